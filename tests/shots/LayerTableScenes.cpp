@@ -1,4 +1,5 @@
-// The layer view of the object data editor with the layer table choice open over it (tool TBtn_SelectTable).
+// The layer view of the object data editor, with the layer preview under the layer mask, and the layer table choice
+// open over it (tool TBtn_SelectTable).
 #include "ShotScenes.h"
 
 #include "definitions/TQClass_InputMaskRegistration.h"
@@ -14,9 +15,8 @@
 
 namespace quarvo::shots {
 
-QImage EditorLayerTableChoiceScene(TShotSession& Session) {
-    TQuarvoOM& Window = Session.MainWindow();
-    TBAS_EDITOR& Editor = OpenEditorOnFirstDemoBorehole(Window);
+TBAS_EDITOR& OpenDemoLayerView(TQuarvoOM& AWindow) {
+    TBAS_EDITOR& Editor = OpenEditorOnFirstDemoBorehole(AWindow);
     if (!Editor.QuarvoObject()) throw std::runtime_error("no object");
     // the first layer mask of the object's layer table, chosen before the view asks for one
     const QString Table = Editor.QuarvoObject()->LAYERS_FindTableDesc(QString());
@@ -30,6 +30,12 @@ QImage EditorLayerTableChoiceScene(TShotSession& Session) {
     Editor.ChangeEditorType(TObjectEditorType::Layer_Editor);
     Settle();
     if (Editor.ReadyEditorType() != TObjectEditorType::Layer_Editor) throw std::runtime_error("no layer view");
+    return Editor;
+}
+
+QImage EditorLayerTableChoiceScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TBAS_EDITOR& Editor = OpenDemoLayerView(Window);
     const QImage Image = PictureOfModal([&] { Editor.Action_SelectTable(); });
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
     Settle();

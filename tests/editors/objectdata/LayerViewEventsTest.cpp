@@ -1,7 +1,7 @@
 // The record events of the layer view through the real main window: the layer preview under the layer mask follows
 // the mask's layer and moves the mask when the user picks a row in it, the layer mask's record check reaches the
 // site object's layer rules, its post reaches the object, and the keys of the layer mask.
-#include "editors/EditorTestSupport.h"
+#include "LayerViewTestSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
@@ -20,25 +20,17 @@ using namespace quarvo::test;
 
 namespace {
 
-class LayerViewEventsTest : public EditorTest {
+class LayerViewEventsTest : public LayerViewTest {
 protected:
     // The layer view of borehole 1 with three layers to 1, 2 and 3 m.
     TBAS_EDITOR& OpenLayers() {
-        StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
-        TBAS_EDITOR* Form = Editor();
-        if (!Form) throw Exception(QStringLiteral("no editor"));
-        Form->ChangeEditorType(TObjectEditorType::Layer_Editor);
-        if (Form->ReadyEditorType() != TObjectEditorType::Layer_Editor)
-            throw Exception(QStringLiteral("no layer view: ") + Shown.join(QLatin1Char('\n')));
-        Layers = Form->QuarvoObject()->TABLES_FindTable(QuarvoInputMaskRegistration->LastUsedLayerTable);
-        if (!Layers) throw Exception(QStringLiteral("no layer table"));
+        TBAS_EDITOR& Form = OpenLayerView(1);
         while (Layers->RecordCount() < 3) Layers->AppendRecord();
         for (int i = 0; i < 3; ++i) Layers->GetRecord(i)->SetValue(QStringLiteral("DEPTH"), QString::number(i + 1));
-        Form->RebuildViews(false);
-        if (!Form->MaskEditor()) throw Exception(QStringLiteral("no layer mask"));
-        return *Form;
+        Form.RebuildViews(false);
+        if (!Form.MaskEditor()) throw Exception(QStringLiteral("no layer mask"));
+        return Form;
     }
-    TQClass_Table* Layers = nullptr;
 };
 
 TEST_F(LayerViewEventsTest, ThePreviewAndTheLayerMaskFollowEachOther) {

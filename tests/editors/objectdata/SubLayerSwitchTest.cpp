@@ -1,7 +1,7 @@
 // The sub-layer switch of the layer view through the real main window, on a borehole type whose layer table keeps
 // sub-layers: the test turns the layer table of the object type into one with components (the layer id, layer counter
 // and depth fields of such tables put after the record id, in its structure and in its SQLite table).
-#include "editors/EditorTestSupport.h"
+#include "LayerViewTestSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "database/TQDOBASDatabase.h"
@@ -24,19 +24,19 @@ using namespace quarvo::test;
 
 namespace {
 
-class SubLayerSwitchTest : public EditorTest {
+class SubLayerSwitchTest : public LayerViewTest {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
+        LayerViewTest::SetUp();
         if (HasFatalFailure()) return;
         TQClass_ObjectTypeDefinitions* Defs =
             Database().ObjectTypeDefinitions() ? Database().ObjectTypeDefinitions() : QuarvoObjectTypeDefinitions;
         ASSERT_NE(Defs, nullptr);
-        TQClass_TableStructure* Layers = Defs->FindDefinitionsDataStructure(QStringLiteral("QVBLAYER"));
-        ASSERT_NE(Layers, nullptr);
-        Layers->GetDescription()->SetTab_Opt(Layers->GetDescription()->Tab_Opt() | (1u << 8));
+        TQClass_TableStructure* LayerStructure = Defs->FindDefinitionsDataStructure(QStringLiteral("QVBLAYER"));
+        ASSERT_NE(LayerStructure, nullptr);
+        LayerStructure->GetDescription()->SetTab_Opt(LayerStructure->GetDescription()->Tab_Opt() | (1u << 8));
         // the layer id and counter follow the record id, in the structure and in the database table
-        TQClass_FieldDefs* Fields = Layers->GetFieldDefs();
+        TQClass_FieldDefs* Fields = LayerStructure->GetFieldDefs();
         const char* const Keys[] = {"LAYERID", "LAYERCNTR", "DEPTHFROM", "DEPTHTO"};
         for (int i = 0; i < 4; ++i) {
             Fields->AddField(QLatin1String(Keys[i]), QStringLiteral("N"), i < 2 ? 4 : 20, i < 2 ? 0 : 4);
@@ -61,19 +61,12 @@ protected:
                   Old.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + Table,
               QStringLiteral("DROP TABLE ") + Table, QStringLiteral("ALTER TABLE NEWLAYERS RENAME TO ") + Table})
             ASSERT_TRUE(Sql.exec(Statement)) << Sql.lastError().text().toStdString();
-        ASSERT_TRUE(Layers->GetDescription()->IsLayerDataTableWithComponents());
+        ASSERT_TRUE(LayerStructure->GetDescription()->IsLayerDataTableWithComponents());
     }
 
     // The layer view of borehole 1 with one main layer (layer id 1) and no sub-layer.
     TBAS_EDITOR& OpenMainLayers() {
-        StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
-        TBAS_EDITOR* Form = Editor();
-        if (!Form) throw Exception(QStringLiteral("no editor"));
-        Form->ChangeEditorType(TObjectEditorType::Layer_Editor);
-        if (Form->ReadyEditorType() != TObjectEditorType::Layer_Editor)
-            throw Exception(QStringLiteral("no layer view: ") + Shown.join(QLatin1Char('\n')));
-        TQClass_Table* Layers = Form->QuarvoObject()->TABLES_FindTable(QuarvoInputMaskRegistration->LastUsedLayerTable);
-        if (!Layers) throw Exception(QStringLiteral("no layer table"));
+        TBAS_EDITOR* Form = &OpenLayerView(1);
         TQClass_Record* Main = Layers->RecordCount() > 0 ? Layers->GetRecord(0) : Layers->AppendRecord();
         Main->SetValue(QStringLiteral("LAYERID"), QStringLiteral("1"));
         Main->SetValue(QStringLiteral("LAYERCNTR"), QStringLiteral("0"));
