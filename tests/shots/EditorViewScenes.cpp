@@ -62,20 +62,7 @@ QImage EditorWellPiezometersScene(TShotSession& Session) {
 
 QImage EditorLayersScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
-    TBAS_EDITOR& Editor = OpenEditorOnFirstDemoBorehole(Window);
-    if (!Editor.QuarvoObject()) throw std::runtime_error("no object");
-    // the first layer mask of the object's layer table, chosen before the view asks for one
-    const QString Table = Editor.QuarvoObject()->LAYERS_FindTableDesc(QString());
-    TStringList Masks;
-    QuarvoInputMaskRegistration->GetMaskNames(Table, TQuarvoMaskType::qmaskt_LayerData, QString(), Masks);
-    if (Masks.Count() == 0) throw std::runtime_error("no layer mask");
-    const QString Entry = Masks.Strings(0);
-    const qsizetype Open = Entry.lastIndexOf(QLatin1Char('['));
-    QuarvoInputMaskRegistration->TryLoadQuarvoMask(TQuarvoMaskType::qmaskt_LayerData,
-                                                   Entry.mid(Open + 1, Entry.size() - Open - 2));
-    Editor.ChangeEditorType(TObjectEditorType::Layer_Editor);
-    Settle();
-    if (Editor.ReadyEditorType() != TObjectEditorType::Layer_Editor) throw std::runtime_error("no layer view");
+    OpenDemoLayerView(Window);
     const QImage Image = Picture(Window);
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
     Settle();

@@ -68,6 +68,9 @@ void PreselectGeneralDataMask(const QString& AObjectType);
 TBAS_EDITOR& OpenEditorOnFirstDemoBorehole(TQuarvoOM& AWindow);
 // The measurement editor on the first well screen of the demo project, showing its records (MesEditorScenes.cpp).
 TMES_Editor& OpenDemoEditor(TQuarvoOM& Window);
+// The object data editor on the demo project's first borehole in its layer view, on the first layer mask
+// (LayerTableScenes.cpp).
+TBAS_EDITOR& OpenDemoLayerView(TQuarvoOM& AWindow);
 // The window's picture; then the editor drops its edits (the object loaded again without writing) and closes.
 QImage PictureAndDiscardEdits(TQuarvoOM& AWindow, TBAS_EDITOR& AEditor);
 
@@ -94,6 +97,8 @@ QImage EditorResultTablesScene(TShotSession& Session);
 // EditorViewScenes.cpp
 QImage EditorWellPiezometersScene(TShotSession& Session);
 QImage EditorLayersScene(TShotSession& Session);
+// The layer view with the layer table choice over it (LayerTableScenes.cpp).
+QImage EditorLayerTableChoiceScene(TShotSession& Session);
 QImage PropertiesDialogScene(TShotSession& Session);
 QImage BusyWindowScene(TShotSession& Session);
 QImage BusyDownloadScene(TShotSession& Session);

@@ -101,7 +101,7 @@ constexpr TToolButtonDef ToolButtonDefs[] = {
     {"TBtn_NavigateNext", 121, false, 1, "go-next"},  {"TBtn_NavigateLast", 142, false, 1, "go-last"},  {"TBtn_InsertRecord", 122, false, 1, "list-add"},
     {"TBtn_DuplicateRecord", 123, false, 1, "edit-copy"}, {"TBtn_DeleteRecord", 124, false, 1, "list-remove"},
     {"TBtn_NewBarCodeRecord", 190, false, 1, "view-barcode"}, {"TBtn_CheckSyntax", 125, false, 1, "tools-check-spelling"}, {"TBtn_ShortCuts", 144, false, 1, "configure-shortcuts"},
-    {"TBtn_SelectStyleSheet", 181, false, 1, "format-text-color"},
+    {"TBtn_SelectStyleSheet", 181, false, 1, "format-text-color"}, {"TBtn_MERAXCopyLayers", 179, false, 1, "edit-copy"},
     {"TBtn_InputLanguage", 187, false, 1, "preferences-desktop-locale"}, {"TBtn_PrevGraph", 126, true, 1, "view-preview"},    {"TBtn_PrevMap", 189, true, 1, "map-globe"},
     {"TBtn_PrevSEP3", 128, false, 1, "view-list-tree"},      {"TBtn_SVQuery", 143, false, 1, "edit-find"},
 };
@@ -143,7 +143,7 @@ TObjectEditorType KindOfTag(int ATag) {
 // grid, and the kinds whose views are built. Every other tool stays disabled, whatever its state asks, so that no
 // button looks ready and does nothing.
 bool EditorToolCommandBuilt(int ATag) {
-    QUARVO_LEAST_FORM("the pumping-test view and the style-sheet choice");
+    QUARVO_LEAST_FORM("the style-sheet choice");
     switch (ATag) {
     case 102: // edit mode
     case 103: // save
@@ -178,6 +178,8 @@ bool EditorToolCommandBuilt(int ATag) {
     case 143: // layer-query preview
     case 144: // short cuts
     case 193: // coordinates
+    case 116: // layer or 1:n table
+    case 179: // field layers into the laboratory layers
     case 117: // input mask
     case 187: // input language
     case 160: // well details
@@ -191,6 +193,8 @@ bool EditorToolCommandBuilt(int ATag) {
     case 170:
     case 171:
     case 172:
+    case 173: // pumping-test switches
+    case 174:
         return true;
     default:
         break;
@@ -206,6 +210,7 @@ bool EditorToolCommandBuilt(int ATag) {
     case TObjectEditorType::Well_Editor:
     case TObjectEditorType::Layer_Editor:
     case TObjectEditorType::DataSeq_Editor:
+    case TObjectEditorType::Pumpingtest_Editor:
         return true;
     default:
         return false;
@@ -360,6 +365,17 @@ void TBAS_EDITOR::BuildForm() {
     FPNLayerPreview->setObjectName(QStringLiteral("PNLayerPreview"));
     FPNLayerPreview->hide();
     Client->addWidget(FPNLayerPreview);
+    auto* PreviewLayout = new QVBoxLayout(FPNLayerPreview);
+    PreviewLayout->setContentsMargins(0, 0, 0, 0);
+    FLayerPreviewGrid = new TLayerPreviewCxGrid(FPNLayerPreview);
+    FLayerPreviewGrid->setObjectName(QStringLiteral("LayerPreviewGrid"));
+    PreviewLayout->addWidget(FLayerPreviewGrid);
+    FLayerPreviewGrid->OnCanFocusClass = [this](TLayerPreviewCxGrid*, TObject*, bool& AAllow) {
+        Event_PreviewCanFocusRecord(AAllow);
+    };
+    FLayerPreviewGrid->OnFocusedClassChanged = [this](TLayerPreviewCxGrid*, TObject* AObject) {
+        Event_PreviewFocusedRecordChanged(AObject);
+    };
     FBottomPreviewSplitter = new TQuarvoPreviewSplitter(FScrollWinComponentBorder);
     FBottomPreviewSplitter->setObjectName(QStringLiteral("BottomPreviewSplitter"));
     FBottomPreviewSplitter->hide();
@@ -648,6 +664,7 @@ void TBAS_EDITOR::HandleObjDataChange(quint8 SenderType) {
 void TBAS_EDITOR::QOMEvent_RemoveObject() {
     EndEditDefaults();
     if (FMaskEditor) FMaskEditor->QuarvoObject = nullptr;
+    FLayerPreviewGrid->DeInitialize();
     ReleaseViews();
     ReleaseGeneralDataGrid();
     FQuarvoObject.reset();
@@ -756,6 +773,7 @@ void TBAS_EDITOR::LanguageChanged() {
     if (FMaskEditor) FMaskEditor->LanguageChanged();
     FObjectGridViewSettings->LanguageChanged();
     FGenDataGridViewSettings->LanguageChanged();
+    FLayerPreviewGrid->LanguageChanged();
 }
 
 void TBAS_EDITOR::UnitSystemChanged() {
@@ -790,7 +808,7 @@ void TBAS_EDITOR::HandleMouseWheel(int ADelta, const QPoint& AMousePos, bool& Ha
         }
     }
     if (FPNLayerPreview->isVisible())
-        if (auto* Preview = FPNLayerPreview->findChild<TLayerPreviewCxGrid*>();
+        if (TLayerPreviewCxGrid* Preview = FLayerPreviewGrid;
             Preview && Preview->rect().contains(Preview->mapFromGlobal(AMousePos))) {
             Preview->ScrollView(ADelta);
             Handled = true;
@@ -824,10 +842,64 @@ bool TBAS_EDITOR::KeyDown(int AKey, Qt::KeyboardModifiers AShift) {
         Action_NewBarCodeRecord();
         return true;
     }
-    if (ReadyEditorType() == TObjectEditorType::GenData_Editor && FMaskEditor) {
+    const TObjectEditorType Ready = ReadyEditorType();
+    const auto MaskUnfocused = [this] {
         QWidget* Focus = QApplication::focusWidget();
-        if (Focus != FMaskEditor && !FMaskEditor->isAncestorOf(Focus)) return FMaskEditor->KeyDown(AKey, AShift);
+        return FMaskEditor && Focus != FMaskEditor && !FMaskEditor->isAncestorOf(Focus);
+    };
+    if (Ready == TObjectEditorType::GenData_Editor && FMaskEditor) {
+        if (MaskUnfocused()) return FMaskEditor->KeyDown(AKey, AShift);
+        return false;
     }
+    const bool Ctrl = (AShift & Qt::ControlModifier) && !(AShift & Qt::AltModifier);
+    const bool Layers = Ready == TObjectEditorType::Layer_Editor;
+    const bool LayerOrPumping = (Layers || Ready == TObjectEditorType::Pumpingtest_Editor) && FMaskEditor;
+    if (Layers && Ctrl && (AKey == Qt::Key_K || AKey == Qt::Key_Plus) && Enabled(171) && Enabled(172)) {
+        // main layers <-> sub-layers, as a click on the other button
+        TQuarvoToolButton* Main = ToolButton(171);
+        TQuarvoToolButton* Sub = ToolButton(172);
+        TQuarvoToolButton* Target = Sub->isChecked() && !Main->isChecked()   ? Main
+                                    : Main->isChecked() && !Sub->isChecked() ? Sub
+                                                                             : nullptr;
+        if (Target) {
+            Target->setChecked(true);
+            Event_ToolButtonClick(Target);
+        }
+    } else if (Layers && !(AShift & Qt::AltModifier) && AKey == Qt::Key_F4 && Enabled(126)) {
+        ToolButton(126)->setChecked(!ToolButton(126)->isChecked());
+        Action_Previews(126);
+        return true;
+    } else if (Layers && !(AShift & Qt::AltModifier) && AKey == Qt::Key_F7 && Enabled(143)) {
+        Action_LayerQueryPreview();
+        return true;
+    }
+    if (LayerOrPumping && AKey == Qt::Key_Insert && !(AShift & (Qt::ControlModifier | Qt::ShiftModifier))) {
+        // consumed also when no record may be added, so that the focused field never sees it
+        if (Enabled(122)) Action_InsertRecord();
+        return true;
+    }
+    if (LayerOrPumping && AKey == Qt::Key_Delete && (AShift & Qt::ControlModifier)) {
+        if (Enabled(124)) Action_DeleteRecord();
+        return true;
+    }
+    if (Layers && FMaskEditor && Ctrl && AKey == Qt::Key_D) {
+        if (Enabled(123)) Action_DuplicateRecord();
+        return true;
+    }
+    const bool MaskKinds = LayerOrPumping || (Ready == TObjectEditorType::Well_Editor && FMaskEditor);
+    if (MaskKinds && (AShift & Qt::ControlModifier)) {
+        const std::pair<int, std::pair<int, TEditorNavigation>> Moves[] = {
+            {Qt::Key_PageUp, {120, TEditorNavigation::engd_GotoPrev}},
+            {Qt::Key_PageDown, {121, TEditorNavigation::engd_GotoNext}},
+            {Qt::Key_End, {142, TEditorNavigation::engd_GotoLast}},
+            {Qt::Key_Home, {141, TEditorNavigation::engd_GotoFirst}}};
+        for (const auto& [Key, Move] : Moves)
+            if (AKey == Key && Enabled(Move.first)) {
+                Action_Navigate(Move.second);
+                return true;
+            }
+    }
+    if (MaskKinds && MaskUnfocused()) return FMaskEditor->KeyDown(AKey, AShift);
     return false;
 }
 
@@ -944,6 +1016,16 @@ void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
         return;
     case 191:
         Action_CreateObjectGroup();
+        return;
+    case 173:
+    case 174:
+        Action_PumpingTitleData(Tag == 173);
+        return;
+    case 116:
+        Action_SelectTable();
+        return;
+    case 179:
+        Action_CopyFieldLayers();
         return;
     case 129:
     case 130:

@@ -6,8 +6,8 @@
 // The kinds (TBAS_EDITOR_Views.cpp): the general-data mask or its property-frame panel, grids for samples, 1:n
 // tables, links and the single groundwater table, the property-frame panel of result tables and the query's
 // general-data grid, the layer and well views (TBAS_EDITOR_Layers.cpp) and the data sequences beside their values
-// (TBAS_EDITOR_DataSeq.cpp). The pumping-test kind builds its view with its table preparation: until then it shows
-// nothing and its tools follow the not-ready rules. The tool commands that show the object elsewhere are in
+// (TBAS_EDITOR_DataSeq.cpp); the pumping tests show their general data in a mask or their steps in a grid. The tool
+// commands that show the object elsewhere are in
 // TBAS_EDITOR_Tools.cpp.
 //
 // Failure behaviour: a refused node leaves the window empty with the centred LabMessage; an error while a node is
@@ -52,6 +52,7 @@ class TQClass_QuarvoEditObject;
 class TQClass_QuarvoObject;
 class TQClass_Table;
 class TStringList;
+class TLayerPreviewCxGrid;
 class TQOM_Elementar;
 class TQuarvoCaptionPanel;
 class TQuarvoClassEditPanel;
@@ -374,6 +375,9 @@ public:
     bool Event_CanEditCell(bool AFromGenDataGrid, TQClass_Record* ARecord, int AFieldIndex);
     // False (after text 2549) for a record whose read-only condition holds.
     bool Event_BeforeDeleteRecord(TQClass_Table* ATable, TQClass_Record* ARecord);
+    // A record went: in the general-data grid the object of a new row that was never posted goes with it; under a
+    // layer table the preview shows the table again without a focused layer.
+    void Event_AfterDeleteRecord(TQClass_Table* ATable);
     void Event_AfterInsertRecord(bool AFromGenDataGrid, TQClass_Table* ATable, TQClass_Record* ARecord,
                                  bool ADuplicated);
     // A new general-data row: creates its object in the database and the cache (NewQuarvoObject); an error frees
@@ -385,6 +389,15 @@ public:
     // Deletes the focused row's object after the delete dialog; true when it was deleted.
     bool Event_DeleteObjects(TQClass_Table* ATable);
     TQClass_QuarvoEditObject* NewQuarvoObject() const { return FNewQuarvoObject; }
+    // The mask editor shows another layer or changed its values: the layer preview shows the editor's table with
+    // that record focused (not while the preview itself moves the mask editor).
+    void Event_LayerPreview(TQClass_Table* ATable, TQClass_Record* ARecord);
+    // The preview asks before its focus moves: refused when the mask editor's post removed its empty last layer
+    // (the mask shows its data again) or while the views hold validation messages.
+    void Event_PreviewCanFocusRecord(bool& AAllow);
+    // The preview's focus moved to a layer: the mask editor follows to its main layer; from the sub-layers, or from
+    // an empty mask in edit mode, the main layers are shown again first.
+    void Event_PreviewFocusedRecordChanged(TObject* AObject);
 
     // ---- data sequences (TBAS_EDITOR_DataSeq.cpp)
     // sndlt_all for every object type but Q1BORLOG, else the type of the checked radio button.
@@ -480,6 +493,17 @@ public:
     // Main layers or the sub-layers of the current layer: 2302 for a layer without sub-layers outside edit mode or in
     // a read-only table, 2301 for an empty main layer in edit mode; pending validation messages refuse.
     void Action_SubLayers(bool ASub);
+    // The layer table (layer kind: types 2 and 19, caption 2139) or the 1:n table (type 16, caption 2300), chosen
+    // in the sorted list of the object type's tables; another choice builds the views on it.
+    void Action_SelectTable();
+    // The field layers (IBBOFLD) copied into the laboratory layers (IBBOLAB) by field name after question 4149.
+    void Action_CopyFieldLayers();
+    // The pumping tests: the general data of the shown version in their mask, or the version's steps and values in
+    // a grid.
+    void BuildPumpingTestEditorView();
+    // General data or steps and values; refused (buttons put back) when the node may not be left.
+    void Action_PumpingTitleData(bool ATitle);
+    bool PumpingTitleDataShown() const { return FHNMTitleDown; }
     int LayersCurrentLayerID() const { return FLayers_CurrentLayerID; }
     int WellDetailType() const { return FWell_DetailEditorType; }
     QString WellPiezometerINVID() const { return FWell_PiezometerINVID; }
@@ -499,6 +523,9 @@ public:
     TQuarvoLabel* LBStartQuery() const { return FLBStartQuery; }
     TQuarvoCaptionPanel* CaptionPanel() const { return FCaptionPanel; }
     TQuarvoPanel* PNMapPreview() const { return FPNMapPreview; }
+    TQuarvoPanel* PNLayerPreview() const { return FPNLayerPreview; }
+    // The layer-description preview under the layer mask; made with the window.
+    TLayerPreviewCxGrid* LayerPreviewGrid() const { return FLayerPreviewGrid; }
     TQuarvoPreviewSplitter* BottomPreviewSplitter() const { return FBottomPreviewSplitter; }
     // The note of skipped objects while it is shown; none otherwise.
     QFrame* BalloonHint() const { return FBalloonHint; }
@@ -654,6 +681,7 @@ private:
     TQuarvoLabel* FLBStartQuery = nullptr;
     TQuarvoPanel* FPNGenDataGrid = nullptr;
     TQuarvoPanel* FPNLayerPreview = nullptr;
+    TLayerPreviewCxGrid* FLayerPreviewGrid = nullptr;
     TQuarvoPanel* FPNMapPreview = nullptr;
     // The bar above the shown preview panel, by which the user makes it higher or lower.
     TQuarvoPreviewSplitter* FBottomPreviewSplitter = nullptr;

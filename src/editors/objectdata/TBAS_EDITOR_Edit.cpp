@@ -232,6 +232,12 @@ void TBAS_EDITOR::QOMEvent_PostDataEdit() {
         if (FObjectGrid) FObjectGrid->PostDataEdit();
         if (FMaskEditor) FMaskEditor->PostDataEdit();
         if (FCurrentEditorType == TObjectEditorType::GenData_Editor && FMapPreview) FMapPreview->PostDataEdit();
+        if (FCurrentEditorType == TObjectEditorType::Layer_Editor && FMaskEditor && FQuarvoObject &&
+            FMaskEditor->EdType == TTITEdType::MSKEdLayers && FDatabase && FDatabase->ObjectTypeDefinitions() &&
+            FDatabase->ObjectTypeDefinitions()->ObjectType_HasLayerVersions(CurrentObjectType()))
+            FQuarvoObject->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_LayerDescription);
+        if (FCurrentEditorType == TObjectEditorType::Pumpingtest_Editor && FObjectGrid && FQuarvoObject)
+            FQuarvoObject->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_Pumpingtest);
         if (FCurrentEditorType == TObjectEditorType::Well_Editor && FQuarvoObject) {
             if (FWell_DetailEditorType == 6) FQuarvoObject->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_Piezometer);
             if (FQuarvoObject->WELL_HasVersions())

@@ -12,15 +12,16 @@
 #include "core/TQClass_StringList.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
+#include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/management/Meth_LocationDelete.h"
+#include "editors/objectdata/QuarvoLayerPreview.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
-#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "queries/objectqueries/TQClass_QQConfig.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
@@ -36,6 +37,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
@@ -158,7 +160,24 @@ void TBAS_EDITOR::ConnectMaskEditorEvents(TQuarvoMaskEditor& AEditor) {
     AEditor.OnBeforeDeleteRecord = [this](TQClass_Table* ATable, TQClass_Record* ARecord, bool& AAllow) {
         AAllow = Event_BeforeDeleteRecord(ATable, ARecord);
     };
-    AEditor.OnAfterDeleteRecord = [](TQClass_Table*) {};
+    AEditor.OnAfterDeleteRecord = [this](TQClass_Table* ATable) { Event_AfterDeleteRecord(ATable); };
+    AEditor.OnRecordValidate = [this](TQClass_Table* ATable, TQClass_Record* ARecord, const TQClass_IDList& AFields,
+                                      TTQ_ValidInfo& AValidInfo) {
+        // the object's check only reads the list of shown fields
+        if (FQuarvoObject)
+            FQuarvoObject->Edit_ValidateRecordContent(ATable, ARecord, const_cast<TQClass_IDList*>(&AFields),
+                                                      AValidInfo);
+    };
+    AEditor.OnRecordWarning = [this](TQClass_Table* ATable, TQClass_Record* ARecord, TTQ_ValidInfo& AValidInfo) {
+        if (FQuarvoObject)
+            FQuarvoObject->Edit_ValidateRecordPlausibilities(ATable, ARecord, AValidInfo, TPlausiType::pt_Message);
+    };
+    AEditor.OnRecordPost = [this](TQClass_Table* ATable, TQClass_Record* ARecord) {
+        Event_RecordPost(false, ATable, ARecord, false);
+    };
+    AEditor.OnLayerPreview = [this](TQClass_Table* ATable, TQClass_Record* ARecord, int) {
+        Event_LayerPreview(ATable, ARecord);
+    };
     AEditor.OnPelloxShowLocation = [this] { Event_PelloxShowLocation(); };
 }
 
@@ -205,7 +224,7 @@ void TBAS_EDITOR::ConnectGridEvents(TQuarvoCxGrid& AGrid, bool AGenData) {
             AAllow = Event_GenDataBeforeInsert();
         };
         AGrid.QGrid_OnDeleteRecords = [this](TObject*, TQClass_Table* ATable) { return Event_DeleteObjects(ATable); };
-        AGrid.QGrid_OnAfterDeleteRecord = [this](TObject*, TQClass_Table*) { Event_GenDataAfterDelete(); };
+        AGrid.QGrid_OnAfterDeleteRecord = [this](TObject*, TQClass_Table* ATable) { Event_AfterDeleteRecord(ATable); };
         AGrid.QGrid_OnGroupRowCreateObjectGroup = [this](TObject*, TQClass_Table*, int AGroupIndex,
                                                          const QString& AGroupCaption) {
             Action_CreateObjectGroup(AGroupIndex, AGroupCaption);
@@ -213,6 +232,7 @@ void TBAS_EDITOR::ConnectGridEvents(TQuarvoCxGrid& AGrid, bool AGenData) {
     } else {
         AGrid.QGrid_OnBeforeDeleteRecord = [this](TObject*, TQClass_Table* ATable, TQClass_Record* ARecord,
                                                   bool& AAllow) { AAllow = Event_BeforeDeleteRecord(ATable, ARecord); };
+        AGrid.QGrid_OnAfterDeleteRecord = [this](TObject*, TQClass_Table* ATable) { Event_AfterDeleteRecord(ATable); };
     }
 }
 
@@ -222,7 +242,7 @@ void TBAS_EDITOR::Event_FocusChange(bool AFromMask, bool, TQClass_Table* ATable,
     if (FCurrentEditorType != TObjectEditorType::GenDataGrid_Editor && AFromMask && !FInSetEditRecord &&
         FPNLayerPreview->isVisibleTo(this)) {
         const ScopedValue InPreview(FInSetPreviewRecord, true);
-        QUARVO_LEAST_FORM("the layer preview follows the mask editor's record (layer views)");
+        FLayerPreviewGrid->SetFocusedRecord(ARecord);
     }
     SetControlStatus();
     Well_CheckPiezometer(ATable, ARecord);
@@ -271,7 +291,74 @@ bool TBAS_EDITOR::Event_BeforeDeleteRecord(TQClass_Table*, TQClass_Record* AReco
         MsgDlg(GetTextFmt(2549, {1}), GetText(4748), TMsgDlgType::mtInformation);
         return false;
     }
+    FLayerPreviewGrid->DeInitialize();
     return true;
+}
+
+void TBAS_EDITOR::Event_AfterDeleteRecord(TQClass_Table* ATable) {
+    if (FCurrentEditorType == TObjectEditorType::GenDataGrid_Editor) {
+        Event_GenDataAfterDelete();
+        return;
+    }
+    const TQClass_TableStructure* Structure = ATable ? ATable->TableStructure() : nullptr;
+    const int Type = Structure && Structure->GetDescription() ? Structure->GetDescription()->Tab_Type() : 0;
+    if ((Type == 2 || Type == 19) && FQuarvoObject && FPNLayerPreview->isVisibleTo(this)) {
+        const ScopedValue InPreview(FInSetPreviewRecord, true);
+        FLayerPreviewGrid->ShowTableData(FQuarvoObject.get(), ATable->TableDescriptor(), nullptr);
+    }
+}
+
+// ---- the layer preview
+
+void TBAS_EDITOR::Event_LayerPreview(TQClass_Table* ATable, TQClass_Record* ARecord) {
+    // the preview that moves the mask editor already shows that layer
+    if (FInSetEditRecord || !FQuarvoObject || !FMaskEditor || !FPNLayerPreview->isVisibleTo(this)) return;
+    const ScopedValue InPreview(FInSetPreviewRecord, true);
+    const QString Descriptor = ATable ? ATable->TableDescriptor() : FMaskEditor->CurrentTableDescriptor();
+    FLayerPreviewGrid->ShowTableData(FQuarvoObject.get(), Descriptor, ARecord);
+}
+
+void TBAS_EDITOR::Event_PreviewCanFocusRecord(bool& AAllow) {
+    if (FInSetPreviewRecord) return;
+    if (FMaskEditor && FMaskEditor->PostDataEdit()) {
+        // the empty last layer went: the preview's rows are no longer those of the table
+        AAllow = false;
+        FMaskEditor->ShowData(false);
+        return;
+    }
+    if (ViewsHaveValidationMessages(true)) AAllow = false;
+}
+
+void TBAS_EDITOR::Event_PreviewFocusedRecordChanged(TObject* AObject) {
+    if (FInSetPreviewRecord) return;
+    auto* Record = dynamic_cast<TQClass_Record*>(AObject);
+    if (!Record || !FMaskEditor || !FQuarvoObject) return;
+    {
+        const ScopedValue InEdit(FInSetEditRecord, true);
+        TQClass_Table* Table = FQuarvoObject->TABLES_FindTable(FMaskEditor->CurrentTableDescriptor());
+        int MainIndex = -1;
+        if (!Table || !Table->FindMainRecord(Record, MainIndex) || MainIndex < 0) return;
+        const bool EmptyMask = FInEditMode && Table->RecordEmpty(FMaskEditor->CurrentRecord());
+        if (FLayers_CurrentLayerID >= 0 || EmptyMask) {
+            // back to the main layers, on the layer's main layer
+            FLayerPreviewGrid->DeInitialize();
+            FLayers_CurrentLayerID = -1;
+            FSVZMainDown = true;
+            ReleaseViews();
+            ShowEditorView(false);
+            if (FMaskEditor) {
+                FMaskEditor->SetLayerRecord(MainIndex, false);
+                const ScopedValue InPreview(FInSetPreviewRecord, true);
+                FLayerPreviewGrid->ShowTableData(FQuarvoObject.get(), FMaskEditor->CurrentTableDescriptor(),
+                                                 FMaskEditor->CurrentRecord());
+            }
+            SetLayerButtons();
+        } else {
+            FMaskEditor->SetLayerRecord(MainIndex, false);
+        }
+    }
+    SetControlStatus();
+    SetControlText();
 }
 
 void TBAS_EDITOR::Event_AfterInsertRecord(bool AFromGenDataGrid, TQClass_Table* ATable, TQClass_Record* ARecord,
@@ -335,8 +422,10 @@ void TBAS_EDITOR::Event_GenDataAfterDelete() {
 void TBAS_EDITOR::Event_RecordPost(bool AFromGenDataGrid, TQClass_Table* ATable, TQClass_Record* ARecord, bool ANewRow) {
     if (FCurrentEditorType != TObjectEditorType::GenDataGrid_Editor || !AFromGenDataGrid) {
         if (FQuarvoObject) FQuarvoObject->Edit_RecordPost(ATable, ARecord);
-        if (FCurrentEditorType == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 6 && ARecord)
+        if (FCurrentEditorType == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 6 && ARecord) {
             FWell_PiezometerINVID = ARecord->GetValue(QStringLiteral("INVID"));
+            if (FQuarvoObject) FQuarvoObject->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_Piezometer);
+        }
         return;
     }
     TQClass_QuarvoEditObject* Object = RecordObject(true, ARecord);
@@ -363,10 +452,18 @@ void TBAS_EDITOR::AddObjectToQueryNode(TQClass_QuarvoEditObject& AObject) {
     TQClass_QQResultObject* Result = Query->QueryResult()->Objects()->AddLocationObject(
         AObject.ProjectID(), int(AObject.ObjectID()), AObject.GENDATA_GetLongName());
     if (!Result) return;
+    // the object counts as found by the query's first single query
+    Result->SingleQueryIndex = Query->FirstSingleQuery() ? 0 : -1;
     if (!Node->Items().empty() && FDatabase)
         Node->AddQOMDB_Object(*Query, *Result, Query->GetQueryConfig()->ConfigQOM()->AllowOpenChildNodes(),
                               FDatabase->QUERY_HasNodeQueries(TQQ_QueryParentNodeType::qqqn_Location));
-    if (Group) QUARVO_LEAST_FORM("the stored group takes its new object in the database (object groups)");
+    if (!Group) return;
+    TQClass_Database* Database = nullptr;
+    TQClass_PrjDefItem* Item = nullptr;
+    TQClass_PrjDefItems* Items = nullptr;
+    QString Pool;
+    if (Node->GetObjectPrjDefInfo(Database, Item, Items, Pool))
+        Database->QUERY_HandleData(TExeCmdAction::tecmd_update, Pool, Item, nullptr);
 }
 
 bool TBAS_EDITOR::Event_DeleteObjects(TQClass_Table* ATable) {

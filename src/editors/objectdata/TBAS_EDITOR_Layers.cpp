@@ -10,13 +10,17 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "editors/objectdata/QuarvoLayerPreview.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
+#include "shell/QuarvoSelectDialogs.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -324,6 +328,7 @@ void TBAS_EDITOR::BuildLayerEditorView() {
         Reg->LastUsedLayerTable, Sub ? TQuarvoMaskType::qmaskt_SubLayerData : TQuarvoMaskType::qmaskt_LayerData,
         TMaskSelectionOptions{TMaskSelectionOption::mslop_AllowDialog});
     if (!Mask) return;
+    FLayerPreviewGrid->InitializeGraphic(FQuarvoObject.get(), Reg->LastUsedLayerTable);
     CreateMaskEditor(TTITEdType::MSKEdLayers, Descriptor, Mask);
     FMaskEditor->ActLayerID = FLayers_CurrentLayerID;
     FMaskEditor->SetCurrentRecordIndex(0);
@@ -399,7 +404,8 @@ void TBAS_EDITOR::Action_SubLayers(bool ASub) {
             PutBack();
             return;
         }
-        if (FInEditMode && FMaskEditor->RecordCount() == 0) {
+        // the main layer shown has no values yet
+        if (FInEditMode && FMaskEditor->DataTable() && FMaskEditor->DataTable()->RecordEmpty(Current)) {
             MsgDlg(GetText(2301), GetText(1635), TMsgDlgType::mtInformation);
             PutBack();
             return;
@@ -422,6 +428,96 @@ void TBAS_EDITOR::Action_SubLayers(bool ASub) {
     ReleaseViews();
     ShowEditorView(false);
     if (FMaskEditor) FMaskEditor->SetLayerRecord(Target, false);
+    SetLayerButtons();
+    SetControlStatus();
+}
+
+// ---- the layer table and the copy of the field layers
+
+void TBAS_EDITOR::Action_SelectTable() {
+    TQClass_InputMaskRegistration* Reg = QuarvoInputMaskRegistration;
+    const TQClass_ObjectTypeDefinitions* Defs = WellDefinitions(FDatabase);
+    if ((QAction && QAction->Visible()) || !Reg || !Defs || !FQuarvoObject || !CanChangeNode(true)) return;
+    const bool Layers = FCurrentEditorType == TObjectEditorType::Layer_Editor;
+    TStringList Tables;
+    Tables.SetSorted(true);
+    TLTO_TabSet Types;
+    if (Layers) {
+        Types.Include(2);
+        Types.Include(19);
+    } else {
+        Types.Include(16);
+    }
+    Defs->AddTableNames(CurrentObjectType(), Tables, Types, {TLTO_BuildTableListOption::lbtlo_LocalizeIPName});
+    QString Chosen = Layers ? Reg->LastUsedLayerTable : Reg->LastUsed1ToManyTable;
+    bool Changed = false;
+    if (!ExecuteSelectDescDialog(Tables, Layers ? 2139 : 2300, Chosen, Changed) || !Changed) return;
+    if (FInEditMode)
+        QOMEvent_PostDataEdit();
+    else if (Layers)
+        FQuarvoObject->TABLES_DeleteLastEmptyRecord(FMaskEditor ? FMaskEditor->CurrentTableDescriptor()
+                                                                : Reg->LastUsedLayerTable,
+                                                    FLayers_CurrentLayerID);
+    ReleaseViews();
+    if (Layers) {
+        FSVZMainDown = true;
+        FSVZTitleDown = true;
+        FLayers_CurrentLayerID = -1;
+        Reg->LastUsedLayerTable = Chosen;
+    } else {
+        Reg->LastUsed1ToManyTable = Chosen;
+    }
+    ShowEditorView(false);
+}
+
+void TBAS_EDITOR::Action_CopyFieldLayers() {
+    if ((QAction && QAction->Visible()) || !FQuarvoObject || !CanChangeNode(true)) return;
+    if (MsgDlgButtonsRes(4149, 4148, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
+                         TMsgDlgType::mtConfirmation) != mrYes)
+        return;
+    ReleaseViews();
+    try {
+        FQuarvoObject->TABLES_AssignDataByFieldName(*FQuarvoObject, QStringLiteral("IBBOFLD"),
+                                                    QStringLiteral("IBBOLAB"), nullptr);
+    } catch (...) {
+        ShowEditorView(false);
+        throw;
+    }
+    ShowEditorView(false);
+}
+
+// ---- the pumping-test view
+
+void TBAS_EDITOR::BuildPumpingTestEditorView() {
+    TQClass_InputMaskRegistration* Reg = QuarvoInputMaskRegistration;
+    if (!FQuarvoObject || !Reg) return;
+    int RecordIndex = 0;
+    TQClass_Table* Table =
+        FQuarvoObject->EDIT_PrepareVersion(TCategorieTableType::CatT_Pumpingtest, FPumping_CurrentVersion, RecordIndex);
+    if (!Table) return;
+    if (!FHNMTitleDown) {
+        CreateObjectGrid(Table, FScrollWinComponentBorder);
+        return;
+    }
+    const QString General = FQuarvoObject->TABLES_FindDataStructureDesc(22);
+    TQClass_Mask* Mask = General.isEmpty() ? nullptr
+                                           : Reg->LoadQuarvoEditMask(General, TQuarvoMaskType::qmaskt_GeneralDataPumpTest,
+                                                                     TMaskSelectionOptions{TMaskSelectionOption::mslop_AllowDialog});
+    if (!Mask || !FQuarvoObject->TABLES_TableNeeded(General)) return;
+    CreateMaskEditor(TTITEdType::MSKEdPumpingtest, General, Mask);
+    FMaskEditor->SetCurrentRecordIndex(RecordIndex);
+    FMaskEditor->ShowData(false);
+}
+
+void TBAS_EDITOR::Action_PumpingTitleData(bool ATitle) {
+    if ((QAction && QAction->Visible()) || ATitle == FHNMTitleDown || !CanChangeNode(true)) {
+        SetLayerButtons();
+        return;
+    }
+    if (FInEditMode) QOMEvent_PostDataEdit();
+    FHNMTitleDown = ATitle;
+    ReleaseViews();
+    ShowEditorView(false);
     SetLayerButtons();
     SetControlStatus();
 }

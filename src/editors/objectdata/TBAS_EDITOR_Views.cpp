@@ -3,6 +3,8 @@
 // shown, enabled and hinted, with the title line and the status bar.
 #include "editors/objectdata/TBAS_EDITOR.h"
 
+#include "editors/objectdata/QuarvoLayerPreview.h"
+
 #include "base/QuarvoTexts.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
@@ -13,6 +15,7 @@
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/objectdata/IQuarvoGeometrieEditorPanel.h"
+#include "editors/objectdata/QuarvoLayerPreview.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
@@ -360,8 +363,10 @@ void TBAS_EDITOR::BuildEditorView(bool AAfterMaskChoice) {
     case TObjectEditorType::DataSeq_Editor:
         BuildDataSeqEditorView();
         break;
+    case TObjectEditorType::Pumpingtest_Editor:
+        BuildPumpingTestEditorView();
+        break;
     default:
-        // The pumping-test view comes with its table preparation.
         break;
     }
     if (FMaskEditor || FObjectGrid || FClassEditor || (FGenDataGrid && FCurrentEditorType == TObjectEditorType::GenDataGrid_Editor))
@@ -499,7 +504,15 @@ void TBAS_EDITOR::CreateMapPreview() {
 
 void TBAS_EDITOR::ShowPreviewPanels() {
     const TObjectEditorType Ready = ReadyEditorType();
-    FPNLayerPreview->setVisible(false);
+    // the layer preview stands under the layer mask, never under the title data
+    const bool Layers = Ready == TObjectEditorType::Layer_Editor && ToolButton(126)->isChecked() &&
+                        !LayerTitleDataShown() && FMaskEditor && FMaskEditor->EdType == TTITEdType::MSKEdLayers;
+    FPNLayerPreview->setVisible(Layers);
+    if (Layers && FQuarvoObject) {
+        const ScopedValue InPreview(FInSetPreviewRecord, true);
+        FLayerPreviewGrid->ShowTableData(FQuarvoObject.get(), FMaskEditor->CurrentTableDescriptor(),
+                                         FMaskEditor->CurrentRecord());
+    }
     const TQClass_TableStructure* Structure = CurrentTableStructure();
     const bool Map = Ready == TObjectEditorType::GenData_Editor && !FClassEditor && ToolButton(189)->isChecked() &&
                      FQuarvoObject && Structure && Structure->IsGeometryPanelViable() && GeometrieEditorPanelFactory;
@@ -541,6 +554,7 @@ void TBAS_EDITOR::ReleaseViews() {
         FClassEditor = nullptr;
         FClassEditTable.clear();
     }
+    FLayerPreviewGrid->DeInitialize();
     FPNLayerPreview->hide();
     FPNMapPreview->hide();
     FBottomPreviewSplitter->hide();
@@ -660,6 +674,7 @@ void TBAS_EDITOR::ShowToolButtons() {
                                 !LayerQueryTable.isEmpty() &&
                                 LayerQueryTable.compare(LayerTable, Qt::CaseInsensitive) == 0);
     ToolButton(189)->setVisible(Ready == TObjectEditorType::GenData_Editor);
+    ToolButton(179)->setVisible(Ready == TObjectEditorType::Layer_Editor && SameText(LayerTable, "IBBOLAB"));
     // Only for the ground description of a borehole in the class editor, which it does not show yet.
     ToolButton(181)->setVisible(false);
 }
@@ -882,7 +897,7 @@ void TBAS_EDITOR::SetControlStatus() {
 void TBAS_EDITOR::SetToolHints() {
     static const QHash<int, int> Hints = {
         {101, 2234}, {102, 2138},  {103, 2274}, {104, 2136}, {116, 2300}, {117, 2279}, {119, 2210}, {125, 1635},
-        {126, 2657}, {127, 1068},  {128, 4048}, {135, 2318}, {143, 2789}, {144, 2947}, {145, 2843}, {146, 3005},
+        {126, 2657}, {127, 1068},  {179, 4148},  {128, 4048}, {135, 2318}, {143, 2789}, {144, 2947}, {145, 2843}, {146, 3005},
         {151, 2142}, {152, 2299},  {153, 2762}, {154, 2223}, {155, 2155}, {156, 2165}, {157, 2164}, {158, 2171},
         {159, 8875}, {185, 2438},  {181, 4672}, {189, 10209}, {190, 4620}, {191, 6099}, {192, 6135}, {193, 10133}};
     for (auto It = Hints.begin(); It != Hints.end(); ++It)
@@ -890,6 +905,7 @@ void TBAS_EDITOR::SetToolHints() {
     if (TQuarvoToolButton* Input = ToolButton(187))
         Input->setToolTip(GetText(1988) + QLatin1Char('\n') + GetText(2995));
     if (SameText(CurrentObjectType(), "ABDBSEP3")) ToolButton(155)->setToolTip(GetText(2656));
+    if (FCurrentEditorType == TObjectEditorType::Layer_Editor) ToolButton(116)->setToolTip(GetText(2139));
     SetSubViewHints();
 
     // previous, next, first, last, insert, duplicate (0: unchanged), delete

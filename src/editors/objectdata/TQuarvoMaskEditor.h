@@ -212,7 +212,8 @@ public:
     // The record index (negative gives 0); a layer record the site object had to make brings the first page.
     void SetLayerRecord(int AIndex, bool ATrySetFocus);
     // False in read mode. An empty last layer (or well record without versions) is removed and the index steps
-    // back: true. Otherwise the focused input field commits its text into the record: false.
+    // back: true. Otherwise the focused input field commits its text into the record and OnRecordPost is raised
+    // for a current record: false.
     bool PostDataEdit();
     // An empty last record of the layers (or of well data without versions) is removed from the site object.
     void ReleaseData();
@@ -290,6 +291,8 @@ public:
     // Before a record is deleted; clearing the flag keeps it.
     std::function<void(TQClass_Table*, TQClass_Record*, bool&)> OnBeforeDeleteRecord;
     std::function<void(TQClass_Table*)> OnAfterDeleteRecord;
+    // PostDataEdit committed the edit of the current record (not when it removed an empty last record).
+    std::function<void(TQClass_Table*, TQClass_Record*)> OnRecordPost;
     // After a record was added or duplicated (the flag).
     std::function<void(TQClass_Table*, TQClass_Record*, bool)> OnAfterInsertRecord;
     // Fills a record added for a scanned code and names the field index to focus.

@@ -365,7 +365,9 @@ bool TQuarvoMaskEditor::PostDataEdit() {
         if (FCurrentRecordIndex > 0) SetCurrentRecordIndex(FCurrentRecordIndex - 1);
         return true;
     }
-    if (HasData()) CommitFocusedField();
+    if (!HasData()) return false;
+    CommitFocusedField();
+    if (OnRecordPost && CurrentRecord()) OnRecordPost(DataTable(), CurrentRecord());
     return false;
 }
 

@@ -172,7 +172,7 @@ TEST_P(RecordEventsTest, ARowOfAWriteProtectedProjectIsNotDeleted) {
     EXPECT_EQ(Form.SummaryGenDataTable()->RecordCount(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, RecordEventsTest, ::testing::Values("SQLite", "PG", "MySQL"),
+INSTANTIATE_TEST_SUITE_P(Databases, RecordEventsTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 } // namespace
