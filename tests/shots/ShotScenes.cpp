@@ -32,6 +32,8 @@ constexpr TShotScene Scenes[] = {
     {"measurement-editor", &MesEditorScene},
     {"measurement-editor-insert", &MesEditorInsertScene},
     {"database-parameter-groups", &DatabaseParameterGroupsScene},
+    {"data-type-manager", &DataTypeManagerScene},
+    {"parameter-selection", &ParameterSelectionScene},
     {"parameter-properties", &ParameterPropertiesScene},
     {"add-data-type-wizard", &AddDataTypeWizardScene},
     {"work-status-dialog", &WorkStatusDialogScene},

@@ -118,7 +118,11 @@ TQFRM_MeasurementDatatypesDB::TQFRM_MeasurementDatatypesDB(QWidget* AOwner)
     DataTypesList->AddColumn(5210, 20, QMetaType(QMetaType::Int));
     DataTypesList->AddColumn(6408, 20);
     DataTypesList->SimpleView();
+    // the name takes the width that the other columns, sized to their captions and values, leave
+    DataTypesList->header()->setStretchLastSection(false);
     DataTypesList->header()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    for (int Column : {ColDesc, ColSystem, ColParams, ColRecords, ColModel})
+        DataTypesList->header()->setSectionResizeMode(Column, QHeaderView::ResizeToContents);
     DataTypesList->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     const std::tuple<TQuarvoSpeedButton*, int, quint16> Buttons[] = {
