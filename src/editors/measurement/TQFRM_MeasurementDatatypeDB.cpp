@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace quarvo {
@@ -33,22 +32,6 @@ namespace {
 using DT = TQClass_MeasurementDataType;
 // The image of the rename button in the shared image list.
 constexpr int ImageEditName = 14;
-
-// F2 on the list renames like a double click.
-class TF2Keys : public QObject {
-public:
-    TF2Keys(QObject* AParent, std::function<void()> AOnF2) : QObject(AParent), FOnF2(std::move(AOnF2)) {}
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_F2) {
-            GuardedCall([&] { FOnF2(); });
-            return true;
-        }
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    std::function<void()> FOnF2;
-};
 
 quint32 WithBit(quint32 AOptions, int ABit, bool AOn) {
     return AOn ? AOptions | (1u << ABit) : AOptions & ~(1u << ABit);
@@ -145,7 +128,7 @@ TQFRM_MeasurementDatatypeDB::TQFRM_MeasurementDatatypeDB(QWidget* AOwner)
             [this] { GuardedCall([&] { OnSelectionChanged(); }); });
     connect(InvTypesList, &QAbstractItemView::doubleClicked, this, [this] { GuardedCall([&] { OnNodeDblClick(); }); });
     connect(SB_EditName, &QToolButton::clicked, this, [this] { GuardedCall([&] { SB_EditNameClick(); }); });
-    InvTypesList->installEventFilter(new TF2Keys(InvTypesList, [this] { OnNodeDblClick(); }));
+    InvTypesList->installEventFilter(new TF2KeyAction(InvTypesList, [this] { OnNodeDblClick(); }));
 }
 
 TQFRM_MeasurementDatatypeDB::~TQFRM_MeasurementDatatypeDB() = default;
