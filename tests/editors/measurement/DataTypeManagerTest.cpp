@@ -199,7 +199,73 @@ TEST_P(DataTypeManagerTest, TheDataTypeFrameRefusesAnUsedAssignmentAndPutsBackFa
     EXPECT_EQ(F.CBName->isChecked(), GWL.Option_WithoutName());
 }
 
+TEST_P(DataTypeManagerTest, AFailedRemovalOfUnusedParametersLeavesTheDataTypeAsTheTablesAre) {
+    // LEVELW is gone from the table behind the description's back: dropping it fails
+    TQDOBASDatabase& Connection = Database().Connection();
+    Connection.AlterTableDropField(Connection.QDO_GetPrefixTabName(QStringLiteral("MES_GWLTAB01")), QStringLiteral("LEVELW"));
+    Drive = [](QDialog& D) {
+        auto* Select = dynamic_cast<TDlgSelectParameters*>(&D);
+        if (!Select) return -1;
+        Select->ButtonOKClick();
+        return Select->result();
+    };
+    auto F = TypesFrame();
+    EXPECT_ANY_THROW(F->btn_DeleteParametersClick());
+    EXPECT_TRUE(Installed(QStringLiteral("GWL")));
+    EXPECT_TRUE(DatabaseType(QStringLiteral("GWL")).MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("DEPTHW")));
+    // where the server takes DDL back, the whole step of the data type went back, its definitions with it
+    if (Connection.QDO_TransactionalDDL()) {
+        EXPECT_TRUE(DatabaseType(QStringLiteral("GWL")).MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("LEVELW")));
+    }
+    EXPECT_FALSE(Connection.QDO_InTransaction());
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, DataTypeManagerTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+
+// ---- searches and the record options, on SQLite
+
+class DataTypeFramesTest : public DatabaseParameterFixtureOn<EditorTest> {};
+
+TEST_F(DataTypeFramesTest, AParameterSearchKeepsTheDataTypesAndADoubleClickJumpsToTheParameter) {
+    TQFRM_MeasurementDatatypesDB F(nullptr);
+    F.SetPropertyClassObject(Database().MeasurementDescription()->DataTypes(), nullptr);
+    F.SetupEdits();
+    F.EDSearchParam->setText(QStringLiteral(" levelw "));
+    ASSERT_EQ(F.DataTypesList->Root()->Count(), 2) << "data types are filtered by their own search only";
+    TQuarvoCxTreeListNode* Found = F.DataTypesList->FindNode(QStringLiteral("LEVELW"), 1, TStringSearchType::stst_IgnoreCase);
+    ASSERT_NE(Found, nullptr);
+    EXPECT_EQ(Found->Parent()->Parent()->Texts(1), QStringLiteral("GWL"));
+    for (int i = 0; i < F.DataTypesList->Root()->Count(); ++i) {
+        const TQuarvoCxTreeListNode* Row = F.DataTypesList->Root()->Items(i);
+        EXPECT_EQ(Row->Count(), Row->Texts(1) == QLatin1String("GWL") ? 1 : 0) << Row->Texts(1).toStdString();
+    }
+    Found->SetSelected(true);
+    F.OnNodeDblClick();
+    EXPECT_EQ(UserRegReadString(QLatin1String(DataTypeManagerRegistryKey), QLatin1String(DataTypeManagerRegistrySection),
+                                QStringLiteral("JumpToParam"), QString()),
+              QStringLiteral("LEVELW"));
+    F.EDSearchDT->setText(QStringLiteral("QGW"));
+    EXPECT_EQ(F.DataTypesList->Root()->Count(), 1);
+}
+
+TEST_F(DataTypeFramesTest, WithoutTimeFollowsWithoutDateAndATimeStampDisablesBoth) {
+    TQClass_MeasurementDataType& Type = DatabaseType(QStringLiteral("GWL"));
+    using DT = TQClass_MeasurementDataType;
+    struct TCase { quint32 Bits; bool DateEnabled; bool TimeEnabled; };
+    const TCase Cases[] = {{0, true, true},
+                           {1u << DT::obWithoutDateTime, true, false},
+                           {1u << DT::obUseTimpStamp, false, false}};
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Bits);
+        Type.SetOptions((Type.Options() & ~((1u << DT::obWithoutDateTime) | (1u << DT::obUseTimpStamp))) | C.Bits);
+        TQFRM_MeasurementDatatypeDB F(nullptr);
+        F.SetPropertyClassObject(&Type, nullptr);
+        F.SetupEdits();
+        EXPECT_EQ(F.CBDate->isEnabled(), C.DateEnabled);
+        EXPECT_EQ(F.CBTime->isEnabled(), C.TimeEnabled);
+        EXPECT_FALSE(F.CBTimeStamp->isEnabled());
+    }
+}
 
 } // namespace
