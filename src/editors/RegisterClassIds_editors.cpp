@@ -15,6 +15,10 @@
 #include "editors/measurement/TQFRM_MeasurementFieldDef.h"
 #include "editors/measurement/TQFRM_MeasurementParameterGroups.h"
 #include "editors/measurement/TQFRM_MeasurementParameterGroupsDB.h"
+#include "editors/measurement/TFunc_DBDataTypeManager.h"
+#include "editors/measurement/TQFRM_MeasurementDatatypeDB.h"
+#include "editors/measurement/TQFRM_MeasurementDatatypesDB.h"
+#include "editors/measurement/TQFRM_MesProgram.h"
 #include "editors/measurement/TQFRM_ParameterViews.h"
 #include "editors/objectdata/ObjectDataBridgeDialogs.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
@@ -58,6 +62,12 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_MesvalLabor::Class());
     RegisterPropertyFrameClass(TQFRM_MesvalMatrix::Class());
     RegisterPropertyFrameClass(TQFRM_MesvalMethod::Class());
+    RegisterPropertyFrameClass(TQFRM_MesProgram::Class());
+    RegisterPropertyFrameClass(TQFRM_MesPrograms::Class());
+    RegisterFrameKeyClass(TQFrame_MeasurementDataTypeDB::Class());
+    RegisterFrameKeyClass(TQFrame_MeasurementDataTypesDB::Class());
+    RegisterPropertyFrameClass(TQFRM_MeasurementDatatypeDB::Class());
+    RegisterPropertyFrameClass(TQFRM_MeasurementDatatypesDB::Class());
     RegisterManagementMethodClasses();
     RegisterMethodWindowClass(QStringLiteral("TBAS_EDITOR"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });
@@ -65,6 +75,8 @@ void RegisterClassIds_editors() {
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TFunc_BaseEditQuery(AOwner); });
     RegisterMethodWindowClass(QStringLiteral("TMES_Editor"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMES_Editor(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TFunc_DBDataTypeManager"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TFunc_DBDataTypeManager(AOwner); });
     BindObjectDataBridgeDialogs();
 }
 

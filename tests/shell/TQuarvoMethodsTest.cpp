@@ -163,7 +163,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMeth_NewPublication", "TFunc_EditPublication", "TMeth_DeletePublication", "TMeth_Publication", "TADCMan",
         "TFunc_StartAdcManager", "TADCPreview", "TFunc_StartDocumentMethod", "TFunc_ADCShowPDF", "TFunc_ADCShowADCL",
         "TMETH_RTFEditor", "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive",
-        "TDatTypDelete", "TDTsDelete", "TFunc_DBDataTypeManager", "TFunc_EditMeasurementDatatype",
+        "TDatTypDelete", "TDTsDelete", "TFunc_EditMeasurementDatatype",
         "TFunc_CompareDataTypesSys", "TMeth_Import_MeasurementData",
         "TMeth_KolvenImportWst", "TFuncDBCreateEditSelection", "TFuncDBCreateEditSelection", "TFrmDeleteSelection",
         "TDuplicateSelection", "TFunc_MesAutoImport", "TFunc_EditMesvalExtension", "TFrmMoveMP",

@@ -33,6 +33,8 @@ constexpr TShotScene Scenes[] = {
     {"measurement-editor", &MesEditorScene},
     {"measurement-editor-insert", &MesEditorInsertScene},
     {"database-parameter-groups", &DatabaseParameterGroupsScene},
+    {"data-type-manager", &DataTypeManagerScene},
+    {"parameter-selection", &ParameterSelectionScene},
     {"parameter-properties", &ParameterPropertiesScene},
     {"add-data-type-wizard", &AddDataTypeWizardScene},
     {"measurement-editor-ruler-preview", &MesEditorRulerPreviewScene},

@@ -127,6 +127,9 @@ QImage MesEditOptionsScene(TShotSession& Session);
 // MesEditorScenes.cpp
 QImage MesEditorScene(TShotSession& Session);
 QImage MesEditorInsertScene(TShotSession& Session);
+// DataTypeManagerScenes.cpp
+QImage DataTypeManagerScene(TShotSession& Session);
+QImage ParameterSelectionScene(TShotSession& Session);
 // DatabaseParameterScenes.cpp
 QImage DatabaseParameterGroupsScene(TShotSession& Session);
 QImage ParameterPropertiesScene(TShotSession& Session);

@@ -4,8 +4,12 @@
 
 #include "config/TQClass_QuarvoConfig.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
 
+#include <QKeyEvent>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace quarvo {
 
@@ -20,6 +24,23 @@ inline TQuarvoPanel* NamedPanel(QWidget* AParent, const char* AName, bool AWithL
     }
     return Panel;
 }
+
+// An event filter that runs the action on F2 (renaming in a list) and consumes the key; the action's errors are
+// reported like those of any handler.
+class TF2KeyAction : public QObject {
+public:
+    TF2KeyAction(QObject* AParent, std::function<void()> AOnF2) : QObject(AParent), FOnF2(std::move(AOnF2)) {}
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_F2) {
+            GuardedCall([&] { FOnF2(); });
+            return true;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> FOnF2;
+};
 
 // The configuration allows changing system objects (SysObjChange); false without a configuration.
 inline bool SystemObjectsMayChange() {
