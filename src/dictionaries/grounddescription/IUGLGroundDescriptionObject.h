@@ -5,7 +5,7 @@
 
 #include "base/Q3_TC.h"
 #include "platform/ClassInfo.h"
-#include "queries/TSVQ_LayerQueries.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 
 #include <QString>
 
