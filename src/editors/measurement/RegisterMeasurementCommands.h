@@ -1,0 +1,9 @@
+// Registration by name of the command windows around measurement data types, selections and measuring points.
+#pragma once
+
+namespace quarvo {
+
+// The data-type commands of the system tree (DataTypeCommands.h).
+void RegisterDataTypeCommandClasses();
+
+} // namespace quarvo
