@@ -51,6 +51,7 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_MesvalMethod::Class());
     RegisterManagementMethodClasses();
     RegisterDataTypeCommandClasses();
+    RegisterSelectionCommandClasses();
     RegisterMethodWindowClass(QStringLiteral("TBAS_EDITOR"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });
     RegisterMethodWindowClass(QStringLiteral("TFunc_BaseEditQuery"),

@@ -171,5 +171,9 @@ QImage ObjectGroupScene(TShotSession& Session);
 QImage DeleteQueryScene(TShotSession& Session);
 QImage DeleteGroupScene(TShotSession& Session);
 QImage DuplicateQueryScene(TShotSession& Session);
+// MeasurementCommandScenes.cpp
+QImage DataTypeUninstallScene(TShotSession& Session);
+QImage DataTypesUninstallScene(TShotSession& Session);
+QImage SelectionDeleteScene(TShotSession& Session);
 
 } // namespace quarvo::shots

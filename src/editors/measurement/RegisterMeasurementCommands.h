@@ -5,5 +5,7 @@ namespace quarvo {
 
 // The data-type commands of the system tree (DataTypeCommands.h).
 void RegisterDataTypeCommandClasses();
+// The selection commands of the database tree (SelectionCommands.h).
+void RegisterSelectionCommandClasses();
 
 } // namespace quarvo
