@@ -52,6 +52,7 @@ void RegisterClassIds_editors() {
     RegisterManagementMethodClasses();
     RegisterDataTypeCommandClasses();
     RegisterSelectionCommandClasses();
+    RegisterMoveMesPointClass();
     RegisterMethodWindowClass(QStringLiteral("TBAS_EDITOR"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });
     RegisterMethodWindowClass(QStringLiteral("TFunc_BaseEditQuery"),

@@ -1,15 +1,18 @@
 // The scenes of the commands around measurement data types and selections: uninstalling one data type, uninstalling
-// several and deleting a measurement selection, each over the session's main window.
+// several, deleting a measurement selection and moving a measuring point, each over the session's main window.
 #include "ShotScenes.h"
 
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "editors/measurement/DataTypeCommands.h"
 #include "editors/measurement/SelectionCommands.h"
+#include "editors/measurement/TFrmMoveMP.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/TQuarvoOM.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 
 namespace quarvo::shots {
 
@@ -32,6 +35,15 @@ QImage DataTypesUninstallScene(TShotSession& Session) {
 QImage SelectionDeleteScene(TShotSession& Session) {
     TFrmDeleteSelection Form(&Session.MainWindow());
     Form.QueryName->setText(QStringLiteral("Winter 2025"));
+    return PictureOfModal([&] { ExecModal(Form); });
+}
+
+QImage MoveMesPointScene(TShotSession& Session) {
+    TFrmMoveMP Form(&Session.MainWindow());
+    Form.Edt_MeasurementPoint->setText(QStringLiteral("GWM 1 / F1"));
+    Form.LBxMeasurementPoints->addItems({QStringLiteral("GWM 1 / F2"), QStringLiteral("GWM 2 / F1")});
+    Form.LBxMeasurementPoints->setCurrentRow(0);
+    Form.SetControlStatus();
     return PictureOfModal([&] { ExecModal(Form); });
 }
 

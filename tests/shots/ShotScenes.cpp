@@ -81,6 +81,7 @@ constexpr TShotScene Scenes[] = {
     {"datatype-uninstall", &DataTypeUninstallScene},
     {"datatypes-uninstall", &DataTypesUninstallScene},
     {"selection-delete", &SelectionDeleteScene},
+    {"move-measuring-point", &MoveMesPointScene},
     {"parameter-groups", &ParameterGroupsScene},
     {"add-records", &AddRecordsScene},
     {"calc-formula", &CalcFormulaScene},

@@ -175,5 +175,6 @@ QImage DuplicateQueryScene(TShotSession& Session);
 QImage DataTypeUninstallScene(TShotSession& Session);
 QImage DataTypesUninstallScene(TShotSession& Session);
 QImage SelectionDeleteScene(TShotSession& Session);
+QImage MoveMesPointScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -7,5 +7,7 @@ namespace quarvo {
 void RegisterDataTypeCommandClasses();
 // The selection commands of the database tree (SelectionCommands.h).
 void RegisterSelectionCommandClasses();
+// The move of a measuring point (TFrmMoveMP.h).
+void RegisterMoveMesPointClass();
 
 } // namespace quarvo
