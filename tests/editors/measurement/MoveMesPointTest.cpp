@@ -27,7 +27,7 @@ protected:
         QuarvoConfig->GetConfigSpecialFunctions()->NetworkKolven = true;
         QuarvoMethodHandler->RegisterMethodClasses();
         AddFilterWell();
-        // The login of the server fixture is no part of the move.
+        // The login of the server fixture comes before the move.
         Shown.clear();
         ExecModalHandler = [this](QDialog& Dialog) -> int {
             if (auto* Form = dynamic_cast<TFrmMoveMP*>(&Dialog)) {
