@@ -4,6 +4,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "editors/management/RegisterManagementMethods.h"
+#include "editors/measurement/RegisterMeasurementCommands.h"
 #include "editors/measurement/TMES_Editor.h"
 #include "editors/measurement/TQClass_Invid.h"
 #include "editors/measurement/TQFRM_CalcFormula.h"
@@ -69,6 +70,9 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_MeasurementDatatypeDB::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementDatatypesDB::Class());
     RegisterManagementMethodClasses();
+    RegisterDataTypeCommandClasses();
+    RegisterSelectionCommandClasses();
+    RegisterMoveMesPointClass();
     RegisterMethodWindowClass(QStringLiteral("TBAS_EDITOR"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TBAS_EDITOR(AOwner); });
     RegisterMethodWindowClass(QStringLiteral("TFunc_BaseEditQuery"),

@@ -189,5 +189,10 @@ QImage DataTypeExportScene(TShotSession& Session);
 QImage DataTypeImportScene(TShotSession& Session);
 // ListComparisonScenes.cpp
 QImage ListComparisonScene(TShotSession& Session);
+// MeasurementCommandScenes.cpp
+QImage DataTypeUninstallScene(TShotSession& Session);
+QImage DataTypesUninstallScene(TShotSession& Session);
+QImage SelectionDeleteScene(TShotSession& Session);
+QImage MoveMesPointScene(TShotSession& Session);
 
 } // namespace quarvo::shots
