@@ -216,15 +216,6 @@ bool TQClass_UGL_GroundType::CheckProperties(TTQ_ValidInfo& ValidInfo) const {
     return true;
 }
 
-void TQClass_UGL_GroundType::CheckCalcDescription() {
-    QUARVO_LEAST_FORM("the generated layer descriptions");
-    // The description is only marked as due: it is generated again with the layer texts.
-    if (auto* subLayer = GetParentClass<TQClass_UGL_SubLayer>())
-        subLayer->MustCalcDescription = true;
-    else if (auto* layer = GetParentClass<TQClass_UGL_Layer>())
-        layer->MustCalcDescription = true;
-}
-
 void TQClass_UGL_GroundType::BuildGUIDS(bool AClear) {
     SetUGL_GroundTypeID(AClear ? QString() : NewGUIDText());
     if (TQClass_UGL_Properties* values = UGL_Properties()) values->BuildGUIDS(AClear);
@@ -797,30 +788,6 @@ void TQClass_UGL_Borehole::BuildGUIDS(bool AClear) {
     const TQClass_UGL_LayerData* layerData = LayerData();
     for (int i = 0; layerData && i < layerData->LayerCount(); ++i)
         if (TQClass_UGL_Layer* layer = layerData->Layer(i)) layer->BuildGUIDS(AClear);
-}
-
-void TQClass_UGL_Borehole::GenerateDescriptionComplete(bool AOverwriteUser) {
-    QUARVO_LEAST_FORM("the generated layer descriptions");
-    // Until the texts are generated from the coded description, the layers that would be generated are marked as
-    // due; user-written texts stay as they are unless they may be overwritten.
-    auto mark = [AOverwriteUser](TQClass_UGL_Layer& ALayer) {
-        if (!ALayer.UserDefinedDescription() || AOverwriteUser) ALayer.MustCalcDescription = true;
-        const TQClass_UGL_SubLayers* subLayers = ALayer.UGL_SubLayers();
-        for (int s = 0; subLayers && s < subLayers->Count(); ++s)
-            if (TQClass_UGL_SubLayer* subLayer = subLayers->SubLayer(s);
-                subLayer && (!subLayer->UserDefinedDescription() || AOverwriteUser))
-                subLayer->MustCalcDescription = true;
-    };
-    const TQClass_UGL_LayerData* layerData = LayerData();
-    for (int i = 0; layerData && i < layerData->LayerCount(); ++i)
-        if (TQClass_UGL_Layer* layer = layerData->Layer(i)) mark(*layer);
-    const TQClass_UGL_Samples* samples = Samples();
-    for (int i = 0; samples && i < samples->Count(); ++i) {
-        const TQClass_UGL_Sample* sample = samples->Sample(i);
-        const TQClass_UGL_LayerData* sampleLayers = sample ? sample->LayerData() : nullptr;
-        for (int l = 0; sampleLayers && l < sampleLayers->LayerCount(); ++l)
-            if (TQClass_UGL_Layer* layer = sampleLayers->Layer(l)) mark(*layer);
-    }
 }
 
 void TQClass_UGL_Borehole::UGL_PrepareSamples() {
