@@ -195,27 +195,6 @@ void TQClass_UGL_GroundType::PrepareNeededProperties(quint16 NewGroundTypeID, bo
     }
 }
 
-bool TQClass_UGL_GroundType::CheckProperties(TTQ_ValidInfo& ValidInfo) const {
-    QUARVO_LEAST_FORM("the layer table of a ground type and the dictionary check of its values");
-    // Until the ground type's layer table is built, the values are checked against the configured links alone: a
-    // required value of a property with a dictionary must not be empty. Values that are set are not checked.
-    const TQClass_UGL_Properties* values = UGL_Properties();
-    const bool inSubLayer = GetParentClass<TQClass_UGL_SubLayer>() != nullptr;
-    for (int i = 0; values && i < values->Count(); ++i) {
-        const TQClass_UGL_Property* value = values->Property(i);
-        const TQClass_UGL_Conf_Property* property = value ? value->UGL_Conf_Property() : nullptr;
-        if (!property || property->Dictionary().isEmpty() || !value->PropValue().isEmpty()) continue;
-        if (!(inSubLayer ? value->SubRequired() : value->MainRequired())) continue;
-        ValidInfo.Clear();
-        ValidInfo.InvalidClass = const_cast<TQClass_UGL_GroundType*>(this);
-        ValidInfo.InFieldDictionary = property->Dictionary();
-        ValidInfo.IsValid = false;
-        ValidInfo.ErrorMessage = Format(GetText(5878), {value->PropertyName()});
-        return false;
-    }
-    return true;
-}
-
 void TQClass_UGL_GroundType::BuildGUIDS(bool AClear) {
     SetUGL_GroundTypeID(AClear ? QString() : NewGUIDText());
     if (TQClass_UGL_Properties* values = UGL_Properties()) values->BuildGUIDS(AClear);

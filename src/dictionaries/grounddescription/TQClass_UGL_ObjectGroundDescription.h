@@ -29,6 +29,7 @@ class TQClass_UGL_Conf;
 class TQClass_UGL_Conf_DescriptionType;
 class TQClass_UGL_Conf_GroundTypes;
 class TQClass_UGL_Conf_Standard;
+class TQClass_Mask;
 class TQClass_UGL_Conf_TransStyleSheet;
 class TQClass_UGL_Conf_TransStyleSheets;
 class TQClass_FieldDefs;
@@ -101,6 +102,24 @@ public:
     void SetIsOnLayerPreview(bool AValue) { FIsOnLayerPreview = AValue; }
     void BuildGUIDS(bool AClear);
 
+    // The run-time structure of the ground type: "LOCDEPTN" and one text field per linked property, named by its
+    // number; none without configured ground type, its configuration or "LOCDEPTN". The caller owns it.
+    std::unique_ptr<TQClass_TableStructure> GroundTypeTableStructureNeeded() const;
+    // A record of that structure with the depths of the enclosing sub-layer (else the bottom of the layer) and the
+    // property values; empty outside both.
+    std::unique_ptr<TQClass_Record> CreateRuntimeStructureRecord(const TQClass_TableStructure& TableStructure) const;
+    void FromRuntimeStructureRecord(const TQClass_TableStructure& TableStructure, const TQClass_Record& ARecord);
+    // False (both none) without structure.
+    bool CreateStructureAndRuntimeRecord(std::unique_ptr<TQClass_TableStructure>& TableStructure,
+                                         std::unique_ptr<TQClass_Record>& RuntimeRecord) const;
+    // FRuntimeClassNameDescription: the name, or inside a site object the ground type's class-name macro on the
+    // record (ARecord, else a run-time record).
+    void CreateClassNameDescriptionRecord(TQClass_Record* ARecord);
+    // "U", a tab and GroundTypeID: the class nodes of the ground type in its property dictionaries.
+    QString UGLClassData() const;
+    // The input mask "$_UGLRT" of the visible properties (with their headers); none without configured ground type.
+    std::unique_ptr<TQClass_Mask> InputMaskNeeded(bool AForSubLayer, int LabelWidth) const;
+
     mutable QString FRuntimeClassNameDescription;
     bool FIsOnLayerPreview = false;
 };
@@ -141,7 +160,13 @@ public:
     QString InterbeddedDictionaryName() const;
     // The INTERBEDDING element (code and its plain text) with the GROUNDTYPE elements.
     void UGLXML(TXmlNode* ParentNode, quint8 TranslateTRC);
+    // The AGS legend number: QLQ_RESULT before its first "."; empty without ".".
+    QString AGSLegendNumber() const;
+    void SetQLQ_ID(const QString& Value) { QLQ_ID = Value; }
+    void SetQLQ_NAME(const QString& Value) { QLQ_NAME = Value; }
+    void SetQLQ_RESULT(const QString& Value) { QLQ_RESULT = Value; }
 
+    // Classification results of the layer-query engine; not stored.
     QString QLQ_ID;
     QString QLQ_NAME;
     QString QLQ_RESULT;
@@ -332,6 +357,12 @@ public:
     TQClass_UGL_Layer* FindMainLayerByDepth(double ADepth) const;
     // One record (top, bottom, AGroundUnit) per layer of that ground unit; true when one was appended.
     bool FindAllLayerByGroundUnitName(const QString& AGroundUnit, TQClass_Table& ADepthTab) const;
+    // ALayerTable gets the layer table with the standard properties and one record per main layer (counter 0) and
+    // per sub-layer (counter j + 1), tagged with the description; unless AForAGSLegend the AGS legend classes are
+    // found first. Nothing outside a borehole or without configuration.
+    void CreateQuarvoLayerTable(TQClass_Table& ALayerTable, const QString& ADescriptionTypeDesc, bool AForAGSLegend);
+    // The AGS legend classes of the descriptions from the system library's "AGSLEGEND.QLQ"; never raises.
+    void AGSLegendClassification();
 };
 
 // Class 540: 1 INVID, 2 LayerData (the sample's own layers, depths from the sample top).
@@ -451,6 +482,14 @@ public:
     QString GetDefaultMacro(int ATranslateTRC) const;
     // Brings the samples in step with the object's sample table.
     void UGL_PrepareSamples();
+
+    // The configuration's layer table without standard properties, with the depth units of "DEPTHTO"; none
+    // without configuration. The caller owns it.
+    std::unique_ptr<TQClass_TableStructure> CreateLayerTableStructure() const;
+    // Positions 4 to 8 of the layer table: top, bottom (2 decimals), description, ground unit, unit symbol.
+    void FillOutLayerRecord(const TQClass_UGL_Layer& ALayer, TQClass_Record& ARecord) const;
+    // The condition on the main layer at the depth; false without layer or configuration.
+    bool CalulateLayerSelection(double BottomDepth, const QString& Expression) const;
 
     // Depth fields and units. IsSampleDescription selects "SMPLENGTH" (depths from a sample top) over "DEPTHTO".
     const TQClass_FieldDef* DepthFieldDef(bool IsSampleDescription) const;

@@ -14,6 +14,7 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
@@ -66,6 +67,7 @@ class GroundDescriptionModelTest : public EmptyDictionaryLibraryTest {
 protected:
     void SetUp() override {
         EmptyDictionaryLibraryTest::SetUp();
+        CreateSystemStructures();
         SystemLibraryHooks().Run(TSystemLibraryHook::slh_CreateUGLConfigs);
         QFile file(Folder + QStringLiteral("GDTAB.UGL"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -76,6 +78,11 @@ protected:
         InstallMetreFootUnits();
         Table = NewTable();
         GD = static_cast<TQClass_UGL_ObjectGroundDescription*>(Table->TableClassData());
+    }
+
+    void TearDown() override {
+        FreeSystemStructures();
+        EmptyDictionaryLibraryTest::TearDown();
     }
 
     static std::unique_ptr<TQClass_Table> NewTable(bool AWithDepthFields = true) {
