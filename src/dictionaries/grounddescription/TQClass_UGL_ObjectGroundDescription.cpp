@@ -15,7 +15,6 @@
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -769,11 +768,6 @@ void TQClass_UGL_Borehole::BuildGUIDS(bool AClear) {
         if (TQClass_UGL_Layer* layer = layerData->Layer(i)) layer->BuildGUIDS(AClear);
 }
 
-void TQClass_UGL_Borehole::UGL_PrepareSamples() {
-    QUARVO_LEAST_FORM("the samples of a ground description in step with the sample table");
-    // The samples stay as they were stored until they follow the object's sample table.
-}
-
 void TQClass_UGL_Boreholes::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_UGL_Borehole::Class());
@@ -930,11 +924,6 @@ void TQClass_UGL_ObjectGroundDescription::InitProperties() {
 
 void TQClass_UGL_ObjectGroundDescription::QObjectClassData_AfterLoad() {
     if (TQClass_UGL_Boreholes* boreholes = UGL_Boreholes()) boreholes->UGL_PrepareSamples();
-}
-
-void TQClass_UGL_ObjectGroundDescription::QObjectClassData_PrepareForGraphic(TQ_Quarvo*, const QString&) {
-    QUARVO_LEAST_FORM("the sample logs and layer fields of a ground description for graphics");
-    // Nothing is added to the object's structures until the sample logs are prepared for graphics.
 }
 
 void TQClass_UGL_ObjectGroundDescription::LoadFromClassXMLStream(QIODevice& S) {

@@ -56,6 +56,10 @@ inline constexpr quint16 GroundDescriptionClassID = 1270;
 // The change message of every edit of the model.
 inline constexpr quint16 UGLClassChangeMsg = 296;
 
+// The description type (its data-source macro) whose samples alone get sample descriptions while an AGS
+// publication runs; empty otherwise.
+inline QString UGL_AGSExportDescriptionType;
+
 // Class 554: 1 GroundTypeID, 2 UGL_Properties, 3 UGL_GroundTypeID (a new GUID text).
 class TQClass_UGL_GroundType : public TQ_Quarvo, public IUGLConfiguredGroundType {
     QUARVO_CLASS(TQClass_UGL_GroundType, TQ_Quarvo)
@@ -403,6 +407,8 @@ public:
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     TQClass_UGL_Sample* Sample(int AIndex) const;
     void BuildGUIDS(bool AClear);
+    // Every INVID becomes NewPRJID + NewLOCID (four digits) + its own characters 11 to 16.
+    void ChangeINVID(const QString& NewPRJID, int NewLOCID);
 };
 
 // Class 614: 1 UGL_Samples.
@@ -411,6 +417,10 @@ class TQClass_UGL_SampleData : public TQ_Quarvo {
 public:
     void InitProperties() override;
     TQClass_UGL_Samples* UGL_Samples() const { return GetObjectAs<TQClass_UGL_Samples>(1); }
+    // Over the samples of that INVID (any case): with AtTopOnly the first layer whose absolute top is ADepth, else
+    // the first with top <= ADepth < bottom; none when no layer matches.
+    TQClass_UGL_Layer* FindLayerByFromDepth(const QString& invid, double ADepth, bool AtTopOnly) const;
+    void ResetWasAddedToReportFlag();
 };
 
 // Class 539, one borehole: 1 StandardID, 2 LayerData, 3 SampleData, 4 DescriptionTypeMacro.
@@ -480,8 +490,19 @@ public:
                                 TQClass_Record& DestRecord) const;
     // The full-text macro of the borehole for the translation type (0: the standard's class language).
     QString GetDefaultMacro(int ATranslateTRC) const;
-    // Brings the samples in step with the object's sample table.
+    // Brings the samples in step with the object's sample table: samples that left it are freed, new ones
+    // appended, their type, name and depths read, the samples sorted by top; a change marks the table changed.
     void UGL_PrepareSamples();
+    // The sample logs "%Q1SMPGD" (first borehole) and "%Q1SMPGD:" + macro of the borehole, made from the
+    // structure ADescriptor; nothing outside a site object or without that structure.
+    void CreateSampleBorelog_PrepareForGraphic(const QString& ADescriptor, bool AIsFirstBorelog);
+    // The sample descriptions "%SMPDESC" in the sample table and the sample logs.
+    void CreateSampleDescriptions_PrepareForGraphic(bool AIsFirstBorelog);
+    // The sample layers at absolute depths, a gap layer before each one that starts below the depth reached;
+    // layers above that depth are left out.
+    void AppendSampleLayers(TQClass_UGL_Layers& ALayers) const;
+    // Per sample with a record in the table: its layers' texts, each with ".", joined by blanks.
+    void WriteSampleDescriptions(const QString& AStructureDescriptor) const;
 
     // The configuration's layer table without standard properties, with the depth units of "DEPTHTO"; none
     // without configuration. The caller owns it.
@@ -534,6 +555,7 @@ public:
     void BuildGUIDS(bool AClear);
     void GenerateDescriptionComplete(bool AOverwriteUser);
     void UGL_PrepareSamples();
+    void ChangeSamplesINVID(const QString& ANewPRJID, int ANewLOCID);
     void BaseEdit_SetUnitSystem(const QString& AUnitSystem);
     void UNITS_UnitSystemConvert(const QString& AUnitSystem);
 };
