@@ -55,6 +55,11 @@ protected:
         TQClass_UGL_Conf_Standard* din = AddStandard(*conf, 2, "DIN", 1);
         AddDescriptionType(*din, "Field", "$FIELD$");
         AddDescriptionType(*din, "Laboratory", "$LAB$");
+        din->UGL_Conf_TransStyleSheets()->MainLayerXSL()->SetContent(QStringLiteral(
+            R"x(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"><xsl:output method="text"/>)x"
+            R"x(<xsl:template match="/">to <xsl:value-of select="MAINLAYER/@To"/></xsl:template></xsl:stylesheet>)x"));
+        din->UGL_Conf_TransStyleSheets()->SubLayerXSL()->SetContent(
+            din->UGL_Conf_TransStyleSheets()->MainLayerXSL()->Content());
         QFile file(Folder.filePath(QStringLiteral("GDTAB.UGL")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(StoredBytes(*conf));
@@ -163,6 +168,46 @@ TEST_P(GroundDescriptionDatabaseTest, ALoadInAUnitSystemConvertsTheStoredDepthsO
     EXPECT_NEAR(sand->UGL_SubLayers()->SubLayer(0)->Top(), 1.5 / 0.3048, 1e-9);
     loaded->UNITSYSTEM_ConvertValues(QStringLiteral("{US}"));
     EXPECT_NEAR(sand->Bottom(), 2.0 / 0.3048, 1e-9);
+}
+
+TEST_P(GroundDescriptionDatabaseTest, TheObjectGeneratesItsTextsAndRenamesItsSamples) {
+    auto object = NewSiteObject();
+    TQClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GDTAB"));
+    auto* data = static_cast<TQClass_UGL_ObjectGroundDescription*>(table->TableClassData());
+    Fill(*data);
+    data->UGL_Boreholes()->Borehole(0)->LayerData()->Layer(1)->SetUserDefinedDescription(true);
+    table->TableData()->WasUpdateC = true;
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    ASSERT_FALSE(Database->LastSaveObjectFailed());
+
+    auto texts = [this] {
+        auto loaded = LoadFresh();
+        const auto* back = dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(
+            loaded->TABLES_FindTableClassData(QStringLiteral("GDTAB"), GroundDescriptionClassID));
+        QStringList list;
+        for (int b = 0; back && b < back->UGL_Boreholes()->Count(); ++b)
+            for (int l = 0; l < back->UGL_Boreholes()->Borehole(b)->LayerData()->LayerCount(); ++l)
+                list << back->UGL_Boreholes()->Borehole(b)->LayerData()->Layer(l)->Description();
+        return list;
+    };
+    Saver->OBJECT_CalculateGeolDesc(*Database, Project, ObjectID, false);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("to 2.00"), QString(), QStringLiteral("to 3.00")}));
+    Saver->OBJECT_CalculateGeolDesc(*Database, Project, ObjectID, true);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("to 2.00"), QStringLiteral("to 4.50"), QStringLiteral("to 3.00")}));
+
+    // The text macro of a description type, the layer names and the unit conversion work on the ground description.
+    auto loaded = LoadFresh();
+    EXPECT_EQ(loaded->LAYERS_GetDefaultMacro(QStringLiteral("GDTAB"), QStringLiteral("GDTAB:$LAB$"), 0,
+                                             TWB_WhatText::Klartext),
+              QStringLiteral(u"$GEOLDESC$\\§\\$GEOLDESC$§"));
+    loaded->UNITSYSTEM_ConvertValues(QStringLiteral("{US}"));
+    auto* back = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(
+        loaded->TABLES_FindTableClassData(QStringLiteral("GDTAB"), GroundDescriptionClassID));
+    ASSERT_NE(back, nullptr);
+    auto* sample = back->UGL_Boreholes()->Borehole(0)->Samples()->AddClassToCollection<TQClass_UGL_Sample>();
+    sample->SetINVID(QStringLiteral("P000010007S00012"));
+    loaded->INVID_ChangePRBINVID(QStringLiteral("P00002"), 17);
+    EXPECT_EQ(sample->INVID(), QStringLiteral("P000020017S00012"));
 }
 
 QUARVO_INSTANTIATE_DATABASES(GroundDescriptionDatabaseTest);
