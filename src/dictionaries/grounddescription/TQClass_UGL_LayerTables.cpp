@@ -52,6 +52,12 @@ void WritePropertyFields(const TQClass_UGL_GroundType* AType, const QString& APr
     }
 }
 
+// The tag of a layer record: the description as the persisted object it is, so that readers of the tag take it back
+// as a TQ_Quarvo.
+void* TagOf(const TQClass_UGL_Description* ADescription) {
+    return static_cast<TQ_Quarvo*>(const_cast<TQClass_UGL_Description*>(ADescription));
+}
+
 int StructureFieldIndex(const TQClass_TableStructure& AStructure, const QString& AName) {
     int index = -1;
     const TQClass_FieldDefs* fields = AStructure.GetFieldDefs();
@@ -117,7 +123,7 @@ void TQClass_UGL_LayerData::CreateQuarvoLayerTable(TQClass_Table& ALayerTable, c
         record->SetValue(layerCounter, QStringLiteral("0"));
         record->SetValueReal(depthTo, layer->Bottom(), 2, QLatin1Char('.'));
         const TQClass_UGL_Description* description = layer->UGL_Description();
-        record->QuarvoTag = const_cast<TQClass_UGL_Description*>(description);
+        record->QuarvoTag = TagOf(description);
         if (description && !description->IsInterbedded())
             WritePropertyFields(description->MainGroundType(), prefix, ALayerTable, *record);
         const TQClass_UGL_SubLayers* subLayers = layer->UGL_SubLayers();
@@ -131,7 +137,7 @@ void TQClass_UGL_LayerData::CreateQuarvoLayerTable(TQClass_Table& ALayerTable, c
             if (subLayer->BottomDefined())
                 subRecord->SetValueReal(depthTo, subLayer->Bottom(), 2, QLatin1Char('.'));
             const TQClass_UGL_Description* subDescription = subLayer->UGL_Description();
-            subRecord->QuarvoTag = const_cast<TQClass_UGL_Description*>(subDescription);
+            subRecord->QuarvoTag = TagOf(subDescription);
             if (subDescription) WritePropertyFields(subDescription->MainGroundType(), prefix, ALayerTable, *subRecord);
         }
     }

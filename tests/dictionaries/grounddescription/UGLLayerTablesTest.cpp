@@ -83,7 +83,7 @@ TEST_F(GroundDescriptionTablesTest, LayerTableRecordsAndPropertyFields) {
         EXPECT_EQ(record.GetValue(QStringLiteral("DEPTHTO")), QLatin1String(rows[i].To));
         EXPECT_EQ(record.GetValue(QStringLiteral("UGL_0007_0012")), QLatin1String(rows[i].Consistency));
         EXPECT_EQ(record.GetValue(QStringLiteral("GEOLDESC")), QString());
-        EXPECT_EQ(record.QuarvoTag, rows[i].Tag);
+        EXPECT_EQ(static_cast<TQ_Quarvo*>(record.QuarvoTag), rows[i].Tag);
     }
 
     // A sub-layer of an interbedded layer writes its values.
