@@ -204,6 +204,29 @@ TEST_P(GroundDescriptionDatabaseTest, TheObjectGeneratesItsTextsAndRenamesItsSam
     auto* back = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(
         loaded->TABLES_FindTableClassData(QStringLiteral("GDTAB"), GroundDescriptionClassID));
     ASSERT_NE(back, nullptr);
+    // The layer table of a description type for layer queries, and the ground units at depths.
+    auto layers = CreateRoot<TQClass_Table>();
+    loaded->SVQ_GroundDescriptionPrepareTable(QStringLiteral("GDTAB:$FIELD$"), *layers);
+    ASSERT_EQ(layers->RecordCount(), 3); // two main layers and the sub-layer of the first
+    EXPECT_EQ(layers->GetRecord(1)->GetValue(QStringLiteral("LAYERCNTR")), QStringLiteral("1"));
+    auto none = CreateRoot<TQClass_Table>();
+    loaded->SVQ_GroundDescriptionPrepareTable(QStringLiteral("GDTAB:$NONE$"), *none);
+    EXPECT_EQ(none->RecordCount(), 0);
+    back->UGL_Boreholes()->Borehole(0)->LayerData()->Layer(0)->SetGroundUnit(QStringLiteral("Q"));
+    back->UGL_Boreholes()->Borehole(0)->LayerData()->Layer(1)->SetGroundUnit(QStringLiteral("T"));
+    auto atDepths = CreateRoot<TQClass_Table>();
+    auto depths = CreateRoot<TQClass_Table>();
+    for (auto* table : {atDepths.get(), depths.get()})
+        for (const char* name : {"DEPTH", "X", "UNIT"})
+            table->TableStructure()->GetFieldDefs()->AddTextFieldDef(QLatin1String(name), 20, QLatin1String(name));
+    // the depths were converted into feet above: the layers end at 6.56 and 14.76
+    for (const char* depth : {"1.0", "10.0", "1.5"}) atDepths->AppendRecord()->SetValue(0, QLatin1String(depth));
+    loaded->LAYERS_AddGroundUnitData(*atDepths, *depths, QStringLiteral("$GDTAB.GROUNDUNIT$"));
+    EXPECT_EQ(atDepths->GetRecord(0)->GetValue(2), QStringLiteral("Q"));
+    EXPECT_EQ(atDepths->GetRecord(1)->GetValue(2), QStringLiteral("T"));
+    EXPECT_EQ(atDepths->GetRecord(2)->GetValue(2), QStringLiteral("Q"));
+    EXPECT_EQ(depths->RecordCount(), 2); // one range per ground unit, each once
+
     auto* sample = back->UGL_Boreholes()->Borehole(0)->Samples()->AddClassToCollection<TQClass_UGL_Sample>();
     sample->SetINVID(QStringLiteral("P000010007S00012"));
     loaded->INVID_ChangePRBINVID(QStringLiteral("P00002"), 17);
