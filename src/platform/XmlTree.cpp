@@ -131,9 +131,9 @@ void WriteElement(QXmlStreamWriter& W, const TXmlNode& Node) {
     W.writeEndElement();
 }
 
-void WriteTree(QXmlStreamWriter& W, const TXmlNode& Document) {
-    W.setAutoFormatting(true);
-    W.setAutoFormattingIndent(2);
+void WriteTree(QXmlStreamWriter& W, const TXmlNode& Document, bool AIndented = true) {
+    W.setAutoFormatting(AIndented);
+    if (AIndented) W.setAutoFormattingIndent(2);
     W.writeStartDocument();
     for (const auto& child : Document.Children()) WriteElement(W, *child);
     W.writeEndDocument();
@@ -145,16 +145,16 @@ void WriteTree(QXmlStreamWriter& W, const TXmlNode& Document) {
 
 } // namespace
 
-void TXmlDocument::SaveToDevice(QIODevice& S) const {
+void TXmlDocument::SaveToDevice(QIODevice& S, bool AIndented) const {
     QXmlStreamWriter writer(&S);
-    WriteTree(writer, FDocument);
+    WriteTree(writer, FDocument, AIndented);
 }
 
-QByteArray TXmlDocument::SaveToBytes() const {
+QByteArray TXmlDocument::SaveToBytes(bool AIndented) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    SaveToDevice(buffer);
+    SaveToDevice(buffer, AIndented);
     return bytes;
 }
 

@@ -7,7 +7,7 @@
 // entities it does not know are skipped. A malformed document raises Exception with the reader's message and its
 // position; so does a document nested deeper than MaxXmlDepth elements.
 //
-// Writing gives an indented document. Text that XML cannot carry (control characters) raises instead of being
+// Writing gives an indented document unless asked for one without any white space between the elements. Text that XML cannot carry (control characters) raises instead of being
 // dropped.
 #pragma once
 
@@ -80,9 +80,10 @@ public:
     void LoadFromBytes(const QByteArray& Bytes);
     void LoadFromString(const QString& Text);
 
-    // UTF-8 with the declaration <?xml version="1.0" encoding="UTF-8"?>.
-    void SaveToDevice(QIODevice& S) const;
-    QByteArray SaveToBytes() const;
+    // UTF-8 with the declaration <?xml version="1.0" encoding="UTF-8"?>; AIndented false writes no white space
+    // between the elements (documents handed to a transformation, where white space would be text).
+    void SaveToDevice(QIODevice& S, bool AIndented = true) const;
+    QByteArray SaveToBytes(bool AIndented = true) const;
     // As text, with the declaration <?xml version="1.0"?>.
     QString SaveToString() const;
 

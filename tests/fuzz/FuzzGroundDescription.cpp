@@ -1,11 +1,13 @@
 // The class data of a ground-description table as the site object stores it: the input is read as the binary class
-// stream and as class XML (with the fallback to the class XML of a single borehole). The program's own errors are
-// the answer to damage; anything else is a finding. What was read is walked the way the editor and the layer
+// stream and as class XML (with the fallback to the class XML of a single borehole), and as the style sheet that
+// turns a layer and a sub-layer into their texts. The program's own errors are the answer to damage; anything else
+// is a finding. What was read is walked the way the editor and the layer
 // tables walk it (names, depth texts, validity, unit conversion) and stores and reads back.
 #include "FuzzInit.h"
 
 #include "core/TQuarvoStream.h"
 #include "core/TTQ_ValidInfo.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "platform/Exceptions.h"
 #include "tables/TQClass_Table.h"
@@ -86,6 +88,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         DataOf(*NewTable()).LoadFromClassXMLString(DataOf(*xml).SaveToClassXMLString());
     } catch (const Exception&) {
     }
-    // The style sheets of the layer texts are read here as well once the texts are generated from them.
+    // The bytes as the style sheet of a layer with a sub-layer and of that sub-layer.
+    auto described = NewTable();
+    auto* borehole = DataOf(*described).UGL_Boreholes()->AddClassToCollection<TQClass_UGL_Borehole>();
+    auto* layer = borehole->LayerData()->UGL_Layers()->AddClassToCollection<TQClass_UGL_Layer>();
+    layer->SetBottom(2.5);
+    auto* subLayer = layer->UGL_SubLayers()->AddClassToCollection<TQClass_UGL_SubLayer>();
+    subLayer->SetTop(1.25);
+    auto sheet = CreateRoot<TQClass_UGL_Conf_TransStyleSheet>();
+    sheet->SetContent(QString::fromUtf8(bytes));
+    for (TQ_Quarvo* described : {static_cast<TQ_Quarvo*>(layer), static_cast<TQ_Quarvo*>(subLayer)}) {
+        try {
+            borehole->XSLGenerateDescription(described, sheet.get(), 0);
+        } catch (const Exception&) {
+        }
+    }
     return 0;
 }

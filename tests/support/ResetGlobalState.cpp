@@ -25,6 +25,7 @@
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "editors/objectdata/TDlgGetAusbau.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -173,6 +174,7 @@ void ResetGlobalState() {
     CurrentUILanguage = TResourceLanguage::gstr_english;
     DataInputLanguage = TResourceLanguage::gstr_automatic;
     DataPreviewTranslationType = 0;
+    UGL_AGSExportDescriptionType.clear();
     GlobalTranslationLanguage = 0;
     SearchCodeListMode = 0;
     SearchCodeFullText = true;

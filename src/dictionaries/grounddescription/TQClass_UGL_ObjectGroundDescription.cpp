@@ -15,7 +15,6 @@
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -193,36 +192,6 @@ void TQClass_UGL_GroundType::PrepareNeededProperties(quint16 NewGroundTypeID, bo
             present = values->Property(v) && values->Property(v)->PropertyGUID() == link->PropertyID();
         if (!present) values->AddClassToCollection<TQClass_UGL_Property>()->SetPropertyGUID(link->PropertyID());
     }
-}
-
-bool TQClass_UGL_GroundType::CheckProperties(TTQ_ValidInfo& ValidInfo) const {
-    QUARVO_LEAST_FORM("the layer table of a ground type and the dictionary check of its values");
-    // Until the ground type's layer table is built, the values are checked against the configured links alone: a
-    // required value of a property with a dictionary must not be empty. Values that are set are not checked.
-    const TQClass_UGL_Properties* values = UGL_Properties();
-    const bool inSubLayer = GetParentClass<TQClass_UGL_SubLayer>() != nullptr;
-    for (int i = 0; values && i < values->Count(); ++i) {
-        const TQClass_UGL_Property* value = values->Property(i);
-        const TQClass_UGL_Conf_Property* property = value ? value->UGL_Conf_Property() : nullptr;
-        if (!property || property->Dictionary().isEmpty() || !value->PropValue().isEmpty()) continue;
-        if (!(inSubLayer ? value->SubRequired() : value->MainRequired())) continue;
-        ValidInfo.Clear();
-        ValidInfo.InvalidClass = const_cast<TQClass_UGL_GroundType*>(this);
-        ValidInfo.InFieldDictionary = property->Dictionary();
-        ValidInfo.IsValid = false;
-        ValidInfo.ErrorMessage = Format(GetText(5878), {value->PropertyName()});
-        return false;
-    }
-    return true;
-}
-
-void TQClass_UGL_GroundType::CheckCalcDescription() {
-    QUARVO_LEAST_FORM("the generated layer descriptions");
-    // The description is only marked as due: it is generated again with the layer texts.
-    if (auto* subLayer = GetParentClass<TQClass_UGL_SubLayer>())
-        subLayer->MustCalcDescription = true;
-    else if (auto* layer = GetParentClass<TQClass_UGL_Layer>())
-        layer->MustCalcDescription = true;
 }
 
 void TQClass_UGL_GroundType::BuildGUIDS(bool AClear) {
@@ -799,35 +768,6 @@ void TQClass_UGL_Borehole::BuildGUIDS(bool AClear) {
         if (TQClass_UGL_Layer* layer = layerData->Layer(i)) layer->BuildGUIDS(AClear);
 }
 
-void TQClass_UGL_Borehole::GenerateDescriptionComplete(bool AOverwriteUser) {
-    QUARVO_LEAST_FORM("the generated layer descriptions");
-    // Until the texts are generated from the coded description, the layers that would be generated are marked as
-    // due; user-written texts stay as they are unless they may be overwritten.
-    auto mark = [AOverwriteUser](TQClass_UGL_Layer& ALayer) {
-        if (!ALayer.UserDefinedDescription() || AOverwriteUser) ALayer.MustCalcDescription = true;
-        const TQClass_UGL_SubLayers* subLayers = ALayer.UGL_SubLayers();
-        for (int s = 0; subLayers && s < subLayers->Count(); ++s)
-            if (TQClass_UGL_SubLayer* subLayer = subLayers->SubLayer(s);
-                subLayer && (!subLayer->UserDefinedDescription() || AOverwriteUser))
-                subLayer->MustCalcDescription = true;
-    };
-    const TQClass_UGL_LayerData* layerData = LayerData();
-    for (int i = 0; layerData && i < layerData->LayerCount(); ++i)
-        if (TQClass_UGL_Layer* layer = layerData->Layer(i)) mark(*layer);
-    const TQClass_UGL_Samples* samples = Samples();
-    for (int i = 0; samples && i < samples->Count(); ++i) {
-        const TQClass_UGL_Sample* sample = samples->Sample(i);
-        const TQClass_UGL_LayerData* sampleLayers = sample ? sample->LayerData() : nullptr;
-        for (int l = 0; sampleLayers && l < sampleLayers->LayerCount(); ++l)
-            if (TQClass_UGL_Layer* layer = sampleLayers->Layer(l)) mark(*layer);
-    }
-}
-
-void TQClass_UGL_Borehole::UGL_PrepareSamples() {
-    QUARVO_LEAST_FORM("the samples of a ground description in step with the sample table");
-    // The samples stay as they were stored until they follow the object's sample table.
-}
-
 void TQClass_UGL_Boreholes::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_UGL_Borehole::Class());
@@ -984,11 +924,6 @@ void TQClass_UGL_ObjectGroundDescription::InitProperties() {
 
 void TQClass_UGL_ObjectGroundDescription::QObjectClassData_AfterLoad() {
     if (TQClass_UGL_Boreholes* boreholes = UGL_Boreholes()) boreholes->UGL_PrepareSamples();
-}
-
-void TQClass_UGL_ObjectGroundDescription::QObjectClassData_PrepareForGraphic(TQ_Quarvo*, const QString&) {
-    QUARVO_LEAST_FORM("the sample logs and layer fields of a ground description for graphics");
-    // Nothing is added to the object's structures until the sample logs are prepared for graphics.
 }
 
 void TQClass_UGL_ObjectGroundDescription::LoadFromClassXMLStream(QIODevice& S) {

@@ -14,10 +14,10 @@
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "platform/ScopedValue.h"
@@ -262,14 +262,23 @@ void TQClass_DBData_Object::OBJECT_ConvertSndToBlob(TQClass_Database& ADatabase,
 
 void TQClass_DBData_Object::OBJECT_CalculateGeolDesc(TQClass_Database& ADatabase, const QString& AProjectID,
                                                      int AObjectID, bool AOverwriteUser) {
-    Q_UNUSED(AOverwriteUser);
     auto object = TQClass_QuarvoObject::Database_Create(&ADatabase);
     OBJECT_LoadData(ADatabase, *object, AProjectID, AObjectID);
-    QUARVO_LEAST_FORM("the text generation of the ground-description standards");
-    // the borehole descriptions (class 539) and object ground descriptions (class 1270) generate their texts with
-    // the ground-description standards; an object without them has nothing to recalculate
-    if (object->TABLES_FindTableClassData(539) || object->TABLES_FindTableClassData(1270))
-        throw EQuarvoError::CreateStr(QStringLiteral("IERR:ground descriptions cannot be generated yet"));
+    // a borehole description of the layer data, else the object ground description with all its boreholes
+    QString descriptor;
+    if (auto* borehole = dynamic_cast<TQClass_UGL_Borehole*>(object->TABLES_FindTableClassData(539, descriptor))) {
+        borehole->GenerateDescriptionComplete(AOverwriteUser);
+    } else if (auto* description = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(
+                   object->TABLES_FindTableClassData(GroundDescriptionClassID, descriptor));
+               description && description->UGL_Boreholes()) {
+        description->UGL_Boreholes()->GenerateDescriptionComplete(AOverwriteUser);
+    } else {
+        return; // nothing to recalculate
+    }
+    if (TQClass_Table* table = object->TABLES_FindTable(descriptor); table && table->TableData())
+        table->TableData()->WasUpdateC = true;
+    const ScopedValue silent(ProgressWindowEnabled, false);
+    OBJECT_SaveData(ADatabase, *object, EditSaveOptions);
 }
 
 QString TQClass_DBData_Object::OBJECT_ReadSEP3LayerVersions(TQClass_Database& ADatabase, const QString& AProjectID,

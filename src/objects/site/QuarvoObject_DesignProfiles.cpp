@@ -7,6 +7,7 @@
 #include "core/TQClass_QuarvoTree.h"
 #include "definitions/TQClass_DataSequenceTypes.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "objects/site/QuarvoDataSequenceFields.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
@@ -58,8 +59,8 @@ void MoveValue(TQClass_Record* ARecord, int AColumn) {
     ARecord->SetValue(FirstValueColumn, QString());
 }
 
-// The depth points of the design profile: 0, then the depth-to of every main layer of the layer table; none for a
-// table of class data (its layers are those of a ground description, which is not read here).
+// The depth points of the design profile: 0, then the depth-to of every main layer of the layer table; a table of
+// class data gives the bottoms of the main layers of its ground description (none for other class data).
 std::vector<double> LayerPoints(const TQClass_QuarvoObject& AObject) {
     std::vector<double> points;
     const QString descriptor = AObject.LAYERS_AutoFindTable();
@@ -68,7 +69,16 @@ std::vector<double> LayerPoints(const TQClass_QuarvoObject& AObject) {
     if (!structure) {
         if (const TQClass_Table* table = AObject.TABLES_FindTable(descriptor)) structure = table->TableStructure();
     }
-    if (!structure || structure->GetDescription()->IsClassData()) return points;
+    if (!structure) return points;
+    if (structure->GetDescription()->IsClassData()) {
+        const auto* borehole = dynamic_cast<const TQClass_UGL_Borehole*>(AObject.TABLES_FindLayerDataClass(descriptor));
+        const TQClass_UGL_LayerData* layers = borehole ? borehole->LayerData() : nullptr;
+        if (!layers) return points;
+        points.push_back(0);
+        for (int i = 0; i < layers->LayerCount(); ++i)
+            if (const TQClass_UGL_Layer* layer = layers->Layer(i)) points.push_back(layer->Bottom());
+        return points;
+    }
     const int depthTo = structure->GetDepthToFldNr();
     points.push_back(0);
     const int count = AObject.TABLES_GetTypeDependedRecordCount(descriptor, -1);

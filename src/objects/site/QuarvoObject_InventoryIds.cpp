@@ -4,7 +4,7 @@
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoStringLists.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
-#include "platform/LeastForm.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "platform/StringList.h"
 #include "tables/QuarvoRecordConditions.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -110,10 +110,12 @@ void TQClass_QuarvoObject::INVID_ChangeASBINVID(const QString& ANewPRJID, int AN
 }
 
 void TQClass_QuarvoObject::INVID_ChangePRBINVID(const QString& ANewPRJID, int ANewLOCID) {
-    QUARVO_LEAST_FORM("the ground descriptions of the configurable standard (class 1270)");
-    // The ground descriptions of the configurable standard (class 1270) keep sample ids of their own; no such class
-    // data exists here yet, so the samples' table is all there is to rewrite.
     INVID_ChangeTableINVID(SampleType, ANewPRJID, QString(), ANewLOCID);
+    // The samples of a ground description keep the sample ids of their own.
+    if (auto* description = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(
+            TABLES_FindTableClassData(GroundDescriptionClassID));
+        description && description->UGL_Boreholes())
+        description->UGL_Boreholes()->ChangeSamplesINVID(ANewPRJID, ANewLOCID);
 }
 
 void TQClass_QuarvoObject::INVID_ChangeINVID(const QString& ANewPRJID, int ANewLOCID) {

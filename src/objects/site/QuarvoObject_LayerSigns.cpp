@@ -14,6 +14,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
@@ -421,9 +422,9 @@ QString TQClass_QuarvoObject::LAYERS_CalcVUKETextDS(const TQClass_Record* ARecor
 QString TQClass_QuarvoObject::LAYERS_GetDefaultMacro(const QString& ATableDescriptor,
                                                      const QString& ADataSourceDescriptor, int TranslateLanguage,
                                                      TWB_WhatText WhatText) const {
-    // A ground description as data source would answer with its own template; ground descriptions are not read
-    // here, so every data source is taken as the table itself.
-    (void)ADataSourceDescriptor;
+    // A ground description as data source answers with its own full-text macro.
+    if (const auto* borehole = dynamic_cast<const TQClass_UGL_Borehole*>(TABLES_FindLayerDataClass(ADataSourceDescriptor)))
+        return borehole->GetDefaultMacro(TranslateLanguage);
     const TQClass_TableStructure* structure = TABLES_FindDataStructure(ATableDescriptor);
     const TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions();
     const TQClass_ObjectTypeVars* vars = definitions ? definitions->FindObjectTypeVars(ObjectDescriptor()) : nullptr;

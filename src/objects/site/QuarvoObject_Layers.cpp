@@ -314,6 +314,34 @@ bool TQClass_QuarvoObject::LAYERS_CheckLastDepth(const QString& ATableDescriptor
     return !(GENDATA_GetEndDepth() > maximum);
 }
 
+void TQClass_QuarvoObject::LAYERS_AddGroundUnitData(TQClass_Table& ADataTable, TQClass_Table& ADepthTable,
+                                                    const QString& GroundUnitField) const {
+    QString descriptor = GroundUnitField;
+    if (descriptor.startsWith(QLatin1Char('$'))) descriptor.remove(0, 1);
+    descriptor = descriptor.left(descriptor.indexOf(QLatin1Char('.')) < 0 ? descriptor.size()
+                                                                          : descriptor.indexOf(QLatin1Char('.')));
+    const auto* borehole = dynamic_cast<const TQClass_UGL_Borehole*>(TABLES_FindLayerDataClass(descriptor));
+    const TQClass_UGL_LayerData* layers = borehole ? borehole->LayerData() : nullptr;
+    if (!layers) return;
+    QStringList seen;
+    for (int i = 0; i < ADataTable.RecordCount(); ++i) {
+        TQClass_Record* record = ADataTable.GetRecord(i);
+        const TQClass_UGL_Layer* layer = layers->FindMainLayerByDepth(record->GetValueReal(0));
+        if (!layer) continue;
+        const QString unit = layer->GroundUnit();
+        record->SetValue(2, unit);
+        if (seen.contains(unit)) continue;
+        seen << unit;
+        layers->FindAllLayerByGroundUnitName(unit, ADepthTable);
+    }
+}
+
+void TQClass_QuarvoObject::SVQ_GroundDescriptionPrepareTable(const QString& ADataSource,
+                                                             TQClass_Table& ALayerTable) const {
+    const auto* borehole = dynamic_cast<const TQClass_UGL_Borehole*>(TABLES_FindLayerDataClass(ADataSource));
+    if (borehole && borehole->LayerData()) borehole->LayerData()->CreateQuarvoLayerTable(ALayerTable, ADataSource, false);
+}
+
 void TQClass_QuarvoObject::LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const {
     const auto* description =
         dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(TABLES_FindTableClassData(GroundDescriptionClassID));

@@ -1013,6 +1013,13 @@ public:
     // The top of the first and the bottom of the last layer of the first borehole of the object's ground
     // description; both unchanged without such a layer.
     void LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const;
+    // GroundUnitField "$descriptor.field$" names the ground description: every record of ADataTable gets in field 2
+    // the ground unit of the main layer at its depth (field 0); the first record of each ground unit appends the
+    // depth ranges of all layers of that unit to ADepthTable.
+    void LAYERS_AddGroundUnitData(TQClass_Table& ADataTable, TQClass_Table& ADepthTable,
+                                  const QString& GroundUnitField) const;
+    // The layer table of the ground description of ADataSource, when it is a borehole; else nothing.
+    void SVQ_GroundDescriptionPrepareTable(const QString& ADataSource, TQClass_Table& ALayerTable) const;
     // Any selector of the pre-selection is a depth selector; false without one.
     bool LAYERS_HasDepthSelection(const TQClass_PreSelection* APreSelection) const;
     // Every depth selector holds for the layer at ABottomDepth; true without a pre-selection.

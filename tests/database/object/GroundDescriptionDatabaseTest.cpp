@@ -55,6 +55,11 @@ protected:
         TQClass_UGL_Conf_Standard* din = AddStandard(*conf, 2, "DIN", 1);
         AddDescriptionType(*din, "Field", "$FIELD$");
         AddDescriptionType(*din, "Laboratory", "$LAB$");
+        din->UGL_Conf_TransStyleSheets()->MainLayerXSL()->SetContent(QStringLiteral(
+            R"x(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"><xsl:output method="text"/>)x"
+            R"x(<xsl:template match="/">to <xsl:value-of select="MAINLAYER/@To"/></xsl:template></xsl:stylesheet>)x"));
+        din->UGL_Conf_TransStyleSheets()->SubLayerXSL()->SetContent(
+            din->UGL_Conf_TransStyleSheets()->MainLayerXSL()->Content());
         QFile file(Folder.filePath(QStringLiteral("GDTAB.UGL")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(StoredBytes(*conf));
@@ -163,6 +168,69 @@ TEST_P(GroundDescriptionDatabaseTest, ALoadInAUnitSystemConvertsTheStoredDepthsO
     EXPECT_NEAR(sand->UGL_SubLayers()->SubLayer(0)->Top(), 1.5 / 0.3048, 1e-9);
     loaded->UNITSYSTEM_ConvertValues(QStringLiteral("{US}"));
     EXPECT_NEAR(sand->Bottom(), 2.0 / 0.3048, 1e-9);
+}
+
+TEST_P(GroundDescriptionDatabaseTest, TheObjectGeneratesItsTextsAndRenamesItsSamples) {
+    auto object = NewSiteObject();
+    TQClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GDTAB"));
+    auto* data = static_cast<TQClass_UGL_ObjectGroundDescription*>(table->TableClassData());
+    Fill(*data);
+    data->UGL_Boreholes()->Borehole(0)->LayerData()->Layer(1)->SetUserDefinedDescription(true);
+    table->TableData()->WasUpdateC = true;
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    ASSERT_FALSE(Database->LastSaveObjectFailed());
+
+    auto texts = [this] {
+        auto loaded = LoadFresh();
+        const auto* back = dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(
+            loaded->TABLES_FindTableClassData(QStringLiteral("GDTAB"), GroundDescriptionClassID));
+        QStringList list;
+        for (int b = 0; back && b < back->UGL_Boreholes()->Count(); ++b)
+            for (int l = 0; l < back->UGL_Boreholes()->Borehole(b)->LayerData()->LayerCount(); ++l)
+                list << back->UGL_Boreholes()->Borehole(b)->LayerData()->Layer(l)->Description();
+        return list;
+    };
+    Saver->OBJECT_CalculateGeolDesc(*Database, Project, ObjectID, false);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("to 2.00"), QString(), QStringLiteral("to 3.00")}));
+    Saver->OBJECT_CalculateGeolDesc(*Database, Project, ObjectID, true);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("to 2.00"), QStringLiteral("to 4.50"), QStringLiteral("to 3.00")}));
+
+    // The text macro of a description type, the layer names and the unit conversion work on the ground description.
+    auto loaded = LoadFresh();
+    EXPECT_EQ(loaded->LAYERS_GetDefaultMacro(QStringLiteral("GDTAB"), QStringLiteral("GDTAB:$LAB$"), 0,
+                                             TWB_WhatText::Klartext),
+              QStringLiteral(u"$GEOLDESC$\\§\\$GEOLDESC$§"));
+    loaded->UNITSYSTEM_ConvertValues(QStringLiteral("{US}"));
+    auto* back = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(
+        loaded->TABLES_FindTableClassData(QStringLiteral("GDTAB"), GroundDescriptionClassID));
+    ASSERT_NE(back, nullptr);
+    // The layer table of a description type for layer queries, and the ground units at depths.
+    auto layers = CreateRoot<TQClass_Table>();
+    loaded->SVQ_GroundDescriptionPrepareTable(QStringLiteral("GDTAB:$FIELD$"), *layers);
+    ASSERT_EQ(layers->RecordCount(), 3); // two main layers and the sub-layer of the first
+    EXPECT_EQ(layers->GetRecord(1)->GetValue(QStringLiteral("LAYERCNTR")), QStringLiteral("1"));
+    auto none = CreateRoot<TQClass_Table>();
+    loaded->SVQ_GroundDescriptionPrepareTable(QStringLiteral("GDTAB:$NONE$"), *none);
+    EXPECT_EQ(none->RecordCount(), 0);
+    back->UGL_Boreholes()->Borehole(0)->LayerData()->Layer(0)->SetGroundUnit(QStringLiteral("Q"));
+    back->UGL_Boreholes()->Borehole(0)->LayerData()->Layer(1)->SetGroundUnit(QStringLiteral("T"));
+    auto atDepths = CreateRoot<TQClass_Table>();
+    auto depths = CreateRoot<TQClass_Table>();
+    for (auto* table : {atDepths.get(), depths.get()})
+        for (const char* name : {"DEPTH", "X", "UNIT"})
+            table->TableStructure()->GetFieldDefs()->AddTextFieldDef(QLatin1String(name), 20, QLatin1String(name));
+    // the depths were converted into feet above: the layers end at 6.56 and 14.76
+    for (const char* depth : {"1.0", "10.0", "1.5"}) atDepths->AppendRecord()->SetValue(0, QLatin1String(depth));
+    loaded->LAYERS_AddGroundUnitData(*atDepths, *depths, QStringLiteral("$GDTAB.GROUNDUNIT$"));
+    EXPECT_EQ(atDepths->GetRecord(0)->GetValue(2), QStringLiteral("Q"));
+    EXPECT_EQ(atDepths->GetRecord(1)->GetValue(2), QStringLiteral("T"));
+    EXPECT_EQ(atDepths->GetRecord(2)->GetValue(2), QStringLiteral("Q"));
+    EXPECT_EQ(depths->RecordCount(), 2); // one range per ground unit, each once
+
+    auto* sample = back->UGL_Boreholes()->Borehole(0)->Samples()->AddClassToCollection<TQClass_UGL_Sample>();
+    sample->SetINVID(QStringLiteral("P000010007S00012"));
+    loaded->INVID_ChangePRBINVID(QStringLiteral("P00002"), 17);
+    EXPECT_EQ(sample->INVID(), QStringLiteral("P000020017S00012"));
 }
 
 QUARVO_INSTANTIATE_DATABASES(GroundDescriptionDatabaseTest);

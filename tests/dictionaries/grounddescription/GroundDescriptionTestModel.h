@@ -1,7 +1,8 @@
 // A ground description held as class data of a table "GDTAB" whose configuration is loaded from the test's system
 // library: standard 2 "DIN" with three description types ($FIELD$, $LAB$, $FINAL$), an interbedded dictionary and
 // the ground types 1 "Soil" (properties 7 required, 8) and 2 "Rock" (properties 8, 9); standard 5 "EC7" without
-// description types. The table's own structure has "DEPTHTO" (metres, shown in feet in "{US}") and "SMPLENGTH".
+// description types. DIN's default style sheets write "to " + the bottom for a layer and "remark" for a sub-layer.
+// The table's own structure has "DEPTHTO" (metres, shown in feet in "{US}") and "SMPLENGTH".
 #pragma once
 
 #include "definitions/QuarvoSystemLibrary.h"
@@ -13,6 +14,7 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_ParameterViews.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
@@ -49,6 +51,14 @@ inline std::unique_ptr<TQClass_UGL_Conf> MakeModelConfiguration() {
     AddDescriptionType(*din, "Field", "$FIELD$");
     AddDescriptionType(*din, "Laboratory", "$LAB$");
     AddDescriptionType(*din, "Final", "$FINAL$");
+    auto textSheet = [](const char* ATemplate) {
+        return QStringLiteral(R"x(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">)x"
+                              R"x(<xsl:output method="text"/><xsl:template match="/">%1</xsl:template></xsl:stylesheet>)x")
+            .arg(QLatin1String(ATemplate));
+    };
+    din->UGL_Conf_TransStyleSheets()->MainLayerXSL()->SetContent(
+        textSheet(R"x(to <xsl:value-of select="MAINLAYER/@To"/>)x"));
+    din->UGL_Conf_TransStyleSheets()->SubLayerXSL()->SetContent(textSheet("remark"));
     AddStandard(*conf, 5, "EC7", 5);
     return conf;
 }
@@ -57,6 +67,7 @@ class GroundDescriptionModelTest : public EmptyDictionaryLibraryTest {
 protected:
     void SetUp() override {
         EmptyDictionaryLibraryTest::SetUp();
+        CreateSystemStructures();
         SystemLibraryHooks().Run(TSystemLibraryHook::slh_CreateUGLConfigs);
         QFile file(Folder + QStringLiteral("GDTAB.UGL"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -67,6 +78,11 @@ protected:
         InstallMetreFootUnits();
         Table = NewTable();
         GD = static_cast<TQClass_UGL_ObjectGroundDescription*>(Table->TableClassData());
+    }
+
+    void TearDown() override {
+        FreeSystemStructures();
+        EmptyDictionaryLibraryTest::TearDown();
     }
 
     static std::unique_ptr<TQClass_Table> NewTable(bool AWithDepthFields = true) {

@@ -236,6 +236,7 @@ TEST_F(GroundDescriptionTest, ADuplicateIsRefusedWithoutTheDialogAndTakesThePick
     copy->AfterUserDuplicateCollectionItem(source);
     EXPECT_EQ(copy->DescriptionTypeMacro(), QStringLiteral("$FINAL$"));
     EXPECT_NE(copy->LayerData()->Layer(0)->UGL_LayerGUID(), source->LayerData()->Layer(0)->UGL_LayerGUID());
+    EXPECT_EQ(copy->LayerData()->Layer(0)->Description(), QStringLiteral("to 1.00")); // generated for the copy
 
     // a borehole without standard is not duplicated
     TQClass_UGL_Borehole* lost = AddBorehole("$NONE$");
