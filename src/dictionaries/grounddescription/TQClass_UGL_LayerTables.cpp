@@ -15,8 +15,9 @@
 #include "dictionaries/grounddescription/IUGLGroundDescriptionObject.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/QuarvoRecordConditions.h"
 #include "tables/TQClass_FieldDef.h"
@@ -148,10 +149,18 @@ void TQClass_UGL_LayerData::AGSLegendClassification() {
     const auto* borehole = GetParentClass<TQClass_UGL_Borehole>();
     if (!borehole || !borehole->GroundDescriptionObject()) return;
     const QString file = SystemLibraryFolder() + QStringLiteral("AGSLEGEND") + QStringLiteral(".QLQ");
-    if (!QFileInfo::exists(file)) return;
-    QUARVO_LEAST_FORM("the AGS legend classes found by the layer-query engine");
-    // The layer-query engine is not part of this build: the classification ends here, as a failing query would,
-    // and the descriptions keep no classes.
+    if (!QFileInfo::exists(file) || !QuarvoLayerQueries) return;
+    // The classification never raises: a query that fails to load or run leaves the descriptions without classes.
+    try {
+        TQClass_SVQ_LayerQuery* query = QuarvoLayerQueries->LoadLayerQuery(file, false);
+        if (!query) return;
+        auto table = CreateRoot<TQClass_Table>();
+        CreateQuarvoLayerTable(*table, QString(), true);
+        query->SVQMain_InitLayerQueryExecute(borehole->GroundDescriptionObject()->SVQ_GetLayerQueryInfo(table->TableDescriptor()));
+        query->SVQMain_CalcClassificationSign(TSVQ_Operation::qlqo_class, *table, 0, 0, true, 1, nullptr, nullptr,
+                                              nullptr);
+    } catch (...) {
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

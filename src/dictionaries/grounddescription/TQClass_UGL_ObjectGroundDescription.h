@@ -13,6 +13,7 @@
 
 #include "core/TQ_Quarvo.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Property.h"
+#include "queries/layerqueries/SV_QLQResults.h"
 
 #include <QByteArray>
 #include <QString>
@@ -144,7 +145,7 @@ public:
 };
 
 // Class 556: 1 InterbeddedCode ("no"), 2 UGL_GroundTypes.
-class TQClass_UGL_Description : public TQ_Quarvo {
+class TQClass_UGL_Description : public TQ_Quarvo, public ISVQ_LayerQueryResultTarget {
     QUARVO_CLASS(TQClass_UGL_Description, TQ_Quarvo)
 public:
     void InitProperties() override;
@@ -166,9 +167,10 @@ public:
     void UGLXML(TXmlNode* ParentNode, quint8 TranslateTRC);
     // The AGS legend number: QLQ_RESULT before its first "."; empty without ".".
     QString AGSLegendNumber() const;
-    void SetQLQ_ID(const QString& Value) { QLQ_ID = Value; }
-    void SetQLQ_NAME(const QString& Value) { QLQ_NAME = Value; }
-    void SetQLQ_RESULT(const QString& Value) { QLQ_RESULT = Value; }
+    // The classes a layer query found for this description's layer record (the record's tag).
+    void SetQLQ_ID(const QString& Value) override { QLQ_ID = Value; }
+    void SetQLQ_NAME(const QString& Value) override { QLQ_NAME = Value; }
+    void SetQLQ_RESULT(const QString& Value) override { QLQ_RESULT = Value; }
 
     // Classification results of the layer-query engine; not stored.
     QString QLQ_ID;
