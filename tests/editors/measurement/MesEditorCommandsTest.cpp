@@ -21,6 +21,7 @@
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_TableData.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
 
@@ -102,6 +103,13 @@ protected:
     static void Key(TMES_Editor& AEditor, int AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier) {
         QTest::keyClick(AEditor.EditGrid()->QuarvoRootLevelView()->MainView(), Qt::Key(AKey), AModifiers);
         QCoreApplication::processEvents();
+        // A key that rebuilds the grid's view takes the view away before the modifiers are released, and the
+        // program would go on believing them held (a later test's selection then toggles): release them on the grid.
+        if (QGuiApplication::keyboardModifiers() != Qt::NoModifier) {
+            for (const Qt::Key Modifier : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt})
+                QTest::keyRelease(AEditor.EditGrid(), Modifier);
+            QCoreApplication::processEvents();
+        }
     }
 };
 
