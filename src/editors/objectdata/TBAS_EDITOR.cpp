@@ -143,7 +143,6 @@ TObjectEditorType KindOfTag(int ATag) {
 // grid, and the kinds whose views are built. Every other tool stays disabled, whatever its state asks, so that no
 // button looks ready and does nothing.
 bool EditorToolCommandBuilt(int ATag) {
-    QUARVO_LEAST_FORM("the style-sheet choice");
     switch (ATag) {
     case 102: // edit mode
     case 103: // save
@@ -178,6 +177,7 @@ bool EditorToolCommandBuilt(int ATag) {
     case 143: // layer-query preview
     case 144: // short cuts
     case 193: // coordinates
+    case 181: // layer-description style
     case 116: // layer or 1:n table
     case 179: // field layers into the laboratory layers
     case 117: // input mask

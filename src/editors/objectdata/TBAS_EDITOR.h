@@ -68,6 +68,7 @@ class TQuarvoPreviewSplitter;
 class TQuarvoToolbar;
 class TQuarvoToolButton;
 class TQClass_UGL_Conf_Standard;
+class TQClass_UGL_Borehole;
 class TUGLConfigs;
 
 enum class TValidQOMClass : quint8 { validgc_NoValidClass, validgc_SingleObject, validgc_ObjectQuery };
@@ -168,6 +169,9 @@ struct TEditorToolState {
     bool QueryNode = false;
     // The object's EPSG code names a coordinate system that PROJ knows.
     bool KnownEPSG = false;
+    // The class editor shows a ground description whose borehole's configuration offers no description types, so
+    // its layer-description style can be chosen.
+    bool StyleSheetChoice = false;
 };
 
 // The enabling of the tool of the tag in that state; every unknown tag (TBtn_ASBFi among them) is disabled.
@@ -346,6 +350,10 @@ public:
     static TObjectEditorType KindOfEditorTag(int ATag);
     // The layer view: 2 class data, 1 "ASFKERN" (without case), 0 the layer mask.
     int LayerViewKind() const;
+    // The ground-description borehole that the class editor's selected object is or lies in; none without one.
+    TQClass_UGL_Borehole* ClassEditorBorehole() const;
+    // Kind Layer_Editor on a ground description whose borehole's configuration has no description types.
+    bool StyleSheetChoiceOffered() const;
     // The view settings name of an object grid on the table: saved views follow the table type for 6, 19, 23 and 11.
     QString GridViewSettingsName(const TQClass_Table& ATable) const;
     void ReloadNode();

@@ -12,6 +12,7 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/objectdata/IQuarvoDocumentManagerCall.h"
 #include "editors/objectdata/TDLGSVQ.h"
@@ -318,9 +319,12 @@ bool SelectGroundDescriptionStyle(TUGLConfigs& AConfigs, const QString& AUGLDesc
 }
 
 void TBAS_EDITOR::Action_SelectStyleSheet() {
-    // The style is chosen for the borehole whose ground description the class editor shows; those ground
-    // descriptions are not shown there yet, so the button stays hidden and the command has nothing to work on.
-    QUARVO_LEAST_FORM("the ground description of a borehole in the class editor");
+    // The style belongs to the standard of the layer data of the borehole the class editor's selection lies in.
+    const TQClass_UGL_Borehole* Borehole = ClassEditorBorehole();
+    if (!Borehole || !QuarvoUGLConfigs || !Borehole->LayerData()) return;
+    const TQClass_UGL_Conf_Standard* Standard = Borehole->LayerData()->UGL_Conf_Standard();
+    if (!Standard) return;
+    SelectGroundDescriptionStyle(*QuarvoUGLConfigs, Borehole->UGL_Config_Descriptor(), *Standard);
 }
 
 QString TBAS_EDITOR::ShortCutText() const {

@@ -14,6 +14,8 @@
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "editors/objectdata/IQuarvoGeometrieEditorPanel.h"
 #include "editors/objectdata/QuarvoLayerPreview.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
@@ -35,6 +37,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
@@ -126,6 +129,20 @@ int TBAS_EDITOR::LayerViewKind() const {
     const QString Table = QuarvoInputMaskRegistration ? QuarvoInputMaskRegistration->LastUsedLayerTable : QString();
     if (FQuarvoObject && !Table.isEmpty() && FQuarvoObject->TABLES_TableIsClassData(Table)) return 2;
     return SameText(Table, "ASFKERN") ? 1 : 0;
+}
+
+TQClass_UGL_Borehole* TBAS_EDITOR::ClassEditorBorehole() const {
+    if (!FClassEditor || !FClassEditor->FrameHandler()) return nullptr;
+    for (TQ_Quarvo* Item = FClassEditor->FrameHandler()->FrameSelectedClass(); Item; Item = Item->ParentQuarvo)
+        if (auto* Borehole = dynamic_cast<TQClass_UGL_Borehole*>(Item)) return Borehole;
+    return nullptr;
+}
+
+bool TBAS_EDITOR::StyleSheetChoiceOffered() const {
+    if (ReadyEditorType() != TObjectEditorType::Layer_Editor || LayerViewKind() != 2) return false;
+    const TQClass_UGL_Borehole* Borehole = ClassEditorBorehole();
+    const TQClass_UGL_Conf* Conf = Borehole ? Borehole->UGL_Config() : nullptr;
+    return Conf && !Conf->HasDescriptionTypes();
 }
 
 bool TBAS_EDITOR::LayerTitleDataShown() const {
@@ -461,10 +478,24 @@ void TBAS_EDITOR::CreateClassEditor(const QString& ATableDescriptor) {
     const bool ReadOnly = !FInEditMode || FInvalidOstrelConfigFile || FInvalidUGLConfigFile;
     FClassEditor->PrepareEditOptions(ReadOnly ? TPropertyEditOptions{TPropertyEditOption::tprop_ShowDisabled}
                                               : TPropertyEditOptions{});
-    if (TQ_Quarvo* Property = Table->TableClassData()) FClassEditor->InitClassConnection(Property);
+    TQ_Quarvo* Property = Table->TableClassData();
+    // A ground description is edited through its boreholes, with their samples ready and depths in the current
+    // unit system.
+    auto* GroundDescription = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(Property);
+    if (GroundDescription) {
+        TQClass_UGL_Boreholes* Boreholes = GroundDescription->UGL_Boreholes();
+        Boreholes->UGL_PrepareSamples();
+        Boreholes->BaseEdit_SetUnitSystem(CurrentUnitSystem);
+        Property = Boreholes;
+    }
+    if (Property) {
+        FClassEditor->InitClassConnection(Property);
+        Property->AfterInitEditor();
+    }
     FClassEditor->SetPropertyPanelWidth(340);
     FClassEditor->show();
     FScrollWinComponentBorder->show();
+    if (GroundDescription) FLayerPreviewGrid->InitializeGraphic(FQuarvoObject.get(), ATableDescriptor);
     if (FInvalidOstrelConfigFile) MsgDlg(GetText(4356), GetText(2138), TMsgDlgType::mtInformation);
     if (FInvalidUGLConfigFile) MsgDlg(GetText(5645), GetText(2138), TMsgDlgType::mtInformation);
 }
@@ -675,8 +706,7 @@ void TBAS_EDITOR::ShowToolButtons() {
                                 LayerQueryTable.compare(LayerTable, Qt::CaseInsensitive) == 0);
     ToolButton(189)->setVisible(Ready == TObjectEditorType::GenData_Editor);
     ToolButton(179)->setVisible(Ready == TObjectEditorType::Layer_Editor && SameText(LayerTable, "IBBOLAB"));
-    // Only for the ground description of a borehole in the class editor, which it does not show yet.
-    ToolButton(181)->setVisible(false);
+    ToolButton(181)->setVisible(StyleSheetChoiceOffered());
 }
 
 bool EditorToolEnabled(int ATag, const TEditorToolState& S) {
@@ -789,6 +819,8 @@ bool EditorToolEnabled(int ATag, const TEditorToolState& S) {
         return Grid;
     case 192:
         return S.QueryNode;
+    case 181:
+        return SingleEditing && S.StyleSheetChoice;
     case 193:
         return SingleEditing && S.Writable && S.KnownEPSG;
     case 244:
@@ -868,6 +900,7 @@ TEditorToolState TBAS_EDITOR::ToolState() const {
     S.GeometryPanel = Structure && Structure->IsGeometryPanelViable() && GeometrieEditorPanelFactory;
     S.QueryNode = FValidQOMClass == TValidQOMClass::validgc_ObjectQuery;
     S.KnownEPSG = FQuarvoObject && FInEditMode && KnownCoordinateSystem(FQuarvoObject->GENDATA_GetEPSG());
+    S.StyleSheetChoice = StyleSheetChoiceOffered();
     return S;
 }
 
@@ -880,6 +913,8 @@ void TBAS_EDITOR::SetControlStatus() {
     for (auto It = FToolButtons.begin(); It != FToolButtons.end(); ++It)
         It.value()->setEnabled(EditorToolCommandBuilt(It.key()) && EditorToolEnabled(It.key(), State));
     ToolButton(146)->setEnabled(true);
+    // the style choice follows the class editor's selection, so its visibility is refreshed with the status
+    ToolButton(181)->setVisible(State.StyleSheetChoice);
     ToolButton(165)->setEnabled(ReadyEditorType() == TObjectEditorType::Well_Editor && FWell_DetailEditorType == 6 &&
                                 FWell_FilterEnabled);
     if (TQuarvoToolButton* Jump = ToolButton(188)) {

@@ -1,0 +1,130 @@
+// The ground description of a borehole in the layer view: the class editor edits the boreholes of the table's class
+// data, and the layer-description style is offered for a borehole whose configuration has no description types.
+#include "editors/EditorTestSupport.h"
+
+#include "definitions/DefinitionsTestSupport.h"
+#include "definitions/TQClass_InputMaskRegistration.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
+#include "dictionaries/grounddescription/TUGLConfigs.h"
+#include "core/TQClass_StringList.h"
+#include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/ScopedValue.h"
+#include "shell/QuarvoSelectDialogs.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+// QVBORE gets the ground-description table "GDTAB" (type 2, class data) whose configuration has standard 7 with
+// one extra style "SHORTDESC"; the editor opens borehole 1 with one ground-description borehole of standard 7.
+class GroundDescriptionViewTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        TQClass_TableStructure* Structure = Database().ObjectTypeDefinitions()->AddStructure_PrepareForGraphic(
+            QStringLiteral("QVBORE"), QStringLiteral("GDTAB"), QStringLiteral("GDTAB"), 2, 0, 1u << 10);
+        ASSERT_NE(Structure, nullptr);
+        if (Structure->GetFieldDefs()->Count() < 3) {
+            Structure->GetFieldDefs()->Clear();
+            Structure->GetFieldDefs()->AddCollectionClassItems(
+                GetSystemStructure(QStringLiteral("LOCDEPTH"))->GetFieldDefs());
+            DefinitionsBuilder::Field(Structure, QStringLiteral("DEPTHTO"), "N", 20, 2);
+        }
+        auto File = std::make_unique<TUGLFile>();
+        File->UGL_Descriptor = QStringLiteral("GDTAB");
+        File->UGL_Conf = CreateRoot<TQClass_UGL_Conf>();
+        Conf = File->UGL_Conf.get();
+        Configs.Add(std::move(File));
+        Standard = Conf->UGL_Conf_Standards()->AddClassToCollection<TQClass_UGL_Conf_Standard>();
+        Standard->SetStandardID(7);
+        SavedConfigs = QuarvoUGLConfigs;
+        QuarvoUGLConfigs = &Configs;
+        auto* Sheet =
+            Standard->UGL_Conf_ExtendedTransStyleSheets()->AddClassToCollection<TQClass_UGL_Conf_TransStyleSheets>();
+        Sheet->SetName(QStringLiteral("Short"));
+        Sheet->SetMacroName(QStringLiteral("SHORTDESC"));
+        QuarvoInputMaskRegistration->LastUsedLayerTable = QStringLiteral("GDTAB");
+
+        StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+        ASSERT_NE(Editor(), nullptr);
+        TQClass_Table* Table = Editor()->QuarvoObject()->TABLES_TableNeeded(QStringLiteral("GDTAB"));
+        ASSERT_NE(Table, nullptr);
+        auto* Data = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(Table->TableClassData());
+        ASSERT_NE(Data, nullptr);
+        GDBorehole = Data->UGL_Boreholes()->AddClassToCollection<TQClass_UGL_Borehole>();
+        GDBorehole->SetStandardID(7);
+    }
+    // The layer view with the ground-description borehole selected in the class editor.
+    TBAS_EDITOR& OpenGroundDescription() {
+        TBAS_EDITOR& Form = *Editor();
+        Form.ChangeEditorType(TObjectEditorType::Layer_Editor);
+        EXPECT_EQ(Form.ReadyEditorType(), TObjectEditorType::Layer_Editor);
+        if (Form.ClassEditor()) Form.ClassEditor()->FrameHandler()->DoTVSelectNodeByObject(GDBorehole);
+        Form.SetControlStatus();
+        return Form;
+    }
+    void TearDown() override {
+        if (QuarvoUGLConfigs == &Configs) QuarvoUGLConfigs = SavedConfigs;
+        EditorTest::TearDown();
+    }
+    TUGLConfigs Configs;
+    TUGLConfigs* SavedConfigs = nullptr;
+    TQClass_UGL_Conf* Conf = nullptr;
+    TQClass_UGL_Conf_Standard* Standard = nullptr;
+    TQClass_UGL_Borehole* GDBorehole = nullptr;
+};
+
+TEST_F(GroundDescriptionViewTest, TheClassEditorEditsTheBoreholesAndTheStyleIsChosenForTheirStandard) {
+    TBAS_EDITOR& Form = OpenGroundDescription();
+    ASSERT_NE(Form.ClassEditor(), nullptr);
+    auto* Data = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(
+        Form.QuarvoObject()->TABLES_FindTable(QStringLiteral("GDTAB"))->TableClassData());
+    ASSERT_NE(Data, nullptr);
+    EXPECT_EQ(Form.ClassEditor()->FrameHandler()->PropertyObject(), Data->UGL_Boreholes());
+    EXPECT_EQ(Form.ClassEditorBorehole(), GDBorehole);
+
+    TQuarvoToolButton* Style = Form.ToolButton(181);
+    EXPECT_TRUE(Style->isVisibleTo(&Form));
+    EXPECT_FALSE(Style->isEnabled()) << "only in edit mode";
+    Form.ToolButton(102)->click();
+    Form.ClassEditor()->FrameHandler()->DoTVSelectNodeByObject(GDBorehole);
+    Form.SetControlStatus();
+    ASSERT_TRUE(Style->isEnabled());
+
+    QString Preselected;
+    ScopedValue<TExecModalHandler> Handler(ExecModalHandler, [&](QDialog& ADialog) {
+        auto* Dialog = qobject_cast<TDlgSelDesc*>(&ADialog);
+        if (!Dialog) return int(mrCancel);
+        Preselected = Dialog->SelDesc;
+        Dialog->SelDesc = QStringLiteral("SHORTDESC");
+        return int(mrOk);
+    });
+    Style->click();
+    EXPECT_EQ(Preselected, QStringLiteral("$GEOLDESC$"));
+    EXPECT_EQ(Conf->UserTranslationStyles()->Values(QStringLiteral("7")), QStringLiteral("SHORTDESC"));
+}
+
+// A configuration with description types takes its styles from them: the button stays hidden; so it does outside
+// the layer view.
+TEST_F(GroundDescriptionViewTest, NoStyleChoiceWithDescriptionTypesOrOutsideTheLayerView) {
+    EXPECT_FALSE(Editor()->ToolButton(181)->isVisibleTo(Editor())) << "general data";
+    AddDescriptionType(*Standard, "Field", "$FIELD$");
+    ASSERT_TRUE(Conf->HasDescriptionTypes());
+    TBAS_EDITOR& Form = OpenGroundDescription();
+    ASSERT_NE(Form.ClassEditor(), nullptr);
+    EXPECT_FALSE(Form.ToolButton(181)->isVisibleTo(&Form));
+    EXPECT_FALSE(Form.ToolButton(181)->isEnabled());
+}
+
+} // namespace
