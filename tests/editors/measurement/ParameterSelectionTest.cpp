@@ -33,11 +33,12 @@ TQClass_MeasurementDataType* AddType(TQClass_MeasurementDataTypes& ATypes, const
                                      const QStringList& AGroups) {
     auto* Type = ATypes.AddClassToCollection<TQClass_MeasurementDataType>();
     Type->SetDescriptor(ADescriptor);
-    for (const QString& Spec : AGroups) {
-        const QString Name = Spec.section(QLatin1Char(':'), 0, 0);
+    for (const QString& GroupText : AGroups) {
+        const QString Name = GroupText.section(QLatin1Char(':'), 0, 0);
         auto* Group = Type->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
         Group->SetDescriptor(Name);
-        for (const QString& Field : Spec.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList Fields = GroupText.section(QLatin1Char(':'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString& Field : Fields) {
             auto* Def = Group->ParamDefs()->AddClassToCollection<TQClass_FieldDef>();
             Def->SetField_Name(Field);
             Def->SetField_Long(QStringLiteral("Long ") + Field);
