@@ -6,12 +6,14 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/LegacyDictionaries.h"
 #include "database/QuarvoMemTable.h"
 #include "dictionaries/DictionaryPublished.h"
 #include "dictionaries/DictionaryStandardDefinitions.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "platform/StringList.h"
+#include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -665,8 +667,21 @@ TSTMIdf TQClass_Dictionary::GetStmIdf(quint16& OldStreamClassID) const {
 void TQClass_Dictionary::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     quint16 oldStreamClassID = 0;
     const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
-    if ((version & 0xFF) <= 1) throw EQuarvoError::CreateRes(1631);
-    inherited::LoadQuarvoClassFromStream(S);
+    if ((version & 0xFF) > 1) {
+        inherited::LoadQuarvoClassFromStream(S);
+        return;
+    }
+    // The older format: the file starts with the older root's class number, and the root reads the stream header
+    // again as its start. Its texts are single-byte texts; the older object is freed on every way out.
+    S.SetPosition(0);
+    std::unique_ptr<TWBO_DIC> older;
+    {
+        ScopedValue mode(StreamStringMode, quint8(0));
+        TSReader reader(S);
+        older = GetAs<TWBO_DIC>(reader);
+    }
+    if (!older) throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
+    AssignFromOlderDictionary(*older);
 }
 
 void TQClass_Dictionary::PrepareEmptyDictionary(const QString& ADescriptor, const QString& ADisplayName,
