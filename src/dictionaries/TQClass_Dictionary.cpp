@@ -13,7 +13,6 @@
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "platform/StringList.h"
-#include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -671,16 +670,8 @@ void TQClass_Dictionary::LoadQuarvoClassFromStream(TQuarvoStream& S) {
         inherited::LoadQuarvoClassFromStream(S);
         return;
     }
-    // The older format: the file starts with the older root's class number, and the root reads the stream header
-    // again as its start. Its texts are single-byte texts; the older object is freed on every way out.
-    S.SetPosition(0);
-    std::unique_ptr<TWBO_DIC> older;
-    {
-        ScopedValue mode(StreamStringMode, quint8(0));
-        TSReader reader(S);
-        older = GetAs<TWBO_DIC>(reader);
-    }
-    if (!older) throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
+    // The older format, converted into the current model.
+    const std::unique_ptr<TWBO_DIC> older = ReadOlderDictionaryFile(S);
     AssignFromOlderDictionary(*older);
 }
 
