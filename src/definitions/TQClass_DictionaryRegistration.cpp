@@ -9,7 +9,6 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Paths.h"
-#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFiles.h"
@@ -289,16 +288,8 @@ void TQClass_DictionaryRegistration::LoadQuarvoClassFromStream(TQuarvoStream& S)
         inherited::LoadQuarvoClassFromStream(S);
         return;
     }
-    // The older format: the file starts with the older root's class number, and the root reads the stream header
-    // again as its start. Its texts are single-byte texts.
-    S.SetPosition(0);
-    std::unique_ptr<TWBO_DicReg> legacy;
-    {
-        ScopedValue mode(StreamStringMode, quint8(0));
-        TSReader reader(S);
-        legacy = GetAs<TWBO_DicReg>(reader);
-    }
-    if (!legacy) throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
+    // The older format.
+    const std::unique_ptr<TWBO_DicReg> legacy = ReadOlderRegistrationFile(S);
     TQClass_DictionaryRegistrationItems& items = *RegistrationItems();
     items.FreeAll();
     if (!legacy->WBO_DicTypes) return;

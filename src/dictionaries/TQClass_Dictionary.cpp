@@ -6,6 +6,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/LegacyDictionaries.h"
 #include "database/QuarvoMemTable.h"
 #include "dictionaries/DictionaryPublished.h"
 #include "dictionaries/DictionaryStandardDefinitions.h"
@@ -665,8 +666,13 @@ TSTMIdf TQClass_Dictionary::GetStmIdf(quint16& OldStreamClassID) const {
 void TQClass_Dictionary::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     quint16 oldStreamClassID = 0;
     const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
-    if ((version & 0xFF) <= 1) throw EQuarvoError::CreateRes(1631);
-    inherited::LoadQuarvoClassFromStream(S);
+    if ((version & 0xFF) > 1) {
+        inherited::LoadQuarvoClassFromStream(S);
+        return;
+    }
+    // The older format, converted into the current model.
+    const std::unique_ptr<TWBO_DIC> older = ReadOlderDictionaryFile(S);
+    AssignFromOlderDictionary(*older);
 }
 
 void TQClass_Dictionary::PrepareEmptyDictionary(const QString& ADescriptor, const QString& ADisplayName,

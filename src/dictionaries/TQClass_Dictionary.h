@@ -29,6 +29,7 @@ class TDictionaryQueryRestriction;
 class TQClass_QuarvoTree;
 class TQuarvoMemTable;
 class TStringList;
+class TWBO_DIC;
 
 // What a dictionary's description tells the search dialogs: a copy of the stored description (class 879)
 // taken by TQClass_Dictionary::GetDescription.
@@ -419,9 +420,14 @@ public:
     int GetLanguageID() const override;
     // "Quarvo20-DICSTM" 2.2, older class number 2049.
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
-    // Checks the header against "Quarvo20-DICSTM" 2.2; a file of major version 1 or lower (the older format) is
-    // refused with EQuarvoError 1631: its reader is not part of this program.
+    // Checks the header against "Quarvo20-DICSTM" 2.2. A file of major version 1 or lower holds a dictionary of the
+    // older file format: it is read with single-byte texts and converted (AssignFromOlderDictionary); a file that
+    // holds no such dictionary raises EQuarvoError 1631.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // Fills the dictionary from a dictionary of the older file format: description, codes with their long texts,
+    // signs, graphics, grammar and types per standard, parameters, code types and the class tree; then the run-time
+    // lists. An index of a default long text outside the long-text table raises the collection's index error.
+    void AssignFromOlderDictionary(const TWBO_DIC& AOld);
 
     TQClass_DictionaryDescription* Description() const { return GetObjectAs<TQClass_DictionaryDescription>(1); }
     TQClass_DictionaryCodes* Codes() const { return GetObjectAs<TQClass_DictionaryCodes>(2); }

@@ -1,10 +1,10 @@
 // The dictionary files: the input after its first byte is read as DICREG.SYS into a dictionary registration (even
 // first byte), as a dictionary file into a dictionary (first byte 1 modulo 4), or as the file of a dictionary whose
 // registration item asks for class XML (3 modulo 4), through the registration's load, which reads class XML and
-// falls back to the binary class file. Both the current format and the older registration format are reached. The
-// program's own errors are the answer to damage; anything else is a finding. A read that succeeds must store and
-// read back without error, the registration keeps no dictionary whose load failed, and the string mode is the
-// normal one afterwards.
+// falls back to the binary class file. The current format, the older registration format and the older dictionary
+// format (converted into the current model) are reached. The program's own errors are the answer to damage;
+// anything else is a finding. A read that succeeds must store and read back without error, the registration keeps
+// no dictionary whose load failed, and the string mode is the normal one afterwards.
 #include "FuzzInit.h"
 
 #include "config/TQClass_QuarvoConfig.h"

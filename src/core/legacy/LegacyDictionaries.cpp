@@ -1,6 +1,7 @@
 #include "core/legacy/LegacyDictionaries.h"
 
 #include "base/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 
@@ -337,6 +338,30 @@ void TWBO_DicType::Load(TSReader& R) {
 void TWBO_DicReg::Load(TSReader& R) {
     ReadOlderFileVersion(R, TStreamIdentifier::stmid_DICREG, TOlderIdentifierForm::Ansi);
     WBO_DicTypes = GetAs<TColl>(R);
+}
+
+namespace {
+
+template <class T> std::unique_ptr<T> ReadOlderFile(TQuarvoStream& S) {
+    S.SetPosition(0);
+    std::unique_ptr<T> root;
+    {
+        ScopedValue mode(StreamStringMode, quint8(0));
+        TSReader reader(S);
+        root = GetAs<T>(reader);
+    }
+    if (!root) throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
+    return root;
+}
+
+} // namespace
+
+std::unique_ptr<TWBO_DIC> ReadOlderDictionaryFile(TQuarvoStream& S) {
+    return ReadOlderFile<TWBO_DIC>(S);
+}
+
+std::unique_ptr<TWBO_DicReg> ReadOlderRegistrationFile(TQuarvoStream& S) {
+    return ReadOlderFile<TWBO_DicReg>(S);
 }
 
 void RegisterClasses_LegacyDictionaries() {

@@ -15,6 +15,8 @@
 
 namespace quarvo {
 
+class TQuarvoStream;
+
 enum class TWBO_TreeEntryType : quint8 { DicTet_Unknown, DicTet_Class, DicTet_Code };
 // Which parameter table FindSysVar searches: Dic_Params or Din_Params.
 enum class TWBO_VarTab : quint8 { DicVarTab, DinVarTab };
@@ -297,6 +299,12 @@ public:
     void Load(TSReader& R) override;
     std::unique_ptr<TColl> WBO_DicTypes;
 };
+
+// A whole file of the older format: the file starts with the root's class number, and the root reads the stream
+// header again as its start; the texts are single-byte texts (the string mode is given back on every way out). A
+// file whose root is of another class raises EQuarvoError 1631.
+std::unique_ptr<TWBO_DIC> ReadOlderDictionaryFile(TQuarvoStream& S);
+std::unique_ptr<TWBO_DicReg> ReadOlderRegistrationFile(TQuarvoStream& S);
 
 // Registers the classes of this unit: 2040-2051, 2053-2057.
 void RegisterClasses_LegacyDictionaries();
