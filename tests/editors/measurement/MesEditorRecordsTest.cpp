@@ -465,6 +465,32 @@ TEST_F(MesEditorRecordsTest, KeysOfOneObjectLoadItOnceAndKeysWithoutObjectNone) 
     EXPECT_EQ(Editor.MacroParser_OnGetQuarvoObjectDescriptor(nullptr, Filters[0]), QStringLiteral("QVBORE"));
 }
 
+TEST_F(MesEditorRecordsTest, TheSampleWorkStatusReadsTheObjectAgainInsteadOfWritingTheCachedOne) {
+    AddFilterWell();
+    TMES_Editor& Editor = OpenAt(FilterNode(0));
+    int Loads = 0;
+    Editor.OnLoadFormulaObject = [&](TQClass_Database& ADatabase, TQClass_QuarvoObject& AObject, const QString& AProject,
+                                     int ANumber) {
+        ++Loads;
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(ADatabase, AObject, AProject, ANumber);
+    };
+    TQClass_MeasurementDataType& Type = *Editor.ActiveDataType();
+    TQClass_Record* Record = RecordOf(Editor, 2.5);
+    ASSERT_NE(Record, nullptr);
+    // the formula hooks keep the loaded object
+    ASSERT_NE(Editor.MacroParser_OnGetQuarvoObject(nullptr, Filters[0]), nullptr);
+    ASSERT_NE(Editor.MacroParser_OnGetQuarvoObject(nullptr, Filters[0]), nullptr);
+    EXPECT_EQ(Loads, 1);
+    // without the laboratory option the work status touches nothing
+    Editor.UpdateSampleWorkStatus(Type, *Record);
+    EXPECT_EQ(Loads, 1);
+    // with it the object is read again, so that an edit saved meanwhile elsewhere is what the status is set on
+    Type.SetOptions(Type.Options() | (1u << 14));
+    Editor.UpdateSampleWorkStatus(Type, *Record);
+    EXPECT_EQ(Loads, 2);
+    Type.SetOptions(Type.Options() & ~(1u << 14));
+}
+
 TEST_F(MesEditorRecordsTest, ARecordWithoutSampleIdHasNoStoredStateAndOneWithItIsReadBack) {
     AddFilterWell();
     TMES_Editor& Editor = OpenAt(FilterNode(0));
