@@ -11,6 +11,8 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQClass_QVConfigTree.h"
+#include "core/TQClass_StringList.h"
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/LeastForm.h"
@@ -220,6 +222,28 @@ TQClass_GraphicExtConfig* TQClass_Graphic::GraphicExtConfig() const {
 
 TQClass_GraphicUnitSystems* TQClass_Graphic::GraphicUnitSystems() const {
     return GetObjectAs<TQClass_GraphicUnitSystems>(15);
+}
+
+TQClass_GraphicQVConfig* TQClass_Graphic::QVConfig() const {
+    return GetObjectAs<TQClass_GraphicQVConfig>(10);
+}
+
+bool TQClass_Graphic::AdHocSpecialFunctionWESKGeothermic() const {
+    const TQClass_GraphicExtConfig* config = GraphicExtConfig();
+    const TQClass_StringList* parameters = config ? config->GraphicExtParameters() : nullptr;
+    return parameters && SameText(parameters->GetValue(QStringLiteral("SpecialFunction")), QStringLiteral("WESKGEOTHERMIE"));
+}
+
+bool TQClass_Graphic::QView_HasQVClassHandler(TQ_Quarvo* Config) {
+    if (!Config) return false;
+    if (Is<TQClass_QVC_Coordinates>(Config) && AdHocSpecialFunctionWESKGeothermic()) return true;
+    if (Is<TQClass_QVC_Layers>(Config)) {
+        const TQClass_GraphicLayers* layers = GraphicLayers();
+        if (layers && layers->Layers() && layers->Layers()->HasQVCLayers()) return true;
+    }
+    if (QView_GetQVClassHandler(Config)) return true;
+    auto* sitePlan = dynamic_cast<IQuarvoSitePlan*>(GetObject(9));
+    return sitePlan && sitePlan->QView_IAmQVClassHandler(Config);
 }
 
 TQClass_ObjectTypeDefinitionsCache* TQClass_Graphic::ObjectTypeDefinitionsCache() const {
