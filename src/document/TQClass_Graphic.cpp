@@ -4,15 +4,15 @@
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/QuarvoStreams.h"
+#include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQClass_QVConfigTree.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
-#include "document/TQClass_QVConfigTree.h"
-#include "core/TQClass_StringList.h"
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/LeastForm.h"
@@ -231,7 +231,8 @@ TQClass_GraphicQVConfig* TQClass_Graphic::QVConfig() const {
 bool TQClass_Graphic::AdHocSpecialFunctionWESKGeothermic() const {
     const TQClass_GraphicExtConfig* config = GraphicExtConfig();
     const TQClass_StringList* parameters = config ? config->GraphicExtParameters() : nullptr;
-    return parameters && SameText(parameters->GetValue(QStringLiteral("SpecialFunction")), QStringLiteral("WESKGEOTHERMIE"));
+    return parameters &&
+           SameText(parameters->GetValue(QStringLiteral("SpecialFunction")), QStringLiteral("WESKGEOTHERMIE"));
 }
 
 bool TQClass_Graphic::QView_HasQVClassHandler(TQ_Quarvo* Config) {

@@ -2,8 +2,8 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQ_ClassRegistry.h"
-#include "document/TQ_Interfaces.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_Interfaces.h"
 
 namespace quarvo {
 

@@ -156,14 +156,10 @@ TQClass_QVC_Group::TAppearance TQClass_QVC_TimeLines::Appearance() const {
 std::vector<TQVCGroupMember> TQClass_QVC_TimeLines::Members() const {
     const bool wizard = QuarvoConfig && QuarvoConfig->GetConfigSpecialFunctions() &&
                         QuarvoConfig->GetConfigSpecialFunctions()->NetworkKolven;
-    return {{1, "TQClass_QVC_TimeLineStartRelative", 1},
-            {2, "TQClass_QVC_TimeLineLeftAxisParam", 4},
-            {3, "TQClass_QVC_TimeLineRightAxisParam", 6},
-            {4, "TQClass_QVC_TimeLineAxisRange", 2},
-            {5, "TQClass_QVC_TimeLine_Wizzard", wizard ? 8 : 0},
-            {6, "TQClass_QVC_TimeLineYAxisScaleLeft", 5},
-            {7, "TQClass_QVC_TimeLineYAxisScaleRight", 7},
-            {8, "TQClass_QVC_TimeLineTimeAxisScale", 3}};
+    return {{1, "TQClass_QVC_TimeLineStartRelative", 1},         {2, "TQClass_QVC_TimeLineLeftAxisParam", 4},
+            {3, "TQClass_QVC_TimeLineRightAxisParam", 6},        {4, "TQClass_QVC_TimeLineAxisRange", 2},
+            {5, "TQClass_QVC_TimeLine_Wizzard", wizard ? 8 : 0}, {6, "TQClass_QVC_TimeLineYAxisScaleLeft", 5},
+            {7, "TQClass_QVC_TimeLineYAxisScaleRight", 7},       {8, "TQClass_QVC_TimeLineTimeAxisScale", 3}};
 }
 
 TQClass_QVC_Group::TAppearance TQClass_QVC_Selections::Appearance() const {
@@ -180,7 +176,7 @@ TQClass_QVC_Group::TAppearance TQClass_QVC_XYChart::Appearance() const {
 
 std::vector<TQVCGroupMember> TQClass_QVC_XYChart::Members() const {
     return {{1, "TQClass_QVC_XAxisParam", 1}, {2, "TQClass_QVC_XAxisRange", 2}, {3, "TQClass_QVC_YAxisParam", 4},
-            {4, "TQClass_QVC_YAxisRange", 5}, {5, "TQClass_QVC_XAxisScale", 3},  {6, "TQClass_QVC_YAxisScale", 6}};
+            {4, "TQClass_QVC_YAxisRange", 5}, {5, "TQClass_QVC_XAxisScale", 3}, {6, "TQClass_QVC_YAxisScale", 6}};
 }
 
 TQClass_QVC_Group::TAppearance TQClass_QVC_SchoellerChart::Appearance() const {

@@ -82,18 +82,18 @@ protected:
     struct TAppearance {
         quint16 NameID;
         int ImageIndex;
-        int HelpID;   // -1: none
+        int HelpID; // -1: none
     };
     virtual TAppearance Appearance() const = 0;
     virtual std::vector<TQVCGroupMember> Members() const = 0;
 };
 
-#define QUARVO_QVC_GROUP(Name)                                                                                        \
-    class Name : public TQClass_QVC_Group {                                                                           \
-        QUARVO_CLASS(Name, TQClass_QVC_Group)                                                                         \
-    protected:                                                                                                        \
-        TAppearance Appearance() const override;                                                                      \
-        std::vector<TQVCGroupMember> Members() const override;                                                        \
+#define QUARVO_QVC_GROUP(Name)                                                                                         \
+    class Name : public TQClass_QVC_Group {                                                                            \
+        QUARVO_CLASS(Name, TQClass_QVC_Group)                                                                          \
+    protected:                                                                                                         \
+        TAppearance Appearance() const override;                                                                       \
+        std::vector<TQVCGroupMember> Members() const override;                                                         \
     };
 
 // 1056 "Layout", 466 "Scales", 490 "Labeling", "Data sequence" (no class number), 469 "Reports", 468 "Time

@@ -5,15 +5,15 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
-#include "platform/LeastForm.h"
-#include "platform/SysUtils.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQ_Interfaces.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "tables/TQClass_TableDescription.h"
@@ -448,8 +448,10 @@ void TQClass_GraphicAttributes::SetFromObjectType(const TQClass_ObjectType& AObj
          definitions->ObjectTypeCoreStructures(AObjectType.Descriptor(), AttributeTableType)) {
         const TQClass_TableDescription* tableDescription = structure ? structure->Description() : nullptr;
         if (!tableDescription) continue;
-        if (tableDescription->Tab_Opt() == LineOption) LineAttributes()->AssignClass(structure);
-        else if (tableDescription->Tab_Opt() == PolylineOption) PolylineAttributes()->AssignClass(structure);
+        if (tableDescription->Tab_Opt() == LineOption)
+            LineAttributes()->AssignClass(structure);
+        else if (tableDescription->Tab_Opt() == PolylineOption)
+            PolylineAttributes()->AssignClass(structure);
     }
 }
 

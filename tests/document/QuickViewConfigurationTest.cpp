@@ -13,8 +13,8 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableDescription.h"
@@ -27,8 +27,7 @@ namespace quarvo::test {
 
 // Stand-ins for the time-series configuration classes, which belong to the diagrams: registered under the real
 // names (when the program does not have those classes yet) so that the group creates them.
-template <int N>
-class TTimeLineMember : public TQClass_QVC_Elementar {
+template <int N> class TTimeLineMember : public TQClass_QVC_Elementar {
 public:
     using TQClass_QVC_Elementar::TQClass_QVC_Elementar;
     void InitRuntime() override {
@@ -38,10 +37,10 @@ public:
     QString GetUserClassName() const override { return ClassName(); }
 };
 
-#define QUARVO_TEST_TIMELINE(Name, N)                                                                                 \
-    class Name : public TTimeLineMember<N> {                                                                          \
-        QUARVO_CLASS(Name, TTimeLineMember<N>)                                                                        \
-    };                                                                                                                \
+#define QUARVO_TEST_TIMELINE(Name, N)                                                                                  \
+    class Name : public TTimeLineMember<N> {                                                                           \
+        QUARVO_CLASS(Name, TTimeLineMember<N>)                                                                         \
+    };                                                                                                                 \
     QUARVO_CLASS_IMPL(Name)
 
 QUARVO_TEST_TIMELINE(TQClass_QVC_TimeLineStartRelative, 1)
@@ -60,9 +59,9 @@ namespace {
 void RegisterTimeLineStandIns() {
     static const bool done = [] {
         const std::pair<TQ_QuarvoClass, quint16> standIns[] = {
-            {TQClass_QVC_TimeLineStartRelative::Class(), 60831},  {TQClass_QVC_TimeLineLeftAxisParam::Class(), 60832},
-            {TQClass_QVC_TimeLineRightAxisParam::Class(), 60833}, {TQClass_QVC_TimeLineAxisRange::Class(), 60834},
-            {TQClass_QVC_TimeLine_Wizzard::Class(), 60835},       {TQClass_QVC_TimeLineYAxisScaleLeft::Class(), 60836},
+            {TQClass_QVC_TimeLineStartRelative::Class(), 60831},   {TQClass_QVC_TimeLineLeftAxisParam::Class(), 60832},
+            {TQClass_QVC_TimeLineRightAxisParam::Class(), 60833},  {TQClass_QVC_TimeLineAxisRange::Class(), 60834},
+            {TQClass_QVC_TimeLine_Wizzard::Class(), 60835},        {TQClass_QVC_TimeLineYAxisScaleLeft::Class(), 60836},
             {TQClass_QVC_TimeLineYAxisScaleRight::Class(), 60837}, {TQClass_QVC_TimeLineTimeAxisScale::Class(), 60838}};
         for (const auto& [cls, number] : standIns)
             if (!QuarvoClassRegistry().RegistryByName.contains(cls->Name)) RegisterQuarvoClass(cls, number);
@@ -85,7 +84,7 @@ protected:
 
     void SetGeothermal() const {
         Layout->GraphicExtConfig()->GraphicExtParameters()->SetValue(QStringLiteral("SpecialFunction"),
-                                                                       QStringLiteral("wesKGeothermie"));
+                                                                     QStringLiteral("wesKGeothermie"));
     }
 
     // The configuration tree under the layout, its states set and bound to the view.
@@ -105,15 +104,13 @@ protected:
         return captions;
     }
 
-    template <class T>
-    T* Member(const TQ_Quarvo& AGroup) const {
+    template <class T> T* Member(const TQ_Quarvo& AGroup) const {
         for (TQ_Object* item : AGroup)
             if (auto* member = dynamic_cast<T*>(item)) return member;
         return nullptr;
     }
 
-    template <class G>
-    G& Group() const {
+    template <class G> G& Group() const {
         G* group = Member<G>(*ConfigTree);
         EXPECT_NE(group, nullptr);
         return *group;
@@ -161,6 +158,19 @@ TEST_F(QuickViewConfigurationTest, OfferedClassesAreStoredAsClassNumbersUnderThe
     EXPECT_EQ(offered.QVClassAt(0)->GetImageIndex(), 350);
 }
 
+TEST_F(QuickViewConfigurationTest, TheLiveConfigurationObjectsAreTheNodesOfTheOfferedClasses) {
+    Offered().AddQVClass(1368);
+    TQClass_QVConfigs* live = Offered().QVConfigs();
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->ParentQuarvo, &Offered());
+    live->AddClassToCollection<TQClass_QVC_MapRotation>();
+    live->AddClassToCollection<TQClass_QVC_Layers>();
+    Offered().TreeViewUI_AddRootClassTree(Tree.TreeViewHandler());
+    EXPECT_EQ(Captions(Tree.TopLevelNode(0)), (QStringList{"Map rotation angle", "Drawing layer"}));
+    EXPECT_EQ(Offered().GetHelpClassID(nullptr), 2896);
+    Offered().TreeViewUI_RemoveClass();
+}
+
 TEST_F(QuickViewConfigurationTest, UnknownClassesAnswerAsUnknown) {
     try {
         Offered().FindQVClass(QStringLiteral("TQClass_QVC_NoSuchClass"));
@@ -181,7 +191,7 @@ TEST_F(QuickViewConfigurationTest, UnknownClassesAnswerAsUnknown) {
     const Case cases[] = {{1080, 2, "Coordinates", 350},
                           {1054, -1, "Drawing layer", 11},
                           {1368, -1, "Map rotation angle", 493},
-                          {135, -1, "unknown", -1},   // a class, but no configuration class
+                          {135, -1, "unknown", -1}, // a class, but no configuration class
                           {60999, -1, "unknown", -1}};
     for (const Case& c : cases) {
         QString name;
@@ -208,7 +218,7 @@ TEST_F(QuickViewConfigurationTest, CoordinatesDescribeAndTakeTheirPortalParamete
     parameters.Add(QStringLiteral("north"));
     coordinates->AssignPortalParams(parameters);
     EXPECT_DOUBLE_EQ(coordinates->X(), 3512.5);
-    EXPECT_DOUBLE_EQ(coordinates->Y(), 7);   // not a number: kept
+    EXPECT_DOUBLE_EQ(coordinates->Y(), 7); // not a number: kept
     TStringList one;
     one.Add(QStringLiteral("12"));
     coordinates->AssignPortalParams(one);
@@ -317,9 +327,9 @@ TEST_F(QuickViewConfigurationTest, TheTimeLineWizardIsInTheTreeOnlyWithTheNetwor
     RegisterTimeLineStandIns();
     QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
     BoundTree();
-    const QStringList seven{"TQClass_QVC_TimeLineStartRelative",   "TQClass_QVC_TimeLineAxisRange",
-                            "TQClass_QVC_TimeLineTimeAxisScale",   "TQClass_QVC_TimeLineLeftAxisParam",
-                            "TQClass_QVC_TimeLineYAxisScaleLeft",  "TQClass_QVC_TimeLineRightAxisParam",
+    const QStringList seven{"TQClass_QVC_TimeLineStartRelative",  "TQClass_QVC_TimeLineAxisRange",
+                            "TQClass_QVC_TimeLineTimeAxisScale",  "TQClass_QVC_TimeLineLeftAxisParam",
+                            "TQClass_QVC_TimeLineYAxisScaleLeft", "TQClass_QVC_TimeLineRightAxisParam",
                             "TQClass_QVC_TimeLineYAxisScaleRight"};
     TQuarvoTreeNode* timeLines = NodeOf(&Group<TQClass_QVC_TimeLines>());
     EXPECT_EQ(Captions(timeLines), seven);
@@ -329,8 +339,7 @@ TEST_F(QuickViewConfigurationTest, TheTimeLineWizardIsInTheTreeOnlyWithTheNetwor
 
     QuarvoConfig->GetConfigSpecialFunctions()->NetworkKolven = true;
     BoundTree();
-    EXPECT_EQ(Captions(NodeOf(&Group<TQClass_QVC_TimeLines>())),
-              seven + QStringList{"TQClass_QVC_TimeLine_Wizzard"});
+    EXPECT_EQ(Captions(NodeOf(&Group<TQClass_QVC_TimeLines>())), seven + QStringList{"TQClass_QVC_TimeLine_Wizzard"});
 }
 
 // ---- the graphic attributes ----
@@ -352,9 +361,7 @@ protected:
         structure->Description()->SetPVWord32(3, AOption);
     }
 
-    static int FieldCount(const TQClass_TableStructure* AStructure) {
-        return AStructure->FieldDefs()->Count();
-    }
+    static int FieldCount(const TQClass_TableStructure* AStructure) { return AStructure->FieldDefs()->Count(); }
 
     std::unique_ptr<TQClass_GraphicAttributes> Attributes;
 };

@@ -8,8 +8,8 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_Interfaces.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/QuarvoTest.h"
 
 #include <QDialog>
@@ -61,8 +61,7 @@ protected:
     }
 
     // The document's own definition under AOwnIdent and two further ones in the collection.
-    template <class C>
-    C& WithDefinitions(int AOwnIdent) {
+    template <class C> C& WithDefinitions(int AOwnIdent) {
         auto own = CreateRoot<TTestDefinition>();
         own->SetUserClassName(QStringLiteral("Own"));
         Document->SetObject(AOwnIdent, std::move(own));
@@ -105,7 +104,7 @@ TEST_F(SceneCollectionsTest, TheDocumentsOwnDefinitionComesFirstInTreeAndList) {
     EXPECT_EQ(collector->At(0), Document->GetObject(9));
     EXPECT_EQ(collector->At(1), plans.At(0));
     EXPECT_EQ(collector->At(2), plans.At(1));
-    collector->DeleteAll();   // the collector does not own what it collects
+    collector->DeleteAll(); // the collector does not own what it collects
     sections.TreeViewUI_RemoveClass();
 }
 
@@ -132,13 +131,11 @@ TEST_F(SceneCollectionsTest, DeletingADefinitionWithObjectsAsksFirst) {
         int Asked;
     };
     const Case cases[] = {
-        {true, 0, mrNo, false, true, 0},      // nothing on the line: no question
-        {true, 3, mrYes, false, true, 1},
-        {true, 1, mrNo, false, false, 1},
-        {true, 1, mrCancel, false, false, 1},  // the dialog closed
+        {true, 0, mrNo, false, true, 0}, // nothing on the line: no question
+        {true, 3, mrYes, false, true, 1},     {true, 1, mrNo, false, false, 1},
+        {true, 1, mrCancel, false, false, 1}, // the dialog closed
         {true, 1, mrYes, true, false, 0},     // a silent start cannot ask
-        {false, 0, mrNo, false, true, 0},
-        {false, 2, mrYes, false, true, 1},
+        {false, 0, mrNo, false, true, 0},     {false, 2, mrYes, false, true, 1},
         {false, 2, 0, false, false, 1},
     };
     for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 
 namespace quarvo::shots {
 
