@@ -15,6 +15,10 @@ TObject* TQClass_QVC_Elementar::GetFrameInfoHandler() {
     return document->QView_GetQVClassHandler(this);
 }
 
+void TQClass_QVC_Elementar::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
 int QVC_GetClassPortalInfo(quint16 ClassNumber, QString& UserClassName, int& ImageIndex, TStringList* AList) {
     UserClassName = GetText(2893);
     ImageIndex = -1;

@@ -27,6 +27,8 @@ public:
     virtual QString GetPortalFrameHTML() { return QString(); }
     virtual void SetPortalFrameHTML(const QString& AValue) {}
 
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // The handler that the graphic document on the parent chain finds for this configuration; none without one.
     TObject* GetFrameInfoHandler() override;
 };

@@ -103,6 +103,10 @@ void TQClass_QVC_Group::InitHelp() {
     SetHelpClassID(Appearance().HelpID);
 }
 
+void TQClass_QVC_Group::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
 QString TQClass_QVC_Group::GetUserClassName() const {
     return GetText(Appearance().NameID);
 }
@@ -237,6 +241,10 @@ void TQClass_QVConfigTree::InitHelp() {
     SetHelpClassID(2896);
 }
 
+void TQClass_QVConfigTree::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
 QString TQClass_QVConfigTree::GetUserClassName() const {
     return GetText(3512);
 }
@@ -265,7 +273,8 @@ void TQClass_QVConfigTree::SetCheckStateOf(TQClass_Graphic& ADocument, TQ_Quarvo
 void TQClass_QVConfigTree::TreeViewUI_ToggleNodeState(TQ_Quarvo* NodeClass, int Idx) {
     TQClass_Graphic* document = Document();
     TQClass_GraphicQVConfig* config = document ? document->QVConfig() : nullptr;
-    if (!NodeClass || !config) return;
+    // groups and the root have no check box
+    if (!NodeClass || !config || NodeClass->StateIndex == -1) return;
     NodeClass->StateIndex = Idx;
     TQClass_GraphicQVClasses* classes = config->GraphicQVClasses();
     TQClass_GraphicQVClass* offered = classes->FindQVClass(NodeClass->ClassName());

@@ -75,6 +75,8 @@ class TQClass_QVC_Group : public TQ_Quarvo {
 public:
     void InitProperties() override;
     void InitHelp() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return Appearance().ImageIndex; }
 
@@ -132,13 +134,16 @@ class TQClass_QVConfigTree : public TQ_Quarvo {
 public:
     void InitProperties() override;
     void InitHelp() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // Text 3512 "Layout interfaces".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 189; }
     // Sets the state of the root and of every descendant with a check box from the parent document; nothing
     // without one.
     void SetCheckState();
-    // State 1 offers the node's class (once), 2 and 4 withdraw it, 3 changes nothing.
+    // State 1 offers the node's class (once), 2 and 4 withdraw it, 3 changes nothing; a node without check box
+    // (a group, the root) changes nothing.
     void TreeViewUI_ToggleNodeState(TQ_Quarvo* NodeClass, int Idx) override;
 
 private:

@@ -601,4 +601,56 @@ QString TQClass_GraphicUnitSystems::GetUserClassName() const {
     return GetText(8385);
 }
 
+void TQClass_GraphicUnitSystems::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    QVCDefaultUnitSystemChanged = false;
+}
+
+void TQClass_GraphicUnitSystems::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(11025);
+}
+
+TQClass_StringList* TQClass_GraphicUnitSystems::UnitSystemGUIDs() const {
+    return GetObjectAs<TQClass_StringList>(2);
+}
+
+// ---- none of the configuration children is offered on the clipboard ----
+
+void TQClass_GraphicQVClass::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_GraphicQVClasses::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_GraphicQVConfig::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_ObjectTypeDescription::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_GraphicAttributes::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_DocumentSceneCollection::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_SectionLayerInfo::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_SectionLayerInfos::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_GraphicUnitSystems::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
 } // namespace quarvo

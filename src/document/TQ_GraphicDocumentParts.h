@@ -204,6 +204,8 @@ class TQClass_GraphicQVClass : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicQVClass, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // The user name and image of the class with number QVClassID, from a temporary instance; "unknown" (2893) and
     // -1 for a number that no class has.
     QString GetUserClassName() const override;
@@ -219,6 +221,8 @@ class TQClass_GraphicQVClasses : public TQ_Quarvo {
 public:
     ~TQClass_GraphicQVClasses() override;
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     void InitRuntime() override;
     void InitHelp() override;
     // Text 3512 "Layout interfaces".
@@ -246,6 +250,8 @@ class TQClass_GraphicQVConfig : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicQVConfig, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // Text 3512 "Layout interfaces".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 189; }
@@ -267,6 +273,8 @@ class TQClass_ObjectTypeDescription : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_ObjectTypeDescription, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     QString Descriptor() const { return GetPVString(1); }
     void SetDescriptor(const QString& Value) { SetPVString(1, Value); }
     QString DisplayName() const { return GetPVString(2); }
@@ -281,6 +289,8 @@ class TQClass_GraphicAttributes : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicAttributes, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     TQClass_ObjectTypeDescription* ObjectTypeDescription() const {
         return GetObjectAs<TQClass_ObjectTypeDescription>(1);
     }
@@ -305,6 +315,8 @@ public:
 class TQClass_DocumentSceneCollection : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DocumentSceneCollection, TQ_Quarvo)
 public:
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     void TreeViewUI_CreateChildNodes() override;
     void ListViewUI_AddClasses(TQ_Quarvo* ListViewClasses) override;
@@ -371,6 +383,8 @@ class TQClass_SectionLayerInfo : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_SectionLayerInfo, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // SectionLayername.
     QString GetUserClassName() const override { return SectionLayername(); }
     // An empty name stores text 1042 "untitled".
@@ -386,6 +400,8 @@ class TQClass_SectionLayerInfos : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_SectionLayerInfos, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // Text 3908 "Grid layer".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 180; }
@@ -401,11 +417,24 @@ class TQClass_GraphicUnitSystems : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicUnitSystems, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // Clears QVCDefaultUnitSystemChanged.
+    void AfterInitProperties() override;
+    void InitHelp() override;
     // Text 8385 "Unit systems".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 509; }
+    bool UnitSystemFixed() const { return GetPVBoolean(1); }
+    void SetUnitSystemFixed(bool Value) { SetPVBoolean(1, Value); }
+    TQClass_StringList* UnitSystemGUIDs() const;
     QString DefaultUnitSystem() const { return GetPVString(3); }
     void SetDefaultUnitSystem(const QString& Value) { SetPVString(3, Value); }
+    bool AllowQuickConfig() const { return GetPVBoolean(4); }
+    void SetAllowQuickConfig(bool Value) { SetPVBoolean(4, Value); }
+
+    // The quick view changed the unit system in force: the whole document is recalculated before it is edited.
+    bool QVCDefaultUnitSystemChanged = false;
 };
 
 } // namespace quarvo

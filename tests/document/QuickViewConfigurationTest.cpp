@@ -321,6 +321,10 @@ TEST_F(QuickViewConfigurationTest, TickingOffersAClassOnceAndUntickingWithdrawsI
     Offered().AddQVClass(1368);
     tree.TreeViewUI_ToggleNodeState(rotation, 3);
     EXPECT_EQ(Offered().Count(), 1);
+    // a group is no configuration class
+    tree.TreeViewUI_ToggleNodeState(&Group<TQClass_QVC_Layout>(), 1);
+    tree.TreeViewUI_ToggleNodeState(&Group<TQClass_QVC_DataSeq>(), 1);
+    EXPECT_EQ(Offered().Count(), 1);
 }
 
 TEST_F(QuickViewConfigurationTest, TheTimeLineWizardIsInTheTreeOnlyWithTheNetworkSwitch) {
@@ -340,6 +344,25 @@ TEST_F(QuickViewConfigurationTest, TheTimeLineWizardIsInTheTreeOnlyWithTheNetwor
     QuarvoConfig->GetConfigSpecialFunctions()->NetworkKolven = true;
     BoundTree();
     EXPECT_EQ(Captions(NodeOf(&Group<TQClass_QVC_TimeLines>())), seven + QStringList{"TQClass_QVC_TimeLine_Wizzard"});
+}
+
+TEST_F(QuickViewConfigurationTest, NoConfigurationChildIsOfferedOnTheClipboard) {
+    BoundTree();
+    auto infos = CreateRoot<TQClass_SectionLayerInfos>();
+    std::vector<TQ_Quarvo*> objects{ConfigTree.get(),
+                                    &Group<TQClass_QVC_Layout>(),
+                                    Member<TQClass_QVC_Layers>(Group<TQClass_QVC_Layout>()),
+                                    Offered().AddQVClass(1080),
+                                    infos.get(),
+                                    infos->AddClassToCollection<TQClass_SectionLayerInfo>()};
+    for (int ident : {10, 12, 13, 14, 15}) objects.push_back(Layout->GetObjectAs<TQ_Quarvo>(ident));
+    objects.push_back(Layout->GetGraphicAttributes()->ObjectTypeDescription());
+    for (TQ_Quarvo* object : objects) {
+        ASSERT_NE(object, nullptr);
+        TTG_ClipboardInfo info;
+        object->GetClipboardInfo(object->ClassType(), info);
+        EXPECT_TRUE(info.ClipboardInfo.IsEmpty()) << object->ClassName().toStdString();
+    }
 }
 
 // ---- the graphic attributes ----
