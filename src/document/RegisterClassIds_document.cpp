@@ -3,6 +3,8 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_QVC_Elementar.h"
+#include "document/TQClass_QVConfigTree.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -25,13 +27,32 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_PageView::Class(), 280);
     RegisterQuarvoClass(TQClass_PageViews::Class(), 281);
     RegisterQuarvoClass(TQClass_Sections::Class(), 343);
+    RegisterQuarvoClass(TQClass_ObjectTypeDescription::Class(), 346);
+    RegisterQuarvoClass(TQClass_QVConfigs::Class(), 437);
     RegisterQuarvoClass(TQClass_GraphicQVClass::Class(), 444);
     RegisterQuarvoClass(TQClass_GraphicQVClasses::Class(), 445);
     RegisterQuarvoClass(TQClass_GraphicQVConfig::Class(), 446);
+    RegisterQuarvoClass(TQClass_QVConfigTree::Class(), 449);
+    RegisterQuarvoClass(TQClass_QVC_Scales::Class(), 466);
+    RegisterQuarvoClass(TQClass_QVC_TimeLines::Class(), 468);
+    RegisterQuarvoClass(TQClass_QVC_Reports::Class(), 469);
+    RegisterQuarvoClass(TQClass_SectionLayerInfo::Class(), 477);
+    RegisterQuarvoClass(TQClass_SectionLayerInfos::Class(), 478);
+    RegisterQuarvoClass(TQClass_QVC_Elementar::Class(), 481);
+    RegisterQuarvoClass(TQClass_QVC_Texts::Class(), 490);
+    RegisterQuarvoClass(TQClass_QVC_Selections::Class(), 501);
     RegisterQuarvoClass(TQClass_GraphicAttributes::Class(), 509);
     RegisterQuarvoClass(TQClass_GraphicExtConfig::Class(), 519);
+    RegisterQuarvoClass(TQClass_QVC_XYChart::Class(), 541);
     RegisterQuarvoClass(TQClass_Siteplans::Class(), 792);
+    RegisterQuarvoClass(TQClass_QVC_SchoellerChart::Class(), 902);
+    RegisterQuarvoClass(TQClass_QVC_Layers::Class(), 1054);
+    RegisterQuarvoClass(TQClass_QVC_Layout::Class(), 1056);
+    RegisterQuarvoClass(TQClass_QVC_Siteplan::Class(), 1075);
+    RegisterQuarvoClass(TQClass_QVC_Coordinates::Class(), 1080);
     RegisterQuarvoClass(TQClass_GraphicUnitSystems::Class(), 1280);
+    RegisterQuarvoClass(TQClass_QVC_MapRotation::Class(), 1368);
+    RegisterQuarvoClass(TQClass_QVC_VYRA::Class(), 1369);
     RegisterFrameKeyClass(TQFrame_BasicRectPos::Class());
     RegisterFrameKeyClass(TQFrame_SimpeGroupPos::Class());
     RegisterFrameKeyClass(TQFrame_ComplexGroupPos::Class());

@@ -4,10 +4,12 @@
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/QuarvoStreams.h"
+#include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQClass_QVConfigTree.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -220,6 +222,29 @@ TQClass_GraphicExtConfig* TQClass_Graphic::GraphicExtConfig() const {
 
 TQClass_GraphicUnitSystems* TQClass_Graphic::GraphicUnitSystems() const {
     return GetObjectAs<TQClass_GraphicUnitSystems>(15);
+}
+
+TQClass_GraphicQVConfig* TQClass_Graphic::QVConfig() const {
+    return GetObjectAs<TQClass_GraphicQVConfig>(10);
+}
+
+bool TQClass_Graphic::AdHocSpecialFunctionWESKGeothermic() const {
+    const TQClass_GraphicExtConfig* config = GraphicExtConfig();
+    const TQClass_StringList* parameters = config ? config->GraphicExtParameters() : nullptr;
+    return parameters &&
+           SameText(parameters->GetValue(QStringLiteral("SpecialFunction")), QStringLiteral("WESKGEOTHERMIE"));
+}
+
+bool TQClass_Graphic::QView_HasQVClassHandler(TQ_Quarvo* Config) {
+    if (!Config) return false;
+    if (Is<TQClass_QVC_Coordinates>(Config) && AdHocSpecialFunctionWESKGeothermic()) return true;
+    if (Is<TQClass_QVC_Layers>(Config)) {
+        const TQClass_GraphicLayers* layers = GraphicLayers();
+        if (layers && layers->Layers() && layers->Layers()->HasQVCLayers()) return true;
+    }
+    if (QView_GetQVClassHandler(Config)) return true;
+    auto* sitePlan = dynamic_cast<IQuarvoSitePlan*>(GetObject(9));
+    return sitePlan && sitePlan->QView_IAmQVClassHandler(Config);
 }
 
 TQClass_ObjectTypeDefinitionsCache* TQClass_Graphic::ObjectTypeDefinitionsCache() const {

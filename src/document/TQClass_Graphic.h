@@ -24,6 +24,7 @@ namespace quarvo {
 
 class TQClass_GraphicLayers;
 class TQClass_GraphicExtConfig;
+class TQClass_GraphicQVConfig;
 class TQClass_GraphicUnitSystems;
 class TQClass_ObjectTypeDefinitionsCache;
 
@@ -88,6 +89,7 @@ public:
     TQClass_GraphicObjects* GraphicObjects() const;
     TQClass_GraphicExtConfig* GraphicExtConfig() const;
     TQClass_GraphicUnitSystems* GraphicUnitSystems() const;
+    TQClass_GraphicQVConfig* QVConfig() const;
     TQClass_ObjectTypeDefinitionsCache* ObjectTypeDefinitionsCache() const;
 
     // ---- derived properties ----
@@ -102,6 +104,15 @@ public:
     void SetGraphicOption(quint8 Bit, bool Value);
     bool HasGraphicState(TGraphicState State) const;
     bool NotHasGraphicState(TGraphicState State) const { return !HasGraphicState(State); }
+
+    // ---- quick view ----
+    // The geothermal special function: the extended parameter "SpecialFunction" is "WESKGEOTHERMIE" (compared
+    // without regard to case).
+    bool AdHocSpecialFunctionWESKGeothermic() const;
+    // Something serves the configuration, first match: a coordinates configuration while the geothermal function
+    // is on (the document itself); a layers configuration while some layer is offered in the quick settings (the
+    // layer list); an element (QView_GetQVClassHandler); the document's own site plan.
+    bool QView_HasQVClassHandler(TQ_Quarvo* Config);
 
     // ---- files ----
     // Writes the document to the file; the old file stays until the new one is complete. An empty Description

@@ -8,7 +8,15 @@
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 
+#include <memory>
+#include <vector>
+
 namespace quarvo {
+
+class TLTO_CalculatedLocTypeVars;
+class TQClass_ObjectType;
+class TQClass_StringList;
+class TQClass_TableStructure;
 
 // Declares child ClassIdent of the class with that number when the class registry knows it. A class the program
 // does not have yet is not created; stored data that holds such a child raises 3208, so that nothing of it is lost
@@ -64,6 +72,8 @@ public:
     int GetFirstFree() const;
     // A layer with the first free number, sorted in by its name.
     TQClass_Layer* AddNewLayer(const QString& AName);
+    // Some layer is offered in the quick settings of the quick view (OptionQuickSetting).
+    bool HasQVCLayers() const;
 };
 
 // Class 158. 1 Layers (child), 2 ActLayer (byte, 1), 3 UseAllLayers (Boolean, false).
@@ -177,20 +187,61 @@ public:
     void SetEnablePortalFunctions(bool Value) { SetPVBoolean(1, Value); }
     bool EnableEmbeddedLayouts() const { return GetPVBoolean(6); }
     void SetEnableEmbeddedLayouts(bool Value) { SetPVBoolean(6, Value); }
+    // The extended parameters: name=value lines.
+    TQClass_StringList* GraphicExtParameters() const;
 };
 
-// Class 444: 1 QVClassID (16 bits).
+// ---- the quick-view configuration ----
+
+// Class 437: the live quick-view configuration objects of a document shown in the quick view (objects of any
+// class, owned); never stored.
+class TQClass_QVConfigs : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QVConfigs, TQ_Quarvo)
+};
+
+// Class 444: 1 QVClassID (16 bits), the class number of one offered quick-view configuration class.
 class TQClass_GraphicQVClass : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicQVClass, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // The user name and image of the class with number QVClassID, from a temporary instance; "unknown" (2893) and
+    // -1 for a number that no class has.
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override;
+    quint16 QVClassID() const { return GetPVWord16(1); }
+    void SetQVClassID(quint16 Value) { SetPVWord16(1, Value); }
 };
 
-// Class 445: the offered quick-view configuration classes.
+// Class 445: the offered quick-view configuration classes. Its run-time QVConfigs (437) holds the live
+// configuration objects while the document is shown in the quick view.
 class TQClass_GraphicQVClasses : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicQVClasses, TQ_Quarvo)
 public:
+    ~TQClass_GraphicQVClasses() override;
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    void InitRuntime() override;
+    void InitHelp() override;
+    // Text 3512 "Layout interfaces".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 189; }
+    // One node per live configuration object.
+    void TreeViewUI_CreateChildNodes() override;
+    TQClass_GraphicQVClass* QVClassAt(int Index) const { return dynamic_cast<TQClass_GraphicQVClass*>(At(Index)); }
+    // The entry of the named class; none when it is not offered. A name the class registry does not know raises
+    // its error (3208).
+    TQClass_GraphicQVClass* FindQVClass(const QString& AClassName) const;
+    // A new entry for the class number.
+    TQClass_GraphicQVClass* AddQVClass(quint16 AClassNumber);
+    // Every live configuration object adds its variables.
+    void AddCalculatedLocTypeVars(TLTO_CalculatedLocTypeVars* CalculatedLocTypeVars);
+    TQClass_QVConfigs* QVConfigs() const { return FQVConfigs.get(); }
+
+private:
+    std::unique_ptr<TQClass_QVConfigs> FQVConfigs;
 };
 
 // Class 446. 1 GraphicQVClasses, 2 Thumb (a picture, with the picture classes), 3 Comments (text),
@@ -199,37 +250,165 @@ class TQClass_GraphicQVConfig : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicQVConfig, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // Text 3512 "Layout interfaces".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 189; }
+    TQClass_GraphicQVClasses* GraphicQVClasses() const { return GetObjectAs<TQClass_GraphicQVClasses>(1); }
+    QString Comments() const { return GetPVString(3); }
+    void SetComments(const QString& Value) { SetPVString(3, Value); }
+    bool SaveQVWriteProtect() const { return GetPVBoolean(4); }
+    void SetSaveQVWriteProtect(bool Value) { SetPVBoolean(4, Value); }
+    // The value of the first comment line "name=value" whose name equals AName without regard to case; empty when
+    // there is none.
+    QString GetCommentParam(const QString& AName) const;
 };
 
-// Class 509. 1 ObjectTypeDescription (with the object-type descriptions), 2 LineAttributes, 3 PolylineAttributes
-// (table structures).
+// ---- the graphic attributes ----
+
+// Class 346: the identity of the object type that attributes come from. 1 Descriptor, 2 DisplayName (texts),
+// 3 Options (32 bits).
+class TQClass_ObjectTypeDescription : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_ObjectTypeDescription, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    QString Descriptor() const { return GetPVString(1); }
+    void SetDescriptor(const QString& Value) { SetPVString(1, Value); }
+    QString DisplayName() const { return GetPVString(2); }
+    void SetDisplayName(const QString& Value) { SetPVString(2, Value); }
+    quint32 Options() const { return GetPVWord32(3); }
+    void SetOptions(quint32 Value) { SetPVWord32(3, Value); }
+};
+
+// Class 509. 1 ObjectTypeDescription, 2 LineAttributes, 3 PolylineAttributes (table structures): the attribute
+// tables that line and polyline elements of the document may carry.
 class TQClass_GraphicAttributes : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicAttributes, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    TQClass_ObjectTypeDescription* ObjectTypeDescription() const {
+        return GetObjectAs<TQClass_ObjectTypeDescription>(1);
+    }
+    TQClass_TableStructure* LineAttributes() const;
+    TQClass_TableStructure* PolylineAttributes() const;
+    // The description names an object type.
+    bool Defined() const;
+    // Empties both structures and takes the description and the object type's core structures of table type 25:
+    // option value 2 gives the line, 1 the polyline attributes (a later one replaces an earlier one). The
+    // structures come from the object-type definitions the object type belongs to, else from the system library's.
+    void SetFromObjectType(const TQClass_ObjectType& AObjectType);
+    // SetFromObjectType with the object type of the system library that has the descriptor; nothing when none has.
+    void SetNewLTPDescriptor(const QString& ADescriptor);
+};
+
+// ---- sections and site plans ----
+
+// The further section or site-plan definitions of a document (the items) beside its own one (child AOwnIdent of
+// the document). In the tree and in list views the document's own definition comes first with the sort value 1,
+// then the items with 2, 3, ...; without a graphic document as parent nothing is shown. Deleting an item that still
+// holds objects asks first (caption 1732, Yes and No, No the default); a closed dialog or a silent start keep it.
+class TQClass_DocumentSceneCollection : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DocumentSceneCollection, TQ_Quarvo)
+public:
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    void TreeViewUI_CreateChildNodes() override;
+    void ListViewUI_AddClasses(TQ_Quarvo* ListViewClasses) override;
+    // Only the items of this collection: the document's own definition is never deleted here.
+    bool EnableDeleteCollectionItem(TQ_Quarvo* Item) const override;
+    bool CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const override;
+
+protected:
+    // The class number of the items.
+    virtual quint16 ItemClassNumber() const = 0;
+    // The document's child that is its own definition.
+    virtual quint8 OwnIdent() const = 0;
+    // The objects that an item still holds.
+    virtual int ItemObjectCount(TQ_Quarvo* Item) const = 0;
+    // The first of the three texts of the confirmation.
+    virtual quint16 ConfirmationTextID() const = 0;
+
+private:
+    // The document's own definition, then the items, with their sort values; empty without a graphic document.
+    std::vector<TQ_Quarvo*> ShownDefinitions();
 };
 
 // Class 343: the further cross-section definitions (class 223).
-class TQClass_Sections : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_Sections, TQ_Quarvo)
+class TQClass_Sections : public TQClass_DocumentSceneCollection {
+    QUARVO_CLASS(TQClass_Sections, TQClass_DocumentSceneCollection)
 public:
     void InitProperties() override;
+    void InitHelp() override;
     // Text 4310 "Cross sections".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 167; }
+    // The section's BeforeDelete.
+    void BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) override;
+
+protected:
+    quint16 ItemClassNumber() const override { return 223; }
+    quint8 OwnIdent() const override { return 8; }
+    int ItemObjectCount(TQ_Quarvo* Item) const override;
+    quint16 ConfirmationTextID() const override { return 4311; }
 };
 
 // Class 792: the further site-plan definitions (class 299).
-class TQClass_Siteplans : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_Siteplans, TQ_Quarvo)
+class TQClass_Siteplans : public TQClass_DocumentSceneCollection {
+    QUARVO_CLASS(TQClass_Siteplans, TQClass_DocumentSceneCollection)
 public:
     void InitProperties() override;
+    void InitHelp() override;
     // Text 4571 "Site plans".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 94; }
+    // The site plan's BeforeDelete.
+    void BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) override;
+
+protected:
+    quint16 ItemClassNumber() const override { return 299; }
+    quint8 OwnIdent() const override { return 9; }
+    int ItemObjectCount(TQ_Quarvo* Item) const override;
+    quint16 ConfirmationTextID() const override { return 4572; }
+};
+
+// Class 477: the name and outline that an imported section layer takes. 1 SectionLayername (text), 2 SignOutLine
+// (the outline, class 106, shown in the tree at position 1; with the outline classes).
+class TQClass_SectionLayerInfo : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_SectionLayerInfo, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // SectionLayername.
+    QString GetUserClassName() const override { return SectionLayername(); }
+    // An empty name stores text 1042 "untitled".
+    void SetUserClassName(const QString& AName) override;
+    int GetImageIndex() const override { return 151; }
+    QString SectionLayername() const { return GetPVString(1); }
+    // Child 2; none while the outline class is not part of the program.
+    TQ_Quarvo* SignOutLine() const { return GetObjectAs<TQ_Quarvo>(2); }
+};
+
+// Class 478: the layer infos of a section import, by position.
+class TQClass_SectionLayerInfos : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_SectionLayerInfos, TQ_Quarvo)
+public:
+    void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // Text 3908 "Grid layer".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 180; }
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    TQClass_SectionLayerInfo* LayerInfoAt(int Index) const {
+        return dynamic_cast<TQClass_SectionLayerInfo*>(At(Index));
+    }
 };
 
 // Class 1280. 1 UnitSystemFixed (Boolean), 2 UnitSystemGUIDs (string list), 3 DefaultUnitSystem (text),
@@ -238,11 +417,24 @@ class TQClass_GraphicUnitSystems : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicUnitSystems, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // Clears QVCDefaultUnitSystemChanged.
+    void AfterInitProperties() override;
+    void InitHelp() override;
     // Text 8385 "Unit systems".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 509; }
+    bool UnitSystemFixed() const { return GetPVBoolean(1); }
+    void SetUnitSystemFixed(bool Value) { SetPVBoolean(1, Value); }
+    TQClass_StringList* UnitSystemGUIDs() const;
     QString DefaultUnitSystem() const { return GetPVString(3); }
     void SetDefaultUnitSystem(const QString& Value) { SetPVString(3, Value); }
+    bool AllowQuickConfig() const { return GetPVBoolean(4); }
+    void SetAllowQuickConfig(bool Value) { SetPVBoolean(4, Value); }
+
+    // The quick view changed the unit system in force: the whole document is recalculated before it is edited.
+    bool QVCDefaultUnitSystemChanged = false;
 };
 
 } // namespace quarvo

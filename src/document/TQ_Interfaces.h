@@ -234,6 +234,36 @@ protected:
     ~IQuarvoLegendItemProducer() = default;
 };
 
+// A cross-section definition of a document (class 223: the document's own, child 8, and the items of its
+// further sections): what the section collection needs to delete one.
+class IQuarvoSection {
+public:
+    QUARVO_INTERFACE(IQuarvoSection, "{5C0E2B7A-93D4-4B61-8E0F-2A7D6C41B9E3}")
+    // The number of section objects on the section line.
+    virtual int SchnittBrgC() = 0;
+    // Before the section is freed: clears its section line and updates its section objects.
+    virtual void BeforeDelete() = 0;
+
+protected:
+    ~IQuarvoSection() = default;
+};
+
+// A site-plan definition of a document (class 299: the document's own, child 9, and the items of its further
+// site plans): what the site-plan collection and the quick-view configuration need of it.
+class IQuarvoSitePlan {
+public:
+    QUARVO_INTERFACE(IQuarvoSitePlan, "{A84F1D36-0B7C-4E25-9D5A-6F3E82C07B14}")
+    // The number of site-plan objects.
+    virtual int SitePlanObjectCount() = 0;
+    // Before the site plan is freed: frees its scenes.
+    virtual void BeforeDelete() = 0;
+    // The object that handles the quick-view configuration, or none.
+    virtual TQ_Quarvo* QView_IAmQVClassHandler(TQ_Quarvo* Config) = 0;
+
+protected:
+    ~IQuarvoSitePlan() = default;
+};
+
 // Sections and site plans: a scene that was added hands itself over.
 class IQuarvoSceneProducer {
 public:

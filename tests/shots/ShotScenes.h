@@ -194,5 +194,7 @@ QImage DataTypeUninstallScene(TShotSession& Session);
 QImage DataTypesUninstallScene(TShotSession& Session);
 QImage SelectionDeleteScene(TShotSession& Session);
 QImage MoveMesPointScene(TShotSession& Session);
+// QuickViewScenes.cpp
+QImage QuickViewConfigTreeScene(TShotSession& Session);
 
 } // namespace quarvo::shots
