@@ -5,6 +5,7 @@
 #include "core/TQ_Property.h"
 #include "core/TTQ_ValidInfo.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_FieldDef.h"
 
@@ -103,7 +104,7 @@ void TQClass_InputPropertyNumeric::InitProperties() {
 }
 
 QString TQClass_InputPropertyNumeric::GetUserClassName() const {
-    // No kernel configuration names units yet, so no unit symbol is known.
+    QUARVO_LEAST_FORM("the kernel configuration with its units (the unit symbol in square brackets)");
     return GetText(3444);
 }
 
@@ -172,11 +173,12 @@ bool TQClass_InputPropertyNumeric::IsPerUnitDefinition() const {
 }
 
 void TQClass_InputPropertyNumeric::GetOstrelParameters(TStringList& AList) const {
-    // Only a kernel configuration lists input properties for these settings, and there is none yet.
+    QUARVO_LEAST_FORM("the kernel configuration with its input properties");
     (void)AList;
 }
 
 TQClass_InputProperty* TQClass_InputPropertyNumeric::GetProfileInputProperty() const {
+    QUARVO_LEAST_FORM("the kernel configuration with its input properties");
     return nullptr;
 }
 
@@ -251,7 +253,8 @@ void TQClass_InputPropertyString::AfterInitProperties() {
         Description->SetDescriptor(Property->PropertyGUID());
         Description->SetDisplayName(Property->Description());
     }
-    // Translation type 1 outside the kernel configuration, which does not exist yet.
+    // Translation type 9 inside the kernel configuration, 1 elsewhere.
+    QUARVO_LEAST_FORM("the kernel configuration (translation type 9 for its own dictionaries)");
     if (Description->DefaultStandard() == 0) Description->SetDefaultStandard(1);
 }
 
@@ -475,7 +478,7 @@ QString TQClass_InputProperty::GetCurrentParameterGroupParamsNames() const {
 void TQClass_InputProperty::InitializeFieldDefUnit() {
     TQClass_FieldDef* Field = FieldDef();
     if (!HasNumericUnit() || !Field) return;
-    // The kernel unit's symbol comes from the kernel configuration; without one no unit has the GUID.
+    QUARVO_LEAST_FORM("the kernel configuration with its units (the kernel unit's symbol)");
     Field->SetField_Unit(QString());
     Field->SetFieldTypeType(TQuarvoFieldType::quarft_Double);
     Field->SetField_Fmt(QStringLiteral("20.") + QString::number(NumericDefinitions()->Decimals()));

@@ -5,6 +5,7 @@
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "editors/measurement/TFRM_Dlg_PropertyValueEnumeration.h"
 #include "editors/measurement/TQClass_InputProperty.h"
+#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -418,6 +419,7 @@ std::vector<std::pair<TQuarvoSpinEdit*, int>> TQFRM_InputPropertyNumeric::RealEd
 
 void TQFRM_InputPropertyNumeric::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    QUARVO_LEAST_FORM("the kernel configuration (its unit drop-down and unit-system picker in this frame)");
     Ostrel_Config = nullptr;
 }
 
