@@ -278,11 +278,14 @@ void TSampleMixer::Btn_DeleteSampleClick() {
 }
 
 void TSampleMixer::SetHelpCtrlClassMode() {
-    LBx_MixedSamples->clear();
-    LBx_MixedSamples->addItems({QStringLiteral("MP 1"), QStringLiteral("MP 2")});
+    {
+        const QSignalBlocker Block(LBx_MixedSamples);
+        LBx_MixedSamples->clear();
+        LBx_MixedSamples->addItems({QStringLiteral("MP 1"), QStringLiteral("MP 2")});
+        LBx_MixedSamples->setCurrentRow(0);
+    }
     LBx_Samples->clear();
     LBx_Samples->addItems({QStringLiteral("B 1: P1 (1.2-1.5)"), QStringLiteral("B 2: P3 (2.0-2.4)")});
-    LBx_MixedSamples->setCurrentRow(0);
     for (QPushButton* Button : {Btn_AddMixedSample, Btn_DeleteMixedSample, Btn_AddSample, Btn_DeleteSample})
         Button->setEnabled(true);
 }
