@@ -5,12 +5,14 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TTQ_ValidInfo.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "editors/measurement/TFRM_Dlg_PropertyValueEnumeration.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/NodeViewSupport.h"
 #include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
 #include "tables/TQClass_FieldDef.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -68,6 +70,46 @@ TEST_F(InputPropertyTest, ANewDefinitionHasItsDefaultsAndAGUIDOfItsOwn) {
     EXPECT_EQ(Copy->PropertyGUID(), A->PropertyGUID());
     EXPECT_EQ(Numeric.GetUserClassName(), GetText(3444));
     EXPECT_EQ(Add("")->GetUserClassName(), GetText(3469));
+}
+
+// Stored and read back: the GUID stays (a new one only for a new definition), and so does every setting.
+TEST_F(InputPropertyTest, ADefinitionListIsStoredAndReadBackWithItsGUIDs) {
+    TQClass_InputProperty* Property = Add("Phi");
+    Property->SetPVString(3, QStringLiteral("Friction angle"));
+    Property->SetPropertyType(TInputPropertyType::iptp_text);
+    Property->SetPVBoolean(10, true);
+    TQClass_InputPropertyNumeric& Numeric = *Property->NumericDefinitions();
+    Numeric.SetPVByte(2, 4);
+    Numeric.SetPVReal(4, 45.5);
+    Numeric.SetPVBoolean(11, false);
+    Numeric.SetPVBoolean(26, true);
+    Numeric.SetDefaultInputType(ipnt_auto);
+    Property->NumericsDefinitions()->AddClassToCollection<TQClass_InputPropertyNumeric>()->SetPVString(
+        19, QStringLiteral("{UNIT}"));
+    Property->Dependencies()->AddClassToCollection<TQClass_InputPropertyDependence>()->SetPVString(
+        3, QStringLiteral("A>1"));
+    const auto Back = Reloaded(*List);
+    ASSERT_EQ(Back->Count(), 1);
+    const TQClass_InputProperty& Read = *Back->Property(0);
+    EXPECT_EQ(Read.PropertyGUID(), Property->PropertyGUID());
+    EXPECT_EQ(Read.MacroName(), QStringLiteral("Phi"));
+    EXPECT_EQ(Read.PropertyType(), TInputPropertyType::iptp_text);
+    EXPECT_TRUE(Read.EditParameterGroup());
+    const TQClass_InputPropertyNumeric& ReadNumeric = *Read.NumericDefinitions();
+    EXPECT_EQ(ReadNumeric.Decimals(), 4);
+    EXPECT_EQ(ReadNumeric.MaxValue(), 45.5);
+    EXPECT_FALSE(ReadNumeric.GetPVBoolean(11));
+    EXPECT_TRUE(ReadNumeric.GetPVBoolean(26));
+    EXPECT_EQ(ReadNumeric.GetPVReal(8), 1.0);
+    EXPECT_EQ(ReadNumeric.DefaultInputType(), ipnt_auto);
+    ASSERT_EQ(Read.NumericsDefinitions()->Count(), 1);
+    EXPECT_EQ(static_cast<TQClass_InputPropertyNumeric*>(Read.NumericsDefinitions()->At(0))->PropertyUnitGUID(),
+              QStringLiteral("{UNIT}"));
+    ASSERT_EQ(Read.Dependencies()->Count(), 1);
+    EXPECT_EQ(static_cast<TQ_Quarvo*>(Read.Dependencies()->At(0))->GetPVString(3), QStringLiteral("A>1"));
+    // The own dictionary of the text settings is named after the definition.
+    EXPECT_EQ(Read.StringDefinitions()->Dictionary()->Description()->Descriptor(), Property->PropertyGUID());
+    EXPECT_EQ(Read.StringDefinitions()->Dictionary()->Description()->DisplayName(), QStringLiteral("Friction angle"));
 }
 
 TEST_F(InputPropertyTest, TheNumericValidityReportsTheFirstFaultInItsOrder) {
