@@ -6,9 +6,11 @@
 #include "editors/management/RegisterManagementMethods.h"
 #include "editors/measurement/RegisterMeasurementCommands.h"
 #include "editors/measurement/TMES_Editor.h"
+#include "editors/measurement/TQClass_InputProperty.h"
 #include "editors/measurement/TQClass_Invid.h"
 #include "editors/measurement/TQFRM_CalcFormula.h"
 #include "editors/measurement/TQFRM_CompList.h"
+#include "editors/measurement/TQFRM_InputProperty.h"
 #include "editors/measurement/TQClass_ListCompareOptions.h"
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
@@ -44,6 +46,14 @@ void RegisterClassIds_editors() {
     RegisterQuarvoClass(TQClass_ListComparisonBase::Class(), 355);
     RegisterQuarvoClass(TQClass_ListComparisonManualParams::Class(), 356);
     RegisterQuarvoClass(TQClass_ListComparisonAutoParams::Class(), 463);
+    RegisterQuarvoClass(TQClass_InputProperties::Class(), 865);
+    RegisterQuarvoClass(TQClass_InputProperty::Class(), 864);
+    RegisterQuarvoClass(TQClass_InputPropertyNumeric::Class(), 868);
+    RegisterQuarvoClass(TQClass_InputPropertyNumerics::Class(), 996);
+    RegisterQuarvoClass(TQClass_InputPropertyString::Class(), 805);
+    RegisterQuarvoClass(TQClass_InputPropertyFileName::Class(), 791);
+    RegisterQuarvoClass(TQClass_InputPropertyDependence::Class(), 1005);
+    RegisterQuarvoClass(TQClass_InputPropertyDependencies::Class(), 1006);
     RegisterPropertyFrameClass(TQFRM_MeasurementDataType::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementDataTypeLoadOptions::Class());
     RegisterPropertyFrameClass(TQFRM_ParameterViews::Class());
@@ -59,6 +69,8 @@ void RegisterClassIds_editors() {
     RegisterPropertyFrameClass(TQFRM_ListComparison::Class());
     RegisterPropertyFrameClass(TQFRM_ListComparisonAutoParams::Class());
     RegisterPropertyFrameClass(TQFRM_ListComparisonParam::Class());
+    RegisterPropertyFrameClass(TQFRM_InputProperty::Class());
+    RegisterPropertyFrameClass(TQFRM_InputPropertyNumeric::Class());
     RegisterPropertyFrameClass(TQfrm_CompListField::Class());
     RegisterPropertyFrameClass(TQFRM_MesvalLabor::Class());
     RegisterPropertyFrameClass(TQFRM_MesvalMatrix::Class());

@@ -99,6 +99,8 @@ constexpr TShotScene Scenes[] = {
     {"datatype-export", &DataTypeExportScene},
     {"datatype-import", &DataTypeImportScene},
     {"list-comparison", &ListComparisonScene},
+    {"input-property", &InputPropertyScene},
+    {"sample-mixer", &SampleMixerScene},
     {"world-shapes", &WorldShapesScene},
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
 };

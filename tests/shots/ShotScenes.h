@@ -189,6 +189,10 @@ QImage DataTypeExportScene(TShotSession& Session);
 QImage DataTypeImportScene(TShotSession& Session);
 // ListComparisonScenes.cpp
 QImage ListComparisonScene(TShotSession& Session);
+
+// InputPropertyScenes.cpp
+QImage InputPropertyScene(TShotSession& Session);
+QImage SampleMixerScene(TShotSession& Session);
 // MeasurementCommandScenes.cpp
 QImage DataTypeUninstallScene(TShotSession& Session);
 QImage DataTypesUninstallScene(TShotSession& Session);

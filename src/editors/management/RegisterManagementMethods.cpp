@@ -1,5 +1,6 @@
 #include "editors/management/RegisterManagementMethods.h"
 
+#include "editors/management/Meth_DBSampleMixer.h"
 #include "editors/management/Meth_DatabaseConnection.h"
 #include "editors/management/Meth_DataTypeExport.h"
 #include "editors/management/Meth_DatabaseProperties.h"
@@ -48,6 +49,7 @@ void RegisterManagementMethodClasses() {
     Register<TLTExport>("TLTExport");
     Register<TDTExport>("TDTExport");
     Register<TDTImport>("TDTImport");
+    Register<TSampleMixer>("TSampleMixer");
 }
 
 } // namespace quarvo

@@ -12,7 +12,8 @@ TEST(MeasurementFrameRegistrationTest, EveryMeasurementFramePairIsResolved) {
     const QSet<QString> Frames{QStringLiteral("TQFRM_MeasurementDataType"),
                                QStringLiteral("TQFRM_MeasurementDataTypeLoadOptions"),
                                QStringLiteral("TQFRM_ParameterViews"), QStringLiteral("TQFRM_FieldDef_FieldUnit"),
-                               QStringLiteral("TQFRM_MeasurementFieldDef")};
+                               QStringLiteral("TQFRM_MeasurementFieldDef"),
+                               QStringLiteral("TQFRM_InputProperty"), QStringLiteral("TQFRM_InputPropertyNumeric")};
     for (const QString& Name : Frames) EXPECT_NE(FindPropertyFrameClass(Name), nullptr) << Name.toStdString();
     for (const TUnresolvedFrameRegistration& Pair : UnresolvedPropertyFrameRegistrations())
         EXPECT_FALSE(Frames.contains(Pair.FrameClassName))
