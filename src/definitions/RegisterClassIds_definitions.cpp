@@ -141,6 +141,7 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_Compare_TableStructures::Class(), 1534);
     // The frame keys of the folder's classes.
     RegisterFrameKeyClass(TQFrame_ObjectTypeSystem::Class());
+    RegisterFrameKeyClass(TQFrame_SimpleVectorSign::Class());
     RegisterFrameKeyClass(TQFrame_ObjectTypeVarsCompare::Class());
     BindSystemLibraryHooks_definitions();
 }

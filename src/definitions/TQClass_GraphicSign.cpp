@@ -3,12 +3,30 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
 
+#include <algorithm>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_SingleSign)
 QUARVO_CLASS_IMPL(TQClass_SignColors)
 QUARVO_CLASS_IMPL(TQClass_MergedSign)
 QUARVO_CLASS_IMPL(TQClass_GraphicSign)
+QUARVO_CLASS_IMPL(TQFrame_SimpleVectorSign)
+
+namespace {
+
+// A count of a flat sign record as the four places of the arrays hold it.
+int RecordCount(int ACount) {
+    return std::clamp(ACount, 0, 4);
+}
+
+void SetSingleSign(TQClass_SingleSign* ASign, const TSignQ& AValue) {
+    if (!ASign) return;
+    ASign->SetIndex(quint16(AValue.Index));
+    ASign->SetIntensity(AValue.Quantity);
+}
+
+} // namespace
 
 void TQClass_SingleSign::InitProperties() {
     inherited::InitProperties();
@@ -120,6 +138,64 @@ void TQClass_GraphicSign::SetVectorSign(const QString& SignTab, quint16 SignIdx,
     colors->SetBackColor(SignBCol);
     colors->SetSignColor(SignCol);
     colors->SetUserDefined(true);
+}
+
+void TQClass_GraphicSign::BuildFromLegendSign(const QString& SignTab, const TLegendSign& LegendSign) {
+    SetVectorSign(SignTab, quint16(LegendSign.SignIndex1), quint32(LegendSign.SignColor),
+                  quint32(LegendSign.BackColor), quint16(LegendSign.SignIndex2));
+}
+
+void TQClass_GraphicSign::BuildFromDrawSign(const TDrawSign& ADrawSign) {
+    TQClass_MergedSign* defs = SignDefs();
+    TQClass_SignColors* colors = Colors();
+    if (!defs || !colors) return;
+    defs->Clear();
+    const int mainCount = RecordCount(ADrawSign.MainSignC);
+    for (int i = 1; i <= mainCount; ++i) SetSingleSign(defs->MainSign(i), ADrawSign.MainSign[size_t(i - 1)]);
+    SetSingleSign(defs->HelpSign(), ADrawSign.SubSign);
+    colors->SetBackColor(quint32(ADrawSign.BackColor));
+    colors->SetSignColor(quint32(ADrawSign.SignColor));
+    colors->SetTransparent(ADrawSign.Transparent);
+    colors->SetUserDefined(true);
+    const int addCount = RecordCount(ADrawSign.AddSignC);
+    for (int i = 1; i <= addCount; ++i) defs->SetAddSign(i, quint16(ADrawSign.AddSign[size_t(i - 1)] & 0xFFFF));
+}
+
+bool TQClass_GraphicSign::HasSolidHatch() const {
+    const TQClass_MergedSign* defs = SignDefs();
+    const TQClass_SignColors* colors = Colors();
+    if (!defs || !colors || colors->Transparent()) return false;
+    return defs->SignType() == TQLBT_FillType::FTQL_Vector || MainSignIndex() != 0;
+}
+
+bool TQClass_GraphicSign::HasVectorSign() const {
+    const TQClass_MergedSign* defs = SignDefs();
+    if (!defs) return false;
+    if (defs->SignType() == TQLBT_FillType::FTQL_Vector && MainSignIndex() != 0) return true;
+    const TQClass_SingleSign* help = defs->HelpSign();
+    return help && help->Index() != 0;
+}
+
+TColor TQClass_GraphicSign::GetMasterColor() const {
+    const TQClass_MergedSign* defs = SignDefs();
+    const TQClass_SignColors* colors = Colors();
+    if (!colors) return 0;
+    const bool vector = defs && defs->SignType() == TQLBT_FillType::FTQL_Vector;
+    return TColor(vector ? colors->BackColor() : colors->SignColor());
+}
+
+TQ_QuarvoClass TQClass_GraphicSign::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    for (quint16 owner : {quint16(189), quint16(768), quint16(757), quint16(762), quint16(144)})
+        if (HasAsParent(owner)) return TQFrame_SimpleVectorSign::Class();
+    return inherited::GetFrameClass(ReferenzType);
+}
+
+void TQClass_GraphicSign::ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int InsertOption) {
+    if (!ClipClass || InsertOption != int(TClipInsertOption::tclpo_PasteClass)) return;
+    AssignClass(ClipClass);
+    if (GetFrameClass(nullptr) != TQFrame_SimpleVectorSign::Class()) return;
+    if (TQClass_MergedSign* defs = SignDefs()) defs->SortID = 0;
+    if (TQClass_SignColors* colors = Colors()) colors->SortID = 0;
 }
 
 bool TQClass_GraphicSign::IsEmptySign() const {

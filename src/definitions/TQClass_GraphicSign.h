@@ -76,6 +76,11 @@ public:
     int AddSignC() const;
 };
 
+// The frame key of a fill sign inside a layer query or a graphic symbol: the simple vector-sign frame.
+class TQFrame_SimpleVectorSign : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_SimpleVectorSign, TQ_Quarvo)
+};
+
 // A fill sign (class 103): 1 SignDefs (sort 1), 2 Colors (sort 2). Image 30.
 class TQClass_GraphicSign : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicSign, TQ_Quarvo)
@@ -88,12 +93,30 @@ public:
     quint16 GetClassChangeMsg() const override { return 201; }
     TQClass_MergedSign* SignDefs() const { return GetObjectAs<TQClass_MergedSign>(1); }
     TQClass_SignColors* Colors() const { return GetObjectAs<TQClass_SignColors>(2); }
+    // TQFrame_SimpleVectorSign inside a layer query or its sequence, layer or package (189, 768, 757, 762) or a
+    // graphic symbol (144); else the frame registered for the class.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // Only tclpo_PasteClass: every property and child copied from ClipClass; under the simple vector-sign frame the
+    // two children then get sort id 0. Other options do nothing.
+    void ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int InsertOption) override;
 
     // A vector sign of the table: main sign 1 SignIdx, main sign 2 SignIdx2 (both intensity 3 when SignIdx2 is set,
     // else 1), the two colours, UserDefined set.
     void SetVectorSign(const QString& SignTab, quint16 SignIdx, quint32 SignCol, quint32 SignBCol, quint16 SignIdx2);
+    // SetVectorSign with the legend sign's two indexes and colours.
+    void BuildFromLegendSign(const QString& SignTab, const TLegendSign& LegendSign);
+    // The signs and colours of the flat form (UserDefined set); kind and table stay. Only the first MainSignC main
+    // signs and AddSignC additional signs are taken, a count above 4 read as 4 (records of older files and layer
+    // data may carry more); additional signs keep their low 16 bits.
+    void BuildFromDrawSign(const TDrawSign& ADrawSign);
     // A brush sign whose main sign 1 is 0.
     bool IsEmptySign() const;
+    // Vector sign: not Transparent; brush sign: main sign 1 set and not Transparent.
+    bool HasSolidHatch() const;
+    // A vector sign with main sign 1 set, or any sign with a help sign.
+    bool HasVectorSign() const;
+    // BackColor for a vector sign, SignColor for a brush sign.
+    TColor GetMasterColor() const;
     quint16 MainSignIndex() const;
     // The flat form that sign libraries and legends read: the four main signs in their places (index and
     // intensity) with MainSignC the number of those with an index, the help sign, the colours and transparency,

@@ -32,6 +32,36 @@ double DirectionAngle(double CX, double CY, int X, int Y) {
     return std::atan2(-(Y - CY), X - CX) * 180.0 / std::numbers::pi;
 }
 
+// While a shape fills with a hatch or pattern brush, the painter's background is the context's background colour
+// and mode: an opaque background fills the gaps between hatch lines and the 1 bits of a pattern. Other fills and
+// lines keep the painter's own background.
+class TFillBackground {
+public:
+    TFillBackground(QPainter* APainter, const QColor& ABkColor, TQuarvoBkMode ABkMode) : FPainter(APainter) {
+        if (!FPainter) return;
+        const Qt::BrushStyle style = FPainter->brush().style();
+        FActive = (style >= Qt::Dense1Pattern && style <= Qt::DiagCrossPattern) || style == Qt::TexturePattern;
+        if (!FActive) return;
+        FOldMode = FPainter->backgroundMode();
+        FOldBackground = FPainter->background();
+        FPainter->setBackgroundMode(ABkMode == TQuarvoBkMode::bm_Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+        FPainter->setBackground(ABkColor);
+    }
+    ~TFillBackground() {
+        if (!FActive) return;
+        FPainter->setBackgroundMode(FOldMode);
+        FPainter->setBackground(FOldBackground);
+    }
+    TFillBackground(const TFillBackground&) = delete;
+    TFillBackground& operator=(const TFillBackground&) = delete;
+
+private:
+    QPainter* FPainter;
+    bool FActive = false;
+    Qt::BGMode FOldMode = Qt::TransparentMode;
+    QBrush FOldBackground;
+};
+
 } // namespace
 
 TQuarvoDC::TQuarvoDC(QPainter* APainter) : FPainter(APainter) {
@@ -82,20 +112,24 @@ void TQuarvoDC::LineTo(int X, int Y) {
 }
 
 void TQuarvoDC::Rectangle(int X1, int Y1, int X2, int Y2) {
+    const TFillBackground background(FPainter, BkColor, BkMode);
     if (FPainter) FPainter->drawRect(StrokeBox(X1, Y1, X2, Y2));
 }
 
 void TQuarvoDC::Ellipse(int X1, int Y1, int X2, int Y2) {
+    const TFillBackground background(FPainter, BkColor, BkMode);
     if (FPainter) FPainter->drawEllipse(StrokeBox(X1, Y1, X2, Y2));
 }
 
 void TQuarvoDC::RoundRect(int X1, int Y1, int X2, int Y2, int EllipseWidth, int EllipseHeight) {
+    const TFillBackground background(FPainter, BkColor, BkMode);
     if (FPainter)
         FPainter->drawRoundedRect(StrokeBox(X1, Y1, X2, Y2), EllipseWidth / 2.0, EllipseHeight / 2.0,
                                   Qt::AbsoluteSize);
 }
 
 void TQuarvoDC::Polygon(const std::vector<TPoint>& Points) {
+    const TFillBackground background(FPainter, BkColor, BkMode);
     if (FPainter && !Points.empty()) FPainter->drawPolygon(ToQPolygon(Points), Qt::OddEvenFill);
 }
 
@@ -132,6 +166,7 @@ void TQuarvoDC::ArcShape(TArcKind Kind, int X1, int Y1, int X2, int Y2, int X3, 
         return;
     }
     path.closeSubpath();
+    const TFillBackground background(FPainter, BkColor, BkMode);
     FPainter->drawPath(path);
 }
 

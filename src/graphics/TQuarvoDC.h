@@ -5,7 +5,8 @@
 // Box shapes take device coordinates whose right and bottom lie one pixel outside the shape, as every box in the
 // drawing code does: Rectangle(10, 10, 21, 21) covers the pixels 10 to 20. Polygons fill with the odd-even rule.
 // Arcs, chords and pies run counter-clockwise (y downwards) from the direction of the first radial point to that of
-// the second.
+// the second. A shape that fills with a hatch or pattern brush paints the gaps in BkColor while BkMode is opaque and
+// leaves them alone while it is transparent.
 #pragma once
 
 #include "platform/Types.h"

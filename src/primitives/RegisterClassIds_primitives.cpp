@@ -1,6 +1,11 @@
 #include "primitives/RegisterClassIds_primitives.h"
 
+#include "core/TQ_ClassRegistry.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "primitives/QuarvoGrfExport.h"
+#include "primitives/QuarvoPalettes.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "primitives/ui/QuarvoColorDialog.h"
 #include "shell/QuarvoInstallation.h"
 
 namespace quarvo {
@@ -11,6 +16,31 @@ void RegisterClassIds_primitives() {
         return true;
     }();
     (void)added;
+    RegisterQuarvoClass(TQClass_GrfExpPoint::Class(), 149);
+    RegisterQuarvoClass(TQClass_GrfExpPoints::Class(), 150);
+    RegisterQuarvoClass(TQClass_GrfExpBaseInfo::Class(), 151);
+    RegisterQuarvoClass(TQClass_GrfExpElements::Class(), 153);
+    RegisterQuarvoClass(TQClass_GrfExpGroup::Class(), 154);
+    RegisterQuarvoClass(TQClass_GrfExpElement::Class(), 155);
+    RegisterQuarvoClass(TQClass_GrfExpHatch::Class(), 160);
+    RegisterQuarvoClass(TQClass_GrfExpText::Class(), 167);
+    RegisterQuarvoClass(TQClass_NamedColor::Class(), 286);
+    RegisterQuarvoClass(TQClass_ColorPalette::Class(), 287);
+    RegisterQuarvoClass(TQClass_UserPenStyleItem::Class(), 979);
+    RegisterQuarvoClass(TQClass_UserPenStyleItems::Class(), 980);
+    RegisterQuarvoClass(TQClass_NamedPenStyle::Class(), 981);
+    RegisterQuarvoClass(TQClass_PenStylePalette::Class(), 982);
+    RegisterQuarvoClass(TQClass_NamedBrushStyle::Class(), 983);
+    RegisterQuarvoClass(TQClass_BrushStylePalette::Class(), 984);
+
+    TSystemLibraryHooks& hooks = SystemLibraryHooks();
+    hooks[TSystemLibraryHook::slh_CreateDefaultColorPalette] = &CreateDefaultColorPalette;
+    hooks[TSystemLibraryHook::slh_CreateDefaultPenStyles] = &CreateDefaultPenStyles;
+    hooks[TSystemLibraryHook::slh_CreateDefaultBrushStyles] = &CreateDefaultBrushStyles;
+    hooks[TSystemLibraryHook::slh_FreeDefaultColorPalette] = &FreeDefaultColorPalette;
+    hooks[TSystemLibraryHook::slh_FreeDefaultPenStyles] = &FreeDefaultPenStyles;
+    hooks[TSystemLibraryHook::slh_FreeDefaultBrushStyles] = &FreeDefaultBrushStyles;
+    RegisterPaletteEntrySource();
 }
 
 } // namespace quarvo

@@ -408,7 +408,9 @@ void TQuarvoOM::FileMenuLanguageClick(int AWindowsLanguage) {
     }
     Methods.AfterLanguageChanged();
     if (QuarvoObjectTypeDefinitions) QuarvoObjectTypeDefinitions->AddRuntimeObjectTypeVars();
-    // The palettes are rebuilt with the graphic primitives.
+    // The pen, brush and colour palettes are filled again with names in the new language (same indexes).
+    SystemLibraryHooks().RunRange(TSystemLibraryHook::slh_CreateDefaultColorPalette,
+                                  TSystemLibraryHook::slh_CreateDefaultBrushStyles);
     Init_SetControlResources();
     FDatabases->TreeViewUI_RefreshNodeNames();
     FSystem->TreeViewUI_RefreshNodeNames();

@@ -521,7 +521,19 @@ TEST_F(ObjectManagerTest, ALanguageSwitchReachesTheCommandWindowsInOrderAndRenam
     TQuarvoTreeNode* SystemItem = Window->SystemTree()->TopLevelNode(0);
     ASSERT_NE(SystemItem, nullptr);
     SystemItem->SetTexts(0, QStringLiteral("stale"));
+    // the palettes are filled again in the new language
+    std::vector<TSystemLibraryHook> Refilled;
+    for (TSystemLibraryHook Hook : {TSystemLibraryHook::slh_CreateDefaultColorPalette,
+                                    TSystemLibraryHook::slh_CreateDefaultPenStyles,
+                                    TSystemLibraryHook::slh_CreateDefaultBrushStyles})
+        SystemLibraryHooks()[Hook] = [&Refilled, Hook] {
+            EXPECT_EQ(CurrentUILanguage, TResourceLanguage::gstr_german);
+            Refilled.push_back(Hook);
+        };
     German->trigger();
+    EXPECT_EQ(Refilled, (std::vector<TSystemLibraryHook>{TSystemLibraryHook::slh_CreateDefaultColorPalette,
+                                                         TSystemLibraryHook::slh_CreateDefaultPenStyles,
+                                                         TSystemLibraryHook::slh_CreateDefaultBrushStyles}));
     EXPECT_EQ(MethodLog().filter(QRegularExpression(QStringLiteral("^(Before|After|Changed)$"))),
               QStringList({"Before", "After", "Changed"}));
     EXPECT_EQ(UserRegReadInteger(QString(), QStringLiteral("System"), QStringLiteral("UserLId"), 0), 7);

@@ -103,6 +103,7 @@ constexpr TShotScene Scenes[] = {
     {"sample-mixer", &SampleMixerScene},
     {"world-shapes", &WorldShapesScene},
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
+    {"palettes", &PalettesScene},
 };
 
 } // namespace

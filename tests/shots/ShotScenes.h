@@ -181,6 +181,8 @@ QImage DeleteGroupScene(TShotSession& Session);
 QImage DuplicateQueryScene(TShotSession& Session);
 // GraphicsScenes.cpp
 QImage WorldShapesScene(TShotSession& Session);
+// PaletteScenes.cpp
+QImage PalettesScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);

@@ -15,6 +15,7 @@
 #include "core/legacy/LegacyObjectTypes.h"
 #include "core/legacy/QL3_SClasses.h"
 #include "database/QDO_CommandSets.h"
+#include "primitives/QuarvoPalettes.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TQ_RenderCanvas.h"
 #include "database/TQDODatabase.h"
@@ -196,10 +197,17 @@ void ResetGlobalState() {
     WaitCursorLevel = 0;
     DataSequenceRepairHook = nullptr;
     MessageBeepHook = nullptr;
-    SignEntrySource = nullptr;
+    // The sign-entry source and cell drawing as the registration functions set them (the first reset runs after
+    // the registrations).
+    static TSignEntrySource* const registeredSignEntrySource = SignEntrySource;
+    SignEntrySource = registeredSignEntrySource;
     EditMakroWidth = 600;
     EditMakroHeight = 450;
-    SignCellDrawHook = nullptr;
+    static const TSignCellDrawHook registeredSignCellDrawHook = SignCellDrawHook;
+    SignCellDrawHook = registeredSignCellDrawHook;
+    FreeDefaultPenStyles();
+    FreeDefaultBrushStyles();
+    FreeDefaultColorPalette();
     WaitCursorOverridden = false;
     // The registry: the private default file of the test run, empty.
     qunsetenv("QUARVO_REGISTRY_FILE");

@@ -35,4 +35,8 @@ QColor TColorToQColor(TColor AColor) {
     return QColor(int(AColor & 0xFF), int((AColor >> 8) & 0xFF), int((AColor >> 16) & 0xFF));
 }
 
+TColor QColorToTColor(const QColor& AColor) {
+    return RGBColor(quint8(AColor.red()), quint8(AColor.green()), quint8(AColor.blue()));
+}
+
 } // namespace quarvo

@@ -29,5 +29,7 @@ constexpr TColor clInfoBk = 0x80000018;
 // The colour to draw: an RGB colour by its three bytes; a system colour through the application's palette (an
 // index the palette has no role for gives the window colour).
 QColor TColorToQColor(TColor AColor);
+// The RGB colour of a QColor (its alpha is dropped).
+TColor QColorToTColor(const QColor& AColor);
 
 } // namespace quarvo

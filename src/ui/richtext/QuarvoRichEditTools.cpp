@@ -28,10 +28,6 @@ namespace quarvo {
 
 namespace {
 
-TColor QColorToTColor(const QColor& C) {
-    return TColor(C.red()) | (TColor(C.green()) << 8) | (TColor(C.blue()) << 16);
-}
-
 // Merges the character format into the selection (the word under the cursor without one, as the editor does).
 void MergeSelectionFormat(QTextEdit* Edit, const QTextCharFormat& Format) {
     QTextCursor cursor = Edit->textCursor();
