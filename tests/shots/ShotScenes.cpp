@@ -100,6 +100,8 @@ constexpr TShotScene Scenes[] = {
     {"datatype-import", &DataTypeImportScene},
     {"list-comparison", &ListComparisonScene},
     {"world-shapes", &WorldShapesScene},
+    {"system-query-page", &SystemQueryPageScene},
+    {"query-condition-page", &QueryConditionPageScene},
 };
 
 } // namespace
