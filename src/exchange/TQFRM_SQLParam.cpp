@@ -11,6 +11,7 @@
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QGridLayout>
+#include <QSize>
 #include <QVBoxLayout>
 
 namespace quarvo {
@@ -65,6 +66,7 @@ TQFRM_SQLParam::TQFRM_SQLParam(QWidget* AOwner)
     connect(EDHint, &QLineEdit::textChanged, this, guarded(&TQFRM_SQLParam::EDHintChange));
     connect(EDDefault, &QLineEdit::textChanged, this, guarded(&TQFRM_SQLParam::EDDefaultChange));
     connect(EDHint, &TQuarvoButtonEdit::ButtonClick, this, guarded(&TQFRM_SQLParam::EDHintButtonClick));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_SQLParam* TQFRM_SQLParam::Param() const {

@@ -12,6 +12,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSize>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -97,6 +98,7 @@ TQFRM_QQQuery::TQFRM_QQQuery(QWidget* AOwner)
     connect(CBSeq, &QCheckBox::clicked, this, guarded([this] { CBSeqClick(); }));
     connect(CBReplaceDefQuery, &QCheckBox::clicked, this, guarded([this] { CBReplaceDefQueryClick(); }));
     connect(EDRepName, &QLineEdit::textChanged, this, guarded([this] { EDRepNameChange(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQQuery* TQFRM_QQQuery::Query() const {
@@ -211,6 +213,7 @@ TQFRM_QQConfig::TQFRM_QQConfig(QWidget* AOwner)
     LBLocTypes->SetCaption(GetText(3478) + QStringLiteral(" / ") + GetTextColon(2147));
     const TQueryPageGuard guarded(FInSetup);
     connect(EDLocTypes, &QPlainTextEdit::textChanged, this, guarded([this] { EDLocTypesChange(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQConfig* TQFRM_QQConfig::Config() const {
@@ -292,6 +295,7 @@ TQFRM_QQConfigSysExecute::TQFRM_QQConfigSysExecute(QWidget* AOwner)
     connect(EDCondition, &QPlainTextEdit::textChanged, this, guarded([this] { EDConditionChange(); }));
     connect(CBResE, &QCheckBox::clicked, this, guarded([this] { CBResEClick(); }));
     connect(EDSortOrder, &QLineEdit::textChanged, this, guarded([this] { EDSortOrderChange(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQuarvoRadioButton* TQFRM_QQConfigSysExecute::NodeButton(int AIndex) const {
@@ -392,6 +396,7 @@ TQFRM_QQConfigQOM::TQFRM_QQConfigQOM(QWidget* AOwner)
         connect(box, &QCheckBox::clicked, this, guarded([this] { CheckBoxClick(); }));
     connect(EDListQ, &QLineEdit::textChanged, this, guarded([this] { EDListQChange(); }));
     connect(EDListR, &QLineEdit::textChanged, this, guarded([this] { EDListRChange(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQConfigQOM* TQFRM_QQConfigQOM::Config() const {
@@ -454,6 +459,7 @@ TQFRM_QQFrameQueries::TQFRM_QQFrameQueries(QWidget* AOwner)
     layout->addWidget(CollectionFrame, 1);
     const TQueryPageGuard guarded(FInSetup);
     connect(BTRefresh, &QPushButton::clicked, this, guarded([this] { BTRefreshClick(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 void TQFRM_QQFrameQueries::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {

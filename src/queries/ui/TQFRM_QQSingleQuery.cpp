@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QSize>
 #include <QVBoxLayout>
 
 #include <array>
@@ -119,6 +120,7 @@ TQFRM_QQSingleQuery::TQFRM_QQSingleQuery(QWidget* AOwner)
         connect(button, &QRadioButton::clicked, this, guarded([this] { RBTreeClick(); }));
     connect(EDDescription, &QPlainTextEdit::textChanged, this, guarded([this] { EDDescriptionChange(); }));
     connect(BTSQL1, &QPushButton::clicked, this, [this] { GuardedCall([this] { BTSQL1Click(); }); });
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQSingleQuery* TQFRM_QQSingleQuery::SingleQuery() const {
@@ -258,6 +260,7 @@ TQFRM_QQAnd::TQFRM_QQAnd(QWidget* AOwner)
     connect(EDDefaultValue, &QLineEdit::textChanged, this, guarded([this] { EDDefaultValueChange(); }));
     connect(CBDistance, &QCheckBox::clicked, this, guarded([this] { CBDistanceClick(); }));
     connect(EDDistance, &QLineEdit::textChanged, this, guarded([this] { EDDistanceChange(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQAnd* TQFRM_QQAnd::Condition() const {
@@ -374,6 +377,7 @@ TQFRM_QQVisual::TQFRM_QQVisual(QWidget* AOwner)
     connect(EDExtendText, &QLineEdit::textChanged, this, guarded([this] { EDExtendTextChange(); }));
     for (TQuarvoRadioButton* button : {RBAsc, RBDesc, RBUn})
         connect(button, &QRadioButton::clicked, this, guarded([this] { RBSortClick(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQVisual* TQFRM_QQVisual::Visual() const {
@@ -457,6 +461,7 @@ TQFRM_QQVisuals::TQFRM_QQVisuals(QWidget* AOwner)
     const TQueryPageGuard guarded(FInSetup);
     connect(MemoMacro, &QPlainTextEdit::textChanged, this, guarded([this] { MemoMacroChange(); }));
     connect(MemoMacroUpdate, &QPlainTextEdit::textChanged, this, guarded([this] { MemoMacroUpdateChange(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 void TQFRM_QQVisuals::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
@@ -519,6 +524,7 @@ TQFRM_QQOrder::TQFRM_QQOrder(QWidget* AOwner)
         connect(button, &QRadioButton::clicked, this, guarded([this] { RBSortClick(); }));
     for (TQuarvoCheckBox* box : {CBQOM, CBDB})
         connect(box, &QCheckBox::clicked, this, guarded([this] { CBUseClick(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQOrder* TQFRM_QQOrder::Order() const {
@@ -572,6 +578,7 @@ TQFRM_QQResultField::TQFRM_QQResultField(QWidget* AOwner)
     LBFieldName->SetCaption(GetTextColon(3470));
     const TQueryPageGuard guarded(FInSetup);
     connect(EDFieldName, &QLineEdit::textChanged, this, guarded([this] { EDFieldNameChange(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQResultField* TQFRM_QQResultField::ResultField() const {
@@ -614,6 +621,7 @@ TQFRM_QQTemplateDef::TQFRM_QQTemplateDef(QWidget* AOwner)
     const TQueryPageGuard guarded(FInSetup);
     connect(CBDistinct, &QCheckBox::clicked, this, guarded([this] { CBDistinctClick(); }));
     connect(CBIgnoreSQLE, &QCheckBox::clicked, this, guarded([this] { CBIgnoreSQLEClick(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQTemplateDef* TQFRM_QQTemplateDef::TemplateDef() const {
@@ -652,6 +660,7 @@ TQFRM_QQTemplateJoin::TQFRM_QQTemplateJoin(QWidget* AOwner)
     layout->addWidget(EDFrom);
     const TQueryPageGuard guarded(FInSetup);
     connect(EDFrom, &QPlainTextEdit::textChanged, this, guarded([this] { EDFromChange(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQTemplateJoin* TQFRM_QQTemplateJoin::TemplateJoin() const {
@@ -703,6 +712,7 @@ TQFRM_QQTemplateWhereFields::TQFRM_QQTemplateWhereFields(QWidget* AOwner)
     const TQueryPageGuard guarded(FInSetup);
     for (TQuarvoEdit* edit : {EDProjectIDField, EDLocationIDField, EDInvIDField})
         connect(edit, &QLineEdit::textChanged, this, guarded([this] { EDFieldChange(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQTemplateWhereFields* TQFRM_QQTemplateWhereFields::WhereFields() const {
@@ -752,6 +762,7 @@ TQFRM_QQTemplateDestFields::TQFRM_QQTemplateDestFields(QWidget* AOwner)
     ValueList->setHorizontalHeaderLabels({GetText(3852), GetText(3995)});
     const TQueryPageGuard guarded(FInSetup);
     connect(ValueList, &QTableWidget::cellChanged, this, guarded([this] { ValueListChange(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQTemplateDestFields* TQFRM_QQTemplateDestFields::DestFields() const {
@@ -802,6 +813,7 @@ TQFRM_QQUserSQL::TQFRM_QQUserSQL(QWidget* AOwner)
     layout->addWidget(EDSQL);
     const TQueryPageGuard guarded(FInSetup);
     connect(EDSQL, &QPlainTextEdit::textChanged, this, guarded([this] { EDSQLChange(); }));
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_QQUserSQL* TQFRM_QQUserSQL::UserSQL() const {
@@ -846,6 +858,7 @@ TQFRM_UserSQLFieldMapping::TQFRM_UserSQLFieldMapping(QWidget* AOwner)
     connect(FVLEditor, &QTableWidget::cellChanged, this, [this] {
         if (!FLoading) GuardedCall([this] { FVLEditorChange(); });
     });
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_UserSQLFieldMapping* TQFRM_UserSQLFieldMapping::FieldMapping() const {

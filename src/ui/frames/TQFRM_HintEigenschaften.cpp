@@ -3,6 +3,7 @@
 #include "base/QuarvoTexts.h"
 #include "runtime/ui/QuarvoControls.h"
 
+#include <QSize>
 #include <QVBoxLayout>
 
 namespace quarvo {
@@ -22,6 +23,7 @@ TQFRM_HintEigenschaften::TQFRM_HintEigenschaften(QWidget* AOwner)
     auto* layout = new QVBoxLayout(FramePanel);
     layout->addWidget(LBHint);
     layout->addStretch(1);
+    FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
 } // namespace quarvo
