@@ -26,9 +26,11 @@ TQFRM_SQLParam::TQFRM_SQLParam(QWidget* AOwner)
       LBDefault(new TQuarvoLabel(FramePanel)), EDDefault(new TQuarvoEdit(FramePanel)) {
     FramePanel->setObjectName(QStringLiteral("FramePanel"));
     FramePanel->SetPanelStyle(TQuarvoPanelStyle::qps_WithoutBorder);
-    const std::pair<QWidget*, const char*> names[] = {
-        {CBNamePrefix, "CBNamePrefix"}, {EDName, "EDName"}, {EDField, "EDField"}, {EDHint, "EDHint"},
-        {EDDefault, "EDDefault"}};
+    const std::pair<QWidget*, const char*> names[] = {{CBNamePrefix, "CBNamePrefix"},
+                                                      {EDName, "EDName"},
+                                                      {EDField, "EDField"},
+                                                      {EDHint, "EDHint"},
+                                                      {EDDefault, "EDDefault"}};
     for (const auto& [widget, name] : names) widget->setObjectName(QLatin1String(name));
     auto* frameLayout = new QVBoxLayout(this);
     frameLayout->setContentsMargins(0, 0, 0, 0);

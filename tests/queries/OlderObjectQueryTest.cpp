@@ -35,16 +35,15 @@ QByteArray AndClause(const QByteArray& AField, const QByteArray& ACondition) {
 
 QByteArray SingleQuery(const QByteArray& AName, const QByteArray& ATables, bool AAlternate) {
     const QByteArray field = OlderBytes().Obj(3604, OlderBytes().Ansi("T.DEPTH").Ansi(" m").U8(1));
-    return OlderBytes().Obj(
-        3605, OlderBytes()
-                  .Ansi(AName)
-                  .Ansi(ATables)
-                  .Coll({OlderBytes().Obj(3603, OlderBytes().Coll({AndClause("T.NAME", "LIKE 'B%'"),
-                                                                   AndClause("T.DEPTH", ">10")})),
-                         OlderBytes().Obj(3603, OlderBytes().Coll({AndClause("T.X", "=1")}))})
-                  .Coll({field})
-                  .Bool(AAlternate)
-                  .Ansi(AAlternate ? "SELECT 1" : ""));
+    return OlderBytes().Obj(3605, OlderBytes()
+                                      .Ansi(AName)
+                                      .Ansi(ATables)
+                                      .Coll({OlderBytes().Obj(3603, OlderBytes().Coll({AndClause("T.NAME", "LIKE 'B%'"),
+                                                                                       AndClause("T.DEPTH", ">10")})),
+                                             OlderBytes().Obj(3603, OlderBytes().Coll({AndClause("T.X", "=1")}))})
+                                      .Coll({field})
+                                      .Bool(AAlternate)
+                                      .Ansi(AAlternate ? "SELECT 1" : ""));
 }
 
 // A project record (TPJO_PrjID) of the database MYDB.
@@ -78,7 +77,8 @@ QByteArray ObjQuery(TQQ_ObjQueryType AType, TQQ_ObjQueryArt AArt, const std::vec
     body.RootHeader("Quarvo30-LOCMESQUERY", 2, 0).Ansi("Old query").U8(0).U8(quint8(AType)).U8(quint8(AArt)).Bool(true);
     body.Coll(ASingles);
     if (AType == TQQ_ObjQueryType::lqt_Group) body.Coll(AProjects).Coll(AObjects);
-    body.U8(ASortOrder).Obj(2132, OlderBytes().RootHeader("Quarvo30-Selection", 1, 0).Raw(OlderBytes::CollBody(ASelections)));
+    body.U8(ASortOrder)
+        .Obj(2132, OlderBytes().RootHeader("Quarvo30-Selection", 1, 0).Raw(OlderBytes::CollBody(ASelections)));
     return OlderBytes().Obj(3606, body);
 }
 
@@ -112,10 +112,10 @@ protected:
 } // namespace
 
 TEST_F(OlderObjectQueryTest, SingleQueriesTablesConditionsAndColumnsConvert) {
-    auto query = Load(ObjQuery(TQQ_ObjQueryType::lqt_MultiPrjSQL, TQQ_ObjQueryArt::lqa_LocTypes,
-                               {SingleQuery("Q1", "$U-LOC-DAT", false), SingleQuery("Q2", "LOC", true),
-                                SingleQuery("Q3", "", false)},
-                               {}, {}, {}, 1));
+    auto query = Load(
+        ObjQuery(TQQ_ObjQueryType::lqt_MultiPrjSQL, TQQ_ObjQueryArt::lqa_LocTypes,
+                 {SingleQuery("Q1", "$U-LOC-DAT", false), SingleQuery("Q2", "LOC", true), SingleQuery("Q3", "", false)},
+                 {}, {}, {}, 1));
     EXPECT_EQ(StreamStringMode, 3);
     EXPECT_EQ(query->QueryName(), QStringLiteral("Old query"));
     EXPECT_EQ(query->QueryType(), TQQ_QueryType::qqqqt_LocTypes);
@@ -152,7 +152,8 @@ TEST_F(OlderObjectQueryTest, SingleQueriesTablesConditionsAndColumnsConvert) {
 }
 
 TEST_F(OlderObjectQueryTest, AGroupKeepsItsProjectAndObjects) {
-    const QByteArray point = OlderBytes().Obj(3601, OlderBytes().I16(0).I16(0).Short("P000010003BRG001", 16).Ansi("Well"));
+    const QByteArray point =
+        OlderBytes().Obj(3601, OlderBytes().I16(0).I16(0).Short("P000010003BRG001", 16).Ansi("Well"));
     auto query = Load(ObjQuery(TQQ_ObjQueryType::lqt_Group, TQQ_ObjQueryArt::lqa_User, {},
                                {Project("P00001"), Project("P00001")},
                                {Location("P00001", 7, "B7"), Location("P00001", 12, "B12"), point}, {}));
@@ -179,7 +180,8 @@ TEST_F(OlderObjectQueryTest, AGroupKeepsItsProjectAndObjects) {
 
 TEST_F(OlderObjectQueryTest, SelectionsKeepTheirSelectorsWithConvertedFilters) {
     WithDataType();
-    const auto selector = [](const QByteArray& ADesc, const QByteArray& AName, std::initializer_list<QByteArray> AFilter) {
+    const auto selector = [](const QByteArray& ADesc, const QByteArray& AName,
+                             std::initializer_list<QByteArray> AFilter) {
         return OlderBytes().Obj(2130, OlderBytes()
                                           .Desc4(ADesc)
                                           .Ansi(AName)

@@ -12,18 +12,18 @@
 #include "queries/objectqueries/TQClass_QQConfig.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/NodeViewSupport.h"
 #include "support/QuarvoTest.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/controls/QuarvoValueListEditor.h"
-#include "queries/objectqueries/TQClass_QQTables.h"
 #include "ui/frames/TQFRM_HintEigenschaften.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
@@ -91,7 +91,8 @@ TEST_F(QueryPagesTest, EveryPageIsFoundThroughTheFrameRegistry) {
         {TQClass_UserSQLFieldMapping::Class(), TQFRM_UserSQLFieldMapping::Class()},
         {TQClass_SQLParam::Class(), TQFRM_SQLParam::Class()},
         {TQFrame_QuerySimple::Class(), TQFRM_HintEigenschaften::Class()}};
-    for (const auto& [key, frame] : pairs) EXPECT_EQ(QuarvoFrameClasses().FindClassType(key), frame) << key->Name.toStdString();
+    for (const auto& [key, frame] : pairs)
+        EXPECT_EQ(QuarvoFrameClasses().FindClassType(key), frame) << key->Name.toStdString();
 }
 
 TEST_F(QueryPagesTest, SystemQueryPageEnablesByTypeAndStoresNamesTrimmedAtTheEnd) {
@@ -259,7 +260,8 @@ TEST_F(QueryPagesTest, PreviewShowsBothLevelsWithTheirPlaceholders) {
     EXPECT_EQ(placed[1], QString(placed[0].size() < 50 ? placed[0].size() : 50, u'_'));
     EXPECT_EQ(placed[6], GetText(3479) + QLatin1Char(' ') + GetTextColon(2324));
     for (const int statement : {3, 9}) {
-        EXPECT_TRUE(placed[statement].startsWith(QStringLiteral("SELECT DISTINCT LOC.PRJ_ID, LOC.LOCID FROM LOC WHERE ")))
+        EXPECT_TRUE(
+            placed[statement].startsWith(QStringLiteral("SELECT DISTINCT LOC.PRJ_ID, LOC.LOCID FROM LOC WHERE ")))
             << placed[statement].toStdString();
         EXPECT_TRUE(placed[statement].contains(objectRestriction)) << placed[statement].toStdString();
         EXPECT_TRUE(placed[statement].contains(QStringLiteral("LOC.NAME = :?"))) << placed[statement].toStdString();

@@ -33,12 +33,18 @@ namespace {
 TQQ_QueryType QueryTypeOf(TQQ_ObjQueryArt AArt) {
     using enum TQQ_ObjQueryArt;
     switch (AArt) {
-    case lqa_AllLocs: return TQQ_QueryType::qqqqt_AllObjects;
-    case lqa_LocTypes: return TQQ_QueryType::qqqqt_LocTypes;
-    case lqa_InvTypes: return TQQ_QueryType::qqqqt_InvTypes;
-    case lqa_SysConfig: return TQQ_QueryType::qqqqt_UserSys;
-    case lqa_ExtObj: return TQQ_QueryType::qqqqt_ExtObj;
-    case lqa_User: break;
+    case lqa_AllLocs:
+        return TQQ_QueryType::qqqqt_AllObjects;
+    case lqa_LocTypes:
+        return TQQ_QueryType::qqqqt_LocTypes;
+    case lqa_InvTypes:
+        return TQQ_QueryType::qqqqt_InvTypes;
+    case lqa_SysConfig:
+        return TQQ_QueryType::qqqqt_UserSys;
+    case lqa_ExtObj:
+        return TQQ_QueryType::qqqqt_ExtObj;
+    case lqa_User:
+        break;
     }
     return TQQ_QueryType::qqqqt_User;
 }
@@ -60,10 +66,10 @@ TOlderFilterCondition SplitFilterCondition(const QString& ALine) {
         const char* Text;
         int EndOffset;
     };
-    static constexpr std::array<Probe, 7> EndProbes = {{{"<", 1}, {">", 1}, {"=", 1}, {" LIKE ", 6}, {" HAS ", 5},
-                                                        {"IS NULL", 3}, {"IS NOT NULL", 7}}};
-    static constexpr std::array<const char*, 7> StartProbes = {"=", ">", "<", " LIKE ", " HAS ", "IS NULL",
-                                                               "IS NOT NULL"};
+    static constexpr std::array<Probe, 7> EndProbes = {
+        {{"<", 1}, {">", 1}, {"=", 1}, {" LIKE ", 6}, {" HAS ", 5}, {"IS NULL", 3}, {"IS NOT NULL", 7}}};
+    static constexpr std::array<const char*, 7> StartProbes = {"=",     ">",       "<",          " LIKE ",
+                                                               " HAS ", "IS NULL", "IS NOT NULL"};
     qsizetype opEnd = 0;
     for (const Probe& probe : EndProbes)
         if (const qsizetype at = ALine.indexOf(QLatin1String(probe.Text)); at >= 0) opEnd = at + probe.EndOffset;
@@ -144,7 +150,7 @@ void TQClass_QQQuery::AssignFromOlderQuery(const TQQ_ObjQuery& AOlder) {
     const bool group = AOlder.ObjQueryType == TQQ_ObjQueryType::lqt_Group;
     SetQueryExecuteType(group ? TQQ_QueryExecuteType::qqqet_group : TQQ_QueryExecuteType::qqqet_sqlselect);
     SetQueryResultType(AOlder.ObjQuerySubType == TQQ_ObjQuerySubType::lqst_MES ? TQQ_QueryResultType::qqqrt_mes
-                                                                                 : TQQ_QueryResultType::qqqrt_loc);
+                                                                               : TQQ_QueryResultType::qqqrt_loc);
 
     TQClass_QQSingleQueries& singles = *Queries()->SingleQueries();
     singles.FreeAll();

@@ -46,14 +46,26 @@ TQFRM_QQQuery::TQFRM_QQQuery(QWidget* AOwner)
       CBAllowForeignObjects(new TQuarvoCheckBox(GBResultType)), GBName(new TQuarvoGroupBox(FramePanel)),
       EDName(new TQuarvoEdit(GBName)), CBReplaceDefQuery(new TQuarvoCheckBox(GBName)),
       LBRepName(new TQuarvoLabel(GBName)), EDRepName(new TQuarvoEdit(GBName)) {
-    const std::pair<QWidget*, const char*> names[] = {
-        {GBQueryType, "GBQueryType"}, {RBTSys, "RBTSys"}, {CBSeq, "CBSeq"}, {RBTSysTemplate, "RBTSysTemplate"},
-        {GBResultType, "GBResultType"}, {RBResLoc, "RBResLoc"}, {RBResMes, "RBResMes"},
-        {CBAllowForeignObjects, "CBAllowForeignObjects"}, {GBName, "GBName"}, {EDName, "EDName"},
-        {CBReplaceDefQuery, "CBReplaceDefQuery"}, {LBRepName, "LBRepName"}, {EDRepName, "EDRepName"}};
+    const std::pair<QWidget*, const char*> names[] = {{GBQueryType, "GBQueryType"},
+                                                      {RBTSys, "RBTSys"},
+                                                      {CBSeq, "CBSeq"},
+                                                      {RBTSysTemplate, "RBTSysTemplate"},
+                                                      {GBResultType, "GBResultType"},
+                                                      {RBResLoc, "RBResLoc"},
+                                                      {RBResMes, "RBResMes"},
+                                                      {CBAllowForeignObjects, "CBAllowForeignObjects"},
+                                                      {GBName, "GBName"},
+                                                      {EDName, "EDName"},
+                                                      {CBReplaceDefQuery, "CBReplaceDefQuery"},
+                                                      {LBRepName, "LBRepName"},
+                                                      {EDRepName, "EDRepName"}};
     for (const auto& [widget, name] : names) widget->setObjectName(QLatin1String(name));
-    for (const auto& [widget, tag] : {std::pair<QObject*, int>{RBTSys, 2}, {RBTSysTemplate, 2}, {RBResLoc, 4},
-                                      {RBResMes, 4}, {CBAllowForeignObjects, 10}, {CBReplaceDefQuery, 13},
+    for (const auto& [widget, tag] : {std::pair<QObject*, int>{RBTSys, 2},
+                                      {RBTSysTemplate, 2},
+                                      {RBResLoc, 4},
+                                      {RBResMes, 4},
+                                      {CBAllowForeignObjects, 10},
+                                      {CBReplaceDefQuery, 13},
                                       {LBRepName, 14}})
         SetTag(widget, tag);
 
@@ -254,10 +266,19 @@ TQFRM_QQConfigSysExecute::TQFRM_QQConfigSysExecute(QWidget* AOwner)
       LBCondition(new TQuarvoLabel(FramePanel)), EDCondition(new TQuarvoMemo(FramePanel)),
       LBE(new TQuarvoLabel(FramePanel)), CBResE(new TQuarvoCheckBox(FramePanel)), LBSo(new TQuarvoLabel(FramePanel)),
       EDSortOrder(new TQuarvoSpinEdit(FramePanel)) {
-    const std::pair<QWidget*, const char*> names[] = {
-        {GBNodeType, "GBNodeType"}, {RB1, "RB1"}, {RB2, "RB2"}, {RB3, "RB3"}, {RB4, "RB4"}, {RB5, "RB5"},
-        {RB6, "RB6"}, {LBCondition, "LBCondition"}, {EDCondition, "EDCondition"}, {LBE, "LBE"},
-        {CBResE, "CBResE"}, {LBSo, "LBSo"}, {EDSortOrder, "EDSortOrder"}};
+    const std::pair<QWidget*, const char*> names[] = {{GBNodeType, "GBNodeType"},
+                                                      {RB1, "RB1"},
+                                                      {RB2, "RB2"},
+                                                      {RB3, "RB3"},
+                                                      {RB4, "RB4"},
+                                                      {RB5, "RB5"},
+                                                      {RB6, "RB6"},
+                                                      {LBCondition, "LBCondition"},
+                                                      {EDCondition, "EDCondition"},
+                                                      {LBE, "LBE"},
+                                                      {CBResE, "CBResE"},
+                                                      {LBSo, "LBSo"},
+                                                      {EDSortOrder, "EDSortOrder"}};
     for (const auto& [widget, name] : names) widget->setObjectName(QLatin1String(name));
     SetTag(EDCondition, 2);
     SetTag(LBE, 3);
@@ -365,9 +386,10 @@ TQFRM_QQConfigQOM::TQFRM_QQConfigQOM(QWidget* AOwner)
       LBQ(new TQuarvoLabel(GBMethods)), EDListQ(new TQuarvoEdit(GBMethods)), LBR(new TQuarvoLabel(GBMethods)),
       EDListR(new TQuarvoEdit(GBMethods)) {
     const std::pair<QWidget*, const char*> names[] = {
-        {LBG, "LBG"}, {CBAllowOpenChildNodes, "CBAllowOpenChildNodes"}, {LBD, "LBD"},
-        {CBDetailsForChildsNodes, "CBDetailsForChildsNodes"}, {LBQ, "LBQ"}, {EDListQ, "EDListQ"}, {LBR, "LBR"},
-        {EDListR, "EDListR"}};
+        {LBG, "LBG"}, {CBAllowOpenChildNodes, "CBAllowOpenChildNodes"},
+        {LBD, "LBD"}, {CBDetailsForChildsNodes, "CBDetailsForChildsNodes"},
+        {LBQ, "LBQ"}, {EDListQ, "EDListQ"},
+        {LBR, "LBR"}, {EDListR, "EDListR"}};
     for (const auto& [widget, name] : names) widget->setObjectName(QLatin1String(name));
     for (const auto& [widget, tag] : {std::pair<QObject*, int>{LBG, 1}, {LBD, 2}, {LBQ, 3}, {LBR, 4}})
         SetTag(widget, tag);

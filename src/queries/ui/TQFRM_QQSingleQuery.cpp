@@ -284,9 +284,9 @@ void TQFRM_QQAnd::SetupEdits() {
 void TQFRM_QQAnd::EnableEdits() {
     const TQClass_QQAnd* condition = Condition();
     const bool param = condition && condition->IsParam();
-    for (QWidget* w : {static_cast<QWidget*>(CBParamRequired), static_cast<QWidget*>(LBDefault),
-                       static_cast<QWidget*>(EDDefaultValue), static_cast<QWidget*>(LBFormat),
-                       static_cast<QWidget*>(CBDistance)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(CBParamRequired), static_cast<QWidget*>(LBDefault),
+          static_cast<QWidget*>(EDDefaultValue), static_cast<QWidget*>(LBFormat), static_cast<QWidget*>(CBDistance)})
         w->setEnabled(param);
     EDDistance->setEnabled(param && CBDistance->isChecked());
 }
@@ -391,13 +391,12 @@ void TQFRM_QQVisual::SetupEdits() {
     EDFieldName->setText(visual->FieldName());
     EDExtendText->setText(visual->ExtendText());
     const auto buttonOf = [this](TQQ_VisualSort ASort) {
-        return ASort == TQQ_VisualSort::qqvs_AscSort    ? RBAsc
-               : ASort == TQQ_VisualSort::qqvs_DescSort ? RBDesc
-                                                        : RBUn;
+        return ASort == TQQ_VisualSort::qqvs_AscSort ? RBAsc : ASort == TQQ_VisualSort::qqvs_DescSort ? RBDesc : RBUn;
     };
     buttonOf(visual->SortType())->setChecked(true);
     for (QWidget* w : {RBAsc, RBDesc, RBUn}) MarkDiffering(w, false);
-    if (const TQClass_QQVisual* other = ComparedObject(*this, *visual); other && other->SortType() != visual->SortType()) {
+    if (const TQClass_QQVisual* other = ComparedObject(*this, *visual);
+        other && other->SortType() != visual->SortType()) {
         MarkDiffering(buttonOf(visual->SortType()), true);
         MarkDiffering(buttonOf(other->SortType()), true);
     }
