@@ -115,19 +115,15 @@ TEST(ObjectQueryStorage, AVersionThreeStreamReadsItsSingleByteStrings) {
     EXPECT_EQ(StreamStringMode, 3);
 }
 
-TEST(ObjectQueryStorage, OlderStreamsAreRefusedAndChangeNothing) {
+TEST(ObjectQueryStorage, AnOlderStreamTheOlderReaderCannotReadFailsAndChangesNothing) {
     QByteArray bytes = test::StoredBytes(*CreateRoot<TQClass_QQQuery>());
-    bytes[24] = 2; // the high byte of the version
+    bytes[24] = 2; // the high byte of the version: a current body under an older header
     auto query = CreateRoot<TQClass_QQQuery>();
     query->SetQueryName(QStringLiteral("kept"));
     TQuarvoStream stream(bytes);
-    try {
-        query->LoadQuarvoClassFromStream(stream);
-        FAIL() << "a stream of version 2 must be refused";
-    } catch (const EQuarvoError& E) {
-        EXPECT_EQ(E.QDError(), 1631);
-    }
+    EXPECT_THROW(query->LoadQuarvoClassFromStream(stream), EQuarvoError);
     EXPECT_EQ(query->QueryName(), QStringLiteral("kept"));
+    EXPECT_EQ(StreamStringMode, 3);
 }
 
 TEST(ObjectQueryStorage, AnSQLQueryIsStoredWithoutItsResultAndAGroupWithIt) {

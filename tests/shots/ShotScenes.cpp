@@ -104,6 +104,8 @@ constexpr TShotScene Scenes[] = {
     {"world-shapes", &WorldShapesScene},
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
     {"palettes", &PalettesScene},
+    {"system-query-page", &SystemQueryPageScene},
+    {"query-condition-page", &QueryConditionPageScene},
 };
 
 } // namespace

@@ -87,6 +87,8 @@ QImage SplashScene(TShotSession& Session);
 QImage ErrorDialogScene(TShotSession& Session);
 QImage HelpWindowScene(TShotSession& Session);
 QImage GridViewScene(TShotSession& Session);
+QImage SystemQueryPageScene(TShotSession& Session);
+QImage QueryConditionPageScene(TShotSession& Session);
 QImage PropertyFrameDialogScene(TShotSession& Session);
 QImage MessageDialogScene(TShotSession& Session);
 // ObjectDataEditorScenes.cpp

@@ -17,6 +17,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "core/legacy/LegacyObjectTypes.h"
+#include "core/legacy/LegacyQueries.h"
 #include "database/QuarvoQuerySQL.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -171,7 +172,19 @@ void TQClass_QQQuery::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     quint16 oldStreamClassID = 0;
     const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
     const int high = version & 0xFF;
-    if (high < 3) throw EQuarvoError::CreateRes(1631); // older queries need their conversion
+    if (high < 3) {
+        // the older root reads the stream header again as its start
+        S.SetPosition(0);
+        std::unique_ptr<TQQ_ObjQuery> older;
+        {
+            ScopedValue<quint8> singleByte(StreamStringMode, 0);
+            TSReader reader(S);
+            older = GetAs<TQQ_ObjQuery>(reader);
+        }
+        if (!older) throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
+        AssignFromOlderQuery(*older);
+        return;
+    }
     if (high == 3) {
         ScopedValue<quint8> singleByte(StreamStringMode, 0);
         inherited::LoadQuarvoClassFromStream(S);

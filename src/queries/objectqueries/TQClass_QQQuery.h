@@ -26,6 +26,7 @@ class TQClass_QQResult;
 class TQClass_QQResultObject;
 class TQClass_QQSingleQuery;
 class TQuarvoStream;
+class TQQ_ObjQuery;
 
 // What GetChangedObjectName reads of an object that changed; the object manager adapts the loaded object to it.
 class IQQChangedObject {
@@ -81,11 +82,18 @@ public:
     void AssignRuntime(TQ_Quarvo* Source) override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
     // Checks the header against "Quarvo30-LOCMESQUERY" (CheckStream: another identifier raises 1633, a newer
-    // version 1627). Streams of version 4 and above are read by the class-stream reader; an older stream raises the
-    // program's error 1631, as it needs the conversion of older queries.
+    // version 1627). Streams of version 4 and above are read by the class-stream reader. A stream of the older
+    // program generation (version high byte below 3) is read whole by the older class library (strings in the older
+    // single-byte form) and then converted by AssignFromOlderQuery; its reader's errors pass on and leave the query
+    // as it was, and a stream whose root is no older object query raises 1631.
     // Version 3 streams hold single-byte strings and are read with StreamStringMode 0 (3 again afterwards, also on
     // failure).
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // The older query converted field by field: name, kinds, the single queries with their tables ("$U" first: a
+    // user join), alternative command, condition tree and display columns, the single queries' sort order, for a
+    // group its projects and result objects, and the measurement-data selections with their filters converted.
+    // The single queries present before are freed first.
+    void AssignFromOlderQuery(const TQQ_ObjQuery& AOlder);
     // Text 2384 "Query", image 90, change code 305, help 11458 (and the help topics of the children).
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 90; }
@@ -253,6 +261,14 @@ private:
     std::unique_ptr<TQ_Object> SavedResults;
     int FSavedResultsIndex = -1;
 };
+
+// The filter of an older selector (lines alternating condition, connector, condition, ...) as a record-condition
+// expression for the measurement data type of the descriptor in QuarvoMeasurementDescription: connectors unchanged,
+// each condition as "$field$" + operator + value (in parentheses when the filter has more than one line), a date
+// "dd.mm.yyyy" as 'yyyymmdd', a character value quoted with inner quotes doubled (LIKE with "%" and "_" for "*" and
+// "?", HAS with commas as the list ('a','b')). A condition on a field that neither the data type nor the system
+// structure "DATTABS" knows contributes nothing; without the data type the expression is empty.
+QString OlderSelectorFilterExpression(const TStringList& AFilter, const QString& ADataTypeDescriptor);
 
 // Bound by the database object's registration: gives the project parameters of the open database of that name for
 // the project id (the group's first project becomes a copy of them). Unbound, the project keeps its parameters.

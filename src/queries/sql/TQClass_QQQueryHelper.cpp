@@ -131,6 +131,54 @@ const QSqlDriver* QueryDriver(IQuarvoQueryDatabase& ADatabase) {
     return connection.IsOpen() ? connection.QDO_SqlDatabase().driver() : nullptr;
 }
 
+namespace {
+
+// The select entries of a user template: the destination fields of the result kind (for the GIS layer query the
+// object, coordinate, EPSG, geometry and object-id fields and the result fields), then the display columns and, for
+// a distinct template, the sort columns of the object manager.
+void AddTemplateSelectList(const TQClass_QQSingleQuery& ASingle, bool AMesPoints, TQQ_QueryBuildSQLOptions AOptions,
+                           TStringList& AList) {
+    const TQClass_QQTemplateDef& templateDef = *ASingle.TemplateDef();
+    const TQClass_QQTemplateDestFields& dest = *templateDef.TemplateDestFields();
+    if (AOptions.Contains(TQQ_QueryBuildSQLOption::qbusqlo_GIS)) {
+        AList.Add(dest.DestOIDField());
+        AList.Add(dest.DestXCOORDField());
+        AList.Add(dest.DestYCOORDField());
+        AList.Add(dest.DestEPSGField());
+        if (!dest.DestWKTField().isEmpty()) AList.Add(dest.DestWKTField());
+        if (!SameText(dest.DestINVIDField(), dest.DestOIDField())) AList.Add(dest.DestINVIDField());
+        ASingle.ResultFields()->AddToSelectList(AList);
+        return;
+    }
+    if (AMesPoints) {
+        AList.Add(dest.DestINVIDField());
+    } else {
+        AList.Add(dest.DestPRJIDField());
+        AList.Add(dest.DestLOCIDField());
+    }
+    ASingle.GetVisualSelectList(AList);
+    if (templateDef.QOMDistinct()) ASingle.Orders()->AddToSelectList(true, AList);
+}
+
+// The non-empty entries joined by ", ".
+QString JoinedSelectList(const TStringList& AList) {
+    QStringList entries;
+    for (int i = 0; i < AList.Count(); ++i)
+        if (!AList.Strings(i).trimmed().isEmpty()) entries << AList.Strings(i);
+    return entries.join(QStringLiteral(", "));
+}
+
+// Where a template runs: below the project or database queries of the level, an executable system query where its
+// configuration places it.
+TQQ_QueryParentNodeType TemplateNodeType(const TQClass_QQQuery& AQuery, TQQ_QueryDestNodeLevel ALevel) {
+    if (AQuery.QueryType() == TQQ_QueryType::qqqqt_SysExecute)
+        return AQuery.GetQueryConfig()->ConfigSysExecute()->ParentNodeType();
+    return ALevel == TQQ_QueryDestNodeLevel::qqqnl_project ? TQQ_QueryParentNodeType::qqqn_ProjectQueries
+                                                           : TQQ_QueryParentNodeType::qqqn_DatabaseQueries;
+}
+
+} // namespace
+
 TQClass_QQQuery* ParentQueryOf(const TQClass_QQSingleQuery& ASingle) {
     return ASingle.GetParentClass<TQClass_QQQuery>();
 }
@@ -579,34 +627,11 @@ QString TQClass_QQQueryHelper::GetSelectList(IQuarvoQueryDatabase& ADatabase, TQ
     }
     case TQQ_SingleQueryType::qqsqt_UserSQL:
         break;
-    case TQQ_SingleQueryType::qqsqt_UserTemplate: {
-        const TQClass_QQTemplateDef& templateDef = *ASingle.TemplateDef();
-        const TQClass_QQTemplateDestFields& dest = *templateDef.TemplateDestFields();
-        if (AOptions.Contains(TQQ_QueryBuildSQLOption::qbusqlo_GIS)) {
-            AList.Add(dest.DestOIDField());
-            AList.Add(dest.DestXCOORDField());
-            AList.Add(dest.DestYCOORDField());
-            AList.Add(dest.DestEPSGField());
-            if (!dest.DestWKTField().isEmpty()) AList.Add(dest.DestWKTField());
-            if (!SameText(dest.DestINVIDField(), dest.DestOIDField())) AList.Add(dest.DestINVIDField());
-            ASingle.ResultFields()->AddToSelectList(AList);
-            break;
-        }
-        if (mes) {
-            AList.Add(dest.DestINVIDField());
-        } else {
-            AList.Add(dest.DestPRJIDField());
-            AList.Add(dest.DestLOCIDField());
-        }
-        ASingle.GetVisualSelectList(AList);
-        if (templateDef.QOMDistinct()) ASingle.Orders()->AddToSelectList(true, AList);
+    case TQQ_SingleQueryType::qqsqt_UserTemplate:
+        AddTemplateSelectList(ASingle, mes, AOptions, AList);
         break;
     }
-    }
-    QStringList entries;
-    for (int i = 0; i < AList.Count(); ++i)
-        if (!AList.Strings(i).trimmed().isEmpty()) entries << AList.Strings(i);
-    return entries.join(QStringLiteral(", "));
+    return JoinedSelectList(AList);
 }
 
 bool TQClass_QQQueryHelper::GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
@@ -632,10 +657,7 @@ bool TQClass_QQQueryHelper::GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase
     AParts.From = tables.AddDBOwnerNames(owner, join);
 
     using enum TQQ_QueryParentNodeType;
-    TQQ_QueryParentNodeType nodeType = ALevel == TQQ_QueryDestNodeLevel::qqqnl_project ? qqqn_ProjectQueries
-                                                                                      : qqqn_DatabaseQueries;
-    if (query->QueryType() == TQQ_QueryType::qqqqt_SysExecute)
-        nodeType = query->GetQueryConfig()->ConfigSysExecute()->ParentNodeType();
+    const TQQ_QueryParentNodeType nodeType = TemplateNodeType(*query, ALevel);
     ASingle.ParentNodeType = nodeType;
     const QString objectID = query->TemplateObjID.isEmpty() ? FBuildPrjID : query->TemplateObjID;
     const QString projectGUID = ADatabase.QueryProjectGUID(objectID.left(6));
@@ -669,6 +691,29 @@ bool TQClass_QQQueryHelper::GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase
     }
     AParts.OrderBy = ASingle.GetVisualAndOrderOrderBy(true);
     return true;
+}
+
+QString TQClass_QQQueryHelper::GetUserTemplatePreviewSQL(TQClass_QQSingleQuery& ASingle,
+                                                         TQQ_QueryDestNodeLevel ALevel) {
+    const TQClass_QQQuery* query = ParentQueryOf(ASingle);
+    if (!query) return {};
+    const TQQ_QueryBuildSQLOptions options{TQQ_QueryBuildSQLOption::qbusqlo_Preview};
+    const TQClass_QQTemplateDef& templateDef = *ASingle.TemplateDef();
+    TStringList select;
+    AddTemplateSelectList(ASingle, query->QueryResultType() == TQQ_QueryResultType::qqqrt_mes, options, select);
+    TQDO_SelectParts parts;
+    parts.Distinct = templateDef.QOMDistinct();
+    parts.SelectList = JoinedSelectList(select);
+    parts.From = templateDef.TemplateJoin()->From();
+    const QString restriction = ASingle.GetUserTemplateObjIDWhere(TemplateNodeType(*query, ALevel), QString(),
+                                                                  QString(), true);
+    const QString where = ASingle.Where()->GetWhereClausel(options, false);
+    QString condition = restriction;
+    if (!where.isEmpty()) condition = condition.isEmpty() ? where : condition + QStringLiteral(" AND ") + where;
+    // a text to read, never sent
+    parts.Where = TQDO_SQLClause::UserSQL(condition);
+    parts.OrderBy = ASingle.GetVisualAndOrderOrderBy(true);
+    return QDO_SelectStatement(parts).Text();
 }
 
 QString TQClass_QQQueryHelper::GetUserTemplateSQL(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,

@@ -111,6 +111,11 @@ public:
     bool GetUserTemplateParts(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
                               TQQ_QueryDestNodeLevel ALevel, TQQ_QueryBuildSQLOptions AOptions,
                               TSQLGisParams* AGISParams, TStringList* AQuarvoFieldNames, TQDO_SelectParts& AParts);
+    // The statement of a user template as the SQL preview shows it, built without a database: the FROM text as it
+    // stands, the conditions as written (parameter markers included) and the restriction to the node with its
+    // placeholders ('$ProjectGUID' for a project, '$PRJID' and $LOCID for an object, '$INVID' for a measuring
+    // point). Empty for a single query outside a query. The text is for reading only and is never sent.
+    QString GetUserTemplatePreviewSQL(TQClass_QQSingleQuery& ASingle, TQQ_QueryDestNodeLevel ALevel);
     // The same statement as text, the bound values shown as literals.
     QString GetUserTemplateSQL(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
                                TQQ_QueryDestNodeLevel ALevel, TQQ_QueryBuildSQLOptions AOptions,

@@ -1,0 +1,29 @@
+#include "queries/ui/RegisterClassIds_queriesui.h"
+
+#include "queries/ui/TQFRM_QQQuery.h"
+#include "queries/ui/TQFRM_QQSingleQuery.h"
+#include "ui/frames/TQ3PropertyFrame.h"
+
+namespace quarvo {
+
+void RegisterClassIds_queriesui() {
+    RegisterPropertyFrameClass(TQFRM_QQQuery::Class());
+    RegisterPropertyFrameClass(TQFRM_QQConfig::Class());
+    RegisterPropertyFrameClass(TQFRM_QQConfigSysExecute::Class());
+    RegisterPropertyFrameClass(TQFRM_QQConfigQOM::Class());
+    RegisterPropertyFrameClass(TQFRM_QQFrameQueries::Class());
+    RegisterPropertyFrameClass(TQFRM_QQSingleQuery::Class());
+    RegisterPropertyFrameClass(TQFRM_QQAnd::Class());
+    RegisterPropertyFrameClass(TQFRM_QQVisual::Class());
+    RegisterPropertyFrameClass(TQFRM_QQVisuals::Class());
+    RegisterPropertyFrameClass(TQFRM_QQOrder::Class());
+    RegisterPropertyFrameClass(TQFRM_QQResultField::Class());
+    RegisterPropertyFrameClass(TQFRM_QQTemplateDef::Class());
+    RegisterPropertyFrameClass(TQFRM_QQTemplateJoin::Class());
+    RegisterPropertyFrameClass(TQFRM_QQTemplateWhereFields::Class());
+    RegisterPropertyFrameClass(TQFRM_QQTemplateDestFields::Class());
+    RegisterPropertyFrameClass(TQFRM_QQUserSQL::Class());
+    RegisterPropertyFrameClass(TQFRM_UserSQLFieldMapping::Class());
+}
+
+} // namespace quarvo
