@@ -41,24 +41,18 @@ TEST_F(LayerQueryGeothermicTest, RangeLegendFindsTheFirstRangeHoldingTheValue) {
     EXPECT_EQ(high->GetUserClassName(), QStringLiteral("> 1"));
 }
 
-TEST_F(LayerQueryGeothermicTest, UnknownInputValuesAreKeptAsStored) {
+TEST_F(LayerQueryGeothermicTest, TheInputValuesAreChild7AndStoredWithoutLoss) {
     auto query = FullLayerQuery();
     TQClass_SVQ_Geothermic* geothermic = query->FindGeothermic(1);
-    EXPECT_EQ(geothermic->InputProperties(), nullptr);
-    // a child 7 of class 865, written as a string list (class 236) whose class number is then replaced
-    auto child = CreateRoot<TQClass_StringList>();
-    child->SetIdent(7);
-    geothermic->AtInsert(geothermic->IndexOfIdent(8), std::move(child));
-    QByteArray bytes = StoredBytes(*query);
-    const QByteArray stored = QByteArray::fromHex("0107ec00");
-    const qsizetype at = bytes.indexOf(stored);
-    ASSERT_GT(at, 0);
-    bytes.replace(at + 2, 2, QByteArray::fromHex("6103"));
+    ASSERT_NE(geothermic->InputProperties(), nullptr);
+    EXPECT_EQ(geothermic->InputProperties()->QuarvoClassRegGUID(), 865);
+    EXPECT_EQ(geothermic->InputProperties()->Ident(), 7);
+    const QByteArray bytes = StoredBytes(*query);
 
     auto back = CreateRoot<TQClass_SVQ_LayerQuery>();
     TQuarvoStream in(bytes);
     back->LoadQuarvoClassFromStream(in);
-    EXPECT_EQ(back->FindGeothermic(1)->InputProperties(), nullptr);
+    ASSERT_NE(back->FindGeothermic(1)->InputProperties(), nullptr);
     EXPECT_EQ(back->FindGeothermic(1)->Legend()->Count(), 2);
     EXPECT_EQ(StoredBytes(*back), bytes);
 }
