@@ -14,6 +14,7 @@
 #include "document/RegisterClassIds_document.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
+#include "exchange/RegisterClassIds_exchange.h"
 #include "runtime/QuarvoMemoryLoad.h"
 #include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
@@ -100,6 +101,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_ui();
     RegisterClassIds_shell();
     RegisterClassIds_editors();
+    RegisterClassIds_exchange();
     RegisterClassIds_primitives();
     RegisterClassIds_document();
     RegisterClassIds_dictionariesui();

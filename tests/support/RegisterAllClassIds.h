@@ -13,6 +13,7 @@
 #include "document/RegisterClassIds_document.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
+#include "exchange/RegisterClassIds_exchange.h"
 #include "objects/RegisterClassIds_objects.h"
 #include "queries/RegisterClassIds_queries.h"
 #include "runtime/RegisterClassIds_runtime.h"
@@ -36,6 +37,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_ui();
     RegisterClassIds_shell();
     RegisterClassIds_editors();
+    RegisterClassIds_exchange();
     RegisterClassIds_primitives();
     RegisterClassIds_document();
     RegisterClassIds_dictionariesui();
