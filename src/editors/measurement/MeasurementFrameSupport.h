@@ -25,6 +25,13 @@ inline TQuarvoPanel* NamedPanel(QWidget* AParent, const char* AName, bool AWithL
     return Panel;
 }
 
+// A control of that class and name.
+template <class W> W* NamedWidget(QWidget* AParent, const char* AName) {
+    auto* Widget = new W(AParent);
+    Widget->setObjectName(QLatin1String(AName));
+    return Widget;
+}
+
 // An event filter that runs the action on F2 (renaming in a list) and consumes the key; the action's errors are
 // reported like those of any handler.
 class TF2KeyAction : public QObject {
