@@ -6,6 +6,7 @@
 
 #include "editors/EditorTestSupport.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "platform/Messages.h"
@@ -142,7 +143,9 @@ TEST_F(MesAutoImportTest, TheParametersAreCheckedInTheirOrder) {
         TStringList Errors;
         Initialised(Each.Text, Errors);
         EXPECT_EQ(Errors.Count(), Each.Error.isEmpty() ? 0 : 1) << Each.Name;
-        if (Errors.Count() > 0) EXPECT_EQ(Errors.Strings(0), Each.Error) << Each.Name;
+        if (Errors.Count() > 0) {
+            EXPECT_EQ(Errors.Strings(0), Each.Error) << Each.Name;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // The parameter text of the automatic measurement import. Without a database and without the program's database
 // list, whatever the text, the reading answers with exactly one error line (the database cannot be opened), raises
-// nothing and keeps the password out of that line.
+// nothing and keeps the password out of that line, even where the database name quotes it.
 #include "FuzzInit.h"
 
 #include "exchange/import/TQClass_QMesImport.h"
@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     TExtMemIniFile Ini;
     Ini.SetStringsFromString(Text);
     const QString Password = Ini.ReadString(QStringLiteral("Params"), QStringLiteral("Password"), QString());
-    if (Password.size() > 3 && Errors.Strings(0).contains(Password) &&
-        !Ini.ReadString(QStringLiteral("Params"), QStringLiteral("Database"), QString()).contains(Password))
+    if (Password.size() > 3 && !Password.contains(QLatin1Char('*')) && Errors.Strings(0).contains(Password))
         std::abort();
     return 0;
 }

@@ -76,12 +76,18 @@ void TQClass_QMesImport::InitializeFromParams(TQClass_Database*& ADatabase, cons
     // 1. the report file and the database
     FParamsImpRepFile = Ini.ReadString(ParamsSection, QStringLiteral("ImpRepFile"), QString());
     if (!ADatabase) {
+        const QString Password = Ini.ReadString(ParamsSection, QStringLiteral("Password"), QString());
         try {
             ADatabase = OpenNamedDatabase(Ini.ReadString(ParamsSection, QStringLiteral("Database"), QString()),
                                           Ini.ReadString(ParamsSection, QStringLiteral("Username"), QString()),
-                                          Ini.ReadString(ParamsSection, QStringLiteral("Password"), QString()));
+                                          Password);
         } catch (const std::exception& E) {
-            AddExceptionLines(E, AErrorMessages);
+            TStringList Lines;
+            AddExceptionLines(E, Lines);
+            // A driver's message may quote its connection settings: the password never reaches the lines.
+            for (int i = 0; i < Lines.Count(); ++i)
+                AErrorMessages.Add(Password.isEmpty() ? Lines.Strings(i)
+                                                      : QString(Lines.Strings(i)).replace(Password, QStringLiteral("***")));
             AutomationErrorCode = DatabaseOpenFailedCode;
             return;
         }
