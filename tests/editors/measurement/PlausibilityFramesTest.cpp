@@ -12,6 +12,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
 #include "tables/TQClass_Plausibilities.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -64,7 +65,7 @@ protected:
         Structure = CreateRoot<TQClass_TableStructure>();
         TableRule = Structure->GetPlausibilities()->AddClassToCollection<TQClass_Plausibility>();
         ExecModalHandler = [this](QDialog& D) {
-            Shown << D.metaObject()->className();
+            Shown << (dynamic_cast<TQFRM_DLG_EditMakro*>(&D) ? QStringLiteral("macro editor") : D.windowTitle());
             return int(mrCancel);
         };
     }
@@ -200,10 +201,10 @@ TEST_F(PlausibilityFramesTest, BuildingTheExpressionOfAReportWithoutDataSourceOp
     EXPECT_TRUE(Shown.isEmpty());
     // the message has no such condition
     F->Btn_Build2->click();
-    EXPECT_EQ(Shown.size(), 1);
+    EXPECT_EQ(Shown, QStringList{QStringLiteral("macro editor")});
     Report->DataSource = true;
     F->Btn_Build1->click();
-    EXPECT_EQ(Shown.size(), 2);
+    EXPECT_EQ(Shown, QStringList(2, QStringLiteral("macro editor")));
 }
 
 TEST_F(PlausibilityFramesTest, TheInvestigationTypeFrameStoresTheKindAndTheDescriptor) {
@@ -234,7 +235,7 @@ TEST_F(PlausibilityFramesTest, ADescriptorThatAnotherInvestigationTypeHasMakesTh
     F->tbx_Descriptor->setText(Other);
     Shown.clear();
     EXPECT_FALSE(F->FrameIsValid(true));
-    EXPECT_EQ(Shown.size(), 1);
+    EXPECT_EQ(Shown, QStringList{GetText(2787)});
     EXPECT_FALSE(F->FrameIsValid(false));
     EXPECT_EQ(Shown.size(), 1);
     // the comparison is case-sensitive
