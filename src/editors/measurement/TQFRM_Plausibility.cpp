@@ -174,7 +174,7 @@ bool TQFRM_Plausibility::BelowTableStructure() const {
 void TQFRM_Plausibility::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
     const bool Table = BelowTableStructure();
-    if (Table) LB1->SetCaption(GetTextColonSpace(2051) + GetText(9323));
+    LB1->SetCaption(Table ? GetTextColonSpace(2051) + GetText(9323) : GetTextColon(2051));
     rbt_Message->setEnabled(Table);
     FramePanel->setEnabled(Rule() && Rule()->FRAME_CanEdit());
 }
