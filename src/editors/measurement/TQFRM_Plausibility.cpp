@@ -82,6 +82,33 @@ template <class B> void ConnectClick(QObject* AContext, B* AButton, const bool& 
     });
 }
 
+// The controls that both rule frames have, connected to their handlers; none acts while AInSetup is set.
+template <class F> void ConnectRuleControls(F* AFrame, const bool& AInSetup) {
+    ConnectText(AFrame, AFrame->Edit_Name, AInSetup, [AFrame] { AFrame->Edit_NameChange(); });
+    ConnectClick(AFrame, AFrame->RdB_Plausible, AInSetup, [AFrame] { AFrame->RdB_PlausibleClick(); });
+    ConnectClick(AFrame, AFrame->RdB_Unplausible, AInSetup, [AFrame] { AFrame->RdB_UnplausibleClick(); });
+    ConnectText(AFrame, AFrame->Memo_Formula, AInSetup, [AFrame] { AFrame->Memo_FormulaChange(); });
+    ConnectText(AFrame, AFrame->Memo_Message, AInSetup, [AFrame] { AFrame->Memo_MessageChange(); });
+    ConnectClick(AFrame, AFrame->Btn_Build1, AInSetup, [AFrame] { AFrame->Btn_Build1Click(); });
+    ConnectClick(AFrame, AFrame->Btn_Build2, AInSetup, [AFrame] { AFrame->Btn_Build2Click(); });
+}
+
+// Name, condition, message and mode of the rule into the controls both rule frames have.
+template <class F> void ShowRule(F& AFrame, const TQClass_Plausibility& ARule) {
+    AFrame.Edit_Name->setText(ARule.Name());
+    AFrame.Memo_Formula->setPlainText(ARule.Formula());
+    AFrame.Memo_Message->setPlainText(ARule.MessageMacro());
+    (ARule.PlausiMode() == TPlausiMode::pm_UnPlausible ? AFrame.RdB_Unplausible : AFrame.RdB_Plausible)
+        ->setChecked(true);
+}
+
+// The example of the help mode: text 5774 as name and message, a low groundwater level as condition.
+template <class F> void ShowRuleHelpExample(F& AFrame) {
+    AFrame.Edit_Name->setText(GetText(5774));
+    AFrame.Memo_Message->setPlainText(GetText(5774));
+    AFrame.Memo_Formula->setPlainText(HelpCondition);
+}
+
 } // namespace
 
 // ---- one rule of a data type or a table structure ----
@@ -150,17 +177,11 @@ TQFRM_Plausibility::TQFRM_Plausibility(QWidget* AOwner)
     Edit_Name->Notify()->SetOnRefreshValidationImage(
         [this](QWidget*, const QString& AText, int& AImage, QString& AHint) { OnValidateName(AText, AImage, AHint); });
 
-    ConnectText(this, Edit_Name, FInSetup, [this] { Edit_NameChange(); });
+    ConnectRuleControls(this, FInSetup);
     ConnectClick(this, cbx_Enabled, FInSetup, [this] { cbx_EnabledClick(); });
-    ConnectClick(this, RdB_Plausible, FInSetup, [this] { RdB_PlausibleClick(); });
-    ConnectClick(this, RdB_Unplausible, FInSetup, [this] { RdB_UnplausibleClick(); });
     ConnectClick(this, rbt_Error, FInSetup, [this] { rbt_ErrorClick(); });
     ConnectClick(this, rbt_Message, FInSetup, [this] { rbt_MessageClick(); });
     ConnectClick(this, rbt_ReadOnly, FInSetup, [this] { rbt_ReadOnlyClick(); });
-    ConnectText(this, Memo_Formula, FInSetup, [this] { Memo_FormulaChange(); });
-    ConnectText(this, Memo_Message, FInSetup, [this] { Memo_MessageChange(); });
-    ConnectClick(this, Btn_Build1, FInSetup, [this] { Btn_Build1Click(); });
-    ConnectClick(this, Btn_Build2, FInSetup, [this] { Btn_Build2Click(); });
 }
 
 TQClass_Plausibility* TQFRM_Plausibility::Rule() const {
@@ -184,28 +205,18 @@ void TQFRM_Plausibility::SetupEdits() {
     if (!R) return;
     FInSetup = true;
     const auto Done = qScopeGuard([this] { FInSetup = false; });
-    Edit_Name->setText(R->Name());
+    ShowRule(*this, *R);
     Edit_Name->Notify()->DoChange(Edit_Name->text());
     cbx_Enabled->setChecked(R->PlausiEnabled());
-    (R->PlausiMode() == TPlausiMode::pm_UnPlausible ? RdB_Unplausible : RdB_Plausible)->setChecked(true);
     (R->PlausiType() == TPlausiType::pt_Error          ? rbt_Error
      : R->PlausiType() == TPlausiType::pt_RecordReadOnly ? rbt_ReadOnly
                                                          : rbt_Message)
         ->setChecked(true);
-    Memo_Formula->setPlainText(R->Formula());
-    Memo_Message->setPlainText(R->MessageMacro());
     MarkCompareDifferences();
 }
 
 void TQFRM_Plausibility::MarkCompareDifferences() {
-    const auto Mark = [](QWidget* AControl, bool ADiffers) {
-        QPalette P;
-        if (ADiffers) {
-            P = AControl->palette();
-            P.setColor(QPalette::WindowText, Qt::red);
-        }
-        AControl->setPalette(P);
-    };
+    const auto Mark = MarkCompareDifference;
     const TQClass_Plausibility* R = Rule();
     const auto* Other = R && ShowCompareFrame()
                             ? dynamic_cast<const TQClass_Plausibility*>(R->Compare_CompareInfo()->FCompareResultClass)
@@ -222,9 +233,7 @@ void TQFRM_Plausibility::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     if (!HelpCtrlClassMode) return;
     FInSetup = true;
     const auto Done = qScopeGuard([this] { FInSetup = false; });
-    Edit_Name->setText(GetText(5774));
-    Memo_Message->setPlainText(GetText(5774));
-    Memo_Formula->setPlainText(HelpCondition);
+    ShowRuleHelpExample(*this);
 }
 
 void TQFRM_Plausibility::OnValidateName(const QString& AText, int& AImageIndex, QString& AHint) const {
@@ -337,13 +346,7 @@ TQFRM_PlausibilityReport::TQFRM_PlausibilityReport(QWidget* AOwner)
     Btn_Build1->setText(GetText(3138));
     Btn_Build2->setText(GetText(3138));
 
-    ConnectText(this, Edit_Name, FInSetup, [this] { Edit_NameChange(); });
-    ConnectClick(this, RdB_Plausible, FInSetup, [this] { RdB_PlausibleClick(); });
-    ConnectClick(this, RdB_Unplausible, FInSetup, [this] { RdB_UnplausibleClick(); });
-    ConnectText(this, Memo_Formula, FInSetup, [this] { Memo_FormulaChange(); });
-    ConnectText(this, Memo_Message, FInSetup, [this] { Memo_MessageChange(); });
-    ConnectClick(this, Btn_Build1, FInSetup, [this] { Btn_Build1Click(); });
-    ConnectClick(this, Btn_Build2, FInSetup, [this] { Btn_Build2Click(); });
+    ConnectRuleControls(this, FInSetup);
 }
 
 TQClass_Plausibility* TQFRM_PlausibilityReport::Rule() const {
@@ -362,10 +365,7 @@ void TQFRM_PlausibilityReport::SetupEdits() {
     if (!R) return;
     FInSetup = true;
     const auto Done = qScopeGuard([this] { FInSetup = false; });
-    Edit_Name->setText(R->Name());
-    Memo_Formula->setPlainText(R->Formula());
-    Memo_Message->setPlainText(R->MessageMacro());
-    (R->PlausiMode() == TPlausiMode::pm_UnPlausible ? RdB_Unplausible : RdB_Plausible)->setChecked(true);
+    ShowRule(*this, *R);
 }
 
 void TQFRM_PlausibilityReport::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
@@ -373,9 +373,7 @@ void TQFRM_PlausibilityReport::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     if (!HelpCtrlClassMode) return;
     FInSetup = true;
     const auto Done = qScopeGuard([this] { FInSetup = false; });
-    Edit_Name->setText(GetText(5774));
-    Memo_Message->setPlainText(GetText(5774));
-    Memo_Formula->setPlainText(HelpCondition);
+    ShowRuleHelpExample(*this);
 }
 
 void TQFRM_PlausibilityReport::Edit_NameChange() {
@@ -429,21 +427,9 @@ TQFRM_Plausibilities::TQFRM_Plausibilities(QWidget* AOwner)
       pan_Bottom(NamedPanel(this, "pan_Bottom", true)),
       CollectionFrame(NamedWidget<TQFRM_Collection>(pan_Bottom, "CollectionFrame")) {
     SetAlignClient(true);
-    btn_Import->setText(GetText(6510));
-    btn_Export->setText(GetText(6446));
-    btn_Import->setEnabled(SystemObjectsMayChange());
-    btn_Export->setEnabled(SystemObjectsMayChange());
-    auto* TopLayout = new QHBoxLayout(pan_Top);
-    TopLayout->addWidget(btn_Import);
-    TopLayout->addWidget(btn_Export);
-    TopLayout->addStretch(1);
+    LayOutImportExportList(this, pan_Top, btn_Import, btn_Export, pan_Bottom, CollectionFrame);
     // Only the collection list shows.
     pan_Top->hide();
-    pan_Bottom->layout()->addWidget(CollectionFrame);
-    auto* Layout = new QVBoxLayout(this);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(pan_Top);
-    Layout->addWidget(pan_Bottom, 1);
     connect(btn_Import, &QPushButton::clicked, this, [this] { GuardedCall([&] { btn_ImportClick(); }); });
     connect(btn_Export, &QPushButton::clicked, this, [this] { GuardedCall([&] { btn_ExportClick(); }); });
 }
