@@ -17,6 +17,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace quarvo {
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_Plausibility)
@@ -82,6 +84,20 @@ template <class B> void ConnectClick(QObject* AContext, B* AButton, const bool& 
     });
 }
 
+// The frame panel (at least 230 x 322) filling the frame, and the name label on top of the name panel: the layouts
+// of the frame panel and of the name panel.
+template <class F> std::pair<QVBoxLayout*, QVBoxLayout*> LayOutRuleFrame(F& AFrame) {
+    AFrame.SetAlignClient(true);
+    AFrame.FramePanel->setMinimumSize(230, 322);
+    auto* FrameLayout = new QVBoxLayout(&AFrame);
+    FrameLayout->setContentsMargins(0, 0, 0, 0);
+    FrameLayout->addWidget(AFrame.FramePanel);
+    auto* NameLayout = new QVBoxLayout(AFrame.Panel_Name);
+    NameLayout->setContentsMargins(0, 0, 0, 0);
+    NameLayout->addWidget(AFrame.LB1);
+    return {new QVBoxLayout(AFrame.FramePanel), NameLayout};
+}
+
 // The controls that both rule frames have, connected to their handlers; none acts while AInSetup is set.
 template <class F> void ConnectRuleControls(F* AFrame, const bool& AInSetup) {
     ConnectText(AFrame, AFrame->Edit_Name, AInSetup, [AFrame] { AFrame->Edit_NameChange(); });
@@ -131,15 +147,7 @@ TQFRM_Plausibility::TQFRM_Plausibility(QWidget* AOwner)
       PNCondition(NamedPanel(FramePanel, "PNCondition")), LBCond(NamedWidget<TQuarvoLabel>(PNCondition, "LBCond")),
       Memo_Formula(NamedWidget<TQuarvoMemo>(PNCondition, "Memo_Formula")),
       Btn_Build1(NamedWidget<TQuarvoButton>(PNCondition, "Btn_Build1")) {
-    SetAlignClient(true);
-    FramePanel->setMinimumSize(230, 322);
-    auto* FrameLayout = new QVBoxLayout(this);
-    FrameLayout->setContentsMargins(0, 0, 0, 0);
-    FrameLayout->addWidget(FramePanel);
-    auto* Layout = new QVBoxLayout(FramePanel);
-    auto* NameLayout = new QVBoxLayout(Panel_Name);
-    NameLayout->setContentsMargins(0, 0, 0, 0);
-    NameLayout->addWidget(LB1);
+    const auto [Layout, NameLayout] = LayOutRuleFrame(*this);
     auto* NameRow = new QHBoxLayout;
     NameRow->addWidget(Edit_Name, 1);
     NameRow->addSpacing(22);
@@ -315,15 +323,7 @@ TQFRM_PlausibilityReport::TQFRM_PlausibilityReport(QWidget* AOwner)
       Btn_Build1(NamedWidget<TQuarvoButton>(Panel_Macros, "Btn_Build1")), LB3(NamedWidget<TQuarvoLabel>(Panel_Macros, "LB3")),
       Memo_Message(NamedWidget<TQuarvoMemo>(Panel_Macros, "Memo_Message")),
       Btn_Build2(NamedWidget<TQuarvoButton>(Panel_Macros, "Btn_Build2")) {
-    SetAlignClient(true);
-    FramePanel->setMinimumSize(230, 322);
-    auto* FrameLayout = new QVBoxLayout(this);
-    FrameLayout->setContentsMargins(0, 0, 0, 0);
-    FrameLayout->addWidget(FramePanel);
-    auto* Layout = new QVBoxLayout(FramePanel);
-    auto* NameLayout = new QVBoxLayout(Panel_Name);
-    NameLayout->setContentsMargins(0, 0, 0, 0);
-    NameLayout->addWidget(LB1);
+    const auto [Layout, NameLayout] = LayOutRuleFrame(*this);
     NameLayout->addWidget(Edit_Name);
     Layout->addWidget(Panel_Name);
     auto* TypeLayout = new QVBoxLayout(Panel_ExpressionType);
