@@ -23,6 +23,8 @@
 #include "editors/measurement/TQFRM_MeasurementDatatypesDB.h"
 #include "editors/measurement/TQFRM_MesProgram.h"
 #include "editors/measurement/TQFRM_ParameterViews.h"
+#include "editors/measurement/TQFRM_MeasurementInvType.h"
+#include "editors/measurement/TQFRM_Plausibility.h"
 #include "editors/objectdata/ObjectDataBridgeDialogs.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "editors/objectdata/TFunc_BaseEditQuery.h"
@@ -81,6 +83,11 @@ void RegisterClassIds_editors() {
     RegisterFrameKeyClass(TQFrame_MeasurementDataTypesDB::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementDatatypeDB::Class());
     RegisterPropertyFrameClass(TQFRM_MeasurementDatatypesDB::Class());
+    RegisterPropertyFrameClass(TQFRM_Plausibility::Class());
+    RegisterPropertyFrameClass(TQFRM_PlausibilityReport::Class());
+    RegisterPropertyFrameClass(TQFRM_Plausibilities::Class());
+    RegisterPropertyFrameClass(TQFRM_PlausiCalculator::Class());
+    RegisterPropertyFrameClass(TQFRM_MeasurementInvType::Class());
     RegisterManagementMethodClasses();
     RegisterDataTypeCommandClasses();
     RegisterSelectionCommandClasses();

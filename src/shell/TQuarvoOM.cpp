@@ -24,6 +24,7 @@
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/IQuarvoMeasurementEditor.h"
+#include "shell/IQuarvoMesAutoImport.h"
 #include "shell/IQuarvoObjectDataEditor.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/Q3BForm.h"
@@ -155,6 +156,8 @@ constexpr WPARAM MQ3_HideFull = 63;
 // The measurement editor on the measuring points of the pending command parameters, and its release of them.
 constexpr WPARAM MQ3_StartMesEditParam = 43;
 constexpr WPARAM MQ3_MesEditRemoveObjects = 61;
+// The automatic measurement import on the pending command parameters.
+constexpr WPARAM MQ3_StartMesAutoImport = 45;
 
 QScreen* ScreenAt(const QPoint& P) {
     for (QScreen* Screen : QGuiApplication::screens())
@@ -774,6 +777,14 @@ void TQuarvoOM::QOM_OnStartMesEditParam(TQuarvoMethodForm* AForm) {
     COMMethodParams.clear();
 }
 
+void TQuarvoOM::QOM_OnStartMesImport(TQuarvoMethodForm* AForm) {
+    auto* Import = dynamic_cast<IQuarvoMesAutoImport*>(AForm);
+    if (!Import) return;
+    Import->SetParams(COMMethodParams);
+    // The parameters may carry a password: the import holds the only copy from here on.
+    COMMethodParams.clear();
+}
+
 void TQuarvoOM::QOM_NewObjectThroughEditor() {
     if (PageControl->currentIndex() != 0) return;
     TQOM_Elementar* Node = QOM_GetSelectedNode(DB_TreeView);
@@ -839,6 +850,11 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         DB_TreeView->expandAll();
         QOM_StartMethod(TMethodIdent::CWT_MESEditor, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore,
                         [this](TQuarvoMethodForm* Form) { QOM_OnStartMesEditParam(Form); }, nullptr);
+        break;
+    case MQ3_StartMesAutoImport:
+        DB_TreeView->expandAll();
+        QOM_StartMethod(TMethodIdent::CWT_MesAutoImport, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore,
+                        [this](TQuarvoMethodForm* Form) { QOM_OnStartMesImport(Form); }, nullptr);
         break;
     case MQ3_MesEditRemoveObjects:
         if (IQuarvoMeasurementEditor* Editor = OpenMeasurementEditor();

@@ -279,6 +279,8 @@ private:
     IQuarvoMeasurementEditor* OpenMeasurementEditor() const;
     // The creation hook of code 43: the editor works on the start parameters of the pending command-parameter text.
     void QOM_OnStartMesEditParam(TQuarvoMethodForm* AForm);
+    // The creation hook of code 45: the automatic measurement import takes the pending command-parameter text.
+    void QOM_OnStartMesImport(TQuarvoMethodForm* AForm);
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void QOM_MainPageChange();
     void QOM_StartMethodEntry(const TQ3_Method& AMethod, const QPoint& APos);

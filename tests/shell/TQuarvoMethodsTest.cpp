@@ -163,7 +163,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMeth_NewPublication", "TFunc_EditPublication", "TMeth_DeletePublication", "TMeth_Publication", "TADCMan",
         "TFunc_StartAdcManager", "TADCPreview", "TFunc_StartDocumentMethod", "TFunc_ADCShowPDF", "TFunc_ADCShowADCL",
         "TMETH_RTFEditor", "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive",
-        "TMeth_Import_MeasurementData", "TMeth_KolvenImportWst", "TFunc_MesAutoImport",
+        "TMeth_Import_MeasurementData", "TMeth_KolvenImportWst",
         "TFunc_EditPluginConfig", "TFunc_EditSystemDBConfig", "TMeth_AddSystemDatabaseConfig",
         "TMeth_ImportSystemDatabaseConfigs", "TMeth_DeleteConfigFile", "TFunc_EditGrainConfiguration",
         "TGrainConfigurationImport", "TFunc_EditPaperSizes", "TFunc_EditXMLConfiguration",

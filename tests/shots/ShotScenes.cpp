@@ -89,6 +89,7 @@ constexpr TShotScene Scenes[] = {
     {"add-records", &AddRecordsScene},
     {"calc-formula", &CalcFormulaScene},
     {"comparison-list", &ComparisonListScene},
+    {"plausibility", &PlausibilityScene},
     {"calc-formulas-dialog", &CalcFormulasDialogScene},
     {"compact-dialog", &CompactDialogScene},
     {"mespoint-link-dialog", &MesPointLinkDialogScene},

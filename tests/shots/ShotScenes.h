@@ -17,6 +17,8 @@ class TBAS_EDITOR;
 class TMES_Editor;
 class TQOMDB_ObjectQuery;
 class TQOMDB_Project;
+class TQ_Quarvo;
+class TQClass_MeasurementDataType;
 class TQuarvoOM;
 }
 
@@ -153,6 +155,10 @@ QImage ParameterGroupsScene(TShotSession& Session);
 QImage AddRecordsScene(TShotSession& Session);
 QImage CalcFormulaScene(TShotSession& Session);
 QImage ComparisonListScene(TShotSession& Session);
+// The properties dialog on the object that APick chooses in the data type QGW of a copy of the system description.
+QImage PropertiesPicture(TShotSession& Session, const std::function<TQ_Quarvo*(TQClass_MeasurementDataType&)>& APick);
+// PlausibilityScenes.cpp
+QImage PlausibilityScene(TShotSession& Session);
 // MesBatchDialogScenes.cpp
 QImage CalcFormulasDialogScene(TShotSession& Session);
 QImage CompactDialogScene(TShotSession& Session);

@@ -294,15 +294,7 @@ void TQFRM_CalcFormula::SetupEdits() {
 }
 
 void TQFRM_CalcFormula::MarkCompareDifferences(const TQClass_CalcFormula& AFormula) {
-    const auto Mark = [](QWidget* AControl, bool ADiffers) {
-        // a palette without set roles inherits the parent's again
-        QPalette P;
-        if (ADiffers) {
-            P = AControl->palette();
-            P.setColor(QPalette::WindowText, Qt::red);
-        }
-        AControl->setPalette(P);
-    };
+    const auto Mark = MarkCompareDifference;
     const TQClass_CalcFormula* Other =
         ShowCompareFrame() ? dynamic_cast<const TQClass_CalcFormula*>(AFormula.Compare_CompareInfo()->FCompareResultClass)
                            : nullptr;

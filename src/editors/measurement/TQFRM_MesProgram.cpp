@@ -229,20 +229,7 @@ TQFRM_MesPrograms::TQFRM_MesPrograms(QWidget* AOwner)
     btn_Import->setObjectName(QStringLiteral("btn_Import"));
     btn_Export->setObjectName(QStringLiteral("btn_Export"));
     CollectionFrame->setObjectName(QStringLiteral("CollectionFrame"));
-    btn_Import->setText(GetText(6510));
-    btn_Export->setText(GetText(6446));
-    const bool SystemEdit = SystemObjectsMayChange();
-    btn_Import->setEnabled(SystemEdit);
-    btn_Export->setEnabled(SystemEdit);
-    auto* TopLayout = new QHBoxLayout(pan_Top);
-    TopLayout->addWidget(btn_Import);
-    TopLayout->addWidget(btn_Export);
-    TopLayout->addStretch(1);
-    pan_Bottom->layout()->addWidget(CollectionFrame);
-    auto* Layout = new QVBoxLayout(this);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(pan_Top);
-    Layout->addWidget(pan_Bottom, 1);
+    LayOutImportExportList(this, pan_Top, btn_Import, btn_Export, pan_Bottom, CollectionFrame);
     connect(btn_Import, &QPushButton::clicked, this, [this] { GuardedCall([&] { btn_ImportClick(); }); });
     connect(btn_Export, &QPushButton::clicked, this, [this] { GuardedCall([&] { btn_ExportClick(); }); });
 }
