@@ -10,6 +10,7 @@
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
+#include "queries/ui/RegisterClassIds_queriesui.h"
 #include "document/RegisterClassIds_document.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
@@ -39,6 +40,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_primitives();
     RegisterClassIds_document();
     RegisterClassIds_dictionariesui();
+    RegisterClassIds_queriesui();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
 }
