@@ -71,7 +71,7 @@ QString TrimRight(const QString& AText) {
 
 // A value that starts with a single quote ends with one.
 QString CloseQuote(const QString& AValue) {
-    if (AValue.startsWith(QLatin1Char('\'')) && (AValue.size() == 1 || !AValue.endsWith(QLatin1Char('\''))))
+    if (AValue.startsWith(QLatin1Char('\'')) && !AValue.endsWith(QLatin1Char('\'')))
         return AValue + QLatin1Char('\'');
     return AValue;
 }

@@ -156,6 +156,21 @@ TEST_F(ClassAndCalcWindowTest, SearchAndReplaceChangesOnlyWritableObjects) {
     EXPECT_EQ(StoredSoils(Database(), EditorProjectID, Protected), QStringList({"qx"}));
 }
 
+TEST_F(ClassAndCalcWindowTest, ASearchTextWithOneLeadingQuoteIsClosed) {
+    QStringList Protocol;
+    QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString&, const QString&) {
+        for (int i = 0; i < ALines.Count(); ++i) Protocol << ALines[i];
+    };
+    WithWindow([](TMethClassAndCalc& Form) {
+        ASSERT_TRUE(Form.SelectMethod(1));
+        Form.CBFields->setCurrentIndex(Form.CBFields->findText(QStringLiteral("SOILDESC")));
+        Form.EDSearch->setText(QStringLiteral("'ab  "));
+        Form.ButtonExecute->click();
+    });
+    ASSERT_FALSE(Protocol.isEmpty());
+    EXPECT_EQ(Protocol[0], Format(GetText(2188), {0, QStringLiteral("'ab'")}));
+}
+
 // A group over the database reaches an object of a write-protected project: it is counted, not changed.
 TEST_F(ClassAndCalcWindowTest, SearchAndReplaceLeavesObjectsOfWriteProtectedProjects) {
     QString Error;
