@@ -10,7 +10,11 @@
 namespace quarvo {
 
 void RunWithQueryProgress(quint16 ACaption, int AMax, const std::function<void()>& ABody) {
-    if (QAction) QAction->Start(ACaption, AMax, {TQDActionOption::qdaOpt_AllowCancel});
+    RunWithQueryProgress(ACaption, AMax, {TQDActionOption::qdaOpt_AllowCancel}, ABody);
+}
+
+void RunWithQueryProgress(quint16 ACaption, int AMax, TQDActionOptions AOptions, const std::function<void()>& ABody) {
+    if (QAction) QAction->Start(ACaption, AMax, AOptions);
     try {
         ABody();
     } catch (...) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "base/Q3_TC.h"
+#include "runtime/ui/TQAction.h"
 
 #include <QString>
 #include <functional>
@@ -31,6 +32,8 @@ void RunQueryMethod(TQClass_Database& ADatabase, const TQClass_QQQuery& AQuery, 
                     const TLTO_TabSet& ALoadTabs, const TQueryMethodWork& AWork, int AExtraMax = 0);
 
 // The progress window around ABody, stopped also when ABody raises (the first error is the one that passes on).
+void RunWithQueryProgress(quint16 ACaption, int AMax, TQDActionOptions AOptions, const std::function<void()>& ABody);
+// The same with the cancel button.
 void RunWithQueryProgress(quint16 ACaption, int AMax, const std::function<void()>& ABody);
 
 // The table-type set of the numbers.

@@ -71,6 +71,12 @@ void ProtectObject(TQClass_Database& ADatabase, const QString& AProjectID, int A
 
 class ClassAndCalcWindowTest : public EditorTest {
 protected:
+    // The lines of every protocol shown are appended to the list.
+    static void CaptureProtocol(QStringList& ALines) {
+        QuarvoUIBridge().UIOnShowProtokoll = [&ALines](const TStringList& AShown, const QString&, const QString&) {
+            for (int i = 0; i < AShown.Count(); ++i) ALines << AShown[i];
+        };
+    }
     // Starts the command on the borehole query and hands the modal window to AInspect; the window is closed after.
     void WithWindow(const std::function<void(TMethClassAndCalc&)>& AInspect) {
         bool Seen = false;
@@ -136,9 +142,7 @@ TEST_F(ClassAndCalcWindowTest, SearchAndReplaceChangesOnlyWritableObjects) {
     ProtectObject(Database(), EditorProjectID, Protected);
     Query().Refresh(true, false);
     QStringList Protocol;
-    QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString&, const QString&) {
-        for (int i = 0; i < ALines.Count(); ++i) Protocol << ALines[i];
-    };
+    CaptureProtocol(Protocol);
     WithWindow([](TMethClassAndCalc& Form) {
         ASSERT_TRUE(Form.SelectMethod(1));
         Form.CBFields->setCurrentIndex(Form.CBFields->findText(QStringLiteral("SOILDESC")));
@@ -158,9 +162,7 @@ TEST_F(ClassAndCalcWindowTest, SearchAndReplaceChangesOnlyWritableObjects) {
 
 TEST_F(ClassAndCalcWindowTest, ASearchTextWithOneLeadingQuoteIsClosed) {
     QStringList Protocol;
-    QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString&, const QString&) {
-        for (int i = 0; i < ALines.Count(); ++i) Protocol << ALines[i];
-    };
+    CaptureProtocol(Protocol);
     WithWindow([](TMethClassAndCalc& Form) {
         ASSERT_TRUE(Form.SelectMethod(1));
         Form.CBFields->setCurrentIndex(Form.CBFields->findText(QStringLiteral("SOILDESC")));
