@@ -77,13 +77,13 @@ protected:
             for (int i = 0; i < AShown.Count(); ++i) ALines << AShown[i];
         };
     }
-    // Starts the command on the borehole query and hands the modal window to AInspect; the window is closed after.
-    void WithWindow(const std::function<void(TMethClassAndCalc&)>& AInspect) {
+    // Starts the command on the borehole query and hands the modal window to ACheck; the window is closed after.
+    void WithWindow(const std::function<void(TMethClassAndCalc&)>& ACheck) {
         bool Seen = false;
         ExecModalHandler = [&](QDialog& Dialog) {
             if (auto* Form = dynamic_cast<TMethClassAndCalc*>(&Dialog); Form && !Seen) {
                 Seen = true;
-                AInspect(*Form);
+                ACheck(*Form);
                 return 2;
             }
             Shown << DialogText(Dialog);
