@@ -10,6 +10,7 @@
 
 namespace quarvo {
 
+class TQClass_QuarvoObject;
 class TQClass_Record;
 class TQClass_Table;
 
@@ -27,12 +28,19 @@ using TGISFieldValueAtPoint = std::function<bool(double X, double Y, const QStri
 // Whether the point lies in the bounding box / the polygon of the area of use of the EPSG system. Empty: raises.
 using TEPSGValidatePoint = std::function<bool(int AEPSG, double X, double Y)>;
 
+// Loads the graphic layout file and computes its data-sequence series for the site object of the database named
+// ADatabaseName (the series are added to the object). Empty: raises as creating the graphic document from the
+// class registry does while it is not registered.
+using TQueryLayoutCalculateSeries = std::function<void(const QString& ALayoutFile, const QString& ADatabaseName,
+                                                       TQClass_QuarvoObject& AObject)>;
+
 struct TQuarvoQueryHooks {
     TQueryIonBalance IonBalance;
     TQueryLayoutAreaClassification LayoutAreaClassification;
     TGISFieldValueAtPoint GISFieldValueAtPoint;
     TEPSGValidatePoint EPSGBoundings_ValidatePoint;
     TEPSGValidatePoint EPSGBoundings_ValidatePointInPolygon;
+    TQueryLayoutCalculateSeries LayoutCalculateSeries;
 };
 
 // The one table; a function-local static, filled at start-up.

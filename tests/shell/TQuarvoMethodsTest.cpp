@@ -148,7 +148,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMethCompareQuarvoObjects", "TFunc_AddObjectQuery", "TFunc_AddObjectGroup",
         "TMethBuildObjectQuery", "TMeth_ImportObjectGroup",
         "TMethNewSystemQuery", "TFunc_EditSystemQuery", "TFunc_CompareSystemQueries", "TFunc_DuplicateObjectQuery",
-        "TFunc_RefreshGroupObjectNames", "TFunc_AddObjectsToGroup", "TFunc_NewQueryParams", "TMethClassAndCalc",
+        "TFunc_RefreshGroupObjectNames", "TFunc_AddObjectsToGroup", "TFunc_NewQueryParams",
         "TFunc_CloseQueryNode", "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TFunc_LocationCreate",
         "TGRF_MAIN", "TFunc_ShowLayoutlist", "TFunc_StartSection", "TFunc_StartLageplan",

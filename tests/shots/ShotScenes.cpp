@@ -94,6 +94,7 @@ constexpr TShotScene Scenes[] = {
     {"compact-dialog", &CompactDialogScene},
     {"mespoint-link-dialog", &MesPointLinkDialogScene},
     {"dictionary-editor", &DictionaryEditorScene},
+    {"class-and-calc", &ClassAndCalcScene},
     {"dictionary-settings", &DictionarySettingsScene},
     {"objecttype-delete", &ObjectTypeDeleteScene},
     {"objecttype-export", &ObjectTypeExportScene},

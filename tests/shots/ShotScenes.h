@@ -80,6 +80,7 @@ QImage PictureAndDiscardEdits(TQuarvoOM& AWindow, TBAS_EDITOR& AEditor);
 // MeasurementFrameScenes.cpp, ManagementScenes.cpp, ObjectDataEditorScenes.cpp, EditorEditScenes.cpp)
 QImage MainWindowScene(TShotSession& Session);
 QImage DictionaryEditorScene(TShotSession& Session);
+QImage ClassAndCalcScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
 QImage Sep3SyntaxDialogScene(TShotSession& Session);
 QImage Sep3TreeDialogScene(TShotSession& Session);

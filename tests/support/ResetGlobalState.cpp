@@ -1,5 +1,6 @@
 #include "support/QuarvoTest.h"
 #include "queries/QuarvoQueryHooks.h"
+#include "queries/ui/QueryWindowHooks.h"
 #include "queries/macros/TQClass_MacroParser.h"
 
 #include "base/QuarvoDateTexts.h"
@@ -91,6 +92,7 @@ void ResetGlobalState() {
     QuarvoUIBridge() = TQuarvoUIBridge();
     QuarvoUIHandlerHooks() = TQuarvoUIHandlerHooks();
     QuarvoQueryHooks() = TQuarvoQueryHooks();
+    QueryWindowHooks() = TQueryWindowHooks();
     CoordinateServiceFailureShown = false;
     TerrainElevationAtPoint = nullptr;
     QuarvoErrorDlg = nullptr;

@@ -1,6 +1,7 @@
 #include "editors/management/ManagementForm.h"
 
 #include "base/QuarvoTexts.h"
+#include "queries/methods/QueryMethodRun.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
@@ -90,18 +91,7 @@ void TManagementMethodForm::AddButtonPair(QPushButton*& AOK, const QString& AOKN
 }
 
 void RunWithProgress(quint16 ACaption, int AMax, TQDActionOptions AOptions, const std::function<void()>& ABody) {
-    if (QAction) QAction->Start(ACaption, AMax, AOptions);
-    try {
-        ABody();
-    } catch (...) {
-        try {
-            if (QAction) QAction->Stop();
-        } catch (...) {
-            // the first error is the one to report
-        }
-        throw;
-    }
-    if (QAction) QAction->Stop();
+    RunWithQueryProgress(ACaption, AMax, AOptions, ABody);
 }
 
 } // namespace quarvo

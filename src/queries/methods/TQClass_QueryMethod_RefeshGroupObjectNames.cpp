@@ -1,42 +1,51 @@
 #include "queries/methods/TQClass_QueryMethod_RefeshGroupObjectNames.h"
 
+#include "base/EQuarvoError.h"
 #include "database/object/TQClass_Database.h"
-#include "platform/SysUtils.h"
+#include "database/object/TQClass_ObjectRegistry.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "platform/StringList.h"
+#include "queries/methods/QueryMethodRun.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
-#include "tables/TQClass_Record.h"
-#include "tables/TQClass_Table.h"
-
-#include <QHash>
+#include "runtime/ui/TQAction.h"
 
 namespace quarvo {
 
-int TQClass_QueryMethod_RefeshGroupObjectNames::Execute(TQClass_Database& ADatabase, TQClass_QQQuery& AQuery) {
+bool TQClass_QueryMethod_RefeshGroupObjectNames::Execute(TQClass_Database& ADatabase, TQClass_QQQuery& AQuery) {
+    if (AQuery.QueryExecuteType() != TQQ_QueryExecuteType::qqqet_group) return false;
     TQClass_QQResultObjects& Objects = *AQuery.QueryResult()->Objects();
-    // the register's names, read once per project
-    QHash<QString, QHash<int, QString>> Names;
-    int Changed = 0;
-    for (int i = 0; i < Objects.Count(); ++i) {
-        TQClass_QQResultObject& Item = *Objects.ResultObject(i);
-        if (Item.ObjectType() != TQQResultObjectType::tmofot_location) continue;
-        const QString ProjectID = Item.PRJID();
-        if (!Names.contains(ProjectID)) {
-            auto List = CreateRoot<TQClass_Table>();
-            ADatabase.PROJECT_GetLocationList(ProjectID, *List);
-            QHash<int, QString>& Project = Names[ProjectID];
-            for (int r = 0; r < List->RecordCount(); ++r) {
-                const TQClass_Record* Row = List->GetRecord(r);
-                if (Row->GetValue(QStringLiteral("PRJ_ID")) != ProjectID) continue;
-                Project.insert(StrToIntDef(Row->GetValue(QStringLiteral("LOCID")), -1),
-                               Row->GetValue(QStringLiteral("LONGNAME")));
+    if (Objects.Count() == 0) return false;
+    bool Changed = false;
+    RunWithQueryProgress(4626, Objects.Count(), [&] {
+        auto Reader = CreateRoot<TQClass_DBData_Object>();
+        for (int i = 0; i < Objects.Count(); ++i) {
+            if (ProgressCancelled) break;
+            TQClass_QQResultObject& Item = *Objects.ResultObject(i);
+            if (QAction) QAction->SetActionTxtInc(Item.VisName());
+            TStringList IDs;
+            TMesPointRegType RegType = TMesPointRegType::mprt_LocReg;
+            if (Item.ObjectType() == TQQResultObjectType::tmofot_mespoint) {
+                const TQClass_MeasurementDescription* Description = ADatabase.MeasurementDescription();
+                RegType = Description ? Description->GetRegType(Item.INVTYPE()) : TMesPointRegType::mprt_Unknown;
+                IDs.Add(Item.ObjectIdent());
+            } else if (Item.ObjectType() == TQQResultObjectType::tmofot_location) {
+                if (const TObjectLOCRegistryItem* Entry = ADatabase.OBJECT_LOCRegistryItemNeeded(Item.PRJID(),
+                                                                                                 Item.LocationID()))
+                    Item.SetObjectIdent(Entry->INVID());
+            } else {
+                throw EQuarvoError::CreateStr(QStringLiteral("IERR:WZ20200830"));
+            }
+            TStringList Names;
+            Reader->OBJECT_ReadMesPointNames(ADatabase, Item.PRJID(), Item.LocationID(), RegType, 0, IDs, Names,
+                                             TMesPointNameListType::mponlt_simple);
+            if (Names.Count() > 0 && Names[0] != Item.VisName()) {
+                Item.SetVisName(Names[0]);
+                Changed = true;
             }
         }
-        const int Number = StrToIntDef(Item.ObjectIdent().mid(6, 4), -1);
-        const auto Found = Names[ProjectID].constFind(Number);
-        if (Found == Names[ProjectID].constEnd() || Found.value() == Item.VisName()) continue;
-        Item.SetVisName(Found.value());
-        ++Changed;
-    }
+    });
     return Changed;
 }
 

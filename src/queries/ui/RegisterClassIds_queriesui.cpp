@@ -3,6 +3,8 @@
 #include "queries/ui/TQFRM_QQQuery.h"
 #include "queries/ui/TQFRM_QQSingleQuery.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "queries/ui/TMethClassAndCalc.h"
+#include "shell/TQuarvoMethodHandler.h"
 
 namespace quarvo {
 
@@ -24,6 +26,8 @@ void RegisterClassIds_queriesui() {
     RegisterPropertyFrameClass(TQFRM_QQTemplateDestFields::Class());
     RegisterPropertyFrameClass(TQFRM_QQUserSQL::Class());
     RegisterPropertyFrameClass(TQFRM_UserSQLFieldMapping::Class());
+    RegisterMethodWindowClass(QStringLiteral("TMethClassAndCalc"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethClassAndCalc(AOwner); });
 }
 
 } // namespace quarvo

@@ -1,0 +1,10 @@
+#include "queries/ui/QueryWindowHooks.h"
+
+namespace quarvo {
+
+TQueryWindowHooks& QueryWindowHooks() {
+    static TQueryWindowHooks Hooks;
+    return Hooks;
+}
+
+} // namespace quarvo

@@ -1,0 +1,302 @@
+// The window "Data checks and calculations" opened from the real main window on a query node, and the query
+// methods it starts over the fixture's boreholes.
+#include "editors/ServerEditorTestSupport.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_ObjectRegistry.h"
+#include "database/object/TQClass_PrjDefItems.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "platform/Format.h"
+#include "platform/StringList.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
+#include "queries/methods/TQClass_QueryMethod_LayerQuery.h"
+#include "queries/methods/TQClass_QueryMethod_SearchAndReplace.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "queries/ui/TMethClassAndCalc.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace quarvo::test {
+namespace {
+
+// A borehole of the project with layers of the soil names, saved; its number.
+int AddLayeredBorehole(TQClass_Database& ADatabase, const QString& AProjectID, const QString& AName,
+                       std::initializer_list<const char*> ASoils) {
+    return WriteNewObject(ADatabase, AProjectID, QStringLiteral("QVBORE"),
+                          [&](TQClass_QuarvoObject& AObject) {
+                              AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), AName, true);
+                              TQClass_Table* Layers = AObject.TABLES_TableNeeded(QStringLiteral("QVBLAYER"));
+                              int Depth = 0;
+                              for (const char* Soil : ASoils) {
+                                  TQClass_Record* Record = Layers->AppendObjectRecord();
+                                  Record->SetValue(QStringLiteral("DEPTH"), QString::number(++Depth));
+                                  Record->SetValue(QStringLiteral("SOILDESC"), QLatin1String(Soil));
+                              }
+                          },
+                          {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+}
+
+// The soil names of the stored layers of the object, in table order.
+QStringList StoredSoils(TQClass_Database& ADatabase, const QString& AProjectID, int ANumber) {
+    auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(ADatabase, *Object, AProjectID, ANumber);
+    QStringList Soils;
+    const TQClass_Table* Layers = Object->TABLES_FindTable(QStringLiteral("QVBLAYER"));
+    for (int r = 0; Layers && r < Layers->RecordCount(); ++r)
+        Soils << Layers->GetRecord(r)->GetValue(QStringLiteral("SOILDESC"));
+    return Soils;
+}
+
+// Sets bit 0 of the object's registry options in the database and makes the registry read it again.
+void ProtectObject(TQClass_Database& ADatabase, const QString& AProjectID, int ANumber) {
+    auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    auto Writer = CreateRoot<TQClass_DBData_Object>();
+    Writer->OBJECT_LoadData(ADatabase, *Object, AProjectID, ANumber);
+    Object->LocRegOptions |= 1;
+    Object->LocRegUpdate = true;
+    Writer->OBJECT_LOCREGCmd(ADatabase, *Object, TExeCmdAction::tecmd_update);
+    ADatabase.ObjectRegistry()->DeleteProject(ADatabase.PROJECT_ProjectGUID(AProjectID));
+}
+
+class ClassAndCalcWindowTest : public EditorTest {
+protected:
+    // The lines of every protocol shown are appended to the list.
+    static void CaptureProtocol(QStringList& ALines) {
+        QuarvoUIBridge().UIOnShowProtokoll = [&ALines](const TStringList& AShown, const QString&, const QString&) {
+            for (int i = 0; i < AShown.Count(); ++i) ALines << AShown[i];
+        };
+    }
+    // Starts the command on the borehole query and hands the modal window to ACheck; the window is closed after.
+    void WithWindow(const std::function<void(TMethClassAndCalc&)>& ACheck) {
+        bool Seen = false;
+        ExecModalHandler = [&](QDialog& Dialog) {
+            if (auto* Form = dynamic_cast<TMethClassAndCalc*>(&Dialog); Form && !Seen) {
+                Seen = true;
+                ACheck(*Form);
+                return 2;
+            }
+            Shown << DialogText(Dialog);
+            return int(mrOk);
+        };
+        StartAt(Query(), TMethodIdent::CWT_CalcSyn);
+        EXPECT_TRUE(Seen) << Shown.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+TEST_F(ClassAndCalcWindowTest, OpensOnAQueryNodeWithTheMethodsOfTheDatabase) {
+    WithWindow([](TMethClassAndCalc& Form) {
+        EXPECT_EQ(Form.windowTitle(), GetText(2542));
+        EXPECT_EQ(Form.size(), QSize(440, 503));
+        // no calculated layer tables, no layer-query object types, no NEN object type
+        EXPECT_EQ(Form.AVMethods, QList<int>({0, 1, 10}));
+        EXPECT_EQ(Form.SelectedMethod(), 0);
+        EXPECT_EQ(Form.GetHelpID(), 155);
+        ASSERT_TRUE(Form.SelectMethod(1));
+        EXPECT_TRUE(Form.PNRepl->isVisibleTo(&Form));
+        EXPECT_FALSE(Form.PNSyntax->isVisibleTo(&Form));
+        EXPECT_EQ(Form.FGaugeCaption, 1692);
+        EXPECT_GE(Form.CBTabs->findText(QStringLiteral("[QVBLAYER]"), Qt::MatchEndsWith), 0);
+        EXPECT_EQ(Form.FTabDesc, QStringLiteral("QVBLAYER"));
+        EXPECT_GE(Form.CBFields->findText(QStringLiteral("SOILNAME")), 0);
+        EXPECT_LT(Form.CBFields->findText(QStringLiteral("DEPTH")), 0);
+    });
+    // a database whose definitions name a layer-description object type offers the layer-query methods
+    auto* Type = Database().ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
+    Type->SetDescriptor(QStringLiteral("ABDBSEP3"));
+    WithWindow([](TMethClassAndCalc& Form) {
+        EXPECT_EQ(Form.AVMethods, QList<int>({0, 1, 4, 5, 6, 7, 8, 10}));
+        ASSERT_TRUE(Form.SelectMethod(4));
+        EXPECT_EQ(Form.GetHelpID(), 1688);
+        ASSERT_TRUE(Form.SelectMethod(8));
+        EXPECT_TRUE(Form.CB_QLQLocQ1->isChecked());
+        EXPECT_FALSE(Form.ButtonExecute->isEnabled());
+        EXPECT_EQ(Form.ED_QLQ1->maxLength(), 34);
+    });
+}
+
+TEST_F(ClassAndCalcWindowTest, InputErrorsAreReportedBeforeAnythingRuns) {
+    WithWindow([&](TMethClassAndCalc& Form) {
+        ASSERT_TRUE(Form.SelectMethod(1));
+        Form.EDSearch->setText(QStringLiteral("   "));
+        Shown.clear();
+        Form.ButtonExecute->click();
+        ASSERT_EQ(Shown.size(), 1);
+        EXPECT_TRUE(Shown.front().contains(GetText(1696))) << Shown.front().toStdString();
+    });
+}
+
+TEST_F(ClassAndCalcWindowTest, SearchAndReplaceChangesOnlyWritableObjects) {
+    const int Writable = AddLayeredBorehole(Database(), EditorProjectID, QStringLiteral("BH 4"), {"qx", "sand", "qx"});
+    const int Protected = AddLayeredBorehole(Database(), EditorProjectID, QStringLiteral("BH 5"), {"qx"});
+    ProtectObject(Database(), EditorProjectID, Protected);
+    Query().Refresh(true, false);
+    QStringList Protocol;
+    CaptureProtocol(Protocol);
+    WithWindow([](TMethClassAndCalc& Form) {
+        ASSERT_TRUE(Form.SelectMethod(1));
+        Form.CBFields->setCurrentIndex(Form.CBFields->findText(QStringLiteral("SOILDESC")));
+        Form.EDSearch->setText(QStringLiteral("qx"));
+        Form.EdReplace->setText(QStringLiteral("qw"));
+        Form.ButtonExecute->click();
+    });
+    ASSERT_GE(Protocol.size(), 5) << Protocol.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Protocol[0], Format(GetText(2188), {2, QStringLiteral("qx")}));
+    EXPECT_EQ(Protocol[1], Format(GetText(2625), {1}));
+    EXPECT_EQ(Protocol[2], QString(60, QLatin1Char('_')));
+    EXPECT_EQ(Protocol[3], QString());
+    EXPECT_EQ(Protocol[4], QStringLiteral("(0002)  BH 4"));
+    EXPECT_EQ(StoredSoils(Database(), EditorProjectID, Writable), QStringList({"qw", "sand", "qw"}));
+    EXPECT_EQ(StoredSoils(Database(), EditorProjectID, Protected), QStringList({"qx"}));
+}
+
+TEST_F(ClassAndCalcWindowTest, ASearchTextWithOneLeadingQuoteIsClosed) {
+    QStringList Protocol;
+    CaptureProtocol(Protocol);
+    WithWindow([](TMethClassAndCalc& Form) {
+        ASSERT_TRUE(Form.SelectMethod(1));
+        Form.CBFields->setCurrentIndex(Form.CBFields->findText(QStringLiteral("SOILDESC")));
+        Form.EDSearch->setText(QStringLiteral("'ab  "));
+        Form.ButtonExecute->click();
+    });
+    ASSERT_FALSE(Protocol.isEmpty());
+    EXPECT_EQ(Protocol[0], Format(GetText(2188), {0, QStringLiteral("'ab'")}));
+}
+
+// A group over the database reaches an object of a write-protected project: it is counted, not changed.
+TEST_F(ClassAndCalcWindowTest, SearchAndReplaceLeavesObjectsOfWriteProtectedProjects) {
+    QString Error;
+    ASSERT_TRUE(Site().CreateProject(QStringLiteral("TST002"), QStringLiteral("Closed site"), QStringLiteral("Ann"), {},
+                                     {}, {}, {}, {}, {}, {}, {}, Error))
+        << Error.toStdString();
+    const int Open = AddLayeredBorehole(Database(), EditorProjectID, QStringLiteral("BH 4"), {"qx"});
+    const int Closed = AddLayeredBorehole(Database(), QStringLiteral("TST002"), QStringLiteral("BH 9"), {"qx"});
+    TQClass_ProjectParams* Params = Database().ProjectList()->FindProjectParams(QStringLiteral("TST002"));
+    ASSERT_NE(Params, nullptr);
+    Params->SetPrjOptions(Params->PrjOptions() | PrjOpt_IsReadOnly);
+    auto Group = CreateRoot<TQClass_QQQuery>();
+    Group->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_group);
+    ASSERT_TRUE(Database().QUERY_CheckAddGroupLocationObject(*Group, EditorProjectID, Open, QStringLiteral("BH 4")));
+    ASSERT_TRUE(Database().QUERY_CheckAddGroupLocationObject(*Group, QStringLiteral("TST002"), Closed,
+                                                             QStringLiteral("BH 9")));
+    TStringList Lines;
+    int WriteProtected = -1;
+    TLTO_TabSet Tabs;
+    for (int t : {1, 2, 18, 19}) Tabs.Include(quint8(t));
+    EXPECT_EQ(TQClass_QueryMethod_SearchAndReplace::Execute(Database(), *Group, QStringLiteral("QVBLAYER"),
+                                                            QStringLiteral("SOILDESC"), QStringLiteral("qx"),
+                                                            QStringLiteral("qw"), Tabs, Lines, WriteProtected, false),
+              1);
+    EXPECT_EQ(WriteProtected, 1);
+    ASSERT_EQ(Lines.Count(), 1);
+    EXPECT_EQ(Lines[0], QStringLiteral("(0001)  BH 4"));
+    EXPECT_EQ(StoredSoils(Database(), EditorProjectID, Open), QStringList({"qw"}));
+    Params->SetPrjOptions(Params->PrjOptions() & ~PrjOpt_IsReadOnly);
+    EXPECT_EQ(StoredSoils(Database(), QStringLiteral("TST002"), Closed), QStringList({"qx"}));
+}
+
+// ---- the layer-query method on every database system
+
+class LayerQueryMethodTest : public ServerEditorTest {
+protected:
+    void SetUp() override {
+        ServerEditorTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        LayerQuery = CreateRoot<TQClass_SVQ_LayerQuery>();
+        LayerQuery->MakeSingleClausel(QStringLiteral("ABDBSEP3"), QString(), QStringLiteral("PETRO"),
+                                      QStringLiteral("Sand"), QStringLiteral("S"), 0, 0, 0);
+        TQClass_PrjDefItem* Item = nullptr;
+        TQClass_Database* Db = nullptr;
+        ASSERT_TRUE(Query().GetObjectPrjDefInfo(Db, Item, Items, Pool));
+        Source = Query().ExecutedObjectQueryNeeded();
+        ASSERT_NE(Source, nullptr);
+    }
+    int Run(TQClass_QQQuery* AErrors, quint16& ARunID) {
+        return TQClass_QueryMethod_LayerQuery::Execute(Database(), *Source, Pool, *Items, *LayerQuery,
+                                                       TSVQ_Operation::qlqo_class, 1, AErrors, QStringLiteral("Sands"),
+                                                       1, ARunID);
+    }
+    // The stored runs: "QLQ_ID OP_TYPE OP_ID OP_OPT OP_COMMENT" each.
+    QStringList Runs() {
+        auto Table = CreateRoot<TQClass_Table>();
+        Database().LAYERQUERIES_GetExecutedQueries(*Table);
+        QStringList Rows;
+        for (int r = 0; r < Table->RecordCount(); ++r) {
+            QStringList Values;
+            for (const char* Field : {"QLQ_ID", "OP_TYPE", "OP_ID", "OP_OPT", "OP_COMMENT"})
+                Values << Table->GetRecord(r)->GetValue(QLatin1String(Field)).trimmed();
+            Rows << Values.join(QLatin1Char(' '));
+        }
+        return Rows;
+    }
+    // The names of the run definitions in the node's list.
+    QStringList RunDefinitions() const {
+        QStringList Names;
+        for (int i = 0; Items->Item(i); ++i)
+            if (Items->Item(i)->Obj_Desc() == QLatin1String("QLQEXEC")) Names << Items->Item(i)->Obj_Name();
+        return Names;
+    }
+
+    std::unique_ptr<TQClass_SVQ_LayerQuery> LayerQuery;
+    TQClass_PrjDefItems* Items = nullptr;
+    QString Pool;
+    TQClass_QQQuery* Source = nullptr;
+};
+
+TEST_P(LayerQueryMethodTest, RunsAreStoredAndForeignObjectsGrouped) {
+    auto Errors = CreateRoot<TQClass_QQQuery>();
+    Errors->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_group);
+    quint16 RunID = 0;
+    EXPECT_EQ(Run(Errors.get(), RunID), 3);
+    EXPECT_EQ(RunID, 1);
+    TQClass_QQResultObjects& Grouped = *Errors->QueryResult()->Objects();
+    ASSERT_EQ(Grouped.Count(), 3);
+    EXPECT_EQ(Grouped.ResultObject(0)->VisName(), QStringLiteral("LOCTYPE: BH 1"));
+    EXPECT_EQ(Runs(), QStringList({"1 1 1 1 Sands"}));
+    EXPECT_EQ(RunDefinitions(), QStringList({"1"}));
+    // the definition is stored: the list read again from the database holds it
+    quint16 Second = 0;
+    EXPECT_EQ(Run(nullptr, Second), 3);
+    EXPECT_EQ(Second, 2);
+    EXPECT_EQ(Runs().size(), 2);
+    EXPECT_EQ(RunDefinitions(), QStringList({"1", "2"}));
+}
+
+// Run ids are 16 bits: after a stored 65535 the next run is refused before anything is written.
+TEST_P(LayerQueryMethodTest, ANextIdAboveSixteenBitsIsRefused) {
+    Database().LAYERQUERIES_PrepareTables(TDDLAction::tddl_CheckOrCreate);
+    auto Stored = CreateRoot<TQClass_Table>();
+    ASSERT_TRUE(Database().TABLE_SetStructureFromDatabaseStructure(QStringLiteral("QLQEXEC"), *Stored));
+    TQClass_Record* Row = Stored->AppendRecord();
+    Row->SetValue(QStringLiteral("QLQ_ID"), QStringLiteral("65535"));
+    Row->SetValue(QStringLiteral("OP_TYPE"), QStringLiteral("1"));
+    Database().Connection().InsertTableData(Database().Connection().QDO_GetPrefixTabName(QStringLiteral("QLQ_EXECUTE")),
+                                            *Stored, true);
+    quint16 RunID = 7;
+    try {
+        Run(nullptr, RunID);
+        ADD_FAILURE() << "the run was not refused";
+    } catch (const EQuarvoError& E) {
+        EXPECT_TRUE(E.Message.contains(Format(GetText(2346), {GetText(4084), QStringLiteral("QLQEXEC"), 65536})))
+            << E.Message.toStdString();
+    }
+    EXPECT_EQ(RunID, 0);
+    EXPECT_EQ(Runs().size(), 1);
+    EXPECT_TRUE(RunDefinitions().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, LayerQueryMethodTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& AInfo) { return std::string(AInfo.param); });
+
+} // namespace
+} // namespace quarvo::test
