@@ -1,10 +1,10 @@
 #include "queries/ui/RegisterClassIds_queriesui.h"
 
+#include "queries/ui/TMethClassAndCalc.h"
 #include "queries/ui/TQFRM_QQQuery.h"
 #include "queries/ui/TQFRM_QQSingleQuery.h"
-#include "ui/frames/TQ3PropertyFrame.h"
-#include "queries/ui/TMethClassAndCalc.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
 
