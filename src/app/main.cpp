@@ -12,6 +12,7 @@
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 #include "document/RegisterClassIds_document.h"
+#include "elements/RegisterClassIds_elements.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "runtime/QuarvoMemoryLoad.h"
@@ -102,6 +103,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_editors();
     RegisterClassIds_primitives();
     RegisterClassIds_document();
+    RegisterClassIds_elements();
     RegisterClassIds_dictionariesui();
     RegisterOlderGenerationClasses();
 }

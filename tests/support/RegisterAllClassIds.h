@@ -11,6 +11,7 @@
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 #include "document/RegisterClassIds_document.h"
+#include "elements/RegisterClassIds_elements.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
@@ -38,6 +39,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_editors();
     RegisterClassIds_primitives();
     RegisterClassIds_document();
+    RegisterClassIds_elements();
     RegisterClassIds_dictionariesui();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();

@@ -10,6 +10,8 @@
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoRegistry.h"
+#include "document/TQuarvoPrinter.h"
+#include "elements/TQClass_PDF_Settings.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQClass_TranslationTypes.h"
 #include "core/legacy/LegacyObjectTypes.h"
@@ -260,6 +262,9 @@ void ResetGlobalState() {
     MaskDisplayFactor = 1.0;
     CurrentUnitSystem.clear();
     LastCreatedObjectType.clear();
+    PrintDialogHook = nullptr;
+    FreeQuarvoPrinter();
+    PDFPasswordForRun.reset();
 }
 
 } // namespace testing
