@@ -100,6 +100,7 @@ constexpr TShotScene Scenes[] = {
     {"datatype-import", &DataTypeImportScene},
     {"list-comparison", &ListComparisonScene},
     {"world-shapes", &WorldShapesScene},
+    {"pdf-picture-page", &PdfPicturePageScene},
 };
 
 } // namespace

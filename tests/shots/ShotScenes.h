@@ -181,6 +181,7 @@ QImage DeleteGroupScene(TShotSession& Session);
 QImage DuplicateQueryScene(TShotSession& Session);
 // GraphicsScenes.cpp
 QImage WorldShapesScene(TShotSession& Session);
+QImage PdfPicturePageScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);
