@@ -41,13 +41,6 @@ constexpr TSystemPaperSize SystemPaperSizes[] = {
 
 } // namespace
 
-qint32 RoundToInt32(double AValue) {
-    if (std::isnan(AValue)) return 0;
-    constexpr double low = double(std::numeric_limits<qint32>::min());
-    constexpr double high = double(std::numeric_limits<qint32>::max());
-    return qint32(std::clamp(std::nearbyint(AValue), low, high));
-}
-
 // ---- a paper size ----
 
 void TQClass_PaperSize::InitProperties() {

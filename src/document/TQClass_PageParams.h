@@ -8,12 +8,9 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "document/TQuarvoPrinter.h"
 
 namespace quarvo {
-
-// Centimetres × 100 (or any real) to the nearest 32-bit integer, halves to the even one; values outside the 32-bit
-// range give its limits, NaN gives 0.
-qint32 RoundToInt32(double AValue);
 
 // Class 1051. 1 Name (text 4721 "Custom"), 2 Width, 3 Height (cm, 5), 4 GUnit ("cm"), 5 IsUserDefined,
 // 6 IsInGraphic (Booleans, false; a stored IsInGraphic is not kept). IsGraphicOnly is run-time only: the size came

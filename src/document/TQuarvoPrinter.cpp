@@ -55,20 +55,21 @@ std::optional<QPageSize::PageSizeId> PageSizeIdOfCode(qint32 ACode) {
     }
 }
 
-qint32 RoundedInt(double AValue) {
-    if (!std::isfinite(AValue)) return 0;
-    return qint32(std::clamp(std::nearbyint(AValue), double(std::numeric_limits<qint32>::min()),
-                             double(std::numeric_limits<qint32>::max())));
-}
-
 // Device pixels at a resolution in tenths of a millimetre; 0 at a resolution of 0.
 qint32 PixelsToTenths(qint32 APixels, qint32 ADpi) {
-    return ADpi > 0 ? RoundedInt(double(APixels) / ADpi * 254) : 0;
+    return ADpi > 0 ? RoundToInt32(double(APixels) / ADpi * 254) : 0;
 }
 
 TQuarvoPrinter* GlobalPrinter = nullptr;
 
 } // namespace
+
+qint32 RoundToInt32(double AValue) {
+    if (std::isnan(AValue)) return 0;
+    constexpr double low = double(std::numeric_limits<qint32>::min());
+    constexpr double high = double(std::numeric_limits<qint32>::max());
+    return qint32(std::clamp(std::nearbyint(AValue), low, high));
+}
 
 const TPaperFormatRow& PaperFormat(int Row) {
     return PaperFormats.at(size_t(Row));
@@ -155,8 +156,8 @@ TPrinterDeviceCaps TQuarvoPrinter::MeasureDevice() const {
     const QRect full = layout.fullRectPixels(dpi);
     const QRectF paintMM = layout.paintRect(QPageLayout::Millimeter);
     TPrinterDeviceCaps caps;
-    caps.HorzSize = RoundedInt(paintMM.width());
-    caps.VertSize = RoundedInt(paintMM.height());
+    caps.HorzSize = RoundToInt32(paintMM.width());
+    caps.VertSize = RoundToInt32(paintMM.height());
     caps.HorzRes = paint.width();
     caps.VertRes = paint.height();
     caps.PhysicalWidth = full.width();
@@ -175,12 +176,12 @@ const TPrinterParams& TQuarvoPrinter::PrinterParams() {
 
 qint32 TQuarvoPrinter::PixX() {
     const TPrinterParams& params = PrinterParams();
-    return params.PrintableSize.x() > 0 ? RoundedInt(double(params.Resolution.x()) / params.PrintableSize.x()) : 0;
+    return params.PrintableSize.x() > 0 ? RoundToInt32(double(params.Resolution.x()) / params.PrintableSize.x()) : 0;
 }
 
 qint32 TQuarvoPrinter::PixY() {
     const TPrinterParams& params = PrinterParams();
-    return params.PrintableSize.y() > 0 ? RoundedInt(double(params.Resolution.y()) / params.PrintableSize.y()) : 0;
+    return params.PrintableSize.y() > 0 ? RoundToInt32(double(params.Resolution.y()) / params.PrintableSize.y()) : 0;
 }
 
 QPainter* TQuarvoPrinter::Handle() const {

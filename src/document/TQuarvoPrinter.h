@@ -20,6 +20,10 @@ class QPrinter;
 
 namespace quarvo {
 
+// A real (centimetres × 100, pixels, ...) to the nearest 32-bit integer, halves to the even one; values outside the
+// 32-bit range give its limits, NaN gives 0.
+qint32 RoundToInt32(double AValue);
+
 // ---- the paper-format table ----
 
 struct TPaperFormatRow {

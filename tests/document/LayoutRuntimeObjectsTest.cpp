@@ -1,6 +1,7 @@
 // The run-time objects of a graphic document: the undo step limits, page ranges, the section tool's outline between
 // logs, the link-jump history, portal request data, picture-log pages and the recently used graphics.
 #include "config/TQClass_QuarvoConfig.h"
+#include "platform/Exceptions.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_GraphicPage.h"
@@ -12,6 +13,15 @@ namespace quarvo::test {
 namespace {
 
 using LayoutRuntimeObjectsTest = QuarvoTest;
+
+// A document whose storing fails.
+class TUnstorablePaper : public TQClass_PaperSize {
+    QUARVO_CLASS(TUnstorablePaper, TQClass_PaperSize)
+public:
+    void BeforeTQStore() override { throw EWriteError(); }
+};
+
+QUARVO_CLASS_IMPL(TUnstorablePaper)
 
 // A stack of ACount steps of ABytes bytes each, ActStep at the newest.
 void FillSteps(TQLO_BackSteps& ASteps, int ACount, int ABytes = 10) {
@@ -57,6 +67,11 @@ TEST_F(LayoutRuntimeObjectsTest, StoringAStepCutsTheRedoPartAndAFailureChangesNo
     EXPECT_EQ(steps.Step(1)->StepName, "new");
     EXPECT_EQ(steps.ActStep, 2);
     EXPECT_GT(steps.Step(0)->TheStream->size(), 0);
+    steps.ActStep = 1;
+    auto unstorable = CreateRoot<TUnstorablePaper>();
+    EXPECT_THROW(steps.StoreStep(*unstorable, "failing"), EWriteError);
+    EXPECT_EQ(steps.Count(), 2);
+    EXPECT_EQ(steps.ActStep, 1);
     EXPECT_EQ(BackStepName("Line 1", 1518), "Line 1 draw");
     EXPECT_EQ(UndoMenuText("Line 1 change"), "&Undo: Line 1 change\tCtrl+Z");
 }
@@ -165,9 +180,9 @@ TEST_F(LayoutRuntimeObjectsTest, PortalRequestsSplitTheirQueries) {
     EXPECT_EQ(data.ObjectIDs.Count(), 2);
     ASSERT_EQ(data.QueryCount(), 2);   // the empty Query2 appends nothing
     EXPECT_EQ(data.Query(0)->QueryName, "Q1");
-    EXPECT_EQ(data.Query(0)->QueryParams.Text(), "a+b\nc\n");
+    EXPECT_EQ(data.Query(0)->QueryParams.CommaText(), "a+b,c");
     EXPECT_EQ(data.Query(1)->QueryName, "Q2");
-    EXPECT_EQ(data.Query(1)->QueryParams.Text(), "x\ny\n");
+    EXPECT_EQ(data.Query(1)->QueryParams.CommaText(), "x,y");
     EXPECT_EQ(data.QLConfigs.Count(), 1);
     EXPECT_EQ(data.Scale, 250);
     EXPECT_EQ(data.DocumentName, "Log");

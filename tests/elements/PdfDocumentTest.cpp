@@ -5,6 +5,7 @@
 #include "elements/TQClass_PDF_Settings.h"
 #include "elements/TQuarvoPDFDocument.h"
 #include "runtime/QuarvoSecretStore.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
 
@@ -214,6 +215,13 @@ TEST_F(PdfDocumentTest, AnExportThatFailsAfterItsFirstPageLeavesTheOldFile) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{"kept.pdf"});
+}
+
+TEST_F(PdfDocumentTest, ThePageAndPdfSettingsClassesAreKnownToTheFrameTable) {
+    for (const char* name : {"TQClass_PaperSize", "TQClass_PaperSizes", "TQClass_PageParams", "TQFrame_QVC_PaperSizes",
+                             "TQFrame_Graphic_PaperSizes", "TQClass_PDF_Settings"})
+        for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+            EXPECT_FALSE(pair.MissingNames.contains(QLatin1String(name))) << name;
 }
 
 } // namespace
