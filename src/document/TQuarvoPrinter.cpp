@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "platform/SysUtils.h"
+#include "runtime/ui/TQAction.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -307,6 +308,38 @@ void PrintPageRange(TQuarvoPrinter& APrinter, qint32 APageCount, const std::func
         }
         DrawPage(page);
     }
+}
+
+bool PrintGraphic(TQuarvoPrinter& APrinter, qint32 APageCount, qint32 APageSizeX, qint32 APageSizeY,
+                  const std::function<void(qint32 Page)>& DrawPage) {
+    APrinter.SetTitle(QStringLiteral("Quarvo-System"));
+    if (!APrinter.GetPrinterDialogParams(APageCount, APageCount)) return false;
+    APrinter.SetPageParams(APageSizeX, APageSizeY);
+    APrinter.BeginDoc();
+    ProgressCancelled = false;
+    if (QAction) QAction->Start(1682, APageCount, {TQDActionOption::qdaOpt_AllowCancel});
+    bool cancelled = false;
+    try {
+        PrintPageRange(APrinter, APageCount, [&](qint32 Page) {
+            if (cancelled || ProgressCancelled) {
+                cancelled = true;
+                return;
+            }
+            DrawPage(Page);
+            if (QAction) QAction->IncProgressPosition();
+        });
+    } catch (...) {
+        if (QAction) QAction->Stop();
+        APrinter.AbortDOC();
+        throw;
+    }
+    if (QAction) QAction->Stop();
+    if (cancelled) {
+        APrinter.AbortDOC();
+        return false;
+    }
+    APrinter.EndDoc();
+    return true;
 }
 
 } // namespace quarvo

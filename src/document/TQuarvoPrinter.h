@@ -160,6 +160,13 @@ void FreeQuarvoPrinter();
 // mapping below gives it.
 void PrintPageRange(TQuarvoPrinter& APrinter, qint32 APageCount, const std::function<void(qint32 Page)>& DrawPage);
 
+// A graphic printed as the graphics window prints it: title "Quarvo-System", the print dialog over APageCount pages,
+// paper of the page size, then the print pass inside the busy window "Printing..." (1682), ended with EndDoc, or
+// with AbortDOC when the user cancels there or DrawPage raises (which then passes on). False when the dialog was
+// cancelled or the job was.
+bool PrintGraphic(TQuarvoPrinter& APrinter, qint32 APageCount, qint32 APageSizeX, qint32 APageSizeY,
+                  const std::function<void(qint32 Page)>& DrawPage);
+
 // The print mapping: the page from (0, 0) to PaperSize (tenths of a millimetre) onto the device rectangle from
 // (-a, -b) to Resolution + (a, b), where a = trunc(Resolution x / PrintableSize x × (PaperSize x − PrintableSize x)
 // / 2) while the printable size is smaller than the paper, else 0, and b the same in y.

@@ -1,6 +1,7 @@
 // The printer access: the paper-format table's two searches, the printer measurements, the page range of the print
 // dialog, and a print run into a PDF file read back by qpdf and pdftotext.
 #include "document/TQuarvoPrinter.h"
+#include "platform/Exceptions.h"
 #include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
 
@@ -106,32 +107,27 @@ TEST_F(PrinterTest, APrintRunPrintsTheChosenPagesWithoutATrailingPage) {
     const QString file = dir.filePath("printed.pdf");
     TQuarvoPrinter printer;
     printer.SetOutputFileName(file);
-    printer.SetTitle(QStringLiteral("Quarvo-System"));
     PrintDialogHook = [](QPrinter&, TPrintDialogRequest& Request) {
         Request.PageRangeChosen = true;
         Request.FromPage = 2;
         Request.ToPage = 3;
         return true;
     };
-    ASSERT_TRUE(printer.GetPrinterDialogParams(5, 5));
-    printer.SetPageParams(2970, 2100);
-    EXPECT_EQ(printer.Printer().pageLayout().orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(printer.Printer().pageLayout().pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(printer.PrinterParams().PaperSize, QPoint(2970, 2100));
-    // the same size again is no change
-    EXPECT_FALSE(printer.SetPageParams(2970, 2100));
-    printer.BeginDoc();
-    ASSERT_NE(printer.Handle(), nullptr);
     QStringList printed;
-    PrintPageRange(printer, 5, [&](qint32 Page) {
+    ASSERT_TRUE(PrintGraphic(printer, 5, 2970, 2100, [&](qint32 Page) {
         printed << QString::number(Page);
         QPainter* painter = printer.Handle();
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(100);   // 1 cm in page units
         painter->setFont(font);
         painter->drawText(QPoint(200, 300), QStringLiteral("Page number %1").arg(Page));
-    });
-    printer.EndDoc();
+    }));
+    EXPECT_EQ(printer.Title(), "Quarvo-System");
+    EXPECT_EQ(printer.Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.Printer().pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.PrinterParams().PaperSize, QPoint(2970, 2100));
+    // the same size again is no change
+    EXPECT_FALSE(printer.SetPageParams(2970, 2100));
     EXPECT_EQ(printed, (QStringList{"2", "3"}));
     EXPECT_EQ(RunPdfTool("qpdf", {"--check", file}).ExitCode, 0);
     EXPECT_EQ(RunPdfTool("qpdf", {"--show-npages", file}).Output.trimmed(), "2");
@@ -141,6 +137,21 @@ TEST_F(PrinterTest, APrintRunPrintsTheChosenPagesWithoutATrailingPage) {
     for (const char* absent : {"Page number 1", "Page number 4", "Page number 5"})
         EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
     EXPECT_TRUE(RunPdfTool("pdfinfo", {file}).Output.contains("842 x 595")) << RunPdfTool("pdfinfo", {file}).Output.toStdString();
+}
+
+TEST_F(PrinterTest, AFailingPageAbortsTheJobAndACancelledDialogPrintsNothing) {
+    QTemporaryDir dir;
+    TQuarvoPrinter printer;
+    printer.SetOutputFileName(dir.filePath("aborted.pdf"));
+    EXPECT_THROW(PrintGraphic(printer, 3, 2100, 2970, [](qint32 Page) {
+                     if (Page == 2) throw EWriteError();
+                 }),
+                 EWriteError);
+    EXPECT_EQ(printer.Handle(), nullptr);
+    PrintDialogHook = [](QPrinter&, TPrintDialogRequest&) { return false; };
+    int drawn = 0;
+    EXPECT_FALSE(PrintGraphic(printer, 3, 2100, 2970, [&](qint32) { ++drawn; }));
+    EXPECT_EQ(drawn, 0);
 }
 
 TEST_F(PrinterTest, ACustomSizeIsSetInMillimetres) {
