@@ -3,6 +3,7 @@
 #include "BenchRatios.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "core/TQ_Quarvo.h"
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
