@@ -14,6 +14,7 @@
 #include "queries/ui/RegisterClassIds_queriesui.h"
 #include "exchange/RegisterClassIds_exchange.h"
 #include "document/RegisterClassIds_document.h"
+#include "elements/RegisterClassIds_elements.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "runtime/QuarvoMemoryLoad.h"
@@ -104,6 +105,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_editors();
     RegisterClassIds_primitives();
     RegisterClassIds_document();
+    RegisterClassIds_elements();
     RegisterClassIds_dictionariesui();
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();

@@ -5,6 +5,7 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQClass_QVConfigTree.h"
+#include "document/TQClass_PageParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -56,6 +57,10 @@ void RegisterClassIds_document() {
     RegisterFrameKeyClass(TQFrame_BasicRectPos::Class());
     RegisterFrameKeyClass(TQFrame_SimpeGroupPos::Class());
     RegisterFrameKeyClass(TQFrame_ComplexGroupPos::Class());
+    RegisterQuarvoClass(TQClass_PaperSize::Class(), 1051);
+    RegisterQuarvoClass(TQClass_PaperSizes::Class(), 1052);
+    RegisterFrameKeyClass(TQFrame_QVC_PaperSizes::Class());
+    RegisterFrameKeyClass(TQFrame_Graphic_PaperSizes::Class());
 }
 
 } // namespace quarvo

@@ -24,13 +24,6 @@ namespace quarvo {
 QUARVO_CLASS_IMPL(TQClass_Layer)
 QUARVO_CLASS_IMPL(TQClass_Layers)
 QUARVO_CLASS_IMPL(TQClass_GraphicLayers)
-QUARVO_CLASS_IMPL(TQClass_PageParams)
-QUARVO_CLASS_IMPL(TQClass_ProjectionParams)
-QUARVO_CLASS_IMPL(TQClass_ProjectionUnit)
-QUARVO_CLASS_IMPL(TQClass_ProjectionUnits)
-QUARVO_CLASS_IMPL(TQClass_PageView)
-QUARVO_CLASS_IMPL(TQClass_PageViews)
-QUARVO_CLASS_IMPL(TQClass_GraphicPage)
 QUARVO_CLASS_IMPL(TQClass_GraphicObjects)
 QUARVO_CLASS_IMPL(TQClass_GraphicExtConfig)
 QUARVO_CLASS_IMPL(TQClass_QVConfigs)
@@ -141,117 +134,6 @@ void TQClass_GraphicLayers::InitProperties() {
 
 QString TQClass_GraphicLayers::GetUserClassName() const {
     return GetText(1083);
-}
-
-// ---- the graphic page ----
-
-void TQClass_PageParams::InitProperties() {
-    inherited::InitProperties();
-    if (InitProperty<TQ_PropertyByte>(1)) SetPVByte(1, 1);
-    if (InitProperty<TQ_PropertyByte>(2)) SetPVBoolean(2, false);
-    if (InitProperty<TQ_PropertyInt32>(3)) SetPVInt32(3, 2100);
-    if (InitProperty<TQ_PropertyInt32>(4)) SetPVInt32(4, 2970);
-    QUARVO_LEAST_FORM("the paper sizes give the page parameters their paper (5) and paper list (7)");
-    RefuseStoredChild(*this, QStringLiteral("TQClass_PaperSize"), 5);
-    if (InitProperty<TQ_PropertyByte>(6)) SetPVBoolean(6, false);
-    RefuseStoredChild(*this, QStringLiteral("TQClass_PaperSizes"), 7);
-    if (InitProperty<TQ_PropertyByte>(8)) SetPVBoolean(8, true);
-}
-
-qint32 TQClass_PageParams::PageSizeX() const {
-    return GetPVInt32(3);
-}
-
-qint32 TQClass_PageParams::PageSizeY() const {
-    return GetPVInt32(4);
-}
-
-void TQClass_PageParams::SetPageSize(qint32 AX, qint32 AY) {
-    SetPVInt32(3, AX);
-    SetPVInt32(4, AY);
-}
-
-void TQClass_ProjectionParams::InitProperties() {
-    inherited::InitProperties();
-    if (InitProperty<TQ_PropertyInt32>(1)) SetPVInt32(1, 0);
-    if (InitProperty<TQ_PropertyInt32>(2)) SetPVInt32(2, 0);
-    if (InitProperty<TQ_PropertyReal>(3)) SetPVReal(3, 0);
-    if (InitProperty<TQ_PropertyReal>(4)) SetPVReal(4, 0);
-    if (InitProperty<TQ_PropertyReal>(5)) SetPVReal(5, 0.01);
-    if (InitProperty<TQ_PropertyReal>(6)) SetPVReal(6, 0.01);
-    if (InitProperty<TQ_PropertyByte>(7)) SetPVBoolean(7, true);
-    if (InitProperty<TQ_PropertyByte>(8)) SetPVBoolean(8, true);
-    if (InitProperty<TQ_PropertyByte>(9)) SetPVBoolean(9, false);
-}
-
-void TQClass_ProjectionUnit::InitProperties() {
-    inherited::InitProperties();
-    if (InitProperty<TQ_PropertyReal>(1)) SetPVReal(1, 0);
-    if (InitProperty<TQ_PropertyString>(2)) SetPVString(2, QString());
-}
-
-QVariant TQClass_ProjectionUnit::GetSortValue() const {
-    return ProjectionUnitFactor();
-}
-
-void TQClass_ProjectionUnits::AfterInitProperties() {
-    inherited::AfterInitProperties();
-    SortDown(false);
-}
-
-void TQClass_ProjectionUnits::InitProperties() {
-    inherited::InitProperties();
-    LoadClassCollection(TQClass_ProjectionUnit::Class());
-}
-
-void TQClass_ProjectionUnits::AddUnit(double AFactor, const QString& AName) {
-    auto* unit = AddClassToCollection<TQClass_ProjectionUnit>();
-    unit->SetPVReal(1, AFactor);
-    unit->SetPVString(2, AName);
-    SortDown(false);
-}
-
-void TQClass_PageView::InitProperties() {
-    inherited::InitProperties();
-    InitProperty<TQ_PropertyInt32>(1);
-    InitProperty<TQ_PropertyInt32>(2);
-    InitProperty<TQ_PropertyReal>(3);
-}
-
-void TQClass_PageViews::InitProperties() {
-    inherited::InitProperties();
-    LoadClassCollection(TQClass_PageView::Class());
-}
-
-void TQClass_GraphicPage::InitProperties() {
-    inherited::InitProperties();
-    InitQuarvoClass(TQClass_PageParams::Class(), 1);
-    InitQuarvoClass(TQClass_ProjectionParams::Class(), 2);
-    if (InitQuarvoClass(TQClass_ProjectionUnits::Class(), 3))
-        GetObjectAs<TQClass_ProjectionUnits>(3)->AddUnit(100, QString());
-    if (InitQuarvoClass(TQClass_ProjectionUnits::Class(), 4)) {
-        auto* units = GetObjectAs<TQClass_ProjectionUnits>(4);
-        units->AddUnit(100000, QStringLiteral("km"));
-        units->AddUnit(100, QStringLiteral("m"));
-        units->AddUnit(1, QStringLiteral("cm"));
-    }
-    if (InitProperty<TQ_PropertyReal>(5)) SetPVReal(5, 100);
-    if (InitProperty<TQ_PropertyString>(6)) SetPVString(6, QStringLiteral("cm"));
-    const bool newViews = InitQuarvoClass(TQClass_PageViews::Class(), 7);
-    if (newViews) {
-        auto* view = GetObjectAs<TQClass_PageViews>(7)->AddClassToCollection<TQClass_PageView>();
-        const TQClass_PageParams* params = PageParams();
-        view->SetPVInt32(1, params->PageSizeX() / 2);
-        view->SetPVInt32(2, params->PageSizeY() / 2);
-        view->SetPVReal(3, 1);
-    }
-    if (InitProperty<TQ_PropertyByte>(8) || newViews) SetPVByte(8, 0);
-    const int viewCount = GetObjectAs<TQ_Quarvo>(7)->Count();
-    if (GetPVByte(8) > 0 && GetPVByte(8) >= viewCount) SetPVByte(8, quint8(std::max(viewCount - 1, 0)));
-}
-
-void TQClass_GraphicPage::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
-    ClipboardInfo = TTG_ClipboardInfo();
 }
 
 // ---- the element list ----

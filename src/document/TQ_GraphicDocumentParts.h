@@ -7,6 +7,7 @@
 
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
+#include "document/TQClass_GraphicPage.h"
 
 #include <memory>
 #include <vector>
@@ -91,73 +92,8 @@ public:
     void SetUseAllLayers(bool Value) { SetPVBoolean(3, Value); }
 };
 
-// ---- the graphic page ----
-
-// Class 168. 1 OldPageFormat (byte, 1), 2 OldPageLandscape (Boolean), 3 PrevPageSizeX (2100), 4 PrevPageSizeY
-// (2970), 6 AllowQuickConfig (Boolean), 8 QVC_AllowOrientationChange (Boolean, true); 5 PaperSize and 7 PaperSizes
-// come with the paper sizes.
-class TQClass_PageParams : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_PageParams, TQ_Quarvo)
-public:
-    void InitProperties() override;
-    // Tenths of a millimetre.
-    qint32 PageSizeX() const;
-    qint32 PageSizeY() const;
-    void SetPageSize(qint32 AX, qint32 AY);
-};
-
-// Class 169: the projection of page positions to world coordinates. 1 PaperPosX, 2 PaperPosY (0), 3 WorldPosX,
-// 4 WorldPosY (0), 5 ScaleX, 6 ScaleY (0.01), 7 XDirectionRight, 8 YDirectionDown (true), 9 UseProjection (false).
-class TQClass_ProjectionParams : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_ProjectionParams, TQ_Quarvo)
-public:
-    void InitProperties() override;
-};
-
-// Class 170: 1 ProjectionUnitFactor (real), 2 ProjectionUnitName (text).
-class TQClass_ProjectionUnit : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_ProjectionUnit, TQ_Quarvo)
-public:
-    void InitProperties() override;
-    // The factor.
-    QVariant GetSortValue() const override;
-    double ProjectionUnitFactor() const { return GetPVReal(1); }
-    QString ProjectionUnitName() const { return GetPVString(2); }
-};
-
-// Class 171: the units, largest factor first.
-class TQClass_ProjectionUnits : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_ProjectionUnits, TQ_Quarvo)
-public:
-    void InitProperties() override;
-    void AfterInitProperties() override;
-    void AddUnit(double AFactor, const QString& AName);
-};
-
-// Class 280: 1 CenterX, 2 CenterY (32 bits), 3 Zoom (real).
-class TQClass_PageView : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_PageView, TQ_Quarvo)
-public:
-    void InitProperties() override;
-};
-
-// Class 281: the view history, oldest first.
-class TQClass_PageViews : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_PageViews, TQ_Quarvo)
-public:
-    void InitProperties() override;
-};
-
-// Class 172. 1 PageParams, 2 ProjectionParams, 3 PositionUnits, 4 SizeUnits, 5 DefaultUnitFactor (100),
-// 6 DefaultUnitName ("cm"), 7 PageViews, 8 ActivePageView (byte, 0); the page information is run-time only.
-class TQClass_GraphicPage : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_GraphicPage, TQ_Quarvo)
-public:
-    void InitProperties() override;
-    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
-    TQClass_PageParams* PageParams() const { return GetObjectAs<TQClass_PageParams>(1); }
-    TPageInformation PageInformation;
-};
+// The graphic page (172) with its paper (168), projection (169 to 171) and views (280, 281):
+// document/TQClass_GraphicPage.h.
 
 // ---- the element list ----
 

@@ -108,6 +108,7 @@ constexpr TShotScene Scenes[] = {
     {"palettes", &PalettesScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
+    {"pdf-picture-page", &PdfPicturePageScene},
 };
 
 } // namespace

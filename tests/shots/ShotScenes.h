@@ -190,6 +190,7 @@ QImage DeleteGroupScene(TShotSession& Session);
 QImage DuplicateQueryScene(TShotSession& Session);
 // GraphicsScenes.cpp
 QImage WorldShapesScene(TShotSession& Session);
+QImage PdfPicturePageScene(TShotSession& Session);
 // PaletteScenes.cpp
 QImage PalettesScene(TShotSession& Session);
 

@@ -11,6 +11,8 @@
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoRegistry.h"
+#include "document/TQuarvoPrinter.h"
+#include "elements/TQClass_PDF_Settings.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQClass_TranslationTypes.h"
 #include "core/legacy/LegacyObjectTypes.h"
@@ -270,6 +272,9 @@ void ResetGlobalState() {
     MaskDisplayFactor = 1.0;
     CurrentUnitSystem.clear();
     LastCreatedObjectType.clear();
+    PrintDialogHook = nullptr;
+    FreeQuarvoPrinter();
+    PDFPasswordForRun.reset();
 }
 
 } // namespace testing

@@ -4,6 +4,7 @@
 #include "core/TQuarvoStream.h"
 
 #include <QImageReader>
+#include <QTransform>
 
 namespace quarvo {
 
@@ -13,6 +14,11 @@ void TSJPGImage::LoadFromStream(TQuarvoStream& AStream, const QString& APictureT
     QImage image = reader.read();
     if (image.isNull()) throw EQuarvoError::CreateResFmt(1044, {APictureType});
     FImage = std::move(image);
+}
+
+void TSJPGImage::Rotate(int ADegrees) {
+    if (FImage.isNull() || ADegrees % 360 == 0) return;
+    FImage = FImage.transformed(QTransform().rotate(ADegrees));
 }
 
 } // namespace quarvo

@@ -54,6 +54,8 @@ public:
     // program's decoding limit (PictureDecodingLimitMB).
     void LoadFromStream(TQuarvoStream& AStream, const QString& APictureType);
     const QImage& Image() const { return FImage; }
+    // Turns the picture clockwise by the angle in degrees.
+    void Rotate(int ADegrees);
 
 private:
     QImage FImage;

@@ -1,0 +1,247 @@
+// The run-time objects of a graphic document: the undo step limits, page ranges, the section tool's outline between
+// logs, the link-jump history, portal request data, picture-log pages and the recently used graphics.
+#include "config/TQClass_QuarvoConfig.h"
+#include "platform/Exceptions.h"
+#include "core/QuarvoRegistry.h"
+#include "core/TQuarvoStream.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
+#include "primitives/TQL_EditorOptions.h"
+#include "support/QuarvoTest.h"
+
+namespace quarvo::test {
+namespace {
+
+using LayoutRuntimeObjectsTest = QuarvoTest;
+
+// A document whose storing fails.
+class TUnstorablePaper : public TQClass_PaperSize {
+    QUARVO_CLASS(TUnstorablePaper, TQClass_PaperSize)
+public:
+    void BeforeTQStore() override { throw EWriteError(); }
+};
+
+QUARVO_CLASS_IMPL(TUnstorablePaper)
+
+// A stack of ACount steps of ABytes bytes each, ActStep at the newest.
+void FillSteps(TQLO_BackSteps& ASteps, int ACount, int ABytes = 10) {
+    for (int i = 0; i < ACount; ++i) {
+        auto step = std::make_unique<TQLO_BackStep>();
+        step->TheStream->open(QIODevice::ReadWrite);
+        step->TheStream->write(QByteArray(ABytes, 'x'));
+        step->StepName = QString::number(i + 1);
+        ASteps.TheSteps.Add(std::move(step));
+    }
+    ASteps.ActStep = ACount;
+}
+
+TEST_F(LayoutRuntimeObjectsTest, FreezeKeepsTheStepAndMemoryLimits) {
+    struct Case {
+        int StepCount, Stored, StepBytes;
+        qint64 MemoryLimit;
+        bool WithLast;
+        int Left, ActStep;
+    };
+    for (const Case& c : {Case{6, 6, 10, 5120000, true, 5, 5}, Case{6, 6, 10, 5120000, false, 6, 6},
+                          Case{1, 4, 10, 5120000, true, 0, 1}, Case{6, 3, 200000, 102400, true, 0, 1},
+                          Case{6, 3, 50000, 102400, true, 2, 2}}) {
+        UndoStepCount = c.StepCount;
+        UndoStepMemory = c.MemoryLimit;
+        TQLO_BackSteps steps;
+        FillSteps(steps, c.Stored, c.StepBytes);
+        steps.Freeze(c.WithLast);
+        EXPECT_EQ(steps.Count(), c.Left) << c.StepCount << "/" << c.Stored;
+        EXPECT_EQ(steps.ActStep, c.ActStep) << c.StepCount << "/" << c.Stored;
+    }
+}
+
+TEST_F(LayoutRuntimeObjectsTest, StoringAStepCutsTheRedoPartAndAFailureChangesNothing) {
+    auto page = CreateRoot<TQClass_GraphicPage>();
+    TQLO_BackSteps steps;
+    steps.StoreStep(*page, "loaded");
+    steps.StoreStep(*page, BackStepName("Line 1", 1518));
+    steps.StoreStep(*page, "third");
+    steps.ActStep = 1;   // two undos
+    steps.StoreStep(*page, "new");
+    ASSERT_EQ(steps.Count(), 2);
+    EXPECT_EQ(steps.Step(1)->StepName, "new");
+    EXPECT_EQ(steps.ActStep, 2);
+    EXPECT_GT(steps.Step(0)->TheStream->size(), 0);
+    steps.ActStep = 1;
+    auto unstorable = CreateRoot<TUnstorablePaper>();
+    EXPECT_THROW(steps.StoreStep(*unstorable, "failing"), EWriteError);
+    EXPECT_EQ(steps.Count(), 2);
+    EXPECT_EQ(steps.ActStep, 1);
+    EXPECT_EQ(BackStepName("Line 1", 1518), "Line 1 draw");
+    EXPECT_EQ(UndoMenuText("Line 1 change"), "&Undo: Line 1 change\tCtrl+Z");
+}
+
+TEST_F(LayoutRuntimeObjectsTest, FlexPagesAnswerZeroOutsideTheirLists) {
+    TFlexPages pages;
+    EXPECT_EQ(pages.PageCount, 1);
+    pages.AddPictRange(1, 40);
+    pages.AddPictRange(41, 80);
+    pages.AddDepthRange(0, 12.5);
+    EXPECT_EQ(pages.BeginPic(2), 41);
+    EXPECT_EQ(pages.EndPic(1), 40);
+    for (int page : {0, 3, -1}) EXPECT_EQ(pages.BeginPic(page), 0) << page;
+    EXPECT_DOUBLE_EQ(pages.EndDepth(1), 12.5);
+    EXPECT_DOUBLE_EQ(pages.BeginDepth(2), 0.0);
+    pages.PageCount = 2;
+    pages.Clear();
+    EXPECT_EQ(pages.PageCount, 1);
+    EXPECT_EQ(pages.EndPic(1), 0);
+}
+
+TEST_F(LayoutRuntimeObjectsTest, TheSectionToolOutlinesTheJoinedLayers) {
+    auto page = CreateRoot<TQClass_GraphicPage>();
+    const auto tool = [](std::initializer_list<TRect> ARects) {
+        auto result = std::make_unique<TQO_SectionTool>();
+        // inserted out of order: the tool sorts by the left side
+        std::vector<TRect> rects(ARects);
+        for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
+            auto item = std::make_unique<TQO_SectionToolItem>();
+            item->RightInfo.RightRect = *it;
+            result->SectionToolItems.Insert(std::move(item));
+        }
+        return result;
+    };
+    const auto points = [&](const TQO_SectionTool& ATool) {
+        std::vector<TQO_PolyPoint> polygon;
+        ATool.FillPolyPoints(*page, polygon);
+        std::vector<std::pair<int, int>> xy;
+        for (const TQO_PolyPoint& p : polygon) xy.emplace_back(p.X, p.Y);
+        return xy;
+    };
+    // logs: L, R = 100, 200 / 400, 500 / 700, 800; tops 10, 20, 30; bottoms 110, 120, 130 (M = 150, 450, 750)
+    const auto three = tool({{100, 10, 200, 110}, {400, 20, 500, 120}, {700, 30, 800, 130}});
+    SectionToolConnectionBorder = 2;
+    using P = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(points(*three), (P{{150, 10}, {450, 20}, {750, 30}, {750, 130}, {450, 120}, {150, 110}, {150, 10}}));
+    const auto two = tool({{100, 10, 200, 110}, {400, 20, 500, 120}});
+    SectionToolConnectionBorder = 1;
+    EXPECT_EQ(points(*two), (P{{200, 10}, {400, 20}, {400, 120}, {200, 110}, {200, 10}}));
+    // other values act as the perimeter
+    SectionToolConnectionBorder = 9;
+    EXPECT_EQ(points(*two),
+              (P{{100, 10}, {200, 10}, {400, 20}, {500, 20}, {500, 120}, {400, 120}, {200, 110}, {100, 110}, {100, 10}}));
+    // world coordinates come from the page
+    std::vector<TQO_PolyPoint> polygon;
+    two->FillPolyPoints(*page, polygon);
+    EXPECT_DOUBLE_EQ(polygon[0].WX, 1.0);
+    SectionToolAutoConnect2 = true;
+    EXPECT_TRUE(two->CheckAutoConnect2());
+    EXPECT_FALSE(three->CheckAutoConnect2());
+    EXPECT_FALSE(two->PrepareConnection(nullptr));
+    two->ToolStarted = true;
+    two->Reset();
+    EXPECT_EQ(two->SectionToolItems.Count(), 0);
+    EXPECT_FALSE(two->ToolStarted);
+}
+
+TEST_F(LayoutRuntimeObjectsTest, TheLinkHistoryCutsItsForwardPart) {
+    TQO_LinkJumpHistory history;
+    QString hint = "x";
+    EXPECT_FALSE(history.CanGoPrev(hint));
+    EXPECT_EQ(history.GoNext(), nullptr);
+    for (const char* url : {"a", "b", "c"}) {
+        TQO_LinkJumpItem jump;
+        jump.URL = QString::fromLatin1(url);
+        jump.Hint = QStringLiteral("hint ") + QString::fromLatin1(url);
+        jump.ClientJumpPageNumber = 7;
+        history.AddJump(jump);
+    }
+    EXPECT_FALSE(history.CanGoNext(hint));
+    EXPECT_EQ(hint, QString());
+    EXPECT_TRUE(history.CanGoPrev(hint));
+    EXPECT_EQ(hint, "hint b");
+    EXPECT_EQ(history.GoPrev()->URL, "b");
+    EXPECT_EQ(history.GoPrev()->URL, "a");
+    EXPECT_EQ(history.GoPrev(), nullptr);
+    TQO_LinkJumpItem jump;
+    jump.URL = "d";
+    history.AddJump(jump);
+    ASSERT_EQ(history.Count(), 2);
+    EXPECT_EQ(history.Item(1)->URL, "d");
+    EXPECT_EQ(history.Item(0)->ClientJumpPageNumber, 0);
+    history.Clear();
+    EXPECT_EQ(history.ActJump, -1);
+}
+
+TEST_F(LayoutRuntimeObjectsTest, PortalRequestsSplitTheirQueries) {
+    TQO_PortalData data;
+    data.InitFromRequestString(QStringLiteral(
+        "[Database]\nName=Site\nUsername=ann\nPassword=pw\n[Objects]\nObjectID0=SelectedQOMObject\nObjectID1=B 2\n"
+        "[QueryParams]\nQuery0=Q1~a+b~c\nQuery1=Q2+x+y\nQuery2=\n[QLConfigs]\nQLConfig0=Std\n[Params]\nScale=250\n"
+        "[DOCUMENT]\nName=Log"));
+    EXPECT_EQ(data.DataBase, "Site");
+    EXPECT_EQ(data.UserName, "ann");
+    EXPECT_EQ(data.Password, "pw");
+    EXPECT_EQ(data.ObjectIDs.Count(), 2);
+    ASSERT_EQ(data.QueryCount(), 2);   // the empty Query2 appends nothing
+    EXPECT_EQ(data.Query(0)->QueryName, "Q1");
+    EXPECT_EQ(data.Query(0)->QueryParams.CommaText(), "a+b,c");
+    EXPECT_EQ(data.Query(1)->QueryName, "Q2");
+    EXPECT_EQ(data.Query(1)->QueryParams.CommaText(), "x,y");
+    EXPECT_EQ(data.QLConfigs.Count(), 1);
+    EXPECT_EQ(data.Scale, 250);
+    EXPECT_EQ(data.DocumentName, "Log");
+    TQO_PortalData copy;
+    copy.ObjectIDs.Add("kept");
+    copy.AssignPortalData(data);
+    EXPECT_EQ(copy.ObjectIDs.Count(), 3);
+    EXPECT_EQ(copy.QueryCount(), 2);
+    EXPECT_EQ(copy.DocumentName, QString());
+    TQO_PortalData selected;
+    EXPECT_TRUE(selected.ObjectIsSelectedQOMObject("[Objects]\nObjectID0=selectedqomobject"));
+    TQO_PortalData other;
+    EXPECT_FALSE(other.ObjectIsSelectedQOMObject("[Objects]"));
+}
+
+TEST_F(LayoutRuntimeObjectsTest, PictureLogPagesAreFoundByPageAndDepths) {
+    TADCPictureLogPages pages;
+    pages.AddPage(1, 0, 10);
+    TADCPictureLogPage* second = pages.AddPage(2, 10, 20);
+    EXPECT_EQ(pages.FindPage(2, 10, 20 + 1e-14), second);
+    EXPECT_EQ(pages.FindPage(2, 10, 21), nullptr);
+    EXPECT_EQ(pages.FindPage(3, 10, 20), nullptr);
+    pages.Header = std::make_unique<TADCPictureLogHeader>();
+    TADCGraphicADCs documents;
+    documents.PictureLogPages.AddPage(1, 0, 1);
+    documents.PictureLogPages.Header = std::make_unique<TADCPictureLogHeader>();
+    documents.ActProblemMsgID = 12;
+    documents.Clear();
+    EXPECT_EQ(documents.PictureLogPages.Count(), 0);
+    EXPECT_NE(documents.PictureLogPages.Header, nullptr);
+    EXPECT_EQ(documents.ActProblemMsgID, 0);
+    documents.ClearPictureLogPages();
+    EXPECT_EQ(documents.PictureLogPages.Header, nullptr);
+}
+
+TEST_F(LayoutRuntimeObjectsTest, TheGraphicHistoryHoldsTenNames) {
+    InitQuarvoConfig();
+    TStringList& history = QuarvoConfig->GraphicHistoryList;
+    history.Clear();
+    for (int i = 10; i >= 1; --i) AddToGraphicHistory(QStringLiteral("g%1.qlo").arg(i));
+    ASSERT_EQ(history.Count(), 10);
+    EXPECT_EQ(history[0], "g1.qlo");
+    AddToGraphicHistory("G3.QLO");   // third, in another case
+    EXPECT_EQ(history.Count(), 10);
+    EXPECT_EQ(history[0], "g3.qlo");
+    AddToGraphicHistory("new.qlo");
+    EXPECT_EQ(history.Count(), 10);
+    EXPECT_EQ(history[0], "new.qlo");
+    EXPECT_EQ(history.IndexOf("g10.qlo"), -1);
+    DoneQuarvoConfig();
+}
+
+TEST_F(LayoutRuntimeObjectsTest, TheDefaultLayoutListComesFromTheRegistry) {
+    EXPECT_EQ(GetDefaultLayoutListName(), QString());
+    UserRegWriteString("ChildWindows\\GRFMAIN", "LayoutList", "Default", "/data/Lists/Main.QLL");
+    EXPECT_EQ(GetDefaultLayoutListName(), "/data/Lists/Main.QLL");
+    EXPECT_TRUE(IsDefaultLayoutList("/data/lists/main.qll"));
+    EXPECT_FALSE(IsDefaultLayoutList("/data/lists/other.qll"));
+}
+
+} // namespace
+} // namespace quarvo::test
