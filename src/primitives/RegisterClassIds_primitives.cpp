@@ -1,5 +1,8 @@
 #include "primitives/RegisterClassIds_primitives.h"
 
+#include "core/QuarvoFrameKeys.h"
+#include "core/TQ_ClassRegistry.h"
+#include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "shell/QuarvoInstallation.h"
 
@@ -11,6 +14,12 @@ void RegisterClassIds_primitives() {
         return true;
     }();
     (void)added;
+    RegisterQuarvoClass(TQClass_TextParams::Class(), 165);
+    RegisterQuarvoClass(TQClass_TextOut::Class(), 191);
+    RegisterQuarvoClass(TQClass_TextFrame::Class(), 727);
+    for (TQ_QuarvoClass key :
+         {TQFrame_VarTextMacro::Class(), TQFrame_RTFVarTextMacro::Class(), TQFrame_RTFSimpleText::Class()})
+        RegisterFrameKeyClass(key);
 }
 
 } // namespace quarvo
