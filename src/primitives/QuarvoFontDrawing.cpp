@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <numbers>
@@ -59,73 +60,96 @@ qsizetype TrimmedLength(const QString& ALine) {
 }
 
 // The word wrap of the multi-line layout. Runs of leading words grow in width with their length, so the longest
-// run that fits is found from an estimate (the advances of the single words and blanks added up) and confirmed by
-// measuring the runs on either side of the cut: two or three measurements of a line's length per line.
+// run that fits is found from an estimate (the advances of the single characters added up, read only as far as the
+// width reaches) and confirmed by measuring the runs on either side of the cut: a few measurements of a line's
+// length per line, however long the rest of the text is.
 class TLineWrapper {
 public:
-    TLineWrapper(const QFontMetricsF& AMetrics, double AWidth)
-        : FMetrics(AMetrics), FWidth(AWidth), FBlank(AMetrics.horizontalAdvance(QLatin1Char(' '))) {}
+    TLineWrapper(const QFontMetricsF& AMetrics, double AWidth) : FMetrics(AMetrics), FWidth(AWidth) {}
 
-    // Whether ALine must be cut; then the kept run's length in Cut. Width is the width of what stays on the line
-    // (without trailing blanks).
+    // Whether ALine must be cut; then the length of the run it keeps in Cut. Width is the width of what stays on
+    // the line (without trailing blanks).
     bool Wrap(const QString& ALine, qsizetype& Cut, double& Width) {
-        std::vector<qsizetype> ends;
-        std::vector<double> estimates;
-        double estimate = 0;
         const qsizetype length = TrimmedLength(ALine);
-        for (qsizetype i = 0; i < length;) {
-            if (ALine.at(i) == QLatin1Char(' ')) {
-                estimate += FBlank;
-                ++i;
-                continue;
-            }
-            qsizetype j = i;
-            while (j < length && ALine.at(j) != QLatin1Char(' ')) ++j;
-            estimate += WordAdvance(ALine.mid(i, j - i));
-            ends.push_back(j);
-            estimates.push_back(estimate);
-            i = j;
-        }
-        const auto m = qsizetype(ends.size());
-        if (m < 2 || FWidth == INFINITY) {
+        if (std::isinf(FWidth)) {
             Width = FMetrics.horizontalAdvance(ALine.left(length));
             return false;
         }
-        // k counts the words of a run, 1 to m (m: the whole line)
-        const auto runWidth = [&](qsizetype k) { return FMetrics.horizontalAdvance(ALine.left(ends[size_t(k - 1)])); };
-        qsizetype k = std::upper_bound(estimates.begin(), estimates.end(), FWidth) - estimates.begin();
+        FEnds.clear();
+        FEstimates.clear();
+        qsizetype pos = 0;
+        double estimate = 0;
+        // reads the next word; false at the end of the line
+        const auto scan = [&] {
+            while (pos < length && ALine.at(pos) == QLatin1Char(' ')) {
+                estimate += Advance(QLatin1Char(' '));
+                ++pos;
+            }
+            if (pos >= length) return false;
+            while (pos < length && ALine.at(pos) != QLatin1Char(' ')) estimate += Advance(ALine.at(pos++));
+            FEnds.push_back(pos);
+            FEstimates.push_back(estimate);
+            return true;
+        };
+        // true when the line has at least Words words
+        const auto ensure = [&](qsizetype Words) {
+            while (qsizetype(FEnds.size()) < Words)
+                if (!scan()) return false;
+            return true;
+        };
+        // k counts the words of a run; the run of all words is the whole line
+        const auto runWidth = [&](qsizetype k) { return FMetrics.horizontalAdvance(ALine.left(FEnds[size_t(k - 1)])); };
+
+        while (scan())
+            if (FEstimates.back() > FWidth) break;
+        if (!ensure(2)) {
+            Width = FMetrics.horizontalAdvance(ALine.left(length));
+            return false;
+        }
+        qsizetype k = qsizetype(FEnds.size()) - (FEstimates.back() > FWidth ? 1 : 0);
         k = std::max<qsizetype>(k, 1);
         double w = runWidth(k);
         if (w <= FWidth) {
-            while (k < m) {
+            for (;;) {
+                if (!ensure(k + 1)) {
+                    Width = w;
+                    return false;
+                }
                 const double next = runWidth(k + 1);
                 if (next > FWidth) break;
                 ++k;
                 w = next;
             }
-            if (k == m) {
-                Width = w;
-                return false;
-            }
         } else {
             while (k > 1 && w > FWidth) w = runWidth(--k);
         }
-        Cut = ends[size_t(k - 1)];
+        Cut = FEnds[size_t(k - 1)];
         Width = w;
         return true;
     }
 
 private:
-    double WordAdvance(const QString& AWord) {
-        auto it = FWords.constFind(AWord);
-        if (it == FWords.constEnd()) it = FWords.insert(AWord, FMetrics.horizontalAdvance(AWord));
+    double Advance(QChar AChar) {
+        const char16_t code = AChar.unicode();
+        if (code < 256) {
+            if (FLatin1[code] < 0) FLatin1[code] = FMetrics.horizontalAdvance(AChar);
+            return FLatin1[code];
+        }
+        auto it = FOthers.constFind(code);
+        if (it == FOthers.constEnd()) it = FOthers.insert(code, FMetrics.horizontalAdvance(AChar));
         return it.value();
     }
 
     const QFontMetricsF& FMetrics;
     double FWidth;
-    double FBlank;
-    QHash<QString, double> FWords;
+    std::vector<qsizetype> FEnds;
+    std::vector<double> FEstimates;
+    std::array<double, 256> FLatin1 = [] {
+        std::array<double, 256> a;
+        a.fill(-1);
+        return a;
+    }();
+    QHash<char16_t, double> FOthers;
 };
 
 } // namespace
