@@ -25,8 +25,9 @@ constexpr int WrapWidth = 500;
 
 const QString& Words() {
     static const QString text = [] {
-        const QStringList words = {"clay", "silty", "fine-sandy", "gravel", "weathered", "sandstone", "with",
-                                   "organic", "lenses,", "moist", "stiff", "to", "very", "dense", "grey-brown"};
+        const QStringList words = {"clay",      "silty", "fine-sandy", "gravel",  "weathered",
+                                   "sandstone", "with",  "organic",    "lenses,", "moist",
+                                   "stiff",     "to",    "very",       "dense",   "grey-brown"};
         std::mt19937 random(20261230);
         std::uniform_int_distribution<qsizetype> pick(0, words.size() - 1);
         QStringList chosen;

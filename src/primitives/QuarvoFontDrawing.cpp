@@ -253,7 +253,8 @@ void GetMaxTextExtend(TQClass_Font& Font, const TWO_System* World, const QString
 }
 
 int GetLineHighPixels(const TQClass_Font& Font, const TWO_System* World) {
-    return int(std::lround(QFontMetricsF(CreateLogicalFont(Font, World), GetReferenceCanvas()->device()).lineSpacing()));
+    return int(
+        std::lround(QFontMetricsF(CreateLogicalFont(Font, World), GetReferenceCanvas()->device()).lineSpacing()));
 }
 
 int GetLineHighWorld(const TQClass_Font& Font, const TWO_System* World) {

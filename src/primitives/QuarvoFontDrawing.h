@@ -53,8 +53,8 @@ private:
 
 // The extent of a one-line text on the context with the font selected, in world units (device units without a
 // world), each rounded and at least 1; 0 by 0 for an empty text.
-void GetDCTextExtend(const TQClass_Font& Font, const TWO_System* World, TQuarvoDC& DC, const QString& AText,
-                     int& XWide, int& YWide);
+void GetDCTextExtend(const TQClass_Font& Font, const TWO_System* World, TQuarvoDC& DC, const QString& AText, int& XWide,
+                     int& YWide);
 // The same on the font's render canvas (the reference canvas outside a drawing), the font selected around it.
 void GetTextExtend(TQClass_Font& Font, const TWO_System* World, const QString& AText, int& XWide, int& YWide);
 // The extent of the rotated text box (CalcAnglePoly about (0, 0)) when the font has an angle, else GetTextExtend.

@@ -37,9 +37,9 @@ TEST_F(FontTest, AlignmentBytesAndStyleAreViewsOfTheStoredProperties) {
         quint16 Align;
         bool Bottom, Left, Right, Center;
     };
-    const Case cases[] = {{0, false, true, false, false},  {2, false, false, true, false},
-                          {6, false, false, false, true},  {8, true, true, false, false},
-                          {24, true, true, false, false},  {14, true, false, false, true}};
+    const Case cases[] = {{0, false, true, false, false}, {2, false, false, true, false},
+                          {6, false, false, false, true}, {8, true, true, false, false},
+                          {24, true, true, false, false}, {14, true, false, false, true}};
     for (const Case& c : cases) {
         font->SetTextAlign(c.Align);
         EXPECT_EQ(font->TextAlignBottom(), c.Bottom) << c.Align;
@@ -265,7 +265,7 @@ TEST_F(FontTest, OpaqueTextFillsItsBackgroundAndAlignedTextUsesTheWorld) {
         auto font = CreateRoot<TQClass_Font>();
         font->SetTransparent(false);
         font->SetBackColor(0x0000FF); // red
-        font->SetFontAngle(900);       // not used for aligned texts
+        font->SetFontAngle(900);      // not used for aligned texts
         const TWO_System world = TWO_System::CreatePage(200, 100);
         DrawAlignedText(*font, dc, world, 20, 50, QStringLiteral("Clay"));
     }

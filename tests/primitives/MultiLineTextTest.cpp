@@ -37,14 +37,13 @@ protected:
     double Width(const QString& AText) const {
         return QFontMetricsF(Painter->font(), Painter->device()).horizontalAdvance(AText);
     }
-    int LineHeight() const {
-        return qRound(QFontMetricsF(Painter->font(), Painter->device()).lineSpacing());
-    }
+    int LineHeight() const { return qRound(QFontMetricsF(Painter->font(), Painter->device()).lineSpacing()); }
     // "x,y text" per drawn text, at its reference point (where the drawing moved the painter to).
     QStringList Drawn() const {
         QStringList drawn;
-        static const QRegularExpression text(QStringLiteral("^text \\S+ \"(.*)\".*?(?: transform=[^,]+,[^,]+,[^,]+,[^,]+,"
-                                                            "([^,]+),(\\S+))?$"));
+        static const QRegularExpression text(
+            QStringLiteral("^text \\S+ \"(.*)\".*?(?: transform=[^,]+,[^,]+,[^,]+,[^,]+,"
+                           "([^,]+),(\\S+))?$"));
         for (const QString& line : Device.Lines())
             if (const auto m = text.match(line); m.hasMatch()) {
                 const QString x = m.captured(2).isEmpty() ? QStringLiteral("0") : m.captured(2);

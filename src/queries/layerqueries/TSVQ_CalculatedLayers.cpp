@@ -17,13 +17,31 @@ int TSVQ_CalculatedLayers::TrueCount() const {
 
 void GetCalculatedLayerTextIDs(int Kind, bool IsSingleQuery, int& ProblemText, int& SolutionText) {
     switch (Kind) {
-    case 1: ProblemText = 4402; SolutionText = 4403; break;
-    case 2: ProblemText = 4404; SolutionText = 4405; break;
-    case 3: ProblemText = 4450; SolutionText = 0; break;
-    case 4: ProblemText = 1186; break;
-    case 5: ProblemText = 4406; SolutionText = IsSingleQuery ? 4451 : 4407; break;
-    case 6: ProblemText = 2282; SolutionText = 0; break;
-    default: break;
+    case 1:
+        ProblemText = 4402;
+        SolutionText = 4403;
+        break;
+    case 2:
+        ProblemText = 4404;
+        SolutionText = 4405;
+        break;
+    case 3:
+        ProblemText = 4450;
+        SolutionText = 0;
+        break;
+    case 4:
+        ProblemText = 1186;
+        break;
+    case 5:
+        ProblemText = 4406;
+        SolutionText = IsSingleQuery ? 4451 : 4407;
+        break;
+    case 6:
+        ProblemText = 2282;
+        SolutionText = 0;
+        break;
+    default:
+        break;
     }
 }
 
