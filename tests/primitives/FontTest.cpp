@@ -1,6 +1,7 @@
 // The persisted font: derived alignment and style, HTML tags, angles, the rotated text box, names and frames by its
 // owner; its logical font, the selection on a device context, the measuring of texts and the single-line drawing.
 #include "base/QuarvoSystemHelpers.h"
+#include "core/QuarvoFrameKeys.h"
 #include "definitions/TQClass_Font.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
@@ -132,6 +133,11 @@ TEST_F(FontTest, NameAndFrameFollowTheTextOutput) {
     output->TextParams()->SetAsRTF(true);
     EXPECT_EQ(inner->UserClassName(), "Options");
     EXPECT_EQ(inner->GetFrameClass(nullptr), TQFrame_FontRTFOptions::Class());
+    // the frame registry finds the keys by name
+    for (TQ_QuarvoClass key : {TQFrame_Font::Class(), TQFrame_FontBasicOpaque::Class(),
+                               TQFrame_FontBasicAngleHorAlign::Class(), TQFrame_FontBasicSpecialAlign::Class(),
+                               TQFrame_FontRTFOptions::Class(), TQFrame_RTFSimpleText::Class()})
+        EXPECT_EQ(FindFrameKeyClass(key->Name), key) << key->Name.toStdString();
 }
 
 TEST_F(FontTest, LogicalHeightFromPointsWorldAndSmallestSize) {
