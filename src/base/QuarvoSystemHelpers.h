@@ -23,6 +23,9 @@ class TStringList;
 // any window is created. Screen drawing that finds a device resolution of exactly 96 while AppliedDPI is above 96
 // scales its sizes by AppliedDPI / 96.
 inline int AppliedDPI = 96;
+// The pixels per inch at which fonts are made and texts measured: point sizes become pixel heights of this
+// resolution, the resolution of the reference canvas.
+inline int ReferencePixelsPerInch = 96;
 
 // The nesting depth of StartWaitCursor calls. A StopWaitCursor without a start makes it negative.
 inline int WaitCursorLevel = 0;

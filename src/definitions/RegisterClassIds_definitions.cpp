@@ -46,6 +46,10 @@ void RegisterClassIds_definitions() {
     QuarvoDictionaryRegistrationReader = &ReadDictionaryRegistration;
     QuarvoCurrentUnitSystemReader = &ReadCurrentUnitSystem;
     RegisterQuarvoClass(TQClass_Font::Class(), 107);
+    for (TQ_QuarvoClass key : {TQFrame_Font::Class(), TQFrame_FontBasicOpaque::Class(),
+                               TQFrame_FontBasicAngleHorAlign::Class(), TQFrame_FontBasicSpecialAlign::Class(),
+                               TQFrame_FontRTFOptions::Class()})
+        RegisterFrameKeyClass(key);
     RegisterQuarvoClass(TQClass_SingleSign::Class(), 100);
     RegisterQuarvoClass(TQClass_MergedSign::Class(), 101);
     RegisterQuarvoClass(TQClass_SignColors::Class(), 102);

@@ -38,6 +38,7 @@ void RegisterClassIds_objects() {
     RegisterQuarvoClass(TQClass_WellTextOptions::Class(), 268);
     RegisterQuarvoClass(TQClass_WellTableText::Class(), 269);
     RegisterQuarvoClass(TQClass_WellText::Class(), 270);
+    RegisterQuarvoClass(TQClass_WellGraphicLines::Class(), 282);
     RegisterQuarvoClass(TQClass_Piezometer::Class(), 271);
     RegisterQuarvoClass(TQClass_Piezometers::Class(), 272);
     RegisterQuarvoClass(TQClass_Tables::Class(), 342);

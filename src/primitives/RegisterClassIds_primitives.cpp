@@ -1,9 +1,11 @@
 #include "primitives/RegisterClassIds_primitives.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/ui/QuarvoColorDialog.h"
 #include "shell/QuarvoInstallation.h"
@@ -41,6 +43,12 @@ void RegisterClassIds_primitives() {
     hooks[TSystemLibraryHook::slh_FreeDefaultPenStyles] = &FreeDefaultPenStyles;
     hooks[TSystemLibraryHook::slh_FreeDefaultBrushStyles] = &FreeDefaultBrushStyles;
     RegisterPaletteEntrySource();
+    RegisterQuarvoClass(TQClass_TextParams::Class(), 165);
+    RegisterQuarvoClass(TQClass_TextOut::Class(), 191);
+    RegisterQuarvoClass(TQClass_TextFrame::Class(), 727);
+    for (TQ_QuarvoClass key :
+         {TQFrame_VarTextMacro::Class(), TQFrame_RTFVarTextMacro::Class(), TQFrame_RTFSimpleText::Class()})
+        RegisterFrameKeyClass(key);
 }
 
 } // namespace quarvo

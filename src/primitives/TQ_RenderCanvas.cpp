@@ -57,6 +57,10 @@ QPainter* GetRenderCanvas(TQ_Quarvo* AGraphicChild) {
     }
 }
 
+QPainter* GetReferenceCanvas() {
+    return DisplayCanvas();
+}
+
 QPaintDevice* GetRenderContext(TQ_Quarvo* AGraphicChild) {
     const QPainter* canvas = GetRenderCanvas(AGraphicChild);
     return canvas ? canvas->device() : nullptr;

@@ -26,6 +26,8 @@ protected:
 // The painter an element renders on: the display painter for RC_Display, the export painter for RC_Export (none
 // while none is set); none without an element or without a render context among its parents or itself.
 QPainter* GetRenderCanvas(TQ_Quarvo* AGraphicChild);
+// The reference painter on the 96-dpi image (made on first use): where texts are measured outside any drawing.
+QPainter* GetReferenceCanvas();
 // The device of GetRenderCanvas; none when there is no canvas.
 QPaintDevice* GetRenderContext(TQ_Quarvo* AGraphicChild);
 // The render context reported through the interface, RC_Display when there is none.

@@ -5,10 +5,12 @@
 #include "objects/graphics/SV_DrawWellElements.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
+#include "core/TQ_ClassRegistry.h"
 #include "objects/graphics/TQClass_WellText.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
 
 #include <tuple>
 
@@ -93,6 +95,29 @@ TEST_F(WellSettingsTest, ClearingTheWellElementsKeepsLanguagesAndOptions) {
     EXPECT_EQ(elements.WellTextOptions->DepthAlign(), TDepthAlign::da_Top);
 }
 
+
+TEST_F(WellSettingsTest, PensLiveInTheLineTypesAtListPositionOne) {
+    auto graphic = CreateRoot<TQClass_WellGraphicOptions>();
+    TQClass_WellGraphicLines* lines = graphic->Lines();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->SortID, 1);
+    EXPECT_FALSE(lines->DrawCenterLine());
+    EXPECT_EQ(lines->UserClassName(), "Line types");
+    EXPECT_EQ(lines->GetClassChangeMsg(), 201);
+    EXPECT_EQ(GetQuarvoClassGUID(QStringLiteral("TQClass_WellGraphicLines")), 282);
+
+    // an object stored before it had pens loads with new ones, and its own settings stay
+    graphic->SetWallColor(0x123456);
+    graphic->FreeCollectionItem(lines);
+    ASSERT_EQ(graphic->Lines(), nullptr);
+    auto older = quarvo::test::Reloaded(*graphic);
+    ASSERT_NE(older->Lines(), nullptr);
+    EXPECT_FALSE(older->Lines()->DrawCenterLine());
+    EXPECT_EQ(older->WallColor(), 0x123456);
+
+    older->Lines()->SetDrawCenterLine(true);
+    EXPECT_TRUE(quarvo::test::Reloaded(*older)->Lines()->DrawCenterLine());
+}
 
 TEST_F(WellSettingsTest, DefaultsColumnsAndPiezometers) {
     auto graphic = CreateRoot<TQClass_WellGraphicOptions>();

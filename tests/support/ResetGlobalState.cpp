@@ -197,6 +197,7 @@ void ResetGlobalState() {
     ProxyPasswordForRun.reset();
     ProxyPasswordForRunTold = false;
     AppliedDPI = 96;
+    ReferencePixelsPerInch = 96;
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;
     DataSequenceRepairHook = nullptr;

@@ -1,5 +1,5 @@
-// The switches of a well drawing (class 267) and the options of its depth and data texts (class 268). They hold
-// data only: the graphics adapter reads them when it calculates the pictures of a well.
+// The pens of a well drawing (class 282), its switches (class 267) and the options of its depth and data texts
+// (class 268). They hold data only: the graphics adapter reads them when it calculates the pictures of a well.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -7,10 +7,35 @@
 
 namespace quarvo {
 
+// Class 282 "Line types" (image 31): 1 BoreholeLineOptions, 2 CasingLineOptions, 3 CenterLineOptions (the pens of
+// the borehole lines, the casing lines and the centre line, each a line of class 104 with its defaults), 4
+// DrawCenterLine (false). The line class belongs to the graphics above this folder: the pens are made through the
+// class registry and the drawing casts them; while no class 104 is registered, a stored pen is kept as read and a new
+// object has none.
+class TQClass_WellGraphicLines : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_WellGraphicLines, TQ_Quarvo)
+public:
+    // The class number of the pens.
+    static constexpr quint16 LineClassID = 104;
+
+    void InitProperties() override;
+    // Text 1164 "Line types".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 31; }
+    quint16 GetClassChangeMsg() const override { return 201; }
+
+    // The pens; none while the line class is not registered.
+    TQ_Quarvo* BoreholeLineOptions() const { return GetObjectAs<TQ_Quarvo>(1); }
+    TQ_Quarvo* CasingLineOptions() const { return GetObjectAs<TQ_Quarvo>(2); }
+    TQ_Quarvo* CenterLineOptions() const { return GetObjectAs<TQ_Quarvo>(3); }
+    bool DrawCenterLine() const { return GetPVBoolean(4); }
+    void SetDrawCenterLine(bool Value) { SetPVBoolean(4, Value); }
+};
+
 // Class 267 "Graphic properties" (image 70): 1 WellTRC (byte, 0: the drawing's standard), 2 DrawColors (true), 3
 // SignPenWidth (byte), 4 DrawWallThickness (false), 5 DrawBackfill (true), 6 DrawSpecialCasing (true), 7 WallColor
-// (int32, 0xC8C8C8), 9 DrawCasing (true), 10 DrawBorehole (true), 11 UseBLCODE (false). The pens (8) come with the
-// line classes of the drawing.
+// (int32, 0xC8C8C8), 8 Lines (the pens, list position 1), 9 DrawCasing (true), 10 DrawBorehole (true), 11 UseBLCODE
+// (false). A stored object from before item 8 loads with default pens.
 class TQClass_WellGraphicOptions : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_WellGraphicOptions, TQ_Quarvo)
 public:
@@ -40,6 +65,7 @@ public:
     void SetDrawBorehole(bool Value) { SetPVBoolean(10, Value); }
     bool UseBLCODE() const { return GetPVBoolean(11); }
     void SetUseBLCODE(bool Value) { SetPVBoolean(11, Value); }
+    TQClass_WellGraphicLines* Lines() const { return GetObjectAs<TQClass_WellGraphicLines>(8); }
 };
 
 // Class 268: 1 TextTRC (byte, 0: the default standard), 2 DrawDepth (true), 3 AbsoluteDepth (false), 4 DrawData

@@ -65,7 +65,7 @@ void TSVO_QSSchicht::GetExecuteResult(TSVO_QLQExecuteResult& ExecuteResult) cons
     ExecuteResult.ExprError = true;
     if (const TSVQ_CalculatedSingleLayer* first = CalcLay->FirstTrueLayer()) {
         ExecuteResult.MainID = first->LayerID;
-        ExecuteResult.Unique = CalcLay->TrueLayerCount() == 1;
+        ExecuteResult.Unique = CalcLay->TrueCount() == 1;
         ExecuteResult.ExprValue = first->ExprValue;
         ExecuteResult.ExprError = first->ExprErr;
     }

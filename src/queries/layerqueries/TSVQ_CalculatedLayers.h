@@ -29,7 +29,13 @@ public:
     // The first evaluated classification that holds; none when none does.
     TSVQ_CalculatedSingleLayer* FirstTrueLayer() const;
     // How many of them hold.
-    int TrueLayerCount() const;
+    int TrueCount() const;
 };
+
+// The text numbers of the problem and of its solution that an element shows for a classification error of kind
+// Kind (1 damaged or missing file, 2 classification not in the file, 3 object without layer queries, 4 empty layer
+// table, 5 syntax errors, 6 wrong display parameters). Kind 4 sets only the problem; a solution of 0 means none.
+// Any other kind leaves both unchanged.
+void GetCalculatedLayerTextIDs(int Kind, bool IsSingleQuery, int& ProblemText, int& SolutionText);
 
 } // namespace quarvo

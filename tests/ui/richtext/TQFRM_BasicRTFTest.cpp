@@ -1,7 +1,10 @@
 #include "ui/richtext/TQFRM_BasicRTF.h"
 
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "platform/Messages.h"
+#include "primitives/TQClass_TextOut.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoRichEdit.h"
 #include "support/QuarvoTest.h"
 #include "ui/frames/FrameTestClasses.h"
@@ -97,4 +100,24 @@ TEST_F(BasicRTFTest, InADialogTheFrameWritesNothingAndHandsItsTextOver) {
     QTextEdit readBack;
     RTFTextToRichEdit(Frame->GetContentFromDialog(), readBack);
     EXPECT_EQ(readBack.toPlainText(), QStringLiteral("x$SAND$"));
+}
+
+TEST_F(BasicRTFTest, BoundToTextParametersAnEditBecomesTheirText) {
+    auto params = CreateRoot<TQClass_TextParams>();
+    params->SetAsRTF(true);
+    params->SetText(QString());
+    auto* frame = new TQFRM_BasicRTF(&Window);
+    frame->SetPropertyClassObject(params.get(), &Handler);
+    frame->SetupEdits();
+    QCoreApplication::processEvents();
+    Owner.Codes.clear();
+    frame->cxRichEdit1->setFocus();
+    QTest::keyClicks(frame->cxRichEdit1, QStringLiteral("clay"));
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(params->Text().startsWith(QStringLiteral("{\\rtf")));
+    EXPECT_EQ(params->PlainText(), QStringLiteral("clay"));
+    EXPECT_EQ(params->Text_LocalizeStrings()->GetString(CurrentUILanguage), params->Text());
+    ASSERT_FALSE(Owner.Codes.empty());
+    EXPECT_EQ(Owner.Codes.back(), (std::pair<WPARAM, LPARAM>{100, 202}));
 }
