@@ -204,7 +204,8 @@ TEST_F(GroundDescriptionLayersTest, LayerTextsOfABoreholeRepeatTheSectionsForIts
     lens->SetBottom(1.0);
     lens->SetBottomDefined(true);
     lens->SetDescription(QStringLiteral("lens"));
-    auto* stone = sand->UGL_SubLayers()->AddClassToCollection<TQClass_UGL_SubLayer>();
+    auto* stone = sand->UGL_SubLayers()->AddClassToCollection<TQClass_UGL_SubLayer>(); // from 1.5 to the bottom
+    stone->SetAtDefined(false);
     stone->SetTop(1.5);
     stone->SetTopDefined(true);
     stone->SetDescription(QStringLiteral("stone"));
