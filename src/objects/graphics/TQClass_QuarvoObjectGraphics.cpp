@@ -3,6 +3,7 @@
 
 #include "base/NumericHelpers.h"
 #include "base/QuarvoNumberTexts.h"
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQClass_TranslationTypes.h"
@@ -13,6 +14,8 @@
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "definitions/TSGN_SgnReg.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
@@ -40,6 +43,127 @@ constexpr QChar SectionMark(0x00A7);
 
 bool IsLayerTableType(int ATableType) {
     return ATableType == 2 || ATableType == 19 || ATableType == 40;
+}
+
+// The macro with every section between two marks replaced by AReplace of its inner text; an empty section vanishes,
+// a lone mark stays. The search goes on behind each replacement, so a mark that a replacement brings is no section.
+QString ReplaceSections(QString AMacro, const std::function<QString(const QString& AInner)>& AReplace) {
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = AMacro.indexOf(SectionMark, from);
+        if (open < 0) break;
+        const qsizetype close = AMacro.indexOf(SectionMark, open + 1);
+        if (close < 0) break;
+        const QString inner = AMacro.mid(open + 1, close - open - 1);
+        const QString replacement = inner.isEmpty() ? QString() : AReplace(inner);
+        AMacro.replace(open, close - open + 1, replacement);
+        from = open + replacement.size();
+    }
+    return AMacro;
+}
+
+// The layer texts of a ground description that belongs to a table: one text per layer in the range, at its bottom
+// and without record, the sections of the macro repeated for its sub-layers. Each layer and sub-layer is read
+// through one runtime record of the borehole's layer table with the fields of its special styles; the layer-query
+// values follow the last field.
+void GroundDescriptionTexts(TQClass_QuarvoObject& AQuarvoObject, TQClass_UGL_Borehole& ABorehole, int ATranslationID,
+                            const QString& AUnitSystem, double AVon, double ABis, bool AAuto,
+                            TSVO_TransOpts ATransOpts, const QString& AMacro, double AAngleFactor,
+                            TSVO_LayerTexts& AResTxte, TSVO_SubLayerTexts* AResSubs) {
+    const auto* owner = ABorehole.GetParentClass<TQClass_Table>();
+    const TQClass_UGL_LayerData* layerData = ABorehole.LayerData();
+    if (!owner || !layerData) return;
+    const std::unique_ptr<TQClass_TableStructure> structure = ABorehole.CreateLayerTableStructure();
+    if (!structure) return;
+    TQClass_FieldDefs* fields = structure->GetFieldDefs();
+    ABorehole.AddSpecialTranslationStyleFields(*fields);
+    const int depthFrom = structure->GetDepthFromFldNr();
+    const int depthTo = structure->GetDepthToFldNr();
+    const int descriptionField = fields->FindFieldIndex(QStringLiteral("GEOLDESC"));
+    const int groundUnitField = fields->FindFieldIndex(QStringLiteral("GROUNDUNIT"));
+    const int unitSymbolField = fields->FindFieldIndex(QStringLiteral("UNITSYMBOL"));
+    const int queryValues = fields->Count();
+    // only the styles the macro names are generated
+    QList<std::pair<int, const TQClass_UGL_Conf_TransStyleSheets*>> styles;
+    for (int i = 0; i < fields->Count(); ++i) {
+        const QString name = fields->FieldDef(i)->Field_Name();
+        if (!AMacro.contains(QLatin1Char('$') + name, Qt::CaseInsensitive)) continue;
+        if (const TQClass_UGL_Conf_TransStyleSheets* style = ABorehole.FindSpecialTranslationStyle(name))
+            styles.append({i, style});
+    }
+    const TQClass_FieldDef* ownerDepthTo = owner->TableStructure()->GetDepthToFld();
+    const int decimals = ownerDepthTo ? ownerDepthTo->GetLayoutUnitSystemDisplayDecimals() : 2;
+    const double elevation = AQuarvoObject.GENDATA_GetElevation();
+    TLTO_CalculatedLocTypeVars vars;
+    const std::unique_ptr<TQClass_Record> record = CreateRoot<TQClass_Record>();
+    auto set = [&](int AField, const QString& AValue) {
+        if (AField >= 0) record->SetValue(AField, AValue);
+    };
+    // the record of a layer (ASubLayer none) or of a sub-layer of it
+    auto fill = [&](TQClass_UGL_Layer& ALayer, TQClass_UGL_SubLayer* ASubLayer) {
+        TQ_Quarvo* item = ASubLayer ? static_cast<TQ_Quarvo*>(ASubLayer) : &ALayer;
+        const TQClass_UGL_Description* description = ASubLayer ? ASubLayer->UGL_Description() : ALayer.UGL_Description();
+        set(depthFrom, FloatToStrFixedPoint(ASubLayer ? ASubLayer->TopCalculated() : ALayer.Top(), decimals));
+        set(depthTo, FloatToStrFixedPoint(ASubLayer ? ASubLayer->BottomCalculated() : ALayer.Bottom(), decimals));
+        set(descriptionField, ASubLayer ? ASubLayer->Description() : ALayer.Description());
+        set(groundUnitField, ASubLayer ? QString() : ALayer.GroundUnit());
+        set(unitSymbolField, ASubLayer ? QString() : ALayer.UnitSymbol());
+        set(queryValues, description ? description->QLQ_ID : QString());
+        set(queryValues + 1, description ? description->QLQ_NAME : QString());
+        set(queryValues + 2, description ? description->QLQ_RESULT : QString());
+        for (const auto& [field, style] : styles) {
+            QString text;
+            if (!ALayer.RuntimeEmptySampleLayer) {
+                try {
+                    text = ABorehole.XSLGenerateDescription(item, ASubLayer ? style->SubLayerXSL() : style->MainLayerXSL(),
+                                                            style->TranslateTRC());
+                } catch (const EQuarvoError&) {
+                    // a failing style sheet leaves its field empty in the drawing
+                }
+            }
+            set(field, text);
+        }
+    };
+    auto translate = [&](const QString& AText) {
+        int kind = 0;
+        return AQuarvoObject.TRANSLATE_RecordData(AText, ATranslationID, AUnitSystem, record.get(), structure.get(),
+                                                  &vars, kind, QString(), ATransOpts);
+    };
+    for (int i = 0; i < layerData->LayerCount(); ++i) {
+        TQClass_UGL_Layer* layer = layerData->Layer(i);
+        double top = 0;
+        double bottom = 0;
+        if (!layer || !layer->CheckInsertToGraphic(AAuto, AVon, ABis, top, bottom)) continue;
+        vars.SetLAYERInfo(layer->Top(), layer->Bottom(), elevation, AAngleFactor, decimals);
+        const TQClass_UGL_SubLayers* subLayers = layer->UGL_SubLayers();
+        const QString rest = ReplaceSections(AMacro, [&](const QString& AInner) {
+            QString replacement;
+            for (int s = 0; subLayers && s < subLayers->Count(); ++s) {
+                TQClass_UGL_SubLayer* subLayer = subLayers->SubLayer(s);
+                if (!subLayer) continue;
+                fill(*layer, subLayer);
+                QString text = translate(AInner);
+                if (!AResSubs) {
+                    replacement += text;
+                    continue;
+                }
+                while (text.startsWith(QLatin1Char('\r'))) text.remove(0, 1);
+                if (text.isEmpty()) continue;
+                auto sub = std::make_unique<TSVO_SubLayerText>();
+                sub->HG = subLayer->TopCalculated();
+                sub->LG = subLayer->BottomCalculated();
+                sub->BeiTiefe = subLayer->RemarkDepth();
+                sub->SortTiefe = subLayer->TopCalculated();
+                sub->TheText = text;
+                AResSubs->Insert(std::move(sub));
+            }
+            return replacement;
+        });
+        fill(*layer, nullptr);
+        auto text = std::make_unique<TSVO_LayerText>(layer->Bottom(), nullptr);
+        text->TheText = translate(rest);
+        AResTxte.Insert(std::move(text));
+    }
 }
 
 // A project field of the general data: made when missing (text 254, long name "Project: " + the text), its
@@ -204,6 +328,12 @@ void TQClass_QuarvoObjectGraphics::LAYERS_CalculateMacro(TQClass_QuarvoObject& A
                                                          bool AAuto, TSVO_TransOpts ATransOpts, const QString& AMacro,
                                                          double AAngleFactor, TSVO_LayerTexts& AResTxte,
                                                          TSVO_SubLayerTexts* AResSubs) {
+    if (!ADataTable)
+        if (auto* borehole = dynamic_cast<TQClass_UGL_Borehole*>(AQuarvoObject.TABLES_FindLayerDataClass(ATabDesc))) {
+            GroundDescriptionTexts(AQuarvoObject, *borehole, ATranslationID, AUnitSystem, AVon, ABis, AAuto, ATransOpts,
+                                   AMacro, AAngleFactor, AResTxte, AResSubs);
+            return;
+        }
     TQClass_Table* table = ADataTable ? ADataTable : LayerTable(AQuarvoObject, ATabDesc);
     if (!table) return;
     const TQClass_TableStructure* structure = table->TableStructure();
@@ -265,37 +395,24 @@ void TQClass_QuarvoObjectGraphics::LAYERS_CalculateRecordMacro(
         AResSubs->Insert(std::move(sub));
     };
 
-    QString macro = AMacro;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype open = macro.indexOf(SectionMark, from);
-        if (open < 0) break;
-        const qsizetype close = macro.indexOf(SectionMark, open + 1);
-        if (close < 0) break;
-        const QString inner = macro.mid(open + 1, close - open - 1);
+    const QString macro = ReplaceSections(AMacro, [&](const QString& AInner) {
+        if (!components || idField < 0 || counterField < 0) return translate(AInner, &ARecord);
         QString replacement;
-        if (!inner.isEmpty()) {
-            if (components && idField >= 0 && counterField >= 0) {
-                const int layer = TextToIntOrZero(ARecord.GetValue(idField));
-                for (int i = 0; i < ATable.RecordCount(); ++i) {
-                    TQClass_Record* component = ATable.GetRecord(i);
-                    if (TextToIntOrZero(component->GetValue(counterField)) == 0 ||
-                        TextToIntOrZero(component->GetValue(idField)) != layer)
-                        continue;
-                    const QString text = translate(inner, component);
-                    if (text.isEmpty()) continue;
-                    if (AResSubs)
-                        addSub(*component, text);
-                    else
-                        replacement += text;
-                }
-            } else {
-                replacement = translate(inner, &ARecord);
-            }
+        const int layer = TextToIntOrZero(ARecord.GetValue(idField));
+        for (int i = 0; i < ATable.RecordCount(); ++i) {
+            TQClass_Record* component = ATable.GetRecord(i);
+            if (TextToIntOrZero(component->GetValue(counterField)) == 0 ||
+                TextToIntOrZero(component->GetValue(idField)) != layer)
+                continue;
+            const QString text = translate(AInner, component);
+            if (text.isEmpty()) continue;
+            if (AResSubs)
+                addSub(*component, text);
+            else
+                replacement += text;
         }
-        macro.replace(open, close - open + 1, replacement);
-        from = open + replacement.size();
-    }
+        return replacement;
+    });
     auto text = std::make_unique<TSVO_LayerText>(ALG, &ARecord);
     text->TheText = translate(macro, &ARecord);
     AResTxte.Insert(std::move(text));

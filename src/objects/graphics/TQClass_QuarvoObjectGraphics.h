@@ -134,7 +134,8 @@ public:
                                      const QString& AUnitSystem);
     // One layer text per layer of the table (ADataTable, else the object's table ATabDesc) that lies in AVon..ABis
     // (every layer with AAuto), each with its bottom depth, translated from AMacro with the layer variables set;
-    // tables of other types than 2, 19 and 40 get their texts sorted by depth.
+    // tables of other types than 2, 19 and 40 get their texts sorted by depth. ATabDesc naming a borehole of a
+    // ground description gives one text per layer without record, the sections repeated for its sub-layers.
     void LAYERS_CalculateMacro(TQClass_QuarvoObject& AQuarvoObject, TQClass_Table* ADataTable, const QString& ATabDesc,
                                int ATranslationID, const QString& AUnitSystem, double AVon, double ABis, bool AAuto,
                                TSVO_TransOpts ATransOpts, const QString& AMacro, double AAngleFactor,

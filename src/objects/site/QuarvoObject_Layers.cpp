@@ -14,6 +14,7 @@
 #include "tables/QuarvoRecordConditions.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Table.h"
@@ -36,6 +37,21 @@ double DepthValue(const TQClass_Record* ARecord, int AFieldIndex) {
     bool ok = false;
     const double value = TryTextToFloat(ARecord->GetValue(AFieldIndex), ok);
     return ok ? value : 0;
+}
+
+// A depth d of a layer from ATop to ABottom placed into a layer from 0 to AHeight; a layer without thickness only
+// moves to 0.
+double ScaleIntoLayer(double d, double ATop, double ABottom, double AHeight) {
+    return ABottom == ATop ? (d - ATop) * AHeight : (d - ATop) * AHeight / (ABottom - ATop);
+}
+
+// AValue metres in the unit; unchanged when the unit is not known or does not convert.
+double MetresInUnit(double AValue, const QString& AUnit) {
+    double result = AValue;
+    if (QuarvoUnitSystem && !AUnit.isEmpty() && AUnit != QLatin1String("m") &&
+        QuarvoUnitSystem->Convert(QStringLiteral("m"), AUnit, AValue, result))
+        return result;
+    return AValue;
 }
 
 } // namespace
@@ -109,10 +125,13 @@ QString TQClass_QuarvoObject::LAYERS_AutoFindTable() const {
                 for (int i = 0; i < versions->Count(); ++i)
                     if (const TQClass_Table* table = versions->Table(i)) candidates.append(table);
         }
-        // A table that holds a ground description counts through the layers of its boreholes; the ground
-        // description is not read here, so such a table counts by its records like every other.
+        // a table that holds a ground description counts through the layers of its boreholes
         for (const TQClass_Table* table : candidates) {
-            if (table->RecordCount() == 0) continue;
+            const auto* groundDescription = dynamic_cast<const TQClass_UGL_ObjectGroundDescription*>(
+                table->TableClassData());
+            const bool hasLayers = groundDescription && groundDescription->UGL_Boreholes() &&
+                                   groundDescription->UGL_Boreholes()->HasLayerData();
+            if (table->RecordCount() == 0 && !hasLayers) continue;
             if (description->IsMainTab()) return table->TableDescriptor();
             if (first.isEmpty()) first = table->TableDescriptor();
         }
@@ -336,6 +355,80 @@ void TQClass_QuarvoObject::LAYERS_AddGroundUnitData(TQClass_Table& ADataTable, T
     }
 }
 
+void TQClass_QuarvoObject::LAYERS_LayerPreview_Change(const TQClass_QuarvoObject& ASourceObject,
+                                                      const QString& ADataTableDescriptor,
+                                                      const QString& ADrawTableDescriptor, const TQ_Quarvo* AUGLLayers,
+                                                      int ARecordIndex, double ALayerHeight) {
+    TABLES_ClearData();
+    const TQClass_Table* source = ASourceObject.TABLES_FindTable(ADataTableDescriptor);
+    if (!source || !TABLES_FindDataStructure(ADrawTableDescriptor)) return;
+    TQClass_Table* draw = TABLES_TableNeeded(ADrawTableDescriptor);
+    if (!draw) return;
+    draw->ClearRecords();
+
+    if (const auto* layers = dynamic_cast<const TQClass_UGL_Layers*>(AUGLLayers)) {
+        const TQClass_UGL_Layer* layer = layers->Layer(ARecordIndex);
+        const auto* sourceBorehole = layers->GetParentClass<TQClass_UGL_Borehole>();
+        auto* description = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(draw->TableClassData());
+        if (!layer || !sourceBorehole || !description) return;
+        TQClass_UGL_Boreholes* boreholes = description->UGL_Boreholes();
+        TQClass_UGL_Borehole* borehole = boreholes->Borehole(0);
+        if (!borehole) borehole = boreholes->AddClassToCollection<TQClass_UGL_Borehole>();
+        borehole->SetStandardID(sourceBorehole->StandardID());
+        borehole->SetDescriptionTypeMacro(sourceBorehole->DescriptionTypeMacro());
+        TQClass_UGL_Layers* target = borehole->LayerData()->UGL_Layers();
+        target->FreeAll();
+        auto* copy = static_cast<TQClass_UGL_Layer*>(target->AddClassCopyToCollection(layer));
+        // the layer's depths are in the unit of the source borehole: the sub-layers keep their share of the layer
+        const double top = layer->Top();
+        const double bottom = layer->Bottom();
+        const double height = MetresInUnit(ALayerHeight, borehole->UnitSystemSymbol(false, -1));
+        copy->SetBottom(height);
+        const TQClass_UGL_SubLayers* subLayers = copy->UGL_SubLayers();
+        for (int i = 0; subLayers && i < subLayers->Count(); ++i) {
+            TQClass_UGL_SubLayer* subLayer = subLayers->SubLayer(i);
+            if (!subLayer) continue;
+            if (subLayer->TopDefined()) subLayer->SetTop(ScaleIntoLayer(subLayer->Top(), top, bottom, height));
+            if (subLayer->BottomDefined())
+                subLayer->SetBottom(ScaleIntoLayer(subLayer->Bottom(), top, bottom, height));
+        }
+        return;
+    }
+
+    const TQClass_Record* record = ASourceObject.TABLES_GetRecord(ADataTableDescriptor, ARecordIndex, -1);
+    if (!record) return;
+    const TQClass_TableStructure* structure = draw->TableStructure();
+    const int depthTo = structure->GetDepthToFldNr();
+    const int depthFrom = structure->GetDepthFromFldNr();
+    const TQClass_FieldDef* depthField = depthTo >= 0 ? structure->GetFieldDefs()->FieldDef(depthTo) : nullptr;
+    const double height = depthField ? MetresInUnit(ALayerHeight, depthField->Field_Unit()) : ALayerHeight;
+    TQClass_Record* main = draw->AppendRecord();
+    main->AddValuesByName(record, source->TableStructure()->GetFieldDefs());
+    if (depthTo >= 0) main->SetValue(depthTo, FloatToStrFixedPoint(height, 2));
+    if (!HasComponents(source)) return;
+    const TQClass_TableStructure* sourceStructure = source->TableStructure();
+    const int layerID = int(DepthValue(record, sourceStructure->GetDepthLayerIDFld()));
+    double from = 0;
+    double to = 0;
+    ASourceObject.LAYERS_GetMainFromTo(source, layerID, QString(), from, to);
+    if (to <= from) return;
+    QList<TQClass_Record*> components;
+    LAYERS_GetLayerComponents(source, sourceStructure->GetDepthLayerIDFld(), layerID,
+                              sourceStructure->GetDepthLayerCntFld(), components);
+    auto scale = [&](TQClass_Record* ARecord, int AField) {
+        if (AField < 0 || ARecord->GetValue(AField).isEmpty()) return;
+        bool ok = false;
+        const double value = TryTextToFloat(ARecord->GetValue(AField), ok);
+        if (ok) ARecord->SetValue(AField, FloatToStrFixedPoint(ScaleIntoLayer(value, from, to, height), 2));
+    };
+    for (const TQClass_Record* component : components) {
+        TQClass_Record* copy = draw->AppendRecord();
+        copy->AddValuesByName(component, sourceStructure->GetFieldDefs());
+        scale(copy, depthFrom);
+        scale(copy, depthTo);
+    }
+}
+
 void TQClass_QuarvoObject::SVQ_GroundDescriptionPrepareTable(const QString& ADataSource,
                                                              TQClass_Table& ALayerTable) const {
     const auto* borehole = dynamic_cast<const TQClass_UGL_Borehole*>(TABLES_FindLayerDataClass(ADataSource));
@@ -397,8 +490,12 @@ bool TQClass_QuarvoObject::LAYERS_CheckDepthSelection(const TQClass_PreSelection
         QString table;
         const TQClass_TableStructure* structure = LAYERS_IsDepthSelector(selector, table);
         if (!structure) continue;
-        // a table of class data is no ground description here, and such data passes
-        if (structure->GetDescription()->IsClassData()) continue;
+        // class data is tested through its borehole's layers; class data of any other kind passes
+        if (structure->GetDescription()->IsClassData()) {
+            const auto* borehole = dynamic_cast<const TQClass_UGL_Borehole*>(TABLES_FindLayerDataClass(table));
+            if (borehole && !borehole->CalulateLayerSelection(ABottomDepth, selector->Expression())) return false;
+            continue;
+        }
         const TQClass_Record* layer = LAYERS_GetRecordByDepth(table, ABottomDepth);
         if (!layer || !RecordMatchesCondition(selector->Expression(), layer, structure->GetFieldDefs())) return false;
     }

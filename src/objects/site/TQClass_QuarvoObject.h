@@ -1018,6 +1018,14 @@ public:
     // depth ranges of all layers of that unit to ADepthTable.
     void LAYERS_AddGroundUnitData(TQClass_Table& ADataTable, TQClass_Table& ADepthTable,
                                   const QString& GroundUnitField) const;
+    // Makes this object, used as a preview object, hold one layer of ASourceObject drawn ALayerHeight metres high:
+    // all tables freed, then the draw table (made when missing) takes the layer at ARecordIndex, of the layer
+    // collection AUGLLayers of a ground description when given, else of the source table ADataTableDescriptor.
+    // Depths inside the layer are scaled into the new height. Nothing without the source table or the draw
+    // structure.
+    void LAYERS_LayerPreview_Change(const TQClass_QuarvoObject& ASourceObject, const QString& ADataTableDescriptor,
+                                    const QString& ADrawTableDescriptor, const TQ_Quarvo* AUGLLayers, int ARecordIndex,
+                                    double ALayerHeight);
     // The layer table of the ground description of ADataSource, when it is a borehole; else nothing.
     void SVQ_GroundDescriptionPrepareTable(const QString& ADataSource, TQClass_Table& ALayerTable) const;
     // Any selector of the pre-selection is a depth selector; false without one.
