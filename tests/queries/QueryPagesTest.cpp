@@ -28,6 +28,7 @@
 #include "ui/frames/TQuarvoFrameClasses.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -289,6 +290,45 @@ TEST_F(QueryPagesTest, TemplatePartsAreStoredAsTheUserTypedThem) {
     dest->ValueList->SetValues(4, QStringLiteral(" LOC.X "));
     EXPECT_EQ(def.TemplateDestFields()->DestXCOORDField(), QStringLiteral("LOC.X"));
     EXPECT_EQ(def.TemplateDestFields()->DestPRJIDField(), QStringLiteral("LOC.PRJ_ID"));
+}
+
+TEST_F(QueryPagesTest, TheDestinationGridKeepsItsKeysAndTheMappingGridLetsThemBeEdited) {
+    auto query = SystemQuery();
+    TQClass_QQTemplateDef& def = *query->FirstSingleQuery()->TemplateDef();
+    auto dest = Bound<TQFRM_QQTemplateDestFields>(def.TemplateDestFields());
+    EXPECT_TRUE(dest->ValueList->KeyOptions().IsEmpty());
+    EXPECT_TRUE(dest->ValueList->ColSizing());
+    EXPECT_TRUE(dest->ValueList->Editing());
+    dest->ValueList->setCurrentCell(7, 1);
+    QTest::keyClick(dest->ValueList, Qt::Key_Insert);
+    QTest::keyClick(dest->ValueList, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(dest->ValueList->RowCount(), 9);
+
+    TQClass_UserSQLFieldMapping& mapping = *query->FirstSingleQuery()->UserSQL()->UserSQLFieldMapping();
+    mapping.SetFieldMapping(QStringLiteral("DEPTH=TIEFE\r\nNAME=BEZ"));
+    auto page = Bound<TQFRM_UserSQLFieldMapping>(&mapping);
+    TQuarvoValueListEditor& grid = *page->FVLEditor;
+    EXPECT_EQ(grid.KeyOptions(), (TKeyOptions{TKeyOption::keyEdit, TKeyOption::keyAdd, TKeyOption::keyDelete,
+                                              TKeyOption::keyUnique}));
+    EXPECT_EQ(grid.columnWidth(0), 150);
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), GetText(8604));
+    ASSERT_EQ(grid.RowCount(), 3);
+    page->show();
+    grid.setFocus();
+    grid.setCurrentCell(1, 1);
+    QTest::keyClick(&grid, Qt::Key_Insert);
+    QLineEdit* key = nullptr;
+    for (QLineEdit* edit : grid.viewport()->findChildren<QLineEdit*>())
+        if (edit->isVisible()) key = edit;
+    ASSERT_NE(key, nullptr) << "the new row's key opens for typing";
+    key->setText(QStringLiteral("COLOUR"));
+    QTest::keyClick(key, Qt::Key_Return);
+    QCoreApplication::processEvents(); // Enter commits the edit through the event loop
+    grid.SetValues(3, QStringLiteral("FARBE"));
+    EXPECT_EQ(mapping.FieldMapping(), QStringLiteral("DEPTH=TIEFE\r\nNAME=BEZ\r\nCOLOUR=FARBE"));
+    grid.setCurrentCell(0, 1);
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(mapping.FieldMapping(), QStringLiteral("NAME=BEZ\r\nCOLOUR=FARBE"));
 }
 
 TEST_F(QueryPagesTest, SqlParameterPageKeepsTheKindOnAnInvalidPrefixAndTrimsNames) {

@@ -757,10 +757,12 @@ TQFRM_QQTemplateDestFields::TQFRM_QQTemplateDestFields(QWidget* AOwner)
     layout->addWidget(ValueList);
     ValueList->SetShowButtons(false);
     ValueList->setShowGrid(true);
+    ValueList->SetColSizing(true);
+    ValueList->SetEditing(true);
     ValueList->horizontalHeader()->setSectionsMovable(false);
     ValueList->setHorizontalHeaderLabels({GetText(3852), GetText(3995)});
     const TQueryPageGuard guarded(FInSetup);
-    connect(ValueList, &QTableWidget::cellChanged, this, guarded([this] { ValueListChange(); }));
+    connect(ValueList, &TQuarvoValueListEditor::StringsChange, this, guarded([this] { ValueListChange(); }));
     FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));
 }
 
@@ -851,10 +853,12 @@ TQFRM_UserSQLFieldMapping::TQFRM_UserSQLFieldMapping(QWidget* AOwner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FVLEditor);
     FVLEditor->SetShowButtons(false);
+    FVLEditor->SetKeyOptions(
+        {TKeyOption::keyEdit, TKeyOption::keyAdd, TKeyOption::keyDelete, TKeyOption::keyUnique});
     FVLEditor->setColumnWidth(0, 150);
     FVLEditor->setColumnWidth(1, 105);
     FVLEditor->setHorizontalHeaderLabels({GetText(2324), GetText(8604)});
-    connect(FVLEditor, &QTableWidget::cellChanged, this, [this] {
+    connect(FVLEditor, &TQuarvoValueListEditor::StringsChange, this, [this] {
         if (!FLoading) GuardedCall([this] { FVLEditorChange(); });
     });
     FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(400, 0)));

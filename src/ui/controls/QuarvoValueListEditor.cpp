@@ -1,16 +1,43 @@
 #include "ui/controls/QuarvoValueListEditor.h"
 
+#include "base/QuarvoTexts.h"
+#include "platform/Exceptions.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace quarvo {
+
+namespace {
+
+// The editor of the key column: with keyUnique a key typed into another row's key is not written.
+class TKeyDelegate : public QStyledItemDelegate {
+public:
+    explicit TKeyDelegate(TQuarvoValueListEditor* Editor) : QStyledItemDelegate(Editor), FEditor(Editor) {}
+    void setModelData(QWidget* Editor, QAbstractItemModel* Model, const QModelIndex& Index) const override {
+        GuardedCall([&] {
+            if (FEditor->KeyOptions().Contains(TKeyOption::keyUnique)) {
+                const QString Key = Editor->property(Editor->metaObject()->userProperty().name()).toString();
+                if (FEditor->IsOtherRowsKey(Index.row() + 1, Key)) throw Exception(GetText(1644));
+            }
+            QStyledItemDelegate::setModelData(Editor, Model, Index);
+        });
+    }
+
+private:
+    TQuarvoValueListEditor* FEditor;
+};
+
+} // namespace
 
 QPixmap DeleteImagePicture(int Size) {
     QPixmap picture(Size, Size);
@@ -33,28 +60,108 @@ TQuarvoValueListEditor::TQuarvoValueListEditor(QWidget* Parent) : QTableWidget(0
     horizontalHeader()->setStretchLastSection(true);
     verticalScrollBar()->setSingleStep(1);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setItemDelegateForColumn(0, new TKeyDelegate(this));
     ApplyRowHeight();
+    connect(this, &QTableWidget::itemChanged, this, [this] {
+        if (!FSettingStrings) emit StringsChange();
+    });
+    connect(this, &QTableWidget::currentCellChanged, this,
+            [this](int Current, int, int Previous, int) { GuardedCall([&] { CurrentRowLeft(Previous, Current); }); });
 }
 
 TQuarvoValueListEditor::~TQuarvoValueListEditor() = default;
 
 void TQuarvoValueListEditor::SetStrings(const QStringList& Lines) {
+    ScopedValue Setting(FSettingStrings, true);
+    FAddedRow = -1;
     setRowCount(0);
     setRowCount(int(Lines.size()));
     for (int i = 0; i < Lines.size(); ++i) {
         const QString& line = Lines[i];
         const qsizetype equal = line.indexOf(QLatin1Char('='));
-        auto* key = new QTableWidgetItem(equal < 0 ? line : line.left(equal));
-        key->setFlags(key->flags() & ~Qt::ItemIsEditable);
-        setItem(i, 0, key);
+        setItem(i, 0, NewKeyItem(equal < 0 ? line : line.left(equal)));
         setItem(i, 1, new QTableWidgetItem(equal < 0 ? QString() : line.mid(equal + 1)));
     }
 }
 
 QStringList TQuarvoValueListEditor::Strings() const {
     QStringList lines;
-    for (int row = 1; row < RowCount(); ++row) lines.append(Keys(row) + QLatin1Char('=') + Values(row));
+    for (int row = 1; row < RowCount(); ++row)
+        if (!IsBlankRow(row - 1)) lines.append(Keys(row) + QLatin1Char('=') + Values(row));
     return lines;
+}
+
+bool TQuarvoValueListEditor::IsBlankRow(int GridRow) const {
+    return Keys(GridRow + 1).isEmpty() && Values(GridRow + 1).isEmpty();
+}
+
+QTableWidgetItem* TQuarvoValueListEditor::NewKeyItem(const QString& Key) const {
+    auto* key = new QTableWidgetItem(Key);
+    if (!FKeyOptions.Contains(TKeyOption::keyEdit)) key->setFlags(key->flags() & ~Qt::ItemIsEditable);
+    return key;
+}
+
+void TQuarvoValueListEditor::SetKeyOptions(TKeyOptions Value) {
+    FKeyOptions = Value;
+    ScopedValue Setting(FSettingStrings, true);
+    for (int i = 0; i < rowCount(); ++i)
+        if (QTableWidgetItem* key = item(i, 0))
+            key->setFlags(Value.Contains(TKeyOption::keyEdit) ? key->flags() | Qt::ItemIsEditable
+                                                                : key->flags() & ~Qt::ItemIsEditable);
+}
+
+bool TQuarvoValueListEditor::ColSizing() const {
+    return horizontalHeader()->sectionResizeMode(0) == QHeaderView::Interactive;
+}
+
+void TQuarvoValueListEditor::SetColSizing(bool Value) {
+    horizontalHeader()->setSectionResizeMode(Value ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+void TQuarvoValueListEditor::SetEditing(bool Value) {
+    setEditTriggers(Value ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed
+                          : QAbstractItemView::NoEditTriggers);
+}
+
+bool TQuarvoValueListEditor::IsOtherRowsKey(int Row, const QString& Key) const {
+    if (Key.isEmpty()) return false;
+    for (int row = 1; row < RowCount(); ++row)
+        if (row != Row && Keys(row).compare(Key, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// A blank row below the current one (or the first), its key cell current and, with keyEdit and editing, in edit.
+void TQuarvoValueListEditor::AddRow() {
+    if (FAddedRow >= 0 && FAddedRow == currentRow() && IsBlankRow(FAddedRow)) return;
+    FAddedRow = -1;
+    const int row = currentRow() + 1;
+    {
+        ScopedValue Setting(FSettingStrings, true);
+        insertRow(row);
+        setItem(row, 0, NewKeyItem(QString()));
+        setItem(row, 1, new QTableWidgetItem());
+    }
+    setCurrentCell(row, 0);
+    FAddedRow = row;
+    if (FKeyOptions.Contains(TKeyOption::keyEdit) && Editing()) editItem(item(row, 0));
+    emit StringsChange();
+}
+
+void TQuarvoValueListEditor::DeleteCurrentRow() {
+    const int row = currentRow();
+    if (row < 0) return;
+    if (row == FAddedRow) FAddedRow = -1;
+    removeRow(row);
+    emit StringsChange();
+}
+
+void TQuarvoValueListEditor::CurrentRowLeft(int Previous, int Current) {
+    if (Previous < 0 || Previous == Current || Previous != FAddedRow) return;
+    FAddedRow = -1;
+    if (!IsBlankRow(Previous)) return;
+    removeRow(Previous);
+    emit StringsChange();
 }
 
 QString TQuarvoValueListEditor::Keys(int Row) const {
@@ -192,6 +299,19 @@ void TQuarvoValueListEditor::ClearValues() {
 
 void TQuarvoValueListEditor::keyPressEvent(QKeyEvent* Event) {
     GuardedCall([&] {
+        const bool Control = Event->modifiers().testFlag(Qt::ControlModifier);
+        if (Event->key() == Qt::Key_Insert && FKeyOptions.Contains(TKeyOption::keyAdd)) {
+            AddRow();
+            return;
+        }
+        if (Event->key() == Qt::Key_Down && FKeyOptions.Contains(TKeyOption::keyAdd) && Row() == RowCount() - 1) {
+            AddRow();
+            return;
+        }
+        if (Event->key() == Qt::Key_Delete && Control) {
+            if (FKeyOptions.Contains(TKeyOption::keyDelete)) DeleteCurrentRow();
+            return;
+        }
         if (Event->key() == Qt::Key_Delete && Row() >= 1) SetValues(Row(), QString());
         QTableWidget::keyPressEvent(Event);
     });

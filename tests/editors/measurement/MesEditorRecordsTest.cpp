@@ -14,15 +14,19 @@
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "platform/Types.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
+#include "tables/TQClass_CalcFormulas.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 namespace quarvo::test {
@@ -342,6 +346,119 @@ TEST_F(MesEditorRecordsTest, ColourRulesAndTheComparisonListColourTheValueCells)
     EXPECT_FALSE(Plain.Bold);
     Editor.CompListGroup = nullptr;
     Editor.CompList = nullptr;
+}
+
+TEST_F(MesEditorRecordsTest, LaboratoryWorkStatusAndFormulaTargetsColourTheCellBackground) {
+    TQClass_MeasurementDataType& System = *QuarvoMeasurementDescription->DATATYPE_COMPLEX_FindDataType(QStringLiteral("GWL"));
+    // the depth is measured by the laboratory LAB1, so that a laboratory user sees it
+    System.MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("DEPTHW"))->SetField_Lab(QStringLiteral("LAB1"));
+    AddFilterWell();
+    auto* Formula = System.CalcFormulas()->AddClassToCollection<TQClass_CalcFormula>();
+    Formula->SetDestination(QStringLiteral("DEPTHW"));
+    const TColor White = RGBColor(255, 255, 255);
+    const TColor Selected = RGBColor(216, 220, 237);
+    // The background of the record's depth cell with the value's work status, as the grid asks for it.
+    const auto Draw = [&](TMES_Editor& AEditor, const char* AStatus, bool AAlternate, TColor ABackground) {
+        TQClass_Record* Record = RecordOf(AEditor, 2.5);
+        if (!Record) throw Exception(QStringLiteral("no record at 2.5"));
+        const int Depth = Loaded(AEditor).FindFieldIndex(QStringLiteral("DEPTHW"));
+        Record->GetValueExtWrite(Depth)->SetMesCond(QLatin1String(AStatus));
+        TColor Text = RGBColor(0, 0, 0);
+        QString Font;
+        TQuarvoCxFontStyles Style;
+        AEditor.EditGrid()->QGrid_OnCellDrawOptions(AEditor.EditGrid()->QuarvoRootLevelView(), Record,
+                                                    Loaded(AEditor).TableStructure()->GetFieldDefs()->FieldDef(Depth),
+                                                    Depth, AAlternate, ABackground, Text, Font, Style);
+        return ABackground;
+    };
+    struct TRight {
+        const char* Name;
+        qint32 Typ;
+        const char* Val;
+    };
+    // The laboratory parameters, the right to configure laboratory samples, and a right of neither kind.
+    for (const TRight& Right : {TRight{"sample configuration", 4, "34"}, TRight{"no laboratory", 4, "35"},
+                                TRight{"laboratory parameters", 10, "LAB1"}}) {
+        SCOPED_TRACE(Right.Name);
+        Database().UserRights()->FreeAll();
+        auto* Entry = Database().UserRights()->AddClassToCollection<TQClass_UserRight>();
+        Entry->SetTyp(Right.Typ);
+        Entry->SetVal(QLatin1String(Right.Val));
+        QStringList Shown;
+        ExecModalHandler = [&](QDialog& Dialog) {
+            Shown << DialogText(Dialog);
+            return mrCancel;
+        };
+        TMES_Editor& Editor = OpenAt(FilterNode(0));
+        EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
+        ASSERT_NE(Editor.EditGrid(), nullptr);
+        const bool Laboratory = Right.Typ == 10 || QLatin1String(Right.Val) == QLatin1String("34");
+        Formula->SetActive(false);
+        struct TStatus {
+            const char* Status;
+            TColor Background;
+        };
+        for (const TStatus& Status : {TStatus{"1", White}, TStatus{"2", RGBColor(250, 255, 210)},
+                                      TStatus{"3", RGBColor(230, 255, 230)}, TStatus{"4", White},
+                                      TStatus{"5", RGBColor(210, 210, 255)}})
+            EXPECT_EQ(Draw(Editor, Status.Status, false, White), Laboratory ? Status.Background : White)
+                << "status " << Status.Status;
+        Formula->SetActive(true);
+        EXPECT_EQ(Draw(Editor, "1", true, White), RGBColor(226, 237, 245)) << "a formula target in an alternate row";
+        EXPECT_EQ(Draw(Editor, "1", false, White), RGBColor(242, 248, 251));
+        EXPECT_EQ(Draw(Editor, "1", false, Selected), Selected) << "the selected record keeps its colour";
+        EXPECT_EQ(Draw(Editor, "3", false, White), Laboratory ? RGBColor(230, 255, 230) : RGBColor(242, 248, 251))
+            << "the work status comes after the formula";
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_MESEditor);
+        QCoreApplication::processEvents();
+        FreeReleasedForms();
+    }
+}
+
+TEST_F(MesEditorRecordsTest, AWriteProtectedDetailRecordStopsTheDeleteOfItsMaster) {
+    // GWL with the detail data type GWS in one group, in the system description and so in the database
+    TQClass_MeasurementDataType& System = *QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
+    auto* Group = System.MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
+    Group->SetName(QStringLiteral("Details"));
+    auto* Sub = Group->MeasurementDataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    Sub->SetDescriptor(QStringLiteral("GWS"));
+    Sub->SetDisplayName(QStringLiteral("GWS values"));
+    auto* Parameters = Sub->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
+    Parameters->SetDescriptor(QStringLiteral("G1"));
+    TQClass_FieldDef* Level = Parameters->ParamDefs()->AddField(QStringLiteral("LEVEL"), QStringLiteral("N"), 10, 2);
+    Level->SetField_Grp(QStringLiteral("G1"));
+    Level->SetField_Cnt(1);
+    Level->SetParam_ID(1);
+    AddFilterWell();
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    TQClass_Record* Master = RecordOf(Editor, 2.5);
+    ASSERT_NE(Master, nullptr);
+    TQClass_DBData_DataType* Details = Editor.DBData_Measurements()->DBData_DataTypes()->FindMesdataDataType(QStringLiteral("GWS"));
+    ASSERT_TRUE(Details && Details->LoadedDataTypeTable()) << "the detail data type is loaded with its master";
+    TQClass_Record& Detail = *Details->LoadedDataTypeTable()->TableData()->AppendRecord();
+    Detail.SetValue(0, Filters[0]);
+    Detail.SetValue(6, Master->GetValue(2));
+    Detail.RecordReadOnlyType = TRecordReadOnlyType::rroyt_ReadOnlyConditionTrue;
+
+    const int Before = RegisterRows(Filters[0]);
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    for (int Row = 0; View.FocusedQuarvoRecord() != Master && Row < Loaded(Editor).RecordCount(); ++Row)
+        View.SetFocusedQuarvoRecordIndex(Row);
+    ASSERT_EQ(View.FocusedQuarvoRecord(), Master);
+    View.MainView()->selectionModel()->select(View.MainView()->currentIndex(),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QStringList Messages;
+    ExecModalHandler = [&](QDialog& Dialog) {
+        Messages << DialogText(Dialog);
+        return mrYes;
+    };
+    View.DeleteRecords();
+    ASSERT_EQ(Messages.size(), 2) << Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Messages[0].contains(QStringLiteral("GWS values: 1"))) << Messages[0].toStdString();
+    EXPECT_TRUE(Messages[1].contains(GetText(2540).simplified())) << Messages[1].toStdString();
+    EXPECT_EQ(RegisterRows(Filters[0]), Before);
+    EXPECT_EQ(RecordOf(Editor, 2.5), Master);
+    EXPECT_EQ(Details->LoadedDataTypeTable()->RecordCount(), 1);
 }
 
 TEST_F(MesEditorRecordsTest, AScannedCodeFillsTheNewRecordAndASearchedFieldGetsTheFocus) {

@@ -1,9 +1,13 @@
 #include "ui/controls/QuarvoValueListEditor.h"
 
+#include "base/QuarvoTexts.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/QuarvoTest.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -23,6 +27,20 @@ protected:
         Editor->SetStrings({QStringLiteral("Depth=TIEFE"), QStringLiteral("Name=NAME"), QStringLiteral("Soil"),
                             QStringLiteral("Colour=FARBE"), QStringLiteral("Water=WASSER")});
         Form.show();
+    }
+    // Opens the cell's editor with F2, types the text and presses Enter; false when the cell opened no editor.
+    bool Type(int ARow, int AColumn, const QString& AText) {
+        Editor->setFocus();
+        Editor->setCurrentCell(ARow - 1, AColumn);
+        QTest::keyClick(Editor, Qt::Key_F2);
+        for (QLineEdit* edit : Editor->viewport()->findChildren<QLineEdit*>())
+            if (edit->isVisible()) {
+                edit->setText(AText);
+                QTest::keyClick(edit, Qt::Key_Return);
+                QCoreApplication::processEvents(); // Enter commits the edit through the event loop
+                return true;
+            }
+        return false;
     }
     QWidget Form;
     TQuarvoValueListEditor* Editor = nullptr;
@@ -101,4 +119,88 @@ TEST_F(ValueListEditorTest, DeleteKeyAndClearValues) {
     EXPECT_EQ(Editor->RowCount(), 1);
     Editor->ClearValues();
     EXPECT_EQ(Editor->RowCount(), 1);
+}
+
+TEST_F(ValueListEditorTest, WithoutKeyOptionsTheKeysAndRowsStayAsSet) {
+    QSignalSpy changes(Editor, &TQuarvoValueListEditor::StringsChange);
+    Editor->setFocus();
+    Editor->setCurrentCell(4, 1);
+    QTest::keyClick(Editor, Qt::Key_Insert);
+    QTest::keyClick(Editor, Qt::Key_Down);
+    QTest::keyClick(Editor, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Editor->RowCount(), 6);
+    EXPECT_EQ(Editor->Values(5), QStringLiteral("WASSER")) << "Ctrl+Delete clears nothing either";
+    EXPECT_FALSE(Type(1, 0, QStringLiteral("Top")));
+    EXPECT_EQ(Editor->Keys(1), QStringLiteral("Depth"));
+    EXPECT_TRUE(Type(1, 1, QStringLiteral("TOP")));
+    EXPECT_EQ(Editor->Values(1), QStringLiteral("TOP"));
+    EXPECT_EQ(changes.count(), 1);
+    Editor->SetStrings({QStringLiteral("a=1")});
+    EXPECT_EQ(changes.count(), 1) << "setting the rows is no change of the user";
+}
+
+TEST_F(ValueListEditorTest, KeysMayBeEditedAddedAndDeleted) {
+    Editor->SetKeyOptions({TKeyOption::keyEdit, TKeyOption::keyAdd, TKeyOption::keyDelete});
+    QSignalSpy changes(Editor, &TQuarvoValueListEditor::StringsChange);
+    EXPECT_TRUE(Type(3, 0, QStringLiteral("Grain")));
+    EXPECT_EQ(Editor->Keys(3), QStringLiteral("Grain")) << "rows set before the options follow them";
+
+    Editor->setFocus();
+    Editor->setCurrentCell(0, 1);
+    QTest::keyClick(Editor, Qt::Key_Insert);
+    ASSERT_EQ(Editor->RowCount(), 7);
+    EXPECT_EQ(Editor->Row(), 2) << "below the current row";
+    EXPECT_EQ(Editor->currentColumn(), 0);
+    EXPECT_EQ(Editor->Strings().size(), 5) << "a blank row gives no line";
+    QTest::keyClick(Editor, Qt::Key_Insert);
+    EXPECT_EQ(Editor->RowCount(), 7) << "one blank row at a time";
+    Editor->setCurrentCell(3, 1);
+    EXPECT_EQ(Editor->RowCount(), 6) << "the blank row left is removed";
+    EXPECT_EQ(Editor->Keys(2), QStringLiteral("Name"));
+
+    Editor->setCurrentCell(4, 1);
+    QTest::keyClick(Editor, Qt::Key_Down);
+    ASSERT_EQ(Editor->RowCount(), 7) << "the down arrow on the last row adds one";
+    EXPECT_TRUE(Type(6, 0, QStringLiteral("Strength")));
+    EXPECT_TRUE(Type(6, 1, QStringLiteral("FEST")));
+    Editor->setCurrentCell(0, 1);
+    EXPECT_EQ(Editor->Keys(6), QStringLiteral("Strength")) << "a filled row stays";
+
+    Editor->setCurrentCell(1, 1);
+    QTest::keyClick(Editor, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Editor->Strings(),
+              (QStringList{QStringLiteral("Depth=TIEFE"), QStringLiteral("Grain="), QStringLiteral("Colour=FARBE"),
+                           QStringLiteral("Water=WASSER"), QStringLiteral("Strength=FEST")}));
+    EXPECT_GE(changes.count(), 6);
+}
+
+TEST_F(ValueListEditorTest, AUniqueKeyRefusesAnotherRowsKey) {
+    QStringList errors;
+    QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { errors << QString::fromUtf8(E.what()); };
+    Editor->SetKeyOptions({TKeyOption::keyEdit, TKeyOption::keyUnique});
+    EXPECT_TRUE(Type(2, 0, QStringLiteral("DEPTH")));
+    EXPECT_EQ(Editor->Keys(2), QStringLiteral("Name")) << "the same key in another case";
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(GetText(1644))) << errors[0].toStdString();
+    EXPECT_TRUE(Type(2, 0, QStringLiteral("name")));
+    EXPECT_EQ(Editor->Keys(2), QStringLiteral("name")) << "its own key in another case";
+    EXPECT_TRUE(Type(3, 0, QString()));
+    EXPECT_EQ(errors.size(), 1);
+
+    Editor->SetKeyOptions({TKeyOption::keyEdit});
+    EXPECT_TRUE(Type(2, 0, QStringLiteral("Depth")));
+    EXPECT_EQ(Editor->Keys(2), QStringLiteral("Depth"));
+}
+
+TEST_F(ValueListEditorTest, EditingAndColumnSizingCanBeSwitchedOff) {
+    EXPECT_TRUE(Editor->Editing());
+    EXPECT_TRUE(Editor->ColSizing());
+    EXPECT_EQ(Editor->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    Editor->SetEditing(false);
+    Editor->SetColSizing(false);
+    EXPECT_FALSE(Type(1, 1, QStringLiteral("TOP")));
+    EXPECT_EQ(Editor->Values(1), QStringLiteral("TIEFE"));
+    EXPECT_EQ(Editor->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    Editor->SetEditing(true);
+    EXPECT_TRUE(Type(1, 1, QStringLiteral("TOP")));
 }
