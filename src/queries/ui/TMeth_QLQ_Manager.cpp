@@ -68,7 +68,7 @@ TMeth_QLQ_Manager::TMeth_QLQ_Manager(QWidget* AOwner)
     ListQueries->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListQueries->setSelectionMode(QAbstractItemView::SingleSelection);
     ListQueries->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListQueries->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
+    ListQueries->setAlternatingRowColors(true);
     ListQueries->header()->setSectionsClickable(false);
     ListQueries->setSortingEnabled(true);
     ListQueries->sortByColumn(0, Qt::AscendingOrder);
@@ -79,9 +79,12 @@ TMeth_QLQ_Manager::TMeth_QLQ_Manager(QWidget* AOwner)
         Icon->setPixmap(StateImage(ImagePresent + i).pixmap(16, 16));
         auto* Text = new QLabel(GetText(quint16(2780 + i)), this);
         Text->setObjectName(QStringLiteral("LBLegend%1").arg(i));
+        Icon->setFixedSize(20, 20);
         Legend->addWidget(Icon, i / 2, (i % 2) * 2);
         Legend->addWidget(Text, i / 2, (i % 2) * 2 + 1);
     }
+    Legend->setColumnStretch(1, 1);
+    Legend->setColumnStretch(3, 1);
     Body->addLayout(Legend);
     ButtonDelete = AddButton(QStringLiteral("ButtonDelete"), 1086);
     ButtonClose = AddButton(QStringLiteral("ButtonClose"), 1659);
