@@ -18,6 +18,8 @@ class QPainter;
 
 namespace quarvo {
 
+class TStringList;
+
 class TSGN_SgnReg {
 public:
     virtual ~TSGN_SgnReg() = default;
@@ -34,6 +36,8 @@ public:
     // Reads the list of the sign libraries of the system library again (after object types were installed); the
     // registry of the sign libraries does the reading; this base reads nothing.
     virtual void ReadSignList() {}
+    // Appends the names of the loaded sign libraries to AList; this base holds none.
+    virtual void SGN_List(TStringList& AList) const { (void)AList; }
     // Whether the registry holds the library; this base holds none.
     virtual bool FindSignLib(const QString& ASignTable) const {
         (void)ASignTable;

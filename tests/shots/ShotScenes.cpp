@@ -95,6 +95,7 @@ constexpr TShotScene Scenes[] = {
     {"mespoint-link-dialog", &MesPointLinkDialogScene},
     {"dictionary-editor", &DictionaryEditorScene},
     {"class-and-calc", &ClassAndCalcScene},
+    {"layer-query-manager", &LayerQueryManagerScene},
     {"dictionary-settings", &DictionarySettingsScene},
     {"objecttype-delete", &ObjectTypeDeleteScene},
     {"objecttype-export", &ObjectTypeExportScene},

@@ -1,6 +1,8 @@
 #include "queries/ui/RegisterClassIds_queriesui.h"
 
 #include "queries/ui/TMethClassAndCalc.h"
+#include "queries/ui/TMeth_QLQFiles.h"
+#include "queries/ui/TMeth_QLQ_Manager.h"
 #include "queries/ui/TQFRM_QQQuery.h"
 #include "queries/ui/TQFRM_QQSingleQuery.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -28,6 +30,14 @@ void RegisterClassIds_queriesui() {
     RegisterPropertyFrameClass(TQFRM_UserSQLFieldMapping::Class());
     RegisterMethodWindowClass(QStringLiteral("TMethClassAndCalc"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethClassAndCalc(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TMeth_QLQ_Path"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMeth_QLQ_Path(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TQLQNewDlg"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TQLQNewDlg(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TQLQDeleteDlg"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TQLQDeleteDlg(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TMeth_QLQ_Manager"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMeth_QLQ_Manager(AOwner); });
 }
 
 } // namespace quarvo
