@@ -494,29 +494,24 @@ TQClass_GraphicElementar* TAllElementsEnumerator::GetCurrent() const {
     return element;
 }
 
-bool TGroupElementsEnumerator::MoveNext() {
+bool TListElementsEnumerator::MoveNext() {
     while (++FElementIndex < FGraphicObjects->Count())
-        if (TQClass_GraphicObjects::IsGroupElement(FGraphicObjects->ElementAt(FElementIndex))) return true;
+        if (AcceptElement(FGraphicObjects->ElementAt(FElementIndex))) return true;
     return false;
 }
 
-TQClass_GraphicElementar* TGroupElementsEnumerator::GetCurrent() const {
+TQClass_GraphicElementar* TListElementsEnumerator::GetCurrent() const {
     return FGraphicObjects->ElementAt(FElementIndex);
 }
 
-bool TFrameElementsEnumerator::MoveNext() {
-    while (++FElementIndex < FGraphicObjects->Count()) {
-        const TQClass_GraphicElementar* element = FGraphicObjects->ElementAt(FElementIndex);
-        const TQClass_GraphicBasic* basic = element ? element->GetBasic() : nullptr;
-        if (basic && (basic->GetIdent() == TQL_OType::QLOT_SObjectFrame ||
-                      basic->GetIdent() == TQL_OType::QLOT_MObjectFrame))
-            return true;
-    }
-    return false;
+bool TGroupElementsEnumerator::AcceptElement(const TQClass_GraphicElementar* AElement) const {
+    return TQClass_GraphicObjects::IsGroupElement(AElement);
 }
 
-TQClass_GraphicElementar* TFrameElementsEnumerator::GetCurrent() const {
-    return FGraphicObjects->ElementAt(FElementIndex);
+bool TFrameElementsEnumerator::AcceptElement(const TQClass_GraphicElementar* AElement) const {
+    const TQClass_GraphicBasic* basic = AElement ? AElement->GetBasic() : nullptr;
+    return basic &&
+           (basic->GetIdent() == TQL_OType::QLOT_SObjectFrame || basic->GetIdent() == TQL_OType::QLOT_MObjectFrame);
 }
 
 // ---- further configuration ----

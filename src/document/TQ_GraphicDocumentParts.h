@@ -194,30 +194,39 @@ private:
     const TQClass_GraphicObjects* FGraphicObjects;
 };
 
-// The groups and object frames of the list (not their children).
-class TGroupElementsEnumerator {
+// The elements of the list of one sort, in list order: MoveNext steps to the next one that AcceptElement takes.
+class TListElementsEnumerator {
 public:
-    explicit TGroupElementsEnumerator(const TQClass_GraphicObjects* AGraphicObjects)
+    explicit TListElementsEnumerator(const TQClass_GraphicObjects* AGraphicObjects)
         : FGraphicObjects(AGraphicObjects) {}
+    virtual ~TListElementsEnumerator() = default;
     bool MoveNext();
     TQClass_GraphicElementar* GetCurrent() const;
+
+protected:
+    virtual bool AcceptElement(const TQClass_GraphicElementar* AElement) const = 0;
 
 private:
     int FElementIndex = -1;
     const TQClass_GraphicObjects* FGraphicObjects;
 };
 
-// The single- and multi-object frames of the list (kinds 28 and 48).
-class TFrameElementsEnumerator {
+// The groups and object frames of the list (not their children).
+class TGroupElementsEnumerator : public TListElementsEnumerator {
 public:
-    explicit TFrameElementsEnumerator(const TQClass_GraphicObjects* AGraphicObjects)
-        : FGraphicObjects(AGraphicObjects) {}
-    bool MoveNext();
-    TQClass_GraphicElementar* GetCurrent() const;
+    using TListElementsEnumerator::TListElementsEnumerator;
 
-private:
-    int FElementIndex = -1;
-    const TQClass_GraphicObjects* FGraphicObjects;
+protected:
+    bool AcceptElement(const TQClass_GraphicElementar* AElement) const override;
+};
+
+// The single- and multi-object frames of the list (kinds 28 and 48).
+class TFrameElementsEnumerator : public TListElementsEnumerator {
+public:
+    using TListElementsEnumerator::TListElementsEnumerator;
+
+protected:
+    bool AcceptElement(const TQClass_GraphicElementar* AElement) const override;
 };
 
 // An enumerable view: each GetEnumerator starts a new loop on the list.

@@ -26,17 +26,9 @@ protected:
         RegisterDocumentTestClasses();
     }
 
-    template <class T>
-    static T* AddChild(TQ_Quarvo* AParent) {
-        auto child = CreateRuntime<T>(AParent);
-        T* raw = child.get();
-        AParent->Insert(std::move(child));
-        return raw;
-    }
-
     // A rectangle element at (x, y) of w by h under AParent.
     static TTestRectangleElement* Rect(TQ_Quarvo* AParent, int X, int Y, int W, int H) {
-        auto* element = AddChild<TTestRectangleElement>(AParent);
+        auto* element = AddTestChild<TTestRectangleElement>(AParent);
         element->SetElementPosition(X, Y, W, H);
         return element;
     }

@@ -57,23 +57,15 @@ protected:
             return true;
         }();
         (void)Registered;
-        List = AddChild<TQClass_GraphicObjects>(&Document);
+        List = AddTestChild<TQClass_GraphicObjects>(&Document);
         Document.VisibleLayers = {1, 2, 3};
         Document.WorkLayers = {1, 2, 3};
-    }
-
-    template <class T>
-    static T* AddChild(TQ_Quarvo* AParent) {
-        auto child = CreateRuntime<T>(AParent);
-        T* raw = child.get();
-        AParent->Insert(std::move(child));
-        return raw;
     }
 
     // An element of the bounds (left, top, right, bottom).
     template <class T>
     static T* Place(TQClass_GraphicObjects* AList, const QString& AName, const TRect& ABounds, quint8 ALayer = 1) {
-        T* element = AddChild<T>(AList);
+        T* element = AddTestChild<T>(AList);
         element->SetElementPosition(ABounds);
         element->GetBasic()->SetElementName(AName);
         element->GetBasic()->SetLayer(ALayer);
