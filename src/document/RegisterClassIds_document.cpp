@@ -9,10 +9,17 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "shell/QuarvoHintLayerName.h"
 
 namespace quarvo {
 
 void RegisterClassIds_document() {
+    // the double-click hint of a graphic element names its layer
+    HintLayerNameFunc = [](TQ_Quarvo* AObject) {
+        const auto* element = dynamic_cast<const TQClass_GraphicElementar*>(AObject);
+        int layer = 0;
+        return element ? element->GetLayerName(layer) : QString();
+    };
     RegisterQuarvoClass(TQClass_GraphicBasic::Class(), 109);
     RegisterQuarvoClass(TQClass_GraphicElementar::Class(), 110);
     RegisterQuarvoClass(TQClass_GraphicObjects::Class(), 116);

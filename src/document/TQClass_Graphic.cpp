@@ -578,7 +578,9 @@ quint8 TQClass_Graphic::LAYER_ActLayer() {
 }
 
 bool TQClass_Graphic::LAYER_IsVisible(int LayerNumber) {
-    return LayerHas(*this, LayerNumber, TQClass_Layer::OptionVisible);
+    const TQClass_GraphicLayers* settings = GraphicLayers();
+    const TQClass_Layers* layers = settings ? settings->Layers() : nullptr;
+    return layers && LayerNumber >= 0 && LayerNumber <= 255 && layers->LayerVisTab[size_t(LayerNumber)];
 }
 
 bool TQClass_Graphic::LAYER_IsSectionObjectLayer(int LayerNumber) {
@@ -614,16 +616,21 @@ void TQClass_Graphic::LAYER_Delete(int LayerNumber) {
     if (TQClass_Layer* layer = layers ? layers->ByNumber(LayerNumber) : nullptr) layers->FreeI(layer);
 }
 
-int TQClass_Graphic::LAYER_SetName(int LayerNumber, const QString& Name, int) {
+int TQClass_Graphic::LAYER_SetName(int LayerNumber, const QString& Name, int Value) {
     TQClass_GraphicLayers* settings = GraphicLayers();
     TQClass_Layers* layers = settings ? settings->Layers() : nullptr;
     if (!layers) return 0;
-    QUARVO_LEAST_FORM("the value of a named layer");
-    if (TQClass_Layer* layer = layers->ByNumber(LayerNumber)) {
+    if (TQClass_Layer* layer = LayerNumber != 0 ? layers->ByNumber(LayerNumber) : nullptr) {
         layer->SetName(Name);
         return layer->Number();
     }
-    return layers->AddNewLayer(Name)->Number();
+    TQClass_Layer* layer = layers->AddNewLayer(Name);
+    // Value is the number of the option bit the new layer gets
+    if (Value >= 0 && Value <= 6) {
+        layer->SetOption(qint32(1) << Value, true);
+        layers->CreateVisTab();
+    }
+    return layer->Number();
 }
 
 TQClass_GraphicPage* TQClass_Graphic::GetGraphicPage() {
@@ -644,11 +651,14 @@ int TQClass_Graphic::GetPageSizeY() {
 }
 
 bool TQClass_Graphic::LAYER_IsOutput(int LayerNumber, TQL_DestType OutDest) {
-    const TQClass_Layer* layer = LayerOf(*this, LayerNumber);
-    if (!layer || !layer->HasOption(TQClass_Layer::OptionVisible)) return false;
-    QUARVO_LEAST_FORM("the page visibility of layers on printed pages");
-    if (OutDest == TQL_DestType::QLDT_Screen) return !layer->HasOption(TQClass_Layer::OptionNoScreen);
-    return !layer->HasOption(TQClass_Layer::OptionNoPrinter);
+    const TQClass_GraphicLayers* settings = GraphicLayers();
+    const TQClass_Layers* layers = settings ? settings->Layers() : nullptr;
+    if (!layers) return false;
+    const TQClass_GraphicPage* page = GraphicPage();
+    // a page that has not been paginated yet counts as the one page there is
+    const int current = std::max(1, page ? page->PageInformation.CurrentPage : 1);
+    const int count = std::max(current, page ? page->PageInformation.PageCount : 1);
+    return layers->IsOutput(LayerNumber, OutDest, IsQuickLayout(), current, count);
 }
 
 void TQClass_Graphic::GetSectionSceneName(int, int, QString& Name) {

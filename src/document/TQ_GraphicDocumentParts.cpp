@@ -1,6 +1,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
@@ -10,6 +11,8 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_QVC_Elementar.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicElementar.h"
 #include "document/TQ_Interfaces.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
@@ -18,6 +21,9 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+
+#include <QSet>
+#include <limits>
 
 namespace quarvo {
 
@@ -68,11 +74,44 @@ void TQClass_Layer::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(1)) SetNumber(0);
     if (InitProperty<TQ_PropertyString>(2)) SetName(QString());
     if (InitProperty<TQ_PropertyInt32>(3)) SetOptions(OptionVisible);
-    if (InitProperty<TQ_PropertyByte>(4)) SetPVByte(4, 0);
+    if (InitProperty<TQ_PropertyByte>(4)) SetPageVisibility(TLayerPageVisibility::gglpvi_AllPages);
+}
+
+void TQClass_Layer::InitRuntime() {
+    inherited::InitRuntime();
+    ObjCount = 0;
+}
+
+int TQClass_Layer::GetImageIndex() const {
+    if (SectionObjectLayer()) return 167;
+    if (SitePlanLayer()) return 94;
+    if (EmbeddedLayoutLayer()) return 482;
+    if (NoScreen()) return 195;
+    if (NoPrinter()) return 354;
+    return -1;
 }
 
 QVariant TQClass_Layer::GetSortValue() const {
     return Name();
+}
+
+bool TQClass_Layer::CollectionCompareItemID(QString& ID) const {
+    ID = Name();
+    return true;
+}
+
+QString TQClass_Layer::DXFName() const {
+    return MakeFieldIdentifier(Name());
+}
+
+bool TQClass_Layer::ShownOnPage(int APage, int APageCount) const {
+    using enum TLayerPageVisibility;
+    const TLayerPageVisibility kind = PageVisibility();
+    if (APage == 1 && (kind == gglpvi_ExceptFirstPage || kind == gglpvi_ExceptFirstLastPage)) return false;
+    if (APage == APageCount && (kind == gglpvi_ExceptLastPage || kind == gglpvi_ExceptFirstLastPage)) return false;
+    if (kind == gglpvi_FirstPageOnly) return APage == 1;
+    if (kind == gglpvi_LastPageOnly) return APage == APageCount;
+    return true;
 }
 
 void TQClass_Layers::InitProperties() {
@@ -88,32 +127,57 @@ void TQClass_Layers::AfterInitProperties() {
         layer->SetName(GetText(1079));
     }
     SortUp(false);
-    QUARVO_LEAST_FORM("the layers build their visibility tables");
+    CreateVisTab();
 }
 
-TQClass_Layer* TQClass_Layers::ByNumber(int LayerNumber) const {
+int TQClass_Layers::IdxByNumber(int LayerNumber) const {
     for (int i = 0; i < Count(); ++i)
-        if (TQClass_Layer* layer = LayerAt(i); layer && layer->Number() == LayerNumber) return layer;
-    return nullptr;
-}
-
-int TQClass_Layers::NumberByName(const QString& AName) const {
-    for (int i = 0; i < Count(); ++i)
-        if (const TQClass_Layer* layer = LayerAt(i); layer && SameText(layer->Name(), AName)) return layer->Number();
+        if (const TQClass_Layer* layer = LayerAt(i); layer && layer->Number() == LayerNumber) return i;
     return -1;
 }
 
+TQClass_Layer* TQClass_Layers::ByNumber(int LayerNumber) const {
+    const int index = IdxByNumber(LayerNumber);
+    return index < 0 ? nullptr : LayerAt(index);
+}
+
+QString TQClass_Layers::NameByNumber(int LayerNumber) const {
+    const TQClass_Layer* layer = ByNumber(LayerNumber);
+    return layer ? layer->Name() : QString();
+}
+
+TQClass_Layer* TQClass_Layers::FindLayer(const QString& AName) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_Layer* layer = LayerAt(i); layer && SameText(layer->Name(), AName)) return layer;
+    return nullptr;
+}
+
+bool TQClass_Layers::NumberByName(const QString& AName, int& LayerNumber) const {
+    const TQClass_Layer* layer = FindLayer(AName);
+    if (!layer) return false;
+    LayerNumber = layer->Number();
+    return true;
+}
+
+int TQClass_Layers::NumberByName(const QString& AName) const {
+    int number = -1;
+    return NumberByName(AName, number) ? number : -1;
+}
+
 int TQClass_Layers::GetFirstFree() const {
+    std::array<bool, 256> used{};
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_Layer* layer = LayerAt(i)) used[layer->Number()] = true;
     for (int number = 1; number <= 255; ++number)
-        if (!ByNumber(number)) return number;
+        if (!used[size_t(number)]) return number;
     return 0;
 }
 
-bool TQClass_Layers::HasQVCLayers() const {
+int TQClass_Layers::CountQVCLayers() const {
+    int count = 0;
     for (int i = 0; i < Count(); ++i)
-        if (const TQClass_Layer* layer = LayerAt(i); layer && layer->HasOption(TQClass_Layer::OptionQuickSetting))
-            return true;
-    return false;
+        if (const TQClass_Layer* layer = LayerAt(i); layer && layer->QuickSetting()) ++count;
+    return count;
 }
 
 TQClass_Layer* TQClass_Layers::AddNewLayer(const QString& AName) {
@@ -122,7 +186,64 @@ TQClass_Layer* TQClass_Layers::AddNewLayer(const QString& AName) {
     layer->SetNumber(quint8(number));
     layer->SetName(AName);
     SortUp(false);
+    CreateVisTab();
     return layer;
+}
+
+TQClass_Layer* TQClass_Layers::LayerNeeded(const QString& AName) {
+    TQClass_Layer* layer = FindLayer(AName);
+    return layer ? layer : AddNewLayer(AName);
+}
+
+void TQClass_Layers::DeleteLayer(int ALayerNumber) {
+    if (TQClass_Layer* layer = ByNumber(ALayerNumber)) FreeI(layer);
+}
+
+bool TQClass_Layers::IsSpecialLayer(int LayerNumber, qint32 Option) const {
+    const TQClass_Layer* layer = ByNumber(LayerNumber);
+    return layer && layer->HasOption(Option);
+}
+
+bool TQClass_Layers::IsSectionObjectLayer(int LayerNumber) const {
+    return IsSpecialLayer(LayerNumber, TQClass_Layer::OptionSectionObjectLayer);
+}
+
+bool TQClass_Layers::IsSitePlanLayer(int LayerNumber) const {
+    return IsSpecialLayer(LayerNumber, TQClass_Layer::OptionSitePlanLayer);
+}
+
+bool TQClass_Layers::IsEmbeddedLayoutLayer(int LayerNumber) const {
+    return IsSpecialLayer(LayerNumber, TQClass_Layer::OptionEmbeddedLayoutLayer);
+}
+
+void TQClass_Layers::CreateVisTab() {
+    LayerVisTab.fill(false);
+    LayerScreenTab.fill(true);
+    LayerPrinterTab.fill(true);
+    for (int i = 0; i < Count(); ++i) {
+        const TQClass_Layer* layer = LayerAt(i);
+        if (!layer || layer->Number() == 0) continue;
+        const size_t number = layer->Number();
+        LayerVisTab[number] = layer->Visible();
+        LayerScreenTab[number] = !layer->NoScreen();
+        LayerPrinterTab[number] = !layer->NoPrinter();
+    }
+}
+
+bool TQClass_Layers::IsOutput(int LayerNumber, TQL_DestType OutDest, bool IsQuickLayout, int APage,
+                              int APageCount) const {
+    if (LayerNumber < 0 || LayerNumber > 255) return false;
+    const size_t number = size_t(LayerNumber);
+    bool output = true;
+    switch (OutDest) {
+    case TQL_DestType::QLDT_Printer: output = LayerPrinterTab[number]; break;
+    case TQL_DestType::QLDT_HTML: output = LayerScreenTab[number]; break;
+    case TQL_DestType::QLDT_DXF: output = true; break;
+    case TQL_DestType::QLDT_Screen: output = IsQuickLayout ? LayerScreenTab[number] : true; break;
+    }
+    if (!output || !(OutDest == TQL_DestType::QLDT_Printer || IsQuickLayout)) return output;
+    const TQClass_Layer* layer = ByNumber(LayerNumber);
+    return !layer || layer->ShownOnPage(APage, APageCount);
 }
 
 void TQClass_GraphicLayers::InitProperties() {
@@ -132,8 +253,23 @@ void TQClass_GraphicLayers::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(3)) SetUseAllLayers(false);
 }
 
+void TQClass_GraphicLayers::InitRuntime() {
+    inherited::InitRuntime();
+    IsQVC = false;
+}
+
 QString TQClass_GraphicLayers::GetUserClassName() const {
     return GetText(1083);
+}
+
+TQClass_Layer* TQClass_GraphicLayers::LayerNeeded(const QString& AName, bool Visible, bool Activate) {
+    TQClass_Layers* layers = Layers();
+    if (!layers) return nullptr;
+    TQClass_Layer* layer = layers->LayerNeeded(AName);
+    layer->SetVisible(Visible);
+    layers->CreateVisTab();
+    if (Activate) SetActLayer(layer->Number());
+    return layer;
 }
 
 // ---- the element list ----
@@ -152,6 +288,230 @@ QString TQClass_GraphicObjects::GetUserClassName() const {
 void TQClass_GraphicObjects::InitHelp() {
     inherited::InitHelp();
     SetHelpClassID(1904);
+}
+
+TQClass_GraphicElementar* TQClass_GraphicObjects::ElementAt(int Index) const {
+    return dynamic_cast<TQClass_GraphicElementar*>(At(Index));
+}
+
+bool TQClass_GraphicObjects::IsGroupElement(const TQClass_GraphicElementar* AElement) {
+    return dynamic_cast<const IQuarvoGraphicGroup*>(AElement) != nullptr;
+}
+
+TQClass_GraphicObjects* TQClass_GraphicObjects::GroupObjectsOf(TQClass_GraphicElementar* AElement) {
+    auto* group = dynamic_cast<IQuarvoGraphicGroup*>(AElement);
+    return group ? group->GetGroupObjects() : nullptr;
+}
+
+bool TQClass_GraphicObjects::IsListedElement(TQClass_GraphicElementar* AElement) {
+    if (!AElement || AElement->ElementInSectionObjectLayer() || AElement->ElementInSitePlanLayer() ||
+        AElement->ElementInEmbeddedLayoutLayer())
+        return false;
+    if (AElement->ElementInVisibleLayer()) return true;
+    if (const TQClass_GraphicObjects* children = GroupObjectsOf(AElement))
+        for (int i = 0; i < children->Count(); ++i)
+            if (const TQClass_GraphicElementar* child = children->ElementAt(i); child && child->ElementInVisibleLayer())
+                return true;
+    return false;
+}
+
+bool TQClass_GraphicObjects::CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const {
+    if (IsListedElement(dynamic_cast<TQClass_GraphicElementar*>(Item))) {
+        MessageText.clear();
+        return true;
+    }
+    MessageText = GetText(2059);
+    return false;
+}
+
+namespace {
+
+TQL_OType KindOf(const TQClass_GraphicElementar& AElement) {
+    const TQClass_GraphicBasic* basic = AElement.GetBasic();
+    return basic ? basic->GetIdent() : TQL_OType(0);
+}
+
+int LayerOf(const TQClass_GraphicElementar& AElement) {
+    const TQClass_GraphicBasic* basic = AElement.GetBasic();
+    return basic ? basic->Layer() : -1;
+}
+
+QString NameOf(const TQClass_GraphicElementar& AElement) {
+    const TQClass_GraphicBasic* basic = AElement.GetBasic();
+    return basic ? basic->ElementName() : QString();
+}
+
+// The list's elements that pass ATest, in list order.
+template <typename Test>
+void CollectElements(const TQClass_GraphicObjects& AList, TQ_Quarvo* ADestination, Test ATest) {
+    if (!ADestination) return;
+    for (int i = 0; i < AList.Count(); ++i)
+        if (TQClass_GraphicElementar* element = AList.ElementAt(i); element && ATest(*element))
+            ADestination->AddToCollector(element);
+}
+
+// Left and top edges belong to a rectangle, right and bottom do not.
+bool RectHolds(const TRect& R, const TPoint& P) {
+    return P.X >= R.Left && P.X < R.Right && P.Y >= R.Top && P.Y < R.Bottom;
+}
+
+} // namespace
+
+int TQClass_GraphicObjects::CountByType(TQL_OType WhatType) const {
+    int count = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_GraphicElementar* element = ElementAt(i); element && KindOf(*element) == WhatType) ++count;
+    return count;
+}
+
+TQClass_GraphicElementar* TQClass_GraphicObjects::FindByName(TQL_OType WhatType, const QString& AName) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_GraphicElementar* element = ElementAt(i);
+            element && KindOf(*element) == WhatType && SameText(NameOf(*element), AName))
+            return element;
+    return nullptr;
+}
+
+TQClass_GraphicElementar* TQClass_GraphicObjects::FindByNameAndLayer(TQL_OType WhatType, const QString& AName,
+                                                                     int ALayer) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_GraphicElementar* element = ElementAt(i); element && KindOf(*element) == WhatType &&
+                                                                SameText(NameOf(*element), AName) &&
+                                                                LayerOf(*element) == ALayer)
+            return element;
+    return nullptr;
+}
+
+void TQClass_GraphicObjects::CollectObjects(TQ_Quarvo* Destination, TQL_OType ObjectType, int ObjectLayer) const {
+    CollectElements(*this, Destination, [&](const TQClass_GraphicElementar& E) {
+        return KindOf(E) == ObjectType && LayerOf(E) == ObjectLayer;
+    });
+}
+
+void TQClass_GraphicObjects::CollectObjects(TQ_Quarvo* Destination, const TQL_OTypes& ObjectTypes) const {
+    CollectElements(*this, Destination,
+                    [&](const TQClass_GraphicElementar& E) { return ObjectTypes.Contains(KindOf(E)); });
+}
+
+void TQClass_GraphicObjects::CollectObjects(TQ_Quarvo* Destination, const QString& ObjectName) const {
+    CollectElements(*this, Destination,
+                    [&](const TQClass_GraphicElementar& E) { return SameText(NameOf(E), ObjectName); });
+}
+
+void TQClass_GraphicObjects::CollectObjects(TQ_Quarvo* Destination, const QString& ObjectName,
+                                            const QString& LayerIDList) const {
+    QSet<int> layers;
+    for (const QString& part : LayerIDList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int number = part.trimmed().toInt(&ok);
+        if (ok) layers.insert(number);
+    }
+    CollectElements(*this, Destination, [&](const TQClass_GraphicElementar& E) {
+        return SameText(NameOf(E), ObjectName) && layers.contains(LayerOf(E));
+    });
+}
+
+TQClass_GraphicElementar* TQClass_GraphicObjects::ELEMENTS_FindMostLeft(const TQL_OTypes& AElementTypes,
+                                                                        bool AOnlySelected) const {
+    TQClass_GraphicElementar* found = nullptr;
+    qint32 foundX = std::numeric_limits<qint32>::max();
+    for (int i = 0; i < Count(); ++i) {
+        TQClass_GraphicElementar* element = ElementAt(i);
+        const TQClass_GraphicBasic* basic = element ? element->GetBasic() : nullptr;
+        if (!basic || !AElementTypes.Contains(basic->GetIdent()) || (AOnlySelected && !basic->Selected())) continue;
+        if (basic->XPos() < foundX) {
+            found = element;
+            foundX = basic->XPos();
+        }
+    }
+    return found;
+}
+
+void TQClass_GraphicObjects::ChangeLayer(quint8 NewLayer) {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_GraphicElementar* element = ElementAt(i)) element->ChangeLayer(NewLayer, false);
+}
+
+TQClass_GraphicElementar* TQClass_GraphicObjects::GetSelectableGroupByMouse(bool CtrlPress, const TPoint& MousePos,
+                                                                            int ASelWide) const {
+    for (int i = Count() - 1; i >= 0; --i) {
+        TQClass_GraphicElementar* element = ElementAt(i);
+        if (!element || !IsGroupElement(element) || !element->ElementInWorkLayer()) continue;
+        const TRect& r = element->ExtR;
+        if (CtrlPress) {
+            if (RectHolds(r, MousePos)) return element;
+            continue;
+        }
+        const TRect outer{r.Left - ASelWide, r.Top - ASelWide, r.Right + ASelWide, r.Bottom + ASelWide};
+        const TRect inner{r.Left + ASelWide, r.Top + ASelWide, r.Right - ASelWide, r.Bottom - ASelWide};
+        if (RectHolds(outer, MousePos) && !RectHolds(inner, MousePos)) return element;
+    }
+    return nullptr;
+}
+
+TQClass_GraphicElementar* TQClass_GraphicObjects::GetSelectableElementByMouse(const TPoint& MousePos, int ASelWide,
+                                                                              bool OnlySubElements) const {
+    for (int i = Count() - 1; i >= 0; --i) {
+        TQClass_GraphicElementar* element = ElementAt(i);
+        if (!element) continue;
+        if (OnlySubElements) {
+            if (element->ParentQuarvo != this && element->IsSelectableOnPoint(MousePos, ASelWide)) return element;
+            continue;
+        }
+        if (IsGroupElement(element)) {
+            if (const TQClass_GraphicObjects* children = GroupObjectsOf(element))
+                for (int c = children->Count() - 1; c >= 0; --c)
+                    if (TQClass_GraphicElementar* child = children->ElementAt(c);
+                        child && child->IsSelectableOnPoint(MousePos, ASelWide))
+                        return child;
+            continue;
+        }
+        if (element->IsSelectableOnPoint(MousePos, ASelWide)) return element;
+    }
+    return nullptr;
+}
+
+// ---- the enumerators ----
+
+bool TAllElementsEnumerator::MoveNext() {
+    if (FGroupIndex >= -1) {
+        ++FGroupIndex;
+        const TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(FGraphicObjects->ElementAt(FElementIndex));
+        if (children && FGroupIndex <= children->Count() - 1) return true;
+        FGroupIndex = -2;
+    }
+    ++FElementIndex;
+    if (FElementIndex >= FGraphicObjects->Count()) return false;
+    if (TQClass_GraphicObjects::IsGroupElement(FGraphicObjects->ElementAt(FElementIndex))) FGroupIndex = -1;
+    return true;
+}
+
+TQClass_GraphicElementar* TAllElementsEnumerator::GetCurrent() const {
+    TQClass_GraphicElementar* element = FGraphicObjects->ElementAt(FElementIndex);
+    if (FGroupIndex >= 0)
+        if (const TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(element))
+            return children->ElementAt(FGroupIndex);
+    return element;
+}
+
+bool TListElementsEnumerator::MoveNext() {
+    while (++FElementIndex < FGraphicObjects->Count())
+        if (AcceptElement(FGraphicObjects->ElementAt(FElementIndex))) return true;
+    return false;
+}
+
+TQClass_GraphicElementar* TListElementsEnumerator::GetCurrent() const {
+    return FGraphicObjects->ElementAt(FElementIndex);
+}
+
+bool TGroupElementsEnumerator::AcceptElement(const TQClass_GraphicElementar* AElement) const {
+    return TQClass_GraphicObjects::IsGroupElement(AElement);
+}
+
+bool TFrameElementsEnumerator::AcceptElement(const TQClass_GraphicElementar* AElement) const {
+    const TQClass_GraphicBasic* basic = AElement ? AElement->GetBasic() : nullptr;
+    return basic &&
+           (basic->GetIdent() == TQL_OType::QLOT_SObjectFrame || basic->GetIdent() == TQL_OType::QLOT_MObjectFrame);
 }
 
 // ---- further configuration ----
@@ -498,6 +858,22 @@ TQClass_StringList* TQClass_GraphicUnitSystems::UnitSystemGUIDs() const {
 }
 
 // ---- none of the configuration children is offered on the clipboard ----
+
+void TQClass_Layer::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_Layers::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_GraphicLayers::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_GraphicObjects::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
 
 void TQClass_GraphicQVClass::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
     ClipboardInfo = TTG_ClipboardInfo();

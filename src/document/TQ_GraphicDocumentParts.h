@@ -9,6 +9,7 @@
 #include "core/TQ_Quarvo.h"
 #include "document/TQClass_GraphicPage.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,16 @@ void RefuseStoredChild(TQ_Quarvo& AOwner, const QString& AClassName, quint8 ACla
 
 // ---- layers ----
 
+// The printed pages on which a layer is shown.
+enum class TLayerPageVisibility : quint8 {
+    gglpvi_AllPages,
+    gglpvi_ExceptFirstPage,
+    gglpvi_ExceptLastPage,
+    gglpvi_ExceptFirstLastPage,
+    gglpvi_FirstPageOnly,
+    gglpvi_LastPageOnly
+};
+
 // Class 156. 1 Number (byte, 0), 2 Name (text), 3 Options (32 bits, 1: visible), 4 PageVisibility (byte, 0).
 class TQClass_Layer : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_Layer, TQ_Quarvo)
@@ -44,9 +55,16 @@ public:
     static constexpr qint32 OptionEmbeddedLayoutLayer = 64;
 
     void InitProperties() override;
+    void InitRuntime() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     QString GetUserClassName() const override { return Name(); }
-    // The name.
+    // Section-object layer 167, site-plan layer 94, embedded-layout layer 482, not on screen 195, not on the
+    // printer 354, else -1.
+    int GetImageIndex() const override;
+    // The name, which also identifies the layer when collections are compared.
     QVariant GetSortValue() const override;
+    bool CollectionCompareItemID(QString& ID) const override;
     quint8 Number() const { return GetPVByte(1); }
     void SetNumber(quint8 Value) { SetPVByte(1, Value); }
     QString Name() const { return GetPVString(2); }
@@ -55,26 +73,77 @@ public:
     void SetOptions(qint32 Value) { SetPVInt32(3, Value); }
     bool HasOption(qint32 AOption) const { return (Options() & AOption) != 0; }
     void SetOption(qint32 AOption, bool Value) { SetOptions(Value ? Options() | AOption : Options() & ~AOption); }
+    TLayerPageVisibility PageVisibility() const { return static_cast<TLayerPageVisibility>(GetPVByte(4)); }
+    void SetPageVisibility(TLayerPageVisibility Value) { SetPVByte(4, quint8(Value)); }
+    bool Visible() const { return HasOption(OptionVisible); }
+    void SetVisible(bool Value) { SetOption(OptionVisible, Value); }
+    bool NoScreen() const { return HasOption(OptionNoScreen); }
+    void SetNoScreen(bool Value) { SetOption(OptionNoScreen, Value); }
+    bool NoPrinter() const { return HasOption(OptionNoPrinter); }
+    void SetNoPrinter(bool Value) { SetOption(OptionNoPrinter, Value); }
+    bool SectionObjectLayer() const { return HasOption(OptionSectionObjectLayer); }
+    void SetSectionObjectLayer(bool Value) { SetOption(OptionSectionObjectLayer, Value); }
+    bool SitePlanLayer() const { return HasOption(OptionSitePlanLayer); }
+    void SetSitePlanLayer(bool Value) { SetOption(OptionSitePlanLayer, Value); }
+    bool QuickSetting() const { return HasOption(OptionQuickSetting); }
+    void SetQuickSetting(bool Value) { SetOption(OptionQuickSetting, Value); }
+    bool EmbeddedLayoutLayer() const { return HasOption(OptionEmbeddedLayoutLayer); }
+    void SetEmbeddedLayoutLayer(bool Value) { SetOption(OptionEmbeddedLayoutLayer, Value); }
+    // The name as a DXF layer name: MakeFieldIdentifier.
+    QString DXFName() const;
+    // Whether the page visibility lets the layer appear on page APage of APageCount.
+    bool ShownOnPage(int APage, int APageCount) const;
+
+    qint32 ObjCount = 0;
 };
 
 // Class 157: the layers, sorted by name (case-sensitive); an empty list gets layer 1 "Layer 1" after its
-// declaration.
+// declaration. The tables hold one entry per layer number 0 to 255; number 0 and numbers without a layer are
+// invisible, on screen and on printer.
 class TQClass_Layers : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_Layers, TQ_Quarvo)
 public:
     void InitProperties() override;
     void AfterInitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     TQClass_Layer* LayerAt(int Index) const { return dynamic_cast<TQClass_Layer*>(At(Index)); }
+    // The list index of the layer with that number; -1 when there is none.
+    int IdxByNumber(int LayerNumber) const;
     // None when no layer has that number.
     TQClass_Layer* ByNumber(int LayerNumber) const;
-    // -1 when no layer has that name (compared without regard to case).
+    // Empty when no layer has that number.
+    QString NameByNumber(int LayerNumber) const;
+    // The first layer whose name equals AName without regard to case.
+    bool NumberByName(const QString& AName, int& LayerNumber) const;
+    // -1 when no layer has that name.
     int NumberByName(const QString& AName) const;
+    TQClass_Layer* FindLayer(const QString& AName) const;
     // The smallest number from 1 to 255 that no layer uses; 0 when all are used.
     int GetFirstFree() const;
-    // A layer with the first free number, sorted in by its name.
+    // A layer with the first free number, sorted in by its name; the tables are rebuilt.
     TQClass_Layer* AddNewLayer(const QString& AName);
-    // Some layer is offered in the quick settings of the quick view (OptionQuickSetting).
-    bool HasQVCLayers() const;
+    // The layer of that name, or a new one.
+    TQClass_Layer* LayerNeeded(const QString& AName);
+    // Frees the layer with that number, when there is one; the tables are not rebuilt.
+    void DeleteLayer(int ALayerNumber);
+    bool IsSpecialLayer(int LayerNumber, qint32 Option) const;
+    bool IsSectionObjectLayer(int LayerNumber) const;
+    bool IsSitePlanLayer(int LayerNumber) const;
+    bool IsEmbeddedLayoutLayer(int LayerNumber) const;
+    // The layers offered in the quick settings of the quick view (OptionQuickSetting).
+    int CountQVCLayers() const;
+    bool HasQVCLayers() const { return CountQVCLayers() > 0; }
+    void CreateVisTab();
+    // Whether elements of the layer are output on OutDest: the printer table for the printer, the screen table for
+    // HTML and, in a quick layout, for the screen; DXF and the screen of other layouts always. On the printer and in
+    // a quick layout the page visibility of the layer then decides for page APage of APageCount.
+    bool IsOutput(int LayerNumber, TQL_DestType OutDest, bool IsQuickLayout, int APage, int APageCount) const;
+
+    std::array<bool, 256> LayerVisTab{};
+    std::array<bool, 256> LayerScreenTab{};
+    std::array<bool, 256> LayerPrinterTab{};
+    quint8 ChgLayer = 0;
 };
 
 // Class 158. 1 Layers (child), 2 ActLayer (byte, 1), 3 UseAllLayers (Boolean, false).
@@ -82,6 +151,9 @@ class TQClass_GraphicLayers : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicLayers, TQ_Quarvo)
 public:
     void InitProperties() override;
+    void InitRuntime() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // Text 1083 "Drawing layer".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 11; }
@@ -90,6 +162,13 @@ public:
     void SetActLayer(quint8 Value) { SetPVByte(2, Value); }
     bool UseAllLayers() const { return GetPVBoolean(3); }
     void SetUseAllLayers(bool Value) { SetPVBoolean(3, Value); }
+    // The layer of that name (made when missing) with its visibility set; the tables are rebuilt; with Activate it
+    // becomes the active layer.
+    TQClass_Layer* LayerNeeded(const QString& AName, bool Visible, bool Activate);
+
+    bool IsQVC = false;       // the layers belong to a quick-view configuration
+    qint32 SelectedLayer = 0;
+    qint32 ZoomToLayer = 0;
 };
 
 // The graphic page (172) with its paper (168), projection (169 to 171) and views (280, 281):
@@ -97,15 +176,127 @@ public:
 
 // ---- the element list ----
 
-// Class 116: the elements in drawing order (first drawn first); any registered class is taken when loading.
+class TQClass_GraphicElementar;
+class TQClass_GraphicObjects;
+
+// One loop over an element list: every element in list order and, right after a group or object frame, each of its
+// direct children. The list is read afresh at every step.
+class TAllElementsEnumerator {
+public:
+    explicit TAllElementsEnumerator(const TQClass_GraphicObjects* AGraphicObjects)
+        : FGraphicObjects(AGraphicObjects) {}
+    bool MoveNext();
+    TQClass_GraphicElementar* GetCurrent() const;
+
+private:
+    int FElementIndex = -1;
+    int FGroupIndex = -2;
+    const TQClass_GraphicObjects* FGraphicObjects;
+};
+
+// The elements of the list of one sort, in list order: MoveNext steps to the next one that AcceptElement takes.
+class TListElementsEnumerator {
+public:
+    explicit TListElementsEnumerator(const TQClass_GraphicObjects* AGraphicObjects)
+        : FGraphicObjects(AGraphicObjects) {}
+    virtual ~TListElementsEnumerator() = default;
+    bool MoveNext();
+    TQClass_GraphicElementar* GetCurrent() const;
+
+protected:
+    virtual bool AcceptElement(const TQClass_GraphicElementar* AElement) const = 0;
+
+private:
+    int FElementIndex = -1;
+    const TQClass_GraphicObjects* FGraphicObjects;
+};
+
+// The groups and object frames of the list (not their children).
+class TGroupElementsEnumerator : public TListElementsEnumerator {
+public:
+    using TListElementsEnumerator::TListElementsEnumerator;
+
+protected:
+    bool AcceptElement(const TQClass_GraphicElementar* AElement) const override;
+};
+
+// The single- and multi-object frames of the list (kinds 28 and 48).
+class TFrameElementsEnumerator : public TListElementsEnumerator {
+public:
+    using TListElementsEnumerator::TListElementsEnumerator;
+
+protected:
+    bool AcceptElement(const TQClass_GraphicElementar* AElement) const override;
+};
+
+// An enumerable view: each GetEnumerator starts a new loop on the list.
+template <class TEnumerator>
+class TGraphicObjectsView {
+public:
+    explicit TGraphicObjectsView(const TQClass_GraphicObjects* AGraphicObjects) : FGraphicObjects(AGraphicObjects) {}
+    std::unique_ptr<TEnumerator> GetEnumerator() const { return std::make_unique<TEnumerator>(FGraphicObjects); }
+
+private:
+    const TQClass_GraphicObjects* FGraphicObjects;
+};
+using TAllElements = TGraphicObjectsView<TAllElementsEnumerator>;
+using TGroupElements = TGraphicObjectsView<TGroupElementsEnumerator>;
+using TFrameElements = TGraphicObjectsView<TFrameElementsEnumerator>;
+
+// Class 116: the elements in drawing order (first drawn first, the last on top); any registered class is taken when
+// loading. Searches compare kinds, layers and names (without regard to case) of the list's own elements, from the
+// first to the last; hit tests run from the last element to the first.
 class TQClass_GraphicObjects : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicObjects, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // Text 3094 "Group element" inside a group or object frame, else 3096 "Graphic element".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 61; }
     void InitHelp() override;
+    // True for a listed element (MessageText emptied); else text 2059.
+    bool CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const override;
+
+    // The element at Index (a range error past the end).
+    TQClass_GraphicElementar* ElementAt(int Index) const;
+    // The element supports IQuarvoGraphicGroup; its element list, none for other elements.
+    static bool IsGroupElement(const TQClass_GraphicElementar* AElement);
+    static TQClass_GraphicObjects* GroupObjectsOf(TQClass_GraphicElementar* AElement);
+    // Shown in the property tree and deletable there: not in a section-object, site-plan or embedded-layout
+    // layer, and in a visible layer or with a visible child.
+    static bool IsListedElement(TQClass_GraphicElementar* AElement);
+
+    int CountByType(TQL_OType WhatType) const;
+    TQClass_GraphicElementar* FindByName(TQL_OType WhatType, const QString& AName) const;
+    TQClass_GraphicElementar* FindByNameAndLayer(TQL_OType WhatType, const QString& AName, int ALayer) const;
+    void CollectObjects(TQ_Quarvo* Destination, TQL_OType ObjectType, int ObjectLayer) const;
+    void CollectObjects(TQ_Quarvo* Destination, const TQL_OTypes& ObjectTypes) const;
+    void CollectObjects(TQ_Quarvo* Destination, const QString& ObjectName) const;
+    // LayerIDList: layer numbers separated by ",".
+    void CollectObjects(TQ_Quarvo* Destination, const QString& ObjectName, const QString& LayerIDList) const;
+    // The element of the kinds with the smallest X position (the earlier on equal X); X 2147483647 never counts.
+    TQClass_GraphicElementar* ELEMENTS_FindMostLeft(const TQL_OTypes& AElementTypes, bool AOnlySelected) const;
+    void ChangeLayer(quint8 NewLayer);
+    // A group or frame in the work layer: with Ctrl one whose extent holds the point, else one whose outline band
+    // of 2 ASelWide holds it.
+    TQClass_GraphicElementar* GetSelectableGroupByMouse(bool CtrlPress, const TPoint& MousePos, int ASelWide) const;
+    // Groups and frames answer with their children; OnlySubElements tests only elements that other elements placed
+    // into this list, groups included.
+    TQClass_GraphicElementar* GetSelectableElementByMouse(const TPoint& MousePos, int ASelWide,
+                                                          bool OnlySubElements) const;
+
+    const TAllElements& AllElements() const { return FAllElements; }
+    const TGroupElements& GroupElements() const { return FGroupElements; }
+    const TFrameElements& FrameElements() const { return FFrameElements; }
+
+    bool InDrawToDevice = false;   // a drawing pass runs
+
+private:
+    TAllElements FAllElements{this};
+    TGroupElements FGroupElements{this};
+    TFrameElements FFrameElements{this};
 };
 
 // ---- further configuration ----

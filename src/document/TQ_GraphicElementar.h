@@ -21,6 +21,7 @@ class TQClass_GraphicBasic;
 class TQClass_GraphicElementAttributes;
 class TQClass_GraphicObjectLink;
 class TQClass_QLConditionLinks;
+class TQuarvoDC;
 class TWO_System;
 
 // Class 110, never created by itself (each element class gives its user class name).
@@ -63,11 +64,76 @@ public:
 
     // The recorded screen drawing; none before the first screen draw.
     QPicture* ScreenBuffer() const { return FScreenBuffer.get(); }
-    TColor GetSelectionColor() const { return FSelectionColor; }
+    // FSelectionColor; the default selection colour of a fixed element becomes the colour of fixed elements, the
+    // highlight colour of a fixed element blue.
+    TColor GetSelectionColor() const;
+    void SetSelectionColor(TColor Value) { FSelectionColor = Value; }
     // (XPos, YPos, XWide, YWide) of the position object; all 0 without one.
     TRect ElementRectangle() const;
     // The name (property 1) of the frame's database; empty without one.
     QString GetDATA_DatabaseName();
+
+    // ---- position, layer and style ----
+    // The style bits of the position object (0 without one).
+    bool CanDeleteInGroup() const;
+    bool CanMoveH() const;
+    bool CanMoveV() const;
+    bool CanScaleH() const;
+    bool CanScaleV() const;
+    bool IsFixed() const;
+    bool CanSelect() const;
+    void AddStyle(quint16 AStyle);
+    void RemoveStyle(quint16 AStyle);
+    void SetElementPosition(int XPos, int YPos, int XWide, int YWide);
+    // Left and top of the bounds, and its width and height.
+    void SetElementPosition(const TRect& Bounds);
+    // The position, then the layer; the element becomes fixed.
+    void SetBasicProperties(int XPos, int YPos, int XWide, int YWide, quint8 ALayer);
+    // The size of a newly inserted element; both world sizes become AWorld2.
+    void AfterInsert(int AXWide, int AYWide, int AWorld2, quint8 ALayer);
+    // The source file of the nearest layout list (class 202), else the document's file; its folder.
+    QString GetGraphSourceFileName() const;
+    QString GetGraphSourceFolder() const;
+    int ScreenRefreshRectangleWidth() const { return ScreenRefreshRectangle.Right - ScreenRefreshRectangle.Left; }
+    int ScreenRefreshRectangleHeight() const { return ScreenRefreshRectangle.Bottom - ScreenRefreshRectangle.Top; }
+    // The current refresh rectangle united with a freshly calculated one.
+    TRect UnionScreenRefreshRectanglePropertyChange();
+    // (XPos, YPos) and (XPos + XWide, YPos + YWide) in device coordinates.
+    TRect GetScreenRect(const TWO_System& World) const;
+
+    // ---- moving and resizing ----
+    // Zeroes what the style bits forbid: everything for a fixed element, a direction it cannot move in, and for a
+    // corner (1 to 4) a direction it cannot scale in.
+    void BasicByXByY(int ActCorner, int& ByX, int& ByY) const;
+    // The base CheckByXByY: group extent, then minimum sizes (both only when MinXWide is set).
+    void CheckByXByYRectangle(int ActCorner, bool DrawNewPoly, bool ShiftPressed, int World2, int& ByX, int& ByY);
+    // For elements that keep their centre: a corner drag gives the new axis lengths in ByX and ByY.
+    void CheckByXByYEllipse(int ActCorner, bool DrawNewPoly, bool ShiftPressed, int World2, int& ByX, int& ByY);
+    // Moves the dragged corner; a negative size is mirrored into a positive one; sizes are at least World2.
+    void IntDoCornerMove(int ActCorner, int ByX, int ByY, int World2);
+    void CornerMoveRectangle(TQuarvoDC* CalcDC, int ActCorner, bool CtrlPressed, int ByX, int ByY, int World2);
+    // ByX and ByY are the axis lengths of CheckByXByYEllipse.
+    void CornerMoveEllipse(TQuarvoDC* CalcDC, int ActCorner, bool CtrlPressed, int ByX, int ByY, int World2);
+    // Nothing without a group, or when the group or the new rectangle has no width or height.
+    void ScaleToNewGroupSizeRectangle(const TRect& ANewRect);
+    void ScaleToNewGroupSizeEllipse(const TRect& ANewRect);
+    void SetPosPointRectangle(int AMode, int ActCorner, int ByX, int ByY);
+    void SetPosPointEllipse(int AMode, int ActCorner, int ByX, int ByY);
+
+    // ---- selection ----
+    // In the work layer, selectable and CheckSelectableOnPoint.
+    bool IsSelectableOnPoint(const TPoint& MousePos, int SelWide);
+    // (UseAllLayer or the layer is ActLayer) and selected.
+    bool IsSelected(int ActLayer, bool UseAllLayer) const;
+    // Selected and (all layers enabled or the layer is the document's active one); false without a document.
+    bool IsSelected() const;
+    // The handles in the selection colour, the position point and the anchor points when the editor options show
+    // them; nothing without a device context or a world system.
+    void InternalSelectionDraw(TQuarvoDC* DrawDC, TWO_System* World, int SelRWide);
+    // The corners of ExtR on anchored sides; the count.
+    int GetAnchorPoints(TPoint (&Points)[4]) const;
+    // The area that the handles of SelRWide pixels cover around ExtR, in page units.
+    TRect SelectionHandleArea(TWO_System* World, int SelRWide) const;
 
     // ---- finding the document, the group and the object frame (false and none without one) ----
     bool GetGraphicInterface(IQuarvoGraphic*& AGraphic) const { return ParentSupports(AGraphic); }
@@ -132,7 +198,15 @@ public:
     virtual quint8 GetCalculationLevel() const { return 0; }
     // Child 1; none before it is declared.
     virtual TQClass_GraphicBasic* GetBasic() const;
+    // Not CanMoveV; writing true removes style bits 4 and 16, false adds them, then CheckStyle.
+    virtual bool GetFixedVertical() const { return !CanMoveV(); }
+    virtual void SetFixedVertical(bool Value);
+    // Not CanMoveH; bits 2 and 8.
+    virtual bool GetFixedHorizontal() const { return !CanMoveH(); }
+    virtual void SetFixedHorizontal(bool Value);
     virtual TQClass_GraphicElementAttributes* GetAttributes() const { return nullptr; }
+    // XPos, YPos, XWide, YWide (Right and Bottom hold the sizes), then SetExtention and CalcWorldCoord.
+    virtual void SetElementRectangle(const TRect& Rect);
     virtual QString GetLink_LinkToName() const { return QString(); }
     virtual TQClass_SignOutLine* GetSignOutLine() const { return nullptr; }
     virtual TQClass_Line* GetOutLine() const { return nullptr; }
@@ -163,9 +237,45 @@ public:
     virtual bool BeforeUserDelete() { return true; }
     virtual bool Link_IsLinkedTo(const QString& ALinkToName) const { return false; }
     virtual bool LanguageChangedNeedsDATARefresh() const { return false; }
+    // Inside ExtR, right and bottom edges excluded.
+    virtual bool CheckSelectableOnPoint(const TPoint& MousePos, int SelWide);
+    // Inserts itself into AHolder when IsSelected(ActLayer, UseAllLayer); 1 or 0.
+    virtual int CountSelected(int ActLayer, bool UseAllLayer, TQ_Quarvo* AHolder);
+    // The handles of the corners of ExtR that no position or anchor point covers.
+    virtual void SelectionOutline(TQuarvoDC* DrawDC, TWO_System* World, int SelRWide, const TPoint& PositionPoint,
+                                  const TPoint (&AnchorPoints)[4]);
+    // The handles, when selected.
+    virtual void DrawSelection(TQuarvoDC* DrawDC, TWO_System* World, int ActLayer, bool UseAllLayer);
+    // Only for an element of ActLayer (or every layer) in an editable layer, and only when the flag changes: writes
+    // it and marks the handle area for the next paint, which draws the handles in the overlay. DrawDC is not drawn
+    // on.
+    virtual void SetSelection(TQuarvoDC* DrawDC, TWO_System* World, int ActLayer, bool UseAllLayer, bool SetIt);
+    // Writes the flag without drawing.
+    virtual void SetSelectionFlag(bool SetIt);
+    // The world rectangle of the extent displaced by the drag, with the caller's pen and brush.
+    virtual void DrawFaks(TQuarvoDC* FaksDC, TQL_FaxMode FaxMode, TWO_System* World, int ActCorner, int ByX, int ByY);
+    // The old and the new drag rectangle of the page's position point, by its ChangeStatus.
+    virtual void DrawPositionFaks(TQuarvoDC* FaksDC, TWO_System* World);
     // ExtR from the position object, then CalculateScreenRefreshRectangle; nothing without a position object.
     virtual void SetExtention();
+    // World position and size from the page; all 0 without a page.
+    virtual void CalcWorldCoord();
+    // While Shift is held: the corner displacement that makes a square of the smaller new size.
+    virtual void ShiftKorr(int ActCorner, bool DrawNewPoly, int& ByX, int& ByY);
     virtual void ResetMoveStatus() { WasVertMoved = false; }
+    // Moves by (ByX, ByY), or by (ByX, 0) without telling the group while WasVertMoved is set; marks the old and the
+    // new area.
+    virtual void MoveBy(int ByX, int ByY);
+    // Follows the page proportionally with AnchorDynamic, else by its anchors and coordinate origin; nothing when
+    // the size is unchanged or the old page has no width or height.
+    virtual void PageSizeChanged(int OldPageX, int OldPageY, int NewPageX, int NewPageY);
+    virtual bool PageSizeCanChange(int OldPageX, int OldPageY, int NewPageX, int NewPageY);
+    // CheckByXByYRectangle.
+    virtual void CheckByXByY(int ActCorner, bool DrawNewPoly, bool ShiftPressed, int World2, int& ByX, int& ByY);
+    // CornerMoveRectangle.
+    virtual void CornerMove(TQuarvoDC* CalcDC, int ActCorner, bool CtrlPressed, int ByX, int ByY, int World2);
+    // ScaleToNewGroupSizeRectangle.
+    virtual void ScaleToNewGroupSize(const TRect& ANewRect);
     // MinXWide and MinYWide.
     virtual void GetMinXY(int& AMinX, int& AMinY) const;
     // All 0; false.
@@ -173,11 +283,20 @@ public:
     bool GetMinElWide(int& ObjYBeg, int& ObjYEnd);
     virtual void BuildGraphicSubElements() {}
     virtual bool KeepInSectionBreakOff() const { return true; }
+    // The first corner of ExtR (left-top, right-top, left-bottom, right-bottom) within the snap distance of the
+    // mouse in both directions.
+    virtual bool SnapPoint(TQClass_GraphicPage* ThePage, const TPoint& MousePnt, TPoint& SPoint);
+    // SetPosPointRectangle.
+    virtual void SetPosPoint(int AMode, int ActCorner, int ByX, int ByY);
     virtual bool POSITION_CanChangeAxisLength() const { return false; }
     virtual void POSITION_GetAxisLenghts(double& XAxisLength, double& YAxisLength) const;
     virtual void POSITION_SetAxisLenghts(double XAxisLength, double YAxisLength) {}
     // RightIParam -1, empty text and rectangle.
     virtual void GetRightInfo(TQClass_GraphicPage* ThePage, const TPoint& MousePnt, TQL_RightInfo& RightInfo);
+    // Writes the layer; with OnlyIfSelected only for a selected element.
+    virtual void ChangeLayer(quint8 NewLayer, bool OnlyIfSelected);
+    virtual void AddStyleIncludeChilds(quint16 AStyle) { AddStyle(AStyle); }
+    virtual void RemoveStyleIncludeChilds(quint16 AStyle) { RemoveStyle(AStyle); }
     virtual void CheckStyle() {}
     virtual QString GetObjName() const { return QString(); }
     virtual QString GetProtokoll() const { return QString(); }

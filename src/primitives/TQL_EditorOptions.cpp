@@ -137,6 +137,8 @@ void ResetEditorOptions() {
     PositionPointColor = 0xFF0000;
     SectionToolColor = 0x0000FF;
     AnchorPointColor = 0x0000FF;
+    HighlightColor = 0xFF6060;
+    SnapDistance = 20;
     ColorDialogColors.fill(0);
     SectionToolConnectionBorder = 1;
     SectionToolAutoFillSign = false;

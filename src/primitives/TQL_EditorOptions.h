@@ -36,6 +36,8 @@ inline TColor FixedSelectionColor = 0x50A7FF;
 inline TColor PositionPointColor = 0xFF0000;
 inline TColor SectionToolColor = 0x0000FF;
 inline TColor AnchorPointColor = 0x0000FF;
+inline TColor HighlightColor = 0xFF6060;     // elements marked by a search or a tool
+inline int SnapDistance = 20;                  // page units around a corner that snap to it
 inline std::array<TColor, 16> ColorDialogColors{};
 inline int SectionToolConnectionBorder = 1;    // 1 to 4
 inline bool SectionToolAutoFillSign = false;

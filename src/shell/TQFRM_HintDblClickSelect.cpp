@@ -5,6 +5,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "shell/QuarvoHintLayerName.h"
 
 namespace quarvo {
 
@@ -31,6 +32,11 @@ TQFRM_HintDblClickSelect::TQFRM_HintDblClickSelect(QWidget* AOwner)
     BtZoom->setGeometry(30, 54, 160, 24);
     connect(BtZoom, &QPushButton::clicked, this,
             [this] { GuardedCall([this] { PropertyChange(HintZoomToElementChange); }); });
+}
+
+void TQFRM_HintDblClickSelect::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
+    inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    LBAuf->SetCaption(HintLayerName(AProperty));
 }
 
 } // namespace quarvo

@@ -24,11 +24,14 @@ class TQFRM_HintDblClickSelect : public TQ3PropertyFrame {
 public:
     explicit TQFRM_HintDblClickSelect(QWidget* AOwner);
 
+    // The inherited step, then LBAuf shows the layer name of the element.
+    void SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) override;
+
     TQuarvoPanel* FramePanel;
     TQuarvoImage* ImHint;
     // Text 3095.
     TQuarvoLabel* LBHint;
-    // The layer of the edited graphic element; empty while graphic elements cannot answer it.
+    // The layer name of the graphic element (HintLayerName, shell/QuarvoHintLayerName.h).
     TQuarvoLabel* LBAuf;
     // Text 3099; reports HintZoomToElementChange.
     TQuarvoButton* BtZoom;

@@ -65,6 +65,15 @@ inline void RegisterDocumentTestClasses() {
     (void)Done;
 }
 
+// A new object of the class made as the last child of the parent.
+template <class T>
+T* AddTestChild(TQ_Quarvo* AParent) {
+    auto child = CreateRuntime<T>(AParent);
+    T* raw = child.get();
+    AParent->Insert(std::move(child));
+    return raw;
+}
+
 // A group that answers with its own extent and element kinds; the frame master is the element it was given.
 class TTestGroup : public TQ_Quarvo, public IQuarvoGraphicGroup {
     QUARVO_CLASS(TTestGroup, TQ_Quarvo)

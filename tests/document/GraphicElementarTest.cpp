@@ -17,15 +17,6 @@ protected:
         RegisterDocumentTestClasses();
     }
 
-    // A new object of the class made as the last child of the parent.
-    template <class T>
-    static T* AddChild(TQ_Quarvo* AParent) {
-        auto child = CreateRuntime<T>(AParent);
-        T* raw = child.get();
-        AParent->Insert(std::move(child));
-        return raw;
-    }
-
     static TQClass_GraphicElementar* AsElement(TQ_Quarvo* AObject) {
         return dynamic_cast<TQClass_GraphicElementar*>(AObject);
     }
@@ -111,14 +102,14 @@ TEST_F(GraphicElementarTest, InGroupInFrameInDocumentTheNearestOfEachAnswers) {
     document->VisibleLayers = {3};
     document->PageSizeX = 4200;
     document->PageSizeY = 2970;
-    auto* frame = AddChild<TTestObjectFrame>(document.get());
+    auto* frame = AddTestChild<TTestObjectFrame>(document.get());
     frame->Extent = {0, 0, 5000, 5000};
     frame->ProjectID = QStringLiteral("P00001");
     frame->ObjectNames = {QStringLiteral("B1"), QStringLiteral("B2")};
-    auto* group = AddChild<TTestGroup>(frame);
+    auto* group = AddTestChild<TTestGroup>(frame);
     group->Extent = {100, 100, 900, 700};
     group->MaxYBaseOffset = 35;
-    auto* element = AddChild<TTestLogElement>(group);
+    auto* element = AddTestChild<TTestLogElement>(group);
     element->GetBasic()->SetLayer(3);
     group->Master = element;
 
@@ -167,7 +158,7 @@ TEST_F(GraphicElementarTest, InGroupInFrameInDocumentTheNearestOfEachAnswers) {
 TEST_F(GraphicElementarTest, InAGroupWithoutDocumentTheGroupAnswersAndTheDocumentQuestionsAreNeutral) {
     auto group = CreateRoot<TTestGroup>();
     group->Extent = {10, 20, 30, 40};
-    auto* element = AddChild<TTestRectangleElement>(group.get());
+    auto* element = AddTestChild<TTestRectangleElement>(group.get());
     element->GetBasic()->SetLayer(5);
 
     TRect extent;

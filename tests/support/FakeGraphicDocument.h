@@ -25,6 +25,7 @@ public:
     QMap<int, QString> LayerNames;     // number → name
     QSet<int> VisibleLayers;
     QSet<int> WorkLayers;
+    QSet<int> SitePlanLayers;          // not editable
     bool AllLayersEnabled = false;
     quint8 ActLayer = 0;
     int PageSizeX = 2100;
@@ -62,9 +63,9 @@ public:
     quint8 LAYER_ActLayer() override { return Note("LAYER_ActLayer"), ActLayer; }
     bool LAYER_IsVisible(int L) override { return Note("LAYER_IsVisible"), VisibleLayers.contains(L); }
     bool LAYER_IsSectionObjectLayer(int) override { return Note("LAYER_IsSectionObjectLayer"), false; }
-    bool LAYER_IsSitePlanLayer(int) override { return Note("LAYER_IsSitePlanLayer"), false; }
+    bool LAYER_IsSitePlanLayer(int L) override { return Note("LAYER_IsSitePlanLayer"), SitePlanLayers.contains(L); }
     bool LAYER_IsEmbeddedLayoutLayer(int) override { return Note("LAYER_IsEmbeddedLayoutLayer"), false; }
-    bool LAYER_IsEditable(int) override { return Note("LAYER_IsEditable"), true; }
+    bool LAYER_IsEditable(int L) override { return Note("LAYER_IsEditable"), !SitePlanLayers.contains(L); }
     bool LAYER_IsWorkLayer(int L) override { return Note("LAYER_IsWorkLayer"), WorkLayers.contains(L); }
     bool LAYER_AllEnabled() override { return Note("LAYER_AllEnabled"), AllLayersEnabled; }
     void LAYER_Delete(int) override { Note("LAYER_Delete"); }

@@ -1,0 +1,201 @@
+// The element list: its three enumerators (also while elements are deleted), the searches by kind, name and layer,
+// the hit tests from the top, the deletion check, its name inside and outside a group, and storing its order.
+#include "document/DocumentTestClasses.h"
+#include "core/TQuarvoStream.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "platform/Exceptions.h"
+#include "support/FakeGraphicDocument.h"
+#include "support/QuarvoTest.h"
+
+namespace quarvo::test {
+namespace {
+
+class TTestFrameElement : public TTestElementKind<TQL_OType::QLOT_SObjectFrame> {
+    QUARVO_CLASS(TTestFrameElement, TTestElementKind<TQL_OType::QLOT_SObjectFrame>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Test frame"); }
+};
+
+// A group element that holds its children in an element list (child 3) and answers as a group.
+class TTestListGroupElement : public TTestElementKind<TQL_OType::QLOT_GraphicGroup>, public IQuarvoGraphicGroup {
+    QUARVO_CLASS(TTestListGroupElement, TTestElementKind<TQL_OType::QLOT_GraphicGroup>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Test list group"); }
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitQuarvoClass(TQClass_GraphicObjects::Class(), 3, 3);
+    }
+    TQClass_GraphicObjects* GetGroupObjects() override { return GetObjectAs<TQClass_GraphicObjects>(3); }
+    TRect GetGroupExtRectangle() override { return ExtR; }
+    void AppendMacroParameters(TLTO_CalculatedLocTypeVars*) override {}
+    TQClass_ScaleParams* INFO_GetScaleParams() override { return nullptr; }
+    bool INFO_NeedLegendReCalc() override { return false; }
+    TQClass_GraphicElementar* FIND_ElementByIdent(TQL_OType, const QString&) override { return nullptr; }
+    void FrameCALC_ChildUpdated(TQClass_GraphicElementar*, TQL_PUType) override {}
+    TQClass_GraphicElementar* CALC_GetFrameMaster() override { return nullptr; }
+    TQClass_GraphicElementar* CALC_SetFrameMaster() override { return nullptr; }
+    int CALC_GetFrameMaxYBaseOffset() override { return 0; }
+    TQClass_FlexPages* CALC_GetFlexPages() override { return nullptr; }
+    TQClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() override { return nullptr; }
+    void CALC_CheckScaleField() override {}
+    void CALC_CreateAllPictures() override {}
+    void CALC_GetDepthRange(int, double&, double&, int&) override {}
+    bool EDIT_FrameExplose(bool) override { return false; }
+};
+
+QUARVO_CLASS_IMPL(TTestFrameElement)
+QUARVO_CLASS_IMPL(TTestListGroupElement)
+
+class ElementListTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        RegisterDocumentTestClasses();
+        static const bool Registered = [] {
+            RegisterQuarvoClass(TTestFrameElement::Class(), 60891);
+            RegisterQuarvoClass(TTestListGroupElement::Class(), 60892);
+            return true;
+        }();
+        (void)Registered;
+        List = AddTestChild<TQClass_GraphicObjects>(&Document);
+        Document.VisibleLayers = {1, 2, 3};
+        Document.WorkLayers = {1, 2, 3};
+    }
+
+    // An element of the bounds (left, top, right, bottom).
+    template <class T>
+    static T* Place(TQClass_GraphicObjects* AList, const QString& AName, const TRect& ABounds, quint8 ALayer = 1) {
+        T* element = AddTestChild<T>(AList);
+        element->SetElementPosition(ABounds);
+        element->GetBasic()->SetElementName(AName);
+        element->GetBasic()->SetLayer(ALayer);
+        return element;
+    }
+
+    template <class TEnumerator>
+    static QStringList Visit(const TGraphicObjectsView<TEnumerator>& AView) {
+        QStringList names;
+        const auto enumerator = AView.GetEnumerator();
+        while (enumerator->MoveNext()) names << enumerator->GetCurrent()->GetBasic()->ElementName();
+        return names;
+    }
+
+    std::unique_ptr<TFakeGraphicDocument> DocumentRoot = CreateRoot<TFakeGraphicDocument>();
+    TFakeGraphicDocument& Document = *DocumentRoot;
+    TQClass_GraphicObjects* List = nullptr;
+};
+
+TEST_F(ElementListTest, EnumeratorsVisitOneGroupLevelGroupsAndFrames) {
+    EXPECT_TRUE(Visit(List->AllElements()).isEmpty());
+    EXPECT_TRUE(Visit(List->GroupElements()).isEmpty());
+    EXPECT_TRUE(Visit(List->FrameElements()).isEmpty());
+
+    Place<TTestRectangleElement>(List, "A", {0, 0, 10, 10});
+    auto* group = Place<TTestListGroupElement>(List, "G", {0, 0, 100, 100});
+    Place<TTestRectangleElement>(group->GetGroupObjects(), "G.1", {0, 0, 10, 10});
+    auto* inner = Place<TTestListGroupElement>(group->GetGroupObjects(), "G.2", {0, 0, 50, 50});
+    Place<TTestRectangleElement>(inner->GetGroupObjects(), "G.2.1", {0, 0, 10, 10});
+    Place<TTestListGroupElement>(List, "Empty", {0, 0, 10, 10});
+    Place<TTestFrameElement>(List, "F", {0, 0, 10, 10});
+    Place<TTestRectangleElement>(List, "B", {0, 0, 10, 10});
+
+    EXPECT_EQ(Visit(List->AllElements()), (QStringList{"A", "G", "G.1", "G.2", "Empty", "F", "B"}));
+    EXPECT_EQ(Visit(List->GroupElements()), (QStringList{"G", "Empty"}));
+    EXPECT_EQ(Visit(List->FrameElements()), (QStringList{"F"}));
+}
+
+TEST_F(ElementListTest, DeletingDuringAnEnumerationGivesARangeError) {
+    Place<TTestRectangleElement>(List, "A", {0, 0, 10, 10});
+    Place<TTestRectangleElement>(List, "B", {0, 0, 10, 10});
+    const auto enumerator = List->AllElements().GetEnumerator();
+    ASSERT_TRUE(enumerator->MoveNext());
+    ASSERT_TRUE(enumerator->MoveNext());
+    List->FreeAll();
+    EXPECT_THROW(enumerator->GetCurrent(), EArgumentOutOfRangeException);
+    EXPECT_FALSE(enumerator->MoveNext());
+}
+
+TEST_F(ElementListTest, SearchesCompareKindLayerAndNameWithoutCase) {
+    auto* logA = Place<TTestLogElement>(List, "Log A", {300, 0, 10, 10}, 1);
+    auto* logA3 = Place<TTestLogElement>(List, "Log A", {300, 0, 10, 10}, 3);
+    auto* rect = Place<TTestRectangleElement>(List, "Log A", {100, 0, 10, 10}, 2);
+    EXPECT_EQ(List->CountByType(TQL_OType::QLOT_DrawLog), 2);
+    EXPECT_EQ(List->FindByName(TQL_OType::QLOT_DrawLog, "LOG A"), logA);
+    EXPECT_EQ(List->FindByNameAndLayer(TQL_OType::QLOT_DrawLog, "log a", 3), logA3);
+    EXPECT_EQ(List->FindByName(TQL_OType::QLOT_DrawText, "Log A"), nullptr);
+
+    auto collected = CreateRuntime<TQ_Quarvo>();
+    List->CollectObjects(collected.get(), "log a", "2, 3");
+    const std::vector<TQ_Object*> found(collected->begin(), collected->end());
+    collected->DeleteAll();  // the collector does not own them
+    EXPECT_EQ(found, (std::vector<TQ_Object*>{logA3, rect}));
+    EXPECT_EQ(List->Count(), 3);
+
+    TQL_OTypes logs{TQL_OType::QLOT_DrawLog};
+    EXPECT_EQ(List->ELEMENTS_FindMostLeft(logs, false), logA);  // equal X: the earlier one
+    logs.Include(TQL_OType::QLOT_DrawRectangle);
+    EXPECT_EQ(List->ELEMENTS_FindMostLeft(logs, false), rect);
+    EXPECT_EQ(List->ELEMENTS_FindMostLeft(logs, true), nullptr);
+}
+
+TEST_F(ElementListTest, HitTestsRunFromTheTopAndAnswerWithGroupChildren) {
+    auto* below = Place<TTestRectangleElement>(List, "below", {0, 0, 500, 500});
+    auto* above = Place<TTestRectangleElement>(List, "above", {100, 100, 200, 200});
+    EXPECT_EQ(List->GetSelectableElementByMouse({150, 150}, 5, false), above);
+    EXPECT_EQ(List->GetSelectableElementByMouse({50, 50}, 5, false), below);
+    EXPECT_EQ(List->GetSelectableElementByMouse({500, 50}, 5, false), nullptr);  // right edge excluded
+
+    auto* group = Place<TTestListGroupElement>(List, "G", {1000, 1000, 1400, 1400});
+    auto* child = Place<TTestRectangleElement>(group->GetGroupObjects(), "child", {1100, 1100, 1200, 1200});
+    EXPECT_EQ(List->GetSelectableElementByMouse({1150, 1150}, 5, false), child);
+    EXPECT_EQ(List->GetSelectableElementByMouse({1300, 1300}, 5, false), nullptr);
+
+    EXPECT_EQ(List->GetSelectableGroupByMouse(false, {1003, 1200}, 5), group);  // on the outline band
+    EXPECT_EQ(List->GetSelectableGroupByMouse(false, {1200, 1200}, 5), nullptr);
+    EXPECT_EQ(List->GetSelectableGroupByMouse(true, {1200, 1200}, 5), group);
+    Document.WorkLayers = {2};
+    EXPECT_EQ(List->GetSelectableGroupByMouse(true, {1200, 1200}, 5), nullptr);
+}
+
+TEST_F(ElementListTest, NameAndDeletionCheck) {
+    EXPECT_EQ(List->GetUserClassName(), QStringLiteral("Graphic element"));
+    auto* group = Place<TTestListGroupElement>(List, "G", {0, 0, 10, 10});
+    EXPECT_EQ(group->GetGroupObjects()->GetUserClassName(), QStringLiteral("Group element"));
+
+    auto* plan = Place<TTestRectangleElement>(List, "plan", {0, 0, 10, 10}, 7);
+    Document.VisibleLayers.insert(7);
+    Document.SitePlanLayers = {7};
+    auto* hidden = Place<TTestRectangleElement>(List, "hidden", {0, 0, 10, 10}, 9);
+    auto* shown = Place<TTestRectangleElement>(List, "shown", {0, 0, 10, 10}, 1);
+    QString message = QStringLiteral("stale");
+    EXPECT_TRUE(List->CanDeleteCollectionItem(shown, message));
+    EXPECT_TRUE(message.isEmpty());
+    for (TQClass_GraphicElementar* refused : {static_cast<TQClass_GraphicElementar*>(plan),
+                                              static_cast<TQClass_GraphicElementar*>(hidden)}) {
+        EXPECT_FALSE(List->CanDeleteCollectionItem(refused, message));
+        EXPECT_EQ(message, QStringLiteral("This item can not be deleted."));
+    }
+}
+
+TEST_F(ElementListTest, StoredAndLoadedAgainKeepsOrderAndBytes) {
+    Place<TTestLogElement>(List, "first", {10, 20, 30, 40});
+    auto* group = Place<TTestListGroupElement>(List, "second", {0, 0, 100, 100});
+    Place<TTestRectangleElement>(group->GetGroupObjects(), "inner", {1, 2, 3, 4});
+    Place<TTestRectangleElement>(List, "third", {50, 60, 70, 80});
+    TQuarvoStream first;
+    List->SaveQuarvoClassToStream(first);
+
+    auto loaded = CreateRuntime<TQClass_GraphicObjects>();
+    first.SetPosition(0);
+    loaded->LoadQuarvoClassFromStream(first);
+    ASSERT_EQ(loaded->Count(), 3);
+    EXPECT_EQ(Visit(loaded->AllElements()), (QStringList{"first", "second", "inner", "third"}));
+    for (int i = 0; i < loaded->Count(); ++i) EXPECT_EQ(loaded->ElementAt(i)->SortID, i + 1);
+    EXPECT_EQ(loaded->ElementAt(2)->ExtR, (TRect{50, 60, 70, 80}));
+    TQuarvoStream second;
+    loaded->SaveQuarvoClassToStream(second);
+    EXPECT_EQ(second.Bytes(), first.Bytes());
+}
+
+} // namespace
+} // namespace quarvo::test
