@@ -101,7 +101,7 @@ void DrawXorRectangle(TQuarvoDC& DC, const TPoint& TopLeft, const TPoint& Bottom
     const TQPenSelection selection(DC, pen);
     const QBrush oldBrush = DC.SelectBrush(Qt::NoBrush);
     if (rasterOps) painter->setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter->drawRect(QRect(QPoint(TopLeft.X, TopLeft.Y), QPoint(BottomRight.X - 1, BottomRight.Y - 1)));
+    DC.Rectangle(TopLeft.X, TopLeft.Y, BottomRight.X, BottomRight.Y);
     if (rasterOps) painter->setCompositionMode(oldMode);
     DC.SelectBrush(oldBrush);
 }

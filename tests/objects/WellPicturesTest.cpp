@@ -140,7 +140,8 @@ TEST_F(WellSettingsTest, TheStoredOptionsHoldTheLineTypesWithThreePens) {
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), QStringLiteral("--no-header"),
                   path});
-    ASSERT_TRUE(python.waitForFinished(30000) && python.exitCode() == 0) << python.readAllStandardError();
+    ASSERT_TRUE(python.waitForFinished(30000) && python.exitCode() == 0)
+        << python.readAllStandardError().toStdString();
     QStringList nodes;
     for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n')))
         if (line.trimmed().startsWith(QStringLiteral("node ")) || line.contains(QStringLiteral("value=1193046")))

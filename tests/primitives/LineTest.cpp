@@ -375,3 +375,41 @@ TEST_F(LineTest, PatternPixelsOnAnImage) {
     for (int y : {0, 7, 14, 20, 30, 34, 40, 44}) EXPECT_TRUE(ink(40, y)) << "dash at y " << y;
     for (int y : {16, 17, 18, 19, 36, 37, 38, 39}) EXPECT_FALSE(ink(40, y)) << "gap at y " << y;
 }
+
+TEST_F(LineTest, RubberBandRectanglesEraseThemselves) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(QColor(200, 100, 50));
+    const QImage background = image.copy();
+    QPainter painter(&image);
+    TQuarvoDC dc(&painter);
+    const QPen before(Qt::green);
+    dc.SelectPen(before);
+    DrawXorRectangle(dc, {5, 5}, {20, 20});
+    painter.end();
+    // the dotted frame inverts what lies below it, inside and beside it nothing changes
+    int changed = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            if (image.pixel(x, y) == background.pixel(x, y)) continue;
+            ++changed;
+            const bool onFrame = (x == 5 || x == 19 || y == 5 || y == 19) && x >= 5 && x <= 19 && y >= 5 && y <= 19;
+            EXPECT_TRUE(onFrame) << x << "," << y;
+            EXPECT_EQ(image.pixelColor(x, y), QColor(55, 155, 205)) << x << "," << y;
+        }
+    // dotted: about a third of the 56 frame pixels
+    EXPECT_GT(changed, 14);
+    EXPECT_LT(changed, 56);
+    EXPECT_EQ(image.pixel(12, 12), background.pixel(12, 12));
+    EXPECT_EQ(image.pixel(21, 21), background.pixel(21, 21));
+
+    painter.begin(&image);
+    dc.SelectPen(before);
+    TPoint corner{20, 20};
+    MoveXorRectangle(dc, {5, 5}, {30, 30}, corner);
+    EXPECT_EQ(corner, (TPoint{30, 30}));
+    DrawXorRectangle(dc, {5, 5}, {30, 30});
+    EXPECT_EQ(dc.Pen(), before);
+    EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_SourceOver);
+    painter.end();
+    EXPECT_EQ(image, background);
+}
