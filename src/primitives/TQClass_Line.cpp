@@ -191,24 +191,43 @@ quint32 TQClass_Line::WinStyle() const {
 
 Qt::PenStyle TQClass_Line::VclStyle() const {
     switch (Style()) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
+    case 0:
+        return Qt::NoPen;
+    case 2:
+        return Qt::DashLine;
+    case 3:
+        return Qt::DotLine;
+    case 4:
+        return Qt::DashDotLine;
+    case 5:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
     }
 }
 
 void TQClass_Line::SetVclStyle(Qt::PenStyle Value) {
     switch (Value) {
-    case Qt::NoPen: SetStyle(0); break;
-    case Qt::SolidLine: SetStyle(1); break;
-    case Qt::DashLine: SetStyle(2); break;
-    case Qt::DotLine: SetStyle(3); break;
-    case Qt::DashDotLine: SetStyle(4); break;
-    case Qt::DashDotDotLine: SetStyle(5); break;
-    default: break;
+    case Qt::NoPen:
+        SetStyle(0);
+        break;
+    case Qt::SolidLine:
+        SetStyle(1);
+        break;
+    case Qt::DashLine:
+        SetStyle(2);
+        break;
+    case Qt::DotLine:
+        SetStyle(3);
+        break;
+    case Qt::DashDotLine:
+        SetStyle(4);
+        break;
+    case Qt::DashDotDotLine:
+        SetStyle(5);
+        break;
+    default:
+        break;
     }
 }
 
@@ -232,8 +251,8 @@ QPen TQClass_Line::CreatePenOfStyle(const TWO_System& World, quint8 AStyle) cons
     const double unit = std::max(width, 1);
     const auto length = [&](quint32 AValue) { return std::max(std::abs(World.ConWS(AValue / 10.0)), 1) / unit; };
     for (int i = 0; items && i < items->Count(); ++i)
-        if (const TQClass_UserPenStyleItem* item = items->Item(i)) pattern << length(item->DashLen())
-                                                                           << length(item->SpaceLen());
+        if (const TQClass_UserPenStyleItem* item = items->Item(i))
+            pattern << length(item->DashLen()) << length(item->SpaceLen());
     if (pattern.isEmpty())
         pen.setStyle(WinPenStyleToQt(winStyle));
     else
@@ -257,8 +276,8 @@ void TQClass_Line::DrawDCDevice(TQuarvoDC& DC, const TWO_System& World, int X1, 
     DC.LineTo(X2, Y2);
 }
 
-void TQClass_Line::DrawDCWorldAnstrich(TQuarvoDC& DC, const TWO_System& World, int C, double X1, double Y1,
-                                       double X2, double Y2, double X3, double Y3, double X4, double Y4) const {
+void TQClass_Line::DrawDCWorldAnstrich(TQuarvoDC& DC, const TWO_System& World, int C, double X1, double Y1, double X2,
+                                       double Y2, double X3, double Y3, double X4, double Y4) const {
     if (Style() == 0) return;
     const TQPenSelection selection(DC, CreatePen(World));
     World.Anstrich(DC, C, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
@@ -294,8 +313,8 @@ void TQClass_Line::DrawExpWorld(TQ_Quarvo* ParentClass, quint8 Layer, double X1,
 }
 
 void TQClass_Line::DrawWorldAnstrich(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer,
-                                     int C, double X1, double Y1, double X2, double Y2, double X3, double Y3,
-                                     double X4, double Y4) const {
+                                     int C, double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
+                                     double Y4) const {
     if (!ParentClass) {
         DrawDCWorldAnstrich(DC, World, C, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
         return;
@@ -316,8 +335,8 @@ void TQClass_Line::DrawCircle(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_S
 }
 
 void TQClass_Line::DrawArcChordPie(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer,
-                                   TSymDrawType What, double X1, double Y1, double X2, double Y2, double X3,
-                                   double Y3, double X4, double Y4) const {
+                                   TSymDrawType What, double X1, double Y1, double X2, double Y2, double X3, double Y3,
+                                   double X4, double Y4) const {
     if (Style() == 0) return;
     if (ParentClass) {
         MakeArcChordPie(DC, ParentClass, World, Layer, What, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
@@ -362,8 +381,8 @@ void TQClass_Line::MakeCircle(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_S
 }
 
 void TQClass_Line::MakeArcChordPie(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer,
-                                   TSymDrawType What, double X1, double Y1, double X2, double Y2, double X3,
-                                   double Y3, double X4, double Y4) const {
+                                   TSymDrawType What, double X1, double Y1, double X2, double Y2, double X3, double Y3,
+                                   double X4, double Y4) const {
     if (ParentClass) {
         if (What == TSymDrawType::SymArc)
             GRFIO_AddArc(ParentClass, Layer, Rounded(X1), Rounded(Y1), Rounded(X2), Rounded(Y2), Rounded(X3),
@@ -371,10 +390,17 @@ void TQClass_Line::MakeArcChordPie(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const 
         return;
     }
     switch (What) {
-    case TSymDrawType::SymArc: World.Arc(DC, X1, Y1, X2, Y2, X3, Y3, X4, Y4); break;
-    case TSymDrawType::SymChord: World.Chord(DC, X1, Y1, X2, Y2, X3, Y3, X4, Y4); break;
-    case TSymDrawType::SymPie: World.Pie(DC, X1, Y1, X2, Y2, X3, Y3, X4, Y4); break;
-    default: break;
+    case TSymDrawType::SymArc:
+        World.Arc(DC, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+        break;
+    case TSymDrawType::SymChord:
+        World.Chord(DC, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+        break;
+    case TSymDrawType::SymPie:
+        World.Pie(DC, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
+        break;
+    default:
+        break;
     }
 }
 
@@ -384,17 +410,17 @@ void TQClass_Line::MakeArcChordPie(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const 
     MakeArcChordPie(DC, ParentClass, World, Layer, What, P1.X, P1.Y, P2.X, P2.Y, P3.X, P3.Y, P4.X, P4.Y);
 }
 
-// ---- the special patterns
+// ---- the vertical patterns
 
 namespace {
 
 // One run of DrawWorldSpecial: the pattern values and the figures on the device or in the export.
-class TSpecialPattern {
+class TVerticalPattern {
 public:
-    TSpecialPattern(const TQClass_Line& ALine, TQuarvoDC& ADC, TQ_Quarvo* AParent, const TWO_System& AWorld,
-                    quint8 ALayer, int AX1, int AY1, int AY2, int APar1)
-        : Line(ALine), DC(ADC), Parent(AParent), World(AWorld), Layer(ALayer), X1(AX1), Y1(AY1), Y2(AY2),
-          Par1(APar1), d(APar1 / 6), q(APar1 / 4), h(APar1 / 2), n((AY2 - AY1) / APar1), r((AY2 - AY1) % APar1) {}
+    TVerticalPattern(const TQClass_Line& ALine, TQuarvoDC& ADC, TQ_Quarvo* AParent, const TWO_System& AWorld,
+                     quint8 ALayer, int AX1, int AY1, int AY2, int APar1)
+        : Line(ALine), DC(ADC), Parent(AParent), World(AWorld), Layer(ALayer), X1(AX1), Y1(AY1), Y2(AY2), Par1(APar1),
+          d(APar1 / 6), q(APar1 / 4), h(APar1 / 2), n((AY2 - AY1) / APar1), r((AY2 - AY1) % APar1) {}
 
     void Segment(int XA, int YA, int XB, int YB) const { Line.MakeLine(DC, Parent, World, Layer, XA, YA, XB, YB); }
     // A line over the full height at X1 + Dx.
@@ -505,7 +531,7 @@ void TQClass_Line::DrawWorldSpecial(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const
     std::optional<TQPenSelection> selection;
     if (!ParentClass) selection.emplace(DC, CreatePen(World));
     try {
-        const TSpecialPattern p(*this, DC, ParentClass, World, Layer, X1, Y1, Y2, Par1);
+        const TVerticalPattern p(*this, DC, ParentClass, World, Layer, X1, Y1, Y2, Par1);
         switch (SpecialType) {
         case 1:
             if (Doppelt) {
@@ -594,7 +620,8 @@ void TQClass_Line::DrawWorldSpecial(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const
             if (SpecialType == 14) p.Vertical(0);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     } catch (...) {
         // a pattern that fails is left as far as it came
@@ -603,8 +630,7 @@ void TQClass_Line::DrawWorldSpecial(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const
 
 // ---- export writers
 
-TQClass_GrfExpOutLine* TQClass_Line::AddOutLine(TQ_Quarvo* AGRFIOClass, quint8 Layer,
-                                                TGrfExpOutLineType AType) const {
+TQClass_GrfExpOutLine* TQClass_Line::AddOutLine(TQ_Quarvo* AGRFIOClass, quint8 Layer, TGrfExpOutLineType AType) const {
     TQClass_GrfExpElements* elements = FindGrfExpElements(AGRFIOClass);
     if (!elements) return nullptr;
     auto* outline = elements->AddClassToCollection<TQClass_GrfExpOutLine>();

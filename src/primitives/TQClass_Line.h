@@ -12,8 +12,8 @@
 // that dashes scale with the view like the width.
 #pragma once
 
-#include "core/TQ_Quarvo.h"
 #include "base/Q3_TC.h"
+#include "core/TQ_Quarvo.h"
 #include "platform/Types.h"
 #include "primitives/QuarvoGrfExport.h"
 
@@ -96,8 +96,8 @@ public:
     // Between device points; the world serves for the pen width.
     void DrawDCDevice(TQuarvoDC& DC, const TWO_System& World, int X1, int Y1, int X2, int Y2) const;
     // The open polyline 1-2, on to 3 when C >= 3 and to 4 when C > 3.
-    void DrawDCWorldAnstrich(TQuarvoDC& DC, const TWO_System& World, int C, double X1, double Y1, double X2,
-                             double Y2, double X3, double Y3, double X4, double Y4) const;
+    void DrawDCWorldAnstrich(TQuarvoDC& DC, const TWO_System& World, int C, double X1, double Y1, double X2, double Y2,
+                             double X3, double Y3, double X4, double Y4) const;
     // With the context's current brush.
     void DrawCircle(TQuarvoDC& DC, const TWO_System& World, double X, double Y, double R) const;
     void DrawRectangle(TQuarvoDC& DC, const TWO_System& World, double X1, double Y1, double X2, double Y2) const;
@@ -115,8 +115,8 @@ public:
                     double R, bool ForceFill) const;
     // An arc, chord or pie (What) in the box (X1, Y1)-(X2, Y2) from the direction of (X3, Y3) to that of (X4, Y4).
     void DrawArcChordPie(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer,
-                         TSymDrawType What, double X1, double Y1, double X2, double Y2, double X3, double Y3,
-                         double X4, double Y4) const;
+                         TSymDrawType What, double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
+                         double Y4) const;
 
     // The figure makers for a caller that holds its pen and brush: on the device with them, or as records.
     void MakeLine(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer, double X1, double Y1,
@@ -131,17 +131,17 @@ public:
                     double R, bool ForceFill) const;
     // Only arcs are exported; chords and pies give no record.
     void MakeArcChordPie(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer,
-                         TSymDrawType What, double X1, double Y1, double X2, double Y2, double X3, double Y3,
-                         double X4, double Y4) const;
+                         TSymDrawType What, double X1, double Y1, double X2, double Y2, double X3, double Y3, double X4,
+                         double Y4) const;
     void MakeArcChordPie(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer,
                          TSymDrawType What, const TPoint& P1, const TPoint& P2, const TPoint& P3,
                          const TPoint& P4) const;
 
     // A vertical pattern along x = X1 from Y1 to Y2, repeated every Par1 (see the implementation for the fourteen
     // types). A Par1 of 0, or any failure, ends the pattern silently with the context's pen put back.
-    void DrawWorldSpecial(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer,
-                          int SpecialType, int X1, int Y1, int Y2, int Breite, int Par1, int Par2, bool Doppelt,
-                          bool Welle2Dash, bool ATripple) const;
+    void DrawWorldSpecial(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer, int SpecialType,
+                          int X1, int Y1, int Y2, int Breite, int Par1, int Par2, bool Doppelt, bool Welle2Dash,
+                          bool ATripple) const;
 
     // ---- the export writers; nothing when the target has no element list ----
     void GRFIO_AddLine(TQ_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1, qint32 X2, qint32 Y2) const;
@@ -152,8 +152,7 @@ public:
     void GRFIO_AddRectangle(TQ_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1, qint32 X2, qint32 Y2) const;
     void GRFIO_AddDreieck(TQ_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1, qint32 X2, qint32 Y2,
                           int Orient) const;
-    void GRFIO_AddHalfDreieck(TQ_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1, qint32 X2,
-                              qint32 Y2) const;
+    void GRFIO_AddHalfDreieck(TQ_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1, qint32 X2, qint32 Y2) const;
     void GRFIO_AddPolyline(TQ_Quarvo* AGRFIOClass, quint8 Layer, const std::vector<TPoint>& PolyPoints,
                            bool Closed) const;
 

@@ -326,8 +326,8 @@ TEST_F(LineTest, WavesTeethArcsAndColumns) {
     Line->DrawWorldSpecial(*DC, Model.get(), Page, 1, 4, 100, 0, 30, 10, 20, 5, false, false, false);
     std::vector<std::vector<qint32>> values;
     for (const auto& item : Exported()) values.push_back(item.second);
-    EXPECT_EQ(values, (std::vector<std::vector<qint32>>{Seg(105, 0, 95, 20), Seg(95, 20, 105, 20),
-                                                         Seg(105, 20, 100, 30)}));
+    EXPECT_EQ(values,
+              (std::vector<std::vector<qint32>>{Seg(105, 0, 95, 20), Seg(95, 20, 105, 20), Seg(105, 20, 100, 30)}));
 
     // half circles: one arc per period in the box of radius h
     Model = CreateRoot<TQClass_GrfExpGroup>();

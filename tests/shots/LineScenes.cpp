@@ -13,8 +13,9 @@
 
 namespace quarvo::shots {
 
-// A page of 1600 by 880 units (tenths of a millimetre) at half a pixel a unit: the six pen styles with their names at the top left, the special
-// patterns 1 to 14 side by side at the right, a text turned by 90 degrees and a wrapped text at the bottom left.
+// A page of 1600 by 880 units (tenths of a millimetre) at half a pixel a unit: the six pen styles with their names at
+// the top left, the special patterns 1 to 14 side by side at the right, a text turned by 90 degrees and a wrapped text
+// at the bottom left.
 QImage LinesAndTextsScene(TShotSession&) {
     if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
     if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
