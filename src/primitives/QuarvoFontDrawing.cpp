@@ -4,6 +4,8 @@
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "platform/SysUtils.h"
+#include "primitives/QuarvoGrfExport.h"
+#include "primitives/TQClass_Line.h"
 #include "primitives/TQ_RenderCanvas.h"
 #include "runtime/ui/QuarvoColors.h"
 
@@ -284,12 +286,46 @@ void DrawText(const TQClass_Font& Font, TQuarvoDC& DC, int X, int Y, const QStri
 
 void DrawAlignedText(TQClass_Font& Font, TQuarvoDC& DC, const TWO_System& World, double X, double Y,
                      const QString& AText) {
+    DrawAlignedText(Font, DC, World, nullptr, 0, X, Y, AText);
+}
+
+void DrawAlignedText(TQClass_Font& Font, TQuarvoDC& DC, const TWO_System& World, TQ_Quarvo* ParentClass,
+                     quint8 ALayer, double X, double Y, const QString& AText) {
+    if (ParentClass) {
+        GRFIO_AddText(Font, ParentClass, ALayer, qint32(DelphiRound(X)), qint32(DelphiRound(Y)), AText);
+        return;
+    }
     TQFontSelection selection(Font, &World, DC, false, false);
     DrawText(Font, DC, World.ConWX(X), World.ConWY(Y), AText);
 }
 
+void GRFIO_AddText(const TQClass_Font& Font, TQ_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1,
+                   const QString& TheText) {
+    TQClass_GrfExpElements* elements = FindGrfExpElements(AGRFIOClass);
+    if (!elements) return;
+    auto* text = elements->AddClassToCollection<TQClass_GrfExpText>();
+    if (!text) return;
+    if (TQClass_Font* copy = text->Font()) copy->AssignClass(&Font);
+    text->SetText(TheText);
+    if (TQClass_GrfExpBaseInfo* info = text->GrfExpBaseInfo()) {
+        info->SetLayer(Layer);
+        if (TQClass_GrfExpPoints* points = info->Points()) {
+            points->AddPoint(X1);
+            points->AddPoint(Y1);
+        }
+    }
+}
+
 int DrawMultiLineText(const TQClass_Font& Font, TQuarvoDC& DC, const QString& DText, TRect& ARect, bool CalcOnly,
                       int MaxLines, int DrehCX, int DrehCY, int cxw, int cyw, int& DiffToStart) {
+    return DrawMultiLineText(Font, DC, nullptr, nullptr, 1, DText, TRect{}, ARect, CalcOnly, MaxLines, DrehCX, DrehCY,
+                             cxw, cyw, nullptr, DiffToStart);
+}
+
+int DrawMultiLineText(const TQClass_Font& Font, TQuarvoDC& DC, const TWO_System* World, TQ_Quarvo* ParentClass,
+                      quint8 ALayer, const QString& DText, const TRect& ExtRect, TRect& ARect, bool CalcOnly,
+                      int MaxLines, int DrehCX, int DrehCY, int cxw, int cyw, const TQClass_Line* ZLine,
+                      int& DiffToStart) {
     if (DiffToStart == -1 || DText.isEmpty()) {
         ARect.Right = ARect.Left;
         ARect.Bottom = ARect.Top;
@@ -322,6 +358,7 @@ int DrawMultiLineText(const TQClass_Font& Font, TQuarvoDC& DC, const QString& DT
     const double cosine = std::cos(theta);
     const double sine = std::sin(theta);
     const bool bottom = Font.TextAlignBottom();
+    const bool separators = Font.FontAngle() == 0 && ZLine && ZLine->Style() != 0 && World;
     int y = ARect.Top;
     double widest = 0;
     int laidOut = 0;
@@ -346,7 +383,18 @@ int DrawMultiLineText(const TQClass_Font& Font, TQuarvoDC& DC, const QString& DT
             } else if (bottom) {
                 yDraw += lineHeight;
             }
-            DrawText(Font, DC, x, yDraw, lines.at(i));
+            if (ParentClass)
+                GRFIO_AddText(Font, ParentClass, ALayer, x, yDraw, lines.at(i));
+            else
+                DrawText(Font, DC, x, yDraw, lines.at(i));
+            if (separators && (bottom ? laidOut != lines.size() - 1 : laidOut != 0)) {
+                const int xLeft = World->ConWX(ExtRect.Left);
+                const int xRight = World->ConWX(ExtRect.Right);
+                if (ParentClass)
+                    ZLine->GRFIO_AddLine(ParentClass, ALayer, xLeft, yDraw, xRight, yDraw);
+                else
+                    ZLine->DrawDCDevice(DC, *World, xLeft, yDraw, xRight, yDraw);
+            }
         }
         widest = std::max(widest, widths[size_t(i)]);
         y += lineHeight;

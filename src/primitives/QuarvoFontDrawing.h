@@ -20,6 +20,8 @@
 
 namespace quarvo {
 
+class TQ_Quarvo;
+class TQClass_Line;
 class TQuarvoDC;
 class TWO_System;
 
@@ -71,6 +73,13 @@ void DrawText(const TQClass_Font& Font, TQuarvoDC& DC, int X, int Y, const QStri
 // Selects the font without its angle, draws the text at the device point of world (X, Y) and releases the font.
 void DrawAlignedText(TQClass_Font& Font, TQuarvoDC& DC, const TWO_System& World, double X, double Y,
                      const QString& AText);
+// With an export target ParentClass the text is written at world (X, Y) on ALayer instead (GRFIO_AddText).
+void DrawAlignedText(TQClass_Font& Font, TQuarvoDC& DC, const TWO_System& World, TQ_Quarvo* ParentClass,
+                     quint8 ALayer, double X, double Y, const QString& AText);
+// A text record (class 167) with a copy of the font, the text and the point (X1, Y1) on Layer in the export
+// model's element list; nothing when the model has none.
+void GRFIO_AddText(const TQClass_Font& Font, TQ_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1,
+                   const QString& TheText);
 
 // The multi-line layout in the device units of ARect, the font selected by the caller. The text splits at CR, LF
 // and CR LF; a line wider than ARect (unlimited when ARect.Right is the largest integer) that holds a blank is cut
@@ -80,6 +89,17 @@ void DrawAlignedText(TQClass_Font& Font, TQuarvoDC& DC, const TWO_System& World,
 // is turned about (DrehCX, DrehCY), the centre of a block cxw wide and cyw high. DiffToStart becomes the index after
 // the last line laid out, -1 when none is left; ARect.Right becomes Left + the widest line, ARect.Bottom the final
 // y; the result is the height used. DiffToStart -1 on entry or an empty text lays out nothing (height 0).
+//
+// With an export target ParentClass each line becomes a text record on ALayer at its reference point instead of
+// being drawn. Separator lines: without a font angle, with a ZLine whose Style is not 0 and a world, a horizontal
+// line in ZLine's pen runs at each line's reference y from ConWX(ExtRect.Left) to ConWX(ExtRect.Right) (ExtRect in
+// world units), drawn or exported: for every line but the first of this call when the font is top-aligned, and for
+// every line whose number in this call is not the number of text lines - 1 when it is bottom-aligned.
+int DrawMultiLineText(const TQClass_Font& Font, TQuarvoDC& DC, const TWO_System* World, TQ_Quarvo* ParentClass,
+                      quint8 ALayer, const QString& DText, const TRect& ExtRect, TRect& ARect, bool CalcOnly,
+                      int MaxLines, int DrehCX, int DrehCY, int cxw, int cyw, const TQClass_Line* ZLine,
+                      int& DiffToStart);
+// No export target, layer 1, an empty ExtRect and no separator line.
 int DrawMultiLineText(const TQClass_Font& Font, TQuarvoDC& DC, const QString& DText, TRect& ARect, bool CalcOnly,
                       int MaxLines, int DrehCX, int DrehCY, int cxw, int cyw, int& DiffToStart);
 // Rotation centre (0, 0) and block size 1 by 1.

@@ -5,6 +5,7 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/ui/QuarvoColorDialog.h"
@@ -18,9 +19,11 @@ void RegisterClassIds_primitives() {
         return true;
     }();
     (void)added;
+    RegisterQuarvoClass(TQClass_Line::Class(), 104);
     RegisterQuarvoClass(TQClass_GrfExpPoint::Class(), 149);
     RegisterQuarvoClass(TQClass_GrfExpPoints::Class(), 150);
     RegisterQuarvoClass(TQClass_GrfExpBaseInfo::Class(), 151);
+    RegisterQuarvoClass(TQClass_GrfExpOutLine::Class(), 152);
     RegisterQuarvoClass(TQClass_GrfExpElements::Class(), 153);
     RegisterQuarvoClass(TQClass_GrfExpGroup::Class(), 154);
     RegisterQuarvoClass(TQClass_GrfExpElement::Class(), 155);

@@ -10,8 +10,11 @@
 #include "objects/SiteObjectFixture.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "support/QuarvoTest.h"
+#include "primitives/TQClass_Line.h"
 #include "support/StreamRoundTrip.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <tuple>
 
 using namespace quarvo;
@@ -117,6 +120,37 @@ TEST_F(WellSettingsTest, PensLiveInTheLineTypesAtListPositionOne) {
 
     older->Lines()->SetDrawCenterLine(true);
     EXPECT_TRUE(quarvo::test::Reloaded(*older)->Lines()->DrawCenterLine());
+}
+
+TEST_F(WellSettingsTest, TheStoredOptionsHoldTheLineTypesWithThreePens) {
+    auto graphic = CreateRoot<TQClass_WellGraphicOptions>();
+    TQClass_WellGraphicLines* lines = graphic->Lines();
+    for (TQ_Quarvo* pen : {lines->BoreholeLineOptions(), lines->CasingLineOptions(), lines->CenterLineOptions()}) {
+        auto* line = dynamic_cast<TQClass_Line*>(pen);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->Style(), 1);
+    }
+    lines->CasingLineOptions()->SetPVInt32(2, 0x123456);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("well.qcl"));
+    graphic->SaveQuarvoClassToFile(path);
+
+    // read by the independent class-stream reader: 267, its 282 and the three 104 below it
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), QStringLiteral("--no-header"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(30000) && python.exitCode() == 0)
+        << python.readAllStandardError().toStdString();
+    QStringList nodes;
+    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.trimmed().startsWith(QStringLiteral("node ")) || line.contains(QStringLiteral("value=1193046")))
+            nodes << line.section(QStringLiteral(" items="), 0, 0);
+    EXPECT_EQ(nodes, (QStringList{QStringLiteral("node ident=0 class=267"), QStringLiteral("  node ident=8 class=282"),
+                                  QStringLiteral("    node ident=1 class=104"),
+                                  QStringLiteral("    node ident=2 class=104"),
+                                  QStringLiteral("      prop ident=2 code=5 value=1193046"),
+                                  QStringLiteral("    node ident=3 class=104")}));
 }
 
 TEST_F(WellSettingsTest, DefaultsColumnsAndPiezometers) {

@@ -2,7 +2,11 @@
 // leaves and the rotated reference points of its lines.
 #include "definitions/TQClass_Font.h"
 #include "graphics/TQuarvoDC.h"
+#include "graphics/TWO_System.h"
 #include "primitives/QuarvoFontDrawing.h"
+#include "primitives/QuarvoGrfExport.h"
+#include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_Line.h"
 #include "support/QuarvoTest.h"
 #include "support/RecordingPaintDevice.h"
 
@@ -163,4 +167,100 @@ TEST_F(MultiLineTextTest, BottomAlignedLinesAndRotatedReferencePoints) {
     // x' = DrehCX - T(v sin 90) with v = L for the first line and 0 for the second; y' = DrehCY - T(v cos 90)
     EXPECT_EQ(Drawn(), (QStringList{QStringLiteral("%1,200 a").arg(100 - L), QStringLiteral("100,200 b")}));
     EXPECT_TRUE(Device.Lines().at(0).contains(QStringLiteral("transform=0,-1,1,0,"))) << "turned by 90 degrees";
+}
+
+TEST_F(MultiLineTextTest, SeparatorLinesRunBetweenTheLinesAcrossTheWorldRectangle) {
+    CreateDefaultPenStyles();
+    const TWO_System page = TWO_System::CreatePage(1000, 1000);
+    auto separator = CreateRoot<TQClass_Line>();
+    const int L = LineHeight();
+    const TRect extent{50, 0, 300, 0};
+    // the horizontal separator lines at the given y values, from x 50 to 300 (the end pixel left out)
+    const auto separators = [&] {
+        QStringList ys;
+        static const QRegularExpression line(QStringLiteral("^line 50,(\\d+) 299,(\\d+) "));
+        for (const QString& recorded : Device.Lines())
+            if (const auto m = line.match(recorded); m.hasMatch() && m.captured(1) == m.captured(2))
+                ys << m.captured(1);
+        return ys;
+    };
+    const auto draw = [&](int AMaxLines, int& ADiff) {
+        TRect rect{5, 10, INT_MAX, 0};
+        DrawMultiLineText(*Font, *DC, &page, nullptr, 1, QStringLiteral("a\rb\rc"), extent, rect, false, AMaxLines, 0,
+                          0, 1, 1, separator.get(), ADiff);
+    };
+    // top-aligned: above every line but the first of each call
+    int diff = 0;
+    draw(2, diff);
+    EXPECT_EQ(separators(), QStringList{QString::number(10 + L)});
+    Device.Clear();
+    draw(2, diff);
+    EXPECT_TRUE(separators().isEmpty());
+
+    // bottom-aligned: below every line but the one numbered like the last text line
+    ReleaseFont(*Font, *DC);
+    Font->SetTextAlign(8);
+    SelectFont(*Font, nullptr, *DC, false, true);
+    Device.Clear();
+    diff = 0;
+    draw(-1, diff);
+    EXPECT_EQ(separators(), (QStringList{QString::number(10 + L), QString::number(10 + 2 * L)}));
+
+    // no separator for a line style 0, nor when only measuring
+    Device.Clear();
+    diff = 0;
+    TRect rect{5, 10, INT_MAX, 0};
+    DrawMultiLineText(*Font, *DC, &page, nullptr, 1, QStringLiteral("a\rb"), extent, rect, true, -1, 0, 0, 1, 1,
+                      separator.get(), diff);
+    separator->SetStyle(0);
+    diff = 0;
+    draw(-1, diff);
+    EXPECT_TRUE(separators().isEmpty());
+}
+
+TEST_F(MultiLineTextTest, WithAnExportTargetLinesAndSeparatorsBecomeRecords) {
+    CreateDefaultPenStyles();
+    const TWO_System page = TWO_System::CreatePage(1000, 1000);
+    auto separator = CreateRoot<TQClass_Line>();
+    auto model = CreateRoot<TQClass_GrfExpGroup>();
+    Font->SetFontName(QStringLiteral("Liberation Serif"));
+    const int L = LineHeight();
+    TRect rect{5, 10, INT_MAX, 0};
+    int diff = 0;
+    DrawMultiLineText(*Font, *DC, &page, model.get(), 4, QStringLiteral("a\rb"), TRect{50, 0, 300, 0}, rect, false,
+                      -1, 0, 0, 1, 1, separator.get(), diff);
+    EXPECT_TRUE(Device.Lines().isEmpty());
+    QStringList records;
+    for (TQ_Object* item : *model->Elements()) {
+        auto* element = dynamic_cast<TQClass_GrfExpElement*>(item);
+        ASSERT_NE(element, nullptr);
+        QString record = QStringLiteral("%1,%2 layer %3").arg(element->PointValue(0)).arg(element->PointValue(1));
+        record = record.arg(element->GrfExpBaseInfo()->Layer());
+        if (auto* text = dynamic_cast<TQClass_GrfExpText*>(element)) {
+            record += QStringLiteral(" text ") + text->Text();
+            EXPECT_EQ(text->Font()->FontName(), "Liberation Serif");
+        } else {
+            record += QStringLiteral(" line to %1,%2").arg(element->PointValue(2)).arg(element->PointValue(3));
+        }
+        records << record;
+    }
+    EXPECT_EQ(records, (QStringList{QStringLiteral("5,10 layer 4 text a"),
+                                    QStringLiteral("5,%1 layer 4 text b").arg(10 + L),
+                                    QStringLiteral("50,%1 layer 4 line to 300,%1").arg(10 + L)}));
+
+    // a single aligned text at its world point; a model without an element list receives nothing
+    model = CreateRoot<TQClass_GrfExpGroup>();
+    DrawAlignedText(*Font, *DC, page, model.get(), 2, 12.4, 30.6, QStringLiteral("B1"));
+    ASSERT_EQ(model->Elements()->Count(), 1);
+    auto* text = dynamic_cast<TQClass_GrfExpText*>(model->Elements()->At(0));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), "B1");
+    EXPECT_EQ(text->PointValue(0), 12);
+    EXPECT_EQ(text->PointValue(1), 31);
+    EXPECT_EQ(text->GrfExpBaseInfo()->Layer(), 2);
+    auto bare = CreateRoot<TQClass_GrfExpText>();
+    const int before = bare->Count();
+    GRFIO_AddText(*Font, bare.get(), 1, 0, 0, QStringLiteral("x"));
+    EXPECT_EQ(bare->Count(), before);
+    EXPECT_TRUE(Device.Lines().isEmpty());
 }

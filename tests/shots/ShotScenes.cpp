@@ -107,6 +107,7 @@ constexpr TShotScene Scenes[] = {
     {"world-shapes", &WorldShapesScene},
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
     {"palettes", &PalettesScene},
+    {"lines-and-texts", &LinesAndTextsScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
     {"pdf-picture-page", &PdfPicturePageScene},

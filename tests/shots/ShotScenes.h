@@ -194,6 +194,7 @@ QImage WorldShapesScene(TShotSession& Session);
 QImage PdfPicturePageScene(TShotSession& Session);
 // PaletteScenes.cpp
 QImage PalettesScene(TShotSession& Session);
+QImage LinesAndTextsScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);

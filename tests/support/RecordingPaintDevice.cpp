@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QTextItem>
+#include <algorithm>
 
 namespace quarvo::test {
 
@@ -18,7 +19,14 @@ QString Point(const QPointF& P) {
 
 QString PenText(const QPen& P) {
     if (P.style() == Qt::NoPen) return QStringLiteral("pen=none");
-    return QStringLiteral("pen=%1:%2:%3").arg(int(P.style())).arg(Num(P.widthF())).arg(P.color().name());
+    QString text = QStringLiteral("pen=%1:%2:%3").arg(int(P.style())).arg(Num(P.widthF())).arg(P.color().name());
+    // a custom dash pattern in pixels: its lengths times the width (one pixel for a width of 0)
+    if (P.style() == Qt::CustomDashLine) {
+        QStringList lengths;
+        for (const qreal length : P.dashPattern()) lengths << Num(length * std::max<qreal>(P.widthF(), 1));
+        text += QStringLiteral(":dash=") + lengths.join(QLatin1Char(','));
+    }
+    return text;
 }
 
 QString BrushText(const QBrush& B) {
