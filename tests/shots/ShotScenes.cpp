@@ -96,6 +96,8 @@ constexpr TShotScene Scenes[] = {
     {"dictionary-editor", &DictionaryEditorScene},
     {"class-and-calc", &ClassAndCalcScene},
     {"dictionary-settings", &DictionarySettingsScene},
+    {"dictionary-registration-item", &DictionaryRegistrationItemScene},
+    {"dictionary-code", &DictionaryCodeScene},
     {"objecttype-delete", &ObjectTypeDeleteScene},
     {"objecttype-export", &ObjectTypeExportScene},
     {"datatype-export", &DataTypeExportScene},
