@@ -60,6 +60,13 @@ QGridLayout* LabelEditGrid(QWidget* AFrame, std::initializer_list<std::pair<QWid
     return Grid;
 }
 
+// The frame as high as its laid-out controls need: the frame handler stacks frames by their height.
+void FitHeight(QWidget* AFrame) {
+    const int Height = AFrame->sizeHint().height();
+    AFrame->setMinimumHeight(Height);
+    AFrame->resize(AFrame->width(), Height);
+}
+
 // Runs AFill with the set-up flag raised.
 template <class F> void InSetup(bool& AInSetup, F&& AFill) {
     AInSetup = true;
@@ -103,6 +110,7 @@ TQFRM_DictionaryTreeNode::TQFRM_DictionaryTreeNode(QWidget* AOwner)
     LBCData->SetCaption(GetTextColon(5848));
     LBSubNodes->SetCaption(GetTextColon(5849));
     SetAutoClassValid(true);
+    SetAlignClient(true);
 
     OnClick(this, RB1, FInSetup, [this] { RBTypeClick(); });
     OnClick(this, RB2, FInSetup, [this] { RBTypeClick(); });
@@ -204,6 +212,7 @@ TQFRM_DictionaryDescription::TQFRM_DictionaryDescription(QWidget* AOwner)
     connect(EDDesc, &QLineEdit::textEdited, EDDesc, [this](const QString& AText) {
         if (AText != AText.toUpper()) EDDesc->setText(AText.toUpper());
     });
+    FitHeight(this);
     OnText(this, EDDesc, FInSetup, [this] { EDDescChange(); });
     OnText(this, EDName, FInSetup, [this] { EDNameChange(); });
     OnText(this, EDDelis, FInSetup, [this] { EDDelisChange(); });
@@ -258,6 +267,7 @@ TQFRM_DictionaryCode::TQFRM_DictionaryCode(QWidget* AOwner)
     LBCodeDB->SetCaption(GetTextColon(1779));
     LBLong->SetCaption(GetTextColon(1160));
     SetAutoClassValid(true);
+    FitHeight(this);
     OnText(this, EDCode, FInSetup, [this] { EDCodeChange(); });
     OnText(this, EDCodeDB, FInSetup, [this] { EDCodeDBChange(); });
     OnText(this, EDLong, FInSetup, [this] { EDLongChange(); });
@@ -311,6 +321,7 @@ TQFRM_DictionaryCodeDef::TQFRM_DictionaryCodeDef(QWidget* AOwner)
     connect(EDLong, &QLineEdit::textEdited, EDLong, [this](const QString& AText) {
         if (AText != AText.toUpper()) EDLong->setText(AText.toUpper());
     });
+    FitHeight(this);
     OnText(this, EDLong, FInSetup, [this] { EDLongChange(); });
 }
 
@@ -431,6 +442,7 @@ TQFRM_DictionaryCodeSign::TQFRM_DictionaryCodeSign(QWidget* AOwner)
     EdInt->SetMinValue(0);
     EdInt->SetMaxValue(20);
     LbNorm->SetCaption(GetTextColon(1833));
+    FitHeight(this);
 
     OnClick(this, RBS1, FInSetup, [this] { RBS1Click(); });
     OnClick(this, RBS2, FInSetup, [this] { RBS2Click(); });
