@@ -214,8 +214,10 @@ bool TQFRM_DictionaryRegistrationItem::FrameEditable() const {
 
 void TQFRM_DictionaryRegistrationItem::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    // Filling the lists changes nothing; the flag stays raised until the first SetupEdits has finished.
+    const bool WasInSetup = FInSetup;
     FInSetup = true;
-    const auto Done = qScopeGuard([this] { FInSetup = false; });
+    const auto Done = qScopeGuard([this, WasInSetup] { FInSetup = WasInSetup; });
     FOldDesc = Item() ? Item()->Descriptor() : QString();
     FObjectDescriptors.clear();
     if (QuarvoObjectTypeDefinitions) {
