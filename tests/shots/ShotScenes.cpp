@@ -97,6 +97,8 @@ constexpr TShotScene Scenes[] = {
     {"class-and-calc", &ClassAndCalcScene},
     {"layer-query-manager", &LayerQueryManagerScene},
     {"dictionary-settings", &DictionarySettingsScene},
+    {"dictionary-registration-item", &DictionaryRegistrationItemScene},
+    {"dictionary-code", &DictionaryCodeScene},
     {"objecttype-delete", &ObjectTypeDeleteScene},
     {"objecttype-export", &ObjectTypeExportScene},
     {"datatype-export", &DataTypeExportScene},

@@ -83,6 +83,9 @@ QImage DictionaryEditorScene(TShotSession& Session);
 QImage ClassAndCalcScene(TShotSession& Session);
 QImage LayerQueryManagerScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
+// DictionaryFrameScenes.cpp
+QImage DictionaryRegistrationItemScene(TShotSession& Session);
+QImage DictionaryCodeScene(TShotSession& Session);
 QImage Sep3SyntaxDialogScene(TShotSession& Session);
 QImage Sep3TreeDialogScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);

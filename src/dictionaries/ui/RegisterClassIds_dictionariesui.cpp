@@ -1,6 +1,8 @@
 #include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 
 #include "dictionaries/ui/TMeth_EditDictionary.h"
+#include "dictionaries/ui/TQFRM_DictionaryFrames.h"
+#include "dictionaries/ui/TQFRM_DictionaryRegistrationItem.h"
 #include "shell/TQuarvoMethodHandler.h"
 
 namespace quarvo {
@@ -8,6 +10,13 @@ namespace quarvo {
 void RegisterClassIds_dictionariesui() {
     RegisterMethodWindowClass(QStringLiteral("TMeth_EditDictionary"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMeth_EditDictionary(AOwner); });
+    RegisterPropertyFrameClass(TQFRM_DictionaryTreeNode::Class());
+    RegisterPropertyFrameClass(TQFRM_DictionaryDescription::Class());
+    RegisterPropertyFrameClass(TQFRM_DictionaryCode::Class());
+    RegisterPropertyFrameClass(TQFRM_DictionaryCodeDef::Class());
+    RegisterPropertyFrameClass(TQFRM_DictionaryCodeSign::Class());
+    RegisterPropertyFrameClass(TQFRM_DictionaryRegistrationItem::Class());
+    RegisterPropertyFrameClass(TQFRM_DictionaryRegistrationItems::Class());
 }
 
 } // namespace quarvo
