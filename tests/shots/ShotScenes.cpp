@@ -95,6 +95,7 @@ constexpr TShotScene Scenes[] = {
     {"mespoint-link-dialog", &MesPointLinkDialogScene},
     {"dictionary-editor", &DictionaryEditorScene},
     {"class-and-calc", &ClassAndCalcScene},
+    {"class-and-calc-general", &ClassAndCalcGeneralDataScene},
     {"dictionary-settings", &DictionarySettingsScene},
     {"objecttype-delete", &ObjectTypeDeleteScene},
     {"objecttype-export", &ObjectTypeExportScene},

@@ -81,6 +81,7 @@ QImage PictureAndDiscardEdits(TQuarvoOM& AWindow, TBAS_EDITOR& AEditor);
 QImage MainWindowScene(TShotSession& Session);
 QImage DictionaryEditorScene(TShotSession& Session);
 QImage ClassAndCalcScene(TShotSession& Session);
+QImage ClassAndCalcGeneralDataScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
 QImage Sep3SyntaxDialogScene(TShotSession& Session);
 QImage Sep3TreeDialogScene(TShotSession& Session);
