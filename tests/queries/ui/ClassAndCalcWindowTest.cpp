@@ -125,7 +125,7 @@ TEST_F(ClassAndCalcWindowTest, OpensOnAQueryNodeWithTheMethodsOfTheDatabase) {
         EXPECT_EQ(Form.windowTitle(), GetText(2542));
         EXPECT_EQ(Form.size(), QSize(440, 503));
         // no calculated layer tables, no layer-query object types, no NEN object type
-        EXPECT_EQ(Form.AVMethods, QList<int>({0, 1, 10}));
+        EXPECT_EQ(Form.AVMethods, QList<int>({0, 1, 2, 10}));
         EXPECT_EQ(Form.SelectedMethod(), 0);
         EXPECT_EQ(Form.GetHelpID(), 155);
         ASSERT_TRUE(Form.SelectMethod(1));
@@ -141,7 +141,7 @@ TEST_F(ClassAndCalcWindowTest, OpensOnAQueryNodeWithTheMethodsOfTheDatabase) {
     auto* Type = Database().ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
     Type->SetDescriptor(QStringLiteral("ABDBSEP3"));
     WithWindow([](TMethClassAndCalc& Form) {
-        EXPECT_EQ(Form.AVMethods, QList<int>({0, 1, 4, 5, 6, 7, 8, 10}));
+        EXPECT_EQ(Form.AVMethods, QList<int>({0, 1, 2, 4, 5, 6, 7, 8, 10}));
         ASSERT_TRUE(Form.SelectMethod(4));
         EXPECT_EQ(Form.GetHelpID(), 1688);
         ASSERT_TRUE(Form.SelectMethod(8));
@@ -233,7 +233,6 @@ TEST_F(ClassAndCalcWindowTest, SearchAndReplaceLeavesObjectsOfWriteProtectedProj
 
 TEST_F(ClassAndCalcWindowTest, GeneralDataTakeTheirValuesInAMaskOfTheField) {
     WithWindow([](TMethClassAndCalc& Form) {
-        EXPECT_EQ(Form.AVMethods, QList<int>({0, 1, 2, 10}));
         ASSERT_TRUE(Form.SelectMethod(2));
         EXPECT_EQ(Form.FGaugeCaption, 1692);
         EXPECT_EQ(Form.FTabDesc, QStringLiteral("QVBHEAD"));
