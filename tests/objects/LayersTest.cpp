@@ -155,6 +155,12 @@ TEST_F(LayersTest, SearchAndReplaceInAField) {
     EXPECT_EQ(table->GetRecord(2)->GetValue(QStringLiteral("PETRO")), QStringLiteral("Clay Silt"));
     EXPECT_EQ(table->GetRecord(0)->RecordState(), TRecordState::trst_update);
     EXPECT_EQ(table->GetRecord(1)->RecordState(), TRecordState::trst_read);
+    // "* *" with wildcards takes the empty value only, not a value with a blank
+    EXPECT_EQ(Object->TABLES_SearchAndReplace(Layers, QStringLiteral("PETRO"), QStringLiteral("* *"),
+                                              QStringLiteral("Peat"), readOnly, true),
+              1);
+    EXPECT_EQ(table->GetRecord(1)->GetValue(QStringLiteral("PETRO")), QStringLiteral("Peat"));
+    EXPECT_EQ(table->GetRecord(2)->GetValue(QStringLiteral("PETRO")), QStringLiteral("Clay Silt"));
     // "*" with wildcards also takes the empty value
     EXPECT_EQ(Object->TABLES_SearchAndReplace(Layers, QStringLiteral("PETRO"), QStringLiteral("*"),
                                               QStringLiteral("Gravel"), readOnly, true),

@@ -2,6 +2,7 @@
 #include "base/EQuarvoError.h"
 #include "core/TQClass_StringList.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/CodeStringsTestSupport.h"
 #include "objects/SiteObjectFixture.h"
 #include "support/QuarvoTest.h"
 
@@ -263,6 +264,44 @@ TEST_F(ObjectTablesTest, GridFieldsAndReplacingPlainCodes) {
     EXPECT_FALSE(Object->TABLES_ReplaceCodes(layers, 6, QStringLiteral("S,U"), QStringLiteral("s"), QString(), result));
     EXPECT_FALSE(Object->TABLES_ReplaceCodes(layers, 6, QString(), QStringLiteral("S"), QString(), result));
     EXPECT_EQ(result, QString());
+}
+
+// In a field with a dictionary every code equal to the search text gives way; quoted texts match only quoted.
+TEST_F(ObjectTablesTest, ReplacingCodesOfADictionaryField) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    AddCodeStringDictionaries(*QuarvoDictionaryRegistration);
+    TQClass_TableStructure* layers =
+        Fixture.Definitions().FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType),
+                                                          QStringLiteral("LAYERS"));
+    const int petro = layers->GetFieldDefs()->FindFieldIndex(QStringLiteral("PETRO"));
+    layers->GetFieldDefs()->FieldDef(petro)->SetField_Dic(QStringLiteral("SOIL"));
+    struct Case {
+        const char* Old;
+        const char* Search;
+        const char* Replace;
+        bool Replaced;
+        const char* New;
+    };
+    const Case cases[] = {
+        {"sa,gs,sa", "sa", "fs", true, "fs,gs,fs"},
+        {"gs,sa", "gs", "", true, "sa"},  // the code goes with its separator
+        {"sa3,sa", "sa", "gs", true, "sa3,gs"},  // an intensity belongs to its code
+        {"sa3,sa", "sa3", "gs", true, "gs,sa"},
+        {"'dry',sa", "'dry'", "gs", true, "gs,sa"},
+        {"'sa',sa", "sa", "gs", true, "'sa',gs"},  // a code search passes quoted texts
+        {"sa,'open", "sa", "fs", true, "fs,'open"},
+        {"SA,gs", "sa", "fs", false, "SA,gs"},  // exact case
+    };
+    for (const Case& c : cases) {
+        QString result;
+        EXPECT_EQ(Object->TABLES_ReplaceCodes(layers, petro, QLatin1String(c.Old), QLatin1String(c.Search),
+                                              QLatin1String(c.Replace), result),
+                  c.Replaced)
+            << c.Old << " / " << c.Search;
+        if (c.Replaced) {
+            EXPECT_EQ(result, QLatin1String(c.New)) << c.Old << " / " << c.Search;
+        }
+    }
 }
 
 TEST_F(ObjectTablesTest, ClassDataOfAnUnregisteredClassLeavesNoTable) {

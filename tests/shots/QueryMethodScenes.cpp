@@ -26,4 +26,19 @@ QImage ClassAndCalcScene(TShotSession& Session) {
         });
 }
 
+// The search and replace in general data with the input mask of the drilling rig.
+QImage ClassAndCalcGeneralDataScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    return PictureOfModal(
+        [&] {
+            DemoBoreholes(Window).TreeViewUI_SelectNode();
+            Window.QOM_StartMethod(TMethodIdent::CWT_CalcSyn, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        },
+        [](QDialog& ADialog) {
+            auto& Form = dynamic_cast<TMethClassAndCalc&>(ADialog);
+            Form.SelectMethod(2);
+            Form.CBFields->setCurrentIndex(std::max(0, Form.CBFields->findText(QStringLiteral("RIGTYPE"))));
+        });
+}
+
 } // namespace quarvo::shots

@@ -96,6 +96,7 @@ constexpr TShotScene Scenes[] = {
     {"dictionary-editor", &DictionaryEditorScene},
     {"class-and-calc", &ClassAndCalcScene},
     {"layer-query-manager", &LayerQueryManagerScene},
+    {"class-and-calc-general", &ClassAndCalcGeneralDataScene},
     {"dictionary-settings", &DictionarySettingsScene},
     {"dictionary-registration-item", &DictionaryRegistrationItemScene},
     {"dictionary-code", &DictionaryCodeScene},

@@ -82,6 +82,7 @@ QImage MainWindowScene(TShotSession& Session);
 QImage DictionaryEditorScene(TShotSession& Session);
 QImage ClassAndCalcScene(TShotSession& Session);
 QImage LayerQueryManagerScene(TShotSession& Session);
+QImage ClassAndCalcGeneralDataScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
 // DictionaryFrameScenes.cpp
 QImage DictionaryRegistrationItemScene(TShotSession& Session);

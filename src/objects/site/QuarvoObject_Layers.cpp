@@ -573,8 +573,10 @@ int TQClass_QuarvoObject::TABLES_SearchAndReplace(const QString& ATab, const QSt
         QString value = record->GetValue(fieldIndex);
         QString search = AToSearch;
         if (AWithWildCard) {
-            if (value.isEmpty() && (AToSearch == QLatin1String("*") || AToSearch == QLatin1String("* *")))
-                value = AToSearch;
+            // "* *" stands for the empty entries only: as a pattern it would also take every value with a blank
+            const bool emptyEntries = AToSearch == QLatin1String("* *");
+            if (value.isEmpty() && (AToSearch == QLatin1String("*") || emptyEntries)) value = AToSearch;
+            else if (emptyEntries) value.clear();
             if (MatchWildcard(value, AToSearch, QLatin1Char('*'), QLatin1Char('?'), false)) search = value;
         }
         if (!value.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/TDictionaryParseHelper.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -322,9 +323,41 @@ bool TQClass_QuarvoObject::TABLES_ReplaceCodes(const TQClass_TableStructure* ASt
     const TQClass_FieldDef* field = AStructure ? AStructure->GetFieldDefs()->FieldDef(AFieldIndex) : nullptr;
     const bool dictionary = field && field->IsDicField() && QuarvoDictionaryRegistration &&
                             QuarvoDictionaryRegistration->GetDictionaryByDescriptor(field->Field_Dic());
-    if (dictionary)
-        throw Exception(
-            QStringLiteral("IERR:replacing codes of dictionary %1 is not available").arg(field->Field_Dic()));
+    if (dictionary) {
+        // the content cut into its parts; a part equal to the search text gives way to the replacement, an empty
+        // replacement removes the part with its separator
+        const bool searchQuoted = ASearch.startsWith(QLatin1Char('\''));
+        const auto separator = [](QChar AChar) { return AChar.isNull() ? QString() : QString(AChar); };
+        bool replaced = false;
+        TDictionaryParseHelper parser(*QuarvoDictionaryRegistration, AOldContent, field->Field_Dic(),
+                                      AStructure->IsSEPCompatible(AFieldIndex), AStructure->GetSEPDefWB(AFieldIndex));
+        for (;;) {
+            parser.NextCut();
+            if (parser.CutCode == 0) break;
+            if (parser.CutCode == 1) {
+                ANewContent += QLatin1Char('\'') + parser.CutTeil;
+                break;
+            }
+            QString part;
+            bool matches = false;
+            if (parser.CutCode == 2) {
+                part = QLatin1Char('\'') + parser.CutTeil + QLatin1Char('\'');
+                matches = searchQuoted && part == ASearch;
+            } else if (parser.CutCode != 13) {
+                part = parser.SatzCodePrefix() + parser.CutTeil;
+                if (parser.Zahl > 0) part += QString::number(parser.Zahl);
+                if (parser.FZ != QLatin1Char(' ')) part += parser.FZ;
+                matches = !searchQuoted && part == ASearch;
+            }
+            if (matches) {
+                replaced = true;
+                if (!AReplace.isEmpty()) ANewContent += AReplace + separator(parser.CutChar);
+            } else {
+                ANewContent += part + separator(parser.CutChar);
+            }
+        }
+        return replaced;
+    }
     // no dictionary: the first occurrence, letter case significant
     const int position = AOldContent.indexOf(ASearch);
     ANewContent = AOldContent;

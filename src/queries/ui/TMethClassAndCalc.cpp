@@ -6,8 +6,10 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_PrjDefItems.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "platform/StringList.h"
@@ -23,6 +25,8 @@
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/ui/QueryWindowHooks.h"
 #include "runtime/io/TPTO_Protokoll.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
@@ -33,6 +37,8 @@
 #include "shell/tree/TQOMDB_Project.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -54,6 +60,11 @@ namespace {
 
 // The length of a layer-query result name.
 constexpr int ResultNameLength = 34;
+
+// The field of the input mask that takes the search value of the general data.
+const QString SearchForField = QStringLiteral("$%Searchfor$");
+// The search value of the empty entries; the protocol shows it empty.
+const QString EmptyEntries = QStringLiteral("* *");
 
 // The text of the last square brackets of the entry; empty without them.
 QString LastBracketText(const QString& AEntry) {
@@ -379,7 +390,7 @@ void TMethClassAndCalc::InitMethodForm() {
     FGDDesc.clear();
 }
 
-void TMethClassAndCalc::DoneMethodForm() {}
+void TMethClassAndCalc::DoneMethodForm() { FreeEditMask(); }
 
 int TMethClassAndCalc::GetHelpID() { return SelectedMethod() == 4 ? 1688 : 155; }
 
@@ -425,6 +436,7 @@ void TMethClassAndCalc::BuildMethodList() {
     const TQClass_ObjectTypeDefinitions* Definitions = FDatabase ? FDatabase->ObjectTypeDefinitions() : nullptr;
     AddMethod(0, GetText(1635));
     AddMethod(1, GetText(6194));
+    AddMethod(2, GetText(6195));
     if (Definitions &&
         Definitions->CountTables(QString(), QueryMethodTabSet({2}), {TLTO_BuildTableListOption::lbtlo_OnlyCalculatedTables}) > 0)
         AddMethod(9, GetText(5904));
@@ -479,6 +491,10 @@ void TMethClassAndCalc::LBMethClick() {
     static const QHash<int, quint16> Captions = {{0, 1635}, {1, 1692}, {2, 1692}, {3, 2265}, {4, 4084}, {5, 4084},
                                                  {6, 4084}, {7, 4084}, {8, 4084}, {9, 5904}, {10, 3525}};
     FGaugeCaption = Captions.value(Code, 0);
+    // the general data take their values in the input mask
+    for (QWidget* Control : std::initializer_list<QWidget*>{LBSearch, EDSearch, LBReplace, EdReplace})
+        Control->setVisible(Code != 2);
+    if (Code != 2) FreeEditMask();
     if (Code == 1) {
         RPLBDesc->setText(GetText(2545));
         FillTables({2, 18, 19});
@@ -541,8 +557,118 @@ void TMethClassAndCalc::CBTabsClick() {
 }
 
 void TMethClassAndCalc::CBFieldsChange() {
-    // the input mask of the general data comes with the search and replace in general data
-    Panel_EditMask->hide();
+    FreeEditMask();
+    if (SelectedMethod() == 2) BuildEditMask();
+}
+
+void TMethClassAndCalc::FreeEditMask() {
+    if (Panel_EditMask) Panel_EditMask->hide();
+    // the editor refers to the record, the structure and the mask: it goes first
+    delete FEditNote;
+    FEditNote = nullptr;
+    FDummyRecord = nullptr;
+    FDummyTable.reset();
+    FWorkStruc.reset();
+    FMask.reset();
+}
+
+void TMethClassAndCalc::BuildEditMask() {
+    const TQClass_ObjectTypeDefinitions* Definitions = FDatabase ? FDatabase->ObjectTypeDefinitions() : nullptr;
+    const TQClass_TableStructure* Structure =
+        Definitions && !FTabDesc.isEmpty() ? Definitions->FindDefinitionsCoreStructure(FTabDesc) : nullptr;
+    if (!Structure || !Structure->Description() || Structure->Description()->Tab_Type() != 1 ||
+        !Structure->FieldDefs() || CBFields->currentIndex() < 0)
+        return;
+    const QString FieldName = CBFields->currentText();
+    const int FieldIndex = Structure->FieldDefs()->FindFieldIndex(FieldName);
+    const TQClass_FieldDef* Field = FieldIndex >= 0 ? Structure->FieldDefs()->FieldDef(FieldIndex) : nullptr;
+    if (!Field) return;
+
+    FWorkStruc = CreateRoot<TQClass_TableStructure>();
+    FWorkStruc->AssignClass(Structure);
+    if (FWorkStruc->GetFieldDefs()->FindFieldIndex(SearchForField) < 0)
+        FWorkStruc->GetFieldDefs()->AddField(SearchForField, QStringLiteral("C"), Field->Field_Len(), 0);
+
+    FMask = CreateRoot<TQClass_Mask>();
+    FMask->MaskType = TQuarvoMaskType::qmaskt_SearchAndReplace;
+    FMask->SetDescriptor(FTabDesc);
+    FMask->SetWidth(qint16(Panel_EditMask->width()));
+    FMask->SetHeight(qint16(Panel_EditMask->height()));
+    auto* Page = FMask->MaskPages()->AddClassToCollection<TQClass_MaskPage>();
+    Page->CaptionLocalizeStrings()->SetupNew(GetText(1692));
+    const auto AddLabel = [&](quint16 AText, int ATop) {
+        auto* Label = Page->MaskItems()->AddClassToCollection<TQClass_MaskItem_Label>();
+        Label->Position()->SetBounds(10, ATop, 150, 20);
+        Label->LabelLocalizeStrings()->SetupNew(GetTextColon(AText));
+    };
+    const int EditWidth = FMask->Width() - 190;
+    const auto AddEdit = [&](const QString& AFieldName, int ATop) {
+        auto* Edit = Page->MaskItems()->AddClassToCollection<TQClass_MaskItem_Edit>();
+        Edit->Position()->SetBounds(170, ATop, EditWidth, 20);
+        Edit->SetFieldName(AFieldName);
+        Edit->SetEnabled(true);
+        return Edit;
+    };
+    AddLabel(1693, 5);
+    AddLabel(1694, 35);
+    AddEdit(SearchForField, 5);
+    TQClass_MaskItem_Edit* Replace = AddEdit(FieldName, 35);
+    // the replace value validates as the field does
+    if (Field->IsDicField()) {
+        Replace->SetValidationType(TVAL_VType::VDictV);
+        Replace->EditValidDictionary()->SetDictionaryInputType(TVAL_InpFldType::TVQC_Single);
+        FDatabase->DICTIONARY_LoadDictionary(Field->Field_Dic(), {});
+    } else if (Field->IsDateField() || Field->IsTimeStampField()) {
+        Replace->SetValidationType(TVAL_VType::VPxPV);
+    } else {
+        Replace->SetValidationType(TVAL_VType::VNoV);
+    }
+
+    FDummyTable = CreateRoot<TQClass_Table>();
+    FDummyTable->TableStructure()->AssignClass(FWorkStruc.get());
+    FDummyRecord = FDummyTable->AppendRecord();
+    FEditNote = TQuarvoMaskEditor::CreateQuarvoPanelDS(Panel_EditMask, FWorkStruc.get(), FDummyRecord, FTabDesc,
+                                                       FMask.get(), true, false);
+    Panel_EditMask->show();
+}
+
+bool TMethClassAndCalc::ReadEditMask(QString& ASearch, QString& AReplace, QString& AField) {
+    if (CBFields->currentIndex() < 0 || !FEditNote || !FDummyRecord) return false;
+    if (!FEditNote->CheckSyntax(false)) return false;
+    FEditNote->PostDataEdit();
+    AField = CBFields->currentText();
+    ASearch = FDummyRecord->GetValue(SearchForField);
+    AReplace = FDummyRecord->GetValue(AField);
+    return true;
+}
+
+bool TMethClassAndCalc::PrepareGeneralDataValues(const TQClass_TableStructure& AStructure, const QString& AField,
+                                                 QString& ASearch, QString& AReplace) {
+    const TQClass_FieldDefs* Fields = AStructure.FieldDefs();
+    const TQClass_FieldDef* Field = Fields ? Fields->FieldDef(Fields->FindFieldIndex(AField)) : nullptr;
+    if (Field && Field->IsDateField()) {
+        // a date in the program's form becomes dd.mm.yyyy and must fit the field
+        const auto CheckedDate = [&](QString& AValue) {
+            TDateTime Date = 0;
+            if (TryStrToDate(AValue, Date)) AValue = FormatDateTime(QStringLiteral("dd.mm.yyyy"), Date);
+            QString Error;
+            if (Field->CheckValue(AValue, Error)) return true;
+            MsgDlg(Error, GetText(6299), TMsgDlgType::mtWarning);
+            return false;
+        };
+        if (!CheckedDate(AReplace)) return false;
+        if (!ASearch.isEmpty() && !ASearch.contains(QLatin1Char('*')) && !ASearch.contains(QLatin1Char('?')) &&
+            !CheckedDate(ASearch))
+            return false;
+    }
+    const TMsgDlgButtons YesNo{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
+    if (ASearch == QLatin1String("*"))
+        return MsgDlgButtonsRes(6191, 1635, YesNo, TMsgDlgBtn::mbNo, TMsgDlgType::mtConfirmation) == mrYes;
+    if (ASearch.isEmpty()) {
+        if (MsgDlgButtonsRes(6199, 1635, YesNo, TMsgDlgBtn::mbNo, TMsgDlgType::mtConfirmation) != mrYes) return false;
+        ASearch = EmptyEntries;
+    }
+    return true;
 }
 
 void TMethClassAndCalc::FillOperations() {
@@ -632,6 +758,8 @@ void TMethClassAndCalc::ButtonExecuteClick() {
         Search = CloseQuote(Search);
         Replace = CloseQuote(TrimRight(EdReplace->text()));
         Field = CBFields->currentText();
+    } else if (Code == 2) {
+        if (!ReadEditMask(Search, Replace, Field)) return;
     }
     if (FProject && FDatabase->PROJECT_IsReadOnly(FNode->PRJ_ID())) {
         MsgDlg(GetText(2624), GetText(FGaugeCaption), TMsgDlgType::mtWarning);
@@ -670,11 +798,20 @@ void TMethClassAndCalc::ButtonExecuteClick() {
         break;
     }
     case 1:
-        if (!FDatabase->ObjectTypeDefinitions() ||
-            !FDatabase->ObjectTypeDefinitions()->FindDefinitionsCoreStructure(FTabDesc))
-            return;
-        RunSearchAndReplace(*Query, Search, Replace, Field);
+    case 2: {
+        const TQClass_TableStructure* Structure =
+            FDatabase->ObjectTypeDefinitions() ? FDatabase->ObjectTypeDefinitions()->FindDefinitionsCoreStructure(FTabDesc)
+                                               : nullptr;
+        if (!Structure) return;
+        if (Code == 1) {
+            RunSearchAndReplace(*Query, FTabDescFull, Search, Replace, Field, {1, 2, 18, 19}, false, QString());
+            break;
+        }
+        if (!PrepareGeneralDataValues(*Structure, Field, Search, Replace)) return;
+        if (RunSearchAndReplace(*Query, FTabDesc, Search, Replace, Field, {1}, true, QStringLiteral(" ")) > 0)
+            ObjDataChanged();
         break;
+    }
     case 3:
         TQClass_QueryMethod_CalcNEN::Execute(*FDatabase, *Query);
         MsgDlg(GetText(2267), GetText(2265), TMsgDlgType::mtInformation);
@@ -729,20 +866,23 @@ void TMethClassAndCalc::ButtonExecuteClick() {
     }
 }
 
-void TMethClassAndCalc::RunSearchAndReplace(TQClass_QQQuery& AQuery, const QString& ASearch, const QString& AReplace,
-                                            const QString& AField) {
+int TMethClassAndCalc::RunSearchAndReplace(TQClass_QQQuery& AQuery, const QString& ATabDesc, const QString& ASearch,
+                                           const QString& AReplace, const QString& AField,
+                                           std::initializer_list<int> ATableTypes, bool AWithWildCard,
+                                           const QString& ASeparator) {
     TPTO_Protokoll Protocol;
     int WriteProtected = 0;
-    const int Count = TQClass_QueryMethod_SearchAndReplace::Execute(
-        *FDatabase, AQuery, FTabDescFull, AField, ASearch, AReplace, QueryMethodTabSet({1, 2, 18, 19}),
-        Protocol.Lines(), WriteProtected, false);
+    const int Count = TQClass_QueryMethod_SearchAndReplace::Execute(*FDatabase, AQuery, ATabDesc, AField, ASearch,
+                                                                    AReplace, QueryMethodTabSet(ATableTypes),
+                                                                    Protocol.Lines(), WriteProtected, AWithWildCard);
     TStringList Head;
-    Head.Add(Format(GetText(2188), {Count, ASearch}));
+    Head.Add(Format(GetText(2188), {Count, AWithWildCard && ASearch == EmptyEntries ? QString() : ASearch}));
     if (WriteProtected > 0) Head.Add(Format(GetText(2625), {WriteProtected}));
     Head.Add(QString(60, QLatin1Char('_')));
-    Head.Add(QString());
+    Head.Add(ASeparator);
     Protocol.InserList(0, Head);
     Protocol.Show(GetText(FGaugeCaption), GetText(1653));
+    return Count;
 }
 
 void TMethClassAndCalc::RunLayerQuery(TQClass_QQQuery& AQuery, TQClass_SVQ_LayerQuery& ALayerQuery,

@@ -30,12 +30,16 @@ namespace quarvo {
 class TQClass_Database;
 class TQClass_DatabaseProject;
 class TQClass_Dictionary;
+class TQClass_Mask;
 class TQClass_PrjDefItem;
 class TQClass_PrjDefItems;
 class TQClass_QQQuery;
+class TQClass_Record;
 class TQClass_SVQ_LayerQuery;
+class TQClass_Table;
 class TQClass_TableStructure;
 class TQOMDB_ObjectQuery;
+class TQuarvoMaskEditor;
 enum class TSVQ_Operation : quint8;
 
 class TMethClassAndCalc : public TQuarvoMethodForm {
@@ -81,6 +85,13 @@ public:
     QString FSQLQField;
     QString FSQLQFieldL;
     QString FGDDesc;
+    // The input mask of the search and replace in general data: the mask, its structure (the table's with the
+    // search field), a table of that structure with its one record, and the editor on Panel_EditMask.
+    std::unique_ptr<TQClass_Mask> FMask;
+    std::unique_ptr<TQClass_TableStructure> FWorkStruc;
+    std::unique_ptr<TQClass_Table> FDummyTable;
+    TQClass_Record* FDummyRecord = nullptr;
+    TQuarvoMaskEditor* FEditNote = nullptr;
 
     QLabel* MethodIcon = nullptr;
     QLabel* LBHelp = nullptr;
@@ -146,8 +157,21 @@ private:
     TQClass_Dictionary* SingleConditionDictionary();
     // The node's executed query; none when it has none or it did not run.
     TQClass_QQQuery* ExecutedQuery();
-    void RunSearchAndReplace(TQClass_QQQuery& AQuery, const QString& ASearch, const QString& AReplace,
-                             const QString& AField);
+    // The editor and its mask, table and structure freed; the mask panel hidden.
+    void FreeEditMask();
+    // The input mask of the chosen general-data field on Panel_EditMask; none when the field is not in the table.
+    void BuildEditMask();
+    // Code 2: the search value, the field and the replace value from the mask; false when there is no field or the
+    // mask's check fails.
+    bool ReadEditMask(QString& ASearch, QString& AReplace, QString& AField);
+    // Code 2: the values checked against the field (dates in the form dd.mm.yyyy), the questions for "*" and for an
+    // empty search value asked; false when the run must not start.
+    bool PrepareGeneralDataValues(const TQClass_TableStructure& AStructure, const QString& AField, QString& ASearch,
+                                  QString& AReplace);
+    // The run over the query and its protocol; the number of replacements.
+    int RunSearchAndReplace(TQClass_QQQuery& AQuery, const QString& ATabDesc, const QString& ASearch,
+                            const QString& AReplace, const QString& AField, std::initializer_list<int> ATableTypes,
+                            bool AWithWildCard, const QString& ASeparator);
     void RunLayerQuery(TQClass_QQQuery& AQuery, TQClass_SVQ_LayerQuery& ALayerQuery, TSVQ_Operation AOperation,
                        int AOperationID, int AOption, const QString& AResultName, bool AWithErrorGroup,
                        bool AWithObjectQuery, int ACode);

@@ -7,6 +7,7 @@
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQClass_PrjDefItems.h"
+#include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/Format.h"
@@ -58,6 +59,14 @@ QStringList StoredSoils(TQClass_Database& ADatabase, const QString& AProjectID, 
     return Soils;
 }
 
+// The stored general-data value of the field of the object.
+QString StoredGeneralValue(TQClass_Database& ADatabase, const QString& AProjectID, int ANumber,
+                           const QString& AField) {
+    auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(ADatabase, *Object, AProjectID, ANumber);
+    return Object->GENDATA_GetFieldContent(AField);
+}
+
 // Sets bit 0 of the object's registry options in the database and makes the registry read it again.
 void ProtectObject(TQClass_Database& ADatabase, const QString& AProjectID, int ANumber) {
     auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
@@ -87,11 +96,28 @@ protected:
                 return 2;
             }
             Shown << DialogText(Dialog);
-            return int(mrOk);
+            return Answer;
         };
         StartAt(Query(), TMethodIdent::CWT_CalcSyn);
         EXPECT_TRUE(Seen) << Shown.join(QLatin1Char('\n')).toStdString();
     }
+    // Selects the general-data search and replace on the field and types the two values into its mask.
+    static void FillGeneralDataMask(TMethClassAndCalc& AForm, const QString& AField, const QString& ASearch,
+                                    const QString& AReplace) {
+        ASSERT_TRUE(AForm.SelectMethod(2));
+        ASSERT_GE(AForm.CBTabs->findText(QStringLiteral("[QVBHEAD]"), Qt::MatchEndsWith), 0);
+        AForm.CBFields->setCurrentIndex(AForm.CBFields->findText(AField));
+        ASSERT_NE(AForm.FMask, nullptr);
+        for (const auto& [Name, Value] : {std::pair{QStringLiteral("$%Searchfor$"), ASearch}, {AField, AReplace}}) {
+            TQClass_MaskItem_Edit* Item = AForm.FMask->FindItem_Edit(Name);
+            ASSERT_NE(Item, nullptr) << Name.toStdString();
+            auto* Edit = qobject_cast<QLineEdit*>(Item->EditComponent);
+            ASSERT_NE(Edit, nullptr) << Name.toStdString();
+            Edit->setText(Value);
+        }
+    }
+    // The answer of every other modal dialog (messages and questions).
+    int Answer = mrOk;
 };
 
 TEST_F(ClassAndCalcWindowTest, OpensOnAQueryNodeWithTheMethodsOfTheDatabase) {
@@ -99,7 +125,7 @@ TEST_F(ClassAndCalcWindowTest, OpensOnAQueryNodeWithTheMethodsOfTheDatabase) {
         EXPECT_EQ(Form.windowTitle(), GetText(2542));
         EXPECT_EQ(Form.size(), QSize(440, 503));
         // no calculated layer tables, no layer-query object types, no NEN object type
-        EXPECT_EQ(Form.AVMethods, QList<int>({0, 1, 10}));
+        EXPECT_EQ(Form.AVMethods, QList<int>({0, 1, 2, 10}));
         EXPECT_EQ(Form.SelectedMethod(), 0);
         EXPECT_EQ(Form.GetHelpID(), 155);
         ASSERT_TRUE(Form.SelectMethod(1));
@@ -115,7 +141,7 @@ TEST_F(ClassAndCalcWindowTest, OpensOnAQueryNodeWithTheMethodsOfTheDatabase) {
     auto* Type = Database().ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>();
     Type->SetDescriptor(QStringLiteral("ABDBSEP3"));
     WithWindow([](TMethClassAndCalc& Form) {
-        EXPECT_EQ(Form.AVMethods, QList<int>({0, 1, 4, 5, 6, 7, 8, 10}));
+        EXPECT_EQ(Form.AVMethods, QList<int>({0, 1, 2, 4, 5, 6, 7, 8, 10}));
         ASSERT_TRUE(Form.SelectMethod(4));
         EXPECT_EQ(Form.GetHelpID(), 1688);
         ASSERT_TRUE(Form.SelectMethod(8));
@@ -203,6 +229,94 @@ TEST_F(ClassAndCalcWindowTest, SearchAndReplaceLeavesObjectsOfWriteProtectedProj
     EXPECT_EQ(StoredSoils(Database(), EditorProjectID, Open), QStringList({"qw"}));
     Params->SetPrjOptions(Params->PrjOptions() & ~PrjOpt_IsReadOnly);
     EXPECT_EQ(StoredSoils(Database(), QStringLiteral("TST002"), Closed), QStringList({"qx"}));
+}
+
+TEST_F(ClassAndCalcWindowTest, GeneralDataTakeTheirValuesInAMaskOfTheField) {
+    WithWindow([](TMethClassAndCalc& Form) {
+        ASSERT_TRUE(Form.SelectMethod(2));
+        EXPECT_EQ(Form.FGaugeCaption, 1692);
+        EXPECT_EQ(Form.FTabDesc, QStringLiteral("QVBHEAD"));
+        EXPECT_LT(Form.CBTabs->findText(QStringLiteral("[QVBLAYER]"), Qt::MatchEndsWith), 0) << "general data only";
+        EXPECT_LT(Form.CBFields->findText(QStringLiteral("RECID")), 0);
+        EXPECT_FALSE(Form.EDSearch->isVisibleTo(&Form));
+        Form.CBFields->setCurrentIndex(Form.CBFields->findText(QStringLiteral("DRILLMTH")));
+        ASSERT_NE(Form.FMask, nullptr);
+        EXPECT_TRUE(Form.Panel_EditMask->isVisibleTo(&Form));
+        EXPECT_EQ(Form.FMask->MaskType, TQuarvoMaskType::qmaskt_SearchAndReplace);
+        EXPECT_EQ(Form.FMask->Width(), 415);
+        // the search field has the length of the chosen field; the replace value validates by its dictionary
+        EXPECT_EQ(Form.FWorkStruc->FieldDefs()->FindFieldDef(QStringLiteral("$%Searchfor$"))->Field_Len(), 60);
+        const TQClass_MaskItem_Edit* Replace = Form.FMask->FindItem_Edit(QStringLiteral("DRILLMTH"));
+        ASSERT_NE(Replace, nullptr);
+        EXPECT_EQ(Replace->ValidationType(), TVAL_VType::VDictV);
+        EXPECT_EQ(Replace->Position()->Width(), 415 - 190);
+        Form.CBFields->setCurrentIndex(Form.CBFields->findText(QStringLiteral("DRILLBEG")));
+        EXPECT_EQ(Form.FMask->FindItem_Edit(QStringLiteral("DRILLBEG"))->ValidationType(), TVAL_VType::VPxPV);
+        Form.CBFields->setCurrentIndex(Form.CBFields->findText(QStringLiteral("RIGTYPE")));
+        EXPECT_EQ(Form.FMask->FindItem_Edit(QStringLiteral("RIGTYPE"))->ValidationType(), TVAL_VType::VNoV);
+        // back to the layer data: the mask goes
+        ASSERT_TRUE(Form.SelectMethod(1));
+        EXPECT_EQ(Form.FMask, nullptr);
+        EXPECT_FALSE(Form.Panel_EditMask->isVisibleTo(&Form));
+        EXPECT_TRUE(Form.EDSearch->isVisibleTo(&Form));
+    });
+}
+
+// An empty search value asks 6199 and, with Yes, fills the empty entries; the summary shows the value empty.
+TEST_F(ClassAndCalcWindowTest, AnEmptySearchValueFillsTheEmptyGeneralDataEntries) {
+    const int Filled = WriteNewObject(Database(), EditorProjectID, QStringLiteral("QVBORE"),
+                                      [](TQClass_QuarvoObject& AObject) {
+                                          AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"),
+                                                                          QStringLiteral("BH 4"), true);
+                                          AObject.GENDATA_SetFieldContent(QStringLiteral("RIGTYPE"),
+                                                                          QStringLiteral("Rig A"), true);
+                                      },
+                                      {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    Query().Refresh(true, false);
+    QStringList Protocol;
+    CaptureProtocol(Protocol);
+    Answer = mrYes;
+    WithWindow([&](TMethClassAndCalc& Form) {
+        FillGeneralDataMask(Form, QStringLiteral("RIGTYPE"), QString(), QStringLiteral("Rig B"));
+        Shown.clear();
+        Form.ButtonExecute->click();
+        ASSERT_FALSE(Shown.isEmpty());
+        EXPECT_TRUE(Shown.front().contains(GetText(6199))) << Shown.front().toStdString();
+    });
+    ASSERT_GE(Protocol.size(), 4) << Protocol.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Protocol[0], Format(GetText(2188), {3, QString()}));
+    EXPECT_EQ(Protocol[1], QString(60, QLatin1Char('_')));
+    EXPECT_EQ(Protocol[2], QStringLiteral(" "));
+    EXPECT_EQ(Protocol.mid(3), QStringList({"(0001)  BH 1", "(0001)  BH 2", "(0001)  BH 3"}));
+    for (int Number = 1; Number <= 3; ++Number)
+        EXPECT_EQ(StoredGeneralValue(Database(), EditorProjectID, Number, QStringLiteral("RIGTYPE")),
+                  QStringLiteral("Rig B"));
+    EXPECT_EQ(StoredGeneralValue(Database(), EditorProjectID, Filled, QStringLiteral("RIGTYPE")),
+              QStringLiteral("Rig A"));
+}
+
+// "*" asks 6191; No runs nothing. A value replaces the entries that hold it as a whole.
+TEST_F(ClassAndCalcWindowTest, ReplacingAllGeneralDataEntriesIsAsked) {
+    QStringList Protocol;
+    CaptureProtocol(Protocol);
+    Answer = mrNo;
+    WithWindow([&](TMethClassAndCalc& Form) {
+        FillGeneralDataMask(Form, QStringLiteral("RIGTYPE"), QStringLiteral("*"), QStringLiteral("Rig B"));
+        Shown.clear();
+        Form.ButtonExecute->click();
+        ASSERT_EQ(Shown.size(), 1);
+        EXPECT_TRUE(Shown.front().contains(GetText(6191))) << Shown.front().toStdString();
+    });
+    EXPECT_TRUE(Protocol.isEmpty());
+    EXPECT_EQ(StoredGeneralValue(Database(), EditorProjectID, 1, QStringLiteral("RIGTYPE")), QString());
+    // the names are replaced whole with the wildcard search
+    WithWindow([&](TMethClassAndCalc& Form) {
+        FillGeneralDataMask(Form, QStringLiteral("LONGNAME"), QStringLiteral("BH ?"), QStringLiteral("Well"));
+        Form.ButtonExecute->click();
+    });
+    ASSERT_FALSE(Protocol.isEmpty());
+    EXPECT_EQ(Protocol[0], Format(GetText(2188), {3, QStringLiteral("BH ?")}));
+    EXPECT_EQ(StoredGeneralValue(Database(), EditorProjectID, 2, QStringLiteral("LONGNAME")), QStringLiteral("Well"));
 }
 
 // ---- the layer-query method on every database system
@@ -294,6 +408,35 @@ TEST_P(LayerQueryMethodTest, ANextIdAboveSixteenBitsIsRefused) {
     EXPECT_EQ(Runs().size(), 1);
     EXPECT_TRUE(RunDefinitions().isEmpty());
 }
+
+// The general-data search and replace saves what it changed, on every system.
+class GeneralDataReplaceTest : public ServerEditorTest {};
+
+TEST_P(GeneralDataReplaceTest, EmptyEntriesAreFilledAndStored) {
+    TQClass_QQQuery* Source = Query().ExecutedObjectQueryNeeded();
+    ASSERT_NE(Source, nullptr);
+    TStringList Lines;
+    int WriteProtected = -1;
+    TLTO_TabSet Tabs;
+    Tabs.Include(1);
+    EXPECT_EQ(TQClass_QueryMethod_SearchAndReplace::Execute(Database(), *Source, QStringLiteral("QVBHEAD"),
+                                                            QStringLiteral("RIGTYPE"), QStringLiteral("* *"),
+                                                            QStringLiteral("Rig B"), Tabs, Lines, WriteProtected, true),
+              3);
+    EXPECT_EQ(WriteProtected, 0);
+    EXPECT_EQ(Lines.Count(), 3);
+    for (int Number = 1; Number <= 3; ++Number)
+        EXPECT_EQ(StoredGeneralValue(Database(), EditorProjectID, Number, QStringLiteral("RIGTYPE")),
+                  QStringLiteral("Rig B"));
+    // a second run over filled entries finds nothing empty
+    EXPECT_EQ(TQClass_QueryMethod_SearchAndReplace::Execute(Database(), *Source, QStringLiteral("QVBHEAD"),
+                                                            QStringLiteral("RIGTYPE"), QStringLiteral("* *"),
+                                                            QStringLiteral("Rig C"), Tabs, Lines, WriteProtected, true),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, GeneralDataReplaceTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& AInfo) { return std::string(AInfo.param); });
 
 INSTANTIATE_TEST_SUITE_P(Systems, LayerQueryMethodTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
                          [](const ::testing::TestParamInfo<const char*>& AInfo) { return std::string(AInfo.param); });
