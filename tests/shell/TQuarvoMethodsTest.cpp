@@ -159,7 +159,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_EditObjectTypeUnits", "TFunc_DRIL_Edit", "TFunc_DRIL_EditSingle",
         "TFunc_ExportDictionary", "TMeth_ExportAllDictionaries", "TExtDicProp", "TSEP3DictDlg",
         "TMeth_Dictionary_Delete", "TMethEditSignAndSymb", "TImportPatterns", "TMeth_ExportCGMSymbols",
-        "TMeth_QLQ_Path", "TQLQNewDlg", "TQLQDeleteDlg", "TMeth_QLQ_Manager", "TMeth_SVQEditor",
+        "TMeth_SVQEditor",
         "TMeth_NewPublication", "TFunc_EditPublication", "TMeth_DeletePublication", "TMeth_Publication", "TADCMan",
         "TFunc_StartAdcManager", "TADCPreview", "TFunc_StartDocumentMethod", "TFunc_ADCShowPDF", "TFunc_ADCShowADCL",
         "TMETH_RTFEditor", "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive",
