@@ -425,6 +425,8 @@ bool TQFRM_DictionaryRegistrationItem::FrameIsValid(bool ShowErrorMessage) {
         Rename(Desc, FOldDesc);
         throw;
     }
+    // The file and the references now carry the new descriptor: a second check of the same frame is no rename.
+    FOldDesc = Desc;
     if (auto* Registration = I->GetParentClass<TQClass_DictionaryRegistration>())
         if (auto* Holder = dynamic_cast<TQClass_ObjectTypeDefinitionsHolder*>(
                 Registration->GetParentClass(ObjectTypeDefinitionsHolderClassNumber)))

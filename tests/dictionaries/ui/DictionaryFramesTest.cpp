@@ -361,6 +361,9 @@ TEST_F(RegistrationItemFrameTest, ARenameMovesTheFileAndRewritesTheReferences) {
     EXPECT_EQ(DataTypesUse(QStringLiteral("RENAMED")), DataTypeUser);
     EXPECT_FALSE(DataTypesUse(OldDesc));
     EXPECT_TRUE(ObjectTypeUses(QStringLiteral("RENAMED")));
+    // checking the frame again renames nothing and finds the moved file
+    EXPECT_TRUE(F->FrameIsValid(true));
+    EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("RENAMED"))));
     // the holder wrote its structures, the registration with the new descriptor among them
     auto Saved = CreateRoot<TQClass_DictionaryRegistration>();
     Saved->LoadQuarvoClassFromFile(SyslibFolder + QStringLiteral("DICREG.SYS"), true);
