@@ -79,4 +79,43 @@ inline int ReadGeneralDataRows(const QSqlDatabase& ADatabase, const QString& APr
     return rows;
 }
 
+// Objects 1 ... AObjects of "TESTBORE" written by plain inserts in one transaction: registry row "B n", general data
+// and ALayersPerObject layers (depth-to 1.5 per layer, petrography APetro when it is given).
+inline void InsertPlainSiteObjects(QSqlDatabase ADb, const QString& AProjectID, int AObjects, int ALayersPerObject,
+                                   const QString& APetro = QString()) {
+    ADb.transaction();
+    QSqlQuery registry(ADb), general(ADb), layers(ADb);
+    registry.prepare(QStringLiteral(
+        "INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LONGNAME, INVID, LOCTYPE) VALUES (?, ?, ?, ?, ?)"));
+    general.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_GENMAIN (PRJ_ID, LOCID, RECID, LONGNAME) VALUES (?, ?, 1, ?)"));
+    layers.prepare(APetro.isEmpty()
+                       ? QStringLiteral("INSERT INTO QUARVO_LOC_LAYERS (PRJ_ID, LOCID, RECID, LAYERID, DEPTHTO) "
+                                        "VALUES (?, ?, ?, ?, ?)")
+                       : QStringLiteral("INSERT INTO QUARVO_LOC_LAYERS (PRJ_ID, LOCID, RECID, LAYERID, DEPTHTO, PETRO) "
+                                        "VALUES (?, ?, ?, ?, ?, ?)"));
+    for (int id = 1; id <= AObjects; ++id) {
+        const QString name = QStringLiteral("B %1").arg(id);
+        registry.addBindValue(AProjectID);
+        registry.addBindValue(id);
+        registry.addBindValue(name);
+        registry.addBindValue(AProjectID + QStringLiteral("%1BRG000").arg(id, 4, 10, QLatin1Char('0')));
+        registry.addBindValue(QLatin1String(test::SiteObjectFixture::ObjectType));
+        registry.exec();
+        general.addBindValue(AProjectID);
+        general.addBindValue(id);
+        general.addBindValue(name);
+        general.exec();
+        for (int layer = 1; layer <= ALayersPerObject; ++layer) {
+            layers.addBindValue(AProjectID);
+            layers.addBindValue(id);
+            layers.addBindValue(layer);
+            layers.addBindValue(layer);
+            layers.addBindValue(layer * 1.5);
+            if (!APetro.isEmpty()) layers.addBindValue(APetro);
+            layers.exec();
+        }
+    }
+    ADb.commit();
+}
+
 } // namespace quarvo::bench

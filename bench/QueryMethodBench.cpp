@@ -50,39 +50,10 @@ TReplaceFixture& Fixture() {
         bench::CreateBenchProject(*f->Database, ProjectID, QStringLiteral("Bench"));
         f->Database->OBJECT_PrepareLinkedObjectTypes(QLatin1String(test::SiteObjectFixture::ObjectType), nullptr,
                                                      ProjectID, {}, {}, {});
-        QSqlDatabase db = f->Database->Connection().QDO_SqlDatabase();
-        db.transaction();
-        QSqlQuery registry(db), general(db), layers(db);
-        registry.prepare(QStringLiteral(
-            "INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LONGNAME, INVID, LOCTYPE) VALUES (?, ?, ?, ?, ?)"));
-        general.prepare(
-            QStringLiteral("INSERT INTO QUARVO_LOC_GENMAIN (PRJ_ID, LOCID, RECID, LONGNAME) VALUES (?, ?, 1, ?)"));
-        layers.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_LAYERS (PRJ_ID, LOCID, RECID, LAYERID, DEPTHTO, PETRO) "
-                                      "VALUES (?, ?, ?, ?, ?, 'qx sand')"));
+        bench::InsertPlainSiteObjects(f->Database->Connection().QDO_SqlDatabase(), ProjectID, Objects, LayersPerObject,
+                                      QStringLiteral("qx sand"));
         f->Group = CreateRoot<TQClass_QQQuery>();
         f->Group->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_group);
-        for (int id = 1; id <= Objects; ++id) {
-            const QString name = QStringLiteral("B %1").arg(id);
-            registry.addBindValue(ProjectID);
-            registry.addBindValue(id);
-            registry.addBindValue(name);
-            registry.addBindValue(ProjectID + QStringLiteral("%1BRG000").arg(id, 4, 10, QLatin1Char('0')));
-            registry.addBindValue(QLatin1String(test::SiteObjectFixture::ObjectType));
-            registry.exec();
-            general.addBindValue(ProjectID);
-            general.addBindValue(id);
-            general.addBindValue(name);
-            general.exec();
-            for (int layer = 1; layer <= LayersPerObject; ++layer) {
-                layers.addBindValue(ProjectID);
-                layers.addBindValue(id);
-                layers.addBindValue(layer);
-                layers.addBindValue(layer);
-                layers.addBindValue(layer * 1.5);
-                layers.exec();
-            }
-        }
-        db.commit();
         f->Database->OBJECT_LoadProjectLOCRegistry(ProjectID);
         for (int id = 1; id <= Objects; ++id)
             f->Database->QUERY_CheckAddGroupLocationObject(*f->Group, ProjectID, id, QStringLiteral("B %1").arg(id));
