@@ -15,6 +15,7 @@
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_Interfaces.h"
 #include "platform/LeastForm.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -307,12 +308,40 @@ bool TQClass_GraphicObjects::IsListedElement(TQClass_GraphicElementar* AElement)
     if (!AElement || AElement->ElementInSectionObjectLayer() || AElement->ElementInSitePlanLayer() ||
         AElement->ElementInEmbeddedLayoutLayer())
         return false;
-    if (AElement->ElementInVisibleLayer()) return true;
-    if (const TQClass_GraphicObjects* children = GroupObjectsOf(AElement))
-        for (int i = 0; i < children->Count(); ++i)
-            if (const TQClass_GraphicElementar* child = children->ElementAt(i); child && child->ElementInVisibleLayer())
-                return true;
-    return false;
+    return AElement->ElementInVisibleLayer() || AElement->ElementHasVisibleChilds();
+}
+
+void TQClass_GraphicObjects::TreeViewUI_CreateChildNodes() {
+    if (!TreeViewUI_HasConnection()) return;
+    const bool all = Compare_HasCompareInfo();
+    for (int i = 0; i < Count(); ++i) {
+        TQClass_GraphicElementar* element = ElementAt(i);
+        if (!element || (!all && !IsListedElement(element))) continue;
+        const TQClass_GraphicObjects* children = GroupObjectsOf(element);
+        if (!children) {
+            TreeViewUI_AddChildClass(element);
+            continue;
+        }
+        TreeViewUI_AddChildNode(element, nullptr);
+        for (int c = 0; c < children->Count(); ++c)
+            if (TQClass_GraphicElementar* child = children->ElementAt(c); child && (all || IsListedElement(child)))
+                element->TreeViewUI_AddChildClass(child);
+    }
+}
+
+void TQClass_GraphicObjects::DrawAll(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,
+                                     const TQL_DrawOptions& DrawOpt) {
+    if (InDrawToDevice) return;
+    const ScopedValue<bool> running(InDrawToDevice, true);
+    const TQL_DrawOptions options = DrawOpt;
+    const int count = Count();
+    for (int i = 0; i < count; ++i)
+        if (TQClass_GraphicElementar* element = ElementAt(i)) element->CheckDraw(DrawDC, ParentClass, World, options);
+}
+
+void TQClass_GraphicObjects::DeleteGraphicSubElements() {
+    for (int i = Count() - 1; i >= 0; --i)
+        if (auto* element = dynamic_cast<TQ_Quarvo*>(At(i)); element && element->ParentQuarvo != this) AtFree(i);
 }
 
 bool TQClass_GraphicObjects::CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const {

@@ -178,6 +178,8 @@ public:
 
 class TQClass_GraphicElementar;
 class TQClass_GraphicObjects;
+class TQuarvoDC;
+class TWO_System;
 
 // One loop over an element list: every element in list order and, right after a group or object frame, each of its
 // direct children. The list is read afresh at every step.
@@ -258,6 +260,17 @@ public:
     void InitHelp() override;
     // True for a listed element (MessageText emptied); else text 2059.
     bool CanDeleteCollectionItem(TQ_Quarvo* Item, QString& MessageText) const override;
+    // In compare mode every element, else only the listed ones; a group or frame with its (listed) children below
+    // its node.
+    void TreeViewUI_CreateChildNodes() override;
+
+    // CheckDraw of every element in list order, each with the same copy of DrawOpt; a call made while a pass runs
+    // returns at once. The count is taken once: an element removed during the pass gives a range error.
+    // Calculation and drawing of elements run on one thread at a time.
+    void DrawAll(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, const TQL_DrawOptions& DrawOpt);
+    // Frees the elements that other elements placed into the list (their parent is not this list); the others keep
+    // their order.
+    void DeleteGraphicSubElements();
 
     // The element at Index (a range error past the end).
     TQClass_GraphicElementar* ElementAt(int Index) const;

@@ -12,13 +12,17 @@
 #include "core/TQ_Quarvo.h"
 #include "document/TQ_Interfaces.h"
 
+#include <QPainter>
 #include <QPicture>
+#include <QRegion>
 #include <memory>
 
 namespace quarvo {
 
 class TQClass_GraphicBasic;
 class TQClass_GraphicElementAttributes;
+class TQClass_GraphicSign;
+class TQClass_GrfExpGroup;
 class TQClass_GraphicObjectLink;
 class TQClass_QLConditionLinks;
 class TQuarvoDC;
@@ -135,6 +139,58 @@ public:
     // The area that the handles of SelRWide pixels cover around ExtR, in page units.
     TRect SelectionHandleArea(TWO_System* World, int SelRWide) const;
 
+    // ---- the drawing pass ----
+    // Calculation and drawing of elements run on one thread at a time: the render canvas and the editor options
+    // are shared without locks.
+    //
+    // The draw test, in this order: only lines and polylines with OnlyPolys; a visible layer (false without a
+    // document); OnlyLayer -1 or the element's layer; selected with DrawOnlySelected; ScreenRefreshRectangle meets
+    // ClipRect (an empty intersection, as of rectangles that only touch, does not); the layer is output on OutDest.
+    bool IsDrawnWithOptions(const TQL_DrawOptions& DrawOpt) const;
+    // Text-like elements draw through the screen buffer: on the screen the buffer (recorded once by
+    // IntDrawToDevice at printer quality on the render context, then kept until ClearScreenBuffer) is stretched into
+    // the device rectangle of ScreenRefreshRectangle; every other destination calls IntDrawToDevice directly and
+    // never makes a buffer.
+    void EMFDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawOptions DrawOpt);
+    // The screen buffer stretched into the device rectangle of ScreenRefreshRectangle, drawn shifted by (OffsetX,
+    // OffsetY) page units with the composition mode Rop; nothing without a buffer.
+    void OutBufferBMPToDevice(TQuarvoDC* DrawDC, TWO_System* World, int OffsetX, int OffsetY,
+                              QPainter::CompositionMode Rop);
+    // The device rectangle of ScreenRefreshRectangle, and the same shifted by (OffsetX, OffsetY) page units.
+    void GetElementOutRect(TWO_System* World, int OffsetX, int OffsetY, TRect& ElementRect, TRect& OutRect) const;
+    // SetExtention, then the fill and outline of Options into the export parent or, without one, onto the device.
+    void SimpleSignOutLineOut(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,
+                              const TQL_DrawOptions& DrawOpt, TQL_DrawFillOptions Options);
+    // The fill sign and the outline pen around DrawObjectContureToDevice, by the sign's fill type; nothing without a
+    // fill sign, a device context or a world system. Pens, brushes and modes are put back also when the shape
+    // raises.
+    void DrawSignOutlineToDevice(TQuarvoDC* DrawDC, TWO_System* World, TQL_DestType OutDest,
+                                 TQL_DrawFillOptions Options);
+    // The solid hatch, the vector fill and the outline, in this order, straight into ParentClass, or into one new
+    // export block when two or more of them apply.
+    void DrawSignOutlineToIO(TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawFillOptions Options);
+    // Automatic sign scaling is on and the destination is not DXF.
+    static bool CanUseAutoScaleSign(TQL_DestType OutDest);
+    // A new export group appended to the elements of ParentClass, with ExtR, the layer and AName (the user class
+    // name when empty); none without a parent or when the parent has no element list.
+    TQClass_GrfExpGroup* CheckExportBlock(TQ_Quarvo* ParentClass, const QString& AName) const;
+    // The extent with a dotted pen of width 1 in ErrorCol and a hollow brush; the context's pen and brush are put
+    // back.
+    void DrawErrorFaks(TQuarvoDC* DrawDC, TWO_System* World, TColor ErrorCol);
+    // A temporary list under the document, filled by DRAW_GetElementList with the element's layer, drawn by
+    // DRAW_RenderElementList and freed.
+    void DRAW_DrawElementList(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,
+                              const TQL_DrawOptions& DrawOpt);
+    // Every element of the list in list order, selected or not, into one export block when exporting.
+    void DRAW_RenderElementList(TQClass_GraphicObjects* ElementList, TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass,
+                                TWO_System* World, const TQL_DrawOptions& DrawOpt);
+    // With CopyAll the element qualifies when its layer is visible, otherwise when it is selected.
+    bool CheckCopyToClipBoard(bool CopyAll) const;
+    // A group (IQuarvoGraphicGroup) with at least one element in a visible layer.
+    bool ElementHasVisibleChilds() const;
+    // The fill sign (child 1) of the sign-and-outline object that GetSignOutLine gives; none without one.
+    TQClass_GraphicSign* GetFillSign() const;
+
     // ---- finding the document, the group and the object frame (false and none without one) ----
     bool GetGraphicInterface(IQuarvoGraphic*& AGraphic) const { return ParentSupports(AGraphic); }
     bool GetGraphicGroupInterface(IQuarvoGraphicGroup*& AGroup) const { return ParentSupports(AGroup); }
@@ -236,6 +292,9 @@ public:
     // Called before the document deletes the element, which does not use the answer.
     virtual bool BeforeUserDelete() { return true; }
     virtual bool Link_IsLinkedTo(const QString& ALinkToName) const { return false; }
+    // With a fill sign: a non-empty ChangeQUARDEF becomes its sign table, then that sign library is loaded (a
+    // missing library raises 1614).
+    virtual void LoadSgnSymTabs(const QString& ChangeQUARDEF);
     virtual bool LanguageChangedNeedsDATARefresh() const { return false; }
     // Inside ExtR, right and bottom edges excluded.
     virtual bool CheckSelectableOnPoint(const TPoint& MousePos, int SelWide);
@@ -252,10 +311,34 @@ public:
     virtual void SetSelection(TQuarvoDC* DrawDC, TWO_System* World, int ActLayer, bool UseAllLayer, bool SetIt);
     // Writes the flag without drawing.
     virtual void SetSelectionFlag(bool SetIt);
+    // ExtR: on the printer and in HTML in page units divided by ShadeFactor (so that the values stay within
+    // -32000..32000), else the device rectangle one pixel wider and higher. ShadeFactor starts at 1.
+    virtual QRegion GetObjectContureRegion(TQL_DestType OutDest, TWO_System* World, int& ShadeFactor);
+    // The element's outline path with the selected pen and brush; nothing in the base.
+    virtual void DrawObjectContureToDevice(TQuarvoDC* DrawDC, TWO_System* World, TQL_DrawFillOptions Options) {}
+    virtual void DrawObjectContureToIO(TQ_Quarvo* ParentClass, TQL_DrawFillOptions Options) {}
+    virtual void DrawObjectHatchToIO(TQ_Quarvo* ParentClass) {}
+    // An export block "QUARVOSIGN" for the vector hatch of the contour region.
+    virtual void DrawObjectVectorFillToIO(TQ_Quarvo* ParentClass, TWO_System* World);
+    // The element draws a list of sub-elements (DRAW_GetElementList) instead of a fill and outline.
+    virtual bool DRAW_UseDrawElements() const { return false; }
+    virtual void DRAW_GetElementList(TQClass_GraphicObjects* ElementList, TWO_System* World, quint8 Layer) {}
+    // The content that EMFDrawToDevice buffers; nothing in the base.
+    virtual void IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,
+                                 TQL_DrawOptions DrawOpt) {}
+    // The element list (or, not calculated, the blue error frame when the pass asks for it), else the fill and the
+    // outline into the export parent or onto the device.
+    virtual void DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawOptions DrawOpt);
+    // IsDrawnWithOptions, then DrawToDevice; whether it drew.
+    virtual bool CheckDraw(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawOptions DrawOpt);
     // The world rectangle of the extent displaced by the drag, with the caller's pen and brush.
     virtual void DrawFaks(TQuarvoDC* FaksDC, TQL_FaxMode FaxMode, TWO_System* World, int ActCorner, int ByX, int ByY);
     // The old and the new drag rectangle of the page's position point, by its ChangeStatus.
     virtual void DrawPositionFaks(TQuarvoDC* FaksDC, TWO_System* World);
+    // A copy of the element appended to GObjects when CheckCopyToClipBoard holds.
+    virtual void DoCopyToClipBoard(bool CopyAll, TQ_Quarvo* GObjects);
+    // The element appended (not owned) to OutPutCollection when IsDrawnWithOptions holds.
+    virtual void CreateOutPutCollection(const TQL_DrawOptions& DrawOpt, TQ_Quarvo* OutPutCollection);
     // ExtR from the position object, then CalculateScreenRefreshRectangle; nothing without a position object.
     virtual void SetExtention();
     // World position and size from the page; all 0 without a page.

@@ -120,6 +120,9 @@ void ResetEditorOptions() {
     MarkerWide = 3;
     WMFEMFScale = 1.0;
     AutoSignScale = true;
+    WhiteToHollow = false;
+    MetafilePixelsPerInch = 96;
+    MetafileWorldFitting = false;
     WMFEMFUseScale = false;
     WMFToClipBoard = true;
     ShowPositionPoint = false;

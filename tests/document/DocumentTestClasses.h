@@ -7,7 +7,11 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicElementar.h"
 #include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_GraphicSign.h"
+#include "graphics/TWO_System.h"
 #include "platform/StringList.h"
+#include "primitives/QuarvoGrfExport.h"
+#include "primitives/TQClass_Line.h"
 
 namespace quarvo::test {
 
@@ -47,19 +51,76 @@ public:
     TQ_QuarvoClass GetPositionFrameClass() const override { return TQFrame_SimpeGroupPos::Class(); }
 };
 
+// The parts of a filled shape as the drawing reads them: child 1 the fill sign, child 2 the outline pen.
+class TTestSignOutLine : public TQ_Quarvo {
+    QUARVO_CLASS(TTestSignOutLine, TQ_Quarvo)
+public:
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitQuarvoClass(TQClass_GraphicSign::Class(), 1, 1);
+        InitQuarvoClass(TQClass_Line::Class(), 2, 2);
+    }
+    TQClass_GraphicSign* Sign() const { return GetObjectAs<TQClass_GraphicSign>(1); }
+    TQClass_Line* Line() const { return GetObjectAs<TQClass_Line>(2); }
+};
+
+// A filled rectangle: its sign and outline (child 2) stand where a sign-and-outline object stands; the drawing
+// finds them by the address that GetSignOutLine gives and never uses the pointer as that class.
+class TTestFilledElement : public TQClass_GraphicElementar {
+    QUARVO_CLASS(TTestFilledElement, TQClass_GraphicElementar)
+public:
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitQuarvoClass(TQClass_GraphicBasic::Class(), 1, 1);
+        InitQuarvoClass(TTestSignOutLine::Class(), 2, 2);
+    }
+    void AfterInitProperties() override {
+        inherited::AfterInitProperties();
+        GetBasic()->SetIdent(TQL_OType::QLOT_DrawRectangle);
+    }
+    QString GetUserClassName() const override { return QStringLiteral("Test filled"); }
+    TTestSignOutLine* Parts() const { return GetObjectAs<TTestSignOutLine>(2); }
+    TQClass_SignOutLine* GetSignOutLine() const override {
+        return reinterpret_cast<TQClass_SignOutLine*>(Parts());
+    }
+    TQClass_Line* GetOutLine() const override { return Parts()->Line(); }
+    void DrawObjectContureToDevice(TQuarvoDC* DrawDC, TWO_System* World, TQL_DrawFillOptions) override {
+        World->Rectangle(*DrawDC, ExtR);
+    }
+    void DrawObjectContureToIO(TQ_Quarvo* ParentClass, TQL_DrawFillOptions) override {
+        GetOutLine()->GRFIO_AddRectangle(ParentClass, GetBasic()->Layer(), ExtR.Left, ExtR.Top, ExtR.Right,
+                                         ExtR.Bottom);
+    }
+    void DrawObjectHatchToIO(TQ_Quarvo* ParentClass) override {
+        GRFIO_AddRectangleHatch(*Parts()->Sign(), ParentClass, GetBasic()->Layer(), ExtR);
+    }
+    // A solid brush fill of the colour with a solid outline of the other.
+    void SetColors(TColor AFill, TColor AOutline) {
+        Parts()->Sign()->SignDefs()->MainSign(1)->SetIndex(1);
+        Parts()->Sign()->Colors()->SetSignColor(AFill);
+        Parts()->Line()->SetColor(AOutline);
+    }
+};
+
 inline QUARVO_CLASS_IMPL(TTestRectangleElement)
 inline QUARVO_CLASS_IMPL(TTestLogElement)
 inline QUARVO_CLASS_IMPL(TTestGroupElement)
+inline QUARVO_CLASS_IMPL(TTestSignOutLine)
+inline QUARVO_CLASS_IMPL(TTestFilledElement)
 
 constexpr quint16 TestRectangleElementNumber = 60801;
 constexpr quint16 TestLogElementNumber = 60802;
 constexpr quint16 TestGroupElementNumber = 60803;
+constexpr quint16 TestSignOutLineNumber = 60804;
+constexpr quint16 TestFilledElementNumber = 60805;
 
 inline void RegisterDocumentTestClasses() {
     static const bool Done = [] {
         RegisterQuarvoClass(TTestRectangleElement::Class(), TestRectangleElementNumber);
         RegisterQuarvoClass(TTestLogElement::Class(), TestLogElementNumber);
         RegisterQuarvoClass(TTestGroupElement::Class(), TestGroupElementNumber);
+        RegisterQuarvoClass(TTestSignOutLine::Class(), TestSignOutLineNumber);
+        RegisterQuarvoClass(TTestFilledElement::Class(), TestFilledElementNumber);
         return true;
     }();
     (void)Done;

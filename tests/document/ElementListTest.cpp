@@ -3,9 +3,19 @@
 #include "document/DocumentTestClasses.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "graphics/TQuarvoDC.h"
+#include "graphics/TWO_System.h"
 #include "platform/Exceptions.h"
+#include "primitives/QuarvoPalettes.h"
+#include "primitives/TQL_EditorOptions.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
 
 namespace quarvo::test {
 namespace {
@@ -43,8 +53,22 @@ public:
     bool EDIT_FrameExplose(bool) override { return false; }
 };
 
+// Runs OnDraw when it is drawn.
+class TTestPassElement : public TTestElementKind<TQL_OType::QLOT_DrawRectangle> {
+    QUARVO_CLASS(TTestPassElement, TTestElementKind<TQL_OType::QLOT_DrawRectangle>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Test pass"); }
+    void DrawToDevice(TQuarvoDC*, TQ_Quarvo*, TWO_System*, TQL_DrawOptions) override {
+        ++Draws;
+        if (OnDraw) OnDraw();
+    }
+    std::function<void()> OnDraw;
+    int Draws = 0;
+};
+
 QUARVO_CLASS_IMPL(TTestFrameElement)
 QUARVO_CLASS_IMPL(TTestListGroupElement)
+QUARVO_CLASS_IMPL(TTestPassElement)
 
 class ElementListTest : public QuarvoTest {
 protected:
@@ -195,6 +219,117 @@ TEST_F(ElementListTest, StoredAndLoadedAgainKeepsOrderAndBytes) {
     TQuarvoStream second;
     loaded->SaveQuarvoClassToStream(second);
     EXPECT_EQ(second.Bytes(), first.Bytes());
+}
+
+// Three filled rectangles on an A4 page of 210 by 297 pixels: A red and B green above it on layer 1, C blue on
+// layer 2.
+class ElementListDrawingTest : public ElementListTest {
+protected:
+    void SetUp() override {
+        ElementListTest::SetUp();
+        if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+        if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+        InitDrawOptions(1, Options);
+        Options.ClipRect = {0, 0, 2100, 2970};
+        Place<TTestFilledElement>(List, "A", {200, 200, 1000, 1000})->SetColors(0x0000FF, 0);
+        Place<TTestFilledElement>(List, "B", {600, 600, 1400, 1400})->SetColors(0x00FF00, 0);
+        Place<TTestFilledElement>(List, "C", {1200, 1600, 1800, 2400}, 2)->SetColors(0xFF0000, 0);
+        Document.VisibleLayers = {1};
+    }
+
+    QImage Draw(TQClass_GraphicObjects& AList) {
+        QImage image(210, 297, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQuarvoDC dc(&painter);
+        AList.DrawAll(&dc, nullptr, &World, Options);
+        return image;
+    }
+
+    QColor At(const QImage& AImage, int X, int Y) const { return AImage.pixelColor(World.ConWX(X), World.ConWY(Y)); }
+
+    TWO_SystemEx World{0, 2970, 2100, 0, 0, 297, 210, 0};
+    TQL_DrawOptions Options;
+};
+
+TEST_F(ElementListDrawingTest, DrawAllDrawsVisibleElementsInListOrder) {
+    const QImage image = Draw(*List);
+    EXPECT_EQ(At(image, 400, 400), QColor(Qt::red));
+    EXPECT_EQ(At(image, 800, 800), QColor(Qt::green));     // B lies above A
+    EXPECT_EQ(At(image, 1200, 1200), QColor(Qt::green));
+    EXPECT_EQ(At(image, 1500, 2000), QColor(Qt::white));   // C's layer is hidden
+    EXPECT_EQ(At(image, 200, 400), QColor(Qt::black));     // A's outline on its left edge
+    EXPECT_EQ(At(image, 1020, 400), QColor(Qt::white));    // right of A's extent
+    EXPECT_FALSE(List->InDrawToDevice);
+
+    Document.VisibleLayers = {1, 2};
+    EXPECT_EQ(At(Draw(*List), 1500, 2000), QColor(Qt::blue));
+    Options.OnlyLayer = 1;
+    EXPECT_EQ(At(Draw(*List), 1500, 2000), QColor(Qt::white));
+}
+
+TEST_F(ElementListDrawingTest, ReloadedListDrawsTheSamePixels) {
+    TQuarvoStream stream;
+    List->SaveQuarvoClassToStream(stream);
+    auto* loaded = AddTestChild<TQClass_GraphicObjects>(&Document);
+    stream.SetPosition(0);
+    loaded->LoadQuarvoClassFromStream(stream);
+    ASSERT_EQ(loaded->Count(), 3);
+    EXPECT_EQ(Draw(*loaded), Draw(*List));
+}
+
+TEST_F(ElementListTest, DrawAllIgnoresAReentryAndStopsWithARangeErrorWhenElementsVanish) {
+    TQL_DrawOptions options;
+    InitDrawOptions(1, options);
+    options.ClipRect = {0, 0, 2100, 2970};
+    auto* first = Place<TTestPassElement>(List, "first", {0, 0, 10, 10});
+    auto* second = Place<TTestPassElement>(List, "second", {0, 0, 10, 10});
+    first->OnDraw = [&] { List->DrawAll(nullptr, nullptr, nullptr, options); };
+    List->DrawAll(nullptr, nullptr, nullptr, options);
+    EXPECT_EQ(first->Draws, 1);
+    EXPECT_EQ(second->Draws, 1);
+
+    first->OnDraw = [&] { List->FreeI(second); };
+    EXPECT_THROW(List->DrawAll(nullptr, nullptr, nullptr, options), EArgumentOutOfRangeException);
+    EXPECT_FALSE(List->InDrawToDevice);
+    EXPECT_EQ(first->Draws, 2);
+}
+
+TEST_F(ElementListTest, PropertyTreeShowsListedElementsAndGroupChildren) {
+    Place<TTestRectangleElement>(List, "shown", {0, 0, 10, 10}, 1);
+    Place<TTestLogElement>(List, "hidden", {0, 0, 10, 10}, 9);
+    auto* group = Place<TTestListGroupElement>(List, "G", {0, 0, 100, 100});
+    Place<TTestLogElement>(group->GetGroupObjects(), "hidden child", {0, 0, 10, 10}, 9);
+    Place<TTestRectangleElement>(group->GetGroupObjects(), "child", {0, 0, 10, 10}, 2);
+
+    const auto tree = [&](bool ACompare) {
+        if (ACompare) List->Compare_QuarvoCompareNeeded();
+        TQuarvoTreeView view;
+        List->TreeViewUI_AddRootClassTree(view.TreeViewHandler());
+        QStringList captions;
+        const TQuarvoTreeNode* root = view.TopLevelNode(0);
+        for (int i = 0; i < root->Count(); ++i) {
+            captions << root->Items(i)->Texts(0);
+            if (root->Items(i)->Texts(0) == QStringLiteral("Test list group"))
+                for (int c = 0; c < root->Items(i)->Count(); ++c) captions << "  " + root->Items(i)->Items(c)->Texts(0);
+        }
+        List->TreeViewUI_RemoveClass();
+        return captions;
+    };
+    EXPECT_EQ(tree(false), (QStringList{"Test rectangle", "Test list group", "  Test rectangle"}));
+    EXPECT_EQ(tree(true), (QStringList{"Test rectangle", "Test log", "Test list group", "  Test log",
+                                       "  Test rectangle"}));
+}
+
+TEST_F(ElementListTest, DeleteGraphicSubElementsFreesWhatOtherElementsPlaced) {
+    auto* own = Place<TTestRectangleElement>(List, "own", {0, 0, 10, 10});
+    auto* placed = Place<TTestRectangleElement>(List, "placed", {0, 0, 10, 10});
+    auto* last = Place<TTestRectangleElement>(List, "last", {0, 0, 10, 10});
+    placed->ParentQuarvo = own;
+    List->DeleteGraphicSubElements();
+    ASSERT_EQ(List->Count(), 2);
+    EXPECT_EQ(List->At(0), own);
+    EXPECT_EQ(List->At(1), last);
 }
 
 } // namespace

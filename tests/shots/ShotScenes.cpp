@@ -111,6 +111,7 @@ constexpr TShotScene Scenes[] = {
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
     {"palettes", &PalettesScene},
     {"lines-and-texts", &LinesAndTextsScene},
+    {"element-drawing-pass", &ElementDrawingPassScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
     {"pdf-picture-page", &PdfPicturePageScene},

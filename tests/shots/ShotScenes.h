@@ -199,6 +199,8 @@ QImage PdfPicturePageScene(TShotSession& Session);
 // PaletteScenes.cpp
 QImage PalettesScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
+// ElementDrawingScenes.cpp
+QImage ElementDrawingPassScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);
