@@ -1,5 +1,6 @@
 #include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 
+#include "dictionaries/ui/TMeth_DictionaryCommands.h"
 #include "dictionaries/ui/TMeth_EditDictionary.h"
 #include "dictionaries/ui/TQFRM_DictionaryFrames.h"
 #include "dictionaries/ui/TQFRM_DictionaryRegistrationItem.h"
@@ -10,6 +11,10 @@ namespace quarvo {
 void RegisterClassIds_dictionariesui() {
     RegisterMethodWindowClass(QStringLiteral("TMeth_EditDictionary"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMeth_EditDictionary(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TExtDicProp"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TExtDicProp(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TMeth_Dictionary_Delete"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMeth_Dictionary_Delete(AOwner); });
     RegisterPropertyFrameClass(TQFRM_DictionaryTreeNode::Class());
     RegisterPropertyFrameClass(TQFRM_DictionaryDescription::Class());
     RegisterPropertyFrameClass(TQFRM_DictionaryCode::Class());

@@ -1,5 +1,6 @@
 // The dictionary editor started from the real main window on the dictionary node of the system tree.
 #include "editors/EditorTestSupport.h"
+#include "dictionaries/ui/DictionaryNodes.h"
 
 #include "base/QuarvoRootPath.h"
 #include "base/QuarvoTexts.h"
@@ -15,18 +16,7 @@ namespace quarvo::test {
 
 class DictionaryEditorWindowTest : public EditorTest {
 protected:
-    TQOMSY_Dictionary* DictionaryNode(const QString& ADescriptor) {
-        Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
-        auto* dictionaries =
-            dynamic_cast<TQOMSY_Dictionaries*>(Window->SystemRoot()->GetSystemClass(TQOMSY_Dictionaries::Class()));
-        if (!dictionaries) return nullptr;
-        dictionaries->TreeViewUI_ExpandNode(false);
-        for (int i = 0; i < dictionaries->Count(); ++i) {
-            auto* node = dynamic_cast<TQOMSY_Dictionary*>(dictionaries->At(i));
-            if (node && node->RegistrationItem && node->RegistrationItem->Descriptor() == ADescriptor) return node;
-        }
-        return nullptr;
-    }
+    TQOMSY_Dictionary* DictionaryNode(const QString& ADescriptor) { return FindDictionaryNode(*Window, ADescriptor); }
     TMeth_EditDictionary* DictionaryEditor() const {
         return qobject_cast<TMeth_EditDictionary*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_EditDic));
     }
