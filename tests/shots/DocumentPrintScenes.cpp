@@ -40,7 +40,6 @@ QImage DocumentPrintScene(TShotSession&) {
         TQuarvoPrinter printer;
         printer.SetOutputFileName(pdf);
         printer.SetPageParams(2100, 2970);
-        printer.BeginDoc();
         // page 2 alone
         const auto dialog = PrintDialogHook;
         PrintDialogHook = [](QPrinter&, TPrintDialogRequest& Request) {
@@ -50,6 +49,7 @@ QImage DocumentPrintScene(TShotSession&) {
         };
         printer.GetPrinterDialogParams(5, 5);
         PrintDialogHook = dialog;
+        printer.BeginDoc();
         document->PrintGraph(printer);
         printer.EndDoc();
     }
