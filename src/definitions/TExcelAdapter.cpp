@@ -9,6 +9,7 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace quarvo {
@@ -65,7 +66,7 @@ QString ElementText(QXmlStreamReader& AXml) {
 } // namespace
 
 TExcelAdapter::TExcelAdapter() {
-    FSheets.append({QStringLiteral("Sheet1"), {}});
+    FSheets.append({QStringLiteral("Sheet1"), {}, {}, {}});
 }
 
 void TExcelAdapter::SetActiveSheetIndex(int AIndex) {
@@ -84,6 +85,41 @@ QString TExcelAdapter::GetCellValue(int ARow, int AColumn) const {
 
 void TExcelAdapter::SetCellText(int ARow, int AColumn, const QString& AText) {
     FSheets[FActive].Cells.insert({ARow, AColumn}, AText);
+}
+
+void TExcelAdapter::SetCellNumber(int ARow, int AColumn, double AValue, const QString& ANumberFormat) {
+    TSheet& sheet = FSheets[FActive];
+    sheet.Cells.insert({ARow, AColumn}, QString::number(AValue, 'g', 15));
+    TCellFormat& format = sheet.Formats[{ARow, AColumn}];
+    format.Kind = TCellFormat::TKind::Number;
+    format.Value = AValue;
+    format.NumberFormat = ANumberFormat;
+}
+
+void TExcelAdapter::SetCellDate(int ARow, int AColumn, double ADate, const QString& ANumberFormat) {
+    SetCellNumber(ARow, AColumn, ADate, ANumberFormat);
+    FSheets[FActive].Formats[{ARow, AColumn}].Kind = TCellFormat::TKind::Date;
+}
+
+void TExcelAdapter::SetCellHorAlign(int ARow, int AColumn, int AAlign) {
+    FSheets[FActive].Formats[{ARow, AColumn}].HorAlign = AAlign;
+}
+
+void TExcelAdapter::SetActiveWorksheet(int AIndex) {
+    if (AIndex < 0) throw EListError(Format(QStringLiteral("List index out of bounds (%d)"), {AIndex}));
+    while (SheetCount() <= AIndex) FSheets.append({QStringLiteral("Sheet%1").arg(SheetCount() + 1), {}, {}, {}});
+    FActive = AIndex;
+}
+
+void TExcelAdapter::FitColumnWidths() {
+    TSheet& sheet = FSheets[FActive];
+    for (auto it = sheet.Cells.cbegin(); it != sheet.Cells.cend(); ++it) {
+        // the longest line of the text, with a little room
+        qsizetype longest = 0;
+        for (const QStringView line : QStringView(it.value()).split(QLatin1Char('\n'))) longest = std::max(longest, line.size());
+        double& width = sheet.Widths[it.key().second];
+        width = std::max(width, double(longest) + 2);
+    }
 }
 
 void TExcelAdapter::LoadFromFile(const QString& AFileName) {
@@ -133,7 +169,7 @@ void TExcelAdapter::LoadFromFile(const QString& AFileName) {
         else target = QStringLiteral("xl/") + target;
         const QByteArray bytes = ReadEntry(archive.get(), target.toUtf8().constData());
         if (bytes.isEmpty()) Fail(AFileName, QStringLiteral("the worksheet %1 is missing").arg(name));
-        TSheet sheet{name, {}};
+        TSheet sheet{name, {}, {}, {}};
         QXmlStreamReader xml(bytes);
         while (!xml.atEnd()) {
             xml.readNext();
@@ -176,10 +212,28 @@ void TExcelAdapter::SaveToFile(const QString& AFileName) const {
         const QByteArray name = sheet.Name.toUtf8();
         lxw_worksheet* worksheet = workbook_add_worksheet(workbook, name.isEmpty() ? nullptr : name.constData());
         if (!worksheet) continue;
+        for (auto width = sheet.Widths.cbegin(); width != sheet.Widths.cend(); ++width)
+            worksheet_set_column(worksheet, lxw_col_t(width.key()), lxw_col_t(width.key()), width.value(), nullptr);
         for (auto it = sheet.Cells.cbegin(); it != sheet.Cells.cend(); ++it) {
+            const auto row = lxw_row_t(it.key().first);
+            const auto column = lxw_col_t(it.key().second);
+            const auto found = sheet.Formats.constFind(it.key());
+            lxw_format* format = nullptr;
+            if (found != sheet.Formats.cend() && (!found->NumberFormat.isEmpty() || found->HorAlign >= 0)) {
+                // the workbook owns its formats
+                format = workbook_add_format(workbook);
+                if (!found->NumberFormat.isEmpty()) format_set_num_format(format, found->NumberFormat.toUtf8().constData());
+                if (found->HorAlign >= 0)
+                    format_set_align(format, found->HorAlign == 1   ? LXW_ALIGN_CENTER
+                                             : found->HorAlign == 2 ? LXW_ALIGN_RIGHT
+                                                                    : LXW_ALIGN_LEFT);
+            }
+            if (found != sheet.Formats.cend() && found->Kind != TCellFormat::TKind::Text) {
+                worksheet_write_number(worksheet, row, column, found->Value, format);
+                continue;
+            }
             const QByteArray text = it.value().toUtf8();
-            worksheet_write_string(worksheet, lxw_row_t(it.key().first), lxw_col_t(it.key().second), text.constData(),
-                                   nullptr);
+            worksheet_write_string(worksheet, row, column, text.constData(), format);
         }
     }
     if (workbook_close(workbook) != LXW_NO_ERROR) {

@@ -41,14 +41,39 @@ public:
     // Creates the cell (when missing) and sets its text.
     void SetCellText(int ARow, int AColumn, const QString& AText);
 
+    // A number cell with an optional number format code ("#0.00"); its text is the number.
+    void SetCellNumber(int ARow, int AColumn, double AValue, const QString& ANumberFormat);
+    // A date cell (days since 30 December 1899) shown with the number format code ANumberFormat.
+    void SetCellDate(int ARow, int AColumn, double ADate, const QString& ANumberFormat);
+    // The horizontal alignment of an existing cell: 0 left, 1 centre, 2 right.
+    void SetCellHorAlign(int ARow, int AColumn, int AAlign);
+    // Makes the worksheet active, adding empty worksheets up to it when the workbook has fewer.
+    void SetActiveWorksheet(int AIndex);
+    // The width of every column of the active worksheet from its longest cell text.
+    void FitColumnWidths();
+    // The width in characters a column was fitted to; 0 when never fitted.
+    double ColumnWidth(int AColumn) const { return FSheets[FActive].Widths.value(AColumn); }
+
     // Around many cell changes; nothing is written before SaveToFile, so they only count.
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate() { if (FUpdateCount > 0) --FUpdateCount; }
+    void SuspendUpdates() { BeginUpdate(); }
+    void ResumeUpdates() { EndUpdate(); }
+    bool UpdatesSuspended() const { return FUpdateCount > 0; }
 
 private:
+    // What a cell holds beyond its text: a number or date with its format code, and its alignment.
+    struct TCellFormat {
+        enum class TKind : quint8 { Text, Number, Date } Kind = TKind::Text;
+        double Value = 0;
+        QString NumberFormat;
+        int HorAlign = -1;   // -1: not set
+    };
     struct TSheet {
         QString Name;
         QMap<QPair<int, int>, QString> Cells;
+        QMap<QPair<int, int>, TCellFormat> Formats;
+        QMap<int, double> Widths;
     };
     QVector<TSheet> FSheets;
     int FActive = 0;

@@ -6,6 +6,7 @@
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_PageParams.h"
+#include "document/TQClass_SystemPaperSizes.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -66,6 +67,8 @@ void RegisterClassIds_document() {
     RegisterFrameKeyClass(TQFrame_ComplexGroupPos::Class());
     RegisterQuarvoClass(TQClass_PaperSize::Class(), 1051);
     RegisterQuarvoClass(TQClass_PaperSizes::Class(), 1052);
+    RegisterQuarvoClass(TQClass_SystemPaperSizes::Class(), 1053);
+    BindSystemLibraryHooks_SystemPaperSizes();
     RegisterFrameKeyClass(TQFrame_QVC_PaperSizes::Class());
     RegisterFrameKeyClass(TQFrame_Graphic_PaperSizes::Class());
 }

@@ -16,9 +16,13 @@
 #include "platform/StringList.h"
 #include "primitives/TQ_RenderCanvas.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
+
+class QPicture;
 
 namespace quarvo {
 
@@ -27,6 +31,9 @@ class TQClass_GraphicExtConfig;
 class TQClass_GraphicQVConfig;
 class TQClass_GraphicUnitSystems;
 class TQClass_ObjectTypeDefinitionsCache;
+class TExcelAdapter;
+class TQuarvoDC;
+class TQuarvoPrinter;
 
 class TQClass_Graphic : public TQ_Quarvo,
                         public IQuarvoRenderContext,
@@ -219,6 +226,76 @@ public:
     void PORTAL_AddLayoutQueryNames(TQ_Quarvo* DestinationLayout, TQClass_QuarvoTree* Tree) override {}
     void PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLayout, TStringList& List) override;
 
+    // ---- drawing, printing and export (TQClass_GraphicDrawing.cpp) ----
+    // Every output runs the element list's drawing pass with the options it prepares. The page being output is the
+    // page's current page; the page count is at least 1. Failures of a metafile or bitmap free it and pass on.
+    //
+    // Recalculates every element on the render canvas; with CalcAfterLoad inside gsta_InFirstCalculation, which is
+    // removed on every way out. Nothing without a canvas.
+    void CalcAllDraw(QPainter* ACanvas, bool CalcAfterLoad);
+    void CalcAllDraw();
+    // Every element, nested ones included, clears its screen buffer.
+    void ClearScreenBuffers();
+    // The bounding rectangle of the extents of the selected top-level elements; (-1, -1, -1, -1) without one.
+    TRect INFO_GetExtent() const;
+    // The page (CrMO_UsePageExtend) or the selected content recorded at the reference canvas's resolution; only the
+    // selected elements unless CrMO_DrawAll; recalculated first unless CrMo_WithOutNewCalsDraw. An extent with a
+    // side -1 gives an empty picture. The caller owns it.
+    std::unique_ptr<QPicture> GetMetaFile(TCreateMetaFileOptions MetaFileOptions);
+    // APageOfLayout becomes the current page; the whole page with every element.
+    std::unique_ptr<QPicture> RebuildMetaFile(int APageOfLayout);
+    // Prints the printer's page range (clamped to the page count) on the running job: each page made current,
+    // mapped onto the paper with the unprintable margins, a new printer page between two printed pages and none
+    // after the last; Q4_ActPrnPage counts every printed page.
+    void PrintGraph(TQuarvoPrinter& APrinter);
+    // For every page, while the handler is set: the page made current, a copy of the document and the page's
+    // picture handed to the handler (which keeps both), then Q4_ActPrnPage advanced.
+    void PrintPreviewGraph(TQuarvoPrinter& APrinter, const QString& AObjectName, int AObjectIndex);
+    using TPageRenderedEvent =
+        std::function<void(std::unique_ptr<QPicture> MetaFile, std::unique_ptr<TQ_Quarvo> Copy, int PageWidth,
+                           int PageHeight, const QString& Description, int Page, int PageCount,
+                           const QString& ObjectName, int ObjectIndex)>;
+    TPageRenderedEvent FInternalPrintEvent_OnPageRendered;
+    // Q4_ActPrnPage starts at APrintPageNumber; answers the advanced number and sets Q4_ActPrnPage back to 1.
+    qint32 PrintLayoutPrintPageNumber(TQuarvoPrinter& APrinter, qint32 APrintPageNumber);
+    // A W by H bitmap of VisRect (page units) on page PageNumber, drawn once into a recorded picture and replayed
+    // onto a white bitmap. PixFormat 0 monochrome, 1 16 colours, 2 256 colours, 3 16 bit, 4 24 bit, 5 32 bit.
+    QImage CreateBitmap(const TRect& VisRect, int W, int H, int PixFormat, int PageNumber, bool DrawNoData,
+                        TQL_DestType Destination);
+    // The whole page 1 at most MaxResolution pixels on its longer side, 24 bit, for the printer.
+    QImage CreateBitmap(int MaxResolution);
+    // The page mapped onto DestRect (device pixels): fitted and centred with Fit.
+    std::unique_ptr<TWO_System> InitStretchDraw(const TRect& DestRect, bool Fit) const;
+    // The whole page drawn into DestRect of DrawDC with a copy of DrawOpt.
+    void StretchDraw(TQuarvoDC& DrawDC, const TQL_DrawOptions& DrawOpt, const TRect& DestRect, bool Fit);
+    // With QuarvoObj the qualifying top-level elements (CopyAll: those of a visible layer, else the selected ones)
+    // are copied as a headerless class stream of a TQClass_GraphicObjects onto the clipboard under "CFQuarvoGraph".
+    // The clipboard is replaced only when the data is complete; a failure keeps it as it was and is logged, never
+    // raised. MetaObj has no effect.
+    void IntCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll);
+    // ObjCount of every layer 1 to 255: its elements, nested ones included.
+    void CountLayerElements();
+    // Every report element in a top-level group whose ElementName ends with "AGSExportChangeDatasource" (without
+    // regard to case) gets the data source "its source:ADatasource"; nothing for an empty ADatasource.
+    void ExportAGSSetDatasource(const QString& ADatasource);
+    // The AGS lines of every report element in a top-level group (with a non-empty ADatasource each report's data
+    // source becomes "its source:ADatasource" first). Only more than 4 lines are appended to AList, after an empty
+    // line when AList is not empty.
+    void ExportAGS(TStringList& AList, const QString& ADatasource);
+    // The report elements of the top-level object frames, in order, into MasterExcel (nothing saved) or into a new
+    // workbook saved to FileName: one worksheet each from row 0 for ExcelTarget_OneLayoutReportTabs (the answer stays
+    // LineIndex); otherwise into worksheet 0 from row 0 (ExcelTarget_SFrameManyFiles) or LineIndex, each report below
+    // the one before, answering the next free row. What the workbook raises passes on.
+    int ExportExcel(TExcelTarget ExcelTarget, TExcelAdapter* MasterExcel, int LineIndex, const QString& FileName,
+                    bool ShowExcel);
+    // The page being output and the page count, each at least 1.
+    int OutputPageNumber() const;
+    int OutputPageCount() const;
+    // Makes APage the current page of the page information.
+    void SetOutputPage(int APage);
+    // The one way every output of the document draws its elements.
+    void DrawAllElements(TQuarvoDC& DrawDC, TWO_System& World, const TQL_DrawOptions& DrawOpt);
+
     // ---- run-time fields ----
     TGraphicStates GraphicStates;
     TRect Q4_UpdRectOld;
@@ -263,6 +340,22 @@ private:
     quint8 FLoadedVersionHi = 0;
     quint8 FLoadedVersionLo = 18;
 };
+
+// Replacements of the element side of the document's outputs: the drawing pass of an element list, the
+// recalculation of one top-level element on a canvas, and the copy of one top-level element into the clipboard
+// list when it qualifies. Unbound, the list's DrawAll and the element's DoCopyToClipBoard run; the recalculation
+// runs only when it is bound.
+struct TGraphicElementPasses {
+    std::function<void(TQClass_GraphicObjects& Elements, TQuarvoDC& DrawDC, TWO_System& World,
+                       const TQL_DrawOptions& DrawOpt)>
+        DrawAll;
+    std::function<void(TQClass_GraphicElementar& Element, QPainter* Canvas)> CalcDraw;
+    std::function<void(TQClass_GraphicElementar& Element, bool CopyAll, TQClass_GraphicObjects& Copies)>
+        DoCopyToClipBoard;
+};
+inline TGraphicElementPasses GraphicElementPasses;
+// The fitting flag of the world systems that map a page onto printers, pictures and bitmaps (off at start).
+inline bool WorldSystemFitting = false;
 
 // The session counter shared by every document; tests set it to try the wrap-around.
 void SetGraphicSessionCounter(quint16 Value);

@@ -377,7 +377,7 @@ void TADCGraphicADCs::RotateImages() {
         TQClass_DocumentItem* item = Documents()->Item(i);
         auto* picture = item ? dynamic_cast<TSJPGImage*>(item->ADC_PRDATA.get()) : nullptr;
         if (picture && item->ADC_PicLogInfo && item->ADC_PicLogInfo->Angle != 0)
-            picture->Rotate(item->ADC_PicLogInfo->Angle);
+            picture->RotateImage(item->ADC_PicLogInfo->Angle, nullptr, false);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
@@ -102,6 +103,49 @@ public:
     }
 };
 
+// An element of a kind that holds its children in an element list (child 3) and answers as a group.
+template <TQL_OType Kind>
+class TTestListGroupKind : public TTestElementKind<Kind>, public IQuarvoGraphicGroup {
+public:
+    using TTestElementKind<Kind>::TTestElementKind;
+    void InitProperties() override {
+        TTestElementKind<Kind>::InitProperties();
+        this->InitQuarvoClass(TQClass_GraphicObjects::Class(), 3, 3);
+    }
+    TQClass_GraphicObjects* GetGroupObjects() override { return this->template GetObjectAs<TQClass_GraphicObjects>(3); }
+    TRect GetGroupExtRectangle() override { return this->ExtR; }
+    void AppendMacroParameters(TLTO_CalculatedLocTypeVars*) override {}
+    TQClass_ScaleParams* INFO_GetScaleParams() override { return nullptr; }
+    bool INFO_NeedLegendReCalc() override { return false; }
+    TQClass_GraphicElementar* FIND_ElementByIdent(TQL_OType, const QString&) override { return nullptr; }
+    void FrameCALC_ChildUpdated(TQClass_GraphicElementar*, TQL_PUType) override {}
+    TQClass_GraphicElementar* CALC_GetFrameMaster() override { return nullptr; }
+    TQClass_GraphicElementar* CALC_SetFrameMaster() override { return nullptr; }
+    int CALC_GetFrameMaxYBaseOffset() override { return 0; }
+    TQClass_FlexPages* CALC_GetFlexPages() override { return nullptr; }
+    TQClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() override { return nullptr; }
+    void CALC_CheckScaleField() override {}
+    void CALC_CreateAllPictures() override {}
+    void CALC_GetDepthRange(int, double&, double&, int&) override {}
+    bool EDIT_FrameExplose(bool) override { return false; }
+};
+
+// A group element with an element list.
+class TTestListGroupElement : public TTestListGroupKind<TQL_OType::QLOT_GraphicGroup> {
+    QUARVO_CLASS(TTestListGroupElement, TTestListGroupKind<TQL_OType::QLOT_GraphicGroup>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Test list group"); }
+};
+
+// A single-object frame with an element list.
+class TTestListFrameElement : public TTestListGroupKind<TQL_OType::QLOT_SObjectFrame> {
+    QUARVO_CLASS(TTestListFrameElement, TTestListGroupKind<TQL_OType::QLOT_SObjectFrame>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Test list frame"); }
+};
+
+inline QUARVO_CLASS_IMPL(TTestListGroupElement)
+inline QUARVO_CLASS_IMPL(TTestListFrameElement)
 inline QUARVO_CLASS_IMPL(TTestRectangleElement)
 inline QUARVO_CLASS_IMPL(TTestLogElement)
 inline QUARVO_CLASS_IMPL(TTestGroupElement)

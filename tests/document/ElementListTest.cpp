@@ -26,33 +26,6 @@ public:
     QString GetUserClassName() const override { return QStringLiteral("Test frame"); }
 };
 
-// A group element that holds its children in an element list (child 3) and answers as a group.
-class TTestListGroupElement : public TTestElementKind<TQL_OType::QLOT_GraphicGroup>, public IQuarvoGraphicGroup {
-    QUARVO_CLASS(TTestListGroupElement, TTestElementKind<TQL_OType::QLOT_GraphicGroup>)
-public:
-    QString GetUserClassName() const override { return QStringLiteral("Test list group"); }
-    void InitProperties() override {
-        inherited::InitProperties();
-        InitQuarvoClass(TQClass_GraphicObjects::Class(), 3, 3);
-    }
-    TQClass_GraphicObjects* GetGroupObjects() override { return GetObjectAs<TQClass_GraphicObjects>(3); }
-    TRect GetGroupExtRectangle() override { return ExtR; }
-    void AppendMacroParameters(TLTO_CalculatedLocTypeVars*) override {}
-    TQClass_ScaleParams* INFO_GetScaleParams() override { return nullptr; }
-    bool INFO_NeedLegendReCalc() override { return false; }
-    TQClass_GraphicElementar* FIND_ElementByIdent(TQL_OType, const QString&) override { return nullptr; }
-    void FrameCALC_ChildUpdated(TQClass_GraphicElementar*, TQL_PUType) override {}
-    TQClass_GraphicElementar* CALC_GetFrameMaster() override { return nullptr; }
-    TQClass_GraphicElementar* CALC_SetFrameMaster() override { return nullptr; }
-    int CALC_GetFrameMaxYBaseOffset() override { return 0; }
-    TQClass_FlexPages* CALC_GetFlexPages() override { return nullptr; }
-    TQClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() override { return nullptr; }
-    void CALC_CheckScaleField() override {}
-    void CALC_CreateAllPictures() override {}
-    void CALC_GetDepthRange(int, double&, double&, int&) override {}
-    bool EDIT_FrameExplose(bool) override { return false; }
-};
-
 // Runs OnDraw when it is drawn.
 class TTestPassElement : public TTestElementKind<TQL_OType::QLOT_DrawRectangle> {
     QUARVO_CLASS(TTestPassElement, TTestElementKind<TQL_OType::QLOT_DrawRectangle>)
@@ -67,7 +40,6 @@ public:
 };
 
 QUARVO_CLASS_IMPL(TTestFrameElement)
-QUARVO_CLASS_IMPL(TTestListGroupElement)
 QUARVO_CLASS_IMPL(TTestPassElement)
 
 class ElementListTest : public QuarvoTest {

@@ -112,6 +112,7 @@ constexpr TShotScene Scenes[] = {
     {"palettes", &PalettesScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},
+    {"document-print", &DocumentPrintScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
     {"pdf-picture-page", &PdfPicturePageScene},

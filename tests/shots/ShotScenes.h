@@ -201,6 +201,7 @@ QImage PalettesScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
 // ElementDrawingScenes.cpp
 QImage ElementDrawingPassScene(TShotSession& Session);
+QImage DocumentPrintScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);

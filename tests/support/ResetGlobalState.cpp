@@ -11,6 +11,8 @@
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoRegistry.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_SystemPaperSizes.h"
 #include "document/TQuarvoPrinter.h"
 #include "elements/TQClass_PDF_Settings.h"
 #include "core/QuarvoStreams.h"
@@ -275,6 +277,10 @@ void ResetGlobalState() {
     LastCreatedObjectType.clear();
     PrintDialogHook = nullptr;
     FreeQuarvoPrinter();
+    delete QuarvoSystemPaperSizes;
+    QuarvoSystemPaperSizes = nullptr;
+    GraphicElementPasses = {};
+    WorldSystemFitting = false;
     PDFPasswordForRun.reset();
 }
 

@@ -156,7 +156,7 @@ void TQClass_Database::DOCUMENTS_ADCPrepare(TQClass_DocumentItem& AItem, TADC_Pr
             SetDocumentInformation(AItem, 2315);
         } else if (GetPictureFileType(type, pictureFormat)) {
             auto picture = std::make_unique<TSJPGImage>();
-            picture->LoadFromStream(*AItem.ADC_DATA, type);
+            picture->LoadFromStream(*AItem.ADC_DATA, pictureFormat);
             AItem.ADC_PRDATA = std::move(picture);
         } else {
             std::unique_ptr<TQ_Quarvo> graphic = LoadDisplayClass(GraphicClassNumber, *AItem.ADC_DATA);

@@ -1,11 +1,12 @@
 // What the preparation of a document for display leaves on the document item: a picture container, an information
 // record (why the preview shows no document), the positions of a borehole image, and the options of a preparation.
 //
-// Only TSJPGImage::LoadFromStream raises: content that is no readable picture gives 1044.
+// The picture container itself is in database/object/TSJPGImage.h.
 #pragma once
 
 #include "base/Q3_TC.h"
 #include "core/QuarvoCollections.h"
+#include "database/object/TSJPGImage.h"
 
 #include <QImage>
 #include <QString>
@@ -44,21 +45,6 @@ public:
     int PixBottom = 0;
     int PixLeft = 0;
     int PixRight = 0;
-};
-
-// A picture container: the image read from a stream with the picture type (Qt's image plug-ins).
-class TSJPGImage : public TObject {
-public:
-    // Reads the picture from the stream's position; the picture type (an extension such as "PNG") names the
-    // format, else the content decides. Raises 1044 when no picture can be read, and so for a picture above the
-    // program's decoding limit (PictureDecodingLimitMB).
-    void LoadFromStream(TQuarvoStream& AStream, const QString& APictureType);
-    const QImage& Image() const { return FImage; }
-    // Turns the picture clockwise by the angle in degrees.
-    void Rotate(int ADegrees);
-
-private:
-    QImage FImage;
 };
 
 } // namespace quarvo

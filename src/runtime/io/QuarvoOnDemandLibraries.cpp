@@ -110,8 +110,10 @@ QUARVO_FORWARD(Zip, const char*, zip_strerror, (zip_t* A), (A))
 
 // ---- libxlsxwriter ----
 
+QUARVO_FORWARD(XlsxWriter, void, format_set_align, (lxw_format* A, uint8_t B), (A, B))
 QUARVO_FORWARD(XlsxWriter, void, format_set_bg_color, (lxw_format* A, lxw_color_t B), (A, B))
 QUARVO_FORWARD(XlsxWriter, void, format_set_border, (lxw_format* A, uint8_t B), (A, B))
+QUARVO_FORWARD(XlsxWriter, void, format_set_num_format, (lxw_format* A, const char* B), (A, B))
 QUARVO_FORWARD(XlsxWriter, void, format_set_pattern, (lxw_format* A, uint8_t B), (A, B))
 QUARVO_FORWARD(XlsxWriter, lxw_format*, workbook_add_format, (lxw_workbook* A), (A))
 QUARVO_FORWARD(XlsxWriter, lxw_worksheet*, workbook_add_worksheet, (lxw_workbook* A, const char* B), (A, B))

@@ -216,6 +216,11 @@ TEST_P(DocumentDisplayTest, PreparationGivesAPictureOrTellsWhyThereIsNone) {
     const auto* container = dynamic_cast<const TSJPGImage*>(picture->ADC_PRDATA.get());
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->Image().size(), QSize(7, 5));
+    EXPECT_EQ(container->Type(), TQuarvoImageFormat::qifmt_png);
+    // bytes that are no picture: the container's error below the preparation's
+    const auto broken = prepared(QStringLiteral("PNG"), QByteArray("no picture at all"), {});
+    EXPECT_TRUE(infoOf(*broken).contains(GetTextFmt(2816, {QStringLiteral("PNG")}))) << infoOf(*broken).toStdString();
+    EXPECT_TRUE(infoOf(*broken).startsWith(GetTextFmt(2859, {broken->ADC_NAME(), broken->ADC_ID()})));
 
     struct Case {
         const char* Type;
@@ -381,7 +386,7 @@ TEST_F(PictureContainerTest, PictureAboveTheDecodingLimitIsRefused) {
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << AName;
         TQuarvoStream stream(file.readAll());
         auto picture = std::make_unique<TSJPGImage>();
-        picture->LoadFromStream(stream, QStringLiteral("PNG"));
+        picture->LoadFromStream(stream, TQuarvoImageFormat::qifmt_png);
         return picture;
     };
     EXPECT_EQ(load("under-limit.png")->Image().size(), QSize(5000, 5000));
@@ -389,6 +394,6 @@ TEST_F(PictureContainerTest, PictureAboveTheDecodingLimitIsRefused) {
         load("over-limit.png");
         ADD_FAILURE() << "a picture above " << PictureDecodingLimitMB << " MB was read";
     } catch (const EQuarvoError& E) {
-        EXPECT_EQ(E.Message, GetTextFmt(1044, {QStringLiteral("PNG")}));
+        EXPECT_EQ(E.Message, GetTextFmt(2816, {QStringLiteral("PNG")}));
     }
 }
