@@ -222,3 +222,28 @@ TEST_F(SignOutLineTest, GroundwaterSignsLeaveTheContextAsTheyFoundIt) {
     EXPECT_EQ(DC->Pen(), pen);
     EXPECT_EQ(DC->Brush(), brush);
 }
+
+TEST_F(SignOutLineTest, GroundwaterSignPixels) {
+    // the cells of the scene "signs-and-shapes": kind 0 fills its triangle down to the apex, kinds 8 and 9 stay empty
+    const auto cell = [&](int AKind) {
+        QImage image(200, 120, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQuarvoDC dc(&painter);
+        Shape->SetSolidSingleColor(0xA00000);
+        Shape->DrawGW(dc, nullptr, TWO_System::CreatePage(200, 120), 1, 0, AKind, 100, 60, true);
+        painter.end();
+        return image;
+    };
+    const QImage triangle = cell(0);
+    EXPECT_EQ(triangle.pixelColor(100, 58), QColor(0, 0, 160));
+    EXPECT_EQ(triangle.pixelColor(100, 32), QColor(0, 0, 160));
+    EXPECT_EQ(triangle.pixelColor(100, 66), QColor(Qt::white));
+    for (int kind : {8, 9}) {
+        SCOPED_TRACE(kind);
+        const QImage empty = cell(kind);
+        QImage white(empty.size(), empty.format());
+        white.fill(Qt::white);
+        EXPECT_EQ(empty, white);
+    }
+}

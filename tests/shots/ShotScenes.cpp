@@ -111,6 +111,7 @@ constexpr TShotScene Scenes[] = {
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
     {"palettes", &PalettesScene},
     {"lines-and-texts", &LinesAndTextsScene},
+    {"signs-and-shapes", &SignsAndShapesScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
     {"pdf-picture-page", &PdfPicturePageScene},

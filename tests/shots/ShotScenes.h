@@ -199,6 +199,7 @@ QImage PdfPicturePageScene(TShotSession& Session);
 // PaletteScenes.cpp
 QImage PalettesScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
+QImage SignsAndShapesScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);
