@@ -149,15 +149,22 @@ QString TQClass_PolyPoints::GetUserClassName() const {
     return GetText(3459);
 }
 
+namespace {
+
+TQClass_PolyPoint* SetPoint(TQClass_PolyPoint* APoint, qint32 X, qint32 Y, double RX, double RY, bool Unstetig) {
+    if (!APoint) return nullptr;
+    APoint->SetX(X);
+    APoint->SetY(Y);
+    APoint->SetRX(RX);
+    APoint->SetRY(RY);
+    APoint->SetUnstetig(Unstetig);
+    return APoint;
+}
+
+} // namespace
+
 TQClass_PolyPoint* TQClass_PolyPoints::AddPoint(qint32 X, qint32 Y, double RX, double RY, bool Unstetig) {
-    auto* point = AddClassToCollection<TQClass_PolyPoint>();
-    if (!point) return nullptr;
-    point->SetX(X);
-    point->SetY(Y);
-    point->SetRX(RX);
-    point->SetRY(RY);
-    point->SetUnstetig(Unstetig);
-    return point;
+    return SetPoint(AddClassToCollection<TQClass_PolyPoint>(), X, Y, RX, RY, Unstetig);
 }
 
 TQClass_PolyPoint* TQClass_PolyPoints::AddSimplePoint(qint32 X, qint32 Y, bool Unstetig) {
@@ -173,14 +180,7 @@ TQClass_PolyPoint* TQClass_PolyPoints::AddSimplePointFirst(qint32 X, qint32 Y, b
 }
 
 TQClass_PolyPoint* TQClass_PolyPoints::AddPointAt(int Idx, qint32 X, qint32 Y, double RX, double RY, bool Unstetig) {
-    auto* point = InsertClassToCollection<TQClass_PolyPoint>(Idx);
-    if (!point) return nullptr;
-    point->SetX(X);
-    point->SetY(Y);
-    point->SetRX(RX);
-    point->SetRY(RY);
-    point->SetUnstetig(Unstetig);
-    return point;
+    return SetPoint(InsertClassToCollection<TQClass_PolyPoint>(Idx), X, Y, RX, RY, Unstetig);
 }
 
 TQClass_PolyPoint* TQClass_PolyPoints::AddPointCheckPrevDuplicate(qint32 X, qint32 Y, double RX, double RY,
