@@ -6,6 +6,8 @@
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_PolyPoints.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/ui/QuarvoColorDialog.h"
@@ -52,6 +54,15 @@ void RegisterClassIds_primitives() {
     for (TQ_QuarvoClass key :
          {TQFrame_VarTextMacro::Class(), TQFrame_RTFVarTextMacro::Class(), TQFrame_RTFSimpleText::Class()})
         RegisterFrameKeyClass(key);
+
+    // filled shapes with outline, point lists and curves
+    RegisterQuarvoClass(TQClass_SignOutLine::Class(), 106);
+    RegisterQuarvoClass(TQClass_PolyPoint::Class(), 113);
+    RegisterQuarvoClass(TQClass_PolyPoints::Class(), 114);
+    RegisterQuarvoClass(TQClass_UserPolyLine::Class(), 403);
+    RegisterQuarvoClass(TQClass_PolyCurve::Class(), 647);
+    RegisterFrameKeyClass(TQFrame_SymbolSignOutLine::Class());
+    RegisterFrameKeyClass(TQFrame_PolyPointAbs::Class());
 }
 
 } // namespace quarvo

@@ -113,6 +113,7 @@ constexpr TShotScene Scenes[] = {
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},
     {"document-print", &DocumentPrintScene},
+    {"signs-and-shapes", &SignsAndShapesScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
     {"pdf-picture-page", &PdfPicturePageScene},

@@ -202,6 +202,7 @@ QImage LinesAndTextsScene(TShotSession& Session);
 // ElementDrawingScenes.cpp
 QImage ElementDrawingPassScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
+QImage SignsAndShapesScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);
