@@ -188,7 +188,7 @@ public:
     bool CheckCopyToClipBoard(bool CopyAll) const;
     // A group (IQuarvoGraphicGroup) with at least one element in a visible layer.
     bool ElementHasVisibleChilds() const;
-    // The fill sign (child 1) of the sign-and-outline object that GetSignOutLine gives; none without one.
+    // The fill sign of the sign-and-outline object that GetSignOutLine gives; none without one.
     TQClass_GraphicSign* GetFillSign() const;
 
     // ---- finding the document, the group and the object frame (false and none without one) ----

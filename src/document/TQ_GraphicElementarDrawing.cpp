@@ -13,6 +13,7 @@
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TQ_RenderCanvas.h"
 
@@ -46,18 +47,6 @@ TRect Normalized(const TRect& R) {
 bool RectanglesMeet(const TRect& A, const TRect& B) {
     return std::max(A.Left, B.Left) < std::min(A.Right, B.Right) &&
            std::max(A.Top, B.Top) < std::min(A.Bottom, B.Bottom);
-}
-
-// The object of the element's own tree that is AObject, found by its address: the sign-and-outline class is known
-// to the drawing only as the type GetSignOutLine names.
-TQ_Quarvo* FindOwnObject(const TQ_Quarvo& ARoot, const void* AObject) {
-    for (TQ_Object* item : ARoot) {
-        auto* child = dynamic_cast<TQ_Quarvo*>(item);
-        if (!child) continue;
-        if (dynamic_cast<const void*>(child) == AObject) return child;
-        if (TQ_Quarvo* found = FindOwnObject(*child, AObject)) return found;
-    }
-    return nullptr;
 }
 
 // Selects a brush for the lifetime of the object and puts the previous one back.
@@ -228,10 +217,8 @@ void TQClass_GraphicElementar::DRAW_RenderElementList(TQClass_GraphicObjects* El
 // ---- fill and outline on a device ----
 
 TQClass_GraphicSign* TQClass_GraphicElementar::GetFillSign() const {
-    const void* signOutLine = GetSignOutLine();
-    if (!signOutLine) return nullptr;
-    const TQ_Quarvo* owner = FindOwnObject(*this, signOutLine);
-    return owner ? owner->GetObjectAs<TQClass_GraphicSign>(1) : nullptr;
+    const TQClass_SignOutLine* signOutLine = GetSignOutLine();
+    return signOutLine ? signOutLine->Sign() : nullptr;
 }
 
 QRegion TQClass_GraphicElementar::GetObjectContureRegion(TQL_DestType OutDest, TWO_System* World, int& ShadeFactor) {

@@ -13,6 +13,7 @@
 #include "platform/StringList.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
 
 namespace quarvo::test {
 
@@ -52,39 +53,23 @@ public:
     TQ_QuarvoClass GetPositionFrameClass() const override { return TQFrame_SimpeGroupPos::Class(); }
 };
 
-// The parts of a filled shape as the drawing reads them: child 1 the fill sign, child 2 the outline pen.
-class TTestSignOutLine : public TQ_Quarvo {
-    QUARVO_CLASS(TTestSignOutLine, TQ_Quarvo)
-public:
-    void InitProperties() override {
-        inherited::InitProperties();
-        InitQuarvoClass(TQClass_GraphicSign::Class(), 1, 1);
-        InitQuarvoClass(TQClass_Line::Class(), 2, 2);
-    }
-    TQClass_GraphicSign* Sign() const { return GetObjectAs<TQClass_GraphicSign>(1); }
-    TQClass_Line* Line() const { return GetObjectAs<TQClass_Line>(2); }
-};
-
-// A filled rectangle: its sign and outline (child 2) stand where a sign-and-outline object stands; the drawing
-// finds them by the address that GetSignOutLine gives and never uses the pointer as that class.
+// A filled rectangle with its sign and outline (child 2).
 class TTestFilledElement : public TQClass_GraphicElementar {
     QUARVO_CLASS(TTestFilledElement, TQClass_GraphicElementar)
 public:
     void InitProperties() override {
         inherited::InitProperties();
         InitQuarvoClass(TQClass_GraphicBasic::Class(), 1, 1);
-        InitQuarvoClass(TTestSignOutLine::Class(), 2, 2);
+        InitQuarvoClass(TQClass_SignOutLine::Class(), 2, 2);
     }
     void AfterInitProperties() override {
         inherited::AfterInitProperties();
         GetBasic()->SetIdent(TQL_OType::QLOT_DrawRectangle);
     }
     QString GetUserClassName() const override { return QStringLiteral("Test filled"); }
-    TTestSignOutLine* Parts() const { return GetObjectAs<TTestSignOutLine>(2); }
-    TQClass_SignOutLine* GetSignOutLine() const override {
-        return reinterpret_cast<TQClass_SignOutLine*>(Parts());
-    }
-    TQClass_Line* GetOutLine() const override { return Parts()->Line(); }
+    TQClass_SignOutLine* Parts() const { return GetObjectAs<TQClass_SignOutLine>(2); }
+    TQClass_SignOutLine* GetSignOutLine() const override { return Parts(); }
+    TQClass_Line* GetOutLine() const override { return Parts()->OutLine(); }
     void DrawObjectContureToDevice(TQuarvoDC* DrawDC, TWO_System* World, TQL_DrawFillOptions) override {
         World->Rectangle(*DrawDC, ExtR);
     }
@@ -99,7 +84,7 @@ public:
     void SetColors(TColor AFill, TColor AOutline) {
         Parts()->Sign()->SignDefs()->MainSign(1)->SetIndex(1);
         Parts()->Sign()->Colors()->SetSignColor(AFill);
-        Parts()->Line()->SetColor(AOutline);
+        Parts()->OutLine()->SetColor(AOutline);
     }
 };
 
@@ -149,13 +134,11 @@ inline QUARVO_CLASS_IMPL(TTestListFrameElement)
 inline QUARVO_CLASS_IMPL(TTestRectangleElement)
 inline QUARVO_CLASS_IMPL(TTestLogElement)
 inline QUARVO_CLASS_IMPL(TTestGroupElement)
-inline QUARVO_CLASS_IMPL(TTestSignOutLine)
 inline QUARVO_CLASS_IMPL(TTestFilledElement)
 
 constexpr quint16 TestRectangleElementNumber = 60801;
 constexpr quint16 TestLogElementNumber = 60802;
 constexpr quint16 TestGroupElementNumber = 60803;
-constexpr quint16 TestSignOutLineNumber = 60804;
 constexpr quint16 TestFilledElementNumber = 60805;
 
 inline void RegisterDocumentTestClasses() {
@@ -163,7 +146,6 @@ inline void RegisterDocumentTestClasses() {
         RegisterQuarvoClass(TTestRectangleElement::Class(), TestRectangleElementNumber);
         RegisterQuarvoClass(TTestLogElement::Class(), TestLogElementNumber);
         RegisterQuarvoClass(TTestGroupElement::Class(), TestGroupElementNumber);
-        RegisterQuarvoClass(TTestSignOutLine::Class(), TestSignOutLineNumber);
         RegisterQuarvoClass(TTestFilledElement::Class(), TestFilledElementNumber);
         return true;
     }();

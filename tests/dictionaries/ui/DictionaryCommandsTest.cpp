@@ -83,6 +83,7 @@ protected:
 
 TEST_F(DictionaryCommandsTest, DatabaseDictionaryNamesAreStoredTrimmedAndSaved) {
     TQOMSY_Dictionary& Node = AddDictionary(QStringLiteral("DBDIC"), true);
+    Node.GetMethodList();
     EXPECT_EQ(Node.DefaultMethod, TMethodIdent::CWT_ExtDicProp);
     ASSERT_TRUE(WithWindow<TExtDicProp>(Node, TMethodIdent::CWT_ExtDicProp, [](TExtDicProp& Form) {
         EXPECT_EQ(Form.windowTitle(), GetText(2427));
@@ -98,8 +99,9 @@ TEST_F(DictionaryCommandsTest, DatabaseDictionaryNamesAreStoredTrimmedAndSaved) 
     }));
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(GetText(2479))) << Shown.join(QLatin1Char('\n')).toStdString();
+    const std::unique_ptr<TQClass_DictionaryRegistration> Saved = SavedRegistration();
     for (const TQClass_DictionaryRegistration* Registration :
-         {static_cast<const TQClass_DictionaryRegistration*>(QuarvoDictionaryRegistration), SavedRegistration().get()}) {
+         std::initializer_list<const TQClass_DictionaryRegistration*>{QuarvoDictionaryRegistration, Saved.get()}) {
         const TQClass_DictionaryRegistrationItem* Item =
             Registration->GetRegistrationItemByDescriptor(QStringLiteral("DBDIC"));
         ASSERT_NE(Item, nullptr);
@@ -166,8 +168,13 @@ TEST_F(DictionaryCommandsTest, AFileThatCannotBeDeletedIsReported) {
     const QString File = QuarvoSyslibFolder() + QStringLiteral("OLDDIC.QSD");
     QFile::remove(File);
     ASSERT_TRUE(QDir().mkpath(File + QStringLiteral("/keep")));
-    ASSERT_TRUE(WithWindow<TMeth_Dictionary_Delete>(Node, TMethodIdent::CWT_DeleteDictionary,
-                                                     [](TMeth_Dictionary_Delete&) { return int(mrOk); }));
+    try {
+        WithWindow<TMeth_Dictionary_Delete>(Node, TMethodIdent::CWT_DeleteDictionary,
+                                            [](TMeth_Dictionary_Delete&) { return int(mrOk); });
+        Errors << QStringLiteral("no error");
+    } catch (const Exception& E) {
+        Errors << QString::fromUtf8(E.what());
+    }
     EXPECT_EQ(Errors, QStringList{GetTextFmt(2030, {File})});
     EXPECT_EQ(QuarvoDictionaryRegistration->GetRegistrationItemByDescriptor(QStringLiteral("OLDDIC")), nullptr);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMSY_System.h"
 
