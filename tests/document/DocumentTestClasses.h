@@ -5,6 +5,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
 #include "definitions/TQClass_Font.h"
 #include "platform/StringList.h"
@@ -83,7 +84,8 @@ public:
     int MaxYBaseOffset = 0;
     std::vector<TQL_PUType> ChildUpdates;
 
-    TQClass_GraphicObjects* GetGroupObjects() override { return nullptr; }
+    // Its element list child; none without one.
+    TQClass_GraphicObjects* GetGroupObjects() override { return FindChildClass<TQClass_GraphicObjects>(); }
     TRect GetGroupExtRectangle() override { return Extent; }
     void AppendMacroParameters(TLTO_CalculatedLocTypeVars*) override {}
     TQClass_ScaleParams* INFO_GetScaleParams() override { return nullptr; }
