@@ -209,7 +209,7 @@ public:
     void DATA_GetINVIDList(int ObjectIndex, int INVIDType, TStringList& INVIDList, const QString& INVArten,
                            const QString& INVArtenField, bool INVArtenExcl);
     void DATA_GetINVIDList(int ObjectIndex, int INVIDType, TStringList& INVIDList);
-    // The object-type definitions of object 0, else none.
+    // The object-type definitions of object 0, else those of the frame's database, else none.
     TQClass_ObjectTypeDefinitions* DATA_GetObjectTypeDefinitions();
     // The measurement description of the frame's measurement-data loader; none without one.
     TQClass_MeasurementDescription* DATA_GetMeasurementDescription();
@@ -300,6 +300,24 @@ public:
     // ---- parameter trees of the property pages ----
     // "CALCPARS" (3598) with the parameter's long and short name and unit.
     static void AddMesParam(TQClass_QuarvoTree* Tree);
+    // Needs object 0 and a measurement description: the object-type definitions add the investigation-type
+    // parameters of the object's type for the table type; with bit 0x80 of the options the measurement
+    // description adds the complex parameters of that investigation type (options 0x4100 with bit 0x100, else
+    // 0x4000).
+    void BuildInvTypeParameters(TQClass_QuarvoTree* Tree, int ActINVType, int BuildOptions);
+    // The table parameters of the frame's data-source query of that name (a single query), for the document's unit
+    // system; nothing without a database or that query.
+    void AddQueryTemplateStructures(const QString& SourceName, TQClass_QuarvoTree* Tree, int TVOptions);
+    void AddDataSourceQueryParams(const QString& DataSourceQueryName, TQClass_QuarvoTree* Tree);
+
+    // ---- data tables of logs ----
+    // The data table a log of object 0 draws: that of the display source, else for an "ABDBSEP3" object that of
+    // "SV_VERST" (none when it maps to itself), else the object's automatic layer table; empty without object 0.
+    QString GetFinalLogDataSourceDesc(const QString& DataSourceName);
+    // GetFinalLogDataSourceDesc up to its first ":".
+    QString GetFinalLogDataTableDesc(const QString& DataSourceName);
+    // The sign-level field names of the table and level of object 0; empty without it.
+    QString GetSignLevelFieldNames(const QString& DataSource, quint8 Level);
 
     // ---- IQuarvoGraphicElementar ----
     QString GetUIGraphicParamName(const QString& AGraphicParam) override;

@@ -10,6 +10,8 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -20,6 +22,8 @@
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/sql/TQClass_QQQueryHelper.h"
 #include "runtime/io/QuarvoFiles.h"
 
 #include <cmath>
@@ -219,9 +223,9 @@ void TQClass_GraphicElementar::DATA_GetINVIDList(int ObjectIndex, int INVIDType,
 }
 
 TQClass_ObjectTypeDefinitions* TQClass_GraphicElementar::DATA_GetObjectTypeDefinitions() {
-    const TQClass_LoadedQuarvoObject* object = DATA_GetObject();
-    QUARVO_LEAST_FORM("the database's own object-type definitions when the frame has no object");
-    return object ? object->QuarvoObjectDefinitions() : nullptr;
+    if (const TQClass_LoadedQuarvoObject* object = DATA_GetObject()) return object->QuarvoObjectDefinitions();
+    const TQClass_Database* database = GetDATA_Database();
+    return database ? database->ObjectTypeDefinitions() : nullptr;
 }
 
 namespace {
@@ -577,6 +581,62 @@ void TQClass_GraphicElementar::AddMesParam(TQClass_QuarvoTree* Tree) {
     Tree->AddNameDescriptorNode(node, quint16(3712), QStringLiteral("%MESPARAMLONG"), 110, nullptr);
     Tree->AddNameDescriptorNode(node, quint16(3713), QStringLiteral("%MESPARAMSHORT"), 110, nullptr);
     Tree->AddNameDescriptorNode(node, quint16(7090), QStringLiteral("%MESPARAMUNIT"), 110, nullptr);
+}
+
+void TQClass_GraphicElementar::BuildInvTypeParameters(TQClass_QuarvoTree* Tree, int ActINVType, int BuildOptions) {
+    const TQClass_LoadedQuarvoObject* object = DATA_GetObject();
+    const TQClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    const TQClass_ObjectTypeDefinitions* definitions = DATA_GetObjectTypeDefinitions();
+    if (!Tree || !object || !description || !definitions) return;
+    const QString invType = definitions->BuildInvTypeParameters(
+        Tree, object->ObjectDescriptor(), ActINVType, TLTO_BuildFieldListOptions::FromUInt64(quint32(BuildOptions)));
+    if (invType.isEmpty() || !(BuildOptions & 0x80)) return;
+    const quint32 complexOptions = (BuildOptions & 0x100) ? 0x4100 : 0x4000;
+    description->GUI_COMPLEX_BuildParameters(Tree, nullptr, invType, QString(),
+                                             TLTO_BuildFieldListOptions::FromUInt64(complexOptions));
+}
+
+void TQClass_GraphicElementar::AddQueryTemplateStructures(const QString& SourceName, TQClass_QuarvoTree* Tree,
+                                                          int TVOptions) {
+    TQClass_Database* database = GetDATA_Database();
+    if (!database || !Tree) return;
+    const auto* query = dynamic_cast<const TQClass_QQSingleQuery*>(DATA_GetSourceQuery(SourceName));
+    if (!query) return;
+    auto helper = CreateRoot<TQClass_QQQueryHelper>();
+    helper->BuildTableParameters(*database, *query, *Tree, TLTO_BuildFieldListOptions::FromUInt64(quint32(TVOptions)),
+                                 INFO_UnitSystem());
+}
+
+void TQClass_GraphicElementar::AddDataSourceQueryParams(const QString& DataSourceQueryName, TQClass_QuarvoTree* Tree) {
+    AddQueryTemplateStructures(DataSourceQueryName, Tree, 0x4800);
+}
+
+// ---- data tables of logs ----
+
+QString TQClass_GraphicElementar::GetFinalLogDataSourceDesc(const QString& DataSourceName) {
+    const TQClass_LoadedQuarvoObject* entry = DATA_GetObject();
+    const TQClass_QuarvoObject* object = entry ? entry->LoadedObject : nullptr;
+    if (!object) return QString();
+    QString result;
+    if (!DataSourceName.isEmpty()) {
+        result = object->TABLES_GetDataTableDescriptorFromDisplayDataSource(DataSourceName);
+    } else if (SameText(object->ObjectDescriptor(), QStringLiteral("ABDBSEP3"))) {
+        const QString source = QStringLiteral("SV_VERST");
+        result = object->TABLES_GetDataTableDescriptorFromDisplayDataSource(source);
+        if (SameText(result, source)) result.clear();
+    }
+    if (result.isEmpty()) result = object->LAYERS_AutoFindTable();
+    return result;
+}
+
+QString TQClass_GraphicElementar::GetFinalLogDataTableDesc(const QString& DataSourceName) {
+    return GetFinalLogDataSourceDesc(DataSourceName).section(QLatin1Char(':'), 0, 0);
+}
+
+QString TQClass_GraphicElementar::GetSignLevelFieldNames(const QString& DataSource, quint8 Level) {
+    const TQClass_LoadedQuarvoObject* entry = DATA_GetObject();
+    return entry && entry->LoadedObject ? entry->LoadedObject->LAYERS_GetSignLevelFieldNames(DataSource, Level)
+                                        : QString();
 }
 
 } // namespace quarvo

@@ -7,6 +7,9 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoGlobalRoots.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "document/IQuarvoMesDataLoader.h"
+#include "platform/ScopedValue.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
@@ -101,6 +104,64 @@ TEST_F(ElementDataTest, InAFrameTheObjectsAreAddressedByIndex) {
     // A plain test frame is no multi-object frame (class 321): its elevation is not used.
     double common = 5;
     EXPECT_FALSE(element->DATA_MFrameUseElevation(common));
+}
+
+// A frame with measurement data, and the loader that the slot gives for it.
+class TTestMesDataFrame : public TTestObjectFrame {
+    QUARVO_CLASS(TTestMesDataFrame, TTestObjectFrame)
+public:
+    static TQClass_MesdataInvidList* Token() {
+        static int token = 0;
+        return reinterpret_cast<TQClass_MesdataInvidList*>(&token);
+    }
+    TQClass_MesdataInvidList* GetDATA_MesData() override { return Token(); }
+};
+
+QUARVO_CLASS_IMPL(TTestMesDataFrame)
+
+class TTestMesDataLoader : public IQuarvoMesDataLoader {
+public:
+    TQClass_MeasurementDescription* Description = nullptr;
+    QStringList Loads;
+    TQClass_MeasurementDescription* GetMeasurementDescription() override { return Description; }
+    void LoadDataGraphic(const TStringList& AInvidList, const TStringList& ADatTypList, const QString& ADatabaseName,
+                         int ALoadMode, const QString& AUnitSystem) override {
+        Loads << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(AInvidList.CommaText(), ADatTypList.CommaText(), ADatabaseName)
+                     .arg(ALoadMode)
+                     .arg(AUnitSystem);
+    }
+    static TTestMesDataLoader& Instance() {
+        static TTestMesDataLoader loader;
+        return loader;
+    }
+};
+
+TEST_F(ElementDataTest, MeasurementDataComeThroughTheFramesLoader) {
+    auto document = CreateRoot<TFakeGraphicDocument>();
+    document->UnitSystemName = QStringLiteral("SI");
+    auto* frame = AddTestChild<TTestMesDataFrame>(document.get());
+    auto* element = AddTestChild<TTestLogElement>(frame);
+    auto description = CreateRoot<TQClass_MeasurementDescription>();
+    TTestMesDataLoader& loader = TTestMesDataLoader::Instance();
+    loader.Loads.clear();
+    loader.Description = description.get();
+    TStringList types;
+    types.Add(QStringLiteral("WAS"));
+
+    // No loader bound: none, and nothing is loaded.
+    EXPECT_EQ(element->DATA_GetMeasurementDescription(), nullptr);
+    element->DATA_LoadMessData(QStringLiteral("P000010007"), types);
+
+    ScopedValue<TMesDataLoaderOf> bound(MesDataLoaderOf, [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
+        return AMesData == TTestMesDataFrame::Token() ? &TTestMesDataLoader::Instance() : nullptr;
+    });
+    EXPECT_EQ(element->DATA_GetMeasurementDescription(), description.get());
+    element->DATA_LoadMessData(QStringLiteral("P000010007"), types);
+    EXPECT_EQ(loader.Loads, QStringList{QStringLiteral("P000010007|WAS||3|SI")});
+    // A frame without measurement data has no loader.
+    auto* plain = AddTestChild<TTestLogElement>(AddTestChild<TTestObjectFrame>(document.get()));
+    EXPECT_EQ(plain->DATA_GetMeasurementDescription(), nullptr);
 }
 
 TEST_F(ElementDataTest, ArchiveLinkInformationByLinkType) {

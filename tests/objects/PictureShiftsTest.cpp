@@ -3,6 +3,7 @@
 #include "objects/graphics/SV_DrawWellElements.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_Record.h"
 
 #include <tuple>
 #include <vector>
