@@ -70,11 +70,6 @@ TRect TQClass_GraphicElementar::ElementRectangle() const {
     return basic ? basic->ElementRectangle() : TRect();
 }
 
-QString TQClass_GraphicElementar::GetDATA_DatabaseName() {
-    const TQClass_Database* database = GetDATA_Database();
-    return database ? database->DatabaseName() : QString();
-}
-
 // ---- the document ----
 
 QString TQClass_GraphicElementar::GetLayerName(int& ALayerNumber) const {
@@ -312,73 +307,10 @@ void TQClass_GraphicElementar::GetDataTypeFieldNames(TQ_Quarvo*, const QString&,
     QUARVO_LEAST_FORM("the measurement descriptions give the field names of a data type");
 }
 
-TQClass_Picture* TQClass_GraphicElementar::GetLayoutListPictureByName(const QString&) {
-    QUARVO_LEAST_FORM("the layout-list pictures of the element data access");
-    return nullptr;
-}
-
-bool TQClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation&) {
-    if (!GetGraphicPage()) return false;
-    QUARVO_LEAST_FORM("the graphic page gives its page information");
-    return false;
-}
-
 // ---- virtual operations ----
 
 TQClass_GraphicBasic* TQClass_GraphicElementar::GetBasic() const {
     return GetObjectAs<TQClass_GraphicBasic>(1);
-}
-
-TQClass_MesdataInvidList* TQClass_GraphicElementar::GetDATA_MesData() {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->GetDATA_MesData() : nullptr;
-}
-
-QString TQClass_GraphicElementar::GetDATA_ProjectID() {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->GetDATA_ProjectID() : QString();
-}
-
-TQClass_Database* TQClass_GraphicElementar::GetDATA_Database() {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->GetDATA_Database() : nullptr;
-}
-
-TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::GetDATA_FirstObject() {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->GetDATA_FirstObject() : nullptr;
-}
-
-QString TQClass_GraphicElementar::GetDATA_FirstObjectINVID() {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->GetDATA_FirstObjectINVID() : QString();
-}
-
-int TQClass_GraphicElementar::GetDATA_ObjectCount() {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->GetDATA_ObjectCount() : 0;
-}
-
-QString TQClass_GraphicElementar::GetDATA_SelectedObjectINVID() {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->GetDATA_SelectedObjectINVID() : QString();
-}
-
-void TQClass_GraphicElementar::DATA_GetObjectINVIDs(int ObjectIndex, QString& ObjectType, QString& ObjectID,
-                                                    QString& MesPointID) {
-    IQuarvoObjectFrame* frame = nullptr;
-    if (GetObjectFrameInterface(frame)) {
-        frame->DATA_GetObjectINVIDs(ObjectIndex, ObjectType, ObjectID, MesPointID);
-        return;
-    }
-    ObjectType.clear();
-    ObjectID.clear();
-    MesPointID.clear();
-}
-
-void TQClass_GraphicElementar::DATA_GetObjectIDList(TStringList& List) {
-    IQuarvoObjectFrame* frame = nullptr;
-    if (GetObjectFrameInterface(frame)) frame->DATA_GetObjectIDList(List);
 }
 
 TQ_QuarvoClass TQClass_GraphicElementar::GetPositionFrameClass() const {
@@ -451,43 +383,6 @@ void TQClass_GraphicElementar::GetSumAndMae(double& SumM, double& Maecht) const 
 void TQClass_GraphicElementar::ATTRIBUTES_Clear() {
     if (!GetAttributes()) return;
     QUARVO_LEAST_FORM("the attribute record of lines and polylines clears itself");
-}
-
-QString TQClass_GraphicElementar::DATA_GetObjectName(int ObjectIndex) {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->DATA_GetObjectName(ObjectIndex) : QString();
-}
-
-QString TQClass_GraphicElementar::DATA_GetMessPointNameHint(int DataSourceType, int ObjectIndex, int MesPointIndex) {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->DATA_GetMessPointNameHint(DataSourceType, ObjectIndex, MesPointIndex)
-                                          : QString();
-}
-
-TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_GetObject(int ObjectIndex) {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->DATA_GetObject(ObjectIndex) : nullptr;
-}
-
-TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_TryLoadLocation(const QString& PRJID,
-                                                                           const QString& LOCID) {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->DATA_TryLoadLocation(PRJID, LOCID) : nullptr;
-}
-
-TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_GetDBQuarvoObject() {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->DATA_GetDBQuarvoObject() : nullptr;
-}
-
-void TQClass_GraphicElementar::DATA_AddQueryDataSources(TStringList& List) {
-    IQuarvoObjectFrame* frame = nullptr;
-    if (GetObjectFrameInterface(frame)) frame->DATA_AddQueryDataSources(List);
-}
-
-TQ_Quarvo* TQClass_GraphicElementar::DATA_GetSourceQuery(const QString& SourceName) {
-    IQuarvoObjectFrame* frame = nullptr;
-    return GetObjectFrameInterface(frame) ? frame->DATA_GetSourceQuery(SourceName) : nullptr;
 }
 
 } // namespace quarvo

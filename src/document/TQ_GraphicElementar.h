@@ -19,11 +19,16 @@
 
 namespace quarvo {
 
+class TADCGraphicADCs;
+class TQClass_DocumentsOfObject;
 class TQClass_GraphicBasic;
 class TQClass_GraphicElementAttributes;
 class TQClass_GraphicSign;
 class TQClass_GrfExpGroup;
 class TQClass_GraphicObjectLink;
+class TQClass_MeasurementDescription;
+class TQClass_ObjectTypeDefinitions;
+class TQClass_ProjectParams;
 class TQClass_QLConditionLinks;
 class TQuarvoDC;
 class TWO_System;
@@ -242,6 +247,134 @@ public:
     void CALC_CheckScaleField() const;
     bool EDIT_Explose(bool AValue) const;
 
+    // ---- data through the object frame (TQ_GraphicElementarData.cpp) ----
+    // Nothing raises for a missing frame, database or object: the answer is none, empty, 0 or false.
+    // The frame's query helper.
+    TQClass_QQFrameQuery* GetDATA_FrameQuery();
+    // Object ObjectIndex of the frame, else the frame's database object.
+    TQClass_LoadedQuarvoObject* DATA_NeedObject(int ObjectIndex);
+    // Object 0, else the frame's database object.
+    TQClass_LoadedQuarvoObject* DATA_GetElementOrDBQuarvoObject();
+    // DATA_GetObjectINVIDs without the measuring point.
+    void DATA_GetObjectINVID(int Index, QString& ObjectType, QString& ObjectID);
+    // Only the measuring point of DATA_GetObjectINVIDs (of object 0 without an index).
+    QString DATA_GetMesPointINVID(int ObjectIndex);
+    QString DATA_GetMesPointINVID() { return DATA_GetMesPointINVID(0); }
+    // The list emptied; when the frame has the object, its site object prepares the ids of that id type, filtered
+    // by the investigation kinds INVArten of field INVArtenField (excluding them with INVArtenExcl).
+    void DATA_GetINVIDList(int ObjectIndex, int INVIDType, TStringList& INVIDList, const QString& INVArten,
+                           const QString& INVArtenField, bool INVArtenExcl);
+    void DATA_GetINVIDList(int ObjectIndex, int INVIDType, TStringList& INVIDList);
+    // The object-type definitions of object 0, else those of the frame's database, else none.
+    TQClass_ObjectTypeDefinitions* DATA_GetObjectTypeDefinitions();
+    // The measurement description of the frame's measurement-data loader; none without one.
+    TQClass_MeasurementDescription* DATA_GetMeasurementDescription();
+    // The loader reads the graphic measurement data of the ids and data types from the frame's database (load mode
+    // 3, the document's unit system); nothing without a loader.
+    void DATA_LoadMessData(const TStringList& AInvidList, const TStringList& ADatTypList);
+    void DATA_LoadMessData(const QString& AInvid, const TStringList& ADatTypList);
+    // Text 3134 capitalised with a colon, a blank and the object's name.
+    QString DATA_GetFrameObjectNameHint(int ObjectIndex);
+    // The elevation of object 0; 0 without it or when it is undefined.
+    double DATA_GetElevation();
+    // Inside a multi-object frame the frame's answer (an undefined elevation becoming 0); false elsewhere.
+    bool DATA_MFrameUseElevation(double& AMaxElevation);
+    // The common elevation of a multi-object frame that uses one, else DATA_GetElevation.
+    double DATA_GetOverAllElevation();
+    // Opens the database (and with a project id the project) of the parameters. Only databases that the
+    // application lists are opened; the name is never turned into a connection. A renamed database marks the
+    // document changed. Errors of the program's family go to the document's exception list, others pass.
+    void DATA_TryOpenDataConnection(TQClass_ProjectParams& ProjectParams);
+    // The object-type descriptor of object 0; empty without it.
+    QString INFO_GetLTPDesc();
+    // The short name of object 0; "???" without it.
+    QString GetLocationShortName();
+
+    // ---- names and links ----
+    // "%ObjectFrameLegend" for single- and multi-object frames, else the element name; a name that is a whole
+    // number may be replaced by the document's section-scene name of that number in the element's layer.
+    QString GetLink_CompareName() const;
+    // Appends, sorted, the link targets of the kinds in the mask: text 1032 for the parent element, the compare
+    // names of the named elements of the group, and with QLOT_SitePlan the document's site plans.
+    void Link_GetLinkToList(TStringList& Items, const TQL_OTypes& ElementTypes);
+    // The element that Link_LinkToName names (without regard to case): the parent element, else the first element
+    // of the group; else the document's site plan of the name; none for an empty name.
+    TQ_Quarvo* Link_GetLinkTo();
+    TQClass_GraphicElementar* Link_GetLinkToElementar();
+    // The elements of the group that link to this one. Without a list true at the first; with a list all are
+    // collected, and in a group with logs, groundwater, samples or symbol logs the legends linked to a log or a
+    // frame join them and are recalculated.
+    bool Link_HasDependingElements(std::vector<TQClass_GraphicElementar*>* ElementList);
+
+    // ---- legends and attributes ----
+    // Copies of the element's legend items of the types in the mask appended to the destination; without items
+    // LEGEND_AddItems.
+    void LEGEND_CollectItems(TLegendItemTypes ItemTypes, TQClass_LegendItems* DestinationItems);
+    // The document's graphic attributes; none without a document.
+    TQClass_GraphicAttributes* ATTRIBUTES_GraphicAttributes() const;
+    bool ATTRIBUTES_Defined() const;
+
+    // ---- quick view ----
+    // Through the document's selector parser; the text unchanged without a document. Sets HasSelectorContent.
+    QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText);
+    TQ_Quarvo* QView_FindSelectorInstance(const QString& SelectorName) const;
+
+    // ---- archived documents ----
+    TQClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() const;
+    void DOCUMENTS_ClearDocumentsCache() const;
+    // The cache keeps the document set once; false when it had one of those keys, or without a cache.
+    bool DOCUMENTS_CacheADCDATA(TQClass_DocumentsOfObject* ADCObject) const;
+    TQClass_DocumentsOfObject* DOCUMENTS_FindCachedADCDATA(const QString& PRJID, const QString& INVID) const;
+    // PRJID is the first 6 characters of BasicINVID; INVID "DATABASE" (PRJID "DBDEF"), "PROJECT", the object or
+    // the measuring point (the object without one), by the link type.
+    static void DOCUMENTS_GetADCLinkInfo(TGraphPictureADCLink ALinkType, const QString& BasicINVID,
+                                         const QString& MesINVID, QString& PRJID, QString& INVID);
+    // The documents of the link's owner read once into the cache; false with the problem text 2954 without a
+    // cache or database, 2955 when the database holds no documents.
+    bool DOCUMENTS_PrepareADCObjects(TGraphPictureADCLink ALinkType, TADCGraphicADCs& GraphicADCs);
+    // From the cached set of the prepared ids into ADCList: the documents of a folder ("\\..."), the document of
+    // "%ADC_ID=n" (n recorded in ForeignADCIDs when the set lacks it), else the first document of the name.
+    void DOCUMENTS_PrepareADCList(const QString& ADCSourceName, TADCGraphicADCs& GraphicADCs);
+
+    // ---- portal ----
+    // With portal output enabled: the link of the first true condition for frame object MFrameObjIndex (from 1).
+    // Any previous link parameters (a TQClass_QLLinkParams) are freed first.
+    void PORTAL_CalculateLink(const QString& DataSourceQueryName, int MFrameObjIndex,
+                              TQClass_QLConditionLinks* ConditionLinks, const QString& ConditionText,
+                              std::unique_ptr<TQ_Quarvo>& QLLinkParams, TColor& ConditionFontColor);
+    // With portal output enabled: page links of the condition links become a link map item over ExtR.
+    void PORTAL_BasicLinkMap(TQClass_QLConditionLinks* ConditionLinks, const QString& HintText, TWO_System* World,
+                             TQ_Quarvo* LinkMapItems, std::unique_ptr<TQ_Quarvo>& QLLinkParams,
+                             TColor& ConditionFontColor);
+    // What 1: a root "Available layouts" (3511) with the layouts of the enclosing layout collection, else the
+    // "*.QLO" files of the source folder; What 2: "Available layout lists" (5930) with its "*.QLL" and "*.QLC"
+    // files. Nothing without a source file.
+    void PORTAL_AddPortalInformation(TQClass_QuarvoTree* Tree, int What);
+    void PORTAL_AddLayoutQueryNames(TQ_Quarvo* DestinationLayout, TQClass_QuarvoTree* Tree) const;
+    void PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLayout, TStringList& List) const;
+
+    // ---- parameter trees of the property pages ----
+    // "CALCPARS" (3598) with the parameter's long and short name and unit.
+    static void AddMesParam(TQClass_QuarvoTree* Tree);
+    // Needs object 0 and a measurement description: the object-type definitions add the investigation-type
+    // parameters of the object's type for the table type; with bit 0x80 of the options the measurement
+    // description adds the complex parameters of that investigation type (options 0x4100 with bit 0x100, else
+    // 0x4000).
+    void BuildInvTypeParameters(TQClass_QuarvoTree* Tree, int ActINVType, int BuildOptions);
+    // The table parameters of the frame's data-source query of that name (a single query), for the document's unit
+    // system; nothing without a database or that query.
+    void AddQueryTemplateStructures(const QString& SourceName, TQClass_QuarvoTree* Tree, int TVOptions);
+    void AddDataSourceQueryParams(const QString& DataSourceQueryName, TQClass_QuarvoTree* Tree);
+
+    // ---- data tables of logs ----
+    // The data table a log of object 0 draws: that of the display source, else for an "ABDBSEP3" object that of
+    // "SV_VERST" (none when it maps to itself), else the object's automatic layer table; empty without object 0.
+    QString GetFinalLogDataSourceDesc(const QString& DataSourceName);
+    // GetFinalLogDataSourceDesc up to its first ":".
+    QString GetFinalLogDataTableDesc(const QString& DataSourceName);
+    // The sign-level field names of the table and level of object 0; empty without it.
+    QString GetSignLevelFieldNames(const QString& DataSource, quint8 Level);
+
     // ---- IQuarvoGraphicElementar ----
     QString GetUIGraphicParamName(const QString& AGraphicParam) override;
     void INFO_AppendMacroParameters(TLTO_CalculatedLocTypeVars* CalcVars) override;
@@ -339,6 +472,8 @@ public:
     virtual void DoCopyToClipBoard(bool CopyAll, TQ_Quarvo* GObjects);
     // The element appended (not owned) to OutPutCollection when IsDrawnWithOptions holds.
     virtual void CreateOutPutCollection(const TQL_DrawOptions& DrawOpt, TQ_Quarvo* OutPutCollection);
+    // Inserts itself into Collection (not owned) when its element name equals AName without regard to case.
+    virtual void FindElementsByName(const QString& AName, TQ_Quarvo* Collection);
     // ExtR from the position object, then CalculateScreenRefreshRectangle; nothing without a position object.
     virtual void SetExtention();
     // World position and size from the page; all 0 without a page.
@@ -436,6 +571,7 @@ public:
     virtual void LEGEND_FinalCalculation() {}
     TQClass_LegendItems* LEGEND_GetItems() override { return nullptr; }
     virtual void LEGEND_AddItems(int ItemTypes, TQClass_LegendItems* DestinationItems) {}
+    virtual void CalculateLegend(int SerieNr, TQ_Quarvo* SONPics) {}
     // Clears the attribute record, when the element has one.
     virtual void ATTRIBUTES_Clear();
     virtual int ATTRIBUTES_GetType() const { return 0; }

@@ -170,7 +170,8 @@ public:
     int MaxYBaseOffset = 0;
     std::vector<TQL_PUType> ChildUpdates;
 
-    TQClass_GraphicObjects* GetGroupObjects() override { return nullptr; }
+    // Its element list child; none without one.
+    TQClass_GraphicObjects* GetGroupObjects() override { return FindChildClass<TQClass_GraphicObjects>(); }
     TRect GetGroupExtRectangle() override { return Extent; }
     void AppendMacroParameters(TLTO_CalculatedLocTypeVars*) override {}
     TQClass_ScaleParams* INFO_GetScaleParams() override { return nullptr; }

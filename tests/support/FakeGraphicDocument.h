@@ -30,6 +30,7 @@ public:
     quint8 ActLayer = 0;
     int PageSizeX = 2100;
     int PageSizeY = 2970;
+    TQClass_DocumentsOfObjects* ADCObjectsCache = nullptr; // not owned
 
     // ---- records ----
     QStringList Calls;                 // the operations asked, in order
@@ -123,7 +124,7 @@ public:
     void LAYOUTSNIPPETS_RemoveLayout(TQ_Quarvo*) override { Note("LAYOUTSNIPPETS_RemoveLayout"); }
     void LAYOUTSNIPPETS_RemoveLayouts() override { Note("LAYOUTSNIPPETS_RemoveLayouts"); }
     TQClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() override {
-        return Note("DOCUMENTS_GetADCObjectsCache"), nullptr;
+        return Note("DOCUMENTS_GetADCObjectsCache"), ADCObjectsCache;
     }
     TQClass_GraphicElementar* FIND_LegendLinkedTo(const QString&) override {
         return Note("FIND_LegendLinkedTo"), nullptr;

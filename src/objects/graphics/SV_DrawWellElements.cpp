@@ -29,4 +29,26 @@ void TSVO_DrawWellElements::Clear() {
     HasWellDesignElements = false;
 }
 
+void TSVO_DrawWellElements::RecalcBoreholeAngle(double AFactor) {
+    BackFillElements.RecalcBoreholeAngle(AFactor);
+    BoreholeElements.RecalcBoreholeAngle(AFactor);
+    DepthTexts.RecalcBoreholeAngle(AFactor);
+    ElementTexts.RecalcBoreholeAngle(AFactor);
+    CasingElements.RecalcBoreholeAngle(AFactor);
+    SpecialElements.RecalcBoreholeAngle(AFactor);
+    MinDepth *= AFactor;
+    MaxDepth *= AFactor;
+}
+
+void TSVO_DrawWellElements::RecalcElevation(double AOffset) {
+    BackFillElements.RecalcElevation(AOffset);
+    BoreholeElements.RecalcElevation(AOffset);
+    DepthTexts.RecalcElevation(AOffset);
+    ElementTexts.RecalcElevation(AOffset);
+    CasingElements.RecalcElevation(AOffset);
+    SpecialElements.RecalcElevation(AOffset);
+    MinDepth += AOffset;
+    MaxDepth += AOffset;
+}
+
 } // namespace quarvo

@@ -19,6 +19,9 @@ public:
     // The six lists emptied; MinDepth 0, MaxDepth -1.7e38, the diameters and the casing layout 0 and
     // HasWellDesignElements false. The language ids, BoreHolePercent and the options stay.
     void Clear();
+    // The six lists, MinDepth and MaxDepth.
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
 
     TSVO_BackFillPics BackFillElements;
     TSVO_BackFillPics BoreholeElements;

@@ -1,6 +1,11 @@
 // The picture and text records of the log drawing: layer pictures with their component pictures, symbol-log
-// pictures, the back-fill, borehole, pipe and text records of a well and the sample pictures, and the texts of
-// layers and of their components or sub-layers. The sign parts of a layer are in runtime/QuarvoLayerSignParts.h.
+// pictures, data-sequence values, groundwater levels, the back-fill, borehole, pipe and text records of a well and
+// the sample pictures, the texts of layers, of their components or sub-layers and of user page breaks. The sign
+// parts of a layer are in runtime/QuarvoLayerSignParts.h.
+//
+// Every record and list with depths shifts them: RecalcBoreholeAngle multiplies each depth by the factor,
+// RecalcElevation adds the offset. A log is drawn from depth 0, so the records noted below clip what a negative
+// offset moves above it; the others shift plainly. Orders and equalities of depths use CompareFloatNaN.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -25,6 +30,9 @@ public:
     QString TheText;
     double LG = 0;
     TQClass_Record* LayerRecord = nullptr; // the layer's record, not owned; none for a ground description
+
+    void RecalcBoreholeAngle(double AFactor) { LG *= AFactor; }
+    void RecalcElevation(double AOffset) { LG += AOffset; }
 };
 
 // The layer texts (owning), in the order they were added until SortUp.
@@ -34,6 +42,8 @@ public:
     void SortUp();
     // No text holds anything.
     bool IsEmptyText() const;
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
 };
 
 // The text of a component or sub-layer: its range, the depth it stands at and the depth it is sorted by.
@@ -44,12 +54,38 @@ public:
     double BeiTiefe = 0;
     double SortTiefe = 0;
     QString TheText;
+
+    // HG, LG and BeiTiefe.
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
 };
 
 // The component texts (owning), kept by SortTiefe ascending, equal depths in insertion order.
 class TSVO_SubLayerTexts : public TQuarvoObjectSortedCollection<TSVO_SubLayerText> {
 public:
     TSVO_SubLayerTexts();
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
+};
+
+// The text of a user page break with its place on the page (page units) and its depths.
+class TSVO_UserBreakText : public TObject {
+public:
+    TSVO_UserBreakText(const QString& ATheText, bool AIsMain, qint32 AMainTop, qint32 AMainBottom, qint32 AMainRight,
+                       qint32 ARealTop, qint32 ARealBottom, double ARHG, double ARLG, double APicHG, double APicLG)
+        : TheText(ATheText), IsMain(AIsMain), MainTop(AMainTop), MainBottom(AMainBottom), MainRight(AMainRight),
+          RealTop(ARealTop), RealBottom(ARealBottom), RHG(ARHG), RLG(ARLG), PicHG(APicHG), PicLG(APicLG) {}
+    QString TheText;
+    bool IsMain = false;
+    qint32 MainTop = 0;
+    qint32 MainBottom = 0;
+    qint32 MainRight = 0;
+    qint32 RealTop = 0;
+    qint32 RealBottom = 0;
+    double RHG = 0;   // the depths of the break
+    double RLG = 0;
+    double PicHG = 0; // the depths in the drawing
+    double PicLG = 0;
 };
 
 // ---- layer and component pictures
@@ -73,6 +109,14 @@ public:
 
     // LegendText becomes the text of the first main legend entry when the fill sign has one.
     void BuildLegendTextFromFillSign();
+    // HG, LG and Mitte.
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
+};
+
+// The order of a layer's components by Folge ascending (the log sorts with it before drawing).
+struct TComponentPicsOrder {
+    int operator()(const TSVO_ComponentPic* L, const TSVO_ComponentPic* R) const;
 };
 
 // The drawing settings that the layer and component lists carry for the log.
@@ -92,6 +136,8 @@ struct TSVO_PictureSettings {
 // Component pictures (owning), in the order they were added, with the drawing settings.
 class TSVO_ComponentPics : public TQuarvoObjectCollectionBase<TSVO_ComponentPic> {
 public:
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
     TSVO_PictureSettings Settings;
 };
 
@@ -103,6 +149,8 @@ public:
     int EntferneAnteile(int AMinimum);
     // Shares to a sum of 100: a share of -1 counts as 100 / count, each scaled and rounded.
     void NormiereZu100();
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
 };
 
 // The picture of one layer over its range.
@@ -112,6 +160,9 @@ public:
     ~TSVO_LayerPic() override;
     // Made on first use.
     TSVO_ComponentPicsWeight& SubPicsNeeded();
+    // Both depths and the sub-pictures; no clipping (the list clips).
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
     int FSortID = 0;
     double HG = 0;
     double LG = 0;
@@ -133,6 +184,11 @@ public:
     void AdjustHG();
     // The settings of the other list (not its pictures).
     void AssignProperties(const TSVO_LayerPics& ASource);
+    void RecalcBoreholeAngle(double AFactor);
+    // Nothing for an offset of 0. A positive offset first puts a no-draw picture from 0 to the offset in front (it
+    // is not shifted). A shifted picture whose top lies above 0 then starts at 0 when its bottom lies below 0, and
+    // else becomes a no-draw picture from 0 to 0.
+    void RecalcElevation(double AOffset);
 
     TSVO_PictureSettings Settings;
     qint32 BreakProz = 0;
@@ -148,12 +204,78 @@ public:
     double PictureTop = 0;
     double PictureBottom = 0;
     TConsistencyRefs ConsistencyRefs{};
+
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
 };
 
 // The symbol-log pictures (owning), kept by PictureBottom ascending, equal depths in insertion order.
 class TQOG_SymbolLogPictures : public TQuarvoObjectSortedCollection<TQOG_SymbolLogPicture> {
 public:
     TQOG_SymbolLogPictures();
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
+};
+
+// ---- data-sequence pictures
+
+// One value of a data sequence over its range; the second value is not given at creation.
+class TSVO_DataSeqPic : public TObject {
+public:
+    TSVO_DataSeqPic(double AHG, double ALG, double AWert, bool AWertOK, const QString& ATheText, int AAngle)
+        : HG(AHG), LG(ALG), Wert(AWert), WertOK(AWertOK), TheText(ATheText), Angle(AAngle) {}
+    double HG = 0;
+    double LG = 0;
+    double Wert = 0;
+    bool WertOK = false;
+    QString TheText;
+    double SecWert = 0;
+    bool SecWertOK = false;
+    double Angle = 0;
+    bool HGCalculated = false; // the depths were computed, not measured
+    bool LGCalculated = false;
+    qint32 PicColor = 0xFFFFFF;
+
+    // Wert when it is valid, else 0; AValid receives WertOK.
+    double GetCalulationValue(bool& AValid) const;
+    // Wert becomes the value, and valid.
+    void SetNewValue(double AValue);
+    void RecalcBoreholeAngle(double AFactor);
+    // LG always; HG only when it lies below 0.
+    void RecalcElevation(double AOffset);
+};
+
+// The values just outside the drawn depth range of a data sequence.
+class TSVO_DataSeqRangeInfo : public TObject {
+public:
+    TSVO_DataSeqRangeInfo() { Reset(); }
+    void Reset();
+    bool AutoRange = true;
+    double BeforeRangeDepth = 0;
+    double BeforeRangeValue = 0;
+    bool BeforeRangeFnd = false;
+    double BeforeRangeSecValue = 0;
+    bool BeforeRangeSecFnd = false;
+    qint32 BeforeBegPicture = -1;
+    double AfterRangeDepth = 1.7e38;
+    double AfterRangeValue = 0;
+    bool AfterRangeFnd = false;
+    double AfterRangeSecValue = 0;
+    bool AfterRangeSecFnd = false;
+};
+
+// The values of a data sequence (owning), kept by HG ascending, equal depths in insertion order, with the range
+// information (owned).
+class TSVO_DataSeqPics : public TQuarvoObjectSortedCollection<TSVO_DataSeqPic> {
+public:
+    TSVO_DataSeqPics();
+    void ResetRange() { RangeInfo.Reset(); }
+    // The first value whose LG is exactly the depth; none when there is none.
+    TSVO_DataSeqPic* GetByLG(double ADepth) const;
+    void RecalcBoreholeAngle(double AFactor);
+    // Nothing for an offset of 0.
+    void RecalcElevation(double AOffset);
+    TSVO_DataSeqRangeInfo RangeInfo;
 };
 
 // ---- groundwater pictures
@@ -171,12 +293,23 @@ public:
     int SNumb = -1;
     int GWColor = -1;
     TQClass_FieldDef* DBFieldDef = nullptr;
+
+    void RecalcBoreholeAngle(double AFactor) { LG *= AFactor; }
+    void RecalcElevation(double AOffset) { LG += AOffset; }
 };
 
 // The groundwater pictures (owning), kept by LG ascending, equal depths in insertion order.
 class TSVO_GWaterPics : public TQuarvoObjectSortedCollection<TSVO_GWaterPic> {
 public:
     TSVO_GWaterPics();
+    // The level drawn as a pair with ALevel: among the other levels of its measurement (SNumb), for the kinds 2, 11
+    // and 12 the first shallower one, for 3 the first deeper one, for 7, 13 and 14 the first one of any depth (and
+    // any kind); a found level counts only when it is of kind 1 or 4 (or for 7, 13, 14 always). Without such a
+    // level, kind 2 pairs with the level just before it and kind 3 with the one just after it when that is of kind
+    // 1. None otherwise.
+    TSVO_GWaterPic* FindSecondGW(const TSVO_GWaterPic* ALevel) const;
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
 };
 
 // ---- well and sample pictures
@@ -195,15 +328,25 @@ public:
     TDrawSign FillSign;
     qint32 LineType = 0;
     TSVO_WellPicDrawType DrawElType = TSVO_WellPicDrawType::svowpdt_draw;
+
+    void RecalcBoreholeAngle(double AFactor);
+    // An interval that starts above 0 starts at 0 when it ends below 0, else it is not drawn and lies at 0.
+    void RecalcElevation(double AOffset);
 };
 
 // Back-fill or borehole intervals (owning), in the order they were added.
-class TSVO_BackFillPics : public TQuarvoObjectCollectionBase<TSVO_BackFillPic> {};
+class TSVO_BackFillPics : public TQuarvoObjectCollectionBase<TSVO_BackFillPic> {
+public:
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
+};
 
 // Back-fill intervals (owning), kept by DepthFrom ascending, equal depths in insertion order.
 class TSVO_BackFillPicsDepth : public TQuarvoObjectSortedCollection<TSVO_BackFillPic> {
 public:
     TSVO_BackFillPicsDepth();
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
 };
 
 // The order of back-fill intervals by Diameter ascending.
@@ -233,12 +376,21 @@ public:
     quint8 SymbolNr = 0;
     TSVO_WellPicDrawType DrawElType = TSVO_WellPicDrawType::svowpdt_draw;
     QString LegendText;
+
+    void RecalcBoreholeAngle(double AFactor);
+    // As a back-fill interval, with HG and LG.
+    void RecalcElevation(double AOffset);
 };
 
 // Pipe and well parts (owning), kept by Folge and HG ascending, then Dum descending, ties in insertion order.
 class TSVO_WellPics : public TQuarvoObjectSortedCollection<TSVO_WellPic> {
 public:
     TSVO_WellPics();
+    // The length of the pipe string: its largest LG less its smallest HG; 0 when no part belongs to it or the
+    // length exceeds 1.7e37.
+    double GetRohrFolgenLen(quint8 AFolge) const;
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
 };
 
 // One text of a well drawing at its depth.
@@ -256,12 +408,18 @@ public:
     QString Beschrift;
     bool DrawMurmel = false; // the point marker
     TSVO_WellPicDrawType DrawElType = TSVO_WellPicDrawType::svowpdt_draw;
+
+    void RecalcBoreholeAngle(double AFactor) { Teufe *= AFactor; }
+    // A text moved above 0 stands at 0 and is not drawn.
+    void RecalcElevation(double AOffset);
 };
 
 // Well texts (owning), kept by Teufe ascending, equal depths in insertion order.
 class TSVO_WellTextPics : public TQuarvoObjectSortedCollection<TSVO_WellTextPic> {
 public:
     TSVO_WellTextPics();
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
 };
 
 // The depths at which a well's depth labels are written.
@@ -273,6 +431,9 @@ public:
     void Clear() { FDepths.clear(); }
     // Ascending.
     void Sort();
+    void RecalcBoreholeAngle(double AFactor);
+    // A depth moved above 0 becomes -9999.0 (no label).
+    void RecalcElevation(double AOffset);
 
 private:
     std::vector<double> FDepths;
@@ -289,12 +450,17 @@ public:
     QString TheText;
     QString LegendText;
     qint32 SymbolNr = 0;
+
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
 };
 
 // Sample pictures (owning), kept by LG ascending, equal depths in insertion order.
 class TSVO_SamplePics : public TQuarvoObjectSortedCollection<TSVO_SamplePic> {
 public:
     TSVO_SamplePics();
+    void RecalcBoreholeAngle(double AFactor);
+    void RecalcElevation(double AOffset);
 };
 
 } // namespace quarvo

@@ -16,6 +16,8 @@
 #include "tables/TQClass_ParameterViews.h"
 
 #include "DatabaseObjectTestSupport.h"
+#include "document/DocumentTestClasses.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_QuarvoConfig.h"
@@ -588,6 +590,54 @@ TEST_P(LoadSiteObjectTest, AWellIsDrawnAndItsSequencesReadOneByOneAfterALoadWith
     EXPECT_EQ(Values(object->DATASEQ_GetTable(2), "SNDVALUE"), QStringList({"3"}));
     EXPECT_EQ(Values(object->TABLES_FindTableByType(11), "SNDVALUE"), QStringList({"3"})) << "added to the values";
     EXPECT_EQ(Values(object->DATASEQ_GetTable(1), "SNDVALUE"), QStringList({"7", "\u00e4"}));
+}
+
+// An object frame that loads its objects into the graphic's cache once and shows the last one as its object 0.
+class CachingObjectFrame : public TTestObjectFrame {
+    QUARVO_CLASS(CachingObjectFrame, TTestObjectFrame)
+public:
+    TQClass_Database* FrameDatabase = nullptr;
+    TQClass_DBData_Object* Graphic = nullptr;
+    TQClass_LoadedQuarvoObject* Shown = nullptr;
+
+    TQClass_Database* GetDATA_Database() override { return FrameDatabase; }
+    TQClass_LoadedQuarvoObject* DATA_GetObject(int ObjectIndex) override { return ObjectIndex == 0 ? Shown : nullptr; }
+    TQClass_LoadedQuarvoObject* DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) override {
+        TQClass_QuarvoObjectsCache* cache = Graphic->QuarvoObjectsCache();
+        Shown = cache->QuarvoObjects()->FindLQuarvoObject(PRJID, LOCID.toInt());
+        if (!Shown) {
+            auto params = CreateRoot<TQClass_ProjectParams>();
+            params->SetPrjID(PRJID);
+            Shown = cache->LoadQuarvoObjectToGraphic(Graphic, *FrameDatabase, *params, LOCID.toInt(), QString());
+        }
+        return Shown;
+    }
+};
+
+QUARVO_CLASS_IMPL(CachingObjectFrame)
+
+TEST_P(LoadSiteObjectTest, AnElementLoadsItsFramesObjectOnceThroughTheCache) {
+    // the graphic: an owner of a definitions store under the database, with the frame inside it
+    auto graphic = CreateRuntime<TQClass_DBData_Object>(Database.get());
+    graphic->InitQuarvoObjectsCache();
+    auto* frame = AddTestChild<CachingObjectFrame>(graphic.get());
+    frame->FrameDatabase = Database.get();
+    frame->Graphic = graphic.get();
+    auto* element = AddTestChild<TTestLogElement>(frame);
+    EXPECT_EQ(element->GetLocationShortName(), QLatin1String("???"));
+
+    const qsizetype before = LogLines().size();
+    TQClass_LoadedQuarvoObject* loaded = element->DATA_TryLoadLocation(Project, QString::number(ObjectID));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_GT(LogLines().size(), before) << "the first call reads the object";
+    EXPECT_EQ(element->GetLocationShortName(), QLatin1String("B7"));
+    EXPECT_EQ(element->INFO_GetLTPDesc(), QLatin1String("TESTBORE"));
+    EXPECT_EQ(element->DATA_NeedObject(0), loaded);
+
+    const qsizetype lines = LogLines().size();
+    EXPECT_EQ(element->DATA_TryLoadLocation(Project, QString::number(ObjectID)), loaded);
+    EXPECT_EQ(LogLines().size(), lines) << "a cached object is not read again";
+    EXPECT_EQ(element->GetLocationShortName(), QLatin1String("B7"));
 }
 
 QUARVO_INSTANTIATE_DATABASES(LoadSiteObjectTest);
