@@ -91,6 +91,15 @@ int LimitSizeChange(TQClass_GraphicElementar& AElement, int& dW, int& dH) {
     return 4;
 }
 
+// The end of an edit that leaves one element selected: the document is marked, the step stored, the element
+// becomes the single selection.
+void EndWithSingleSelection(TQClass_Graphic& ADocument, TQClass_GraphicElementar* AElement, quint16 AStepText) {
+    ADocument.IsBadGraph = true;
+    ADocument.StoreToBackStream(QString(), AStepText, false);
+    ADocument.Q4_SelectedElement = AElement;
+    ADocument.Q4_SelectionChangedToOne();
+}
+
 } // namespace
 
 // ---- counting the selection and the status reports ----
@@ -446,10 +455,7 @@ void TQClass_Graphic::CreateGroup(TRect& AInvRect) {
     group->SetSelectionFlag(true);
     group->SetExtention();
     group->CalcWorldCoord();
-    IsBadGraph = true;
-    StoreToBackStream(QString(), 1529, false);
-    Q4_SelectedElement = group;
-    Q4_SelectionChangedToOne();
+    EndWithSingleSelection(*this, group, 1529);
 }
 
 bool TQClass_Graphic::CanDestroyGroup() {
@@ -512,10 +518,7 @@ void TQClass_Graphic::JoinGroups(TRect& AInvRect) {
     QUARVO_LEAST_FORM("the element calculation redraws the joined group on the render canvas (CalcDraw)");
     targetChildren->SetSortIDsByOrder();
     elements->SetSortIDsByOrder();
-    IsBadGraph = true;
-    StoreToBackStream(QString(), 1574, false);
-    Q4_SelectedElement = target;
-    Q4_SelectionChangedToOne();
+    EndWithSingleSelection(*this, target, 1574);
 }
 
 void TQClass_Graphic::EnableDisableGroupElements(bool EnableIt) {
@@ -576,10 +579,7 @@ void TQClass_Graphic::ChangeFrame(TQClass_GraphicElementar* SourceFrame, TRect& 
     QUARVO_LEAST_FORM("the new object frame refreshes its data (DATA_Refresh)");
     frame->SetExtention();
     frame->CalcWorldCoord();
-    IsBadGraph = true;
-    StoreToBackStream(QString(), 4003, false);
-    Q4_SelectedElement = frame;
-    Q4_SelectionChangedToOne();
+    EndWithSingleSelection(*this, frame, 4003);
 }
 
 // ---- the page ----
