@@ -3,6 +3,7 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_PageParams.h"
@@ -71,6 +72,10 @@ void RegisterClassIds_document() {
     BindSystemLibraryHooks_SystemPaperSizes();
     RegisterFrameKeyClass(TQFrame_QVC_PaperSizes::Class());
     RegisterFrameKeyClass(TQFrame_Graphic_PaperSizes::Class());
+    // the multiple selection and its tree nodes
+    RegisterQuarvoClass(TQClass_MultiSelectedObjects::Class(), 162);
+    RegisterQuarvoClass(TQClass_MultiObjectsGrp::Class(), 164);
+    RegisterQuarvoClass(TQClass_MultiAnchorsGrp::Class(), 1055);
 }
 
 } // namespace quarvo

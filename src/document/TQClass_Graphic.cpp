@@ -9,7 +9,9 @@
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_QVConfigTree.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -100,8 +102,9 @@ void TQClass_Graphic::InitProperties() {
 
 void TQClass_Graphic::InitRuntime() {
     inherited::InitRuntime();
-    QUARVO_LEAST_FORM("the multiple selection, the section tool and the link map of the document");
+    QUARVO_LEAST_FORM("the section tool and the link map of the document");
     ExceptionStack.Clear();
+    Q4_MultiSelected = CreateRuntimeClass<TQClass_MultiSelectedObjects>();
     FADCObjectsCache = CreateRuntimeClass<TQClass_DocumentsOfObjects>();
     UIScreenWorld = std::make_unique<TWO_System>(TWO_System::CreatePage(2100, 2970));
     FRenderContext = TQuarvoRenderContext::RC_Display;
@@ -127,6 +130,7 @@ void TQClass_Graphic::ResetEditingState() {
     Q4_FirstMouseMove = true;
     Q4_SelectedElement = nullptr;
     Q4_CountSelected = 0;
+    if (Q4_MultiSelected) Q4_MultiSelected->Clear();
     PrintFrameResolution = 1000;
     // the layout bit is stored: only a document of this run that was never declared from stored data has none yet
     if (!LoadedQuarvo()) SetGraphicOption(OptionLayout, false);
@@ -334,6 +338,11 @@ void TQClass_Graphic::SaveQuarvoClassToStream(QIODevice& S) {
 }
 
 void TQClass_Graphic::TakeOverContent(TQClass_Graphic& ASource) {
+    // the elements go: nothing of the editing state may point at them any more
+    Q4_SelectedElement = nullptr;
+    Q4_SingleSelectedGroup = nullptr;
+    Q4_CountSelected = 0;
+    if (Q4_MultiSelected) Q4_MultiSelected->Clear();
     FreeAll();
     while (ASource.Count() > 0) {
         std::unique_ptr<TQ_Object> item(ASource.AtDelete(0));
@@ -666,22 +675,12 @@ void TQClass_Graphic::GetSectionSceneName(int, int, QString& Name) {
     Name.clear();
 }
 
-namespace {
-
-TRect UniteRects(const TRect& A, const TRect& B) {
-    if (A.IsEmpty()) return B;
-    if (B.IsEmpty()) return A;
-    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right), std::max(A.Bottom, B.Bottom)};
-}
-
-} // namespace
-
 void TQClass_Graphic::AddRectToUpdNew(const TRect& ARect) {
-    Q4_UpdRectNew = UniteRects(Q4_UpdRectNew, ARect);
+    Q4_UpdRectNew = UnionRect(Q4_UpdRectNew, ARect);
 }
 
 void TQClass_Graphic::AddRectToUpdOld(const TRect& ARect) {
-    Q4_UpdRectOld = UniteRects(Q4_UpdRectOld, ARect);
+    Q4_UpdRectOld = UnionRect(Q4_UpdRectOld, ARect);
 }
 
 void TQClass_Graphic::SetSortIDsByOrder() {

@@ -10,7 +10,9 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQ_Interfaces.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "graphics/TWO_System.h"
 #include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
 #include "platform/StringList.h"
@@ -23,6 +25,7 @@
 #include <memory>
 
 class QPicture;
+class QRegion;
 
 namespace quarvo {
 
@@ -320,6 +323,108 @@ public:
     TStringList ExceptionStack;
     QPointer<QObject> MsgWinHandle;
     std::unique_ptr<TWO_System> UIScreenWorld;
+
+    // ---- multiple selection, geometry, groups, pages and undo steps ----
+    // None of these operations raises: a missing selection, an unsuitable kind and a zero change end without
+    // change and store no undo step. The out rectangles (AInvRect) receive the page area to repaint.
+
+    // The multiple selection (run-time, owned); the selected elements are listed, not owned.
+    std::unique_ptr<TQClass_MultiSelectedObjects> Q4_MultiSelected;
+    // The undo history; none until InitialisizeBackSteps.
+    std::unique_ptr<TQLO_BackSteps> BackSteps;
+
+    // Recounting the selection. Q4_CountSelectedObjects empties the multiple selection and lets every top-level
+    // element count itself into it.
+    int Q4_CountSelectedObjects();
+    // The only selected element, nested ones included; none when none or several are selected.
+    TQClass_GraphicElementar* Q4_GetSingleSelectedObject() const;
+    void Q4_SelectionChangedToOne();
+    void Q4_SelectionChangedUnselectAll();
+    void Q4_SelectionChangedSelectUnknown();
+    // The status reports to the window ("Quarvo-MQG" codes 1 and 3); each sets CurrentElementName.
+    void Q4_NoObjectMessage();
+    void Q4_OneObjectMessage();
+    void Q4_OneObjectKoordMessage();
+    void Q4_MoreThenOneObjectMessage();
+    void Q4_CoordChangedUnknown();
+    // Clears every reference of the editing state to the element (selected element, selected group, multiple
+    // selection); called before an element is freed.
+    void Q4_ForgetElement(const TQClass_GraphicElementar* AElement);
+    // Every selected element, nested ones included, may reduce the displacement.
+    void CheckByXByY(int ActCorner, bool DrawNewPoly, bool ShiftPressed, int World2, int& ByX, int& ByY);
+    // Unites the device areas of Q4_UpdRectOld and Q4_UpdRectNew, widened by the handle margin, into InvRgn.
+    void CalcInvRgn(const TWO_System& ScreenWorld, QRegion* InvRgn) const;
+    // Moves the selection by (X, Y) world units after CheckByXByY; undo step 1524. False when nothing moved.
+    bool UI_KeyboardMoveSelectedObjects(int X, int Y, QRegion* InvRgn);
+
+    // Geometry.
+    void IntMoveSelectedObjects(int ByX, int ByY);
+    // Applies typed coordinates to one element; true when something changed.
+    bool ChangeObjKoord(TWO_System* World, TQClass_GraphicElementar* TheObj, const TQL_ObjPKoord& NewPosition,
+                        QRegion* InvRgn);
+    // Corrects the typed coordinates in the page's position record before the window previews them.
+    void CorrectPosChanging(TQClass_GraphicElementar* TheObj);
+    // The selected top-level elements move to the layer ChgLayer; undo step 1610.
+    void SetNewLayerForSelectedObjects();
+    // The united extent of the selected elements of the kinds (all kinds for an empty set), nested ones included.
+    void GetExtRForSelectedTypes(const TQL_OTypes& ElTypes, TRect& AInvRect);
+    // The united extent of the elements on the layer, nested ones included.
+    void GetExtRForLayerElements(int ALayer, TRect& AInvRect);
+    TQClass_GraphicElementar* GetFirstUnselectedObject() const;
+    TQClass_GraphicElementar* GetLastUnselectedObject() const;
+    int GetMaxExtend();
+    // A bitmap size of at most MaxExtend pixels for the page, and its pixels per metre; all 0 for MaxExtend 0.
+    void GetMaxExtendSize(int MaxExtend, int& W, int& H, int& dpm);
+    void GetFullPageRect(TRect& ARect);
+    // The device rectangle of the page fitted proportionally and centred into the given one.
+    TRect GetFittedGraphicRect(int Left, int Top, int Right, int Bottom);
+
+    // Groups and object frames.
+    bool CanCreateGroup();
+    // The multiple selection becomes one new group (class 117); undo step 1529. Nothing without that class.
+    void CreateGroup(TRect& AInvRect);
+    bool CanDestroyGroup();
+    // Every selected plain group is dissolved (object frames stay); undo step 1530.
+    void DestroyGroup(TRect& AInvRect);
+    bool CanJoinGroups();
+    // The selected groups and frames join the left-most selected frame, else plain group; undo step 1574.
+    void JoinGroups(TRect& AInvRect);
+    // The selected top-level elements of the kind.
+    int Q4_CountSelectedGroupsByType(TQL_OType WhatType) const;
+    // Locks (false) or unlocks (true) the elements of groups; undo step 1531 or 1532.
+    void EnableDisableGroupElements(bool EnableIt);
+    // A multi-object frame becomes a single-object frame and back; undo step 4003. Other elements: nothing.
+    void ChangeFrame(TQClass_GraphicElementar* SourceFrame, TRect& AInvRect);
+
+    // The page.
+    bool CanSetNewPage();
+    // The elements adapt to the paper, which was already changed.
+    void SetNewPage();
+    void SetNewPage(int NewPageSizeX, int NewPageSizeY);
+    int GetActiveGraphPage();
+    // Below 1 or above the page count gives page 1.
+    void SetActiveGraphPage(int Value);
+    // The page count from the elements, at least 1; the active page stays within it.
+    void SetGRLPagesC();
+
+    // Undo steps: snapshots of the whole document in the class stream, within UndoStepCount and UndoStepMemory.
+    void InitialisizeBackSteps();
+    void ResetBackStream();
+    void PrepareBackFunction();
+    // Stores one step named ATPref and text AText. A failure is swallowed: no step, the document unchanged.
+    void StoreToBackStream(const QString& ATPref, quint16 AText, bool DisableGauge);
+    void FreezeBackStream();
+    int GetActBackStep() const;
+    int GetBackStepCount() const;
+    // Bytes of all steps but the last.
+    qint64 GetBackStepMemory() const;
+    bool AllowBack() const;
+    bool AllowRecall() const;
+    bool BackStepInProps() const;
+    // Text 1667 with ": " and the name of the step that undo reverts before the tab.
+    QString GetBackStepMenuName() const;
+    // Regenerates the fill sign of a sign drawing.
+    void SIG_Change();
 
 private:
     // Embedded-layout content taken out of the document for a save, put back by RestoreEmbeddedContent.

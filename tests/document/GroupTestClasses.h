@@ -1,0 +1,87 @@
+// Groups and object frames for the document's tests: elements that hold an element list (child 3) and answer the
+// group interface, counting their selected children into the multiple selection and moving them with themselves.
+// They stand under the class numbers of the group (117) and of the single- and multi-object frame (137, 321) while
+// the program has no class of its own there, so that the document creates them.
+#pragma once
+
+#include "document/DocumentTestClasses.h"
+#include "document/TQ_GraphicDocumentParts.h"
+
+namespace quarvo::test {
+
+template <TQL_OType Kind>
+class TTestGroupKind : public TTestElementKind<Kind>, public IQuarvoGraphicGroup {
+    using Base = TTestElementKind<Kind>;
+
+public:
+    using Base::Base;
+    void InitProperties() override {
+        Base::InitProperties();
+        this->InitQuarvoClass(TQClass_GraphicObjects::Class(), 3, 3);
+    }
+    TQClass_GraphicObjects* GetGroupObjects() override { return this->template GetObjectAs<TQClass_GraphicObjects>(3); }
+    TRect GetGroupExtRectangle() override { return this->ExtR; }
+    int CountSelected(int ActLayer, bool UseAllLayer, TQ_Quarvo* AHolder) override {
+        if (this->IsSelected(ActLayer, UseAllLayer)) return Base::CountSelected(ActLayer, UseAllLayer, AHolder);
+        int count = 0;
+        for (TQ_Object* item : *GetGroupObjects())
+            if (auto* child = dynamic_cast<TQClass_GraphicElementar*>(item))
+                count += child->CountSelected(ActLayer, UseAllLayer, AHolder);
+        return count;
+    }
+    void MoveBy(int ByX, int ByY) override {
+        Base::MoveBy(ByX, ByY);
+        for (TQ_Object* item : *GetGroupObjects())
+            if (auto* child = dynamic_cast<TQClass_GraphicElementar*>(item)) child->MoveBy(ByX, ByY);
+    }
+    void AppendMacroParameters(TLTO_CalculatedLocTypeVars*) override {}
+    TQClass_ScaleParams* INFO_GetScaleParams() override { return nullptr; }
+    bool INFO_NeedLegendReCalc() override { return false; }
+    TQClass_GraphicElementar* FIND_ElementByIdent(TQL_OType, const QString&) override { return nullptr; }
+    void FrameCALC_ChildUpdated(TQClass_GraphicElementar*, TQL_PUType) override {}
+    TQClass_GraphicElementar* CALC_GetFrameMaster() override { return nullptr; }
+    TQClass_GraphicElementar* CALC_SetFrameMaster() override { return nullptr; }
+    int CALC_GetFrameMaxYBaseOffset() override { return 0; }
+    TQClass_FlexPages* CALC_GetFlexPages() override { return nullptr; }
+    TQClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() override { return nullptr; }
+    void CALC_CheckScaleField() override {}
+    void CALC_CreateAllPictures() override {}
+    void CALC_GetDepthRange(int, double&, double&, int&) override {}
+    bool EDIT_FrameExplose(bool) override { return false; }
+};
+
+class TTestPlainGroup : public TTestGroupKind<TQL_OType::QLOT_GraphicGroup> {
+    QUARVO_CLASS(TTestPlainGroup, TTestGroupKind<TQL_OType::QLOT_GraphicGroup>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Test plain group"); }
+};
+
+class TTestSingleFrame : public TTestGroupKind<TQL_OType::QLOT_SObjectFrame> {
+    QUARVO_CLASS(TTestSingleFrame, TTestGroupKind<TQL_OType::QLOT_SObjectFrame>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Test single-object frame"); }
+};
+
+class TTestMultiFrame : public TTestGroupKind<TQL_OType::QLOT_MObjectFrame> {
+    QUARVO_CLASS(TTestMultiFrame, TTestGroupKind<TQL_OType::QLOT_MObjectFrame>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Test multi-object frame"); }
+};
+
+inline QUARVO_CLASS_IMPL(TTestPlainGroup)
+inline QUARVO_CLASS_IMPL(TTestSingleFrame)
+inline QUARVO_CLASS_IMPL(TTestMultiFrame)
+
+inline void RegisterGroupTestClasses() {
+    RegisterDocumentTestClasses();
+    static const bool Done = [] {
+        const std::pair<TQ_QuarvoClass, quint16> classes[] = {
+            {TTestPlainGroup::Class(), 117}, {TTestSingleFrame::Class(), 137}, {TTestMultiFrame::Class(), 321}};
+        for (const auto& [cls, number] : classes)
+            if (!GetQuarvoClass(number)) RegisterQuarvoClass(cls, number);
+        return true;
+    }();
+    (void)Done;
+}
+
+} // namespace quarvo::test
