@@ -113,6 +113,9 @@ constexpr TShotScene Scenes[] = {
     {"lines-and-texts", &LinesAndTextsScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
+    {"layer-query-clause-page", &LayerQueryClausePageScene},
+    {"layer-query-search-page", &LayerQuerySearchPageScene},
+    {"layer-query-sequence-page", &LayerQuerySequencePageScene},
     {"pdf-picture-page", &PdfPicturePageScene},
 };
 
