@@ -12,9 +12,8 @@ namespace {
 
 QImage LayerQueryPage(TQ_Quarvo* AObject, const QString& ACaption) {
     RegisterProgramPropertyFrames();
-    return PictureOfModal([&] {
-        ExecuteFrameDialog(AObject, QPoint(40, 40), 500, {TPropertyDlgEditOption::pdeop_ShowHint}, ACaption);
-    });
+    return PictureOfModal(
+        [&] { ExecuteFrameDialog(AObject, QPoint(40, 40), 500, {TPropertyDlgEditOption::pdeop_ShowHint}, ACaption); });
 }
 
 } // namespace

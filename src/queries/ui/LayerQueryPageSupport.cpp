@@ -22,10 +22,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QShortcut>
+#include <QPushButton>
 
 namespace quarvo {
 
@@ -154,6 +154,34 @@ TQClass_Dictionary* ClauselDictionary(const TQClass_SVQ_LayerQuery* AQuery, cons
         QuarvoObjectTypeDefinitions->GetLayerQueryTableDescriptor(AQuery->ObjectTypeDesc()), AClausel->ClauselField());
 }
 
+namespace {
+
+// F2 in a code field clicks its dictionary button, F3 its result-list button (when enabled).
+class TSVQCodeKeys : public QObject {
+public:
+    TSVQCodeKeys(QObject* AParent, QPushButton* ADict, QPushButton* AWild)
+        : QObject(AParent), FDict(ADict), FWild(AWild) {}
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+        if (AEvent->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(AEvent)->key();
+            QPushButton* button = key == Qt::Key_F2 ? FDict : key == Qt::Key_F3 ? FWild : nullptr;
+            if (button) {
+                if (button->isEnabled()) button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(AWatched, AEvent);
+    }
+
+private:
+    QPushButton* FDict;
+    QPushButton* FWild;
+};
+
+} // namespace
+
 TSVQCodeButtons::TSVQCodeButtons(QWidget* AParent, QWidget* AField, const bool& AInSetup,
                                  std::function<TQClass_Dictionary*()> ADictionary)
     : DictButton(new TQuarvoButton(AParent)), WildButton(new TQuarvoButton(AParent)), FField(AField),
@@ -168,14 +196,7 @@ TSVQCodeButtons::TSVQCodeButtons(QWidget* AParent, QWidget* AField, const bool& 
     const TQueryPageGuard guarded(FInSetup);
     QObject::connect(DictButton, &QPushButton::clicked, AField, guarded([this] { DictClick(); }));
     QObject::connect(WildButton, &QPushButton::clicked, AField, guarded([this] { WildClick(); }));
-    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), AField, nullptr, nullptr, Qt::WidgetShortcut);
-    QObject::connect(f2, &QShortcut::activated, AField, [this] {
-        if (DictButton->isEnabled()) DictButton->click();
-    });
-    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), AField, nullptr, nullptr, Qt::WidgetShortcut);
-    QObject::connect(f3, &QShortcut::activated, AField, [this] {
-        if (WildButton->isEnabled()) WildButton->click();
-    });
+    AField->installEventFilter(new TSVQCodeKeys(AField, DictButton, WildButton));
     SetEnabled(true);
 }
 
@@ -186,8 +207,10 @@ QString TSVQCodeButtons::FieldText() const {
 }
 
 void TSVQCodeButtons::SetFieldText(const QString& AText) {
-    if (auto* edit = qobject_cast<QLineEdit*>(FField)) edit->setText(AText);
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(FField)) memo->setPlainText(AText);
+    if (auto* edit = qobject_cast<QLineEdit*>(FField))
+        edit->setText(AText);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(FField))
+        memo->setPlainText(AText);
 }
 
 void TSVQCodeButtons::DictClick() {
@@ -223,8 +246,8 @@ void TSVQCodeButtons::SetEnabled(bool AEnabled) {
 TSVQSearchDefEdits::TSVQSearchDefEdits(QWidget* AParent, const bool& AInSetup,
                                        std::function<TQClass_Dictionary*()> ADictionary,
                                        std::function<TQClass_SVQ_SearchDef*()> ADef, std::function<void()> AChanged)
-    : QWidget(AParent), EDCodes(new TQuarvoEdit(this)), EDQuant(new TQuarvoEdit(this)),
-      LBQuant(new TQuarvoLabel(this)), EDFZ(new TQuarvoEdit(this)), LBFZ(new TQuarvoLabel(this)),
+    : QWidget(AParent), EDCodes(new TQuarvoEdit(this)), EDQuant(new TQuarvoEdit(this)), LBQuant(new TQuarvoLabel(this)),
+      EDFZ(new TQuarvoEdit(this)), LBFZ(new TQuarvoLabel(this)),
       Buttons(this, EDCodes, AInSetup, std::move(ADictionary)) {
     EDCodes->setObjectName(QStringLiteral("EDCodes"));
     EDQuant->setObjectName(QStringLiteral("EDQuant"));
@@ -266,8 +289,8 @@ void TSVQSearchDefEdits::SetHelpSample(const QString& ACodes) {
 }
 
 void TSVQSearchDefEdits::SetFieldsEnabled(bool AEnabled) {
-    for (QWidget* w : {static_cast<QWidget*>(EDCodes), static_cast<QWidget*>(EDQuant),
-                       static_cast<QWidget*>(LBQuant), static_cast<QWidget*>(EDFZ), static_cast<QWidget*>(LBFZ)})
+    for (QWidget* w : {static_cast<QWidget*>(EDCodes), static_cast<QWidget*>(EDQuant), static_cast<QWidget*>(LBQuant),
+                       static_cast<QWidget*>(EDFZ), static_cast<QWidget*>(LBFZ)})
         w->setEnabled(AEnabled);
     Buttons.SetEnabled(AEnabled);
 }

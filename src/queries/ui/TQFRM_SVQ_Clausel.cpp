@@ -82,8 +82,7 @@ TQFRM_SVQ_Clausel::TQFRM_SVQ_Clausel(QWidget* AOwner)
       EDName(new TQuarvoEdit(FramePanel)), LBField(NewCaption(FramePanel, GetText(4094))),
       CBField(new TQuarvoCBDropDownList(FramePanel)), LBCodes(NewCaption(FramePanel, QString())),
       MECodes(new TQuarvoMemo(FramePanel)), LBQuant(NewCaption(FramePanel, QString())),
-      EDQuant(new TQuarvoEdit(FramePanel)), LBFZ(NewCaption(FramePanel, QString())),
-      EDFZ(new TQuarvoEdit(FramePanel)) {
+      EDQuant(new TQuarvoEdit(FramePanel)), LBFZ(NewCaption(FramePanel, QString())), EDFZ(new TQuarvoEdit(FramePanel)) {
     SetAlignClient(true);
     SetAutoClassValid(true);
     const std::pair<QWidget*, const char*> names[] = {{EDName, "EDName"},   {CBField, "CBField"}, {LBCodes, "LBCodes"},
@@ -222,7 +221,8 @@ TQFRM_SVQ_ClauselTreePos::TQFRM_SVQ_ClauselTreePos(QWidget* AOwner)
       Options(FramePanel, {GetText(4098), GetText(4099), GetText(4100)}), Picture(new TSVQTreePosPicture(FramePanel)) {
     Picture->setObjectName(QStringLiteral("Picture"));
     // the whole description, the main level, the attributes
-    Frames << NewOutline(Picture, QRect(4, 4, 352, 84), "FrameAll") << NewOutline(Picture, QRect(118, 6, 150, 28), "FrameMain")
+    Frames << NewOutline(Picture, QRect(4, 4, 352, 84), "FrameAll")
+           << NewOutline(Picture, QRect(118, 6, 150, 28), "FrameMain")
            << NewOutline(Picture, QRect(118, 32, 150, 56), "FrameAttr");
     auto* layout = new QVBoxLayout(FramePanel);
     layout->addWidget(LBCaption);
@@ -267,31 +267,74 @@ void TQFRM_SVQ_ClauselTreePos::OptionClick() {
     }
 }
 
+// ---- TSVQCodeConditions
+
+TSVQCodeConditions::TSVQCodeConditions(QWidget* AParent, const bool& AInSetup, int AConfineText,
+                                       std::function<TQClass_Dictionary*()> ADictionary, std::function<bool()> AActs,
+                                       std::function<TQClass_SVQ_SearchDef*()> AMust,
+                                       std::function<TQClass_SVQ_SearchDef*()> AOEDef,
+                                       std::function<void(TSVQ_CodePosOnlyExcl)> AWriteOE,
+                                       std::function<void()> AChanged)
+    : LBMust(NewCaption(AParent, GetText(4102))),
+      MustEdits(new TSVQSearchDefEdits(AParent, AInSetup, ADictionary, std::move(AMust), AChanged)),
+      LBOE(NewCaption(AParent, GetText(AConfineText))), OEOptions(AParent, {GetText(4116), GetText(4117)}),
+      OEEdits(new TSVQSearchDefEdits(AParent, AInSetup, ADictionary, std::move(AOEDef), AChanged)) {
+    MustEdits->setObjectName(QStringLiteral("MustEdits"));
+    OEEdits->setObjectName(QStringLiteral("OEEdits"));
+    for (TSVQSearchDefEdits* edits : {MustEdits, OEEdits}) edits->Buttons.Acts = AActs;
+    const TQueryPageGuard guarded(AInSetup);
+    for (TQuarvoRadioButton* button : OEOptions.Buttons())
+        QObject::connect(button, &QRadioButton::clicked, AParent, guarded([this, AWriteOE, AChanged] {
+                             AWriteOE(TSVQ_CodePosOnlyExcl(OEOptions.Selected()));
+                             AChanged();
+                         }));
+}
+
+void TSVQCodeConditions::AddTo(QVBoxLayout* ALayout) {
+    ALayout->addWidget(LBMust);
+    ALayout->addWidget(MustEdits);
+    ALayout->addWidget(LBOE);
+    AddOptions(ALayout, OEOptions);
+    ALayout->addWidget(OEEdits);
+}
+
+void TSVQCodeConditions::Setup(const TQClass_SVQ_SearchDef* AMust, TSVQ_CodePosOnlyExcl AOE,
+                               const TQClass_SVQ_SearchDef* AOEDef) {
+    MustEdits->Setup(AMust);
+    OEOptions.Select(int(AOE));
+    OEEdits->Setup(AOEDef);
+}
+
+void TSVQCodeConditions::SetEnabled(bool AEnabled) {
+    LBMust->setEnabled(AEnabled);
+    MustEdits->SetFieldsEnabled(AEnabled);
+    LBOE->setEnabled(AEnabled);
+    OEOptions.SetEnabled(AEnabled);
+    OEEdits->SetFieldsEnabled(AEnabled);
+}
+
 // ---- TQFRM_SVQ_ClauselTransition
 
 TQFRM_SVQ_ClauselTransition::TQFRM_SVQ_ClauselTransition(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), FramePanel(QueryPagePanel(this)), LBCaption(NewCaption(FramePanel, GetText(4101))),
       Options(FramePanel, {GetText(4098), GetText(4103), GetText(4104), GetText(4112)}),
       CBTransition(new TQuarvoCheckBox(FramePanel)), LBAndOr(new TQuarvoLabel(FramePanel)),
-      CBSequence(new TQuarvoCheckBox(FramePanel)), LBMust(NewCaption(FramePanel, GetText(4102))),
-      MustEdits(new TSVQSearchDefEdits(
-          FramePanel, FInSetup, [this] { return ClauselDictionary(ParentQuery, ParentClausel); },
+      CBSequence(new TQuarvoCheckBox(FramePanel)),
+      Conditions(
+          FramePanel, FInSetup, 4107, [this] { return ClauselDictionary(ParentQuery, ParentClausel); },
+          [this] { return ParentClausel != nullptr; },
           [this] { return Transition() ? Transition()->ClauselMainMust() : nullptr; },
-          [this] { PropertyChange(LayerQueryPageChangeCode); })),
-      LBOE(NewCaption(FramePanel, GetText(4107))), OEOptions(FramePanel, {GetText(4116), GetText(4117)}),
-      OEEdits(new TSVQSearchDefEdits(
-          FramePanel, FInSetup, [this] { return ClauselDictionary(ParentQuery, ParentClausel); },
           [this] { return Transition() ? Transition()->ClauselMainOEDef() : nullptr; },
-          [this] { PropertyChange(LayerQueryPageChangeCode); })) {
+          [this](TSVQ_CodePosOnlyExcl AValue) {
+              if (Transition()) Transition()->SetClauselMainOE(AValue);
+          },
+          [this] { PropertyChange(LayerQueryPageChangeCode); }) {
     SetAutoClassValid(true);
     CBTransition->setObjectName(QStringLiteral("CBTransition"));
     CBSequence->setObjectName(QStringLiteral("CBSequence"));
-    MustEdits->setObjectName(QStringLiteral("MustEdits"));
-    OEEdits->setObjectName(QStringLiteral("OEEdits"));
     CBTransition->setText(GetText(4105));
     LBAndOr->SetCaption(GetText(4121));
     CBSequence->setText(GetText(4106));
-    for (TSVQSearchDefEdits* edits : {MustEdits, OEEdits}) edits->Buttons.Acts = [this] { return ParentClausel != nullptr; };
 
     auto* layout = new QVBoxLayout(FramePanel);
     layout->addWidget(LBCaption);
@@ -303,11 +346,7 @@ TQFRM_SVQ_ClauselTransition::TQFRM_SVQ_ClauselTransition(QWidget* AOwner)
     boxes->addWidget(CBSequence);
     boxes->addStretch(1);
     layout->addLayout(boxes);
-    layout->addWidget(LBMust);
-    layout->addWidget(MustEdits);
-    layout->addWidget(LBOE);
-    AddOptions(layout, OEOptions);
-    layout->addWidget(OEEdits);
+    Conditions.AddTo(layout);
     layout->addStretch(1);
 
     const TQueryPageGuard guarded(FInSetup);
@@ -315,8 +354,6 @@ TQFRM_SVQ_ClauselTransition::TQFRM_SVQ_ClauselTransition(QWidget* AOwner)
         connect(button, &QRadioButton::clicked, this, guarded([this] { OptionClick(); }));
     for (TQuarvoCheckBox* box : {CBTransition, CBSequence})
         connect(box, &QCheckBox::clicked, this, guarded([this] { CheckBoxClick(); }));
-    for (TQuarvoRadioButton* button : OEOptions.Buttons())
-        connect(button, &QRadioButton::clicked, this, guarded([this] { OEOptionClick(); }));
     FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(480, 0)));
 }
 
@@ -337,9 +374,7 @@ void TQFRM_SVQ_ClauselTransition::SetupEdits() {
     Options.Select(int(transition->ClauselTransition()));
     CBTransition->setChecked(transition->AllowTransition());
     CBSequence->setChecked(transition->AllowSequence());
-    MustEdits->Setup(transition->ClauselMainMust());
-    OEOptions.Select(int(transition->ClauselMainOE()));
-    OEEdits->Setup(transition->ClauselMainOEDef());
+    Conditions.Setup(transition->ClauselMainMust(), transition->ClauselMainOE(), transition->ClauselMainOEDef());
     EnableEdits();
 }
 
@@ -349,24 +384,18 @@ void TQFRM_SVQ_ClauselTransition::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     Options.Select(int(TSVQ_CodePosMain::qcpm_can));
     CBTransition->setChecked(true);
     CBSequence->setChecked(true);
-    OEOptions.Select(int(TSVQ_CodePosOnlyExcl::qcp_only));
-    MustEdits->SetHelpSample(QStringLiteral("S,G"));
+    Conditions.OEOptions.Select(int(TSVQ_CodePosOnlyExcl::qcp_only));
+    Conditions.MustEdits->SetHelpSample(QStringLiteral("S,G"));
     EnableEdits();
 }
 
 void TQFRM_SVQ_ClauselTransition::EnableEdits() {
     const int option = Options.Selected();
-    const bool boxes =
-        option == int(TSVQ_CodePosMain::qcpm_can) || option == int(TSVQ_CodePosMain::qcpm_must);
-    const bool codes = boxes && (CBTransition->isChecked() || CBSequence->isChecked());
+    const bool boxes = option == int(TSVQ_CodePosMain::qcpm_can) || option == int(TSVQ_CodePosMain::qcpm_must);
     CBTransition->setEnabled(boxes);
     LBAndOr->setEnabled(boxes);
     CBSequence->setEnabled(boxes);
-    LBMust->setEnabled(codes);
-    MustEdits->SetFieldsEnabled(codes);
-    LBOE->setEnabled(codes);
-    OEOptions.SetEnabled(codes);
-    OEEdits->SetFieldsEnabled(codes);
+    Conditions.SetEnabled(boxes && (CBTransition->isChecked() || CBSequence->isChecked()));
 }
 
 void TQFRM_SVQ_ClauselTransition::OptionClick() {
@@ -386,46 +415,29 @@ void TQFRM_SVQ_ClauselTransition::CheckBoxClick() {
     }
 }
 
-void TQFRM_SVQ_ClauselTransition::OEOptionClick() {
-    if (TQClass_SVQ_ClauselTransition* transition = Transition()) {
-        transition->SetClauselMainOE(TSVQ_CodePosOnlyExcl(OEOptions.Selected()));
-        PropertyChange(LayerQueryPageChangeCode);
-    }
-}
-
 // ---- TQFRM_SVQ_ClauselAttributes
 
 TQFRM_SVQ_ClauselAttributes::TQFRM_SVQ_ClauselAttributes(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), FramePanel(QueryPagePanel(this)), LBCaption(NewCaption(FramePanel, GetText(4108))),
       Options(FramePanel, {GetText(4098), GetText(4110), GetText(4111), GetText(4113)}),
-      LBMust(NewCaption(FramePanel, GetText(4102))),
-      MustEdits(new TSVQSearchDefEdits(
-          FramePanel, FInSetup, [this] { return ClauselDictionary(ParentQuery, ParentClausel); },
+      Conditions(
+          FramePanel, FInSetup, 4119, [this] { return ClauselDictionary(ParentQuery, ParentClausel); },
+          [this] { return ParentClausel != nullptr; },
           [this] { return Attributes() ? Attributes()->ClauselAttrMust() : nullptr; },
-          [this] { PropertyChange(LayerQueryPageChangeCode); })),
-      LBOE(NewCaption(FramePanel, GetText(4119))), OEOptions(FramePanel, {GetText(4116), GetText(4117)}),
-      OEEdits(new TSVQSearchDefEdits(
-          FramePanel, FInSetup, [this] { return ClauselDictionary(ParentQuery, ParentClausel); },
           [this] { return Attributes() ? Attributes()->ClauselAttrOEDef() : nullptr; },
-          [this] { PropertyChange(LayerQueryPageChangeCode); })) {
+          [this](TSVQ_CodePosOnlyExcl AValue) {
+              if (Attributes()) Attributes()->SetClauselAttrOE(AValue);
+          },
+          [this] { PropertyChange(LayerQueryPageChangeCode); }) {
     SetAutoClassValid(true);
-    MustEdits->setObjectName(QStringLiteral("MustEdits"));
-    OEEdits->setObjectName(QStringLiteral("OEEdits"));
-    for (TSVQSearchDefEdits* edits : {MustEdits, OEEdits}) edits->Buttons.Acts = [this] { return ParentClausel != nullptr; };
     auto* layout = new QVBoxLayout(FramePanel);
     layout->addWidget(LBCaption);
     AddOptions(layout, Options);
-    layout->addWidget(LBMust);
-    layout->addWidget(MustEdits);
-    layout->addWidget(LBOE);
-    AddOptions(layout, OEOptions);
-    layout->addWidget(OEEdits);
+    Conditions.AddTo(layout);
     layout->addStretch(1);
     const TQueryPageGuard guarded(FInSetup);
     for (TQuarvoRadioButton* button : Options.Buttons())
         connect(button, &QRadioButton::clicked, this, guarded([this] { OptionClick(); }));
-    for (TQuarvoRadioButton* button : OEOptions.Buttons())
-        connect(button, &QRadioButton::clicked, this, guarded([this] { OEOptionClick(); }));
     FramePanel->resize(FramePanel->sizeHint().expandedTo(QSize(480, 0)));
 }
 
@@ -444,9 +456,7 @@ void TQFRM_SVQ_ClauselAttributes::SetupEdits() {
     if (!attributes) return;
     const TSetupScope scope(FInSetup);
     Options.Select(int(attributes->ClauselAttributes()));
-    MustEdits->Setup(attributes->ClauselAttrMust());
-    OEOptions.Select(int(attributes->ClauselAttrOE()));
-    OEEdits->Setup(attributes->ClauselAttrOEDef());
+    Conditions.Setup(attributes->ClauselAttrMust(), attributes->ClauselAttrOE(), attributes->ClauselAttrOEDef());
     EnableEdits();
 }
 
@@ -454,31 +464,19 @@ void TQFRM_SVQ_ClauselAttributes::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
     const TSetupScope scope(FInSetup);
     Options.Select(int(TSVQ_CodePosAttr::qcpa_can));
-    OEOptions.Select(int(TSVQ_CodePosOnlyExcl::qcp_only));
+    Conditions.OEOptions.Select(int(TSVQ_CodePosOnlyExcl::qcp_only));
     EnableEdits();
 }
 
 void TQFRM_SVQ_ClauselAttributes::EnableEdits() {
     const int option = Options.Selected();
-    const bool codes = option == int(TSVQ_CodePosAttr::qcpa_can) || option == int(TSVQ_CodePosAttr::qcpa_must);
-    LBMust->setEnabled(codes);
-    MustEdits->SetFieldsEnabled(codes);
-    LBOE->setEnabled(codes);
-    OEOptions.SetEnabled(codes);
-    OEEdits->SetFieldsEnabled(codes);
+    Conditions.SetEnabled(option == int(TSVQ_CodePosAttr::qcpa_can) || option == int(TSVQ_CodePosAttr::qcpa_must));
 }
 
 void TQFRM_SVQ_ClauselAttributes::OptionClick() {
     if (TQClass_SVQ_ClauselAttributes* attributes = Attributes()) {
         attributes->SetClauselAttributes(TSVQ_CodePosAttr(Options.Selected()));
         EnableEdits();
-        PropertyChange(LayerQueryPageChangeCode);
-    }
-}
-
-void TQFRM_SVQ_ClauselAttributes::OEOptionClick() {
-    if (TQClass_SVQ_ClauselAttributes* attributes = Attributes()) {
-        attributes->SetClauselAttrOE(TSVQ_CodePosOnlyExcl(OEOptions.Selected()));
         PropertyChange(LayerQueryPageChangeCode);
     }
 }

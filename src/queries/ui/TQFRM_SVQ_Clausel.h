@@ -7,7 +7,11 @@
 
 #include "queries/ui/LayerQueryPageSupport.h"
 
+#include "core/legacy/LegacyQueries.h"
+
 #include <memory>
+
+class QVBoxLayout;
 
 namespace quarvo {
 
@@ -82,6 +86,26 @@ private:
     void ShowFrame(int AIndex);
 };
 
+// The required codes and their further confinement on the transition and attribute pages: label 4102 with the
+// three fields of the required codes, the confinement label, the options "only" and "not" and the three fields of
+// the confined codes. The buttons act only with an enclosing clause.
+class TSVQCodeConditions {
+public:
+    TSVQCodeConditions(QWidget* AParent, const bool& AInSetup, int AConfineText,
+                       std::function<TQClass_Dictionary*()> ADictionary, std::function<bool()> AActs,
+                       std::function<TQClass_SVQ_SearchDef*()> AMust, std::function<TQClass_SVQ_SearchDef*()> AOEDef,
+                       std::function<void(TSVQ_CodePosOnlyExcl)> AWriteOE, std::function<void()> AChanged);
+    void AddTo(QVBoxLayout* ALayout);
+    void Setup(const TQClass_SVQ_SearchDef* AMust, TSVQ_CodePosOnlyExcl AOE, const TQClass_SVQ_SearchDef* AOEDef);
+    void SetEnabled(bool AEnabled);
+
+    TQuarvoLabel* LBMust;
+    TSVQSearchDefEdits* MustEdits;
+    TQuarvoLabel* LBOE;
+    TSVQOptionGroup OEOptions;
+    TSVQSearchDefEdits* OEEdits;
+};
+
 class TQFRM_SVQ_ClauselTransition : public TQ3PropertyFrame {
     QUARVO_FRAME_CLASS(TQFRM_SVQ_ClauselTransition, TQ3PropertyFrame)
 public:
@@ -100,15 +124,10 @@ public:
     TQuarvoCheckBox* CBTransition;
     TQuarvoLabel* LBAndOr;
     TQuarvoCheckBox* CBSequence;
-    TQuarvoLabel* LBMust;
-    TSVQSearchDefEdits* MustEdits;
-    TQuarvoLabel* LBOE;
-    TSVQOptionGroup OEOptions;
-    TSVQSearchDefEdits* OEEdits;
+    TSVQCodeConditions Conditions;
 
     void OptionClick();
     void CheckBoxClick();
-    void OEOptionClick();
     // Boxes and "and/or" exactly for "Codes may" and "Codes must"; the code parts when, besides, a box is ticked.
     void EnableEdits();
 };
@@ -128,14 +147,9 @@ public:
     TQuarvoPanel* FramePanel;
     TQuarvoLabel* LBCaption;
     TSVQOptionGroup Options;
-    TQuarvoLabel* LBMust;
-    TSVQSearchDefEdits* MustEdits;
-    TQuarvoLabel* LBOE;
-    TSVQOptionGroup OEOptions;
-    TSVQSearchDefEdits* OEEdits;
+    TSVQCodeConditions Conditions;
 
     void OptionClick();
-    void OEOptionClick();
     // The code parts exactly for "Codes may have attributes" and "Codes must have attributes".
     void EnableEdits();
 };

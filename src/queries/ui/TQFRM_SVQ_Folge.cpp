@@ -53,8 +53,10 @@ TQFRM_SVQ_Folge::TQFRM_SVQ_Folge(QWidget* AOwner)
       LBPakete(NewCaption(FramePanel, GetText(4472))), LVPakete(new TQuarvoListView(FramePanel)) {
     SetAlignClient(true);
     SetAutoClassValid(true);
-    const std::pair<QWidget*, const char*> names[] = {{LVSequence, "LVSequence"}, {BTAdd, "BTAdd"},
-                                                      {BTIndirect, "BTIndirect"}, {BTRemove, "BTRemove"},
+    const std::pair<QWidget*, const char*> names[] = {{LVSequence, "LVSequence"},
+                                                      {BTAdd, "BTAdd"},
+                                                      {BTIndirect, "BTIndirect"},
+                                                      {BTRemove, "BTRemove"},
                                                       {LVPakete, "LVPakete"}};
     for (const auto& [widget, name] : names) widget->setObjectName(QLatin1String(name));
     LVSequence->SetColumnCount(2);
@@ -114,7 +116,8 @@ void TQFRM_SVQ_Folge::SetupEdits() {
     EDName->setText(folge->FolgeName());
     LVSequence->Clear();
     if (const TQClass_IDList* list = folge->PaketList())
-        for (int i = 0; i < list->Count(); ++i) AppendEntry(EntryCaption(int(list->GetID(i))), QString::number(list->GetID(i)));
+        for (int i = 0; i < list->Count(); ++i)
+            AppendEntry(EntryCaption(int(list->GetID(i))), QString::number(list->GetID(i)));
     FillIDListView(LVPakete, QueryPakete(ParentQuery));
     LVPakete->ExecuteCompareID(0);
     EnableButtons();
@@ -286,16 +289,15 @@ TQFRM_SVQ_Calculation::TQFRM_SVQ_Calculation(QWidget* AOwner)
       PNOperation(new QWidget(FramePanel)), LBGeneral(NewCaption(PNOperation, GetTextColon(4563))),
       CBGeneral(new TQuarvoCBDropDownList(PNOperation)), LBBasisList(NewCaption(PNOperation, QString())),
       CBBasis(new TQuarvoCBDropDownList(PNOperation)), LBExpression(NewCaption(PNOperation, GetTextColon(4539))),
-      EDExpression(new TQuarvoEdit(PNOperation)),
-      LBFormulaHelp(NewCaption(FramePanel, GetText(4558) + GetText(4559))), PNMulti(new QWidget(FramePanel)),
-      LBMulti(NewCaption(PNMulti, GetTextColon(4392))), EDMulti(new TQuarvoEdit(PNMulti)),
-      LVMulti(new TQuarvoListView(PNMulti)) {
+      EDExpression(new TQuarvoEdit(PNOperation)), LBFormulaHelp(NewCaption(FramePanel, GetText(4558) + GetText(4559))),
+      PNMulti(new QWidget(FramePanel)), LBMulti(NewCaption(PNMulti, GetTextColon(4392))),
+      EDMulti(new TQuarvoEdit(PNMulti)), LVMulti(new TQuarvoListView(PNMulti)) {
     SetAlignClient(true);
     SetAutoClassValid(true);
     const std::pair<QWidget*, const char*> names[] = {
-        {PNOperation, "PNOperation"},   {CBGeneral, "CBGeneral"}, {LBBasisList, "LBBasisList"},
-        {CBBasis, "CBBasis"},           {EDExpression, "EDExpression"}, {LBFormulaHelp, "LBFormulaHelp"},
-        {PNMulti, "PNMulti"},           {EDMulti, "EDMulti"},     {LVMulti, "LVMulti"}};
+        {PNOperation, "PNOperation"}, {CBGeneral, "CBGeneral"},       {LBBasisList, "LBBasisList"},
+        {CBBasis, "CBBasis"},         {EDExpression, "EDExpression"}, {LBFormulaHelp, "LBFormulaHelp"},
+        {PNMulti, "PNMulti"},         {EDMulti, "EDMulti"},           {LVMulti, "LVMulti"}};
     for (const auto& [widget, name] : names) widget->setObjectName(QLatin1String(name));
     SetupIDListView(LVMulti, GetText(4392));
     auto* layout = new QVBoxLayout(FramePanel);
@@ -304,9 +306,9 @@ TQFRM_SVQ_Calculation::TQFRM_SVQ_Calculation(QWidget* AOwner)
     AddOptions(layout, BasisOptions);
     auto* operation = new QVBoxLayout(PNOperation);
     operation->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : {static_cast<QWidget*>(LBGeneral), static_cast<QWidget*>(CBGeneral),
-                       static_cast<QWidget*>(LBBasisList), static_cast<QWidget*>(CBBasis),
-                       static_cast<QWidget*>(LBExpression), static_cast<QWidget*>(EDExpression)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(LBGeneral), static_cast<QWidget*>(CBGeneral), static_cast<QWidget*>(LBBasisList),
+          static_cast<QWidget*>(CBBasis), static_cast<QWidget*>(LBExpression), static_cast<QWidget*>(EDExpression)})
         operation->addWidget(w);
     layout->addWidget(PNOperation);
     layout->addWidget(LBFormulaHelp);
@@ -344,13 +346,18 @@ void TQFRM_SVQ_Calculation::FillLists(TSVQ_CalcBasis ABasis) {
     CBBasis->clear();
     if (!ParentQuery) return;
     switch (ABasis) {
-    case TSVQ_CalcBasis::qlc_layer: FillItemList(CBBasis, QueryLayers(ParentQuery)); break;
+    case TSVQ_CalcBasis::qlc_layer:
+        FillItemList(CBBasis, QueryLayers(ParentQuery));
+        break;
     case TSVQ_CalcBasis::qlc_paket:
         FillItemList(CBGeneral, QueryGeneralisations(ParentQuery));
         FillPaketLines();
         break;
-    case TSVQ_CalcBasis::qlc_geothermic: FillItemList(CBBasis, QueryGeothermics(ParentQuery)); break;
-    case TSVQ_CalcBasis::qlc_MultiClassification: break;
+    case TSVQ_CalcBasis::qlc_geothermic:
+        FillItemList(CBBasis, QueryGeothermics(ParentQuery));
+        break;
+    case TSVQ_CalcBasis::qlc_MultiClassification:
+        break;
     }
 }
 
@@ -478,8 +485,8 @@ TQFRM_SVQ_Geothermic::TQFRM_SVQ_Geothermic(QWidget* AOwner)
     AddNameRow(layout, LBName, EDName);
     layout->addWidget(LBBasis);
     layout->addWidget(CBBasis);
-    for (const auto& [label, memo] : {std::pair{LBWithout, MEWithout}, std::pair{LBWith, MEWith},
-                                      std::pair{LBUnknown, MEUnknown}}) {
+    for (const auto& [label, memo] :
+         {std::pair{LBWithout, MEWithout}, std::pair{LBWith, MEWith}, std::pair{LBUnknown, MEUnknown}}) {
         memo->setFixedHeight(54);
         layout->addWidget(label);
         layout->addWidget(memo);

@@ -139,8 +139,7 @@ void TQFRM_SVQ_LayerSearch::EnableEdits() {
     const TSVQ_LayerSearch kind = SearchKinds[SearchOptions.Selected()];
     const bool sub = kind == TSVQ_LayerSearch::qls_egal || kind == TSVQ_LayerSearch::qls_mainonly;
     const int subOption = SubOptions.Selected();
-    const bool lists =
-        sub && (subOption == int(TSVQ_LayerSub::qsu_can) || subOption == int(TSVQ_LayerSub::qsu_must));
+    const bool lists = sub && (subOption == int(TSVQ_LayerSub::qsu_can) || subOption == int(TSVQ_LayerSub::qsu_must));
     LBSub->setEnabled(sub);
     SubOptions.SetEnabled(sub);
     for (QWidget* w : {static_cast<QWidget*>(LBMust), static_cast<QWidget*>(EDMust), static_cast<QWidget*>(LBOE),
@@ -441,8 +440,8 @@ void TQFRM_SVQ_PaketThickness::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
 
 void TQFRM_SVQ_PaketThickness::EnableEdits() {
     const bool fixed = FixOptions.Selected() == 1;
-    for (QWidget* w : {static_cast<QWidget*>(LBInterval), static_cast<QWidget*>(EDMin),
-                       static_cast<QWidget*>(LBAnd), static_cast<QWidget*>(EDMax)})
+    for (QWidget* w : {static_cast<QWidget*>(LBInterval), static_cast<QWidget*>(EDMin), static_cast<QWidget*>(LBAnd),
+                       static_cast<QWidget*>(EDMax)})
         w->setEnabled(fixed);
     IncOptions.SetEnabled(fixed);
 }

@@ -39,9 +39,7 @@ protected:
             Shown << Dialog.windowTitle() + QLatin1Char('|') + DialogText(Dialog);
             return 1;
         };
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) {
-            Errors << QString::fromUtf8(E.what());
-        };
+        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
     }
     template <class Page> std::unique_ptr<Page> Bound(TQ_Quarvo* AObject) {
         auto page = std::make_unique<Page>(nullptr);
@@ -69,8 +67,8 @@ protected:
     // A layer table with the dictionary field PETRO and the plain field DEPTH for the query's object type.
     void UseLayerTable() {
         DefinitionsBuilder builder;
-        TQClass_TableStructure* table = builder.Table(builder.ObjectType(QStringLiteral("ABDBSEP3"), 0),
-                                                      QStringLiteral("ABDBSCH"), 2);
+        TQClass_TableStructure* table =
+            builder.Table(builder.ObjectType(QStringLiteral("ABDBSEP3"), 0), QStringLiteral("ABDBSCH"), 2);
         DefinitionsBuilder::Field(table, QStringLiteral("DEPTH"), "N", 8, 2);
         DefinitionsBuilder::Field(table, QStringLiteral("PETRO"), "C", 80, 0)->SetField_Dic(QStringLiteral("QPETRO"));
         DefinitionsBuilder::Field(table, QStringLiteral("COLOR"), "C", 20, 0)->SetField_Dic(QStringLiteral("QCOLOR"));
@@ -209,13 +207,14 @@ TEST_F(LayerQueryPagesTest, TransitionPageEnablesBoxesForMayAndMustAndCodesOnlyW
         EXPECT_EQ(int(transition.ClauselTransition()), c.Option);
         EXPECT_EQ(Enabled({page->CBTransition, page->LBAndOr, page->CBSequence}),
                   QList<bool>({c.Boxes, c.Boxes, c.Boxes}));
-        EXPECT_EQ(Enabled({page->LBMust, page->MustEdits->EDCodes, page->MustEdits->Buttons.DictButton,
-                           page->OEOptions.Button(0), page->OEEdits->EDFZ}),
+        EXPECT_EQ(Enabled({page->Conditions.LBMust, page->Conditions.MustEdits->EDCodes,
+                           page->Conditions.MustEdits->Buttons.DictButton, page->Conditions.OEOptions.Button(0),
+                           page->Conditions.OEEdits->EDFZ}),
                   QList<bool>({c.Codes, c.Codes, c.Codes, c.Codes, c.Codes}));
     }
-    Retype(page->MustEdits->EDCodes, QStringLiteral(" G, S "));
-    page->OEOptions.Button(1)->click();
-    Retype(page->OEEdits->EDQuant, QStringLiteral("2"));
+    Retype(page->Conditions.MustEdits->EDCodes, QStringLiteral(" G, S "));
+    page->Conditions.OEOptions.Button(1)->click();
+    Retype(page->Conditions.OEEdits->EDQuant, QStringLiteral("2"));
     EXPECT_EQ(transition.ClauselMainMust()->SingleDef(), QStringLiteral("G, S"));
     EXPECT_EQ(transition.ClauselMainOE(), TSVQ_CodePosOnlyExcl::qcp_excl);
     EXPECT_EQ(transition.ClauselMainOEDef()->SingleQuant(), QStringLiteral("2"));
@@ -228,11 +227,12 @@ TEST_F(LayerQueryPagesTest, AttributePageEnablesTheCodesForMayAndMustOnly) {
         page->Options.Button(option)->click();
         EXPECT_EQ(int(attributes.ClauselAttributes()), option);
         const bool codes = option >= 2;
-        EXPECT_EQ(Enabled({page->LBMust, page->MustEdits->EDCodes, page->OEOptions.Button(1), page->OEEdits->EDCodes}),
+        EXPECT_EQ(Enabled({page->Conditions.LBMust, page->Conditions.MustEdits->EDCodes,
+                           page->Conditions.OEOptions.Button(1), page->Conditions.OEEdits->EDCodes}),
                   QList<bool>({codes, codes, codes, codes}))
             << option;
     }
-    page->OEOptions.Button(1)->click();
+    page->Conditions.OEOptions.Button(1)->click();
     EXPECT_EQ(attributes.ClauselAttrOE(), TSVQ_CodePosOnlyExcl::qcp_excl);
 }
 
