@@ -37,6 +37,7 @@ class TQE_CustomListViewHandler;
 class TQClass_QuarvoTree;
 class TQClass_QuarvoTreeNode;
 
+class TQClass_Dictionary;
 class TQClass_DictionaryRegistration;
 class TQClass_DictionaryRegistrationItem;
 class TQClass_DictionaryRegistrationItems;
@@ -888,6 +889,17 @@ public:
     // variables of its configuration (there is no holder of such configurations yet: nothing); of any other table
     // the names of its dictionary fields from the third on, prefixed with the object type's descriptor.
     void GetLayerQueryFields(TStringList& AList) const;
+    // The fields a clause of a layer query may search in the layer table ALayerTableDesc, appended one line each
+    // with the field name in its last square brackets: with a ground-description table in these definitions the
+    // layer-query variables of that table's configuration (none while no configuration is loaded), else the
+    // table's dictionary fields. Nothing for a table these definitions lack.
+    void SetupSVQClauselFieldNames(const QString& ALayerTableDesc, TStringList& AList) const;
+    // The dictionary of the clause field AFieldName of that layer table, loaded through the program's dictionary
+    // registration; none when the table or the field is missing, the field has no dictionary, there is no
+    // registration, or the table is a ground-description table (its fields come from a configuration, whose
+    // dictionaries are not reachable from here). A dictionary file that cannot be read raises as the
+    // registration's load does.
+    TQClass_Dictionary* GetSVQClauselFieldDictionary(const QString& ALayerTableDesc, const QString& AFieldName) const;
 
     // The descriptor of the first object type with a core structure of table type 1 of that descriptor; empty when
     // none.

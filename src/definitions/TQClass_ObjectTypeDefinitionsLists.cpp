@@ -11,6 +11,7 @@
 #include "definitions/QuarvoGroundDescriptionHooks.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TObjectTypeEntries.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_Mask.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -236,6 +237,25 @@ void TQClass_ObjectTypeDefinitions::GetLayerQueryFields(TStringList& AList) cons
         throw;
     }
     AList.EndUpdate();
+}
+
+void TQClass_ObjectTypeDefinitions::SetupSVQClauselFieldNames(const QString& ALayerTableDesc,
+                                                              TStringList& AList) const {
+    if (GroundDescription_HasObjectStructure()) {
+        if (const auto& hook = GroundDescriptionHooks().GetVUVVarNames) hook(ALayerTableDesc, AList, QString());
+        return;
+    }
+    GetFieldNamesExt(ALayerTableDesc, AList, {TLTO_BuildFieldListOption::lbtvo_DictionaryFieldsOnly});
+}
+
+TQClass_Dictionary* TQClass_ObjectTypeDefinitions::GetSVQClauselFieldDictionary(const QString& ALayerTableDesc,
+                                                                               const QString& AFieldName) const {
+    if (GroundDescription_HasObjectStructure() || !QuarvoDictionaryRegistration) return nullptr;
+    const TQClass_TableStructure* structure = FindDefinitionsDataStructure(ALayerTableDesc);
+    const TQClass_FieldDefs* fields = structure ? structure->GetFieldDefs() : nullptr;
+    const TQClass_FieldDef* field = fields ? fields->FieldDef(fields->FindFieldIndex(AFieldName)) : nullptr;
+    if (!field || field->Field_Dic().isEmpty()) return nullptr;
+    return QuarvoDictionaryRegistration->LoadStreamDictionary(field->Field_Dic());
 }
 
 // ---------------------------------------------------------------------------------------------------------------

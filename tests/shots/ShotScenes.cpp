@@ -116,6 +116,9 @@ constexpr TShotScene Scenes[] = {
     {"signs-and-shapes", &SignsAndShapesScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
+    {"layer-query-clause-page", &LayerQueryClausePageScene},
+    {"layer-query-search-page", &LayerQuerySearchPageScene},
+    {"layer-query-sequence-page", &LayerQuerySequencePageScene},
     {"pdf-picture-page", &PdfPicturePageScene},
 };
 

@@ -97,6 +97,9 @@ QImage HelpWindowScene(TShotSession& Session);
 QImage GridViewScene(TShotSession& Session);
 QImage SystemQueryPageScene(TShotSession& Session);
 QImage QueryConditionPageScene(TShotSession& Session);
+QImage LayerQueryClausePageScene(TShotSession& Session);
+QImage LayerQuerySearchPageScene(TShotSession& Session);
+QImage LayerQuerySequencePageScene(TShotSession& Session);
 QImage PropertyFrameDialogScene(TShotSession& Session);
 QImage MessageDialogScene(TShotSession& Session);
 // ObjectDataEditorScenes.cpp

@@ -2,6 +2,7 @@
 
 #include "core/TQClass_StringList.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoImages.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,6 +39,12 @@ QString LinesText(const TQClass_StringList& AList) {
 
 void SetLinesText(TQClass_StringList& AList, const QString& AText) {
     AList.SetText(AText.trimmed());
+}
+
+QIcon PropertyImage(int AIndex) {
+    if (GLOBAL_Images && AIndex >= 0 && AIndex < GLOBAL_Images->VIL_PropertyImages_Classic.size())
+        return GLOBAL_Images->VIL_PropertyImages_Classic.at(AIndex);
+    return {};
 }
 
 } // namespace quarvo

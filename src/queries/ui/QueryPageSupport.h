@@ -5,6 +5,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
+#include <QIcon>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -43,6 +44,9 @@ public:
 private:
     const bool& FInSetup;
 };
+
+// The picture of the property image list; a null icon without the image module or outside the list.
+QIcon PropertyImage(int AIndex);
 
 // The lines of the list as the memo shows them (one per line, no line break after the last).
 QString LinesText(const TQClass_StringList& AList);

@@ -5,6 +5,9 @@
 #include "queries/ui/TMeth_QLQ_Manager.h"
 #include "queries/ui/TQFRM_QQQuery.h"
 #include "queries/ui/TQFRM_QQSingleQuery.h"
+#include "queries/ui/TQFRM_SVQ_Clausel.h"
+#include "queries/ui/TQFRM_SVQ_Folge.h"
+#include "queries/ui/TQFRM_SVQ_LayerSearch.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
@@ -28,6 +31,13 @@ void RegisterClassIds_queriesui() {
     RegisterPropertyFrameClass(TQFRM_QQTemplateDestFields::Class());
     RegisterPropertyFrameClass(TQFRM_QQUserSQL::Class());
     RegisterPropertyFrameClass(TQFRM_UserSQLFieldMapping::Class());
+    for (TQ3PropertyFrameClass page :
+         {TQFRM_SVQ_Clausel::Class(), TQFRM_SVQ_ClauselTreePos::Class(), TQFRM_SVQ_ClauselTransition::Class(),
+          TQFRM_SVQ_ClauselAttributes::Class(), TQFRM_SVQ_LayerSearch::Class(), TQFRM_SVQ_GroundWater::Class(),
+          TQFRM_SVQ_ResultParams::Class(), TQFRM_SVQ_Paket::Class(), TQFRM_SVQ_PaketThickness::Class(),
+          TQFRM_SVQ_PaketGeneral::Class(), TQFRM_SVQ_Stockwerk::Class(), TQFRM_SVQ_Folge::Class(),
+          TQFRM_SVQ_FolgeDepth::Class(), TQFRM_SVQ_Calculation::Class(), TQFRM_SVQ_Geothermic::Class()})
+        RegisterPropertyFrameClass(page);
     RegisterMethodWindowClass(QStringLiteral("TMethClassAndCalc"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethClassAndCalc(AOwner); });
     RegisterMethodWindowClass(QStringLiteral("TMeth_QLQ_Path"),

@@ -1,4 +1,5 @@
 #include "queries/ui/TMethClassAndCalc.h"
+#include "queries/ui/QueryPageSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DataseqCalculations.h"
@@ -116,12 +117,6 @@ void AddSorted(QComboBox& ABox, const QString& AText) {
     int Index = 0;
     while (Index < ABox.count() && QString::localeAwareCompare(ABox.itemText(Index), AText) <= 0) ++Index;
     ABox.insertItem(Index, AText);
-}
-
-QIcon PropertyImage(int AIndex) {
-    if (GLOBAL_Images && AIndex >= 0 && AIndex < GLOBAL_Images->VIL_PropertyImages_Classic.size())
-        return GLOBAL_Images->VIL_PropertyImages_Classic.at(AIndex);
-    return {};
 }
 
 // The date and time of names and messages.

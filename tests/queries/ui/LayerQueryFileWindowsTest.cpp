@@ -16,6 +16,7 @@
 #include "shell/tree/TQOMSY_System.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -165,6 +166,30 @@ TEST_F(LayerQueryFileWindowsTest, DeleteRemovesTheFileAndUnloadsTheQuery) {
     EXPECT_FALSE(QFile::exists(File));
     EXPECT_EQ(QuarvoLayerQueries->GetLayerQuery(File), nullptr);
     EXPECT_EQ(LayerQueriesNode().GetSVQueryByFileName(File), nullptr);
+}
+
+TEST_F(LayerQueryFileWindowsTest, DeleteThatFailsLeavesFileQueryAndNodeAndNamesTheFile) {
+    const QString File = UserFolder + QStringLiteral("Kept.QLQ");
+    CreateThroughWindow(File);
+    ASSERT_NE(QuarvoLayerQueries->LoadLayerQuery(File, true), nullptr);
+    TQOM_Elementar* Node = LayerQueriesNode().GetSVQueryByFileName(File);
+    ASSERT_NE(Node, nullptr);
+    // the command raises the error to its caller, which shows it
+    QString Raised;
+    try {
+        WithWindow<TQLQDeleteDlg>(*Node, TMethodIdent::CWT_QLQDelete, [&](TQLQDeleteDlg&) {
+            // a folder in the file's place cannot be deleted as a file
+            QFile::remove(File);
+            QDir().mkpath(File + QStringLiteral("/inner"));
+            return int(mrOk);
+        });
+    } catch (const std::exception& E) {
+        Raised = QString::fromUtf8(E.what());
+    }
+    EXPECT_EQ(Raised, Format(GetText(2030), {File}));
+    EXPECT_TRUE(QFileInfo(File).isDir());
+    EXPECT_NE(QuarvoLayerQueries->GetLayerQuery(File), nullptr) << "still loaded";
+    EXPECT_EQ(LayerQueriesNode().GetSVQueryByFileName(File), Node) << "the node was not refreshed";
 }
 
 TEST_F(LayerQueryFileWindowsTest, PathWindowNeverRemovesTheSystemFolder) {

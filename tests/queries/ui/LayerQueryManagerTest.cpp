@@ -7,7 +7,10 @@
 #include "platform/DateTime.h"
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/ui/TMeth_QLQ_Manager.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -149,6 +152,34 @@ TEST_F(LayerQueryManagerTest, ShowsTheStateOfEachRunAndDeletesOne) {
     });
     EXPECT_EQ(StoredRuns(), QStringList({"1", "10", "3"}));
     EXPECT_EQ(Definitions(), 3);
+}
+
+TEST_F(LayerQueryManagerTest, DeletingARunRemovesItsResultQueryNodeAndDefinition) {
+    AddRun(2, Changed, 0, QStringLiteral("Clays"));
+    // the object query a run made of its result, named by the comment and the run id
+    auto Found = CreateRoot<TQClass_QQQuery>();
+    Found->SetQueryName(QStringLiteral("Clays [2]"));
+    Found->SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
+    Found->SetQueryType(TQQ_QueryType::qqqqt_User);
+    Found->InitQLQQuery(2, true);
+    TQClass_PrjDefItem* Item = Database().QUERY_AddQuery(*Found, Pool, *Items);
+    ASSERT_NE(Item, nullptr);
+    ASSERT_NE(Objects().AddLocQueryKnoten(Item, -1), nullptr);
+    const int Before = Items->Count();
+    const auto ResultNode = [&] {
+        return Objects().FindChildClassByUserClassName(TQOMDB_ObjectQuery::Class(), QStringLiteral("Clays [2]"), false);
+    };
+    ASSERT_NE(ResultNode(), nullptr);
+    WithManager([&](TMeth_QLQ_Manager& Form) {
+        ASSERT_EQ(Form.ListQueries->topLevelItemCount(), 1);
+        Form.ListQueries->setCurrentItem(Form.ListQueries->topLevelItem(0));
+        Form.ButtonDelete->click();
+        EXPECT_EQ(Form.ListQueries->topLevelItemCount(), 0);
+    });
+    EXPECT_EQ(ResultNode(), nullptr);
+    EXPECT_EQ(Items->Count(), Before - 2) << "the run's and the result query's definitions";
+    EXPECT_TRUE(StoredRuns().isEmpty());
+    EXPECT_EQ(Definitions(), 0);
 }
 
 } // namespace
