@@ -58,13 +58,6 @@ int PageUnitsToPixels(int AUnits, int ADpi) {
     return MulDiv(AUnits, ADpi, 254);
 }
 
-// The bitmap size of the page at most AMaxExtend pixels on its longer side.
-void MaxExtendSize(int APageX, int APageY, int AMaxExtend, int& W, int& H) {
-    const double factor = double(std::max(APageX, APageY)) / AMaxExtend;
-    W = std::min(AMaxExtend, int(std::nearbyint(APageX / factor)));
-    H = std::min(AMaxExtend, int(std::nearbyint(APageY / factor)));
-}
-
 // The 16 colours of a 4-bit bitmap.
 QList<QRgb> SixteenColours() {
     return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
@@ -272,7 +265,8 @@ QImage TQClass_Graphic::CreateBitmap(const TRect& VisRect, int W, int H, int Pix
 QImage TQClass_Graphic::CreateBitmap(int MaxResolution) {
     int w = 0;
     int h = 0;
-    MaxExtendSize(GetPageSizeX(), GetPageSizeY(), MaxResolution, w, h);
+    int dpm = 0;
+    GetMaxExtendSize(MaxResolution, w, h, dpm);
     return CreateBitmap(TRect{0, 0, GetPageSizeX(), GetPageSizeY()}, w, h, 4, 1, false, TQL_DestType::QLDT_Printer);
 }
 
