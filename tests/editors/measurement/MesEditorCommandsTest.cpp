@@ -260,9 +260,9 @@ TEST_F(MesEditorCommandsTest, F4AndF5ToggleThePageBoxesAndAnotherPagesShortcutSw
     EXPECT_TRUE(Editor.IsInEditMode());
 }
 
-// F8 scans a code into a new record of the focused data type; shown by parameter groups, a code field that no group
-// holds leaves nowhere to scan and opens no dialog.
-TEST_F(MesEditorCommandsTest, F8ScansACodeIntoANewRecord) {
+// The bar-code button scans a code into a new record of the focused data type; shown by parameter groups, a code
+// field that no group holds leaves nowhere to scan and opens no dialog.
+TEST_F(MesEditorCommandsTest, TheBarCodeButtonScansACodeIntoANewRecord) {
     AddFilterWell();
     TQClass_CodeScanConfig& Scan =
         *QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"))->CodeScanConfig();
@@ -283,7 +283,7 @@ TEST_F(MesEditorCommandsTest, F8ScansACodeIntoANewRecord) {
         QTest::keyClick(&ADialog, Qt::Key_Return);
         return ADialog.result();
     };
-    Key(Editor, Qt::Key_F8);
+    Editor.ToolButton(190)->click();
     ASSERT_EQ(Dialogs, 1);
     ASSERT_NE(View.FocusedQuarvoRecord(), nullptr);
     EXPECT_EQ(View.FocusedQuarvoRecord()->GetValue(3), QStringLiteral("B-17"));
@@ -292,7 +292,7 @@ TEST_F(MesEditorCommandsTest, F8ScansACodeIntoANewRecord) {
 
     Editor.ActivePage()->ShowStfGroups->setChecked(true);
     ASSERT_EQ(Editor.FocusedDataType()->MeasurementParameterGroups()->GROUPS_FindGroupByFieldName(QStringLiteral("SMPNAME")), nullptr);
-    Key(Editor, Qt::Key_F8);
+    Editor.ToolButton(190)->click();
     EXPECT_EQ(Dialogs, 1);
     EXPECT_EQ(Editor.EditGrid()->QuarvoRootLevelView()->QuarvoTable()->RecordCount(), Before);
 }
