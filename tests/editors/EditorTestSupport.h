@@ -87,7 +87,7 @@ protected:
         const QString Folder = FTempFolder.path();
         const QStringList Arguments = {QStringLiteral("-af") + Folder};
         // A first-start installation around the generated system library, as a new user gets it.
-        InstallFirstStart(Arguments, Folder + QLatin1Char('/'), SystemLibrarySourceFolder());
+        InstallFirstStart(Arguments, Folder + QLatin1Char('/'), SystemLibrarySources());
         QDir(Folder).mkpath(QStringLiteral("CONFIG"));
         auto Settings = CreateRoot<TQClass_DatabaseSettings>();
         MakeSiteConnection(*Settings, Folder);
@@ -111,6 +111,9 @@ protected:
         FreeReleasedForms();
         SystemLibraryTest::TearDown();
     }
+
+    // The sources of the system library that the first start installs.
+    virtual QString SystemLibrarySources() { return SystemLibrarySourceFolder(); }
 
     // The connection of the database "Site": a new SQLite file in the folder. The server form of the fixture
     // (ServerEditorTestSupport.h) gives a database on a test server instead.

@@ -23,6 +23,7 @@ constexpr TShotScene Scenes[] = {
     {"editor-edit-mode", &EditorEditModeScene},
     {"editor-well-piezometers", &EditorWellPiezometersScene},
     {"editor-layers", &EditorLayersScene},
+    {"editor-pumping-test", &EditorPumpingTestScene},
     {"editor-layer-table-choice", &EditorLayerTableChoiceScene},
     {"properties-dialog", &PropertiesDialogScene},
     {"busy-window", &BusyWindowScene},

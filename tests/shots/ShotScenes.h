@@ -110,6 +110,7 @@ QImage EditorResultTablesScene(TShotSession& Session);
 // EditorViewScenes.cpp
 QImage EditorWellPiezometersScene(TShotSession& Session);
 QImage EditorLayersScene(TShotSession& Session);
+QImage EditorPumpingTestScene(TShotSession& Session);
 // The layer view with the layer table choice over it (LayerTableScenes.cpp).
 QImage EditorLayerTableChoiceScene(TShotSession& Session);
 QImage PropertiesDialogScene(TShotSession& Session);

@@ -17,6 +17,7 @@
 #include "editors/measurement/TQClass_MesEdit_DatTypOptions.h"
 #include "editors/measurement/TQClass_MesEdit_Options.h"
 #include "editors/measurement/TQFRM_MesValueExtension.h"
+#include "editors/objectdata/TDlg_NewBarCodeRecord.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -30,11 +31,14 @@
 #include "runtime/ui/TQAction.h"
 #include "shell/TGRF_Language.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QScopeGuard>
 
 namespace quarvo {
 
@@ -174,9 +178,25 @@ void TMES_Editor::UndoEdits() {
 
 void TMES_Editor::InsertBarCodeRecord() {
     if (!FEditGrid || !CheckAndPostEdits(true, true)) return;
-    if (!FocusedSystemDataType() || !FocusedDataType()) return;
-    QUARVO_LEAST_FORM("the bar-code record dialog of the object data editor's small dialogs");
-    throw EQuarvoError::CreateStr(QStringLiteral("The code-scanner dialog is not available in this version."));
+    const TQClass_MeasurementDataType* System = FocusedSystemDataType();
+    const TQClass_MeasurementDataType* Type = FocusedDataType();
+    if (!System || !Type) return;
+    // the texts and tools follow the new record, also when it could not be made
+    const auto Refresh = qScopeGuard([this] {
+        SetControlStatus();
+        SetControlText();
+    });
+    // Shown by parameter groups, the code field's group comes to the front; without one there is nowhere to scan.
+    if (TMES_EditorPage* ThePage = ActivePage(); ThePage && ThePage->ShowStfGroups->isChecked()) {
+        const TQClass_CodeScanConfig* Scan = System->CodeScanConfig();
+        const TQClass_MeasurementParameterGroups* Groups = Type->MeasurementParameterGroups();
+        const TQClass_MeasurementParameterGroup* Group =
+            Scan && Groups ? Groups->GROUPS_FindGroupByFieldName(Scan->NewRecordCodeField()) : nullptr;
+        if (!Group) return;
+        ThePage->SelectParameterGroup(Group);
+    }
+    QString Code;
+    if (ExecuteNewBarCodeRecordDlg(Code)) FEditGrid->AppendBarCodeRecord(Code);
 }
 
 void TMES_Editor::ImportIntoDataType() {

@@ -514,6 +514,7 @@ public:
     bool PumpingTitleDataShown() const { return FHNMTitleDown; }
     int LayersCurrentLayerID() const { return FLayers_CurrentLayerID; }
     int WellDetailType() const { return FWell_DetailEditorType; }
+    int WellCurrentVersion() const { return FWell_CurrentVersion; }
     QString WellPiezometerINVID() const { return FWell_PiezometerINVID; }
     QTabBar* PiezometerTabSet() const { return FPiezometerTabSet; }
 
@@ -591,6 +592,9 @@ private:
     void CreateClassEditor(const QString& ATableDescriptor);
     void CreateMapPreview();
     bool LayerTitleDataShown() const;
+    // In the mask of the well's general data the shown version is the INTV of the mask's current record; called
+    // after the mask moved, inserted, deleted or duplicated a record.
+    void FollowWellVersion();
     // The data structure the current kind uses, whose option 4 makes the view read-only.
     TQClass_TableStructure* ViewTableStructure() const;
     bool ViewWritable() const;

@@ -20,6 +20,7 @@
 #include "shell/TQOM_Elementar.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
@@ -39,11 +40,18 @@ bool ProgressRuns() {
 
 } // namespace
 
+void TBAS_EDITOR::FollowWellVersion() {
+    if (!FMaskEditor || FMaskEditor->EdType != TTITEdType::MSKEdWellGeneralData) return;
+    if (const TQClass_Record* Record = FMaskEditor->CurrentRecord())
+        FWell_CurrentVersion = Record->GetValueInt(QStringLiteral("INTV"));
+}
+
 void TBAS_EDITOR::Action_Navigate(TEditorNavigation ANavigation) {
     if (ProgressRuns()) return;
     if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->Navigate(ANavigation);
     // The mask editor checks the record, posts it and moves through records or versions itself.
     if (FMaskEditor) FMaskEditor->Navigate(ANavigation);
+    FollowWellVersion();
     SetControlStatus();
     SetControlText();
 }
@@ -52,6 +60,7 @@ void TBAS_EDITOR::Action_InsertRecord() {
     if (ProgressRuns()) return;
     if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->InsertRecord();
     if (FMaskEditor) FMaskEditor->InsertRecord();
+    FollowWellVersion();
     SetControlStatus();
     SetControlText();
 }
@@ -61,6 +70,7 @@ void TBAS_EDITOR::Action_DeleteRecord() {
     // Asking and write protection are the grid's and the record events' business.
     if (TQuarvoCxGrid* Grid = CurrentGrid()) Grid->DeleteRecord();
     if (FMaskEditor) FMaskEditor->DeleteRecord();
+    FollowWellVersion();
     SetControlStatus();
     SetControlText();
 }
@@ -111,6 +121,7 @@ void TBAS_EDITOR::Action_DuplicateRecord() {
             break;
         }
     }
+    FollowWellVersion();
     SetControlStatus();
     SetControlText();
 }

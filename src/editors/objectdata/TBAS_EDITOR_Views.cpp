@@ -6,6 +6,7 @@
 #include "editors/objectdata/QuarvoLayerPreview.h"
 
 #include "base/QuarvoTexts.h"
+#include "base/TDataInputLanguageScope.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "core/TQClass_StringList.h"
@@ -474,7 +475,6 @@ void TBAS_EDITOR::CreateClassEditor(const QString& ATableDescriptor) {
     FClassEditor->setObjectName(QStringLiteral("ClassEditor"));
     static_cast<QBoxLayout*>(FScrollWinComponentBorder->layout())->insertWidget(0, FClassEditor, 1);
     FClassEditTable = ATableDescriptor;
-    FClassEditor->InitLink(this, QClassPropertyChangeMessage(), true);
     const bool ReadOnly = !FInEditMode || FInvalidOstrelConfigFile || FInvalidUGLConfigFile;
     FClassEditor->PrepareEditOptions(ReadOnly ? TPropertyEditOptions{TPropertyEditOption::tprop_ShowDisabled}
                                               : TPropertyEditOptions{});
@@ -488,9 +488,14 @@ void TBAS_EDITOR::CreateClassEditor(const QString& ATableDescriptor) {
         Boreholes->BaseEdit_SetUnitSystem(CurrentUnitSystem);
         Property = Boreholes;
     }
-    if (Property) {
-        FClassEditor->InitClassConnection(Property);
-        Property->AfterInitEditor();
+    {
+        // the frames are made and localised in the language the class data are entered in
+        const TDataInputLanguageScope InputLanguage;
+        FClassEditor->InitLink(this, QClassPropertyChangeMessage(), true);
+        if (Property) {
+            FClassEditor->InitClassConnection(Property);
+            Property->AfterInitEditor();
+        }
     }
     FClassEditor->SetPropertyPanelWidth(340);
     FClassEditor->show();

@@ -10,6 +10,7 @@
 #include "database/TQDOLogger.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
+#include "editors/SystemLibraryOverlay.h"
 #include "editors/management/ManagementTestSupport.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
@@ -17,9 +18,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -318,14 +317,7 @@ class ExtraTypesTest : public CreateObjectTest {
 protected:
     static void SetUpTestSuite() {
         QTemporaryDir Sources;
-        const QDir From(SystemLibrarySourceFolder());
-        QDirIterator Files(From.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (Files.hasNext()) {
-            const QString File = Files.next();
-            const QString Target = Sources.filePath(From.relativeFilePath(File));
-            QDir().mkpath(QFileInfo(Target).path());
-            QFile::copy(File, Target);
-        }
+        WriteSystemLibrarySources(Sources.path(), {});
         for (const char* Type : {"YOVAUSKT.json", "Q1GRACTN.json", "QVLINKD.json"})
             QFile::copy(QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/syslib/") + QLatin1String(Type),
                         Sources.filePath(QStringLiteral("objecttypes/") + QLatin1String(Type)));

@@ -18,11 +18,13 @@
 #include "shell/Q3BForm.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "core/TQClass_StringList.h"
+#include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_TableData.h"
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace quarvo::test {
@@ -256,6 +258,43 @@ TEST_F(MesEditorCommandsTest, F4AndF5ToggleThePageBoxesAndAnotherPagesShortcutSw
     ASSERT_NE(Editor.ActiveDBDataType(), nullptr);
     EXPECT_EQ(Loaded(Editor).RecordCount(), 1);
     EXPECT_TRUE(Editor.IsInEditMode());
+}
+
+// The bar-code button scans a code into a new record of the focused data type; shown by parameter groups, a code
+// field that no group holds leaves nowhere to scan and opens no dialog.
+TEST_F(MesEditorCommandsTest, TheBarCodeButtonScansACodeIntoANewRecord) {
+    AddFilterWell();
+    TQClass_CodeScanConfig& Scan =
+        *QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"))->CodeScanConfig();
+    Scan.SetNewRecord(true);
+    Scan.SetNewRecordCodeField(QStringLiteral("SMPNAME"));
+    const auto Restore = qScopeGuard([&] { Scan.SetNewRecord(false); });
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    ASSERT_EQ(Editor.ActiveDataType()->Descriptor(), QStringLiteral("GWL"));
+    ASSERT_TRUE(Editor.ToolButton(190)->isVisible());
+    ASSERT_TRUE(Editor.ToolButton(190)->isEnabled());
+    Editor.ActivePage()->ShowStfGroups->setChecked(false);
+    TQuarvoCxTableView& View = *Editor.EditGrid()->QuarvoRootLevelView();
+    const int Before = View.QuarvoTable()->RecordCount();
+    int Dialogs = 0;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        ++Dialogs;
+        for (const char Key : QByteArray("B-17")) QTest::keyClick(&ADialog, Key);
+        QTest::keyClick(&ADialog, Qt::Key_Return);
+        return ADialog.result();
+    };
+    Editor.ToolButton(190)->click();
+    ASSERT_EQ(Dialogs, 1);
+    ASSERT_NE(View.FocusedQuarvoRecord(), nullptr);
+    EXPECT_EQ(View.FocusedQuarvoRecord()->GetValue(3), QStringLiteral("B-17"));
+    EXPECT_EQ(View.QuarvoTable()->RecordCount(), Before + 1);
+    View.Cancel();
+
+    Editor.ActivePage()->ShowStfGroups->setChecked(true);
+    ASSERT_EQ(Editor.FocusedDataType()->MeasurementParameterGroups()->GROUPS_FindGroupByFieldName(QStringLiteral("SMPNAME")), nullptr);
+    Editor.ToolButton(190)->click();
+    EXPECT_EQ(Dialogs, 1);
+    EXPECT_EQ(Editor.EditGrid()->QuarvoRootLevelView()->QuarvoTable()->RecordCount(), Before);
 }
 
 TEST_F(MesEditorCommandsTest, UndoWithoutEditsAsksNothingAndSaveWithAnInvalidRecordAnnouncesNothing) {

@@ -2,6 +2,7 @@
 // query grid and a single object, the enabling of the tools by state, and the title line and status bar.
 #include "editors/EditorTestSupport.h"
 
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/QuarvoEPSGCodes.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -26,6 +27,20 @@ using namespace quarvo;
 using namespace quarvo::test;
 
 namespace {
+
+// Class data of a result table that note the interface language while the class editor connects them; with Fail
+// set their editor hook raises.
+class LanguageProbe : public TQ_Quarvo {
+    QUARVO_CLASS(LanguageProbe, TQ_Quarvo)
+public:
+    void AfterInitEditor() override {
+        SeenLanguages.push_back(CurrentUILanguage);
+        if (Fail) throw Exception(QStringLiteral("probe failed"));
+    }
+    static inline std::vector<TResourceLanguage> SeenLanguages;
+    static inline bool Fail = false;
+};
+QUARVO_CLASS_IMPL(LanguageProbe)
 
 class EditorKindsTest : public EditorTest {
 protected:
@@ -93,6 +108,39 @@ TEST_F(EditorKindsTest, EachKindBuildsItsViewAndTheKindButtonsFollowTheObjectTyp
     ASSERT_NE(Form->MaskEditor(), nullptr);
     EXPECT_EQ(Form->ReadyEditorType(), TObjectEditorType::GenData_Editor);
     EXPECT_TRUE(Form->findChild<QWidget*>(QStringLiteral("ControlBar2"))->isVisibleTo(Form));
+}
+
+// The class editor of a result table is made in the data-input language; the interface language comes back after
+// it, also when the class data raise while they are connected, and stays untouched with an automatic input language.
+TEST_F(EditorKindsTest, TheClassEditorIsMadeInTheDataInputLanguage) {
+    AddBoreholeTable("RESULTS", 37);
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    TBAS_EDITOR* Form = Editor();
+    ASSERT_NE(Form, nullptr);
+    TQClass_Table* Results = Form->QuarvoObject()->TABLES_TableNeeded(QStringLiteral("RESULTS"));
+    ASSERT_NE(Results, nullptr);
+    Results->SetTableClassData(CreateRoot<LanguageProbe>());
+    LanguageProbe::SeenLanguages.clear();
+    const ScopedValue Interface(CurrentUILanguage, TResourceLanguage::gstr_german);
+    const ScopedValue Input(DataInputLanguage, TResourceLanguage::gstr_english);
+
+    Form->ChangeEditorType(TObjectEditorType::DynMesData_Editor);
+    ASSERT_NE(Form->ClassEditor(), nullptr);
+    EXPECT_EQ(CurrentUILanguage, TResourceLanguage::gstr_german);
+
+    Form->ChangeEditorType(TObjectEditorType::GenData_Editor);
+    LanguageProbe::Fail = true;
+    EXPECT_ANY_THROW(Form->ChangeEditorType(TObjectEditorType::DynMesData_Editor));
+    LanguageProbe::Fail = false;
+    EXPECT_EQ(CurrentUILanguage, TResourceLanguage::gstr_german) << "put back after the error";
+
+    Form->ChangeEditorType(TObjectEditorType::GenData_Editor);
+    DataInputLanguage = TResourceLanguage::gstr_automatic;
+    Form->ChangeEditorType(TObjectEditorType::DynMesData_Editor);
+    EXPECT_EQ(LanguageProbe::SeenLanguages,
+              (std::vector{TResourceLanguage::gstr_english, TResourceLanguage::gstr_english,
+                           TResourceLanguage::gstr_german}));
+    EXPECT_EQ(CurrentUILanguage, TResourceLanguage::gstr_german);
 }
 
 // A tool whose command the editor does not run yet is never enabled, whatever the state table says.
