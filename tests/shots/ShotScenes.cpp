@@ -110,6 +110,7 @@ constexpr TShotScene Scenes[] = {
     {"world-shapes", &WorldShapesScene},
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
     {"palettes", &PalettesScene},
+    {"sign-library", &SignLibraryScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},

@@ -198,6 +198,7 @@ QImage WorldShapesScene(TShotSession& Session);
 QImage PdfPicturePageScene(TShotSession& Session);
 // PaletteScenes.cpp
 QImage PalettesScene(TShotSession& Session);
+QImage SignLibraryScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp
