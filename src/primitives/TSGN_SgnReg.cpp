@@ -52,6 +52,8 @@ TSGN_SgnReg::TSGN_SgnReg() {
     FSGN_List.SetDuplicates(TDuplicates::dupIgnore);
     FLoadedSignLibs = CreateRuntime(TQ_Quarvo::Class());
     FNoPalette = CreateRuntime<TQClass_ColorPalette>();
+    // a created palette holds one "untitled" colour; the stand-in holds none
+    FNoPalette->FreeAll();
     FLoadedSignLibs->Insert(CreateBuiltInSignLib());
 }
 

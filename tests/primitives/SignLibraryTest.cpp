@@ -374,8 +374,12 @@ TEST_F(SignRegistryTest, LoadFailuresAreReportedWithTheTableAndLeaveNothingLoade
         const QString descriptor = QString::fromLatin1(c.Descriptor);
         const QString error = ErrorText([&] { Registry().LoadSignLib(descriptor, false); });
         EXPECT_TRUE(error.contains(GetTextFmt(1614, {descriptor}))) << c.Descriptor << ": " << error.toStdString();
-        if (c.Cause == 3692) EXPECT_TRUE(error.contains(QStringLiteral("does not exist"))) << error.toStdString();
-        if (c.Cause == 1633) EXPECT_TRUE(error.contains(GetTextFmt(1633, {QStringLiteral("Quarvo20-SGNLIB")})));
+        if (c.Cause == 3692) {
+            EXPECT_TRUE(error.contains(QStringLiteral("does not exist"))) << error.toStdString();
+        }
+        if (c.Cause == 1633) {
+            EXPECT_TRUE(error.contains(GetTextFmt(1633, {QStringLiteral("Quarvo20-SGNLIB")})));
+        }
         EXPECT_FALSE(Registry().FindSignLib(descriptor)) << c.Descriptor;
         EXPECT_EQ(ErrorText([&] { Registry().LoadSignLib(descriptor, true); }), QString());
         EXPECT_FALSE(Registry().FindSignLib(descriptor)) << c.Descriptor;
