@@ -17,6 +17,7 @@
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
 #include "support/SystemLibraryFixture.h"
+#include "ui/controls/SignBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -495,6 +496,37 @@ TEST_F(SignRegistryTest, AdditionalSignsOfTheLibraryOverlayTheLayerSign) {
                                                             plain);
     EXPECT_EQ(plain.AddSignsC, 0);
     EXPECT_EQ(plain.MainSignsC, 3);
+}
+
+TEST_F(SignRegistryTest, TheSignBoxListsAndDrawsTheSignsAndColoursOfALoadedLibrary) {
+    auto registry = std::make_unique<TSGN_SgnReg>();
+    auto lib = ThreeSigns(QStringLiteral("TSTLIB"));
+    // sign 7 fills its cell with a rectangle in red
+    TQClass_BasicSign* third = lib->GetSignByNumber(7);
+    third->SetSYColor(0x0000FF);
+    TQClass_BasicDrawCommand* square = third->GetCommands(0, true)->AddCommand(TSymDrawType::SymRectangle);
+    square->Points()->AddPoint(0, 0);
+    square->Points()->AddPoint(100, 100);
+    registry->RefreshSignLib(QStringLiteral("TSTLIB"), std::move(lib));
+    QuarvoSignRegistry = registry.release();
+
+    const TSignTables tables{QStringLiteral("tstlib"), QString(), QStringLiteral("TSTLIB")};
+    EXPECT_EQ(SignStyleCount(TSignStyle::sbsVector, tables), 3);
+    EXPECT_EQ(SignEntrySource->EntryName(TSignStyle::sbsVector, tables, 1), QStringLiteral("Second"));
+    EXPECT_EQ(SignEntrySource->IndexOfName(TSignStyle::sbsVector, tables, QStringLiteral("third")), 2);
+    EXPECT_EQ(SignStyleCount(TSignStyle::sbsColor, tables), 3);
+    EXPECT_EQ(SignStyleCount(TSignStyle::sbsUniqueColor, tables), 2);
+    EXPECT_EQ(SignEntrySource->ColorOfEntry(TSignStyle::sbsUniqueColor, tables, 1), 0x00FF00u);
+    EXPECT_EQ(SignStyleCount(TSignStyle::sbsVector, {QStringLiteral("NONE"), QString(), QString()}), 0);
+
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        SignCellDrawHook(&painter, TSignStyle::sbsVector, tables, 2, true, QRect(0, 0, 40, 20));
+    }
+    EXPECT_EQ(image.pixelColor(20, 10), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 0)); // the swatch stays inside the cell
 }
 
 // ---- start-up ----
