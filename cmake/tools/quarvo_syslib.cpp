@@ -1,5 +1,6 @@
 // Build helper: writes the program's own system library (LTPDEF.SYS, INVDEF.SYS, IMEXFLTR.SYS, MSKREG.SYS with the
-// input masks, DICREG.SYS with the dictionary files) from its readable sources in resources/syslib/.
+// input masks, DICREG.SYS with the dictionary files, the sign libraries such as QUARDEF.SGN) from its readable sources
+// in resources/syslib/.
 //
 //   quarvo_syslib <source folder> <destination folder>
 //

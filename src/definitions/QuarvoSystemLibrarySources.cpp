@@ -332,6 +332,11 @@ void GenerateDataSequenceTypes(const QString& ASourceFolder, const QString& ADes
     }
 }
 
+std::vector<TSystemLibraryGenerator>& SystemLibraryGenerators() {
+    static std::vector<TSystemLibraryGenerator> generators;
+    return generators;
+}
+
 void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestinationFolder) {
     auto definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
     AddObjectTypesFromSources(*definitions, ASourceFolder);
@@ -348,6 +353,7 @@ void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestina
     WriteFile(destination + QStringLiteral("IMEXFLTR.SYS"), ImportExportFiltersFromSources(ASourceFolder));
     GenerateDictionaries(ASourceFolder, destination);
     GenerateDataSequenceTypes(ASourceFolder, destination);
+    for (const TSystemLibraryGenerator& generator : SystemLibraryGenerators()) generator(ASourceFolder, destination);
 }
 
 } // namespace quarvo

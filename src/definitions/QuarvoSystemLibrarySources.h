@@ -44,6 +44,9 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 namespace quarvo {
 
 class TQClass_MeasurementDescription;
@@ -63,9 +66,14 @@ void AddMeasurementsFromSources(TQClass_MeasurementDescription& ADescription, co
 // Writes DICREG.SYS and the dictionary files of the sources into ADestinationFolder (which must exist). A source
 // that cannot be read or a descriptor that is empty or longer than 8 characters raises an error naming the file.
 void GenerateDictionaries(const QString& ASourceFolder, const QString& ADestinationFolder);
+// Writers of the parts of the system library that higher folders own (the sign libraries), run by
+// GenerateSystemLibrary after its own files with the source and the destination folder (with a trailing "/"); a
+// writer whose sources are absent writes nothing. Registered once by the owning folder's Register function.
+using TSystemLibraryGenerator = std::function<void(const QString& ASourceFolder, const QString& ADestinationFolder)>;
+std::vector<TSystemLibraryGenerator>& SystemLibraryGenerators();
 // Builds the definitions from the sources and writes LTPDEF.SYS, INVDEF.SYS, the input masks with MSKREG.SYS,
 // IMEXFLTR.SYS, DICREG.SYS and the dictionary files into ADestinationFolder (created when missing; with or without
-// a trailing delimiter).
+// a trailing delimiter), then runs the registered SystemLibraryGenerators.
 void GenerateSystemLibrary(const QString& ASourceFolder, const QString& ADestinationFolder);
 
 } // namespace quarvo

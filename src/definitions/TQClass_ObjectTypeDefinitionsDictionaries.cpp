@@ -211,7 +211,7 @@ void TQClass_ObjectTypeDefinitions::LoadObjectTypeDictionaries(const QString& AO
             for (int id : translationIDs) {
                 const QString signTable = GlobalTranslationTypes ? GlobalTranslationTypes->GetSignTable(quint16(id)) : QString();
                 const QString symbolTable = GlobalTranslationTypes ? GlobalTranslationTypes->GetSymbTable(quint16(id)) : QString();
-                if (QuarvoSignRegistry && !signTable.isEmpty()) QuarvoSignRegistry->LoadSignLib(signTable);
+                if (QuarvoSignRegistry && !signTable.isEmpty()) QuarvoSignRegistry->LoadSignLib(signTable, true);
                 if (QuarvoSymbolRegistry && !symbolTable.isEmpty()) QuarvoSymbolRegistry->LoadSymbolLib(symbolTable);
                 if (QuarvoSymbolRegistry && id == LayerTranslationID)
                     QuarvoSymbolRegistry->LoadSymbolLib(QStringLiteral("SLAYSYMB"));

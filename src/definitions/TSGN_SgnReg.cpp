@@ -22,15 +22,21 @@ void CheckLibraryFile(const QString& ADescriptor, const QString& AExtension) {
 
 } // namespace
 
-void TSGN_SgnReg::ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int ASize) const {
+void IQuarvoSignRegistry::LoadSignLib(const QString& ASignTable, bool IgnoreException) {
+    if (!IgnoreException) CheckLibraryFile(ASignTable, QStringLiteral(".SGN"));
+}
+
+void IQuarvoSignRegistry::ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int ASize) const {
     (void)ASize;
     QUARVO_LEAST_FORM("the sign libraries draw the signs of a fill");
     APainter.fillRect(ARect, TColorToQColor(ASign.BackCol));
 }
 
 void LoadSignLib(const QString& ADescriptor, bool AIgnoreErrors) {
-    if (!AIgnoreErrors) CheckLibraryFile(ADescriptor, QStringLiteral(".SGN"));
-    if (QuarvoSignRegistry) QuarvoSignRegistry->LoadSignLib(ADescriptor);
+    if (QuarvoSignRegistry)
+        QuarvoSignRegistry->LoadSignLib(ADescriptor, AIgnoreErrors);
+    else if (!AIgnoreErrors)
+        CheckLibraryFile(ADescriptor, QStringLiteral(".SGN"));
 }
 
 void LoadSymbolLib(const QString& ADescriptor, bool AIgnoreErrors) {
@@ -71,7 +77,7 @@ void ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSig
         QuarvoSignRegistry->ShowCodeEditSign(APainter, ARect, ASign, ASize);
         return;
     }
-    TSGN_SgnReg().ShowCodeEditSign(APainter, ARect, ASign, ASize);
+    IQuarvoSignRegistry().ShowCodeEditSign(APainter, ARect, ASign, ASize);
 }
 
 } // namespace quarvo

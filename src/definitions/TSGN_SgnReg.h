@@ -1,13 +1,16 @@
-// The registries of the sign libraries (hatch signs of the layer fills) and of the symbol libraries, one global
-// instance each while the program runs. Until the libraries are read no registry is created, and without a registry
-// no library is loaded: every sign number then has the type 0.
+// The interfaces of the registries of the sign libraries (hatch signs of the layer fills) and of the symbol
+// libraries, one global instance each while the program runs. The registries themselves need the libraries and
+// drawing of the graphic primitives and live there (TSGN_SgnReg); the loading of the system library creates them.
 //
-// The free functions below are what the editors call. Without a registry they answer "no sign library": no library
-// is found, a library counts 0 signs, a sign number has the index -1, an index the number 0, colours are black and
-// no colour has an index, no sign has default colours; the preview of a code's fill paints its back colour only. Only the file check of
-// LoadSignLib reports an error: a sign table whose file is missing raises text 1614 unless errors are ignored.
+// The defaults of the interfaces, and the free functions below without a registry, answer "no sign library": no
+// library is found, a library counts 0 signs, a sign number has the index -1, an index the number 0, colours are
+// black and no colour has an index, no sign has default colours; the preview of a code's fill paints its back colour
+// only. Only the file check of LoadSignLib reports an error: a sign table whose file is missing raises text 1614
+// unless errors are ignored. The registry of the sign libraries answers a library it has not loaded as its own
+// table says (an index 0 for a number, the number -1 for an index, the global colour palette).
 #pragma once
 
+#include "platform/ClassInfo.h"
 #include "platform/Types.h"
 #include "runtime/QuarvoLayerSigns.h"
 
@@ -20,9 +23,11 @@ namespace quarvo {
 
 class TStringList;
 
-class TSGN_SgnReg {
+class IQuarvoSignRegistry {
 public:
-    virtual ~TSGN_SgnReg() = default;
+    QUARVO_INTERFACE(IQuarvoSignRegistry, "{9B3E51C8-0F2A-4D6B-8E47-A1C65D2F7B90}")
+    // The program owns its registry through the global below and frees it through the interface.
+    virtual ~IQuarvoSignRegistry() = default;
     // The type of the sign of that number in the loaded sign library of the sign table; 0 when the library is not
     // loaded or has no such sign.
     virtual int GetSignTypeByNumber(const QString& ASignTable, int ANumber) const {
@@ -30,13 +35,14 @@ public:
         (void)ANumber;
         return 0;
     }
-    // Loads the sign library of that name (the file name + ".SGN") unless the registry holds it already; a missing
-    // library is not reported. The registry of the sign libraries does the reading; this base reads nothing.
-    virtual void LoadSignLib(const QString& ASignTable) { (void)ASignTable; }
+    // Loads the sign library of that name (the file name + ".SGN") unless the registry holds it already. Unless
+    // IgnoreException, a library that cannot be loaded raises (the registry: the cause and text 1614; this default
+    // only checks that the file exists, 1614). With IgnoreException nothing is reported.
+    virtual void LoadSignLib(const QString& ASignTable, bool IgnoreException);
     // Reads the list of the sign libraries of the system library again (after object types were installed); the
     // registry of the sign libraries does the reading; this base reads nothing.
     virtual void ReadSignList() {}
-    // Appends the names of the loaded sign libraries to AList; this base holds none.
+    // Appends the descriptors of the sign libraries of the system library folder to AList; this default lists none.
     virtual void SGN_List(TStringList& AList) const { (void)AList; }
     // Whether the registry holds the library; this base holds none.
     virtual bool FindSignLib(const QString& ASignTable) const {
@@ -86,9 +92,10 @@ public:
 };
 
 // The registry of the symbol libraries (the symbols of the layer logs), one global instance while the program runs.
-class TSGN_SymReg {
+class IQuarvoSymbolRegistry {
 public:
-    virtual ~TSGN_SymReg() = default;
+    QUARVO_INTERFACE(IQuarvoSymbolRegistry, "{4D8A2F61-7C3B-4E95-B0D2-58E1A9C4F36B}")
+    virtual ~IQuarvoSymbolRegistry() = default;
     // Loads the symbol library of that name (the file name + ".SYM") unless the registry holds it already; a missing
     // library is not reported. The registry of the symbol libraries does the reading; this base reads nothing.
     virtual void LoadSymbolLib(const QString& ASymbolTable) { (void)ASymbolTable; }
@@ -97,18 +104,18 @@ public:
 };
 
 // The program's sign registry (owned); none until the sign libraries are started.
-inline TSGN_SgnReg* QuarvoSignRegistry = nullptr;
+inline IQuarvoSignRegistry* QuarvoSignRegistry = nullptr;
 // The program's symbol registry (owned); none until the symbol libraries are started.
-inline TSGN_SymReg* QuarvoSymbolRegistry = nullptr;
+inline IQuarvoSymbolRegistry* QuarvoSymbolRegistry = nullptr;
 
 // The sign type of the number in the program's registry; 0 without one.
 inline int SignTypeByNumber(const QString& ASignTable, int ANumber) {
     return QuarvoSignRegistry ? QuarvoSignRegistry->GetSignTypeByNumber(ASignTable, ANumber) : 0;
 }
 
-// The sign library of the descriptor into the program's registry. Unless AIgnoreErrors, a descriptor whose file
-// (system library folder + descriptor + ".SGN", any letter case) does not exist raises EQuarvoError 1614 with the
-// descriptor, before the registry is asked; an empty descriptor names no file.
+// The sign library of the descriptor into the program's registry (its LoadSignLib). Without a registry, unless
+// AIgnoreErrors, a descriptor whose file (system library folder + descriptor + ".SGN", any letter case) does not
+// exist raises EQuarvoError 1614 with the descriptor; an empty descriptor names no file.
 void LoadSignLib(const QString& ADescriptor, bool AIgnoreErrors);
 // The same for the symbol library (".SYM"); a missing symbol library raises 1614 unless errors are ignored.
 void LoadSymbolLib(const QString& ADescriptor, bool AIgnoreErrors);

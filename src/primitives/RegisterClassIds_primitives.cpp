@@ -3,13 +3,18 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/QuarvoSystemLibrarySources.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/QuarvoPalettes.h"
+#include "primitives/QuarvoSignLibrarySources.h"
+#include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
+#include "primitives/TQClass_SignLib.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "primitives/TSGN_SgnReg.h"
 #include "primitives/ui/QuarvoColorDialog.h"
 #include "shell/QuarvoInstallation.h"
 
@@ -63,6 +68,26 @@ void RegisterClassIds_primitives() {
     RegisterQuarvoClass(TQClass_PolyCurve::Class(), 647);
     RegisterFrameKeyClass(TQFrame_SymbolSignOutLine::Class());
     RegisterFrameKeyClass(TQFrame_PolyPointAbs::Class());
+
+    // the vector signs and symbols, the sign libraries and the sign registry
+    RegisterQuarvoClass(TQClass_IntPoint2D::Class(), 784);
+    RegisterQuarvoClass(TQClass_IntPoints2D::Class(), 785);
+    RegisterQuarvoClass(TQClass_BasicDrawCommand::Class(), 947);
+    RegisterQuarvoClass(TQClass_BasicDrawCommands::Class(), 948);
+    RegisterQuarvoClass(TQClass_BasicSymbol::Class(), 949);
+    RegisterQuarvoClass(TQClass_BasicSymbols::Class(), 950);
+    RegisterQuarvoClass(TQClass_BasicDrawCommandsSet::Class(), 972);
+    RegisterQuarvoClass(TQClass_BasicSign::Class(), 973);
+    RegisterQuarvoClass(TQClass_IntRectangle::Class(), 974);
+    RegisterQuarvoClass(TQClass_BasicSigns::Class(), 975);
+    RegisterQuarvoClass(TQClass_SignLib::Class(), 976);
+    hooks[TSystemLibraryHook::slh_StartSignLibraries] = &CreateSignRegistry;
+    hooks[TSystemLibraryHook::slh_FreeSignLibraries] = &FreeSignRegistry;
+    static const bool signGenerator = [] {
+        SystemLibraryGenerators().push_back(&GenerateSignLibraries);
+        return true;
+    }();
+    (void)signGenerator;
 }
 
 } // namespace quarvo

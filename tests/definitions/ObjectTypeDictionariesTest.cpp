@@ -58,13 +58,13 @@ QStringList TreeTexts(const TQClass_QuarvoTree& ATree) {
     return texts;
 }
 
-class RecordingSignRegistry : public TSGN_SgnReg {
+class RecordingSignRegistry : public IQuarvoSignRegistry {
 public:
-    void LoadSignLib(const QString& ASignTable) override { Loaded << ASignTable; }
+    void LoadSignLib(const QString& ASignTable, bool) override { Loaded << ASignTable; }
     QStringList Loaded;
 };
 
-class RecordingSymbolRegistry : public TSGN_SymReg {
+class RecordingSymbolRegistry : public IQuarvoSymbolRegistry {
 public:
     void LoadSymbolLib(const QString& ASymbolTable) override { Loaded << ASymbolTable; }
     QStringList Loaded;

@@ -17,13 +17,13 @@ namespace quarvo::shots {
 
 namespace {
 
-// The sign library file that the dictionary's standard needs; the generated system library has none. Removed again
-// when the scene is done.
+// The sign library file that the dictionary's standard needs; the generated system library has none, so the default
+// library stands in for it. Removed again when the scene is done.
 class TSignLibraryFile {
 public:
     TSignLibraryFile() : FFile(QuarvoSyslibFolder() + QStringLiteral("INTENG.SGN")) {
         FCreated = !QFile::exists(FFile);
-        if (FCreated) QFile(FFile).open(QIODevice::WriteOnly);
+        if (FCreated) QFile::copy(QuarvoSyslibFolder() + QStringLiteral("QUARDEF.SGN"), FFile);
     }
     ~TSignLibraryFile() {
         if (FCreated) QFile::remove(FFile);

@@ -111,6 +111,7 @@ constexpr TShotScene Scenes[] = {
     {"world-shapes", &WorldShapesScene},
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
     {"palettes", &PalettesScene},
+    {"sign-library", &SignLibraryScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},
     {"document-print", &DocumentPrintScene},

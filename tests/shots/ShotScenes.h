@@ -202,6 +202,7 @@ QImage WorldShapesScene(TShotSession& Session);
 QImage PdfPicturePageScene(TShotSession& Session);
 // PaletteScenes.cpp
 QImage PalettesScene(TShotSession& Session);
+QImage SignLibraryScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
 // ElementDrawingScenes.cpp
 QImage ElementDrawingPassScene(TShotSession& Session);

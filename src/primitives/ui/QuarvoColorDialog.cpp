@@ -2,6 +2,9 @@
 
 #include "graphics/TQuarvoDC.h"
 #include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_BasicSign.h"
+#include "primitives/TQClass_SignLib.h"
+#include "primitives/TSGN_SgnReg.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -15,10 +18,20 @@ namespace quarvo {
 namespace {
 
 // The palette colours as entries of sbsColor and, as they are all different, of sbsUniqueColor; with a colour
-// table named no entries (the sign libraries hold those tables).
+// table named the colour table or the unique colour table of that loaded sign library, none when it is not loaded.
 const TQClass_ColorPalette* ColorsOf(TSignStyle Style, const TSignTables& Tables) {
     const bool colorStyle = Style == TSignStyle::sbsColor || Style == TSignStyle::sbsUniqueColor;
-    return colorStyle && Tables.ColrTab.isEmpty() ? QuarvoColorPalette : nullptr;
+    if (!colorStyle) return nullptr;
+    if (Tables.ColrTab.isEmpty()) return QuarvoColorPalette;
+    const TQClass_SignLib* lib = SignRegistry() ? SignRegistry()->FindSignLibrary(Tables.ColrTab) : nullptr;
+    if (!lib) return nullptr;
+    return Style == TSignStyle::sbsColor ? lib->Colors() : lib->UniqueColors();
+}
+
+// The signs of the loaded sign library of the table as entries of sbsVector; none when it is not loaded.
+const TQClass_SignLib* SignsOf(TSignStyle Style, const TSignTables& Tables) {
+    if (Style != TSignStyle::sbsVector || !SignRegistry()) return nullptr;
+    return SignRegistry()->FindSignLibrary(Tables.SignTab);
 }
 
 class TPaletteEntrySource : public TSignEntrySource {
@@ -27,6 +40,7 @@ public:
         switch (Style) {
         case TSignStyle::sbsBitMap: return QuarvoBrushStylePalette != nullptr;
         case TSignStyle::sbsLine: return QuarvoPenStylePalette != nullptr;
+        case TSignStyle::sbsVector: return SignsOf(Style, Tables) != nullptr;
         default: return ColorsOf(Style, Tables) != nullptr;
         }
     }
@@ -36,6 +50,7 @@ public:
         switch (Style) {
         case TSignStyle::sbsBitMap: return QuarvoBrushStylePalette->Count();
         case TSignStyle::sbsLine: return QuarvoPenStylePalette->Count();
+        case TSignStyle::sbsVector: return SignsOf(Style, Tables)->SignCount();
         default: return ColorsOf(Style, Tables)->Count();
         }
     }
@@ -45,6 +60,7 @@ public:
         switch (Style) {
         case TSignStyle::sbsBitMap: return QuarvoBrushStylePalette->GetBrushStyleName(Index);
         case TSignStyle::sbsLine: return QuarvoPenStylePalette->GetPenStyleName(Index);
+        case TSignStyle::sbsVector: return SignsOf(Style, Tables)->GetSignNameByIndex(Index);
         default: return ColorsOf(Style, Tables)->GetColorName(Index);
         }
     }
@@ -54,6 +70,7 @@ public:
         switch (Style) {
         case TSignStyle::sbsBitMap: return QuarvoBrushStylePalette->GetBrushStyleIndexByName(Name);
         case TSignStyle::sbsLine: return QuarvoPenStylePalette->GetPenStyleIndexByName(Name);
+        case TSignStyle::sbsVector: return SignsOf(Style, Tables)->GetSignIndexByName(Name);
         default: return ColorsOf(Style, Tables)->GetColorIndexByName(Name);
         }
     }
@@ -116,6 +133,14 @@ void DrawPaletteCell(QPainter* Cnvs, TSignStyle SgnStyle, const TSignTables& Tab
         const int y = (box.Top + box.Bottom) / 2;
         dc.MoveTo(box.Left, y);
         dc.LineTo(box.Right, y);
+        break;
+    }
+    case TSignStyle::sbsVector: {
+        // the sign in its default colours, one cell of its pattern filling the swatch
+        const TQClass_SignLib* lib = SignsOf(SgnStyle, Tables);
+        if (const TQClass_BasicSign* sign = lib ? lib->GetSignByIndex(SgnIdx) : nullptr)
+            PaintBasicSignCell(*Cnvs, QRectF(box.Left, box.Top, box.Width(), box.Height()), *sign, sign->BKColor(),
+                               sign->SYColor());
         break;
     }
     case TSignStyle::sbsColor:

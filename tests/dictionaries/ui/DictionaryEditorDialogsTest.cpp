@@ -193,7 +193,7 @@ namespace quarvo::test {
 namespace {
 
 // A sign library of two signs: 7 is an additional sign, 3 has the default colours yellow on black.
-class TTwoSignRegistry : public TSGN_SgnReg {
+class TTwoSignRegistry : public IQuarvoSignRegistry {
 public:
     int GetSignTypeByNumber(const QString&, int ANumber) const override {
         return ANumber == 7 ? int(TSgnDrawType::SgnAddA) : int(TSgnDrawType::Sgn4);

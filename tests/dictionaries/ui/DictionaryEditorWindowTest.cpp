@@ -23,8 +23,9 @@ protected:
 };
 
 TEST_F(DictionaryEditorWindowTest, TheDictionaryNodeOpensTheEditorOnItsCodes) {
-    // the sign library of the dictionary's standard
-    QFile(QuarvoSyslibFolder() + QStringLiteral("INTENG.SGN")).open(QIODevice::WriteOnly);
+    // the sign library of the dictionary's standard: a copy of the default library
+    ASSERT_TRUE(QFile::copy(QuarvoSyslibFolder() + QStringLiteral("QUARDEF.SGN"),
+                            QuarvoSyslibFolder() + QStringLiteral("INTENG.SGN")));
     TQOMSY_Dictionary* node = DictionaryNode(QStringLiteral("QSOIL"));
     ASSERT_NE(node, nullptr);
     StartAt(*node, TMethodIdent::CWT_EditDic);
@@ -53,7 +54,11 @@ TEST_F(DictionaryEditorWindowTest, AMissingSignLibraryLeavesTheWindowEmpty) {
         StartAt(*node, TMethodIdent::CWT_EditDic);
         ADD_FAILURE() << "the start raises the missing library";
     } catch (const Exception& E) {
-        EXPECT_EQ(QString::fromUtf8(E.what()), GetTextFmt(1614, {QStringLiteral("INTENG")}));
+        // the sign registry reports the table with the cause
+        const QString message = QString::fromUtf8(E.what());
+        EXPECT_TRUE(message.startsWith(GetTextFmt(1614, {QStringLiteral("INTENG")}))) << message.toStdString();
+        EXPECT_TRUE(message.contains(GetTextFmt(3692, {QuarvoSyslibFolder() + QStringLiteral("INTENG.SGN")})))
+            << message.toStdString();
     }
     if (TMeth_EditDictionary* editor = DictionaryEditor()) {
         EXPECT_EQ(editor->CurrentDic(), nullptr);

@@ -69,7 +69,7 @@ void RunCases(const std::vector<EditCase>& ACases) {
 
 // Signs 1 to 4 of the table "TSTSGN": sign 3 is an additional sign (draw type SgnAddA); sign n has the background
 // colour n * 0x10.
-class TestSignRegistry : public TSGN_SgnReg {
+class TestSignRegistry : public IQuarvoSignRegistry {
 public:
     int GetSignTypeByNumber(const QString&, int ANumber) const override {
         return ANumber == 3 ? int(TSgnDrawType::SgnAddA) : 1;

@@ -24,7 +24,7 @@ namespace quarvo::test {
 namespace {
 
 // Lists two sign libraries.
-class TwoLibrarySignRegistry : public TSGN_SgnReg {
+class TwoLibrarySignRegistry : public IQuarvoSignRegistry {
 public:
     void SGN_List(TStringList& AList) const override {
         AList.Add(QStringLiteral("ABDBSEP3"));
@@ -100,7 +100,7 @@ protected:
     }
 
     TwoLibrarySignRegistry FSigns;
-    TSGN_SgnReg* FOldSigns = nullptr;
+    IQuarvoSignRegistry* FOldSigns = nullptr;
     QString FileChoice;
     QString UserFolder;
     QStringList Errors;

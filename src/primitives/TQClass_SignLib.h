@@ -1,0 +1,82 @@
+// A sign library: the numbered fill signs (hatch patterns and their colours) that layer descriptions, fills and
+// legends name by the pair (library descriptor, sign number). A library is the class file "<descriptor>.SGN" of the
+// system library folder, "Quarvo20-SGNLIB" 2.2 (old stream class 1607); a file of major version 0 or 1 is read
+// through the older-generation classes (8-bit texts) and converted.
+//
+// Beside the stored signs a library keeps, rebuilt after every declaration, load and assignment: the map from sign
+// number to index (the first sign of a number wins), the colour table (one entry per sign: its name and back
+// colour) and the unique colour table (one entry per distinct back colour, in order of first appearance, named after
+// the first sign of that colour).
+//
+// Lookups never raise: a number no sign has gives none or the index 0, an index outside the list the number -1 or
+// the empty name, an unknown name -1. Numbers are looked up as signed 16-bit values, so a sign numbered above 32767
+// is found by index and name only.
+#pragma once
+
+#include "core/QuarvoClassFiles.h"
+#include "core/TQ_Quarvo.h"
+#include "primitives/QuarvoPalettes.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+namespace quarvo {
+
+class TAllSgn;
+class TQClass_BasicSign;
+class TQClass_BasicSigns;
+
+// Class 976: 1 Descriptor, 2 DisplayName, 3 Signs.
+class TQClass_SignLib : public TQ_Quarvo, public IQuarvoStream {
+    QUARVO_CLASS(TQClass_SignLib, TQ_Quarvo)
+public:
+    ~TQClass_SignLib() override;
+    void InitProperties() override;
+    void InitRuntime() override;
+    void AfterInitProperties() override;
+    void AssignRuntime(TQ_Quarvo* Source) override;
+    TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+    // A current stream through the class-stream reader after the header check (1633 another identifier, 1627 a
+    // newer version); one of major version 0 or 1 through the older-generation reader with 8-bit texts (the string
+    // mode restored on every path) and converted. The tables are rebuilt either way.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+
+    QString Descriptor() const { return GetPVString(1); }
+    void SetDescriptor(const QString& Value) { SetPVString(1, Value); }
+    QString DisplayName() const { return GetPVString(2); }
+    void SetDisplayName(const QString& Value) { SetPVString(2, Value); }
+    TQClass_BasicSigns* Signs() const;
+    int SignCount() const;
+
+    // Rebuilds the number map. With WithExc a number met twice raises text 1616 "Double fill number: %d" with it.
+    void CreateNumberIdxTab(bool WithExc);
+    void CreateColorTab();
+    void CreateUniqueColorTab();
+
+    TQClass_BasicSign* GetSignByNumber(qint16 Number) const;
+    // 0 when no sign has the number.
+    int GetSignIndexByNumber(qint16 Number) const;
+    TQClass_BasicSign* GetSignByIndex(int Index) const;
+    // 0 to 65535; -1 outside the list.
+    int GetSignNumberByIndex(int Index) const;
+    QString GetSignNameByIndex(int Index) const;
+    // The first sign whose name equals AName without regard to case; -1 when none.
+    int GetSignIndexByName(const QString& AName) const;
+    TQClass_ColorPalette* Colors() const { return FColors.get(); }
+    TQClass_ColorPalette* UniqueColors() const { return FUniqueColors.get(); }
+
+    // The library from the older-generation root: names, signs with their command lists (16-bit points).
+    void AssignFromLegacy(const TAllSgn& ALegacy);
+
+private:
+    void RebuildTables();
+
+    // stored numbers 0 to 65535; a signed 16-bit lookup never reaches those above 32767
+    QHash<int, int> FNumb2Idx;
+    std::unique_ptr<TQClass_ColorPalette> FColors;
+    std::unique_ptr<TQClass_ColorPalette> FUniqueColors;
+};
+
+} // namespace quarvo

@@ -1,0 +1,111 @@
+// The program's sign registry: lists the sign libraries (".SGN") of the system library folder, loads a library on
+// first need and keeps it for the life of the program, and answers every lookup by library descriptor (matched
+// without regard to case) and sign number, index or name, with a colour table per library.
+//
+// The first library is the built-in empty one "$TSISYTB": one sign 0 named "Empty" (text 1617), type SgnNull, back
+// colour white. The default library "QUARDEF" must load when the registry is created.
+//
+// Lookups on a library that is not loaded never raise; they answer: no library, 0 signs, an empty name, the index
+// -1 for a name and 0 for a number, the number -1 for an index, no sign, the type SgnNull, and the global colour
+// palette (never none) for the colour tables. A sign handed out belongs to its library: keep it no longer than the
+// call that asked, since UnLoadSignLib and RefreshSignLib free the library.
+//
+// Descriptors name files of the system library folder only: one holding "/", "\" or ":", or equal to "." or "..",
+// loads nothing and is reported as a missing file (3692).
+#pragma once
+
+#include "base/Q3_TC.h"
+#include "definitions/TSGN_SgnReg.h"
+#include "platform/StringList.h"
+
+#include <memory>
+
+namespace quarvo {
+
+class TQ_Quarvo;
+class TQClass_BasicSign;
+class TQClass_ColorPalette;
+class TQClass_SignLib;
+
+class TSGN_SgnReg : public IQuarvoSignRegistry {
+public:
+    TSGN_SgnReg();
+    ~TSGN_SgnReg() override;
+    TSGN_SgnReg(const TSGN_SgnReg&) = delete;
+    TSGN_SgnReg& operator=(const TSGN_SgnReg&) = delete;
+
+    // ---- the libraries ----
+    // The descriptors of the library files of the system library folder ("*.SGN", no sub-folders, names of at most
+    // 8 characters), sorted without regard to case.
+    const TStringList& SignLibList() const { return FSGN_List; }
+    void ReadSignList() override;
+    void SGN_List(TStringList& AList) const override;
+    // The default library from the registry value "DefaultSignLIB" (section "UserPalOpt" of "ChildWindows\GRFMAIN"),
+    // else the sign table of the interface language; a name that is not listed or does not load gives "QUARDEF".
+    // The result is DefaultSignTable and is written back to the value.
+    void InitializeDefaultSignTable();
+    // Nothing for an empty descriptor or a library already loaded. Otherwise the file is read with the header check
+    // (3692 a missing file) and the library appended under the descriptor asked for. Unless IgnoreException a
+    // failure raises its cause with the further line 1614; nothing half-read is kept either way.
+    void LoadSignLib(const QString& ADescriptor, bool IgnoreException) override;
+    void UnLoadSignLib(const QString& ADescriptor);
+    // Writes the loaded library as a class file; nothing when it is not loaded.
+    void StoreSignLib(const QString& ADescriptor, const QString& AFileName);
+    // Replaces the library of the descriptor by ASignLib (its Descriptor set), which the registry owns from now on.
+    void RefreshSignLib(const QString& ADescriptor, std::unique_ptr<TQClass_SignLib> ASignLib);
+    // The loaded library; none when it is not loaded.
+    TQClass_SignLib* FindSignLibrary(const QString& ADescriptor) const;
+    // The loaded libraries, the built-in one first.
+    int LoadedSignLibCount() const;
+    TQClass_SignLib* LoadedSignLib(int AIndex) const;
+
+    // ---- signs ----
+    bool FindSignLib(const QString& ASignTable) const override { return FindSignLibrary(ASignTable) != nullptr; }
+    int GetSignCount(const QString& ASignTable) const override;
+    QString GetSignName(const QString& ASignTable, int AIndex) const;
+    int GetSignIndexByName(const QString& ASignTable, const QString& AName) const;
+    int GetSignIndexByNumber(const QString& ASignTable, int ANumber) const override;
+    TQClass_BasicSign* GetSignByNumber(const QString& ASignTable, int ANumber) const;
+    int GetSignNumberByIndex(const QString& ASignTable, int AIndex) const override;
+    TSgnDrawType GetSignType(const QString& ASignTable, int AIndex) const;
+    int GetSignTypeByNumber(const QString& ASignTable, int ANumber) const override;
+    // The back colour of the sign's entry in the colour table, the sign colour 0; false when the library is not
+    // loaded or has no sign of that number.
+    bool GetSignDefaultColors(const QString& ASignTable, int ANumber, TColor& ABackColor,
+                              TColor& ASignColor) const override;
+
+    // ---- colours ----
+    TQClass_ColorPalette& GetColorTable(const QString& ASignTable) const;
+    int GetColorCount(const QString& ASignTable) const;
+    QString GetColorName(const QString& ASignTable, int AIndex) const;
+    int GetColorIndexByName(const QString& ASignTable, const QString& AName) const;
+    int GetColorIndexByColor(const QString& ASignTable, TColor AColor) const override;
+    TColor GetColorByIndex(const QString& ASignTable, int AIndex) const override;
+    TQClass_ColorPalette& GetUniqueColorTable(const QString& ASignTable) const;
+    int GetUniqueColorCount(const QString& ASignTable) const;
+    int GetUniqueColorIndexByColor(const QString& ASignTable, TColor AColor) const;
+    TColor GetUniqueColorByIndex(const QString& ASignTable, int AIndex) const;
+
+private:
+    TQClass_ColorPalette& GlobalColors() const;
+
+    TStringList FSGN_List;
+    // owning list of the loaded TQClass_SignLib
+    std::unique_ptr<TQ_Quarvo> FLoadedSignLibs;
+    // stands in for the global colour palette while none exists
+    std::unique_ptr<TQClass_ColorPalette> FNoPalette;
+};
+
+// The descriptor of the built-in empty library.
+inline constexpr QLatin1String BuiltInSignLibDescriptor{"$TSISYTB"};
+// The program's default sign library.
+inline constexpr QLatin1String DefaultSignLibDescriptor{"QUARDEF"};
+
+// The program's registry as the sign registry; none when no registry or another kind is installed.
+TSGN_SgnReg* SignRegistry();
+// Creates the global registry (freeing one that exists): the built-in library, the list of the folder, the default
+// library "QUARDEF" (its failure passes on, and no registry is left), then the default sign table.
+void CreateSignRegistry();
+void FreeSignRegistry();
+
+} // namespace quarvo
