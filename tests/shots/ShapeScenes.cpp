@@ -1,4 +1,5 @@
-// Filled shapes with outline: the twenty groundwater signs in cells, and a few filled figures and a smoothed curve.
+// Filled shapes with outline: the twenty groundwater signs in cells, a few filled figures and a smoothed curve, and
+// the signs of the default sign library.
 #include "ShotScenes.h"
 
 #include "definitions/TQClass_Font.h"
@@ -16,11 +17,12 @@ namespace quarvo::shots {
 
 // A page of 1000 by 640 units at one pixel a unit: the groundwater kinds 0 to 19 in cells of 200 by 120 (five a
 // row, the sign at the middle of its cell, its number at the top left), the NEN variants of kinds 0 to 4 and a row of
-// filled figures with a closed spline below them.
+// filled figures with a closed spline below them; the default library's signs in sign-box cells at the bottom.
 QImage SignsAndShapesScene(TShotSession&) {
     if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
     if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
-    QImage image(1000, 640, QImage::Format_RGB32);
+    constexpr int signColumns = 8;
+    QImage image(1000, 640 + 12 + DefaultSignCellsHeight(signColumns), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -67,6 +69,9 @@ QImage SignsAndShapesScene(TShotSession&) {
         const TQPenAndBrushSelection selection(*fill, dc, nullptr, world);
         curve->DrawExt(dc, world, TQuarvoPolyCurveType::tqpdt_spline, true, 10);
     }
+    // the signs of the default sign library in sign-box cells
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    PaintDefaultSignCells(painter, QPoint(20, 652), signColumns);
     return image;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <span>
 
 class QDialog;
+class QPainter;
 class QWidget;
 
 namespace quarvo {
@@ -208,6 +210,10 @@ QImage LinesAndTextsScene(TShotSession& Session);
 QImage ElementDrawingPassScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
 QImage SignsAndShapesScene(TShotSession& Session);
+// SignLibraryScenes.cpp: the signs of the default sign library in sign-box cells, AColumns a row from AOrigin; the
+// height they take.
+int PaintDefaultSignCells(QPainter& APainter, QPoint AOrigin, int AColumns);
+int DefaultSignCellsHeight(int AColumns);
 
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);

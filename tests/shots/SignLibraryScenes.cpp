@@ -35,15 +35,36 @@ std::unique_ptr<TQClass_BasicDrawCommands> CommandsOfEachKind() {
 
 } // namespace
 
+int PaintDefaultSignCells(QPainter& APainter, QPoint AOrigin, int AColumns) {
+    constexpr int cellWidth = 120, cellHeight = 60, labelHeight = 18;
+    const auto lib = SignLibFromSource(ReadJsonSource(QStringLiteral(":/syslib/signs/QUARDEF.json")));
+    for (int i = 0; i < lib->SignCount(); ++i) {
+        const TQClass_BasicSign* sign = lib->GetSignByIndex(i);
+        const QRect cell(AOrigin.x() + (i % AColumns) * cellWidth,
+                         AOrigin.y() + (i / AColumns) * (cellHeight + labelHeight + 6), cellWidth - 12, cellHeight);
+        PaintBasicSignCell(APainter, cell, *sign, sign->BKColor(), sign->SYColor());
+        APainter.setPen(Qt::black);
+        APainter.setBrush(Qt::NoBrush);
+        APainter.drawRect(cell);
+        APainter.drawText(QRect(cell.left(), cell.bottom() + 2, cell.width(), labelHeight),
+                          Qt::AlignLeft | Qt::AlignTop, QStringLiteral("%1 %2").arg(sign->SignNumber()).arg(sign->SignName()));
+    }
+    const int rows = (lib->SignCount() + AColumns - 1) / AColumns;
+    return rows * (cellHeight + labelHeight + 6);
+}
+
+int DefaultSignCellsHeight(int AColumns) {
+    const auto lib = SignLibFromSource(ReadJsonSource(QStringLiteral(":/syslib/signs/QUARDEF.json")));
+    return (lib->SignCount() + AColumns - 1) / AColumns * (60 + 18 + 6);
+}
+
 // Row 1: the eight command kinds outlined, row 2 filled; then the QUARDEF signs, five a row, each named below.
 QImage SignLibraryScene(TShotSession&) {
-    constexpr int columns = 8, box = 64, gap = 12, labelHeight = 18;
-    constexpr int signColumns = 5, cellWidth = 120, cellHeight = 60;
-    const auto lib = SignLibFromSource(ReadJsonSource(QStringLiteral(":/syslib/signs/QUARDEF.json")));
-    const int signRows = (lib->SignCount() + signColumns - 1) / signColumns;
+    constexpr int columns = 8, box = 64, gap = 12;
+    constexpr int signColumns = 5, cellWidth = 120;
     const int signTop = 2 * (box + gap) + 16;
     QImage image(std::max(columns * (box + gap), signColumns * cellWidth) + 16,
-                 signTop + signRows * (cellHeight + labelHeight + 6) + 8, QImage::Format_RGB32);
+                 signTop + DefaultSignCellsHeight(signColumns) + 8, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -66,17 +87,7 @@ QImage SignLibraryScene(TShotSession&) {
             PaintBasicDrawCommands(painter, *one, row == 1);
             painter.restore();
         }
-    for (int i = 0; i < lib->SignCount(); ++i) {
-        const TQClass_BasicSign* sign = lib->GetSignByIndex(i);
-        const QRect cell(8 + (i % signColumns) * cellWidth, signTop + (i / signColumns) * (cellHeight + labelHeight + 6),
-                         cellWidth - 12, cellHeight);
-        PaintBasicSignCell(painter, cell, *sign, sign->BKColor(), sign->SYColor());
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(cell);
-        painter.drawText(QRect(cell.left(), cell.bottom() + 2, cell.width(), labelHeight), Qt::AlignLeft | Qt::AlignTop,
-                         QStringLiteral("%1 %2").arg(sign->SignNumber()).arg(sign->SignName()));
-    }
+    PaintDefaultSignCells(painter, QPoint(8, signTop), signColumns);
     return image;
 }
 
