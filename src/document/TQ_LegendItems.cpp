@@ -332,6 +332,38 @@ QString TQClass_LegendItems::GroundwaterLegendText(quint8 GWType) {
     }
 }
 
+TQClass_LegendItem* TQClass_LegendItems::AddDataSeqSymbolItem(const QString& AText, TLegendItemType AItemType,
+                                                             qint16 XWide, qint16 YWide) {
+    auto* item = AddClassToCollection<TQClass_LegendItem>();
+    item->SetText(AText);
+    item->SetItemType(AItemType);
+    auto* symbol = item->LegendSymbols()->AddClassToCollection<TQClass_DataSeqSymbol>();
+    symbol->SetXWide(XWide);
+    symbol->SetYWide(YWide);
+    QUARVO_LEAST_FORM("the preparation of the graphic symbol from sign tables, picture records and references");
+    return item;
+}
+
+int TQClass_LegendItems::AddConsistencyLegendSymbol(const TConsistencyRefs& ConsistencyRefs, const QString& SignTab,
+                                                    const TQClass_Line* Line) {
+    int added = 0;
+    for (const TConsistencyRef& ref : ConsistencyRefs) {
+        if (ref.DrawType == 0 || ref.DrawType == 42) continue;
+        AddDataSeqSymbolItem(ref.LegendText, TLegendItemType::legit_Consistency, -1, -1);
+        ++added;
+    }
+    return added;
+}
+
+TQClass_LegendItem* TQClass_LegendItems::AddFilterLegendSymbol(const TSVO_WellPic& WellPic, const QString& SignTab) {
+    return AddDataSeqSymbolItem(WellPic.LegendText, TLegendItemType::legit_MeasurementPoint, 35, -1);
+}
+
+TQClass_LegendItem* TQClass_LegendItems::AddSampleLegendSymbol(const TSVO_SamplePic& SamplePic, const QString& SignTab,
+                                                              const QString& SymbTab, const TQClass_Line* Line) {
+    return AddDataSeqSymbolItem(SamplePic.LegendText, TLegendItemType::legit_Samples, 30, -1);
+}
+
 TQClass_LegendItem* TQClass_LegendItems::AddGroundwaterLegendSymbol(const TSVO_GWaterPic& GWaterPic,
                                                                    quint16 DescriptionStandard,
                                                                    const TQClass_Line* Line,
@@ -339,17 +371,11 @@ TQClass_LegendItem* TQClass_LegendItems::AddGroundwaterLegendSymbol(const TSVO_G
     if (GWaterPic.GWType == 8 || GWaterPic.GWType == 9) return nullptr;
     QString text;
     {
+        // The text in the standard's language; the interface language comes back also when the lookup raises.
         ScopedValue language(CurrentUILanguage, DictionaryStandardLanguage(DescriptionStandard));
         text = GroundwaterLegendText(GWaterPic.GWType);
     }
-    auto* item = AddClassToCollection<TQClass_LegendItem>();
-    item->SetText(text);
-    item->SetItemType(TLegendItemType::legit_Groundwater);
-    auto* symbol = item->LegendSymbols()->AddClassToCollection<TQClass_DataSeqSymbol>();
-    symbol->SetXWide(-1);
-    symbol->SetYWide(-1);
-    QUARVO_LEAST_FORM("the groundwater preparation of the graphic symbol from the picture record, line and colour");
-    return item;
+    return AddDataSeqSymbolItem(text, TLegendItemType::legit_Groundwater, -1, -1);
 }
 
 // ---- item structure, options, legend settings ----

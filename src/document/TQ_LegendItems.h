@@ -6,6 +6,7 @@
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 #include "platform/Types.h"
+#include "runtime/QuarvoLayerSigns.h"
 
 #include <QString>
 
@@ -17,7 +18,8 @@ class TQClass_SignOutLine;
 class TQClass_String;
 class TQClass_TextFrame;
 class TSVO_GWaterPic;
-struct TLegendSign;
+class TSVO_SamplePic;
+class TSVO_WellPic;
 
 // The value of SourceElementName that names the enclosing object frame.
 inline const QString ObjectFrameLegendName = QStringLiteral("%ObjectFrameLegend");
@@ -125,6 +127,15 @@ public:
     // sign outline.
     TQClass_SignOutLine* AddSignOutLineItem(const QString& AText, TLegendItemType AItemType, const QString& SignTab,
                                             const TLegendSign& LegendSign);
+    // One entry of type legit_Consistency per reference whose DrawType is neither 0 nor 42, each with the
+    // reference's legend text and a data-sequence symbol of size -1 x -1; returns the number of entries added.
+    int AddConsistencyLegendSymbol(const TConsistencyRefs& ConsistencyRefs, const QString& SignTab,
+                                   const TQClass_Line* Line);
+    // An entry of type legit_MeasurementPoint with the record's legend text and a symbol 35 wide.
+    TQClass_LegendItem* AddFilterLegendSymbol(const TSVO_WellPic& WellPic, const QString& SignTab);
+    // An entry of type legit_Samples with the record's legend text and a symbol 30 wide.
+    TQClass_LegendItem* AddSampleLegendSymbol(const TSVO_SamplePic& SamplePic, const QString& SignTab,
+                                              const QString& SymbTab, const TQClass_Line* Line);
     // Nothing for the types 8 and 9; else an entry of type legit_Groundwater with the text of the type (looked up
     // in the resource language of the description standard) and a data-sequence symbol of size -1 x -1.
     TQClass_LegendItem* AddGroundwaterLegendSymbol(const TSVO_GWaterPic& GWaterPic, quint16 DescriptionStandard,
@@ -133,6 +144,12 @@ public:
     // for 5, empty for unknown kinds.
     static QString GroundwaterLegendText(quint8 GWType);
 
+private:
+    // A new entry whose only symbol is a data-sequence symbol of the size (-1: the symbol rectangle's).
+    TQClass_LegendItem* AddDataSeqSymbolItem(const QString& AText, TLegendItemType AItemType, qint16 XWide,
+                                             qint16 YWide);
+
+public:
     // Run-time: the largest symbol-text width and height (set by the legend element).
     int TextSymbolX = 0;
     int TextSymbolY = 0;

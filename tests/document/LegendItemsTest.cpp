@@ -169,6 +169,39 @@ TEST_F(LegendItemsTest, GroundwaterEntriesByKind) {
     EXPECT_EQ(TQClass_LegendItems::GroundwaterLegendText(20), QString());
 }
 
+TEST_F(LegendItemsTest, PictureRecordEntries) {
+    struct Case {
+        int DrawType1, DrawType2;
+        QStringList Texts;
+    };
+    const Case cases[] = {
+        {0, 5, {"second"}},
+        {42, 42, {}},
+        {3, 7, {"first", "second"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Texts.join(','));
+        auto items = CreateRoot<TQClass_LegendItems>();
+        TConsistencyRefs refs;
+        refs[0].DrawType = c.DrawType1;
+        refs[0].LegendText = QStringLiteral("first");
+        refs[1].DrawType = c.DrawType2;
+        refs[1].LegendText = QStringLiteral("second");
+        EXPECT_EQ(items->AddConsistencyLegendSymbol(refs, QStringLiteral("signs"), nullptr), c.Texts.size());
+        EXPECT_EQ(Texts(*items), c.Texts);
+        for (int i = 0; i < items->Count(); ++i)
+            EXPECT_EQ(items->Item(i)->ItemType(), TLegendItemType::legit_Consistency);
+    }
+    auto items = CreateRoot<TQClass_LegendItems>();
+    TSVO_SamplePic sample;
+    sample.LegendText = QStringLiteral("core sample");
+    TQClass_LegendItem* item = items->AddSampleLegendSymbol(sample, QString(), QString(), nullptr);
+    EXPECT_EQ(item->Text(), QStringLiteral("core sample"));
+    EXPECT_EQ(item->ItemType(), TLegendItemType::legit_Samples);
+    auto* symbol = static_cast<TQClass_DataSeqSymbol*>(item->LegendSymbols()->CollectionItemClass(0));
+    EXPECT_EQ(std::pair(symbol->XWide(), symbol->YWide()), std::pair(qint16(30), qint16(-1)));
+}
+
 TEST_F(LegendItemsTest, DisplaySourceElementNameShowsTheObjectFrame) {
     auto options = CreateRoot<TQClass_LegendOptions>();
     options->SetSourceElementName(QStringLiteral("%OBJECTFRAMELEGEND"));
