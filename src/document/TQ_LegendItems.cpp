@@ -344,6 +344,12 @@ TQClass_LegendItem* TQClass_LegendItems::AddDataSeqSymbolItem(const QString& ATe
     return item;
 }
 
+TQClass_LegendItem* TQClass_LegendItems::AddComponentLegendSymbol(const QString& SymbTab, const QString& AText,
+                                                                 int SymbolIndex, qint16 Width, qint16 Height,
+                                                                 const TQClass_SignOutLine* SignOutLine) {
+    return AddDataSeqSymbolItem(AText, TLegendItemType::legit_LayerComponent, Width, Height);
+}
+
 int TQClass_LegendItems::AddConsistencyLegendSymbol(const TConsistencyRefs& ConsistencyRefs, const QString& SignTab,
                                                     const TQClass_Line* Line) {
     int added = 0;

@@ -27,7 +27,7 @@ inline const QString ObjectFrameLegendName = QStringLiteral("%ObjectFrameLegend"
 // A symbol of a data sequence or a legend entry (class 231): 1 Symbol (the graphic symbol, class 144), 2 XWide,
 // 3 YWide (16-bit; -1 in a legend: the entry's symbol rectangle gives the size). Text 1061 "Symbol" with image 350
 // inside a chart curve result (class 1134), else 2557 "Symbols" with image 314; change message 201, help 1519. While
-// class 144 is not part of the program a stored symbol child is kept as read.
+// class 144 is not registered a stored symbol child is kept as read.
 class TQClass_DataSeqSymbol : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DataSeqSymbol, TQ_Quarvo)
 public:
@@ -127,6 +127,9 @@ public:
     // sign outline.
     TQClass_SignOutLine* AddSignOutLineItem(const QString& AText, TLegendItemType AItemType, const QString& SignTab,
                                             const TLegendSign& LegendSign);
+    // An entry of type legit_LayerComponent with a data-sequence symbol of the given size.
+    TQClass_LegendItem* AddComponentLegendSymbol(const QString& SymbTab, const QString& AText, int SymbolIndex,
+                                                 qint16 Width, qint16 Height, const TQClass_SignOutLine* SignOutLine);
     // One entry of type legit_Consistency per reference whose DrawType is neither 0 nor 42, each with the
     // reference's legend text and a data-sequence symbol of size -1 x -1; returns the number of entries added.
     int AddConsistencyLegendSymbol(const TConsistencyRefs& ConsistencyRefs, const QString& SignTab,
