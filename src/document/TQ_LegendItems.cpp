@@ -144,7 +144,7 @@ TQClass_Line* TQClass_LegendItem::AddLineLegendSymbol(const TQClass_Line* Line) 
 }
 
 TQClass_DataSeqSymbol* TQClass_LegendItem::AddLegendSymbol(const TQ_Quarvo* GraphicSymbol, qint16 Width,
-                                                          qint16 Height) {
+                                                           qint16 Height) {
     auto* symbol = LegendSymbols()->AddClassToCollection<TQClass_DataSeqSymbol>();
     symbol->SetXWide(Width);
     symbol->SetYWide(Height);
@@ -204,8 +204,8 @@ void TQClass_LegendItems::Compact() {
     }
 }
 
-void TQClass_LegendItems::CalculatePositions(const TQClass_GraphicLegend& Legend, int& SizeX, int& SizeY,
-                                             int MaxSizeX, int MaxSizeY) {
+void TQClass_LegendItems::CalculatePositions(const TQClass_GraphicLegend& Legend, int& SizeX, int& SizeY, int MaxSizeX,
+                                             int MaxSizeY) {
     const TQClass_LegendItemStructure* structure = Legend.LegendItemStructure();
     const TQClass_LegendOptions* options = Legend.LegendOptions();
     int SW = structure->SymbolWidth();
@@ -333,7 +333,7 @@ QString TQClass_LegendItems::GroundwaterLegendText(quint8 GWType) {
 }
 
 TQClass_LegendItem* TQClass_LegendItems::AddDataSeqSymbolItem(const QString& AText, TLegendItemType AItemType,
-                                                             qint16 XWide, qint16 YWide) {
+                                                              qint16 XWide, qint16 YWide) {
     auto* item = AddClassToCollection<TQClass_LegendItem>();
     item->SetText(AText);
     item->SetItemType(AItemType);
@@ -345,8 +345,8 @@ TQClass_LegendItem* TQClass_LegendItems::AddDataSeqSymbolItem(const QString& ATe
 }
 
 TQClass_LegendItem* TQClass_LegendItems::AddComponentLegendSymbol(const QString& SymbTab, const QString& AText,
-                                                                 int SymbolIndex, qint16 Width, qint16 Height,
-                                                                 const TQClass_SignOutLine* SignOutLine) {
+                                                                  int SymbolIndex, qint16 Width, qint16 Height,
+                                                                  const TQClass_SignOutLine* SignOutLine) {
     return AddDataSeqSymbolItem(AText, TLegendItemType::legit_LayerComponent, Width, Height);
 }
 
@@ -366,14 +366,14 @@ TQClass_LegendItem* TQClass_LegendItems::AddFilterLegendSymbol(const TSVO_WellPi
 }
 
 TQClass_LegendItem* TQClass_LegendItems::AddSampleLegendSymbol(const TSVO_SamplePic& SamplePic, const QString& SignTab,
-                                                              const QString& SymbTab, const TQClass_Line* Line) {
+                                                               const QString& SymbTab, const TQClass_Line* Line) {
     return AddDataSeqSymbolItem(SamplePic.LegendText, TLegendItemType::legit_Samples, 30, -1);
 }
 
 TQClass_LegendItem* TQClass_LegendItems::AddGroundwaterLegendSymbol(const TSVO_GWaterPic& GWaterPic,
-                                                                   quint16 DescriptionStandard,
-                                                                   const TQClass_Line* Line,
-                                                                   bool ColorFromDictionary) {
+                                                                    quint16 DescriptionStandard,
+                                                                    const TQClass_Line* Line,
+                                                                    bool ColorFromDictionary) {
     if (GWaterPic.GWType == 8 || GWaterPic.GWType == 9) return nullptr;
     QString text;
     {

@@ -119,8 +119,7 @@ public:
     // Lays the entries out row by row on a grid of cells. SizeX comes in as the available width and goes out as
     // the legend's width; SizeY gets its height; MaxSizeX and MaxSizeY are the largest text width and height. At
     // least one column, also when the cell width is 0.
-    void CalculatePositions(const TQClass_GraphicLegend& Legend, int& SizeX, int& SizeY, int MaxSizeX,
-                            int MaxSizeY);
+    void CalculatePositions(const TQClass_GraphicLegend& Legend, int& SizeX, int& SizeY, int MaxSizeX, int MaxSizeY);
 
     // ---- adders: each appends one entry (AddConsistencyLegendSymbol up to two) ----
     // An entry with a sign outline whose fill sign is built from the legend sign and the sign table; returns the

@@ -1,10 +1,10 @@
 // Legend entries and legend settings: the grid layout of the entries, compacting collected lists, the groundwater
 // entry texts, the object-frame source name, collecting an element's own entries, and storing and loading.
-#include "document/DocumentTestClasses.h"
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "document/DocumentTestClasses.h"
 #include "document/TQ_LegendItems.h"
 #include "primitives/TQClass_Line.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
@@ -85,8 +85,8 @@ TEST_F(LegendItemsTest, EntryRectanglesByTextAlign) {
     };
     const TRect untouched{-1, -1, -1, -1};
     const Case cases[] = {
-        {0, {550, 35, 630, 55}, {680, 20, 780, 70}},  // texts right-aligned against the symbol
-        {1, {580, 35, 780, 75}, {430, 20, 530, 70}},  // texts start at one x
+        {0, {550, 35, 630, 55}, {680, 20, 780, 70}}, // texts right-aligned against the symbol
+        {1, {580, 35, 780, 75}, {430, 20, 530, 70}}, // texts start at one x
         {2, {340, 20, 420, 60}, {330, 110, 430, 160}},
         {3, {340, 120, 420, 160}, {330, 20, 430, 70}},
         {4, untouched, untouched},
@@ -131,8 +131,8 @@ TEST_F(LegendItemsTest, CompactRemovesSortsAndMergesBySymbol) {
     AddLineEntry(*items, QStringLiteral("C"), 2);
     AddLineEntry(*items, QStringLiteral("A\r\nB"), 1);
     AddLineEntry(*items, QStringLiteral("A"), 1);
-    AddLineEntry(*items, QStringLiteral("C"), 2);  // identical with the first
-    AddLineEntry(*items, QStringLiteral("a"), 3);  // sorts after the capitals
+    AddLineEntry(*items, QStringLiteral("C"), 2); // identical with the first
+    AddLineEntry(*items, QStringLiteral("a"), 3); // sorts after the capitals
     items->Compact();
     EXPECT_EQ(Texts(*items), (QStringList{"A\r\nB", "C", "a"}));
 }
@@ -230,11 +230,11 @@ TEST_F(LegendItemsTest, CollectingCopiesTheOwnEntriesOfTheAskedTypes) {
     AddLineEntry(*own, QStringLiteral("main"), 1, legit_LayerMainSign)->TextSizeX = 77;
     AddLineEntry(*own, QStringLiteral("sample"), 2, legit_Samples);
     AddLineEntry(*own, QStringLiteral("sub"), 3, legit_LayerSubSign);
-    own->Item(2)->SetPVByte(3, 9);  // no item type
+    own->Item(2)->SetPVByte(3, 9); // no item type
     auto destination = CreateRoot<TQClass_LegendItems>();
     producer->LEGEND_CollectItems(TLegendItemTypes{legit_LayerMainSign, legit_LayerSubSign}, destination.get());
     ASSERT_EQ(Texts(*destination), (QStringList{"main"}));
-    EXPECT_EQ(destination->Item(0)->TextSizeX, 0);  // run-time fields stay behind
+    EXPECT_EQ(destination->Item(0)->TextSizeX, 0); // run-time fields stay behind
     EXPECT_EQ(own->Count(), 3);
 }
 
@@ -263,8 +263,8 @@ TEST_F(LegendItemsTest, StoredAndLoadedAgainKeepsTheBytes) {
 }
 
 TEST_F(LegendItemsTest, TheLegendClassesAreKnownToTheFrameTable) {
-    for (const char* name : {"TQClass_DataSeqSymbol", "TQClass_LegendItemStructure", "TQClass_LegendOptions",
-                             "TQClass_GraphicLegend"})
+    for (const char* name :
+         {"TQClass_DataSeqSymbol", "TQClass_LegendItemStructure", "TQClass_LegendOptions", "TQClass_GraphicLegend"})
         for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
             EXPECT_FALSE(pair.MissingNames.contains(QLatin1String(name))) << name;
 }
