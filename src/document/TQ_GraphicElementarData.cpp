@@ -16,6 +16,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "document/TQ_LegendItems.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/LeastForm.h"
@@ -406,8 +407,14 @@ bool TQClass_GraphicElementar::Link_HasDependingElements(std::vector<TQClass_Gra
 // ---- legends and attributes ----
 
 void TQClass_GraphicElementar::LEGEND_CollectItems(TLegendItemTypes ItemTypes, TQClass_LegendItems* DestinationItems) {
-    if (LEGEND_GetItems()) {
-        QUARVO_LEAST_FORM("the legend items copy their entries of the asked types");
+    if (const TQClass_LegendItems* own = LEGEND_GetItems()) {
+        if (!DestinationItems) return;
+        for (int i = 0; i < own->Count(); ++i) {
+            const TQClass_LegendItem* item = own->Item(i);
+            if (item && quint8(item->ItemType()) <= quint8(TLegendItemType::legit_MeasurementPoint) &&
+                ItemTypes.Contains(item->ItemType()))
+                DestinationItems->AddClassCopyToCollection(item);
+        }
         return;
     }
     LEGEND_AddItems(int(ItemTypes.ToUInt64()), DestinationItems);
