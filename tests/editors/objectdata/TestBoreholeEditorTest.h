@@ -2,10 +2,13 @@
 // types: general data TBHEAD, field and laboratory layers IBBOFLD and IBBOLAB, a well design in versions (TBWVTI and
 // TBWVBL ... TBWVSP, table types 26 to 32) and pumping tests (TBPUMP 22, TBPUMPV 23), with masks for its general data,
 // layers, well design and pumping tests. The project holds one object "TB 1" of it with two saved well versions,
-// "V1" with the borehole 0-5 m and "V2" with the borehole 0-10 m.
+// "V1" with the borehole 0-5 m and "V2" with the borehole 0-10 m, both 150 mm wide (every field of the borehole is
+// required). The database system is the test parameter (see
+// ServerEditorTestSupport.h); a fixture of SQLite only answers DatabaseSystem() itself.
 #pragma once
 
 #include "editors/EditorTestSupport.h"
+#include "editors/ServerEditorTestSupport.h"
 #include "editors/SystemLibraryOverlay.h"
 
 #include "tables/TQClass_Record.h"
@@ -18,11 +21,11 @@ namespace quarvo::test {
 
 inline const QString TestBoreholeType = QStringLiteral("TESTBORE");
 
-class TestBoreholeEditorTest : public EditorTest {
+class TestBoreholeEditorTest : public ServerEditorTest {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
-        if (HasFatalFailure()) return;
+        ServerEditorTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
         ASSERT_TRUE(Database().OBJECTTYPE_Register(TestBoreholeType, nullptr, {}));
         TestBorehole = WriteNewObject(
             Database(), EditorProjectID, TestBoreholeType,
@@ -33,7 +36,10 @@ protected:
                     Values(AObject.TABLES_TableNeeded(26)->AppendRecord(),
                            {{"INTV", V}, {"INTVNAME", QStringLiteral("V") + V}, {"INTCNT", QString::number(Version - 1)}});
                     Values(AObject.TABLES_TableNeeded(27)->AppendRecord(),
-                           {{"INTV", V}, {"BLBEG", QStringLiteral("0")}, {"BLEND", QString::number(5 * Version)}});
+                           {{"INTV", V},
+                            {"BLBEG", QStringLiteral("0")},
+                            {"BLEND", QString::number(5 * Version)},
+                            {"BLWIDE", QStringLiteral("150")}});
                 }
                 // versioned well tables are written only when marked as changed
                 for (const int Type : {26, 27}) {

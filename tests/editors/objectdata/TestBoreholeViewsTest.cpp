@@ -25,6 +25,7 @@ namespace {
 
 class TestBoreholeViewsTest : public TestBoreholeEditorTest {
 protected:
+    QString DatabaseSystem() const override { return QStringLiteral("SQLite"); }
     // The structure of the table the object grid shows.
     static QString GridStructure(const TBAS_EDITOR& AForm) {
         const TQuarvoCxGrid* Grid = AForm.ObjectGrid();
@@ -142,5 +143,48 @@ TEST_F(TestBoreholeViewsTest, TheWellVersionChosenInTheMaskIsTheOneTheDetailGrid
     EXPECT_EQ(Column(Form.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable(), "BLEND"), QStringList{"10"})
         << "the borehole of version 2";
 }
+
+class TestBoreholeSaveTest : public TestBoreholeViewsTest {
+protected:
+    QString DatabaseSystem() const override { return QLatin1String(GetParam()); }
+};
+
+// A value changed in the borehole grid of version 2 is saved into that version's records: reloaded, version 2 has it
+// and version 1 is as it was. While a required field of the row is empty the save refuses with its message and
+// writes nothing.
+TEST_P(TestBoreholeSaveTest, AValueChangedInAWellVersionIsSavedIntoThatVersion) {
+    TBAS_EDITOR& Form = OpenTestBorehole(TObjectEditorType::Well_Editor);
+    Form.SetEditMode(true);
+    Form.Action_Navigate(TEditorNavigation::engd_GotoNext);
+    ASSERT_EQ(Form.WellCurrentVersion(), 2);
+    Form.ToolButton(161)->click();
+    ASSERT_NE(Form.ObjectGrid(), nullptr);
+    const auto Cell = [&Form](const char* AField, const QString& AText) {
+        TQuarvoCxTableView& View = *Form.ObjectGrid()->QuarvoRootLevelView();
+        TQClass_Record* Row = View.QuarvoTable()->GetRecord(0);
+        return Row && View.ValidateCellContent(Row, View.QuarvoTable()->FindFieldIndex(QLatin1String(AField)), AText);
+    };
+    const auto StoredColumn = [this](const char* AField) { return Column(Stored()->TABLES_FindTableByType(27), AField); };
+
+    Form.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable()->GetRecord(0)->SetValue(QStringLiteral("BLWIDE"), QString());
+    ASSERT_TRUE(Cell("BLEND", QStringLiteral("12")));
+    Shown.clear();
+    Form.ToolButton(103)->click();
+    ASSERT_FALSE(Shown.isEmpty()) << "the save is refused";
+    EXPECT_TRUE(Shown.last().contains(GetText(1637))) << Shown.last().toStdString();
+    EXPECT_EQ(StoredColumn("BLEND"), (QStringList{"5", "10"})) << "nothing written";
+
+    ASSERT_TRUE(Cell("BLWIDE", QStringLiteral("200")));
+    Shown.clear();
+    Form.ToolButton(103)->click();
+    EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Form.ReadyEditorType(), TObjectEditorType::Well_Editor) << "the views are built again";
+    EXPECT_EQ(StoredColumn("INTV"), (QStringList{"1", "2"}));
+    EXPECT_EQ(StoredColumn("BLEND"), (QStringList{"5", "12"}));
+    EXPECT_EQ(StoredColumn("BLWIDE"), (QStringList{"150", "200"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, TestBoreholeSaveTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& AInfo) { return std::string(AInfo.param); });
 
 } // namespace
