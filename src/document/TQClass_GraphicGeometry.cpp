@@ -636,8 +636,9 @@ void TQClass_Graphic::SetActiveGraphPage(int Value) {
 void TQClass_Graphic::SetGRLPagesC() {
     TQClass_GraphicPage* page = GraphicPage();
     if (!page) return;
-    QUARVO_LEAST_FORM("each top-level element tells its page count (CALC_GetPageCount); until then one page each");
-    const int pageCount = 1;
+    int pageCount = 1;
+    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects()))
+        pageCount = std::max(pageCount, element->CALC_GetPageCount());
     page->PageInformation.PageCount = pageCount;
     if (page->PageInformation.CurrentPage > pageCount) page->PageInformation.CurrentPage = pageCount;
     if (!IsInsertedPicture()) PostMessage(MsgWinHandle, GraphicMessage(), MsgPageButtons, 0);
