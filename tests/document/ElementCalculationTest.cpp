@@ -16,11 +16,12 @@
 namespace quarvo::test {
 namespace {
 
-// A log that counts its recalculations and may answer a database.
-class TCountingLog : public TTestElementKind<TQL_OType::QLOT_DrawLog> {
-    QUARVO_CLASS(TCountingLog, TTestElementKind<TQL_OType::QLOT_DrawLog>)
+// An element of a kind that counts its recalculations and picture builds and may answer a database.
+template <TQL_OType Kind>
+class TCountingElement : public TTestElementKind<Kind> {
 public:
-    QString GetUserClassName() const override { return QStringLiteral("Counting log"); }
+    using TTestElementKind<Kind>::TTestElementKind;
+    QString GetUserClassName() const override { return QStringLiteral("Counting element"); }
     using TQClass_GraphicElementar::CalcDraw;
     void CalcDraw(TQuarvoDC* CalcDC) override {
         ++CalcDraws;
@@ -33,17 +34,11 @@ public:
     TQClass_Database* Database = nullptr;
 };
 
-// The same for a plain rectangle kind.
-class TCountingRectangle : public TTestElementKind<TQL_OType::QLOT_DrawRectangle> {
-    QUARVO_CLASS(TCountingRectangle, TTestElementKind<TQL_OType::QLOT_DrawRectangle>)
-public:
-    QString GetUserClassName() const override { return QStringLiteral("Counting rectangle"); }
-    using TQClass_GraphicElementar::CalcDraw;
-    void CalcDraw(TQuarvoDC* CalcDC) override {
-        ++CalcDraws;
-        TQClass_GraphicElementar::CalcDraw(CalcDC);
-    }
-    int CalcDraws = 0;
+class TCountingLog : public TCountingElement<TQL_OType::QLOT_DrawLog> {
+    QUARVO_CLASS(TCountingLog, TCountingElement<TQL_OType::QLOT_DrawLog>)
+};
+class TCountingRectangle : public TCountingElement<TQL_OType::QLOT_DrawRectangle> {
+    QUARVO_CLASS(TCountingRectangle, TCountingElement<TQL_OType::QLOT_DrawRectangle>)
 };
 
 // A log with a fixed base height and the depth-text choices.
