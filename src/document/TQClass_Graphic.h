@@ -448,8 +448,7 @@ private:
 
 // Replacements of the element side of the document's outputs: the drawing pass of an element list, the
 // recalculation of one top-level element on a canvas, and the copy of one top-level element into the clipboard
-// list when it qualifies. Unbound, the list's DrawAll and the element's DoCopyToClipBoard run; the recalculation
-// runs only when it is bound.
+// list when it qualifies. Unbound, the list's DrawAll, the element's CalcDraw and its DoCopyToClipBoard run.
 struct TGraphicElementPasses {
     std::function<void(TQClass_GraphicObjects& Elements, TQuarvoDC& DrawDC, TWO_System& World,
                        const TQL_DrawOptions& DrawOpt)>

@@ -111,9 +111,16 @@ void TQClass_Graphic::CalcAllDraw(QPainter* ACanvas, bool CalcAfterLoad) {
         ~TStateGuard() { Graphic.GraphicStates.Exclude(TGraphicState::gsta_InFirstCalculation); }
     } guard{*this};
     TQClass_GraphicObjects* elements = GraphicObjects();
-    if (!elements || !GraphicElementPasses.CalcDraw) return;
-    for (int i = 0; i < elements->Count(); ++i)
-        if (TQClass_GraphicElementar* element = elements->ElementAt(i)) GraphicElementPasses.CalcDraw(*element, ACanvas);
+    if (!elements) return;
+    TQuarvoDC dc(ACanvas);
+    for (int i = 0; i < elements->Count(); ++i) {
+        TQClass_GraphicElementar* element = elements->ElementAt(i);
+        if (!element) continue;
+        if (GraphicElementPasses.CalcDraw)
+            GraphicElementPasses.CalcDraw(*element, ACanvas);
+        else
+            element->CalcDraw(&dc);
+    }
 }
 
 void TQClass_Graphic::CalcAllDraw() {

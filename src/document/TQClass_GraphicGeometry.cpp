@@ -244,7 +244,7 @@ void TQClass_Graphic::IntMoveSelectedObjects(int ByX, int ByY) {
         element->ResetMoveStatus();
         if (IsFlagSelected(element)) {
             element->MoveBy(ByX, ByY);
-            QUARVO_LEAST_FORM("the element calculation redraws a moved element (CalcDraw)");
+            element->CalcDrawCanvas();
         } else {
             for (TQClass_GraphicElementar* child : TopLevel(TQClass_GraphicObjects::GroupObjectsOf(element)))
                 if (IsFlagSelected(child)) child->MoveBy(ByX, ByY);
@@ -515,7 +515,7 @@ void TQClass_Graphic::JoinGroups(TRect& AInvRect) {
         Q4_ForgetElement(element);
         elements->FreeI(element);
     }
-    QUARVO_LEAST_FORM("the element calculation redraws the joined group on the render canvas (CalcDraw)");
+    target->CalcDrawCanvas();
     targetChildren->SetSortIDsByOrder();
     elements->SetSortIDsByOrder();
     EndWithSingleSelection(*this, target, 1574);
@@ -636,8 +636,9 @@ void TQClass_Graphic::SetActiveGraphPage(int Value) {
 void TQClass_Graphic::SetGRLPagesC() {
     TQClass_GraphicPage* page = GraphicPage();
     if (!page) return;
-    QUARVO_LEAST_FORM("each top-level element tells its page count (CALC_GetPageCount); until then one page each");
-    const int pageCount = 1;
+    int pageCount = 1;
+    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects()))
+        pageCount = std::max(pageCount, element->CALC_GetPageCount());
     page->PageInformation.PageCount = pageCount;
     if (page->PageInformation.CurrentPage > pageCount) page->PageInformation.CurrentPage = pageCount;
     if (!IsInsertedPicture()) PostMessage(MsgWinHandle, GraphicMessage(), MsgPageButtons, 0);

@@ -189,6 +189,9 @@ public:
     // Every element of the list in list order, selected or not, into one export block when exporting.
     void DRAW_RenderElementList(TQClass_GraphicObjects* ElementList, TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass,
                                 TWO_System* World, const TQL_DrawOptions& DrawOpt);
+    // The element (when it is the master) or its frame's master has at least APageNumber pages; without a master
+    // the element's own page count decides.
+    bool DRAW_IsOnPage(int APageNumber);
     // With CopyAll the element qualifies when its layer is visible, otherwise when it is selected.
     bool CheckCopyToClipBoard(bool CopyAll) const;
     // A group (IQuarvoGraphicGroup) with at least one element in a visible layer.
@@ -246,6 +249,73 @@ public:
     int CALC_GetMaxYBaseOffset() const;
     void CALC_CheckScaleField() const;
     bool EDIT_Explose(bool AValue) const;
+
+    // ---- calculation, pages and property changes (TQ_GraphicElementarCalc.cpp) ----
+    // Calculation never raises: a failure leaves CalcOK false with the code in CalcError, and the element falls
+    // back to its plain rectangle.
+    static constexpr quint8 CalcErrorMasterNotCalculated = 1;
+    static constexpr quint8 CalcErrorNoPageMode = 2;
+    static constexpr quint8 CalcErrorTextDoesNotFit = 3;
+    static constexpr quint8 CalcErrorTooManyPages = 4;
+    static constexpr quint8 CalcErrorTooNarrow = 5;
+    static constexpr quint8 CalcErrorNoMaster = 7;
+    static constexpr quint8 CalcErrorNoFrameMaster = 10;
+    static constexpr quint8 CalcErrorNoElevation = 11;
+    // Page splitting stops at this many pages in every mode.
+    static constexpr int MaxCalcPages = 1000;
+
+    // SetExtention, and ScreenRefreshRectangle added to the new update area.
+    void ElementarCalcDraw();
+    // CalcDraw on the render canvas; nothing without one.
+    void CalcDrawCanvas();
+    // The group determines its master anew; the master recalculates the whole frame, or the element itself when
+    // it is the master or there is none.
+    void CalcDrawThroughMaster(TQuarvoDC* CalcDC);
+    void CreateElementPicturesCalcDrawDC();
+    bool CalcOKAndHasPict() const { return CalcOK && HasPict(); }
+    // The pictures anew, then the frame's master recalculates a depth-related kind, CalcDraw any other.
+    void PropertyChangeCalcDrawPict(TQuarvoDC* CalcDC);
+    void PropertyChangeCalcDrawPictDC();
+    // 1180 with no remedy; 1184/3253 without a database; else the row of CalcError.
+    void GetProblemInfoFrameObjects(TQL_ProblemInfo& ProblemInfo);
+    // 10415/10416 when the frame's scale has no paper unit, then GetProblemInfo.
+    void HandleProblemInfo(TQL_ProblemInfo& ProblemInfo);
+    // The depth calculation that the frame runs for each depth-related element.
+    void DoCalculation(TQuarvoDC* CalcDC, bool NullBased);
+    // BasePY (BasePX) anew, keeping the content top (left) in place; then InnerBottom (InnerRight).
+    void CorrectBasePY(TWO_System* World);
+    void CorrectBasePX(TWO_System* World);
+    // A scale candidate rounded up to its step (5 to 19, 10 to 99, 25 to 199, 50 to 499, 100 to 999, 500 to 9999,
+    // 1000 above); the result is at most 65535.
+    static quint32 RoundedAutoScale(quint32 Candidate);
+    // The first of 0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50 larger than Span / 20, else 100.
+    static double PageBreakStep(double Span);
+    // Range / Interval, one more for a remainder; 0 for an interval that is not positive.
+    static qint64 UserBreakPageCount(double Range, double Interval);
+    // Whether the layer lies on the page ([PageStart, PageEnd) holds its start, (PageStart, PageEnd] its end, or it
+    // covers the page), with the clipped interval; an empty page holds nothing.
+    static bool ClipLayerToPage(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
+                                double& NewLayerStart, double& NewLayerEnd);
+    // Places a text block of ScreenTextBlockHigh (net ScreenNettoHigh) by TheAlign (1 top, 2 centre, 3 bottom);
+    // the next free position goes into ScreenActTextBegin.
+    void CheckTextAlign(int TheAlign, bool AllowHoles, int ScreenNettoHigh, int ScreenTextBlockHigh,
+                        int& AlignedTextBlockTop);
+    // YPos, or once calculated the master's content top (its own when it is the master).
+    int GetNullBaseLine();
+    double GetOutScaleFromFrame();
+    double GetPageMeter();
+    double CALC_GetMasterPageStartDepth(int APageNumber);
+    double CALC_GetMasterPageEndDepth(int APageNumber);
+    int CALC_GetMasterPageCount();
+    QString CALC_GetMasterDepthUnitSymbol() const;
+    // The depth ADepthValue of the master's unit in AElementUnitSymbol.
+    double CALC_GetMasterDepthValue(const QString& AElementUnitSymbol, double ADepthValue) const;
+    // The depth text: reduced by ElevationOffset, angle-corrected when asked, as depth, elevation or both.
+    QString GetAngleTiefenText(double ATiefe, double NNHoehe, double ElevationOffset, int Decimals);
+    bool UseAngleInGraphic();
+    double GetAngleFactorFromFrame();
+    bool UseDepthFactorInGraphic();
+    double GetDepthFactorFromFrame();
 
     // ---- data through the object frame (TQ_GraphicElementarData.cpp) ----
     // Nothing raises for a missing frame, database or object: the answer is none, empty, 0 or false.
@@ -425,6 +495,17 @@ public:
     // Called before the document deletes the element, which does not use the answer.
     virtual bool BeforeUserDelete() { return true; }
     virtual bool Link_IsLinkedTo(const QString& ALinkToName) const { return false; }
+    // The reactions of the property pages after the user changed the element (Sender, the changed object, is
+    // not used by the base). Each adds the refresh rectangle to the new update area before and after its work.
+    // Redraw: the screen buffer and the legend anew.
+    virtual void PropertyChangeRedraw(TQ_Quarvo* Sender);
+    // The legend, then CalcDraw on CalcDC.
+    virtual void PropertyChangeCalcDraw(TQuarvoDC* CalcDC, TQ_Quarvo* Sender);
+    // The group checks its scale field and creates all pictures; the new update area is emptied; then
+    // CalcDrawThroughMaster.
+    virtual void PropertyChangeRange(TQuarvoDC* CalcDC);
+    // As PropertyChangeRange without creating the pictures.
+    virtual void PropertyChangeScale(TQuarvoDC* CalcDC);
     // With a fill sign: a non-empty ChangeQUARDEF becomes its sign table, then that sign library is loaded (a
     // missing library raises 1614).
     virtual void LoadSgnSymTabs(const QString& ChangeQUARDEF);
@@ -499,6 +580,10 @@ public:
     // All 0; false.
     virtual bool GetMinElWide(int AUserWide, int& ObjXWide, int& ObjYBeg, int& ObjYEnd);
     bool GetMinElWide(int& ObjYBeg, int& ObjYEnd);
+    // CalcDraw(); element kinds that lay out content measure on CalcDC.
+    virtual void CalcDraw(TQuarvoDC* CalcDC);
+    // ClearScreenBuffer, then ElementarCalcDraw.
+    virtual void CalcDraw();
     virtual void BuildGraphicSubElements() {}
     virtual bool KeepInSectionBreakOff() const { return true; }
     // The first corner of ExtR (left-top, right-top, left-bottom, right-bottom) within the snap distance of the
@@ -536,6 +621,10 @@ public:
     virtual double PictLG(int Nr) const { return 0; }
     virtual double PictHG(int Nr) const { return 0; }
     virtual void GetSumAndMae(double& SumM, double& Maecht) const;
+    // The top and the bottom depth of page OnPage (from 1); 0 without scale parameters or when not
+    // CalcOKAndHasPict.
+    virtual double GetPageBeg(int OnPage);
+    virtual double GetPageEnd(int OnPage);
     virtual bool UseAbsoluteTiefenText() const { return false; }
     virtual bool UseDepthAndAbsoluteText() const { return false; }
     virtual bool UseAngleTiefenText() const { return false; }
@@ -545,6 +634,13 @@ public:
     // An error code of the calculation; 0 none.
     virtual quint8 PrepareCalculation(TWO_System* World) { return 0; }
     virtual void ReleaseCalculation() {}
+    // Places the text of picture PictNr (PictHigh depth units high) from ScreenActTextBegin on and advances it;
+    // false when it does not fit.
+    virtual bool CalculatePlace(TQuarvoDC* CalcDC, TWO_System* World, int PictNr, double PictHigh, QString& TheText) {
+        return false;
+    }
+    // The page count of the group's flex pages; 1 without them.
+    virtual int CALC_GetPageCount();
     // The group's answers; none without a group.
     virtual TQClass_FlexPages* CALC_GetFlexPages();
     virtual TQClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics();

@@ -359,15 +359,15 @@ void TQClass_GraphicElementar::CornerMove(TQuarvoDC* CalcDC, int ActCorner, bool
     CornerMoveRectangle(CalcDC, ActCorner, CtrlPressed, ByX, ByY, World2);
 }
 
-void TQClass_GraphicElementar::CornerMoveRectangle(TQuarvoDC*, int ActCorner, bool, int ByX, int ByY, int World2) {
+void TQClass_GraphicElementar::CornerMoveRectangle(TQuarvoDC* CalcDC, int ActCorner, bool, int ByX, int ByY,
+                                                   int World2) {
     IntDoCornerMove(ActCorner, ByX, ByY, World2);
     AddRectToUpdOld(ScreenRefreshRectangle);
-    QUARVO_LEAST_FORM("the element calculation redraws a resized element (CalcDraw)");
-    SetExtention();
+    CalcDraw(CalcDC);
     CalcWorldCoord();
 }
 
-void TQClass_GraphicElementar::CornerMoveEllipse(TQuarvoDC*, int, bool, int ByX, int ByY, int) {
+void TQClass_GraphicElementar::CornerMoveEllipse(TQuarvoDC* CalcDC, int, bool, int ByX, int ByY, int) {
     TQClass_GraphicBasic* basic = GetBasic();
     if (!basic) return;
     AddRectToUpdOld(ScreenRefreshRectangle);
@@ -378,8 +378,7 @@ void TQClass_GraphicElementar::CornerMoveEllipse(TQuarvoDC*, int, bool, int ByX,
         basic->SetRXWide(basic->XWide() * projection->ScaleX());
         basic->SetRYWide(basic->YWide() * projection->ScaleY());
     }
-    QUARVO_LEAST_FORM("the element calculation redraws a resized element (CalcDraw)");
-    SetExtention();
+    CalcDraw(CalcDC);
 }
 
 // ---- page and group changes ----

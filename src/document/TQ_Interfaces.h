@@ -38,7 +38,9 @@ class TQClass_Section;
 class TQClass_SitePlan;
 class TQClass_SectionScene;
 class TQClass_ScaleParams;
-class TQClass_FlexPages;
+// The page ranges of an object frame (TQ_LayoutRuntimeObjects.h).
+class TFlexPages;
+using TQClass_FlexPages = TFlexPages;
 class TQClass_QQFrameQuery;
 class TQClass_MesdataInvidList;
 class TQClass_Picture;

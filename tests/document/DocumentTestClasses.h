@@ -168,6 +168,7 @@ public:
     TRect Extent;
     TQClass_GraphicElementar* Master = nullptr;
     int MaxYBaseOffset = 0;
+    TQClass_FlexPages* FlexPages = nullptr; // not owned
     std::vector<TQL_PUType> ChildUpdates;
 
     // Its element list child; none without one.
@@ -189,7 +190,7 @@ public:
     TQClass_GraphicElementar* CALC_GetFrameMaster() override { return Master; }
     TQClass_GraphicElementar* CALC_SetFrameMaster() override { return Master; }
     int CALC_GetFrameMaxYBaseOffset() override { return MaxYBaseOffset; }
-    TQClass_FlexPages* CALC_GetFlexPages() override { return nullptr; }
+    TQClass_FlexPages* CALC_GetFlexPages() override { return FlexPages; }
     TQClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() override { return nullptr; }
     void CALC_CheckScaleField() override {}
     void CALC_CreateAllPictures() override {}
