@@ -5,6 +5,7 @@
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "primitives/QuarvoPalettes.h"
@@ -23,11 +24,11 @@ public:
     bool DRAW_UseDrawElements() const override { return true; }
     void DRAW_GetElementList(TQClass_GraphicObjects* ElementList, TWO_System*, quint8 Layer) override {
         for (int i = 0; i < 3; ++i) {
-            auto* square = test::AddTestChild<test::TTestFilledElement>(ElementList);
+            auto* square = test::AddTestChild<TQClass_DrawRectangle>(ElementList);
             square->SetElementPosition(ExtR.Left + 40 + i * 220, ExtR.Top + 40, 180, ExtR.Height() - 80);
             square->GetBasic()->SetLayer(Layer);
-            square->SetColors(0x804000, 0x000000);
-            square->Parts()->Sign()->SignDefs()->MainSign(1)->SetIndex(quint16(2 + i));
+            test::SetFillAndOutline(*square->GetSignOutLine(), 0x804000, 0x000000);
+            square->GetSignOutLine()->Sign()->SignDefs()->MainSign(1)->SetIndex(quint16(2 + i));
         }
     }
 };
@@ -49,10 +50,10 @@ QImage ElementDrawingPassScene(TShotSession&) {
     TQClass_GraphicObjects* list = layout->GraphicObjects();
 
     const auto place = [&](const TRect& ABounds, TColor AFill, TColor AOutline, quint8 ALayer) {
-        auto* element = test::AddTestChild<test::TTestFilledElement>(list);
+        auto* element = test::AddTestChild<TQClass_DrawRectangle>(list);
         element->SetElementPosition(ABounds);
         element->GetBasic()->SetLayer(ALayer);
-        element->SetColors(AFill, AOutline);
+        test::SetFillAndOutline(*element->GetSignOutLine(), AFill, AOutline);
         element->GetOutLine()->SetWidthHMM(80);
     };
     place({200, 200, 1100, 1000}, 0x0000FF, 0x000000, 1);

@@ -206,6 +206,7 @@ QImage SignLibraryScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
 // ElementDrawingScenes.cpp
 QImage ElementDrawingPassScene(TShotSession& Session);
+QImage LayoutRectanglesScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
 QImage SignsAndShapesScene(TShotSession& Session);
 
