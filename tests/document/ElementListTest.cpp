@@ -12,12 +12,12 @@
 #include "primitives/TQL_EditorOptions.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
+#include "support/ClassStreamDump.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -252,15 +252,12 @@ TEST_F(ElementListDrawingTest, ListSavedAsAClassFileIsReadByTheStreamReaderAndDr
     const QString path = dir.filePath(QStringLiteral("elements.qcl"));
     List->SaveQuarvoClassToFile(path);
 
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), QStringLiteral("--no-header"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished(30000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    QString error;
+    const QStringList lines = ClassStreamDump(path, error, QStringLiteral("--no-header"));
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     // the nodes down to the rectangles' children, without their properties
     QStringList nodes;
-    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n')))
+    for (const QString& line : lines)
         if (line.trimmed().startsWith(QLatin1String("node")) && line.size() - line.trimmed().size() <= 4)
             nodes << line.section(QLatin1String(" items="), 0, 0);
     QStringList expected{QStringLiteral("node ident=0 class=116")};

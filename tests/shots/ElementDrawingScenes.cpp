@@ -39,7 +39,7 @@ QUARVO_CLASS_IMPL(TShotListElement)
 
 // An A4 page at a quarter pixel a unit: red, green (above the red) and blue rectangles of layer 1, a yellow one of
 // the hidden layer 2 that is not drawn, the calculated list element and the one with the blue dotted error frame.
-QImage ElementDrawingPassScene(TShotSession&) {
+std::unique_ptr<TQClass_Graphic> CreateLayoutWithHiddenLayer() {
     if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
     if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
     auto layout = CreateRoot<TQClass_Graphic>();
@@ -47,6 +47,29 @@ QImage ElementDrawingPassScene(TShotSession&) {
     TQClass_Layers* layers = layout->GraphicLayers()->Layers();
     layers->AddNewLayer(QStringLiteral("Hidden"))->SetVisible(false);
     layers->CreateVisTab();
+    return layout;
+}
+
+QImage DrawLayoutPage(TQClass_GraphicObjects& AList, QSize ASize, const TWO_SystemEx& AWorld) {
+    QImage image(ASize, QImage::Format_RGB32);
+    image.fill(Qt::lightGray);
+    QPainter painter(&image);
+    TQuarvoDC dc(&painter);
+    dc.SelectPen(QPen(Qt::black, 0));
+    dc.SelectBrush(Qt::white);
+    AWorld.Rectangle(dc, 0, 0, 2100, 2970);
+    dc.SelectBrush(Qt::NoBrush);
+    AWorld.DrawWorldPage(dc);
+    TQL_DrawOptions options;
+    InitDrawOptions(1, options);
+    options.ClipRect = {0, 0, 2100, 2970};
+    TWO_System pass = AWorld;
+    AList.DrawAll(&dc, nullptr, &pass, options);
+    return image;
+}
+
+QImage ElementDrawingPassScene(TShotSession&) {
+    auto layout = CreateLayoutWithHiddenLayer();
     TQClass_GraphicObjects* list = layout->GraphicObjects();
 
     const auto place = [&](const TRect& ABounds, TColor AFill, TColor AOutline, quint8 ALayer) {
@@ -67,22 +90,7 @@ QImage ElementDrawingPassScene(TShotSession&) {
         element->CalcOK = calculated;
     }
 
-    QImage image(545, 763, QImage::Format_RGB32);
-    image.fill(Qt::lightGray);
-    QPainter painter(&image);
-    TQuarvoDC dc(&painter);
-    const TWO_SystemEx world(0, 2970, 2100, 0, 10, 752, 535, 10);
-    dc.SelectPen(QPen(Qt::black, 0));
-    dc.SelectBrush(Qt::white);
-    world.Rectangle(dc, 0, 0, 2100, 2970);
-    dc.SelectBrush(Qt::NoBrush);
-    world.DrawWorldPage(dc);
-    TQL_DrawOptions options;
-    InitDrawOptions(1, options);
-    options.ClipRect = {0, 0, 2100, 2970};
-    TWO_System pass = world;
-    list->DrawAll(&dc, nullptr, &pass, options);
-    return image;
+    return DrawLayoutPage(*list, {545, 763}, TWO_SystemEx(0, 2970, 2100, 0, 10, 752, 535, 10));
 }
 
 } // namespace quarvo::shots
