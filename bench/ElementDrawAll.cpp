@@ -3,7 +3,13 @@
 // against a plain loop in the same run that sets each rectangle's pen and brush and calls QPainter::drawRect with
 // the same device rectangles; the goal is a ratio of 3 or below. ClippedRepaint draws the same list with a refresh
 // rectangle of 1 % of the page (a tenth of its width and height, under a painter clip of the same size), against
-// the full repaint; the goal is a ratio of 0.05 or below.
+// the full repaint; each pass erases only its area. The goal is a ratio of 0.05 or below.
+//
+// Measured (Release, medians of three, on a busy machine): DrawAll 22.0 ms against 11.2 ms, ratio 1.96 (1.58 in a
+// run where the plain loop also filled the whole picture); the clipped repaint 1.86 ms, ratio 0.085, above its goal.
+// Of the clipped repaint nearly all time goes to the draw test of the 9,900 elements outside the area: each asks for
+// its position object (a search of its children by item number and a dynamic_cast) several times before the
+// refresh rectangle is compared.
 #include "BenchRatios.h"
 
 #include "definitions/TQClass_GraphicSign.h"
