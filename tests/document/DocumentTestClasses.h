@@ -53,40 +53,12 @@ public:
     TQ_QuarvoClass GetPositionFrameClass() const override { return TQFrame_SimpeGroupPos::Class(); }
 };
 
-// A filled rectangle with its sign and outline (child 2).
-class TTestFilledElement : public TQClass_GraphicElementar {
-    QUARVO_CLASS(TTestFilledElement, TQClass_GraphicElementar)
-public:
-    void InitProperties() override {
-        inherited::InitProperties();
-        InitQuarvoClass(TQClass_GraphicBasic::Class(), 1, 1);
-        InitQuarvoClass(TQClass_SignOutLine::Class(), 2, 2);
-    }
-    void AfterInitProperties() override {
-        inherited::AfterInitProperties();
-        GetBasic()->SetIdent(TQL_OType::QLOT_DrawRectangle);
-    }
-    QString GetUserClassName() const override { return QStringLiteral("Test filled"); }
-    TQClass_SignOutLine* Parts() const { return GetObjectAs<TQClass_SignOutLine>(2); }
-    TQClass_SignOutLine* GetSignOutLine() const override { return Parts(); }
-    TQClass_Line* GetOutLine() const override { return Parts()->OutLine(); }
-    void DrawObjectContureToDevice(TQuarvoDC* DrawDC, TWO_System* World, TQL_DrawFillOptions) override {
-        World->Rectangle(*DrawDC, ExtR);
-    }
-    void DrawObjectContureToIO(TQ_Quarvo* ParentClass, TQL_DrawFillOptions) override {
-        GetOutLine()->GRFIO_AddRectangle(ParentClass, GetBasic()->Layer(), ExtR.Left, ExtR.Top, ExtR.Right,
-                                         ExtR.Bottom);
-    }
-    void DrawObjectHatchToIO(TQ_Quarvo* ParentClass) override {
-        GRFIO_AddRectangleHatch(*Parts()->Sign(), ParentClass, GetBasic()->Layer(), ExtR);
-    }
-    // A solid brush fill of the colour with a solid outline of the other.
-    void SetColors(TColor AFill, TColor AOutline) {
-        Parts()->Sign()->SignDefs()->MainSign(1)->SetIndex(1);
-        Parts()->Sign()->Colors()->SetSignColor(AFill);
-        Parts()->OutLine()->SetColor(AOutline);
-    }
-};
+// A solid brush fill of the colour with a solid outline of the other.
+inline void SetFillAndOutline(TQClass_SignOutLine& AParts, TColor AFill, TColor AOutline) {
+    AParts.Sign()->SignDefs()->MainSign(1)->SetIndex(1);
+    AParts.Sign()->Colors()->SetSignColor(AFill);
+    AParts.OutLine()->SetColor(AOutline);
+}
 
 // An element of a kind that holds its children in an element list (child 3) and answers as a group.
 template <TQL_OType Kind>
@@ -134,19 +106,16 @@ inline QUARVO_CLASS_IMPL(TTestListFrameElement)
 inline QUARVO_CLASS_IMPL(TTestRectangleElement)
 inline QUARVO_CLASS_IMPL(TTestLogElement)
 inline QUARVO_CLASS_IMPL(TTestGroupElement)
-inline QUARVO_CLASS_IMPL(TTestFilledElement)
 
 constexpr quint16 TestRectangleElementNumber = 60801;
 constexpr quint16 TestLogElementNumber = 60802;
 constexpr quint16 TestGroupElementNumber = 60803;
-constexpr quint16 TestFilledElementNumber = 60805;
 
 inline void RegisterDocumentTestClasses() {
     static const bool Done = [] {
         RegisterQuarvoClass(TTestRectangleElement::Class(), TestRectangleElementNumber);
         RegisterQuarvoClass(TTestLogElement::Class(), TestLogElementNumber);
         RegisterQuarvoClass(TTestGroupElement::Class(), TestGroupElementNumber);
-        RegisterQuarvoClass(TTestFilledElement::Class(), TestFilledElementNumber);
         return true;
     }();
     (void)Done;

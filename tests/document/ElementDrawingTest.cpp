@@ -3,6 +3,7 @@
 // the collection for output lists and the clipboard.
 #include "document/DocumentTestClasses.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "primitives/QuarvoGrfExport.h"
@@ -54,10 +55,10 @@ public:
     void DRAW_GetElementList(TQClass_GraphicObjects* ElementList, TWO_System*, quint8 Layer) override {
         Layers.push_back(Layer);
         for (int i = 0; i < 2; ++i) {
-            auto* element = AddTestChild<TTestFilledElement>(ElementList);
+            auto* element = AddTestChild<TQClass_DrawRectangle>(ElementList);
             element->SetElementPosition(ExtR.Left + i * 100, ExtR.Top, 50, 50);
             element->GetBasic()->SetLayer(Layer);
-            element->SetColors(0x00FF00, 0);
+            SetFillAndOutline(*element->GetSignOutLine(), 0x00FF00, 0);
         }
     }
     std::vector<quint8> Layers;
@@ -155,8 +156,8 @@ TEST_F(ElementDrawingTest, DrawTestDecidesWhetherCheckDrawDraws) {
 }
 
 TEST_F(ElementDrawingTest, FillOptionsChooseFillAndOutline) {
-    auto* element = Place<TTestFilledElement>(100, 200, 300, 400);
-    element->SetColors(0x0000FF, 0xFF0000);
+    auto* element = Place<TQClass_DrawRectangle>(100, 200, 300, 400);
+    SetFillAndOutline(*element->GetSignOutLine(), 0x0000FF, 0xFF0000);
     const auto lines = [&](TQL_DrawFillOptions AOptions) {
         return Record([&](TQuarvoDC& DC, TWO_System& World) {
             element->SimpleSignOutLineOut(&DC, nullptr, &World, Options, AOptions);
@@ -178,7 +179,7 @@ TEST_F(ElementDrawingTest, FillOptionsChooseFillAndOutline) {
     EXPECT_TRUE(both[0].contains(":#0000ff") && both[0].endsWith("brush=1:#ff0000")) << both[0].toStdString();
 
     // the context's pen and brush are put back, and a transparent sign leaves the background mode opaque
-    element->Parts()->Sign()->Colors()->SetTransparent(true);
+    element->GetSignOutLine()->Sign()->Colors()->SetTransparent(true);
     Record([&](TQuarvoDC& DC, TWO_System& World) {
         DC.SelectPen(QPen(Qt::yellow));
         DC.SelectBrush(QBrush(Qt::cyan));
@@ -191,8 +192,8 @@ TEST_F(ElementDrawingTest, FillOptionsChooseFillAndOutline) {
 }
 
 TEST_F(ElementDrawingTest, VectorFillOnThePrinterFillsWithTheBackColourAndOutlinesOnTheScreen) {
-    auto* element = Place<TTestFilledElement>(100, 200, 300, 400);
-    TQClass_GraphicSign* sign = element->Parts()->Sign();
+    auto* element = Place<TQClass_DrawRectangle>(100, 200, 300, 400);
+    TQClass_GraphicSign* sign = element->GetSignOutLine()->Sign();
     sign->SignDefs()->SetSignType(TQLBT_FillType::FTQL_Vector);
     sign->Colors()->SetBackColor(0x00FFFF);
     element->GetOutLine()->SetColor(0xFF0000);
@@ -288,10 +289,10 @@ TEST_F(ElementDrawingTest, ExportWritesFillsAndOutlineIntoOneBlockOnlyWhenTwoApp
     const Case cases[] = {
         {"vector alone", TQLBT_FillType::FTQL_Vector, true, 0, {"TQClass_GrfExpGroup:QUARVOSIGN[]"}},
         {"vector and outline", TQLBT_FillType::FTQL_Vector, true, 1,
-         {"TQClass_GrfExpGroup:Test filled[TQClass_GrfExpGroup:QUARVOSIGN[],TQClass_GrfExpOutLine]"}},
+         {"TQClass_GrfExpGroup:Rectangle[TQClass_GrfExpGroup:QUARVOSIGN[],TQClass_GrfExpOutLine]"}},
         {"solid hatch alone", TQLBT_FillType::FTQL_Brush, false, 0, {"TQClass_GrfExpHatch"}},
         {"solid hatch and outline", TQLBT_FillType::FTQL_Brush, false, 1,
-         {"TQClass_GrfExpGroup:Test filled[TQClass_GrfExpHatch,TQClass_GrfExpOutLine]"}},
+         {"TQClass_GrfExpGroup:Rectangle[TQClass_GrfExpHatch,TQClass_GrfExpOutLine]"}},
         {"outline alone", TQLBT_FillType::FTQL_Brush, true, 1, {"TQClass_GrfExpOutLine"}},
     };
     const std::function<QStringList(const TQClass_GrfExpElements&)> describe = [&](const TQClass_GrfExpElements& E) {
@@ -306,8 +307,8 @@ TEST_F(ElementDrawingTest, ExportWritesFillsAndOutlineIntoOneBlockOnlyWhenTwoApp
         return items;
     };
     for (const Case& c : cases) {
-        auto* element = Place<TTestFilledElement>(100, 200, 300, 400, 2);
-        TQClass_GraphicSign* sign = element->Parts()->Sign();
+        auto* element = Place<TQClass_DrawRectangle>(100, 200, 300, 400, 2);
+        TQClass_GraphicSign* sign = element->GetSignOutLine()->Sign();
         sign->SignDefs()->SetSignType(c.Type);
         sign->SignDefs()->MainSign(1)->SetIndex(1);
         sign->Colors()->SetTransparent(c.Transparent);
@@ -327,8 +328,8 @@ TEST_F(ElementDrawingTest, ExportWritesFillsAndOutlineIntoOneBlockOnlyWhenTwoApp
 }
 
 TEST_F(ElementDrawingTest, OutputListAndClipboardTakeTheElementsThatQualify) {
-    auto* shown = Place<TTestFilledElement>(100, 100, 100, 100, 1);
-    auto* hidden = Place<TTestFilledElement>(100, 100, 100, 100, 4);
+    auto* shown = Place<TQClass_DrawRectangle>(100, 100, 100, 100, 1);
+    auto* hidden = Place<TQClass_DrawRectangle>(100, 100, 100, 100, 4);
     hidden->SetSelectionFlag(true);
     auto output = CreateRoot<TQ_Quarvo>();
     shown->CreateOutPutCollection(Options, output.get());
@@ -344,8 +345,8 @@ TEST_F(ElementDrawingTest, OutputListAndClipboardTakeTheElementsThatQualify) {
     hidden->DoCopyToClipBoard(false, clipboard.get());
     ASSERT_EQ(clipboard->Count(), 2);
     EXPECT_NE(clipboard->At(0), shown);
-    EXPECT_EQ(dynamic_cast<TTestFilledElement*>(clipboard->At(0))->GetBasic()->Layer(), 1);
-    EXPECT_EQ(dynamic_cast<TTestFilledElement*>(clipboard->At(1))->GetBasic()->Layer(), 4);
+    EXPECT_EQ(dynamic_cast<TQClass_DrawRectangle*>(clipboard->At(0))->GetBasic()->Layer(), 1);
+    EXPECT_EQ(dynamic_cast<TQClass_DrawRectangle*>(clipboard->At(1))->GetBasic()->Layer(), 4);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The element list: its three enumerators (also while elements are deleted), the searches by kind, name and layer,
 // the hit tests from the top, the deletion check, its name inside and outside a group, and storing its order.
 #include "document/DocumentTestClasses.h"
+#include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "platform/Exceptions.h"
@@ -10,11 +12,13 @@
 #include "primitives/TQL_EditorOptions.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
+#include "support/ClassStreamDump.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace quarvo::test {
@@ -193,7 +197,7 @@ TEST_F(ElementListTest, StoredAndLoadedAgainKeepsOrderAndBytes) {
     EXPECT_EQ(second.Bytes(), first.Bytes());
 }
 
-// Three filled rectangles on an A4 page of 210 by 297 pixels: A red and B green above it on layer 1, C blue on
+// Three rectangle elements on an A4 page of 210 by 297 pixels: A red and B green above it on layer 1, C blue on
 // layer 2.
 class ElementListDrawingTest : public ElementListTest {
 protected:
@@ -203,9 +207,12 @@ protected:
         if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
         InitDrawOptions(1, Options);
         Options.ClipRect = {0, 0, 2100, 2970};
-        Place<TTestFilledElement>(List, "A", {200, 200, 1000, 1000})->SetColors(0x0000FF, 0);
-        Place<TTestFilledElement>(List, "B", {600, 600, 1400, 1400})->SetColors(0x00FF00, 0);
-        Place<TTestFilledElement>(List, "C", {1200, 1600, 1800, 2400}, 2)->SetColors(0xFF0000, 0);
+        const auto place = [this](const char* AName, const TRect& ABounds, quint8 ALayer, TColor AFill) {
+            SetFillAndOutline(*Place<TQClass_DrawRectangle>(List, AName, ABounds, ALayer)->GetSignOutLine(), AFill, 0);
+        };
+        place("A", {200, 200, 1000, 1000}, 1, 0x0000FF);
+        place("B", {600, 600, 1400, 1400}, 1, 0x00FF00);
+        place("C", {1200, 1600, 1800, 2400}, 2, 0xFF0000);
         Document.VisibleLayers = {1};
     }
 
@@ -240,14 +247,52 @@ TEST_F(ElementListDrawingTest, DrawAllDrawsVisibleElementsInListOrder) {
     EXPECT_EQ(At(Draw(*List), 1500, 2000), QColor(Qt::white));
 }
 
-TEST_F(ElementListDrawingTest, ReloadedListDrawsTheSamePixels) {
+TEST_F(ElementListDrawingTest, ListSavedAsAClassFileIsReadByTheStreamReaderAndDrawsTheSamePixelsAgain) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("elements.qcl"));
+    List->SaveQuarvoClassToFile(path);
+
+    QString error;
+    const QStringList lines = ClassStreamDump(path, error, QStringLiteral("--no-header"));
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // the nodes down to the rectangles' children, without their properties
+    QStringList nodes;
+    for (const QString& line : lines)
+        if (line.trimmed().startsWith(QLatin1String("node")) && line.size() - line.trimmed().size() <= 4)
+            nodes << line.section(QLatin1String(" items="), 0, 0);
+    QStringList expected{QStringLiteral("node ident=0 class=116")};
+    for (int i = 0; i < 3; ++i)
+        expected << QStringLiteral("  node ident=0 class=111") << QStringLiteral("    node ident=1 class=109")
+                 << QStringLiteral("    node ident=2 class=106");
+    EXPECT_EQ(nodes, expected);
+
+    auto* loaded = AddTestChild<TQClass_GraphicObjects>(&Document);
+    loaded->LoadQuarvoClassFromFile(path, false);
+    ASSERT_EQ(loaded->Count(), 3);
+    EXPECT_NE(dynamic_cast<TQClass_DrawRectangle*>(loaded->ElementAt(2)), nullptr);
+    EXPECT_EQ(Draw(*loaded), Draw(*List));
+}
+
+TEST_F(ElementListTest, AnItemOfAnUnregisteredClassIsSkippedOnLoad) {
+    Place<TTestRectangleElement>(List, "first", {0, 0, 10, 10});
+    Place<TTestLogElement>(List, "unknown", {0, 0, 10, 10});
+    Place<TTestRectangleElement>(List, "third", {0, 0, 10, 10});
     TQuarvoStream stream;
     List->SaveQuarvoClassToStream(stream);
-    auto* loaded = AddTestChild<TQClass_GraphicObjects>(&Document);
-    stream.SetPosition(0);
-    loaded->LoadQuarvoClassFromStream(stream);
-    ASSERT_EQ(loaded->Count(), 3);
-    EXPECT_EQ(Draw(*loaded), Draw(*List));
+    // the log element's node gets a class number that nobody registered
+    QByteArray bytes = stream.Bytes();
+    const QByteArray known("\x01\x00\x82\xED", 4);   // node marker, item number 0, class 60802
+    ASSERT_EQ(bytes.count(known), 1);
+    bytes.replace(known, QByteArray("\x01\x00\xFE\xED", 4));
+    ASSERT_EQ(QuarvoClassRegistry().GetQuarvoClass(0xEDFE), nullptr);
+
+    TQuarvoStream damaged(bytes);
+    auto loaded = CreateRuntime<TQClass_GraphicObjects>();
+    loaded->LoadQuarvoClassFromStream(damaged);
+    ASSERT_EQ(loaded->Count(), 2);
+    EXPECT_EQ(Visit(loaded->AllElements()), (QStringList{"first", "third"}));
+    EXPECT_EQ(loaded->ElementAt(0)->SortID, 1);
+    EXPECT_EQ(loaded->ElementAt(1)->SortID, 2);
 }
 
 TEST_F(ElementListTest, DrawAllIgnoresAReentryAndStopsWithARangeErrorWhenElementsVanish) {

@@ -6,10 +6,10 @@
 #include "core/TQuarvoStream.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "tables/TQClass_CalcFormulas.h"
+#include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace quarvo::test {
@@ -27,19 +27,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // The lines the class-stream reader prints for the file; the reader's error output on failure.
-    // Without AHeaderOption the reader decides by the first byte.
     static QStringList DumpedLines(const QString& APath, QString& AError, const QString& AHeaderOption = QString()) {
-        QStringList arguments{QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py")};
-        if (!AHeaderOption.isEmpty()) arguments << AHeaderOption;
-        arguments << APath;
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"), arguments);
-        if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-            AError = QString::fromUtf8(python.readAllStandardError()) + python.errorString();
-            return {};
-        }
-        return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return ClassStreamDump(APath, AError, AHeaderOption);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "primitives/QuarvoPalettes.h"
@@ -23,11 +24,11 @@ public:
     bool DRAW_UseDrawElements() const override { return true; }
     void DRAW_GetElementList(TQClass_GraphicObjects* ElementList, TWO_System*, quint8 Layer) override {
         for (int i = 0; i < 3; ++i) {
-            auto* square = test::AddTestChild<test::TTestFilledElement>(ElementList);
+            auto* square = test::AddTestChild<TQClass_DrawRectangle>(ElementList);
             square->SetElementPosition(ExtR.Left + 40 + i * 220, ExtR.Top + 40, 180, ExtR.Height() - 80);
             square->GetBasic()->SetLayer(Layer);
-            square->SetColors(0x804000, 0x000000);
-            square->Parts()->Sign()->SignDefs()->MainSign(1)->SetIndex(quint16(2 + i));
+            test::SetFillAndOutline(*square->GetSignOutLine(), 0x804000, 0x000000);
+            square->GetSignOutLine()->Sign()->SignDefs()->MainSign(1)->SetIndex(quint16(2 + i));
         }
     }
 };
@@ -38,7 +39,7 @@ QUARVO_CLASS_IMPL(TShotListElement)
 
 // An A4 page at a quarter pixel a unit: red, green (above the red) and blue rectangles of layer 1, a yellow one of
 // the hidden layer 2 that is not drawn, the calculated list element and the one with the blue dotted error frame.
-QImage ElementDrawingPassScene(TShotSession&) {
+std::unique_ptr<TQClass_Graphic> CreateLayoutWithHiddenLayer() {
     if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
     if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
     auto layout = CreateRoot<TQClass_Graphic>();
@@ -46,13 +47,36 @@ QImage ElementDrawingPassScene(TShotSession&) {
     TQClass_Layers* layers = layout->GraphicLayers()->Layers();
     layers->AddNewLayer(QStringLiteral("Hidden"))->SetVisible(false);
     layers->CreateVisTab();
+    return layout;
+}
+
+QImage DrawLayoutPage(TQClass_GraphicObjects& AList, QSize ASize, const TWO_SystemEx& AWorld) {
+    QImage image(ASize, QImage::Format_RGB32);
+    image.fill(Qt::lightGray);
+    QPainter painter(&image);
+    TQuarvoDC dc(&painter);
+    dc.SelectPen(QPen(Qt::black, 0));
+    dc.SelectBrush(Qt::white);
+    AWorld.Rectangle(dc, 0, 0, 2100, 2970);
+    dc.SelectBrush(Qt::NoBrush);
+    AWorld.DrawWorldPage(dc);
+    TQL_DrawOptions options;
+    InitDrawOptions(1, options);
+    options.ClipRect = {0, 0, 2100, 2970};
+    TWO_System pass = AWorld;
+    AList.DrawAll(&dc, nullptr, &pass, options);
+    return image;
+}
+
+QImage ElementDrawingPassScene(TShotSession&) {
+    auto layout = CreateLayoutWithHiddenLayer();
     TQClass_GraphicObjects* list = layout->GraphicObjects();
 
     const auto place = [&](const TRect& ABounds, TColor AFill, TColor AOutline, quint8 ALayer) {
-        auto* element = test::AddTestChild<test::TTestFilledElement>(list);
+        auto* element = test::AddTestChild<TQClass_DrawRectangle>(list);
         element->SetElementPosition(ABounds);
         element->GetBasic()->SetLayer(ALayer);
-        element->SetColors(AFill, AOutline);
+        test::SetFillAndOutline(*element->GetSignOutLine(), AFill, AOutline);
         element->GetOutLine()->SetWidthHMM(80);
     };
     place({200, 200, 1100, 1000}, 0x0000FF, 0x000000, 1);
@@ -66,22 +90,7 @@ QImage ElementDrawingPassScene(TShotSession&) {
         element->CalcOK = calculated;
     }
 
-    QImage image(545, 763, QImage::Format_RGB32);
-    image.fill(Qt::lightGray);
-    QPainter painter(&image);
-    TQuarvoDC dc(&painter);
-    const TWO_SystemEx world(0, 2970, 2100, 0, 10, 752, 535, 10);
-    dc.SelectPen(QPen(Qt::black, 0));
-    dc.SelectBrush(Qt::white);
-    world.Rectangle(dc, 0, 0, 2100, 2970);
-    dc.SelectBrush(Qt::NoBrush);
-    world.DrawWorldPage(dc);
-    TQL_DrawOptions options;
-    InitDrawOptions(1, options);
-    options.ClipRect = {0, 0, 2100, 2970};
-    TWO_System pass = world;
-    list->DrawAll(&dc, nullptr, &pass, options);
-    return image;
+    return DrawLayoutPage(*list, {545, 763}, TWO_SystemEx(0, 2970, 2100, 0, 10, 752, 535, 10));
 }
 
 } // namespace quarvo::shots

@@ -114,6 +114,7 @@ constexpr TShotScene Scenes[] = {
     {"sign-library", &SignLibraryScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},
+    {"layout-rectangles", &LayoutRectanglesScene},
     {"document-print", &DocumentPrintScene},
     {"signs-and-shapes", &SignsAndShapesScene},
     {"system-query-page", &SystemQueryPageScene},

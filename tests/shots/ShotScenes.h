@@ -20,6 +20,9 @@ class TMES_Editor;
 class TQOMDB_ObjectQuery;
 class TQOMDB_Project;
 class TQ_Quarvo;
+class TQClass_Graphic;
+class TQClass_GraphicObjects;
+class TWO_SystemEx;
 class TQClass_MeasurementDataType;
 class TQuarvoOM;
 }
@@ -207,7 +210,12 @@ QImage PalettesScene(TShotSession& Session);
 QImage SignLibraryScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
 // ElementDrawingScenes.cpp
+// A new layout whose second layer "Hidden" is not shown (the default palettes created).
+std::unique_ptr<TQClass_Graphic> CreateLayoutWithHiddenLayer();
+// The element list drawn once over the whole A4 page of the world system, a white page on grey.
+QImage DrawLayoutPage(TQClass_GraphicObjects& AList, QSize ASize, const TWO_SystemEx& AWorld);
 QImage ElementDrawingPassScene(TShotSession& Session);
+QImage LayoutRectanglesScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
 QImage SignsAndShapesScene(TShotSession& Session);
 // SignLibraryScenes.cpp: the signs of the default sign library in sign-box cells, AColumns a row from AOrigin; the
