@@ -148,9 +148,9 @@ public:
     // Calculation and drawing of elements run on one thread at a time: the render canvas and the editor options
     // are shared without locks.
     //
-    // The draw test, in this order: only lines and polylines with OnlyPolys; a visible layer (false without a
-    // document); OnlyLayer -1 or the element's layer; selected with DrawOnlySelected; ScreenRefreshRectangle meets
-    // ClipRect (an empty intersection, as of rectangles that only touch, does not); the layer is output on OutDest.
+    // The draw test, all of: ScreenRefreshRectangle meets ClipRect (an empty intersection, as of rectangles that
+    // only touch, does not); only lines and polylines with OnlyPolys; a visible layer (false without a document);
+    // OnlyLayer -1 or the element's layer; selected with DrawOnlySelected; the layer is output on OutDest.
     bool IsDrawnWithOptions(const TQL_DrawOptions& DrawOpt) const;
     // Text-like elements draw through the screen buffer: on the screen the buffer (recorded once by
     // IntDrawToDevice at printer quality on the render context, then kept until ClearScreenBuffer) is stretched into

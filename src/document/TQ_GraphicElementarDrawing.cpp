@@ -140,13 +140,15 @@ private:
 bool TQClass_GraphicElementar::IsDrawnWithOptions(const TQL_DrawOptions& DrawOpt) const {
     const TQClass_GraphicBasic* basic = GetBasic();
     if (!basic) return false;
+    // The conditions are pure and all must hold. The refresh rectangle goes first: it is the cheapest, and in a
+    // clipped repaint it turns away nearly every element before the layer look-ups run.
+    if (!RectanglesMeet(ScreenRefreshRectangle, DrawOpt.ClipRect)) return false;
     if (DrawOpt.OnlyPolys && basic->GetIdent() != TQL_OType::QLOT_DrawLine &&
         basic->GetIdent() != TQL_OType::QLOT_DrawPolyLine)
         return false;
     if (!ElementInVisibleLayer()) return false;
     if (DrawOpt.OnlyLayer != -1 && DrawOpt.OnlyLayer != basic->Layer()) return false;
     if (DrawOpt.DrawOnlySelected && !basic->Selected()) return false;
-    if (!RectanglesMeet(ScreenRefreshRectangle, DrawOpt.ClipRect)) return false;
     return ElementInOutputLayer(DrawOpt.OutDest);
 }
 
