@@ -10,44 +10,24 @@
 namespace quarvo::test {
 
 template <TQL_OType Kind>
-class TTestGroupKind : public TTestElementKind<Kind>, public IQuarvoGraphicGroup {
-    using Base = TTestElementKind<Kind>;
+class TTestGroupKind : public TTestListGroupKind<Kind> {
+    using Base = TTestListGroupKind<Kind>;
 
 public:
     using Base::Base;
-    void InitProperties() override {
-        Base::InitProperties();
-        this->InitQuarvoClass(TQClass_GraphicObjects::Class(), 3, 3);
-    }
-    TQClass_GraphicObjects* GetGroupObjects() override { return this->template GetObjectAs<TQClass_GraphicObjects>(3); }
-    TRect GetGroupExtRectangle() override { return this->ExtR; }
     int CountSelected(int ActLayer, bool UseAllLayer, TQ_Quarvo* AHolder) override {
         if (this->IsSelected(ActLayer, UseAllLayer)) return Base::CountSelected(ActLayer, UseAllLayer, AHolder);
         int count = 0;
-        for (TQ_Object* item : *GetGroupObjects())
+        for (TQ_Object* item : *this->GetGroupObjects())
             if (auto* child = dynamic_cast<TQClass_GraphicElementar*>(item))
                 count += child->CountSelected(ActLayer, UseAllLayer, AHolder);
         return count;
     }
     void MoveBy(int ByX, int ByY) override {
         Base::MoveBy(ByX, ByY);
-        for (TQ_Object* item : *GetGroupObjects())
+        for (TQ_Object* item : *this->GetGroupObjects())
             if (auto* child = dynamic_cast<TQClass_GraphicElementar*>(item)) child->MoveBy(ByX, ByY);
     }
-    void AppendMacroParameters(TLTO_CalculatedLocTypeVars*) override {}
-    TQClass_ScaleParams* INFO_GetScaleParams() override { return nullptr; }
-    bool INFO_NeedLegendReCalc() override { return false; }
-    TQClass_GraphicElementar* FIND_ElementByIdent(TQL_OType, const QString&) override { return nullptr; }
-    void FrameCALC_ChildUpdated(TQClass_GraphicElementar*, TQL_PUType) override {}
-    TQClass_GraphicElementar* CALC_GetFrameMaster() override { return nullptr; }
-    TQClass_GraphicElementar* CALC_SetFrameMaster() override { return nullptr; }
-    int CALC_GetFrameMaxYBaseOffset() override { return 0; }
-    TQClass_FlexPages* CALC_GetFlexPages() override { return nullptr; }
-    TQClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() override { return nullptr; }
-    void CALC_CheckScaleField() override {}
-    void CALC_CreateAllPictures() override {}
-    void CALC_GetDepthRange(int, double&, double&, int&) override {}
-    bool EDIT_FrameExplose(bool) override { return false; }
 };
 
 class TTestPlainGroup : public TTestGroupKind<TQL_OType::QLOT_GraphicGroup> {
