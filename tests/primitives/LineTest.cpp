@@ -7,6 +7,7 @@
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_TextOut.h"
+#include "primitives/RecordingPrimitiveTest.h"
 #include "support/QuarvoTest.h"
 #include "support/RecordingPaintDevice.h"
 #include "support/StreamRoundTrip.h"
@@ -23,21 +24,12 @@ using namespace quarvo::test;
 
 namespace {
 
-// A line over a recording device with the default pen styles, and an export model root with its element list.
-class LineTest : public QuarvoTest {
+// A line over the recording fixture.
+class LineTest : public RecordingPrimitiveTest {
 protected:
     void SetUp() override {
-        QuarvoTest::SetUp();
-        CreateDefaultPenStyles();
-        CreateDefaultBrushStyles();
+        RecordingPrimitiveTest::SetUp();
         Line = CreateRoot<TQClass_Line>();
-        Painter = std::make_unique<QPainter>(&Device);
-        DC = std::make_unique<TQuarvoDC>(Painter.get());
-        Model = CreateRoot<TQClass_GrfExpGroup>();
-    }
-    void TearDown() override {
-        Painter->end();
-        QuarvoTest::TearDown();
     }
 
     // The recorded lines that start with AKind ("line", "ellipse", "path", ...).
@@ -67,13 +59,8 @@ protected:
     }
     static std::vector<qint32> Seg(qint32 X1, qint32 Y1, qint32 X2, qint32 Y2) { return {X1, Y1, X2, Y2}; }
 
-    TRecordingPaintDevice Device;
-    std::unique_ptr<QPainter> Painter;
-    std::unique_ptr<TQuarvoDC> DC;
     std::unique_ptr<TQClass_Line> Line;
-    std::unique_ptr<TQClass_GrfExpGroup> Model;
-    // 1 pixel and 10 pixels per world unit, Y downwards as on a page.
-    const TWO_System Page = TWO_System::CreatePage(1000, 1000);
+    // 10 pixels per world unit (Page has 1), Y downwards as on a page.
     const TWO_System Zoomed{0, 100, 100, 0, 0, 1000, 1000, 0, false, FitType::UnFit};
 };
 

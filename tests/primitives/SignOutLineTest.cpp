@@ -9,6 +9,7 @@
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "primitives/RecordingPrimitiveTest.h"
 #include "support/QuarvoTest.h"
 #include "support/RecordingPaintDevice.h"
 #include "support/StreamRoundTrip.h"
@@ -22,20 +23,11 @@ using namespace quarvo::test;
 
 namespace {
 
-class SignOutLineTest : public QuarvoTest {
+class SignOutLineTest : public RecordingPrimitiveTest {
 protected:
     void SetUp() override {
-        QuarvoTest::SetUp();
-        CreateDefaultPenStyles();
-        CreateDefaultBrushStyles();
+        RecordingPrimitiveTest::SetUp();
         Shape = CreateRoot<TQClass_SignOutLine>();
-        Painter = std::make_unique<QPainter>(&Device);
-        DC = std::make_unique<TQuarvoDC>(Painter.get());
-        Model = CreateRoot<TQClass_GrfExpGroup>();
-    }
-    void TearDown() override {
-        Painter->end();
-        QuarvoTest::TearDown();
     }
 
     // Each export record as its kind ("hatch", "line", "closed", "circle", ...) and values.
@@ -61,12 +53,7 @@ protected:
         return items;
     }
 
-    TRecordingPaintDevice Device;
-    std::unique_ptr<QPainter> Painter;
-    std::unique_ptr<TQuarvoDC> DC;
     std::unique_ptr<TQClass_SignOutLine> Shape;
-    std::unique_ptr<TQClass_GrfExpGroup> Model;
-    const TWO_System Page = TWO_System::CreatePage(1000, 1000);
 };
 
 } // namespace
