@@ -144,11 +144,15 @@ protected:
                 }
             if (!Record.isEmpty()) return Record;
         }
-        for (const QString& Listed : Db.tables(QSql::Tables))
-            if (Listed.section(QLatin1Char('.'), -1).compare(Table, Qt::CaseInsensitive) == 0) {
-                const QSqlRecord Record = Db.record(Listed);
-                if (!Record.isEmpty()) return Record;
-            }
+        // only in the test's own schema: the tests beside it on the same server hold tables of the same name
+        const QString Schema = Qualified.contains(QLatin1Char('.')) ? Qualified.section(QLatin1Char('.'), 0, 0) : QString();
+        for (const QString& Listed : Db.tables(QSql::Tables)) {
+            if (Listed.section(QLatin1Char('.'), -1).compare(Table, Qt::CaseInsensitive) != 0) continue;
+            const QString ListedSchema = Listed.contains(QLatin1Char('.')) ? Listed.section(QLatin1Char('.'), 0, -2) : QString();
+            if (!Schema.isEmpty() && ListedSchema.compare(Schema, Qt::CaseInsensitive) != 0) continue;
+            const QSqlRecord Record = Db.record(Listed);
+            if (!Record.isEmpty()) return Record;
+        }
         return {};
     }
     QStringList CatalogueColumns(const QString& ADataType) const {
