@@ -10,6 +10,8 @@
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TSGN_SgnReg.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_ScaleParams.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogBoreholeDocuments.h"
 #include "logs/TQClass_LogLayerQuery.h"
@@ -434,6 +436,35 @@ TEST_F(LogPropertyTreeTest, NodesShowTheChildrenThatApply) {
         c.Change();
         EXPECT_EQ(Children(c.Node()), c.Expected) << c.Name;
     }
+}
+
+// A new object of the class as the last child of the parent.
+template <class T>
+T* AddChild(TQ_Quarvo* AParent) {
+    auto child = CreateRuntime<T>(AParent);
+    T* raw = child.get();
+    AParent->Insert(std::move(child));
+    return raw;
+}
+
+TEST_F(LogPropertyTreeTest, InsideAGraphicTheFramesScaleComesFirst) {
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    auto* frame = AddChild<TQ_Quarvo>(graphic.get());
+    auto* scale = AddChild<TQClass_ScaleParams>(frame);
+    auto* log = AddChild<TQClass_Log>(frame);
+    log->TreeViewUI_AddRootClassTree(Tree.TreeViewHandler());
+    const TQuarvoTreeNode* node = Tree.SearchNodeByData(log, false);
+    ASSERT_NE(node, nullptr);
+    QStringList captions;
+    for (int i = 0; i < node->Count(); ++i) captions << node->Items(i)->Texts(0);
+    EXPECT_EQ(captions, (QStringList{"Scale", "Data source", "Drawing type", "Text"}));
+    EXPECT_EQ(scale->GetHelpClassID(nullptr), 3035);
+    // the scale shows its inclination node
+    const TQuarvoTreeNode* scaleNode = Tree.SearchNodeByData(scale, false);
+    ASSERT_NE(scaleNode, nullptr);
+    ASSERT_EQ(scaleNode->Count(), 1);
+    EXPECT_EQ(scaleNode->Items(0)->Texts(0), "Inclination");
+    log->TreeViewUI_RemoveClass();
 }
 
 } // namespace
