@@ -12,6 +12,7 @@
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "document/RegisterClassIds_document.h"
+#include "logs/RegisterClassIds_logs.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_grounddescription();
     RegisterClassIds_primitives();
     RegisterClassIds_document();
+    RegisterClassIds_logs();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     } catch (const std::exception& e) {

@@ -15,6 +15,7 @@
 #include "exchange/RegisterClassIds_exchange.h"
 #include "document/RegisterClassIds_document.h"
 #include "elements/RegisterClassIds_elements.h"
+#include "logs/RegisterClassIds_logs.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "runtime/QuarvoMemoryLoad.h"
@@ -106,6 +107,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_primitives();
     RegisterClassIds_document();
     RegisterClassIds_elements();
+    RegisterClassIds_logs();
     RegisterClassIds_dictionariesui();
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();

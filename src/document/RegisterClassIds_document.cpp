@@ -6,6 +6,7 @@
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQClass_QVConfigTree.h"
+#include "document/TQClass_ScaleParams.h"
 #include "document/TQClass_PageParams.h"
 #include "document/TQClass_SystemPaperSizes.h"
 #include "document/TQ_GraphicBasic.h"
@@ -76,6 +77,9 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_MultiSelectedObjects::Class(), 162);
     RegisterQuarvoClass(TQClass_MultiObjectsGrp::Class(), 164);
     RegisterQuarvoClass(TQClass_MultiAnchorsGrp::Class(), 1055);
+    // the vertical scale of object frames and its inclination node
+    RegisterQuarvoClass(TQClass_ScaleParams::Class(), 108);
+    RegisterQuarvoClass(TQClass_ScaleParamsAngle::Class(), 999);
 }
 
 } // namespace quarvo

@@ -300,6 +300,25 @@ public:
     // the next free position goes into ScreenActTextBegin.
     void CheckTextAlign(int TheAlign, bool AllowHoles, int ScreenNettoHigh, int ScreenTextBlockHigh,
                         int& AlignedTextBlockTop);
+    // The master's pages: a fixed depth length per page with user breaks, else pages by depth (AutoBreak) or by
+    // pictures once the automatic scale fits; CalcError 2 without a page mode or without a usable output scale, 3
+    // when a picture does not fit, 4 past MaxCalcPages.
+    void CalculateMaster(TQuarvoDC* CalcDC, TWO_System* World);
+    // A following element places its pictures on the master's pages; CalcError 2 without a usable output scale,
+    // 3 when a picture does not fit.
+    void CalculateNoMaster(TQuarvoDC* CalcDC, TWO_System* World, TQClass_GraphicElementar* MasterEl, bool NullBased);
+    // Enlarges Scale by FitToPage or AutoScale (GetSumAndMae against the usable height); true when the thickness
+    // then fits the height. False without scale parameters or with a scale of 0.
+    bool CheckAutoScaling();
+    // The layer clipped to the page and its page rectangle (top and bottom from the base line); false when it is
+    // not on the page, without scale parameters or without a usable output scale.
+    bool CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd, double OutScale,
+                         double& NewLayerStart, double& NewLayerEnd, TRect& LayerRect);
+    // The range start in metres rounded down to a user break, and the page's begin and end from it; 0 without
+    // user breaks.
+    double GetDrawVonUserBreakD();
+    double GetDrawVonUserBreak(int OnPage);
+    double GetDrawBisUserBreak(int OnPage);
     // YPos, or once calculated the master's content top (its own when it is the master).
     int GetNullBaseLine();
     double GetOutScaleFromFrame();
@@ -691,6 +710,16 @@ protected:
     // Owned; made by the first screen draw.
     std::unique_ptr<QPicture> FScreenBuffer;
     TColor FSelectionColor = 0;
+
+private:
+    // UserBreak with a positive break length (in metres, into AInterval).
+    bool UserBreakInterval(double& AInterval);
+    // The next page of the master's calculation; false with CalcError 4 past MaxCalcPages.
+    bool StartNewPage(TWO_System* World, TFlexPages& APages, qint32 ABaseWithoutOffset);
+    void PagesByPictures(TQuarvoDC* CalcDC, TWO_System* World, TFlexPages& APages, double AOutScale, int ABottomLimit,
+                         qint32 ABaseWithoutOffset);
+    void PagesByDepth(TQuarvoDC* CalcDC, TWO_System* World, TFlexPages& APages, double AOutScale, int ABottomLimit,
+                      qint32 ABaseWithoutOffset);
 };
 
 } // namespace quarvo

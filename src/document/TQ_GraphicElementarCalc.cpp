@@ -3,14 +3,18 @@
 #include "document/TQ_GraphicElementar.h"
 
 #include "base/NumericHelpers.h"
+#include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "document/TQuarvoPrinter.h"
 #include "graphics/TQuarvoDC.h"
+#include "graphics/TWO_System.h"
 #include "platform/LeastForm.h"
 #include "primitives/TQ_RenderCanvas.h"
 #include "tables/TQClass_QUnitSystem.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -39,6 +43,8 @@ constexpr std::array<TCalcErrorProblem, 7> CalcErrorProblems{{
 constexpr quint16 ProblemNone = 1180;
 constexpr quint16 ProblemNoDatabase = 1184;
 constexpr quint16 RemedyNoDatabase = 3253;
+constexpr quint16 ProblemScalePaperUnit = 10415;
+constexpr quint16 RemedyScalePaperUnit = 10416;
 
 } // namespace
 
@@ -149,26 +155,315 @@ void TQClass_GraphicElementar::GetProblemInfoFrameObjects(TQL_ProblemInfo& Probl
 }
 
 void TQClass_GraphicElementar::HandleProblemInfo(TQL_ProblemInfo& ProblemInfo) {
-    if (INFO_GetScaleParams()) {
-        QUARVO_LEAST_FORM("the scale parameters of the frame give their paper unit symbol (10415/10416)");
+    if (const TQClass_ScaleParams* scale = INFO_GetScaleParams(); scale && scale->ScalePaperUnitSymbol().isEmpty()) {
+        ProblemInfo.TheProblem = ProblemScalePaperUnit;
+        ProblemInfo.TheLoesung = RemedyScalePaperUnit;
     }
     GetProblemInfo(ProblemInfo);
 }
 
 // ---- the depth calculation ----
 
-void TQClass_GraphicElementar::DoCalculation(TQuarvoDC*, bool) {
+void TQClass_GraphicElementar::DoCalculation(TQuarvoDC* CalcDC, bool NullBased) {
     CalcOK = false;
     CalcError = 0;
     if (!INFO_GetScaleParams()) return;
-    QUARVO_LEAST_FORM("the scale parameters of the frame drive the master and the following elements' pages");
     TQClass_GraphicBasic* basic = GetBasic();
     if (!basic) return;
+    if (HasPict()) {
+        TWO_System world = TWO_System::CreatePage(GetGraphPageFX(), GetGraphPageFY());
+        CalcError = PrepareCalculation(&world);
+        if (CalcError == 0) {
+            CorrectBasePY(&world);
+            if (IsMaster) {
+                CalculateMaster(CalcDC, &world);
+                CorrectBasePY(&world);
+            } else if (TQClass_GraphicElementar* master = CALC_GetMaster(); !master || !master->GetBasic()) {
+                CalcError = CalcErrorNoMaster;
+            } else if (!master->CalcOK) {
+                CalcError = CalcErrorMasterNotCalculated;
+            } else {
+                // the element takes the master's height
+                const TQClass_GraphicBasic* masterBasic = master->GetBasic();
+                basic->SetYWide(masterBasic->YWide() + basic->BasePY() - masterBasic->BasePY());
+                CalculateNoMaster(CalcDC, &world, master, NullBased);
+            }
+        }
+        ReleaseCalculation();
+    }
+    if (CalcOK) return;
     // The element falls back to its plain rectangle.
     basic->SetYPos(basic->YPos() + basic->BasePY());
     basic->SetYWide(basic->YWide() - basic->BasePY());
     basic->SetBasePY(0);
     InnerBottom = basic->YWide();
+}
+
+bool TQClass_GraphicElementar::UserBreakInterval(double& AInterval) {
+    const TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    AInterval = scale ? scale->GetUCSUserBreakBy(INFO_GetDepthUnitSymbol()) : 0;
+    return scale && scale->UserBreak() && AInterval > 0;
+}
+
+void TQClass_GraphicElementar::CalculateMaster(TQuarvoDC* CalcDC, TWO_System* World) {
+    TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    TFlexPages* pages = CALC_GetFlexPages();
+    TQClass_GraphicBasic* basic = GetBasic();
+    if (!scale || !pages || !basic || !World) return;
+    pages->Clear();
+    double interval = 0;
+    if (UserBreakInterval(interval)) {
+        const double range = scale->AutoRange() ? GetMaxTiefe() : scale->RangeFinalTo() - scale->RangeFinalFrom();
+        const qint64 count = UserBreakPageCount(range, interval);
+        if (count > MaxCalcPages) {
+            CalcError = CalcErrorTooManyPages;
+            return;
+        }
+        pages->PageCount = qint32(std::max<qint64>(count, 1));
+        InnerBottom = basic->YWide();
+        CalcOK = true;
+        return;
+    }
+    if (!scale->AutoBreak() && !CheckAutoScaling()) {
+        CalcError = CalcErrorNoPageMode;
+        return;
+    }
+    const double outScale = scale->GetGraphicOutScaleUCS(INFO_GetDepthUnitSymbol());
+    // a scale of 0 lays nothing out
+    if (!IsUsableOutScale(outScale)) {
+        CalcError = CalcErrorNoPageMode;
+        return;
+    }
+    const qint32 oldBase = basic->BasePY();
+    const auto restoreBase = qScopeGuard([&] { basic->SetBasePY(oldBase); });
+    basic->SetBasePY(oldBase + (scale->MoveNullBase() ? CALC_GetMaxYBaseOffset() : 0));
+    ScreenActTextBegin = World->ConWY(basic->BeginPY());
+    const int bottomLimit = World->ConWY(basic->YPos() + basic->YWide());
+    pages->PageCount = 1;
+    if (scale->AutoBreak())
+        PagesByDepth(CalcDC, World, *pages, outScale, bottomLimit, oldBase);
+    else
+        PagesByPictures(CalcDC, World, *pages, outScale, bottomLimit, oldBase);
+    CalcOK = CalcError == 0;
+}
+
+bool TQClass_GraphicElementar::StartNewPage(TWO_System* World, TFlexPages& APages, qint32 ABaseWithoutOffset) {
+    if (++APages.PageCount > MaxCalcPages) {
+        CalcError = CalcErrorTooManyPages;
+        return false;
+    }
+    TQClass_GraphicBasic* basic = GetBasic();
+    basic->SetBasePY(ABaseWithoutOffset);
+    ScreenActTextBegin = World->ConWY(basic->BeginPY());
+    return true;
+}
+
+void TQClass_GraphicElementar::PagesByPictures(TQuarvoDC* CalcDC, TWO_System* World, TFlexPages& APages,
+                                               double AOutScale, int ABottomLimit, qint32 ABaseWithoutOffset) {
+    const int count = PictCount();
+    if (count <= 0) return;
+    const TQClass_GraphicBasic* basic = GetBasic();
+    int first = 0;
+    int brokenAt = -1;
+    int lastOfFirstPage = -1;
+    double pageTop = PictHG(0);
+    auto deviceY = [&](double ADepth) {
+        return World->ConWY(basic->BeginPY() + RoundToInt32((ADepth - pageTop) / AOutScale));
+    };
+    for (int n = 0; n < count;) {
+        ScreenRealPictureBegin = deviceY(PictHG(n));
+        ScreenActTextEnd = deviceY(PictLG(n));
+        QString text;
+        if (!CalculatePlace(CalcDC, World, n, PictLG(n) - PictHG(n), text)) {
+            CalcError = CalcErrorTextDoesNotFit;
+            return;
+        }
+        if (ABottomLimit < ScreenActTextBegin || ABottomLimit < ScreenActTextEnd) {
+            // a picture that does not fit on an empty page either
+            if (brokenAt == n) {
+                CalcError = CalcErrorTextDoesNotFit;
+                return;
+            }
+            APages.AddPictRange(first, n - 1);
+            if (lastOfFirstPage < 0) lastOfFirstPage = n - 1;
+            if (!StartNewPage(World, APages, ABaseWithoutOffset)) return;
+            first = n;
+            brokenAt = n;
+            pageTop = PictHG(n);
+            continue;
+        }
+        ++n;
+    }
+    APages.AddPictRange(first, count - 1);
+    if (lastOfFirstPage < 0) lastOfFirstPage = count - 1;
+    InnerBottom = RoundToInt32(PictLG(std::max(lastOfFirstPage, 0)) / AOutScale);
+}
+
+void TQClass_GraphicElementar::PagesByDepth(TQuarvoDC* CalcDC, TWO_System* World, TFlexPages& APages,
+                                            double AOutScale, int ABottomLimit, qint32 ABaseWithoutOffset) {
+    const int count = PictCount();
+    if (count <= 0) return;
+    const TQClass_GraphicBasic* basic = GetBasic();
+    const double span = (basic->YWide() - basic->BasePY()) * AOutScale;
+    const double step = PageBreakStep(span);
+    const double firstBegin = PictHG(0);
+    double pageBegin = firstBegin;
+    auto deviceY = [&](double ADepth) {
+        return World->ConWY(basic->BeginPY() + RoundToInt32((ADepth - pageBegin) / AOutScale));
+    };
+    auto newPage = [&](double ABegin) {
+        APages.AddDepthRange(pageBegin, ABegin);
+        pageBegin = ABegin;
+        return StartNewPage(World, APages, ABaseWithoutOffset);
+    };
+    for (int n = 0; n < count;) {
+        const double top = std::max(PictHG(n), pageBegin);
+        const double bottom = PictLG(n);
+        const int bottomY = deviceY(bottom);
+        if (bottomY > ABottomLimit && n > 0) {
+            // a clean break at the bottom of the picture before, when that lies in the last tenth of the page
+            const double previous = PictLG(n - 1);
+            if (previous >= pageBegin + span - span / 10 && previous <= pageBegin + span) {
+                if (!newPage(previous)) return;
+                continue;
+            }
+        }
+        ScreenRealPictureBegin = deviceY(top);
+        ScreenActTextEnd = bottomY;
+        QString text;
+        if (!CalculatePlace(CalcDC, World, n, bottom - top, text)) {
+            CalcError = CalcErrorTextDoesNotFit;
+            return;
+        }
+        if (ABottomLimit < ScreenActTextBegin || ABottomLimit < ScreenActTextEnd || ABottomLimit < bottomY) {
+            if (ABottomLimit < bottomY) {
+                // the picture runs over the page: a rounded break, and the picture again
+                if (!newPage(std::trunc(pageBegin / step) * step + std::trunc(span / step) * step)) return;
+                continue;
+            }
+            // only its text runs over
+            if (!newPage(bottom)) return;
+        }
+        ++n;
+    }
+    APages.AddDepthRange(pageBegin, PictLG(count - 1));
+    InnerBottom = RoundToInt32(APages.BeginDepth(1) / AOutScale);
+}
+
+bool TQClass_GraphicElementar::CheckAutoScaling() {
+    TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    const TQClass_GraphicBasic* basic = GetBasic();
+    if (!scale || !basic) return false;
+    double sumM = 0;
+    double maecht = 0;
+    GetSumAndMae(sumM, maecht);
+    const QString unit = INFO_GetDepthUnitSymbol();
+    if (unit != QLatin1String("m") && QuarvoUnitSystem) {
+        QuarvoUnitSystem->Convert(unit, QStringLiteral("m"), sumM, sumM);
+        QuarvoUnitSystem->Convert(unit, QStringLiteral("m"), maecht, maecht);
+    }
+    const double height = basic->YWide() - CALC_GetYBaseOffset();
+    // a candidate outside the 16-bit scales, or of no finite value, is taken as the largest or replaces nothing
+    auto candidate = [](double AValue) -> quint32 {
+        if (!std::isfinite(AValue) || AValue < 0) return 0;
+        return quint32(std::min(std::trunc(AValue), 65534.0)) + 1;
+    };
+    const quint32 current = scale->Scale() & 0xFFFF;
+    if (scale->FitToPage()) {
+        if (const quint32 c = candidate(sumM / (height - 150) * 10000); c > 0) scale->SetScale(RoundedAutoScale(c));
+    } else if (scale->AutoScale()) {
+        const quint32 c = std::max(candidate(maecht / height * 10000), candidate(sumM / 3));
+        if (c > current) scale->SetScale(RoundedAutoScale(c));
+    }
+    const double outScale = scale->Scale() / 10000.0;
+    if (!IsUsableOutScale(outScale)) return false;
+    return std::nearbyint(maecht / outScale) <= height;
+}
+
+void TQClass_GraphicElementar::CalculateNoMaster(TQuarvoDC* CalcDC, TWO_System* World,
+                                                 TQClass_GraphicElementar* MasterEl, bool NullBased) {
+    TQClass_GraphicBasic* basic = GetBasic();
+    if (!basic || !MasterEl || !World) return;
+    double interval = 0;
+    if (UserBreakInterval(interval)) {
+        InnerBottom = basic->YWide();
+        CalcOK = true;
+        return;
+    }
+    const double outScale = GetOutScaleFromFrame();
+    if (!IsUsableOutScale(outScale)) {
+        CalcError = CalcErrorNoPageMode;
+        return;
+    }
+    const int pageCount = MasterEl->CALC_GetPageCount();
+    for (int page = 1; page <= pageCount; ++page) {
+        ScreenActTextBegin = World->ConWY(basic->BeginPY());
+        const double pageStart = MasterEl->GetPageBeg(page);
+        const double pageEnd = MasterEl->GetPageEnd(page);
+        int last = -1;
+        bool cut = false;
+        for (int j = 0; j < PictCount(); ++j) {
+            double top = 0;
+            double bottom = 0;
+            TRect rect;
+            if (!CalculateLayerY(pageStart, pageEnd, PictHG(j), PictLG(j), outScale, top, bottom, rect)) continue;
+            ScreenRealPictureBegin = World->ConWY(rect.Top);
+            ScreenActTextEnd = World->ConWY(rect.Bottom);
+            QString text;
+            if (!CalculatePlace(CalcDC, World, j, bottom - top, text)) {
+                CalcError = CalcErrorTextDoesNotFit;
+                return;
+            }
+            last = j;
+            cut = bottom < PictLG(j);
+        }
+        QString text;
+        if (NullBased && last >= 0 && cut && !CalculatePlace(CalcDC, World, last + 1, 0, text)) {
+            CalcError = CalcErrorTextDoesNotFit;
+            return;
+        }
+    }
+    CalcOK = true;
+    InnerBottom = basic->YWide();
+}
+
+bool TQClass_GraphicElementar::CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
+                                               double OutScale, double& NewLayerStart, double& NewLayerEnd,
+                                               TRect& LayerRect) {
+    const TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    const TQClass_GraphicBasic* basic = GetBasic();
+    if (!scale || !basic || !IsUsableOutScale(OutScale)) return false;
+    if (!ClipLayerToPage(PageStart, PageEnd, LayerStart, LayerEnd, NewLayerStart, NewLayerEnd)) return false;
+    const double rangeBase = scale->AutoRange() ? 0 : scale->RangeFrom();
+    int baseLine = GetNullBaseLine();
+    double origin = PageStart;
+    if (GetGraphActPage() == 1) {
+        if (scale->MoveNullBase()) baseLine += CALC_GetMaxYBaseOffset();
+        origin = rangeBase;
+    }
+    LayerRect.Left = basic->XPos();
+    LayerRect.Right = basic->XPos() + basic->XWide();
+    LayerRect.Top = baseLine + RoundToInt32((NewLayerStart - origin) / OutScale);
+    LayerRect.Bottom = baseLine + RoundToInt32((NewLayerEnd - origin) / OutScale);
+    return true;
+}
+
+double TQClass_GraphicElementar::GetDrawVonUserBreakD() {
+    double interval = 0;
+    if (!UserBreakInterval(interval)) return 0;
+    return std::trunc(INFO_GetScaleParams()->RangeFinalFrom() / interval) * interval;
+}
+
+double TQClass_GraphicElementar::GetDrawVonUserBreak(int OnPage) {
+    double interval = 0;
+    UserBreakInterval(interval);
+    return GetDrawVonUserBreakD() + (OnPage - 1) * interval;
+}
+
+double TQClass_GraphicElementar::GetDrawBisUserBreak(int OnPage) {
+    double interval = 0;
+    UserBreakInterval(interval);
+    return GetDrawVonUserBreakD() + OnPage * interval;
 }
 
 void TQClass_GraphicElementar::CorrectBasePY(TWO_System* World) {
@@ -291,27 +586,50 @@ int TQClass_GraphicElementar::GetNullBaseLine() {
 }
 
 double TQClass_GraphicElementar::GetOutScaleFromFrame() {
-    if (!INFO_GetScaleParams()) return 1;
-    QUARVO_LEAST_FORM("the scale parameters give the output scale of the depth unit (GetGraphicOutScaleUCS)");
-    return 1;
+    const TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    return scale ? scale->GetGraphicOutScaleUCS(INFO_GetDepthUnitSymbol()) : 1;
 }
 
 double TQClass_GraphicElementar::GetPageMeter() {
     const TQClass_GraphicBasic* basic = GetBasic();
     if (!basic) return 0;
+    double interval = 0;
+    if (UserBreakInterval(interval)) return interval;
     return (basic->YWide() - basic->BasePY()) * GetOutScaleFromFrame();
 }
 
-double TQClass_GraphicElementar::GetPageBeg(int) {
-    if (!INFO_GetScaleParams() || !CalcOKAndHasPict()) return 0;
-    QUARVO_LEAST_FORM("the scale parameters and the frame's flex pages give the page's top depth");
-    return 0;
+double TQClass_GraphicElementar::GetPageBeg(int OnPage) {
+    const TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    if (!scale || !CalcOKAndHasPict()) return 0;
+    double interval = 0;
+    double begin = 0;
+    if (UserBreakInterval(interval)) {
+        begin = GetDrawVonUserBreak(OnPage);
+    } else if (!IsMaster) {
+        TQClass_GraphicElementar* master = CALC_GetMaster();
+        begin = master && master != this ? master->GetPageBeg(OnPage) : 0;
+    } else {
+        const TFlexPages* pages = CALC_GetFlexPages();
+        if (!pages || OnPage < 1 || OnPage > pages->PageCount) return 0;
+        return scale->AutoBreak() ? pages->BeginDepth(OnPage) : PictHG(pages->BeginPic(OnPage));
+    }
+    const TQClass_GraphicBasic* basic = GetBasic();
+    if (OnPage == 1 && scale->AutoRange() && basic && basic->BasePY() > 0) begin = std::min(begin, PictHG(0));
+    return begin;
 }
 
-double TQClass_GraphicElementar::GetPageEnd(int) {
-    if (!INFO_GetScaleParams() || !CalcOKAndHasPict()) return 0;
-    QUARVO_LEAST_FORM("the scale parameters and the frame's flex pages give the page's bottom depth");
-    return 0;
+double TQClass_GraphicElementar::GetPageEnd(int OnPage) {
+    const TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    if (!scale || !CalcOKAndHasPict()) return 0;
+    double interval = 0;
+    if (UserBreakInterval(interval)) return GetDrawBisUserBreak(OnPage);
+    if (!IsMaster) {
+        TQClass_GraphicElementar* master = CALC_GetMaster();
+        return master && master != this ? master->GetPageEnd(OnPage) : 0;
+    }
+    const TFlexPages* pages = CALC_GetFlexPages();
+    if (!pages || OnPage < 1 || OnPage > pages->PageCount) return 0;
+    return scale->AutoBreak() ? pages->EndDepth(OnPage) : PictLG(pages->EndPic(OnPage));
 }
 
 // ---- the frame and its master ----
@@ -356,27 +674,23 @@ double TQClass_GraphicElementar::CALC_GetMasterDepthValue(const QString& AElemen
 // ---- depth texts ----
 
 bool TQClass_GraphicElementar::UseAngleInGraphic() {
-    if (!INFO_GetScaleParams()) return false;
-    QUARVO_LEAST_FORM("the scale parameters tell whether the frame draws with the borehole angle (property 12)");
-    return false;
+    const TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    return scale && scale->UseAngleInGraphic();
 }
 
 double TQClass_GraphicElementar::GetAngleFactorFromFrame() {
-    if (!INFO_GetScaleParams()) return 1;
-    QUARVO_LEAST_FORM("the scale parameters hold the angle factor at run time");
-    return 1;
+    const TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    return scale ? scale->AngleFactor : 1;
 }
 
 bool TQClass_GraphicElementar::UseDepthFactorInGraphic() {
-    if (!INFO_GetScaleParams()) return false;
-    QUARVO_LEAST_FORM("the scale parameters tell whether the depth factor is used (UseFactor)");
-    return false;
+    const TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    return scale && scale->UseFactor();
 }
 
 double TQClass_GraphicElementar::GetDepthFactorFromFrame() {
-    if (!INFO_GetScaleParams()) return 1;
-    QUARVO_LEAST_FORM("the scale parameters give the depth factor (ScaleFactor, property 16)");
-    return 1;
+    const TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    return scale ? scale->ScaleFactor() : 1;
 }
 
 QString TQClass_GraphicElementar::GetAngleTiefenText(double ATiefe, double NNHoehe, double ElevationOffset,

@@ -138,13 +138,14 @@ public:
     TQClass_GraphicElementar* Master = nullptr;
     int MaxYBaseOffset = 0;
     TQClass_FlexPages* FlexPages = nullptr; // not owned
+    TQClass_ScaleParams* ScaleParams = nullptr; // not owned
     std::vector<TQL_PUType> ChildUpdates;
 
     // Its element list child; none without one.
     TQClass_GraphicObjects* GetGroupObjects() override { return FindChildClass<TQClass_GraphicObjects>(); }
     TRect GetGroupExtRectangle() override { return Extent; }
     void AppendMacroParameters(TLTO_CalculatedLocTypeVars*) override {}
-    TQClass_ScaleParams* INFO_GetScaleParams() override { return nullptr; }
+    TQClass_ScaleParams* INFO_GetScaleParams() override { return ScaleParams; }
     bool INFO_NeedLegendReCalc() override { return false; }
     TQClass_GraphicElementar* FIND_ElementByIdent(TQL_OType AIdent, const QString&) override {
         for (TQ_Object* item : *this)

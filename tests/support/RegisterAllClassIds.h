@@ -14,6 +14,7 @@
 #include "exchange/RegisterClassIds_exchange.h"
 #include "document/RegisterClassIds_document.h"
 #include "elements/RegisterClassIds_elements.h"
+#include "logs/RegisterClassIds_logs.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
@@ -42,6 +43,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_primitives();
     RegisterClassIds_document();
     RegisterClassIds_elements();
+    RegisterClassIds_logs();
     RegisterClassIds_dictionariesui();
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();

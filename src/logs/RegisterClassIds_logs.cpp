@@ -1,0 +1,57 @@
+#include "logs/RegisterClassIds_logs.h"
+
+#include "core/TQ_ClassRegistry.h"
+#include "logs/TQClass_Log.h"
+#include "logs/TQClass_LogBoreholeDocuments.h"
+#include "logs/TQClass_LogLayerQuery.h"
+#include "logs/TQClass_LogLayers.h"
+#include "logs/TQClass_LogText.h"
+
+namespace quarvo {
+
+void RegisterClassIds_logs() {
+    // the settings tree of the log column
+    RegisterQuarvoClass(TQClass_LogDataSource::Class(), 173);
+    RegisterQuarvoClass(TQClass_LogBorhole::Class(), 174);
+    RegisterQuarvoClass(TQClass_LogTable::Class(), 175);
+    RegisterQuarvoClass(TQClass_LogGraphic::Class(), 176);
+    RegisterQuarvoClass(TQClass_Log::Class(), 177);
+    RegisterQuarvoClass(TQClass_LogTextOptions::Class(), 179);
+    RegisterQuarvoClass(TQClass_LogText::Class(), 180);
+    RegisterQuarvoClass(TQClass_LogLayers::Class(), 181);
+    RegisterQuarvoClass(TQClass_MainLayers::Class(), 182);
+    RegisterQuarvoClass(TQClass_LayerSign::Class(), 183);
+    RegisterQuarvoClass(TQClass_LayerBorders::Class(), 184);
+    RegisterQuarvoClass(TQClass_LogTextMacro::Class(), 185);
+    RegisterQuarvoClass(TQClass_LayerSignLevel::Class(), 186);
+    RegisterQuarvoClass(TQClass_LogLayerQuery::Class(), 187);
+    RegisterQuarvoClass(TQClass_LogLayerQueryOperation::Class(), 188);
+    RegisterQuarvoClass(TQClass_LogLayerSingleQuery::Class(), 189);
+    RegisterQuarvoClass(TQClass_SubLayers::Class(), 193);
+    RegisterQuarvoClass(TQClass_LogLines::Class(), 194);
+    RegisterQuarvoClass(TQClass_LogPlasticity::Class(), 195);
+    RegisterQuarvoClass(TQClass_LogSpecialElements::Class(), 196);
+    RegisterQuarvoClass(TQClass_LogFilters::Class(), 197);
+    RegisterQuarvoClass(TQClass_SubLayersTARV::Class(), 233);
+    RegisterQuarvoClass(TQClass_SubLayersTARVLayers::Class(), 234);
+    RegisterQuarvoClass(TQClass_SubLayersTARVSymbols::Class(), 235);
+    RegisterQuarvoClass(TQClass_SubLayersVELTANParams::Class(), 237);
+    RegisterQuarvoClass(TQClass_SubLayersVELTANLines::Class(), 238);
+    RegisterQuarvoClass(TQClass_SubLayersVELTAN::Class(), 239);
+    RegisterQuarvoClass(TQClass_SubLayersQ1Layers::Class(), 273);
+    RegisterQuarvoClass(TQClass_SubLayersQ1::Class(), 274);
+    RegisterQuarvoClass(TQClass_SubLayersQ3::Class(), 591);
+    RegisterQuarvoClass(TQClass_SubLayersQ3Layers::Class(), 592);
+    RegisterQuarvoClass(TQClass_SubLayersQ1Interbedding::Class(), 605);
+    RegisterQuarvoClass(TQClass_SubLayersQ1InterbeddingParams::Class(), 606);
+    RegisterQuarvoClass(TQClass_SubLayersQ1InterbeddingLines::Class(), 607);
+    RegisterQuarvoClass(TQClass_SubLayersR1::Class(), 608);
+    RegisterQuarvoClass(TQClass_SubLayersR1Layers::Class(), 609);
+    RegisterQuarvoClass(TQClass_SubLayersZ1Symbols::Class(), 627);
+    RegisterQuarvoClass(TQClass_SubLayersZ1Layers::Class(), 628);
+    RegisterQuarvoClass(TQClass_SubLayersZ1::Class(), 629);
+    RegisterQuarvoClass(TQClass_LogBoreholeDocumentsHeader::Class(), 728);
+    RegisterQuarvoClass(TQClass_LogBoreholeDocuments::Class(), 729);
+}
+
+} // namespace quarvo

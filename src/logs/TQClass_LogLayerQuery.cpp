@@ -1,0 +1,75 @@
+#include "logs/TQClass_LogLayerQuery.h"
+
+#include "base/QuarvoRootPath.h"
+#include "base/QuarvoTexts.h"
+#include "core/TQ_ClassRegistry.h"
+#include "core/TQ_Property.h"
+#include "definitions/TQClass_GraphicSign.h"
+#include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
+#include "queries/objectqueries/TQClass_KeptQuarvoNode.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_LogLayerQueryOperation)
+QUARVO_CLASS_IMPL(TQClass_LogLayerSingleQuery)
+QUARVO_CLASS_IMPL(TQClass_LogLayerQuery)
+
+void TQClass_LogLayerQueryOperation::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetOperationType(TLayerQueryOperationType::dloglct_classification);
+    InitProperty<TQ_PropertyString>(2);
+    InitProperty<TQ_PropertyInt16>(3);
+    if (TQ_QuarvoClass values = QuarvoClassRegistry().GetQuarvoClass(InputPropertiesValuesClassID))
+        InitQuarvoClass(values, 4);
+    else
+        TQClass_KeptQuarvoNode::TakeLoadedChild(*this, 4);
+    InitQuarvoClass(TQClass_LogLayerQueryGeothermic::Class(), 5);
+}
+
+QString TQClass_LogLayerQueryOperation::GetUserClassName() const {
+    return GetText(3145);
+}
+
+TQClass_LogLayerQueryGeothermic* TQClass_LogLayerQueryOperation::GeothermicOptions() const {
+    return GetObjectAs<TQClass_LogLayerQueryGeothermic>(5);
+}
+
+QString TQClass_LogLayerQueryOperation::OperationFileName() const {
+    return ExpandQuarvoRootPath(OperationFile());
+}
+
+void TQClass_LogLayerSingleQuery::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyString>(1);
+    InitProperty<TQ_PropertyString>(2);
+    InitQuarvoClass(TQClass_GraphicSign::Class(), 3, 1);
+}
+
+QString TQClass_LogLayerSingleQuery::GetUserClassName() const {
+    return GetText(4567);
+}
+
+TQClass_GraphicSign* TQClass_LogLayerSingleQuery::QuerySign() const {
+    return GetObjectAs<TQClass_GraphicSign>(3);
+}
+
+void TQClass_LogLayerQuery::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetLayerQueryType(TLayerQueryType::dloglqt_operation);
+    InitQuarvoClass(TQClass_LogLayerQueryOperation::Class(), 2);
+    InitQuarvoClass(TQClass_LogLayerSingleQuery::Class(), 3);
+}
+
+QString TQClass_LogLayerQuery::GetUserClassName() const {
+    return GetText(2789);
+}
+
+TQClass_LogLayerQueryOperation* TQClass_LogLayerQuery::LayerQueryOperation() const {
+    return GetObjectAs<TQClass_LogLayerQueryOperation>(2);
+}
+
+TQClass_LogLayerSingleQuery* TQClass_LogLayerQuery::LayerSingleQuery() const {
+    return GetObjectAs<TQClass_LogLayerSingleQuery>(3);
+}
+
+} // namespace quarvo

@@ -1,0 +1,223 @@
+// The depth calculation against the frame's vertical scale: user-break pages, pages by pictures and by depth, the
+// automatic scale, a follower on the master's pages, a scale of 0, and the problem of a scale without paper unit.
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_ScaleParams.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
+#include "support/QuarvoTest.h"
+
+#include <utility>
+#include <vector>
+
+namespace quarvo::test {
+namespace {
+
+// A log with fixed pictures (top and bottom depths in metres) whose texts take the picture's interval, or a fixed
+// height when one is given; it records the heights it was asked to place.
+class TPictureLog : public TTestElementKind<TQL_OType::QLOT_DrawLog> {
+    QUARVO_CLASS(TPictureLog, TTestElementKind<TQL_OType::QLOT_DrawLog>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Picture log"); }
+    bool HasPict() const override { return !Pictures.empty(); }
+    int PictCount() const override { return int(Pictures.size()); }
+    double PictHG(int Nr) const override { return Nr < PictCount() ? Pictures[Nr].first : 0; }
+    double PictLG(int Nr) const override { return Nr < PictCount() ? Pictures[Nr].second : 0; }
+    double GetMaxTiefe() const override { return Pictures.empty() ? 0 : Pictures.back().second; }
+    void GetSumAndMae(double& SumM, double& Maecht) const override {
+        SumM = Sum;
+        Maecht = Thickness;
+    }
+    // keeps what HandleProblemInfo wrote
+    void GetProblemInfo(TQL_ProblemInfo&) override {}
+    bool CalculatePlace(TQuarvoDC*, TWO_System*, int PictNr, double PictHigh, QString&) override {
+        Placed.emplace_back(PictNr, PictHigh);
+        ScreenActTextBegin = TextHeight > 0 ? ScreenActTextBegin + TextHeight : ScreenActTextEnd;
+        return true;
+    }
+    std::vector<std::pair<double, double>> Pictures;
+    std::vector<std::pair<int, double>> Placed;
+    double Sum = 0;
+    double Thickness = 0;
+    int TextHeight = 0;
+};
+
+QUARVO_CLASS_IMPL(TPictureLog)
+
+class DepthCalculationTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        Frame->ScaleParams = Scale.get();
+        Frame->FlexPages = &Pages;
+        Log = AddTestChild<TPictureLog>(Frame.get());
+        // 1:100 on a column 1000 tenths of a millimetre high: 10 m a page
+        Log->SetElementPosition(0, 100, 100, 1000);
+        Log->IsMaster = true;
+        Frame->Master = Log;
+        Scale->SetAutoScale(false);
+    }
+    std::unique_ptr<TTestGroup> Frame = CreateRoot<TTestGroup>();
+    std::unique_ptr<TQClass_ScaleParams> Scale = CreateRoot<TQClass_ScaleParams>();
+    TFlexPages Pages;
+    TPictureLog* Log = nullptr;
+};
+
+TEST_F(DepthCalculationTest, UserBreaksGiveOnePagePerBreakLength) {
+    Scale->SetUserBreak(true);
+    Scale->SetUserBreakBy(10);
+    const std::pair<double, int> cases[] = {{95, 10}, {100, 10}, {101, 11}};
+    for (const auto& [depth, pages] : cases) {
+        Log->Pictures = {{0, depth}};
+        Log->DoCalculation(nullptr, false);
+        EXPECT_TRUE(Log->CalcOK) << depth;
+        EXPECT_EQ(Pages.PageCount, pages) << depth;
+    }
+    EXPECT_DOUBLE_EQ(Log->GetPageBeg(3), 20);
+    EXPECT_DOUBLE_EQ(Log->GetPageEnd(3), 30);
+    EXPECT_DOUBLE_EQ(Log->GetPageMeter(), 10);
+
+    Log->Pictures = {{0, 10005}};
+    Log->DoCalculation(nullptr, false);
+    EXPECT_FALSE(Log->CalcOK);
+    EXPECT_EQ(Log->CalcError, TQClass_GraphicElementar::CalcErrorTooManyPages);
+}
+
+TEST_F(DepthCalculationTest, PagesByPicturesHoldWholePictures) {
+    Log->Pictures = {{0, 4}, {4, 8}, {8, 12}};
+    Log->Thickness = 4;
+    Log->DoCalculation(nullptr, false);
+    ASSERT_TRUE(Log->CalcOK);
+    EXPECT_EQ(Pages.PageCount, 2);
+    EXPECT_EQ(std::make_pair(Pages.BeginPic(1), Pages.EndPic(1)), std::make_pair(0, 1));
+    EXPECT_EQ(std::make_pair(Pages.BeginPic(2), Pages.EndPic(2)), std::make_pair(2, 2));
+    EXPECT_DOUBLE_EQ(Log->GetPageBeg(2), 8);
+    EXPECT_DOUBLE_EQ(Log->GetPageEnd(2), 12);
+    EXPECT_DOUBLE_EQ(Log->GetPageEnd(3), 0);
+    // the third picture was placed on the first page, did not fit, and again on the second
+    EXPECT_EQ(Log->Placed.size(), 4u);
+}
+
+TEST_F(DepthCalculationTest, APictureTallerThanAnEmptyPageStopsWithError3) {
+    Log->Pictures = {{0, 2}, {2, 25}};
+    Log->Thickness = 2;
+    Log->DoCalculation(nullptr, false);
+    EXPECT_FALSE(Log->CalcOK);
+    EXPECT_EQ(Log->CalcError, TQClass_GraphicElementar::CalcErrorTextDoesNotFit);
+    EXPECT_EQ(Log->GetBasic()->BasePY(), 0);
+}
+
+TEST_F(DepthCalculationTest, PagesByDepthBreakAtRoundedDepths) {
+    Scale->SetAutoBreak(true);
+    Log->Pictures = {{0, 15}};
+    Log->DoCalculation(nullptr, false);
+    ASSERT_TRUE(Log->CalcOK);
+    EXPECT_EQ(Pages.PageCount, 2);
+    EXPECT_DOUBLE_EQ(Log->GetPageBeg(1), 0);
+    EXPECT_DOUBLE_EQ(Log->GetPageEnd(1), 10);
+    EXPECT_DOUBLE_EQ(Log->GetPageBeg(2), 10);
+    EXPECT_DOUBLE_EQ(Log->GetPageEnd(2), 15);
+}
+
+TEST_F(DepthCalculationTest, ACleanBreakAtAPictureBottomInTheLastTenthOfThePage) {
+    Scale->SetAutoBreak(true);
+    Log->Pictures = {{0, 9.5}, {9.5, 14}};
+    Log->DoCalculation(nullptr, false);
+    ASSERT_TRUE(Log->CalcOK);
+    EXPECT_EQ(Pages.PageCount, 2);
+    EXPECT_DOUBLE_EQ(Log->GetPageEnd(1), 9.5);
+    EXPECT_DOUBLE_EQ(Log->GetPageBeg(2), 9.5);
+}
+
+TEST_F(DepthCalculationTest, AScaleOfZeroLaysNothingOut) {
+    Scale->SetScale(0);
+    for (bool autoBreak : {true, false}) {
+        Scale->SetAutoBreak(autoBreak);
+        Log->Pictures = {{0, 4}};
+        Log->DoCalculation(nullptr, false);
+        EXPECT_FALSE(Log->CalcOK) << autoBreak;
+        EXPECT_EQ(Log->CalcError, TQClass_GraphicElementar::CalcErrorNoPageMode) << autoBreak;
+        EXPECT_TRUE(Log->Placed.empty()) << autoBreak;
+    }
+    double top = 0;
+    double bottom = 0;
+    TRect rect;
+    EXPECT_FALSE(Log->CalculateLayerY(0, 10, 2, 4, 0, top, bottom, rect));
+}
+
+TEST_F(DepthCalculationTest, TheAutomaticScaleOnlyGrows) {
+    Scale->SetAutoScale(true);
+    Log->Thickness = 123.35; // trunc(123.35 / 1000 × 10000) + 1 = 1234
+    Log->Sum = 150;
+    EXPECT_TRUE(Log->CheckAutoScaling());
+    EXPECT_EQ(Scale->Scale(), 1500u);
+    Scale->SetScale(2000);
+    EXPECT_TRUE(Log->CheckAutoScaling());
+    EXPECT_EQ(Scale->Scale(), 2000u);
+    // fitting the whole sum onto the page (less 150) replaces the scale either way
+    Scale->SetFitToPage(true);
+    Log->Sum = 8.6; // trunc(8.6 / 850 × 10000) + 1 = 102, rounded up to 125
+    EXPECT_FALSE(Log->CheckAutoScaling());
+    EXPECT_EQ(Scale->Scale(), 125u);
+}
+
+TEST_F(DepthCalculationTest, AFollowerPlacesItsPicturesOnTheMastersPages) {
+    Log->Pictures = {{0, 4}, {4, 8}, {8, 12}};
+    Log->Thickness = 4;
+    Log->DoCalculation(nullptr, false);
+    ASSERT_TRUE(Log->CalcOK);
+
+    auto* follower = AddTestChild<TPictureLog>(Frame.get());
+    follower->SetElementPosition(200, 100, 100, 500);
+    follower->Pictures = {{1, 9}};
+    follower->DoCalculation(nullptr, false);
+    ASSERT_TRUE(follower->CalcOK);
+    EXPECT_EQ(follower->GetBasic()->YWide(), Log->GetBasic()->YWide());
+    // on page 1 (0 to 8 m) and page 2 (8 to 12 m), clipped to each
+    ASSERT_EQ(follower->Placed.size(), 2u);
+    EXPECT_DOUBLE_EQ(follower->Placed[0].second, 7);
+    EXPECT_DOUBLE_EQ(follower->Placed[1].second, 1);
+    EXPECT_DOUBLE_EQ(follower->GetPageBeg(2), 8);
+
+    Log->CalcOK = false;
+    follower->DoCalculation(nullptr, false);
+    EXPECT_EQ(follower->CalcError, TQClass_GraphicElementar::CalcErrorMasterNotCalculated);
+    Frame->Master = nullptr;
+    follower->DoCalculation(nullptr, false);
+    EXPECT_EQ(follower->CalcError, TQClass_GraphicElementar::CalcErrorNoMaster);
+}
+
+TEST_F(DepthCalculationTest, LayersArePlacedFromTheRangeBaseOnTheFirstPage) {
+    double top = 0;
+    double bottom = 0;
+    TRect rect;
+    ASSERT_TRUE(Log->CalculateLayerY(0, 10, 2, 14, 0.01, top, bottom, rect));
+    EXPECT_DOUBLE_EQ(bottom, 10);
+    EXPECT_EQ(rect.Top, 100 + 200);
+    EXPECT_EQ(rect.Bottom, 100 + 1000);
+    Scale->SetAutoRange(false);
+    Scale->SetRangeFrom(1);
+    ASSERT_TRUE(Log->CalculateLayerY(0, 10, 2, 4, 0.01, top, bottom, rect));
+    EXPECT_EQ(rect.Top, 100 + 100);
+}
+
+TEST_F(DepthCalculationTest, TheFramesScaleAnswersForTheElement) {
+    Scale->SetScaleFactor(30.48);
+    Scale->SetUseAngleInGraphic(true);
+    Scale->AngleFactor = 0.5;
+    EXPECT_DOUBLE_EQ(Log->GetOutScaleFromFrame(), 0.01);
+    EXPECT_TRUE(Log->UseDepthFactorInGraphic());
+    EXPECT_DOUBLE_EQ(Log->GetDepthFactorFromFrame(), 30.48);
+    EXPECT_TRUE(Log->UseAngleInGraphic());
+    EXPECT_DOUBLE_EQ(Log->GetAngleFactorFromFrame(), 0.5);
+
+    TQL_ProblemInfo info;
+    info.TheProblem = 0;
+    Log->HandleProblemInfo(info);
+    EXPECT_EQ(info.TheProblem, 0);
+    Scale->SetScalePaperUnitSymbol(QString());
+    Log->HandleProblemInfo(info);
+    EXPECT_EQ(info.TheProblem, 10415);
+    EXPECT_EQ(info.TheLoesung, 10416);
+}
+
+} // namespace
+} // namespace quarvo::test
