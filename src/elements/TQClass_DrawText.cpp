@@ -181,6 +181,58 @@ TColor TQClass_DrawText::GetConditionFontColor() {
     return Font ? Font->FontColor() : 0;
 }
 
+// ---- what the rich-text frame reads ----
+
+QString TQClass_DrawText::RichTextFontName() const {
+    const TQClass_Font* Font = GetFont();
+    return Font ? Font->FontName() : QString();
+}
+
+int TQClass_DrawText::RichTextFontSize() const {
+    const TQClass_Font* Font = GetFont();
+    return Font ? Font->FontSize() : 0;
+}
+
+bool TQClass_DrawText::RichTextBold() const {
+    const TQClass_Font* Font = GetFont();
+    return Font && Font->FontBold();
+}
+
+bool TQClass_DrawText::RichTextItalic() const {
+    const TQClass_Font* Font = GetFont();
+    return Font && Font->FontItalic();
+}
+
+bool TQClass_DrawText::RichTextUnderline() const {
+    const TQClass_Font* Font = GetFont();
+    return Font && Font->FontUnderline();
+}
+
+bool TQClass_DrawText::RichTextStrikeOut() const {
+    const TQClass_Font* Font = GetFont();
+    return Font && Font->FontStrikeOut();
+}
+
+quint16 TQClass_DrawText::RichTextAlign() const {
+    const TQClass_Font* Font = GetFont();
+    return Font ? Font->TextAlign() : 0;
+}
+
+TColor TQClass_DrawText::RichTextFontColor() const {
+    const TQClass_Font* Font = GetFont();
+    return Font ? Font->FontColor() : 0;
+}
+
+TColor TQClass_DrawText::RichTextBackColor() const {
+    const TQClass_Font* Font = GetFont();
+    return Font ? Font->BackColor() : 0xFFFFFF;
+}
+
+bool TQClass_DrawText::RichTextTransparent() const {
+    const TQClass_Font* Font = GetFont();
+    return !Font || Font->Transparent();
+}
+
 // ---- output text ----
 
 void TQClass_DrawText::GetOutPutText(bool ForDrawToDevice) {

@@ -14,6 +14,7 @@
 
 #include "definitions/TQClass_Font.h"
 #include "document/TQ_GraphicElementar.h"
+#include "ui/richtext/IQuarvoRichTextFormat.h"
 
 namespace quarvo {
 
@@ -43,7 +44,7 @@ public:
 
 // Class 166: 1 Basic (position object, sort 1), 2 TextO (text output: text parameters, font, frame; sort 2),
 // 5 TextRenderOptions (sort 0). Numbers 3 and 4 stay free for the variable text.
-class TQClass_DrawText : public TQClass_GraphicElementar {
+class TQClass_DrawText : public TQClass_GraphicElementar, public IQuarvoRichTextFormat {
     QUARVO_CLASS(TQClass_DrawText, TQClass_GraphicElementar)
 public:
     static constexpr quint16 ClassNumber = 166;
@@ -121,6 +122,18 @@ public:
     void CalcExtention(TQuarvoDC* CalcDC, TWO_System* World, int& RTextXWide, int& RTextYWide, int& MLineTextXWide);
     // Keeps the alignment point where it was before the size changed from (OldXWide, OldYWide).
     void KorrAlign(int OldXWide, int OldYWide);
+
+    // ---- IQuarvoRichTextFormat: the font's values (empty, 0 or false without a font) ----
+    QString RichTextFontName() const override;
+    int RichTextFontSize() const override;
+    bool RichTextBold() const override;
+    bool RichTextItalic() const override;
+    bool RichTextUnderline() const override;
+    bool RichTextStrikeOut() const override;
+    quint16 RichTextAlign() const override;
+    TColor RichTextFontColor() const override;
+    TColor RichTextBackColor() const override;
+    bool RichTextTransparent() const override;
 
     // ---- the text-output service ----
     // The parent link (not the owner), the layer, plain text, and a copy of AFont when given.

@@ -21,11 +21,14 @@
 #include "runtime/io/QuarvoRTF.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
+#include "ui/richtext/TQFRM_BasicRTF.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <cmath>
 #include <numbers>
 
@@ -319,6 +322,27 @@ TEST_F(DrawTextTest, AlignedTextOutOnlyMeasuringLeavesTheAlignmentAndThePage) {
     EXPECT_EQ(image, blank);
     // one line of the font: the sample fits 10000 units without wrapping
     EXPECT_NEAR(text->CalcTextHeight(nullptr, &Page), Place(QStringLiteral("Clay"), 0, 0)->GetBasic()->YWide(), 1);
+}
+
+TEST_F(DrawTextTest, TheRichTextFrameTakesTheFontAlignmentAndColoursOfTheText) {
+    auto* text = Place(QStringLiteral("x"), 0, 0, 6);
+    text->GetFont()->SetFontColor(0x0000FF);
+    text->GetFont()->SetTransparent(false);
+    text->GetFont()->SetBackColor(0x00FFFF);
+    text->GetFont()->SetFontBold(true);
+    QWidget window;
+    auto* frame = new TQFRM_BasicRTF(&window);
+    frame->SetContentFromFrame(QStringLiteral("Clay"), nullptr);
+    EXPECT_TRUE(frame->cxRichEdit1->toPlainText().isEmpty());
+    frame->SetContentFromFrame(QStringLiteral("Clay"), text);
+    EXPECT_EQ(frame->cxRichEdit1->toPlainText(), QStringLiteral("Clay"));
+    QTextCursor cursor(frame->cxRichEdit1->document());
+    cursor.setPosition(2);
+    EXPECT_EQ(cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(cursor.charFormat().background().color(), QColor(Qt::yellow));
+    EXPECT_TRUE(cursor.charFormat().font().bold());
+    EXPECT_FALSE(frame->cxRichEdit1->textCursor().hasSelection());
 }
 
 } // namespace
