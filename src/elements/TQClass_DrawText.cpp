@@ -135,6 +135,12 @@ void TQClass_DrawText::ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int Inser
         GetTextRenderOptions()->AssignClass(Source->GetTextRenderOptions());
 }
 
+void TQClass_DrawText::TreeViewUI_CreateChildNodes() {
+    inherited::TreeViewUI_CreateChildNodes();
+    if (PortalEnabled() && GetTextRenderOptions() && GetTextOut())
+        TreeViewUI_AddChildNode(GetTextRenderOptions(), GetTextOut());
+}
+
 TQ_Quarvo* TQClass_DrawText::TreeViewUI_DefaultClass() const {
     return GetTextParams();
 }
@@ -712,12 +718,7 @@ QString TQClass_DrawText::PORTAL_RenderDiv(TWO_System* World) {
     const QString AlignWord = Font->TextAlignLeft()     ? QStringLiteral("left")
                               : Font->TextAlignCenter() ? QStringLiteral("center")
                                                         : QStringLiteral("right");
-    const TColor Colour = GetConditionFontColor();
-    const QString ColourText = QStringLiteral("#%1%2%3")
-                                   .arg(Colour & 0xFF, 2, 16, QLatin1Char('0'))
-                                   .arg((Colour >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-                                   .arg((Colour >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-                                   .toUpper();
+    const QString ColourText = ColorToHTMLText(GetConditionFontColor());
     // every attribute value is escaped, so that a font name cannot end the style attribute
     QString Result = Format(QStringLiteral("<div align=%s style=\"font-family:%s; font-size:%dpx; color:%s; "
                                            "position:absolute; top:%dpx; left:%dpx; width:%dpx; height:%dpx;\">"),

@@ -76,6 +76,8 @@ public:
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
     // A pasted text element (this class or a descendant) gives its text output and render options.
     void ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int InsertOption) override;
+    // The inherited nodes; with portal output the render options under the text output's node.
+    void TreeViewUI_CreateChildNodes() override;
     // The text parameters.
     TQ_Quarvo* TreeViewUI_DefaultClass() const override;
     TQClass_Font* GetFont() const override;

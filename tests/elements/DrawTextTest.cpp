@@ -324,6 +324,43 @@ TEST_F(DrawTextTest, AlignedTextOutOnlyMeasuringLeavesTheAlignmentAndThePage) {
     EXPECT_NEAR(text->CalcTextHeight(nullptr, &Page), Place(QStringLiteral("Clay"), 0, 0)->GetBasic()->YWide(), 1);
 }
 
+TEST_F(DrawTextTest, ARichTextKeepsItsWidthGetsItsHeightAndDrawsAtItsExtent) {
+    TQuarvoRTF rtf;
+    rtf.SetPlainText(QStringLiteral("Rich clay"));
+    auto* text = Place(QStringLiteral("x"), 400, 300);
+    text->GetTextParams()->SetAsRTF(true);
+    text->GetTextParams()->SetText(rtf.GetRTFString());
+    text->GetBasic()->SetXWide(600);
+    text->CalcDraw();
+    EXPECT_EQ(text->GetBasic()->XWide(), 600);
+    const int height = text->GetBasic()->YWide();
+    EXPECT_GT(height, 20);
+    EXPECT_LT(height, 100);
+    EXPECT_EQ(text->GetBasic()->MinYWide(), height);
+
+    QImage image(210, 297, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TQuarvoDC dc(&painter);
+        TWO_SystemEx world{0, 2970, 2100, 0, 0, 297, 210, 0};
+        text->DrawToDevice(&dc, nullptr, &world, Options);
+    }
+    int dark = 0;
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) (x >= 40 && x < 100 && y >= 30 && y <= 30 + height / 10 + 1 ? dark : outside)++;
+    EXPECT_GT(dark, 0);
+    EXPECT_EQ(outside, 0);
+
+    // a text higher than a metre gets height 0
+    rtf.SetPlainText(QStringLiteral("line\r\n").repeated(400));
+    text->GetTextParams()->SetText(rtf.GetRTFString());
+    text->CalcDraw();
+    EXPECT_EQ(text->GetBasic()->YWide(), 0);
+}
+
 TEST_F(DrawTextTest, TheRichTextFrameTakesTheFontAlignmentAndColoursOfTheText) {
     auto* text = Place(QStringLiteral("x"), 0, 0, 6);
     text->GetFont()->SetFontColor(0x0000FF);
