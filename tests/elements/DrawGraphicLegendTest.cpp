@@ -97,6 +97,34 @@ TEST_F(DrawGraphicLegendTest, AFixedWidthMeasuresEveryTextAsWideAndASymbolTextSi
     EXPECT_EQ(items.TextSymbolY, marked->SymbolTextSizeY);
 }
 
+TEST_F(DrawGraphicLegendTest, TheDrawingListHoldsTheFrameThenEachEntrysTextAndSymbols) {
+    LegendOptions().SetUseFixedWidth(true);
+    LegendOptions().SetFixedWidth(500);
+    L.Legend->CalcDraw();
+    auto list = CreateRuntime<TQClass_GraphicObjects>(L.Layout.get());
+    L.Legend->DRAW_GetElementList(list.get(), nullptr, 1);
+    QStringList kinds;
+    for (int i = 0; i < list->Count(); ++i) {
+        const TQClass_GraphicElementar* element = list->ElementAt(i);
+        if (const auto* text = dynamic_cast<const TQClass_DrawText*>(element)) {
+            kinds << QStringLiteral("text ") + text->GetTextParams()->Text();
+            EXPECT_TRUE(text->GetTextParams()->WordBreak());
+        } else {
+            kinds << QStringLiteral("rectangle");
+        }
+    }
+    // the line and the data-sequence symbol wait for their element kinds
+    EXPECT_EQ(kinds, (QStringList{"rectangle", "text Sand", "rectangle", "text Gravel", "rectangle",
+                                  "text Groundwater level", "text Well filter", "text Sample", "text S1"}));
+    const auto* sand = dynamic_cast<const TQClass_DrawText*>(list->ElementAt(1));
+    const TQClass_LegendItem* first = L.Legend->m_RuntimeLegendItems->Item(0);
+    EXPECT_EQ(sand->GetBasic()->XWide(), first->TextRect.Right - first->TextRect.Left);
+    EXPECT_EQ(sand->GetBasic()->XPos(), L.Legend->GetBasic()->XPos() + L.Legend->m_XDiff1 + first->TextRect.Left);
+    const auto* frame = list->ElementAt(0);
+    EXPECT_EQ(frame->GetBasic()->XWide(), L.Legend->GetBasic()->XWide() + L.Legend->m_XDiff2 - L.Legend->m_XDiff1);
+    EXPECT_EQ(frame->GetBasic()->YWide(), L.Legend->GetBasic()->YWide());
+}
+
 // The page point (X, Y) of the half-scale picture.
 QColor At(const QImage& AImage, int X, int Y) {
     return AImage.pixelColor(X / 2, Y / 2);
