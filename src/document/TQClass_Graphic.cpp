@@ -15,6 +15,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_GraphicElementBuilders.h"
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/LeastForm.h"
@@ -696,22 +697,31 @@ bool TQClass_Graphic::OBJECTS_ArangeElementsForward(int) {
     return false;
 }
 
-TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddRectangle(TQClass_GraphicObjects*, int, int, int, int, int,
-                                                                const TQClass_SignOutLine*) {
-    QUARVO_LEAST_FORM("building elements by call");
-    return nullptr;
+TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddRectangle(TQClass_GraphicObjects* ElementList, int AXPos,
+                                                                int AYPos, int AXWide, int AYWide, int ALayer,
+                                                                const TQClass_SignOutLine* ASignOutLine) {
+    const auto& Builder = QuarvoElementBuilders().AddRectangle;
+    if (!Builder || !ElementList) return nullptr;
+    return Builder(ElementList, AXPos, AYPos, AXWide, AYWide, ALayer, ASignOutLine);
 }
 
-TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddLine(TQClass_GraphicObjects*, int, int, int, int, int,
-                                                           const TQClass_Line*) {
-    QUARVO_LEAST_FORM("building elements by call");
-    return nullptr;
+TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddLine(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos,
+                                                           int AXWide, int AYWide, int ALayer,
+                                                           const TQClass_Line* ALine) {
+    const auto& Builder = QuarvoElementBuilders().AddLine;
+    if (!Builder || !ElementList) {
+        QUARVO_LEAST_FORM("the line element builds lines by call");
+        return nullptr;
+    }
+    return Builder(ElementList, AXPos, AYPos, AXWide, AYWide, ALayer, ALine);
 }
 
-TQClass_DrawText* TQClass_Graphic::OBJECTS_AddText(TQClass_GraphicObjects*, int, int, int, const QString&, quint16,
-                                                   const TQClass_Font*) {
-    QUARVO_LEAST_FORM("building elements by call");
-    return nullptr;
+TQClass_DrawText* TQClass_Graphic::OBJECTS_AddText(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos,
+                                                   int ALayer, const QString& AText, quint16 AAlign,
+                                                   const TQClass_Font* AFont) {
+    const auto& Builder = QuarvoElementBuilders().AddText;
+    if (!Builder || !ElementList) return nullptr;
+    return Builder(ElementList, AXPos, AYPos, ALayer, AText, AAlign, AFont);
 }
 
 TQClass_DrawText* TQClass_Graphic::OBJECTS_AddTextClipped(TQClass_GraphicObjects*, quint8, const QString&,
@@ -720,10 +730,15 @@ TQClass_DrawText* TQClass_Graphic::OBJECTS_AddTextClipped(TQClass_GraphicObjects
     return nullptr;
 }
 
-TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddSymbol(TQClass_GraphicObjects*, int, int, int, int, int,
-                                                             const TQClass_GraphicSymbol*) {
-    QUARVO_LEAST_FORM("building elements by call");
-    return nullptr;
+TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddSymbol(TQClass_GraphicObjects* ElementList, int AXPos,
+                                                             int AYPos, int AXWide, int AYWide, int ALayer,
+                                                             const TQClass_GraphicSymbol* AGraphicSymbol) {
+    const auto& Builder = QuarvoElementBuilders().AddSymbol;
+    if (!Builder || !ElementList) {
+        QUARVO_LEAST_FORM("the symbol element builds symbols by call");
+        return nullptr;
+    }
+    return Builder(ElementList, AXPos, AYPos, AXWide, AYWide, ALayer, AGraphicSymbol);
 }
 
 TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddImage(TQClass_GraphicObjects*, quint8, int, int, int, int,
@@ -824,6 +839,15 @@ TQClass_GraphicElementar* TQClass_Graphic::QView_GetQVClassHandler(TQ_Quarvo*) {
 
 void TQClass_Graphic::PORTAL_AddLayoutQVCNames(TQ_Quarvo*, TStringList&) {
     QUARVO_LEAST_FORM("the quick-view operations of the document");
+}
+
+} // namespace quarvo
+
+namespace quarvo {
+
+TQuarvoElementBuilders& QuarvoElementBuilders() {
+    static TQuarvoElementBuilders Builders;
+    return Builders;
 }
 
 } // namespace quarvo

@@ -14,6 +14,7 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SystemPaperSizes.h"
 #include "document/TQuarvoPrinter.h"
+#include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_PDF_Settings.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQClass_TranslationTypes.h"
@@ -222,6 +223,7 @@ void ResetGlobalState() {
     StreamStringMode = 3;
     ResetStreamIdentifierLoadVersions();
     ResetEditorOptions();
+    OpaqueRect = true;
     SetExportCanvas(nullptr);
     SceneVersionSwitch = false;
     delete CodePageDataTypes;

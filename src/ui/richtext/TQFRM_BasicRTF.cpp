@@ -2,12 +2,18 @@
 
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoRichEdit.h"
+#include "runtime/ui/QuarvoColors.h"
+#include "ui/richtext/IQuarvoRichTextFormat.h"
 #include "ui/richtext/QuarvoRichEditTools.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFontComboBox>
+#include <QScopeGuard>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -160,6 +166,34 @@ QString TQFRM_BasicRTF::GetContentFromDialog() const {
     return RichEditToRTFText(*cxRichEdit1);
 }
 
+void TQFRM_BasicRTF::SetContentFromFrame(const QString& AContent, const IQuarvoRichTextFormat* ParentDrawText) {
+    if (!ParentDrawText) return;
+    FInSetup = true;
+    const auto Done = qScopeGuard([this] { FInSetup = false; });
+    QFont Font(ParentDrawText->RichTextFontName());
+    Font.setPointSize(std::max(ParentDrawText->RichTextFontSize(), 1));
+    Font.setBold(ParentDrawText->RichTextBold());
+    Font.setItalic(ParentDrawText->RichTextItalic());
+    Font.setUnderline(ParentDrawText->RichTextUnderline());
+    Font.setStrikeOut(ParentDrawText->RichTextStrikeOut());
+    cxRichEdit1->setCurrentFont(Font);
+    cxRichEdit1->document()->setDefaultFont(Font);
+    cxRichEdit1->setPlainText(AContent);
+    QTextCursor Cursor(cxRichEdit1->document());
+    Cursor.select(QTextCursor::Document);
+    QTextBlockFormat Block;
+    const quint16 Align = ParentDrawText->RichTextAlign() & 6;
+    Block.setAlignment(Align == 6 ? Qt::AlignHCenter : Align == 2 ? Qt::AlignRight : Qt::AlignLeft);
+    Cursor.mergeBlockFormat(Block);
+    QTextCharFormat Chars;
+    Chars.setFont(Font);
+    Chars.setForeground(TColorToQColor(ParentDrawText->RichTextFontColor()));
+    if (!ParentDrawText->RichTextTransparent()) Chars.setBackground(TColorToQColor(ParentDrawText->RichTextBackColor()));
+    Cursor.mergeCharFormat(Chars);
+    Cursor.clearSelection();
+    cxRichEdit1->setTextCursor(Cursor);
+}
+
 void TQFRM_BasicRTF::InsertText(const QString& Value) {
     cxRichEdit1->textCursor().insertText(Value);
 }
@@ -169,6 +203,9 @@ void TQFRM_BasicRTF::OnRichEditChange(QObject*) {
     FPropQuarvo->SetRTFText(RichEditToRTFText(*cxRichEdit1));
     PropertyChange(RichTextChangeCode);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // the text element lies above this folder: found by its class number
+    if (TQ_Quarvo* Element = FPropQuarvo ? FPropQuarvo->GetParentClass(quint16(166)) : nullptr)
+        Element->TreeViewUI_RefreshNodeName();
 }
 
 } // namespace quarvo

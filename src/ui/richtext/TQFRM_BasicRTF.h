@@ -16,6 +16,7 @@ class QTextEdit;
 
 namespace quarvo {
 
+class IQuarvoRichTextFormat;
 class TQuarvoPanel;
 class TQuarvoToolbar;
 class TQuarvoToolButton;
@@ -36,10 +37,14 @@ public:
     void SetContentFromDialog(const QString& AContent);
     // The editor's content as RTF.
     QString GetContentFromDialog() const;
+    // For the frames of text elements: the content as plain text in the element's font, centred or right-aligned
+    // by its alignment, in its text colour and (when not transparent) on its background colour; nothing without an
+    // element. Nothing is written back while it loads.
+    void SetContentFromFrame(const QString& AContent, const IQuarvoRichTextFormat* ParentDrawText);
     // Replaces the selection by the text.
     void InsertText(const QString& Value);
-    // Outside setup and dialog use: the content as RTF becomes the object's RTFText, change 202 is reported and the
-    // posted messages run (no user input).
+    // Outside setup and dialog use: the content as RTF becomes the object's RTFText, change 202 is reported, the
+    // posted messages run (no user input), and the caption of an enclosing text element (class 166) is refreshed.
     void OnRichEditChange(QObject* Sender);
 
     TQuarvoPanel* FramePanel;
