@@ -282,14 +282,14 @@ void TakeLineColour(TDrawSign& ASign, TColor ALineColor) {
         ASign.BackColor = ALineColor;
 }
 
-struct TSpecialLine {
+struct TConsistencyLine {
     int Code;
     int Type;
     bool Double;
     bool WaveDash;
     bool Triple;
 };
-constexpr TSpecialLine SpecialLines[] = {
+constexpr TConsistencyLine ConsistencyLines[] = {
     {1, 3, true, false, false},  {2, 3, false, false, false},  {3, 2, false, false, false},
     {4, 1, false, false, false}, {5, 1, true, false, false},   {6, 4, false, false, false},
     {7, 5, false, false, false}, {8, 6, false, false, false},  {9, 6, true, false, false},
@@ -300,8 +300,8 @@ constexpr TSpecialLine SpecialLines[] = {
     {46, 4, true, false, false},
 };
 
-const TSpecialLine* SpecialLineOf(int ACode) {
-    for (const TSpecialLine& line : SpecialLines)
+const TConsistencyLine* ConsistencyLineOf(int ACode) {
+    for (const TConsistencyLine& line : ConsistencyLines)
         if (line.Code == ACode) return &line;
     return nullptr;
 }
@@ -523,9 +523,9 @@ void TSGN_SgnReg::DrawKons(TQuarvoDC& DrawDC, TQ_Quarvo* ParentClass, const TWO_
     for (int i = 0; i < 2; ++i) {
         const TConsistencyRef& ref = TheKons[size_t(i)];
         const int code = ref.DrawType;
-        if (const TSpecialLine* special = SpecialLineOf(code)) {
-            LineType.DrawWorldSpecial(DrawDC, ParentClass, World, LayerNumb, special->Type, X1 + i * Abstand, Y1, Y2,
-                                      Breite, 20, 5, special->Double, special->WaveDash, special->Triple);
+        if (const TConsistencyLine* pattern = ConsistencyLineOf(code)) {
+            LineType.DrawWorldSpecial(DrawDC, ParentClass, World, LayerNumb, pattern->Type, X1 + i * Abstand, Y1, Y2,
+                                      Breite, 20, 5, pattern->Double, pattern->WaveDash, pattern->Triple);
         } else if (code >= 20 && code <= 41) {
             TMarkDrawer mark(DrawDC, ParentClass, World, LayerNumb, LineType);
             if (code == 20) {

@@ -41,7 +41,7 @@ public:
     // Nothing for an empty descriptor or a library already loaded. Otherwise the file is read with the header check
     // (3692 a missing file) and the library appended under the descriptor asked for. Unless IgnoreException a
     // failure raises its cause with the further line 1614; nothing half-read is kept either way.
-    void LoadSymbolLib(const QString& ADescriptor, bool IgnoreException);
+    void LoadSymbolLib(const QString& ADescriptor, bool IgnoreException) override;
     // The interface's loading: failures are not reported.
     void LoadSymbolLib(const QString& ADescriptor) override { LoadSymbolLib(ADescriptor, true); }
     void UnLoadSymbolLib(const QString& ADescriptor);

@@ -268,7 +268,7 @@ TEST_F(SymbolDrawingTest, APairOfSymbolCodesPlacesTheSymbolsLeftAndRightOfTheCol
     EXPECT_TRUE(Device.Lines().isEmpty());
 }
 
-TEST_F(SymbolDrawingTest, SpecialLinesOfTheFirstAndSecondCodeStandApart) {
+TEST_F(SymbolDrawingTest, PatternLinesOfTheFirstAndSecondCodeStandApart) {
     TConsistencyRefs refs;
     ClearSymbolPair(refs);
     refs[0].DrawType = 2;

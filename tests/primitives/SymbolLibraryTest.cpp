@@ -199,6 +199,14 @@ TEST_F(SymbolRegistryTest, LoadFailuresAreReportedWithTheTableAndLeaveNothingLoa
         EXPECT_EQ(Registry.FindSymbolLib(descriptor), nullptr) << c.Descriptor;
     }
     EXPECT_EQ(Registry.LoadedSymbolLibCount(), 4);
+
+    // the program's loading goes through the installed registry, which reports a damaged file too
+    QuarvoSymbolRegistry = new TSGN_SymReg;
+    EXPECT_TRUE(ErrorText([] { LoadSymbolLib(QStringLiteral("BROKEN"), false); })
+                    .contains(GetTextFmt(1614, {QStringLiteral("BROKEN")})));
+    EXPECT_TRUE(ErrorText([] { LoadSymbolLib(QStringLiteral("BROKEN"), true); }).isEmpty());
+    LoadSymbolLib(QStringLiteral("GOOD"), false);
+    EXPECT_NE(SymbolRegistry()->FindSymbolLib(QStringLiteral("GOOD")), nullptr);
 }
 
 TEST_F(SymbolRegistryTest, ADoubleNumberRaisesOnlyWhenAsked) {
