@@ -39,9 +39,16 @@ void LoadSignLib(const QString& ADescriptor, bool AIgnoreErrors) {
         CheckLibraryFile(ADescriptor, QStringLiteral(".SGN"));
 }
 
+void IQuarvoSymbolRegistry::LoadSymbolLib(const QString& ASymbolTable, bool IgnoreException) {
+    if (!IgnoreException) CheckLibraryFile(ASymbolTable, QStringLiteral(".SYM"));
+    LoadSymbolLib(ASymbolTable);
+}
+
 void LoadSymbolLib(const QString& ADescriptor, bool AIgnoreErrors) {
-    if (!AIgnoreErrors) CheckLibraryFile(ADescriptor, QStringLiteral(".SYM"));
-    if (QuarvoSymbolRegistry) QuarvoSymbolRegistry->LoadSymbolLib(ADescriptor);
+    if (QuarvoSymbolRegistry)
+        QuarvoSymbolRegistry->LoadSymbolLib(ADescriptor, AIgnoreErrors);
+    else if (!AIgnoreErrors)
+        CheckLibraryFile(ADescriptor, QStringLiteral(".SYM"));
 }
 
 bool FindSignLib(const QString& ASignTable) {

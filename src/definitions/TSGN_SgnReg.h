@@ -99,6 +99,9 @@ public:
     // Loads the symbol library of that name (the file name + ".SYM") unless the registry holds it already; a missing
     // library is not reported. The registry of the symbol libraries does the reading; this base reads nothing.
     virtual void LoadSymbolLib(const QString& ASymbolTable) { (void)ASymbolTable; }
+    // The same, reporting unless IgnoreException a library that cannot be loaded (the registry: the cause and text
+    // 1614; this base only checks that the file exists, 1614, and then loads as above).
+    virtual void LoadSymbolLib(const QString& ASymbolTable, bool IgnoreException);
     // Reads the list of the symbol libraries of the system library again; this base reads nothing.
     virtual void ReadSymbList() {}
 };

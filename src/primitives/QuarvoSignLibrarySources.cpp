@@ -5,7 +5,9 @@
 #include "platform/Paths.h"
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_SignLib.h"
+#include "primitives/TQClass_SymbolLib.h"
 #include "primitives/TSGN_SgnReg.h"
+#include "primitives/TSGN_SymReg.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -41,7 +43,9 @@ TColor ParseColor(const QJsonValue& AValue, TColor ADefault) {
     return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
 
-void AddCommand(TQClass_BasicSign& ASign, int AList, const QString& AText) {
+// AListOf(filled) gives the command list the keyword's command goes into.
+template <class ListOf>
+void AddCommand(ListOf&& AListOf, const QString& AText) {
     const QStringList parts = AText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const int keyword = parts.isEmpty() ? 0 : DrawCommandKeywordIndex(parts.front());
     if (keyword == 0) Fail(QStringLiteral("unknown draw command \"%1\"").arg(AText));
@@ -59,7 +63,7 @@ void AddCommand(TQClass_BasicSign& ASign, int AList, const QString& AText) {
                           ? n == 8
                           : n == 4;
     if (!fits) Fail(QStringLiteral("wrong count of integers in \"%1\"").arg(AText));
-    TQClass_BasicDrawCommands* list = ASign.GetCommands(AList, DrawCommandKeywordFilled(keyword));
+    TQClass_BasicDrawCommands* list = AListOf(DrawCommandKeywordFilled(keyword));
     TQClass_BasicDrawCommand* command = list ? list->AddCommand(type) : nullptr;
     if (!command || !command->Points()) Fail(QStringLiteral("draw command \"%1\" not added").arg(AText));
     TQClass_IntPoints2D& points = *command->Points();
@@ -72,20 +76,46 @@ void AddCommand(TQClass_BasicSign& ASign, int AList, const QString& AText) {
     if (type == TSymDrawType::SymLine) command->RotateLine();
 }
 
+QString SourceDescriptor(const QJsonObject& ASource) {
+    const QString descriptor = ASource.value(QLatin1String("descriptor")).toString();
+    if (descriptor.isEmpty() || descriptor.size() > 8) Fail(QStringLiteral("descriptor of 1 to 8 characters expected"));
+    return descriptor;
+}
+
+// The number of an entry, 0 to 65535.
+quint16 SourceNumber(const QJsonObject& ASource) {
+    const int number = ASource.value(QLatin1String("number")).toInt(-1);
+    if (number < 0 || number > 65535) Fail(QStringLiteral("number 0 to 65535 expected"));
+    return quint16(number);
+}
+
+// Runs AStore(source) over every library source of ASourceFolder/ASubFolder in file-name order; a failure names the
+// file.
+template <class Store>
+void GenerateLibraries(const QString& ASourceFolder, const QString& ASubFolder, Store&& AStore) {
+    const QDir folder(IncludeTrailingPathDelimiter(ASourceFolder) + ASubFolder);
+    if (!folder.exists()) return;
+    for (const QString& name : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        const QString fileName = folder.filePath(name);
+        try {
+            AStore(ReadJsonSource(fileName));
+        } catch (const std::exception& E) {
+            throw Exception(fileName + QStringLiteral(": ") + QString::fromUtf8(E.what()));
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<TQClass_SignLib> SignLibFromSource(const QJsonObject& ASource) {
     auto lib = CreateRoot<TQClass_SignLib>();
-    const QString descriptor = ASource.value(QLatin1String("descriptor")).toString();
-    if (descriptor.isEmpty() || descriptor.size() > 8) Fail(QStringLiteral("descriptor of 1 to 8 characters expected"));
+    const QString descriptor = SourceDescriptor(ASource);
     lib->SetDescriptor(descriptor);
     lib->SetDisplayName(ASource.value(QLatin1String("displayName")).toString());
     for (const QJsonValue& value : ASource.value(QLatin1String("signs")).toArray()) {
         const QJsonObject source = value.toObject();
-        const int number = source.value(QLatin1String("number")).toInt(-1);
-        if (number < 0 || number > 65535) Fail(QStringLiteral("sign number 0 to 65535 expected"));
         TQClass_BasicSign* sign = lib->Signs()->AddSign();
-        sign->SetSignNumber(quint16(number));
+        sign->SetSignNumber(SourceNumber(source));
         sign->SetSignName(source.value(QLatin1String("name")).toString());
         sign->SetSignType(ParseSignType(source.value(QLatin1String("type")).toString()));
         sign->SetSignHWide(quint16(source.value(QLatin1String("width")).toInt(100)));
@@ -99,7 +129,7 @@ std::unique_ptr<TQClass_SignLib> SignLibFromSource(const QJsonObject& ASource) {
         const int list = source.value(QLatin1String("list")).toInt(0);
         if (list < 0 || list > 2) Fail(QStringLiteral("command list 0 to 2 expected"));
         for (const QJsonValue& command : source.value(QLatin1String("commands")).toArray())
-            AddCommand(*sign, list, command.toString());
+            AddCommand([&](bool AFilled) { return sign->GetCommands(list, AFilled); }, command.toString());
     }
     // a number met twice is an error of the source, as in the text import
     lib->CreateNumberIdxTab(true);
@@ -109,21 +139,43 @@ std::unique_ptr<TQClass_SignLib> SignLibFromSource(const QJsonObject& ASource) {
 }
 
 void GenerateSignLibraries(const QString& ASourceFolder, const QString& ADestinationFolder) {
-    const QDir folder(IncludeTrailingPathDelimiter(ASourceFolder) + QStringLiteral("signs"));
-    if (!folder.exists()) return;
     const QString destination = IncludeTrailingPathDelimiter(ADestinationFolder);
     TSGN_SgnReg registry;
-    for (const QString& name : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-        const QString fileName = folder.filePath(name);
-        try {
-            std::unique_ptr<TQClass_SignLib> lib = SignLibFromSource(ReadJsonSource(fileName));
-            const QString descriptor = lib->Descriptor();
-            registry.RefreshSignLib(descriptor, std::move(lib));
-            registry.StoreSignLib(descriptor, destination + descriptor + QStringLiteral(".SGN"));
-        } catch (const std::exception& E) {
-            throw Exception(fileName + QStringLiteral(": ") + QString::fromUtf8(E.what()));
-        }
+    GenerateLibraries(ASourceFolder, QStringLiteral("signs"), [&](const QJsonObject& ASource) {
+        std::unique_ptr<TQClass_SignLib> lib = SignLibFromSource(ASource);
+        const QString descriptor = lib->Descriptor();
+        registry.RefreshSignLib(descriptor, std::move(lib));
+        registry.StoreSignLib(descriptor, destination + descriptor + QStringLiteral(".SGN"));
+    });
+}
+
+std::unique_ptr<TQClass_SymbolLib> SymbolLibFromSource(const QJsonObject& ASource) {
+    auto lib = CreateRoot<TQClass_SymbolLib>();
+    lib->SetDescriptor(SourceDescriptor(ASource));
+    lib->SetDisplayName(ASource.value(QLatin1String("displayName")).toString());
+    for (const QJsonValue& value : ASource.value(QLatin1String("symbols")).toArray()) {
+        const QJsonObject source = value.toObject();
+        TQClass_BasicSymbol* symbol =
+            lib->AddSymbol(SourceNumber(source), source.value(QLatin1String("name")).toString());
+        for (const QJsonValue& command : source.value(QLatin1String("commands")).toArray())
+            AddCommand(
+                [&](bool AFilled) { return AFilled ? symbol->FillDrawCommands() : symbol->EmptyDrawCommands(); },
+                command.toString());
     }
+    // a number met twice is an error of the source, as in the text import
+    lib->CreateNumberIdxTab(true);
+    return lib;
+}
+
+void GenerateSymbolLibraries(const QString& ASourceFolder, const QString& ADestinationFolder) {
+    const QString destination = IncludeTrailingPathDelimiter(ADestinationFolder);
+    TSGN_SymReg registry;
+    GenerateLibraries(ASourceFolder, QStringLiteral("symbols"), [&](const QJsonObject& ASource) {
+        std::unique_ptr<TQClass_SymbolLib> lib = SymbolLibFromSource(ASource);
+        const QString descriptor = lib->Descriptor();
+        registry.RefreshSymbolLib(descriptor, std::move(lib));
+        registry.StoreSymbolLib(descriptor, destination + descriptor + QStringLiteral(".SYM"));
+    });
 }
 
 } // namespace quarvo

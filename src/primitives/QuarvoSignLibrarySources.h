@@ -12,6 +12,13 @@
 // a sign puts its commands into that list instead. Each library becomes "<descriptor>.SGN", written through the
 // sign registry (StoreSignLib). A sign number met twice, an unknown keyword or type, or the wrong count of integers
 // raises an error naming the file.
+//
+// The symbol libraries likewise: the folder "symbols" holds one JSON file per library
+//   { "descriptor": "...", "displayName": "...",
+//     "symbols": [ { "number": 0-65535, "name": "...", "commands": [ "<keyword> <integers>", ... ] }, ... ] }
+// in the symbol box of 0 to 100 in X and Y (Y downwards); a "Full" keyword puts the command into the fill list, any
+// other into the empty list. Each library becomes "<descriptor>.SYM", written through the symbol registry
+// (StoreSymbolLib), with the same errors.
 #pragma once
 
 #include <QJsonObject>
@@ -22,10 +29,15 @@
 namespace quarvo {
 
 class TQClass_SignLib;
+class TQClass_SymbolLib;
 
 // The library of one source object.
 std::unique_ptr<TQClass_SignLib> SignLibFromSource(const QJsonObject& ASource);
 // Writes every library of ASourceFolder/signs into ADestinationFolder; nothing when there is no such folder.
 void GenerateSignLibraries(const QString& ASourceFolder, const QString& ADestinationFolder);
+
+std::unique_ptr<TQClass_SymbolLib> SymbolLibFromSource(const QJsonObject& ASource);
+// Writes every library of ASourceFolder/symbols into ADestinationFolder; nothing when there is no such folder.
+void GenerateSymbolLibraries(const QString& ASourceFolder, const QString& ADestinationFolder);
 
 } // namespace quarvo

@@ -10,11 +10,14 @@
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
 #include "primitives/TQClass_SignLib.h"
+#include "primitives/TQClass_SymbolLib.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TSGN_SgnReg.h"
+#include "primitives/TSGN_SymReg.h"
 #include "primitives/ui/QuarvoColorDialog.h"
 #include "shell/QuarvoInstallation.h"
 
@@ -88,6 +91,18 @@ void RegisterClassIds_primitives() {
         return true;
     }();
     (void)signGenerator;
+
+    // the symbol libraries, the symbols of the elements and the symbol registry
+    RegisterQuarvoClass(TQClass_SingleSymbol::Class(), 143);
+    RegisterQuarvoClass(TQClass_GraphicSymbol::Class(), 144);
+    RegisterQuarvoClass(TQClass_SymbolLib::Class(), 971);
+    hooks[TSystemLibraryHook::slh_StartSymbolLibraries] = &CreateSymbolRegistry;
+    hooks[TSystemLibraryHook::slh_FreeSymbolLibraries] = &FreeSymbolRegistry;
+    static const bool symbolGenerator = [] {
+        SystemLibraryGenerators().push_back(&GenerateSymbolLibraries);
+        return true;
+    }();
+    (void)symbolGenerator;
 }
 
 } // namespace quarvo

@@ -31,7 +31,9 @@ void AppendLegacyPoints(TQClass_IntPoints2D& APoints, const TSymBase& ACommand) 
     }
 }
 
-void AssignLegacyCommands(TQClass_BasicDrawCommands* AList, const TColl* ALegacy) {
+} // namespace
+
+void AssignLegacyDrawCommands(TQClass_BasicDrawCommands* AList, const TColl* ALegacy) {
     if (!AList) return;
     for (const TSymBase* old : LegacyItemsOf<TSymBase>(ALegacy)) {
         TQClass_BasicDrawCommand* command = AList->AddCommand(old->DrawType);
@@ -39,7 +41,16 @@ void AssignLegacyCommands(TQClass_BasicDrawCommands* AList, const TColl* ALegacy
     }
 }
 
-} // namespace
+std::unique_ptr<TSObject> ReadOlderLibraryRoot(TQuarvoStream& S) {
+    std::unique_ptr<TSObject> root;
+    {
+        ScopedValue mode(StreamStringMode, quint8(0));
+        TSReader reader(S);
+        root = reader.Get();
+    }
+    if (!root) throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
+    return root;
+}
 
 TQClass_SignLib::~TQClass_SignLib() = default;
 
@@ -80,12 +91,8 @@ void TQClass_SignLib::LoadQuarvoClassFromStream(TQuarvoStream& S) {
         return;
     }
     // the older root reads the stream header again as its start
-    std::unique_ptr<TAllSgn> legacy;
-    {
-        ScopedValue mode(StreamStringMode, quint8(0));
-        TSReader reader(S);
-        legacy = GetAs<TAllSgn>(reader);
-    }
+    const std::unique_ptr<TSObject> root = ReadOlderLibraryRoot(S);
+    const auto* legacy = dynamic_cast<const TAllSgn*>(root.get());
     if (!legacy) throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
     AssignFromLegacy(*legacy);
 }
@@ -109,8 +116,8 @@ void TQClass_SignLib::AssignFromLegacy(const TAllSgn& ALegacy) {
             if (sign->DrawExt()) sign->DrawExt()->SetRect(old->DrawExt);
             sign->PrepareCommandSets();
             for (int n = 0; n < 3; ++n) {
-                AssignLegacyCommands(sign->GetCommands(n, true), old->FullDraw[size_t(n)].get());
-                AssignLegacyCommands(sign->GetCommands(n, false), old->EmptyDraw[size_t(n)].get());
+                AssignLegacyDrawCommands(sign->GetCommands(n, true), old->FullDraw[size_t(n)].get());
+                AssignLegacyDrawCommands(sign->GetCommands(n, false), old->EmptyDraw[size_t(n)].get());
             }
         }
     }

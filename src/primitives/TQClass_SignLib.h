@@ -25,8 +25,11 @@
 namespace quarvo {
 
 class TAllSgn;
+class TColl;
+class TQClass_BasicDrawCommands;
 class TQClass_BasicSign;
 class TQClass_BasicSigns;
+class TSObject;
 
 // Class 976: 1 Descriptor, 2 DisplayName, 3 Signs.
 class TQClass_SignLib : public TQ_Quarvo, public IQuarvoStream {
@@ -78,5 +81,12 @@ private:
     std::unique_ptr<TQClass_ColorPalette> FColors;
     std::unique_ptr<TQClass_ColorPalette> FUniqueColors;
 };
+
+// The older-generation root of a library stream whose header was checked (major version 0 or 1), read with 8-bit
+// texts (the string mode restored on every path); raises 1631 when the stream holds no root object.
+std::unique_ptr<TSObject> ReadOlderLibraryRoot(TQuarvoStream& S);
+// Appends the older command list to AList command by command, with the points each kind stores; nothing without a
+// list.
+void AssignLegacyDrawCommands(TQClass_BasicDrawCommands* AList, const TColl* ALegacy);
 
 } // namespace quarvo

@@ -22,13 +22,6 @@ const QString RegSubKey = QStringLiteral("ChildWindows\\GRFMAIN");
 const QString RegSection = QStringLiteral("UserPalOpt");
 const QString RegIdent = QStringLiteral("DefaultSignLIB");
 
-// A descriptor names a file of the system library folder itself, never a path.
-bool IsPlainSignDescriptor(const QString& ADescriptor) {
-    return !ADescriptor.contains(QLatin1Char('/')) && !ADescriptor.contains(QLatin1Char('\\')) &&
-           !ADescriptor.contains(QLatin1Char(':')) && ADescriptor != QLatin1String(".") &&
-           ADescriptor != QLatin1String("..");
-}
-
 std::unique_ptr<TQClass_SignLib> CreateBuiltInSignLib() {
     auto lib = CreateRuntime<TQClass_SignLib>();
     lib->SetDescriptor(BuiltInSignLibDescriptor);
@@ -46,6 +39,12 @@ std::unique_ptr<TQClass_SignLib> CreateBuiltInSignLib() {
 }
 
 } // namespace
+
+bool IsPlainLibraryDescriptor(const QString& ADescriptor) {
+    return !ADescriptor.contains(QLatin1Char('/')) && !ADescriptor.contains(QLatin1Char('\\')) &&
+           !ADescriptor.contains(QLatin1Char(':')) && ADescriptor != QLatin1String(".") &&
+           ADescriptor != QLatin1String("..");
+}
 
 TSGN_SgnReg::TSGN_SgnReg() {
     FSGN_List.SetSorted(true);
@@ -97,7 +96,7 @@ void TSGN_SgnReg::LoadSignLib(const QString& ADescriptor, bool IgnoreException) 
     if (ADescriptor.isEmpty() || FindSignLibrary(ADescriptor)) return;
     const QString fileName = SystemLibraryFolder() + ADescriptor + QStringLiteral(".SGN");
     try {
-        if (!IsPlainSignDescriptor(ADescriptor)) throw EQuarvoError::CreateResFmt(3692, {fileName});
+        if (!IsPlainLibraryDescriptor(ADescriptor)) throw EQuarvoError::CreateResFmt(3692, {fileName});
         auto lib = CreateRuntime<TQClass_SignLib>();
         lib->LoadQuarvoClassFromFile(fileName, true);
         lib->SetDescriptor(ADescriptor);

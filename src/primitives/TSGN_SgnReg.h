@@ -25,7 +25,12 @@ namespace quarvo {
 class TQ_Quarvo;
 class TQClass_BasicSign;
 class TQClass_ColorPalette;
+class TQClass_GraphicSymbol;
+class TQClass_Line;
 class TQClass_SignLib;
+class TQuarvoDC;
+class TSVO_SamplePic;
+class TWO_System;
 
 class TSGN_SgnReg : public IQuarvoSignRegistry {
 public:
@@ -86,6 +91,26 @@ public:
     int GetUniqueColorIndexByColor(const QString& ASignTable, TColor AColor) const;
     TColor GetUniqueColorByIndex(const QString& ASignTable, int AIndex) const;
 
+    // ---- symbols, samples and consistencies (world coordinates; with an export group ParentClass everything is
+    // recorded there and nothing drawn; none of these raises) ----
+    // The symbol of the graphic symbol in the box (X, Y)-(X + XWide, Y + YWide): a library symbol with its draw
+    // commands (0 to 100 mapped onto the box, rotated by SymbolAngle and, with ScaleRotatedSymbol, reduced to stay
+    // inside the box), a pseudo-library symbol by DrawKons, DrawSample or the groundwater sign. A library that is not
+    // loaded or empty draws nothing; a number it lacks draws its first symbol; any error ends the drawing silently.
+    void DrawSymbolToWorld(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TQClass_GraphicSymbol& AGraphicSymbol,
+                           const TWO_System& World, quint8 Layer, int X, int Y, int XWide, int YWide) const;
+    // The sample kind (0 to 21) of the picture in the rectangle (top above bottom), in the symbol line; other kinds
+    // draw nothing.
+    void DrawSample(TQuarvoDC& DrawDC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 LayerNumb, bool BMPFill,
+                    const TSVO_SamplePic& Sample, const TQClass_Line& SymbolLine, const TRect& DestinationRectangle,
+                    const QString& SgnTabDesc, const QString& SymTabDesc, bool UseColors) const;
+    // The consistency marks of the two references over the column centred at X1 from Y1 to Y2 of width Breite, the
+    // second special line Abstand to the right; codes outside the tables draw nothing.
+    void DrawKons(TQuarvoDC& DrawDC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 LayerNumb,
+                  const QString& BlockName, bool BMPFill, int X1, int Y1, int Y2, int Breite, int Abstand,
+                  const TConsistencyRefs& TheKons, const QString& TheSymTable, const QString& TheSgnTable,
+                  const TQClass_Line& LineType) const;
+
 private:
     TQClass_ColorPalette& GlobalColors() const;
 
@@ -100,6 +125,20 @@ private:
 inline constexpr QLatin1String BuiltInSignLibDescriptor{"$TSISYTB"};
 // The program's default sign library.
 inline constexpr QLatin1String DefaultSignLibDescriptor{"QUARDEF"};
+
+// The reduction f = 1 / (sqrt 2 * sin(t + pi/4)) of a symbol rotated by ASymbolAngle tenths of a degree, t the angle
+// reduced into [0, pi/2), so that its rotated box fits the upright one; 1 for 0.
+double SymbolRotationFactor(int ASymbolAngle);
+// The number of points (n + 1) of the polygon that stands for an ellipse of a rotated symbol in a box of that size:
+// n = round(max(XWide, YWide) / 5) limited to 20 to 500.
+int RotatedEllipsePointCount(int XWide, int YWide);
+// The preview of a symbol in a device rectangle (0 to 100 mapped onto it, Y downwards), drawn in black through the
+// program's sign registry; nothing without one.
+void DrawSymbolCell(TQuarvoDC& DC, const TRect& ABox, const QString& ASymbTab, int ANumber);
+
+// Whether the descriptor names a file of the system library folder itself: false when it holds "/", "\" or ":", or
+// equals "." or "..".
+bool IsPlainLibraryDescriptor(const QString& ADescriptor);
 
 // The program's registry as the sign registry; none when no registry or another kind is installed.
 TSGN_SgnReg* SignRegistry();

@@ -30,29 +30,6 @@ protected:
         Shape = CreateRoot<TQClass_SignOutLine>();
     }
 
-    // Each export record as its kind ("hatch", "line", "closed", "circle", ...) and values.
-    std::vector<std::pair<QString, std::vector<qint32>>> Exported() const {
-        std::vector<std::pair<QString, std::vector<qint32>>> items;
-        for (TQ_Object* item : *Model->Elements()) {
-            auto* element = dynamic_cast<TQClass_GrfExpElement*>(item);
-            if (!element) continue;
-            std::vector<qint32> values;
-            const TQClass_GrfExpPoints* points = element->GrfExpBaseInfo()->Points();
-            for (int i = 0; i < points->Count(); ++i) values.push_back(points->GetPointValue(i));
-            QString kind = QStringLiteral("other");
-            if (dynamic_cast<TQClass_GrfExpHatch*>(element)) {
-                kind = QStringLiteral("hatch");
-            } else if (auto* outline = dynamic_cast<TQClass_GrfExpOutLine*>(element)) {
-                if (outline->OutLineType() == TGrfExpOutLineType::exolt_linepoly)
-                    kind = outline->Closed ? QStringLiteral("closed") : QStringLiteral("line");
-                else if (outline->OutLineType() == TGrfExpOutLineType::exolt_circle)
-                    kind = QStringLiteral("circle");
-            }
-            items.emplace_back(kind, values);
-        }
-        return items;
-    }
-
     std::unique_ptr<TQClass_SignOutLine> Shape;
 };
 

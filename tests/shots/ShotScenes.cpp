@@ -124,6 +124,8 @@ constexpr TShotScene Scenes[] = {
     {"layer-query-search-page", &LayerQuerySearchPageScene},
     {"layer-query-sequence-page", &LayerQuerySequencePageScene},
     {"pdf-picture-page", &PdfPicturePageScene},
+    {"symbol-library", &SymbolLibraryScene},
+    {"samples-and-consistency", &SamplesAndConsistencyScene},
 };
 
 } // namespace

@@ -208,6 +208,9 @@ QImage PdfPicturePageScene(TShotSession& Session);
 // PaletteScenes.cpp
 QImage PalettesScene(TShotSession& Session);
 QImage SignLibraryScene(TShotSession& Session);
+// SymbolScenes.cpp
+QImage SymbolLibraryScene(TShotSession& Session);
+QImage SamplesAndConsistencyScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
 // ElementDrawingScenes.cpp
 // A new layout whose second layer "Hidden" is not shown (the default palettes created).

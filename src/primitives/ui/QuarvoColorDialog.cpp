@@ -5,6 +5,8 @@
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_SignLib.h"
 #include "primitives/TSGN_SgnReg.h"
+#include "primitives/TQClass_SymbolLib.h"
+#include "primitives/TSGN_SymReg.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -34,6 +36,13 @@ const TQClass_SignLib* SignsOf(TSignStyle Style, const TSignTables& Tables) {
     return SignRegistry()->FindSignLibrary(Tables.SignTab);
 }
 
+// The symbols of the loaded symbol library (or pseudo-library) of the table as entries of sbsSymbol; none when it is
+// not loaded.
+const TQClass_SymbolLib* SymbolsOf(TSignStyle Style, const TSignTables& Tables) {
+    if (Style != TSignStyle::sbsSymbol || !SymbolRegistry()) return nullptr;
+    return SymbolRegistry()->FindSymbolLib(Tables.SymbTab);
+}
+
 class TPaletteEntrySource : public TSignEntrySource {
 public:
     bool Available(TSignStyle Style, const TSignTables& Tables) const override {
@@ -41,6 +50,7 @@ public:
         case TSignStyle::sbsBitMap: return QuarvoBrushStylePalette != nullptr;
         case TSignStyle::sbsLine: return QuarvoPenStylePalette != nullptr;
         case TSignStyle::sbsVector: return SignsOf(Style, Tables) != nullptr;
+        case TSignStyle::sbsSymbol: return SymbolsOf(Style, Tables) != nullptr;
         default: return ColorsOf(Style, Tables) != nullptr;
         }
     }
@@ -51,6 +61,7 @@ public:
         case TSignStyle::sbsBitMap: return QuarvoBrushStylePalette->Count();
         case TSignStyle::sbsLine: return QuarvoPenStylePalette->Count();
         case TSignStyle::sbsVector: return SignsOf(Style, Tables)->SignCount();
+        case TSignStyle::sbsSymbol: return SymbolsOf(Style, Tables)->SymbolCount();
         default: return ColorsOf(Style, Tables)->Count();
         }
     }
@@ -61,6 +72,7 @@ public:
         case TSignStyle::sbsBitMap: return QuarvoBrushStylePalette->GetBrushStyleName(Index);
         case TSignStyle::sbsLine: return QuarvoPenStylePalette->GetPenStyleName(Index);
         case TSignStyle::sbsVector: return SignsOf(Style, Tables)->GetSignNameByIndex(Index);
+        case TSignStyle::sbsSymbol: return SymbolsOf(Style, Tables)->GetSymbolNameByIndex(Index);
         default: return ColorsOf(Style, Tables)->GetColorName(Index);
         }
     }
@@ -71,6 +83,7 @@ public:
         case TSignStyle::sbsBitMap: return QuarvoBrushStylePalette->GetBrushStyleIndexByName(Name);
         case TSignStyle::sbsLine: return QuarvoPenStylePalette->GetPenStyleIndexByName(Name);
         case TSignStyle::sbsVector: return SignsOf(Style, Tables)->GetSignIndexByName(Name);
+        case TSignStyle::sbsSymbol: return SymbolsOf(Style, Tables)->GetSymbolIndexByName(Name);
         default: return ColorsOf(Style, Tables)->GetColorIndexByName(Name);
         }
     }
@@ -141,6 +154,11 @@ void DrawPaletteCell(QPainter* Cnvs, TSignStyle SgnStyle, const TSignTables& Tab
         if (const TQClass_BasicSign* sign = lib ? lib->GetSignByIndex(SgnIdx) : nullptr)
             PaintBasicSignCell(*Cnvs, QRectF(box.Left, box.Top, box.Width(), box.Height()), *sign, sign->BKColor(),
                                sign->SYColor());
+        break;
+    }
+    case TSignStyle::sbsSymbol: {
+        const TQClass_SymbolLib* lib = SymbolsOf(SgnStyle, Tables);
+        if (lib) DrawSymbolCell(dc, box, lib->Descriptor(), lib->GetSymbolNumberByIndex(SgnIdx));
         break;
     }
     case TSignStyle::sbsColor:
