@@ -116,6 +116,7 @@ constexpr TShotScene Scenes[] = {
     {"element-drawing-pass", &ElementDrawingPassScene},
     {"layout-rectangles", &LayoutRectanglesScene},
     {"document-print", &DocumentPrintScene},
+    {"pictures", &PicturesScene},
     {"signs-and-shapes", &SignsAndShapesScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},

@@ -217,6 +217,8 @@ QImage DrawLayoutPage(TQClass_GraphicObjects& AList, QSize ASize, const TWO_Syst
 QImage ElementDrawingPassScene(TShotSession& Session);
 QImage LayoutRectanglesScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
+// PictureScenes.cpp
+QImage PicturesScene(TShotSession& Session);
 QImage SignsAndShapesScene(TShotSession& Session);
 // SignLibraryScenes.cpp: the signs of the default sign library in sign-box cells, AColumns a row from AOrigin; the
 // height they take.
