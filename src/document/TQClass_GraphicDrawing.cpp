@@ -295,6 +295,21 @@ void TQClass_Graphic::StretchDraw(TQuarvoDC& DrawDC, const TQL_DrawOptions& Draw
     DrawAllElements(DrawDC, *world, options);
 }
 
+void TQClass_Graphic::PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) {
+    if (!ExtendedPrepareOptions) CALC_Initialization();
+}
+
+bool TQClass_Graphic::DrawQuarvoClass(QPainter* DrawDC, int PixelsPerInch, const TRect& DestinationRectangle,
+                                      const TRect& ClipRectangle, TObject* ExtendedDrawOptions) {
+    (void)PixelsPerInch;
+    (void)ClipRectangle;
+    const auto* options = dynamic_cast<TQL_ExtendedDrawOptions*>(ExtendedDrawOptions);
+    if (!DrawDC || !options) return false;
+    TQuarvoDC dc(DrawDC);
+    StretchDraw(dc, options->DrawOptions, DestinationRectangle, options->KeepAspect);
+    return true;
+}
+
 void TQClass_Graphic::IntCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll) {
     (void)MetaObj;
     if (!QuarvoObj) return;
@@ -392,7 +407,6 @@ void TQClass_Graphic::ExportAGS(TStringList& AList, const QString& ADatasource) 
 
 int TQClass_Graphic::ExportExcel(TExcelTarget ExcelTarget, TExcelAdapter* MasterExcel, int LineIndex,
                                  const QString& FileName, bool ShowExcel) {
-    (void)ShowExcel;
     std::unique_ptr<TExcelAdapter> own;
     TExcelAdapter* excel = MasterExcel;
     if (!excel) {
@@ -415,6 +429,7 @@ int TQClass_Graphic::ExportExcel(TExcelTarget ExcelTarget, TExcelAdapter* Master
     if (MasterExcel) return result;
     excel->SetActiveWorksheet(0);
     excel->SaveToFile(FileName);
+    if (ShowExcel) TExcelAdapter::CheckShowExcelFile(FileName);
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include "graphics/TWO_System.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
 
@@ -212,6 +213,41 @@ TEST_F(GraphicDrawingTest, BitmapsShowThePageInTheirPixelFormat) {
               16);
     EXPECT_THROW(Document->CreateBitmap(TRect{0, 0, 2100, 2970}, 0, 99, 4, 1, false, TQL_DestType::QLDT_Printer),
                  Exception);
+}
+
+TEST_F(GraphicDrawingTest, DrawnAsAPictureThePageFillsTheRectangleOnlyWithExtendedOptions) {
+    // a rectangle over the upper left quarter of the page
+    Rect(0, 0, 1050, 1485);
+    QImage canvas(400, 300, QImage::Format_RGB32);
+    auto draw = [&](TObject* AOptions) {
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        return Document->DrawQuarvoClass(&painter, 96, TRect{100, 0, 400, 300}, TRect{0, 0, 400, 300}, AOptions);
+    };
+    TQL_ExtendedDrawOptions options;
+    options.DrawOptions.ClipRect = TRect{0, 0, 1, 1};   // replaced by the whole page
+    // stretched: the page's 2100 by 2970 units over the whole 300 by 300 pixels, the rectangle 150 by 150
+    ASSERT_TRUE(draw(&options));
+    EXPECT_TRUE(IsRed(canvas.pixel(105, 10)));
+    EXPECT_TRUE(IsRed(canvas.pixel(245, 140)));
+    EXPECT_TRUE(IsWhite(canvas.pixel(255, 10)));
+    EXPECT_TRUE(IsWhite(canvas.pixel(105, 160)));
+    ASSERT_FALSE(Seen.empty());
+    EXPECT_EQ(Seen.back().ClipRect, (TRect{0, 0, 2100, 2970}));
+    // kept in proportion: 212 by 300 pixels centred, so the page starts at 144 and the rectangle still ends at 250
+    options.KeepAspect = true;
+    ASSERT_TRUE(draw(&options));
+    EXPECT_TRUE(IsWhite(canvas.pixel(105, 10)));
+    EXPECT_TRUE(IsRed(canvas.pixel(148, 10)));
+    EXPECT_TRUE(IsRed(canvas.pixel(245, 140)));
+    EXPECT_TRUE(IsWhite(canvas.pixel(255, 10)));
+    // any other options draw nothing
+    Seen.clear();
+    EXPECT_FALSE(draw(nullptr));
+    TObject other;
+    EXPECT_FALSE(draw(&other));
+    EXPECT_TRUE(Seen.empty());
+    EXPECT_TRUE(IsWhite(canvas.pixel(148, 10)));
 }
 
 TEST_F(GraphicDrawingTest, CopyAllPutsTheElementsOfVisibleLayersOnTheClipboard) {
