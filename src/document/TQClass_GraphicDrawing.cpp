@@ -84,8 +84,8 @@ void TQClass_Graphic::DrawAllElements(TQuarvoDC& DrawDC, TWO_System& World, cons
     if (!elements) return;
     if (GraphicElementPasses.DrawAll)
         GraphicElementPasses.DrawAll(*elements, DrawDC, World, DrawOpt);
-    else
-        elements->DrawAll(&DrawDC, this, &World, DrawOpt);
+    else   // no export target: the elements draw on the device
+        elements->DrawAll(&DrawDC, nullptr, &World, DrawOpt);
 }
 
 int TQClass_Graphic::OutputPageNumber() const {

@@ -8,10 +8,12 @@
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQuarvoPrinter.h"
+#include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
+#include "primitives/QuarvoPalettes.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
@@ -213,6 +215,29 @@ TEST_F(GraphicDrawingTest, BitmapsShowThePageInTheirPixelFormat) {
               16);
     EXPECT_THROW(Document->CreateBitmap(TRect{0, 0, 2100, 2970}, 0, 99, 4, 1, false, TQL_DestType::QLDT_Printer),
                  Exception);
+}
+
+TEST_F(GraphicDrawingTest, RealElementsDrawOnTheDeviceOfEveryOutput) {
+    // the element list's own pass: the document is no export target, so a rectangle element fills its place
+    GraphicElementPasses = {};
+    if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+    if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+    auto* element = AddTestChild<TQClass_DrawRectangle>(Document->GraphicObjects());
+    element->SetElementPosition(TRect{1000, 1000, 1600, 1400});
+    element->GetBasic()->SetLayer(1);
+    SetFillAndOutline(*element->GetSignOutLine(), 0x0000FF, 0x000000);
+    Document->CalcAllDraw();
+    const QImage bitmap = Document->CreateBitmap(1000);
+    EXPECT_TRUE(IsRed(bitmap.pixel(1300 * 1000 / 2970, 1200 * 1000 / 2970)));
+    EXPECT_TRUE(IsWhite(bitmap.pixel(100, 100)));
+    QImage canvas(210, 297, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        TQuarvoDC dc(&painter);
+        Document->StretchDraw(dc, TQL_DrawOptions{}, TRect{0, 0, 210, 297}, false);
+    }
+    EXPECT_TRUE(IsRed(canvas.pixel(130, 120)));
 }
 
 TEST_F(GraphicDrawingTest, DrawnAsAPictureThePageFillsTheRectangleOnlyWithExtendedOptions) {

@@ -117,6 +117,7 @@ constexpr TShotScene Scenes[] = {
     {"layout-rectangles", &LayoutRectanglesScene},
     {"document-print", &DocumentPrintScene},
     {"pictures", &PicturesScene},
+    {"layout-print-page", &LayoutPrintPageScene},
     {"signs-and-shapes", &SignsAndShapesScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
