@@ -251,20 +251,12 @@ QImage TQClass_Graphic::CreateBitmap(const TRect& VisRect, int W, int H, int Pix
     options.OutDest = Destination;
     options.NoDataOther = DrawNoData;
     options.ClipRect = VisRect;
-    // drawn once into a recorded picture of the bitmap's size, which is then replayed onto the whole bitmap
-    QPicture picture;
-    picture.setBoundingRect(QRect(0, 0, W, H));
-    {
-        QPainter recorder(&picture);
-        TQuarvoDC dc(&recorder);
-        DrawAllElements(dc, world, options);
-    }
+    // A recorded picture of W by H stretched onto the W by H bitmap is the drawing itself at scale 1, so the
+    // elements draw straight onto the bitmap: recording, checking and replaying the picture took most of the time.
     {
         QPainter painter(&bitmap);
-        const QRect bounds = picture.boundingRect();
-        if (bounds.width() > 0 && bounds.height() > 0)
-            painter.scale(double(W) / bounds.width(), double(H) / bounds.height());
-        painter.drawPicture(0, 0, picture);
+        TQuarvoDC dc(&painter);
+        DrawAllElements(dc, world, options);
     }
     return ConvertToPixFormat(bitmap, PixFormat);
 }
