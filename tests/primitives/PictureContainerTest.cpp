@@ -85,6 +85,25 @@ TEST_F(PictureContainerDrawingTest, WhatCannotBeDecodedLeavesAnEmptyContainerAnd
     }
     picture.LoadFromStream(buffer, TQuarvoImageFormat::qifmt_png);
     EXPECT_EQ(picture.Height(), 30);
+    // a grey TIFF whose header claims 100,000 by 100,000 pixels: beyond the decoding limit
+    QByteArray tiff("II*\0", 4);
+    auto word = [&tiff](quint16 v) { tiff.append(char(v & 0xFF)).append(char(v >> 8)); };
+    auto dword = [&word](quint32 v) { word(quint16(v & 0xFFFF)); word(quint16(v >> 16)); };
+    dword(8);
+    const quint32 entries[][3] = {{256, 4, 100000}, {257, 4, 100000}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
+                                  {273, 4, 8},      {277, 3, 1},      {278, 4, 100000}, {279, 4, 16}};
+    word(9);
+    for (const auto& e : entries) {
+        word(quint16(e[0]));
+        word(quint16(e[1]));
+        dword(1);
+        dword(e[2]);
+    }
+    dword(0);
+    QBuffer huge(&tiff);
+    huge.open(QIODevice::ReadOnly);
+    EXPECT_THROW(picture.LoadFromStream(huge, TQuarvoImageFormat::qifmt_tif), EQuarvoError);
+    EXPECT_TRUE(picture.IsEmpty());
 }
 
 TEST_F(PictureContainerDrawingTest, RotationTurnsOnlyWhatItCan) {
