@@ -11,23 +11,13 @@
 // its position object (a search of its children by item number and a dynamic_cast) several times before the
 // refresh rectangle is compared.
 #include "BenchRatios.h"
+#include "BenchRectangleLayout.h"
 
-#include "definitions/TQClass_GraphicSign.h"
-#include "document/TQClass_Graphic.h"
-#include "document/TQ_GraphicBasic.h"
-#include "document/TQ_GraphicDocumentParts.h"
-#include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TQuarvoDC.h"
-#include "graphics/TWO_System.h"
-#include "primitives/QuarvoPalettes.h"
-#include "primitives/TQClass_Line.h"
-#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
-#include "runtime/ui/QuarvoColors.h"
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 
 using namespace quarvo;
 
@@ -35,28 +25,12 @@ namespace {
 
 constexpr int Columns = 100;
 constexpr int Rows = 100;
-constexpr int PageX = 2100;
-constexpr int PageY = 2970;
-constexpr TColor Fills[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
+constexpr int PageX = bench::LayoutPageX;
+constexpr int PageY = bench::LayoutPageY;
 
 struct TBenchLayout {
     TBenchLayout() {
-        if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
-        if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
-        Layout->SetIsLayout(true);
-        Layout->GraphicLayers()->Layers()->CreateVisTab();
-        TQClass_GraphicObjects* list = Layout->GraphicObjects();
-        for (int row = 0; row < Rows; ++row)
-            for (int column = 0; column < Columns; ++column) {
-                auto rectangle = CreateRuntime<TQClass_DrawRectangle>(list);
-                TQClass_DrawRectangle* raw = rectangle.get();
-                list->Insert(std::move(rectangle));
-                raw->SetElementPosition(column * PageX / Columns + 2, row * PageY / Rows + 2, PageX / Columns - 4,
-                                        PageY / Rows - 4);
-                raw->GetBasic()->SetLayer(1);
-                raw->GetSignOutLine()->SetBrushSign(1, Fills[(row + column) % 4]);
-                raw->GetOutLine()->SetColor(0x000000);
-            }
+        bench::AddRectangleGrid(*Layout, Columns, Rows, 2);
         InitDrawOptions(1, Options);
         Options.ClipRect = {0, 0, PageX, PageY};
     }
@@ -94,26 +68,9 @@ BENCHMARK(BM_DrawAll)->Unit(benchmark::kMillisecond);
 
 void BM_PlainDrawRect(benchmark::State& state) {
     TBenchLayout& bench = Bench();
-    struct TPlain {
-        QRect Rect;
-        QColor Fill;
-    };
-    std::vector<TPlain> plain;
-    for (TQ_Object* item : *bench.Layout->GraphicObjects()) {
-        const auto* rectangle = static_cast<TQClass_DrawRectangle*>(item);
-        const TRect r = bench.World.ConWRect(rectangle->ExtR);
-        plain.push_back({QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)),
-                         TColorToQColor(rectangle->GetSignOutLine()->Sign()->Colors()->SignColor())});
-    }
-    for (auto _ : state) {
-        bench.Image.fill(Qt::white);
-        QPainter painter(&bench.Image);
-        for (const TPlain& p : plain) {
-            painter.setPen(QPen(Qt::black, 0));
-            painter.setBrush(p.Fill);
-            painter.drawRect(p.Rect);
-        }
-    }
+    const std::vector<quarvo::bench::TPlainRect> plain =
+        quarvo::bench::PlainRectangles(*bench.Layout->GraphicObjects(), bench.World);
+    for (auto _ : state) quarvo::bench::DrawPlainRectangles(bench.Image, plain);
     benchmark::DoNotOptimize(bench.Image.pixel(420, 594));
 }
 BENCHMARK(BM_PlainDrawRect)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "definitions/TExcelAdapter.h"
 
 #include "platform/Format.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -199,6 +200,11 @@ void TExcelAdapter::LoadFromFile(const QString& AFileName) {
     }
     FSheets = std::move(loaded);
     FActive = 0;
+}
+
+void TExcelAdapter::CheckShowExcelFile(const QString& AFileName) {
+    if (AFileName.isEmpty() || !QFileInfo::exists(AFileName)) return;
+    if (const auto& display = QuarvoUIBridge().UIOnDisplayDocument) display(AFileName, nullptr);
 }
 
 void TExcelAdapter::SaveToFile(const QString& AFileName) const {

@@ -29,6 +29,9 @@ public:
     // Writes the workbook (every worksheet, every cell as text) as .xlsx; an existing file is replaced. A failure
     // raises EExcelAdapterError.
     void SaveToFile(const QString& AFileName) const;
+    // Shows a written workbook to the user through the user-interface bridge's document display; nothing when the
+    // file does not exist or no display is bound. What the display raises passes on.
+    static void CheckShowExcelFile(const QString& AFileName);
 
     int SheetCount() const { return int(FSheets.size()); }
     // EListError outside 0 to SheetCount - 1.

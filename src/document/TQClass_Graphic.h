@@ -271,6 +271,12 @@ public:
     std::unique_ptr<TWO_System> InitStretchDraw(const TRect& DestRect, bool Fit) const;
     // The whole page drawn into DestRect of DrawDC with a copy of DrawOpt.
     void StretchDraw(TQuarvoDC& DrawDC, const TQL_DrawOptions& DrawOpt, const TRect& DestRect, bool Fit);
+    // The document drawn as a picture: without extended options the first calculation of all elements runs.
+    void PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) override;
+    // Draws only for a TQL_ExtendedDrawOptions: the whole page stretched into DestinationRectangle with its draw
+    // options, fitted when KeepAspect is set; answers whether it drew.
+    bool DrawQuarvoClass(QPainter* DrawDC, int PixelsPerInch, const TRect& DestinationRectangle,
+                         const TRect& ClipRectangle, TObject* ExtendedDrawOptions) override;
     // With QuarvoObj the qualifying top-level elements (CopyAll: those of a visible layer, else the selected ones)
     // are copied as a headerless class stream of a TQClass_GraphicObjects onto the clipboard under "CFQuarvoGraph".
     // The clipboard is replaced only when the data is complete; a failure keeps it as it was and is logged, never

@@ -84,8 +84,8 @@ void TQClass_Graphic::DrawAllElements(TQuarvoDC& DrawDC, TWO_System& World, cons
     if (!elements) return;
     if (GraphicElementPasses.DrawAll)
         GraphicElementPasses.DrawAll(*elements, DrawDC, World, DrawOpt);
-    else
-        elements->DrawAll(&DrawDC, this, &World, DrawOpt);
+    else   // no export target: the elements draw on the device
+        elements->DrawAll(&DrawDC, nullptr, &World, DrawOpt);
 }
 
 int TQClass_Graphic::OutputPageNumber() const {
@@ -251,20 +251,12 @@ QImage TQClass_Graphic::CreateBitmap(const TRect& VisRect, int W, int H, int Pix
     options.OutDest = Destination;
     options.NoDataOther = DrawNoData;
     options.ClipRect = VisRect;
-    // drawn once into a recorded picture of the bitmap's size, which is then replayed onto the whole bitmap
-    QPicture picture;
-    picture.setBoundingRect(QRect(0, 0, W, H));
-    {
-        QPainter recorder(&picture);
-        TQuarvoDC dc(&recorder);
-        DrawAllElements(dc, world, options);
-    }
+    // A recorded picture of W by H stretched onto the W by H bitmap is the drawing itself at scale 1, so the
+    // elements draw straight onto the bitmap: recording, checking and replaying the picture took most of the time.
     {
         QPainter painter(&bitmap);
-        const QRect bounds = picture.boundingRect();
-        if (bounds.width() > 0 && bounds.height() > 0)
-            painter.scale(double(W) / bounds.width(), double(H) / bounds.height());
-        painter.drawPicture(0, 0, picture);
+        TQuarvoDC dc(&painter);
+        DrawAllElements(dc, world, options);
     }
     return ConvertToPixFormat(bitmap, PixFormat);
 }
@@ -293,6 +285,21 @@ void TQClass_Graphic::StretchDraw(TQuarvoDC& DrawDC, const TQL_DrawOptions& Draw
     TQL_DrawOptions options = DrawOpt;
     options.ClipRect = TRect{0, 0, GetPageSizeX(), GetPageSizeY()};
     DrawAllElements(DrawDC, *world, options);
+}
+
+void TQClass_Graphic::PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) {
+    if (!ExtendedPrepareOptions) CALC_Initialization();
+}
+
+bool TQClass_Graphic::DrawQuarvoClass(QPainter* DrawDC, int PixelsPerInch, const TRect& DestinationRectangle,
+                                      const TRect& ClipRectangle, TObject* ExtendedDrawOptions) {
+    (void)PixelsPerInch;
+    (void)ClipRectangle;
+    const auto* options = dynamic_cast<TQL_ExtendedDrawOptions*>(ExtendedDrawOptions);
+    if (!DrawDC || !options) return false;
+    TQuarvoDC dc(DrawDC);
+    StretchDraw(dc, options->DrawOptions, DestinationRectangle, options->KeepAspect);
+    return true;
 }
 
 void TQClass_Graphic::IntCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll) {
@@ -392,7 +399,6 @@ void TQClass_Graphic::ExportAGS(TStringList& AList, const QString& ADatasource) 
 
 int TQClass_Graphic::ExportExcel(TExcelTarget ExcelTarget, TExcelAdapter* MasterExcel, int LineIndex,
                                  const QString& FileName, bool ShowExcel) {
-    (void)ShowExcel;
     std::unique_ptr<TExcelAdapter> own;
     TExcelAdapter* excel = MasterExcel;
     if (!excel) {
@@ -415,6 +421,7 @@ int TQClass_Graphic::ExportExcel(TExcelTarget ExcelTarget, TExcelAdapter* Master
     if (MasterExcel) return result;
     excel->SetActiveWorksheet(0);
     excel->SaveToFile(FileName);
+    if (ShowExcel) TExcelAdapter::CheckShowExcelFile(FileName);
     return result;
 }
 

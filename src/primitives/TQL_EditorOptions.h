@@ -8,6 +8,7 @@
 #pragma once
 
 #include "base/Q3_TCGraphics.h"
+#include "platform/ClassInfo.h"
 
 #include <array>
 
@@ -58,8 +59,9 @@ void WriteColorDialogColors();
 // Every option back to its start value (tests).
 void ResetEditorOptions();
 
-// The options of one drawing pass with the keep-aspect switch of pictures and metafiles.
-struct TQL_ExtendedDrawOptions {
+// The options of one drawing pass with the keep-aspect switch of pictures and metafiles, handed to a class's own
+// drawing (DrawQuarvoClass) as its extended options.
+struct TQL_ExtendedDrawOptions : TObject {
     TQL_DrawOptions DrawOptions;
     bool KeepAspect = false;
 };

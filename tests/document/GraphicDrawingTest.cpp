@@ -8,10 +8,13 @@
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQuarvoPrinter.h"
+#include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
+#include "primitives/QuarvoPalettes.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
 
@@ -212,6 +215,64 @@ TEST_F(GraphicDrawingTest, BitmapsShowThePageInTheirPixelFormat) {
               16);
     EXPECT_THROW(Document->CreateBitmap(TRect{0, 0, 2100, 2970}, 0, 99, 4, 1, false, TQL_DestType::QLDT_Printer),
                  Exception);
+}
+
+TEST_F(GraphicDrawingTest, RealElementsDrawOnTheDeviceOfEveryOutput) {
+    // the element list's own pass: the document is no export target, so a rectangle element fills its place
+    GraphicElementPasses = {};
+    if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+    if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+    auto* element = AddTestChild<TQClass_DrawRectangle>(Document->GraphicObjects());
+    element->SetElementPosition(TRect{1000, 1000, 1600, 1400});
+    element->GetBasic()->SetLayer(1);
+    SetFillAndOutline(*element->GetSignOutLine(), 0x0000FF, 0x000000);
+    Document->CalcAllDraw();
+    const QImage bitmap = Document->CreateBitmap(1000);
+    EXPECT_TRUE(IsRed(bitmap.pixel(1300 * 1000 / 2970, 1200 * 1000 / 2970)));
+    EXPECT_TRUE(IsWhite(bitmap.pixel(100, 100)));
+    QImage canvas(210, 297, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        TQuarvoDC dc(&painter);
+        Document->StretchDraw(dc, TQL_DrawOptions{}, TRect{0, 0, 210, 297}, false);
+    }
+    EXPECT_TRUE(IsRed(canvas.pixel(130, 120)));
+}
+
+TEST_F(GraphicDrawingTest, DrawnAsAPictureThePageFillsTheRectangleOnlyWithExtendedOptions) {
+    // a rectangle over the upper left quarter of the page
+    Rect(0, 0, 1050, 1485);
+    QImage canvas(400, 300, QImage::Format_RGB32);
+    auto draw = [&](TObject* AOptions) {
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        return Document->DrawQuarvoClass(&painter, 96, TRect{100, 0, 400, 300}, TRect{0, 0, 400, 300}, AOptions);
+    };
+    TQL_ExtendedDrawOptions options;
+    options.DrawOptions.ClipRect = TRect{0, 0, 1, 1};   // replaced by the whole page
+    // stretched: the page's 2100 by 2970 units over the whole 300 by 300 pixels, the rectangle 150 by 150
+    ASSERT_TRUE(draw(&options));
+    EXPECT_TRUE(IsRed(canvas.pixel(105, 10)));
+    EXPECT_TRUE(IsRed(canvas.pixel(245, 140)));
+    EXPECT_TRUE(IsWhite(canvas.pixel(255, 10)));
+    EXPECT_TRUE(IsWhite(canvas.pixel(105, 160)));
+    ASSERT_FALSE(Seen.empty());
+    EXPECT_EQ(Seen.back().ClipRect, (TRect{0, 0, 2100, 2970}));
+    // kept in proportion: 212 by 300 pixels centred, so the page starts at 144 and the rectangle still ends at 250
+    options.KeepAspect = true;
+    ASSERT_TRUE(draw(&options));
+    EXPECT_TRUE(IsWhite(canvas.pixel(105, 10)));
+    EXPECT_TRUE(IsRed(canvas.pixel(148, 10)));
+    EXPECT_TRUE(IsRed(canvas.pixel(245, 140)));
+    EXPECT_TRUE(IsWhite(canvas.pixel(255, 10)));
+    // any other options draw nothing
+    Seen.clear();
+    EXPECT_FALSE(draw(nullptr));
+    TObject other;
+    EXPECT_FALSE(draw(&other));
+    EXPECT_TRUE(Seen.empty());
+    EXPECT_TRUE(IsWhite(canvas.pixel(148, 10)));
 }
 
 TEST_F(GraphicDrawingTest, CopyAllPutsTheElementsOfVisibleLayersOnTheClipboard) {

@@ -8,6 +8,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/ScopedValue.h"
 #include "support/PdfTools.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/QuarvoTest.h"
 
 #include <QFile>
@@ -178,6 +179,21 @@ TEST_F(ReportTableExportTest, SeveralReportsOfALayoutContinueBelowEachOther) {
     const QString file = Folder.filePath(QStringLiteral("layout.xlsx"));
     EXPECT_EQ(layout->ExportExcel(TExcelTarget::ExcelTarget_SFrameManyFiles, nullptr, 9, file, false), 5);
     EXPECT_TRUE(QFile::exists(file));
+    // shown to the user through the document display once written, and only when asked
+    QStringList shown;
+    QuarvoUIBridge().UIOnDisplayDocument = [&shown](const QString& AFileName, TQ_Quarvo*) {
+        shown << AFileName;
+        return true;
+    };
+    layout->ExportExcel(TExcelTarget::ExcelTarget_SFrameManyFiles, nullptr, 0, file, false);
+    EXPECT_TRUE(shown.isEmpty());
+    layout->ExportExcel(TExcelTarget::ExcelTarget_SFrameManyFiles, nullptr, 0, file, true);
+    EXPECT_EQ(shown, QStringList{file});
+    // a workbook collected in a master is neither saved nor shown
+    layout->ExportExcel(TExcelTarget::ExcelTarget_SFrameOneFile, &master, 0, file, true);
+    EXPECT_EQ(shown.size(), 1);
+    TExcelAdapter::CheckShowExcelFile(Folder.filePath(QStringLiteral("missing.xlsx")));
+    EXPECT_EQ(shown.size(), 1);
 }
 
 TEST_F(ReportTableExportTest, AGSLinesAreAddedOnlyBeyondFourAndDataSourcesChange) {

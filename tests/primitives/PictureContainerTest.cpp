@@ -1,6 +1,6 @@
 // The picture container: the format a file came from and its save extension, the empty container, rotation limits,
-// the prepared effects (shadow, vignette, transparency) and their drawing, a PCX file written by an independent
-// encoder (python3) decoding to its pixels, and the free helpers.
+// the prepared effects (shadow, vignette, transparency) and their drawing, PCX and TIFF files written by independent
+// encoders (python3, Pillow) decoding to their pixels, and the free helpers.
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "database/object/TSJPGImage.h"
@@ -85,6 +85,25 @@ TEST_F(PictureContainerDrawingTest, WhatCannotBeDecodedLeavesAnEmptyContainerAnd
     }
     picture.LoadFromStream(buffer, TQuarvoImageFormat::qifmt_png);
     EXPECT_EQ(picture.Height(), 30);
+    // a grey TIFF whose header claims 100,000 by 100,000 pixels: beyond the decoding limit
+    QByteArray tiff("II*\0", 4);
+    auto word = [&tiff](quint16 v) { tiff.append(char(v & 0xFF)).append(char(v >> 8)); };
+    auto dword = [&word](quint32 v) { word(quint16(v & 0xFFFF)); word(quint16(v >> 16)); };
+    dword(8);
+    const quint32 entries[][3] = {{256, 4, 100000}, {257, 4, 100000}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
+                                  {273, 4, 8},      {277, 3, 1},      {278, 4, 100000}, {279, 4, 16}};
+    word(9);
+    for (const auto& e : entries) {
+        word(quint16(e[0]));
+        word(quint16(e[1]));
+        dword(1);
+        dword(e[2]);
+    }
+    dword(0);
+    QBuffer huge(&tiff);
+    huge.open(QIODevice::ReadOnly);
+    EXPECT_THROW(picture.LoadFromStream(huge, TQuarvoImageFormat::qifmt_tif), EQuarvoError);
+    EXPECT_TRUE(picture.IsEmpty());
 }
 
 TEST_F(PictureContainerDrawingTest, RotationTurnsOnlyWhatItCan) {
@@ -250,6 +269,38 @@ with open(sys.argv[1] + '/indexed.pcx', 'wb') as f:
                     << name << " " << x << "," << y;
     }
     EXPECT_TRUE(DecodePCX(QByteArray(200, '\x0a')).isNull());
+}
+
+TEST_F(PictureContainerDrawingTest, ATiffFileWrittenFromAPngDecodesToThePngsPixels) {
+    // a gradient, so that swapped channels or a lost row show
+    QImage png(9, 6, QImage::Format_RGB32);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 9; ++x) png.setPixelColor(x, y, QColor(x * 28, y * 45, 255 - x * 20));
+    const QString source = Write(QStringLiteral("plan.png"), png, "PNG");
+    // an independent encoder: Pillow, LZW-compressed and plain
+    const TToolRun run = RunPdfTool(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys; from PIL import Image; im = Image.open(sys.argv[1]); "
+                        "im.save(sys.argv[2], compression='tiff_lzw'); im.save(sys.argv[3])"),
+         source, Folder.filePath(QStringLiteral("plan.tif")), Folder.filePath(QStringLiteral("SCAN.TIFF"))});
+    ASSERT_EQ(run.ExitCode, 0) << run.Output.toStdString();
+    for (const auto& [name, type] : {std::pair{"plan.tif", TQuarvoImageFormat::qifmt_tif},
+                                     std::pair{"SCAN.TIFF", TQuarvoImageFormat::qifmt_tiff}}) {
+        TSJPGImage picture;
+        picture.LoadFromFile(Folder.filePath(QString::fromLatin1(name)));
+        EXPECT_EQ(picture.Type(), type) << name;
+        ASSERT_EQ(picture.Image().size(), png.size()) << name;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 9; ++x)
+                EXPECT_EQ(QColor(picture.Image().pixel(x, y)), png.pixelColor(x, y)) << name << " " << x << "," << y;
+    }
+    // and from a stream of the type
+    QFile file(Folder.filePath(QStringLiteral("plan.tif")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    TSJPGImage streamed;
+    streamed.LoadFromStream(file, TQuarvoImageFormat::qifmt_tif);
+    EXPECT_EQ(streamed.Image().pixelColor(8, 5), png.pixelColor(8, 5));
 }
 
 TEST_F(PictureContainerDrawingTest, FilterAndSearchCoverTheEightFormats) {

@@ -13,15 +13,47 @@
 
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace quarvo::shots {
+
+QImage PrintLayoutPage(TQClass_Graphic& ADocument, int APage, int APageCount) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    {
+        TQuarvoPrinter printer;
+        printer.SetOutputFileName(pdf);
+        printer.SetPageParams(2100, 2970);
+        // the one page alone
+        const auto dialog = PrintDialogHook;
+        PrintDialogHook = [APage](QPrinter&, TPrintDialogRequest& Request) {
+            Request.PageRangeChosen = true;
+            Request.FromPage = Request.ToPage = APage;
+            return true;
+        };
+        printer.GetPrinterDialogParams(APageCount, APageCount);
+        PrintDialogHook = dialog;
+        printer.BeginDoc();
+        ADocument.PrintGraph(printer);
+        printer.EndDoc();
+    }
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                              pdf, folder.filePath(QStringLiteral("page"))});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0)
+        throw Exception(QStringLiteral("pdftoppm did not render the printed page"));
+    QImage page(folder.filePath(QStringLiteral("page-1.png")));
+    if (page.isNull()) throw Exception(QStringLiteral("the printed page was not rendered"));
+    return page.convertToFormat(QImage::Format_RGB32);
+}
 
 QImage DocumentPrintScene(TShotSession&) {
     auto document = CreateRoot<TQClass_Graphic>();
     document->SetIsLayout(true);
     document->GraphicPage()->PageInformation.PageCount = 5;
     const TGraphicElementPasses saved = GraphicElementPasses;
+    const auto restore = qScopeGuard([saved] { GraphicElementPasses = saved; });
     GraphicElementPasses.DrawAll = [&document](TQClass_GraphicObjects&, TQuarvoDC& DC, TWO_System& World,
                                                const TQL_DrawOptions&) {
         const int page = document->OutputPageNumber();
@@ -34,34 +66,7 @@ QImage DocumentPrintScene(TShotSession&) {
         DC.SelectBrush(QBrush(QColor(200, 40, 40)));
         World.Rectangle(DC, 200.0 + (page - 1) * 300, 1000.0, 400.0 + (page - 1) * 300, 1200.0);
     };
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
-    {
-        TQuarvoPrinter printer;
-        printer.SetOutputFileName(pdf);
-        printer.SetPageParams(2100, 2970);
-        // page 2 alone
-        const auto dialog = PrintDialogHook;
-        PrintDialogHook = [](QPrinter&, TPrintDialogRequest& Request) {
-            Request.PageRangeChosen = true;
-            Request.FromPage = Request.ToPage = 2;
-            return true;
-        };
-        printer.GetPrinterDialogParams(5, 5);
-        PrintDialogHook = dialog;
-        printer.BeginDoc();
-        document->PrintGraph(printer);
-        printer.EndDoc();
-    }
-    GraphicElementPasses = saved;
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
-                                              pdf, folder.filePath(QStringLiteral("page"))});
-    if (!render.waitForFinished(60000) || render.exitCode() != 0)
-        throw Exception(QStringLiteral("pdftoppm did not render the printed page"));
-    QImage page(folder.filePath(QStringLiteral("page-1.png")));
-    if (page.isNull()) throw Exception(QStringLiteral("the printed page was not rendered"));
-    return page.convertToFormat(QImage::Format_RGB32);
+    return PrintLayoutPage(*document, 2, 5);
 }
 
 } // namespace quarvo::shots

@@ -117,6 +117,8 @@ constexpr TShotScene Scenes[] = {
     {"layout-rectangles", &LayoutRectanglesScene},
     {"text-legend-elements", &TextLegendElementsScene},
     {"document-print", &DocumentPrintScene},
+    {"pictures", &PicturesScene},
+    {"layout-print-page", &LayoutPrintPageScene},
     {"signs-and-shapes", &SignsAndShapesScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},

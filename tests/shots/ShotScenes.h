@@ -221,6 +221,13 @@ QImage ElementDrawingPassScene(TShotSession& Session);
 QImage LayoutRectanglesScene(TShotSession& Session);
 QImage TextLegendElementsScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
+// DocumentPrintScenes.cpp: APage of APageCount pages of ADocument printed alone into a PDF file through the
+// document's print path and rendered back by pdftoppm at 60 dpi.
+QImage PrintLayoutPage(TQClass_Graphic& ADocument, int APage, int APageCount);
+// LayoutPrintScenes.cpp
+QImage LayoutPrintPageScene(TShotSession& Session);
+// PictureScenes.cpp
+QImage PicturesScene(TShotSession& Session);
 QImage SignsAndShapesScene(TShotSession& Session);
 // SignLibraryScenes.cpp: the signs of the default sign library in sign-box cells, AColumns a row from AOrigin; the
 // height they take.
