@@ -3,6 +3,11 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQ_LegendItems.h"
+#include "document/TQClass_GraphicElementAttributes.h"
+#include "elements/TQClass_DrawCircle.h"
+#include "elements/TQClass_DrawEllipse.h"
+#include "elements/TQClass_DrawLine.h"
+#include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_PDF_Settings.h"
 
@@ -22,6 +27,14 @@ void RegisterClassIds_elements() {
     RegisterQuarvoClass(TQClass_LegendItem::Class(), 474);
     RegisterQuarvoClass(TQClass_LegendItems::Class(), 475);
     RegisterQuarvoClass(TQClass_SymbolText::Class(), 1266);
+
+    // lines, polylines, circles and ellipses, and the attribute record of lines and polylines
+    RegisterQuarvoClass(TQClass_DrawLine::Class(), TQClass_DrawLine::ClassNumber);
+    RegisterQuarvoClass(TQClass_OutLine::Class(), TQClass_OutLine::ClassNumber);
+    RegisterQuarvoClass(TQClass_DrawPolyLine::Class(), TQClass_DrawPolyLine::ClassNumber);
+    RegisterQuarvoClass(TQClass_DrawEllipse::Class(), TQClass_DrawEllipse::ClassNumber);
+    RegisterQuarvoClass(TQClass_DrawCircle::Class(), TQClass_DrawCircle::ClassNumber);
+    RegisterQuarvoClass(TQClass_GraphicElementAttributes::Class(), TQClass_GraphicElementAttributes::ClassNumber);
 }
 
 } // namespace quarvo

@@ -115,6 +115,7 @@ constexpr TShotScene Scenes[] = {
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},
     {"layout-rectangles", &LayoutRectanglesScene},
+    {"line-elements", &LineElementsScene},
     {"document-print", &DocumentPrintScene},
     {"signs-and-shapes", &SignsAndShapesScene},
     {"system-query-page", &SystemQueryPageScene},
