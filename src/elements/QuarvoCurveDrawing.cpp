@@ -131,13 +131,7 @@ public:
                 BasePoint(first.B);
                 Both(first.A, first.B);
             } else if (first.A > R.Right) {
-                AddArea(R.Left, first.B);
-                AddArea(R.Right, first.B);
-                if (CloseToAxis()) {
-                    AddCurve(R.Left, first.B);
-                    AddCurve(R.Right, first.B);
-                    PenUp();
-                }
+                AcrossRange(R.Left, R.Right, first.B);
             }
         }
         for (size_t i = 1; i < APoints.size(); ++i) {
@@ -162,13 +156,7 @@ public:
         const TSeriesPoint& last = APoints.back();
         if (!last.Break) {
             if (last.A > R.Right) {
-                AddArea(R.Right, last.B);
-                AddArea(R.Left, last.B);
-                if (CloseToAxis()) {
-                    AddCurve(R.Right, last.B);
-                    AddCurve(R.Left, last.B);
-                    PenUp();
-                }
+                AcrossRange(R.Right, R.Left, last.B);
             } else if (last.A >= R.Left) {
                 BasePoint(last.B);
                 PenUp();
@@ -215,6 +203,16 @@ private:
     void Both(int A, int B) {
         AddArea(A, B);
         AddCurve(A, B);
+    }
+
+    // From AFrom to ATo across the range at B; with CloseToAxis the outline runs along and lifts the pen.
+    void AcrossRange(int AFrom, int ATo, int B) {
+        AddArea(AFrom, B);
+        AddArea(ATo, B);
+        if (!CloseToAxis()) return;
+        AddCurve(AFrom, B);
+        AddCurve(ATo, B);
+        PenUp();
     }
 
     void BasePoint(int B) {
