@@ -83,13 +83,19 @@ public:
 private:
     void Draw(const std::vector<TPoint>& APoints, size_t AMinimum, bool AArea) {
         if (APoints.size() < AMinimum) return;
+        // the knots of the last drawing are reused: a long series draws many short parts
         TQClass_PolyPoints* knots = Poly->PolyPoints();
-        knots->FreeAll();
-        for (const TPoint& p : APoints)
-            if (Swap)
-                knots->AddSimplePoint(p.Y, 2 * Rect.Left - p.X, false);
-            else
+        const int count = int(APoints.size());
+        while (knots->Count() > count) knots->FreeI(knots->At(knots->Count() - 1));
+        for (int i = 0; i < count; ++i) {
+            const TPoint p = Swap ? TPoint{APoints[i].Y, 2 * Rect.Left - APoints[i].X} : APoints[i];
+            if (TQClass_PolyPoint* knot = knots->PointAt(i)) {
+                knot->SetX(p.X);
+                knot->SetY(p.Y);
+            } else {
                 knots->AddSimplePoint(p, false);
+            }
+        }
         const TQL_DrawFillOptions options =
             AArea ? TQL_DrawFillOptions{TQL_DrawFillOption::QLDT_BackFill, TQL_DrawFillOption::QLDT_ForceClosePoly}
                   : TQL_DrawFillOptions{TQL_DrawFillOption::QLDT_OutLine, TQL_DrawFillOption::QLDT_ForceOpenPoly};
