@@ -404,5 +404,73 @@ TEST_F(PolyLineTest, LineEndsSnapAndDrawAsADeviceLineOrALineRecord) {
     EXPECT_EQ(Starting(drawn, QStringLiteral("line")).size(), 1) << drawn.join('\n').toStdString();
 }
 
+// The recorded lines as "x1,y1 x2,y2" with the end rounded: a device line leaves out its last pixel, so the
+// recorded end stops up to a pixel short of the given one.
+QStringList LineEnds(const QStringList& ALines) {
+    QStringList result;
+    for (const QString& line : ALines) {
+        if (!line.startsWith(QLatin1String("line "))) continue;
+        const QStringList end = line.section(QLatin1Char(' '), 2, 2).split(QLatin1Char(','));
+        const QPointF e(end.value(0).toDouble(), end.value(1).toDouble());
+        const QPointF s = [&] {
+            const QStringList start = line.section(QLatin1Char(' '), 1, 1).split(QLatin1Char(','));
+            return QPointF(start.value(0).toDouble(), start.value(1).toDouble());
+        }();
+        // one pixel further along the line gives the given end
+        const QPointF d = e - s;
+        const double length = std::hypot(d.x(), d.y());
+        const QPointF full = length > 0 ? e + d / length : e;
+        result << QStringLiteral("%1,%2 %3,%4")
+                      .arg(s.x())
+                      .arg(s.y())
+                      .arg(qRound(full.x()))
+                      .arg(qRound(full.y()));
+    }
+    return result;
+}
+
+TEST_F(PolyLineTest, DragOutlinesFollowTheDraggedKnotOrCorner) {
+    auto* poly = Poly({{10, 10}, {50, 10}, {30, 40}});
+    const auto lines = [&](int ASelected) {
+        poly->ActSelPunkt = ASelected;
+        return LineEnds(Record([&](TQuarvoDC& dc) { poly->KnotenFaks(&dc, &World, 5, 5); }));
+    };
+    EXPECT_EQ(lines(2), (QStringList{QStringLiteral("30,40 55,15"), QStringLiteral("10,10 55,15")}));
+    EXPECT_EQ(lines(1), QStringList{QStringLiteral("50,10 15,15")});
+    EXPECT_EQ(lines(3), QStringList{QStringLiteral("50,10 35,45")});
+    EXPECT_EQ(lines(4), QStringList{QStringLiteral("30,40 35,45")});    // digitising: from the last knot
+    EXPECT_TRUE(lines(0).isEmpty());
+    EXPECT_EQ(LineEnds(Record([&](TQuarvoDC& dc) { poly->DrawNewTeil(&dc, &World); })),
+              QStringList{QStringLiteral("50,10 30,40")});
+
+    // a smoothed polyline draws the whole moved copy, and nothing while digitising
+    poly->PolyCurve()->SetPolyCurveType(TQuarvoPolyCurveType::tqpdt_spline);
+    poly->ActSelPunkt = 2;
+    EXPECT_EQ(Starting(Record([&](TQuarvoDC& dc) { poly->KnotenFaks(&dc, &World, 5, 5); }), QStringLiteral("polyline"))
+                  .size(),
+              1);
+    poly->ActSelPunkt = 4;
+    EXPECT_TRUE(Record([&](TQuarvoDC& dc) { poly->KnotenFaks(&dc, &World, 5, 5); }).isEmpty());
+
+    // a move shifts the copy of the knots; the element itself stays
+    poly->PolyCurve()->SetPolyCurveType(TQuarvoPolyCurveType::tqpdt_linear);
+    const QStringList moved =
+        Record([&](TQuarvoDC& dc) { poly->DrawFaks(&dc, TQL_FaxMode::fm_draw, &World, 0, 5, 5); });
+    EXPECT_TRUE(Starting(moved, QStringLiteral("polyline")).value(0).startsWith(QLatin1String("polyline 15,15 55,15 35,45")))
+        << moved.join('\n').toStdString();
+    EXPECT_EQ(poly->PolyPoints()->PointAt(0)->Point(), (TPoint{10, 10}));
+
+    // the line's rubber band: the whole line, the start, the end; other corners nothing
+    auto* line = Line({10, 20, 40, 0});
+    const std::pair<int, QStringList> corners[] = {{0, {QStringLiteral("15,25 55,25")}},
+                                                   {1, {QStringLiteral("15,25 50,20")}},
+                                                   {4, {QStringLiteral("10,20 55,25")}},
+                                                   {2, {}}};
+    for (const auto& [corner, expected] : corners)
+        EXPECT_EQ(LineEnds(Record([&](TQuarvoDC& dc) { line->DrawFaks(&dc, TQL_FaxMode::fm_draw, &World, corner, 5, 5); })),
+                  expected)
+            << corner;
+}
+
 } // namespace
 } // namespace quarvo::test
