@@ -13,7 +13,28 @@
 
 namespace quarvo {
 
-QUARVO_CLASS_IMPL(TQClass_DrawCircle)
+namespace {
+
+const TQClass_DrawCircle* AsCircle(const TObject* O) {
+    return static_cast<const TQClass_DrawCircle*>(O);
+}
+
+TQClass_DrawCircle* AsCircle(TObject* O) {
+    return static_cast<TQClass_DrawCircle*>(O);
+}
+
+} // namespace
+
+// The radius, the minimum radius and the world radius under their own names: values 7, 9 and 13 of the position
+// object.
+QUARVO_CLASS_IMPL_EX(
+    TQClass_DrawCircle, {},
+    {{"Radius", TTypeKind::tkInteger, "Integer", [](const TObject* o) { return QVariant(AsCircle(o)->Radius()); },
+      nullptr, [](TObject* o, const QVariant& v) { AsCircle(o)->SetRadius(v.toInt()); }},
+     {"MinRadius", TTypeKind::tkInteger, "Integer", [](const TObject* o) { return QVariant(AsCircle(o)->MinRadius()); },
+      nullptr, [](TObject* o, const QVariant& v) { AsCircle(o)->SetMinRadius(v.toInt()); }},
+     {"RRadius", TTypeKind::tkFloat, "Double", [](const TObject* o) { return QVariant(AsCircle(o)->RRadius()); },
+      nullptr, [](TObject* o, const QVariant& v) { AsCircle(o)->SetRRadius(v.toDouble()); }}})
 
 void TQClass_DrawCircle::InitProperties() {
     inherited::InitProperties();

@@ -80,6 +80,19 @@ TEST_F(ShapeElementsTest, SizesExtentsAndGroupScaling) {
     circle->SetMinRadius(7);
     circle->GetMinXY(minX, minY);
     EXPECT_EQ((TPoint{minX, minY}), (TPoint{14, 14}));
+    // the position object's values under the circle's names
+    const auto published = [&](const char* AName) -> const PublishedProperty* {
+        for (const PublishedProperty& p : TQClass_DrawCircle::Class()->Published)
+            if (p.Name == QLatin1String(AName)) return &p;
+        return nullptr;
+    };
+    ASSERT_NE(published("Radius"), nullptr);
+    EXPECT_EQ(published("Radius")->Get(circle).toInt(), 50);
+    EXPECT_EQ(published("MinRadius")->Get(circle).toInt(), 7);
+    published("Radius")->Set(circle, 35);
+    EXPECT_EQ(circle->GetBasic()->XWide(), 35);
+    circle->GetBasic()->SetRXWide(0.35);
+    EXPECT_DOUBLE_EQ(published("RRadius")->Get(circle).toDouble(), 0.35);
 
     auto* ellipse = Add<TQClass_DrawEllipse>();
     ellipse->SetElementPosition(200, 100, 101, 40);
