@@ -384,6 +384,23 @@ TEST_F(PolyLineTest, ALineNeverCollapsesAndIgnoresAGroupOfNoSize) {
     line->CheckByXByY(1, false, false, 2, byX, byY);
     EXPECT_EQ(byX, 42);
 
+    // inside a group the dragged end and a move stay in the group's rectangle
+    auto* box = Add<TTestGroup>();
+    box->Extent = {0, 0, 100, 100};
+    auto* boxed = Line({10, 10, 40, 30}, box);
+    byX = 100;
+    byY = 100;
+    boxed->CheckByXByY(4, false, false, 2, byX, byY);
+    EXPECT_EQ((TPoint{byX, byY}), (TPoint{50, 60}));
+    byX = -50;
+    byY = -5;
+    boxed->CheckByXByY(0, false, false, 2, byX, byY);
+    EXPECT_EQ((TPoint{byX, byY}), (TPoint{-10, -5}));
+    byX = -30;
+    byY = -30;
+    boxed->CheckByXByY(1, false, false, 2, byX, byY);
+    EXPECT_EQ((TPoint{byX, byY}), (TPoint{-10, -10}));
+
     auto* group = Add<TTestGroup>();
     group->Extent = {0, 20, 100, 20};
     auto* grouped = Line({10, 20, 40, 0}, group);
