@@ -6,7 +6,10 @@
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/TQClass_GraphicSign.h"
+#include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicElementAttributes.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawCircle.h"
 #include "elements/TQClass_DrawEllipse.h"
 #include "elements/TQClass_DrawLine.h"
@@ -487,6 +490,35 @@ TEST_F(PolyLineTest, DragOutlinesFollowTheDraggedKnotOrCorner) {
         EXPECT_EQ(LineEnds(Record([&](TQuarvoDC& dc) { line->DrawFaks(&dc, TQL_FaxMode::fm_draw, &World, corner, 5, 5); })),
                   expected)
             << corner;
+}
+
+TEST_F(PolyLineTest, WorldCoordinatesFollowThePageProjection) {
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    TQClass_GraphicPage* page = layout->GetGraphicPage();
+    ASSERT_NE(page, nullptr);
+    TQClass_ProjectionParams* projection = page->ProjectionParams();
+    projection->SetScaleX(0.5);
+    projection->SetScaleY(0.25);
+    projection->SetWorldPosX(1000);
+    projection->SetYDirectionDown(false);
+
+    auto* poly = Poly({{10, 20}, {30, 60}, {50, 40}}, layout->GraphicObjects());
+    poly->CalcWorldCoord();
+    for (int i = 0; i < 3; ++i) {
+        const TQClass_PolyPoint* knot = poly->PolyPoints()->PointAt(i);
+        EXPECT_DOUBLE_EQ(knot->RX(), page->GetWX(knot->X())) << i;
+        EXPECT_DOUBLE_EQ(knot->RY(), page->GetWY(knot->Y())) << i;
+    }
+    EXPECT_DOUBLE_EQ(poly->PolyPoints()->PointAt(0)->RX(), 1005);
+    poly->CalcWorldExt();
+    EXPECT_DOUBLE_EQ(poly->GetBasic()->RXWide(), 20);
+    EXPECT_DOUBLE_EQ(poly->GetBasic()->RYWide(), 10);
+
+    // a line's world height is negative where the world's Y axis runs up the page
+    auto* line = Line({10, 10, 40, 20}, layout->GraphicObjects());
+    EXPECT_DOUBLE_EQ(line->GetBasic()->RXWide(), 20);
+    EXPECT_DOUBLE_EQ(line->GetBasic()->RYWide(), -5);
 }
 
 } // namespace
