@@ -278,6 +278,22 @@ TEST_F(PolyLineTest, SmoothingDrawsWithABoundedQuality) {
     auto* longLine = smoothed(100, TQuarvoPolyCurveType::tqpdt_spline);
     for (int i = 0; i < 8188; ++i) longLine->PolyPoints()->AddSimplePoint(i, (i * 7) % 50, false);
     EXPECT_LE(longLine->DrawQuality() * (longLine->PolyPoints()->Count() + 3), TQClass_DrawPolyLine::MaxSmoothedPoints);
+
+    // freezing a smoothed curve replaces the knots by its points; a linear setting leaves them
+    auto* frozen = smoothed(10, TQuarvoPolyCurveType::tqpdt_linear);
+    auto curve = CreateRoot<TQClass_PolyCurve>();
+    frozen->CheckSplinePoints(*curve);
+    EXPECT_EQ(frozen->PolyPoints()->Count(), 4);
+    curve->SetPolyCurveType(TQuarvoPolyCurveType::tqpdt_bezier);
+    const std::vector<TPoint> expected = [&] {
+        frozen->PolyCurve()->SetPolyCurveType(TQuarvoPolyCurveType::tqpdt_bezier);
+        const std::vector<TPoint> points = frozen->OutputPoints(false);
+        frozen->PolyCurve()->SetPolyCurveType(TQuarvoPolyCurveType::tqpdt_linear);
+        return points;
+    }();
+    frozen->CheckSplinePoints(*curve);
+    EXPECT_GT(frozen->PolyPoints()->Count(), 4);
+    EXPECT_EQ(frozen->PolyPoints()->WorldPoints(), expected);
 }
 
 TEST_F(PolyLineTest, ABreakOnTheFirstKnotOfAClosedSplineSmoothsItAsAnOpenLineBackToTheStart) {
