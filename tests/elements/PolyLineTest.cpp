@@ -272,6 +272,8 @@ TEST_F(PolyLineTest, SmoothingDrawsWithABoundedQuality) {
     EXPECT_EQ(drawn, Record([&](TQuarvoDC& dc) { hundred->DrawToDevice(&dc, nullptr, &World, Options); }));
     EXPECT_EQ(huge->ExtR, hundred->ExtR);
     EXPECT_EQ(smoothed(0, TQuarvoPolyCurveType::tqpdt_bezier)->DrawQuality(), 1);
+    // 2^31 read as a 32-bit value
+    EXPECT_EQ(smoothed(qint32(0x80000000u), TQuarvoPolyCurveType::tqpdt_spline)->DrawQuality(), 1);
     EXPECT_EQ(smoothed(10, TQuarvoPolyCurveType::tqpdt_linear)->CurrentCurveQuality(), 0);
 
     // a long knot list lowers the quality so that the smoothed list stays bounded
