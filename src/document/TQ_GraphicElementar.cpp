@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "core/QuarvoFrameKeys.h"
 #include "database/object/TQClass_Database.h"
+#include "document/TQClass_GraphicElementAttributes.h"
 #include "document/TQ_GraphicBasic.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
@@ -381,8 +382,7 @@ void TQClass_GraphicElementar::GetSumAndMae(double& SumM, double& Maecht) const 
 }
 
 void TQClass_GraphicElementar::ATTRIBUTES_Clear() {
-    if (!GetAttributes()) return;
-    QUARVO_LEAST_FORM("the attribute record of lines and polylines clears itself");
+    if (TQClass_GraphicElementAttributes* attributes = GetAttributes()) attributes->Clear();
 }
 
 } // namespace quarvo

@@ -706,6 +706,25 @@ public:
     virtual void MFrameGetUsedObjects(TStringList& IDList) {}
     virtual void CheckLegendCalcDraw() {}
 
+    // ---- knot editing of polylines, called by the document's mouse handling ----
+    // Elements without knots answer false and change nothing.
+    // Selects the knot under the mouse point (MousePnt moves onto it); whether one was found.
+    virtual bool FoundSelKnoten(TPoint& MousePnt, TWO_System* World) { return false; }
+    // Moves the selected knot.
+    virtual void MoveKnoten(int ByX, int ByY) {}
+    // A new knot at the mouse point; UpdateRect receives the old and new extent. Whether it was inserted.
+    virtual bool InsertKnoten(const TPoint& MousePnt, TRect& UpdateRect) { return false; }
+    // Deletes the selected knot; UpdateRect receives the old and new extent. Whether it was deleted.
+    virtual bool DeleteActKnoten(TRect& UpdateRect) { return false; }
+    // Limits a knot displacement before MoveKnoten.
+    virtual void KorrPolyEdit(int& ByX, int& ByY) {}
+    // The drag outline of the selected knot displaced by (ByX, ByY).
+    virtual void KnotenFaks(TQuarvoDC* FaksDC, TWO_System* World, int ByX, int ByY) {}
+    // The last segment while digitising.
+    virtual void DrawNewTeil(TQuarvoDC* DrawDC, TWO_System* World) {}
+    // World position and size anew from the page.
+    virtual void CalcWorldExt() {}
+
 protected:
     // Owned; made by the first screen draw.
     std::unique_ptr<QPicture> FScreenBuffer;

@@ -6,6 +6,11 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementBuilders.h"
 #include "document/TQ_LegendItems.h"
+#include "document/TQClass_GraphicElementAttributes.h"
+#include "elements/TQClass_DrawCircle.h"
+#include "elements/TQClass_DrawEllipse.h"
+#include "elements/TQClass_DrawLine.h"
+#include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_PDF_Settings.h"
@@ -67,6 +72,13 @@ void RegisterClassIds_elements() {
     RegisterQuarvoClass(TQClass_QLTextRenderOptions::Class(), TQClass_QLTextRenderOptions::ClassNumber);
     RegisterQuarvoClass(TQClass_DrawGraphicLegend::Class(), TQClass_DrawGraphicLegend::ClassNumber);
     RegisterTextAndLegendBuilders();
+    // lines, polylines, circles and ellipses, and the attribute record of lines and polylines
+    RegisterQuarvoClass(TQClass_DrawLine::Class(), TQClass_DrawLine::ClassNumber);
+    RegisterQuarvoClass(TQClass_OutLine::Class(), TQClass_OutLine::ClassNumber);
+    RegisterQuarvoClass(TQClass_DrawPolyLine::Class(), TQClass_DrawPolyLine::ClassNumber);
+    RegisterQuarvoClass(TQClass_DrawEllipse::Class(), TQClass_DrawEllipse::ClassNumber);
+    RegisterQuarvoClass(TQClass_DrawCircle::Class(), TQClass_DrawCircle::ClassNumber);
+    RegisterQuarvoClass(TQClass_GraphicElementAttributes::Class(), TQClass_GraphicElementAttributes::ClassNumber);
 }
 
 } // namespace quarvo

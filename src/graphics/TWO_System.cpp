@@ -53,6 +53,15 @@ TWO_System TWO_System::CreatePage(double PageFX, double PageFY) {
 
 void TWO_System::Setup(double X1W, double Y1W, double X2W, double Y2W, int X1V, int Y1V, int X2V, int Y2V,
                        bool Fitting, FitType WhatFit) {
+    SetupScales(X1W, Y1W, X2W, Y2W, X1V, Y1V, X2V, Y2V, Fitting, WhatFit);
+    // two device pixels in page units, the half-width of line extents and the smallest polyline size
+    const double twoPixels = std::fabs(ConToW(2));
+    const double rounded = std::isfinite(twoPixels) && twoPixels < 2147483647.0 ? std::nearbyint(twoPixels) : 2;
+    LineHalfWide = rounded < 1 ? 2 : int(rounded);
+}
+
+void TWO_System::SetupScales(double X1W, double Y1W, double X2W, double Y2W, int X1V, int Y1V, int X2V, int Y2V,
+                             bool Fitting, FitType WhatFit) {
     if (X2V == X1V) X2V = X1V + 1;
     if (Y2V == Y1V) Y2V = Y1V - 1;
     if (X2W == X1W) X2W = X1W + 1.0;

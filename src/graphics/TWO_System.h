@@ -44,6 +44,10 @@ struct TGIS_Extent {
     double YMax = 0;
 };
 
+// The page length of two device pixels of the most recently set-up world system, rounded, and 2 when that rounds to
+// 0: lines use it as the half-width of their extent, polylines as their smallest width and height.
+inline int LineHalfWide = 2;
+
 class TWO_System : public TObject, public IQuarvoWorldConversion {
 public:
     TWO_System(double X1W, double Y1W, double X2W, double Y2W, int X1V, int Y1V, int X2V, int Y2V, bool Fitting,
@@ -136,6 +140,9 @@ protected:
     TWO_System() = default;
 
 private:
+    // The corners and scales of Setup.
+    void SetupScales(double X1W, double Y1W, double X2W, double Y2W, int X1V, int Y1V, int X2V, int Y2V, bool Fitting,
+                     FitType WhatFit);
     // Origin + Rnd(Steps), clamped to the 32-bit range; NaN raises EInvalidOp.
     static int ToDevice(qint32 Origin, double Steps) {
         if (Steps > -2147483648.0 && Steps < 2147483647.0) {

@@ -1,6 +1,8 @@
 // The rectangle element: its class number, kind, names and help topics, its contour on a device (widened by one
 // pixel, with and without rounded corners), its export records, and the rectangle service that other elements use
 // to draw a framed or a filled rectangle.
+#include "ElementFixture.h"
+
 #include "core/TQ_ClassRegistry.h"
 #include "document/DocumentTestClasses.h"
 #include "elements/TQClass_DrawRectangle.h"
@@ -23,40 +25,14 @@ constexpr TColor Red = 0x0000FF;
 constexpr TColor Green = 0x00FF00;
 constexpr TColor Blue = 0xFF0000;
 
-class DrawRectangleTest : public QuarvoTest {
+class DrawRectangleTest : public ElementTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
-        if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
-        Document.VisibleLayers = {1, 2};
-        InitDrawOptions(1, Options);
-        Options.ClipRect = {0, 0, 100, 100};
-        Image.fill(Qt::white);
-    }
-
     TQClass_DrawRectangle* Place(const TRect& ABounds, quint8 ALayer = 1) {
         auto* rectangle = AddTestChild<TQClass_DrawRectangle>(&Document);
         rectangle->SetElementPosition(ABounds);
         rectangle->GetBasic()->SetLayer(ALayer);
         return rectangle;
     }
-
-    // Runs the drawing on a 100 by 100 picture of one pixel a page unit.
-    template <class Draw>
-    void Paint(Draw ADraw) {
-        QPainter painter(&Image);
-        TQuarvoDC dc(&painter);
-        ADraw(dc);
-    }
-
-    QColor At(int X, int Y) const { return Image.pixelColor(X, Y); }
-
-    std::unique_ptr<TFakeGraphicDocument> DocumentRoot = CreateRoot<TFakeGraphicDocument>();
-    TFakeGraphicDocument& Document = *DocumentRoot;
-    TWO_System World = TWO_System::CreatePage(100, 100);
-    TQL_DrawOptions Options;
-    QImage Image{100, 100, QImage::Format_RGB32};
 };
 
 TEST_F(DrawRectangleTest, IsClass111OfKind21WithItsNamesHelpAndChildren) {

@@ -116,6 +116,7 @@ constexpr TShotScene Scenes[] = {
     {"element-drawing-pass", &ElementDrawingPassScene},
     {"layout-rectangles", &LayoutRectanglesScene},
     {"text-legend-elements", &TextLegendElementsScene},
+    {"line-elements", &LineElementsScene},
     {"document-print", &DocumentPrintScene},
     {"pictures", &PicturesScene},
     {"layout-print-page", &LayoutPrintPageScene},

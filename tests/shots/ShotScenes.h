@@ -221,6 +221,8 @@ QImage ElementDrawingPassScene(TShotSession& Session);
 QImage LayoutRectanglesScene(TShotSession& Session);
 QImage TextLegendElementsScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
+// LineElementScenes.cpp
+QImage LineElementsScene(TShotSession& Session);
 // DocumentPrintScenes.cpp: APage of APageCount pages of ADocument printed alone into a PDF file through the
 // document's print path and rendered back by pdftoppm at 60 dpi.
 QImage PrintLayoutPage(TQClass_Graphic& ADocument, int APage, int APageCount);

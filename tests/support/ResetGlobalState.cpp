@@ -12,6 +12,7 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoRegistry.h"
 #include "document/TQClass_Graphic.h"
+#include "graphics/TWO_System.h"
 #include "document/TQClass_SystemPaperSizes.h"
 #include "document/TQuarvoPrinter.h"
 #include "elements/TQClass_DrawText.h"
@@ -99,6 +100,7 @@ void ResetGlobalState() {
     QuarvoQueryHooks() = TQuarvoQueryHooks();
     QueryWindowHooks() = TQueryWindowHooks();
     CoordinateServiceFailureShown = false;
+    LineHalfWide = 2;
     TerrainElevationAtPoint = nullptr;
     QuarvoErrorDlg = nullptr;
     FreeHelpWindow();
