@@ -189,13 +189,21 @@ void TQClass_Graphic::Q4_CoordChangedUnknown() {
 
 void TQClass_Graphic::Q4_ForgetElement(const TQClass_GraphicElementar* AElement) {
     if (!AElement) return;
+    QUARVO_LEAST_FORM("the items of the section tool forget the element");
     // the element's children go with it
     const auto holds = [AElement](const TQClass_GraphicElementar* ARef) {
         for (const TQ_Quarvo* p = ARef; p; p = p->ParentQuarvo)
             if (p == AElement) return true;
         return false;
     };
-    if (holds(Q4_SelectedElement)) Q4_SelectedElement = nullptr;
+    if (holds(Q4_SelectedElement)) {
+        // a drag or a polyline of that element ends, and its outline goes
+        Q4_SelectedElement = nullptr;
+        Q4_MouseLButtonOK = false;
+        Q4_PolyStarted = false;
+        Q4_LastPolyPointOK = false;
+        EraseDragOutline();
+    }
     if (holds(Q4_SingleSelectedGroup)) Q4_SingleSelectedGroup = nullptr;
     for (int i = Q4_MultiSelected->Count() - 1; i >= 0; --i)
         if (TQClass_GraphicElementar* listed = Q4_MultiSelected->Element(i); holds(listed))
@@ -224,8 +232,7 @@ void TQClass_Graphic::CalcInvRgn(const TWO_System& ScreenWorld, QRegion* InvRgn)
 }
 
 bool TQClass_Graphic::UI_KeyboardMoveSelectedObjects(int X, int Y, QRegion* InvRgn) {
-    const int world2 = UIScreenWorld ? std::max(1, int(std::lround(std::abs(UIScreenWorld->ConToW(2))))) : 1;
-    CheckByXByY(0, false, false, world2, X, Y);
+    CheckByXByY(0, false, false, UIWorld2(), X, Y);
     if (X == 0 && Y == 0) return false;
     Q4_UpdRectOld = TRect();
     Q4_UpdRectNew = TRect();

@@ -686,6 +686,16 @@ public:
     virtual TQ_Quarvo* VYRA_GetMapInfo() { return nullptr; }
     virtual void MFrameGetUsedObjects(TStringList& IDList) {}
     virtual void CheckLegendCalcDraw() {}
+    // Drawing a polyline point by point: the polyline answers, every other element has no points and takes none.
+    virtual int KnotenCount() const { return 0; }
+    virtual TPoint LastKnoten() const { return {}; }
+    // Appends a point with its world coordinates; the new point becomes the active one and the extent collapses
+    // to it. False when the element takes no further point.
+    virtual bool AppendKnoten(const TPoint& APoint, double AWX, double AWY) { return false; }
+    // The outline of the segment from the last point to that point displaced by (ByX, ByY).
+    virtual void KnotenFaks(TQuarvoDC* FaksDC, TWO_System* World, int ByX, int ByY) {}
+    // The world extent from the points, once the polyline is finished.
+    virtual void CalcWorldExt() {}
 
 protected:
     // Owned; made by the first screen draw.

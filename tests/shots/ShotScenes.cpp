@@ -115,6 +115,7 @@ constexpr TShotScene Scenes[] = {
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},
     {"layout-rectangles", &LayoutRectanglesScene},
+    {"editing-overlay", &EditingOverlayScene},
     {"document-print", &DocumentPrintScene},
     {"signs-and-shapes", &SignsAndShapesScene},
     {"system-query-page", &SystemQueryPageScene},

@@ -216,6 +216,7 @@ std::unique_ptr<TQClass_Graphic> CreateLayoutWithHiddenLayer();
 QImage DrawLayoutPage(TQClass_GraphicObjects& AList, QSize ASize, const TWO_SystemEx& AWorld);
 QImage ElementDrawingPassScene(TShotSession& Session);
 QImage LayoutRectanglesScene(TShotSession& Session);
+QImage EditingOverlayScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
 QImage SignsAndShapesScene(TShotSession& Session);
 // SignLibraryScenes.cpp: the signs of the default sign library in sign-box cells, AColumns a row from AOrigin; the
