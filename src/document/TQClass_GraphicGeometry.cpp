@@ -9,6 +9,7 @@
 #include "document/TQClass_PageParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_GraphicEditing.h"
 #include "document/TQ_GraphicElementar.h"
 #include "platform/Format.h"
 #include "platform/LeastForm.h"
@@ -24,6 +25,8 @@ namespace quarvo {
 
 namespace {
 
+using namespace graphic_editing;
+
 constexpr quint16 GroupClassNumber = 117;
 constexpr quint16 SObjectFrameClassNumber = 137;
 constexpr quint16 MObjectFrameClassNumber = 321;
@@ -33,26 +36,8 @@ constexpr WPARAM MsgStatusText = 1;
 constexpr WPARAM MsgCoordinates = 3;
 constexpr WPARAM MsgPageButtons = 4;
 
-QEvent::Type GraphicMessage() {
-    return RegisterWindowMessage(QStringLiteral("Quarvo-MQG"));
-}
-
 TQL_OType KindOf(const TQClass_GraphicElementar* AElement) {
     return TQClass_MultiSelectedObjects::KindOf(AElement);
-}
-
-bool IsFlagSelected(const TQClass_GraphicElementar* AElement) {
-    const TQClass_GraphicBasic* basic = AElement ? AElement->GetBasic() : nullptr;
-    return basic && basic->Selected();
-}
-
-// The top-level elements as they stand now: the loops below change the list.
-std::vector<TQClass_GraphicElementar*> TopLevel(const TQClass_GraphicObjects* AElements) {
-    std::vector<TQClass_GraphicElementar*> result;
-    if (!AElements) return result;
-    for (int i = 0; i < AElements->Count(); ++i)
-        if (TQClass_GraphicElementar* element = AElements->ElementAt(i)) result.push_back(element);
-    return result;
 }
 
 // Every element and, after a group, its direct children.
@@ -62,12 +47,6 @@ void ForAllElements(const TQClass_GraphicObjects* AElements, F AVisit) {
     const auto enumerator = AElements->AllElements().GetEnumerator();
     while (enumerator->MoveNext())
         if (TQClass_GraphicElementar* element = enumerator->GetCurrent()) AVisit(element);
-}
-
-// The group element that holds the element; none at the top level.
-TQClass_GraphicElementar* EnclosingGroup(const TQClass_GraphicElementar* AElement) {
-    if (!TQClass_MultiSelectedObjects::LiesInGroup(AElement)) return nullptr;
-    return AElement->GetParentClass<TQClass_GraphicElementar>();
 }
 
 int ClampInto(int AValue, int ALow, int AHigh) {

@@ -12,6 +12,7 @@
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_GraphicEditing.h"
 #include "document/TQ_GraphicElementar.h"
 #include "graphics/TQuarvoDC.h"
 #include "platform/LeastForm.h"
@@ -29,6 +30,8 @@ namespace quarvo {
 
 namespace {
 
+using namespace graphic_editing;
+
 // The window notifications "Quarvo-MQG".
 constexpr WPARAM MsgStatusText = 1;
 constexpr WPARAM MsgSelectTool = 2;
@@ -40,10 +43,6 @@ constexpr WPARAM MsgRefreshProperties = 26;
 
 // A polyline keeps at most this many points.
 constexpr int MaxPolyPoints = 8192;
-
-QEvent::Type GraphicMessage() {
-    return RegisterWindowMessage(QStringLiteral("Quarvo-MQG"));
-}
 
 constexpr quint16 NoStyles = 0;
 constexpr quint16 MoveV = TQClass_GraphicBasic::StyleMoveV;
@@ -81,11 +80,6 @@ bool IsSelectTool(TQL_OType ATool) {
     return ATool == K::QLOT_Null || ATool == K::QLOT_PenTool;
 }
 
-bool IsFlagSelected(const TQClass_GraphicElementar* AElement) {
-    const TQClass_GraphicBasic* basic = AElement ? AElement->GetBasic() : nullptr;
-    return basic && basic->Selected();
-}
-
 // Right and bottom included: a press on the edge of a group lies in it.
 bool HoldsPoint(const TRect& ARect, const TPoint& APoint) {
     return APoint.X >= ARect.Left && APoint.X <= ARect.Right && APoint.Y >= ARect.Top && APoint.Y <= ARect.Bottom;
@@ -95,31 +89,18 @@ bool InCatchSquare(const TPoint& APoint, int AX, int AY, int AHalfSide) {
     return std::abs(APoint.X - AX) <= AHalfSide && std::abs(APoint.Y - AY) <= AHalfSide;
 }
 
-std::vector<TQClass_GraphicElementar*> ListElements(const TQClass_GraphicObjects* AList) {
-    std::vector<TQClass_GraphicElementar*> result;
-    if (!AList) return result;
-    for (int i = 0; i < AList->Count(); ++i)
-        if (TQClass_GraphicElementar* element = AList->ElementAt(i)) result.push_back(element);
-    return result;
-}
-
 std::vector<TQClass_GraphicElementar*> ChildrenOf(TQClass_GraphicElementar* AGroup) {
-    return ListElements(TQClass_GraphicObjects::GroupObjectsOf(AGroup));
+    return TopLevel(TQClass_GraphicObjects::GroupObjectsOf(AGroup));
 }
 
 // Every element and, after a group, its children.
 std::vector<TQClass_GraphicElementar*> AllElementsOf(const TQClass_GraphicObjects* AList) {
     std::vector<TQClass_GraphicElementar*> result;
-    for (TQClass_GraphicElementar* element : ListElements(AList)) {
+    for (TQClass_GraphicElementar* element : TopLevel(AList)) {
         result.push_back(element);
         for (TQClass_GraphicElementar* child : ChildrenOf(element)) result.push_back(child);
     }
     return result;
-}
-
-TQClass_GraphicElementar* EnclosingGroup(const TQClass_GraphicElementar* AElement) {
-    if (!TQClass_MultiSelectedObjects::LiesInGroup(AElement)) return nullptr;
-    return AElement->GetParentClass<TQClass_GraphicElementar>();
 }
 
 // A paint device that keeps the outline of whatever is drawn on it as one path in device pixels, so that the
@@ -621,7 +602,7 @@ void TQClass_Graphic::SelectInRubberBand(const TPoint& APoint) {
         AElement->SetSelection(nullptr, UIScreenWorld.get(), actLayer, allLayers, true);
         return IsFlagSelected(AElement);
     };
-    for (TQClass_GraphicElementar* element : ListElements(GraphicObjects())) {
+    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects())) {
         if (selectInside(element) || !TQClass_MultiSelectedObjects::IsGroup(element)) continue;
         for (TQClass_GraphicElementar* child : ChildrenOf(element)) selectInside(child);
     }
@@ -658,7 +639,7 @@ void TQClass_Graphic::DrawDragOutline(TQL_OType ATool, const TPoint& APoint, boo
                 PostMessage(MsgWinHandle, GraphicMessage(), MsgCoordinates, 1);
             } else {
                 overlay.Outline = RecordOutline([&](TQuarvoDC& ADC) {
-                    for (TQClass_GraphicElementar* element : ListElements(GraphicObjects())) {
+                    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects())) {
                         const bool selected = IsFlagSelected(element);
                         if (selected) element->DrawFaks(&ADC, TQL_FaxMode::fm_draw, world, 0, byX, byY);
                         for (TQClass_GraphicElementar* child : ChildrenOf(element))
@@ -711,7 +692,7 @@ bool TQClass_Graphic::SetSelectionToThis(TQClass_GraphicElementar* AnElement) {
 void TQClass_Graphic::SetFullSelection(TQuarvoDC* DrawDC, TWO_System* World, bool SetIt) {
     const int actLayer = LAYER_ActLayer();
     const bool allLayers = LAYER_AllEnabled();
-    for (TQClass_GraphicElementar* element : ListElements(GraphicObjects())) {
+    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects())) {
         element->SetSelection(DrawDC, World, actLayer, allLayers, SetIt);
         // a child selected on its own is no longer selected either
         if (!SetIt)
@@ -721,7 +702,7 @@ void TQClass_Graphic::SetFullSelection(TQuarvoDC* DrawDC, TWO_System* World, boo
 }
 
 void TQClass_Graphic::SetAllSelectionFlag(bool SetIt) {
-    for (TQClass_GraphicElementar* element : ListElements(GraphicObjects())) element->SetSelectionFlag(SetIt);
+    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects())) element->SetSelectionFlag(SetIt);
 }
 
 void TQClass_Graphic::UI_UnselectAll() {
@@ -736,7 +717,7 @@ void TQClass_Graphic::Q4_ResetAllSelection() {
 
 TQClass_GraphicElementar* TQClass_Graphic::Q4_GetSingleSelectedGroup() const {
     TQClass_GraphicElementar* found = nullptr;
-    for (TQClass_GraphicElementar* element : ListElements(GraphicObjects())) {
+    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects())) {
         if (!TQClass_MultiSelectedObjects::IsGroup(element) || !IsFlagSelected(element)) continue;
         if (found) return nullptr;
         found = element;
@@ -750,7 +731,7 @@ bool TQClass_Graphic::Q4_SelectedElementHasType(TQL_OType WhatType) const {
 
 int TQClass_Graphic::CountSelectedOnlyDelAV() const {
     int count = 0;
-    for (TQClass_GraphicElementar* element : ListElements(GraphicObjects())) {
+    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects())) {
         if (IsFlagSelected(element)) {
             ++count;
             continue;
@@ -798,7 +779,7 @@ void TQClass_Graphic::Q4_FindASnap(const TQClass_GraphicElementar* NotThisElemen
             winner = answer;
         }
     };
-    for (TQClass_GraphicElementar* element : ListElements(GraphicObjects())) {
+    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects())) {
         if (!TQClass_MultiSelectedObjects::IsGroup(element)) {
             ask(element);
             continue;
@@ -820,7 +801,7 @@ void TQClass_Graphic::Q4_RemoveInsertedElement() {
 void TQClass_Graphic::DrawTheSelection(TQuarvoDC* DC, TWO_System* World) {
     const int actLayer = LAYER_ActLayer();
     const bool allLayers = LAYER_AllEnabled();
-    for (TQClass_GraphicElementar* element : ListElements(GraphicObjects()))
+    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects()))
         element->DrawSelection(DC, World, actLayer, allLayers);
 }
 
