@@ -368,7 +368,6 @@ void TQClass_Graphic::UI_LButtonUp(TQL_OType QLObjType, const QPoint& AMousePos,
     }
     if (IsSelectTool(QLObjType)) {
         QUARVO_LEAST_FORM("the portal link map of the document (code 30 follows the link under the mouse)");
-        (void)AltPress;
         if (IsQuickLayout()) return;
         if (UISnap && Q4_ActCorner != 0 && Q4_SelectedElement) Q4_FindASnap(Q4_SelectedElement, point);
         if (point == origin) return;

@@ -6,7 +6,10 @@
 
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "platform/Messages.h"
 #include "primitives/TQL_EditorOptions.h"
+
+#include <QCoreApplication>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -337,6 +340,79 @@ TEST_F(GraphicMouseTest, APolylineOfOnePointGoesAndAFullOneTakesNoMore) {
     Click(K::QLOT_DrawPolyLine, 500, 500);
     EXPECT_EQ(polyline->Points.size(), 8192u);
     EXPECT_FALSE(Doc->Q4_LastPolyPointOK);
+}
+
+// The window's side of the notifications: each code with its argument, as code * 100 + argument.
+class TMessageLog : public QObject {
+public:
+    std::vector<int> Codes;
+    bool event(QEvent* E) override {
+        if (E->type() != RegisterWindowMessage(QStringLiteral("Quarvo-MQG"))) return QObject::event(E);
+        const auto* message = static_cast<QuarvoMessageEvent*>(E);
+        Codes.push_back(int(message->WParam) * 100 + int(message->LParam));
+        return true;
+    }
+    bool Has(int ACode) const { return std::find(Codes.begin(), Codes.end(), ACode) != Codes.end(); }
+};
+
+TEST_F(GraphicMouseTest, TheWindowHearsOfTheToolTheCoordinatesAndRepaints) {
+    TMessageLog window;
+    Doc->SetMsgWinHandle(&window);
+    const auto delivered = [&] {
+        QCoreApplication::processEvents();
+        std::vector<int> codes;
+        codes.swap(window.Codes);
+        return codes;
+    };
+    // an insertion reports the new element, shows the mouse position while no drag runs, and returns to the select
+    // tool at the release
+    Move(K::QLOT_DrawRectangle, 50, 50);
+    EXPECT_EQ(delivered(), std::vector<int>{302});
+    Drag(K::QLOT_DrawRectangle, 100, 100, 300, 300);
+    window.Codes = delivered();
+    EXPECT_TRUE(window.Has(100) && window.Has(301) && window.Has(200));
+    // the pen tool on empty space with something selected repaints the window and clears the selection
+    Click(K::QLOT_PenTool, 1000, 1000);
+    window.Codes = delivered();
+    EXPECT_TRUE(window.Has(1601) && window.Has(300));
+    EXPECT_EQ(Doc->Q4_CountSelected, 0);
+    // moving two elements refreshes the property page and the coordinates of the multiple selection
+    Add(500, 500, 100, 100, true);
+    Add(700, 500, 100, 100, true);
+    Recount();
+    delivered();
+    Drag(K::QLOT_Null, 550, 550, 560, 580);
+    window.Codes = delivered();
+    EXPECT_TRUE(window.Has(2601) && window.Has(303));
+    EXPECT_EQ(Elements()->ElementAt(1)->ExtR, (TRect{510, 530, 610, 630}));
+    Doc->SetMsgWinHandle(nullptr);
+}
+
+TEST_F(GraphicMouseTest, TheOutlineSurvivesScrollingAndTheStatusPanelsFollowTheSelection) {
+    auto* a = Add(100, 100, 200, 100, true);
+    Add(400, 100, 100, 100, true);
+    Recount();
+    Press(K::QLOT_Null, 150, 150);
+    Move(K::QLOT_Null, 160, 170);
+    Doc->UI_EraseScrollFakse(K::QLOT_Null, {160, 170});
+    EXPECT_TRUE(Doc->UIEditOverlay.IsEmpty());
+    Doc->UI_DrawScrollFakse(K::QLOT_Null, {180, 170}, false);
+    EXPECT_EQ(Doc->UIEditOverlay.Outline.boundingRect(), QRectF(130, 120, 400, 100));
+    // several selected: the panels show the united extent moved by the current displacement
+    const TQClass_GraphicPage* page = Doc->GraphicPage();
+    EXPECT_EQ(Doc->GetStatusPanelPosText(), page->GetPagePosXTxt(130) + QLatin1Char('\t') + page->GetPagePosYTxt(120));
+    EXPECT_EQ(Doc->GetStatusPanelSizeText(), page->GetPageSizeXTxt(400) + QLatin1Char('\t') + page->GetPageSizeYTxt(100));
+    Release(K::QLOT_Null, 180, 170);
+    EXPECT_EQ(a->ExtR, (TRect{130, 120, 330, 220}));
+    // fixing every selected element stops the next drag; making them movable again lets it through
+    Doc->FixSelectedObjects(false);
+    EXPECT_TRUE(a->IsFixed());
+    Drag(K::QLOT_Null, 150, 150, 250, 250);
+    EXPECT_EQ(a->ExtR, (TRect{130, 120, 330, 220}));
+    Doc->UnFixSelectedObjects(false);
+    EXPECT_FALSE(a->IsFixed());
+    Drag(K::QLOT_Null, 150, 150, 250, 250);
+    EXPECT_EQ(a->ExtR, (TRect{230, 220, 430, 320}));
 }
 
 // Run under AddressSanitizer: freeing an element that the selection and a drag point at leaves nothing behind that
