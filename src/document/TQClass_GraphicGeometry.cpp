@@ -31,11 +31,6 @@ constexpr quint16 GroupClassNumber = 117;
 constexpr quint16 SObjectFrameClassNumber = 137;
 constexpr quint16 MObjectFrameClassNumber = 321;
 
-// The window notifications "Quarvo-MQG": 1 the status text, 3 the coordinate panel, 4 the page buttons.
-constexpr WPARAM MsgStatusText = 1;
-constexpr WPARAM MsgCoordinates = 3;
-constexpr WPARAM MsgPageButtons = 4;
-
 TQL_OType KindOf(const TQClass_GraphicElementar* AElement) {
     return TQClass_MultiSelectedObjects::KindOf(AElement);
 }

@@ -32,15 +32,6 @@ namespace {
 
 using namespace graphic_editing;
 
-// The window notifications "Quarvo-MQG".
-constexpr WPARAM MsgStatusText = 1;
-constexpr WPARAM MsgSelectTool = 2;
-constexpr WPARAM MsgCoordinates = 3;
-constexpr WPARAM MsgActLayer = 5;
-constexpr WPARAM MsgRepaint = 16;
-constexpr WPARAM MsgShowProperties = 25;
-constexpr WPARAM MsgRefreshProperties = 26;
-
 // A polyline keeps at most this many points.
 constexpr int MaxPolyPoints = 8192;
 

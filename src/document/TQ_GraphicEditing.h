@@ -13,7 +13,16 @@
 
 namespace quarvo::graphic_editing {
 
-// The window notifications "Quarvo-MQG".
+// The window notifications "Quarvo-MQG" and their codes.
+constexpr WPARAM MsgStatusText = 1;
+constexpr WPARAM MsgSelectTool = 2;
+constexpr WPARAM MsgCoordinates = 3;
+constexpr WPARAM MsgPageButtons = 4;
+constexpr WPARAM MsgActLayer = 5;
+constexpr WPARAM MsgRepaint = 16;
+constexpr WPARAM MsgShowProperties = 25;
+constexpr WPARAM MsgRefreshProperties = 26;
+
 inline QEvent::Type GraphicMessage() {
     return RegisterWindowMessage(QStringLiteral("Quarvo-MQG"));
 }

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "document/GroupTestClasses.h"
+#include "document/LayoutPagePainting.h"
 #include "document/TQClass_Graphic.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "primitives/QuarvoPalettes.h"
-#include "primitives/TQL_EditorOptions.h"
 #include "runtime/ui/QuarvoColors.h"
 
 #include <QImage>
@@ -61,17 +61,8 @@ inline TEditingOverlayPicture PaintEditingOverlayPicture() {
     {
         QPainter painter(&picture.Image);
         TQuarvoDC dc(&painter);
-        dc.SelectPen(QPen(Qt::black, 0));
-        dc.SelectBrush(Qt::white);
-        world.Rectangle(dc, 0, 0, 2100, 2970);
-        dc.SelectBrush(Qt::NoBrush);
-        world.DrawWorldPage(dc);
-        TQL_DrawOptions options;
-        InitDrawOptions(1, options);
-        options.ClipRect = {0, 0, 2100, 2970};
+        PaintLayoutPage(dc, world, {elements, children});
         TWO_System pass = world;
-        elements->DrawAll(&dc, nullptr, &pass, options);
-        children->DrawAll(&dc, nullptr, &pass, options);
         doc->DrawTheSelection(&dc, &pass);
         PaintEditOverlay(painter, doc->UIEditOverlay);
     }

@@ -7,11 +7,11 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
+#include "support/ClassStreamDump.h"
 #include "primitives/TQL_EditorOptions.h"
 
 #include <QCoreApplication>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -474,12 +474,10 @@ TEST_F(GraphicMouseTest, TheRectangleMovedByMouseAndKeyboardIsSavedAtItsNewPosit
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("drawn.QGF"));
     Doc->SaveToFile(path);
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), path});
-    ASSERT_TRUE(python.waitForFinished(30000));
-    ASSERT_EQ(python.exitCode(), 0) << QString::fromUtf8(python.readAllStandardError());
-    const QString dump = QString::fromUtf8(python.readAllStandardOutput());
+    QString error;
+    const QStringList lines = ClassStreamDump(path, error);
+    ASSERT_FALSE(lines.isEmpty()) << error.toStdString();
+    const QString dump = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     // the position object (109) of the rectangle (111): XPos 160, YPos 120, XWide 500, YWide 300
     const QRegularExpression position(QStringLiteral(
         "class=111[\\s\\S]*?class=109[\\s\\S]*?prop ident=5 code=5 value=160\\n[\\s\\S]*?prop ident=6 code=5 "
