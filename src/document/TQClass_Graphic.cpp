@@ -129,6 +129,10 @@ void TQClass_Graphic::ResetEditingState() {
     Q4_LastPolyPointOK = false;
     Q4_MouseLButtonOK = false;
     Q4_FirstMouseMove = true;
+    Q4_ActCorner = 0;
+    Q4_ActByX = Q4_ActByY = Q4_OldByX = Q4_OldByY = 0;
+    AlignLeftShown = AlignTopShown = AlignRightShown = AlignBottomShown = false;
+    UIEditOverlay = TGraphicEditOverlay();
     Q4_SelectedElement = nullptr;
     Q4_CountSelected = 0;
     if (Q4_MultiSelected) Q4_MultiSelected->Clear();
@@ -344,6 +348,10 @@ void TQClass_Graphic::TakeOverContent(TQClass_Graphic& ASource) {
     Q4_SingleSelectedGroup = nullptr;
     Q4_CountSelected = 0;
     if (Q4_MultiSelected) Q4_MultiSelected->Clear();
+    Q4_MouseLButtonOK = false;
+    Q4_PolyStarted = false;
+    Q4_LastPolyPointOK = false;
+    EraseDragOutline();
     FreeAll();
     while (ASource.Count() > 0) {
         std::unique_ptr<TQ_Object> item(ASource.AtDelete(0));

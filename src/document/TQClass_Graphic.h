@@ -19,13 +19,18 @@
 #include "primitives/TQ_RenderCanvas.h"
 
 #include <QImage>
+#include <QLine>
 #include <QObject>
+#include <QPainterPath>
 #include <QPointer>
+#include <QRect>
+#include <QRegion>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QPainter;
 class QPicture;
-class QRegion;
 
 namespace quarvo {
 
@@ -37,6 +42,47 @@ class TQClass_ObjectTypeDefinitionsCache;
 class TExcelAdapter;
 class TQuarvoDC;
 class TQuarvoPrinter;
+
+// The alignment lines found while moving: the page coordinate of each edge that another element shares exactly.
+struct TQL_PositionAlignEdges {
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Right = 0;
+    qint32 Bottom = 0;
+};
+
+// The feedback of mouse editing in device pixels of the document's UIScreenWorld. The document keeps it and the
+// window paints it over its back buffer at every paint (PaintEditOverlay), so that a repaint between two mouse
+// events neither loses nor doubles an outline: "drawing" an outline sets it here, "erasing" clears it.
+struct TGraphicEditOverlay {
+    QPainterPath Outline;           // the drag outlines as the elements draw them (dotted black pen, width 1)
+    QRect RubberBand;               // the rubber band, with the same pen; null when there is none
+    std::vector<QLine> AlignLines;  // the alignment lines, solid in AlignColor
+    QColor AlignColor;
+    bool IsEmpty() const { return Outline.isEmpty() && RubberBand.isNull() && AlignLines.empty(); }
+    // The device area the overlay covers, a pixel wider on every side for the pen; empty when empty.
+    QRect Bounds() const;
+};
+
+// Paints the overlay with the inverting mix of the raster engine (not source xor destination); the painter's state
+// is put back afterwards.
+void PaintEditOverlay(QPainter& APainter, const TGraphicEditOverlay& AOverlay);
+
+// One row of the insertion tools: the class the tool creates, where the new element goes and the settings it gets.
+struct TGraphicInsertKind {
+    TQL_OType Kind;
+    quint16 ClassNumber;
+    bool NeedsFrame;       // inserted only into the one selected group, the press inside it
+    bool TopLevel;         // always at the document's top level (the frames)
+    bool PlacedAtTop;      // vertical position 0; the drag moves the element instead of sizing it
+    qint32 Width;          // -1: the dragged width
+    qint32 MinXWide;       // -1: none
+    bool FrameHeight;      // as high as the single-object frame it is placed in (100 in any other group)
+    qint32 MinYWide;       // -1: none
+    quint16 ClearStyles;   // style bits removed: move vertically 4, scale horizontally 8, scale vertically 16
+};
+// The row of an insertion tool; none for any other tool.
+const TGraphicInsertKind* GraphicInsertKind(TQL_OType ATool);
 
 class TQClass_Graphic : public TQ_Quarvo,
                         public IQuarvoRenderContext,
@@ -354,7 +400,7 @@ public:
     void Q4_MoreThenOneObjectMessage();
     void Q4_CoordChangedUnknown();
     // Clears every reference of the editing state to the element (selected element, selected group, multiple
-    // selection); called before an element is freed.
+    // selection) and ends a drag or polyline of it with its outline; called before an element is freed.
     void Q4_ForgetElement(const TQClass_GraphicElementar* AElement);
     // Every selected element, nested ones included, may reduce the displacement.
     void CheckByXByY(int ActCorner, bool DrawNewPoly, bool ShiftPressed, int World2, int& ByX, int& ByY);
@@ -432,6 +478,73 @@ public:
     // Regenerates the fill sign of a sign drawing.
     void SIG_Change();
 
+    // ---- selection and mouse editing (TQClass_GraphicMouse.cpp) ----
+    // The window passes every left-button event with the current tool and the modifier keys; screen points are
+    // device pixels of UIScreenWorld. Nothing here raises: a press outside the selected group, a kind that needs a
+    // group without one, a click without drag and a zero displacement end without change and store no step.
+    TPoint Q4_OriMousePosLeftClick;   // world point of the press
+    TPoint Q4_OldMousePos;            // world point of the last move
+    qint32 Q4_OldByX = 0;
+    qint32 Q4_OldByY = 0;
+    quint8 Q4_ActCorner = 0;          // 0 the whole selection; 1 to 4 top-left, top-right, bottom-left, bottom-right
+    qint32 Q4_ActByX = 0;
+    qint32 Q4_ActByY = 0;
+    TQL_PositionAlignEdges PositionAlignEdges;
+    bool AlignLeftShown = false;
+    bool AlignTopShown = false;
+    bool AlignRightShown = false;
+    bool AlignBottomShown = false;
+    // The window's "Snap" command (on at start) and its option that shows the points of every polyline.
+    bool UISnap = true;
+    bool UIShowAllPolyPoints = false;
+    TGraphicEditOverlay UIEditOverlay;
+    // The device area to repaint because the overlay changed (old and new areas united); the window empties it.
+    QRegion UIOverlayRepaint;
+
+    void UI_LButtonDown(TQL_OType QLObjType, const QPoint& AMousePos, bool ShiftPress, bool CtrlPress, bool AltPress);
+    void UI_LButtonMouseMove(TQL_OType QLObjType, const QPoint& AMousePos, bool ShiftPress, bool CtrlPress,
+                             bool AltPress);
+    // InvRgn receives the device area to repaint.
+    void UI_LButtonUp(TQL_OType QLObjType, const QPoint& AMousePos, bool ShiftPress, bool CtrlPress, bool AltPress,
+                      QRegion* InvRgn);
+    // True when the double click was consumed; InvRect receives the page area to repaint.
+    bool UI_LButtonDblClk(const QPoint& AMousePos, TQL_OType QLObjType, TRect& InvRect);
+    // Before and after the window scrolls during a drag: the outline is cleared and set again at the point.
+    void UI_EraseScrollFakse(TQL_OType QLObjType, const QPoint& MousePos);
+    void UI_DrawScrollFakse(TQL_OType QLObjType, const QPoint& MousePos, bool ShiftPress);
+
+    // False when the element is already selected; else it becomes the only selected element.
+    bool SetSelectionToThis(TQClass_GraphicElementar* AnElement);
+    // Sets or clears the selection of every element (the children of groups cleared too).
+    void SetFullSelection(TQuarvoDC* DrawDC, TWO_System* World, bool SetIt);
+    void SetAllSelectionFlag(bool SetIt);
+    void UI_UnselectAll();
+    void Q4_ResetAllSelection();
+    // The only selected group; none when none or several are selected.
+    TQClass_GraphicElementar* Q4_GetSingleSelectedGroup() const;
+    bool Q4_SelectedElementHasType(TQL_OType WhatType) const;
+    int CountSelectedOnlyDelAV() const;
+    // Style 32 (fixed) added to, or removed from, the selected elements and their children; undo step 1533 / 1534.
+    void FixSelectedObjects(bool DoBackStreaming);
+    void UnFixSelectedObjects(bool DoBackStreaming);
+    // The nearest snap point of the other elements; on equal distance the one asked later. Unchanged without one.
+    void Q4_FindASnap(const TQClass_GraphicElementar* NotThisElement, TPoint& SnapPos);
+    // Frees the element just inserted after every reference to it is cleared.
+    void Q4_RemoveInsertedElement();
+    void DrawTheSelection(TQuarvoDC* DC, TWO_System* World);
+    void ShowPolyPoints(TQuarvoDC* DC, TWO_System* World, bool DrawPoints);
+    // With ShowAlignLines: the edges of other elements equal to those of the selection; true when one is found.
+    bool UI_CheckShowPositionAligns();
+    bool UI_HasDrawPositionAligns() const;
+    void UI_DrawPositionAligns();
+    void UI_UnDrawPositionAligns();
+    void Q4_RefreshSelectedObjName();
+    void RefreshStatusBarText();
+    void Q4_ShowActLayer();
+    // Tab-separated texts of the two status panels.
+    QString GetStatusPanelPosText();
+    QString GetStatusPanelSizeText();
+
 private:
     // Embedded-layout content taken out of the document for a save, put back by RestoreEmbeddedContent.
     struct TTakenOut {
@@ -444,6 +557,19 @@ private:
     // Empties the document and takes over the items of the source, which is left empty.
     void TakeOverContent(TQClass_Graphic& ASource);
     void ResetEditingState();
+    // World2 (2 pixels) and ASelWide (the marker width, at least 3) in world units of UIScreenWorld.
+    int UIWorld2() const;
+    int UISelWide() const;
+    TPoint UIToWorld(const QPoint& AScreen) const;
+    void InsertByMouse(TQL_OType ATool, TPoint APoint);
+    bool HitSelectedCorner(const TPoint& APoint, int ASelWide);
+    void SelectByMouse(const TPoint& APoint, bool ShiftPress, bool CtrlPress, int ASelWide);
+    bool AddPolyPoint(TPoint APoint, bool ShiftPress, int AWorld2);
+    void SelectInRubberBand(const TPoint& APoint);
+    // Sets the outline for the mouse point (a zero displacement shows none) and clears it.
+    void DrawDragOutline(TQL_OType ATool, const TPoint& APoint, bool ShiftPress);
+    void EraseDragOutline();
+    void SetEditOverlay(const TGraphicEditOverlay& AOverlay);
 
     QString FClassFileName;
     TQuarvoRenderContext FRenderContext = TQuarvoRenderContext::RC_Display;

@@ -9,6 +9,7 @@
 #include "document/TQClass_PageParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_GraphicEditing.h"
 #include "document/TQ_GraphicElementar.h"
 #include "platform/Format.h"
 #include "platform/LeastForm.h"
@@ -24,35 +25,14 @@ namespace quarvo {
 
 namespace {
 
+using namespace graphic_editing;
+
 constexpr quint16 GroupClassNumber = 117;
 constexpr quint16 SObjectFrameClassNumber = 137;
 constexpr quint16 MObjectFrameClassNumber = 321;
 
-// The window notifications "Quarvo-MQG": 1 the status text, 3 the coordinate panel, 4 the page buttons.
-constexpr WPARAM MsgStatusText = 1;
-constexpr WPARAM MsgCoordinates = 3;
-constexpr WPARAM MsgPageButtons = 4;
-
-QEvent::Type GraphicMessage() {
-    return RegisterWindowMessage(QStringLiteral("Quarvo-MQG"));
-}
-
 TQL_OType KindOf(const TQClass_GraphicElementar* AElement) {
     return TQClass_MultiSelectedObjects::KindOf(AElement);
-}
-
-bool IsFlagSelected(const TQClass_GraphicElementar* AElement) {
-    const TQClass_GraphicBasic* basic = AElement ? AElement->GetBasic() : nullptr;
-    return basic && basic->Selected();
-}
-
-// The top-level elements as they stand now: the loops below change the list.
-std::vector<TQClass_GraphicElementar*> TopLevel(const TQClass_GraphicObjects* AElements) {
-    std::vector<TQClass_GraphicElementar*> result;
-    if (!AElements) return result;
-    for (int i = 0; i < AElements->Count(); ++i)
-        if (TQClass_GraphicElementar* element = AElements->ElementAt(i)) result.push_back(element);
-    return result;
 }
 
 // Every element and, after a group, its direct children.
@@ -62,12 +42,6 @@ void ForAllElements(const TQClass_GraphicObjects* AElements, F AVisit) {
     const auto enumerator = AElements->AllElements().GetEnumerator();
     while (enumerator->MoveNext())
         if (TQClass_GraphicElementar* element = enumerator->GetCurrent()) AVisit(element);
-}
-
-// The group element that holds the element; none at the top level.
-TQClass_GraphicElementar* EnclosingGroup(const TQClass_GraphicElementar* AElement) {
-    if (!TQClass_MultiSelectedObjects::LiesInGroup(AElement)) return nullptr;
-    return AElement->GetParentClass<TQClass_GraphicElementar>();
 }
 
 int ClampInto(int AValue, int ALow, int AHigh) {
@@ -189,13 +163,21 @@ void TQClass_Graphic::Q4_CoordChangedUnknown() {
 
 void TQClass_Graphic::Q4_ForgetElement(const TQClass_GraphicElementar* AElement) {
     if (!AElement) return;
+    QUARVO_LEAST_FORM("the items of the section tool forget the element");
     // the element's children go with it
     const auto holds = [AElement](const TQClass_GraphicElementar* ARef) {
         for (const TQ_Quarvo* p = ARef; p; p = p->ParentQuarvo)
             if (p == AElement) return true;
         return false;
     };
-    if (holds(Q4_SelectedElement)) Q4_SelectedElement = nullptr;
+    if (holds(Q4_SelectedElement)) {
+        // a drag or a polyline of that element ends, and its outline goes
+        Q4_SelectedElement = nullptr;
+        Q4_MouseLButtonOK = false;
+        Q4_PolyStarted = false;
+        Q4_LastPolyPointOK = false;
+        EraseDragOutline();
+    }
     if (holds(Q4_SingleSelectedGroup)) Q4_SingleSelectedGroup = nullptr;
     for (int i = Q4_MultiSelected->Count() - 1; i >= 0; --i)
         if (TQClass_GraphicElementar* listed = Q4_MultiSelected->Element(i); holds(listed))
@@ -224,8 +206,7 @@ void TQClass_Graphic::CalcInvRgn(const TWO_System& ScreenWorld, QRegion* InvRgn)
 }
 
 bool TQClass_Graphic::UI_KeyboardMoveSelectedObjects(int X, int Y, QRegion* InvRgn) {
-    const int world2 = UIScreenWorld ? std::max(1, int(std::lround(std::abs(UIScreenWorld->ConToW(2))))) : 1;
-    CheckByXByY(0, false, false, world2, X, Y);
+    CheckByXByY(0, false, false, UIWorld2(), X, Y);
     if (X == 0 && Y == 0) return false;
     Q4_UpdRectOld = TRect();
     Q4_UpdRectNew = TRect();

@@ -705,6 +705,12 @@ public:
     virtual TQ_Quarvo* VYRA_GetMapInfo() { return nullptr; }
     virtual void MFrameGetUsedObjects(TStringList& IDList) {}
     virtual void CheckLegendCalcDraw() {}
+    // Drawing a polyline point by point: the polyline answers, every other element has no points and takes none.
+    virtual int KnotenCount() const { return 0; }
+    virtual TPoint LastKnoten() const { return {}; }
+    // Appends a point with its world coordinates; the new point becomes the active one and the extent collapses
+    // to it. False when the element takes no further point.
+    virtual bool AppendKnoten(const TPoint& APoint, double AWX, double AWY) { return false; }
 
     // ---- knot editing of polylines, called by the document's mouse handling ----
     // Elements without knots answer false and change nothing.
@@ -718,11 +724,12 @@ public:
     virtual bool DeleteActKnoten(TRect& UpdateRect) { return false; }
     // Limits a knot displacement before MoveKnoten.
     virtual void KorrPolyEdit(int& ByX, int& ByY) {}
-    // The drag outline of the selected knot displaced by (ByX, ByY).
+    // The drag outline of the selected knot displaced by (ByX, ByY); while digitising, the segment from the last
+    // point to that point displaced.
     virtual void KnotenFaks(TQuarvoDC* FaksDC, TWO_System* World, int ByX, int ByY) {}
     // The last segment while digitising.
     virtual void DrawNewTeil(TQuarvoDC* DrawDC, TWO_System* World) {}
-    // World position and size anew from the page.
+    // World position and size anew from the page (also once a digitised polyline is finished).
     virtual void CalcWorldExt() {}
 
 protected:

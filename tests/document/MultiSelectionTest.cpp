@@ -127,6 +127,8 @@ TEST_F(MultiSelectionTest, CommonLayerName) {
     const TCase cases[] = {{{2, 2, 5}, GetText(3116), -1}, {{2, 2, 2}, QStringLiteral("Fill"), 2},
                            {{5, 2, 2}, GetText(3116), -1}};
     for (const TCase& c : cases) {
+        // the multiple selection lets go of the elements before they are freed
+        Doc->Q4_MultiSelected->Clear();
         Elements()->FreeAll();
         for (quint8 layer : c.Layers) Add(0, 0, 10, 10, true, nullptr, layer);
         Recount();

@@ -3,6 +3,7 @@
 #include "ShotScenes.h"
 
 #include "document/DocumentTestClasses.h"
+#include "document/LayoutPagePainting.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawRectangle.h"
@@ -55,16 +56,7 @@ QImage DrawLayoutPage(TQClass_GraphicObjects& AList, QSize ASize, const TWO_Syst
     image.fill(Qt::lightGray);
     QPainter painter(&image);
     TQuarvoDC dc(&painter);
-    dc.SelectPen(QPen(Qt::black, 0));
-    dc.SelectBrush(Qt::white);
-    AWorld.Rectangle(dc, 0, 0, 2100, 2970);
-    dc.SelectBrush(Qt::NoBrush);
-    AWorld.DrawWorldPage(dc);
-    TQL_DrawOptions options;
-    InitDrawOptions(1, options);
-    options.ClipRect = {0, 0, 2100, 2970};
-    TWO_System pass = AWorld;
-    AList.DrawAll(&dc, nullptr, &pass, options);
+    test::PaintLayoutPage(dc, AWorld, {&AList});
     return image;
 }
 

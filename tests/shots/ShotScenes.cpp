@@ -117,6 +117,7 @@ constexpr TShotScene Scenes[] = {
     {"layout-rectangles", &LayoutRectanglesScene},
     {"text-legend-elements", &TextLegendElementsScene},
     {"line-elements", &LineElementsScene},
+    {"editing-overlay", &EditingOverlayScene},
     {"document-print", &DocumentPrintScene},
     {"pictures", &PicturesScene},
     {"layout-print-page", &LayoutPrintPageScene},

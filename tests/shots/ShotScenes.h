@@ -220,6 +220,7 @@ QImage DrawLayoutPage(TQClass_GraphicObjects& AList, QSize ASize, const TWO_Syst
 QImage ElementDrawingPassScene(TShotSession& Session);
 QImage LayoutRectanglesScene(TShotSession& Session);
 QImage TextLegendElementsScene(TShotSession& Session);
+QImage EditingOverlayScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
 // LineElementScenes.cpp
 QImage LineElementsScene(TShotSession& Session);
