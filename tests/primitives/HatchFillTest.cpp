@@ -11,6 +11,7 @@
 #include "primitives/TQClass_SignLib.h"
 #include "primitives/TSGN_SgnReg.h"
 
+#include <QPainter>
 #include <QPolygon>
 #include <QRegion>
 
@@ -492,6 +493,37 @@ TEST_F(HatchRegistryTest, LayerSignTypesAboveTheLastFillNothing) {
     Registry.FillWithHatch(DC.get(), Page, QRegion(0, 0, 100, 100), QStringLiteral("OTHER"), Composite({{1, 1}}),
                            false, false, 1, 1, 100, Model.get());
     EXPECT_TRUE(Records(*Model, QStringLiteral("circle")).empty());
+}
+
+} // namespace
+
+namespace {
+
+// A layer rectangle painted in both forms: the sign's short line at the first table-B point of a tile, the back
+// colour in a gap between the points.
+TEST_F(HatchRegistryTest, APaintedLayerShowsTheSignLineAtATableBPointAndTheBackColourInAGap) {
+    TQClass_BasicSign* sign = AddSign(1, TSgnDrawType::Sgn12a);
+    AddLine(sign, 0, 0, 6, 0);
+    LoadLibrary();
+    TLayerSign layer;
+    layer.Reset();
+    layer.MainSigns[0] = Ref(1, 1, 0x00FFFF);   // yellow
+    layer.MainSigns[0].SignColor = 0xFF0000;    // blue
+    layer.MainSignsC = 1;
+    for (const bool bitmap : {false, true}) {
+        QImage image(300, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            TQuarvoDC dc(&painter);
+            Registry.DINFillRect(&dc, nullptr, Page, 0, QString(), bitmap, {0, 0, 300, 300},
+                                 QStringLiteral("HATCHT"), layer, 1, nullptr, nullptr, true, false, false,
+                                 TLayerSignType::dlogst_merge, 0);
+        }
+        const TPoint b1 = HatchPointTables(0, 100).B[0];
+        EXPECT_EQ(image.pixel(100 + b1.X + 3, 100 + b1.Y), qRgb(0, 0, 255)) << "bitmap " << bitmap;
+        EXPECT_EQ(image.pixel(100 + 35, 100 + 20), qRgb(255, 255, 0)) << "bitmap " << bitmap;
+    }
 }
 
 } // namespace

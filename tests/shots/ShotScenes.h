@@ -208,6 +208,8 @@ QImage PdfPicturePageScene(TShotSession& Session);
 // PaletteScenes.cpp
 QImage PalettesScene(TShotSession& Session);
 QImage SignLibraryScene(TShotSession& Session);
+// HatchFillScenes.cpp
+QImage HatchFillsScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
 // ElementDrawingScenes.cpp
 // A new layout whose second layer "Hidden" is not shown (the default palettes created).
