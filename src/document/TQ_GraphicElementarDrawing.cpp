@@ -19,6 +19,7 @@
 #include "primitives/TSGN_SgnReg.h"
 #include "primitives/TQ_RenderCanvas.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>

@@ -13,8 +13,10 @@
 #include "runtime/ui/QuarvoColors.h"
 
 #include <QBitmap>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 
 #include <algorithm>
 #include <cstdlib>

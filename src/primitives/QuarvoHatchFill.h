@@ -15,11 +15,11 @@
 #include "platform/Types.h"
 #include "runtime/QuarvoLayerSigns.h"
 
-#include <QImage>
-#include <QRegion>
-
 #include <array>
 #include <vector>
+
+class QImage;
+class QRegion;
 
 namespace quarvo {
 

@@ -18,10 +18,9 @@
 #include "definitions/TSGN_SgnReg.h"
 #include "platform/StringList.h"
 
-#include <QImage>
-
 #include <memory>
 
+class QImage;
 class QRegion;
 
 namespace quarvo {

@@ -14,6 +14,7 @@
 #include "definitions/TQClass_GraphicSign.h"
 #include "runtime/ui/QuarvoColors.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>

@@ -11,6 +11,7 @@
 #include "primitives/TQClass_SignLib.h"
 #include "primitives/TSGN_SgnReg.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
