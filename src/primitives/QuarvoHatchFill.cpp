@@ -325,6 +325,8 @@ std::vector<THatchPlacement> HatchPlacements(TSgnDrawType AType, int AMode, cons
 
 namespace {
 
+constexpr qint64 MaxHatchCells = qint64(1) << 22;
+
 // One cell of the tiling: the tile origin in sign units, whether it lies on the border, and the tile's world.
 struct THatchCell {
     TPoint Origin;
@@ -341,7 +343,8 @@ public:
           FV(AFactorV), Parent(AParentIO), Layer(ALayer), Shapes(AShapes), Line(*AShapes.OutLine()),
           RegionBox(ARegion.boundingRect()), SingleRect(ARegion.rectCount() == 1) {}
 
-    // Collects the cells that meet the region; false when the tile is smaller than one region unit.
+    // Collects the cells that meet the region; false when the tile is smaller than one region unit or the region
+    // holds more than MaxHatchCells tiles.
     bool CollectCells();
     // Draws every cell with the fill command sets (AFill) or the empty ones.
     void Pass(bool AFill);
@@ -411,6 +414,8 @@ bool THatchRun::CollectCells() {
     if (cw <= 0 || ch <= 0 || RegionBox.isEmpty()) return false;
     const int columns = std::abs(RegionBox.width() - 1) / cw;
     const int rows = std::abs(RegionBox.height() - 1) / ch;
+    // a tile of a few units over a region of map size would never end
+    if (qint64(columns + 1) * qint64(rows + 1) > MaxHatchCells) return false;
     const bool ownWorld = FH > 1 || FV > 1 || Plan.TileWidth != 100 || Plan.TileHeight != 100;
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= columns; ++c) {

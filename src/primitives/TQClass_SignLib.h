@@ -78,7 +78,8 @@ public:
     // fill command sets with a solid brush of its SignColor, all with a solid pen of PenWidth in SignColor. Cells on
     // the border of the region keep only what lies inside. With ParentIO (an export group) every primitive is added
     // to it, on the group's layer, instead of being drawn; DrawDC may then be none. MaxXWide below 100 moves the help
-    // sign left. Never raises: an error, an SHFactor below 1 or above the tile size ends the fill silently.
+    // sign left. Never raises: an error, an SHFactor below 1 or above the tile size, or a region of more than 4M
+    // tiles ends the fill silently.
     void FillWithHatch(TQuarvoDC* DrawDC, const TWO_System& World, const QRegion& FiRgn, const TDrawSign& TheDrawSign,
                        bool WhiteToHollow, bool AutoScaleSign, int PenWidth, int SHFactor, int MaxXWide,
                        TQ_Quarvo* ParentIO) const;
