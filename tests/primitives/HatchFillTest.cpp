@@ -336,6 +336,22 @@ TEST_F(HatchFillTest, BorderCellsOfATriangleKeepOnlyWhatLiesInside) {
     EXPECT_TRUE(diagonalCut);
 }
 
+TEST_F(HatchFillTest, ASteepLineInABorderCellIsCutOnlyWhereItLeaves) {
+    // the cell is partial (the region is 95 high), the line lies wholly inside and keeps its whole length
+    TQClass_BasicSign* sign = AddSign(1, TSgnDrawType::Sgn1B);
+    AddLine(sign, 10, 0, 12, 90);
+    FillExport(QRegion(0, 0, 100, 95), Composite({{1, 1}}));
+    const std::vector<TRecord> lines = Records(*Model, QStringLiteral("line"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Values, (std::vector<qint32>{10, 0, 12, 90}));
+    // a region that ends at y 60 ends the segment there
+    Model = CreateRoot<TQClass_GrfExpGroup>();
+    FillExport(QRegion(0, 0, 100, 60), Composite({{1, 1}}));
+    const std::vector<TRecord> cut = Records(*Model, QStringLiteral("line"));
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].Values[3], 60);
+}
+
 TEST_F(HatchFillTest, AnSHFactorAboveTheTileSizeEndsWithoutDrawing) {
     AddCircle(AddSign(1, TSgnDrawType::Sgn12a), 0, 0, 0, 1);
     FillExport(QRegion(0, 0, 100, 100), Composite({{1, 1}}), 200);
