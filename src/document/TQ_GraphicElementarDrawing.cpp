@@ -11,12 +11,15 @@
 #include "graphics/TWO_System.h"
 #include "platform/SysUtils.h"
 #include "primitives/QuarvoGrfExport.h"
+#include "primitives/QuarvoHatchFill.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "primitives/TSGN_SgnReg.h"
 #include "primitives/TQ_RenderCanvas.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
@@ -279,11 +282,29 @@ void TQClass_GraphicElementar::DrawSignOutlineToDevice(TQuarvoDC* DrawDC, TWO_Sy
                                                 : TQClass_BrushStylePalette::CreateHollowBrush());
             DrawObjectContureToDevice(DrawDC, World, Options);
         }
-        // The vector hatch of the contour region comes with the hatch filling of the sign registry.
+        // the vector hatch of the contour region
+        if (fill)
+            if (const TSGN_SgnReg* registry = SignRegistry()) {
+                int shade = 1;
+                const QRegion region = GetObjectContureRegion(OutDest, World, shade);
+                registry->FillWithHatch(DrawDC, *World, region, sign->SignDefs()->SignTab(), sign->DrawSign(),
+                                        WhiteToHollow, CanUseAutoScaleSign(OutDest), colors->PenWidth(), shade, 100,
+                                        nullptr);
+            }
         return;
     }
 
-    // On the screen the fill is a tiling of sign bitmaps, which comes with the hatch filling; the outline follows.
+    // On the screen the fill is a tiling of sign bitmaps over the contour region; the outline follows.
+    if (fill)
+        if (const TSGN_SgnReg* registry = SignRegistry()) {
+            int shade = 1;
+            const QRegion region = GetObjectContureRegion(OutDest, World, shade);
+            int tileWidth = 0, tileHeight = 0;
+            const QImage tile =
+                registry->CreateSignBitmap(DrawDC, *World, sign->SignDefs()->SignTab(), sign->DrawSign(), WhiteToHollow,
+                                           CanUseAutoScaleSign(OutDest), 100, tileWidth, tileHeight);
+            TileSignBitmap(*DrawDC, region, tile, colors->Transparent());
+        }
     if (outline) {
         TQPenSelection pen(*DrawDC, outlinePen);
         TBrushSelection brush(*DrawDC, TQClass_BrushStylePalette::CreateHollowBrush());
@@ -318,10 +339,19 @@ void TQClass_GraphicElementar::DrawSignOutlineToIO(TQ_Quarvo* ParentClass, TWO_S
     if (outline) DrawObjectContureToIO(target, Options);
 }
 
-void TQClass_GraphicElementar::DrawObjectVectorFillToIO(TQ_Quarvo* ParentClass, TWO_System*) {
-    // The block receives the vector hatch of the contour region (on the printer's terms, without automatic
-    // scaling) once the sign registry fills hatches.
-    CheckExportBlock(ParentClass, QStringLiteral("QUARVOSIGN"));
+void TQClass_GraphicElementar::DrawObjectVectorFillToIO(TQ_Quarvo* ParentClass, TWO_System* World) {
+    // The block receives the vector hatch of the contour region, on the printer's terms and without automatic
+    // scaling (as for DXF output).
+    TQClass_GrfExpGroup* block = CheckExportBlock(ParentClass, QStringLiteral("QUARVOSIGN"));
+    const TQClass_GraphicSign* sign = GetFillSign();
+    const TSGN_SgnReg* registry = SignRegistry();
+    if (!block || !sign || !registry) return;
+    int shade = 1;
+    const QRegion region = GetObjectContureRegion(TQL_DestType::QLDT_Printer, World, shade);
+    const TWO_System page = TWO_System::CreatePage(1, 1);
+    registry->FillWithHatch(nullptr, World ? *World : page, region, sign->SignDefs()->SignTab(), sign->DrawSign(),
+                            WhiteToHollow, CanUseAutoScaleSign(TQL_DestType::QLDT_DXF),
+                            sign->Colors() ? sign->Colors()->PenWidth() : 0, shade, 100, block);
 }
 
 // ---- the screen buffer ----

@@ -16,17 +16,22 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 #include "primitives/QuarvoPalettes.h"
+#include "runtime/QuarvoLayerSigns.h"
 
 #include <QHash>
 #include <QString>
 
 #include <memory>
 
+class QRegion;
+
 namespace quarvo {
 
 class TAllSgn;
 class TColl;
 class TQClass_BasicDrawCommands;
+class TQuarvoDC;
+class TWO_System;
 class TQClass_BasicSign;
 class TQClass_BasicSigns;
 class TSObject;
@@ -69,6 +74,18 @@ public:
     int GetSignIndexByName(const QString& AName) const;
     TQClass_ColorPalette* Colors() const { return FColors.get(); }
     TQClass_ColorPalette* UniqueColors() const { return FUniqueColors.get(); }
+
+    // Fills the region FiRgn (region units: one is SHFactor sign units) with the composite sign, tile by tile on the
+    // device (QuarvoHatchFill.h): a background pass of the empty command sets with a hollow brush when the sign is
+    // transparent, else the colour brush of its BackColor (white hollow with WhiteToHollow), then a sign pass of the
+    // fill command sets with a solid brush of its SignColor, all with a solid pen of PenWidth in SignColor. Cells on
+    // the border of the region keep only what lies inside. With ParentIO (an export group) every primitive is added
+    // to it, on the group's layer, instead of being drawn; DrawDC may then be none. MaxXWide below 100 moves the help
+    // sign left. Never raises: an error, an SHFactor below 1 or above the tile size, or a region of more than 4M
+    // tiles ends the fill silently.
+    void FillWithHatch(TQuarvoDC* DrawDC, const TWO_System& World, const QRegion& FiRgn, const TDrawSign& TheDrawSign,
+                       bool WhiteToHollow, bool AutoScaleSign, int PenWidth, int SHFactor, int MaxXWide,
+                       TQ_Quarvo* ParentIO) const;
 
     // The library from the older-generation root: names, signs with their command lists (16-bit points).
     void AssignFromLegacy(const TAllSgn& ALegacy);

@@ -20,9 +20,15 @@
 
 #include <memory>
 
+class QImage;
+class QRegion;
+
 namespace quarvo {
 
 class TQ_Quarvo;
+class TQuarvoDC;
+class TWO_System;
+class TQClass_Line;
 class TQClass_BasicSign;
 class TQClass_ColorPalette;
 class TQClass_GraphicSymbol;
@@ -78,6 +84,29 @@ public:
     // loaded or has no sign of that number.
     bool GetSignDefaultColors(const QString& ASignTable, int ANumber, TColor& ABackColor,
                               TColor& ASignColor) const override;
+
+    // ---- hatch filling (QuarvoHatchFill.h); none of these raises ----
+    // TQClass_SignLib::FillWithHatch on the loaded library of the descriptor; nothing when it is not loaded.
+    void FillWithHatch(TQuarvoDC* DrawDC, const TWO_System& World, const QRegion& FiRgn, const QString& Descriptor,
+                       const TDrawSign& TheDrawSign, bool WhiteToHollow, bool AutoScaleSign, int PenWidth,
+                       int SHFactor, int MaxXWide, TQ_Quarvo* ParentIO) const;
+    // One tile of the pattern as a picture of WMRastH x WMRastV pixels (the tile size in the world's size
+    // conversion, at least 1), painted in BackColor and, when the library is loaded and the tile is wider than 2
+    // pixels, hatched with PenWidth 0 and SHFactor 1. A null image on any error (WMRastH and WMRastV then 0).
+    QImage CreateSignBitmap(TQuarvoDC* DrawDC, const TWO_System& World, const QString& Descriptor,
+                            const TDrawSign& TheS, bool WhiteToHollow, bool AutoScaleSign, int MaxXWide, int& WMRastH,
+                            int& WMRastV) const;
+    // Fills one layer rectangle OP (world units) of a log with the layer's signs, divided by the layer sign type
+    // trc_graf1 (values above dlogst_mainprozent fill nothing), with the hatch pen 1 wide whatever SignLineWide
+    // holds, and draws the frame lines: a visible RandLine the left and right edges, a visible GrenzeLine the top and
+    // bottom edges of each part. With an export group parent everything goes into a new group of it (the rectangle,
+    // LayerNumb, BlockName). BMPFill tiles a sign bitmap over each part on the device instead of drawing vectors.
+    // Without DrawWithCol the back colour is white and the sign colour black.
+    void DINFillRect(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 LayerNumb,
+                     const QString& BlockName, bool BMPFill, const TRect& OP, const QString& Descriptor,
+                     const TLayerSign& AnSign, quint8 SignLineWide, const TQClass_Line* RandLine,
+                     const TQClass_Line* GrenzeLine, bool DrawWithCol, bool Transparent, bool AutoScaleSign,
+                     TLayerSignType trc_graf1, int BreakProz) const;
 
     // ---- colours ----
     TQClass_ColorPalette& GetColorTable(const QString& ASignTable) const;

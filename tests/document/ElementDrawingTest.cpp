@@ -8,6 +8,9 @@
 #include "graphics/TWO_System.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_BasicSign.h"
+#include "primitives/TQClass_SignLib.h"
+#include "primitives/TSGN_SgnReg.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
@@ -347,6 +350,51 @@ TEST_F(ElementDrawingTest, OutputListAndClipboardTakeTheElementsThatQualify) {
     EXPECT_NE(clipboard->At(0), shown);
     EXPECT_EQ(dynamic_cast<TQClass_DrawRectangle*>(clipboard->At(0))->GetBasic()->Layer(), 1);
     EXPECT_EQ(dynamic_cast<TQClass_DrawRectangle*>(clipboard->At(1))->GetBasic()->Layer(), 4);
+}
+
+TEST_F(ElementDrawingTest, VectorFillHatchesWithTheLibraryOfItsSignTable) {
+    auto* registry = new TSGN_SgnReg;
+    QuarvoSignRegistry = registry;
+    auto lib = CreateRoot<TQClass_SignLib>();
+    TQClass_BasicSign* dots = lib->Signs()->AddSign();
+    dots->SetSignNumber(1);
+    dots->SetSignType(TSgnDrawType::Sgn4);
+    TQClass_IntPoints2D* circle = dots->GetCommands(0, true)->AddCommand(TSymDrawType::SymCircle)->Points();
+    circle->AddPoint(0, 0);
+    circle->AddPoint(3, 0);
+    lib->CreateNumberIdxTab(false);
+    registry->RefreshSignLib(QStringLiteral("HATCHT"), std::move(lib));
+
+    auto* element = Place<TQClass_DrawRectangle>(100, 200, 300, 400, 2);
+    TQClass_GraphicSign* sign = element->GetSignOutLine()->Sign();
+    sign->SignDefs()->SetSignType(TQLBT_FillType::FTQL_Vector);
+    sign->SignDefs()->SetSignTab(QStringLiteral("HATCHT"));
+    sign->SignDefs()->MainSign(1)->SetIndex(1);
+    sign->SignDefs()->MainSign(1)->SetIntensity(1);
+    element->GetOutLine()->SetStyle(0);
+    const auto pass = [&](TQL_DestType ADest) {
+        TQL_DrawOptions options = Options;
+        options.OutDest = ADest;
+        return Record([&](TQuarvoDC& DC, TWO_System& World) { element->DrawToDevice(&DC, nullptr, &World, options); });
+    };
+    // the printer: the back colour, then the dots of 3 x 4 tiles, four a tile
+    const QStringList printer = pass(TQL_DestType::QLDT_Printer);
+    EXPECT_EQ(printer.filter(QStringLiteral("ellipse")).size(), 3 * 4 * 4);
+    // the screen: one tile picture repeated over the contour's device rectangle (one pixel larger: 4 x 5 tiles)
+    const QStringList screen = pass(TQL_DestType::QLDT_Screen);
+    EXPECT_EQ(screen.filter(QStringLiteral("pixmap")).size(), 4 * 5);
+    // the export: the solid hatch and the block "QUARVOSIGN" with the dots as circle records
+    auto model = CreateRoot<TQClass_GrfExpGroup>();
+    TWO_System world = TWO_System::CreatePage(2100, 2970);
+    element->DrawToDevice(nullptr, model.get(), &world, Options);
+    auto* block = dynamic_cast<TQClass_GrfExpGroup*>(model->Elements()->At(0));
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->Elements()->Count(), 2);
+    auto* hatch = dynamic_cast<TQClass_GrfExpGroup*>(block->Elements()->At(1));
+    ASSERT_NE(hatch, nullptr);
+    EXPECT_EQ(hatch->GrfExpBaseInfo()->Name(), QStringLiteral("QUARVOSIGN"));
+    // each filled dot: its circle record and the rings of radius 2 and 1 that keep it filled
+    EXPECT_EQ(hatch->Elements()->Count(), 3 * 4 * 4 * 3);
 }
 
 } // namespace

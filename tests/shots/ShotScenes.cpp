@@ -112,6 +112,7 @@ constexpr TShotScene Scenes[] = {
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
     {"palettes", &PalettesScene},
     {"sign-library", &SignLibraryScene},
+    {"hatch-fills", &HatchFillsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},
     {"layout-rectangles", &LayoutRectanglesScene},

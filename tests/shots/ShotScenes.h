@@ -211,6 +211,8 @@ QImage SignLibraryScene(TShotSession& Session);
 // SymbolScenes.cpp
 QImage SymbolLibraryScene(TShotSession& Session);
 QImage SamplesAndConsistencyScene(TShotSession& Session);
+// HatchFillScenes.cpp
+QImage HatchFillsScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
 // ElementDrawingScenes.cpp
 // A new layout whose second layer "Hidden" is not shown (the default palettes created).

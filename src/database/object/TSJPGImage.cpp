@@ -55,24 +55,32 @@ QRgb PremultipliedPixel(QRgb APixel, int AAlpha) {
     return qRgba(row[size_t(qRed(APixel))], row[size_t(qGreen(APixel))], row[size_t(qBlue(APixel))], AAlpha);
 }
 
-// One pass of the 5-tap binomial filter (1 4 6 4 1) / 16 across and then down an 8-bit image; edges repeat.
+// One pass of the 5-tap binomial filter (1 4 6 4 1) / 16 across and then down an 8-bit image; edges repeat. The
+// pass across goes into a scratch buffer and the pass down reads five of its rows at a time, so that both walk the
+// memory in order.
 void GaussianBlurPass(QImage& AGrey) {
     const int w = AGrey.width();
     const int h = AGrey.height();
-    std::vector<int> line(size_t(std::max(w, h)));
-    const auto blur = [&line](auto Get, auto Set, int N) {
-        for (int i = 0; i < N; ++i) line[size_t(i)] = Get(i);
-        const auto at = [&line, N](int i) { return line[size_t(std::clamp(i, 0, N - 1))]; };
-        for (int i = 0; i < N; ++i)
-            Set(i, (at(i - 2) + 4 * at(i - 1) + 6 * at(i) + 4 * at(i + 1) + at(i + 2) + 8) / 16);
-    };
+    if (w <= 0 || h <= 0) return;
+    std::vector<uchar> across(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y) {
-        uchar* row = AGrey.scanLine(y);
-        blur([row](int x) { return int(row[x]); }, [row](int x, int v) { row[x] = uchar(v); }, w);
+        const uchar* in = AGrey.constScanLine(y);
+        uchar* out = &across[size_t(y) * size_t(w)];
+        const auto at = [in, w](int i) { return int(in[std::clamp(i, 0, w - 1)]); };
+        const int inner = std::max(w - 2, 2);
+        for (int x = 0; x < std::min(2, w); ++x)
+            out[x] = uchar((at(x - 2) + 4 * at(x - 1) + 6 * at(x) + 4 * at(x + 1) + at(x + 2) + 8) / 16);
+        for (int x = 2; x < inner; ++x)
+            out[x] = uchar((in[x - 2] + 4 * in[x - 1] + 6 * in[x] + 4 * in[x + 1] + in[x + 2] + 8) / 16);
+        for (int x = std::max(inner, std::min(2, w)); x < w; ++x)
+            out[x] = uchar((at(x - 2) + 4 * at(x - 1) + 6 * at(x) + 4 * at(x + 1) + at(x + 2) + 8) / 16);
     }
-    for (int x = 0; x < w; ++x)
-        blur([&AGrey, x](int y) { return int(AGrey.scanLine(y)[x]); },
-             [&AGrey, x](int y, int v) { AGrey.scanLine(y)[x] = uchar(v); }, h);
+    const auto row = [&across, w, h](int j) { return &across[size_t(std::clamp(j, 0, h - 1)) * size_t(w)]; };
+    for (int y = 0; y < h; ++y) {
+        const uchar *a = row(y - 2), *b = row(y - 1), *c = row(y), *d = row(y + 1), *e = row(y + 2);
+        uchar* out = AGrey.scanLine(y);
+        for (int x = 0; x < w; ++x) out[x] = uchar((a[x] + 4 * b[x] + 6 * c[x] + 4 * d[x] + e[x] + 8) / 16);
+    }
 }
 
 // One pass of the 3 by 3 averaging filter over the rectangle (right and bottom exclusive) of a 32-bit image.
