@@ -15,6 +15,7 @@
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_PDF_Settings.h"
 #include "elements/TQ_DrawGraphicLegend.h"
+#include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 
 namespace quarvo {
@@ -30,7 +31,7 @@ T* AppendElement(TQClass_GraphicObjects* ElementList) {
     return Raw;
 }
 
-void RegisterTextAndLegendBuilders() {
+void RegisterElementBuilders() {
     TQuarvoElementBuilders& Builders = QuarvoElementBuilders();
     Builders.AddRectangle = [](TQClass_GraphicObjects* ElementList, int AXPos, int AYPos, int AXWide, int AYWide,
                                int ALayer, const TQClass_SignOutLine* ASignOutLine) -> TQClass_GraphicElementar* {
@@ -40,6 +41,15 @@ void RegisterTextAndLegendBuilders() {
         if (ASignOutLine) Rectangle->GetSignOutLine()->AssignClass(ASignOutLine);
         Rectangle->SetExtention();
         return Rectangle;
+    };
+    Builders.AddLine = [](TQClass_GraphicObjects* ElementList, int AXPos, int AYPos, int AXWide, int AYWide,
+                          int ALayer, const TQClass_Line* ALine) -> TQClass_GraphicElementar* {
+        auto* Line = AppendElement<TQClass_DrawLine>(ElementList);
+        Line->GetBasic()->SetLayer(quint8(ALayer));
+        if (ALine) Line->GetOutLine()->AssignClass(ALine);
+        // the signed vector from the start point; the element normalises it and sets its extent
+        Line->SetElementRectangle(TRect{AXPos, AYPos, AXWide, AYWide});
+        return Line;
     };
     Builders.AddText = [](TQClass_GraphicObjects* ElementList, int AXPos, int AYPos, int ALayer, const QString& AText,
                           quint16 AAlign, const TQClass_Font* AFont) {
@@ -71,7 +81,7 @@ void RegisterClassIds_elements() {
     RegisterQuarvoClass(TQClass_DrawText::Class(), TQClass_DrawText::ClassNumber);
     RegisterQuarvoClass(TQClass_QLTextRenderOptions::Class(), TQClass_QLTextRenderOptions::ClassNumber);
     RegisterQuarvoClass(TQClass_DrawGraphicLegend::Class(), TQClass_DrawGraphicLegend::ClassNumber);
-    RegisterTextAndLegendBuilders();
+    RegisterElementBuilders();
     // lines, polylines, circles and ellipses, and the attribute record of lines and polylines
     RegisterQuarvoClass(TQClass_DrawLine::Class(), TQClass_DrawLine::ClassNumber);
     RegisterQuarvoClass(TQClass_OutLine::Class(), TQClass_OutLine::ClassNumber);

@@ -1,6 +1,7 @@
 // The graphic legend element: its class and names, its problems without a source or without entries, the block's
 // place inside a wider element, the fixed text width, and the pixels of a layout with an opaque rotated text and a
 // legend, which a save and reload draws again the same.
+#include "elements/TQClass_DrawLine.h"
 #include "elements/TextLegendLayout.h"
 
 #include "runtime/ui/QuarvoColors.h"
@@ -109,13 +110,17 @@ TEST_F(DrawGraphicLegendTest, TheDrawingListHoldsTheFrameThenEachEntrysTextAndSy
         if (const auto* text = dynamic_cast<const TQClass_DrawText*>(element)) {
             kinds << QStringLiteral("text ") + text->GetTextParams()->Text();
             EXPECT_TRUE(text->GetTextParams()->WordBreak());
+        } else if (const auto* line = dynamic_cast<const TQClass_DrawLine*>(element)) {
+            kinds << QStringLiteral("line");
+            EXPECT_EQ(line->GetOutLine()->Color(), 0xFF0000);
+            EXPECT_EQ(line->GetBasic()->YWide(), 0);
         } else {
             kinds << QStringLiteral("rectangle");
         }
     }
-    // the line and the data-sequence symbol wait for their element kinds
+    // the data-sequence symbol waits for its element kind; the line entry's line runs through its cell's middle
     EXPECT_EQ(kinds, (QStringList{"rectangle", "text Sand", "rectangle", "text Gravel", "rectangle",
-                                  "text Groundwater level", "text Well filter", "text Sample", "text S1"}));
+                                  "text Groundwater level", "line", "text Well filter", "text Sample", "text S1"}));
     const auto* sand = dynamic_cast<const TQClass_DrawText*>(list->ElementAt(1));
     const TQClass_LegendItem* first = L.Legend->m_RuntimeLegendItems->Item(0);
     EXPECT_EQ(sand->GetBasic()->XWide(), first->TextRect.Right - first->TextRect.Left);
