@@ -3,6 +3,8 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicGroup.h"
+#include "document/TQClass_QQFrameQuery.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQClass_QVConfigTree.h"
@@ -76,6 +78,11 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_MultiSelectedObjects::Class(), 162);
     RegisterQuarvoClass(TQClass_MultiObjectsGrp::Class(), 164);
     RegisterQuarvoClass(TQClass_MultiAnchorsGrp::Class(), 1055);
+    // element groups
+    RegisterQuarvoClass(TQClass_GraphicGroup::Class(), TQClass_GraphicGroup::ClassNumber);
+    // frame queries and their builder
+    RegisterQuarvoClass(TQClass_QQFrameQueries::Class(), TQClass_QQFrameQueries::ClassNumber);
+    RegisterQuarvoClass(TQClass_QQFrameQuery::Class(), TQClass_QQFrameQuery::ClassNumber);
 }
 
 } // namespace quarvo
