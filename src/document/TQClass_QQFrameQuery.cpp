@@ -4,6 +4,7 @@
 #include "database/QuarvoQuerySQL.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_QQWhere.h"
+#include "platform/Exceptions.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -15,6 +16,8 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
+
+#include <algorithm>
 
 namespace quarvo {
 
@@ -161,8 +164,12 @@ TQDO_SQLClause TQClass_QQFrameQuery::BuildTemplateSQL(IQuarvoQueryDatabase& ADat
         const TQClass_QQTemplateDestFields& dest = *templateDef.TemplateDestFields();
         const bool location = AActFrameObjectType == TQQResultObjectType::tmofot_location;
         if (location && !dest.DestPRJIDField().isEmpty() && !dest.DestLOCIDField().isEmpty()) {
-            // characters 7 to 10 are the object number; anything else there raises the conversion error
-            const int objectNumber = StrToInt(AActFrameObjectID.mid(6, 4));
+            // characters 7 to 10 are the object number in decimal digits; anything else there (also a hex
+            // prefix such as "X042") raises the conversion error
+            const QString digits = AActFrameObjectID.mid(6, 4);
+            bool ok = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+            const int objectNumber = ok ? digits.toInt(&ok, 10) : 0;
+            if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(digits));
             objectCondition =
                 QDO_ClauseAnd(QDO_QueryConditionTerm(dest.DestPRJIDField(), QStringLiteral("="), AActFrameObjectID.left(6)),
                               QDO_QueryConditionTerm(dest.DestLOCIDField(), QStringLiteral("="), objectNumber));
@@ -217,10 +224,13 @@ TLoadedSingleQueryResult* TQClass_QQFrameQuery::CurrentFrameResultNeeded(
             BuildTemplateSQL(ADataBase, AQQSingleQuery, S, O, AActFrameObjectType, AActFrameObjectID, AUseDistinct, true);
         LastStatementText = QDO_ClauseTextWithLiterals(LastStatement, QueryDriver(ADataBase));
         QDO_ReadQueryRows(connection, LastStatement, table, {TReadTableContentOption::rtcoo_ExpandStructure});
+        // the fields are named and described after the select list; without one they keep the names read
+        QUARVO_LEAST_FORM("the result structure of a template without a select list named table:field");
         TStringList tableNames;
         for (int i = 0; i < AQQSingleQuery.Tables()->Count(); ++i)
             tableNames.Add(AQQSingleQuery.Tables()->Table(i)->TableName());
-        MakeGoodTableStructure(ADataBase, table, tableNames, AQQSingleQuery.DetectTableStructureOptions(),
+        if (!S.isEmpty() && S != QStringLiteral("*"))
+            MakeGoodTableStructure(ADataBase, table, tableNames, AQQSingleQuery.DetectTableStructureOptions(),
                                {TGoodTableStructureOption::mgoodtso_ExtendFieldNames,
                                 TGoodTableStructureOption::mgoodtso_ExtendUnitDefs},
                                S,
