@@ -464,7 +464,10 @@ void TQClass_GraphicGroup::DrawIcon(TQuarvoDC* DrawDC, TWO_System* World, double
     const QPixmap icon = GLOBAL_Images->VIL_PropertyImages_Classic.at(index).pixmap(16, 16);
     QPainter* painter = DrawDC->Painter();
     const QPainter::CompositionMode mode = painter->compositionMode();
-    painter->setCompositionMode(Rop);
+    // the icons carry an alpha channel: their transparent background keeps what lies below, as a masked copy
+    // (SRCAND on a white background) does
+    painter->setCompositionMode(Rop == QPainter::RasterOp_SourceAndDestination ? QPainter::CompositionMode_SourceOver
+                                                                                 : Rop);
     painter->drawPixmap(World->ConWX(IconPosWX) + 2, World->ConWY(IconPosWY) + 2, icon);
     painter->setCompositionMode(mode);
 }

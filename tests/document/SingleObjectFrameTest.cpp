@@ -9,6 +9,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Exceptions.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
@@ -51,6 +52,11 @@ TEST_F(SingleObjectFrameTest, StoredStructureAndClassRecords) {
                                {quint16(520), TQClass_QQFrameQueries::Class()},
                                {quint16(1332), TQClass_QQFrameQuery::Class()}})
         EXPECT_EQ(GetQuarvoClass(number), cls) << number;
+    // the property-frame table finds these key classes; only their frames wait for their own pages
+    for (const TUnresolvedFrameRegistration& row : UnresolvedPropertyFrameRegistrations())
+        for (const char* name : {"TQClass_GraphicGroup", "TQClass_SObjectFrameParams", "TQClass_SObjectFrameProperties",
+                                 "TQClass_ObjectFrameLinkOptions", "TQClass_QQFrameQueries"})
+            EXPECT_FALSE(row.MissingNames.contains(QLatin1String(name))) << name;
     TQClass_SObjectFrame* frame = NewFrame();
     EXPECT_EQ(frame->GetBasic()->GetIdent(), TQL_OType::QLOT_SObjectFrame);
     EXPECT_EQ(frame->GroupObjects()->SortID, 3);

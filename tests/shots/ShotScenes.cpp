@@ -117,6 +117,7 @@ constexpr TShotScene Scenes[] = {
     {"layout-rectangles", &LayoutRectanglesScene},
     {"document-print", &DocumentPrintScene},
     {"signs-and-shapes", &SignsAndShapesScene},
+    {"group-and-single-object-frame", &GroupAndSingleObjectFrameScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
     {"layer-query-clause-page", &LayerQueryClausePageScene},

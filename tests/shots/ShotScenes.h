@@ -218,6 +218,8 @@ QImage ElementDrawingPassScene(TShotSession& Session);
 QImage LayoutRectanglesScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
 QImage SignsAndShapesScene(TShotSession& Session);
+// GroupFrameScenes.cpp
+QImage GroupAndSingleObjectFrameScene(TShotSession& Session);
 // SignLibraryScenes.cpp: the signs of the default sign library in sign-box cells, AColumns a row from AOrigin; the
 // height they take.
 int PaintDefaultSignCells(QPainter& APainter, QPoint AOrigin, int AColumns);
