@@ -170,22 +170,20 @@ TQDO_SQLClause TQClass_QQFrameQuery::BuildTemplateSQL(IQuarvoQueryDatabase& ADat
             bool ok = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
             const int objectNumber = ok ? digits.toInt(&ok, 10) : 0;
             if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(digits));
-            objectCondition = QDO_ClauseAnd(
-                QDO_QueryConditionTerm(tables.AddDBOwnerNames(owner, dest.DestPRJIDField()), QStringLiteral("="),
-                                       AActFrameObjectID.left(6)),
-                QDO_QueryConditionTerm(tables.AddDBOwnerNames(owner, dest.DestLOCIDField()), QStringLiteral("="),
-                                       objectNumber));
+            objectCondition =
+                QDO_ClauseAnd(QDO_QueryConditionTerm(dest.DestPRJIDField(), QStringLiteral("="), AActFrameObjectID.left(6)),
+                              QDO_QueryConditionTerm(dest.DestLOCIDField(), QStringLiteral("="), objectNumber));
         } else if (!dest.DestINVIDField().isEmpty()) {
-            objectCondition = QDO_QueryConditionTerm(tables.AddDBOwnerNames(owner, dest.DestINVIDField()),
-                                                     QStringLiteral("="), AActFrameObjectID);
+            objectCondition = QDO_QueryConditionTerm(dest.DestINVIDField(), QStringLiteral("="), AActFrameObjectID);
         }
     }
     const TQQ_QueryBuildSQLOptions execute{TQQ_QueryBuildSQLOption::qbusqlo_Execute};
     parts.Where = QDO_ClauseAnd(QDO_ClauseAnd(restriction, objectCondition),
                                 AQQSingleQuery.Where()->GetWhereClauselBound(execute));
     parts.OrderBy = tables.AddDBOwnerNames(owner, S.isEmpty() ? AQQSingleQuery.GetVisualAndOrderOrderBy(true) : O);
-    QUARVO_LEAST_FORM("object placeholders inside a template's FROM text, and the schema before the table names of "
-                      "the query's own conditions");
+    // the conditions name the tables as the FROM list does without the schema: every server resolves them there,
+    // and the database layer checks such names only in the table.field form
+    QUARVO_LEAST_FORM("object placeholders inside a template's FROM text");
     return QDO_SelectStatement(parts);
 }
 

@@ -87,11 +87,10 @@ TEST_P(FrameQueryTest, TemplateReadsTheFrameObjectWithItsConditionBoundAndKeepsT
     TLoadedSingleQueryResult* result = Read(QStringLiteral("P000010007"));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(Column(*result->ResultTable, QStringLiteral("LONGNAME")), QStringList{QStringLiteral("Well 7")});
-    const QString schema = Table(Register).chopped(Register.size());
-    const QString table = schema + Register;
-    EXPECT_EQ(Builder->LastStatementText, QStringLiteral("SELECT %1.* FROM %1 WHERE (%1.PRJ_ID = 'P00001') AND "
-                                                         "(%1.LOCID = 7)")
-                                              .arg(table));
+    // the schema (where the server has one) stands before the table names of the select and FROM lists
+    EXPECT_EQ(Builder->LastStatementText, QStringLiteral("SELECT %1.* FROM %1 WHERE (%2.PRJ_ID = 'P00001') AND "
+                                                         "(%2.LOCID = 7)")
+                                              .arg(Table(Register), Register));
     // the bound form: the values travel beside the text
     EXPECT_FALSE(Builder->LastStatement.Text().contains(QStringLiteral("P00001")));
     EXPECT_EQ(Builder->LastStatement.Values(), (QVariantList{QStringLiteral("P00001"), 7}));
