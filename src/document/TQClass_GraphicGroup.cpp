@@ -1,5 +1,6 @@
 #include "document/TQClass_GraphicGroup.h"
 
+#include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoFrameKeys.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
@@ -832,6 +833,33 @@ void TQClass_GraphicGroup::SetUpNewElementar(TQClass_GraphicElementar* NewElemen
     if (!NewElementar) return;
     NewElementar->SetParams();
     if (IsOfKind(NewElementar, DepthRelatedKinds())) CALC_SetFrameMaster();
+}
+
+// ---- connecting ----
+
+void TQClass_GraphicGroup::DATA_ConnectDataClassCalc(TQ_Quarvo* ADataClass, TQClass_QQSingleQuery* AQOMSingleQuery,
+                                                     quint8 AConnectOptions) {
+    StartWaitCursor();
+    try {
+        DATA_ConnectDataClass(ADataClass, AQOMSingleQuery, AConnectOptions);
+        DATA_ConnectAndCalcDrawElements();
+    } catch (...) {
+        StopWaitCursor();
+        throw;
+    }
+    StopWaitCursor();
+}
+
+void TQClass_GraphicGroup::DATA_ConnectAndCalcDrawElements() {
+    TQuarvoDC context(GetRenderCanvas(this));
+    DATA_ConnectToDrawElements();
+    CalcDraw(&context);
+}
+
+void TQClass_GraphicGroup::DATA_ResetFrameElements() {
+    FMaxYBaseOffset = 0;
+    ResetStartOnDataSequence();
+    SetGroupElementParams();
 }
 
 // ---- data sources and the portal check ----

@@ -210,6 +210,16 @@ public:
     virtual void DATA_Refresh(bool ClearFrameQueryParams) {}
     virtual bool DATA_HasData() { return true; }
 
+    // The wait cursor on (off again also on failure) around DATA_ConnectDataClass, then
+    // DATA_ConnectAndCalcDrawElements.
+    void DATA_ConnectDataClassCalc(TQ_Quarvo* ADataClass, TQClass_QQSingleQuery* AQOMSingleQuery,
+                                   quint8 AConnectOptions);
+    // DATA_ConnectToDrawElements, then the calculation on the render context.
+    void DATA_ConnectAndCalcDrawElements();
+    // No child disables the object list of a multi-object frame.
+    bool DATA_CanAppendData() const { return !DisableMFrameObjektListWork(); }
+    // After a frame's DATA_Clear: no base offset, the start on data sequences reset, the children prepared anew.
+    void DATA_ResetFrameElements();
     // One entry per frame query: "Object frame query" (text 5883) + " [-> " + its name + "]".
     void DATA_GetFrameQueryDataSources(TStringList& List);
     void DATA_AddQueryDataSources(TStringList& List) override { DATA_GetFrameQueryDataSources(List); }

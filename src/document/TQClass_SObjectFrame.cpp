@@ -361,9 +361,7 @@ void TQClass_SObjectFrame::DATA_Clear(bool ClearFrameQueryParams) {
                 if (ClearFrameQueryParams) QUARVO_LEAST_FORM("the frame queries' parameter values cleared");
             }
     if (FFrameQueryHelper) FFrameQueryHelper->ClearExternalTableStrucs();
-    FMaxYBaseOffset = 0;
-    ResetStartOnDataSequence();
-    SetGroupElementParams();
+    DATA_ResetFrameElements();
 }
 
 bool TQClass_SObjectFrame::DATA_LinkObject(const TQClass_ProjectParams& ProjectParams, int AObjectID) {

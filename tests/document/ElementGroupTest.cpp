@@ -1,6 +1,7 @@
 // Element groups: the base-point alignment of depth columns after a move, the master element, corner drags with and
 // without Ctrl, the growth around the children and the minimum size, the drawing of corner marks and of empty
 // frames, the portal check of frame queries, and the group's class record.
+#include "base/QuarvoSystemHelpers.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_GraphicGroup.h"
@@ -358,6 +359,34 @@ TEST_F(ElementGroupTest, PortalCheckNamesOnlyTheUnusedLaterQueriesAndMissingData
     TStringList sources;
     frame->DATA_GetFrameQueryDataSources(sources);
     EXPECT_EQ(sources.Strings(1), QStringLiteral("Object frame query [-> Q2]"));
+}
+
+// A frame whose connection counts its steps and may fail.
+class TConnectingFrame : public TProbeFrame {
+    QUARVO_CLASS(TConnectingFrame, TProbeFrame)
+public:
+    bool DATA_ConnectDataClass(TQ_Quarvo*, TQClass_QQSingleQuery*, quint8) override {
+        Steps << QStringLiteral("connect");
+        if (Fail) throw Exception(QStringLiteral("no database"));
+        return true;
+    }
+    void DATA_ConnectToDrawElements() override { Steps << QStringLiteral("prepare"); }
+    QStringList Steps;
+    bool Fail = false;
+};
+QUARVO_CLASS_IMPL(TConnectingFrame)
+
+TEST_F(ElementGroupTest, ConnectingRecalculatesTheFrameAndPutsTheWaitCursorBackAlsoOnFailure) {
+    auto* frame = PlaceGroup<TConnectingFrame>(0, 0, 1000, 1000);
+    auto* log = PlaceIn<TProbeLog>(frame, 100, 100, 100, 500);
+    frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0);
+    EXPECT_EQ(frame->Steps, QStringList({"connect", "prepare"}));
+    EXPECT_EQ(log->CalcDraws, 1);
+    EXPECT_EQ(WaitCursorLevel, 0);
+    frame->Fail = true;
+    EXPECT_THROW(frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0), Exception);
+    EXPECT_EQ(WaitCursorLevel, 0);
+    EXPECT_EQ(log->CalcDraws, 1);
 }
 
 TEST_F(ElementGroupTest, GroupClassRecordAndStoredChildren) {
