@@ -3,6 +3,9 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicGroup.h"
+#include "document/TQClass_QQFrameQuery.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQClass_QVConfigTree.h"
@@ -80,6 +83,16 @@ void RegisterClassIds_document() {
     // the vertical scale of object frames and its inclination node
     RegisterQuarvoClass(TQClass_ScaleParams::Class(), 108);
     RegisterQuarvoClass(TQClass_ScaleParamsAngle::Class(), 999);
+    // element groups
+    RegisterQuarvoClass(TQClass_GraphicGroup::Class(), TQClass_GraphicGroup::ClassNumber);
+    // frame queries and their builder
+    RegisterQuarvoClass(TQClass_QQFrameQueries::Class(), TQClass_QQFrameQueries::ClassNumber);
+    RegisterQuarvoClass(TQClass_QQFrameQuery::Class(), TQClass_QQFrameQuery::ClassNumber);
+    // the single-object frame
+    RegisterQuarvoClass(TQClass_ObjectFrameLinkOptions::Class(), TQClass_ObjectFrameLinkOptions::ClassNumber);
+    RegisterQuarvoClass(TQClass_SObjectFrameParams::Class(), TQClass_SObjectFrameParams::ClassNumber);
+    RegisterQuarvoClass(TQClass_SObjectFrameProperties::Class(), TQClass_SObjectFrameProperties::ClassNumber);
+    RegisterQuarvoClass(TQClass_SObjectFrame::Class(), TQClass_SObjectFrame::ClassNumber);
 }
 
 } // namespace quarvo

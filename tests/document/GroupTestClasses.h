@@ -1,11 +1,13 @@
 // Groups and object frames for the document's tests: elements that hold an element list (child 3) and answer the
 // group interface, counting their selected children into the multiple selection and moving them with themselves.
 // They stand under the class numbers of the group (117) and of the single- and multi-object frame (137, 321) while
-// the program has no class of its own there, so that the document creates them.
+// the program has no class of its own there, so that the document creates them; else under test-range numbers.
 #pragma once
 
 #include "document/DocumentTestClasses.h"
 #include "document/TQ_GraphicDocumentParts.h"
+
+#include <tuple>
 
 namespace quarvo::test {
 
@@ -55,10 +57,13 @@ inline QUARVO_CLASS_IMPL(TTestMultiFrame)
 inline void RegisterGroupTestClasses() {
     RegisterDocumentTestClasses();
     static const bool Done = [] {
-        const std::pair<TQ_QuarvoClass, quint16> classes[] = {
-            {TTestPlainGroup::Class(), 117}, {TTestSingleFrame::Class(), 137}, {TTestMultiFrame::Class(), 321}};
-        for (const auto& [cls, number] : classes)
-            if (!GetQuarvoClass(number)) RegisterQuarvoClass(cls, number);
+        // a number the program has a class of its own under is taken from the test range, so that the
+        // document still stores and restores these classes (undo steps)
+        const std::tuple<TQ_QuarvoClass, quint16, quint16> classes[] = {{TTestPlainGroup::Class(), 117, 60804},
+                                                                         {TTestSingleFrame::Class(), 137, 60805},
+                                                                         {TTestMultiFrame::Class(), 321, 60806}};
+        for (const auto& [cls, number, testNumber] : classes)
+            RegisterQuarvoClass(cls, GetQuarvoClass(number) ? testNumber : number);
         return true;
     }();
     (void)Done;

@@ -123,6 +123,7 @@ constexpr TShotScene Scenes[] = {
     {"pictures", &PicturesScene},
     {"layout-print-page", &LayoutPrintPageScene},
     {"signs-and-shapes", &SignsAndShapesScene},
+    {"group-and-single-object-frame", &GroupAndSingleObjectFrameScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
     {"layer-query-clause-page", &LayerQueryClausePageScene},

@@ -1,0 +1,439 @@
+#include "document/TQClass_SObjectFrame.h"
+
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_ProjectParams.h"
+#include "core/TQuarvoStream.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_QuarvoApplication.h"
+#include "document/TQClass_QQFrameQuery.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "platform/LeastForm.h"
+#include "platform/StringList.h"
+#include "platform/SysUtils.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_ObjectFrameLinkOptions)
+QUARVO_CLASS_IMPL(TQClass_SObjectFrameParams)
+QUARVO_CLASS_IMPL(TQClass_SObjectFrameProperties)
+QUARVO_CLASS_IMPL(TQClass_SObjectFrame)
+
+namespace {
+constexpr quint16 ScaleParamsClassNumber = 108;
+
+// The open database of the name (none is opened here); none when it is not open.
+TQClass_Database* OpenDatabase(const QString& AName) {
+    TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
+    TQClass_Database* database = databases ? databases->FindDataBase(AName) : nullptr;
+    return database && database->Connection().IsOpen() ? database : nullptr;
+}
+} // namespace
+
+// ---- link options and parameters ----
+
+void TQClass_ObjectFrameLinkOptions::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetPVBoolean(1, false);
+    if (InitProperty<TQ_PropertyByte>(2)) SetPVBoolean(2, false);
+}
+
+QString TQClass_ObjectFrameLinkOptions::GetUserClassName() const {
+    return GetText(8877);
+}
+
+void TQClass_SObjectFrameParams::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetPVByte(1, quint8(TQL_SFrameConType::QLSCon_Empty));
+    InitQuarvoClass(TQClass_ProjectParams::Class(), 2);
+    if (InitProperty<TQ_PropertyInt16>(3)) SetPVInt16(3, 0);
+    if (InitProperty<TQ_PropertyString>(4)) SetPVString(4, QString());
+    InitQuarvoClassByNumber(*this, ScaleParamsClassNumber, 5);
+    InitQuarvoClass(TQClass_ObjectFrameLinkOptions::Class(), 6, 1);
+}
+
+QString TQClass_SObjectFrameParams::GetUserClassName() const {
+    return GetText(3141);
+}
+
+TQClass_ProjectParams* TQClass_SObjectFrameParams::ProjectParams() const {
+    return GetObjectAs<TQClass_ProjectParams>(2);
+}
+
+TQClass_ScaleParams* TQClass_SObjectFrameParams::ScaleParams() const {
+    QUARVO_LEAST_FORM("the vertical scale parameters (class 108) of the frame's depth columns");
+    return nullptr;
+}
+
+TQClass_ObjectFrameLinkOptions* TQClass_SObjectFrameParams::ObjectFrameLinkOptions() const {
+    return GetObjectAs<TQClass_ObjectFrameLinkOptions>(6);
+}
+
+// ---- frame properties ----
+
+void TQClass_SObjectFrameProperties::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_SObjectFrameParams::Class(), 1, 1);
+    if (InitProperty<TQ_PropertyStream>(2)) PrepareStreamProperty(2);
+    InitQuarvoClass(TQClass_QQFrameQueries::Class(), 3, 2);
+}
+
+QString TQClass_SObjectFrameProperties::GetUserClassName() const {
+    return GetText(2494);
+}
+
+TQClass_SObjectFrameParams* TQClass_SObjectFrameProperties::FrameParams() const {
+    return GetObjectAs<TQClass_SObjectFrameParams>(1);
+}
+
+TQClass_QQFrameQueries* TQClass_SObjectFrameProperties::FrameQueries() const {
+    return GetObjectAs<TQClass_QQFrameQueries>(3);
+}
+
+QByteArray TQClass_SObjectFrameProperties::BorholeData() const {
+    const TQuarvoStream* stream = GetStreamProperty(2);
+    return stream ? stream->Bytes() : QByteArray();
+}
+
+void TQClass_SObjectFrameProperties::SetBorholeData(const QByteArray& AData) {
+    SetStreamProperty(2, std::make_unique<TQuarvoStream>(AData));
+}
+
+void TQClass_SObjectFrameProperties::BeforeTQStore() {
+    TQClass_SObjectFrameParams* params = FrameParams();
+    if (!params) return;
+    OriginalConnectionType = params->ConnectionType();
+    try {
+        const auto* frame = dynamic_cast<const TQClass_GraphicElementar*>(ParentQuarvo);
+        const bool inLayout = frame && frame->IsInLayout();
+        auto* objectFrame = dynamic_cast<TQClass_SObjectFrame*>(ParentQuarvo);
+        const bool dataWithoutObject = OriginalConnectionType == TQL_SFrameConType::QLSCon_Data &&
+                                       !(objectFrame && objectFrame->GetDATA_FirstObject());
+        if (inLayout || dataWithoutObject) params->SetConnectionType(TQL_SFrameConType::QLSCon_Empty);
+        PrepareStreamProperty(2);
+        QUARVO_LEAST_FORM("a stand-alone graphic writes its data-connected frame's object into BorholeData");
+    } catch (...) {
+        params->SetConnectionType(OriginalConnectionType);
+        throw;
+    }
+}
+
+void TQClass_SObjectFrameProperties::AfterTQStore() {
+    if (TQClass_SObjectFrameParams* params = FrameParams()) params->SetConnectionType(OriginalConnectionType);
+}
+
+// ---- the frame ----
+
+TQClass_SObjectFrame::~TQClass_SObjectFrame() {
+    FFrameQueryHelper.reset();
+}
+
+void TQClass_SObjectFrame::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_SObjectFrameProperties::Class(), 3, 2);
+}
+
+void TQClass_SObjectFrame::InitRuntime() {
+    inherited::InitRuntime();
+    FFrameQueryHelper = CreateRuntime<TQClass_QQFrameQuery>(this);
+}
+
+void TQClass_SObjectFrame::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    GetBasic()->SetIdent(TQL_OType::QLOT_SObjectFrame);
+    if (TQClass_GraphicObjects* list = GroupObjects()) list->SortID = 3;
+    QUARVO_LEAST_FORM("a stored object copy in BorholeData read back into the object cache");
+}
+
+void TQClass_SObjectFrame::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(2472);
+    if (TQClass_GraphicBasic* basic = GetBasic()) basic->SetHelpClassID(2474);
+    if (TQClass_GraphicObjects* list = GroupObjects()) list->SetHelpClassID(2491);
+    if (TQClass_SObjectFrameProperties* properties = FrameProperties()) {
+        properties->SetHelpClassID(2476);
+        if (TQClass_SObjectFrameParams* params = properties->FrameParams()) params->SetHelpClassID(2490);
+    }
+}
+
+QString TQClass_SObjectFrame::GetUserClassName() const {
+    const TQClass_GraphicBasic* basic = GetBasic();
+    const QString name = basic ? basic->ElementName() : QString();
+    return name.isEmpty() ? GetText(1032) : name;
+}
+
+TQ_QuarvoClass TQClass_SObjectFrame::GetPositionFrameClass() const {
+    return TQFrame_ComplexGroupPos::Class();
+}
+
+TQ_Quarvo* TQClass_SObjectFrame::TreeViewUI_DefaultClass() const {
+    return FrameParams();
+}
+
+QString TQClass_SObjectFrame::GetObjName() const {
+    const TQClass_SObjectFrameParams* params = FrameParams();
+    if (params && params->ConnectionType() != TQL_SFrameConType::QLSCon_Empty && params->ProjectParams())
+        return GetText(1032) + u' ' + params->ProjectParams()->PrjID();
+    return GetText(1032);
+}
+
+TQClass_SObjectFrameProperties* TQClass_SObjectFrame::FrameProperties() const {
+    return GetObjectAs<TQClass_SObjectFrameProperties>(3);
+}
+
+TQClass_SObjectFrameParams* TQClass_SObjectFrame::FrameParams() const {
+    const TQClass_SObjectFrameProperties* properties = FrameProperties();
+    return properties ? properties->FrameParams() : nullptr;
+}
+
+int TQClass_SObjectFrame::GetIconImageIndex() {
+    const TQClass_SObjectFrameParams* params = FrameParams();
+    if (!params) return -1;
+    const bool mesPoint = !params->INVID().isEmpty();
+    using enum TQL_SFrameConType;
+    switch (params->ConnectionType()) {
+    case QLSCon_Data: return mesPoint ? 98 : 97;
+    case QLSCon_Link: return mesPoint ? 250 : 249;
+    case QLSCon_Project: return 330;
+    case QLSCon_Database: return 147;
+    case QLSCon_Empty: return 247;
+    default: return 247;
+    }
+}
+
+TQClass_ScaleParams* TQClass_SObjectFrame::INFO_GetScaleParams() {
+    const TQClass_SObjectFrameParams* params = FrameParams();
+    return params ? params->ScaleParams() : nullptr;
+}
+
+// ---- IQuarvoObjectFrame ----
+
+TQClass_Database* TQClass_SObjectFrame::GetDATA_Database() {
+    const TQClass_SObjectFrameParams* params = FrameParams();
+    if (!params || params->ConnectionType() == TQL_SFrameConType::QLSCon_Empty) return nullptr;
+    return OpenDatabase(params->ProjectParams()->PrjDatabaseName());
+}
+
+QString TQClass_SObjectFrame::GetDATA_ProjectID() {
+    const TQClass_SObjectFrameParams* params = FrameParams();
+    if (params && params->ConnectionType() == TQL_SFrameConType::QLSCon_Project)
+        return params->ProjectParams()->PrjID();
+    if (TQClass_LoadedQuarvoObject* first = GetDATA_FirstObject()) return first->ObjectINVID().left(6);
+    return QString();
+}
+
+TQClass_LoadedQuarvoObject* TQClass_SObjectFrame::GetDATA_FirstObject() {
+    const TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache();
+    const TQClass_LoadedQuarvoObjects* objects = cache ? cache->QuarvoObjects() : nullptr;
+    return objects && objects->Count() > 0 ? objects->Entry(0) : nullptr;
+}
+
+QString TQClass_SObjectFrame::GetDATA_FirstObjectINVID() {
+    const TQClass_SObjectFrameParams* params = FrameParams();
+    if (params && !params->INVID().isEmpty()) return params->INVID();
+    if (TQClass_LoadedQuarvoObject* first = GetDATA_FirstObject()) return first->ObjectINVID();
+    return QString();
+}
+
+void TQClass_SObjectFrame::DATA_GetObjectIDList(TStringList& List) {
+    const QString id = GetDATA_FirstObjectINVID();
+    if (!id.isEmpty()) List.Add(id);
+}
+
+int TQClass_SObjectFrame::GetDATA_ObjectCount() {
+    const TQClass_SObjectFrameParams* params = FrameParams();
+    return params && params->ConnectionType() != TQL_SFrameConType::QLSCon_Empty ? 1 : 0;
+}
+
+void TQClass_SObjectFrame::DATA_GetObjectINVIDs(int, QString& ObjectType, QString& ObjectID, QString& MesPointID) {
+    ObjectType.clear();
+    ObjectID.clear();
+    MesPointID.clear();
+    TQClass_LoadedQuarvoObject* first = GetDATA_FirstObject();
+    QUARVO_LEAST_FORM("the object-type names of locations and measuring points (TQL_OIDTyp)");
+    if (!first) return;
+    MesPointID = FrameParams()->INVID();
+    ObjectID = MesPointID.isEmpty() ? first->ObjectINVID() : MesPointID;
+}
+
+QString TQClass_SObjectFrame::DATA_GetObjectName(int) {
+    TQClass_LoadedQuarvoObject* first = GetDATA_FirstObject();
+    return first ? first->GetUserClassName() : GetText(1059);
+}
+
+QString TQClass_SObjectFrame::DATA_GetMessPointNameHint(int, int, int) {
+    TQClass_LoadedQuarvoObject* first = GetDATA_FirstObject();
+    if (!first) return GetText(1059);
+    QString current = GetText(3134);
+    if (!current.isEmpty()) current[0] = current[0].toUpper();
+    return current + QStringLiteral(": ") + first->GetUserClassName();
+}
+
+TQClass_LoadedQuarvoObject* TQClass_SObjectFrame::DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) {
+    TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache();
+    if (!cache) return nullptr;
+    bool ok = false;
+    const int objectID = LOCID.toInt(&ok);
+    if (!ok) return nullptr;
+    if (TQClass_LoadedQuarvoObject* hit = cache->QuarvoObjects()->FindLQuarvoObject(PRJID, objectID)) return hit;
+    TQClass_Database* database = GetDATA_Database();
+    if (!database) return nullptr;
+    auto project = CreateRoot<TQClass_ProjectParams>();
+    project->SetPrjID(PRJID);
+    project->SetPrjDatabaseName(database->DatabaseName());
+    try {
+        return cache->LoadQuarvoObjectToGraphic(this, *database, *project, objectID, INFO_UnitSystem());
+    } catch (const std::exception& E) {
+        if (!InPrimaryCalc()) throw;
+        INFO_AddGraphicException(E);
+        return nullptr;
+    }
+}
+
+TQ_Quarvo* TQClass_SObjectFrame::DATA_GetSourceQuery(const QString& SourceName) {
+    TQClass_QQSingleQueries* queries = GetDATA_FrameQueries();
+    if (SameText(SourceName, QStringLiteral("->UTQREP"))) {
+        QUARVO_LEAST_FORM("the object-manager query that came with the connected object (FQOMQuery)");
+        return nullptr;
+    }
+    if (!queries) return nullptr;
+    for (int i = 0; i < queries->Count(); ++i)
+        if (TQClass_QQSingleQuery* query = queries->SingleQuery(i);
+            query && SameText(QStringLiteral("-> ") + query->QueryName(), SourceName.trimmed()))
+            return query;
+    return nullptr;
+}
+
+// ---- the data connection ----
+
+TQClass_QQSingleQueries* TQClass_SObjectFrame::GetDATA_FrameQueries() {
+    const TQClass_SObjectFrameProperties* properties = FrameProperties();
+    const TQClass_QQFrameQueries* queries = properties ? properties->FrameQueries() : nullptr;
+    return queries ? queries->Queries() : nullptr;
+}
+
+TQClass_ProjectParams* TQClass_SObjectFrame::GetDATA_ProjectParams() {
+    const TQClass_SObjectFrameParams* params = FrameParams();
+    return params ? params->ProjectParams() : nullptr;
+}
+
+bool TQClass_SObjectFrame::GetDATA_DatabaseConnected() {
+    return FrameParams()->ConnectionType() == TQL_SFrameConType::QLSCon_Database;
+}
+
+void TQClass_SObjectFrame::SetDATA_DatabaseConnected(bool Value) {
+    FrameParams()->SetConnectionType(Value ? TQL_SFrameConType::QLSCon_Database : TQL_SFrameConType::QLSCon_Empty);
+}
+
+bool TQClass_SObjectFrame::GetDATA_ProjectConnected() {
+    return FrameParams()->ConnectionType() == TQL_SFrameConType::QLSCon_Project;
+}
+
+void TQClass_SObjectFrame::SetDATA_ProjectConnected(bool Value) {
+    FrameParams()->SetConnectionType(Value ? TQL_SFrameConType::QLSCon_Project : TQL_SFrameConType::QLSCon_Empty);
+}
+
+bool TQClass_SObjectFrame::GetDATA_AllowDatabaseConnection() {
+    return FrameParams()->ObjectFrameLinkOptions()->LinkDatabase();
+}
+
+bool TQClass_SObjectFrame::GetDATA_AllowProjectConnection() {
+    return FrameParams()->ObjectFrameLinkOptions()->LinkProject();
+}
+
+void TQClass_SObjectFrame::DATA_AllowAllLinkTypes() {
+    FrameParams()->ObjectFrameLinkOptions()->AllowAllLinkTypes();
+}
+
+void TQClass_SObjectFrame::DATA_Clear(bool ClearFrameQueryParams) {
+    TQClass_SObjectFrameParams* params = FrameParams();
+    params->ProjectParams()->ClearProperties();
+    params->SetConnectionType(TQL_SFrameConType::QLSCon_Empty);
+    params->SetINVID(QString());
+    if (TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache()) cache->ClearCache();
+    if (TQClass_QQSingleQueries* queries = GetDATA_FrameQueries())
+        for (int i = 0; i < queries->Count(); ++i)
+            if (TQClass_QQSingleQuery* query = queries->SingleQuery(i)) {
+                query->ClearLoadedResults();
+                if (ClearFrameQueryParams) QUARVO_LEAST_FORM("the frame queries' parameter values cleared");
+            }
+    if (FFrameQueryHelper) FFrameQueryHelper->ClearExternalTableStrucs();
+    DATA_ResetFrameElements();
+}
+
+bool TQClass_SObjectFrame::DATA_LinkObject(const TQClass_ProjectParams& ProjectParams, int AObjectID) {
+    TQClass_Database* database = OpenDatabase(ProjectParams.PrjDatabaseName());
+    if (!database) return false;
+    TQClass_SObjectFrameParams* params = FrameParams();
+    params->ProjectParams()->AssignProperties(&ProjectParams);
+    QuarvoObjectsCache()->LoadQuarvoObjectToGraphic(this, *database, *params->ProjectParams(), AObjectID,
+                                                    INFO_UnitSystem());
+    params->SetConnectionType(TQL_SFrameConType::QLSCon_Link);
+    params->SetLocationID(qint16(AObjectID));
+    return true;
+}
+
+bool TQClass_SObjectFrame::DATA_ConnectDataClass(TQ_Quarvo* ADataClass, TQClass_QQSingleQuery*,
+                                                 quint8 AConnectOptions) {
+    DATA_Clear((AConnectOptions & 2) == 0);
+    const TQClass_QQResult* result = dynamic_cast<const TQClass_QQResult*>(ADataClass);
+    const TQClass_QQResultObject* object = nullptr;
+    if (result) {
+        const TQClass_QQResultObjects* objects = result->Objects();
+        object = objects && objects->Count() > 0 ? objects->ResultObject(0) : nullptr;
+    } else if ((object = dynamic_cast<const TQClass_QQResultObject*>(ADataClass))) {
+        result = dynamic_cast<const TQClass_QQResult*>(object->GetParentClass(TQClass_QQResult::Class()));
+    }
+    QUARVO_LEAST_FORM("object-manager nodes (database, project, object and measuring point) connect the frame");
+    if (!result || !object) return false;
+    const QString id = object->ObjectIdent();
+    const TQClass_ProjectParams* project = result->Projects()->FindProjectParams(id.left(6));
+    if (!project) return false;
+    bool ok = false;
+    const int objectNumber = id.mid(6, 4).toInt(&ok, 10);
+    if (!ok || !DATA_LinkObject(*project, objectNumber)) return false;
+    if (object->ObjectType() == TQQResultObjectType::tmofot_mespoint) FrameParams()->SetINVID(id);
+    return true;
+}
+
+bool TQClass_SObjectFrame::DATA_HasConnectedObject(const QString& AProjectID, int AObjectID) {
+    const TQClass_SObjectFrameParams* params = FrameParams();
+    return params->ConnectionType() == TQL_SFrameConType::QLSCon_Link &&
+           params->ProjectParams()->PrjID() == AProjectID && params->LocationID() == AObjectID;
+}
+
+void TQClass_SObjectFrame::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {
+    inherited::ChangeInternalDocumentLinks(ChangeInfo);
+    const auto* info = dynamic_cast<const TQClass_DocumentLinksChangeInfo*>(ChangeInfo);
+    TQClass_SObjectFrameParams* params = FrameParams();
+    if (!info || !params) return;
+    using enum TQL_SFrameConType;
+    const TQL_SFrameConType connection = params->ConnectionType();
+    if (connection != QLSCon_Link && connection != QLSCon_Project && connection != QLSCon_Database) return;
+    TQClass_ProjectParams& project = *params->ProjectParams();
+    if (info->SrcProjectID().isEmpty() || info->DstProjectID().isEmpty()) {
+        project.SetPrjDatabaseName(info->DstDatabasename());
+        return;
+    }
+    if (project.PrjID() != info->SrcProjectID()) return;
+    if (TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr) {
+        databases->ChangeProjectParams(info->DstDatabasename(), info->DstProjectID(), project);
+    } else {
+        project.SetPrjDatabaseName(info->DstDatabasename());
+        project.SetPrjID(info->DstProjectID());
+    }
+    const QString oldINVID = params->INVID();
+    if (info->SrcObjectID() != -1 && info->SrcObjectID() == params->LocationID()) {
+        params->SetLocationID(qint16(info->DstObjectID()));
+        if (!oldINVID.isEmpty())
+            params->SetINVID(info->DstProjectID() + QStringLiteral("%1").arg(info->DstObjectID(), 4, 10, QLatin1Char('0')) +
+                             oldINVID.mid(10, 6));
+    } else if (!oldINVID.isEmpty()) {
+        params->SetINVID(info->DstProjectID() + oldINVID.mid(6, 10));
+    }
+}
+
+} // namespace quarvo

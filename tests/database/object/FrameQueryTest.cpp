@@ -1,0 +1,185 @@
+// The frame queries of object frames on each of the four systems: the template statement of a frame object with
+// its object condition bound, the cache of one result per object, user statements with their placeholders bound,
+// the refusals before anything is sent, and hostile project ids that find nothing and change nothing.
+#include "DatabaseObjectTestSupport.h"
+
+#include "base/EQuarvoError.h"
+#include "database/QDO_SQLText.h"
+#include "document/TQClass_QQFrameQuery.h"
+#include "platform/Exceptions.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+const QString Register = QStringLiteral("QUARVO_LOC_LOCREG");
+
+// The object register with P00001 1-10 ("Well n") and one object of the project "P'1\xZ".
+class FrameQueryTest : public DatabaseObjectTestBase {
+protected:
+    void SetUp() override {
+        DatabaseObjectTestBase::SetUp();
+        if (SetUpStopped()) return;
+        CreateObjectRegister();
+        for (int i = 1; i <= 10; ++i) Object(QStringLiteral("P00001"), i, QStringLiteral("Well %1").arg(i));
+        Object(HostileProject, 1, QStringLiteral("Quoted"));
+        Queries = CreateRoot<TQClass_QQFrameQueries>();
+        Builder = CreateRoot<TQClass_QQFrameQuery>();
+        Query = Queries->Queries()->AddSingleQuery();
+        Query->SetQueryName(QStringLiteral("Q1"));
+        Query->SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
+        Query->Tables()->AddTable(Register);
+        Query->TemplateDef()->TemplateJoin()->SetFrom(Register);
+        Query->TemplateDef()->TemplateDestFields()->SetDestPRJIDField(Register + QStringLiteral(".PRJ_ID"));
+        Query->TemplateDef()->TemplateDestFields()->SetDestLOCIDField(Register + QStringLiteral(".LOCID"));
+    }
+    void Object(const QString& APrjID, int ALocID, const QString& AName) {
+        Db->QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("INSERT INTO ") + Table(Register) +
+                QStringLiteral(" (PRJ_ID, LOCID, LOCTYPE, INVID, LONGNAME) VALUES (:W0, :W1, :W2, :W3, :W4)"),
+            {APrjID, ALocID, QStringLiteral("BH"), APrjID + QStringLiteral("%1").arg(ALocID, 4, 10, QLatin1Char('0')),
+             AName}));
+    }
+    int RegisterRows() {
+        return Db->QDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + Table(Register)).toInt();
+    }
+    TLoadedSingleQueryResult* Read(const QString& AObjectID, const TStringList* AFields = nullptr,
+                                   bool ADistinct = false) {
+        return Builder->CurrentFrameResultNeeded(*Database, *Query, TQQResultObjectType::tmofot_location, AObjectID,
+                                                 AFields, ADistinct, QString(), {});
+    }
+    // The values of the field (its name ends with AField, any case) in record order.
+    static QStringList Column(const TQClass_Table& ATable, const QString& AField) {
+        const TQClass_FieldDefs& defs = *ATable.TableStructure()->FieldDefs();
+        int index = -1;
+        for (int i = 0; i < defs.Count(); ++i)
+            if (defs.GetFieldName(i).toUpper().endsWith(AField.toUpper())) index = i;
+        QStringList values;
+        if (index < 0) {
+            QStringList names;
+            for (int i = 0; i < defs.Count(); ++i) names << defs.GetFieldName(i);
+            return {QStringLiteral("no field ") + AField + QStringLiteral(" in ") + names.join(u'|')};
+        }
+        for (int r = 0; r < ATable.RecordCount(); ++r) values << ATable.GetRecordFieldData(r, index);
+        return values;
+    }
+    void UserSQL(const QString& ASQL) {
+        Query->SetQueryType(TQQ_SingleQueryType::qqsqt_UserSQL);
+        Query->UserSQL()->SetSQL(ASQL);
+    }
+
+    const QString HostileProject = QStringLiteral("P'1\\xZ");
+    std::unique_ptr<TQClass_QQFrameQueries> Queries;
+    std::unique_ptr<TQClass_QQFrameQuery> Builder;
+    TQClass_QQSingleQuery* Query = nullptr;
+};
+
+TEST_P(FrameQueryTest, TemplateReadsTheFrameObjectWithItsConditionBoundAndKeepsTheResult) {
+    TLoadedSingleQueryResult* result = Read(QStringLiteral("P000010007"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(Column(*result->ResultTable, QStringLiteral("LONGNAME")), QStringList{QStringLiteral("Well 7")});
+    // the schema (where the server has one) stands before the table names of the select and FROM lists
+    EXPECT_EQ(Builder->LastStatementText, QStringLiteral("SELECT %1.* FROM %1 WHERE (%2.PRJ_ID = 'P00001') AND "
+                                                         "(%2.LOCID = 7)")
+                                              .arg(Table(Register), Register));
+    // the bound form: the values travel beside the text
+    EXPECT_FALSE(Builder->LastStatement.Text().contains(QStringLiteral("P00001")));
+    EXPECT_EQ(Builder->LastStatement.Values(), (QVariantList{QStringLiteral("P00001"), 7}));
+
+    // a second request reads nothing: the rows are gone from the table, the kept result still holds them
+    Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("DELETE FROM ") + Table(Register) +
+                                     QStringLiteral(" WHERE LOCID = :W0"), {7}));
+    Builder->LastStatementText.clear();
+    EXPECT_EQ(Read(QStringLiteral("P000010007")), result);
+    EXPECT_TRUE(Builder->LastStatementText.isEmpty());
+    EXPECT_EQ(Column(*result->ResultTable, QStringLiteral("LONGNAME")), QStringList{QStringLiteral("Well 7")});
+}
+
+TEST_P(FrameQueryTest, SelectListDistinctAndFirstFieldFallback) {
+    TStringList fields;
+    fields.Add(Register + QStringLiteral(".LONGNAME"));
+    fields.Add(QStringLiteral("QUARVO_OTHER.NAME")); // a table the query does not hold
+    Read(QStringLiteral("P000010003"), &fields, true);
+    const QString table = Table(Register);
+    EXPECT_TRUE(Builder->LastStatementText.startsWith(QStringLiteral("SELECT DISTINCT %1.LONGNAME FROM").arg(table)))
+        << Builder->LastStatementText.toStdString();
+
+    QString S;
+    QString O;
+    TStringList nothing;
+    nothing.Add(QStringLiteral("QUARVO_OTHER.NAME"));
+    Builder->BuildSelectList(*Database, *Query, &nothing, S, O);
+    EXPECT_EQ(S.section(u'.', 0, 0).toUpper(), Register);
+    EXPECT_EQ(S.section(u'.', 1).toUpper(), QStringLiteral("PRJ_ID")); // the first field of the first table
+    // without a select list DISTINCT is left out
+    const TQDO_SQLClause all = Builder->BuildTemplateSQL(*Database, *Query, QString(), QString(),
+                                                         TQQResultObjectType::tmofot_location, QString(), true, false);
+    EXPECT_EQ(all.Text(), QStringLiteral("SELECT %1.* FROM %1").arg(table));
+}
+
+TEST_P(FrameQueryTest, UserStatementsBindTheirPlaceholdersAndRefuseWhatIsNoSingleSelect) {
+    const QString select = QStringLiteral("SELECT LONGNAME FROM ") + Register;
+    UserSQL(select + QStringLiteral(" WHERE PRJ_ID = $prjid$ AND LOCID = $LocID$"));
+    EXPECT_EQ(Column(*Read(QStringLiteral("P000010003"))->ResultTable, QStringLiteral("LONGNAME")),
+              QStringList{QStringLiteral("Well 3")});
+    // a location number that is no number becomes 0 in a placeholder
+    EXPECT_TRUE(Column(*Read(QStringLiteral("P00001X042"))->ResultTable, QStringLiteral("LONGNAME")).isEmpty());
+
+    for (const QString& refused : {QStringLiteral("UPDATE ") + Register + QStringLiteral(" SET LONGNAME = 'x'"),
+                                   QStringLiteral("SELECT 1; DELETE FROM ") + Register,
+                                   select + QStringLiteral(" WHERE PRJ_ID = '$PRJID$'")}) {
+        SCOPED_TRACE(refused.toStdString());
+        UserSQL(refused);
+        // the project id "P'1\xZ" fails the id check inside a literal
+        try {
+            Read(HostileProject + QStringLiteral("0001"));
+            ADD_FAILURE() << "not refused";
+        } catch (const EQuarvoError& E) {
+            // a quoted placeholder fails with the id check's text (2005 for a project id)
+            EXPECT_EQ(E.QDError(), refused.contains(u'$') ? 2005 : 2566);
+        }
+        EXPECT_EQ(RegisterRows(), 11);
+    }
+    // the template's object condition raises the conversion error for such an id
+    Query->SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
+    Query->ClearLoadedResults();
+    EXPECT_THROW(Read(QStringLiteral("P00001X042")), EConvertError);
+}
+
+TEST_P(FrameQueryTest, HostileProjectIdsFindOnlyTheirOwnRowsAndChangeNothing) {
+    EXPECT_EQ(Column(*Read(HostileProject + QStringLiteral("0001"))->ResultTable, QStringLiteral("LONGNAME")),
+              QStringList{QStringLiteral("Quoted")});
+    const QString values[] = {QStringLiteral("'"), QStringLiteral("\\"), QStringLiteral("--"), QStringLiteral(";"),
+                              QString(QChar(0)), QStringLiteral("\n")};
+    for (const QString& value : values) {
+        const QString project = (value + QStringLiteral("XXXXXX")).left(6);
+        SCOPED_TRACE(project.toUtf8().toHex().toStdString());
+        try {
+            EXPECT_TRUE(Column(*Read(project + QStringLiteral("0001"))->ResultTable, QStringLiteral("LONGNAME")).isEmpty());
+        } catch (const std::exception& E) {
+            // a server may refuse the value (PostgreSQL a NUL in a text), but never runs it as SQL
+            EXPECT_TRUE(value == QString(QChar(0))) << E.what();
+        }
+        UserSQL(QStringLiteral("SELECT LONGNAME FROM ") + Register + QStringLiteral(" WHERE PRJ_ID = $PRJID$"));
+        try {
+            EXPECT_TRUE(Column(*Read(project + QStringLiteral("0002"))->ResultTable, QStringLiteral("LONGNAME")).isEmpty());
+        } catch (const std::exception& E) {
+            EXPECT_TRUE(value == QString(QChar(0))) << E.what();
+        }
+        Query->SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
+        EXPECT_EQ(RegisterRows(), 11);
+    }
+}
+
+} // namespace
+
+QUARVO_INSTANTIATE_DATABASES(FrameQueryTest);

@@ -1,0 +1,159 @@
+// The single-object frame without a database: its stored structure, the icon of each connection, what a layout
+// stores of a connected frame (and that the connection survives a failing write), the connected-object test and the
+// relinking of moved projects and objects.
+#include "core/QuarvoStreams.h"
+#include "core/TQ_ClassRegistry.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "platform/Exceptions.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+#include "support/FakeGraphicDocument.h"
+#include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
+
+#include <QBuffer>
+
+namespace quarvo::test {
+namespace {
+
+class SingleObjectFrameTest : public QuarvoTest {
+protected:
+    TQClass_SObjectFrame* NewFrame() {
+        auto frame = CreateRuntime<TQClass_SObjectFrame>(&Document);
+        TQClass_SObjectFrame* raw = frame.get();
+        Document.Insert(std::move(frame));
+        raw->SetElementPosition(100, 100, 500, 800);
+        return raw;
+    }
+    // A frame linked to object ALocID of the project, with the measuring point when given.
+    TQClass_SObjectFrame* LinkedFrame(const QString& APrjID, int ALocID, const QString& AINVID = QString()) {
+        TQClass_SObjectFrame* frame = NewFrame();
+        TQClass_SObjectFrameParams* params = frame->FrameParams();
+        params->SetConnectionType(TQL_SFrameConType::QLSCon_Link);
+        params->ProjectParams()->SetPrjID(APrjID);
+        params->ProjectParams()->SetPrjDatabaseName(QStringLiteral("MYDB"));
+        params->SetLocationID(qint16(ALocID));
+        params->SetINVID(AINVID);
+        return frame;
+    }
+
+    std::unique_ptr<TFakeGraphicDocument> DocumentRoot = CreateRoot<TFakeGraphicDocument>();
+    TFakeGraphicDocument& Document = *DocumentRoot;
+};
+
+TEST_F(SingleObjectFrameTest, StoredStructureAndClassRecords) {
+    for (auto [number, cls] : {std::pair{quint16(137), TQClass_SObjectFrame::Class()},
+                               {quint16(192), TQClass_SObjectFrameProperties::Class()},
+                               {quint16(136), TQClass_SObjectFrameParams::Class()},
+                               {quint16(1149), TQClass_ObjectFrameLinkOptions::Class()},
+                               {quint16(520), TQClass_QQFrameQueries::Class()},
+                               {quint16(1332), TQClass_QQFrameQuery::Class()}})
+        EXPECT_EQ(GetQuarvoClass(number), cls) << number;
+    // the property-frame table finds these key classes; only their frames wait for their own pages
+    for (const TUnresolvedFrameRegistration& row : UnresolvedPropertyFrameRegistrations())
+        for (const char* name : {"TQClass_GraphicGroup", "TQClass_SObjectFrameParams", "TQClass_SObjectFrameProperties",
+                                 "TQClass_ObjectFrameLinkOptions", "TQClass_QQFrameQueries"})
+            EXPECT_FALSE(row.MissingNames.contains(QLatin1String(name))) << name;
+    TQClass_SObjectFrame* frame = NewFrame();
+    EXPECT_EQ(frame->GetBasic()->GetIdent(), TQL_OType::QLOT_SObjectFrame);
+    EXPECT_EQ(frame->GroupObjects()->SortID, 3);
+    EXPECT_EQ(frame->FrameProperties()->SortID, 2);
+    EXPECT_EQ(frame->GetUserClassName(), QStringLiteral("Object frame"));
+    EXPECT_TRUE(frame->IsObjectFrame());
+    EXPECT_NE(frame->GetDATA_QueryHelper(), nullptr);
+    EXPECT_EQ(frame->GetDATA_ObjectCount(), 0);
+    // unconnected, and without an open database even when linked: no data
+    EXPECT_FALSE(frame->DATA_HasData());
+    EXPECT_FALSE(LinkedFrame(QStringLiteral("PRJ001"), 3)->DATA_HasData());
+    EXPECT_FALSE(frame->GetDATA_AllowProjectConnection());
+    frame->DATA_AllowAllLinkTypes();
+    EXPECT_TRUE(frame->GetDATA_AllowProjectConnection() && frame->GetDATA_AllowDatabaseConnection());
+}
+
+TEST_F(SingleObjectFrameTest, IconShowsTheConnection) {
+    using enum TQL_SFrameConType;
+    struct Case {
+        TQL_SFrameConType Connection;
+        bool MesPoint;
+        int Icon;
+    };
+    const Case cases[] = {{QLSCon_Empty, false, 247}, {QLSCon_Data, false, 97},     {QLSCon_Data, true, 98},
+                          {QLSCon_Link, false, 249},  {QLSCon_Link, true, 250},     {QLSCon_Project, false, 330},
+                          {QLSCon_Database, false, 147}};
+    TQClass_SObjectFrame* frame = NewFrame();
+    for (const Case& c : cases) {
+        frame->FrameParams()->SetConnectionType(c.Connection);
+        frame->FrameParams()->SetINVID(c.MesPoint ? QStringLiteral("P000010001B01001") : QString());
+        EXPECT_EQ(frame->GetIconImageIndex(), c.Icon) << int(c.Connection) << c.MesPoint;
+    }
+}
+
+TEST_F(SingleObjectFrameTest, LayoutStoresNoConnectionAndKeepsItInMemoryAlsoWhenWritingFails) {
+    Document.IsLayout = true;
+    TQClass_SObjectFrame* frame = LinkedFrame(QStringLiteral("PRJ001"), 12, QStringLiteral("PRJ0010012B01001"));
+    frame->FrameProperties()->SetBorholeData(QByteArray("old copy"));
+
+    std::unique_ptr<TQClass_SObjectFrame> stored = Reloaded(*frame);
+    EXPECT_EQ(stored->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Empty);
+    EXPECT_TRUE(stored->FrameProperties()->BorholeData().isEmpty());
+    EXPECT_EQ(stored->FrameParams()->ProjectParams()->PrjID(), QStringLiteral("PRJ001"));
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Link);
+
+    // a device that refuses every byte: the write fails, the frame keeps its connection
+    QByteArray bytes;
+    QBuffer refusing(&bytes);
+    refusing.open(QIODevice::ReadOnly);
+    TSWriter writer(refusing);
+    EXPECT_THROW(frame->TQStore(writer), EWriteError);
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Link);
+
+    // a stand-alone graphic keeps a link; a data-connected frame without its object stores no connection
+    Document.IsLayout = false;
+    EXPECT_EQ(Reloaded(*frame)->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Link);
+    frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
+    EXPECT_EQ(Reloaded(*frame)->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Empty);
+}
+
+TEST_F(SingleObjectFrameTest, ConnectedObjectOnlyForALinkOfExactlyThatProjectAndObject) {
+    TQClass_SObjectFrame* frame = LinkedFrame(QStringLiteral("PRJ001"), 12);
+    EXPECT_TRUE(frame->DATA_HasConnectedObject(QStringLiteral("PRJ001"), 12));
+    EXPECT_FALSE(frame->DATA_HasConnectedObject(QStringLiteral("PRJ001"), 13));
+    EXPECT_FALSE(frame->DATA_HasConnectedObject(QStringLiteral("prj001"), 12));
+    frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
+    EXPECT_FALSE(frame->DATA_HasConnectedObject(QStringLiteral("PRJ001"), 12));
+    // clearing forgets the link
+    frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Link);
+    frame->DATA_Clear(true);
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Empty);
+    EXPECT_TRUE(frame->FrameParams()->ProjectParams()->PrjID().isEmpty());
+    EXPECT_FALSE(frame->DATA_HasConnectedObject(QStringLiteral("PRJ001"), 12));
+}
+
+TEST_F(SingleObjectFrameTest, MovedProjectsAndObjectsRelinkTheFrame) {
+    auto info = CreateRoot<TQClass_DocumentLinksChangeInfo>();
+    info->SetDstDatabasename(QStringLiteral("NEWDB"));
+    info->SetSrcProjectID(QStringLiteral("PRJ001"));
+    info->SetDstProjectID(QStringLiteral("PRJ002"));
+    info->SetSrcObjectID(12);
+    info->SetDstObjectID(7);
+
+    TQClass_SObjectFrame* moved = LinkedFrame(QStringLiteral("PRJ001"), 12, QStringLiteral("PRJ0010012B01001"));
+    TQClass_SObjectFrame* sameProject = LinkedFrame(QStringLiteral("PRJ001"), 13, QStringLiteral("PRJ0010013B01002"));
+    TQClass_SObjectFrame* otherProject = LinkedFrame(QStringLiteral("PRJ003"), 12, QStringLiteral("PRJ0030012B01001"));
+    for (TQClass_SObjectFrame* frame : {moved, sameProject, otherProject}) frame->ChangeInternalDocumentLinks(info.get());
+
+    EXPECT_EQ(moved->FrameParams()->ProjectParams()->PrjID(), QStringLiteral("PRJ002"));
+    EXPECT_EQ(moved->FrameParams()->ProjectParams()->PrjDatabaseName(), QStringLiteral("NEWDB"));
+    EXPECT_EQ(moved->FrameParams()->LocationID(), 7);
+    EXPECT_EQ(moved->FrameParams()->INVID(), QStringLiteral("PRJ0020007B01001"));
+    EXPECT_EQ(sameProject->FrameParams()->LocationID(), 13);
+    EXPECT_EQ(sameProject->FrameParams()->INVID(), QStringLiteral("PRJ0020013B01002"));
+    EXPECT_EQ(otherProject->FrameParams()->ProjectParams()->PrjID(), QStringLiteral("PRJ003"));
+    EXPECT_EQ(otherProject->FrameParams()->INVID(), QStringLiteral("PRJ0030012B01001"));
+}
+
+} // namespace
+} // namespace quarvo::test
