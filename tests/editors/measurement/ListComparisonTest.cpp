@@ -151,12 +151,13 @@ TEST_F(ListComparisonTest, ResultParametersListSampleFieldsThenResultFieldsByDis
     ASSERT_EQ(Children.size(), 14);
     EXPECT_EQ(Children.mid(0, 3), QStringList({GetText(6153) + "   [WAS:SMPNAME]", GetText(6161) + "   [WAS:SMPDATE]",
                                                GetText(6167) + "   [WAS:SMPTIME]"}));
-    // In the English texts: by display name, a name before the longer names it begins.
+    // In the English texts: by display name and bracketed index, so a longer name sorts before a name it begins with
+    // ("List value unit" before "List value").
     QStringList Macros;
     for (const QString& Line : Children.mid(3)) Macros << Line.mid(Line.lastIndexOf(QLatin1Char('[')));
-    EXPECT_EQ(Macros, QStringList({"[%MESFACTOR]", "[%LISTVALUE]", "[%LISTPARAMUNIT]", "[%MESVALUE]",
+    EXPECT_EQ(Macros, QStringList({"[%MESFACTOR]", "[%LISTPARAMUNIT]", "[%LISTVALUE]", "[%MESVALUE]",
                                    "[%MESPARAMVALUE]", "[%MESPARAMUNIT]", "[%MESPARAMLONG]", "[%MESPARAMSHORT]",
-                                   "[%MESPERCENT]", "[%SENSITIVITY]", "[%LISTVALUESENS]"}))
+                                   "[%MESPERCENT]", "[%LISTVALUESENS]", "[%SENSITIVITY]"}))
         << Children.join(QLatin1Char('\n'));
 }
 
