@@ -2,11 +2,13 @@
 
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "document/TQClass_GraphicElementAttributes.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementBuilders.h"
 #include "document/TQ_LegendItems.h"
-#include "document/TQClass_GraphicElementAttributes.h"
+#include "editors/measurement/TMES_PreviewPages.h"
+#include "elements/TQClass_DiagParams.h"
 #include "elements/TQClass_DrawCircle.h"
 #include "elements/TQClass_DrawEllipse.h"
 #include "elements/TQClass_DrawLine.h"
@@ -17,14 +19,16 @@
 #include "elements/TQ_DrawGraphicLegend.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "queries/QuarvoQueryHooks.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 namespace quarvo {
 
 namespace {
 
 // The element of the class appended to the list.
-template <class T>
-T* AppendElement(TQClass_GraphicObjects* ElementList) {
+template <class T> T* AppendElement(TQClass_GraphicObjects* ElementList) {
     auto Element = CreateRuntime<T>(ElementList);
     T* Raw = Element.get();
     ElementList->Insert(std::move(Element));
@@ -42,8 +46,8 @@ void RegisterElementBuilders() {
         Rectangle->SetExtention();
         return Rectangle;
     };
-    Builders.AddLine = [](TQClass_GraphicObjects* ElementList, int AXPos, int AYPos, int AXWide, int AYWide,
-                          int ALayer, const TQClass_Line* ALine) -> TQClass_GraphicElementar* {
+    Builders.AddLine = [](TQClass_GraphicObjects* ElementList, int AXPos, int AYPos, int AXWide, int AYWide, int ALayer,
+                          const TQClass_Line* ALine) -> TQClass_GraphicElementar* {
         auto* Line = AppendElement<TQClass_DrawLine>(ElementList);
         Line->GetBasic()->SetLayer(quint8(ALayer));
         if (ALine) Line->GetOutLine()->AssignClass(ALine);
@@ -89,6 +93,27 @@ void RegisterClassIds_elements() {
     RegisterQuarvoClass(TQClass_DrawEllipse::Class(), TQClass_DrawEllipse::ClassNumber);
     RegisterQuarvoClass(TQClass_DrawCircle::Class(), TQClass_DrawCircle::ClassNumber);
     RegisterQuarvoClass(TQClass_GraphicElementAttributes::Class(), TQClass_GraphicElementAttributes::ClassNumber);
+    // hydrochemistry: the diagram parameters and the ion-balance check of a record (measurement editor, %IONB)
+    RegisterQuarvoClass(TQClass_DiagParam::Class(), 360);
+    RegisterQuarvoClass(TQClass_DiagParams::Class(), 361);
+    RegisterIonBalanceHooks();
+}
+
+void RegisterIonBalanceHooks() {
+    MesEditIonBalanceCheck() = [](const TQClass_FieldDefs& AFieldDefs, const TQClass_Record& ARecord,
+                                  TStringList& AProtocol) {
+        CreateRoot<TQClass_DiagParams>()->PVR_CheckIonenBilanz(AFieldDefs, ARecord, &AProtocol);
+    };
+    QuarvoQueryHooks().IonBalance = [](const TQClass_Table& ATable, const TQClass_Record& ARecord, double& AValue) {
+        const TQClass_FieldDefs* fieldDefs =
+            ATable.TableStructure() ? ATable.TableStructure()->GetFieldDefs() : nullptr;
+        if (!fieldDefs) return false;
+        double value = -999;
+        CreateRoot<TQClass_DiagParams>()->PVR_GetIonenBilanz(*fieldDefs, ARecord, nullptr, value, 1);
+        if (value == -999) return false;
+        AValue = value;
+        return true;
+    };
 }
 
 } // namespace quarvo

@@ -4,5 +4,7 @@
 namespace quarvo {
 
 void RegisterClassIds_elements();
+// The ion-balance check of a record for the measurement editor and the macro language (%IONB); part of the above.
+void RegisterIonBalanceHooks();
 
 } // namespace quarvo

@@ -1,6 +1,7 @@
 #include "editors/measurement/TQClass_ListComparison.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "platform/StringList.h"
@@ -191,6 +192,48 @@ void TQClass_ListComparison::CheckAutoParams() {
         Param->SetSensitivity(Settings->Sensitivity());
         Param->SetViewOptListParam(Settings->ViewOptListParam());
         Param->SetViewOptNILParam(Settings->ViewOptNILParam());
+    }
+}
+
+std::span<const TLVCalcField> ListComparisonCalcFields() {
+    static const TLVCalcField Fields[] = {
+        {{QStringLiteral("%MESPARAMLONG"), QLatin1Char('C'), 80, 0, 3712}, QString()},
+        {{QStringLiteral("%MESPARAMSHORT"), QLatin1Char('C'), 80, 0, 3713}, QString()},
+        {{QStringLiteral("%LISTPARAMUNIT"), QLatin1Char('C'), 80, 0, 3601}, QString()},
+        {{QStringLiteral("%LISTVALUE"), QLatin1Char('N'), 20, 4, 3707}, QStringLiteral("D")},
+        {{QStringLiteral("%MESVALUE"), QLatin1Char('N'), 20, 4, 3708}, QStringLiteral("D")},
+        {{QStringLiteral("%MESPERCENT"), QLatin1Char('N'), 20, 2, 6159}, QStringLiteral("8.2")},
+        {{QStringLiteral("%MESFACTOR"), QLatin1Char('N'), 20, 2, 6142}, QStringLiteral("6.2")},
+        {{QStringLiteral("%LISTVALUESENS"), QLatin1Char('N'), 20, 2, 3711}, QString()},
+        {{QStringLiteral("%SENSITIVITY"), QLatin1Char('N'), 20, 2, 3710}, QString()},
+        {{QStringLiteral("%MESPARAMVALUE"), QLatin1Char('N'), 20, 2, 4834}, QStringLiteral("D")},
+        {{QStringLiteral("%MESPARAMUNIT"), QLatin1Char('C'), 80, 0, 4835}, QString()},
+    };
+    return Fields;
+}
+
+bool TQClass_ListComparisonParam::ExceedsListValue(double AMeasured) const {
+    return ListValue != -1.0 && AMeasured > ListValue * Sensitivity() / 100.0;
+}
+
+void TQClass_ListComparison::BuildListComparisonParameters(TQClass_QuarvoTree* Tree) const {
+    if (!Tree) return;
+    const QString DataType = GetBase() ? GetBase()->DataType() : QString();
+    TQClass_QuarvoTreeNode* Node =
+        Tree->AddNameDescriptorNode(nullptr, quint16(3709), QStringLiteral("CALCPARS"), 125, nullptr);
+    for (const auto& [Field, Text] : {std::pair{"SMPNAME", 6153}, std::pair{"SMPDATE", 6161}, std::pair{"SMPTIME", 6167}})
+        Tree->AddNameDescriptorNode(Node, quint16(Text), DataType + QLatin1Char(':') + QLatin1String(Field), 110,
+                                    nullptr);
+    // Sorted by display name; the row index travels in square brackets behind it.
+    const std::span<const TLVCalcField> Fields = ListComparisonCalcFields();
+    TStringList Sorted;
+    for (size_t i = 0; i < Fields.size(); ++i)
+        Sorted.Add(GetText(Fields[i].LongnameRes) + QLatin1Char('[') + QString::number(i) + QLatin1Char(']'));
+    Sorted.Sort();
+    for (const QString& Entry : Sorted) {
+        const qsizetype Open = Entry.lastIndexOf(QLatin1Char('['));
+        const TLVCalcField& Field = Fields[size_t(Entry.mid(Open + 1, Entry.size() - Open - 2).toInt())];
+        Tree->AddNameDescriptorNode(Node, Field.LongnameRes, Field.MacroVarName, 110, nullptr);
     }
 }
 

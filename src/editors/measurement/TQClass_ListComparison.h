@@ -6,13 +6,16 @@
 // one no parameter is built and names are shown in square brackets.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 
 #include <QString>
+#include <span>
 
 namespace quarvo {
 
 class TQClass_CompListField;
+class TQClass_QuarvoTree;
 class TStringList;
 
 enum class TParameterSourceType : quint8 { pms_Auto, pms_Manuell };
@@ -31,6 +34,14 @@ public:
 protected:
     ~IQuarvoGraphicParamNames() = default;
 };
+
+// One result field that a comparison adds to the report table after the source fields: macro name, "C" text or "N"
+// number, width, decimals, display text and display format.
+struct TLVCalcField : TLTO_RuntimeCalculatedParam {
+    QString FldFormat;
+};
+// The 11 result fields; a field's index is its offset after the source fields.
+std::span<const TLVCalcField> ListComparisonCalcFields();
 
 // The change message of every list-comparison class.
 inline constexpr quint16 ListComparisonChangeMsg = 203;
@@ -91,6 +102,9 @@ public:
     static TQClass_CompListField* GetCompListEntry(const QString& ADataType, const QString& AListGroup,
                                                    const QString& AList, const QString& AName);
 
+    // A list value exists and the measured value lies above ListValue x Sensitivity / 100.
+    bool ExceedsListValue(double AMeasured) const;
+
     // Filled by a comparison run from the list entry.
     double ListValue = -1.0;
     QString ListValueUnit;
@@ -149,6 +163,9 @@ public:
     // element gives for the data type (and programme), named data type ":" field, with the settings' sensitivity and
     // display options. Nothing is built without a data type or without such an element.
     void CheckAutoParams();
+    // The macro parameters a report can place in its columns: the node "CALCPARS" (text 3709) with the sample name,
+    // date and time of the data type, then the result fields sorted by their display names.
+    void BuildListComparisonParameters(TQClass_QuarvoTree* Tree) const;
 };
 
 } // namespace quarvo

@@ -2,6 +2,8 @@
 // the parameters built from what the enclosing graphic element lists.
 #include "editors/measurement/TQClass_ListComparison.h"
 
+#include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "platform/StringList.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
@@ -113,6 +115,50 @@ TEST_F(ListComparisonTest, AutomaticParametersAreBuiltFromTheElementWithTheSetti
     Comparison.CheckAutoParams();
     EXPECT_EQ(Settings.Params()->Count(), 3);
     EXPECT_EQ(Comparison.Params(), Comparison.ManualParams());
+}
+
+TEST_F(ListComparisonTest, AValueExceedsOnlyAboveTheSensitivityShareOfAnExistingListValue) {
+    auto Param = CreateRoot<TQClass_ListComparisonParam>();
+    EXPECT_EQ(Param->ListValue, -1);
+    EXPECT_FALSE(Param->ExceedsListValue(1e9)) << "no list value";
+    Param->ListValue = 10;
+    Param->SetSensitivity(80);
+    struct Case {
+        double Measured;
+        bool Exceeds;
+    };
+    for (const Case& c : {Case{8.5, true}, Case{8, false}, Case{7.9, false}, Case{12, true}})
+        EXPECT_EQ(Param->ExceedsListValue(c.Measured), c.Exceeds) << c.Measured;
+}
+
+TEST_F(ListComparisonTest, ResultParametersListSampleFieldsThenResultFieldsByDisplayName) {
+    const std::span<const TLVCalcField> Fields = ListComparisonCalcFields();
+    ASSERT_EQ(Fields.size(), 11u);
+    EXPECT_EQ(Fields[5].MacroVarName, "%MESPERCENT");
+    EXPECT_EQ(Fields[5].FldFormat, "8.2");
+    EXPECT_EQ(Fields[6].FldFormat, "6.2");
+    EXPECT_EQ(Fields[10].VarType, QLatin1Char('C'));
+
+    auto Comparison = CreateRoot<TQClass_ListComparison>();
+    Comparison->GetBase()->SetDataType(QStringLiteral("WAS"));
+    auto Tree = CreateRoot<TQClass_QuarvoTree>();
+    Comparison->BuildListComparisonParameters(Tree.get());
+    const TQClass_QuarvoTreeNode* Node = Tree->RootNode();
+    ASSERT_NE(Node, nullptr);
+    EXPECT_EQ(Node->Text(), GetText(3709) + QStringLiteral("   [CALCPARS]"));
+    QStringList Children;
+    for (int i = 0; i < Node->Items()->Count(); ++i) Children << Node->Items()->Node(i)->Text();
+    ASSERT_EQ(Children.size(), 14);
+    EXPECT_EQ(Children.mid(0, 3), QStringList({GetText(6153) + "   [WAS:SMPNAME]", GetText(6161) + "   [WAS:SMPDATE]",
+                                               GetText(6167) + "   [WAS:SMPTIME]"}));
+    // In the English texts: by display name and bracketed index, so a longer name sorts before a name it begins with
+    // ("List value unit" before "List value").
+    QStringList Macros;
+    for (const QString& Line : Children.mid(3)) Macros << Line.mid(Line.lastIndexOf(QLatin1Char('[')));
+    EXPECT_EQ(Macros, QStringList({"[%MESFACTOR]", "[%LISTPARAMUNIT]", "[%LISTVALUE]", "[%MESVALUE]",
+                                   "[%MESPARAMVALUE]", "[%MESPARAMUNIT]", "[%MESPARAMLONG]", "[%MESPARAMSHORT]",
+                                   "[%MESPERCENT]", "[%LISTVALUESENS]", "[%SENSITIVITY]"}))
+        << Children.join(QLatin1Char('\n'));
 }
 
 } // namespace

@@ -228,17 +228,28 @@ TEST_F(MesEditorRulerPreviewTest, ThePlausibilityPageListsTheFailedRulesOfTheFoc
     EXPECT_EQ(Tree.Root()->Items(0)->Texts(0), GetText(6291));
 }
 
-TEST_F(MesEditorRulerPreviewTest, TheIonBalancePageSaysThatTheCheckIsNotAvailable) {
+TEST_F(MesEditorRulerPreviewTest, TheIonBalancePageShowsTheProtocolOfTheFocusedRecord) {
     AddFilterWell();
     System()->SetOptions(System()->Options() | OptionShowIonBalance);
-    ASSERT_FALSE(static_cast<bool>(MesEditIonBalanceCheck()));
+    ASSERT_TRUE(static_cast<bool>(MesEditIonBalanceCheck()));
     TMES_Editor& Editor = OpenWithPreview();
     TMES_PreviewPages& Preview = *Editor.PreviewPages();
     ASSERT_TRUE(Preview.PageShown(TMesPreviewPage::mpp_IonBalance));
     EXPECT_EQ(Preview.ShownPageCount(), 5);
     FocusDepth(Editor, 2.5);
     Preview.setCurrentIndex(int(TMesPreviewPage::mpp_IonBalance));
+    // A record without water analysis: every main compound is missing and the ion balance cannot be evaluated.
+    const QString Shown = Preview.IonenBilanz->toPlainText();
+    EXPECT_TRUE(Shown.startsWith(GetText(7007) + QLatin1Char('\t') + GetText(7006))) << Shown.toStdString();
+    EXPECT_TRUE(Shown.contains(GetText(7013) + QLatin1Char('\t') + GetText(7012))) << Shown.toStdString();
+
+    // Without a registered check the page says so.
+    const TMesIonBalanceCheck Check = MesEditIonBalanceCheck();
+    MesEditIonBalanceCheck() = nullptr;
+    FocusDepth(Editor, 2.75);
+    Editor.RefreshPreview();
     EXPECT_EQ(Preview.IonenBilanz->toPlainText(), IonBalanceNotAvailable);
+    MesEditIonBalanceCheck() = Check;
 }
 
 TEST_F(MesEditorRulerPreviewTest, TheComparisonListsOnlyValuesAboveAPositiveLimit) {
