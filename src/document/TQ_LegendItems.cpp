@@ -10,6 +10,8 @@
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
+#include "platform/SysUtils.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
@@ -96,7 +98,14 @@ void TQClass_LegendSymbols::InitProperties() {
 }
 
 bool TQClass_LegendSymbols::HasSymbol(const TQ_Quarvo* SearchSymbol) const {
-    QUARVO_LEAST_FORM("the graphic symbol with its symbol table and index");
+    const auto* search = dynamic_cast<const TQClass_SingleSymbol*>(SearchSymbol);
+    if (!search) return false;
+    for (int i = 0; i < Count(); ++i) {
+        const auto* seq = dynamic_cast<const TQClass_DataSeqSymbol*>(CollectionItemClass(i));
+        const auto* symbol = seq ? dynamic_cast<const TQClass_GraphicSymbol*>(seq->Symbol()) : nullptr;
+        const TQClass_SingleSymbol* defs = symbol ? symbol->SymbolDefs() : nullptr;
+        if (defs && defs->Index() == search->Index() && SameText(defs->SymbTab(), search->SymbTab())) return true;
+    }
     return false;
 }
 

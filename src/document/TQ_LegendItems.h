@@ -62,7 +62,8 @@ class TQClass_LegendSymbols : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_LegendSymbols, TQ_Quarvo)
 public:
     void InitProperties() override;
-    // A data-sequence symbol of the list has the symbol table and index of the search symbol.
+    // A data-sequence symbol of the list has the symbol table (without regard to case) and the index of the search
+    // symbol (a TQClass_SingleSymbol); false for any other search object.
     bool HasSymbol(const TQ_Quarvo* SearchSymbol) const;
 };
 

@@ -7,9 +7,11 @@
 #include "document/TQ_GraphicElementBuilders.h"
 #include "document/TQ_LegendItems.h"
 #include "elements/TQClass_DrawRectangle.h"
+#include "elements/TQClass_DrawSymbol.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_PDF_Settings.h"
 #include "elements/TQ_DrawGraphicLegend.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_SignOutLine.h"
 
 namespace quarvo {
@@ -44,6 +46,19 @@ void RegisterTextAndLegendBuilders() {
     };
 }
 
+void RegisterSymbolBuilder() {
+    QuarvoElementBuilders().AddSymbol = [](TQClass_GraphicObjects* ElementList, int AXPos, int AYPos, int AXWide,
+                                           int AYWide, int ALayer,
+                                           const TQClass_GraphicSymbol* AGraphicSymbol) -> TQClass_GraphicElementar* {
+        auto* Symbol = AppendElement<TQClass_DrawSymbol>(ElementList);
+        Symbol->SetElementPosition(AXPos, AYPos, AXWide, AYWide);
+        Symbol->GetBasic()->SetLayer(quint8(ALayer));
+        if (AGraphicSymbol) Symbol->GetSymbol()->AssignClass(AGraphicSymbol);
+        Symbol->SetExtention();
+        return Symbol;
+    };
+}
+
 } // namespace
 
 void RegisterClassIds_elements() {
@@ -67,6 +82,10 @@ void RegisterClassIds_elements() {
     RegisterQuarvoClass(TQClass_QLTextRenderOptions::Class(), TQClass_QLTextRenderOptions::ClassNumber);
     RegisterQuarvoClass(TQClass_DrawGraphicLegend::Class(), TQClass_DrawGraphicLegend::ClassNumber);
     RegisterTextAndLegendBuilders();
+
+    // the symbol element; the document builds symbols by call through its builder
+    RegisterQuarvoClass(TQClass_DrawSymbol::Class(), TQClass_DrawSymbol::ClassNumber);
+    RegisterSymbolBuilder();
 }
 
 } // namespace quarvo

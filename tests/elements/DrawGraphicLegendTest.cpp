@@ -3,6 +3,7 @@
 // legend, which a save and reload draws again the same.
 #include "elements/TextLegendLayout.h"
 
+#include "elements/TQClass_DrawSymbol.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/ClassStreamDump.h"
@@ -109,13 +110,16 @@ TEST_F(DrawGraphicLegendTest, TheDrawingListHoldsTheFrameThenEachEntrysTextAndSy
         if (const auto* text = dynamic_cast<const TQClass_DrawText*>(element)) {
             kinds << QStringLiteral("text ") + text->GetTextParams()->Text();
             EXPECT_TRUE(text->GetTextParams()->WordBreak());
+        } else if (dynamic_cast<const TQClass_DrawSymbol*>(element)) {
+            kinds << QStringLiteral("symbol");
         } else {
             kinds << QStringLiteral("rectangle");
         }
     }
-    // the line and the data-sequence symbol wait for their element kinds
+    // the line waits for its element kind
     EXPECT_EQ(kinds, (QStringList{"rectangle", "text Sand", "rectangle", "text Gravel", "rectangle",
-                                  "text Groundwater level", "text Well filter", "text Sample", "text S1"}));
+                                  "text Groundwater level", "text Well filter", "symbol", "text Sample",
+                                  "text S1"}));
     const auto* sand = dynamic_cast<const TQClass_DrawText*>(list->ElementAt(1));
     const TQClass_LegendItem* first = L.Legend->m_RuntimeLegendItems->Item(0);
     EXPECT_EQ(sand->GetBasic()->XWide(), first->TextRect.Right - first->TextRect.Left);

@@ -126,6 +126,7 @@ constexpr TShotScene Scenes[] = {
     {"pdf-picture-page", &PdfPicturePageScene},
     {"symbol-library", &SymbolLibraryScene},
     {"samples-and-consistency", &SamplesAndConsistencyScene},
+    {"symbol-element", &SymbolElementScene},
 };
 
 } // namespace

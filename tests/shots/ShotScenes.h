@@ -212,6 +212,8 @@ QImage SignLibraryScene(TShotSession& Session);
 QImage SymbolLibraryScene(TShotSession& Session);
 QImage SamplesAndConsistencyScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
+// SymbolElementScenes.cpp
+QImage SymbolElementScene(TShotSession& Session);
 // ElementDrawingScenes.cpp
 // A new layout whose second layer "Hidden" is not shown (the default palettes created).
 std::unique_ptr<TQClass_Graphic> CreateLayoutWithHiddenLayer();
