@@ -6,21 +6,16 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/HalfScalePage.h"
 #include "elements/TQClass_DrawSymbol.h"
-#include "graphics/TQuarvoDC.h"
-#include "graphics/TWO_System.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_SymbolLib.h"
-#include "primitives/TQL_EditorOptions.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "primitives/TSGN_SymReg.h"
-
-#include <QImage>
-#include <QPainter>
 
 namespace quarvo::test {
 
@@ -109,17 +104,7 @@ inline TSymbolLayout BuildSymbolLayout() {
 
 // The page at half a pixel a unit: white paper and the layout's elements.
 inline QImage DrawSymbolLayout(const TSymbolLayout& L) {
-    QImage image(1050, 750, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    TQuarvoDC dc(&painter);
-    TWO_System world = TWO_System::CreatePage(2100, 1500);
-    world.Setup(0, 1500, 2100, 0, 0, 750, 1050, 0);
-    TQL_DrawOptions options;
-    InitDrawOptions(1, options);
-    options.ClipRect = {0, 0, 2100, 1500};
-    L.Layout->GraphicObjects()->DrawAll(&dc, nullptr, &world, options);
-    return image;
+    return DrawHalfScalePage(2100, 1500, {L.Layout->GraphicObjects()});
 }
 
 } // namespace quarvo::test
