@@ -8,8 +8,9 @@
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
-#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
+#include "platform/SysUtils.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
@@ -96,7 +97,14 @@ void TQClass_LegendSymbols::InitProperties() {
 }
 
 bool TQClass_LegendSymbols::HasSymbol(const TQ_Quarvo* SearchSymbol) const {
-    QUARVO_LEAST_FORM("the graphic symbol with its symbol table and index");
+    const auto* search = dynamic_cast<const TQClass_SingleSymbol*>(SearchSymbol);
+    if (!search) return false;
+    for (int i = 0; i < Count(); ++i) {
+        const auto* seq = dynamic_cast<const TQClass_DataSeqSymbol*>(CollectionItemClass(i));
+        const auto* symbol = seq ? dynamic_cast<const TQClass_GraphicSymbol*>(seq->Symbol()) : nullptr;
+        const TQClass_SingleSymbol* defs = symbol ? symbol->SymbolDefs() : nullptr;
+        if (defs && defs->Index() == search->Index() && SameText(defs->SymbTab(), search->SymbTab())) return true;
+    }
     return false;
 }
 
@@ -332,22 +340,30 @@ QString TQClass_LegendItems::GroundwaterLegendText(quint8 GWType) {
     }
 }
 
-TQClass_LegendItem* TQClass_LegendItems::AddDataSeqSymbolItem(const QString& AText, TLegendItemType AItemType,
-                                                              qint16 XWide, qint16 YWide) {
+TQClass_GraphicSymbol* TQClass_LegendItems::AddDataSeqSymbolItem(const QString& AText, TLegendItemType AItemType,
+                                                                 qint16 XWide, qint16 YWide,
+                                                                 TQClass_LegendItem** AItem) {
     auto* item = AddClassToCollection<TQClass_LegendItem>();
     item->SetText(AText);
     item->SetItemType(AItemType);
     auto* symbol = item->LegendSymbols()->AddClassToCollection<TQClass_DataSeqSymbol>();
     symbol->SetXWide(XWide);
     symbol->SetYWide(YWide);
-    QUARVO_LEAST_FORM("the preparation of the graphic symbol from sign tables, picture records and references");
-    return item;
+    if (AItem) *AItem = item;
+    return dynamic_cast<TQClass_GraphicSymbol*>(symbol->Symbol());
 }
 
 TQClass_LegendItem* TQClass_LegendItems::AddComponentLegendSymbol(const QString& SymbTab, const QString& AText,
                                                                   int SymbolIndex, qint16 Width, qint16 Height,
                                                                   const TQClass_SignOutLine* SignOutLine) {
-    return AddDataSeqSymbolItem(AText, TLegendItemType::legit_LayerComponent, Width, Height);
+    TQClass_LegendItem* item = nullptr;
+    if (TQClass_GraphicSymbol* symbol =
+            AddDataSeqSymbolItem(AText, TLegendItemType::legit_LayerComponent, Width, Height, &item)) {
+        symbol->SymbolDefs()->SetSymbTab(SymbTab);
+        symbol->SymbolDefs()->SetIndex(quint16(SymbolIndex));
+        if (SignOutLine) symbol->SignOutLine()->AssignClass(SignOutLine);
+    }
+    return item;
 }
 
 int TQClass_LegendItems::AddConsistencyLegendSymbol(const TConsistencyRefs& ConsistencyRefs, const QString& SignTab,
@@ -355,19 +371,35 @@ int TQClass_LegendItems::AddConsistencyLegendSymbol(const TConsistencyRefs& Cons
     int added = 0;
     for (const TConsistencyRef& ref : ConsistencyRefs) {
         if (ref.DrawType == 0 || ref.DrawType == 42) continue;
-        AddDataSeqSymbolItem(ref.LegendText, TLegendItemType::legit_Consistency, -1, -1);
+        TQClass_GraphicSymbol* symbol =
+            AddDataSeqSymbolItem(ref.LegendText, TLegendItemType::legit_Consistency, -1, -1, nullptr);
+        if (symbol && Line) symbol->PrepareFromConsistency(ref, SignTab, *Line);
         ++added;
     }
     return added;
 }
 
 TQClass_LegendItem* TQClass_LegendItems::AddFilterLegendSymbol(const TSVO_WellPic& WellPic, const QString& SignTab) {
-    return AddDataSeqSymbolItem(WellPic.LegendText, TLegendItemType::legit_MeasurementPoint, 35, -1);
+    TQClass_LegendItem* item = nullptr;
+    if (TQClass_GraphicSymbol* symbol =
+            AddDataSeqSymbolItem(WellPic.LegendText, TLegendItemType::legit_MeasurementPoint, 35, -1, &item)) {
+        symbol->SymbolDefs()->SetSymbTab(SampleTypesSymbolLibDescriptor);
+        symbol->SymbolDefs()->SetIndex(0);
+        if (TQClass_GraphicSign* sign = symbol->SignOutLine()->Sign()) {
+            sign->SignDefs()->SetSignTab(SignTab);
+            sign->BuildFromDrawSign(WellPic.FillSign);
+        }
+    }
+    return item;
 }
 
 TQClass_LegendItem* TQClass_LegendItems::AddSampleLegendSymbol(const TSVO_SamplePic& SamplePic, const QString& SignTab,
                                                                const QString& SymbTab, const TQClass_Line* Line) {
-    return AddDataSeqSymbolItem(SamplePic.LegendText, TLegendItemType::legit_Samples, 30, -1);
+    TQClass_LegendItem* item = nullptr;
+    TQClass_GraphicSymbol* symbol =
+        AddDataSeqSymbolItem(SamplePic.LegendText, TLegendItemType::legit_Samples, 30, -1, &item);
+    if (symbol && Line) symbol->PrepareFromSample(SamplePic, SignTab, SymbTab, *Line);
+    return item;
 }
 
 TQClass_LegendItem* TQClass_LegendItems::AddGroundwaterLegendSymbol(const TSVO_GWaterPic& GWaterPic,
@@ -381,7 +413,10 @@ TQClass_LegendItem* TQClass_LegendItems::AddGroundwaterLegendSymbol(const TSVO_G
         ScopedValue language(CurrentUILanguage, DictionaryStandardLanguage(DescriptionStandard));
         text = GroundwaterLegendText(GWaterPic.GWType);
     }
-    return AddDataSeqSymbolItem(text, TLegendItemType::legit_Groundwater, -1, -1);
+    TQClass_LegendItem* item = nullptr;
+    TQClass_GraphicSymbol* symbol = AddDataSeqSymbolItem(text, TLegendItemType::legit_Groundwater, -1, -1, &item);
+    if (symbol && Line) symbol->PrepareFromGroundwater(GWaterPic, DescriptionStandard, *Line, ColorFromDictionary);
+    return item;
 }
 
 // ---- item structure, options, legend settings ----

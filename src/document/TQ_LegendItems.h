@@ -13,6 +13,7 @@
 namespace quarvo {
 
 class TQClass_Font;
+class TQClass_GraphicSymbol;
 class TQClass_Line;
 class TQClass_SignOutLine;
 class TQClass_String;
@@ -62,7 +63,8 @@ class TQClass_LegendSymbols : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_LegendSymbols, TQ_Quarvo)
 public:
     void InitProperties() override;
-    // A data-sequence symbol of the list has the symbol table and index of the search symbol.
+    // A data-sequence symbol of the list has the symbol table (without regard to case) and the index of the search
+    // symbol (a TQClass_SingleSymbol); false for any other search object.
     bool HasSymbol(const TQ_Quarvo* SearchSymbol) const;
 };
 
@@ -126,20 +128,25 @@ public:
     // sign outline.
     TQClass_SignOutLine* AddSignOutLineItem(const QString& AText, TLegendItemType AItemType, const QString& SignTab,
                                             const TLegendSign& LegendSign);
-    // An entry of type legit_LayerComponent with a data-sequence symbol of the given size.
+    // An entry of type legit_LayerComponent with a data-sequence symbol of the given size: symbol SymbolIndex of
+    // SymbTab, filled and outlined by a copy of SignOutLine.
     TQClass_LegendItem* AddComponentLegendSymbol(const QString& SymbTab, const QString& AText, int SymbolIndex,
                                                  qint16 Width, qint16 Height, const TQClass_SignOutLine* SignOutLine);
     // One entry of type legit_Consistency per reference whose DrawType is neither 0 nor 42, each with the
-    // reference's legend text and a data-sequence symbol of size -1 x -1; returns the number of entries added.
+    // reference's legend text and a data-sequence symbol of size -1 x -1 prepared from the reference, SignTab and
+    // Line; returns the number of entries added.
     int AddConsistencyLegendSymbol(const TConsistencyRefs& ConsistencyRefs, const QString& SignTab,
                                    const TQClass_Line* Line);
-    // An entry of type legit_MeasurementPoint with the record's legend text and a symbol 35 wide.
+    // An entry of type legit_MeasurementPoint with the record's legend text and a symbol 35 wide: "$Sampletypes" 0
+    // with the record's fill sign in SignTab.
     TQClass_LegendItem* AddFilterLegendSymbol(const TSVO_WellPic& WellPic, const QString& SignTab);
-    // An entry of type legit_Samples with the record's legend text and a symbol 30 wide.
+    // An entry of type legit_Samples with the record's legend text and a symbol 30 wide prepared from the record,
+    // both tables and Line.
     TQClass_LegendItem* AddSampleLegendSymbol(const TSVO_SamplePic& SamplePic, const QString& SignTab,
                                               const QString& SymbTab, const TQClass_Line* Line);
     // Nothing for the types 8 and 9; else an entry of type legit_Groundwater with the text of the type (looked up
-    // in the resource language of the description standard) and a data-sequence symbol of size -1 x -1.
+    // in the resource language of the description standard) and a data-sequence symbol of size -1 x -1 prepared
+    // from the record, the standard, Line and the colour switch.
     TQClass_LegendItem* AddGroundwaterLegendSymbol(const TSVO_GWaterPic& GWaterPic, quint16 DescriptionStandard,
                                                    const TQClass_Line* Line, bool ColorFromDictionary);
     // The entry text of a groundwater kind in the current language: the text table of the groundwater kinds, "-"
@@ -147,9 +154,10 @@ public:
     static QString GroundwaterLegendText(quint8 GWType);
 
 private:
-    // A new entry whose only symbol is a data-sequence symbol of the size (-1: the symbol rectangle's).
-    TQClass_LegendItem* AddDataSeqSymbolItem(const QString& AText, TLegendItemType AItemType, qint16 XWide,
-                                             qint16 YWide);
+    // A new entry (into AItem when given) whose only symbol is a data-sequence symbol of the size (-1: the symbol
+    // rectangle's); its graphic symbol, none while that class is not registered.
+    TQClass_GraphicSymbol* AddDataSeqSymbolItem(const QString& AText, TLegendItemType AItemType, qint16 XWide,
+                                                qint16 YWide, TQClass_LegendItem** AItem);
 
 public:
     // Run-time: the largest symbol-text width and height (set by the legend element).

@@ -14,9 +14,11 @@
 #include "elements/TQClass_DrawLine.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawRectangle.h"
+#include "elements/TQClass_DrawSymbol.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_PDF_Settings.h"
 #include "elements/TQ_DrawGraphicLegend.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "queries/QuarvoQueryHooks.h"
@@ -61,6 +63,15 @@ void RegisterElementBuilders() {
         Text->SetProperties(AXPos, AYPos, quint8(ALayer), AText, AAlign, AFont, nullptr);
         return Text;
     };
+    Builders.AddSymbol = [](TQClass_GraphicObjects* ElementList, int AXPos, int AYPos, int AXWide, int AYWide,
+                            int ALayer, const TQClass_GraphicSymbol* AGraphicSymbol) -> TQClass_GraphicElementar* {
+        auto* Symbol = AppendElement<TQClass_DrawSymbol>(ElementList);
+        Symbol->SetElementPosition(AXPos, AYPos, AXWide, AYWide);
+        Symbol->GetBasic()->SetLayer(quint8(ALayer));
+        if (AGraphicSymbol) Symbol->GetSymbol()->AssignClass(AGraphicSymbol);
+        Symbol->SetExtention();
+        return Symbol;
+    };
 }
 
 } // namespace
@@ -80,8 +91,8 @@ void RegisterClassIds_elements() {
     RegisterQuarvoClass(TQClass_LegendItems::Class(), 475);
     RegisterQuarvoClass(TQClass_SymbolText::Class(), 1266);
 
-    // the text element, its portal options and the graphic legend; the document builds texts and rectangles by
-    // call through their builders
+    // the text element, its portal options and the graphic legend; the document builds rectangles, lines, texts
+    // and symbols by call through their builders
     RegisterQuarvoClass(TQClass_DrawText::Class(), TQClass_DrawText::ClassNumber);
     RegisterQuarvoClass(TQClass_QLTextRenderOptions::Class(), TQClass_QLTextRenderOptions::ClassNumber);
     RegisterQuarvoClass(TQClass_DrawGraphicLegend::Class(), TQClass_DrawGraphicLegend::ClassNumber);
@@ -97,6 +108,9 @@ void RegisterClassIds_elements() {
     RegisterQuarvoClass(TQClass_DiagParam::Class(), 360);
     RegisterQuarvoClass(TQClass_DiagParams::Class(), 361);
     RegisterIonBalanceHooks();
+
+    // the symbol element, built by call through its builder above
+    RegisterQuarvoClass(TQClass_DrawSymbol::Class(), TQClass_DrawSymbol::ClassNumber);
 }
 
 void RegisterIonBalanceHooks() {

@@ -6,9 +6,9 @@
 #include "elements/TQClass_DrawText.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
-#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "primitives/QuarvoFontDrawing.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
@@ -216,6 +216,19 @@ void TQClass_DrawGraphicLegend::DRAW_GetElementList(TQClass_GraphicObjects* Elem
         Text->GetBasic()->SetXWide(AWidth);
         Text->CalcDrawCanvas();
     };
+    // a data-sequence symbol in the cell (AX, AY, AW x AH): its own size, or the cell's where it is -1, centred
+    // half the structure's symbol size into the cell, never reduced for rotation
+    const auto AddDataSeqSymbol = [&](int AX, int AY, int AW, int AH, const TQClass_DataSeqSymbol& ASymbol) {
+        const auto* GraphicSymbol = dynamic_cast<const TQClass_GraphicSymbol*>(ASymbol.Symbol());
+        if (!GraphicSymbol) return;
+        const int W = ASymbol.XWide() == -1 ? AW : ASymbol.XWide();
+        const int H = ASymbol.YWide() == -1 ? AH : ASymbol.YWide();
+        TQClass_GraphicElementar* Element =
+            Graphic->OBJECTS_AddSymbol(ElementList, AX + Structure->SymbolWidth() / 2,
+                                       AY + Structure->SymbolHeight() / 2, W, H, Layer, GraphicSymbol);
+        if (TQClass_GraphicSymbol* Own = Element ? Element->GetSymbol() : nullptr)
+            Own->SymbolDefs()->SetScaleRotatedSymbol(false);
+    };
     for (int i = 0; i < m_RuntimeLegendItems->Count(); ++i) {
         const TQClass_LegendItem* Item = m_RuntimeLegendItems->Item(i);
         if (!Item->Text().isEmpty())
@@ -233,8 +246,8 @@ void TQClass_DrawGraphicLegend::DRAW_GetElementList(TQClass_GraphicObjects* Elem
                 Graphic->OBJECTS_AddRectangle(ElementList, RX, RY, RW, RH, Layer, Sign);
             else if (const auto* Line = dynamic_cast<const TQClass_Line*>(Symbol))
                 Graphic->OBJECTS_AddLine(ElementList, RX, RY + RH / 2, RW, 0, Layer, Line);
-            else if (dynamic_cast<const TQClass_DataSeqSymbol*>(Symbol))
-                QUARVO_LEAST_FORM("the graphic symbol class draws the symbols of data sequences in legends");
+            else if (const auto* Seq = dynamic_cast<const TQClass_DataSeqSymbol*>(Symbol))
+                AddDataSeqSymbol(RX, RY, RW, RH, *Seq);
             else if (const auto* SymbolText = dynamic_cast<const TQClass_SymbolText*>(Symbol))
                 AddText(RX, RY, SymbolText->SymbolTextValue(), RW);
         }

@@ -6,7 +6,9 @@
 #include "core/TQuarvoStream.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQ_LegendItems.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
@@ -200,6 +202,65 @@ TEST_F(LegendItemsTest, PictureRecordEntries) {
     EXPECT_EQ(item->ItemType(), TLegendItemType::legit_Samples);
     auto* symbol = static_cast<TQClass_DataSeqSymbol*>(item->LegendSymbols()->CollectionItemClass(0));
     EXPECT_EQ(std::pair(symbol->XWide(), symbol->YWide()), std::pair(qint16(30), qint16(-1)));
+}
+
+// The graphic symbol of the entry's first (data-sequence) symbol.
+const TQClass_GraphicSymbol* GraphicSymbolOf(const TQClass_LegendItem* AItem) {
+    const auto* seq = AItem ? dynamic_cast<const TQClass_DataSeqSymbol*>(AItem->LegendSymbols()->CollectionItemClass(0))
+                            : nullptr;
+    return seq ? dynamic_cast<const TQClass_GraphicSymbol*>(seq->Symbol()) : nullptr;
+}
+
+TEST_F(LegendItemsTest, DataSequenceSymbolsArePreparedFromTheirSources) {
+    auto items = CreateRoot<TQClass_LegendItems>();
+    auto line = CreateRoot<TQClass_Line>();
+    line->SetColor(0x00FF00);
+    auto fill = CreateRoot<TQClass_SignOutLine>();
+    fill->SetSolidSingleColor(0x0000FF);
+    fill->OutLine()->SetColor(0x123456);
+
+    const TQClass_GraphicSymbol* component = GraphicSymbolOf(
+        items->AddComponentLegendSymbol(QStringLiteral("SYMS"), QStringLiteral("gravel"), 12, 40, 20, fill.get()));
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->SymbolDefs()->SymbTab(), QStringLiteral("SYMS"));
+    EXPECT_EQ(component->SymbolDefs()->Index(), 12);
+    EXPECT_EQ(component->SignOutLine()->OutLine()->Color(), 0x123456u);
+    auto search = CreateRoot<TQClass_SingleSymbol>();
+    search->SetSymbTab(QStringLiteral("syms"));
+    search->SetIndex(12);
+    EXPECT_TRUE(items->HasSymbol(search.get()));
+    search->SetIndex(13);
+    EXPECT_FALSE(items->HasSymbol(search.get()));
+
+    TDrawSign wellSign;
+    TSVO_WellPic well(0, 1, 2, 0, 0, 0, wellSign, 0, 0, 0, 0);
+    const TQClass_GraphicSymbol* filter = GraphicSymbolOf(items->AddFilterLegendSymbol(well, QStringLiteral("SGN")));
+    ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(filter->SymbolDefs()->IsSampleTypesSymbol());
+    EXPECT_EQ(filter->SymbolDefs()->Index(), 0);
+    EXPECT_EQ(filter->SignOutLine()->Sign()->SignDefs()->SignTab(), QStringLiteral("SGN"));
+
+    TConsistencyRefs refs;
+    refs[0].DrawType = 3;
+    refs[1].DrawType = 0;
+    ASSERT_EQ(items->AddConsistencyLegendSymbol(refs, QString(), line.get()), 1);
+    const TQClass_GraphicSymbol* consistency = GraphicSymbolOf(items->Item(items->Count() - 1));
+    ASSERT_NE(consistency, nullptr);
+    EXPECT_TRUE(consistency->SymbolDefs()->IsConsistencySymbol());
+
+    TSVO_SamplePic sample;
+    const TQClass_GraphicSymbol* sampled =
+        GraphicSymbolOf(items->AddSampleLegendSymbol(sample, QString(), QString(), line.get()));
+    ASSERT_NE(sampled, nullptr);
+    EXPECT_TRUE(sampled->SymbolDefs()->IsSampleTypesSymbol());
+    EXPECT_EQ(sampled->SignOutLine()->OutLine()->Color(), 0x00FF00u);
+
+    TSVO_GWaterPic water;
+    water.GWType = 1;
+    const TQClass_GraphicSymbol* groundwater =
+        GraphicSymbolOf(items->AddGroundwaterLegendSymbol(water, 0, line.get(), false));
+    ASSERT_NE(groundwater, nullptr);
+    EXPECT_TRUE(groundwater->SymbolDefs()->IsGroundwaterSymbol());
 }
 
 TEST_F(LegendItemsTest, DisplaySourceElementNameShowsTheObjectFrame) {

@@ -1,9 +1,10 @@
 // The graphic legend element: its class and names, its problems without a source or without entries, the block's
 // place inside a wider element, the fixed text width, and the pixels of a layout with an opaque rotated text and a
 // legend, which a save and reload draws again the same.
-#include "elements/TQClass_DrawLine.h"
 #include "elements/TextLegendLayout.h"
 
+#include "elements/TQClass_DrawLine.h"
+#include "elements/TQClass_DrawSymbol.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/ClassStreamDump.h"
@@ -114,13 +115,16 @@ TEST_F(DrawGraphicLegendTest, TheDrawingListHoldsTheFrameThenEachEntrysTextAndSy
             kinds << QStringLiteral("line");
             EXPECT_EQ(line->GetOutLine()->Color(), 0xFF0000);
             EXPECT_EQ(line->GetBasic()->YWide(), 0);
+        } else if (dynamic_cast<const TQClass_DrawSymbol*>(element)) {
+            kinds << QStringLiteral("symbol");
         } else {
             kinds << QStringLiteral("rectangle");
         }
     }
-    // the data-sequence symbol waits for its element kind; the line entry's line runs through its cell's middle
+    // the line entry's line runs through the middle of its cell
     EXPECT_EQ(kinds, (QStringList{"rectangle", "text Sand", "rectangle", "text Gravel", "rectangle",
-                                  "text Groundwater level", "line", "text Well filter", "text Sample", "text S1"}));
+                                  "text Groundwater level", "line", "text Well filter", "symbol", "text Sample",
+                                  "text S1"}));
     const auto* sand = dynamic_cast<const TQClass_DrawText*>(list->ElementAt(1));
     const TQClass_LegendItem* first = L.Legend->m_RuntimeLegendItems->Item(0);
     EXPECT_EQ(sand->GetBasic()->XWide(), first->TextRect.Right - first->TextRect.Left);

@@ -9,6 +9,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LegendItems.h"
+#include "elements/HalfScalePage.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQ_DrawGraphicLegend.h"
 #include "graphics/TQuarvoDC.h"
@@ -123,18 +124,7 @@ inline TTextLegendLayout BuildTextLegendLayout() {
 
 // The page at half a pixel a unit: white paper, the layout's elements, then the group's.
 inline QImage DrawTextLegendLayout(const TTextLegendLayout& L) {
-    QImage image(1050, 1485, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    TQuarvoDC dc(&painter);
-    TWO_System world = TWO_System::CreatePage(2100, 2970);
-    world.Setup(0, 2970, 2100, 0, 0, 1485, 1050, 0);
-    TQL_DrawOptions options;
-    InitDrawOptions(1, options);
-    options.ClipRect = {0, 0, 2100, 2970};
-    L.Layout->GraphicObjects()->DrawAll(&dc, nullptr, &world, options);
-    L.Group->GetGroupObjects()->DrawAll(&dc, nullptr, &world, options);
-    return image;
+    return DrawHalfScalePage(2100, 2970, {L.Layout->GraphicObjects(), L.Group->GetGroupObjects()});
 }
 
 } // namespace quarvo::test

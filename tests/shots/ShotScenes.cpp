@@ -132,6 +132,7 @@ constexpr TShotScene Scenes[] = {
     {"pdf-picture-page", &PdfPicturePageScene},
     {"symbol-library", &SymbolLibraryScene},
     {"samples-and-consistency", &SamplesAndConsistencyScene},
+    {"symbol-element", &SymbolElementScene},
 };
 
 } // namespace

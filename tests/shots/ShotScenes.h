@@ -214,6 +214,8 @@ QImage SamplesAndConsistencyScene(TShotSession& Session);
 // HatchFillScenes.cpp
 QImage HatchFillsScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
+// SymbolElementScenes.cpp
+QImage SymbolElementScene(TShotSession& Session);
 // ElementDrawingScenes.cpp
 // A new layout whose second layer "Hidden" is not shown (the default palettes created).
 std::unique_ptr<TQClass_Graphic> CreateLayoutWithHiddenLayer();
