@@ -533,6 +533,9 @@ public:
     void Q4_RemoveInsertedElement();
     void DrawTheSelection(TQuarvoDC* DC, TWO_System* World);
     void ShowPolyPoints(TQuarvoDC* DC, TWO_System* World, bool DrawPoints);
+    // Deletes the selected knot of the single selected polyline (never below two knots); InvRect receives the page
+    // area to repaint. Whether a knot was deleted.
+    bool DeleteActKnoten(TRect& InvRect);
     // With ShowAlignLines: the edges of other elements equal to those of the selection; true when one is found.
     bool UI_CheckShowPositionAligns();
     bool UI_HasDrawPositionAligns() const;
@@ -563,6 +566,11 @@ private:
     TPoint UIToWorld(const QPoint& AScreen) const;
     void InsertByMouse(TQL_OType ATool, TPoint APoint);
     bool HitSelectedCorner(const TPoint& APoint, int ASelWide);
+    // Knot editing of the selected polyline: Ctrl inserts a knot, Shift switches the break of the knot under the
+    // point; true when a plain press found a knot to drag.
+    bool KnotEditPress(TPoint APoint, bool ShiftPress, bool CtrlPress);
+    // The document is changed, with an undo step named by the polyline.
+    void KnotsChanged(TQClass_GraphicElementar* APolyline);
     void SelectByMouse(const TPoint& APoint, bool ShiftPress, bool CtrlPress, int ASelWide);
     bool AddPolyPoint(TPoint APoint, bool ShiftPress, int AWorld2);
     void SelectInRubberBand(const TPoint& APoint);

@@ -271,9 +271,8 @@ void TQClass_Graphic::UI_LButtonDown(TQL_OType QLObjType, const QPoint& AMousePo
         return;
     }
     if (QLObjType == K::QLOT_PolyEdit) {
-        if (!CanEdit()) return;
-        Q4_UpdRectNew = TRect();
-        QUARVO_LEAST_FORM("knot editing of the polyline element (InsertKnoten, FoundSelKnoten, MoveKnoten)");
+        // only a press on a knot starts a drag
+        if (!CanEdit() || !KnotEditPress(point, ShiftPress, CtrlPress)) return;
     } else if (QLObjType == K::QLOT_Null) {
         if (CanEdit() && !(AltPress && CtrlPress) && !HitSelectedCorner(point, selWide))
             SelectByMouse(point, ShiftPress, CtrlPress, selWide);
@@ -394,8 +393,21 @@ void TQClass_Graphic::UI_LButtonUp(TQL_OType QLObjType, const QPoint& AMousePos,
         }
         return;
     }
-    if (QLObjType == K::QLOT_PolyEdit)
-        QUARVO_LEAST_FORM("a dragged knot of the polyline element moves (KorrPolyEdit, MoveKnoten)");
+    if (QLObjType == K::QLOT_PolyEdit && Q4_SelectedElementHasType(K::QLOT_DrawPolyLine)) {
+        TQClass_GraphicElementar* polyline = Q4_SelectedElement;
+        if (UISnap) Q4_FindASnap(polyline, point);
+        if (point == origin) return;
+        int byX = point.X - origin.X;
+        int byY = point.Y - origin.Y;
+        polyline->KorrPolyEdit(byX, byY);
+        if (byX == 0 && byY == 0) return;
+        Q4_UpdRectOld = polyline->ExtR;
+        Q4_UpdRectNew = TRect();
+        polyline->MoveKnoten(byX, byY);
+        if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvRgn);
+        KnotsChanged(polyline);
+        return;
+    }
     // the zoom tool leaves the document as it is: the window zooms to the rectangle
 }
 
@@ -486,6 +498,48 @@ void TQClass_Graphic::InsertByMouse(TQL_OType ATool, TPoint APoint) {
     }
     Q4_ActCorner = row->PlacedAtTop ? 0 : 4;
     Q4_MouseLButtonOK = true;
+}
+
+bool TQClass_Graphic::KnotEditPress(TPoint APoint, bool ShiftPress, bool CtrlPress) {
+    Q4_UpdRectNew = TRect();
+    if (!Q4_SelectedElementHasType(K::QLOT_DrawPolyLine)) return false;
+    TQClass_GraphicElementar* polyline = Q4_SelectedElement;
+    if (CtrlPress) {
+        TRect changed;
+        if (polyline->KnotenCount() < MaxPolyPoints && polyline->InsertKnoten(APoint, changed)) {
+            AddRectToUpdNew(changed);
+            KnotsChanged(polyline);
+        }
+        Q4_RefreshSelectedObjName();
+        return false;
+    }
+    if (!polyline->FoundSelKnoten(APoint, UIScreenWorld.get())) return false;
+    if (ShiftPress) {
+        Q4_UpdRectNew = polyline->ExtR;
+        if (polyline->ToggleActKnotenUnstetig()) {
+            AddRectToUpdNew(polyline->ExtR);
+            KnotsChanged(polyline);
+        }
+        return false;
+    }
+    // the drag starts on the knot itself
+    Q4_OriMousePosLeftClick = Q4_OldMousePos = APoint;
+    return true;
+}
+
+bool TQClass_Graphic::DeleteActKnoten(TRect& InvRect) {
+    InvRect = TRect();
+    if (!CanEdit() || !Q4_SelectedElementHasType(K::QLOT_DrawPolyLine)) return false;
+    TQClass_GraphicElementar* polyline = Q4_SelectedElement;
+    if (!polyline->DeleteActKnoten(InvRect)) return false;
+    Q4_RefreshSelectedObjName();
+    KnotsChanged(polyline);
+    return true;
+}
+
+void TQClass_Graphic::KnotsChanged(TQClass_GraphicElementar* APolyline) {
+    IsBadGraph = true;
+    StoreToBackStream(APolyline->GetObjName() + QLatin1Char(' '), 1520, false);
 }
 
 bool TQClass_Graphic::HitSelectedCorner(const TPoint& APoint, int ASelWide) {
@@ -650,8 +704,13 @@ void TQClass_Graphic::DrawDragOutline(TQL_OType ATool, const TPoint& APoint, boo
         overlay.RubberBand = QRect(QPoint(world->ConWX(origin.X), world->ConWY(origin.Y)),
                                    QPoint(world->ConWX(APoint.X), world->ConWY(APoint.Y)))
                                  .normalized();
-    } else if (ATool == K::QLOT_PolyEdit) {
-        QUARVO_LEAST_FORM("the knot outline of knot editing (KorrPolyEdit, KnotenFaks)");
+    } else if (ATool == K::QLOT_PolyEdit && Q4_SelectedElementHasType(K::QLOT_DrawPolyLine)) {
+        Q4_SelectedElement->KorrPolyEdit(byX, byY);
+        Q4_ActByX = Q4_OldByX = byX;
+        Q4_ActByY = Q4_OldByY = byY;
+        if (byX != 0 || byY != 0)
+            overlay.Outline = RecordOutline(
+                [&](TQuarvoDC& ADC) { Q4_SelectedElement->KnotenFaks(&ADC, world, byX, byY); });
     }
     SetEditOverlay(overlay);
 }
@@ -795,10 +854,17 @@ void TQClass_Graphic::DrawTheSelection(TQuarvoDC* DC, TWO_System* World) {
         element->DrawSelection(DC, World, actLayer, allLayers);
 }
 
-void TQClass_Graphic::ShowPolyPoints(TQuarvoDC* DC, TWO_System* World, bool) {
+void TQClass_Graphic::ShowPolyPoints(TQuarvoDC* DC, TWO_System* World, bool DrawPoints) {
     if (!Q4_SelectedElementHasType(K::QLOT_DrawPolyLine)) return;
-    Q4_SelectedElement->InternalSelectionDraw(DC, World, MarkerWide);
-    QUARVO_LEAST_FORM("the polyline element draws its selected knots (DrawSelKnoten)");
+    TQClass_GraphicElementar* polyline = Q4_SelectedElement;
+    TQL_DrawOptions options;
+    InitDrawOptions(LAYER_ActLayer(), options);
+    const auto knots = [&] {
+        if (!UIShowAllPolyPoints) polyline->DrawSelKnoten(DC, World, options);
+    };
+    if (!DrawPoints) knots();
+    polyline->InternalSelectionDraw(DC, World, MarkerWide);
+    if (DrawPoints) knots();
 }
 
 // ---- alignment lines ----

@@ -718,6 +718,10 @@ public:
     virtual bool FoundSelKnoten(TPoint& MousePnt, TWO_System* World) { return false; }
     // Moves the selected knot.
     virtual void MoveKnoten(int ByX, int ByY) {}
+    // Switches the smoothing break of the selected knot and takes the extent anew. Whether there was one.
+    virtual bool ToggleActKnotenUnstetig() { return false; }
+    // The knot markers over the drawn element.
+    virtual void DrawSelKnoten(TQuarvoDC* DrawDC, TWO_System* World, const TQL_DrawOptions& DrawOpt) {}
     // A new knot at the mouse point; UpdateRect receives the old and new extent. Whether it was inserted.
     virtual bool InsertKnoten(const TPoint& MousePnt, TRect& UpdateRect) { return false; }
     // Deletes the selected knot; UpdateRect receives the old and new extent. Whether it was deleted.

@@ -463,6 +463,28 @@ QString TQClass_DrawPolyLine::GetObjName() const {
     return QStringLiteral("Polygon (%1)").arg(knots ? knots->Count() : 0);
 }
 
+// ---- digitising ----
+
+int TQClass_DrawPolyLine::KnotenCount() const {
+    const TQClass_PolyPoints* knots = PolyPoints();
+    return knots ? knots->Count() : 0;
+}
+
+TPoint TQClass_DrawPolyLine::LastKnoten() const {
+    TPoint last;
+    GetPoint(KnotenCount() - 1, last);
+    return last;
+}
+
+bool TQClass_DrawPolyLine::AppendKnoten(const TPoint& APoint, double AWX, double AWY) {
+    TQClass_PolyPoints* knots = PolyPoints();
+    if (!knots || knots->Count() >= MaxKnoten) return false;
+    knots->AddPoint(APoint.X, APoint.Y, AWX, AWY, false);
+    ActSelPunkt = knots->Count() + 1;
+    ExtR = {APoint.X, APoint.Y, APoint.X, APoint.Y};
+    return true;
+}
+
 // ---- knot editing ----
 
 bool TQClass_DrawPolyLine::FoundSelKnoten(TPoint& MousePnt, TWO_System* World) {
@@ -479,6 +501,15 @@ bool TQClass_DrawPolyLine::FoundSelKnoten(TPoint& MousePnt, TWO_System* World) {
         }
     }
     return false;
+}
+
+bool TQClass_DrawPolyLine::ToggleActKnotenUnstetig() {
+    TQClass_PolyPoints* knots = PolyPoints();
+    TQClass_PolyPoint* knot = knots && ActSelPunkt >= 1 ? knots->PointAt(ActSelPunkt - 1) : nullptr;
+    if (!knot) return false;
+    knot->SetUnstetig(!knot->Unstetig());
+    SetExtention();
+    return true;
 }
 
 void TQClass_DrawPolyLine::KorrPolyEdit(int& ByX, int& ByY) {

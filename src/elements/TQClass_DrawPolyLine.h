@@ -28,6 +28,7 @@ public:
     // for long knot lists.
     static constexpr int MaxSmoothedPoints = 200000;
     static constexpr int MaxDrawQuality = 100;
+    static constexpr int MaxKnoten = 8192;
 
     // Run-time only: the selected knot counted from 1, 0 none, the knot count + 1 while digitising.
     qint32 ActSelPunkt = 0;
@@ -80,7 +81,12 @@ public:
     QString GetObjName() const override;
     int ATTRIBUTES_GetType() const override { return AttributeKind(); }
 
+    int KnotenCount() const override;
+    TPoint LastKnoten() const override;
+    // At most MaxKnoten knots; the knot still to be placed (count + 1) becomes the active one.
+    bool AppendKnoten(const TPoint& APoint, double AWX, double AWY) override;
     bool FoundSelKnoten(TPoint& MousePnt, TWO_System* World) override;
+    bool ToggleActKnotenUnstetig() override;
     void MoveKnoten(int ByX, int ByY) override;
     bool InsertKnoten(const TPoint& MousePnt, TRect& UpdateRect) override;
     bool DeleteActKnoten(TRect& UpdateRect) override;
@@ -106,7 +112,7 @@ public:
     std::vector<TPoint> OutputPoints(bool Closed) const;
     // The knot handles: squares of MarkerWide pixels, the selected knot black (hollow when a break), smoothed points
     // small red squares; blue with PolyKnoten, else silver; raster operation NOTXOR.
-    void DrawSelKnoten(TQuarvoDC* DrawDC, TWO_System* World, const TQL_DrawOptions& DrawOpt);
+    void DrawSelKnoten(TQuarvoDC* DrawDC, TWO_System* World, const TQL_DrawOptions& DrawOpt) override;
     // Not linear: the knots are replaced by the smoothed list of that kind and quality, when smoothing succeeds.
     void CheckSplinePoints(const TQClass_PolyCurve& APolyCurve);
 

@@ -17,6 +17,37 @@
 
 namespace quarvo::test {
 
+// The window's world of the pictures: an A4 page at a fifth of a pixel a unit from (10, 10).
+inline TWO_SystemEx EditingWindowWorld() {
+    return TWO_SystemEx(0, 2970, 2100, 0, 10, 604, 430, 10);
+}
+
+// An empty layout shown in that world.
+inline auto CreateEditingLayout(const TWO_System& AWorld) {
+    if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+    if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+    auto doc = CreateRoot<TQClass_Graphic>();
+    doc->SetIsLayout(true);
+    doc->UIScreenWorld = std::make_unique<TWO_System>(AWorld);
+    return doc;
+}
+
+// The graphics window's paint of a document being edited, 440 x 614 pixels: the page on light grey, the selection
+// marks ADrawSelection draws over it, then the document's editing overlay with the inverting mix.
+template <class F>
+QImage PaintEditingWindow(const TQClass_Graphic& ADoc, const TWO_System& AWorld,
+                          std::initializer_list<TQClass_GraphicObjects*> ALists, F ADrawSelection) {
+    QImage image(440, 614, QImage::Format_RGB32);
+    image.fill(Qt::lightGray);
+    QPainter painter(&image);
+    TQuarvoDC dc(&painter);
+    PaintLayoutPage(dc, AWorld, ALists);
+    TWO_System pass = AWorld;
+    ADrawSelection(dc, pass);
+    PaintEditOverlay(painter, ADoc.UIEditOverlay);
+    return image;
+}
+
 struct TEditingOverlayPicture {
     QImage Image;
     QPoint HandleCorner;   // the device point of the group's bottom-right corner
@@ -26,12 +57,8 @@ struct TEditingOverlayPicture {
 
 inline TEditingOverlayPicture PaintEditingOverlayPicture() {
     RegisterGroupTestClasses();
-    if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
-    if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
-    auto doc = CreateRoot<TQClass_Graphic>();
-    doc->SetIsLayout(true);
-    const TWO_SystemEx world(0, 2970, 2100, 0, 10, 604, 430, 10);
-    doc->UIScreenWorld = std::make_unique<TWO_System>(world);
+    const TWO_SystemEx world = EditingWindowWorld();
+    auto doc = CreateEditingLayout(world);
     TQClass_GraphicObjects* elements = doc->GraphicObjects();
     const auto rectangle = [](TQClass_GraphicObjects* AList, const TRect& ABounds, TColor AFill) {
         auto* element = AList->AddClassToCollection<TQClass_DrawRectangle>();
@@ -56,16 +83,8 @@ inline TEditingOverlayPicture PaintEditingOverlayPicture() {
     doc->UI_LButtonMouseMove(TQL_OType::QLOT_Null, device(1300, 1400), false, true, false);
 
     TEditingOverlayPicture picture;
-    picture.Image = QImage(440, 614, QImage::Format_RGB32);
-    picture.Image.fill(Qt::lightGray);
-    {
-        QPainter painter(&picture.Image);
-        TQuarvoDC dc(&painter);
-        PaintLayoutPage(dc, world, {elements, children});
-        TWO_System pass = world;
-        doc->DrawTheSelection(&dc, &pass);
-        PaintEditOverlay(painter, doc->UIEditOverlay);
-    }
+    picture.Image = PaintEditingWindow(*doc, world, {elements, children},
+                                       [&](TQuarvoDC& ADC, TWO_System& APass) { doc->DrawTheSelection(&ADC, &APass); });
     picture.HandleCorner = device(group->ExtR.Right, group->ExtR.Bottom);
     picture.HandleColor = TColorToQColor(group->GetSelectionColor());
     picture.Outline = doc->UIEditOverlay.Outline.boundingRect();

@@ -1,10 +1,13 @@
 // Selection and mouse editing without a window: inserting by click and drag through the class registry, the drag
 // outline kept as overlay state, clicks that change nothing, the rubber band, Shift, dragging and corner dragging,
-// snapping, alignment lines, polylines drawn point by point, and freeing an element the editing state points at.
+// snapping, alignment lines, polylines drawn point by point, their knots dragged, inserted, broken and deleted, and
+// freeing an element the editing state points at.
 #include "document/DocumentEditingFixture.h"
 #include "document/EditingOverlayPicture.h"
+#include "document/KnotEditingPicture.h"
 
 #include "document/TQ_GraphicBasic.h"
+#include "elements/TQClass_DrawPolyLine.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
 #include "support/ClassStreamDump.h"
@@ -20,26 +23,6 @@ namespace {
 
 using K = TQL_OType;
 
-// A polyline that keeps its points in a list: enough for drawing point by point.
-class TTestPolyLine : public TTestElementKind<K::QLOT_DrawPolyLine> {
-    QUARVO_CLASS(TTestPolyLine, TTestElementKind<K::QLOT_DrawPolyLine>)
-public:
-    QString GetUserClassName() const override { return QStringLiteral("Test polyline"); }
-    QString GetObjName() const override { return QStringLiteral("Polyline"); }
-    int KnotenCount() const override { return int(Points.size()); }
-    TPoint LastKnoten() const override { return Points.empty() ? TPoint{} : Points.back(); }
-    bool AppendKnoten(const TPoint& APoint, double, double) override {
-        Points.push_back(APoint);
-        ExtR = {APoint.X, APoint.Y, APoint.X, APoint.Y};
-        return true;
-    }
-    void KnotenFaks(TQuarvoDC* FaksDC, TWO_System* World, int ByX, int ByY) override {
-        const TPoint last = LastKnoten();
-        World->Line(*FaksDC, last.X, last.Y, last.X + ByX, last.Y + ByY);
-    }
-    std::vector<TPoint> Points;
-};
-
 // A column element that frames carry: placed at the top, as high as its frame.
 class TTestDepthScale : public TTestElementKind<K::QLOT_DrawDepthScale> {
     QUARVO_CLASS(TTestDepthScale, TTestElementKind<K::QLOT_DrawDepthScale>)
@@ -47,7 +30,6 @@ public:
     QString GetUserClassName() const override { return QStringLiteral("Test depth scale"); }
 };
 
-QUARVO_CLASS_IMPL(TTestPolyLine)
 QUARVO_CLASS_IMPL(TTestDepthScale)
 
 class GraphicMouseTest : public DocumentEditingTest {
@@ -56,7 +38,6 @@ protected:
         DocumentEditingTest::SetUp();
         static const bool registered = [] {
             // under the numbers of the program's classes only while the program has none there
-            if (!GetQuarvoClass(115)) RegisterQuarvoClass(TTestPolyLine::Class(), 115);
             if (!GetQuarvoClass(228)) RegisterQuarvoClass(TTestDepthScale::Class(), 228);
             return true;
         }();
@@ -65,6 +46,13 @@ protected:
         ASSERT_EQ(Doc->UIScreenWorld->ConWX(100), 100);
         ASSERT_EQ(Doc->UIScreenWorld->ConWY(100), 100);
         Doc->UISnap = false;
+    }
+
+    // The knots of a polyline through its point list.
+    static std::vector<TPoint> Knots(const TQClass_DrawPolyLine* APolyline) {
+        std::vector<TPoint> knots;
+        for (int i = 0; i < APolyline->KnotenCount(); ++i) knots.push_back(APolyline->PolyPoints()->PointAt(i)->Point());
+        return knots;
     }
 
     void Press(K ATool, int AX, int AY, bool AShift = false, bool ACtrl = false) {
@@ -306,9 +294,11 @@ TEST_F(GraphicMouseTest, APolylineIsDrawnPointByPointAndFinishedByADoubleClick) 
     Doc->PrepareBackFunction();
     Click(K::QLOT_DrawPolyLine, 100, 100);
     ASSERT_EQ(Elements()->Count(), 1);
-    auto* polyline = dynamic_cast<TTestPolyLine*>(Elements()->ElementAt(0));
+    auto* polyline = dynamic_cast<TQClass_DrawPolyLine*>(Elements()->ElementAt(0));
     ASSERT_TRUE(polyline);
     EXPECT_TRUE(Doc->Q4_PolyStarted);
+    // the knot still to be placed is the active one
+    EXPECT_EQ(polyline->ActSelPunkt, 2);
     Move(K::QLOT_DrawPolyLine, 300, 150);
     // the rubber segment from the last point (its end pixel left out, as the context draws lines)
     const QRectF segment = Doc->UIEditOverlay.Outline.boundingRect();
@@ -320,12 +310,15 @@ TEST_F(GraphicMouseTest, APolylineIsDrawnPointByPointAndFinishedByADoubleClick) 
     Click(K::QLOT_DrawPolyLine, 300, 150);
     EXPECT_TRUE(Doc->Q4_LastPolyPointOK);
     Click(K::QLOT_DrawPolyLine, 300, 400);
-    EXPECT_EQ(polyline->Points, (std::vector<TPoint>{{100, 100}, {300, 150}, {300, 400}}));
+    EXPECT_EQ(Knots(polyline), (std::vector<TPoint>{{100, 100}, {300, 150}, {300, 400}}));
+    EXPECT_EQ(polyline->ActSelPunkt, 4);
     TRect invalid;
     EXPECT_TRUE(Doc->UI_LButtonDblClk({300, 400}, K::QLOT_DrawPolyLine, invalid));
     EXPECT_FALSE(Doc->Q4_PolyStarted);
     EXPECT_TRUE(Doc->UIEditOverlay.IsEmpty());
-    EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: Polyline draw\tCtrl+Z"));
+    EXPECT_EQ(polyline->ExtR.Left, 100);
+    EXPECT_EQ(polyline->ExtR.Bottom, 400);
+    EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: Polygon (3) draw\tCtrl+Z"));
 }
 
 TEST_F(GraphicMouseTest, APolylineOfOnePointGoesAndAFullOneTakesNoMore) {
@@ -336,13 +329,90 @@ TEST_F(GraphicMouseTest, APolylineOfOnePointGoesAndAFullOneTakesNoMore) {
     EXPECT_EQ(Doc->Q4_SelectedElement, nullptr);
 
     Click(K::QLOT_DrawPolyLine, 100, 100);
-    auto* polyline = dynamic_cast<TTestPolyLine*>(Elements()->ElementAt(0));
+    auto* polyline = dynamic_cast<TQClass_DrawPolyLine*>(Elements()->ElementAt(0));
     ASSERT_TRUE(polyline);
-    polyline->Points.assign(8192, TPoint{100, 100});
-    polyline->Points.back() = {200, 200};
+    for (int i = 1; i < 8191; ++i) polyline->PolyPoints()->AddPoint(100, 100, 0, 0, false);
+    polyline->PolyPoints()->AddPoint(200, 200, 0, 0, false);
     Click(K::QLOT_DrawPolyLine, 500, 500);
-    EXPECT_EQ(polyline->Points.size(), 8192u);
+    EXPECT_EQ(polyline->KnotenCount(), 8192);
+    EXPECT_EQ(polyline->LastKnoten(), (TPoint{200, 200}));
     EXPECT_FALSE(Doc->Q4_LastPolyPointOK);
+    // the polyline itself takes no further knot either
+    EXPECT_FALSE(polyline->AppendKnoten({600, 600}, 0, 0));
+    EXPECT_EQ(polyline->KnotenCount(), 8192);
+}
+
+// A polyline of three knots drawn with the mouse, left selected for knot editing.
+TQClass_DrawPolyLine* DrawThreeKnots(TQClass_Graphic& ADoc) {
+    for (const QPoint& point : {QPoint(100, 100), QPoint(300, 150), QPoint(300, 400)}) {
+        ADoc.UI_LButtonDown(K::QLOT_DrawPolyLine, point, false, false, false);
+        ADoc.UI_LButtonUp(K::QLOT_DrawPolyLine, point, false, false, false, nullptr);
+    }
+    TRect invalid;
+    ADoc.UI_LButtonDblClk({300, 400}, K::QLOT_DrawPolyLine, invalid);
+    return dynamic_cast<TQClass_DrawPolyLine*>(ADoc.Q4_SelectedElement);
+}
+
+TEST_F(GraphicMouseTest, AKnotDraggedByMouseMovesWithItsOutlineAndOneStep) {
+    Doc->PrepareBackFunction();
+    TQClass_DrawPolyLine* polyline = DrawThreeKnots(*Doc);
+    ASSERT_TRUE(polyline);
+    const int steps = Doc->GetBackStepCount();
+    Doc->IsBadGraph = false;
+    // the press near the middle knot takes the knot itself
+    Press(K::QLOT_PolyEdit, 302, 151);
+    EXPECT_EQ(polyline->ActSelPunkt, 2);
+    EXPECT_EQ(Doc->Q4_OriMousePosLeftClick, (TPoint{300, 150}));
+    Move(K::QLOT_PolyEdit, 402, 201);
+    // the two segments to the knot under the mouse, from the knots before and after it
+    const QRectF outline = Doc->UIEditOverlay.Outline.boundingRect();
+    EXPECT_EQ(outline.topLeft(), QPointF(100, 100));
+    EXPECT_NEAR(outline.right(), 402, 1);
+    EXPECT_NEAR(outline.bottom(), 400, 1);
+    EXPECT_EQ(Knots(polyline)[1], (TPoint{300, 150}));
+    Release(K::QLOT_PolyEdit, 402, 201);
+    EXPECT_TRUE(Doc->UIEditOverlay.IsEmpty());
+    EXPECT_EQ(Knots(polyline), (std::vector<TPoint>{{100, 100}, {402, 201}, {300, 400}}));
+    EXPECT_EQ(polyline->ExtR.Right, 402);
+    EXPECT_TRUE(Doc->IsBadGraph);
+    EXPECT_FALSE(Region.isEmpty());
+    EXPECT_EQ(Doc->GetBackStepCount(), steps + 1);
+    EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: Polygon (3) change\tCtrl+Z"));
+
+    // a press beside every knot, and a knot released where it was pressed, change nothing
+    Drag(K::QLOT_PolyEdit, 700, 700, 800, 800);
+    Click(K::QLOT_PolyEdit, 100, 100);
+    EXPECT_EQ(Knots(polyline), (std::vector<TPoint>{{100, 100}, {402, 201}, {300, 400}}));
+    EXPECT_EQ(Doc->GetBackStepCount(), steps + 1);
+}
+
+TEST_F(GraphicMouseTest, KnotsAreInsertedWithCtrlBrokenWithShiftAndDeleted) {
+    Doc->PrepareBackFunction();
+    TQClass_DrawPolyLine* polyline = DrawThreeKnots(*Doc);
+    ASSERT_TRUE(polyline);
+    const int steps = Doc->GetBackStepCount();
+    // Ctrl beside the second segment: the new knot sits between its ends and is the selected one
+    Press(K::QLOT_PolyEdit, 310, 300, false, true);
+    Release(K::QLOT_PolyEdit, 310, 300);
+    EXPECT_EQ(Knots(polyline), (std::vector<TPoint>{{100, 100}, {300, 150}, {310, 300}, {300, 400}}));
+    EXPECT_EQ(polyline->ActSelPunkt, 3);
+    EXPECT_EQ(Doc->Q4_UpdRectNew.Right, 310);
+    EXPECT_EQ(Doc->GetBackStepCount(), steps + 1);
+    // Shift on a knot switches its break, twice back again
+    Click(K::QLOT_PolyEdit, 100, 100, true);
+    EXPECT_TRUE(polyline->PolyPoints()->PointAt(0)->Unstetig());
+    Click(K::QLOT_PolyEdit, 100, 100, true);
+    EXPECT_FALSE(polyline->PolyPoints()->PointAt(0)->Unstetig());
+    EXPECT_EQ(Doc->GetBackStepCount(), steps + 3);
+    // the selected knot is deleted, down to two knots and no further
+    TRect invalid;
+    EXPECT_TRUE(Doc->DeleteActKnoten(invalid));
+    EXPECT_EQ(Knots(polyline), (std::vector<TPoint>{{300, 150}, {310, 300}, {300, 400}}));
+    EXPECT_EQ(invalid.Left, 100);
+    EXPECT_TRUE(Doc->DeleteActKnoten(invalid));
+    EXPECT_FALSE(Doc->DeleteActKnoten(invalid));
+    EXPECT_EQ(polyline->KnotenCount(), 2);
+    EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: Polygon (2) change\tCtrl+Z"));
 }
 
 // The window's side of the notifications: each code with its argument, as code * 100 + argument.
@@ -464,6 +534,20 @@ TEST_F(GraphicMouseTest, TheWindowPaintsTheHandlesAndTheOutlineOverThePage) {
     EXPECT_NE(picture.HandleColor, QColor(Qt::white));
     // the outline of the group moved by (300, 400) units
     EXPECT_EQ(picture.Outline.topLeft(), QPointF(130, 150));
+}
+
+TEST_F(GraphicMouseTest, TheWindowPaintsTheKnotsAndTheDraggedKnotsSegments) {
+    const TKnotEditingPicture picture = PaintKnotEditingPicture();
+    // knot (1400, 1800) at a fifth of a pixel a unit from (10, 10): the pressed knot is black, another one is not
+    EXPECT_EQ(picture.PressedKnot, QPoint(290, 370));
+    EXPECT_EQ(picture.Image.pixelColor(picture.PressedKnot + QPoint(1, 1)), QColor(Qt::black));
+    const QColor other = picture.Image.pixelColor(picture.OtherKnot + QPoint(1, 1));
+    EXPECT_NE(other, QColor(Qt::black));
+    EXPECT_NE(other, QColor(Qt::white));
+    // the segments from the knots beside it, (800, 900) and (1800, 600), to the knot moved to (1700, 1600)
+    EXPECT_EQ(picture.Outline.topLeft(), QPointF(170, 130));
+    EXPECT_NEAR(picture.Outline.right(), 370, 1);
+    EXPECT_NEAR(picture.Outline.bottom(), 330, 1);
 }
 
 TEST_F(GraphicMouseTest, TheRectangleMovedByMouseAndKeyboardIsSavedAtItsNewPosition) {

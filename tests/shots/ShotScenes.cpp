@@ -119,6 +119,7 @@ constexpr TShotScene Scenes[] = {
     {"text-legend-elements", &TextLegendElementsScene},
     {"line-elements", &LineElementsScene},
     {"editing-overlay", &EditingOverlayScene},
+    {"knot-editing", &KnotEditingScene},
     {"document-print", &DocumentPrintScene},
     {"pictures", &PicturesScene},
     {"layout-print-page", &LayoutPrintPageScene},

@@ -225,6 +225,7 @@ QImage ElementDrawingPassScene(TShotSession& Session);
 QImage LayoutRectanglesScene(TShotSession& Session);
 QImage TextLegendElementsScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);
+QImage KnotEditingScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
 // LineElementScenes.cpp
 QImage LineElementsScene(TShotSession& Session);
