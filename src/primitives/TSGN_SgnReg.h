@@ -21,6 +21,8 @@
 #include <memory>
 
 class QImage;
+class QPainter;
+class QRect;
 class QRegion;
 
 namespace quarvo {
@@ -31,6 +33,7 @@ class TWO_System;
 class TQClass_Line;
 class TQClass_BasicSign;
 class TQClass_ColorPalette;
+class TQClass_GraphicSign;
 class TQClass_GraphicSymbol;
 class TQClass_Line;
 class TQClass_SignLib;
@@ -107,6 +110,17 @@ public:
                      const TLayerSign& AnSign, quint8 SignLineWide, const TQClass_Line* RandLine,
                      const TQClass_Line* GrenzeLine, bool DrawWithCol, bool Transparent, bool AutoScaleSign,
                      TLayerSignType trc_graf1, int BreakProz) const;
+
+    // ---- previews of fill signs (device rectangles; nothing raises) ----
+    // The rectangle painted with the sign's back colour in the device's pen, then the square of VectorWide sign
+    // units, mapped onto the whole rectangle, hatched with the sign's composite sign (compressed, pen 0).
+    void DrawVectorSignPreview(const TQClass_GraphicSign& AGraphicSign, TQuarvoDC& DrawDC, const TRect& DestRect,
+                               int VectorWide) const;
+    // The preview of a dictionary code's fill in the rectangle shrunk by 8 on every side, ASize sign units wide:
+    // an additional sign (SgnAddA, SgnAddB) alone at its points, else main sign 1, with main sign 2 both of
+    // quantity 3, in the code's pen and back colours.
+    void ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign,
+                          int ASize) const override;
 
     // ---- colours ----
     TQClass_ColorPalette& GetColorTable(const QString& ASignTable) const;

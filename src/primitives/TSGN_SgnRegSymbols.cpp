@@ -4,7 +4,6 @@
 #include "definitions/TQClass_GraphicSign.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
-#include "platform/LeastForm.h"
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
@@ -262,15 +261,16 @@ public:
     std::unique_ptr<TQClass_SignOutLine> Shape;
 };
 
-// The fill of a rectangle with a layer sign (DINFillRect of the hatch filling): until the hatch filling is part of
-// the sign registry only the rectangle's outline is drawn in the edge line.
-void FillRectWithLayerSign(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer,
-                           const QString& ABlockName, bool ABMPFill, const QString& ASignTable,
-                           const TDrawSign& ASign, const TRect& ARect, const TQClass_Line& AEdgeLine,
-                           bool ADrawWithCol, bool ATransparent) {
-    QUARVO_LEAST_FORM("the hatch filling of a rectangle by its layer sign (DINFillRect)");
-    (void)ABlockName, (void)ABMPFill, (void)ASignTable, (void)ASign, (void)ADrawWithCol, (void)ATransparent;
-    TMarkDrawer(DC, ParentClass, World, Layer, AEdgeLine).Box(ARect.Left, ARect.Top, ARect.Right, ARect.Bottom);
+// The fill of a rectangle with a sign as a layer sign: DINFillRect in the merge type, the line as edge and boundary
+// line, without compression.
+void FillRectWithLayerSign(const TSGN_SgnReg& ARegistry, TQuarvoDC& DC, TQ_Quarvo* ParentClass,
+                           const TWO_System& World, quint8 Layer, const QString& ABlockName, bool ABMPFill,
+                           const QString& ASignTable, const TDrawSign& ASign, const TRect& ARect,
+                           const TQClass_Line& AEdgeLine, bool ADrawWithCol, bool ATransparent) {
+    TLayerSign layerSign;
+    layerSign.CreateFromDrawSign(ASign);
+    ARegistry.DINFillRect(&DC, ParentClass, World, Layer, ABlockName, ABMPFill, ARect, ASignTable, layerSign, 1,
+                          &AEdgeLine, &AEdgeLine, ADrawWithCol, ATransparent, false, TLayerSignType::dlogst_merge, 0);
 }
 
 // The sign colour (with a first main sign) or, with the default colours, the back colour becomes the line colour.
@@ -389,7 +389,7 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC& DrawDC, TQ_Quarvo* ParentClass, const TW
     case 0: {
         TDrawSign sign = Sample.FillSign;
         TakeLineColour(sign, SymbolLine.Color());
-        FillRectWithLayerSign(DrawDC, ParentClass, World, LayerNumb, QString(), BMPFill, SgnTabDesc, sign,
+        FillRectWithLayerSign(*this, DrawDC, ParentClass, World, LayerNumb, QString(), BMPFill, SgnTabDesc, sign,
                               DestinationRectangle, SymbolLine, UseColors, false);
         break;
     }
@@ -552,7 +552,7 @@ void TSGN_SgnReg::DrawKons(TQuarvoDC& DrawDC, TQ_Quarvo* ParentClass, const TWO_
         } else if (code == 43) {
             const TRect rect = i == 0 ? TRect{left, Y1, X1 + Breite / 2 - Breite / 8, Y2}
                                       : TRect{X1 + Breite / 2 + Breite / 8, Y1, X1 + Breite + Breite / 2, Y2};
-            FillRectWithLayerSign(DrawDC, ParentClass, World, LayerNumb, BlockName, BMPFill, TheSgnTable,
+            FillRectWithLayerSign(*this, DrawDC, ParentClass, World, LayerNumb, BlockName, BMPFill, TheSgnTable,
                                   ref.FillSign, rect, LineType, true, ref.FillSign.Transparent);
         }
     }

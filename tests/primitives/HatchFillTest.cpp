@@ -10,6 +10,8 @@
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignLib.h"
 #include "primitives/TSGN_SgnReg.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
+#include "tables/TQClass_Record.h"
 
 #include <QImage>
 #include <QPainter>
@@ -540,6 +542,126 @@ TEST_F(HatchRegistryTest, APaintedLayerShowsTheSignLineAtATableBPointAndTheBackC
         const TPoint b1 = HatchPointTables(0, 100).B[0];
         EXPECT_EQ(image.pixel(100 + b1.X + 3, 100 + b1.Y), qRgb(0, 0, 255)) << "bitmap " << bitmap;
         EXPECT_EQ(image.pixel(100 + 35, 100 + 20), qRgb(255, 255, 0)) << "bitmap " << bitmap;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// ---- sample kind 0 and consistency code 43: a rectangle filled with the sign as a layer sign
+
+TEST_F(HatchRegistryTest, SampleKindZeroHatchesItsRectangleAsALayer) {
+    AddCircle(AddSign(1, TSgnDrawType::Sgn4), 0, 0, 0, 1);
+    LoadLibrary();
+    TSVO_SamplePic sample;
+    sample.DrawType = 0;
+    sample.FillSign = Composite({{1, 1}});
+    auto line = CreateRoot<TQClass_Line>();
+    Registry.DrawSample(*DC, Model.get(), Page, 4, false, sample, *line, {100, 200, 400, 500},
+                        QStringLiteral("HATCHT"), QString(), true);
+    std::vector<TRecord> all;
+    CollectRecords(*Model, all);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.front().Kind, QStringLiteral("group"));
+    EXPECT_EQ(all.front().Layer, 4);
+    EXPECT_EQ(HatchColumns(), (std::vector<std::pair<int, int>>{{100, 400}}));
+    const std::vector<TRecord> circles = Records(*Model, QStringLiteral("circle"));
+    EXPECT_FALSE(circles.empty());
+    for (const TRecord& c : circles) {
+        EXPECT_TRUE(c.Values[0] >= 100 && c.Values[0] <= 400 && c.Values[1] >= 200 && c.Values[1] <= 500)
+            << c.Values[0] << "," << c.Values[1];
+        EXPECT_EQ(c.Layer, 4);
+    }
+    // the symbol line frames the layer: its left and right edges, its top and bottom
+    EXPECT_EQ(Records(*Model, QStringLiteral("line")).size(), 4u);
+}
+
+TEST_F(HatchRegistryTest, ConsistencyCodeFortyThreeFillsTwoRectanglesBesideTheColumn) {
+    AddCircle(AddSign(1, TSgnDrawType::Sgn4), 0, 0, 0, 1);
+    LoadLibrary();
+    TConsistencyRefs refs;
+    refs[0].DrawType = refs[1].DrawType = 43;
+    refs[0].FillSign = refs[1].FillSign = Composite({{1, 1}});
+    auto line = CreateRoot<TQClass_Line>();
+    // the column centred at 100 from 100 to 200, 32 wide: Breite/8 = 4
+    Registry.DrawKons(*DC, Model.get(), Page, 2, QStringLiteral("B1"), false, 100, 100, 200, 32, 0, refs, QString(),
+                      QStringLiteral("HATCHT"), *line);
+    EXPECT_EQ(HatchColumns(), (std::vector<std::pair<int, int>>{{84, 112}, {120, 148}}));
+    for (const TRecord& c : Records(*Model, QStringLiteral("circle"))) EXPECT_EQ(c.Layer, 2);
+}
+
+// ---- previews of fill signs on a picture
+
+class SignPreviewTest : public HatchRegistryTest {
+protected:
+    // Sign 1: a short line at its points; sign 2 the same as an additional sign.
+    void SetUp() override {
+        HatchRegistryTest::SetUp();
+        AddLine(AddSign(1, TSgnDrawType::Sgn12a), 0, 0, 6, 0);
+        AddLine(AddSign(2, TSgnDrawType::SgnAddA), 0, 0, 6, 0);
+        LoadLibrary();
+        Picture.fill(Qt::gray);
+    }
+    // The pixel of the sign unit (X, Y) of a preview of AWide units in the rectangle.
+    static QPoint At(const TRect& ARect, int AWide, const TPoint& AUnit) {
+        const TWO_System world(0, AWide + 1, AWide + 1, 0, ARect.Left, ARect.Bottom, ARect.Right, ARect.Top, false,
+                               FitType::UnFit);
+        return {world.ConWX(AUnit.X), world.ConWY(AUnit.Y)};
+    }
+    QRgb Pixel(const QPoint& P) const { return Picture.pixel(P); }
+
+    QImage Picture{QSize(240, 240), QImage::Format_RGB32};
+};
+
+TEST_F(SignPreviewTest, AGraphicSignIsHatchedOverItsBackColour) {
+    auto sign = CreateRoot<TQClass_GraphicSign>();
+    sign->SetVectorSign(QStringLiteral("HATCHT"), 1, 0xFF0000, 0x00FFFF, 0);   // blue on yellow
+    const TRect rect{10, 10, 211, 211};
+    {
+        QPainter painter(&Picture);
+        painter.setPen(Qt::NoPen);
+        TQuarvoDC dc(&painter);
+        Registry.DrawVectorSignPreview(*sign, dc, rect, 200);
+    }
+    const TPoint b = HatchPointTables(0, 100).B[0];
+    EXPECT_EQ(Pixel(At(rect, 200, {b.X + 3, b.Y})), qRgb(0, 0, 255));
+    EXPECT_EQ(Pixel({11, 11}), qRgb(255, 255, 0));
+    EXPECT_EQ(Pixel({5, 5}), QColor(Qt::gray).rgb());
+}
+
+TEST_F(SignPreviewTest, ACodePreviewShrinksItsRectangleAndShowsAnAdditionalSignAlone) {
+    struct TCase {
+        const char* Name;
+        int Sign;
+        bool LineAtMainPoint;
+        bool LineAtAdditionalPoint;
+    };
+    const THatchPointTables main = HatchPointTables(0, 100), additional = HatchPointTables(1, 100);
+    const TPoint b = main.B[0], d = additional.D[0];
+    for (const TCase& c : {TCase{"main sign", 1, true, false}, TCase{"additional sign", 2, false, true}}) {
+        SCOPED_TRACE(c.Name);
+        Picture.fill(Qt::gray);
+        TCodeEditSign code;
+        code.SignTab = QStringLiteral("HATCHT");
+        code.SignNr1 = c.Sign;
+        code.PenCol = 0xFF0000;
+        code.BackCol = 0x00FFFF;
+        {
+            QPainter painter(&Picture);
+            painter.setPen(Qt::red);
+            // through the interface, as the dictionary editors call it
+            static_cast<const IQuarvoSignRegistry&>(Registry).ShowCodeEditSign(painter, QRect(0, 0, 217, 217), code,
+                                                                                200);
+        }
+        const TRect shrunk{8, 8, 209, 209};
+        // the device's pen frames the shrunk rectangle, the back colour inside, the margin untouched
+        EXPECT_EQ(Pixel({8, 100}), qRgb(255, 0, 0));
+        EXPECT_EQ(Pixel({9, 100}), qRgb(255, 255, 0));
+        EXPECT_EQ(Pixel({4, 4}), QColor(Qt::gray).rgb());
+        const auto line = [&](const TPoint& P) { return Pixel(At(shrunk, 200, {P.X + 3, P.Y})) == qRgb(0, 0, 255); };
+        EXPECT_EQ(line(b), c.LineAtMainPoint);
+        EXPECT_EQ(line(d), c.LineAtAdditionalPoint);
     }
 }
 

@@ -113,6 +113,7 @@ constexpr TShotScene Scenes[] = {
     {"palettes", &PalettesScene},
     {"sign-library", &SignLibraryScene},
     {"hatch-fills", &HatchFillsScene},
+    {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},
     {"layout-rectangles", &LayoutRectanglesScene},

@@ -213,6 +213,8 @@ QImage SymbolLibraryScene(TShotSession& Session);
 QImage SamplesAndConsistencyScene(TShotSession& Session);
 // HatchFillScenes.cpp
 QImage HatchFillsScene(TShotSession& Session);
+// SignPreviewScenes.cpp
+QImage SignPreviewsScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
 // SymbolElementScenes.cpp
 QImage SymbolElementScene(TShotSession& Session);
