@@ -9,6 +9,7 @@
 #include "primitives/QuarvoSignLibrarySources.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignLib.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_SymbolLib.h"
 #include "primitives/TSGN_SgnReg.h"
@@ -90,8 +91,10 @@ QImage SymbolLibraryScene(TShotSession&) {
 
 QImage SamplesAndConsistencyScene(TShotSession&) {
     const TSceneSymbolRegistry symbols;
-    const TSGN_SgnReg signs;
-    return test::PaintSampleSheet(signs);
+    TSGN_SgnReg signs;
+    signs.RefreshSignLib(QStringLiteral("QUARDEF"),
+                         SignLibFromSource(ReadJsonSource(QStringLiteral(":/syslib/signs/QUARDEF.json"))));
+    return test::PaintSampleSheet(signs, QStringLiteral("QUARDEF"), QStringLiteral("QUARDEF"));
 }
 
 } // namespace quarvo::shots

@@ -1,7 +1,8 @@
 // The sheet of the 22 sample kinds and the consistency codes 1 to 46 as the sign registry draws them, one page unit
 // a pixel: the picture of the shots scene "samples-and-consistency" and of its test. Header-only, so that the shots
 // program and the test programs share it. Kind 8 and code 42 show symbol 1 of the symbol table; the program's
-// symbol registry must hold it for them to show anything. The pen and brush palettes are made when missing.
+// symbol registry must hold it for them to show anything. Kind 0 and code 43 fill with sign 9 of ASignTable, which the
+// registry must hold for a hatch to show. The pen and brush palettes are made when missing.
 #pragma once
 
 #include "graphics/TQuarvoDC.h"
@@ -38,7 +39,18 @@ inline TRect SampleSheetKindRect(int AKind) {
     return {left, 40, left + 40, 120};
 }
 
-inline QImage PaintSampleSheet(const TSGN_SgnReg& ARegistry, const QString& ASymbolTable = QStringLiteral("QUARDEF")) {
+// The fill of kind 0 and code 43: sign 9 (crossed lines, cut at the border) on a pale back colour.
+inline TDrawSign SampleSheetFillSign() {
+    TDrawSign sign;
+    sign.Reset();
+    sign.MainSignC = 1;
+    sign.MainSign[0] = {9, 1};
+    sign.BackColor = 0xE0F0FF;
+    return sign;
+}
+
+inline QImage PaintSampleSheet(const TSGN_SgnReg& ARegistry, const QString& ASymbolTable = QStringLiteral("QUARDEF"),
+                               const QString& ASignTable = QString()) {
     if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
     if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
     QImage image(SampleSheetWidth, SampleSheetHeight, QImage::Format_RGB32);
@@ -55,10 +67,10 @@ inline QImage PaintSampleSheet(const TSGN_SgnReg& ARegistry, const QString& ASym
         TSVO_SamplePic sample;
         sample.DrawType = quint8(kind);
         sample.SymbolNr = 1;
-        sample.FillSign.Reset();
+        sample.FillSign = SampleSheetFillSign();
         {
             TQuarvoDC dc(&painter);
-            ARegistry.DrawSample(dc, nullptr, page, 0, false, sample, *line, rect, QString(), ASymbolTable, true);
+            ARegistry.DrawSample(dc, nullptr, page, 0, false, sample, *line, rect, ASignTable, ASymbolTable, true);
         }
         painter.setPen(Qt::black);
         painter.drawText(QRect(rect.Left, 22, 40, 14), Qt::AlignCenter, QString::number(kind));
@@ -69,11 +81,11 @@ inline QImage PaintSampleSheet(const TSGN_SgnReg& ARegistry, const QString& ASym
         ClearSymbolPair(refs);
         refs[0].DrawType = code;
         refs[0].SymbolNr = 1;
-        refs[0].FillSign.Reset();
+        refs[0].FillSign = SampleSheetFillSign();
         {
             TQuarvoDC dc(&painter);
             ARegistry.DrawKons(dc, nullptr, page, 0, QString(), false, column.X, column.Y1, column.Y2, 30, 0, refs,
-                               ASymbolTable, QString(), *line);
+                               ASymbolTable, ASignTable, *line);
         }
         painter.setPen(Qt::black);
         painter.drawText(QRect(column.X - 20, column.Y1 - 18, 40, 14), Qt::AlignCenter, QString::number(code));
