@@ -65,9 +65,10 @@ public:
     // field of the first table (or "*" when that cannot be read). Both stay empty for none and for user SQL.
     void BuildSelectList(IQuarvoQueryDatabase& ADataBase, TQClass_QQSingleQuery& AQQSingleQuery,
                          const TStringList* AFields, QString& S, QString& O);
-    // "SELECT " [DISTINCT] S (or every table ".*") " FROM " the template's FROM text with the schema before the
-    // table names; with AWithConditions the restriction to the node, the object condition and the query's
-    // conditions, all bound, and the sort list ("  ORDER BY ").
+    // The statement parts of a template query, formed by the database layer: the select list S (distinct when
+    // asked, or every table's fields), the template's table list with the schema before the table names, and with
+    // AWithConditions the restriction to the node, the object condition and the query's conditions, all bound, and
+    // the sort list.
     TQDO_SQLClause BuildTemplateSQL(IQuarvoQueryDatabase& ADataBase, TQClass_QQSingleQuery& AQQSingleQuery,
                                     const QString& S, const QString& O, TQQResultObjectType AActFrameObjectType,
                                     const QString& AActFrameObjectID, bool AUseDistinct, bool AWithConditions);
