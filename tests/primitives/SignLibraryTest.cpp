@@ -9,13 +9,14 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
-#include "runtime/QuarvoLayerSignParts.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/QuarvoSignLibrarySources.h"
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_SignLib.h"
+#include "runtime/QuarvoLayerSignParts.h"
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
+#include "support/RaisedErrorText.h"
 #include "support/SystemLibraryFixture.h"
 #include "ui/controls/SignBox.h"
 
@@ -33,17 +34,6 @@ using namespace quarvo;
 using namespace quarvo::test;
 
 namespace {
-
-// The error lines of what Fn raises; empty when it raises nothing.
-template <class Fn>
-QString ErrorText(Fn&& AFn) {
-    try {
-        AFn();
-    } catch (const EQuarvoError& E) {
-        return E.Errors().Text();
-    }
-    return QString();
-}
 
 // A library of signs given as (number, name, type, back colour).
 struct TTestSign {
@@ -133,10 +123,10 @@ TEST_F(VectorSignTest, RotateLineNormalisesTheDirection) {
         TRect Line, Expected;
     };
     const Case cases[] = {
-        {{10, 50, 2, 50}, {2, 50, 10, 50}},  // horizontal: smaller X first
-        {{4, 30, 4, 10}, {4, 10, 4, 30}},    // vertical: smaller Y first
-        {{8, 40, 2, 10}, {2, 10, 8, 40}},    // first Y greater: swapped
-        {{8, 10, 2, 40}, {8, 10, 2, 40}},    // first Y smaller: unchanged
+        {{10, 50, 2, 50}, {2, 50, 10, 50}}, // horizontal: smaller X first
+        {{4, 30, 4, 10}, {4, 10, 4, 30}},   // vertical: smaller Y first
+        {{8, 40, 2, 10}, {2, 10, 8, 40}},   // first Y greater: swapped
+        {{8, 10, 2, 40}, {8, 10, 2, 40}},   // first Y smaller: unchanged
     };
     for (const Case& c : cases) {
         auto command = CreateRoot<TQClass_BasicDrawCommand>();
@@ -230,8 +220,8 @@ TEST_F(VectorSignTest, ALibraryKeepsTheFirstSignOfANumberAndBuildsItsColourTable
 }
 
 TEST_F(VectorSignTest, NumbersAboveTheSigned16BitRangeAreFoundByIndexAndNameOnly) {
-    auto lib = MakeLibrary(QStringLiteral("BIG"), {{1, "Small", TSgnDrawType::Sgn4, 0},
-                                                   {40000, "Large", TSgnDrawType::Sgn4, 0}});
+    auto lib = MakeLibrary(QStringLiteral("BIG"),
+                           {{1, "Small", TSgnDrawType::Sgn4, 0}, {40000, "Large", TSgnDrawType::Sgn4, 0}});
     EXPECT_EQ(lib->GetSignByNumber(qint16(quint16(40000))), nullptr);
     EXPECT_EQ(lib->GetSignNumberByIndex(1), 40000);
     EXPECT_EQ(lib->GetSignIndexByName(QStringLiteral("Large")), 1);
@@ -253,8 +243,9 @@ TEST_F(SignRegistryTest, AStoredLibraryLoadsOnceUnderEitherCaseAndDumpsAsAClassF
     EXPECT_EQ(sign, 0u);
 
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"),
-                                                       Folder + QStringLiteral("QUARDEF.SGN")});
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"),
+                  Folder + QStringLiteral("QUARDEF.SGN")});
     ASSERT_TRUE(python.waitForFinished(30000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
@@ -369,8 +360,9 @@ TEST_F(SignRegistryTest, LoadFailuresAreReportedWithTheTableAndLeaveNothingLoade
         const char* Descriptor;
         int Cause;
     };
-    const Case cases[] = {{"MISSING", 3692}, {"../QUARDEF", 3692}, {"SYSLIB\\QUARDEF", 3692}, {"..", 3692},
-                          {"C:QUARDEF", 3692}, {"OTHER", 1633},     {"BROKEN", 0}};
+    const Case cases[] = {{"MISSING", 3692}, {"../QUARDEF", 3692}, {"SYSLIB\\QUARDEF", 3692},
+                          {"..", 3692},      {"C:QUARDEF", 3692},  {"OTHER", 1633},
+                          {"BROKEN", 0}};
     for (const Case& c : cases) {
         const QString descriptor = QString::fromLatin1(c.Descriptor);
         const QString error = ErrorText([&] { Registry().LoadSignLib(descriptor, false); });
@@ -404,7 +396,8 @@ TEST_F(SignRegistryTest, TheListHoldsShortNamesAndTheDefaultFallsBackToQuardef) 
         const char* Expected;
     };
     for (const Case& c : {Case{"NOPE", "QUARDEF"}, Case{"NINECHARS", "QUARDEF"}, Case{"own", "own"}}) {
-        UserRegWriteString(key, QStringLiteral("UserPalOpt"), QStringLiteral("DefaultSignLIB"), QString::fromLatin1(c.Value));
+        UserRegWriteString(key, QStringLiteral("UserPalOpt"), QStringLiteral("DefaultSignLIB"),
+                           QString::fromLatin1(c.Value));
         Registry().InitializeDefaultSignTable();
         EXPECT_EQ(DefaultSignTable, QString::fromLatin1(c.Expected)) << c.Value;
         EXPECT_EQ(UserRegReadString(key, QStringLiteral("UserPalOpt"), QStringLiteral("DefaultSignLIB"), QString()),
@@ -450,7 +443,7 @@ TEST_F(SignRegistryTest, TheSourcesOfTheDefaultLibraryReadAndRejectBadCommands) 
     auto lib = SignLibFromSource(QJsonDocument::fromJson(R"({"descriptor": "SRC", "signs": [
         {"number": 3, "name": "Gravel", "type": "Sgn4", "back": "#FF8000",
          "commands": ["Circle 25 25 12", "FullCircle 75 70 4", "Line 10 50 2 50"]}]})")
-                                         .object());
+                                     .object());
     const TQClass_BasicSign* sign = lib->GetSignByNumber(3);
     ASSERT_NE(sign, nullptr);
     EXPECT_EQ(sign->BKColor(), 0x0080FFu);
@@ -458,18 +451,19 @@ TEST_F(SignRegistryTest, TheSourcesOfTheDefaultLibraryReadAndRejectBadCommands) 
     EXPECT_EQ(sign->GetCommands(0, false)->Command(0)->X2(), 12); // the radius
     EXPECT_EQ(sign->GetCommands(0, false)->Command(1)->X1(), 2);  // the line normalised
     EXPECT_EQ(sign->GetCommands(0, true)->Count(), 1);
-    for (const char* bad : {R"({"descriptor": "SRC", "signs": [{"number": 1, "type": "Sgn4", "commands": ["Circle 1 2"]}]})",
-                            R"({"descriptor": "SRC", "signs": [{"number": 1, "type": "Sgn4", "commands": ["Blob 1 2"]}]})",
-                            R"({"descriptor": "SRC", "signs": [{"number": 1, "type": "Sgn9"}]})",
-                            R"({"descriptor": "SRC", "signs": [{"number": 1, "type": "Sgn4"}, {"number": 1, "type": "Sgn4"}]})",
-                            R"({"descriptor": "TOOLONGNAME"})"})
+    for (const char* bad :
+         {R"({"descriptor": "SRC", "signs": [{"number": 1, "type": "Sgn4", "commands": ["Circle 1 2"]}]})",
+          R"({"descriptor": "SRC", "signs": [{"number": 1, "type": "Sgn4", "commands": ["Blob 1 2"]}]})",
+          R"({"descriptor": "SRC", "signs": [{"number": 1, "type": "Sgn9"}]})",
+          R"({"descriptor": "SRC", "signs": [{"number": 1, "type": "Sgn4"}, {"number": 1, "type": "Sgn4"}]})",
+          R"({"descriptor": "TOOLONGNAME"})"})
         EXPECT_ANY_THROW(SignLibFromSource(QJsonDocument::fromJson(bad).object())) << bad;
 }
 
 TEST_F(SignRegistryTest, AdditionalSignsOfTheLibraryOverlayTheLayerSign) {
     auto registry = std::make_unique<TSGN_SgnReg>();
-    registry->RefreshSignLib(QStringLiteral("TSTLIB"), MakeLibrary(QStringLiteral("TSTLIB"),
-                                                                   {{1, "Main", TSgnDrawType::Sgn4, 0},
+    registry->RefreshSignLib(QStringLiteral("TSTLIB"),
+                             MakeLibrary(QStringLiteral("TSTLIB"), {{1, "Main", TSgnDrawType::Sgn4, 0},
                                                                     {3, "Add A", TSgnDrawType::SgnAddA, 0},
                                                                     {4, "Add B", TSgnDrawType::SgnAddB, 0}}));
     QuarvoSignRegistry = registry.release();
@@ -483,8 +477,8 @@ TEST_F(SignRegistryTest, AdditionalSignsOfTheLibraryOverlayTheLayerSign) {
     TWBO_GAnteile parts;
     for (int sign : {3, 1, 4}) parts.AddAnteil(part(sign));
     TLayerSign sign;
-    TQClass_QuarvoObjectGraphics::LAYERS_LayerSignFromParts(parts, QStringLiteral("tstlib"), TLayerSignType::dlogst_auto,
-                                                            sign);
+    TQClass_QuarvoObjectGraphics::LAYERS_LayerSignFromParts(parts, QStringLiteral("tstlib"),
+                                                            TLayerSignType::dlogst_auto, sign);
     ASSERT_EQ(sign.MainSignsC, 1);
     EXPECT_EQ(sign.MainSigns[0].Index, 1);
     ASSERT_EQ(sign.AddSignsC, 2);

@@ -20,6 +20,7 @@
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
+#include "support/RaisedErrorText.h"
 #include "support/StreamRoundTrip.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_Record.h"
@@ -39,16 +40,6 @@ using namespace quarvo::test;
 
 namespace {
 
-template <class Fn>
-QString ErrorText(Fn&& AFn) {
-    try {
-        AFn();
-    } catch (const EQuarvoError& E) {
-        return E.Errors().Text();
-    }
-    return QString();
-}
-
 // Symbols 3 "Cross" (two lines), 3 "Again" and 9 "Dot" (a filled circle).
 std::unique_ptr<TQClass_SymbolLib> TestSymbols(const QString& ADescriptor) {
     auto lib = CreateRoot<TQClass_SymbolLib>();
@@ -61,8 +52,8 @@ std::unique_ptr<TQClass_SymbolLib> TestSymbols(const QString& ADescriptor) {
         line->Points()->AddPoint(r.Right, r.Bottom);
     }
     lib->AddSymbol(3, QStringLiteral("Again"));
-    TQClass_BasicDrawCommand* dot = lib->AddSymbol(9, QStringLiteral("Dot"))->FillDrawCommands()->AddCommand(
-        TSymDrawType::SymCircle);
+    TQClass_BasicDrawCommand* dot =
+        lib->AddSymbol(9, QStringLiteral("Dot"))->FillDrawCommands()->AddCommand(TSymDrawType::SymCircle);
     dot->Points()->AddPoint(50, 50);
     dot->Points()->AddPoint(40, 0);
     lib->CreateNumberIdxTab(false);
@@ -202,8 +193,9 @@ TEST_F(SymbolRegistryTest, LoadFailuresAreReportedWithTheTableAndLeaveNothingLoa
 
     // the program's loading goes through the installed registry, which reports a damaged file too
     QuarvoSymbolRegistry = new TSGN_SymReg;
-    EXPECT_TRUE(ErrorText([] { LoadSymbolLib(QStringLiteral("BROKEN"), false); })
-                    .contains(GetTextFmt(1614, {QStringLiteral("BROKEN")})));
+    EXPECT_TRUE(ErrorText([] {
+                    LoadSymbolLib(QStringLiteral("BROKEN"), false);
+                }).contains(GetTextFmt(1614, {QStringLiteral("BROKEN")})));
     EXPECT_TRUE(ErrorText([] { LoadSymbolLib(QStringLiteral("BROKEN"), true); }).isEmpty());
     LoadSymbolLib(QStringLiteral("GOOD"), false);
     EXPECT_NE(SymbolRegistry()->FindSymbolLib(QStringLiteral("GOOD")), nullptr);
@@ -226,7 +218,10 @@ TEST_F(SymbolRegistryTest, AnOlderLibraryConvertsItsTwoCommandLists) {
     OlderBytes poly;
     poly.U8(quint8(TSymDrawType::SymPoly)).I16(3).I16(0).I16(0).I16(50).I16(100).I16(100).I16(0);
     OlderBytes symbol;
-    symbol.I16(7).Ansi("Well").Coll({OlderBytes().Obj(1601, line).Bytes()}).Coll({OlderBytes().Obj(1603, poly).Bytes()});
+    symbol.I16(7)
+        .Ansi("Well")
+        .Coll({OlderBytes().Obj(1601, line).Bytes()})
+        .Coll({OlderBytes().Obj(1603, poly).Bytes()});
     const QByteArray bytes = OlderBytes()
                                  .Obj(1605, OlderBytes()
                                                 .RootHeader("Quarvo20-SYMLIB", 1, 0)
