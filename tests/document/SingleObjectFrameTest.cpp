@@ -208,6 +208,51 @@ TEST_F(SingleObjectFrameTest, ScaleAndAngleFieldsComeFromTheFramesObject) {
     EXPECT_FALSE(empty->DATA_GetElevationInfo(elevation, paperY));
 }
 
+TEST_F(SingleObjectFrameTest, FirstCalculationEmptiesLayoutFramesAndDataFramesWithoutTheirCopy) {
+    Document.FirstCalculation = true;
+    TQClass_SObjectFrame* withCopy = DataFrame();
+    TQClass_SObjectFrame* withoutCopy = NewFrame();
+    withoutCopy->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
+    TQClass_SObjectFrame* project = NewFrame();
+    project->SetDATA_ProjectConnected(true);
+    for (TQClass_SObjectFrame* frame : {withCopy, withoutCopy, project}) frame->CalcDraw();
+    EXPECT_EQ(withCopy->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Data);
+    EXPECT_NE(withCopy->GetDATA_FirstObject(), nullptr);
+    EXPECT_EQ(withoutCopy->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Empty);
+    EXPECT_EQ(project->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Project);
+    // only the database frame asks the document for its geothermal calculation
+    EXPECT_FALSE(Document.Calls.contains(QStringLiteral("CALC_SpecialGeothermic")));
+    TQClass_SObjectFrame* database = NewFrame();
+    database->SetDATA_DatabaseConnected(true);
+    database->CalcDraw();
+    EXPECT_TRUE(Document.Calls.contains(QStringLiteral("CALC_SpecialGeothermic")));
+
+    Document.IsLayout = true;
+    withCopy->CalcDraw();
+    EXPECT_EQ(withCopy->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Empty);
+    // outside the first calculation the connection is left alone
+    Document.FirstCalculation = false;
+    project->CalcDraw();
+    EXPECT_EQ(project->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Project);
+}
+
+TEST_F(SingleObjectFrameTest, CalculatedObjectIsLinkedWithoutTheCacheOwningIt) {
+    std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Empty_Create();
+    object->Params()->SetProjectID(QStringLiteral("P00001"));
+    object->Params()->SetLocationID(7);
+    TQClass_SObjectFrame* frame = NewFrame();
+    frame->DATA_ConnectDSCalcObject(QStringLiteral("MYDB"), object.get());
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Link);
+    EXPECT_EQ(frame->FrameParams()->ProjectParams()->PrjDatabaseName(), QStringLiteral("MYDB"));
+    EXPECT_TRUE(frame->DATA_HasConnectedObject(QStringLiteral("P00001"), 7));
+    ASSERT_NE(frame->GetDATA_FirstObject(), nullptr);
+    EXPECT_EQ(frame->GetDATA_FirstObject()->LoadedObject, object.get());
+    // clearing drops the entry and leaves the object to its owner
+    frame->DATA_Clear(true);
+    EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr);
+    EXPECT_EQ(object->ProjectID(), QStringLiteral("P00001"));
+}
+
 TEST_F(SingleObjectFrameTest, ConnectedObjectOnlyForALinkOfExactlyThatProjectAndObject) {
     TQClass_SObjectFrame* frame = LinkedFrame(QStringLiteral("PRJ001"), 12);
     EXPECT_TRUE(frame->DATA_HasConnectedObject(QStringLiteral("PRJ001"), 12));
