@@ -1,9 +1,11 @@
 #include "document/TQClass_GraphicGroup.h"
 
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoFrameKeys.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -12,8 +14,8 @@
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -189,17 +191,17 @@ TQClass_GraphicElementar* TQClass_GraphicGroup::CALC_SetFrameMaster() {
     const std::vector<TQClass_GraphicElementar*> children = Children();
     for (TQClass_GraphicElementar* child : children)
         if (IsOfKind(child, DepthRelatedKinds())) child->IsMaster = false;
-    double maxFrameDepth = 0;
+    TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    scale->MaxFrameDepth = 0;
     TQClass_GraphicElementar* winner = nullptr;
     for (TQClass_GraphicElementar* child : children) {
         if (!IsOfKind(child, DepthRelatedKinds())) continue;
         const double depth = child->GetMaxTiefe();
-        if (depth > maxFrameDepth) {
-            maxFrameDepth = depth;
+        if (depth > scale->MaxFrameDepth) {
+            scale->MaxFrameDepth = depth;
             winner = child;
         }
     }
-    QUARVO_LEAST_FORM("the scale parameters keep the greatest depth as their run-time MaxFrameDepth");
     if (!winner) return nullptr;
     winner->IsMaster = true;
     if (winner != previous)
@@ -686,8 +688,9 @@ TQClass_GraphicElementar* TQClass_GraphicGroup::FIND_ElementByIdent(TQL_OType AI
 // ---- depth range and scale ----
 
 void TQClass_GraphicGroup::CALC_GetDepthRange(int APage, double& MinDepth, double& MaxDepth, int& YOffset) {
-    if (!INFO_GetScaleParams()) return;
-    QUARVO_LEAST_FORM("the scale parameters' AutoRange and MoveNullBase adjust the first page's range");
+    const TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    if (!scale) return;
+    const bool firstPage = APage == 1;
     MinDepth = 1e10;
     MaxDepth = -1e10;
     YOffset = 2147483647;
@@ -695,31 +698,64 @@ void TQClass_GraphicGroup::CALC_GetDepthRange(int APage, double& MinDepth, doubl
     for (TQClass_GraphicElementar* child : Children()) {
         if (!IsOfKind(child, DepthRelatedKinds()) || !child->CalcOKAndHasPict()) continue;
         if (child->CALC_GetPageCount() < APage) continue;
-        const double b = child->GetPageBeg(APage);
+        const double b = firstPage && scale->AutoRange() ? child->GetMinTiefe() : child->GetPageBeg(APage);
         if (b < MinDepth) {
             MinDepth = b;
             const TQClass_GraphicBasic* basic = child->GetBasic();
             int v = basic->BeginPY();
-            if (APage == 1 && KindOf(child) != TQL_OType::QLOT_DrawDataSequence && b < 0) v = basic->YPos();
+            if (firstPage && KindOf(child) != TQL_OType::QLOT_DrawDataSequence && b < 0) v = basic->YPos();
             YOffset = std::min(YOffset, v - ownY);
+            if (firstPage && scale->MoveNullBase()) YOffset += FMaxYBaseOffset;
         }
         MaxDepth = std::max(MaxDepth, child->GetPageEnd(APage));
     }
 }
 
-void TQClass_GraphicGroup::CALC_CheckScaleField() {
-    if (!INFO_GetScaleParams()) return;
-    QUARVO_LEAST_FORM("the scale parameters' ScaleField and AngleField read from the first object");
+namespace {
+
+// A field text translated against the object's general data and read as a number with comma or point; false
+// for an empty field, no object or a text that is no number.
+bool TranslatedFieldNumber(TQClass_LoadedQuarvoObject* AObject, const QString& AField, const QString& AUnitSystem,
+                           double& AValue) {
+    if (AField.isEmpty() || !AObject || !AObject->LoadedObject) return false;
+    QString text = AObject->LoadedObject->TRANSLATE_GeneralData(AField, GlobalTranslationLanguage, AUnitSystem, {});
+    text = text.trimmed().replace(u',', u'.');
+    bool ok = false;
+    AValue = text.toDouble(&ok);
+    return ok && std::isfinite(AValue);
 }
 
-void TQClass_GraphicGroup::SetScale(quint32) {
-    if (!INFO_GetScaleParams()) return;
-    QUARVO_LEAST_FORM("the scale parameters' Scale (property 1)");
+} // namespace
+
+void TQClass_GraphicGroup::CALC_CheckScaleField() {
+    TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    if (!scale) return;
+    TQClass_LoadedQuarvoObject* first = GetDATA_FirstObject();
+    double value = 0;
+    if (TranslatedFieldNumber(first, scale->ScaleField(), INFO_UnitSystem(), value) && value >= 1 &&
+        value <= 30000) {
+        scale->SetScale(quint32(std::lround(value)));
+        scale->SetAutoScale(false);
+        scale->SetFitToPage(false);
+    }
+    scale->AngleFactor = 1;
+    double angle = 0;
+    if (TranslatedFieldNumber(first, scale->AngleField(), INFO_UnitSystem(), angle) && angle >= 0 && angle <= 90) {
+        if (scale->AngleNullHorizontal()) angle = 90 - angle;
+        if (angle < 90) scale->AngleFactor = std::cos(angle * M_PI / 180);
+    }
+}
+
+void TQClass_GraphicGroup::SetScale(quint32 NewScale) {
+    if (TQClass_ScaleParams* scale = INFO_GetScaleParams()) scale->SetScale(NewScale);
 }
 
 void TQClass_GraphicGroup::ResetStartOnDataSequence() {
-    if (!INFO_GetScaleParams()) return;
-    QUARVO_LEAST_FORM("the scale parameters' StartOnDataSequence resets the automatic range");
+    TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    if (!scale || !scale->StartOnDataSequence()) return;
+    scale->SetAutoRange(true);
+    scale->SetRangeFrom(0);
+    scale->SetRangeTo(0);
 }
 
 void TQClass_GraphicGroup::AppendMacroParameters(TLTO_CalculatedLocTypeVars* CalcVars) {
@@ -731,7 +767,11 @@ void TQClass_GraphicGroup::AppendMacroParameters(TLTO_CalculatedLocTypeVars* Cal
         CalcVars->Add(std::move(var));
     };
     add(69, Format(QStringLiteral("%u"), {GetDATA_ObjectCount()}));
-    QUARVO_LEAST_FORM("variables 3, 9 and 10 from the scale parameters");
+    if (const TQClass_ScaleParams* scale = INFO_GetScaleParams()) {
+        add(3, Format(QStringLiteral("1:%u"), {scale->Scale()}));
+        add(9, QString::number(scale->RangeFinalFrom(), 'f', 2));
+        add(10, QString::number(scale->AutoRange() ? scale->MaxFrameDepth : scale->RangeFinalTo(), 'f', 2));
+    }
     for (TQClass_GraphicElementar* child : Children()) child->INFO_AddMacroParameters(CalcVars);
 }
 

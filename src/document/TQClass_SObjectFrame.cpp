@@ -6,7 +6,11 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/Exceptions.h"
 #include "document/TQClass_QQFrameQuery.h"
+#include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/LeastForm.h"
@@ -64,8 +68,7 @@ TQClass_ProjectParams* TQClass_SObjectFrameParams::ProjectParams() const {
 }
 
 TQClass_ScaleParams* TQClass_SObjectFrameParams::ScaleParams() const {
-    QUARVO_LEAST_FORM("the vertical scale parameters (class 108) of the frame's depth columns");
-    return nullptr;
+    return GetObjectAs<TQClass_ScaleParams>(5);
 }
 
 TQClass_ObjectFrameLinkOptions* TQClass_SObjectFrameParams::ObjectFrameLinkOptions() const {
@@ -114,7 +117,12 @@ void TQClass_SObjectFrameProperties::BeforeTQStore() {
                                        !(objectFrame && objectFrame->GetDATA_FirstObject());
         if (inLayout || dataWithoutObject) params->SetConnectionType(TQL_SFrameConType::QLSCon_Empty);
         PrepareStreamProperty(2);
-        QUARVO_LEAST_FORM("a stand-alone graphic writes its data-connected frame's object into BorholeData");
+        TQClass_LoadedQuarvoObject* first = objectFrame ? objectFrame->GetDATA_FirstObject() : nullptr;
+        if (!inLayout && OriginalConnectionType == TQL_SFrameConType::QLSCon_Data && first && first->LoadedObject) {
+            TQuarvoStream copy;
+            first->LoadedObject->SaveQuarvoClassToStream(copy);
+            SetBorholeData(copy.Bytes());
+        }
     } catch (...) {
         params->SetConnectionType(OriginalConnectionType);
         throw;
@@ -145,7 +153,92 @@ void TQClass_SObjectFrame::AfterInitProperties() {
     inherited::AfterInitProperties();
     GetBasic()->SetIdent(TQL_OType::QLOT_SObjectFrame);
     if (TQClass_GraphicObjects* list = GroupObjects()) list->SortID = 3;
-    QUARVO_LEAST_FORM("a stored object copy in BorholeData read back into the object cache");
+    DATA_LoadStoredObjectCopy();
+}
+
+void TQClass_SObjectFrame::CalcDraw() {
+    if (InPrimaryCalc()) PrimaryCalcConnect();
+    inherited::CalcDraw();
+}
+
+void TQClass_SObjectFrame::PrimaryCalcConnect() {
+    TQClass_SObjectFrameParams* params = FrameParams();
+    TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache();
+    if (!params || !cache) return;
+    using enum TQL_SFrameConType;
+    if (IsInLayout()) params->SetConnectionType(QLSCon_Empty);
+    switch (params->ConnectionType()) {
+    case QLSCon_Data:
+        if (TQClass_LoadedQuarvoObject* first = GetDATA_FirstObject(); first && first->LoadedObject) {
+            try {
+                TQClass_QuarvoObject& object = *first->LoadedObject;
+                cache->CacheFrameEmbeddedObjectTypeDefinitions(object);
+                object.RUNTIME_Prepare();
+                if (TQClass_ObjectTypeDefinitions* definitions = object.QuarvoObjectDefinitions()) {
+                    TStringList databaseDictionaries;
+                    definitions->LoadObjectTypeDictionaries(object.ObjectDescriptor(),
+                                                            {TDictionaryLoadOption::dilopt_CheckObjectTypeInstalled},
+                                                            TLTO_TabSet(), TLTO_TabSet(), databaseDictionaries);
+                }
+            } catch (const std::exception& E) {
+                INFO_AddGraphicException(E);
+            }
+        } else {
+            params->SetConnectionType(QLSCon_Empty);
+        }
+        break;
+    case QLSCon_Link:
+        cache->ClearCache();
+        try {
+            TQClass_ProjectParams& project = *params->ProjectParams();
+            TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
+            TQClass_Database* database =
+                databases ? databases->DatabaseNeeded(project, {TProjectNeedOption::prnop_AllowChooseDB}) : nullptr;
+            if (database)
+                cache->LoadQuarvoObjectToGraphic(this, *database, project, params->LocationID(), INFO_UnitSystem());
+        } catch (const std::exception& E) {
+            INFO_AddGraphicException(E);
+        }
+        break;
+    case QLSCon_Project:
+    case QLSCon_Database:
+        cache->ClearCache();
+        DATA_TryOpenDataConnection(*params->ProjectParams());
+        break;
+    default:
+        break;
+    }
+    DATA_ConnectToDrawElements();
+}
+
+void TQClass_SObjectFrame::DATA_ConnectToDrawElements() {
+    FMaxYBaseOffset = 0;
+    ResetStartOnDataSequence();
+    CALC_CheckScaleField();
+    IQuarvoGraphic* graphic = nullptr;
+    if (GetDATA_DatabaseConnected() && GetGraphicInterface(graphic)) graphic->CALC_SpecialGeothermic();
+    QUARVO_LEAST_FORM("the measurement data of the frame's objects prepared for its elements");
+    SetGroupElementParams();
+    CALC_MaxYBaseOffset();
+}
+
+void TQClass_SObjectFrame::DATA_LoadStoredObjectCopy() {
+    const TQClass_SObjectFrameProperties* properties = FrameProperties();
+    TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache();
+    if (!properties || !cache) return;
+    const QByteArray bytes = properties->BorholeData();
+    if (bytes.isEmpty()) return;
+    cache->ClearCache();
+    TQuarvoStream stream(bytes);
+    std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Graphic_Create(this);
+    quint16 oldStreamClassID = 0;
+    if (!stream.HasCorrectHeader(object->GetStmIdf(oldStreamClassID))) return;
+    try {
+        object->LoadQuarvoClassFromStream(stream);
+    } catch (const Exception&) {
+        return; // an unreadable copy is dropped: the frame shows no object
+    }
+    cache->AddObjectFrameEmbeddedQuarvoObject(std::move(object));
 }
 
 void TQClass_SObjectFrame::InitHelp() {
@@ -354,12 +447,7 @@ void TQClass_SObjectFrame::DATA_Clear(bool ClearFrameQueryParams) {
     params->SetConnectionType(TQL_SFrameConType::QLSCon_Empty);
     params->SetINVID(QString());
     if (TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache()) cache->ClearCache();
-    if (TQClass_QQSingleQueries* queries = GetDATA_FrameQueries())
-        for (int i = 0; i < queries->Count(); ++i)
-            if (TQClass_QQSingleQuery* query = queries->SingleQuery(i)) {
-                query->ClearLoadedResults();
-                if (ClearFrameQueryParams) QUARVO_LEAST_FORM("the frame queries' parameter values cleared");
-            }
+    ClearFrameQueryResults(ClearFrameQueryParams);
     if (FFrameQueryHelper) FFrameQueryHelper->ClearExternalTableStrucs();
     DATA_ResetFrameElements();
 }
@@ -397,6 +485,65 @@ bool TQClass_SObjectFrame::DATA_ConnectDataClass(TQ_Quarvo* ADataClass, TQClass_
     if (!ok || !DATA_LinkObject(*project, objectNumber)) return false;
     if (object->ObjectType() == TQQResultObjectType::tmofot_mespoint) FrameParams()->SetINVID(id);
     return true;
+}
+
+bool TQClass_SObjectFrame::DATA_GetElevationInfo(double& Elevation, int& PaperYStart) {
+    TQClass_GraphicElementar* master = CALC_GetFrameMaster();
+    if (!GetDATA_FirstObject() || !master) return false;
+    Elevation = master->DATA_GetElevation();
+    PaperYStart = master->GetBasic()->BeginPY();
+    return true;
+}
+
+void TQClass_SObjectFrame::DATA_ConnectDSCalcObject(const QString& ADatabaseName,
+                                                    TQClass_QuarvoObject* AQuarvoObject) {
+    DATA_Clear(true);
+    if (!AQuarvoObject) return;
+    TQClass_SObjectFrameParams* params = FrameParams();
+    params->SetConnectionType(TQL_SFrameConType::QLSCon_Link);
+    params->ProjectParams()->SetPrjDatabaseName(ADatabaseName);
+    params->ProjectParams()->SetPrjID(AQuarvoObject->ProjectID());
+    params->SetLocationID(qint16(AQuarvoObject->ObjectID()));
+    // the calculation owns the object: the entry only refers to it
+    TQClass_LoadedQuarvoObject* entry = QuarvoObjectsCache()->QuarvoObjects()->AddEntry(nullptr);
+    entry->LoadedObject = AQuarvoObject;
+    entry->HoldQuarvoObjectInstance = false;
+    DATA_ConnectAndCalcDrawElements();
+}
+
+void TQClass_SObjectFrame::DATA_ObjectsChanged() {
+    TQClass_SObjectFrameParams* params = FrameParams();
+    QuarvoObjectsCache()->ClearCache();
+    try {
+        TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
+        if (params->LocationID() != 0 && databases) {
+            TQClass_Database* database = databases->DataBaseNeed(params->ProjectParams()->PrjDatabaseName());
+            QuarvoObjectsCache()->LoadQuarvoObjectToGraphic(this, *database, *params->ProjectParams(),
+                                                            params->LocationID(), INFO_UnitSystem());
+        }
+    } catch (...) {
+        DATA_ConnectAndCalcDrawElements();
+        throw;
+    }
+    DATA_ConnectAndCalcDrawElements();
+}
+
+void TQClass_SObjectFrame::DATA_Refresh(bool ClearFrameQueryParams) {
+    ClearFrameQueryResults(ClearFrameQueryParams);
+    DOCUMENTS_ClearDocumentsCache();
+    if (FrameParams()->ConnectionType() == TQL_SFrameConType::QLSCon_Link)
+        DATA_ObjectsChanged();
+    else
+        DATA_ConnectAndCalcDrawElements();
+}
+
+void TQClass_SObjectFrame::ClearFrameQueryResults(bool ClearFrameQueryParams) {
+    if (TQClass_QQSingleQueries* queries = GetDATA_FrameQueries())
+        for (int i = 0; i < queries->Count(); ++i)
+            if (TQClass_QQSingleQuery* query = queries->SingleQuery(i)) {
+                query->ClearLoadedResults();
+                if (ClearFrameQueryParams) QUARVO_LEAST_FORM("the frame queries' parameter values cleared");
+            }
 }
 
 bool TQClass_SObjectFrame::DATA_HasConnectedObject(const QString& AProjectID, int AObjectID) {

@@ -17,6 +17,7 @@
 namespace quarvo {
 
 class TQClass_ProjectParams;
+class TQClass_QuarvoObject;
 
 // What a single-object frame is connected to.
 enum class TQL_SFrameConType : quint8 { QLSCon_Empty, QLSCon_Data, QLSCon_Link, QLSCon_Project, QLSCon_Database };
@@ -151,12 +152,37 @@ public:
     // The open database of the parameters' name loads the object into the cache; the frame becomes linked. False
     // without that database.
     bool DATA_LinkObject(const TQClass_ProjectParams& ProjectParams, int AObjectID);
+    // During the document's first calculation the connection is made ready first: a layout's frame is emptied, a
+    // data-connected frame prepares its stored copy (empty without one), a linked frame loads its object from the
+    // database (opened when needed), a project or database frame opens its data connection; failures become
+    // problems of the graphic. Then the elements are prepared, and the group's calculation runs.
+    using TQClass_GraphicGroup::CalcDraw;
+    void CalcDraw() override;
+    // No base offset, the start on data sequences reset, the scale fields read, the document's geothermal
+    // calculation for a database frame, then each element's parameters and the base offset anew.
+    void DATA_ConnectToDrawElements() override;
+    // The master's elevation and begin Y; false without an object or a master.
+    bool DATA_GetElevationInfo(double& Elevation, int& PaperYStart);
+    // A calculated object (the cache does not own it) linked by database name, project id and object number; then
+    // the elements are prepared and calculated.
+    void DATA_ConnectDSCalcObject(const QString& ADatabaseName, TQClass_QuarvoObject* AQuarvoObject);
+    // The object loaded anew from the open or opened database of the project parameters (a name that is not
+    // registered raises); the elements are prepared and calculated also when loading raised.
+    void DATA_ObjectsChanged() override;
+    // Frame-query results (and their parameter values when asked) and archive documents dropped; a linked frame
+    // reloads its object, any other prepares and calculates its elements.
+    void DATA_Refresh(bool ClearFrameQueryParams) override;
+    // The object copy of BorholeData into the object cache; a copy that cannot be read is dropped silently.
+    void DATA_LoadStoredObjectCopy();
     // Only a linked frame of exactly that project id and object number.
     bool DATA_HasConnectedObject(const QString& AProjectID, int AObjectID);
     // Moved projects and objects: project parameters, object number and measuring-point id follow.
     void ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) override;
 
 private:
+    void PrimaryCalcConnect();
+    void ClearFrameQueryResults(bool ClearFrameQueryParams);
+
     std::unique_ptr<TQClass_QQFrameQuery> FFrameQueryHelper;
 };
 

@@ -4,7 +4,9 @@
 #include "base/QuarvoSystemHelpers.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/DocumentTestClasses.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "document/TQClass_GraphicGroup.h"
+#include "document/TQClass_ScaleParams.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
@@ -31,6 +33,11 @@ public:
         TQClass_GraphicElementar::CalcDraw(CalcDC);
     }
     double GetMaxTiefe() const override { return Depth; }
+    double GetMinTiefe() const override { return MinDepth; }
+    double GetPageBeg(int) override { return PageBeg; }
+    double GetPageEnd(int) override { return PageEnd; }
+    bool HasPict() const override { return Pict; }
+    int CALC_GetPageCount() override { return Pages; }
     void ScaleToNewGroupSize(const TRect&) override { ++Scales; }
     bool CheckDraw(TQuarvoDC*, TQ_Quarvo*, TWO_System*, TQL_DrawOptions) override { return ++Draws, true; }
     void GetMinXY(int& AMinX, int& AMinY) const override { AMinX = MinX, AMinY = MinY; }
@@ -38,6 +45,11 @@ public:
         for (const QString& name : SourceNames) List.Add(name);
     }
     double Depth = 0;
+    double MinDepth = 0;
+    double PageBeg = 0;
+    double PageEnd = 0;
+    bool Pict = false;
+    int Pages = 1;
     int CalcDraws = 0;
     int Scales = 0;
     int Draws = 0;
@@ -62,8 +74,8 @@ class TProbeRectangle : public TProbeElement<TQL_OType::QLOT_DrawRectangle> {
     QUARVO_CLASS(TProbeRectangle, TProbeElement<TQL_OType::QLOT_DrawRectangle>)
 };
 
-// A frame kind of the group with answers a test sets: whether it has scale parameters (the group only asks
-// whether there are any, so any non-null address stands for them), whether it has data, and its frame queries.
+// A frame kind of the group with answers a test sets: whether it has scale parameters, whether it has data, and its
+// frame queries.
 class TProbeFrame : public TQClass_GraphicGroup {
     QUARVO_CLASS(TProbeFrame, TQClass_GraphicGroup)
 public:
@@ -71,17 +83,13 @@ public:
         inherited::AfterInitProperties();
         GetBasic()->SetIdent(TQL_OType::QLOT_SObjectFrame);
     }
-    TQClass_ScaleParams* INFO_GetScaleParams() override {
-        return WithScale ? reinterpret_cast<TQClass_ScaleParams*>(&ScaleMarker) : nullptr;
-    }
+    TQClass_ScaleParams* INFO_GetScaleParams() override { return WithScale ? Scale.get() : nullptr; }
     bool DATA_HasData() override { return HasData; }
     TQClass_QQSingleQueries* GetDATA_FrameQueries() override { return Queries.get(); }
     bool WithScale = true;
     bool HasData = true;
     std::unique_ptr<TQClass_QQSingleQueries> Queries;
-
-private:
-    int ScaleMarker = 0;
+    std::unique_ptr<TQClass_ScaleParams> Scale = CreateRoot<TQClass_ScaleParams>();
 };
 
 QUARVO_CLASS_IMPL(TProbeLog)
@@ -213,6 +221,86 @@ TEST_F(ElementGroupTest, NoMasterWithoutScaleParametersAndAChangedMasterInvalida
     well->Depth = 20;
     EXPECT_EQ(frame->CALC_SetFrameMaster(), well);
     EXPECT_FALSE(log->CalcOK || well->CalcOK);
+}
+
+TEST_F(ElementGroupTest, ScaleVariablesFollowTheScaleParametersAndTheMasterDepth) {
+    TProbeFrame* frame = PlaceGroup(0, 0, 1000, 1000);
+    PlaceIn<TProbeLog>(frame, 100, 100, 100, 500)->Depth = 12.5;
+    PlaceIn<TProbeWell>(frame, 300, 100, 100, 500)->Depth = 7;
+    TQClass_ScaleParams& scale = *frame->Scale;
+    auto variables = [frame] {
+        TLTO_CalculatedLocTypeVars vars;
+        frame->AppendMacroParameters(&vars);
+        return QStringList{vars.GetValue(69), vars.GetValue(3), vars.GetValue(9), vars.GetValue(10)};
+    };
+
+    // the master's depth is the automatic range's end
+    frame->CALC_SetFrameMaster();
+    EXPECT_EQ(scale.MaxFrameDepth, 12.5);
+    frame->SetScale(250);
+    EXPECT_EQ(variables(), (QStringList{"0", "1:250", "0.00", "12.50"}));
+    // a fixed range, shortened by the scale factor
+    scale.SetAutoRange(false);
+    scale.SetRangeFrom(1.5);
+    scale.SetRangeTo(40);
+    scale.SetScaleFactor(2);
+    EXPECT_EQ(variables(), (QStringList{"0", "1:250", "1.50", "20.00"}));
+
+    // starting on the data sequence goes back to the automatic range, and only then
+    frame->ResetStartOnDataSequence();
+    EXPECT_FALSE(scale.AutoRange());
+    scale.SetStartOnDataSequence(true);
+    frame->ResetStartOnDataSequence();
+    EXPECT_TRUE(scale.AutoRange());
+    EXPECT_EQ(scale.RangeFrom(), 0);
+    EXPECT_EQ(scale.RangeTo(), 0);
+
+    // no depth above 0: no master and a range end of 0
+    for (TQClass_GraphicElementar* child : frame->Children()) static_cast<TProbeLog*>(child)->Depth = 0;
+    EXPECT_EQ(frame->CALC_SetFrameMaster(), nullptr);
+    EXPECT_EQ(scale.MaxFrameDepth, 0);
+
+    // without scale parameters only the object count, and SetScale changes nothing
+    frame->WithScale = false;
+    frame->SetScale(500);
+    EXPECT_EQ(variables(), (QStringList{"0", "", "", ""}));
+    EXPECT_EQ(scale.Scale(), 250u);
+}
+
+TEST_F(ElementGroupTest, DepthRangeOfTheFirstPageFollowsAutoRangeAndMoveNullBase) {
+    struct Case {
+        bool AutoRange;
+        bool MoveNullBase;
+        int Page;
+        double Min;
+        int YOffset;
+    };
+    // the log (begin 2, smallest depth 1, begin Y 300 with base 40) lowers the start first, then the well (begin
+    // 1.5, smallest depth 3, begin Y 250) lowers it again unless the automatic range takes the smallest depths
+    const Case cases[] = {{false, false, 1, 1.5, 150}, {true, false, 1, 1, 200}, {false, true, 1, 1.5, 190},
+                          {true, true, 1, 1, 240},     {true, true, 2, 1.5, 150}};
+    for (const Case& c : cases) {
+        TProbeFrame* frame = PlaceGroup(0, 100, 1000, 1000);
+        auto* log = PlaceIn<TProbeLog>(frame, 100, 260, 100, 500);
+        auto* well = PlaceIn<TProbeLog>(frame, 300, 250, 100, 500);
+        auto* hidden = PlaceIn<TProbeLog>(frame, 500, 100, 100, 500);
+        for (auto [probe, beg, min, end] : {std::tuple{log, 2.0, 1.0, 9.0}, {well, 1.5, 3.0, 6.0}, {hidden, -5.0, -5.0, 50.0}}) {
+            probe->PageBeg = beg, probe->MinDepth = min, probe->PageEnd = end;
+            probe->Pict = probe != hidden; // a column without pictures does not count
+            probe->CalcOK = true;
+            probe->Pages = 2;
+        }
+        log->GetBasic()->SetBasePY(40);
+        frame->CALC_MaxYBaseOffset();
+        frame->Scale->SetAutoRange(c.AutoRange);
+        frame->Scale->SetMoveNullBase(c.MoveNullBase);
+        double minDepth = 0, maxDepth = 0;
+        int yOffset = 0;
+        frame->CALC_GetDepthRange(c.Page, minDepth, maxDepth, yOffset);
+        EXPECT_EQ(minDepth, c.Min) << c.AutoRange << c.MoveNullBase << c.Page;
+        EXPECT_EQ(maxDepth, 9) << c.AutoRange << c.MoveNullBase << c.Page;
+        EXPECT_EQ(yOffset, c.YOffset) << c.AutoRange << c.MoveNullBase << c.Page;
+    }
 }
 
 TEST_F(ElementGroupTest, CornerDragKeepsTheChildrenUnlessOneIsCutOffOrCtrlIsHeld) {

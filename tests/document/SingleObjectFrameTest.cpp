@@ -1,11 +1,14 @@
 // The single-object frame without a database: its stored structure, the icon of each connection, what a layout
 // stores of a connected frame (and that the connection survives a failing write), the connected-object test and the
-// relinking of moved projects and objects.
+// relinking of moved projects and objects, the stored object copy of a stand-alone graphic, and the scale fields
+// read from the frame's object.
 #include "core/QuarvoStreams.h"
 #include "core/TQ_ClassRegistry.h"
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "document/TQClass_ScaleParams.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Exceptions.h"
@@ -40,6 +43,17 @@ protected:
         return frame;
     }
 
+    // A data-connected frame that shows a copied object of project P00001, object 7.
+    TQClass_SObjectFrame* DataFrame() {
+        TQClass_SObjectFrame* frame = NewFrame();
+        frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
+        std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Graphic_Create(frame);
+        object->Params()->SetProjectID(QStringLiteral("P00001"));
+        object->Params()->SetLocationID(7);
+        frame->QuarvoObjectsCache()->AddObjectFrameEmbeddedQuarvoObject(std::move(object));
+        return frame;
+    }
+
     std::unique_ptr<TFakeGraphicDocument> DocumentRoot = CreateRoot<TFakeGraphicDocument>();
     TFakeGraphicDocument& Document = *DocumentRoot;
 };
@@ -63,6 +77,8 @@ TEST_F(SingleObjectFrameTest, StoredStructureAndClassRecords) {
     EXPECT_EQ(frame->FrameProperties()->SortID, 2);
     EXPECT_EQ(frame->GetUserClassName(), QStringLiteral("Object frame"));
     EXPECT_TRUE(frame->IsObjectFrame());
+    ASSERT_NE(frame->INFO_GetScaleParams(), nullptr);
+    EXPECT_EQ(frame->INFO_GetScaleParams(), frame->FrameParams()->GetObjectAs<TQClass_ScaleParams>(5));
     EXPECT_NE(frame->GetDATA_QueryHelper(), nullptr);
     EXPECT_EQ(frame->GetDATA_ObjectCount(), 0);
     // unconnected, and without an open database even when linked: no data
@@ -115,6 +131,126 @@ TEST_F(SingleObjectFrameTest, LayoutStoresNoConnectionAndKeepsItInMemoryAlsoWhen
     EXPECT_EQ(Reloaded(*frame)->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Link);
     frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
     EXPECT_EQ(Reloaded(*frame)->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Empty);
+}
+
+TEST_F(SingleObjectFrameTest, StandAloneGraphicStoresTheObjectCopyAndALayoutDoesNot) {
+    TQClass_SObjectFrame* frame = DataFrame();
+    std::unique_ptr<TQClass_SObjectFrame> stored = Reloaded(*frame);
+    EXPECT_EQ(stored->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Data);
+    EXPECT_FALSE(stored->FrameProperties()->BorholeData().isEmpty());
+    TQClass_LoadedQuarvoObject* copy = stored->GetDATA_FirstObject();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->LoadedObject->ProjectID(), QStringLiteral("P00001"));
+    EXPECT_EQ(copy->LoadedObject->ObjectID(), 7u);
+    EXPECT_EQ(stored->GetDATA_ObjectCount(), 1);
+    // the frame itself keeps its object after the write
+    EXPECT_NE(frame->GetDATA_FirstObject(), nullptr);
+
+    // a linked frame stores no copy, and neither does a layout
+    frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Link);
+    EXPECT_TRUE(Reloaded(*frame)->FrameProperties()->BorholeData().isEmpty());
+    frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
+    Document.IsLayout = true;
+    EXPECT_TRUE(Reloaded(*frame)->FrameProperties()->BorholeData().isEmpty());
+}
+
+TEST_F(SingleObjectFrameTest, UnreadableObjectCopyIsDroppedSilently) {
+    TQClass_SObjectFrame* frame = NewFrame();
+    const QByteArray good = [this] {
+        TQClass_SObjectFrame* data = DataFrame();
+        return Reloaded(*data)->FrameProperties()->BorholeData();
+    }();
+    ASSERT_FALSE(good.isEmpty());
+    for (const QByteArray& bytes : {QByteArray("not an object"), good.left(good.size() / 2), good.left(8)}) {
+        frame->FrameProperties()->SetBorholeData(bytes);
+        EXPECT_NO_THROW(frame->DATA_LoadStoredObjectCopy()) << bytes.size();
+        EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr) << bytes.size();
+    }
+    frame->FrameProperties()->SetBorholeData(good);
+    frame->DATA_LoadStoredObjectCopy();
+    EXPECT_NE(frame->GetDATA_FirstObject(), nullptr);
+}
+
+TEST_F(SingleObjectFrameTest, ScaleAndAngleFieldsComeFromTheFramesObject) {
+    struct Case {
+        QString ScaleField;
+        QString AngleField;
+        bool NullHorizontal;
+        quint32 Scale;
+        bool AutoScale;
+        double AngleFactor;
+    };
+    const Case cases[] = {
+        {"250", "", false, 250, false, 1},          {"1234,6", "30", false, 1235, false, std::cos(M_PI / 6)},
+        {"0.5", "30", true, 100, true, 0.5},        {"30001", "90", false, 100, true, 1},
+        {"many", "91", false, 100, true, 1},        {"", "abc", false, 100, true, 1},
+    };
+    for (const Case& c : cases) {
+        TQClass_SObjectFrame* frame = DataFrame();
+        TQClass_ScaleParams& scale = *frame->INFO_GetScaleParams();
+        scale.SetScaleField(c.ScaleField);
+        scale.SetAngleField(c.AngleField);
+        scale.SetAngleNullHorizontal(c.NullHorizontal);
+        scale.SetFitToPage(true);
+        frame->CALC_CheckScaleField();
+        EXPECT_EQ(scale.Scale(), c.Scale) << c.ScaleField;
+        EXPECT_EQ(scale.AutoScale(), c.AutoScale) << c.ScaleField;
+        EXPECT_EQ(scale.FitToPage(), c.AutoScale) << c.ScaleField;
+        EXPECT_NEAR(scale.AngleFactor, c.AngleFactor, 1e-12) << c.AngleField;
+    }
+    // without an object the fields are not read
+    TQClass_SObjectFrame* empty = NewFrame();
+    empty->INFO_GetScaleParams()->SetScaleField(QStringLiteral("250"));
+    empty->CALC_CheckScaleField();
+    EXPECT_EQ(empty->INFO_GetScaleParams()->Scale(), 100u);
+    double elevation = 0;
+    int paperY = 0;
+    EXPECT_FALSE(empty->DATA_GetElevationInfo(elevation, paperY));
+}
+
+TEST_F(SingleObjectFrameTest, FirstCalculationEmptiesLayoutFramesAndDataFramesWithoutTheirCopy) {
+    Document.FirstCalculation = true;
+    TQClass_SObjectFrame* withCopy = DataFrame();
+    TQClass_SObjectFrame* withoutCopy = NewFrame();
+    withoutCopy->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
+    TQClass_SObjectFrame* project = NewFrame();
+    project->SetDATA_ProjectConnected(true);
+    for (TQClass_SObjectFrame* frame : {withCopy, withoutCopy, project}) frame->CalcDraw();
+    EXPECT_EQ(withCopy->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Data);
+    EXPECT_NE(withCopy->GetDATA_FirstObject(), nullptr);
+    EXPECT_EQ(withoutCopy->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Empty);
+    EXPECT_EQ(project->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Project);
+    // only the database frame asks the document for its geothermal calculation
+    EXPECT_FALSE(Document.Calls.contains(QStringLiteral("CALC_SpecialGeothermic")));
+    TQClass_SObjectFrame* database = NewFrame();
+    database->SetDATA_DatabaseConnected(true);
+    database->CalcDraw();
+    EXPECT_TRUE(Document.Calls.contains(QStringLiteral("CALC_SpecialGeothermic")));
+
+    Document.IsLayout = true;
+    withCopy->CalcDraw();
+    EXPECT_EQ(withCopy->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Empty);
+    // outside the first calculation the connection is left alone
+    Document.FirstCalculation = false;
+    project->CalcDraw();
+    EXPECT_EQ(project->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Project);
+}
+
+TEST_F(SingleObjectFrameTest, CalculatedObjectIsLinkedWithoutTheCacheOwningIt) {
+    std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Empty_Create();
+    object->Params()->SetProjectID(QStringLiteral("P00001"));
+    object->Params()->SetLocationID(7);
+    TQClass_SObjectFrame* frame = NewFrame();
+    frame->DATA_ConnectDSCalcObject(QStringLiteral("MYDB"), object.get());
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Link);
+    EXPECT_EQ(frame->FrameParams()->ProjectParams()->PrjDatabaseName(), QStringLiteral("MYDB"));
+    EXPECT_TRUE(frame->DATA_HasConnectedObject(QStringLiteral("P00001"), 7));
+    ASSERT_NE(frame->GetDATA_FirstObject(), nullptr);
+    EXPECT_EQ(frame->GetDATA_FirstObject()->LoadedObject, object.get());
+    // clearing drops the entry and leaves the object to its owner
+    frame->DATA_Clear(true);
+    EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr);
+    EXPECT_EQ(object->ProjectID(), QStringLiteral("P00001"));
 }
 
 TEST_F(SingleObjectFrameTest, ConnectedObjectOnlyForALinkOfExactlyThatProjectAndObject) {
