@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace quarvo::test {
@@ -115,6 +116,11 @@ protected:
         ExecModalHandler = Handler;
         return Closed;
     }
+    // Whether a dialog showed the text; the dialogs break long words, so blanks and line ends are not compared.
+    bool WasShown(const QString& AText) const {
+        const auto Squeezed = [](QString AValue) { return AValue.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        return Squeezed(Shown.join(QString())).contains(Squeezed(AText));
+    }
     QString Library() const { return QuarvoSyslibFolder() + QStringLiteral("ABC.SGN"); }
     QByteArray FileBytes() const {
         QFile In(File);
@@ -142,7 +148,7 @@ TEST_F(SignEditorTest, OpensTheSourceAndSavesItAsUtf16WithByteOrderMark) {
     Form.BTSave->click();
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Form.EditMemo->Modified());
-    EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(GetTextFmt(1736, {File})));
+    EXPECT_TRUE(WasShown(GetTextFmt(1736, {File})));
     const QByteArray Bytes = FileBytes();
     ASSERT_GE(Bytes.size(), 2);
     EXPECT_EQ(Bytes.left(2), QByteArray("\xff\xfe", 2));
@@ -168,7 +174,7 @@ TEST_F(SignEditorTest, CreateOnAModifiedSourceAsksFirstAndWithoutLibraryBuilding
 
     SaveAnswer = mrNo;
     Form.BtASC->click();
-    EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(GetText(1685)));
+    EXPECT_TRUE(WasShown(GetText(1685)));
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Form.EditMemo->Modified());
     EXPECT_EQ(FileBytes(), Before);
@@ -180,7 +186,7 @@ TEST_F(SignEditorTest, CreateOnAModifiedSourceAsksFirstAndWithoutLibraryBuilding
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors.first().contains(LibrarySourceBuildNotAvailable())) << Errors.first().toStdString();
     EXPECT_FALSE(QFile::exists(Library()));
-    EXPECT_FALSE(Shown.join(QLatin1Char('\n')).contains(GetTextFmt(1622, {Library()})));
+    EXPECT_FALSE(WasShown(GetTextFmt(1622, {Library()})));
 }
 
 TEST_F(SignEditorTest, PreviewAndCreateBuildThroughTheRegistryAndSourceErrorsPlaceTheCaret) {
@@ -198,7 +204,7 @@ TEST_F(SignEditorTest, PreviewAndCreateBuildThroughTheRegistryAndSourceErrorsPla
     Form.BtASC->click();
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Registry.Calls.last(), QStringLiteral("ABC|") + Library());
-    EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(GetTextFmt(1622, {Library()})));
+    EXPECT_TRUE(WasShown(GetTextFmt(1622, {Library()})));
 
     QStringList Lines = Form.EditMemo->Lines();
     Lines.insert(4, QStringLiteral("BAD"));
@@ -231,7 +237,7 @@ TEST_F(SignEditorTest, ImportWritesTheHeaderAndEachGraphicsDefinitionInAnsi) {
                                   QString(), QStringLiteral(";A.qgf"), QString(), QStringLiteral(";b.QGF"),
                                   QStringLiteral("[Sand äöü#5][TYPVECT]"), QString()};
     EXPECT_EQ(FileBytes(), EncodeAnsi(Expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), SystemAnsiCodePage()));
-    EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(GetTextFmt(2842, {1, 2, File})));
+    EXPECT_TRUE(WasShown(GetTextFmt(2842, {1, 2, File})));
 }
 
 TEST_F(SignEditorTest, ImportOfAFolderWithoutGraphicsStillWritesTheEmptyPattern) {
@@ -241,7 +247,7 @@ TEST_F(SignEditorTest, ImportOfAFolderWithoutGraphicsStillWritesTheEmptyPattern)
     Read.LoadFromFile(File);
     ASSERT_EQ(Read.Count(), 5);
     EXPECT_EQ(Read.Strings(3), QStringLiteral("[") + GetText(1617) + QStringLiteral("#0][TYPNULL][$00FFFFFF]"));
-    EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(GetTextFmt(2842, {0, 0, File})));
+    EXPECT_TRUE(WasShown(GetTextFmt(2842, {0, 0, File})));
 }
 
 TEST_F(SignEditorTest, ImportWritesNothingWhenRefusedOrWhenGraphicsCannotBeRead) {
@@ -292,7 +298,7 @@ TEST_F(SignEditorTest, CgmExportOfASymbolLibraryWithoutLibraryFileReportsIt) {
     EXPECT_TRUE(Seen);
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors.first().contains(GetTextFmt(1614, {QStringLiteral("NOLIB")}))) << Errors.first().toStdString();
-    EXPECT_FALSE(Shown.join(QLatin1Char('\n')).contains(GetText(4184).left(20)));
+    EXPECT_FALSE(WasShown(GetText(4184).left(20)));
 }
 
 TEST(SourceLineOfNumber, TheLastHeaderOfTheNumberWins) {
