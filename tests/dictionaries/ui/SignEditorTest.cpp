@@ -189,6 +189,23 @@ TEST_F(SignEditorTest, CreateOnAModifiedSourceAsksFirstAndWithoutLibraryBuilding
     EXPECT_FALSE(WasShown(GetTextFmt(1622, {Library()})));
 }
 
+TEST_F(SignEditorTest, LeavingAModifiedSourceAsksAndCancelKeepsIt) {
+    TMethEditSignAndSymb& Form = OpenEditor();
+    EXPECT_TRUE(Form.CanChangeNode(false));
+    Form.EditMemo->appendPlainText(QStringLiteral("[Peat#9]"));
+    EXPECT_FALSE(Form.CanChangeNode(false));
+    EXPECT_FALSE(WasShown(GetText(1685)));
+    SaveAnswer = mrCancel;
+    EXPECT_FALSE(Form.CanDestroyMethod());
+    EXPECT_TRUE(WasShown(GetText(1685)));
+    EXPECT_TRUE(Form.EditMemo->Modified());
+    SaveAnswer = mrYes;
+    EXPECT_TRUE(Form.CanChangeNode(true));
+    TStringList Read;
+    Read.LoadFromFile(File);
+    EXPECT_EQ(Read.Strings(Read.Count() - 1), QStringLiteral("[Peat#9]"));
+}
+
 TEST_F(SignEditorTest, PreviewAndCreateBuildThroughTheRegistryAndSourceErrorsPlaceTheCaret) {
     TRecordingSignRegistry& Registry = InstallRecordingRegistry();
     TMethEditSignAndSymb& Form = OpenEditor();
