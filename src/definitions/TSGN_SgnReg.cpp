@@ -22,6 +22,37 @@ void CheckLibraryFile(const QString& ADescriptor, const QString& AExtension) {
 
 } // namespace
 
+QString LibrarySourceBuildNotAvailable() {
+    return QStringLiteral("Building libraries from sources is not available.");
+}
+
+int IQuarvoSignRegistry::CreateSignLibFromSource(const TStringList& ALines, const QString& ADescriptor,
+                                                 const QString& AStoreFileName, int& AErrorLine) {
+    QUARVO_LEAST_FORM("the reading of sign library sources of the sign libraries");
+    (void)ALines;
+    (void)ADescriptor;
+    (void)AStoreFileName;
+    AErrorLine = 0;
+    throw EQuarvoError::CreateStr(LibrarySourceBuildNotAvailable());
+}
+
+int IQuarvoSymbolRegistry::CreateSymbolLibFromSource(const TStringList& ALines, const QString& ADescriptor,
+                                                     const QString& AStoreFileName, int& AErrorLine) {
+    QUARVO_LEAST_FORM("the reading of symbol library sources of the symbol libraries");
+    (void)ALines;
+    (void)ADescriptor;
+    (void)AStoreFileName;
+    AErrorLine = 0;
+    throw EQuarvoError::CreateStr(LibrarySourceBuildNotAvailable());
+}
+
+void IQuarvoSymbolRegistry::ExportSymbolsToCGM(const QString& ADescriptor, const QString& AFolder) {
+    QUARVO_LEAST_FORM("the clear-text CGM output of the symbol libraries");
+    (void)ADescriptor;
+    (void)AFolder;
+    throw EQuarvoError::CreateStr(QStringLiteral("The export of symbols to CGM files is not available."));
+}
+
 void IQuarvoSignRegistry::LoadSignLib(const QString& ASignTable, bool IgnoreException) {
     if (!IgnoreException) CheckLibraryFile(ASignTable, QStringLiteral(".SGN"));
 }

@@ -89,6 +89,12 @@ public:
     // Draws the fill of a code into the rectangle at the size parameter (percent of the library's pattern size):
     // this base fills the rectangle with the back colour and draws no sign.
     virtual void ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int ASize) const;
+    // Builds a sign library from the lines of a sign source, registers it under ADescriptor in place of any library
+    // of that descriptor and, with a file name, stores it there; the result is its number of signs. A source error
+    // raises with AErrorLine set to the 1-based source line it was found on (0 when none); nothing is registered or
+    // stored then. This base cannot build libraries and raises that the building is not available.
+    virtual int CreateSignLibFromSource(const TStringList& ALines, const QString& ADescriptor,
+                                        const QString& AStoreFileName, int& AErrorLine);
 };
 
 // The registry of the symbol libraries (the symbols of the layer logs), one global instance while the program runs.
@@ -104,7 +110,23 @@ public:
     virtual void LoadSymbolLib(const QString& ASymbolTable, bool IgnoreException);
     // Reads the list of the symbol libraries of the system library again; this base reads nothing.
     virtual void ReadSymbList() {}
+    // The number of the symbol at the index of the loaded library; this base holds no library and answers 0.
+    virtual int GetSymbolNumberByIndex(const QString& ADescriptor, int AIndex) const {
+        (void)ADescriptor;
+        (void)AIndex;
+        return 0;
+    }
+    // Writes every symbol of the loaded library as a clear-text CGM file into the folder. This base cannot write CGM
+    // and raises that the export is not available.
+    virtual void ExportSymbolsToCGM(const QString& ADescriptor, const QString& AFolder);
+    // The same as the sign registry's CreateSignLibFromSource for a symbol source; the result is the number of
+    // symbols. This base raises that the building is not available.
+    virtual int CreateSymbolLibFromSource(const TStringList& ALines, const QString& ADescriptor,
+                                          const QString& AStoreFileName, int& AErrorLine);
 };
+
+// The message of the registries that cannot build libraries from sources.
+QString LibrarySourceBuildNotAvailable();
 
 // The program's sign registry (owned); none until the sign libraries are started.
 inline IQuarvoSignRegistry* QuarvoSignRegistry = nullptr;

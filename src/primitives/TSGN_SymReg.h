@@ -61,7 +61,7 @@ public:
     int GetSymbolIndexByName(const QString& ADescriptor, const QString& AName) const;
     // As the library's (0 for a number it lacks); -1 when it is not loaded.
     int GetSymbolIndexByNumber(const QString& ADescriptor, int ANumber) const;
-    int GetSymbolNumberByIndex(const QString& ADescriptor, int AIndex) const;
+    int GetSymbolNumberByIndex(const QString& ADescriptor, int AIndex) const override;
     TQClass_BasicSymbol* GetSymbolByNumber(const QString& ADescriptor, int ANumber) const;
 
     // The built-in libraries, appended in this order by the constructor.

@@ -101,6 +101,7 @@ constexpr TShotScene Scenes[] = {
     {"dictionary-settings", &DictionarySettingsScene},
     {"dictionary-registration-item", &DictionaryRegistrationItemScene},
     {"dictionary-code", &DictionaryCodeScene},
+    {"sign-editor", &SignEditorScene},
     {"objecttype-delete", &ObjectTypeDeleteScene},
     {"objecttype-export", &ObjectTypeExportScene},
     {"datatype-export", &DataTypeExportScene},

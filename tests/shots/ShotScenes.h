@@ -85,6 +85,7 @@ QImage PictureAndDiscardEdits(TQuarvoOM& AWindow, TBAS_EDITOR& AEditor);
 // MeasurementFrameScenes.cpp, ManagementScenes.cpp, ObjectDataEditorScenes.cpp, EditorEditScenes.cpp)
 QImage MainWindowScene(TShotSession& Session);
 QImage DictionaryEditorScene(TShotSession& Session);
+QImage SignEditorScene(TShotSession& Session);
 QImage ClassAndCalcScene(TShotSession& Session);
 QImage LayerQueryManagerScene(TShotSession& Session);
 QImage ClassAndCalcGeneralDataScene(TShotSession& Session);

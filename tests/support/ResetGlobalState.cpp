@@ -1,4 +1,5 @@
 #include "support/QuarvoTest.h"
+#include "dictionaries/ui/TImportPatterns.h"
 #include "queries/QuarvoQueryHooks.h"
 #include "queries/ui/QueryWindowHooks.h"
 #include "queries/macros/TQClass_MacroParser.h"
@@ -207,6 +208,7 @@ void ResetGlobalState() {
     WaitCursorLevel = 0;
     DataSequenceRepairHook = nullptr;
     MessageBeepHook = nullptr;
+    GraphicSignDefinitionHook = nullptr;
     // The sign-entry source and cell drawing as the registration functions set them (the first reset runs after
     // the registrations).
     static TSignEntrySource* const registeredSignEntrySource = SignEntrySource;

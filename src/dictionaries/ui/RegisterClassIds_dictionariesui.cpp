@@ -1,6 +1,9 @@
 #include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 
 #include "dictionaries/ui/TMeth_DictionaryCommands.h"
+#include "dictionaries/ui/TImportPatterns.h"
+#include "dictionaries/ui/TMethEditSignAndSymb.h"
+#include "dictionaries/ui/TMeth_ExportCGMSymbols.h"
 #include "dictionaries/ui/TMeth_EditDictionary.h"
 #include "dictionaries/ui/TQFRM_DictionaryFrames.h"
 #include "dictionaries/ui/TQFRM_DictionaryRegistrationItem.h"
@@ -15,6 +18,12 @@ void RegisterClassIds_dictionariesui() {
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TExtDicProp(AOwner); });
     RegisterMethodWindowClass(QStringLiteral("TMeth_Dictionary_Delete"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMeth_Dictionary_Delete(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TMethEditSignAndSymb"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethEditSignAndSymb(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TImportPatterns"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TImportPatterns(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TMeth_ExportCGMSymbols"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMeth_ExportCGMSymbols(AOwner); });
     RegisterPropertyFrameClass(TQFRM_DictionaryTreeNode::Class());
     RegisterPropertyFrameClass(TQFRM_DictionaryDescription::Class());
     RegisterPropertyFrameClass(TQFRM_DictionaryCode::Class());
