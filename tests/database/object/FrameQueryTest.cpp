@@ -240,11 +240,12 @@ TEST_P(FrameQueryTest, PlaceholdersOfTheTemplateFromTextAreBound) {
     Query->TemplateDef()->TemplateJoin()->SetFrom(Register + QStringLiteral(" INNER JOIN ") + Register +
                                                   QStringLiteral(" R2 ON R2.INVID = ") + Register +
                                                   QStringLiteral(".INVID AND R2.PRJ_ID = $prjid$ AND R2.LOCID = $LOCID$"));
-    Query->Where()->AddOr()->AddAnd(Register + QStringLiteral(".LONGNAME"), QStringLiteral("<>'x'"), false);
+    Query->Where()->AddOr()->AddAnd(Register + QStringLiteral(".LONGNAME"), QStringLiteral("=:?"), false)
+        ->SetDefaultValue(QStringLiteral("Well 4"));
     EXPECT_EQ(Column(*Read(QStringLiteral("P000010004"))->ResultTable, QStringLiteral("LONGNAME")),
               QStringList{QStringLiteral("Well 4")});
     // the FROM text's values come first, the condition's markers follow them
-    EXPECT_EQ(Builder->LastStatement.Values(), (QVariantList{QStringLiteral("P00001"), 4, QStringLiteral("x")}));
+    EXPECT_EQ(Builder->LastStatement.Values(), (QVariantList{QStringLiteral("P00001"), 4, QStringLiteral("Well 4")}));
     EXPECT_TRUE(Column(*Read(HostileProject + QStringLiteral("0004"))->ResultTable, QStringLiteral("LONGNAME")).isEmpty());
     EXPECT_EQ(RegisterRows(), 11);
 }
