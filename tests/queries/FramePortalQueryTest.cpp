@@ -1,6 +1,7 @@
 // Portal object queries of object frames on the object type of the site-object tests: the template of the asked
 // table type replaces the frame query, register fields are read from the object type's data table and answered
 // under the register's name, and only the requested fields stay.
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "document/TQClass_QQFrameQuery.h"
 #include "objects/SiteObjectFixture.h"
@@ -28,9 +29,12 @@ public:
     const TQClass_ObjectTypeDefinitions* QueryObjectTypeDefinitions() const override {
         return &FFixture.Definitions();
     }
+    // the table structures of a query are found only beside a measurement description
+    const TQClass_MeasurementDescription* QueryMeasurementDescription() const override { return FDescription.get(); }
 
 private:
     test::SiteObjectFixture FFixture;
+    std::unique_ptr<TQClass_MeasurementDescription> FDescription = CreateRoot<TQClass_MeasurementDescription>();
 };
 QUARVO_CLASS_IMPL(SiteObjectQueryDatabase)
 
