@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "database/QDO_SQLText.h"
+#include "database/QDO_SelectParts.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoQueryTexts.h"
 
@@ -36,6 +37,10 @@ TQDO_SQLClause QDO_ClauseWithValue(const TQDO_SQLClause& AClause, const QString&
 TQDO_SQLClause QDO_ClauseAnd(const TQDO_SQLClause& AFirst, const TQDO_SQLClause& ASecond) {
     if (ASecond.IsEmpty()) return AFirst;
     if (AFirst.IsEmpty()) return ASecond;
+    return QDO_ClauseJoin(AFirst, QStringLiteral(" AND "), ASecond);
+}
+
+TQDO_SQLClause QDO_ClauseJoin(const TQDO_SQLClause& AFirst, const QString& ASeparator, const TQDO_SQLClause& ASecond) {
     // The markers of the second part move up by the first part's value count, from the right, so that a marker
     // never meets one that was already renumbered.
     static const QRegularExpression marker(QStringLiteral(":W(\\d+)\\b"));
@@ -49,7 +54,7 @@ TQDO_SQLClause QDO_ClauseAnd(const TQDO_SQLClause& AFirst, const TQDO_SQLClause&
         last = match.capturedEnd();
     }
     second += ASecond.Text().mid(last);
-    return QDO_SQLText(AFirst.Text() + QStringLiteral(" AND ") + second, AFirst.Values() + ASecond.Values());
+    return QDO_SQLText(AFirst.Text() + ASeparator + second, AFirst.Values() + ASecond.Values());
 }
 
 TQDO_SQLClause QDO_ClauseInParentheses(const TQDO_SQLClause& AClause) {

@@ -85,12 +85,12 @@ int NextPlaceholder(const QString& AText, qsizetype AFrom, const std::vector<TQD
 TQDO_SQLClause QDO_SelectStatement(const TQDO_SelectParts& AParts) {
     TQDO_SQLClause statement = QDO_SQLText(QStringLiteral("SELECT ") +
                                            (AParts.Distinct ? QStringLiteral("DISTINCT ") : QString()) +
-                                           AParts.SelectList + QStringLiteral(" FROM ") + AParts.From);
-    if (!AParts.Where.IsEmpty()) {
-        // The statement has no values before the condition: its markers stand as they are.
-        QDO_SQLTextOf(statement) += QStringLiteral(" WHERE ") + AParts.Where.Text();
-        QDO_SQLValuesOf(statement) = AParts.Where.Values();
-    }
+                                           AParts.SelectList + QStringLiteral(" FROM "));
+    statement = QDO_ClauseJoin(statement, QString(),
+                               AParts.FromPlaceholders.empty()
+                                   ? QDO_SQLText(AParts.From)
+                                   : QDO_UserSQLWithPlaceholders(AParts.From, AParts.FromPlaceholders));
+    if (!AParts.Where.IsEmpty()) statement = QDO_ClauseJoin(statement, QStringLiteral(" WHERE "), AParts.Where);
     if (!AParts.OrderBy.isEmpty())
         QDO_SQLTextOf(statement) += QStringLiteral(" ") + QStringLiteral(" ORDER BY ") + AParts.OrderBy;
     return statement;

@@ -23,16 +23,31 @@ namespace quarvo {
 class TQDOBASDatabase;
 class TQClass_Table;
 
+// A placeholder of a user's statement and what stands in its place.
+struct TQDO_UserSQLPlaceholder {
+    QString Name;       // found without regard to case
+    QVariant Value;     // bound where the placeholder stands outside quotes
+    QString QuotedText; // written where it stands inside a quoted literal, when AllowQuoted
+    bool AllowQuoted = false;
+};
+
 // The parts of one SELECT. SelectList and From are the builder's names (checked by QDO_SQLName /
 // QDO_SQLTableName where the builder writes them) and the user's stored column names and FROM text; every value
-// is in Where, bound.
+// is in Where or FromPlaceholders, bound.
 struct TQDO_SelectParts {
     bool Distinct = false;
     QString SelectList;
     QString From;
+    // Placeholders of the stored FROM text, replaced as in a user's statement (their values bound before those
+    // of Where).
+    std::vector<TQDO_UserSQLPlaceholder> FromPlaceholders;
     TQDO_SQLClause Where;
     QString OrderBy; // without the keyword
 };
+
+// AFirst + ASeparator + ASecond, both kept even when empty, the markers of ASecond renumbered after those of AFirst.
+// ASeparator is the program's own text (a keyword or blanks). QDO_ClauseAnd joins with " AND ".
+TQDO_SQLClause QDO_ClauseJoin(const TQDO_SQLClause& AFirst, const QString& ASeparator, const TQDO_SQLClause& ASecond);
 
 // "SELECT " ["DISTINCT "] select list " FROM " from [" WHERE " where] [" " " ORDER BY " order by].
 TQDO_SQLClause QDO_SelectStatement(const TQDO_SelectParts& AParts);
@@ -44,13 +59,6 @@ bool QDO_HasSecondStatement(const QString& ASQL);
 // Raises text 2566 when QDO_HasSecondStatement.
 void QDO_CheckOneStatement(const QString& ASQL);
 
-// A placeholder of a user's statement and what stands in its place.
-struct TQDO_UserSQLPlaceholder {
-    QString Name;       // found without regard to case
-    QVariant Value;     // bound where the placeholder stands outside quotes
-    QString QuotedText; // written where it stands inside a quoted literal, when AllowQuoted
-    bool AllowQuoted = false;
-};
 // The user's statement with the placeholders, in list order, replaced: outside quotes and comments by a marker
 // with the value bound, inside a quoted literal by QuotedText (raises text 2566 unless AllowQuoted), inside a
 // comment left as they stand.

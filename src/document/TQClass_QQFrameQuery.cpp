@@ -1,20 +1,28 @@
 #include "document/TQClass_QQFrameQuery.h"
 
+#include "base/Q3_TC.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "database/QuarvoQuerySQL.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/Exceptions.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQQOMQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "queries/sql/IQuarvoQueryDatabase.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
 #include <algorithm>
@@ -48,6 +56,19 @@ QString LineValue(const TStringList& Lines, const QString& AName) {
     }
     return QString();
 }
+
+// Characters 7 to 10 of a frame object id are the object number in decimal digits; anything else there (also a hex
+// prefix such as "X042") raises the conversion error.
+int ObjectNumberOf(const QString& AObjectID) {
+    const QString digits = AObjectID.mid(6, 4);
+    bool ok = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+    const int objectNumber = ok ? digits.toInt(&ok, 10) : 0;
+    if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(digits));
+    return objectNumber;
+}
+
+// The registers of the portal object queries of table types 8, 9 and 10.
+const char* const RegisterTables[] = {"LOC_FILREG", "LOC_PRBREG", "LOC_SNDREG"};
 
 bool IsFrameQueryKind(const TQClass_QQSingleQuery& AQuery) {
     return AQuery.QueryType() == TQQ_SingleQueryType::qqsqt_UserSQL ||
@@ -93,17 +114,10 @@ void TQClass_QQFrameQuery::BuildSelectList(IQuarvoQueryDatabase& ADataBase, TQCl
     } else {
         return;
     }
-    QUARVO_LEAST_FORM("the query's sort columns join the select list (TQClass_QQOrders.AddToSelectList)");
+    AQQSingleQuery.Orders()->AddToSelectList(true, fields);
     const TQClass_QQTables& tables = *AQQSingleQuery.Tables();
-    const TQQ_DetectTableStructureOptions options = AQQSingleQuery.DetectTableStructureOptions();
     auto structureOf = [&](const QString& ATable, TQClass_TableStructure& AStructure) {
-        QString display;
-        QString datType;
-        try {
-            return FindTableStructureExt(ADataBase, ATable, options, display, datType, AStructure);
-        } catch (const std::exception&) {
-            return false; // an unreadable structure is left out
-        }
+        return ReadableStructure(ADataBase, AQQSingleQuery, ATable, AStructure);
     };
     QStringList names;
     TStringList added;
@@ -154,6 +168,8 @@ TQDO_SQLClause TQClass_QQFrameQuery::BuildTemplateSQL(IQuarvoQueryDatabase& ADat
     parts.Distinct = AUseDistinct && !S.isEmpty();
     parts.SelectList = tables.AddDBOwnerNames(owner, S.isEmpty() ? tables.TablesSelectAll() : S);
     parts.From = tables.AddDBOwnerNames(owner, templateDef.TemplateJoin()->From());
+    // the object placeholders of the stored FROM text are bound like those of a user's statement
+    parts.FromPlaceholders = TQClass_QQQOMQuery::ObjectPlaceholders(parts.From, AActFrameObjectID, owner);
     if (!AWithConditions) return QDO_SelectStatement(parts);
 
     const QString templateID = AQQSingleQuery.ParentTemplateObjID;
@@ -164,12 +180,7 @@ TQDO_SQLClause TQClass_QQFrameQuery::BuildTemplateSQL(IQuarvoQueryDatabase& ADat
         const TQClass_QQTemplateDestFields& dest = *templateDef.TemplateDestFields();
         const bool location = AActFrameObjectType == TQQResultObjectType::tmofot_location;
         if (location && !dest.DestPRJIDField().isEmpty() && !dest.DestLOCIDField().isEmpty()) {
-            // characters 7 to 10 are the object number in decimal digits; anything else there (also a hex
-            // prefix such as "X042") raises the conversion error
-            const QString digits = AActFrameObjectID.mid(6, 4);
-            bool ok = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
-            const int objectNumber = ok ? digits.toInt(&ok, 10) : 0;
-            if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(digits));
+            const int objectNumber = ObjectNumberOf(AActFrameObjectID);
             objectCondition =
                 QDO_ClauseAnd(QDO_QueryConditionTerm(dest.DestPRJIDField(), QStringLiteral("="), AActFrameObjectID.left(6)),
                               QDO_QueryConditionTerm(dest.DestLOCIDField(), QStringLiteral("="), objectNumber));
@@ -183,7 +194,6 @@ TQDO_SQLClause TQClass_QQFrameQuery::BuildTemplateSQL(IQuarvoQueryDatabase& ADat
     parts.OrderBy = tables.AddDBOwnerNames(owner, S.isEmpty() ? AQQSingleQuery.GetVisualAndOrderOrderBy(true) : O);
     // the conditions name the tables as the FROM list does without the schema: every server resolves them there,
     // and the database layer checks such names only in the table.field form
-    QUARVO_LEAST_FORM("object placeholders inside a template's FROM text");
     return QDO_SelectStatement(parts);
 }
 
@@ -193,9 +203,211 @@ TQDO_SQLClause TQClass_QQFrameQuery::BuildUserSQL(IQuarvoQueryDatabase& ADataBas
     const QString owner = ADataBase.QueryConnection().DBOwner();
     QDO_CheckOneStatement(AQQSingleQuery.CheckAlternateSQL());
     // the schema before the query's table names; the placeholders' values are bound, never written into the text
-    const QString sql = AQQSingleQuery.Tables()->AddDBOwnerNames(owner, AQQSingleQuery.CheckAlternateSQL());
-    QUARVO_LEAST_FORM("portal parameter lines bound into a user statement together with the object placeholders");
-    return ReplaceObjectPlaceholders(sql, AActFrameObjectID, owner);
+    QString sql = AQQSingleQuery.Tables()->AddDBOwnerNames(owner, AQQSingleQuery.CheckAlternateSQL());
+    // one pass for the object placeholders and the portal request's parameters, each value bound
+    std::vector<TQDO_UserSQLPlaceholder> items = TQClass_QQQOMQuery::ObjectPlaceholders(sql, AActFrameObjectID, owner);
+    if (AQQSingleQuery.PortalQueryParams) {
+        std::vector<TQDO_UserSQLPlaceholder> params = UserSQLParamPlaceholders(*AQQSingleQuery.PortalQueryParams, sql);
+        items.insert(items.end(), params.begin(), params.end());
+    }
+    return QDO_UserSQLWithPlaceholders(sql, items);
+}
+
+bool TQClass_QQFrameQuery::ReadableStructure(IQuarvoQueryDatabase& ADataBase, const TQClass_QQSingleQuery& AQQSingleQuery,
+                                             const QString& ATable, TQClass_TableStructure& AStructure) {
+    QString display;
+    QString datType;
+    try {
+        return FindTableStructureExt(ADataBase, ATable, AQQSingleQuery.DetectTableStructureOptions(), display, datType,
+                                     AStructure);
+    } catch (const std::exception&) {
+        return false; // an unreadable structure is left out
+    }
+}
+
+void TQClass_QQFrameQuery::MapPortalFieldNames(IQuarvoQueryDatabase& ADataBase, TQClass_QQSingleQuery& AQQSingleQuery,
+                                               const TStringList& Fields, TStringList& ASelectFields,
+                                               TStringList& Requested) {
+    const TQClass_QQTables& tables = *AQQSingleQuery.Tables();
+    const QString mesPrefix = QStringLiteral("QUARVO_MES_");
+    auto addOnce = [&](const QString& AName) {
+        if (ASelectFields.IndexOf(AName) < 0) ASelectFields.Add(AName);
+    };
+    for (int i = 0; i < Fields.Count(); ++i) {
+        const QString& name = Fields.Strings(i);
+        if (name.contains(u'.')) {
+            Requested.Add(name);
+            // a register field of a portal object query is read from the object type's data table
+            const int tableType = AQQSingleQuery.PortalObjectQueryType;
+            if (tableType >= 8 && tableType <= 10 &&
+                SameText(name.section(u'.', 0, 0),
+                         ADataBase.QueryConnection().QDO_GetPrefixTabName(QLatin1String(RegisterTables[tableType - 8])))) {
+                const QString dataTable = PortalDataTable(ADataBase, AQQSingleQuery.PortalObjectType, tableType);
+                if (!dataTable.isEmpty()) {
+                    addOnce(dataTable + u'.' + name.section(u'.', 1));
+                    continue;
+                }
+            }
+            addOnce(name);
+            continue;
+        }
+        for (int t = 0; t < tables.Count(); ++t) {
+            const QString table = tables.Table(t)->TableName();
+            auto structure = CreateRoot<TQClass_TableStructure>();
+            if (!ReadableStructure(ADataBase, AQQSingleQuery, table, *structure) ||
+                !structure->FieldDefs()->HasField(name))
+                continue;
+            const QString selectName = table + u'.' + name;
+            // a measurement table answers under its data-type descriptor
+            const bool mes = table.startsWith(mesPrefix, Qt::CaseInsensitive) &&
+                             SameText(tables.GetFullMESTableName(QStringLiteral("QUARVO"), table.mid(mesPrefix.size(), 3)), table);
+            Requested.Add(mes ? table.mid(mesPrefix.size(), 3) + u'.' + name : selectName);
+            addOnce(selectName);
+            break;
+        }
+    }
+}
+
+QString TQClass_QQFrameQuery::PortalDataTable(IQuarvoQueryDatabase& ADataBase, const QString& AObjectType,
+                                              int ATableType) {
+    const TQClass_ObjectTypeDefinitions* definitions = ADataBase.QueryObjectTypeDefinitions();
+    const QString desc =
+        definitions ? definitions->FindObjectTypeDataStructureDesc(AObjectType, ATableType, false, -1) : QString();
+    if (desc.isEmpty()) return QString();
+    return ADataBase.QueryConnection().QDO_GetPrefixTabName(QStringLiteral("LOC_") + desc);
+}
+
+void TQClass_QQFrameQuery::BuildPortalObjectQuery(IQuarvoQueryDatabase& ADataBase,
+                                                  TQClass_QQSingleQuery& AQQSingleQuery, const TStringList& Lines) {
+    TQDOBASDatabase& connection = ADataBase.QueryConnection();
+    AQQSingleQuery.PortalObjectQueryType = -1;
+    AQQSingleQuery.PortalObjectType = LineValue(Lines, QStringLiteral("BuildObjectQuery"));
+    const QString objectType = AQQSingleQuery.PortalObjectType;
+    TQClass_QQWhere& where = *AQQSingleQuery.Where();
+    if (!objectType.isEmpty()) {
+        auto templates = CreateRoot<TQClass_QQQuery>();
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        PrepareTemplates(ADataBase, *templates, *tree, {});
+        bool numeric = false;
+        int tableType = LineValue(Lines, QStringLiteral("ObjectQueryType")).toInt(&numeric);
+        if (!numeric) tableType = 1;
+        AQQSingleQuery.PortalObjectQueryType = tableType;
+        const TQClass_QQSingleQuery* found =
+            tableType == 11 ? templates->FindObjectDataQueryTemplate(objectType, QString(), 10)
+                            : templates->FindObjectDataQueryTemplate(objectType, LineValue(Lines, QStringLiteral("TAB_DESC")),
+                                                                     tableType);
+        if (!found) return;
+        AQQSingleQuery.Tables()->AssignClass(found->Tables());
+        AQQSingleQuery.TemplateDef()->AssignClass(found->TemplateDef());
+        where.FreeAll();
+        TQClass_QQOr* group = where.AddOr();
+        const QString registerTable = connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
+        group->AddAnd(registerTable + QStringLiteral(".PRJ_ID"), QStringLiteral("=:?"), false);
+        group->AddAnd(registerTable + QStringLiteral(".INVID"), QStringLiteral("=:?"), false);
+        if (tableType == 11) {
+            const QString soundings = PortalDataTable(ADataBase, objectType, 10);
+            group->AddAnd(soundings.isEmpty() ? QStringLiteral("SNDID") : soundings + QStringLiteral(".SNDID"),
+                          QStringLiteral("=") + LineValue(Lines, QStringLiteral("SNDID")), true);
+        }
+        return;
+    }
+    const QString descriptor = LineValue(Lines, QStringLiteral("BuildMesdataQuery"));
+    if (descriptor.size() != 3) return;
+    const QString table =
+        connection.QDO_GetPrefixTabName(QStringLiteral("MES_") + descriptor + QStringLiteral("TAB01")) +
+        LineValue(Lines, QStringLiteral("QueryExt"));
+    AQQSingleQuery.Tables()->FreeAll();
+    AQQSingleQuery.Tables()->AddTable(table);
+    AQQSingleQuery.TemplateDef()->TemplateJoin()->SetFrom(table);
+    where.FreeAll();
+    TQClass_QQOr* group = where.AddOr();
+    group->AddAnd(table + QStringLiteral(".INVID"), QStringLiteral("=:?"), true);
+    group->AddAnd(table + QStringLiteral(".SMPDATE"), QStringLiteral(">=:?"), false);
+    group->AddAnd(table + QStringLiteral(".SMPDATE"), QStringLiteral("<=:?"), false);
+    TQClass_QQOrders& orders = *AQQSingleQuery.Orders();
+    orders.FreeAll();
+    orders.AddOrder(table + QStringLiteral(".SMPDATE"));
+    const TQClass_MeasurementDescription* description = ADataBase.QueryMeasurementDescription();
+    const TQClass_MeasurementDataType* dataType =
+        description ? description->DATATYPE_COMPLEX_FindDataType(descriptor) : nullptr;
+    if (dataType && !dataType->INFO_UseTimeStamp()) orders.AddOrder(table + QStringLiteral(".SMPTIME"));
+}
+
+void TQClass_QQFrameQuery::AddRegisterAliasFields(IQuarvoQueryDatabase& ADataBase,
+                                                  const TQClass_QQSingleQuery& AQQSingleQuery, TQClass_Table& ATable,
+                                                  const TStringList& Requested) {
+    const int tableType = AQQSingleQuery.PortalObjectQueryType;
+    if (tableType < 8 || tableType > 10) return;
+    const QString dataTable = PortalDataTable(ADataBase, AQQSingleQuery.PortalObjectType, tableType);
+    if (dataTable.isEmpty()) return;
+    const QString reg = ADataBase.QueryConnection().QDO_GetPrefixTabName(QLatin1String(RegisterTables[tableType - 8]));
+    const QStringList fields = tableType == 10 ? QStringList{QStringLiteral("SNDID"), QStringLiteral("SNDNAME")}
+                                               : QStringList{QStringLiteral("INVID"), QStringLiteral("INVZBEG"),
+                                                             QStringLiteral("INVZEND"), QStringLiteral("INVNAME")};
+    TQClass_FieldDefs& defs = *ATable.TableStructure()->FieldDefs();
+    for (const QString& field : fields) {
+        bool wanted = Requested.Count() == 0;
+        for (int i = 0; i < Requested.Count() && !wanted; ++i)
+            wanted = SameText(Requested.Strings(i), reg + u'.' + field);
+        const QString alias = reg + u':' + field;
+        const int source = defs.FindFieldIndex(dataTable + u':' + field);
+        if (!wanted || source < 0 || (tableType == 10 && defs.FindFieldIndex(alias) >= 0)) continue;
+        auto* copy = static_cast<TQClass_FieldDef*>(defs.AddClassCopyToCollection(defs.FieldDef(source)));
+        copy->SetField_Name(alias);
+        const int target = defs.Count() - 1;
+        for (int r = 0; r < ATable.RecordCount(); ++r)
+            ATable.GetRecord(r)->SetValue(target, ATable.GetRecordFieldData(r, source));
+    }
+}
+
+void TQClass_QQFrameQuery::LoadSoundingDataSequence(IQuarvoQueryDatabase& ADataBase,
+                                                    const TQClass_QQSingleQuery& AQQSingleQuery, TQClass_Table& ATable) {
+    if (AQQSingleQuery.PortalObjectQueryType != 11) return;
+    const QString objectType = AQQSingleQuery.PortalObjectType;
+    TQDOBASDatabase& connection = ADataBase.QueryConnection();
+    const TQClass_ObjectTypeDefinitions* definitions = ADataBase.QueryObjectTypeDefinitions();
+    const QString soundingDesc =
+        definitions ? definitions->FindObjectTypeDataStructureDesc(objectType, 10, false, -1) : QString();
+    const QString registerTable = connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    const TQClass_FieldDefs& defs = *ATable.TableStructure()->FieldDefs();
+    const int project = defs.FindFieldIndex(registerTable + QStringLiteral(":PRJ_ID"));
+    const int location = defs.FindFieldIndex(registerTable + QStringLiteral(":LOCID"));
+    const int sounding = defs.FindFieldIndex(
+        soundingDesc.isEmpty() ? QStringLiteral("SNDID")
+                               : connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + soundingDesc) +
+                                     QStringLiteral(":SNDID"));
+    int soundingID = 0;
+    QString content;
+    if (ATable.RecordCount() > 0 && project >= 0 && location >= 0 && sounding >= 0) {
+        // the data sequences are read by the object database; another query database has none to read
+        if (auto* database = dynamic_cast<TQClass_Database*>(&ADataBase)) {
+            soundingID = ATable.GetRecordFieldData(0, sounding).toInt();
+            content = database->OBJECT_ReadDataSequenceBlob(ATable.GetRecordFieldData(0, project),
+                                                            ATable.GetRecordFieldData(0, location).toInt(), soundingID,
+                                                            soundingDesc);
+        }
+    }
+    ATable.ClearRecords();
+    const TQClass_TableStructure* values =
+        definitions ? definitions->FindObjectTypeDataStructure(objectType, 11, false, -1) : nullptr;
+    if (!values) return;
+    ATable.TableStructure()->AssignClass(values);
+    ATable.AddDataSequenceBlobString(soundingID, content);
+    TIntegerList leading;
+    leading.Add(0);
+    leading.Add(1);
+    ATable.RemoveFields(leading);
+}
+
+void TQClass_QQFrameQuery::RemoveUnrequestedFields(TQClass_Table& ATable, const TStringList& Requested) {
+    if (Requested.Count() == 0) return;
+    QStringList wanted;
+    for (int i = 0; i < Requested.Count(); ++i) wanted << Requested.Strings(i).toUpper();
+    const TQClass_FieldDefs& defs = *ATable.TableStructure()->FieldDefs();
+    TIntegerList unrequested;
+    for (int i = 0; i < defs.Count(); ++i)
+        if (!wanted.contains(defs.GetFieldName(i).replace(u':', u'.').toUpper())) unrequested.Add(i);
+    if (unrequested.Count() > 0) ATable.RemoveFields(unrequested);
 }
 
 // ---- the result of the current object ----
@@ -212,8 +424,14 @@ TLoadedSingleQueryResult* TQClass_QQFrameQuery::CurrentFrameResultNeeded(
 
     QString S;
     QString O;
-    QUARVO_LEAST_FORM("a portal field list maps its requested fields first (MapPortalFieldNames)");
-    BuildSelectList(ADataBase, AQQSingleQuery, AFieldList, S, O);
+    TStringList requested;
+    if (AQQSingleQuery.PortalFieldList) {
+        TStringList fields;
+        MapPortalFieldNames(ADataBase, AQQSingleQuery, *AQQSingleQuery.PortalFieldList, fields, requested);
+        BuildSelectList(ADataBase, AQQSingleQuery, &fields, S, O);
+    } else {
+        BuildSelectList(ADataBase, AQQSingleQuery, AFieldList, S, O);
+    }
 
     auto result = std::make_unique<TLoadedSingleQueryResult>();
     result->ResultObjectType = AActFrameObjectType;
@@ -245,13 +463,21 @@ TLoadedSingleQueryResult* TQClass_QQFrameQuery::CurrentFrameResultNeeded(
         TReadTableContentOptions options{TReadTableContentOption::rtcoo_ExpandStructure};
         if (AQQSingleQuery.DetectDateTimeFields()) options.Include(TReadTableContentOption::rtcoo_DetectDateTimeFields);
         QDO_ReadQueryRows(connection, LastStatement, table, options);
-        QUARVO_LEAST_FORM("the user statement's field mapping (UserSQLFieldMapping) renames the result fields");
-        table.TableStructure()->FieldDefs()->RenameDotFieldNames();
+        const QString mapping = AQQSingleQuery.UserSQL()->UserSQLFieldMapping()->FieldMapping();
+        if (const TQClass_ObjectTypeDefinitions* definitions = ADataBase.QueryObjectTypeDefinitions();
+            definitions && !mapping.isEmpty())
+            definitions->UserSQLFieldMapping(mapping, table.TableStructure());
     }
     AQQSingleQuery.LastExecuteSQL = LastStatementText;
-    QUARVO_LEAST_FORM("unit conversion of the result (UNITSYSTEM_ConvertValues) and the portal result corrections");
-    (void)AUnitSystem;
-    (void)AConvertValuesOptions;
+    if (!AUnitSystem.isEmpty()) {
+        table.UNITSYSTEM_ConvertValues(AUnitSystem, AConvertValuesOptions);
+        table.TableStructure()->UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
+    }
+    if (AQQSingleQuery.QueryType() == TQQ_SingleQueryType::qqsqt_UserSQL)
+        table.TableStructure()->FieldDefs()->RenameDotFieldNames();
+    AddRegisterAliasFields(ADataBase, AQQSingleQuery, table, requested);
+    LoadSoundingDataSequence(ADataBase, AQQSingleQuery, table);
+    RemoveUnrequestedFields(table, requested);
     TLoadedSingleQueryResult* kept = result.get();
     AQQSingleQuery.LoadedResults->Add(std::move(result));
     return kept;
@@ -313,9 +539,7 @@ void TQClass_QQFrameQuery::SetFrameQueriesParams(
         for (int i = 0; i < AFrameQueries.Count(); ++i) {
             TQClass_QQSingleQuery* query = AFrameQueries.SingleQuery(i);
             if (!query || !SameText(query->QueryName(), name)) continue;
-            QUARVO_LEAST_FORM("object and measurement-data queries built from a portal request (BuildPortalObjectQuery)");
-            query->PortalObjectQueryType = -1;
-            query->PortalObjectType = LineValue(*lines, QStringLiteral("BuildObjectQuery"));
+            BuildPortalObjectQuery(ADataBase, *query, *lines);
             SetPortalFieldList(*query, *lines);
             SetPortalParams(ADataBase, *query, *lines);
             break;

@@ -26,6 +26,7 @@ namespace quarvo {
 
 class TQClass_QQSingleQueries;
 class TQClass_QQSingleQuery;
+class TQClass_Table;
 class TLoadedSingleQueryResult;
 class TStringList;
 
@@ -81,6 +82,32 @@ public:
     static TQDO_SQLClause ReplaceObjectPlaceholders(const QString& AStatement, const QString& AObjectID,
                                                     const QString& AOwner);
 
+    // The portal's requested fields as select-list names (ASelectFields, each once) and as the names the result
+    // answers under (Requested): a "table.field" stays as it is; a bare field takes the first of the query's tables
+    // that holds it, and a measurement table answers under its data-type descriptor ("MSD.field").
+    void MapPortalFieldNames(IQuarvoQueryDatabase& ADataBase, TQClass_QQSingleQuery& AQQSingleQuery,
+                             const TStringList& Fields, TStringList& ASelectFields, TStringList& Requested);
+    // A portal request's object-data query ("BuildObjectQuery": the object type's template for "ObjectQueryType"
+    // and "TAB_DESC", the object's project and id as parameters) or measurement-data query ("BuildMesdataQuery":
+    // the data type's table with "QueryExt", the measuring point and a date range as parameters, sorted by date)
+    // replaces the query's tables and conditions. PortalObjectType and PortalObjectQueryType (-1 without an
+    // object-data query) keep what was asked.
+    void BuildPortalObjectQuery(IQuarvoQueryDatabase& ADataBase, TQClass_QQSingleQuery& AQQSingleQuery,
+                                const TStringList& Lines);
+    // Portal object queries of table types 8 to 10 answer the register fields (INVID, INVZBEG, INVZEND, INVNAME of
+    // the filter or sample register; SNDID, SNDNAME of the sounding register) under the register's name: each
+    // requested (or, without requested fields, every) field of the object type's data table is copied with its
+    // values as a new last field.
+    void AddRegisterAliasFields(IQuarvoQueryDatabase& ADataBase, const TQClass_QQSingleQuery& AQQSingleQuery,
+                                TQClass_Table& ATable, const TStringList& Requested);
+    // A portal object query of table type 11 answers the data sequence of the sounding that its first record names
+    // (project, object number, SNDID): the records are replaced by the sequence's values in the object type's
+    // structure of table type 11, without its first two fields; without such a structure the result is empty.
+    void LoadSoundingDataSequence(IQuarvoQueryDatabase& ADataBase, const TQClass_QQSingleQuery& AQQSingleQuery,
+                                  TQClass_Table& ATable);
+    // With requested fields, every result field whose name (":" read as ".") is none of them (any case) is removed.
+    static void RemoveUnrequestedFields(TQClass_Table& ATable, const TStringList& Requested);
+
     // ---- portal requests ----
     // Every frame query takes the default values of its unset parameters; a query named by a portal request is
     // prepared first with the request's lines (requested fields and parameter values).
@@ -95,6 +122,14 @@ public:
     // Every parameter condition without a final value takes its default; other conditions their condition text.
     void AssignDefaultParams(IQuarvoQueryDatabase& ADataBase, TQClass_QQSingleQuery& AQQSingleQuery);
 
+private:
+    // The physical name of the object type's data table for the table type; empty without one.
+    static QString PortalDataTable(IQuarvoQueryDatabase& ADataBase, const QString& AObjectType, int ATableType);
+    // The structure of the table, false when it cannot be read.
+    bool ReadableStructure(IQuarvoQueryDatabase& ADataBase, const TQClass_QQSingleQuery& AQQSingleQuery,
+                           const QString& ATable, TQClass_TableStructure& AStructure);
+
+public:
     // The statement the last read sent, as the preview and command log show it (values as the driver's literals).
     QString LastStatementText;
     // The bound statement of the last read.

@@ -95,10 +95,9 @@ void AddDashed(THintLines& ALines, const QString& ANames) {
 
 } // namespace
 
-TQDO_SQLClause TQClass_QQQOMQuery::ReplaceObjectPlaceholders(const QString& ASQL, const QString& AObjectID,
-                                                             const QString& AOwner) {
+std::vector<TQDO_UserSQLPlaceholder> TQClass_QQQOMQuery::ObjectPlaceholders(QString& sql, const QString& AObjectID,
+                                                                          const QString& AOwner) {
     // The owner stands in the statement as a name, never as a value: a plain name with its point, or nothing.
-    QString sql = ASQL;
     if (sql.contains(QStringLiteral("$Schema$"), Qt::CaseInsensitive)) {
         if (!AOwner.isEmpty()) {
             if (!AOwner.endsWith(QLatin1Char('.')))
@@ -122,12 +121,18 @@ TQDO_SQLClause TQClass_QQQOMQuery::ReplaceObjectPlaceholders(const QString& ASQL
     };
     const bool objectInQuotes = QDO_HasQuotedPlaceholder(sql, QStringLiteral("$INVID$"));
     const bool projectInQuotes = QDO_HasQuotedPlaceholder(sql, QStringLiteral("$PRJID$"));
-    return QDO_UserSQLWithPlaceholders(
-        sql, {{QStringLiteral("$INVID$"), AObjectID,
-               objectInQuotes ? quoted(AObjectID, IsObjectID(AObjectID), 5931) : QString(), true},
-              {QStringLiteral("$PRJID$"), projectID,
-               projectInQuotes ? quoted(projectID, IsProjectID(projectID), 2005) : QString(), true},
-              {QStringLiteral("$LOCID$"), numeric ? QVariant(location) : QVariant(0), locationText, true}});
+    return {{QStringLiteral("$INVID$"), AObjectID,
+             objectInQuotes ? quoted(AObjectID, IsObjectID(AObjectID), 5931) : QString(), true},
+            {QStringLiteral("$PRJID$"), projectID,
+             projectInQuotes ? quoted(projectID, IsProjectID(projectID), 2005) : QString(), true},
+            {QStringLiteral("$LOCID$"), numeric ? QVariant(location) : QVariant(0), locationText, true}};
+}
+
+TQDO_SQLClause TQClass_QQQOMQuery::ReplaceObjectPlaceholders(const QString& ASQL, const QString& AObjectID,
+                                                             const QString& AOwner) {
+    QString sql = ASQL;
+    const std::vector<TQDO_UserSQLPlaceholder> items = ObjectPlaceholders(sql, AObjectID, AOwner);
+    return QDO_UserSQLWithPlaceholders(sql, items);
 }
 
 bool TQClass_QQQOMQuery::NeedsDuplicateCheck(const TQClass_QQSingleQuery&) const {

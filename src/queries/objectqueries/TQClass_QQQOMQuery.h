@@ -56,6 +56,10 @@ public:
     // with its point (raises otherwise); the location number without leading zeros, "0" when it is none.
     static TQDO_SQLClause ReplaceObjectPlaceholders(const QString& ASQL, const QString& AObjectID,
                                                     const QString& AOwner);
+    // The same placeholders as a list for QDO_UserSQLWithPlaceholders, so that further placeholders can join them
+    // in one pass; "$Schema$" is replaced in ASQL itself.
+    static std::vector<TQDO_UserSQLPlaceholder> ObjectPlaceholders(QString& ASQL, const QString& AObjectID,
+                                                                   const QString& AOwner);
 
     // The conditions of extended syntax, which the database cannot evaluate, applied to the rows read: the
     // dictionaries of the table's fields are loaded, then the records that the whole condition tree does not select

@@ -832,6 +832,11 @@ void TQClass_QQQueryHelper::AssignExternalParams(IQuarvoQueryDatabase& ADatabase
 
 TQDO_SQLClause TQClass_QQQueryHelper::AssignUserSQLQueryParams(IQuarvoQueryDatabase&, const TStringList& AQueryParams,
                                                                const QString& AUserSQL) {
+    return QDO_UserSQLWithPlaceholders(AUserSQL, UserSQLParamPlaceholders(AQueryParams, AUserSQL));
+}
+
+std::vector<TQDO_UserSQLPlaceholder> TQClass_QQQueryHelper::UserSQLParamPlaceholders(const TStringList& AQueryParams,
+                                                                                     const QString& AUserSQL) {
     std::vector<TQDO_UserSQLPlaceholder> placeholders;
     for (int i = 0; i < AQueryParams.Count(); ++i) {
         const QString line = AQueryParams.Strings(i);
@@ -845,7 +850,7 @@ TQDO_SQLClause TQClass_QQQueryHelper::AssignUserSQLQueryParams(IQuarvoQueryDatab
             break;
         }
     }
-    return QDO_UserSQLWithPlaceholders(AUserSQL, placeholders);
+    return placeholders;
 }
 
 void TQClass_QQQueryHelper::BuildParamsInfo(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,

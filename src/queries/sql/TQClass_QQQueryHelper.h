@@ -141,6 +141,9 @@ public:
     // a placeholder inside a quoted literal raises text 2566.
     TQDO_SQLClause AssignUserSQLQueryParams(IQuarvoQueryDatabase& ADatabase, const TStringList& AQueryParams,
                                             const QString& AUserSQL);
+    // The same placeholders as a list for QDO_UserSQLWithPlaceholders (those the statement holds).
+    static std::vector<TQDO_UserSQLPlaceholder> UserSQLParamPlaceholders(const TStringList& AQueryParams,
+                                                                         const QString& AUserSQL);
     // The list refilled with one entry for each open parameter condition whose field definition is found: type
     // letter, field name, long name, default value and operator.
     void BuildParamsInfo(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,

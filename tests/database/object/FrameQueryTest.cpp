@@ -9,6 +9,8 @@
 #include "platform/Exceptions.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
+#include "definitions/TQClass_QQWhere.h"
+#include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
@@ -71,6 +73,19 @@ protected:
         }
         for (int r = 0; r < ATable.RecordCount(); ++r) values << ATable.GetRecordFieldData(r, index);
         return values;
+    }
+    // The portal request "Q1" with the lines.
+    void Portal(const QStringList& ALines) {
+        TStringList lines;
+        for (const QString& line : ALines) lines.Add(line);
+        Query->ClearLoadedResults();
+        Builder->SetFrameQueriesParams(*Database, *Queries->Queries(), {{QStringLiteral("q1"), &lines}});
+    }
+    static QStringList FieldNames(const TQClass_Table& ATable) {
+        QStringList names;
+        for (int i = 0; i < ATable.TableStructure()->FieldDefs()->Count(); ++i)
+            names << ATable.TableStructure()->FieldDefs()->GetFieldName(i).toUpper();
+        return names;
     }
     void UserSQL(const QString& ASQL) {
         Query->SetQueryType(TQQ_SingleQueryType::qqsqt_UserSQL);
@@ -178,6 +193,94 @@ TEST_P(FrameQueryTest, HostileProjectIdsFindOnlyTheirOwnRowsAndChangeNothing) {
         Query->SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
         EXPECT_EQ(RegisterRows(), 11);
     }
+}
+
+TEST_P(FrameQueryTest, PortalRequestsBindTheirParametersAndKeepOnlyTheRequestedFields) {
+    Query->Where()->AddOr()->AddAnd(Register + QStringLiteral(".LONGNAME"), QStringLiteral("=:?"), false);
+    // a bare field takes the query's table that holds it; "FLD" in capitals counts, a line without "=" does not
+    Portal({QStringLiteral("Param1=Well 3"), QStringLiteral("FLD=LONGNAME"), QStringLiteral("FldNoValue"),
+            QStringLiteral("fld2=") + Register + QStringLiteral(".LOCID")});
+    ASSERT_NE(Query->PortalFieldList, nullptr);
+    EXPECT_EQ(Query->PortalFieldList->Count(), 2);
+    const TQClass_Table& table = *Read(QString())->ResultTable;
+    EXPECT_EQ(FieldNames(table), (QStringList{Register + QStringLiteral(":LONGNAME"), Register + QStringLiteral(":LOCID")}));
+    EXPECT_EQ(Column(table, QStringLiteral("LONGNAME")), QStringList{QStringLiteral("Well 3")});
+    EXPECT_EQ(Column(table, QStringLiteral("LOCID")), QStringList{QStringLiteral("3")});
+
+    // a user statement takes the request's lines together with the object placeholders, every value bound
+    UserSQL(QStringLiteral("SELECT LONGNAME FROM ") + Register +
+            QStringLiteral(" WHERE PRJ_ID = $PRJID$ AND LONGNAME = %STRINGParam1 AND LOCID > $LOCID$"));
+    Portal({QStringLiteral("Param1=Well 5")});
+    EXPECT_EQ(Column(*Read(QStringLiteral("P000010004"))->ResultTable, QStringLiteral("LONGNAME")),
+              QStringList{QStringLiteral("Well 5")});
+    EXPECT_EQ(Builder->LastStatement.Values(), (QVariantList{QStringLiteral("P00001"), QStringLiteral("Well 5"), 4}));
+
+    // hostile values find nothing (or the server refuses them) and change nothing, in both kinds of query
+    const QString values[] = {QStringLiteral("'"), QStringLiteral("\\"), QStringLiteral("--"), QStringLiteral(";"),
+                              QString(QChar(0)), QStringLiteral("\n"), QStringLiteral("' OR '1'='1")};
+    for (const TQQ_SingleQueryType kind : {TQQ_SingleQueryType::qqsqt_UserTemplate, TQQ_SingleQueryType::qqsqt_UserSQL}) {
+        Query->SetQueryType(kind);
+        for (const QString& value : values) {
+            SCOPED_TRACE(value.toUtf8().toHex().toStdString());
+            Portal({QStringLiteral("Param1=") + value});
+            try {
+                EXPECT_TRUE(Column(*Read(QStringLiteral("P000010001"))->ResultTable, QStringLiteral("LONGNAME")).isEmpty());
+            } catch (const std::exception& E) {
+                EXPECT_TRUE(value == QString(QChar(0))) << E.what();
+            }
+            EXPECT_EQ(RegisterRows(), 11);
+        }
+    }
+}
+
+TEST_P(FrameQueryTest, PlaceholdersOfTheTemplateFromTextAreBound) {
+    // the frame object is chosen by the join of the stored FROM text alone
+    Query->TemplateDef()->TemplateDestFields()->SetDestPRJIDField(QString());
+    Query->TemplateDef()->TemplateDestFields()->SetDestLOCIDField(QString());
+    Query->TemplateDef()->TemplateJoin()->SetFrom(Register + QStringLiteral(" INNER JOIN ") + Register +
+                                                  QStringLiteral(" R2 ON R2.INVID = ") + Register +
+                                                  QStringLiteral(".INVID AND R2.PRJ_ID = $prjid$ AND R2.LOCID = $LOCID$"));
+    Query->Where()->AddOr()->AddAnd(Register + QStringLiteral(".LONGNAME"), QStringLiteral("=:?"), false)
+        ->SetDefaultValue(QStringLiteral("Well 4"));
+    EXPECT_EQ(Column(*Read(QStringLiteral("P000010004"))->ResultTable, QStringLiteral("LONGNAME")),
+              QStringList{QStringLiteral("Well 4")});
+    // the FROM text's values come first, the condition's markers follow them
+    EXPECT_EQ(Builder->LastStatement.Values(), (QVariantList{QStringLiteral("P00001"), 4, QStringLiteral("Well 4")}));
+    EXPECT_TRUE(Column(*Read(HostileProject + QStringLiteral("0004"))->ResultTable, QStringLiteral("LONGNAME")).isEmpty());
+    EXPECT_EQ(RegisterRows(), 11);
+}
+
+TEST_P(FrameQueryTest, PortalMeasurementQueryReplacesTablesConditionsAndSortColumns) {
+    Portal({QStringLiteral("BuildMesdataQuery=ABC"), QStringLiteral("QueryExt=_X")});
+    const QString table = QStringLiteral("QUARVO_MES_ABCTAB01_X");
+    EXPECT_EQ(Query->PortalObjectQueryType, -1);
+    ASSERT_EQ(Query->Tables()->Count(), 1);
+    EXPECT_EQ(Query->Tables()->Table(0)->TableName(), table);
+    EXPECT_EQ(Query->TemplateDef()->TemplateJoin()->From(), table);
+    ASSERT_EQ(Query->Where()->Count(), 1);
+    const TQClass_QQAnds& conditions = *Query->Where()->Or(0)->Ands();
+    ASSERT_EQ(conditions.Count(), 3);
+    const struct {
+        QString Field;
+        QString Condition;
+        bool Required;
+    } expected[] = {{table + QStringLiteral(".INVID"), QStringLiteral("=:?"), true},
+                    {table + QStringLiteral(".SMPDATE"), QStringLiteral(">=:?"), false},
+                    {table + QStringLiteral(".SMPDATE"), QStringLiteral("<=:?"), false}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(conditions.And(i)->FieldName(), expected[i].Field);
+        EXPECT_EQ(conditions.And(i)->Condition(), expected[i].Condition);
+        EXPECT_EQ(conditions.And(i)->ParamRequired(), expected[i].Required);
+    }
+    // without a known data type the time column does not join the date
+    ASSERT_EQ(Query->Orders()->Count(), 1);
+    EXPECT_EQ(Query->Orders()->Order(0)->FieldName(), table + QStringLiteral(".SMPDATE"));
+
+    // an object type without a template leaves the query as it is and keeps the asked table type (1 by default)
+    Portal({QStringLiteral("BuildObjectQuery=NOSUCHTYPE"), QStringLiteral("ObjectQueryType=x")});
+    EXPECT_EQ(Query->PortalObjectType, QStringLiteral("NOSUCHTYPE"));
+    EXPECT_EQ(Query->PortalObjectQueryType, 1);
+    EXPECT_EQ(Query->Tables()->Table(0)->TableName(), table);
 }
 
 } // namespace
