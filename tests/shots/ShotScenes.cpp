@@ -111,6 +111,7 @@ constexpr TShotScene Scenes[] = {
     {"world-shapes", &WorldShapesScene},
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
     {"palettes", &PalettesScene},
+    {"user-palette-cells", &UserPaletteCellsScene},
     {"sign-library", &SignLibraryScene},
     {"hatch-fills", &HatchFillsScene},
     {"lines-and-texts", &LinesAndTextsScene},
