@@ -13,6 +13,7 @@
 #include "platform/StringList.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_Line.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/OlderStreamBuilder.h"
 #include "support/PdfTools.h"
 #include "support/SystemLibraryFixture.h"
@@ -76,6 +77,16 @@ TEST_F(UserPalettesTest, AnEmptiedPaletteRegainsOneEntryAndReorderedEntriesAreNu
         EXPECT_EQ(fonts->Entry(i)->EntryName(), names[i]);
         EXPECT_EQ(fonts->Entry(i)->SortID, i + 1);
     }
+}
+
+TEST_F(UserPalettesTest, ThePaletteClassesAreRegisteredForTheirPropertyFrames) {
+    const QStringList classes{QStringLiteral("TQClass_NamedGraphicSign"), QStringLiteral("TQClass_GraphicSignPalette"),
+                              QStringLiteral("TQClass_UserPalette"),      QStringLiteral("TQClass_NamedLine"),
+                              QStringLiteral("TQClass_LinePalette"),      QStringLiteral("TQClass_NamedFont"),
+                              QStringLiteral("TQClass_FontPalette"),      QStringLiteral("TQClass_NamedSymbol"),
+                              QStringLiteral("TQClass_SymbolPalette")};
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        for (const QString& name : classes) EXPECT_FALSE(pair.MissingNames.contains(name)) << name.toStdString();
 }
 
 TEST_F(UserPalettesTest, AnEmptyFolderGivesTheDefaultPaletteAsActive) {
