@@ -117,11 +117,16 @@ void TQClass_UserPalette::SaveChanges() {
 
 const TQClass_NamedPalette* TQClass_UserPalette::NamedPaletteOf(TSignStyle ASgnStyle) const {
     switch (ASgnStyle) {
-    case TSignStyle::sbsUsrFill: return SignPalette();
-    case TSignStyle::sbsUsrLine: return LinePalette();
-    case TSignStyle::sbsUsrFont: return FontPalette();
-    case TSignStyle::sbsUsrSymb: return SymbolPalette();
-    default: return nullptr;
+    case TSignStyle::sbsUsrFill:
+        return SignPalette();
+    case TSignStyle::sbsUsrLine:
+        return LinePalette();
+    case TSignStyle::sbsUsrFont:
+        return FontPalette();
+    case TSignStyle::sbsUsrSymb:
+        return SymbolPalette();
+    default:
+        return nullptr;
     }
 }
 
@@ -161,7 +166,8 @@ int TQClass_UserPalette::GetEntryIndexByName(TSignStyle ASgnStyle, const QString
 }
 
 TQClass_GraphicSign* TQClass_UserPalette::SelectedGraphicSign() const {
-    const TQClass_NamedGraphicSign* entry = SignPalette() ? SignPalette()->NamedSign(UserPaletteSelection.Index) : nullptr;
+    const TQClass_NamedGraphicSign* entry =
+        SignPalette() ? SignPalette()->NamedSign(UserPaletteSelection.Index) : nullptr;
     return entry ? entry->GraphicSign() : nullptr;
 }
 

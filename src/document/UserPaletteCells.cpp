@@ -17,8 +17,8 @@
 #include "runtime/ui/QuarvoColors.h"
 
 #include <QPainter>
-#include <QScopeGuard>
 #include <QRegion>
+#include <QScopeGuard>
 
 namespace quarvo {
 
@@ -59,15 +59,22 @@ bool VectorWorldSize(const TQClass_BasicSign& ASign, double& AWidth, double& AHe
     case TSgnDrawType::SgnNull:
     case TSgnDrawType::Sgn12a:
     case TSgnDrawType::Sgn12b:
-    case TSgnDrawType::Sgn12c: AWidth = 92, AHeight = 52; return true;
+    case TSgnDrawType::Sgn12c:
+        AWidth = 92, AHeight = 52;
+        return true;
     case TSgnDrawType::Sgn4:
     case TSgnDrawType::Sgn1A:
     case TSgnDrawType::Sgn1B:
     case TSgnDrawType::SgnAddA:
-    case TSgnDrawType::SgnAddB: AWidth = 200, AHeight = 100; return true;
+    case TSgnDrawType::SgnAddB:
+        AWidth = 200, AHeight = 100;
+        return true;
     case TSgnDrawType::SgnWA:
-    case TSgnDrawType::SgnWB: AWidth = ASign.SignHWide(), AHeight = ASign.SignVWide(); return AWidth > 0 && AHeight > 0;
-    default: return false; // SgnInvalid: the white cell only
+    case TSgnDrawType::SgnWB:
+        AWidth = ASign.SignHWide(), AHeight = ASign.SignVWide();
+        return AWidth > 0 && AHeight > 0;
+    default:
+        return false; // SgnInvalid: the white cell only
     }
 }
 
@@ -85,8 +92,7 @@ void VectorCell(TQuarvoDC& DC, const QRect& ACell, const QString& ATable, int AI
     draw.Reset();
     draw.BackColor = back;
     draw.SignColor = fore;
-    const bool additional =
-        sign->SignType() == TSgnDrawType::SgnAddA || sign->SignType() == TSgnDrawType::SgnAddB;
+    const bool additional = sign->SignType() == TSgnDrawType::SgnAddA || sign->SignType() == TSgnDrawType::SgnAddB;
     if (additional) {
         draw.AddSign[0] = sign->SignNumber();
         draw.AddSignC = 1;
@@ -144,7 +150,8 @@ void UserPaletteCell(QPainter& APainter, TQuarvoDC& DC, TSignStyle SgnStyle, con
                      int SgnIdx, const QRect& ACell) {
     switch (SgnStyle) {
     case TSignStyle::sbsUsrFill:
-        if (const TQClass_NamedGraphicSign* entry = APalette.SignPalette()->NamedSign(SgnIdx); entry && entry->GraphicSign())
+        if (const TQClass_NamedGraphicSign* entry = APalette.SignPalette()->NamedSign(SgnIdx);
+            entry && entry->GraphicSign())
             UserFillCell(DC, ACell, *entry->GraphicSign());
         break;
     case TSignStyle::sbsUsrLine:
@@ -162,40 +169,50 @@ void UserPaletteCell(QPainter& APainter, TQuarvoDC& DC, TSignStyle SgnStyle, con
                 registry->DrawSymbolToWorld(DC, nullptr, *entry->Symbol(), world, 0, 0, 0, 100, 100);
             }
         break;
-    case TSignStyle::sbsUsrColor: ColorCell(DC, ACell, APalette.ColorPalette()->GetColor(SgnIdx)); break;
-    default: break;
+    case TSignStyle::sbsUsrColor:
+        ColorCell(DC, ACell, APalette.ColorPalette()->GetColor(SgnIdx));
+        break;
+    default:
+        break;
     }
 }
 
 // The number of entries of the style's source.
-int SourceCount(TSignStyle SgnStyle, const QString& TheSgnTable, const QString& TheSymTable,
-                const QString& TheColTable, const TQClass_UserPalette* APalette) {
+int SourceCount(TSignStyle SgnStyle, const QString& TheSgnTable, const QString& TheSymTable, const QString& TheColTable,
+                const TQClass_UserPalette* APalette) {
     const TSGN_SgnReg* signs = SignRegistry();
     switch (SgnStyle) {
-    case TSignStyle::sbsBitMap: return QuarvoBrushStylePalette ? QuarvoBrushStylePalette->Count() : 0;
-    case TSignStyle::sbsLine: return QuarvoPenStylePalette ? QuarvoPenStylePalette->Count() : 0;
-    case TSignStyle::sbsVector: return signs ? signs->GetSignCount(TheSgnTable) : 0;
+    case TSignStyle::sbsBitMap:
+        return QuarvoBrushStylePalette ? QuarvoBrushStylePalette->Count() : 0;
+    case TSignStyle::sbsLine:
+        return QuarvoPenStylePalette ? QuarvoPenStylePalette->Count() : 0;
+    case TSignStyle::sbsVector:
+        return signs ? signs->GetSignCount(TheSgnTable) : 0;
     case TSignStyle::sbsSymbol: {
         const TSGN_SymReg* symbols = SymbolRegistry();
         const TQClass_SymbolLib* lib = symbols ? symbols->FindSymbolLib(TheSymTable) : nullptr;
         return lib ? lib->SymbolCount() : 0;
     }
-    case TSignStyle::sbsColor: return signs ? signs->GetColorCount(TheColTable) : 0;
-    case TSignStyle::sbsUniqueColor: return signs ? signs->GetUniqueColorCount(TheColTable) : 0;
+    case TSignStyle::sbsColor:
+        return signs ? signs->GetColorCount(TheColTable) : 0;
+    case TSignStyle::sbsUniqueColor:
+        return signs ? signs->GetUniqueColorCount(TheColTable) : 0;
     case TSignStyle::sbsUsrFill:
     case TSignStyle::sbsUsrLine:
     case TSignStyle::sbsUsrFont:
     case TSignStyle::sbsUsrSymb:
-    case TSignStyle::sbsUsrColor: return APalette ? APalette->PaletteCount(SgnStyle) : 0;
-    default: return 0;
+    case TSignStyle::sbsUsrColor:
+        return APalette ? APalette->PaletteCount(SgnStyle) : 0;
+    default:
+        return 0;
     }
 }
 
 } // namespace
 
 void TGRF_UserPalettesREG::DrawCell(QPainter* Cnvs, TSignStyle SgnStyle, const QString& TheSgnTable,
-                                   const QString& TheSymTable, const QString& TheColTable, int SgnIdx,
-                                   bool UseDefaultVectorColor, const QRect& ARect) const {
+                                    const QString& TheSymTable, const QString& TheColTable, int SgnIdx,
+                                    bool UseDefaultVectorColor, const QRect& ARect) const {
     if (!Cnvs) return;
     try {
         Cnvs->save();
@@ -205,14 +222,20 @@ void TGRF_UserPalettesREG::DrawCell(QPainter* Cnvs, TSignStyle SgnStyle, const Q
         if (SgnIdx < 0 || SgnIdx >= SourceCount(SgnStyle, TheSgnTable, TheSymTable, TheColTable, FActive)) return;
         TQuarvoDC dc(Cnvs);
         switch (SgnStyle) {
-        case TSignStyle::sbsBitMap: BrushRect(dc, WorldOver(cell, 100, 100, false), SgnIdx, 0xFFFFFF, 0); break;
-        case TSignStyle::sbsVector: VectorCell(dc, cell, TheSgnTable, SgnIdx, UseDefaultVectorColor); break;
+        case TSignStyle::sbsBitMap:
+            BrushRect(dc, WorldOver(cell, 100, 100, false), SgnIdx, 0xFFFFFF, 0);
+            break;
+        case TSignStyle::sbsVector:
+            VectorCell(dc, cell, TheSgnTable, SgnIdx, UseDefaultVectorColor);
+            break;
         case TSignStyle::sbsSymbol: {
             const TQClass_SymbolLib* lib = SymbolRegistry()->FindSymbolLib(TheSymTable);
             if (lib) DrawSymbolCell(dc, SymbolBox(cell), lib->Descriptor(), lib->GetSymbolNumberByIndex(SgnIdx));
             break;
         }
-        case TSignStyle::sbsColor: ColorCell(dc, cell, SignRegistry()->GetColorByIndex(TheColTable, SgnIdx)); break;
+        case TSignStyle::sbsColor:
+            ColorCell(dc, cell, SignRegistry()->GetColorByIndex(TheColTable, SgnIdx));
+            break;
         case TSignStyle::sbsUniqueColor:
             ColorCell(dc, cell, SignRegistry()->GetUniqueColorByIndex(TheColTable, SgnIdx));
             break;

@@ -14,8 +14,10 @@ bool IsUserPaletteStyle(TSignStyle Style) {
     case TSignStyle::sbsUsrLine:
     case TSignStyle::sbsUsrFont:
     case TSignStyle::sbsUsrSymb:
-    case TSignStyle::sbsUsrColor: return true;
-    default: return false;
+    case TSignStyle::sbsUsrColor:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -41,10 +41,11 @@ TEST_F(UserPalettesTest, EntriesShowTheirDefaultNamesAndAnEmptiedNameStoresUntit
         TQ_QuarvoClass Palette;
         const char* Shown;
     };
-    for (const Case& c : {Case{TQClass_GraphicSignPalette::Class(), "Fill"}, Case{TQClass_LinePalette::Class(), "Line type"},
-                          Case{TQClass_FontPalette::Class(), "Font"}, Case{TQClass_SymbolPalette::Class(), ""}}) {
-        auto palette = std::unique_ptr<TQClass_NamedPalette>(
-            static_cast<TQClass_NamedPalette*>(CreateRoot(c.Palette).release()));
+    for (const Case& c :
+         {Case{TQClass_GraphicSignPalette::Class(), "Fill"}, Case{TQClass_LinePalette::Class(), "Line type"},
+          Case{TQClass_FontPalette::Class(), "Font"}, Case{TQClass_SymbolPalette::Class(), ""}}) {
+        auto palette =
+            std::unique_ptr<TQClass_NamedPalette>(static_cast<TQClass_NamedPalette*>(CreateRoot(c.Palette).release()));
         // a new palette holds one entry named "untitled"
         ASSERT_EQ(palette->Count(), 1) << c.Shown;
         EXPECT_EQ(palette->Entry(0)->EntryName(), QStringLiteral("untitled"));
@@ -109,7 +110,8 @@ TEST_F(UserPalettesTest, TheActiveNameIsComparedWithoutCaseAndUnreadableFilesAre
     junk.write("not a palette");
     junk.close();
 
-    UserRegWriteString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"), QStringLiteral("Directory"), Folder);
+    UserRegWriteString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"),
+                       QStringLiteral("Directory"), Folder);
     UserRegWriteString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"), QStringLiteral("Active"),
                        QStringLiteral("b"));
     CreateUserPalettes();
@@ -127,8 +129,20 @@ QByteArray VersionTwoPalette() {
     const QByteArray entry = OlderBytes().U8(1).U8(0).U16(283).I32(1).U8(2).U8(1).Ansi("Kies \xBD").Bytes();
     const QByteArray signs = OlderBytes().U8(1).U8(2).U16(284).I32(1).Raw(entry).Bytes();
     return OlderBytes()
-        .U16(1616).U16(13).Raw("Quarvo-USRPAL").U8(2).U8(0)
-        .U8(1).U8(0).U16(285).I32(2).U8(2).U8(1).Ansi("B\xF6" "den").Raw(signs)
+        .U16(1616)
+        .U16(13)
+        .Raw("Quarvo-USRPAL")
+        .U8(2)
+        .U8(0)
+        .U8(1)
+        .U8(0)
+        .U16(285)
+        .I32(2)
+        .U8(2)
+        .U8(1)
+        .Ansi("B\xF6"
+              "den")
+        .Raw(signs)
         .Bytes();
 }
 
@@ -159,9 +173,9 @@ TEST_F(UserPalettesTest, ASavedPaletteShowsItsHeaderAndChildrenToTheClassStreamR
     auto palette = CreateRoot<TQClass_UserPalette>();
     palette->PaletteFileName = Folder + QStringLiteral("SAVED.PAL");
     palette->SaveChanges();
-    const TToolRun dump = RunPdfTool(QStringLiteral("/usr/bin/python3"),
-                                     {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"),
-                                      palette->PaletteFileName});
+    const TToolRun dump =
+        RunPdfTool(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), palette->PaletteFileName});
     ASSERT_EQ(dump.ExitCode, 0) << dump.Output.toStdString();
     const QStringList lines = dump.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 2);
@@ -203,10 +217,11 @@ TEST_F(UserPalettesTest, AssigningTheSelectedFillSignFollowsTheElementAndTheColo
         bool BackFlag, SignFlag;
         bool Result, CopiesDefinition, SetsColours;
     };
-    for (const Case& c : {Case{TQLBT_FillType::FTQL_Vector, TQL_OType::QLOT_DrawSymbol, true, false, true, false, true},
-                          Case{TQLBT_FillType::FTQL_Vector, TQL_OType::QLOT_DrawSymbol, false, false, false, false, false},
-                          Case{TQLBT_FillType::FTQL_Brush, TQL_OType::QLOT_DrawSymbol, false, false, true, true, false},
-                          Case{TQLBT_FillType::FTQL_Vector, TQL_OType::QLOT_Null, true, true, true, true, true}}) {
+    for (const Case& c :
+         {Case{TQLBT_FillType::FTQL_Vector, TQL_OType::QLOT_DrawSymbol, true, false, true, false, true},
+          Case{TQLBT_FillType::FTQL_Vector, TQL_OType::QLOT_DrawSymbol, false, false, false, false, false},
+          Case{TQLBT_FillType::FTQL_Brush, TQL_OType::QLOT_DrawSymbol, false, false, true, true, false},
+          Case{TQLBT_FillType::FTQL_Vector, TQL_OType::QLOT_Null, true, true, true, true, true}}) {
         auto palette = CreateRoot<TQClass_UserPalette>();
         palette->SetAssignBackColor(c.BackFlag);
         palette->SetAssignSignColor(c.SignFlag);
@@ -236,16 +251,17 @@ TEST_F(UserPalettesTest, AssigningTheSelectedFillSignFollowsTheElementAndTheColo
 }
 
 // The 13 kinds of cells, one row of 100 x 52 cells (100 x 50 inside the white border).
-constexpr TSignStyle CellKinds[] = {
-    TSignStyle::sbsNone,    TSignStyle::sbsBitMap,   TSignStyle::sbsVector,  TSignStyle::sbsSymbol,
-    TSignStyle::sbsColor,   TSignStyle::sbsUniqueColor, TSignStyle::sbsLine, TSignStyle::sbsFont,
-    TSignStyle::sbsCharSet, TSignStyle::sbsUsrFill,  TSignStyle::sbsUsrLine, TSignStyle::sbsUsrFont,
-    TSignStyle::sbsUsrSymb, TSignStyle::sbsUsrColor};
+constexpr TSignStyle CellKinds[] = {TSignStyle::sbsNone,    TSignStyle::sbsBitMap,  TSignStyle::sbsVector,
+                                    TSignStyle::sbsSymbol,  TSignStyle::sbsColor,   TSignStyle::sbsUniqueColor,
+                                    TSignStyle::sbsLine,    TSignStyle::sbsFont,    TSignStyle::sbsCharSet,
+                                    TSignStyle::sbsUsrFill, TSignStyle::sbsUsrLine, TSignStyle::sbsUsrFont,
+                                    TSignStyle::sbsUsrSymb, TSignStyle::sbsUsrColor};
 
 TEST_F(UserPalettesTest, TheCellsAreWhiteAtTheBorderAndShowTheEntries) {
     CreateDefaultBrushStyles();
     CreateDefaultPenStyles();
-    UserRegWriteString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"), QStringLiteral("Directory"), Folder);
+    UserRegWriteString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"),
+                       QStringLiteral("Directory"), Folder);
     CreateUserPalettes();
     TQClass_UserPalette* palette = ActiveUserPalette();
     ASSERT_NE(palette, nullptr);
@@ -279,10 +295,11 @@ TEST_F(UserPalettesTest, TheCellsAreWhiteAtTheBorderAndShowTheEntries) {
                 EXPECT_EQ(image.pixel(left + w - 1, y), white) << i << " " << y;
             }
         }
-    const auto kindAt = [&](TSignStyle AKind) { return int(std::find(std::begin(CellKinds), std::end(CellKinds), AKind) - std::begin(CellKinds)); };
+    const auto kindAt = [&](TSignStyle AKind) {
+        return int(std::find(std::begin(CellKinds), std::end(CellKinds), AKind) - std::begin(CellKinds));
+    };
     // an index -1 leaves the whole cell white
-    for (int i = 0; i < kinds; ++i)
-        EXPECT_EQ(image.pixel(i * w + w / 2, h + h / 2), white) << i;
+    for (int i = 0; i < kinds; ++i) EXPECT_EQ(image.pixel(i * w + w / 2, h + h / 2), white) << i;
     // the colour entry fills its cell; the solid brush style 1 fills black, inside the white border
     EXPECT_EQ(image.pixel(kindAt(TSignStyle::sbsUsrColor) * w + w / 2, h / 2), qRgb(0, 255, 0));
     QImage solid(w, h, QImage::Format_RGB32);

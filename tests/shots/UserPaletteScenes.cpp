@@ -64,7 +64,8 @@ QImage UserPaletteCellsScene(TShotSession&) {
                 {TSignStyle::sbsUsrSymb, "sbsUsrSymb"}, {TSignStyle::sbsUsrColor, "sbsUsrColor"}};
     constexpr int columns = 5, labelWidth = 130, cellWidth = 100, cellHeight = 36, gap = 6;
     const int rowCount = int(std::size(rows));
-    QImage image(labelWidth + columns * (cellWidth + gap) + 8, rowCount * (cellHeight + gap) + 16, QImage::Format_RGB32);
+    QImage image(labelWidth + columns * (cellWidth + gap) + 8, rowCount * (cellHeight + gap) + 16,
+                 QImage::Format_RGB32);
     image.fill(QColor(200, 200, 200));
     QPainter painter(&image);
     for (int r = 0; r < rowCount; ++r) {
