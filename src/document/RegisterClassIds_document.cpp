@@ -12,6 +12,9 @@
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQClass_PageParams.h"
 #include "document/TQClass_SystemPaperSizes.h"
+#include "document/TQClass_NamedPalettes.h"
+#include "document/TQClass_UserPalette.h"
+#include "document/UserPaletteSignSource.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -93,6 +96,18 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_SObjectFrameParams::Class(), TQClass_SObjectFrameParams::ClassNumber);
     RegisterQuarvoClass(TQClass_SObjectFrameProperties::Class(), TQClass_SObjectFrameProperties::ClassNumber);
     RegisterQuarvoClass(TQClass_SObjectFrame::Class(), TQClass_SObjectFrame::ClassNumber);
+    // the named palettes and the user palettes, their start-up slots and the cells of the style pickers
+    RegisterQuarvoClass(TQClass_NamedGraphicSign::Class(), 283);
+    RegisterQuarvoClass(TQClass_GraphicSignPalette::Class(), 284);
+    RegisterQuarvoClass(TQClass_UserPalette::Class(), 285);
+    RegisterQuarvoClass(TQClass_NamedLine::Class(), 288);
+    RegisterQuarvoClass(TQClass_LinePalette::Class(), 289);
+    RegisterQuarvoClass(TQClass_NamedFont::Class(), 290);
+    RegisterQuarvoClass(TQClass_FontPalette::Class(), 291);
+    RegisterQuarvoClass(TQClass_NamedSymbol::Class(), 292);
+    RegisterQuarvoClass(TQClass_SymbolPalette::Class(), 293);
+    BindSystemLibraryHooks_UserPalettes();
+    RegisterUserPaletteSignSource();
 }
 
 } // namespace quarvo

@@ -396,12 +396,11 @@ TEST_F(PalettesTest, TheColourDialogKeepsTheSixteenCustomColours) {
 
 // The cells of the pickers: a colour swatch in its colour, a pen style's line across the middle.
 TEST_F(PalettesTest, PickerCellsDrawTheEntries) {
-    ASSERT_EQ(SignCellDrawHook, &DrawPaletteCell);
     QImage image(20, 12, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        SignCellDrawHook(&painter, TSignStyle::sbsColor, {}, 12, false, QRect(0, 0, 20, 12));
+        DrawPaletteCell(&painter, TSignStyle::sbsColor, {}, 12, false, QRect(0, 0, 20, 12));
     }
     EXPECT_EQ(image.pixel(10, 6), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(2, 2), qRgb(0, 0, 0));       // the frame
@@ -409,9 +408,9 @@ TEST_F(PalettesTest, PickerCellsDrawTheEntries) {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        SignCellDrawHook(&painter, TSignStyle::sbsLine, {}, 1, false, QRect(0, 0, 20, 12));
-        SignCellDrawHook(&painter, TSignStyle::sbsLine, {}, 6, false, QRect(0, 0, 20, 12));   // none
-        SignCellDrawHook(&painter, TSignStyle::sbsVector, {}, 1, false, QRect(0, 0, 20, 12)); // not the palettes'
+        DrawPaletteCell(&painter, TSignStyle::sbsLine, {}, 1, false, QRect(0, 0, 20, 12));
+        DrawPaletteCell(&painter, TSignStyle::sbsLine, {}, 6, false, QRect(0, 0, 20, 12));   // none
+        DrawPaletteCell(&painter, TSignStyle::sbsVector, {}, 1, false, QRect(0, 0, 20, 12)); // not the palettes'
     }
     int black = 0;
     for (int x = 0; x < 20; ++x) black += image.pixel(x, 6) == qRgb(0, 0, 0);
@@ -423,8 +422,8 @@ TEST_F(PalettesTest, PickerCellsDrawTheEntries) {
     cells.fill(QColor(200, 200, 200));
     {
         QPainter painter(&cells);
-        SignCellDrawHook(&painter, TSignStyle::sbsBitMap, {}, 17, false, QRect(8, 8, 60, 28));
-        SignCellDrawHook(&painter, TSignStyle::sbsBitMap, {}, 0, false, QRect(72, 8, 60, 28));
+        DrawPaletteCell(&painter, TSignStyle::sbsBitMap, {}, 17, false, QRect(8, 8, 60, 28));
+        DrawPaletteCell(&painter, TSignStyle::sbsBitMap, {}, 0, false, QRect(72, 8, 60, 28));
     }
     for (int y = 12; y < 32; ++y)
         for (int x = 12; x < 64; ++x)

@@ -1,5 +1,6 @@
 // The vector signs (points, draw commands, basic signs), the sign libraries with their file and older form, and the
 // sign registry: its lookups with and without a loaded library, the default library and the start-up.
+#include "primitives/ui/QuarvoColorDialog.h"
 #include "primitives/TSGN_SgnReg.h"
 
 #include "base/EQuarvoError.h"
@@ -517,7 +518,7 @@ TEST_F(SignRegistryTest, TheSignBoxListsAndDrawsTheSignsAndColoursOfALoadedLibra
     image.fill(Qt::black);
     {
         QPainter painter(&image);
-        SignCellDrawHook(&painter, TSignStyle::sbsVector, tables, 2, true, QRect(0, 0, 40, 20));
+        DrawPaletteCell(&painter, TSignStyle::sbsVector, tables, 2, true, QRect(0, 0, 40, 20));
     }
     EXPECT_EQ(image.pixelColor(20, 10), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 0)); // the swatch stays inside the cell

@@ -1,5 +1,6 @@
 // The symbol libraries with their file and older form, the symbol registry with its built-in libraries, the symbols
 // of the elements and their preparation from log pictures, the symbol entries of the sign box and the start-up.
+#include "primitives/ui/QuarvoColorDialog.h"
 #include "primitives/TSGN_SymReg.h"
 
 #include "base/EQuarvoError.h"
@@ -392,7 +393,7 @@ TEST_F(SymbolRegistryTest, TheSignBoxListsAndDrawsTheSymbolsOfALoadedLibrary) {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        SignCellDrawHook(&painter, TSignStyle::sbsSymbol, tables, 2, true, QRect(0, 0, 44, 44));
+        DrawPaletteCell(&painter, TSignStyle::sbsSymbol, tables, 2, true, QRect(0, 0, 44, 44));
     }
     EXPECT_EQ(image.pixelColor(22, 22), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(4, 4), QColor(255, 255, 255));

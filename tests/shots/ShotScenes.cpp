@@ -112,6 +112,7 @@ constexpr TShotScene Scenes[] = {
     {"world-shapes", &WorldShapesScene},
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
     {"palettes", &PalettesScene},
+    {"user-palette-cells", &UserPaletteCellsScene},
     {"sign-library", &SignLibraryScene},
     {"hatch-fills", &HatchFillsScene},
     {"sign-previews", &SignPreviewsScene},

@@ -209,6 +209,8 @@ QImage PdfPicturePageScene(TShotSession& Session);
 // PaletteScenes.cpp
 QImage PalettesScene(TShotSession& Session);
 QImage SignLibraryScene(TShotSession& Session);
+// UserPaletteScenes.cpp
+QImage UserPaletteCellsScene(TShotSession& Session);
 // SymbolScenes.cpp
 QImage SymbolLibraryScene(TShotSession& Session);
 QImage SamplesAndConsistencyScene(TShotSession& Session);

@@ -12,6 +12,7 @@
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoClassFiles.h"
 #include "core/QuarvoRegistry.h"
+#include "document/TQClass_UserPalette.h"
 #include "document/TQClass_Graphic.h"
 #include "graphics/TWO_System.h"
 #include "document/TQClass_SystemPaperSizes.h"
@@ -217,6 +218,8 @@ void ResetGlobalState() {
     EditMakroHeight = 450;
     static const TSignCellDrawHook registeredSignCellDrawHook = SignCellDrawHook;
     SignCellDrawHook = registeredSignCellDrawHook;
+    FreeUserPalettes();
+    UserPaletteSelection = {};
     FreeDefaultPenStyles();
     FreeDefaultBrushStyles();
     FreeDefaultColorPalette();
