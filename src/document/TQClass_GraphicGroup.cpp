@@ -5,6 +5,8 @@
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoFrameKeys.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "database/object/TQClass_Database.h"
+#include "document/TQClass_QQFrameQuery.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -21,7 +23,15 @@
 #include "platform/SysUtils.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TQ_RenderCanvas.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_QuarvoApplication.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoImages.h"
 
@@ -903,6 +913,92 @@ void TQClass_GraphicGroup::DATA_ResetFrameElements() {
 }
 
 // ---- data sources and the portal check ----
+
+namespace {
+
+// The request's query names with their lines; none without a request.
+std::vector<std::pair<QString, const TStringList*>> PortalQueryLines(const TQO_PortalData* PortalData) {
+    std::vector<std::pair<QString, const TStringList*>> lines;
+    if (PortalData)
+        for (int i = 0; i < PortalData->QueryCount(); ++i)
+            if (const TQO_PortalQuery* query = PortalData->Query(i))
+                lines.emplace_back(query->QueryName, &query->QueryParams);
+    return lines;
+}
+
+} // namespace
+
+bool TQClass_GraphicGroup::DATA_CheckConnectQOMDB(TQOM_Elementar* AQOMClass) {
+    const bool databaseNode = dynamic_cast<TQOMDB_Database*>(AQOMClass) != nullptr;
+    auto* projectNode = dynamic_cast<TQOMDB_Project*>(AQOMClass);
+    if (!(databaseNode && GetDATA_AllowDatabaseConnection()) && !(projectNode && GetDATA_AllowProjectConnection()))
+        return false;
+    DATA_Clear(true);
+    TQClass_Database* database = AQOMClass->GetDatabase();
+    TQClass_ProjectParams* params = GetDATA_ProjectParams();
+    if (!database || !params) return true;
+    params->SetPrjDatabaseName(database->DatabaseName());
+    if (projectNode) {
+        if (projectNode->ProjectParams()) params->AssignProperties(projectNode->ProjectParams());
+        if (TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->Databases() : nullptr)
+            databases->DatabaseProjectNeeded(*params, {});
+        SetDATA_ProjectConnected(true);
+    } else if (const TQDOBASDatabase* connection = database->QDODatabase(); connection && connection->IsOpen()) {
+        SetDATA_DatabaseConnected(true);
+    }
+    return true;
+}
+
+void TQClass_GraphicGroup::DATA_CheckExecuteMasterFrameQuery() {
+    if (!GetDATA_DatabaseConnected() && !GetDATA_ProjectConnected()) return;
+    const TQClass_QQSingleQueries* queries = GetDATA_FrameQueries();
+    if (!queries || queries->Count() == 0) return;
+    if (TQClass_Database* database = GetDATA_Database()) DATA_ExecuteMasterFrameQuery(*database, nullptr);
+}
+
+void TQClass_GraphicGroup::DATA_ExecuteMasterFrameQuery(TQClass_Database& DataBase,
+                                                        const TQO_PortalData* PortalData) {
+    constexpr quint8 KeepFrameQueryParams = 2;
+    const auto portalQueries = PortalQueryLines(PortalData);
+    TQClass_QQSingleQueries* queries = GetDATA_FrameQueries();
+    TQClass_QQFrameQuery* helper = GetDATA_QueryHelper();
+    if (helper && queries) helper->SetFrameQueriesParams(DataBase, *queries, portalQueries);
+    auto query = CreateRoot<TQClass_QQQuery>();
+    if (PortalData && PortalData->ObjectIDs.Count() > 0) {
+        if (GetBasic() && GetBasic()->GetIdent() == TQL_OType::QLOT_SObjectFrame)
+            query->MakeResultFromObjectID(DataBase.DatabaseName(), PortalData->ObjectIDs.Strings(0), true);
+        else
+            query->MakeResultFromObjectIDs(DataBase.DatabaseName(), PortalData->ObjectIDs);
+        DATA_ConnectDataClass(query->QueryResult(), nullptr, KeepFrameQueryParams);
+        return;
+    }
+    TQClass_QQSingleQuery* first = queries && queries->Count() > 0 ? queries->SingleQuery(0) : nullptr;
+    const TQClass_QQTemplateDef* templateDef = first ? first->TemplateDef() : nullptr;
+    if (templateDef && templateDef->Dest_Fields_Defined()) {
+        query->SetQueryResultType(templateDef->Dest_PRJIDLOCID_Defined() ? TQQ_QueryResultType::qqqrt_loc
+                                                                         : TQQ_QueryResultType::qqqrt_mes);
+        TQClass_QQSingleQueries* own = query->Queries()->SingleQueries();
+        own->AddSingleQuery()->AssignClass(first);
+        if (helper) helper->SetFrameQueriesParams(DataBase, *own, portalQueries);
+        DataBase.QUERY_Execute(*query, GetDATA_ProjectConnected() ? GetDATA_ProjectParams() : nullptr,
+                               {TQQ_ParamsSourceOption::tsqps_DisableDialog}, INFO_UnitSystem(), {});
+        DATA_ConnectDataClass(query->QueryResult(), nullptr, KeepFrameQueryParams);
+        return;
+    }
+    if (TQClass_ProjectParams* params = GetDATA_ProjectParams()) {
+        params->SetPrjDatabaseName(DataBase.DatabaseName());
+        const TQDOBASDatabase* connection = DataBase.QDODatabase();
+        if (connection && connection->IsOpen()) SetDATA_DatabaseConnected(true);
+    }
+}
+
+void TQClass_GraphicGroup::DATA_PortalParamsToFrameQueries(const TQO_PortalData* PortalData) {
+    TQClass_QQSingleQueries* queries = GetDATA_FrameQueries();
+    TQClass_QQFrameQuery* helper = GetDATA_QueryHelper();
+    if (!queries || !helper) return;
+    if (TQClass_Database* database = GetDATA_Database())
+        helper->SetFrameQueriesParams(*database, *queries, PortalQueryLines(PortalData));
+}
 
 void TQClass_GraphicGroup::DATA_GetFrameQueryDataSources(TStringList& List) {
     const TQClass_QQSingleQueries* queries = GetDATA_FrameQueries();

@@ -25,6 +25,7 @@
 namespace quarvo {
 
 class TQClass_QQSingleQueries;
+class TQOM_Elementar;
 class TQClass_QQSingleQuery;
 
 class TQClass_GraphicGroup : public TQClass_GraphicElementar, public IQuarvoGraphicGroup {
@@ -220,6 +221,19 @@ public:
     bool DATA_CanAppendData() const { return !DisableMFrameObjektListWork(); }
     // After a frame's DATA_Clear: no base offset, the start on data sequences reset, the children prepared anew.
     void DATA_ResetFrameElements();
+    // A database node on a frame that allows database connections, or a project node on one that allows project
+    // connections, clears the frame (with its parameter values) and connects it to the node's database or project;
+    // true then, also when the node has no database. Any other node changes nothing and gives false.
+    bool DATA_CheckConnectQOMDB(TQOM_Elementar* AQOMClass);
+    // A database- or project-connected frame with frame queries and a database runs its master frame query.
+    void DATA_CheckExecuteMasterFrameQuery();
+    // The first frame query decides what a database- or project-connected frame shows: the request's object ids
+    // (the first one only for a single-object frame), else the result of that query when its template defines
+    // destination fields (both reconnections keep the parameter values, option 2), else the whole database.
+    void DATA_ExecuteMasterFrameQuery(TQClass_Database& DataBase, const TQO_PortalData* PortalData);
+    // With frame queries, a database and a query builder: the builder prepares the frame queries with the portal
+    // queries of the request (each query's default parameter values without one).
+    void DATA_PortalParamsToFrameQueries(const TQO_PortalData* PortalData);
     // One entry per frame query: "Object frame query" (text 5883) + " [-> " + its name + "]".
     void DATA_GetFrameQueryDataSources(TStringList& List);
     void DATA_AddQueryDataSources(TStringList& List) override { DATA_GetFrameQueryDataSources(List); }

@@ -7,6 +7,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
 #include "document/TQClass_QQFrameQuery.h"
@@ -542,7 +543,7 @@ void TQClass_SObjectFrame::ClearFrameQueryResults(bool ClearFrameQueryParams) {
         for (int i = 0; i < queries->Count(); ++i)
             if (TQClass_QQSingleQuery* query = queries->SingleQuery(i)) {
                 query->ClearLoadedResults();
-                if (ClearFrameQueryParams) QUARVO_LEAST_FORM("the frame queries' parameter values cleared");
+                if (ClearFrameQueryParams) query->Where()->ClearParams();
             }
 }
 

@@ -5,7 +5,13 @@
 #include "core/TQ_ClassRegistry.h"
 #include "document/DocumentTestClasses.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_Database.h"
 #include "document/TQClass_GraphicGroup.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "document/TQClass_ScaleParams.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
@@ -475,6 +481,90 @@ TEST_F(ElementGroupTest, ConnectingRecalculatesTheFrameAndPutsTheWaitCursorBackA
     EXPECT_THROW(frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0), Exception);
     EXPECT_EQ(WaitCursorLevel, 0);
     EXPECT_EQ(log->CalcDraws, 1);
+}
+
+// A frame that records what the master frame query connects it to.
+class TMasterQueryFrame : public TConnectingFrame {
+    QUARVO_CLASS(TMasterQueryFrame, TConnectingFrame)
+public:
+    bool DATA_ConnectDataClass(TQ_Quarvo* ADataClass, TQClass_QQSingleQuery*, quint8 AConnectOptions) override {
+        Options = AConnectOptions;
+        Connected.clear();
+        if (const auto* result = dynamic_cast<const TQClass_QQResult*>(ADataClass))
+            for (int i = 0; i < result->Objects()->Count(); ++i)
+                Connected << result->Objects()->ResultObject(i)->ObjectIdent();
+        return true;
+    }
+    TQClass_ProjectParams* GetDATA_ProjectParams() override { return Project.get(); }
+    bool GetDATA_AllowDatabaseConnection() override { return AllowDatabase; }
+    bool GetDATA_AllowProjectConnection() override { return AllowProject; }
+    void DATA_Clear(bool ClearFrameQueryParams) override { Clears << ClearFrameQueryParams; }
+    QList<bool> Clears;
+    bool AllowDatabase = false;
+    bool AllowProject = false;
+    bool GetDATA_ProjectConnected() override { return true; }
+    void SetDATA_DatabaseConnected(bool Value) override { DatabaseConnected = Value; }
+    QStringList Connected;
+    int Options = -1;
+    bool DatabaseConnected = false;
+    std::unique_ptr<TQClass_ProjectParams> Project = CreateRoot<TQClass_ProjectParams>();
+};
+QUARVO_CLASS_IMPL(TMasterQueryFrame)
+
+// A portal request's object ids connect a single-object frame to the first id and any other frame to all of them,
+// keeping the frame queries' parameter values; without ids or destination fields the frame stands for the
+// database, which only an open connection makes database-connected.
+TEST_F(ElementGroupTest, MasterFrameQueryConnectsThePortalRequestsObjects) {
+    auto database = CreateRoot<TQClass_Database>();
+    database->SetDatabaseName(QStringLiteral("SITEDB"));
+    TQO_PortalData request;
+    for (const char* id : {"P000010007000000", "P000010009000000", "P000020001000000"})
+        request.ObjectIDs.Add(QString::fromLatin1(id));
+    struct Case {
+        TQL_OType kind;
+        QStringList connected;
+    };
+    for (const Case& c : {Case{TQL_OType::QLOT_SObjectFrame, {"P000010007000000"}},
+                          Case{TQL_OType::QLOT_MObjectFrame,
+                               {"P000010007000000", "P000010009000000", "P000020001000000"}}}) {
+        auto* frame = PlaceGroup<TMasterQueryFrame>(0, 0, 1000, 1000);
+        frame->GetBasic()->SetIdent(c.kind);
+        frame->DATA_ExecuteMasterFrameQuery(*database, &request);
+        EXPECT_EQ(frame->Connected, c.connected);
+        EXPECT_EQ(frame->Options, 2);
+    }
+
+    auto* frame = PlaceGroup<TMasterQueryFrame>(0, 0, 1000, 1000);
+    frame->Queries = CreateRoot<TQClass_QQSingleQueries>();
+    frame->Queries->AddSingleQuery()->SetQueryName(QStringLiteral("Q1"));
+    frame->DATA_ExecuteMasterFrameQuery(*database, nullptr);
+    EXPECT_EQ(frame->Options, -1);
+    EXPECT_EQ(frame->Project->PrjDatabaseName(), QStringLiteral("SITEDB"));
+    EXPECT_FALSE(frame->DatabaseConnected);
+}
+
+// Only a database node on a frame that allows database connections, or a project node on one that allows project
+// connections, clears the frame with its parameter values; any other node leaves it alone.
+TEST_F(ElementGroupTest, TreeNodesConnectOnlyWhereTheLinkOptionsAllowIt) {
+    auto databaseNode = CreateRoot<TQOMDB_Database>();
+    auto projectNode = CreateRoot<TQOMDB_Project>();
+    auto otherNode = CreateRoot<TQOM_Elementar>();
+    struct Case {
+        TQOM_Elementar* node;
+        bool allowDatabase, allowProject, connects;
+    };
+    for (const Case& c : {Case{projectNode.get(), true, false, false}, Case{projectNode.get(), false, true, true},
+                          Case{databaseNode.get(), false, true, false}, Case{databaseNode.get(), true, false, true},
+                          Case{otherNode.get(), true, true, false}, Case{nullptr, true, true, false}}) {
+        auto* frame = PlaceGroup<TMasterQueryFrame>(0, 0, 1000, 1000);
+        frame->AllowDatabase = c.allowDatabase;
+        frame->AllowProject = c.allowProject;
+        frame->Project->SetPrjID(QStringLiteral("KEEP01"));
+        EXPECT_EQ(frame->DATA_CheckConnectQOMDB(c.node), c.connects);
+        EXPECT_EQ(frame->Clears, c.connects ? QList<bool>{true} : QList<bool>{});
+        EXPECT_EQ(frame->Project->PrjID(), QStringLiteral("KEEP01"));
+        EXPECT_FALSE(frame->DatabaseConnected);
+    }
 }
 
 TEST_F(ElementGroupTest, GroupClassRecordAndStoredChildren) {

@@ -6,12 +6,14 @@
 #include "core/TQ_ClassRegistry.h"
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Exceptions.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
@@ -289,6 +291,34 @@ TEST_F(SingleObjectFrameTest, MovedProjectsAndObjectsRelinkTheFrame) {
     EXPECT_EQ(sameProject->FrameParams()->INVID(), QStringLiteral("PRJ0020013B01002"));
     EXPECT_EQ(otherProject->FrameParams()->ProjectParams()->PrjID(), QStringLiteral("PRJ003"));
     EXPECT_EQ(otherProject->FrameParams()->INVID(), QStringLiteral("PRJ0030012B01001"));
+}
+
+
+// Clearing a frame forgets its frame queries' parameter values unless the connection keeps them (option 2, the
+// master frame query's reconnection); the operator chosen for a parameter stays either way.
+TEST_F(SingleObjectFrameTest, ReconnectionKeepsFrameQueryParameterValuesOnlyWithOptionTwo) {
+    struct Case {
+        const char* name;
+        quint8 options;
+        bool kept;
+    };
+    for (const Case& c : {Case{"replace", 0, false}, Case{"keep parameters", 2, true}, Case{"add", 1, false}}) {
+        SCOPED_TRACE(c.name);
+        TQClass_SObjectFrame* frame = DataFrame();
+        TQClass_QQSingleQuery* query = frame->GetDATA_FrameQueries()->AddSingleQuery();
+        TQClass_QQAnd* condition = query->Where()->AddOr()->AddAnd(QStringLiteral("T.NAME"), QStringLiteral("=:?"), true);
+        condition->RuntimeParam = QStringLiteral("B7");
+        condition->SetFinalOperatorParam(QStringLiteral("="));
+        condition->SetFinalConditionParam(QStringLiteral("'B7'"), QStringLiteral("B7"));
+        ASSERT_FALSE(condition->FinalCondition.isEmpty());
+
+        EXPECT_FALSE(frame->DATA_ConnectDataClass(nullptr, nullptr, c.options));
+        EXPECT_EQ(frame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Empty);
+        EXPECT_EQ(!condition->FinalCondition.isEmpty(), c.kept);
+        EXPECT_EQ(condition->FinalValue.isValid(), c.kept);
+        EXPECT_EQ(!condition->RuntimeParam.isEmpty(), c.kept);
+        EXPECT_EQ(condition->FinalOperator, QStringLiteral("="));
+    }
 }
 
 } // namespace
