@@ -314,6 +314,21 @@ public:
     // not on the page, without scale parameters or without a usable output scale.
     bool CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd, double OutScale,
                          double& NewLayerStart, double& NewLayerEnd, TRect& LayerRect);
+    // The same with the page Ys of the clipped top and bottom in place of the rectangle.
+    bool CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd, double OutScale,
+                         double& NewLayerStart, double& NewLayerEnd, int& TopY, int& BottomY);
+    // The same, and ScreenRealPictureBegin and ScreenActTextEnd become the device Ys of top and bottom (World
+    // converts them), ready for CalculatePlace.
+    bool CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd, double OutScale,
+                         double& NewLayerStart, double& NewLayerEnd, int& TopY, int& BottomY, TWO_System* World);
+    // Only the page Ys of the clipped top and bottom.
+    bool CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd, double OutScale,
+                         int& TopY, int& BottomY);
+    // Only the page Y of the clipped top.
+    bool CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd, double OutScale,
+                         int& TopY);
+    // The page Y of a single depth; false when the depth lies outside [PageStart, PageEnd].
+    bool CalculateLayerY(double PageStart, double PageEnd, double Depth, double OutScale, int& Y);
     // The range start in metres rounded down to a user break, and the page's begin and end from it; 0 without
     // user breaks.
     double GetDrawVonUserBreakD();
@@ -525,6 +540,11 @@ public:
     virtual void PropertyChangeRange(TQuarvoDC* CalcDC);
     // As PropertyChangeRange without creating the pictures.
     virtual void PropertyChangeScale(TQuarvoDC* CalcDC);
+    // Applies the entry the palette tool window picked (UserPaletteSelection) from the active user palette: a fill
+    // sign, a line, a font (properties 1 to 7, then CalcDrawCanvas), a symbol (with its sign and outline when the
+    // palette says so) or a colour (sign colours, else outline, else font). False when the element has nothing to
+    // take it, nothing is picked, or for any other style; on success the refresh rectangle joins the update area.
+    virtual bool AssignPropsFromPalette();
     // With a fill sign: a non-empty ChangeQUARDEF becomes its sign table, then that sign library is loaded (a
     // missing library raises 1614).
     virtual void LoadSgnSymTabs(const QString& ChangeQUARDEF);

@@ -3,13 +3,19 @@
 #include "document/TQ_GraphicElementar.h"
 
 #include "base/NumericHelpers.h"
+#include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_ScaleParams.h"
+#include "document/TQClass_UserPalette.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQuarvoPrinter.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "platform/LeastForm.h"
+#include "primitives/TQClass_GraphicSymbol.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQ_RenderCanvas.h"
 #include "tables/TQClass_QUnitSystem.h"
 
@@ -93,6 +99,83 @@ void TQClass_GraphicElementar::PropertyChangeRedraw(TQ_Quarvo*) {
     LEGEND_FinalCalculation();
     QUARVO_LEAST_FORM("the links refresh the elements that depend on this one (Link_RefreshDependingElements)");
     AddRectToUpdNew(ScreenRefreshRectangle);
+}
+
+bool TQClass_GraphicElementar::AssignPropsFromPalette() {
+    const TGRF_UserPalettesREG* registry = UserPalettesREG();
+    const TQClass_UserPalette* palette = registry ? registry->ActivePalette() : nullptr;
+    if (!palette) return false;
+    bool result = false;
+    switch (UserPaletteSelection.Style) {
+    case TSignStyle::sbsUsrFill: {
+        const TQClass_SignOutLine* signOutLine = GetSignOutLine();
+        const TQClass_GraphicBasic* basic = GetBasic();
+        if (!signOutLine || !basic) return false;
+        result = palette->SelectedGraphicSignToSign(signOutLine->Sign(), basic->GetIdent());
+        break;
+    }
+    case TSignStyle::sbsUsrLine: {
+        TQClass_Line* line = GetOutLine();
+        const TQClass_Line* chosen = palette->SelectedLine();
+        if (!line || !chosen) return false;
+        line->AssignClass(chosen);
+        result = true;
+        break;
+    }
+    case TSignStyle::sbsUsrFont: {
+        TQClass_Font* font = GetFont();
+        const TQClass_Font* chosen = palette->SelectedFont();
+        if (!font || !chosen) return false;
+        font->SetFontName(chosen->FontName());
+        font->SetFontSize(chosen->FontSize());
+        font->SetFontBold(chosen->FontBold());
+        font->SetFontItalic(chosen->FontItalic());
+        font->SetFontUnderline(chosen->FontUnderline());
+        font->SetFontStrikeOut(chosen->FontStrikeOut());
+        font->SetFontColor(chosen->FontColor());
+        AddRectToUpdNew(ScreenRefreshRectangle);
+        CalcDrawCanvas();
+        result = true;
+        break;
+    }
+    case TSignStyle::sbsUsrSymb: {
+        TQClass_GraphicSymbol* symbol = GetSymbol();
+        const TQClass_GraphicSymbol* chosen = palette->SelectedSymbol();
+        if (!symbol || !chosen || !symbol->SymbolDefs() || !chosen->SymbolDefs()) return false;
+        symbol->SymbolDefs()->AssignClass(chosen->SymbolDefs());
+        if (palette->AssignSymbolOutLine() && symbol->SignOutLine() && chosen->SignOutLine())
+            symbol->SignOutLine()->AssignClass(chosen->SignOutLine());
+        result = true;
+        break;
+    }
+    case TSignStyle::sbsUsrColor: {
+        const TColor color = palette->SelectedColor();
+        const TQClass_SignOutLine* signOutLine = GetSignOutLine();
+        if (signOutLine) {
+            const TQClass_GraphicSign* sign = signOutLine->Sign();
+            TQClass_SignColors* colors = sign ? sign->Colors() : nullptr;
+            if (!colors) return false;
+            const TQClass_MergedSign* defs = sign->SignDefs();
+            if (defs && defs->SignType() == TQLBT_FillType::FTQL_Brush)
+                colors->SetSignColor(color);
+            else
+                colors->SetBackColor(color);
+            colors->SetUserDefined(true);
+        } else if (TQClass_Line* line = GetOutLine()) {
+            line->SetColor(color);
+        } else if (TQClass_Font* font = GetFont()) {
+            font->SetFontColor(color);
+        } else {
+            return false;
+        }
+        result = true;
+        break;
+    }
+    default:
+        return false;
+    }
+    if (result) AddRectToUpdNew(ScreenRefreshRectangle);
+    return result;
 }
 
 void TQClass_GraphicElementar::PropertyChangeCalcDraw(TQuarvoDC* CalcDC, TQ_Quarvo*) {
@@ -405,10 +488,10 @@ void TQClass_GraphicElementar::CalculateNoMaster(TQuarvoDC* CalcDC, TWO_System* 
         for (int j = 0; j < PictCount(); ++j) {
             double top = 0;
             double bottom = 0;
-            TRect rect;
-            if (!CalculateLayerY(pageStart, pageEnd, PictHG(j), PictLG(j), outScale, top, bottom, rect)) continue;
-            ScreenRealPictureBegin = World->ConWY(rect.Top);
-            ScreenActTextEnd = World->ConWY(rect.Bottom);
+            int topY = 0;
+            int bottomY = 0;
+            if (!CalculateLayerY(pageStart, pageEnd, PictHG(j), PictLG(j), outScale, top, bottom, topY, bottomY, World))
+                continue;
             QString text;
             if (!CalculatePlace(CalcDC, World, j, bottom - top, text)) {
                 CalcError = CalcErrorTextDoesNotFit;
@@ -429,10 +512,9 @@ void TQClass_GraphicElementar::CalculateNoMaster(TQuarvoDC* CalcDC, TWO_System* 
 
 bool TQClass_GraphicElementar::CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
                                                double OutScale, double& NewLayerStart, double& NewLayerEnd,
-                                               TRect& LayerRect) {
+                                               int& TopY, int& BottomY) {
     const TQClass_ScaleParams* scale = INFO_GetScaleParams();
-    const TQClass_GraphicBasic* basic = GetBasic();
-    if (!scale || !basic || !IsUsableOutScale(OutScale)) return false;
+    if (!scale || !IsUsableOutScale(OutScale)) return false;
     if (!ClipLayerToPage(PageStart, PageEnd, LayerStart, LayerEnd, NewLayerStart, NewLayerEnd)) return false;
     const double rangeBase = scale->AutoRange() ? 0 : scale->RangeFrom();
     int baseLine = GetNullBaseLine();
@@ -441,11 +523,55 @@ bool TQClass_GraphicElementar::CalculateLayerY(double PageStart, double PageEnd,
         if (scale->MoveNullBase()) baseLine += CALC_GetMaxYBaseOffset();
         origin = rangeBase;
     }
+    TopY = baseLine + RoundToInt32((NewLayerStart - origin) / OutScale);
+    BottomY = baseLine + RoundToInt32((NewLayerEnd - origin) / OutScale);
+    return true;
+}
+
+bool TQClass_GraphicElementar::CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
+                                               double OutScale, double& NewLayerStart, double& NewLayerEnd,
+                                               TRect& LayerRect) {
+    const TQClass_GraphicBasic* basic = GetBasic();
+    int top = 0;
+    int bottom = 0;
+    if (!basic ||
+        !CalculateLayerY(PageStart, PageEnd, LayerStart, LayerEnd, OutScale, NewLayerStart, NewLayerEnd, top, bottom))
+        return false;
     LayerRect.Left = basic->XPos();
     LayerRect.Right = basic->XPos() + basic->XWide();
-    LayerRect.Top = baseLine + RoundToInt32((NewLayerStart - origin) / OutScale);
-    LayerRect.Bottom = baseLine + RoundToInt32((NewLayerEnd - origin) / OutScale);
+    LayerRect.Top = top;
+    LayerRect.Bottom = bottom;
     return true;
+}
+
+bool TQClass_GraphicElementar::CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
+                                               double OutScale, double& NewLayerStart, double& NewLayerEnd,
+                                               int& TopY, int& BottomY, TWO_System* World) {
+    if (!World ||
+        !CalculateLayerY(PageStart, PageEnd, LayerStart, LayerEnd, OutScale, NewLayerStart, NewLayerEnd, TopY, BottomY))
+        return false;
+    ScreenRealPictureBegin = World->ConWY(TopY);
+    ScreenActTextEnd = World->ConWY(BottomY);
+    return true;
+}
+
+bool TQClass_GraphicElementar::CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
+                                               double OutScale, int& TopY, int& BottomY) {
+    double start = 0;
+    double end = 0;
+    return CalculateLayerY(PageStart, PageEnd, LayerStart, LayerEnd, OutScale, start, end, TopY, BottomY);
+}
+
+bool TQClass_GraphicElementar::CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
+                                               double OutScale, int& TopY) {
+    int bottom = 0;
+    return CalculateLayerY(PageStart, PageEnd, LayerStart, LayerEnd, OutScale, TopY, bottom);
+}
+
+bool TQClass_GraphicElementar::CalculateLayerY(double PageStart, double PageEnd, double Depth, double OutScale,
+                                               int& Y) {
+    int bottom = 0;
+    return CalculateLayerY(PageStart, PageEnd, Depth, Depth, OutScale, Y, bottom);
 }
 
 double TQClass_GraphicElementar::GetDrawVonUserBreakD() {

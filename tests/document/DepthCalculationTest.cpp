@@ -3,8 +3,10 @@
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "graphics/TWO_System.h"
 #include "support/QuarvoTest.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -197,6 +199,83 @@ TEST_F(DepthCalculationTest, LayersArePlacedFromTheRangeBaseOnTheFirstPage) {
     Scale->SetRangeFrom(1);
     ASSERT_TRUE(Log->CalculateLayerY(0, 10, 2, 4, 0.01, top, bottom, rect));
     EXPECT_EQ(rect.Top, 100 + 100);
+}
+
+// Every form of the page position agrees with the rectangle form: the clipped depths, the Ys from the base line
+// (YPos 100, 1:100, 0.01 m a unit), a layer off the page and a single depth at either page limit.
+TEST_F(DepthCalculationTest, EveryFormOfTheLayerPositionGivesTheSameYs) {
+    struct Case {
+        double PageStart, PageEnd, LayerStart, LayerEnd;
+        bool OnPage;
+        double NewStart, NewEnd;
+        int Top, Bottom;
+    };
+    const Case cases[] = {
+        {0, 10, 2, 4, true, 2, 4, 300, 500},     // inside the page
+        {6, 16, 5, 7, true, 6, 7, 700, 800},     // its start clipped to the page (first page: from the range base)
+        {0, 10, 8, 14, true, 8, 10, 900, 1100},  // its end clipped to the page
+        {2, 4, 0, 10, true, 2, 4, 300, 500},     // covering the page
+        {6, 16, 2, 6, false, 0, 0, 0, 0},        // ending exactly at the page start
+        {0, 10, 10, 12, false, 0, 0, 0, 0},      // starting exactly at the page end
+        {5, 5, 5, 5, false, 0, 0, 0, 0},         // an empty page
+    };
+    TWO_System world(0, 0, 2000, 2000, 0, 0, 1000, 1000, false, FitType::UnFit);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.LayerStart << " to " << c.LayerEnd << " on " << c.PageStart << " to "
+                                        << c.PageEnd);
+        double start = 0;
+        double end = 0;
+        TRect rect;
+        ASSERT_EQ(Log->CalculateLayerY(c.PageStart, c.PageEnd, c.LayerStart, c.LayerEnd, 0.01, start, end, rect),
+                  c.OnPage);
+        int top = -1;
+        int bottom = -1;
+        EXPECT_EQ(Log->CalculateLayerY(c.PageStart, c.PageEnd, c.LayerStart, c.LayerEnd, 0.01, top, bottom), c.OnPage);
+        int topOnly = -1;
+        EXPECT_EQ(Log->CalculateLayerY(c.PageStart, c.PageEnd, c.LayerStart, c.LayerEnd, 0.01, topOnly), c.OnPage);
+        Log->ScreenRealPictureBegin = -1;
+        Log->ScreenActTextEnd = -1;
+        double placedStart = 0;
+        double placedEnd = 0;
+        int placedTop = -1;
+        int placedBottom = -1;
+        EXPECT_EQ(Log->CalculateLayerY(c.PageStart, c.PageEnd, c.LayerStart, c.LayerEnd, 0.01, placedStart, placedEnd,
+                                       placedTop, placedBottom, &world),
+                  c.OnPage);
+        if (!c.OnPage) {
+            // the text fields are only set for a layer on the page
+            EXPECT_EQ(Log->ScreenRealPictureBegin, -1);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(start, c.NewStart);
+        EXPECT_DOUBLE_EQ(end, c.NewEnd);
+        EXPECT_DOUBLE_EQ(placedStart, c.NewStart);
+        EXPECT_DOUBLE_EQ(placedEnd, c.NewEnd);
+        EXPECT_EQ(rect.Top, c.Top);
+        EXPECT_EQ(rect.Bottom, c.Bottom);
+        EXPECT_EQ(rect.Left, 0);
+        EXPECT_EQ(rect.Right, 100);
+        EXPECT_EQ(std::pair(top, bottom), std::pair(c.Top, c.Bottom));
+        EXPECT_EQ(topOnly, c.Top);
+        EXPECT_EQ(std::pair(placedTop, placedBottom), std::pair(c.Top, c.Bottom));
+        EXPECT_EQ(Log->ScreenRealPictureBegin, world.ConWY(c.Top));
+        EXPECT_EQ(Log->ScreenActTextEnd, world.ConWY(c.Bottom));
+    }
+
+    // a single depth is on the page at both of its limits
+    const std::pair<double, bool> depths[] = {{0, true}, {10, true}, {4.5, true}, {10.01, false}, {-1, false}};
+    for (const auto& [depth, onPage] : depths) {
+        int y = -1;
+        EXPECT_EQ(Log->CalculateLayerY(0, 10, depth, 0.01, y), onPage) << depth;
+        if (onPage) {
+            EXPECT_EQ(y, 100 + int(std::lround(depth * 100))) << depth;
+        }
+    }
+    // without a usable output scale no form answers
+    int y = 0;
+    int y2 = 0;
+    EXPECT_FALSE(Log->CalculateLayerY(0, 10, 2, 0, y));
+    EXPECT_FALSE(Log->CalculateLayerY(0, 10, 2, 4, 0, y, y2));
 }
 
 TEST_F(DepthCalculationTest, TheFramesScaleAnswersForTheElement) {
