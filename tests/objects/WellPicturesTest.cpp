@@ -1,7 +1,9 @@
 // The picture records of a well drawing and of samples, whose lists keep their orders on every insert, and the
 // persisted settings of a well drawing.
 #include "definitions/CodeStringsTestSupport.h"
+#include "definitions/TQClass_Font.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
+#include "elements/TQClass_DrawRectangle.h"
 #include "objects/graphics/SV_DrawWellElements.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
@@ -183,6 +185,38 @@ TEST_F(WellSettingsTest, DefaultsColumnsAndPiezometers) {
     EXPECT_TRUE(piezometers->HidePiezometer(0));
     EXPECT_FALSE(piezometers->HidePiezometer(12));
     EXPECT_FALSE(piezometers->HidePiezometer(1));
+}
+
+TEST_F(WellSettingsTest, AWellTextKeepsItsFontAndTickLineAcrossStoreAndLoad) {
+    auto text = CreateRoot<TQClass_WellText>();
+    ASSERT_NE(text->Schriftart(), nullptr);
+    auto* ticks = dynamic_cast<TQClass_Line*>(text->TextTicks());
+    ASSERT_NE(ticks, nullptr);
+    text->Schriftart()->SetFontName(QStringLiteral("Courier New"));
+    text->Schriftart()->SetFontBold(true);
+    ticks->SetColor(TColor(0x123456));
+    ticks->SetWidth(3);
+    text->TextFilter()->SetTextMacro(QStringLiteral("$FILTER$"));
+
+    const QByteArray stored = test::StoredBytes(*text);
+    auto back = test::Reloaded(*text);
+    EXPECT_EQ(back->Schriftart()->FontName(), "Courier New");
+    EXPECT_TRUE(back->Schriftart()->FontBold());
+    auto* backTicks = dynamic_cast<TQClass_Line*>(back->TextTicks());
+    ASSERT_NE(backTicks, nullptr);
+    EXPECT_EQ(backTicks->Color(), TColor(0x123456));
+    EXPECT_EQ(back->TextFilter()->TextMacro(), "$FILTER$");
+    EXPECT_EQ(test::StoredBytes(*back), stored);
+}
+
+TEST_F(WellSettingsTest, AColumnAsksTheNearestElementForItsFrameInformation) {
+    auto text = CreateRoot<TQClass_WellText>();
+    EXPECT_EQ(text->TextBorehole()->GetFrameInfoHandler(), nullptr) << "no element above";
+
+    auto element = CreateRoot<TQClass_DrawRectangle>();
+    auto* owned = dynamic_cast<TQClass_WellText*>(element->AddClassToCollection(TQClass_WellText::Class()));
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->TextSpecial()->GetFrameInfoHandler(), element.get());
 }
 
 TEST_F(WellSettingsTest, DefaultTemplatesOfTheWellTexts) {

@@ -1,8 +1,11 @@
 #include "objects/graphics/TQClass_WellText.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
+#include "definitions/TQClass_Font.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
+#include "queries/objectqueries/TQClass_KeptQuarvoNode.h"
 
 namespace quarvo {
 
@@ -31,6 +34,10 @@ QString TQClass_WellTableText::GetUserClassName() const {
     }
 }
 
+TObject* TQClass_WellTableText::GetFrameInfoHandler() {
+    return GetParentGraphicElementar();
+}
+
 int TQClass_WellTableText::TabType() const {
     return Ident() >= 3 && Ident() <= 7 ? Ident() + 1 : 0;
 }
@@ -40,7 +47,19 @@ int TQClass_WellTableText::TabType() const {
 void TQClass_WellText::InitProperties() {
     inherited::InitProperties();
     InitQuarvoClass(TQClass_WellTextOptions::Class(), 1);
+    InitQuarvoClass(TQClass_Font::Class(), 2);
     for (quint8 column = 3; column <= 7; ++column) InitQuarvoClass(TQClass_WellTableText::Class(), column);
+    if (const TQ_QuarvoClass line = QuarvoClassRegistry().GetQuarvoClass(TQClass_WellGraphicLines::LineClassID))
+        InitQuarvoClass(line, 8);
+    else
+        TQClass_KeptQuarvoNode::TakeLoadedChild(*this, 8);
+}
+
+void TQClass_WellText::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    const TQClass_Font* font = Schriftart();
+    if (!font) return;
+    for (int column = 3; column <= 7; ++column) font->CheckCyrillicProperty(GetObjectAs<TQClass_WellTableText>(column), 3);
 }
 
 QString TQClass_WellText::GetUserClassName() const {
@@ -49,6 +68,10 @@ QString TQClass_WellText::GetUserClassName() const {
 
 TQClass_WellTextOptions* TQClass_WellText::WellTextOptions() const {
     return GetObjectAs<TQClass_WellTextOptions>(1);
+}
+
+TQClass_Font* TQClass_WellText::Schriftart() const {
+    return GetObjectAs<TQClass_Font>(2);
 }
 
 bool TQClass_WellText::DataTextOn() const {

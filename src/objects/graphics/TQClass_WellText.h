@@ -7,6 +7,7 @@
 
 namespace quarvo {
 
+class TQClass_Font;
 class TQClass_WellTextOptions;
 
 enum class TWellTextMacroType : quint8 { wtmt_default, wtmt_user };
@@ -21,6 +22,8 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 34; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // The nearest graphic element above the column.
+    TObject* GetFrameInfoHandler() override;
 
     bool DrawText() const { return GetPVBoolean(1); }
     void SetDrawText(bool Value) { SetPVBoolean(1, Value); }
@@ -37,8 +40,10 @@ public:
     int TabType() const;
 };
 
-// Class 270 "Text" (image 21): 1 WellTextOptions, 3 TextBorehole, 4 TextBackfill, 5 TextWellDesign, 6 TextSpecial,
-// 7 TextFilter. The font (2) and the line of the tick marks (8) come with the drawing's font and line classes.
+// Class 270 "Text" (image 21): 1 WellTextOptions, 2 Schriftart (the font of all well texts), 3 TextBorehole, 4
+// TextBackfill, 5 TextWellDesign, 6 TextSpecial, 7 TextFilter, 8 TextTicks (the line of the tick marks, class 104).
+// The line class belongs to the graphics above this folder: it is made through the class registry and the drawing
+// casts it; while no class 104 is registered, a stored line is kept as read and a new object has none.
 class TQClass_WellText : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_WellText, TQ_Quarvo)
 public:
@@ -47,13 +52,18 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 21; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // After loading, the macros of the five columns go through the font's Cyrillic check.
+    void AfterInitProperties() override;
 
     TQClass_WellTextOptions* WellTextOptions() const;
+    TQClass_Font* Schriftart() const;
     TQClass_WellTableText* TextBorehole() const { return GetObjectAs<TQClass_WellTableText>(3); }
     TQClass_WellTableText* TextBackfill() const { return GetObjectAs<TQClass_WellTableText>(4); }
     TQClass_WellTableText* TextWellDesign() const { return GetObjectAs<TQClass_WellTableText>(5); }
     TQClass_WellTableText* TextSpecial() const { return GetObjectAs<TQClass_WellTableText>(6); }
     TQClass_WellTableText* TextFilter() const { return GetObjectAs<TQClass_WellTableText>(7); }
+    // The line of the tick marks; none while the line class is not registered.
+    TQ_Quarvo* TextTicks() const { return GetObjectAs<TQ_Quarvo>(8); }
     // DrawData of the options and one of the five columns drawn.
     bool DataTextOn() const;
 };
