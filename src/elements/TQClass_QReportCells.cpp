@@ -115,6 +115,19 @@ int TQClass_QReportCellDesign::GetHelpClassID(TQ_Quarvo*) const {
     return 771;
 }
 
+void TQClass_QReportCellDesign::InitHelp() {
+    inherited::InitHelp();
+    if (TQClass_Font* font = Font()) font->SetHelpClassID(854);
+    TQClass_SignOutLine* background = BackGround();
+    if (!background) return;
+    if (TQClass_GraphicSign* sign = background->Sign()) {
+        sign->SetHelpClassID(842);
+        if (sign->SignDefs()) sign->SignDefs()->SetHelpClassID(844);
+        if (sign->Colors()) sign->Colors()->SetHelpClassID(846);
+    }
+    if (background->OutLine()) background->OutLine()->SetHelpClassID(848);
+}
+
 void TQClass_QReportCellDesign::TreeViewUI_CreateChildNodes() {
     if (TQClass_Font* font = Font()) TreeViewUI_AddChildClass(font);
     if (TQClass_SignOutLine* background = BackGround()) {

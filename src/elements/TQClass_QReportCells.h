@@ -26,7 +26,7 @@ enum class TQReportCellType : quint8 {
 // The field type of a cell text format byte: 2 number, 4 date, 8 time stamp, any other text.
 TQuarvoFieldType CellFormatFieldType(quint8 AFormat);
 // The cell text brought to the form of the field type: in a number every "," becomes "."; a date (the locale's
-// date separator read as ".") is written as dd.mm.yyyy, unchanged when it cannot be read; a time stamp has its part
+// date separator read as ".") is written as dd.mm.yyyy, unchanged when it cannot be read; a time stamp has its text
 // up to the first blank treated as a date; a text stays as it is.
 QString NormalizeValueByFieldType(const QString& AText, TQuarvoFieldType AFieldType);
 
@@ -42,6 +42,8 @@ public:
     int GetImageIndex() const override { return 142; }
     quint16 GetClassChangeMsg() const override { return 203; }
     int GetHelpClassID(TQ_Quarvo* ReferenzType) const override;
+    // The help topics of the font, the background sign, its definition and colours, and the outline.
+    void InitHelp() override;
     // The font, the background's sign and the background's outline.
     void TreeViewUI_CreateChildNodes() override;
 

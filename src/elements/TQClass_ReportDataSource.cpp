@@ -97,8 +97,14 @@ int TQClass_TableSelection::ParamType() const {
 }
 
 QString TQClass_TableSelection::Expression() const {
-    // the selector holds the same expression and parameter and forms the texts by the condition language's rule
-    return FSelector->GetExpression();
+    // the selector forms the texts by the condition language's rule; one that a generic writer left behind the
+    // properties is not asked
+    if (FSelector->ExpressionMacro() == ExpressionMacro() && FSelector->SelectorDefaultParam() == SelectorDefaultParam())
+        return FSelector->GetExpression();
+    auto probe = CreateRuntime<TQClass_Selector>();
+    probe->SetExpressionMacro(ExpressionMacro());
+    probe->SetSelectorDefaultParam(SelectorDefaultParam());
+    return probe->GetExpression();
 }
 
 TDateTime TQClass_TableSelection::ParamAsDate() const {

@@ -92,6 +92,10 @@ TEST_F(ReportDataSourceTest, AQuoteInTheParameterSelectsOnlyThatText) {
         if (RecordMatchesCondition(expression, table->GetRecord(i), table->TableStructure()->GetFieldDefs()))
             selected << table->GetRecord(i)->GetValue(0);
     EXPECT_EQ(selected, QStringList{"x' OR '1'='1"});
+
+    // also when the parameter was written past the selector
+    Selection->SetPVString(3, QStringLiteral("a'b"));
+    EXPECT_EQ(Selection->Expression(), "$NAME$ = 'a''b'");
 }
 
 TEST_F(ReportDataSourceTest, ParameterWritersGoThroughTheSelector) {

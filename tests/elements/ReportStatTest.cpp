@@ -187,6 +187,29 @@ TEST_F(ReportStatTest, FirstAndLastShowTheCodesOfValuesThatAreNotNormal) {
     }
 }
 
+// With negative values allowed as ordinary values, squares beyond the number range show "(>lim)".
+TEST_F(ReportStatTest, AnOverflowingVarianceShowsTheLimitText) {
+    Collect({});
+    Param->FldAllowNegative = true;
+    Param->AddMESVal(*[&] {
+        TQClass_Record* r = Source->AppendRecord();
+        r->SetValueDate(1, Day(2020, 5, 1));
+        r->SetValue(2, QStringLiteral("1.7e308"));
+        return r;
+    }());
+    TQClass_Record* r = Source->AppendRecord();
+    r->SetValueDate(1, Day(2020, 5, 2));
+    r->SetValue(2, QStringLiteral("-1.7e308"));
+    Param->AddMESVal(*r);
+    const auto lines = Append(Day(2020, 5, 1));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0][Count], "2");
+    EXPECT_EQ(lines[0][Variance], "(>lim)");
+    EXPECT_EQ(lines[0][StdDev], "(>lim)");
+    EXPECT_EQ(lines[0][Sum], "0.00");
+    EXPECT_EQ(lines[0][Min].left(1), "-");
+}
+
 TEST_F(ReportStatTest, MonthlyPeriodsKeepTheYearOfTheEarliestDate) {
     Report->SetTimePeriod(TMESTimePeriod::repStat_monthly);
     Collect({{"3", Day(2020, 3, 9)}, {"1", Day(2020, 1, 5)}, {"2", Day(2020, 1, 20)}, {"8", Day(2021, 1, 2)}});

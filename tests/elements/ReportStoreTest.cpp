@@ -4,6 +4,7 @@
 #include "elements/ReportFixture.h"
 
 #include "elements/TQClass_QReportCells.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
@@ -81,6 +82,17 @@ TEST_F(ReportStoreTest, TheReaderSeesEverySettingAndReadingBackWritesTheSameByte
 
     auto again = Reloaded(*back);
     EXPECT_EQ(StoredBytes(*again), StoredBytes(*report));
+}
+
+// The property frames of these classes come with their own windows; the classes themselves are known.
+TEST_F(ReportStoreTest, FrameRegistrationsFindEveryClass) {
+    const char* const names[] = {
+        "TQClass_ReportCols", "TQClass_ReportCol", "TQClass_ReportLayout", "TQClass_ReportDataSource",
+        "TQClass_TableSelection", "TQClass_QReportCellDesign", "TQClass_QReportCellDesigns", "TQClass_LegendMacro",
+        "TQClass_PictureBarCodeOptions", "TQClass_ReportStatParam", "TQClass_ReportStatParams",
+        "TQClass_ReportStatBlankDataOption"};
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        for (const char* name : names) EXPECT_FALSE(pair.MissingNames.contains(QLatin1String(name))) << name;
 }
 
 } // namespace
