@@ -10,6 +10,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QCoreApplication>
