@@ -11,6 +11,7 @@
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQClass_PageParams.h"
+#include "document/TQClass_PictureBarCodeOptions.h"
 #include "document/TQClass_SystemPaperSizes.h"
 #include "document/TQClass_NamedPalettes.h"
 #include "document/TQClass_UserPalette.h"
@@ -108,6 +109,8 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_SymbolPalette::Class(), 293);
     BindSystemLibraryHooks_UserPalettes();
     RegisterUserPaletteSignSource();
+    // the bar code of a picture of kind gpt_BarCode
+    RegisterQuarvoClass(TQClass_PictureBarCodeOptions::Class(), TQClass_PictureBarCodeOptions::ClassNumber);
 }
 
 } // namespace quarvo

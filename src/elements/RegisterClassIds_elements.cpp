@@ -17,6 +17,10 @@
 #include "elements/TQClass_DrawSymbol.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_PDF_Settings.h"
+#include "elements/TQClass_QReportCells.h"
+#include "elements/TQClass_ReportCols.h"
+#include "elements/TQClass_ReportDataSource.h"
+#include "elements/TQClass_ReportStatParams.h"
 #include "elements/TQ_DrawGraphicLegend.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
@@ -111,6 +115,29 @@ void RegisterClassIds_elements() {
 
     // the symbol element, built by call through its builder above
     RegisterQuarvoClass(TQClass_DrawSymbol::Class(), TQClass_DrawSymbol::ClassNumber);
+
+    // report statistics: the parameters, their list and the blank-value options
+    RegisterQuarvoClass(TQClass_ReportStatParam::Class(), TQClass_ReportStatParam::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportStatParams::Class(), TQClass_ReportStatParams::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportStatBlankDataOption::Class(), TQClass_ReportStatBlankDataOption::ClassNumber);
+    // report data source, line options and table selection
+    RegisterQuarvoClass(TQClass_ReportDataSource::Class(), TQClass_ReportDataSource::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportLineOptions::Class(), TQClass_ReportLineOptions::ClassNumber);
+    RegisterQuarvoClass(TQClass_TableSelection::Class(), TQClass_TableSelection::ClassNumber);
+    // report columns, their parameters, header and legend texts, and the report layout
+    RegisterQuarvoClass(TQClass_ReportColParams::Class(), TQClass_ReportColParams::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportCol::Class(), TQClass_ReportCol::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportCols::Class(), TQClass_ReportCols::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportLayout::Class(), TQClass_ReportLayout::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportColHeaderText::Class(), TQClass_ReportColHeaderText::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportColContentOptions::Class(), TQClass_ReportColContentOptions::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportColLegendText::Class(), TQClass_ReportColLegendText::ClassNumber);
+    // report cells, their conditional designs and the legend texts of series
+    RegisterQuarvoClass(TQClass_QReportCellDesign::Class(), TQClass_QReportCellDesign::ClassNumber);
+    RegisterQuarvoClass(TQClass_QReportCellDesigns::Class(), TQClass_QReportCellDesigns::ClassNumber);
+    RegisterQuarvoClass(TQClass_GraphicCellDesign::Class(), TQClass_GraphicCellDesign::ClassNumber);
+    RegisterQuarvoClass(TQClass_QReportCell::Class(), TQClass_QReportCell::ClassNumber);
+    RegisterQuarvoClass(TQClass_LegendMacro::Class(), TQClass_LegendMacro::ClassNumber);
 }
 
 void RegisterIonBalanceHooks() {

@@ -1,0 +1,99 @@
+// A whole report definition written as a class file: columns with their parameters, header texts and cell
+// designs, the data source with its table selection and the statistics parameters, read by the independent
+// class-stream reader and read back byte for byte, also with a setting that names a parameter the data lacks.
+#include "elements/ReportFixture.h"
+
+#include "elements/TQClass_QReportCells.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+#include "support/ClassStreamDump.h"
+#include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace quarvo::test {
+namespace {
+
+class ReportStoreTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        RegisterReportTestClasses();
+    }
+};
+
+std::unique_ptr<TTestReport> SampleReport() {
+    auto report = CreateRoot<TTestReport>();
+    report->SetKind(1, 2);
+    TQClass_ReportCols* cols = report->Cols();
+    TQClass_ReportCol* depth = cols->Column(0);
+    depth->ColParams()->SetColumnTitle(QStringLiteral("Depth [m]"));
+    auto* design = depth->CellDesigns()->AddClassToCollection<TQClass_QReportCellDesign>();
+    design->SetCondition(QStringLiteral("$DEPTH$ > 10"));
+    design->SetCellDesignName(QStringLiteral("Deep"));
+    auto* ph = cols->AddClassToCollection<TQClass_ReportCol>();
+    ph->SetCellText(QStringLiteral("$WAS:PH$"));
+    ph->ColParams()->SetUseLineFromOtherColumn(true);
+    ph->ColParams()->SetRemoveDuplicateEntrys(true);
+    report->Layout()->SetMargins(10, 15, 10, 15);
+    TQClass_ReportDataSource* source = report->DataSource();
+    source->SetDataSource(QStringLiteral("->SMPREP:UGL"));
+    source->SetRemoveDuplicateLines(true);
+    source->TableSelection()->SetExpressionMacro(QStringLiteral("$NAME$ = %STRINGPARAM"));
+    source->TableSelection()->SetSelectorDefaultParam(QStringLiteral("B1"));
+    report->Stat()->SetTimePeriod(TMESTimePeriod::repStat_monthly);
+    auto* param = report->Stat()->Params()->AddClassToCollection<TQClass_ReportStatParam>();
+    param->SetParameterName(QStringLiteral("WAS:NOT_IN_THE_DATA"));
+    param->SetUseDetectionLimitFactor(true);
+    return report;
+}
+
+TEST_F(ReportStoreTest, TheReaderSeesEverySettingAndReadingBackWritesTheSameBytes) {
+    auto report = SampleReport();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.qcl"));
+    report->SaveQuarvoClassToFile(path);
+    QString error;
+    const QStringList lines = ClassStreamDump(path, error, QStringLiteral("--no-header"));
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+
+    QList<int> classes;
+    const QRegularExpression node(QStringLiteral("class=(\\d+)"));
+    for (const QString& line : lines)
+        if (const auto match = node.match(line); match.hasMatch()) classes << match.captured(1).toInt();
+    int position = 0;
+    for (int expected : {244, 243, 242, 1154, 396, 371, 245, 338, 358, 359}) {
+        position = int(classes.indexOf(expected, position));
+        ASSERT_GE(position, 0) << "class " << expected << " in order";
+    }
+
+    auto back = CreateRoot<TTestReport>();
+    back->LoadQuarvoClassFromFile(path, false);
+    EXPECT_EQ(StoredBytes(*back), StoredBytes(*report));
+    EXPECT_EQ(back->Cols()->Count(), 2);
+    EXPECT_EQ(back->Cols()->Column(0)->ColParams()->ColumnTitle(), "Depth [m]");
+    EXPECT_EQ(back->Cols()->Column(0)->CellDesigns()->Design(0)->GetUserClassName(), "1.) Deep");
+    EXPECT_TRUE(back->Cols()->Column(1)->ColParams()->RemoveDuplicateEntrys()) << "no migration of a new report";
+    EXPECT_EQ(back->Layout()->CellMarginRect(), (TRect{10, 15, 10, 15}));
+    EXPECT_EQ(back->DataSource()->FullDataSource(), "->SMPREP:UGL");
+    EXPECT_EQ(back->DataSource()->TableSelection()->Expression(), "$NAME$ = 'B1'");
+    EXPECT_EQ(back->Stat()->Params()->Param(0)->ParameterName(), "WAS:NOT_IN_THE_DATA");
+
+    auto again = Reloaded(*back);
+    EXPECT_EQ(StoredBytes(*again), StoredBytes(*report));
+}
+
+// The property frames of these classes come with their own windows; the classes themselves are known.
+TEST_F(ReportStoreTest, FrameRegistrationsFindEveryClass) {
+    const char* const names[] = {
+        "TQClass_ReportCols", "TQClass_ReportCol", "TQClass_ReportLayout", "TQClass_ReportDataSource",
+        "TQClass_TableSelection", "TQClass_QReportCellDesign", "TQClass_QReportCellDesigns", "TQClass_LegendMacro",
+        "TQClass_PictureBarCodeOptions", "TQClass_ReportStatParam", "TQClass_ReportStatParams",
+        "TQClass_ReportStatBlankDataOption"};
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        for (const char* name : names) EXPECT_FALSE(pair.MissingNames.contains(QLatin1String(name))) << name;
+}
+
+} // namespace
+} // namespace quarvo::test
