@@ -2,6 +2,7 @@
 // and a second one with its long name, both translated from the frame's object.
 #include "ShotScenes.h"
 
+#include "document/DocumentTestClasses.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
