@@ -7,6 +7,7 @@
 #include "document/TQClass_QLLink.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/StringList.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
 
 namespace quarvo::test {
@@ -137,6 +138,9 @@ TEST_F(ConditionLinksTest, NamesFrameKeysAndFieldNames) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->NodeImage(), 46);
     EXPECT_EQ(root->Items()->Count(), 2);
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        for (const char* name : {"TQClass_QLConditionLink", "TQClass_QLConditionLinks", "TQFrame_QLConditionLink_Simple", "TQFrame_QLConditionLink_NameOnly"})
+            EXPECT_FALSE(pair.MissingNames.contains(QLatin1String(name))) << name;
 }
 
 } // namespace

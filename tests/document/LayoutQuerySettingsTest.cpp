@@ -2,6 +2,7 @@
 // quick settings named after the configuration class they set.
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_QLQuerySettings.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
 
 namespace quarvo::test {
@@ -34,6 +35,9 @@ TEST_F(LayoutQuerySettingsTest, ClassesNamesAndLists) {
     EXPECT_EQ(options.HintRes, 3256);
     EXPECT_EQ(options.PropsMsg, 203);
     EXPECT_EQ(options.MinItemCount, 0);
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        for (const char* name : {"TQClass_QLObjectID", "TQClass_QLObjectIDs", "TQClass_QLQueryParam", "TQClass_QLQueryParams", "TQClass_QLQuery", "TQClass_QLQueries", "TQClass_QLQLSettingParam", "TQClass_QLQLSettingParams", "TQClass_QLQLSetting", "TQClass_QLQLSettings"})
+            EXPECT_FALSE(pair.MissingNames.contains(QLatin1String(name))) << name;
 }
 
 TEST_F(LayoutQuerySettingsTest, QueryParametersAreNamedAndDefinedByTheirText) {

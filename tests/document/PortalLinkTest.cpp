@@ -8,6 +8,7 @@
 #include "elements/TQClass_DrawVarText.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/StringList.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 
@@ -58,6 +59,9 @@ TEST_F(PortalLinkTest, ClassesAndTheirActions) {
     Link->LinkGetPortalData()->SetLayoutName(QStringLiteral("$LAY$"));
     EXPECT_TRUE(Link->GetDestinationLayout(layout));
     EXPECT_EQ(layout, QStringLiteral("$LAY$"));
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        for (const char* name : {"TQClass_QLLink", "TQClass_QLGetPortalPage", "TQClass_QLGoToPage", "TQClass_QLGoToURL", "TQClass_QLGetPortalReport", "TQClass_QLShowDocument", "TQClass_QLGetPortalData", "TQClass_QLLinkParams"})
+            EXPECT_FALSE(pair.MissingNames.contains(QLatin1String(name))) << name;
 }
 
 TEST_F(PortalLinkTest, EachActionBuildsItsRequest) {

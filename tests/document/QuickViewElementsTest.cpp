@@ -6,6 +6,7 @@
 #include "elements/TQClass_DrawText.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_TextOut.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
@@ -75,6 +76,9 @@ TEST_F(QuickViewElementsTest, ClassesAndTheirNames) {
     selection->SetPortalFrameHTML(QStringLiteral("<div/>"));
     EXPECT_EQ(selection->FrameHTML(), QStringLiteral("<div/>"));
     EXPECT_EQ(selection->SelectorInstance, nullptr);
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        for (const char* name : {"TQClass_QVC_TextSelElement", "TQClass_QVC_SelectionSelElement", "TQClass_QVC_PrintPageStartNumber", "TQClass_QVC_ElementReference", "TQClass_QVC_ElementReferences"})
+            EXPECT_FALSE(pair.MissingNames.contains(QLatin1String(name))) << name;
 }
 
 TEST_F(QuickViewElementsTest, ReferencesListQuickTextsOfVisibleLayersAndBindByName) {

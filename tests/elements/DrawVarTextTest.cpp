@@ -20,6 +20,7 @@
 #include "elements/TQClass_DrawVarText.h"
 #include "objects/SiteObjectFixture.h"
 #include "primitives/TQClass_TextOut.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/StreamRoundTrip.h"
 
 #include <QImage>
@@ -101,6 +102,9 @@ TEST_F(DrawVarTextTest, IsClass209OfKind19WithObjectLinkAndConditionLinks) {
     // the object manager's selection in any letter case
     text->GetGraphicObjectLink()->SetQueryName(QStringLiteral("->utqrep"));
     EXPECT_TRUE(text->GetGraphicObjectLink()->IsObjectManagerQuery());
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        for (const char* name : {"TQClass_DrawVarText", "TQClass_GraphicObjectLink"})
+            EXPECT_FALSE(pair.MissingNames.contains(QLatin1String(name))) << name;
 }
 
 TEST_F(DrawVarTextTest, OutputTextComesFromTheFramesObject) {
