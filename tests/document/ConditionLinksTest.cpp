@@ -2,7 +2,7 @@
 // cannot move, the field names the conditions need, and how a link shows in lists and which frame edits it.
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQ_ClassRegistry.h"
-#include "document/DocumentTestClasses.h"
+#include "document/PagedTestElement.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
 #include "objects/SiteObjectFixture.h"
@@ -11,19 +11,6 @@
 #include "support/QuarvoTest.h"
 
 namespace quarvo::test {
-
-// An element that reports the page information a test sets.
-class TPagedConditionElement : public TTestElementKind<TQL_OType::QLOT_DrawRectangle> {
-    QUARVO_CLASS(TPagedConditionElement, TTestElementKind<TQL_OType::QLOT_DrawRectangle>)
-public:
-    TPageInformation Info;
-    QString GetUserClassName() const override { return QStringLiteral("Paged element"); }
-    bool PORTAL_GetGraphicPageInfo(TPageInformation& PageInformation) override {
-        PageInformation = Info;
-        return true;
-    }
-};
-QUARVO_CLASS_IMPL(TPagedConditionElement)
 
 namespace {
 
@@ -43,7 +30,7 @@ protected:
         return 0;
     }
 
-    std::unique_ptr<TPagedConditionElement> Element = CreateRoot<TPagedConditionElement>();
+    std::unique_ptr<TPagedTestElement> Element = CreateRoot<TPagedTestElement>();
     TQClass_QLConditionLinks* Links = AddTestChild<TQClass_QLConditionLinks>(Element.get());
 };
 

@@ -2,7 +2,7 @@
 // the encoding of expanded values, the field names a link needs, where a page change is offered, and the stored
 // form (also of a link to a layout that does not exist).
 #include "core/TQ_ClassRegistry.h"
-#include "document/DocumentTestClasses.h"
+#include "document/PagedTestElement.h"
 #include "document/TQClass_QLLink.h"
 #include "document/TQClass_QLQuerySettings.h"
 #include "elements/TQClass_DrawVarText.h"
@@ -13,20 +13,6 @@
 #include "support/StreamRoundTrip.h"
 
 namespace quarvo::test {
-
-// An element that reports the page information a test sets.
-class TPagedTestElement : public TTestElementKind<TQL_OType::QLOT_DrawRectangle> {
-    QUARVO_CLASS(TPagedTestElement, TTestElementKind<TQL_OType::QLOT_DrawRectangle>)
-public:
-    bool HasPageInfo = true;
-    TPageInformation Info;
-    QString GetUserClassName() const override { return QStringLiteral("Paged element"); }
-    bool PORTAL_GetGraphicPageInfo(TPageInformation& PageInformation) override {
-        PageInformation = Info;
-        return HasPageInfo;
-    }
-};
-QUARVO_CLASS_IMPL(TPagedTestElement)
 
 namespace {
 
