@@ -209,17 +209,17 @@ void TQClass_DrawVarText::GetOutPutText(bool ForDrawToDevice) {
         return;
     }
     const QString Stored = Params->Text();
+    // a drawing reuses the computed text unless it names a draw-time variable ("%" and its descriptor)
+    const bool Prepared = ForDrawToDevice && !OutPutText.isEmpty();
+    if (Prepared && !Stored.contains(QLatin1Char('%'))) return;
     const int ObjectIndex = int(Link->MFrameObjIndex()) - 1;
+    TQClass_LoadedQuarvoObject* Object = DATA_GetObject(ObjectIndex);
+    if (!Object && Link->MFrameObjIndex() == 1) Object = DATA_GetDBQuarvoObject();
+    if (Prepared && !(Object && HasDrawTimeVariable(Object, Stored))) return;
     QString ObjectType;
     QString ObjectID;
     QString MesPointID;
     DATA_GetObjectINVIDs(ObjectIndex, ObjectType, ObjectID, MesPointID);
-    TQClass_LoadedQuarvoObject* Object = DATA_GetObject(ObjectIndex);
-    if (!Object && Link->MFrameObjIndex() == 1) Object = DATA_GetDBQuarvoObject();
-
-    if (ForDrawToDevice && !OutPutText.isEmpty() &&
-        !(Object && !Stored.isEmpty() && HasDrawTimeVariable(Object, Stored)))
-        return;
 
     OutScreenOnly = false;
     const TQClass_Font* Font = GetFont();
