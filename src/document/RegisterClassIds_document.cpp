@@ -7,7 +7,11 @@
 #include "document/TQClass_QQFrameQuery.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_MultiSelectedObjects.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
+#include "document/TQClass_QLQuerySettings.h"
 #include "document/TQClass_QVC_Elementar.h"
+#include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQClass_PageParams.h"
@@ -58,12 +62,17 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_SectionLayerInfos::Class(), 478);
     RegisterQuarvoClass(TQClass_QVC_Elementar::Class(), 481);
     RegisterQuarvoClass(TQClass_QVC_Texts::Class(), 490);
+    RegisterQuarvoClass(TQClass_QVC_PrintPageStartNumber::Class(), 491);
+    RegisterQuarvoClass(TQClass_QVC_TextSelElement::Class(), 499);
+    RegisterQuarvoClass(TQClass_QVC_SelectionSelElement::Class(), 500);
     RegisterQuarvoClass(TQClass_QVC_Selections::Class(), 501);
     RegisterQuarvoClass(TQClass_GraphicAttributes::Class(), 509);
     RegisterQuarvoClass(TQClass_GraphicExtConfig::Class(), 519);
     RegisterQuarvoClass(TQClass_QVC_XYChart::Class(), 541);
     RegisterQuarvoClass(TQClass_Siteplans::Class(), 792);
     RegisterQuarvoClass(TQClass_QVC_SchoellerChart::Class(), 902);
+    RegisterQuarvoClass(TQClass_QVC_ElementReference::Class(), 1049);
+    RegisterQuarvoClass(TQClass_QVC_ElementReferences::Class(), 1050);
     RegisterQuarvoClass(TQClass_QVC_Layers::Class(), 1054);
     RegisterQuarvoClass(TQClass_QVC_Layout::Class(), 1056);
     RegisterQuarvoClass(TQClass_QVC_Siteplan::Class(), 1075);
@@ -79,6 +88,29 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_SystemPaperSizes::Class(), 1053);
     BindSystemLibraryHooks_SystemPaperSizes();
     RegisterFrameKeyClass(TQFrame_QVC_PaperSizes::Class());
+    RegisterFrameKeyClass(TQFrame_QLConditionLink_Simple::Class());
+    RegisterFrameKeyClass(TQFrame_QLConditionLink_NameOnly::Class());
+    // portal links, their destination settings and condition links
+    RegisterQuarvoClass(TQClass_QLQueryParam::Class(), 494);
+    RegisterQuarvoClass(TQClass_QLQueryParams::Class(), 495);
+    RegisterQuarvoClass(TQClass_QLQuery::Class(), 496);
+    RegisterQuarvoClass(TQClass_QLGetPortalPage::Class(), 497);
+    RegisterQuarvoClass(TQClass_QLLink::Class(), 498);
+    RegisterQuarvoClass(TQClass_QLGoToPage::Class(), 507);
+    RegisterQuarvoClass(TQClass_QLGetPortalReport::Class(), 521);
+    RegisterQuarvoClass(TQClass_QLQLSettingParam::Class(), 522);
+    RegisterQuarvoClass(TQClass_QLQLSettingParams::Class(), 523);
+    RegisterQuarvoClass(TQClass_QLQLSetting::Class(), 524);
+    RegisterQuarvoClass(TQClass_QLQLSettings::Class(), 525);
+    RegisterQuarvoClass(TQClass_QLConditionLink::Class(), 572);
+    RegisterQuarvoClass(TQClass_QLConditionLinks::Class(), 573);
+    RegisterQuarvoClass(TQClass_QLLinkParams::Class(), 583);
+    RegisterQuarvoClass(TQClass_QLGoToURL::Class(), 584);
+    RegisterQuarvoClass(TQClass_QLObjectID::Class(), 610);
+    RegisterQuarvoClass(TQClass_QLObjectIDs::Class(), 611);
+    RegisterQuarvoClass(TQClass_QLQueries::Class(), 612);
+    RegisterQuarvoClass(TQClass_QLShowDocument::Class(), 862);
+    RegisterQuarvoClass(TQClass_QLGetPortalData::Class(), 998);
     RegisterFrameKeyClass(TQFrame_Graphic_PaperSizes::Class());
     // the multiple selection and its tree nodes
     RegisterQuarvoClass(TQClass_MultiSelectedObjects::Class(), 162);

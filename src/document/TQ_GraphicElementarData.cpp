@@ -14,6 +14,8 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQ_GraphicBasic.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_LegendItems.h"
@@ -536,10 +538,29 @@ void TQClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& ADCSource
 
 // ---- portal ----
 
-void TQClass_GraphicElementar::PORTAL_CalculateLink(const QString&, int, TQClass_QLConditionLinks*, const QString&,
-                                                    std::unique_ptr<TQ_Quarvo>&, TColor&) {
+void TQClass_GraphicElementar::PORTAL_CalculateLink(const QString&, int MFrameObjIndex,
+                                                    TQClass_QLConditionLinks* ConditionLinks,
+                                                    const QString& ConditionText,
+                                                    std::unique_ptr<TQ_Quarvo>& QLLinkParams,
+                                                    TColor& ConditionFontColor) {
     if (!PortalEnabled()) return;
-    QUARVO_LEAST_FORM("the portal and condition links find the true condition and fill the link parameters");
+    QLLinkParams.reset();
+    if (!ConditionLinks) return;
+    QString objectType;
+    QString objectID;
+    QString mesPointID;
+    DATA_GetObjectINVIDs(MFrameObjIndex - 1, objectType, objectID, mesPointID);
+    TQClass_LoadedQuarvoObject* loaded = DATA_GetObject(MFrameObjIndex - 1);
+    if (!loaded) loaded = DATA_GetDBQuarvoObject();
+    QUARVO_LEAST_FORM("the record of the frame's data-source query for the condition links");
+    TQClass_QLConditionLink* condition =
+        ConditionLinks->FindTrueCondition(ConditionText, nullptr, nullptr, GetDATA_ObjectCount());
+    if (!condition || !condition->QLLink()) return;
+    ConditionFontColor = TColor(condition->FontColor());
+    auto params = CreateRuntime<TQClass_QLLinkParams>(this);
+    if (condition->QLLink()->GetLinkParams(*params, objectID, loaded ? loaded->LoadedObject : nullptr, nullptr,
+                                           nullptr))
+        QLLinkParams = std::move(params);
 }
 
 void TQClass_GraphicElementar::PORTAL_BasicLinkMap(TQClass_QLConditionLinks*, const QString&, TWO_System*, TQ_Quarvo*,

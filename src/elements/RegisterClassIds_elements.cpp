@@ -16,6 +16,7 @@
 #include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_DrawSymbol.h"
 #include "elements/TQClass_DrawText.h"
+#include "elements/TQClass_DrawVarText.h"
 #include "elements/TQClass_PDF_Settings.h"
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportCols.h"
@@ -98,6 +99,8 @@ void RegisterClassIds_elements() {
     // the text element, its portal options and the graphic legend; the document builds rectangles, lines, texts
     // and symbols by call through their builders
     RegisterQuarvoClass(TQClass_DrawText::Class(), TQClass_DrawText::ClassNumber);
+    RegisterQuarvoClass(TQClass_DrawVarText::Class(), TQClass_DrawVarText::ClassNumber);
+    RegisterQuarvoClass(TQClass_GraphicObjectLink::Class(), TQClass_GraphicObjectLink::ClassNumber);
     RegisterQuarvoClass(TQClass_QLTextRenderOptions::Class(), TQClass_QLTextRenderOptions::ClassNumber);
     RegisterQuarvoClass(TQClass_DrawGraphicLegend::Class(), TQClass_DrawGraphicLegend::ClassNumber);
     RegisterElementBuilders();

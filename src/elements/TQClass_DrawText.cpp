@@ -6,6 +6,7 @@
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_QVC_Elements.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TQuarvoDC.h"
@@ -252,7 +253,12 @@ void TQClass_DrawText::GetOutPutText(bool ForDrawToDevice) {
     }
     OutScreenOnly = false;
     OutPutText = Params->Text();
-    if (Params->AsRTF()) {
+    ApplyTextLineBreaks();
+}
+
+void TQClass_DrawText::ApplyTextLineBreaks() {
+    const TQClass_TextParams* Params = GetTextParams();
+    if (Params && Params->AsRTF()) {
         ReplaceRTFBackslashes();
         return;
     }
@@ -753,6 +759,47 @@ QString TQClass_DrawText::PORTAL_RenderDiv(TWO_System* World) {
 QString TQClass_DrawText::PORTAL_RenderText() {
     GetOutPutText(true);
     return OutPutText;
+}
+
+// ---- quick view ----
+
+TQClass_DrawText::~TQClass_DrawText() {
+    QVC_ReleaseElementReferences(this);
+}
+
+bool TQClass_DrawText::BeforeUserDelete() {
+    QVC_ReleaseElementReferences(this);
+    return inherited::BeforeUserDelete();
+}
+
+TQClass_GraphicElementar* TQClass_DrawText::QView_IAmQVClassHandler(TQ_Quarvo* Config) {
+    const TQClass_TextParams* Params = GetTextParams();
+    return Params && Params->AllowQuickConfig() && Is<TQClass_QVC_TextSelElement>(Config) ? this : nullptr;
+}
+
+bool TQClass_DrawText::QView_PrepareConfigClass(TQ_Quarvo* Config) {
+    auto* TextConfig = dynamic_cast<TQClass_QVC_TextSelElement*>(Config);
+    const TQClass_TextParams* Params = GetTextParams();
+    if (!TextConfig || !Params || !TextConfig->References(this)) return false;
+    TextConfig->SetText(Params->Text());
+    TextConfig->SetAsRTF(Params->AsRTF());
+    return true;
+}
+
+void TQClass_DrawText::QView_DoPropChange(TQ_Quarvo* Config, int) {
+    auto* TextConfig = dynamic_cast<TQClass_QVC_TextSelElement*>(Config);
+    TQClass_TextParams* Params = GetTextParams();
+    if (!TextConfig || !Params || !TextConfig->References(this)) return;
+    Params->SetText(TextConfig->Text());
+    CalcDrawCanvas();
+}
+
+void TQClass_DrawText::QView_AddElementReferences(TQ_Quarvo* Config, const TQL_OTypes& ElementTypes,
+                                                  TQ_Quarvo* QVC_ElementReferences) {
+    auto* References = dynamic_cast<TQClass_QVC_ElementReferences*>(QVC_ElementReferences);
+    const TQClass_GraphicBasic* Basic = GetBasic();
+    if (!References || !Basic || !ElementTypes.Contains(Basic->GetIdent()) || !ElementInVisibleLayer()) return;
+    if (QView_IAmQVClassHandler(Config)) References->AddReference(GetUserClassName(), this, nullptr);
 }
 
 } // namespace quarvo

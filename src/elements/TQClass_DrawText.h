@@ -53,6 +53,9 @@ public:
     // The layout height of a rich text; a text that needs more gets height 0.
     static constexpr int RTFLayoutHeight = 10000;
 
+    // Releases every quick-view reference bound to the text.
+    ~TQClass_DrawText() override;
+
     // ---- run-time fields, never stored ----
     QString OutPutText;
     bool OutScreenOnly = false;
@@ -103,6 +106,20 @@ public:
     // escaped.
     QString PORTAL_RenderDiv(TWO_System* World) override;
     QString PORTAL_RenderText() override;
+    // Releases the quick-view references bound to the text, then the inherited answer.
+    bool BeforeUserDelete() override;
+
+    // ---- quick view: the content configuration (TQClass_QVC_TextSelElement) ----
+    // The text itself when AllowQuickConfig is set and Config is a content configuration; none otherwise.
+    TQClass_GraphicElementar* QView_IAmQVClassHandler(TQ_Quarvo* Config) override;
+    // For a content configuration bound to this text: its Text and AsRTF from the text parameters; true.
+    bool QView_PrepareConfigClass(TQ_Quarvo* Config) override;
+    // For a content configuration bound to this text: the text parameters' Text from it, then CalcDrawCanvas.
+    void QView_DoPropChange(TQ_Quarvo* Config, int TheAction) override;
+    // Adds a reference named with the user class name (no detail) when the kind is in ElementTypes, the text lies
+    // in a visible layer and it handles Config.
+    void QView_AddElementReferences(TQ_Quarvo* Config, const TQL_OTypes& ElementTypes,
+                                    TQ_Quarvo* QVC_ElementReferences) override;
 
     // ---- new virtual operations ----
     // Fills OutPutText and OutScreenOnly; with ForDrawToDevice a text already prepared is kept.
@@ -174,6 +191,11 @@ public:
                       int X, int Y, const QString& TheText);
     // The top-left corner of PointTextOut's box of w by h at (X, Y) for the font's angle and alignment.
     void PointTextOrigin(int X, int Y, int w, int h, int& L, int& T) const;
+
+protected:
+    // The line-break convention on OutPutText: a backslash is a line break, the characters 16 and 17 are literal
+    // backslashes (in a rich text inside its text runs).
+    void ApplyTextLineBreaks();
 
 private:
     // The measured extents of the last CalcExtention.

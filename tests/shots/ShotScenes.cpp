@@ -120,6 +120,7 @@ constexpr TShotScene Scenes[] = {
     {"element-drawing-pass", &ElementDrawingPassScene},
     {"layout-rectangles", &LayoutRectanglesScene},
     {"text-legend-elements", &TextLegendElementsScene},
+    {"variable-text-element", &VariableTextElementScene},
     {"line-elements", &LineElementsScene},
     {"editing-overlay", &EditingOverlayScene},
     {"knot-editing", &KnotEditingScene},

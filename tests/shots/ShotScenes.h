@@ -229,6 +229,8 @@ QImage DrawLayoutPage(TQClass_GraphicObjects& AList, QSize ASize, const TWO_Syst
 QImage ElementDrawingPassScene(TShotSession& Session);
 QImage LayoutRectanglesScene(TShotSession& Session);
 QImage TextLegendElementsScene(TShotSession& Session);
+// VarTextScenes.cpp
+QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);
 QImage KnotEditingScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
