@@ -11,6 +11,7 @@
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQClass_PageParams.h"
+#include "document/TQClass_Picture.h"
 #include "document/TQClass_SystemPaperSizes.h"
 #include "document/TQClass_NamedPalettes.h"
 #include "document/TQClass_UserPalette.h"
@@ -108,6 +109,9 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_SymbolPalette::Class(), 293);
     BindSystemLibraryHooks_UserPalettes();
     RegisterUserPaletteSignSource();
+    // the picture settings and their data source
+    RegisterQuarvoClass(TQClass_Picture::Class(), 147);
+    RegisterQuarvoClass(TQClass_PictureDataSource::Class(), 203);
 }
 
 } // namespace quarvo

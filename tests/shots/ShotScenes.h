@@ -267,5 +267,7 @@ QImage SelectionDeleteScene(TShotSession& Session);
 QImage MoveMesPointScene(TShotSession& Session);
 // QuickViewScenes.cpp
 QImage QuickViewConfigTreeScene(TShotSession& Session);
+// QuickViewThumbnailScenes.cpp
+QImage QuickViewThumbnailScene(TShotSession& Session);
 
 } // namespace quarvo::shots
