@@ -17,6 +17,7 @@
 #include "platform/ScopedValue.h"
 #include "primitives/QuarvoPalettes.h"
 #include "runtime/io/QuarvoRTF.h"
+#include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
 #include "tables/IQuarvoDictionaries.h"
 #include "tables/TQClass_Selectors.h"
@@ -388,12 +389,9 @@ TEST_F(QuickViewThumbTest, StoredThumbnailIsAPNGPictureInTheSavedLayoutAndIsUsed
     Layout->SaveToFile(path);
 
     // the picture 147 as child 2 of the configuration, its data source 203: gpt_mcm (4), qifmt_png (4), the bytes
-    QProcess dump;
-    dump.start(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), path});
-    ASSERT_TRUE(dump.waitForFinished(30000));
-    ASSERT_EQ(dump.exitCode(), 0) << dump.readAllStandardError().toStdString();
-    const QString lines = QString::fromUtf8(dump.readAllStandardOutput());
+    QString error;
+    const QString lines = ClassStreamDump(path, error).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     const int config = lines.indexOf(QStringLiteral("  node ident=10 class=446 "));
     ASSERT_GE(config, 0);
     const QString after = lines.mid(config);
