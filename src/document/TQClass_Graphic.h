@@ -253,6 +253,12 @@ public:
     // The picture of the stored thumbnail (child 2 of the quick-view configuration); none.
     TQClass_Picture* QView_Thumb() const;
 
+    // The mouse information of the element under the device point of World (UIScreenWorld without one): on a
+    // quick layout the element under the point on any layer, else the single selected element, else the element
+    // or group under the point; it fills ARightInfo (RightIParam -1 and RightDParam empty first). False when there
+    // is none. The layer settings' UseAllLayers is put back on every path.
+    bool Q4_RightInfoOK(const TWO_System* World, const QPoint& AMousePos, TQL_RightInfo& ARightInfo);
+
     // ---- files ----
     // Writes the document to the file; the old file stays until the new one is complete. An empty Description
     // becomes the file name without folder, cut before its first ".".

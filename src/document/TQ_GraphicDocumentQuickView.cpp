@@ -25,6 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "platform/Types.h"
 #include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/io/QuarvoRTF.h"
 #include "tables/IQuarvoDictionaries.h"
@@ -34,6 +35,8 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPicture>
+#include <QScopeGuard>
+#include <cmath>
 
 namespace quarvo {
 
@@ -331,6 +334,31 @@ void TQClass_Graphic::QView_ListLayoutClasses(const QString& Name, TStringList& 
                                       QStringLiteral("]"),
                             quint16(image));
     }
+}
+
+// ---- mouse information ----
+
+bool TQClass_Graphic::Q4_RightInfoOK(const TWO_System* World, const QPoint& AMousePos, TQL_RightInfo& ARightInfo) {
+    const TWO_System* world = World ? World : UIScreenWorld.get();
+    const TPoint point = world ? TPoint{int(std::lround(world->ConXW(AMousePos.x()))),
+                                        int(std::lround(world->ConYW(AMousePos.y())))}
+                               : FromQPoint(AMousePos);
+    const int selWide = std::max(3, world ? int(std::lround(std::abs(world->ConToW(MarkerWide + 1)))) : 0);
+    ARightInfo.RightIParam = -1;
+    ARightInfo.RightDParam.clear();
+    TQClass_GraphicLayers* layers = GraphicLayers();
+    const TQClass_GraphicObjects* elements = GraphicObjects();
+    if (!layers || !elements) return false;
+    const bool useAllLayers = layers->UseAllLayers();
+    layers->SetUseAllLayers(true);
+    const auto restore = qScopeGuard([&] { layers->SetUseAllLayers(useAllLayers); });
+    TQClass_GraphicElementar* element = IsQuickLayout() ? nullptr : Q4_GetSingleSelectedObject();
+    if (!element) element = elements->GetSelectableElementByMouse(point, selWide, false);
+    if (!element && !IsQuickLayout()) element = elements->GetSelectableGroupByMouse(false, point, selWide);
+    ARightInfo.RightElement = element;
+    if (!element) return false;
+    element->GetRightInfo(GraphicPage(), point, ARightInfo);
+    return true;
 }
 
 // ---- the geothermal special function ----

@@ -13,6 +13,7 @@
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawRectangle.h"
+#include "graphics/TWO_System.h"
 #include "platform/FormatSettings.h"
 #include "platform/ScopedValue.h"
 #include "primitives/QuarvoPalettes.h"
@@ -80,6 +81,18 @@ public:
     }
 };
 QUARVO_CLASS_IMPL(TQuickViewElement)
+
+// A rectangle that gives its mouse information.
+class TInfoRectangle : public TTestElementKind<TQL_OType::QLOT_DrawRectangle> {
+    QUARVO_CLASS(TInfoRectangle, TTestElementKind<TQL_OType::QLOT_DrawRectangle>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Info rectangle"); }
+    void GetRightInfo(TQClass_GraphicPage*, const TPoint&, TQL_RightInfo& RightInfo) override {
+        RightInfo.RightIParam = 7;
+        RightInfo.RightDParam = GetUserClassName();
+    }
+};
+QUARVO_CLASS_IMPL(TInfoRectangle)
 
 namespace {
 
@@ -336,6 +349,45 @@ TEST_F(QuickViewOpsTest, TextsTakeSelectorContentOnlyWhileASelectionConfiguratio
     Layout->QView_GetQVSelectorNames(Layout->QView_SelectionConfig(), names);
     EXPECT_EQ(names.Count(), 4);
     EXPECT_EQ(names.Strings(0), QStringLiteral("Depth"));
+}
+
+// ---- mouse information ----
+
+TEST_F(QuickViewOpsTest, MouseInformationOfAQuickLayoutIgnoresTheSelectionAndFindsEveryLayer) {
+    TQClass_Layers& layers = *Layout->GraphicLayers()->Layers();
+    layers.AddNewLayer(QStringLiteral("Second"));
+    layers.CreateVisTab();
+    const auto add = [&](int AX, int AY, quint8 ALayer) {
+        auto* element = AddTestChild<TInfoRectangle>(Layout->GraphicObjects());
+        element->SetElementPosition(AX, AY, 400, 400);
+        element->GetBasic()->SetLayer(ALayer);
+        return element;
+    };
+    TInfoRectangle* other = add(1000, 1000, 2);   // not on the active layer 1
+    TInfoRectangle* selected = add(200, 200, 1);
+    Layout->SetSelectionToThis(selected);
+    ASSERT_EQ(Layout->Q4_GetSingleSelectedObject(), selected);
+    ASSERT_FALSE(Layout->GraphicLayers()->UseAllLayers());
+    // 10 page units a pixel: (120, 120) lies in the other rectangle, (20, 280) in none
+    const TWO_System world(0, 2970, 2100, 0, 0, 297, 210, 0, false, FitType::UnFit);
+
+    TQL_RightInfo info;
+    EXPECT_TRUE(Layout->Q4_RightInfoOK(&world, QPoint(120, 120), info));
+    EXPECT_EQ(info.RightElement, selected) << "an editable layout answers with its selected element";
+
+    Layout->SetGraphicOption(TQClass_Graphic::OptionQuickLayout, true);
+    info = TQL_RightInfo();
+    EXPECT_TRUE(Layout->Q4_RightInfoOK(&world, QPoint(120, 120), info));
+    EXPECT_EQ(info.RightElement, other);
+    EXPECT_EQ(info.RightIParam, 7);
+    EXPECT_EQ(info.RightDParam, QStringLiteral("Info rectangle"));
+    EXPECT_FALSE(Layout->GraphicLayers()->UseAllLayers());
+
+    info.RightDParam = QStringLiteral("old");
+    EXPECT_FALSE(Layout->Q4_RightInfoOK(&world, QPoint(20, 280), info));
+    EXPECT_EQ(info.RightElement, nullptr);
+    EXPECT_EQ(info.RightIParam, -1);
+    EXPECT_TRUE(info.RightDParam.isEmpty());
 }
 
 // ---- the thumbnail ----
