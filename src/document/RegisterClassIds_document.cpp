@@ -4,25 +4,26 @@
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicGroup.h"
-#include "document/TQClass_QQFrameQuery.h"
-#include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_MultiSelectedObjects.h"
+#include "document/TQClass_NamedPalettes.h"
+#include "document/TQClass_PageParams.h"
+#include "document/TQClass_Picture.h"
+#include "document/TQClass_PictureBarCodeOptions.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
 #include "document/TQClass_QLQuerySettings.h"
+#include "document/TQClass_QQFrameQuery.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_QVConfigTree.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
-#include "document/TQClass_PageParams.h"
-#include "document/TQClass_PictureBarCodeOptions.h"
 #include "document/TQClass_SystemPaperSizes.h"
-#include "document/TQClass_NamedPalettes.h"
 #include "document/TQClass_UserPalette.h"
-#include "document/UserPaletteSignSource.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/UserPaletteSignSource.h"
 #include "shell/QuarvoHintLayerName.h"
 
 namespace quarvo {
@@ -143,6 +144,9 @@ void RegisterClassIds_document() {
     RegisterUserPaletteSignSource();
     // the bar code of a picture of kind gpt_BarCode
     RegisterQuarvoClass(TQClass_PictureBarCodeOptions::Class(), TQClass_PictureBarCodeOptions::ClassNumber);
+    // the picture settings and their data source
+    RegisterQuarvoClass(TQClass_Picture::Class(), 147);
+    RegisterQuarvoClass(TQClass_PictureDataSource::Class(), 203);
 }
 
 } // namespace quarvo

@@ -761,10 +761,6 @@ void TQClass_Graphic::OBJECTS_LoadUngenerateLin(TQClass_GraphicObjects*, const Q
     throw EQuarvoError::CreateResFmt(1632, {FName}, TQuarvoErrorCategorie::EC_IOError);
 }
 
-void TQClass_Graphic::CALC_SpecialGeothermic() {
-    QUARVO_LEAST_FORM("the geothermal calculation of the first object frame");
-}
-
 QString TQClass_Graphic::GetAreaClassification(TQ_Quarvo*) {
     QUARVO_LEAST_FORM("the area classification of the first chart");
     return QString();
@@ -827,22 +823,6 @@ TQClass_GraphicElementar* TQClass_Graphic::FIND_LegendLinkedTo(const QString&) {
 
 TQClass_GraphicAttributes* TQClass_Graphic::GetGraphicAttributes() {
     return GetObjectAs<TQClass_GraphicAttributes>(12);
-}
-
-TQ_Quarvo* TQClass_Graphic::QView_FindSelectorInstance(const QString&) {
-    QUARVO_LEAST_FORM("the quick-view selectors of the document");
-    return nullptr;
-}
-
-QString TQClass_Graphic::QView_ParseQVSelectors(const QString& TranslatedText, bool, bool& HasSelectorContent) {
-    QUARVO_LEAST_FORM("the quick-view selectors of the document");
-    HasSelectorContent = false;
-    return TranslatedText;
-}
-
-TQClass_GraphicElementar* TQClass_Graphic::QView_GetQVClassHandler(TQ_Quarvo*) {
-    QUARVO_LEAST_FORM("the quick-view class handlers of the elements");
-    return nullptr;
 }
 
 void TQClass_Graphic::PORTAL_AddLayoutQVCNames(TQ_Quarvo*, TStringList&) {

@@ -38,6 +38,9 @@ class TQClass_GraphicLayers;
 class TQClass_GraphicExtConfig;
 class TQClass_GraphicQVConfig;
 class TQClass_GraphicUnitSystems;
+class TQClass_Picture;
+class TQClass_QVConfigs;
+class TQClass_Selector;
 class TQClass_ObjectTypeDefinitionsCache;
 class TExcelAdapter;
 class TQuarvoDC;
@@ -169,6 +172,92 @@ public:
     // is on (the document itself); a layers configuration while some layer is offered in the quick settings (the
     // layer list); an element (QView_GetQVClassHandler); the document's own site plan.
     bool QView_HasQVClassHandler(TQ_Quarvo* Config);
+
+    // ---- quick-view operations (TQ_GraphicDocumentQuickView.cpp) ----
+    // The configuration objects of the offered classes, their handlers and the changes passed back to them; the
+    // selector-content macros of texts; the thumbnail, made on demand or stored in the layout as a PNG picture.
+    // A class number the class registry does not know, or one that nothing serves, gets no configuration object;
+    // nothing here raises for it.
+    //
+    // The action of a change that re-lays the page and clears IsBadGraph.
+    static constexpr int QViewActionNewPage = 263;
+    // The class numbers of the selection and site-plan scale configurations.
+    static constexpr quint16 QVCSelectionClassNumber = 500;
+    static constexpr quint16 QVCSiteplanScaleClassNumber = 1076;
+    // The thumbnail box, its margin and the PNG compression level of the stored thumbnail.
+    static constexpr int ThumbBoxWidth = 240;
+    static constexpr int ThumbBoxHeight = 200;
+    static constexpr int ThumbMargin = 5;
+    static constexpr int ThumbPNGCompression = 3;
+
+    // Selections reset, the classes refreshed, the thumbnail made again, the quick-layout flag set.
+    void QView_PrepareGraphic();
+    // The live configuration objects (the run-time QVConfigs of the offered classes); none without them.
+    TQClass_QVConfigs* QView_Configs() const;
+    // QVConfigs emptied, then one object for each offered class, in order, that the registry knows and that
+    // something serves (QView_HasQVClassHandler).
+    void QView_CreateClasses();
+    // A coordinates configuration of the geothermal function takes SearchX and SearchY first; then the first
+    // element serving the configuration that fills it ends the walk.
+    void QView_PrepareClass(TQ_Quarvo* Config);
+    // The layer visibility rebuilt, then QView_PrepareClass for every configuration object in order.
+    void QView_PrepareClasses();
+    void QView_PrepareInternalClasses() { QView_PrepareClasses(); }
+    void QView_RefreshClasses();
+    // Applies a change, first match: action 263 re-lays the page; a selection configuration recalculates the
+    // frame children that take the selector parameter; a coordinates configuration writes "SearchX" and "SearchY"
+    // ("." and up to 12 significant digits) into the extended parameters and refreshes the first single-object
+    // frame; a site-plan scale keeps IsBadGraph; any other configuration goes to every element that serves it.
+    // The pages are counted again afterwards.
+    void QView_DoPropChange(TQ_Quarvo* Config, int TheAction);
+    // QView_DoPropChange (object, 0) for every configuration object in order.
+    void QView_AllParamsToGraphic();
+    // The reference list emptied; every element of a visible layer adds its references for the configuration.
+    void QView_GetQVClassHandlerReferences(TQ_Quarvo* Config, const TQL_OTypes& ElementTypes,
+                                           TQ_Quarvo* QVC_ElementReferences);
+    // List refilled with the selectors the children of the top-level frames offer, sorted, each name once, with
+    // the selector as object.
+    void QView_GetQVSelectorNames(TQ_Quarvo* Config, TStringList& List);
+    // The first configuration object of the selection class; none.
+    TQ_Quarvo* QView_SelectionConfig() const;
+    // For each stored class entry of the layout Name + ".QLO" beside this document's file that is a quick-view
+    // configuration class: "<user name> [<number>]" with the class's image (PR_TreeLine without one). Nothing
+    // without a file name of this document; a file that cannot be read raises its error.
+    void QView_ListLayoutClasses(const QString& Name, TStringList& List);
+    // Every macro "$%SELECTORCONTENT:" name "@" parameter "$" of Source replaced by the value of the selector
+    // named (found in SelectorNames, a list with the selectors as objects), from the start, going on after each
+    // inserted value; a macro without its closing "$", or naming a selector that is not there, ends the
+    // replacement and leaves the rest as it is. With IsRTF the text is rich text and only its characters are
+    // searched. Changed tells whether anything was replaced.
+    static QString ReplaceSelectorContentMacros(const QString& Source, bool IsRTF, const TStringList& SelectorNames,
+                                                bool& Changed);
+    // The value of a selector for a macro parameter: with a parameter its frame text, translated through the
+    // selector's dictionary (translation type 0 for a parameter starting "R", else 2; options 2048) unless it has
+    // none or the parameter starts "C"; without a parameter its expression macro.
+    static QString SelectorContentValue(const TQClass_Selector& ASelector, const QString& AParameter);
+
+    // The thumbnail: the page fitted into (5, 5)-(230, 195), drawn onto a 24-bit bitmap of the fitted size plus
+    // the margin on each side, white, with the page frame. ThumbBitmap is null when there is none.
+    QImage ThumbBitmap;
+    void QView_CreateThumb();
+    // The bitmap, from the stored thumbnail when there is one, else made.
+    const QImage& QView_ThumbNeeded();
+    void QView_CallThumbNeeded() { QView_ThumbNeeded(); }
+    // A stored thumbnail exists (a PNG picture with data in the configuration's Thumb).
+    bool QView_HasStoredThumbNeeded() const;
+    // Makes the thumbnail and stores it as PNG (compression 3) in Thumb: gpt_mcm, qifmt_png.
+    void QView_MakeStoredThumb();
+    void QView_ClearThumb() { ThumbBitmap = QImage(); }
+    // Also the stored picture cleared.
+    void QView_ClearThumbFull();
+    // The picture of the stored thumbnail (child 2 of the quick-view configuration); none.
+    TQClass_Picture* QView_Thumb() const;
+
+    // The mouse information of the element under the device point of World (UIScreenWorld without one): on a
+    // quick layout the element under the point on any layer, else the single selected element, else the element
+    // or group under the point; it fills ARightInfo (RightIParam -1 and RightDParam empty first). False when there
+    // is none. The layer settings' UseAllLayers is put back on every path.
+    bool Q4_RightInfoOK(const TWO_System* World, const QPoint& AMousePos, TQL_RightInfo& ARightInfo);
 
     // ---- files ----
     // Writes the document to the file; the old file stays until the new one is complete. An empty Description

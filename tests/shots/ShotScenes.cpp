@@ -111,6 +111,7 @@ constexpr TShotScene Scenes[] = {
     {"sample-mixer", &SampleMixerScene},
     {"world-shapes", &WorldShapesScene},
     {"quick-view-config-tree", &QuickViewConfigTreeScene},
+    {"quickview-thumbnail", &QuickViewThumbnailScene},
     {"palettes", &PalettesScene},
     {"user-palette-cells", &UserPaletteCellsScene},
     {"sign-library", &SignLibraryScene},

@@ -269,5 +269,7 @@ QImage SelectionDeleteScene(TShotSession& Session);
 QImage MoveMesPointScene(TShotSession& Session);
 // QuickViewScenes.cpp
 QImage QuickViewConfigTreeScene(TShotSession& Session);
+// QuickViewThumbnailScenes.cpp
+QImage QuickViewThumbnailScene(TShotSession& Session);
 
 } // namespace quarvo::shots
