@@ -4,8 +4,10 @@
 #include "document/LayoutListFixture.h"
 
 #include "core/QuarvoStreams.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQuarvoStream.h"
 #include "platform/StringList.h"
+#include "queries/objectqueries/TQClass_FavouredLayouts.h"
 
 #include <QtEndian>
 
@@ -271,6 +273,24 @@ TEST_F(LayoutListTest, LayoutNamesAreUniqueOnlyWhenTheyDifferOtherThanInCase) {
     QStringList names;
     for (TQ_Quarvo* layout : list->Layouts()->LayoutsByName()) names << layout->GetUserClassName();
     EXPECT_EQ(names, (QStringList{"Layout", "LAYOUT", "Log"}));
+}
+
+TEST_F(LayoutListTest, AFavouredLayoutOffersTheLayoutsAndReportsOfASavedList) {
+    auto list = SampleList();
+    const QString path = PathOf(QStringLiteral("Fav.QLL"));
+    list->SaveToFileExt(path);
+    auto favoured = CreateRoot<TQClass_FavouredLayout>();
+    favoured->SetFavLayoutFile(path);
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    QString hint = QStringLiteral("old");
+    EXPECT_TRUE(favoured->BuildParameterTree(nullptr, 0, tree.get(), hint));
+    EXPECT_TRUE(hint.isEmpty());
+    const TQClass_QuarvoTreeNode& root = *tree->RootNode();
+    ASSERT_EQ(root.Items()->Count(), 2);
+    // the layout without description is offered by its stored (empty) name
+    EXPECT_EQ(root.Items()->Node(0)->Items()->Count(), 3);
+    ASSERT_EQ(root.Items()->Node(1)->Items()->Count(), 1);
+    EXPECT_EQ(root.Items()->Node(1)->Items()->Node(0)->Text(), QStringLiteral("R1   [REPORT:R1]"));
 }
 
 } // namespace
