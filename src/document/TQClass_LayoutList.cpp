@@ -59,6 +59,18 @@ bool RemoveFirstID(TQClass_IDList* AIDs, quint32 AID) {
 
 } // namespace
 
+std::vector<TQ_Quarvo*> ChildrenByUserName(const TQ_Quarvo& ACollection) {
+    std::vector<std::pair<QString, TQ_Quarvo*>> named;
+    for (TQ_Object* item : ACollection.Items())
+        if (auto* child = dynamic_cast<TQ_Quarvo*>(item)) named.emplace_back(child->GetUserClassName(), child);
+    std::stable_sort(named.begin(), named.end(),
+                     [](const auto& A, const auto& B) { return AnsiCompareText(A.first, B.first) < 0; });
+    std::vector<TQ_Quarvo*> sorted;
+    sorted.reserve(named.size());
+    for (const auto& entry : named) sorted.push_back(entry.second);
+    return sorted;
+}
+
 // ---- TQClass_LayoutCollection ----
 
 void TQClass_LayoutCollection::InitProperties() {
@@ -87,25 +99,13 @@ void TQClass_LayoutCollection::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInf
     NoClipboard(ClipboardInfo);
 }
 
-std::vector<TQ_Quarvo*> TQClass_LayoutCollection::LayoutsByName() const {
-    std::vector<std::pair<QString, TQ_Quarvo*>> named;
-    for (TQ_Object* item : Items())
-        if (auto* layout = dynamic_cast<TQ_Quarvo*>(item)) named.emplace_back(layout->GetUserClassName(), layout);
-    std::stable_sort(named.begin(), named.end(),
-                     [](const auto& A, const auto& B) { return AnsiCompareText(A.first, B.first) < 0; });
-    std::vector<TQ_Quarvo*> sorted;
-    sorted.reserve(named.size());
-    for (const auto& entry : named) sorted.push_back(entry.second);
-    return sorted;
-}
-
 void TQClass_LayoutCollection::TreeViewUI_CreateChildNodes() {
-    for (TQ_Quarvo* layout : LayoutsByName()) TreeViewUI_AddChildClass(layout);
+    for (TQ_Quarvo* layout : ChildrenByUserName(*this)) TreeViewUI_AddChildClass(layout);
 }
 
 void TQClass_LayoutCollection::ListViewUI_AddClasses(TQ_Quarvo* ListViewClasses) {
     if (!ListViewClasses) return;
-    for (TQ_Quarvo* layout : LayoutsByName()) ListViewClasses->AddToCollector(layout);
+    for (TQ_Quarvo* layout : ChildrenByUserName(*this)) ListViewClasses->AddToCollector(layout);
 }
 
 TQClass_Graphic* TQClass_LayoutCollection::Layout(int Index) const {

@@ -22,6 +22,10 @@ class TQClass_Graphic;
 class TQClass_IDList;
 class TStringList;
 
+// The child objects of the collection sorted by their user names, case ignored, equal names in list order (the
+// presentation of layouts and of layout references).
+std::vector<TQ_Quarvo*> ChildrenByUserName(const TQ_Quarvo& ACollection);
+
 // Class 201: the owning list of the layouts (TQClass_Graphic, class 135), in list order. "All layouts" (3514).
 class TQClass_LayoutCollection : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_LayoutCollection, TQ_Quarvo)
@@ -44,8 +48,6 @@ public:
     void SetAllToLayoutStyle();
     // True when the user names of all layouts are pairwise different, case ignored.
     bool IsLayoutNamesUnique() const;
-    // The layouts sorted by user name, case ignored, equal names in list order.
-    std::vector<TQ_Quarvo*> LayoutsByName() const;
 };
 
 // Class 205: 1 PictureName (text), 2 Picture (class 147, kept as stored while the picture class is not

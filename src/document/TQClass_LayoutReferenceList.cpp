@@ -165,25 +165,13 @@ bool TQClass_LayoutReferences::ImportCollectionClass() {
     return true;
 }
 
-std::vector<TQ_Quarvo*> TQClass_LayoutReferences::ReferencesByName() const {
-    std::vector<std::pair<QString, TQ_Quarvo*>> named;
-    for (int i = 0; i < Count(); ++i)
-        if (TQClass_LayoutReference* reference = Reference(i)) named.emplace_back(reference->GetUserClassName(), reference);
-    std::stable_sort(named.begin(), named.end(),
-                     [](const auto& A, const auto& B) { return AnsiCompareText(A.first, B.first) < 0; });
-    std::vector<TQ_Quarvo*> sorted;
-    sorted.reserve(named.size());
-    for (const auto& entry : named) sorted.push_back(entry.second);
-    return sorted;
-}
-
 void TQClass_LayoutReferences::TreeViewUI_CreateChildNodes() {
-    for (TQ_Quarvo* reference : ReferencesByName()) TreeViewUI_AddChildClass(reference);
+    for (TQ_Quarvo* reference : ChildrenByUserName(*this)) TreeViewUI_AddChildClass(reference);
 }
 
 void TQClass_LayoutReferences::ListViewUI_AddClasses(TQ_Quarvo* ListViewClasses) {
     if (!ListViewClasses) return;
-    for (TQ_Quarvo* reference : ReferencesByName()) ListViewClasses->AddToCollector(reference);
+    for (TQ_Quarvo* reference : ChildrenByUserName(*this)) ListViewClasses->AddToCollector(reference);
 }
 
 int TQClass_LayoutReferences::GetFreeID() {

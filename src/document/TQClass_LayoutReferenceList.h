@@ -99,9 +99,6 @@ public:
     TQClass_LayoutReference* AddLayoutReferenceFromQLL(const QString& ALayoutFileName, int AOldLListID);
     // The reference with that number; none when there is none.
     TQClass_LayoutReference* ReferenceByID(int AID) const;
-
-private:
-    std::vector<TQ_Quarvo*> ReferencesByName() const;
 };
 
 // Class 1235: 1 LayoutReferences (1234, sort 1), 2 LayoutReports (211, sort 2; ids are reference numbers).

@@ -25,11 +25,6 @@ protected:
 
     QString PathOf(const QString& AName) const { return Dir.filePath(AName); }
 
-    static QByteArray FileBytes(const QString& APath) {
-        QFile file(APath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     static void WriteBytes(const QString& APath, const QByteArray& ABytes) {
         QFile file(APath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -271,7 +271,7 @@ TEST_F(LayoutListTest, LayoutNamesAreUniqueOnlyWhenTheyDifferOtherThanInCase) {
     EXPECT_FALSE(list->Layouts()->IsLayoutNamesUnique());
     // presented sorted by user name, case ignored
     QStringList names;
-    for (TQ_Quarvo* layout : list->Layouts()->LayoutsByName()) names << layout->GetUserClassName();
+    for (TQ_Quarvo* layout : ChildrenByUserName(*list->Layouts())) names << layout->GetUserClassName();
     EXPECT_EQ(names, (QStringList{"Layout", "LAYOUT", "Log"}));
 }
 

@@ -6,8 +6,10 @@
 #include "base/QuarvoTexts.h"
 #include "document/TQClass_LayoutReferenceList.h"
 #include "platform/Exceptions.h"
+#include "runtime/ui/QuarvoExecModal.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 
 namespace quarvo::test {
@@ -204,6 +206,41 @@ TEST_F(LayoutReferenceListTest, AReferenceResolvesAgainstTheFolderOfItsList) {
     auto alone = CreateRoot<TQClass_LayoutReference>();
     EXPECT_EQ(alone->GetImageIndex(), 489);
     EXPECT_EQ(alone->GetUserClassName(), GetText(8953) + QStringLiteral(": "));
+}
+
+TEST_F(LayoutReferenceListTest, ImportingAFolderAddsAReferenceForEveryLayoutFile) {
+    ASSERT_TRUE(QDir(Dir.path()).mkpath(QStringLiteral("lay")));
+    NewLayout(QStringLiteral("Beta"))->SaveToFile(PathOf(QStringLiteral("lay/b.qlo")));
+    NewLayout(QStringLiteral("Alpha"))->SaveToFile(PathOf(QStringLiteral("lay/a.QLO")));
+    WriteBytes(PathOf(QStringLiteral("lay/notes.txt")), "x");
+    auto references = CreateRoot<TQClass_LayoutReferenceList>();
+    references->SetClassFileName(PathOf(QStringLiteral("Site.QLC")));
+    TQClass_LayoutReferences* refs = references->LayoutReferences();
+
+    QString startFolder;
+    QString answer;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* dialog = qobject_cast<QFileDialog*>(&ADialog);
+        if (!dialog || answer.isEmpty()) return int(QDialog::Rejected);
+        startFolder = dialog->directory().absolutePath();
+        dialog->selectFile(answer);
+        return int(QDialog::Accepted);
+    };
+    EXPECT_FALSE(refs->ImportCollectionClass());   // cancelled
+    EXPECT_EQ(refs->Count(), 0);
+
+    answer = PathOf(QStringLiteral("lay"));
+    EXPECT_TRUE(refs->ImportCollectionClass());
+    EXPECT_EQ(startFolder, QDir::cleanPath(Dir.path()));
+    ASSERT_EQ(refs->Count(), 2);
+    EXPECT_EQ(refs->Reference(0)->RelativeFileName(), QStringLiteral("lay\\a.QLO"));
+    EXPECT_EQ(refs->Reference(0)->ReferencedLayout()->Description(), QStringLiteral("Alpha"));
+    EXPECT_EQ(refs->Reference(1)->ReferencedLayout()->Description(), QStringLiteral("Beta"));
+    EXPECT_EQ(refs->Reference(0)->ID(), 1);
+    EXPECT_EQ(refs->Reference(1)->ID(), 2);
+
+    // without an enclosing reference list there is nothing to import into
+    EXPECT_FALSE(CreateRoot<TQClass_LayoutReferences>()->ImportCollectionClass());
 }
 
 } // namespace
