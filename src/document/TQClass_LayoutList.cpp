@@ -29,6 +29,7 @@ QUARVO_CLASS_IMPL(TQClass_NamedIDList)
 QUARVO_CLASS_IMPL(TQClass_LayoutIDsEntry)
 QUARVO_CLASS_IMPL(TQClass_LayoutGroup)
 QUARVO_CLASS_IMPL(TQClass_LayoutReport)
+QUARVO_CLASS_IMPL(TQClass_LayoutIDEntryList)
 QUARVO_CLASS_IMPL(TQClass_LayoutGroups)
 QUARVO_CLASS_IMPL(TQClass_LayoutReports)
 QUARVO_CLASS_IMPL(TQClass_LayoutList)
@@ -42,14 +43,6 @@ constexpr int LayoutListHelpTopic = 3728;
 // None of the layout-list objects takes part in the clipboard.
 void NoClipboard(TTG_ClipboardInfo& ClipboardInfo) {
     ClipboardInfo = TTG_ClipboardInfo();
-}
-
-// Groups and reports: every button but the work button, hint 3256.
-void IDEntriesCollectionInfo(TCollectionOptions& CollectionOptions, TQ_QuarvoClass AItemClass) {
-    CollectionOptions.CollectionFrameOption = {TCollectionFrameOption::tcfb_allbuttons,
-                                               TCollectionFrameOption::tcfb_hideworkbutton};
-    CollectionOptions.CollectionClass = AItemClass;
-    CollectionOptions.HintRes = 3256;
 }
 
 // Frees the first item of the id list that holds the id; false when none does.
@@ -240,54 +233,34 @@ QString TQClass_LayoutIDsEntry::Name() const {
     return named ? named->Name() : QString();
 }
 
-void TQClass_LayoutGroups::InitProperties() {
+void TQClass_LayoutIDEntryList::InitProperties() {
     inherited::InitProperties();
-    LoadClassCollection(TQClass_LayoutGroup::Class());
+    if (const TQ_QuarvoClass entry = EntryClass()) LoadClassCollection(entry);
 }
 
-void TQClass_LayoutGroups::InitHelp() {
+void TQClass_LayoutIDEntryList::InitHelp() {
     inherited::InitHelp();
     SetHelpClassID(LayoutListHelpTopic);
 }
 
-QString TQClass_LayoutGroups::GetUserClassName() const {
-    return GetText(2698);
+QString TQClass_LayoutIDEntryList::GetUserClassName() const {
+    return GetText(NameTextID());
 }
 
-void TQClass_LayoutGroups::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+void TQClass_LayoutIDEntryList::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    IDEntriesCollectionInfo(CollectionOptions, TQClass_LayoutGroup::Class());
+    CollectionOptions.CollectionFrameOption = {TCollectionFrameOption::tcfb_allbuttons,
+                                               TCollectionFrameOption::tcfb_hideworkbutton};
+    CollectionOptions.CollectionClass = EntryClass();
+    CollectionOptions.HintRes = 3256;
 }
 
-void TQClass_LayoutGroups::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+void TQClass_LayoutIDEntryList::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
     NoClipboard(ClipboardInfo);
 }
 
 TQClass_LayoutGroup* TQClass_LayoutGroups::Group(int Index) const {
     return dynamic_cast<TQClass_LayoutGroup*>(CollectionItemClass(Index));
-}
-
-void TQClass_LayoutReports::InitProperties() {
-    inherited::InitProperties();
-    LoadClassCollection(TQClass_LayoutReport::Class());
-}
-
-void TQClass_LayoutReports::InitHelp() {
-    inherited::InitHelp();
-    SetHelpClassID(LayoutListHelpTopic);
-}
-
-QString TQClass_LayoutReports::GetUserClassName() const {
-    return GetText(2699);
-}
-
-void TQClass_LayoutReports::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
-    inherited::GetCollectionClassInfo(CollectionOptions);
-    IDEntriesCollectionInfo(CollectionOptions, TQClass_LayoutReport::Class());
-}
-
-void TQClass_LayoutReports::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
-    NoClipboard(ClipboardInfo);
 }
 
 TQClass_LayoutReport* TQClass_LayoutReports::Report(int Index) const {

@@ -132,11 +132,11 @@ public:
     int GetImageIndex() const override { return 266; }
 };
 
-// Class 210: the owning list of layout groups. "Layout groups" (2698); every button but the work button, hint 3256.
-class TQClass_LayoutGroups : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_LayoutGroups, TQ_Quarvo)
+// The common part of the owning lists of layout groups and of reports: every button but the work button, hint
+// 3256, image 129.
+class TQClass_LayoutIDEntryList : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_LayoutIDEntryList, TQ_Quarvo)
 public:
-    static constexpr quint16 ClassNumber = 210;
     void InitProperties() override;
     void InitHelp() override;
     QString GetUserClassName() const override;
@@ -144,25 +144,37 @@ public:
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
 
-    TQClass_LayoutGroup* Group(int Index) const;
+protected:
+    // The class of the entries and the text number of the list's name.
+    virtual TQ_QuarvoClass EntryClass() const { return nullptr; }
+    virtual quint16 NameTextID() const { return 0; }
 };
 
-// Class 211: the owning list of reports. "Reports" (2699); every button but the work button, hint 3256.
-class TQClass_LayoutReports : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_LayoutReports, TQ_Quarvo)
+// Class 210: the owning list of layout groups, "Layout groups" (2698).
+class TQClass_LayoutGroups : public TQClass_LayoutIDEntryList {
+    QUARVO_CLASS(TQClass_LayoutGroups, TQClass_LayoutIDEntryList)
+public:
+    static constexpr quint16 ClassNumber = 210;
+    TQClass_LayoutGroup* Group(int Index) const;
+
+protected:
+    TQ_QuarvoClass EntryClass() const override { return TQClass_LayoutGroup::Class(); }
+    quint16 NameTextID() const override { return 2698; }
+};
+
+// Class 211: the owning list of reports, "Reports" (2699).
+class TQClass_LayoutReports : public TQClass_LayoutIDEntryList {
+    QUARVO_CLASS(TQClass_LayoutReports, TQClass_LayoutIDEntryList)
 public:
     static constexpr quint16 ClassNumber = 211;
-    void InitProperties() override;
-    void InitHelp() override;
-    QString GetUserClassName() const override;
-    int GetImageIndex() const override { return 129; }
-    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
-    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
-
     TQClass_LayoutReport* Report(int Index) const;
     // The index of the first report whose name equals the name, case ignored; -1 when none.
     int GetReportIdxByName(const QString& AName) const;
     TQClass_LayoutReport* GetReportByName(const QString& AName) const;
+
+protected:
+    TQ_QuarvoClass EntryClass() const override { return TQClass_LayoutReport::Class(); }
+    quint16 NameTextID() const override { return 2699; }
 };
 
 // Class 202: the layout list. 1 Layouts (201), 2 LayoutListPictures (206), 3 LayoutGroups (210), 4 Reports (211).
