@@ -40,7 +40,7 @@ namespace {
 // The list, its parts, groups, reports and pictures share one help topic.
 constexpr int LayoutListHelpTopic = 3728;
 
-// None of the layout-list objects takes part in the clipboard.
+// None of the layout-list objects offers clipboard operations.
 void NoClipboard(TTG_ClipboardInfo& ClipboardInfo) {
     ClipboardInfo = TTG_ClipboardInfo();
 }

@@ -98,7 +98,7 @@ public:
     TQClass_IDList* IDs() const;
 };
 
-// The common part of a layout group and a report: child 1 NamedIDs, shown by its name. Their list views show the
+// What a layout group and a report share: child 1 NamedIDs, shown by its name. Their list views show the
 // layouts of their ids through the enclosing layout list (or layout-reference list); without one nothing is added.
 class TQClass_LayoutIDsEntry : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_LayoutIDsEntry, TQ_Quarvo)
@@ -132,7 +132,7 @@ public:
     int GetImageIndex() const override { return 266; }
 };
 
-// The common part of the owning lists of layout groups and of reports: every button but the work button, hint
+// What the owning lists of layout groups and of reports share: every button but the work button, hint
 // 3256, image 129.
 class TQClass_LayoutIDEntryList : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_LayoutIDEntryList, TQ_Quarvo)
