@@ -37,7 +37,7 @@ QUARVO_CLASS_IMPL(TQClass_LayoutLists)
 
 namespace {
 
-// The list, its parts, groups, reports and pictures share one help topic.
+// The list, its children, groups, reports and pictures share one help topic.
 constexpr int LayoutListHelpTopic = 3728;
 
 // None of the layout-list objects offers clipboard operations.
