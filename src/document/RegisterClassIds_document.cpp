@@ -4,6 +4,8 @@
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicGroup.h"
+#include "document/TQClass_LayoutList.h"
+#include "document/TQClass_LayoutReferenceList.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_NamedPalettes.h"
 #include "document/TQClass_PageParams.h"
@@ -147,6 +149,21 @@ void RegisterClassIds_document() {
     // the picture settings and their data source
     RegisterQuarvoClass(TQClass_Picture::Class(), 147);
     RegisterQuarvoClass(TQClass_PictureDataSource::Class(), 203);
+    // layout lists and layout-reference lists
+    RegisterQuarvoClass(TQClass_LayoutCollection::Class(), TQClass_LayoutCollection::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutList::Class(), TQClass_LayoutList::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutListPicture::Class(), TQClass_LayoutListPicture::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutListPictures::Class(), TQClass_LayoutListPictures::ClassNumber);
+    RegisterQuarvoClass(TQClass_NamedIDList::Class(), TQClass_NamedIDList::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutGroups::Class(), TQClass_LayoutGroups::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutReports::Class(), TQClass_LayoutReports::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutGroup::Class(), TQClass_LayoutGroup::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutReport::Class(), TQClass_LayoutReport::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutLists::Class(), TQClass_LayoutLists::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutReference::Class(), TQClass_LayoutReference::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutReferences::Class(), TQClass_LayoutReferences::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutReferenceList::Class(), TQClass_LayoutReferenceList::ClassNumber);
+    RegisterQuarvoClass(TQClass_LayoutReferenceLists::Class(), TQClass_LayoutReferenceLists::ClassNumber);
 }
 
 } // namespace quarvo

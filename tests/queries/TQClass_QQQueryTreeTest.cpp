@@ -199,7 +199,7 @@ TEST_F(QuarvoTest, TheLayoutChoiceListsLayoutsAndReportsSortedByName) {
     EXPECT_EQ(second->RootNode()->Items()->Node(1)->Items()->Count(), 0);
 }
 
-TEST_F(QuarvoTest, AFavouredLayoutCannotOfferAChoiceWithoutTheLayoutListClass) {
+TEST_F(QuarvoTest, AFavouredLayoutWhoseListFileIsMissingOffersNoChoice) {
     auto layout = CreateRoot<TQClass_FavouredLayout>();
     layout->SetFavLayoutFile(QStringLiteral("/nowhere/SITE.QLL"));
     auto tree = CreateRoot<TQClass_QuarvoTree>();
@@ -208,7 +208,8 @@ TEST_F(QuarvoTest, AFavouredLayoutCannotOfferAChoiceWithoutTheLayoutListClass) {
         layout->BuildParameterTree(nullptr, 0, tree.get(), hint);
         ADD_FAILURE() << "no error";
     } catch (const EQuarvoError& E) {
-        EXPECT_EQ(E.QDError(), 3208);
+        // the file error of the layout list's reader
+        EXPECT_EQ(E.QDError(), 3692);
     }
     EXPECT_TRUE(hint.isEmpty());
     EXPECT_EQ(tree->Items()->Count(), 0);
