@@ -115,7 +115,7 @@ BENCHMARK(AssignQOMObjects)->Name("BM_AssignQOMObjects")->Unit(benchmark::kMilli
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::RegisterAllClassIds();
-    return bench::RunWithRatios(argc, argv,
-                                {{"BM_AssignQOMObjects/iterations:5", "BM_AssignQOMObjects/OBJECT_LoadData/iterations:5",
-                                  "200 object loads"}});
+    return bench::RunWithRatios(
+        argc, argv,
+        {{"BM_AssignQOMObjects/iterations:5", "BM_AssignQOMObjects/OBJECT_LoadData/iterations:5", "200 object loads"}});
 }

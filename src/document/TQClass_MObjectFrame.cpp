@@ -271,9 +271,12 @@ int TQClass_MObjectFrame::GetIconImageIndex() {
         return 240;
     }
     switch (params->ConnectionType()) {
-    case TQL_MFrameConType::QLMCon_Project: return 330;
-    case TQL_MFrameConType::QLMCon_Database: return 147;
-    default: return 248;
+    case TQL_MFrameConType::QLMCon_Project:
+        return 330;
+    case TQL_MFrameConType::QLMCon_Database:
+        return 147;
+    default:
+        return 248;
     }
 }
 

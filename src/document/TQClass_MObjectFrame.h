@@ -211,7 +211,6 @@ public:
     using TQClass_GraphicGroup::CalcDraw;
     void CalcDraw() override;
 
-
 private:
     void ClearFrameQueryResults(bool ClearFrameQueryParams);
     void KeepObjectManagerQuery(const TQClass_QQSingleQuery* AQuery);

@@ -1,9 +1,11 @@
 // The multi-object frame without a database: its classes and stored order, the names and icons of its objects and
-// connections, the switches of the start elevation, a query result without objects, and what a layout stores of a
-// connected frame (read back by the independent stream reader) while the frame in memory keeps its objects.
+// connections, the switches of the start elevation, a query result without objects, moved projects, and what a
+// layout stores of a connected frame (read back by the independent stream reader) while the frame in memory keeps
+// its objects.
 #include "config/TQClass_ProjectParams.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQ_ClassRegistry.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
@@ -44,8 +46,9 @@ protected:
         AResult.CheckAddProject(*project);
     }
     static QStringList Dump(const QString& AFile) {
-        const TToolRun run = RunPdfTool(QStringLiteral("/usr/bin/python3"),
-                                        {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), AFile});
+        const TToolRun run =
+            RunPdfTool(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), AFile});
         EXPECT_EQ(run.ExitCode, 0) << run.Output.toStdString();
         return run.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -178,6 +181,43 @@ TEST_F(MultiObjectFrameTest, StartElevationFollowsTheSwitches) {
     entry->SetStartElevation(99);
     frame->QView_DoPropChange(entry.get(), 0);
     EXPECT_EQ(settings.StartElevation(), 99);
+}
+
+TEST_F(MultiObjectFrameTest, MovedProjectsCarryTheirObjectsAlong) {
+    TQClass_MObjectFrame* frame = NewFrame();
+    auto result = CreateRoot<TQClass_QQResult>();
+    Fill(*result, QStringLiteral("LM"));
+    result->Objects()->AddLocationObject(QStringLiteral("P00003"), 1, QStringLiteral("C1"));
+    auto other = CreateRoot<TQClass_ProjectParams>();
+    other->SetPrjID(QStringLiteral("P00003"));
+    other->SetPrjDatabaseName(QStringLiteral("MYDB"));
+    result->CheckAddProject(*other);
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+
+    auto info = CreateRoot<TQClass_DocumentLinksChangeInfo>();
+    info->SetDstDatabasename(QStringLiteral("NEWDB"));
+    info->SetSrcProjectID(QStringLiteral("P00001"));
+    info->SetDstProjectID(QStringLiteral("P00002"));
+    frame->ChangeInternalDocumentLinks(info.get());
+    TStringList ids;
+    frame->DATA_GetObjectIDList(ids);
+    EXPECT_EQ(ids.ToQStringList(), QStringList({"P000020001???000", "P000020002GWM001", "P000030001???000"}));
+    const TQClass_ProjectList& projects = *frame->FrameParams()->FrameElements()->Projects();
+    ASSERT_NE(projects.FindProjectParams(QStringLiteral("P00002")), nullptr);
+    EXPECT_EQ(projects.FindProjectParams(QStringLiteral("P00002"))->PrjDatabaseName(), QStringLiteral("NEWDB"));
+    EXPECT_EQ(projects.FindProjectParams(QStringLiteral("P00001")), nullptr);
+    EXPECT_EQ(projects.FindProjectParams(QStringLiteral("P00003"))->PrjDatabaseName(), QStringLiteral("MYDB"));
+
+    // without project ids only the database changes, for every project
+    info->SetSrcProjectID(QString());
+    info->SetDstDatabasename(QStringLiteral("THIRD"));
+    frame->ChangeInternalDocumentLinks(info.get());
+    for (int i = 0; i < projects.Count(); ++i)
+        EXPECT_EQ(projects.Project(i)->PrjDatabaseName(), QStringLiteral("THIRD"));
+    ids.Clear();
+    frame->DATA_GetObjectIDList(ids);
+    EXPECT_EQ(ids.Count(), 3);
+    EXPECT_TRUE(ids.Strings(2).startsWith(QLatin1String("P00003")));
 }
 
 TEST_F(MultiObjectFrameTest, LayoutStoresNeitherObjectsNorConnectionAndTheFrameKeepsBoth) {

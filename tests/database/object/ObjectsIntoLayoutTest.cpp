@@ -52,13 +52,15 @@ protected:
         SiteObjectFixture fixture;
         for (int type = 26; type <= 32; ++type)
             fixture.Definitions()
-                .FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), QStringLiteral("WV%1").arg(type))
+                .FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType),
+                                             QStringLiteral("WV%1").arg(type))
                 ->GetDescription()
                 ->SetTab_Type(99);
         SetGlobalObjectTypeDefinitions(fixture.Definitions());
         std::unique_ptr<FixtureProjectDatabase> database = OpenDatabase();
         for (int i = 1; i <= 10; ++i) {
-            Insert(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, ProjectGUID"),
+            Insert(QStringLiteral("LOC_LOCREG"),
+                   QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, ProjectGUID"),
                    {Project, i, QStringLiteral("TESTBORE"),
                     Project + QStringLiteral("%1BRG000").arg(i, 4, 10, QLatin1Char('0')), 0, QStringLiteral("{G1}")});
             Insert(QStringLiteral("LOC_GENMAIN"), QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, ZCOORDB"),
