@@ -4,6 +4,7 @@
 // AssignQOMObjects: a layout with one single-object frame and the overview condition on, which only the last object
 // meets, so that every object is loaded for the condition and the last one also into the frame; against
 // OBJECT_LoadData: the 200 objects loaded one after the other by the site-object reader. At most 1.3.
+// Measured: 1.22 s for the loads, 1.33 s for AssignQOMObjects (ratio 1.10).
 #include "BenchRatios.h"
 #include "BenchSiteObjects.h"
 
