@@ -6,6 +6,7 @@
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_LayoutReferenceList.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_NamedPalettes.h"
 #include "document/TQClass_PageParams.h"
@@ -132,6 +133,12 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_SObjectFrameParams::Class(), TQClass_SObjectFrameParams::ClassNumber);
     RegisterQuarvoClass(TQClass_SObjectFrameProperties::Class(), TQClass_SObjectFrameProperties::ClassNumber);
     RegisterQuarvoClass(TQClass_SObjectFrame::Class(), TQClass_SObjectFrame::ClassNumber);
+    RegisterQuarvoClass(TQClass_MObjectFrame::Class(), TQClass_MObjectFrame::ClassNumber);
+    RegisterQuarvoClass(TQClass_MObjectFrameParams::Class(), TQClass_MObjectFrameParams::ClassNumber);
+    RegisterQuarvoClass(TQClass_MObjectFrameProperties::Class(), TQClass_MObjectFrameProperties::ClassNumber);
+    RegisterQuarvoClass(TQClass_MObjectFrameElevation::Class(), TQClass_MObjectFrameElevation::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_MFrameStartElevation::Class(), TQClass_QVC_MFrameStartElevation::ClassNumber);
+    RegisterQuarvoClass(TQClass_GraphicLayoutOverviewConfig::Class(), TQClass_GraphicLayoutOverviewConfig::ClassNumber);
     // the named palettes and the user palettes, their start-up slots and the cells of the style pickers
     RegisterQuarvoClass(TQClass_NamedGraphicSign::Class(), 283);
     RegisterQuarvoClass(TQClass_GraphicSignPalette::Class(), 284);

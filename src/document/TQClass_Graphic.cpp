@@ -562,10 +562,6 @@ TQClass_QuarvoObject* TQClass_Graphic::GetFirstFrameQuarvoObject() {
     return nullptr;
 }
 
-void TQClass_Graphic::DATA_ClearObjects() {
-    QUARVO_LEAST_FORM("object frames clear their objects");
-}
-
 namespace {
 
 const TQClass_Layer* LayerOf(const TQClass_Graphic& AGraphic, int LayerNumber) {

@@ -34,7 +34,12 @@ class QPicture;
 
 namespace quarvo {
 
+class TQClass_DBData_Object;
+class TQClass_Database;
+class TQClass_GraphicGroup;
 class TQClass_GraphicLayers;
+class TQClass_QQResult;
+class TQClass_QQResultObject;
 class TQClass_GraphicExtConfig;
 class TQClass_GraphicQVConfig;
 class TQClass_GraphicUnitSystems;
@@ -301,6 +306,7 @@ public:
     TQ_Quarvo* GetPictureLayoutList() override;
     bool InBackStepStore() override { return HasGraphicState(TGraphicState::gsta_InBackStepStore); }
     TQClass_QuarvoObject* GetFirstFrameQuarvoObject() override;
+    // Every object frame (nested ones too) emptied, the archive-document cache too; IsBadGraph stays as it was.
     void DATA_ClearObjects() override;
     QString LAYER_GetName(int LayerNumber) override;
     int LAYER_GetNumber(const QString& AName) override;
@@ -636,6 +642,31 @@ public:
     // Tab-separated texts of the two status panels.
     QString GetStatusPanelPosText();
     QString GetStatusPanelSizeText();
+
+    // ---- database objects in the object frames (TQ_GraphicDocumentObjects.cpp) ----
+    // The objects of the result from StartIndex on, page by page into the top-level single-object frames (each
+    // object that passes the layout-overview condition into the next frame; frames without one are emptied), or
+    // the whole result into every top-level multi-object frame. A frame that the node connects by its own
+    // configuration keeps its own object. With AllowAssignStartObjectOnly every frame shows the first placed object.
+    // The page information receives the counters. Answers "+" and the name of each placed object, or Description
+    // with multi-object frames. An object whose project the result lacks is skipped; a failure while an object is
+    // loaded passes to the caller.
+    QString AssignQOMObjects(TQ_Quarvo* QOMNode, TQClass_QQResult& QOMObjects, int StartIndex,
+                             bool AllowAssignStartObjectOnly);
+    // The layout-overview condition for one object (loaded for it by the reader): passes when the filter is off or
+    // the condition empty, and when evaluating it fails.
+    bool LayoutOverviewObjectPasses(TQClass_DBData_Object& AReader, TQClass_Database& ADatabase,
+                                    const TQClass_QQResultObject& AObject);
+    // Every object frame is emptied, then the first single- and the first multi-object frame take the object;
+    // IsBadGraph stays as it was.
+    void SetObjectToFirstFrame(TQ_Quarvo* QOMClass);
+    // The result into the first single- and the first multi-object frame.
+    void SetQueryResultToLayout(TQClass_QQResult& QQResult);
+    // The top-level single-object frames; whether there is a top-level multi-object frame; the first top-level
+    // frame of the kind (none).
+    int SingleFrameCount() const;
+    bool HasMFrames() const;
+    TQClass_GraphicGroup* Q4_GetFirstGroupByType(TQL_OType WhatType) const;
 
 private:
     // Embedded-layout content taken out of the document for a save, put back by RestoreEmbeddedContent.

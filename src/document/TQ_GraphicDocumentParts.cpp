@@ -33,6 +33,7 @@ QUARVO_CLASS_IMPL(TQClass_Layers)
 QUARVO_CLASS_IMPL(TQClass_GraphicLayers)
 QUARVO_CLASS_IMPL(TQClass_GraphicObjects)
 QUARVO_CLASS_IMPL(TQClass_GraphicExtConfig)
+QUARVO_CLASS_IMPL(TQClass_GraphicLayoutOverviewConfig)
 QUARVO_CLASS_IMPL(TQClass_QVConfigs)
 QUARVO_CLASS_IMPL(TQClass_GraphicQVClass)
 QUARVO_CLASS_IMPL(TQClass_GraphicQVClasses)
@@ -547,12 +548,12 @@ bool TFrameElementsEnumerator::AcceptElement(const TQClass_GraphicElementar* AEl
 
 void TQClass_GraphicExtConfig::InitProperties() {
     inherited::InitProperties();
-    QUARVO_LEAST_FORM("the portal, overview and embedded-layout settings (2, 5, 7) of the extended configuration");
+    QUARVO_LEAST_FORM("the portal and embedded-layout settings (2, 7) of the extended configuration");
     if (InitProperty<TQ_PropertyByte>(1)) SetEnablePortalFunctions(false);
     RefuseStoredChild(*this, QStringLiteral("TQClass_QLGraphicPortalConfig"), 2);
     InitQuarvoClass(TQClass_StringList::Class(), 3);
     if (InitProperty<TQ_PropertyByte>(4)) SetPVBoolean(4, false);
-    RefuseStoredChild(*this, QStringLiteral("TQClass_GraphicLayoutOverviewConfig"), 5);
+    InitQuarvoClass(TQClass_GraphicLayoutOverviewConfig::Class(), 5);
     if (InitProperty<TQ_PropertyByte>(6)) SetEnableEmbeddedLayouts(false);
     RefuseStoredChild(*this, QStringLiteral("TQClass_EmbeddedLayoutsConfig"), 7);
 }
@@ -563,6 +564,24 @@ QString TQClass_GraphicExtConfig::GetUserClassName() const {
 
 TQClass_StringList* TQClass_GraphicExtConfig::GraphicExtParameters() const {
     return GetObjectAs<TQClass_StringList>(3);
+}
+
+TQClass_GraphicLayoutOverviewConfig* TQClass_GraphicExtConfig::GetLayoutOverviewConfig() const {
+    return GetObjectAs<TQClass_GraphicLayoutOverviewConfig>(5);
+}
+
+void TQClass_GraphicLayoutOverviewConfig::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyString>(1)) SetObjectCondition(QString());
+}
+
+void TQClass_GraphicLayoutOverviewConfig::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(8772);
+}
+
+QString TQClass_GraphicLayoutOverviewConfig::GetUserClassName() const {
+    return GetText(8876);
 }
 
 // ---- the quick-view configuration ----

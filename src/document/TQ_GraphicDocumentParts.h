@@ -314,8 +314,25 @@ private:
 
 // ---- further configuration ----
 
+// Class 1148: 1 ObjectCondition, the condition (general-data macros of a site object) that an object must meet to
+// be placed into the layout's frames.
+class TQClass_GraphicLayoutOverviewConfig : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_GraphicLayoutOverviewConfig, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 1148;
+    void InitProperties() override;
+    void InitHelp() override;
+    // Text 8876 "Options for layout overview".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 444; }
+    quint16 GetClassChangeMsg() const override { return 293; }
+    QString ObjectCondition() const { return GetPVString(1); }
+    void SetObjectCondition(const QString& Value) { SetPVString(1, Value); }
+};
+
 // Class 519. 1 EnablePortalFunctions, 3 GraphicExtParameters (string list), 4 LayoutOverviewConfiguration,
-// 6 EnableEmbeddedLayouts (Booleans, false); 2, 5 and 7 come with the portal and embedded-layout configuration.
+// 5 LayoutOverviewConfig, 6 EnableEmbeddedLayouts (Booleans, false); 2 and 7 come with the portal and
+// embedded-layout configuration.
 class TQClass_GraphicExtConfig : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicExtConfig, TQ_Quarvo)
 public:
@@ -325,6 +342,9 @@ public:
     int GetImageIndex() const override { return 70; }
     bool EnablePortalFunctions() const { return GetPVBoolean(1); }
     void SetEnablePortalFunctions(bool Value) { SetPVBoolean(1, Value); }
+    bool LayoutOverviewConfiguration() const { return GetPVBoolean(4); }
+    void SetLayoutOverviewConfiguration(bool Value) { SetPVBoolean(4, Value); }
+    TQClass_GraphicLayoutOverviewConfig* GetLayoutOverviewConfig() const;
     bool EnableEmbeddedLayouts() const { return GetPVBoolean(6); }
     void SetEnableEmbeddedLayouts(bool Value) { SetPVBoolean(6, Value); }
     // The extended parameters: name=value lines.

@@ -36,6 +36,7 @@ class TQClass_PrjDefItems;
 class TQClass_QQQuery;
 class TQClass_QQResult;
 class TQClass_QQResultObject;
+class TQClass_QQSingleQuery;
 class TQClass_QQSystemQuery;
 class TQClass_QuarvoObject;
 class TQClass_DatabaseProject;
@@ -219,6 +220,10 @@ public:
     // Runs a query of execute type qqqet_sqlselect in the node's database and marks it executed; groups are not
     // run. Nothing without a database.
     void ExecutedObjectQuery(TQClass_QQQuery& AQuery) const;
+    // The single query the node works in: none without an object query; the single query that found the node's
+    // result object when it has one, else the first single query of the query (none when it has none). Its
+    // ParentTemplateObjID takes the query's TemplateObjID.
+    TQClass_QQSingleQuery* GetParentSingleQuery() const;
     // ObjectQueryNeeded, run unless executed, then the detail text re-read; null without query.
     TQClass_QQQuery* ExecutedObjectQueryNeeded();
     // Query nodes: the object count of the executed query (run when needed), 0 for a group; 0 for other nodes.

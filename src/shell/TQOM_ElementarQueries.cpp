@@ -15,6 +15,7 @@
 #include "queries/objectqueries/TQClass_QQConfig.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQSystemQuery.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "runtime/ui/TQAction.h"
@@ -73,6 +74,21 @@ TQClass_QQQuery* TQOM_Elementar::GetObjectQuery() const {
     // The measuring-point, object and project nodes above give theirs when they come with their classes.
     if (Query) Query->TemplateObjID.clear();
     return Query;
+}
+
+TQClass_QQSingleQuery* TQOM_Elementar::GetParentSingleQuery() const {
+    TQClass_QQQuery* query = GetObjectQuery();
+    if (!query) return nullptr;
+    TQClass_QQSingleQuery* single = nullptr;
+    if (const TQClass_QQResultObject* object = GetQueryResultObject()) {
+        const TQClass_QQSingleQueries& singles = *query->Queries()->SingleQueries();
+        if (object->SingleQueryIndex >= 0 && object->SingleQueryIndex < singles.Count())
+            single = singles.SingleQuery(object->SingleQueryIndex);
+    } else {
+        single = query->FirstSingleQuery();
+    }
+    if (single) single->ParentTemplateObjID = query->TemplateObjID;
+    return single;
 }
 
 TQClass_QQQuery* TQOM_Elementar::ReadObjectQueryDef(TQClass_PrjDefItem& APrjDefItem) const {

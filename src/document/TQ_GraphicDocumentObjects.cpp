@@ -1,0 +1,252 @@
+// The document binds database objects to its object frames: the objects of a query result page by page into the
+// single-object frames (filtered by the layout-overview condition), all of them into the multi-object frames, one
+// object into the first frames, and nothing into every frame.
+#include "document/TQClass_Graphic.h"
+
+#include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "document/TQClass_GraphicGroup.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/LeastForm.h"
+#include "platform/ScopedValue.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "runtime/ui/TQAction.h"
+#include "shell/TQOM_Elementar.h"
+#include "tables/TQuarvo_FormelTree.h"
+
+namespace quarvo {
+
+namespace {
+
+TQL_OType KindOf(const TQClass_GraphicElementar* AElement) {
+    const TQClass_GraphicBasic* basic = AElement ? AElement->GetBasic() : nullptr;
+    return basic ? basic->GetIdent() : TQL_OType::QLOT_GraphicGroup;
+}
+
+// The top-level frames of the kind, in list order.
+std::vector<TQClass_GraphicGroup*> TopLevelFrames(const TQClass_Graphic& AGraphic, TQL_OType AKind) {
+    std::vector<TQClass_GraphicGroup*> frames;
+    if (const TQClass_GraphicObjects* list = AGraphic.GraphicObjects())
+        for (int i = 0; i < list->Count(); ++i)
+            if (TQClass_GraphicElementar* element = list->ElementAt(i); KindOf(element) == AKind)
+                if (auto* frame = dynamic_cast<TQClass_GraphicGroup*>(element)) frames.push_back(frame);
+    return frames;
+}
+
+// Every object frame of the list, those inside groups and frames included.
+void CollectFrames(const TQClass_GraphicObjects* AList, std::vector<TQClass_GraphicGroup*>& AFrames) {
+    if (!AList) return;
+    for (int i = 0; i < AList->Count(); ++i) {
+        auto* group = dynamic_cast<TQClass_GraphicGroup*>(AList->ElementAt(i));
+        if (!group) continue;
+        if (group->IsObjectFrame()) AFrames.push_back(group);
+        CollectFrames(group->GroupObjects(), AFrames);
+    }
+}
+
+// The busy window of the run, closed on every way out.
+class TBusyWindow {
+public:
+    TBusyWindow(quint16 ACaption, int AMax) {
+        if (QAction) QAction->Start(ACaption, AMax);
+    }
+    ~TBusyWindow() {
+        if (QAction) QAction->Stop();
+    }
+    void SetMax(int AMax) {
+        if (QAction) QAction->SetMax(AMax);
+    }
+    void Step(const QString& AText) {
+        if (!QAction) return;
+        QAction->SetActionTxt(AText);
+        QAction->IncProgressPosition();
+    }
+    TBusyWindow(const TBusyWindow&) = delete;
+    TBusyWindow& operator=(const TBusyWindow&) = delete;
+};
+
+// The condition with an error rule in front ("[OnError:Result=false] expression") in the form the formula
+// evaluation reads, with the rule behind the expression.
+QString RuleBehindExpression(const QString& ACondition) {
+    const QString condition = ACondition.trimmed();
+    if (!condition.startsWith(QLatin1Char('['))) return condition;
+    const qsizetype close = condition.indexOf(QLatin1Char(']'));
+    if (close < 0) return condition;
+    return condition.mid(close + 1).trimmed() + QLatin1Char(' ') + condition.left(close + 1);
+}
+
+} // namespace
+
+int TQClass_Graphic::SingleFrameCount() const {
+    return int(TopLevelFrames(*this, TQL_OType::QLOT_SObjectFrame).size());
+}
+
+bool TQClass_Graphic::HasMFrames() const {
+    return !TopLevelFrames(*this, TQL_OType::QLOT_MObjectFrame).empty();
+}
+
+TQClass_GraphicGroup* TQClass_Graphic::Q4_GetFirstGroupByType(TQL_OType WhatType) const {
+    const std::vector<TQClass_GraphicGroup*> frames = TopLevelFrames(*this, WhatType);
+    return frames.empty() ? nullptr : frames.front();
+}
+
+bool TQClass_Graphic::LayoutOverviewObjectPasses(TQClass_DBData_Object& AReader, TQClass_Database& ADatabase,
+                                                 const TQClass_QQResultObject& AObject) {
+    const TQClass_GraphicExtConfig* config = GraphicExtConfig();
+    if (!config || !config->LayoutOverviewConfiguration()) return true;
+    const TQClass_GraphicLayoutOverviewConfig* overview = config->GetLayoutOverviewConfig();
+    const QString condition = overview ? overview->ObjectCondition() : QString();
+    if (condition.trimmed().isEmpty()) return true;
+    std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+    AReader.OBJECT_LoadData(ADatabase, *object, AObject.PRJID(), AObject.LocationID());
+    try {
+        const QString formula = object->TRANSLATE_GeneralData(condition, int(CurrentUILanguage), CurrentUnitSystem,
+                                                              TSVO_TransOpts::FromUInt64(40));
+        return EvaluateConditionFormula(RuleBehindExpression(formula));
+    } catch (const std::exception&) {
+        // a condition that cannot be evaluated lets the object pass
+        return true;
+    }
+}
+
+QString TQClass_Graphic::AssignQOMObjects(TQ_Quarvo* QOMNode, TQClass_QQResult& QOMObjects, int StartIndex,
+                                          bool AllowAssignStartObjectOnly) {
+    TPageInformation& info = GraphicPage()->PageInformation;
+    const TQClass_QQResultObjects& objects = *QOMObjects.Objects();
+    info.Tiled_SingleFrameCount = SingleFrameCount();
+    info.Tiled_QOMObjectCount = objects.Count();
+    info.Tiled_ObjectStartIndex = StartIndex;
+    if (info.Tiled_SingleFrameCount > 0) {
+        info.Tiled_MaxPageCount = (objects.Count() - 1) / info.Tiled_SingleFrameCount + 1;
+        info.Tiled_CurrentPage = StartIndex / info.Tiled_SingleFrameCount + 1;
+    }
+    info.QVPrint_CheckedQOMObjects = 0;
+    info.QVPrint_ValidQOMObjects = 0;
+    info.QVPrint_FirstValidQOMObject = -1;
+
+    auto* node = dynamic_cast<TQOM_Elementar*>(QOMNode);
+    TQClass_QQSingleQuery* query = node ? node->GetParentSingleQuery() : nullptr;
+
+    struct TPagesAfter {
+        TQClass_Graphic& Graphic;
+        ~TPagesAfter() { Graphic.SetGRLPagesC(); }
+    } pagesAfter{*this};
+    TBusyWindow busy(1494, 0);
+    auto reader = CreateRoot<TQClass_DBData_Object>();
+    QString text;
+
+    if (HasMFrames()) {
+        busy.SetMax(objects.Count());
+        SetActiveGraphPage(1);
+        for (TQClass_GraphicGroup* frame : TopLevelFrames(*this, TQL_OType::QLOT_MObjectFrame)) {
+            if (node && frame->DATA_CheckConnectQOMDB(node)) {
+                frame->DATA_CheckExecuteMasterFrameQuery();
+                frame->DATA_ConnectAndCalcDrawElements();
+            } else {
+                frame->DATA_ConnectDataClassCalc(&QOMObjects, query, 0);
+            }
+        }
+        {
+            ScopedValue keepBad(IsBadGraph, IsBadGraph);
+            QUARVO_LEAST_FORM("the master site plan and the sub-site-plans take the result's objects");
+        }
+        return Description();
+    }
+
+    busy.SetMax(info.Tiled_SingleFrameCount);
+    SetActiveGraphPage(1);
+    TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
+    int running = StartIndex;
+    const TQClass_QQResultObject* lastPlaced = nullptr;
+
+    // The next object that passes the filter; none past the end or, with AllowAssignStartObjectOnly, when the
+    // examined object fails.
+    const auto nextValid = [&]() -> const TQClass_QQResultObject* {
+        while (info.QVPrint_ValidQOMObjects < info.Tiled_SingleFrameCount) {
+            if (running < 0 || running >= objects.Count()) return nullptr;
+            const int index = running++;
+            const TQClass_QQResultObject& object = *objects.ResultObject(index);
+            ++info.QVPrint_CheckedQOMObjects;
+            busy.Step(object.VisName());
+            TQClass_ProjectParams* project = QOMObjects.Projects()->FindProjectParams(object.PRJID());
+            if (!project) continue;
+            TQClass_Database* database =
+                databases ? databases->DatabaseNeeded(*project, {TProjectNeedOption::prnop_AllowChooseDB}) : nullptr;
+            if (database && LayoutOverviewObjectPasses(*reader, *database, object)) {
+                if (info.QVPrint_FirstValidQOMObject == -1) info.QVPrint_FirstValidQOMObject = index;
+                ++info.QVPrint_ValidQOMObjects;
+                return &object;
+            }
+            if (AllowAssignStartObjectOnly) return nullptr;
+        }
+        return nullptr;
+    };
+
+    for (TQClass_GraphicGroup* frame : TopLevelFrames(*this, TQL_OType::QLOT_SObjectFrame)) {
+        if (TQClass_FlexPages* flex = frame->CALC_GetFlexPages()) flex->PageCount = 1;
+        if (node && frame->DATA_CheckConnectQOMDB(node)) {
+            frame->DATA_CheckExecuteMasterFrameQuery();
+            frame->DATA_ConnectAndCalcDrawElements();
+        } else if (AllowAssignStartObjectOnly && info.QVPrint_CheckedQOMObjects > 0) {
+            if (lastPlaced)
+                frame->DATA_ConnectDataClassCalc(const_cast<TQClass_QQResultObject*>(lastPlaced), query, 0);
+            else
+                frame->DATA_Clear(true);
+        } else if (const TQClass_QQResultObject* object = nextValid()) {
+            text += QLatin1Char('+') + object->VisName();
+            lastPlaced = object;
+            frame->DATA_ConnectDataClassCalc(const_cast<TQClass_QQResultObject*>(object), query, 0);
+        } else {
+            frame->DATA_Clear(true);
+        }
+    }
+    return text;
+}
+
+void TQClass_Graphic::SetObjectToFirstFrame(TQ_Quarvo* QOMClass) {
+    ScopedValue keepBad(IsBadGraph, IsBadGraph);
+    struct TReportsAfter {
+        TQClass_Graphic& Graphic;
+        ~TReportsAfter() {
+            Graphic.Q4_RefreshSelectedObjName();
+            Graphic.Q4_CoordChangedUnknown();
+            Graphic.SetGRLPagesC();
+        }
+    } reportsAfter{*this};
+    std::vector<TQClass_GraphicGroup*> frames;
+    CollectFrames(GraphicObjects(), frames);
+    for (TQClass_GraphicGroup* frame : frames) frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0);
+    for (const TQL_OType kind : {TQL_OType::QLOT_SObjectFrame, TQL_OType::QLOT_MObjectFrame})
+        if (TQClass_GraphicGroup* frame = Q4_GetFirstGroupByType(kind))
+            frame->DATA_ConnectDataClassCalc(QOMClass, nullptr, 0);
+}
+
+void TQClass_Graphic::SetQueryResultToLayout(TQClass_QQResult& QQResult) {
+    for (const TQL_OType kind : {TQL_OType::QLOT_SObjectFrame, TQL_OType::QLOT_MObjectFrame})
+        if (TQClass_GraphicGroup* frame = Q4_GetFirstGroupByType(kind))
+            frame->DATA_ConnectDataClassCalc(&QQResult, nullptr, 0);
+}
+
+void TQClass_Graphic::DATA_ClearObjects() {
+    ScopedValue keepBad(IsBadGraph, IsBadGraph);
+    struct TPagesAfter {
+        TQClass_Graphic& Graphic;
+        ~TPagesAfter() { Graphic.SetGRLPagesC(); }
+    } pagesAfter{*this};
+    std::vector<TQClass_GraphicGroup*> frames;
+    CollectFrames(GraphicObjects(), frames);
+    for (TQClass_GraphicGroup* frame : frames) frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0);
+    if (FADCObjectsCache) FADCObjectsCache->Clear();
+    QUARVO_LEAST_FORM("the master site plan and the sub-site-plans take no objects");
+}
+
+} // namespace quarvo

@@ -1,0 +1,249 @@
+// Database objects into the frames of a layout on each of the four systems, with a project of ten boreholes B1 to
+// B10: the page counters and names of a tiled assignment, the layout-overview condition, the start object only,
+// and the multi-object frame that loads its objects only when asked and aligns on the highest elevation of the
+// objects its elements use.
+#include "SiteObjectDatabaseTestSupport.h"
+
+#include "config/TQClass_ProjectParams.h"
+#include "database/QDO_SQLText.h"
+#include "database/object/TQClass_QuarvoApplication.h"
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "support/GlobalDefinitions.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+// An element that uses the frame's objects of the given numbers (0: all).
+class UsingElement : public TTestRectangleElement {
+    QUARVO_CLASS(UsingElement, TTestRectangleElement)
+public:
+    void MFrameGetUsedObjects(TStringList& IDList) override {
+        for (const QString& number : Used) IDList.Add(number);
+    }
+    QStringList Used;
+};
+
+} // namespace
+
+QUARVO_CLASS_IMPL(UsingElement)
+
+namespace {
+
+// The elevations of B1 to B10: the highest of all is that of B8, of B2 and B5 that of B5.
+constexpr double Elevations[10] = {10, 30, 5, 20, 50, 1, 2, 90, 3, 4};
+
+class ObjectsIntoLayoutTest : public SiteObjectDatabaseTest {
+protected:
+    void SetUp() override {
+        SiteObjectDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
+        // the well-design versions stay out: the boreholes need none
+        SiteObjectFixture fixture;
+        for (int type = 26; type <= 32; ++type)
+            fixture.Definitions()
+                .FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType),
+                                             QStringLiteral("WV%1").arg(type))
+                ->GetDescription()
+                ->SetTab_Type(99);
+        SetGlobalObjectTypeDefinitions(fixture.Definitions());
+        std::unique_ptr<FixtureProjectDatabase> database = OpenDatabase();
+        for (int i = 1; i <= 10; ++i) {
+            Insert(QStringLiteral("LOC_LOCREG"),
+                   QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, ProjectGUID"),
+                   {Project, i, QStringLiteral("TESTBORE"),
+                    Project + QStringLiteral("%1BRG000").arg(i, 4, 10, QLatin1Char('0')), 0, QStringLiteral("{G1}")});
+            Insert(QStringLiteral("LOC_GENMAIN"), QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, ZCOORDB"),
+                   {Project, i, 1, QStringLiteral("B%1").arg(i), Elevations[i - 1]});
+        }
+        Application = CreateRoot<TQClass_QuarvoApplication>();
+        QuarvoApplication = Application.get();
+        Application->GetDatabases()->Insert(std::move(database));
+
+        Result = CreateRoot<TQClass_QQResult>();
+        for (int i = 1; i <= 10; ++i) Result->Objects()->AddLocationObject(Project, i, QStringLiteral("B%1").arg(i));
+        auto project = CreateRoot<TQClass_ProjectParams>();
+        project->SetPrjID(Project);
+        project->SetPrjGUID(QStringLiteral("{G1}"));
+        project->SetPrjDatabaseName(QStringLiteral("MYDB"));
+        Result->CheckAddProject(*project);
+
+        Layout = CreateRoot<TQClass_Graphic>();
+        Layout->SetIsLayout(true);
+    }
+    void TearDown() override {
+        Layout.reset();
+        QuarvoApplication = nullptr;
+        Application.reset();
+        SiteObjectDatabaseTest::TearDown();
+    }
+    void Insert(const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
+        QStringList markers;
+        for (int i = 0; i < AValues.size(); ++i) markers << QStringLiteral(":W%1").arg(i);
+        Db->QDO_ExecuteBound(QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_") + ATable) +
+                                             QStringLiteral(" (") + AColumns + QStringLiteral(") VALUES (") +
+                                             markers.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                                         AValues));
+    }
+    std::vector<TQClass_SObjectFrame*> SingleFrames(int ACount) {
+        std::vector<TQClass_SObjectFrame*> frames;
+        for (int i = 0; i < ACount; ++i) {
+            auto* frame = Layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+            frame->SetElementPosition(100 + 600 * i, 100, 500, 800);
+            frames.push_back(frame);
+        }
+        return frames;
+    }
+    // The object number each frame shows, 0 for an empty frame.
+    static std::vector<int> Shown(const std::vector<TQClass_SObjectFrame*>& AFrames) {
+        std::vector<int> shown;
+        for (TQClass_SObjectFrame* frame : AFrames)
+            shown.push_back(frame->GetDATA_FirstObject() ? frame->FrameParams()->LocationID() : 0);
+        return shown;
+    }
+    void Overview(const QString& ACondition) {
+        TQClass_GraphicExtConfig* config = Layout->GraphicExtConfig();
+        config->SetLayoutOverviewConfiguration(true);
+        config->GetLayoutOverviewConfig()->SetObjectCondition(ACondition);
+    }
+    const TPageInformation& Info() const { return Layout->GraphicPage()->PageInformation; }
+
+    std::unique_ptr<TQClass_QuarvoApplication> Application;
+    std::unique_ptr<TQClass_QQResult> Result;
+    std::unique_ptr<TQClass_Graphic> Layout;
+};
+
+TEST_P(ObjectsIntoLayoutTest, SecondPageOfFourFramesShowsTheFifthToEighthObject) {
+    const std::vector<TQClass_SObjectFrame*> frames = SingleFrames(4);
+    EXPECT_EQ(Layout->AssignQOMObjects(nullptr, *Result, 4, false), QStringLiteral("+B5+B6+B7+B8"));
+    EXPECT_EQ(Shown(frames), std::vector<int>({5, 6, 7, 8}));
+    const TPageInformation& info = Info();
+    EXPECT_EQ(info.Tiled_SingleFrameCount, 4);
+    EXPECT_EQ(info.Tiled_QOMObjectCount, 10);
+    EXPECT_EQ(info.Tiled_ObjectStartIndex, 4);
+    EXPECT_EQ(info.Tiled_MaxPageCount, 3);
+    EXPECT_EQ(info.Tiled_CurrentPage, 2);
+    EXPECT_EQ(info.QVPrint_CheckedQOMObjects, 4);
+    EXPECT_EQ(info.QVPrint_ValidQOMObjects, 4);
+    EXPECT_EQ(info.QVPrint_FirstValidQOMObject, 4);
+    EXPECT_EQ(frames[0]->GetDATA_FirstObject()->LoadedObject->GENDATA_GetShortName(), QStringLiteral("B5"));
+
+    // the last page has two objects: the other frames are emptied, none keeps its earlier object
+    EXPECT_EQ(Layout->AssignQOMObjects(nullptr, *Result, 8, false), QStringLiteral("+B9+B10"));
+    EXPECT_EQ(Shown(frames), std::vector<int>({9, 10, 0, 0}));
+    EXPECT_EQ(Info().Tiled_CurrentPage, 3);
+
+    // an object whose project the result lacks is skipped
+    Result->Objects()->ResultObject(0)->SetObjectIdent(QStringLiteral("P99999") + QStringLiteral("0001BRG000"));
+    EXPECT_EQ(Layout->AssignQOMObjects(nullptr, *Result, 0, false), QStringLiteral("+B2+B3+B4+B5"));
+    EXPECT_EQ(Info().QVPrint_CheckedQOMObjects, 5);
+    EXPECT_EQ(Info().QVPrint_FirstValidQOMObject, 1);
+}
+
+TEST_P(ObjectsIntoLayoutTest, OverviewConditionPlacesOnlyMatchingObjects) {
+    const std::vector<TQClass_SObjectFrame*> frames = SingleFrames(4);
+    Overview(QStringLiteral("[OnError:Result=false] $SHORTNAME$='B7'"));
+    EXPECT_EQ(Layout->AssignQOMObjects(nullptr, *Result, 4, false), QStringLiteral("+B7"));
+    EXPECT_EQ(Shown(frames), std::vector<int>({7, 0, 0, 0}));
+    EXPECT_EQ(Info().QVPrint_CheckedQOMObjects, 6);
+    EXPECT_EQ(Info().QVPrint_ValidQOMObjects, 1);
+    EXPECT_EQ(Info().QVPrint_FirstValidQOMObject, 6);
+
+    // every object fails: all frames empty, no first valid object
+    Overview(QStringLiteral("[OnError:Result=false] $SHORTNAME$='none'"));
+    EXPECT_EQ(Layout->AssignQOMObjects(nullptr, *Result, 0, false), QString());
+    EXPECT_EQ(Shown(frames), std::vector<int>({0, 0, 0, 0}));
+    EXPECT_EQ(Info().QVPrint_FirstValidQOMObject, -1);
+    EXPECT_EQ(Info().QVPrint_CheckedQOMObjects, 10);
+
+    // a condition that cannot be evaluated lets every object pass
+    Overview(QStringLiteral("$SHORTNAME$ +* 1"));
+    EXPECT_EQ(Layout->AssignQOMObjects(nullptr, *Result, 0, false), QStringLiteral("+B1+B2+B3+B4"));
+}
+
+TEST_P(ObjectsIntoLayoutTest, StartObjectOnlyFillsEveryFrameWithTheFirstValidObject) {
+    const std::vector<TQClass_SObjectFrame*> frames = SingleFrames(3);
+    EXPECT_EQ(Layout->AssignQOMObjects(nullptr, *Result, 4, true), QStringLiteral("+B5"));
+    EXPECT_EQ(Shown(frames), std::vector<int>({5, 5, 5}));
+    EXPECT_EQ(Info().QVPrint_FirstValidQOMObject, 4);
+
+    // the first examined object fails the condition: every frame is emptied
+    Overview(QStringLiteral("[OnError:Result=false] $SHORTNAME$='B7'"));
+    EXPECT_EQ(Layout->AssignQOMObjects(nullptr, *Result, 4, true), QString());
+    EXPECT_EQ(Shown(frames), std::vector<int>({0, 0, 0}));
+    EXPECT_EQ(Info().QVPrint_FirstValidQOMObject, -1);
+    EXPECT_EQ(Info().QVPrint_CheckedQOMObjects, 1);
+}
+
+TEST_P(ObjectsIntoLayoutTest, FirstFrameAndClearingLeaveTheEditStateAlone) {
+    const std::vector<TQClass_SObjectFrame*> frames = SingleFrames(2);
+    auto* multi = Layout->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+    Layout->IsBadGraph = false;
+    Layout->SetObjectToFirstFrame(Result.get());
+    EXPECT_EQ(Shown(frames), std::vector<int>({1, 0}));
+    EXPECT_EQ(multi->GetDATA_ObjectCount(), 10);
+    EXPECT_FALSE(Layout->IsBadGraph);
+    Layout->DATA_ClearObjects();
+    EXPECT_EQ(Shown(frames), std::vector<int>({0, 0}));
+    EXPECT_EQ(multi->GetDATA_ObjectCount(), 0);
+    EXPECT_FALSE(Layout->IsBadGraph);
+    Layout->SetQueryResultToLayout(*Result);
+    EXPECT_EQ(Shown(frames), std::vector<int>({1, 0}));
+    EXPECT_EQ(multi->GetDATA_ObjectCount(), 10);
+}
+
+TEST_P(ObjectsIntoLayoutTest, MultiObjectFrameLoadsLazilyAndAlignsOnTheUsedObjects) {
+    auto* frame = Layout->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+    frame->SetElementPosition(100, 100, 2000, 800);
+    auto* first = frame->GroupObjects()->AddClassToCollection<UsingElement>();
+    auto* second = frame->GroupObjects()->AddClassToCollection<UsingElement>();
+    first->Used = {QStringLiteral("2")};
+    second->Used = {QStringLiteral("5")};
+    frame->FrameElevation()->SetAlignElevation(true);
+
+    // the whole result goes into the frame, and its text is the layout's description
+    Layout->SetDescription(QStringLiteral("Overview"));
+    EXPECT_EQ(Layout->AssignQOMObjects(nullptr, *Result, 0, false), QStringLiteral("Overview"));
+    ASSERT_EQ(frame->GetDATA_ObjectCount(), 10);
+    // only object 0 and those the elements use were loaded
+    EXPECT_EQ(frame->QuarvoObjectsCache()->QuarvoObjects()->Count(), 3);
+    EXPECT_EQ(frame->GetDATA_Database(), Application->GetDatabases()->FindDataBase(QStringLiteral("MYDB")));
+    double elevation = 0;
+    EXPECT_TRUE(frame->GetFrameStartElevation(elevation));
+    EXPECT_DOUBLE_EQ(elevation, 50);
+    EXPECT_DOUBLE_EQ(frame->MaxElevation(), 50);
+
+    // an element that asks for all objects makes every object count
+    second->Used = {QStringLiteral("0")};
+    EXPECT_TRUE(frame->CheckFrameElevationChange());
+    EXPECT_TRUE(frame->GetFrameStartElevation(elevation));
+    EXPECT_DOUBLE_EQ(elevation, 90);
+    EXPECT_EQ(frame->QuarvoObjectsCache()->QuarvoObjects()->Count(), 10);
+    EXPECT_FALSE(frame->CheckFrameElevationChange()) << "no change, no recalculation";
+
+    // the loaded object answers its ids; a number beyond the list none
+    QString type, id, mesPoint;
+    frame->DATA_GetObjectINVIDs(4, type, id, mesPoint);
+    EXPECT_EQ(type, QStringLiteral("0"));
+    EXPECT_EQ(id.left(10), QStringLiteral("P000010005"));
+    EXPECT_TRUE(mesPoint.isEmpty());
+    EXPECT_EQ(frame->DATA_GetObject(10), nullptr);
+
+    // with AlignElevation off the frame offers no start elevation
+    frame->FrameElevation()->SetAlignElevation(false);
+    EXPECT_FALSE(frame->GetFrameStartElevation(elevation));
+}
+
+QUARVO_INSTANTIATE_DATABASES(ObjectsIntoLayoutTest);
+
+} // namespace
