@@ -129,6 +129,10 @@ public:
     // ---- drawing (TQClass_DrawLogDrawing.cpp) ----
     void DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawOptions DrawOpt) override;
     void DrawFaks(TQuarvoDC* FaksDC, TQL_FaxMode FaxMode, TWO_System* World, int ActCorner, int ByX, int ByY) override;
+    // The old and the new position record: the column type with corner marks and the column's rectangle.
+    void DrawPositionFaks(TQuarvoDC* FaksDC, TWO_System* World) override;
+    // For the column type the position point is the column's top centre.
+    void SetPosPoint(int AMode, int ActCorner, int ByX, int ByY) override;
     // The sign and symbol library names of the log (the query's sign table for a query log); the sign library is
     // loaded, errors ignored.
     void GetLogSignTables(QString& SignTable, QString& SymbolTable);

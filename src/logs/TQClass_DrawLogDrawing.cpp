@@ -5,6 +5,7 @@
 #include "logs/TQClass_DrawLog.h"
 
 #include "core/TQClass_TranslationTypes.h"
+#include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -16,7 +17,10 @@
 #include "logs/TQClass_LogLayers.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "elements/TQClass_DrawSymbol.h"
 #include "primitives/QuarvoGrfExport.h"
+#include "primitives/TQClass_GraphicSymbol.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TSGN_SgnReg.h"
@@ -78,6 +82,7 @@ private:
     void DrawInterbeddingPart(const TSVO_ComponentPic& AComponent, double AStart, double AEnd,
                               const TQClass_Line* ALine, int ALayerTop, int ALayerBottom);
     void DrawComponentAreas();
+    void DrawComponentSymbols();
     void DrawFilterPictures();
     void Line(const TQClass_Line* ALine, TQ_Quarvo* AParent, int X1, int Y1, int X2, int Y2);
 
@@ -167,6 +172,7 @@ void TQClass_DrawLog::TColumnPass::Draw() {
             DrawInterbeddings(false, q1->SubLayersQ1InterbeddingParams()->MinBlockHeight(), line, line, line);
         }
         DrawComponentAreas();
+        DrawComponentSymbols();
     }
     DrawFilterPictures();
     DrawLayerPass(true);
@@ -333,6 +339,31 @@ void TQClass_DrawLog::TColumnPass::DrawComponentAreas() {
     }
 }
 
+void TQClass_DrawLog::TColumnPass::DrawComponentSymbols() {
+    const TSVO_ComponentPics* components = Log.FComponentPics.get();
+    const TQClass_SubLayers* subLayers = Log.LogParams()->LogGraphic()->LogBorhole()->LogLayers()->SubLayers();
+    if (!components || !subLayers->DrawSubLayers() || !subLayers->DrawSymbolComponents()) return;
+    const TQClass_SignOutLine* outline = subLayers->SymbolSignOutLine();
+    if (!outline) return;
+    // a symbol element of our own, linked to the log for the document's layers
+    auto symbol = CreateRuntime<TQClass_DrawSymbol>(&Log);
+    TQClass_GraphicSymbol* graphic = symbol->GetSymbol();
+    graphic->SymbolDefs()->SetSymbTab(SymbolTable);
+    graphic->SignOutLine()->AssignClass(outline);
+    symbol->GetBasic()->SetLayer(Layer);
+    for (int i = 0; i < components->Count(); ++i) {
+        const TSVO_ComponentPic& component = *components->At(i);
+        if (component.DrawType != TSVO_ComponentDrawType::svocdt_symbol) continue;
+        if (!(component.Mitte > PageStart) || component.Mitte > PageEnd) continue;
+        int y = 0;
+        if (!Log.CalculateLayerY(PageStart, PageEnd, component.Mitte, OutFactor, y)) continue;
+        graphic->SymbolDefs()->SetIndex(quint16(component.SymbolNr));
+        symbol->SetElementPosition(CentreX + subLayers->SymbolXOffset(), y, subLayers->SymbolXWide(),
+                                   subLayers->SymbolYWide());
+        symbol->DrawToDevice(&DC, ColumnGroup, &World, Options);
+    }
+}
+
 void TQClass_DrawLog::TColumnPass::DrawFilterPictures() {
     const TSVO_WellPics* filters = Log.FWellPics.get();
     if (!filters || !Log.LogParams()->LogGraphic()->LogSpecialElements()->LogFilters()->DrawFilters()) return;
@@ -421,6 +452,38 @@ void TQClass_DrawLog::DrawFaks(TQuarvoDC* FaksDC, TQL_FaxMode FaxMode, TWO_Syste
     const int left = std::min(ExtR.Right - 50, basic->BeginPX());
     const int right = std::min(ExtR.Right - 20, basic->BeginPX() + TRCBSWide);
     World->Rectangle(*FaksDC, left + ByX, ExtR.Top + ByY, right + ByX, ExtR.Bottom + ByY);
+}
+
+void TQClass_DrawLog::DrawPositionFaks(TQuarvoDC* FaksDC, TWO_System* World) {
+    TQClass_GraphicPage* page = GetGraphicPage();
+    if (!FaksDC || !World || !page) return;
+    const TQL_ObjPKoord& p = page->ObjPosPoint;
+    const TQClass_GraphicBasic* basic = GetBasic();
+    const auto draw = [&](int AX, int AY, int AWide, int AHigh) {
+        int x = 0;
+        int y = 0;
+        ToElementOrigin(AX, AY, x, y);
+        if (IsTableType() || BuildFromDocuments()) {
+            World->Rectangle(*FaksDC, x, y, x + AWide, y + AHigh);
+            return;
+        }
+        World->RectangleEdges(*FaksDC, x, y, x + AWide, y + AHigh, 5);
+        World->Rectangle(*FaksDC, x + basic->BasePX(), y, x + basic->BasePX() + TRCBSWide, y + AHigh);
+    };
+    if (p.ChangeStatus == 1 || p.ChangeStatus == 2) draw(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
+    if (p.ChangeStatus == 0 || p.ChangeStatus == 1) draw(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
+}
+
+void TQClass_DrawLog::SetPosPoint(int AMode, int ActCorner, int ByX, int ByY) {
+    inherited::SetPosPoint(AMode, ActCorner, ByX, ByY);
+    TQClass_GraphicPage* page = GetGraphicPage();
+    if (IsTableType() || !page) return;
+    const TQClass_GraphicBasic* basic = GetBasic();
+    TQL_ObjPKoord& p = page->ObjPosPoint;
+    p.ObjPointX1 += basic->BasePX() + TRCBSWide / 2;
+    p.ObjPointY1 += basic->BasePY();
+    p.ObjPointWX1 = page->GetWX(p.ObjPointX1);
+    p.ObjPointWY1 = page->GetWY(p.ObjPointY1);
 }
 
 void TQClass_DrawLog::ToElementOrigin(int PageX, int PageY, int& X, int& Y) const {

@@ -129,12 +129,14 @@ public:
     std::function<std::unique_ptr<TSVO_LayerPics>()> MakeLayers = [] { return TB1Pictures::Layers(); };
     std::function<std::unique_ptr<TSVO_WellPics>()> MakeFilters = [] { return TB1Pictures::Filters(); };
     std::function<std::unique_ptr<TSVO_LayerTexts>(int)> MakeTexts;
+    std::function<std::unique_ptr<TSVO_ComponentPics>()> MakeComponents;
 
     void CreateElementPictures() override {
         ClearElementPictures();
         FLayerPics = MakeLayers ? MakeLayers() : nullptr;
         FWellPics = MakeFilters ? MakeFilters() : nullptr;
         if (MakeTexts && FLayerPics) FLayerTexts = MakeTexts(FLayerPics->Count());
+        if (MakeComponents) FComponentPics = MakeComponents();
         CorrectBasePY(nullptr);
     }
 };
@@ -152,9 +154,10 @@ public:
     static constexpr int LogXWide = 1400;
     static constexpr int LogYWide = 2200;
 
-    TB1Fixture() {
+    // B1 of another object type when one is given.
+    explicit TB1Fixture(const char* AObjectType = ObjectType) : FObjectType(QLatin1String(AObjectType)) {
         if (!QuarvoSystemStructures) CreateSystemStructures();
-        TQClass_ObjectType* type = FBuilder.ObjectType(QLatin1String(ObjectType));
+        TQClass_ObjectType* type = FBuilder.ObjectType(FObjectType);
         Table(type, "GENMAIN", 1, "LOCHEAD", 1u << 0, {{"SHORTNAME", "C", 20, 0}, {"ZCOORDB", "N", 20, 4}});
         Table(type, "LAYERS", 2, "LOCDEPTN", 1u << 8, {{"PETRO", "C", 40, 0}});
         Table(type, "SAMPLES", 9, "LOCPRBS", 0, {{"SMPKIND", "C", 10, 0}});
@@ -166,7 +169,7 @@ public:
     // B1 with its layers and samples; without layers when AWithLayers is false.
     std::unique_ptr<TQClass_QuarvoObject> NewB1(bool AWithLayers = true) const {
         auto object = TQClass_QuarvoObject::Empty_Create();
-        object->RUNTIME_Initialisation(QStringLiteral("P00001"), 1, &Definitions(), QLatin1String(ObjectType));
+        object->RUNTIME_Initialisation(QStringLiteral("P00001"), 1, &Definitions(), FObjectType);
         TQClass_Table* general = object->TABLES_TableNeeded(QStringLiteral("GENMAIN"));
         AddRecord(general, {{"SHORTNAME", QStringLiteral("B1")}});
         TQClass_Table* layers = object->TABLES_TableNeeded(QStringLiteral("LAYERS"));
@@ -207,6 +210,7 @@ private:
             DefinitionsBuilder::Field(structure, QLatin1String(field.Name), field.Type, field.Length, field.Decimals);
     }
 
+    QString FObjectType;
     DefinitionsBuilder FBuilder;
 };
 

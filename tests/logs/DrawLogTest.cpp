@@ -169,6 +169,17 @@ TEST_F(DrawLogTest, B1ThroughTheSiteObjectGivesParallelPicturesAndTexts) {
     EXPECT_GT(log.GetBasic()->BasePX(), 50);
     EXPECT_EQ(log.WideForText(), log.GetBasic()->XWide() - log.InnerRight - 120);
 
+    // a macro of the user's own stays; any other text type takes the object type's default macro
+    TQClass_LogTextMacro* macro = log.LogParams()->LogText()->LogTextMacro();
+    const QString defaultMacro = macro->TextMacro();
+    macro->SetTextType(TWB_WhatText::UserDef);
+    macro->SetTextMacro(QStringLiteral("$PETRO$ (own)"));
+    log.ResolveDisplaySettings();
+    EXPECT_EQ(macro->TextMacro(), QStringLiteral("$PETRO$ (own)"));
+    macro->SetTextType(TWB_WhatText::Klartext);
+    log.ResolveDisplaySettings();
+    EXPECT_EQ(macro->TextMacro(), defaultMacro);
+
     // drawn through the site object: the boundary at 1.20 m spans the column on page 1
     const QImage page = layout.DrawPage(1);
     const int y = PageY(layout, 1.20);
@@ -258,6 +269,10 @@ TEST_F(DrawLogTest, ColumnWidthChangeKeepsTheRightEdge) {
     const int xWide = basic.XWide();
     const int basePX = basic.BasePX();
     EXPECT_FALSE(log.SetNewBSWide());
+    // the position point is the column's top centre
+    log.SetPosPoint(0, 0, 0, 0);
+    const TQL_ObjPKoord& point = layout.Layout->GraphicPage()->ObjPosPoint;
+    EXPECT_EQ(std::tuple(point.ObjPointX1, point.ObjPointY1), std::tuple(basic.BeginPX() + 50, basic.BeginPY()));
     TQClass_LogLayers* layers = log.LogParams()->LogGraphic()->LogBorhole()->LogLayers();
     layers->SetPVInt16(4, 120);
     ASSERT_TRUE(log.SetNewBSWide());
@@ -461,6 +476,91 @@ TEST_F(DrawLogTest, AlternationBlocksByBlockHeight) {
         layout.Calculate();
         ASSERT_TRUE(layout.Log->CalcOK) << c.Height;
         EXPECT_EQ(Named(ExportPage(layout, 1), QStringLiteral("SUBLAYER")).size(), c.Parts) << c.Height;
+    }
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(DrawLogTest, ComponentAreasAndSymbolsOfAZ1Log) {
+    TB1Fixture z1("Z1BORLOG");
+    TB1Layout<TFixedPictureLog> layout(z1);
+    TQClass_SubLayers* subLayers = layout.Log->LogParams()->LogGraphic()->LogBorhole()->LogLayers()->SubLayers();
+    subLayers->SetDrawSubLayers(true);
+    layout.Log->MakeComponents = [] {
+        auto components = std::make_unique<TSVO_ComponentPics>();
+        auto area = std::make_unique<TSVO_ComponentPic>();
+        area->HG = 1.5;
+        area->LG = 2.5;
+        area->FillSign = PlainLayerSign(0x0080FF);
+        components->Add(std::move(area));
+        // the second below page 1: drawn on page 2 only
+        for (const double middle : {4.0, 7.0}) {
+            auto symbol = std::make_unique<TSVO_ComponentPic>();
+            symbol->DrawType = TSVO_ComponentDrawType::svocdt_symbol;
+            symbol->HG = middle - 0.1;
+            symbol->LG = middle + 0.1;
+            symbol->Mitte = middle;
+            symbol->SymbolNr = 5;
+            components->Add(std::move(symbol));
+        }
+        return components;
+    };
+    layout.Calculate();
+    ASSERT_TRUE(layout.Log->CalcOK);
+    const int x1 = X1(layout);
+    const int x2 = X2(layout);
+    const int offset = subLayers->AreaXOffset();
+    const std::vector<TExportBlock> page1 = ExportPage(layout, 1);
+    const std::vector<TExportBlock> areas = Named(page1, QStringLiteral("SUBLAYER"));
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0].Values,
+              (std::vector<qint32>{x1 + offset, PageY(layout, 1.5), x2 + offset, PageY(layout, 2.5)}));
+    const std::vector<TExportBlock> symbols = Named(page1, QStringLiteral("Symbol"));
+    ASSERT_EQ(symbols.size(), 1u);
+    const int cx = x1 + (x2 - x1) / 2 + subLayers->SymbolXOffset();
+    const int cy = PageY(layout, 4.0);
+    const int w = subLayers->SymbolXWide() / 2;
+    const int h = subLayers->SymbolYWide() / 2;
+    EXPECT_EQ(symbols[0].Values, (std::vector<qint32>{cx - w, cy - h, cx + w, cy + h}));
+    EXPECT_EQ(Named(ExportPage(layout, 2), QStringLiteral("Symbol")).size(), 1u);
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(DrawLogTest, LayerQueryOutcomesBecomeProblemsAndRedFrames) {
+    struct Case {
+        const char* ObjectType;
+        TLayerQueryType QueryType;
+        TSVQ_ClassError Outcome;
+        quint16 Problem;
+        quint16 Solution;
+    };
+    const Case cases[] = {
+        {"Z1BORLOG", TLayerQueryType::dloglqt_singlequery, TSVQ_ClassError::qlqce_loctype, 4450, 0},
+        {"Q1BORLOG", TLayerQueryType::dloglqt_operation, TSVQ_ClassError::qlqce_classfile, 4402, 4403},
+    };
+    for (const Case& c : cases) {
+        TB1Fixture fixture(c.ObjectType);
+        TB1Layout<> layout(fixture);
+        TQClass_LogDataSource* source = layout.Log->LogParams()->LogDataSource();
+        source->SetSignSourceType(TSignSourceType::dlogsst_query);
+        source->LayerQuery()->SetLayerQueryType(c.QueryType);
+        source->LayerQuery()->LayerQueryOperation()->SetOperationFile(QStringLiteral("/nonexistent/none.QLQ"));
+        layout.Calculate();
+        EXPECT_EQ(layout.Log->ClassError(), c.Outcome) << c.ObjectType;
+        EXPECT_FALSE(layout.Log->HasPict()) << c.ObjectType;
+        TQL_ProblemInfo info;
+        layout.Log->GetProblemInfo(info);
+        EXPECT_EQ(std::tuple(info.TheProblem, info.TheLoesung), std::tuple(c.Problem, c.Solution)) << c.ObjectType;
+        EXPECT_GT(CountPixels(layout.DrawPage(1), 0x0000FF), 100) << c.ObjectType;
     }
 }
 
