@@ -136,6 +136,8 @@ public:
     // The sign and symbol library names of the log (the query's sign table for a query log); the sign library is
     // loaded, errors ignored.
     void GetLogSignTables(QString& SignTable, QString& SymbolTable);
+    // The layer and depth texts of the active page (TQClass_DrawLogTexts.cpp).
+    void DrawLogTexts(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGroup, TWO_System* World, const TQL_DrawOptions& DrawOpt);
     // The page point relative to the element's origin: the column's top centre for the column type.
     void ToElementOrigin(int PageX, int PageY, int& X, int& Y) const;
 
@@ -186,6 +188,7 @@ protected:
 
 private:
     class TColumnPass;
+    class TTextPass;
     TQClass_Font* LogFont() const;
     TQClass_TableStructure* LayerTableStructure();
 };

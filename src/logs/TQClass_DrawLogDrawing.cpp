@@ -426,8 +426,9 @@ void TQClass_DrawLog::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TW
         if (!DRAW_IsOnPage(GetGraphActPage())) return;
         TQClass_GrfExpGroup* group = ParentClass ? CheckExportBlock(ParentClass, QString()) : nullptr;
         // the image log of documents draws nothing of the column
-        if (BuildFromDocuments() || IsTableType()) return;
-        TColumnPass(*this, *DrawDC, *World, DrawOpt, group).Draw();
+        if (BuildFromDocuments()) return;
+        if (!IsTableType()) TColumnPass(*this, *DrawDC, *World, DrawOpt, group).Draw();
+        DrawLogTexts(DrawDC, group, World, DrawOpt);
         return;
     }
     if (!DrawOptionsNeedErrorFrame(DrawOpt)) return;

@@ -185,7 +185,7 @@ TEST_F(DrawLogTest, B1ThroughTheSiteObjectGivesParallelPicturesAndTexts) {
     const int y = PageY(layout, 1.20);
     for (const int x : {X1(layout) + 3, (X1(layout) + X2(layout)) / 2, X2(layout) - 3})
         EXPECT_EQ(page.pixel(x, y) & 0xFFFFFF, 0u) << x;
-    EXPECT_EQ(page.pixel(X1(layout) - 20, y) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(page.pixel(X1(layout) - 5, y) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(DrawLogTest, EmptyLayerTableIsReportedAndFramedInMagenta) {
@@ -371,7 +371,7 @@ TEST_F(DrawLogTest, PagesOfTheColumnAtOnePageUnitPerPixel) {
     EXPECT_EQ(page1.pixel(centre, PageY(layout, 1.80)) & 0xFFFFFF, Rgb(B1LayerColor(1)) & 0xFFFFFF);
     for (const int x : {x1 + 3, centre, x2 - 3})
         EXPECT_EQ(page1.pixel(x, PageY(layout, 1.20)) & 0xFFFFFF, 0u) << x;
-    EXPECT_EQ(page1.pixel(x1 - 10, PageY(layout, 1.20)) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(page1.pixel(x1 - 5, PageY(layout, 1.20)) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(page1.pixel(x2 + 10, PageY(layout, 0.60)) & 0xFFFFFF, 0xFFFFFFu);
     // the filter 2.00-3.00 in the middle fifth, the layer colour beside it
     EXPECT_EQ(page1.pixel(centre, PageY(layout, 2.50)) & 0xFFFFFF, Rgb(0x404040) & 0xFFFFFF);
@@ -562,6 +562,123 @@ TEST_F(DrawLogTest, LayerQueryOutcomesBecomeProblemsAndRedFrames) {
         EXPECT_EQ(std::tuple(info.TheProblem, info.TheLoesung), std::tuple(c.Problem, c.Solution)) << c.ObjectType;
         EXPECT_GT(CountPixels(layout.DrawPage(1), 0x0000FF), 100) << c.ObjectType;
     }
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+struct TExportText {
+    QString Text;
+    int X = 0;
+    int Y = 0;
+};
+
+void CollectTexts(const TQ_Quarvo& AParent, std::vector<TExportText>& ATexts) {
+    const TQClass_GrfExpElements* elements = FindGrfExpElements(&AParent);
+    if (!elements) return;
+    for (TQ_Object* item : *elements) {
+        if (auto* group = dynamic_cast<TQClass_GrfExpGroup*>(item)) {
+            CollectTexts(*group, ATexts);
+        } else if (auto* text = dynamic_cast<TQClass_GrfExpText*>(item)) {
+            ATexts.push_back({text->Text(), text->PointValue(0), text->PointValue(1)});
+        }
+    }
+}
+
+// The texts of the export group of that name on the active page.
+template <class T>
+std::vector<TExportText> ExportTexts(TB1Layout<T>& ALayout, const QString& AGroup) {
+    auto model = CreateRoot<TQClass_GrfExpGroup>();
+    QImage image(8, 8, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TQuarvoDC dc(&painter);
+    TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
+    TQL_DrawOptions options = TB1Layout<T>::DefaultOptions();
+    options.OutDest = TQL_DestType::QLDT_DXF;
+    ALayout.Log->DrawToDevice(&dc, model.get(), &world, options);
+    std::vector<TExportText> texts;
+    const std::function<void(const TQ_Quarvo&)> find = [&](const TQ_Quarvo& AParent) {
+        const TQClass_GrfExpElements* elements = FindGrfExpElements(&AParent);
+        if (!elements) return;
+        for (TQ_Object* item : *elements)
+            if (auto* group = dynamic_cast<TQClass_GrfExpGroup*>(item)) {
+                if (group->GrfExpBaseInfo()->Name() == AGroup)
+                    CollectTexts(*group, texts);
+                else
+                    find(*group);
+            }
+    };
+    find(*model);
+    return texts;
+}
+
+// Three thin layers under a thick one, each with a one-line text, top alignment.
+std::unique_ptr<TSVO_LayerPics> ThinLayers(double ATop) {
+    auto pictures = std::make_unique<TSVO_LayerPics>();
+    pictures->Add(std::make_unique<TSVO_LayerPic>(0, ATop));
+    for (int i = 0; i < 3; ++i) pictures->Add(std::make_unique<TSVO_LayerPic>(ATop + i * 0.025, ATop + (i + 1) * 0.025));
+    return pictures;
+}
+
+std::unique_ptr<TSVO_LayerTexts> NumberedTexts(int ACount) {
+    auto texts = TB1Pictures::Texts(ACount);
+    for (int i = 0; i < ACount; ++i) texts->At(i)->TheText = QStringLiteral("Layer %1").arg(i + 1);
+    return texts;
+}
+
+TEST_F(DrawLogTest, LayerTextsFollowOneAnotherAndDepthTextsStandLeft) {
+    TB1Layout<TFixedPictureLog> layout(Fixture);
+    layout.Scale().SetUserBreak(false);
+    layout.Log->LogParams()->LogText()->LogTextOptions()->SetPVByte(6, 1);
+    layout.Log->MakeLayers = [] { return ThinLayers(1.0); };
+    layout.Log->MakeTexts = NumberedTexts;
+    layout.Log->MakeFilters = nullptr;
+    layout.Calculate();
+    ASSERT_TRUE(layout.Log->CalcOK);
+    const int blockHeight = layout.Log->ScreenTextBlockHigh;
+    ASSERT_GT(blockHeight, 10);
+    const std::vector<TExportText> texts = ExportTexts(layout, QStringLiteral("DataText"));
+    ASSERT_EQ(texts.size(), 4u);
+    // the thin layers' blocks one below the other from the top of the first, never overlapping
+    EXPECT_EQ(texts[1].Text, QStringLiteral("Layer 2"));
+    EXPECT_EQ(texts[2].Y - texts[1].Y, blockHeight);
+    EXPECT_EQ(texts[3].Y - texts[2].Y, blockHeight);
+    EXPECT_EQ(texts[1].Y - texts[0].Y, PageY(layout, 1.0) - PageY(layout, 0.0));
+    for (const TExportText& text : texts) EXPECT_NEAR(text.X, X2(layout) + 70, 1) << text.Text.toStdString();
+    // the depths at the block tops, right-aligned 50 units left of the column
+    const std::vector<TExportText> depths = ExportTexts(layout, QStringLiteral("DepthText"));
+    ASSERT_GE(depths.size(), 4u);
+    EXPECT_EQ(depths[1].Text, QStringLiteral("1.0000"));
+    EXPECT_EQ(depths[1].Y, texts[1].Y);
+    for (const TExportText& depth : depths) EXPECT_EQ(depth.X, X1(layout) - 50) << depth.Text.toStdString();
+}
+
+TEST_F(DrawLogTest, BreakModePushesTextsUpIntoTheGapAboveThem) {
+    TB1Layout<TFixedPictureLog> layout(Fixture);
+    layout.Log->LogParams()->LogText()->LogTextOptions()->SetPVByte(6, 1);
+    // the thin layers end at the page's end (5 m): their texts would run past it
+    layout.Log->MakeLayers = [] {
+        auto pictures = ThinLayers(4.925);
+        pictures->Add(std::make_unique<TSVO_LayerPic>(5.0, 9.0));
+        return pictures;
+    };
+    layout.Log->MakeTexts = NumberedTexts;
+    layout.Log->MakeFilters = nullptr;
+    layout.Calculate();
+    ASSERT_TRUE(layout.Log->CalcOK);
+    layout.SetPage(1);
+    const std::vector<TExportText> texts = ExportTexts(layout, QStringLiteral("DataText"));
+    ASSERT_EQ(texts.size(), 4u);
+    const int spacing = texts[2].Y - texts[1].Y;
+    ASSERT_GT(spacing, 10);
+    EXPECT_EQ(texts[3].Y - texts[2].Y, spacing);
+    // the last block ends at the last layer's bottom: the three moved up together by the overflow
+    const int overflowFree = PageY(layout, 5.0) - 3 * spacing;
+    EXPECT_EQ(texts[1].Y - texts[0].Y, overflowFree - PageY(layout, 0.0));
+    EXPECT_LT(texts[1].Y, PageY(layout, 4.925));
 }
 
 } // namespace
