@@ -9,6 +9,8 @@
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "elements/TQClass_DrawCircle.h"
+#include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_DrawText.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
@@ -17,6 +19,7 @@
 #include "primitives/QuarvoFontDrawing.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +62,10 @@ private:
     void DrawDepthTexts();
     void DrawBottomTexts();
     void DrawBreakTexts();
+    bool HasTableLines() const;
+    bool HasTableShapes() const;
+    void DrawTableFrame(bool AClosing);
+    void TableLine(const TQClass_Line* ALine, int AX1, int AY1, int AX2, int AY2);
 
     TQClass_DrawLog& Log;
     TQuarvoDC& DC;
@@ -87,7 +94,72 @@ private:
     double DepthTo = 0;
     bool StartsOnPage = true;
     QString LayerText;
+    bool AnyTextDrawn = false;
+    int PreviousTop = -1;
+    int PreviousBottom = -1;
+    int PreviousSeparation = 0;
 };
+
+bool TQClass_DrawLog::TTextPass::HasTableLines() const {
+    return !Column && Log.LogParams()->LogGraphic()->LogTable()->TableType() == TLogTableType::dlogtt_table;
+}
+
+bool TQClass_DrawLog::TTextPass::HasTableShapes() const {
+    return !Column && Log.LogParams()->LogGraphic()->LogTable()->TableType() != TLogTableType::dlogtt_table;
+}
+
+void TQClass_DrawLog::TTextPass::TableLine(const TQClass_Line* ALine, int AX1, int AY1, int AX2, int AY2) {
+    if (ALine && ALine->Style() != 0) ALine->DrawWorld(DC, DataGroup, World, Log.GetBasic()->Layer(), AX1, AY1, AX2, AY2);
+}
+
+void TQClass_DrawLog::TTextPass::DrawTableFrame(bool AClosing) {
+    const TQClass_LogTable* table = Log.LogParams()->LogGraphic()->LogTable();
+    const TQClass_GraphicBasic* basic = Log.GetBasic();
+    const int x = basic->XPos();
+    const int w = basic->XWide();
+    const TLogTableType type = table->TableType();
+    if (type != TLogTableType::dlogtt_table) {
+        const int textWide = Log.RealMLineTextXWide;
+        const int left = Font->TextAlignCenter() ? TextX + TextWidth / 2 - textWide / 2
+                         : Font->TextAlignRight() ? TextX + TextWidth - textWide
+                                                  : TextX;
+        const int boxLeft = left - 4;
+        const int boxTop = Log.AlignedTextBlockTop - 4;
+        const int d = textWide + 8;
+        const int e = Log.ScreenTextBlockHigh + 8;
+        if (type == TLogTableType::dlogtt_circle) {
+            auto circle = CreateRuntime<TQClass_DrawCircle>(&Log);
+            circle->GetSignOutLine()->AssignClass(table->SignOutLine());
+            circle->GetBasic()->SetLayer(basic->Layer());
+            circle->SetElementPosition(boxLeft + d / 2, boxTop + e / 2,
+                                       int(std::lround(std::sqrt(double(d) * d + double(e) * e) / 2)), 0);
+            circle->SetExtention();
+            circle->DrawToDevice(&DC, DataGroup, &World, Options);
+        } else {
+            auto rectangle = CreateRuntime<TQClass_DrawRectangle>(&Log);
+            rectangle->Rounded = type == TLogTableType::dlogtt_roundrectangle;
+            rectangle->SimpleRectangleOut(&Log, basic->Layer(), &DC, DataGroup, &World, table->SignOutLine(), Options,
+                                          {boxLeft, boxTop, boxLeft + d, boxTop + e});
+        }
+        return;
+    }
+    const auto ticks = [&](int AY1, int AY2) {
+        const TQClass_Line* line = table->Ticks();
+        if (!line || line->Style() == 0) return;
+        line->DrawWorldAnstrich(DC, DataGroup, World, basic->Layer(), 3, x, AY1, x + 10, AY1, x + 20, AY2, 0, 0);
+        line->DrawWorldAnstrich(DC, DataGroup, World, basic->Layer(), 3, x + w - 20, AY2, x + w - 10, AY1, x + w, AY1,
+                                0, 0);
+    };
+    if (AClosing || PreviousBottom >= 0) {
+        TableLine(table->Boundaries(), x + 20, PreviousSeparation, x + w - 20, PreviousSeparation);
+        ticks(PreviousBottom, PreviousSeparation);
+        TableLine(table->Sides(), x, PreviousTop, x, PreviousBottom);
+        TableLine(table->Sides(), x + w, PreviousTop, x + w, PreviousBottom);
+    } else {
+        TableLine(table->Boundaries(), x + 20, LayerTop, x + w - 20, LayerTop);
+        ticks(LayerTop, LayerTop);
+    }
+}
 
 bool TQClass_DrawLog::TTextPass::LayerStartsOnPage(double AHG, double ALG) const {
     const double reference = Log.FTextAlignTC == 3 ? ALG : AHG;
@@ -197,6 +269,7 @@ void TQClass_DrawLog::TTextPass::Draw() {
         DrawLayerTexts();
         if (i == pictures.Count() - 1 && (pageList || clipLG == picture.LG)) DrawBottomTexts();
     }
+    if (AnyTextDrawn && HasTableLines()) DrawTableFrame(true);
 }
 
 void TQClass_DrawLog::TTextPass::DrawLayerTexts() {
@@ -204,7 +277,11 @@ void TQClass_DrawLog::TTextPass::DrawLayerTexts() {
     if (Options.OutDest == TQL_DestType::QLDT_Screen && !BreakMode &&
         Log.ScreenActTextBegin > basic->YPos() + basic->YWide())
         return;
-    if (HasLayerTextToDraw()) DrawLayerTextBlock(LayerText, Log.AlignedTextBlockTop, Log.ScreenTextBlockHigh);
+    if (HasTableShapes() && HasLayerTextToDraw()) DrawTableFrame(false);
+    if (HasLayerTextToDraw()) {
+        DrawLayerTextBlock(LayerText, Log.AlignedTextBlockTop, Log.ScreenTextBlockHigh);
+        AnyTextDrawn = true;
+    }
     const int blockBottom = Log.AlignedTextBlockTop + Log.ScreenTextBlockHigh;
     if (Column && Text->DrawData() && TextAllowedForLayer()) {
         if (Log.FTextAlignTC == 2) {
@@ -216,6 +293,10 @@ void TQClass_DrawLog::TTextPass::DrawLayerTexts() {
             DrawLayerTick(LayerTop, Log.AlignedTextBlockTop);
         }
     }
+    if (HasTableLines()) DrawTableFrame(false);
+    PreviousBottom = LayerBottom;
+    PreviousTop = LayerTop;
+    PreviousSeparation = Log.ScreenActTextBegin > LayerBottom ? blockBottom : LayerBottom;
     if (Column && Text->DrawDepth() && TextAllowedForLayer()) DrawDepthTexts();
 }
 

@@ -683,3 +683,78 @@ TEST_F(DrawLogTest, BreakModePushesTextsUpIntoTheGapAboveThem) {
 
 } // namespace
 } // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(DrawLogTest, TextOnLayerBottomOnlyDropsTheContinuedLayerOnTheNextPage) {
+    for (const bool bottomOnly : {false, true}) {
+        TB1Layout<TFixedPictureLog> layout(Fixture);
+        TQClass_LogTextOptions* options = layout.Log->LogParams()->LogText()->LogTextOptions();
+        options->SetPVByte(6, 1);
+        options->SetPVBoolean(8, bottomOnly);
+        layout.Log->MakeTexts = NumberedTexts;
+        layout.Calculate();
+        ASSERT_TRUE(layout.Log->CalcOK);
+        layout.SetPage(2);
+        QStringList texts;
+        for (const TExportText& text : ExportTexts(layout, QStringLiteral("DataText"))) texts << text.Text;
+        QStringList depths;
+        for (const TExportText& depth : ExportTexts(layout, QStringLiteral("DepthText"))) depths << depth.Text;
+        // layer 4 (3.73-6.00) continues from page 1
+        EXPECT_EQ(texts.contains(QStringLiteral("Layer 4")), !bottomOnly) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Layer 5")));
+        EXPECT_EQ(depths.contains(QStringLiteral("5.0000")), !bottomOnly) << depths.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(depths.contains(QStringLiteral("6.0000")));
+    }
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(DrawLogTest, TableTypeFramesItsTexts) {
+    struct Case {
+        TLogTableType Type;
+        bool Shapes;
+    };
+    for (const Case& c : {Case{TLogTableType::dlogtt_table, false}, Case{TLogTableType::dlogtt_rectangle, true},
+                          Case{TLogTableType::dlogtt_circle, true}}) {
+        TB1Layout<TFixedPictureLog> layout(Fixture);
+        layout.Scale().SetUserBreak(false);
+        TQClass_LogGraphic* graphic = layout.Log->LogParams()->LogGraphic();
+        graphic->SetDrawType(TLogDrawType::dlogdt_table);
+        graphic->LogTable()->SetTableType(c.Type);
+        layout.Log->MakeTexts = NumberedTexts;
+        layout.Calculate();
+        ASSERT_TRUE(layout.Log->CalcOK) << int(c.Type);
+        const TQClass_GraphicBasic& basic = *layout.Log->GetBasic();
+        EXPECT_EQ(layout.Log->InnerRight, basic.XWide() - 20);
+        EXPECT_EQ(layout.Log->WideForText(), basic.XWide() - 40);
+        const std::vector<TExportBlock> blocks = ExportPage(layout, 1);
+        // no column
+        EXPECT_TRUE(Named(blocks, QStringLiteral("BoreholeLog")).empty());
+        EXPECT_TRUE(Named(blocks, QStringLiteral("MAINLAYER")).empty());
+        layout.SetPage(1);
+        const std::vector<TExportText> texts = ExportTexts(layout, layout.Log->GetUserClassName());
+        ASSERT_FALSE(texts.empty()) << int(c.Type);
+        EXPECT_EQ(texts[0].Text, QStringLiteral("Layer 1"));
+        EXPECT_NEAR(texts[0].X, basic.XPos() + 20, 1);
+        const QImage page = layout.DrawPage(1);
+        if (c.Shapes) {
+            // the box 4 units left of the texts: its left edge (rectangle) or arc (circle) crosses that column
+            int marks = 0;
+            for (int y = basic.YPos(); y < basic.YPos() + basic.YWide(); ++y)
+                if ((page.pixel(basic.XPos() + 16, y) & 0xFFFFFF) != 0xFFFFFF) ++marks;
+            EXPECT_GE(marks, 4) << int(c.Type);
+        }
+        if (!c.Shapes) {
+            EXPECT_EQ(page.pixel(basic.XPos(), PageY(layout, 0.6)) & 0xFFFFFF, 0u);
+        }
+    }
+}
+
+} // namespace
+} // namespace quarvo::test
