@@ -189,6 +189,9 @@ protected:
 private:
     class TColumnPass;
     class TTextPass;
+    // A new export group of the bounds, layer and name appended to the elements of AParent; none without them.
+    static TQClass_GrfExpGroup* AddExportGroup(TQ_Quarvo* AParent, const TRect& ABounds, quint8 ALayer,
+                                               const QString& AName);
     TQClass_Font* LogFont() const;
     TQClass_TableStructure* LayerTableStructure();
 };

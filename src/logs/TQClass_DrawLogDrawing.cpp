@@ -48,19 +48,20 @@ qint32 RoundToInt(double AValue) {
     return qint32(std::nearbyint(AValue));
 }
 
-TQClass_GrfExpGroup* AddExportGroup(TQ_Quarvo* AParent, const TRect& ABounds, quint8 ALayer, const QString& AName) {
+bool Visible(const TQClass_Line* ALine) {
+    return ALine && ALine->Style() != 0;
+}
+
+} // namespace
+
+TQClass_GrfExpGroup* TQClass_DrawLog::AddExportGroup(TQ_Quarvo* AParent, const TRect& ABounds, quint8 ALayer,
+                                                     const QString& AName) {
     TQClass_GrfExpElements* elements = AParent ? FindGrfExpElements(AParent) : nullptr;
     if (!elements) return nullptr;
     auto* group = elements->AddClassToCollection<TQClass_GrfExpGroup>();
     group->SetBaseInfo(ABounds.Left, ABounds.Top, ABounds.Right, ABounds.Bottom, ALayer, AName);
     return group;
 }
-
-bool Visible(const TQClass_Line* ALine) {
-    return ALine && ALine->Style() != 0;
-}
-
-} // namespace
 
 // The values of one drawing pass of the column.
 class TQClass_DrawLog::TColumnPass {

@@ -27,18 +27,6 @@
 
 namespace quarvo {
 
-namespace {
-
-TQClass_GrfExpGroup* AddTextGroup(TQ_Quarvo* AParent, const TRect& ABounds, quint8 ALayer, const QString& AName) {
-    TQClass_GrfExpElements* elements = AParent ? FindGrfExpElements(AParent) : nullptr;
-    if (!elements) return nullptr;
-    auto* group = elements->AddClassToCollection<TQClass_GrfExpGroup>();
-    group->SetBaseInfo(ABounds.Left, ABounds.Top, ABounds.Right, ABounds.Bottom, ALayer, AName);
-    return group;
-}
-
-} // namespace
-
 // The values of one text pass.
 class TQClass_DrawLog::TTextPass {
 public:
@@ -51,6 +39,9 @@ public:
 
 private:
     bool LayerStartsOnPage(double AHG, double ALG) const;
+    // The layer top and bottom of a drawn picture on the page (placing the text block between them), with its
+    // clipped depths; false for a picture not drawn or off the page.
+    bool PlaceLayer(const TSVO_LayerPic& APicture, double& AClipHG, double& AClipLG);
     bool TextAllowedForLayer() const { return !Text->TextOnLayerBottomOnly() || StartsOnPage; }
     bool HasLayerTextToDraw() const { return Text->DrawData() && TextAllowedForLayer() && !LayerText.isEmpty(); }
     int DrawLayerTextBlock(const QString& AText, int AY, int AHeight);
@@ -161,6 +152,12 @@ void TQClass_DrawLog::TTextPass::DrawTableFrame(bool AClosing) {
     }
 }
 
+bool TQClass_DrawLog::TTextPass::PlaceLayer(const TSVO_LayerPic& APicture, double& AClipHG, double& AClipLG) {
+    return APicture.DrawType != TSVO_LayerDrawType::svoldt_nodraw &&
+           Log.CalculateLayerY(PageStart, PageEnd, APicture.HG, APicture.LG, OutFactor, AClipHG, AClipLG, LayerTop,
+                               LayerBottom, &PageWorld);
+}
+
 bool TQClass_DrawLog::TTextPass::LayerStartsOnPage(double AHG, double ALG) const {
     const double reference = Log.FTextAlignTC == 3 ? ALG : AHG;
     return CompareFloatNaN(reference, PageStart, 0) >= 0 && CompareFloatNaN(reference, PageEnd, 0) <= 0;
@@ -215,12 +212,12 @@ void TQClass_DrawLog::TTextPass::Draw() {
     TextWidth = Log.WideForText();
     Log.ScreenActTextBegin = basic->YPos();
     if (ElementGroup && Column) {
-        DepthGroup = Text->DrawDepth() ? AddTextGroup(ElementGroup,
+        DepthGroup = Text->DrawDepth() ? AddExportGroup(ElementGroup,
                                                       {basic->XPos(), basic->YPos(), basic->BeginPX(),
                                                        basic->YPos() + basic->YWide()},
                                                       basic->Layer(), QStringLiteral("DepthText"))
                                        : ElementGroup;
-        DataGroup = Text->DrawData() ? AddTextGroup(ElementGroup,
+        DataGroup = Text->DrawData() ? AddExportGroup(ElementGroup,
                                                     {basic->XPos() + Log.InnerRight, basic->YPos(),
                                                      basic->XPos() + basic->XWide(), basic->YPos() + basic->YWide()},
                                                     basic->Layer(), QStringLiteral("DataText"))
@@ -256,12 +253,9 @@ void TQClass_DrawLog::TTextPass::Draw() {
     }
     for (int i = first; i <= last; ++i) {
         const TSVO_LayerPic& picture = *pictures.At(i);
-        if (picture.DrawType == TSVO_LayerDrawType::svoldt_nodraw) continue;
         double clipHG = 0;
         double clipLG = 0;
-        if (!Log.CalculateLayerY(PageStart, PageEnd, picture.HG, picture.LG, OutFactor, clipHG, clipLG, LayerTop,
-                                 LayerBottom, &PageWorld))
-            continue;
+        if (!PlaceLayer(picture, clipHG, clipLG)) continue;
         StartsOnPage = pageList || LayerStartsOnPage(picture.HG, picture.LG);
         Log.CalculatePlace(nullptr, &PageWorld, i, 0, LayerText);
         DepthFrom = pageList ? picture.HG : clipHG;
@@ -355,12 +349,9 @@ void TQClass_DrawLog::TTextPass::DrawBreakTexts() {
     for (int i = 0; i < steps; ++i) {
         const bool extra = i >= pictures.Count();
         const TSVO_LayerPic& picture = *pictures.At(extra ? pictures.Count() - 1 : i);
-        if (picture.DrawType == TSVO_LayerDrawType::svoldt_nodraw) continue;
         double clipHG = 0;
         double clipLG = 0;
-        if (!Log.CalculateLayerY(PageStart, PageEnd, picture.HG, picture.LG, OutFactor, clipHG, clipLG, LayerTop,
-                                 LayerBottom, &PageWorld))
-            continue;
+        if (!PlaceLayer(picture, clipHG, clipLG)) continue;
         if (extra) {
             LayerTop = LayerBottom;
             LayerBottom += LineHeight;

@@ -24,6 +24,7 @@
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogLayers.h"
 #include "logs/TQClass_LogText.h"
+#include "objects/SiteObjectFixture.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "primitives/TQL_EditorOptions.h"
@@ -189,9 +190,7 @@ public:
 
     static TQClass_Record* AddRecord(TQClass_Table* ATable,
                                      std::initializer_list<std::pair<const char*, QString>> AValues) {
-        TQClass_Record* record = ATable->TableData()->AppendRecord();
-        for (const auto& [name, value] : AValues) record->SetValue(ATable->FindFieldIndex(QLatin1String(name)), value);
-        return record;
+        return SiteObjectFixture::AddRecord(ATable, AValues);
     }
 
 private:

@@ -61,6 +61,20 @@ std::vector<TExportBlock> Named(const std::vector<TExportBlock>& ABlocks, const 
     return result;
 }
 
+// The active page of the calculated layout drawn into an export model.
+template <class T>
+std::unique_ptr<TQClass_GrfExpGroup> ExportModel(TB1Layout<T>& ALayout) {
+    auto model = CreateRoot<TQClass_GrfExpGroup>();
+    QImage image(8, 8, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TQuarvoDC dc(&painter);
+    TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
+    TQL_DrawOptions options = TB1Layout<T>::DefaultOptions();
+    options.OutDest = TQL_DestType::QLDT_DXF;
+    ALayout.Log->DrawToDevice(&dc, model.get(), &world, options);
+    return model;
+}
+
 class DrawLogTest : public QuarvoTest {
 protected:
     // The page Y of a depth on page 1 of the fixture layout (1:25: 0.0025 m per page unit).
@@ -80,16 +94,8 @@ protected:
     template <class T>
     static std::vector<TExportBlock> ExportPage(TB1Layout<T>& ALayout, int APage) {
         ALayout.SetPage(APage);
-        auto model = CreateRoot<TQClass_GrfExpGroup>();
-        QImage image(8, 8, QImage::Format_RGB32);
-        QPainter painter(&image);
-        TQuarvoDC dc(&painter);
-        TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
-        TQL_DrawOptions options = TB1Layout<T>::DefaultOptions();
-        options.OutDest = TQL_DestType::QLDT_DXF;
-        ALayout.Log->DrawToDevice(&dc, model.get(), &world, options);
         std::vector<TExportBlock> blocks;
-        CollectBlocks(*model, 0, blocks);
+        CollectBlocks(*ExportModel(ALayout), 0, blocks);
         return blocks;
     }
     static void SetPlasticity(TQClass_DrawLog& ALog, bool AOn) {
@@ -591,14 +597,7 @@ void CollectTexts(const TQ_Quarvo& AParent, std::vector<TExportText>& ATexts) {
 // The texts of the export group of that name on the active page.
 template <class T>
 std::vector<TExportText> ExportTexts(TB1Layout<T>& ALayout, const QString& AGroup) {
-    auto model = CreateRoot<TQClass_GrfExpGroup>();
-    QImage image(8, 8, QImage::Format_RGB32);
-    QPainter painter(&image);
-    TQuarvoDC dc(&painter);
-    TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
-    TQL_DrawOptions options = TB1Layout<T>::DefaultOptions();
-    options.OutDest = TQL_DestType::QLDT_DXF;
-    ALayout.Log->DrawToDevice(&dc, model.get(), &world, options);
+    const std::unique_ptr<TQClass_GrfExpGroup> model = ExportModel(ALayout);
     std::vector<TExportText> texts;
     const std::function<void(const TQ_Quarvo&)> find = [&](const TQ_Quarvo& AParent) {
         const TQClass_GrfExpElements* elements = FindGrfExpElements(&AParent);
