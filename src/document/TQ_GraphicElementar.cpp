@@ -4,12 +4,14 @@
 #include "core/QuarvoFrameKeys.h"
 #include "database/object/TQClass_Database.h"
 #include "document/TQClass_GraphicElementAttributes.h"
+#include "document/TQClass_GraphicPage.h"
 #include "document/TQ_GraphicBasic.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "primitives/TQL_EditorOptions.h"
 
 #include <QPicture>
+#include <algorithm>
 
 namespace quarvo {
 
@@ -91,9 +93,8 @@ TQClass_GraphicPage* TQClass_GraphicElementar::GetGraphicPage() const {
 }
 
 int TQClass_GraphicElementar::GetGraphActPage() const {
-    if (!GetGraphicPage()) return 1;
-    QUARVO_LEAST_FORM("the graphic page gives its current page");
-    return 1;
+    const TQClass_GraphicPage* page = GetGraphicPage();
+    return page ? std::max(1, int(page->PageInformation.CurrentPage)) : 1;
 }
 
 int TQClass_GraphicElementar::GetGraphMaxPage() const {

@@ -1,6 +1,7 @@
 #include "logs/RegisterClassIds_logs.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogBoreholeDocuments.h"
 #include "logs/TQClass_LogLayerQuery.h"
@@ -16,6 +17,8 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_LogTable::Class(), 175);
     RegisterQuarvoClass(TQClass_LogGraphic::Class(), 176);
     RegisterQuarvoClass(TQClass_Log::Class(), 177);
+    // the log column element
+    RegisterQuarvoClass(TQClass_DrawLog::Class(), TQClass_DrawLog::ClassNumber);
     RegisterQuarvoClass(TQClass_LogTextOptions::Class(), 179);
     RegisterQuarvoClass(TQClass_LogText::Class(), 180);
     RegisterQuarvoClass(TQClass_LogLayers::Class(), 181);

@@ -130,6 +130,7 @@ constexpr TShotScene Scenes[] = {
     {"layout-print-page", &LayoutPrintPageScene},
     {"signs-and-shapes", &SignsAndShapesScene},
     {"group-and-single-object-frame", &GroupAndSingleObjectFrameScene},
+    {"borehole-log-column", &BoreholeLogColumnScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
     {"layer-query-clause-page", &LayerQueryClausePageScene},

@@ -246,6 +246,7 @@ QImage PicturesScene(TShotSession& Session);
 QImage SignsAndShapesScene(TShotSession& Session);
 // GroupFrameScenes.cpp
 QImage GroupAndSingleObjectFrameScene(TShotSession& Session);
+QImage BoreholeLogColumnScene(TShotSession& Session);
 // SignLibraryScenes.cpp: the signs of the default sign library in sign-box cells, AColumns a row from AOrigin; the
 // height they take.
 int PaintDefaultSignCells(QPainter& APainter, QPoint AOrigin, int AColumns);
