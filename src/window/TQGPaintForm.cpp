@@ -256,21 +256,26 @@ void TQGPaintForm::SetGraphic_IsLayout(bool Value) {
 
 // ---- view ----
 
+void TQGPaintForm::Invalidate(const QRegion& ARegion) {
+    FDirty += ARegion;
+    viewport()->update(ARegion);
+}
+
 void TQGPaintForm::FullScreenRedraw() {
-    viewport()->update();
+    Invalidate(QRegion(viewport()->rect()));
 }
 
 void TQGPaintForm::RectRedraw() {
     TRect r = InvRect;
     WorldRectToScreen(r);
-    viewport()->update(ToQRect(r));
+    Invalidate(QRegion(ToQRect(r)));
 }
 
 void TQGPaintForm::GraphicUpdRectNewRedraw() {
     if (!ShownGraphic) return;
     TRect r = ShownGraphic->Q4_UpdRectNew;
     WorldRectToScreen(r);
-    viewport()->update(ToQRect(r));
+    Invalidate(QRegion(ToQRect(r)));
 }
 
 void TQGPaintForm::InvalidateGraphic(LPARAM MsgParam) {
@@ -433,9 +438,20 @@ void TQGPaintForm::MouseWheelZoom(const QPoint& MousePos, TMouseWheelDirection A
     UpdateScreenWorld();
     const QPoint client = viewport()->mapFromGlobal(MousePos);
     const auto world = CreateScreenWorld();
-    const int wx = RoundToInt(world->ConXW(client.x()));
-    const int wy = RoundToInt(world->ConYW(client.y()));
-    ZoomToPoint(wx, wy, zoom, client.x(), client.y());
+    const double exactX = world->ConXW(client.x());
+    const double exactY = world->ConYW(client.y());
+    ZoomToPoint(RoundToInt(exactX), RoundToInt(exactY), zoom, client.x(), client.y());
+    // The zoom point is a whole page unit, which is many pixels at a large zoom: the view moves by the pixels
+    // that rounding cost, so that the point itself stays under the mouse.
+    const auto zoomed = CreateScreenWorld();
+    const double x = zoomed->WorldVX1 + (exactX - zoomed->WorldX1) / zoomed->WorldXS;
+    const double y = zoomed->WorldVY1 + (exactY - zoomed->WorldY1) / zoomed->WorldYS;
+    const int dx = RoundToInt(x - client.x());
+    const int dy = RoundToInt(y - client.y());
+    if (dx != 0 || dy != 0) {
+        Scroll(dx, dy);
+        UpdateScreenWorld();
+    }
 }
 
 void TQGPaintForm::Scroll(int DeltaX, int DeltaY) {
@@ -491,7 +507,7 @@ void TQGPaintForm::resizeEvent(QResizeEvent* Event) {
 void TQGPaintForm::scrollContentsBy(int DX, int DY) {
     (void)DX;
     (void)DY;
-    viewport()->update();
+    FullScreenRedraw();
 }
 
 // ---- the screen device context ----
@@ -511,7 +527,7 @@ void TQGPaintForm::EndScreenDC() {
     FScreenDC.reset();
     FScreenPainter->end();
     FScreenPainter.reset();
-    FBlitOnly = true;
+    // the marks are in the back buffer: the window shows it without drawing the elements again
     viewport()->update();
 }
 
@@ -522,7 +538,7 @@ void TQGPaintForm::EnsureBackBuffer() {
     FBackBuffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
     FBackBuffer.setDevicePixelRatio(ratio);
     FBackBuffer.fill(Qt::white);
-    FBlitOnly = false;
+    FDirty = QRegion(viewport()->rect());
 }
 
 // ---- paint cycle ----
@@ -534,15 +550,17 @@ void TQGPaintForm::paintEvent(QPaintEvent* Event) {
         const auto release = qScopeGuard([&] { TQAction::ProgressOwnerLock(false, token); });
         if (ShownGraphic && ShownGraphic->HasGraphicState(TGraphicState::gsta_InRemoveFromUI)) return;
         EnsureBackBuffer();
-        // while marks are drawn through the screen context, or just after, the buffer already holds the picture
-        if (!FScreenPainter && !FBlitOnly) {
+        // only what was invalidated is drawn again; the rest of the buffer, with the marks drawn through the
+        // screen context, stays as it is (the buffer cannot be drawn while that context is open)
+        if (!FScreenPainter && !FDirty.isEmpty()) {
             QPainter painter(&FBackBuffer);
-            painter.setClipRegion(Event->region());
+            painter.setClipRegion(FDirty);
             painter.fillRect(QRect(QPoint(0, 0), viewport()->size()), Qt::white);
             if (ShownGraphic) PaintDocument(painter);
+            FDirty = QRegion();
         }
-        FBlitOnly = false;
         QPainter window(viewport());
+        window.setClipRegion(Event->region());
         window.drawImage(QPoint(0, 0), FBackBuffer);
         if (ShownGraphic && !ShownGraphic->UIEditOverlay.IsEmpty())
             PaintEditOverlay(window, ShownGraphic->UIEditOverlay);

@@ -20,6 +20,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 
 #include <memory>
@@ -105,6 +106,8 @@ public:
     void SetGraphic_IsLayout(bool Value);
 
     // ---- view ----
+    // Every change of the picture goes through these: a plain update() of the viewport only shows the back
+    // buffer as it is.
     void FullScreenRedraw();
     // The screen rectangle of InvRect (WorldRectToScreen).
     void RectRedraw();
@@ -239,6 +242,8 @@ private:
     void TakeGraphic(TQClass_Graphic* AGraphic, bool AOwned);
     void NewEmptyGraphic();
     void PostGraphicMessage(WPARAM ACode, LPARAM AArgument) const;
+    // The area is drawn again at the next paint.
+    void Invalidate(const QRegion& ARegion);
     // The page size in page units, an A4 page without a document.
     int PageWidth() const;
     int PageHeight() const;
@@ -255,8 +260,8 @@ private:
     QImage FBackBuffer;
     std::unique_ptr<QPainter> FScreenPainter;
     std::unique_ptr<TQuarvoDC> FScreenDC;
-    // The next paint only shows the back buffer: it already holds the marks drawn through the screen context.
-    bool FBlitOnly = false;
+    // The device area the next paint draws again; every other paint only shows the back buffer.
+    QRegion FDirty;
 };
 
 } // namespace quarvo

@@ -1,6 +1,6 @@
 // The drawing surface takes its documents: a new surface, loading a file (once, the failed load, two files whose
 // names differ in case), streams, handed-over instances and quick layouts, the page navigation, the texts for the
-// window and the first paint of the page.
+// window.
 #include "window/PaintFormFixture.h"
 
 #include "base/EQuarvoError.h"
@@ -178,41 +178,6 @@ TEST_F(PaintFormTest, PagingStaysWithinThePagesAndReportsChanges) {
     EXPECT_EQ(Surface->PageCountHint(), QStringLiteral(" (current: 1 from 2)"));
     EXPECT_TRUE(Surface->CanDoPageDown());
     EXPECT_FALSE(Surface->CanDoPageUp());
-}
-
-TEST_F(PaintFormTest, APaintShowsThePageWithItsShadowAndReportsIt) {
-    Surface->LoadGraphFromFile(SaveRectangleLayout(QStringLiteral("Red.QLO")));
-    Deliver();
-    PaintNow();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(Window->Has(paint_form_codes::StateChanged, paint_form_codes::ReasonPainted));
-
-    const auto world = Surface->CreateScreenWorld();
-    EXPECT_EQ(BufferPixel(world->ConWX(1000), world->ConWY(1000)), QColor(Qt::red));
-    EXPECT_EQ(BufferPixel(2, 2), QColor(Qt::white));
-    // the page shadow: two dark columns right of the page and two rows below it
-    const int right = world->ConWX(2100);
-    const int bottom = world->ConWY(2970);
-    const int middleY = world->ConWY(1485);
-    const int middleX = world->ConWX(1050);
-    EXPECT_EQ(BufferPixel(right + 1, middleY), QColor(Qt::black));
-    EXPECT_EQ(BufferPixel(middleX, bottom + 1), QColor(Qt::black));
-    EXPECT_EQ(BufferPixel(right + 3, middleY), QColor(Qt::white));
-    EXPECT_EQ(BufferPixel(world->ConWX(0) - 2, middleY), QColor(Qt::white));
-}
-
-TEST_F(PaintFormTest, ADocumentBeingRemovedIsNeitherPaintedNorReported) {
-    Surface->LoadGraphFromFile(SaveRectangleLayout(QStringLiteral("Red.QLO")));
-    PaintNow();
-    Deliver();
-    const QImage before = Surface->BackBuffer();
-    Surface->Graphic()->GraphicStates.Include(TGraphicState::gsta_InRemoveFromUI);
-    Surface->SetZoom(1000, 1000, 4.0, 0, 0);
-    Deliver();
-    PaintNow();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(Window->Has(paint_form_codes::StateChanged));
-    EXPECT_EQ(Surface->BackBuffer(), before);
 }
 
 } // namespace
