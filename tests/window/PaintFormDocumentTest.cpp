@@ -4,12 +4,16 @@
 #include "window/PaintFormFixture.h"
 
 #include "base/EQuarvoError.h"
+#include "config/TADCAliasNames.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "platform/DateTime.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_GraphicPage.h"
 #include "graphics/TWO_System.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 
 namespace quarvo::test {
@@ -178,6 +182,85 @@ TEST_F(PaintFormTest, PagingStaysWithinThePagesAndReportsChanges) {
     EXPECT_EQ(Surface->PageCountHint(), QStringLiteral(" (current: 1 from 2)"));
     EXPECT_TRUE(Surface->CanDoPageDown());
     EXPECT_FALSE(Surface->CanDoPageUp());
+}
+
+TEST_F(PaintFormTest, TheFixingTextNamesHowTheSelectedElementMayMove) {
+    auto* element = Surface->Graphic()->GraphicObjects()->AddClassToCollection<TQClass_DrawRectangle>();
+    using B = TQClass_GraphicBasic;
+    const quint16 movable = B::StyleMoveH | B::StyleMoveV | B::StyleScaleH | B::StyleScaleV;
+    struct Case {
+        const char* Name;
+        quint16 Style;
+        QString Text;
+    };
+    const Case cases[] = {
+        {"fixed", quint16(movable | B::StyleFixed), QStringLiteral(" Fixed")},
+        {"vertically fixed", quint16(movable & ~B::StyleMoveV), QStringLiteral(" vertically\t fixed")},
+        {"horizontally fixed", quint16(movable & ~B::StyleMoveH), QStringLiteral(" horizontally\t fixed")},
+        {"movable", movable, QStringLiteral(" Movable")},
+    };
+    EXPECT_EQ(Surface->GetStatusPanelFixText(), QString());   // nothing selected
+    Surface->Graphic()->Q4_SelectedElement = element;
+    for (const Case& c : cases) {
+        element->GetBasic()->SetStyle(c.Style);
+        EXPECT_EQ(Surface->GetStatusPanelFixText(), c.Text) << c.Name;
+    }
+    Surface->Graphic()->Q4_SelectedElement = nullptr;
+}
+
+TEST_F(PaintFormTest, CollectedCalculationErrorsAreRaisedAsOneError) {
+    Surface->EXCEPTION_Show();   // nothing collected: nothing raised
+    Surface->Graphic()->ExceptionStack.Add(QStringLiteral("first problem"));
+    Surface->Graphic()->ExceptionStack.Add(QStringLiteral("second problem"));
+    try {
+        Surface->EXCEPTION_Show();
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Errors().ToQStringList(), (QStringList{QStringLiteral("first problem"), QStringLiteral("second problem")}));
+    }
+    Surface->EXCEPTION_ClearStack();
+    EXPECT_NO_THROW(Surface->EXCEPTION_Show());
+}
+
+TEST_F(PaintFormTest, TheArchiveRequestCarriesACopyAndTheDateOfItsSource) {
+    using enum TGRFADCAddType;
+    // a document never saved
+    TADCAddGraphic request;
+    request.AddType = grfad_grafik;
+    request.ADCStoreDate = 0;
+    Surface->GetAddADCGrafData(request, nullptr);
+    ASSERT_NE(request.GraphicData, nullptr);
+    EXPECT_TRUE(request.WasNewGraphic);
+    EXPECT_TRUE(request.MustSaveIfLink);
+    EXPECT_GT(request.ADCStoreDate, 0);
+
+    // a saved file: its time, no link save; asked as a layout the copy is one
+    const QString path = SaveRectangleLayout(QStringLiteral("Archived.QLO"));
+    Surface->LoadGraphFromFile(path);
+    Surface->SetGraphic_IsLayout(false);
+    TADCAddGraphic fromFile;
+    fromFile.AddType = grfad_layout;
+    Surface->GetAddADCGrafData(fromFile, nullptr);
+    auto* copy = dynamic_cast<TQClass_Graphic*>(fromFile.GraphicData.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsLayout());
+    EXPECT_EQ(copy->GraphicObjects()->Count(), 1);
+    EXPECT_EQ(copy->GetClassFileName(), path);
+    EXPECT_FALSE(fromFile.WasNewGraphic);
+    EXPECT_FALSE(fromFile.MustSaveIfLink);
+    EXPECT_NEAR(fromFile.ADCStoreDate, FromQDateTime(QFileInfo(path).lastModified()), 1e-6);
+
+    // an archive item comes first: its date and whether the database holds its content
+    auto item = CreateRoot<TQClass_DocumentItem>();
+    item->SetADC_DATETIME(45000.5);
+    item->SetADC_FILE(QString());
+    TADCAddGraphic fromItem;
+    Surface->GetAddADCGrafData(fromItem, item.get());
+    EXPECT_EQ(fromItem.ADCStoreDate, 45000.5);
+    EXPECT_EQ(fromItem.MustSaveIfLink, item->StoredInDB());
+    item->SetADC_FILE(QStringLiteral("/links/Archived.QLO"));
+    Surface->GetAddADCGrafData(fromItem, item.get());
+    EXPECT_FALSE(fromItem.MustSaveIfLink);
 }
 
 } // namespace
