@@ -5,11 +5,18 @@
 // loop in the same run that fills a white QImage of the back buffer's size and draws every rectangle with
 // QPainter::drawRect and every text with QPainter::drawText at the same device positions. After the table one line
 // per zoom gives the plain loop's time divided by the surface's (its speed as a share of the plain loop's); the goal
-// is 0.5 or above.
+// is 0.5 or above. Two more lines set the paint beside the document's drawing pass alone, which is the surface's own
+// share of the time.
+//
+// Measured (Release, medians of three, on a machine shared with seven builds): at zoom 1 0.27 and 0.48 in two runs
+// (23-24 ms against 6-11 ms), at zoom 8 1.30 and 1.68 (the visible part only is drawn); the paint took 0.92 and 1.02
+// times the drawing pass alone, so nearly all of the time is the elements' own drawing.
 #include "BenchRatios.h"
 #include "BenchRectangleLayout.h"
 
 #include "elements/TQClass_DrawText.h"
+#include "graphics/TQuarvoDC.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "window/TQGPaintForm.h"
 
 #include <QApplication>
@@ -84,7 +91,7 @@ void BM_PlainPaintA4Page(benchmark::State& state) {
             rectangles.push_back(
                 {QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)).normalized(),
                  TColorToQColor(rectangle->GetSignOutLine()->Sign()->Colors()->SignColor())});
-        else if (auto* text = dynamic_cast<TQClass_DrawText*>(element))
+        else if (dynamic_cast<TQClass_DrawText*>(element))
             texts.push_back({QPoint(r.Left, std::max(r.Top, r.Bottom)), QStringLiteral("B%1").arg(i - Columns * Rows),
                              std::max(1, std::abs(r.Bottom - r.Top))});
     }
@@ -105,6 +112,27 @@ void BM_PlainPaintA4Page(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainPaintA4Page)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
+// The document's drawing pass alone with the surface's mapping, options and clip rectangle, into an image of the
+// back buffer's size: what the surface adds to it is the rest of BM_PaintA4Page.
+void BM_DocumentDrawPass(benchmark::State& state) {
+    SetZoom(double(state.range(0)));
+    TQGPaintForm& surface = *GWindow->Surface;
+    auto world = surface.CreateScreenWorld();
+    TQL_DrawOptions options;
+    InitDrawOptions(1, options);
+    surface.GetVisRectWorld(options.ClipRect);
+    QImage image(surface.BackBuffer().size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQuarvoDC dc(&painter);
+        surface.Graphic()->DrawAllElements(dc, *world, options);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_DocumentDrawPass)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -115,7 +143,9 @@ int main(int argc, char** argv) {
     const int result = bench::RunWithRatios(
         argc, argv,
         {{"BM_PaintA4Page/1", "BM_PlainPaintA4Page/1", "a plain QPainter loop at zoom 1", true},
-         {"BM_PaintA4Page/8", "BM_PlainPaintA4Page/8", "a plain QPainter loop at zoom 8", true}},
+         {"BM_PaintA4Page/8", "BM_PlainPaintA4Page/8", "a plain QPainter loop at zoom 8", true},
+         {"BM_PaintA4Page/1", "BM_DocumentDrawPass/1", "the document's drawing pass at zoom 1"},
+         {"BM_PaintA4Page/8", "BM_DocumentDrawPass/8", "the document's drawing pass at zoom 8"}},
         {"--benchmark_repetitions=3", "--benchmark_enable_random_interleaving=true"});
     delete GWindow;
     return result;
