@@ -55,9 +55,12 @@ TEST_F(PaintFormTest, LoadingAFileShowsItOnceAndNamesItsPage) {
     EXPECT_EQ(Surface->GetGraphicFullFileName(), path);
     EXPECT_EQ(Surface->GetGraphicDescription(), QStringLiteral("Site"));
 
-    // the same file again, also through another spelling of its folder path, is not read again
+    // the same file again, also through another form of its path, is not read again
     loaded->SetDescription(QStringLiteral("changed in memory"));
     Surface->LoadGraphFromFile(Folder.path() + QStringLiteral("/./Site.QLO"));
+    EXPECT_EQ(Surface->Graphic(), loaded);
+    // named in other case while no file of that spelling exists, it is the same file
+    Surface->LoadGraphFromFile(Folder.filePath(QStringLiteral("site.qlo")));
     EXPECT_EQ(Surface->Graphic(), loaded);
     EXPECT_EQ(Surface->GetGraphicDescription(), QStringLiteral("changed in memory"));
 }
