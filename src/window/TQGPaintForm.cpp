@@ -99,11 +99,15 @@ void TQGPaintForm::NewPageInit(QObject* AMsgWinHandle) {
 // ---- taking a document ----
 
 void TQGPaintForm::NewEmptyGraphic() {
-    TakeGraphic(CreateRoot<TQClass_Graphic>().release(), true);
+    TakeGraphic(CreateRoot<TQClass_Graphic>());
 }
 
-void TQGPaintForm::TakeGraphic(TQClass_Graphic* AGraphic, bool AOwned) {
-    if (AOwned) FOwnedGraphic.reset(AGraphic);
+void TQGPaintForm::TakeGraphic(std::unique_ptr<TQClass_Graphic> AGraphic) {
+    FOwnedGraphic = std::move(AGraphic);
+    ShowGraphic(FOwnedGraphic.get());
+}
+
+void TQGPaintForm::ShowGraphic(TQClass_Graphic* AGraphic) {
     ShownGraphic = AGraphic;
     if (!ShownGraphic) return;
     ShownGraphic->SetMsgWinHandle(MsgWinHandle);
@@ -123,7 +127,7 @@ void TQGPaintForm::LoadGraphFromFile(const QString& AFileName) {
         throw;
     }
     CheckFreeGraphic();
-    TakeGraphic(fresh.release(), true);
+    TakeGraphic(std::move(fresh));
     ZoomToPage();
     FullScreenRedraw();
 }
@@ -150,7 +154,7 @@ void TQGPaintForm::LoadGraphFromStream(QIODevice& S, bool CheckSwitchDataBase, c
         throw;
     }
     CheckFreeGraphic();
-    TakeGraphic(fresh.release(), true);
+    TakeGraphic(std::move(fresh));
     ZoomToPage();
     FullScreenRedraw();
 }
@@ -161,7 +165,7 @@ void TQGPaintForm::AssignGraphicInstance(std::unique_ptr<TQClass_Graphic> AGraph
         NewEmptyGraphic();
     } else {
         AGraphic->SetClassFileName(AFullFileName);
-        TakeGraphic(AGraphic.release(), true);
+        TakeGraphic(std::move(AGraphic));
     }
     ZoomToPage();
     FullScreenRedraw();
@@ -179,7 +183,7 @@ void TQGPaintForm::ResetGraph() {
 
 void TQGPaintForm::SetQuickLayout(TQClass_Graphic* ALayout) {
     CheckFreeGraphic();
-    TakeGraphic(ALayout, false);
+    ShowGraphic(ALayout);
     FullScreenRedraw();
 }
 

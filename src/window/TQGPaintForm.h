@@ -238,8 +238,10 @@ protected:
     void scrollContentsBy(int DX, int DY) override;
 
 private:
-    // Takes the new document: bound to the message window, undo steps prepared, the whole page shown.
-    void TakeGraphic(TQClass_Graphic* AGraphic, bool AOwned);
+    // The surface owns the new document and shows it.
+    void TakeGraphic(std::unique_ptr<TQClass_Graphic> AGraphic);
+    // Shows the document: bound to the message window, its undo steps prepared.
+    void ShowGraphic(TQClass_Graphic* AGraphic);
     void NewEmptyGraphic();
     void PostGraphicMessage(WPARAM ACode, LPARAM AArgument) const;
     // The area is drawn again at the next paint.
