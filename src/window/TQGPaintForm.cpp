@@ -114,49 +114,45 @@ void TQGPaintForm::ShowGraphic(TQClass_Graphic* AGraphic) {
     if (AllowBackStep) ShownGraphic->PrepareBackFunction();
 }
 
-void TQGPaintForm::LoadGraphFromFile(const QString& AFileName) {
-    if (ShownGraphic && !ShownGraphic->IsNewGraph &&
-        CanonicalGraphicPath(ShownGraphic->GetClassFileName()) == CanonicalGraphicPath(AFileName))
-        return;
+void TQGPaintForm::LoadNewGraphic(const std::function<void(TQClass_Graphic&)>& ARead) {
     auto fresh = CreateRoot<TQClass_Graphic>();
     try {
-        fresh->LoadFromFileExt(AFileName, MsgWinHandle);
+        ARead(*fresh);
     } catch (...) {
         fresh.reset();
         ResetGraph();
         throw;
     }
+    // the new document is complete: only now the old one goes
     CheckFreeGraphic();
     TakeGraphic(std::move(fresh));
     ZoomToPage();
     FullScreenRedraw();
 }
 
+void TQGPaintForm::LoadGraphFromFile(const QString& AFileName) {
+    if (ShownGraphic && !ShownGraphic->IsNewGraph &&
+        CanonicalGraphicPath(ShownGraphic->GetClassFileName()) == CanonicalGraphicPath(AFileName))
+        return;
+    LoadNewGraphic([&](TQClass_Graphic& AGraphic) { AGraphic.LoadFromFileExt(AFileName, MsgWinHandle); });
+}
+
 void TQGPaintForm::LoadGraphFromStream(QIODevice& S, bool CheckSwitchDataBase, const QString& ADCDataBaseName,
                                        const QString& AFullFileName) {
-    auto fresh = CreateRoot<TQClass_Graphic>();
-    try {
+    LoadNewGraphic([&](TQClass_Graphic& AGraphic) {
         TQuarvoStream stream;
         stream.CopyFrom(S, 0);
         stream.SetPosition(0);
-        fresh->LoadQuarvoClassFromStream(stream);
-        fresh->SetClassFileName(AFullFileName);
+        AGraphic.LoadQuarvoClassFromStream(stream);
+        AGraphic.SetClassFileName(AFullFileName);
         if (CheckSwitchDataBase) {
             auto info = CreateRoot<TQClass_DocumentLinksChangeInfo>();
             info->SetDstDatabasename(ADCDataBaseName);
-            fresh->ChangeInternalDocumentLinks(info.get());
+            AGraphic.ChangeInternalDocumentLinks(info.get());
         }
-        fresh->SetMsgWinHandle(MsgWinHandle);
-        fresh->CALC_Initialization();
-    } catch (...) {
-        fresh.reset();
-        ResetGraph();
-        throw;
-    }
-    CheckFreeGraphic();
-    TakeGraphic(std::move(fresh));
-    ZoomToPage();
-    FullScreenRedraw();
+        AGraphic.SetMsgWinHandle(MsgWinHandle);
+        AGraphic.CALC_Initialization();
+    });
 }
 
 void TQGPaintForm::AssignGraphicInstance(std::unique_ptr<TQClass_Graphic> AGraphic, const QString& AFullFileName) {

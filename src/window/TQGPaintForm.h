@@ -23,6 +23,7 @@
 #include <QRegion>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QIODevice;
@@ -243,6 +244,9 @@ private:
     // Shows the document: bound to the message window, its undo steps prepared.
     void ShowGraphic(TQClass_Graphic* AGraphic);
     void NewEmptyGraphic();
+    // A new document filled by ARead replaces the shown one; a failure of ARead leaves a new empty document and
+    // passes on.
+    void LoadNewGraphic(const std::function<void(TQClass_Graphic&)>& ARead);
     void PostGraphicMessage(WPARAM ACode, LPARAM AArgument) const;
     // The area is drawn again at the next paint.
     void Invalidate(const QRegion& ARegion);
