@@ -533,7 +533,7 @@ void TQGPaintForm::EndScreenDC() {
 
 void TQGPaintForm::EnsureBackBuffer() {
     const qreal ratio = devicePixelRatioF();
-    const QSize size = viewport()->size() * ratio;
+    const QSize size = (viewport()->size() * ratio).expandedTo(QSize(1, 1));   // a painter needs a pixel
     if (FBackBuffer.size() == size && FBackBuffer.devicePixelRatio() == ratio) return;
     FBackBuffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
     FBackBuffer.setDevicePixelRatio(ratio);
