@@ -16,6 +16,7 @@
 #include "primitives/RegisterClassIds_primitives.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
+#include "window/RegisterClassIds_window.h"
 
 #include <QCoreApplication>
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_primitives();
     RegisterClassIds_document();
     RegisterClassIds_logs();
+    RegisterClassIds_window();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     } catch (const std::exception& e) {

@@ -33,6 +33,7 @@
 #include "shell/TQuarvoOM.h"
 #include "tables/RegisterClassIds_tables.h"
 #include "ui/RegisterClassIds_ui.h"
+#include "window/RegisterClassIds_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,6 +112,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_dictionariesui();
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();
+    RegisterClassIds_window();
     RegisterOlderGenerationClasses();
 }
 

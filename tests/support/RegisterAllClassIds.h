@@ -23,6 +23,7 @@
 #include "shell/RegisterClassIds_shell.h"
 #include "tables/RegisterClassIds_tables.h"
 #include "ui/RegisterClassIds_ui.h"
+#include "window/RegisterClassIds_window.h"
 
 namespace quarvo::test {
 
@@ -47,6 +48,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_dictionariesui();
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();
+    RegisterClassIds_window();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
 }

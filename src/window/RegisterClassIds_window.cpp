@@ -1,0 +1,7 @@
+#include "window/RegisterClassIds_window.h"
+
+namespace quarvo {
+
+void RegisterClassIds_window() {}
+
+} // namespace quarvo

@@ -1,0 +1,273 @@
+// The drawing surface of one page of the graphics window: a scroll area that holds one graphic document and shows
+// one page of it. It owns the view (zoom factor, view centre, scroll positions), maps the page's world coordinates
+// (tenths of a millimetre, y downwards) onto the pixels of its viewport, paints the document into a back buffer and
+// reports every change of its state by posting "Quarvo-MQG" (code, argument) to its message window.
+//
+// Ownership: the surface owns its document and frees it when it takes another one or is destroyed, except a quick
+// layout (the document's IsQuickLayout), which belongs to the quick view and is only forgotten. A layout-list page
+// owns its layout list.
+//
+// Failure behaviour: a failing load frees the half-read document, leaves a new empty document and raises the load
+// error to the caller; painting never raises (errors are logged and the paint goes on); every query answers for an
+// empty document (zoom 1, page 1 of 1, empty texts) and none raises.
+#pragma once
+
+#include "base/Q3_TC.h"
+#include "base/Q3_TCGraphics.h"
+#include "platform/Messages.h"
+#include "platform/Types.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+namespace quarvo {
+
+class TADCAddGraphic;
+class TExtMemIniFile;
+class TQClass_Database;
+class TQClass_DocumentItem;
+class TQClass_Graphic;
+class TQClass_GraphicElementar;
+class TQClass_LayoutList;
+class TQO_LinkJumpHistory;
+class TQuarvoDC;
+class TStringList;
+class TWO_System;
+class TQ_Quarvo;
+
+// The codes the surface posts with "Quarvo-MQG" (first parameter; the second is the argument).
+namespace paint_form_codes {
+constexpr WPARAM ElementsChanged = 2;
+constexpr WPARAM ActivePageChanged = 4;
+constexpr WPARAM ActiveLayerDisplay = 5;
+constexpr WPARAM ViewChanged = 7;
+constexpr WPARAM StateChanged = 26;
+// Arguments of StateChanged.
+constexpr LPARAM ReasonPosition = 1;
+constexpr LPARAM ReasonScale = 2;
+constexpr LPARAM ReasonPainted = 7;
+} // namespace paint_form_codes
+
+class TQGPaintForm : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    // Fills its parent, white, both scroll bars always shown with a step of 8 pixels; an empty document at zoom 1
+    // with the page centred.
+    explicit TQGPaintForm(QWidget* AOwner);
+    // Frees the document as CheckFreeGraphic does.
+    ~TQGPaintForm() override;
+
+    // ---- construction and binding ----
+    // Stores the receiver of the notifications and gives it to the document.
+    void SetMsgWinHandle(QObject* AMsgWinHandle);
+    // SetMsgWinHandle, ZoomToPage, then the document's selection is cleared.
+    void NewPageInit(QObject* AMsgWinHandle);
+
+    // ---- taking a document; each shows the whole page of the new one ----
+    // Nothing when the held document already has this file name (the canonical paths after ResolveFileCase,
+    // compared exactly). Otherwise a new document is read; only when it is complete is the old one released. A
+    // failure leaves a new empty document and raises the error.
+    void LoadGraphFromFile(const QString& AFileName);
+    // A new document read from the class stream S with the file name AFullFileName; with CheckSwitchDataBase its
+    // archive links are pointed at ADCDataBaseName; then it is initialised for calculation. A failure leaves a new
+    // empty document and raises the error.
+    void LoadGraphFromStream(QIODevice& S, bool CheckSwitchDataBase, const QString& ADCDataBaseName,
+                             const QString& AFullFileName);
+    // Releases the old document and takes AGraphic (ownership passes).
+    void AssignGraphicInstance(std::unique_ptr<TQClass_Graphic> AGraphic, const QString& AFullFileName);
+    // Releases the document and takes a new empty one.
+    void ResetGraph();
+    // Releases the old document and shows ALayout (not owned) without changing the zoom.
+    void SetQuickLayout(TQClass_Graphic* ALayout);
+    // Frees the document unless it is a quick layout and forgets it; cursor and hint are reset.
+    void CheckFreeGraphic();
+    // Forgets the document without freeing it: the caller receives it when the surface owned it.
+    [[nodiscard]] std::unique_ptr<TQClass_Graphic> GraphToNull();
+    // The document's class-stream writer; nothing without a document.
+    void StoreGraphToStream(QIODevice& S);
+
+    // ---- the document's properties ----
+    bool Graphic_CanEdit() const;
+    bool Graphic_HasElements() const;
+    bool Graphic_HasReports() const;
+    bool Graphic_HasSingleFrames() const;
+    bool Graphic_HasMultiFrames() const;
+    bool Graphic_HasSectionLine() const;
+    bool Graphic_BadGraph() const;
+    void SetGraphic_BadGraph(bool Value);
+    bool Graphic_IsLayout() const;
+    void SetGraphic_IsLayout(bool Value);
+
+    // ---- view ----
+    // Every change of the picture goes through these: a plain update() of the viewport only shows the back
+    // buffer as it is.
+    void FullScreenRedraw();
+    // The screen rectangle of InvRect (WorldRectToScreen).
+    void RectRedraw();
+    // The same for the document's update rectangle Q4_UpdRectNew.
+    void GraphicUpdRectNewRedraw();
+    // Low 16 bits of MsgParam 0: the document's update rectangle; else the whole area.
+    void InvalidateGraphic(LPARAM MsgParam);
+    void ZoomToPage();
+    void ZoomToElement(TQClass_GraphicElementar* AElement);
+    // The world rectangle with a margin of a fifth of its size on each axis.
+    void ZoomToRect(const TRect& R);
+    // The extent of the elements of the layer that the layer settings chose for zooming, when not empty.
+    void ZoomToLayerExtent();
+    // The zoom at which W by H page units fill the client area less 8 pixels, within 1..64.
+    double ZoomFactorForExtent(int W, int H) const;
+    // (X, Y) comes under the client pixel (AnchorX, AnchorY), or the middle of the view for (0, 0).
+    void SetZoom(int X, int Y, double Z, int AnchorX, int AnchorY);
+    // SetZoom, then the view is added to the page's view history.
+    void ZoomToPoint(int X, int Y, double Z, int AnchorX, int AnchorY);
+    void GetVisRectWorld(TRect& VisRect) const;
+    bool CanZoomIn() const;
+    bool CanZoomOut() const;
+    // MousePos in global screen coordinates; the world point under the mouse stays under it.
+    void MouseWheelZoom(const QPoint& MousePos, TMouseWheelDirection ADirection);
+    void Scroll(int DeltaX, int DeltaY);
+    bool CanDoViewPrev() const;
+    void ViewPrev();
+    bool CanDoViewNext() const;
+    void ViewNext();
+    // The document adapts to a changed page format.
+    void SetNewPage();
+    bool InPolyEdit() const { return QLObjType == TQL_OType::QLOT_PolyEdit; }
+
+    // ---- view mapping ----
+    // The current screen view: the page's world onto its pixel rectangle less the scroll positions.
+    std::unique_ptr<TWO_System> CreateScreenWorld() const;
+    // The document's UIScreenWorld becomes exactly CreateScreenWorld.
+    void UpdateScreenWorld();
+    // The page fitted into (4, 4)-(inner client size × Z): pixel lengths at zoom Z.
+    std::unique_ptr<TWO_System> CreateZoomWorld(double Z) const;
+    // The world rectangle R on the screen, widened by the marker width + 1 (+ 1 more on the right and bottom).
+    void WorldRectToScreen(TRect& R) const;
+    void SetScrollRanges();
+    void SetScrollPositions(int AnchorX, int AnchorY);
+    void PaintFormResize();
+    int InnerClientWidth() const;
+    int InnerClientHeight() const;
+    // The whole scroll ranges (scroll bar maximum + client size).
+    int HorizontalScrollRange() const;
+    int VerticalScrollRange() const;
+
+    // ---- the screen device context for marks drawn directly (inverting mix) ----
+    // The device context on the back buffer, mapped by UpdateScreenWorld; the same one while it is open.
+    TQuarvoDC* BeginScreenDC();
+    // Releases it and repaints what it touched.
+    void EndScreenDC();
+    TQuarvoDC* ScreenDC() const { return FScreenDC.get(); }
+    // The back buffer as the last paint left it (tests and pictures).
+    const QImage& BackBuffer() const { return FBackBuffer; }
+
+    // ---- pages of a multi-page document ----
+    bool CanDoPageDown() const;
+    void PageDown();
+    bool CanDoPageUp() const;
+    void PageUp();
+    // Clamped to 1..page count.
+    void GotoPage(int APage);
+    // " (current: 1 from 3)".
+    QString PageCountHint() const;
+
+    // ---- texts for the window ----
+    QString GetShortPageName() const;
+    QString GetGraphicShortFileName() const;
+    QString GetGraphicFullFileName() const;
+    QString GetGraphicDescription() const;
+    bool IsNewGraphic() const;
+    QString GetStatusPanelPosText() const;
+    QString GetStatusPanelSizeText() const;
+    QString GetStatusPanelFixText() const;
+
+    // ---- others ----
+    bool ProcessSPLGraphMessage() const;
+    void LanguageChanged();
+    void EXCEPTION_ClearStack();
+    // Raises one EQuarvoError with every collected line; nothing without lines.
+    void EXCEPTION_Show();
+    void ADCDataChanged(TQClass_Database* DataBase);
+    void COM_OpenGraphicFile(TExtMemIniFile& Params);
+    // Fills the archive request with a copy of the document and the date and link flags.
+    void GetAddADCGrafData(TADCAddGraphic& GrafikData, const TQClass_DocumentItem* ADCObject);
+    // Part of the interface; they do nothing.
+    void ExportPoly() {}
+    void ExportExcel() {}
+    void DoPrintReport(TQ_Quarvo* QOMClass) { (void)QOMClass; }
+    void PORTAL_ClientExecuteRequest(const TStringList& RequestParams) { (void)RequestParams; }
+    // A layout-list page holds its layout list.
+    bool IsLayoutListPage() const { return GRFLayLst != nullptr; }
+
+    // The document shown, none while it is forgotten.
+    TQClass_Graphic* Graphic() const { return ShownGraphic; }
+
+    // ---- fields ----
+    qint32 ZoomX = 0;
+    qint32 ZoomY = 0;
+    double ZoomFactor = 1.0;
+    qint32 PageXPix = 0;
+    qint32 PageYPix = 0;
+    qint32 PagePosX = 0;
+    qint32 PagePosY = 0;
+    TQL_OType QLObjType = TQL_OType::QLOT_Null;
+    bool AllowBackStep = false;
+    TRect InvRect;
+    QPointer<QObject> MsgWinHandle;
+    QString LastHint;
+    TQClass_Graphic* ShownGraphic = nullptr;
+    TQClass_LayoutList* GRFLayLst = nullptr;
+    qint32 ActReport = -1;
+    TQL_RightInfo RightInfo;
+    TQ_Quarvo* CurrentQVLayout = nullptr;        // not owned
+    TQ_Quarvo* CurrentQVLayoutFolder = nullptr;  // not owned
+    std::unique_ptr<TQO_LinkJumpHistory> PortalHistory;
+    bool PortalDisplay = false;
+    bool DrawCalculationHint = false;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void scrollContentsBy(int DX, int DY) override;
+
+private:
+    // The surface owns the new document and shows it.
+    void TakeGraphic(std::unique_ptr<TQClass_Graphic> AGraphic);
+    // Shows the document: bound to the message window, its undo steps prepared.
+    void ShowGraphic(TQClass_Graphic* AGraphic);
+    void NewEmptyGraphic();
+    // A new document filled by ARead replaces the shown one; a failure of ARead leaves a new empty document and
+    // passes on.
+    void LoadNewGraphic(const std::function<void(TQClass_Graphic&)>& ARead);
+    void PostGraphicMessage(WPARAM ACode, LPARAM AArgument) const;
+    // The area is drawn again at the next paint.
+    void Invalidate(const QRegion& ARegion);
+    // The page size in page units, an A4 page without a document.
+    int PageWidth() const;
+    int PageHeight() const;
+    // Steps 3 to 8 of the paint cycle on the back buffer.
+    void PaintDocument(QPainter& APainter);
+    void PaintCalculationHint(QPainter& APainter);
+    void EnsureBackBuffer();
+    // The active page and the page count of the document, each at least 1.
+    int ActivePage() const;
+    int PageCount() const;
+    void SetActivePage(int APage);
+
+    std::unique_ptr<TQClass_Graphic> FOwnedGraphic;
+    QImage FBackBuffer;
+    std::unique_ptr<QPainter> FScreenPainter;
+    std::unique_ptr<TQuarvoDC> FScreenDC;
+    // The device area the next paint draws again; every other paint only shows the back buffer.
+    QRegion FDirty;
+};
+
+} // namespace quarvo
