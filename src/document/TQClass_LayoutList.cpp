@@ -1,4 +1,5 @@
 #include "document/TQClass_LayoutList.h"
+#include "document/TQClass_Picture.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
@@ -12,7 +13,6 @@
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
-#include "queries/objectqueries/TQClass_KeptQuarvoNode.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/ui/TQAction.h"
 
@@ -126,11 +126,7 @@ bool TQClass_LayoutCollection::IsLayoutNamesUnique() const {
 void TQClass_LayoutListPicture::InitProperties() {
     inherited::InitProperties();
     InitProperty<TQ_PropertyString>(1);
-    // the picture element's class comes with the layout elements; until then the stored picture is kept as read
-    if (const TQ_QuarvoClass picture = QuarvoClassRegistry().GetQuarvoClass(PictureClassNumber))
-        InitQuarvoClass(picture, 2);
-    else
-        TQClass_KeptQuarvoNode::TakeLoadedChild(*this, 2);
+    InitQuarvoClass(TQClass_Picture::Class(), 2);
 }
 
 void TQClass_LayoutListPicture::InitHelp() {
@@ -142,8 +138,8 @@ void TQClass_LayoutListPicture::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardIn
     NoClipboard(ClipboardInfo);
 }
 
-TQ_Quarvo* TQClass_LayoutListPicture::Picture() const {
-    return GetObjectAs<TQ_Quarvo>(2);
+TQClass_Picture* TQClass_LayoutListPicture::Picture() const {
+    return GetObjectAs<TQClass_Picture>(2);
 }
 
 void TQClass_LayoutListPictures::InitProperties() {
@@ -470,7 +466,7 @@ TQClass_LayoutListPicture* TQClass_LayoutList::GetLayoutListPictureByName(const 
     return nullptr;
 }
 
-TQ_Quarvo* TQClass_LayoutList::GetPictureByName(const QString& AName) const {
+TQClass_Picture* TQClass_LayoutList::GetPictureByName(const QString& AName) const {
     const TQClass_LayoutListPicture* entry = GetLayoutListPictureByName(AName);
     return entry ? entry->Picture() : nullptr;
 }

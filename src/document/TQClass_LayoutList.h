@@ -18,6 +18,8 @@
 
 namespace quarvo {
 
+class TQClass_Picture;
+
 class TQClass_Graphic;
 class TQClass_IDList;
 class TStringList;
@@ -50,13 +52,11 @@ public:
     bool IsLayoutNamesUnique() const;
 };
 
-// Class 205: 1 PictureName (text), 2 Picture (class 147, kept as stored while the picture class is not
-// registered). Shows its name, image 70.
+// Class 205: 1 PictureName (text), 2 Picture (class 147). Shows its name, image 70.
 class TQClass_LayoutListPicture : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_LayoutListPicture, TQ_Quarvo)
 public:
     static constexpr quint16 ClassNumber = 205;
-    static constexpr quint16 PictureClassNumber = 147;
     void InitProperties() override;
     void InitHelp() override;
     QString GetUserClassName() const override { return PictureName(); }
@@ -65,8 +65,8 @@ public:
 
     QString PictureName() const { return GetPVString(1); }
     void SetPictureName(const QString& Value) { SetPVString(1, Value); }
-    // Child 2; none when the entry holds no picture.
-    TQ_Quarvo* Picture() const;
+    // Child 2, the picture settings of the entry.
+    TQClass_Picture* Picture() const;
 };
 
 // Class 206: the owning list of TQClass_LayoutListPicture. "Images" (2710).
@@ -240,7 +240,7 @@ public:
     // ---- pictures ----
     // None for an empty name; else the first entry with that name, case ignored.
     TQClass_LayoutListPicture* GetLayoutListPictureByName(const QString& AName) const;
-    TQ_Quarvo* GetPictureByName(const QString& AName) const;
+    TQClass_Picture* GetPictureByName(const QString& AName) const;
     // Appends the name of every picture entry (the list is not cleared).
     void GetImageNames(TStringList& AList) const;
 

@@ -207,7 +207,9 @@ TEST_F(LayoutListTest, LookUpsAnswerByIdNameAndIndex) {
     picture->SetPictureName(QStringLiteral("Logo"));
     EXPECT_EQ(list->GetLayoutListPictureByName(QStringLiteral("LOGO")), picture);
     EXPECT_EQ(list->GetLayoutListPictureByName(QString()), nullptr);
-    EXPECT_EQ(list->GetPictureByName(QStringLiteral("logo")), nullptr);   // the entry holds no picture
+    ASSERT_NE(picture->Picture(), nullptr);   // every entry holds picture settings, empty until filled
+    EXPECT_EQ(list->GetPictureByName(QStringLiteral("logo")), picture->Picture());
+    EXPECT_EQ(list->GetPictureByName(QStringLiteral("none")), nullptr);
 }
 
 TEST_F(LayoutListTest, EqualReportPageSizesComparesTheExistingLayoutsWithTheFirst) {
