@@ -267,5 +267,7 @@ QImage SelectionDeleteScene(TShotSession& Session);
 QImage MoveMesPointScene(TShotSession& Session);
 // QuickViewScenes.cpp
 QImage QuickViewConfigTreeScene(TShotSession& Session);
+// GraphicsWindowScenes.cpp
+QImage GraphicsWindowScene(TShotSession& Session);
 
 } // namespace quarvo::shots
