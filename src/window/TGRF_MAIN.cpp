@@ -187,7 +187,7 @@ void TGRF_MAIN::SetControlText() {
     setWindowTitle(GetText(3606));
     CaptionPanel->SetCaption(QStringLiteral("  ") + GetText(3606));
     if (!FGRFPages) return;
-    for (int i = 0; i < FGRFPages->Count(); ++i) FPageCt->setTabText(i, FGRFPages->Page(i)->GetShortName());
+    for (int i = 0; i < FGRFPages->Count(); ++i) FPageCt->setTabText(i, FGRFPages->Page(i)->TabCaption());
 }
 
 int TGRF_MAIN::GetHelpID() {
@@ -387,6 +387,22 @@ TGRFADCAddType TGRF_MAIN::ADCGetGRFDocType() const {
     return Archive ? TGRFADCAddType::grfad_dbgrafik : TGRFADCAddType::grfad_grafik;
 }
 
+bool TGRF_MAIN::ADCCanAddGrafik(const TQClass_Database& ADatabase, TADCAddGraphic& GrafikData) {
+    GrafikData.GraphicData.reset();
+    GrafikData.AddType = ADCGetGRFDocType();
+    TGRF_Page* Page = GetActGRFPage();
+    if (!Page || GrafikData.AddType == TGRFADCAddType::grfad_unknown ||
+        GrafikData.AddType == TGRFADCAddType::grfad_AssistentRunning)
+        return false;
+    const bool Layout = GrafikData.AddType == TGRFADCAddType::grfad_layout ||
+                        GrafikData.AddType == TGRFADCAddType::grfad_dblayout;
+    TADCAddObjectInfo Info;
+    ADatabase.DOCUMENTS_GetTypeInfo(Layout ? QStringLiteral("QLO") : QStringLiteral("QGF"), Info);
+    if (!Info.CanAdd) return false;
+    Page->GRFWin->GetAddADCGrafData(GrafikData, Page->ADCObject.get());
+    return GrafikData.GraphicData != nullptr;
+}
+
 // ---- the file hand-over ----
 
 void TGRF_MAIN::QuickView_Off(bool WorkWithLayout) {
@@ -505,7 +521,7 @@ void TGRF_MAIN::LoadFile(const QString& AFileName, bool UseActPage, bool InsertP
         RemoveGraphicPage(FGRFPages->IndexOf(Page));
         throw;
     }
-    FPageCt->setTabText(FGRFPages->IndexOf(Page), Page->GetShortName());
+    FPageCt->setTabText(FGRFPages->IndexOf(Page), Page->TabCaption());
     AddFileToHistory(AFileName);
     PostShowMethods();
     std::exception_ptr Problems;
@@ -606,7 +622,7 @@ bool TGRF_MAIN::DoFileSave(TGRF_Page& APage) {
     Shown->SaveToFile(FileName);
     Shown->IsChangedGraph = false;
     const int Index = FGRFPages->IndexOf(&APage);
-    if (Index >= 0) FPageCt->setTabText(Index, APage.GetShortName());
+    if (Index >= 0) FPageCt->setTabText(Index, APage.TabCaption());
     return true;
 }
 

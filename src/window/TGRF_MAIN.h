@@ -25,6 +25,7 @@ class QTabWidget;
 
 namespace quarvo {
 
+class TQClass_Database;
 class TGRF_Page;
 class TGRF_Pages;
 class TQGPaintForm;
@@ -125,6 +126,10 @@ public:
     // or its database is not open.
     TQGPaintForm* ADCLoadDocumentSurface(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraData);
     TGRFADCAddType ADCGetGRFDocType() const;
+    // Fills the request to store the active page's document in the archive of the database when the database takes
+    // documents of its type ("QLO" for layouts, "QGF" otherwise). True when graphic data was filled; false without
+    // a page and for a page the archive cannot take.
+    bool ADCCanAddGrafik(const TQClass_Database& ADatabase, TADCAddGraphic& GrafikData);
     // The index of the archive page of that document (database name without case, document id), else -1.
     int FindADCPage(const QString& ADatabaseName, int ADocumentID) const;
 

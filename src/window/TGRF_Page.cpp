@@ -3,6 +3,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
 #include "platform/Paths.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TQGPaintForm.h"
 
@@ -21,6 +22,7 @@ QString CanonicalGraphicFileName(const QString& AFileName) {
 
 TGRF_Page::TGRF_Page(QWidget* ATabSheet) {
     GRFWin = new TQGPaintForm(ATabSheet);
+    FillParent(ATabSheet, GRFWin);
     GRFWin->show();
     // EnableBackSteps: the surface keeps undo steps of its documents.
     GRFWin->AllowBackStep = true;
@@ -33,6 +35,11 @@ TGRF_Page::~TGRF_Page() {
 QString TGRF_Page::GetShortName() const {
     if (ADCObject) return ADCObject->ADC_NAME();
     return GRFWin ? GRFWin->GetShortPageName() : QString();
+}
+
+QString TGRF_Page::TabCaption() const {
+    const QString Name = GetShortName();
+    return Name.isEmpty() && GRFWin ? GRFWin->GetGraphicShortFileName() : Name;
 }
 
 TQClass_Graphic* TGRF_Page::Graphic() const {
@@ -78,7 +85,7 @@ TGRF_Page* TGRF_Pages::AddGRFPage(int AtIdx, TGRF_MAIN* AWindow, QTabWidget* APa
     TGRF_Page* Result = Page.get();
     FPages.insert(FPages.begin() + AtIdx, std::move(Page));
     // Inserting may already make the new tab the current one and report it: the page is in the list before.
-    APageControl->insertTab(AtIdx, Sheet, Result->GRFWin->GetGraphicShortFileName());
+    APageControl->insertTab(AtIdx, Sheet, Result->TabCaption());
     APageControl->setCurrentIndex(AtIdx);
     return Result;
 }

@@ -35,6 +35,9 @@ public:
 
     // The archive document's name on an archive page, else the surface's short page name.
     QString GetShortName() const;
+    // The tab's caption: the short name, the document's short file name ("untitled" for a new one) when that is
+    // empty.
+    QString TabCaption() const;
     bool IsADCPage() const { return ADCObject != nullptr; }
     // The document the surface shows; nil without surface or document.
     TQClass_Graphic* Graphic() const;

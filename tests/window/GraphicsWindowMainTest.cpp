@@ -2,6 +2,7 @@
 // hand-over (code 16) into the open window and at the start of a new one, and following the tree.
 #include "editors/EditorTestSupport.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "document/TQClass_Graphic.h"
@@ -61,6 +62,15 @@ TEST_F(GraphicsWindowMainTest, TheCommandOpensTheWindowDockedAndItTakesHandedOve
     QCoreApplication::processEvents();
     EXPECT_EQ(Window44->QOMClass(), &Borehole(2));
     EXPECT_EQ(Window44->GRFPages().Count(), 2);
+}
+
+TEST_F(GraphicsWindowMainTest, CommandParametersNamingTheCrossSectionZoomReachTheWindow) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    ASSERT_NE(Graphic(), nullptr);
+    EXPECT_NO_THROW(InternalExecuteMethodParams(2, QStringLiteral("[Method]\r\nName=zoomcrosssection\r\n")));
+    EXPECT_EQ(Graphic()->GRFPages().Count(), 1);
+    // any other request asks for the quick view, which is not there yet: a clear error, no pretended success
+    EXPECT_THROW(InternalExecuteMethodParams(2, QStringLiteral("[Method]\r\nName=Layout\r\n")), EQuarvoError);
 }
 
 TEST_F(GraphicsWindowMainTest, AHandedOverFileStartsTheWindowInTheEditingLayout) {
