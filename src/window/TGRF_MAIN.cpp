@@ -56,6 +56,11 @@ QString GraphicOpenFilter() {
            GetText(1435);
 }
 
+// An archive page of the database (names compared without regard to case).
+bool IsArchivePageOf(const TGRF_Page& APage, const QString& ADatabaseName) {
+    return APage.ADCObject && SameText(APage.ADCObject->ADCLink_DatabaseName(), ADatabaseName);
+}
+
 void MarkRemoving(TGRF_Page& APage) {
     if (TQClass_Graphic* Shown = APage.Graphic()) Shown->GraphicStates.Include(TGraphicState::gsta_InRemoveFromUI);
 }
@@ -259,7 +264,7 @@ bool TGRF_MAIN::ADCUsedInMethod(const QString& ADatabaseName, const QString& ADo
     return Ok && FindADCPage(ADatabaseName, ID) >= 0;
 }
 
-bool TGRF_MAIN::ADCCanDatabaseClose(const QString& ADatabaseName) {
+void TGRF_MAIN::WithPropsStopped(const std::function<void()>& AWork) {
     StopPropsElementConnection();
     const auto Finish = qScopeGuard([this] {
         SetControlStatus();
@@ -267,33 +272,32 @@ bool TGRF_MAIN::ADCCanDatabaseClose(const QString& ADatabaseName) {
         StartPropsElementConnection();
         PostShowMethods();
     });
-    for (int i = FGRFPages->Count() - 1; i >= 0; --i) {
-        TGRF_Page* Page = FGRFPages->Page(i);
-        if (!Page || !Page->ADCObject || !SameText(Page->ADCObject->ADCLink_DatabaseName(), ADatabaseName)) continue;
-        if (Page->InWork) return false;
-        FPageCt->setCurrentIndex(i);
-        if (!CanClosePageQuery(*Page)) return false;
-        RemoveGraphicPage(FGRFPages->IndexOf(Page));
-    }
-    return true;
+    AWork();
+}
+
+bool TGRF_MAIN::ADCCanDatabaseClose(const QString& ADatabaseName) {
+    bool Result = true;
+    WithPropsStopped([&] {
+        for (int i = FGRFPages->Count() - 1; i >= 0 && Result; --i) {
+            TGRF_Page* Page = FGRFPages->Page(i);
+            if (!IsArchivePageOf(*Page, ADatabaseName)) continue;
+            FPageCt->setCurrentIndex(i);
+            Result = Page->InWork == 0 && CanClosePageQuery(*Page);
+            if (Result) RemoveGraphicPage(FGRFPages->IndexOf(Page));
+        }
+    });
+    return Result;
 }
 
 void TGRF_MAIN::ADCProjectDelete(const QString& ADatabaseName, const QString& AProjectID) {
-    StopPropsElementConnection();
-    const auto Finish = qScopeGuard([this] {
-        SetControlStatus();
-        SetControlText();
-        StartPropsElementConnection();
-        PostShowMethods();
+    WithPropsStopped([&] {
+        for (int i = FGRFPages->Count() - 1; i >= 0; --i) {
+            TGRF_Page* Page = FGRFPages->Page(i);
+            if (!IsArchivePageOf(*Page, ADatabaseName) || Page->ADCObject->ADCLink_PRJID() != AProjectID) continue;
+            FPageCt->setCurrentIndex(i);
+            RemovePageWhenIdle(Page);
+        }
     });
-    for (int i = FGRFPages->Count() - 1; i >= 0; --i) {
-        TGRF_Page* Page = FGRFPages->Page(i);
-        if (!Page || !Page->ADCObject || !SameText(Page->ADCObject->ADCLink_DatabaseName(), ADatabaseName) ||
-            Page->ADCObject->ADCLink_PRJID() != AProjectID)
-            continue;
-        FPageCt->setCurrentIndex(i);
-        RemovePageWhenIdle(Page);
-    }
 }
 
 bool TGRF_MAIN::ADCLoadDocument(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraData) {
@@ -394,8 +398,8 @@ bool TGRF_MAIN::ADCCanAddGrafik(const TQClass_Database& ADatabase, TADCAddGraphi
     if (!Page || GrafikData.AddType == TGRFADCAddType::grfad_unknown ||
         GrafikData.AddType == TGRFADCAddType::grfad_AssistentRunning)
         return false;
-    const bool Layout = GrafikData.AddType == TGRFADCAddType::grfad_layout ||
-                        GrafikData.AddType == TGRFADCAddType::grfad_dblayout;
+    const bool Layout =
+        GrafikData.AddType == TGRFADCAddType::grfad_layout || GrafikData.AddType == TGRFADCAddType::grfad_dblayout;
     TADCAddObjectInfo Info;
     ADatabase.DOCUMENTS_GetTypeInfo(Layout ? QStringLiteral("QLO") : QStringLiteral("QGF"), Info);
     if (!Info.CanAdd) return false;
@@ -600,14 +604,7 @@ void TGRF_MAIN::ClosePage(TGRF_Page* APage) {
     if (!SectionFinishQuery(*APage)) return;
     if (!APage->CanClosePage() && !PageCloseQuestion(*APage)) return;
     MarkRemoving(*APage);
-    StopPropsElementConnection();
-    const auto Finish = qScopeGuard([this] {
-        SetControlStatus();
-        SetControlText();
-        StartPropsElementConnection();
-        PostShowMethods();
-    });
-    RemoveGraphicPage(FGRFPages->IndexOf(APage));
+    WithPropsStopped([&] { RemoveGraphicPage(FGRFPages->IndexOf(APage)); });
 }
 
 bool TGRF_MAIN::DoFileSave(TGRF_Page& APage) {

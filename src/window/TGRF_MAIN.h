@@ -17,6 +17,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QSplitter;
@@ -162,6 +163,9 @@ protected:
 
 private:
     void BuildControls();
+    // Runs AWork with the property connection stopped; afterwards, also on failure, the controls are refreshed,
+    // the connection is restarted and main-window code 6 is posted.
+    void WithPropsStopped(const std::function<void()>& AWork);
     void PostShowMethods();
     // The page becomes a layout-list page from the file (Part of the layout lists, not built yet: raises).
     void InitLayoutListPage(int Index, const QString& LLFileName, int LayoutNr);

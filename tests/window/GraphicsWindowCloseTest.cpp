@@ -3,6 +3,7 @@
 #include "window/GraphicsWindowTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/MethodTestSupport.h"
 
@@ -89,6 +90,43 @@ TEST_F(GraphicsWindowCloseTest, ClosingTheWindowStopsAtACancelledQuestion) {
     EXPECT_TRUE(Window->CanDestroyMethod());
     ExecModalHandler = nullptr;
     EXPECT_EQ(PageCount(), 1);
+}
+
+TEST_F(GraphicsWindowCloseTest, ArchivePagesGoWithTheirProjectOrDatabase) {
+    // four archive pages: documents 1 to 3 of the database "Site" (projects P1, P1, P2), document 4 of "Other"
+    const struct {
+        const char* Database;
+        const char* Project;
+    } Documents[] = {{"Site", "P1"}, {"SITE", "P1"}, {"Site", "P2"}, {"Other", "P1"}};
+    for (int i = 0; i < 4; ++i) {
+        Window->LoadFile(WriteLayout(QStringLiteral("D%1.QLO").arg(i + 1)), false, true, false);
+        auto Item = CreateRoot<TQClass_DocumentItem>();
+        Item->SetADC_ID(i + 1);
+        Item->SetADCLink_DatabaseName(QLatin1String(Documents[i].Database));
+        Item->SetADCLink_PRJID(QLatin1String(Documents[i].Project));
+        Pages().Page(i + 1)->ADCObject = std::move(Item);
+    }
+    EXPECT_TRUE(Window->ADCUsedInMethod(QStringLiteral("site"), QStringLiteral("2")));
+    EXPECT_FALSE(Window->ADCUsedInMethod(QStringLiteral("Other"), QStringLiteral("2")));
+
+    int Asked = 0;
+    ExecModalHandler = [&](QDialog&) { return ++Asked, mrCancel; };
+    // a project's pages go without a question, changed or not
+    Pages().Page(1)->Graphic()->IsBadGraph = true;
+    Window->ADCProjectDelete(QStringLiteral("site"), QStringLiteral("P1"));
+    EXPECT_EQ(Asked, 0);
+    EXPECT_EQ(PageCount(), 3);
+    EXPECT_EQ(FileOf(1), QStringLiteral("D3.QLO"));
+    // a database with a changed archive page stays open when its question is cancelled
+    Pages().Page(1)->Graphic()->IsBadGraph = true;
+    EXPECT_FALSE(Window->ADCCanDatabaseClose(QStringLiteral("Site")));
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(PageCount(), 3);
+    ExecModalHandler = nullptr;
+    Pages().Page(1)->Graphic()->IsBadGraph = false;
+    EXPECT_TRUE(Window->ADCCanDatabaseClose(QStringLiteral("Site")));
+    EXPECT_EQ(PageCount(), 2);
+    EXPECT_EQ(FileOf(1), QStringLiteral("D4.QLO"));
 }
 
 TEST_F(GraphicsWindowCloseTest, NamesInOtherCaseAreOtherFiles) {

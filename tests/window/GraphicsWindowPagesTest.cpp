@@ -43,12 +43,7 @@ TEST_F(GraphicsWindowTest, PagesFollowTheirRules) {
          2,
          "",
          {"C.QLO", "B.QLO", "A.QLO"}},
-        {"closing the only page leaves one empty page",
-         [this] { Window->DoFileClose(); },
-         1,
-         0,
-         "",
-         {}},
+        {"closing the only page leaves one empty page", [this] { Window->DoFileClose(); }, 1, 0, "", {}},
         {"closing the only file page leaves one empty page",
          [this] {
              Window->LoadFile(WriteLayout(QStringLiteral("A.QLO")), true, true, false);
