@@ -5,9 +5,12 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/TQuarvoStream.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
+#include "window/TQGPaintForm.h"
 
 #include <QTabWidget>
 
@@ -62,6 +65,44 @@ TEST_F(GraphicsWindowMainTest, TheCommandOpensTheWindowDockedAndItTakesHandedOve
     QCoreApplication::processEvents();
     EXPECT_EQ(Window44->QOMClass(), &Borehole(2));
     EXPECT_EQ(Window44->GRFPages().Count(), 2);
+}
+
+TEST_F(GraphicsWindowMainTest, ArchiveDocumentsOpenOnceAndOnlyFromOpenDatabases) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr);
+    const auto Document = [](const QString& ADatabase, int AID) {
+        auto Layout = CreateRoot<TQClass_Graphic>();
+        Layout->SetIsLayout(true);
+        Layout->SetDescription(QStringLiteral("Archived"));
+        auto Item = CreateRoot<TQClass_DocumentItem>();
+        Item->SetADC_ID(AID);
+        Item->SetADC_NAME(QStringLiteral("Sheet %1").arg(AID));
+        Item->SetADC_TYPE(QStringLiteral("QLO"));
+        Item->SetADCLink_DatabaseName(ADatabase);
+        Item->ADC_DATA = std::make_unique<TQuarvoStream>();
+        Layout->SaveQuarvoClassToStream(*Item->ADC_DATA);
+        return Item;
+    };
+    // the empty first page takes the document
+    auto First = Document(QStringLiteral("Site"), 7);
+    EXPECT_TRUE(Window44->ADCLoadDocument(First.get(), nullptr));
+    ASSERT_EQ(Window44->GRFPages().Count(), 1);
+    const TGRF_Page* Page = Window44->GRFPages().Page(0);
+    ASSERT_TRUE(Page->ADCObject);
+    EXPECT_EQ(Page->Graphic()->Description(), QStringLiteral("Archived"));
+    EXPECT_EQ(Window44->PageCt()->tabText(0), QStringLiteral("Sheet 7"));
+    // the same document again: its page is activated, nothing is loaded
+    Window44->DoFileNew(false);
+    EXPECT_EQ(Window44->ADCLoadDocumentSurface(First.get(), nullptr), nullptr);
+    EXPECT_EQ(Window44->ActivePageIndex(), 0);
+    EXPECT_EQ(Window44->GRFPages().Count(), 2);
+    // a database that is not open leaves an empty archive page and no error
+    auto Closed = Document(QStringLiteral("Nowhere"), 8);
+    EXPECT_NO_THROW(EXPECT_FALSE(Window44->ADCLoadDocumentSurface(Closed.get(), nullptr)));
+    EXPECT_EQ(Window44->GRFPages().Count(), 3);
+    EXPECT_TRUE(Window44->GetActGRFPage()->ADCObject);
+    EXPECT_FALSE(Window44->GetActGRFPage()->GRFWin->Graphic_HasElements());
 }
 
 TEST_F(GraphicsWindowMainTest, CommandParametersNamingTheCrossSectionZoomReachTheWindow) {
