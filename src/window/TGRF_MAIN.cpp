@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
+#include "core/TQ_Quarvo.h"
 #include "database/TQDODatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
@@ -329,7 +330,8 @@ TQGPaintForm* TGRF_MAIN::ADCLoadDocumentSurface(TQ_Quarvo* ADocument, TQ_Quarvo*
     }
     ++Page->InWork;
     try {
-        Page->ADCObject.reset(static_cast<TQClass_DocumentItem*>(Item->CreateCopy().release()));
+        Page->ADCObject = CreateRoot<TQClass_DocumentItem>();
+        Page->ADCObject->AssignClass(Item);
         Item->ADC_PRDATA.reset();
         TQClass_Database* Database =
             QuarvoApplication ? QuarvoApplication->Databases()->FindDataBase(Page->ADCObject->ADCLink_DatabaseName())

@@ -7,6 +7,7 @@
 #include "core/TQ_Quarvo.h"
 #include "document/TQClass_Graphic.h"
 #include "support/QuarvoTest.h"
+#include "support/SystemLibraryFixture.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
@@ -25,7 +26,8 @@ protected:
     void SetUp() override {
         QuarvoTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
-        QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
+        // a configuration of its own (freed by the reset of global state), for the graphic history
+        UseSystemLibraryFolder(Dir.path());
         Window = std::make_unique<TGRF_MAIN>();
         Window->resize(800, 600);
     }
