@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/QuarvoIniFiles.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "platform/LeastForm.h"
@@ -9,6 +10,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/IQuarvoGraphicsWindow.h"
 #include "shell/TDockedFormContainer.h"
 #include "shell/TQClass_PluginConfiguration.h"
 #include "shell/TQuarvoMethods.h"
@@ -532,9 +534,14 @@ void PlaceModalMethodForm(TQuarvoMethodForm& AForm, const TQ3_MethodReferenz& AR
 TQuarvoMethodForm* TQuarvoMethodHandler::GraphicMethodNeeded() {
     if (TQuarvoMethodForm* Graphic = FMethods->FindMethodForm(TMethodIdent::CWT_GrfMain)) {
         Graphic->BringMeToFront();
+        if (auto* Window = dynamic_cast<IQuarvoGraphicsWindow*>(Graphic)) Window->QuickView_Off(true);
         return Graphic;
     }
-    return ShowQuarvoMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(), TEW_PosType::ewpt_Ignore, nullptr, {}, nullptr);
+    const TQ3OnCreateProc ClearStartWithQV = [](TQuarvoMethodForm* TheChild) {
+        if (auto* Window = dynamic_cast<IQuarvoGraphicsWindow*>(TheChild)) Window->SetStartWithQV(false);
+    };
+    return ShowQuarvoMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(), TEW_PosType::ewpt_Ignore, nullptr,
+                            ClearStartWithQV, nullptr);
 }
 
 // ---- command texts ----
@@ -561,11 +568,19 @@ void InternalExecuteMethodParams(int AMethodID, const QString& AMethodParams) {
         SendMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_StartMethod,
                     LPARAM(Open ? TMethodIdent::CWT_SwitchToQll : TMethodIdent::CWT_GrfMain));
         QCoreApplication::processEvents();
-        QUARVO_LEAST_FORM("the graphics window and its layouts");
-        if (!AMethodParams.isEmpty() && QuarvoMethods && QuarvoMethods->HasMethodForm(TMethodIdent::CWT_GrfMain))
-            throw EQuarvoError::CreateStr(
-                QStringLiteral("Opening a graphic or a layout from command parameters is not available yet."));
-        break;
+        if (AMethodParams.isEmpty() || !QuarvoMethods) break;
+        auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+        if (!Graphic) break;
+        TExtMemIniFile Params;
+        Params.SetStringsFromString(AMethodParams);
+        if (SameText(Params.ReadString(QStringLiteral("Method"), QStringLiteral("Name"), QString()),
+                     QStringLiteral("ZoomCrossSection"))) {
+            Graphic->COM_OpenGraphicFile(Params);
+            break;
+        }
+        QUARVO_LEAST_FORM("the quick view of the graphics window");
+        throw EQuarvoError::CreateStr(
+            QStringLiteral("Selecting a quick-view layout from command parameters is not available yet."));
     }
     default:
         break;

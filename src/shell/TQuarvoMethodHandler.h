@@ -153,8 +153,8 @@ public:
     // main window shows MethodNotBuiltText in its status bar); nothing is called while it is empty.
     std::function<void(TMethodIdent)> OnMethodNotBuilt;
 
-    // The graphics window (command 44): brought to the front when it is open, else opened unplaced without node and
-    // parameters. Switching its quick view off and the creation hook that clears StartWithQV come with its class.
+    // The graphics window (command 44): brought to the front with its quick view off when it is open, else opened
+    // unplaced without node and parameters, with a creation hook that clears its StartWithQV.
     TQuarvoMethodForm* GraphicMethodNeeded();
 
     // See the head of this file. The result is the window of a docked or already open command; null for modal
@@ -192,8 +192,10 @@ void PlaceModalMethodForm(TQuarvoMethodForm& AForm, const TQ3_MethodReferenz& AR
 // Starts a command by a short number: 1 the object data editor (code 2 with 41), 3 the measurement editor (109), 8
 // the document manager (98), 56 the document command (100), each posted; 2 sends code 2 with 45 when the graphics
 // window is open, else with 44, and processes the pending messages. Any other number does nothing. Only 2 reads
-// AMethodParams: a non-empty text while the graphics window is open raises EQuarvoError, because opening a graphic
-// or a layout from parameters is not available yet.
+// AMethodParams: a non-empty text while the graphics window is open is read as an INI text; when its section
+// "Method" has the "Name" "ZoomCrossSection" (without regard to case) the window opens a graphic from it
+// (COM_OpenGraphicFile); any other text raises EQuarvoError, because selecting a quick-view layout from parameters
+// is not available yet.
 void InternalExecuteMethodParams(int AMethodID, const QString& AMethodParams);
 
 // Runs the command of that number with the parameter text (sections and keys): posts code 2 to the main window with

@@ -25,6 +25,7 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/IQuarvoMeasurementEditor.h"
 #include "shell/IQuarvoMesAutoImport.h"
+#include "shell/IQuarvoGraphicsWindow.h"
 #include "shell/IQuarvoObjectDataEditor.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/Q3BForm.h"
@@ -1003,10 +1004,22 @@ void TQuarvoOM::QOM_ReportMethodNotBuilt(TMethodIdent AMethod) {
 
 void TQuarvoOM::QOM_LoadGraphicFile() {
     DB_TreeView->expandAll();
-    QUARVO_LEAST_FORM("the graphics window");
-    // Loading into an open graphics window and the creation hook that hands it the file come with its class.
-    if (FMethodHandler->Methods().HasMethodForm(TMethodIdent::CWT_GrfMain)) return;
-    QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, {}, nullptr);
+    if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(
+            FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_GrfMain))) {
+        Graphic->QuickView_Off(true);
+        Graphic->LoadFile(COMMethodParams, false, true, false);
+        return;
+    }
+    // QOM_OnFileGraphCreate: the new window opens the file at its first show, in the editing layout.
+    const QString File = COMMethodParams;
+    const TQ3OnCreateProc QOM_OnFileGraphCreate = [File](TQuarvoMethodForm* TheChild) {
+        if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(TheChild)) {
+            Graphic->SetStartWithQV(false);
+            Graphic->SetLoadOnStartFile(File);
+        }
+    };
+    QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, QOM_OnFileGraphCreate,
+                    nullptr);
 }
 
 void TQuarvoOM::BringApplicationToFront() {

@@ -22,6 +22,7 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
+#include "shell/IQuarvoGraphicsWindow.h"
 #include "shell/QuarvoComponentTexts.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -299,9 +300,12 @@ TQuarvoMethodForm* TQuarvoOM::TB_StartAnTool(TMethodIdent AMethodIdent, const TQ
 }
 
 void TQuarvoOM::TB_GraphClick() {
-    QUARVO_LEAST_FORM("the graphics window");
-    // The graphics window switches its quick view off (and on for TB_QVClick) when it comes with its class.
-    TB_StartAnTool(TMethodIdent::CWT_GrfMain, {});
+    // TB_OnStartGraphic: a new window starts in the editing layout.
+    const TQ3OnCreateProc TB_OnStartGraphic = [](TQuarvoMethodForm* TheChild) {
+        if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(TheChild)) Graphic->SetStartWithQV(false);
+    };
+    TQuarvoMethodForm* Form = TB_StartAnTool(TMethodIdent::CWT_GrfMain, TB_OnStartGraphic);
+    if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(Form)) Graphic->QuickView_Off(true);
 }
 
 void TQuarvoOM::TB_QVClick() {

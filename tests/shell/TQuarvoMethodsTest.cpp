@@ -151,7 +151,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_RefreshGroupObjectNames", "TFunc_AddObjectsToGroup", "TFunc_NewQueryParams",
         "TFunc_CloseQueryNode", "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TFunc_LocationCreate",
-        "TGRF_MAIN", "TFunc_ShowLayoutlist", "TFunc_StartSection", "TFunc_StartLageplan",
+        "TFunc_ShowLayoutlist", "TFunc_StartSection", "TFunc_StartLageplan",
         "TMethImportDocuments", "TMethImport_SEP1", "TImportQueriesDlg", "TMethImportSon2Loc",
         "TMeth_Import_MeasurementData", "TSysPass", "TMethOnlineUpdate", "TMethSystemEditUGLConfig",
         "TFunc_EditUnitSystems", "TFunc_EditDataSequenceTypes", "TFunc_EditSystemConfig", "TMethSendSysData",
@@ -540,8 +540,8 @@ TEST_F(MethodsTest, ShortNumbersStartTheirCommandsThroughTheMainWindow) {
 
     MainWindow.Posted();
     MainWindow.Received.clear();
-    EXPECT_THROW(InternalExecuteMethodParams(2, QStringLiteral("[Method]\r\nName=ZoomCrossSection")), EQuarvoError)
-        << "an open graphics window cannot take parameters yet";
+    // the parameters go to the graphics window's own interface, which a test window has not: nothing more happens
+    EXPECT_NO_THROW(InternalExecuteMethodParams(2, QStringLiteral("[Method]\r\nName=ZoomCrossSection")));
     EXPECT_EQ(MainWindow.Posted(), (QList<QPair<WPARAM, LPARAM>>{{2, LPARAM(TMethodIdent::CWT_SwitchToQll)}}));
 }
 

@@ -140,6 +140,7 @@ constexpr TShotScene Scenes[] = {
     {"symbol-library", &SymbolLibraryScene},
     {"samples-and-consistency", &SamplesAndConsistencyScene},
     {"symbol-element", &SymbolElementScene},
+    {"graphics-window", &GraphicsWindowScene},
 };
 
 } // namespace

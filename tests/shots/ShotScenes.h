@@ -272,5 +272,7 @@ QImage MoveMesPointScene(TShotSession& Session);
 QImage QuickViewConfigTreeScene(TShotSession& Session);
 // QuickViewThumbnailScenes.cpp
 QImage QuickViewThumbnailScene(TShotSession& Session);
+// GraphicsWindowScenes.cpp
+QImage GraphicsWindowScene(TShotSession& Session);
 
 } // namespace quarvo::shots

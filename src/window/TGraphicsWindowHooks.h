@@ -1,0 +1,31 @@
+// What the graphics window takes from the cross-sections and site plans, which live in a higher folder: the factories
+// of its three tool dialogs and the calls of the sections' finish question. That folder fills the slots from its
+// registration function. An empty factory leaves the window's tool field nil; empty section slots mean that no
+// section has to be finished, so SectionFinishQuery answers true.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace quarvo {
+
+class TQClass_Graphic;
+class TQuarvoToolDlg;
+
+struct TGraphicsWindowHooks {
+    // Each makes its tool dialog with the main window as owner; the graphics window frees it.
+    std::function<TQuarvoToolDlg*(QWidget* AOwner)> CreateCrossSectionObjectsTool;
+    std::function<TQuarvoToolDlg*(QWidget* AOwner)> CreateCrossSectionLineTool;
+    std::function<TQuarvoToolDlg*(QWidget* AOwner)> CreateSitePlanObjectsTool;
+    // True when a section of the document must show its finish dialog before its page closes.
+    std::function<bool(TQClass_Graphic& AGraphic)> SectionMustShowFinishDialog;
+    // Lets the document finish its sections, showing the cross-section object-link dialog over AParent; false when
+    // the user cancelled (the page stays).
+    std::function<bool(TQClass_Graphic& AGraphic, QWidget* AParent)> SectionFinish;
+};
+
+// The one table, empty until the cross-sections register.
+TGraphicsWindowHooks& GraphicsWindowHooks();
+
+} // namespace quarvo

@@ -1,0 +1,42 @@
+// The scene of the graphics window: command 44 started from the main window, with a small layout (two rectangles
+// and a text) opened on a page after the empty first one.
+#include "ShotScenes.h"
+
+#include "core/TQ_Quarvo.h"
+#include "document/TQClass_Graphic.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
+#include "window/TGRF_MAIN.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace quarvo::shots {
+
+QImage GraphicsWindowScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    QTemporaryDir Folder;
+    auto Layout = CreateRoot<TQClass_Graphic>();
+    Layout->SetIsLayout(true);
+    Layout->SetDescription(QStringLiteral("Borehole sheet"));
+    Layout->OBJECTS_AddRectangle(Layout->GraphicObjects(), 500, 500, 1000, 1000, 1, nullptr);
+    Layout->OBJECTS_AddRectangle(Layout->GraphicObjects(), 200, 1800, 1700, 600, 1, nullptr);
+    Layout->OBJECTS_AddText(Layout->GraphicObjects(), 500, 300, 1, QStringLiteral("Borehole B1"), 0, nullptr);
+    const QString File = Folder.path() + QStringLiteral("/Sheet.QLO");
+    Layout->SaveToFile(File);
+    Window.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Settle();
+    auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    if (!Graphic) throw std::runtime_error("the graphics window did not open");
+    Graphic->QuickView_Off(true);
+    Graphic->LoadFile(File, false, true, true);
+    Settle();
+    const QImage Image = Picture(Window);
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
+    Settle();
+    return Image;
+}
+
+} // namespace quarvo::shots
