@@ -4,6 +4,11 @@
 #include "core/TQ_Quarvo.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "primitives/TQClass_PolyPoints.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
+#include "tables/TQClass_TableStructure.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 
@@ -317,6 +322,21 @@ TEST_F(ValueAxisTest, PolygonPointsAreNormalisedAndBack) {
     Axis->CheckNormierePolyPointsX(points.get());
     EXPECT_DOUBLE_EQ(first->RX(), 0.8) << "UseX off: from XAxis";
     EXPECT_EQ(fixed->RX(), 7) << "UseX on: kept";
+}
+
+TEST_F(ValueAxisTest, TableValuesBecomeFractionsWithSixDecimals) {
+    auto table = CreateRoot<TQClass_Table>();
+    table->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
+    table->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("VALUE"), QStringLiteral("C"), 20, 0);
+    Axis->NormiereWerte(table.get(), 1, 0);   // an empty table: nothing to do
+    for (const char* value : {"0", "10", "47"})
+        table->TableData()->AppendRecord()->SetValue(1, QLatin1String(value));
+    Axis->SetGesamtMinMax(0, 47, true);   // drawn 0 to 50
+    Axis->NormiereWerte(table.get(), 1, 0);
+    EXPECT_EQ(table->GetRecord(1)->GetValue(1), "0.200000");
+    EXPECT_EQ(table->GetRecord(2)->GetValue(1), "0.940000");
+    Axis->NormiereWerte(table.get(), 1, 2);
+    EXPECT_EQ(table->GetRecord(1)->GetValue(1), "2.004000") << "0.2 of the axis again, plus 2";
 }
 
 } // namespace
