@@ -140,8 +140,7 @@ QString TQClass_DataSeqCaption::GetUserClassName() const {
     return GetText(3171);
 }
 
-void TQClass_DataSeqCaption::GetClipboardInfo(TQ_QuarvoClass ClipboardClass,
-                                              TTG_ClipboardInfo& ClipboardInfo) const {
+void TQClass_DataSeqCaption::GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const {
     if (!GetFontPasteClipboardInfo(*this, ClipboardClass, ClipboardInfo))
         inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
 }

@@ -21,8 +21,8 @@ namespace quarvo::test {
 namespace {
 
 // The classes of the column's own settings; lines, signs and fonts below them have tests of their own.
-const QList<quint16> DataSeqClasses{105, 118, 119, 120, 121, 122, 123, 124, 125, 133,
-                                    134, 140, 142, 229, 230, 232, 252, 740};
+const QList<quint16> DataSeqClasses{105, 118, 119, 120, 121, 122, 123, 124, 125,
+                                    133, 134, 140, 142, 229, 230, 232, 252, 740};
 
 class DataSeqSettingsTest : public QuarvoTest {
 protected:
@@ -75,9 +75,9 @@ TEST_F(DataSeqSettingsTest, TheStreamReaderListsTheClassesInTreeOrder) {
         }
     // the root; the series with their options; the parameter axis with its scaling, range options, labels and two
     // axis lines of two ticks each; the depth axis likewise; the layout with grid, grid lines and heading
-    const QStringList expected{"134", "232", "140", "252", "125", "123", "740", "124", "119", "118", "105",
-                               "105", "118", "105", "105", "122", "120", "121", "119", "118", "105", "105",
-                               "118", "105", "105", "230", "133", "142", "142", "229"};
+    const QStringList expected{"134", "232", "140", "252", "125", "123", "740", "124", "119", "118",
+                               "105", "105", "118", "105", "105", "122", "120", "121", "119", "118",
+                               "105", "105", "118", "105", "105", "230", "133", "142", "142", "229"};
     EXPECT_EQ(own, expected);
 }
 
@@ -109,7 +109,8 @@ TEST_F(DataSeqSettingsTest, OnlyTheMainTickAtTheTopOfANewAxisIsDrawn) {
         for (TQClass_Axis* axis : {graphic->TopLeft(), graphic->BottomRight()})
             for (TQClass_TickLine* tick : {axis->MainTick(), axis->HelpTick()}) tick->DefaultLength = 33;
     auto loaded = Reloaded(*Settings);
-    for (TQClass_AxisGraphic* graphic : {loaded->ParameterAchse()->Darstellung(), loaded->TiefenAchse()->Darstellung()}) {
+    for (TQClass_AxisGraphic* graphic :
+         {loaded->ParameterAchse()->Darstellung(), loaded->TiefenAchse()->Darstellung()}) {
         EXPECT_EQ(graphic->TopLeft()->MainTick()->DefaultLength, 10);
         EXPECT_EQ(graphic->TopLeft()->HelpTick()->DefaultLength, 0);
         EXPECT_EQ(graphic->BottomRight()->MainTick()->DefaultLength, 0);

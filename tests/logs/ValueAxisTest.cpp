@@ -4,13 +4,13 @@
 #include "core/TQ_Quarvo.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "primitives/TQClass_PolyPoints.h"
+#include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableStructure.h"
-#include "support/QuarvoTest.h"
-#include "support/StreamRoundTrip.h"
 
 #include <cmath>
 #include <functional>
@@ -24,12 +24,12 @@ using TAxisSetup = std::function<void(TQClass_ValueAxisParams&)>;
 
 struct TAxisCase {
     const char* Name;
-    std::optional<std::pair<double, double>> Data;   // none: the axis received no data
+    std::optional<std::pair<double, double>> Data; // none: the axis received no data
     TAxisSetup Setup;
     double Start, End;
     qint32 StartCounter, EndCounter;
     double LogMulti;
-    double Value, Fraction;   // a value, its fraction of the axis, and back
+    double Value, Fraction; // a value, its fraction of the axis, and back
 };
 
 class ValueAxisTest : public QuarvoTest {
@@ -63,8 +63,8 @@ TEST_F(ValueAxisTest, ANewAxisStepsByTenAndRoundsTheDataRangeByFivePercent) {
 
 TEST_F(ValueAxisTest, RangeCountersAndFractionsFollowTheDataAndTheSettings) {
     const TAxisCase cases[] = {
-        {"0 to 47 by 10: the start held at 0, the end rounded up to 50", std::pair{0.0, 47.0}, nullptr, 0, 50, 0, 5,
-         1, 25, 0.5},
+        {"0 to 47 by 10: the start held at 0, the end rounded up to 50", std::pair{0.0, 47.0}, nullptr, 0, 50, 0, 5, 1,
+         25, 0.5},
         {"one value widened by a tenth, then rounded to whole steps", std::pair{12.0, 12.0}, nullptr, 10, 20, 1, 2, 1,
          15, 0.5},
         {"no data: ten steps, widened by the margin to 110", std::nullopt, nullptr, 0, 110, 0, 11, 1, 55, 0.5},
@@ -75,11 +75,9 @@ TEST_F(ValueAxisTest, RangeCountersAndFractionsFollowTheDataAndTheSettings) {
          },
          0, 1, 0, 3, 1, 0.25, 0.25},
         {"a minimum range of 100 on positive data moves to 0 to 100", std::pair{0.0, 20.0},
-         [](TQClass_ValueAxisParams& a) { a.ExtValueAxisRange()->SetUseMinRange(true); }, 0, 100, 0, 10, 1, 40,
-         0.4},
+         [](TQClass_ValueAxisParams& a) { a.ExtValueAxisRange()->SetUseMinRange(true); }, 0, 100, 0, 10, 1, 40, 0.4},
         {"a minimum range on negative data ends at 0", std::pair{-20.0, 0.0},
-         [](TQClass_ValueAxisParams& a) { a.ExtValueAxisRange()->SetUseMinRange(true); }, -100, 0, -10, 0, 1, -50,
-         0.5},
+         [](TQClass_ValueAxisParams& a) { a.ExtValueAxisRange()->SetUseMinRange(true); }, -100, 0, -10, 0, 1, -50, 0.5},
         {"mirrored: the fraction from the far end", std::pair{0.0, 47.0},
          [](TQClass_ValueAxisParams& a) { a.SetSpiegel(true); }, 0, 50, 0, 5, 1, 10, 0.8},
         {"a user range is drawn as it is", std::pair{3.0, 4.0},
@@ -289,7 +287,7 @@ TEST_F(ValueAxisTest, StackingInPercentIsUndoneCompletely) {
     EXPECT_FALSE(Axis->Spiegel());
     EXPECT_EQ(Axis->AnzahlHaupt(), 2);
     EXPECT_EQ(Axis->Decimals(), 1);
-    Axis->SetForStackPercent(false);   // a second preset keeps nothing of the first
+    Axis->SetForStackPercent(false); // a second preset keeps nothing of the first
     Axis->SetForStackPercent(true);
     EXPECT_NE(StoredBytes(*Axis), before) << "the copy was taken of the preset";
 
@@ -313,7 +311,7 @@ TEST_F(ValueAxisTest, PolygonPointsAreNormalisedAndBack) {
     TQClass_PolyPoint* fixed = points->AddPoint(0, 0, 7, 0, false);
     first->SetUseX(false);
     first->SetXAxis(40);
-    Axis->SetGesamtMinMax(0, 47, true);   // drawn 0 to 50
+    Axis->SetGesamtMinMax(0, 47, true); // drawn 0 to 50
     Axis->NormierePolyPointsY(points.get());
     EXPECT_DOUBLE_EQ(first->RY(), 0.5);
     EXPECT_EQ(first->RX(), 10);
@@ -328,10 +326,9 @@ TEST_F(ValueAxisTest, TableValuesBecomeFractionsWithSixDecimals) {
     auto table = CreateRoot<TQClass_Table>();
     table->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
     table->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("VALUE"), QStringLiteral("C"), 20, 0);
-    Axis->NormiereWerte(table.get(), 1, 0);   // an empty table: nothing to do
-    for (const char* value : {"0", "10", "47"})
-        table->TableData()->AppendRecord()->SetValue(1, QLatin1String(value));
-    Axis->SetGesamtMinMax(0, 47, true);   // drawn 0 to 50
+    Axis->NormiereWerte(table.get(), 1, 0); // an empty table: nothing to do
+    for (const char* value : {"0", "10", "47"}) table->TableData()->AppendRecord()->SetValue(1, QLatin1String(value));
+    Axis->SetGesamtMinMax(0, 47, true); // drawn 0 to 50
     Axis->NormiereWerte(table.get(), 1, 0);
     EXPECT_EQ(table->GetRecord(1)->GetValue(1), "0.200000");
     EXPECT_EQ(table->GetRecord(2)->GetValue(1), "0.940000");

@@ -46,8 +46,7 @@ inline std::vector<std::pair<QString, QVariant>> StoredValues(const TQ_Quarvo& A
     const QString path = APath + QLatin1Char('/') + QString::number(AObject.QuarvoClassRegGUID());
     for (TQ_Object* item : AObject) {
         if (const auto* property = dynamic_cast<const TQ_Property*>(item))
-            values.emplace_back(path + QLatin1Char('.') + QString::number(property->Ident()),
-                                property->VariantValue());
+            values.emplace_back(path + QLatin1Char('.') + QString::number(property->Ident()), property->VariantValue());
         else if (const auto* child = dynamic_cast<const TQ_Quarvo*>(item))
             for (auto& value : StoredValues(*child, AClasses, path)) values.push_back(std::move(value));
     }
