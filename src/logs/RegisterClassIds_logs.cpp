@@ -1,12 +1,13 @@
 #include "logs/RegisterClassIds_logs.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogBoreholeDocuments.h"
 #include "logs/TQClass_LogLayerQuery.h"
 #include "logs/TQClass_LogLayers.h"
 #include "logs/TQClass_LogText.h"
-#include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_TickLine.h"
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
@@ -76,6 +77,9 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_DataSeqDrawSeries::Class(), 232);
     RegisterQuarvoClass(TQClass_DataSeqSeriesExtOptions::Class(), 252);
     RegisterQuarvoClass(TQClass_ExtValueAxisRange::Class(), 740);
+    for (TQ_QuarvoClass key : {TQFrame_ROVorirAxisScale::Class(), TQFrame_ValueAxisRange::Class(),
+                               TQFrame_DataSeqValueAxisEachSerie::Class()})
+        RegisterFrameKeyClass(key);
 }
 
 } // namespace quarvo

@@ -15,6 +15,9 @@
 
 namespace quarvo {
 
+QUARVO_CLASS_IMPL(TQFrame_ROVorirAxisScale)
+QUARVO_CLASS_IMPL(TQFrame_ValueAxisRange)
+QUARVO_CLASS_IMPL(TQFrame_DataSeqValueAxisEachSerie)
 QUARVO_CLASS_IMPL(TQClass_ExtValueAxisRange)
 QUARVO_CLASS_IMPL(TQClass_ValueAxisParams)
 
@@ -32,6 +35,10 @@ constexpr quint16 ClassDataSeqSerie = 131;
 constexpr quint16 ClassSchoellerChart = 901;
 constexpr quint16 ClassTimeLineChart = 383;
 constexpr quint16 ClassHistogramXAxis = 1417;
+// the holders of a chart axis page: chart axis, circle chart, Schoeller chart, time-line Y axis
+constexpr quint16 ClassChartAxis = 349;
+constexpr quint16 ClassCircleChart = 1152;
+constexpr quint16 ClassTimeLineYAxis = 385;
 
 bool SameExact(double a, double b) {
     return CompareFloatNaN(a, b, 0) == 0;
@@ -143,6 +150,19 @@ QString TQClass_ValueAxisParams::GetUserClassName() const {
         axis && options && axis->Skala() == this && !options->ArangeHorizontal() && !axis->UseMasterSkala())
         name += QStringLiteral(" (") + GetText(3178) + QLatin1Char(')');
     return name;
+}
+
+TQ_QuarvoClass TQClass_ValueAxisParams::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    for (quint16 holder : {ClassChartAxis, ClassCircleChart, ClassSchoellerChart, ClassTimeLineYAxis})
+        if (HasAsParent(holder)) return TQFrame_ROVorirAxisScale::Class();
+    const TQClass_DataSeqSeriesOptions* options = DataSeqSeriesOptionsOf(this);
+    TQ_Quarvo* serie = GetParentClass(ClassDataSeqSerie);
+    if (options && serie && !options->ArangeHorizontal()) {
+        if (!options->ParameterAxisEachSerie()) return TQFrame_ValueAxisRange::Class();
+        if (serie->ParentQuarvo && serie->ParentQuarvo->IndexOf(serie) > 0)
+            return TQFrame_DataSeqValueAxisEachSerie::Class();
+    }
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 TQClass_ExtValueAxisRange* TQClass_ValueAxisParams::ExtValueAxisRange() const {
