@@ -210,7 +210,7 @@ void TQClass_ValueAxisParams::CheckGesamtMinMax() {
     }
     if (FGesamtMax < GesamtMin) {
         GesamtMin = 0;
-        FGesamtMax = UseAnzahlHaupt() ? 1 : Step() * 10;
+        FGesamtMax = UseAnzahlHaupt() ? 1 : UsableStep() * 10;
     }
 }
 
@@ -225,14 +225,13 @@ void TQClass_ValueAxisParams::CalcAnzahlHauptStep(double AMin, double AMax, doub
     }
 }
 
-double TQClass_ValueAxisParams::EffectiveStep() {
+double TQClass_ValueAxisParams::UsableStep() const {
     const double step = Step();
-    if (!std::isfinite(step) || step <= 0) SetStep(1);
-    return Step();
+    return std::isfinite(step) && step > 0 ? step : 1;
 }
 
 void TQClass_ValueAxisParams::CalcGraphicParams(double AMin, double AMax) {
-    EffectiveStep();
+    if (UsableStep() != Step()) SetStep(1);
     if (AnzahlHaupt() == 0) SetAnzahlHaupt(1);
     const double k = UseAnzahlHaupt() ? double(AnzahlHaupt()) - 1 : std::nearbyint(Step());
     LogMulti = 1;
@@ -390,7 +389,7 @@ void TQClass_ValueAxisParams::CalculateDrawing() {
             FEndValue = StartValue + AnzahlHaupt() * StepValue;
     }
     StartCounter = 0;
-    EndCounter = StepValue > 0 ? TruncToInt32((FEndValue - StartValue) / StepValue) + 1 : 1;
+    EndCounter = StepValue > 0 ? TruncToInt32(std::trunc((FEndValue - StartValue) / StepValue) + 1) : 1;
 }
 
 double TQClass_ValueAxisParams::GetOutHorScale(double AMin, double AMax, double AWidth) const {

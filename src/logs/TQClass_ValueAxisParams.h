@@ -234,7 +234,8 @@ public:
     const TQClass_ValueAxisParams* OldAxisParams() const { return FOldAxisParams.get(); }
 
 private:
-    double EffectiveStep();
+    // Step, or 1 for a step that is 0, negative or not finite.
+    double UsableStep() const;
     void CalcNormierePolyPoints(TQClass_PolyPoints* APoints, bool AX, bool AOnlyUnset, bool ABack);
     std::unique_ptr<TQClass_ValueAxisParams> FOldAxisParams;
     std::unique_ptr<TCategorieLabels> FCategorieLabels;

@@ -209,6 +209,17 @@ TEST_F(ValueAxisTest, UnusableStepsCalculateToAnEnd) {
     }
 }
 
+TEST_F(ValueAxisTest, AnAxisWithoutDataAndAnUnusableStepShowsTenSteps) {
+    Axis->SetStep(-5);
+    Axis->ResetGesamtMinMax();
+    Axis->CheckGesamtMinMax();
+    EXPECT_EQ(Axis->FGesamtMax, 10);
+    Axis->CalculateDrawing();
+    EXPECT_EQ(Axis->StartValue, 0);
+    EXPECT_EQ(Axis->FEndValue, 11);
+    EXPECT_EQ(Axis->EndCounter, 11);
+}
+
 TEST_F(ValueAxisTest, ARangeFarBeyondItsStepsEndsTheRoundingAtTheData) {
     Axis->SetStep(1);
     TQClass_ExtValueAxisRange* ext = Axis->ExtValueAxisRange();
