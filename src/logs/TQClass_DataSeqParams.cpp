@@ -146,13 +146,8 @@ void TQClass_DataSeqCaption::GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG
 }
 
 void TQClass_DataSeqCaption::ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int InsertOption) {
-    const auto* font = dynamic_cast<const TQClass_Font*>(ClipClass);
-    if (!font) {
+    if (!PasteFontFromClipboard(ClipClass, InsertOption, Schriftart(), false))
         inherited::ExecutePasteFromClipboard(ClipClass, InsertOption);
-        return;
-    }
-    if (InsertOption != int(TClipInsertOption::tclpo_PasteClass)) return;
-    if (TQClass_Font* own = Schriftart()) own->AssignClass(font);
 }
 
 TQClass_Font* TQClass_DataSeqCaption::Schriftart() const {

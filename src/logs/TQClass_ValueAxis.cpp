@@ -28,6 +28,15 @@ bool GetFontPasteClipboardInfo(const TQ_Quarvo& ATarget, TQ_QuarvoClass Clipboar
     return true;
 }
 
+bool PasteFontFromClipboard(TQ_Quarvo* ClipClass, int InsertOption, TQClass_Font* AFont, bool AResetSimpleParams) {
+    const auto* font = dynamic_cast<const TQClass_Font*>(ClipClass);
+    if (!font) return false;
+    if (InsertOption != int(TClipInsertOption::tclpo_PasteClass) || !AFont) return true;
+    AFont->AssignClass(font);
+    if (AResetSimpleParams) AFont->ResetSimpleFontParams();
+    return true;
+}
+
 // ---- one axis line with its ticks ----
 
 void TQClass_Axis::InitProperties() {
@@ -116,16 +125,8 @@ void TQClass_DepthAxisText::GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_
 }
 
 void TQClass_DepthAxisText::ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int InsertOption) {
-    const auto* font = dynamic_cast<const TQClass_Font*>(ClipClass);
-    if (!font) {
+    if (!PasteFontFromClipboard(ClipClass, InsertOption, Schriftart(), true))
         inherited::ExecutePasteFromClipboard(ClipClass, InsertOption);
-        return;
-    }
-    if (InsertOption != int(TClipInsertOption::tclpo_PasteClass)) return;
-    if (TQClass_Font* own = Schriftart()) {
-        own->AssignClass(font);
-        own->ResetSimpleFontParams();
-    }
 }
 
 TQClass_Font* TQClass_DepthAxisText::Schriftart() const {

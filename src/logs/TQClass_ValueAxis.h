@@ -16,6 +16,9 @@ class TQClass_ValueAxisParams;
 // 1022 "Font", the object's change type) and true; otherwise false and nothing changed.
 bool GetFontPasteClipboardInfo(const TQ_Quarvo& ATarget, TQ_QuarvoClass ClipboardClass,
                                TTG_ClipboardInfo& ClipboardInfo);
+// A font pasted (tclpo_PasteClass) into AFont, with angle and alignment reset when AResetSimpleParams is set; true
+// when the clipboard object was a font (whatever the option), false for any other object.
+bool PasteFontFromClipboard(TQ_Quarvo* ClipClass, int InsertOption, TQClass_Font* AFont, bool AResetSimpleParams);
 
 // Class 118. 1 AxisLine (line), 2 MainTick and 3 HelpTick (ticks; a new help tick has length 0). Node text 3058
 // "Axis", image 87, change 202.
