@@ -1,12 +1,17 @@
 #include "logs/RegisterClassIds_logs.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogBoreholeDocuments.h"
 #include "logs/TQClass_LogLayerQuery.h"
 #include "logs/TQClass_LogLayers.h"
 #include "logs/TQClass_LogText.h"
+#include "logs/TQClass_TickLine.h"
+#include "logs/TQClass_ValueAxis.h"
+#include "logs/TQClass_ValueAxisParams.h"
 
 namespace quarvo {
 
@@ -55,6 +60,29 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_SubLayersZ1::Class(), 629);
     RegisterQuarvoClass(TQClass_LogBoreholeDocumentsHeader::Class(), 728);
     RegisterQuarvoClass(TQClass_LogBoreholeDocuments::Class(), 729);
+
+    // the axes and the settings tree of the data-sequence column
+    RegisterQuarvoClass(TQClass_TickLine::Class(), 105);
+    RegisterQuarvoClass(TQClass_Axis::Class(), 118);
+    RegisterQuarvoClass(TQClass_AxisGraphic::Class(), 119);
+    RegisterQuarvoClass(TQClass_DepthAxisParams::Class(), 120);
+    RegisterQuarvoClass(TQClass_DepthAxisText::Class(), 121);
+    RegisterQuarvoClass(TQClass_DepthAxis::Class(), 122);
+    RegisterQuarvoClass(TQClass_ValueAxisParams::Class(), 123);
+    RegisterQuarvoClass(TQClass_ValueAxisText::Class(), 124);
+    RegisterQuarvoClass(TQClass_ValueAxis::Class(), 125);
+    RegisterQuarvoClass(TQClass_DataSeqGrid::Class(), 133);
+    RegisterQuarvoClass(TQClass_DataSeq::Class(), 134);
+    RegisterQuarvoClass(TQClass_DataSeqSeriesOptions::Class(), 140);
+    RegisterQuarvoClass(TQClass_DataSeqGridLines::Class(), 142);
+    RegisterQuarvoClass(TQClass_DataSeqCaption::Class(), 229);
+    RegisterQuarvoClass(TQClass_DataSeqLayout::Class(), 230);
+    RegisterQuarvoClass(TQClass_DataSeqDrawSeries::Class(), 232);
+    RegisterQuarvoClass(TQClass_DataSeqSeriesExtOptions::Class(), 252);
+    RegisterQuarvoClass(TQClass_ExtValueAxisRange::Class(), 740);
+    for (TQ_QuarvoClass key : {TQFrame_ROVorirAxisScale::Class(), TQFrame_ValueAxisRange::Class(),
+                               TQFrame_DataSeqValueAxisEachSerie::Class()})
+        RegisterFrameKeyClass(key);
 }
 
 } // namespace quarvo

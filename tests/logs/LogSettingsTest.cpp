@@ -25,6 +25,7 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
+#include "support/SettingsTreeValues.h"
 #include "support/StreamRoundTrip.h"
 
 #include <QFile>
@@ -40,50 +41,16 @@ namespace {
 using enum TSubLayerConfigType;
 
 // The classes of the log's own settings; the lines, signs, fonts and texts below them have tests of their own.
-bool IsLogSettingsClass(const TQ_Quarvo& AObject) {
-    static const QList<quint16> Numbers{173, 174, 175, 176, 177, 179, 180, 181, 182, 183, 184, 185, 186, 187,
+const QList<quint16> LogSettingsClasses{173, 174, 175, 176, 177, 179, 180, 181, 182, 183, 184, 185, 186, 187,
                                         188, 189, 193, 194, 195, 196, 197, 233, 234, 235, 237, 238, 239, 273,
                                         274, 591, 592, 605, 606, 607, 608, 609, 627, 628, 629, 728, 729};
-    return Numbers.contains(AObject.QuarvoClassRegGUID());
-}
 
-// Every stored value of the log's own classes changed from what it was: Booleans and enumerations to their
-// neighbour (0 and 1 swap), numbers up by 7 (reals by 0.5), texts longer by "x".
 void ChangeEveryValue(TQ_Quarvo& AObject) {
-    if (!IsLogSettingsClass(AObject)) return;
-    for (TQ_Object* item : AObject) {
-        if (auto* text = dynamic_cast<TQ_PropertyString*>(item))
-            text->FValue += QLatin1Char('x');
-        else if (auto* byte = dynamic_cast<TQ_PropertyByte*>(item))
-            byte->FValue ^= 1;
-        else if (auto* small = dynamic_cast<TQ_PropertyInt16*>(item))
-            small->FValue += 7;
-        else if (auto* integer = dynamic_cast<TQ_PropertyInt32*>(item))
-            integer->FValue += 7;
-        else if (auto* word = dynamic_cast<TQ_PropertyWord16*>(item))
-            word->FValue += 7;
-        else if (auto* longWord = dynamic_cast<TQ_PropertyWord32*>(item))
-            longWord->FValue += 7;
-        else if (auto* real = dynamic_cast<TQ_PropertyReal*>(item))
-            real->FValue += 0.5;
-        else if (auto* child = dynamic_cast<TQ_Quarvo*>(item))
-            ChangeEveryValue(*child);
-    }
+    test::ChangeEveryValue(AObject, LogSettingsClasses);
 }
 
-// The values of the tree in tree order, each with the class numbers of its path and its property number.
-std::vector<std::pair<QString, QVariant>> StoredValues(const TQ_Quarvo& AObject, const QString& APath = QString()) {
-    std::vector<std::pair<QString, QVariant>> values;
-    if (!IsLogSettingsClass(AObject)) return values;
-    const QString path = APath + QLatin1Char('/') + QString::number(AObject.QuarvoClassRegGUID());
-    for (TQ_Object* item : AObject) {
-        if (const auto* property = dynamic_cast<const TQ_Property*>(item))
-            values.emplace_back(path + QLatin1Char('.') + QString::number(property->Ident()),
-                                property->VariantValue());
-        else if (const auto* child = dynamic_cast<const TQ_Quarvo*>(item))
-            for (auto& value : StoredValues(*child, path)) values.push_back(std::move(value));
-    }
-    return values;
+std::vector<std::pair<QString, QVariant>> StoredValues(const TQ_Quarvo& AObject) {
+    return test::StoredValues(AObject, LogSettingsClasses);
 }
 
 // Records the libraries that the log asks the registries for.
