@@ -234,6 +234,7 @@ public:
     // "LAYOUT:name" gives the layout's list id, "REPORT:name" makes the report active and gives its first layout
     // id (prefixes without regard to case); -1 for any other name, an unknown one and on an ordinary page.
     int TrySetLayoutByName(const QString& AName);
+    // The list's DeleteLayout; when that is the shown layout, the first of the others is shown.
     void DeleteLayoutInLayoutList(int ANumb);
     // The list in the property dialog (800 x 600, panel 400); afterwards the same layout, or the first one, is
     // shown again. BadLayoutList only on OK.
@@ -321,6 +322,8 @@ private:
     void SetActivePage(int APage);
     // The common part of showing a layout of the page's list.
     void ShowListLayout(TQClass_Graphic* ALayout, QObject* AMsgWinHandle);
+    // The layout with the list id, or the first one; an empty document when the list has none.
+    void ShowListLayoutOrFirst(int LListID);
 
     std::unique_ptr<TQClass_Graphic> FOwnedGraphic;
     QImage FBackBuffer;

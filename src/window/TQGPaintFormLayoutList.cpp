@@ -49,6 +49,15 @@ void TQGPaintForm::ShowListLayout(TQClass_Graphic* ALayout, QObject* AMsgWinHand
     GRFLayLst->ActLayoutNumb = ALayout->LListID();
 }
 
+void TQGPaintForm::ShowListLayoutOrFirst(int LListID) {
+    if (TQClass_Graphic* Layout = GRFLayLst->GetLayoutByLListID(LListID, true)) {
+        ShowListLayout(Layout, MsgWinHandle);
+        FullScreenRedraw();
+    } else {
+        ResetGraph();
+    }
+}
+
 void TQGPaintForm::InitLayoutListPage(const QString& FileName, QIODevice* S, int LayoutNr, QObject* AMsgWinHandle) {
     std::unique_ptr<TQClass_LayoutList> Fresh;
     TQClass_LayoutList* List = GRFLayLst.get();
@@ -138,7 +147,17 @@ int TQGPaintForm::TrySetLayoutByName(const QString& AName) {
 }
 
 void TQGPaintForm::DeleteLayoutInLayoutList(int ANumb) {
-    if (GRFLayLst) GRFLayLst->DeleteLayout(ANumb);
+    if (!GRFLayLst) return;
+    TQClass_Graphic* Layout = GRFLayLst->GetLayoutByLListID(ANumb, false);
+    if (!Layout || Layout != ShownGraphic) {
+        GRFLayLst->DeleteLayout(ANumb);
+        return;
+    }
+    // The shown layout is forgotten before the list frees it; the first of the others takes its place.
+    SetObjectToFirstFrame(nullptr);
+    CheckFreeGraphic();
+    GRFLayLst->DeleteLayout(ANumb);
+    ShowListLayoutOrFirst(-1);
 }
 
 void TQGPaintForm::ConfigureLayoutList() {
@@ -147,14 +166,7 @@ void TQGPaintForm::ConfigureLayoutList() {
     SetObjectToFirstFrame(nullptr);
     CheckFreeGraphic();
     FullScreenRedraw();
-    const auto ShowAgain = qScopeGuard([&] {
-        if (TQClass_Graphic* Layout = GRFLayLst->GetLayoutByLListID(Shown, true)) {
-            ShowListLayout(Layout, MsgWinHandle);
-            FullScreenRedraw();
-        } else {
-            ResetGraph();
-        }
-    });
+    const auto ShowAgain = qScopeGuard([&] { ShowListLayoutOrFirst(Shown); });
     QWidget* Active = QApplication::activeWindow();
     const QPoint Centre = Active ? Active->geometry().center() : QPoint();
     if (ExecutePropertiesDialog(GRFLayLst.get(), GRFLayLst->GetClassFileName(), nullptr, Centre,

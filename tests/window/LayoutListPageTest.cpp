@@ -194,5 +194,45 @@ TEST_F(LayoutListPageTest, AChangedListAsksBeforeItClosesUnlessItIsTheSystemList
     EXPECT_EQ(Stored->Layouts()->Layout(1)->Description(), QStringLiteral("Sheet C"));
 }
 
+TEST_F(LayoutListPageTest, ConfiguringTheListShowsTheSameLayoutAgain) {
+    Window->LoadFile(WriteList(QStringLiteral("Sheets.QLL")), false, true, true);
+    TQGPaintForm& Page = Surface();
+    Page.ChangeLayout(2, Window.get());
+    struct Case {
+        const char* Name;
+        int Answer;
+        bool Bad;
+    };
+    for (const Case C : {Case{"Cancel", mrCancel, false}, Case{"OK", mrOk, true}}) {
+        SCOPED_TRACE(C.Name);
+        QList<QSize> Sizes;
+        bool NothingShown = false;
+        ExecModalHandler = [&](QDialog& Dialog) {
+            Sizes << Dialog.size();
+            NothingShown = Page.Graphic() == nullptr;
+            return C.Answer;
+        };
+        Page.ConfigureLayoutList();
+        ExecModalHandler = nullptr;
+        EXPECT_EQ(Sizes, QList<QSize>({QSize(800, 600)}));
+        EXPECT_TRUE(NothingShown) << "the dialog edits the list while no layout of it is shown";
+        EXPECT_EQ(Shown(), QStringLiteral("Sheet B"));
+        EXPECT_EQ(Page.GRFLayLst->BadLayoutList, C.Bad);
+    }
+    // the layout went in the dialog: the first one is shown
+    ExecModalHandler = [&](QDialog&) {
+        Page.GRFLayLst->DeleteLayout(2);
+        return int(mrOk);
+    };
+    Page.ConfigureLayoutList();
+    ExecModalHandler = nullptr;
+    EXPECT_EQ(Shown(), QStringLiteral("Sheet A"));
+    // deleting the shown layout shows the first of the others
+    Page.ChangeLayout(3, Window.get());
+    Page.DeleteLayoutInLayoutList(3);
+    EXPECT_EQ(Page.LayoutListLayoutCount(), 1);
+    EXPECT_EQ(Shown(), QStringLiteral("Sheet A"));
+}
+
 } // namespace
 } // namespace quarvo::test
