@@ -2,6 +2,8 @@
 // opens after the first page and its layout's first single-object frame follows the borehole selected in the tree.
 #include "editors/EditorTestSupport.h"
 
+#include "core/TQuarvoStream.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_SObjectFrame.h"
@@ -69,6 +71,28 @@ TEST_F(LayoutListPageMainTest, TheFirstFrameOfAListPageFollowsTheSelectedBorehol
     Project().TreeViewUI_SelectNode();
     QCoreApplication::processEvents();
     EXPECT_EQ(FramesShow(), std::vector<int>({0, 0}));
+}
+
+TEST_F(LayoutListPageMainTest, AnArchivedListOpensAsALayoutListPageFilledFromTheTree) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    QFile File(WriteList());
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    auto Item = CreateRoot<TQClass_DocumentItem>();
+    Item->SetADC_ID(5);
+    Item->SetADC_NAME(QStringLiteral("Archived sheets"));
+    Item->SetADC_TYPE(QStringLiteral("QLL"));
+    Item->SetADCLink_DatabaseName(QStringLiteral("Site"));
+    Item->ADC_DATA = std::make_unique<TQuarvoStream>();
+    Item->ADC_DATA->write(File.readAll());
+    EXPECT_TRUE(Window44->ADCLoadDocument(Item.get(), nullptr));
+    ASSERT_EQ(Window44->GRFPages().Count(), 1) << "the empty first page takes the document";
+    const TQGPaintForm* Surface = Window44->GetActGRFPage()->GRFWin;
+    ASSERT_TRUE(Surface->IsLayoutListPage());
+    EXPECT_EQ(Surface->GRFLayLst->ADCName, QStringLiteral("Archived sheets"));
+    EXPECT_EQ(Window44->PageCt()->tabText(0), QStringLiteral("Archived sheets"));
+    EXPECT_EQ(FramesShow(), std::vector<int>({Borehole(1).LOC_ID(), 0}));
 }
 
 } // namespace
