@@ -384,7 +384,8 @@ void TGRF_MAIN::DatabaseOpenEvent(const QString& ADatabaseName) {
 }
 
 void TGRF_MAIN::QOMEvent_RemoveObject() {
-    HandleNodeChange();
+    // The node goes: the layout-list pages let go of its objects.
+    HandleNodeChange(nullptr);
     TQuarvoMethodForm::QOMEvent_RemoveObject();
 }
 
@@ -481,9 +482,9 @@ TGRF_Page* TGRF_MAIN::InitLayoutListPage(int Index, const QString& LLFileName, Q
     return Page;
 }
 
-void TGRF_MAIN::SetNodeObjectsToLayoutListPages() {
+void TGRF_MAIN::SetNodeObjectsToLayoutListPages(TQOM_Elementar* ANode) {
     auto Objects = CreateRoot<TQClass_QQResult>();
-    if (TQOM_Elementar* Node = QOMClass(); Node && IsGraphicNode(Node)) Node->AddObjectsToQueryResult(*Objects, false);
+    if (ANode && IsGraphicNode(ANode)) ANode->AddObjectsToQueryResult(*Objects, false);
     TQ_Quarvo* Shown = Objects->Objects() && Objects->Objects()->Count() > 0 ? Objects.get() : nullptr;
     const TGRF_Page* Active = GetActGRFPage();
     for (int i = 0; i < FGRFPages->Count(); ++i) {
@@ -742,7 +743,11 @@ bool TGRF_MAIN::IsGraphicNode(const TQOM_Elementar* ANode) {
 }
 
 void TGRF_MAIN::HandleNodeChange() {
-    if (!QuickView_Visible()) SetNodeObjectsToLayoutListPages();
+    HandleNodeChange(QOMClass());
+}
+
+void TGRF_MAIN::HandleNodeChange(TQOM_Elementar* ANode) {
+    if (!QuickView_Visible()) SetNodeObjectsToLayoutListPages(ANode);
     SetControlStatus();
     SetControlText();
 }

@@ -173,8 +173,10 @@ private:
     // The page at the index becomes a layout-list page read from S, or from the file without a stream, showing
     // the layout with list id LayoutNr; the page. The surface's error passes on, the page keeps its document.
     TGRF_Page* InitLayoutListPage(int Index, const QString& LLFileName, QIODevice* S, int LayoutNr);
-    // Every layout-list page takes the objects of the selected node into its first frame (none: taken out).
-    void SetNodeObjectsToLayoutListPages();
+    // Every layout-list page takes the objects of the node into its first frame (none: taken out).
+    void SetNodeObjectsToLayoutListPages(TQOM_Elementar* ANode);
+    // HandleNodeChange for that node (none while the selected node goes).
+    void HandleNodeChange(TQOM_Elementar* ANode);
     void LoadIntoActivePage(const QString& AFileName);
     void AddFileToHistory(const QString& AFileName);
     void PageCtChanging();

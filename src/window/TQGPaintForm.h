@@ -320,7 +320,7 @@ private:
     int ActivePage() const;
     int PageCount() const;
     void SetActivePage(int APage);
-    // The common part of showing a layout of the page's list.
+    // What every way of showing a layout of the page's list does.
     void ShowListLayout(TQClass_Graphic* ALayout, QObject* AMsgWinHandle);
     // The layout with the list id, or the first one; an empty document when the list has none.
     void ShowListLayoutOrFirst(int LListID);
