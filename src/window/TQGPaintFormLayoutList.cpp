@@ -12,6 +12,7 @@
 #include "document/TQClass_LayoutList.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "platform/LeastForm.h"
+#include "platform/Paths.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/TDlg_TGProp.h"
 #include "window/TGRF_MAIN.h"
@@ -72,7 +73,7 @@ void TQGPaintForm::InitLayoutListPage(const QString& FileName, QIODevice* S, int
         } else {
             Fresh->LoadQuarvoClassFromFile(FileName, true);
         }
-        Fresh->SetClassFileName(FileName);
+        Fresh->SetClassFileName(S ? FileName : ResolveFileCase(FileName));
         List = Fresh.get();
     }
     if (List->LayoutCount() == 0) throw EQuarvoError::CreateResFmt(1590, {FileName});
