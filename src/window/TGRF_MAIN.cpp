@@ -14,6 +14,7 @@
 #include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -348,7 +349,12 @@ TQGPaintForm* TGRF_MAIN::ADCLoadDocumentSurface(TQ_Quarvo* ADocument, TQ_Quarvo*
                 QStringLiteral("Showing a graphic instance of the document archive is not available yet."));
         }
         if (Page->ADCObject->IsFileType(QStringLiteral("QLL"))) {
-            InitLayoutListPage(FGRFPages->IndexOf(Page), FileName, 0);
+            if (!Item->ADC_DATA) throw EQuarvoError::CreateStr(QStringLiteral("The document has no content."));
+            Item->ADC_DATA->seek(0);
+            InitLayoutListPage(FGRFPages->IndexOf(Page), FileName, Item->ADC_DATA.get(), 0);
+            Page->GRFWin->SetLayoutListFileName(FileName);
+            Page->GRFWin->SetLayoutListADCName(Page->ADCObject->ADC_NAME());
+            if (IsGraphicNode(QOMClass())) HandleNodeChange();
         } else {
             if (!Item->ADC_DATA) throw EQuarvoError::CreateStr(QStringLiteral("The document has no content."));
             Item->ADC_DATA->seek(0);
@@ -378,7 +384,8 @@ void TGRF_MAIN::DatabaseOpenEvent(const QString& ADatabaseName) {
 }
 
 void TGRF_MAIN::QOMEvent_RemoveObject() {
-    HandleNodeChange();
+    // The node goes: the layout-list pages let go of its objects.
+    HandleNodeChange(nullptr);
     TQuarvoMethodForm::QOMEvent_RemoveObject();
 }
 
@@ -468,11 +475,29 @@ void TGRF_MAIN::AddFileToHistory(const QString& AFileName) {
     AddToGraphicHistory(AFileName);
 }
 
-void TGRF_MAIN::InitLayoutListPage(int Index, const QString& LLFileName, int LayoutNr) {
-    Q_UNUSED(Index);
-    Q_UNUSED(LayoutNr);
-    QUARVO_LEAST_FORM("the layout-list pages of the graphics window");
-    throw EQuarvoError::CreateStr(QStringLiteral("Opening the layout list %1 is not available yet.").arg(LLFileName));
+TGRF_Page* TGRF_MAIN::InitLayoutListPage(int Index, const QString& LLFileName, QIODevice* S, int LayoutNr) {
+    TGRF_Page* Page = FGRFPages->Page(Index);
+    if (!Page || !Page->GRFWin) return nullptr;
+    Page->GRFWin->InitLayoutListPage(LLFileName, S, LayoutNr, this);
+    return Page;
+}
+
+void TGRF_MAIN::SetNodeObjectsToLayoutListPages(TQOM_Elementar* ANode) {
+    auto Objects = CreateRoot<TQClass_QQResult>();
+    if (ANode && IsGraphicNode(ANode)) ANode->AddObjectsToQueryResult(*Objects, false);
+    TQ_Quarvo* Shown = Objects->Objects() && Objects->Objects()->Count() > 0 ? Objects.get() : nullptr;
+    const TGRF_Page* Active = GetActGRFPage();
+    for (int i = 0; i < FGRFPages->Count(); ++i) {
+        TGRF_Page* Page = FGRFPages->Page(i);
+        if (!Page->GRFWin || !Page->GRFWin->IsLayoutListPage()) continue;
+        if (Page == Active) StopPropsElementConnection();
+        const auto Restart = qScopeGuard([&] {
+            if (Page == Active) StartPropsElementConnection();
+        });
+        Page->GRFWin->SetObjectToFirstFrame(Shown);
+    }
+    // Every frame now holds the new objects: the ones shown before can go.
+    FNodeObjects = std::move(Objects);
 }
 
 void TGRF_MAIN::LoadIntoActivePage(const QString& AFileName) {
@@ -481,7 +506,7 @@ void TGRF_MAIN::LoadIntoActivePage(const QString& AFileName) {
         int LayoutNr = 0;
         if (CanonicalGraphicFileName(GetDefaultLayoutListName()) == CanonicalGraphicFileName(AFileName))
             LayoutNr = UserRegReadInteger(GRFMainRegKey, QStringLiteral("LayoutList"), QStringLiteral("Index"), 0);
-        InitLayoutListPage(FGRFPages->IndexOf(Page), AFileName, LayoutNr);
+        InitLayoutListPage(FGRFPages->IndexOf(Page), AFileName, nullptr, LayoutNr);
         if (IsGraphicNode(QOMClass())) HandleNodeChange();
     };
     if (SameText(ExtractFileExt(AFileName), QStringLiteral(".QLL"))) {
@@ -611,6 +636,11 @@ void TGRF_MAIN::ClosePage(TGRF_Page* APage) {
 
 bool TGRF_MAIN::DoFileSave(TGRF_Page& APage) {
     TQClass_Graphic* Shown = APage.Graphic();
+    if (APage.GRFWin && APage.GRFWin->IsLayoutListPage()) {
+        // The whole list goes back to its file, never the shown layout alone.
+        APage.GRFWin->StoreLayoutList(APage.GRFWin->GetGraphicFullFileName());
+        return true;
+    }
     if (!Shown) return true;
     QString FileName = APage.GRFWin->GetGraphicFullFileName();
     if (Shown->IsNewGraph || FileName.isEmpty()) {
@@ -713,7 +743,11 @@ bool TGRF_MAIN::IsGraphicNode(const TQOM_Elementar* ANode) {
 }
 
 void TGRF_MAIN::HandleNodeChange() {
-    QUARVO_LEAST_FORM("the layout-list pages that take the node's objects (SetObjectToFirstFrame)");
+    HandleNodeChange(QOMClass());
+}
+
+void TGRF_MAIN::HandleNodeChange(TQOM_Elementar* ANode) {
+    if (!QuickView_Visible()) SetNodeObjectsToLayoutListPages(ANode);
     SetControlStatus();
     SetControlText();
 }

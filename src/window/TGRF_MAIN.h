@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class QIODevice;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
@@ -27,6 +28,7 @@ class QTabWidget;
 namespace quarvo {
 
 class TQClass_Database;
+class TQClass_QQResult;
 class TGRF_Page;
 class TGRF_Pages;
 class TQGPaintForm;
@@ -167,8 +169,14 @@ private:
     // the connection is restarted and main-window code 6 is posted.
     void WithPropsStopped(const std::function<void()>& AWork);
     void PostShowMethods();
-    // The page becomes a layout-list page from the file (Part of the layout lists, not built yet: raises).
-    void InitLayoutListPage(int Index, const QString& LLFileName, int LayoutNr);
+    // ---- layout-list pages ----
+    // The page at the index becomes a layout-list page read from S, or from the file without a stream, showing
+    // the layout with list id LayoutNr; the page. The surface's error passes on, the page keeps its document.
+    TGRF_Page* InitLayoutListPage(int Index, const QString& LLFileName, QIODevice* S, int LayoutNr);
+    // Every layout-list page takes the objects of the node into its first frame (none: taken out).
+    void SetNodeObjectsToLayoutListPages(TQOM_Elementar* ANode);
+    // HandleNodeChange for that node (none while the selected node goes).
+    void HandleNodeChange(TQOM_Elementar* ANode);
     void LoadIntoActivePage(const QString& AFileName);
     void AddFileToHistory(const QString& AFileName);
     void PageCtChanging();
@@ -196,6 +204,8 @@ private:
     QPointer<TQuarvoToolDlg> Tool_CrossSectionObjects;
     QPointer<TQuarvoToolDlg> Tool_CrossSectionLine;
     QPointer<TQuarvoToolDlg> Tool_SitePlanObjects;
+    // The objects of the selected node that the layout-list pages show in their first frames.
+    std::unique_ptr<TQClass_QQResult> FNodeObjects;
     QList<TGRF_Page*> FCloseAfterWork;
     bool FDestroyAfterWork = false;
     bool FInPageRemoval = false;

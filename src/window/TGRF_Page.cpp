@@ -47,15 +47,15 @@ TQClass_Graphic* TGRF_Page::Graphic() const {
 }
 
 bool TGRF_Page::CanClosePage() const {
-    const TQClass_Graphic* Shown = Graphic();
-    return !Shown || !Shown->IsBadGraph;
+    return !GRFWin || GRFWin->CanClosePage();
 }
 
 void TGRF_Page::BeforeDestroy() {
-    if (TQClass_Graphic* Shown = Graphic()) Shown->GraphicStates.Exclude(TGraphicState::gsta_InRemoveFromUI);
+    if (GRFWin) GRFWin->BeforeDestroy();
 }
 
 QString TGRF_Page::CanonicalFileName() const {
+    if (GRFWin && GRFWin->IsLayoutListPage()) return CanonicalGraphicFileName(GRFWin->GetGraphicFullFileName());
     const TQClass_Graphic* Shown = Graphic();
     if (!Shown || Shown->IsNewGraph) return QString();
     return CanonicalGraphicFileName(GRFWin->GetGraphicFullFileName());

@@ -41,12 +41,13 @@ public:
     bool IsADCPage() const { return ADCObject != nullptr; }
     // The document the surface shows; nil without surface or document.
     TQClass_Graphic* Graphic() const;
-    // The page may close without losing changes: its document is not modified since it was last saved.
+    // The page may close without losing changes (the surface's CanClosePage).
     bool CanClosePage() const;
-    // Before the page is freed: the document's mark gsta_InRemoveFromUI is cleared.
+    // Before the page is freed: the surface's BeforeDestroy (the document's mark gsta_InRemoveFromUI is cleared, a
+    // layout list freed).
     void BeforeDestroy();
-    // The canonical form of the file the page shows (ResolveFileCase, then the absolute clean path); empty for a new
-    // document.
+    // The canonical form of the file the page shows, its layout list's file on a layout-list page (ResolveFileCase,
+    // then the absolute clean path); empty for a new document.
     QString CanonicalFileName() const;
 
     QPointer<TQGPaintForm> GRFWin;

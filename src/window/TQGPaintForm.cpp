@@ -7,6 +7,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LayoutList.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -663,7 +664,7 @@ QString TQGPaintForm::PageCountHint() const {
 
 QString TQGPaintForm::GetShortPageName() const {
     if (CurrentQVLayout) return CurrentQVLayout->GetUserClassName();
-    QUARVO_LEAST_FORM("the layout-list page names its list");
+    if (GRFLayLst) return ChangeFileExt(ExtractFileName(GRFLayLst->GetClassFileName()), QString());
     return ShownGraphic ? ExtractFileName(ShownGraphic->GetClassFileName()) : QString();
 }
 
@@ -672,6 +673,7 @@ QString TQGPaintForm::GetGraphicShortFileName() const {
 }
 
 QString TQGPaintForm::GetGraphicFullFileName() const {
+    if (GRFLayLst) return GRFLayLst->GetClassFileName();
     return ShownGraphic ? ShownGraphic->GetClassFileName() : QString();
 }
 

@@ -37,6 +37,7 @@ class TQClass_DocumentItem;
 class TQClass_Graphic;
 class TQClass_GraphicElementar;
 class TQClass_LayoutList;
+class TQClass_LayoutReport;
 class TQO_LinkJumpHistory;
 class TQuarvoDC;
 class TStringList;
@@ -204,8 +205,66 @@ public:
     void ExportExcel() {}
     void DoPrintReport(TQ_Quarvo* QOMClass) { (void)QOMClass; }
     void PORTAL_ClientExecuteRequest(const TStringList& RequestParams) { (void)RequestParams; }
-    // A layout-list page holds its layout list.
+
+    // ---- layout-list pages (TQGPaintFormLayoutList.cpp) ----
+    // The page owns its layout list and shows one layout of it; the shown layout belongs to the list and is only
+    // forgotten, never freed, when the page shows another one. Every change of the shown layout first takes the
+    // object out of the previous layout's first frame. Registry values under GRFMainRegKey, section "LayoutList":
+    // "Default" (file of the default list), "Index" (layout last shown from it), "Report" (report last made
+    // active). File names are compared as canonical paths (CanonicalGraphicFileName), exactly.
+    //
+    // Makes the page a layout-list page: a new list read from S when given, else from the file (nothing is read
+    // when the page already shows a list of that file). Then the layout with list id LayoutNr, or the first one,
+    // is shown with its whole page. A list that cannot be read, or one without layouts (1590), raises and leaves
+    // the page as it was.
+    void InitLayoutListPage(const QString& FileName, QIODevice* S, int LayoutNr, QObject* AMsgWinHandle);
     bool IsLayoutListPage() const { return GRFLayLst != nullptr; }
+    bool IsLayoutListPageWithSingleFrames() const;
+    // 0 on an ordinary page.
+    int LayoutListLayoutCount() const;
+    int ActLayoutNumbofLayoutList() const;
+    void SetLayoutListFileName(const QString& AName);
+    void SetLayoutListADCName(const QString& AName);
+    void SetBadLayoutList(bool Value);
+    // Shows the layout with that list id, or the first one; on the default list "Index" := NewLayoutNumb even
+    // then. Nothing on an ordinary page.
+    void ChangeLayout(int NewLayoutNumb, QObject* AMsgWinHandle);
+    // ChangeLayout, the object into the first frame, the document unmodified, its whole page.
+    void SetNewLayout(int NewLayoutNumb, TQ_Quarvo* QOMClass);
+    // "LAYOUT:name" gives the layout's list id, "REPORT:name" makes the report active and gives its first layout
+    // id (prefixes without regard to case); -1 for any other name, an unknown one and on an ordinary page.
+    int TrySetLayoutByName(const QString& AName);
+    // The list's DeleteLayout; when that is the shown layout, the first of the others is shown.
+    void DeleteLayoutInLayoutList(int ANumb);
+    // The list in the property dialog (800 x 600, panel 400); afterwards the same layout, or the first one, is
+    // shown again. BadLayoutList only on OK.
+    void ConfigureLayoutList();
+    // Saves the list to the file; on the default list "Default" := its file name.
+    void StoreLayoutList(const QString& FileName);
+    void StoreLayoutListToStream(QIODevice& S);
+    bool IsSystemQLL() const;
+    bool IsDefaultList() const;
+    // True when nothing would be lost: an unmodified document, and on a layout-list page an unmodified list; the
+    // system layout list always.
+    bool CanClosePage() const;
+    // ActReport from the remembered report: its index when it holds the layout; -1 and "Report" emptied when it
+    // does not; unchanged when no report has that name. -1 on an ordinary page.
+    void CheckIsReport(int LayoutLLID);
+    TQClass_LayoutReport* GetActReport() const;
+    void CheckEmptyReport();
+    bool CanPrintReport() const;
+    // The position of the shown layout in the active report moved by one (Wie: forwards), -1 outside the report.
+    int GetReportLayoutIdx(bool Wie) const;
+    // The layout id at that position, -1 for none.
+    int ChangeReportLayout(bool Wie) const;
+    // Before the page goes: the object out of the first frame and the list freed; an ordinary page afterwards.
+    void BeforeDestroy();
+    // The quick-view layout shown on the page becomes an editable document.
+    void StartQVWork(TQ_Quarvo* PQVLAYOUT, TQ_Quarvo* QOMClass);
+    // The object into the document's first frames (none takes it out) under the busy window 1494.
+    void SetObjectToFirstFrame(TQ_Quarvo* QOMClass);
+    void UpdateJoinedObjectFromQOM(TQ_Quarvo* QOMObject);
+    bool HasJoinedLoc(const QString& APrjID, const QString& ALocID) const;
 
     // The document shown, none while it is forgotten.
     TQClass_Graphic* Graphic() const { return ShownGraphic; }
@@ -224,7 +283,7 @@ public:
     QPointer<QObject> MsgWinHandle;
     QString LastHint;
     TQClass_Graphic* ShownGraphic = nullptr;
-    TQClass_LayoutList* GRFLayLst = nullptr;
+    std::unique_ptr<TQClass_LayoutList> GRFLayLst;
     qint32 ActReport = -1;
     TQL_RightInfo RightInfo;
     TQ_Quarvo* CurrentQVLayout = nullptr;        // not owned
@@ -261,6 +320,10 @@ private:
     int ActivePage() const;
     int PageCount() const;
     void SetActivePage(int APage);
+    // What every way of showing a layout of the page's list does.
+    void ShowListLayout(TQClass_Graphic* ALayout, QObject* AMsgWinHandle);
+    // The layout with the list id, or the first one; an empty document when the list has none.
+    void ShowListLayoutOrFirst(int LListID);
 
     std::unique_ptr<TQClass_Graphic> FOwnedGraphic;
     QImage FBackBuffer;

@@ -141,6 +141,8 @@ constexpr TShotScene Scenes[] = {
     {"samples-and-consistency", &SamplesAndConsistencyScene},
     {"symbol-element", &SymbolElementScene},
     {"graphics-window", &GraphicsWindowScene},
+    {"graphics-window-layout-list-page", &LayoutListPageScene},
+    {"layout-list-configuration-dialog", &LayoutListConfigurationScene},
 };
 
 } // namespace

@@ -274,5 +274,8 @@ QImage QuickViewConfigTreeScene(TShotSession& Session);
 QImage QuickViewThumbnailScene(TShotSession& Session);
 // GraphicsWindowScenes.cpp
 QImage GraphicsWindowScene(TShotSession& Session);
+// LayoutListPageScenes.cpp
+QImage LayoutListPageScene(TShotSession& Session);
+QImage LayoutListConfigurationScene(TShotSession& Session);
 
 } // namespace quarvo::shots

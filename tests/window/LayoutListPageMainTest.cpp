@@ -1,0 +1,99 @@
+// A layout-list page in the graphics window started from the real main window: the list dropped on the main window
+// opens after the first page and its layout's first single-object frame follows the borehole selected in the tree.
+#include "editors/EditorTestSupport.h"
+
+#include "core/TQuarvoStream.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_LayoutList.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TGRF_Page.h"
+#include "window/TQGPaintForm.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvo::test {
+namespace {
+
+class LayoutListPageMainTest : public EditorTest {
+protected:
+    TGRF_MAIN* Graphic() const {
+        return qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    }
+    // A list of one layout with two single-object frames.
+    QString WriteList() const {
+        auto Layout = CreateRoot<TQClass_Graphic>();
+        Layout->SetIsLayout(true);
+        Layout->SetDescription(QStringLiteral("Borehole sheet"));
+        Layout->SetLListID(1);
+        for (int i = 0; i < 2; ++i)
+            Layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>()->SetElementPosition(
+                100 + 900 * i, 100, 800, 1200);
+        auto List = CreateRoot<TQClass_LayoutList>();
+        List->AtInsertLayout(0, std::move(Layout));
+        const QString Path = FTempFolder.path() + QStringLiteral("/Sheets.QLL");
+        List->SaveQuarvoClassToFile(Path);
+        return Path;
+    }
+    // The object number each single-object frame of the active page shows, 0 for an empty frame.
+    std::vector<int> FramesShow() const {
+        std::vector<int> Shown;
+        const TQClass_Graphic* Layout = Graphic()->GetActGRFPage()->Graphic();
+        TAllElementsEnumerator All(Layout->GraphicObjects());
+        while (All.MoveNext())
+            if (auto* Frame = dynamic_cast<TQClass_SObjectFrame*>(All.GetCurrent()))
+                Shown.push_back(Frame->GetDATA_FirstObject() ? Frame->FrameParams()->LocationID() : 0);
+        return Shown;
+    }
+};
+
+TEST_F(LayoutListPageMainTest, TheFirstFrameOfAListPageFollowsTheSelectedBorehole) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(Window44->GRFPages().Count(), 1);
+
+    Window->QOM_CheckDragDropFromExplorer({WriteList()});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Window44->GRFPages().Count(), 2);
+    EXPECT_EQ(Window44->ActivePageIndex(), 1);
+    ASSERT_TRUE(Window44->GetActGRFPage()->GRFWin->IsLayoutListPage());
+    EXPECT_EQ(FramesShow(), std::vector<int>({Borehole(1).LOC_ID(), 0})) << "only the first frame takes the object";
+
+    Borehole(2).TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FramesShow(), std::vector<int>({Borehole(2).LOC_ID(), 0}));
+    EXPECT_FALSE(Window44->GetActGRFPage()->Graphic()->IsBadGraph) << "a new object is no change of the layout";
+
+    // a node without objects empties the frame
+    Project().TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FramesShow(), std::vector<int>({0, 0}));
+}
+
+TEST_F(LayoutListPageMainTest, AnArchivedListOpensAsALayoutListPageFilledFromTheTree) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    QFile File(WriteList());
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    auto Item = CreateRoot<TQClass_DocumentItem>();
+    Item->SetADC_ID(5);
+    Item->SetADC_NAME(QStringLiteral("Archived sheets"));
+    Item->SetADC_TYPE(QStringLiteral("QLL"));
+    Item->SetADCLink_DatabaseName(QStringLiteral("Site"));
+    Item->ADC_DATA = std::make_unique<TQuarvoStream>();
+    Item->ADC_DATA->write(File.readAll());
+    EXPECT_TRUE(Window44->ADCLoadDocument(Item.get(), nullptr));
+    ASSERT_EQ(Window44->GRFPages().Count(), 1) << "the empty first page takes the document";
+    const TQGPaintForm* Surface = Window44->GetActGRFPage()->GRFWin;
+    ASSERT_TRUE(Surface->IsLayoutListPage());
+    EXPECT_EQ(Surface->GRFLayLst->ADCName, QStringLiteral("Archived sheets"));
+    EXPECT_EQ(Window44->PageCt()->tabText(0), QStringLiteral("Archived sheets"));
+    EXPECT_EQ(FramesShow(), std::vector<int>({Borehole(1).LOC_ID(), 0}));
+}
+
+} // namespace
+} // namespace quarvo::test
