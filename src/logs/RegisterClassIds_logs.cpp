@@ -1,6 +1,7 @@
 #include "logs/RegisterClassIds_logs.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogBoreholeDocuments.h"
@@ -55,6 +56,12 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_SubLayersZ1::Class(), 629);
     RegisterQuarvoClass(TQClass_LogBoreholeDocumentsHeader::Class(), 728);
     RegisterQuarvoClass(TQClass_LogBoreholeDocuments::Class(), 729);
+    // the groundwater column and its settings
+    RegisterQuarvoClass(TQClass_GWaterGraphicOptions::Class(), 275);
+    RegisterQuarvoClass(TQClass_GWaterTextOptions::Class(), 276);
+    RegisterQuarvoClass(TQClass_GWaterSource::Class(), 277);
+    RegisterQuarvoClass(TQClass_GWater::Class(), 278);
+    RegisterQuarvoClass(TQClass_DrawGWater::Class(), TQClass_DrawGWater::ClassNumber);
 }
 
 } // namespace quarvo
