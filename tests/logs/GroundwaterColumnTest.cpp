@@ -297,6 +297,18 @@ TEST_F(GroundwaterColumnTest, CloseLevelsArePushedDownButTickToTheirDepth) {
             EXPECT_FALSE(ColorAt(image, r - 40, y0, TickColor)) << int(c.SecondKind);
         }
     }
+    {
+        // the first level's second text line pushes the next one further, by the height drawn
+        TLayout layout(Fixture);
+        layout.Text().SetDrawDepth(false);
+        layout.Calculate(Levels({{4.00, 1, 0, QStringLiteral("\rmeasured")}, {4.0125, 1, 1}}));
+        ASSERT_EQ(layout.Column->ATextHigh, 40);
+        const QImage image = layout.Draw(1);
+        const int r = layout.Right();
+        EXPECT_FALSE(ColorAt(image, r - 40, y1 + 40, TickColor));
+        EXPECT_TRUE(HasColor(image, QRect(r - 40, y1 + 45, 1, 100), TickColor));
+        EXPECT_TRUE(ColorAt(image, r - 2, y0, TickColor));
+    }
     // pushed below the element's bottom: skipped
     TLayout layout(Fixture);
     layout.Text().SetDrawDepth(false);
