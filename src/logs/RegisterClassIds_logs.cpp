@@ -3,6 +3,7 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "logs/TQClass_DataSeqParams.h"
+#include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogBoreholeDocuments.h"
@@ -83,6 +84,12 @@ void RegisterClassIds_logs() {
     for (TQ_QuarvoClass key : {TQFrame_ROVorirAxisScale::Class(), TQFrame_ValueAxisRange::Class(),
                                TQFrame_DataSeqValueAxisEachSerie::Class()})
         RegisterFrameKeyClass(key);
+    // the groundwater column and its settings
+    RegisterQuarvoClass(TQClass_GWaterGraphicOptions::Class(), 275);
+    RegisterQuarvoClass(TQClass_GWaterTextOptions::Class(), 276);
+    RegisterQuarvoClass(TQClass_GWaterSource::Class(), 277);
+    RegisterQuarvoClass(TQClass_GWater::Class(), 278);
+    RegisterQuarvoClass(TQClass_DrawGWater::Class(), TQClass_DrawGWater::ClassNumber);
 }
 
 } // namespace quarvo

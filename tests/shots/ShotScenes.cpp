@@ -131,6 +131,7 @@ constexpr TShotScene Scenes[] = {
     {"signs-and-shapes", &SignsAndShapesScene},
     {"group-and-single-object-frame", &GroupAndSingleObjectFrameScene},
     {"borehole-log-column", &BoreholeLogColumnScene},
+    {"groundwater-column", &GroundwaterColumnScene},
     {"system-query-page", &SystemQueryPageScene},
     {"query-condition-page", &QueryConditionPageScene},
     {"layer-query-clause-page", &LayerQueryClausePageScene},

@@ -247,6 +247,7 @@ QImage SignsAndShapesScene(TShotSession& Session);
 // GroupFrameScenes.cpp
 QImage GroupAndSingleObjectFrameScene(TShotSession& Session);
 QImage BoreholeLogColumnScene(TShotSession& Session);
+QImage GroundwaterColumnScene(TShotSession& Session);
 // SignLibraryScenes.cpp: the signs of the default sign library in sign-box cells, AColumns a row from AOrigin; the
 // height they take.
 int PaintDefaultSignCells(QPainter& APainter, QPoint AOrigin, int AColumns);
