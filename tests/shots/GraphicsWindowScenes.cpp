@@ -38,15 +38,15 @@ QImage GraphicsWindowScene(TShotSession& Session) {
     Settle();
     // The menu is a window of its own: its picture is drawn into the main window's at the place it dropped to.
     QToolButton* FileButton = Graphic->MenuBarButtons().at(0);
-    QMenu* File = Graphic->Menus().at(0);
+    QMenu* FileMenu = Graphic->Menus().at(0);
     FileButton->click();
     Settle();
     QImage Image = Picture(Window);
     {
         QPainter Canvas(&Image);
-        Canvas.drawPixmap(Window.mapFromGlobal(File->pos()), File->grab());
+        Canvas.drawPixmap(Window.mapFromGlobal(FileMenu->pos()), FileMenu->grab());
     }
-    File->hide();
+    FileMenu->hide();
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
     Settle();
     return Image;
