@@ -32,7 +32,6 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
@@ -139,12 +138,9 @@ void TGRF_MAIN::BuildControls() {
     MethodStatusBar->setObjectName(QStringLiteral("MethodStatusBar"));
     MethodStatusBar->setFixedHeight(31);
     MethodStatusBar->setSizeGripEnabled(false);
-    for (const int Width : {270, 150, 150, 100, 50}) {
-        auto* Panel = new QLabel(MethodStatusBar);
-        Panel->setFixedWidth(Width);
-        MethodStatusBar->addWidget(Panel);
-    }
+    BuildStatusPanels();
     Main->addWidget(MethodStatusBar);
+    BuildCommandControls();
 
     connect(FPageCt->tabBar(), &QTabBar::tabBarClicked, this, [this](int Index) {
         if (Index != FPageCt->currentIndex()) GuardedCall([&] { PageCtChanging(); });
@@ -187,16 +183,6 @@ void TGRF_MAIN::DoneMethodForm() {
         delete Tool->data();
 }
 
-void TGRF_MAIN::CreateHintsAndTags() {}
-
-void TGRF_MAIN::SetControlText() {
-    if (!FPageCt) return;
-    setWindowTitle(GetText(3606));
-    CaptionPanel->SetCaption(QStringLiteral("  ") + GetText(3606));
-    if (!FGRFPages) return;
-    for (int i = 0; i < FGRFPages->Count(); ++i) FPageCt->setTabText(i, FGRFPages->Page(i)->TabCaption());
-}
-
 int TGRF_MAIN::GetHelpID() {
     return QuickView_Visible() ? 149 : 33;
 }
@@ -204,10 +190,6 @@ int TGRF_MAIN::GetHelpID() {
 void TGRF_MAIN::LanguageChanged() {
     TQuarvoMethodForm::LanguageChanged();
     if (FGRFPages) FGRFPages->LanguageChanged();
-}
-
-void TGRF_MAIN::SetControlStatus() {
-    QUARVO_LEAST_FORM("the commands, tool bars and menus of the graphics window");
 }
 
 bool TGRF_MAIN::PrepareNode() {
@@ -754,10 +736,6 @@ void TGRF_MAIN::HandleNodeChange(TQOM_Elementar* ANode) {
 
 // ---- what other parts of the window complete ----
 
-void TGRF_MAIN::ResetDrawTool() {
-    QUARVO_LEAST_FORM("the drawing tools of the graphics window");
-}
-
 void TGRF_MAIN::StopPropsElementConnection() {
     QUARVO_LEAST_FORM("the property panel of the graphics window");
     PropConnectionStopped = true;
@@ -799,14 +777,16 @@ void TGRF_MAIN::CallLayoutListManager() {
 }
 
 bool TGRF_MAIN::event(QEvent* Event) {
-    if (Event->type() == GraphicsWindowMessage()) {
-        QUARVO_LEAST_FORM("the reactions of the graphics window to the messages of its pages");
-        // Code 26 is the notice after a paint: repainting on it would never end.
-        constexpr WPARAM AfterPaint = 26;
+    static const QEvent::Type PropChangeMessage = RegisterWindowMessage(QStringLiteral("Quarvo-QClassPropertyChange"));
+    const bool Graphic = Event->type() == GraphicsWindowMessage();
+    if (Graphic || Event->type() == PropChangeMessage) {
         const auto* Message = static_cast<QuarvoMessageEvent*>(Event);
-        TGRF_Page* Page = GetActGRFPage();
-        if (Message->WParam != AfterPaint && Page && Page->GRFWin) Page->GRFWin->viewport()->update();
-        SetControlStatus();
+        GuardedCall([&] {
+            if (Graphic)
+                HandleGraphicMessage(Message->WParam, Message->LParam);
+            else
+                HandlePropChangeMessage(Message->WParam, Message->LParam);
+        });
         return true;
     }
     return TQuarvoMethodForm::event(Event);

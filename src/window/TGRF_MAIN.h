@@ -16,14 +16,21 @@
 #include "shell/Q3BForm.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
 class QIODevice;
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QPainter;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
+class QToolBar;
+class QToolButton;
 
 namespace quarvo {
 
@@ -35,6 +42,11 @@ class TQGPaintForm;
 class TQuarvoCaptionPanel;
 class TQuarvoPanel;
 class TQuarvoToolDlg;
+
+// The options of the graphic editor that the Options menu toggles for every page: snapping (on at start) and the
+// points of every polygon shown.
+inline bool GraphicEditorSnap = true;
+inline bool GraphicEditorShowPolyPoints = false;
 
 // The registry key of the window's settings below the per-user key.
 inline const QString GRFMainRegKey = QStringLiteral("ChildWindows\\GRFMAIN");
@@ -153,6 +165,60 @@ public:
     void QuickView_HideFullGraphic();
     void CallLayoutListManager();
 
+    // ---- commands, menus, tool bars, keys and wheel (TGRF_MAINCommands.cpp) ----
+    // Every menu item and tool button holds its command number in the property "Tag"; ExecuteToolButtonClick
+    // dispatches on it, so a menu item and a button with the same number run the same command. Each command works
+    // on the active page and does nothing without one; it tests its enabling again when it runs. A command whose
+    // operation is not part of the program yet answers false in its enabling, or raises an EQuarvoError naming it.
+    void ExecuteToolButtonClick(QObject* Sender);
+    // Runs command ATag as its menu item does (the drawing tools as their buttons).
+    void ExecuteCommand(int ATag);
+    // 1 when the command may run now, else 0; 0 for every command without an active page.
+    int GetControlStatus(int ATag) override;
+    // The enabled state of a menu entry when its menu drops down (false without an active page).
+    bool MenuItemEnabled(int ATag);
+    void SetPointerButton();
+    void SetSectionToolButton();
+    void SetPanToolButton();
+    // Group 1: the ten simple tools without the section tool; 2: the fourteen complex tools; 3: zoom and pan.
+    void ReleaseToolButtons(int AGroup);
+    // Saves the page's document under a name chosen in the save dialog (filter by the page's kind). False when the
+    // user cancelled.
+    bool DoFileSaveAs(TGRF_Page& APage);
+    // The key table of the window; true when it consumed the key.
+    bool KeyDown(QKeyEvent* Event);
+    bool FormKeyDown(QKeyEvent* Event) override;
+    bool FormKeyUp(QKeyEvent* Event) override;
+    void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    // The one wheel handler: MousePos in screen coordinates; true when the wheel was handled.
+    bool MouseWheel(TMouseWheelDirection ADirection, Qt::KeyboardModifiers Shift, const QPoint& MousePos,
+                    Qt::MouseButtons Buttons);
+    // The menu item or tool button with the command number; nil when there is none.
+    ::QAction* CommandAction(int ATag) const;
+    QToolButton* ToolButton(int ATag) const;
+    // The six menus in menu-bar order and their buttons.
+    const QList<QMenu*>& Menus() const { return FMenus; }
+    const QList<QToolButton*>& MenuBarButtons() const { return FMenuBarButtons; }
+    // Drops the File menu down from the active tab (FilePopupFromTab) or from its menu-bar button.
+    void PopupFileMenu(bool FromTab, const QPoint& GlobalPos);
+
+    // ---- window messages and status bar (TGRF_MAINMessages.cpp) ----
+    // "Quarvo-MQG" (code, argument) from the surfaces and documents; nothing without an active page whose surface
+    // holds a document, nor for codes without action.
+    void HandleGraphicMessage(WPARAM ACode, LPARAM AArgument);
+    // "Quarvo-QClassPropertyChange" from the property frames; a message arriving while one is handled is dropped.
+    void HandlePropChangeMessage(WPARAM ACode, LPARAM AArgument);
+    // Draws the status panel's text up to its first tab on the first line and the rest one text height lower;
+    // panel 0 centred, the others from the left edge.
+    void MethodStatusBarDrawPanel(QPainter& ACanvas, int APanel, const QRect& ARect) const;
+    QString StatusPanelText(int APanel) const;
+    void SetStatusPanelText(int APanel, const QString& AText);
+    // Posts code 3 to the window: argument 0 when panel 0's text has no tab, else 1.
+    void RefreshStatusCoords();
+    QStatusBar* StatusBar() const { return MethodStatusBar; }
+    QString CaptionText() const;
+
     // ---- state ----
     bool PropConnectionStopped = false;
     bool PropChangeInWork = false;
@@ -165,6 +231,15 @@ protected:
 
 private:
     void BuildControls();
+    // Commands: the menus, tool bars and their captions (TGRF_MAINCommands.cpp).
+    void BuildCommandControls();
+    void BuildStatusPanels();
+    void UpdateMenu(QMenu* AMenu);
+    void UpdateFileMenu();
+    void ToolButtonClicked(QToolButton* AButton);
+    void SetToolButtonDown(int ATag, TQL_OType ATool);
+    void ApplyEditorOptions();
+    bool IsSystemQLL() const;
     // Runs AWork with the property connection stopped; afterwards, also on failure, the controls are refreshed,
     // the connection is restarted and main-window code 6 is posted.
     void WithPropsStopped(const std::function<void()>& AWork);
@@ -201,6 +276,18 @@ private:
     QWidget* PNGraphicSide = nullptr;
     QTabWidget* FPageCt = nullptr;
     QStatusBar* MethodStatusBar = nullptr;
+    QStringList FStatusTexts = QStringList(5);
+    QList<QToolButton*> FMenuBarButtons;
+    QList<QMenu*> FMenus;
+    QMenu* PUFile = nullptr;
+    QMenu* PUTools = nullptr;
+    QList<::QAction*> FMenuActions;
+    QList<QToolButton*> FToolButtons;
+    QList<QToolBar*> FToolBars;
+    QList<::QAction*> FHistoryActions;
+    ::QAction* FSepLayoutList = nullptr;
+    ::QAction* FSepWinClose = nullptr;
+    ::QAction* FSepHistory = nullptr;
     QPointer<TQuarvoToolDlg> Tool_CrossSectionObjects;
     QPointer<TQuarvoToolDlg> Tool_CrossSectionLine;
     QPointer<TQuarvoToolDlg> Tool_SitePlanObjects;

@@ -4,6 +4,8 @@
 // section has to be finished, so SectionFinishQuery answers true.
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 class QWidget;
@@ -23,6 +25,12 @@ struct TGraphicsWindowHooks {
     // Lets the document finish its sections, showing the cross-section object-link dialog over AParent; false when
     // the user cancelled (the page stays).
     std::function<bool(TQClass_Graphic& AGraphic, QWidget* AParent)> SectionFinish;
+    // The dialogs of the Options menu and of the section tool's own menu, each shown at the centre of AParent. A
+    // command whose slot is empty is disabled. The environment dialog receives the undo steps and their memory
+    // summed over every page.
+    std::function<void(QWidget* AParent)> ShowSnapDialog;
+    std::function<void(QWidget* AParent, int BackStepCount, qint64 BackStepMemory)> ShowEnvironmentDialog;
+    std::function<void(QWidget* AParent)> ShowSectionToolConfig;
 };
 
 // The one table, empty until the cross-sections register.

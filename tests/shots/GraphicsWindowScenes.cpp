@@ -1,5 +1,5 @@
 // The scene of the graphics window: command 44 started from the main window, with a small layout (two rectangles
-// and a text) opened on a page after the empty first one.
+// and a text) opened on a page after the empty first one, its menu bar, tool bars and the File menu dropped down.
 #include "ShotScenes.h"
 
 #include "core/TQ_Quarvo.h"
@@ -9,6 +9,9 @@
 #include "window/TGRF_MAIN.h"
 
 #include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -33,7 +36,17 @@ QImage GraphicsWindowScene(TShotSession& Session) {
     Graphic->QuickView_Off(true);
     Graphic->LoadFile(File, false, true, true);
     Settle();
-    const QImage Image = Picture(Window);
+    // The menu is a window of its own: its picture is drawn into the main window's at the place it dropped to.
+    QToolButton* FileButton = Graphic->MenuBarButtons().at(0);
+    QMenu* FileMenu = Graphic->Menus().at(0);
+    FileButton->click();
+    Settle();
+    QImage Image = Picture(Window);
+    {
+        QPainter Canvas(&Image);
+        Canvas.drawPixmap(Window.mapFromGlobal(FileMenu->pos()), FileMenu->grab());
+    }
+    FileMenu->hide();
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
     Settle();
     return Image;

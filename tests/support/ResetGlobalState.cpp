@@ -28,6 +28,7 @@
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TQ_RenderCanvas.h"
 #include "database/TQDODatabase.h"
+#include "window/TGRF_MAIN.h"
 #include "database/TQDOLogger.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
@@ -102,6 +103,8 @@ void ResetGlobalState() {
     QuarvoQueryHooks() = TQuarvoQueryHooks();
     QueryWindowHooks() = TQueryWindowHooks();
     CoordinateServiceFailureShown = false;
+    GraphicEditorSnap = true;
+    GraphicEditorShowPolyPoints = false;
     LineHalfWide = 2;
     TerrainElevationAtPoint = nullptr;
     QuarvoErrorDlg = nullptr;

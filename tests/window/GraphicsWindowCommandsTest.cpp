@@ -1,0 +1,288 @@
+// The commands of the graphics window: enabling of tool buttons and menu entries, the drawing-tool groups, the File
+// menu's entries, the keys with their language variants, the wheel and saving.
+#include "GraphicsWindowTestSupport.h"
+
+#include "base/QuarvoLanguages.h"
+#include "base/QuarvoTexts.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawPolyLine.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "window/TGraphicsWindowHooks.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace quarvo::test {
+namespace {
+
+class GraphicsWindowCommandsTest : public GraphicsWindowTest {
+protected:
+    void SetUp() override {
+        GraphicsWindowTest::SetUp();
+        Window->show();
+        QCoreApplication::processEvents();
+    }
+    TQGPaintForm& Surface() const { return *Window->GetActGRFPage()->GRFWin; }
+    TQClass_Graphic& Doc() const { return *Surface().Graphic(); }
+    bool Down(int ATag) const { return Window->ToolButton(ATag)->isChecked(); }
+    // The key through the window's key preview; true when the window consumed it.
+    bool Key(int AKey, Qt::KeyboardModifiers AMods = Qt::ControlModifier) {
+        QKeyEvent Event(QEvent::KeyPress, AKey, AMods);
+        return Window->FormKeyDown(&Event);
+    }
+    // Opens a layout with a rectangle on a new page; the selection is empty.
+    void OpenLayout() {
+        Window->LoadFile(WriteLayout(QStringLiteral("Sheet.QLO")), false, true, false);
+        QCoreApplication::processEvents();
+    }
+    template <class T> void SelectNew() {
+        auto* Element = Doc().GraphicObjects()->AddClassToCollection<T>();
+        Doc().Q4_SelectedElement = Element;
+    }
+    void Wheel(int ADelta, Qt::KeyboardModifiers AMods) {
+        QWidget* Port = Surface().viewport();
+        const QPointF Local(Port->width() / 2.0, Port->height() / 2.0);
+        QWheelEvent Event(Local, Port->mapToGlobal(Local), QPoint(), QPoint(0, ADelta), Qt::NoButton, AMods,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Port, &Event);
+    }
+};
+
+// The tool buttons over three pages: the empty first page, a layout with nothing selected, with a polyline and with
+// an object frame selected. Code 1009 is never enabled.
+TEST_F(GraphicsWindowCommandsTest, ToolButtonsFollowThePageAndTheSelection) {
+    struct Row {
+        int Tag;
+        bool Empty, Layout, Polyline, Frame;
+    };
+    const Row Rows[] = {
+        {1001, true, true, true, true},    {1003, true, true, true, true},    {1009, false, false, false, false},
+        {1052, true, true, true, true},    {1054, false, false, true, false}, {1061, true, true, true, true},
+        {1062, false, false, false, true}, {1074, false, false, false, true}, {1073, true, true, true, true},
+        {220, false, false, false, false}, {221, false, false, false, false}, {224, true, true, true, true},
+        {243, false, false, false, false}, {917, false, false, false, false},
+    };
+    const auto Check = [&](bool Row::*AColumn, const char* AName) {
+        Window->SetControlStatus();
+        for (const Row& R : Rows) {
+            EXPECT_EQ(Window->GetControlStatus(R.Tag), R.*AColumn ? 1 : 0) << AName << " code " << R.Tag;
+            if (QToolButton* B = Window->ToolButton(R.Tag)) {
+                EXPECT_EQ(B->isEnabled(), R.*AColumn) << AName << R.Tag;
+            }
+        }
+    };
+    Check(&Row::Empty, "empty page");
+    OpenLayout();
+    Check(&Row::Layout, "layout");
+    SelectNew<TQClass_DrawPolyLine>();
+    Check(&Row::Polyline, "polyline selected");
+    SelectNew<TQClass_SObjectFrame>();
+    Check(&Row::Frame, "frame selected");
+    EXPECT_TRUE(Window->ToolButton(1009)->isHidden());
+    EXPECT_TRUE(Window->ToolButton(236)->isEnabled());
+}
+
+TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperationsStayDisabled) {
+    struct Row {
+        int Tag;
+        bool Empty, Layout;
+    };
+    // 1010 export needs elements; undo, cut, group and fix wait for the element commands; 217 and 219 for their
+    // dialogs.
+    const Row Rows[] = {{1002, true, true}, {1003, true, true},  {1004, true, true},  {1010, false, true},
+                        {1014, false, false}, {1017, false, false}, {105, false, false}, {107, false, false},
+                        {201, false, false}, {208, false, false}, {226, true, true},   {228, false, false},
+                        {217, false, false}, {219, false, false}, {908, true, true},   {1007, true, true}};
+    for (const Row& R : Rows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Empty) << "empty page, code " << R.Tag;
+    OpenLayout();
+    for (const Row& R : Rows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Layout) << "layout, code " << R.Tag;
+    GraphicsWindowHooks().ShowSnapDialog = [](QWidget*) {};
+    EXPECT_TRUE(Window->MenuItemEnabled(217));
+    GraphicsWindowHooks().ShowSnapDialog = nullptr;
+
+    // a command that is not part of the program yet says so
+    EXPECT_EQ(ErrorLines([&] { Window->ExecuteCommand(1008); }), QStringList{QStringLiteral("The print preview is not available yet.")});
+    // the captions come from the text table, the key after the tab
+    EXPECT_EQ(Window->CommandAction(1002)->text(), GetText(1672));
+    EXPECT_TRUE(Window->CommandAction(1002)->text().contains(QLatin1Char('\t')));
+    EXPECT_TRUE(Window->CommandAction(1002)->shortcut().isEmpty());
+    EXPECT_EQ(Window->MenuBarButtons().at(0)->text(), GetText(1660));
+}
+
+TEST_F(GraphicsWindowCommandsTest, DrawingToolsReleaseTheirGroups) {
+    OpenLayout();
+    // the section tool stays down while a complex tool and then zoom-in are chosen
+    Window->SetSectionToolButton();
+    EXPECT_TRUE(Down(231));
+    EXPECT_FALSE(Down(1051));
+    Window->ToolButton(1061)->click();
+    EXPECT_TRUE(Down(1061));
+    EXPECT_TRUE(Down(231));
+    EXPECT_EQ(Surface().QLObjType, TQL_OType::QLOT_SObjectFrame);
+    Window->ToolButton(224)->click();
+    EXPECT_TRUE(Down(224));
+    EXPECT_FALSE(Down(1061)) << "the complex tool is released";
+    EXPECT_FALSE(Down(1051)) << "the simple tools are released";
+    EXPECT_TRUE(Down(231)) << "the section button is not in group 1";
+    EXPECT_EQ(Surface().QLObjType, TQL_OType::QLOT_ZoomIn);
+
+    // a simple tool releases zoom and complex tools; clicking it again returns to the pointer
+    Window->ToolButton(1055)->click();
+    EXPECT_TRUE(Down(1055));
+    EXPECT_FALSE(Down(224));
+    EXPECT_FALSE(Down(231)) << "one button of a tool bar is down";
+    Window->ToolButton(1055)->click();
+    EXPECT_FALSE(Down(1055));
+    EXPECT_TRUE(Down(1051));
+    EXPECT_EQ(Surface().QLObjType, TQL_OType::QLOT_Null);
+
+    // the menu item and the button of the same code do the same
+    Surface().SetZoom(0, 0, 4.0, 0, 0);
+    Window->CommandAction(226)->trigger();
+    const double PageZoom = Surface().ZoomFactor;
+    Surface().SetZoom(0, 0, 4.0, 0, 0);
+    Window->ToolButton(226)->click();
+    EXPECT_DOUBLE_EQ(Surface().ZoomFactor, PageZoom);
+}
+
+TEST_F(GraphicsWindowCommandsTest, TheFileMenuFromATabAndTheHistory) {
+    const QString A = WriteLayout(QStringLiteral("A.QLO"));
+    const QString B = WriteLayout(QStringLiteral("B.QLO"));
+    Window->LoadFile(A, false, true, false);
+    Window->LoadFile(B, false, true, false);
+    QMenu* File = Window->Menus().at(0);
+    Window->PopupFileMenu(false, QPoint(10, 10));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->CommandAction(1002)->isVisible());
+    EXPECT_EQ(Window->CommandAction(1019)->text(), QStringLiteral("1 - B.QLO"));
+    EXPECT_EQ(Window->CommandAction(1020)->text(), QStringLiteral("2 - A.QLO"));
+    EXPECT_FALSE(Window->CommandAction(1021)->isVisible());
+    File->hide();
+    Window->PopupFileMenu(true, QPoint(10, 10));
+    QCoreApplication::processEvents();
+    for (const int Tag : {1002, 1001, 1015, 1018, 1019}) EXPECT_FALSE(Window->CommandAction(Tag)->isVisible()) << Tag;
+    EXPECT_TRUE(Window->CommandAction(1005)->isVisible());
+    File->hide();
+
+    // history entry 2 opens A again (its page is shown); an entry beyond the history does nothing
+    Window->CommandAction(1020)->trigger();
+    EXPECT_EQ(FileOf(Active()), QStringLiteral("A.QLO"));
+    const int Pages = PageCount();
+    Window->ExecuteCommand(1025);
+    EXPECT_EQ(PageCount(), Pages);
+}
+
+// The keys with their language; "consumed" tells whether the key stays away from the focused control.
+TEST_F(GraphicsWindowCommandsTest, KeysFollowTheLanguage) {
+    OpenLayout();
+    struct Row {
+        TResourceLanguage Language;
+        int Key;
+        Qt::KeyboardModifiers Mods;
+        bool Consumed;
+        bool ZoomsToPage;
+    };
+    const auto Ctrl = Qt::ControlModifier;
+    const Row Rows[] = {
+        {TResourceLanguage::gstr_german, Qt::Key_B, Ctrl, true, false},
+        {TResourceLanguage::gstr_german, Qt::Key_M, Ctrl, false, false},
+        {TResourceLanguage::gstr_english, Qt::Key_M, Ctrl, true, false},
+        {TResourceLanguage::gstr_english, Qt::Key_T, Ctrl, true, true},
+        {TResourceLanguage::gstr_english, Qt::Key_H, Ctrl, false, false},
+        {TResourceLanguage::gstr_dutch, Qt::Key_T, Ctrl, true, false},
+        {TResourceLanguage::gstr_dutch, Qt::Key_H, Ctrl, true, true},
+        {TResourceLanguage::gstr_dutch, Qt::Key_L, Ctrl, true, false},
+        {TResourceLanguage::gstr_english, Qt::Key_L, Ctrl, false, false},
+        {TResourceLanguage::gstr_dutch, Qt::Key_Y, Ctrl, true, false},
+        {TResourceLanguage::gstr_english, Qt::Key_Y, Ctrl, false, false},
+        {TResourceLanguage::gstr_dutch, Qt::Key_E, Ctrl, false, false},
+        {TResourceLanguage::gstr_english, Qt::Key_T, Ctrl | Qt::AltModifier, false, false},
+        {TResourceLanguage::gstr_english, Qt::Key_Left, Qt::NoModifier, false, false},
+        {TResourceLanguage::gstr_english, Qt::Key_F10, Qt::NoModifier, true, false},
+    };
+    // the commands not yet part of the program report it in a message
+    int Reports = 0;
+    ExecModalHandler = [&](QDialog&) { return ++Reports, int(mrOk); };
+    for (const Row& R : Rows) {
+        CurrentUILanguage = R.Language;
+        Surface().SetZoom(0, 0, 4.0, 0, 0);
+        const bool Consumed = Key(R.Key, R.Mods);
+        EXPECT_EQ(Consumed, R.Consumed) << int(R.Language) << " key " << R.Key;
+        EXPECT_EQ(Surface().ZoomFactor != 4.0, R.ZoomsToPage) << int(R.Language) << " key " << R.Key;
+    }
+
+    ExecModalHandler = nullptr;
+    EXPECT_GE(Reports, 2) << "Ctrl+L and F10";
+
+    // Ctrl+N adds a page after the active one, Ctrl+Tab goes round, Ctrl+F4 closes, Ctrl+K toggles snapping
+    CurrentUILanguage = TResourceLanguage::gstr_english;
+    const int Pages = PageCount();
+    EXPECT_TRUE(Key(Qt::Key_N));
+    EXPECT_EQ(PageCount(), Pages + 1);
+    const int New = Active();
+    EXPECT_TRUE(Key(Qt::Key_Tab));
+    EXPECT_NE(Active(), New);
+    EXPECT_TRUE(Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_EQ(Active(), New);
+    EXPECT_TRUE(Key(Qt::Key_F4));
+    EXPECT_EQ(PageCount(), Pages);
+    const bool Snap = GraphicEditorSnap;
+    EXPECT_TRUE(Key(Qt::Key_K));
+    EXPECT_NE(GraphicEditorSnap, Snap);
+    EXPECT_EQ(Doc().UISnap, GraphicEditorSnap);
+}
+
+TEST_F(GraphicsWindowCommandsTest, CtrlOOpensTheChosenFile) {
+    const QString A = WriteLayout(QStringLiteral("Chosen.QLO"));
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* Files = qobject_cast<QFileDialog*>(&ADialog);
+        if (!Files) return int(mrCancel);
+        Files->selectFile(A);
+        return int(QDialog::Accepted);
+    };
+    EXPECT_TRUE(Key(Qt::Key_O));
+    ExecModalHandler = nullptr;
+    EXPECT_EQ(FileOf(Active()), QStringLiteral("Chosen.QLO"));
+}
+
+TEST_F(GraphicsWindowCommandsTest, TheWheelZoomsOnceWithCtrlAndScrollsOtherwise) {
+    OpenLayout();
+    Surface().SetZoom(0, 0, 2.0, 0, 0);
+    Wheel(240, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(Surface().ZoomFactor, 2.4) << "one zoom step for one message";
+    QScrollBar* V = Surface().verticalScrollBar();
+    V->setValue(100);
+    Wheel(-120, Qt::NoModifier);
+    EXPECT_EQ(V->value(), 108);
+    Wheel(120, Qt::NoModifier);
+    EXPECT_EQ(V->value(), 100);
+    // outside the surface the wheel is not handled
+    bool Handled = true;
+    Window->HandleMouseWheelDown(Qt::NoModifier, Surface().viewport()->mapToGlobal(QPoint(-50, -50)), Handled);
+    EXPECT_FALSE(Handled);
+}
+
+TEST_F(GraphicsWindowCommandsTest, CtrlSRewritesTheChangedLayout) {
+    const QString File = WriteLayout(QStringLiteral("Edit.QLO"));
+    Window->LoadFile(File, false, true, false);
+    Doc().OBJECTS_AddRectangle(Doc().GraphicObjects(), 100, 100, 200, 200, 1, nullptr);
+    Doc().IsChangedGraph = true;
+    EXPECT_TRUE(Key(Qt::Key_S));
+    EXPECT_FALSE(Doc().IsChangedGraph);
+    auto Reread = CreateRoot<TQClass_Graphic>();
+    Reread->LoadFromFileExt(File);
+    EXPECT_EQ(Reread->GraphicObjects()->Count(), 2);
+    EXPECT_EQ(Reread->GraphicObjects()->Count(), Doc().GraphicObjects()->Count());
+}
+
+} // namespace
+} // namespace quarvo::test
