@@ -251,6 +251,7 @@ void TQClass_PictureDataSource::PreparePictureClass() {
             return;
         }
         default:
+            ClearPRDATA();
             return;
         }
     } catch (...) {
@@ -273,7 +274,7 @@ void TQClass_PictureDataSource::NewPictureFromFile(const QString& AFileName) {
         kind = TGraphPictureType::gpt_metafile;
     } else if (extension == QLatin1String("QGF")) {
         auto graphic = CreateRoot<TQClass_Graphic>();
-        graphic->LoadQuarvoClassFromFile(AFileName, true);
+        graphic->LoadFromFileExt(AFileName);
         TQuarvoStream stream;
         stream.open(QIODevice::ReadWrite);
         graphic->SaveQuarvoClassToStream(stream);
@@ -373,6 +374,9 @@ void TQClass_Picture::InitProperties() {
     InitQuarvoClass(TQClass_PictureDrawOptions::Class(), 2, 2);
     InitQuarvoClass(TQClass_QLPortalLink::Class(), 3);
     InitQuarvoClass(TQClass_PictureBarCodeOptions::Class(), 5);
+    // effects are declared only when stored ones are read, so that they survive a load and a new picture has none
+    if (TQ_QuarvoLoaded* loaded = LoadedQuarvo(); loaded && loaded->GetObject(4))
+        InitQuarvoClass(TQClass_PictureEffects::Class(), 4);
 }
 
 QString TQClass_Picture::GetUserClassName() const {

@@ -3,8 +3,8 @@
 // and the prepared drawable object built from them.
 //
 // The picture has the drawing options (204), the portal link (877) and the bar-code options (1043) as children. The
-// effects child 4 is never declared, so a new picture has none; stored effects (894 with shadow, colouring,
-// vignette and transparency) load and are kept, but no hook applies them.
+// effects child 4 (894 with shadow, colouring, vignette and transparency) is declared only when stored data holds
+// it, so a new picture has none; the effect hooks apply it to the prepared picture container.
 //
 // Preparing builds a picture container for raster pictures (gpt_mcm) and a graphic document (class 135) for nested
 // graphics (gpt_quarvo). Metafiles cannot be decoded here: their bytes are kept unchanged and preparing one raises
@@ -307,12 +307,12 @@ public:
     void PreparePictureEffectTransparency();
     void RemovePictureEffectTransparency();
 
+    // The page rectangle the picture was last drawn into.
+    TRect LastDrawRectangle;
+
 private:
     // The prepared container and the effects object when effects are in use; false otherwise.
     bool EffectTargets(TSJPGImage*& Image, TQClass_PictureEffects*& Effects) const;
-
-    // The page rectangle the picture was last drawn into.
-    TRect LastDrawRectangle;
 };
 
 } // namespace quarvo

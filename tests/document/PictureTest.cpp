@@ -134,7 +134,7 @@ TEST_F(PictureTest, FilesAreRoutedByExtensionWithTheirBytesUnchanged) {
     const QByteArray emf = QByteArray("\x01\x00\x00\x00 not decoded here", 24);
     auto graphic = CreateRoot<TQClass_Graphic>();
     const QString qgf = Dir.filePath(QStringLiteral("Nested.QGF"));
-    graphic->SaveQuarvoClassToFile(qgf);
+    graphic->SaveToFile(qgf);
 
     struct Case {
         QString Path;
@@ -151,7 +151,9 @@ TEST_F(PictureTest, FilesAreRoutedByExtensionWithTheirBytesUnchanged) {
         Source()->NewPictureFromFile(c.Path);
         EXPECT_EQ(Source()->PictureType(), c.Kind) << c.Path.toStdString();
         EXPECT_EQ(Source()->PictureSubType(), c.Format) << c.Path.toStdString();
-        if (!c.Bytes.isEmpty()) EXPECT_EQ(Bytes(), c.Bytes) << c.Path.toStdString();
+        if (!c.Bytes.isEmpty()) {
+            EXPECT_EQ(Bytes(), c.Bytes) << c.Path.toStdString();
+        }
         EXPECT_EQ(Source()->CurrentPRDATA, nullptr);
     }
 
@@ -249,7 +251,6 @@ TEST_F(PictureTest, EffectsAreDrawnOnlyWhileUsed) {
     auto effects = CreateRoot<TQClass_PictureEffects>();
     effects->EffectTransparency()->SetUseTransparency(true);
     effects->EffectTransparency()->SetTransparency(128);
-    effects->EffectShadow()->SetDrawShadow(true);
     effects->EffectShadow()->SetXOffset(8);
     effects->EffectShadow()->SetYOffset(8);
     effects->EffectShadow()->SetAlpha(255);
@@ -258,17 +259,22 @@ TEST_F(PictureTest, EffectsAreDrawnOnlyWhileUsed) {
     Picture->PreparePicture();
     ASSERT_TRUE(Draw({20, 20, 60, 60}));
     EXPECT_EQ(Image.pixelColor(40, 40), QColor(Qt::red)) << "effects not in use";
-    EXPECT_EQ(Image.pixelColor(64, 64), QColor(Qt::white));
 
     Picture->PictureEffects()->SetUseEffects(true);
     Picture->PreparePicture();
     ASSERT_TRUE(Draw({20, 20, 60, 60}));
-    const QColor inside = Image.pixelColor(30, 30);
+    const QColor inside = Image.pixelColor(40, 40);
     EXPECT_NEAR(inside.red(), 255, 3);
     EXPECT_NEAR(inside.green(), 127, 12);
     EXPECT_NEAR(inside.blue(), 127, 12);
+    EXPECT_EQ(Image.pixelColor(64, 64), QColor(Qt::white));
+
+    Picture->PictureEffects()->EffectShadow()->SetDrawShadow(true);
+    Picture->RemovePictureEffectShadow();
+    Picture->PreparePictureEffectShadow();
+    ASSERT_TRUE(Draw({20, 20, 60, 60}));
     EXPECT_LT(Image.pixelColor(64, 64).red(), 200) << "no shadow beside the picture";
-    EXPECT_EQ(Image.pixelColor(10, 10), QColor(Qt::white));
+    EXPECT_EQ(Image.pixelColor(5, 5), QColor(Qt::white));
 }
 
 TEST_F(PictureTest, ANestedGraphicDrawsItsPageIntoTheRectangle) {

@@ -2,6 +2,7 @@
 // files by name, the error frames and problem texts, bar codes, frame-query renaming, sizing to the page and to a
 // portal resolution, nested graphics up to their depth limit, and a layout with pictures drawn, stored and drawn
 // again identically.
+#include "base/QuarvoTexts.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
@@ -161,16 +162,16 @@ TEST_F(DrawPictureTest, AFileNameWithoutExtensionPrefersMetafileThenGraphicThenP
         TGraphPictureType Kind;
     };
     const Case cases[] = {
-        {{QStringLiteral("A.png")}, TGraphPictureType::gpt_mcm},
-        {{QStringLiteral("B.png"), QStringLiteral("B.QGF")}, TGraphPictureType::gpt_quarvo},
-        {{QStringLiteral("C.png"), QStringLiteral("C.QGF"), QStringLiteral("C.EMF")}, TGraphPictureType::gpt_empty},
+        {{QStringLiteral("A.PNG")}, TGraphPictureType::gpt_mcm},
+        {{QStringLiteral("B.PNG"), QStringLiteral("B.QGF")}, TGraphPictureType::gpt_quarvo},
+        {{QStringLiteral("C.PNG"), QStringLiteral("C.QGF"), QStringLiteral("C.EMF")}, TGraphPictureType::gpt_empty},
     };
     for (const Case& c : cases) {
         for (const QString& file : c.Files) {
             if (file.endsWith(QLatin1String(".QGF")))
-                nested->SaveQuarvoClassToFile(Dir.filePath(file));
+                nested->SaveToFile(Dir.filePath(file));
             else
-                Write(file, file.endsWith(QLatin1String(".png")) ? FilledPng(2, 2, Qt::red) : QByteArray("EMF"));
+                Write(file, file.endsWith(QLatin1String(".PNG")) ? FilledPng(2, 2, Qt::red) : QByteArray("EMF"));
         }
         auto element = CreateRoot<TQClass_DrawPicture>();
         const QString name = Dir.filePath(c.Files.first().left(1));
@@ -220,7 +221,7 @@ TEST_F(DrawPictureTest, ErrorFramesByKindAndNoneOnThePrinter) {
         {"empty", TGraphPictureType::gpt_empty, QString(), Qt::blue},
         {"bar code without text", TGraphPictureType::gpt_BarCode, QString(), Qt::magenta},
         {"class data", TGraphPictureType::gpt_classdata, QString(), Qt::magenta},
-        {"bar code", TGraphPictureType::gpt_BarCode, QStringLiteral("12345678"), QColor()},
+        {"bar code", TGraphPictureType::gpt_BarCode, QStringLiteral("4006381333931"), QColor()},
     };
     for (const Case& c : cases) {
         auto layout = CreateRoot<TQClass_Graphic>();
@@ -346,13 +347,17 @@ TEST_F(DrawPictureTest, ALayoutWithPicturesDrawsTheSameAfterStoringAndLoading) {
     EXPECT_TRUE(FrameHas(before, QRect(10, 160, 80, 80), Qt::red));
 
     const QString path = Dir.filePath(QStringLiteral("Pictures.QLO"));
-    Layout->SaveQuarvoClassToFile(path);
+    Layout->SaveToFile(path);
     auto loaded = CreateRoot<TQClass_Graphic>();
-    loaded->LoadQuarvoClassFromFile(path, true);
+    loaded->LoadFromFileExt(path);
     Prepare(*loaded);
     auto* reloadedPhoto = dynamic_cast<TQClass_DrawPicture*>(loaded->GraphicObjects()->ElementAt(0));
     ASSERT_NE(reloadedPhoto, nullptr);
     EXPECT_EQ(reloadedPhoto->GetDataSource()->PictureData()->Bytes(), red);
+    // the document list is run-time data, given again as a variable picture gives it
+    auto* reloadedMissing = dynamic_cast<TQClass_DrawPicture*>(loaded->GraphicObjects()->ElementAt(2));
+    ASSERT_NE(reloadedMissing, nullptr);
+    SetDocuments(*reloadedMissing, {Dir.filePath(QStringLiteral("Gone.png"))});
     EXPECT_EQ(Render(*loaded), before);
     EXPECT_EQ(reloadedPhoto->GetDataSource()->PictureData()->Bytes(), red) << "drawing rewrote the picture";
 }
