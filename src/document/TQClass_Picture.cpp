@@ -222,12 +222,13 @@ void TQClass_PictureDataSource::PreparePictureClass() {
     }
     TQuarvoStream* data = PictureData();
     if (data) data->SetPosition(0);
+    if (kind == TGraphPictureType::gpt_metafile) {
+        // no metafile reader on this platform: the kind and the bytes stay as stored, so that saving keeps them
+        ClearPRDATA();
+        throw EQuarvoError::CreateResFmt(2816, {DataSourceName()});
+    }
     try {
         switch (kind) {
-        case TGraphPictureType::gpt_metafile:
-            // no metafile decoder: the bytes stay as they are and the picture cannot be shown
-            ClearPRDATA();
-            throw EQuarvoError::CreateResFmt(2816, {DataSourceName()});
         case TGraphPictureType::gpt_quarvo: {
             if (IsQuarvoGraphic()) return;
             ClearPRDATA();

@@ -7,9 +7,9 @@
 // it, so a new picture has none; the effect hooks apply it to the prepared picture container.
 //
 // Preparing builds a picture container for raster pictures (gpt_mcm) and a graphic document (class 135) for nested
-// graphics (gpt_quarvo). Metafiles cannot be decoded here: their bytes are kept unchanged and preparing one raises
-// 2816, so that the element shows its error frame. A preparation error empties the kind (gpt_empty), frees the
-// prepared object and passes on. Nested graphics may hold pictures of graphics again (a layout can contain itself):
+// graphics (gpt_quarvo). Metafiles cannot be decoded here: their kind and bytes are kept unchanged and preparing
+// one raises 2816, so that the element shows its error frame. Any other preparation error empties the kind
+// (gpt_empty), frees the prepared object and passes on. Nested graphics may hold pictures of graphics again (a layout can contain itself):
 // more than MaxNestedGraphicDepth of them prepared inside each other raise 2816.
 #pragma once
 

@@ -165,7 +165,7 @@ TEST_F(PictureTest, FilesAreRoutedByExtensionWithTheirBytesUnchanged) {
     EXPECT_EQ(Bytes(), png);
 }
 
-TEST_F(PictureTest, PreparingBuildsTheObjectOfTheKindAndAMetafileKeepsItsBytesButRaises) {
+TEST_F(PictureTest, PreparingBuildsTheObjectOfTheKindAndAMetafileKeepsItsKindAndBytesButRaises) {
     const QByteArray png = FilledPng(4, 2, Qt::red);
     Source()->NewPictureFromFile(Write(QStringLiteral("Photo.png"), png));
     Picture->PreparePicture();
@@ -195,7 +195,7 @@ TEST_F(PictureTest, PreparingBuildsTheObjectOfTheKindAndAMetafileKeepsItsBytesBu
     EXPECT_FALSE(Draw({10, 10, 50, 50}));
     EXPECT_EQ(Image.pixelColor(30, 30), QColor(Qt::white));
 
-    // no metafile reader: 2816, the kind emptied and the bytes kept
+    // no metafile reader: 2816, the kind and the bytes kept for saving
     const QByteArray emf("EMF bytes");
     Source()->NewPictureFromFile(Write(QStringLiteral("Plan.EMF"), emf));
     try {
@@ -204,7 +204,8 @@ TEST_F(PictureTest, PreparingBuildsTheObjectOfTheKindAndAMetafileKeepsItsBytesBu
     } catch (const EQuarvoError& error) {
         EXPECT_TRUE(ExceptionMessage(error).contains(QStringLiteral("could not be opened"))) << ExceptionMessage(error);
     }
-    EXPECT_EQ(Source()->PictureType(), TGraphPictureType::gpt_empty);
+    EXPECT_EQ(Source()->PictureType(), TGraphPictureType::gpt_metafile);
+    EXPECT_EQ(Source()->CurrentPRDATA, nullptr);
     EXPECT_EQ(Bytes(), emf);
 }
 

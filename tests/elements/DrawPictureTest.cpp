@@ -164,7 +164,7 @@ TEST_F(DrawPictureTest, AFileNameWithoutExtensionPrefersMetafileThenGraphicThenP
     const Case cases[] = {
         {{QStringLiteral("A.PNG")}, TGraphPictureType::gpt_mcm},
         {{QStringLiteral("B.PNG"), QStringLiteral("B.QGF")}, TGraphPictureType::gpt_quarvo},
-        {{QStringLiteral("C.PNG"), QStringLiteral("C.QGF"), QStringLiteral("C.EMF")}, TGraphPictureType::gpt_empty},
+        {{QStringLiteral("C.PNG"), QStringLiteral("C.QGF"), QStringLiteral("C.EMF")}, TGraphPictureType::gpt_metafile},
     };
     for (const Case& c : cases) {
         for (const QString& file : c.Files) {
@@ -178,7 +178,7 @@ TEST_F(DrawPictureTest, AFileNameWithoutExtensionPrefersMetafileThenGraphicThenP
         element->CheckLoadGraphDisplayFile(name);
         // a metafile is stored, then cannot be prepared: 2816 with the file found
         EXPECT_EQ(element->GetDataSource()->PictureType(), c.Kind) << name.toStdString();
-        if (c.Kind == TGraphPictureType::gpt_empty) {
+        if (c.Kind == TGraphPictureType::gpt_metafile) {
             EXPECT_TRUE(element->GraphicADCs->ActProblem.contains(QStringLiteral("C.EMF")))
                 << element->GraphicADCs->ActProblem;
             EXPECT_EQ(element->GetDataSource()->PictureData()->Bytes(), QByteArray("EMF"));
@@ -221,6 +221,7 @@ TEST_F(DrawPictureTest, ErrorFramesByKindAndNoneOnThePrinter) {
         {"empty", TGraphPictureType::gpt_empty, QString(), Qt::blue},
         {"bar code without text", TGraphPictureType::gpt_BarCode, QString(), Qt::magenta},
         {"class data", TGraphPictureType::gpt_classdata, QString(), Qt::magenta},
+        {"metafile", TGraphPictureType::gpt_metafile, QString(), Qt::red},
         {"bar code", TGraphPictureType::gpt_BarCode, QStringLiteral("4006381333931"), QColor()},
     };
     for (const Case& c : cases) {
