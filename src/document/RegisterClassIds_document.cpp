@@ -156,6 +156,15 @@ void RegisterClassIds_document() {
     // the picture settings and their data source
     RegisterQuarvoClass(TQClass_Picture::Class(), 147);
     RegisterQuarvoClass(TQClass_PictureDataSource::Class(), 203);
+    RegisterQuarvoClass(TQClass_PictureDrawOptions::Class(), TQClass_PictureDrawOptions::ClassNumber);
+    RegisterQuarvoClass(TQClass_QLPortalLink::Class(), TQClass_QLPortalLink::ClassNumber);
+    RegisterQuarvoClass(TQClass_PictureCreateFromURL::Class(), TQClass_PictureCreateFromURL::ClassNumber);
+    RegisterQuarvoClass(TQClass_PictureEffects::Class(), TQClass_PictureEffects::ClassNumber);
+    RegisterQuarvoClass(TQClass_PictureEffectShadow::Class(), TQClass_PictureEffectShadow::ClassNumber);
+    RegisterQuarvoClass(TQClass_PictureEffectColoring::Class(), TQClass_PictureEffectColoring::ClassNumber);
+    RegisterQuarvoClass(TQClass_PictureEffectVignette::Class(), TQClass_PictureEffectVignette::ClassNumber);
+    RegisterQuarvoClass(TQClass_PictureEffectTransparency::Class(), TQClass_PictureEffectTransparency::ClassNumber);
+    RegisterFrameKeyClass(TQFrame_VarPictureDataSource::Class());
     // layout lists and layout-reference lists
     RegisterQuarvoClass(TQClass_LayoutCollection::Class(), TQClass_LayoutCollection::ClassNumber);
     RegisterQuarvoClass(TQClass_LayoutList::Class(), TQClass_LayoutList::ClassNumber);

@@ -1,26 +1,163 @@
 #include "document/TQClass_Picture.h"
 
+#include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
+#include "base/EQuarvoError.h"
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TSJPGImage.h"
-#include "document/TQ_GraphicDocumentParts.h"
-#include "platform/LeastForm.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_PictureBarCodeOptions.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQ_Interfaces.h"
+#include "graphics/TQuarvoDC.h"
+#include "graphics/TWO_System.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQL_EditorOptions.h"
+#include "primitives/TSJPGImageDrawing.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 
 namespace quarvo {
 
+QUARVO_CLASS_IMPL(TQFrame_VarPictureDataSource)
+QUARVO_CLASS_IMPL(TQClass_PictureCreateFromURL)
+QUARVO_CLASS_IMPL(TQClass_PictureDrawOptions)
+QUARVO_CLASS_IMPL(TQClass_QLPortalLink)
+QUARVO_CLASS_IMPL(TQClass_PictureEffectShadow)
+QUARVO_CLASS_IMPL(TQClass_PictureEffectColoring)
+QUARVO_CLASS_IMPL(TQClass_PictureEffectVignette)
+QUARVO_CLASS_IMPL(TQClass_PictureEffectTransparency)
+QUARVO_CLASS_IMPL(TQClass_PictureEffects)
 QUARVO_CLASS_IMPL(TQClass_PictureDataSource)
 QUARVO_CLASS_IMPL(TQClass_Picture)
 
 namespace {
 
-constexpr quint16 PictureDrawOptionsClassNumber = 204;
-constexpr quint16 PortalLinkClassNumber = 877;
-constexpr quint16 BarCodeOptionsClassNumber = 1043;
+constexpr quint16 GraphicDocumentClassNumber = 135;
+constexpr quint16 VarPictureClassNumber = 212;
+
+// Nested graphic documents being prepared on this thread.
+thread_local int NestedGraphicDepth = 0;
+
+struct TNestedGraphicLevel {
+    TNestedGraphicLevel() { ++NestedGraphicDepth; }
+    ~TNestedGraphicLevel() { --NestedGraphicDepth; }
+    TNestedGraphicLevel(const TNestedGraphicLevel&) = delete;
+    TNestedGraphicLevel& operator=(const TNestedGraphicLevel&) = delete;
+};
+
+struct TWaitCursor {
+    TWaitCursor() { StartWaitCursor(); }
+    ~TWaitCursor() { StopWaitCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
 
 } // namespace
+
+// ---- the settings classes ----
+
+void TQClass_PictureCreateFromURL::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetCreateFromURL(false);
+}
+
+QString TQClass_PictureCreateFromURL::GetUserClassName() const {
+    return GetText(3167);
+}
+
+void TQClass_PictureDrawOptions::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetTransparent(false);
+    if (InitProperty<TQ_PropertyInt32>(2)) SetMonochromeColor(0);
+    if (InitProperty<TQ_PropertyByte>(3)) SetKeepAspect(true);
+    if (InitProperty<TQ_PropertyByte>(4)) SetTransparentByColor(false);
+    if (InitProperty<TQ_PropertyInt32>(5)) SetTransparentColor(0xFFFFFF);
+    InitQuarvoClass(TQClass_Line::Class(), 6);
+}
+
+QString TQClass_PictureDrawOptions::GetUserClassName() const {
+    return GetText(3167);
+}
+
+TQClass_Line* TQClass_PictureDrawOptions::QuarvoObjectLineStyle() const {
+    return GetObjectAs<TQClass_Line>(6);
+}
+
+void TQClass_QLPortalLink::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyWord16>(1)) SetMFrameObjIndex(1);
+    InitQuarvoClass(TQClass_QLConditionLinks::Class(), 2, 1);
+}
+
+QString TQClass_QLPortalLink::GetUserClassName() const {
+    return GetText(5820);
+}
+
+TQClass_QLConditionLinks* TQClass_QLPortalLink::QLConditionLinks() const {
+    return GetObjectAs<TQClass_QLConditionLinks>(2);
+}
+
+void TQClass_PictureEffectShadow::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetDrawShadow(false);
+    if (InitProperty<TQ_PropertyInt16>(2)) SetXOffset(20);
+    if (InitProperty<TQ_PropertyInt16>(3)) SetYOffset(20);
+    if (InitProperty<TQ_PropertyByte>(4)) SetAlpha(200);
+    if (InitProperty<TQ_PropertyInt32>(5)) SetColor(0);
+}
+
+QString TQClass_PictureEffectShadow::GetUserClassName() const {
+    return GetText(8851);
+}
+
+void TQClass_PictureEffectColoring::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetColoring(false);
+    if (InitProperty<TQ_PropertyByte>(2)) SetHue(0);
+    if (InitProperty<TQ_PropertyByte>(3)) SetSaturation(239);
+    if (InitProperty<TQ_PropertyInt16>(4)) SetBrightness(0);
+}
+
+QString TQClass_PictureEffectColoring::GetUserClassName() const {
+    return GetText(8863);
+}
+
+void TQClass_PictureEffectVignette::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetDrawVignette(false);
+    if (InitProperty<TQ_PropertyInt16>(2)) SetDimension(10);
+}
+
+QString TQClass_PictureEffectVignette::GetUserClassName() const {
+    return GetText(8872);
+}
+
+void TQClass_PictureEffectTransparency::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetUseTransparency(false);
+    if (InitProperty<TQ_PropertyByte>(2)) SetTransparency(255);
+}
+
+QString TQClass_PictureEffectTransparency::GetUserClassName() const {
+    return GetText(4916);
+}
+
+void TQClass_PictureEffects::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetUseEffects(false);
+    InitQuarvoClass(TQClass_PictureEffectShadow::Class(), 2, 3);
+    InitQuarvoClass(TQClass_PictureEffectColoring::Class(), 3, 2);
+    InitQuarvoClass(TQClass_PictureEffectVignette::Class(), 4, 4);
+    InitQuarvoClass(TQClass_PictureEffectTransparency::Class(), 5, 1);
+}
+
+QString TQClass_PictureEffects::GetUserClassName() const {
+    return GetText(8849);
+}
 
 // ---- the data source ----
 
@@ -78,26 +215,127 @@ TQuarvoStream* TQClass_PictureDataSource::PictureDataNeeded() {
 }
 
 void TQClass_PictureDataSource::PreparePictureClass() {
-    QUARVO_LEAST_FORM("metafiles and graphic documents as prepared pictures");
     const TGraphPictureType kind = PictureType();
-    if (kind != TGraphPictureType::gpt_mcm) {
+    if (kind == TGraphPictureType::gpt_empty) {
         ClearPRDATA();
         return;
     }
-    if (dynamic_cast<TSJPGImage*>(CurrentPRDATA.get())) return;
-    ClearPRDATA();
     TQuarvoStream* data = PictureData();
-    if (!data) return;
+    if (data) data->SetPosition(0);
+    if (kind == TGraphPictureType::gpt_metafile) {
+        // no metafile reader on this platform: the kind and the bytes stay as stored, so that saving keeps them
+        ClearPRDATA();
+        throw EQuarvoError::CreateResFmt(2816, {DataSourceName()});
+    }
     try {
-        data->SetPosition(0);
-        auto image = std::make_unique<TSJPGImage>();
-        image->LoadFromStream(*data, PictureSubType());
-        CurrentPRDATA = std::move(image);
+        switch (kind) {
+        case TGraphPictureType::gpt_quarvo: {
+            if (IsQuarvoGraphic()) return;
+            ClearPRDATA();
+            if (!data) return;
+            if (NestedGraphicDepth >= MaxNestedGraphicDepth)
+                throw EQuarvoError::CreateResFmt(2816, {DataSourceName()});
+            TNestedGraphicLevel level;
+            auto graphic = CreateRoot<TQClass_Graphic>();
+            graphic->LoadQuarvoClassFromStream(*data);
+            graphic->PrepareDrawQuarvoClass(nullptr);
+            CurrentPRDATA = std::move(graphic);
+            return;
+        }
+        case TGraphPictureType::gpt_mcm: {
+            if (dynamic_cast<TSJPGImage*>(CurrentPRDATA.get())) return;
+            ClearPRDATA();
+            if (!data) return;
+            auto image = std::make_unique<TSJPGImage>();
+            image->LoadFromStream(*data, PictureSubType());
+            CurrentPRDATA = std::move(image);
+            return;
+        }
+        default:
+            ClearPRDATA();
+            return;
+        }
     } catch (...) {
         ClearPRDATA();
         SetPictureType(TGraphPictureType::gpt_empty);
         throw;
     }
+}
+
+void TQClass_PictureDataSource::NewPictureFromFile(const QString& AFileName) {
+    TWaitCursor cursor;
+    const QString extension = QFileInfo(AFileName).suffix().toUpper();
+    QByteArray bytes;
+    TGraphPictureType kind = TGraphPictureType::gpt_mcm;
+    TQuarvoImageFormat format = TQuarvoImageFormat::qifmt_unknown;
+    if (extension == QLatin1String("EMF")) {
+        QFile file(AFileName);
+        if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(2816, {AFileName});
+        bytes = file.readAll();
+        kind = TGraphPictureType::gpt_metafile;
+    } else if (extension == QLatin1String("QGF")) {
+        auto graphic = CreateRoot<TQClass_Graphic>();
+        graphic->LoadFromFileExt(AFileName);
+        TQuarvoStream stream;
+        stream.open(QIODevice::ReadWrite);
+        graphic->SaveQuarvoClassToStream(stream);
+        bytes = stream.Bytes();
+        kind = TGraphPictureType::gpt_quarvo;
+    } else {
+        TSJPGImage image;
+        image.LoadFromFile(AFileName);
+        QFile file(AFileName);
+        if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(2816, {AFileName});
+        bytes = file.readAll();
+        format = image.Type();
+    }
+    TQuarvoStream* data = PictureDataNeeded();
+    data->Clear();
+    data->SetBytes(bytes);
+    SetPictureType(kind);
+    SetPictureSubType(format);
+    ClearPRDATA();
+}
+
+QString TQClass_PictureDataSource::GetSaveFileFilter() const {
+    switch (PictureType()) {
+    case TGraphPictureType::gpt_bmp:
+        return GetText(1565);
+    case TGraphPictureType::gpt_metafile:
+        return GetText(2904);
+    case TGraphPictureType::gpt_quarvo:
+        return GetText(1564);
+    case TGraphPictureType::gpt_mcm:
+        if (const TSJPGImage* image = GetMCMImage()) return image->GetSaveFileFilter();
+        return GetText(2640);
+    default:
+        return QString();
+    }
+}
+
+QString TQClass_PictureDataSource::GetSaveFileExtention() const {
+    switch (PictureType()) {
+    case TGraphPictureType::gpt_bmp:
+        return QStringLiteral(".BMP");
+    case TGraphPictureType::gpt_metafile:
+        return QStringLiteral(".EMF");
+    case TGraphPictureType::gpt_quarvo:
+        return QStringLiteral(".QGF");
+    case TGraphPictureType::gpt_mcm:
+        if (const TSJPGImage* image = GetMCMImage()) return image->GetSaveFileExt();
+        return QStringLiteral(".JPG");
+    default:
+        return QString();
+    }
+}
+
+bool TQClass_PictureDataSource::IsQuarvoGraphic() const {
+    return dynamic_cast<TQClass_Graphic*>(CurrentPRDATA.get()) != nullptr;
+}
+
+TQ_QuarvoClass TQClass_PictureDataSource::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    if (HasAsParent(VarPictureClassNumber)) return TQFrame_VarPictureDataSource::Class();
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 void TQClass_PictureDataSource::PictureFromStream(QIODevice& AImageStream) {
@@ -111,7 +349,6 @@ void TQClass_PictureDataSource::PictureFromStream(QIODevice& AImageStream) {
 }
 
 TSJPGImage* TQClass_PictureDataSource::GetMCMImage() const {
-    QUARVO_LEAST_FORM("the pictures of archive documents");
     return PictureType() == TGraphPictureType::gpt_mcm ? dynamic_cast<TSJPGImage*>(CurrentPRDATA.get()) : nullptr;
 }
 
@@ -135,9 +372,12 @@ bool TQClass_PictureDataSource::GetImageSize(int& W, int& H) const {
 void TQClass_Picture::InitProperties() {
     inherited::InitProperties();
     InitQuarvoClass(TQClass_PictureDataSource::Class(), 1, 1);
-    InitQuarvoClassByNumber(*this, PictureDrawOptionsClassNumber, 2, 2);
-    InitQuarvoClassByNumber(*this, PortalLinkClassNumber, 3);
-    InitQuarvoClassByNumber(*this, BarCodeOptionsClassNumber, 5);
+    InitQuarvoClass(TQClass_PictureDrawOptions::Class(), 2, 2);
+    InitQuarvoClass(TQClass_QLPortalLink::Class(), 3);
+    InitQuarvoClass(TQClass_PictureBarCodeOptions::Class(), 5);
+    // effects are declared only when stored ones are read, so that they survive a load and a new picture has none
+    if (TQ_QuarvoLoaded* loaded = LoadedQuarvo(); loaded && loaded->GetObject(4))
+        InitQuarvoClass(TQClass_PictureEffects::Class(), 4);
 }
 
 QString TQClass_Picture::GetUserClassName() const {
@@ -146,6 +386,142 @@ QString TQClass_Picture::GetUserClassName() const {
 
 void TQClass_Picture::PreparePicture() {
     if (TQClass_PictureDataSource* source = PictureDataSource()) source->PreparePictureClass();
+    PrepareEffects();
+}
+
+bool TQClass_Picture::WorldDrawDC(TWO_System* World, TQuarvoDC* DC, const TQL_DrawOptions& DrawOpt,
+                                  const TRect& OutRect) {
+    LastDrawRectangle = OutRect;
+    TQClass_PictureDataSource* source = PictureDataSource();
+    if (!World || !DC || !DC->Painter() || !source) return false;
+    const TRect device = World->ConWRect(OutRect);
+    const TQClass_PictureDrawOptions* options = PictureDrawOptions();
+    const bool keepAspect = !options || options->KeepAspect();
+    bool drawn = false;
+    switch (source->PictureType()) {
+    case TGraphPictureType::gpt_mcm:
+        if (TSJPGImage* image = source->GetMCMImage()) {
+            if (options) {
+                image->FUseTransparentColor = options->TransparentByColor();
+                image->FTransparentColor = options->TransparentColor();
+                image->FCopyMode = options->RasterOperation();
+            }
+            DrawWithEffects(*image, DC->Painter(), keepAspect, device);
+            drawn = true;
+        }
+        break;
+    case TGraphPictureType::gpt_quarvo:
+        if (auto* graphic = dynamic_cast<TQClass_Graphic*>(source->CurrentPRDATA.get())) {
+            TQL_ExtendedDrawOptions extended;
+            extended.DrawOptions = DrawOpt;
+            extended.DrawOptions.NoDataScreen = false;
+            extended.DrawOptions.DrawGroup = false;
+            extended.KeepAspect = keepAspect;
+            // pictures inside the nested graphic prepare their own graphics while it draws
+            TNestedGraphicLevel level;
+            graphic->DrawQuarvoClass(DC->Painter(), World->ConWS(254), device, device, &extended);
+            drawn = true;
+        }
+        break;
+    case TGraphPictureType::gpt_Layoutlist:
+        if (IQuarvoGraphicElementar* element = nullptr; ParentSupports(element)) {
+            TQClass_Picture* listed = element->GetLayoutListPictureByName(source->DataSourceName());
+            if (listed && listed != this) {
+                if (options && listed->PictureDrawOptions()) listed->PictureDrawOptions()->AssignClass(options);
+                drawn = listed->WorldDrawDC(World, DC, DrawOpt, OutRect);
+            }
+        }
+        break;
+    default:
+        // bitmaps and metafiles have no decoder here; archive documents are drawn by the picture element
+        break;
+    }
+    return drawn;
+}
+
+bool TQClass_Picture::EffectTargets(TSJPGImage*& Image, TQClass_PictureEffects*& Effects) const {
+    const TQClass_PictureDataSource* source = PictureDataSource();
+    Image = source ? source->GetMCMImage() : nullptr;
+    Effects = PictureEffects();
+    return Image && Effects && Effects->UseEffects();
+}
+
+void TQClass_Picture::PrepareEffects() {
+    TSJPGImage* image = nullptr;
+    TQClass_PictureEffects* effects = nullptr;
+    if (!EffectTargets(image, effects)) {
+        if (image) image->FUseEffects = false;
+        return;
+    }
+    image->PreparePictureEffects(PictureDataSource()->PictureData(), true, false);
+    image->FUseEffects = true;
+    PreparePictureEffectShadow();
+    PreparePictureEffectColoring();
+    PreparePictureEffectVignette();
+    PreparePictureEffectTransparency();
+}
+
+void TQClass_Picture::PictureEffectsChanged() {
+    TSJPGImage* image = nullptr;
+    TQClass_PictureEffects* effects = nullptr;
+    EffectTargets(image, effects);
+    if (image) image->FUseEffects = effects && effects->UseEffects();
+}
+
+void TQClass_Picture::PreparePictureEffectShadow() {
+    TSJPGImage* image = nullptr;
+    TQClass_PictureEffects* effects = nullptr;
+    if (!EffectTargets(image, effects) || !effects->EffectShadow()) return;
+    const TQClass_PictureEffectShadow& shadow = *effects->EffectShadow();
+    image->FShadowAlpha = shadow.Alpha();
+    image->FShadowX = shadow.XOffset();
+    image->FShadowY = shadow.YOffset();
+    image->PrepareShadow(PictureDataSource()->PictureData(), shadow.DrawShadow(), shadow.Color());
+}
+
+void TQClass_Picture::RemovePictureEffectShadow() {
+    if (TSJPGImage* image = PictureDataSource() ? PictureDataSource()->GetMCMImage() : nullptr) image->UnPrepareShadow();
+}
+
+void TQClass_Picture::PreparePictureEffectColoring() {
+    TSJPGImage* image = nullptr;
+    TQClass_PictureEffects* effects = nullptr;
+    if (!EffectTargets(image, effects) || !effects->EffectColoring()) return;
+    const TQClass_PictureEffectColoring& coloring = *effects->EffectColoring();
+    image->PrepareColoring(PictureDataSource()->PictureData(), coloring.Coloring(), coloring.Hue(),
+                           coloring.Saturation(), coloring.Brightness());
+}
+
+void TQClass_Picture::RemovePictureEffectColoring() {
+    if (TSJPGImage* image = PictureDataSource() ? PictureDataSource()->GetMCMImage() : nullptr)
+        image->UnPrepareColoring();
+}
+
+void TQClass_Picture::PreparePictureEffectVignette() {
+    TSJPGImage* image = nullptr;
+    TQClass_PictureEffects* effects = nullptr;
+    if (!EffectTargets(image, effects) || !effects->EffectVignette()) return;
+    const TQClass_PictureEffectVignette& vignette = *effects->EffectVignette();
+    image->PrepareVignette(PictureDataSource()->PictureData(), vignette.DrawVignette(), vignette.Dimension());
+}
+
+void TQClass_Picture::RemovePictureEffectVignette() {
+    if (TSJPGImage* image = PictureDataSource() ? PictureDataSource()->GetMCMImage() : nullptr)
+        image->UnPrepareVignette();
+}
+
+void TQClass_Picture::PreparePictureEffectTransparency() {
+    TSJPGImage* image = nullptr;
+    TQClass_PictureEffects* effects = nullptr;
+    if (!EffectTargets(image, effects) || !effects->EffectTransparency()) return;
+    const TQClass_PictureEffectTransparency& transparency = *effects->EffectTransparency();
+    image->PrepareTransparency(PictureDataSource()->PictureData(), transparency.UseTransparency(),
+                               transparency.Transparency());
+}
+
+void TQClass_Picture::RemovePictureEffectTransparency() {
+    if (TSJPGImage* image = PictureDataSource() ? PictureDataSource()->GetMCMImage() : nullptr)
+        image->UnPrepareTransparency();
 }
 
 } // namespace quarvo

@@ -12,6 +12,7 @@
 #include "elements/TQClass_DrawCircle.h"
 #include "elements/TQClass_DrawEllipse.h"
 #include "elements/TQClass_DrawLine.h"
+#include "elements/TQClass_DrawPicture.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_DrawSymbol.h"
@@ -118,6 +119,9 @@ void RegisterClassIds_elements() {
 
     // the symbol element, built by call through its builder above
     RegisterQuarvoClass(TQClass_DrawSymbol::Class(), TQClass_DrawSymbol::ClassNumber);
+
+    // the picture element
+    RegisterQuarvoClass(TQClass_DrawPicture::Class(), TQClass_DrawPicture::ClassNumber);
 
     // report statistics: the parameters, their list and the blank-value options
     RegisterQuarvoClass(TQClass_ReportStatParam::Class(), TQClass_ReportStatParam::ClassNumber);

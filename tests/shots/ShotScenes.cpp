@@ -120,6 +120,7 @@ constexpr TShotScene Scenes[] = {
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},
     {"layout-rectangles", &LayoutRectanglesScene},
+    {"picture-element", &PictureElementScene},
     {"text-legend-elements", &TextLegendElementsScene},
     {"variable-text-element", &VariableTextElementScene},
     {"line-elements", &LineElementsScene},

@@ -228,6 +228,8 @@ std::unique_ptr<TQClass_Graphic> CreateLayoutWithHiddenLayer();
 QImage DrawLayoutPage(TQClass_GraphicObjects& AList, QSize ASize, const TWO_SystemEx& AWorld);
 QImage ElementDrawingPassScene(TShotSession& Session);
 QImage LayoutRectanglesScene(TShotSession& Session);
+// PictureElementScenes.cpp
+QImage PictureElementScene(TShotSession& Session);
 QImage TextLegendElementsScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
