@@ -29,6 +29,7 @@
 #include "primitives/TQ_RenderCanvas.h"
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
+#include "document/TQClass_QuickViewLayouts.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "runtime/QuarvoMemoryLoad.h"
@@ -136,6 +137,10 @@ void ResetGlobalState() {
     ProgressWindowEnabled = false;
     ProgressOwnerToken.clear();
     ProgressOwnerLocked = false;
+    ReplaceGlobalQVLayouts(nullptr);
+    RunningQVLoaders = 0;
+    HoldQVLoaders = false;
+    QVLoaderTrace = nullptr;
     ApplicationMainForm = nullptr;
     SilentAutomation = false;
     ExecModalHandler = nullptr;
