@@ -392,6 +392,26 @@ TQClass_QQResult* TQClass_QVLayouts::QOMObjects() const {
     return GetObjectAs<TQClass_QQResult>(4);
 }
 
+void TQClass_QVLayouts::PrepareFromConfig(TStringList& AErrors) {
+    TQClass_QVLayoutsConfig* config = Config();
+    config->REGRestore(QVLConfigRegOption::CRG_FullSave);
+    LayoutCount = 0;
+    const auto eachCollecting = [&AErrors](const TQClass_StringList& ANames, const std::function<void(const QString&)>& AAdd) {
+        TStringList names;
+        ANames.GetItems(names, false);
+        for (const QString& name : names) {
+            try {
+                AAdd(name);
+            } catch (const std::exception& E) {
+                ErrorLinesToStrings(E, AErrors);
+            }
+        }
+    };
+    eachCollecting(*config->LayoutLists(), [this](const QString& AName) { AddLayoutList(AName); });
+    PrepareAllLayouts();
+    eachCollecting(*config->LayoutFolders(), [this](const QString& AName) { AddFolder(AName); });
+}
+
 TQClass_QVLayoutFolder* TQClass_QVLayouts::AddLayoutList(const QString& AFileName) {
     if (!QFileInfo(ResolveFileCase(ToLocalPath(AFileName))).isFile()) return nullptr;
     const QString ext = ExtractFileExt(AFileName);

@@ -360,6 +360,32 @@ TEST_F(QuickViewLayoutTest, TheConfigurationKeepsTheUsersOwnEntriesInTheRegistry
     EXPECT_EQ(empty->AutoFullScreenType, QVLConfigAutoFullScreenType::qvft_startportallayout);
 }
 
+TEST_F(QuickViewLayoutTest, TheTreeIsBuiltFromTheConfigurationAndCollectsTheErrorsOfBrokenLists) {
+    const QString folder = WriteLayoutFolder(2);
+    const QString list = WriteLayoutList();
+    const QString broken = PathOf(QStringLiteral("Broken.QLL"));
+    WriteBytes(broken, QByteArray("no list"));
+    TQClass_QVLayoutsConfig* config = Tree->Config();
+    config->LayoutLists()->AddString(broken);
+    config->LayoutLists()->AddString(list);
+    config->LayoutLists()->AddString(PathOf(QStringLiteral("Gone.QLL")));   // skipped without a message
+    config->LayoutFolders()->SetItems(TStringList());
+    config->LayoutFolders()->AddString(folder);
+    config->REGSave(QVLConfigRegOption::CRG_FullSave);
+    LoaderRecorder recorder;
+    recorder.Install();
+
+    auto tree = CreateRoot<TQClass_QVLayouts>();
+    TStringList errors;
+    tree->PrepareFromConfig(errors);
+    EXPECT_GT(errors.Count(), 0);
+    ASSERT_EQ(tree->LayoutFolders()->Count(), 2);   // the list root, then the folder
+    EXPECT_EQ(tree->LayoutFolders()->Folder(0)->LayoutFolderType, TQVLayoutFolderType::qvlft_LayoutList);
+    EXPECT_EQ(tree->LayoutFolders()->Folder(1)->SourceName, folder);
+    EXPECT_EQ(LayoutsOf(tree->LayoutFolders()->Folder(1)).size(), 2u);
+    EXPECT_EQ(recorder.Parses, 0);   // building reads no layout file
+}
+
 TEST_F(QuickViewLayoutTest, TheGlobalRootsMakeTheLockAndFreeTheTree) {
     FreeQuickViewLayouts();
     EXPECT_EQ(QVLoaderLock, nullptr);
