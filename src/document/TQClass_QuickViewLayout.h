@@ -136,9 +136,10 @@ public:
     TQClass_QVLayouts* ParentLayouts() const;
 
     // ---- saving ----
-    // Stores the edited graphic as this layout (the list file whole, or the layout file); see the header of the
-    // .cpp for the steps. A list layout whose id is gone raises the plain error "IERR:LayoutListID" and writes
-    // nothing. Write errors propagate after the quick-layout flag of the own graphic was restored.
+    // Stores the edited graphic as this layout: into the list's layout and the whole list file, or into the
+    // layout file; with RefreshGraphic the layout shows a fresh copy. A list layout whose id is gone raises the
+    // plain error "IERR:LayoutListID" and writes nothing. Write errors propagate after the quick-layout flag of
+    // the own graphic was restored.
     void SaveQVWork(TQClass_Graphic& SourceGraphic, bool RefreshGraphic);
     // The folder of FileName, then NewName with the characters not allowed in file names as "_", then ".QLO".
     QString GetSaveAsNewFileName(const QString& NewName) const;
