@@ -19,6 +19,7 @@
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_QVConfigTree.h"
+#include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQClass_SystemPaperSizes.h"
@@ -28,6 +29,7 @@
 #include "document/TQ_GraphicElementar.h"
 #include "document/UserPaletteSignSource.h"
 #include "shell/QuarvoHintLayerName.h"
+#include "shell/QuarvoShutDownHooks.h"
 
 namespace quarvo {
 
@@ -180,6 +182,17 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_LayoutReferences::Class(), TQClass_LayoutReferences::ClassNumber);
     RegisterQuarvoClass(TQClass_LayoutReferenceList::Class(), TQClass_LayoutReferenceList::ClassNumber);
     RegisterQuarvoClass(TQClass_LayoutReferenceLists::Class(), TQClass_LayoutReferenceLists::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVLayout::Class(), TQClass_QVLayout::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVLayoutFolder::Class(), TQClass_QVLayoutFolder::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVLayoutFolderObjects::Class(), TQClass_QVLayoutFolderObjects::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVLayoutFolders::Class(), TQClass_QVLayoutFolders::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVLayouts::Class(), TQClass_QVLayouts::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVLayoutsConfig::Class(), TQClass_QVLayoutsConfig::ClassNumber);
+    RegisterFrameKeyClass(TQFrame_QVErrorLayout::Class());
+    BindSystemLibraryHooks_QuickViewLayouts();
+    WriteQuickViewRegConfigHook = [] {
+        if (GlobalQVLayouts) GlobalQVLayouts->Config()->REGSave(QVLConfigRegOption::CRG_FullSave);
+    };
 }
 
 } // namespace quarvo

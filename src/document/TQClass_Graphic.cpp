@@ -448,13 +448,7 @@ void TQClass_Graphic::LoadFromFileExt(const QString& AFileName, QObject* AMsgWin
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-            TQuarvoStream stream;
-            stream.CopyFrom(file, 0);
-            stream.SetPosition(0);
-            LoadQuarvoClassFromStream(stream);
-            FClassFileName = AFileName;
-            MsgWinHandle = AMsgWinHandle;
-            CALC_Initialization();
+            LoadFromFileContent(AFileName, file.readAll(), AMsgWinHandle);
         } catch (const std::exception& E) {
             ReRaiseWithMessageRes(E, 2, 1632, {AFileName}, TQuarvoErrorCategorie::EC_IOError, -1);
         }
@@ -463,6 +457,15 @@ void TQClass_Graphic::LoadFromFileExt(const QString& AFileName, QObject* AMsgWin
         throw;
     }
     if (busyWindow) QAction->Stop();
+}
+
+void TQClass_Graphic::LoadFromFileContent(const QString& AFileName, const QByteArray& ABytes, QObject* AMsgWinHandle) {
+    TQuarvoStream stream(ABytes);
+    stream.SetPosition(0);
+    LoadQuarvoClassFromStream(stream);
+    FClassFileName = AFileName;
+    MsgWinHandle = AMsgWinHandle;
+    CALC_Initialization();
 }
 
 std::unique_ptr<TQClass_Graphic> TQClass_Graphic::GetCopyOfGraphic(bool AsLayout, bool LayoutListLost) {

@@ -271,6 +271,8 @@ public:
     // Loads a layout or graphic file (busy window "Open graphic"); failures add the line 1632 with the file name.
     void LoadFromFileExt(const QString& AFileName, QObject* AMsgWinHandle);
     void LoadFromFileExt(const QString& AFileName) override { LoadFromFileExt(AFileName, nullptr); }
+    // The parse of LoadFromFileExt for bytes already read from the file (no busy window, no added line).
+    void LoadFromFileContent(const QString& AFileName, const QByteArray& ABytes, QObject* AMsgWinHandle);
     // A new stand-alone copy (the caller owns it) as layout or graphic, with its own session number.
     std::unique_ptr<TQClass_Graphic> GetCopyOfGraphic(bool AsLayout, bool LayoutListLost);
     // Makes the layout independent of the pictures of its layout list.

@@ -24,6 +24,7 @@
 #include "runtime/ui/TQAction.h"
 #include "shell/IQuarvoGraphicsWindow.h"
 #include "shell/QuarvoComponentTexts.h"
+#include "shell/QuarvoShutDownHooks.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoMethods.h"
@@ -513,7 +514,7 @@ void TQuarvoOM::Done_WriteRegConfig() {
         UserRegWriteSectionValues(GraphicKey, QStringLiteral("LayoutTypes"), QuarvoConfig->LayoutTypesList);
         UserRegWriteSectionValues(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("Masktypes"),
                                   QuarvoConfig->MaskTypesList);
-        // The quick-view layout configuration has no holder yet: there is nothing of it to write.
+        if (WriteQuickViewRegConfigHook) WriteQuickViewRegConfigHook();
     } catch (...) {
         // Shut-down goes on whatever the registry refused.
     }

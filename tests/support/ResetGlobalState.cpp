@@ -30,6 +30,7 @@
 #include "database/TQDODatabase.h"
 #include "window/TGRF_MAIN.h"
 #include "database/TQDOLogger.h"
+#include "document/TQClass_QuickViewLayouts.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "runtime/QuarvoMemoryLoad.h"
@@ -139,6 +140,10 @@ void ResetGlobalState() {
     ProgressWindowEnabled = false;
     ProgressOwnerToken.clear();
     ProgressOwnerLocked = false;
+    ReplaceGlobalQVLayouts(nullptr);
+    RunningQVLoaders = 0;
+    HoldQVLoaders = false;
+    QVLoaderTrace = nullptr;
     ApplicationMainForm = nullptr;
     SilentAutomation = false;
     ExecModalHandler = nullptr;
