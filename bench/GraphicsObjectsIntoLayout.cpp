@@ -16,8 +16,6 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
-#include "tables/TQClass_TableDescription.h"
-#include "tables/TQClass_TableStructure.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -44,17 +42,8 @@ struct TLayoutFixture {
 TLayoutFixture& Fixture() {
     static TLayoutFixture* fixture = [] {
         auto f = new TLayoutFixture;
-        // the boreholes need no well-design versions
         std::unique_ptr<bench::TBenchProjectDatabase> database = bench::OpenSiteObjectDatabase(
-            f->Dir, QStringLiteral("benchlayout"), ProjectID, QStringLiteral("{G1}"),
-            [](TQClass_ObjectTypeDefinitions& ADefinitions) {
-                for (int type = 26; type <= 32; ++type)
-                    ADefinitions
-                        .FindObjectTypeDataStructure(QLatin1String(test::SiteObjectFixture::ObjectType),
-                                                     QStringLiteral("WV%1").arg(type))
-                        ->GetDescription()
-                        ->SetTab_Type(99);
-            });
+            f->Dir, QStringLiteral("benchlayout"), ProjectID, QStringLiteral("{G1}"));
         database->Connection().SetShowQDOCursor(false);
         QSqlDatabase db = database->Connection().QDO_SqlDatabase();
         bench::InsertPlainSiteObjects(db, ProjectID, Objects, 3);

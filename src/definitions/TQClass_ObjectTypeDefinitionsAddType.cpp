@@ -1,6 +1,7 @@
 // The plain structures that stand for the well-design versions or the general data of an object type.
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/WellVersionStructures.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableDescription.h"
@@ -12,16 +13,28 @@ bool TQClass_ObjectTypeDefinitions::Well_HasVersions(const QString& AObjectTypeD
     return FindObjectTypeDataStructure(AObjectTypeDesc, 26, false, -1) != nullptr;
 }
 
+namespace {
+
+// Each well-design version type with the plain type and the descriptor of the structure that stands for it.
+const struct {
+    int VersionType;
+    int PlainType;
+    const char* Descriptor;
+} WellVersionPairs[] = {{26, 3, "$%ABST"}, {27, 4, "$%ABBL"}, {28, 5, "$%ABVF"}, {29, 6, "$%ABRT"},
+                        {30, 7, "$%ABSE"}, {31, 8, "$%ABFI"}, {32, 15, "$%ABSP"}};
+
+} // namespace
+
+bool IsWellVersionStructure(const QString& ADescriptor) {
+    for (const auto& pair : WellVersionPairs)
+        if (ADescriptor.compare(QLatin1String(pair.Descriptor), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 void TQClass_ObjectTypeDefinitions::Well_PrepareVersions(const QString& AObjectTypeDesc, bool AUseDerivative) {
     TQClass_ObjectType* objectType = FindObjectType(AObjectTypeDesc, false);
     if (!objectType || !Well_HasVersions(AObjectTypeDesc)) return;
-    static const struct {
-        int VersionType;
-        int PlainType;
-        const char* Descriptor;
-    } Pairs[] = {{26, 3, "$%ABST"}, {27, 4, "$%ABBL"}, {28, 5, "$%ABVF"}, {29, 6, "$%ABRT"},
-                 {30, 7, "$%ABSE"}, {31, 8, "$%ABFI"}, {32, 15, "$%ABSP"}};
-    for (const auto& pair : Pairs) {
+    for (const auto& pair : WellVersionPairs) {
         if (FindObjectTypeDataStructure(AObjectTypeDesc, pair.PlainType, false, -1)) continue;
         const TQClass_TableStructure* version =
             FindObjectTypeDataStructure(AObjectTypeDesc, pair.VersionType, false, -1);

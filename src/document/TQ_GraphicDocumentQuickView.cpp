@@ -10,6 +10,7 @@
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQClass_QVC_Elementar.h"
+#include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
@@ -208,14 +209,17 @@ void TQClass_Graphic::QView_GetQVClassHandlerReferences(TQ_Quarvo* Config, const
 }
 
 void TQClass_Graphic::QView_GetQVSelectorNames(TQ_Quarvo* Config, TStringList& List) {
-    QUARVO_LEAST_FORM("the selection configuration keeps the selector it names (SelectorInstance)");
-    (void)Config;
     List.Clear();
     TStringList names;
     names.SetSorted(true);
     names.SetDuplicates(TDuplicates::dupIgnore);
     ForEachFrameChild(GraphicObjects(), [&](TQClass_GraphicElementar& Child) { Child.QView_HasQVSelectors(names); });
     for (int i = 0; i < names.Count(); ++i) List.AddObject(names.Strings(i), names.Objects(i));
+    // the selection configuration keeps the selector it names, none when no element offers it
+    if (auto* selection = dynamic_cast<TQClass_QVC_SelectionSelElement*>(Config)) {
+        const int index = List.IndexOf(selection->SelectorName());
+        selection->SelectorInstance = index < 0 ? nullptr : dynamic_cast<TQ_Quarvo*>(List.Objects(index));
+    }
 }
 
 TQ_Quarvo* TQClass_Graphic::QView_SelectionConfig() const {

@@ -11,9 +11,12 @@
 #include "database/object/TADCPrepareData.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_GraphicPage.h"
+#include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQL_EditorOptions.h"
 
+#include <QDir>
+#include <QFileInfo>
 
 namespace quarvo {
 
@@ -388,15 +391,22 @@ QString GetDefaultLayoutListName() {
                              QStringLiteral("Default"), QString());
 }
 
+QString CanonicalGraphicFileName(const QString& AFileName) {
+    if (AFileName.isEmpty()) return QString();
+    return QDir::cleanPath(QFileInfo(ResolveFileCase(AFileName)).absoluteFilePath());
+}
+
 bool IsDefaultLayoutList(const QString& FileName) {
-    return SameText(FileName, GetDefaultLayoutListName());
+    const QString wanted = CanonicalGraphicFileName(FileName);
+    return !wanted.isEmpty() && wanted == CanonicalGraphicFileName(GetDefaultLayoutListName());
 }
 
 void AddToGraphicHistory(const QString& FileName) {
     if (!QuarvoConfig) return;
     TStringList& history = QuarvoConfig->GraphicHistoryList;
+    const QString wanted = CanonicalGraphicFileName(FileName);
     for (int i = 0; i < history.Count(); ++i) {
-        if (!SameText(history[i], FileName)) continue;
+        if (CanonicalGraphicFileName(history[i]) != wanted) continue;
         history.Move(i, 0);
         return;
     }

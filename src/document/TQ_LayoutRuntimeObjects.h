@@ -280,9 +280,14 @@ public:
 
 // The value "Default" of the per-user key "ChildWindows\GRFMAIN\LayoutList"; empty when there is none.
 QString GetDefaultLayoutListName();
-// FileName is the stored default layout list (file names compared without regard to case).
+// The canonical form of a file name that file names are compared in, exactly: the existing spelling
+// (ResolveFileCase) as an absolute, cleaned path. Two files whose names differ only in case stay two names; one
+// file named in another case than it has is the same file.
+QString CanonicalGraphicFileName(const QString& AFileName);
+// FileName is the stored default layout list (canonical file names compared).
 bool IsDefaultLayoutList(const QString& FileName);
-// Puts FileName at the top of the configuration's recently used graphics, at most 10 of them.
+// Puts FileName at the top of the configuration's recently used graphics, at most 10 of them; a file already
+// listed (canonical file names compared) moves to the top.
 void AddToGraphicHistory(const QString& FileName);
 
 } // namespace quarvo

@@ -7,8 +7,11 @@
 #include "definitions/TQClass_GraphicSign.h"
 #include "definitions/TSGN_SgnReg.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
 #include "document/TQ_Interfaces.h"
 #include "elements/TQClass_QReportCells.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_TextOut.h"
@@ -34,7 +37,6 @@ constexpr quint8 BasicReport = 0;
 constexpr quint8 CalculatedReport = 1;
 constexpr quint8 GrainMainReport = 8;
 
-constexpr quint16 ConditionLinksClassNumber = 573;
 constexpr int RefusedImageIndex = 420;
 
 const TQ_Quarvo* OwningReport(const TQ_Quarvo& AObject) {
@@ -262,7 +264,7 @@ void TQClass_ReportCol::InitProperties() {
     InitQuarvoClass(TQClass_ReportColParams::Class(), 2);
     InitQuarvoClass(TQClass_Font::Class(), 3);
     InitQuarvoClass(TQClass_QReportCellDesigns::Class(), 4);
-    if (TQ_QuarvoClass links = GetQuarvoClass(ConditionLinksClassNumber)) InitQuarvoClass(links, 5);
+    InitQuarvoClass(TQClass_QLConditionLinks::Class(), 5);
     InitQuarvoClass(TQClass_ReportColLegendText::Class(), 6);
 }
 
@@ -328,8 +330,8 @@ TQClass_QReportCellDesigns* TQClass_ReportCol::CellDesigns() const {
     return GetObjectAs<TQClass_QReportCellDesigns>(4);
 }
 
-TQ_Quarvo* TQClass_ReportCol::ConditionLinks() const {
-    return GetObjectAs<TQ_Quarvo>(5);
+TQClass_QLConditionLinks* TQClass_ReportCol::ConditionLinks() const {
+    return GetObjectAs<TQClass_QLConditionLinks>(5);
 }
 
 TQClass_ReportColLegendText* TQClass_ReportCol::ReportColLegendText() const {
@@ -385,9 +387,8 @@ bool DesignHolds(const TQClass_QReportCellDesign& ADesign, const TQClass_QReport
 
 } // namespace
 
-void TQClass_ReportCol::CalculateCellDesignAndURL(TQClass_QReportCell& ACell, TQ_Quarvo* /*AObject*/,
-                                                  const TQClass_Record* ARecord,
-                                                  const TQClass_TableStructure* ATableStructure,
+void TQClass_ReportCol::CalculateCellDesignAndURL(TQClass_QReportCell& ACell, TQ_Quarvo* AObject,
+                                                  TQClass_Record* ARecord, TQClass_TableStructure* ATableStructure,
                                                   bool AKeepNumericNull) const {
     if (const TQClass_QReportCellDesigns* designs = CellDesigns()) {
         for (int i = 0; i < designs->Count(); ++i) {
@@ -400,6 +401,24 @@ void TQClass_ReportCol::CalculateCellDesignAndURL(TQClass_QReportCell& ACell, TQ
     }
     ACell.HasTrueLink = false;
     ACell.TrueLinkColor = 0;
+    CalculateCellLink(ACell, dynamic_cast<TQClass_QuarvoObject*>(AObject), ARecord, ATableStructure);
+}
+
+void TQClass_ReportCol::CalculateCellLink(TQClass_QReportCell& ACell, TQClass_QuarvoObject* AObject,
+                                          TQClass_Record* ARecord, TQClass_TableStructure* ATableStructure) const {
+    const TQClass_QLConditionLinks* links = ConditionLinks();
+    if (!links || !PortalEnabled()) return;
+    const TQClass_QLConditionLink* condition = links->FindTrueCondition(ACell.CellText(), ARecord, ATableStructure, 0);
+    TQClass_QLLink* link = condition ? condition->QLLink() : nullptr;
+    if (!link) return;
+    auto* params = dynamic_cast<TQClass_QLLinkParams*>(ACell.QLLinkParamsNeeded());
+    const QString objectID = AObject ? AObject->Params()->INVID() : QString();
+    if (params && link->GetLinkParams(*params, objectID, AObject, ARecord, ATableStructure)) {
+        ACell.HasTrueLink = true;
+        ACell.TrueLinkColor = TColor(condition->FontColor());
+    } else {
+        ACell.RemoveQLLinkParams();
+    }
 }
 
 void TQClass_ReportCol::CalculateCellConfidence(TQClass_QReportCell& ACell) const {
@@ -502,6 +521,8 @@ void TQClass_ReportCols::AddQueryFieldNames(TStringList& AList) const {
         if (!column) continue;
         ExtractMacroNamesUpper(column->CellText(), AList);
         if (const TQClass_QReportCellDesigns* designs = column->CellDesigns()) designs->AddQueryFieldNames(AList);
+        if (const TQClass_QLConditionLinks* links = column->ConditionLinks(); links && column->PortalEnabled())
+            links->AddQueryFieldNames(AList);
     }
 }
 

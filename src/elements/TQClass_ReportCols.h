@@ -1,8 +1,8 @@
 // The columns of a report and the report's frame and lines: the column collection, one column (its cell text with
 // macros, parameters, font, conditional cell designs, condition links and legend text), the column parameters with
 // their translated header texts, the content-options node, the legend text and the report layout. The report
-// definition (class 250) and the drawing of the table read these settings; the condition links (class 573) are
-// children created by number and stay absent while their class is not registered.
+// definition (class 250) and the drawing of the table read these settings; a column's condition links (class 573)
+// give its cells their portal links.
 //
 // Lengths are page units (tenths of a millimetre). The tree, display-name and sum operations tolerate empty
 // collections; the validation of LineFromOtherColumn never leaves the tested value in the column.
@@ -25,6 +25,8 @@ class TQClass_GraphicSign;
 class TQClass_Line;
 class TQClass_LocalizeStrings;
 class TQClass_PictureBarCodeOptions;
+class TQClass_QLConditionLinks;
+class TQClass_QuarvoObject;
 class TQClass_QReportCell;
 class TQClass_QReportCellDesigns;
 class TQClass_Record;
@@ -176,7 +178,7 @@ public:
 };
 
 // Class 243, one column: 1 TextParams (the cell text with macros), 2 ColParams, 3 Font, 4 CellDesigns,
-// 5 ConditionLinks (class 573, by number), 6 ReportColLegendText.
+// 5 ConditionLinks (class 573), 6 ReportColLegendText.
 class TQClass_ReportCol : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_ReportCol, TQ_Quarvo)
 public:
@@ -199,8 +201,7 @@ public:
     TQClass_ReportColParams* ColParams() const;
     TQClass_Font* Font() const;
     TQClass_QReportCellDesigns* CellDesigns() const;
-    // None while the condition-link class is not registered.
-    TQ_Quarvo* ConditionLinks() const;
+    TQClass_QLConditionLinks* ConditionLinks() const;
     TQClass_ReportColLegendText* ReportColLegendText() const;
     QString CellText() const;
     void SetCellText(const QString& Value);
@@ -209,9 +210,12 @@ public:
     // An enclosing graphic document has the portal enabled.
     bool PortalEnabled() const;
     // The first cell design whose condition holds styles the cell (errors count as false, confidence designs are
-    // skipped); then the cell's link state is reset. The evaluation of the condition links is not built yet.
-    void CalculateCellDesignAndURL(TQClass_QReportCell& ACell, TQ_Quarvo* AObject, const TQClass_Record* ARecord,
-                                   const TQClass_TableStructure* ATableStructure, bool AKeepNumericNull) const;
+    // skipped). Then the cell's link state is reset and, with the portal enabled, the first condition link that
+    // holds for the cell text and record fills the cell's link parameters for the object (a site object) and
+    // record: the cell has a true link in the condition link's colour, or, when the link builds nothing, no link
+    // parameters at all.
+    void CalculateCellDesignAndURL(TQClass_QReportCell& ACell, TQ_Quarvo* AObject, TQClass_Record* ARecord,
+                                   TQClass_TableStructure* ATableStructure, bool AKeepNumericNull) const;
     // The first confidence design styles the cell, whatever its condition.
     void CalculateCellConfidence(TQClass_QReportCell& ACell) const;
 
@@ -224,6 +228,8 @@ public:
 
 private:
     friend class TQClass_ReportCols;
+    void CalculateCellLink(TQClass_QReportCell& ACell, TQClass_QuarvoObject* AObject, TQClass_Record* ARecord,
+                           TQClass_TableStructure* ATableStructure) const;
     std::unique_ptr<TQClass_FieldDef> FAutoColField;
     std::unique_ptr<TQD_ValueArray> FFooterValues;
     std::unique_ptr<TSummaryStatisticResults> FFooterResults;
@@ -254,7 +260,8 @@ public:
     int GetSumColWidthDynamic(int AColumnCount) const;
     void GetColTextMacros(TStringList& AList) const;
     void GetUsedDatTypes(TStringList& AList) const;
-    // The field names of the cell texts and of the record conditions of the cell designs (upper case, ":" as ".").
+    // The field names of the cell texts, of the record conditions of the cell designs and, with the portal enabled,
+    // of the condition links (upper case, ":" as ".").
     void AddQueryFieldNames(TStringList& AList) const;
     bool RemoveDuplicateEntrysOnAllCols() const;
     void DisableDuplicateEntrysOnAllCols();

@@ -2,21 +2,14 @@
 
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
-#include "platform/Paths.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TQGPaintForm.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTabWidget>
 
 namespace quarvo {
-
-QString CanonicalGraphicFileName(const QString& AFileName) {
-    if (AFileName.isEmpty()) return QString();
-    return QDir::cleanPath(QFileInfo(ResolveFileCase(AFileName)).absoluteFilePath());
-}
 
 // ---- TGRF_Page ----
 

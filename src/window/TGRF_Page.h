@@ -56,10 +56,6 @@ public:
     int InWork = 0;
 };
 
-// The canonical form of a file name that GetGRFPage compares exactly: the existing spelling (ResolveFileCase) as an
-// absolute, cleaned path. Two files whose names differ only in case stay two names.
-QString CanonicalGraphicFileName(const QString& AFileName);
-
 class TGRF_Pages {
 public:
     TGRF_Pages();

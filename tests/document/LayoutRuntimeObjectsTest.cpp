@@ -9,6 +9,9 @@
 #include "primitives/TQL_EditorOptions.h"
 #include "support/QuarvoTest.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace quarvo::test {
 namespace {
 
@@ -225,7 +228,7 @@ TEST_F(LayoutRuntimeObjectsTest, TheGraphicHistoryHoldsTenNames) {
     for (int i = 10; i >= 1; --i) AddToGraphicHistory(QStringLiteral("g%1.qlo").arg(i));
     ASSERT_EQ(history.Count(), 10);
     EXPECT_EQ(history[0], "g1.qlo");
-    AddToGraphicHistory("G3.QLO");   // third, in another case
+    AddToGraphicHistory("g3.qlo");
     EXPECT_EQ(history.Count(), 10);
     EXPECT_EQ(history[0], "g3.qlo");
     AddToGraphicHistory("new.qlo");
@@ -235,12 +238,52 @@ TEST_F(LayoutRuntimeObjectsTest, TheGraphicHistoryHoldsTenNames) {
     DoneQuarvoConfig();
 }
 
+// Names that differ only in case are two files; one file named in another case than it has is the same file.
+TEST_F(LayoutRuntimeObjectsTest, TheGraphicHistoryComparesFilesNotSpellings) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto touch = [&](const QString& AName) {
+        QFile file(dir.filePath(AName));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return dir.filePath(AName);
+    };
+    const QString upper = touch(QStringLiteral("A.QLO"));
+    const QString lower = touch(QStringLiteral("a.QLO"));
+    const QString single = touch(QStringLiteral("Plan.QLO"));
+    InitQuarvoConfig();
+    TStringList& history = QuarvoConfig->GraphicHistoryList;
+    history.Clear();
+    AddToGraphicHistory(upper);
+    AddToGraphicHistory(lower);
+    AddToGraphicHistory(single);
+    EXPECT_EQ(history.Count(), 3);
+    AddToGraphicHistory(dir.filePath(QStringLiteral("plan.qlo")));
+    AddToGraphicHistory(dir.filePath(QStringLiteral("sub/../A.QLO")));
+    EXPECT_EQ(history.Count(), 3);
+    EXPECT_EQ(history[0], upper);
+    EXPECT_EQ(history[1], single);
+    EXPECT_EQ(history[2], lower);
+    DoneQuarvoConfig();
+}
+
 TEST_F(LayoutRuntimeObjectsTest, TheDefaultLayoutListComesFromTheRegistry) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"Main.QLL", "main.qll"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile other(dir.filePath(QStringLiteral("Other.QLL")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     EXPECT_EQ(GetDefaultLayoutListName(), QString());
-    UserRegWriteString("ChildWindows\\GRFMAIN", "LayoutList", "Default", "/data/Lists/Main.QLL");
-    EXPECT_EQ(GetDefaultLayoutListName(), "/data/Lists/Main.QLL");
-    EXPECT_TRUE(IsDefaultLayoutList("/data/lists/main.qll"));
-    EXPECT_FALSE(IsDefaultLayoutList("/data/lists/other.qll"));
+    EXPECT_FALSE(IsDefaultLayoutList(QString()));
+    UserRegWriteString("ChildWindows\\GRFMAIN", "LayoutList", "Default", dir.filePath("Main.QLL"));
+    EXPECT_EQ(GetDefaultLayoutListName(), dir.filePath("Main.QLL"));
+    EXPECT_TRUE(IsDefaultLayoutList(dir.filePath("Main.QLL")));
+    EXPECT_FALSE(IsDefaultLayoutList(dir.filePath("main.qll"))) << "another file";
+    EXPECT_TRUE(IsDefaultLayoutList(dir.filePath("sub/../Main.QLL")));
+    UserRegWriteString("ChildWindows\\GRFMAIN", "LayoutList", "Default", dir.filePath("other.qll"));
+    EXPECT_TRUE(IsDefaultLayoutList(dir.filePath("Other.QLL"))) << "the one file, named in another case";
 }
 
 } // namespace

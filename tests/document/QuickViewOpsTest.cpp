@@ -10,6 +10,7 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQClass_QVC_Elementar.h"
+#include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawRectangle.h"
@@ -38,18 +39,6 @@ public:
     }
 };
 QUARVO_CLASS_IMPL(TTestQVConfig)
-
-// Stands in for the selection configuration (1 SelectorName, 2 Param, 3 FrameHTML) while the program lacks it.
-class TQClass_QVC_SelectionSelElement : public TQClass_QVC_Elementar {
-    QUARVO_CLASS(TQClass_QVC_SelectionSelElement, TQClass_QVC_Elementar)
-public:
-    void InitProperties() override {
-        inherited::InitProperties();
-        for (int i = 1; i <= 3; ++i)
-            if (InitProperty<TQ_PropertyString>(i)) SetPVString(i, QString());
-    }
-};
-QUARVO_CLASS_IMPL(TQClass_QVC_SelectionSelElement)
 
 // A text element that serves the test configuration and the selection configuration, offers its selectors and
 // records what the document asks of it.
@@ -102,8 +91,6 @@ constexpr quint16 UnknownClassNumber = 60879;
 void RegisterQuickViewTestClasses() {
     static const bool done = [] {
         RegisterQuarvoClass(TTestQVConfig::Class(), TestQVConfigNumber);
-        if (!QuarvoClassRegistry().GetQuarvoClass(TQClass_Graphic::QVCSelectionClassNumber))
-            RegisterQuarvoClass(TQClass_QVC_SelectionSelElement::Class(), TQClass_Graphic::QVCSelectionClassNumber);
         return true;
     }();
     (void)done;
@@ -346,9 +333,20 @@ TEST_F(QuickViewOpsTest, TextsTakeSelectorContentOnlyWhileASelectionConfiguratio
     EXPECT_TRUE(has);
     EXPECT_EQ(Layout->QView_FindSelectorInstance(QStringLiteral("depth")), OwnedSelectors[0].get());
     TStringList names;
-    Layout->QView_GetQVSelectorNames(Layout->QView_SelectionConfig(), names);
+    auto* selection = dynamic_cast<TQClass_QVC_SelectionSelElement*>(Layout->QView_SelectionConfig());
+    ASSERT_NE(selection, nullptr);
+    Layout->QView_GetQVSelectorNames(selection, names);
     EXPECT_EQ(names.Count(), 4);
     EXPECT_EQ(names.Strings(0), QStringLiteral("Depth"));
+
+    // the configuration keeps the selector it names, and loses it for a name no element offers
+    EXPECT_EQ(selection->SelectorInstance, nullptr);
+    selection->SetSelectorName(QStringLiteral("Depth"));
+    Layout->QView_GetQVSelectorNames(selection, names);
+    EXPECT_EQ(selection->SelectorInstance, OwnedSelectors[0].get());
+    selection->SetSelectorName(QStringLiteral("Nobody"));
+    Layout->QView_GetQVSelectorNames(selection, names);
+    EXPECT_EQ(selection->SelectorInstance, nullptr);
 }
 
 // ---- mouse information ----

@@ -5,12 +5,16 @@
 
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_Font.h"
+#include "document/DocumentTestClasses.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
 #include "elements/TQClass_QReportCells.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "support/QuarvoTest.h"
+#include "support/FakeGraphicDocument.h"
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -154,6 +158,76 @@ TEST_F(ReportCellsTest, CellsGetTheirDesignAndLinkOnlyOnDemand) {
         EXPECT_EQ(project, c.Project) << c.Text;
         EXPECT_EQ(object, c.Text);
     }
+}
+
+// Under a document with the portal enabled, the first condition link that holds gives the cell its link in the
+// link's colour; a link that builds nothing leaves the cell without link parameters; without the portal no link
+// is asked at all. The links' fields join the query only with the portal.
+TEST_F(ReportCellsTest, TheFirstHoldingConditionLinkGivesTheCellItsLink) {
+    auto document = CreateRoot<TFakeGraphicDocument>();
+    auto* column = AddTestChild<TQClass_ReportCol>(document.get());
+    TQClass_QLConditionLinks& links = *column->ConditionLinks();
+    TQClass_QLConditionLink* other = links.AddConditionLink(Tcltype::tcl_recordcondition, QStringLiteral("$NAME$ = 'B2'"));
+    other->QLLink()->SetLinkType(TQLinkType::qlinkt_GoToURL);
+    other->QLLink()->LinkGoToURL()->SetURLMacro(QStringLiteral("https://example.org/b2"));
+    TQClass_QLConditionLink* named = links.AddConditionLink(Tcltype::tcl_recordcondition, QStringLiteral("$NAME$ = 'B1'"));
+    named->SetFontColor(0x0000FF);
+    named->QLLink()->SetLinkType(TQLinkType::qlinkt_GoToURL);
+    named->QLLink()->LinkGoToURL()->SetURLMacro(QStringLiteral("https://example.org/$NAME$"));
+    TQClass_QLConditionLink* always = links.AddConditionLink(Tcltype::tcl_withoutcondition, QString());
+    always->SetFontColor(0x00FF00);
+    always->QLLink()->SetLinkType(TQLinkType::qlinkt_GetPortalPage); // no layout name: builds nothing
+
+    struct Result {
+        bool HasLink;
+        TColor Color;
+        QString URL; // "none" without link parameters
+    };
+    const auto calculate = [&] {
+        auto cell = CreateRoot<TQClass_QReportCell>();
+        cell->SetCellText(QStringLiteral("4.5"));
+        cell->HasTrueLink = true;
+        cell->TrueLinkColor = 0x123456;
+        column->CalculateCellDesignAndURL(*cell, nullptr, Record, Table->TableStructure(), false);
+        const auto* params = dynamic_cast<const TQClass_QLLinkParams*>(cell->QLLinkParams());
+        return Result{cell->HasTrueLink, cell->TrueLinkColor, params ? params->URLParams() : QStringLiteral("none")};
+    };
+
+    Result r = calculate();
+    EXPECT_FALSE(r.HasLink) << "no portal";
+    EXPECT_EQ(r.Color, 0);
+    EXPECT_EQ(r.URL, "none");
+    EXPECT_EQ(document->Calls.count(QStringLiteral("GetPortalEnabled")), 1);
+
+    document->PortalEnabled = true;
+    r = calculate();
+    EXPECT_TRUE(r.HasLink);
+    EXPECT_EQ(r.Color, 0x0000FF);
+    EXPECT_EQ(r.URL, "https://example.org/B1") << "expanded with the record";
+
+    // the first link that holds builds nothing: no link, and the link parameters are gone again
+    Record->SetValue(0, QStringLiteral("B3"));
+    r = calculate();
+    EXPECT_FALSE(r.HasLink);
+    EXPECT_EQ(r.Color, 0);
+    EXPECT_EQ(r.URL, "none");
+}
+
+TEST_F(ReportCellsTest, TheConditionLinksNameTheirFieldsOnlyWithThePortal) {
+    auto document = CreateRoot<TFakeGraphicDocument>();
+    auto* cols = AddTestChild<TQClass_ReportCols>(document.get());
+    TQClass_ReportCol* column = cols->Column(0); // "$DEPTH$"
+    TQClass_QLConditionLink* link =
+        column->ConditionLinks()->AddConditionLink(Tcltype::tcl_recordcondition, QStringLiteral("$NAME$ = 'B1'"));
+    link->QLLink()->SetLinkType(TQLinkType::qlinkt_GoToURL);
+    link->QLLink()->LinkGoToURL()->SetURLMacro(QStringLiteral("https://example.org/$WAS:PH$"));
+    TStringList fields;
+    cols->AddQueryFieldNames(fields);
+    EXPECT_EQ(fields.CommaText(), "DEPTH");
+    document->PortalEnabled = true;
+    fields.Clear();
+    cols->AddQueryFieldNames(fields);
+    EXPECT_EQ(fields.CommaText(), "DEPTH,NAME,WAS.PH");
 }
 
 TEST_F(ReportCellsTest, BarCodeRotationsAndDrawing) {

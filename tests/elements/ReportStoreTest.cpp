@@ -1,8 +1,11 @@
-// A whole report definition written as a class file: columns with their parameters, header texts and cell
-// designs, the data source with its table selection and the statistics parameters, read by the independent
-// class-stream reader and read back byte for byte, also with a setting that names a parameter the data lacks.
+// A whole report definition written as a class file: columns with their parameters, header texts, cell designs
+// and condition links, the data source with its table selection and the statistics parameters, read by the
+// independent class-stream reader and read back byte for byte, also with a setting that names a parameter the data
+// lacks or a layout that does not exist.
 #include "elements/ReportFixture.h"
 
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
 #include "elements/TQClass_QReportCells.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/ClassStreamDump.h"
@@ -32,6 +35,12 @@ std::unique_ptr<TTestReport> SampleReport() {
     auto* design = depth->CellDesigns()->AddClassToCollection<TQClass_QReportCellDesign>();
     design->SetCondition(QStringLiteral("$DEPTH$ > 10"));
     design->SetCellDesignName(QStringLiteral("Deep"));
+    TQClass_QLConditionLink* link =
+        depth->ConditionLinks()->AddConditionLink(Tcltype::tcl_recordcondition, QStringLiteral("$NAME$ = 'B1'"));
+    link->SetConditionLinkName(QStringLiteral("Borehole"));
+    link->SetFontColor(0x0000FF);
+    link->QLLink()->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    link->QLLink()->LinkGetPortalPage()->SetLayoutName(QStringLiteral("A layout that does not exist"));
     auto* ph = cols->AddClassToCollection<TQClass_ReportCol>();
     ph->SetCellText(QStringLiteral("$WAS:PH$"));
     ph->ColParams()->SetUseLineFromOtherColumn(true);
@@ -67,6 +76,12 @@ TEST_F(ReportStoreTest, TheReaderSeesEverySettingAndReadingBackWritesTheSameByte
         position = int(classes.indexOf(expected, position));
         ASSERT_GE(position, 0) << "class " << expected << " in order";
     }
+    // the condition link of the first column with its portal link
+    position = int(classes.indexOf(243));
+    for (int expected : {573, 572, 498, 497}) {
+        position = int(classes.indexOf(expected, position));
+        ASSERT_GE(position, 0) << "class " << expected << " in order";
+    }
 
     auto back = CreateRoot<TTestReport>();
     back->LoadQuarvoClassFromFile(path, false);
@@ -74,6 +89,11 @@ TEST_F(ReportStoreTest, TheReaderSeesEverySettingAndReadingBackWritesTheSameByte
     EXPECT_EQ(back->Cols()->Count(), 2);
     EXPECT_EQ(back->Cols()->Column(0)->ColParams()->ColumnTitle(), "Depth [m]");
     EXPECT_EQ(back->Cols()->Column(0)->CellDesigns()->Design(0)->GetUserClassName(), "1.) Deep");
+    const TQClass_QLConditionLink* backLink = back->Cols()->Column(0)->ConditionLinks()->ConditionLink(0);
+    ASSERT_NE(backLink, nullptr);
+    EXPECT_EQ(backLink->Condition(), "$NAME$ = 'B1'");
+    EXPECT_EQ(backLink->FontColor(), 0x0000FF);
+    EXPECT_EQ(backLink->QLLink()->LinkGetPortalPage()->LayoutName(), "A layout that does not exist");
     EXPECT_TRUE(back->Cols()->Column(1)->ColParams()->RemoveDuplicateEntrys()) << "no migration of a new report";
     EXPECT_EQ(back->Layout()->CellMarginRect(), (TRect{10, 15, 10, 15}));
     EXPECT_EQ(back->DataSource()->FullDataSource(), "->SMPREP:UGL");

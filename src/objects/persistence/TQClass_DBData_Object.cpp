@@ -9,6 +9,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/WellVersionStructures.h"
 #include "definitions/TQClass_UnitSystems.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
@@ -318,6 +319,8 @@ bool TQClass_DBData_Object::OBJECT_LoadTables(TQClass_Database& ADatabase, TQCla
     bool valuesFromBlobs = false;
     std::vector<TQClass_TableStructure*> classTables;
     for (TQClass_TableStructure* structure : structures) {
+        // the structures that stand for the well-design versions have no table in the database
+        if (IsWellVersionStructure(structure->GetStructureDescriptor())) continue;
         const TQClass_TableDescription* description = structure->GetDescription();
         const int type = description->Tab_Type();
         if (ASkipTabs.Contains(quint8(type)) && !registerAsRows) continue;

@@ -11,6 +11,7 @@
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/WellVersionStructures.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
@@ -365,6 +366,8 @@ void TObjectTableWriter::Run(const TLTO_TabSet& ATypes) {
     const TQClass_TableStructure* blobRegister = nullptr;
     const bool defaults = FPrefix == QLatin1String("DEF_");
     for (TQClass_TableStructure* structure : structures) {
+        // the structures that stand for the well-design versions have no table in the database
+        if (IsWellVersionStructure(structure->GetStructureDescriptor())) continue;
         const TQClass_TableDescription* description = structure->GetDescription();
         const int type = description->Tab_Type();
         if (!ATypes.IsEmpty() && !ATypes.Contains(quint8(type))) continue;

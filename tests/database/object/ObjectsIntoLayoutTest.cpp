@@ -48,14 +48,7 @@ protected:
     void SetUp() override {
         SiteObjectDatabaseTest::SetUp();
         if (SetUpStopped()) return;
-        // the well-design versions stay out: the boreholes need none
         SiteObjectFixture fixture;
-        for (int type = 26; type <= 32; ++type)
-            fixture.Definitions()
-                .FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType),
-                                             QStringLiteral("WV%1").arg(type))
-                ->GetDescription()
-                ->SetTab_Type(99);
         SetGlobalObjectTypeDefinitions(fixture.Definitions());
         std::unique_ptr<FixtureProjectDatabase> database = OpenDatabase();
         for (int i = 1; i <= 10; ++i) {
