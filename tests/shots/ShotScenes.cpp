@@ -141,6 +141,9 @@ constexpr TShotScene Scenes[] = {
     {"samples-and-consistency", &SamplesAndConsistencyScene},
     {"symbol-element", &SymbolElementScene},
     {"graphics-window", &GraphicsWindowScene},
+    {"print-preview", &PrintPreviewScene},
+    {"split-print-job", &SplitPrintJobScene},
+    {"pdf-settings-dialog", &PdfSettingsDialogScene},
 };
 
 } // namespace

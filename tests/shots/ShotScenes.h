@@ -252,6 +252,11 @@ QImage BoreholeLogColumnScene(TShotSession& Session);
 int PaintDefaultSignCells(QPainter& APainter, QPoint AOrigin, int AColumns);
 int DefaultSignCellsHeight(int AColumns);
 
+// PrintPreviewScenes.cpp
+QImage PrintPreviewScene(TShotSession& Session);
+QImage SplitPrintJobScene(TShotSession& Session);
+QImage PdfSettingsDialogScene(TShotSession& Session);
+
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);
 QImage ObjectTypeExportScene(TShotSession& Session);
