@@ -60,7 +60,7 @@ struct TExportJob {
 
 // The file for a page or object export: Folder + the object name made valid (the characters of ValidFileName and
 // those below 32 become "_") + ATail + AExtension, with " (1)", " (2)" ... before the extension while the file
-// exists; the object name is cut so that the whole name fits in 255 bytes of UTF-8.
+// exists (also in other case); the object name is cut so that the whole name fits in 255 bytes of UTF-8.
 QString ExportFileName(const QString& AFolder, const QString& AObjectName, const QString& ATail,
                        const QString& AExtension);
 

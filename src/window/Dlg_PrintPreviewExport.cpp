@@ -7,6 +7,7 @@
 #include "elements/TQClass_PDF_Settings.h"
 #include "elements/TQuarvoPDFDocument.h"
 #include "runtime/io/QuarvoFileDialogs.h"
+#include "platform/Paths.h"
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "shell/TDlg_TGProp.h"
@@ -88,7 +89,8 @@ QString ExportFileName(const QString& AFolder, const QString& AObjectName, const
         const QString suffix = number == 0 ? QString() : QStringLiteral(" (%1)").arg(number);
         const int room = MaxFileNameBytes - int((ATail + suffix + AExtension).toUtf8().size());
         const QString candidate = folder + CutToBytes(name, std::max(0, room)) + ATail + suffix + AExtension;
-        if (!QFileInfo::exists(candidate)) return candidate;
+        // a file whose name differs only in case counts as taken: writing would replace it
+        if (!QFileInfo::exists(ResolveFileCase(candidate))) return candidate;
     }
 }
 

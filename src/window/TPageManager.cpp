@@ -174,9 +174,13 @@ bool TPageManager::HasSeveralObjects() const {
 void StretchDrawPicture(QPainter& APainter, const QRectF& ATarget, const QPicture& APicture) {
     const QRect bounds = APicture.boundingRect();
     if (bounds.width() <= 0 || bounds.height() <= 0) return;
+    // a picture replays scaled by the device's resolution over its own: that is taken out again
+    const QPaintDevice* device = APainter.device();
+    const double dpiX = device && device->logicalDpiX() > 0 ? double(APicture.logicalDpiX()) / device->logicalDpiX() : 1;
+    const double dpiY = device && device->logicalDpiY() > 0 ? double(APicture.logicalDpiY()) / device->logicalDpiY() : 1;
     APainter.save();
     APainter.translate(ATarget.topLeft());
-    APainter.scale(ATarget.width() / bounds.width(), ATarget.height() / bounds.height());
+    APainter.scale(ATarget.width() / bounds.width() * dpiX, ATarget.height() / bounds.height() * dpiY);
     APainter.translate(-bounds.topLeft());
     APainter.drawPicture(0, 0, APicture);
     APainter.restore();
