@@ -362,7 +362,10 @@ TPageItemTexts TDlgPrintPreview::ItemTexts(int AIndex) const {
     texts.Position = QStringLiteral("%1 / %2").arg(AIndex + 1).arg(FModel->rowCount());
     const int width = Millimetres(page.PageSize.x());
     const int height = Millimetres(page.PageSize.y());
-    texts.PaperName = QuarvoSystemPaperSizes ? QuarvoSystemPaperSizes->FindNameBySize(width, height) : GetText(2893);
+    // without the installation's list (not loaded yet) the built-in sizes name the paper
+    if (!QuarvoSystemPaperSizes && !FBuiltInPaperSizes) FBuiltInPaperSizes = CreateRoot<TQClass_SystemPaperSizes>();
+    const TQClass_SystemPaperSizes* sizes = QuarvoSystemPaperSizes ? QuarvoSystemPaperSizes : FBuiltInPaperSizes.get();
+    texts.PaperName = sizes->FindNameBySize(width, height);
     texts.PaperSize = QStringLiteral("(%1x%2)").arg(width).arg(height);
     if (FPageManager->FPageSortType == TPageSortType::pst_ByLayoutName) {
         texts.Caption = page.GeneratorName;

@@ -37,6 +37,7 @@ namespace quarvo {
 
 class TPrintPreview;
 class TPageListModel;
+class TQClass_SystemPaperSizes;
 
 // The printer set-up dialog: answers whether the user confirmed. Empty: QPageSetupDialog through ExecModal.
 inline std::function<bool(QPrinter& Printer)> PrinterSetupDialogHook;
@@ -169,6 +170,7 @@ private:
     QMenu* FSortMenu = nullptr;
     QMenu* FExportMenu = nullptr;
     ::QAction* FPerObjectItem = nullptr;
+    mutable std::unique_ptr<TQClass_SystemPaperSizes> FBuiltInPaperSizes;
 };
 
 class TQGPaintForm;

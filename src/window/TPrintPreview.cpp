@@ -18,10 +18,6 @@ constexpr int PageMargin = 8;
 } // namespace
 
 TPrintPreview::TPrintPreview(QWidget* AParent) : QAbstractScrollArea(AParent) {
-    viewport()->setAutoFillBackground(true);
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Window, QColor(128, 128, 128));
-    viewport()->setPalette(palette);
 }
 
 TPrintPreview::~TPrintPreview() {
@@ -109,6 +105,7 @@ QImage TPrintPreview::RenderedPage() const {
 
 void TPrintPreview::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), QColor(128, 128, 128));
     const QImage page = RenderedPage();
     const int x = std::max(PageMargin, (viewport()->width() - page.width()) / 2) - horizontalScrollBar()->value();
     const int y = std::max(PageMargin, (viewport()->height() - page.height()) / 2) - verticalScrollBar()->value();

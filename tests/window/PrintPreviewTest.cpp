@@ -59,6 +59,7 @@ TEST_F(PrintPreviewTest, ListItemsShowPositionPaperAndConnection) {
     EXPECT_EQ(second.Position, "2 / 3");
     EXPECT_EQ(second.Caption, "Log");
     EXPECT_EQ(second.PaperSize, "(210x297)");
+    EXPECT_EQ(second.PaperName, "A4");
     EXPECT_EQ(second.PageOfLayout, "2/2");
     EXPECT_EQ(second.Connection, GetTextFmt(11162, {QStringLiteral("B1")}));
     const TPageItemTexts third = Dialog->ItemTexts(2);
