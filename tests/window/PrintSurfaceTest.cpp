@@ -4,10 +4,13 @@
 
 #include "document/TQuarvoPrinter.h"
 #include "logs/DrawLogFixture.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQAction.h"
 #include "support/PdfTools.h"
+#include "window/Dlg_PrintPreview.h"
 
 #include <QFile>
+#include <QDialog>
 #include <QPicture>
 
 namespace quarvo::test {
@@ -125,6 +128,41 @@ TEST_F(PrintSurfaceTest, ACancelledOrFailedJobStillRestoresThePage) {
     };
     EXPECT_THROW(Surface->ExecutePrint(), Exception);
     ExpectRestored();
+}
+
+TEST_F(PrintSurfaceTest, TheLogsPagesGoThroughThePreviewIntoOnePrintJobAndOnePdf) {
+    TDlgPrintPreview preview(nullptr);
+    preview.PageManager().FInQVLayoutMode = false;
+    Surface->PrintEvent_OnPageRendered = [&preview](std::unique_ptr<QPicture> AMetafile,
+                                                    std::unique_ptr<TQ_Quarvo> ACopy, int AX, int AY,
+                                                    const QString& ALayout, int APage, int ACount,
+                                                    const QString& AObject, int AIndex) {
+        preview.HandlePageRendered(std::move(AMetafile), std::move(ACopy), AX, AY, ALayout, APage, ACount, AObject,
+                                   AIndex);
+    };
+    Surface->ExecutePrintPreview();
+    ASSERT_EQ(preview.PageManager().Count(), 2);
+    EXPECT_EQ(preview.PageManager().Page(1).PageSize, QPoint(21000, 29700));
+    EXPECT_EQ(preview.ItemTexts(1).PageOfLayout, QStringLiteral("2/2"));
+    preview.ApplicationEvents1Idle();
+    ExpectRestored();
+
+    PrinterSetupDialogHook = [this](QPrinter&) {
+        QuarvoPrinter().SetOutputFileName(Output);
+        return true;
+    };
+    preview.ToolbarButtonClick(2);
+    EXPECT_EQ(RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), Output}).ExitCode, 0);
+    EXPECT_EQ(RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), Output}).Output.trimmed(),
+              QStringLiteral("2"));
+
+    ExecModalHandler = [](QDialog&) { return 1; };
+    const QString exported = Folder.filePath(QStringLiteral("log.pdf"));
+    preview.ExportContinuousPDFTo(exported);
+    EXPECT_EQ(RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), exported}).ExitCode, 0);
+    const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {exported}).Output;
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
 }
 
 } // namespace
