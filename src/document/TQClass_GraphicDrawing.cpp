@@ -224,10 +224,12 @@ qint32 TQClass_Graphic::PrintLayoutPrintPageNumber(TQuarvoPrinter& APrinter, qin
     return Q4_ActPrnPage;
 }
 
-void TQClass_Graphic::PrintPreviewGraph(TQuarvoPrinter&, const QString& AObjectName, int AObjectIndex) {
+void TQClass_Graphic::PrintPreviewGraph(TQuarvoPrinter& APrinter, const QString& AObjectName, int AObjectIndex) {
     const int count = OutputPageCount();
     for (int page = 1; page <= count; ++page) {
         if (!FInternalPrintEvent_OnPageRendered) continue;
+        // the preview's Cancel button stops the production between two pages
+        if (APrinter.CancelPrintPreview()) break;
         SetOutputPage(page);
         std::unique_ptr<TQ_Quarvo> copy = CreateCopy();
         std::unique_ptr<QPicture> picture =

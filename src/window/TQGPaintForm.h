@@ -27,6 +27,7 @@
 #include <memory>
 
 class QIODevice;
+class QPicture;
 
 namespace quarvo {
 
@@ -265,6 +266,29 @@ public:
     void SetObjectToFirstFrame(TQ_Quarvo* QOMClass);
     void UpdateJoinedObjectFromQOM(TQ_Quarvo* QOMObject);
     bool HasJoinedLoc(const QString& APrjID, const QString& ALocID) const;
+
+    // ---- printing and the pages of the print preview (TQGPaintFormPrint.cpp) ----
+    // The receiver of the rendered pages: the page's picture, a copy of the document at that page (both owned by
+    // the receiver from then on), the page size in tenths of a millimetre, the document's Description, the page
+    // number from 1 and the page count, the object name and index.
+    using TPrintEvent_OnPageRendered =
+        std::function<void(std::unique_ptr<QPicture> AMetafile, std::unique_ptr<TQ_Quarvo> AQuarvoGraphic,
+                           int APageSizeX, int APageSizeY, const QString& AGeneratorName, int APageOfLayout,
+                           int AMaxPageOfLayout, const QString& AObjectName, int AObjectIndex)>;
+    TPrintEvent_OnPageRendered PrintEvent_OnPageRendered;
+    // The print dialog over the whole page range, paper of the page size, then the document's pages inside the busy
+    // window "Printing..." (1682); the job is aborted when the busy window's cancel was pressed, else ended. The
+    // active page, the page count and Q4_ActPrnPage = 1 are restored on every way out, a cancelled dialog included;
+    // errors of the printing pass on after that. Nothing without a document.
+    void ExecutePrint();
+    // The document renders every page (the object name: the long name of the first single-object frame's first
+    // object, else empty) and hands each to PrintEvent_OnPageRendered; without a receiver the pages are freed. The
+    // active page and Q4_ActPrnPage = 1 are restored on every way out.
+    void ExecutePrintPreview();
+    void HandleInternalPrintEvent_OnPageRendered(std::unique_ptr<QPicture> AMetafile,
+                                                 std::unique_ptr<TQ_Quarvo> AQuarvoGraphic, int APageSizeX,
+                                                 int APageSizeY, const QString& AGeneratorName, int APageOfLayout,
+                                                 int AMaxPageOfLayout, const QString& AObjectName, int AObjectIndex);
 
     // The document shown, none while it is forgotten.
     TQClass_Graphic* Graphic() const { return ShownGraphic; }

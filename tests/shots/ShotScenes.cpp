@@ -145,6 +145,9 @@ constexpr TShotScene Scenes[] = {
     {"graphics-window", &GraphicsWindowScene},
     {"graphics-window-layout-list-page", &LayoutListPageScene},
     {"layout-list-configuration-dialog", &LayoutListConfigurationScene},
+    {"print-preview", &PrintPreviewScene},
+    {"split-print-job", &SplitPrintJobScene},
+    {"pdf-settings-dialog", &PdfSettingsDialogScene},
 };
 
 } // namespace

@@ -255,6 +255,11 @@ QImage GroundwaterColumnScene(TShotSession& Session);
 int PaintDefaultSignCells(QPainter& APainter, QPoint AOrigin, int AColumns);
 int DefaultSignCellsHeight(int AColumns);
 
+// PrintPreviewScenes.cpp
+QImage PrintPreviewScene(TShotSession& Session);
+QImage SplitPrintJobScene(TShotSession& Session);
+QImage PdfSettingsDialogScene(TShotSession& Session);
+
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);
 QImage ObjectTypeExportScene(TShotSession& Session);

@@ -17,6 +17,7 @@
 #include "graphics/TWO_System.h"
 #include "document/TQClass_SystemPaperSizes.h"
 #include "document/TQuarvoPrinter.h"
+#include "window/Dlg_PrintPreview.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_PDF_Settings.h"
 #include "core/QuarvoStreams.h"
@@ -293,6 +294,7 @@ void ResetGlobalState() {
     CurrentUnitSystem.clear();
     LastCreatedObjectType.clear();
     PrintDialogHook = nullptr;
+    PrinterSetupDialogHook = nullptr;
     FreeQuarvoPrinter();
     delete QuarvoSystemPaperSizes;
     QuarvoSystemPaperSizes = nullptr;
