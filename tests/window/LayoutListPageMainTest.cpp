@@ -91,7 +91,8 @@ TEST_F(LayoutListPageMainTest, AnArchivedListOpensAsALayoutListPageFilledFromThe
     const TQGPaintForm* Surface = Window44->GetActGRFPage()->GRFWin;
     ASSERT_TRUE(Surface->IsLayoutListPage());
     EXPECT_EQ(Surface->GRFLayLst->ADCName, QStringLiteral("Archived sheets"));
-    EXPECT_EQ(Window44->PageCt()->tabText(0), QStringLiteral("Archived sheets"));
+    // the tab of a layout-list page shows its name in angle brackets
+    EXPECT_EQ(Window44->PageCt()->tabText(0), QStringLiteral("<Archived sheets>"));
     EXPECT_EQ(FramesShow(), std::vector<int>({Borehole(1).LOC_ID(), 0}));
 }
 

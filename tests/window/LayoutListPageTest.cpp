@@ -60,7 +60,7 @@ TEST_F(LayoutListPageTest, AListFileOpensIntoALayoutListPageOnce) {
     EXPECT_EQ(Shown(), QStringLiteral("Sheet A")) << "any list but the default one starts with its first layout";
     EXPECT_EQ(Page.ActLayoutNumbofLayoutList(), 1);
     EXPECT_EQ(Page.GetShortPageName(), QStringLiteral("Lists"));
-    EXPECT_EQ(Window->PageCt()->tabText(1), QStringLiteral("Lists"));
+    EXPECT_EQ(Window->PageCt()->tabText(1), QStringLiteral("<Lists>"));
     EXPECT_EQ(Page.GetGraphicFullFileName(), Path);
     EXPECT_EQ(Window->PageCtGetImageIndex(*Window->GetActGRFPage()), TGRFPageIconKind::pik_FileLayoutList);
     EXPECT_EQ(History(), QStringList({QStringLiteral("Lists.QLL")}));
