@@ -16,6 +16,7 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/TQOM_Elementar.h"
+#include "window/Dlg_PrintPreview.h"
 #include "window/TGRF_Page.h"
 #include "window/TGraphicsWindowHooks.h"
 #include "window/TQGPaintForm.h"
@@ -669,7 +670,7 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
         break;
     }
     case 1007: NotAvailable(QStringLiteral("The page layout in the property panel"));
-    case 1008: NotAvailable(QStringLiteral("The print preview"));
+    case 1008: ResetDrawTool(); ExecutePrintPreviewDialog(S, QOMClass(), this); break;
     case 1016: NotAvailable(QStringLiteral("The polyline import (ImportPolys)"));
     case 1017: NotAvailable(QStringLiteral("The layer-boundary import (ImportGOK)"));
     case 115: case 210: NotAvailable(QStringLiteral("The property panel"));

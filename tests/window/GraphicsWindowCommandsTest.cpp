@@ -8,7 +8,9 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "window/Dlg_PrintPreview.h"
 #include "window/TGraphicsWindowHooks.h"
+#include "window/TPageManager.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -110,7 +112,8 @@ TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperati
     GraphicsWindowHooks().ShowSnapDialog = nullptr;
 
     // a command that is not part of the program yet says so
-    EXPECT_EQ(ErrorLines([&] { Window->ExecuteCommand(1008); }), QStringList{QStringLiteral("The print preview is not available yet.")});
+    EXPECT_EQ(ErrorLines([&] { Window->ExecuteCommand(1007); }),
+              QStringList{QStringLiteral("The page layout in the property panel is not available yet.")});
     // the captions come from the text table, the key after the tab
     EXPECT_EQ(Window->CommandAction(1002)->text(), GetText(1672));
     EXPECT_TRUE(Window->CommandAction(1002)->text().contains(QLatin1Char('\t')));
@@ -282,6 +285,21 @@ TEST_F(GraphicsWindowCommandsTest, CtrlSRewritesTheChangedLayout) {
     Reread->LoadFromFileExt(File);
     EXPECT_EQ(Reread->GraphicObjects()->Count(), 2);
     EXPECT_EQ(Reread->GraphicObjects()->Count(), Doc().GraphicObjects()->Count());
+}
+
+TEST_F(GraphicsWindowCommandsTest, PrintOpensThePrintPreviewWithThePagesOfTheActiveDocument) {
+    OpenLayout();
+    int Pages = -1;
+    bool Preview = false;
+    ExecModalHandler = [&](QDialog& Dialog) {
+        if (auto* P = qobject_cast<TDlgPrintPreview*>(&Dialog)) Preview = true, Pages = P->PageManager().Count();
+        return mrCancel;
+    };
+    Window->ExecuteCommand(1008);
+    ExecModalHandler = nullptr;
+    EXPECT_TRUE(Preview);
+    EXPECT_EQ(Pages, 1);
+    EXPECT_FALSE(Surface().PrintEvent_OnPageRendered) << "the surface's receiver is unbound afterwards";
 }
 
 } // namespace
