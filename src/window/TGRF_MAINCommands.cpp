@@ -700,14 +700,18 @@ void TGRF_MAIN::ApplyEditorOptions() {
 bool TGRF_MAIN::DoFileSaveAs(TGRF_Page& APage) {
     TQClass_Graphic* Shown = APage.Graphic();
     if (!Shown || !APage.GRFWin) return true;
-    if (APage.GRFWin->IsLayoutListPage()) NotAvailable(QStringLiteral("Saving a layout list under another name"));
+    const bool ListPage = APage.GRFWin->IsLayoutListPage();
     QString FileName = APage.GRFWin->GetGraphicFullFileName();
-    if (!ExecuteSaveDialogFilter(Shown->IsLayout() ? GetText(1407) : GetText(1564), FileName,
-                                 QStringLiteral("Graphics"), false))
-        return false;
-    Shown->SaveToFile(FileName);
-    Shown->IsChangedGraph = false;
-    Shown->IsNewGraph = false;
+    const int Filter = ListPage ? 1435 : Shown->IsLayout() ? 1407 : 1564;
+    if (!ExecuteSaveDialogFilter(GetText(Filter), FileName, QStringLiteral("Graphics"), false)) return false;
+    if (ListPage) {
+        // the whole list goes to the new file, which the page shows from now on
+        APage.GRFWin->StoreLayoutList(FileName);
+    } else {
+        Shown->SaveToFile(FileName);
+        Shown->IsChangedGraph = false;
+        Shown->IsNewGraph = false;
+    }
     const int Index = FGRFPages->IndexOf(&APage);
     if (Index >= 0) FPageCt->setTabText(Index, APage.TabCaption());
     AddToGraphicHistory(FileName);

@@ -10,6 +10,8 @@
 #include "runtime/ui/QuarvoExecModal.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,31 @@ TEST_F(LayoutListPageTest, ConfiguringTheListShowsTheSameLayoutAgain) {
     Page.DeleteLayoutInLayoutList(3);
     EXPECT_EQ(Page.LayoutListLayoutCount(), 1);
     EXPECT_EQ(Shown(), QStringLiteral("Sheet A"));
+}
+
+TEST_F(LayoutListPageTest, SaveAsWritesTheWholeListUnderTheNewNameAndThePageFollowsIt) {
+    const QString Path = WriteList(QStringLiteral("Lists.QLL"));
+    const auto ReadAll = [](const QString& AFile) {
+        QFile F(AFile);
+        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+    };
+    const QByteArray Before = ReadAll(Path);
+    Window->LoadFile(Path, false, true, true);
+    ASSERT_TRUE(Surface().IsLayoutListPage());
+    const QString Copy = PathOf(QStringLiteral("Copy.QLL"));
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* Files = qobject_cast<QFileDialog*>(&ADialog);
+        if (!Files) return int(mrCancel);
+        Files->selectFile(Copy);
+        return int(QDialog::Accepted);
+    };
+    Window->ExecuteCommand(1004);
+    ExecModalHandler = nullptr;
+    auto Reread = CreateRoot<TQClass_LayoutList>();
+    Reread->LoadQuarvoClassFromFile(Copy, true);
+    EXPECT_EQ(Reread->LayoutCount(), 3);
+    EXPECT_EQ(Surface().GetGraphicFullFileName(), Copy);
+    EXPECT_EQ(ReadAll(Path), Before) << "the list it came from stays as it was";
 }
 
 } // namespace
