@@ -10,12 +10,12 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
 #include "support/QuarvoTest.h"
+#include "support/ClassStreamDump.h"
 
 #include <QCoreApplication>
 
 #include <QFile>
 #include <QtEndian>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <thread>
@@ -60,16 +60,7 @@ protected:
         file.write(ABytes);
     }
 
-    static QStringList Dump(const QString& APath, QString& AError) {
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), APath});
-        if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-            AError = QString::fromUtf8(python.readAllStandardError()) + python.errorString();
-            return {};
-        }
-        return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    static QStringList Dump(const QString& APath, QString& AError) { return ClassStreamDump(APath, AError); }
 
     // A layout with one element on layer 1 and a description, saved to the file.
     static std::unique_ptr<TQClass_Graphic> SavedLayout(const QString& APath) {

@@ -8,9 +8,9 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
 #include "support/QuarvoTest.h"
+#include "support/ClassStreamDump.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace quarvo::test {
@@ -62,16 +62,7 @@ protected:
     }
 
     // The lines of classstream_dump.py for the file; empty with the error when the dump refuses it.
-    static QStringList Dump(const QString& APath, QString& AError) {
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), APath});
-        if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-            AError = QString::fromUtf8(python.readAllStandardError()) + python.errorString();
-            return {};
-        }
-        return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    static QStringList Dump(const QString& APath, QString& AError) { return ClassStreamDump(APath, AError); }
 
     // The text number of the error the call raises; 0 when it raises none or no EQuarvoError.
     template <class F>

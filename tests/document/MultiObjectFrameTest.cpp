@@ -13,8 +13,8 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Exceptions.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
-#include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
+#include "support/ClassStreamDump.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -46,11 +46,10 @@ protected:
         AResult.CheckAddProject(*project);
     }
     static QStringList Dump(const QString& AFile) {
-        const TToolRun run =
-            RunPdfTool(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), AFile});
-        EXPECT_EQ(run.ExitCode, 0) << run.Output.toStdString();
-        return run.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QString error;
+        const QStringList lines = ClassStreamDump(AFile, error);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        return lines;
     }
 
     std::unique_ptr<TQClass_Graphic> Layout = [] {
