@@ -8,9 +8,14 @@
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
+
+#include <QFileDialog>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,8 +34,8 @@ protected:
         Layout->SetDescription(QStringLiteral("Borehole sheet"));
         Layout->SetLListID(1);
         for (int i = 0; i < 2; ++i)
-            Layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>()->SetElementPosition(
-                100 + 900 * i, 100, 800, 1200);
+            Layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>()->SetElementPosition(100 + 900 * i,
+                                                                                                       100, 800, 1200);
         auto List = CreateRoot<TQClass_LayoutList>();
         List->AtInsertLayout(0, std::move(Layout));
         const QString Path = FTempFolder.path() + QStringLiteral("/Sheets.QLL");
@@ -94,6 +99,30 @@ TEST_F(LayoutListPageMainTest, AnArchivedListOpensAsALayoutListPageFilledFromThe
     // the tab of a layout-list page shows its name in angle brackets
     EXPECT_EQ(Window44->PageCt()->tabText(0), QStringLiteral("<Archived sheets>"));
     EXPECT_EQ(FramesShow(), std::vector<int>({Borehole(1).LOC_ID(), 0}));
+}
+
+TEST_F(LayoutListPageMainTest, CtrlOOpensTheChosenListAsALayoutListPage) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    const QString List = WriteList();
+    bool Asked = false;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* Files = qobject_cast<QFileDialog*>(&ADialog);
+        if (!Files) return int(mrCancel);
+        Asked = true;
+        Files->selectFile(List);
+        return int(QDialog::Accepted);
+    };
+    QTest::keyClick(Window44->GetActGRFPage()->GRFWin->viewport(), Qt::Key_O, Qt::ControlModifier);
+    ExecModalHandler = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Asked);
+    ASSERT_EQ(Window44->GRFPages().Count(), 2);
+    const TQGPaintForm* Surface = Window44->GetActGRFPage()->GRFWin;
+    ASSERT_TRUE(Surface->IsLayoutListPage());
+    EXPECT_EQ(Window44->PageCt()->tabText(Window44->ActivePageIndex()), QStringLiteral("<Sheets>"));
+    EXPECT_EQ(FramesShow(), std::vector<int>({Borehole(1).LOC_ID(), 0})) << "the list follows the selected borehole";
 }
 
 } // namespace
