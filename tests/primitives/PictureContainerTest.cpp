@@ -310,6 +310,9 @@ TEST_F(PictureContainerDrawingTest, FilterAndSearchCoverTheEightFormats) {
     EXPECT_FALSE(PictureFileFilter(false).contains(QStringLiteral("qgf")));
     const QString stem = Folder.filePath(QStringLiteral("site"));
     EXPECT_EQ(FindPictureFile(stem + QStringLiteral(".xyz")), QString());
+    // an extension in lower case on disk is found as it is written there
+    Write(QStringLiteral("plan.png"), Picture(), "PNG");
+    EXPECT_EQ(FindPictureFile(Folder.filePath(QStringLiteral("plan"))), Folder.filePath(QStringLiteral("plan.png")));
     Write(QStringLiteral("site.PNG"), Picture(), "PNG");
     Write(QStringLiteral("site.BMP"), Picture(), "BMP");
     // BMP comes before PNG in the search

@@ -4,6 +4,7 @@
 #include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoStreams.h"
+#include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "runtime/Q3_TCConstants.h"
 #include "runtime/io/QuarvoPictureDecoding.h"
@@ -391,8 +392,9 @@ QString FindPictureFile(const QString& FileName) {
     const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
     QStringList extensions{QStringLiteral("EMF"), QStringLiteral("QGF")};
     for (int i = 1; i <= int(qifmt_tif); ++i) extensions << PictureFileTypes()[size_t(i)];
+    // the extensions are listed in upper case; a file "site.png" on disk is found through the case resolution
     for (const QString& extension : extensions) {
-        const QString candidate = stem + QLatin1Char('.') + extension;
+        const QString candidate = ResolveFileCase(stem + QLatin1Char('.') + extension);
         if (QFileInfo::exists(candidate)) return candidate;
     }
     return QString();
