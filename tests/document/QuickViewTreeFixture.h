@@ -34,8 +34,8 @@ inline std::unique_ptr<TQClass_Graphic> QuickViewTestLayout(const QString& ADesc
 }
 
 // In ADir: Logs.QLL (layouts "Log A", "Log B", report "Print"), Plans.QLL ("Plan"), Sheets.QLC with its folder
-// Sheets of two layout files, and the folder Site of four layout files. The tree holds them as root folders, the
-// lists first; FolderRoot is the root of Site.
+// Sheets of two layout files and their report "Sheets", and the folder Site of four layout files. The tree holds them
+// as root folders, the lists first; FolderRoot is the root of Site.
 struct TQuickViewTestTree {
     std::unique_ptr<TQClass_QVLayouts> Tree;
     TQClass_QVLayoutFolder* FolderRoot = nullptr;
@@ -57,8 +57,11 @@ struct TQuickViewTestTree {
         report->LayoutIDs()->AddIDs({2, 1});
         logs->SaveToFileExt(ADir.filePath(QStringLiteral("Logs.QLL")));
         makeList({QStringLiteral("Plan")})->SaveToFileExt(ADir.filePath(QStringLiteral("Plans.QLL")));
-        makeList({QStringLiteral("Sheet 1"), QStringLiteral("Sheet 2")})
-            ->SaveTOQLR(ADir.filePath(QStringLiteral("Sheets.QLC")));
+        auto sheets = makeList({QStringLiteral("Sheet 1"), QStringLiteral("Sheet 2")});
+        auto* sheetReport = sheets->Reports()->AddClassToCollection<TQClass_LayoutReport>();
+        sheetReport->NamedIDs()->SetName(QStringLiteral("Sheets"));
+        sheetReport->LayoutIDs()->AddIDs({1, 2});
+        sheets->SaveTOQLR(ADir.filePath(QStringLiteral("Sheets.QLC")));
         const QString site = ADir.filePath(QStringLiteral("Site"));
         ADir.mkpath(site);
         const TColor fills[] = {0x00C000, 0x0080FF, 0xFF8000, 0x808080};
