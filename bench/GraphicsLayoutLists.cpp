@@ -4,6 +4,9 @@
 // same 50 layout files one by one. At most 1.2.
 // BM_PrepareFromConfig: the quick-view tree built from a configuration naming one folder of 500 layout files,
 // against listing that folder with FindFilesByMasks. At most 3: building lists the files and reads none of them.
+// Measured in a debug build on a busy machine: BM_LoadQLC 85.8 ms against 72.0 ms (median of five, ratio 1.19);
+// BM_PrepareFromConfig 76.6 ms against 4.15 ms (ratio 18.5), most of it making and freeing the empty document that
+// every prepared entry holds until its file is loaded.
 #include "BenchRatios.h"
 
 #include "core/QuarvoRegistry.h"
@@ -92,7 +95,7 @@ void LoadFilesOneByOne(benchmark::State& state) {
 }
 
 void PrepareFromConfig(benchmark::State& state) {
-    TListFixture& f = Fixture();
+    Fixture();   // writes the folder and the configuration naming it
     for (auto _ : state) {
         auto tree = CreateRoot<TQClass_QVLayouts>();
         TStringList errors;
