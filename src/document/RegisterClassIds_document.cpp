@@ -189,6 +189,7 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_QVLayouts::Class(), TQClass_QVLayouts::ClassNumber);
     RegisterQuarvoClass(TQClass_QVLayoutsConfig::Class(), TQClass_QVLayoutsConfig::ClassNumber);
     RegisterFrameKeyClass(TQFrame_QVErrorLayout::Class());
+    RegisterFrameKeyClass(TQFrame_QVLayoutsFavoured::Class());
     BindSystemLibraryHooks_QuickViewLayouts();
     WriteQuickViewRegConfigHook = [] {
         if (GlobalQVLayouts) GlobalQVLayouts->Config()->REGSave(QVLConfigRegOption::CRG_FullSave);

@@ -248,6 +248,9 @@ public:
     // The bitmap, from the stored thumbnail when there is one, else made.
     const QImage& QView_ThumbNeeded();
     void QView_CallThumbNeeded() { QView_ThumbNeeded(); }
+    // Every top-level element loads the sign and symbol libraries it uses; a non-empty ChangeQUARDEF first switches
+    // the elements' fill signs to that sign library.
+    void LoadUsedSgnTabs(const QString& ChangeQUARDEF);
     // A stored thumbnail exists (a PNG picture with data in the configuration's Thumb).
     bool QView_HasStoredThumbNeeded() const;
     // Makes the thumbnail and stores it as PNG (compression 3) in Thumb: gpt_mcm, qifmt_png.

@@ -260,7 +260,10 @@ bool TQClass_QVLayout::ImmediateCalculate() const {
 QString TQClass_QVLayout::AssignQVQOMObjects(bool AllowAssignStartObjectOnly) {
     if (!GGraphic) return QString();
     TQ_Quarvo* node = nullptr;
-    if (TQClass_QVLayouts* tree = ParentLayouts()) node = tree->QOMNode;
+    if (TQClass_QVLayouts* tree = ParentLayouts()) {
+        tree->Config()->LastObjectStartIndex = ObjectStartIndex;
+        node = tree->QOMNode;
+    }
     const QString result = GGraphic->AssignQOMObjects(node, *QOMObjects(), ObjectStartIndex, AllowAssignStartObjectOnly);
     return result.mid(1, 255);
 }
@@ -288,17 +291,11 @@ void TQClass_QVLayout::SaveQVWork(TQClass_Graphic& SourceGraphic, bool RefreshGr
             if (!target) throw Exception(QStringLiteral("IERR:LayoutListID"));
             target->AssignClass(&SourceGraphic);
             FParentQLL->SaveQuarvoClassToFile(FParentQLL->GetClassFileName());
-            if (RefreshGraphic) {
-                GGraphic = std::shared_ptr<TQClass_Graphic>(SourceGraphic.GetCopyOfGraphic(true, false));
-                GGraphic->QVLayoutList = FParentQLL;
-                PrepareGraphicForQV();
-            }
+            if (RefreshGraphic) ReplaceGraphic(SourceGraphic.GetCopyOfGraphic(true, false));
+            if (GlobalQVLayouts) GlobalQVLayouts->CheckRefreshLayoutListLayout(*this);
         } else {
             SourceGraphic.SaveToFile(FileName);
-            if (RefreshGraphic) {
-                GGraphic = std::shared_ptr<TQClass_Graphic>(SourceGraphic.GetCopyOfGraphic(true, false));
-                PrepareGraphicForQV();
-            }
+            if (RefreshGraphic) ReplaceGraphic(SourceGraphic.GetCopyOfGraphic(true, false));
         }
     } catch (...) {
         restoreQuickFlag();
@@ -307,6 +304,64 @@ void TQClass_QVLayout::SaveQVWork(TQClass_Graphic& SourceGraphic, bool RefreshGr
     restoreQuickFlag();
     SourceGraphic.IsBadGraph = false;
     SourceGraphic.IsBadQVCGraph = false;
+}
+
+void TQClass_QVLayout::ReplaceGraphic(std::unique_ptr<TQClass_Graphic> AGraphic) {
+    GGraphic = std::shared_ptr<TQClass_Graphic>(std::move(AGraphic));
+    if (!GGraphic) return;
+    if (FParentQLL) GGraphic->QVLayoutList = FParentQLL;
+    LoadException.clear();
+    PrepareGraphicForQV();
+}
+
+TQClass_QVLayoutFolder* TQClass_QVLayout::GetSaveAsFolder() const {
+    if (FParentQLL) return dynamic_cast<TQClass_QVLayoutFolder*>(FParentQLL->PAllQVLayoutsFolder);
+    return ParentFolder();
+}
+
+bool TQClass_QVLayout::HasSaveAsNewName(const QString& NewName) const {
+    const TQClass_QVLayoutFolder* folder = GetSaveAsFolder();
+    return folder && folder->FolderObjects()->FindChildLayout(NewName);
+}
+
+TQClass_QVLayout* TQClass_QVLayout::SaveQVWorkAs(TQClass_Graphic& SourceGraphic, const QString& NewName) {
+    TQClass_QVLayoutFolder* folder = GetSaveAsFolder();
+    if (!folder) return nullptr;
+    SourceGraphic.SetIsLayout(true);
+    SourceGraphic.SetGraphicOption(TQClass_Graphic::OptionQuickLayout, false);
+    SourceGraphic.Q4_ResetAllSelection();
+    SourceGraphic.SetDescription(NewName);
+    int listID = -1;
+    QString newFileName;
+    if (FParentQLL) {
+        listID = FParentQLL->AddLayout(SourceGraphic.GetCopyOfGraphic(true, false));
+        try {
+            FParentQLL->SaveQuarvoClassToFile(FParentQLL->GetClassFileName());
+        } catch (...) {
+            // the list in memory stays as its file is
+            FParentQLL->DeleteLayout(listID);
+            throw;
+        }
+    } else {
+        newFileName = GetSaveAsNewFileName(NewName);
+        SourceGraphic.SaveToFile(newFileName);
+    }
+    TQClass_QVLayout* entry = folder->AddLayout();
+    std::unique_ptr<TQClass_Graphic> shown = SourceGraphic.GetCopyOfGraphic(true, false);
+    if (FParentQLL) {
+        entry->SetParentLayoutList(FParentQLL);
+        entry->LayoutListID = listID;
+        entry->PLLGraphic = FParentQLL->GetLayoutByLListID(listID, false);
+        shown->SetLListID(quint16(listID));
+    } else {
+        entry->FileName = newFileName;
+    }
+    entry->ReplaceGraphic(std::move(shown));
+    folder->ResortFolderObjects();
+    SourceGraphic.IsBadGraph = false;
+    SourceGraphic.IsBadQVCGraph = false;
+    if (TQClass_QVLayouts* tree = entry->ParentLayouts()) tree->Config()->MerkeLastLayout(entry);
+    return entry;
 }
 
 QString TQClass_QVLayout::GetSaveAsNewFileName(const QString& NewName) const {

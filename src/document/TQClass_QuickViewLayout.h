@@ -143,8 +143,18 @@ public:
     void SaveQVWork(TQClass_Graphic& SourceGraphic, bool RefreshGraphic);
     // The folder of FileName, then NewName with the characters not allowed in file names as "_", then ".QLO".
     QString GetSaveAsNewFileName(const QString& NewName) const;
+    // The list's folder of all layouts for a list layout, else the parent folder; none.
+    TQClass_QVLayoutFolder* GetSaveAsFolder() const;
+    // The save-as folder holds a layout entry of that name (case ignored).
+    bool HasSaveAsNewName(const QString& NewName) const;
+    // Stores the edited graphic as a new layout named NewName beside this one: added to the list and the whole list
+    // file written, or written to GetSaveAsNewFileName; a new entry in the save-as folder shows a copy and is
+    // remembered as the last layout. None without a save-as folder. Write errors propagate; nothing is added then.
+    TQClass_QVLayout* SaveQVWorkAs(TQClass_Graphic& SourceGraphic, const QString& NewName);
 
     TQClass_Graphic* Graphic() const { return GGraphic.get(); }
+    // The entry shows AGraphic from now on (linked to the entry's layout list), prepared for the quick view.
+    void ReplaceGraphic(std::unique_ptr<TQClass_Graphic> AGraphic);
 
     // ---- run-time fields ----
     bool InGraphicLoader = false;

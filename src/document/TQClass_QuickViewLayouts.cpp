@@ -11,8 +11,10 @@
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/QuarvoFiles.h"
+#include "shell/TQOM_Elementar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +27,7 @@ QUARVO_CLASS_IMPL(TQClass_QVLayoutFolderObjects)
 QUARVO_CLASS_IMPL(TQClass_QVLayoutFolder)
 QUARVO_CLASS_IMPL(TQClass_QVLayoutFolders)
 QUARVO_CLASS_IMPL(TQClass_QVLayouts)
+QUARVO_CLASS_IMPL(TQFrame_QVLayoutsFavoured)
 
 namespace {
 
@@ -123,6 +126,31 @@ bool TQClass_QVLayoutsConfig::IsListFromIniFile(const QString& AName) const {
 
 bool TQClass_QVLayoutsConfig::IsFolderFromIniFile(const QString& AName) const {
     return QuarvoConfig && InIniList(&QuarvoConfig->SystemLayoutFolders, AName);
+}
+
+void TQClass_QVLayoutsConfig::MerkeLastLayout(TQClass_QVLayout* ALayout) {
+    LastLayoutObject = ALayout;
+    if (!ALayout) return;
+    if (!ALayout->ParentQLL() && !ALayout->ParentQLC()) {
+        LastLayoutList.clear();
+        LastLayoutParent.clear();
+        LastLayout = ALayout->FileName;
+        return;
+    }
+    LastLayoutList =
+        ALayout->ParentQLL() ? ALayout->ParentQLL()->GetClassFileName() : ALayout->ParentQLC()->GetClassFileName();
+    LastLayoutParent.clear();
+    if (const TQClass_QVLayoutFolder* folder = ALayout->ParentFolder()) {
+        if (folder->LayoutFolderType == TQVLayoutFolderType::qvlft_report)
+            LastLayoutParent = QStringLiteral("REPORT:") + folder->FolderName();
+        else if (folder->LayoutFolderType == TQVLayoutFolderType::qvlft_group)
+            LastLayoutParent = QStringLiteral("GROUP:") + folder->FolderName();
+    }
+    LastLayout = ALayout->GetUserClassName();
+}
+
+bool TQClass_QVLayoutsConfig::IsLastLayout(const QString& AList, const QString& AParent, const QString& ALayout) const {
+    return SameText(LastLayoutList, AList) && SameText(LastLayoutParent, AParent) && SameText(LastLayout, ALayout);
 }
 
 void TQClass_QVLayoutsConfig::REGSave(QVLConfigRegOption AOption) {
@@ -368,12 +396,37 @@ void TQClass_QVLayouts::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& Clip
 }
 
 QString TQClass_QVLayouts::GetUserClassName() const {
-    return GetText(3511);
+    return GetText(ShowFavouredLayouts ? 1058 : 3511);
+}
+
+TQ_QuarvoClass TQClass_QVLayouts::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    if (ShowFavouredLayouts) return TQFrame_QVLayoutsFavoured::Class();
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 void TQClass_QVLayouts::TreeViewUI_CreateChildNodes() {
+    TreeViewUI_RefreshNodeName();
+    TreeViewUI_RefreshImage();
+    if (ShowFavouredLayouts) {
+        LayoutFolders()->TreeViewUI_ClearChildsConnection();
+        for (const TFavouredEntry& entry : ActiveFavouredLayouts)
+            if (entry.Object) TreeViewUI_AddChildClass(entry.Object);
+        return;
+    }
     for (TQ_Object* item : LayoutFolders()->Items())
         if (auto* folder = dynamic_cast<TQ_Quarvo*>(item)) TreeViewUI_AddChildClass(folder);
+}
+
+void TQClass_QVLayouts::CheckSelectDefaultNode() {
+    if (TQ_Quarvo* last = Config()->LastLayoutObject) {
+        last->TreeViewUI_SelectNode();
+        return;
+    }
+    TreeViewUI_ExpandNode(false);
+    if (TQClass_QVLayoutFolder* first = LayoutFolders()->Folder(0); first && !ShowFavouredLayouts)
+        first->TreeViewUI_SelectNode();
+    else
+        TreeViewUI_SelectNode();
 }
 
 TQClass_QVLayoutsConfig* TQClass_QVLayouts::Config() const {
@@ -453,13 +506,15 @@ TQClass_QVLayoutFolder* TQClass_QVLayouts::AddLayoutList(const QString& AFileNam
     return nullptr;
 }
 
-TQClass_QVLayoutFolder* TQClass_QVLayouts::AddLayoutListFolder(TQClass_LayoutList& AList) {
+TQClass_QVLayoutFolder* TQClass_QVLayouts::AddLayoutListFolder(TQClass_LayoutList& AList,
+                                                               TQClass_QVLayoutsConfig* AConfig) {
+    TQClass_QVLayoutsConfig* config = AConfig ? AConfig : Config();
     auto* root = LayoutFolders()->AddClassToCollection<TQClass_QVLayoutFolder>();
     root->LayoutFolderType = qvlft_LayoutList;
     root->SourceName = AList.GetClassFileName();
     root->SetFolderName(AList.GetUserClassName());
     root->PLayoutList = &AList;
-    const auto addEntry = [this, &AList](TQClass_QVLayoutFolder* AFolder, int AID) {
+    const auto addEntry = [&](TQClass_QVLayoutFolder* AFolder, int AID, const QString& AParent) {
         TQClass_Graphic* document = AList.GetLayoutByLListID(AID, false);
         if (!document) return;
         ++LayoutCount;
@@ -467,19 +522,23 @@ TQClass_QVLayoutFolder* TQClass_QVLayouts::AddLayoutListFolder(TQClass_LayoutLis
         layout->SetParentLayoutList(&AList);
         layout->LayoutListID = AID;
         layout->PLLGraphic = document;
+        if (config->IsLastLayout(AList.GetClassFileName(), AParent, layout->GetUserClassName()))
+            config->LastLayoutObject = layout;
     };
-    const auto addIDs = [&](const TQClass_LayoutIDsEntry* AEntry, TQVLayoutFolderType AKind) {
+    const auto addIDs = [&](const TQClass_LayoutIDsEntry* AEntry, TQVLayoutFolderType AKind, const QString& APrefix) {
         if (!AEntry) return;
         TQClass_QVLayoutFolder* folder = root->AddSubFolder(AKind, AEntry->Name(), QString());
         const TQClass_IDList* ids = AEntry->LayoutIDs();
-        for (int i = 0; ids && i < ids->Count(); ++i) addEntry(folder, int(ids->GetID(i)));
+        for (int i = 0; ids && i < ids->Count(); ++i) addEntry(folder, int(ids->GetID(i)), APrefix + AEntry->Name());
     };
-    for (int r = 0; r < AList.Reports()->Count(); ++r) addIDs(AList.Reports()->Report(r), qvlft_report);
-    for (int g = 0; g < AList.LayoutGroups()->Count(); ++g) addIDs(AList.LayoutGroups()->Group(g), qvlft_group);
+    for (int r = 0; r < AList.Reports()->Count(); ++r)
+        addIDs(AList.Reports()->Report(r), qvlft_report, QStringLiteral("REPORT:"));
+    for (int g = 0; g < AList.LayoutGroups()->Count(); ++g)
+        addIDs(AList.LayoutGroups()->Group(g), qvlft_group, QStringLiteral("GROUP:"));
     TQClass_QVLayoutFolder* all = root->AddSubFolder(qvlft_allLayouts, GetText(3514), QString());
     AList.PAllQVLayoutsFolder = all;
     for (TQ_Quarvo* document : ChildrenByUserName(*AList.Layouts()))
-        if (auto* graphic = dynamic_cast<TQClass_Graphic*>(document)) addEntry(all, graphic->LListID());
+        if (auto* graphic = dynamic_cast<TQClass_Graphic*>(document)) addEntry(all, graphic->LListID(), QString());
     return root;
 }
 
@@ -502,6 +561,8 @@ TQClass_QVLayoutFolder* TQClass_QVLayouts::AddFolder(const QString& AFolderName)
             TQClass_QVLayout* layout = AFolder->AddLayout();
             layout->FileName = files[i];
             layout->PrepareQVGraphic();
+            if (Config()->LastLayoutList.isEmpty() && SameText(Config()->LastLayout, files[i]))
+                Config()->LastLayoutObject = layout;
         }
     };
     scan(root, path);
@@ -530,6 +591,43 @@ TQClass_QVLayoutFolder* TQClass_QVLayouts::AddRunTimeFolder(TQVLayoutFolderType 
     if (root && AKind != qvlft_folder) root->PrepareLayouts();
     ResortRootFolders();
     return root;
+}
+
+void TQClass_QVLayouts::DeleteRunTimeFolder(TQVLayoutFolderType AKind, const QString& AName) {
+    TQClass_QVLayoutFolder* root = FindARootFolder(AKind, AName);
+    if (!root) return;
+    Config()->LastLayoutObject = nullptr;
+    TQClass_LayoutList* list = root->PLayoutList;
+    LayoutFolders()->AtFree(LayoutFolders()->IndexOf(root));
+    if (list) {
+        TQClass_LayoutLists* lists = LayoutLists();
+        if (const int index = lists->IndexOf(list); index >= 0) lists->AtFree(index);
+    }
+}
+
+TQClass_QVLayoutFolder* TQClass_QVLayouts::RefreshRunTimeFolder(TQVLayoutFolderType AKind, const QString& AName) {
+    DeleteRunTimeFolder(AKind, AName);
+    return AddRunTimeFolder(AKind, AName);
+}
+
+void TQClass_QVLayouts::CheckRefreshLayoutListLayout(TQClass_QVLayout& ASaved) {
+    TQClass_LayoutList* list = ASaved.ParentQLL();
+    const TQClass_Graphic* source = ASaved.Graphic();
+    if (!list || !source) return;
+    TQClass_QVLayoutFolder* root = FindARootFolder(qvlft_LayoutList, list->GetClassFileName());
+    if (!root) return;
+    const std::function<void(TQClass_QVLayoutFolder*)> refresh = [&](TQClass_QVLayoutFolder* AFolder) {
+        for (TQ_Object* item : AFolder->FolderObjects()->Items()) {
+            if (auto* folder = dynamic_cast<TQClass_QVLayoutFolder*>(item)) {
+                refresh(folder);
+            } else if (auto* layout = dynamic_cast<TQClass_QVLayout*>(item)) {
+                if (layout == &ASaved || layout->ParentQLL() != list || layout->LayoutListID != ASaved.LayoutListID)
+                    continue;
+                layout->ReplaceGraphic(const_cast<TQClass_Graphic*>(source)->GetCopyOfGraphic(true, false));
+            }
+        }
+    };
+    refresh(root);
 }
 
 void TQClass_QVLayouts::ResortRootFolders() {
@@ -601,6 +699,88 @@ TQClass_QVLayout* TQClass_QVLayouts::COMLayoutNeeded(const QString& AText, bool 
     }
     if (!layout) throw EQuarvoError::CreateResFmt(3304, {layoutPart});
     return layout;
+}
+
+void TQClass_QVLayouts::QVLayoutsHandleDataFromQOMObject(TQ_Quarvo* AObject, bool AppendData) {
+    auto* node = dynamic_cast<TQOM_Elementar*>(AObject);
+    if (!node) {
+        QOMNode = nullptr;
+        QOMObjects()->Clear();
+        return;
+    }
+    QOMNode = node;
+    node->AddObjectsToQueryResult(*QOMObjects(), AppendData);
+}
+
+void TQClass_QVLayouts::FavouredLayoutsNeeded(TQClass_FavouredLayouts* ALayouts, TStringList& AErrors) {
+    ActiveFavouredLayouts.clear();
+    for (int i = 0; ALayouts && i < ALayouts->Count(); ++i) {
+        const TQClass_FavouredLayout* favoured = ALayouts->FavouredLayout(i);
+        if (!favoured) continue;
+        const QString parameter = favoured->GetCOMParameter();
+        try {
+            TQClass_QVLayoutFolder* report = nullptr;
+            TQClass_QVLayout* layout = COMLayoutNeeded(parameter, false, report);
+            if (!layout && !report) continue;
+            ActiveFavouredLayouts.push_back({parameter, report ? static_cast<TQ_Quarvo*>(report) : layout});
+        } catch (const std::exception& E) {
+            ErrorLinesToStrings(E, AErrors);
+        }
+    }
+    LastFavouredLayouts = ALayouts ? ALayouts->GetFullIdent() : QString();
+    TreeViewUI_RefreshChildNodes(false);
+}
+
+void TQClass_QVLayouts::HandleFavouredLayouts(TQClass_FavouredLayouts* ALayouts, TStringList& AErrors,
+                                              bool& DoAutoFullScreen) {
+    using enum QVLConfigAutoFullScreenType;
+    DoAutoFullScreen = false;
+    TQClass_QVLayoutsConfig* config = Config();
+    if (!ALayouts) {
+        if (!ShowFavouredLayouts) return;
+        ActiveFavouredLayouts.clear();
+        ShowFavouredLayouts = false;
+        LastFavouredLayouts.clear();
+        TreeViewUI_RefreshChildNodes(false);
+        config->LastLayoutObject = nullptr;
+        CheckSelectDefaultNode();
+        return;
+    }
+    if (!ShowFavouredLayouts) {
+        config->LastLayoutObject = nullptr;
+        ShowFavouredLayouts = true;
+        FavouredLayoutsNeeded(ALayouts, AErrors);
+    } else if (!SameText(ALayouts->GetFullIdent(), LastFavouredLayouts)) {
+        config->LastLayoutObject = nullptr;
+        FavouredLayoutsNeeded(ALayouts, AErrors);
+    }
+    if (config->AutoFullScreenType == qvft_ever) DoAutoFullScreen = true;
+    TQ_Quarvo* start = nullptr;
+    for (int i = 0; i < ALayouts->Count() && !start; ++i) {
+        const TQClass_FavouredLayout* favoured = ALayouts->FavouredLayout(i);
+        if (!favoured || !favoured->IsStartLayout()) continue;
+        for (const TFavouredEntry& entry : ActiveFavouredLayouts)
+            if (SameText(entry.COMParameter, favoured->GetCOMParameter())) {
+                start = entry.Object;
+                break;
+            }
+    }
+    if (!start) {
+        CheckSelectDefaultNode();
+        return;
+    }
+    if (auto* report = dynamic_cast<TQClass_QVLayoutFolder*>(start)) {
+        report->TreeViewUI_ExpandNode(false);
+        TQClass_QVLayoutFolderObjects* entries = report->FolderObjects();
+        auto* first = entries->Count() > 0 ? dynamic_cast<TQ_Quarvo*>(entries->At(0)) : nullptr;
+        (first ? first : report)->TreeViewUI_SelectNode();
+    } else {
+        start->TreeViewUI_SelectNode();
+    }
+    const auto* layout = dynamic_cast<TQClass_QVLayout*>(start);
+    if (config->AutoFullScreenType == qvft_startlayout ||
+        (config->AutoFullScreenType == qvft_startportallayout && layout && layout->IsPortalLayout()))
+        DoAutoFullScreen = true;
 }
 
 void ReplaceGlobalQVLayouts(std::unique_ptr<TQClass_QVLayouts> ATree) {

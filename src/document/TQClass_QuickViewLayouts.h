@@ -13,6 +13,7 @@
 #include "document/TQClass_QuickViewLayout.h"
 
 #include <QString>
+#include <vector>
 
 namespace quarvo {
 
@@ -21,6 +22,8 @@ class TQClass_LayoutLists;
 class TQClass_StringList;
 class TQClass_LayoutReferenceLists;
 class TQClass_QVLayoutFolders;
+class TQClass_FavouredLayouts;
+class TQOM_Elementar;
 
 enum class TQVLayoutFolderType : quint8 { qvlft_LayoutList, qvlft_folder, qvlft_report, qvlft_group, qvlft_allLayouts };
 
@@ -48,6 +51,11 @@ public:
     void REGRestore(QVLConfigRegOption AOption);
     bool IsListFromIniFile(const QString& AName) const;
     bool IsFolderFromIniFile(const QString& AName) const;
+    // The entry becomes the last shown layout: a layout file by its FileName, a list layout by its list's file
+    // name, "REPORT:"/"GROUP:" and the name of its report or group folder, and its name.
+    void MerkeLastLayout(TQClass_QVLayout* ALayout);
+    // The entry matches the remembered last layout (all three texts, case ignored).
+    bool IsLastLayout(const QString& AList, const QString& AParent, const QString& ALayout) const;
 
     QString LastLayoutList;
     QString LastLayoutParent;
@@ -123,6 +131,11 @@ public:
     TQClass_QVLayoutFolder* Folder(int Index) const;
 };
 
+// The frame class of the tree in favoured mode: the frame registry maps it to TQFRM_QVLayoutsFavoured.
+class TQFrame_QVLayoutsFavoured : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_QVLayoutsFavoured, TQ_Quarvo)
+};
+
 // Class 434: 1 Config (442), 2 LayoutLists (438), 3 LayoutFolders (439), 4 QOMObjects.
 class TQClass_QVLayouts : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QVLayouts, TQ_Quarvo)
@@ -132,10 +145,15 @@ public:
     void InitProperties() override;
     void InitRuntime() override;
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
-    // "Available layouts" (3511).
+    // "Favourite layouts" (1058) in favoured mode, else "Available layouts" (3511).
     QString GetUserClassName() const override;
-    int GetImageIndex() const override { return 95; }
+    int GetImageIndex() const override { return ShowFavouredLayouts ? 291 : 95; }
+    // TQFrame_QVLayoutsFavoured in favoured mode, else the registered frame of the class.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // In favoured mode the found favoured layouts (entries or report folders) in list order, else the root folders.
     void TreeViewUI_CreateChildNodes() override;
+    // The node of the last layout; else the root expanded and its first folder, or the root itself.
+    void CheckSelectDefaultNode();
 
     TQClass_QVLayoutsConfig* Config() const;
     TQClass_LayoutLists* LayoutLists() const;
@@ -149,8 +167,9 @@ public:
     // A ".QLL" or ".QLC" file as a new root folder; none for a missing file or another extension. Load errors
     // propagate (a failed list is not kept).
     TQClass_QVLayoutFolder* AddLayoutList(const QString& AFileName);
-    // The root folder of a loaded list with its report, group and all-layouts folders.
-    TQClass_QVLayoutFolder* AddLayoutListFolder(TQClass_LayoutList& AList);
+    // The root folder of a loaded list with its report, group and all-layouts folders; the entry that AConfig
+    // remembers as its last layout (the tree's own configuration when none is given) becomes its LastLayoutObject.
+    TQClass_QVLayoutFolder* AddLayoutListFolder(TQClass_LayoutList& AList, TQClass_QVLayoutsConfig* AConfig = nullptr);
     // A file-system folder with its layout files and sub-folders (empty ones removed); none when missing.
     TQClass_QVLayoutFolder* AddFolder(const QString& AFolderName);
     // One layout file in the folder of its path (a new root folder when there is none).
@@ -158,6 +177,14 @@ public:
     // A list or folder added while the tree is shown: only the new root folder is prepared, existing entries
     // (loading ones included) stay as they are; the root folders are re-sorted.
     TQClass_QVLayoutFolder* AddRunTimeFolder(TQVLayoutFolderType AKind, const QString& AName);
+    // The root folder of that kind and source goes with its entries, and the layout list of a list root with it
+    // (a reference list stays loaded until the tree goes).
+    void DeleteRunTimeFolder(TQVLayoutFolderType AKind, const QString& AName);
+    TQClass_QVLayoutFolder* RefreshRunTimeFolder(TQVLayoutFolderType AKind, const QString& AName);
+    // Every other entry of the saved entry's list layout (same list, same id) shows a fresh copy of its graphic.
+    void CheckRefreshLayoutListLayout(TQClass_QVLayout& ASaved);
+    // The tree keeps no jump layouts: nothing to remove.
+    void RemoveJumpLayouts() {}
     // List root folders before all others, each group by name.
     void ResortRootFolders();
     void PrepareAllLayouts();
@@ -169,6 +196,25 @@ public:
     // The layout an outside text names: a layout file, or "LAYOUT:"/"REPORT:" name, optionally "|" and a list
     // file (added as a run-time root when the tree lacks it). 1686 for a missing file, 3304 when nothing is found.
     TQClass_QVLayout* COMLayoutNeeded(const QString& AText, bool RefreshTree, TQClass_QVLayoutFolder*& AParentReport);
+
+    // ---- the object manager and its favoured layouts ----
+    // An object-manager node becomes QOMNode and adds its objects to QOMObjects (appending with AppendData);
+    // anything else clears both.
+    void QVLayoutsHandleDataFromQOMObject(TQ_Quarvo* AObject, bool AppendData);
+    // The layouts of a favoured set into ActiveFavouredLayouts; a layout that cannot be found adds its message lines
+    // to AErrors and the next follows. LastFavouredLayouts becomes the set's identity; the children are rebuilt.
+    void FavouredLayoutsNeeded(TQClass_FavouredLayouts* ALayouts, TStringList& AErrors);
+    // Switches favoured mode on (a set), over (another set) or off (none in favoured mode) and selects the start
+    // layout; DoAutoFullScreen tells whether the window should switch to full screen.
+    void HandleFavouredLayouts(TQClass_FavouredLayouts* ALayouts, TStringList& AErrors, bool& DoAutoFullScreen);
+
+    struct TFavouredEntry {
+        QString COMParameter;
+        TQ_Quarvo* Object = nullptr; // the layout entry, or the report folder of a report's layout; not owned
+    };
+    bool ShowFavouredLayouts = false;
+    QString LastFavouredLayouts;
+    std::vector<TFavouredEntry> ActiveFavouredLayouts;
 
     int LayoutCount = 0;
     TQ_Quarvo* QOMNode = nullptr;   // the object-manager node whose objects are in QOMObjects; not owned

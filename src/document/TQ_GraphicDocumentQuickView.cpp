@@ -483,4 +483,9 @@ void TQClass_Graphic::QView_ClearThumbFull() {
         if (TQClass_PictureDataSource* source = thumb->PictureDataSource()) source->ClearPicture();
 }
 
+void TQClass_Graphic::LoadUsedSgnTabs(const QString& ChangeQUARDEF) {
+    const TQClass_GraphicObjects* elements = GraphicObjects();
+    for (int i = 0; elements && i < elements->Count(); ++i) elements->ElementAt(i)->LoadSgnSymTabs(ChangeQUARDEF);
+}
+
 } // namespace quarvo

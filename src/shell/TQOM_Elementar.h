@@ -30,6 +30,7 @@ class TQClass_Selectors;
 class TStringList;
 class TQClass_DocumentItem;
 class TQClass_DocumentsOfObject;
+class TQClass_FavouredLayouts;
 class TQClass_PluginNode;
 class TQClass_PrjDefItem;
 class TQClass_PrjDefItems;
@@ -133,6 +134,8 @@ public:
     // Appends the ids of the node's documents (graphic documents only on request) to the list when one is given;
     // whether there is one. False in the base.
     virtual bool GetADCIds(TStringList* AList, bool AGraphicsOnly) const;
+    // The node's favoured layouts, which the quick view of the graphics window offers for its objects; none.
+    virtual TQClass_FavouredLayouts* GetFavouredLayouts() const { return nullptr; }
     virtual void CloseADCData() {}
     virtual bool ShowDocumentsNodeOnlyIfDocsExists() const { return true; }
     // The owner of the node's documents: project id, document key, whether they are read-only and the tree level.

@@ -291,6 +291,8 @@ bool TGRF_MAIN::ADCLoadDocument(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraData) {
 }
 
 TQGPaintForm* TGRF_MAIN::ADCLoadDocumentSurface(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraData) {
+    // A graphic instance handed over by the archive belongs to the window from here on, shown or not.
+    std::unique_ptr<TQClass_Graphic> Instance(dynamic_cast<TQClass_Graphic*>(AExtraData));
     auto* Item = dynamic_cast<TQClass_DocumentItem*>(ADocument);
     if (!Item) return nullptr;
     StopPropsElementConnection();
@@ -324,13 +326,9 @@ TQGPaintForm* TGRF_MAIN::ADCLoadDocumentSurface(TQ_Quarvo* ADocument, TQ_Quarvo*
             return nullptr;
         }
         const QString FileName = Database->DOCUMENTS_GetDocumentFileName(Page->ADCObject->ADC_FILE());
-        if (auto* Instance = dynamic_cast<TQClass_Graphic*>(AExtraData)) {
-            QUARVO_LEAST_FORM("the graphic instances handed over by the document archive");
-            Q_UNUSED(Instance);
-            throw EQuarvoError::CreateStr(
-                QStringLiteral("Showing a graphic instance of the document archive is not available yet."));
-        }
-        if (Page->ADCObject->IsFileType(QStringLiteral("QLL"))) {
+        if (Instance) {
+            Page->GRFWin->AssignGraphicInstance(std::move(Instance), FileName);
+        } else if (Page->ADCObject->IsFileType(QStringLiteral("QLL"))) {
             if (!Item->ADC_DATA) throw EQuarvoError::CreateStr(QStringLiteral("The document has no content."));
             Item->ADC_DATA->seek(0);
             InitLayoutListPage(FGRFPages->IndexOf(Page), FileName, Item->ADC_DATA.get(), 0);

@@ -89,7 +89,7 @@ public:
     bool ADCUsedInMethod(const QString& ADatabaseName, const QString& ADocumentID) override;
     bool ADCCanDatabaseClose(const QString& ADatabaseName) override;
     void ADCProjectDelete(const QString& ADatabaseName, const QString& AProjectID) override;
-    // True when a page shows the document afterwards; ADCLoadDocumentSurface gives the Part's surface result.
+    // True when a page shows the document afterwards; ADCLoadDocumentSurface also gives the surface.
     bool ADCLoadDocument(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraData) override;
     void DatabaseOpenEvent(const QString& ADatabaseName) override;
     void QOMEvent_RemoveObject() override;
@@ -137,8 +137,9 @@ public:
     bool CanClosePageQuery(TGRF_Page& APage);
 
     // ---- archive ----
-    // The Part's result of ADCLoadDocument: the surface that shows the document, nil when a page already showed it
-    // or its database is not open.
+    // ADCLoadDocument with its surface: the one that shows the document, nil when a page already showed it or its
+    // database is not open. A graphic document passed as AExtraData is owned by the window from the call on: the
+    // surface takes it as the page's document, and it is freed when no page takes it.
     TQGPaintForm* ADCLoadDocumentSurface(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraData);
     TGRFADCAddType ADCGetGRFDocType() const;
     // Fills the request to store the active page's document in the archive of the database when the database takes

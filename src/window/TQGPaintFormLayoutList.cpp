@@ -10,6 +10,8 @@
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
+#include "document/TQClass_QuickViewLayout.h"
+#include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "platform/LeastForm.h"
 #include "platform/Paths.h"
@@ -46,7 +48,11 @@ void TQGPaintForm::ShowListLayout(TQClass_Graphic* ALayout, QObject* AMsgWinHand
     AllowBackStep = true;
     ShowGraphic(ALayout);
     ALayout->Q4_ResetAllSelection();
-    QUARVO_LEAST_FORM("the sign and symbol tables a layout uses are loaded with it (LoadUsedSgnTabs)");
+    // a sign library that cannot be read leaves its signs drawn as they can be; the layout is shown all the same
+    try {
+        ALayout->LoadUsedSgnTabs(QString());
+    } catch (const std::exception&) {
+    }
     GRFLayLst->ActLayoutNumb = ALayout->LListID();
 }
 
@@ -181,7 +187,13 @@ void TQGPaintForm::StoreLayoutList(const QString& FileName) {
     SetGraphic_BadGraph(false);
     if (IsDefaultList())
         UserRegWriteString(GRFMainRegKey, LayoutListSection, QStringLiteral("Default"), GRFLayLst->GetClassFileName());
-    QUARVO_LEAST_FORM("the program's quick-view layouts are rebuilt from the stored list (TQClass_QVLayouts)");
+    // The quick view holds its own copy of a list it shows: its tree is dropped, to be built from the stored lists
+    // when next needed.
+    if (GlobalQVLayouts &&
+        GlobalQVLayouts->FindARootFolder(TQVLayoutFolderType::qvlft_LayoutList, GRFLayLst->GetClassFileName())) {
+        GlobalQVLayouts->Config()->REGSave(QVLConfigRegOption::CRG_FullSave);
+        ReplaceGlobalQVLayouts(nullptr);
+    }
 }
 
 void TQGPaintForm::StoreLayoutListToStream(QIODevice& S) {
@@ -268,10 +280,61 @@ void TQGPaintForm::BeforeDestroy() {
 }
 
 void TQGPaintForm::StartQVWork(TQ_Quarvo* PQVLAYOUT, TQ_Quarvo* QOMClass) {
-    (void)PQVLAYOUT;
-    (void)QOMClass;
-    QUARVO_LEAST_FORM("the quick-view layouts of the graphics window (TQClass_QVLayout)");
-    throw EQuarvoError::CreateStr(QStringLiteral("Editing a quick-view layout is not available yet."));
+    auto* QVLayout = dynamic_cast<TQClass_QVLayout*>(PQVLAYOUT);
+    if (!QVLayout || !ShownGraphic) return;
+    if (TQClass_LayoutList* Parent = QVLayout->ParentQLL()) {
+        // The page reads the list afresh from its file: the quick view's list and layout stay with the quick view.
+        auto Fresh = CreateRoot<TQClass_LayoutList>();
+        {
+            QString Token;
+            TQAction::ProgressOwnerLock(true, Token);
+            const auto Release = qScopeGuard([&] { TQAction::ProgressOwnerLock(false, Token); });
+            Fresh->LoadQuarvoClassFromFile(Parent->GetClassFileName(), true);
+        }
+        Fresh->SetClassFileName(ResolveFileCase(Parent->GetClassFileName()));
+        AddToGraphicHistory(Fresh->GetClassFileName());
+        const int ID = ShownGraphic->LListID();
+        Fresh->ActLayoutNumb = ID;
+        TQClass_Graphic* Layout = Fresh->GetLayoutByLListID(ID, false);
+        if (!Layout) throw EQuarvoError::CreateResFmt(3304, {QString::number(ID)});
+        TQClass_Graphic* QuickLayout = ShownGraphic == FOwnedGraphic.get() ? nullptr : ShownGraphic;
+        CheckFreeGraphic();
+        GRFLayLst = std::move(Fresh);
+        ShowGraphic(Layout);
+        CurrentQVLayout = nullptr;
+        try {
+            SetObjectToFirstFrame(QOMClass);
+        } catch (...) {
+            // an ordinary page again, showing the quick-view layout it showed before
+            ShownGraphic = nullptr;
+            GRFLayLst.reset();
+            if (QuickLayout) {
+                SetQuickLayout(QuickLayout);
+                CurrentQVLayout = QVLayout;
+            } else {
+                ResetGraph();
+            }
+            throw;
+        }
+    } else {
+        // The page works on a copy of what the quick view shows; the quick view keeps its own prepared document.
+        std::unique_ptr<TQClass_Graphic> Work(static_cast<TQClass_Graphic*>(ShownGraphic->CreateCopy().release()));
+        Work->SetClassFileName(ShownGraphic->GetClassFileName());
+        Work->SetGraphicOption(TQClass_Graphic::OptionQuickLayout, false);
+        Work->CALC_Initialization();
+        CheckFreeGraphic();
+        TakeGraphic(std::move(Work));
+        CurrentQVLayout = nullptr;
+        // a layout of a reference list is read through the list only: its file is not offered for opening
+        if (!QVLayout->ParentQLC() && !QVLayout->FileName.isEmpty()) AddToGraphicHistory(QVLayout->FileName);
+    }
+    SetMsgWinHandle(MsgWinHandle);
+    ZoomToPage();
+    if (AllowBackStep) ShownGraphic->PrepareBackFunction();
+    ShownGraphic->Q4_SelectionChangedUnselectAll();
+    ShownGraphic->SetGRLPagesC();
+    ShownGraphic->Q4_ShowActLayer();
+    FullScreenRedraw();
 }
 
 void TQGPaintForm::SetObjectToFirstFrame(TQ_Quarvo* QOMClass) {

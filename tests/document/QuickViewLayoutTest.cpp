@@ -1,15 +1,19 @@
 // Quick-view layouts: background loading of layout files with its limits and hand-back, failed loads, layouts of
 // lists, and layouts named from outside.
-#include "document/LayoutListFixture.h"
+#include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "document/LayoutListFixture.h"
+#include "document/QuickViewTreeFixture.h"
 #include "document/TQClass_QuickViewLayouts.h"
+#include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "shell/QuarvoShutDownHooks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -406,6 +410,191 @@ TEST_F(QuickViewLayoutTest, TheGlobalRootsMakeTheLockAndFreeTheTree) {
     EXPECT_EQ(QVLoaderLock, nullptr);
     EXPECT_EQ(RunningQVLoaders, 0);
     CreateQuickViewLayouts();
+}
+
+TEST_F(QuickViewLayoutTest, SaveAsAddsANewLayoutBesideTheEditedOneAndRemembersIt) {
+    // a layout file: a new file in the layout's folder and a new entry, sorted in, remembered as the last layout
+    TQClass_QVLayoutFolder* folder = Tree->AddFolder(WriteLayoutFolder(2));
+    TQClass_QVLayout* layout = LayoutsOf(folder)[1];
+    ASSERT_TRUE(layout->GraphicNeeded());
+    auto work = layout->Graphic()->GetCopyOfGraphic(true, false);
+    work->IsBadGraph = true;
+    EXPECT_FALSE(layout->HasSaveAsNewName(QStringLiteral("A/1")));
+    TQClass_QVLayout* added = layout->SaveQVWorkAs(*work, QStringLiteral("A/1"));
+    ASSERT_NE(added, nullptr);
+    const QString file = PathOf(QStringLiteral("Site/A_1.QLO"));
+    EXPECT_EQ(added->FileName, file);
+    EXPECT_FALSE(work->IsBadGraph);
+    EXPECT_TRUE(layout->HasSaveAsNewName(QStringLiteral("a/1")));
+    EXPECT_EQ(LayoutsOf(folder)[0], added) << "the entries stay sorted by name";
+    ASSERT_NE(added->Graphic(), nullptr);
+    EXPECT_TRUE(added->Graphic()->IsQuickLayout());
+    EXPECT_TRUE(added->GGraphicCalculated);
+    EXPECT_EQ(Tree->Config()->LastLayoutObject, added);
+    EXPECT_EQ(Tree->Config()->LastLayout, file);
+    auto reread = CreateRoot<TQClass_Graphic>();
+    reread->LoadFromFileExt(file, nullptr);
+    EXPECT_EQ(reread->Description(), QStringLiteral("A/1"));
+
+    // a list layout: a new layout of the list, the whole list written, an entry in its all-layouts folder
+    TQClass_QVLayoutFolder* root = Tree->AddLayoutList(WriteLayoutList());
+    Tree->PrepareAllLayouts();
+    TQClass_QVLayoutFolder* report = nullptr;
+    TQClass_QVLayout* listLayout = root->FindLayoutListLayout(QStringLiteral("LAYOUT:A"), report);
+    ASSERT_NE(listLayout, nullptr);
+    auto listWork = listLayout->Graphic()->GetCopyOfGraphic(true, false);
+    TQClass_QVLayout* listAdded = listLayout->SaveQVWorkAs(*listWork, QStringLiteral("C"));
+    ASSERT_NE(listAdded, nullptr);
+    EXPECT_EQ(listAdded->ParentQLL(), root->PLayoutList);
+    EXPECT_EQ(listAdded->LayoutListID, 3);
+    EXPECT_EQ(listAdded->Graphic()->LListID(), 3);
+    EXPECT_EQ(root->FindLayoutListLayout(QStringLiteral("LAYOUT:C"), report), listAdded);
+    auto list = CreateRoot<TQClass_LayoutList>();
+    list->LoadQuarvoClassFromFile(root->SourceName, true);
+    ASSERT_NE(list->GetLayoutByLListID(3, false), nullptr);
+    EXPECT_EQ(list->GetLayoutByLListID(3, false)->Description(), QStringLiteral("C"));
+    EXPECT_EQ(Tree->Config()->LastLayoutList, root->SourceName);
+    EXPECT_TRUE(Tree->Config()->LastLayoutParent.isEmpty());
+    EXPECT_EQ(Tree->Config()->LastLayout, QStringLiteral("C"));
+
+    // outside a folder there is nowhere to save to
+    auto loose = CreateRoot<TQClass_QVLayout>();
+    EXPECT_EQ(loose->SaveQVWorkAs(*listWork, QStringLiteral("D")), nullptr);
+}
+
+TEST_F(QuickViewLayoutTest, SavingAListLayoutRefreshesItsOtherEntriesAndTheLastLayoutIsFoundAgain) {
+    const QString path = WriteLayoutList();
+    TQClass_QVLayoutsConfig* config = Tree->Config();
+    config->LastLayoutList = path;
+    config->LastLayoutParent = QStringLiteral("report:r1");
+    config->LastLayout = QStringLiteral("a");
+    TQClass_QVLayoutFolder* root = Tree->AddLayoutList(path);
+    Tree->PrepareAllLayouts();
+    TQClass_QVLayoutFolder* report = nullptr;
+    TQClass_QVLayout* inReport = root->FindLayoutListLayout(QStringLiteral("REPORT:R1"), report);
+    ASSERT_NE(inReport, nullptr); // B, the first of the report
+    const std::vector<TQClass_QVLayout*> reportEntries = LayoutsOf(report);
+    ASSERT_EQ(reportEntries.size(), 2u);
+    EXPECT_EQ(config->LastLayoutObject, reportEntries[1]) << "A of the report, not A of all layouts";
+    config->MerkeLastLayout(inReport);
+    EXPECT_EQ(config->LastLayoutParent, QStringLiteral("REPORT:R1"));
+    EXPECT_EQ(config->LastLayout, QStringLiteral("B"));
+
+    // B saved from the report: B of all layouts shows the saved graphic too, A stays
+    GlobalQVLayouts = Tree.get();
+    const auto releaseGlobal = qScopeGuard([] { GlobalQVLayouts = nullptr; });
+    TQClass_QVLayout* allB = root->FindLayoutListLayout(QStringLiteral("LAYOUT:B"), report);
+    TQClass_QVLayout* allA = root->FindLayoutListLayout(QStringLiteral("LAYOUT:A"), report);
+    const TQClass_Graphic* oldAllB = allB->Graphic();
+    const TQClass_Graphic* oldAllA = allA->Graphic();
+    auto work = inReport->Graphic()->GetCopyOfGraphic(true, false);
+    work->OBJECTS_AddRectangle(work->GraphicObjects(), 100, 100, 200, 200, 1, nullptr);
+    inReport->SaveQVWork(*work, true);
+    EXPECT_NE(allB->Graphic(), oldAllB);
+    EXPECT_EQ(allB->Graphic()->GraphicObjects()->Count(), 1);
+    EXPECT_TRUE(allB->Graphic()->IsQuickLayout());
+    EXPECT_EQ(allA->Graphic(), oldAllA);
+
+    // the run-time root goes with its list and comes back fresh
+    const int lists = Tree->LayoutLists()->Count();
+    Tree->DeleteRunTimeFolder(TQVLayoutFolderType::qvlft_LayoutList, path);
+    EXPECT_EQ(Tree->LayoutFolders()->Count(), 0);
+    EXPECT_EQ(Tree->LayoutLists()->Count(), lists - 1);
+    EXPECT_EQ(config->LastLayoutObject, nullptr);
+    TQClass_QVLayoutFolder* again = Tree->RefreshRunTimeFolder(TQVLayoutFolderType::qvlft_LayoutList, path);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Tree->LayoutFolders()->Count(), 1);
+    EXPECT_EQ(again->FindLayoutListLayout(QStringLiteral("LAYOUT:B"), report)->Graphic()->GraphicObjects()->Count(), 1)
+        << "the stored list is read again";
+}
+
+TEST_F(QuickViewLayoutTest, FavouredLayoutsSwitchTheTreeAndSelectTheStartLayout) {
+    const QString list = WriteLayoutList();
+    Tree->AddLayoutList(list);
+    Tree->PrepareAllLayouts();
+    const auto favoured = [&](std::initializer_list<std::pair<QString, bool>> AItems) {
+        auto set = CreateRoot<TQClass_FavouredLayouts>();
+        for (const auto& [name, start] : AItems) {
+            auto* item = set->AddClassToCollection<TQClass_FavouredLayout>();
+            item->SetFavLayoutFile(name.section(QLatin1Char('|'), 1));
+            item->SetFavLayoutName(name.section(QLatin1Char('|'), 0, 0));
+            item->SetIsStartLayout(start);
+        }
+        return set;
+    };
+    auto set = favoured({{QStringLiteral("LAYOUT:A|") + list, false},
+                         {QStringLiteral("REPORT:R1|") + list, true},
+                         {QStringLiteral("LAYOUT:A|") + PathOf(QStringLiteral("Gone.QLL")), false}});
+    TQClass_QVLayoutsConfig* config = Tree->Config();
+    config->AutoFullScreenType = QVLConfigAutoFullScreenType::qvft_startlayout;
+    TStringList errors;
+    bool fullScreen = false;
+    Tree->HandleFavouredLayouts(set.get(), errors, fullScreen);
+    EXPECT_TRUE(Tree->ShowFavouredLayouts);
+    EXPECT_EQ(Tree->GetUserClassName(), GetText(1058));
+    EXPECT_EQ(Tree->GetImageIndex(), 291);
+    EXPECT_EQ(Tree->GetFrameClass(nullptr), TQFrame_QVLayoutsFavoured::Class());
+    EXPECT_EQ(errors.Count(), 1) << "the missing list is one error, the others are found";
+    ASSERT_EQ(Tree->ActiveFavouredLayouts.size(), 2u);
+    EXPECT_EQ(Tree->ActiveFavouredLayouts[0].Object->GetUserClassName(), QStringLiteral("A"));
+    auto* report = dynamic_cast<TQClass_QVLayoutFolder*>(Tree->ActiveFavouredLayouts[1].Object);
+    ASSERT_NE(report, nullptr) << "a report's layout is offered through its report folder";
+    EXPECT_EQ(report->FolderName(), QStringLiteral("R1"));
+    EXPECT_EQ(Tree->LastFavouredLayouts, set->GetFullIdent());
+    EXPECT_TRUE(fullScreen);
+
+    // the same set again keeps what was remembered; another set clears it
+    auto* remembered = dynamic_cast<TQClass_QVLayout*>(Tree->ActiveFavouredLayouts[0].Object);
+    config->LastLayoutObject = remembered;
+    config->AutoFullScreenType = QVLConfigAutoFullScreenType::qvft_never;
+    errors.Clear();
+    Tree->HandleFavouredLayouts(set.get(), errors, fullScreen);
+    EXPECT_EQ(config->LastLayoutObject, remembered);
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_FALSE(fullScreen);
+    auto other = favoured({{QStringLiteral("LAYOUT:B|") + list, false}});
+    Tree->HandleFavouredLayouts(other.get(), errors, fullScreen);
+    EXPECT_EQ(config->LastLayoutObject, nullptr);
+    ASSERT_EQ(Tree->ActiveFavouredLayouts.size(), 1u);
+    EXPECT_EQ(Tree->ActiveFavouredLayouts[0].Object->GetUserClassName(), QStringLiteral("B"));
+
+    // no set: favoured mode ends
+    Tree->HandleFavouredLayouts(nullptr, errors, fullScreen);
+    EXPECT_FALSE(Tree->ShowFavouredLayouts);
+    EXPECT_TRUE(Tree->ActiveFavouredLayouts.empty());
+    EXPECT_TRUE(Tree->LastFavouredLayouts.isEmpty());
+    EXPECT_EQ(Tree->GetUserClassName(), GetText(3511));
+
+    // an object that is no node of the object manager empties the tree's objects
+    Tree->QOMNode = Tree.get();
+    Tree->QVLayoutsHandleDataFromQOMObject(Tree.get(), false);
+    EXPECT_EQ(Tree->QOMNode, nullptr);
+}
+
+TEST_F(QuickViewLayoutTest, TheTreeOfTheTestConfigurationShowsEveryFolderLayoutInACellWithItsPageFrame) {
+    TQuickViewTestTree tree{Dir.path()};
+    TQClass_QVLayoutFolders* roots = tree.Tree->LayoutFolders();
+    QStringList names;
+    for (int i = 0; i < roots->Count(); ++i) names << roots->Folder(i)->GetUserClassName();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Logs"), QStringLiteral("Plans"), QStringLiteral("Sheets"),
+                                  QStringLiteral("Site")}));
+    const std::vector<TQClass_QVLayout*> layouts = tree.FolderLayouts();
+    ASSERT_EQ(layouts.size(), 4u);
+    for (TQClass_QVLayout* layout : layouts) EXPECT_TRUE(layout->GraphicNeeded());
+
+    std::vector<QRect> cells;
+    const QImage image = DrawThumbnailCells(layouts, 2, cells);
+    ASSERT_EQ(cells.size(), layouts.size());
+    const auto dark = [&](int AX, int AY) { return qGray(image.pixel(AX, AY)) < 100; };
+    const auto white = [&](int AX, int AY) { return qGray(image.pixel(AX, AY)) > 240; };
+    for (const QRect& cell : cells) {
+        SCOPED_TRACE(QStringLiteral("cell at %1,%2").arg(cell.left()).arg(cell.top()).toStdString());
+        // the page frame runs 5 pixels inside the thumbnail, white outside it
+        EXPECT_TRUE(dark(cell.left() + 5, cell.center().y()));
+        EXPECT_TRUE(dark(cell.center().x(), cell.top() + 5));
+        EXPECT_TRUE(white(cell.left() + 2, cell.center().y()));
+        EXPECT_TRUE(white(cell.center().x(), cell.top() + 2));
+    }
 }
 
 } // namespace

@@ -286,4 +286,7 @@ QImage GraphicsWindowScene(TShotSession& Session);
 QImage LayoutListPageScene(TShotSession& Session);
 QImage LayoutListConfigurationScene(TShotSession& Session);
 
+// QuickViewTreeScenes.cpp
+QImage QuickViewTreeScene(TShotSession& Session);
+
 } // namespace quarvo::shots
