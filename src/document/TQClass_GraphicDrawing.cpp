@@ -232,6 +232,8 @@ void TQClass_Graphic::PrintPreviewGraph(TQuarvoPrinter& APrinter, const QString&
         if (APrinter.CancelPrintPreview()) break;
         SetOutputPage(page);
         std::unique_ptr<TQ_Quarvo> copy = CreateCopy();
+        // the stored properties leave out the objects of data-connected frames: the copy must re-render the page
+        if (auto* copyGraphic = dynamic_cast<TQClass_Graphic*>(copy.get())) DATA_CopyFrameObjectsTo(*copyGraphic);
         std::unique_ptr<QPicture> picture =
             GetMetaFile({TCreateMetaFileOption::CrMO_DrawAll, TCreateMetaFileOption::CrMO_UsePageExtend});
         FInternalPrintEvent_OnPageRendered(std::move(picture), std::move(copy), GetPageSizeX(), GetPageSizeY(),
