@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPainter>
 #include <QPicture>
 
 namespace quarvo::test {
@@ -232,6 +233,52 @@ TEST_F(PrintSurfaceTest, TheLogsEmfPagesCarryTheLayerTextsAndTheBoundaryAtItsDep
     };
     EXPECT_LT(darkest(y), 80) << "the boundary at " << y;
     EXPECT_GT(darkest(PageY(0.60)), 200) << "no line inside the first layer";
+}
+
+// The dark pixels of A that have a dark pixel of B within ARadius, as a share of A's dark pixels.
+double DarkCovered(const QImage& A, const QImage& B, int ARadius) {
+    int dark = 0;
+    int covered = 0;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x) {
+            if (qGray(A.pixel(x, y)) >= 128) continue;
+            ++dark;
+            bool found = false;
+            for (int dy = -ARadius; dy <= ARadius && !found; ++dy)
+                for (int dx = -ARadius; dx <= ARadius && !found; ++dx) {
+                    const QPoint p(x + dx, y + dy);
+                    found = B.rect().contains(p) && qGray(B.pixel(p)) < 160;
+                }
+            covered += found ? 1 : 0;
+        }
+    return dark ? double(covered) / dark : 0;
+}
+
+TEST_F(PrintSurfaceTest, ThePdfsFirstPageMatchesTheLogsOwnDrawing) {
+    TDlgPrintPreview preview(nullptr);
+    Produce(preview);
+    ExecModalHandler = [](QDialog&) { return 1; };
+    const QString exported = Folder.filePath(QStringLiteral("log.pdf"));
+    preview.ExportContinuousPDFTo(exported);
+    const QString prefix = Folder.filePath(QStringLiteral("page"));
+    const TToolRun raster = RunPdfTool(QStringLiteral("pdftoppm"),
+                                       {"-r", "96", "-f", "1", "-l", "1", "-png", "-singlefile", exported, prefix});
+    ASSERT_EQ(raster.ExitCode, 0) << raster.Output.toStdString();
+    const QImage page(prefix + QStringLiteral(".png"));
+    ASSERT_EQ(page.size(), QSize(794, 1123));
+    // the log drawn by itself on page 1 at one pixel per page unit, brought to 96 dots per inch
+    Surface->Graphic()->GraphicPage()->PageInformation.CurrentPage = 1;
+    QImage own(2100, 2970, QImage::Format_RGB32);
+    own.fill(Qt::white);
+    {
+        QPainter painter(&own);
+        TQuarvoDC dc(&painter);
+        TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
+        Log->DrawToDevice(&dc, nullptr, &world, TB1Layout<>::DefaultOptions());
+    }
+    const QImage reference = own.scaled(page.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_GT(DarkCovered(reference, page, 2), 0.9);
+    EXPECT_GT(DarkCovered(page, reference, 2), 0.8);
 }
 
 } // namespace
