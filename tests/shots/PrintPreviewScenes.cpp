@@ -28,13 +28,12 @@ void ProducePages(TDlgPrintPreview& ADialog) {
     surface->AssignGraphicInstance(std::move(layout.Layout), QString());
     surface->Graphic()->SetGRLPagesC();
     ADialog.PageManager().FInQVLayoutMode = false;
-    surface->PrintEvent_OnPageRendered = [&ADialog](std::unique_ptr<QPicture> AMetafile,
-                                                    std::unique_ptr<TQ_Quarvo> ACopy, int AX, int AY,
-                                                    const QString& ALayout, int APage, int ACount,
-                                                    const QString& AObject, int AIndex) {
-        ADialog.HandlePageRendered(std::move(AMetafile), std::move(ACopy), AX, AY, ALayout, APage, ACount,
-                                   AObject.isEmpty() ? QStringLiteral("B1") : AObject, AIndex);
-    };
+    surface->PrintEvent_OnPageRendered =
+        [&ADialog](std::unique_ptr<QPicture> AMetafile, std::unique_ptr<TQ_Quarvo> ACopy, int AX, int AY,
+                   const QString& ALayout, int APage, int ACount, const QString& AObject, int AIndex) {
+            ADialog.HandlePageRendered(std::move(AMetafile), std::move(ACopy), AX, AY, ALayout, APage, ACount,
+                                       AObject.isEmpty() ? QStringLiteral("B1") : AObject, AIndex);
+        };
     surface->ExecutePrintPreview();
     surface->PrintEvent_OnPageRendered = nullptr;
 }
