@@ -9,6 +9,7 @@
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_QuarvoApplication.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -766,7 +767,22 @@ QString TQClass_Graphic::GetAreaClassification(TQ_Quarvo*) {
 }
 
 void TQClass_Graphic::CALC_Initialization() {
-    QUARVO_LEAST_FORM("the first calculation of all elements");
+    QUARVO_LEAST_FORM("the active embedded layouts loaded and the quick-view objects prepared first");
+    // the clean-up runs in every case, before a failure of the calculation passes on
+    const auto cleanUp = [this] {
+        Q4_ResetAllSelection();
+        Q4_ShowActLayer();
+        if (TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr)
+            databases->ResetChooseRenameDatabases();
+    };
+    try {
+        CalcAllDraw(GetRenderCanvas(this), true);
+        QUARVO_LEAST_FORM("the sign and symbol libraries that the elements use loaded");
+    } catch (...) {
+        cleanUp();
+        throw;
+    }
+    cleanUp();
 }
 
 bool TQClass_Graphic::SECTION_FitPageSize() {

@@ -658,6 +658,10 @@ public:
     // loaded passes to the caller.
     QString AssignQOMObjects(TQ_Quarvo* QOMNode, TQClass_QQResult& QOMObjects, int StartIndex,
                              bool AllowAssignStartObjectOnly);
+    // A copy made by assigning the stored properties (CreateCopy) has the frames' connections but not the objects a
+    // data-connected single-object frame holds in its cache: each such frame of ACopy (same place in the element
+    // tree) takes a copy of this document's frame's object.
+    void DATA_CopyFrameObjectsTo(TQClass_Graphic& ACopy);
     // The layout-overview condition for one object (loaded for it by the reader): passes when the filter is off or
     // the condition empty, and when evaluating it fails.
     bool LayoutOverviewObjectPasses(TQClass_DBData_Object& AReader, TQClass_Database& ADatabase,

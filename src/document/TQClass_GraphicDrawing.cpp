@@ -232,6 +232,14 @@ void TQClass_Graphic::PrintPreviewGraph(TQuarvoPrinter& APrinter, const QString&
         if (APrinter.CancelPrintPreview()) break;
         SetOutputPage(page);
         std::unique_ptr<TQ_Quarvo> copy = CreateCopy();
+        if (auto* copyGraphic = dynamic_cast<TQClass_Graphic*>(copy.get())) {
+            // The copy must re-render the page on its own: it stands in no layout collection (a layout there can
+            // never bind its data as a graphic), finds the pictures of its layout list as a quick-view copy does,
+            // and takes the objects of data-connected frames that the stored properties leave out.
+            copyGraphic->QVLayoutList = GetPictureLayoutList();
+            copyGraphic->ParentQuarvo = nullptr;
+            DATA_CopyFrameObjectsTo(*copyGraphic);
+        }
         std::unique_ptr<QPicture> picture =
             GetMetaFile({TCreateMetaFileOption::CrMO_DrawAll, TCreateMetaFileOption::CrMO_UsePageExtend});
         FInternalPrintEvent_OnPageRendered(std::move(picture), std::move(copy), GetPageSizeX(), GetPageSizeY(),

@@ -225,10 +225,22 @@ void TQClass_SObjectFrame::DATA_ConnectToDrawElements() {
 
 void TQClass_SObjectFrame::DATA_LoadStoredObjectCopy() {
     const TQClass_SObjectFrameProperties* properties = FrameProperties();
+    if (properties) LoadObjectCopy(properties->BorholeData());
+}
+
+void TQClass_SObjectFrame::DATA_TakeOverObjectCopy(TQClass_SObjectFrame& ASource) {
+    const TQClass_SObjectFrameParams* params = FrameParams();
+    if (!params || params->ConnectionType() != TQL_SFrameConType::QLSCon_Data) return;
+    TQClass_LoadedQuarvoObject* first = ASource.GetDATA_FirstObject();
+    if (!first || !first->LoadedObject) return;
+    TQuarvoStream copy;
+    first->LoadedObject->SaveQuarvoClassToStream(copy);
+    LoadObjectCopy(copy.Bytes());
+}
+
+void TQClass_SObjectFrame::LoadObjectCopy(const QByteArray& bytes) {
     TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache();
-    if (!properties || !cache) return;
-    const QByteArray bytes = properties->BorholeData();
-    if (bytes.isEmpty()) return;
+    if (!cache || bytes.isEmpty()) return;
     cache->ClearCache();
     TQuarvoStream stream(bytes);
     std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Graphic_Create(this);

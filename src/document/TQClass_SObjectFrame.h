@@ -174,6 +174,9 @@ public:
     void DATA_Refresh(bool ClearFrameQueryParams) override;
     // The object copy of BorholeData into the object cache; a copy that cannot be read is dropped silently.
     void DATA_LoadStoredObjectCopy();
+    // A data-connected frame (of a copy of the document) takes a copy of the object of ASource, the same frame in
+    // the source document; nothing for any other connection or without an object there.
+    void DATA_TakeOverObjectCopy(TQClass_SObjectFrame& ASource);
     // Only a linked frame of exactly that project id and object number.
     bool DATA_HasConnectedObject(const QString& AProjectID, int AObjectID);
     // Moved projects and objects: project parameters, object number and measuring-point id follow.
@@ -181,6 +184,8 @@ public:
 
 private:
     void PrimaryCalcConnect();
+    // A stored object into the cache in place of what it held; an unreadable copy is dropped silently.
+    void LoadObjectCopy(const QByteArray& bytes);
     void ClearFrameQueryResults(bool ClearFrameQueryParams);
 
     std::unique_ptr<TQClass_QQFrameQuery> FFrameQueryHelper;

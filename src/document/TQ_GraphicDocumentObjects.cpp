@@ -249,4 +249,15 @@ void TQClass_Graphic::DATA_ClearObjects() {
     QUARVO_LEAST_FORM("the master site plan and the sub-site-plans take no objects");
 }
 
+void TQClass_Graphic::DATA_CopyFrameObjectsTo(TQClass_Graphic& ACopy) {
+    // the copy's element tree is the source's, element for element
+    TAllElementsEnumerator source(GraphicObjects());
+    TAllElementsEnumerator copy(ACopy.GraphicObjects());
+    while (source.MoveNext() && copy.MoveNext()) {
+        auto* sourceFrame = dynamic_cast<TQClass_SObjectFrame*>(source.GetCurrent());
+        auto* copyFrame = dynamic_cast<TQClass_SObjectFrame*>(copy.GetCurrent());
+        if (sourceFrame && copyFrame) copyFrame->DATA_TakeOverObjectCopy(*sourceFrame);
+    }
+}
+
 } // namespace quarvo

@@ -1,8 +1,7 @@
 // The print preview: a modal dialog that keeps every page the drawing surface renders (page manager), shows them as
 // a list of thumbnails beside a large zoomable preview, prints them (one job, or split by paper format after a
 // question, or the selected page alone) and exports them: one PDF, a PDF per page or per object, PNG pictures at
-// 254 pixels per inch and vector files per page. SVG written by QSvgGenerator stands in for the enhanced metafiles
-// of the vector export ("Export EMF vector files"): the system has no EMF writer.
+// 254 pixels per inch and enhanced metafiles (EMF) per page, written by the program's own EMF writer.
 //
 // Print and export runs re-render each page from its own document copy for the target with the run's page numbers;
 // the vector export writes the stored preview picture. Every run draws the page it works on into the snapshot and

@@ -1,4 +1,4 @@
-// The exports of the print preview: one PDF, a PDF per page or per object, PNG pictures and SVG vector files.
+// The exports of the print preview: one PDF, a PDF per page or per object, PNG pictures and EMF vector files.
 #include "window/Dlg_PrintPreview.h"
 
 #include "base/EQuarvoError.h"
@@ -11,6 +11,7 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "shell/TDlg_TGProp.h"
+#include "window/QuarvoEmfWriter.h"
 #include "window/TPrintPreview.h"
 
 #include <QFileInfo>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPicture>
-#include <QSvgGenerator>
 
 #include <algorithm>
 
@@ -303,19 +303,14 @@ void TDlgPrintPreview::ExportEMFPerPageTo(const QString& AFolder) {
         for (int i = 0; i < FPageManager->Count(); ++i) {
             if (!ProgressPage(i)) break;
             const TPageInfo& page = FPageManager->Page(i);
-            const QString fileName = ExportFileName(AFolder, page.ConnectedTo, PageTail(page), QStringLiteral(".SVG"));
+            const QString fileName = ExportFileName(AFolder, page.ConnectedTo, PageTail(page), QStringLiteral(".EMF"));
             // the stored preview picture, with the page numbers of the preview rendering
             const QSize size(page.PageSize.x() / 10, page.PageSize.y() / 10);
-            QSvgGenerator svg;
-            svg.setFileName(fileName);
-            svg.setSize(size);
-            svg.setViewBox(QRect(QPoint(0, 0), size));
-            svg.setResolution(254);
+            TQuarvoEmfWriter emf(fileName, size);
             QPainter painter;
-            if (!painter.begin(&svg)) throw EQuarvoError::CreateResFmt(1686, {fileName});
+            if (!painter.begin(&emf)) throw EQuarvoError::CreateResFmt(1686, {fileName});
             if (page.Meta) StretchDrawPicture(painter, QRectF(QPointF(0, 0), QSizeF(size)), *page.Meta);
-            painter.end();
-            if (!QFileInfo::exists(fileName)) throw EQuarvoError::CreateResFmt(1686, {fileName});
+            if (!painter.end()) throw EQuarvoError::CreateResFmt(1686, {fileName});
         }
     } catch (...) {
         HideProgress();

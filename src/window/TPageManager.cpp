@@ -106,7 +106,8 @@ std::unique_ptr<QPicture> TPageManager::CreateExportMetafile(QPainter* ACanvas, 
         graphic->SetRenderContext(TQuarvoRenderContext::RC_Display);
         SetExportCanvas(nullptr);
     };
-    SetExportCanvas(ACanvas);
+    // without a target device the elements measure on the reference canvas
+    SetExportCanvas(ACanvas ? ACanvas : GetReferenceCanvas());
     graphic->SetRenderContext(TQuarvoRenderContext::RC_Export);
     std::unique_ptr<QPicture> picture;
     try {

@@ -159,7 +159,8 @@ public:
     explicit TB1Fixture(const char* AObjectType = ObjectType) : FObjectType(QLatin1String(AObjectType)) {
         if (!QuarvoSystemStructures) CreateSystemStructures();
         TQClass_ObjectType* type = FBuilder.ObjectType(FObjectType);
-        Table(type, "GENMAIN", 1, "LOCHEAD", 1u << 0, {{"SHORTNAME", "C", 20, 0}, {"ZCOORDB", "N", 20, 4}});
+        Table(type, "GENMAIN", 1, "LOCHEAD", 1u << 0,
+              {{"SHORTNAME", "C", 20, 0}, {"LONGNAME", "C", 40, 0}, {"ZCOORDB", "N", 20, 4}});
         Table(type, "LAYERS", 2, "LOCDEPTN", 1u << 8, {{"PETRO", "C", 40, 0}});
         Table(type, "SAMPLES", 9, "LOCPRBS", 0, {{"SMPKIND", "C", 10, 0}});
         FBuilder.Definitions->AddRuntimeObjectTypeVars();

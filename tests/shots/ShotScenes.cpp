@@ -149,6 +149,7 @@ constexpr TShotScene Scenes[] = {
     {"split-print-job", &SplitPrintJobScene},
     {"pdf-settings-dialog", &PdfSettingsDialogScene},
     {"quickview-tree", &QuickViewTreeScene},
+    {"print-preview-png-page-1", &PrintPreviewPngPageScene},
 };
 
 } // namespace

@@ -259,6 +259,7 @@ int DefaultSignCellsHeight(int AColumns);
 QImage PrintPreviewScene(TShotSession& Session);
 QImage SplitPrintJobScene(TShotSession& Session);
 QImage PdfSettingsDialogScene(TShotSession& Session);
+QImage PrintPreviewPngPageScene(TShotSession& Session);
 
 // TypeTransferScenes.cpp
 QImage ObjectTypeDeleteScene(TShotSession& Session);

@@ -99,14 +99,28 @@ TEST_F(PrintPreviewTest, ThePngOfAnA4PageHas254PixelsPerInchAndTransparentWhite)
     EXPECT_TRUE(Shown.isEmpty());   // no closing message
 }
 
-TEST_F(PrintPreviewTest, AVectorFileKeepsThePreviewsOwnPageNumbers) {
+TEST_F(PrintPreviewTest, EmfFilesKeepThePreviewsOwnPageNumbersAndReadBack) {
     AddA4Pages(2);
     Dialog->ExportEMFPerPageTo(Folder.path());
-    ASSERT_EQ(Files(), (QStringList{"B1 - Page 1.SVG", "B1 - Page 2.SVG"}));
-    QFile svg(File("B1 - Page 2.SVG"));
-    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(svg.readAll()).contains(QStringLiteral("Sheet 2 of 2")));
+    ASSERT_EQ(Files(), (QStringList{"B1 - Page 1.EMF", "B1 - Page 2.EMF"}));
     EXPECT_EQ(Shown, QStringList{GetText(3189)});
+    // an independent reader: emf2svg converts the records, rsvg-convert draws the result
+    const QString svg = File(QStringLiteral("page2.svg"));
+    const TToolRun convert = RunPdfTool(QStringLiteral("emf2svg-conv"), {"-i", File("B1 - Page 2.EMF"), "-o", svg});
+    ASSERT_EQ(convert.ExitCode, 0) << convert.Output.toStdString();
+    QFile text(svg);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QStringLiteral("Sheet 2 of 2")));
+    const QString png = File(QStringLiteral("page2.png"));
+    const TToolRun render = RunPdfTool(QStringLiteral("rsvg-convert"), {"-w", "1050", "-o", png, svg});
+    ASSERT_EQ(render.ExitCode, 0) << render.Output.toStdString();
+    const QImage image(png);
+    ASSERT_EQ(image.width(), 1050);
+    // the blue block drawn at (200, 200)-(1000, 600) of the page, at half size
+    const QColor block = image.pixelColor(300, 200);
+    EXPECT_GT(block.blue(), 200);
+    EXPECT_LT(block.red(), 60);
+    EXPECT_EQ(image.pixelColor(300, 50).alpha(), 0) << "nothing drawn above the block";
 }
 
 TEST_F(PrintPreviewTest, AFileThatCannotBeWrittenStopsThePngAndVectorRuns) {
