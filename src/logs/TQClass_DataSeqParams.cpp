@@ -5,6 +5,7 @@
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_ScaleParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "primitives/TQClass_Line.h"
@@ -65,12 +66,17 @@ QString TQClass_DataSeqSeriesExtOptions::GetUserClassName() const {
 
 void TQClass_DataSeqDrawSeries::InitProperties() {
     inherited::InitProperties();
+    InitQuarvoClass(TQClass_DataSeqSeries::Class(), 1, 1);
     InitQuarvoClass(TQClass_DataSeqSeriesOptions::Class(), 2, 0);
     InitQuarvoClass(TQClass_DataSeqSeriesExtOptions::Class(), 3, 2);
 }
 
 QString TQClass_DataSeqDrawSeries::GetUserClassName() const {
     return GetText(3051);
+}
+
+TQClass_DataSeqSeries* TQClass_DataSeqDrawSeries::Series() const {
+    return GetObjectAs<TQClass_DataSeqSeries>(1);
 }
 
 TQClass_DataSeqSeriesOptions* TQClass_DataSeqDrawSeries::SeriesOptions() const {
@@ -195,6 +201,8 @@ void TQClass_DataSeq::AfterInitProperties() {
     if (const TQClass_DepthAxis* axis = TiefenAchse())
         if (const TQClass_DepthAxisText* text = axis->Beschriftung())
             if (TQClass_Font* font = text->Schriftart()) font->SetTextAlign(DepthAxisTextAlign);
+    if (const TQClass_ValueAxis* axis = ParameterAchse(); axis && axis->UseMasterSkala())
+        if (TQClass_DataSeqSeries* series = Serien()) series->ParamAxisChange(axis->Skala());
 }
 
 void TQClass_DataSeq::InitHelp() {
@@ -235,6 +243,11 @@ QString TQClass_DataSeq::GetUserClassName() const {
 
 TQClass_DataSeqDrawSeries* TQClass_DataSeq::DrawSeries() const {
     return GetObjectAs<TQClass_DataSeqDrawSeries>(2);
+}
+
+TQClass_DataSeqSeries* TQClass_DataSeq::Serien() const {
+    const TQClass_DataSeqDrawSeries* series = DrawSeries();
+    return series ? series->Series() : nullptr;
 }
 
 TQClass_ValueAxis* TQClass_DataSeq::ParameterAchse() const {
