@@ -4,10 +4,14 @@
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
+#include "definitions/TSGN_SgnReg.h"
 #include "document/TQClass_ScaleParams.h"
+#include "document/TQ_LegendItems.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
 #include "logs/TQClass_DataSeqSeries.h"
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 
@@ -235,6 +239,37 @@ void TQClass_DataSeq::TreeViewUI_CreateChildNodes() {
     TreeViewUI_AddChildClass(ParameterAchse());
     TreeViewUI_AddChildClass(TiefenAchse());
     TreeViewUI_AddChildClass(Layout());
+}
+
+namespace {
+
+// The sign library of a fill: renamed when a name is given, then loaded.
+void LoadFillSignLib(TQClass_SignOutLine* AFill, const QString& AName) {
+    TQClass_MergedSign* defs = AFill && AFill->Sign() ? AFill->Sign()->SignDefs() : nullptr;
+    if (!defs) return;
+    if (!AName.isEmpty()) defs->SetSignTab(AName);
+    if (!defs->SignTab().isEmpty()) LoadSignLib(defs->SignTab(), true);
+}
+
+} // namespace
+
+void TQClass_DataSeq::LoadSgnSymTabs(const QString& AName) {
+    try {
+        if (const TQClass_DataSeqSeries* series = Serien())
+            for (int i = 0; i < series->SerieCount(); ++i) {
+                const TQClass_DataSeqGraphic* graphic = series->Serie(i) ? series->Serie(i)->Graphic() : nullptr;
+                if (!graphic) continue;
+                if (const TQClass_DataSeqCurve* curve = graphic->Curve()) LoadFillSignLib(curve->SignOutLine(), AName);
+                const auto* symbol = graphic->Symbol()
+                                         ? dynamic_cast<const TQClass_GraphicSymbol*>(graphic->Symbol()->Symbol())
+                                         : nullptr;
+                if (symbol && symbol->SymbolDefs() && !symbol->SymbolDefs()->SymbTab().isEmpty())
+                    LoadSymbolLib(symbol->SymbolDefs()->SymbTab(), true);
+            }
+        if (const TQClass_DataSeqLayout* layout = Layout()) LoadFillSignLib(layout->BackFill(), AName);
+    } catch (const std::exception&) {
+        // the column draws with the libraries that are loaded
+    }
 }
 
 QString TQClass_DataSeq::GetUserClassName() const {

@@ -171,6 +171,11 @@ public:
     // TiefenAchse and Layout.
     void TreeViewUI_CreateChildNodes() override;
 
+    // With a name, that sign library becomes the library of every series' curve fill and of the background; the
+    // sign libraries named there and the symbol libraries of the series' symbols are loaded (a library that cannot
+    // be read is passed over).
+    void LoadSgnSymTabs(const QString& AName);
+
     TQClass_DataSeqDrawSeries* DrawSeries() const;
     // The series collection of DrawSeries.
     TQClass_DataSeqSeries* Serien() const;

@@ -3,6 +3,7 @@
 // the axes per series, the names of the tree and the pasting of fonts.
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
 #include "logs/TQClass_AngleParam.h"
@@ -158,6 +159,18 @@ TEST_F(DataSeqSettingsTest, WithTheMasterScalingEverySeriesAxisEqualsItAfterLoad
     auto* added = loaded->Serien()->AddClassToCollection<TQClass_DataSeqSerie>();
     added->AfterNewUserCollectionItem();
     EXPECT_EQ(added->ParamAxisSerie()->UserBis(), 40);
+}
+
+TEST_F(DataSeqSettingsTest, ANamedSignLibraryBecomesTheLibraryOfEveryCurveAndTheBackground) {
+    TQClass_DataSeqSeries& series = *Settings->Serien();
+    series.AddClassToCollection<TQClass_DataSeqSerie>();
+    auto library = [](const TQClass_SignOutLine* AFill) { return AFill->Sign()->SignDefs()->SignTab(); };
+    series.Serie(0)->Graphic()->Curve()->SignOutLine()->Sign()->SignDefs()->SetSignTab(QStringLiteral("OWN"));
+    Settings->LoadSgnSymTabs(QString());
+    EXPECT_EQ(library(series.Serie(0)->Graphic()->Curve()->SignOutLine()), "OWN") << "without a name nothing moves";
+    Settings->LoadSgnSymTabs(QStringLiteral("GEOSIGNS"));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(library(series.Serie(i)->Graphic()->Curve()->SignOutLine()), "GEOSIGNS");
+    EXPECT_EQ(library(Settings->Layout()->BackFill()), "GEOSIGNS");
 }
 
 TEST_F(DataSeqSettingsTest, LoadingCentresTheValueLabelsAndRightAlignsTheDepthLabels) {
