@@ -519,7 +519,11 @@ bool TQClass_DataSeqSerie::CalcSONPic(TDataSequenceObjectData& AData, double AFr
             pic->LGCalculated = !SameDepth(bottom, depth);
             if (withAngle) pic->Angle = record->GetValueReal(dslf_Angle);
             if (linked) pic->SecWert = LinkedValue(linked, depth, repetition, pic->SecWertOK);
-            AData.SONPics.Insert(std::move(pic));
+            // loaded values mostly come in depth order: a picture that sorts last is appended without a search
+            if (AData.SONPics.Count() == 0 || CompareFloatNaN(AData.SONPics.Last()->HG, pic->HG, 0) <= 0)
+                AData.SONPics.Add(std::move(pic));
+            else
+                AData.SONPics.Insert(std::move(pic));
         }
         previous = depth;
     }

@@ -128,6 +128,15 @@ TEST_F(DataSeqSeriesTest, ValueTextsAndLinkedSecondValues) {
     EXPECT_EQ(data->MinValue, 0.5);
     EXPECT_EQ(data->MaxValue, 8);
 
+    // the pictures stay sorted by their tops when the depths come out of order
+    TDataSequenceObjectData* unordered = First().SeriesData()->AddObjectData(QStringLiteral("B3"), 0);
+    Fill(*unordered->LoadedData, {{5, "1"}, {2, "2"}, {1, "3"}});
+    First().CalcSONPic(*unordered, 0, 0, true);
+    QList<double> tops;
+    for (const TSVO_DataSeqPic* pic : unordered->SONPics) tops << pic->HG;
+    EXPECT_EQ(tops, QList<double>({0, 2, 5}));
+    EXPECT_EQ(Values(unordered->SONPics), QList<double>({1, 3, 2}));
+
     // no valid value: the range of the record is 0 to 0
     TDataSequenceObjectData* empty = First().SeriesData()->AddObjectData(QStringLiteral("B2"), 0);
     Fill(*empty->LoadedData, {{1, ""}});
