@@ -14,6 +14,7 @@
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "primitives/QuarvoFontDrawing.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -418,6 +419,23 @@ bool TQClass_DataSeqSerie::IsEmptySerie() const {
     return true;
 }
 
+void TQClass_DataSeqSerie::GetMaxTxtLen(const TWO_System* AWorld, int& ASingleValueWidth, int& APeakValueWidth) const {
+    ASingleValueWidth = APeakValueWidth = 0;
+    const TSVO_DataSeqPics* pictures = FSeriesData ? FSeriesData->GetMasterSONPics() : nullptr;
+    const TQClass_DataSeqGraphic* graphic = Graphic();
+    if (!pictures || !graphic) return;
+    qsizetype longest = 0;
+    for (const TSVO_DataSeqPic* pic : *pictures) longest = std::max(longest, pic->TheText.size());
+    if (longest == 0) return;
+    const QString eights(longest, QLatin1Char('8'));
+    int height = 0;
+    if (TQClass_Font* font = graphic->Tabelle() ? graphic->Tabelle()->Schriftart() : nullptr)
+        GetTextExtend(*font, AWorld, eights, ASingleValueWidth, height);
+    if (graphic->DrawType() == TDataSeqDrawType::dsqdt_table) return;
+    if (TQClass_Font* font = graphic->Ausreisser() ? graphic->Ausreisser()->Schriftart() : nullptr)
+        GetTextExtend(*font, AWorld, eights, APeakValueWidth, height);
+}
+
 void TQClass_DataSeqSerie::CalculateSeriesLegend(TQClass_QuarvoObject* AObject) {
     if (!AObject || !FSeriesData) return;
     const TQClass_DataSeqCurveLegend* legend = CurveLegendOf(Graphic());
@@ -782,6 +800,18 @@ void TQClass_DataSeqSeries::CalculateMinMaxDepth(double& AMinimum, double& AMaxi
             AMinimum = std::min(AMinimum, depth);
             AMaximum = std::max(AMaximum, depth);
         }
+    }
+}
+
+void TQClass_DataSeqSeries::GetMaxTxtLen(const TWO_System* AWorld, int& ASingleValueWidth, int& APeakValueWidth) const {
+    ASingleValueWidth = APeakValueWidth = 0;
+    for (int i = 0; i < SerieCount(); ++i) {
+        const TQClass_DataSeqSerie* serie = Serie(i);
+        if (!serie) continue;
+        int single = 0, peak = 0;
+        serie->GetMaxTxtLen(AWorld, single, peak);
+        ASingleValueWidth = std::max(ASingleValueWidth, single);
+        APeakValueWidth = std::max(APeakValueWidth, peak);
     }
 }
 

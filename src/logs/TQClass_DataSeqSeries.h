@@ -23,6 +23,7 @@ class TQClass_PreSelection;
 class TQClass_QuarvoObject;
 class TQClass_Table;
 class TQClass_ValueAxisParams;
+class TWO_System;
 
 // The fields of a loaded value table: depth, value as text, the text of the table's optional macro, the angle.
 enum TDataSeqLoadedField : int {
@@ -137,6 +138,9 @@ public:
     bool DrawSeparateParamAxis() const;
     bool ShouldUseOptionalMacro() const;
     bool IsEmptySerie() const;
+    // The width of as many "8" as the longest text of the master pictures has characters, in the table font and,
+    // unless the series is a table, in the peak-value font; 0 and 0 without master pictures or texts.
+    void GetMaxTxtLen(const TWO_System* AWorld, int& ASingleValueWidth, int& APeakValueWidth) const;
 
     // Colours the master pictures from field 4 of the object's data sequence that the curve legend names, each
     // colour clamped to 0..0xFFFFFF; a text that is no finite number leaves white. Stops when the busy window is
@@ -194,6 +198,8 @@ public:
     bool HasQVSelectors(TStringList* AList) const;
     bool HasChangedQVSelectors(const QString& ASelectorName, const QString& ASelectorParam);
     void CalculateMinMaxDepth(double& AMinimum, double& AMaximum) const;
+    // The largest widths of the series' GetMaxTxtLen; 0 and 0 without series.
+    void GetMaxTxtLen(const TWO_System* AWorld, int& ASingleValueWidth, int& APeakValueWidth) const;
     bool HasMeasurementSerie() const;
     bool HasAllMFrameSeries() const;
 

@@ -2,8 +2,10 @@
 // second values, gaps cut into curves, stacking, the master series and value range, elevation shifts, legend
 // colours; the parameter's source and the drawing settings by drawing type; angles of symbols.
 #include "core/TQ_Property.h"
+#include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "elements/TQClass_LegendMacros.h"
+#include "graphics/TWO_System.h"
 #include "logs/TQClass_AngleParam.h"
 #include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
@@ -12,6 +14,7 @@
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "objects/SiteObjectFixture.h"
+#include "primitives/QuarvoFontDrawing.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "runtime/ui/TQAction.h"
@@ -219,6 +222,28 @@ TEST_F(DataSeqSeriesTest, TheMasterSeriesReachesDeepestAndTheRangeSpansAllSeries
     EXPECT_FALSE(First().IsEmptySerie());
     Series().ClearSeriesPictures();
     EXPECT_TRUE(First().IsEmptySerie());
+}
+
+TEST_F(DataSeqSeriesTest, TextWidthsAreThoseOfTheLongestTextInEights) {
+    TWO_System world = TWO_System::CreatePage(1000, 1000);
+    int single = -1, peak = -1;
+    Series().GetMaxTxtLen(&world, single, peak);
+    EXPECT_EQ(single, 0);
+    EXPECT_EQ(peak, 0);
+    Loaded(First(), {{1, "1.5"}, {2, "<0.25"}, {3, "7"}});
+    First().Graphic()->Ausreisser()->Schriftart()->SetFontSize(20);
+    int eights = 0, peakEights = 0, height = 0;
+    GetTextExtend(*First().Graphic()->Tabelle()->Schriftart(), &world, QStringLiteral("88888"), eights, height);
+    GetTextExtend(*First().Graphic()->Ausreisser()->Schriftart(), &world, QStringLiteral("88888"), peakEights, height);
+    ASSERT_GT(eights, 0);
+    ASSERT_NE(peakEights, eights);
+    Series().GetMaxTxtLen(&world, single, peak);
+    EXPECT_EQ(single, eights);
+    EXPECT_EQ(peak, peakEights);
+    First().Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_table);
+    Series().GetMaxTxtLen(&world, single, peak);
+    EXPECT_EQ(single, eights);
+    EXPECT_EQ(peak, 0) << "a table has no peak values";
 }
 
 TEST_F(DataSeqSeriesTest, LegendColoursAreHeldToTheColourRange) {
