@@ -18,6 +18,7 @@
 #include "elements/TQClass_DrawSymbol.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_DrawVarText.h"
+#include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_PDF_Settings.h"
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportCols.h"
@@ -145,6 +146,7 @@ void RegisterClassIds_elements() {
     RegisterQuarvoClass(TQClass_GraphicCellDesign::Class(), TQClass_GraphicCellDesign::ClassNumber);
     RegisterQuarvoClass(TQClass_QReportCell::Class(), TQClass_QReportCell::ClassNumber);
     RegisterQuarvoClass(TQClass_LegendMacro::Class(), TQClass_LegendMacro::ClassNumber);
+    RegisterQuarvoClass(TQClass_LegendMacros::Class(), TQClass_LegendMacros::ClassNumber);
 }
 
 void RegisterIonBalanceHooks() {

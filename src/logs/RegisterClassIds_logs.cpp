@@ -2,7 +2,11 @@
 
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "logs/TQClass_AngleParam.h"
 #include "logs/TQClass_DataSeqParams.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
+#include "logs/TQClass_DataSeqStatistic.h"
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_Log.h"
@@ -90,6 +94,24 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_GWaterSource::Class(), 277);
     RegisterQuarvoClass(TQClass_GWater::Class(), 278);
     RegisterQuarvoClass(TQClass_DrawGWater::Class(), TQClass_DrawGWater::ClassNumber);
+    // the series of the data-sequence column, their parameters and drawing settings, angles and segments
+    RegisterQuarvoClass(TQClass_DataSeqParam::Class(), TQClass_DataSeqParam::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataSeqGraphic::Class(), TQClass_DataSeqGraphic::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataSeqTable::Class(), TQClass_DataSeqTable::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataSeqLink::Class(), TQClass_DataSeqLink::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataSeqPeakValues::Class(), TQClass_DataSeqPeakValues::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataSeqSerie::Class(), TQClass_DataSeqSerie::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataSeqSeries::Class(), TQClass_DataSeqSeries::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataSeqCurve::Class(), TQClass_DataSeqCurve::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataSeqCurveLegend::Class(), TQClass_DataSeqCurveLegend::ClassNumber);
+    RegisterQuarvoClass(TQClass_AngleParam::Class(), TQClass_AngleParam::ClassNumber);
+    RegisterQuarvoClass(TQClass_SimpleSegmentDef::Class(), TQClass_SimpleSegmentDef::ClassNumber);
+    RegisterQuarvoClass(TQClass_SegmentDef::Class(), TQClass_SegmentDef::ClassNumber);
+    RegisterQuarvoClass(TQClass_ColoredSegmentDef::Class(), TQClass_ColoredSegmentDef::ClassNumber);
+    // the statistic options of a series
+    RegisterQuarvoClass(TQClass_DataSeqStatistic::Class(), TQClass_DataSeqStatistic::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataSeqStatistics::Class(), TQClass_DataSeqStatistics::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataSeqStatisticOptions::Class(), TQClass_DataSeqStatisticOptions::ClassNumber);
 }
 
 } // namespace quarvo

@@ -4,9 +4,14 @@
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
+#include "definitions/TSGN_SgnReg.h"
 #include "document/TQClass_ScaleParams.h"
+#include "document/TQ_LegendItems.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 
@@ -65,12 +70,17 @@ QString TQClass_DataSeqSeriesExtOptions::GetUserClassName() const {
 
 void TQClass_DataSeqDrawSeries::InitProperties() {
     inherited::InitProperties();
+    InitQuarvoClass(TQClass_DataSeqSeries::Class(), 1, 1);
     InitQuarvoClass(TQClass_DataSeqSeriesOptions::Class(), 2, 0);
     InitQuarvoClass(TQClass_DataSeqSeriesExtOptions::Class(), 3, 2);
 }
 
 QString TQClass_DataSeqDrawSeries::GetUserClassName() const {
     return GetText(3051);
+}
+
+TQClass_DataSeqSeries* TQClass_DataSeqDrawSeries::Series() const {
+    return GetObjectAs<TQClass_DataSeqSeries>(1);
 }
 
 TQClass_DataSeqSeriesOptions* TQClass_DataSeqDrawSeries::SeriesOptions() const {
@@ -195,6 +205,8 @@ void TQClass_DataSeq::AfterInitProperties() {
     if (const TQClass_DepthAxis* axis = TiefenAchse())
         if (const TQClass_DepthAxisText* text = axis->Beschriftung())
             if (TQClass_Font* font = text->Schriftart()) font->SetTextAlign(DepthAxisTextAlign);
+    if (const TQClass_ValueAxis* axis = ParameterAchse(); axis && axis->UseMasterSkala())
+        if (TQClass_DataSeqSeries* series = Serien()) series->ParamAxisChange(axis->Skala());
 }
 
 void TQClass_DataSeq::InitHelp() {
@@ -229,12 +241,48 @@ void TQClass_DataSeq::TreeViewUI_CreateChildNodes() {
     TreeViewUI_AddChildClass(Layout());
 }
 
+namespace {
+
+// The sign library of a fill: renamed when a name is given, then loaded.
+void LoadFillSignLib(TQClass_SignOutLine* AFill, const QString& AName) {
+    TQClass_MergedSign* defs = AFill && AFill->Sign() ? AFill->Sign()->SignDefs() : nullptr;
+    if (!defs) return;
+    if (!AName.isEmpty()) defs->SetSignTab(AName);
+    if (!defs->SignTab().isEmpty()) LoadSignLib(defs->SignTab(), true);
+}
+
+} // namespace
+
+void TQClass_DataSeq::LoadSgnSymTabs(const QString& AName) {
+    try {
+        if (const TQClass_DataSeqSeries* series = Serien())
+            for (int i = 0; i < series->SerieCount(); ++i) {
+                const TQClass_DataSeqGraphic* graphic = series->Serie(i) ? series->Serie(i)->Graphic() : nullptr;
+                if (!graphic) continue;
+                if (const TQClass_DataSeqCurve* curve = graphic->Curve()) LoadFillSignLib(curve->SignOutLine(), AName);
+                const auto* symbol = graphic->Symbol()
+                                         ? dynamic_cast<const TQClass_GraphicSymbol*>(graphic->Symbol()->Symbol())
+                                         : nullptr;
+                if (symbol && symbol->SymbolDefs() && !symbol->SymbolDefs()->SymbTab().isEmpty())
+                    LoadSymbolLib(symbol->SymbolDefs()->SymbTab(), true);
+            }
+        if (const TQClass_DataSeqLayout* layout = Layout()) LoadFillSignLib(layout->BackFill(), AName);
+    } catch (const std::exception&) {
+        // the column draws with the libraries that are loaded
+    }
+}
+
 QString TQClass_DataSeq::GetUserClassName() const {
     return GetText(2494);
 }
 
 TQClass_DataSeqDrawSeries* TQClass_DataSeq::DrawSeries() const {
     return GetObjectAs<TQClass_DataSeqDrawSeries>(2);
+}
+
+TQClass_DataSeqSeries* TQClass_DataSeq::Serien() const {
+    const TQClass_DataSeqDrawSeries* series = DrawSeries();
+    return series ? series->Series() : nullptr;
 }
 
 TQClass_ValueAxis* TQClass_DataSeq::ParameterAchse() const {

@@ -10,6 +10,7 @@ namespace quarvo {
 class TQClass_DataSeqCaption;
 class TQClass_DataSeqGrid;
 class TQClass_DataSeqLayout;
+class TQClass_DataSeqSeries;
 class TQClass_DataSeqSeriesExtOptions;
 class TQClass_DataSeqSeriesOptions;
 class TQClass_DepthAxis;
@@ -67,7 +68,8 @@ public:
     void SetOriginalDrawOrder(bool Value) { SetPVBoolean(3, Value); }
 };
 
-// Class 232. 2 SeriesOptions (sort id 0), 3 SeriesExtOptions (sort id 2); the series collection is child 1.
+// Class 232. 1 Series (the series collection, sort id 1), 2 SeriesOptions (sort id 0), 3 SeriesExtOptions (sort
+// id 2).
 // Node text 3051 "Series", change 203.
 class TQClass_DataSeqDrawSeries : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DataSeqDrawSeries, TQ_Quarvo)
@@ -76,6 +78,7 @@ public:
     QString GetUserClassName() const override;
     quint16 GetClassChangeMsg() const override { return 203; }
 
+    TQClass_DataSeqSeries* Series() const;
     TQClass_DataSeqSeriesOptions* SeriesOptions() const;
     TQClass_DataSeqSeriesExtOptions* SeriesExtOptions() const;
 };
@@ -154,7 +157,7 @@ public:
 // Class 134, the settings of the data-sequence column. 2 DrawSeries, 3 ParameterAchse, 4 TiefenAchse, 5 Layout;
 // there is no property 1. Node text 2494 "Properties", change 203. After loading or creating, the parameter-axis
 // label font is centred above its point (alignment word 14) and the depth-axis label font right-aligned above it
-// (10), whatever was stored.
+// (10), whatever was stored, and while the column uses the master scaling every series takes a copy of it.
 class TQClass_DataSeq : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_DataSeq, TQ_Quarvo)
 public:
@@ -168,7 +171,14 @@ public:
     // TiefenAchse and Layout.
     void TreeViewUI_CreateChildNodes() override;
 
+    // With a name, that sign library becomes the library of every series' curve fill and of the background; the
+    // sign libraries named there and the symbol libraries of the series' symbols are loaded (a library that cannot
+    // be read is passed over).
+    void LoadSgnSymTabs(const QString& AName);
+
     TQClass_DataSeqDrawSeries* DrawSeries() const;
+    // The series collection of DrawSeries.
+    TQClass_DataSeqSeries* Serien() const;
     TQClass_ValueAxis* ParameterAchse() const;
     TQClass_DepthAxis* TiefenAchse() const;
     TQClass_DataSeqLayout* Layout() const;

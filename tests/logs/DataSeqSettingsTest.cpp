@@ -3,7 +3,13 @@
 // the axes per series, the names of the tree and the pasting of fonts.
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_GraphicSign.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
+#include "logs/TQClass_AngleParam.h"
 #include "logs/TQClass_DataSeqParams.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
 #include "logs/TQClass_TickLine.h"
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
@@ -23,6 +29,30 @@ namespace {
 // The classes of the column's own settings; lines, signs and fonts below them have tests of their own.
 const QList<quint16> DataSeqClasses{105, 118, 119, 120, 121, 122, 123, 124, 125,
                                     133, 134, 140, 142, 229, 230, 232, 252, 740};
+// With the series: parameters, drawing settings, symbols, legend texts, angles and segments.
+const QList<quint16> SeriesClasses =
+    DataSeqClasses + QList<quint16>{126, 127, 128, 129, 130, 131, 132, 141, 231, 406, 487, 488, 1018, 1019, 1020, 1022};
+
+// The class numbers the independent stream reader finds in the stored tree, in tree order.
+QStringList DumpedClasses(TQ_Quarvo& ATree, const QList<quint16>& AClasses) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dataseq.qcl"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return {};
+        file.write(StoredBytes(ATree));
+    }
+    QString error;
+    const QStringList lines = ClassStreamDump(path, error, QStringLiteral("--no-header"));
+    EXPECT_TRUE(error.isEmpty()) << error;
+    QStringList own;
+    for (const QString& line : lines)
+        if (line.trimmed().startsWith(QLatin1String("node"))) {
+            const QString number = line.section(QLatin1String("class="), 1).section(QLatin1Char(' '), 0, 0);
+            if (AClasses.contains(number.toUShort())) own << number;
+        }
+    return own;
+}
 
 class DataSeqSettingsTest : public QuarvoTest {
 protected:
@@ -57,28 +87,90 @@ TEST_F(DataSeqSettingsTest, EveryChangedValueIsStoredAndReadBackByteForByte) {
 }
 
 TEST_F(DataSeqSettingsTest, TheStreamReaderListsTheClassesInTreeOrder) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("dataseq.qcl"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(StoredBytes(*Settings));
-    }
-    QString error;
-    const QStringList lines = ClassStreamDump(path, error, QStringLiteral("--no-header"));
-    ASSERT_TRUE(error.isEmpty()) << error;
-    QStringList own;
-    for (const QString& line : lines)
-        if (line.trimmed().startsWith(QLatin1String("node"))) {
-            const QString number = line.section(QLatin1String("class="), 1).section(QLatin1Char(' '), 0, 0);
-            if (DataSeqClasses.contains(number.toUShort())) own << number;
-        }
-    // the root; the series with their options; the parameter axis with its scaling, range options, labels and two
-    // axis lines of two ticks each; the depth axis likewise; the layout with grid, grid lines and heading
-    const QStringList expected{"134", "232", "140", "252", "125", "123", "740", "124", "119", "118",
-                               "105", "105", "118", "105", "105", "122", "120", "121", "119", "118",
+    const QStringList own = DumpedClasses(*Settings, DataSeqClasses);
+    // the root; the series with the own scaling of the one series and their options; the parameter axis with its
+    // scaling, range options, labels and two axis lines of two ticks each; the depth axis likewise; the layout with
+    // grid, grid lines and heading
+    const QStringList expected{"134", "232", "123", "740", "140", "252", "125", "123", "740", "124", "119",
+                               "118", "105", "105", "118", "105", "105", "122", "120", "121", "119", "118",
                                "105", "105", "118", "105", "105", "230", "133", "142", "142", "229"};
     EXPECT_EQ(own, expected);
+}
+
+TEST_F(DataSeqSettingsTest, SeriesWithLegendTextsAndSegmentsAreStoredAndReadBackByteForByte) {
+    TQClass_DataSeqSeries& series = *Settings->Serien();
+    ASSERT_EQ(series.SerieCount(), 1) << "a new column has one series";
+    series.AddClassToCollection<TQClass_DataSeqSerie>();
+    for (int i = 0; i < 2; ++i) {
+        TQClass_LegendMacros* macros = series.Serie(i)->LegendMacros();
+        macros->AddClassToCollection<TQClass_LegendMacro>()->SetMacro(QStringLiteral("$NAME$"));
+        macros->AddClassToCollection<TQClass_LegendMacro>()->SetMacro(QStringLiteral("$DEPTH$"));
+    }
+    const auto defaults = StoredValues(*Settings, SeriesClasses);
+    ChangeEveryValue(*Settings, SeriesClasses);
+    // captions with their translations: a caption without any gains one when it is loaded
+    series.Serie(0)->SetUserCaption(QStringLiteral("Soil"));
+    series.Serie(1)->SetUserCaption(QStringLiteral("Cone"));
+    const QByteArray stored = StoredBytes(*Settings);
+
+    auto loaded = Reloaded(*Settings);
+    EXPECT_EQ(StoredBytes(*loaded), stored);
+    const auto changed = StoredValues(*loaded, SeriesClasses);
+    ASSERT_EQ(changed.size(), defaults.size());
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        EXPECT_EQ(changed[i].first, defaults[i].first);
+        EXPECT_NE(changed[i].second, defaults[i].second) << changed[i].first;
+    }
+    TQClass_DataSeqSeries& back = *loaded->Serien();
+    ASSERT_EQ(back.SerieCount(), 2);
+    EXPECT_EQ(back.Serie(1)->UserCaption(), "Cone");
+    EXPECT_EQ(back.Serie(0)->LegendMacros()->LegendMacro(0)->GetPVString(1), "$NAME$x");
+    EXPECT_EQ(back.Serie(1)->Graphic()->AngleParam()->SegmentDef()->ColoredSegmentDef()->SegmentCount(), 22);
+    EXPECT_EQ(back.Serie(0)->ParamDef()->MFrameObjIndex(), 8);
+    EXPECT_EQ(back.Serie(0)->Graphic()->DrawType(), TDataSeqDrawType::dsqdt_Curve);
+
+    const QStringList classes = DumpedClasses(*loaded, SeriesClasses);
+    for (const quint16 number : SeriesClasses) EXPECT_TRUE(classes.contains(QString::number(number))) << number;
+    EXPECT_EQ(classes.count(QStringLiteral("131")), 2);
+    EXPECT_EQ(classes.count(QStringLiteral("487")), 4);
+}
+
+TEST_F(DataSeqSettingsTest, WithTheMasterScalingEverySeriesAxisEqualsItAfterLoading) {
+    TQClass_DataSeqSeries& series = *Settings->Serien();
+    series.AddClassToCollection<TQClass_DataSeqSerie>();
+    ValueAxis().Skala()->SetStep(2.5);
+    ValueAxis().Skala()->SetUserBis(40);
+    for (int i = 0; i < 2; ++i) series.Serie(i)->ParamAxisSerie()->SetStep(7 + i);
+    const auto master = StoredValues(*ValueAxis().Skala(), {123, 740});
+
+    ValueAxis().SetUseMasterSkala(false);
+    auto own = Reloaded(*Settings);
+    EXPECT_EQ(own->Serien()->Serie(1)->ParamAxisSerie()->Step(), 8) << "without the master scaling";
+
+    ValueAxis().SetUseMasterSkala(true);
+    auto loaded = Reloaded(*Settings);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(loaded->Serien()->Serie(i)->ParamAxisSerie()->Step(), 2.5);
+        const auto own = StoredValues(*loaded->Serien()->Serie(i)->ParamAxisSerie(), {123, 740});
+        ASSERT_EQ(own.size(), master.size());
+        for (std::size_t k = 0; k < own.size(); ++k) EXPECT_EQ(own[k], master[k]) << i << own[k].first;
+    }
+    // a series the user adds takes the master scaling too
+    auto* added = loaded->Serien()->AddClassToCollection<TQClass_DataSeqSerie>();
+    added->AfterNewUserCollectionItem();
+    EXPECT_EQ(added->ParamAxisSerie()->UserBis(), 40);
+}
+
+TEST_F(DataSeqSettingsTest, ANamedSignLibraryBecomesTheLibraryOfEveryCurveAndTheBackground) {
+    TQClass_DataSeqSeries& series = *Settings->Serien();
+    series.AddClassToCollection<TQClass_DataSeqSerie>();
+    auto library = [](const TQClass_SignOutLine* AFill) { return AFill->Sign()->SignDefs()->SignTab(); };
+    series.Serie(0)->Graphic()->Curve()->SignOutLine()->Sign()->SignDefs()->SetSignTab(QStringLiteral("OWN"));
+    Settings->LoadSgnSymTabs(QString());
+    EXPECT_EQ(library(series.Serie(0)->Graphic()->Curve()->SignOutLine()), "OWN") << "without a name nothing moves";
+    Settings->LoadSgnSymTabs(QStringLiteral("GEOSIGNS"));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(library(series.Serie(i)->Graphic()->Curve()->SignOutLine()), "GEOSIGNS");
+    EXPECT_EQ(library(Settings->Layout()->BackFill()), "GEOSIGNS");
 }
 
 TEST_F(DataSeqSettingsTest, LoadingCentresTheValueLabelsAndRightAlignsTheDepthLabels) {

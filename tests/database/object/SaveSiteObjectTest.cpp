@@ -19,6 +19,10 @@
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/graphics/TQClass_WellText.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "logs/TQClass_DataSeqParams.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
+#include "tables/TQClass_Selectors.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "support/GlobalDefinitions.h"
 #include "support/DictionaryFiles.h"
@@ -708,6 +712,43 @@ TEST_P(SaveSiteObjectTest, ASavedWellIsDrawnAndItsSequencesReadOnFirstNeed) {
     graphics->DATASEQ_CheckLoadData(*loaded, *Fresh.back(), false, QString(), QString());
     ASSERT_NE(loaded->DATASEQ_FindTableByName(QStringLiteral("Fs")), nullptr);
     EXPECT_EQ(loaded->DATASEQ_FindTableByName(QStringLiteral("Fs"))->RecordCount(), 1);
+}
+
+TEST_P(SaveSiteObjectTest, ASavedSequenceIsCopiedIntoASeriesWithAGapWhereThePreSelectionSkips) {
+    auto object = NewBorehole(3);
+    TQClass_Table* layers = object->TABLES_FindTable(QStringLiteral("LAYERS"));
+    for (int i = 0; i < 3; ++i) Edit(layers, i, "PETRO", i == 1 ? QStringLiteral("Clay") : QStringLiteral("Sand"));
+    TQClass_Table* cone = object->DATASEQ_CreateNew(QStringLiteral("Cone"));
+    for (const auto& [depth, value] : {std::pair{"0.5", "4"}, std::pair{"1.5", "5"}, std::pair{"2.5", "6"}}) {
+        TQClass_Record* record = cone->TableData()->AppendRecord(0, true);
+        record->SetValue(QStringLiteral("DEPTH"), QString::fromUtf8(depth));
+        record->SetValue(QStringLiteral("SNDVALUE"), QString::fromUtf8(value));
+    }
+    object->TTABS_UpdateSummaryTable(TCategorieTableType::CatT_DataSequence);
+    Saver->OBJECT_SaveData(*Database, *object, SaveOptions);
+    ASSERT_FALSE(Database->LastSaveObjectFailed());
+
+    Fresh.push_back(OpenDatabase());
+    auto loaded = TQClass_QuarvoObject::Database_Create(Fresh.back().get());
+    Loader->OBJECT_LoadData(*Fresh.back(), *loaded, Project, ObjectID);
+    CreateRoot<TQClass_QuarvoObjectGraphics>()->DATASEQ_CheckLoadData(*loaded, *Fresh.back(), false, QString(),
+                                                                      QStringLiteral("Cone"));
+    const TQClass_Table* source = loaded->DATASEQ_FindTableByName(QStringLiteral("Cone"));
+    ASSERT_NE(source, nullptr);
+    ASSERT_EQ(source->RecordCount(), 3);
+
+    auto settings = CreateRoot<TQClass_DataSeq>();
+    TQClass_DataSeqSerie* serie = settings->Serien()->Serie(0);
+    auto* selector = serie->ParamDef()->PreSelection()->Selectors()->AddClassToCollection<TQClass_Selector>();
+    selector->SetSelectionObject(QStringLiteral("LAYERS"));
+    selector->SetExpressionMacro(QStringLiteral("$PETRO$='Sand'"));
+    auto values = CreateDataSeqLoadedTable();
+    serie->AddValuesFromSndTable(values.get(), loaded.get(), source, serie->ParamDef()->PreSelection());
+    QStringList rows;
+    for (int i = 0; i < values->RecordCount(); ++i)
+        rows << values->GetRecord(i)->GetValue(dslf_Depth) + QLatin1Char('=') +
+                    values->GetRecord(i)->GetValue(dslf_Value);
+    EXPECT_EQ(rows, QStringList({"0.5000=4", "2.4990=", "2.5000=6"}));
 }
 
 QUARVO_INSTANTIATE_DATABASES(SaveSiteObjectTest);
