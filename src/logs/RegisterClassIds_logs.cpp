@@ -3,6 +3,7 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "logs/TQClass_DataSeqParams.h"
+#include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_Log.h"
@@ -90,6 +91,12 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_GWaterSource::Class(), 277);
     RegisterQuarvoClass(TQClass_GWater::Class(), 278);
     RegisterQuarvoClass(TQClass_DrawGWater::Class(), TQClass_DrawGWater::ClassNumber);
+    // the depth scale and its settings
+    RegisterQuarvoClass(TQClass_DepthScaleAxis::Class(), 224);
+    RegisterQuarvoClass(TQClass_DepthScaleText::Class(), 225);
+    RegisterQuarvoClass(TQClass_DepthScaleGraphic::Class(), TQClass_DepthScaleGraphic::ClassNumber);
+    RegisterQuarvoClass(TQClass_DepthScale::Class(), 227);
+    RegisterQuarvoClass(TQClass_DrawDepthScale::Class(), TQClass_DrawDepthScale::ClassNumber);
 }
 
 } // namespace quarvo
