@@ -2,6 +2,7 @@
 
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "logs/LogDemoLayouts.h"
 #include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawGWater.h"
@@ -14,6 +15,7 @@
 #include "logs/TQClass_TickLine.h"
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "shell/QuarvoInstallation.h"
 
 namespace quarvo {
 
@@ -97,6 +99,12 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_DepthScaleGraphic::Class(), TQClass_DepthScaleGraphic::ClassNumber);
     RegisterQuarvoClass(TQClass_DepthScale::Class(), 227);
     RegisterQuarvoClass(TQClass_DrawDepthScale::Class(), TQClass_DrawDepthScale::ClassNumber);
+    // the borehole-log layout list of the demo installation, written at the first start
+    static const bool demoHookAdded = [] {
+        DemoProjectHooks().push_back(&AddDemoLayoutList);
+        return true;
+    }();
+    (void)demoHookAdded;
 }
 
 } // namespace quarvo
