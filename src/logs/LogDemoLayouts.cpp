@@ -68,7 +68,7 @@ std::unique_ptr<TQClass_Graphic> CreateDemoBoreholeLogLayout() {
     scale->SetScale(DemoScale);
     scale->SetAutoScale(false);
     AddColumn<TQClass_DrawDepthScale>(*frame, 120, 70);
-    AddColumn<TQClass_DrawLog>(*frame, 220, 1250);
+    AddColumn<TQClass_DrawLog>(*frame, 380, 1120);
     auto* groundwater = AddColumn<TQClass_DrawGWater>(*frame, 1500, 350);
     groundwater->GWaterParams()->GWaterDataSource()->SetDataSource(QStringLiteral("$GWREST$"));
     TQClass_GWaterGraphicOptions* graphic = groundwater->GWaterParams()->GraphicOptions();
