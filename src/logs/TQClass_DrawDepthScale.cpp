@@ -8,6 +8,7 @@
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "graphics/TWO_System.h"
+#include "logs/QuarvoDepthColumns.h"
 #include "logs/TQClass_TickLine.h"
 #include "logs/TQClass_ValueAxis.h"
 #include "platform/Exceptions.h"
@@ -31,9 +32,6 @@ QUARVO_CLASS_IMPL(TQClass_DrawDepthScale)
 namespace {
 
 constexpr quint16 TextDepthScale = 1214;
-// The style flags that a depth column does not allow: vertical move and vertical scaling.
-constexpr quint16 StyleVerticalMove = 4;
-constexpr quint16 StyleVerticalScale = 16;
 // The elevation that a site object holds when it has none.
 constexpr double NoElevation = 9999;
 
@@ -369,14 +367,11 @@ void TQClass_DrawDepthScale::CalcDraw(TQuarvoDC*) {
 }
 
 void TQClass_DrawDepthScale::CheckStyle() {
-    RemoveStyle(StyleVerticalMove);
-    RemoveStyle(StyleVerticalScale);
+    RemoveVerticalStyles(*this);
 }
 
 bool TQClass_DrawDepthScale::GetMinElWide(int AUserWide, int& ObjXWide, int& ObjYBeg, int& ObjYEnd) {
-    ObjXWide = std::max(AUserWide == -1 ? 200 : AUserWide, 50);
-    ObjYBeg = 0;
-    ObjYEnd = 0;
+    DepthColumnMinWidth(AUserWide, ObjXWide, ObjYBeg, ObjYEnd);
     return true;
 }
 

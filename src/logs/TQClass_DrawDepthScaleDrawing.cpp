@@ -7,6 +7,7 @@
 #include "elements/TQClass_DrawText.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "logs/QuarvoDepthColumns.h"
 #include "logs/TQClass_TickLine.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_Line.h"
@@ -191,21 +192,12 @@ void TQClass_DrawDepthScale::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
 
 void TQClass_DrawDepthScale::DrawFaks(TQuarvoDC* FaksDC, TQL_FaxMode FaxMode, TWO_System* World, int ActCorner, int ByX,
                                       int ByY) {
-    if (ActCorner != 0) {
-        inherited::DrawFaks(FaksDC, FaxMode, World, ActCorner, ByX, ByY);
-        return;
-    }
-    const TQClass_GraphicBasic* basic = GetBasic();
-    if (!FaksDC || !World || !basic) return;
-    const int left = basic->XPos() + ByX;
-    const int right = left + basic->XWide();
-    const int top = basic->YPos() + ByY;
-    const int bottom = top + basic->YWide();
-    const int middle = top + basic->YWide() / 2;
-    World->Line(*FaksDC, left, top, left, bottom);
-    World->Line(*FaksDC, left, top, right, top);
-    World->Line(*FaksDC, left, bottom, right, bottom);
-    World->Line(*FaksDC, left, middle, right, middle);
+    if (ActCorner != 0) return inherited::DrawFaks(FaksDC, FaxMode, World, ActCorner, ByX, ByY);
+    if (!FaksDC || !World || !GetBasic()) return;
+    const TRect r = DraggedExtent(*GetBasic(), ByX, ByY);
+    const int middle = r.Top + r.Height() / 2;
+    World->Line(*FaksDC, r.Left, r.Top, r.Left, r.Bottom);
+    for (const int y : {r.Top, r.Bottom, middle}) World->Line(*FaksDC, r.Left, y, r.Right, y);
 }
 
 } // namespace quarvo

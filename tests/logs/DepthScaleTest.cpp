@@ -60,14 +60,7 @@ public:
     }
     void Calculate() { Base.Calculate(); }
     QImage Draw(int APage, TQL_DrawOptions AOptions = TB1Layout<TFixedPictureLog>::DefaultOptions()) {
-        Base.SetPage(APage);
-        QImage image(2100, 2970, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        TQuarvoDC dc(&painter);
-        TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
-        Scale->DrawToDevice(&dc, nullptr, &world, AOptions);
-        return image;
+        return Base.DrawElement(*Scale, APage, AOptions);
     }
     // The page range of a page from APageStart to APageEnd with the offset AOffset; the values it leaves.
     struct TRange {
