@@ -2,11 +2,13 @@
 
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "logs/LogDemoLayouts.h"
 #include "logs/TQClass_AngleParam.h"
 #include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
 #include "logs/TQClass_DataSeqSeries.h"
 #include "logs/TQClass_DataSeqStatistic.h"
+#include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_Log.h"
@@ -17,6 +19,7 @@
 #include "logs/TQClass_TickLine.h"
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "shell/QuarvoInstallation.h"
 
 namespace quarvo {
 
@@ -112,6 +115,18 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_DataSeqStatistic::Class(), TQClass_DataSeqStatistic::ClassNumber);
     RegisterQuarvoClass(TQClass_DataSeqStatistics::Class(), TQClass_DataSeqStatistics::ClassNumber);
     RegisterQuarvoClass(TQClass_DataSeqStatisticOptions::Class(), TQClass_DataSeqStatisticOptions::ClassNumber);
+    // the depth scale and its settings
+    RegisterQuarvoClass(TQClass_DepthScaleAxis::Class(), 224);
+    RegisterQuarvoClass(TQClass_DepthScaleText::Class(), 225);
+    RegisterQuarvoClass(TQClass_DepthScaleGraphic::Class(), TQClass_DepthScaleGraphic::ClassNumber);
+    RegisterQuarvoClass(TQClass_DepthScale::Class(), 227);
+    RegisterQuarvoClass(TQClass_DrawDepthScale::Class(), TQClass_DrawDepthScale::ClassNumber);
+    // the borehole-log layout list of the demo installation, written at the first start
+    static const bool demoHookAdded = [] {
+        DemoProjectHooks().push_back(&AddDemoLayoutList);
+        return true;
+    }();
+    (void)demoHookAdded;
 }
 
 } // namespace quarvo

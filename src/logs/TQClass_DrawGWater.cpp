@@ -7,6 +7,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "graphics/TWO_System.h"
+#include "logs/QuarvoDepthColumns.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
@@ -29,9 +30,6 @@ namespace {
 constexpr quint16 TextGroundwater = 1231;
 constexpr quint16 ProblemNoGroundwater = 1239;
 constexpr quint16 TextFont = 1022;
-// The style flags that a depth column does not allow: vertical move and vertical scaling.
-constexpr quint16 StyleVerticalMove = 4;
-constexpr quint16 StyleVerticalScale = 16;
 
 // The first line of a description (its lines are separated by carriage returns; a leading one starts line 2).
 QString FirstLine(const QString& AText) {
@@ -323,14 +321,11 @@ void TQClass_DrawGWater::CalcDraw(TQuarvoDC*) {
 }
 
 void TQClass_DrawGWater::CheckStyle() {
-    RemoveStyle(StyleVerticalMove);
-    RemoveStyle(StyleVerticalScale);
+    RemoveVerticalStyles(*this);
 }
 
 bool TQClass_DrawGWater::GetMinElWide(int AUserWide, int& ObjXWide, int& ObjYBeg, int& ObjYEnd) {
-    ObjXWide = std::max(AUserWide == -1 ? 200 : AUserWide, 50);
-    ObjYBeg = 0;
-    ObjYEnd = 0;
+    DepthColumnMinWidth(AUserWide, ObjXWide, ObjYBeg, ObjYEnd);
     return HasPict();
 }
 

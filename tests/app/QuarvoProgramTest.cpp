@@ -148,9 +148,17 @@ TEST_F(ProgramTest, FirstStartCreatesTheInstallationWithTheDemoProjectAndAStartA
 
     QList<QByteArray> Before;
     for (const QString& File : Files.mid(0, 3)) Before << Hash(DataFolder() + File);
+    // the demo's borehole-log layout list beside the database, first in the graphic history and the default list
+    const QString DemoList = DataFolder() + QStringLiteral("Demo.QLL");
+    ASSERT_TRUE(QFile::exists(DemoList));
+    const QString GraphicKey = QStringLiteral("ChildWindows\\GRFMAIN");
+    EXPECT_EQ(Registry(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H0")), DemoList);
+    EXPECT_EQ(Registry(GraphicKey, QStringLiteral("LayoutList"), QStringLiteral("Default")), DemoList);
+    const QByteArray DemoListBefore = Hash(DemoList);
     RunOnce();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Hash(DataFolder() + Files[i]), Before[i]) << Files[i];
     EXPECT_EQ(DemoRows(), Demo);
+    EXPECT_EQ(Hash(DemoList), DemoListBefore);
 }
 
 // An installation of an older program lacks files that the newer one generates: every start writes what is missing

@@ -144,8 +144,8 @@ public:
 
 inline QUARVO_CLASS_IMPL(TFixedPictureLog)
 
-// B1 and the layout that shows it.
-class TB1Fixture {
+    // B1 and the layout that shows it.
+    class TB1Fixture {
 public:
     static constexpr const char* ObjectType = "Q1BORLOG";
     // The frame and the log column on the A4 page.
@@ -215,8 +215,7 @@ private:
 };
 
 // The A4 layout with one frame at 1:25 (user break 5 m) and its log column of class T.
-template <class T = TQClass_DrawLog>
-class TB1Layout {
+template <class T = TQClass_DrawLog> class TB1Layout {
 public:
     explicit TB1Layout(const TB1Fixture& AFixture, bool AWithObject = true, bool AWithLayers = true)
         : Layout(CreateRoot<TQClass_Graphic>()) {
@@ -240,8 +239,7 @@ public:
         auto log = CreateRuntime<T>(Frame->GroupObjects());
         Log = log.get();
         Frame->GroupObjects()->Insert(std::move(log));
-        Log->SetElementPosition(TB1Fixture::LogXPos, TB1Fixture::LogYPos, TB1Fixture::LogXWide,
-                                TB1Fixture::LogYWide);
+        Log->SetElementPosition(TB1Fixture::LogXPos, TB1Fixture::LogYPos, TB1Fixture::LogXWide, TB1Fixture::LogYWide);
         Log->GetBasic()->SetLayer(1);
     }
 
@@ -260,13 +258,17 @@ public:
 
     // Page APage at one page unit per pixel: the white page, then the frame's elements.
     QImage DrawPage(int APage, TQL_DrawOptions AOptions = DefaultOptions()) {
+        return DrawElement(*Log, APage, AOptions);
+    }
+    // The same with one element of the frame only.
+    QImage DrawElement(TQClass_GraphicElementar& AElement, int APage, TQL_DrawOptions AOptions = DefaultOptions()) {
         SetPage(APage);
         QImage image(2100, 2970, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         TQuarvoDC dc(&painter);
         TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
-        Log->DrawToDevice(&dc, nullptr, &world, AOptions);
+        AElement.DrawToDevice(&dc, nullptr, &world, AOptions);
         return image;
     }
 

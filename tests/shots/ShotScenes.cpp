@@ -150,6 +150,7 @@ constexpr TShotScene Scenes[] = {
     {"pdf-settings-dialog", &PdfSettingsDialogScene},
     {"quickview-tree", &QuickViewTreeScene},
     {"print-preview-png-page-1", &PrintPreviewPngPageScene},
+    {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},
 };
 
 } // namespace

@@ -286,6 +286,8 @@ QImage GraphicsWindowScene(TShotSession& Session);
 // LayoutListPageScenes.cpp
 QImage LayoutListPageScene(TShotSession& Session);
 QImage LayoutListConfigurationScene(TShotSession& Session);
+// DemoBoreholeLogScenes.cpp
+QImage DemoBoreholeLogScene(TShotSession& Session);
 
 // QuickViewTreeScenes.cpp
 QImage QuickViewTreeScene(TShotSession& Session);

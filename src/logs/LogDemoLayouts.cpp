@@ -1,0 +1,102 @@
+#include "logs/LogDemoLayouts.h"
+
+#include "core/QuarvoRegistry.h"
+#include "database/TQDODatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_LayoutList.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQClass_ScaleParams.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
+#include "logs/TQClass_DrawDepthScale.h"
+#include "logs/TQClass_DrawGWater.h"
+#include "logs/TQClass_DrawLog.h"
+#include "platform/StringList.h"
+#include "primitives/TQClass_Line.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+namespace quarvo {
+
+namespace {
+
+const QString GraphicKey = QStringLiteral("ChildWindows\\GRFMAIN");
+constexpr int HistoryEntries = 10;
+// The frame on the A4 page and the three columns inside it (page units).
+constexpr TRect DemoFrame{100, 100, 1900, 2800};
+constexpr quint16 DemoScale = 50;
+constexpr TColor DemoGroundwaterTickColor = 0xC06000;
+constexpr TColor DemoGroundwaterSignColor = 0xC00000;
+
+template <class T> T* AddColumn(TQClass_SObjectFrame& AFrame, int AX, int AWidth) {
+    auto column = CreateRuntime<T>(AFrame.GroupObjects());
+    T* added = column.get();
+    AFrame.GroupObjects()->Insert(std::move(column));
+    added->SetElementPosition(AX, DemoFrame.Top + 100, AWidth, DemoFrame.Bottom - DemoFrame.Top - 200);
+    added->GetBasic()->SetLayer(1);
+    return added;
+}
+
+// The graphic history with AFileName at the top, once.
+void PutAtTopOfGraphicHistory(const QString& AFileName) {
+    TStringList history;
+    UserRegReadStringList(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H"), history,
+                          quint8(HistoryEntries));
+    const QString wanted = CanonicalGraphicFileName(AFileName);
+    for (int i = history.Count() - 1; i >= 0; --i)
+        if (history[i].isEmpty() || CanonicalGraphicFileName(history[i]) == wanted) history.Delete(i);
+    history.Insert(0, AFileName);
+    while (history.Count() > HistoryEntries) history.Delete(history.Count() - 1);
+    UserRegWriteStringList(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H"), history);
+}
+
+} // namespace
+
+std::unique_ptr<TQClass_Graphic> CreateDemoBoreholeLogLayout() {
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetLListID(1);
+    layout->SetDescription(QStringLiteral("Borehole log 1:50"));
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    frame->SetElementPosition(DemoFrame);
+    frame->GetBasic()->SetLayer(1);
+    TQClass_ScaleParams* scale = frame->INFO_GetScaleParams();
+    scale->SetScale(DemoScale);
+    scale->SetAutoScale(false);
+    AddColumn<TQClass_DrawDepthScale>(*frame, 120, 70);
+    AddColumn<TQClass_DrawLog>(*frame, 380, 1120);
+    auto* groundwater = AddColumn<TQClass_DrawGWater>(*frame, 1500, 350);
+    groundwater->GWaterParams()->GWaterDataSource()->SetDataSource(QStringLiteral("$GWREST$"));
+    TQClass_GWaterGraphicOptions* graphic = groundwater->GWaterParams()->GraphicOptions();
+    graphic->Ticks()->SetColor(DemoGroundwaterTickColor);
+    graphic->Symbols()->SetColor(DemoGroundwaterSignColor);
+    return layout;
+}
+
+bool WriteDemoLayoutList(const QString& AFolder) {
+    const QString fileName = QDir(AFolder).filePath(QLatin1String(DemoLayoutListFileName));
+    if (QFileInfo::exists(fileName)) return false;
+    auto list = CreateRoot<TQClass_LayoutList>();
+    list->AtInsertLayout(0, CreateDemoBoreholeLogLayout());
+    list->SaveQuarvoClassToFile(fileName);
+    PutAtTopOfGraphicHistory(fileName);
+    const QString current = GetDefaultLayoutListName();
+    if (current.isEmpty() || !QFileInfo::exists(current))
+        UserRegWriteString(GraphicKey, QStringLiteral("LayoutList"), QStringLiteral("Default"), fileName);
+    return true;
+}
+
+void AddDemoLayoutList(TQClass_Database& ADatabase, const QString&) {
+    const TQDOBASDatabase* database = ADatabase.QDODatabase();
+    const TQDOConnection* connection = database ? database->NativeFDConnection() : nullptr;
+    if (!connection || connection->ProviderType() != TQDO_ProviderType::ProviderType_SQLite) return;
+    const QString file = connection->Database().databaseName();
+    if (file.isEmpty() || file == QLatin1String(":memory:")) return;
+    WriteDemoLayoutList(QFileInfo(file).absolutePath());
+}
+
+} // namespace quarvo

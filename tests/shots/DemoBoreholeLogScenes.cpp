@@ -1,0 +1,39 @@
+// The demo borehole log: the graphics window opened on the first borehole of the demo project with the first entry
+// of its graphic history, the demo's layout list: the log of "BH 1" at 1:50 with its depth scale on the left and its
+// groundwater level at rest on the right.
+#include "ShotScenes.h"
+
+#include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TGRF_Page.h"
+#include "window/TQGPaintForm.h"
+
+#include <stdexcept>
+
+namespace quarvo::shots {
+
+QImage DemoBoreholeLogScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
+    if (!First) throw std::runtime_error("no first borehole");
+    First->TreeViewUI_SelectNode();
+    Window.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Settle();
+    auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    if (!Graphic) throw std::runtime_error("the graphics window did not open");
+    Graphic->QuickView_Off(true);
+    Graphic->LoadFileFromHistory(1);
+    Settle();
+    if (!Graphic->GetActGRFPage() || !Graphic->GetActGRFPage()->GRFWin->IsLayoutListPage())
+        throw std::runtime_error("the demo layout list did not open into a page");
+    Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
+    const QImage Image = Picture(Window);
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
+    Settle();
+    return Image;
+}
+
+} // namespace quarvo::shots
