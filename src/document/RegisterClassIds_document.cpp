@@ -3,6 +3,7 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
+#include "editors/objectdata/QuarvoLayerPreview.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_LayoutReferenceList.h"
@@ -193,6 +194,8 @@ void RegisterClassIds_document() {
     WriteQuickViewRegConfigHook = [] {
         if (GlobalQVLayouts) GlobalQVLayouts->Config()->REGSave(QVLConfigRegOption::CRG_FullSave);
     };
+    // the layer preview of the object data editor
+    LayerPreviewGraphicFactory = [] { return CreateGraphicLayerPreview(); };
 }
 
 } // namespace quarvo
