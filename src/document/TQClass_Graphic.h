@@ -44,6 +44,7 @@ class TQClass_GraphicExtConfig;
 class TQClass_GraphicQVConfig;
 class TQClass_GraphicUnitSystems;
 class TQClass_Picture;
+class TQClass_Table;
 class TQClass_QVConfigs;
 class TQClass_Selector;
 class TQClass_ObjectTypeDefinitionsCache;
@@ -701,7 +702,7 @@ public:
                              const QString& DrawTableDescriptor, TQ_Quarvo* UGL_Layers, int RecordIndex,
                              int TranslationID);
 
-    // ---- document information, legends, map pictures and data links (TQ_GraphicDocumentInfo.cpp) ----
+    // ---- document information, legends, map pictures, reports and data links (TQ_GraphicDocumentInfo.cpp) ----
     // Walks over the element list. None of them raises for a missing frame, picture or element: the answer is then
     // false, none, or an empty text, and nothing changes.
     //
@@ -756,6 +757,16 @@ public:
     QString GetGraphSourceFolder() const;
     // The layout list's layouts hold one whose Description is AName; false for an empty name or outside a list.
     bool HasLayoutInLayoutList(const QString& AName) const;
+    // A report computed by call: a new multi-object frame with a new report element (class 250) is appended, the
+    // report takes the data source and one column per macro, the first object frame shows QOMClass, and the report
+    // writes its content: into AResultList one line per row with "," between the values and "." as the decimal
+    // mark, or into AResultTable. Frame and report stay in the document; the answer is the report, none when the
+    // program has no report element.
+    TQClass_GraphicElementar* REPORT_CalculateResults(TQ_Quarvo* QOMClass, const QString& ADataSourceDesc,
+                                                      const TStringList& AMacroCollection, TStringList& AResultList);
+    TQClass_GraphicElementar* REPORT_CalculateResults(TQ_Quarvo* QOMClass, const QString& ADataSourceDesc,
+                                                      const TStringList& AMacroCollection,
+                                                      TQClass_Table& AResultTable);
 
 private:
     // Embedded-layout content taken out of the document for a save, put back by RestoreEmbeddedContent.

@@ -4,16 +4,20 @@
 #include "document/TQClass_Graphic.h"
 
 #include "base/EQuarvoError.h"
+#include "core/TQ_ClassRegistry.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "document/IQuarvoReportCalculation.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_LayoutList.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicEditing.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_ReportTableExport.h"
 #include "platform/DateTime.h"
 #include "platform/LeastForm.h"
 #include "platform/Paths.h"
@@ -218,6 +222,63 @@ bool TQClass_Graphic::LEGEND_BreakOff(TQ_Quarvo* Legend) {
     IsBadGraph = true;
     StoreToBackStream(QString(), 2693, false);
     return true;
+}
+
+// ---- reports by call ----
+
+namespace {
+
+// Steps 1 to 4 of a report by call; none when the program has no report element.
+TQClass_GraphicElementar* PrepareReportByCall(TQClass_Graphic& AGraphic, TQ_Quarvo* QOMClass,
+                                              const QString& ADataSourceDesc, const TStringList& AMacroCollection,
+                                              IQuarvoReportCalculation*& ACalculation) {
+    ACalculation = nullptr;
+    TQClass_GraphicObjects* elements = AGraphic.GraphicObjects();
+    if (!elements || !GetQuarvoClass(ReportElementClassNumber)) return nullptr;
+    auto* frame =
+        dynamic_cast<TQClass_GraphicElementar*>(elements->AddClassToCollection(TQClass_MObjectFrame::Class()));
+    TQClass_GraphicObjects* children = frame ? TQClass_GraphicObjects::GroupObjectsOf(frame) : nullptr;
+    auto* report =
+        children ? dynamic_cast<TQClass_GraphicElementar*>(children->AddClassToCollection(ReportElementClassNumber))
+                 : nullptr;
+    auto* table = dynamic_cast<IQuarvoReportTable*>(report);
+    ACalculation = dynamic_cast<IQuarvoReportCalculation*>(report);
+    if (!table || !ACalculation) return report;
+    table->SetReportDataSource(ADataSourceDesc);
+    ACalculation->DATA_DefineCols(AMacroCollection);
+    AGraphic.SetObjectToFirstFrame(QOMClass);
+    return report;
+}
+
+} // namespace
+
+TQClass_GraphicElementar* TQClass_Graphic::REPORT_CalculateResults(TQ_Quarvo* QOMClass, const QString& ADataSourceDesc,
+                                                                   const TStringList& AMacroCollection,
+                                                                   TStringList& AResultList) {
+    IQuarvoReportCalculation* calculation = nullptr;
+    TQClass_GraphicElementar* report =
+        PrepareReportByCall(*this, QOMClass, ADataSourceDesc, AMacroCollection, calculation);
+    if (!calculation) return report;
+    TStringList lines;
+    calculation->GetContentSeparated(lines, QLatin1Char(';'), false);
+    // the values become "," separated with "." as the decimal mark
+    QString text = lines.Text();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    text.replace(QLatin1Char(';'), QLatin1Char(','));
+    TStringList converted;
+    converted.SetText(text);
+    AResultList.AddStrings(converted);
+    return report;
+}
+
+TQClass_GraphicElementar* TQClass_Graphic::REPORT_CalculateResults(TQ_Quarvo* QOMClass, const QString& ADataSourceDesc,
+                                                                   const TStringList& AMacroCollection,
+                                                                   TQClass_Table& AResultTable) {
+    IQuarvoReportCalculation* calculation = nullptr;
+    TQClass_GraphicElementar* report =
+        PrepareReportByCall(*this, QOMClass, ADataSourceDesc, AMacroCollection, calculation);
+    if (calculation) calculation->GetContentTable(AResultTable);
+    return report;
 }
 
 // ---- map layouts and map pictures ----

@@ -14,7 +14,9 @@
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Table.h"
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace quarvo::test {
@@ -164,6 +166,43 @@ TEST_F(DrawVarPictureTest, TheResolvedPictureDataStayOutOfTheLayoutFile) {
     EXPECT_EQ(again->GetDataSource()->PictureType(), TGraphPictureType::gpt_mcm);
     const TQuarvoStream* data = again->GetDataSource()->PictureData();
     EXPECT_TRUE(!data || data->Size() == 0);
+}
+
+TEST_F(DrawVarPictureTest, ABarCodeAndAPictureFileAreDrawnAtTheirPlaces) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString file = dir.filePath(QStringLiteral("Core.png"));
+    ASSERT_TRUE(red.save(file, "PNG"));
+    Picture->SetElementPosition(TRect{100, 100, 1000, 1000});
+    Picture->GetBasic()->SetLayer(1);
+    Source->SetVarPictureSource(TGraphVarPictureSource::gvps_file);
+    Source->SetPictureSourceMacro(file);
+    Picture->CreateElementPictures();
+    EXPECT_EQ(Source->PictureType(), TGraphPictureType::gpt_mcm);
+    auto* barCode = dynamic_cast<TQClass_DrawVarPicture*>(
+        Layout->GraphicObjects()->AddClassToCollection(TQClass_DrawVarPicture::ClassNumber));
+    ASSERT_NE(barCode, nullptr);
+    barCode->SetElementPosition(TRect{1100, 100, 2000, 1000});
+    barCode->GetBasic()->SetLayer(1);
+    barCode->GetDataSource()->SetVarPictureSource(TGraphVarPictureSource::gvps_BarCode);
+    barCode->GetDataSource()->SetPictureSourceMacro(QStringLiteral("4006381333931"));
+    barCode->CreateElementPictures();
+    EXPECT_EQ(barCode->GetDataSource()->PictureType(), TGraphPictureType::gpt_BarCode);
+    EXPECT_EQ(barCode->GetDataSource()->DataSourceName(), QStringLiteral("4006381333931"));
+    Layout->CalcAllDraw();
+    // four pixels a millimetre
+    const QImage page =
+        Layout->CreateBitmap(TRect{0, 0, 2100, 2970}, 840, 1188, 4, 1, false, TQL_DestType::QLDT_Screen);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.pixelColor(220, 220), QColor(Qt::red)); // the middle of the picture file
+    int dark = 0;
+    for (int x = 440; x < 800; ++x)
+        if (qGray(page.pixel(x, 220)) < 80) ++dark;
+    EXPECT_GT(dark, 40);                                     // bars across the middle of the bar code
+    EXPECT_LT(dark, 320);                                    // and the spaces between them
+    EXPECT_EQ(page.pixelColor(420, 220), QColor(Qt::white)); // between the two
 }
 
 } // namespace
