@@ -286,4 +286,7 @@ QImage GraphicsWindowScene(TShotSession& Session);
 QImage LayoutListPageScene(TShotSession& Session);
 QImage LayoutListConfigurationScene(TShotSession& Session);
 
+// VarPictureScenes.cpp
+QImage VarPictureScene(TShotSession& Session);
+
 } // namespace quarvo::shots
