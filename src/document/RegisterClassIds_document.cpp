@@ -2,6 +2,7 @@
 
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "database/object/VYRAMapInfoWorld.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_LayoutList.h"
@@ -28,6 +29,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
 #include "document/UserPaletteSignSource.h"
+#include "editors/objectdata/QuarvoLayerPreview.h"
 #include "shell/QuarvoHintLayerName.h"
 #include "shell/QuarvoShutDownHooks.h"
 
@@ -194,6 +196,15 @@ void RegisterClassIds_document() {
     WriteQuickViewRegConfigHook = [] {
         if (GlobalQVLayouts) GlobalQVLayouts->Config()->REGSave(QVLConfigRegOption::CRG_FullSave);
     };
+    // the layer preview of the object data editor
+    LayerPreviewGraphicFactory = [] { return CreateGraphicLayerPreview(); };
+    // the map information of stored maps in layouts: the centred fit and the rounded scale
+    VYRAMapInfoWorld.FittedViewPort = [](double WorldWidth, double WorldHeight, const TRect& ADeviceRect) {
+        const TWO_System world(0, WorldHeight, WorldWidth, 0, ADeviceRect.Left, ADeviceRect.Bottom, ADeviceRect.Right,
+                               ADeviceRect.Top, true, FitType::Center);
+        return world.ViewPortRectangle();
+    };
+    VYRAMapInfoWorld.RoundedScale = &CalcRoundedScale;
 }
 
 } // namespace quarvo

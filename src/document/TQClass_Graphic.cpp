@@ -547,10 +547,6 @@ void TQClass_Graphic::PostGraphicRefresh() {
     PostToWindow(MsgWinHandle, MsgRepaint, 1);
 }
 
-void TQClass_Graphic::AppendMacroParameters(TLTO_CalculatedLocTypeVars*) {
-    QUARVO_LEAST_FORM("the document's variables of macro texts");
-}
-
 QString TQClass_Graphic::GetUnitSystemName() {
     const TQClass_GraphicUnitSystems* units = GraphicUnitSystems();
     return units ? units->DefaultUnitSystem() : QString();
@@ -643,9 +639,10 @@ int TQClass_Graphic::LAYER_SetName(int LayerNumber, const QString& Name, int Val
         return layer->Number();
     }
     TQClass_Layer* layer = layers->AddNewLayer(Name);
-    // Value is the number of the option bit the new layer gets
-    if (Value >= 0 && Value <= 6) {
-        layer->SetOption(qint32(1) << Value, true);
+    // Value is the number of the option bit the new layer gets; -1, or a number outside the 32 bits of the
+    // options, gives none
+    if (Value >= 0 && Value <= 31) {
+        layer->SetOption(qint32(quint32(1) << Value), true);
         layers->CreateVisTab();
     }
     return layer->Number();
@@ -761,30 +758,6 @@ void TQClass_Graphic::OBJECTS_LoadUngenerateLin(TQClass_GraphicObjects*, const Q
     throw EQuarvoError::CreateResFmt(1632, {FName}, TQuarvoErrorCategorie::EC_IOError);
 }
 
-QString TQClass_Graphic::GetAreaClassification(TQ_Quarvo*) {
-    QUARVO_LEAST_FORM("the area classification of the first chart");
-    return QString();
-}
-
-void TQClass_Graphic::CALC_Initialization() {
-    QUARVO_LEAST_FORM("the active embedded layouts loaded and the quick-view objects prepared first");
-    // the clean-up runs in every case, before a failure of the calculation passes on
-    const auto cleanUp = [this] {
-        Q4_ResetAllSelection();
-        Q4_ShowActLayer();
-        if (TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr)
-            databases->ResetChooseRenameDatabases();
-    };
-    try {
-        CalcAllDraw(GetRenderCanvas(this), true);
-        QUARVO_LEAST_FORM("the sign and symbol libraries that the elements use loaded");
-    } catch (...) {
-        cleanUp();
-        throw;
-    }
-    cleanUp();
-}
-
 bool TQClass_Graphic::SECTION_FitPageSize() {
     QUARVO_LEAST_FORM("the sections adapt the paper");
     return false;
@@ -829,11 +802,6 @@ void TQClass_Graphic::LAYOUTSNIPPETS_RemoveLayout(TQ_Quarvo*) {
 
 void TQClass_Graphic::LAYOUTSNIPPETS_RemoveLayouts() {
     QUARVO_LEAST_FORM("embedded layouts are removed");
-}
-
-TQClass_GraphicElementar* TQClass_Graphic::FIND_LegendLinkedTo(const QString&) {
-    QUARVO_LEAST_FORM("legend elements are linked to their targets");
-    return nullptr;
 }
 
 TQClass_GraphicAttributes* TQClass_Graphic::GetGraphicAttributes() {

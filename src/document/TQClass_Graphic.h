@@ -44,6 +44,7 @@ class TQClass_GraphicExtConfig;
 class TQClass_GraphicQVConfig;
 class TQClass_GraphicUnitSystems;
 class TQClass_Picture;
+class TQClass_Table;
 class TQClass_QVConfigs;
 class TQClass_Selector;
 class TQClass_ObjectTypeDefinitionsCache;
@@ -677,6 +678,103 @@ public:
     bool HasMFrames() const;
     TQClass_GraphicGroup* Q4_GetFirstGroupByType(TQL_OType WhatType) const;
 
+    // ---- the layer preview (TQ_GraphicDocumentLayers.cpp) ----
+    // A small document that draws one ground-description layer of a site object as a log column, for the layer grid
+    // of the object data editor: LayerPreview_Prepare once, LayerPreview_Init for each object and draw table,
+    // LayerPreview_GetMacro for the column's text macro, LayerPreview_Change before each drawn layer. Nothing here
+    // raises: a missing or unreadable template leaves the column its own settings, a site object that cannot be bound
+    // leaves the frame empty, and a document that was never prepared answers an empty macro.
+    //
+    // The fill of the background rectangle (red 254, green 255, blue 255) and the position of the log column.
+    static constexpr TColor LayerPreviewBackgroundColor = 16777214;
+    static constexpr int LayerPreviewColumnX = 15;
+    // "LAYERPREVIEW.QLO" in the system-library folder.
+    static QString LayerPreviewTemplateFileName();
+    // In the template's first single-object frame, the first log column whose element name is ADrawTableDescriptor
+    // without regard to case; none.
+    static TQClass_GraphicElementar* LayerPreviewTemplateColumn(const TQClass_Graphic& ATemplate,
+                                                                const QString& ADrawTableDescriptor);
+    // Every element freed; the page 200 x 202; a background rectangle at (0, -5) of 200 x 206 centred, of a solid
+    // fill without outline; a single-object frame of 200 x 200 holding a log column of 200 x 200 at X 15.
+    void LayerPreview_Prepare();
+    // The first single-object frame gets the depth scale 1:100; its log column sets itself up with the template's
+    // column whose element name is DrawTableDescriptor (without regard to case); the frame shows a run-time copy of
+    // the site object.
+    void LayerPreview_Init(TQClass_QuarvoObject* QuarvoObject, const QString& DrawTableDescriptor, int TranslationID);
+    // The text macro of the first frame's log column; "" without frame or column.
+    QString LayerPreview_GetMacro(int TranslationID);
+    // The document takes the program's unit system; with a bound site object and a log column the frame recreates
+    // its pictures; all drawings are recalculated.
+    void LayerPreview_Change(TQClass_QuarvoObject* QuarvoObject, const QString& DataTableDescriptor,
+                             const QString& DrawTableDescriptor, TQ_Quarvo* UGL_Layers, int RecordIndex,
+                             int TranslationID);
+
+    // ---- document information, legends, map pictures, reports and data links (TQ_GraphicDocumentInfo.cpp) ----
+    // Walks over the element list. None of them raises for a missing frame, picture or element: the answer is then
+    // false, none, or an empty text, and nothing changes.
+    //
+    // Every top-level group reloads its data, then the pages are counted again.
+    void FullReCalculation(bool ClearFrameQueryParams);
+    void CALC_SelectorContentTextElements();
+    // The area classification of ARecord by the first chart of the first single-object frame; Text stays as it was
+    // without one.
+    void CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord);
+    // Appends the document's variables of macro texts in their order: 7 current page, 8 page count, 33 print page,
+    // 11 date (days since 30 December 1899), 12 time (fraction of a day), 13 file name, 14 folder (every "\" the
+    // character 17), 39 description, the quick-view variables, 72 and 73 the master section's scales, 71 the master
+    // site plan's scale, 76 the borehole and 77 the well version name.
+    void FillCalculatedVariables(TLTO_CalculatedLocTypeVars& Vars);
+    void CheckLegendCalcDraw();
+    // True at the first top-level element that answers true.
+    bool INFO_NeedLegendReCalc();
+    bool INFO_NeedPrintReCalc();
+    // The first legend element at any depth linked to the target's element name.
+    TQClass_GraphicElementar* FindLinkedElement(TQClass_GraphicElementar* Target);
+    // Breaks up a legend into ordinary elements on its layer, in the list that holds it; undo step 2693. A legend
+    // inside a cross-section is left to the section, and the answer is false then, as for anything that is not an
+    // element.
+    bool LEGEND_BreakOff(TQ_Quarvo* Legend);
+    // Every variable picture of the top-level object frames is offered the stored map; the frame of the first that
+    // accepts, and every later frame, shows MapOwner. Whether one accepted.
+    bool VYRA_AssignMap(TQ_Quarvo* MapOwner, TQ_Quarvo* MapADC, quint8 MapLinkType);
+    // Every variable picture of the top-level object frames refreshes its map; whether one did.
+    bool VYRA_RefreshMap(TQ_Quarvo* Map, int MapADCID, bool UseMapInstance);
+    // After documents of the archive changed: the groups redraw their pictures; when one did, all drawings are
+    // recalculated and the window repaints.
+    void ADCDataChanged(TQClass_Database* DataBase);
+    bool HasJoinedLoc(const QString& APrjID, qint16 ALocID);
+    bool DisableMFrameObjektListWork();
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList& List);
+    void ATTRIBUTES_ChangeLTPDescriptor(const QString& NewDescriptor);
+    void EXCEPTION_ClearStack() { ExceptionStack.Clear(); }
+    // A top-level element, or a child of a top-level group, is a picture (classes 148, 212) or a report (250).
+    bool INFO_HasPictureElement() const;
+    bool INFO_HasReportElement() const;
+    // Among the children of the first single-object frame, the first of the kind on the named layer (any layer for
+    // an empty name).
+    TQClass_GraphicElementar* FIND_SFrameElementByIdent(TQL_OType AIdent, const QString& LayerName);
+    // The version names of the first log and well column of the first single-object frame.
+    QString BoreholeVersionName();
+    QString WellVersionName();
+    bool PortalEnabled() { return GetPortalEnabled(); }
+    // The quick-view layout list, else the enclosing layout list (202); none.
+    TQ_Quarvo* EnclosingLayoutList() const;
+    // That list's file name, else the document's own; its folder with the trailing separator.
+    QString GetGraphSourceFileName() const;
+    QString GetGraphSourceFolder() const;
+    // The layout list's layouts hold one whose Description is AName; false for an empty name or outside a list.
+    bool HasLayoutInLayoutList(const QString& AName) const;
+    // A report computed by call: a new multi-object frame with a new report element (class 250) is appended, the
+    // report takes the data source and one column per macro, the first object frame shows QOMClass, and the report
+    // writes its content: into AResultList one line per row with "," between the values and "." as the decimal
+    // mark, or into AResultTable. Frame and report stay in the document; the answer is the report, none when the
+    // program has no report element.
+    TQClass_GraphicElementar* REPORT_CalculateResults(TQ_Quarvo* QOMClass, const QString& ADataSourceDesc,
+                                                      const TStringList& AMacroCollection, TStringList& AResultList);
+    TQClass_GraphicElementar* REPORT_CalculateResults(TQ_Quarvo* QOMClass, const QString& ADataSourceDesc,
+                                                      const TStringList& AMacroCollection,
+                                                      TQClass_Table& AResultTable);
+
 private:
     // Embedded-layout content taken out of the document for a save, put back by RestoreEmbeddedContent.
     struct TTakenOut {
@@ -729,6 +827,10 @@ struct TGraphicElementPasses {
 inline TGraphicElementPasses GraphicElementPasses;
 // The fitting flag of the world systems that map a page onto printers, pictures and bitmaps (off at start).
 inline bool WorldSystemFitting = false;
+
+class TLayerPreviewGraphic;
+// A new layout document prepared for the layer grid of the object data editor, behind its preview interface.
+std::unique_ptr<TLayerPreviewGraphic> CreateGraphicLayerPreview();
 
 // The session counter shared by every document; tests set it to try the wrap-around.
 void SetGraphicSessionCounter(quint16 Value);

@@ -725,6 +725,17 @@ public:
     virtual TQ_Quarvo* VYRA_GetMapInfo() { return nullptr; }
     virtual void MFrameGetUsedObjects(TStringList& IDList) {}
     virtual void CheckLegendCalcDraw() {}
+    // The layer preview of the object data editor: a log column sets itself up for the object type and the draw
+    // table, taking the settings of TemplateColumn (a log column of the preview template) when there is one, and
+    // answers its text macro in the language TranslationID. Every other element does nothing and answers "".
+    virtual void LayerPreview_Init(const QString& ObjectDescriptor, const QString& DrawTableDescriptor,
+                                   int TranslationID, TQClass_GraphicElementar* TemplateColumn) {}
+    virtual QString LayerPreview_GetMacro(int TranslationID) { return QString(); }
+    // The version names that log and well columns show; "" for every other element.
+    virtual QString INFO_BoreholeVersionName() { return QString(); }
+    virtual QString INFO_WellVersionName() { return QString(); }
+    // A chart's area classification of the record into Text; every other element leaves Text as it is.
+    virtual void CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord) {}
     // Drawing a polyline point by point: the polyline answers, every other element has no points and takes none.
     virtual int KnotenCount() const { return 0; }
     virtual TPoint LastKnoten() const { return {}; }

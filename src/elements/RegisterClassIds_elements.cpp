@@ -13,6 +13,7 @@
 #include "elements/TQClass_DrawEllipse.h"
 #include "elements/TQClass_DrawLine.h"
 #include "elements/TQClass_DrawPicture.h"
+#include "elements/TQClass_DrawVarPicture.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_DrawSymbol.h"
@@ -123,6 +124,8 @@ void RegisterClassIds_elements() {
 
     // the picture element
     RegisterQuarvoClass(TQClass_DrawPicture::Class(), TQClass_DrawPicture::ClassNumber);
+    // the variable picture
+    RegisterQuarvoClass(TQClass_DrawVarPicture::Class(), TQClass_DrawVarPicture::ClassNumber);
 
     // report statistics: the parameters, their list and the blank-value options
     RegisterQuarvoClass(TQClass_ReportStatParam::Class(), TQClass_ReportStatParam::ClassNumber);

@@ -151,6 +151,7 @@ constexpr TShotScene Scenes[] = {
     {"quickview-tree", &QuickViewTreeScene},
     {"print-preview-png-page-1", &PrintPreviewPngPageScene},
     {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},
+    {"variable-picture", &VarPictureScene},
 };
 
 } // namespace

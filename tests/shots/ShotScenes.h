@@ -292,4 +292,7 @@ QImage DemoBoreholeLogScene(TShotSession& Session);
 // QuickViewTreeScenes.cpp
 QImage QuickViewTreeScene(TShotSession& Session);
 
+// VarPictureScenes.cpp
+QImage VarPictureScene(TShotSession& Session);
+
 } // namespace quarvo::shots

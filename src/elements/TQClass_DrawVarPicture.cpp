@@ -1,0 +1,320 @@
+#include "elements/TQClass_DrawVarPicture.h"
+
+#include "base/QuarvoTexts.h"
+#include "core/TQuarvoStream.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
+#include "document/TQClass_Picture.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/Exceptions.h"
+#include "platform/LeastForm.h"
+#include "platform/SysUtils.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "tables/TQClass_Table.h"
+
+#include <algorithm>
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_DrawVarPicture)
+
+namespace {
+
+constexpr quint16 PictureSourceClassNumber = 203;
+constexpr quint16 NoPreviewMessage = 2861;
+const QString ObjectManagerQuery = QStringLiteral("->UTQREP");
+
+} // namespace
+
+void TQClass_DrawVarPicture::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClassByNumber(*this, MapLayoutClassNumber, 4, 0);
+}
+
+void TQClass_DrawVarPicture::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    GetBasic()->SetIdent(TQL_OType::QLOT_DrawVarPicture);
+}
+
+void TQClass_DrawVarPicture::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(1295);
+    if (TQClass_GraphicBasic* basic = GetBasic()) basic->SetHelpClassID(1297);
+    TQClass_Picture* picture = GetPicture();
+    if (!picture) return;
+    picture->SetHelpClassID(1298);
+    if (TQClass_PictureDataSource* source = picture->PictureDataSource()) source->SetHelpClassID(1293);
+    if (TQClass_PictureDrawOptions* options = picture->PictureDrawOptions()) options->SetHelpClassID(1301);
+    if (TQ_Quarvo* barCode = picture->PictureBarCodeOptions()) barCode->SetHelpClassID(10881);
+}
+
+void TQClass_DrawVarPicture::BeforeTQStore() {
+    inherited::BeforeTQStore();
+    TQClass_PictureDataSource* source = GetDataSource();
+    if (!source) return;
+    FStoreSaved = true;
+    FStoredPictureType = source->PictureType();
+    TQuarvoStream* data = source->PictureData();
+    FStoredPictureData = data ? data->Bytes() : QByteArray();
+    if (data) data->Clear();
+}
+
+void TQClass_DrawVarPicture::AfterTQStore() {
+    if (FStoreSaved) {
+        FStoreSaved = false;
+        if (TQClass_PictureDataSource* source = GetDataSource()) {
+            source->SetPictureType(FStoredPictureType);
+            if (TQuarvoStream* data = source->PictureData()) data->SetBytes(FStoredPictureData);
+        }
+        FStoredPictureData.clear();
+    }
+    inherited::AfterTQStore();
+}
+
+QString TQClass_DrawVarPicture::GetUserClassName() const {
+    const TQClass_GraphicBasic* basic = GetBasic();
+    const QString name = basic ? basic->ElementName() : QString();
+    return name.isEmpty() ? GetText(1511) : name;
+}
+
+QString TQClass_DrawVarPicture::GetObjName() const {
+    return GetText(1511);
+}
+
+QString TQClass_DrawVarPicture::TabList_GetInfoHint(int) const {
+    return GetText(2715);
+}
+
+void TQClass_DrawVarPicture::TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) {
+    if (!PropQuarvo || !PropQuarvo->IsClassType(PictureSourceClassNumber)) {
+        inherited::TabList_AddListItems(PropQuarvo, PropID, List);
+        return;
+    }
+    List.AddObjectInt(QStringLiteral("(") + GetText(1038) + QStringLiteral(")"), 34);
+    List.AddObjectInt(GetText(5884) + QStringLiteral(" [") + ObjectManagerQuery + QStringLiteral("]"), 90);
+    DATA_AddQueryDataSources(List);
+    QUARVO_LEAST_FORM("the drawing tables of the shown object are offered");
+}
+
+TQ_Quarvo* TQClass_DrawVarPicture::GetVYRAMapLayout() const {
+    return GetObjectAs<TQ_Quarvo>(4);
+}
+
+void TQClass_DrawVarPicture::GetProblemInfo(TQL_ProblemInfo& ProblemInfo) {
+    TQClass_GraphicElementar::GetProblemInfo(ProblemInfo);
+    if (!GraphicADCs || GraphicADCs->ActProblem.isEmpty() || !GetDATA_Database()) return;
+    ProblemInfo.TheProblem = 1;
+    ProblemInfo.TheProblemStr = GraphicADCs->ActProblem;
+    ProblemInfo.TheLoesung = GraphicADCs->ActProblemMsgID == NoPreviewMessage ? 3254 : 3164;
+    ProblemInfo.TheLoesungStr = GetText(ProblemInfo.TheLoesung);
+}
+
+// ---- resolving the source ----
+
+void TQClass_DrawVarPicture::ClearElementPictures() {
+    if (TQClass_PictureDataSource* source = GetDataSource()) {
+        // the type stays: it tells what the source resolves to, also while nothing is resolved
+        const TGraphPictureType kind = source->PictureType();
+        source->ClearPicture();
+        source->SetPictureType(kind);
+    }
+    if (GraphicADCs) GraphicADCs->Clear();
+}
+
+int TQClass_DrawVarPicture::MacroLanguage() const {
+    const TQClass_PictureDataSource* source = GetDataSource();
+    const int language = source ? source->MacroTRC() : 0;
+    if (language != 0) return language;
+    auto* self = const_cast<TQClass_DrawVarPicture*>(this);
+    const TQClass_LoadedQuarvoObject* object = self->GetDATA_FirstObject();
+    return object ? object->GetLanguageID() : 0;
+}
+
+void TQClass_DrawVarPicture::AddSourceDocument(const QString& AName) {
+    TQClass_PictureDataSource* source = GetDataSource();
+    TQClass_DocumentItems* documents = GraphicADCs ? GraphicADCs->Documents() : nullptr;
+    if (!source || !documents) return;
+    switch (source->VarPictureSource()) {
+    case TGraphVarPictureSource::gvps_file:
+        break;
+    case TGraphVarPictureSource::gvps_layoutlist:
+        source->SetPictureType(TGraphPictureType::gpt_Layoutlist);
+        break;
+    case TGraphVarPictureSource::gvps_adc:
+        source->SetPictureType(TGraphPictureType::gpt_adc);
+        source->ClearADCObject();
+        DOCUMENTS_PrepareADCList(AName, *GraphicADCs);
+        return;
+    case TGraphVarPictureSource::gvps_BarCode:
+        source->SetPictureType(TGraphPictureType::gpt_BarCode);
+        break;
+    default:
+        return;
+    }
+    documents->AddItem()->SetADC_NAME(AName);
+}
+
+void TQClass_DrawVarPicture::ResolveSinglePicture(const QString& AMacro) {
+    TQClass_PictureDataSource* source = GetDataSource();
+    TQClass_LoadedQuarvoObject* object = GetDATA_FirstObject();
+    QString name = AMacro;
+    if (object && object->LoadedObject) {
+        TLTO_CalculatedLocTypeVars vars;
+        INFO_AppendMacroParameters(&vars);
+        int kind = 0;
+        name = object->LoadedObject->TRANSLATE_GeneralData(AMacro, MacroLanguage(), INFO_UnitSystem(), &vars, kind,
+                                                           GetDATA_FirstObjectINVID(), TSVO_TransOpts());
+    }
+    switch (source->VarPictureSource()) {
+    case TGraphVarPictureSource::gvps_file:
+        CheckLoadGraphDisplayFile(name);
+        break;
+    case TGraphVarPictureSource::gvps_layoutlist:
+        source->SetDataSourceName(name);
+        source->SetPictureType(TGraphPictureType::gpt_Layoutlist);
+        break;
+    case TGraphVarPictureSource::gvps_adc:
+        source->SetPictureType(TGraphPictureType::gpt_adc);
+        if (!DOCUMENTS_PrepareADCObjects(source->PictureADCLink(), *GraphicADCs)) return;
+        GraphicADCs->ActProblem = GetTextFmt(2956, {name});
+        source->ClearADCObject();
+        DOCUMENTS_PrepareADCList(name, *GraphicADCs);
+        break;
+    case TGraphVarPictureSource::gvps_BarCode:
+        source->SetDataSourceName(name);
+        source->SetPictureType(TGraphPictureType::gpt_BarCode);
+        break;
+    default:
+        break;
+    }
+    inherited::CreateElementPictures();
+}
+
+void TQClass_DrawVarPicture::DOCUMENTS_AddRecordDocuments(TQClass_Table& AResult) {
+    const TQClass_PictureDataSource* source = GetDataSource();
+    if (!source || !GraphicADCs) return;
+    const QString macro = source->PictureSourceMacro();
+    TQClass_LoadedQuarvoObject* object = GetDATA_FirstObject();
+    for (int i = 0; i < AResult.RecordCount(); ++i) {
+        QString name = macro;
+        if (object && object->LoadedObject) {
+            TLTO_CalculatedLocTypeVars vars;
+            int kind = 0;
+            name = object->LoadedObject->TRANSLATE_RecordData(macro, MacroLanguage(), INFO_UnitSystem(),
+                                                              AResult.GetRecord(i), AResult.TableStructure(), &vars,
+                                                              kind, GetDATA_FirstObjectINVID(), TSVO_TransOpts());
+        }
+        AddSourceDocument(name);
+    }
+}
+
+void TQClass_DrawVarPicture::ResolveDataSourcePictures(const QString&) {
+    TQClass_PictureDataSource* source = GetDataSource();
+    TQClass_Database* database = GetDATA_Database();
+    if (!database) return;
+    if (source->VarPictureSource() == TGraphVarPictureSource::gvps_adc &&
+        !DOCUMENTS_PrepareADCObjects(source->PictureADCLink(), *GraphicADCs))
+        return;
+    const auto* query = dynamic_cast<const TQClass_QQSingleQuery*>(DATA_GetSourceQuery(source->MacroDataSource()));
+    if (!query) return;
+    auto result = CreateRuntime<TQClass_Table>();
+    query->GetActFrameResult(TQQResultObjectType::tmofot_location, GetDATA_FirstObjectINVID(), nullptr, QString(), 0,
+                             *result);
+    GraphicADCs->ActProblem = GetText(1662);
+    if (result->RecordCount() > 0) {
+        GraphicADCs->ActProblem.clear();
+        DOCUMENTS_AddRecordDocuments(*result);
+    }
+    QUARVO_LEAST_FORM("the database reads the archive documents recorded as foreign by their ids");
+    inherited::CreateElementPictures();
+}
+
+void TQClass_DrawVarPicture::CreateElementPictures() {
+    ClearElementPictures();
+    TQClass_PictureDataSource* source = GetDataSource();
+    if (!source || !GraphicADCs) return;
+    if (source->VarPictureSource() == TGraphVarPictureSource::gvps_classdata) {
+        if (!source->MacroDataSource().isEmpty()) source->SetPictureType(TGraphPictureType::gpt_classdata);
+        return;
+    }
+    const QString macro = source->PictureSourceMacro();
+    if (macro.isEmpty()) return;
+    try {
+        if (source->MacroDataSource().isEmpty())
+            ResolveSinglePicture(macro);
+        else
+            ResolveDataSourcePictures(macro);
+    } catch (const std::exception& error) {
+        // the element stays without pictures and tells why
+        GraphicADCs->ActProblem = ExceptionMessage(error);
+    }
+}
+
+int TQClass_DrawVarPicture::CALC_GetPageCount() {
+    const TQClass_DocumentItems* documents = GraphicADCs ? GraphicADCs->Documents() : nullptr;
+    return documents ? std::max(1, documents->Count()) : 1;
+}
+
+bool TQClass_DrawVarPicture::DOCUMENTS_ADCDataChanged(TQClass_Database* DataBase) {
+    const TQClass_PictureDataSource* source = GetDataSource();
+    if (!source || source->PictureType() != TGraphPictureType::gpt_adc || !DataBase || GetDATA_Database() != DataBase)
+        return false;
+    CreateElementPictures();
+    return true;
+}
+
+// ---- maps ----
+
+bool TQClass_DrawVarPicture::INFO_NeedPrintReCalc() const {
+    QUARVO_LEAST_FORM("the map information of a stored map shown in the element");
+    return false;
+}
+
+bool TQClass_DrawVarPicture::VYRA_AssignMap(TQ_Quarvo* MapADC, int MapLinkType) {
+    TQClass_PictureDataSource* source = GetDataSource();
+    const auto* document = dynamic_cast<const TQClass_DocumentItem*>(MapADC);
+    if (!source || !document || source->PictureType() != TGraphPictureType::gpt_adc ||
+        source->VarPictureSource() != TGraphVarPictureSource::gvps_adc ||
+        !SameText(source->PictureSourceMacro(), MapMacro))
+        return false;
+    switch (MapLinkType) {
+    case 4:
+        source->SetPictureADCLink(TGraphPictureADCLink::gpadcl_project);
+        break;
+    case 5:
+        source->SetPictureADCLink(TGraphPictureADCLink::gpadcl_location);
+        break;
+    case 6:
+        source->SetPictureADCLink(TGraphPictureADCLink::gpadcl_invid);
+        break;
+    default:
+        source->SetPictureADCLink(TGraphPictureADCLink::gpadcl_database);
+        break;
+    }
+    source->SetPictureSourceMacro(ADCIDMacro + QString::number(document->ADC_ID()));
+    return true;
+}
+
+bool TQClass_DrawVarPicture::VYRA_ContainsMap(int MapADCID) const {
+    const TQClass_PictureDataSource* source = GetDataSource();
+    const auto* document = source ? dynamic_cast<const TQClass_DocumentItem*>(source->CurrentADCObject) : nullptr;
+    return document && document->ADC_ID() == MapADCID;
+}
+
+bool TQClass_DrawVarPicture::VYRA_RefreshMap(TQ_Quarvo*, int MapADCID, bool) {
+    if (!VYRA_ContainsMap(MapADCID)) return false;
+    QUARVO_LEAST_FORM("the document shows the map through its map information (a guarded map instance or a copy)");
+    return false;
+}
+
+double TQClass_DrawVarPicture::VYRA_ScaleMap(double) {
+    QUARVO_LEAST_FORM("the map information computes the layout size of a scale");
+    return 1.0;
+}
+
+} // namespace quarvo

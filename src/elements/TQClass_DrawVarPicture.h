@@ -1,0 +1,96 @@
+// The variable picture (class 212, kind QLOT_DrawVarPicture): a picture element whose content is not stored with the
+// layout but resolved at every calculation from the site object that its object frame shows: a picture file named
+// by a macro over the object's data, a layout-list picture, documents of the document archive (a stored map among
+// them), the pictures of the object's class data, or a bar code whose text is such a macro. With a data-source query
+// the element gets one document per result record and one page per document.
+//
+// Nothing here raises: a missing object, database, query or document leaves the element without pictures and with
+// its last problem text. The resolved picture data never reach the layout file: they are set aside while the
+// element is written and put back afterwards, with the picture type as it was.
+#pragma once
+
+#include "elements/TQClass_DrawPicture.h"
+
+namespace quarvo {
+
+class TQClass_Table;
+
+class TQClass_DrawVarPicture : public TQClass_DrawPicture {
+    QUARVO_CLASS(TQClass_DrawVarPicture, TQClass_DrawPicture)
+public:
+    static constexpr quint16 ClassNumber = 212;
+    // The map layout (child 4) that shows a stored map in the element.
+    static constexpr quint16 MapLayoutClassNumber = 884;
+    // The macro that a map layout of the quick view starts with, compared without regard to case.
+    static inline const QString MapMacro = QStringLiteral("Map");
+    // The archive document of a stored map, by its id.
+    static inline const QString ADCIDMacro = QStringLiteral("%ADC_ID=");
+    // The symbol of the north arrow.
+    static constexpr int NorthArrowSymbolIndex = 129;
+
+    // Base properties, then 4 VYRA_MapLayout (class 884, sort number 0) when the program has the map layout.
+    void InitProperties() override;
+    // The kind QLOT_DrawVarPicture.
+    void AfterInitProperties() override;
+    // Element 1295, position 1297, picture 1298, picture source 1293, draw options 1301, bar-code options 10881.
+    void InitHelp() override;
+    // The picture type and the picture data are set aside and the data emptied; AfterTQStore puts both back.
+    void BeforeTQStore() override;
+    void AfterTQStore() override;
+    // The element name, else text 1511 "Variable image".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 48; }
+    QString GetObjName() const override;
+    // Text 2715.
+    QString TabList_GetInfoHint(int PropID) const override;
+    // For a picture source (203): "(Automatic)" (image 34), "Object manager query [->UTQREP]" (image 90), then the
+    // data-source queries of the frame and, with a shown object, its drawing tables.
+    void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
+    TQ_Quarvo* GetVYRAMapLayout() const override;
+    // The frame-object problems of the base; then, with a database and a problem text, problem 1 with that text and
+    // the solution 3254 for a document the preview cannot show (2861), else 3164.
+    void GetProblemInfo(TQL_ProblemInfo& ProblemInfo) override;
+    // The source's picture and the whole document set.
+    void ClearElementPictures() override;
+    // Resolves the source for the shown object (see the header).
+    void CreateElementPictures() override;
+    // The documents of the document list; at least 1.
+    int CALC_GetPageCount() override;
+    // With an archive picture of that database the source is resolved again; whether it was.
+    bool DOCUMENTS_ADCDataChanged(TQClass_Database* DataBase) override;
+    // True while a stored map is shown.
+    bool INFO_NeedPrintReCalc() const override;
+    // Only for the picture type gpt_adc with the source gvps_adc and the macro "Map": the link type becomes the
+    // document link (4 project, 5 object, 6 measuring point, else the database) and the macro "%ADC_ID=" and the
+    // document's id; true. False and nothing changed otherwise.
+    bool VYRA_AssignMap(TQ_Quarvo* MapADC, int MapLinkType) override;
+    // False unless the element shows that map document.
+    bool VYRA_RefreshMap(TQ_Quarvo* Map, int MapADCID, bool UseMapInstance) override;
+    TQ_Quarvo* VYRA_GetMapInfo() override { return nullptr; }
+
+    // A current archive document exists and has that id.
+    bool VYRA_ContainsMap(int MapADCID) const;
+    // The map scale after a new scale: 1.0 and nothing changed while no map is shown.
+    double VYRA_ScaleMap(double NewScale);
+    // The symbol angle of the north arrow in tenths of a degree for its Angle in degrees: (360 - Angle) * 10.
+    static int NorthArrowSymbolAngle(int Angle) { return (360 - Angle) * 10; }
+
+    // One document per record of the result (one page each): the macro evaluated over the record when an object is
+    // shown, else the macro text itself, added as the source asks.
+    void DOCUMENTS_AddRecordDocuments(TQClass_Table& AResult);
+
+private:
+    // The name added to the document list as the source asks: a file or bar-code name as it is, a layout-list
+    // picture, or the archive documents of that name.
+    void AddSourceDocument(const QString& AName);
+    // The language of the macro: MacroTRC, or the shown object's language for 0.
+    int MacroLanguage() const;
+    void ResolveSinglePicture(const QString& AMacro);
+    void ResolveDataSourcePictures(const QString& AMacro);
+
+    bool FStoreSaved = false;
+    TGraphPictureType FStoredPictureType = TGraphPictureType::gpt_empty;
+    QByteArray FStoredPictureData;
+};
+
+} // namespace quarvo

@@ -1,0 +1,252 @@
+// The document's information walks: the variables of macro texts in their order and values, the first calculation's
+// clean-up on failure, the extent without selection, pictures and layout-list questions, and map pictures offered
+// a stored map.
+#include "core/TQ_ClassRegistry.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
+#include "document/DocumentTestClasses.h"
+#include "document/IQuarvoReportCalculation.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_LayoutList.h"
+#include "document/TQClass_Picture.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_ReportTableExport.h"
+#include "elements/TQClass_DrawVarPicture.h"
+#include "platform/ScopedValue.h"
+#include "support/QuarvoTest.h"
+
+#include <stdexcept>
+
+namespace quarvo::test {
+
+// A report element that computes one row of the values "1,5" and "x" for the reports by call.
+class TTestCallReport : public TTestElementKind<TQL_OType::QLOT_DrawReport>,
+                        public IQuarvoReportTable,
+                        public IQuarvoReportCalculation {
+    QUARVO_CLASS(TTestCallReport, TTestElementKind<TQL_OType::QLOT_DrawReport>)
+public:
+    QString DataSource;
+    QStringList Macros;
+
+    QString GetUserClassName() const override { return QStringLiteral("Test report"); }
+
+    bool ReportHasComputedTable() override { return true; }
+    int ReportColumnCount() override { return int(Macros.size()); }
+    TReportColumnTitleSource ReportColumnTitleSource(int) override { return {}; }
+    int ReportLineCount() override { return 1; }
+    int ReportCellCount(int) override { return 2; }
+    QString ReportCellText(int, int ACell) override { return ACell == 0 ? QStringLiteral("1,5") : QStringLiteral("x"); }
+    bool ReportColumnDefault(int, quint8&, quint8&) override { return false; }
+    bool ReportCellDesignTextAlign(int, int, quint16&) override { return false; }
+    void ReportAddAGSLines(TStringList&) override {}
+    QString ReportDataSource() override { return DataSource; }
+    void SetReportDataSource(const QString& ADataSource) override { DataSource = ADataSource; }
+    void DATA_DefineCols(const TStringList& AMacroCollection) override {
+        for (int i = 0; i < AMacroCollection.Count(); ++i) Macros << AMacroCollection[i];
+    }
+    void GetContentSeparated(TStringList& AList, QChar ADelimiter, bool) override {
+        AList.Add(ReportCellText(0, 0) + ADelimiter + ReportCellText(0, 1));
+    }
+    void GetContentTable(TQClass_Table&) override {}
+};
+inline QUARVO_CLASS_IMPL(TTestCallReport)
+
+    namespace {
+
+    class DocumentInfoTest : public QuarvoTest {
+    protected:
+        void SetUp() override {
+            QuarvoTest::SetUp();
+            RegisterDocumentTestClasses();
+            // the program's report element takes this place once it exists
+            static const bool Registered = [] {
+                if (!GetQuarvoClass(250)) RegisterQuarvoClass(TTestCallReport::Class(), 250);
+                return true;
+            }();
+            (void)Registered;
+            Graphic = CreateRoot<TQClass_Graphic>();
+        }
+
+        std::vector<std::pair<int, QString>> Variables() {
+            TLTO_CalculatedLocTypeVars vars;
+            const int before = vars.Count();
+            Graphic->FillCalculatedVariables(vars);
+            std::vector<std::pair<int, QString>> result;
+            for (int i = before; i < vars.Count(); ++i) result.emplace_back(vars.At(i)->ID, vars.At(i)->Value);
+            return result;
+        }
+
+        static QString ValueOf(const std::vector<std::pair<int, QString>>& AVars, int AID) {
+            for (const auto& [id, value] : AVars)
+                if (id == AID) return value;
+            return QStringLiteral("<missing>");
+        }
+
+        TQClass_GraphicElementar* AddFrame(TQClass_Graphic& AGraphic) {
+            return dynamic_cast<TQClass_GraphicElementar*>(
+                AGraphic.GraphicObjects()->AddClassToCollection(TQClass_SObjectFrame::Class()));
+        }
+
+        std::unique_ptr<TQClass_Graphic> Graphic;
+    };
+
+    TEST_F(DocumentInfoTest, VariablesComeInTheirOrderWithTheFileAndFolderOfAWindowsPath) {
+        Graphic->SetClassFileName(QStringLiteral("C:\\a\\b.qlo"));
+        Graphic->SetDescription(QStringLiteral("Logs"));
+        TPageInformation& info = Graphic->GraphicPage()->PageInformation;
+        info.CurrentPage = 2;
+        info.PageCount = 4;
+        info.FFolderPageStartsAt = 3;
+        Graphic->Q4_ActPrnPage = 6;
+        const auto vars = Variables();
+        std::vector<int> ids;
+        for (const auto& entry : vars) ids.push_back(entry.first);
+        EXPECT_EQ(ids, (std::vector<int>{7, 8, 33, 11, 12, 13, 14, 39, 72, 73, 71, 76, 77}));
+        EXPECT_EQ(ValueOf(vars, 7), QStringLiteral("5"));
+        EXPECT_EQ(ValueOf(vars, 8), QStringLiteral("4"));
+        EXPECT_EQ(ValueOf(vars, 33), QStringLiteral("6"));
+        EXPECT_EQ(ValueOf(vars, 13), QStringLiteral("b.qlo"));
+        const QChar mark(17);
+        EXPECT_EQ(ValueOf(vars, 14), QStringLiteral("C:") + mark + QStringLiteral("a") + mark);
+        EXPECT_EQ(ValueOf(vars, 39), QStringLiteral("Logs"));
+        // no log and no well column in a first single-object frame
+        EXPECT_EQ(ValueOf(vars, 76), QString());
+        EXPECT_EQ(ValueOf(vars, 77), QString());
+        bool isNumber = false;
+        EXPECT_GT(ValueOf(vars, 11).toLongLong(&isNumber), 40000);
+        EXPECT_TRUE(isNumber);
+        const double time = ValueOf(vars, 12).toDouble(&isNumber);
+        EXPECT_TRUE(isNumber);
+        EXPECT_GE(time, 0.0);
+        EXPECT_LT(time, 1.0);
+        // a local folder keeps its "/": only "\" is marked
+        Graphic->SetClassFileName(QStringLiteral("/data/layouts/b.qlo"));
+        EXPECT_EQ(ValueOf(Variables(), 14), QStringLiteral("/data/layouts/"));
+    }
+
+    TEST_F(DocumentInfoTest, PageVariablesOfAFolderAndOfThePrintPreview) {
+        TPageInformation& info = Graphic->GraphicPage()->PageInformation;
+        info.CurrentPage = 1;
+        info.PageCount = 3;
+        info.FFolderMaxPage = 12;
+        EXPECT_EQ(ValueOf(Variables(), 8), QStringLiteral("12"));
+        info.FUsePrintPreviewPageCounts = true;
+        info.FPrintPreviewCurrentPage = 7;
+        info.FPrintPreviewPageCount = 9;
+        const auto vars = Variables();
+        EXPECT_EQ(ValueOf(vars, 7), QStringLiteral("7"));
+        EXPECT_EQ(ValueOf(vars, 8), QStringLiteral("9"));
+    }
+
+    TEST_F(DocumentInfoTest, FirstCalculationResetsTheSelectionAlsoWhenTheCalculationRaises) {
+        auto* element = Graphic->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
+        element->GetBasic()->SetLayer(Graphic->LAYER_ActLayer());
+        element->GetBasic()->SetSelected(true);
+        {
+            const ScopedValue passes(
+                GraphicElementPasses.CalcDraw,
+                std::function<void(TQClass_GraphicElementar&, QPainter*)>(
+                    [](TQClass_GraphicElementar&, QPainter*) { throw std::runtime_error("calc"); }));
+            EXPECT_THROW(Graphic->CALC_Initialization(), std::runtime_error);
+        }
+        EXPECT_FALSE(element->GetBasic()->Selected());
+        EXPECT_FALSE(Graphic->HasGraphicState(TGraphicState::gsta_InFirstCalculation));
+        element->GetBasic()->SetSelected(true);
+        Graphic->CALC_Initialization();
+        EXPECT_FALSE(element->GetBasic()->Selected());
+    }
+
+    TEST_F(DocumentInfoTest, ExtentPicturesAndLegendsOfAnEmptySelection) {
+        Graphic->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
+        const TRect extent = Graphic->INFO_GetExtent();
+        EXPECT_EQ(extent, (TRect{-1, -1, -1, -1}));
+        EXPECT_FALSE(Graphic->INFO_HasPictureElement());
+        EXPECT_FALSE(Graphic->INFO_HasReportElement());
+        EXPECT_EQ(Graphic->FIND_LegendLinkedTo(QStringLiteral("Log")), nullptr);
+        EXPECT_FALSE(Graphic->LEGEND_BreakOff(nullptr));
+        EXPECT_FALSE(Graphic->LEGEND_BreakOff(Graphic->GraphicPage())); // not an element
+        TQClass_GraphicElementar* frame = AddFrame(*Graphic);
+        ASSERT_NE(frame, nullptr);
+        TQClass_GraphicObjects::GroupObjectsOf(frame)->AddClassToCollection(TQClass_DrawVarPicture::ClassNumber);
+        EXPECT_TRUE(Graphic->INFO_HasPictureElement()); // a child of a top-level group counts
+        EXPECT_EQ(Graphic->FIND_SFrameElementByIdent(TQL_OType::QLOT_DrawVarPicture, QString())->GetBasic()->GetIdent(),
+                  TQL_OType::QLOT_DrawVarPicture);
+        EXPECT_EQ(Graphic->FIND_SFrameElementByIdent(TQL_OType::QLOT_DrawLog, QString()), nullptr);
+        Graphic->ExceptionStack.Add(QStringLiteral("failed"));
+        Graphic->EXCEPTION_ClearStack();
+        EXPECT_EQ(Graphic->ExceptionStack.Count(), 0);
+    }
+
+    TEST_F(DocumentInfoTest, LayoutListQuestionsAndTheSourceFile) {
+        Graphic->SetClassFileName(QStringLiteral("/data/own.qlo"));
+        EXPECT_FALSE(Graphic->HasLayoutInLayoutList(QStringLiteral("A"))); // not in a list
+        EXPECT_EQ(Graphic->GetGraphSourceFileName(), QStringLiteral("/data/own.qlo"));
+        EXPECT_EQ(Graphic->GetGraphSourceFolder(), QStringLiteral("/data/"));
+        auto list = CreateRoot<TQClass_LayoutList>();
+        list->SetClassFileName(QStringLiteral("/lists/set.qll"));
+        auto layout = CreateRoot<TQClass_Graphic>();
+        layout->SetIsLayout(true);
+        layout->SetDescription(QStringLiteral("A"));
+        list->AtInsertLayout(0, std::move(layout));
+        Graphic->QVLayoutList = list.get();
+        EXPECT_TRUE(Graphic->IsInLayoutList());
+        EXPECT_TRUE(Graphic->HasLayoutInLayoutList(QStringLiteral("A")));
+        EXPECT_FALSE(Graphic->HasLayoutInLayoutList(QStringLiteral("B")));
+        EXPECT_FALSE(Graphic->HasLayoutInLayoutList(QString()));
+        EXPECT_EQ(Graphic->GetGraphSourceFileName(), QStringLiteral("/lists/set.qll"));
+        EXPECT_EQ(Graphic->GetGraphSourceFolder(), QStringLiteral("/lists/"));
+        Graphic->QVLayoutList = nullptr;
+    }
+
+    TEST_F(DocumentInfoTest, AReportByCallGivesItsRowsWithCommasAndDecimalPoints) {
+        TStringList macros;
+        macros.Add(QStringLiteral("$DEPTH$"));
+        macros.Add(QStringLiteral("$NAME$"));
+        TStringList lines;
+        TQClass_GraphicElementar* report =
+            Graphic->REPORT_CalculateResults(nullptr, QStringLiteral("SV_VERST"), macros, lines);
+        ASSERT_NE(report, nullptr);
+        ASSERT_EQ(lines.Count(), 1);
+        EXPECT_EQ(lines[0], QStringLiteral("1.5,x"));
+        auto* callReport = dynamic_cast<TTestCallReport*>(report);
+        ASSERT_NE(callReport, nullptr);
+        EXPECT_EQ(callReport->DataSource, QStringLiteral("SV_VERST"));
+        EXPECT_EQ(callReport->Macros, (QStringList{"$DEPTH$", "$NAME$"}));
+        // frame and report stay in the document
+        ASSERT_EQ(Graphic->GraphicObjects()->Count(), 1);
+        EXPECT_EQ(Graphic->GraphicObjects()->ElementAt(0)->GetBasic()->GetIdent(), TQL_OType::QLOT_MObjectFrame);
+        EXPECT_TRUE(Graphic->INFO_HasReportElement());
+    }
+
+    TEST_F(DocumentInfoTest, OnlyTheMapPictureOfTheSecondFrameTakesTheStoredMap) {
+        std::vector<TQClass_DrawVarPicture*> pictures;
+        for (const char* macro : {"Logo.png", "map", "Logo.png"}) {
+            TQClass_GraphicElementar* frame = AddFrame(*Graphic);
+            ASSERT_NE(frame, nullptr);
+            auto* picture = dynamic_cast<TQClass_DrawVarPicture*>(
+                TQClass_GraphicObjects::GroupObjectsOf(frame)->AddClassToCollection(
+                    TQClass_DrawVarPicture::ClassNumber));
+            ASSERT_NE(picture, nullptr);
+            TQClass_PictureDataSource* source = picture->GetDataSource();
+            source->SetPictureType(TGraphPictureType::gpt_adc);
+            source->SetVarPictureSource(TGraphVarPictureSource::gvps_adc);
+            source->SetPictureSourceMacro(QString::fromLatin1(macro));
+            pictures.push_back(picture);
+        }
+        auto map = CreateRuntime<TQClass_DocumentItem>();
+        map->SetADC_ID(42);
+        auto owner = CreateRuntime<TQClass_DocumentItem>();
+        EXPECT_TRUE(Graphic->VYRA_AssignMap(owner.get(), map.get(), 6));
+        EXPECT_EQ(pictures[0]->GetDataSource()->PictureSourceMacro(), QStringLiteral("Logo.png"));
+        EXPECT_EQ(pictures[1]->GetDataSource()->PictureSourceMacro(), QStringLiteral("%ADC_ID=42"));
+        EXPECT_EQ(pictures[1]->GetDataSource()->PictureADCLink(), TGraphPictureADCLink::gpadcl_invid);
+        EXPECT_EQ(pictures[2]->GetDataSource()->PictureSourceMacro(), QStringLiteral("Logo.png"));
+        // the map is no longer offered by name, and no picture shows it yet
+        EXPECT_FALSE(Graphic->VYRA_AssignMap(owner.get(), map.get(), 6));
+        EXPECT_FALSE(Graphic->VYRA_RefreshMap(map.get(), 42, false));
+    }
+
+} // namespace
+} // namespace quarvo::test

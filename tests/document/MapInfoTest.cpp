@@ -1,0 +1,143 @@
+// The map information of a stored map shown in a layout, with a test map layout and a test map offering their
+// interfaces: the rounding of the shown extent, the user centre, the map scale, the layout rectangle of the
+// extent's aspect, the layout size of a scale, and the defaults without layout and map.
+#include "database/object/IQuarvoVYRAMapPrint.h"
+#include "database/object/TADC_VYRAMapInfo.h"
+#include "support/QuarvoTest.h"
+
+namespace quarvo::test {
+namespace {
+
+class TTestMapLayout : public TObject, public IQuarvoVYRAMapLayout {
+public:
+    bool UseExtent = false;
+    bool UseCenter = false;
+    TGIS_Extent Extent;
+    TGIS_Extent Center;
+    bool Round = true;
+    double Step = 1000;
+
+    bool SCALEBAR_DrawScaleBar() override { return true; }
+    bool NORTHARROW_DrawNorthArrow() override { return true; }
+    qint16 SCALEBAR_X1() override { return 10; }
+    qint16 SCALEBAR_Y1() override { return 20; }
+    qint16 SCALEBAR_WidthPercent() override { return 25; }
+    bool LEGEND_DrawLegend() override { return false; }
+    qint16 LEGEND_X1() override { return 30; }
+    qint16 LEGEND_Y1() override { return 40; }
+    qint16 LEGEND_XWide() override { return 300; }
+    bool EXTENT_UseUserExtent() override { return UseExtent; }
+    bool EXTENT_UseUserCenter() override { return UseCenter; }
+    TGIS_Extent EXTENT_UserExtent() override { return Extent; }
+    TGIS_Extent EXTENT_UserCenterExtent() override { return Center; }
+    bool EXTENT_RoundMapLimits() override { return Round; }
+    double EXTENT_RoundStep() override { return Step; }
+    TQClass_VYRA_MapLayoutExtent* MapLayout_Extent() override { return nullptr; }
+    TMapRuntimeInformation* MapLayout_RuntimeInformation() override { return nullptr; }
+    TQClass_SitePlanFrames* MapLayout_SitePlanFrames() override { return nullptr; }
+    TQClass_VYRA_MapNorthArrow* MapLayout_NorthArrow() override { return nullptr; }
+    TQClass_VYRA_MapScaleBar* MapLayout_ScaleBar() override { return nullptr; }
+    TQClass_VYRA_MapLegend* MapLayout_Legend() override { return nullptr; }
+    TQClass_VYRA_OverlayManager* MapLayout_OverlayManager() override { return nullptr; }
+};
+
+class TTestMap : public TObject, public IQuarvoVYRAMapPrint {
+public:
+    TGIS_Extent Extent;
+    TGIS_Extent PRINT_MapExtent() override { return Extent; }
+    QString PRINT_MapUnits() override { return QStringLiteral("m"); }
+    qint32 PRINT_MapEPSG() override { return 25832; }
+};
+
+using MapInfoTest = QuarvoTest;
+
+TEST_F(MapInfoTest, WithoutLayoutAndMapEveryPropertyHasItsDefault) {
+    TADC_VYRAMapInfo info;
+    EXPECT_FALSE(info.DrawScalebar());
+    EXPECT_FALSE(info.DrawNorthArrow());
+    EXPECT_FALSE(info.DrawLegend());
+    EXPECT_EQ(info.ScalebarX1Pos(), 0);
+    EXPECT_EQ(info.LegendYPos(), 0);
+    EXPECT_EQ(info.ScalebarWidth(), 0);
+    EXPECT_EQ(info.LegendXWide(), 0);
+    EXPECT_FALSE(info.UseUserExtent());
+    EXPECT_FALSE(info.UseUserCenter());
+    EXPECT_TRUE(info.RoundMapLimits());
+    EXPECT_EQ(info.RoundStep(), 1000);
+    EXPECT_EQ(info.PRINT_MapUnits(), QString());
+    EXPECT_EQ(info.PRINT_MapEPSG(), 0);
+    EXPECT_TRUE(info.UseScreenBuffer);
+    // the print extent (all zero) rounded with the step 1000 that rounding then reads
+    const TGIS_Extent shown = info.DisplayExtent();
+    EXPECT_EQ(shown.XMin, 0);
+    EXPECT_EQ(shown.XMax, 1000);
+    // an object without the interfaces counts as none
+    TObject other;
+    info.ConnectLayout(&other);
+    info.ConnectMap(&other);
+    EXPECT_TRUE(info.RoundMapLimits());
+    EXPECT_EQ(info.PRINT_MapEPSG(), 0);
+}
+
+TEST_F(MapInfoTest, TheShownExtentIsRoundedToTheStep) {
+    TTestMapLayout layout;
+    TTestMap map;
+    TADC_VYRAMapInfo info;
+    info.ConnectLayout(&layout);
+    info.ConnectMap(&map);
+    layout.UseExtent = true;
+    layout.Extent = {1234.5, 1234.5, 5678.9, 5678.9};
+    TGIS_Extent shown = info.DisplayExtent();
+    EXPECT_EQ(shown.XMin, 1000);
+    EXPECT_EQ(shown.YMin, 1000);
+    EXPECT_EQ(shown.XMax, 6000);
+    EXPECT_EQ(shown.YMax, 6000);
+    EXPECT_EQ(info.CheckRoundExtentMax(5000), 5000);
+    EXPECT_EQ(info.CheckRoundExtentMax(5001), 6000);
+    EXPECT_EQ(info.CheckRoundExtentMin(-1500), -1000); // towards zero
+    EXPECT_DOUBLE_EQ(info.GetCenterX(), 3500);
+    // an empty user extent is not used; a valid user centre is shown as it is
+    layout.Extent = {2000, 0, 2000, 100};
+    layout.UseCenter = true;
+    layout.Center = {1234.5, 10, 2234.5, 510};
+    shown = info.DisplayExtent();
+    EXPECT_EQ(shown.XMin, 1234.5);
+    EXPECT_EQ(shown.XMax, 2234.5);
+    // without user settings the print extent, rounded; without rounding unchanged
+    layout.UseCenter = false;
+    map.Extent = {100, 200, 2100, 1200};
+    EXPECT_EQ(info.DisplayExtent().XMax, 3000);
+    layout.Round = false;
+    EXPECT_EQ(info.DisplayExtent().XMax, 2100);
+    EXPECT_EQ(info.PRINT_MapUnits(), QStringLiteral("m"));
+    EXPECT_EQ(info.PRINT_MapEPSG(), 25832);
+}
+
+TEST_F(MapInfoTest, ScaleLayoutRectangleAndScaleSize) {
+    TTestMapLayout layout;
+    TTestMap map;
+    TADC_VYRAMapInfo info;
+    info.ConnectLayout(&layout);
+    info.ConnectMap(&map);
+    layout.Round = false;
+    map.Extent = {0, 0, 2000, 1000};
+    info.MapLayoutRect = TRect{0, 0, 1000, 500};
+    EXPECT_DOUBLE_EQ(info.MapScale(), 20000);
+    info.RecalcMapLayoutRect(TRect{0, 0, 1000, 1000});
+    EXPECT_EQ(info.MapLayoutRect, (TRect{0, 250, 1000, 750}));
+    EXPECT_EQ(info.ScalebarX1Pos(), 10);
+    EXPECT_EQ(info.ScalebarY1Pos(), 270);
+    EXPECT_EQ(info.ScalebarWidth(), 250);
+    EXPECT_EQ(info.LegendXPos(), 30);
+    int width = -7;
+    int height = -7;
+    info.CalculateScaleSize(0, width, height);
+    EXPECT_EQ(width, -7);
+    EXPECT_EQ(height, -7);
+    info.CalculateScaleSize(5000, width, height);
+    EXPECT_EQ(width, 4000);
+    EXPECT_EQ(height, 2000);
+}
+
+} // namespace
+} // namespace quarvo::test
