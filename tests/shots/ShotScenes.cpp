@@ -148,6 +148,7 @@ constexpr TShotScene Scenes[] = {
     {"print-preview", &PrintPreviewScene},
     {"split-print-job", &SplitPrintJobScene},
     {"pdf-settings-dialog", &PdfSettingsDialogScene},
+    {"borehole-log-with-sample-and-well-construction-columns", &SampleWellColumnScene},
 };
 
 } // namespace

@@ -285,5 +285,7 @@ QImage GraphicsWindowScene(TShotSession& Session);
 // LayoutListPageScenes.cpp
 QImage LayoutListPageScene(TShotSession& Session);
 QImage LayoutListConfigurationScene(TShotSession& Session);
+// SampleWellColumnScenes.cpp
+QImage SampleWellColumnScene(TShotSession& Session);
 
 } // namespace quarvo::shots
