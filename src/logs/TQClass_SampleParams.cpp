@@ -317,10 +317,13 @@ TQClass_SampleText* TQClass_Samples::SampleText() const {
 }
 
 void TQClass_Samples::LoadSgnSymTabs() {
-    const quint16 standard = SampleDrawType()->SampleGraphicOptions()->SampleGraphic()->SampleTRC();
-    const QString signTable = GlobalTranslationTypes ? GlobalTranslationTypes->GetSignTable(standard) : QString();
+    LoadStandardSignAndSymbolLibs(SampleDrawType()->SampleGraphicOptions()->SampleGraphic()->SampleTRC());
+}
+
+void LoadStandardSignAndSymbolLibs(quint16 AStandard) {
+    const QString signTable = GlobalTranslationTypes ? GlobalTranslationTypes->GetSignTable(AStandard) : QString();
     const QString symbolTable =
-        GlobalTranslationTypes ? GlobalTranslationTypes->GetSymbTable(standard) : QStringLiteral("QUARDEF");
+        GlobalTranslationTypes ? GlobalTranslationTypes->GetSymbTable(AStandard) : QStringLiteral("QUARDEF");
     try {
         if (!signTable.isEmpty()) LoadSignLib(signTable, false);
         if (!symbolTable.isEmpty()) LoadSymbolLib(symbolTable, true);

@@ -13,6 +13,11 @@ class TQClass_Line;
 class TQClass_LocalizeStrings;
 class TQClass_TableSelection;
 
+// The sign library and then the symbol library of a layer-description standard (its sign table, none outside the
+// table; its symbol table, "QUARDEF" outside the table) into the program's registries; failures are swallowed, the
+// columns draw with the libraries that are loaded.
+void LoadStandardSignAndSymbolLibs(quint16 AStandard);
+
 enum class TSampleDrawType : quint8 { dsmpdt_graphic, dsmpdt_table };
 enum class TSampleSymbolPosition : quint8 { dsmpsp_center, dsmpsp_top, dsmpsp_bottom };
 enum class TSampleTextMacroType : quint8 { dstmt_default, dstmt_user };

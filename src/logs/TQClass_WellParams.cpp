@@ -1,10 +1,9 @@
 #include "logs/TQClass_WellParams.h"
 
 #include "base/QuarvoTexts.h"
-#include "core/TQClass_TranslationTypes.h"
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_Font.h"
-#include "definitions/TSGN_SgnReg.h"
+#include "logs/TQClass_SampleParams.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
 #include "platform/Exceptions.h"
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace quarvo {
 
@@ -179,16 +177,7 @@ TQClass_Piezometers* TQClass_Well::Piezometers() const {
 }
 
 void TQClass_Well::LoadSgnSymTabs() {
-    const quint16 standard = WellGraphicOptions()->WellTRC();
-    const QString signTable = GlobalTranslationTypes ? GlobalTranslationTypes->GetSignTable(standard) : QString();
-    const QString symbolTable =
-        GlobalTranslationTypes ? GlobalTranslationTypes->GetSymbTable(standard) : QStringLiteral("QUARDEF");
-    try {
-        if (!signTable.isEmpty()) LoadSignLib(signTable, false);
-        if (!symbolTable.isEmpty()) LoadSymbolLib(symbolTable, true);
-    } catch (const std::exception&) {
-        // the well draws with the libraries that are loaded
-    }
+    LoadStandardSignAndSymbolLibs(WellGraphicOptions()->WellTRC());
 }
 
 } // namespace quarvo

@@ -181,6 +181,19 @@ TEST_F(SampleColumn, TextsFollowOneAnotherUnlessOverlappingLetsThemEndAtTheirSam
     EXPECT_EQ(Column->ScreenActTextBegin, 150);
 }
 
+TEST_F(SampleColumn, OnScreenSamplesWhoseTextsRunBelowTheElementAreSkippedOnAPrinterDrawn) {
+    Column->Samples.clear();
+    for (int i = 0; i < 6; ++i) Column->Samples.push_back({4.50 + 0.1 * i, 4.50 + 0.1 * i, LongText});
+    Base.Calculate();
+    ASSERT_TRUE(Column->CalcOK);
+    const int bottom = Y() + Column->GetBasic()->YWide();
+    const QRect below(Right() - 30, bottom + 1, 10, 2970 - bottom - 2);
+    EXPECT_FALSE(HasColor(Draw(1), below, TickColor));
+    TQL_DrawOptions printer = TB1Layout<TFixedPictureLog>::DefaultOptions();
+    printer.OutDest = TQL_DestType::QLDT_Printer;
+    EXPECT_TRUE(HasColor(Draw(1, printer), below, TickColor));
+}
+
 TEST_F(SampleColumn, ProblemsAndOutlinesFollowTheCalculationResult) {
     Column->Result = TQClass_DrawSamples::CalcResNoIntervals;
     Base.Calculate();
