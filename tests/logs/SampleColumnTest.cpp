@@ -7,6 +7,7 @@
 #include "definitions/TQClass_Font.h"
 #include "primitives/TQClass_Line.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/StreamRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,24 @@ TEST(SampleSettings, FreshTreeHasTheDefaultsAndShowsTheChildOfItsDrawingType) {
     EXPECT_EQ(samples->SampleDrawType()->GetClassChangeMsg(), 202);
     EXPECT_EQ(drawType.SampleTable()->GetClassChangeMsg(), 201);
     EXPECT_EQ(samples->GetClassChangeMsg(), 203);
+}
+
+TEST(SampleSettings, StoredColumnLoadsWithItsSettingsAndKind) {
+    auto column = CreateRoot<TQClass_DrawSamples>();
+    TQClass_Samples& samples = *column->SampleParams();
+    samples.SampleSourceOptions()->SetSampleEndField(QStringLiteral("DEPTHTO"));
+    samples.SampleDrawType()->SetDrawType(TSampleDrawType::dsmpdt_table);
+    samples.SampleDrawType()->SampleGraphicOptions()->SampleGraphic()->SetRectangleHeight(40);
+    samples.SampleText()->SampleTextOptions()->SetAllowOverlapping(true);
+    auto loaded = Reloaded(*column);
+    EXPECT_EQ(StoredBytes(*loaded), StoredBytes(*column));
+    EXPECT_EQ(loaded->GetBasic()->GetIdent(), TQL_OType::QLOT_DrawSamples);
+    const TQClass_Samples& back = *loaded->SampleParams();
+    EXPECT_EQ(back.SampleSourceOptions()->SampleEndField(), "DEPTHTO");
+    EXPECT_TRUE(back.SampleDrawType()->IsTable());
+    EXPECT_EQ(back.SampleDrawType()->SampleGraphicOptions()->SampleGraphic()->RectangleHeight(), 40);
+    EXPECT_TRUE(back.SampleText()->SampleTextOptions()->AllowOverlapping());
+    EXPECT_EQ(loaded->GetImageIndex(), 77);
 }
 
 TEST(SampleSettings, PlainMacroOfAnOlderLayoutBecomesTheEntryOfTheLanguageAtLoading) {

@@ -6,6 +6,7 @@
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
 #include "platform/Exceptions.h"
+#include "support/StreamRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,27 @@ TEST(WellHorizontalScale, FreshScaleReportsAChangeUntilSavedAndScaleZeroHasNoLen
     scale->SetScale(0);
     EXPECT_TRUE(scale->ParamsChanged());
     EXPECT_THROW(scale->GetOutHorScaleUCS(QStringLiteral("mm")), EInvalidOp);
+}
+
+TEST(WellHorizontalScale, StoredColumnLoadsWithItsSettingsAndKind) {
+    auto column = CreateRoot<TQClass_DrawWell>();
+    TQClass_Well& well = *column->WellParams();
+    well.WellHorScale()->SetScale(20);
+    well.WellHorScale()->SetBoreHolePercent(-20);
+    well.WellHorScale()->SetLastGraphicWidth(180);
+    well.WellSourceOptions()->SetWellSource_Intv(3);
+    auto loaded = Reloaded(*column);
+    EXPECT_EQ(StoredBytes(*loaded), StoredBytes(*column));
+    EXPECT_EQ(loaded->GetBasic()->GetIdent(), TQL_OType::QLOT_DrawWell);
+    const TQClass_Well& back = *loaded->WellParams();
+    EXPECT_EQ(back.WellHorScale()->Scale(), 20);
+    EXPECT_EQ(back.WellHorScale()->BoreHolePercent(), -20);
+    EXPECT_EQ(back.WellHorScale()->LastGraphicWidth(), 180);
+    EXPECT_EQ(back.WellSourceOptions()->WellSource_Intv(), 3);
+    EXPECT_NE(back.WellGraphicOptions(), nullptr);
+    EXPECT_NE(back.Piezometers(), nullptr);
+    EXPECT_EQ(back.WellHorScale()->GetClassChangeMsg(), 212);
+    EXPECT_EQ(loaded->GetImageIndex(), 83);
 }
 
 // ---- the shapes of the graphic types ----
