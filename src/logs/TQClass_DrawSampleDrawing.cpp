@@ -18,6 +18,8 @@
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TSGN_SgnReg.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -88,6 +90,9 @@ void TQClass_DrawSamples::TDrawPass::Draw() {
     El.ScreenActTextBegin = basic->YPos();
     const TQClass_ScaleParams* scale = El.INFO_GetScaleParams();
     if (!scale) return;
+    // no opaque text backgrounds in the pass, back on at its end, also on failure
+    OpaqueRect = false;
+    const auto restoreOpaque = qScopeGuard([] { OpaqueRect = true; });
     TextElement = CreateRuntime<TQClass_DrawText>(&El);
     TextElement->PrepareSimpleText(&El, Layer, params->SampleText()->Schriftart());
 
