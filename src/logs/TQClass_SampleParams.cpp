@@ -294,11 +294,7 @@ QString TQClass_Samples::GetUserClassName() const {
 }
 
 void TQClass_Samples::TreeViewUI_CreateChildNodes() {
-    if (HasAsParent(GraphicDocumentClassID))
-        if (TQ_Quarvo* scale = FindParentClassChild(ScaleParamsClassID)) {
-            scale->SetHelpClassID(1160);
-            TreeViewUI_AddChildClass(scale);
-        }
+    if (TQ_Quarvo* scale = FrameScaleNode(*this, 1160)) TreeViewUI_AddChildClass(scale);
     TreeViewUI_AddChildClass(SampleSourceOptions());
     TreeViewUI_AddChildClass(SampleDrawType());
     TreeViewUI_AddChildClass(SampleText());
@@ -318,6 +314,13 @@ TQClass_SampleText* TQClass_Samples::SampleText() const {
 
 void TQClass_Samples::LoadSgnSymTabs() {
     LoadStandardSignAndSymbolLibs(SampleDrawType()->SampleGraphicOptions()->SampleGraphic()->SampleTRC());
+}
+
+TQ_Quarvo* FrameScaleNode(const TQ_Quarvo& ASettings, int AHelpID) {
+    if (!ASettings.HasAsParent(GraphicDocumentClassID)) return nullptr;
+    TQ_Quarvo* scale = ASettings.FindParentClassChild(ScaleParamsClassID);
+    if (scale) scale->SetHelpClassID(AHelpID);
+    return scale;
 }
 
 void LoadStandardSignAndSymbolLibs(quint16 AStandard) {

@@ -17,6 +17,9 @@ class TQClass_TableSelection;
 // table; its symbol table, "QUARDEF" outside the table) into the program's registries; failures are swallowed, the
 // columns draw with the libraries that are loaded.
 void LoadStandardSignAndSymbolLibs(quint16 AStandard);
+// The vertical scale of the enclosing frame (the nearest scale child of an ancestor), with the help id, for the tree
+// of column settings that lie inside a graphic document; none elsewhere.
+TQ_Quarvo* FrameScaleNode(const TQ_Quarvo& ASettings, int AHelpID);
 
 enum class TSampleDrawType : quint8 { dsmpdt_graphic, dsmpdt_table };
 enum class TSampleSymbolPosition : quint8 { dsmpsp_center, dsmpsp_top, dsmpsp_bottom };

@@ -20,9 +20,6 @@ QUARVO_CLASS_IMPL(TQClass_Well)
 
 namespace {
 
-constexpr quint16 GraphicDocumentClassID = 135;
-constexpr quint16 ScaleParamsClassID = 108;
-
 void SetChildHelp(TQ_Quarvo* AChild, int AHelpID) {
     if (AChild) AChild->SetHelpClassID(AHelpID);
 }
@@ -144,11 +141,7 @@ QString TQClass_Well::GetUserClassName() const {
 }
 
 void TQClass_Well::TreeViewUI_CreateChildNodes() {
-    if (HasAsParent(GraphicDocumentClassID))
-        if (TQ_Quarvo* scale = FindParentClassChild(ScaleParamsClassID)) {
-            scale->SetHelpClassID(1333);
-            TreeViewUI_AddChildClass(scale);
-        }
+    if (TQ_Quarvo* scale = FrameScaleNode(*this, 1333)) TreeViewUI_AddChildClass(scale);
     TreeViewUI_AddChildClass(WellHorScale());
     TreeViewUI_AddChildClass(WellSourceOptions());
     TreeViewUI_AddChildClass(WellGraphicOptions());
