@@ -6,6 +6,7 @@
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
 #include "platform/Exceptions.h"
+#include "primitives/TQClass_Line.h"
 #include "support/StreamRoundTrip.h"
 
 #include <gtest/gtest.h>
@@ -347,6 +348,30 @@ TEST_F(WellColumn, ScreenStartsAtItsDepthBelowTheCasing) {
     EXPECT_EQ(page.pixelColor(axis, y - 3), ToQColor(CasingColor));
     // the borehole beside the 100 mm casing
     EXPECT_EQ(page.pixelColor(axis - 100, y - 3), ToQColor(BoreholeColor));
+}
+
+TEST_F(WellColumn, CloseDepthLabelsArePushedDownByOneLine) {
+    Column->Fill = [](TSVO_DrawWellElements& AWell) {
+        FixtureWell(AWell);
+        AWell.DepthTexts.Clear();
+        AWell.DepthTexts.Add(1.0);
+        AWell.DepthTexts.Add(1.0125); // 5 page units below at 1:25
+    };
+    auto* ticks = dynamic_cast<TQClass_Line*>(Column->WellParams()->WellText()->TextTicks());
+    ASSERT_NE(ticks, nullptr);
+    ticks->SetColor(0x00A000);
+    Base.Calculate();
+    ASSERT_TRUE(Column->CalcOK);
+    ASSERT_GT(Column->ALineHigh, 5);
+    const QImage page = Draw(1);
+    const TQClass_GraphicBasic* basic = Column->GetBasic();
+    const int x0 = basic->XPos() + basic->BasePX();
+    const int first = basic->YPos() + 400;
+    const QColor green(0x00, 0xA0, 0x00);
+    EXPECT_EQ(page.pixelColor(x0 - 55, first), green);
+    EXPECT_EQ(page.pixelColor(x0 - 55, first + Column->ALineHigh), green);
+    // the second tick starts at its own depth
+    EXPECT_EQ(page.pixelColor(x0 - 20, first + 5), green);
 }
 
 TEST_F(WellColumn, HorizontalScaleZeroDrawsTheMagentaOutline) {
