@@ -139,6 +139,22 @@ TEST_F(SampleColumn, SymbolWidthZeroKeepsTheTicks) {
     EXPECT_TRUE(IsTick(Draw(1), X() + 2, Y() + 600));
 }
 
+TEST_F(SampleColumn, TableRowsHaveTheirBoundaryAndBentTicksAtTheSampleBottom) {
+    TQClass_SampleDrawType& drawType = *Column->SampleParams()->SampleDrawType();
+    drawType.SetDrawType(TSampleDrawType::dsmpdt_table);
+    drawType.SampleTable()->Boundaries()->SetColor(TickColor);
+    drawType.SampleTable()->Ticks()->SetColor(0xC00000);
+    Base.Calculate();
+    ASSERT_TRUE(Column->CalcOK);
+    EXPECT_EQ(Column->InnerRight, ColumnWide - 20);
+    const QImage page = Draw(1);
+    const int y = Y() + 600;
+    EXPECT_TRUE(IsTick(page, X() + 30, y));
+    EXPECT_TRUE(IsTick(page, Right() - 30, y));
+    EXPECT_TRUE(HasColor(page, QRect(X() + 2, y - 1, 5, 3), 0xC00000));
+    EXPECT_TRUE(HasColor(page, QRect(Right() - 7, y - 1, 5, 3), 0xC00000));
+}
+
 TEST_F(SampleColumn, SampleAcrossThePageBreakIsDrawnOnceOnThePageOfItsBottom) {
     Column->Samples = {{4.80, 5.30, {}}};
     Base.Calculate();
