@@ -374,6 +374,30 @@ TEST_F(WellColumn, CloseDepthLabelsArePushedDownByOneLine) {
     EXPECT_EQ(page.pixelColor(x0 - 20, first + 5), green);
 }
 
+TEST_F(WellColumn, BoreholeWithoutDiameterSpansTheStringsAndTenUnitsMore) {
+    Column->Fill = [](TSVO_DrawWellElements& AWell) {
+        FixtureWell(AWell);
+        AWell.BoreholeElements.At(0)->Diameter = 0;
+        AWell.CasingElements.Insert(
+            std::make_unique<TSVO_WellPic>(2, 0.0, 3.0, 100, 0, 0, BackColorSign(CasingColor), 1, 1, 1, 0));
+        AWell.CasingLeftStart = 100;
+        AWell.CasingDistance = 200;
+        AWell.MaxWellDiameter = 400;
+    };
+    Base.Calculate();
+    ASSERT_TRUE(Column->CalcOK);
+    const QImage page = Draw(1);
+    const TQClass_GraphicBasic* basic = Column->GetBasic();
+    const int left = basic->XPos() + basic->BasePX();
+    const int y = basic->YPos() + 200;
+    // string 1 from 50 to 150, string 2 from 250 to 350: the borehole from 40 to 360
+    EXPECT_EQ(page.pixelColor(left + 43, y), ToQColor(BoreholeColor));
+    EXPECT_EQ(page.pixelColor(left + 200, y), ToQColor(BoreholeColor));
+    EXPECT_EQ(page.pixelColor(left + 357, y), ToQColor(BoreholeColor));
+    EXPECT_EQ(page.pixelColor(left + 36, y), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(left + 364, y), QColor(Qt::white));
+}
+
 TEST_F(WellColumn, HorizontalScaleZeroDrawsTheMagentaOutline) {
     Base.Calculate();
     ASSERT_TRUE(Column->CalcOK);
