@@ -11,14 +11,18 @@
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_DrawSample.h"
+#include "logs/TQClass_DrawWell.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogBoreholeDocuments.h"
 #include "logs/TQClass_LogLayerQuery.h"
 #include "logs/TQClass_LogLayers.h"
 #include "logs/TQClass_LogText.h"
+#include "logs/TQClass_SampleParams.h"
 #include "logs/TQClass_TickLine.h"
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "logs/TQClass_WellParams.h"
 #include "shell/QuarvoInstallation.h"
 
 namespace quarvo {
@@ -127,6 +131,22 @@ void RegisterClassIds_logs() {
         return true;
     }();
     (void)demoHookAdded;
+    // the sample column and its settings
+    RegisterQuarvoClass(TQClass_SampleTextOptions::Class(), 253);
+    RegisterQuarvoClass(TQClass_SampleTextMacro::Class(), 254);
+    RegisterQuarvoClass(TQClass_SampleText::Class(), 255);
+    RegisterQuarvoClass(TQClass_SampleTable::Class(), 256);
+    RegisterQuarvoClass(TQClass_SampleGraphic::Class(), 257);
+    RegisterQuarvoClass(TQClass_SampleGraphicOptions::Class(), 258);
+    RegisterQuarvoClass(TQClass_SampleDrawType::Class(), 259);
+    RegisterQuarvoClass(TQClass_SampleSourceOptions::Class(), 260);
+    RegisterQuarvoClass(TQClass_Samples::Class(), 261);
+    RegisterQuarvoClass(TQClass_DrawSamples::Class(), TQClass_DrawSamples::ClassNumber);
+    // the well-construction column and its settings
+    RegisterQuarvoClass(TQClass_Well::Class(), 263);
+    RegisterQuarvoClass(TQClass_DrawWell::Class(), TQClass_DrawWell::ClassNumber);
+    RegisterQuarvoClass(TQClass_WellHorScale::Class(), 265);
+    RegisterQuarvoClass(TQClass_WellSourceOptions::Class(), 266);
 }
 
 } // namespace quarvo

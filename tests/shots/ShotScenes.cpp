@@ -152,6 +152,7 @@ constexpr TShotScene Scenes[] = {
     {"print-preview-png-page-1", &PrintPreviewPngPageScene},
     {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},
     {"variable-picture", &VarPictureScene},
+    {"borehole-log-with-sample-and-well-construction-columns", &SampleWellColumnScene},
 };
 
 } // namespace

@@ -294,5 +294,7 @@ QImage QuickViewTreeScene(TShotSession& Session);
 
 // VarPictureScenes.cpp
 QImage VarPictureScene(TShotSession& Session);
+// SampleWellColumnScenes.cpp
+QImage SampleWellColumnScene(TShotSession& Session);
 
 } // namespace quarvo::shots
