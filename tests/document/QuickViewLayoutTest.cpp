@@ -375,6 +375,7 @@ TEST_F(QuickViewLayoutTest, TheTreeIsBuiltFromTheConfigurationAndCollectsTheErro
     config->LayoutLists()->AddString(PathOf(QStringLiteral("Gone.QLL")));   // skipped without a message
     config->LayoutFolders()->SetItems(TStringList());
     config->LayoutFolders()->AddString(folder);
+    config->LastLayout = folder + QStringLiteral("/l2.qlo"); // a layout file: no list, its name in any case
     config->REGSave(QVLConfigRegOption::CRG_FullSave);
     LoaderRecorder recorder;
     recorder.Install();
@@ -387,6 +388,7 @@ TEST_F(QuickViewLayoutTest, TheTreeIsBuiltFromTheConfigurationAndCollectsTheErro
     EXPECT_EQ(tree->LayoutFolders()->Folder(0)->LayoutFolderType, TQVLayoutFolderType::qvlft_LayoutList);
     EXPECT_EQ(tree->LayoutFolders()->Folder(1)->SourceName, folder);
     EXPECT_EQ(LayoutsOf(tree->LayoutFolders()->Folder(1)).size(), 2u);
+    EXPECT_EQ(tree->Config()->LastLayoutObject, LayoutsOf(tree->LayoutFolders()->Folder(1))[1]);
     EXPECT_EQ(recorder.Parses, 0);   // building reads no layout file
 }
 
