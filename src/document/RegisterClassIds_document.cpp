@@ -28,6 +28,8 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
 #include "document/UserPaletteSignSource.h"
+#include "document/TQClass_EmbeddedLayouts.h"
+#include "document/TQClass_PortalConfig.h"
 #include "shell/QuarvoHintLayerName.h"
 #include "shell/QuarvoShutDownHooks.h"
 
@@ -193,6 +195,14 @@ void RegisterClassIds_document() {
     WriteQuickViewRegConfigHook = [] {
         if (GlobalQVLayouts) GlobalQVLayouts->Config()->REGSave(QVLConfigRegOption::CRG_FullSave);
     };
+    // portal, website and cache settings, and embedded layouts
+    RegisterQuarvoClass(TQClass_QLGraphicPortalConfig::Class(), TQClass_QLGraphicPortalConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_QLGraphicWebConfig::Class(), TQClass_QLGraphicWebConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_WebCacheConfig::Class(), TQClass_WebCacheConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_EmbeddedLayoutsConfig::Class(), TQClass_EmbeddedLayoutsConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_EmbeddedLayouts::Class(), TQClass_EmbeddedLayouts::ClassNumber);
+    RegisterQuarvoClass(TQClass_EmbeddedLayout::Class(), TQClass_EmbeddedLayout::ClassNumber);
+    RegisterQuarvoClass(TQClass_EmbeddedLayoutLayer::Class(), TQClass_EmbeddedLayoutLayer::ClassNumber);
 }
 
 } // namespace quarvo
