@@ -29,6 +29,7 @@
 #include "document/TQ_GraphicElementar.h"
 #include "document/UserPaletteSignSource.h"
 #include "document/TQClass_EmbeddedLayouts.h"
+#include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_PortalConfig.h"
 #include "shell/QuarvoHintLayerName.h"
 #include "shell/QuarvoShutDownHooks.h"
@@ -203,6 +204,9 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_EmbeddedLayouts::Class(), TQClass_EmbeddedLayouts::ClassNumber);
     RegisterQuarvoClass(TQClass_EmbeddedLayout::Class(), TQClass_EmbeddedLayout::ClassNumber);
     RegisterQuarvoClass(TQClass_EmbeddedLayoutLayer::Class(), TQClass_EmbeddedLayoutLayer::ClassNumber);
+    // the image map of a portal page
+    RegisterQuarvoClass(TQClass_LinkMapItem::Class(), TQClass_LinkMapItem::ClassNumber);
+    RegisterQuarvoClass(TQClass_LinkMapItems::Class(), TQClass_LinkMapItems::ClassNumber);
 }
 
 } // namespace quarvo
