@@ -24,6 +24,8 @@
 #include "elements/TQClass_ReportDataSource.h"
 #include "elements/TQClass_ReportStatParams.h"
 #include "elements/TQ_DrawGraphicLegend.h"
+#include "elements/TQClass_VYRA_Geometry.h"
+#include "elements/TQClass_WorldPoints3D.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
@@ -145,6 +147,12 @@ void RegisterClassIds_elements() {
     RegisterQuarvoClass(TQClass_GraphicCellDesign::Class(), TQClass_GraphicCellDesign::ClassNumber);
     RegisterQuarvoClass(TQClass_QReportCell::Class(), TQClass_QReportCell::ClassNumber);
     RegisterQuarvoClass(TQClass_LegendMacro::Class(), TQClass_LegendMacro::ClassNumber);
+    // world points
+    RegisterQuarvoClass(TQClass_WorldPoint3D::Class(), TQClass_WorldPoint3D::ClassNumber);
+    RegisterQuarvoClass(TQClass_WorldPoints3D::Class(), TQClass_WorldPoints3D::ClassNumber);
+    // map geometry and tile-server layers
+    RegisterQuarvoClass(TQClass_VYRA_Geometry::Class(), TQClass_VYRA_Geometry::ClassNumber);
+    RegisterQuarvoClass(TQClass_VYRA_TMSConfig::Class(), TQClass_VYRA_TMSConfig::ClassNumber);
 }
 
 void RegisterIonBalanceHooks() {
