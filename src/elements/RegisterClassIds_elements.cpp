@@ -25,6 +25,7 @@
 #include "elements/TQClass_ReportStatParams.h"
 #include "elements/TQ_DrawGraphicLegend.h"
 #include "elements/TQClass_VYRA_Geometry.h"
+#include "elements/TQClass_VYRA_LayerConfig.h"
 #include "elements/TQClass_WorldPoints3D.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
@@ -153,6 +154,11 @@ void RegisterClassIds_elements() {
     // map geometry and tile-server layers
     RegisterQuarvoClass(TQClass_VYRA_Geometry::Class(), TQClass_VYRA_Geometry::ClassNumber);
     RegisterQuarvoClass(TQClass_VYRA_TMSConfig::Class(), TQClass_VYRA_TMSConfig::ClassNumber);
+    // map layer settings of object queries (the mini layouts have no class number)
+    RegisterQuarvoClass(TQClass_VYRA_LayerConfig::Class(), TQClass_VYRA_LayerConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_VYRA_ObjectMethod::Class(), TQClass_VYRA_ObjectMethod::ClassNumber);
+    RegisterQuarvoClass(TQClass_VYRA_SingleObjectMethods::Class(), TQClass_VYRA_SingleObjectMethods::ClassNumber);
+    RegisterQuarvoClass(TQClass_VYRA_LayerExportOptions::Class(), TQClass_VYRA_LayerExportOptions::ClassNumber);
 }
 
 void RegisterIonBalanceHooks() {
