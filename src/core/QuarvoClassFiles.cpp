@@ -44,7 +44,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo-SystemConfig", 1, 0, "TQClass_SystemConfig", 0},
     {"Quarvo20-QuarvoEmbeddedGISMap", 6, 0, "TQClass_VYRA_Map", 0},
     {"Quarvo-QuarvoEmbeddedGISInterpolation", 1, 0, "TQClass_VYRA_Interpolation", 0},
-    {"Quarvo-QuarvoEmbeddedGISGeometry", 2, 0, "TQClass_VYRA_Geometry", 0},
+    {"Quarvo-QuarvoEmbeddedGISGeometry", 2, 2, "TQClass_VYRA_Geometry", 0},
     {"Quarvo-QuarvoEmbeddedGISProcess", 1, 0, "TQClass_VYRA_TopoProcess", 0},
     {"Quarvo20-InterpolationExport", 3, 0, "TQClass_InterpolationExport", 0},
     {"Quarvo-QuarvoDeveloperDocumentation", 1, 0, "TQClass_QuarvoDeveloperDocumentation", 0},

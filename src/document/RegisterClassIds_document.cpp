@@ -3,16 +3,19 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/VYRAMapInfoWorld.h"
+#include "document/TQClass_EmbeddedLayouts.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_LayoutReferenceList.h"
+#include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_NamedPalettes.h"
 #include "document/TQClass_PageParams.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
+#include "document/TQClass_PortalConfig.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
 #include "document/TQClass_QLQuerySettings.h"
@@ -205,6 +208,17 @@ void RegisterClassIds_document() {
         return world.ViewPortRectangle();
     };
     VYRAMapInfoWorld.RoundedScale = &CalcRoundedScale;
+    // portal, website and cache settings, and embedded layouts
+    RegisterQuarvoClass(TQClass_QLGraphicPortalConfig::Class(), TQClass_QLGraphicPortalConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_QLGraphicWebConfig::Class(), TQClass_QLGraphicWebConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_WebCacheConfig::Class(), TQClass_WebCacheConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_EmbeddedLayoutsConfig::Class(), TQClass_EmbeddedLayoutsConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_EmbeddedLayouts::Class(), TQClass_EmbeddedLayouts::ClassNumber);
+    RegisterQuarvoClass(TQClass_EmbeddedLayout::Class(), TQClass_EmbeddedLayout::ClassNumber);
+    RegisterQuarvoClass(TQClass_EmbeddedLayoutLayer::Class(), TQClass_EmbeddedLayoutLayer::ClassNumber);
+    // the image map of a portal page
+    RegisterQuarvoClass(TQClass_LinkMapItem::Class(), TQClass_LinkMapItem::ClassNumber);
+    RegisterQuarvoClass(TQClass_LinkMapItems::Class(), TQClass_LinkMapItems::ClassNumber);
 }
 
 } // namespace quarvo

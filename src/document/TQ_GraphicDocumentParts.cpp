@@ -9,7 +9,9 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "document/TQClass_EmbeddedLayouts.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_PortalConfig.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicElementar.h"
@@ -548,14 +550,39 @@ bool TFrameElementsEnumerator::AcceptElement(const TQClass_GraphicElementar* AEl
 
 void TQClass_GraphicExtConfig::InitProperties() {
     inherited::InitProperties();
-    QUARVO_LEAST_FORM("the portal and embedded-layout settings (2, 7) of the extended configuration");
     if (InitProperty<TQ_PropertyByte>(1)) SetEnablePortalFunctions(false);
-    RefuseStoredChild(*this, QStringLiteral("TQClass_QLGraphicPortalConfig"), 2);
+    InitQuarvoClass(TQClass_QLGraphicPortalConfig::Class(), 2);
     InitQuarvoClass(TQClass_StringList::Class(), 3);
     if (InitProperty<TQ_PropertyByte>(4)) SetPVBoolean(4, false);
     InitQuarvoClass(TQClass_GraphicLayoutOverviewConfig::Class(), 5);
     if (InitProperty<TQ_PropertyByte>(6)) SetEnableEmbeddedLayouts(false);
-    RefuseStoredChild(*this, QStringLiteral("TQClass_EmbeddedLayoutsConfig"), 7);
+    InitQuarvoClass(TQClass_EmbeddedLayoutsConfig::Class(), 7);
+}
+
+void TQClass_GraphicExtConfig::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_GraphicExtConfig::TreeViewUI_CreateChildNodes() {
+    if (!TreeViewUI_HasConnection()) return;
+    if (EnablePortalFunctions())
+        if (TQClass_QLGraphicPortalConfig* portal = QLGraphicPortalConfig()) TreeViewUI_AddChildClass(portal);
+    if (TQClass_StringList* parameters = GraphicExtParameters(); parameters && parameters->SortID != 0)
+        TreeViewUI_AddChildClass(parameters);
+    if (LayoutOverviewConfiguration())
+        if (TQClass_GraphicLayoutOverviewConfig* overview = GetLayoutOverviewConfig())
+            TreeViewUI_AddChildClass(overview);
+    if (EnableEmbeddedLayouts())
+        if (TQClass_EmbeddedLayoutsConfig* config = EmbeddedLayoutsConfig(); config && config->EmbeddedLayouts())
+            TreeViewUI_AddChildClass(config->EmbeddedLayouts());
+}
+
+TQClass_QLGraphicPortalConfig* TQClass_GraphicExtConfig::QLGraphicPortalConfig() const {
+    return GetObjectAs<TQClass_QLGraphicPortalConfig>(2);
+}
+
+TQClass_EmbeddedLayoutsConfig* TQClass_GraphicExtConfig::EmbeddedLayoutsConfig() const {
+    return GetObjectAs<TQClass_EmbeddedLayoutsConfig>(7);
 }
 
 QString TQClass_GraphicExtConfig::GetUserClassName() const {

@@ -15,6 +15,9 @@
 
 namespace quarvo {
 
+class TQClass_QLGraphicPortalConfig;
+class TQClass_EmbeddedLayoutsConfig;
+
 class TLTO_CalculatedLocTypeVars;
 class TQClass_ObjectType;
 class TQClass_StringList;
@@ -330,13 +333,19 @@ public:
     void SetObjectCondition(const QString& Value) { SetPVString(1, Value); }
 };
 
-// Class 519. 1 EnablePortalFunctions, 3 GraphicExtParameters (string list), 4 LayoutOverviewConfiguration,
-// 5 LayoutOverviewConfig, 6 EnableEmbeddedLayouts (Booleans, false); 2 and 7 come with the portal and
-// embedded-layout configuration.
+// Class 519. 1 EnablePortalFunctions, 2 QLGraphicPortalConfig, 3 GraphicExtParameters (string list),
+// 4 LayoutOverviewConfiguration, 5 LayoutOverviewConfig, 6 EnableEmbeddedLayouts, 7 EmbeddedLayoutsConfig (the
+// Booleans false). The settings tree shows the portal settings, the overview settings and the list of embedded
+// layouts only while their switch is set.
 class TQClass_GraphicExtConfig : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GraphicExtConfig, TQ_Quarvo)
 public:
     void InitProperties() override;
+    // Not on the clipboard.
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    void TreeViewUI_CreateChildNodes() override;
+    TQClass_QLGraphicPortalConfig* QLGraphicPortalConfig() const;
+    TQClass_EmbeddedLayoutsConfig* EmbeddedLayoutsConfig() const;
     // Text 5912 "Additional properties".
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 70; }

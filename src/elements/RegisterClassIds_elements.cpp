@@ -13,11 +13,11 @@
 #include "elements/TQClass_DrawEllipse.h"
 #include "elements/TQClass_DrawLine.h"
 #include "elements/TQClass_DrawPicture.h"
-#include "elements/TQClass_DrawVarPicture.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_DrawSymbol.h"
 #include "elements/TQClass_DrawText.h"
+#include "elements/TQClass_DrawVarPicture.h"
 #include "elements/TQClass_DrawVarText.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_PDF_Settings.h"
@@ -25,6 +25,9 @@
 #include "elements/TQClass_ReportCols.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "elements/TQClass_ReportStatParams.h"
+#include "elements/TQClass_VYRA_Geometry.h"
+#include "elements/TQClass_VYRA_LayerConfig.h"
+#include "elements/TQClass_WorldPoints3D.h"
 #include "elements/TQ_DrawGraphicLegend.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
@@ -150,6 +153,17 @@ void RegisterClassIds_elements() {
     RegisterQuarvoClass(TQClass_QReportCell::Class(), TQClass_QReportCell::ClassNumber);
     RegisterQuarvoClass(TQClass_LegendMacro::Class(), TQClass_LegendMacro::ClassNumber);
     RegisterQuarvoClass(TQClass_LegendMacros::Class(), TQClass_LegendMacros::ClassNumber);
+    // world points
+    RegisterQuarvoClass(TQClass_WorldPoint3D::Class(), TQClass_WorldPoint3D::ClassNumber);
+    RegisterQuarvoClass(TQClass_WorldPoints3D::Class(), TQClass_WorldPoints3D::ClassNumber);
+    // map geometry and tile-server layers
+    RegisterQuarvoClass(TQClass_VYRA_Geometry::Class(), TQClass_VYRA_Geometry::ClassNumber);
+    RegisterQuarvoClass(TQClass_VYRA_TMSConfig::Class(), TQClass_VYRA_TMSConfig::ClassNumber);
+    // map layer settings of object queries (the mini layouts have no class number)
+    RegisterQuarvoClass(TQClass_VYRA_LayerConfig::Class(), TQClass_VYRA_LayerConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_VYRA_ObjectMethod::Class(), TQClass_VYRA_ObjectMethod::ClassNumber);
+    RegisterQuarvoClass(TQClass_VYRA_SingleObjectMethods::Class(), TQClass_VYRA_SingleObjectMethods::ClassNumber);
+    RegisterQuarvoClass(TQClass_VYRA_LayerExportOptions::Class(), TQClass_VYRA_LayerExportOptions::ClassNumber);
 }
 
 void RegisterIonBalanceHooks() {

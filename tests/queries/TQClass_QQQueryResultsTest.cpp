@@ -5,6 +5,7 @@
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoStreams.h"
+#include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/StringList.h"
@@ -45,9 +46,8 @@ QStringList ProjectIds(const TQClass_QQQuery& AQuery) {
     return ids;
 }
 
-// A query whose every stored child holds something: favoured layouts, user restrictions and, as child 11, a node of
-// the class number 770 that this program does not register. The bytes are made by storing a string list as child 11
-// and giving its node the other class number.
+// A query whose every stored child holds something: favoured layouts, user restrictions and, as child 11, its map
+// layer configuration (class 770) with a layer parameter line.
 QByteArray StreamWithEveryChild() {
     auto query = CreateRoot<TQClass_QQQuery>();
     query->SetQueryName(QStringLiteral("every child"));
@@ -55,39 +55,32 @@ QByteArray StreamWithEveryChild() {
     layout->SetFavLayoutFile(QStringLiteral("$%QUARVOROOT$/layouts/bore.qlo"));
     layout->SetFavLayoutName(QStringLiteral("Log"));
     query->UserRestrictions()->SetRestrictionsEnabled(true);
-    auto child = CreateRoot<TQClass_StringList>();
-    child->AddString(QStringLiteral("layer=1"));
-    child->SetIdent(11);
-    query->AtInsert(query->IndexOfIdent(13), std::move(child));
-    QByteArray bytes = test::StoredBytes(*query);
-    const QByteArray stored = QByteArray::fromHex("010bec00");   // node marker, number 11, class 236
-    const int at = bytes.indexOf(stored);
-    EXPECT_GT(at, 0);
-    EXPECT_EQ(bytes.indexOf(stored, at + 1), -1);
-    bytes.replace(at + 2, 2, QByteArray::fromHex("0203"));    // class 770
-    return bytes;
+    query->VYRA_LayerConfig()->SetPVString(1, QStringLiteral("layer=1"));
+    return test::StoredBytes(*query);
 }
 
 TEST(ObjectQueryStorage, EveryStoredChildSurvivesALoadAndStoreByteForByte) {
     const QByteArray bytes = StreamWithEveryChild();
+    // child 11 is stored as a node of class 770
+    EXPECT_GT(bytes.indexOf(QByteArray::fromHex("010b0203")), 0);
     auto query = CreateRoot<TQClass_QQQuery>();
     TQuarvoStream in(bytes);
     query->LoadQuarvoClassFromStream(in);
     EXPECT_EQ(query->QueryName(), QStringLiteral("every child"));
     EXPECT_TRUE(query->UserRestrictions()->RestrictionsEnabled());
     ASSERT_EQ(query->FavouredQueryLayouts()->ResultLayouts()->Count(), 1);
-    EXPECT_EQ(query->VYRA_LayerConfig(), nullptr);
+    ASSERT_NE(query->VYRA_LayerConfig(), nullptr);
+    EXPECT_EQ(query->VYRA_LayerConfig()->GetPVString(1), QStringLiteral("layer=1"));
     EXPECT_EQ(test::StoredBytes(*query), bytes);
 
-    // A copy keeps the unknown child as well.
     auto copy = CreateRoot<TQClass_QQQuery>();
     copy->AssignClass(query.get());
     EXPECT_EQ(test::StoredBytes(*copy), bytes);
 
-    // A new query has no child 11 while its class is not registered.
+    // A new query makes its map layer configuration by class number.
     auto fresh = CreateRoot<TQClass_QQQuery>();
-    EXPECT_EQ(fresh->GetObject(11), nullptr);
-    EXPECT_EQ(fresh->VYRA_LayerConfig(), nullptr);
+    ASSERT_NE(fresh->VYRA_LayerConfig(), nullptr);
+    EXPECT_EQ(fresh->VYRA_LayerConfig()->ClassType(), QuarvoClassRegistry().GetQuarvoClass(770));
     EXPECT_NE(fresh->FavouredQueryLayouts(), nullptr);
     EXPECT_FALSE(fresh->UserRestrictions()->RestrictionsEnabled());
     EXPECT_TRUE(fresh->CheckUserRestrictions());

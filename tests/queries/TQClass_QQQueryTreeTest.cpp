@@ -36,13 +36,14 @@ enum class TShown { Normal, Wizard, Compared, ConfigSortZero };
 TEST_F(QuarvoTest, AQueryNodeShowsItsPartsByHowTheQueryIsShown) {
     const QString favoured = GetText(1058);
     const QString restrictions = CreateRoot<TQClass_UserRestrictions>()->GetUserClassName();
+    const QString layerOptions = QStringLiteral("Options");
     struct Case {
         TShown Shown;
         bool WithSingleQuery;
         QStringList Children;
     };
-    for (const Case& c : {Case{TShown::Normal, false, {"Requirements", "Templates", favoured, restrictions}},
-                          Case{TShown::Wizard, true, {favoured, restrictions}},
+    for (const Case& c : {Case{TShown::Normal, false, {"Requirements", "Templates", favoured, layerOptions, restrictions}},
+                          Case{TShown::Wizard, true, {favoured, layerOptions, restrictions}},
                           Case{TShown::Compared, false, {"Requirements", "Templates"}},
                           Case{TShown::ConfigSortZero, true, {"Unnamed"}},
                           Case{TShown::ConfigSortZero, false, {}}}) {
@@ -54,7 +55,7 @@ TEST_F(QuarvoTest, AQueryNodeShowsItsPartsByHowTheQueryIsShown) {
         TQuarvoTreeView tree;
         query->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
         ASSERT_EQ(tree.TopLevelCount(), 1);
-        // The map layer configuration is not registered in these tests: no node for it.
+        // The map layer configuration ("Options") comes before the user restrictions.
         EXPECT_EQ(ChildCaptions(*tree.TopLevelNode(0)), c.Children) << int(c.Shown) << c.WithSingleQuery;
         if (c.Shown == TShown::Compared) query->Compare_QuarvoCompareClear();
     }

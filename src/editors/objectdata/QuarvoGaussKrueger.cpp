@@ -1,6 +1,10 @@
 #include "editors/objectdata/QuarvoGaussKrueger.h"
 
+#include <QString>
+
 #include <cmath>
+#include <complex>
+#include <limits>
 
 namespace quarvo {
 
@@ -10,20 +14,20 @@ namespace {
 constexpr double Rho = 4.848136811095274e-06;
 
 struct TEllipsoid {
-    double A;          // semi-major axis (m)
-    double InverseF;   // inverse flattening
-    double A0;         // metres of meridian arc per arc-second of latitude
-    double C[4];       // coefficients of sin 2phi, sin 4phi, sin 6phi, sin 8phi
-    double E2Prime;    // second eccentricity e'
+    double A;           // semi-major axis (m)
+    double InverseF;    // inverse flattening
+    double A0;          // metres of meridian arc per arc-second of latitude
+    double C[4];        // coefficients of sin 2phi, sin 4phi, sin 6phi, sin 8phi
+    double E2Prime;     // second eccentricity e'
     double PolarRadius; // polar radius of curvature c (m)
     double F() const { return 1.0 / InverseF; }
 };
 
-constexpr TEllipsoid Krassowsky{6378245.0,     298.3,
-                                30.8707947452, {16036.4802218, -16.8280532821, 0.0219719037597, -3.05617251645e-05},
+constexpr TEllipsoid Krassowsky{6378245.0,       298.3,
+                                30.8707947452,   {16036.4802218, -16.8280532821, 0.0219719037597, -3.05617251645e-05},
                                 0.0820885218206, 6399698.90178};
-constexpr TEllipsoid Bessel{6377397.155,   299.15281285,
-                            30.8668387788, {15988.638485, -16.72994049, 0.0217814440327, -3.02118574051e-05},
+constexpr TEllipsoid Bessel{6377397.155,     299.15281285,
+                            30.8668387788,   {15988.638485, -16.72994049, 0.0217814440327, -3.02118574051e-05},
                             0.0819708411452, 6398786.84807};
 
 // The Potsdam fundamental point (arc-seconds) and the three further parameters of Krassowsky to Bessel.
@@ -49,12 +53,177 @@ void SeriesSums(const double (&AA)[8], double AL, double& AOdd, double& AEven) {
         Power *= AL;
         Factorial *= i;
         const double Term = Power / Factorial * AA[i - 1];
-        if (i % 2) AOdd += Term;
-        else AEven += Term;
+        if (i % 2)
+            AOdd += Term;
+        else
+            AEven += Term;
     }
 }
 
+// ---- the plain conversions on the Bessel ellipsoid
+
+constexpr double DegreesPerRadian = 57.29577951308215;
+constexpr double BesselE2 = 2 * BesselFlattening - BesselFlattening * BesselFlattening;
+constexpr double BesselE2Prime = BesselE2 / (1 - BesselE2);
+constexpr double BesselB = BesselSemiMajorAxis - BesselSemiMajorAxis * BesselFlattening;
+constexpr double BesselN = (BesselSemiMajorAxis - BesselB) / (BesselSemiMajorAxis + BesselB);
+
+// The meridian arc from the equator to the latitude (radians).
+double MeridianArc(double APhi) {
+    constexpr double n = BesselN;
+    constexpr double n2 = n * n;
+    constexpr double n3 = n2 * n;
+    constexpr double n4 = n2 * n2;
+    constexpr double Alpha = 1 + n2 / 4 + n4 / 64;
+    constexpr double Beta = 1.5 * (n - n3 / 8);
+    constexpr double Gamma = 15.0 / 16.0 * (n2 - n4 / 4);
+    constexpr double Delta = 35.0 / 48.0 * n3;
+    constexpr double Epsilon = 315.0 / 512.0 * n4;
+    return BesselSemiMajorAxis / (1 + n) *
+           (Alpha * APhi - Beta * std::sin(2 * APhi) + Gamma * std::sin(4 * APhi) - Delta * std::sin(6 * APhi) +
+            Epsilon * std::sin(8 * APhi));
+}
+
+// Into 0 to 360 degrees by one turn.
+double NormalizedLongitude(double ALon) {
+    if (ALon < 0) return ALon + 360;
+    if (ALon > 360) return ALon - 360;
+    return ALon;
+}
+
+// Sum of c[k-1] z^k for k = 1 to 7.
+std::complex<double> PowerSeries(const double (&AC)[7], std::complex<double> AZ) {
+    std::complex<double> Sum = 0;
+    std::complex<double> Power = 1;
+    for (const double C : AC) {
+        Power *= AZ;
+        Sum += C * Power;
+    }
+    return Sum;
+}
+
 } // namespace
+
+void GaussKruegerFromGeographic(double Lat, double Lon, double Meridian, double& Easting, double& Northing) {
+    Lon = NormalizedLongitude(Lon);
+    double Zone = 0;
+    double L0 = 0;
+    if (Meridian == GaussKruegerOwnZone) {
+        Zone = std::nearbyint(Lon / 3);
+        L0 = 3 * Zone;
+    } else {
+        L0 = NormalizedLongitude(Meridian);
+        Zone = std::nearbyint(L0 / 3);
+    }
+    const double FalseEasting = std::nearbyint(Zone * 1000000 + 500000);
+    double DLambda = Lon - L0;
+    if (DLambda > 300)
+        DLambda -= 360;
+    else if (DLambda < -300)
+        DLambda += 360;
+    DLambda /= DegreesPerRadian;
+    const double Phi = Lat / DegreesPerRadian;
+
+    const double SinPhi = std::sin(Phi);
+    const double CosPhi = std::cos(Phi);
+    const double N = BesselSemiMajorAxis / std::sqrt(1 - BesselE2 * SinPhi * SinPhi);
+    const double t = std::tan(Phi);
+    const double t2 = t * t;
+    const double t4 = t2 * t2;
+    const double t6 = t4 * t2;
+    const double Eta2 = BesselE2Prime * CosPhi * CosPhi;
+    const double C1 = CosPhi;
+    const double C2 = C1 * CosPhi;
+    const double C3 = C2 * CosPhi;
+    const double C4 = C3 * CosPhi;
+    const double C5 = C4 * CosPhi;
+    const double C6 = C5 * CosPhi;
+    const double C7 = C6 * CosPhi;
+    const double Coefficients[7] = {N * C1,
+                                    -N / 2 * C2 * t,
+                                    -N / 6 * C3 * (1 - t2 + Eta2),
+                                    N / 24 * C4 * t * (5 - t2 + 9 * Eta2 + 4 * Eta2 * Eta2),
+                                    N / 120 * C5 * (5 - 18 * t2 + t4 + Eta2 * (14 - 58 * t2)),
+                                    -N / 720 * C6 * t * (61 - 58 * t2 + t4 + Eta2 * (270 - 330 * t2)),
+                                    -N / 5040 * C7 * (61 - 479 * t2 + 179 * t4 - t6)};
+    const std::complex<double> S = PowerSeries(Coefficients, std::complex<double>(0, DLambda));
+    Northing = MeridianArc(Phi) + S.real();
+    Easting = FalseEasting + S.imag();
+}
+
+void GeographicFromGaussKrueger(double Easting, double Northing, double& Lat, double& Lon) {
+    const double Zone = std::trunc(Easting * 1e-6);
+    const double L0 = 3 * Zone;
+    const double Y = Easting - Zone * 1000000 - 500000;
+    const double Phi0Degrees = Northing / 111121;
+    const double Phi0 = Phi0Degrees / DegreesPerRadian;
+
+    const double SinPhi = std::sin(Phi0);
+    const double CosPhi = std::cos(Phi0);
+    const double N = BesselSemiMajorAxis / std::sqrt(1 - BesselE2 * SinPhi * SinPhi);
+    const double t = std::tan(Phi0);
+    const double t2 = t * t;
+    const double t4 = t2 * t2;
+    const double t6 = t4 * t2;
+    const double Eta2 = BesselE2Prime * CosPhi * CosPhi;
+    const double Eta4 = Eta2 * Eta2;
+    const double N2 = N * N;
+    const double N3 = N2 * N;
+    const double N4 = N3 * N;
+    const double N5 = N4 * N;
+    const double N6 = N5 * N;
+    const double N7 = N6 * N;
+    const double Coefficients[7] = {1 / (N * CosPhi),
+                                    t / (2 * N2 * CosPhi),
+                                    (1 + 2 * t2 + Eta2) / (6 * N3 * CosPhi),
+                                    t * (5 + 6 * t2 + Eta2 - 4 * Eta4) / (24 * N4 * CosPhi),
+                                    (5 + 28 * t2 + 24 * t4 + Eta2 * (6 + 8 * t2)) / (120 * N5 * CosPhi),
+                                    t * (61 + 180 * t2 + 120 * t4 + Eta2 * (46 + 48 * t2)) / (720 * N6 * CosPhi),
+                                    (61 + 662 * t2 + 1320 * t4 + 720 * t6) / (5040 * N7 * CosPhi)};
+    const std::complex<double> W = PowerSeries(Coefficients, std::complex<double>(Northing - MeridianArc(Phi0), Y));
+    const double U = W.real();
+    const double Cos2 = CosPhi * CosPhi;
+    const double G1 = CosPhi * (1 + Eta2);
+    const double G2 = -0.5 * Cos2 * t * (1 + 4 * Eta2 + 3 * Eta4);
+    const double G3 = -Cos2 * CosPhi * (1 - t2 + Eta2 * (5 - 13 * t2) + Eta4 * (7 - 27 * t2)) / 6;
+    const double G4 = Cos2 * Cos2 * t * (5 - t2 + Eta2 * (56 - 40 * t2)) / 24;
+    Lat = Phi0Degrees + (G1 * U + G2 * U * U + G3 * U * U * U + G4 * U * U * U * U) * DegreesPerRadian;
+    Lon = L0 + W.imag() * DegreesPerRadian;
+    if (Lon > 360)
+        Lon -= 360;
+    else if (Lon < 0)
+        Lon += 360;
+}
+
+void ChangeGaussKruegerMeridian(double Easting, double Northing, double Meridian, double& Easting2, double& Northing2) {
+    const double Zone = std::trunc(Easting * 1e-6);
+    if (Meridian == 3 * Zone) {
+        Easting2 = Easting;
+        Northing2 = Northing;
+        return;
+    }
+    double Lat = 0;
+    double Lon = 0;
+    GeographicFromGaussKrueger(Easting, Northing, Lat, Lon);
+    GaussKruegerFromGeographic(Lat, Lon, Meridian, Easting2, Northing2);
+}
+
+int TopographicSheetNumber(double Easting, double Northing) {
+    double Lat = 0;
+    double Lon = 0;
+    GeographicFromGaussKrueger(Easting, Northing, Lat, Lon);
+    // an integer conversion of a value that is not finite (or out of range) would be undefined
+    if (!std::isfinite(Lat) || !std::isfinite(Lon) || std::abs(Lat) > 1e6 || std::abs(Lon) > 1e6) return 0;
+    const int D = int(std::trunc(Lat));
+    const int M = int(std::trunc((Lat - D) * 60));
+    const int E = int(std::trunc(Lon));
+    const int F = int(std::trunc((Lon - E) * 60));
+    return (56 - D) * 1000 - ((M / 6) + 1) * 100 + 6 * E + (F / 10) - 34;
+}
+
+QString TopographicSheetNumberText(double Easting, double Northing) {
+    return QStringLiteral("%1").arg(TopographicSheetNumber(Easting, Northing), 4, 10, QLatin1Char('0'));
+}
 
 void TransformKrassowskyBessel(bool AReverse, int ASourceZoneWidth, int ATargetZoneWidth, double AEasting,
                                double ANorthing, double& AEasting2, double& ANorthing2) {
@@ -69,11 +238,16 @@ void TransformKrassowskyBessel(bool AReverse, int ASourceZoneWidth, int ATargetZ
 
     // Footpoint latitude on the source ellipsoid.
     double PhiSec = 180000.0;
-    for (int Step = 0; Step < 100; ++Step) {
+    bool Settled = false;
+    for (int Step = 0; Step < 100 && !Settled; ++Step) {
         const double Next = (ANorthing + SineSum(S, PhiSec * Rho)) / S.A0;
-        const bool Done = std::abs(Next - PhiSec) < 1e-6;
+        Settled = std::abs(Next - PhiSec) < 1e-6;
         PhiSec = Next;
-        if (Done) break;
+    }
+    if (!Settled) {
+        AEasting2 = std::numeric_limits<double>::quiet_NaN();
+        ANorthing2 = std::numeric_limits<double>::quiet_NaN();
+        return;
     }
     const double PhiF = PhiSec * Rho;
 
@@ -86,15 +260,15 @@ void TransformKrassowskyBessel(bool AReverse, int ASourceZoneWidth, int ATargetZ
         const double Eta2 = std::pow(S.E2Prime * std::cos(PhiF), 2);
         const double V2 = 1.0 + Eta2;
         const double N = S.PolarRadius / std::sqrt(V2);
-        const double A[8] = {1.0,
-                             -V2,
-                             -(V2 + 2.0 * t2),
-                             5.0 + 3.0 * t2 + 6.0 * Eta2 - 6.0 * Eta2 * t2 - 3.0 * Eta2 * Eta2 - 9.0 * Eta2 * Eta2 * t2,
-                             5.0 + 28.0 * t2 + 24.0 * t2 * t2 + 6.0 * Eta2 + 8.0 * Eta2 * t2,
-                             -(61.0 + 90.0 * t2 + 45.0 * t2 * t2 + 107.0 * Eta2 - 162.0 * Eta2 * t2 -
-                               45.0 * Eta2 * t2 * t2),
-                             -(61.0 + 662.0 * t2 + 1320.0 * t2 * t2 + 720.0 * t2 * t2 * t2),
-                             1385.0 + 3633.0 * t2 + 4095.0 * t2 * t2 + 1575.0 * t2 * t2 * t2};
+        const double A[8] = {
+            1.0,
+            -V2,
+            -(V2 + 2.0 * t2),
+            5.0 + 3.0 * t2 + 6.0 * Eta2 - 6.0 * Eta2 * t2 - 3.0 * Eta2 * Eta2 - 9.0 * Eta2 * Eta2 * t2,
+            5.0 + 28.0 * t2 + 24.0 * t2 * t2 + 6.0 * Eta2 + 8.0 * Eta2 * t2,
+            -(61.0 + 90.0 * t2 + 45.0 * t2 * t2 + 107.0 * Eta2 - 162.0 * Eta2 * t2 - 45.0 * Eta2 * t2 * t2),
+            -(61.0 + 662.0 * t2 + 1320.0 * t2 * t2 + 720.0 * t2 * t2 * t2),
+            1385.0 + 3633.0 * t2 + 4095.0 * t2 * t2 + 1575.0 * t2 * t2 * t2};
         double Odd = 0;
         double Even = 0;
         SeriesSums(A, Y / N, Odd, Even);
@@ -125,8 +299,7 @@ void TransformKrassowskyBessel(bool AReverse, int ASourceZoneWidth, int ATargetZ
         const double DPhi =
             (K1 * (SinP * CosPhi - CosP * SinPhi * std::cos(DLambda)) +
              CosPhi * (Em2 * (DA / Am) * (Nm * SinPhi - Nm0 * SinP) +
-                       (1.0 - Fm) * DF *
-                           (SinPhi * (Mm / (1.0 - Em2) + Nm) - (Nm0 * SinP / W02 + Nm0 * SinP)))) /
+                       (1.0 - Fm) * DF * (SinPhi * (Mm / (1.0 - Em2) + Nm) - (Nm0 * SinP / W02 + Nm0 * SinP)))) /
             Mm;
         const double DLam = -K1 * CosP * std::sin(DLambda) / (Nm * CosPhi);
         Phi += DPhi;
@@ -150,8 +323,7 @@ void TransformKrassowskyBessel(bool AReverse, int ASourceZoneWidth, int ATargetZ
         const double TanPhi = std::tan(Phi);
         const double CosDL = std::cos(DLambda);
         const double SinDL = std::sin(DLambda);
-        const double NewPhi =
-            Phi + p1 * (-CosP * SinDL * K) + p2 * (CosDL * K * Q) + p3 * (-SinP * SinDL * K);
+        const double NewPhi = Phi + p1 * (-CosP * SinDL * K) + p2 * (CosDL * K * Q) + p3 * (-SinP * SinDL * K);
         Lambda += p1 * (TanPhi * CosP * Rho * CosDL - SinP * Rho) + p2 * (TanPhi * SinDL * Rho * Q) +
                   p3 * (TanPhi * SinP * Rho * CosDL + CosP * Rho);
         Phi = NewPhi;

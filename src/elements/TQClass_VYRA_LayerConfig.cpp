@@ -1,0 +1,386 @@
+#include "elements/TQClass_VYRA_LayerConfig.h"
+
+#include "base/QuarvoTexts.h"
+#include "core/TQ_ClassRegistry.h"
+#include "core/TQ_Property.h"
+#include "document/TQ_Interfaces.h"
+#include "platform/LeastForm.h"
+#include "platform/Paths.h"
+#include "platform/SysUtils.h"
+#include "primitives/TQClass_Line.h"
+
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_VYRA_ObjectMethod)
+QUARVO_CLASS_IMPL(TQClass_VYRA_SingleObjectMethods)
+QUARVO_CLASS_IMPL(TQClass_VYRA_LayerExportOptions)
+QUARVO_CLASS_IMPL(TQClass_VYRA_MiniLayout)
+QUARVO_CLASS_IMPL(TQClass_VYRA_MiniLayouts)
+QUARVO_CLASS_IMPL(TQClass_VYRA_LayerConfig)
+
+namespace {
+
+struct TObjectMethodRow {
+    quint8 MethodID;
+    quint16 Text;
+    int SmallMethodIcon;
+    int Tag;
+    int CursorID;
+    bool InQueryLayers;
+    bool InCrossSectionLayers;
+};
+
+constexpr TObjectMethodRow ObjectMethodTable[] = {{18, 5818, 269, 1095, 3431, true, false},
+                                                  {1, 2314, 97, 1089, 3432, true, false},
+                                                  {2, 2315, 59, 1090, 3434, true, true},
+                                                  {3, 6210, 98, 1091, 3433, true, false},
+                                                  {8, 2843, 157, 1127, 3438, true, false}};
+
+const TObjectMethodRow* FindMethodRow(quint8 AMethodID) {
+    for (const TObjectMethodRow& row : ObjectMethodTable)
+        if (row.MethodID == AMethodID) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+// ---- one click method
+
+void TQClass_VYRA_ObjectMethod::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetMethodID(ObjectMethodTable[0].MethodID);
+}
+
+void TQClass_VYRA_ObjectMethod::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(11489);
+}
+
+QString TQClass_VYRA_ObjectMethod::GetUserClassName() const {
+    const TObjectMethodRow* row = FindMethodRow(MethodID());
+    return row ? GetText(row->Text) : QString();
+}
+
+int TQClass_VYRA_ObjectMethod::SmallMethodIcon() const {
+    const TObjectMethodRow* row = FindMethodRow(MethodID());
+    return row ? row->SmallMethodIcon : -1;
+}
+
+int TQClass_VYRA_ObjectMethod::Tag() const {
+    const TObjectMethodRow* row = FindMethodRow(MethodID());
+    return row ? row->Tag : -1;
+}
+
+int TQClass_VYRA_ObjectMethod::CursorID() const {
+    const TObjectMethodRow* row = FindMethodRow(MethodID());
+    return row ? row->CursorID : -1;
+}
+
+// ---- the click methods
+
+void TQClass_VYRA_SingleObjectMethods::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_VYRA_ObjectMethod::Class());
+}
+
+void TQClass_VYRA_SingleObjectMethods::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(11489);
+}
+
+QString TQClass_VYRA_SingleObjectMethods::GetUserClassName() const {
+    return GetText(2472);
+}
+
+void TQClass_VYRA_SingleObjectMethods::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(1);
+    CollectionOptions.CollectionClass = TQClass_VYRA_ObjectMethod::Class();
+    CollectionOptions.MinItemCount = 0;
+}
+
+TQClass_VYRA_ObjectMethod* TQClass_VYRA_SingleObjectMethods::Method(int Index) const {
+    return dynamic_cast<TQClass_VYRA_ObjectMethod*>(CollectionItemClass(Index));
+}
+
+void TQClass_VYRA_SingleObjectMethods::PrepareMethodes() {
+    const bool queryLayer = GetParentClass(QueryLayerClassID) != nullptr;
+    const bool crossSectionLayer = !queryLayer && GetParentClass(CrossSectionLayerClassID) != nullptr;
+    for (const TObjectMethodRow& row : ObjectMethodTable) {
+        if (queryLayer && !row.InQueryLayers) continue;
+        if (crossSectionLayer && !row.InCrossSectionLayers) continue;
+        AddClassToCollection<TQClass_VYRA_ObjectMethod>()->SetMethodID(row.MethodID);
+    }
+}
+
+// ---- export options
+
+void TQClass_VYRA_LayerExportOptions::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetExportType(TVYRALayerExportOption::leo_UseMapSystem);
+    if (InitProperty<TQ_PropertyInt32>(2)) SetDefaultEPSG(4326);
+}
+
+QString TQClass_VYRA_LayerExportOptions::GetUserClassName() const {
+    return GetText(10223);
+}
+
+// ---- one mini layout
+
+TQClass_VYRA_MiniLayout::~TQClass_VYRA_MiniLayout() = default;
+
+void TQClass_VYRA_MiniLayout::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyString>(1);
+    if (InitProperty<TQ_PropertyByte>(2)) SetPlacementCorner(TPlacementCorner::pc_TopLeft);
+    if (InitProperty<TQ_PropertyInt32>(3)) SetOffsetX(30);
+    if (InitProperty<TQ_PropertyInt32>(4)) SetOffsetY(0);
+    InitQuarvoClass(TQClass_Line::Class(), 5);
+    if (InitProperty<TQ_PropertyByte>(6)) SetDrawOutLine(false);
+    if (InitProperty<TQ_PropertyByte>(7)) SetAlpha(255);
+    if (InitProperty<TQ_PropertyByte>(8)) SetOverlapValue(70);
+    if (InitProperty<TQ_PropertyByte>(9)) SetActive(true);
+    if (InitProperty<TQ_PropertyByte>(10)) SetRemoveWhite(true);
+}
+
+void TQClass_VYRA_MiniLayout::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(10857);
+}
+
+QString TQClass_VYRA_MiniLayout::GetUserClassName() const {
+    const QString name = ExtractFileName(FileNameHint());
+    if (name.isEmpty()) return GetText(1042);
+    const int dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+TQClass_Line* TQClass_VYRA_MiniLayout::OutLine() const {
+    return GetObjectAs<TQClass_Line>(5);
+}
+
+void TQClass_VYRA_MiniLayout::SetDPI(int Value) {
+    if (Value == FDPI) return;
+    FDPI = Value;
+    for (const std::unique_ptr<TVYRAOverlayObject>& overlay : FOverlayObjects) overlay->FreeImages();
+    RecalcImageSize();
+}
+
+void TQClass_VYRA_MiniLayout::RecalcImageSize() {
+    if (!FGraphicIntf) return;
+    FImageSizeX = int(std::nearbyint(FGraphicIntf->GetPageSizeX() / 100.0 * FDPI / 2.54));
+    FImageSizeY = int(std::nearbyint(FGraphicIntf->GetPageSizeY() / 100.0 * FDPI / 2.54));
+    FImageFlaechenInhalt = qint64(FImageSizeX) * FImageSizeY;
+}
+
+int TQClass_VYRA_MiniLayout::LayoutSizeX_CMM() const {
+    return FGraphicIntf ? FGraphicIntf->GetPageSizeX() : 0;
+}
+
+int TQClass_VYRA_MiniLayout::LayoutSizeY_CMM() const {
+    return FGraphicIntf ? FGraphicIntf->GetPageSizeY() : 0;
+}
+
+void TQClass_VYRA_MiniLayout::AddOverlayObject(std::unique_ptr<TVYRAOverlayObject> AOverlay) {
+    if (AOverlay) FOverlayObjects.push_back(std::move(AOverlay));
+}
+
+TVYRAOverlayObject* TQClass_VYRA_MiniLayout::GetOverlayObjectByID(const QString& AINVID) const {
+    for (const std::unique_ptr<TVYRAOverlayObject>& overlay : FOverlayObjects)
+        if (AnsiSameText(overlay->INVID, AINVID)) return overlay.get();
+    return nullptr;
+}
+
+bool TQClass_VYRA_MiniLayout::CreateOverlayPicture(const QString&, TVYRAOverlayObject&) {
+    QUARVO_LEAST_FORM("the mini layout rendered for one object of the map layer");
+    return false;
+}
+
+void TQClass_VYRA_MiniLayout::ProcessOverlays(const QString& ADatabaseName,
+                                              const std::vector<TVYRAOverlayRequest>& ARequested,
+                                              const TVYRAOverlayEvent& AOnCreate, const TVYRAOverlayEvent& AOnRemove) {
+    if (!Active() || ARequested.empty()) return;
+    std::vector<TVYRAOverlayRequest> work = ARequested;
+    FOnOverlayRemove = AOnRemove;
+    const QString name = GetUserClassName();
+    if (!FInPrintPreview) {
+        for (const std::unique_ptr<TVYRAOverlayObject>& overlay : FOverlayObjects) {
+            const auto found = std::find_if(work.begin(), work.end(), [&](const TVYRAOverlayRequest& R) {
+                return AnsiSameText(R.INVID, overlay->INVID);
+            });
+            overlay->DelFlag = found == work.end();
+            if (found != work.end()) work.erase(found);
+        }
+    }
+    for (auto it = FOverlayObjects.begin(); it != FOverlayObjects.end();) {
+        if (!(*it)->DelFlag) {
+            ++it;
+            continue;
+        }
+        if (AOnRemove) AOnRemove(name, it->get());
+        it = FOverlayObjects.erase(it);
+    }
+    for (const TVYRAOverlayRequest& request : work) {
+        auto overlay = std::make_unique<TVYRAOverlayObject>();
+        overlay->INVID = request.INVID;
+        overlay->Shape = request.Shape;
+        if (!CreateOverlayPicture(ADatabaseName, *overlay)) continue;
+        TVYRAOverlayObject* added = overlay.get();
+        FOverlayObjects.push_back(std::move(overlay));
+        if (AOnRemove) AOnRemove(name, added);
+        if (AOnCreate) AOnCreate(name, added);
+    }
+    if (FMapMode == TVYRAMapMode::vmm_Layout)
+        for (const std::unique_ptr<TVYRAOverlayObject>& overlay : FOverlayObjects)
+            if (!overlay->Png && CreateOverlayPicture(ADatabaseName, *overlay) && AOnCreate)
+                AOnCreate(name, overlay.get());
+}
+
+void TQClass_VYRA_MiniLayout::RefreshAlphaImage(TVYRAOverlayObject& AOverlay) const {
+    AOverlay.Image.reset();
+    if (!AOverlay.Png || AOverlay.Png->isNull()) return;
+    auto image = std::make_unique<QImage>(AOverlay.Png->size(), QImage::Format_ARGB32_Premultiplied);
+    image->fill(Qt::transparent);
+    {
+        QPainter painter(image.get());
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setOpacity(Alpha() / 255.0);
+        painter.drawImage(0, 0, *AOverlay.Png);
+    }
+    AOverlay.Image = std::move(image);
+}
+
+void TQClass_VYRA_MiniLayout::RefreshAllAlphaImages() {
+    for (const std::unique_ptr<TVYRAOverlayObject>& overlay : FOverlayObjects) RefreshAlphaImage(*overlay);
+}
+
+void TQClass_VYRA_MiniLayout::ClearOverlayCache() {
+    FGraphicIntf = nullptr;
+    FQuarvoGraphic.reset();
+    FOverlayObjects.clear();
+}
+
+void TQClass_VYRA_MiniLayout::DrawToPosition(QPainter& APainter,
+                                             const std::function<QPoint(TObject* AShape)>& AShapeCentre) const {
+    for (const std::unique_ptr<TVYRAOverlayObject>& overlay : FOverlayObjects) {
+        if (!overlay->Png || !overlay->Image || !AShapeCentre) continue;
+        const QPoint anchor = AShapeCentre(overlay->Shape);
+        int x = anchor.x();
+        int y = anchor.y();
+        const int halfX = int(std::nearbyint(FImageSizeX / 2.0));
+        const int halfY = int(std::nearbyint(FImageSizeY / 2.0));
+        switch (PlacementCorner()) {
+        case TPlacementCorner::pc_TopCenter:
+        case TPlacementCorner::pc_CenterCenter:
+        case TPlacementCorner::pc_BottomCenter:
+            x -= halfX;
+            break;
+        case TPlacementCorner::pc_TopRight:
+        case TPlacementCorner::pc_CenterRight:
+        case TPlacementCorner::pc_BottomRight:
+            x -= FImageSizeX;
+            break;
+        default:
+            break;
+        }
+        switch (PlacementCorner()) {
+        case TPlacementCorner::pc_CenterLeft:
+        case TPlacementCorner::pc_CenterCenter:
+        case TPlacementCorner::pc_CenterRight:
+            y -= halfY;
+            break;
+        case TPlacementCorner::pc_BottomLeft:
+        case TPlacementCorner::pc_BottomCenter:
+        case TPlacementCorner::pc_BottomRight:
+            y -= FImageSizeY;
+            break;
+        default:
+            break;
+        }
+        APainter.drawImage(QRect(x, y, FImageSizeX, FImageSizeY), *overlay->Image);
+    }
+}
+
+// ---- the mini layouts
+
+void TQClass_VYRA_MiniLayouts::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_VYRA_MiniLayout::Class());
+}
+
+QString TQClass_VYRA_MiniLayouts::GetUserClassName() const {
+    return GetText(10212);
+}
+
+void TQClass_VYRA_MiniLayouts::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(1);
+    CollectionOptions.CollectionClass = TQClass_VYRA_MiniLayout::Class();
+    CollectionOptions.PropsMsg = 307;
+    CollectionOptions.MinItemCount = 0;
+}
+
+void TQClass_VYRA_MiniLayouts::BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) {
+    inherited::BeforeDeleteCollectionItem(Item, ItemRemoved);
+    if (auto* mini = dynamic_cast<TQClass_VYRA_MiniLayout*>(Item)) mini->ClearOverlayCache();
+}
+
+TQClass_VYRA_MiniLayout* TQClass_VYRA_MiniLayouts::MiniLayout(int Index) const {
+    return dynamic_cast<TQClass_VYRA_MiniLayout*>(CollectionItemClass(Index));
+}
+
+TQClass_VYRA_MiniLayout* TQClass_VYRA_MiniLayouts::AddMiniLayout() {
+    return AddClassToCollection<TQClass_VYRA_MiniLayout>();
+}
+
+// ---- the layer settings
+
+TQClass_VYRA_LayerConfig::~TQClass_VYRA_LayerConfig() = default;
+
+void TQClass_VYRA_LayerConfig::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyString>(1);
+    FMethodsCreated = InitQuarvoClass(TQClass_VYRA_SingleObjectMethods::Class(), 2, 1);
+    InitQuarvoClass(TQClass_VYRA_LayerExportOptions::Class(), 5, 3);
+}
+
+void TQClass_VYRA_LayerConfig::InitRuntime() {
+    inherited::InitRuntime();
+    // not stored: the mini layouts have no class number
+    FMiniLayouts = CreateRuntime<TQClass_VYRA_MiniLayouts>(this);
+}
+
+void TQClass_VYRA_LayerConfig::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    if (FMethodsCreated)
+        if (TQClass_VYRA_SingleObjectMethods* methods = SingleObjectMethods()) methods->PrepareMethodes();
+    FMethodsCreated = false;
+}
+
+QString TQClass_VYRA_LayerConfig::GetUserClassName() const {
+    return GetText(1367);
+}
+
+void TQClass_VYRA_LayerConfig::TreeViewUI_CreateChildNodes() {
+    if (!TreeViewUI_HasConnection()) return;
+    if (TQClass_VYRA_SingleObjectMethods* methods = SingleObjectMethods()) TreeViewUI_AddChildClass(methods);
+    if (FMiniLayouts) TreeViewUI_AddChildClass(FMiniLayouts.get());
+    if (TQClass_VYRA_LayerExportOptions* options = ExportOptions()) TreeViewUI_AddChildClass(options);
+}
+
+TQClass_VYRA_SingleObjectMethods* TQClass_VYRA_LayerConfig::SingleObjectMethods() const {
+    return GetObjectAs<TQClass_VYRA_SingleObjectMethods>(2);
+}
+
+TQClass_VYRA_LayerExportOptions* TQClass_VYRA_LayerConfig::ExportOptions() const {
+    return GetObjectAs<TQClass_VYRA_LayerExportOptions>(5);
+}
+
+} // namespace quarvo
