@@ -149,6 +149,7 @@ constexpr TShotScene Scenes[] = {
     {"split-print-job", &SplitPrintJobScene},
     {"pdf-settings-dialog", &PdfSettingsDialogScene},
     {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},
+    {"borehole-log-pages-1-and-2", &BoreholeLogPagesScene},
 };
 
 } // namespace

@@ -287,5 +287,7 @@ QImage LayoutListPageScene(TShotSession& Session);
 QImage LayoutListConfigurationScene(TShotSession& Session);
 // DemoBoreholeLogScenes.cpp
 QImage DemoBoreholeLogScene(TShotSession& Session);
+// BoreholeLogPagesScenes.cpp
+QImage BoreholeLogPagesScene(TShotSession& Session);
 
 } // namespace quarvo::shots
