@@ -301,8 +301,8 @@ int TQClass_DrawDepthScale::LongestLabelChars(TQClass_GraphicElementar& AMaster)
     int longest = 0;
     const int pages = AMaster.CALC_GetPageCount();
     for (int page = 1; page <= pages; ++page) {
-        double start = AMaster.GetPageBeg(page);
-        double end = AMaster.GetPageEnd(page);
+        double start = CALC_GetMasterDepthValue(AxisUnitSymbol(), AMaster.GetPageBeg(page));
+        double end = CALC_GetMasterDepthValue(AxisUnitSymbol(), AMaster.GetPageEnd(page));
         int offset = AMaster.GetBasic()->YPos();
         FPageReady = false;
         if (CalcScalePageRange(start, end, offset) || !PageTicksUsable()) continue;

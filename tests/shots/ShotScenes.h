@@ -288,6 +288,8 @@ QImage LayoutListPageScene(TShotSession& Session);
 QImage LayoutListConfigurationScene(TShotSession& Session);
 // DemoBoreholeLogScenes.cpp
 QImage DemoBoreholeLogScene(TShotSession& Session);
+// BoreholeLogPagesScenes.cpp
+QImage BoreholeLogPagesScene(TShotSession& Session);
 
 // QuickViewTreeScenes.cpp
 QImage QuickViewTreeScene(TShotSession& Session);
