@@ -2,6 +2,7 @@
 
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "document/TQClass_EmbeddedLayout.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_LayoutList.h"
@@ -193,6 +194,11 @@ void RegisterClassIds_document() {
     WriteQuickViewRegConfigHook = [] {
         if (GlobalQVLayouts) GlobalQVLayouts->Config()->REGSave(QVLConfigRegOption::CRG_FullSave);
     };
+    // the embedded layouts of the extended configuration
+    RegisterQuarvoClass(TQClass_EmbeddedLayout::Class(), TQClass_EmbeddedLayout::ClassNumber);
+    RegisterQuarvoClass(TQClass_EmbeddedLayouts::Class(), TQClass_EmbeddedLayouts::ClassNumber);
+    RegisterQuarvoClass(TQClass_EmbeddedLayoutsConfig::Class(), TQClass_EmbeddedLayoutsConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_EmbeddedLayoutLayer::Class(), TQClass_EmbeddedLayoutLayer::ClassNumber);
 }
 
 } // namespace quarvo

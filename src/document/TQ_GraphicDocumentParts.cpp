@@ -9,6 +9,7 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "document/TQClass_EmbeddedLayout.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQ_GraphicBasic.h"
@@ -548,14 +549,14 @@ bool TFrameElementsEnumerator::AcceptElement(const TQClass_GraphicElementar* AEl
 
 void TQClass_GraphicExtConfig::InitProperties() {
     inherited::InitProperties();
-    QUARVO_LEAST_FORM("the portal and embedded-layout settings (2, 7) of the extended configuration");
+    QUARVO_LEAST_FORM("the portal settings (2) of the extended configuration");
     if (InitProperty<TQ_PropertyByte>(1)) SetEnablePortalFunctions(false);
     RefuseStoredChild(*this, QStringLiteral("TQClass_QLGraphicPortalConfig"), 2);
     InitQuarvoClass(TQClass_StringList::Class(), 3);
     if (InitProperty<TQ_PropertyByte>(4)) SetPVBoolean(4, false);
     InitQuarvoClass(TQClass_GraphicLayoutOverviewConfig::Class(), 5);
     if (InitProperty<TQ_PropertyByte>(6)) SetEnableEmbeddedLayouts(false);
-    RefuseStoredChild(*this, QStringLiteral("TQClass_EmbeddedLayoutsConfig"), 7);
+    InitQuarvoClass(TQClass_EmbeddedLayoutsConfig::Class(), 7);
 }
 
 QString TQClass_GraphicExtConfig::GetUserClassName() const {
