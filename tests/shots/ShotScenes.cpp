@@ -148,6 +148,7 @@ constexpr TShotScene Scenes[] = {
     {"print-preview", &PrintPreviewScene},
     {"split-print-job", &SplitPrintJobScene},
     {"pdf-settings-dialog", &PdfSettingsDialogScene},
+    {"embedded-layout", &EmbeddedLayoutScene},
 };
 
 } // namespace

@@ -285,5 +285,7 @@ QImage GraphicsWindowScene(TShotSession& Session);
 // LayoutListPageScenes.cpp
 QImage LayoutListPageScene(TShotSession& Session);
 QImage LayoutListConfigurationScene(TShotSession& Session);
+// EmbeddedLayoutScenes.cpp
+QImage EmbeddedLayoutScene(TShotSession& Session);
 
 } // namespace quarvo::shots
