@@ -692,6 +692,11 @@ public:
     // The selected single-object frames moved vertically so that their ground levels line up with the left-most
     // one (warnings 1488, 1490); undo step 1538. False when nothing moved, also when the reference scale is 0.
     bool DoArangeNN();
+    // The vertical move of a frame at elevation AElevationF beginning at page Y APaperYF that puts it on the ground
+    // level of the reference frame (AElevationR, APaperYR) at AOutScale elevation units a page unit; false when the
+    // scale is 0 or the move is not a finite 32-bit offset.
+    static bool GroundLevelShift(double AElevationR, double AElevationF, double AOutScale, int APaperYR, int APaperYF,
+                                 qint64& AShift);
     // The duplicate offset for World: 4 pixels in page units rounded up to 10, 50, 100, 500, 1000 or 5000.
     static int DuplicateOffset(const TWO_System& World);
     // The selection copied, moved right by DuplicateOffset; the copies become the selection; undo step 1523.

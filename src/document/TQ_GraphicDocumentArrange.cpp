@@ -251,8 +251,6 @@ bool TQClass_Graphic::DoArangeNN() {
     }
     const TQClass_ScaleParams* scale = reference->INFO_GetScaleParams();
     const double outScale = scale ? scale->GraphicOutScale() : 0;
-    // a stored scale of 0 gives no offsets: nothing can be aligned on it
-    if (!(std::isfinite(outScale) && outScale != 0)) return false;
     bool moved = false;
     for (TQClass_GraphicElementar* element : TopLevel(elements)) {
         auto* frame = dynamic_cast<TQClass_SObjectFrame*>(element);
@@ -260,10 +258,9 @@ bool TQClass_Graphic::DoArangeNN() {
         double elevationF = 0;
         int paperYF = 0;
         if (!frame->DATA_GetElevationInfo(elevationF, paperYF)) continue;
-        const double target = std::round((elevationR - elevationF) / outScale);
-        if (!std::isfinite(target) || std::fabs(target) > 2147483647.0) continue;
-        const qint64 shift = qint64(target) - (qint64(paperYF) - paperYR);
-        if (shift == 0) continue;
+        qint64 shift = 0;
+        // a stored scale of 0 gives no offsets: nothing can be aligned on it
+        if (!GroundLevelShift(elevationR, elevationF, outScale, paperYR, paperYF, shift) || shift == 0) continue;
         if (std::llabs(shift) > GetPageSizeY()) {
             MsgDlgResFmt(1490, {frame->GetLocationShortName()}, 1489, TMsgDlgType::mtWarning);
             continue;
@@ -274,6 +271,16 @@ bool TQClass_Graphic::DoArangeNN() {
     }
     if (moved) StoreToBackStream(QString(), 1538, false);
     return moved;
+}
+
+bool TQClass_Graphic::GroundLevelShift(double AElevationR, double AElevationF, double AOutScale, int APaperYR,
+                                       int APaperYF, qint64& AShift) {
+    AShift = 0;
+    if (!std::isfinite(AOutScale) || AOutScale == 0) return false;
+    const double target = std::round((AElevationR - AElevationF) / AOutScale);
+    if (!std::isfinite(target) || std::fabs(target) > 2147483647.0) return false;
+    AShift = qint64(target) - (qint64(APaperYF) - APaperYR);
+    return true;
 }
 
 // ---- duplicating and deleting ----

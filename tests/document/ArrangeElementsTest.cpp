@@ -135,6 +135,19 @@ TEST_F(ArrangeElementsTest, DuplicateCopiesTheSelectionToTheRightAndSelectsTheCo
     EXPECT_EQ(LastStepName(), GetText(1523));
 }
 
+TEST_F(ArrangeElementsTest, GroundLevelShiftRefusesAScaleOfZero) {
+    qint64 shift = -1;
+    // 2 m higher ground at 0.01 m a page unit: 200 units further down, less the 50 it already lies lower
+    EXPECT_TRUE(TQClass_Graphic::GroundLevelShift(102, 100, 0.01, 300, 350, shift));
+    EXPECT_EQ(shift, 150);
+    EXPECT_FALSE(TQClass_Graphic::GroundLevelShift(102, 100, 0, 300, 350, shift));
+    EXPECT_EQ(shift, 0);
+    EXPECT_FALSE(TQClass_Graphic::GroundLevelShift(102, 100, 1e-300, 300, 350, shift)) << "beyond 32 bits";
+    // with one selected single-object frame nothing is aligned
+    Add<TTestSingleFrame>(0, 0, 100, 100, true);
+    EXPECT_FALSE(Doc->DoArangeNN());
+}
+
 TEST_F(ArrangeElementsTest, DeleteBySelectionAndByLayer) {
     Add(1, 0, 10, 10, true);
     Add(2, 0, 10, 10);
