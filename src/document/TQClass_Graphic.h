@@ -819,6 +819,8 @@ private:
     void DrawDragOutline(TQL_OType ATool, const TPoint& APoint, bool ShiftPress);
     void EraseDragOutline();
     void SetEditOverlay(const TGraphicEditOverlay& AOverlay);
+    // OBJECTS_ArangeLayerBackward or, with AForward, OBJECTS_ArangeLayerForward.
+    void ArrangeLayer(TRect& AInvRect, int ALayerNumber, bool AForward);
     // The nearest enclosing document, else this one.
     TQClass_Graphic* EMDLAYOUTS_Root();
     // Text 2015 with ": ", the quoted file name of this document, ":", a line break and the message, to

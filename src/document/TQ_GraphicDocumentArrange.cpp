@@ -115,38 +115,41 @@ int LastUnselected(const TQClass_GraphicObjects& AList, int AActLayer, bool AAll
     return -1;
 }
 
+// The selection to the back or the front of the top-level list and of every unselected top-level group; an undo
+// step also when nothing moved.
+void ArrangeSelection(TQClass_Graphic& ADocument, bool AForward, TRect& AInvRect) {
+    AInvRect = TRect();
+    TQClass_GraphicObjects* elements = ADocument.GraphicObjects();
+    if (!elements) return;
+    const int actLayer = ADocument.LAYER_ActLayer();
+    const bool allLayers = ADocument.LAYER_AllEnabled();
+    const auto arrange = [&](TQClass_GraphicObjects& AList, int AUnselected) {
+        if (AForward)
+            BringSelectedToFront(AList, AUnselected, actLayer, allLayers);
+        else
+            SendSelectedToBack(AList, AUnselected, actLayer, allLayers);
+    };
+    arrange(*elements,
+            elements->IndexOf(AForward ? ADocument.GetLastUnselectedObject() : ADocument.GetFirstUnselectedObject()));
+    ForUnselectedGroups(elements, [&](TQClass_GraphicObjects& AChildren) {
+        arrange(AChildren, AForward ? LastUnselected(AChildren, actLayer, allLayers)
+                                    : FirstUnselected(AChildren, actLayer, allLayers));
+    });
+    ADocument.GetExtRForSelectedTypes(TQL_OTypes(), AInvRect);
+    ADocument.IsBadGraph = true;
+    ADocument.StoreToBackStream(QString(), AForward ? 1535 : 1536, false);
+}
+
 } // namespace
 
 // ---- the drawing order ----
 
 void TQClass_Graphic::OBJECTS_ArangeBackward(TRect& AInvRect) {
-    AInvRect = TRect();
-    TQClass_GraphicObjects* elements = GraphicObjects();
-    if (!elements) return;
-    const int actLayer = LAYER_ActLayer();
-    const bool allLayers = LAYER_AllEnabled();
-    SendSelectedToBack(*elements, elements->IndexOf(GetFirstUnselectedObject()), actLayer, allLayers);
-    ForUnselectedGroups(elements, [&](TQClass_GraphicObjects& AChildren) {
-        SendSelectedToBack(AChildren, FirstUnselected(AChildren, actLayer, allLayers), actLayer, allLayers);
-    });
-    GetExtRForSelectedTypes(TQL_OTypes(), AInvRect);
-    IsBadGraph = true;
-    StoreToBackStream(QString(), 1536, false);
+    ArrangeSelection(*this, false, AInvRect);
 }
 
 void TQClass_Graphic::OBJECTS_ArangeForward(TRect& AInvRect) {
-    AInvRect = TRect();
-    TQClass_GraphicObjects* elements = GraphicObjects();
-    if (!elements) return;
-    const int actLayer = LAYER_ActLayer();
-    const bool allLayers = LAYER_AllEnabled();
-    BringSelectedToFront(*elements, elements->IndexOf(GetLastUnselectedObject()), actLayer, allLayers);
-    ForUnselectedGroups(elements, [&](TQClass_GraphicObjects& AChildren) {
-        BringSelectedToFront(AChildren, LastUnselected(AChildren, actLayer, allLayers), actLayer, allLayers);
-    });
-    GetExtRForSelectedTypes(TQL_OTypes(), AInvRect);
-    IsBadGraph = true;
-    StoreToBackStream(QString(), 1535, false);
+    ArrangeSelection(*this, true, AInvRect);
 }
 
 bool TQClass_Graphic::OBJECTS_ArangeElementsBackward(TQClass_GraphicObjects* Objects, int ALayerNumber,
@@ -203,29 +206,26 @@ int LayerOrSelected(const TQClass_Graphic& ADocument, int ALayerNumber) {
 } // namespace
 
 void TQClass_Graphic::OBJECTS_ArangeLayerBackward(TRect& AInvRect, int ALayerNumber) {
-    AInvRect = TRect();
-    const int layer = LayerOrSelected(*this, ALayerNumber);
-    TQClass_GraphicObjects* elements = GraphicObjects();
-    bool moved = OBJECTS_ArangeElementsBackward(elements, layer, AInvRect);
-    for (TQClass_GraphicElementar* element : TopLevel(elements))
-        if (TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(element))
-            moved = OBJECTS_ArangeElementsBackward(children, layer, AInvRect) || moved;
-    if (!moved) return;
-    IsBadGraph = true;
-    StoreToBackStream(QString(), 1536, false);
+    ArrangeLayer(AInvRect, ALayerNumber, false);
 }
 
 void TQClass_Graphic::OBJECTS_ArangeLayerForward(TRect& AInvRect, int ALayerNumber) {
+    ArrangeLayer(AInvRect, ALayerNumber, true);
+}
+
+void TQClass_Graphic::ArrangeLayer(TRect& AInvRect, int ALayerNumber, bool AForward) {
     AInvRect = TRect();
     const int layer = LayerOrSelected(*this, ALayerNumber);
+    bool (*arrange)(TQClass_GraphicObjects*, int, TRect&) = &TQClass_Graphic::OBJECTS_ArangeElementsBackward;
+    if (AForward) arrange = &TQClass_Graphic::OBJECTS_ArangeElementsForward;
     TQClass_GraphicObjects* elements = GraphicObjects();
-    bool moved = OBJECTS_ArangeElementsForward(elements, layer, AInvRect);
+    bool moved = arrange(elements, layer, AInvRect);
     for (TQClass_GraphicElementar* element : TopLevel(elements))
         if (TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(element))
-            moved = OBJECTS_ArangeElementsForward(children, layer, AInvRect) || moved;
+            moved = arrange(children, layer, AInvRect) || moved;
     if (!moved) return;
     IsBadGraph = true;
-    StoreToBackStream(QString(), 1535, false);
+    StoreToBackStream(QString(), AForward ? 1535 : 1536, false);
 }
 
 bool TQClass_Graphic::OBJECTS_ArangeElementsForward(int ALayerNumber) {
