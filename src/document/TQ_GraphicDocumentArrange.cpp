@@ -502,23 +502,23 @@ bool TQClass_Graphic::PastePicture(const QByteArray& APng) {
 // ---- select equal ----
 
 TQL_OType TQClass_Graphic::Q4_GetEqualSelectedObjects() const {
-    TQL_OType found = TQL_OType(0);
+    TQL_OType found = TQL_OType::QLOT_Null;
     bool any = false;
     const auto enumerator = GraphicObjects() ? GraphicObjects()->AllElements().GetEnumerator() : nullptr;
     while (enumerator && enumerator->MoveNext()) {
         const TQClass_GraphicElementar* element = enumerator->GetCurrent();
         if (!IsFlagSelected(element)) continue;
         const TQL_OType kind = KindOf(element);
-        if (any && kind != found) return TQL_OType(0);
+        if (any && kind != found) return TQL_OType::QLOT_Null;
         found = kind;
         any = true;
     }
-    if (!any || found == TQL_OType::QLOT_GraphicGroup) return TQL_OType(0);
+    if (!any || found == TQL_OType::QLOT_GraphicGroup) return TQL_OType::QLOT_Null;
     return found;
 }
 
 bool TQClass_Graphic::CanSelectEqual() const {
-    return CanEdit() && Q4_GetEqualSelectedObjects() != TQL_OType(0);
+    return CanEdit() && Q4_GetEqualSelectedObjects() != TQL_OType::QLOT_Null;
 }
 
 void TQClass_Graphic::Q4_SelectEqualObjects(TQuarvoDC* DC, TWO_System* World, TQL_OType WhatID) {

@@ -180,10 +180,10 @@ TEST_F(ArrangeElementsTest, SelectEqualAndTheQueriesByKind) {
     EXPECT_EQ(Doc->Q4_CountElementsByType(TQL_OType::QLOT_DrawRectangle), 2);
 
     group->SetSelectionFlag(true);
-    EXPECT_EQ(Doc->Q4_GetEqualSelectedObjects(), TQL_OType(0));
+    EXPECT_EQ(Doc->Q4_GetEqualSelectedObjects(), TQL_OType::QLOT_Null);
     Doc->SetAllSelectionFlag(false);
     group->SetSelectionFlag(true);
-    EXPECT_EQ(Doc->Q4_GetEqualSelectedObjects(), TQL_OType(0)) << "groups only";
+    EXPECT_EQ(Doc->Q4_GetEqualSelectedObjects(), TQL_OType::QLOT_Null) << "groups only";
     EXPECT_FALSE(Doc->CanSelectEqual());
 
     TQL_OTypes groups;
