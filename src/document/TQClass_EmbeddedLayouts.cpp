@@ -137,10 +137,13 @@ void TQClass_EmbeddedLayout::AddMessage(const QString& AMessage) {
 }
 
 void TQClass_EmbeddedLayout::BuildSummaryMessage() {
+    // A refusal or error deep in the tree (a cycle beside the root is refused where it closes) sits on the entry
+    // that met it: every child collects its own children first, so the root's entry shows them all.
     for (TQ_Object* item : FEmbeddedChildLayouts->Items())
-        if (const auto* child = dynamic_cast<const TQClass_EmbeddedLayout*>(item);
-            child && !child->CurrentMessage.isEmpty())
-            AddMessage(child->CurrentMessage);
+        if (auto* child = dynamic_cast<TQClass_EmbeddedLayout*>(item)) {
+            child->BuildSummaryMessage();
+            if (!child->CurrentMessage.isEmpty()) AddMessage(child->CurrentMessage);
+        }
 }
 
 bool TQClass_EmbeddedLayout::DependingOn(const QString& AbsoluteName) const {

@@ -4,6 +4,7 @@
 // merge: the host layer that holds the layout's elements, the load messages and the layout's own embedded layouts.
 #pragma once
 
+#include "core/TQClass_StringList.h"
 #include "core/TQ_Quarvo.h"
 
 #include <QSet>
@@ -13,7 +14,6 @@
 namespace quarvo {
 
 class TQClass_Graphic;
-class TQClass_QuarvoCollection;
 
 // Class 1178: 1 Options, a bit set (default 7: visible, screen, printer). Text 2019 "Drawing layer properties",
 // image 210, help topic 10424.
@@ -91,7 +91,7 @@ public:
     void RefreshAbsoluteLayoutFileName();
     // Appends a line to CurrentMessage.
     void AddMessage(const QString& AMessage);
-    // Appends the non-empty messages of the child layouts, in child order.
+    // Appends the non-empty messages of the child layouts, in child order, each child's own summary first.
     void BuildSummaryMessage();
     // AbsoluteFileName equals the name (without case), or a child layout depends on it. A layout met twice on the
     // walk is not entered again, so a cycle of child layouts ends.

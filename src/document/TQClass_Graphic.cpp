@@ -285,9 +285,13 @@ bool TQClass_Graphic::HasGraphicState(TGraphicState State) const {
 // ---- the class stream ----
 
 bool TQClass_Graphic::EmbeddedLayoutsActive() const {
-    const TQClass_GraphicExtConfig* config = GraphicExtConfig();
-    QUARVO_LEAST_FORM("the embedded-layout list tells which of its entries are active");
-    return config && config->EnableEmbeddedLayouts();
+    // loaded content is taken out whatever the settings say now
+    const TQClass_Layers* layers = GraphicLayers() ? GraphicLayers()->Layers() : nullptr;
+    for (int i = 0; layers && i < layers->Count(); ++i)
+        if (const TQClass_Layer* layer = layers->LayerAt(i);
+            layer && layer->HasOption(TQClass_Layer::OptionEmbeddedLayoutLayer))
+            return true;
+    return false;
 }
 
 void TQClass_Graphic::TakeOutEmbeddedContent(TTakenOut& ATaken) {
@@ -693,71 +697,6 @@ void TQClass_Graphic::SetSortIDsByOrder() {
     if (TQClass_GraphicObjects* elements = GraphicObjects()) elements->SetSortIDsByOrder();
 }
 
-void TQClass_Graphic::OBJECTS_DeleteByLayer(int) {
-    QUARVO_LEAST_FORM("deleting the elements of a layer");
-}
-
-bool TQClass_Graphic::OBJECTS_ArangeElementsForward(int) {
-    QUARVO_LEAST_FORM("arranging the elements of a layer");
-    return false;
-}
-
-TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddRectangle(TQClass_GraphicObjects* ElementList, int AXPos,
-                                                                int AYPos, int AXWide, int AYWide, int ALayer,
-                                                                const TQClass_SignOutLine* ASignOutLine) {
-    const auto& Builder = QuarvoElementBuilders().AddRectangle;
-    if (!Builder || !ElementList) return nullptr;
-    return Builder(ElementList, AXPos, AYPos, AXWide, AYWide, ALayer, ASignOutLine);
-}
-
-TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddLine(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos,
-                                                           int AXWide, int AYWide, int ALayer,
-                                                           const TQClass_Line* ALine) {
-    const auto& Builder = QuarvoElementBuilders().AddLine;
-    if (!Builder || !ElementList) {
-        QUARVO_LEAST_FORM("the line element builds lines by call");
-        return nullptr;
-    }
-    return Builder(ElementList, AXPos, AYPos, AXWide, AYWide, ALayer, ALine);
-}
-
-TQClass_DrawText* TQClass_Graphic::OBJECTS_AddText(TQClass_GraphicObjects* ElementList, int AXPos, int AYPos,
-                                                   int ALayer, const QString& AText, quint16 AAlign,
-                                                   const TQClass_Font* AFont) {
-    const auto& Builder = QuarvoElementBuilders().AddText;
-    if (!Builder || !ElementList) return nullptr;
-    return Builder(ElementList, AXPos, AYPos, ALayer, AText, AAlign, AFont);
-}
-
-TQClass_DrawText* TQClass_Graphic::OBJECTS_AddTextClipped(TQClass_GraphicObjects*, quint8, const QString&,
-                                                          const TQClass_Font*, int, int, int) {
-    QUARVO_LEAST_FORM("building elements by call");
-    return nullptr;
-}
-
-TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddSymbol(TQClass_GraphicObjects* ElementList, int AXPos,
-                                                             int AYPos, int AXWide, int AYWide, int ALayer,
-                                                             const TQClass_GraphicSymbol* AGraphicSymbol) {
-    const auto& Builder = QuarvoElementBuilders().AddSymbol;
-    if (!Builder || !ElementList) {
-        QUARVO_LEAST_FORM("the symbol element builds symbols by call");
-        return nullptr;
-    }
-    return Builder(ElementList, AXPos, AYPos, AXWide, AYWide, ALayer, AGraphicSymbol);
-}
-
-TQClass_GraphicElementar* TQClass_Graphic::OBJECTS_AddImage(TQClass_GraphicObjects*, quint8, int, int, int, int,
-                                                            QIODevice&) {
-    QUARVO_LEAST_FORM("building elements by call");
-    return nullptr;
-}
-
-void TQClass_Graphic::OBJECTS_LoadUngenerateLin(TQClass_GraphicObjects*, const QString& FName, int,
-                                                TQL_ELM_UngResult&) {
-    QUARVO_LEAST_FORM("the ungenerate line import");
-    throw EQuarvoError::CreateResFmt(1632, {FName}, TQuarvoErrorCategorie::EC_IOError);
-}
-
 bool TQClass_Graphic::SECTION_FitPageSize() {
     QUARVO_LEAST_FORM("the sections adapt the paper");
     return false;
@@ -794,14 +733,6 @@ TQClass_SitePlan* TQClass_Graphic::SITEPLAN_ByName(const QString&) {
 
 void TQClass_Graphic::SITEPLAN_ScaleChanged(TQClass_SitePlan*) {
     QUARVO_LEAST_FORM("the quick view takes the site plan's scale");
-}
-
-void TQClass_Graphic::LAYOUTSNIPPETS_RemoveLayout(TQ_Quarvo*) {
-    QUARVO_LEAST_FORM("embedded layouts are removed");
-}
-
-void TQClass_Graphic::LAYOUTSNIPPETS_RemoveLayouts() {
-    QUARVO_LEAST_FORM("embedded layouts are removed");
 }
 
 TQClass_GraphicAttributes* TQClass_Graphic::GetGraphicAttributes() {

@@ -35,6 +35,10 @@ class QPicture;
 namespace quarvo {
 
 class TQClass_DBData_Object;
+class TQClass_SectionLayerInfos;
+class TExtMemIniFile;
+class TQClass_EmbeddedLayout;
+class TQClass_EmbeddedLayouts;
 class TQClass_Database;
 class TQClass_GraphicGroup;
 class TQClass_GraphicLayers;
@@ -774,6 +778,120 @@ public:
     TQClass_GraphicElementar* REPORT_CalculateResults(TQ_Quarvo* QOMClass, const QString& ADataSourceDesc,
                                                       const TStringList& AMacroCollection,
                                                       TQClass_Table& AResultTable);
+    // ---- arranging, duplicating, deleting and pasting (TQ_GraphicDocumentArrange.cpp) ----
+    // The out rectangles receive the page area to repaint. Index 0 of a list is drawn first (at the back).
+    //
+    // The selected elements to the back or the front of their list, within the top-level list and within every
+    // unselected top-level group; undo step 1536 / 1535, also when nothing moved.
+    void OBJECTS_ArangeBackward(TRect& AInvRect);
+    void OBJECTS_ArangeForward(TRect& AInvRect);
+    // The elements of the layer (-1: the layer selected in the layer list) first or last in the top-level list and
+    // in every top-level group; undo step 1536 / 1535 when something moved.
+    void OBJECTS_ArangeLayerBackward(TRect& AInvRect, int ALayerNumber);
+    void OBJECTS_ArangeLayerForward(TRect& AInvRect, int ALayerNumber);
+    // One list: the elements of the layer first (or last), in their order; a list of one element is left alone.
+    // Their extents are united into AInvRect; whether something moved.
+    static bool OBJECTS_ArangeElementsBackward(TQClass_GraphicObjects* Objects, int ALayerNumber, TRect& AInvRect);
+    static bool OBJECTS_ArangeElementsForward(TQClass_GraphicObjects* Objects, int ALayerNumber, TRect& AInvRect);
+    // The selected single-object frames moved vertically so that their ground levels line up with the left-most
+    // one (warnings 1488, 1490); undo step 1538. False when nothing moved, also when the reference scale is 0.
+    bool DoArangeNN();
+    // The vertical move of a frame at elevation AElevationF beginning at page Y APaperYF that puts it on the ground
+    // level of the reference frame (AElevationR, APaperYR) at AOutScale elevation units a page unit; false when the
+    // scale is 0 or the move is not a finite 32-bit offset.
+    static bool GroundLevelShift(double AElevationR, double AElevationF, double AOutScale, int APaperYR, int APaperYF,
+                                 qint64& AShift);
+    // The duplicate offset for World: 4 pixels in page units rounded up to 10, 50, 100, 500, 1000 or 5000.
+    static int DuplicateOffset(const TWO_System& World);
+    // The selection copied, moved right by DuplicateOffset; the copies become the selection; undo step 1523.
+    void Clone(const TWO_System& World, TRect& InvRect);
+    // By layer (LayerID not -1, no undo step) or the selection (undo step 1522 when FromCut, else 1519); inside a
+    // group only what may be deleted there. False when nothing matched.
+    bool DeleteGraphicElements(int LayerID, bool FromCut);
+    // The clipboard's "CFQuarvoGraph" elements (PasteGraphElements), else a picture offered by another program
+    // (PastePicture, undo step 1527); false with neither.
+    bool UI_PasteFromClipboard();
+    // The elements of the clipboard bytes onto the active layer, moved by 7 screen pixels unless fixed; undo step
+    // 1527. Damaged bytes raise EReadError or the line 1631 before the document is touched.
+    bool PasteGraphElements(const QByteArray& AData);
+    // A new picture element of 1000 by 1000 at (0, 0) on the active layer holding the PNG bytes, made the single
+    // selection; false for empty bytes or a program without the picture element.
+    bool PastePicture(const QByteArray& APng);
+    // The kind all selected elements share; 0 for none, for two kinds and for plain groups.
+    TQL_OType Q4_GetEqualSelectedObjects() const;
+    bool CanSelectEqual() const;
+    void Q4_SelectEqualObjects(TQuarvoDC* DC, TWO_System* World, TQL_OType WhatID);
+    TQClass_GraphicElementar* Q4_GetFirstGroupByType(const TQL_OTypes& ElementTypes) const;
+    // The top-level elements of the kind, with those inside the top-level groups unless it is a frame kind.
+    int Q4_CountElementsByType(TQL_OType WhatType) const;
+    bool HasSFrames() const;
+    // The top-level elements of the layer and kinds inserted into Objects (not owned), in list order.
+    void GetSimpleLayerElements(int Layer, const TQL_OTypes& ElTypes, TQ_Quarvo* Objects) const;
+    // The element of a wanted kind under the screen point: the single selected one first, then the front-most.
+    TQClass_GraphicElementar* DragOver(const TWO_System& World, const QPoint& MPos, const TQL_OTypes& WantedTypes,
+                                       bool& Accept);
+    // Every selected element takes the current user palette's properties; undo step 1528 when one changed.
+    bool AssignPropsFromPalette();
+
+    // ---- elements built by call and the ungenerate import (TQ_GraphicDocumentBuild.cpp) ----
+    // One record of the companion sign table of an ungenerate file.
+    struct TUngenerateSign {
+        qint32 PolyID = 0;
+        QString SignTab;
+        qint64 SignID = 0;
+        qint64 SignCol = 0;
+        qint64 BkCol = 0;
+        qint64 Transp = 0;
+        qint64 SignPenW = 0;
+        qint64 OutlPenID = 0;
+        qint64 OutlPenCol = 0;
+        qint64 OutlPenW = 0;
+    };
+    // The record's fill sign and outline on a finished polyline; nothing for an empty SIGNTAB.
+    static void UngenerateApplySign(TQClass_GraphicElementar& APolyline, const TUngenerateSign& ASign);
+    // The records of the companion file (FName with the extension ".MDB"); none without one. A companion that
+    // cannot be opened raises 1044 naming it.
+    static std::vector<TUngenerateSign> UngenerateReadSignTable(const QString& FName);
+    // Step 3 onwards of OBJECTS_LoadUngenerateLin: the file's polylines with the given sign records (UngResult
+    // initialised by the caller); 1686 when the file cannot be opened.
+    static void UngenerateImport(TQClass_GraphicObjects* ElementList, const QString& FName, int PolyLayer,
+                                 const std::vector<TUngenerateSign>& ASigns, TQL_ELM_UngResult& UngResult);
+
+    // ---- embedded layouts (TQ_GraphicDocumentEmbedded.cpp) ----
+    // The entry that receives the messages of this document's loads; none outside a load.
+    TQClass_EmbeddedLayout* ParentEmbeddedLayout = nullptr;
+    // The list of the extended configuration; none without one.
+    TQClass_EmbeddedLayouts* EMDLAYOUTS_List() const;
+    // EnableEmbeddedLayouts is set and an entry is active.
+    bool EMDLAYOUTS_Active() const;
+    // Every active entry, in order, when embedding is active.
+    void EMDLAYOUTS_LoadLayouts();
+    // The entry's file onto a new layer of its own; a file already on the path of the running load (the root
+    // layout's own file among them) is refused with message 2003. Failures become messages of
+    // ParentEmbeddedLayout and are not raised.
+    void EMDLAYOUTS_LoadLayout(TQClass_EmbeddedLayout& Entry);
+    // Every entry removed, then the active ones loaded again.
+    void LAYOUTSNIPPETS_RefreshLayouts();
+
+    // ---- the cross-sections of the document (TQ_GraphicDocumentSections.cpp) ----
+    using TSectionFinishDialog = std::function<bool(TQ_Quarvo* Sender, bool AllowEmbedd, bool& LinkToObjects)>;
+    // The document's own section (child 8) and the further ones, as far as they answer IQuarvoSection.
+    IQuarvoSection* SECTION_Master() const;
+    std::vector<IQuarvoSection*> SECTION_SubSections() const;
+    // A construction of the master section or of a further one runs.
+    bool SECTION_Running() const;
+    bool SECTION_MustShowFinishDialog() const;
+    // Finishes every section that needs its dialog, the master first; the first refusal ends with false.
+    bool SECTION_Finish(const TSectionFinishDialog& ASectionFinishDialog);
+    // A polyline on the active layer for every "LAYER_" section of the INI text with more than one line that the
+    // master section can project; with SectionLayerInfos the entry at the section's position among all sections
+    // names it and gives its outline (a missing entry raises the list's range error; the polylines built before
+    // stay). The number of polylines built; 0 without section points.
+    int SECTION_LoadLayers(const QString& LayerData, TQClass_SectionLayerInfos* SectionLayerInfos);
+    // For "[Method]" "Name=ZoomCrossSection": the rectangle "system print frame" on its layer over the stretch
+    // X1/Y1 to X2/Y2 of the master section, between the lines "system print frame Top" and "... Bottom", made the
+    // single selection; "Resolution" (1000) becomes PrintFrameResolution. None for any other request.
+    TQClass_GraphicElementar* COM_OpenGraphicFile(const TExtMemIniFile& Params);
 
 private:
     // Embedded-layout content taken out of the document for a save, put back by RestoreEmbeddedContent.
@@ -805,6 +923,18 @@ private:
     void DrawDragOutline(TQL_OType ATool, const TPoint& APoint, bool ShiftPress);
     void EraseDragOutline();
     void SetEditOverlay(const TGraphicEditOverlay& AOverlay);
+    // OBJECTS_ArangeLayerBackward or, with AForward, OBJECTS_ArangeLayerForward.
+    void ArrangeLayer(TRect& AInvRect, int ALayerNumber, bool AForward);
+    // The nearest enclosing document, else this one.
+    TQClass_Graphic* EMDLAYOUTS_Root();
+    // Text 2015 with ": ", the quoted file name of this document, ":", a line break and the message, to
+    // ParentEmbeddedLayout.
+    void EMDLAYOUTS_AddMessage(const QString& AMessage);
+    // The loaded layout's elements onto the entry's new layer of this document, its object frames merged into the
+    // first one here.
+    void EMDLAYOUTS_MergeLayout(TQClass_EmbeddedLayout& Entry, TQClass_Graphic& ATemp);
+    // The absolute file names of the embedded layouts being loaded, outermost first (on the root document).
+    std::vector<QString> FEmbeddedLoadPath;
 
     QString FClassFileName;
     TQuarvoRenderContext FRenderContext = TQuarvoRenderContext::RC_Display;

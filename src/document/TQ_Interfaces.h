@@ -11,6 +11,7 @@
 #include "platform/Types.h"
 
 #include <QString>
+#include <functional>
 
 class QIODevice;
 
@@ -245,6 +246,24 @@ public:
     virtual int SchnittBrgC() = 0;
     // Before the section is freed: clears its section line and updates its section objects.
     virtual void BeforeDelete() = 0;
+    // What the document asks of a section for its construction; a section that does not answer one of them says
+    // neutrally no.
+    // A construction of the section runs (WorkStarted).
+    virtual bool SECTION_WorkStarted() { return false; }
+    // The section needs its finish dialog before the construction can end.
+    virtual bool MustShowFinishSectionDialog() { return false; }
+    // Ends the construction with the dialog; false when the dialog refused.
+    virtual bool FinishSection(const std::function<bool(TQ_Quarvo* Sender, bool AllowEmbedd, bool& LinkToObjects)>&
+                                   ASectionFinishDialog) {
+        return false;
+    }
+    // The section line has points.
+    virtual bool HasSectionPoints() { return false; }
+    // The polyline's page points from the 3-D world points (the point lines of a layer boundary) and the page's
+    // projection; false when they cannot be projected.
+    virtual bool LoadTin(const TStringList& APoints3D, TQClass_GraphicElementar& APolyline) { return false; }
+    // The page X of the world point on the section line; false when it cannot be computed.
+    virtual bool CalculatePaperX(double AX, double AY, int& APaperX) { return false; }
 
 protected:
     ~IQuarvoSection() = default;

@@ -154,6 +154,7 @@ constexpr TShotScene Scenes[] = {
     {"variable-picture", &VarPictureScene},
     {"borehole-log-with-sample-and-well-construction-columns", &SampleWellColumnScene},
     {"borehole-log-pages-1-and-2", &BoreholeLogPagesScene},
+    {"embedded-layout", &EmbeddedLayoutScene},
 };
 
 } // namespace

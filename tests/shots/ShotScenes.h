@@ -298,5 +298,7 @@ QImage QuickViewTreeScene(TShotSession& Session);
 QImage VarPictureScene(TShotSession& Session);
 // SampleWellColumnScenes.cpp
 QImage SampleWellColumnScene(TShotSession& Session);
+// EmbeddedLayoutScenes.cpp
+QImage EmbeddedLayoutScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -1,0 +1,133 @@
+// Embedded layouts: loaded onto a layer of their own behind or in front of the document's elements, refused when
+// they embed the layout itself (directly, through others, or in a cycle beside it), kept out of the stored file,
+// and the same again after a save, a reload and a refresh; the picture of a snippet drawn in front.
+#include "document/DocumentEditingFixture.h"
+#include "document/EmbeddedLayoutPicture.h"
+
+#include "base/QuarvoTexts.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "support/ClassStreamDump.h"
+
+#include <QTemporaryDir>
+
+namespace quarvo::test {
+namespace {
+
+class EmbeddedLayoutsTest : public QuarvoTest {
+protected:
+    QDir Folder() const { return QDir(Dir.path()); }
+    QString FilePath(const QString& AName) const { return Folder().filePath(AName); }
+    // The X positions of the document's elements in drawing order.
+    static std::vector<int> Order(const TQClass_Graphic& ADocument) {
+        std::vector<int> xs;
+        for (int i = 0; i < ADocument.GraphicObjects()->Count(); ++i)
+            xs.push_back(ADocument.GraphicObjects()->ElementAt(i)->GetBasic()->XPos());
+        return xs;
+    }
+    // A layout file with one rectangle at X, embedding the files named.
+    void WriteLayout(const QString& AName, int AX, const QStringList& AEmbeds) {
+        auto layout = CreateRoot<TQClass_Graphic>();
+        layout->SetIsLayout(true);
+        AddFilledRectangle(*layout, {AX, 0, 100, 100}, 0x00FF00);
+        for (const QString& embedded : AEmbeds) AddEmbeddedEntry(*layout, embedded, true);
+        layout->SaveToFile(FilePath(AName));
+    }
+    QTemporaryDir Dir;
+};
+
+TEST_F(EmbeddedLayoutsTest, SnippetLoadsOntoItsOwnLayerBehindOrInFront) {
+    for (const bool front : {false, true}) {
+        auto host = CreateEmbeddingLayout(Folder(), front);
+        TQClass_EmbeddedLayout* entry = host->EMDLAYOUTS_List()->Layout(0);
+        ASSERT_NE(entry->CurrentLayerID, -1) << entry->CurrentMessage.toStdString();
+        EXPECT_TRUE(entry->CurrentMessage.isEmpty()) << entry->CurrentMessage.toStdString();
+        EXPECT_EQ(entry->AbsoluteFileName(), FilePath(QStringLiteral("snippet.QLO")));
+        EXPECT_TRUE(host->LAYER_IsEmbeddedLayoutLayer(entry->CurrentLayerID));
+        EXPECT_EQ(Order(*host), front ? (std::vector<int>{200, 700}) : (std::vector<int>{700, 200}));
+        const int index = front ? 1 : 0;
+        EXPECT_EQ(host->GraphicObjects()->ElementAt(index)->GetBasic()->Layer(), entry->CurrentLayerID);
+
+        // removing takes the elements and the layer away; removing again changes nothing
+        const int layer = entry->CurrentLayerID;
+        host->LAYOUTSNIPPETS_RemoveLayouts();
+        EXPECT_EQ(Order(*host), (std::vector<int>{200}));
+        EXPECT_EQ(entry->CurrentLayerID, -1);
+        EXPECT_EQ(host->GraphicLayers()->Layers()->ByNumber(layer), nullptr);
+        host->LAYOUTSNIPPETS_RemoveLayout(entry);
+        EXPECT_EQ(Order(*host), (std::vector<int>{200}));
+    }
+}
+
+TEST_F(EmbeddedLayoutsTest, ALayoutThatEmbedsItselfIsRefused) {
+    const QString refused = GetText(2003).section(QLatin1String("%s"), 1);
+    // A embeds A
+    WriteLayout(QStringLiteral("A.QLO"), 10, {QStringLiteral("A.QLO")});
+    auto a = CreateRoot<TQClass_Graphic>();
+    a->LoadFromFileExt(FilePath(QStringLiteral("A.QLO")));
+    a->LAYOUTSNIPPETS_RefreshLayouts();
+    EXPECT_EQ(Order(*a), (std::vector<int>{10}));
+    EXPECT_TRUE(a->EMDLAYOUTS_List()->Layout(0)->CurrentMessage.contains(refused))
+        << a->EMDLAYOUTS_List()->Layout(0)->CurrentMessage.toStdString();
+
+    // A embeds B, B embeds C, C embeds B: the cycle beside the root ends too
+    WriteLayout(QStringLiteral("B.QLO"), 20, {QStringLiteral("C.QLO")});
+    WriteLayout(QStringLiteral("C.QLO"), 30, {QStringLiteral("B.QLO")});
+    WriteLayout(QStringLiteral("A.QLO"), 10, {QStringLiteral("B.QLO")});
+    a = CreateRoot<TQClass_Graphic>();
+    a->LoadFromFileExt(FilePath(QStringLiteral("A.QLO")));
+    a->LAYOUTSNIPPETS_RefreshLayouts();
+    const QString message = a->EMDLAYOUTS_List()->Layout(0)->CurrentMessage;
+    EXPECT_TRUE(message.contains(refused)) << message.toStdString();
+    EXPECT_TRUE(message.contains(GetText(2015) + QStringLiteral(": \"") + FilePath(QStringLiteral("C.QLO"))))
+        << message.toStdString();
+    // A's own element, B's and C's, each once
+    std::vector<int> order = Order(*a);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{10, 20, 30}));
+}
+
+TEST_F(EmbeddedLayoutsTest, AMissingFileBecomesAMessageOfTheEntry) {
+    auto host = CreateRoot<TQClass_Graphic>();
+    host->SetClassFileName(FilePath(QStringLiteral("host.QLO")));
+    AddEmbeddedEntry(*host, QStringLiteral("missing.QLO"), false);
+    host->LAYOUTSNIPPETS_RefreshLayouts();
+    const TQClass_EmbeddedLayout* entry = host->EMDLAYOUTS_List()->Layout(0);
+    EXPECT_EQ(entry->CurrentLayerID, -1);
+    EXPECT_TRUE(entry->CurrentMessage.startsWith(GetText(2015) + QStringLiteral(": \"") +
+                                                 FilePath(QStringLiteral("host.QLO")) + QStringLiteral("\":\n")))
+        << entry->CurrentMessage.toStdString();
+    EXPECT_EQ(host->GraphicObjects()->Count(), 0);
+}
+
+TEST_F(EmbeddedLayoutsTest, SaveReloadAndRefreshGiveTheSameElements) {
+    auto host = CreateEmbeddingLayout(Folder(), false);
+    const std::vector<int> before = Order(*host);
+    ASSERT_EQ(before.size(), 2u);
+    const QString saved = FilePath(QStringLiteral("saved.QLO"));
+    host->SaveToFile(saved);
+    EXPECT_EQ(Order(*host), before) << "the embedded content is back after the save";
+
+    QString error;
+    const QStringList lines = ClassStreamDump(saved, error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("class=111")).size(), 1) << "only the host's own rectangle is stored";
+
+    auto reloaded = CreateRoot<TQClass_Graphic>();
+    reloaded->LoadFromFileExt(saved);
+    EXPECT_EQ(Order(*reloaded), (std::vector<int>{200}));
+    reloaded->LAYOUTSNIPPETS_RefreshLayouts();
+    EXPECT_EQ(Order(*reloaded), before);
+}
+
+TEST_F(EmbeddedLayoutsTest, TheSnippetInFrontCoversTheHostWhereTheyOverlap) {
+    auto host = CreateEmbeddingLayout(Folder(), true);
+    const TRect page{0, 0, 2100, 2970};
+    const QImage image = host->CreateBitmap(page, 210, 297, 4, 1, false, TQL_DestType::QLDT_Screen);
+    // a tenth of a pixel a page unit
+    EXPECT_EQ(image.pixelColor(EmbeddedOverlapPoint.X / 10, EmbeddedOverlapPoint.Y / 10), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::red)) << "the host's rectangle outside the overlap";
+}
+
+} // namespace
+} // namespace quarvo::test
