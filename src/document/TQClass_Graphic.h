@@ -766,8 +766,7 @@ public:
     TQClass_GraphicElementar* REPORT_CalculateResults(TQ_Quarvo* QOMClass, const QString& ADataSourceDesc,
                                                       const TStringList& AMacroCollection, TStringList& AResultList);
     TQClass_GraphicElementar* REPORT_CalculateResults(TQ_Quarvo* QOMClass, const QString& ADataSourceDesc,
-                                                      const TStringList& AMacroCollection,
-                                                      TQClass_Table& AResultTable);
+                                                      const TStringList& AMacroCollection, TQClass_Table& AResultTable);
 
 private:
     // Embedded-layout content taken out of the document for a save, put back by RestoreEmbeddedContent.
