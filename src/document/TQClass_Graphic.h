@@ -719,6 +719,7 @@ public:
     //
     // Every top-level group reloads its data, then the pages are counted again.
     void FullReCalculation(bool ClearFrameQueryParams);
+    // Every variable text at every depth that shows selector content makes its pictures again.
     void CALC_SelectorContentTextElements();
     // The area classification of ARecord by the first chart of the first single-object frame; Text stays as it was
     // without one.

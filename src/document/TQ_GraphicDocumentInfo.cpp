@@ -119,7 +119,11 @@ void TQClass_Graphic::FullReCalculation(bool ClearFrameQueryParams) {
 }
 
 void TQClass_Graphic::CALC_SelectorContentTextElements() {
-    QUARVO_LEAST_FORM("variable texts tell whether they show selector content");
+    AnyElementNested(GraphicObjects(), [](TQClass_GraphicElementar& AElement) {
+        if (KindOf(&AElement) == TQL_OType::QLOT_DrawVarText && AElement.HasSelectorContent)
+            AElement.CreateElementPicturesCalcDrawDC();
+        return false;
+    });
 }
 
 QString TQClass_Graphic::GetAreaClassification(TQ_Quarvo* Record) {

@@ -53,6 +53,16 @@ public:
 };
 inline QUARVO_CLASS_IMPL(TTestCallReport)
 
+    // A variable text that counts how often its pictures are made.
+    class TTestSelectorText : public TTestElementKind<TQL_OType::QLOT_DrawVarText> {
+    QUARVO_CLASS(TTestSelectorText, TTestElementKind<TQL_OType::QLOT_DrawVarText>)
+public:
+    int Created = 0;
+    QString GetUserClassName() const override { return QStringLiteral("Test variable text"); }
+    void CreateElementPictures() override { ++Created; }
+};
+inline QUARVO_CLASS_IMPL(TTestSelectorText)
+
     namespace {
 
     class DocumentInfoTest : public QuarvoTest {
@@ -177,6 +187,17 @@ inline QUARVO_CLASS_IMPL(TTestCallReport)
         Graphic->ExceptionStack.Add(QStringLiteral("failed"));
         Graphic->EXCEPTION_ClearStack();
         EXPECT_EQ(Graphic->ExceptionStack.Count(), 0);
+    }
+
+    TEST_F(DocumentInfoTest, OnlyVariableTextsWithSelectorContentAreMadeAgain) {
+        TQClass_GraphicElementar* frame = AddFrame(*Graphic);
+        ASSERT_NE(frame, nullptr);
+        auto* nested = TQClass_GraphicObjects::GroupObjectsOf(frame)->AddClassToCollection<TTestSelectorText>();
+        auto* plain = Graphic->GraphicObjects()->AddClassToCollection<TTestSelectorText>();
+        nested->HasSelectorContent = true;
+        Graphic->CALC_SelectorContentTextElements();
+        EXPECT_EQ(nested->Created, 1);
+        EXPECT_EQ(plain->Created, 0);
     }
 
     TEST_F(DocumentInfoTest, LayoutListQuestionsAndTheSourceFile) {
