@@ -7,6 +7,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_PageParams.h"
+#include "document/TQClass_PortalConfig.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicEditing.h"
@@ -582,7 +583,11 @@ void TQClass_Graphic::SetNewPage() {
     if (!params) return;
     for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects()))
         element->PageSizeChanged(params->OldPageSizeX, params->OldPageSizeY, params->PageSizeX(), params->PageSizeY());
-    QUARVO_LEAST_FORM("the portal's web settings follow the page size");
+    // the portal image keeps its size along the longer page side
+    if (TQClass_GraphicExtConfig* config = GraphicExtConfig())
+        if (TQClass_QLGraphicPortalConfig* portal = config->QLGraphicPortalConfig(); portal && portal->WebConfig())
+            portal->WebConfig()->PageSizeChanged(params->OldPageSizeX, params->OldPageSizeY, params->PageSizeX(),
+                                                 params->PageSizeY());
     params->OldPageSizeX = params->PageSizeX();
     params->OldPageSizeY = params->PageSizeY();
     QUARVO_LEAST_FORM("every element is recalculated after a page change (CalcAllDraw)");

@@ -2,6 +2,7 @@
 // ("number x y z" per line, "END" at the end) and read from plain "x y z" text.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 
 namespace quarvo {
@@ -9,17 +10,7 @@ namespace quarvo {
 class TStringList;
 
 // What the TIN reader found: the extent of the points, whether points were left out beyond the limit, and counts.
-struct TQLU_UngResult {
-    double MinX = 0;
-    double MaxX = 0;
-    double MinY = 0;
-    double MaxY = 0;
-    bool OverMaxPP = false;
-    bool HasCoordErr = false;
-    bool HasSignDefs = false;
-    int PolyC = 0;
-    int PntC = 0;
-};
+using TQLU_UngResult = TQL_ELM_UngResult;
 
 // Class 344: 1 X, 2 Y, 3 Z (reals, 0).
 class TQClass_WorldPoint3D : public TQ_Quarvo {

@@ -113,6 +113,17 @@ TEST_F(PortalConfigTest, ResolutionFollowsTheLongerPageSide) {
     }
 }
 
+TEST_F(PortalConfigTest, TheDocumentsPageChangeScalesThePortalResolution) {
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetNewPage(2100, 2970);
+    TQClass_QLGraphicWebConfig* web = layout->GraphicExtConfig()->QLGraphicPortalConfig()->WebConfig();
+    web->SetResolution(800);
+    layout->SetNewPage(4200, 5940);
+    EXPECT_EQ(web->Resolution(), 1600);
+    layout->SetNewPage(5940, 4200);
+    EXPECT_EQ(web->Resolution(), 1600);
+}
+
 TEST_F(PortalConfigTest, ExtendedConfigurationStoresPortalAndEmbeddedLayouts) {
     const QString hostName = Path(QStringLiteral("host.qlo"));
     {

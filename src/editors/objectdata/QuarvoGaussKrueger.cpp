@@ -84,6 +84,14 @@ double MeridianArc(double APhi) {
             Epsilon * std::sin(8 * APhi));
 }
 
+// The terms of the series at a latitude (radians): cosine, radius of curvature N, powers of t = tan, and eta^2.
+struct TLatitudeTerms {
+    explicit TLatitudeTerms(double APhi)
+        : CosPhi(std::cos(APhi)), N(BesselSemiMajorAxis / std::sqrt(1 - BesselE2 * std::sin(APhi) * std::sin(APhi))),
+          t(std::tan(APhi)), t2(t * t), t4(t2 * t2), t6(t4 * t2), Eta2(BesselE2Prime * CosPhi * CosPhi) {}
+    double CosPhi, N, t, t2, t4, t6, Eta2;
+};
+
 // Into 0 to 360 degrees by one turn.
 double NormalizedLongitude(double ALon) {
     if (ALon < 0) return ALon + 360;
@@ -124,14 +132,8 @@ void GaussKruegerFromGeographic(double Lat, double Lon, double Meridian, double&
     DLambda /= DegreesPerRadian;
     const double Phi = Lat / DegreesPerRadian;
 
-    const double SinPhi = std::sin(Phi);
-    const double CosPhi = std::cos(Phi);
-    const double N = BesselSemiMajorAxis / std::sqrt(1 - BesselE2 * SinPhi * SinPhi);
-    const double t = std::tan(Phi);
-    const double t2 = t * t;
-    const double t4 = t2 * t2;
-    const double t6 = t4 * t2;
-    const double Eta2 = BesselE2Prime * CosPhi * CosPhi;
+    const TLatitudeTerms L(Phi);
+    const double CosPhi = L.CosPhi, N = L.N, t = L.t, t2 = L.t2, t4 = L.t4, t6 = L.t6, Eta2 = L.Eta2;
     const double C1 = CosPhi;
     const double C2 = C1 * CosPhi;
     const double C3 = C2 * CosPhi;
@@ -158,14 +160,8 @@ void GeographicFromGaussKrueger(double Easting, double Northing, double& Lat, do
     const double Phi0Degrees = Northing / 111121;
     const double Phi0 = Phi0Degrees / DegreesPerRadian;
 
-    const double SinPhi = std::sin(Phi0);
-    const double CosPhi = std::cos(Phi0);
-    const double N = BesselSemiMajorAxis / std::sqrt(1 - BesselE2 * SinPhi * SinPhi);
-    const double t = std::tan(Phi0);
-    const double t2 = t * t;
-    const double t4 = t2 * t2;
-    const double t6 = t4 * t2;
-    const double Eta2 = BesselE2Prime * CosPhi * CosPhi;
+    const TLatitudeTerms L(Phi0);
+    const double CosPhi = L.CosPhi, N = L.N, t = L.t, t2 = L.t2, t4 = L.t4, t6 = L.t6, Eta2 = L.Eta2;
     const double Eta4 = Eta2 * Eta2;
     const double N2 = N * N;
     const double N3 = N2 * N;
