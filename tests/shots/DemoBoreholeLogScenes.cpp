@@ -3,6 +3,8 @@
 // groundwater level at rest on the right.
 #include "ShotScenes.h"
 
+#include "config/TQClass_QuarvoConfig.h"
+#include "logs/LogDemoLayouts.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Object.h"
@@ -10,6 +12,8 @@
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
+
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -25,7 +29,13 @@ QImage DemoBoreholeLogScene(TShotSession& Session) {
     auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     if (!Graphic) throw std::runtime_error("the graphics window did not open");
     Graphic->QuickView_Off(true);
-    Graphic->LoadFileFromHistory(1);
+    // the first start put the demo list at the top of the history; scenes made before may have put theirs above it
+    int Entry = 0;
+    for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && Entry == 0; ++i)
+        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(DemoLayoutListFileName))
+            Entry = i + 1;
+    if (Entry == 0) throw std::runtime_error("the demo layout list is not in the graphic history");
+    Graphic->LoadFileFromHistory(Entry);
     Settle();
     if (!Graphic->GetActGRFPage() || !Graphic->GetActGRFPage()->GRFWin->IsLayoutListPage())
         throw std::runtime_error("the demo layout list did not open into a page");
