@@ -77,6 +77,8 @@ TQFRM_PDF_Settings::TQFRM_PDF_Settings(QWidget* AOwner)
     connect(TrackBar_Quality, &QSlider::valueChanged, this, guarded(&TQFRM_PDF_Settings::TrackBar_QualityChange));
     connect(TrackBar_Quality, &QSlider::sliderMoved, this, [this] { ShowPosition(*TrackBar_Quality); });
     connect(cbx_AsImage, &QCheckBox::clicked, this, guarded(&TQFRM_PDF_Settings::cbx_AsImageClick));
+    // the hosting panel takes the frame at the size it has when created
+    resize(sizeHint().expandedTo(QSize(400, 0)));
 }
 
 TQClass_PDF_Settings* TQFRM_PDF_Settings::Settings() const {

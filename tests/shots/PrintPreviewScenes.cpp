@@ -3,6 +3,8 @@
 // editor of the user's PDF settings.
 #include "ShotScenes.h"
 
+#include "shell/QuarvoPropertyFrameRegistration.h"
+
 #include "logs/DrawLogFixture.h"
 #include "window/Dlg_PrintPreview.h"
 #include "window/TQGPaintForm.h"
@@ -70,6 +72,8 @@ QImage SplitPrintJobScene(TShotSession&) {
 }
 
 QImage PdfSettingsDialogScene(TShotSession&) {
+    // the frames are registered with the main window; this scene may run without it
+    RegisterProgramPropertyFrames();
     TDlgPrintPreview preview(nullptr);
     return PictureOfModal([&preview] { preview.EditPDFSettings(); });
 }
