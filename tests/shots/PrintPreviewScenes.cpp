@@ -3,9 +3,8 @@
 // editor of the user's PDF settings.
 #include "ShotScenes.h"
 
-#include "shell/QuarvoPropertyFrameRegistration.h"
-
 #include "logs/DrawLogFixture.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "window/Dlg_PrintPreview.h"
 #include "window/TQGPaintForm.h"
 
