@@ -534,7 +534,7 @@ void TQGPaintForm::EndScreenDC() {
 
 void TQGPaintForm::EnsureBackBuffer() {
     const qreal ratio = devicePixelRatioF();
-    const QSize size = (viewport()->size() * ratio).expandedTo(QSize(1, 1));   // a painter needs a pixel
+    const QSize size = (viewport()->size() * ratio).expandedTo(QSize(1, 1)); // a painter needs a pixel
     if (FBackBuffer.size() == size && FBackBuffer.devicePixelRatio() == ratio) return;
     FBackBuffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
     FBackBuffer.setDevicePixelRatio(ratio);
@@ -594,7 +594,7 @@ void TQGPaintForm::PaintDocument(QPainter& APainter) {
         ShownGraphic->DrawTheSelection(&dc, world.get());
         if (InPolyEdit()) ShownGraphic->ShowPolyPoints(&dc, world.get(), true);
     } catch (const std::exception& E) {
-        qWarning("TQGPaintForm: drawing the document failed: %s", E.what());   // the paint goes on
+        qWarning("TQGPaintForm: drawing the document failed: %s", E.what()); // the paint goes on
     }
     APainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     dc.SelectPen(QPen(Qt::black, 0));
@@ -733,21 +733,24 @@ void TQGPaintForm::ADCDataChanged(TQClass_Database* DataBase) {
     bool changed = false;
     TAllElementsEnumerator all(ShownGraphic->GraphicObjects());
     while (all.MoveNext())
-        if (TQClass_GraphicElementar* element = all.GetCurrent()) changed |= element->DOCUMENTS_ADCDataChanged(DataBase);
+        if (TQClass_GraphicElementar* element = all.GetCurrent())
+            changed |= element->DOCUMENTS_ADCDataChanged(DataBase);
     if (changed) FullScreenRedraw();
 }
 
 void TQGPaintForm::COM_OpenGraphicFile(TExtMemIniFile& Params) {
-    (void)Params;
-    QUARVO_LEAST_FORM("the cross-section answers the automation request with its element");
-    FullScreenRedraw();
+    TQClass_GraphicElementar* Element = ShownGraphic ? ShownGraphic->COM_OpenGraphicFile(Params) : nullptr;
+    if (Element)
+        ZoomToElement(Element);
+    else
+        FullScreenRedraw();
 }
 
 void TQGPaintForm::GetAddADCGrafData(TADCAddGraphic& GrafikData, const TQClass_DocumentItem* ADCObject) {
     GrafikData.GraphicData.reset();
     if (!ShownGraphic) return;
-    const bool asLayout = GrafikData.AddType == TGRFADCAddType::grfad_layout ||
-                          GrafikData.AddType == TGRFADCAddType::grfad_dblayout;
+    const bool asLayout =
+        GrafikData.AddType == TGRFADCAddType::grfad_layout || GrafikData.AddType == TGRFADCAddType::grfad_dblayout;
     std::unique_ptr<TQClass_Graphic> copy = ShownGraphic->GetCopyOfGraphic(asLayout, true);
     copy->SetClassFileName(GetGraphicFullFileName());
     copy->IsNewGraph = ShownGraphic->IsNewGraph;

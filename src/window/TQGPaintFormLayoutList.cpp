@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QScopeGuard>
 
+#include <limits>
+
 namespace quarvo {
 
 namespace {
@@ -360,10 +362,12 @@ void TQGPaintForm::UpdateJoinedObjectFromQOM(TQ_Quarvo* QOMObject) {
 }
 
 bool TQGPaintForm::HasJoinedLoc(const QString& APrjID, const QString& ALocID) const {
-    (void)APrjID;
-    (void)ALocID;
-    QUARVO_LEAST_FORM("the elements joined to an object of the tree take its new data");
-    return false;
+    bool Number = false;
+    const int LocID = ALocID.toInt(&Number);
+    if (!ShownGraphic || !Number || LocID < std::numeric_limits<qint16>::min() ||
+        LocID > std::numeric_limits<qint16>::max())
+        return false;
+    return ShownGraphic->HasJoinedLoc(APrjID, qint16(LocID));
 }
 
 } // namespace quarvo

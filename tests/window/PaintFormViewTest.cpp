@@ -2,7 +2,10 @@
 // ranges at every zoom, the view history, the visible world rectangle and the notifications of view changes.
 #include "window/PaintFormFixture.h"
 
+#include "config/QuarvoIniFiles.h"
+#include "config/TQClass_ProjectParams.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "graphics/TWO_System.h"
 #include "platform/SysUtils.h"
 
@@ -19,7 +22,7 @@ TEST_F(PaintFormTest, WheelZoomKeepsTheWorldPointUnderTheMouseWithinItsLimits) {
         double Start;
         TMouseWheelDirection Direction;
         double Zoom;
-        QPoint Mouse;   // client pixel
+        QPoint Mouse; // client pixel
     };
     using enum TMouseWheelDirection;
     const Case cases[] = {
@@ -81,8 +84,8 @@ TEST_F(PaintFormTest, ScrollRangesHoldThePageWithAMarginAtEveryZoom) {
     for (double zoom : {1.0, 2.5, 8.0, 64.0}) {
         Surface->SetZoom(1050, 1485, zoom, 0, 0);
         const int p = Surface->PageXPix;
-        EXPECT_EQ(Surface->HorizontalScrollRange(),
-                  std::max(p + MulDiv(p, 30, 100), Surface->InnerClientWidth() + 30)) << zoom;
+        EXPECT_EQ(Surface->HorizontalScrollRange(), std::max(p + MulDiv(p, 30, 100), Surface->InnerClientWidth() + 30))
+            << zoom;
         EXPECT_EQ(Surface->verticalScrollBar()->singleStep(), 8);
         // the view centre is the zoom point
         const auto world = Surface->CreateScreenWorld();
@@ -132,6 +135,47 @@ TEST_F(PaintFormTest, TheVisibleWorldAndScreenRectanglesCarryTheirMargins) {
     TRect r(1000, 1100, 1200, 1300);
     Surface->WorldRectToScreen(r);
     EXPECT_EQ(r, TRect(world->ConWX(1000) - 4, world->ConWY(1100) - 4, world->ConWX(1200) + 5, world->ConWY(1300) + 5));
+}
+
+TEST_F(PaintFormTest, TheAutomationRequestZoomsToThePrintFrameAndJoinedObjectsAreTheDocuments) {
+    TQClass_Graphic& doc = *Surface->Graphic();
+    for (const auto& [y, name] :
+         {std::pair{300, "system print frame Top"}, std::pair{1800, "system print frame Bottom"}})
+        doc.OBJECTS_AddLine(doc.GraphicObjects(), 0, y, 2000, 0, 1, nullptr)->GetBasic()->SetElementName(name);
+    TExtMemIniFile other;
+    other.SetStringsFromString(QStringLiteral("[Method]\nName=Something\n"));
+    Surface->COM_OpenGraphicFile(other);
+    EXPECT_EQ(Surface->ZoomFactor, 1.0) << "no element: the view stays";
+    TExtMemIniFile params;
+    params.SetStringsFromString(QStringLiteral("[Method]\nName=ZoomCrossSection\nX1=900\nX2=1000\n"));
+    Surface->COM_OpenGraphicFile(params);
+    TQClass_GraphicElementar* printFrame = doc.Q4_SelectedElement;
+    ASSERT_NE(printFrame, nullptr);
+    // the view shows the print frame as zooming to it shows it
+    Surface->ZoomToPage();
+    const double zoom = Surface->ZoomFactor;
+    const int zoomX = Surface->ZoomX, zoomY = Surface->ZoomY;
+    Surface->ZoomToElement(printFrame);
+    const double expectedZoom = Surface->ZoomFactor;
+    const int expectedX = Surface->ZoomX, expectedY = Surface->ZoomY;
+    Surface->ZoomToPage();
+    Surface->COM_OpenGraphicFile(params);
+    EXPECT_EQ(Surface->ZoomFactor, expectedZoom);
+    EXPECT_EQ(Surface->ZoomX, expectedX);
+    EXPECT_EQ(Surface->ZoomY, expectedY);
+    EXPECT_TRUE(Surface->ZoomFactor != zoom || Surface->ZoomX != zoomX || Surface->ZoomY != zoomY);
+    TRect visible;
+    Surface->GetVisRectWorld(visible);
+    EXPECT_LE(visible.Left, 900);
+    EXPECT_GE(visible.Right, 1000);
+
+    auto* frame = doc.GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Link);
+    frame->FrameParams()->ProjectParams()->SetPrjID(QStringLiteral("PRJ001"));
+    frame->FrameParams()->SetLocationID(12);
+    EXPECT_TRUE(Surface->HasJoinedLoc(QStringLiteral("PRJ001"), QStringLiteral("12")));
+    EXPECT_FALSE(Surface->HasJoinedLoc(QStringLiteral("PRJ001"), QStringLiteral("13")));
+    EXPECT_FALSE(Surface->HasJoinedLoc(QStringLiteral("PRJ001"), QStringLiteral("70000"))) << "no object number";
 }
 
 } // namespace
