@@ -748,6 +748,9 @@ public:
     // recalculated and the window repaints.
     void ADCDataChanged(TQClass_Database* DataBase);
     bool HasJoinedLoc(const QString& APrjID, qint16 ALocID);
+    // For a node of the object tree: every top-level single-object frame that has the node's object connected takes
+    // the node as its data object and recalculates. Anything else changes nothing.
+    void UpdateJoinedObjectFromQOM(TQ_Quarvo* QOMObject);
     bool DisableMFrameObjektListWork();
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList& List);
     void ATTRIBUTES_ChangeLTPDescriptor(const QString& NewDescriptor);

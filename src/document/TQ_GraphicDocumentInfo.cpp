@@ -23,6 +23,8 @@
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQ_RenderCanvas.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "shell/TQOM_Elementar.h"
 
 #include <cmath>
 #include <functional>
@@ -334,6 +336,25 @@ bool TQClass_Graphic::HasJoinedLoc(const QString& APrjID, qint16 ALocID) {
             frame && frame->DATA_HasConnectedObject(APrjID, ALocID))
             return true;
     return false;
+}
+
+void TQClass_Graphic::UpdateJoinedObjectFromQOM(TQ_Quarvo* QOMObject) {
+    auto* node = dynamic_cast<TQOM_Elementar*>(QOMObject);
+    if (!node) return;
+    const QString prjID = node->PRJ_ID();
+    const int locID = node->LOC_ID();
+    // the frames take the node's object as the query result the node gives, as the window hands nodes to them
+    std::unique_ptr<TQClass_QQResult> objects;
+    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects()))
+        if (auto* frame = dynamic_cast<TQClass_SObjectFrame*>(element);
+            frame && frame->DATA_HasConnectedObject(prjID, locID)) {
+            if (!objects) {
+                objects = CreateRoot<TQClass_QQResult>();
+                node->AddObjectsToQueryResult(*objects, false);
+            }
+            if (objects->Objects() && objects->Objects()->Count() > 0)
+                frame->DATA_ConnectDataClassCalc(objects.get(), nullptr, 0);
+        }
 }
 
 bool TQClass_Graphic::DisableMFrameObjektListWork() {

@@ -349,16 +349,16 @@ void TQGPaintForm::SetObjectToFirstFrame(TQ_Quarvo* QOMClass) {
 }
 
 void TQGPaintForm::UpdateJoinedObjectFromQOM(TQ_Quarvo* QOMObject) {
-    (void)QOMObject;
     if (!ShownGraphic) return;
+    // the refresh runs also when the document fails
     const auto Refresh = qScopeGuard([this] {
         ShownGraphic->Q4_RefreshSelectedObjName();
         ShownGraphic->Q4_CoordChangedUnknown();
         ShownGraphic->SetGRLPagesC();
+        ShownGraphic->IsBadGraph = true;
         FullScreenRedraw();
     });
-    // Until the document updates its joined elements nothing changes, so the document is not marked modified.
-    QUARVO_LEAST_FORM("the elements joined to an object of the tree take its new data");
+    ShownGraphic->UpdateJoinedObjectFromQOM(QOMObject);
 }
 
 bool TQGPaintForm::HasJoinedLoc(const QString& APrjID, const QString& ALocID) const {

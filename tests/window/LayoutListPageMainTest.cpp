@@ -2,12 +2,14 @@
 // opens after the first page and its layout's first single-object frame follows the borehole selected in the tree.
 #include "editors/EditorTestSupport.h"
 
+#include "config/TQClass_ProjectParams.h"
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
@@ -123,6 +125,38 @@ TEST_F(LayoutListPageMainTest, CtrlOOpensTheChosenListAsALayoutListPage) {
     ASSERT_TRUE(Surface->IsLayoutListPage());
     EXPECT_EQ(Window44->PageCt()->tabText(Window44->ActivePageIndex()), QStringLiteral("<Sheets>"));
     EXPECT_EQ(FramesShow(), std::vector<int>({Borehole(1).LOC_ID(), 0})) << "the list follows the selected borehole";
+}
+
+TEST_F(LayoutListPageMainTest, AFrameJoinedToAnObjectTakesItsNewDataAndTheDocumentCountsAsChanged) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    TQGPaintForm* Surface = Window44->GetActGRFPage()->GRFWin;
+    TQClass_Graphic* Doc = Surface->Graphic();
+    auto* Frame = Doc->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    Frame->SetElementPosition(100, 100, 800, 1200);
+    const QString PrjID = Borehole(1).PRJ_ID();
+    const int LocID = Borehole(1).LOC_ID();
+    EXPECT_FALSE(Surface->HasJoinedLoc(PrjID, QString::number(LocID)));
+    auto Objects = CreateRoot<TQClass_QQResult>();
+    Borehole(1).AddObjectsToQueryResult(*Objects, false);
+    Frame->DATA_ConnectDataClassCalc(Objects.get(), nullptr, 0);
+    ASSERT_TRUE(Surface->HasJoinedLoc(PrjID, QString::number(LocID)));
+    EXPECT_FALSE(Surface->HasJoinedLoc(PrjID, QString::number(Borehole(2).LOC_ID())));
+
+    // the frame drops its object; the update from the tree connects it again
+    Frame->DATA_Clear(true);
+    Frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Link);
+    Frame->FrameParams()->ProjectParams()->SetPrjID(PrjID);
+    Frame->FrameParams()->SetLocationID(qint16(LocID));
+    ASSERT_EQ(Frame->GetDATA_FirstObject(), nullptr);
+    Doc->IsBadGraph = false;
+    Surface->UpdateJoinedObjectFromQOM(&Borehole(2));
+    EXPECT_EQ(Frame->GetDATA_FirstObject(), nullptr) << "another object leaves the frame alone";
+    Surface->UpdateJoinedObjectFromQOM(&Borehole(1));
+    ASSERT_NE(Frame->GetDATA_FirstObject(), nullptr);
+    EXPECT_EQ(Frame->FrameParams()->LocationID(), LocID);
+    EXPECT_TRUE(Doc->IsBadGraph);
 }
 
 } // namespace
