@@ -230,12 +230,17 @@ void TQGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
         break;
     default:
         StartMouseTimer();
+        const TQClass_GraphicElementar* selected = ShownGraphic->Q4_SelectedElement;
+        const int count = ShownGraphic->Q4_CountSelected;
         WithScreenDC([&] {
             ShownGraphic->UI_LButtonDown(QLObjType, MousePosDown, shift, ctrl, alt);
             if ((QLObjType == TQL_OType::QLOT_PolyEdit && (shift || ctrl)) || QLObjType == TQL_OType::QLOT_SectionTool)
                 GraphicUpdRectNewRedraw();
         });
         FlushOverlayRepaint();
+        // the document sets the selection flags without drawing: the marks come with the next paint
+        if (ShownGraphic->Q4_SelectedElement != selected || ShownGraphic->Q4_CountSelected != count)
+            FullScreenRedraw();
         // Qt grabs the mouse for the press itself; between the points of a polyline the grab is explicit
         break;
     }

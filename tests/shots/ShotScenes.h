@@ -297,4 +297,7 @@ QImage VarPictureScene(TShotSession& Session);
 // SampleWellColumnScenes.cpp
 QImage SampleWellColumnScene(TShotSession& Session);
 
+// SelectedRectangleScenes.cpp
+QImage SelectedRectangleScene(TShotSession& Session);
+
 } // namespace quarvo::shots
