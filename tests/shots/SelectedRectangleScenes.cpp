@@ -1,5 +1,5 @@
-// The scene of mouse editing in the graphics window: a layout with a filled rectangle, the rectangle selected by a
-// click with the pointer tool, so that its corner marks show.
+// The scenes of editing in the graphics window: a layout with a filled rectangle selected by a click with the
+// pointer tool, so that its corner marks show; the attribute-structure dialog.
 #include "ShotScenes.h"
 
 #include "core/TQ_Quarvo.h"
@@ -13,6 +13,7 @@
 #include "primitives/TQClass_SignOutLine.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
+#include "window/DLG_GRF_GISAttributDef.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
@@ -61,6 +62,15 @@ QImage SelectedRectangleScene(TShotSession& Session) {
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
     Settle();
     return Image;
+}
+
+// The attribute-structure dialog over the demo project's object types, no structure chosen yet.
+QImage AttributeStructureDialogScene(TShotSession& Session) {
+    Session.MainWindow();
+    return PictureOfModal([] {
+        QString Descriptor;
+        ExecuteAttrStrDlg(Descriptor);
+    });
 }
 
 } // namespace quarvo::shots

@@ -154,6 +154,7 @@ constexpr TShotScene Scenes[] = {
     {"variable-picture", &VarPictureScene},
     {"borehole-log-with-sample-and-well-construction-columns", &SampleWellColumnScene},
     {"selected-rectangle-with-its-marks", &SelectedRectangleScene},
+    {"attribute-structure-dialog", &AttributeStructureDialogScene},
 };
 
 } // namespace

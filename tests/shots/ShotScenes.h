@@ -299,5 +299,6 @@ QImage SampleWellColumnScene(TShotSession& Session);
 
 // SelectedRectangleScenes.cpp
 QImage SelectedRectangleScene(TShotSession& Session);
+QImage AttributeStructureDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots
