@@ -118,8 +118,12 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
         case 102:
             if (element) SetSelectionToThisElement(element);
             break;
-        case 201: if (sel) redrawAfterChange(); break;
-        case 202: if (sel) recalculate(); break;
+        case 201:
+            if (sel) redrawAfterChange();
+            break;
+        case 202:
+            if (sel) recalculate();
+            break;
         case 203:
             if (sel) recalculatePictures(), commonRefresh();
             break;
@@ -178,11 +182,21 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
             doc.Q4_OneObjectKoordMessage();
             FullScreenRedraw();
             break;
-        case 216: if (picture) picture->PictureEffectsChanged(), pictureRedraw(); break;
-        case 217: if (picture) picture->PictureEffectsShadowChanged(), pictureRedraw(); break;
-        case 218: if (picture) picture->PictureEffectsColoringChanged(), pictureRedraw(); break;
-        case 219: if (picture) picture->PictureEffectsVignetteChanged(), pictureRedraw(); break;
-        case 220: if (picture) picture->PictureEffectsTransparencyChanged(), pictureRedraw(); break;
+        case 216:
+            if (picture) picture->PictureEffectsChanged(), pictureRedraw();
+            break;
+        case 217:
+            if (picture) picture->PictureEffectsShadowChanged(), pictureRedraw();
+            break;
+        case 218:
+            if (picture) picture->PictureEffectsColoringChanged(), pictureRedraw();
+            break;
+        case 219:
+            if (picture) picture->PictureEffectsVignetteChanged(), pictureRedraw();
+            break;
+        case 220:
+            if (picture) picture->PictureEffectsTransparencyChanged(), pictureRedraw();
+            break;
         case 250:
             if (sel) {
                 QRegion region;
@@ -209,25 +223,47 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
             markModified();
             if (ShowAnchorPoint) FullScreenRedraw();
             break;
-        case 255: if (sel) DoShowPositionFaks(sel); break;
-        case 256: ArangeForward(); break;
-        case 257: ArangeBackward(); break;
-        case 258: ArangeLayerForward(); break;
-        case 259: ArangeLayerBackward(); break;
-        case 260: CreateGroup(); break;
-        case 261: PostGraphicMessage(29, 0); break;
-        case 262: JoinGroups(); break;
+        case 255:
+            if (sel) DoShowPositionFaks(sel);
+            break;
+        case 256:
+            ArangeForward();
+            break;
+        case 257:
+            ArangeBackward();
+            break;
+        case 258:
+            ArangeLayerForward();
+            break;
+        case 259:
+            ArangeLayerBackward();
+            break;
+        case 260:
+            CreateGroup();
+            break;
+        case 261:
+            PostGraphicMessage(29, 0);
+            break;
+        case 262:
+            JoinGroups();
+            break;
         case 263:
             SetNewPage();
             ZoomToPage();
             undoStep(1521);
             break;
-        case 264: FixGroup(); break;
-        case 265: UnFixGroup(); break;
+        case 264:
+            FixGroup();
+            break;
+        case 265:
+            UnFixGroup();
+            break;
         case 266:
             if (sel && doc.LEGEND_BreakOff(sel)) GraphicUpdRectNewRedraw();
             break;
-        case 267: ZoomToLayerExtent(); break;
+        case 267:
+            ZoomToLayerExtent();
+            break;
         case 270:
             doc.IsBadGraph = true;
             undoStep(1088);
@@ -254,7 +290,8 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
             doc.SetNewLayerForSelectedObjects();
             FullScreenRedraw();
             break;
-        case 275: case 276:
+        case 275:
+        case 276:
             if (!group) break;
             group->DATA_ObjectsChanged();
             if (!doc.IsLayout()) doc.IsBadGraph = true;
@@ -291,8 +328,16 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
             markModified();
             FullScreenRedraw();
             break;
-        case 292: fullRecalculation(); break;
-        case 293: case 299: case 304: case 305: case 306: markModified(); break;
+        case 292:
+            fullRecalculation();
+            break;
+        case 293:
+        case 299:
+        case 304:
+        case 305:
+        case 306:
+            markModified();
+            break;
         case 294:
             if (group) {
                 if (!group->CheckFrameElevationChange()) group->ParentUpdate(nullptr, TQL_PUType::QLPU_Delete);
@@ -309,7 +354,8 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
             doc.IsBadGraph = true;
             FullScreenRedraw();
             break;
-        case 300: case 301:
+        case 300:
+        case 301:
             if (TheAction == 300 && !dynamic_cast<TQClass_EmbeddedLayout*>(FrameSelectedClass)) break;
             QUARVO_LEAST_FORM("the embedded layouts of the document (LAYOUTSNIPPETS_RefreshLayouts)");
             fullRecalculation();
@@ -322,7 +368,8 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
             commonRefresh();
             FrameSelectedClass->TreeViewUI_ReSelectNode();
             break;
-        default: break;
+        default:
+            break;
         }
     });
     (void)LParam;
@@ -451,7 +498,7 @@ void TQGPaintForm::GetFromBackStream(int FromPos) {
         if (!list && GRFLayLst && GRFLayLst->IndexOfLayout(old) >= 0) list = GRFLayLst.get();
         if (list) {
             const int index = list->IndexOfLayout(old);
-            if (index < 0) return;   // the snapshot is not used; the old document stays shown
+            if (index < 0) return; // the snapshot is not used; the old document stays shown
             SetObjectToFirstFrame(nullptr);
             fresh->BackSteps = std::move(old->BackSteps);
             TQClass_Graphic* shown = fresh.get();
@@ -525,7 +572,8 @@ void TQGPaintForm::PasteFromClipboard() {
 // ---- element commands ----
 
 bool TQGPaintForm::AllowFuncForSel() const {
-    return ShownGraphic && ShownGraphic->CanEdit() && const_cast<TQClass_Graphic*>(ShownGraphic)->Q4_CountSelectedObjects() > 0;
+    return ShownGraphic && ShownGraphic->CanEdit() &&
+           const_cast<TQClass_Graphic*>(ShownGraphic)->Q4_CountSelectedObjects() > 0;
 }
 
 void TQGPaintForm::DeleteSelected(bool FromCut) {

@@ -8,8 +8,8 @@
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_GraphicPanState.h"
 #include "elements/TQClass_DrawPolyLine.h"
-#include "platform/LeastForm.h"
 #include "graphics/TWO_System.h"
+#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/SysUtils.h"
 #include "shell/Q3BForm.h"
@@ -41,34 +41,61 @@ constexpr int ZoomInBoxMinimum = 20;
 int ToolCursorIndex(TQL_OType ATool) {
     using K = TQL_OType;
     switch (ATool) {
-    case K::QLOT_ZoomIn: return 1;
-    case K::QLOT_ZoomOut: return 2;
-    case K::QLOT_DrawLine: return 3;
-    case K::QLOT_DrawPolyLine: return 4;
-    case K::QLOT_PolyEdit: return 5;
-    case K::QLOT_DrawRectangle: return 6;
-    case K::QLOT_DrawCircle: return 7;
-    case K::QLOT_DrawEllipse: return 8;
-    case K::QLOT_DrawText: return 9;
-    case K::QLOT_DrawPicture: return 10;
-    case K::QLOT_DrawSymbol: return 11;
-    case K::QLOT_SObjectFrame: return 12;
-    case K::QLOT_DrawLog: return 13;
-    case K::QLOT_DrawWell: return 14;
-    case K::QLOT_DrawSamples: return 15;
-    case K::QLOT_DrawVarText: return 16;
-    case K::QLOT_DrawDepthScale: return 17;
-    case K::QLOT_DrawGWater: return 18;
-    case K::QLOT_DrawDataSequence: return 19;
-    case K::QLOT_DrawSymbolLog: return 20;
-    case K::QLOT_DrawVarPicture: return 21;
-    case K::QLOT_DrawReport: return 22;
+    case K::QLOT_ZoomIn:
+        return 1;
+    case K::QLOT_ZoomOut:
+        return 2;
+    case K::QLOT_DrawLine:
+        return 3;
+    case K::QLOT_DrawPolyLine:
+        return 4;
+    case K::QLOT_PolyEdit:
+        return 5;
+    case K::QLOT_DrawRectangle:
+        return 6;
+    case K::QLOT_DrawCircle:
+        return 7;
+    case K::QLOT_DrawEllipse:
+        return 8;
+    case K::QLOT_DrawText:
+        return 9;
+    case K::QLOT_DrawPicture:
+        return 10;
+    case K::QLOT_DrawSymbol:
+        return 11;
+    case K::QLOT_SObjectFrame:
+        return 12;
+    case K::QLOT_DrawLog:
+        return 13;
+    case K::QLOT_DrawWell:
+        return 14;
+    case K::QLOT_DrawSamples:
+        return 15;
+    case K::QLOT_DrawVarText:
+        return 16;
+    case K::QLOT_DrawDepthScale:
+        return 17;
+    case K::QLOT_DrawGWater:
+        return 18;
+    case K::QLOT_DrawDataSequence:
+        return 19;
+    case K::QLOT_DrawSymbolLog:
+        return 20;
+    case K::QLOT_DrawVarPicture:
+        return 21;
+    case K::QLOT_DrawReport:
+        return 22;
     // 23 belongs to a kind that no tool chooses.
-    case K::QLOT_PAN: return 24;
-    case K::QLOT_MObjectFrame: return 25;
-    case K::QLOT_SectionTool: return 27;
-    case K::QLOT_DrawGraphicLegend: return 28;
-    default: return 0;
+    case K::QLOT_PAN:
+        return 24;
+    case K::QLOT_MObjectFrame:
+        return 25;
+    case K::QLOT_SectionTool:
+        return 27;
+    case K::QLOT_DrawGraphicLegend:
+        return 28;
+    default:
+        return 0;
     }
 }
 
@@ -239,8 +266,7 @@ void TQGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
         });
         FlushOverlayRepaint();
         // the document sets the selection flags without drawing: the marks come with the next paint
-        if (ShownGraphic->Q4_SelectedElement != selected || ShownGraphic->Q4_CountSelected != count)
-            FullScreenRedraw();
+        if (ShownGraphic->Q4_SelectedElement != selected || ShownGraphic->Q4_CountSelected != count) FullScreenRedraw();
         // Qt grabs the mouse for the press itself; between the points of a polyline the grab is explicit
         break;
     }
@@ -299,7 +325,8 @@ bool TQGPaintForm::AutoScrollAtEdge(Qt::KeyboardModifiers Shift, const QPoint& P
         case Up:
             if (v->value() > step) v->setValue(v->value() - step), cursorShift = QPoint(0, step);
             break;
-        case None: break;
+        case None:
+            break;
         }
         QCoreApplication::processEvents();
         // the cursor stays over the same world point (nothing happens offscreen and on Wayland)
@@ -307,7 +334,7 @@ bool TQGPaintForm::AutoScrollAtEdge(Qt::KeyboardModifiers Shift, const QPoint& P
         UpdateScreenWorld();
         const QPoint at = Pos + cursorShift;
         if (polyStarted && ShownGraphic->Q4_SelectedElement) {
-            TQL_DrawFillOptions outline;   // mode 2: the outline only
+            TQL_DrawFillOptions outline; // mode 2: the outline only
             outline.Include(TQL_DrawFillOption::QLDT_OutLine);
             ShownGraphic->Q4_SelectedElement->DrawObjectContureToDevice(ScreenDC(), ShownGraphic->UIScreenWorld.get(),
                                                                         outline);
@@ -334,7 +361,9 @@ void TQGPaintForm::MouseUp(Qt::KeyboardModifiers Shift, const QPoint& Pos) {
         if (!keepGrab) viewport()->releaseMouse();
     });
     switch (QLObjType) {
-    case TQL_OType::QLOT_PAN: WithScreenDC([&] { PanRelease(); }); return;
+    case TQL_OType::QLOT_PAN:
+        WithScreenDC([&] { PanRelease(); });
+        return;
     case TQL_OType::QLOT_SectionTool:
         QUARVO_LEAST_FORM("the section tool of the graphic document (CheckAutoConnect2)");
         return;
@@ -342,7 +371,8 @@ void TQGPaintForm::MouseUp(Qt::KeyboardModifiers Shift, const QPoint& Pos) {
         PostGraphicMessage(2, 0);
         PostGraphicMessage(7, 0);
         return;
-    default: break;
+    default:
+        break;
     }
     const QPoint at = delayElapsed ? Pos : MousePosDown;
     QRegion region;

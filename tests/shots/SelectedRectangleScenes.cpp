@@ -3,11 +3,11 @@
 #include "ShotScenes.h"
 
 #include "core/TQ_Quarvo.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawRectangle.h"
-#include "definitions/TQClass_GraphicSign.h"
 #include "graphics/TWO_System.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"

@@ -43,7 +43,7 @@ protected:
         TQGPaintForm* S = W->GetActGRFPage()->GRFWin;
         QWidget* Port = S->viewport();
         QTest::mousePress(Port, Qt::LeftButton, Qt::NoModifier, A);
-        S->MouseTimerTick();   // the drag delay is over
+        S->MouseTimerTick(); // the drag delay is over
         QTest::mouseMove(Port, (A + B) / 2);
         QTest::mouseMove(Port, B);
         QTest::mouseRelease(Port, Qt::LeftButton, Qt::NoModifier, B);

@@ -125,8 +125,8 @@ TEST_F(PaintFormMouseTest, TheZoomInToolDoublesOnAClickAndZoomsToABox) {
     struct Case {
         const char* Name;
         double Start;
-        QPoint Drag;   // from the press to the release, pixels
-        double Zoom;   // 0: more than the start
+        QPoint Drag; // from the press to the release, pixels
+        double Zoom; // 0: more than the start
     };
     const Case cases[] = {
         {"click at 40", 40.0, {0, 0}, 80.0},
@@ -180,7 +180,7 @@ TEST_F(PaintFormMouseTest, PanningMovesTheScrollPositionsAndRedrawsDeferredMapsO
     const int v = Surface->verticalScrollBar()->value();
     Press(QPoint(400, 500));
     EXPECT_TRUE(PanInProgress);
-    DeferredMapRect = TRect{500, 500, 900, 900};   // a map picture that skipped its drawing
+    DeferredMapRect = TRect{500, 500, 900, 900}; // a map picture that skipped its drawing
     Move(QPoint(380, 470));
     EXPECT_EQ(Surface->horizontalScrollBar()->value(), h + 20);
     EXPECT_EQ(Surface->verticalScrollBar()->value(), v + 30);
