@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTabBar>
@@ -419,7 +420,7 @@ void TGRF_MAIN::UpdateMenu(QMenu* AMenu) {
             if (Tag == 216) Item->setChecked(GraphicEditorShowPolyPoints);
             if (Tag == 108) Item->setText(GetText(1669));
             if (Tag == 110) Item->setText(GetText(1670));
-            if (Tag == 105) Item->setText(GetText(1667));
+            if (Tag == 105) Item->setText(Item->isEnabled() ? Surface->GetBackStepMenuName() : GetText(1667));
         }
     };
     Update(AMenu, Update);
@@ -454,10 +455,33 @@ bool TGRF_MAIN::MenuItemEnabled(int ATag) {
     case 115: return !PNProperties->isVisible();
     case 217: return bool(Hooks.ShowSnapDialog);
     case 219: return bool(Hooks.ShowEnvironmentDialog);
+    case 105: return S->CanDoBackStep();
+    case 106: return S->CanDoRecall();
+    case 107: case 111: return S->AllowEditCutDelete();
+    case 108: {
+        bool CanCopy = false, CanDuplicate = false, CopyImageOnly = false;
+        S->AllowEditCopyDuplicate(CanCopy, CanDuplicate, CopyImageOnly);
+        return CanCopy || CopyImageOnly;
+    }
+    case 109: case 113: return S->AllowEditAll();
+    case 110: {
+        bool PasteImageOnly = false;
+        return S->AllowEditPaste(PasteImageOnly);
+    }
+    case 112: {
+        bool CanCopy = false, CanDuplicate = false, CopyImageOnly = false;
+        S->AllowEditCopyDuplicate(CanCopy, CanDuplicate, CopyImageOnly);
+        return CanDuplicate;
+    }
+    case 114: return S->CanSelectEqual();
+    case 201: return S->CanCreateGroup();
+    case 202: return S->CanDestroyGroup();
+    case 203: return S->CanJoinGroups();
+    case 206: case 207: case 208: case 209: return S->AllowFuncForSel();
+    case 212: return S->AllowArangeNN();
     default:
-        // Undo, clipboard, groups, order, fixing, surface level and the layout-list steps: their operations
-        // answer false until the element commands of the surface are part of the program.
-        QUARVO_LEAST_FORM("the undo, clipboard and element commands of the drawing surface");
+        // the layout-list steps (232 to 235) belong to the layout lists of the window
+        QUARVO_LEAST_FORM("the layout-list steps of the graphics window");
         return false;
     }
 }
@@ -528,7 +552,7 @@ void TGRF_MAIN::ReleaseToolButtons(int AGroup) {
 void TGRF_MAIN::SetToolButtonDown(int ATag, TQL_OType ATool) {
     if (QToolButton* B = ToolButton(ATag)) B->setChecked(true);
     TGRF_Page* Page = GetActGRFPage();
-    if (Page && Page->GRFWin) Page->GRFWin->QLObjType = ATool;
+    if (Page && Page->GRFWin) Page->GRFWin->SetObjectType(ATool);
 }
 
 void TGRF_MAIN::SetPointerButton() {
@@ -542,7 +566,7 @@ void TGRF_MAIN::SetPointerButton() {
 void TGRF_MAIN::ResetDrawTool() {
     SetPointerButton();
     TGRF_Page* Page = GetActGRFPage();
-    if (Page && Page->GRFWin) Page->GRFWin->QLObjType = K::QLOT_Null;
+    if (Page && Page->GRFWin) Page->GRFWin->SetObjectType(K::QLOT_Null);
 }
 
 void TGRF_MAIN::SetSectionToolButton() {
@@ -571,9 +595,7 @@ void TGRF_MAIN::ToolButtonClicked(QToolButton* AButton) {
         return;
     }
     if (!AButton->isChecked() || Tag == 1051) {
-        if (Tag == 231) {
-            QUARVO_LEAST_FORM("the section tool of the drawing surface (SectionToolEnd)");
-        }
+        if (Tag == 231) Page->GRFWin->SectionToolEnd();
         ResetDrawTool();
         return;
     }
@@ -674,8 +696,63 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
     case 1016: NotAvailable(QStringLiteral("The polyline import (ImportPolys)"));
     case 1017: NotAvailable(QStringLiteral("The layer-boundary import (ImportGOK)"));
     case 115: case 210: NotAvailable(QStringLiteral("The property panel"));
-    case 214: NotAvailable(QStringLiteral("The projection of the page (SetPrjSysOn)"));
-    case 215: NotAvailable(QStringLiteral("Showing all layers (ChangeShowAllLayer)"));
+    case 105: {
+        StopPropsElementConnection();
+        const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
+        S.RestoreFromBackStream();
+        break;
+    }
+    case 106: {
+        StopPropsElementConnection();
+        const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
+        S.RecallFromBackStream();
+        break;
+    }
+    case 107: {
+        StopPropsElementConnection();
+        const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
+        S.DoCopyToClipboard(true, true, false);
+        S.DeleteSelected(true);
+        break;
+    }
+    case 108: {
+        bool CanCopy = false, CanDuplicate = false, CopyImageOnly = false;
+        S.AllowEditCopyDuplicate(CanCopy, CanDuplicate, CopyImageOnly);
+        if (CopyImageOnly)
+            S.DoCopyToClipboard(false, true, false);
+        else if (CanCopy)
+            S.DoCopyToClipboard(true, true, false);
+        break;
+    }
+    case 109: S.DoCopyToClipboard(true, true, true); break;
+    case 110: ResetDrawTool(); S.PasteFromClipboard(); break;
+    case 111: {
+        StopPropsElementConnection();
+        const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
+        S.DeleteSelected(false);
+        break;
+    }
+    case 112: S.Duplicate(); break;
+    case 113: ResetDrawTool(); S.SelectAll(); break;
+    case 114: ResetDrawTool(); S.SelectEqualObj(); break;
+    case 201: case 202: case 203: {
+        StopPropsElementConnection();
+        const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
+        if (ATag == 201) S.CreateGroup();
+        if (ATag == 202) S.DestroyGroup();
+        if (ATag == 203) S.JoinGroups();
+        break;
+    }
+    case 206: S.ArangeForward(); break;
+    case 207: S.ArangeBackward(); break;
+    case 208: ResetDrawTool(); S.Fixieren(true); break;
+    case 209: ResetDrawTool(); S.UnFixieren(true); break;
+    case 212: ResetDrawTool(); S.ArangeNN(); break;
+    case 214:
+        S.SetPrjSysOn(!S.GetPrjSystemIsOn());
+        HandleGraphicMessage(3, 1);
+        break;
+    case 215: S.ChangeShowAllLayer(!S.GetShowAllLayer()); break;
     case 218: NotAvailable(QStringLiteral("The projection model (ChangePrjSysParams)"));
     case 230: NotAvailable(QStringLiteral("The palette tool"));
     case 220: NotAvailable(QStringLiteral("The layout of the layout list"));
@@ -728,14 +805,18 @@ bool TGRF_MAIN::FormKeyDown(QKeyEvent* Event) {
 }
 
 bool TGRF_MAIN::FormKeyUp(QKeyEvent* Event) {
-    Q_UNUSED(Event);
-    QUARVO_LEAST_FORM("the alignment lines of the drawing surface (UnDrawPositionAligns)");
+    const int Key = Event->key();
+    const bool Arrow = Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Up || Key == Qt::Key_Down;
+    const bool Held = Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    TGRF_Page* Page = GetActGRFPage();
+    if (Page && Page->GRFWin && !(Arrow && Held)) Page->GRFWin->UnDrawPositionAligns();
     return false;
 }
 
 bool TGRF_MAIN::KeyDown(QKeyEvent* Event) {
     TGRF_Page* Page = GetActGRFPage();
     if (!Page || !Page->GRFWin) return false;
+    Page->GRFWin->UnDrawPositionAligns();
     const Qt::KeyboardModifiers Mods = Event->modifiers();
     const bool Ctrl = Mods.testFlag(Qt::ControlModifier);
     const bool Shift = Mods.testFlag(Qt::ShiftModifier);
@@ -777,10 +858,15 @@ bool TGRF_MAIN::KeyDown(QKeyEvent* Event) {
         if (Ctrl || Alt) return false;
         if (!QV) GuardedCall([&] { ExecuteCommand(115); });
         return true;
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-        // Moving the selection by keyboard is the element commands' work; arrows without Shift or Ctrl stay with
-        // the surface.
-        return false;
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down: {
+        // arrows without Shift or Ctrl stay with the surface
+        if (PropsField || QV || (!Shift && !Ctrl)) return false;
+        const int Step = Shift ? 10 : 1;
+        const int DX = Key == Qt::Key_Left ? -Step : Key == Qt::Key_Right ? Step : 0;
+        const int DY = Key == Qt::Key_Up ? -Step : Key == Qt::Key_Down ? Step : 0;
+        GuardedCall([&] { Page->GRFWin->KeyboardMoveSelected(DX, DY); });
+        return true;
+    }
     case Qt::Key_Delete:
         if (QV || PropsField || Ctrl) return false;
         return Run(Shift ? 107 : 111);

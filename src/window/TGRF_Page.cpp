@@ -17,8 +17,8 @@ TGRF_Page::TGRF_Page(QWidget* ATabSheet) {
     GRFWin = new TQGPaintForm(ATabSheet);
     FillParent(ATabSheet, GRFWin);
     GRFWin->show();
-    // EnableBackSteps: the surface keeps undo steps of its documents.
-    GRFWin->AllowBackStep = true;
+    // the surface keeps undo steps of its documents, the first one already
+    GRFWin->EnableBackSteps();
 }
 
 TGRF_Page::~TGRF_Page() {

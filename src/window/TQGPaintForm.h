@@ -27,7 +27,10 @@
 #include <memory>
 
 class QIODevice;
+class QMouseEvent;
 class QPicture;
+class QTimer;
+class QWheelEvent;
 
 namespace quarvo {
 
@@ -315,6 +318,130 @@ public:
     std::unique_ptr<TQO_LinkJumpHistory> PortalHistory;
     bool PortalDisplay = false;
     bool DrawCalculationHint = false;
+
+    // ---- tools and mouse editing (TQGPaintFormMouse.cpp) ----
+    // The surface decides when the document hears of a press, move, release or double click and with which
+    // position: a left press starts a gesture (mouse timer, capture); for the first 150 ms moves and the release
+    // are reported at the press position; a press held 11 ticks without moving acts as a double click. The view
+    // tools (zoom in, zoom out, pan, the wheel, the middle button, scrolling at the edges) are the surface's own.
+    // Every document call that draws is bracketed by BeginScreenDC / EndScreenDC, released also when it raises.
+    void SetObjectType(TQL_OType AObjType);
+    // Moves the selected elements by world deltas; alignment lines are drawn when the options ask for them.
+    void KeyboardMoveSelected(int X, int Y);
+    void UnDrawPositionAligns();
+    // Finishes the section tool: the connection polygon goes into the document when it fills automatically or the
+    // join-layers dialog is confirmed; the tool starts again.
+    void SectionToolEnd();
+    // One tick of the 150 ms mouse timer (the timer calls it; tests call it themselves).
+    void MouseTimerTick();
+    // True when the mouse timer is not running or has ticked at least once.
+    bool DragDelayElapsed() const;
+    // The double-click handler (also run by a long press and by the polyline's point limit).
+    void DoDblClick();
+    // The wheel: FWheelAccumulator in steps of 120; plain lines scroll, Ctrl alone zooms once per message.
+    void WMMouseWheel(int ADelta, Qt::KeyboardModifiers AModifiers, Qt::MouseButtons AButtons,
+                      const QPoint& AGlobalPos);
+
+    QPoint MousePosDown;
+    QPoint PanStartPosition;
+    bool MouseLButtonDown = false;
+    bool InMouseMove = false;
+    bool AfterDblCL = false;
+    bool MouseUpAfterPolyInsert = false;
+    QTimer* MouseTimer = nullptr;
+    qint32 MouseTimerMSLeft = 0;   // the ticks since the press
+    QPoint MouseTimerMousePos;
+    qint32 FWheelAccumulator = 0;
+    // The position of the mouse cursor the long press compares with the press (client coordinates); the real
+    // cursor position unless a test sets it.
+    std::function<QPoint()> CursorClientPos;
+
+    // ---- property changes, undo and element commands (TQGPaintFormEdit.cpp) ----
+    void DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameSenderClass, int TheAction, LPARAM LParam);
+    void DoQPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameSenderClass, int TheAction);
+    void CheckClosePropsElementConnection(TQ_Quarvo* AObject);
+    void PropUpper(bool GoHome);
+    void SetSelectionToThisElement(TQClass_GraphicElementar* AElement);
+    void DoShowPositionFaks(TQClass_GraphicElementar* AElement);
+
+    void EnableBackSteps();
+    bool CanDoBackStep() const;
+    bool CanDoRecall() const;
+    void RestoreFromBackStream();
+    void RecallFromBackStream();
+    // Shows the snapshot FromPos (0-based). The restored document is read and initialised completely before the
+    // shown one goes; when that fails the shown document keeps its undo stack and the error passes on.
+    void GetFromBackStream(int FromPos);
+    void FreezeBackStream();
+    QString GetBackStepMenuName() const;
+    int GetBackStepCount() const;
+    qint64 GetBackStepMemory() const;
+    bool InBackRestore = false;
+
+    void AllowEditCopyDuplicate(bool& CanCopy, bool& CanDuplicate, bool& CopyImageOnly) const;
+    bool AllowEditPaste(bool& PasteImageOnly) const;
+    bool AllowEditAll() const;
+    bool AllowEditCutDelete() const;
+    void DoCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll);
+    void PasteFromClipboard();
+
+    bool AllowFuncForSel() const;
+    void DeleteSelected(bool FromCut);
+    void Duplicate();
+    void DeleteKnoten();
+    void SelectAll();
+    void UnSelectAll();
+    bool CanSelectEqual() const;
+    void SelectEqualObj();
+    void Fixieren(bool DoBackStreaming);
+    void UnFixieren(bool DoBackStreaming);
+    void FixGroup();
+    void UnFixGroup();
+    bool CanCreateGroup() const;
+    void CreateGroup();
+    bool CanDestroyGroup() const;
+    void DestroyGroup();
+    bool CanJoinGroups() const;
+    void JoinGroups();
+    void ArangeForward();
+    void ArangeBackward();
+    void ArangeLayerForward();
+    void ArangeLayerBackward();
+    bool AllowArangeNN() const;
+    void ArangeNN();
+    void LayerSetting();
+    void ChangeShowAllLayer(bool Value);
+    bool GetShowAllLayer() const;
+    QString GetActLayerName() const;
+    bool GetPrjSystemIsOn() const;
+    void SetPrjSysOn(bool Value);
+    bool IsSignGraphic() const;
+    void ShowAsciiSignDef();
+    bool AssignPropsFromPalette();
+    bool SelectedElementHasType(TQL_OType WhatType) const;
+    bool SelectedElementIsFrame() const;
+    void SelectionChangedSelectUnknown();
+
+protected:
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+
+private:
+    void StartMouseTimer();
+    void StopMouseTimer();
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint& Pos);
+    void MouseMove(Qt::KeyboardModifiers Shift, Qt::MouseButtons Buttons, const QPoint& Pos);
+    void MouseUp(Qt::KeyboardModifiers Shift, const QPoint& Pos);
+    bool AutoScrollAtEdge(Qt::KeyboardModifiers Shift, const QPoint& Pos);
+    void PanRelease();
+    void ZoomInRelease(const QPoint& Pos);
+    // Repaints what the document's edit overlay changed.
+    void FlushOverlayRepaint();
+    // Runs ACall with the screen device context; the context is released also when ACall raises.
+    void WithScreenDC(const std::function<void()>& ACall);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;

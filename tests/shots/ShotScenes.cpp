@@ -155,6 +155,8 @@ constexpr TShotScene Scenes[] = {
     {"borehole-log-with-sample-and-well-construction-columns", &SampleWellColumnScene},
     {"borehole-log-pages-1-and-2", &BoreholeLogPagesScene},
     {"embedded-layout", &EmbeddedLayoutScene},
+    {"selected-rectangle-with-its-marks", &SelectedRectangleScene},
+    {"attribute-structure-dialog", &AttributeStructureDialogScene},
 };
 
 } // namespace

@@ -301,4 +301,8 @@ QImage SampleWellColumnScene(TShotSession& Session);
 // EmbeddedLayoutScenes.cpp
 QImage EmbeddedLayoutScene(TShotSession& Session);
 
+// SelectedRectangleScenes.cpp
+QImage SelectedRectangleScene(TShotSession& Session);
+QImage AttributeStructureDialogScene(TShotSession& Session);
+
 } // namespace quarvo::shots

@@ -98,7 +98,7 @@ TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperati
         int Tag;
         bool Empty, Layout;
     };
-    // 1010 export needs elements; undo, cut, group and fix wait for the element commands; 217 and 219 for their
+    // 1010 export needs elements; undo, cut, group and fix need a step or a selection; 217 and 219 wait for their
     // dialogs.
     const Row Rows[] = {{1002, true, true}, {1003, true, true},  {1004, true, true},  {1010, false, true},
                         {1014, false, false}, {1017, false, false}, {105, false, false}, {107, false, false},
@@ -107,6 +107,20 @@ TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperati
     for (const Row& R : Rows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Empty) << "empty page, code " << R.Tag;
     OpenLayout();
     for (const Row& R : Rows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Layout) << "layout, code " << R.Tag;
+    // with the rectangle selected: fixing and order follow the selection, undo the step that fixing stores
+    Window->ExecuteCommand(113);
+    struct SelRow {
+        int Tag;
+        bool Selected;
+    };
+    const SelRow SelRows[] = {{113, true}, {108, true}, {208, true}, {209, true}, {206, true},
+                              {105, false}, {106, false}, {201, false}, {202, false}};
+    for (const SelRow& R : SelRows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Selected) << "selected, code " << R.Tag;
+    Window->ExecuteCommand(208);
+    EXPECT_TRUE(Window->MenuItemEnabled(105)) << "fixing stored an undo step";
+    Window->ExecuteCommand(105);
+    EXPECT_FALSE(Window->MenuItemEnabled(105));
+    EXPECT_TRUE(Window->MenuItemEnabled(106));
     GraphicsWindowHooks().ShowSnapDialog = [](QWidget*) {};
     EXPECT_TRUE(Window->MenuItemEnabled(217));
     GraphicsWindowHooks().ShowSnapDialog = nullptr;

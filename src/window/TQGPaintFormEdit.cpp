@@ -1,0 +1,762 @@
+// Property changes, undo and the element commands of the drawing surface: the property pages report an action code
+// and the surface brings the document and the screen up to date (recalculates, marks the document modified, stores
+// undo steps and redraws the smallest area); undo and redo show whole-document snapshots; the window's menus call
+// the element commands (clipboard, delete, selection, groups, order, fixing, layers, projection).
+#include "window/TQGPaintForm.h"
+
+#include "base/EQuarvoError.h"
+#include "core/TQClass_StringList.h"
+#include "core/TQuarvoStream.h"
+#include "document/TQClass_EmbeddedLayouts.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicGroup.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LayoutList.h"
+#include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_MultiSelectedObjects.h"
+#include "document/TQClass_QuickViewLayout.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_GraphicElementar.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
+#include "elements/TQClass_DrawPicture.h"
+#include "graphics/TQuarvoDC.h"
+#include "graphics/TWO_System.h"
+#include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_DrawWell.h"
+#include "platform/LeastForm.h"
+#include "platform/Messages.h"
+#include "primitives/TQL_EditorOptions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QScopeGuard>
+
+namespace quarvo {
+
+namespace {
+
+// The hourglass while the call runs; the default cursor again on every way out.
+template <class F> void WithHourglass(F&& ACall) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    ACall();
+}
+
+bool LiesIn(const TQ_Quarvo* AObject, TQ_QuarvoClass AClass) {
+    return AObject && (AObject->InheritsFrom(AClass) || AObject->HasAsParent(AClass));
+}
+
+} // namespace
+
+// ---- property changes ----
+
+void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameSenderClass, int TheAction,
+                                LPARAM LParam) {
+    QUARVO_LEAST_FORM("the element highlight of the drawing surface (ClearHighlightElement)");
+    if (!FrameSelectedClass || !ShownGraphic) return;
+    if (LiesIn(FrameSelectedClass, TQClass_QVConfigs::Class()) ||
+        LiesIn(FrameSelectedClass, TQClass_GraphicQVConfig::Class())) {
+        DoQPropChange(FrameSelectedClass, FrameSenderClass, TheAction);
+        return;
+    }
+    QUARVO_LEAST_FORM("the cross-section and site-plan tables (the classes of cross-sections and site plans)");
+    TQClass_Graphic& doc = *ShownGraphic;
+    TQClass_GraphicElementar* sel = doc.Q4_SelectedElement;
+    const auto markModified = [&] {
+        doc.IsBadGraph = true;
+        doc.IsChangedGraph = true;
+    };
+    const auto redrawAfterChange = [&] {
+        doc.ClearRectUpdNew();
+        sel->PropertyChangeRedraw(FrameSelectedClass);
+        GraphicUpdRectNewRedraw();
+        markModified();
+    };
+    const auto commonRefresh = [&] {
+        GraphicUpdRectNewRedraw();
+        markModified();
+        doc.Q4_OneObjectKoordMessage();
+        doc.SetGRLPagesC();
+        doc.QView_PrepareInternalClasses();
+    };
+    const auto recalculate = [&] {
+        doc.ClearRectUpdNew();
+        sel->PropertyChangeCalcDraw(ScreenDC(), FrameSelectedClass);
+        commonRefresh();
+    };
+    const auto recalculatePictures = [&] {
+        doc.ClearRectUpdNew();
+        sel->PropertyChangeCalcDrawPict(ScreenDC());
+    };
+    const auto pictureRedraw = [&] {
+        markModified();
+        doc.Q4_UpdRectNew = sel->UnionScreenRefreshRectanglePropertyChange();
+        GraphicUpdRectNewRedraw();
+    };
+    const auto fullRecalculation = [&] {
+        doc.EXCEPTION_ClearStack();
+        doc.FullReCalculation(true);
+        markModified();
+        FullScreenRedraw();
+        EXCEPTION_Show();
+    };
+    const auto undoStep = [&](quint16 AText) { doc.StoreToBackStream(QString(), AText, false); };
+    auto* log = dynamic_cast<TQClass_DrawLog*>(sel);
+    auto* well = dynamic_cast<TQClass_DrawWell*>(sel);
+    auto* picture = dynamic_cast<TQClass_DrawPicture*>(sel);
+    auto* group = dynamic_cast<TQClass_GraphicGroup*>(sel);
+    auto* mframe = dynamic_cast<TQClass_MObjectFrame*>(sel);
+    auto* element = dynamic_cast<TQClass_GraphicElementar*>(FrameSelectedClass);
+
+    WithScreenDC([&] {
+        switch (TheAction) {
+        case 101:
+            QUARVO_LEAST_FORM("the element highlight of the drawing surface (blinking)");
+            break;
+        case 102:
+            if (element) SetSelectionToThisElement(element);
+            break;
+        case 201:
+            if (sel) redrawAfterChange();
+            break;
+        case 202:
+            if (sel) recalculate();
+            break;
+        case 203:
+            if (sel) recalculatePictures(), commonRefresh();
+            break;
+        case 204:
+            if (sel) recalculatePictures(), doc.CALC_SelectorContentTextElements(), commonRefresh();
+            break;
+        case 205:
+            doc.ClearRectUpdNew();
+            doc.CALC_SelectorContentTextElements();
+            commonRefresh();
+            break;
+        case 206:
+            if (!sel) break;
+            sel->PropertyChangeScale(ScreenDC());
+            commonRefresh();
+            PostGraphicMessage(paint_form_codes::StateChanged, paint_form_codes::ReasonScale);
+            break;
+        case 207:
+            if (sel) sel->PropertyChangeRange(ScreenDC()), commonRefresh();
+            break;
+        case 208:
+            markModified();
+            doc.Q4_RefreshSelectedObjName();
+            break;
+        case 209:
+            if (sel) doc.SIG_Change(), redrawAfterChange();
+            break;
+        case 210:
+            if (log && log->SetNewBSWide()) commonRefresh();
+            break;
+        case 211:
+            if (log) log->SwitchDrawType(), recalculate();
+            break;
+        case 212:
+            if (well) {
+                TRect old;
+                if (well->SetNewHorScale(old)) {
+                    recalculatePictures();
+                    TRect& upd = doc.Q4_UpdRectNew;
+                    if (upd.IsEmpty())
+                        upd = old;
+                    else if (!old.IsEmpty())
+                        upd = TRect{std::min(upd.Left, old.Left), std::min(upd.Top, old.Top),
+                                    std::max(upd.Right, old.Right), std::max(upd.Bottom, old.Bottom)};
+                    commonRefresh();
+                }
+            }
+            break;
+        case 213:
+            QUARVO_LEAST_FORM("the data-sequence column element (ParamAxisChange)");
+            break;
+        case 214:
+            if (!picture) break;
+            picture->ScaleToPage();
+            markModified();
+            doc.Q4_OneObjectKoordMessage();
+            FullScreenRedraw();
+            break;
+        case 216:
+            if (picture) picture->PictureEffectsChanged(), pictureRedraw();
+            break;
+        case 217:
+            if (picture) picture->PictureEffectsShadowChanged(), pictureRedraw();
+            break;
+        case 218:
+            if (picture) picture->PictureEffectsColoringChanged(), pictureRedraw();
+            break;
+        case 219:
+            if (picture) picture->PictureEffectsVignetteChanged(), pictureRedraw();
+            break;
+        case 220:
+            if (picture) picture->PictureEffectsTransparencyChanged(), pictureRedraw();
+            break;
+        case 250:
+            if (sel) {
+                QRegion region;
+                auto world = CreateScreenWorld();
+                TQClass_GraphicPage* page = doc.GraphicPage();
+                if (page && doc.ChangeObjKoord(world.get(), sel, page->ObjPosPoint, &region)) {
+                    doc.IsChangedGraph = true;
+                    Invalidate(region);
+                }
+                PostGraphicMessage(paint_form_codes::StateChanged, paint_form_codes::ReasonPosition);
+            }
+            break;
+        case 251:
+            if (sel) doc.IsChangedGraph = true, Fixieren(false);
+            break;
+        case 252:
+            if (sel) doc.IsChangedGraph = true, UnFixieren(false);
+            break;
+        case 253:
+            markModified();
+            doc.Q4_CoordChangedUnknown();
+            break;
+        case 254:
+            markModified();
+            if (ShowAnchorPoint) FullScreenRedraw();
+            break;
+        case 255:
+            if (sel) DoShowPositionFaks(sel);
+            break;
+        case 256:
+            ArangeForward();
+            break;
+        case 257:
+            ArangeBackward();
+            break;
+        case 258:
+            ArangeLayerForward();
+            break;
+        case 259:
+            ArangeLayerBackward();
+            break;
+        case 260:
+            CreateGroup();
+            break;
+        case 261:
+            PostGraphicMessage(29, 0);
+            break;
+        case 262:
+            JoinGroups();
+            break;
+        case 263:
+            SetNewPage();
+            ZoomToPage();
+            undoStep(1521);
+            break;
+        case 264:
+            FixGroup();
+            break;
+        case 265:
+            UnFixGroup();
+            break;
+        case 266:
+            if (sel && doc.LEGEND_BreakOff(sel)) GraphicUpdRectNewRedraw();
+            break;
+        case 267:
+            ZoomToLayerExtent();
+            break;
+        case 270:
+            doc.IsBadGraph = true;
+            undoStep(1088);
+            break;
+        case 271:
+            doc.IsBadGraph = true;
+            if (doc.GraphicLayers() && doc.GraphicLayers()->Layers()) doc.GraphicLayers()->Layers()->CreateVisTab();
+            doc.SetAllSelectionFlag(false);
+            FullScreenRedraw();
+            doc.Q4_SelectionChangedSelectUnknown();
+            doc.SetGRLPagesC();
+            doc.Q4_ShowActLayer();
+            undoStep(3112);
+            break;
+        case 272:
+            doc.IsBadGraph = true;
+            doc.Q4_ShowActLayer();
+            undoStep(3113);
+            break;
+        case 273:
+            if (doc.GraphicLayers()) ChangeShowAllLayer(doc.GraphicLayers()->UseAllLayers());
+            break;
+        case 274:
+            doc.SetNewLayerForSelectedObjects();
+            FullScreenRedraw();
+            break;
+        case 275:
+        case 276:
+            if (!group) break;
+            group->DATA_ObjectsChanged();
+            if (!doc.IsLayout()) doc.IsBadGraph = true;
+            doc.SetGRLPagesC();
+            doc.StoreToBackStream(group->GetObjName() + QLatin1Char(' '), 1520, false);
+            doc.Q4_RefreshSelectedObjName();
+            doc.Q4_OneObjectKoordMessage();
+            GraphicUpdRectNewRedraw();
+            break;
+        case 277:
+            if (!mframe) break;
+            doc.EXCEPTION_ClearStack();
+            mframe->DATA_Refresh(true);
+            EXCEPTION_Show();
+            if (!doc.IsLayout()) doc.IsBadGraph = true;
+            doc.SetGRLPagesC();
+            doc.Q4_RefreshSelectedObjName();
+            doc.Q4_OneObjectKoordMessage();
+            GraphicUpdRectNewRedraw();
+            break;
+        case 278:
+            if (!mframe) break;
+            doc.ClearRectUpdNew();
+            if (mframe->RedrawAllMFrameDataSequences()) GraphicUpdRectNewRedraw();
+            break;
+        case 290:
+            if (!element) break;
+            ZoomToElement(element);
+            QCoreApplication::processEvents();
+            if (MsgWinHandle)
+                PostMessage(MsgWinHandle, RegisterWindowMessage(QStringLiteral("Quarvo-QClassPropertyChange")), 101, 0);
+            break;
+        case 291:
+            markModified();
+            FullScreenRedraw();
+            break;
+        case 292:
+            fullRecalculation();
+            break;
+        case 293:
+        case 299:
+        case 304:
+        case 305:
+        case 306:
+            markModified();
+            break;
+        case 294:
+            if (group) {
+                if (!group->CheckFrameElevationChange()) group->ParentUpdate(nullptr, TQL_PUType::QLPU_Delete);
+                doc.ClearRectUpdNew();
+                group->PropertyChangeRedraw(FrameSelectedClass);
+                GraphicUpdRectNewRedraw();
+            } else {
+                FullScreenRedraw();
+            }
+            doc.IsBadGraph = true;
+            undoStep(1519);
+            break;
+        case 295:
+            doc.IsBadGraph = true;
+            FullScreenRedraw();
+            break;
+        case 300:
+        case 301:
+            if (TheAction == 300 && !dynamic_cast<TQClass_EmbeddedLayout*>(FrameSelectedClass)) break;
+            QUARVO_LEAST_FORM("the embedded layouts of the document (LAYOUTSNIPPETS_RefreshLayouts)");
+            fullRecalculation();
+            undoStep(2004);
+            if (TheAction == 300) PostGraphicMessage(paint_form_codes::StateChanged, 11);
+            break;
+        case 371:
+            if (!sel) break;
+            recalculatePictures();
+            commonRefresh();
+            FrameSelectedClass->TreeViewUI_ReSelectNode();
+            break;
+        default:
+            break;
+        }
+    });
+    (void)LParam;
+}
+
+void TQGPaintForm::DoQPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameSenderClass, int TheAction) {
+    if (!ShownGraphic || TheAction == 101 || TheAction == 102 || !FrameSenderClass) return;
+    ShownGraphic->QView_DoPropChange(FrameSenderClass, TheAction);
+    FullScreenRedraw();
+    if (FrameSelectedClass && FrameSelectedClass->InheritsFrom(TQClass_QVLayout::Class()))
+        ShownGraphic->IsBadQVCGraph = true;
+    else
+        ShownGraphic->IsBadGraph = true;
+}
+
+void TQGPaintForm::CheckClosePropsElementConnection(TQ_Quarvo* AObject) {
+    if (!ShownGraphic) return;
+    if (auto* element = dynamic_cast<TQClass_GraphicElementar*>(AObject); element && ShownGraphic->IsChangedGraph)
+        ShownGraphic->StoreToBackStream(element->GetObjName() + QLatin1Char(' '), 1520, false);
+    ShownGraphic->IsChangedGraph = false;
+}
+
+void TQGPaintForm::PropUpper(bool GoHome) {
+    QUARVO_LEAST_FORM("the element highlight of the drawing surface (ClearHighlightElement)");
+    if (!ShownGraphic) return;
+    TQClass_GraphicElementar* sel = ShownGraphic->Q4_SelectedElement;
+    TQClass_GraphicElementar* parentGroup = sel && !GoHome ? sel->GetParentClass<TQClass_GraphicGroup>() : nullptr;
+    WithScreenDC([&] { ShownGraphic->UI_UnselectAll(); });
+    if (parentGroup && parentGroup != sel) SetSelectionToThisElement(parentGroup);
+    FlushOverlayRepaint();
+    FullScreenRedraw();
+}
+
+void TQGPaintForm::SetSelectionToThisElement(TQClass_GraphicElementar* AElement) {
+    if (!ShownGraphic) return;
+    WithScreenDC([&] {
+        ShownGraphic->UI_UnselectAll();
+        if (!AElement) return;
+        TQClass_GraphicLayers* layers = ShownGraphic->GraphicLayers();
+        const int layer = AElement->GetBasic() ? AElement->GetBasic()->Layer() : 0;
+        if (layers && !ShownGraphic->LAYER_AllEnabled() && layer != layers->ActLayer()) {
+            layers->SetActLayer(quint8(layer));
+            FullScreenRedraw();
+            ShownGraphic->Q4_ShowActLayer();
+        }
+        ShownGraphic->SetSelectionToThis(AElement);
+    });
+    FlushOverlayRepaint();
+    FullScreenRedraw();
+}
+
+void TQGPaintForm::DoShowPositionFaks(TQClass_GraphicElementar* AElement) {
+    if (!ShownGraphic || !AElement) return;
+    WithScreenDC([&] {
+        TQuarvoDC* dc = ScreenDC();
+        const QPen oldPen = dc->Painter()->pen();
+        dc->Painter()->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        const auto restore = qScopeGuard([&] { dc->Painter()->setPen(oldPen); });
+        ShownGraphic->CorrectPosChanging(AElement);
+        AElement->DrawPositionFaks(dc, ShownGraphic->UIScreenWorld.get());
+        if (TQClass_GraphicPage* page = ShownGraphic->GraphicPage()) page->ObjPosPoint.ChangeStatus = 1;
+    });
+}
+
+// ---- undo and redo ----
+
+void TQGPaintForm::EnableBackSteps() {
+    AllowBackStep = true;
+    if (ShownGraphic) ShownGraphic->PrepareBackFunction();
+}
+
+bool TQGPaintForm::CanDoBackStep() const {
+    return ShownGraphic && ShownGraphic->AllowBack();
+}
+
+bool TQGPaintForm::CanDoRecall() const {
+    return ShownGraphic && ShownGraphic->AllowRecall();
+}
+
+void TQGPaintForm::RestoreFromBackStream() {
+    if (!ShownGraphic || !ShownGraphic->BackSteps || InBackRestore) return;
+    TQLO_BackSteps& steps = *ShownGraphic->BackSteps;
+    if (steps.ActStep < 2) return;
+    const int target = steps.ActStep - 2;
+    GetFromBackStream(target);
+    if (ShownGraphic && ShownGraphic->BackSteps) ShownGraphic->BackSteps->ActStep = target + 1;
+}
+
+void TQGPaintForm::RecallFromBackStream() {
+    if (!ShownGraphic || !ShownGraphic->BackSteps || InBackRestore) return;
+    TQLO_BackSteps& steps = *ShownGraphic->BackSteps;
+    if (steps.ActStep >= steps.Count()) return;
+    const int target = steps.ActStep;
+    GetFromBackStream(target);
+    if (ShownGraphic && ShownGraphic->BackSteps) ShownGraphic->BackSteps->ActStep = target + 1;
+}
+
+void TQGPaintForm::GetFromBackStream(int FromPos) {
+    if (InBackRestore || !ShownGraphic || ShownGraphic->IsQuickLayout()) return;
+    InBackRestore = true;
+    const auto done = qScopeGuard([this] { InBackRestore = false; });
+    TQClass_Graphic* old = ShownGraphic;
+    if (!old->BackSteps || FromPos < 0 || FromPos >= old->BackSteps->Count()) return;
+    const TQLO_BackStep* step = old->BackSteps->Step(FromPos);
+    if (!step || !step->TheStream) return;
+    WithHourglass([&] {
+        QCoreApplication::processEvents();
+        // The restored document is read and initialised completely while the shown one stays as it is: a
+        // snapshot that cannot be restored leaves the document with its undo stack and reports the error.
+        auto fresh = CreateRoot<TQClass_Graphic>();
+        TQuarvoStream& stream = *step->TheStream;
+        stream.SetPosition(0);
+        fresh->LoadQuarvoClassFromStream(stream);
+        fresh->TheSize = qint32(stream.Size());
+        fresh->SetClassFileName(old->GetClassFileName());
+        fresh->IsBadGraph = old->IsBadGraph;
+        fresh->IsNewGraph = old->IsNewGraph;
+        fresh->SetIsLayout(old->IsLayout());
+        fresh->SessionID = old->SessionID;
+        fresh->QVLayoutList = old->QVLayoutList;
+        fresh->SetMsgWinHandle(MsgWinHandle);
+        fresh->IsChangedGraph = false;
+        fresh->CALC_Initialization();
+
+        TQClass_LayoutList* list = old->GetParentClass<TQClass_LayoutList>();
+        if (!list && GRFLayLst && GRFLayLst->IndexOfLayout(old) >= 0) list = GRFLayLst.get();
+        if (list) {
+            const int index = list->IndexOfLayout(old);
+            if (index < 0) return; // the snapshot is not used; the old document stays shown
+            SetObjectToFirstFrame(nullptr);
+            fresh->BackSteps = std::move(old->BackSteps);
+            TQClass_Graphic* shown = fresh.get();
+            ShownGraphic = nullptr;
+            list->AtFreeLayout(index);
+            list->AtInsertLayout(index, std::move(fresh));
+            ShownGraphic = shown;
+        } else {
+            fresh->BackSteps = std::move(old->BackSteps);
+            FOwnedGraphic = std::move(fresh);
+            ShownGraphic = FOwnedGraphic.get();
+        }
+        FullScreenRedraw();
+        PostGraphicMessage(paint_form_codes::ActiveLayerDisplay, 0);
+        PostGraphicMessage(paint_form_codes::ElementsChanged, 0);
+        if (list) PostGraphicMessage(15, 0);
+    });
+}
+
+void TQGPaintForm::FreezeBackStream() {
+    if (ShownGraphic) ShownGraphic->FreezeBackStream();
+}
+
+QString TQGPaintForm::GetBackStepMenuName() const {
+    return ShownGraphic ? ShownGraphic->GetBackStepMenuName() : QString();
+}
+
+int TQGPaintForm::GetBackStepCount() const {
+    return ShownGraphic ? ShownGraphic->GetBackStepCount() : 0;
+}
+
+qint64 TQGPaintForm::GetBackStepMemory() const {
+    return ShownGraphic ? ShownGraphic->GetBackStepMemory() : 0;
+}
+
+// ---- clipboard ----
+
+void TQGPaintForm::AllowEditCopyDuplicate(bool& CanCopy, bool& CanDuplicate, bool& CopyImageOnly) const {
+    CopyImageOnly = false;
+    CanDuplicate = AllowFuncForSel();
+    CanCopy = CanDuplicate && !(ShownGraphic->Q4_MultiSelected && ShownGraphic->Q4_MultiSelected->HasElementsInGroup());
+    QUARVO_LEAST_FORM("duplicating elements (the document's Clone)");
+    CanDuplicate = false;
+}
+
+bool TQGPaintForm::AllowEditPaste(bool& PasteImageOnly) const {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const bool elements = data && data->hasFormat(RegisterClipboardFormat(QStringLiteral("CFQuarvoGraph")));
+    PasteImageOnly = !elements;
+    QUARVO_LEAST_FORM("pasting elements and pictures (the document's UI_PasteFromClipboard)");
+    return false;
+}
+
+bool TQGPaintForm::AllowEditAll() const {
+    return Graphic_CanEdit() && Graphic_HasElements();
+}
+
+bool TQGPaintForm::AllowEditCutDelete() const {
+    QUARVO_LEAST_FORM("deleting elements (the document's DeleteGraphicElements)");
+    return false;
+}
+
+void TQGPaintForm::DoCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll) {
+    if (ShownGraphic) ShownGraphic->IntCopyToClipboard(QuarvoObj, MetaObj, CopyAll);
+}
+
+void TQGPaintForm::PasteFromClipboard() {
+    throw EQuarvoError::CreateStr(QStringLiteral("Pasting from the clipboard is not available yet."));
+}
+
+// ---- element commands ----
+
+bool TQGPaintForm::AllowFuncForSel() const {
+    return ShownGraphic && ShownGraphic->CanEdit() &&
+           const_cast<TQClass_Graphic*>(ShownGraphic)->Q4_CountSelectedObjects() > 0;
+}
+
+void TQGPaintForm::DeleteSelected(bool FromCut) {
+    (void)FromCut;
+    if (QLObjType == TQL_OType::QLOT_DrawPolyLine) return;
+    throw EQuarvoError::CreateStr(QStringLiteral("Deleting elements is not available yet."));
+}
+
+void TQGPaintForm::Duplicate() {
+    if (QLObjType == TQL_OType::QLOT_DrawPolyLine) return;
+    throw EQuarvoError::CreateStr(QStringLiteral("Duplicating elements is not available yet."));
+}
+
+void TQGPaintForm::DeleteKnoten() {
+    if (!ShownGraphic) return;
+    if (ShownGraphic->DeleteActKnoten(InvRect)) RectRedraw();
+}
+
+void TQGPaintForm::SelectAll() {
+    if (!ShownGraphic) return;
+    WithScreenDC([&] {
+        ShownGraphic->SetFullSelection(ScreenDC(), ShownGraphic->UIScreenWorld.get(), true);
+        ShownGraphic->Q4_SelectionChangedSelectUnknown();
+    });
+    FlushOverlayRepaint();
+    FullScreenRedraw();
+}
+
+void TQGPaintForm::UnSelectAll() {
+    if (!ShownGraphic) return;
+    WithScreenDC([&] { ShownGraphic->UI_UnselectAll(); });
+    FlushOverlayRepaint();
+    FullScreenRedraw();
+}
+
+bool TQGPaintForm::CanSelectEqual() const {
+    QUARVO_LEAST_FORM("selecting elements of the same kind (the document's CanSelectEqual)");
+    return false;
+}
+
+void TQGPaintForm::SelectEqualObj() {
+    throw EQuarvoError::CreateStr(QStringLiteral("Selecting elements of the same kind is not available yet."));
+}
+
+void TQGPaintForm::Fixieren(bool DoBackStreaming) {
+    if (!ShownGraphic) return;
+    ShownGraphic->FixSelectedObjects(DoBackStreaming);
+    FullScreenRedraw();
+}
+
+void TQGPaintForm::UnFixieren(bool DoBackStreaming) {
+    if (!ShownGraphic) return;
+    ShownGraphic->UnFixSelectedObjects(DoBackStreaming);
+    FullScreenRedraw();
+}
+
+void TQGPaintForm::FixGroup() {
+    if (!ShownGraphic) return;
+    ShownGraphic->EnableDisableGroupElements(false);
+    GraphicUpdRectNewRedraw();
+}
+
+void TQGPaintForm::UnFixGroup() {
+    if (!ShownGraphic) return;
+    ShownGraphic->EnableDisableGroupElements(true);
+    GraphicUpdRectNewRedraw();
+}
+
+bool TQGPaintForm::CanCreateGroup() const {
+    return ShownGraphic && const_cast<TQClass_Graphic*>(ShownGraphic)->CanCreateGroup();
+}
+
+void TQGPaintForm::CreateGroup() {
+    if (!ShownGraphic) return;
+    ShownGraphic->CreateGroup(InvRect);
+    RectRedraw();
+}
+
+bool TQGPaintForm::CanDestroyGroup() const {
+    return ShownGraphic && const_cast<TQClass_Graphic*>(ShownGraphic)->CanDestroyGroup();
+}
+
+void TQGPaintForm::DestroyGroup() {
+    if (!ShownGraphic) return;
+    ShownGraphic->DestroyGroup(InvRect);
+    RectRedraw();
+}
+
+bool TQGPaintForm::CanJoinGroups() const {
+    return ShownGraphic && const_cast<TQClass_Graphic*>(ShownGraphic)->CanJoinGroups();
+}
+
+void TQGPaintForm::JoinGroups() {
+    if (!ShownGraphic) return;
+    ShownGraphic->JoinGroups(InvRect);
+    RectRedraw();
+}
+
+void TQGPaintForm::ArangeForward() {
+    throw EQuarvoError::CreateStr(QStringLiteral("Arranging elements is not available yet."));
+}
+
+void TQGPaintForm::ArangeBackward() {
+    ArangeForward();
+}
+
+void TQGPaintForm::ArangeLayerForward() {
+    ArangeForward();
+}
+
+void TQGPaintForm::ArangeLayerBackward() {
+    ArangeForward();
+}
+
+bool TQGPaintForm::AllowArangeNN() const {
+    QUARVO_LEAST_FORM("arranging frames by elevation (the document's DoArangeNN)");
+    return false;
+}
+
+void TQGPaintForm::ArangeNN() {
+    throw EQuarvoError::CreateStr(QStringLiteral("Arranging frames by elevation is not available yet."));
+}
+
+void TQGPaintForm::LayerSetting() {
+    UnSelectAll();
+}
+
+void TQGPaintForm::ChangeShowAllLayer(bool Value) {
+    if (!ShownGraphic || !ShownGraphic->GraphicLayers()) return;
+    UnSelectAll();
+    ShownGraphic->GraphicLayers()->SetUseAllLayers(Value);
+    ShownGraphic->IsBadGraph = true;
+    FullScreenRedraw();
+}
+
+bool TQGPaintForm::GetShowAllLayer() const {
+    return ShownGraphic && const_cast<TQClass_Graphic*>(ShownGraphic)->LAYER_AllEnabled();
+}
+
+QString TQGPaintForm::GetActLayerName() const {
+    const TQClass_GraphicLayers* layers = ShownGraphic ? ShownGraphic->GraphicLayers() : nullptr;
+    return layers && layers->Layers() ? layers->Layers()->NameByNumber(layers->ActLayer()) : QString();
+}
+
+bool TQGPaintForm::GetPrjSystemIsOn() const {
+    const TQClass_GraphicPage* page = ShownGraphic ? ShownGraphic->GraphicPage() : nullptr;
+    return page && page->ProjectionParams() && page->ProjectionParams()->UseProjection();
+}
+
+void TQGPaintForm::SetPrjSysOn(bool Value) {
+    TQClass_GraphicPage* page = ShownGraphic ? ShownGraphic->GraphicPage() : nullptr;
+    if (!page || !page->ProjectionParams()) return;
+    page->ProjectionParams()->SetUseProjection(Value);
+    ShownGraphic->Q4_CoordChangedUnknown();
+}
+
+bool TQGPaintForm::IsSignGraphic() const {
+    QUARVO_LEAST_FORM("signs made from graphics (the document's IsSignGraphic)");
+    return false;
+}
+
+void TQGPaintForm::ShowAsciiSignDef() {
+    throw EQuarvoError::CreateStr(QStringLiteral("The fill pattern definition is not available yet."));
+}
+
+bool TQGPaintForm::AssignPropsFromPalette() {
+    if (!ShownGraphic) return false;
+    bool changed = false;
+    if (TQClass_GraphicElementar* sel = ShownGraphic->Q4_SelectedElement) changed = sel->AssignPropsFromPalette();
+    if (changed) GraphicUpdRectNewRedraw();
+    return changed;
+}
+
+bool TQGPaintForm::SelectedElementHasType(TQL_OType WhatType) const {
+    return ShownGraphic && ShownGraphic->Q4_SelectedElementHasType(WhatType);
+}
+
+bool TQGPaintForm::SelectedElementIsFrame() const {
+    return SelectedElementHasType(TQL_OType::QLOT_SObjectFrame) || SelectedElementHasType(TQL_OType::QLOT_MObjectFrame);
+}
+
+void TQGPaintForm::SelectionChangedSelectUnknown() {
+    if (ShownGraphic) ShownGraphic->Q4_SelectionChangedSelectUnknown();
+}
+
+} // namespace quarvo

@@ -1,0 +1,166 @@
+// Property changes, undo and element commands of the drawing surface: the dispatch of the property actions, the
+// undo and redo of whole-document snapshots (what a restore keeps, a corrupted snapshot), one undo step per element
+// visit of the property pages, and the commands that need a selection.
+#include "window/PaintFormFixture.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "core/TQuarvoStream.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
+
+namespace quarvo::test {
+namespace {
+
+class PaintFormEditTest : public PaintFormTest {
+protected:
+    void SetUp() override {
+        PaintFormTest::SetUp();
+        Surface->AssignGraphicInstance(RectangleLayout(), Folder.filePath(QStringLiteral("Sheet.QLO")));
+        Surface->EnableBackSteps();
+        Deliver();
+    }
+    TQClass_Graphic& Doc() const { return *Surface->Graphic(); }
+    TQClass_GraphicElementar* Rectangle() const { return Doc().GraphicObjects()->ElementAt(0); }
+    void Select() { Doc().SetSelectionToThis(Rectangle()); }
+    // Moves the rectangle by the keyboard, which stores an undo step.
+    void MoveRectangle(int ADX) {
+        Select();
+        Surface->KeyboardMoveSelected(ADX, 0);
+    }
+};
+
+TEST_F(PaintFormEditTest, UndoAndRedoShowTheSnapshotsAndKeepTheDocumentsIdentity) {
+    const int left = Rectangle()->ExtR.Left;
+    // one snapshot only: nothing to undo
+    EXPECT_FALSE(Surface->CanDoBackStep());
+    TQClass_Graphic* first = Surface->Graphic();
+    Surface->RestoreFromBackStream();
+    EXPECT_EQ(Surface->Graphic(), first);
+    EXPECT_EQ(Doc().BackSteps->ActStep, 1);
+
+    MoveRectangle(100);
+    ASSERT_EQ(Rectangle()->ExtR.Left, left + 100);
+    ASSERT_EQ(Doc().GetBackStepCount(), 2);
+    Doc().IsBadGraph = true;
+    Doc().IsNewGraph = false;
+    Doc().SessionID = 4711;
+    const QString name = Doc().GetClassFileName();
+    Surface->RestoreFromBackStream();
+    EXPECT_EQ(Rectangle()->ExtR.Left, left) << "undo shows the first snapshot";
+    EXPECT_EQ(Doc().BackSteps->ActStep, 1);
+    EXPECT_EQ(Doc().GetBackStepCount(), 2) << "the stack went over to the restored document";
+    EXPECT_EQ(Doc().GetClassFileName(), name);
+    EXPECT_TRUE(Doc().IsBadGraph);
+    EXPECT_FALSE(Doc().IsNewGraph);
+    EXPECT_EQ(Doc().SessionID, 4711);
+    EXPECT_TRUE(Doc().IsLayout());
+    EXPECT_FALSE(Doc().IsChangedGraph);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->Has(paint_form_codes::ElementsChanged));
+    EXPECT_TRUE(Window->Has(paint_form_codes::ActiveLayerDisplay));
+
+    ASSERT_TRUE(Surface->CanDoRecall());
+    Surface->RecallFromBackStream();
+    EXPECT_EQ(Rectangle()->ExtR.Left, left + 100) << "redo shows the later snapshot";
+    EXPECT_EQ(Doc().BackSteps->ActStep, 2);
+    EXPECT_FALSE(Surface->CanDoRecall());
+
+    // a new change after an undo drops the later snapshot
+    Surface->RestoreFromBackStream();
+    MoveRectangle(-50);
+    EXPECT_FALSE(Surface->CanDoRecall());
+    EXPECT_EQ(Doc().GetBackStepCount(), 2);
+    Surface->RestoreFromBackStream();
+    EXPECT_EQ(Rectangle()->ExtR.Left, left);
+}
+
+TEST_F(PaintFormEditTest, ACorruptedSnapshotLeavesTheShownDocumentWithItsStack) {
+    MoveRectangle(100);
+    TQClass_Graphic* shown = Surface->Graphic();
+    const int left = Rectangle()->ExtR.Left;
+    // the first snapshot becomes unreadable
+    TQuarvoStream& stream = *Doc().BackSteps->Step(0)->TheStream;
+    stream.Clear();
+    stream.write(QByteArray(64, '\x7f'));
+    EXPECT_THROW(Surface->RestoreFromBackStream(), std::exception);
+    EXPECT_EQ(Surface->Graphic(), shown);
+    EXPECT_EQ(Rectangle()->ExtR.Left, left);
+    ASSERT_TRUE(Doc().BackSteps);
+    EXPECT_EQ(Doc().GetBackStepCount(), 2);
+    EXPECT_EQ(Doc().BackSteps->ActStep, 2);
+    EXPECT_FALSE(Surface->InBackRestore);
+}
+
+TEST_F(PaintFormEditTest, ThePropertyPagesMakeOneUndoStepPerElementVisit) {
+    Select();
+    // edits in the pages mark the document changed
+    Surface->DoPropChange(Rectangle(), Rectangle(), 201, 0);
+    EXPECT_TRUE(Doc().IsChangedGraph);
+    EXPECT_TRUE(Doc().IsBadGraph);
+    Surface->DoPropChange(Rectangle(), Rectangle(), 201, 0);
+    Surface->CheckClosePropsElementConnection(Rectangle());
+    EXPECT_EQ(Doc().GetBackStepCount(), 2);
+    EXPECT_EQ(Doc().BackSteps->Step(1)->StepName, BackStepName(Rectangle()->GetObjName(), 1520));
+    EXPECT_FALSE(Doc().IsChangedGraph);
+    // leaving without a change stores nothing
+    Surface->CheckClosePropsElementConnection(Rectangle());
+    EXPECT_EQ(Doc().GetBackStepCount(), 2);
+}
+
+TEST_F(PaintFormEditTest, PropertyActionsFollowTheirTable) {
+    // no object chosen in the tree: nothing
+    Surface->DoPropChange(nullptr, nullptr, 291, 0);
+    EXPECT_FALSE(Doc().IsBadGraph);
+    // 201 needs a selection, 205 does not
+    Surface->DoPropChange(Rectangle(), Rectangle(), 201, 0);
+    EXPECT_FALSE(Doc().IsChangedGraph);
+    Surface->DoPropChange(Rectangle(), Rectangle(), 205, 0);
+    EXPECT_TRUE(Doc().IsChangedGraph);
+
+    // 206: the scale, then code 26 with reason 2
+    Select();
+    Deliver();
+    Surface->DoPropChange(Rectangle(), Rectangle(), 206, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->Has(paint_form_codes::StateChanged, paint_form_codes::ReasonScale));
+
+    // 263: the page anew, zoomed to it, one undo step "Change page layout"
+    Surface->SetZoom(1000, 1000, 8.0, 0, 0);
+    Surface->DoPropChange(Rectangle(), Rectangle(), 263, 0);
+    EXPECT_DOUBLE_EQ(Surface->ZoomFactor, 1.0);
+    EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(1521));
+
+    // 254 redraws only with anchor points shown; 270 stores "New drawing layer"
+    Surface->DoPropChange(Rectangle(), Rectangle(), 270, 0);
+    EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(1088));
+    // 210 and 211 without a selected log column do nothing
+    Doc().IsChangedGraph = false;
+    Surface->DoPropChange(Rectangle(), Rectangle(), 210, 0);
+    Surface->DoPropChange(Rectangle(), Rectangle(), 211, 0);
+    EXPECT_FALSE(Doc().IsChangedGraph);
+}
+
+TEST_F(PaintFormEditTest, SelectionCommandsNeedASelection) {
+    EXPECT_FALSE(Surface->AllowFuncForSel());
+    bool canCopy = true, canDuplicate = true, imageOnly = true;
+    Surface->AllowEditCopyDuplicate(canCopy, canDuplicate, imageOnly);
+    EXPECT_FALSE(canCopy);
+    EXPECT_FALSE(imageOnly);
+    Surface->SelectAll();
+    EXPECT_TRUE(Surface->AllowFuncForSel());
+    Surface->AllowEditCopyDuplicate(canCopy, canDuplicate, imageOnly);
+    EXPECT_TRUE(canCopy);
+    Surface->Fixieren(true);
+    EXPECT_EQ(Doc().GetBackStepCount(), 2);
+    Surface->UnSelectAll();
+    EXPECT_FALSE(Surface->AllowFuncForSel());
+    EXPECT_TRUE(Surface->AllowEditAll());
+
+    // while a polyline is drawn, delete and duplicate do nothing
+    Surface->QLObjType = TQL_OType::QLOT_DrawPolyLine;
+    EXPECT_NO_THROW(Surface->DeleteSelected(false));
+    EXPECT_NO_THROW(Surface->Duplicate());
+}
+
+} // namespace
+} // namespace quarvo::test
