@@ -71,6 +71,7 @@ public:
         Column->SetElementPosition(ColumnX, TB1Fixture::LogYPos, ColumnWide, TB1Fixture::LogYWide);
         Column->GetBasic()->SetLayer(1);
         First().ParamDef()->SetParamName(QStringLiteral("Cone"));
+        First().Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_Curve);
         First().Graphic()->Curve()->SignOutLine()->OutLine()->SetColor(CurveColor);
         First().Graphic()->Curve()->SignOutLine()->OutLine()->SetWidth(6);
     }

@@ -296,5 +296,7 @@ QImage QuickViewTreeScene(TShotSession& Session);
 QImage VarPictureScene(TShotSession& Session);
 // SampleWellColumnScenes.cpp
 QImage SampleWellColumnScene(TShotSession& Session);
+// DataSequenceColumnScenes.cpp
+QImage DataSequenceColumnScene(TShotSession& Session);
 
 } // namespace quarvo::shots
