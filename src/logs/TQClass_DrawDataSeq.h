@@ -30,6 +30,18 @@ class TDataSequenceObjectData;
 
 // One point of a series drawing: device x and y, the linked value's x and the difference to it, the gap and link
 // flags, the value text, the picture colour and the angle.
+// The parameter lists the property pages are offered, each built with its builder options.
+enum class TDataSeqParamList : quint8 {
+    dspl_QueryStructures,
+    dspl_Measurement,
+    dspl_ObjectTypeParameters,
+    dspl_GeneralData,
+    dspl_InvTypeParameters,
+    dspl_DataSequences,
+    dspl_SampleFields,
+    dspl_LayerFields,
+};
+
 struct TDataSeqPoint {
     int X = 0;
     int Y = 0;
@@ -126,6 +138,18 @@ public:
     void LoadParameter(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject, const QString& AFinalName,
                        const QString& AMacro, const QString& AAngleName, bool AWithAngle, TQClass_Table& ADest);
 
+    // ---- parameter lists of the property pages (TQClass_DrawDataSeqParameters.cpp) ----
+    // Text 2715.
+    QString TabList_GetInfoHint(int PropID) const override;
+    void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
+    // The lists for the edited settings object; nothing without an object; true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // "(" text 1038 ")".
+    QString GetEmptyParameterTVName() const override;
+    // The object of the edited object's series (frame object 0 for a series of all objects, else its index - 1;
+    // the first object without series) and whether the series' parameter comes from a query or measurement data.
+    TQClass_QuarvoObject* ParameterContext(TQ_Quarvo* AEdited, bool& AFromQuery, bool& AFromMeasurement);
+
     // ---- calculation (TQClass_DrawDataSeqDrawing.cpp) ----
     void CalcDraw(TQuarvoDC* CalcDC) override;
     using TQClass_GraphicElementar::CalcDraw;
@@ -170,6 +194,12 @@ public:
     int LastDepthTickCount = 0;
     // The marker y of every peak value drawn since the last drawing pass began.
     std::vector<int> LastPeakMarkers;
+
+protected:
+    // Adds one list to the tree with the builder options (the raw option set) and, where the list has one, the
+    // prefix and the table (a descriptor or a table type number).
+    virtual void AddParameterList(TQClass_QuarvoObject& AObject, TDataSeqParamList AList, quint32 AOptions,
+                                  TQClass_QuarvoTree* ATree, const QString& APrefix, const QString& ATable);
 
 private:
     class TDrawPass;
