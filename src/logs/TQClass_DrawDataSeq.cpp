@@ -284,14 +284,13 @@ void TQClass_DrawDataSequence::LoadSerie(TQClass_DataSeqSerie& ASerie) {
 }
 
 void TQClass_DrawDataSequence::LoadObject(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject, bool ASingle) {
-    const QString name =
-        ASingle ? ASerie.GetFinalFirstParamName(&AObject) : ASerie.GetFinalParamName(ASerie.ParamDef()->ParamName(),
-                                                                                   &AObject);
+    const QString name = ASingle ? ASerie.GetFinalFirstParamName(&AObject)
+                                 : ASerie.GetFinalParamName(ASerie.ParamDef()->ParamName(), &AObject);
     const TQClass_DataSeqGraphic* graphic = ASerie.Graphic();
     const TQClass_AngleParam* angle = graphic ? graphic->AngleParam() : nullptr;
     const QString angleName = angle ? ASerie.GetFinalParamName(angle->Title(), &AObject) : QString();
-    TDataSequenceObjectData* data = ASerie.SeriesData()->AddObjectData(ObjectID(AObject).left(16),
-                                                                       AObject.GENDATA_GetElevation());
+    TDataSequenceObjectData* data =
+        ASerie.SeriesData()->AddObjectData(ObjectID(AObject).left(16), AObject.GENDATA_GetElevation());
     const QString macro = graphic && graphic->Tabelle() ? graphic->Tabelle()->OptionalMacro() : QString();
     LoadParameter(ASerie, AObject, name, macro, angleName, true, *data->LoadedData);
     const TQClass_DataSeqLink* link = graphic ? graphic->Link() : nullptr;
@@ -301,8 +300,8 @@ void TQClass_DrawDataSequence::LoadObject(TQClass_DataSeqSerie& ASerie, TQClass_
 }
 
 void TQClass_DrawDataSequence::LoadParameter(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject,
-                                             const QString& AFinalName, const QString&, const QString&,
-                                             bool AWithAngle, TQClass_Table& ADest) {
+                                             const QString& AFinalName, const QString&, const QString&, bool AWithAngle,
+                                             TQClass_Table& ADest) {
     const TQClass_DataSeqParam* param = ASerie.ParamDef();
     if (!param) return;
     if (UseLocSondData(AObject)) {
@@ -323,8 +322,8 @@ void TQClass_DrawDataSequence::LoadParameter(TQClass_DataSeqSerie& ASerie, TQCla
             TStringList ids;
             AObject.INVID_PrepareINVIDs(SampleTableType, ObjectID(AObject), param->Probenarten(),
                                         param->ProbenartenField(), param->ProbenartenExl(), QString(), ids);
-            TQClass_QuarvoObjectGraphics::DATASEQ_CreateFromSamples(AObject, AFinalName, ids,
-                                                                    param->PunktDarstellung(), ADest);
+            TQClass_QuarvoObjectGraphics::DATASEQ_CreateFromSamples(AObject, AFinalName, ids, param->PunktDarstellung(),
+                                                                    ADest);
             break;
         }
         case TSV_DataSequenceSource::dsqsource_Layers:
@@ -434,7 +433,9 @@ QString TQClass_DrawDataSequence::INFO_GetDepthUnitSymbol() const {
         if (!param->DepthFieldName().isEmpty()) {
             // the depth field is looked up among the fields of the loaded sample table only
             const TQClass_TableStructure* samples = object->TABLES_FindDataStructure(SampleTableType);
-            const TQClass_FieldDef* field = samples && samples->GetFieldDefs() ? samples->GetFieldDefs()->FindFieldDef(param->DepthFieldName()) : nullptr;
+            const TQClass_FieldDef* field = samples && samples->GetFieldDefs()
+                                                ? samples->GetFieldDefs()->FindFieldDef(param->DepthFieldName())
+                                                : nullptr;
             symbol = field ? field->GetUnitSymbol(TFieldUnitType::FieldUnitSystemUnit, INFO_UnitSystem()) : QString();
             break;
         }

@@ -22,10 +22,10 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/FormatSettings.h"
 #include "platform/SysUtils.h"
-#include "primitives/TQL_EditorOptions.h"
 #include "primitives/QuarvoFontDrawing.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "primitives/TQ_RenderCanvas.h"
 
 #include <algorithm>
@@ -62,19 +62,13 @@ int RoundInt(double AValue) {
     return int(DelphiRound(std::clamp(AValue, -2e9, 2e9)));
 }
 
-// Width and height of a text in a font on the render canvas of AElement.
-bool MeasureText(TQ_Quarvo* AElement, TQClass_Font* AFont, TWO_System* AWorld, quint8 ALayer, const QString& AText,
-                 int& AWidth, int& AHeight) {
+// Width and height of a text in a font; 0 and 0 without font or world.
+bool MeasureText(TQ_Quarvo*, TQClass_Font* AFont, TWO_System* AWorld, quint8, const QString& AText, int& AWidth,
+                 int& AHeight) {
     AWidth = 0;
     AHeight = 0;
-    QPainter* canvas = GetRenderCanvas(AElement);
-    if (!AFont || !canvas || !AWorld) return false;
-    TQuarvoDC dc(canvas);
-    TQFontSelection selection(*AFont, AWorld, dc, false, false);
-    auto measure = CreateRoot<TQClass_DrawText>();
-    measure->PrepareSimpleText(AElement, ALayer, AFont);
-    AWidth = 100000;
-    measure->CalcTextExtentionNoWordBreak(&dc, AWorld, AText, AWidth, AHeight);
+    if (!AFont || !AWorld) return false;
+    GetTextExtend(*AFont, AWorld, AText, AWidth, AHeight);
     return true;
 }
 
@@ -117,8 +111,8 @@ quint8 TQClass_DrawDataSequence::PrepareCalculation(TWO_System* World) {
     series->GetMaxTxtLen(World, valueWidth, peakWidth);
     const bool allTables = series->AllSeriesAsTabelle();
     WertWide = !allTables && series->HasGraphWithTab() ? valueWidth + 20 : 0;
-    MinRightPlace = allTables ? peakWidth + 50
-                              : peakWidth + LongerTick(params->TiefenAchse()->Darstellung()->BottomRight()) + 50;
+    MinRightPlace =
+        allTables ? peakWidth + 50 : peakWidth + LongerTick(params->TiefenAchse()->Darstellung()->BottomRight()) + 50;
     if (!allTables) InnerRight = basic->XWide() - MinRightPlace;
     TQClass_ValueAxis* valueAxis = params->ParameterAchse();
     if (valueAxis->Skala()->UserAbstCMM() == 0 && series->HasGraphWithTab() &&
@@ -362,8 +356,8 @@ void TQClass_DrawDataSequence::TDrawPass::Draw() {
         }
         column.Axis->CalcGraphicParams(column.Minimum, column.Maximum);
         column.Left = c + basic->BasePX() + column.MiniWidth;
-        column.Right = column.Axis->ActGraphicWide == -1 ? c + w - El.MinRightPlace
-                                                          : column.Left + column.Axis->ActGraphicWide;
+        column.Right =
+            column.Axis->ActGraphicWide == -1 ? c + w - El.MinRightPlace : column.Left + column.Axis->ActGraphicWide;
         DrawColumn(column);
         c = options->AutoHorizontalDistance() ? c + w
                                               : column.Right - basic->BasePX() + options->UserHorizontalDistance();
@@ -375,8 +369,8 @@ void TQClass_DrawDataSequence::TDrawPass::DrawColumn(TColumn& AColumn) {
     const TQClass_DataSeqGrid* grid = Params.Layout()->Gitter();
     const int top = Top + ElevationOffset;
     if (TQClass_SignOutLine* back = Params.Layout()->BackFill())
-        back->DrawRectangle(DC, Group, World, Layer, TRect{AColumn.Left - AColumn.MiniWidth, top, AColumn.Right, Bottom},
-                            false);
+        back->DrawRectangle(DC, Group, World, Layer,
+                            TRect{AColumn.Left - AColumn.MiniWidth, top, AColumn.Right, Bottom}, false);
     const bool original = Params.DrawSeries()->SeriesExtOptions()->OriginalDrawOrder();
     if (grid->Vordergrund()) {
         DrawSeriesOf(AColumn, sp_Curve | sp_Bar | sp_Table | sp_Symbols);
@@ -646,12 +640,10 @@ void TQClass_DrawDataSequence::TDrawPass::DrawValueAxis(const TColumn& AColumn, 
     };
     auto mainTick = [&](int offset, double value) {
         const QString label = format(value);
-        tick(offset, topAxis->MainTick(), bottomAxis->MainTick(), gridLines ? gridLines->MainLine() : nullptr,
-             &label);
+        tick(offset, topAxis->MainTick(), bottomAxis->MainTick(), gridLines ? gridLines->MainLine() : nullptr, &label);
     };
     auto helpTick = [&](int offset) {
-        tick(offset, topAxis->HelpTick(), bottomAxis->HelpTick(), gridLines ? gridLines->HelpLine() : nullptr,
-             nullptr);
+        tick(offset, topAxis->HelpTick(), bottomAxis->HelpTick(), gridLines ? gridLines->HelpLine() : nullptr, nullptr);
     };
     if (axis->LogScale()) {
         const double lm = axis->LogMulti;
@@ -676,7 +668,8 @@ void TQClass_DrawDataSequence::TDrawPass::DrawValueAxis(const TColumn& AColumn, 
                 previous = RoundInt(double(i - 1) / hs);
             }
             mainTick(offset, value);
-            for (int k = 1; k <= axis->AnzahlTeil(); ++k) helpTick(previous + RoundInt(Log10OrZero(k * helpSpacing) / hs));
+            for (int k = 1; k <= axis->AnzahlTeil(); ++k)
+                helpTick(previous + RoundInt(Log10OrZero(k * helpSpacing) / hs));
         }
         return;
     }

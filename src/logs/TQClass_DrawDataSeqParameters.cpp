@@ -74,8 +74,7 @@ void TQClass_DrawDataSequence::AddParameterList(TQClass_QuarvoObject& AObject, T
         break;
     case TDataSeqParamList::dspl_ObjectTypeParameters:
     case TDataSeqParamList::dspl_GeneralData:
-        if (definitions)
-            definitions->BuildObjectTypeParameters(ATree, nullptr, type, ATable, -1, -1, options, APrefix);
+        if (definitions) definitions->BuildObjectTypeParameters(ATree, nullptr, type, ATable, -1, -1, options, APrefix);
         break;
     case TDataSeqParamList::dspl_InvTypeParameters:
         if (definitions) definitions->BuildInvTypeParameters(ATree, type, ATable.toInt(), options);
@@ -98,7 +97,9 @@ bool TQClass_DrawDataSequence::BuildParameterTree(TQ_Quarvo* PropQuarvo, int Pro
     auto* serie = PropQuarvo->GetParentClassSelf<TQClass_DataSeqSerie>();
     const QString serieParam = serie && serie->ParamDef() ? serie->ParamDef()->ParamName() : QString();
     auto list = [&](TDataSeqParamList AList, quint32 AOptions, const QString& APrefix = QString(),
-                    const QString& ATable = QString()) { AddParameterList(*object, AList, AOptions, Tree, APrefix, ATable); };
+                    const QString& ATable = QString()) {
+        AddParameterList(*object, AList, AOptions, Tree, APrefix, ATable);
+    };
     auto measurementParameters = [&] {
         list(TDataSeqParamList::dspl_Measurement, 16640, DataSeqTagMESSamples, QString::number(SampleTableType));
         list(TDataSeqParamList::dspl_Measurement, 16640, DataSeqTagMESFilters, QString::number(FilterTableType));

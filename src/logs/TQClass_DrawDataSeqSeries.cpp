@@ -24,11 +24,11 @@
 #include "logs/TQClass_ValueAxisParams.h"
 #include "platform/FormatSettings.h"
 #include "platform/SysUtils.h"
-#include "primitives/TQL_EditorOptions.h"
 #include "primitives/QuarvoFontDrawing.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "primitives/TQ_RenderCanvas.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "tables/TQClass_Record.h"
@@ -59,16 +59,11 @@ double Interpolate(double AZ, double AZ1, double AV1, double AZ2, double AV2) {
     return AV1 + (AV2 - AV1) * (AZ - AZ1) / (AZ2 - AZ1);
 }
 
-int FontHeight(TQ_Quarvo* AElement, TQClass_Font* AFont, TWO_System& AWorld, quint8 ALayer) {
-    QPainter* canvas = GetRenderCanvas(AElement);
-    if (!AFont || !canvas) return 0;
-    TQuarvoDC dc(canvas);
-    TQFontSelection selection(*AFont, &AWorld, dc, false, false);
-    auto measure = CreateRoot<TQClass_DrawText>();
-    measure->PrepareSimpleText(AElement, ALayer, AFont);
-    int w = 100000;
+// The height of "8" in the font; 0 without font.
+int FontHeight(TQClass_Font* AFont, TWO_System& AWorld) {
+    int w = 0;
     int h = 0;
-    measure->CalcTextExtentionNoWordBreak(&dc, &AWorld, QStringLiteral("8"), w, h);
+    if (AFont) GetTextExtend(*AFont, &AWorld, QStringLiteral("8"), w, h);
     return h;
 }
 
@@ -202,8 +197,8 @@ std::vector<TDataSeqPoint> TQClass_DrawDataSequence::CollectPoints(const TQClass
                 if (before.BeforeRangeFnd && before.BeforeRangeDepth < AFrom)
                     add(AFrom, v, w, valid, secValid, text, false, true, std::nan(""));
             } else {
-                const double startDepth = APage == 1 ? AFrom + const_cast<TQClass_DrawDataSequence*>(this)->ElevationDifference()
-                                                      : AFrom;
+                const double startDepth =
+                    APage == 1 ? AFrom + const_cast<TQClass_DrawDataSequence*>(this)->ElevationDifference() : AFrom;
                 add(startDepth, v, w, valid, secValid, text, false, true, std::nan(""));
             }
         }
@@ -214,7 +209,8 @@ std::vector<TDataSeqPoint> TQClass_DrawDataSequence::CollectPoints(const TQClass
     bool havePrevious = false;
     for (int i = 0; picture(i, z, v, w, valid, secValid, calculated, text); ++i) {
         if (curve || symbols) {
-            if (z >= AFrom && z <= ATo && !(symbols && calculated)) add(z, v, w, valid, secValid, text, z > AFrom, false, angleOf(i));
+            if (z >= AFrom && z <= ATo && !(symbols && calculated))
+                add(z, v, w, valid, secValid, text, z > AFrom, false, angleOf(i));
         } else {
             if (z > AFrom && z <= ATo) {
                 add(z, v, w, valid, secValid, text, true, false, std::nan(""));
@@ -230,8 +226,9 @@ std::vector<TDataSeqPoint> TQClass_DrawDataSequence::CollectPoints(const TQClass
         if (z > ATo) {
             if (curve && havePrevious) {
                 const bool second = previousSec && secValid;
-                add(ATo, Interpolate(ATo, previousZ, previousV, z, v), second ? Interpolate(ATo, previousZ, previousW, z, w) : 0,
-                    valid, second, QString(), true, false, std::nan(""));
+                add(ATo, Interpolate(ATo, previousZ, previousV, z, v),
+                    second ? Interpolate(ATo, previousZ, previousW, z, w) : 0, valid, second, QString(), true, false,
+                    std::nan(""));
             } else if (bar) {
                 add(ATo, v, w, valid, secValid, text, true, false, std::nan(""));
             }
@@ -296,8 +293,8 @@ void TQClass_DrawDataSequence::TSeriesPass::Draw(int AMode, bool ASymbolPartOfCu
     const double minimum = master ? El.Series()->MinSonValue : data->MinValue;
     const double maximum = master ? El.Series()->MaxSonValue : data->MaxValue;
     HorScale = axis->GetOutHorScale(minimum, maximum, Rect.Right - Rect.Left);
-    TableFontHigh = graphic->Tabelle() ? FontHeight(&El, graphic->Tabelle()->Schriftart(), World, Layer) : 0;
-    PeakFontHigh = graphic->Ausreisser() ? FontHeight(&El, graphic->Ausreisser()->Schriftart(), World, Layer) : 0;
+    TableFontHigh = graphic->Tabelle() ? FontHeight(graphic->Tabelle()->Schriftart(), World) : 0;
+    PeakFontHigh = graphic->Ausreisser() ? FontHeight(graphic->Ausreisser()->Schriftart(), World) : 0;
     const TQClass_Axis* right = El.SOParams()->TiefenAchse()->Darstellung()->BottomRight();
     const int longer = right ? std::max(right->MainTick() ? right->MainTick()->TickLength() : 0,
                                         right->HelpTick() ? right->HelpTick()->TickLength() : 0)
@@ -346,14 +343,16 @@ void TQClass_DrawDataSequence::TSeriesPass::DrawCurve(const std::vector<TDataSeq
         record->SetValue(7, QString::number(p.Color));
     }
     const bool mirror = Serie.ParamAxisSerie() && Serie.ParamAxisSerie()->Spiegel();
-    if (Serie.HasColorLegend()) DrawColorBands(&World, &DC, Group, Options, mirror, false, ABar, Layer, Rect, table.get());
+    if (Serie.HasColorLegend())
+        DrawColorBands(&World, &DC, Group, Options, mirror, false, ABar, Layer, Rect, table.get());
     TQClass_Line* outline = sign->OutLine();
     const TColor saved = outline ? outline->Color() : 0;
     if (AHighlight && outline) outline->SetColor(SelectedObjectColor);
     const TQClass_DataSeqLink* link = graphic->Link();
     const bool fullLink = link && link->HasUseFullLink();
-    if (fullLink) DrawCurveBand(&World, &DC, Group, Options, mirror, false, Serie.HasColorLegend(), Layer, Rect,
-                                table.get(), sign);
+    if (fullLink)
+        DrawCurveBand(&World, &DC, Group, Options, mirror, false, Serie.HasColorLegend(), Layer, Rect, table.get(),
+                      sign);
     quint8 flags = 0;
     if (mirror) flags |= cdf_MirrorH;
     if (curve->CloseToAxis()) flags |= cdf_CloseToAxis;
@@ -406,7 +405,8 @@ void TQClass_DrawDataSequence::TSeriesPass::DrawSymbols(const std::vector<TDataS
                 label = CreateRuntime<TQClass_DrawText>(&El);
                 label->PrepareSimpleText(&El, Layer, table->Schriftart());
             }
-            const QString text = table->UseDecimals() && p.Valid ? FloatToStrFixedLocal(p.Value, table->Decimals()) : p.Text;
+            const QString text =
+                table->UseDecimals() && p.Valid ? FloatToStrFixedLocal(p.Value, table->Decimals()) : p.Text;
             label->AlignedTextOut(&DC, Group, &World, Options, AlignCentreBottom, false, x + table->TextOffsetX(),
                                   p.Y + table->TextOffsetY() + TableFontHigh / 2, text, false);
         }

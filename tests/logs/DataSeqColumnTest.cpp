@@ -7,6 +7,7 @@
 #include "document/TQClass_ScaleParams.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "primitives/QuarvoFontDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +97,8 @@ TEST_F(DataSeqColumn, DepthTicksFollowTheStepAndATinyStoredStepDrawsNone) {
         int MinTicks;
         int MaxTicks;
     };
-    for (const TCase& c : {TCase{1, false, 5, 7}, TCase{0, false, 0, 0}, TCase{0, true, 0, 0},
-                           TCase{1e-12, false, 0, 0}}) {
+    for (const TCase& c :
+         {TCase{1, false, 5, 7}, TCase{0, false, 0, 0}, TCase{0, true, 0, 0}, TCase{1e-12, false, 0, 0}}) {
         axis->SetStep(c.Step);
         axis->SetUseAnzahlHaupt(c.UseAnzahlHaupt);
         Layout.Base.Calculate();
@@ -109,6 +110,33 @@ TEST_F(DataSeqColumn, DepthTicksFollowTheStepAndATinyStoredStepDrawsNone) {
         EXPECT_GE(Column().LastDepthTickCount, c.MinTicks) << c.Step;
         EXPECT_LE(Column().LastDepthTickCount, c.MaxTicks) << c.Step;
     }
+}
+
+TEST_F(DataSeqColumn, PeakValuesCloserThanTheirFontKeepTheFontHeightApart) {
+    const double s = Layout.Base.Scale().GetGraphicOutScaleUCS(QStringLiteral("m"));
+    // two values far right of the axis 0..1 whose points lie 3 device units apart
+    AddDataSequence(Layout.Object(), QStringLiteral("Cone"),
+                    {{1, QStringLiteral("0.5")},
+                     {2, QStringLiteral("50")},
+                     {2 + 3 * s, QStringLiteral("60")},
+                     {4, QStringLiteral("0.5")}});
+    TQClass_ValueAxisParams& axis = *Layout.Settings().ParameterAchse()->Skala();
+    axis.SetUserRange(true);
+    axis.SetUserVon(0);
+    axis.SetUserBis(1);
+    Layout.First().Graphic()->Ausreisser()->SetDrawValues(true);
+    Layout.Base.Calculate();
+    ASSERT_TRUE(Column().CalcOK) << int(Column().CalcError);
+    Draw(1);
+    const std::vector<int> markers = Column().LastPeakMarkers;
+    ASSERT_EQ(markers.size(), 2u);
+    // the second marker stands one peak-font height below the first
+    TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
+    int w = 0;
+    int h = 0;
+    GetTextExtend(*Layout.First().Graphic()->Ausreisser()->Schriftart(), &world, QStringLiteral("8"), w, h);
+    EXPECT_GT(h, 3);
+    EXPECT_NEAR(markers[1] - markers[0], h, 1);
 }
 
 // ---- points of one record ----
@@ -153,8 +181,8 @@ TEST_F(DataSeqPoints, BarsDrawStepsAndAnInvalidValueBreaksTheLine) {
     std::vector<std::pair<int, int>> xy;
     for (const TDataSeqPoint& p : bars) xy.emplace_back(p.X - Rect.Left, p.Y - Rect.Top);
     // the start at the page top with the first value, then each value from the previous depth down to its own
-    const std::vector<std::pair<int, int>> expected{{20, 0}, {20, 0}, {20, 400}, {0, 400}, {0, 800}, {50, 800},
-                                                    {50, 1200}};
+    const std::vector<std::pair<int, int>> expected{{20, 0},  {20, 0},   {20, 400}, {0, 400},
+                                                    {0, 800}, {50, 800}, {50, 1200}};
     EXPECT_EQ(xy, expected);
     EXPECT_TRUE(bars[4].Gap);
     const auto curve = Points(record, 0);
@@ -173,9 +201,9 @@ TEST_F(DataSeqPoints, ValueTextsAreInterpretedAndZeroLiesLeftOfTheAxis) {
         const char* Text;
         QString Expected;
     };
-    for (const TCase& c : {TCase{-99, "-99", GetText(1303)}, TCase{-88, "-88", GetText(1302)},
-                           TCase{0, "0", GetText(1301)}, TCase{-0.5, "-0.5", QStringLiteral("<0.5")},
-                           TCase{2, "", QString()}})
+    for (const TCase& c :
+         {TCase{-99, "-99", GetText(1303)}, TCase{-88, "-88", GetText(1302)}, TCase{0, "0", GetText(1301)},
+          TCase{-0.5, "-0.5", QStringLiteral("<0.5")}, TCase{2, "", QString()}})
         EXPECT_EQ(TQClass_DrawDataSequence::FormatValueText(Layout.First(), c.Value, true, QLatin1String(c.Text)),
                   c.Expected)
             << c.Value;
@@ -213,8 +241,8 @@ TEST_F(DataSeqColumn, TheCurveIsDrawnAtTheXOfItsValue) {
     TQClass_ValueAxisParams& axis = *Layout.Settings().ParameterAchse()->Skala();
     axis.CalcGraphicParams(Layout.Series().MinSonValue, Layout.Series().MaxSonValue);
     const double value = 5 + 4 * std::sin(2.5);
-    const double fraction =
-        axis.NormiereWert(Layout.Series().MaxSonValue - Layout.Series().MinSonValue, value - Layout.Series().MinSonValue);
+    const double fraction = axis.NormiereWert(Layout.Series().MaxSonValue - Layout.Series().MinSonValue,
+                                              value - Layout.Series().MinSonValue);
     const int expectedX = left + int(std::lround(fraction * (right - left)));
     int found = -1;
     for (int x = left; x <= right; ++x)
