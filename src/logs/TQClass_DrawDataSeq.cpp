@@ -235,7 +235,9 @@ void TQClass_DrawDataSequence::CreateElementPictures() {
     double minDepth = 0;
     double maxDepth = 0;
     series->CalculateMinMaxDepth(minDepth, maxDepth);
-    if (scale->StartOnDataSequence() && minDepth >= 0 && !std::isnan(minDepth)) {
+    // without any value the depths are undefined (the smallest above the largest)
+    const bool haveDepths = minDepth <= maxDepth;
+    if (scale->StartOnDataSequence() && haveDepths && minDepth >= 0) {
         scale->SetRangeFrom(minDepth);
         scale->SetRangeTo(maxDepth);
         scale->SetAutoRange(false);
@@ -248,7 +250,7 @@ void TQClass_DrawDataSequence::CreateElementPictures() {
         const bool automatic = scale->UserBreak() || scale->AutoRange();
         for (std::size_t k = 0; k < data->ObjectData.size(); ++k) {
             TDataSequenceObjectData& record = *data->ObjectData[k];
-            if (serie->IsBasedOnGeneralData()) record.SetGeneralDataMaxDepth(maxDepth);
+            if (serie->IsBasedOnGeneralData() && haveDepths) record.SetGeneralDataMaxDepth(maxDepth);
             if (serie->CalcSONPic(record, scale->RangeFinalFrom(), scale->RangeFinalTo(), automatic)) {
                 serie->SchneideLeerStellen(record.SONPics, ext->CutCurve(), ext->CutCurveDistance());
                 if (UseAngleInGraphic()) record.SONPics.RecalcBoreholeAngle(GetAngleFactorFromFrame());

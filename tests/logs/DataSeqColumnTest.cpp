@@ -53,6 +53,21 @@ TEST_F(DataSeqColumn, AValueAtDepthZeroIsLoadedJustBelowIt) {
     EXPECT_DOUBLE_EQ(Column().PictLG(0), 0.0001);
 }
 
+TEST_F(DataSeqColumn, StartOnDataSequenceFollowsTheLoadedDepthsOnlyWhenThereAreAny) {
+    TQClass_ScaleParams& scale = Layout.Base.Scale();
+    scale.SetStartOnDataSequence(true);
+    scale.SetRangeFrom(0);
+    scale.SetRangeTo(10);
+    Column().CreateElementPictures();
+    EXPECT_EQ(scale.RangeFrom(), 0);
+    EXPECT_EQ(scale.RangeTo(), 10);
+    AddDataSequence(Layout.Object(), QStringLiteral("Cone"), {{2, QStringLiteral("3")}, {6, QStringLiteral("4")}});
+    Column().CreateElementPictures();
+    EXPECT_EQ(scale.RangeFrom(), 2);
+    EXPECT_EQ(scale.RangeTo(), 6);
+    EXPECT_FALSE(scale.AutoRange());
+}
+
 TEST_F(DataSeqColumn, WithoutDataTheColumnReportsNoDataSequence) {
     Layout.Base.Calculate();
     EXPECT_FALSE(Column().CalcOK);
