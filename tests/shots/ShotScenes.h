@@ -25,7 +25,7 @@ class TQClass_GraphicObjects;
 class TWO_SystemEx;
 class TQClass_MeasurementDataType;
 class TQuarvoOM;
-} // namespace quarvo
+}
 
 namespace quarvo::shots {
 
