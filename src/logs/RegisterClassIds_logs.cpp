@@ -8,6 +8,7 @@
 #include "logs/TQClass_DataSeqSerieParams.h"
 #include "logs/TQClass_DataSeqSeries.h"
 #include "logs/TQClass_DataSeqStatistic.h"
+#include "logs/TQClass_DrawDataSeq.h"
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
@@ -147,6 +148,8 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_DrawWell::Class(), TQClass_DrawWell::ClassNumber);
     RegisterQuarvoClass(TQClass_WellHorScale::Class(), 265);
     RegisterQuarvoClass(TQClass_WellSourceOptions::Class(), 266);
+    // the data-sequence column
+    RegisterQuarvoClass(TQClass_DrawDataSequence::Class(), TQClass_DrawDataSequence::ClassNumber);
 }
 
 } // namespace quarvo

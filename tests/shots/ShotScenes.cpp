@@ -157,6 +157,7 @@ constexpr TShotScene Scenes[] = {
     {"embedded-layout", &EmbeddedLayoutScene},
     {"selected-rectangle-with-its-marks", &SelectedRectangleScene},
     {"attribute-structure-dialog", &AttributeStructureDialogScene},
+    {"data-sequence-column-beside-the-borehole-log", &DataSequenceColumnScene},
 };
 
 } // namespace

@@ -304,5 +304,7 @@ QImage EmbeddedLayoutScene(TShotSession& Session);
 // SelectedRectangleScenes.cpp
 QImage SelectedRectangleScene(TShotSession& Session);
 QImage AttributeStructureDialogScene(TShotSession& Session);
+// DataSequenceColumnScenes.cpp
+QImage DataSequenceColumnScene(TShotSession& Session);
 
 } // namespace quarvo::shots

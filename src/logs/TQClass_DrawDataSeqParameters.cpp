@@ -1,0 +1,177 @@
+// The parameter lists that the property pages of the data-sequence column offer: the data sequences, sample,
+// layer and general-data fields of the edited series' object, the object-type parameters of its macros and
+// selectors, and the list entries of selectors and parameters. Without an object every list stays empty and the page
+// shows the hint 2715.
+#include "logs/TQClass_DrawDataSeq.h"
+
+#include "base/QuarvoTexts.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "elements/TQClass_QReportCells.h"
+#include "logs/TQClass_AngleParam.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/StringList.h"
+#include "runtime/Q3_TCIdentifiers.h"
+#include "tables/TQClass_Selectors.h"
+
+namespace quarvo {
+
+namespace {
+
+constexpr quint16 TextAutomatic = 1038;
+constexpr quint16 TextNone = 1810;
+constexpr quint16 TextListNone = 1326;
+constexpr quint16 TextNotChosen = 3343;
+constexpr quint16 HintNoObject = 2715;
+constexpr int SampleTableType = 9;
+constexpr int FilterTableType = 14;
+constexpr int LayerTableType = 2;
+
+} // namespace
+
+QString TQClass_DrawDataSequence::TabList_GetInfoHint(int) const {
+    return GetText(HintNoObject);
+}
+
+QString TQClass_DrawDataSequence::GetEmptyParameterTVName() const {
+    return QLatin1Char('(') + GetText(TextAutomatic) + QLatin1Char(')');
+}
+
+TQClass_QuarvoObject* TQClass_DrawDataSequence::ParameterContext(TQ_Quarvo* AEdited, bool& AFromQuery,
+                                                                 bool& AFromMeasurement) {
+    AFromQuery = false;
+    AFromMeasurement = false;
+    auto* serie = AEdited ? AEdited->GetParentClassSelf<TQClass_DataSeqSerie>() : nullptr;
+    int index = 0;
+    if (serie) {
+        index = serie->ShowAllMFrameObjects() ? 0 : int(serie->MFrameObjIndex()) - 1;
+        AFromQuery = serie->ParamDef() && serie->ParamDef()->ParamFromQuery();
+        AFromMeasurement = serie->ParamDef() && serie->ParamDef()->ParamFromMeasurement();
+    }
+    TQClass_LoadedQuarvoObject* entry = DATA_GetObject(index);
+    return entry ? entry->LoadedObject : nullptr;
+}
+
+void TQClass_DrawDataSequence::AddParameterList(TQClass_QuarvoObject& AObject, TDataSeqParamList AList,
+                                                quint32 AOptions, TQClass_QuarvoTree* ATree, const QString& APrefix,
+                                                const QString& ATable) {
+    const auto options = TLTO_BuildFieldListOptions::FromUInt64(AOptions);
+    const TQClass_ObjectTypeDefinitions* definitions = AObject.QuarvoObjectDefinitions();
+    const QString type = AObject.ObjectDescriptor();
+    switch (AList) {
+    case TDataSeqParamList::dspl_DataSequences:
+        AObject.DATASEQ_BuildParameters(ATree, nullptr, options, INFO_UnitSystem());
+        break;
+    case TDataSeqParamList::dspl_SampleFields: {
+        QString investigationType;
+        AObject.DATASEQ_BuildSampleParameters(ATree, nullptr, investigationType);
+        break;
+    }
+    case TDataSeqParamList::dspl_LayerFields:
+        AObject.DATASEQ_BuildLayerParameters(ATree, nullptr);
+        break;
+    case TDataSeqParamList::dspl_ObjectTypeParameters:
+    case TDataSeqParamList::dspl_GeneralData:
+        if (definitions) definitions->BuildObjectTypeParameters(ATree, nullptr, type, ATable, -1, -1, options, APrefix);
+        break;
+    case TDataSeqParamList::dspl_InvTypeParameters:
+        if (definitions) definitions->BuildInvTypeParameters(ATree, type, ATable.toInt(), options);
+        break;
+    case TDataSeqParamList::dspl_QueryStructures:
+    case TDataSeqParamList::dspl_Measurement:
+        // query templates and measurement descriptions come with the frame's measurement loader; until the frame
+        // offers them these lists stay empty
+        break;
+    }
+}
+
+bool TQClass_DrawDataSequence::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree,
+                                                  QString& InfoHint) {
+    InfoHint = GetText(HintNoObject);
+    bool fromQuery = false;
+    bool fromMeasurement = false;
+    TQClass_QuarvoObject* object = ParameterContext(PropQuarvo, fromQuery, fromMeasurement);
+    if (!object || !PropQuarvo) return true;
+    auto* serie = PropQuarvo->GetParentClassSelf<TQClass_DataSeqSerie>();
+    const QString serieParam = serie && serie->ParamDef() ? serie->ParamDef()->ParamName() : QString();
+    auto list = [&](TDataSeqParamList AList, quint32 AOptions, const QString& APrefix = QString(),
+                    const QString& ATable = QString()) {
+        AddParameterList(*object, AList, AOptions, Tree, APrefix, ATable);
+    };
+    auto measurementParameters = [&] {
+        list(TDataSeqParamList::dspl_Measurement, 16640, DataSeqTagMESSamples, QString::number(SampleTableType));
+        list(TDataSeqParamList::dspl_Measurement, 16640, DataSeqTagMESFilters, QString::number(FilterTableType));
+        list(TDataSeqParamList::dspl_Measurement, 16640, DataSeqTagMESObject, QStringLiteral("1"));
+    };
+    if (auto* selector = dynamic_cast<TQClass_Selector*>(PropQuarvo)) {
+        if (fromQuery) {
+            list(TDataSeqParamList::dspl_QueryStructures, 18432);
+        } else {
+            list(TDataSeqParamList::dspl_Measurement, 16640, QString(), selector->SelectionObject());
+            if (!selector->IsDataTypeSelection())
+                list(TDataSeqParamList::dspl_ObjectTypeParameters, 33554433, QString(), selector->SelectionObject());
+        }
+    } else if (dynamic_cast<TQClass_DataSeqCurveLegend*>(PropQuarvo)) {
+        list(TDataSeqParamList::dspl_DataSequences, 0);
+    } else if (dynamic_cast<TQClass_AngleParam*>(PropQuarvo)) {
+        if (!serieParam.isEmpty())
+            list(TDataSeqParamList::dspl_Measurement, 16640, serieParam.left(4), serieParam.mid(4, 3));
+    } else if (auto* param = dynamic_cast<TQClass_DataSeqParam*>(PropQuarvo)) {
+        if (PropID == 10 || PropID == 13) {
+            if (fromQuery) {
+                list(TDataSeqParamList::dspl_QueryStructures, 18432);
+            } else {
+                list(TDataSeqParamList::dspl_SampleFields, 0);
+                measurementParameters();
+            }
+        } else if (fromQuery) {
+            list(TDataSeqParamList::dspl_QueryStructures, 18432);
+        } else {
+            const bool second = param->GetParentClass<TQClass_DataSeqLink>() != nullptr;
+            list(TDataSeqParamList::dspl_DataSequences, second ? 131072 : 262144);
+            list(TDataSeqParamList::dspl_SampleFields, 0);
+            measurementParameters();
+            list(TDataSeqParamList::dspl_LayerFields, 0);
+            list(TDataSeqParamList::dspl_GeneralData, 8390658, DataSeqTagGeneralData);
+        }
+    } else if (dynamic_cast<TQClass_LegendMacro*>(PropQuarvo)) {
+        list(TDataSeqParamList::dspl_ObjectTypeParameters, 2054);
+        if (fromQuery)
+            list(TDataSeqParamList::dspl_QueryStructures, 18432);
+        else
+            list(TDataSeqParamList::dspl_Measurement, 16640);
+    } else if (auto* table = dynamic_cast<TQClass_DataSeqTable*>(PropQuarvo); table && table->OptionalMacroAllowed()) {
+        list(TDataSeqParamList::dspl_ObjectTypeParameters, 2054);
+        if (fromQuery) {
+            list(TDataSeqParamList::dspl_QueryStructures, 18432);
+        } else {
+            list(TDataSeqParamList::dspl_InvTypeParameters, 416, QString(), QString::number(SampleTableType));
+            list(TDataSeqParamList::dspl_InvTypeParameters, 416, QString(), QString::number(FilterTableType));
+            list(TDataSeqParamList::dspl_InvTypeParameters, 384, QString(), QStringLiteral("1"));
+        }
+    }
+    return true;
+}
+
+void TQClass_DrawDataSequence::TabList_AddListItems(TQ_Quarvo* PropQuarvo, int, TStringList& List) {
+    bool fromQuery = false;
+    bool fromMeasurement = false;
+    TQClass_QuarvoObject* object = ParameterContext(PropQuarvo, fromQuery, fromMeasurement);
+    if (dynamic_cast<TQClass_Selector*>(PropQuarvo)) {
+        if (object) {
+            if (List.Count() == 0)
+                TabList_AddListItem(List, QLatin1Char('(') + GetText(TextNotChosen) + QLatin1Char(')'),
+                                    quint16(CPR_PropertiesImages::PR_TreeLine));
+            TLTO_TabSet layers;
+            layers.Include(quint8(LayerTableType));
+            object->TABLES_AddTableNamesImages(List, layers);
+        }
+    } else if (dynamic_cast<TQClass_DataSeqParam*>(PropQuarvo)) {
+        TabList_AddListItem(List, GetText(TextListNone), quint16(CPR_PropertiesImages::PR_TreeLine));
+        DATA_AddQueryDataSources(List);
+    }
+}
+
+} // namespace quarvo

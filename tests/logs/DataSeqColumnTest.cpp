@@ -1,0 +1,273 @@
+// The data-sequence column beside the log of B1: loading the object's data sequences, the layout of the columns and
+// its errors, the depth-axis ticks and their limit, the points of curves and bars clipped to a page, value texts, the
+// draw order, and the drawn curve at the position of its value.
+#include "logs/DataSeqColumnFixture.h"
+
+#include "base/QuarvoTexts.h"
+#include "document/TQClass_ScaleParams.h"
+#include "graphics/TQuarvoDC.h"
+#include "graphics/TWO_System.h"
+#include "primitives/QuarvoFontDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+namespace quarvo::test {
+namespace {
+
+class DataSeqColumn : public ::testing::Test {
+protected:
+    TB1Fixture Fixture;
+    bool Prepared = (AddDataSequenceStructures(Fixture.Definitions()), true);
+    TB1DataSeqLayout Layout{Fixture};
+    TQClass_DrawDataSequence& Column() const { return *Layout.Column; }
+
+    void AddCone(int ACount = 200) {
+        ASSERT_NE(AddDataSequence(Layout.Object(), QStringLiteral("Cone"), ConeValues(ACount)), nullptr);
+    }
+    QImage Draw(int APage) { return Layout.Base.DrawElement(Column(), APage); }
+};
+
+TEST_F(DataSeqColumn, LoadsTheObjectsDataSequenceAndBecomesCalculated) {
+    AddCone();
+    Layout.Base.Calculate();
+    EXPECT_TRUE(Column().HasPict());
+    EXPECT_EQ(Column().PictCount(), 200);
+    EXPECT_DOUBLE_EQ(Column().GetMaxTiefe(), 10.0);
+    EXPECT_TRUE(Column().CalcOK) << int(Column().CalcError);
+    EXPECT_EQ(Column().INFO_GetDepthUnitSymbol(), QStringLiteral("m"));
+    double from = 0;
+    double to = 0;
+    Column().GetDataSeqValueRange(from, to);
+    EXPECT_NEAR(from, 1.0, 0.01);
+    EXPECT_NEAR(to, 9.0, 0.01);
+    ASSERT_NE(Column().LEGEND_GetItems(), nullptr);
+    EXPECT_EQ(Column().LEGEND_GetItems()->Count(), 1);
+}
+
+TEST_F(DataSeqColumn, AValueAtDepthZeroIsLoadedJustBelowIt) {
+    AddDataSequence(Layout.Object(), QStringLiteral("Cone"), {{0, QStringLiteral("3")}, {1, QStringLiteral("4")}});
+    Layout.Base.Calculate();
+    ASSERT_EQ(Column().PictCount(), 2);
+    EXPECT_DOUBLE_EQ(Column().PictLG(0), 0.0001);
+}
+
+TEST_F(DataSeqColumn, StartOnDataSequenceFollowsTheLoadedDepthsOnlyWhenThereAreAny) {
+    TQClass_ScaleParams& scale = Layout.Base.Scale();
+    scale.SetStartOnDataSequence(true);
+    scale.SetRangeFrom(0);
+    scale.SetRangeTo(10);
+    Column().CreateElementPictures();
+    EXPECT_EQ(scale.RangeFrom(), 0);
+    EXPECT_EQ(scale.RangeTo(), 10);
+    AddDataSequence(Layout.Object(), QStringLiteral("Cone"), {{2, QStringLiteral("3")}, {6, QStringLiteral("4")}});
+    Column().CreateElementPictures();
+    EXPECT_EQ(scale.RangeFrom(), 2);
+    EXPECT_EQ(scale.RangeTo(), 6);
+    EXPECT_FALSE(scale.AutoRange());
+}
+
+TEST_F(DataSeqColumn, WithoutDataTheColumnReportsNoDataSequence) {
+    Layout.Base.Calculate();
+    EXPECT_FALSE(Column().CalcOK);
+    TQL_ProblemInfo info;
+    Column().GetProblemInfo(info);
+    EXPECT_EQ(info.TheProblem, 1306);
+}
+
+TEST_F(DataSeqColumn, SeriesSideBySideGetTheirShareOfTheWidthOrErrorNine) {
+    AddCone();
+    AddDataSequence(Layout.Object(), QStringLiteral("Friction"), {{1, QStringLiteral("2")}, {2, QStringLiteral("3")}});
+    Layout.AddBars(QStringLiteral("Friction"));
+    Layout.AddBars(QStringLiteral("Missing"));
+    TQClass_DataSeqSeriesOptions* options = Layout.Settings().DrawSeries()->SeriesOptions();
+    Layout.Base.Calculate();
+    const int sharedWide = Column().GetBasic()->XWide();
+    options->SetArangeHorizontal(true);
+    options->SetDrawEmptySeries(false);
+    Layout.Base.Calculate();
+    EXPECT_TRUE(Column().CalcOK) << int(Column().CalcError);
+    EXPECT_EQ(Column().UsedArangedSeriesCount, 2);
+    // two columns of XWide / 2 in the element's own width
+    EXPECT_EQ(Column().GetBasic()->XWide(), sharedWide);
+
+    options->SetAutoHorizontalWide(false);
+    options->SetUserHorizontalWide(6000);
+    Layout.Base.Calculate();
+    EXPECT_FALSE(Column().CalcOK);
+    EXPECT_EQ(Column().CalcError, TQClass_DrawDataSequence::CalcErrorWidth);
+    TQL_ProblemInfo info;
+    Column().GetProblemInfo(info);
+    EXPECT_EQ(info.TheProblem, 1310);
+    EXPECT_EQ(info.TheLoesung, 1311);
+}
+
+TEST_F(DataSeqColumn, DepthTicksFollowTheStepAndATinyStoredStepDrawsNone) {
+    AddCone();
+    TQClass_DepthAxisParams* axis = Layout.Settings().TiefenAchse()->Skala();
+    struct TCase {
+        double Step;
+        bool UseAnzahlHaupt;
+        int MinTicks;
+        int MaxTicks;
+    };
+    for (const TCase& c :
+         {TCase{1, false, 5, 7}, TCase{0, false, 0, 0}, TCase{0, true, 0, 0}, TCase{1e-12, false, 0, 0}}) {
+        axis->SetStep(c.Step);
+        axis->SetUseAnzahlHaupt(c.UseAnzahlHaupt);
+        Layout.Base.Calculate();
+        ASSERT_TRUE(Column().CalcOK);
+        QElapsedTimer timer;
+        timer.start();
+        Draw(1);
+        EXPECT_LT(timer.elapsed(), 5000) << c.Step;
+        EXPECT_GE(Column().LastDepthTickCount, c.MinTicks) << c.Step;
+        EXPECT_LE(Column().LastDepthTickCount, c.MaxTicks) << c.Step;
+    }
+}
+
+TEST_F(DataSeqColumn, PeakValuesCloserThanTheirFontKeepTheFontHeightApart) {
+    const double s = Layout.Base.Scale().GetGraphicOutScaleUCS(QStringLiteral("m"));
+    // two values far right of the axis 0..1 whose points lie 3 device units apart
+    AddDataSequence(Layout.Object(), QStringLiteral("Cone"),
+                    {{1, QStringLiteral("0.5")},
+                     {2, QStringLiteral("50")},
+                     {2 + 3 * s, QStringLiteral("60")},
+                     {4, QStringLiteral("0.5")}});
+    TQClass_ValueAxisParams& axis = *Layout.Settings().ParameterAchse()->Skala();
+    axis.SetUserRange(true);
+    axis.SetUserVon(0);
+    axis.SetUserBis(1);
+    Layout.First().Graphic()->Ausreisser()->SetDrawValues(true);
+    Layout.Base.Calculate();
+    ASSERT_TRUE(Column().CalcOK) << int(Column().CalcError);
+    Draw(1);
+    const std::vector<int> markers = Column().LastPeakMarkers;
+    ASSERT_EQ(markers.size(), 2u);
+    // the second marker stands one peak-font height below the first
+    TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
+    int w = 0;
+    int h = 0;
+    GetTextExtend(*Layout.First().Graphic()->Ausreisser()->Schriftart(), &world, QStringLiteral("8"), w, h);
+    EXPECT_GT(h, 3);
+    EXPECT_NEAR(markers[1] - markers[0], h, 1);
+}
+
+// ---- points of one record ----
+
+class DataSeqPoints : public DataSeqColumn {
+protected:
+    static constexpr TRect Rect{1000, 200, 1500, 2200};
+    // A record of the first series with the values, its pictures built for the whole depth.
+    TDataSequenceObjectData& Record(std::initializer_list<std::pair<double, const char*>> AValues) {
+        TDataSequenceObjectData* data = Layout.First().SeriesData()->AddObjectData(QStringLiteral("B1"), 0);
+        for (const auto& [depth, value] : AValues) {
+            TQClass_Record* record = data->LoadedData->AppendRecord();
+            record->SetValueReal(dslf_Depth, depth, 4);
+            record->SetValue(dslf_Value, QLatin1String(value));
+        }
+        Layout.First().CalcSONPic(*data, 0, 0, true);
+        Layout.First().SeriesData()->MinValue = 0;
+        Layout.Settings().ParameterAchse()->SetUseMasterSkala(false);
+        return *data;
+    }
+    // Points of page 5..10 m at 0.01 m and 0.1 value units per device unit.
+    std::vector<TDataSeqPoint> Points(const TDataSequenceObjectData& ARecord, int AMode) {
+        return Column().CollectPoints(Layout.First(), ARecord, AMode, Rect, 5, 10, 0.0025, 0.1, 1, 2);
+    }
+};
+
+TEST_F(DataSeqPoints, ACurveStartsAndEndsAtThePageWithInterpolatedValues) {
+    const auto points = Points(Record({{4, "2"}, {6, "4"}, {7, "5"}, {9, "3"}, {12, "6"}}), 0);
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_TRUE(points.front().Start);
+    EXPECT_EQ(points.front().Y, Rect.Top);
+    EXPECT_EQ(points.front().X, Rect.Left + 30); // 3 at 5 m, between 2 at 4 m and 4 at 6 m
+    EXPECT_EQ(points[1].Y, Rect.Top + 400);
+    EXPECT_EQ(points[1].X, Rect.Left + 40);
+    EXPECT_EQ(points.back().Y, Rect.Top + 2000);
+    EXPECT_EQ(points.back().X, Rect.Left + 40); // 4 at 10 m, between 3 at 9 m and 6 at 12 m
+}
+
+TEST_F(DataSeqPoints, BarsDrawStepsAndAnInvalidValueBreaksTheLine) {
+    const auto& record = Record({{6, "2"}, {7, ""}, {8, "5"}});
+    const auto bars = Points(record, 1);
+    std::vector<std::pair<int, int>> xy;
+    for (const TDataSeqPoint& p : bars) xy.emplace_back(p.X - Rect.Left, p.Y - Rect.Top);
+    // the start at the page top with the first value, then each value from the previous depth down to its own
+    const std::vector<std::pair<int, int>> expected{{20, 0},  {20, 0},   {20, 400}, {0, 400},
+                                                    {0, 800}, {50, 800}, {50, 1200}};
+    EXPECT_EQ(xy, expected);
+    EXPECT_TRUE(bars[4].Gap);
+    const auto curve = Points(record, 0);
+    ASSERT_EQ(curve.size(), 3u);
+    EXPECT_FALSE(curve[0].Gap);
+    EXPECT_TRUE(curve[1].Gap);
+}
+
+TEST_F(DataSeqPoints, ValueTextsAreInterpretedAndZeroLiesLeftOfTheAxis) {
+    TQClass_DataSeqTable* table = Layout.First().Graphic()->Tabelle();
+    table->SetDrawValues(true);
+    table->SetInterpretValues(true);
+    table->SetUseNullValues(true);
+    struct TCase {
+        double Value;
+        const char* Text;
+        QString Expected;
+    };
+    for (const TCase& c :
+         {TCase{-99, "-99", GetText(1303)}, TCase{-88, "-88", GetText(1302)}, TCase{0, "0", GetText(1301)},
+          TCase{-0.5, "-0.5", QStringLiteral("<0.5")}, TCase{2, "", QString()}})
+        EXPECT_EQ(TQClass_DrawDataSequence::FormatValueText(Layout.First(), c.Value, true, QLatin1String(c.Text)),
+                  c.Expected)
+            << c.Value;
+    EXPECT_EQ(GetText(1303), QStringLiteral("n.f."));
+    table->SetUseNullValues(false);
+    EXPECT_EQ(TQClass_DrawDataSequence::FormatValueText(Layout.First(), 0, true, QStringLiteral("0")), QString());
+    const TQClass_ValueAxisParams& axis = *Layout.First().ParamAxisSerie();
+    EXPECT_EQ(TQClass_DrawDataSequence::ValueToX(Layout.First(), axis, 0, true, 1000, 0, 0.1, 1), 999);
+    EXPECT_EQ(TQClass_DrawDataSequence::ValueToX(Layout.First(), axis, 1e300, true, 1000, 0, 1e-300, 1),
+              TQClass_DrawDataSequence::MaxPointX);
+}
+
+TEST_F(DataSeqPoints, AValueBelowALogarithmicAxisLiesAtMinusOne) {
+    TQClass_ValueAxisParams& axis = *Layout.First().ParamAxisSerie();
+    axis.SetLogScale(true);
+    EXPECT_EQ(TQClass_DrawDataSequence::ValueToX(Layout.First(), axis, 0.5, true, 1000, 1, 0.01, 1), -1);
+    EXPECT_EQ(TQClass_DrawDataSequence::ValueToX(Layout.First(), axis, 10, true, 1000, 1, 0.01, 1), 1100);
+}
+
+// ---- the drawn page ----
+
+TEST_F(DataSeqColumn, TheCurveIsDrawnAtTheXOfItsValue) {
+    AddCone(2000);
+    Layout.Base.Calculate();
+    ASSERT_TRUE(Column().CalcOK) << int(Column().CalcError);
+    const QImage page = Draw(1);
+    // 2.5 m lies on page 1 (0 to 5 m); its value 5 + 4 sin 2.5
+    TQClass_ScaleParams& scale = Layout.Base.Scale();
+    const double s = scale.GetGraphicOutScaleUCS(QStringLiteral("m"));
+    const TQClass_GraphicBasic& basic = *Column().GetBasic();
+    const int top = basic.YPos() + basic.BasePY();
+    const int y = top + int(std::lround(2.5 / s));
+    const int left = basic.XPos() + basic.BasePX() + Column().WertWide;
+    const int right = basic.XPos() + Column().InnerRight;
+    TQClass_ValueAxisParams& axis = *Layout.Settings().ParameterAchse()->Skala();
+    axis.CalcGraphicParams(Layout.Series().MinSonValue, Layout.Series().MaxSonValue);
+    const double value = 5 + 4 * std::sin(2.5);
+    const double fraction = axis.NormiereWert(Layout.Series().MaxSonValue - Layout.Series().MinSonValue,
+                                              value - Layout.Series().MinSonValue);
+    const int expectedX = left + int(std::lround(fraction * (right - left)));
+    int found = -1;
+    for (int x = left; x <= right; ++x)
+        if (page.pixelColor(x, y) == QColor(0xFF, 0, 0)) {
+            found = x;
+            break;
+        }
+    ASSERT_GE(found, 0);
+    EXPECT_NEAR(found, expectedX, 6);
+}
+
+} // namespace
+} // namespace quarvo::test
