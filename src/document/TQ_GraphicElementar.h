@@ -736,6 +736,8 @@ public:
     virtual QString INFO_WellVersionName() { return QString(); }
     // A chart's area classification of the record into Text; every other element leaves Text as it is.
     virtual void CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord) {}
+    // A chart recalculates its data sequence for the site object (true when it did); every other element does not.
+    virtual bool CalculateDataSequence(TQClass_QuarvoObject& AQuarvoObject) { return false; }
     // Drawing a polyline point by point: the polyline answers, every other element has no points and takes none.
     virtual int KnotenCount() const { return 0; }
     virtual TPoint LastKnoten() const { return {}; }
