@@ -10,9 +10,12 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/IQuarvoMesDataLoader.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
 #include "document/TQClass_QQFrameQuery.h"
@@ -20,6 +23,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_LegendItems.h"
+#include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/LeastForm.h"
@@ -175,10 +179,11 @@ TQClass_Picture* TQClass_GraphicElementar::GetLayoutListPictureByName(const QStr
     return nullptr;
 }
 
-bool TQClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation&) {
-    if (!GetGraphicPage()) return false;
-    QUARVO_LEAST_FORM("the graphic page gives its page information");
-    return false;
+bool TQClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation& PageInformation) {
+    const TQClass_GraphicPage* page = GetGraphicPage();
+    if (!page) return false;
+    PageInformation = page->PageInformation;
+    return true;
 }
 
 // ---- derived data operations ----
@@ -606,10 +611,45 @@ void TQClass_GraphicElementar::PORTAL_CalculateLink(const QString& DataSourceQue
         QLLinkParams = std::move(params);
 }
 
-void TQClass_GraphicElementar::PORTAL_BasicLinkMap(TQClass_QLConditionLinks*, const QString&, TWO_System*, TQ_Quarvo*,
-                                                   std::unique_ptr<TQ_Quarvo>&, TColor&) {
+void TQClass_GraphicElementar::PORTAL_BasicLinkMap(TQClass_QLConditionLinks* ConditionLinks, const QString& HintText,
+                                                   TWO_System* World, TQ_Quarvo* LinkMapItems,
+                                                   std::unique_ptr<TQ_Quarvo>& QLLinkParams,
+                                                   TColor& ConditionFontColor) {
     if (!PortalEnabled()) return;
-    QUARVO_LEAST_FORM("the page links of the condition links and the link map items");
+    QString objectType;
+    QString objectID;
+    QString mesPointID;
+    DATA_GetObjectINVIDs(0, objectType, objectID, mesPointID);
+    TQClass_LoadedQuarvoObject* loaded = DATA_GetElementOrDBQuarvoObject();
+    for (int i = 0; ConditionLinks && i < ConditionLinks->Count(); ++i) {
+        const TQClass_QLConditionLink* condition = ConditionLinks->ConditionLink(i);
+        TQClass_QLLink* link = condition ? condition->QLLink() : nullptr;
+        if (!link || link->LinkType() != TQLinkType::qlinkt_GoToPage) continue;
+        if (!condition->CheckCanGoToPage()) {
+            QLLinkParams.reset();
+            if (const TQClass_Font* font = GetFont()) ConditionFontColor = font->FontColor();
+            continue;
+        }
+        if (!dynamic_cast<TQClass_QLLinkParams*>(QLLinkParams.get()))
+            QLLinkParams = CreateRuntime<TQClass_QLLinkParams>(this);
+        auto& params = static_cast<TQClass_QLLinkParams&>(*QLLinkParams);
+        if (link->GetLinkParams(params, objectID, loaded ? loaded->LoadedObject : nullptr, nullptr, nullptr))
+            ConditionFontColor = TColor(condition->FontColor());
+        else
+            QLLinkParams.reset();
+    }
+    const auto* params = dynamic_cast<const TQClass_QLLinkParams*>(QLLinkParams.get());
+    auto* items = dynamic_cast<TQClass_LinkMapItems*>(LinkMapItems);
+    if (!params || !items || !World) return;
+    const TRect device = World->ConWRect(ExtR);
+    TQClass_LinkMapItem* item = items->AddItem();
+    item->SetRectangle(std::min(device.Left, device.Right), std::min(device.Top, device.Bottom),
+                       std::max(device.Left, device.Right), std::max(device.Top, device.Bottom));
+    item->SetQuarvoServiceAction(params->QuarvoServiceAction());
+    item->SetURLParams(params->URLParams());
+    item->SetHREFMacro(params->HREFMacro());
+    item->SetHintText(HintText);
+    item->SetClientJumpPageNumber(quint16(params->ClientJumpPageNumber));
 }
 
 void TQClass_GraphicElementar::PORTAL_AddPortalInformation(TQClass_QuarvoTree* Tree, int What) {

@@ -150,6 +150,12 @@ void TQClass_DrawVarText::DATA_HandleFrameQueryNames(const QString& OldName, con
     List.Add(Link->QueryName());
 }
 
+void TQClass_DrawVarText::PORTAL_GetLinkMap(TWO_System* World, TQ_Quarvo* LinkMapItems) {
+    const TQClass_TextParams* Params = GetTextParams();
+    PORTAL_BasicLinkMap(GetConditionLinks(), Params ? Params->Text() : QString(), World, LinkMapItems, QLLinkParams,
+                        ConditionFontColor);
+}
+
 TColor TQClass_DrawVarText::GetConditionFontColor() {
     return QLLinkParams ? ConditionFontColor : inherited::GetConditionFontColor();
 }

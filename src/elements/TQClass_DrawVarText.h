@@ -79,6 +79,8 @@ public:
     // A "-> " query name follows a renamed frame query (OldName to NewName) and is listed in List.
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList& List) override;
     void GetOutPutText(bool ForDrawToDevice) override;
+    // The base link map with the condition links and the stored text as hint.
+    void PORTAL_GetLinkMap(TWO_System* World, TQ_Quarvo* LinkMapItems) override;
     // ConditionFontColor while a portal link applies, else the font colour.
     TColor GetConditionFontColor() override;
 

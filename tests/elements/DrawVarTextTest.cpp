@@ -4,23 +4,25 @@
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
 #include "document/TQClass_QLQuerySettings.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_SObjectFrame.h"
-#include "document/DocumentTestClasses.h"
-#include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawVarText.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
-#include "primitives/QuarvoPalettes.h"
-#include "primitives/TQL_EditorOptions.h"
-#include "support/QuarvoTest.h"
-#include "elements/TQClass_DrawVarText.h"
 #include "objects/SiteObjectFixture.h"
+#include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_TextOut.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
+#include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 
 #include <QImage>
@@ -256,6 +258,49 @@ TEST_F(DrawVarTextTest, FirstTrueConditionGivesTheLinkAndTheDrawnColour) {
     // no condition holds: no link and the font colour
     Object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("C1"), true);
     text->CalcDraw();
+    EXPECT_EQ(text->QLLinkParams, nullptr);
+    EXPECT_EQ(text->GetConditionFontColor(), RGBColor(0, 0, 0));
+}
+
+TEST_F(DrawVarTextTest, LinkMapTakesTheTextsLinkAndItsPageLinks) {
+    Layout->GraphicExtConfig()->SetEnablePortalFunctions(true);
+    TQClass_DrawVarText* text = FrameText(QStringLiteral("$SHORTNAME$"));
+    text->GetFont()->SetFontColor(RGBColor(0, 0, 0));
+    TQClass_QLConditionLink* link =
+        text->GetConditionLinks()->AddConditionLink(Tcltype::tcl_withoutcondition, QString());
+    link->SetFontColor(qint32(RGBColor(0, 0, 255)));
+    link->QLLink()->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    link->QLLink()->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Detail"));
+    text->CalcDraw();
+    auto items = CreateRoot<TQClass_LinkMapItems>();
+    text->PORTAL_GetLinkMap(&Page, items.get());
+    ASSERT_EQ(items->Count(), 1);
+    const TQClass_LinkMapItem* item = items->Item(0);
+    EXPECT_EQ(item->FullURL(), QStringLiteral("/getportalpage?LAYOUT=Detail"));
+    EXPECT_EQ(item->HintText(), QStringLiteral("$SHORTNAME$")); // the stored text, not the output
+    TRect area;
+    item->GetRectangle(area);
+    const TRect device = Page.ConWRect(text->ExtR);
+    EXPECT_EQ(area.Left, std::min(device.Left, device.Right));
+    EXPECT_EQ(area.Bottom, std::max(device.Top, device.Bottom));
+
+    // a page link: "next" from page 2 of 4 jumps to 3; on the last page it stays away and the font colour returns
+    link->QLLink()->SetLinkType(TQLinkType::qlinkt_GoToPage);
+    link->QLLink()->LinkGoToPage()->SetGoToPageAction(TGoToPageAction::gotopa_next);
+    TPageInformation& info = Layout->GraphicPage()->PageInformation;
+    info.PageCount = 4;
+    info.CurrentPage = info.LinkMapItemsPageNumber = 2;
+    info.PortalServiceQuery = QStringLiteral("LAYOUT=A&PageNumber=2");
+    items->FreeAll();
+    text->PORTAL_GetLinkMap(&Page, items.get());
+    ASSERT_EQ(items->Count(), 1);
+    EXPECT_EQ(items->Item(0)->ClientJumpPageNumber(), 3);
+    EXPECT_EQ(items->Item(0)->URLParams(), QStringLiteral("LAYOUT=A&PageNumber=3"));
+    EXPECT_EQ(text->GetConditionFontColor(), RGBColor(0, 0, 255));
+    info.CurrentPage = info.LinkMapItemsPageNumber = 4;
+    items->FreeAll();
+    text->PORTAL_GetLinkMap(&Page, items.get());
+    EXPECT_EQ(items->Count(), 0);
     EXPECT_EQ(text->QLLinkParams, nullptr);
     EXPECT_EQ(text->GetConditionFontColor(), RGBColor(0, 0, 0));
 }
