@@ -116,6 +116,24 @@ QString TQClass_DrawVarText::TabList_GetInfoHint(int) const {
     return GetText(2715);
 }
 
+bool TQClass_DrawVarText::BuildParameterTree(TQ_Quarvo* PropQuarvo, int, TQClass_QuarvoTree* Tree, QString& InfoHint) {
+    InfoHint = GetText(2715);
+    const TQClass_GraphicObjectLink* Link = GetGraphicObjectLink();
+    const TQClass_LoadedQuarvoObject* Object = Link ? DATA_NeedObject(int(Link->MFrameObjIndex()) - 1) : nullptr;
+    if (!Tree || !Object) return true;
+    if (!Is<TQClass_TextParams>(PropQuarvo)) {
+        QUARVO_LEAST_FORM("the portal link parameters of the element's settings (PORTAL_BuildLinkParameters)");
+        return true;
+    }
+    if (const TQClass_ObjectTypeDefinitions* Definitions = Object->QuarvoObjectDefinitions()) {
+        using enum TLTO_BuildFieldListOption;
+        Definitions->BuildObjectTypeParameters(Tree, nullptr, Object->ObjectDescriptor(), QString(), 3, -1,
+                                               {lbtvo_addallheadtables, lbtvo_locvars}, QString());
+    }
+    AddDataSourceQueryParams(Link->QueryName(), Tree);
+    return true;
+}
+
 void TQClass_DrawVarText::TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) {
     if (!Is<TQClass_GraphicObjectLink>(PropQuarvo)) {
         inherited::TabList_AddListItems(PropQuarvo, PropID, List);

@@ -67,6 +67,10 @@ public:
     void TreeViewUI_CreateChildNodes() override;
     // Text 2715.
     QString TabList_GetInfoHint(int PropID) const override;
+    // The insertable variables of the frame object (MFrameObjIndex) for the text parameters: the fields of the
+    // object type's general-data tables and its variables of kind 3, then the parameters of the data source. An
+    // empty tree without the object. InfoHint is text 2715; true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
     // For the object link: "Object manager query [->UTQREP]" (text 5884), then the frame's data sources.
     void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
     TQClass_GraphicObjectLink* GetGraphicObjectLink() const override;

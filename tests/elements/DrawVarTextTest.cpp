@@ -1,6 +1,7 @@
 // The variable text: its class and children, the output text from the frame's object (and without one), the
 // translation at drawing only for draw-time variables, the print page start number, the quick view, frame query
 // renames, the portal condition colour in the drawn pixels and the stored form.
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
@@ -303,6 +304,22 @@ TEST_F(DrawVarTextTest, LinkMapTakesTheTextsLinkAndItsPageLinks) {
     EXPECT_EQ(items->Count(), 0);
     EXPECT_EQ(text->QLLinkParams, nullptr);
     EXPECT_EQ(text->GetConditionFontColor(), RGBColor(0, 0, 0));
+}
+
+TEST_F(DrawVarTextTest, ParameterTreeOffersTheFrameObjectsFieldsAndVariables) {
+    TQClass_DrawVarText* alone = Text(QStringLiteral("$SHORTNAME$"), Layout->GraphicObjects());
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    QString hint;
+    EXPECT_TRUE(alone->BuildParameterTree(alone->GetTextParams(), 0, tree.get(), hint));
+    EXPECT_EQ(hint, QStringLiteral("This list contains no values, when the current graphic element is not linked to "
+                                   "an object."));
+    EXPECT_EQ(tree->Items()->Count(), 0); // no frame object
+
+    TQClass_DrawVarText* text = FrameText(QStringLiteral("$SHORTNAME$"));
+    EXPECT_TRUE(text->BuildParameterTree(text->GetTextParams(), 0, tree.get(), hint));
+    QStringList texts;
+    for (int i = 0; const TQClass_QuarvoTreeNode* node = tree->Items()->GetIndexNode(i); ++i) texts << node->Text();
+    EXPECT_FALSE(texts.filter(QStringLiteral("SHORTNAME")).isEmpty()) << texts.join(u'|').toStdString();
 }
 
 TEST_F(DrawVarTextTest, StoredFormRoundTrips) {
