@@ -6,6 +6,8 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
+#include "document/TQClass_QLQuerySettings.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQ_GraphicBasic.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
@@ -135,6 +137,10 @@ bool TQClass_DrawVarText::BuildParameterTree(TQ_Quarvo* PropQuarvo, int, TQClass
 }
 
 void TQClass_DrawVarText::TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) {
+    if (Is<TQClass_QLQLSetting>(PropQuarvo)) {
+        PORTAL_AddLayoutQVCNames(PropQuarvo->GetParentClass<TQClass_QLLink>(), List);
+        return;
+    }
     if (!Is<TQClass_GraphicObjectLink>(PropQuarvo)) {
         inherited::TabList_AddListItems(PropQuarvo, PropID, List);
         return;

@@ -13,6 +13,7 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_Picture.h"
+#include "document/TQClass_QLLink.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_QVConfigTree.h"
@@ -283,6 +284,18 @@ TEST_F(QuickViewOpsTest, ListsTheConfigurationClassesOfALayoutBesideItsOwnFile) 
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Strings(0), QStringLiteral("350\tCoordinates [1080]"));
     EXPECT_EQ(list.Strings(1), QStringLiteral("11\tDrawing layer [1054]"));
+
+    // a portal link's destination layout offers the same, and a destination that is not there nothing
+    auto link = CreateRoot<TQClass_QLLink>();
+    link->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Other"));
+    TStringList names;
+    Layout->PORTAL_AddLayoutQVCNames(link.get(), names);
+    EXPECT_EQ(names.Text(), list.Text());
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Missing"));
+    names.Clear();
+    Layout->PORTAL_AddLayoutQVCNames(link.get(), names);
+    EXPECT_EQ(names.Count(), 0);
 }
 
 // ---- selector-content macros ----

@@ -28,6 +28,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace quarvo::test {
 namespace {
@@ -320,6 +321,25 @@ TEST_F(DrawVarTextTest, ParameterTreeOffersTheFrameObjectsFieldsAndVariables) {
     QStringList texts;
     for (int i = 0; const TQClass_QuarvoTreeNode* node = tree->Items()->GetIndexNode(i); ++i) texts << node->Text();
     EXPECT_FALSE(texts.filter(QStringLiteral("SHORTNAME")).isEmpty()) << texts.join(u'|').toStdString();
+}
+
+TEST_F(DrawVarTextTest, QuickSettingOfALinkListsTheConfigurationsOfItsDestinationLayout) {
+    QTemporaryDir dir;
+    auto other = CreateRoot<TQClass_Graphic>();
+    other->SetIsLayout(true);
+    other->QVConfig()->GraphicQVClasses()->AddQVClass(1080);
+    other->SaveToFile(dir.filePath(QStringLiteral("Other.QLO")));
+    Layout->SetClassFileName(dir.filePath(QStringLiteral("Mine.QLO")));
+    TQClass_DrawVarText* text = FrameText(QStringLiteral("$SHORTNAME$"));
+    TQClass_QLLink* link =
+        text->GetConditionLinks()->AddConditionLink(Tcltype::tcl_withoutcondition, QString())->QLLink();
+    link->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Other"));
+    TQClass_QLQLSetting* setting = link->LinkGetPortalPage()->QLSettings()->AddSetting(1080);
+    TStringList list;
+    text->TabList_AddListItems(setting, 1, list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_TRUE(list.Strings(0).endsWith(QStringLiteral("Coordinates [1080]"))) << list.Strings(0).toStdString();
 }
 
 TEST_F(DrawVarTextTest, StoredFormRoundTrips) {
