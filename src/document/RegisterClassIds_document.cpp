@@ -33,10 +33,23 @@
 #include "document/TQ_GraphicElementar.h"
 #include "document/UserPaletteSignSource.h"
 #include "editors/objectdata/QuarvoLayerPreview.h"
+#include "editors/objectdata/TBAS_EDITOR.h"
+#include "queries/QuarvoQueryHooks.h"
 #include "shell/QuarvoHintLayerName.h"
 #include "shell/QuarvoShutDownHooks.h"
 
 namespace quarvo {
+
+void RegisterDataSeqLayoutHooks() {
+    const auto calculateByLayout = [](const QString& ALayoutFile, const QString& ADatabaseName,
+                                      TQClass_QuarvoObject& AObject) {
+        auto graphic = CreateRoot<TQClass_Graphic>();
+        graphic->LoadFromFileExt(ALayoutFile);
+        graphic->DataSeq_CalculateSeries(ADatabaseName, &AObject);
+    };
+    DataSeqLayoutCalculationHook = calculateByLayout;
+    QuarvoQueryHooks().LayoutCalculateSeries = calculateByLayout;
+}
 
 void RegisterClassIds_document() {
     // the double-click hint of a graphic element names its layer
@@ -219,6 +232,7 @@ void RegisterClassIds_document() {
     // the image map of a portal page
     RegisterQuarvoClass(TQClass_LinkMapItem::Class(), TQClass_LinkMapItem::ClassNumber);
     RegisterQuarvoClass(TQClass_LinkMapItems::Class(), TQClass_LinkMapItems::ClassNumber);
+    RegisterDataSeqLayoutHooks();
 }
 
 } // namespace quarvo

@@ -4,4 +4,8 @@
 
 namespace quarvo {
 void RegisterClassIds_document();
-}
+// Data sequences calculated by a layout template, for the object data editor and the query method: the layout
+// file is loaded into a document of its own, which computes its charts' series for the object and is freed.
+// RegisterClassIds_document binds them; the hooks are process-wide, so tests bind them again after a reset.
+void RegisterDataSeqLayoutHooks();
+} // namespace quarvo

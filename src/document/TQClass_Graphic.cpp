@@ -1,4 +1,5 @@
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_QLLink.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
@@ -739,8 +740,13 @@ TQClass_GraphicAttributes* TQClass_Graphic::GetGraphicAttributes() {
     return GetObjectAs<TQClass_GraphicAttributes>(12);
 }
 
-void TQClass_Graphic::PORTAL_AddLayoutQVCNames(TQ_Quarvo*, TStringList&) {
-    QUARVO_LEAST_FORM("the quick-view operations of the document");
+void TQClass_Graphic::PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLayout, TStringList& List) {
+    // the destination of a link: its layout beside this document, when it is there
+    const auto* link = dynamic_cast<const TQClass_QLLink*>(DestinationLayout);
+    QString name;
+    if (!link || !link->GetDestinationLayout(name) || name.isEmpty() || GetClassFileName().isEmpty()) return;
+    if (!QFileInfo::exists(ExtractFilePath(GetClassFileName()) + name + QStringLiteral(".QLO"))) return;
+    QView_ListLayoutClasses(name, List);
 }
 
 } // namespace quarvo

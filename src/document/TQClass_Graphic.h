@@ -50,6 +50,7 @@ class TQClass_GraphicUnitSystems;
 class TQClass_Picture;
 class TQClass_Table;
 class TQClass_QVConfigs;
+class TQClass_QuarvoObject;
 class TQClass_Selector;
 class TQClass_ObjectTypeDefinitionsCache;
 class TExcelAdapter;
@@ -681,6 +682,14 @@ public:
     int SingleFrameCount() const;
     bool HasMFrames() const;
     TQClass_GraphicGroup* Q4_GetFirstGroupByType(TQL_OType WhatType) const;
+    // The quick view's chosen object id into the frame parameters of every top-level multi-object frame.
+    void QView_SetSelectedObjectIDsToMFrames(const QString& ainvid);
+    // The update rectangle emptied, then every top-level multi-object frame redraws its data sequences.
+    void QView_RedrawAllMFrameDataSequences();
+    // The first single-object frame takes the site object (of the database named ADatabaseName) for the
+    // calculation, and each chart among its children calculates its data sequence for it, under the busy window.
+    // True when any chart calculated; false without a frame. The frame's object cache is cleared on every way out.
+    bool DataSeq_CalculateSeries(const QString& ADatabaseName, TQClass_QuarvoObject* AQuarvoObject);
 
     // ---- the layer preview (TQ_GraphicDocumentLayers.cpp) ----
     // A small document that draws one ground-description layer of a site object as a log column, for the layer grid

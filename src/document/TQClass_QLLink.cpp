@@ -2,17 +2,23 @@
 
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_LayoutList.h"
+#include "document/TQClass_LayoutReferenceList.h"
 #include "document/TQClass_QLQuerySettings.h"
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_Interfaces.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoMacros.h"
 #include "tables/TQClass_QUnitSystem.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 namespace quarvo {
@@ -270,6 +276,37 @@ QString TQClass_QLGetPortalReport::GetUserClassName() const {
 void TQClass_QLGetPortalReport::TreeViewUI_CreateChildNodes() {
     if (!HasAsParent(TimeLineAxisClassNumber)) TreeViewUI_AddChildClass(ObjectIDs());
     TreeViewUI_AddChildClass(Queries());
+}
+
+void TQClass_QLGetPortalReport::AddReportNames(TQClass_QuarvoTree* Tree) const {
+    const auto* document = dynamic_cast<const TQClass_Graphic*>(GetParentClass(TQClass_Graphic::Class()));
+    if (!Tree || LayoutListName().isEmpty() || !document) return;
+    const QString folder = ExtractFilePath(document->GetClassFileName());
+    for (const char* extension : {".QLL", ".QLC"}) {
+        const QString file = folder + LayoutListName() + QLatin1String(extension);
+        if (!QFileInfo::exists(file)) continue;
+        const TQClass_LayoutReports* reports = nullptr;
+        std::unique_ptr<TQ_Quarvo> list;
+        if (QLatin1String(extension) == QLatin1String(".QLL")) {
+            auto layouts = CreateRoot<TQClass_LayoutList>();
+            layouts->LoadQuarvoClassFromFile(file, true);
+            reports = layouts->Reports();
+            list = std::move(layouts);
+        } else {
+            auto references = CreateRoot<TQClass_LayoutReferenceList>();
+            references->LoadQuarvoClassFromFile(file, true);
+            reports = references->LayoutReports();
+            list = std::move(references);
+        }
+        if (!reports) continue;
+        TStringList names;
+        for (int i = 0; i < reports->Count(); ++i)
+            if (const TQClass_LayoutReport* report = reports->Report(i)) names.Add(report->GetUserClassName());
+        names.Sort();
+        TQClass_QuarvoTreeNode* root =
+            Tree->AddNameDescriptorNode(nullptr, quint16(5944), LayoutListName(), 144, nullptr);
+        for (int i = 0; i < names.Count(); ++i) Tree->AddNameNode(root, names[i], 266, nullptr);
+    }
 }
 
 TQClass_QLObjectIDs* TQClass_QLGetPortalReport::ObjectIDs() const {

@@ -127,6 +127,10 @@ public:
     void SetReportName(const QString& Value) { SetPVString(2, Value); }
     TQClass_QLObjectIDs* ObjectIDs() const;
     TQClass_QLQueries* Queries() const;
+    // Inside a graphic document: for "<LayoutListName>.QLL" and then ".QLC" in the document's folder, when the file
+    // exists, a node "Available reports" (5944) with the list name as descriptor and the list's report names
+    // below it, sorted. A missing file is skipped; a failing load passes on.
+    void AddReportNames(TQClass_QuarvoTree* Tree) const;
 };
 
 // Class 862: 1 Params (the document macro), 2 ObjectIDs (sort 1). Text 2890, image 157.

@@ -13,6 +13,7 @@
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/LeastForm.h"
@@ -22,6 +23,8 @@
 #include "runtime/ui/TQAction.h"
 #include "shell/TQOM_Elementar.h"
 #include "tables/TQuarvo_FormelTree.h"
+
+#include <QScopeGuard>
 
 namespace quarvo {
 
@@ -258,6 +261,46 @@ void TQClass_Graphic::DATA_CopyFrameObjectsTo(TQClass_Graphic& ACopy) {
         auto* copyFrame = dynamic_cast<TQClass_SObjectFrame*>(copy.GetCurrent());
         if (sourceFrame && copyFrame) copyFrame->DATA_TakeOverObjectCopy(*sourceFrame);
     }
+}
+
+// ---- multi-object frames and data-sequence charts ----
+
+void TQClass_Graphic::QView_SetSelectedObjectIDsToMFrames(const QString& ainvid) {
+    for (TQClass_GraphicGroup* group : TopLevelFrames(*this, TQL_OType::QLOT_MObjectFrame))
+        if (auto* frame = dynamic_cast<TQClass_MObjectFrame*>(group))
+            if (TQClass_MObjectFrameParams* params = frame->FrameParams()) params->CurrentSelectedObjectINVID = ainvid;
+}
+
+void TQClass_Graphic::QView_RedrawAllMFrameDataSequences() {
+    Q4_UpdRectNew = TRect();
+    for (TQClass_GraphicGroup* frame : TopLevelFrames(*this, TQL_OType::QLOT_MObjectFrame))
+        frame->RedrawAllMFrameDataSequences();
+}
+
+bool TQClass_Graphic::DataSeq_CalculateSeries(const QString& ADatabaseName, TQClass_QuarvoObject* AQuarvoObject) {
+    auto* frame = dynamic_cast<TQClass_SObjectFrame*>(Q4_GetFirstGroupByType(TQL_OType::QLOT_SObjectFrame));
+    if (!frame) return false;
+    const auto clearCache = qScopeGuard([frame] {
+        if (TQClass_QuarvoObjectsCache* cache = frame->QuarvoObjectsCache()) cache->ClearCache();
+    });
+    if (QAction) QAction->SetActionRes(1600);
+    frame->DATA_ConnectDSCalcObject(ADatabaseName, AQuarvoObject);
+    std::vector<TQClass_GraphicElementar*> charts;
+    if (const TQClass_GraphicObjects* children = frame->GroupObjects())
+        for (int i = 0; i < children->Count(); ++i)
+            if (TQClass_GraphicElementar* child = children->ElementAt(i);
+                child && KindOf(child) == TQL_OType::QLOT_DrawQDChart)
+                charts.push_back(child);
+    if (QAction) {
+        QAction->SetMax(int(charts.size()) + 1);
+        QAction->SetPosition(0);
+    }
+    bool calculated = false;
+    for (TQClass_GraphicElementar* chart : charts) {
+        if (QAction) QAction->SetActionTxtInc(chart->GetUserClassName());
+        if (AQuarvoObject && chart->CalculateDataSequence(*AQuarvoObject)) calculated = true;
+    }
+    return calculated;
 }
 
 } // namespace quarvo

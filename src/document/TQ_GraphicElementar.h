@@ -26,6 +26,10 @@ class TQClass_GraphicElementAttributes;
 class TQClass_GraphicSign;
 class TQClass_GrfExpGroup;
 class TQClass_GraphicObjectLink;
+class TLoadedSingleQueryResult;
+class TQClass_QQSingleQuery;
+class TQClass_Record;
+class TQClass_TableStructure;
 class TQClass_MeasurementDescription;
 class TQClass_ObjectTypeDefinitions;
 class TQClass_ProjectParams;
@@ -355,6 +359,18 @@ public:
     // Nothing raises for a missing frame, database or object: the answer is none, empty, 0 or false.
     // The frame's query helper.
     TQClass_QQFrameQuery* GetDATA_FrameQuery();
+    // The result of the frame's single query for the frame object (kind and id), read once and kept by the frame
+    // query with the document's unit system; AOptionalFieldList (may be none) names the "table.field" columns
+    // wanted. None without a database or frame query; an error of the program's family goes to the document's
+    // exception list and answers none, any other passes.
+    TLoadedSingleQueryResult* DATA_FrameQueryResultNeeded(TQClass_QQSingleQuery& QQSingleQuery,
+                                                          TQQResultObjectType ActFrameObjectType,
+                                                          const QString& ActFrameObjectID,
+                                                          const TStringList* AOptionalFieldList, bool UseDistinct);
+    // The record and structure of the named data-source query's result for frame object ObjectIndex: its first
+    // record when it has rows (ARecord stays none otherwise). False when there is no such query or result.
+    bool DATA_FrameQueryFirstRecord(const QString& DataSourceQueryName, int ObjectIndex, TQClass_Record*& ARecord,
+                                    TQClass_TableStructure*& AStructure);
     // Object ObjectIndex of the frame, else the frame's database object.
     TQClass_LoadedQuarvoObject* DATA_NeedObject(int ObjectIndex);
     // Object 0, else the frame's database object.
@@ -736,6 +752,8 @@ public:
     virtual QString INFO_WellVersionName() { return QString(); }
     // A chart's area classification of the record into Text; every other element leaves Text as it is.
     virtual void CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord) {}
+    // A chart recalculates its data sequence for the site object (true when it did); every other element does not.
+    virtual bool CalculateDataSequence(TQClass_QuarvoObject& AQuarvoObject) { return false; }
     // Drawing a polyline point by point: the polyline answers, every other element has no points and takes none.
     virtual int KnotenCount() const { return 0; }
     virtual TPoint LastKnoten() const { return {}; }

@@ -10,15 +10,20 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/IQuarvoMesDataLoader.h"
-#include "document/TQ_GraphicBasic.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
+#include "document/TQClass_QQFrameQuery.h"
+#include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_LegendItems.h"
+#include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/LeastForm.h"
@@ -28,6 +33,7 @@
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/sql/TQClass_QQQueryHelper.h"
 #include "runtime/io/QuarvoFiles.h"
+#include "tables/TQClass_Table.h"
 
 #include <cmath>
 
@@ -173,10 +179,11 @@ TQClass_Picture* TQClass_GraphicElementar::GetLayoutListPictureByName(const QStr
     return nullptr;
 }
 
-bool TQClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation&) {
-    if (!GetGraphicPage()) return false;
-    QUARVO_LEAST_FORM("the graphic page gives its page information");
-    return false;
+bool TQClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation& PageInformation) {
+    const TQClass_GraphicPage* page = GetGraphicPage();
+    if (!page) return false;
+    PageInformation = page->PageInformation;
+    return true;
 }
 
 // ---- derived data operations ----
@@ -184,6 +191,45 @@ bool TQClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation&) {
 TQClass_QQFrameQuery* TQClass_GraphicElementar::GetDATA_FrameQuery() {
     IQuarvoObjectFrame* frame = nullptr;
     return GetObjectFrameInterface(frame) ? frame->GetDATA_QueryHelper() : nullptr;
+}
+
+TLoadedSingleQueryResult* TQClass_GraphicElementar::DATA_FrameQueryResultNeeded(TQClass_QQSingleQuery& QQSingleQuery,
+                                                                                TQQResultObjectType ActFrameObjectType,
+                                                                                const QString& ActFrameObjectID,
+                                                                                const TStringList* AOptionalFieldList,
+                                                                                bool UseDistinct) {
+    TQClass_Database* database = GetDATA_Database();
+    TQClass_QQFrameQuery* frameQuery = GetDATA_FrameQuery();
+    if (!database || !frameQuery) return nullptr;
+    try {
+        return frameQuery->CurrentFrameResultNeeded(*database, QQSingleQuery, ActFrameObjectType, ActFrameObjectID,
+                                                    AOptionalFieldList, UseDistinct, INFO_UnitSystem(), {});
+    } catch (const Exception& E) {
+        INFO_AddGraphicException(E);
+        return nullptr;
+    }
+}
+
+bool TQClass_GraphicElementar::DATA_FrameQueryFirstRecord(const QString& DataSourceQueryName, int ObjectIndex,
+                                                          TQClass_Record*& ARecord,
+                                                          TQClass_TableStructure*& AStructure) {
+    ARecord = nullptr;
+    AStructure = nullptr;
+    auto* query = dynamic_cast<TQClass_QQSingleQuery*>(DATA_GetSourceQuery(DataSourceQueryName));
+    if (!query || !GetDATA_Database()) return false;
+    QString objectType;
+    QString objectID;
+    QString mesPointID;
+    DATA_GetObjectINVIDs(ObjectIndex, objectType, objectID, mesPointID);
+    // a frame object with a measuring-point id is that measuring point
+    const TQQResultObjectType kind =
+        mesPointID.isEmpty() ? TQQResultObjectType::tmofot_location : TQQResultObjectType::tmofot_mespoint;
+    TLoadedSingleQueryResult* result = DATA_FrameQueryResultNeeded(*query, kind, objectID, nullptr, false);
+    if (!result || !result->ResultTable) return false;
+    TQClass_Table& table = *result->ResultTable;
+    AStructure = table.TableStructure();
+    if (table.RecordCount() > 0) ARecord = table.GetRecord(0);
+    return true;
 }
 
 TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_NeedObject(int ObjectIndex) {
@@ -538,7 +584,7 @@ void TQClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& ADCSource
 
 // ---- portal ----
 
-void TQClass_GraphicElementar::PORTAL_CalculateLink(const QString&, int MFrameObjIndex,
+void TQClass_GraphicElementar::PORTAL_CalculateLink(const QString& DataSourceQueryName, int MFrameObjIndex,
                                                     TQClass_QLConditionLinks* ConditionLinks,
                                                     const QString& ConditionText,
                                                     std::unique_ptr<TQ_Quarvo>& QLLinkParams,
@@ -552,21 +598,58 @@ void TQClass_GraphicElementar::PORTAL_CalculateLink(const QString&, int MFrameOb
     DATA_GetObjectINVIDs(MFrameObjIndex - 1, objectType, objectID, mesPointID);
     TQClass_LoadedQuarvoObject* loaded = DATA_GetObject(MFrameObjIndex - 1);
     if (!loaded) loaded = DATA_GetDBQuarvoObject();
-    QUARVO_LEAST_FORM("the record of the frame's data-source query for the condition links");
+    TQClass_Record* record = nullptr;
+    TQClass_TableStructure* structure = nullptr;
+    DATA_FrameQueryFirstRecord(DataSourceQueryName, MFrameObjIndex - 1, record, structure);
     TQClass_QLConditionLink* condition =
-        ConditionLinks->FindTrueCondition(ConditionText, nullptr, nullptr, GetDATA_ObjectCount());
+        ConditionLinks->FindTrueCondition(ConditionText, record, structure, GetDATA_ObjectCount());
     if (!condition || !condition->QLLink()) return;
     ConditionFontColor = TColor(condition->FontColor());
     auto params = CreateRuntime<TQClass_QLLinkParams>(this);
-    if (condition->QLLink()->GetLinkParams(*params, objectID, loaded ? loaded->LoadedObject : nullptr, nullptr,
-                                           nullptr))
+    if (condition->QLLink()->GetLinkParams(*params, objectID, loaded ? loaded->LoadedObject : nullptr, record,
+                                           structure))
         QLLinkParams = std::move(params);
 }
 
-void TQClass_GraphicElementar::PORTAL_BasicLinkMap(TQClass_QLConditionLinks*, const QString&, TWO_System*, TQ_Quarvo*,
-                                                   std::unique_ptr<TQ_Quarvo>&, TColor&) {
+void TQClass_GraphicElementar::PORTAL_BasicLinkMap(TQClass_QLConditionLinks* ConditionLinks, const QString& HintText,
+                                                   TWO_System* World, TQ_Quarvo* LinkMapItems,
+                                                   std::unique_ptr<TQ_Quarvo>& QLLinkParams,
+                                                   TColor& ConditionFontColor) {
     if (!PortalEnabled()) return;
-    QUARVO_LEAST_FORM("the page links of the condition links and the link map items");
+    QString objectType;
+    QString objectID;
+    QString mesPointID;
+    DATA_GetObjectINVIDs(0, objectType, objectID, mesPointID);
+    TQClass_LoadedQuarvoObject* loaded = DATA_GetElementOrDBQuarvoObject();
+    for (int i = 0; ConditionLinks && i < ConditionLinks->Count(); ++i) {
+        const TQClass_QLConditionLink* condition = ConditionLinks->ConditionLink(i);
+        TQClass_QLLink* link = condition ? condition->QLLink() : nullptr;
+        if (!link || link->LinkType() != TQLinkType::qlinkt_GoToPage) continue;
+        if (!condition->CheckCanGoToPage()) {
+            QLLinkParams.reset();
+            if (const TQClass_Font* font = GetFont()) ConditionFontColor = font->FontColor();
+            continue;
+        }
+        if (!dynamic_cast<TQClass_QLLinkParams*>(QLLinkParams.get()))
+            QLLinkParams = CreateRuntime<TQClass_QLLinkParams>(this);
+        auto& params = static_cast<TQClass_QLLinkParams&>(*QLLinkParams);
+        if (link->GetLinkParams(params, objectID, loaded ? loaded->LoadedObject : nullptr, nullptr, nullptr))
+            ConditionFontColor = TColor(condition->FontColor());
+        else
+            QLLinkParams.reset();
+    }
+    const auto* params = dynamic_cast<const TQClass_QLLinkParams*>(QLLinkParams.get());
+    auto* items = dynamic_cast<TQClass_LinkMapItems*>(LinkMapItems);
+    if (!params || !items || !World) return;
+    const TRect device = World->ConWRect(ExtR);
+    TQClass_LinkMapItem* item = items->AddItem();
+    item->SetRectangle(std::min(device.Left, device.Right), std::min(device.Top, device.Bottom),
+                       std::max(device.Left, device.Right), std::max(device.Top, device.Bottom));
+    item->SetQuarvoServiceAction(params->QuarvoServiceAction());
+    item->SetURLParams(params->URLParams());
+    item->SetHREFMacro(params->HREFMacro());
+    item->SetHintText(HintText);
+    item->SetClientJumpPageNumber(quint16(params->ClientJumpPageNumber));
 }
 
 void TQClass_GraphicElementar::PORTAL_AddPortalInformation(TQClass_QuarvoTree* Tree, int What) {

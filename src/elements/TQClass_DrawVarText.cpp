@@ -6,15 +6,19 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
+#include "document/TQClass_QLQuerySettings.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQ_GraphicBasic.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/Exceptions.h"
 #include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_TextOut.h"
 #include "runtime/io/QuarvoRTF.h"
+#include "tables/TQClass_Record.h"
 
 #include <array>
 
@@ -114,7 +118,29 @@ QString TQClass_DrawVarText::TabList_GetInfoHint(int) const {
     return GetText(2715);
 }
 
+bool TQClass_DrawVarText::BuildParameterTree(TQ_Quarvo* PropQuarvo, int, TQClass_QuarvoTree* Tree, QString& InfoHint) {
+    InfoHint = GetText(2715);
+    const TQClass_GraphicObjectLink* Link = GetGraphicObjectLink();
+    const TQClass_LoadedQuarvoObject* Object = Link ? DATA_NeedObject(int(Link->MFrameObjIndex()) - 1) : nullptr;
+    if (!Tree || !Object) return true;
+    if (!Is<TQClass_TextParams>(PropQuarvo)) {
+        QUARVO_LEAST_FORM("the portal link parameters of the element's settings (PORTAL_BuildLinkParameters)");
+        return true;
+    }
+    if (const TQClass_ObjectTypeDefinitions* Definitions = Object->QuarvoObjectDefinitions()) {
+        using enum TLTO_BuildFieldListOption;
+        Definitions->BuildObjectTypeParameters(Tree, nullptr, Object->ObjectDescriptor(), QString(), 3, -1,
+                                               {lbtvo_addallheadtables, lbtvo_locvars}, QString());
+    }
+    AddDataSourceQueryParams(Link->QueryName(), Tree);
+    return true;
+}
+
 void TQClass_DrawVarText::TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) {
+    if (Is<TQClass_QLQLSetting>(PropQuarvo)) {
+        PORTAL_AddLayoutQVCNames(PropQuarvo->GetParentClass<TQClass_QLLink>(), List);
+        return;
+    }
     if (!Is<TQClass_GraphicObjectLink>(PropQuarvo)) {
         inherited::TabList_AddListItems(PropQuarvo, PropID, List);
         return;
@@ -146,6 +172,12 @@ void TQClass_DrawVarText::DATA_HandleFrameQueryNames(const QString& OldName, con
     if (!OldName.isEmpty() && Link->QueryName() == QStringLiteral("-> ") + OldName)
         Link->SetQueryName(QStringLiteral("-> ") + NewName);
     List.Add(Link->QueryName());
+}
+
+void TQClass_DrawVarText::PORTAL_GetLinkMap(TWO_System* World, TQ_Quarvo* LinkMapItems) {
+    const TQClass_TextParams* Params = GetTextParams();
+    PORTAL_BasicLinkMap(GetConditionLinks(), Params ? Params->Text() : QString(), World, LinkMapItems, QLLinkParams,
+                        ConditionFontColor);
 }
 
 TColor TQClass_DrawVarText::GetConditionFontColor() {
@@ -189,7 +221,7 @@ void TQClass_DrawVarText::TranslateForObject(TQClass_QuarvoObject& AObject, int 
         OutScreenOnly = true;
         return;
     }
-    QUARVO_LEAST_FORM("the measurement-data macros and the data-source fields of the frame's queries");
+    TranslateDataSourceFields(AObject, ALanguage, AMesPointID, Work);
     quint64 SecondBits = (Bits & ~quint64(0x80) & ~quint64(0x200)) | 0x10000;
     if (Params->IgnoreUnknownFields()) SecondBits |= 0x100;
     Work = AObject.TRANSLATE_GeneralData(Work, ALanguage, UnitSystem, &CalcVars, Kind, AMesPointID,
@@ -198,6 +230,35 @@ void TQClass_DrawVarText::TranslateForObject(TQClass_QuarvoObject& AObject, int 
     if (IsBlankText(Work, Params->AsRTF())) {
         OutPutText = QStringLiteral("?");
         OutScreenOnly = true;
+    }
+}
+
+void TQClass_DrawVarText::TranslateDataSourceFields(TQClass_QuarvoObject& AObject, int ALanguage,
+                                                    const QString& AMesPointID, QString& AWork) {
+    const TQClass_TextParams* Params = GetTextParams();
+    const TQClass_GraphicObjectLink* Link = GetGraphicObjectLink();
+    QUARVO_LEAST_FORM("the measurement-data macros of the frame's measurement data (MakeGrfText)");
+    if (!AWork.contains(QLatin1Char('$')) || !GetDATA_Database()) return;
+    try {
+        TQClass_Record* Record = nullptr;
+        TQClass_TableStructure* Structure = nullptr;
+        if (!DATA_FrameQueryFirstRecord(Link->QueryName(), int(Link->MFrameObjIndex()) - 1, Record, Structure)) return;
+        // a result without rows translates against an empty record
+        std::unique_ptr<TQClass_Record> Empty;
+        if (!Record) {
+            Empty = CreateRoot<TQClass_Record>();
+            Record = Empty.get();
+        }
+        quint64 Bits = 0x8001;
+        if (Params->AsRTF()) Bits |= 0x10;
+        if (Params->IgnoreUnknownFields()) Bits |= 0x100;
+        TLTO_CalculatedLocTypeVars CalcVars;
+        INFO_AppendMacroParameters(&CalcVars);
+        int Kind = 0;
+        AWork = AObject.TRANSLATE_RecordData(AWork, ALanguage, INFO_UnitSystem(), Record, Structure, &CalcVars, Kind,
+                                             AMesPointID, TSVO_TransOpts::FromUInt64(Bits));
+    } catch (const Exception& E) {
+        INFO_AddGraphicException(E);
     }
 }
 

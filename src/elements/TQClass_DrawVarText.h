@@ -67,6 +67,10 @@ public:
     void TreeViewUI_CreateChildNodes() override;
     // Text 2715.
     QString TabList_GetInfoHint(int PropID) const override;
+    // The insertable variables of the frame object (MFrameObjIndex) for the text parameters: the fields of the
+    // object type's general-data tables and its variables of kind 3, then the parameters of the data source. An
+    // empty tree without the object. InfoHint is text 2715; true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
     // For the object link: "Object manager query [->UTQREP]" (text 5884), then the frame's data sources.
     void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
     TQClass_GraphicObjectLink* GetGraphicObjectLink() const override;
@@ -79,6 +83,8 @@ public:
     // A "-> " query name follows a renamed frame query (OldName to NewName) and is listed in List.
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList& List) override;
     void GetOutPutText(bool ForDrawToDevice) override;
+    // The base link map with the condition links and the stored text as hint.
+    void PORTAL_GetLinkMap(TWO_System* World, TQ_Quarvo* LinkMapItems) override;
     // ConditionFontColor while a portal link applies, else the font colour.
     TColor GetConditionFontColor() override;
 
@@ -99,6 +105,10 @@ public:
 private:
     // Whether the stored text holds a run-time variable of the object's type that must be translated at drawing.
     bool HasDrawTimeVariable(const TQClass_LoadedQuarvoObject* AObject, const QString& AStoredText);
+    // The fields of the frame's data-source query (QueryName) from the first record of its result for the frame
+    // object, after the first translation; a failure is kept among the document's exceptions and ends nothing.
+    void TranslateDataSourceFields(TQClass_QuarvoObject& AObject, int ALanguage, const QString& AMesPointID,
+                                   QString& AWork);
     void TranslateForObject(TQClass_QuarvoObject& AObject, int ALanguage, const QString& AMesPointID,
                             const QString& AWorkText);
 };

@@ -6,6 +6,8 @@
 #include "core/QuarvoStreams.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQuarvoStream.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_QLLink.h"
 #include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
 
@@ -293,6 +295,36 @@ TEST_F(LayoutListTest, AFavouredLayoutOffersTheLayoutsAndReportsOfASavedList) {
     EXPECT_EQ(root.Items()->Node(0)->Items()->Count(), 3);
     ASSERT_EQ(root.Items()->Node(1)->Items()->Count(), 1);
     EXPECT_EQ(root.Items()->Node(1)->Items()->Node(0)->Text(), QStringLiteral("R1   [REPORT:R1]"));
+}
+
+TEST_F(LayoutListTest, APortalReportLinkOffersTheReportsOfTheListBesideItsDocument) {
+    auto list = SampleList();
+    AddNamedIDs<TQClass_LayoutReport>(list->Reports(), QStringLiteral("Alpha"), {1});
+    list->SaveToFileExt(PathOf(QStringLiteral("Site.QLL")));
+    auto document = CreateRoot<TQClass_Graphic>();
+    document->SetClassFileName(PathOf(QStringLiteral("Page.QLO")));
+    auto owned = CreateRuntime<TQClass_QLLink>(document.get());
+    TQClass_QLLink* link = owned.get();
+    document->Insert(std::move(owned));
+    TQClass_QLGetPortalReport* report = link->LinkGetPortalReport();
+
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    report->AddReportNames(tree.get()); // no list named: nothing
+    EXPECT_EQ(tree->Items()->Count(), 0);
+    report->SetLayoutListName(QStringLiteral("Missing"));
+    report->AddReportNames(tree.get()); // no such file: skipped
+    EXPECT_EQ(tree->Items()->Count(), 0);
+
+    report->SetLayoutListName(QStringLiteral("Site"));
+    report->AddReportNames(tree.get());
+    ASSERT_EQ(tree->Items()->Count(), 1);
+    const TQClass_QuarvoTreeNode* node = tree->RootNode();
+    EXPECT_EQ(node->Text(), QStringLiteral("Available reports   [Site]"));
+    EXPECT_EQ(node->NodeImage(), 144);
+    ASSERT_EQ(node->Items()->Count(), 2);
+    EXPECT_EQ(node->Items()->Node(0)->Text(), QStringLiteral("Alpha"));
+    EXPECT_EQ(node->Items()->Node(1)->Text(), QStringLiteral("R1"));
+    EXPECT_EQ(node->Items()->Node(1)->NodeImage(), 266);
 }
 
 } // namespace

@@ -8,13 +8,14 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Exceptions.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
-#include "support/QuarvoTest.h"
 #include "support/ClassStreamDump.h"
+#include "support/QuarvoTest.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -80,6 +81,9 @@ TEST_F(MultiObjectFrameTest, ClassesAndTheirParts) {
     auto entry = CreateRoot<TQClass_QVC_MFrameStartElevation>();
     EXPECT_EQ(entry->StateIndex, 0);
     EXPECT_EQ(entry->GetClassChangeMsg(), 203);
+    // it is child 3 of the quick view's scale group
+    auto scales = CreateRoot<TQClass_QVC_Scales>();
+    EXPECT_NE(dynamic_cast<TQClass_QVC_MFrameStartElevation*>(scales->GetObject(3)), nullptr);
 
     // the connection switches
     frame->SetDATA_ProjectConnected(true);

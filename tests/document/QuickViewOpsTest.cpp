@@ -3,21 +3,31 @@
 // classes listed from another layout file, the selector-content macros in plain and rich text, and the thumbnail
 // drawn, stored as a PNG picture in the saved layout (read back by the class-stream dump and by PIL) and used from
 // there until it is made again or cleared.
-#include "document/DocumentTestClasses.h"
+#include "base/EQuarvoError.h"
+#include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
+#include "document/DocumentTestClasses.h"
+#include "document/RegisterClassIds_document.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_Picture.h"
+#include "document/TQClass_QLLink.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_QVConfigTree.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "editors/objectdata/TBAS_EDITOR.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TWO_System.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/FormatSettings.h"
 #include "platform/ScopedValue.h"
 #include "primitives/QuarvoPalettes.h"
+#include "queries/QuarvoQueryHooks.h"
 #include "runtime/io/QuarvoRTF.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
@@ -45,14 +55,14 @@ QUARVO_CLASS_IMPL(TTestQVConfig)
 class TQuickViewElement : public TTestElementKind<TQL_OType::QLOT_DrawText> {
     QUARVO_CLASS(TQuickViewElement, TTestElementKind<TQL_OType::QLOT_DrawText>)
 public:
-    std::vector<TQClass_Selector*> Selectors;   // not owned
+    std::vector<TQClass_Selector*> Selectors; // not owned
     std::vector<int> Changes;
     QStringList ParamChanges;
 
     QString GetUserClassName() const override { return QStringLiteral("Quick-view text"); }
     TQClass_GraphicElementar* QView_IAmQVClassHandler(TQ_Quarvo* Config) override {
         return Is<TTestQVConfig>(Config) || Config->IsClassType(TQClass_Graphic::QVCSelectionClassNumber) ? this
-                                                                                                           : nullptr;
+                                                                                                          : nullptr;
     }
     bool QView_PrepareConfigClass(TQ_Quarvo* Config) override {
         if (!Is<TTestQVConfig>(Config)) return false;
@@ -274,6 +284,18 @@ TEST_F(QuickViewOpsTest, ListsTheConfigurationClassesOfALayoutBesideItsOwnFile) 
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.Strings(0), QStringLiteral("350\tCoordinates [1080]"));
     EXPECT_EQ(list.Strings(1), QStringLiteral("11\tDrawing layer [1054]"));
+
+    // a portal link's destination layout offers the same, and a destination that is not there nothing
+    auto link = CreateRoot<TQClass_QLLink>();
+    link->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Other"));
+    TStringList names;
+    Layout->PORTAL_AddLayoutQVCNames(link.get(), names);
+    EXPECT_EQ(names.Text(), list.Text());
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Missing"));
+    names.Clear();
+    Layout->PORTAL_AddLayoutQVCNames(link.get(), names);
+    EXPECT_EQ(names.Count(), 0);
 }
 
 // ---- selector-content macros ----
@@ -361,7 +383,7 @@ TEST_F(QuickViewOpsTest, MouseInformationOfAQuickLayoutIgnoresTheSelectionAndFin
         element->GetBasic()->SetLayer(ALayer);
         return element;
     };
-    TInfoRectangle* other = add(1000, 1000, 2);   // not on the active layer 1
+    TInfoRectangle* other = add(1000, 1000, 2); // not on the active layer 1
     TInfoRectangle* selected = add(200, 200, 1);
     Layout->SetSelectionToThis(selected);
     ASSERT_EQ(Layout->Q4_GetSingleSelectedObject(), selected);
@@ -495,6 +517,114 @@ TEST_F(QuickViewThumbTest, PreparingTheGraphicMakesItAQuickLayoutWithItsThumbnai
     Layout->QView_PrepareGraphic();
     EXPECT_TRUE(Layout->IsQuickLayout());
     EXPECT_FALSE(Layout->ThumbBitmap.isNull());
+}
+
+// ---- multi-object frames and data-sequence charts ----
+
+// A chart that records the objects it calculates for, and whether the frame showed the object meanwhile.
+class TTestChartElement : public TTestElementKind<TQL_OType::QLOT_DrawQDChart> {
+    QUARVO_CLASS(TTestChartElement, TTestElementKind<TQL_OType::QLOT_DrawQDChart>)
+public:
+    QStringList Calculated;
+    // every calculation of every test chart, also of those in documents that are gone
+    static inline QStringList AllCalculated;
+    QString GetUserClassName() const override { return QStringLiteral("Test chart"); }
+    bool CalculateDataSequence(TQClass_QuarvoObject& AObject) override {
+        const TQClass_LoadedQuarvoObject* shown = DATA_GetObject();
+        Calculated << AObject.ProjectID() + QLatin1Char('/') + QString::number(AObject.ObjectID()) +
+                          (shown && shown->LoadedObject == &AObject ? QStringLiteral(" shown") : QString());
+        AllCalculated << Calculated.last();
+        return true;
+    }
+};
+QUARVO_CLASS_IMPL(TTestChartElement)
+
+// A log that redraws its multi-object series.
+class TMFrameSeriesElement : public TTestElementKind<TQL_OType::QLOT_DrawLog> {
+    QUARVO_CLASS(TMFrameSeriesElement, TTestElementKind<TQL_OType::QLOT_DrawLog>)
+public:
+    int Redrawn = 0;
+    QString GetUserClassName() const override { return QStringLiteral("Series log"); }
+    bool INFO_ElementDrawAllMFrameSeries() const override { return true; }
+    void PropertyChangeRedraw(TQ_Quarvo*) override { ++Redrawn; }
+};
+QUARVO_CLASS_IMPL(TMFrameSeriesElement)
+
+constexpr quint16 TestChartElementNumber = 60895;
+
+class QuickViewFramesTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        RegisterDocumentTestClasses();
+        static const bool Registered = [] {
+            RegisterQuarvoClass(TTestChartElement::Class(), TestChartElementNumber);
+            return true;
+        }();
+        (void)Registered;
+        Layout = CreateRoot<TQClass_Graphic>();
+        Layout->SetIsLayout(true);
+        Object = CreateRuntime<TQClass_QuarvoObject>();
+        Object->Params()->SetProjectID(QStringLiteral("P00001"));
+        Object->Params()->SetLocationID(5);
+    }
+    template <class T> T* AddFrame() {
+        auto* frame = Layout->GraphicObjects()->AddClassToCollection<T>();
+        frame->SetElementPosition(100, 100, 500, 800);
+        return frame;
+    }
+
+    std::unique_ptr<TQClass_Graphic> Layout;
+    std::unique_ptr<TQClass_QuarvoObject> Object;
+};
+
+TEST_F(QuickViewFramesTest, MultiObjectFramesTakeTheChosenObjectAndRedrawTheirSeries) {
+    TQClass_MObjectFrame* first = AddFrame<TQClass_MObjectFrame>();
+    TQClass_MObjectFrame* second = AddFrame<TQClass_MObjectFrame>();
+    auto* log = AddTestChild<TMFrameSeriesElement>(second->GroupObjects());
+    Layout->QView_SetSelectedObjectIDsToMFrames(QStringLiteral("P000010005"));
+    EXPECT_EQ(first->FrameParams()->CurrentSelectedObjectINVID, QStringLiteral("P000010005"));
+    EXPECT_EQ(second->FrameParams()->CurrentSelectedObjectINVID, QStringLiteral("P000010005"));
+
+    Layout->Q4_UpdRectNew = TRect(1, 2, 3, 4);
+    Layout->QView_RedrawAllMFrameDataSequences();
+    EXPECT_TRUE(Layout->Q4_UpdRectNew.IsEmpty());
+    EXPECT_EQ(log->Redrawn, 1);
+}
+
+TEST_F(QuickViewFramesTest, ChartsOfTheFirstSingleFrameCalculateTheirSequencesForTheObject) {
+    EXPECT_FALSE(Layout->DataSeq_CalculateSeries(QStringLiteral("MYDB"), Object.get()));
+    auto* frame = AddFrame<TQClass_SObjectFrame>();
+    auto* chart = AddTestChild<TTestChartElement>(frame->GroupObjects());
+    AddTestChild<TTestRectangleElement>(frame->GroupObjects());
+    // a chart in a second frame is not asked
+    auto* other = AddTestChild<TTestChartElement>(AddFrame<TQClass_SObjectFrame>()->GroupObjects());
+
+    EXPECT_TRUE(Layout->DataSeq_CalculateSeries(QStringLiteral("MYDB"), Object.get()));
+    EXPECT_EQ(chart->Calculated, QStringList{QStringLiteral("P00001/5 shown")});
+    EXPECT_TRUE(other->Calculated.isEmpty());
+    EXPECT_EQ(frame->FrameParams()->ProjectParams()->PrjDatabaseName(), QStringLiteral("MYDB"));
+    // the calculation's object stays the caller's: the frame lets go of it
+    EXPECT_EQ(frame->QuarvoObjectsCache()->QuarvoObjects()->Count(), 0);
+    EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr);
+}
+
+TEST_F(QuickViewFramesTest, LayoutTemplatesCalculateThroughTheHooksOfTheEditorAndTheQueryMethod) {
+    RegisterDataSeqLayoutHooks();
+    ASSERT_TRUE(DataSeqLayoutCalculationHook);
+    ASSERT_TRUE(QuarvoQueryHooks().LayoutCalculateSeries);
+    AddTestChild<TTestChartElement>(AddFrame<TQClass_SObjectFrame>()->GroupObjects());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Template.QLO"));
+    Layout->SaveToFile(path);
+    // the document of the template is loaded, its chart calculates for the object, and it is freed again
+    TTestChartElement::AllCalculated.clear();
+    DataSeqLayoutCalculationHook(path, QStringLiteral("MYDB"), *Object);
+    QuarvoQueryHooks().LayoutCalculateSeries(path, QStringLiteral("MYDB"), *Object);
+    EXPECT_EQ(TTestChartElement::AllCalculated, QStringList(2, QStringLiteral("P00001/5 shown")));
+    EXPECT_EQ(Object->ObjectID(), 5u);
+    EXPECT_THROW(DataSeqLayoutCalculationHook(dir.filePath(QStringLiteral("Missing.QLO")), QString(), *Object),
+                 EQuarvoError);
 }
 
 } // namespace

@@ -1,30 +1,34 @@
 // The variable text: its class and children, the output text from the frame's object (and without one), the
 // translation at drawing only for draw-time variables, the print page start number, the quick view, frame query
 // renames, the portal condition colour in the drawn pixels and the stored form.
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
 #include "document/TQClass_QLQuerySettings.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_SObjectFrame.h"
-#include "document/DocumentTestClasses.h"
-#include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawVarText.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
-#include "primitives/QuarvoPalettes.h"
-#include "primitives/TQL_EditorOptions.h"
-#include "support/QuarvoTest.h"
-#include "elements/TQClass_DrawVarText.h"
 #include "objects/SiteObjectFixture.h"
+#include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_TextOut.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
+#include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace quarvo::test {
 namespace {
@@ -258,6 +262,84 @@ TEST_F(DrawVarTextTest, FirstTrueConditionGivesTheLinkAndTheDrawnColour) {
     text->CalcDraw();
     EXPECT_EQ(text->QLLinkParams, nullptr);
     EXPECT_EQ(text->GetConditionFontColor(), RGBColor(0, 0, 0));
+}
+
+TEST_F(DrawVarTextTest, LinkMapTakesTheTextsLinkAndItsPageLinks) {
+    Layout->GraphicExtConfig()->SetEnablePortalFunctions(true);
+    TQClass_DrawVarText* text = FrameText(QStringLiteral("$SHORTNAME$"));
+    text->GetFont()->SetFontColor(RGBColor(0, 0, 0));
+    TQClass_QLConditionLink* link =
+        text->GetConditionLinks()->AddConditionLink(Tcltype::tcl_withoutcondition, QString());
+    link->SetFontColor(qint32(RGBColor(0, 0, 255)));
+    link->QLLink()->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    link->QLLink()->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Detail"));
+    text->CalcDraw();
+    auto items = CreateRoot<TQClass_LinkMapItems>();
+    text->PORTAL_GetLinkMap(&Page, items.get());
+    ASSERT_EQ(items->Count(), 1);
+    const TQClass_LinkMapItem* item = items->Item(0);
+    EXPECT_EQ(item->FullURL(), QStringLiteral("/getportalpage?LAYOUT=Detail"));
+    EXPECT_EQ(item->HintText(), QStringLiteral("$SHORTNAME$")); // the stored text, not the output
+    TRect area;
+    item->GetRectangle(area);
+    const TRect device = Page.ConWRect(text->ExtR);
+    EXPECT_EQ(area.Left, std::min(device.Left, device.Right));
+    EXPECT_EQ(area.Bottom, std::max(device.Top, device.Bottom));
+
+    // a page link: "next" from page 2 of 4 jumps to 3; on the last page it stays away and the font colour returns
+    link->QLLink()->SetLinkType(TQLinkType::qlinkt_GoToPage);
+    link->QLLink()->LinkGoToPage()->SetGoToPageAction(TGoToPageAction::gotopa_next);
+    TPageInformation& info = Layout->GraphicPage()->PageInformation;
+    info.PageCount = 4;
+    info.CurrentPage = info.LinkMapItemsPageNumber = 2;
+    info.PortalServiceQuery = QStringLiteral("LAYOUT=A&PageNumber=2");
+    items->FreeAll();
+    text->PORTAL_GetLinkMap(&Page, items.get());
+    ASSERT_EQ(items->Count(), 1);
+    EXPECT_EQ(items->Item(0)->ClientJumpPageNumber(), 3);
+    EXPECT_EQ(items->Item(0)->URLParams(), QStringLiteral("LAYOUT=A&PageNumber=3"));
+    EXPECT_EQ(text->GetConditionFontColor(), RGBColor(0, 0, 255));
+    info.CurrentPage = info.LinkMapItemsPageNumber = 4;
+    items->FreeAll();
+    text->PORTAL_GetLinkMap(&Page, items.get());
+    EXPECT_EQ(items->Count(), 0);
+    EXPECT_EQ(text->QLLinkParams, nullptr);
+    EXPECT_EQ(text->GetConditionFontColor(), RGBColor(0, 0, 0));
+}
+
+TEST_F(DrawVarTextTest, ParameterTreeOffersTheFrameObjectsFieldsAndVariables) {
+    TQClass_DrawVarText* alone = Text(QStringLiteral("$SHORTNAME$"), Layout->GraphicObjects());
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    QString hint;
+    EXPECT_TRUE(alone->BuildParameterTree(alone->GetTextParams(), 0, tree.get(), hint));
+    EXPECT_EQ(hint, QStringLiteral("This list contains no values, when the current graphic element is not linked to "
+                                   "an object."));
+    EXPECT_EQ(tree->Items()->Count(), 0); // no frame object
+
+    TQClass_DrawVarText* text = FrameText(QStringLiteral("$SHORTNAME$"));
+    EXPECT_TRUE(text->BuildParameterTree(text->GetTextParams(), 0, tree.get(), hint));
+    QStringList texts;
+    for (int i = 0; const TQClass_QuarvoTreeNode* node = tree->Items()->GetIndexNode(i); ++i) texts << node->Text();
+    EXPECT_FALSE(texts.filter(QStringLiteral("SHORTNAME")).isEmpty()) << texts.join(u'|').toStdString();
+}
+
+TEST_F(DrawVarTextTest, QuickSettingOfALinkListsTheConfigurationsOfItsDestinationLayout) {
+    QTemporaryDir dir;
+    auto other = CreateRoot<TQClass_Graphic>();
+    other->SetIsLayout(true);
+    other->QVConfig()->GraphicQVClasses()->AddQVClass(1080);
+    other->SaveToFile(dir.filePath(QStringLiteral("Other.QLO")));
+    Layout->SetClassFileName(dir.filePath(QStringLiteral("Mine.QLO")));
+    TQClass_DrawVarText* text = FrameText(QStringLiteral("$SHORTNAME$"));
+    TQClass_QLLink* link =
+        text->GetConditionLinks()->AddConditionLink(Tcltype::tcl_withoutcondition, QString())->QLLink();
+    link->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Other"));
+    TQClass_QLQLSetting* setting = link->LinkGetPortalPage()->QLSettings()->AddSetting(1080);
+    TStringList list;
+    text->TabList_AddListItems(setting, 1, list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_TRUE(list.Strings(0).endsWith(QStringLiteral("Coordinates [1080]"))) << list.Strings(0).toStdString();
 }
 
 TEST_F(DrawVarTextTest, StoredFormRoundTrips) {

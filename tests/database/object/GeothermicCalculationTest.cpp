@@ -1,15 +1,22 @@
 // The geothermal portal evaluation on each database system: five boreholes (general data and layer version 1)
 // written by the test around the point (0, 0), searched, ranked, loaded and summed into depth intervals; the
-// refusals of names and conditions that a layout supplies.
+// refusals of names and conditions that a layout supplies; the layout's special function that shows the point in
+// its frame.
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 
 #include "DatabaseObjectTestSupport.h"
+#include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
 #include "database/QDO_SQLText.h"
+#include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectType.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicDocumentParts.h"
 #include "objects/SiteObjectFixture.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -21,6 +28,8 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <gtest/gtest.h>
+
+#include <QScopeGuard>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -261,6 +270,53 @@ TEST_P(GeothermicCalculationTest, NamesAndConditionsOfTheLayoutAreChecked) {
         EXPECT_THROW(Evaluate(), std::exception) << c.Name;
         EXPECT_EQ(SearchReads(), before) << c.Name;
     }
+}
+
+// The layout's special function: its extended parameters name the search, and the first single-object frame,
+// connected to the database, shows the evaluated point.
+TEST_P(GeothermicCalculationTest, LayoutFunctionShowsTheEvaluatedPointInItsFrame) {
+    auto application = CreateRoot<TQClass_QuarvoApplication>();
+    QuarvoApplication = application.get();
+    const auto release = qScopeGuard([&] {
+        QuarvoApplication = nullptr;
+        application.reset();
+    });
+    application->GetDatabases()->Insert(std::move(Database));
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    TQClass_StringList& parameters = *layout->GraphicExtConfig()->GraphicExtParameters();
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"SpecialFunction", "WESKGeothermie"},
+                                                                    {"ObjectTypeDescriptor", "GEOBORE"},
+                                                                    {"SearchTable", "GENGEO"},
+                                                                    {"SearchXField", "XCOORD"},
+                                                                    {"SearchYField", "YCOORD"},
+                                                                    {"SearchX", "0"},
+                                                                    {"SearchY", "0"},
+                                                                    {"DepthIntervals", "10,5,30"},
+                                                                    {"CalculationDistances", "100,200"},
+                                                                    {"DepthField", "DEPTHTO"}})
+        parameters.SetValue(QLatin1String(name), QLatin1String(value));
+    ASSERT_TRUE(layout->AdHocSpecialFunctionWESKGeothermic());
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    frame->SetElementPosition(100, 100, 1000, 1000);
+    frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Database);
+    frame->FrameParams()->ProjectParams()->SetPrjDatabaseName(QStringLiteral("MYDB"));
+
+    layout->CALC_SpecialGeothermic();
+    const TQClass_LoadedQuarvoObject* shown = frame->GetDATA_FirstObject();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->LoadedObject, nullptr);
+    EXPECT_EQ(shown->LoadedObject->GENDATA_GetFieldContent(QStringLiteral("ZCOORDB")), "100");
+    const TQClass_Table* found = shown->LoadedObject->TABLES_FindTable(QStringLiteral("%SEARCHRESULT"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(Values(found, "LONGNAME"), QStringList({"B1", "B2"}));
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Database);
+
+    // a search the layout names wrongly passes its error on and leaves the frame without the point
+    parameters.SetValue(QStringLiteral("SearchTable"), QStringLiteral("LOCREG"));
+    EXPECT_THROW(layout->CALC_SpecialGeothermic(), std::exception);
+    EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr);
 }
 
 QUARVO_INSTANTIATE_DATABASES(GeothermicCalculationTest);

@@ -1,23 +1,40 @@
 // Database objects into the frames of a layout on each of the four systems, with a project of ten boreholes B1 to
 // B10: the page counters and names of a tiled assignment, the layout-overview condition, the start object only,
-// and the multi-object frame that loads its objects only when asked and aligns on the highest elevation of the
-// objects its elements use.
+// the multi-object frame that loads its objects only when asked and aligns on the highest elevation of the
+// objects its elements use, and a variable text of B1 with its portal link and a field of the frame's query.
 #include "SiteObjectDatabaseTestSupport.h"
 
 #include "config/TQClass_ProjectParams.h"
 #include "database/QDO_SQLText.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
+#include "document/TQClass_QLQuerySettings.h"
+#include "document/TQClass_QQFrameQuery.h"
+#include "document/TQClass_QVC_Elements.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawVarText.h"
+#include "graphics/TQuarvoDC.h"
+#include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "primitives/TQClass_TextOut.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "support/GlobalDefinitions.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -235,6 +252,96 @@ TEST_P(ObjectsIntoLayoutTest, MultiObjectFrameLoadsLazilyAndAlignsOnTheUsedObjec
     // with AlignElevation off the frame offers no start elevation
     frame->FrameElevation()->SetAlignElevation(false);
     EXPECT_FALSE(frame->GetFrameStartElevation(elevation));
+}
+
+// B1 in a portal layout: a variable text of its short name and the frame's object count, whose result condition
+// links to the portal page "Detail" with B1's object id and gives the drawn text its colour; a second text reads a
+// field of the frame's data-source query; a bound text configuration changes what is drawn.
+TEST_P(ObjectsIntoLayoutTest, VariableTextOfB1LinksToItsPortalPageAndReadsTheFramesQuery) {
+    const std::vector<TQClass_SObjectFrame*> frames = SingleFrames(1);
+    TQClass_SObjectFrame* frame = frames[0];
+    frame->SetElementPosition(0, 0, 2000, 2000);
+    Layout->GraphicExtConfig()->SetEnablePortalFunctions(true);
+    Layout->GraphicLayers()->Layers()->CreateVisTab();
+    TQClass_QQSingleQuery* query = frame->GetDATA_FrameQueries()->AddSingleQuery();
+    const QString registerTable = QStringLiteral("QUARVO_LOC_LOCREG");
+    query->SetQueryName(QStringLiteral("Register"));
+    query->SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
+    query->Tables()->AddTable(registerTable);
+    query->TemplateDef()->TemplateJoin()->SetFrom(registerTable);
+    query->TemplateDef()->TemplateDestFields()->SetDestPRJIDField(registerTable + QStringLiteral(".PRJ_ID"));
+    query->TemplateDef()->TemplateDestFields()->SetDestLOCIDField(registerTable + QStringLiteral(".LOCID"));
+
+    const auto addText = [&](const QString& AText, int AY) {
+        auto* text = AddTestChild<TQClass_DrawVarText>(frame->GroupObjects());
+        text->SetElementPosition(100, AY, 0, 0);
+        text->GetBasic()->SetLayer(1);
+        text->GetTextParams()->SetText(AText);
+        text->GetFont()->SetFontColor(RGBColor(0, 0, 0));
+        text->GetFont()->SetFontSize(72);
+        return text;
+    };
+    TQClass_DrawVarText* text = addText(QStringLiteral("$SHORTNAME$ ($%ObjectCount$)"), 100);
+    text->GetBasic()->SetElementName(QStringLiteral("Title"));
+    text->GetTextParams()->SetAllowQuickConfig(true);
+    // the object id comes from the record of the frame's query
+    text->GetGraphicObjectLink()->SetQueryName(QStringLiteral("-> Register"));
+    TQClass_QLConditionLink* link = text->GetConditionLinks()->AddConditionLink(
+        Tcltype::tcl_resultcondition, QStringLiteral("$%CELLTEXT$ LIKE 'B%'"));
+    link->SetCellTextFormat(0);
+    link->SetFontColor(qint32(RGBColor(255, 0, 0)));
+    link->QLLink()->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    link->QLLink()->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Detail"));
+    link->QLLink()->LinkGetPortalPage()->ObjectIDs()->AddObjectID(QStringLiteral("$INVID$"));
+    TQClass_DrawVarText* field = addText(QStringLiteral("Type $LOCTYPE$"), 1000);
+    field->GetGraphicObjectLink()->SetQueryName(QStringLiteral("-> Register"));
+
+    EXPECT_EQ(Layout->AssignQOMObjects(nullptr, *Result, 0, false), QStringLiteral("+B1"));
+    text->CalcDraw();
+    field->CalcDraw();
+    EXPECT_EQ(text->OutPutText, QStringLiteral("B1 (1)"));
+    EXPECT_EQ(field->OutPutText, QStringLiteral("Type TESTBORE"));
+    auto* params = dynamic_cast<TQClass_QLLinkParams*>(text->QLLinkParams.get());
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->QuarvoServiceAction(), QStringLiteral("/getportalpage?"));
+    EXPECT_EQ(params->URLParams(), QStringLiteral("LAYOUT=Detail&ObjectID1=") + Project + QStringLiteral("0001BRG000"));
+
+    TQL_DrawOptions options;
+    InitDrawOptions(1, options);
+    options.ClipRect = {0, 0, 2100, 2970};
+    TWO_SystemEx page{0, 2970, 2100, 0, 0, 297, 210, 0};
+    const auto draw = [&] {
+        QImage image(210, 297, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQuarvoDC dc(&painter);
+        text->DrawToDevice(&dc, nullptr, &page, options);
+        return image;
+    };
+    const auto count = [](const QImage& AImage, bool ARed) {
+        int n = 0;
+        for (int y = 0; y < AImage.height(); ++y)
+            for (int x = 0; x < AImage.width(); ++x) {
+                const QColor c = AImage.pixelColor(x, y);
+                if (ARed ? (c.red() > 200 && c.green() < 80 && c.blue() < 80) : c != Qt::white) ++n;
+            }
+        return n;
+    };
+    const QImage linked = draw();
+    EXPECT_GT(count(linked, true), 5);
+
+    // a text configuration bound to the element by name changes the drawn text
+    auto config = CreateRoot<TQClass_QVC_TextSelElement>();
+    auto references = CreateRoot<TQClass_QVC_ElementReferences>();
+    Layout->QView_GetQVClassHandlerReferences(config.get(), {TQL_OType::QLOT_DrawVarText}, references.get());
+    TStringList list;
+    references->BuildList(list);
+    ASSERT_EQ(list.IndexOf(QStringLiteral("Title")), 0);
+    config->BindReference(*dynamic_cast<TQClass_QVC_ElementReference*>(list.Objects(0)));
+    config->SetEditedText(QStringLiteral("$SHORTNAME$ and a much longer title"));
+    Layout->QView_DoPropChange(config.get(), 0);
+    EXPECT_EQ(text->OutPutText, QStringLiteral("B1 and a much longer title"));
+    EXPECT_GT(count(draw(), false), count(linked, false));
 }
 
 QUARVO_INSTANTIATE_DATABASES(ObjectsIntoLayoutTest);
