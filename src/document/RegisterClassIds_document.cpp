@@ -3,6 +3,7 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/VYRAMapInfoWorld.h"
+#include "dictionaries/ui/TImportPatterns.h"
 #include "document/TQClass_EmbeddedLayouts.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicGroup.h"
@@ -33,6 +34,7 @@
 #include "document/TQ_GraphicElementar.h"
 #include "document/UserPaletteSignSource.h"
 #include "editors/objectdata/QuarvoLayerPreview.h"
+#include "primitives/TQClass_BasicSign.h"
 #include "shell/QuarvoHintLayerName.h"
 #include "shell/QuarvoShutDownHooks.h"
 
@@ -219,6 +221,12 @@ void RegisterClassIds_document() {
     // the image map of a portal page
     RegisterQuarvoClass(TQClass_LinkMapItem::Class(), TQClass_LinkMapItem::ClassNumber);
     RegisterQuarvoClass(TQClass_LinkMapItems::Class(), TQClass_LinkMapItems::ClassNumber);
+    // the pattern import of the sign editor reads sign drawings
+    GraphicSignDefinitionHook = [](const QString& AFileName, TStringList& ALines) {
+        auto graphic = CreateRoot<TQClass_Graphic>();
+        graphic->LoadFromFileExt(AFileName, nullptr);
+        return graphic->CreateSignFromGraphic(ALines) != nullptr;
+    };
 }
 
 } // namespace quarvo

@@ -281,11 +281,11 @@ TEST_F(SignEditorTest, ImportWritesNothingWhenRefusedOrWhenGraphicsCannotBeRead)
     EXPECT_FALSE(RunImport(Graphics.path()));
     EXPECT_EQ(FileBytes(), Before);
 
-    // no graphic documents to read the files with
+    // an empty file is no graphic document
     ImportAnswer = mrYes;
     EXPECT_FALSE(RunImport(Graphics.path()));
     ASSERT_EQ(Errors.size(), 1);
-    EXPECT_TRUE(Errors.first().contains(QStringLiteral("not available"))) << Errors.first().toStdString();
+    EXPECT_TRUE(Errors.first().contains(QStringLiteral("a.QGF"))) << Errors.first().toStdString();
     EXPECT_EQ(FileBytes(), Before);
 
     GraphicSignDefinitionHook = [](const QString&, TStringList&) -> bool { throw EQuarvoError::CreateStr(QStringLiteral("broken graphic")); };
