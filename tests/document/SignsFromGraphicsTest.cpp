@@ -2,17 +2,25 @@
 // session library with the preview fill, and the pattern import's reader of sign drawings.
 #include "definitions/TQClass_GraphicSign.h"
 #include "dictionaries/ui/TImportPatterns.h"
+#include "document/LayoutPagePainting.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "graphics/TQuarvoDC.h"
+#include "graphics/TWO_System.h"
 #include "platform/StringList.h"
+#include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_SignLib.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "primitives/TSGN_SymReg.h"
+#include "support/SignDrawing.h"
 #include "support/SystemLibraryFixture.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +166,40 @@ TEST_F(SignsFromGraphicsTest, ThePatternImportReadsASignDrawingFile) {
     EXPECT_TRUE(GraphicSignDefinitionHook(file, lines));
     EXPECT_EQ(Lines(lines), QStringList({QStringLiteral("Gravel[150,100]"), QStringLiteral("Symbol1:"),
                                          QStringLiteral("Line=10,10,60,10")}));
+}
+
+// The picture of the scene "sign-from-graphic": the preview rectangle shows the strokes of the pattern.
+TEST_F(SignsFromGraphicsTest, ThePreviewAreaIsHatchedWithTheStrokesOfThePattern) {
+    if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+    if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+    std::unique_ptr<TQClass_Graphic> drawing = SignDrawing();
+    const TWO_SystemEx world(0, 2970, 2100, 0, 10, 604, 430, 10);
+    const auto darkInPreview = [&] {
+        QImage image(440, 614, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            TQuarvoDC dc(&painter);
+            PaintLayoutPage(dc, world, {drawing->GraphicObjects()});
+        }
+        // inside the preview rectangle, away from its frame
+        const TRect& p = SignDrawingPreview;
+        const QRect inner =
+            QRect(QPoint(world.ConWX(p.Left), world.ConWY(p.Bottom)), QPoint(world.ConWX(p.Right), world.ConWY(p.Top)))
+                .normalized()
+                .adjusted(4, 4, -4, -4);
+        int dark = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+        return std::pair{dark, inner.width() * inner.height()};
+    };
+    const auto [before, area] = darkInPreview();
+    EXPECT_EQ(before, 0);
+    drawing->SIG_Change();
+    const auto [after, unused] = darkInPreview();
+    (void)unused;
+    // the tiles repeat the three strokes over the whole rectangle
+    EXPECT_GT(after, area / 20);
 }
 
 } // namespace quarvo::test
