@@ -596,6 +596,14 @@ public:
     // whether any was changed.
     bool AssignGraphicSignToObjects(const std::vector<TQClass_GraphicElementar*>& Objects,
                                     const TQClass_GraphicSign& ASign);
+    // The sign table of the registry value "ChangeQUARDEF" (key "ChildWindows\GRFMAIN", section "UserPalOpt"):
+    // when one is set it is loaded (a failure raises), every element's fill sign is switched to it, and the step is
+    // stored with text 4594. Nothing without a value.
+    void ChangeQUARDEFSign();
+    // Every top-level element recalculates its world coordinates.
+    void CalcAllWorldCoord();
+    // The page system of the paper: world and device both from (0, page height) to (page width, 0).
+    std::unique_ptr<TWO_System> CreateVertMirrorOriginalWorld();
 
     // ---- selection and mouse editing (TQClass_GraphicMouse.cpp) ----
     // The window passes every left-button event with the current tool and the modifier keys; screen points are

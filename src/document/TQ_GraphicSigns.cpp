@@ -2,11 +2,13 @@
 // the preview becomes a vector sign of a library of the drawing session, and its text form of the sign table.
 #include "document/TQClass_Graphic.h"
 
+#include "core/QuarvoRegistry.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "graphics/TWO_System.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_GraphicSymbol.h"
@@ -294,6 +296,24 @@ void TQClass_Graphic::SIG_Change() {
     if (targets.empty()) return;
     AssignGraphicSignToObjects(targets, *fill);
     PostGraphicRefresh();
+}
+
+void TQClass_Graphic::ChangeQUARDEFSign() {
+    const QString table = UserRegReadString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"),
+                                            QStringLiteral("ChangeQUARDEF"), QString());
+    if (table.isEmpty()) return;
+    LoadSignLib(table, false);
+    LoadUsedSgnTabs(table);
+    IsBadGraph = true;
+    StoreToBackStream(QString(), 4594, false);
+}
+
+void TQClass_Graphic::CalcAllWorldCoord() {
+    for (TQClass_GraphicElementar* element : TopLevelElements(GraphicObjects())) element->CalcWorldCoord();
+}
+
+std::unique_ptr<TWO_System> TQClass_Graphic::CreateVertMirrorOriginalWorld() {
+    return std::make_unique<TWO_System>(TWO_System::CreatePage(GetPageSizeX(), GetPageSizeY()));
 }
 
 } // namespace quarvo

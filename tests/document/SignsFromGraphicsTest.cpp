@@ -1,5 +1,6 @@
 // Fill signs drawn as graphic documents: the sign and its text form from the cell, the strokes and the symbols, the
 // session library with the preview fill, and the pattern import's reader of sign drawings.
+#include "core/QuarvoRegistry.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "dictionaries/ui/TImportPatterns.h"
 #include "document/LayoutPagePainting.h"
@@ -200,6 +201,32 @@ TEST_F(SignsFromGraphicsTest, ThePreviewAreaIsHatchedWithTheStrokesOfThePattern)
     (void)unused;
     // the tiles repeat the three strokes over the whole rectangle
     EXPECT_GT(after, area / 20);
+}
+
+TEST_F(SignsFromGraphicsTest, TheChangedDefaultTableSwitchesTheFillsAndThePageWorldIsMirrored) {
+    TQClass_GraphicElementar* box = Graphic->OBJECTS_AddRectangle(List(), 2000, 2000, 300, 200, 1, nullptr);
+    ASSERT_TRUE(box && box->GetFillSign());
+    const QString before = box->GetFillSign()->SignDefs()->SignTab();
+    Graphic->ChangeQUARDEFSign();
+    EXPECT_EQ(box->GetFillSign()->SignDefs()->SignTab(), before);
+
+    int line = 0;
+    TStringList source;
+    source.Add(QStringLiteral("[A#1][TYP1A]"));
+    source.Add(QStringLiteral("Line=0,0,1,1"));
+    SignRegistry()->CreateSignLibFromSource(source, QStringLiteral("OTHER"), SyslibFolder + QStringLiteral("OTHER.SGN"),
+                                            line);
+    UserRegWriteString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"),
+                       QStringLiteral("ChangeQUARDEF"), QStringLiteral("OTHER"));
+    Graphic->ChangeQUARDEFSign();
+    EXPECT_EQ(box->GetFillSign()->SignDefs()->SignTab(), QStringLiteral("OTHER"));
+    EXPECT_TRUE(Graphic->IsBadGraph);
+
+    const std::unique_ptr<TWO_System> world = Graphic->CreateVertMirrorOriginalWorld();
+    const int height = Graphic->GetPageSizeY();
+    EXPECT_EQ(world->ConWX(Graphic->GetPageSizeX()), Graphic->GetPageSizeX());
+    EXPECT_EQ(world->ConWY(0), 0);
+    EXPECT_EQ(world->ConWY(height), height);
 }
 
 } // namespace quarvo::test
