@@ -54,6 +54,25 @@ TRaised SymbolTableFault(const TStringList& ALines) {
     return Raised([&](int& ALine) { lib->CreateFromASCII(ALines, QString(), ALine); });
 }
 
+// A table that fails: the text number, the offending line's text and its number, in the message and in ActZeile.
+struct TFaultCase {
+    const char* What;
+    TStringList Lines;
+    quint16 Ident;
+    QString Text;
+    int Line;
+};
+
+template <size_t N> void ExpectFaults(const TFaultCase (&ACases)[N], TRaised (*ARead)(const TStringList&)) {
+    for (const TFaultCase& c : ACases) {
+        const TRaised raised = ARead(c.Lines);
+        EXPECT_EQ(raised.Ident, c.Ident) << c.What;
+        EXPECT_TRUE(raised.Message.endsWith(QStringLiteral("%1 in line %2").arg(c.Text).arg(c.Line)))
+            << c.What << ": " << raised.Message;
+        EXPECT_EQ(raised.Line, c.Line) << c.What;
+    }
+}
+
 TQClass_BasicDrawCommand* Command(TQClass_BasicDrawCommands* AList, int AIndex) {
     return AList ? AList->Command(AIndex) : nullptr;
 }
@@ -143,14 +162,7 @@ TEST(SignTables, HeadersGiveNumberNameTypeColoursAndTileAndCommandsGrowTheExtent
 }
 
 TEST(SignTables, FaultsNameTheirTextAndLine) {
-    struct TCase {
-        const char* What;
-        TStringList Lines;
-        quint16 Ident;
-        QString Text;
-        int Line;
-    };
-    const TCase cases[] = {
+    const TFaultCase cases[] = {
         {"a parameter outside -11..11", Table({"[A][TYP1A]", "Line=0,0,12,0"}), 1618, "Line=0,0,12,0", 2},
         {"set 3 of a two-set sign", Table({"[A][TYP1B]", "Symbol3:"}), 1619, "Symbol3:", 2},
         {"a command of an empty sign", Table({"[A][TYPNULL]", "Line=0,0,1,1"}), 1619, "Line=0,0,1,1", 2},
@@ -163,13 +175,7 @@ TEST(SignTables, FaultsNameTheirTextAndLine) {
          "FullCircle=90,50,20", 2},
         {"a sign without commands", Table({"[A][TYP1A]", "", "[B][TYP1A]", "Line=0,0,1,1"}), 1618, "[B][TYP1A]", 1},
     };
-    for (const TCase& c : cases) {
-        const TRaised raised = SignTableFault(c.Lines);
-        EXPECT_EQ(raised.Ident, c.Ident) << c.What;
-        EXPECT_TRUE(raised.Message.endsWith(QStringLiteral("%1 in line %2").arg(c.Text).arg(c.Line)))
-            << c.What << ": " << raised.Message;
-        EXPECT_EQ(raised.Line, c.Line) << c.What;
-    }
+    ExpectFaults(cases, &SignTableFault);
     const TRaised twice = SignTableFault(Table({"[A#3][TYP1A]", "Line=0,0,1,1", "[B#3][TYP1A]", "Line=0,0,1,1"}));
     EXPECT_EQ(twice.Ident, 1616);
     EXPECT_EQ(twice.Message, QStringLiteral("Double fill number: 3"));
@@ -198,14 +204,7 @@ TEST(SymbolTables, HeadersAndCommandsMakeSymbolsInTheBoxOf0To100) {
 }
 
 TEST(SymbolTables, FaultsNameTheirTextAndLine) {
-    struct TCase {
-        const char* What;
-        TStringList Lines;
-        quint16 Ident;
-        QString Text;
-        int Line;
-    };
-    const TCase cases[] = {
+    const TFaultCase cases[] = {
         {"a circle leaving the box", Table({"[A]", "Circle=10,10,20"}), 1618, "Circle=10,10,20", 2},
         {"a point beyond 100", Table({"[A]", "PolyLine=0,0,50,101"}), 1618, "PolyLine=0,0,50,101", 2},
         {"a header after a header", Table({";", "[A]", "[B]", "Line=0,0,1,1"}), 1618, "[B]", 3},
@@ -213,31 +212,13 @@ TEST(SymbolTables, FaultsNameTheirTextAndLine) {
         {"an unknown keyword", Table({"[A]", "Dot=1,1"}), 1621, "Dot=1,1", 2},
         {"too few parameters", Table({"[A]", "Circle=1,1"}), 1620, "Circle=1,1", 2},
     };
-    for (const TCase& c : cases) {
-        const TRaised raised = SymbolTableFault(c.Lines);
-        EXPECT_EQ(raised.Ident, c.Ident) << c.What;
-        EXPECT_TRUE(raised.Message.endsWith(QStringLiteral("%1 in line %2").arg(c.Text).arg(c.Line)))
-            << c.What << ": " << raised.Message;
-        EXPECT_EQ(raised.Line, c.Line) << c.What;
-    }
+    ExpectFaults(cases, &SymbolTableFault);
     EXPECT_EQ(SymbolTableFault(Table({"[A#4]", "Line=0,0,1,1", "[B#4]", "Line=0,0,1,1"})).Ident, 1615);
 }
 
 // ---- the registries ----
 
-class TableRegistryTest : public QuarvoTest {
-protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(FTemp.isValid());
-        Folder = FTemp.path() + QStringLiteral("/SYSLIB/");
-        QDir().mkpath(Folder);
-        UseSystemLibraryFolder(Folder);
-    }
-
-    QTemporaryDir FTemp;
-    QString Folder;
-};
+using TableRegistryTest = EmptyDictionaryLibraryTest;
 
 TEST_F(TableRegistryTest, AnImportReplacesAndStoresTheLibraryAndAFailedOneLeavesTheOldOne) {
     TSGN_SgnReg signs;

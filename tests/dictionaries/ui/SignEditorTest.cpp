@@ -88,6 +88,17 @@ protected:
         if (!Node) throw Exception(QStringLiteral("no sign node"));
         return *Node;
     }
+    // The symbol node of the source file of that descriptor; none when the tree lacks it.
+    TQOMSY_Symbol* SymbolNode(const QString& ADescriptor) {
+        Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
+        auto* Symbols = dynamic_cast<TQOMSY_Symbols*>(Window->SystemRoot()->GetSystemClass(TQOMSY_Symbols::Class()));
+        if (!Symbols) return nullptr;
+        Symbols->TreeViewUI_ExpandNode(false);
+        for (int i = 0; i < Symbols->Count(); ++i)
+            if (auto* Item = dynamic_cast<TQOMSY_Symbol*>(Symbols->At(i)); Item && Item->SymDesc == ADescriptor)
+                return Item;
+        return nullptr;
+    }
     // The editor opened on the sign node.
     TMethEditSignAndSymb& OpenEditor() {
         StartAt(SignNode(), TMethodIdent::CWT_EditSgn);
@@ -297,14 +308,7 @@ TEST_F(SignEditorTest, ImportWritesNothingWhenRefusedOrWhenGraphicsCannotBeRead)
 
 TEST_F(SignEditorTest, CgmExportOfASymbolLibraryWithoutLibraryFileReportsIt) {
     QFile(System().SourceFolder() + QStringLiteral("NOLIB.SYA")).open(QIODevice::WriteOnly);
-    Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
-    auto* Symbols = dynamic_cast<TQOMSY_Symbols*>(Window->SystemRoot()->GetSystemClass(TQOMSY_Symbols::Class()));
-    ASSERT_NE(Symbols, nullptr);
-    Symbols->TreeViewUI_ExpandNode(false);
-    TQOMSY_Symbol* Node = nullptr;
-    for (int i = 0; i < Symbols->Count(); ++i)
-        if (auto* Item = dynamic_cast<TQOMSY_Symbol*>(Symbols->At(i)); Item && Item->SymDesc == QStringLiteral("NOLIB"))
-            Node = Item;
+    TQOMSY_Symbol* Node = SymbolNode(QStringLiteral("NOLIB"));
     ASSERT_NE(Node, nullptr);
     bool Seen = false;
     const auto Handler = ExecModalHandler;
@@ -345,14 +349,7 @@ TEST_F(SignEditorTest, CgmExportWritesTheSymbolsOfTheLibrary) {
         const QString Stored = QuarvoSyslibFolder() + QStringLiteral("CGMT.SYM");
         Builder.CreateSymbolLibFromSource(Source, QStringLiteral("CGMT"), Stored, Line);
     }
-    Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
-    auto* Symbols = dynamic_cast<TQOMSY_Symbols*>(Window->SystemRoot()->GetSystemClass(TQOMSY_Symbols::Class()));
-    ASSERT_NE(Symbols, nullptr);
-    Symbols->TreeViewUI_ExpandNode(false);
-    TQOMSY_Symbol* Node = nullptr;
-    for (int i = 0; i < Symbols->Count(); ++i)
-        if (auto* Item = dynamic_cast<TQOMSY_Symbol*>(Symbols->At(i)); Item && Item->SymDesc == QStringLiteral("CGMT"))
-            Node = Item;
+    TQOMSY_Symbol* Node = SymbolNode(QStringLiteral("CGMT"));
     ASSERT_NE(Node, nullptr);
     const auto Handler = ExecModalHandler;
     ExecModalHandler = [&](QDialog& Dialog) -> int {
