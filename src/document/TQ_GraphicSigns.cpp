@@ -5,6 +5,7 @@
 #include "core/QuarvoRegistry.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_MultiSelectedObjects.h"
+#include "document/TQClass_Picture.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -188,6 +189,20 @@ bool TakesPreviewFill(const TQClass_GraphicElementar* AElement) {
     }
 }
 
+// The children of a group that take the preview fill, of any layer.
+void AddGroupTargets(TQClass_GraphicElementar* AGroup, std::vector<TQClass_GraphicElementar*>& ATargets) {
+    if (KindOf(AGroup) != TQL_OType::QLOT_GraphicGroup) return;
+    for (TQClass_GraphicElementar* child : TopLevelElements(TQClass_GraphicObjects::GroupObjectsOf(AGroup)))
+        if (TakesPreviewFill(child)) ATargets.push_back(child);
+}
+
+// The graphic document that a picture element has loaded as its picture; none for any other picture.
+const TQClass_Graphic* InsertedGraphic(const TQClass_GraphicElementar& APicture) {
+    const auto* picture = dynamic_cast<const TQClass_Picture*>(APicture.GraphicProperties());
+    const TQClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    return source ? dynamic_cast<const TQClass_Graphic*>(source->CurrentPRDATA.get()) : nullptr;
+}
+
 // The number of the document's layer of that name; -1 without one.
 int LayerNumberByName(const TQClass_Graphic& AGraphic, const QString& AName) {
     const TQClass_GraphicLayers* graphicLayers = AGraphic.GraphicLayers();
@@ -289,9 +304,14 @@ void TQClass_Graphic::SIG_Change() {
     for (TQClass_GraphicElementar* element : TopLevelElements(GraphicObjects())) {
         if (LayerOf(element) != previewLayer) continue;
         if (TakesPreviewFill(element)) targets.push_back(element);
-        if (KindOf(element) == TQL_OType::QLOT_GraphicGroup)
-            for (TQClass_GraphicElementar* child : TopLevelElements(TQClass_GraphicObjects::GroupObjectsOf(element)))
-                if (TakesPreviewFill(child)) targets.push_back(child);
+        if (KindOf(element) == TQL_OType::QLOT_GraphicGroup) AddGroupTargets(element, targets);
+        // an inserted graphic: its own elements of every layer
+        if (const TQClass_Graphic* inner =
+                KindOf(element) == TQL_OType::QLOT_DrawPicture ? InsertedGraphic(*element) : nullptr)
+            for (TQClass_GraphicElementar* innerElement : TopLevelElements(inner->GraphicObjects())) {
+                if (TakesPreviewFill(innerElement)) targets.push_back(innerElement);
+                AddGroupTargets(innerElement, targets);
+            }
     }
     if (targets.empty()) return;
     AssignGraphicSignToObjects(targets, *fill);

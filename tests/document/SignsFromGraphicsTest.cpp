@@ -3,11 +3,14 @@
 #include "core/QuarvoRegistry.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "dictionaries/ui/TImportPatterns.h"
+#include "document/DocumentTestClasses.h"
 #include "document/LayoutPagePainting.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_Picture.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "elements/TQClass_DrawPicture.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "platform/StringList.h"
@@ -156,6 +159,17 @@ TEST_F(SignsFromGraphicsTest, TheSessionSignFillsThePreviewShapes) {
     EXPECT_EQ(defs->SignType(), TQLBT_FillType::FTQL_Vector);
     EXPECT_EQ(defs->MainSign(1)->Index(), 1);
     EXPECT_NE(outside->GetFillSign()->SignDefs()->SignTab(), name);
+
+    // an inserted graphic on the preview layer has its own shapes of any layer filled as well
+    auto inner = CreateRoot<TQClass_Graphic>();
+    TQClass_GraphicElementar* innerBox =
+        inner->OBJECTS_AddRectangle(inner->GraphicObjects(), 0, 0, 500, 500, 1, nullptr);
+    ASSERT_TRUE(innerBox && innerBox->GetFillSign());
+    auto* picture = AddTestChild<TQClass_DrawPicture>(List());
+    picture->GetBasic()->SetLayer(quint8(preview));
+    picture->GetPicture()->PictureDataSource()->CurrentPRDATA = std::move(inner);
+    Graphic->SIG_Change();
+    EXPECT_EQ(innerBox->GetFillSign()->SignDefs()->SignTab(), name);
 }
 
 TEST_F(SignsFromGraphicsTest, ThePatternImportReadsASignDrawingFile) {
