@@ -211,6 +211,7 @@ TEST(SymbolTables, FaultsNameTheirTextAndLine) {
         {"an empty last symbol", Table({"[A]"}), 1618, "[A]", 2},
         {"an unknown keyword", Table({"[A]", "Dot=1,1"}), 1621, "Dot=1,1", 2},
         {"too few parameters", Table({"[A]", "Circle=1,1"}), 1620, "Circle=1,1", 2},
+        {"a number beyond 16 bits", Table({"[A#65536]", "Line=0,0,1,1"}), 1621, "[A#65536]", 1},
     };
     ExpectFaults(cases, &SymbolTableFault);
     EXPECT_EQ(SymbolTableFault(Table({"[A#4]", "Line=0,0,1,1", "[B#4]", "Line=0,0,1,1"})).Ident, 1615);
