@@ -3,6 +3,7 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/VYRAMapInfoWorld.h"
+#include "dictionaries/ui/TImportPatterns.h"
 #include "document/TQClass_EmbeddedLayouts.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicGroup.h"
@@ -34,6 +35,7 @@
 #include "document/UserPaletteSignSource.h"
 #include "editors/objectdata/QuarvoLayerPreview.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
+#include "primitives/TQClass_BasicSign.h"
 #include "queries/QuarvoQueryHooks.h"
 #include "shell/QuarvoHintLayerName.h"
 #include "shell/QuarvoShutDownHooks.h"
@@ -233,6 +235,12 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_LinkMapItem::Class(), TQClass_LinkMapItem::ClassNumber);
     RegisterQuarvoClass(TQClass_LinkMapItems::Class(), TQClass_LinkMapItems::ClassNumber);
     RegisterDataSeqLayoutHooks();
+    // the pattern import of the sign editor reads sign drawings
+    GraphicSignDefinitionHook = [](const QString& AFileName, TStringList& ALines) {
+        auto graphic = CreateRoot<TQClass_Graphic>();
+        graphic->LoadFromFileExt(AFileName, nullptr);
+        return graphic->CreateSignFromGraphic(ALines) != nullptr;
+    };
 }
 
 } // namespace quarvo

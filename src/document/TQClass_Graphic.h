@@ -34,6 +34,7 @@ class QPicture;
 
 namespace quarvo {
 
+class TQClass_BasicSign;
 class TQClass_DBData_Object;
 class TQClass_SectionLayerInfos;
 class TExtMemIniFile;
@@ -42,6 +43,7 @@ class TQClass_EmbeddedLayouts;
 class TQClass_Database;
 class TQClass_GraphicGroup;
 class TQClass_GraphicLayers;
+class TQClass_GraphicSign;
 class TQClass_QQResult;
 class TQClass_QQResultObject;
 class TQClass_GraphicExtConfig;
@@ -581,8 +583,32 @@ public:
     bool BackStepInProps() const;
     // Text 1667 with ": " and the name of the step that undo reverts before the tab.
     QString GetBackStepMenuName() const;
-    // Regenerates the fill sign of a sign drawing.
+    // Regenerates the fill sign of a sign drawing: with the preview, cell and stroke layers, the session library
+    // (SessionSignLibName) is made anew in the sign registry with the sign of the drawing, and every fillable element
+    // of the preview layer (and of its groups) is filled with it; the window is asked to repaint.
     void SIG_Change();
+
+    // ---- signs made from graphics (TQ_GraphicSigns.cpp) ----
+    // The layers of the cell layer and the stroke layer both exist.
+    bool IsSignGraphic() const;
+    // The sign of the drawing, number 1 "Signatur" of type SgnWA: the cell is the first rectangle of the cell layer
+    // (page units div 10 are sign units, its right and bottom edges included); the lines of the stroke layer and
+    // the commands of its symbols that lie wholly in the cell become its commands. The lines of its text form (the
+    // header "<Description>[w,h]", "Symbol1:", one line per command) are appended to AsciiDef. None without the
+    // layers or the cell rectangle.
+    std::unique_ptr<TQClass_BasicSign> CreateSignFromGraphic(TStringList& AsciiDef) const;
+    // Copies ASign into the fill sign of every element that has one, uniting their extents into Q4_UpdRectNew;
+    // whether any was changed.
+    bool AssignGraphicSignToObjects(const std::vector<TQClass_GraphicElementar*>& Objects,
+                                    const TQClass_GraphicSign& ASign);
+    // The sign table of the registry value "ChangeQUARDEF" (key "ChildWindows\GRFMAIN", section "UserPalOpt"):
+    // when one is set it is loaded (a failure raises), every element's fill sign is switched to it, and the step is
+    // stored with text 4594. Nothing without a value.
+    void ChangeQUARDEFSign();
+    // Every top-level element recalculates its world coordinates.
+    void CalcAllWorldCoord();
+    // The page system of the paper: world and device both from (0, page height) to (page width, 0).
+    std::unique_ptr<TWO_System> CreateVertMirrorOriginalWorld();
 
     // ---- selection and mouse editing (TQClass_GraphicMouse.cpp) ----
     // The window passes every left-button event with the current tool and the modifier keys; screen points are
@@ -979,5 +1005,12 @@ std::unique_ptr<TLayerPreviewGraphic> CreateGraphicLayerPreview();
 void SetGraphicSessionCounter(quint16 Value);
 // The next number: 65535 is followed by 1, 0 is never given.
 quint16 NextGraphicSessionID();
+
+// The layers of a sign drawing: the pattern cell, the pattern's strokes, the shapes filled with the pattern.
+inline constexpr QLatin1String SignCellLayerName{"fill pattern rectangle"};
+inline constexpr QLatin1String SignStrokeLayerName{"fill pattern symbols"};
+inline constexpr QLatin1String SignPreviewLayerName{"fill pattern preview"};
+// The sign library of a drawing session: "$MS" and the session number in five digits.
+QString SessionSignLibName(quint16 ASessionID);
 
 } // namespace quarvo

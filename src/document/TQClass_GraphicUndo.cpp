@@ -6,7 +6,6 @@
 #include "base/QuarvoTexts.h"
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
-#include "platform/LeastForm.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "runtime/ui/TQAction.h"
 
@@ -103,10 +102,6 @@ QString TQClass_Graphic::GetBackStepMenuName() const {
         stepName = step->StepName;
     }
     return UndoMenuText(stepName);
-}
-
-void TQClass_Graphic::SIG_Change() {
-    QUARVO_LEAST_FORM("a sign drawing regenerates its fill sign (signs made from graphics)");
 }
 
 } // namespace quarvo

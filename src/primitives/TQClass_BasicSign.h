@@ -24,6 +24,8 @@ class QRectF;
 
 namespace quarvo {
 
+class TStringList;
+
 // A point (class 784): 1 X, 2 Y, signed 32-bit.
 class TQClass_IntPoint2D : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_IntPoint2D, TQ_Quarvo)
@@ -163,6 +165,10 @@ public:
     void SetSymbolName(const QString& Value) { SetPVString(2, Value); }
     TQClass_BasicDrawCommands* FillDrawCommands() const { return GetObjectAs<TQClass_BasicDrawCommands>(3); }
     TQClass_BasicDrawCommands* EmptyDrawCommands() const { return GetObjectAs<TQClass_BasicDrawCommands>(4); }
+    // Appends the lines of the symbol's clear-text CGM metafile: the frame from "BEGMF;" to "ENDMF;", the empty
+    // list's elements, then "INTSTYLE SOLID;" and the fill list's elements; the box of 0 to 100 becomes the
+    // device coordinates -10000 to 10000 with Y upwards (x -> 200x - 10000, y -> 10000 - 200y).
+    void CreateCGM(TStringList& CGMLines) const;
 };
 
 // The symbols of a library (class 950).

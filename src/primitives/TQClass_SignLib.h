@@ -35,6 +35,7 @@ class TWO_System;
 class TQClass_BasicSign;
 class TQClass_BasicSigns;
 class TSObject;
+class TStringList;
 
 // Class 976: 1 Descriptor, 2 DisplayName, 3 Signs.
 class TQClass_SignLib : public TQ_Quarvo, public IQuarvoStream {
@@ -86,6 +87,13 @@ public:
     void FillWithHatch(TQuarvoDC* DrawDC, const TWO_System& World, const QRegion& FiRgn, const TDrawSign& TheDrawSign,
                        bool WhiteToHollow, bool AutoScaleSign, int PenWidth, int SHFactor, int MaxXWide,
                        TQ_Quarvo* ParentIO) const;
+
+    // Replaces every sign by those of the text table Lines (one entry per header line "[name#number][type][back
+    // colour][h,v][sign colour]", its command lines below); the display name becomes "QUARVO-SGNTAB", the
+    // descriptor stays. Off is added to the number of every sign not of type SgnNull. ActZeile counts the lines
+    // read (from 1); the first fault raises 1618 to 1621 with the line's text and number (1616 for a number met
+    // twice) and leaves ActZeile at that line; the library then holds what was read before it.
+    void CreateFromASCII(const TStringList& Lines, const QString& ADescriptor, int Off, int& ActZeile);
 
     // The library from the older-generation root: names, signs with their command lists (16-bit points).
     void AssignFromLegacy(const TAllSgn& ALegacy);

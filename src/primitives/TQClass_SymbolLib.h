@@ -22,6 +22,7 @@ namespace quarvo {
 class TAllSym;
 class TQClass_BasicSymbol;
 class TQClass_BasicSymbols;
+class TStringList;
 
 // Class 971: 1 Descriptor, 2 DisplayName, 3 Symbols.
 class TQClass_SymbolLib : public TQ_Quarvo, public IQuarvoStream {
@@ -57,6 +58,15 @@ public:
     QString GetSymbolNameByIndex(int Index) const;
     // The first symbol whose name equals AName without regard to case; -1 when none.
     int GetSymbolIndexByName(const QString& AName) const;
+
+    // Replaces every symbol by those of the text table Lines (a header line "[name#number]", its command lines
+    // below, coordinates 0 to 100); the display name becomes "QUARVO-SYMTAB", the descriptor stays. ActZeile and
+    // the faults as for the sign tables (1615 for a number met twice).
+    void CreateFromASCII(const TStringList& Lines, const QString& ADescriptor, int& ActZeile);
+    // Writes every symbol as the clear-text CGM file RootFolder + Descriptor + "_" + the number in five digits +
+    // ".cgm" (Latin-1, CR LF), creating the folder first, with the busy window (text 4182). A folder that cannot be
+    // created or a file that cannot be written raises; the files written before stay.
+    void CreateCGM(const QString& RootFolder) const;
 
     // The library from the older-generation root: names, symbols with their two command lists (16-bit points).
     void AssignFromLegacy(const TAllSym& ALegacy);

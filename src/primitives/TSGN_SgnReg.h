@@ -67,6 +67,11 @@ public:
     void StoreSignLib(const QString& ADescriptor, const QString& AFileName);
     // Replaces the library of the descriptor by ASignLib (its Descriptor set), which the registry owns from now on.
     void RefreshSignLib(const QString& ADescriptor, std::unique_ptr<TQClass_SignLib> ASignLib);
+    // The sign table (TQClass_SignLib::CreateFromASCII, Off 0) as the library of the descriptor in place of the
+    // loaded one, stored to AStoreFileName when one is given; the number of its signs. A fault of the table raises
+    // with AErrorLine at its line and leaves the loaded library as it was.
+    int CreateSignLibFromSource(const TStringList& ALines, const QString& ADescriptor, const QString& AStoreFileName,
+                                int& AErrorLine) override;
     // The loaded library; none when it is not loaded.
     TQClass_SignLib* FindSignLibrary(const QString& ADescriptor) const;
     // The loaded libraries, the built-in one first.

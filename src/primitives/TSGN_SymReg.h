@@ -50,6 +50,14 @@ public:
     // Replaces the library of the descriptor by ASymbolLib (its Descriptor set, its number map rebuilt), which the
     // registry owns from now on.
     void RefreshSymbolLib(const QString& ADescriptor, std::unique_ptr<TQClass_SymbolLib> ASymbolLib);
+    // The symbol table (TQClass_SymbolLib::CreateFromASCII) as the library of the descriptor in place of the loaded
+    // one, stored to AStoreFileName when one is given; the number of its symbols. A fault of the table raises with
+    // AErrorLine at its line and leaves the loaded library as it was.
+    int CreateSymbolLibFromSource(const TStringList& ALines, const QString& ADescriptor, const QString& AStoreFileName,
+                                  int& AErrorLine) override;
+    // TQClass_SymbolLib::CreateCGM of the loaded library into the folder (a trailing separator is added); a library
+    // that is not loaded raises 1614.
+    void ExportSymbolsToCGM(const QString& ADescriptor, const QString& AFolder) override;
     // The loaded library; none when it is not loaded.
     TQClass_SymbolLib* FindSymbolLib(const QString& ADescriptor) const;
     int LoadedSymbolLibCount() const;

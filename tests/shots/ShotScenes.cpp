@@ -158,6 +158,7 @@ constexpr TShotScene Scenes[] = {
     {"selected-rectangle-with-its-marks", &SelectedRectangleScene},
     {"attribute-structure-dialog", &AttributeStructureDialogScene},
     {"data-sequence-column-beside-the-borehole-log", &DataSequenceColumnScene},
+    {"sign-from-graphic", &SignFromGraphicScene},
 };
 
 } // namespace

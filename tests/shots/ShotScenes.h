@@ -306,5 +306,7 @@ QImage SelectedRectangleScene(TShotSession& Session);
 QImage AttributeStructureDialogScene(TShotSession& Session);
 // DataSequenceColumnScenes.cpp
 QImage DataSequenceColumnScene(TShotSession& Session);
+// SignFromGraphicScenes.cpp
+QImage SignFromGraphicScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -218,7 +218,9 @@ void ResetGlobalState() {
     WaitCursorLevel = 0;
     DataSequenceRepairHook = nullptr;
     MessageBeepHook = nullptr;
-    GraphicSignDefinitionHook = nullptr;
+    // the pattern import's reader of sign drawings as the graphic documents register it
+    static const auto registeredGraphicSignDefinitionHook = GraphicSignDefinitionHook;
+    GraphicSignDefinitionHook = registeredGraphicSignDefinitionHook;
     // The sign-entry source and cell drawing as the registration functions set them (the first reset runs after
     // the registrations).
     static TSignEntrySource* const registeredSignEntrySource = SignEntrySource;

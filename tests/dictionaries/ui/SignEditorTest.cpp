@@ -12,8 +12,10 @@
 #include "dictionaries/ui/TMeth_ExportCGMSymbols.h"
 #include "platform/CodePages.h"
 #include "platform/DateTime.h"
+#include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "primitives/TSGN_SymReg.h"
 #include "shell/TQuarvoMethods.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/tree/TQOMSY_System.h"
@@ -85,6 +87,17 @@ protected:
         auto* Node = Signs->Count() == 1 ? dynamic_cast<TQOMSY_Sign*>(Signs->At(0)) : nullptr;
         if (!Node) throw Exception(QStringLiteral("no sign node"));
         return *Node;
+    }
+    // The symbol node of the source file of that descriptor; none when the tree lacks it.
+    TQOMSY_Symbol* SymbolNode(const QString& ADescriptor) {
+        Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
+        auto* Symbols = dynamic_cast<TQOMSY_Symbols*>(Window->SystemRoot()->GetSystemClass(TQOMSY_Symbols::Class()));
+        if (!Symbols) return nullptr;
+        Symbols->TreeViewUI_ExpandNode(false);
+        for (int i = 0; i < Symbols->Count(); ++i)
+            if (auto* Item = dynamic_cast<TQOMSY_Symbol*>(Symbols->At(i)); Item && Item->SymDesc == ADescriptor)
+                return Item;
+        return nullptr;
     }
     // The editor opened on the sign node.
     TMethEditSignAndSymb& OpenEditor() {
@@ -167,7 +180,7 @@ TEST_F(SignEditorTest, OutsideSystemEditingTheSourceIsOnlyShown) {
     EXPECT_TRUE(Form.BtShow->isEnabled());
 }
 
-TEST_F(SignEditorTest, CreateOnAModifiedSourceAsksFirstAndWithoutLibraryBuildingWritesNothing) {
+TEST_F(SignEditorTest, CreateOnAModifiedSourceAsksFirstAndASourceErrorWritesNothing) {
     TMethEditSignAndSymb& Form = OpenEditor();
     const QByteArray Before = FileBytes();
     Form.EditMemo->appendPlainText(QStringLiteral("[Peat#9]"));
@@ -184,7 +197,10 @@ TEST_F(SignEditorTest, CreateOnAModifiedSourceAsksFirstAndWithoutLibraryBuilding
     EXPECT_FALSE(Form.EditMemo->Modified());
     EXPECT_EQ(FileBytes().left(2), QByteArray("\xff\xfe", 2));
     ASSERT_EQ(Errors.size(), 1);
-    EXPECT_TRUE(Errors.first().contains(LibrarySourceBuildNotAvailable())) << Errors.first().toStdString();
+    // the type of the second pattern is not a sign type
+    EXPECT_TRUE(Errors.first().contains(GetTextFmt(1619, {QStringLiteral("[Sand#12][TYPVECT]"), 4})))
+        << Errors.first().toStdString();
+    EXPECT_EQ(Form.EditMemo->CaretLine(), 4);
     EXPECT_FALSE(QFile::exists(Library()));
     EXPECT_FALSE(WasShown(GetTextFmt(1622, {Library()})));
 }
@@ -276,11 +292,11 @@ TEST_F(SignEditorTest, ImportWritesNothingWhenRefusedOrWhenGraphicsCannotBeRead)
     EXPECT_FALSE(RunImport(Graphics.path()));
     EXPECT_EQ(FileBytes(), Before);
 
-    // no graphic documents to read the files with
+    // an empty file is no graphic document
     ImportAnswer = mrYes;
     EXPECT_FALSE(RunImport(Graphics.path()));
     ASSERT_EQ(Errors.size(), 1);
-    EXPECT_TRUE(Errors.first().contains(QStringLiteral("not available"))) << Errors.first().toStdString();
+    EXPECT_TRUE(Errors.first().contains(QStringLiteral("a.QGF"))) << Errors.first().toStdString();
     EXPECT_EQ(FileBytes(), Before);
 
     GraphicSignDefinitionHook = [](const QString&, TStringList&) -> bool { throw EQuarvoError::CreateStr(QStringLiteral("broken graphic")); };
@@ -292,14 +308,7 @@ TEST_F(SignEditorTest, ImportWritesNothingWhenRefusedOrWhenGraphicsCannotBeRead)
 
 TEST_F(SignEditorTest, CgmExportOfASymbolLibraryWithoutLibraryFileReportsIt) {
     QFile(System().SourceFolder() + QStringLiteral("NOLIB.SYA")).open(QIODevice::WriteOnly);
-    Window->SystemTree()->TopLevelNode(0)->SetExpanded(true);
-    auto* Symbols = dynamic_cast<TQOMSY_Symbols*>(Window->SystemRoot()->GetSystemClass(TQOMSY_Symbols::Class()));
-    ASSERT_NE(Symbols, nullptr);
-    Symbols->TreeViewUI_ExpandNode(false);
-    TQOMSY_Symbol* Node = nullptr;
-    for (int i = 0; i < Symbols->Count(); ++i)
-        if (auto* Item = dynamic_cast<TQOMSY_Symbol*>(Symbols->At(i)); Item && Item->SymDesc == QStringLiteral("NOLIB"))
-            Node = Item;
+    TQOMSY_Symbol* Node = SymbolNode(QStringLiteral("NOLIB"));
     ASSERT_NE(Node, nullptr);
     bool Seen = false;
     const auto Handler = ExecModalHandler;
@@ -316,6 +325,46 @@ TEST_F(SignEditorTest, CgmExportOfASymbolLibraryWithoutLibraryFileReportsIt) {
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors.first().contains(GetTextFmt(1614, {QStringLiteral("NOLIB")}))) << Errors.first().toStdString();
     EXPECT_FALSE(WasShown(GetText(4184).left(20)));
+}
+
+TEST_F(SignEditorTest, CreateBuildsAValidSourceIntoTheLibraryFile) {
+    TMethEditSignAndSymb& Form = OpenEditor();
+    Form.EditMemo->SetLines({QStringLiteral("[Empty#0][TYPNULL][$00FFFFFF]"), QStringLiteral("[Sand#12][TYP1A]"),
+                             QStringLiteral("Line=-5,0,5,0")});
+    SaveAnswer = mrYes;
+    Form.BtASC->click();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(Library()));
+    EXPECT_TRUE(WasShown(GetTextFmt(1622, {Library()})));
+}
+
+TEST_F(SignEditorTest, CgmExportWritesTheSymbolsOfTheLibrary) {
+    QFile(System().SourceFolder() + QStringLiteral("CGMT.SYA")).open(QIODevice::WriteOnly);
+    {
+        TSGN_SymReg Builder;
+        int Line = 0;
+        TStringList Source;
+        Source.Add(QStringLiteral("[Dot#4]"));
+        Source.Add(QStringLiteral("FullCircle=50,50,10"));
+        const QString Stored = QuarvoSyslibFolder() + QStringLiteral("CGMT.SYM");
+        Builder.CreateSymbolLibFromSource(Source, QStringLiteral("CGMT"), Stored, Line);
+    }
+    TQOMSY_Symbol* Node = SymbolNode(QStringLiteral("CGMT"));
+    ASSERT_NE(Node, nullptr);
+    const auto Handler = ExecModalHandler;
+    ExecModalHandler = [&](QDialog& Dialog) -> int {
+        auto* Form = dynamic_cast<TMeth_ExportCGMSymbols*>(&Dialog);
+        if (!Form) return Handler(Dialog);
+        Form->ButtonOK->click();
+        return Form->result() == mrOk ? int(mrOk) : int(mrCancel);
+    };
+    StartAt(*Node, TMethodIdent::CWT_ExportCGMSymbols);
+    ExecModalHandler = Handler;
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    const QString Folder = IncludeTrailingPathDelimiter(System().CGMLibFolder());
+    QFile Out(Folder + QStringLiteral("CGMT_00004.cgm"));
+    ASSERT_TRUE(Out.open(QIODevice::ReadOnly)) << Out.fileName().toStdString();
+    EXPECT_TRUE(Out.readAll().contains("CIRCLE 0 0 2000;\r\n"));
 }
 
 TEST(SourceLineOfNumber, TheLastHeaderOfTheNumberWins) {
