@@ -15,6 +15,7 @@
 #include "logs/TQClass_DrawWell.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogBoreholeDocuments.h"
+#include "logs/TQClass_DrawSymbolLog.h"
 #include "logs/TQClass_LogLayerQuery.h"
 #include "logs/TQClass_LogLayers.h"
 #include "logs/TQClass_LogText.h"
@@ -147,6 +148,10 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_DrawWell::Class(), TQClass_DrawWell::ClassNumber);
     RegisterQuarvoClass(TQClass_WellHorScale::Class(), 265);
     RegisterQuarvoClass(TQClass_WellSourceOptions::Class(), 266);
+    // the symbol log and its settings
+    RegisterQuarvoClass(TQClass_SymbolLog::Class(), 198);
+    RegisterQuarvoClass(TQClass_DrawSymbolLog::Class(), TQClass_DrawSymbolLog::ClassNumber);
+    RegisterQuarvoClass(TQClass_SymbolLogDataSource::Class(), 200);
 }
 
 } // namespace quarvo
