@@ -2,8 +2,8 @@
 
 #include "base/NumericHelpers.h"
 #include "base/QuarvoTexts.h"
-#include "core/TQ_Property.h"
 #include "core/TQClass_TranslationTypes.h"
+#include "core/TQ_Property.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -169,17 +169,18 @@ void TQClass_DrawSymbolLog::CreateElementPictures() {
     FSymbolLogPictures.reset();
     TQClass_LoadedQuarvoObject* entry = DATA_GetObject(0);
     TQClass_QuarvoObject* object = entry ? entry->LoadedObject : nullptr;
-    if (!object || !CALC_GetQuarvoObjectGraphics()) return;
+    if (!object) return;
     const TQClass_SymbolLogDataSource* source = SymbolLogParams()->SymbolLogDataSource();
     const QString descriptor = GetFinalLogDataSourceDesc(source->DataSource());
     const TQClass_TableStructure* structure = object->TABLES_FindDataStructure(descriptor);
     if (!structure) return;
     const TQClass_TableDescription* description = structure->GetDescription();
-    FLanguageID = source->SymbolLogTRC() != 0 ? source->SymbolLogTRC()
-                                              : (description ? qint32(description->Tab_Language()) : 0);
+    FLanguageID =
+        source->SymbolLogTRC() != 0 ? source->SymbolLogTRC() : (description ? qint32(description->Tab_Language()) : 0);
     auto pictures = std::make_unique<TQOG_SymbolLogPictures>();
     bool built = false;
     try {
+        // without the object's graphics adapter there are no pictures
         built = CalculatePictures(*object, descriptor, *pictures);
     } catch (const std::exception&) {
         built = false; // a broken layer table gives no pictures
@@ -224,6 +225,14 @@ bool TQClass_DrawSymbolLog::GetMinElWide(int AUserWide, int& ObjXWide, int& ObjY
 
 // ---- drawing ----
 
+void TQClass_DrawSymbolLog::SignSymbolTables(QString& SignTable, QString& SymbolTable) const {
+    SignTable.clear();
+    SymbolTable.clear();
+    if (GlobalTranslationTypes) GlobalTranslationTypes->GetSignSymbTables(quint16(FLanguageID), SignTable, SymbolTable);
+    if (SignTable.isEmpty()) SignTable = DefaultSignLibDescriptor;
+    if (SymbolTable.isEmpty()) SymbolTable = DefaultSignLibDescriptor;
+}
+
 bool TQClass_DrawSymbolLog::PictureOnPage(double APageStart, double APageEnd, double AOutScale, double ATop,
                                           double ABottom, int AFirstDrawType, int& TopY, int& BottomY) {
     if (!CalculateLayerY(APageStart, APageEnd, ATop, ABottom, AOutScale, TopY, BottomY)) return false;
@@ -244,10 +253,7 @@ void TQClass_DrawSymbolLog::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCla
         const double outScale = scale->GetGraphicOutScaleUCS(master->INFO_GetDepthUnitSymbol());
         QString signTable;
         QString symbolTable;
-        if (GlobalTranslationTypes)
-            GlobalTranslationTypes->GetSignSymbTables(quint16(FLanguageID), signTable, symbolTable);
-        if (signTable.isEmpty()) signTable = DefaultSignLibDescriptor;
-        if (symbolTable.isEmpty()) symbolTable = DefaultSignLibDescriptor;
+        SignSymbolTables(signTable, symbolTable);
         const int page = GetGraphActPage();
         const double pageStart = master->GetPageBeg(page);
         const double pageEnd = master->GetPageEnd(page);
@@ -264,9 +270,8 @@ void TQClass_DrawSymbolLog::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCla
             if (!PictureOnPage(pageStart, pageEnd, outScale, picture.PictureTop, picture.PictureBottom,
                                picture.ConsistencyRefs[0].DrawType, top, bottom))
                 continue;
-            registry->DrawKons(*DrawDC, group, *World, basic->Layer(), QString::fromLatin1(BlockName),
-                                         bitmapFill, x, top, bottom, width, width, picture.ConsistencyRefs,
-                                         symbolTable, signTable, line);
+            registry->DrawKons(*DrawDC, group, *World, basic->Layer(), QString::fromLatin1(BlockName), bitmapFill, x,
+                               top, bottom, width, width, picture.ConsistencyRefs, symbolTable, signTable, line);
         }
         return;
     }
@@ -282,8 +287,8 @@ void TQClass_DrawSymbolLog::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCla
     }
 }
 
-void TQClass_DrawSymbolLog::DrawFaks(TQuarvoDC* FaksDC, TQL_FaxMode FaxMode, TWO_System* World, int ActCorner,
-                                     int ByX, int ByY) {
+void TQClass_DrawSymbolLog::DrawFaks(TQuarvoDC* FaksDC, TQL_FaxMode FaxMode, TWO_System* World, int ActCorner, int ByX,
+                                     int ByY) {
     if (ActCorner != 0) {
         inherited::DrawFaks(FaksDC, FaxMode, World, ActCorner, ByX, ByY);
         return;
@@ -304,8 +309,7 @@ void TQClass_DrawSymbolLog::LEGEND_AddItems(int ItemTypes, TQClass_LegendItems* 
         return;
     QString signTable;
     QString symbolTable;
-    if (GlobalTranslationTypes) GlobalTranslationTypes->GetSignSymbTables(quint16(FLanguageID), signTable, symbolTable);
-    if (signTable.isEmpty()) signTable = DefaultSignLibDescriptor;
+    SignSymbolTables(signTable, symbolTable);
     for (int i = 0; i < FSymbolLogPictures->Count(); ++i)
         DestinationItems->AddConsistencyLegendSymbol(FSymbolLogPictures->At(i)->ConsistencyRefs, signTable,
                                                      params->LineType());

@@ -115,6 +115,8 @@ public:
     static int EntryWidth(int AXWide) { return AXWide / 2; }
 
     // ---- drawing ----
+    // The sign and symbol tables of the standard FLanguageID ("QUARDEF" for a missing one).
+    void SignSymbolTables(QString& SignTable, QString& SymbolTable) const;
     void DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawOptions DrawOpt) override;
     // The base outline for a corner move; else the top and bottom lines and an ellipse across the middle third.
     void DrawFaks(TQuarvoDC* FaksDC, TQL_FaxMode FaxMode, TWO_System* World, int ActCorner, int ByX, int ByY) override;
@@ -125,15 +127,15 @@ public:
     std::unique_ptr<TQOG_SymbolLogPictures> FSymbolLogPictures;
     qint32 FLanguageID = 0;
 
-protected:
-    // The adapter's pictures for the object; a test hands its own.
-    virtual bool CalculatePictures(TQClass_QuarvoObject& AObject, const QString& ADataSourceDesc,
-                                   TQOG_SymbolLogPictures& APictures);
-
-private:
-    // Whether the picture is drawn on the page from APageStart to APageEnd, and its page Ys.
+    // Whether a picture is drawn on the page from APageStart to APageEnd, and its page Ys: it must reach onto the
+    // page, and a point symbol (first entry's DrawType 42) is drawn only where its bottom lies on the page.
     bool PictureOnPage(double APageStart, double APageEnd, double AOutScale, double ATop, double ABottom,
                        int AFirstDrawType, int& TopY, int& BottomY);
+
+protected:
+    // The adapter's pictures for the object (false without adapter); a test hands its own.
+    virtual bool CalculatePictures(TQClass_QuarvoObject& AObject, const QString& ADataSourceDesc,
+                                   TQOG_SymbolLogPictures& APictures);
 };
 
 } // namespace quarvo

@@ -43,10 +43,14 @@ QString TQClass_LogLayerQueryOperation::OperationFileName() const {
 
 TSVQ_Operation TQClass_LogLayerQueryOperation::RunKind(TLayerQueryOperationType AType) {
     switch (AType) {
-    case TLayerQueryOperationType::dloglct_generalisation: return TSVQ_Operation::qlqo_general;
-    case TLayerQueryOperationType::dloglct_profiletype: return TSVQ_Operation::qlqo_abfolge;
-    case TLayerQueryOperationType::dloglct_geothermic: return TSVQ_Operation::qlqo_geothermic;
-    default: return TSVQ_Operation::qlqo_class;
+    case TLayerQueryOperationType::dloglct_generalisation:
+        return TSVQ_Operation::qlqo_general;
+    case TLayerQueryOperationType::dloglct_profiletype:
+        return TSVQ_Operation::qlqo_abfolge;
+    case TLayerQueryOperationType::dloglct_geothermic:
+        return TSVQ_Operation::qlqo_geothermic;
+    default:
+        return TSVQ_Operation::qlqo_class;
     }
 }
 
