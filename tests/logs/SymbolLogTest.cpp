@@ -3,16 +3,15 @@
 #include "core/TQClass_TranslationTypes.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQ_LegendItems.h"
-#include "logs/DrawLogFixture.h"
-#include "logs/TQClass_DrawSymbolLog.h"
+#include "logs/SymbolLogFixture.h"
 #include "primitives/TQClass_Line.h"
 #include "support/QuarvoTest.h"
 
 namespace quarvo::test {
 namespace {
 
-constexpr TColor SymbolColor = 0xC00000; // blue
-constexpr int ColumnX = 1620;
+constexpr TColor SymbolColor = TSymbolLogLayout::SymbolColor;
+constexpr int ColumnX = TSymbolLogLayout::ColumnX;
 
 bool HasColor(const QImage& AImage, const QRect& ABox, TColor AColor) {
     const QRgb wanted = qRgb(int(AColor & 0xFF), int((AColor >> 8) & 0xFF), int((AColor >> 16) & 0xFF));
@@ -22,55 +21,6 @@ bool HasColor(const QImage& AImage, const QRect& ABox, TColor AColor) {
             if ((AImage.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF)) return true;
     return false;
 }
-
-struct TSymbolPicture {
-    double Top;
-    double Bottom;
-    int First;
-    int Second = 0;
-};
-
-// A symbol log whose pictures come from the test in place of the graphics adapter.
-class TFixedSymbolLog : public TQClass_DrawSymbolLog {
-    QUARVO_CLASS(TFixedSymbolLog, TQClass_DrawSymbolLog)
-public:
-    std::vector<TSymbolPicture> Pictures;
-
-protected:
-    bool CalculatePictures(TQClass_QuarvoObject&, const QString&, TQOG_SymbolLogPictures& APictures) override {
-        for (const TSymbolPicture& p : Pictures) {
-            auto picture = std::make_unique<TQOG_SymbolLogPicture>();
-            picture->PictureTop = p.Top;
-            picture->PictureBottom = p.Bottom;
-            picture->ConsistencyRefs[0].DrawType = p.First;
-            picture->ConsistencyRefs[1].DrawType = p.Second;
-            APictures.Insert(std::move(picture));
-        }
-        return APictures.Count() > 0;
-    }
-};
-
-QUARVO_CLASS_IMPL(TFixedSymbolLog)
-
-class TSymbolLogLayout {
-public:
-    explicit TSymbolLogLayout(const TB1Fixture& AFixture, int AXWide = 41, bool AWithObject = true)
-        : Base(AFixture, AWithObject) {
-        auto column = CreateRuntime<TFixedSymbolLog>(Base.Frame->GroupObjects());
-        Column = column.get();
-        Base.Frame->GroupObjects()->Insert(std::move(column));
-        Column->SetElementPosition(ColumnX, TB1Fixture::LogYPos, AXWide, TB1Fixture::LogYWide);
-        Column->GetBasic()->SetLayer(1);
-        Column->SymbolLogParams()->LineType()->SetColor(SymbolColor);
-    }
-    QImage Draw(int APage, bool AErrorFrames = false) {
-        TQL_DrawOptions options = TB1Layout<TFixedPictureLog>::DefaultOptions();
-        options.NoDataScreen = AErrorFrames;
-        return Base.DrawElement(*Column, APage, options);
-    }
-    TB1Layout<TFixedPictureLog> Base;
-    TFixedSymbolLog* Column = nullptr;
-};
 
 class SymbolLogTest : public QuarvoTest {
 protected:

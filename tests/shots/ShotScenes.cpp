@@ -153,6 +153,7 @@ constexpr TShotScene Scenes[] = {
     {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},
     {"variable-picture", &VarPictureScene},
     {"borehole-log-with-sample-and-well-construction-columns", &SampleWellColumnScene},
+    {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
 };
 
 } // namespace

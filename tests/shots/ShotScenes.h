@@ -296,5 +296,7 @@ QImage QuickViewTreeScene(TShotSession& Session);
 QImage VarPictureScene(TShotSession& Session);
 // SampleWellColumnScenes.cpp
 QImage SampleWellColumnScene(TShotSession& Session);
+// SymbolLogScenes.cpp
+QImage SymbolLogScene(TShotSession& Session);
 
 } // namespace quarvo::shots
