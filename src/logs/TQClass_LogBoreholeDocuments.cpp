@@ -1,8 +1,8 @@
 #include "logs/TQClass_LogBoreholeDocuments.h"
 
+#include "base/NumericHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
-#include "base/NumericHelpers.h"
 #include "database/object/TADCPrepareData.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -97,8 +97,10 @@ QImage::Format PageFormat(const QImage& APicture) {
     case QImage::Format_Invalid:
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB:
-    case QImage::Format_Indexed8: return APicture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    default: return APicture.format();
+    case QImage::Format_Indexed8:
+        return APicture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    default:
+        return APicture.format();
     }
 }
 
@@ -254,8 +256,8 @@ void TADCSortedPictureLog::Insert(TQClass_DocumentItem* AItem) {
 bool TADCSortedPictureLog::Overlap(double a, double b, double c, double d, double& AFrom, double& ATo) {
     const auto cmp = [](double x, double y) { return CompareFloatNaN(x, y, 0); };
     if (cmp(c, d) == 0) return false;
-    const bool overlaps = (cmp(a, c) >= 0 && cmp(a, d) < 0) || (cmp(b, c) > 0 && cmp(b, d) <= 0) ||
-                          (cmp(a, c) <= 0 && cmp(b, d) >= 0);
+    const bool overlaps =
+        (cmp(a, c) >= 0 && cmp(a, d) < 0) || (cmp(b, c) > 0 && cmp(b, d) <= 0) || (cmp(a, c) <= 0 && cmp(b, d) >= 0);
     if (!overlaps) return false;
     AFrom = std::max(a, c);
     ATo = std::min(b, d);

@@ -70,9 +70,9 @@ public:
     void SetAlignFull(bool Value) { SetPVBoolean(9, Value); }
 
     // ---- composing page images from the pictures (all sizes in pixels) ----
-    // The usable columns of the item's picture (its log information) of AImageWidth columns: PixLeft..PixRight when that range is not
-    // empty and starts inside the picture, else the whole width; with DisplayStatic narrowed by PosLeft and
-    // PosRight unless nothing would be left. A PixRight of 0 is set to the image width.
+    // The usable columns of the item's picture (its log information) of AImageWidth columns: PixLeft..PixRight when
+    // that range is not empty and starts inside the picture, else the whole width; with DisplayStatic narrowed by
+    // PosLeft and PosRight unless nothing would be left. A PixRight of 0 is set to the image width.
     void GetLeftRight(TQClass_DocumentItem& AItem, int& ALeft, int& ARight, int AImageWidth) const;
     // Left and right of ARect for a part of the ratio height / width: the full main width with MaxWidthScale or a
     // part wider than the main width, else placed by Align.
