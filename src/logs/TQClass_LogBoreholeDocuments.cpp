@@ -255,7 +255,9 @@ void TADCSortedPictureLog::Insert(TQClass_DocumentItem* AItem) {
 
 bool TADCSortedPictureLog::Overlap(double a, double b, double c, double d, double& AFrom, double& ATo) {
     const auto cmp = [](double x, double y) { return CompareFloatNaN(x, y, 0); };
-    if (cmp(c, d) == 0) return false;
+    // a picture of equal depths has no range; one whose bottom lies above its top (broken log information) none
+    // either, else the walk down the page would go back up
+    if (cmp(c, d) >= 0) return false;
     const bool overlaps =
         (cmp(a, c) >= 0 && cmp(a, d) < 0) || (cmp(b, c) > 0 && cmp(b, d) <= 0) || (cmp(a, c) <= 0 && cmp(b, d) >= 0);
     if (!overlaps) return false;
@@ -289,8 +291,8 @@ TQClass_DocumentItem* TADCSortedPictureLog::GetMaxWidthImage(const TQClass_LogBo
     int widestWidth = 0;
     for (TQClass_DocumentItem* item : FItems) {
         const TADCPicLogInfo& info = *item->ADC_PicLogInfo;
-        // a picture of equal depths has no rows per depth unit to size a page by
-        if (SameDepth(info.DepthTop, info.DepthBottom)) continue;
+        // a picture of equal (or inverted) depths has no rows per depth unit to size a page by
+        if (CompareFloatNaN(info.DepthTop, info.DepthBottom, 0) >= 0) continue;
         int left = 0;
         int right = 0;
         ASettings.GetLeftRight(*item, left, right, PictureOf(*item)->Width());
@@ -323,6 +325,8 @@ void TADCSortedPictureLog::PreparePageImage(QImage& APageImage, const TQClass_Lo
         const double r = Rnd(height) / double(image.width());
         newHeight = Rnd(std::sqrt(r * cap));
         newWidth = Rnd(newHeight / r);
+        // the rounding of a very narrow or very flat page can pass the limit: never allocate more
+        if (newWidth >= 1 && double(newWidth) * newHeight > cap) newHeight = int(cap / newWidth);
     }
     if (newWidth < 1 || newHeight < 1) return;
     APageImage = QImage(newWidth, newHeight, PageFormat(image));

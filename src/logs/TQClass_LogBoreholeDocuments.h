@@ -111,7 +111,7 @@ public:
     void DeleteAll() { FItems.clear(); }
     // -1, 0 or 1 by DepthTop, then DepthBottom.
     static int TDocumentItemComparer(const TQClass_DocumentItem* A, const TQClass_DocumentItem* B);
-    // Whether c..d overlaps a..b (never for c equal to d), and the overlap.
+    // Whether c..d overlaps a..b (never for c equal to or below d), and the overlap.
     static bool Overlap(double a, double b, double c, double d, double& AFrom, double& ATo);
 
     // The first item reaching onto APageStart..APageEnd; its OverFrom and OverTo become the overlap and
@@ -119,7 +119,7 @@ public:
     TQClass_DocumentItem* FindPicture(double& APageStart, double APageEnd) const;
     // The same without moving APageStart.
     TQClass_DocumentItem* GetFirstPicture(double APageStart, double APageEnd) const;
-    // The item with the widest usable part, the first on ties; pictures of equal depths are not taken.
+    // The item with the widest usable part, the first on ties; pictures of equal or inverted depths are not taken.
     TQClass_DocumentItem* GetMaxWidthImage(const TQClass_LogBoreholeDocuments& ASettings) const;
     // Sizes APageImage for the page at the rows per depth unit of the widest picture, in its pixel format, at most
     // AMaxPixels (never more than MaxPageImagePixels) at the same height-to-width ratio. Without a usable picture

@@ -43,6 +43,8 @@ TEST_F(PictureLogTest, OverlapOrderColumnsAndPlacement) {
     double to = 0;
     EXPECT_FALSE(TADCSortedPictureLog::Overlap(3, 4, 2, 3, from, to));
     EXPECT_FALSE(TADCSortedPictureLog::Overlap(0, 4, 2, 2, from, to));
+    // a picture whose bottom lies above its top has no range (the walk down the page would turn back)
+    EXPECT_FALSE(TADCSortedPictureLog::Overlap(0.5, 2, 3, 1, from, to));
     ASSERT_TRUE(TADCSortedPictureLog::Overlap(2.5, 4, 2, 3, from, to));
     EXPECT_DOUBLE_EQ(from, 2.5);
     EXPECT_DOUBLE_EQ(to, 3);
