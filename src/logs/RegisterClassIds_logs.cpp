@@ -13,6 +13,7 @@
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_DrawSample.h"
+#include "logs/TQClass_DrawSymbolLog.h"
 #include "logs/TQClass_DrawWell.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogBoreholeDocuments.h"
@@ -150,6 +151,10 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_WellSourceOptions::Class(), 266);
     // the data-sequence column
     RegisterQuarvoClass(TQClass_DrawDataSequence::Class(), TQClass_DrawDataSequence::ClassNumber);
+    // the symbol log and its settings
+    RegisterQuarvoClass(TQClass_SymbolLog::Class(), 198);
+    RegisterQuarvoClass(TQClass_DrawSymbolLog::Class(), TQClass_DrawSymbolLog::ClassNumber);
+    RegisterQuarvoClass(TQClass_SymbolLogDataSource::Class(), 200);
 }
 
 } // namespace quarvo

@@ -468,7 +468,8 @@ void TQClass_DrawLog::CalculateQueryPictures() {
                                  single->QueryDefinition(), mainSign ? mainSign->Index() : 0,
                                  sign->Colors()->SignColor(), sign->Colors()->BackColor());
     } else {
-        const TQClass_LogLayerQueryOperation* operation = settings->LayerQueryOperation();
+        TQClass_LogLayerQueryOperation* operation = settings->LayerQueryOperation();
+        operation->PrepareOperationParams();
         try {
             if (QuarvoLayerQueries) query = QuarvoLayerQueries->LoadLayerQuery(operation->OperationFileName(), true);
         } catch (const std::exception&) {
@@ -478,12 +479,7 @@ void TQClass_DrawLog::CalculateQueryPictures() {
             FClassError = TSVQ_ClassError::qlqce_classfile;
             return;
         }
-        switch (operation->OperationType()) {
-        case TLayerQueryOperationType::dloglct_generalisation: run = TSVQ_Operation::qlqo_general; break;
-        case TLayerQueryOperationType::dloglct_profiletype: run = TSVQ_Operation::qlqo_abfolge; break;
-        case TLayerQueryOperationType::dloglct_geothermic: run = TSVQ_Operation::qlqo_geothermic; break;
-        default: run = TSVQ_Operation::qlqo_class; break;
-        }
+        run = TQClass_LogLayerQueryOperation::RunKind(operation->OperationType());
         operationID = quint16(operation->OperationID());
         operationParams = operation->OperationParams();
         geothermic = operation->GeothermicOptions();

@@ -15,6 +15,8 @@
 #include "tables/TQClass_Record.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace quarvo {
 
@@ -140,6 +142,18 @@ public:
     void DrawLogTexts(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGroup, TWO_System* World, const TQL_DrawOptions& DrawOpt);
     // The page point relative to the element's origin: the column's top centre for the column type.
     void ToElementOrigin(int PageX, int PageY, int& X, int& Y) const;
+
+    // ---- tool support (TQClass_DrawLogTools.cpp) ----
+    // The corners of the layers drawn on the active page (column type: with layer fills; table type: with table
+    // lines) and, for the column type with DrawLines, the points of the centre line; of equally near candidates the
+    // last one wins. False without scale, calculation, pictures or candidates, or off the page.
+    bool SnapPoint(TQClass_GraphicPage* ThePage, const TPoint& MousePnt, TPoint& SPoint) override;
+    // The layer under the mouse on the active page: RightIParam its picture number counted from 1, RightRect its
+    // rectangle as drawn and RightDParam the data-source descriptor.
+    void GetRightInfo(TQClass_GraphicPage* ThePage, const TPoint& MousePnt, TQL_RightInfo& RightInfo) override;
+    // The layer pictures drawn on the active page (index and top and bottom Y as drawn); none without scale,
+    // calculation or pictures, or off the page.
+    std::vector<std::pair<int, std::pair<int, int>>> PageLayerYs();
 
     // ---- settings shortcuts ----
     bool IsTableType() const;

@@ -1,8 +1,17 @@
 #include "logs/TQClass_LogBoreholeDocuments.h"
 
+#include "base/NumericHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
+#include "database/object/TADCPrepareData.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "primitives/TQClass_SignOutLine.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quarvo {
 
@@ -65,6 +74,263 @@ TQClass_LogBoreholeDocumentsHeader* TQClass_LogBoreholeDocuments::LogBoreholeDoc
 
 TQClass_SignOutLine* TQClass_LogBoreholeDocuments::SignOutLine() const {
     return GetObjectAs<TQClass_SignOutLine>(8);
+}
+
+// ---- composing page images ----
+
+namespace {
+
+// x rounded to the nearest integer, a half to the even neighbour.
+int Rnd(double x) {
+    if (!std::isfinite(x)) return 0;
+    return int(std::clamp(std::nearbyint(x), -2147483648.0, 2147483647.0));
+}
+
+bool SameDepth(double A, double B) {
+    return CompareFloatNaN(A, B, 0) == 0;
+}
+
+// The pixel format of a page image for a picture: the picture's own, or 32 bits where a painter cannot draw into
+// it (indexed and 1-bit pictures).
+QImage::Format PageFormat(const QImage& APicture) {
+    switch (APicture.format()) {
+    case QImage::Format_Invalid:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Indexed8:
+        return APicture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    default:
+        return APicture.format();
+    }
+}
+
+} // namespace
+
+void TQClass_LogBoreholeDocuments::GetLeftRight(TQClass_DocumentItem& AItem, int& ALeft, int& ARight,
+                                                int AImageWidth) const {
+    ALeft = 0;
+    ARight = AImageWidth;
+    TADCPicLogInfo* info = AItem.ADC_PicLogInfo.get();
+    if (!info) return;
+    if (info->PixRight == 0) info->PixRight = AImageWidth;
+    if (info->PixLeft < AImageWidth && info->PixRight - info->PixLeft > 0) {
+        ALeft = info->PixLeft;
+        ARight = info->PixRight;
+    }
+    if (DisplayStatic() && PosLeft() + ALeft < ARight - PosRight()) {
+        ALeft += PosLeft();
+        ARight -= PosRight();
+    }
+}
+
+TRect TQClass_LogBoreholeDocuments::FitHorizontal(TRect ARect, int AMainWidth, int ATempWidth, double ARatio) const {
+    // a part without extent fills the width: there is no ratio to keep
+    if (MaxWidthScale() || AMainWidth < ATempWidth || !(ARatio > 0)) {
+        ARect.Left = 0;
+        ARect.Right = AMainWidth;
+        return ARect;
+    }
+    const int h = ARect.Bottom - ARect.Top;
+    switch (Align()) {
+    case FitType::Center: {
+        const int middle = Rnd(AMainWidth / 2.0);
+        const int half = std::min(Rnd(h / ARatio / 2), middle);
+        ARect.Left = middle - half;
+        ARect.Right = middle + half;
+        break;
+    }
+    case FitType::RightUpper:
+        ARect.Right = AMainWidth;
+        ARect.Left = std::max(AMainWidth - Rnd(h / ARatio), 0);
+        break;
+    default:
+        ARect.Left = 0;
+        ARect.Right = std::min(Rnd(h / ARatio), AMainWidth);
+        break;
+    }
+    return ARect;
+}
+
+TRect TQClass_LogBoreholeDocuments::FitVertical(TRect ARect, const TQClass_DocumentItem& AItem, int AMainHeight,
+                                                double APageStart, double APageEnd) {
+    const TADCPicLogInfo* info = AItem.ADC_PicLogInfo.get();
+    if (!info || SameDepth(APageStart, APageEnd)) return ARect;
+    const double f = AMainHeight / (APageEnd - APageStart);
+    ARect.Top = Rnd(f * (info->OverFrom - APageStart));
+    ARect.Bottom = Rnd(f * (info->OverTo - APageStart));
+    return ARect;
+}
+
+void TQClass_LogBoreholeDocuments::FillImage(TQClass_DocumentItem& AItem, QImage& APageImage, double APageStart,
+                                             double APageEnd) const {
+    if (SameDepth(APageStart, APageEnd) || APageImage.isNull()) return;
+    const TSJPGImage* picture = TADCSortedPictureLog::PictureOf(AItem);
+    if (!picture) return;
+    const TADCPicLogInfo& info = *AItem.ADC_PicLogInfo;
+    if (SameDepth(info.DepthTop, info.DepthBottom)) return;
+    const QImage& image = picture->Image();
+    const int pixBottom = info.PixBottom != 0 ? info.PixBottom : image.height();
+    const double p = (pixBottom - info.PixTop) / (info.DepthBottom - info.DepthTop);
+    const int firstRow = Rnd(info.PixTop + p * (info.OverFrom - info.DepthTop));
+    const int lastRow = Rnd(firstRow + p * (info.OverTo - info.OverFrom));
+    int left = 0;
+    int right = 0;
+    GetLeftRight(AItem, left, right, image.width());
+    const int width = right - left;
+    const int height = lastRow - firstRow;
+    if (width < 1 || height < 1) return;
+    TRect destination = FitVertical({}, AItem, APageImage.height(), APageStart, APageEnd);
+    destination = FitHorizontal(destination, APageImage.width(), width, double(height) / width);
+    QPainter painter(&APageImage);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(ToQRect(destination), image, QRect(left, firstRow, width, height));
+}
+
+void TQClass_LogBoreholeDocuments::AddHeader(TQClass_DocumentItem* AFirstItem, TADCPictureLogPages& APages,
+                                             int AMainImageWidth, int AMainImageHeight, double APageStart,
+                                             double APageEnd) {
+    const TSJPGImage* picture = AFirstItem ? TADCSortedPictureLog::PictureOf(*AFirstItem) : nullptr;
+    if (!picture || picture->Width() <= 0 || AMainImageWidth <= 0) return;
+    const TADCPicLogInfo& info = *AFirstItem->ADC_PicLogInfo;
+    int top = info.PixHeaderTop;
+    int bottom = info.PixHeaderBottom;
+    if (bottom - top <= 0) return;
+    TQClass_LogBoreholeDocumentsHeader* header = LogBoreholeDocumentsHeader();
+    header->Pixel = bottom - top;
+    if (header->UserSelection()) {
+        if ((bottom - header->PosBottom()) - (header->PosTop() + top) < 1) return;
+        top += header->PosTop();
+        bottom -= header->PosBottom();
+    }
+    const QImage& image = picture->Image();
+    int left = 0;
+    int right = 0;
+    GetLeftRight(*AFirstItem, left, right, image.width());
+    if (right - left < 1 || SameDepth(info.DepthTop, info.DepthBottom)) return;
+    const double ratio = double(bottom - top) / (right - left);
+    const int pixBottom = info.PixBottom != 0 ? info.PixBottom : image.height();
+    const double p = (pixBottom - info.PixTop) / (info.DepthBottom - info.DepthTop);
+    const TRect shown = FitVertical({}, *AFirstItem, AMainImageHeight, APageStart, APageEnd);
+    const int hp = shown.Bottom - shown.Top;
+    const double shownRows = p * (info.OverTo - info.OverFrom);
+    if (!(shownRows > 0)) return;
+    const int headerHeight = Rnd((bottom - top) / shownRows * hp);
+    if (headerHeight < 1) return;
+    QImage bitmap(AMainImageWidth, headerHeight, PageFormat(image));
+    bitmap.fill(Qt::white);
+    const TRect target = FitHorizontal({0, 0, 0, headerHeight}, AMainImageWidth, image.width(), ratio);
+    {
+        QPainter painter(&bitmap);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(ToQRect(target), image, QRect(left, top, right - left, bottom - top));
+    }
+    if (!APages.Header) APages.Header = std::make_unique<TADCPictureLogHeader>();
+    APages.Header->HeaderImage = std::make_unique<TSJPGImage>();
+    APages.Header->HeaderImage->BitmapToImage(std::move(bitmap));
+}
+
+// ---- the sorted pictures ----
+
+TSJPGImage* TADCSortedPictureLog::PictureOf(const TQClass_DocumentItem& AItem) {
+    auto* picture = dynamic_cast<TSJPGImage*>(AItem.ADC_PRDATA.get());
+    if (!picture || picture->IsEmpty() || !AItem.ADC_PicLogInfo) return nullptr;
+    return picture;
+}
+
+int TADCSortedPictureLog::TDocumentItemComparer(const TQClass_DocumentItem* A, const TQClass_DocumentItem* B) {
+    const TADCPicLogInfo& a = *A->ADC_PicLogInfo;
+    const TADCPicLogInfo& b = *B->ADC_PicLogInfo;
+    const int top = CompareFloatNaN(a.DepthTop, b.DepthTop, 0);
+    return top != 0 ? top : CompareFloatNaN(a.DepthBottom, b.DepthBottom, 0);
+}
+
+void TADCSortedPictureLog::Insert(TQClass_DocumentItem* AItem) {
+    if (!AItem || !PictureOf(*AItem)) return;
+    // after every item that does not sort after it
+    const auto position = std::upper_bound(FItems.begin(), FItems.end(), AItem, [](auto* AValue, auto* AElement) {
+        return TDocumentItemComparer(AValue, AElement) < 0;
+    });
+    FItems.insert(position, AItem);
+}
+
+bool TADCSortedPictureLog::Overlap(double a, double b, double c, double d, double& AFrom, double& ATo) {
+    const auto cmp = [](double x, double y) { return CompareFloatNaN(x, y, 0); };
+    // a picture of equal depths has no range; one whose bottom lies above its top (broken log information) none
+    // either, else the walk down the page would go back up
+    if (cmp(c, d) >= 0) return false;
+    const bool overlaps =
+        (cmp(a, c) >= 0 && cmp(a, d) < 0) || (cmp(b, c) > 0 && cmp(b, d) <= 0) || (cmp(a, c) <= 0 && cmp(b, d) >= 0);
+    if (!overlaps) return false;
+    AFrom = std::max(a, c);
+    ATo = std::min(b, d);
+    return true;
+}
+
+TQClass_DocumentItem* TADCSortedPictureLog::FindPicture(double& APageStart, double APageEnd) const {
+    TQClass_DocumentItem* item = GetFirstPicture(APageStart, APageEnd);
+    if (item) APageStart = item->ADC_PicLogInfo->OverTo;
+    return item;
+}
+
+TQClass_DocumentItem* TADCSortedPictureLog::GetFirstPicture(double APageStart, double APageEnd) const {
+    if (CompareFloatNaN(APageEnd, APageStart, 0) <= 0) return nullptr;
+    for (TQClass_DocumentItem* item : FItems) {
+        TADCPicLogInfo& info = *item->ADC_PicLogInfo;
+        double from = 0;
+        double to = 0;
+        if (!Overlap(APageStart, APageEnd, info.DepthTop, info.DepthBottom, from, to)) continue;
+        info.OverFrom = from;
+        info.OverTo = to;
+        return item;
+    }
+    return nullptr;
+}
+
+TQClass_DocumentItem* TADCSortedPictureLog::GetMaxWidthImage(const TQClass_LogBoreholeDocuments& ASettings) const {
+    TQClass_DocumentItem* widest = nullptr;
+    int widestWidth = 0;
+    for (TQClass_DocumentItem* item : FItems) {
+        const TADCPicLogInfo& info = *item->ADC_PicLogInfo;
+        // a picture of equal (or inverted) depths has no rows per depth unit to size a page by
+        if (CompareFloatNaN(info.DepthTop, info.DepthBottom, 0) >= 0) continue;
+        int left = 0;
+        int right = 0;
+        ASettings.GetLeftRight(*item, left, right, PictureOf(*item)->Width());
+        if (!widest || right - left > widestWidth) {
+            widest = item;
+            widestWidth = right - left;
+        }
+    }
+    return widest;
+}
+
+void TADCSortedPictureLog::PreparePageImage(QImage& APageImage, const TQClass_LogBoreholeDocuments& ASettings,
+                                            double APageStart, double APageEnd, double AMaxPixels) const {
+    TQClass_DocumentItem* widest = GetMaxWidthImage(ASettings);
+    if (!widest) return;
+    const QImage& image = PictureOf(*widest)->Image();
+    const TADCPicLogInfo& info = *widest->ADC_PicLogInfo;
+    int left = 0;
+    int right = 0;
+    ASettings.GetLeftRight(*widest, left, right, image.width());
+    const int width = right - left;
+    const double p = (image.height() - info.PixTop) / (info.DepthBottom - info.DepthTop);
+    const double height = p * (APageEnd - APageStart);
+    if (width < 1 || !(height >= 0.5)) return;
+    const double cap = std::min(AMaxPixels, MaxPageImagePixels);
+    int newWidth = width;
+    int newHeight = Rnd(height);
+    if (Rnd(height * width) > cap) {
+        // about cap pixels at the height-to-width ratio of the page over the picture's full width
+        const double r = Rnd(height) / double(image.width());
+        newHeight = Rnd(std::sqrt(r * cap));
+        newWidth = Rnd(newHeight / r);
+        // the rounding of a very narrow or very flat page can pass the limit: never allocate more
+        if (newWidth >= 1 && double(newWidth) * newHeight > cap) newHeight = int(cap / newWidth);
+    }
+    if (newWidth < 1 || newHeight < 1) return;
+    APageImage = QImage(newWidth, newHeight, PageFormat(image));
+    APageImage.fill(Qt::white);
 }
 
 } // namespace quarvo

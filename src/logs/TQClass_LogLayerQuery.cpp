@@ -6,6 +6,9 @@
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
+#include "queries/layerqueries/TQ_SVQ_Execute.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/objectqueries/TQClass_KeptQuarvoNode.h"
 
 namespace quarvo {
@@ -36,6 +39,52 @@ TQClass_LogLayerQueryGeothermic* TQClass_LogLayerQueryOperation::GeothermicOptio
 
 QString TQClass_LogLayerQueryOperation::OperationFileName() const {
     return ExpandQuarvoRootPath(OperationFile());
+}
+
+TSVQ_Operation TQClass_LogLayerQueryOperation::RunKind(TLayerQueryOperationType AType) {
+    switch (AType) {
+    case TLayerQueryOperationType::dloglct_generalisation:
+        return TSVQ_Operation::qlqo_general;
+    case TLayerQueryOperationType::dloglct_profiletype:
+        return TSVQ_Operation::qlqo_abfolge;
+    case TLayerQueryOperationType::dloglct_geothermic:
+        return TSVQ_Operation::qlqo_geothermic;
+    default:
+        return TSVQ_Operation::qlqo_class;
+    }
+}
+
+void TQClass_LogLayerQueryOperation::PrepareOperationParams() {
+    if (OperationType() != TLayerQueryOperationType::dloglct_geothermic) return;
+    TQClass_SVQ_LayerQuery* query = nullptr;
+    try {
+        // a query already loaded from the same file is reused by the registry
+        if (QuarvoLayerQueries) query = QuarvoLayerQueries->LoadLayerQuery(OperationFileName(), true);
+    } catch (const std::exception&) {
+        query = nullptr;
+    }
+    if (!query || !query->FindGeothermic(OperationID())) return;
+    // The rebuild from the evaluation's input definitions is done by the input values themselves; while their
+    // class is not registered the stored values stay as they are.
+    if (!QuarvoClassRegistry().GetQuarvoClass(InputPropertiesValuesClassID)) return;
+    FreeObject(4);
+    InitQuarvoClass(QuarvoClassRegistry().GetQuarvoClass(InputPropertiesValuesClassID), 4);
+}
+
+void TQClass_LogLayerQueryOperation::BeforeTQStore() {
+    inherited::BeforeTQStore();
+    if (OperationType() == TLayerQueryOperationType::dloglct_geothermic) return;
+    // rebuilt from no configuration: no values (and no kept stored node) remain
+    FreeObject(4);
+    if (TQ_QuarvoClass values = QuarvoClassRegistry().GetQuarvoClass(InputPropertiesValuesClassID))
+        InitQuarvoClass(values, 4);
+}
+
+void TQClass_LogLayerQueryOperation::TreeViewUI_CreateChildNodes() {
+    if (!TreeViewUI_HasConnection() || OperationType() != TLayerQueryOperationType::dloglct_geothermic) return;
+    PrepareOperationParams();
+    if (TQ_Quarvo* params = OperationParams()) TreeViewUI_AddChildClass(params);
+    TreeViewUI_AddChildClass(GeothermicOptions());
 }
 
 void TQClass_LogLayerSingleQuery::InitProperties() {
@@ -70,6 +119,15 @@ TQClass_LogLayerQueryOperation* TQClass_LogLayerQuery::LayerQueryOperation() con
 
 TQClass_LogLayerSingleQuery* TQClass_LogLayerQuery::LayerSingleQuery() const {
     return GetObjectAs<TQClass_LogLayerSingleQuery>(3);
+}
+
+void TQClass_LogLayerQuery::TreeViewUI_CreateChildNodes() {
+    if (LayerQueryType() == TLayerQueryType::dloglqt_singlequery) {
+        // the single condition's own subtree holds its sign
+        TreeViewUI_AddChildClass(LayerSingleQuery());
+    } else {
+        TreeViewUI_AddChildClass(LayerQueryOperation());
+    }
 }
 
 } // namespace quarvo

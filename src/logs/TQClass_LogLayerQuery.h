@@ -9,6 +9,7 @@ namespace quarvo {
 
 class TQClass_GraphicSign;
 class TQClass_LogLayerQueryGeothermic;
+enum class TSVQ_Operation : quint8;
 
 enum class TLayerQueryType : quint8 { dloglqt_operation, dloglqt_singlequery };
 QUARVO_ENUM_RANGE(TLayerQueryType, dloglqt_operation, dloglqt_singlequery)
@@ -43,6 +44,18 @@ public:
     TQClass_LogLayerQueryGeothermic* GeothermicOptions() const;
     // OperationFile with the path macro "$%QUARVOROOT$" expanded.
     QString OperationFileName() const;
+    // The run of the layer-query engine that the operation kind starts (kinds 0, 1, 2 and 4).
+    static TSVQ_Operation RunKind(TLayerQueryOperationType AType);
+
+    // For a geothermal operation: loads the layer-query file through the registry of loaded queries and rebuilds
+    // OperationParams from the input definitions of its geothermal evaluation OperationID. A missing or unreadable
+    // file, an id the file lacks, or input values whose class is not registered leave OperationParams unchanged;
+    // nothing is reported here (the log reports it through its classification outcome).
+    void PrepareOperationParams();
+    // Only geothermal operations store input values: any other kind is written with empty OperationParams.
+    void BeforeTQStore() override;
+    // OperationParams (after PrepareOperationParams) and GeothermicOptions, only for a geothermal operation.
+    void TreeViewUI_CreateChildNodes() override;
 };
 
 // Class 189. 1 QueryField, 2 QueryDefinition (texts), 3 GraphicSign (sort id 1). Node text 4567 "Single condition",
@@ -72,6 +85,8 @@ public:
     void SetLayerQueryType(TLayerQueryType Value) { SetPVByte(1, static_cast<quint8>(Value)); }
     TQClass_LogLayerQueryOperation* LayerQueryOperation() const;
     TQClass_LogLayerSingleQuery* LayerSingleQuery() const;
+    // The single condition (with its sign below it) or the operation, by LayerQueryType.
+    void TreeViewUI_CreateChildNodes() override;
 };
 
 } // namespace quarvo

@@ -159,6 +159,7 @@ constexpr TShotScene Scenes[] = {
     {"attribute-structure-dialog", &AttributeStructureDialogScene},
     {"data-sequence-column-beside-the-borehole-log", &DataSequenceColumnScene},
     {"sign-from-graphic", &SignFromGraphicScene},
+    {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
 };
 
 } // namespace

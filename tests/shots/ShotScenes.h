@@ -308,5 +308,7 @@ QImage AttributeStructureDialogScene(TShotSession& Session);
 QImage DataSequenceColumnScene(TShotSession& Session);
 // SignFromGraphicScenes.cpp
 QImage SignFromGraphicScene(TShotSession& Session);
+// SymbolLogScenes.cpp
+QImage SymbolLogScene(TShotSession& Session);
 
 } // namespace quarvo::shots
