@@ -1,14 +1,13 @@
 // The text tables of the sign and symbol libraries: the readers behind TQClass_SignLib::CreateFromASCII and
 // TQClass_SymbolLib::CreateFromASCII.
 #include "base/EQuarvoError.h"
+#include "platform/Paths.h"
+#include "platform/StringList.h"
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_SignLib.h"
 #include "primitives/TQClass_SymbolLib.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "primitives/TSGN_SymReg.h"
-
-#include "platform/Paths.h"
-#include "platform/StringList.h"
 
 #include <QStringList>
 
@@ -36,6 +35,14 @@ TTableLine ClassifyLine(const QString& ALine, bool AColonIsCommand) {
 int TableInt(const QString& AText) {
     bool ok = false;
     const int value = AText.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+// A sign or symbol number: a decimal integer of any size, so that one beyond 16 bits is seen as such; any other
+// text counts as 0.
+qint64 TableNumber(const QString& AText) {
+    bool ok = false;
+    const qint64 value = AText.trimmed().toLongLong(&ok);
     return ok ? value : 0;
 }
 
@@ -264,7 +271,7 @@ void ReadSignHeader(TQClass_BasicSign& ASign, const QString& ALine, int ALineNum
             QString name = (hash < 0 ? field : field.left(hash)).trimmed();
             if (name.isEmpty()) name = QString::number(ASignCount);
             ASign.SetSignName(name);
-            if (hash >= 0 && !field.mid(hash + 1).isEmpty()) number = TableInt(field.mid(hash + 1));
+            if (hash >= 0 && !field.mid(hash + 1).isEmpty()) number = TableNumber(field.mid(hash + 1));
             break;
         }
         case 1:
@@ -410,7 +417,7 @@ void TQClass_SymbolLib::CreateFromASCII(const TStringList& Lines, const QString&
             const QString field = end < 0 ? QString() : line.mid(start + 1, end - start - 1);
             const qsizetype hash = field.indexOf(QLatin1Char('#'));
             qint64 number = symbolCount;
-            if (hash >= 0 && !field.mid(hash + 1).isEmpty()) number = TableInt(field.mid(hash + 1));
+            if (hash >= 0 && !field.mid(hash + 1).isEmpty()) number = TableNumber(field.mid(hash + 1));
             // stored in 16 bits: a number outside would land on another symbol's number
             if (number < 0 || number > std::numeric_limits<quint16>::max()) RaiseLine(1621, line, ActZeile);
             QString name = (hash < 0 ? field : field.left(hash)).trimmed();

@@ -169,6 +169,7 @@ TEST(SignTables, FaultsNameTheirTextAndLine) {
         {"a tile width of 5", Table({";", "[A][TYP2][$0][5,100]"}), 1619, "[A][TYP2][$0][5,100]", 2},
         {"no type", Table({"[A]"}), 1619, "[A]", 1},
         {"a number beyond 16 bits", Table({"[A#70000][TYP1A]"}), 1619, "[A#70000][TYP1A]", 1},
+        {"a number beyond 32 bits", Table({"[A#99999999999][TYP1A]"}), 1619, "[A#99999999999][TYP1A]", 1},
         {"an unknown keyword", Table({"[A][TYP1A]", "Square=1,1,2,2"}), 1621, "Square=1,1,2,2", 2},
         {"too few parameters", Table({"[A][TYP1A]", "Arc=1,1,2,2,3,3,4"}), 1620, "Arc=1,1,2,2,3,3,4", 2},
         {"a circle leaving a full tile", Table({"[A][TYP3A][$0][100,100]", "FullCircle=90,50,20"}), 1621,
