@@ -126,6 +126,8 @@ public:
     TQO_SectionToolItem* Item(int Index) const { return static_cast<TQO_SectionToolItem*>(FItems.At(Index)); }
     TQO_SectionToolItem* Insert(std::unique_ptr<TQO_SectionToolItem> AItem);
     void FreeAll() { FItems.FreeAll(); }
+    // Removes and frees the item.
+    void FreeItem(TQO_SectionToolItem* AItem) { FItems.FreeItem(AItem); }
 
 private:
     TQuarvoObjectCollection FItems;

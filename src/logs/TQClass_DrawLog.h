@@ -25,6 +25,7 @@ class TQClass_Line;
 class TQClass_Log;
 class TQClass_QuarvoObject;
 class TQClass_TableStructure;
+class TQO_SectionTool;
 
 // Class 178: 1 Basic (position object), 2 LogParams (the TQClass_Log settings tree).
 class TQClass_DrawLog : public TQClass_GraphicElementar {
@@ -151,6 +152,12 @@ public:
     // The layer under the mouse on the active page: RightIParam its picture number counted from 1, RightRect its
     // rectangle as drawn and RightDParam the data-source descriptor.
     void GetRightInfo(TQClass_GraphicPage* ThePage, const TPoint& MousePnt, TQL_RightInfo& RightInfo) override;
+    // Picks the layer under the mouse for the section tool: a new item for this element; with shift an item of
+    // this element grows by a layer beside its range, shrinks by its top or bottom layer, or goes for a layer in
+    // its middle (or when nothing is left of it). False without a layer under the mouse, or without shift when the
+    // tool holds an item of this element.
+    bool FindSectionToolLayer(TQO_SectionTool& ASectionTool, TQClass_GraphicPage* ThePage, const TPoint& MousePnt,
+                              bool AShift);
     // The layer pictures drawn on the active page (index and top and bottom Y as drawn); none without scale,
     // calculation or pictures, or off the page.
     std::vector<std::pair<int, std::pair<int, int>>> PageLayerYs();

@@ -106,4 +106,47 @@ void TQClass_DrawLog::GetRightInfo(TQClass_GraphicPage* ThePage, const TPoint& M
     }
 }
 
+bool TQClass_DrawLog::FindSectionToolLayer(TQO_SectionTool& ASectionTool, TQClass_GraphicPage* ThePage,
+                                           const TPoint& MousePnt, bool AShift) {
+    TQL_RightInfo info;
+    GetRightInfo(ThePage, MousePnt, info);
+    if (info.RightIParam < 1 || !FLayerPics) return false;
+    TQO_SectionToolItems& items = ASectionTool.SectionToolItems;
+    TQO_SectionToolItem* item = nullptr;
+    for (int i = 0; i < items.Count() && !item; ++i)
+        if (items.Item(i)->GraphicElement == this) item = items.Item(i);
+    if (item) {
+        if (!AShift) return false;
+        TRect& range = item->RightInfo.RightRect;
+        const TRect& picked = info.RightRect;
+        AddRectToUpdNew(ScreenRefreshRectangle);
+        if (picked.Bottom <= range.Top || picked.Top >= range.Bottom) {
+            range.Top = std::min(range.Top, picked.Top);
+            range.Bottom = std::max(range.Bottom, picked.Bottom);
+            return true;
+        }
+        if (picked.Top == range.Top) {
+            range.Top = picked.Bottom;
+        } else if (picked.Bottom == range.Bottom) {
+            range.Bottom = picked.Top;
+        } else {
+            items.FreeItem(item);
+            return true;
+        }
+        if (range.Top == range.Bottom) items.FreeItem(item);
+        return true;
+    }
+    auto added = std::make_unique<TQO_SectionToolItem>();
+    added->GraphicElement = this;
+    added->RightInfo = info;
+    added->LayerSign = FLayerPics->At(info.RightIParam - 1)->FillSign;
+    QString symbolTable;
+    GetLogSignTables(added->SignTab, symbolTable);
+    added->SignMergeTRC = FSignMergeTRC;
+    added->BreakProz = FLayerPics->BreakProz;
+    items.Insert(std::move(added));
+    AddRectToUpdNew(ScreenRefreshRectangle);
+    return true;
+}
+
 } // namespace quarvo

@@ -64,11 +64,8 @@ void TQClass_LogLayerQueryOperation::PrepareOperationParams() {
         query = nullptr;
     }
     if (!query || !query->FindGeothermic(OperationID())) return;
-    // The rebuild from the evaluation's input definitions is done by the input values themselves; while their
-    // class is not registered the stored values stay as they are.
-    if (!QuarvoClassRegistry().GetQuarvoClass(InputPropertiesValuesClassID)) return;
-    FreeObject(4);
-    InitQuarvoClass(QuarvoClassRegistry().GetQuarvoClass(InputPropertiesValuesClassID), 4);
+    // The rebuild from the evaluation's input definitions (which entered values survive) belongs to the input
+    // values' own PrepareFromConfig; until that class is part of the program the stored values stay as they are.
 }
 
 void TQClass_LogLayerQueryOperation::BeforeTQStore() {

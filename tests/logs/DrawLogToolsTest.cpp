@@ -72,5 +72,44 @@ TEST_F(DrawLogToolsTest, TheLayerUnderTheMouse) {
     EXPECT_EQ(second.RightIParam, 4);
 }
 
+TEST_F(DrawLogToolsTest, ShiftClicksExtendShrinkAndDeleteASectionToolItem) {
+    Layout.Calculate();
+    Layout.SetPage(1);
+    TQClass_DrawLog& log = *Layout.Log;
+    TQO_SectionTool tool;
+    const auto click = [&](double ADepth, bool AShift) {
+        return log.FindSectionToolLayer(tool, nullptr, {Left() + 10, PageY(ADepth)}, AShift);
+    };
+    const auto range = [&] {
+        const TRect& r = tool.SectionToolItems.Item(0)->RightInfo.RightRect;
+        return std::pair{r.Top, r.Bottom};
+    };
+    // layer 2 (1.20-3.50) makes the item with the layer's sign
+    ASSERT_TRUE(click(2.0, false));
+    ASSERT_EQ(tool.SectionToolItems.Count(), 1);
+    const TQO_SectionToolItem& item = *tool.SectionToolItems.Item(0);
+    EXPECT_EQ(item.GraphicElement, &log);
+    EXPECT_EQ(item.RightInfo.RightIParam, 2);
+    EXPECT_TRUE(item.LayerSign.EqualWith(log.LayerPics()->At(1)->FillSign, 0, TLayerSignType::dlogst_auto));
+    EXPECT_EQ(item.BreakProz, TQClass_DrawLog::LayerBreakPercent);
+    // without shift the item stays
+    EXPECT_FALSE(click(3.6, false));
+    // layer 3 right below extends it, then layer 4
+    ASSERT_TRUE(click(3.6, true));
+    EXPECT_EQ(range(), std::pair(PageY(1.20), PageY(3.73)));
+    ASSERT_TRUE(click(4.5, true));
+    EXPECT_EQ(range(), std::pair(PageY(1.20), PageY(5.00)));
+    // its top layer again shrinks it from the top
+    ASSERT_TRUE(click(2.0, true));
+    EXPECT_EQ(range(), std::pair(PageY(3.50), PageY(5.00)));
+    // a layer in the middle of the range deletes it
+    ASSERT_TRUE(click(2.0, true));
+    ASSERT_EQ(range(), std::pair(PageY(1.20), PageY(5.00)));
+    ASSERT_TRUE(click(3.6, true));
+    EXPECT_EQ(tool.SectionToolItems.Count(), 0);
+    // beside the column: nothing
+    EXPECT_FALSE(log.FindSectionToolLayer(tool, nullptr, {Left() - 50, PageY(2.0)}, false));
+}
+
 } // namespace
 } // namespace quarvo::test
