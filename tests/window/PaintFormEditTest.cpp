@@ -6,7 +6,14 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "elements/TQClass_DrawRectangle.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 
 namespace quarvo::test {
 namespace {
@@ -160,6 +167,90 @@ TEST_F(PaintFormEditTest, SelectionCommandsNeedASelection) {
     Surface->QLObjType = TQL_OType::QLOT_DrawPolyLine;
     EXPECT_NO_THROW(Surface->DeleteSelected(false));
     EXPECT_NO_THROW(Surface->Duplicate());
+}
+
+// The element commands on a layout with a second rectangle beside the first, each from a selection of the first.
+TEST_F(PaintFormEditTest, ElementCommandsChangeTheDocument) {
+    TQClass_GraphicObjects& list = *Doc().GraphicObjects();
+    auto* second = list.AddClassToCollection<TQClass_DrawRectangle>();
+    second->SetElementPosition(2000, 500, 1000, 1000);
+    second->GetBasic()->SetLayer(1);
+    TQClass_GraphicElementar* first = Rectangle();
+    const int left = first->ExtR.Left;
+    ASSERT_EQ(list.Count(), 2);
+
+    // without a selection every command that needs one is disabled
+    bool canCopy = true, canDuplicate = true, imageOnly = true;
+    Surface->AllowEditCopyDuplicate(canCopy, canDuplicate, imageOnly);
+    EXPECT_FALSE(canDuplicate);
+    EXPECT_FALSE(Surface->AllowEditCutDelete());
+    EXPECT_FALSE(Surface->CanSelectEqual());
+    EXPECT_FALSE(Surface->AllowArangeNN());
+
+    // the first rectangle to the front and back again
+    Doc().SetSelectionToThis(first);
+    Surface->AllowEditCopyDuplicate(canCopy, canDuplicate, imageOnly);
+    EXPECT_TRUE(canDuplicate);
+    EXPECT_TRUE(Surface->AllowEditCutDelete());
+    EXPECT_TRUE(Surface->CanSelectEqual());
+    EXPECT_FALSE(Surface->AllowArangeNN()) << "no single-object frames selected";
+    Surface->ArangeForward();
+    EXPECT_EQ(list.ElementAt(1), first);
+    Surface->ArangeBackward();
+    EXPECT_EQ(list.ElementAt(0), first);
+    EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(1536));
+
+    // select-equal takes in the other rectangle
+    Surface->SelectEqualObj();
+    EXPECT_EQ(Doc().Q4_CountSelectedObjects(), 2);
+
+    // duplicate: a copy moved right by the duplicate offset becomes the selection
+    Surface->UnSelectAll();
+    Doc().SetSelectionToThis(first);
+    Deliver();
+    Surface->Duplicate();
+    ASSERT_EQ(list.Count(), 3);
+    TQClass_GraphicElementar* copy = list.ElementAt(2);
+    EXPECT_EQ(copy->ExtR.Left, left + TQClass_Graphic::DuplicateOffset(*Surface->CreateScreenWorld()));
+    EXPECT_EQ(copy->ExtR.Top, first->ExtR.Top);
+    EXPECT_EQ(Doc().Q4_SelectedElement, copy);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->Has(paint_form_codes::ElementsChanged));
+
+    // delete removes the selection
+    Deliver();
+    Surface->DeleteSelected(false);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.IndexOf(copy), -1);
+    EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(1519));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->Has(paint_form_codes::ElementsChanged));
+
+    // copy and paste adds the copied element
+    Surface->UnSelectAll();
+    Doc().SetSelectionToThis(first);
+    ASSERT_EQ(Doc().Q4_CountSelectedObjects(), 1);
+    Surface->DoCopyToClipboard(true, false, false);
+    bool pasteImageOnly = true;
+    EXPECT_TRUE(Surface->AllowEditPaste(pasteImageOnly));
+    EXPECT_FALSE(pasteImageOnly);
+    Surface->PasteFromClipboard();
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(1527));
+
+    // a picture of another program can be pasted on its own
+    auto* mime = new QMimeData;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    mime->setImageData(image);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    EXPECT_TRUE(Surface->AllowEditPaste(pasteImageOnly));
+    EXPECT_TRUE(pasteImageOnly);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(Surface->AllowEditPaste(pasteImageOnly));
+
+    // a drawing without the cell and stroke layers is no sign drawing
+    EXPECT_FALSE(Surface->IsSignGraphic());
 }
 
 } // namespace
