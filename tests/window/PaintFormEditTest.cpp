@@ -9,11 +9,16 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "elements/TQClass_DrawRectangle.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/QuarvoShellDialogs.h"
+#include "ui/controls/QuarvoEditControls.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QScopeGuard>
 
 namespace quarvo::test {
 namespace {
@@ -140,11 +145,18 @@ TEST_F(PaintFormEditTest, PropertyActionsFollowTheirTable) {
     // 254 redraws only with anchor points shown; 270 stores "New drawing layer"
     Surface->DoPropChange(Rectangle(), Rectangle(), 270, 0);
     EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(1088));
-    // 210 and 211 without a selected log column do nothing
+    // 210, 211 and 213 without a selected log column or data sequence do nothing
     Doc().IsChangedGraph = false;
     Surface->DoPropChange(Rectangle(), Rectangle(), 210, 0);
     Surface->DoPropChange(Rectangle(), Rectangle(), 211, 0);
+    Surface->DoPropChange(Rectangle(), Rectangle(), 213, 0);
     EXPECT_FALSE(Doc().IsChangedGraph);
+    // 301 reloads the layout snippets and stores "Layout snippet changed"; 300 only for a snippet
+    const int steps = Doc().GetBackStepCount();
+    Surface->DoPropChange(Rectangle(), Rectangle(), 300, 0);
+    EXPECT_EQ(Doc().GetBackStepCount(), steps);
+    Surface->DoPropChange(Rectangle(), Rectangle(), 301, 0);
+    EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(2004));
 }
 
 TEST_F(PaintFormEditTest, SelectionCommandsNeedASelection) {
@@ -251,6 +263,29 @@ TEST_F(PaintFormEditTest, ElementCommandsChangeTheDocument) {
 
     // a drawing without the cell and stroke layers is no sign drawing
     EXPECT_FALSE(Surface->IsSignGraphic());
+}
+
+// A drawing with the cell and stroke layers shows its fill-pattern definition in the text window.
+TEST_F(PaintFormEditTest, TheFillPatternDefinitionOfASignDrawingIsShown) {
+    TQClass_Layers* layers = Doc().GraphicLayers()->Layers();
+    const int cell = layers->AddNewLayer(SignCellLayerName)->Number();
+    layers->AddNewLayer(SignStrokeLayerName);
+    Doc().OBJECTS_AddRectangle(Doc().GraphicObjects(), 100, 200, 1500, 1000, cell, nullptr);
+    ASSERT_TRUE(Surface->IsSignGraphic());
+    QString caption, text;
+    QSize size;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        caption = ADialog.windowTitle();
+        size = ADialog.size();
+        if (auto* memo = dynamic_cast<TDlgShowMemo*>(&ADialog)) text = memo->AMemo->toPlainText();
+        return int(mrOk);
+    };
+    const auto reset = qScopeGuard([] { ExecModalHandler = nullptr; });
+    Surface->ShowAsciiSignDef();
+    EXPECT_EQ(caption, GetText(2838));
+    EXPECT_EQ(size, QSize(459, 331));
+    EXPECT_TRUE(text.contains(QStringLiteral("[150,100]"))) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Symbol1:"))) << text;
 }
 
 } // namespace
