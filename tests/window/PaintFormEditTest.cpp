@@ -9,6 +9,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "elements/TQClass_DrawRectangle.h"
+#include "logs/TQClass_DrawDataSeq.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/QuarvoShellDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -151,6 +152,12 @@ TEST_F(PaintFormEditTest, PropertyActionsFollowTheirTable) {
     Surface->DoPropChange(Rectangle(), Rectangle(), 211, 0);
     Surface->DoPropChange(Rectangle(), Rectangle(), 213, 0);
     EXPECT_FALSE(Doc().IsChangedGraph);
+    // 213 on a selected data sequence brings its axes together and recalculates it
+    Doc().Q4_SelectedElement = Doc().GraphicObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
+    Surface->DoPropChange(Rectangle(), Rectangle(), 213, 0);
+    EXPECT_TRUE(Doc().IsChangedGraph);
+    EXPECT_TRUE(Doc().IsBadGraph);
+    Doc().Q4_SelectedElement = nullptr;
     // 301 reloads the layout snippets and stores "Layout snippet changed"; 300 only for a snippet
     const int steps = Doc().GetBackStepCount();
     Surface->DoPropChange(Rectangle(), Rectangle(), 300, 0);
