@@ -22,11 +22,15 @@
 #include "elements/TQClass_DrawPicture.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "logs/TQClass_DrawDataSeq.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_DrawWell.h"
 #include "platform/LeastForm.h"
 #include "platform/Messages.h"
+#include "platform/StringList.h"
+#include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "shell/QuarvoShellDialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -109,6 +113,7 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
     auto* group = dynamic_cast<TQClass_GraphicGroup*>(sel);
     auto* mframe = dynamic_cast<TQClass_MObjectFrame*>(sel);
     auto* element = dynamic_cast<TQClass_GraphicElementar*>(FrameSelectedClass);
+    auto* dataSeq = dynamic_cast<TQClass_DrawDataSequence*>(sel);
 
     WithScreenDC([&] {
         switch (TheAction) {
@@ -173,7 +178,7 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
             }
             break;
         case 213:
-            QUARVO_LEAST_FORM("the data-sequence column element (ParamAxisChange)");
+            if (dataSeq) dataSeq->ParamAxisChange(), recalculate();
             break;
         case 214:
             if (!picture) break;
@@ -357,7 +362,7 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
         case 300:
         case 301:
             if (TheAction == 300 && !dynamic_cast<TQClass_EmbeddedLayout*>(FrameSelectedClass)) break;
-            QUARVO_LEAST_FORM("the embedded layouts of the document (LAYOUTSNIPPETS_RefreshLayouts)");
+            doc.LAYOUTSNIPPETS_RefreshLayouts();
             fullRecalculation();
             undoStep(2004);
             if (TheAction == 300) PostGraphicMessage(paint_form_codes::StateChanged, 11);
@@ -540,16 +545,16 @@ void TQGPaintForm::AllowEditCopyDuplicate(bool& CanCopy, bool& CanDuplicate, boo
     CopyImageOnly = false;
     CanDuplicate = AllowFuncForSel();
     CanCopy = CanDuplicate && !(ShownGraphic->Q4_MultiSelected && ShownGraphic->Q4_MultiSelected->HasElementsInGroup());
-    QUARVO_LEAST_FORM("duplicating elements (the document's Clone)");
-    CanDuplicate = false;
 }
 
 bool TQGPaintForm::AllowEditPaste(bool& PasteImageOnly) const {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     const bool elements = data && data->hasFormat(RegisterClipboardFormat(QStringLiteral("CFQuarvoGraph")));
+    // what other programs offer as a picture stands for the metafile picture of the clipboard
+    const bool picture = data && (data->hasImage() || data->hasFormat(QStringLiteral("image/png")) ||
+                                  data->hasFormat(QStringLiteral("image/svg+xml")));
     PasteImageOnly = !elements;
-    QUARVO_LEAST_FORM("pasting elements and pictures (the document's UI_PasteFromClipboard)");
-    return false;
+    return ShownGraphic && ShownGraphic->CanEdit() && (elements || picture);
 }
 
 bool TQGPaintForm::AllowEditAll() const {
@@ -557,8 +562,7 @@ bool TQGPaintForm::AllowEditAll() const {
 }
 
 bool TQGPaintForm::AllowEditCutDelete() const {
-    QUARVO_LEAST_FORM("deleting elements (the document's DeleteGraphicElements)");
-    return false;
+    return ShownGraphic && ShownGraphic->CanEdit() && ShownGraphic->CountSelectedOnlyDelAV() > 0;
 }
 
 void TQGPaintForm::DoCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll) {
@@ -566,7 +570,10 @@ void TQGPaintForm::DoCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll)
 }
 
 void TQGPaintForm::PasteFromClipboard() {
-    throw EQuarvoError::CreateStr(QStringLiteral("Pasting from the clipboard is not available yet."));
+    if (!ShownGraphic) return;
+    bool pasted = false;
+    WithScreenDC([&] { pasted = ShownGraphic->UI_PasteFromClipboard(); });
+    if (pasted) FullScreenRedraw();
 }
 
 // ---- element commands ----
@@ -577,14 +584,22 @@ bool TQGPaintForm::AllowFuncForSel() const {
 }
 
 void TQGPaintForm::DeleteSelected(bool FromCut) {
-    (void)FromCut;
-    if (QLObjType == TQL_OType::QLOT_DrawPolyLine) return;
-    throw EQuarvoError::CreateStr(QStringLiteral("Deleting elements is not available yet."));
+    if (!ShownGraphic || QLObjType == TQL_OType::QLOT_DrawPolyLine) return;
+    ShownGraphic->DeleteGraphicElements(-1, FromCut);
+    GraphicUpdRectNewRedraw();
+    PostGraphicMessage(paint_form_codes::ElementsChanged, 0);
 }
 
 void TQGPaintForm::Duplicate() {
-    if (QLObjType == TQL_OType::QLOT_DrawPolyLine) return;
-    throw EQuarvoError::CreateStr(QStringLiteral("Duplicating elements is not available yet."));
+    if (!ShownGraphic || QLObjType == TQL_OType::QLOT_DrawPolyLine) return;
+    WithHourglass([&] {
+        WithScreenDC([&] {
+            const std::unique_ptr<TWO_System> world = CreateScreenWorld();
+            ShownGraphic->Clone(*world, InvRect);
+        });
+        RectRedraw();
+        PostGraphicMessage(paint_form_codes::ElementsChanged, 0);
+    });
 }
 
 void TQGPaintForm::DeleteKnoten() {
@@ -610,12 +625,16 @@ void TQGPaintForm::UnSelectAll() {
 }
 
 bool TQGPaintForm::CanSelectEqual() const {
-    QUARVO_LEAST_FORM("selecting elements of the same kind (the document's CanSelectEqual)");
-    return false;
+    return ShownGraphic && ShownGraphic->CanSelectEqual();
 }
 
 void TQGPaintForm::SelectEqualObj() {
-    throw EQuarvoError::CreateStr(QStringLiteral("Selecting elements of the same kind is not available yet."));
+    if (!ShownGraphic) return;
+    const TQL_OType kind = ShownGraphic->Q4_GetEqualSelectedObjects();
+    if (kind == TQL_OType::QLOT_Null) return;
+    WithScreenDC([&] { ShownGraphic->Q4_SelectEqualObjects(ScreenDC(), ShownGraphic->UIScreenWorld.get(), kind); });
+    FlushOverlayRepaint();
+    FullScreenRedraw();
 }
 
 void TQGPaintForm::Fixieren(bool DoBackStreaming) {
@@ -673,28 +692,36 @@ void TQGPaintForm::JoinGroups() {
 }
 
 void TQGPaintForm::ArangeForward() {
-    throw EQuarvoError::CreateStr(QStringLiteral("Arranging elements is not available yet."));
+    if (!ShownGraphic) return;
+    ShownGraphic->OBJECTS_ArangeForward(InvRect);
+    RectRedraw();
 }
 
 void TQGPaintForm::ArangeBackward() {
-    ArangeForward();
+    if (!ShownGraphic) return;
+    ShownGraphic->OBJECTS_ArangeBackward(InvRect);
+    RectRedraw();
 }
 
 void TQGPaintForm::ArangeLayerForward() {
-    ArangeForward();
+    if (!ShownGraphic) return;
+    ShownGraphic->OBJECTS_ArangeLayerForward(InvRect, -1);
+    RectRedraw();
 }
 
 void TQGPaintForm::ArangeLayerBackward() {
-    ArangeForward();
+    if (!ShownGraphic) return;
+    ShownGraphic->OBJECTS_ArangeLayerBackward(InvRect, -1);
+    RectRedraw();
 }
 
 bool TQGPaintForm::AllowArangeNN() const {
-    QUARVO_LEAST_FORM("arranging frames by elevation (the document's DoArangeNN)");
-    return false;
+    return ShownGraphic && ShownGraphic->CanEdit() &&
+           ShownGraphic->Q4_CountSelectedGroupsByType(TQL_OType::QLOT_SObjectFrame) > 1;
 }
 
 void TQGPaintForm::ArangeNN() {
-    throw EQuarvoError::CreateStr(QStringLiteral("Arranging frames by elevation is not available yet."));
+    if (ShownGraphic && ShownGraphic->DoArangeNN()) FullScreenRedraw();
 }
 
 void TQGPaintForm::LayerSetting() {
@@ -731,12 +758,14 @@ void TQGPaintForm::SetPrjSysOn(bool Value) {
 }
 
 bool TQGPaintForm::IsSignGraphic() const {
-    QUARVO_LEAST_FORM("signs made from graphics (the document's IsSignGraphic)");
-    return false;
+    return ShownGraphic && ShownGraphic->IsSignGraphic();
 }
 
 void TQGPaintForm::ShowAsciiSignDef() {
-    throw EQuarvoError::CreateStr(QStringLiteral("The fill pattern definition is not available yet."));
+    if (!ShownGraphic) return;
+    TStringList lines;
+    ShownGraphic->CreateSignFromGraphic(lines);
+    ShowMemoDialog(2838, lines.ToQStringList(), 459, 331);
 }
 
 bool TQGPaintForm::AssignPropsFromPalette() {

@@ -160,6 +160,7 @@ constexpr TShotScene Scenes[] = {
     {"data-sequence-column-beside-the-borehole-log", &DataSequenceColumnScene},
     {"sign-from-graphic", &SignFromGraphicScene},
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
+    {"fill-pattern-definition", &FillPatternDefinitionScene},
 };
 
 } // namespace

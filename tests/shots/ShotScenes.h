@@ -310,5 +310,7 @@ QImage DataSequenceColumnScene(TShotSession& Session);
 QImage SignFromGraphicScene(TShotSession& Session);
 // SymbolLogScenes.cpp
 QImage SymbolLogScene(TShotSession& Session);
+// FillPatternDefinitionScenes.cpp
+QImage FillPatternDefinitionScene(TShotSession& Session);
 
 } // namespace quarvo::shots

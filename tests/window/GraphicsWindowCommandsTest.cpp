@@ -13,7 +13,9 @@
 #include "window/TPageManager.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -100,10 +102,10 @@ TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperati
     };
     // 1010 export needs elements; undo, cut, group and fix need a step or a selection; 217 and 219 wait for their
     // dialogs.
-    const Row Rows[] = {{1002, true, true}, {1003, true, true},  {1004, true, true},  {1010, false, true},
+    const Row Rows[] = {{1002, true, true},   {1003, true, true},   {1004, true, true},  {1010, false, true},
                         {1014, false, false}, {1017, false, false}, {105, false, false}, {107, false, false},
-                        {201, false, false}, {208, false, false}, {226, true, true},   {228, false, false},
-                        {217, false, false}, {219, false, false}, {908, true, true},   {1007, true, true}};
+                        {201, false, false},  {208, false, false},  {226, true, true},   {228, false, false},
+                        {217, false, false},  {219, false, false},  {908, true, true},   {1007, true, true}};
     for (const Row& R : Rows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Empty) << "empty page, code " << R.Tag;
     OpenLayout();
     for (const Row& R : Rows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Layout) << "layout, code " << R.Tag;
@@ -113,7 +115,7 @@ TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperati
         int Tag;
         bool Selected;
     };
-    const SelRow SelRows[] = {{113, true}, {108, true}, {208, true}, {209, true}, {206, true},
+    const SelRow SelRows[] = {{113, true},  {108, true},  {208, true},  {209, true}, {206, true},
                               {105, false}, {106, false}, {201, false}, {202, false}};
     for (const SelRow& R : SelRows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Selected) << "selected, code " << R.Tag;
     Window->ExecuteCommand(208);
@@ -196,6 +198,37 @@ TEST_F(GraphicsWindowCommandsTest, TheFileMenuFromATabAndTheHistory) {
     const int Pages = PageCount();
     Window->ExecuteCommand(1025);
     EXPECT_EQ(PageCount(), Pages);
+}
+
+// The Edit and Arrange entries with and without a selection, and the clipboard and Delete keys through the window.
+TEST_F(GraphicsWindowCommandsTest, EditCommandsFollowTheSelectionAndChangeTheDocument) {
+    OpenLayout();
+    QGuiApplication::clipboard()->clear();
+    struct Row {
+        int Tag;
+        bool Unselected, Selected;
+    };
+    // cut and delete, duplicate, select-equal and the order need a selection; paste needs something to paste;
+    // frames by elevation need two single-object frames
+    const Row Rows[] = {{107, false, true}, {111, false, true}, {112, false, true},  {114, false, true},
+                        {206, false, true}, {207, false, true}, {110, false, false}, {212, false, false}};
+    for (const Row& R : Rows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Unselected) << "unselected, code " << R.Tag;
+    Window->ExecuteCommand(113);
+    for (const Row& R : Rows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Selected) << "selected, code " << R.Tag;
+
+    TQClass_GraphicObjects& List = *Doc().GraphicObjects();
+    const int Count = List.Count();
+    EXPECT_TRUE(Key(Qt::Key_C));
+    EXPECT_TRUE(Window->MenuItemEnabled(110)) << "the copied elements can be pasted";
+    EXPECT_TRUE(Key(Qt::Key_V));
+    EXPECT_EQ(List.Count(), Count + 1);
+    EXPECT_TRUE(Key(Qt::Key_D));
+    EXPECT_EQ(List.Count(), Count + 2);
+    EXPECT_TRUE(Key(Qt::Key_Delete, Qt::NoModifier));
+    EXPECT_EQ(List.Count(), Count + 1);
+    EXPECT_TRUE(Key(Qt::Key_Z));
+    EXPECT_EQ(Doc().GraphicObjects()->Count(), Count + 2) << "undo brings the deleted copy back";
+    QGuiApplication::clipboard()->clear();
 }
 
 // The keys with their language; "consumed" tells whether the key stays away from the focused control.

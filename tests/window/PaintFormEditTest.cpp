@@ -6,7 +6,20 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "elements/TQClass_DrawRectangle.h"
+#include "logs/TQClass_DrawDataSeq.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/QuarvoShellDialogs.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QScopeGuard>
 
 namespace quarvo::test {
 namespace {
@@ -133,11 +146,24 @@ TEST_F(PaintFormEditTest, PropertyActionsFollowTheirTable) {
     // 254 redraws only with anchor points shown; 270 stores "New drawing layer"
     Surface->DoPropChange(Rectangle(), Rectangle(), 270, 0);
     EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(1088));
-    // 210 and 211 without a selected log column do nothing
+    // 210, 211 and 213 without a selected log column or data sequence do nothing
     Doc().IsChangedGraph = false;
     Surface->DoPropChange(Rectangle(), Rectangle(), 210, 0);
     Surface->DoPropChange(Rectangle(), Rectangle(), 211, 0);
+    Surface->DoPropChange(Rectangle(), Rectangle(), 213, 0);
     EXPECT_FALSE(Doc().IsChangedGraph);
+    // 213 on a selected data sequence brings its axes together and recalculates it
+    Doc().Q4_SelectedElement = Doc().GraphicObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
+    Surface->DoPropChange(Rectangle(), Rectangle(), 213, 0);
+    EXPECT_TRUE(Doc().IsChangedGraph);
+    EXPECT_TRUE(Doc().IsBadGraph);
+    Doc().Q4_SelectedElement = nullptr;
+    // 301 reloads the layout snippets and stores "Layout snippet changed"; 300 only for a snippet
+    const int steps = Doc().GetBackStepCount();
+    Surface->DoPropChange(Rectangle(), Rectangle(), 300, 0);
+    EXPECT_EQ(Doc().GetBackStepCount(), steps);
+    Surface->DoPropChange(Rectangle(), Rectangle(), 301, 0);
+    EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(2004));
 }
 
 TEST_F(PaintFormEditTest, SelectionCommandsNeedASelection) {
@@ -160,6 +186,113 @@ TEST_F(PaintFormEditTest, SelectionCommandsNeedASelection) {
     Surface->QLObjType = TQL_OType::QLOT_DrawPolyLine;
     EXPECT_NO_THROW(Surface->DeleteSelected(false));
     EXPECT_NO_THROW(Surface->Duplicate());
+}
+
+// The element commands on a layout with a second rectangle beside the first, each from a selection of the first.
+TEST_F(PaintFormEditTest, ElementCommandsChangeTheDocument) {
+    TQClass_GraphicObjects& list = *Doc().GraphicObjects();
+    auto* second = list.AddClassToCollection<TQClass_DrawRectangle>();
+    second->SetElementPosition(2000, 500, 1000, 1000);
+    second->GetBasic()->SetLayer(1);
+    TQClass_GraphicElementar* first = Rectangle();
+    const int left = first->ExtR.Left;
+    ASSERT_EQ(list.Count(), 2);
+
+    // without a selection every command that needs one is disabled
+    bool canCopy = true, canDuplicate = true, imageOnly = true;
+    Surface->AllowEditCopyDuplicate(canCopy, canDuplicate, imageOnly);
+    EXPECT_FALSE(canDuplicate);
+    EXPECT_FALSE(Surface->AllowEditCutDelete());
+    EXPECT_FALSE(Surface->CanSelectEqual());
+    EXPECT_FALSE(Surface->AllowArangeNN());
+
+    // the first rectangle to the front and back again
+    Doc().SetSelectionToThis(first);
+    Surface->AllowEditCopyDuplicate(canCopy, canDuplicate, imageOnly);
+    EXPECT_TRUE(canDuplicate);
+    EXPECT_TRUE(Surface->AllowEditCutDelete());
+    EXPECT_TRUE(Surface->CanSelectEqual());
+    EXPECT_FALSE(Surface->AllowArangeNN()) << "no single-object frames selected";
+    Surface->ArangeForward();
+    EXPECT_EQ(list.ElementAt(1), first);
+    Surface->ArangeBackward();
+    EXPECT_EQ(list.ElementAt(0), first);
+    EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(1536));
+
+    // select-equal takes in the other rectangle
+    Surface->SelectEqualObj();
+    EXPECT_EQ(Doc().Q4_CountSelectedObjects(), 2);
+
+    // duplicate: a copy moved right by the duplicate offset becomes the selection
+    Surface->UnSelectAll();
+    Doc().SetSelectionToThis(first);
+    Deliver();
+    Surface->Duplicate();
+    ASSERT_EQ(list.Count(), 3);
+    TQClass_GraphicElementar* copy = list.ElementAt(2);
+    EXPECT_EQ(copy->ExtR.Left, left + TQClass_Graphic::DuplicateOffset(*Surface->CreateScreenWorld()));
+    EXPECT_EQ(copy->ExtR.Top, first->ExtR.Top);
+    EXPECT_EQ(Doc().Q4_SelectedElement, copy);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->Has(paint_form_codes::ElementsChanged));
+
+    // delete removes the selection
+    Deliver();
+    Surface->DeleteSelected(false);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.IndexOf(copy), -1);
+    EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(1519));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window->Has(paint_form_codes::ElementsChanged));
+
+    // copy and paste adds the copied element
+    Surface->UnSelectAll();
+    Doc().SetSelectionToThis(first);
+    ASSERT_EQ(Doc().Q4_CountSelectedObjects(), 1);
+    Surface->DoCopyToClipboard(true, false, false);
+    bool pasteImageOnly = true;
+    EXPECT_TRUE(Surface->AllowEditPaste(pasteImageOnly));
+    EXPECT_FALSE(pasteImageOnly);
+    Surface->PasteFromClipboard();
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(Doc().BackSteps->Step(Doc().GetBackStepCount() - 1)->StepName, GetText(1527));
+
+    // a picture of another program can be pasted on its own
+    auto* mime = new QMimeData;
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    mime->setImageData(image);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    EXPECT_TRUE(Surface->AllowEditPaste(pasteImageOnly));
+    EXPECT_TRUE(pasteImageOnly);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(Surface->AllowEditPaste(pasteImageOnly));
+
+    // a drawing without the cell and stroke layers is no sign drawing
+    EXPECT_FALSE(Surface->IsSignGraphic());
+}
+
+// A drawing with the cell and stroke layers shows its fill-pattern definition in the text window.
+TEST_F(PaintFormEditTest, TheFillPatternDefinitionOfASignDrawingIsShown) {
+    TQClass_Layers* layers = Doc().GraphicLayers()->Layers();
+    const int cell = layers->AddNewLayer(SignCellLayerName)->Number();
+    layers->AddNewLayer(SignStrokeLayerName);
+    Doc().OBJECTS_AddRectangle(Doc().GraphicObjects(), 100, 200, 1500, 1000, cell, nullptr);
+    ASSERT_TRUE(Surface->IsSignGraphic());
+    QString caption, text;
+    QSize size;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        caption = ADialog.windowTitle();
+        size = ADialog.size();
+        if (auto* memo = dynamic_cast<TDlgShowMemo*>(&ADialog)) text = memo->AMemo->toPlainText();
+        return int(mrOk);
+    };
+    const auto reset = qScopeGuard([] { ExecModalHandler = nullptr; });
+    Surface->ShowAsciiSignDef();
+    EXPECT_EQ(caption, GetText(2838));
+    EXPECT_EQ(size, QSize(459, 331));
+    EXPECT_TRUE(text.contains(QStringLiteral("[150,100]"))) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Symbol1:"))) << text;
 }
 
 } // namespace
