@@ -43,6 +43,7 @@ class TQClass_EmbeddedLayouts;
 class TQClass_Database;
 class TQClass_GraphicGroup;
 class TQClass_GraphicLayers;
+class TQClass_Layer;
 class TQClass_GraphicSign;
 class TQClass_QQResult;
 class TQClass_QQResultObject;
@@ -911,6 +912,13 @@ public:
     void EMDLAYOUTS_LoadLayout(TQClass_EmbeddedLayout& Entry);
     // Every entry removed, then the active ones loaded again.
     void LAYOUTSNIPPETS_RefreshLayouts();
+    // After the layer settings of a layer changed: every entry loaded onto that layer takes its flags (visible, on
+    // screen, on the printer, quick setting) for the next refresh.
+    void LAYOUTSNIPPETS_LayerOptionChanged(const TQClass_Layer& ALayer);
+    // After the layout file AbsoluteName was saved: the entries that depend on it load again, in list order, until
+    // the first inactive entry (which ends the walk without recalculation); with ReCalculation and something
+    // reloaded the document recalculates fully. Whether an entry was reloaded.
+    bool LAYOUTSNIPPETS_CheckChanges(const QString& AbsoluteName, bool ReCalculation);
 
     // ---- the cross-sections of the document (TQ_GraphicDocumentSections.cpp) ----
     using TSectionFinishDialog = std::function<bool(TQ_Quarvo* Sender, bool AllowEmbedd, bool& LinkToObjects)>;

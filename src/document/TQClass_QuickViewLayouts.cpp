@@ -344,6 +344,15 @@ void TQClass_QVLayoutFolder::RemoveEmptyFolders() {
     }
 }
 
+void TQClass_QVLayoutFolder::CheckLayoutSnippets(const QString& AbsoluteName) {
+    for (TQ_Object* item : FolderObjects()->Items()) {
+        if (auto* folder = dynamic_cast<TQClass_QVLayoutFolder*>(item))
+            folder->CheckLayoutSnippets(AbsoluteName);
+        else if (auto* layout = dynamic_cast<TQClass_QVLayout*>(item); layout && layout->Graphic())
+            layout->Graphic()->LAYOUTSNIPPETS_CheckChanges(AbsoluteName, false);
+    }
+}
+
 namespace {
 QString FolderOptionsSection(const QString& ASourceName) {
     QString source = ASourceName;
@@ -628,6 +637,13 @@ void TQClass_QVLayouts::CheckRefreshLayoutListLayout(TQClass_QVLayout& ASaved) {
         }
     };
     refresh(root);
+}
+
+void TQClass_QVLayouts::CheckLayoutSnippets(const QString& AbsoluteName) {
+    for (TQ_Object* item : LayoutFolders()->Items())
+        if (auto* folder = dynamic_cast<TQClass_QVLayoutFolder*>(item);
+            folder && folder->LayoutFolderType == qvlft_folder)
+            folder->CheckLayoutSnippets(AbsoluteName);
 }
 
 void TQClass_QVLayouts::ResortRootFolders() {

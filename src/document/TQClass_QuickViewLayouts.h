@@ -112,6 +112,9 @@ public:
     bool HasLayouts() const;
     // Removes every sub-folder, at any depth, without a layout below it; this folder stays.
     void RemoveEmptyFolders();
+    // Every loaded layout here and below reloads the layout snippets that depend on the saved file, without
+    // recalculating.
+    void CheckLayoutSnippets(const QString& AbsoluteName);
     // The registry value "ImmediateCalculate" of the folder's source; missing or any number but 0 reads true.
     bool ImmediateCalculate() const;
     void SetImmediateCalculate(bool Value);
@@ -183,6 +186,8 @@ public:
     TQClass_QVLayoutFolder* RefreshRunTimeFolder(TQVLayoutFolderType AKind, const QString& AName);
     // Every other entry of the saved entry's list layout (same list, same id) shows a fresh copy of its graphic.
     void CheckRefreshLayoutListLayout(TQClass_QVLayout& ASaved);
+    // The layouts below the file-system root folders check their layout snippets against the saved file.
+    void CheckLayoutSnippets(const QString& AbsoluteName);
     // The tree keeps no jump layouts: nothing to remove.
     void RemoveJumpLayouts() {}
     // List root folders before all others, each group by name.

@@ -93,9 +93,8 @@ void TQClass_Graphic::EMDLAYOUTS_LoadLayout(TQClass_EmbeddedLayout& Entry) {
         std::unique_ptr<TQClass_Graphic> temp = CreateRuntime<TQClass_Graphic>(root);
         temp->ParentEmbeddedLayout = &Entry;
         try {
-            temp->LoadFromFileExt(file, nullptr);
             // the first calculation of the embedded layout loads its own embedded layouts
-            temp->EMDLAYOUTS_LoadLayouts();
+            temp->LoadFromFileExt(file, nullptr);
             EMDLAYOUTS_MergeLayout(Entry, *temp);
         } catch (const std::exception& E) {
             EMDLAYOUTS_AddMessage(ErrorLinesText(E, false));
@@ -191,6 +190,37 @@ void TQClass_Graphic::LAYOUTSNIPPETS_RemoveLayouts() {
 void TQClass_Graphic::LAYOUTSNIPPETS_RefreshLayouts() {
     LAYOUTSNIPPETS_RemoveLayouts();
     EMDLAYOUTS_LoadLayouts();
+}
+
+void TQClass_Graphic::LAYOUTSNIPPETS_LayerOptionChanged(const TQClass_Layer& ALayer) {
+    TQClass_EmbeddedLayouts* list = EMDLAYOUTS_List();
+    for (int i = 0; list && i < list->Count(); ++i) {
+        TQClass_EmbeddedLayout* entry = list->Layout(i);
+        TQClass_EmbeddedLayoutLayer* settings = entry ? entry->LayoutLayer() : nullptr;
+        if (!settings || entry->CurrentLayerID != int(ALayer.Number())) continue;
+        settings->SetLayerVisible(ALayer.Visible());
+        settings->SetLayerScreen(!ALayer.NoScreen());
+        settings->SetLayerPrinter(!ALayer.NoPrinter());
+        settings->SetLayerQuickSetting(ALayer.QuickSetting());
+    }
+}
+
+bool TQClass_Graphic::LAYOUTSNIPPETS_CheckChanges(const QString& AbsoluteName, bool ReCalculation) {
+    TQClass_EmbeddedLayouts* list = EMDLAYOUTS_List();
+    bool reloaded = false;
+    for (int i = 0; list && i < list->Count(); ++i) {
+        TQClass_EmbeddedLayout* entry = list->Layout(i);
+        if (!entry) continue;
+        // an inactive entry ends the walk, and nothing is recalculated
+        if (!entry->IsActive()) return reloaded;
+        if (!entry->DependingOn(AbsoluteName)) continue;
+        LAYOUTSNIPPETS_RemoveLayout(entry);
+        ParentEmbeddedLayout = nullptr;
+        EMDLAYOUTS_LoadLayout(*entry);
+        reloaded = true;
+    }
+    if (ReCalculation && reloaded) FullReCalculation(true);
+    return reloaded;
 }
 
 } // namespace quarvo

@@ -104,11 +104,11 @@ void TQClass_Graphic::CALC_Initialization() {
                 QuarvoApplication->Databases()->ResetChooseRenameDatabases();
         }
     } cleanUp{*this};
-    QUARVO_LEAST_FORM("the active embedded layouts are loaded before the first calculation");
+    EMDLAYOUTS_LoadLayouts();
     QView_RefreshClasses();
     CalcAllDraw(GetRenderCanvas(this), true);
     try {
-        QUARVO_LEAST_FORM("the sign and symbol libraries that the elements use are loaded");
+        LoadUsedSgnTabs(QString());
     } catch (const std::exception&) {
         // a library that cannot be loaded leaves its signs drawn as missing
     }

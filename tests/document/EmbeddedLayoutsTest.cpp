@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace quarvo::test {
 namespace {
 
@@ -115,7 +117,7 @@ TEST_F(EmbeddedLayoutsTest, SaveReloadAndRefreshGiveTheSameElements) {
 
     auto reloaded = CreateRoot<TQClass_Graphic>();
     reloaded->LoadFromFileExt(saved);
-    EXPECT_EQ(Order(*reloaded), (std::vector<int>{200}));
+    EXPECT_EQ(Order(*reloaded), before) << "the first calculation after loading loads the snippet";
     reloaded->LAYOUTSNIPPETS_RefreshLayouts();
     EXPECT_EQ(Order(*reloaded), before);
 }
@@ -127,6 +129,47 @@ TEST_F(EmbeddedLayoutsTest, TheSnippetInFrontCoversTheHostWhereTheyOverlap) {
     // a tenth of a pixel a page unit
     EXPECT_EQ(image.pixelColor(EmbeddedOverlapPoint.X / 10, EmbeddedOverlapPoint.Y / 10), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(30, 30), QColor(Qt::red)) << "the host's rectangle outside the overlap";
+}
+
+TEST_F(EmbeddedLayoutsTest, ASavedSnippetReloadsWhereItIsEmbeddedUntilTheFirstInactiveEntry) {
+    WriteLayout(QStringLiteral("B.QLO"), 20, {});
+    WriteLayout(QStringLiteral("C.QLO"), 30, {});
+    WriteLayout(QStringLiteral("A.QLO"), 10, {QStringLiteral("B.QLO"), QStringLiteral("C.QLO")});
+    auto a = CreateRoot<TQClass_Graphic>();
+    a->LoadFromFileExt(FilePath(QStringLiteral("A.QLO")));
+    a->LAYOUTSNIPPETS_RefreshLayouts();
+    EXPECT_EQ(Order(*a), (std::vector<int>{10, 20, 30}));
+
+    // B is saved with its rectangle elsewhere: only B loads again, and A keeps C as it was
+    WriteLayout(QStringLiteral("B.QLO"), 40, {});
+    EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("other.QLO")), true));
+    EXPECT_TRUE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("B.QLO")), true));
+    std::vector<int> order = Order(*a);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{10, 30, 40}));
+
+    // an inactive first entry ends the walk: C is not reloaded
+    a->EMDLAYOUTS_List()->Layout(0)->SetIsActive(false);
+    WriteLayout(QStringLiteral("C.QLO"), 50, {});
+    EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("C.QLO")), true));
+    order = Order(*a);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{10, 30, 40}));
+}
+
+TEST_F(EmbeddedLayoutsTest, TheSnippetLayersSettingsGoToItsEntry) {
+    auto host = CreateEmbeddingLayout(Folder(), true);
+    TQClass_EmbeddedLayout* entry = host->EMDLAYOUTS_List()->Layout(0);
+    ASSERT_NE(entry->CurrentLayerID, -1);
+    TQClass_Layer* layer = host->GraphicLayers()->Layers()->ByNumber(entry->CurrentLayerID);
+    ASSERT_NE(layer, nullptr);
+    layer->SetOptions(TQClass_Layer::OptionNoPrinter | TQClass_Layer::OptionQuickSetting);
+    host->LAYOUTSNIPPETS_LayerOptionChanged(*layer);
+    const TQClass_EmbeddedLayoutLayer* settings = entry->LayoutLayer();
+    EXPECT_FALSE(settings->LayerVisible());
+    EXPECT_TRUE(settings->LayerScreen());
+    EXPECT_FALSE(settings->LayerPrinter());
+    EXPECT_TRUE(settings->LayerQuickSetting());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "document/EmbeddedLayoutPicture.h"
 #include "document/LayoutListFixture.h"
 #include "document/QuickViewTreeFixture.h"
 #include "document/TQClass_QuickViewLayouts.h"
@@ -41,15 +42,18 @@ struct LoaderRecorder {
             switch (AStep) {
             case TQVLoaderStep::qvls_ReadStart:
                 if (ReadsInside.fetch_add(1) != 0) Overlap = true;
-                QThread::msleep(5);   // widens the window in which a second read would overlap
+                QThread::msleep(5); // widens the window in which a second read would overlap
                 break;
-            case TQVLoaderStep::qvls_ReadEnd: ReadsInside.fetch_sub(1); break;
+            case TQVLoaderStep::qvls_ReadEnd:
+                ReadsInside.fetch_sub(1);
+                break;
             case TQVLoaderStep::qvls_ParseStart:
                 ++Parses;
                 if (QThread::currentThread() != QCoreApplication::instance()->thread()) ParseOffUIThread = true;
                 MaxRunning = std::max(MaxRunning, RunningQVLoaders);
                 break;
-            default: break;
+            default:
+                break;
             }
         };
     }
@@ -132,16 +136,15 @@ TEST_F(QuickViewLayoutTest, AFolderLoadsInTheBackgroundAndADamagedFileShowsItsEr
     for (TQClass_QVLayout* layout : layouts) EXPECT_FALSE(layout->GGraphicCalculated);
 
     TestListItem items[3];
-    HoldQVLoaders = true;   // as right after a refill of the thumbnail view
+    HoldQVLoaders = true; // as right after a refill of the thumbnail view
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(layouts[i]->ExecuteGraphicLoader(&items[i]), 1);
         EXPECT_TRUE(layouts[i]->HasRetryTimer());
         // a second draw of a waiting layout makes no second timer and still waits
         EXPECT_EQ(layouts[i]->ExecuteGraphicLoader(&items[i]), 1);
     }
-    ASSERT_TRUE(WaitUntil([&] {
-        return std::all_of(layouts.begin(), layouts.end(), [](auto* l) { return l->GGraphicCalculated; });
-    }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return std::all_of(layouts.begin(), layouts.end(), [](auto* l) { return l->GGraphicCalculated; }); }));
 
     for (int i : {0, 2}) {
         SCOPED_TRACE(i);
@@ -158,7 +161,7 @@ TEST_F(QuickViewLayoutTest, AFolderLoadsInTheBackgroundAndADamagedFileShowsItsEr
     EXPECT_TRUE(damaged->LoadException.contains(QStringLiteral("L2.QLO"))) << damaged->LoadException.toStdString();
     EXPECT_EQ(damaged->GetFrameClass(nullptr), TQFrame_QVErrorLayout::Class());
     EXPECT_TRUE(damaged->ThumbNeeded().isNull());
-    EXPECT_EQ(damaged->ExecuteGraphicLoader(nullptr), 0);   // failed counts as calculated: never loaded again
+    EXPECT_EQ(damaged->ExecuteGraphicLoader(nullptr), 0); // failed counts as calculated: never loaded again
     EXPECT_EQ(damaged->GetUserClassName(), QStringLiteral("L2"));
     for (const TestListItem& item : items) {
         EXPECT_EQ(item.Caption, QStringLiteral("_"));
@@ -178,11 +181,11 @@ TEST_F(QuickViewLayoutTest, AtMostFiveLoadersRunAndTheOthersRetryUntilAllAreRead
     std::vector<TestListItem> items(8);
     HoldQVLoaders = true;
     for (int i = 0; i < 8; ++i) EXPECT_EQ(layouts[i]->ExecuteGraphicLoader(&items[i]), 1);
-    EXPECT_EQ(RunningQVLoaders, 0);   // nothing starts before the first retry tick
+    EXPECT_EQ(RunningQVLoaders, 0); // nothing starts before the first retry tick
     int maxRunning = 0;
-    ASSERT_TRUE(WaitUntil([&] {
-        return std::all_of(layouts.begin(), layouts.end(), [](auto* l) { return l->GGraphicCalculated; });
-    }, &maxRunning));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return std::all_of(layouts.begin(), layouts.end(), [](auto* l) { return l->GGraphicCalculated; }); },
+        &maxRunning));
     EXPECT_EQ(std::max(maxRunning, recorder.MaxRunning), 5);
     for (TQClass_QVLayout* layout : layouts) {
         EXPECT_NE(layout->Graphic(), nullptr);
@@ -198,7 +201,7 @@ TEST_F(QuickViewLayoutTest, ARunningLoaderIsNeverCancelledAndOutlivesItsTree) {
     const std::vector<TQClass_QVLayout*> layouts = LayoutsOf(folder);
     std::vector<TestListItem> items(4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(layouts[i]->ExecuteGraphicLoader(&items[i]), 2);
-    EXPECT_EQ(layouts[0]->ExecuteGraphicLoader(&items[0]), 1);   // loading: answers 1
+    EXPECT_EQ(layouts[0]->ExecuteGraphicLoader(&items[0]), 1); // loading: answers 1
     EXPECT_EQ(RunningQVLoaders, 4);
     // the view moves on: it detaches its items, and the tree goes while the loaders still run
     for (TQClass_QVLayout* layout : layouts) layout->RemoveFromListItem();
@@ -271,7 +274,7 @@ TEST_F(QuickViewLayoutTest, OutsideNamesFindOrAddTheirLayoutsAndReportWhatIsMiss
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->GetUserClassName(), QStringLiteral("A"));
     EXPECT_EQ(parentReport, nullptr);
-    EXPECT_TRUE(layout->GGraphicCalculated);   // the run-time root is prepared
+    EXPECT_TRUE(layout->GGraphicCalculated); // the run-time root is prepared
     // the list root is sorted before the folder
     EXPECT_EQ(Tree->LayoutFolders()->Folder(0)->LayoutFolderType, TQVLayoutFolderType::qvlft_LayoutList);
 
@@ -280,7 +283,7 @@ TEST_F(QuickViewLayoutTest, OutsideNamesFindOrAddTheirLayoutsAndReportWhatIsMiss
     EXPECT_EQ(layout->GetUserClassName(), QStringLiteral("B"));
     ASSERT_NE(parentReport, nullptr);
     EXPECT_EQ(parentReport->FolderName(), QStringLiteral("R1"));
-    EXPECT_EQ(Tree->LayoutFolders()->Count(), 2);   // the list is not added twice
+    EXPECT_EQ(Tree->LayoutFolders()->Count(), 2); // the list is not added twice
     EXPECT_EQ(Tree->COMLayoutNeeded(QStringLiteral("LAYOUT:B"), false, parentReport)->GetUserClassName(),
               QStringLiteral("B"));
     const QString file = PathOf(QStringLiteral("Site/L1.QLO"));
@@ -338,7 +341,7 @@ TEST_F(QuickViewLayoutTest, TheConfigurationKeepsTheUsersOwnEntriesInTheRegistry
     restored->REGRestore(QVLConfigRegOption::CRG_FullSave);
     TStringList folders;
     restored->LayoutFolders()->GetItems(folders, false);
-    ASSERT_EQ(folders.Count(), 2);   // the own folder, then the existing INI folder
+    ASSERT_EQ(folders.Count(), 2); // the own folder, then the existing INI folder
     EXPECT_EQ(folders[0], QStringLiteral("/own/folder"));
     EXPECT_EQ(folders[1], iniFolder);
     EXPECT_EQ(restored->LayoutLists()->GetString(0), QStringLiteral("/own/list.QLL"));
@@ -372,7 +375,7 @@ TEST_F(QuickViewLayoutTest, TheTreeIsBuiltFromTheConfigurationAndCollectsTheErro
     TQClass_QVLayoutsConfig* config = Tree->Config();
     config->LayoutLists()->AddString(broken);
     config->LayoutLists()->AddString(list);
-    config->LayoutLists()->AddString(PathOf(QStringLiteral("Gone.QLL")));   // skipped without a message
+    config->LayoutLists()->AddString(PathOf(QStringLiteral("Gone.QLL"))); // skipped without a message
     config->LayoutFolders()->SetItems(TStringList());
     config->LayoutFolders()->AddString(folder);
     config->LastLayout = folder + QStringLiteral("/l2.qlo"); // a layout file: no list, its name in any case
@@ -384,12 +387,12 @@ TEST_F(QuickViewLayoutTest, TheTreeIsBuiltFromTheConfigurationAndCollectsTheErro
     TStringList errors;
     tree->PrepareFromConfig(errors);
     EXPECT_GT(errors.Count(), 0);
-    ASSERT_EQ(tree->LayoutFolders()->Count(), 2);   // the list root, then the folder
+    ASSERT_EQ(tree->LayoutFolders()->Count(), 2); // the list root, then the folder
     EXPECT_EQ(tree->LayoutFolders()->Folder(0)->LayoutFolderType, TQVLayoutFolderType::qvlft_LayoutList);
     EXPECT_EQ(tree->LayoutFolders()->Folder(1)->SourceName, folder);
     EXPECT_EQ(LayoutsOf(tree->LayoutFolders()->Folder(1)).size(), 2u);
     EXPECT_EQ(tree->Config()->LastLayoutObject, LayoutsOf(tree->LayoutFolders()->Folder(1))[1]);
-    EXPECT_EQ(recorder.Parses, 0);   // building reads no layout file
+    EXPECT_EQ(recorder.Parses, 0); // building reads no layout file
 }
 
 TEST_F(QuickViewLayoutTest, TheGlobalRootsMakeTheLockAndFreeTheTree) {
@@ -597,6 +600,37 @@ TEST_F(QuickViewLayoutTest, TheTreeOfTheTestConfigurationShowsEveryFolderLayoutI
         EXPECT_TRUE(white(cell.left() + 2, cell.center().y()));
         EXPECT_TRUE(white(cell.center().x(), cell.top() + 2));
     }
+}
+
+TEST_F(QuickViewLayoutTest, ALoadedLayoutOfAFolderReloadsTheSnippetThatWasSaved) {
+    const QString folderPath = PathOf(QStringLiteral("Snippets"));
+    QDir().mkpath(folderPath);
+    const QDir folderDir(folderPath);
+    CreateEmbeddingLayout(folderDir, true);
+    TQClass_QVLayoutFolder* folder = Tree->AddFolder(folderPath);
+    ASSERT_NE(folder, nullptr);
+    TQClass_QVLayout* host = Tree->FindLayoutFile(folderDir.filePath(QStringLiteral("host.QLO")));
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->GraphicNeeded());
+    ASSERT_NE(host->Graphic(), nullptr);
+    TQClass_EmbeddedLayouts* entries = host->Graphic()->EMDLAYOUTS_List();
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(entries->Count(), 1);
+    EXPECT_NE(entries->Layout(0)->CurrentLayerID, -1) << entries->Layout(0)->CurrentMessage.toStdString();
+    const int before = host->Graphic()->GraphicObjects()->Count();
+    EXPECT_EQ(before, 2) << "the host's rectangle and the snippet's";
+
+    // the snippet is saved with a second rectangle
+    auto snippet = CreateRoot<TQClass_Graphic>();
+    snippet->SetIsLayout(true);
+    AddFilledRectangle(*snippet, EmbeddedSnippetRect, 0xFF0000);
+    AddFilledRectangle(*snippet, {100, 100, 50, 50}, 0xFF0000);
+    snippet->SaveToFile(folderDir.filePath(QStringLiteral("snippet.QLO")));
+    // another saved file changes nothing; the saved snippet loads again into the folder's layout
+    Tree->CheckLayoutSnippets(folderDir.filePath(QStringLiteral("other.QLO")));
+    EXPECT_EQ(host->Graphic()->GraphicObjects()->Count(), before);
+    Tree->CheckLayoutSnippets(folderDir.filePath(QStringLiteral("snippet.QLO")));
+    EXPECT_EQ(host->Graphic()->GraphicObjects()->Count(), before + 1);
 }
 
 } // namespace
