@@ -2,7 +2,7 @@
 // (a borehole of 300 mm to 3 m, a casing of 100 mm to 2 m and a screen below it), and the layout of the log fixture
 // with the log, the sample column and the well column opened in the graphics window of the real main window: the
 // columns calculate from the stored tables and the page at zoom to page matches its reference picture.
-#include "editors/objectdata/TestBoreholeEditorTest.h"
+#include "logs/TestBoreholeColumnsFixture.h"
 
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
@@ -25,55 +25,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace quarvo::test {
 namespace {
 
 class SampleWellThroughMainWindowTest : public TestBoreholeEditorTest {
 protected:
     QString DatabaseSystem() const override { return QStringLiteral("SQLite"); }
-    // The test borehole type with a sample table beside its layers and well design.
-    QString SystemLibrarySources() override {
-        WriteSystemLibrarySources(FSources.path(), {SystemLibraryOverlayFolder(QStringLiteral("testbore"))});
-        QFile file(FSources.path() + QStringLiteral("/objecttypes/TESTBORE.json"));
-        if (!file.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("no test borehole type"));
-        QJsonObject type = QJsonDocument::fromJson(file.readAll()).object();
-        file.close();
-        QJsonArray tables = type.value(QStringLiteral("tables")).toArray();
-        QJsonArray fields;
-        const auto field = [&](const char* AName, const char* AType, int ALength, int ADecimals, int AOptions,
-                               const char* AUnit) {
-            fields.append(QJsonObject{{"name", AName},
-                                      {"type", AType},
-                                      {"length", ALength},
-                                      {"decimals", ADecimals},
-                                      {"options", AOptions},
-                                      {"en", AName},
-                                      {"de", AName},
-                                      {"unit", AUnit}});
-        };
-        field("LOCID", "N", 4, 0, 1, "");
-        field("RECID", "N", 4, 0, 0, "");
-        field("INVID", "C", 20, 0, 0, "");
-        field("INVZBEG", "N", 20, 4, 0, "m");
-        field("INVZEND", "N", 20, 4, 0, "m");
-        field("INVNAME", "C", 40, 0, 0, "");
-        tables.append(QJsonObject{{"descriptor", "TBSMPL"},
-                                  {"type", 9},
-                                  {"options", QJsonArray()},
-                                  {"investigationType", "PRB"},
-                                  {"names", QJsonObject{{"en", "Samples"}, {"de", "Samples"}}},
-                                  {"fields", fields}});
-        type.insert(QStringLiteral("tables"), tables);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(QJsonDocument(type).toJson()) < 0)
-            throw Exception(QStringLiteral("cannot write the test borehole type"));
-        file.close();
-        GenerateSystemLibrary(FSources.path(), SyslibFolder);
-        return FSources.path();
-    }
+    QString SystemLibrarySources() override { return TestBoreholeWithColumnTables(FSources.path(), SyslibFolder); }
     static TQClass_Record* Append(TQClass_Table* ATable) {
         return ATable->TableData()->AppendRecord(ATable->TableData()->RecordIDs_GetFreeRecordID(), true);
     }
