@@ -5,10 +5,24 @@
 
 #include "editors/objectdata/TestBoreholeEditorTest.h"
 
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_LayoutList.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQClass_ScaleParams.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "logs/DrawLogFixture.h"
+#include "logs/TQClass_DrawLog.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TGRF_Page.h"
+#include "window/TQGPaintForm.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <functional>
 
 namespace quarvo::test {
 
@@ -74,5 +88,91 @@ inline QString TestBoreholeWithColumnTables(const QString& ASources, const QStri
     GenerateSystemLibrary(ASources, ASyslibFolder);
     return ASources;
 }
+
+// B1 of the test borehole type in an SQLite project database and the log fixture's layout opened on it in the
+// graphics window of the real main window.
+class TestBoreholeColumnsTest : public TestBoreholeEditorTest {
+protected:
+    QString DatabaseSystem() const override { return QStringLiteral("SQLite"); }
+    QString SystemLibrarySources() override { return TestBoreholeWithColumnTables(FSources.path(), SyslibFolder); }
+
+    static TQClass_Record* Append(TQClass_Table* ATable) {
+        return ATable->TableData()->AppendRecord(ATable->TableData()->RecordIDs_GetFreeRecordID(), true);
+    }
+    // B1 with the six layers of the log fixture, stored through the site object; AMore adds its other data.
+    int AddB1(const std::function<void(TQClass_QuarvoObject&)>& AMore) {
+        return WriteNewObject(
+            Database(), EditorProjectID, TestBoreholeType,
+            [&](TQClass_QuarvoObject& AObject) {
+                AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("B1"), true);
+                TQClass_Table* layers = AObject.TABLES_TableNeeded(QStringLiteral("IBBOFLD"));
+                for (const TB1Layer& layer : B1Layers())
+                    Append(layers)->SetValue(QStringLiteral("DEPTH"), QString::number(layer.To, 'f', 2));
+                AMore(AObject);
+            },
+            {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History});
+    }
+    static void Place(TQClass_GraphicElementar& AColumn, int AX, int AWide) {
+        AColumn.SetElementPosition(AX, TB1Fixture::LogYPos, AWide, TB1Fixture::LogYWide);
+        AColumn.GetBasic()->SetLayer(1);
+    }
+    // The fixture's layout as a list of one layout: the frame at 1:25, 5 m a page, a narrower log; AColumns adds the
+    // columns beside it.
+    QString WriteList(const QString& AName, const std::function<void(TQClass_SObjectFrame&)>& AColumns) const {
+        auto layout = CreateRoot<TQClass_Graphic>();
+        layout->SetIsLayout(true);
+        layout->SetDescription(AName);
+        layout->SetLListID(1);
+        auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+        frame->SetElementPosition(TB1Fixture::FrameBounds);
+        frame->GetBasic()->SetLayer(1);
+        TQClass_ScaleParams* scale = frame->INFO_GetScaleParams();
+        scale->SetScale(25);
+        scale->SetAutoScale(false);
+        scale->SetUserBreak(true);
+        scale->SetUserBreakBy(5);
+        Place(*frame->GroupObjects()->AddClassToCollection<TQClass_DrawLog>(), TB1Fixture::LogXPos, 700);
+        AColumns(*frame);
+        auto list = CreateRoot<TQClass_LayoutList>();
+        list->AtInsertLayout(0, std::move(layout));
+        const QString path = FTempFolder.path() + QLatin1Char('/') + AName + QStringLiteral(".QLL");
+        list->SaveQuarvoClassToFile(path);
+        return path;
+    }
+    // The list opened in the graphics window on the object selected in the tree, its page at zoom to page.
+    TQGPaintForm& OpenList(int AObject, const QString& APath) {
+        Query(QString()).TreeViewUI_ExpandNode(true);
+        TQOMDB_Object* node = Query(QString()).GetLocationNode(EditorProjectID, AObject);
+        if (!node) throw Exception(QStringLiteral("no node of the object"));
+        Window->resize(1400, 1200);
+        StartAt(*node, TMethodIdent::CWT_GrfMain);
+        auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+        if (!graphic) throw Exception(QStringLiteral("no graphics window: ") + Shown.join(QLatin1Char('\n')));
+        graphic->QuickView_Off(true);
+        graphic->LoadFile(APath, false, true, true);
+        QCoreApplication::processEvents();
+        TGRF_Page* page = graphic->GetActGRFPage();
+        if (!page || !page->GRFWin->IsLayoutListPage()) throw Exception(QStringLiteral("no layout page"));
+        FGraphic = page->Graphic();
+        page->GRFWin->ZoomToPage();
+        page->GRFWin->viewport()->repaint();
+        QCoreApplication::processEvents();
+        return *page->GRFWin;
+    }
+    // The first element of the class in the opened layout.
+    template <class T> T* Find() const {
+        TAllElementsEnumerator all(FGraphic->GraphicObjects());
+        while (all.MoveNext())
+            if (auto* found = dynamic_cast<T*>(all.GetCurrent())) return found;
+        return nullptr;
+    }
+    static std::string Problem(TQClass_GraphicElementar& AElement) {
+        TQL_ProblemInfo problem;
+        AElement.GetProblemInfo(problem);
+        return QStringLiteral("error %1 problem %2").arg(int(AElement.CalcError)).arg(problem.TheProblem).toStdString();
+    }
+
+    TQClass_Graphic* FGraphic = nullptr;
+};
 
 } // namespace quarvo::test
