@@ -119,24 +119,8 @@ protected:
     // The fixture's layout as a list of one layout: the frame at 1:25, 5 m a page, a narrower log; AColumns adds the
     // columns beside it.
     QString WriteList(const QString& AName, const std::function<void(TQClass_SObjectFrame&)>& AColumns) const {
-        auto layout = CreateRoot<TQClass_Graphic>();
-        layout->SetIsLayout(true);
-        layout->SetDescription(AName);
-        layout->SetLListID(1);
-        auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
-        frame->SetElementPosition(TB1Fixture::FrameBounds);
-        frame->GetBasic()->SetLayer(1);
-        TQClass_ScaleParams* scale = frame->INFO_GetScaleParams();
-        scale->SetScale(25);
-        scale->SetAutoScale(false);
-        scale->SetUserBreak(true);
-        scale->SetUserBreakBy(5);
-        Place(*frame->GroupObjects()->AddClassToCollection<TQClass_DrawLog>(), TB1Fixture::LogXPos, 700);
-        AColumns(*frame);
-        auto list = CreateRoot<TQClass_LayoutList>();
-        list->AtInsertLayout(0, std::move(layout));
         const QString path = FTempFolder.path() + QLatin1Char('/') + AName + QStringLiteral(".QLL");
-        list->SaveQuarvoClassToFile(path);
+        WriteB1LayoutList(path, AName, 700, AColumns);
         return path;
     }
     // The list opened in the graphics window on the object selected in the tree, its page at zoom to page.
