@@ -1,7 +1,8 @@
 // A cone resistance of 2,000 values and a friction of B1 stored through the site object in an SQLite project database,
 // and the log fixture's layout with the data-sequence column beside the log opened on B1 in the graphics window of the
 // real main window: the column loads the stored series into one curve and one bar series, its curve lies at the x of
-// its value, and the page in the window matches its reference picture.
+// its value, and the page in the window matches its reference picture; a stored depth-axis step of 1e-12 draws no
+// ticks.
 #include "logs/DataSeqColumnFixture.h"
 #include "logs/TestBoreholeColumnsFixture.h"
 
@@ -13,6 +14,8 @@
 #include "tables/TQClass_TableData.h"
 
 #include <gtest/gtest.h>
+
+#include <QElapsedTimer>
 
 namespace quarvo::test {
 namespace {
@@ -86,6 +89,30 @@ TEST_F(DataSeqThroughDatabaseTest, TheStoredSequencesAreDrawnBesideTheLogAndMatc
     EXPECT_NEAR(found, expectedX, 6);
 
     EXPECT_TRUE(ImagesMatch(surface.BackBuffer(), QStringLiteral("b1_dataseq_window.png"), 8, 0.2));
+}
+
+TEST_F(DataSeqThroughDatabaseTest, AStoredTinyDepthStepDrawsNoTicks) {
+    const int b1 = AddB1(AddSequences);
+    for (const auto& [step, name] : {std::pair{1.0, "B1 step 1"}, std::pair{1e-12, "B1 step 1e-12"}}) {
+        const QString list = WriteList(QLatin1String(name), [&](TQClass_SObjectFrame& AFrame) {
+            auto* column = AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
+            Place(*column, TB1DataSeqLayout::ColumnX, TB1DataSeqLayout::ColumnWide);
+            column->Series()->Serie(0)->ParamDef()->SetParamName(QStringLiteral("Cone"));
+            column->SOParams()->TiefenAchse()->Skala()->SetStep(step);
+        });
+        QElapsedTimer timer;
+        timer.start();
+        OpenList(b1, list);
+        EXPECT_LT(timer.elapsed(), 30000) << step;
+        auto* column = Find<TQClass_DrawDataSequence>();
+        ASSERT_NE(column, nullptr);
+        ASSERT_TRUE(column->CalcOK) << Problem(*column);
+        EXPECT_DOUBLE_EQ(column->SOParams()->TiefenAchse()->Skala()->Step(), step) << "the stored step";
+        if (step >= 1)
+            EXPECT_GE(column->LastDepthTickCount, 5) << "a tick a metre on the page of 5 m";
+        else
+            EXPECT_EQ(column->LastDepthTickCount, 0) << "more than 10,000 ticks a page draw none";
+    }
 }
 
 } // namespace
