@@ -42,25 +42,8 @@ protected:
     }
     // The fixture's layout as a list of one layout: the frame at 1:25, 5 m a page, the log column.
     QString WriteList() const {
-        auto layout = CreateRoot<TQClass_Graphic>();
-        layout->SetIsLayout(true);
-        layout->SetDescription(QStringLiteral("B1 log"));
-        layout->SetLListID(1);
-        auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
-        frame->SetElementPosition(TB1Fixture::FrameBounds);
-        frame->GetBasic()->SetLayer(1);
-        TQClass_ScaleParams* scale = frame->INFO_GetScaleParams();
-        scale->SetScale(25);
-        scale->SetAutoScale(false);
-        scale->SetUserBreak(true);
-        scale->SetUserBreakBy(5);
-        auto* log = frame->GroupObjects()->AddClassToCollection<TQClass_DrawLog>();
-        log->SetElementPosition(TB1Fixture::LogXPos, TB1Fixture::LogYPos, TB1Fixture::LogXWide, TB1Fixture::LogYWide);
-        log->GetBasic()->SetLayer(1);
-        auto list = CreateRoot<TQClass_LayoutList>();
-        list->AtInsertLayout(0, std::move(layout));
         const QString path = FTempFolder.path() + QStringLiteral("/B1 log.QLL");
-        list->SaveQuarvoClassToFile(path);
+        WriteB1LayoutList(path, QStringLiteral("B1 log"), TB1Fixture::LogXWide);
         return path;
     }
 };

@@ -13,6 +13,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LayoutList.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
@@ -214,6 +215,17 @@ private:
     DefinitionsBuilder FBuilder;
 };
 
+// The frame of the fixture's layout: its bounds, at 1:25 with a user break of 5 m a page.
+inline void PlaceB1Frame(TQClass_SObjectFrame& AFrame) {
+    AFrame.SetElementPosition(TB1Fixture::FrameBounds);
+    AFrame.GetBasic()->SetLayer(1);
+    TQClass_ScaleParams* scale = AFrame.INFO_GetScaleParams();
+    scale->SetScale(25);
+    scale->SetAutoScale(false);
+    scale->SetUserBreak(true);
+    scale->SetUserBreakBy(5);
+}
+
 // The A4 layout with one frame at 1:25 (user break 5 m) and its log column of class T.
 template <class T = TQClass_DrawLog> class TB1Layout {
 public:
@@ -225,13 +237,7 @@ public:
         auto frame = CreateRuntime<TQClass_SObjectFrame>(Layout->GraphicObjects());
         Frame = frame.get();
         Layout->GraphicObjects()->Insert(std::move(frame));
-        Frame->SetElementPosition(TB1Fixture::FrameBounds);
-        Frame->GetBasic()->SetLayer(1);
-        TQClass_ScaleParams* scale = Frame->INFO_GetScaleParams();
-        scale->SetScale(25);
-        scale->SetAutoScale(false);
-        scale->SetUserBreak(true);
-        scale->SetUserBreakBy(5);
+        PlaceB1Frame(*Frame);
         if (AWithObject) {
             Frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
             Frame->QuarvoObjectsCache()->AddObjectFrameEmbeddedQuarvoObject(AFixture.NewB1(AWithLayers));
@@ -283,5 +289,24 @@ public:
     TQClass_SObjectFrame* Frame = nullptr;
     T* Log = nullptr;
 };
+
+// The fixture's layout stored as a list of one layout in APath, for opening in the graphics window: the frame at 1:25,
+// 5 m a page, the log ALogWide wide; AColumns adds the columns beside it.
+inline void WriteB1LayoutList(const QString& APath, const QString& ADescription, int ALogWide,
+                              const std::function<void(TQClass_SObjectFrame&)>& AColumns = {}) {
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetDescription(ADescription);
+    layout->SetLListID(1);
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    PlaceB1Frame(*frame);
+    auto* log = frame->GroupObjects()->AddClassToCollection<TQClass_DrawLog>();
+    log->SetElementPosition(TB1Fixture::LogXPos, TB1Fixture::LogYPos, ALogWide, TB1Fixture::LogYWide);
+    log->GetBasic()->SetLayer(1);
+    if (AColumns) AColumns(*frame);
+    auto list = CreateRoot<TQClass_LayoutList>();
+    list->AtInsertLayout(0, std::move(layout));
+    list->SaveQuarvoClassToFile(APath);
+}
 
 } // namespace quarvo::test
