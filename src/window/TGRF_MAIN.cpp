@@ -285,14 +285,13 @@ void TGRF_MAIN::ADCProjectDelete(const QString& ADatabaseName, const QString& AP
 }
 
 bool TGRF_MAIN::ADCLoadDocument(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraData) {
-    ADCLoadDocumentSurface(ADocument, AExtraData);
+    // a graphic instance handed over by the archive belongs to the window from here on, shown or not
+    ADCLoadDocumentSurface(ADocument, std::unique_ptr<TQClass_Graphic>(dynamic_cast<TQClass_Graphic*>(AExtraData)));
     auto* Item = dynamic_cast<TQClass_DocumentItem*>(ADocument);
     return Item && FindADCPage(Item->ADCLink_DatabaseName(), Item->ADC_ID()) >= 0;
 }
 
-TQGPaintForm* TGRF_MAIN::ADCLoadDocumentSurface(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraData) {
-    // A graphic instance handed over by the archive belongs to the window from here on, shown or not.
-    std::unique_ptr<TQClass_Graphic> Instance(dynamic_cast<TQClass_Graphic*>(AExtraData));
+TQGPaintForm* TGRF_MAIN::ADCLoadDocumentSurface(TQ_Quarvo* ADocument, std::unique_ptr<TQClass_Graphic> Instance) {
     auto* Item = dynamic_cast<TQClass_DocumentItem*>(ADocument);
     if (!Item) return nullptr;
     StopPropsElementConnection();

@@ -35,6 +35,7 @@ class QToolButton;
 namespace quarvo {
 
 class TQClass_Database;
+class TQClass_Graphic;
 class TQClass_QQResult;
 class TGRF_Page;
 class TGRF_Pages;
@@ -140,7 +141,7 @@ public:
     // ADCLoadDocument with its surface: the one that shows the document, nil when a page already showed it or its
     // database is not open. A graphic document passed as AExtraData is owned by the window from the call on: the
     // surface takes it as the page's document, and it is freed when no page takes it.
-    TQGPaintForm* ADCLoadDocumentSurface(TQ_Quarvo* ADocument, TQ_Quarvo* AExtraData);
+    TQGPaintForm* ADCLoadDocumentSurface(TQ_Quarvo* ADocument, std::unique_ptr<TQClass_Graphic> AInstance);
     TGRFADCAddType ADCGetGRFDocType() const;
     // Fills the request to store the active page's document in the archive of the database when the database takes
     // documents of its type ("QLO" for layouts, "QGF" otherwise). True when graphic data was filled; false without

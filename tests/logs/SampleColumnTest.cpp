@@ -162,7 +162,7 @@ TEST_F(SampleColumn, SampleAcrossThePageBreakIsDrawnOnceOnThePageOfItsBottom) {
     const QImage first = Draw(1);
     const QImage second = Draw(2);
     for (int y = Y(); y < Y() + TB1Fixture::LogYWide; y += 1) ASSERT_FALSE(IsTick(first, Right() - 22, y)) << y;
-    // the clipped part 5.00-5.30 ends 120 page units below the top of page 2
+    // the clipped piece 5.00-5.30 ends 120 page units below the top of page 2
     EXPECT_TRUE(IsTick(second, Right() - 22, Y() + 120));
 }
 

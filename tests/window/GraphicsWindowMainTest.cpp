@@ -108,12 +108,12 @@ TEST_F(GraphicsWindowMainTest, ArchiveDocumentsOpenOnceAndOnlyFromOpenDatabases)
     Instance->SetDescription(QStringLiteral("Instance"));
     const TQClass_Graphic* Handed = Instance.get();
     auto WithInstance = Document(QStringLiteral("Site"), 9);
-    TQGPaintForm* Surface = Window44->ADCLoadDocumentSurface(WithInstance.get(), Instance.release());
+    TQGPaintForm* Surface = Window44->ADCLoadDocumentSurface(WithInstance.get(), std::move(Instance));
     ASSERT_NE(Surface, nullptr);
     EXPECT_EQ(Surface->Graphic(), Handed);
     EXPECT_EQ(Window44->GRFPages().Count(), 4);
     // handed over for a document that a page shows already: that page is activated, the instance is freed
-    EXPECT_EQ(Window44->ADCLoadDocumentSurface(First.get(), CreateRoot<TQClass_Graphic>().release()), nullptr);
+    EXPECT_EQ(Window44->ADCLoadDocumentSurface(First.get(), CreateRoot<TQClass_Graphic>()), nullptr);
     EXPECT_EQ(Window44->ActivePageIndex(), 0);
     EXPECT_EQ(Window44->GRFPages().Count(), 4);
 }
