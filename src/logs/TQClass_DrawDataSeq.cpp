@@ -5,6 +5,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LegendItems.h"
 #include "elements/TQClass_LegendMacros.h"
+#include "logs/QuarvoDepthColumns.h"
 #include "logs/TQClass_AngleParam.h"
 #include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
@@ -32,7 +33,6 @@ QUARVO_CLASS_IMPL(TQClass_DrawDataSequence)
 namespace {
 
 constexpr quint16 TextDataSequence = 1066;
-constexpr quint16 TextMaster = 1082;
 constexpr quint16 TextObjectProperties = 1098;
 constexpr quint16 TextRecalculation = 1494;
 constexpr quint16 ProblemNoData = 1306;
@@ -89,17 +89,11 @@ void TQClass_DrawDataSequence::InitHelp() {
 }
 
 QString TQClass_DrawDataSequence::GetUserClassName() const {
-    const TQClass_GraphicBasic* basic = GetBasic();
-    QString name = basic ? basic->ElementName() : QString();
-    if (name.isEmpty()) name = GetText(TextDataSequence);
-    if (IsMaster) name += QLatin1Char(' ') + GetText(TextMaster);
-    return name;
+    return ColumnUserClassName(*this, GetText(TextDataSequence), IsMaster);
 }
 
 QString TQClass_DrawDataSequence::GetObjName() const {
-    QString name = GetText(TextDataSequence);
-    if (IsMaster) name += QLatin1Char(' ') + GetText(TextMaster);
-    return name;
+    return WithMasterSuffix(GetText(TextDataSequence), IsMaster);
 }
 
 void TQClass_DrawDataSequence::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {

@@ -13,6 +13,7 @@
 #include "elements/TQClass_DrawText.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "logs/QuarvoDepthColumns.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogLayerQuery.h"
 #include "logs/TQClass_LogLayers.h"
@@ -46,7 +47,6 @@ namespace {
 
 constexpr quint16 TextBoreholeLog = 1064;
 constexpr quint16 TextBoreholeTable = 1081;
-constexpr quint16 TextMaster = 1082;
 constexpr quint16 ProblemEmptyLayerTable = 1186;
 constexpr quint16 ProblemThickestLayer = 1187;
 constexpr quint16 RemedyThickestLayer = 1188;
@@ -152,11 +152,7 @@ void TQClass_DrawLog::InitHelp() {
 }
 
 QString TQClass_DrawLog::GetUserClassName() const {
-    const TQClass_GraphicBasic* basic = GetBasic();
-    QString name = basic ? basic->ElementName() : QString();
-    if (name.isEmpty()) name = GetText(TextBoreholeLog);
-    if (IsMaster) name += QLatin1Char(' ') + GetText(TextMaster);
-    return name;
+    return ColumnUserClassName(*this, GetText(TextBoreholeLog), IsMaster);
 }
 
 void TQClass_DrawLog::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
@@ -168,8 +164,7 @@ TQ_Quarvo* TQClass_DrawLog::TreeViewUI_DefaultClass() const {
 }
 
 QString TQClass_DrawLog::GetObjName() const {
-    QString name = GetText(IsTableType() ? TextBoreholeTable : TextBoreholeLog);
-    if (IsMaster) name += QLatin1Char(' ') + GetText(TextMaster);
+    QString name = WithMasterSuffix(GetText(IsTableType() ? TextBoreholeTable : TextBoreholeLog), IsMaster);
     auto* self = const_cast<TQClass_DrawLog*>(this);
     if (self->LogObject()) name += QStringLiteral(" [") + self->GetDataSourceDesc() + QLatin1Char(']');
     return name;

@@ -10,6 +10,7 @@
 #include "elements/TQClass_ReportDataSource.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "logs/QuarvoDepthColumns.h"
 #include "logs/TQClass_SampleParams.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
@@ -31,7 +32,6 @@ QUARVO_CLASS_IMPL(TQClass_DrawSamples)
 namespace {
 
 constexpr quint16 TextSamples = 1069;
-constexpr quint16 TextMaster = 1082;
 constexpr quint16 HintNoObject = 2715;
 constexpr quint16 ProblemNoIntervals = 6227;
 constexpr quint16 RemedyNoIntervals = 6228;
@@ -75,17 +75,11 @@ void TQClass_DrawSamples::InitHelp() {
 }
 
 QString TQClass_DrawSamples::GetUserClassName() const {
-    const TQClass_GraphicBasic* basic = GetBasic();
-    QString name = basic ? basic->ElementName() : QString();
-    if (name.isEmpty()) name = GetText(TextSamples);
-    if (IsMaster) name += QLatin1Char(' ') + GetText(TextMaster);
-    return name;
+    return ColumnUserClassName(*this, GetText(TextSamples), IsMaster);
 }
 
 QString TQClass_DrawSamples::GetObjName() const {
-    QString name = GetText(TextSamples);
-    if (IsMaster) name += QLatin1Char(' ') + GetText(TextMaster);
-    return name;
+    return WithMasterSuffix(GetText(TextSamples), IsMaster);
 }
 
 void TQClass_DrawSamples::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {

@@ -8,6 +8,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "graphics/TWO_System.h"
+#include "logs/QuarvoDepthColumns.h"
 #include "logs/TQClass_WellParams.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
@@ -32,7 +33,6 @@ QUARVO_CLASS_IMPL(TQClass_DrawWell)
 namespace {
 
 constexpr quint16 TextWellDesign = 1065;
-constexpr quint16 TextMaster = 1082;
 constexpr quint16 HintNoObject = 2715;
 constexpr quint16 ProblemNoWellDesign = 1197;
 constexpr int BoreholeTableType = 4;
@@ -79,17 +79,11 @@ void TQClass_DrawWell::InitHelp() {
 }
 
 QString TQClass_DrawWell::GetUserClassName() const {
-    const TQClass_GraphicBasic* basic = GetBasic();
-    QString name = basic ? basic->ElementName() : QString();
-    if (name.isEmpty()) name = GetText(TextWellDesign);
-    if (IsMaster) name += QLatin1Char(' ') + GetText(TextMaster);
-    return name;
+    return ColumnUserClassName(*this, GetText(TextWellDesign), IsMaster);
 }
 
 QString TQClass_DrawWell::GetObjName() const {
-    QString name = GetText(TextWellDesign);
-    if (IsMaster) name += QLatin1Char(' ') + GetText(TextMaster);
-    return name;
+    return WithMasterSuffix(GetText(TextWellDesign), IsMaster);
 }
 
 void TQClass_DrawWell::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
