@@ -14,6 +14,7 @@
 #include "graphics/TWO_System.h"
 #include "objects/site/QuarvoDataSequenceFields.h"
 #include "primitives/QuarvoFontDrawing.h"
+#include "support/RecordingPaintDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -335,6 +336,40 @@ TEST_F(DataSeqColumn, LegendMacrosNameTheParameterOfTheFrameObject) {
     layerMacro->LegendText = QStringLiteral("kept");
     Column().ExpandLegendMacros(layers);
     EXPECT_EQ(layerMacro->LegendText, QStringLiteral("kept"));
+}
+
+// The three orders of a column: by default the grid lies under the axis lines and the curve between the right and
+// the top axis line; a grid in the foreground comes after the curve; the original order draws the whole frame first.
+TEST_F(DataSeqColumn, TheColumnIsDrawnInTheOrderOfItsGridSetting) {
+    AddCone();
+    TQClass_DataSeq& settings = Layout.Settings();
+    settings.Layout()->Gitter()->GridHor()->MainLine()->SetColor(0x01FF00);               // #00ff01
+    settings.TiefenAchse()->Darstellung()->BottomRight()->AxisLine()->SetColor(0xFE0000); // #0000fe
+    settings.ParameterAchse()->Darstellung()->TopLeft()->AxisLine()->SetColor(0x00FE00);  // #00fe00
+    auto order = [&] {
+        Layout.Base.Calculate();
+        Layout.Base.SetPage(1);
+        TRecordingPaintDevice device(2100, 2970);
+        {
+            QPainter painter(&device);
+            TQuarvoDC dc(&painter);
+            TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
+            Column().DrawToDevice(&dc, nullptr, &world, TB1Layout<TFixedPictureLog>::DefaultOptions());
+        }
+        // the first line drawn in each colour, in drawing order
+        QStringList firsts;
+        for (const QString& line : device.Lines())
+            for (const char* colour : {"#00ff01", "#0000fe", "#ff0000", "#00fe00"})
+                if (line.contains(QLatin1String(colour)) && !firsts.contains(QLatin1String(colour)))
+                    firsts << QLatin1String(colour);
+        return firsts.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(order(), "#00ff01 #0000fe #ff0000 #00fe00");
+    settings.Layout()->Gitter()->SetVordergrund(true);
+    EXPECT_EQ(order(), "#ff0000 #0000fe #00ff01 #00fe00");
+    settings.Layout()->Gitter()->SetVordergrund(false);
+    settings.DrawSeries()->SeriesExtOptions()->SetOriginalDrawOrder(true);
+    EXPECT_EQ(order(), "#0000fe #00ff01 #00fe00 #ff0000");
 }
 
 } // namespace
