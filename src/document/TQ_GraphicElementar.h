@@ -59,14 +59,14 @@ public:
     TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
 
     // ---- run-time fields ----
-    TRect ExtR;                        // extent in page units: XPos, YPos, XPos + XWide, YPos + YWide
-    TRect ScreenRefreshRectangle;      // the area to repaint when the element changes
-    bool WasVertMoved = false;         // MoveBy moves horizontally only
-    bool IsMaster = false;             // decides the pages of its object frame
+    TRect ExtR;                   // extent in page units: XPos, YPos, XPos + XWide, YPos + YWide
+    TRect ScreenRefreshRectangle; // the area to repaint when the element changes
+    bool WasVertMoved = false;    // MoveBy moves horizontally only
+    bool IsMaster = false;        // decides the pages of its object frame
     bool CalcOK = false;
     qint32 InnerRight = 0;
     qint32 InnerBottom = 0;
-    quint8 CalcError = 0;              // 0 none; see the calculation for the codes
+    quint8 CalcError = 0; // 0 none; see the calculation for the codes
     qint32 ScreenRealPictureBegin = 0;
     qint32 ScreenActTextBegin = 0;
     qint32 ScreenActTextEnd = 0;
@@ -425,6 +425,9 @@ public:
     // collected, and in a group with logs, groundwater, samples or symbol logs the legends linked to a log or a
     // frame join them and are recalculated.
     bool Link_HasDependingElements(std::vector<TQClass_GraphicElementar*>* ElementList);
+    // Recalculates the elements that depend on this one: a data sequence with its pictures on the render canvas, a
+    // graphic legend on the canvas; each one's refresh rectangle joins the new update area.
+    void Link_RefreshDependingElements();
 
     // ---- legends and attributes ----
     // Copies of the element's legend items of the types in the mask appended to the destination; without items

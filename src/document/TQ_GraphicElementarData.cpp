@@ -35,6 +35,9 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "tables/TQClass_Table.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
 #include <cmath>
 
 namespace quarvo {
@@ -151,8 +154,7 @@ TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_GetObject(int ObjectI
     return GetObjectFrameInterface(frame) ? frame->DATA_GetObject(ObjectIndex) : nullptr;
 }
 
-TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_TryLoadLocation(const QString& PRJID,
-                                                                           const QString& LOCID) {
+TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) {
     IQuarvoObjectFrame* frame = nullptr;
     return GetObjectFrameInterface(frame) ? frame->DATA_TryLoadLocation(PRJID, LOCID) : nullptr;
 }
@@ -337,7 +339,8 @@ void TQClass_GraphicElementar::DATA_TryOpenDataConnection(TQClass_ProjectParams&
         // Both paths open only a database that the application lists: DataBaseNeed refuses any other name.
         if (!ProjectParams.PrjID().isEmpty()) {
             const QString before = ProjectParams.PrjDatabaseName();
-            databases->DatabaseProjectNeeded(ProjectParams, TProjectNeedOptions{TProjectNeedOption::prnop_AllowChooseDB});
+            databases->DatabaseProjectNeeded(ProjectParams,
+                                             TProjectNeedOptions{TProjectNeedOption::prnop_AllowChooseDB});
             if (ProjectParams.PrjDatabaseName().compare(before, Qt::CaseInsensitive) != 0) SetGraphBad();
         } else {
             if (databases->CheckChooseDatabaseName(ProjectParams)) SetGraphBad();
@@ -450,6 +453,25 @@ bool TQClass_GraphicElementar::Link_HasDependingElements(std::vector<TQClass_Gra
         if (KindIs(*element, {QLOT_DrawLog})) element->LEGEND_FinalCalculation();
     if (TQClass_GraphicElementar* parent = ParentElement(*this)) parent->LEGEND_FinalCalculation();
     return true;
+}
+
+void TQClass_GraphicElementar::Link_RefreshDependingElements() {
+    // Elements may link to each other in a ring (a data sequence linked to another that links back): an element
+    // whose refresh is under way is not refreshed again by the elements it refreshes.
+    static thread_local std::vector<const TQClass_GraphicElementar*> refreshing;
+    if (std::find(refreshing.begin(), refreshing.end(), this) != refreshing.end()) return;
+    std::vector<TQClass_GraphicElementar*> depending;
+    if (!Link_HasDependingElements(&depending)) return;
+    refreshing.push_back(this);
+    const auto done = qScopeGuard([this] { std::erase(refreshing, this); });
+    using enum TQL_OType;
+    for (TQClass_GraphicElementar* element : depending) {
+        if (KindIs(*element, {QLOT_DrawDataSequence}))
+            element->PropertyChangeCalcDrawPictDC();
+        else if (KindIs(*element, {QLOT_DrawGraphicLegend}))
+            element->CalcDrawCanvas();
+        AddRectToUpdNew(element->ScreenRefreshRectangle);
+    }
 }
 
 // ---- legends and attributes ----
@@ -687,8 +709,8 @@ void TQClass_GraphicElementar::PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLa
 
 void TQClass_GraphicElementar::AddMesParam(TQClass_QuarvoTree* Tree) {
     if (!Tree) return;
-    TQClass_QuarvoTreeNode* node = Tree->AddNameDescriptorNode(nullptr, quint16(3598), QStringLiteral("CALCPARS"), 125,
-                                                              nullptr);
+    TQClass_QuarvoTreeNode* node =
+        Tree->AddNameDescriptorNode(nullptr, quint16(3598), QStringLiteral("CALCPARS"), 125, nullptr);
     Tree->AddNameDescriptorNode(node, quint16(3712), QStringLiteral("%MESPARAMLONG"), 110, nullptr);
     Tree->AddNameDescriptorNode(node, quint16(3713), QStringLiteral("%MESPARAMSHORT"), 110, nullptr);
     Tree->AddNameDescriptorNode(node, quint16(7090), QStringLiteral("%MESPARAMUNIT"), 110, nullptr);
