@@ -475,6 +475,12 @@ public:
     void PORTAL_AddPortalInformation(TQClass_QuarvoTree* Tree, int What);
     void PORTAL_AddLayoutQueryNames(TQ_Quarvo* DestinationLayout, TQClass_QuarvoTree* Tree) const;
     void PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLayout, TStringList& List) const;
+    // The parameters that a portal link setting of the element may use, by the kind of the setting: the
+    // data-source query's parameters, the cell-text parameters of a condition link, the object type's parameters
+    // of the current object, the available layouts, layout lists and reports, and the query names of a link's
+    // destination layout. Nothing for other objects.
+    void PORTAL_BuildLinkParameters(const TQClass_LoadedQuarvoObject* CurrentObject, const QString& DataSourceQueryName,
+                                    TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree);
 
     // ---- parameter trees of the property pages ----
     // "CALCPARS" (3598) with the parameter's long and short name and unit.

@@ -18,6 +18,7 @@
 #include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
+#include "document/TQClass_QLQuerySettings.h"
 #include "document/TQClass_QQFrameQuery.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -703,6 +704,47 @@ void TQClass_GraphicElementar::PORTAL_AddLayoutQueryNames(TQ_Quarvo* Destination
 void TQClass_GraphicElementar::PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLayout, TStringList& List) const {
     IQuarvoGraphic* graphic = nullptr;
     if (GetGraphicInterface(graphic)) graphic->PORTAL_AddLayoutQVCNames(DestinationLayout, List);
+}
+
+void TQClass_GraphicElementar::PORTAL_BuildLinkParameters(const TQClass_LoadedQuarvoObject* CurrentObject,
+                                                          const QString& DataSourceQueryName, TQ_Quarvo* PropQuarvo,
+                                                          int PropID, TQClass_QuarvoTree* Tree) {
+    if (!Tree || !PropQuarvo) return;
+    using enum TLTO_BuildFieldListOption;
+    // the object type's parameters of the current object: its tables of the given kind with the options
+    auto objectParameters = [&](int ATableSelector, TLTO_BuildFieldListOptions AOptions) {
+        const TQClass_ObjectTypeDefinitions* definitions =
+            CurrentObject ? CurrentObject->QuarvoObjectDefinitions() : nullptr;
+        if (definitions)
+            definitions->BuildObjectTypeParameters(Tree, nullptr, CurrentObject->ObjectDescriptor(), QString(),
+                                                   ATableSelector, -1, AOptions, QString());
+    };
+    if (const auto* condition = dynamic_cast<const TQClass_QLConditionLink*>(PropQuarvo)) {
+        if (condition->ConditionLinkType() == Tcltype::tcl_recordcondition)
+            AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        else
+            condition->BuildCellTextParameters(Tree);
+    } else if (Is<TQClass_QLGetPortalPage>(PropQuarvo) || Is<TQClass_QLGetPortalData>(PropQuarvo)) {
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        PORTAL_AddPortalInformation(Tree, 1);
+    } else if (const auto* report = dynamic_cast<const TQClass_QLGetPortalReport*>(PropQuarvo)) {
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        if (PropID == 1)
+            PORTAL_AddPortalInformation(Tree, 2);
+        else
+            report->AddReportNames(Tree);
+    } else if (Is<TQClass_QLObjectID>(PropQuarvo)) {
+        objectParameters(3, {lbtvo_locvars});
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+    } else if (Is<TQClass_QLQueryParam>(PropQuarvo) || Is<TQClass_QLQLSettingParam>(PropQuarvo) ||
+               Is<TQClass_QLGoToURL>(PropQuarvo) || Is<TQClass_QLShowDocument>(PropQuarvo) ||
+               Is<TQClass_QLLink>(PropQuarvo)) {
+        objectParameters(-1, {lbtvo_addallheadtables});
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        objectParameters(3, {lbtvo_locvars});
+    } else if (Is<TQClass_QLQuery>(PropQuarvo)) {
+        PORTAL_AddLayoutQueryNames(PropQuarvo->GetParentClass<TQClass_QLLink>(), Tree);
+    }
 }
 
 // ---- parameter trees ----
