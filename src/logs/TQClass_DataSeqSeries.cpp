@@ -626,6 +626,11 @@ void TQClass_DataSeqSeries::GetCollectionClassInfo(TCollectionOptions& Collectio
     CollectionOptions.MinItemCount = 1;
 }
 
+bool TQClass_DataSeqSeries::ListViewUI_AddFirst() const {
+    const TQClass_DataSeqSeriesOptions* options = DataSeqSeriesOptionsOf(this);
+    return options && options->DrawStapel();
+}
+
 TQClass_DataSeqSerie* TQClass_DataSeqSeries::Serie(int AIndex) const {
     return AIndex >= 0 && AIndex < Count() ? dynamic_cast<TQClass_DataSeqSerie*>(CollectionItemClass(AIndex)) : nullptr;
 }

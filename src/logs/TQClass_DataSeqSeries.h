@@ -179,6 +179,8 @@ public:
     QString GetUserClassName() const override;
     quint16 GetClassChangeMsg() const override { return 203; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // While the series are stacked, a new series is added at the top of the list.
+    bool ListViewUI_AddFirst() const override;
 
     TQClass_DataSeqSerie* Serie(int AIndex) const;
     int SerieCount() const { return Count(); }
