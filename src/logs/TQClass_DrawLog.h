@@ -1,7 +1,8 @@
 // The log column element (class 178, kind QLOT_DrawLog): the borehole log of one site object inside an object frame.
 // It turns the object's layer table into layer, component and filter pictures and their texts (through the frame's
 // graphics adapter), lays them out over pages as a depth element of the frame, and draws the layers as a column of
-// hatched depth intervals with sub-layers, filters, borders, lines and consistency symbols (TQClass_DrawLogDrawing.cpp).
+// hatched depth intervals with sub-layers, filters, borders, lines and consistency symbols
+// (TQClass_DrawLogDrawing.cpp).
 //
 // Nothing here raises while calculating or drawing: an adapter that fails leaves its list empty (none), a layer
 // query that fails records its outcome in FClassError, and GetProblemInfo says in words why a log is not drawn.
@@ -9,6 +10,7 @@
 #pragma once
 
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_LegendItems.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "queries/layerqueries/SV_QLQResults.h"
@@ -162,6 +164,24 @@ public:
     // calculation or pictures, or off the page.
     std::vector<std::pair<int, std::pair<int, int>>> PageLayerYs();
 
+    // ---- the image log of the object's archived borehole pictures (TQClass_DrawLogImages.cpp) ----
+    // The object's pictures in the document list: the documents of its location selected by the DocumentSource
+    // macro (resolved against the general data; the result picks documents from the set read for the location and
+    // never reaches a statement), pictures only, with their borehole image descriptions, prepared and turned as
+    // described. Empty without object, database or archive.
+    void CreatePictureLogImages();
+    // The cached image of the page (number, start, end), composed when the cache lacks it. The image gets the rows
+    // that ANeededRows device rows show (never more than the pictures give, never above the page-image limit);
+    // a cached page of fewer rows than that, made while the pictures had more, is composed again. Only the page
+    // in use is kept. The header is added once from the first picture of page 1's range. None without documents.
+    TADCPictureLogPage* GetPictureLogPage(int APage, double APageStart, double APageEnd, int ANeededRows = 0);
+    // Draws the page image into the column's extent over the page range, the header strip above it (page 1, or
+    // every page with RepeatHeader), and the frame in the document settings' outline.
+    void DrawPictureLog(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGroup, TWO_System* World, const TQL_DrawOptions& DrawOpt,
+                        int APage, double APageStart, double APageEnd);
+    // The document list and the cached pages of the image log.
+    TADCGraphicADCs* GraphicADCs() const { return FGraphicADCs.get(); }
+
     // ---- settings shortcuts ----
     bool IsTableType() const;
     bool BuildFromDocuments() const;
@@ -206,6 +226,7 @@ protected:
     TSVQ_ClassError FClassError = TSVQ_ClassError::qlqce_OK;
     std::unique_ptr<TQClass_LegendItems> FLegendItems;
     std::unique_ptr<TSVO_LayerTexts> FLayerTexts;
+    std::unique_ptr<TADCGraphicADCs> FGraphicADCs;
 
 private:
     class TColumnPass;
