@@ -160,6 +160,33 @@ public:
     // tool holds an item of this element.
     bool FindSectionToolLayer(TQO_SectionTool& ASectionTool, TQClass_GraphicPage* ThePage, const TPoint& MousePnt,
                               bool AShift);
+    // The legend entries: the main signs of the layers (and of their interbedded parts and area components), the
+    // sub signs (as main signs for dlogst_nen, as vector-sign entries after them for dlogst_merge), then the
+    // component symbols, consistencies, filters, and the groundwater levels and samples of the columns beside the
+    // log in its group, each part compacted.
+    void LEGEND_FinalCalculation() override;
+    // Text 2715: the lists are empty without an object.
+    QString TabList_GetInfoHint(int PropID) const override;
+    // The data sources the property pages offer, each "image index" + tab + text: "(Automatic)", then with an
+    // object its layer tables, its groundwater table, its tables of the kinds 9, 8, 31, 4, 27, 15, 32, 5, 28, 6,
+    // 29, 7, 30 in that order, the nine piezometers when it has a table of kind 6, and its documents ">DOC".
+    void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
+    // The macro parameters of the text-macro editor: the object type's parameters of kind 24 for a layer-query
+    // operation log, of kind 2 for an image log, else the translation parameters of the layer table. The hint is
+    // text 2715; nothing without an object. Always true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // The column as the layer preview of the object data editor: its settings back to their defaults (the data
+    // source, graphic and text settings of TemplateColumn when given), the draw table as data source, a column
+    // without depths and data texts in the standard TranslationID, and without a template the text type and sign
+    // levels of the object type.
+    void LayerPreview_Init(const QString& ObjectDescriptor, const QString& DrawTableDescriptor, int TranslationID,
+                           TQClass_GraphicElementar* TemplateColumn) override;
+    // The text macro of the column prepared in the standard TranslationID.
+    QString LayerPreview_GetMacro(int TranslationID) override;
+    // The images of the tab list's entries.
+    static constexpr int BoreholeImageIndex = 23;
+    static constexpr int PiezometerImageIndex = 83;
+    static constexpr int DocumentsImageIndex = 157;
     // The layer pictures drawn on the active page (index and top and bottom Y as drawn); none without scale,
     // calculation or pictures, or off the page.
     std::vector<std::pair<int, std::pair<int, int>>> PageLayerYs();
