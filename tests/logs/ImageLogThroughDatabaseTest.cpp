@@ -135,5 +135,37 @@ TEST_F(ImageLogThroughDatabaseTest, ThePageImageHasTheRowsTheDeviceShowsNotMore)
     EXPECT_EQ(page->PageImage->Height(), 5 * TCoreFixture::TallRows);
 }
 
+TEST_F(ImageLogThroughDatabaseTest, WithoutPicturesOrWithoutALayerLogTheProblemSaysWhy) {
+    const int b1 = AddB1WithCores();
+    struct TCase {
+        const char* Name;
+        const char* Folder;
+        bool WithLayerLog;
+        bool HasPictures;
+        quint16 Problem;
+        quint16 Remedy;
+    };
+    for (const TCase& c : {TCase{"a macro that selects no picture", "Empty", true, false, 2880, 2882},
+                           TCase{"no layer log in the frame", "Cores", false, true, 2910, 0}}) {
+        SCOPED_TRACE(c.Name);
+        OpenList(b1, WriteList(QString::fromLatin1(c.Name), [&](TQClass_SObjectFrame& AFrame) {
+                     if (!c.WithLayerLog) AFrame.GroupObjects()->FreeAll();
+                     auto* column = AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawLog>();
+                     Place(*column, TImageLogLayout::ColumnX, TImageLogLayout::ColumnWide);
+                     TQClass_LogDataSource* source = column->LogParams()->LogDataSource();
+                     source->SetDataSource(QStringLiteral(">DOC"));
+                     source->SetDocumentSource(QStringLiteral("\\\\Documents\\") + QLatin1String(c.Folder));
+                 }));
+        TQClass_DrawLog* column = ImageLogColumn();
+        ASSERT_NE(column, nullptr);
+        EXPECT_FALSE(column->CalcOK);
+        EXPECT_EQ(column->HasPict(), c.HasPictures);
+        TQL_ProblemInfo problem;
+        column->GetProblemInfo(problem);
+        EXPECT_EQ(problem.TheProblem, c.Problem);
+        EXPECT_EQ(problem.TheLoesung, c.Remedy);
+    }
+}
+
 } // namespace
 } // namespace quarvo::test
