@@ -743,8 +743,10 @@ public:
     void LayerPreview_Init(TQClass_QuarvoObject* QuarvoObject, const QString& DrawTableDescriptor, int TranslationID);
     // The text macro of the first frame's log column; "" without frame or column.
     QString LayerPreview_GetMacro(int TranslationID);
-    // The document takes the program's unit system; with a bound site object and a log column the frame recreates
-    // its pictures; all drawings are recalculated.
+    // The document takes the program's unit system; with a bound site object and a log column the column takes the
+    // standard TranslationID, the frame's site object takes the layer RecordIndex of QuarvoObject (of UGL_Layers
+    // when given, else of its table DataTableDescriptor) drawn over the page height, and the frame recreates its
+    // pictures; all drawings are recalculated. The busy window stays quiet meanwhile.
     void LayerPreview_Change(TQClass_QuarvoObject* QuarvoObject, const QString& DataTableDescriptor,
                              const QString& DrawTableDescriptor, TQ_Quarvo* UGL_Layers, int RecordIndex,
                              int TranslationID);

@@ -160,6 +160,7 @@ constexpr TShotScene Scenes[] = {
     {"data-sequence-column-beside-the-borehole-log", &DataSequenceColumnScene},
     {"sign-from-graphic", &SignFromGraphicScene},
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
+    {"picture-log-of-archived-borehole-images", &ImageLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
 };
 

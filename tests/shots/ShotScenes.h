@@ -310,6 +310,8 @@ QImage DataSequenceColumnScene(TShotSession& Session);
 QImage SignFromGraphicScene(TShotSession& Session);
 // SymbolLogScenes.cpp
 QImage SymbolLogScene(TShotSession& Session);
+// ImageLogScenes.cpp
+QImage ImageLogScene(TShotSession& Session);
 // FillPatternDefinitionScenes.cpp
 QImage FillPatternDefinitionScene(TShotSession& Session);
 
