@@ -43,6 +43,8 @@ public:
     void PopupEdit();
     // Rebuilds the palette menu from the registry.
     void BuildPalMenu();
+    // Visible, or hidden only with the graphics window (HideMe).
+    bool PaletteShown() const { return isVisible() || !FParentFormVisible; }
 
     TQuarvoLabel* LBPalName = nullptr;
     QToolButton* btnMenu = nullptr;

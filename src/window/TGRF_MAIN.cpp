@@ -232,7 +232,7 @@ bool TGRF_MAIN::CanDestroyMethod() {
         return false;
     }
     if (!TryRemoveAllPages()) return false;
-    ClosePalette();
+    ClosePaletteOnDestroy();
     Props_WriteRegEntries();
     Props_Close();
     return true;

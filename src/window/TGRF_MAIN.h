@@ -373,6 +373,9 @@ private:
     // The designed or stored height of the property tree and width of the panel, applied when the panel shows.
     int FPropsTreeHeight = 0;
     int FPropsPanelWidth = 260;
+    // The close request already stored the palette's visibility: a second question before the close keeps it.
+    bool FPaletteStoredOnClose = false;
+    void ClosePaletteOnDestroy();
     void ApplyPropsSizes();
 };
 

@@ -438,12 +438,19 @@ void TGRF_MAIN::ClosePalette() {
         UserRegWriteBool(GRFMainRegKey, UserPalOptSection, QStringLiteral("PalVisible"), false);
         return;
     }
-    UserRegWriteBool(GRFMainRegKey, UserPalOptSection, QStringLiteral("PalVisible"), Tool_Palette->isVisible());
+    UserRegWriteBool(GRFMainRegKey, UserPalOptSection, QStringLiteral("PalVisible"), Tool_Palette->PaletteShown());
     TTool_Palette* Tool = Tool_Palette.data();
     Tool_Palette.clear();
     // closing stores the tool's position; its report of the closing finds no tool any more
     Tool->close();
     delete Tool;
+}
+
+void TGRF_MAIN::ClosePaletteOnDestroy() {
+    // the main window asks again before it closes the window: the tool is gone then, and what the first question
+    // stored stays
+    if (Tool_Palette || !FPaletteStoredOnClose) ClosePalette();
+    FPaletteStoredOnClose = true;
 }
 
 void TGRF_MAIN::MsgFromPalette(WPARAM AWParam, LPARAM ALParam) {
