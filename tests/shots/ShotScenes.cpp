@@ -161,6 +161,9 @@ constexpr TShotScene Scenes[] = {
     {"sign-from-graphic", &SignFromGraphicScene},
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
+    // property panel and palette tool of the graphics window
+    {"property-panel-with-a-logs-settings", &PropertyPanelLogScene},
+    {"palette-tool", &PaletteToolScene},
 };
 
 } // namespace

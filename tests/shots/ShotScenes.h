@@ -25,6 +25,7 @@ class TQClass_GraphicObjects;
 class TWO_SystemEx;
 class TQClass_MeasurementDataType;
 class TQuarvoOM;
+class TQClass_UserPalette;
 }
 
 namespace quarvo::shots {
@@ -312,5 +313,9 @@ QImage SignFromGraphicScene(TShotSession& Session);
 QImage SymbolLogScene(TShotSession& Session);
 // FillPatternDefinitionScenes.cpp
 QImage FillPatternDefinitionScene(TShotSession& Session);
+// PropertyPanelScenes.cpp; FillExamplePalette (UserPaletteScenes.cpp) gives a palette a few entries of each kind
+QImage PropertyPanelLogScene(TShotSession& Session);
+QImage PaletteToolScene(TShotSession& Session);
+void FillExamplePalette(TQClass_UserPalette& APalette);
 
 } // namespace quarvo::shots
