@@ -17,9 +17,11 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -130,6 +132,9 @@ TTool_Palette::TTool_Palette(QWidget* AOwner) : TQuarvoToolDlg(AOwner) {
     SelectCategory(0);
     SignBox->SetSgnIndex(0);
     BuildPalMenu();
+    // centred on the screen until the graphics window places it
+    if (const QScreen* Screen = AOwner ? AOwner->screen() : QGuiApplication::primaryScreen())
+        move(Screen->availableGeometry().center() - rect().center());
 
     connect(FCategories, &QButtonGroup::idClicked, this, [this](int Id) { GuardedCall([&] { SelectCategory(Id); }); });
     connect(BtnAssign, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtnAssignClick(); }); });

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -99,6 +100,8 @@ TEST_F(PaletteToolTest, TheToolShowsTheActivePaletteAndItsCategories) {
     EXPECT_TRUE(Tool->BtnAssign->isDefault());
     EXPECT_TRUE(Tool->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(Tool->size(), QSize(131, 281));
+    const QPoint Off = Tool->geometry().center() - Tool->screen()->availableGeometry().center();
+    EXPECT_LE(Off.manhattanLength(), 40) << "centred on the screen";
     // the fill signs, 2 by 3, entry 0 after creation
     EXPECT_TRUE(Tool->BtPalFill->isChecked());
     EXPECT_EQ(Tool->SignBox->SgnStyle(), TSignStyle::sbsUsrFill);
