@@ -354,6 +354,9 @@ private:
     // ---- property panel and palette tool (TGRF_MAINProps.cpp) ----
     void BuildPropsPanel();
     void ConnectPropsObject(TQ_Quarvo* AObject);
+    // Commands 1007 and 210: the pointer tool, nothing selected, the panel shown with the document. The document,
+    // or nil without one.
+    TQClass_Graphic* ShowDocumentInProps();
     void DonePropsPanel();
     void PropsLanguageChanged();
     void PropsHeaderText();

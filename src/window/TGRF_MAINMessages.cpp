@@ -185,10 +185,9 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
         RefreshPropsTree();
         break;
     default:
-        // 26 refreshes the property frame, which never repaints the surface (the surface posts 26 after each
-        // paint). 14, 17, 18, 23 to 25, 27, 29, 33, 35 to 38 belong to the property panel, the media player, the
-        // quick view and the section tools; 8, 30 and unknown codes have no action.
-        QUARVO_LEAST_FORM("the property panel, media player, quick view and section tools of the graphics window");
+        // 14, 17, 18, 23, 24, 29, 33, 35 to 38 belong to the media player, the quick view and the section tools; 8,
+        // 30 and unknown codes have no action.
+        QUARVO_LEAST_FORM("the media player, quick view and section tools of the graphics window");
         break;
     }
 }

@@ -9,6 +9,7 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicElementAttributes.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -34,6 +35,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace quarvo {
 
@@ -245,7 +248,12 @@ void TGRF_MAIN::CheckPropsElement() {
     FGraphicFrameHandler->SetMsgIdent(PropChangeMessage());
     TQClass_Graphic* Doc = Page->Graphic();
     TQ_Quarvo* Shown = nullptr;
-    if (Doc) {
+    if (QuickView_Visible()) {
+        // the quick view shows the tree of its layouts, whatever the page has selected
+        Shown = GlobalQVLayouts;
+        Doc = nullptr;
+    } else if (Doc) {
+        QUARVO_LEAST_FORM("the element highlight of the drawing surface (ClearHighlightElement)");
         if (Doc->Q4_SelectedElement)
             Shown = Doc->Q4_SelectedElement;
         else if (Doc->Q4_CountSelected < 2)
@@ -304,7 +312,17 @@ void TGRF_MAIN::StopPropsElementConnection() {
 
 void TGRF_MAIN::StartPropsElementConnection() {
     PropConnectionStopped = false;
-    CheckPropsElement();
+    if (std::uncaught_exceptions() == 0) {
+        CheckPropsElement();
+        return;
+    }
+    // A clean-up of a failed operation restarts the connection while the failure is on its way to the user: a
+    // second failure here would end the program. The panel then stays unconnected until the next selection change.
+    try {
+        CheckPropsElement();
+    } catch (const std::exception&) {
+        // the first failure is the one the user sees
+    }
 }
 
 void TGRF_MAIN::RefreshPropsData(int AAction) {
@@ -367,29 +385,27 @@ void TGRF_MAIN::PropsGoUp() {
         FGraphicFrameHandler->DoTVSelectNodeByObject(Doc->Q4_SelectedElement);
 }
 
-void TGRF_MAIN::DoFilePage() {
+TQClass_Graphic* TGRF_MAIN::ShowDocumentInProps() {
     TGRF_Page* Page = GetActGRFPage();
     TQClass_Graphic* Doc = Page ? Page->Graphic() : nullptr;
-    if (!Doc) return;
+    if (!Doc) return nullptr;
     ResetDrawTool();
-    // the page parameters are a node of the document's tree: the selection is left for the top first
+    // the nodes these commands select belong to the document's tree: the selection is left for the top first
     Page->GRFWin->PropUpper(true);
     Props_Show();
     CheckPropsElement();
-    if (TQClass_GraphicPage* GraphicPage = Doc->GetGraphicPage())
+    return Doc;
+}
+
+void TGRF_MAIN::DoFilePage() {
+    TQClass_Graphic* Doc = ShowDocumentInProps();
+    if (TQClass_GraphicPage* GraphicPage = Doc ? Doc->GetGraphicPage() : nullptr)
         FGraphicFrameHandler->DoTVSelectNodeByObject(GraphicPage->PageParams());
 }
 
 void TGRF_MAIN::DoSelectLayer() {
-    TGRF_Page* Page = GetActGRFPage();
-    TQClass_Graphic* Doc = Page ? Page->Graphic() : nullptr;
-    if (!Doc) return;
-    ResetDrawTool();
-    // nothing selected: the panel shows the document, whose layers object is then selected
-    Page->GRFWin->PropUpper(true);
-    Props_Show();
-    CheckPropsElement();
-    FGraphicFrameHandler->DoTVSelectNodeByObject(Doc->GraphicLayers());
+    if (TQClass_Graphic* Doc = ShowDocumentInProps())
+        FGraphicFrameHandler->DoTVSelectNodeByObject(Doc->GraphicLayers());
 }
 
 // ---- palette tool ----

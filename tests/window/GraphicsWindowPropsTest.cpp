@@ -9,8 +9,10 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "elements/TQClass_DrawRectangle.h"
 #include "platform/Messages.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/DLG_GRF_RU_Palette.h"
 
@@ -24,6 +26,17 @@
 
 namespace quarvo::test {
 namespace {
+
+// A rectangle whose settings tree cannot be built: connecting the panel to it fails.
+class BrokenTreeRectangle : public TQClass_DrawRectangle {
+    QUARVO_CLASS(BrokenTreeRectangle, TQClass_DrawRectangle)
+public:
+    TQ_Quarvo* TreeViewUI_DefaultClass() const override {
+        throw EQuarvoError::CreateStr(QStringLiteral("no settings tree"));
+    }
+};
+
+QUARVO_CLASS_IMPL(BrokenTreeRectangle)
 
 class GraphicsWindowPropsTest : public GraphicsWindowTest {
 protected:
@@ -242,6 +255,28 @@ TEST_F(GraphicsWindowPropsTest, TheConnectionStopsAroundADocumentChangeAndComesB
     EXPECT_EQ(Shown(), nullptr);
     Window->StartPropsElementConnection();
     EXPECT_EQ(Shown(), static_cast<TQ_Quarvo*>(Element(1)));
+}
+
+TEST_F(GraphicsWindowPropsTest, AFailingRestartAfterAFailedOperationLeavesTheFirstFailure) {
+    QStringList Reported;
+    QuarvoUIBridge().UIOnShowException = [&](const std::exception& E) { Reported << QString::fromUtf8(E.what()); };
+    auto* Broken = Doc().GraphicObjects()->AddClassToCollection<BrokenTreeRectangle>();
+    Broken->SetElementPosition(300, 1500, 500, 500);
+    Broken->GetBasic()->SetLayer(1);
+    Window->Props_Show();
+    Select(Broken);
+    EXPECT_EQ(Reported, QStringList{QStringLiteral("no settings tree")});
+    // the load fails, and the restart of the connection, run while that failure unwinds, fails too
+    try {
+        Window->LoadFile(PathOf(QStringLiteral("Missing.QLO")), false, true, true);
+        ADD_FAILURE() << "the load did not fail";
+    } catch (const std::exception& E) {
+        EXPECT_FALSE(QString::fromUtf8(E.what()).contains(QStringLiteral("no settings tree"))) << E.what();
+    }
+    EXPECT_FALSE(Window->PropConnectionStopped);
+    // the next selection connects
+    Select(Element(0));
+    EXPECT_EQ(Shown(), static_cast<TQ_Quarvo*>(Element(0)));
 }
 
 TEST_F(GraphicsWindowPropsTest, ThePaletteOpensWhereItOpensByDefaultForAPositionOffTheScreen) {
