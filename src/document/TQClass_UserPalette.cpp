@@ -266,6 +266,10 @@ void TGRF_UserPalettesREG::LoadPalettes(const QString& SearchPath, const QString
     FActive = Palette(active);
 }
 
+void TGRF_UserPalettesREG::SetActivePalette(int Index) {
+    if (TQClass_UserPalette* Chosen = Palette(Index)) FActive = Chosen;
+}
+
 TQClass_UserPalette* TGRF_UserPalettesREG::Palette(int Index) const {
     return Index >= 0 && Index < Count() ? FPalettes[size_t(Index)].get() : nullptr;
 }

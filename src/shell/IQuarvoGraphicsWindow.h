@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ClassInfo.h"
+#include "platform/Messages.h"
 
 #include <QString>
 
@@ -24,6 +25,10 @@ public:
     virtual void LoadFile(const QString& AFileName, bool UseActPage, bool InsertPage, bool ShowLoadExeception) = 0;
     // An automation request whose "Method" section names "ZoomCrossSection", handed to the active page.
     virtual void COM_OpenGraphicFile(TExtMemIniFile& Params) = 0;
+    // Main-window code 22 from the palette tool: argument 1 the tool closed, 2 apply its choice to the selection.
+    virtual void MsgFromPalette(WPARAM AWParam, LPARAM ALParam) = 0;
+    // Main-window code 36: the active document switches its default sign table.
+    virtual void ChangeQUARDEFSign() = 0;
 
 protected:
     ~IQuarvoGraphicsWindow() = default;

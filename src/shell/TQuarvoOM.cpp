@@ -159,6 +159,9 @@ constexpr WPARAM MQ3_StartMesEditParam = 43;
 constexpr WPARAM MQ3_MesEditRemoveObjects = 61;
 // The automatic measurement import on the pending command parameters.
 constexpr WPARAM MQ3_StartMesAutoImport = 45;
+// the palette tool and the default signs of the graphics window
+constexpr WPARAM MQ3_MsgFromPalette = 22;
+constexpr WPARAM MQ3_ChangeQUARDEFSign = 36;
 
 QScreen* ScreenAt(const QPoint& P) {
     for (QScreen* Screen : QGuiApplication::screens())
@@ -958,6 +961,17 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         break;
     case MQ3_ShowClassHelp:
         OpenHelpWindow(int(Message.LParam));
+        break;
+    // the palette tool and the default signs of the graphics window
+    case MQ3_MsgFromPalette:
+    case MQ3_ChangeQUARDEFSign:
+        if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(
+                FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_GrfMain))) {
+            if (Message.WParam == MQ3_MsgFromPalette)
+                Graphic->MsgFromPalette(Message.WParam, Message.LParam);
+            else
+                Graphic->ChangeQUARDEFSign();
+        }
         break;
     default:
         break;

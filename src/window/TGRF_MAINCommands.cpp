@@ -691,11 +691,19 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
         S.FullScreenRedraw();
         break;
     }
-    case 1007: NotAvailable(QStringLiteral("The page layout in the property panel"));
+    case 1007:
+        DoFilePage();
+        break;
     case 1008: ResetDrawTool(); ExecutePrintPreviewDialog(S, QOMClass(), this); break;
     case 1016: NotAvailable(QStringLiteral("The polyline import (ImportPolys)"));
     case 1017: NotAvailable(QStringLiteral("The layer-boundary import (ImportGOK)"));
-    case 115: case 210: NotAvailable(QStringLiteral("The property panel"));
+    case 115:
+        ResetDrawTool();
+        if (!Props_PageActive()) Props_Show();
+        break;
+    case 210:
+        DoSelectLayer();
+        break;
     case 105: {
         StopPropsElementConnection();
         const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
@@ -754,7 +762,9 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
         break;
     case 215: S.ChangeShowAllLayer(!S.GetShowAllLayer()); break;
     case 218: NotAvailable(QStringLiteral("The projection model (ChangePrjSysParams)"));
-    case 230: NotAvailable(QStringLiteral("The palette tool"));
+    case 230:
+        DoPalette();
+        break;
     case 220: NotAvailable(QStringLiteral("The layout of the layout list"));
     case 236: NotAvailable(QStringLiteral("The quick view"));
     case 908: NotAvailable(QStringLiteral("The cross-section (DoGeoProfil)"));
@@ -822,8 +832,7 @@ bool TGRF_MAIN::KeyDown(QKeyEvent* Event) {
     const bool Shift = Mods.testFlag(Qt::ShiftModifier);
     const bool Alt = Mods.testFlag(Qt::AltModifier);
     const bool QV = QuickView_Visible();
-    QUARVO_LEAST_FORM("the edit fields of the property frame (PropsEditFieldActive)");
-    const bool PropsField = false;
+    const bool PropsField = PropsEditFieldActive();
     const bool German = CurrentUILanguage == TResourceLanguage::gstr_german;
     const bool Dutch = CurrentUILanguage == TResourceLanguage::gstr_dutch;
     // A consumed key's command reports its own failure: the key does not go on to the focused control.
@@ -856,7 +865,7 @@ bool TGRF_MAIN::KeyDown(QKeyEvent* Event) {
         return true;
     case Qt::Key_F11:
         if (Ctrl || Alt) return false;
-        if (!QV) GuardedCall([&] { ExecuteCommand(115); });
+        if (!QV) GuardedCall([&] { Props_SwitchVisible(); });
         return true;
     case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down: {
         // arrows without Shift or Ctrl stay with the surface

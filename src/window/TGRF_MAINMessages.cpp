@@ -98,6 +98,7 @@ QString TGRF_MAIN::CaptionText() const {
 void TGRF_MAIN::SetControlText() {
     if (!FPageCt) return;
     setWindowTitle(GetText(3606));
+    PropsHeaderText();
     TGRF_Page* Page = GetActGRFPage();
     TQGPaintForm* Surface = Page ? Page->GRFWin.data() : nullptr;
     if (!Surface) {
@@ -128,7 +129,7 @@ void TGRF_MAIN::HandlePropChangeMessage(WPARAM ACode, LPARAM AArgument) {
     const auto Done = qScopeGuard([this] { PropChangeInWork = false; });
     TGRF_Page* Page = GetActGRFPage();
     if (!Page || !Page->GRFWin || !Page->Graphic() || QuickView_Visible()) return;
-    QUARVO_LEAST_FORM("the property changes of the drawing surface (DoPropChange) and the panel's Home and Up");
+    Props_HandlePropChange(ACode, AArgument);
     if (ACode == 100 && AArgument == 295) SetControlText();
 }
 
@@ -145,7 +146,7 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
     case 1:
         SetStatusPanelText(0, Doc.CurrentElementName);
         EnableFromStatus({1054, 1061, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069, 1070, 1071, 1072, 1074, 1073});
-        QUARVO_LEAST_FORM("the property panel of the graphics window (CheckPropsElement)");
+        CheckPropsElement();
         break;
     case 2: ResetDrawTool(); break;
     case 3:
@@ -153,6 +154,7 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
             SetStatusPanelText(1, S->GetStatusPanelPosText());
             SetStatusPanelText(2, S->GetStatusPanelSizeText());
             SetStatusPanelText(3, S->GetStatusPanelFixText());
+            if (AArgument == 1) RefreshPropsData(1);
         } else {
             for (int i = 1; i <= 3; ++i) SetStatusPanelText(i, QString());
         }
@@ -172,11 +174,20 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
             ResetDrawTool();
         break;
     case 34: S->ZoomToPage(); break;
+    // property panel
+    case 25:
+        if (!Props_PageActive()) Props_Show();
+        break;
+    case 26:
+        RefreshPropsData(int(AArgument));
+        break;
+    case 27:
+        RefreshPropsTree();
+        break;
     default:
-        // 26 refreshes the property frame, which never repaints the surface (the surface posts 26 after each
-        // paint). 14, 17, 18, 23 to 25, 27, 29, 33, 35 to 38 belong to the property panel, the media player, the
-        // quick view and the section tools; 8, 30 and unknown codes have no action.
-        QUARVO_LEAST_FORM("the property panel, media player, quick view and section tools of the graphics window");
+        // 14, 17, 18, 23, 24, 29, 33, 35 to 38 belong to the media player, the quick view and the section tools; 8,
+        // 30 and unknown codes have no action.
+        QUARVO_LEAST_FORM("the media player, quick view and section tools of the graphics window");
         break;
     }
 }

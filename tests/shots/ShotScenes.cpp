@@ -162,6 +162,9 @@ constexpr TShotScene Scenes[] = {
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
     {"picture-log-of-archived-borehole-images", &ImageLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
+    // property panel and palette tool of the graphics window
+    {"property-panel-with-a-logs-settings", &PropertyPanelLogScene},
+    {"palette-tool", &PaletteToolScene},
 };
 
 } // namespace

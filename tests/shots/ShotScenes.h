@@ -25,6 +25,7 @@ class TQClass_GraphicObjects;
 class TWO_SystemEx;
 class TQClass_MeasurementDataType;
 class TQuarvoOM;
+class TQClass_UserPalette;
 }
 
 namespace quarvo::shots {
@@ -314,5 +315,9 @@ QImage SymbolLogScene(TShotSession& Session);
 QImage ImageLogScene(TShotSession& Session);
 // FillPatternDefinitionScenes.cpp
 QImage FillPatternDefinitionScene(TShotSession& Session);
+// PropertyPanelScenes.cpp; FillExamplePalette (UserPaletteScenes.cpp) gives a palette a few entries of each kind
+QImage PropertyPanelLogScene(TShotSession& Session);
+QImage PaletteToolScene(TShotSession& Session);
+void FillExamplePalette(TQClass_UserPalette& APalette);
 
 } // namespace quarvo::shots
