@@ -34,7 +34,7 @@
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
 
-#include "core/legacy/OlderGraphicBytes.h"
+#include "document/OlderLayoutFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,6 +43,7 @@ namespace quarvo::test {
 namespace {
 
 using namespace graphic;
+using namespace older;
 
 // ---- older trees built in memory
 
@@ -91,46 +92,6 @@ quint16 RaisedError(const std::function<void()>& ACall) {
         return E.QDError();
     }
     return 0;
-}
-
-// ---- older files as bytes
-
-QByteArray WithKind(QByteArray AObject, TQL_OType AKind) {
-    AObject[2] = char(AKind); // [u16 class][kind byte] of every element body
-    return AObject;
-}
-
-QByteArray EmptySection(int AMinor) {
-    OlderBytes body;
-    body.None().None().None().None().F64(0).Raw(Scale()).Real48(0);
-    Coord(body, AMinor, 0);
-    Coord(body, AMinor, 0);
-    body.U8(0).U8(0).U8(0).U8(0).Real48(0).U8(0).Ansi("");
-    return OlderBytes().Obj(3105, body);
-}
-
-QByteArray EmptyPlan(int AMinor) {
-    OlderBytes body;
-    body.None().None().None().F64(0).Raw(Scale()).U8(0).Real48(0).Real48(0);
-    Coord(body, AMinor, 0);
-    Coord(body, AMinor, 0);
-    body.U8(0).U8(0).I16(0).U8(0).U8(0).U8(0).U8(0);
-    return OlderBytes().Obj(3110, body);
-}
-
-// A layout of CADGRF 0.15 with the top-level objects and an empty section and site plan.
-QByteArray OlderLayoutBytes(const std::vector<QByteArray>& ATopLevel) {
-    OlderBytes body;
-    body.RootHeader("Quarvo20-CADGRF", 0, 15).U8(2).I16(17).U8(1).Raw(Zeros(17));
-    body.Raw(OlderBytes::CollBody(ATopLevel)).Ansi("Layout").U8(1).Raw(Layers()).Raw(PrjSystem(15));
-    body.Raw(EmptySection(15)).Raw(EmptyPlan(15)).None();
-    return OlderBytes().Obj(3000, body);
-}
-
-// A wrapper of kind 21 around a rectangle of kind 5.
-QByteArray WrappedRectangle() {
-    return WithKind(Group(15, {WithKind(Rectangle(15, 100, 200), TQL_OType::QLOT_Quarvo3DrawRectangle)}, 3032),
-                    TQL_OType::QLOT_DrawRectangle);
 }
 
 class OlderLayoutConversionTest : public QuarvoTest {
