@@ -8,6 +8,7 @@
 #include "core/TQuarvoStream.h"
 #include "core/legacy/LegacyGraphicElements.h"
 #include "core/legacy/LegacyLayouts.h"
+#include "core/legacy/LegacyMeasurement.h"
 #include "core/legacy/LegacySignLibraries.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
@@ -28,11 +29,32 @@
 #include "elements/TQClass_DrawPicture.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "elements/TQClass_DrawText.h"
+#include "logs/TQClass_DataSeqParams.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
+#include "logs/TQClass_DrawDataSeq.h"
+#include "logs/TQClass_DrawDepthScale.h"
+#include "logs/TQClass_DrawGWater.h"
+#include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_DrawSample.h"
+#include "logs/TQClass_DrawWell.h"
+#include "logs/TQClass_Log.h"
+#include "logs/TQClass_LogLayerQuery.h"
+#include "logs/TQClass_LogLayers.h"
+#include "logs/TQClass_LogText.h"
+#include "logs/TQClass_SampleParams.h"
+#include "logs/TQClass_TickLine.h"
+#include "logs/TQClass_ValueAxis.h"
+#include "logs/TQClass_ValueAxisParams.h"
+#include "logs/TQClass_WellParams.h"
+#include "objects/graphics/TQClass_WellGraphicOptions.h"
+#include "objects/graphics/TQClass_WellText.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
+#include "tables/TQClass_Selectors.h"
 
 #include "document/OlderLayoutFiles.h"
 
@@ -266,11 +288,6 @@ TEST_F(OlderLayoutConversionTest, WhatTheProgramCannotKeepYetRefusesTheFile) {
              return OlderLayout(Objects(OlderGroup(TQL_OType::QLOT_GraphicGroup,
                                                    Objects(OlderElement<TQLO_ELTable>(TQL_OType::QLOT_DrawReport)))));
          }},
-        {"log column",
-         [] {
-             return OlderLayout(Objects(OlderGroup(TQL_OType::QLOT_GraphicGroup,
-                                                   Objects(OlderElement<TQLO_EDinCol>(TQL_OType::QLOT_DrawLog)))));
-         }},
         {"section with a borehole",
          [] {
              auto layout = OlderLayout({});
@@ -295,6 +312,253 @@ TEST_F(OlderLayoutConversionTest, WhatTheProgramCannotKeepYetRefusesTheFile) {
     ConvertOlderLayout(*layout, *graphic);
     ASSERT_EQ(Elements(graphic->GraphicObjects()).size(), 1u);
     EXPECT_TRUE(Elements(TQClass_GraphicObjects::GroupObjectsOf(Elements(graphic->GraphicObjects())[0])).empty());
+}
+
+// The one element that a group around the older element gives.
+TQClass_GraphicElementar* ConvertedInGroup(std::unique_ptr<TSObject> AElement, TQClass_Graphic& AGraphic) {
+    ConvertOlderLayout(*OlderLayout(Objects(OlderGroup(TQL_OType::QLOT_GraphicGroup, Objects(std::move(AElement))))),
+                       AGraphic);
+    const auto inGroup = Elements(TQClass_GraphicObjects::GroupObjectsOf(Elements(AGraphic.GraphicObjects()).at(0)));
+    return inGroup.size() == 1 ? inGroup[0] : nullptr;
+}
+
+TEST_F(OlderLayoutConversionTest, SampleGroundwaterAndDepthScaleSettings) {
+    for (const auto& [height, useInterval, ticks] : {std::tuple{qint16(0), true, true}, {qint16(25), false, false}}) {
+        SCOPED_TRACE(height);
+        auto older = OlderElement<TQLO_EProben>(TQL_OType::QLOT_DrawSamples);
+        older->DrawParam.TrcDrvPBHigh = height;
+        older->DrawParam.TXAnstrich = ticks;
+        older->DrawParam.PrbDrawType = 2;
+        older->DrawParam.PBArten = QStringLiteral("KP,GP");
+        older->DrawParam.TXFormel = QStringLiteral("<PRNR>");
+        older->DrawParam.LNGrenze.PenInd = 1;
+        older->DrawParam.LNGrenze.PenColor = 0xFF;
+        auto graphic = CreateRoot<TQClass_Graphic>();
+        auto* element = dynamic_cast<TQClass_DrawSamples*>(ConvertedInGroup(std::move(older), *graphic));
+        ASSERT_NE(element, nullptr);
+        TQClass_Samples* samples = element->SampleParams();
+        EXPECT_EQ(samples->SampleSourceOptions()->Probenarten(), QStringLiteral("KP,GP"));
+        EXPECT_TRUE(samples->SampleDrawType()->IsTable());
+        TQClass_SampleGraphic* drawing = samples->SampleDrawType()->SampleGraphicOptions()->SampleGraphic();
+        EXPECT_EQ(drawing->UseIntervallHeight(), useInterval);
+        EXPECT_EQ(drawing->RectangleHeight(), useInterval ? 25 : height); // 25 is also the default
+        EXPECT_EQ(samples->SampleText()->SampleTextMacro()->TextType(), TSampleTextMacroType::dstmt_user);
+        EXPECT_EQ(samples->SampleText()->SampleTextMacro()->TextMacro(), QStringLiteral("<PRNR>"));
+        TQClass_Line* boundaries = samples->SampleDrawType()->SampleTable()->Boundaries();
+        EXPECT_EQ(boundaries->Color(), 0xFFu);
+        EXPECT_EQ(boundaries->Style(), ticks ? 1 : 0);
+    }
+
+    for (const auto& [automatic, source] : {std::pair{true, QString()}, std::pair{false, QStringLiteral("GW")}}) {
+        auto older = OlderElement<TQLO_EGrundW>(TQL_OType::QLOT_DrawGWater);
+        older->DrawParam.ActTabAuto = automatic;
+        older->DrawParam.ActTabDesc = QStringLiteral("GW");
+        older->DrawParam.TXFontOpaque = true;
+        older->DrawParam.GWDRColor = 0x0000FF;
+        auto graphic = CreateRoot<TQClass_Graphic>();
+        auto* element = dynamic_cast<TQClass_DrawGWater*>(ConvertedInGroup(std::move(older), *graphic));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->GWaterParams()->GWaterDataSource()->DataSource(), source);
+        EXPECT_FALSE(element->GWaterParams()->TextOptions()->Schriftart()->Transparent());
+        EXPECT_EQ(element->GWaterParams()->GraphicOptions()->Symbols()->Color(), 0x0000FFu);
+    }
+
+    for (const auto& [type, direction] :
+         {std::pair{quint8(1), TDepthScaleDirection::dsc_down}, std::pair{quint8(2), TDepthScaleDirection::dsc_up},
+          std::pair{quint8(7), TDepthScaleDirection::dsc_absolute}}) {
+        auto older = OlderElement<TQLO_EMSkala>(TQL_OType::QLOT_DrawDepthScale);
+        older->DrawParam.MSTyp = type;
+        older->DrawParam.MSStep = 2.5;
+        older->DrawParam.MSOrient = 1;
+        auto graphic = CreateRoot<TQClass_Graphic>();
+        auto* element = dynamic_cast<TQClass_DrawDepthScale*>(ConvertedInGroup(std::move(older), *graphic));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->DrawParam()->Axis()->Direction(), direction);
+        EXPECT_EQ(element->DrawParam()->Axis()->Step(), 2.5);
+        EXPECT_EQ(element->DrawParam()->Text()->TickOrientation(), TDepthScaleTickOrientation::dsto_left);
+    }
+}
+
+TEST_F(OlderLayoutConversionTest, LogSettings) {
+    struct Case {
+        bool Automatic;
+        quint8 QueryType;
+        TLayerQueryType Expected;
+        TLayerQueryOperationType Operation;
+        qint16 Width;
+        qint32 Escapement;
+    };
+    for (const Case& c :
+         {Case{true, 1, TLayerQueryType::dloglqt_singlequery, TLayerQueryOperationType::dloglct_classification, 0, 0},
+          Case{false, 3, TLayerQueryType::dloglqt_operation, TLayerQueryOperationType::dloglct_profiletype, 80, 450},
+          Case{false, 9, TLayerQueryType::dloglqt_operation, TLayerQueryOperationType::dloglct_classification, 0, 0}}) {
+        SCOPED_TRACE(int(c.QueryType));
+        auto older = OlderElement<TQLO_EDinCol>(TQL_OType::QLOT_DrawLog);
+        TQLPG_EDinColDP& p = older->DrawParam;
+        p.ActTabAuto = c.Automatic;
+        p.ActTabDesc = QStringLiteral("SCHICHT");
+        p.SignSVQuery = true;
+        p.SVQueryType = c.QueryType;
+        p.SVQueryFile = QStringLiteral("layers.qlq");
+        p.SVQueryID = 4;
+        p.SVQuerySign.SignNr1 = 12;
+        p.SVQuerySign.SignNr2 = 30;
+        p.SVQuerySign.PenCol = 0xFF;
+        p.ColDrawType = 1;
+        p.TrcDrvBSWide = c.Width;
+        p.TrcDrvBSArt = 4;
+        p.LNGrenze.PenColor = 0x00FF00;
+        p.TabUmrType = 2;
+        p.TXFont.lfEscapement = c.Escapement;
+        p.TXFontOpaque = true;
+        p.TXWhat = TWB_WhatText::UserDef;
+        p.TXFormel = QStringLiteral("<PETRO>");
+        auto graphic = CreateRoot<TQClass_Graphic>();
+        auto* element = dynamic_cast<TQClass_DrawLog*>(ConvertedInGroup(std::move(older), *graphic));
+        ASSERT_NE(element, nullptr);
+        TQClass_Log* log = element->LogParams();
+        EXPECT_EQ(log->LogDataSource()->DataSource(), c.Automatic ? QString() : QStringLiteral("SCHICHT"));
+        EXPECT_EQ(log->LogDataSource()->SignSourceType(), TSignSourceType::dlogsst_query);
+        TQClass_LogLayerQuery* query = log->LogDataSource()->LayerQuery();
+        EXPECT_EQ(query->LayerQueryType(), c.Expected);
+        EXPECT_EQ(query->LayerQueryOperation()->OperationType(), c.Operation);
+        EXPECT_EQ(query->LayerQueryOperation()->OperationID(), 4);
+        TQClass_GraphicSign* sign = query->LayerSingleQuery()->QuerySign();
+        EXPECT_EQ(sign->SignDefs()->MainSign(2)->Index(), 30);
+        EXPECT_EQ(sign->Colors()->SignColor(), 0xFFu);
+        TQClass_LogGraphic* drawing = log->LogGraphic();
+        EXPECT_EQ(drawing->DrawType(), TLogDrawType::dlogdt_Borhole);
+        TQClass_LogLayers* layers = drawing->LogBorhole()->LogLayers();
+        EXPECT_EQ(layers->LogWidthAuto(), c.Width == 0);
+        EXPECT_EQ(layers->LogWidth(), c.Width == 0 ? 100 : c.Width); // 100 is the default
+        EXPECT_EQ(layers->MainLayers()->LayerSign()->SignType(), TLayerSignType::dlogst_firstmainprozent);
+        EXPECT_EQ(layers->MainLayers()->LayerBorders()->Boundaries()->Color(), 0x00FF00u);
+        EXPECT_EQ(drawing->LogTable()->TableType(), TLogTableType::dlogtt_roundrectangle);
+        EXPECT_EQ(drawing->LogTable()->Boundaries()->Color(), 0x00FF00u);
+        TQClass_LogText* text = log->LogText();
+        EXPECT_EQ(text->LogTextMacro()->TextType(), TWB_WhatText::UserDef);
+        EXPECT_EQ(text->LogTextMacro()->TextMacro(), QStringLiteral("<PETRO>"));
+        EXPECT_FALSE(text->Schriftart()->Transparent());
+        // a turned font places its texts by alignment 6
+        if (c.Escapement != 0) {
+            EXPECT_EQ(text->Schriftart()->TextAlign(), 6);
+        }
+    }
+}
+
+TEST_F(OlderLayoutConversionTest, WellSettings) {
+    auto older = OlderElement<TQLO_EAusbau>(TQL_OType::QLOT_DrawWell);
+    TQLPG_EAusbauDP& p = older->DrawParam;
+    p.ASBHorScale = 25;
+    p.ASBHorConst = true; // the older reader keeps this field as a flag
+    p.HideBohrl = true;
+    p.ASBLineWide = 3;
+    p.ASBAutoDist = false;
+    p.HideRT[2] = 1;
+    p.ASBDistanzen[8] = -40;
+    p.TXTransOpt = NewOlderObject<TColl>();
+    for (const auto& [table, key] : {std::pair{quint8(6), "first"}, std::pair{quint8(6), "second"}}) {
+        auto option = NewOlderObject<TWBO_DSTransOpt>();
+        option->TabType = table;
+        option->UseText = true;
+        option->TransKey = QString::fromLatin1(key);
+        option->TxAlign = 2;
+        p.TXTransOpt->AtInsert(p.TXTransOpt->Count(), std::move(option));
+    }
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    auto* element = dynamic_cast<TQClass_DrawWell*>(ConvertedInGroup(std::move(older), *graphic));
+    ASSERT_NE(element, nullptr);
+    TQClass_Well* well = element->WellParams();
+    EXPECT_EQ(well->WellHorScale()->Scale(), 25);
+    EXPECT_TRUE(well->WellHorScale()->UseConstantWide());
+    EXPECT_EQ(well->WellHorScale()->ConstantWide(), 10);
+    EXPECT_FALSE(well->WellGraphicOptions()->DrawBorehole());
+    EXPECT_TRUE(well->WellGraphicOptions()->DrawSpecialCasing());
+    EXPECT_EQ(dynamic_cast<TQClass_Line*>(well->WellGraphicOptions()->Lines()->CasingLineOptions())->Width(), 3);
+    EXPECT_TRUE(well->WellText()->WellTextOptions()->DrawData());
+    // the first option of the well-design table wins; the other tables stay as they were
+    TQClass_WellTableText* design = well->WellText()->TextWellDesign();
+    EXPECT_EQ(design->TextType(), TWellTextMacroType::wtmt_user);
+    EXPECT_EQ(design->TextMacro(), QStringLiteral("first"));
+    EXPECT_EQ(design->TickAlign(), 2);
+    EXPECT_EQ(well->WellText()->TextBorehole()->TextType(), TWellTextMacroType::wtmt_default);
+    TQClass_Piezometers* piezometers = well->Piezometers();
+    EXPECT_FALSE(piezometers->AutoOffsets());
+    EXPECT_TRUE(piezometers->Piezometer(2)->DrawPiezometer());
+    EXPECT_FALSE(piezometers->Piezometer(3)->DrawPiezometer());
+    EXPECT_EQ(piezometers->Piezometer(9)->PiezometerOffset(), -40);
+}
+
+TEST_F(OlderLayoutConversionTest, DataSequenceSettings) {
+    struct Case {
+        quint8 Type;
+        bool LogScale;
+        TDataSeqDrawType Expected;
+        bool TableValues;
+        double Step;
+    };
+    for (const Case& c : {Case{1, false, TDataSeqDrawType::dsqdt_Curve, true, 5.0},
+                          Case{4, true, TDataSeqDrawType::dsqdt_symbols, false, 2.0}}) {
+        SCOPED_TRACE(int(c.Type));
+        auto older = OlderElement<TQLO_ESondi>(TQL_OType::QLOT_DrawDataSequence);
+        TQLPG_ESondiDP& p = older->DrawParam;
+        p.SondiName = QStringLiteral("DPH");
+        p.SOTypVerb = c.Type;
+        p.SOWertWHor = true;
+        p.SOHorLogScale = c.LogScale;
+        p.SOHorStep = 5;
+        p.SOHorKomma = 2;
+        p.SOHorAbstand = 15;
+        p.SOVerMainLine.PenColor = 0x0000FF;
+        p.SOHorMainLine.PenColor = 0x00FF00;
+        p.SecSondiName = QStringLiteral("DPL");
+        auto selections = NewOlderObject<TColl>();
+        auto selection = NewOlderObject<TIVO_DatSelection>();
+        selection->IV_Name = QStringLiteral("Deep");
+        selections->AtInsert(0, std::move(selection));
+        p.MessSelections = std::move(selections);
+        auto graphic = CreateRoot<TQClass_Graphic>();
+        auto* element = dynamic_cast<TQClass_DrawDataSequence*>(ConvertedInGroup(std::move(older), *graphic));
+        ASSERT_NE(element, nullptr);
+        TQClass_DataSeq* sequence = element->SOParams();
+        ASSERT_EQ(sequence->Serien()->SerieCount(), 1);
+        TQClass_DataSeqSerie* serie = sequence->Serien()->Serie(0);
+        EXPECT_EQ(serie->ParamDef()->ParamName(), QStringLiteral("DPH"));
+        EXPECT_EQ(serie->ParamDef()->PreSelection()->SelectionName(), QStringLiteral("Deep"));
+        EXPECT_EQ(serie->Graphic()->DrawType(), c.Expected);
+        EXPECT_EQ(serie->Graphic()->Tabelle()->DrawValues(), c.TableValues);
+        EXPECT_TRUE(serie->Graphic()->Link()->UseLink());
+        EXPECT_EQ(serie->Graphic()->Link()->ParamDef()->ParamName(), QStringLiteral("DPL"));
+        TQClass_ValueAxisParams* scale = sequence->ParameterAchse()->Skala();
+        EXPECT_EQ(scale->Step(), c.Step);
+        EXPECT_EQ(scale->UserAbstCMM(), 150);
+        // the series take the parameter axis as their own scale
+        EXPECT_EQ(serie->ParamAxisSerie()->Step(), c.Step);
+        // the vertical main line: axis lines of the parameter axis, main ticks of the depth axis
+        EXPECT_EQ(sequence->ParameterAchse()->Darstellung()->BottomRight()->AxisLine()->Color(), 0x0000FFu);
+        EXPECT_EQ(sequence->TiefenAchse()->Darstellung()->TopLeft()->MainTick()->Line()->Color(), 0x0000FFu);
+        EXPECT_EQ(sequence->TiefenAchse()->Darstellung()->TopLeft()->AxisLine()->Color(), 0x00FF00u);
+        EXPECT_EQ(sequence->Layout()->Gitter()->Begrenzungslinie()->Color(), 0x00FF00u);
+    }
+}
+
+TEST_F(OlderLayoutConversionTest, SceneKindsAndSectionSceneIds) {
+    for (const auto& [older, current] :
+         {std::pair{quint8(29), TQL_OType::QLOT_DrawLog}, std::pair{quint8(34), TQL_OType::QLOT_DrawVarText},
+          std::pair{quint8(36), TQL_OType::QLOT_DrawDataSequence},
+          std::pair{quint8(40), TQL_OType::QLOT_DrawSymbolLog}}) {
+        SCOPED_TRACE(int(older));
+        EXPECT_EQ(OlderSectionSceneKind(older), current);
+    }
+    for (const quint8 older : {quint8(35), quint8(37), quint8(14)}) EXPECT_FALSE(OlderSectionSceneKind(older));
+    EXPECT_EQ(OlderSitePlanSceneKind(34), TQL_OType::QLOT_DrawText);
+    EXPECT_EQ(OlderSitePlanSceneKind(38), TQL_OType::QLOT_DrawSymbol);
+
+    auto object = NewOlderObject<TQLO_PSBrg>();
+    object->ScUse[6] = 1;
+    object->ScUse[1] = 1;
+    object->ScUse[49] = 255;
+    EXPECT_EQ(OlderSectionSceneIds(*object), (std::vector<quint8>{2, 7, 50}));
 }
 
 TEST_F(OlderLayoutConversionTest, FrameConnectionAndScaleParameters) {
@@ -382,6 +646,28 @@ TEST_F(OlderLayoutConversionTest, AnOlderLayoutFileOpensAndIsSavedInTheCurrentFo
     auto other = CreateRoot<TQClass_Graphic>();
     EXPECT_NE(RaisedError([&] { other->LoadFromFileExt(damaged); }), 0);
     EXPECT_EQ(StreamStringMode, 3);
+}
+
+TEST_F(OlderLayoutConversionTest, OlderColumnsReadFromAFileKeepTheirSettings) {
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    graphic->LoadFromFileExt(Write(QStringLiteral("Columns.QGF"), OlderLayoutBytes({GroupedColumns()})));
+    const auto top = Elements(graphic->GraphicObjects());
+    ASSERT_EQ(top.size(), 1u);
+    const auto columns = Elements(TQClass_GraphicObjects::GroupObjectsOf(top[0]));
+    ASSERT_EQ(columns.size(), 3u);
+    auto* log = dynamic_cast<TQClass_DrawLog*>(columns[0]);
+    auto* well = dynamic_cast<TQClass_DrawWell*>(columns[1]);
+    auto* sequence = dynamic_cast<TQClass_DrawDataSequence*>(columns[2]);
+    ASSERT_TRUE(log && well && sequence);
+    // the log chose its table itself
+    EXPECT_TRUE(log->LogParams()->LogDataSource()->DataSource().isEmpty());
+    EXPECT_EQ(log->LogParams()->LogDataSource()->LayerQuery()->LayerSingleQuery()->QueryField(), QStringLiteral("FLD"));
+    EXPECT_EQ(well->WellParams()->WellHorScale()->Scale(), 100);
+    EXPECT_EQ(well->WellParams()->WellGraphicOptions()->WallColor(), 0xFF);
+    EXPECT_EQ(sequence->SOParams()->Serien()->Serie(0)->Graphic()->Symbol()->XWide(), 12);
+    EXPECT_EQ(sequence->SOParams()->Serien()->Serie(0)->Graphic()->Link()->ParamDef()->ParamName(),
+              QStringLiteral("SONDE2"));
+    EXPECT_EQ(sequence->SOParams()->Layout()->SeqCaption()->Schriftart()->FontName(), QStringLiteral("Caption"));
 }
 
 TEST_F(OlderLayoutConversionTest, AnOlderLayoutListAndUserPaletteLoadThroughTheirLoaders) {

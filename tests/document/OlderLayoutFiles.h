@@ -47,4 +47,15 @@ inline QByteArray WrappedRectangle() {
                     TQL_OType::QLOT_DrawRectangle);
 }
 
+// A group of kind 20 holding a log column, a well column and a data sequence, each with its settings record.
+inline QByteArray GroupedColumns() {
+    const auto column = [](quint16 AClass, TQL_OType AKind, const QByteArray& AParam) {
+        return WithKind(OlderBytes().Obj(AClass, OlderBytes().Raw(ColumnBody(15)).Raw(AParam)), AKind);
+    };
+    return WithKind(Group(15, {column(3051, TQL_OType::QLOT_DrawLog, LogColumnParam(15)),
+                               column(3054, TQL_OType::QLOT_DrawWell, WellParam(15)),
+                               column(3064, TQL_OType::QLOT_DrawDataSequence, SoundingParam(15, 12))}),
+                    TQL_OType::QLOT_GraphicGroup);
+}
+
 } // namespace quarvo::test::older

@@ -71,6 +71,40 @@ void ConvertOlderFrameParams(const TQLO_Profil& AOlder, TQClass_SObjectFrame& AF
     AFrame.DATA_LoadStoredObjectCopy();
 }
 
+std::optional<TQL_OType> OlderSectionSceneKind(quint8 AOlderKind) {
+    switch (AOlderKind) {
+    case 29:
+        return TQL_OType::QLOT_DrawLog;
+    case 30:
+        return TQL_OType::QLOT_DrawWell;
+    case 31:
+        return TQL_OType::QLOT_DrawDepthScale;
+    case 32:
+        return TQL_OType::QLOT_DrawGWater;
+    case 33:
+        return TQL_OType::QLOT_DrawSamples;
+    case 34:
+        return TQL_OType::QLOT_DrawVarText;
+    case 36:
+        return TQL_OType::QLOT_DrawDataSequence;
+    case 40:
+        return TQL_OType::QLOT_DrawSymbolLog;
+    default:
+        return std::nullopt;
+    }
+}
+
+TQL_OType OlderSitePlanSceneKind(quint8 AOlderKind) {
+    return AOlderKind == 34 ? TQL_OType::QLOT_DrawText : TQL_OType(AOlderKind);
+}
+
+std::vector<quint8> OlderSectionSceneIds(const TQLO_PSBrg& AOlder) {
+    std::vector<quint8> ids;
+    for (size_t i = 0; i < AOlder.ScUse.size(); ++i)
+        if (AOlder.ScUse[i] != 0) ids.push_back(quint8(i + 1));
+    return ids;
+}
+
 namespace {
 
 bool HasItems(const TColl* AList) {

@@ -4,9 +4,15 @@
 // current parts as the conversion found them.
 #pragma once
 
+#include "base/Q3_TC.h"
+
+#include <optional>
+#include <vector>
+
 namespace quarvo {
 
 class TPJO_BasicPrjParam;
+class TQLO_PSBrg;
 class TQLO_Plan;
 class TQLO_Profil;
 class TQLO_Schnitt;
@@ -26,6 +32,13 @@ void ConvertOlderFrameParams(const TQLO_Profil& AOlder, TQClass_SObjectFrame& AF
 // The master section and site plan of a layout. While the current section and site-plan classes are not in the
 // program, an older section or site plan that holds objects, points, projects or scenes raises EQuarvoError 1631
 // (its content would be lost); an empty one changes nothing.
+// The current kind of an older section scene: 29 → 14, 30 → 15, 31 → 16, 32 → 17, 33 → 18, 34 → 19, 36 → 35,
+// 40 → 39; none for any other kind (such a scene is not added).
+std::optional<TQL_OType> OlderSectionSceneKind(quint8 AOlderKind);
+// The current kind of an older site-plan scene: the older kind, but 34 becomes 24 (a text).
+TQL_OType OlderSitePlanSceneKind(quint8 AOlderKind);
+// The scene numbers (1..50, ascending) whose flag the older section object sets.
+std::vector<quint8> OlderSectionSceneIds(const TQLO_PSBrg& AOlder);
 void ConvertOlderMasterSection(const TQLO_Schnitt* AOlder, TQClass_Graphic& ATarget);
 void ConvertOlderMasterSitePlan(const TQLO_Plan* AOlder, TQClass_Graphic& ATarget);
 
