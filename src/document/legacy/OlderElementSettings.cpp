@@ -3,6 +3,7 @@
 #include "core/legacy/LegacyGraphicElements.h"
 #include "core/legacy/LegacyLayouts.h"
 #include "core/legacy/LegacyMeasurement.h"
+#include "definitions/QuarvoLegacyConversion.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_Picture.h"
@@ -201,10 +202,9 @@ void ConvertWell(const TQLPG_EAusbauDP& AOlder, TQClass_Well* AWell) {
         // each table text takes the first older text option of its table
         for (TQClass_WellTableText* column : {text->TextBorehole(), text->TextBackfill(), text->TextWellDesign(),
                                               text->TextSpecial(), text->TextFilter()}) {
-            if (!column || !AOlder.TXTransOpt) continue;
-            for (TSObject* item : AOlder.TXTransOpt->Items()) {
-                const auto* option = dynamic_cast<const TWBO_DSTransOpt*>(item);
-                if (!option || option->TabType != column->TabType()) continue;
+            if (!column) continue;
+            for (const TWBO_DSTransOpt* option : LegacyItemsOf<TWBO_DSTransOpt>(AOlder.TXTransOpt.get())) {
+                if (option->TabType != column->TabType()) continue;
                 column->SetDrawText(option->UseText);
                 column->SetTextType(TWellTextMacroType::wtmt_user);
                 column->SetTextMacro(option->TransKey);
@@ -365,11 +365,8 @@ void ConvertLog(const TQLPG_EDinColDP& AOlder, TQClass_Log* ALog) {
 
 // The first older data selection of the list into the pre-selection; nothing without one.
 void ConvertFirstSelection(const TSObject* AOlder, TQClass_PreSelection* APreSelection) {
-    const auto* list = dynamic_cast<const TColl*>(AOlder);
-    if (!list || !APreSelection) return;
-    for (TSObject* item : list->Items())
-        if (const auto* selection = dynamic_cast<const TIVO_DatSelection*>(item))
-            return AssignOlderDataSelection(*selection, *APreSelection);
+    const auto selections = LegacyItemsOf<TIVO_DatSelection>(dynamic_cast<const TColl*>(AOlder));
+    if (!selections.empty() && APreSelection) AssignOlderDataSelection(*selections.front(), *APreSelection);
 }
 
 TDataSeqDrawType OlderDataSeqDrawType(quint8 AType) {
