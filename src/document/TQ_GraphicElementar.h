@@ -81,6 +81,9 @@ public:
     // highlight colour of a fixed element blue.
     TColor GetSelectionColor() const;
     void SetSelectionColor(TColor Value) { FSelectionColor = Value; }
+    // A number no other element of this run has had: the identity by which a window finds the element again
+    // (a freed element's address may be taken by another one).
+    quint64 RuntimeSerial() const { return FRuntimeSerial; }
     // (XPos, YPos, XWide, YWide) of the position object; all 0 without one.
     TRect ElementRectangle() const;
     // The name (property 1) of the frame's database; empty without one.
@@ -791,6 +794,9 @@ protected:
     TColor FSelectionColor = 0;
 
 private:
+    static quint64 NextRuntimeSerial();
+    const quint64 FRuntimeSerial = NextRuntimeSerial();
+
     // UserBreak with a positive break length (in metres, into AInterval).
     bool UserBreakInterval(double& AInterval);
     // The next page of the master's calculation; false with CalcError 4 past MaxCalcPages.

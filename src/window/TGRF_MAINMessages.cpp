@@ -7,9 +7,11 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/LeastForm.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "shell/TQOM_Elementar.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -172,6 +174,13 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
             ResetDrawTool();
         break;
     case 34: S->ZoomToPage(); break;
+    // context menu and node drops
+    case 14: S->DropNodeOnFrame(QOMClass(), QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); break;
+    case 17:
+        // the media player is not part of the window yet: the document goes to the display handler
+        if (S->DOCUMENTS_CanPlaySelectedElement()) S->DOCUMENTS_PlaySelectedElement({});
+        break;
+    case 24: S->ChangeFrameType(); break;
     default:
         // 26 refreshes the property frame, which never repaints the surface (the surface posts 26 after each
         // paint). 14, 17, 18, 23 to 25, 27, 29, 33, 35 to 38 belong to the property panel, the media player, the

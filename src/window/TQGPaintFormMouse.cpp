@@ -214,7 +214,7 @@ void TQGPaintForm::wheelEvent(QWheelEvent* Event) {
 // ---- press ----
 
 void TQGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint& Pos) {
-    QUARVO_LEAST_FORM("the element highlight of the drawing surface (ClearHighlightElement)");
+    ClearHighlightElement();
     if (AfterDblCL) {
         AfterDblCL = false;
         return;
@@ -234,7 +234,7 @@ void TQGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
     if (!ShownGraphic) return;
     if (Button == Qt::RightButton) {
         if (QLObjType == TQL_OType::QLOT_PolyEdit || QLObjType == TQL_OType::QLOT_DrawPolyLine) return;
-        QUARVO_LEAST_FORM("the context menu of the drawing surface");
+        ContextMenuRightPress(Pos);
         return;
     }
     if (Button != Qt::LeftButton) return;
