@@ -161,6 +161,8 @@ constexpr TShotScene Scenes[] = {
     {"sign-from-graphic", &SignFromGraphicScene},
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
+    // context menu and section tool
+    {"context-menu-on-an-object-frame", &ContextMenuOnObjectFrameScene},
 };
 
 } // namespace

@@ -313,4 +313,7 @@ QImage SymbolLogScene(TShotSession& Session);
 // FillPatternDefinitionScenes.cpp
 QImage FillPatternDefinitionScene(TShotSession& Session);
 
+// ContextMenuScenes.cpp
+QImage ContextMenuOnObjectFrameScene(TShotSession& Session);
+
 } // namespace quarvo::shots
