@@ -22,6 +22,7 @@ namespace quarvo {
 class TADCGraphicADCs;
 class TQClass_DocumentsOfObject;
 class TQClass_GraphicBasic;
+class TQO_SectionTool;
 class TQClass_GraphicElementAttributes;
 class TQClass_GraphicSign;
 class TQClass_GrfExpGroup;
@@ -654,6 +655,12 @@ public:
     virtual void POSITION_SetAxisLenghts(double XAxisLength, double YAxisLength) {}
     // RightIParam -1, empty text and rectangle.
     virtual void GetRightInfo(TQClass_GraphicPage* ThePage, const TPoint& MousePnt, TQL_RightInfo& RightInfo);
+    // The section tool's press on the element: a log column adds, widens or removes the layer under the point;
+    // true when the tool's choice changed. Every other element does nothing.
+    virtual bool FindSectionToolLayer(TQO_SectionTool& ASectionTool, TQClass_GraphicPage* ThePage,
+                                      const TPoint& MousePnt, bool AShift) {
+        return false;
+    }
     // Writes the layer; with OnlyIfSelected only for a selected element.
     virtual void ChangeLayer(quint8 NewLayer, bool OnlyIfSelected);
     virtual void AddStyleIncludeChilds(quint16 AStyle) { AddStyle(AStyle); }

@@ -157,7 +157,7 @@ public:
     // its middle (or when nothing is left of it). False without a layer under the mouse, or without shift when the
     // tool holds an item of this element.
     bool FindSectionToolLayer(TQO_SectionTool& ASectionTool, TQClass_GraphicPage* ThePage, const TPoint& MousePnt,
-                              bool AShift);
+                              bool AShift) override;
     // The layer pictures drawn on the active page (index and top and bottom Y as drawn); none without scale,
     // calculation or pictures, or off the page.
     std::vector<std::pair<int, std::pair<int, int>>> PageLayerYs();

@@ -599,6 +599,7 @@ void TQGPaintForm::PaintDocument(QPainter& APainter) {
         ShownGraphic->DrawAllElements(dc, *world, options);
         ShownGraphic->DrawTheSelection(&dc, world.get());
         if (InPolyEdit()) ShownGraphic->ShowPolyPoints(&dc, world.get(), true);
+        ShownGraphic->ShowSelectedSectionToolLayers(&dc, world.get());
     } catch (const std::exception& E) {
         qWarning("TQGPaintForm: drawing the document failed: %s", E.what()); // the paint goes on
     }

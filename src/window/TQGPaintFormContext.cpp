@@ -22,7 +22,6 @@
 #include "elements/TQClass_DrawVarPicture.h"
 #include "graphics/TWO_System.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -168,8 +167,7 @@ void TQGPaintForm::PopupMenuPopup() {
     const bool quick = ShownGraphic && ShownGraphic->IsQuickLayout();
     const bool onItem = RightInfo.RightIParam != -1;
     const bool exports = element && element->CanExportToExcel();
-    QUARVO_LEAST_FORM("the section tool of the graphic document (SectionToolItems)");
-    const bool layersChosen = false;
+    const bool layersChosen = ShownGraphic && ShownGraphic->SectionTool()->SectionToolItems.Count() > 1;
     const bool shown[] = {
         !quick && IsFrameKind(kind),
         !quick && GRFLayLst && element && onItem &&

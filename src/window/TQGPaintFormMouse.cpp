@@ -9,10 +9,11 @@
 #include "document/TQ_GraphicPanState.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "graphics/TWO_System.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/SysUtils.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "shell/Q3BForm.h"
+#include "window/DLG_GRF_SectionTool.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -130,8 +131,10 @@ void TQGPaintForm::SetObjectType(TQL_OType AObjType) {
         FullScreenRedraw();
         ShownGraphic->StoreToBackStream(QString(), 1526, false);
     }
-    if (old == TQL_OType::QLOT_SectionTool && !IsViewTool(AObjType)) {
-        QUARVO_LEAST_FORM("the section tool of the graphic document (ResetSectionTool)");
+    if (ShownGraphic && old == TQL_OType::QLOT_SectionTool && !IsViewTool(AObjType)) {
+        // the marks go with the next paint
+        ShownGraphic->ResetSectionTool();
+        FullScreenRedraw();
     }
     QLObjType = AObjType;
     if (ShownGraphic) {
@@ -142,6 +145,7 @@ void TQGPaintForm::SetObjectType(TQL_OType AObjType) {
             FullScreenRedraw();
         } else if (AObjType == TQL_OType::QLOT_SectionTool) {
             WithScreenDC([&] { ShownGraphic->UI_UnselectAll(); });
+            ShownGraphic->SetSectionToolStarted(true);
             FlushOverlayRepaint();
             FullScreenRedraw();
         }
@@ -365,7 +369,8 @@ void TQGPaintForm::MouseUp(Qt::KeyboardModifiers Shift, const QPoint& Pos) {
         WithScreenDC([&] { PanRelease(); });
         return;
     case TQL_OType::QLOT_SectionTool:
-        QUARVO_LEAST_FORM("the section tool of the graphic document (CheckAutoConnect2)");
+        if (ShownGraphic->SectionTool()->CheckAutoConnect2() && !Shift.testFlag(Qt::ShiftModifier))
+            PostGraphicMessage(23, 0);
         return;
     case TQL_OType::QLOT_ZoomOut:
         PostGraphicMessage(2, 0);
@@ -499,9 +504,22 @@ void TQGPaintForm::UnDrawPositionAligns() {
 }
 
 void TQGPaintForm::SectionToolEnd() {
-    // The document's section tool cannot prepare a connection yet (its PrepareConnection answers false), so by the
-    // first step nothing else happens.
-    QUARVO_LEAST_FORM("the section tool of the graphic document (PrepareConnection, UI_AddSectionToolPoly)");
+    if (!ShownGraphic) return;
+    TQO_SectionTool* tool = ShownGraphic->SectionTool();
+    const std::unique_ptr<TQClass_SignOutLine> sign = CreateRoot<TQClass_SignOutLine>();
+    if (!tool->PrepareConnection(sign.get())) return;
+    // whatever the answer, the choice is done with
+    const auto restart = qScopeGuard([this] {
+        ShownGraphic->ResetSectionTool();
+        ShownGraphic->SetSectionToolStarted(true);
+        FullScreenRedraw();
+        PostGraphicMessage(22, 0);
+    });
+    if (tool->AutoFillOK || ExecuteSectionToolDlg(ShownGraphic, sign.get())) {
+        WithScreenDC([&] {
+            if (ShownGraphic->UI_AddSectionToolPoly(ScreenDC(), sign.get())) GraphicUpdRectNewRedraw();
+        });
+    }
 }
 
 } // namespace quarvo
