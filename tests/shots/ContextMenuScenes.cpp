@@ -9,12 +9,14 @@
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "graphics/TWO_System.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
+#include "window/DLG_GRF_SectionTool.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
@@ -78,6 +80,26 @@ QImage ContextMenuOnObjectFrameScene(TShotSession& Session) {
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
     Settle();
     return Image;
+}
+
+// The join-layers dialog over a sandy layer on the left and a clay layer on the right, the result prepared by the
+// section tool from the first.
+QImage JoinLayersDialogScene(TShotSession& Session) {
+    Session.MainWindow();
+    auto Doc = CreateRoot<TQClass_Graphic>();
+    const auto Choose = [&](TColor ABackColor, int ALeft) {
+        auto Item = std::make_unique<TQO_SectionToolItem>();
+        Item->RightInfo.RightRect = {ALeft, 100, ALeft + 200, 400};
+        Item->LayerSign.Reset();
+        Item->LayerSign.MergeSignAndBackColor(ABackColor);
+        Doc->SectionTool()->SectionToolItems.Insert(std::move(Item));
+    };
+    Choose(0x60C0FF, 100);
+    Choose(0x8080FF, 600);
+    auto Result = CreateRoot<TQClass_SignOutLine>();
+    if (!Doc->SectionTool()->PrepareConnection(Result.get()))
+        throw std::runtime_error("the section tool prepared no connection");
+    return PictureOfModal([&] { ExecuteSectionToolDlg(Doc.get(), Result.get()); });
 }
 
 } // namespace quarvo::shots

@@ -163,6 +163,7 @@ constexpr TShotScene Scenes[] = {
     {"fill-pattern-definition", &FillPatternDefinitionScene},
     // context menu and section tool
     {"context-menu-on-an-object-frame", &ContextMenuOnObjectFrameScene},
+    {"join-layers-dialog", &JoinLayersDialogScene},
 };
 
 } // namespace

@@ -315,5 +315,6 @@ QImage FillPatternDefinitionScene(TShotSession& Session);
 
 // ContextMenuScenes.cpp
 QImage ContextMenuOnObjectFrameScene(TShotSession& Session);
+QImage JoinLayersDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots
