@@ -337,6 +337,8 @@ public:
     // Finishes the section tool: the connection polygon goes into the document when it fills automatically or the
     // join-layers dialog is confirmed; the tool starts again.
     void SectionToolEnd();
+    // After a zoom: code 22 (back to the section tool) while the document's section tool is started, else code 2.
+    void PostViewToolDone() const;
     // One tick of the 150 ms mouse timer (the timer calls it; tests call it themselves).
     void MouseTimerTick();
     // True when the mouse timer is not running or has ticked at least once.

@@ -373,7 +373,7 @@ void TQGPaintForm::MouseUp(Qt::KeyboardModifiers Shift, const QPoint& Pos) {
             PostGraphicMessage(23, 0);
         return;
     case TQL_OType::QLOT_ZoomOut:
-        PostGraphicMessage(2, 0);
+        PostViewToolDone();
         PostGraphicMessage(7, 0);
         return;
     default:
@@ -415,6 +415,7 @@ void TQGPaintForm::PanRelease() {
         DeferredMapRect = TRect();
         GraphicUpdRectNewRedraw();
     }
+    if (ShownGraphic->SectionToolStarted()) PostGraphicMessage(22, 0);
 }
 
 void TQGPaintForm::ZoomInRelease(const QPoint& Pos) {
@@ -433,7 +434,12 @@ void TQGPaintForm::ZoomInRelease(const QPoint& Pos) {
             ZoomToPoint(cx, cy, ZoomFactorForExtent(w, h), 0, 0);
         }
     }
-    PostGraphicMessage(2, 0);
+    PostViewToolDone();
+}
+
+void TQGPaintForm::PostViewToolDone() const {
+    // a zoom in the middle of a layer choice goes back to the section tool
+    PostGraphicMessage(ShownGraphic && ShownGraphic->SectionToolStarted() ? 22 : 2, 0);
 }
 
 // ---- double click ----

@@ -1,5 +1,6 @@
 // The section tool in the graphics window of the real main window: a layer clicked in each of two log columns side
-// by side, the tool button released, and the join-layers dialog deciding whether the joining polygon is drawn.
+// by side, the tool button released, and the join-layers dialog deciding whether the joining polygon is drawn; the
+// choice kept over panning and forgotten with another tool.
 #include "editors/EditorTestSupport.h"
 
 #include "definitions/TQClass_GraphicSign.h"
@@ -142,6 +143,27 @@ TEST_F(SectionToolMainTest, JoiningTwoLayersAsksTheDialogAndDrawsThePolygonOnOk)
         EXPECT_EQ(S->viewport()->grab().toImage().pixelColor(world->ConWX(950), world->ConWY(y)),
                   TColorToQColor(B1LayerColor(1)));
     }
+}
+
+TEST_F(SectionToolMainTest, PanningKeepsTheChosenLayersAnotherToolForgetsThem) {
+    TQGPaintForm* S = OpenWindow();
+    ASSERT_NE(S, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    const TQO_SectionToolItems& chosen = S->Graphic()->SectionTool()->SectionToolItems;
+    Graphic->ToolButton(231)->click();
+    Click(S, 0, 2.0);
+    ASSERT_EQ(chosen.Count(), 1);
+    Graphic->ToolButton(227)->click();
+    ASSERT_EQ(S->QLObjType, TQL_OType::QLOT_PAN);
+    // the end of the pan brings the section tool back
+    QTest::mousePress(S->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QTest::mouseMove(S->viewport(), QPoint(320, 310));
+    QTest::mouseRelease(S->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(320, 310));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(S->QLObjType, TQL_OType::QLOT_SectionTool);
+    EXPECT_EQ(chosen.Count(), 1) << "the pan tool keeps the choice";
+    Graphic->ToolButton(1058)->click();
+    ASSERT_EQ(S->QLObjType, TQL_OType::QLOT_DrawText);
+    EXPECT_EQ(chosen.Count(), 0) << "the text tool forgets it";
 }
 
 } // namespace
