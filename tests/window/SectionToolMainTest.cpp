@@ -1,6 +1,6 @@
 // The section tool in the graphics window of the real main window: a layer clicked in each of two log columns side
 // by side, the tool button released, and the join-layers dialog deciding whether the joining polygon is drawn; the
-// choice kept over panning and forgotten with another tool.
+// marked choice kept over panning and forgotten with another tool.
 #include "editors/EditorTestSupport.h"
 
 #include "definitions/TQClass_GraphicSign.h"
@@ -10,6 +10,7 @@
 #include "logs/DrawLogFixture.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "window/DLG_GRF_SectionTool.h"
@@ -85,6 +86,7 @@ protected:
     TB1Fixture Fixture;
     TGRF_MAIN* Graphic = nullptr;
     std::vector<TQClass_DrawLog*> Logs;
+    TRect Marked;
 };
 
 TEST_F(SectionToolMainTest, JoiningTwoLayersAsksTheDialogAndDrawsThePolygonOnOk) {
@@ -145,13 +147,21 @@ TEST_F(SectionToolMainTest, JoiningTwoLayersAsksTheDialogAndDrawsThePolygonOnOk)
     }
 }
 
-TEST_F(SectionToolMainTest, PanningKeepsTheChosenLayersAnotherToolForgetsThem) {
+TEST_F(SectionToolMainTest, TheMarkedLayersStayOverPanningAndGoWithAnotherTool) {
     TQGPaintForm* S = OpenWindow();
     ASSERT_NE(S, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
     const TQO_SectionToolItems& chosen = S->Graphic()->SectionTool()->SectionToolItems;
     Graphic->ToolButton(231)->click();
     Click(S, 0, 2.0);
     ASSERT_EQ(chosen.Count(), 1);
+    // the chosen layer's corners are marked (not-xor with the section tool's colour)
+    const auto corner = [&] {
+        S->viewport()->repaint();
+        const auto world = S->CreateScreenWorld();
+        return S->viewport()->grab().toImage().pixelColor(world->ConWX(Marked.Left) + 1, world->ConWY(Marked.Top) + 1);
+    };
+    Marked = chosen.Item(0)->RightInfo.RightRect;
+    const QColor marked = corner();
     Graphic->ToolButton(227)->click();
     ASSERT_EQ(S->QLObjType, TQL_OType::QLOT_PAN);
     // the end of the pan brings the section tool back
@@ -164,6 +174,11 @@ TEST_F(SectionToolMainTest, PanningKeepsTheChosenLayersAnotherToolForgetsThem) {
     Graphic->ToolButton(1058)->click();
     ASSERT_EQ(S->QLObjType, TQL_OType::QLOT_DrawText);
     EXPECT_EQ(chosen.Count(), 0) << "the text tool forgets it";
+    const QColor plain = corner();
+    EXPECT_EQ(plain, TColorToQColor(B1LayerColor(1))) << "and its marks";
+    const QColor tool = TColorToQColor(SectionToolColor);
+    EXPECT_EQ(marked, QColor(~(tool.red() ^ plain.red()) & 0xFF, ~(tool.green() ^ plain.green()) & 0xFF,
+                             ~(tool.blue() ^ plain.blue()) & 0xFF));
 }
 
 } // namespace
