@@ -14,9 +14,11 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicEditing.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "graphics/TQuarvoDC.h"
 #include "platform/LeastForm.h"
 #include "platform/Messages.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "runtime/ui/QuarvoColors.h"
 
@@ -284,7 +286,7 @@ void TQClass_Graphic::UI_LButtonDown(TQL_OType QLObjType, const QPoint& AMousePo
         if (CanEdit() && !(AltPress && CtrlPress) && !HitSelectedCorner(point, selWide))
             SelectByMouse(point, ShiftPress, CtrlPress, selWide);
     } else if (QLObjType == K::QLOT_SectionTool) {
-        QUARVO_LEAST_FORM("the section tool takes the press point and Shift");
+        SectionToolPress(point, ShiftPress);
         return;
     } else if (QLObjType == K::QLOT_PenTool && !(AltPress && CtrlPress)) {
         TQClass_GraphicObjects* elements = GraphicObjects();
@@ -978,6 +980,76 @@ QString TQClass_Graphic::GetStatusPanelSizeText() {
     TRect extent;
     if (Q4_CountSelected < 2 || !Q4_MultiSelected->GetExtRSumme(extent)) return QString();
     return page->GetPageSizeXTxt(extent.Width()) + QLatin1Char('\t') + page->GetPageSizeYTxt(extent.Height());
+}
+
+// ---- the section tool ----
+
+void TQClass_Graphic::ResetSectionTool() {
+    FSectionTool->Reset();
+}
+
+void TQClass_Graphic::SectionToolPress(const TPoint& APoint, bool AShift) {
+    Q4_UpdRectNew = TRect();
+    TQClass_GraphicObjects* elements = GraphicObjects();
+    if (!elements) return;
+    // in each top-level group the first log column that takes the press (the columns lie in frames)
+    for (int i = 0; i < elements->Count(); ++i) {
+        TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(elements->ElementAt(i));
+        if (!children) continue;
+        TAllElementsEnumerator nested(children);
+        while (nested.MoveNext())
+            if (TQClass_GraphicElementar* element = nested.GetCurrent();
+                element && element->FindSectionToolLayer(*FSectionTool, GraphicPage(), APoint, AShift))
+                break;
+    }
+}
+
+void TQClass_Graphic::ShowSelectedSectionToolLayers(TQuarvoDC* DC, TWO_System* World) {
+    const TQO_SectionToolItems& chosen = FSectionTool->SectionToolItems;
+    if (chosen.Count() == 0 || !DC || !World || !DC->Painter()) return;
+    QPainter& painter = *DC->Painter();
+    const QPainter::CompositionMode oldMode = painter.compositionMode();
+    const QColor color = TColorToQColor(SectionToolColor);
+    const QPen oldPen = DC->SelectPen(QPen(color, 0));
+    const QBrush oldBrush = DC->SelectBrush(QBrush(color));
+    if (painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    using enum TSelectionRectangleCorner;
+    const TSelectionRectangleCorners corners{src_TopLeft, src_TopRight, src_BottomLeft, src_BottomRight};
+    for (int i = 0; i < chosen.Count(); ++i)
+        World->DrawSelectionPoints(*DC, chosen.Item(i)->RightInfo.RightRect, MarkerWide, corners);
+    painter.setCompositionMode(oldMode);
+    DC->SelectBrush(oldBrush);
+    DC->SelectPen(oldPen);
+}
+
+bool TQClass_Graphic::UI_AddSectionToolPoly(TQuarvoDC* CalcDC, const TQClass_SignOutLine* ASignOutLine) {
+    Q4_UpdRectNew = TRect();
+    TQClass_GraphicObjects* elements = GraphicObjects();
+    const TQClass_GraphicPage* page = GraphicPage();
+    if (FSectionTool->SectionToolItems.Count() < 2 || !elements || !page || !ASignOutLine) return false;
+    // the class of the drawn polyline
+    constexpr int PolyLineClassNumber = 115;
+    if (!GetQuarvoClass(PolyLineClassNumber)) return false;
+    auto* polyline = dynamic_cast<TQClass_GraphicElementar*>(elements->AddClassToCollection(PolyLineClassNumber));
+    if (!polyline || !polyline->GetBasic() || !polyline->GetSignOutLine()) {
+        if (polyline) elements->FreeI(polyline);
+        return false;
+    }
+    polyline->AfterInsert(0, 0, UIWorld2(), LAYER_ActLayer());
+    polyline->AddStyle(32);
+    std::vector<TQO_PolyPoint> points;
+    FSectionTool->FillPolyPoints(*page, points);
+    for (const TQO_PolyPoint& point : points) polyline->AppendKnoten({point.X, point.Y}, point.WX, point.WY);
+    polyline->GetSignOutLine()->AssignClass(ASignOutLine);
+    polyline->SetExtention();
+    polyline->CalcWorldExt();
+    polyline->CalcDraw(CalcDC);
+    IsBadGraph = true;
+    SetSelectionToThis(polyline);
+    Q4_UpdRectNew = polyline->ExtR;
+    StoreToBackStream(polyline->GetObjName() + QLatin1Char(' '), 1518, true);
+    return true;
 }
 
 } // namespace quarvo

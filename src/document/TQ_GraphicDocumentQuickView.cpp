@@ -364,6 +364,8 @@ bool TQClass_Graphic::Q4_RightInfoOK(const TWO_System* World, const QPoint& AMou
     ARightInfo.RightElement = element;
     if (!element) return false;
     element->GetRightInfo(GraphicPage(), point, ARightInfo);
+    // the element's answer fills the item fields only: the element found stays
+    ARightInfo.RightElement = element;
     return true;
 }
 

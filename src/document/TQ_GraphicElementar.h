@@ -22,6 +22,7 @@ namespace quarvo {
 class TADCGraphicADCs;
 class TQClass_DocumentsOfObject;
 class TQClass_GraphicBasic;
+class TQO_SectionTool;
 class TQClass_GraphicElementAttributes;
 class TQClass_GraphicSign;
 class TQClass_GrfExpGroup;
@@ -81,6 +82,9 @@ public:
     // highlight colour of a fixed element blue.
     TColor GetSelectionColor() const;
     void SetSelectionColor(TColor Value) { FSelectionColor = Value; }
+    // A number no other element of this run has had: the identity by which a window finds the element again
+    // (a freed element's address may be taken by another one).
+    quint64 RuntimeSerial() const { return FRuntimeSerial; }
     // (XPos, YPos, XWide, YWide) of the position object; all 0 without one.
     TRect ElementRectangle() const;
     // The name (property 1) of the frame's database; empty without one.
@@ -660,6 +664,12 @@ public:
     virtual void POSITION_SetAxisLenghts(double XAxisLength, double YAxisLength) {}
     // RightIParam -1, empty text and rectangle.
     virtual void GetRightInfo(TQClass_GraphicPage* ThePage, const TPoint& MousePnt, TQL_RightInfo& RightInfo);
+    // The section tool's press on the element: a log column adds, widens or removes the layer under the point;
+    // true when the tool's choice changed. Every other element does nothing.
+    virtual bool FindSectionToolLayer(TQO_SectionTool& ASectionTool, TQClass_GraphicPage* ThePage,
+                                      const TPoint& MousePnt, bool AShift) {
+        return false;
+    }
     // Writes the layer; with OnlyIfSelected only for a selected element.
     virtual void ChangeLayer(quint8 NewLayer, bool OnlyIfSelected);
     virtual void AddStyleIncludeChilds(quint16 AStyle) { AddStyle(AStyle); }
@@ -800,6 +810,9 @@ protected:
     TColor FSelectionColor = 0;
 
 private:
+    static quint64 NextRuntimeSerial();
+    const quint64 FRuntimeSerial = NextRuntimeSerial();
+
     // UserBreak with a positive break length (in metres, into AInterval).
     bool UserBreakInterval(double& AInterval);
     // The next page of the master's calculation; false with CalcError 4 past MaxCalcPages.

@@ -159,7 +159,7 @@ public:
     // its middle (or when nothing is left of it). False without a layer under the mouse, or without shift when the
     // tool holds an item of this element.
     bool FindSectionToolLayer(TQO_SectionTool& ASectionTool, TQClass_GraphicPage* ThePage, const TPoint& MousePnt,
-                              bool AShift);
+                              bool AShift) override;
     // The legend entries: the main signs of the layers (and of their interbedded parts and area components), the
     // sub signs (as main signs for dlogst_nen, as vector-sign entries after them for dlogst_merge), then the
     // component symbols, consistencies, filters, and the groundwater levels and samples of the columns beside the

@@ -7,9 +7,11 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/LeastForm.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "shell/TQOM_Elementar.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -184,10 +186,17 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
     case 27:
         RefreshPropsTree();
         break;
+    // context menu and node drops
+    case 14: S->DropNodeOnFrame(QOMClass(), QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); break;
+    case 17:
+        // the media player is not part of the window yet: the document goes to the display handler
+        if (S->DOCUMENTS_CanPlaySelectedElement()) S->DOCUMENTS_PlaySelectedElement({});
+        break;
+    case 24: S->ChangeFrameType(); break;
     default:
-        // 14, 17, 18, 23, 24, 29, 33, 35 to 38 belong to the media player, the quick view and the section tools; 8,
-        // 30 and unknown codes have no action.
-        QUARVO_LEAST_FORM("the media player, quick view and section tools of the graphics window");
+        // 18, 23, 29, 33, 35 to 38 belong to the quick view and the section tools; 8, 30 and unknown codes have no
+        // action.
+        QUARVO_LEAST_FORM("the quick view and section tools of the graphics window");
         break;
     }
 }

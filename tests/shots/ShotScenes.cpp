@@ -165,6 +165,9 @@ constexpr TShotScene Scenes[] = {
     // property panel and palette tool of the graphics window
     {"property-panel-with-a-logs-settings", &PropertyPanelLogScene},
     {"palette-tool", &PaletteToolScene},
+    // context menu and section tool
+    {"context-menu-on-an-object-frame", &ContextMenuOnObjectFrameScene},
+    {"join-layers-dialog", &JoinLayersDialogScene},
 };
 
 } // namespace

@@ -320,4 +320,8 @@ QImage PropertyPanelLogScene(TShotSession& Session);
 QImage PaletteToolScene(TShotSession& Session);
 void FillExamplePalette(TQClass_UserPalette& APalette);
 
+// ContextMenuScenes.cpp
+QImage ContextMenuOnObjectFrameScene(TShotSession& Session);
+QImage JoinLayersDialogScene(TShotSession& Session);
+
 } // namespace quarvo::shots
