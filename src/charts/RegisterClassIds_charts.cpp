@@ -1,0 +1,35 @@
+#include "charts/RegisterClassIds_charts.h"
+
+#include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartDurovN.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "core/QuarvoFrameKeys.h"
+#include "core/TQ_ClassRegistry.h"
+
+namespace quarvo {
+
+void RegisterClassIds_charts() {
+    // the building blocks of the chart definitions
+    RegisterQuarvoClass(TQClass_QDChartParameter::Class(), TQClass_QDChartParameter::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartAxis::Class(), TQClass_QDChartAxis::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartParameters::Class(), TQClass_QDChartParameters::ClassNumber);
+    RegisterQuarvoClass(TQClass_ChartParameterOptions_Boxplot::Class(),
+                        TQClass_ChartParameterOptions_Boxplot::ClassNumber);
+    RegisterQuarvoClass(TQClass_ValueParam::Class(), TQClass_ValueParam::ClassNumber);
+    for (TQ_QuarvoClass key : {TQFrame_XYChartXAxis::Class(), TQFrame_StiffChartXAxis::Class()})
+        RegisterFrameKeyClass(key);
+    // the ternary, XY and classification charts and the Durov diagram 2020
+    RegisterQuarvoClass(TQClass_QDChartTriangle::Class(), TQClass_QDChartTriangle::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartXY::Class(), TQClass_QDChartXY::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartPiper::Class(), TQClass_QDChartPiper::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDurov::Class(), TQClass_QDChartDurov::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartGenese::Class(), TQClass_QDChartGenese::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDurovExt::Class(), TQClass_QDChartDurovExt::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartTriangleDurov::Class(), TQClass_QDChartTriangleDurov::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDurovN::Class(), TQClass_QDChartDurovN::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDurovXYBottom::Class(), TQClass_QDChartDurovXYBottom::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDurovXYRight::Class(), TQClass_QDChartDurovXYRight::ClassNumber);
+}
+
+} // namespace quarvo
