@@ -1,8 +1,10 @@
 #include "charts/RegisterClassIds_charts.h"
 
 #include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
@@ -30,6 +32,17 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_QDChartDurovN::Class(), TQClass_QDChartDurovN::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartDurovXYBottom::Class(), TQClass_QDChartDurovXYBottom::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartDurovXYRight::Class(), TQClass_QDChartDurovXYRight::ClassNumber);
+    // the template, point labels and connection line, and the design of a chart
+    RegisterQuarvoClass(TQClass_QDChartTemplate::Class(), TQClass_QDChartTemplate::ClassNumber);
+    RegisterQuarvoClass(TQClass_TextDrawOption::Class(), TQClass_TextDrawOption::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartPointLabel::Class(), TQClass_QDChartPointLabel::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartLineConnection::Class(), TQClass_QDChartLineConnection::ClassNumber);
+    RegisterQuarvoClass(TQClass_UserPolyLines::Class(), TQClass_UserPolyLines::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDesign::Class(), TQClass_QDChartDesign::ClassNumber);
+    RegisterQuarvoClass(TQClass_UserText::Class(), TQClass_UserText::ClassNumber);
+    RegisterQuarvoClass(TQClass_UserTexts::Class(), TQClass_UserTexts::ClassNumber);
+    RegisterQuarvoClass(TQClass_UserSymbol::Class(), TQClass_UserSymbol::ClassNumber);
+    RegisterQuarvoClass(TQClass_UserSymbols::Class(), TQClass_UserSymbols::ClassNumber);
 }
 
 } // namespace quarvo
