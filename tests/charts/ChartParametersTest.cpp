@@ -19,12 +19,6 @@
 namespace quarvo::test {
 namespace {
 
-QStringList Lines(const TStringList& AList) {
-    QStringList lines;
-    for (int i = 0; i < AList.Count(); ++i) lines << AList.Strings(i);
-    return lines;
-}
-
 class ChartParametersTest : public QuarvoTest {};
 
 TEST_F(ChartParametersTest, AParameterIsNamedByTheAxisOrCornerItStandsFor) {
@@ -90,15 +84,15 @@ TEST_F(ChartParametersTest, FormulasNameTheirDataTypesAndDataSequencesOnce) {
     TStringList types;
     types.Add(QStringLiteral("XYZ"));
     parameter->GetUsedDatTypes(types);
-    EXPECT_EQ(Lines(types), QStringList({"XYZ", "WAS", "CHM"})); // appended, no duplicates
+    EXPECT_EQ(types.ToQStringList(), QStringList({"XYZ", "WAS", "CHM"})); // appended, no duplicates
     parameter->SetRecordsBuildXCategories(true);
     parameter->GetUsedDatTypes(types);
-    EXPECT_EQ(Lines(types), QStringList({"XYZ", "WAS", "CHM", "GEO"}));
+    EXPECT_EQ(types.ToQStringList(), QStringList({"XYZ", "WAS", "CHM", "GEO"}));
 
     parameter->SetFormula(QStringLiteral("$>DS:Temperature$-$>DS:Temperature$+$>DS:Pressure.1$*$WAS:CL$"));
     TStringList names;
     parameter->GetDataSequenceNames(names);
-    EXPECT_EQ(Lines(names), QStringList({"Temperature", "Pressure.1"}));
+    EXPECT_EQ(names.ToQStringList(), QStringList({"Temperature", "Pressure.1"}));
 }
 
 TEST_F(ChartParametersTest, ANewAxisTakesTheChartScaleAndALoadedOneKeepsItsOwn) {

@@ -23,12 +23,6 @@
 namespace quarvo::test {
 namespace {
 
-QStringList Lines(const TStringList& AList) {
-    QStringList lines;
-    for (int i = 0; i < AList.Count(); ++i) lines << AList.Strings(i);
-    return lines;
-}
-
 void SetAxisFormula(TQClass_QDChartAxis* AAxis, const QString& AFormula) {
     AAxis->ChartParameter()->SetFormula(AFormula);
 }
@@ -46,7 +40,7 @@ TEST_F(TriangleChartsTest, ATriangleIsDefinedWhenEveryCornerHoldsMoreThanBlanks)
     TStringList types;
     types.Add(QStringLiteral("OLD"));
     triangle->GetUsedDatTypes(types);
-    EXPECT_EQ(Lines(types), QStringList({"WAS", "GEO", "CHM"})); // cleared; left, right, upper
+    EXPECT_EQ(types.ToQStringList(), QStringList({"WAS", "GEO", "CHM"})); // cleared; left, right, upper
 }
 
 TEST_F(TriangleChartsTest, AnXYChartNeedsBothFormulasUnlessItsRecordsBuildTheCategories) {
@@ -81,7 +75,7 @@ TEST_F(TriangleChartsTest, AnXYChartNeedsBothFormulasUnlessItsRecordsBuildTheCat
     SetAxisFormula(xy->YAxis(), QStringLiteral("$>DS:P$+$>DS:T$"));
     TStringList names;
     xy->GetDataSequenceNames(names);
-    EXPECT_EQ(Lines(names), QStringList({"T", "P"}));
+    EXPECT_EQ(names.ToQStringList(), QStringList({"T", "P"}));
 }
 
 class DurovChartTest : public QuarvoTest {
@@ -202,7 +196,7 @@ TEST_F(DurovChartTest, TheXYPartsCountOnlyWhileTheyAreInUse) {
     Left()->QDChartParameterRight()->SetFormula(QStringLiteral("$WAS:R$ "));
     TStringList types;
     Chart->GetUsedDatTypes(types);
-    EXPECT_EQ(Lines(types), QStringList({"WAS", "CHM"}));
+    EXPECT_EQ(types.ToQStringList(), QStringList({"WAS", "CHM"}));
     EXPECT_TRUE(Chart->CheckParameters()); // the empty bottom part is ignored
 
     ext->SetUseExt(true);
@@ -210,7 +204,7 @@ TEST_F(DurovChartTest, TheXYPartsCountOnlyWhileTheyAreInUse) {
     SetAxisFormula(ext->QDChartDurovXYBottom()->QDChartAxis(), QStringLiteral("$LAB:B$"));
     EXPECT_TRUE(Chart->CheckParameters());
     Chart->GetUsedDatTypes(types);
-    EXPECT_EQ(Lines(types), QStringList({"WAS", "CHM", "LAB", "GEO"})); // bottom part before the right one
+    EXPECT_EQ(types.ToQStringList(), QStringList({"WAS", "CHM", "LAB", "GEO"})); // bottom part before the right one
 
     Left()->QDChartParameterBottom()->SetFormula(QStringLiteral(" ")); // blanks are not trimmed here
     EXPECT_TRUE(Chart->CheckParameters());
