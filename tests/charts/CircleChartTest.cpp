@@ -13,6 +13,7 @@
 #include "support/RecordingPaintDevice.h"
 #include "support/StreamRoundTrip.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -74,6 +75,29 @@ TEST_F(CircleChartTest, TheTemplateDrawsTheOuterCircleAndOneSpokePerSector) {
     }
     EXPECT_EQ(chart->SegmentPointCount(), 6);
     EXPECT_EQ(chart->GetAngleSemgentPoint(6), nullptr);
+}
+
+TEST_F(CircleChartTest, ThePictureShowsTheCircleInTheContourAndTheSpokesInSilver) {
+    auto chart = CreateRoot<TQClass_QDChartCircle>(); // eight sectors
+    auto chartTemplate = CreateRoot<TQClass_QDChartTemplate>();
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TQuarvoDC dc(&painter);
+    const TWO_SystemEx world(-1, 1, 1, -1, 0, 0, 400, 400);
+    chart->DrawCircleTemplate(dc, nullptr, TWO_System::CreatePage(1000, 1000), world, *chartTemplate, 0);
+    painter.end();
+    const auto dark = [&](int AX, int AY) { // any pixel of the 3 x 3 around that is not white
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (image.pixelColor(AX + dx, AY + dy) != QColor(Qt::white)) return image.pixelColor(AX + dx, AY + dy);
+        return QColor(Qt::white);
+    };
+    EXPECT_EQ(dark(200, 2), QColor(Qt::black));               // the top of the circle
+    EXPECT_EQ(dark(200 - 141, 200 + 141), QColor(Qt::black)); // on the circle at 225 degrees
+    const int d = int(std::lround(100 * std::sqrt(0.5)));
+    EXPECT_EQ(dark(200 + d, 200 - d), QColor(0xC0, 0xC0, 0xC0)); // half way along the spoke at 45 degrees
+    EXPECT_EQ(dark(200 + 60, 200 - 20), QColor(Qt::white));      // between two spokes
 }
 
 TEST_F(CircleChartTest, TheRadiusComesBeforeTheAngleAndANewRadiusTakesTheChartScale) {
