@@ -15,6 +15,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -241,7 +242,26 @@ TEST_F(TriangleChartsTest, TheDefinitionsStoreTheSameBytesTwiceAndReadBackEqual)
         const QString dump = ClassStreamDump(path, error, QStringLiteral("--no-header")).join(QLatin1Char('\n'));
         ASSERT_TRUE(error.isEmpty()) << error;
         for (const char* cls : c.Classes) EXPECT_TRUE(dump.contains(QLatin1String(cls))) << c.File << " " << cls;
+        // the class XML reads with a reader of its own
+        const QString xmlPath = path + QStringLiteral(".xml");
+        c.Definition->SaveToClassXMLFile(xmlPath);
+        QProcess python;
+        python.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, xml.etree.ElementTree as E; print(len(list(E.parse(sys.argv[1]).iter())))"),
+             xmlPath});
+        ASSERT_TRUE(python.waitForFinished(30000));
+        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        EXPECT_GT(python.readAllStandardOutput().trimmed().toInt(), 10) << c.File;
     }
+    // read back from the class XML too
+    auto xyFromXml = CreateRoot<TQClass_QDChartXY>();
+    xyFromXml->LoadFromClassXMLFile(dir.filePath(QStringLiteral("xy.qcl.xml")));
+    EXPECT_EQ(StoredBytes(*xyFromXml), StoredBytes(*xy));
+    auto durovFromXml = CreateRoot<TQClass_QDChartDurovN>();
+    durovFromXml->LoadFromClassXMLFile(dir.filePath(QStringLiteral("durov.qcl.xml")));
+    EXPECT_EQ(StoredBytes(*durovFromXml), StoredBytes(*durov));
     auto xyBack = Reloaded(*xy);
     EXPECT_EQ(StoredBytes(*xyBack), StoredBytes(*xy));
     EXPECT_TRUE(xyBack->FixedGrid());
