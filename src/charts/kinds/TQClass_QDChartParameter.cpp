@@ -198,6 +198,11 @@ void AddChartParameterDatTypes(const TQClass_QDChartParameter* AParameter, TStri
     if (AParameter) AParameter->GetUsedDatTypes(AList);
 }
 
+QString ChartValueDisplayName(const QString& ATitle, const QString& AFormula) {
+    if (!ATitle.isEmpty()) return ATitle;
+    return AFormula.isEmpty() ? GetText(3050) : AFormula;
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Parameter list
 

@@ -86,6 +86,8 @@ public:
 // The formula of a parameter, empty for none; the data types of a parameter appended to the list (none: nothing).
 QString ChartParameterFormula(const TQClass_QDChartParameter* AParameter);
 void AddChartParameterDatTypes(const TQClass_QDChartParameter* AParameter, TStringList& AList);
+// What the tree shows for a value of a category chart: its title, else its formula, else 3050 "Parameter".
+QString ChartValueDisplayName(const QString& ATitle, const QString& AFormula);
 
 // Class 1425, the parameters of a box plot: a collection of TQClass_QDChartParameter. Text 5209 "Parameters"
 // (also the collection hint), image 132, frame option 1, no minimum.

@@ -1,6 +1,7 @@
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
 #include "core/TQ_Property.h"
 #include "elements/TQClass_QReportCells.h"
 #include "logs/TQClass_ValueAxisParams.h"
@@ -53,8 +54,7 @@ void TQClass_SchoellerChartParam::AfterAddCollectionItem() {
 }
 
 QString TQClass_SchoellerChartParam::GetUserClassName() const {
-    if (const QString title = Title(); !title.isEmpty()) return title;
-    return Formula().isEmpty() ? GetText(3050) : Formula();
+    return ChartValueDisplayName(Title(), Formula());
 }
 
 QString TQClass_SchoellerChartParam::Title() const {

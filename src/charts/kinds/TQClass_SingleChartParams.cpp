@@ -2,6 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "charts/kinds/QDChartClassNumbers.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
 #include "core/TQ_Property.h"
 #include "elements/TQClass_QReportCells.h"
 #include "platform/SysUtils.h"
@@ -71,8 +72,7 @@ void TQClass_SingleChartParam::AfterAddCollectionItem() {
 }
 
 QString TQClass_SingleChartParam::GetUserClassName() const {
-    if (const QString title = Title(); !title.isEmpty()) return title;
-    return Formula().isEmpty() ? GetText(3050) : Formula();
+    return ChartValueDisplayName(Title(), Formula());
 }
 
 void TQClass_SingleChartParam::TreeViewUI_CreateChildNodes() {
