@@ -118,6 +118,35 @@ TEST_F(CategoryChartsTest, ValuesComeFromTheRecordAndAFailedFormulaKeepsTheEvalu
     EXPECT_EQ(Angles(*params), (std::vector<double>{180, 180, 0}));
 }
 
+TEST_F(CategoryChartsTest, OneChartOfStatisticsOverAllRecords) {
+    auto input = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs* defs = input->TableStructure()->GetFieldDefs();
+    defs->AddDoubleFieldDef(QStringLiteral("CA"), QStringLiteral("CA"));
+    defs->AddDoubleFieldDef(QStringLiteral("MG"), QStringLiteral("MG"));
+    for (auto [ca, mg] : {std::pair{"1", "4"}, {"2", "4"}, {"3", "1"}}) {
+        TQClass_Record* record = input->AppendRecord();
+        record->SetValue(0, QLatin1String(ca));
+        record->SetValue(1, QLatin1String(mg));
+    }
+    auto params = CreateRoot<TQClass_SingleChartParams>();
+    for (const char* formula : {"$CA@SUM$", "$MG$", "$MG@MAX$", "$NOFIELD@MEAN$"})
+        params->AddClassToCollection<TQClass_SingleChartParam>()->SetFormula(QLatin1String(formula));
+    auto output = CreateRoot<TQClass_Table>();
+    ASSERT_TRUE(params->PrepareStatisticTable(*input, *output));
+    // the second takes the first one's sum; a field the table lacks gives 0
+    EXPECT_EQ(params->Param(0)->m_Value, 6);
+    EXPECT_EQ(params->Param(1)->m_Value, 9);
+    EXPECT_EQ(params->Param(2)->m_Value, 4);
+    EXPECT_EQ(params->Param(3)->m_Value, 0);
+    ASSERT_EQ(output->RecordCount(), 1);
+    EXPECT_EQ(output->GetRecord(0)->GetValue(4 + 1), "9.0000");         // the value of parameter 1 in field n + 1
+    EXPECT_EQ(Angles(*params), (std::vector<double>{114, 170, 76, 0})); // 361: the largest one less
+
+    params->Param(0)->SetFormula(QStringLiteral("$CA$"));
+    EXPECT_FALSE(params->PrepareStatisticTable(*input, *output));
+    EXPECT_EQ(output->RecordCount(), 1);
+}
+
 TEST_F(CategoryChartsTest, NewParametersTakeThePaletteColoursInTheirOrder) {
     CreateDefaultColorPalette();
     auto params = CreateRoot<TQClass_SingleChartParams>();

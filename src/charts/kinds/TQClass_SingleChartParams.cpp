@@ -1,5 +1,6 @@
 #include "charts/kinds/TQClass_SingleChartParams.h"
 
+#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "charts/kinds/QDChartClassNumbers.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
@@ -12,7 +13,10 @@
 #include "queries/macros/TQClass_MacroParser.h"
 #include "runtime/text/QuarvoMacros.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +136,40 @@ void TQClass_SingleChartParams::SetValuesFromRecord(const TQClass_Record& ARecor
             param->m_Value = CalculateFormulaForRecord(param->Formula(), ARecord, AFieldDefs, ok, {});
         }
     CalculateShares();
+}
+
+namespace {
+
+// The field name and the statistics function of a statistics macro; false when it is none.
+bool SplitStatisticMacro(const QString& AFormula, QString& AField, QString& AFunction, QString& AFormat) {
+    QString prefix, options, format, condition;
+    bool percent = false;
+    if (!SplitMacro(AFormula, AField, prefix, options, format, condition, percent)) return false;
+    return SplitStatisticFunction(format, AFunction, AFormat);
+}
+
+} // namespace
+
+bool TQClass_SingleChartParams::PrepareStatisticTable(const TQClass_Table& AInput, TQClass_Table& AOutput) {
+    QString field, defaultFunction, format;
+    if (!Param(0) || !SplitStatisticMacro(Param(0)->Formula(), field, defaultFunction, format)) return false;
+    const TQClass_FieldDefs* defs = AInput.TableStructure()->GetFieldDefs();
+    for (int i = 0; i < Count(); ++i) {
+        TQClass_SingleChartParam* param = Param(i);
+        if (!param) continue;
+        QString function;
+        if (!SplitStatisticMacro(param->Formula(), field, function, format)) {
+            function = defaultFunction;
+            format.clear();
+        }
+        const int index = defs ? defs->FindFieldIndex(field) : -1;
+        param->m_Value = index < 0 ? 0
+                                   : TextToFloatOrNaN(AInput.CalculateStatisticMacro(defs->FieldDef(index), index,
+                                                                                     function, format, nullptr));
+    }
+    CalculateShares();
+    AttachResultsToRecord(*AOutput.AppendRecord());
+    return true;
 }
 
 void TQClass_SingleChartParams::CalculateShares() {

@@ -12,6 +12,7 @@ class TQClass_Line;
 class TQClass_LocalizeStrings;
 class TQClass_Record;
 class TQClass_SignOutLine;
+class TQClass_Table;
 class TStringList;
 
 // Class 667: 1 Formula, 2 Title (translated by child 7), 3 SignOutLine (a symbol sign when new), 4 LegendShowValue,
@@ -68,6 +69,11 @@ public:
     TQClass_SingleChartParam* Param(int Index) const;
     // Each value from its formula on the record, then the shares.
     void SetValuesFromRecord(const TQClass_Record& ARecord, const TQClass_FieldDefs* AFieldDefs);
+    // Each formula a statistics macro ($FIELD@FUNCTION(format)$): the statistic of that field over the input table
+    // (0 for a field the table lacks; a later parameter without a function of its own takes the first one's), then
+    // the shares, and one output record with the results. False, and nothing appended, when the first formula is no
+    // statistics macro.
+    bool PrepareStatisticTable(const TQClass_Table& AInput, TQClass_Table& AOutput);
     // Shares and pie angles of the values above 0: whole degrees (0 below 1), and one degree more or less on the
     // largest angle when they do not add up to 360.
     void CalculateShares();
