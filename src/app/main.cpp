@@ -16,6 +16,7 @@
 #include "document/RegisterClassIds_document.h"
 #include "elements/RegisterClassIds_elements.h"
 #include "logs/RegisterClassIds_logs.h"
+#include "charts/RegisterClassIds_charts.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "runtime/QuarvoMemoryLoad.h"
@@ -111,6 +112,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_document();
     RegisterClassIds_elements();
     RegisterClassIds_logs();
+    RegisterClassIds_charts();
     RegisterClassIds_dictionariesui();
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();

@@ -116,6 +116,7 @@ constexpr TShotScene Scenes[] = {
     {"user-palette-cells", &UserPaletteCellsScene},
     {"sign-library", &SignLibraryScene},
     {"hatch-fills", &HatchFillsScene},
+    {"chart-circle", &CircleChartScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

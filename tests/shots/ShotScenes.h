@@ -217,6 +217,8 @@ QImage SymbolLibraryScene(TShotSession& Session);
 QImage SamplesAndConsistencyScene(TShotSession& Session);
 // HatchFillScenes.cpp
 QImage HatchFillsScene(TShotSession& Session);
+// ChartScenes.cpp
+QImage CircleChartScene(TShotSession& Session);
 // SignPreviewScenes.cpp
 QImage SignPreviewsScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);

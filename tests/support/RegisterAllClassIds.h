@@ -15,6 +15,7 @@
 #include "document/RegisterClassIds_document.h"
 #include "elements/RegisterClassIds_elements.h"
 #include "logs/RegisterClassIds_logs.h"
+#include "charts/RegisterClassIds_charts.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
@@ -47,6 +48,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_document();
     RegisterClassIds_elements();
     RegisterClassIds_logs();
+    RegisterClassIds_charts();
     RegisterClassIds_dictionariesui();
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();
