@@ -31,6 +31,7 @@
 #include "window/TQGPaintForm.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QSplitter>
@@ -141,6 +142,8 @@ void TGRF_MAIN::BuildControls() {
     BuildStatusPanels();
     Main->addWidget(MethodStatusBar);
     BuildCommandControls();
+    // quick view
+    BuildQuickViewControls();
 
     connect(FPageCt->tabBar(), &QTabBar::tabBarClicked, this, [this](int Index) {
         if (Index != FPageCt->currentIndex()) GuardedCall([&] { PageCtChanging(); });
@@ -396,11 +399,6 @@ bool TGRF_MAIN::ADCCanAddGrafik(const TQClass_Database& ADatabase, TADCAddGraphi
 }
 
 // ---- the file hand-over ----
-
-void TGRF_MAIN::QuickView_Off(bool WorkWithLayout) {
-    Q_UNUSED(WorkWithLayout);
-    QuickView_ShowFullGraphic();
-}
 
 void TGRF_MAIN::COM_OpenGraphicFile(TExtMemIniFile& Params) {
     if (TGRF_Page* Page = GetActGRFPage(); Page && Page->GRFWin) Page->GRFWin->COM_OpenGraphicFile(Params);
@@ -727,6 +725,9 @@ void TGRF_MAIN::HandleNodeChange() {
 
 void TGRF_MAIN::HandleNodeChange(TQOM_Elementar* ANode) {
     if (!QuickView_Visible()) SetNodeObjectsToLayoutListPages(ANode);
+    // quick view: multiple selection in the tree (Ctrl held) does not update it
+    if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier))
+        QuickView_HandleQOMChange(GetActGRFPage(), ANode, true, true);
     SetControlStatus();
     SetControlText();
 }
@@ -746,20 +747,12 @@ void TGRF_MAIN::BeforePropsElementDelete() {
     QUARVO_LEAST_FORM("the property panel of the graphics window");
 }
 
-void TGRF_MAIN::QuickView_On() {
-    QUARVO_LEAST_FORM("the quick view of the graphics window");
-    QuickView_ShowFullGraphic();
-}
-
-void TGRF_MAIN::QuickView_SwitchMode() {
-    QUARVO_LEAST_FORM("the quick view of the graphics window");
-    QuickView_ShowFullGraphic();
-}
-
 void TGRF_MAIN::QuickView_ShowFullGraphic() {
     Controlbar_DockTop->show();
     Controlbar_Left->show();
     FPageCt->show();
+    // quick view
+    QuickView_HideQVControls();
 }
 
 void TGRF_MAIN::QuickView_HideFullGraphic() {

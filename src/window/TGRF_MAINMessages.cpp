@@ -127,7 +127,9 @@ void TGRF_MAIN::HandlePropChangeMessage(WPARAM ACode, LPARAM AArgument) {
     PropChangeInWork = true;
     const auto Done = qScopeGuard([this] { PropChangeInWork = false; });
     TGRF_Page* Page = GetActGRFPage();
-    if (!Page || !Page->GRFWin || !Page->Graphic() || QuickView_Visible()) return;
+    // quick view
+    if (QuickView_Visible()) return QuickView_HandlePropMessage(ACode, AArgument);
+    if (!Page || !Page->GRFWin || !Page->Graphic()) return;
     QUARVO_LEAST_FORM("the property changes of the drawing surface (DoPropChange) and the panel's Home and Up");
     if (ACode == 100 && AArgument == 295) SetControlText();
 }
@@ -172,9 +174,11 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
             ResetDrawTool();
         break;
     case 34: S->ZoomToPage(); break;
+    // quick view
+    case 33: QuickView_PageNumber(int(AArgument)); break;
     default:
         // 26 refreshes the property frame, which never repaints the surface (the surface posts 26 after each
-        // paint). 14, 17, 18, 23 to 25, 27, 29, 33, 35 to 38 belong to the property panel, the media player, the
+        // paint). 14, 17, 18, 23 to 25, 27, 29, 35 to 38 belong to the property panel, the media player, the
         // quick view and the section tools; 8, 30 and unknown codes have no action.
         QUARVO_LEAST_FORM("the property panel, media player, quick view and section tools of the graphics window");
         break;

@@ -161,6 +161,9 @@ constexpr TShotScene Scenes[] = {
     {"sign-from-graphic", &SignFromGraphicScene},
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
+    {"quick-view-with-thumbnails", &QuickViewWindowScene},
+    {"new-thumbnail-dialog", &QuickViewMakeThumbScene},
+    {"layout-save-question", &QuickViewSaveQuestionScene},
 };
 
 } // namespace
