@@ -94,9 +94,15 @@ TQV_ThumbView::TQV_ThumbView(QWidget* AOwner) : QListView(AOwner) {
     setModel(FModel);
     setItemDelegate(new TQV_ThumbDelegate(this));
     SetThumbSize(TQClass_Graphic::ThumbBoxWidth + 15);
+    // the global tree of the quick view may be replaced while the view shows one of its nodes
+    FReleaseHandler = AddQVLayoutsReleaseHandler([this](TQClass_QVLayouts& AOld) {
+        for (const TQ_Quarvo* Node = FQVObject; Node; Node = Node->ParentQuarvo)
+            if (Node == &AOld) return SetQVObject(nullptr);
+    });
 }
 
 TQV_ThumbView::~TQV_ThumbView() {
+    RemoveQVLayoutsReleaseHandler(FReleaseHandler);
     ClearItems();
 }
 

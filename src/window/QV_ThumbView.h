@@ -81,6 +81,7 @@ private:
 
     int FThumbSize = DefaultThumbSize;
     TQ_Quarvo* FQVObject = nullptr;   // not owned
+    int FReleaseHandler = 0;
     std::vector<TQ_Quarvo*> FEntries; // not owned
     std::vector<std::unique_ptr<TListItem>> FListItems;
     TModel* FModel = nullptr;

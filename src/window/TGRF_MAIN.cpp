@@ -10,6 +10,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "platform/LeastForm.h"
 #include "platform/Paths.h"
@@ -83,6 +84,7 @@ TGRF_MAIN::TGRF_MAIN(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
 }
 
 TGRF_MAIN::~TGRF_MAIN() {
+    RemoveQVLayoutsReleaseHandler(FQVReleaseHandler);
     DoneMethodForm();
 }
 
@@ -366,8 +368,12 @@ void TGRF_MAIN::DatabaseOpenEvent(const QString& ADatabaseName) {
 }
 
 void TGRF_MAIN::QOMEvent_RemoveObject() {
-    // The node goes: the layout-list pages let go of its objects.
-    HandleNodeChange(nullptr);
+    // The node goes: the layout-list pages let go of its objects. The quick view lets go of the node only and keeps
+    // showing its objects until it takes the next node, so that a refused question for a large node keeps them.
+    if (!QuickView_Visible())
+        HandleNodeChange(nullptr);
+    else if (GlobalQVLayouts)
+        GlobalQVLayouts->QOMNode = nullptr;
     TQuarvoMethodForm::QOMEvent_RemoveObject();
 }
 

@@ -364,6 +364,8 @@ private:
     QWidget* QVThumbsBorder = nullptr;
     TQV_ThumbView* QVThumbView = nullptr;
     QList<QToolButton*> FQVToolButtons;
+    // Lets the pages go of the quick view's layouts when the global tree is replaced.
+    int FQVReleaseHandler = 0;
     QWidget* HistoryPanel = nullptr;
     QToolButton* spd_HisPrev = nullptr;
     QToolButton* spd_HisNext = nullptr;

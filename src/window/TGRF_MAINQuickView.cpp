@@ -145,6 +145,16 @@ void TGRF_MAIN::BuildQuickViewControls() {
     Border->addWidget(QVThumbView);
     QVThumbsBorder->hide();
     Side->addWidget(QVThumbsBorder, 1);
+    // a page that shows a layout of the global tree gets an empty document before the tree goes
+    FQVReleaseHandler = AddQVLayoutsReleaseHandler([this](TQClass_QVLayouts&) {
+        for (int i = 0; FGRFPages && i < FGRFPages->Count(); ++i) {
+            TQGPaintForm* S = FGRFPages->Page(i)->GRFWin;
+            if (!S || (!S->CurrentQVLayout && !S->CurrentQVLayoutFolder)) continue;
+            S->CurrentQVLayout = nullptr;
+            S->CurrentQVLayoutFolder = nullptr;
+            S->ResetGraph();
+        }
+    });
     connect(QVThumbView, &TQV_ThumbView::ItemDoubleClicked, this,
             [this](int Index) { GuardedCall([&] { QuickView_ThumbsDblClick(Index); }); });
 }
@@ -194,7 +204,7 @@ void TGRF_MAIN::QuickView_SetControlStatus() {
             } catch (const std::exception&) {
                 Objects = nullptr;
             }
-            B->setEnabled(Objects && Objects->Count() > 0);
+            B->setEnabled(Objects && Objects->Objects()->Count() > 0);
             break;
         }
         default:

@@ -1,6 +1,7 @@
 // The quick view of the graphics window started from the real main window: a quick-view configuration over a
 // folder of three layout files shows their thumbnails, a double click shows a layout filled with the selected
-// borehole, F10 leaves the quick view, and the main window's two buttons start the window in either mode.
+// borehole, F10 leaves the quick view, a node of 101 objects asks before it is taken, and the main window's two
+// buttons start the window in either mode.
 #include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
@@ -10,6 +11,7 @@
 #include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/ImagesMatch.h"
 #include "window/QV_ThumbView.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,7 @@ TEST_F(QuickViewMainTest, TheQuickViewButtonShowsTheFoldersThumbnailsAndADoubleC
     ASSERT_NE(Shown, nullptr);
     EXPECT_EQ(Surface->Graphic(), Shown->Graphic());
     EXPECT_TRUE(Window44->QVToolsBar()->isVisibleTo(Window44));
+    EXPECT_TRUE(Window44->QVToolButton(915)->isEnabled()) << "the borehole can be printed";
     EXPECT_FALSE(View.isVisibleTo(Window44));
     TAllElementsEnumerator All(Shown->Graphic()->GraphicObjects());
     ASSERT_TRUE(All.MoveNext());
@@ -122,6 +126,43 @@ TEST_F(QuickViewMainTest, TheQuickViewButtonShowsTheFoldersThumbnailsAndADoubleC
     EXPECT_FALSE(Window44->QuickView_Visible());
     EXPECT_EQ(Window44->GetActGRFPage()->GRFWin->CurrentQVLayout, nullptr);
     EXPECT_TRUE(Window44->StatusBar()->isVisibleTo(Window44));
+}
+
+// A node of more than 100 objects is taken only when the user confirms it; No keeps the borehole and the layout.
+TEST_F(QuickViewMainTest, ANodeOfMoreThanAHundredObjectsAsksFirstAndNoKeepsWhatIsShown) {
+    for (int i = 4; i <= 101; ++i) AddBorehole(QStringLiteral("BH %1").arg(i));
+    Borehole(1).TreeViewUI_SelectNode();
+    Window->TB_QVClick();
+    QCoreApplication::processEvents();
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    Window44->QuickView_ThumbsDblClick(0);
+    QCoreApplication::processEvents();
+    TQClass_QVLayout* Layout = Window44->CurrentQVLayout();
+    ASSERT_NE(Layout, nullptr);
+    TQClass_QQResultObjects& Objects = *GlobalQVLayouts->QOMObjects()->Objects();
+    ASSERT_EQ(Objects.Count(), 1);
+
+    QStringList Asked;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        QString Text;
+        for (const QLabel* Label : ADialog.findChildren<QLabel*>()) Text += Label->text();
+        Asked << ADialog.windowTitle() + QLatin1Char('|') + Text;
+        return int(mrNo);
+    };
+    Query().TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Asked.size(), 1) << Asked.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(Asked[0].startsWith(GetText(1732) + QLatin1Char('|'))) << Asked[0].toStdString();
+    EXPECT_TRUE(Asked[0].contains(QStringLiteral("101"))) << Asked[0].toStdString();
+    EXPECT_EQ(Window44->CurrentQVLayout(), Layout);
+    ASSERT_EQ(Objects.Count(), 1) << "the borehole stays";
+    EXPECT_NE(Objects.FindLocationObject(EditorProjectID, Borehole(1).LOC_ID()), nullptr);
+    TAllElementsEnumerator All(Layout->Graphic()->GraphicObjects());
+    ASSERT_TRUE(All.MoveNext());
+    auto* Frame = dynamic_cast<TQClass_SObjectFrame*>(All.GetCurrent());
+    ASSERT_NE(Frame, nullptr);
+    EXPECT_EQ(Frame->FrameParams()->LocationID(), Borehole(1).LOC_ID());
 }
 
 TEST_F(QuickViewMainTest, TheCommandStartsInTheQuickViewAndTheGraphicsButtonInTheEditingLayout) {

@@ -74,6 +74,7 @@ TEST_F(QuickViewModeTest, TheWindowStartsInTheQuickViewWithTheFirstFoldersThumbn
     EXPECT_EQ(Surface().Graphic(), Layout(0)->Graphic());
     EXPECT_TRUE(Surface().Graphic()->IsQuickLayout());
     EXPECT_TRUE(Window->QVToolsBar()->isVisibleTo(Window.get()));
+    EXPECT_FALSE(Window->QVToolButton(915)->isEnabled()) << "no objects to print";
     EXPECT_FALSE(Window->ThumbView()->isVisibleTo(Window.get()));
     EXPECT_EQ(GlobalQVLayouts->Config()->LastLayout, Layout(0)->FileName) << "a folder's layout by its file";
 }
@@ -205,6 +206,28 @@ TEST_F(QuickViewModeTest, TheHistoryButtonsFollowTheLinkJumpHistoryOfTheShownLay
     Window->SetControlStatus();
     EXPECT_EQ(Surface().PortalHistory->Count(), 0);
     EXPECT_FALSE(History.isVisibleTo(Window.get()));
+}
+
+// The global tree goes (at the end of the program, or a new configuration) while the window shows its entries: the
+// page and the thumbnails let go of them first.
+TEST_F(QuickViewModeTest, ReplacingTheGlobalTreeReleasesTheShownLayoutAndThumbnails) {
+    Show(0);
+    ASSERT_EQ(Surface().Graphic(), Layout(0)->Graphic());
+    ReplaceGlobalQVLayouts(nullptr);
+    EXPECT_EQ(Surface().CurrentQVLayout, nullptr);
+    ASSERT_NE(Surface().Graphic(), nullptr);
+    EXPECT_FALSE(Surface().Graphic()->IsQuickLayout()) << "an empty document of the page's own";
+
+    auto Tree = CreateRoot<TQClass_QVLayouts>();
+    Folder = Tree->AddFolder(PathOf(QStringLiteral("QV")));
+    ReplaceGlobalQVLayouts(std::move(Tree));
+    Window->QuickView_HandleTVChange(Page(), Folder);
+    ASSERT_EQ(Window->ThumbView()->QVObject(), Folder);
+    ReplaceGlobalQVLayouts(nullptr);
+    EXPECT_EQ(Window->ThumbView()->QVObject(), nullptr);
+    EXPECT_EQ(Window->ThumbView()->EntryCount(), 0);
+    EXPECT_EQ(Surface().CurrentQVLayoutFolder, nullptr);
+    Window->ThumbView()->viewport()->repaint();
 }
 
 // The wait for a layout's loader serves the event loop; a selection made meanwhile wins.
