@@ -826,14 +826,15 @@ TQClass_GraphicElementar* TQClass_GraphicGroup::QView_IAmQVClassHandler(TQ_Quarv
     return IsObjectFrame() && HasVerticalScaleElements() && INFO_GetScaleParams() ? this : nullptr;
 }
 
+// The group's own answer, not a derived frame's, which serves further configurations.
 bool TQClass_GraphicGroup::QView_PrepareConfigClass(TQ_Quarvo* Config) {
-    if (!QView_IAmQVClassHandler(Config)) return false;
+    if (!TQClass_GraphicGroup::QView_IAmQVClassHandler(Config)) return false;
     Config->SetPVWord32(1, INFO_GetScaleParams()->Scale());
     return true;
 }
 
 void TQClass_GraphicGroup::QView_DoPropChange(TQ_Quarvo* Config, int) {
-    if (!QView_IAmQVClassHandler(Config)) return;
+    if (!TQClass_GraphicGroup::QView_IAmQVClassHandler(Config)) return;
     TQClass_ScaleParams* scale = INFO_GetScaleParams();
     const quint32 newScale = Config->GetPVWord32(1);
     const quint32 oldScale = scale->Scale();
