@@ -21,6 +21,8 @@ public:
     virtual void SetLoadOnStartFile(const QString& AFileName) = 0;
     // Leaves the quick view for the editing layout; nothing outside the quick view.
     virtual void QuickView_Off(bool WorkWithLayout) = 0;
+    // Switches the quick view on; nothing when it is on.
+    virtual void QuickView_On() = 0;
     // Opens the file into a page; what a failing load raises passes on (the window has removed its page then).
     virtual void LoadFile(const QString& AFileName, bool UseActPage, bool InsertPage, bool ShowLoadExeception) = 0;
     // An automation request whose "Method" section names "ZoomCrossSection", handed to the active page.

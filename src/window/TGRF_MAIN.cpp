@@ -10,6 +10,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "platform/LeastForm.h"
 #include "platform/Paths.h"
@@ -32,6 +33,7 @@
 #include "window/TQGPaintForm.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QSplitter>
@@ -83,6 +85,7 @@ TGRF_MAIN::TGRF_MAIN(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
 }
 
 TGRF_MAIN::~TGRF_MAIN() {
+    RemoveQVLayoutsReleaseHandler(FQVReleaseHandler);
     DoneMethodForm();
 }
 
@@ -143,6 +146,8 @@ void TGRF_MAIN::BuildControls() {
     Main->addWidget(MethodStatusBar);
     BuildCommandControls();
     BuildPropsPanel();
+    // quick view
+    BuildQuickViewControls();
 
     connect(FPageCt->tabBar(), &QTabBar::tabBarClicked, this, [this](int Index) {
         if (Index != FPageCt->currentIndex()) GuardedCall([&] { PageCtChanging(); });
@@ -373,8 +378,12 @@ void TGRF_MAIN::DatabaseOpenEvent(const QString& ADatabaseName) {
 }
 
 void TGRF_MAIN::QOMEvent_RemoveObject() {
-    // The node goes: the layout-list pages let go of its objects.
-    HandleNodeChange(nullptr);
+    // The node goes: the layout-list pages let go of its objects. The quick view lets go of the node only and keeps
+    // showing its objects until it takes the next node, so that a refused question for a large node keeps them.
+    if (!QuickView_Visible())
+        HandleNodeChange(nullptr);
+    else if (GlobalQVLayouts)
+        GlobalQVLayouts->QOMNode = nullptr;
     TQuarvoMethodForm::QOMEvent_RemoveObject();
 }
 
@@ -406,11 +415,6 @@ bool TGRF_MAIN::ADCCanAddGrafik(const TQClass_Database& ADatabase, TADCAddGraphi
 }
 
 // ---- the file hand-over ----
-
-void TGRF_MAIN::QuickView_Off(bool WorkWithLayout) {
-    Q_UNUSED(WorkWithLayout);
-    QuickView_ShowFullGraphic();
-}
 
 void TGRF_MAIN::COM_OpenGraphicFile(TExtMemIniFile& Params) {
     if (TGRF_Page* Page = GetActGRFPage(); Page && Page->GRFWin) Page->GRFWin->COM_OpenGraphicFile(Params);
@@ -738,26 +742,21 @@ void TGRF_MAIN::HandleNodeChange() {
 
 void TGRF_MAIN::HandleNodeChange(TQOM_Elementar* ANode) {
     if (!QuickView_Visible()) SetNodeObjectsToLayoutListPages(ANode);
+    // quick view: multiple selection in the tree (Ctrl held) does not update it
+    if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier))
+        QuickView_HandleQOMChange(GetActGRFPage(), ANode, true, true);
     SetControlStatus();
     SetControlText();
 }
 
 // ---- what other parts of the window complete ----
 
-void TGRF_MAIN::QuickView_On() {
-    QUARVO_LEAST_FORM("the quick view of the graphics window");
-    QuickView_ShowFullGraphic();
-}
-
-void TGRF_MAIN::QuickView_SwitchMode() {
-    QUARVO_LEAST_FORM("the quick view of the graphics window");
-    QuickView_ShowFullGraphic();
-}
-
 void TGRF_MAIN::QuickView_ShowFullGraphic() {
     Controlbar_DockTop->show();
     Controlbar_Left->show();
     FPageCt->show();
+    // quick view
+    QuickView_HideQVControls();
 }
 
 void TGRF_MAIN::QuickView_HideFullGraphic() {

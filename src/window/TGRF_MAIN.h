@@ -24,6 +24,7 @@
 class QIODevice;
 class QAction;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 class QPainter;
 class QSplitter;
@@ -49,6 +50,8 @@ class TQuarvoLabel;
 class TQuarvoScrollBox;
 class TQuarvoTreeView;
 class TTool_Palette;
+class TQClass_QVLayout;
+class TQV_ThumbView;
 
 // The options of the graphic editor that the Options menu toggles for every page: snapping (on at start) and the
 // points of every polygon shown.
@@ -168,9 +171,9 @@ public:
     void StopPropsElementConnection();
     void StartPropsElementConnection();
     void BeforePropsElementDelete();
-    void QuickView_On();
+    void QuickView_On() override;
     void QuickView_SwitchMode();
-    bool QuickView_Visible() const { return false; }
+    bool QuickView_Visible() const;
     void QuickView_ShowFullGraphic();
     void QuickView_HideFullGraphic();
     void CallLayoutListManager();
@@ -273,6 +276,50 @@ public:
     TTool_Palette* ToolPalette() const;
     QSplitter* PropsSplitter() const { return PropsHorSplitter; }
     TQuarvoPanel* PropertiesPanel() const { return PNProperties; }
+    // ---- quick view (TGRF_MAINQuickView.cpp) ----
+    // Switches the quick view off without keeping the layout (before a file from outside or a section starts).
+    void QuickView_DetailViewNeeded();
+    // Shows or hides the property panel (code 914).
+    void QuickView_ToogleFullScreen();
+    // The property tree's selection: a layout is shown on the page with the node's objects, a folder or the root
+    // shows its thumbnails.
+    void QuickView_HandleTVChange(TGRF_Page& APage, TQ_Quarvo* ASelected);
+    // The object-manager node changed (nothing outside the quick view); more than 100 objects are taken only after
+    // the question 5816.
+    void QuickView_HandleQOMChange(TGRF_Page* APage, TQOM_Elementar* ANode, bool NewAssignFromQOM, bool RefreshFrame);
+    // Up to 100 objects without a question; more only when the user confirms 5816 with Yes.
+    static bool QuickView_ConfirmObjectCount(int ACount);
+    // A property-frame action (280 to 289, 372, any other through the surface's DoQPropChange).
+    void QuickView_HandlePropChange(TGRF_Page& APage, int AAction, TQ_Quarvo* ASelected = nullptr,
+                                    TQ_Quarvo* ASender = nullptr);
+    void QuickView_HandlePropMessage(WPARAM ACode, LPARAM AArgument);
+    void QuickView_AssignQOMObjects(TGRF_Page& APage);
+    // F5 and code 918: from the first object, and marked as calculated by hand.
+    void QuickView_Calculate();
+    void QuickView_CheckCalculate();
+    // Window message 33: the page's first object is (APage - 1) x SingleFrameCount.
+    void QuickView_PageNumber(int APage);
+    void QuickView_Print();
+    void QuickView_ExecutePrint();
+    void QuickView_PrintLayout();
+    void QuickView_PrintLayoutFolder();
+    // False (with message 3571 or 3250 under the caption's text) for a layout of a system layout list or a
+    // write-protected layout, and without a shown layout.
+    bool QuickView_CheckQVWorking(quint16 ACaption);
+    void QuickView_QVWork();
+    void QuickView_QVMakeThumb();
+    void QuickView_QVConfig();
+    void QuickView_ThumbsDblClick(int Index);
+    void QuickView_COMLayoutNeeded(const QString& AParameters);
+    void QuickView_ExecuteCommand(int ATag);
+    // The quick-view tool button with the command number; none.
+    QToolButton* QVToolButton(int ATag) const;
+    // The layout the active page shows in the quick view; none.
+    TQClass_QVLayout* CurrentQVLayout() const;
+    TQV_ThumbView* ThumbView() const { return QVThumbView; }
+    QLabel* QVToolsLabel() const { return PNQVToolsLB; }
+    QWidget* QVToolsBar() const { return ControlBar_QVGrfTools; }
+    QWidget* QVHistoryPanel() const { return HistoryPanel; }
 
     // ---- state ----
     bool PropConnectionStopped = false;
@@ -380,6 +427,32 @@ private:
     bool FPaletteStoredOnClose = false;
     void ClosePaletteOnDestroy();
     void ApplyPropsSizes();
+    // ---- quick view ----
+    void BuildQuickViewControls();
+    void QuickView_HideQVControls();
+    void QuickView_ChangeVisuals();
+    void QuickView_SetControlStatus();
+    // The history buttons: shown in the quick view while no thumbnails are shown and the link-jump history holds
+    // entries, enabled where it can go.
+    void QuickView_SetHistoryStatus();
+    void QuickView_ShowBar(bool ToolBar, bool BoldHint);
+    void QuickView_SelectNode(TQ_Quarvo* AEntry);
+    void QuickView_SelectDefaultNode();
+    QWidget* PNQVTools = nullptr;
+    QLabel* PNQVToolsLB = nullptr;
+    QWidget* ControlBar_QVGrfTools = nullptr;
+    QToolBar* ToolBar_QVGrfTools = nullptr;
+    QWidget* QVThumbsBorder = nullptr;
+    TQV_ThumbView* QVThumbView = nullptr;
+    QList<QToolButton*> FQVToolButtons;
+    // Lets the pages go of the quick view's layouts when the global tree is replaced.
+    int FQVReleaseHandler = 0;
+    QWidget* HistoryPanel = nullptr;
+    QToolButton* spd_HisPrev = nullptr;
+    QToolButton* spd_HisNext = nullptr;
+    // Counts the property-tree selections: a selection that waited for its layout is shown only when no other
+    // came meanwhile.
+    quint64 FQVSelectSerial = 0;
 };
 
 } // namespace quarvo

@@ -540,6 +540,8 @@ void TGRF_MAIN::SetControlStatus() {
     for (const int Tag : {911, 916, 912, 913, 914, 918, 915}) GetControlStatus(Tag);
     GetControlStatus(917);
     ToolButton(236)->setEnabled(true);
+    // quick view
+    QuickView_SetControlStatus();
 }
 
 // ---- the drawing tools ----
@@ -766,7 +768,7 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
         DoPalette();
         break;
     case 220: NotAvailable(QStringLiteral("The layout of the layout list"));
-    case 236: NotAvailable(QStringLiteral("The quick view"));
+    case 236: QuickView_SwitchMode(); break;
     case 908: NotAvailable(QStringLiteral("The cross-section (DoGeoProfil)"));
     case 909: NotAvailable(QStringLiteral("The site plan (DoLageplan)"));
     case 910: NotAvailable(QStringLiteral("The attribution (DoAttribute)"));
@@ -857,7 +859,7 @@ bool TGRF_MAIN::KeyDown(QKeyEvent* Event) {
     switch (Key) {
     case Qt::Key_F5:
         if (Ctrl || Alt) return false;
-        QUARVO_LEAST_FORM("the calculation of the quick view");
+        if (QV) GuardedCall([&] { QuickView_Calculate(); });
         return true;
     case Qt::Key_F10:
         if (Ctrl || Alt) return false;

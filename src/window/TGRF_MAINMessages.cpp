@@ -121,7 +121,8 @@ void TGRF_MAIN::SetControlText() {
     if (Caption.isEmpty())
         Caption = QStringLiteral("  ") + InBrackets;
     else
-        Caption = QStringLiteral("  ") + Caption + (FileName.isEmpty() ? QString() : QStringLiteral("    ") + InBrackets);
+        Caption =
+            QStringLiteral("  ") + Caption + (FileName.isEmpty() ? QString() : QStringLiteral("    ") + InBrackets);
     CaptionPanel->SetCaption(Caption);
 }
 
@@ -130,7 +131,9 @@ void TGRF_MAIN::HandlePropChangeMessage(WPARAM ACode, LPARAM AArgument) {
     PropChangeInWork = true;
     const auto Done = qScopeGuard([this] { PropChangeInWork = false; });
     TGRF_Page* Page = GetActGRFPage();
-    if (!Page || !Page->GRFWin || !Page->Graphic() || QuickView_Visible()) return;
+    // quick view
+    if (QuickView_Visible()) return QuickView_HandlePropMessage(ACode, AArgument);
+    if (!Page || !Page->GRFWin || !Page->Graphic()) return;
     Props_HandlePropChange(ACode, AArgument);
     if (ACode == 100 && AArgument == 295) SetControlText();
 }
@@ -150,7 +153,9 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
         EnableFromStatus({1054, 1061, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069, 1070, 1071, 1072, 1074, 1073});
         CheckPropsElement();
         break;
-    case 2: ResetDrawTool(); break;
+    case 2:
+        ResetDrawTool();
+        break;
     case 3:
         if (AArgument >= 1 && AArgument <= 3) {
             SetStatusPanelText(1, S->GetStatusPanelPosText());
@@ -164,18 +169,30 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
     case 4:
         EnableFromStatus({228, 229});
         break;
-    case 5: SetStatusPanelText(4, ActLayerPanelText(Doc)); break;
-    case 7: EnableFromStatus({224, 225, 242, 243}); break;
-    case 15: HandleNodeChange(); break;
-    case 16: S->InvalidateGraphic(AArgument & 0xFFFF); break;
-    case 22: SetSectionToolButton(); break;
+    case 5:
+        SetStatusPanelText(4, ActLayerPanelText(Doc));
+        break;
+    case 7:
+        EnableFromStatus({224, 225, 242, 243});
+        break;
+    case 15:
+        HandleNodeChange();
+        break;
+    case 16:
+        S->InvalidateGraphic(AArgument & 0xFFFF);
+        break;
+    case 22:
+        SetSectionToolButton();
+        break;
     case 31:
         if (AArgument == 1)
             SetPanToolButton();
         else
             ResetDrawTool();
         break;
-    case 34: S->ZoomToPage(); break;
+    case 34:
+        S->ZoomToPage();
+        break;
     // property panel
     case 25:
         if (!Props_PageActive()) Props_Show();
@@ -187,14 +204,22 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
         RefreshPropsTree();
         break;
     // context menu and node drops
-    case 14: S->DropNodeOnFrame(QOMClass(), QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); break;
+    case 14:
+        S->DropNodeOnFrame(QOMClass(), QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+        break;
     case 17:
         // the media player is not part of the window yet: the document goes to the display handler
         if (S->DOCUMENTS_CanPlaySelectedElement()) S->DOCUMENTS_PlaySelectedElement({});
         break;
-    case 24: S->ChangeFrameType(); break;
+    case 24:
+        S->ChangeFrameType();
+        break;
+    // quick view
+    case 33:
+        QuickView_PageNumber(int(AArgument));
+        break;
     default:
-        // 18, 23, 29, 33, 35 to 38 belong to the quick view and the section tools; 8, 30 and unknown codes have no
+        // 18, 23, 29, 35 to 38 belong to the quick view and the section tools; 8, 30 and unknown codes have no
         // action.
         QUARVO_LEAST_FORM("the quick view and section tools of the graphics window");
         break;

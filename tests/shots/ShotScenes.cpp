@@ -169,6 +169,9 @@ constexpr TShotScene Scenes[] = {
     // context menu and section tool
     {"context-menu-on-an-object-frame", &ContextMenuOnObjectFrameScene},
     {"join-layers-dialog", &JoinLayersDialogScene},
+    {"quick-view-with-thumbnails", &QuickViewWindowScene},
+    {"new-thumbnail-dialog", &QuickViewMakeThumbScene},
+    {"layout-save-question", &QuickViewSaveQuestionScene},
 };
 
 } // namespace

@@ -296,6 +296,10 @@ QImage BoreholeLogPagesScene(TShotSession& Session);
 
 // QuickViewTreeScenes.cpp
 QImage QuickViewTreeScene(TShotSession& Session);
+// QuickViewWindowScenes.cpp
+QImage QuickViewWindowScene(TShotSession& Session);
+QImage QuickViewMakeThumbScene(TShotSession& Session);
+QImage QuickViewSaveQuestionScene(TShotSession& Session);
 
 // VarPictureScenes.cpp
 QImage VarPictureScene(TShotSession& Session);

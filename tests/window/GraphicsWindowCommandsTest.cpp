@@ -257,7 +257,6 @@ TEST_F(GraphicsWindowCommandsTest, KeysFollowTheLanguage) {
         {TResourceLanguage::gstr_dutch, Qt::Key_E, Ctrl, false, false},
         {TResourceLanguage::gstr_english, Qt::Key_T, Ctrl | Qt::AltModifier, false, false},
         {TResourceLanguage::gstr_english, Qt::Key_Left, Qt::NoModifier, false, false},
-        {TResourceLanguage::gstr_english, Qt::Key_F10, Qt::NoModifier, true, false},
     };
     // the commands not yet part of the program report it in a message
     int Reports = 0;
@@ -271,7 +270,7 @@ TEST_F(GraphicsWindowCommandsTest, KeysFollowTheLanguage) {
     }
 
     ExecModalHandler = nullptr;
-    EXPECT_GE(Reports, 1) << "F10";
+    EXPECT_EQ(Reports, 0) << "Ctrl+L and F10 run their commands";
 
     // Ctrl+N adds a page after the active one, Ctrl+Tab goes round, Ctrl+F4 closes, Ctrl+K toggles snapping
     CurrentUILanguage = TResourceLanguage::gstr_english;
