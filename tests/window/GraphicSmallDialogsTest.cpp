@@ -1,18 +1,25 @@
 // The small dialogs of the graphics window: the fill-pattern dialog (values back on OK, unchanged on Cancel, the
-// colour box showing the chosen colour, the sample), and the media player (the 4:3 display fit, a file that is no
-// medium, and its close notice with the file deleted on request).
+// colour box showing the chosen colour, the sample), the choice of a replacement link database (OK only on a
+// selected database), and the media player (the 4:3 display fit, a file that is no medium, and its close notice with
+// the file deleted on request).
+#include "editors/EditorTestSupport.h"
+
+#include "base/QuarvoTexts.h"
 #include "platform/Messages.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "primitives/ui/QuarvoColorDialog.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "shell/TQuarvoUIHandler.h"
 #include "support/QuarvoTest.h"
 #include "ui/controls/SignBox.h"
+#include "window/DLG_GRF_ChooseLinkDB.h"
 #include "window/DLG_GRF_Raster.h"
 #include "window/TGraphMPlay.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +107,48 @@ TEST_F(GraphicSmallDialogsTest, TheSampleIsAnOutlinedFillInsideAWhiteMargin) {
     EXPECT_EQ(Image.pixel(8, 50) & 0xFFFFFF, 0x000000u) << "thin black outline 8 pixels in";
     EXPECT_EQ(Image.pixel(7, 50) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_NE(Image.pixel(60, 50) & 0xFFFFFF, 0xFFFFFFu) << "the fill inside";
+}
+
+// The main window over the database "Site": the dialog lists it.
+class LinkDatabaseChoiceTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        RegisterGraphicLinkDatabaseDialog();
+    }
+    void TearDown() override {
+        ExecModalHandler = nullptr;
+        EditorTest::TearDown();
+    }
+};
+
+TEST_F(LinkDatabaseChoiceTest, OkNeedsASelectedDatabaseAndAVanishedNameSelectsNone) {
+    struct Case {
+        const char* Preset;
+        bool Selected;
+    };
+    for (const Case& C : {Case{"Gone", false}, Case{"", false}, Case{"Site", true}}) {
+        SCOPED_TRACE(C.Preset);
+        QString Hint;
+        ExecModalHandler = [&](QDialog& ADialog) {
+            auto& Dialog = dynamic_cast<TDlg_Grf_ChooseLinkDB&>(ADialog);
+            Dialog.FormShow();
+            Hint = Dialog.LBHint->text();
+            EXPECT_EQ(Dialog.DBListView->GetFirstSelected() != nullptr, C.Selected);
+            EXPECT_EQ(Dialog.ButtonOK->isEnabled(), C.Selected);
+            Dialog.ButtonOKClick();
+            if (Dialog.result() == mrOk) return Dialog.result();
+            // a database chosen in the list allows OK
+            Dialog.DBListView->SelectItemByCaption(QStringLiteral("Site"));
+            Dialog.DBListViewClick();
+            EXPECT_TRUE(Dialog.ButtonOK->isEnabled());
+            return int(mrCancel);
+        };
+        QString Name = QString::fromLatin1(C.Preset);
+        EXPECT_EQ(TQuarvoUIHandler::ChooseGraphicLinkDatabase(QStringLiteral("Old site"), Name), C.Selected);
+        EXPECT_EQ(Hint, GetTextFmt(4589, {QStringLiteral("Old site")}) + QLatin1Char(' ') + GetText(4590));
+        EXPECT_EQ(Name, QString::fromLatin1(C.Preset)) << "the name is the chosen database's, or unchanged";
+    }
 }
 
 TEST(GraphMPlayFitTest, TheDisplayIsFittedFourToThreeWithTenPixelMargins) {
