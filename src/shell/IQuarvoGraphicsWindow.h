@@ -24,6 +24,9 @@ public:
     virtual void LoadFile(const QString& AFileName, bool UseActPage, bool InsertPage, bool ShowLoadExeception) = 0;
     // An automation request whose "Method" section names "ZoomCrossSection", handed to the active page.
     virtual void COM_OpenGraphicFile(TExtMemIniFile& Params) = 0;
+    // Main-window codes 11 and 12: the cross-section or the site plan of the active page starts (CallFromQOM).
+    virtual void DoGeoProfil(bool CallFromQOM) = 0;
+    virtual void DoLageplan(bool CallFromQOM) = 0;
 
 protected:
     ~IQuarvoGraphicsWindow() = default;

@@ -959,6 +959,10 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     case MQ3_ShowClassHelp:
         OpenHelpWindow(int(Message.LParam));
         break;
+    case MQ3_StartGeoProfil:
+    case MQ3_StartLageplan:
+        QOM_StartGraphicSection(Message.WParam == MQ3_StartLageplan);
+        break;
     default:
         break;
     }
@@ -1020,6 +1024,28 @@ void TQuarvoOM::QOM_LoadGraphicFile() {
     };
     QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, QOM_OnFileGraphCreate,
                     nullptr);
+}
+
+void TQuarvoOM::QOM_StartGraphicSection(bool SitePlan) {
+    const auto Start = [SitePlan](IQuarvoGraphicsWindow& AGraphic) {
+        if (SitePlan)
+            AGraphic.DoLageplan(true);
+        else
+            AGraphic.DoGeoProfil(true);
+    };
+    if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(
+            FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_GrfMain))) {
+        Start(*Graphic);
+        return;
+    }
+    // A window opened for the section starts without the quick view.
+    const TQ3OnCreateProc OnCreate = [](TQuarvoMethodForm* TheChild) {
+        if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(TheChild)) Graphic->SetStartWithQV(false);
+    };
+    QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, OnCreate, nullptr);
+    if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(
+            FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_GrfMain)))
+        Start(*Graphic);
 }
 
 void TQuarvoOM::BringApplicationToFront() {

@@ -479,9 +479,10 @@ bool TGRF_MAIN::MenuItemEnabled(int ATag) {
     case 203: return S->CanJoinGroups();
     case 206: case 207: case 208: case 209: return S->AllowFuncForSel();
     case 212: return S->AllowArangeNN();
+    // layout lists and layout collections: a system layout list is neither configured nor converted
+    case 232: case 233: return S->IsLayoutListPage() && !IsSystemQLL();
+    case 234: case 235: return true;
     default:
-        // the layout-list steps (232 to 235) belong to the layout lists of the window
-        QUARVO_LEAST_FORM("the layout-list steps of the graphics window");
         return false;
     }
 }
@@ -515,14 +516,17 @@ int TGRF_MAIN::GetControlStatus(int ATag) {
         const TQOM_Elementar* Node = QOMClass();
         return !Node || !Node->IsHiddenMethod(TMethodIdent::CWT_GrfMain) ? 1 : 0;
     }
+    // the report layouts of a layout list
+    case 221: return S->GetReportLayoutIdx(false) != -1 ? 1 : 0;
+    case 222: return S->GetReportLayoutIdx(true) != -1 ? 1 : 0;
     default:
         if (ATag >= 1062 && ATag <= 1074 && ATag != 1073) {
             const bool Frame = Doc && (Doc->Q4_SelectedElementHasType(K::QLOT_SObjectFrame) ||
                                        Doc->Q4_SelectedElementHasType(K::QLOT_MObjectFrame));
             return CanEdit && Frame ? 1 : 0;
         }
-        // 221, 222 (report layouts of the layout list), 915 and 917 (the quick view), 1009 and the rest.
-        QUARVO_LEAST_FORM("the report layouts of layout lists and the quick view");
+        // 915 and 917 (the quick view), 1009 and the rest.
+        QUARVO_LEAST_FORM("the quick view");
         return 0;
     }
 }
@@ -755,11 +759,18 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
     case 215: S.ChangeShowAllLayer(!S.GetShowAllLayer()); break;
     case 218: NotAvailable(QStringLiteral("The projection model (ChangePrjSysParams)"));
     case 230: NotAvailable(QStringLiteral("The palette tool"));
-    case 220: NotAvailable(QStringLiteral("The layout of the layout list"));
+    case 220: DoSelectLayout(*Page); break;
     case 236: NotAvailable(QStringLiteral("The quick view"));
-    case 908: NotAvailable(QStringLiteral("The cross-section (DoGeoProfil)"));
-    case 909: NotAvailable(QStringLiteral("The site plan (DoLageplan)"));
-    case 910: NotAvailable(QStringLiteral("The attribution (DoAttribute)"));
+    case 908: DoGeoProfil(false); break;
+    case 909: DoLageplan(false); break;
+    case 910: DoAttribute(); break;
+    // layout lists and layout collections
+    case 221: DoReportLayout(*Page, false); break;
+    case 222: DoReportLayout(*Page, true); break;
+    case 232: DoEditQllConfig(*Page); break;
+    case 233: DoEditQLLConvert(*Page); break;
+    case 234: DoEditQLC(); break;
+    case 235: DoNewQLC(); break;
     default:
         if (ATag >= 1019 && ATag <= 1028) LoadFileFromHistory(ATag - 1018);
         break;
