@@ -161,6 +161,12 @@ constexpr TShotScene Scenes[] = {
     {"sign-from-graphic", &SignFromGraphicScene},
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
+    // layout selection, layout collections and the small dialogs of the graphics window
+    {"layout-selection-dialog", &LayoutSelectionDialogScene},
+    {"layout-collection-editor", &LayoutCollectionEditorScene},
+    {"fill-pattern-dialog", &FillPatternDialogScene},
+    {"link-database-choice", &LinkDatabaseChoiceScene},
+    {"media-player", &MediaPlayerScene},
 };
 
 } // namespace

@@ -312,5 +312,11 @@ QImage SignFromGraphicScene(TShotSession& Session);
 QImage SymbolLogScene(TShotSession& Session);
 // FillPatternDefinitionScenes.cpp
 QImage FillPatternDefinitionScene(TShotSession& Session);
+// GraphicDialogsScenes.cpp
+QImage LayoutSelectionDialogScene(TShotSession& Session);
+QImage LayoutCollectionEditorScene(TShotSession& Session);
+QImage FillPatternDialogScene(TShotSession& Session);
+QImage LinkDatabaseChoiceScene(TShotSession& Session);
+QImage MediaPlayerScene(TShotSession& Session);
 
 } // namespace quarvo::shots
