@@ -243,6 +243,8 @@ public:
     // Both: the quick view off, a new page after a layout-list page, the section or site plan of the active
     // document started (only selected while its work runs); with CallFromQOM code 35 or 37 to this window.
     void StartSectionWork(bool SitePlan, bool CallFromQOM);
+    // Releasing the section tool's button and window message code 23: the surface ends the section tool.
+    void DoSectionToolEnd();
     // Command 910: the attribute structure of the active document.
     void DoAttribute();
     // The tool dialogs follow the object selected in the property tree.

@@ -599,8 +599,10 @@ void TGRF_MAIN::ToolButtonClicked(QToolButton* AButton) {
         return;
     }
     if (!AButton->isChecked() || Tag == 1051) {
-        if (Tag == 231) Page->GRFWin->SectionToolEnd();
-        ResetDrawTool();
+        if (Tag == 231)
+            DoSectionToolEnd();
+        else
+            ResetDrawTool();
         return;
     }
     if (InGroup(Tag, 3)) {

@@ -179,6 +179,11 @@ void TGRF_MAIN::StartSectionWork(bool SitePlan, bool CallFromQOM) {
     if (CallFromQOM) PostMessage(this, RegisterWindowMessage(QStringLiteral("Quarvo-MQG")), SitePlan ? 37 : 35, 0);
 }
 
+void TGRF_MAIN::DoSectionToolEnd() {
+    if (TGRF_Page* Page = GetActGRFPage(); Page && Page->GRFWin) Page->GRFWin->SectionToolEnd();
+    ResetDrawTool();
+}
+
 void TGRF_MAIN::CrossSection_HandleTVChange(TQ_Quarvo* ASelected) {
     // The section collections are the only objects the two section tools work on; they come with the sections.
     Q_UNUSED(ASelected);

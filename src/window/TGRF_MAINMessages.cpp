@@ -165,6 +165,7 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
     case 15: HandleNodeChange(); break;
     case 16: S->InvalidateGraphic(AArgument & 0xFFFF); break;
     case 22: SetSectionToolButton(); break;
+    case 23: DoSectionToolEnd(); break;
     case 31:
         if (AArgument == 1)
             SetPanToolButton();
@@ -174,7 +175,7 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
     case 34: S->ZoomToPage(); break;
     default:
         // 26 refreshes the property frame, which never repaints the surface (the surface posts 26 after each
-        // paint). 14, 17, 18, 23 to 25, 27, 29, 33, 35 to 38 belong to the property panel, the media player, the
+        // paint). 14, 17, 18, 24, 25, 27, 29, 33, 35 to 38 belong to the property panel, the media player, the
         // quick view and the section tools; 8, 30 and unknown codes have no action.
         QUARVO_LEAST_FORM("the property panel, media player, quick view and section tools of the graphics window");
         break;

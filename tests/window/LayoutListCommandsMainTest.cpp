@@ -3,6 +3,7 @@
 // collection, a new collection opened in the editor, and the system list that cannot be configured or converted.
 #include "editors/EditorTestSupport.h"
 
+#include "base/EQuarvoError.h"
 #include "core/QuarvoRegistry.h"
 #include "document/QuickViewTreeFixture.h"
 #include "document/TQClass_LayoutReferenceList.h"
@@ -130,6 +131,14 @@ TEST_F(LayoutListCommandsMainTest, TheSectionAndTheSitePlanStartOnTheActiveDocum
     EXPECT_EQ(Sections.size(), 2);
     EXPECT_FALSE(Codes.Codes.contains(35));
 
+    // codes 22 and 23: the section tool is taken and ended again
+    Window44->HandleGraphicMessage(22, 0);
+    EXPECT_EQ(Surface()->QLObjType, TQL_OType::QLOT_SectionTool);
+    EXPECT_TRUE(Window44->ToolButton(231)->isChecked());
+    Window44->HandleGraphicMessage(23, 0);
+    EXPECT_EQ(Surface()->QLObjType, TQL_OType::QLOT_Null);
+    EXPECT_FALSE(Window44->ToolButton(231)->isChecked());
+
     // a site plan in work is only selected
     SitePlanRuns = true;
     Window44->DoLageplan(true);
@@ -193,6 +202,14 @@ TEST_F(LayoutListCommandsMainTest, TheChosenLayoutAndTheReportStepsShowWithTheSe
     ExecModalHandler = [](QDialog&) { return int(mrCancel); };
     Window44->ExecuteCommand(220);
     EXPECT_EQ(Surface()->ActLayoutNumbofLayoutList(), 2);
+
+    // a configuration that fails shows the layout of before again
+    ExecModalHandler = [](QDialog&) -> int { throw EQuarvoError::CreateStr(QStringLiteral("no configuration")); };
+    EXPECT_THROW(Window44->ExecuteCommand(232), EQuarvoError);
+    EXPECT_EQ(Surface()->ActLayoutNumbofLayoutList(), 2);
+    ASSERT_NE(Surface()->Graphic(), nullptr);
+    EXPECT_EQ(Surface()->Graphic()->Description(), QStringLiteral("Log B"));
+    EXPECT_FALSE(Window44->PropConnectionStopped);
 }
 
 TEST_F(LayoutListCommandsMainTest, CollectionsAreConvertedCreatedAndTheSystemListIsNotConfigured) {
