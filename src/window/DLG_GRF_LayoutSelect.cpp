@@ -136,11 +136,16 @@ TDlg_Grf_SelectLayoutFromLayoutList::TDlg_Grf_SelectLayoutFromLayoutList(QWidget
     HorSplitter->setObjectName(QStringLiteral("HorSplitter"));
     HorSplitter->setChildrenCollapsible(false);
     HorSplitter->setOpaqueResize(true);
-    LeftPanel = new QWidget(HorSplitter);
-    LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
-    LeftPanel->setMinimumWidth(150);
-    auto* LeftLayout = new QVBoxLayout(LeftPanel);
-    LeftLayout->setContentsMargins(0, 0, 0, 0);
+    // Each side of the splitter is at least 150 pixels wide and filled by one control.
+    const auto SplitterPanel = [this](const QString& AName) {
+        auto* Panel = new QWidget(HorSplitter);
+        Panel->setObjectName(AName);
+        Panel->setMinimumWidth(150);
+        new QVBoxLayout(Panel);
+        Panel->layout()->setContentsMargins(0, 0, 0, 0);
+        return Panel;
+    };
+    LeftPanel = SplitterPanel(QStringLiteral("LeftPanel"));
     LLTV = new TQuarvoTreeView(LeftPanel);
     LLTV->setObjectName(QStringLiteral("LLTV"));
     LLTV->setHeaderHidden(true);
@@ -148,15 +153,11 @@ TDlg_Grf_SelectLayoutFromLayoutList::TDlg_Grf_SelectLayoutFromLayoutList(QWidget
     LLTV->setIndentation(19);
     LLTV->SetAutoTraverse({TQuarvoTraverseTreeOption::qtto_TraverseDown});
     LLTV->SetImages(PropertyImages);
-    LeftLayout->addWidget(LLTV);
-    RightPanel = new QWidget(HorSplitter);
-    RightPanel->setObjectName(QStringLiteral("RightPanel"));
-    RightPanel->setMinimumWidth(150);
-    auto* RightLayout = new QVBoxLayout(RightPanel);
-    RightLayout->setContentsMargins(0, 0, 0, 0);
+    LeftPanel->layout()->addWidget(LLTV);
+    RightPanel = SplitterPanel(QStringLiteral("RightPanel"));
     QVThumbsBorder = new QWidget(RightPanel);
     QVThumbsBorder->setObjectName(QStringLiteral("QVThumbsBorder"));
-    RightLayout->addWidget(QVThumbsBorder);
+    RightPanel->layout()->addWidget(QVThumbsBorder);
     HorSplitter->addWidget(LeftPanel);
     HorSplitter->addWidget(RightPanel);
     HorSplitter->setStretchFactor(1, 1);
