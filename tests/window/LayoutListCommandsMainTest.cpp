@@ -7,9 +7,11 @@
 #include "core/QuarvoRegistry.h"
 #include "document/QuickViewTreeFixture.h"
 #include "document/TQClass_LayoutReferenceList.h"
+#include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "window/DLG_GRF_GISAttributDef.h"
 #include "window/DLG_GRF_LayoutSelect.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
@@ -146,6 +148,33 @@ TEST_F(LayoutListCommandsMainTest, TheSectionAndTheSitePlanStartOnTheActiveDocum
     EXPECT_EQ(SitePlans.size(), 1);
     EXPECT_FALSE(Codes.Codes.contains(37));
     Window44->removeEventFilter(&Codes);
+}
+
+TEST_F(LayoutListCommandsMainTest, TheAttributionTakesTheChosenObjectTypeOnOkOnly) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << ShownText().toStdString();
+    TQClass_Graphic* Doc = Window44->GetActGRFPage()->Graphic();
+    ASSERT_NE(Doc, nullptr);
+    const auto Descriptor = [&] { return Doc->GetGraphicAttributes()->ObjectTypeDescription()->Descriptor(); };
+    QStringList Offered;
+    const auto Choose = [&](int AResult) {
+        ExecModalHandler = [&, AResult](QDialog& ADialog) {
+            auto* Dialog = dynamic_cast<TDlgAttrStr*>(&ADialog);
+            if (!Dialog) return int(mrCancel);
+            Offered << Dialog->WorkDesc;
+            Dialog->WorkDesc = QStringLiteral("QVBORE");
+            return AResult;
+        };
+    };
+    Choose(mrCancel);
+    Window44->ExecuteCommand(910);
+    EXPECT_EQ(Offered, QStringList({Descriptor()}));
+    EXPECT_NE(Descriptor(), QStringLiteral("QVBORE")) << "Cancel changes nothing";
+    Choose(mrOk);
+    Window44->ExecuteCommand(910);
+    EXPECT_EQ(Descriptor(), QStringLiteral("QVBORE"));
+    EXPECT_TRUE(Doc->IsBadGraph);
 }
 
 TEST_F(LayoutListCommandsMainTest, ACrossSectionFromAListPageGoesToANewPageAfterIt) {
