@@ -1,7 +1,7 @@
 // The small dialogs of the graphics window: the fill-pattern dialog (values back on OK, unchanged on Cancel, the
 // colour box showing the chosen colour, the sample), the choice of a replacement link database (OK only on a
-// selected database), and the media player (the 4:3 display fit, a file that is no medium, and its close notice with
-// the file deleted on request).
+// selected database), and the media player (the 4:3 display fit, pause and resume before the end of the medium, a
+// file that is no medium, and its close notice with the file deleted on request).
 #include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
@@ -20,10 +20,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 #include <QVideoWidget>
 
 namespace quarvo::test {
@@ -159,6 +163,40 @@ TEST(GraphMPlayFitTest, TheDisplayIsFittedFourToThreeWithTenPixelMargins) {
     for (const Case& C : {Case{{400, 300}, {10, 10, 380, 280}}, Case{{400, 600}, {10, 160, 380, 280}},
                           Case{{600, 300}, {110, 10, 380, 280}}, Case{{170, 120}, {15, 10, 140, 100}}})
         EXPECT_EQ(TGraphMPlay::FitRect(C.Panel), C.Display) << C.Panel.width() << "x" << C.Panel.height();
+}
+
+TEST_F(GraphicSmallDialogsTest, AfterPauseAndResumeOnlyTheEndOfTheMediumStopsAndRewinds) {
+    TGraphMPlay Player;
+    Player.BTPlayClick();
+    ASSERT_TRUE(Player.IsInPlay);
+    EXPECT_TRUE(Player.MediaTimer->isActive());
+    EXPECT_TRUE(Player.BTPlay->isHidden());
+    Player.BTPauseClick();
+    EXPECT_TRUE(Player.IsInPause);
+    EXPECT_TRUE(Player.BTPause->isHidden());
+    Player.BTPlayClick();
+    EXPECT_FALSE(Player.IsInPause);
+    EXPECT_TRUE(Player.AfterResume);
+    // the player reports playing again: that only ends the resume
+    emit Player.VidPlay->playbackStateChanged(QMediaPlayer::PlayingState);
+    EXPECT_TRUE(Player.IsInPlay);
+    EXPECT_FALSE(Player.AfterResume);
+    Player.MediaTrackBar->setMaximum(1000);
+    Player.InSetTrack = true;
+    Player.MediaTrackBar->setValue(700);
+    Player.InSetTrack = false;
+    emit Player.VidPlay->mediaStatusChanged(QMediaPlayer::EndOfMedia);
+    EXPECT_FALSE(Player.IsInPlay);
+    EXPECT_FALSE(Player.MediaTimer->isActive());
+    EXPECT_EQ(Player.MediaTrackBar->value(), 0) << "rewound";
+    EXPECT_TRUE(Player.BTPlay->isHidden()) << "pause stands in place again";
+    // a second end while stopped changes nothing
+    Player.MediaTrackBar->setMaximum(1000);
+    Player.InSetTrack = true;
+    Player.MediaTrackBar->setValue(300);
+    Player.InSetTrack = false;
+    emit Player.VidPlay->mediaStatusChanged(QMediaPlayer::EndOfMedia);
+    EXPECT_EQ(Player.MediaTrackBar->value(), 300);
 }
 
 class NoticeReceiver : public QObject {
