@@ -35,6 +35,7 @@
 #include "ui/RegisterClassIds_ui.h"
 #include "window/RegisterClassIds_window.h"
 #include "admin/RegisterClassIds_admin.h"
+#include "document/legacy/RegisterClassIds_documentlegacy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,6 +116,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_exchange();
     RegisterClassIds_window();
     RegisterClassIds_admin();
+    RegisterClassIds_documentlegacy();
     RegisterOlderGenerationClasses();
 }
 

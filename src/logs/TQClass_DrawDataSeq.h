@@ -124,6 +124,10 @@ public:
     void GetSumAndMae(double& SumM, double& Maecht) const override;
     bool INFO_ElementDrawAllMFrameSeries() const override;
     void LEGEND_FinalCalculation() override;
+    // The computed texts of the series' legend macros for its frame object: the parameter's long name, short name
+    // and unit in place of $%MESPARAMLONG$, $%MESPARAMSHORT$ and $%MESPARAMUNIT$, then the object's general-data
+    // macros; without object the macro texts as they stand. Series of a query keep their texts.
+    void ExpandLegendMacros(TQClass_DataSeqSerie& ASerie);
     TQClass_LegendItems* LEGEND_GetItems() const { return FLegendItems.get(); }
     void MFrameGetUsedObjects(TStringList& IDList) override;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ClassInfo.h"
+#include "platform/Messages.h"
 
 #include <QString>
 
@@ -27,6 +28,10 @@ public:
     // Main-window codes 11 and 12: the cross-section or the site plan of the active page starts (CallFromQOM).
     virtual void DoGeoProfil(bool CallFromQOM) = 0;
     virtual void DoLageplan(bool CallFromQOM) = 0;
+    // Main-window code 22 from the palette tool: argument 1 the tool closed, 2 apply its choice to the selection.
+    virtual void MsgFromPalette(WPARAM AWParam, LPARAM ALParam) = 0;
+    // Main-window code 36: the active document switches its default sign table.
+    virtual void ChangeQUARDEFSign() = 0;
 
 protected:
     ~IQuarvoGraphicsWindow() = default;

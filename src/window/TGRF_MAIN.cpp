@@ -26,6 +26,7 @@
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Project.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/TGRF_Page.h"
 #include "window/TGraphicsWindowHooks.h"
 #include "window/TQGPaintForm.h"
@@ -141,6 +142,7 @@ void TGRF_MAIN::BuildControls() {
     BuildStatusPanels();
     Main->addWidget(MethodStatusBar);
     BuildCommandControls();
+    BuildPropsPanel();
 
     connect(FPageCt->tabBar(), &QTabBar::tabBarClicked, this, [this](int Index) {
         if (Index != FPageCt->currentIndex()) GuardedCall([&] { PageCtChanging(); });
@@ -172,6 +174,7 @@ void TGRF_MAIN::InitMethodForm() {
 
 void TGRF_MAIN::DoneMethodForm() {
     if (!FGRFPages) return;
+    DonePropsPanel();
     // The pages with their documents, then their tab sheets (their surfaces go with them).
     FGRFPages.reset();
     while (FPageCt->count() > 0) {
@@ -184,12 +187,15 @@ void TGRF_MAIN::DoneMethodForm() {
 }
 
 int TGRF_MAIN::GetHelpID() {
-    return QuickView_Visible() ? 149 : 33;
+    if (QuickView_Visible()) return 149;
+    if (Props_PageActive() && FGraphicFrameHandler) return FGraphicFrameHandler->GetHelpID();
+    return 33;
 }
 
 void TGRF_MAIN::LanguageChanged() {
     TQuarvoMethodForm::LanguageChanged();
     if (FGRFPages) FGRFPages->LanguageChanged();
+    PropsLanguageChanged();
 }
 
 bool TGRF_MAIN::PrepareNode() {
@@ -201,6 +207,7 @@ void TGRF_MAIN::DisplayNode() {
 }
 
 void TGRF_MAIN::InitAfterShow() {
+    Props_PreparePanel();
     FGRFPages->SetMsgWinHandle(this);
     if (StartWithQV) {
         QuickView_SwitchMode();
@@ -212,9 +219,8 @@ void TGRF_MAIN::InitAfterShow() {
         GuardedCall([&] { LoadFile(File, true, true, false); });
     }
     try {
-        if (UserRegReadBool(GRFMainRegKey, QStringLiteral("UserPalOpt"), QStringLiteral("PalVisible"), false)) {
-            QUARVO_LEAST_FORM("the palette tool of the graphics window");
-        }
+        if (UserRegReadBool(GRFMainRegKey, QStringLiteral("UserPalOpt"), QStringLiteral("PalVisible"), false))
+            ShowPalette();
     } catch (const std::exception&) {
         // A palette that cannot be shown at the first show is ignored.
     }
@@ -225,7 +231,11 @@ bool TGRF_MAIN::CanDestroyMethod() {
         FDestroyAfterWork = true;
         return false;
     }
-    return TryRemoveAllPages();
+    if (!TryRemoveAllPages()) return false;
+    ClosePaletteOnDestroy();
+    Props_WriteRegEntries();
+    Props_Close();
+    return true;
 }
 
 void TGRF_MAIN::HandleObjDataChange(quint8 SenderType) {
@@ -677,6 +687,7 @@ void TGRF_MAIN::PageCtChanging() {
 }
 
 void TGRF_MAIN::PageCtChange() {
+    CheckPropsElement();
     SetControlStatus();
     SetControlText();
     PostShowMethods();
@@ -732,19 +743,6 @@ void TGRF_MAIN::HandleNodeChange(TQOM_Elementar* ANode) {
 }
 
 // ---- what other parts of the window complete ----
-
-void TGRF_MAIN::StopPropsElementConnection() {
-    QUARVO_LEAST_FORM("the property panel of the graphics window");
-    PropConnectionStopped = true;
-}
-
-void TGRF_MAIN::StartPropsElementConnection() {
-    PropConnectionStopped = false;
-}
-
-void TGRF_MAIN::BeforePropsElementDelete() {
-    QUARVO_LEAST_FORM("the property panel of the graphics window");
-}
 
 void TGRF_MAIN::QuickView_On() {
     QUARVO_LEAST_FORM("the quick view of the graphics window");

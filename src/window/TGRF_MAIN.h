@@ -43,11 +43,19 @@ class TQGPaintForm;
 class TQuarvoCaptionPanel;
 class TQuarvoPanel;
 class TQuarvoToolDlg;
+// property panel and palette
+class TQuarvoFrameHandler;
+class TQuarvoLabel;
+class TQuarvoScrollBox;
+class TQuarvoTreeView;
+class TTool_Palette;
 
 // The options of the graphic editor that the Options menu toggles for every page: snapping (on at start) and the
 // points of every polygon shown.
 inline bool GraphicEditorSnap = true;
 inline bool GraphicEditorShowPolyPoints = false;
+// The editor option that puts the property panel at the right edge of the graphics window (off: the left edge).
+inline bool GraphicEditorPropsRight = false;
 
 // The registry key of the window's settings below the per-user key.
 inline const QString GRFMainRegKey = QStringLiteral("ChildWindows\\GRFMAIN");
@@ -73,7 +81,7 @@ public:
     // ---- the command-window protocol ----
     void CreateHintsAndTags() override;
     void SetControlText() override;
-    // 149 in the quick view, else 33 (the property panel has no frame yet).
+    // 149 in the quick view, else the property frame's help id while the panel is shown, else 33.
     int GetHelpID() override;
     void LanguageChanged() override;
     void SetControlStatus() override;
@@ -252,6 +260,50 @@ public:
     void SitePlan_HandleTVChange(TQ_Quarvo* ASelected);
     // True in the quick view; false when the active document's own section holds objects or is in work.
     bool CrossSection_CanShowMethod() override;
+    // ---- property panel and palette tool (TGRF_MAINProps.cpp) ----
+    // The panel shows the settings tree of the active page's selected element, of its multi-selection or of the
+    // document; it follows the selection while it is visible and the connection is not stopped. Nothing here raises
+    // for a missing page, panel or palette: the calls then do nothing.
+    bool Props_PageActive() const;
+    void Props_Show();
+    void Props_Close();
+    void Props_SwitchVisible();
+    // Reads CompactPropertyView, PropertyTreeViewHeight and PropertyTreeViewWidth of section "Graphic"; a stored
+    // size outside its bounds keeps the designed one.
+    void Props_PreparePanel();
+    void Props_WriteRegEntries();
+    // The panel at the configured side (GraphicEditorPropsRight) with the splitter beside it.
+    void PROP_SetPanelPos();
+    void CheckPropsElement();
+    void ClosePropsElementConnection();
+    void BeforePropsElementDataChange();
+    // The frame handler refreshes the frame's data with the action number while it shows an object.
+    void RefreshPropsData(int AAction);
+    void RefreshPropsTree();
+    bool PropsEditFieldActive() const;
+    // The property frames' codes 100 to 102 outside the quick view: the surface handles the change.
+    void Props_HandlePropChange(WPARAM ACode, LPARAM AArgument);
+    // The header's Home and Up buttons.
+    void PropsGoHome();
+    void PropsGoUp();
+    // Commands 1007 (the page parameters) and 210 (the drawing layers) selected in the shown panel.
+    void DoFilePage();
+    void DoSelectLayer();
+    // Command 230: toggles the palette tool.
+    void DoPalette();
+    void ShowPalette();
+    // Writes PalVisible (whether the tool was visible) and frees the tool.
+    void ClosePalette();
+    // Main-window code 22 from the palette tool: 1 it closed itself, 2 apply its choice to the selection.
+    void MsgFromPalette(WPARAM AWParam, LPARAM ALParam) override;
+    void SubFormsShow() override;
+    void SubFormsHide() override;
+    // Main-window code 36: the active document switches its default sign table.
+    void ChangeQUARDEFSign() override;
+    TQuarvoFrameHandler* GraphicFrameHandler() const { return FGraphicFrameHandler.get(); }
+    TTool_Palette* ToolPalette() const;
+    QSplitter* PropsSplitter() const { return PropsHorSplitter; }
+    TQuarvoPanel* PropertiesPanel() const { return PNProperties; }
 
     // ---- state ----
     bool PropConnectionStopped = false;
@@ -330,6 +382,35 @@ private:
     QList<TGRF_Page*> FCloseAfterWork;
     bool FDestroyAfterWork = false;
     bool FInPageRemoval = false;
+    // ---- property panel and palette tool (TGRF_MAINProps.cpp) ----
+    void BuildPropsPanel();
+    void ConnectPropsObject(TQ_Quarvo* AObject);
+    // Commands 1007 and 210: the pointer tool, nothing selected, the panel shown with the document. The document,
+    // or nil without one.
+    TQClass_Graphic* ShowDocumentInProps();
+    void DonePropsPanel();
+    void PropsLanguageChanged();
+    void PropsHeaderText();
+    std::unique_ptr<TQuarvoFrameHandler> FGraphicFrameHandler;
+    TQuarvoPanel* PNElementOptionsHeader = nullptr;
+    TQuarvoLabel* PNElementOptionsHeaderLB1 = nullptr;
+    QToolButton* spd_PropHelp = nullptr;
+    QToolButton* spd_PropHome = nullptr;
+    QToolButton* spd_PropUp = nullptr;
+    QToolButton* spd_PropExpand = nullptr;
+    QToolButton* spd_PropCloser = nullptr;
+    TQuarvoTreeView* PropsTV = nullptr;
+    QSplitter* PropsVerSplitter = nullptr;
+    TQuarvoPanel* PropsPanel = nullptr;
+    TQuarvoScrollBox* PropsBox = nullptr;
+    QPointer<TTool_Palette> Tool_Palette;
+    // The designed or stored height of the property tree and width of the panel, applied when the panel shows.
+    int FPropsTreeHeight = 0;
+    int FPropsPanelWidth = 260;
+    // The close request already stored the palette's visibility: a second question before the close keeps it.
+    bool FPaletteStoredOnClose = false;
+    void ClosePaletteOnDestroy();
+    void ApplyPropsSizes();
 };
 
 } // namespace quarvo

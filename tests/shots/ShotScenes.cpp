@@ -160,6 +160,7 @@ constexpr TShotScene Scenes[] = {
     {"data-sequence-column-beside-the-borehole-log", &DataSequenceColumnScene},
     {"sign-from-graphic", &SignFromGraphicScene},
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
+    {"picture-log-of-archived-borehole-images", &ImageLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
@@ -167,6 +168,12 @@ constexpr TShotScene Scenes[] = {
     {"fill-pattern-dialog", &FillPatternDialogScene},
     {"link-database-choice", &LinkDatabaseChoiceScene},
     {"media-player", &MediaPlayerScene},
+    // property panel and palette tool of the graphics window
+    {"property-panel-with-a-logs-settings", &PropertyPanelLogScene},
+    {"palette-tool", &PaletteToolScene},
+    // context menu and section tool
+    {"context-menu-on-an-object-frame", &ContextMenuOnObjectFrameScene},
+    {"join-layers-dialog", &JoinLayersDialogScene},
 };
 
 } // namespace

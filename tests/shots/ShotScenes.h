@@ -25,7 +25,8 @@ class TQClass_GraphicObjects;
 class TWO_SystemEx;
 class TQClass_MeasurementDataType;
 class TQuarvoOM;
-}
+class TQClass_UserPalette;
+} // namespace quarvo
 
 namespace quarvo::shots {
 
@@ -310,6 +311,8 @@ QImage DataSequenceColumnScene(TShotSession& Session);
 QImage SignFromGraphicScene(TShotSession& Session);
 // SymbolLogScenes.cpp
 QImage SymbolLogScene(TShotSession& Session);
+// ImageLogScenes.cpp
+QImage ImageLogScene(TShotSession& Session);
 // FillPatternDefinitionScenes.cpp
 QImage FillPatternDefinitionScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
@@ -318,5 +321,13 @@ QImage LayoutCollectionEditorScene(TShotSession& Session);
 QImage FillPatternDialogScene(TShotSession& Session);
 QImage LinkDatabaseChoiceScene(TShotSession& Session);
 QImage MediaPlayerScene(TShotSession& Session);
+// PropertyPanelScenes.cpp; FillExamplePalette (UserPaletteScenes.cpp) gives a palette a few entries of each kind
+QImage PropertyPanelLogScene(TShotSession& Session);
+QImage PaletteToolScene(TShotSession& Session);
+void FillExamplePalette(TQClass_UserPalette& APalette);
+
+// ContextMenuScenes.cpp
+QImage ContextMenuOnObjectFrameScene(TShotSession& Session);
+QImage JoinLayersDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -25,6 +25,7 @@
 #include "ui/RegisterClassIds_ui.h"
 #include "window/RegisterClassIds_window.h"
 #include "admin/RegisterClassIds_admin.h"
+#include "document/legacy/RegisterClassIds_documentlegacy.h"
 
 namespace quarvo::test {
 
@@ -51,6 +52,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_exchange();
     RegisterClassIds_window();
     RegisterClassIds_admin();
+    RegisterClassIds_documentlegacy();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
 }
