@@ -27,6 +27,9 @@ public:
     virtual void LoadFile(const QString& AFileName, bool UseActPage, bool InsertPage, bool ShowLoadExeception) = 0;
     // An automation request whose "Method" section names "ZoomCrossSection", handed to the active page.
     virtual void COM_OpenGraphicFile(TExtMemIniFile& Params) = 0;
+    // Main-window codes 11 and 12: the cross-section or the site plan of the active page starts (CallFromQOM).
+    virtual void DoGeoProfil(bool CallFromQOM) = 0;
+    virtual void DoLageplan(bool CallFromQOM) = 0;
     // Main-window code 22 from the palette tool: argument 1 the tool closed, 2 apply its choice to the selection.
     virtual void MsgFromPalette(WPARAM AWParam, LPARAM ALParam) = 0;
     // Main-window code 36: the active document switches its default sign table.

@@ -765,11 +765,6 @@ void TGRF_MAIN::QuickView_HideFullGraphic() {
     FPageCt->hide();
 }
 
-void TGRF_MAIN::CallLayoutListManager() {
-    QUARVO_LEAST_FORM("the layout-list manager of the graphics window");
-    throw EQuarvoError::CreateStr(QStringLiteral("The layout-list manager is not available yet."));
-}
-
 bool TGRF_MAIN::event(QEvent* Event) {
     static const QEvent::Type PropChangeMessage = RegisterWindowMessage(QStringLiteral("Quarvo-QClassPropertyChange"));
     const bool Graphic = Event->type() == GraphicsWindowMessage();

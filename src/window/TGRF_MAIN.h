@@ -176,7 +176,6 @@ public:
     bool QuickView_Visible() const;
     void QuickView_ShowFullGraphic();
     void QuickView_HideFullGraphic();
-    void CallLayoutListManager();
 
     // ---- commands, menus, tool bars, keys and wheel (TGRF_MAINCommands.cpp) ----
     // Every menu item and tool button holds its command number in the property "Tag"; ExecuteToolButtonClick
@@ -232,6 +231,38 @@ public:
     QStatusBar* StatusBar() const { return MethodStatusBar; }
     QString CaptionText() const;
 
+    // ---- layout lists, layout collections, cross-sections and site plans (TGRF_MAINLayoutLists.cpp) ----
+    // The page's surface shows layout NewLayoutNumb of its list, with the selected node's objects when
+    // AssignQOMData is set; the property connection is stopped meanwhile. True.
+    bool SetNewLayoutListLayout(TGRF_Page& APage, int NewLayoutNumb, bool AssignQOMData);
+    // Command 220: the layout selection at the upper left corner of TB_SelectLayout.
+    void DoSelectLayout(TGRF_Page& APage);
+    // Commands 221 (Wie false) and 222: the report layout before or after the shown one.
+    void DoReportLayout(TGRF_Page& APage, bool Wie);
+    // Command 232: the list's configuration; the layout shown before comes back, also on failure.
+    void DoEditQllConfig(TGRF_Page& APage);
+    // Command 233: the list written as a layout collection (.QLC) with one reference per layout.
+    void DoEditQLLConvert(TGRF_Page& APage);
+    // Commands 234 and 235: edit a chosen collection, or write a new empty one and edit it.
+    void DoEditQLC();
+    void DoNewQLC();
+    // The collection of the file in the properties dialog; on OK written back to the same file.
+    void EditQLC(const QString& AFileName);
+    // Commands 908 and 909 (CallFromQOM false), main-window codes 11 and 12 (true).
+    void DoGeoProfil(bool CallFromQOM) override;
+    void DoLageplan(bool CallFromQOM) override;
+    // Both: the quick view off, a new page after a layout-list page, the section or site plan of the active
+    // document started (only selected while its work runs); with CallFromQOM code 35 or 37 to this window.
+    void StartSectionWork(bool SitePlan, bool CallFromQOM);
+    // Releasing the section tool's button and window message code 23: the surface ends the section tool.
+    void DoSectionToolEnd();
+    // Command 910: the attribute structure of the active document.
+    void DoAttribute();
+    // The tool dialogs follow the object selected in the property tree.
+    void CrossSection_HandleTVChange(TQ_Quarvo* ASelected);
+    void SitePlan_HandleTVChange(TQ_Quarvo* ASelected);
+    // True in the quick view; false when the active document's own section holds objects or is in work.
+    bool CrossSection_CanShowMethod() override;
     // ---- property panel and palette tool (TGRF_MAINProps.cpp) ----
     // The panel shows the settings tree of the active page's selected element, of its multi-selection or of the
     // document; it follows the selection while it is visible and the connection is not stopped. Nothing here raises

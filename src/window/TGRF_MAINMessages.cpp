@@ -184,6 +184,9 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
     case 22:
         SetSectionToolButton();
         break;
+    case 23:
+        DoSectionToolEnd();
+        break;
     case 31:
         if (AArgument == 1)
             SetPanToolButton();
@@ -219,7 +222,7 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
         QuickView_PageNumber(int(AArgument));
         break;
     default:
-        // 18, 23, 29, 35 to 38 belong to the quick view and the section tools; 8, 30 and unknown codes have no
+        // 18, 29, 35 to 38 belong to the quick view and the section tools; 8, 30 and unknown codes have no
         // action.
         QUARVO_LEAST_FORM("the quick view and section tools of the graphics window");
         break;

@@ -274,6 +274,9 @@ public:
     void SetObjectToFirstFrame(TQ_Quarvo* QOMClass);
     void UpdateJoinedObjectFromQOM(TQ_Quarvo* QOMObject);
     bool HasJoinedLoc(const QString& APrjID, const QString& ALocID) const;
+    // The layout selection at LeftTopPos for the list, the shown layout and ActReport: the chosen layout id, and
+    // ActReport the chosen report; -1 with ActReport unchanged when cancelled (DLG_GRF_LayoutSelect.cpp).
+    int CallLayoutListManager(const QPoint& LeftTopPos);
 
     // ---- printing and the pages of the print preview (TQGPaintFormPrint.cpp) ----
     // The receiver of the rendered pages: the page's picture, a copy of the document at that page (both owned by

@@ -163,6 +163,12 @@ constexpr TShotScene Scenes[] = {
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
     {"picture-log-of-archived-borehole-images", &ImageLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
+    // layout selection, layout collections and the small dialogs of the graphics window
+    {"layout-selection-dialog", &LayoutSelectionDialogScene},
+    {"layout-collection-editor", &LayoutCollectionEditorScene},
+    {"fill-pattern-dialog", &FillPatternDialogScene},
+    {"link-database-choice", &LinkDatabaseChoiceScene},
+    {"media-player", &MediaPlayerScene},
     // property panel and palette tool of the graphics window
     {"property-panel-with-a-logs-settings", &PropertyPanelLogScene},
     {"palette-tool", &PaletteToolScene},

@@ -26,7 +26,7 @@ class TWO_SystemEx;
 class TQClass_MeasurementDataType;
 class TQuarvoOM;
 class TQClass_UserPalette;
-}
+} // namespace quarvo
 
 namespace quarvo::shots {
 
@@ -321,6 +321,12 @@ QImage SymbolLogScene(TShotSession& Session);
 QImage ImageLogScene(TShotSession& Session);
 // FillPatternDefinitionScenes.cpp
 QImage FillPatternDefinitionScene(TShotSession& Session);
+// GraphicDialogsScenes.cpp
+QImage LayoutSelectionDialogScene(TShotSession& Session);
+QImage LayoutCollectionEditorScene(TShotSession& Session);
+QImage FillPatternDialogScene(TShotSession& Session);
+QImage LinkDatabaseChoiceScene(TShotSession& Session);
+QImage MediaPlayerScene(TShotSession& Session);
 // PropertyPanelScenes.cpp; FillExamplePalette (UserPaletteScenes.cpp) gives a palette a few entries of each kind
 QImage PropertyPanelLogScene(TShotSession& Session);
 QImage PaletteToolScene(TShotSession& Session);
