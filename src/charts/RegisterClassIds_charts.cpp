@@ -1,5 +1,6 @@
 #include "charts/RegisterClassIds_charts.h"
 
+#include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
@@ -9,6 +10,9 @@
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/kinds/TQClass_SingleChartParams.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 
@@ -58,6 +62,15 @@ void RegisterClassIds_charts() {
     // the circle chart
     RegisterQuarvoClass(TQClass_QDChartAxisCircle::Class(), TQClass_QDChartAxisCircle::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartCircle::Class(), TQClass_QDChartCircle::ClassNumber);
+    // the chart container, its parameters and series, and the diagram element
+    RegisterQuarvoClass(TQClass_QDChart::Class(), TQClass_QDChart::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartParams::Class(), TQClass_QDChartParams::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDrawSeries::Class(), TQClass_QDChartDrawSeries::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartSeries::Class(), TQClass_QDChartSeries::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartSerie::Class(), TQClass_QDChartSerie::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDataSource::Class(), TQClass_QDChartDataSource::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartXYSeriesParameters::Class(), TQClass_QDChartXYSeriesParameters::ClassNumber);
+    RegisterQuarvoClass(TQClass_DrawQDChart::Class(), TQClass_DrawQDChart::ClassNumber);
 }
 
 } // namespace quarvo

@@ -1,0 +1,287 @@
+#include "charts/element/TQClass_DrawQDChart.h"
+
+#include "base/QuarvoTexts.h"
+#include "charts/element/IQuarvoChartDataLoader.h"
+#include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartCircle.h"
+#include "charts/kinds/TQClass_QDChartDurovN.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
+#include "document/IQuarvoMesDataLoader.h"
+#include "document/TQ_GraphicBasic.h"
+#include "elements/TQClass_DiagParams.h"
+#include "elements/TQClass_ReportDataSource.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/StringList.h"
+#include "runtime/ui/TQAction.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_DrawQDChart)
+
+using enum TCTO_DiagrammTyp;
+
+void TQClass_DrawQDChart::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_GraphicBasic::Class(), 1, 1);
+    InitQuarvoClass(TQClass_QDChartParams::Class(), 2, 3);
+}
+
+void TQClass_DrawQDChart::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    if (TQClass_GraphicBasic* Basic = GetBasic()) Basic->SetIdent(TQL_OType::QLOT_DrawQDChart);
+}
+
+QString TQClass_DrawQDChart::GetUserClassName() const {
+    const TQClass_GraphicBasic* Basic = GetBasic();
+    const QString Name = Basic ? Basic->ElementName() : QString();
+    return Name.isEmpty() ? GetText(1513) : Name;
+}
+
+QString TQClass_DrawQDChart::GetObjName() const {
+    return GetText(1513);
+}
+
+void TQClass_DrawQDChart::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
+    ClipboardInfo = TTG_ClipboardInfo();
+}
+
+void TQClass_DrawQDChart::GetProblemInfo(TQL_ProblemInfo& ProblemInfo) {
+    ProblemInfo.TheProblem = 1180;
+    ProblemInfo.TheLoesung = 0;
+    ProblemInfo.TheProblemStr.clear();
+    ProblemInfo.TheLoesungStr.clear();
+}
+
+bool TQClass_DrawQDChart::GetMinElWide(int, int& ObjXWide, int& ObjYBeg, int& ObjYEnd) {
+    ObjXWide = 400;
+    ObjYBeg = 0;
+    ObjYEnd = 0;
+    return true;
+}
+
+TQClass_QDChartParams* TQClass_DrawQDChart::QDChartParams() const {
+    return GetObjectAs<TQClass_QDChartParams>(2);
+}
+
+TQClass_QDChart* TQClass_DrawQDChart::QDChart() const {
+    const TQClass_QDChartParams* Params = QDChartParams();
+    return Params ? Params->QDChart() : nullptr;
+}
+
+TCTO_DiagrammTyp TQClass_DrawQDChart::ChartType() const {
+    const TQClass_QDChart* Chart = QDChart();
+    return Chart ? Chart->GetChartType() : gdtUnknown;
+}
+
+namespace {
+
+TQClass_QDChartSeries* DrawSeriesOf(const TQClass_QDChartParams* AParams) {
+    TQClass_QDChartDrawSeries* Draw = AParams ? AParams->DrawSeries() : nullptr;
+    return Draw ? Draw->Series() : nullptr;
+}
+
+QString FormulaOf(const TQClass_QDChartParameter* AParameter) {
+    return AParameter ? AParameter->Formula() : QString();
+}
+
+QString FormulaOf(const TQClass_QDChartAxis* AAxis) {
+    return AAxis ? FormulaOf(AAxis->ChartParameter()) : QString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Results
+
+void TQClass_DrawQDChart::ClearElementPictures() {
+    if (TQClass_QDChartSeries* Series = DrawSeriesOf(QDChartParams())) Series->ClearPictures();
+}
+
+bool TQClass_DrawQDChart::HasPictures() const {
+    const TQClass_QDChartSeries* Series = DrawSeriesOf(QDChartParams());
+    return Series && Series->HasPictures();
+}
+
+int TQClass_DrawQDChart::CALC_GetPageCount() {
+    return 1;
+}
+
+IQuarvoChartDataLoader* TQClass_DrawQDChart::GetChartDataLoader() {
+    if (!MesDataLoaderOf) return nullptr;
+    TQClass_MesdataInvidList* MesData = GetDATA_MesData();
+    return MesData ? dynamic_cast<IQuarvoChartDataLoader*>(MesDataLoaderOf(MesData)) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The calculation pipeline
+
+void TQClass_DrawQDChart::CreateElementPictures() {
+    ClearElementPictures();
+    TQClass_QDChart* Chart = QDChart();
+    TQClass_QDChartSeries* Series = DrawSeriesOf(QDChartParams());
+    if (!Chart || !Series) return;
+    TStringList DatTypes;
+    switch (Chart->GetChartType()) {
+    case gdtTri: {
+        const TQClass_QDChartTriangle* Triangle = Chart->Triangle();
+        if (!Triangle || !Triangle->EdgesDefined()) return;
+        Triangle->GetUsedDatTypes(DatTypes);
+        break;
+    }
+    case gdtXY: {
+        const TQClass_QDChartXY* XY = Chart->XYChart();
+        if (!XY || !XY->AxisDefined()) return;
+        if (!Chart->IsBasedOnQuarvoObjectChart()) {
+            XY->GetUsedDatTypes(DatTypes);
+            Series->GetUsedDatTypes(DatTypes);
+        }
+        break;
+    }
+    case gdtGeneseBbg:
+        if (const TQClass_QDChartGenese* Genese = Chart->GeneseChart(); Genese && Genese->Params())
+            Genese->Params()->GetUsedDatTypes(DatTypes);
+        break;
+    case gdtPiper:
+        if (const TQClass_QDChartPiper* Piper = Chart->PiperChart(); Piper && Piper->Params())
+            Piper->Params()->GetUsedDatTypes(DatTypes);
+        break;
+    case gdtDurov:
+        if (const TQClass_QDChartDurov* Durov = Chart->DurovChart(); Durov && Durov->Params())
+            Durov->Params()->GetUsedDatTypes(DatTypes);
+        break;
+    case gdtSchoeller:
+        if (const TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
+            if (const TQClass_SchoellerChartParams* Params = Schoeller->SchoellerChartParams())
+                Params->GetUsedDatTypes(DatTypes);
+        break;
+    case gdtCircle:
+        if (const TQClass_QDChartCircle* Circle = Chart->CircleChart()) Circle->GetUsedDatTypes(DatTypes);
+        break;
+    case gdtDurovN:
+        if (const TQClass_QDChartDurovN* DurovN = Chart->DurovN()) DurovN->GetUsedDatTypes(DatTypes);
+        break;
+    default:
+        // Nothing to compute: no kind, the rose, and the kinds whose settings come with their own calculation.
+        return;
+    }
+
+    auto EachSerie = [&](int AObjectIndex) {
+        for (int i = 0; i < Series->SerieCount(); ++i)
+            if (TQClass_QDChartSerie* Serie = Series->Serie(i))
+                CalcChartSerie(AObjectIndex, DatTypes, Serie, Serie->DataSource());
+    };
+    if (!INFO_IsPartOfMFrame()) {
+        EachSerie(-1);
+        return;
+    }
+    const int ObjectCount = GetDATA_ObjectCount();
+    if (ObjectCount <= 0 || !QAction) {
+        for (int i = 0; i < ObjectCount; ++i) {
+            if (ProgressCancelled) break;
+            EachSerie(i);
+        }
+        return;
+    }
+    QAction->StartCaptureMain(1494, ObjectCount);
+    try {
+        for (int i = 0; i < ObjectCount; ++i) {
+            if (ProgressCancelled) break;
+            EachSerie(i);
+        }
+    } catch (...) {
+        QAction->StopCaptureMain();
+        throw;
+    }
+    QAction->StopCaptureMain();
+}
+
+void TQClass_DrawQDChart::CalcChartSerie(int AObjectIndex, const TStringList& ADatTypes, TQClass_QDChartSerie* ASerie,
+                                         TQClass_QDChartDataSource* ADataSource) {
+    if (!ASerie || !ADataSource) return;
+    const int FrameIndex = ADataSource->MFrameObjIndex();
+    if (AObjectIndex != -1 && FrameIndex != 0 && FrameIndex != AObjectIndex + 1) return;
+    IQuarvoChartDataLoader* Loader = GetChartDataLoader();
+    TQClass_LoadedQuarvoObject* Object = DATA_NeedObject(AObjectIndex);
+    if (!Loader || !Object) return;
+    if (AObjectIndex != -1 && Object->LoadedObject && QAction)
+        QAction->SetActionTxtInc(Object->LoadedObject->GENDATA_GetLongName());
+
+    TStringList ObjectIDs;
+    TQChartLoaderSource Source;
+    Source.Object = Object;
+    Source.ObjectIDs = &ObjectIDs;
+    Source.DatTypes = &ADatTypes;
+    Source.DataSourceType = ADataSource->DataSourceType();
+    Source.PreSelection = ADataSource->PreSelection();
+    if (const TQClass_TableSelection* Selection = ADataSource->TableSelection())
+        Source.Selection = Selection->Expression();
+    TQClass_QDChart* Chart = QDChart();
+    if (Chart->IsDataSeqXYChart()) {
+        // The loader reads the data sequences of the site object itself.
+    } else if (ADataSource->DataSourceType() != 0) {
+        DATA_GetINVIDList(AObjectIndex, ADataSource->DataSourceType(), ObjectIDs, ADataSource->INVArten(),
+                          ADataSource->INVArtenField(), ADataSource->INVArtenExcl());
+        DATA_LoadMessData(ObjectIDs, ADatTypes);
+    } else {
+        // A series of a frame query's rows: the query of the frame is not reachable from here yet, and without
+        // it the series stays empty.
+        return;
+    }
+
+    const TQClass_QDChartPointLabel* Label = ASerie->PointLabel();
+    const QString TextMacro = Label && Label->DrawLabel() ? Label->TextMacro() : QString();
+    const QString UnitSystem = INFO_UnitSystem();
+    TQClass_LegendMacros* Legend = ASerie->LegendMacros();
+    TQClass_Table* Result = ASerie->Pictures();
+    const TQClass_QDChartLineConnection* Connection = ASerie->QDChartLineConnection();
+    const QString SortField = Connection ? Connection->SortField() : QString();
+    switch (Chart->GetChartType()) {
+    case gdtTri: {
+        const TQClass_QDChartTriangle* T = Chart->Triangle();
+        Loader->MakeTriangleSerie(Source, UnitSystem, FormulaOf(T->LeftEdge()), FormulaOf(T->UpperEdge()),
+                                  FormulaOf(T->RightEdge()), TextMacro, Legend, Result);
+        break;
+    }
+    case gdtXY: {
+        TQClass_QDChartXY* XY = Chart->XYChart();
+        const TQClass_QDChartXYSeriesParameters* Own = ASerie->XYSeriesParameters();
+        const QString XFormula = Own && !Own->XFormula().isEmpty() ? Own->XFormula() : FormulaOf(XY->XAxis());
+        const QString YFormula = Own && !Own->YFormula().isEmpty() ? Own->YFormula() : FormulaOf(XY->YAxis());
+        Loader->MakeXYSerie(Source, UnitSystem, Chart->IsDataSeqXYChart(), Chart->IsDynamicMeasurementDataXYChart(),
+                            XY->XAxis(), XY->YAxis(), XFormula, YFormula, TextMacro, SortField, Legend, Result);
+        break;
+    }
+    case gdtGeneseBbg:
+        Loader->MakeGeneseSerie(Source, UnitSystem, TextMacro, Chart->GeneseChart()->Params(), Legend, Result);
+        break;
+    case gdtPiper:
+        Loader->MakePiperSerie(Source, UnitSystem, TextMacro, Chart->PiperChart(), Legend, Result);
+        break;
+    case gdtDurov:
+        Loader->MakeDurovSerie(Source, UnitSystem, TextMacro, Chart->DurovChart()->Params(), Legend, Result);
+        break;
+    case gdtDurovN:
+        Loader->MakeDurovNSerie(Source, UnitSystem, TextMacro, Chart->DurovN(), Legend, Result);
+        break;
+    case gdtSchoeller:
+        Loader->MakeSchoellerSerie(Source, UnitSystem, Chart->SchoellerChart(), Legend, Result);
+        break;
+    case gdtCircle: {
+        TQClass_QDChartCircle* Circle = Chart->CircleChart();
+        Loader->MakeCircleSerie(Source, UnitSystem, Circle->QDChartAxisCircle(), Circle->AngleParam(), TextMacro,
+                                SortField, Legend, Result);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace quarvo

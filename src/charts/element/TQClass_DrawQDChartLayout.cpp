@@ -1,0 +1,311 @@
+// The layout and drawing pass of the diagram element: margins, chart world, layers, refresh rectangle and axis
+// lengths.
+#include "charts/element/TQClass_DrawQDChart.h"
+
+#include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
+#include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_GraphicSign.h"
+#include "document/TQ_GraphicBasic.h"
+#include "elements/TQClass_DrawRectangle.h"
+#include "graphics/TWO_System.h"
+#include "logs/TQClass_ValueAxisParams.h"
+#include "platform/SysUtils.h"
+#include "primitives/QuarvoFontDrawing.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace quarvo {
+
+using enum TCTO_DiagrammTyp;
+
+namespace {
+
+// The start, end and decimals of one value axis as the margins measure them.
+struct TAxisRange {
+    double Von = 0;
+    double Bis = 0;
+    int Decimals = 0;
+};
+
+TAxisRange RangeOf(const TQClass_QDChartAxis* AAxis) {
+    const TQClass_ValueAxisParams* Params = AAxis ? AAxis->AxisParams() : nullptr;
+    if (!Params) return {};
+    return {Params->UserVon(), Params->UserBis(), Params->Decimals()};
+}
+
+QString TitleOf(const TQClass_QDChartAxis* AAxis) {
+    const TQClass_QDChartParameter* Parameter = AAxis ? AAxis->ChartParameter() : nullptr;
+    return Parameter ? Parameter->Title() : QString();
+}
+
+QString AxisLabel(double AValue, int ADecimals) {
+    return FloatToStrF(AValue, TFloatFormat::ffFixed, 15, ADecimals);
+}
+
+bool Draws(const TQClass_TextDrawOption* AOption) {
+    return AOption && AOption->DoDraw();
+}
+
+} // namespace
+
+void TQClass_DrawQDChart::MeasureText(TQClass_Font* AFont, const QString& AText, int& AXWide, int& AYWide) const {
+    if (!AFont) return;
+    const TWO_System Page = TWO_System::CreatePage(GetGraphPageFX(), GetGraphPageFY());
+    int W = 0;
+    int H = 0;
+    GetTextExtend(*AFont, &Page, AText, W, H);
+    AXWide = std::max(AXWide, W);
+    AYWide = std::max(AYWide, H);
+}
+
+void TQClass_DrawQDChart::CalcDraw() {
+    CalcMargins();
+    inherited::CalcDraw();
+}
+
+void TQClass_DrawQDChart::CalcDraw(TQuarvoDC* CalcDC) {
+    inherited::CalcDraw(CalcDC);
+}
+
+void TQClass_DrawQDChart::CalcMargins() {
+    FChartXOffset = 20;
+    FChartYOffset = 20;
+    const TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_QDChart* Chart = QDChart();
+    const TQClass_QDChartTemplate* Template = Params ? Params->ChartTemplate() : nullptr;
+    if (!Chart || !Template) return;
+    const TQClass_TextDrawOption* Labels = Template->Labels();
+    const TQClass_TextDrawOption* Titles = Template->Parameters();
+    TQClass_Font* LabelFont = Labels ? Labels->Font() : nullptr;
+    TQClass_Font* TitleFont = Titles ? Titles->Font() : nullptr;
+    auto RaiseBoth = [&](TQClass_Font* AFont, const char* AText) {
+        int W = 0;
+        int H = 0;
+        MeasureText(AFont, QString::fromLatin1(AText), W, H);
+        FChartXOffset = std::max(FChartXOffset, W + 20);
+        FChartYOffset = std::max(FChartYOffset, H + 20);
+    };
+    auto RaiseY = [&](TQClass_Font* AFont, const char* AText) {
+        int W = 0;
+        int H = 0;
+        MeasureText(AFont, QString::fromLatin1(AText), W, H);
+        FChartYOffset = std::max(FChartYOffset, H + 20);
+    };
+
+    // The margins of the kinds with two value axes.
+    auto ValueAxesMargins = [&](const TAxisRange& X, const TAxisRange& Y, const QString& XTitle,
+                                const QString& YTitle, bool ZeroOffsets) {
+        int M = 0;
+        int HX = 0;
+        int WL = 0;
+        if (Draws(Labels)) {
+            int W = 0;
+            int H = 0;
+            for (const QString& Text : {AxisLabel(X.Von, X.Decimals), AxisLabel(X.Bis, X.Decimals),
+                                        AxisLabel(Y.Von, Y.Decimals), AxisLabel(Y.Bis, Y.Decimals)}) {
+                MeasureText(LabelFont, Text, W, H);
+                M = std::max({M, W, H});
+            }
+            int XW = 0;
+            MeasureText(LabelFont, AxisLabel(X.Bis, X.Decimals), XW, HX);
+            int YH = 0;
+            MeasureText(LabelFont, AxisLabel(Y.Bis, Y.Decimals), WL, YH);
+            M += 10;
+        }
+        M += 20;
+        if (Draws(Titles)) {
+            int W = 0;
+            int H = 0;
+            MeasureText(TitleFont, XTitle, W, H);
+            MeasureText(TitleFont, YTitle, W, H);
+            M += H;
+        }
+        const int LabelExtra = Draws(Labels) ? 10 : 0;
+        FXAxParamTextAbst = 20 + (Draws(Labels) ? HX + LabelExtra : 0) + 20;
+        FLYAxParamTextAbst = 20 + (Draws(Labels) ? WL + LabelExtra : 0) + 20;
+        FRYAxParamTextAbst = FLYAxParamTextAbst;
+        M += 20;
+        FChartXOffset = ZeroOffsets ? 0 : M;
+        FChartYOffset = ZeroOffsets ? 0 : M;
+    };
+
+    switch (Chart->GetChartType()) {
+    case gdtTri:
+        if (Draws(Titles))
+            if (const TQClass_QDChartTriangle* T = Chart->Triangle()) {
+                const std::pair<const TQClass_QDChartParameter*, bool> Edges[] = {
+                    {T->LeftEdge(), true}, {T->UpperEdge(), false}, {T->RightEdge(), true}};
+                for (const auto& [Edge, Side] : Edges) {
+                    const QString Title = Edge ? Edge->Title() : QString();
+                    if (Title.isEmpty()) continue;
+                    int W = 0;
+                    int H = 0;
+                    MeasureText(TitleFont, Title, W, H);
+                    if (Side) FChartXOffset = std::max(FChartXOffset, W + 20);
+                    else FChartYOffset = std::max(FChartYOffset, H + 20);
+                }
+            }
+        if (Draws(Labels)) RaiseY(LabelFont, "50%");
+        break;
+    case gdtGeneseBbg:
+        if (Draws(Titles)) RaiseBoth(TitleFont, "NaHCO3");
+        if (Draws(Labels)) RaiseBoth(LabelFont, "50%");
+        break;
+    case gdtPiper:
+        if (Draws(Titles)) RaiseBoth(TitleFont, "Ca+Fe");
+        if (Draws(Labels)) RaiseY(LabelFont, "50%");
+        break;
+    case gdtDurov:
+        if (Draws(Titles)) RaiseBoth(TitleFont, "Mg");
+        break;
+    case gdtXY:
+        if (const TQClass_QDChartXY* XY = Chart->XYChart())
+            ValueAxesMargins(RangeOf(XY->XAxis()), RangeOf(XY->YAxis()), TitleOf(XY->XAxis()), TitleOf(XY->YAxis()),
+                             XY->FixedGrid());
+        break;
+    default:
+        break;
+    }
+}
+
+std::unique_ptr<TWO_System> TQClass_DrawQDChart::CreateChartWorld() const {
+    const TCTO_DiagrammTyp Kind = ChartType();
+    if (Kind == gdtUnknown) return nullptr;
+    const TRect R = ElementRectangle(); // XPos, YPos, XWide, YWide
+    const int Top = Kind == gdtTimeLine ? FTimeLineYTopYOffset : FChartYOffset;
+    const int Left = R.Left + FChartXOffset;
+    const int DevTop = R.Top + Top;
+    const int Right = R.Left + R.Right - FChartXOffset;
+    const int Bottom = R.Top + R.Bottom - FChartYOffset;
+    double X1 = 0, Y1 = 1, X2 = 1.0, Y2 = 0;
+    bool Equal = true;
+    switch (Kind) {
+    case gdtTri: X1 = 0; Y1 = 0.866; X2 = 1.0; Y2 = 0; break;
+    case gdtGeneseBbg: X1 = -0.866; Y1 = 1; X2 = 1.0; Y2 = -0.866; break;
+    case gdtPiper: X1 = -1.02; Y1 = 1.752; X2 = 1.02; Y2 = 0; break;
+    case gdtDurov: X1 = -0.866; Y1 = 1.866; X2 = 1.0; Y2 = 0; break;
+    case gdtRose:
+    case gdtCircle: X1 = -1.0; Y1 = -1.0; X2 = 1.0; Y2 = 1.0; break;
+    case gdtStiff: X1 = -1.0; Y1 = 1; X2 = 1.0; Y2 = 0; break;
+    case gdtDurovN: X1 = -0.866; Y1 = 1.866; X2 = 1.0; Y2 = 0; break;
+    default: Equal = false; break;
+    }
+    return std::make_unique<TWO_System>(X1, Y1, X2, Y2, Left, DevTop, Right, Bottom, Equal,
+                                        Equal ? FitType::Center : FitType::UnFit);
+}
+
+void TQClass_DrawQDChart::DrawBackground(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,
+                                         const TQL_DrawOptions& DrawOpt) {
+    const TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_QDChartTemplate* Template = Params ? Params->ChartTemplate() : nullptr;
+    if (!Template || !Template->BackGroundOpaque()) return;
+    auto Rectangle = CreateRuntime<TQClass_DrawRectangle>();
+    if (TQClass_SignOutLine* Parts = Rectangle->GetSignOutLine())
+        if (TQClass_GraphicSign* Sign = Parts->Sign())
+            if (TQClass_SignColors* Colors = Sign->Colors()) {
+                Colors->SetUserDefined(true);
+                Colors->SetBackColor(16777215);
+                Colors->SetTransparent(false);
+            }
+    if (TQClass_Line* Outline = Rectangle->GetOutLine()) Outline->SetStyle(0);
+    Rectangle->SimpleRectangleOut(this, GetBasic()->Layer(), DrawDC, ParentClass, World, nullptr, DrawOpt, ExtR);
+}
+
+void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,
+                                          TQL_DrawOptions DrawOpt) {
+    TQ_Quarvo* TemplateBlock = CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate"));
+    DrawBackground(DrawDC, ParentClass, World, DrawOpt);
+    std::unique_ptr<TWO_System> ChartWorld = CreateChartWorld();
+    if (!ChartWorld) return;
+    switch (ChartType()) {
+    case gdtTri: DrawTriangleTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt); break;
+    case gdtPiper: DrawPiperTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt); break;
+    case gdtDurov: DrawDurovTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt); break;
+    case gdtGeneseBbg: DrawGeneseTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt); break;
+    default: break;
+    }
+}
+
+TRect TQClass_DrawQDChart::CalculateScreenRefreshRectangle() {
+    TRect R = inherited::CalculateScreenRefreshRectangle();
+    const TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_QDChartDesign* Design = Params ? Params->ChartDesign() : nullptr;
+    std::unique_ptr<TWO_System> ChartWorld = CreateChartWorld();
+    if (Design && ChartWorld) {
+        auto Unite = [&R](int L, int T, int Rt, int B) {
+            R.Left = std::min(R.Left, L);
+            R.Top = std::min(R.Top, T);
+            R.Right = std::max(R.Right, Rt);
+            R.Bottom = std::max(R.Bottom, B);
+        };
+        auto Finite = [](double A, double B) { return std::isfinite(A) && std::isfinite(B); };
+        if (Design->DrawTexts())
+            if (const TQClass_UserTexts* Texts = Design->UserTexts())
+                for (int i = 0; i < Texts->Count(); ++i)
+                    if (const auto* T = dynamic_cast<const TQClass_UserText*>(Texts->At(i));
+                        T && Finite(T->RXPos(), T->RYPos())) {
+                        const int X = ChartWorld->ConWX(T->RXPos());
+                        const int Y = ChartWorld->ConWY(T->RYPos());
+                        Unite(X - 500, Y - 500, X + 500, Y + 500);
+                    }
+        if (Design->DrawSymbols())
+            if (const TQClass_UserSymbols* Symbols = Design->UserSymbols())
+                for (int i = 0; i < Symbols->Count(); ++i)
+                    if (const auto* S = dynamic_cast<const TQClass_UserSymbol*>(Symbols->At(i));
+                        S && Finite(S->RXPos(), S->RYPos()) && Finite(S->RXWide(), S->RYWide())) {
+                        const int X = ChartWorld->ConWX(S->RXPos());
+                        const int Y = ChartWorld->ConWY(S->RYPos());
+                        const int SX = std::abs(ChartWorld->ConWX(S->RXWide()) - ChartWorld->ConWX(0));
+                        const int SY = std::abs(ChartWorld->ConWY(S->RYWide()) - ChartWorld->ConWY(0));
+                        Unite(X - SX, Y - SY, X + SX, Y + SY);
+                    }
+    }
+    ScreenRefreshRectangle = R;
+    return R;
+}
+
+bool TQClass_DrawQDChart::POSITION_CanChangeAxisLength() const {
+    const TCTO_DiagrammTyp Kind = ChartType();
+    return Kind == gdtXY || Kind == gdtTimeLine;
+}
+
+void TQClass_DrawQDChart::POSITION_GetAxisLenghts(double& XAxisLength, double& YAxisLength) const {
+    const TQClass_GraphicBasic* Basic = GetBasic();
+    const int XWide = Basic ? Basic->XWide() : 0;
+    const int YWide = Basic ? Basic->YWide() : 0;
+    XAxisLength = XWide - 2 * FChartXOffset;
+    YAxisLength = ChartType() == gdtTimeLine ? YWide - FChartYOffset - FTimeLineYTopYOffset
+                                             : YWide - 2 * FChartYOffset;
+}
+
+void TQClass_DrawQDChart::POSITION_SetAxisLenghts(double XAxisLength, double YAxisLength) {
+    TQClass_GraphicBasic* Basic = GetBasic();
+    if (!Basic) return;
+    const int TopMargin = ChartType() == gdtTimeLine ? FTimeLineYTopYOffset : FChartYOffset;
+    const qint32 OldXWide = Basic->XWide();
+    const qint32 OldYWide = Basic->YWide();
+    // The element keeps its size: the page's position point carries the new one. Put back on every exit.
+    struct TRestore {
+        TQClass_GraphicBasic* B;
+        qint32 X, Y;
+        ~TRestore() {
+            B->SetXWide(X);
+            B->SetYWide(Y);
+        }
+    } Restore{Basic, OldXWide, OldYWide};
+    Basic->SetXWide(qint32(std::lround(XAxisLength)) + 2 * FChartXOffset);
+    Basic->SetYWide(qint32(std::lround(YAxisLength)) + FChartYOffset + TopMargin);
+    SetPosPoint(1, 0, 0, 0);
+}
+
+} // namespace quarvo

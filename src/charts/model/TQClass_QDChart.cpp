@@ -1,0 +1,73 @@
+#include "charts/model/TQClass_QDChart.h"
+
+#include "base/QuarvoTexts.h"
+#include "charts/kinds/TQClass_QDChartCircle.h"
+#include "charts/kinds/TQClass_QDChartDurovN.h"
+#include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "core/TQ_Property.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_QDChart)
+
+void TQClass_QDChart::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetChartType(TCTO_DiagrammTyp::gdtTimeLine);
+    InitQuarvoClass(TQClass_QDChartTriangle::Class(), 2);
+    InitQuarvoClass(TQClass_QDChartXY::Class(), 3);
+    InitQuarvoClass(TQClass_QDChartPiper::Class(), 4);
+    InitQuarvoClass(TQClass_QDChartDurov::Class(), 5);
+    InitQuarvoClass(TQClass_QDChartGenese::Class(), 6);
+    InitQuarvoClass(TQClass_QDChartSchoeller::Class(), 10);
+    InitQuarvoClass(TQClass_QDChartCircle::Class(), 12);
+    InitQuarvoClass(TQClass_QDChartDurovN::Class(), 16);
+}
+
+QString TQClass_QDChart::GetUserClassName() const {
+    return GetText(6434);
+}
+
+TQClass_QDChartTriangle* TQClass_QDChart::Triangle() const {
+    return GetObjectAs<TQClass_QDChartTriangle>(2);
+}
+
+TQClass_QDChartXY* TQClass_QDChart::XYChart() const {
+    return GetObjectAs<TQClass_QDChartXY>(3);
+}
+
+TQClass_QDChartPiper* TQClass_QDChart::PiperChart() const {
+    return GetObjectAs<TQClass_QDChartPiper>(4);
+}
+
+TQClass_QDChartDurov* TQClass_QDChart::DurovChart() const {
+    return GetObjectAs<TQClass_QDChartDurov>(5);
+}
+
+TQClass_QDChartGenese* TQClass_QDChart::GeneseChart() const {
+    return GetObjectAs<TQClass_QDChartGenese>(6);
+}
+
+TQClass_QDChartSchoeller* TQClass_QDChart::SchoellerChart() const {
+    return GetObjectAs<TQClass_QDChartSchoeller>(10);
+}
+
+TQClass_QDChartCircle* TQClass_QDChart::CircleChart() const {
+    return GetObjectAs<TQClass_QDChartCircle>(12);
+}
+
+TQClass_QDChartDurovN* TQClass_QDChart::DurovN() const {
+    return GetObjectAs<TQClass_QDChartDurovN>(16);
+}
+
+bool TQClass_QDChart::IsDataSeqXYChart() const {
+    const TQClass_QDChartXY* XY = XYChart();
+    return GetChartType() == TCTO_DiagrammTyp::gdtXY && XY && XY->UseDataSequenceData();
+}
+
+bool TQClass_QDChart::IsDynamicMeasurementDataXYChart() const {
+    const TQClass_QDChartXY* XY = XYChart();
+    return GetChartType() == TCTO_DiagrammTyp::gdtXY && XY && XY->UseDynamicMeasurementData();
+}
+
+} // namespace quarvo

@@ -1,0 +1,51 @@
+#include "charts/model/TQClass_QDChartParams.h"
+
+#include "base/QuarvoTexts.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartSerie.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_QDChartDrawSeries)
+QUARVO_CLASS_IMPL(TQClass_QDChartParams)
+
+void TQClass_QDChartDrawSeries::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_QDChartSeries::Class(), 1, 1);
+}
+
+TQClass_QDChartSeries* TQClass_QDChartDrawSeries::Series() const {
+    return GetObjectAs<TQClass_QDChartSeries>(1);
+}
+
+void TQClass_QDChartParams::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_QDChartDrawSeries::Class(), 1);
+    InitQuarvoClass(TQClass_QDChart::Class(), 2);
+    InitQuarvoClass(TQClass_QDChartTemplate::Class(), 3);
+    InitQuarvoClass(TQClass_QDChartDesign::Class(), 5);
+}
+
+QString TQClass_QDChartParams::GetUserClassName() const {
+    return GetText(2494);
+}
+
+TQClass_QDChartDrawSeries* TQClass_QDChartParams::DrawSeries() const {
+    return GetObjectAs<TQClass_QDChartDrawSeries>(1);
+}
+
+TQClass_QDChart* TQClass_QDChartParams::QDChart() const {
+    return GetObjectAs<TQClass_QDChart>(2);
+}
+
+TQClass_QDChartTemplate* TQClass_QDChartParams::ChartTemplate() const {
+    return GetObjectAs<TQClass_QDChartTemplate>(3);
+}
+
+TQClass_QDChartDesign* TQClass_QDChartParams::ChartDesign() const {
+    return GetObjectAs<TQClass_QDChartDesign>(5);
+}
+
+} // namespace quarvo

@@ -1,0 +1,39 @@
+// Everything a diagram element stores about its diagram: the series, the chart definition with its kind, the
+// chart template and the chart design. The time-line series (item 4) are not here yet: a stored item 4 stays unread.
+#pragma once
+
+#include "core/TQ_Quarvo.h"
+
+namespace quarvo {
+
+class TQClass_QDChart;
+class TQClass_QDChartDesign;
+class TQClass_QDChartSeries;
+class TQClass_QDChartTemplate;
+
+// Class 314: 1 Series (sort id 1).
+class TQClass_QDChartDrawSeries : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QDChartDrawSeries, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 314;
+    void InitProperties() override;
+    TQClass_QDChartSeries* Series() const;
+};
+
+// Class 310: 1 DrawSeries, 2 QDChart, 3 ChartTemplate, 5 ChartDesign. Text 2494 "Properties", image 33, change 203.
+class TQClass_QDChartParams : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QDChartParams, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 310;
+    void InitProperties() override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 33; }
+    quint16 GetClassChangeMsg() const override { return 203; }
+
+    TQClass_QDChartDrawSeries* DrawSeries() const;
+    TQClass_QDChart* QDChart() const;
+    TQClass_QDChartTemplate* ChartTemplate() const;
+    TQClass_QDChartDesign* ChartDesign() const;
+};
+
+} // namespace quarvo

@@ -1,0 +1,152 @@
+#include "charts/model/TQClass_QDChartSerie.h"
+
+#include "base/QuarvoTexts.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "core/TQ_Property.h"
+#include "document/TQ_LegendItems.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_ReportDataSource.h"
+#include "runtime/text/QuarvoMacros.h"
+#include "tables/TQClass_Selectors.h"
+#include "tables/TQClass_Table.h"
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_QDChartDataSource)
+QUARVO_CLASS_IMPL(TQClass_QDChartXYSeriesParameters)
+QUARVO_CLASS_IMPL(TQClass_QDChartSerie)
+QUARVO_CLASS_IMPL(TQClass_QDChartSeries)
+
+// ---------------------------------------------------------------------------------------------------------------
+// Data source
+
+void TQClass_QDChartDataSource::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetDataSourceType(8);
+    if (InitProperty<TQ_PropertyString>(2)) SetPVString(2, QString());
+    if (InitProperty<TQ_PropertyString>(3)) SetPVString(3, QString());
+    if (InitProperty<TQ_PropertyByte>(4)) SetPVBoolean(4, false);
+    if (InitProperty<TQ_PropertyWord16>(5)) SetMFrameObjIndex(0);
+    InitQuarvoClass(TQClass_PreSelection::Class(), 6);
+    InitQuarvoClass(TQClass_TableSelection::Class(), 7);
+    if (InitProperty<TQ_PropertyString>(8)) SetQueryName(QString(ReportDataToken::ObjectQueryReport));
+    if (InitProperty<TQ_PropertyWord16>(10)) SetSampleNumber(1);
+}
+
+QString TQClass_QDChartDataSource::GetUserClassName() const {
+    return GetText(3141);
+}
+
+TQClass_PreSelection* TQClass_QDChartDataSource::PreSelection() const {
+    return GetObjectAs<TQClass_PreSelection>(6);
+}
+
+TQClass_TableSelection* TQClass_QDChartDataSource::TableSelection() const {
+    return GetObjectAs<TQClass_TableSelection>(7);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// XY formulas of one series
+
+void TQClass_QDChartXYSeriesParameters::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyString>(1)) SetXFormula(QString());
+    if (InitProperty<TQ_PropertyString>(2)) SetYFormula(QString());
+}
+
+QString TQClass_QDChartXYSeriesParameters::GetUserClassName() const {
+    return GetText(3050);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Series
+
+TQClass_QDChartSerie::~TQClass_QDChartSerie() = default;
+
+void TQClass_QDChartSerie::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyString>(1)) SetUserCaption(QString());
+    InitQuarvoClass(TQClass_QDChartDataSource::Class(), 2);
+    InitQuarvoClass(TQClass_DataSeqSymbol::Class(), 3);
+    InitQuarvoClass(TQClass_QDChartPointLabel::Class(), 4);
+    InitQuarvoClass(TQClass_LegendMacros::Class(), 5);
+    InitQuarvoClass(TQClass_QDChartLineConnection::Class(), 6);
+    if (InitProperty<TQ_PropertyByte>(9)) SetPVBoolean(9, true);
+    InitQuarvoClass(TQClass_QDChartXYSeriesParameters::Class(), 10);
+}
+
+void TQClass_QDChartSerie::InitRuntime() {
+    inherited::InitRuntime();
+    FPictures = CreateRoot<TQClass_Table>();
+}
+
+QString TQClass_QDChartSerie::GetUserClassName() const {
+    return UserCaption().isEmpty() ? GetText(1746) : UserCaption();
+}
+
+TQClass_QDChartDataSource* TQClass_QDChartSerie::DataSource() const {
+    return GetObjectAs<TQClass_QDChartDataSource>(2);
+}
+
+TQClass_DataSeqSymbol* TQClass_QDChartSerie::Symbol() const {
+    return GetObjectAs<TQClass_DataSeqSymbol>(3);
+}
+
+TQClass_QDChartPointLabel* TQClass_QDChartSerie::PointLabel() const {
+    return GetObjectAs<TQClass_QDChartPointLabel>(4);
+}
+
+TQClass_LegendMacros* TQClass_QDChartSerie::LegendMacros() const {
+    return GetObjectAs<TQClass_LegendMacros>(5);
+}
+
+TQClass_QDChartLineConnection* TQClass_QDChartSerie::QDChartLineConnection() const {
+    return GetObjectAs<TQClass_QDChartLineConnection>(6);
+}
+
+TQClass_QDChartXYSeriesParameters* TQClass_QDChartSerie::XYSeriesParameters() const {
+    return GetObjectAs<TQClass_QDChartXYSeriesParameters>(10);
+}
+
+void TQClass_QDChartSerie::ClearPictures() {
+    FPictures = CreateRoot<TQClass_Table>();
+    if (TQClass_LegendMacros* Macros = LegendMacros()) Macros->ResetLegendTexts();
+}
+
+void TQClass_QDChartSerie::GetUsedDatTypes(TStringList& AList) const {
+    if (const TQClass_QDChartXYSeriesParameters* Params = XYSeriesParameters()) {
+        ExtractMacroPrefixes(Params->XFormula(), AList);
+        ExtractMacroPrefixes(Params->YFormula(), AList);
+    }
+}
+
+void TQClass_QDChartSeries::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_QDChartSerie::Class());
+}
+
+QString TQClass_QDChartSeries::GetUserClassName() const {
+    return GetText(3553);
+}
+
+TQClass_QDChartSerie* TQClass_QDChartSeries::Serie(int AIndex) const {
+    return dynamic_cast<TQClass_QDChartSerie*>(At(AIndex));
+}
+
+void TQClass_QDChartSeries::ClearPictures() {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_QDChartSerie* S = Serie(i)) S->ClearPictures();
+}
+
+bool TQClass_QDChartSeries::HasPictures() const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_QDChartSerie* S = Serie(i); S && S->Pictures()->RecordCount() > 0) return true;
+    return false;
+}
+
+void TQClass_QDChartSeries::GetUsedDatTypes(TStringList& AList) const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_QDChartSerie* S = Serie(i)) S->GetUsedDatTypes(AList);
+}
+
+} // namespace quarvo

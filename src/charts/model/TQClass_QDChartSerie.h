@@ -1,0 +1,115 @@
+// One series of an ordinary diagram, its data source and its own XY formulas, and the collection of series. The
+// run-time result table Pictures holds one record per point, its values addressed by field index as text (field
+// 0 the X, field 1 the Y, field 2 the point label); the builders of the measurement-data list fill it.
+// Not here yet: the curve areas (7) and calculated lines (8) of a series, and the statistics over its points.
+#pragma once
+
+#include "core/TQ_Quarvo.h"
+#include "tables/TQClass_Table.h"
+
+#include <memory>
+
+namespace quarvo {
+
+class TQClass_DataSeqSymbol;
+class TQClass_LegendMacros;
+class TQClass_PreSelection;
+class TQClass_QDChartLineConnection;
+class TQClass_QDChartPointLabel;
+class TQClass_TableSelection;
+class TStringList;
+
+// Class 315: 1 DataSourceType (byte, 8), 2 INVArtenField, 3 INVArten, 4 INVArtenExcl, 5 MFrameObjIndex (16 bits,
+// 0: every frame object, n: object n - 1 only), 6 PreSelection, 7 TableSelection, 8 QueryName ("->UTQREP"),
+// 10 SampleNumber (16 bits, 1). Text 3141 "Data source", image 25, change 203.
+class TQClass_QDChartDataSource : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QDChartDataSource, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 315;
+    void InitProperties() override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 25; }
+    quint16 GetClassChangeMsg() const override { return 203; }
+
+    quint8 DataSourceType() const { return GetPVByte(1); }
+    void SetDataSourceType(quint8 Value) { SetPVByte(1, Value); }
+    QString INVArtenField() const { return GetPVString(2); }
+    QString INVArten() const { return GetPVString(3); }
+    bool INVArtenExcl() const { return GetPVBoolean(4); }
+    quint16 MFrameObjIndex() const { return GetPVWord16(5); }
+    void SetMFrameObjIndex(quint16 Value) { SetPVWord16(5, Value); }
+    TQClass_PreSelection* PreSelection() const;
+    TQClass_TableSelection* TableSelection() const;
+    QString QueryName() const { return GetPVString(8); }
+    void SetQueryName(const QString& Value) { SetPVString(8, Value); }
+    quint16 SampleNumber() const { return GetPVWord16(10); }
+    void SetSampleNumber(quint16 Value) { SetPVWord16(10, Value); }
+};
+
+// Class 910: 1 XFormula, 2 YFormula (a series' own formulas in place of the XY chart's axes). Text 3050
+// "Parameter", image 110, change 203.
+class TQClass_QDChartXYSeriesParameters : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QDChartXYSeriesParameters, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 910;
+    void InitProperties() override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 110; }
+    quint16 GetClassChangeMsg() const override { return 203; }
+    QString XFormula() const { return GetPVString(1); }
+    void SetXFormula(const QString& Value) { SetPVString(1, Value); }
+    QString YFormula() const { return GetPVString(2); }
+    void SetYFormula(const QString& Value) { SetPVString(2, Value); }
+};
+
+// Class 313: 1 UserCaption, 2 DataSource, 3 Symbol, 4 PointLabel, 5 LegendMacros, 6 QDChartLineConnection,
+// 9 ShowInLegend (true), 10 XYSeriesParameters. Its caption, else text 1746 "Series"; image 125, change 203.
+class TQClass_QDChartSerie : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QDChartSerie, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 313;
+    ~TQClass_QDChartSerie() override;
+    void InitProperties() override;
+    void InitRuntime() override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 125; }
+    quint16 GetClassChangeMsg() const override { return 203; }
+
+    QString UserCaption() const { return GetPVString(1); }
+    void SetUserCaption(const QString& Value) { SetPVString(1, Value); }
+    TQClass_QDChartDataSource* DataSource() const;
+    TQClass_DataSeqSymbol* Symbol() const;
+    TQClass_QDChartPointLabel* PointLabel() const;
+    TQClass_LegendMacros* LegendMacros() const;
+    TQClass_QDChartLineConnection* QDChartLineConnection() const;
+    bool ShowInLegend() const { return GetPVBoolean(9); }
+    TQClass_QDChartXYSeriesParameters* XYSeriesParameters() const;
+    // The result table; never none.
+    TQClass_Table* Pictures() const { return FPictures.get(); }
+    // A new empty result table.
+    void ClearPictures();
+    // The data-type prefixes of the series' own X and Y formulas.
+    void GetUsedDatTypes(TStringList& AList) const;
+
+private:
+    std::unique_ptr<TQClass_Table> FPictures;
+};
+
+// Class 312, the series in collection order. Text 3553 "Measurement graphic series", image 58, change 203.
+class TQClass_QDChartSeries : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QDChartSeries, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 312;
+    void InitProperties() override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 58; }
+    quint16 GetClassChangeMsg() const override { return 203; }
+
+    int SerieCount() const { return Count(); }
+    TQClass_QDChartSerie* Serie(int AIndex) const;
+    void ClearPictures();
+    bool HasPictures() const;
+    void GetUsedDatTypes(TStringList& AList) const;
+};
+
+} // namespace quarvo

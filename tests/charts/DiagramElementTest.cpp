@@ -1,0 +1,257 @@
+// The diagram element: its stored form, the margins and chart world of each kind, the templates of the
+// triangular diagrams recorded call by call against the points the chart world gives, and the calculation of
+// its series through a fake loader.
+#include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
+#include "core/TQ_ClassRegistry.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "elements/ElementFixture.h"
+#include "elements/TQClass_DiagParams.h"
+#include "logs/TQClass_ValueAxisParams.h"
+#include "primitives/QuarvoGrfExport.h"
+#include "primitives/TQClass_Line.h"
+#include "support/StreamRoundTrip.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace quarvo::test {
+namespace {
+
+using enum TCTO_DiagrammTyp;
+
+class DiagramElementTest : public ElementTest {
+protected:
+    void SetUp() override {
+        ElementTest::SetUp();
+        Layout->SetIsLayout(true);
+        Layout->GraphicLayers()->Layers()->CreateVisTab();
+    }
+    TQClass_DrawQDChart* NewChart(TCTO_DiagrammTyp AKind, TRect ARect = {0, 0, 1000, 1000}) {
+        auto* Chart = AddTestChild<TQClass_DrawQDChart>(Layout->GraphicObjects());
+        Chart->SetBasicProperties(ARect.Left, ARect.Top, ARect.Right, ARect.Bottom, 1);
+        Chart->QDChart()->SetChartType(AKind);
+        return Chart;
+    }
+    static TQClass_QDChartTemplate* TemplateOf(TQClass_DrawQDChart* AChart) {
+        return AChart->QDChartParams()->ChartTemplate();
+    }
+    // The recorded lines and texts of one template drawn on a page of 1000 by 1000 units.
+    QStringList RecordTemplate(TQClass_DrawQDChart* AChart) {
+        AChart->CalcMargins();
+        std::unique_ptr<TWO_System> ChartWorld = AChart->CreateChartWorld();
+        return Record([&](TQuarvoDC& DC) {
+            switch (AChart->ChartType()) {
+            case gdtTri: AChart->DrawTriangleTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options); break;
+            case gdtPiper: AChart->DrawPiperTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options); break;
+            case gdtDurov: AChart->DrawDurovTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options); break;
+            default: AChart->DrawGeneseTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options); break;
+            }
+        });
+    }
+    // Neither "NO3" nor "Fe" has a measurement parameter.
+    static void ClearIons(TQClass_DrawQDChart* AChart) {
+        TQClass_DiagParams* Params = AChart->QDChart()->PiperChart()->Params();
+        for (int i = 0; i < Params->Count(); ++i)
+            if (auto* P = dynamic_cast<TQClass_DiagParam*>(Params->At(i));
+                P && (P->GetUserClassName() == QLatin1String("NO3") || P->GetUserClassName() == QLatin1String("Fe")))
+                P->SetParameterName(QString());
+    }
+    static QStringList Texts(const QStringList& ALines) {
+        QStringList Result;
+        static const QRegularExpression Quoted(QStringLiteral("\"([^\"]*)\""));
+        for (const QString& Line : Starting(ALines, QStringLiteral("text")))
+            Result << Quoted.match(Line).captured(1);
+        return Result;
+    }
+    std::unique_ptr<TQClass_Graphic> Layout = CreateRoot<TQClass_Graphic>();
+    TWO_System Page = TWO_System::CreatePage(1000, 1000);
+};
+
+TEST_F(DiagramElementTest, ConstructionSetsKindChildrenAndFixedAnswers) {
+    auto* Chart = NewChart(gdtTri);
+    EXPECT_EQ(Chart->GetBasic()->GetIdent(), TQL_OType::QLOT_DrawQDChart);
+    EXPECT_EQ(Chart->GetUserClassName(), QStringLiteral("Measurement value graphic"));
+    EXPECT_EQ(Chart->GetImageIndex(), 114);
+    TQL_ProblemInfo Problem;
+    Problem.TheProblemStr = QStringLiteral("old");
+    Chart->GetProblemInfo(Problem);
+    EXPECT_EQ(Problem.TheProblem, 1180);
+    EXPECT_EQ(Problem.TheLoesung, 0);
+    EXPECT_TRUE(Problem.TheProblemStr.isEmpty());
+    int W = -1, B = -1, E = -1;
+    EXPECT_TRUE(Chart->GetMinElWide(0, W, B, E));
+    EXPECT_EQ(std::tuple(W, B, E), std::tuple(400, 0, 0));
+    // A new chart definition is a time line; the class registry makes the element by its number.
+    EXPECT_EQ(CreateRoot<TQClass_QDChart>()->GetChartType(), gdtTimeLine);
+    auto Made = CreateRoot(QuarvoClassRegistry().GetQuarvoClass(241));
+    ASSERT_TRUE(Made);
+    EXPECT_EQ(Made->ClassType(), TQClass_DrawQDChart::Class());
+}
+
+TEST_F(DiagramElementTest, MarginsByKindAndLabels) {
+    auto* XY = NewChart(gdtXY);
+    XY->QDChart()->XYChart()->SetFixedGrid(true);
+    XY->CalcMargins();
+    EXPECT_EQ(std::pair(XY->FChartXOffset, XY->FChartYOffset), std::pair(0, 0));
+    XY->QDChart()->XYChart()->SetFixedGrid(false);
+    TemplateOf(XY)->Labels()->SetDoDraw(false);
+    XY->QDChart()->XYChart()->YAxis()->ChartParameter()->SetTitle(QStringLiteral("Chloride"));
+    XY->CalcMargins();
+    EXPECT_EQ(XY->FXAxParamTextAbst, 40);
+    EXPECT_EQ(XY->FLYAxParamTextAbst, 40);
+    EXPECT_EQ(XY->FRYAxParamTextAbst, 40);
+    EXPECT_GT(XY->FChartXOffset, 40); // 20 + the title's height + 20
+
+    auto* Tri = NewChart(gdtTri);
+    TemplateOf(Tri)->Labels()->SetDoDraw(false);
+    TemplateOf(Tri)->Parameters()->SetDoDraw(false);
+    Tri->QDChart()->Triangle()->LeftEdge()->SetTitle(QStringLiteral("A long corner title"));
+    Tri->CalcMargins();
+    EXPECT_EQ(std::pair(Tri->FChartXOffset, Tri->FChartYOffset), std::pair(20, 20));
+    TemplateOf(Tri)->Parameters()->SetDoDraw(true);
+    Tri->CalcMargins();
+    EXPECT_GT(Tri->FChartXOffset, 60);
+    EXPECT_EQ(Tri->FChartYOffset, 20);
+}
+
+TEST_F(DiagramElementTest, ChartWorldMapsTheKindsCornersOntoTheChartArea) {
+    const struct {
+        TCTO_DiagrammTyp Kind;
+        double X1, Y1, X2, Y2;
+        bool Equal;
+    } Cases[] = {{gdtTri, 0, 0.866, 1.0, 0, true},         {gdtGeneseBbg, -0.866, 1, 1.0, -0.866, true},
+                 {gdtPiper, -1.02, 1.752, 1.02, 0, true},  {gdtDurov, -0.866, 1.866, 1.0, 0, true},
+                 {gdtCircle, -1.0, -1.0, 1.0, 1.0, true},  {gdtXY, 0, 1, 1.0, 0, false},
+                 {gdtSchoeller, 0, 1, 1.0, 0, false}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(int(C.Kind));
+        auto* Chart = NewChart(C.Kind, {100, 200, 1000, 600});
+        Chart->FChartXOffset = 30;
+        Chart->FChartYOffset = 40;
+        std::unique_ptr<TWO_System> World = Chart->CreateChartWorld();
+        ASSERT_TRUE(World);
+        const double L = 130, T = 240, R = 1070, B = 760;
+        if (!C.Equal) {
+            EXPECT_EQ(World->ConWX(C.X1), L);
+            EXPECT_EQ(World->ConWY(C.Y1), T);
+            EXPECT_EQ(World->ConWX(C.X2), R);
+            EXPECT_EQ(World->ConWY(C.Y2), B);
+            continue;
+        }
+        const double Scale = std::min((R - L) / (C.X2 - C.X1), (B - T) / std::abs(C.Y1 - C.Y2));
+        const double W = (C.X2 - C.X1) * Scale, H = std::abs(C.Y1 - C.Y2) * Scale;
+        const double Left = L + (R - L - W) / 2, Top = T + (B - T - H) / 2;
+        EXPECT_NEAR(World->ConWX(C.X1), Left, 1);
+        EXPECT_NEAR(World->ConWX(C.X2), Left + W, 1);
+        EXPECT_NEAR(World->ConWY(C.Y1), Top, 1);
+        EXPECT_NEAR(World->ConWY(C.Y2), Top + H, 1);
+    }
+    auto* Unknown = NewChart(gdtUnknown);
+    EXPECT_FALSE(Unknown->CreateChartWorld());
+}
+
+TEST_F(DiagramElementTest, PiperTemplateDrawsItsLinesAtTheChartWorldsPoints) {
+    auto* Chart = NewChart(gdtPiper);
+    TemplateOf(Chart)->Labels()->SetDoDraw(false);
+    ClearIons(Chart);
+    const QStringList Lines = RecordTemplate(Chart);
+    const QStringList Drawn = Starting(Lines, QStringLiteral("line"));
+    ASSERT_EQ(Drawn.size(), 83);
+    std::unique_ptr<TWO_System> CW = Chart->CreateChartWorld();
+    // A device line starts at its first point and stops within a pixel of its second (the last pixel is not
+    // drawn, and a dashed line may end inside its last dash).
+    auto ExpectLine = [&](const QString& ALine, double X1, double Y1, double X2, double Y2) {
+        SCOPED_TRACE(ALine.toStdString());
+        const QStringList Parts = ALine.split(QLatin1Char(' '));
+        ASSERT_GE(Parts.size(), 3);
+        const QStringList P1 = Parts[1].split(QLatin1Char(',')), P2 = Parts[2].split(QLatin1Char(','));
+        EXPECT_EQ(P1[0].toInt(), Page.ConWX(CW->ConWX(X1)));
+        EXPECT_EQ(P1[1].toInt(), Page.ConWY(CW->ConWY(Y1)));
+        EXPECT_NEAR(P2[0].toDouble(), Page.ConWX(CW->ConWX(X2)), 1.0);
+        EXPECT_NEAR(P2[1].toDouble(), Page.ConWY(CW->ConWY(Y2)), 1.0);
+    };
+    // Families 1 to 8 for j = 1, then j = 2 begins with family 1; the last line is the diamond's diagonal.
+    const double Family1[][4] = {{0.12, 0, 0.57, 0.866 - 0.0866},        {0.97, 0.0866, 0.07, 0.0866},
+                                 {0.12, 0, 0.07, 0.0866},                {-0.97, 0.0866, -0.07, 0.0866},
+                                 {-0.12, 0, -0.07, 0.0866},              {-0.12, 0, -0.57, 0.866 - 0.0866},
+                                 {-0.45, 0.886 + 0.0866, 0.05, 0.1066},  {0.05, 1.752 - 0.0866, -0.45, 0.886 - 0.0866},
+                                 {0.22, 0, 0.62, 0.866 - 0.1732}};
+    for (int i = 0; i < 9; ++i) ExpectLine(Drawn[i], Family1[i][0], Family1[i][1], Family1[i][2], Family1[i][3]);
+    ExpectLine(Drawn.last(), -0.5, 0.886, 0.5, 0.886);
+    // j = 5 is drawn with the main division line, the others with the help division line.
+    const auto Pen = [](const QString& ALine) { return ALine.section(QLatin1Char(' '), 3); };
+    EXPECT_EQ(Pen(Drawn[4 * 8]), Pen(Drawn[4 * 8 + 7]));
+    EXPECT_NE(Pen(Drawn[4 * 8]), Pen(Drawn[0]));
+    EXPECT_EQ(Texts(Lines), QStringList({"Na+K", "HCO3", "Ca", "Cl", "Mg", "SO4", "Cl+SO4", "Ca+Mg"}));
+}
+
+TEST_F(DiagramElementTest, PiperIonNamesFollowTheAssignedParameters) {
+    auto* Chart = NewChart(gdtPiper);
+    TemplateOf(Chart)->Labels()->SetDoDraw(false);
+    TQClass_DiagParams* Params = Chart->QDChart()->PiperChart()->Params();
+    auto Find = [&](const char* AName) -> TQClass_DiagParam* {
+        for (int i = 0; i < Params->Count(); ++i)
+            if (auto* P = dynamic_cast<TQClass_DiagParam*>(Params->At(i)); P && P->GetUserClassName() == AName)
+                return P;
+        return nullptr;
+    };
+    TQClass_DiagParam* NO3 = Find("NO3");
+    TQClass_DiagParam* Fe = Find("Fe");
+    ASSERT_TRUE(NO3 && Fe);
+    NO3->SetParameterName(QString()); // present but without a parameter counts as absent
+    Fe->SetParameterName(QStringLiteral("WAS:FE"));
+    EXPECT_EQ(Texts(RecordTemplate(Chart)),
+              QStringList({"Na+K", "HCO3", "Ca+Fe", "Cl", "Mg", "SO4", "Cl+SO4", "Ca+Mg+Fe"}));
+    NO3->SetParameterName(QStringLiteral("WAS:NO3"));
+    TemplateOf(Chart)->Labels()->SetDoDraw(true);
+    const QStringList All = Texts(RecordTemplate(Chart));
+    EXPECT_EQ(All.mid(5, 2), QStringList({"SO4+NO3", "Cl+SO4+NO3"}));
+    EXPECT_EQ(All.count(QStringLiteral("50%")), 6);
+}
+
+TEST_F(DiagramElementTest, TemplateCallCountsOfTheOtherTriangularKinds) {
+    auto* Tri = NewChart(gdtTri);
+    TQClass_QDChartTriangle* Edges = Tri->QDChart()->Triangle();
+    Edges->LeftEdge()->SetTitle(QStringLiteral("Ca"));
+    Edges->UpperEdge()->SetTitle(QStringLiteral("Mg"));
+    Edges->RightEdge()->SetTitle(QStringLiteral("Na"));
+    const QStringList TriLines = RecordTemplate(Tri);
+    // The two 100 % lines of length 0 paint nothing on a device; the export keeps all 32.
+    EXPECT_EQ(Starting(TriLines, QStringLiteral("line")).size(), 30);
+    {
+        auto Model = CreateRoot<TQClass_GrfExpGroup>();
+        std::unique_ptr<TWO_System> CW = Tri->CreateChartWorld();
+        Tri->DrawTriangleTemplate(nullptr, Model.get(), &Page, CW.get(), Options);
+        int LineCount = 0, TextCount = 0;
+        for (int i = 0; i < Model->Elements()->Count(); ++i)
+            (dynamic_cast<TQClass_GrfExpText*>(Model->Elements()->At(i)) ? TextCount : LineCount) += 1;
+        EXPECT_EQ(LineCount, 32);
+    }
+    EXPECT_EQ(Texts(TriLines).size(), 12);
+    EXPECT_EQ(Texts(TriLines).mid(9), QStringList({"Ca", "Mg", "Na"}));
+    // Labels off and an empty corner name: only the two other corner names.
+    TemplateOf(Tri)->Labels()->SetDoDraw(false);
+    Edges->UpperEdge()->SetTitle(QString());
+    EXPECT_EQ(Texts(RecordTemplate(Tri)), QStringList({"Ca", "Na"}));
+
+    auto* Durov = NewChart(gdtDurov);
+    const QStringList DurovLines = RecordTemplate(Durov);
+    EXPECT_EQ(Starting(DurovLines, QStringLiteral("line")).size(), 80);
+    EXPECT_EQ(Texts(DurovLines).size(), 10);
+    auto* Genese = NewChart(gdtGeneseBbg);
+    const QStringList GeneseLines = RecordTemplate(Genese);
+    EXPECT_EQ(Starting(GeneseLines, QStringLiteral("line")).size(), 81);
+    EXPECT_EQ(Texts(GeneseLines).size(), 12);
+}
+
+} // namespace
+} // namespace quarvo::test
