@@ -50,10 +50,18 @@ protected:
         std::unique_ptr<TWO_System> ChartWorld = AChart->CreateChartWorld();
         return Record([&](TQuarvoDC& DC) {
             switch (AChart->ChartType()) {
-            case gdtTri: AChart->DrawTriangleTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options); break;
-            case gdtPiper: AChart->DrawPiperTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options); break;
-            case gdtDurov: AChart->DrawDurovTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options); break;
-            default: AChart->DrawGeneseTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options); break;
+            case gdtTri:
+                AChart->DrawTriangleTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options);
+                break;
+            case gdtPiper:
+                AChart->DrawPiperTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options);
+                break;
+            case gdtDurov:
+                AChart->DrawDurovTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options);
+                break;
+            default:
+                AChart->DrawGeneseTemplate(&DC, nullptr, &Page, ChartWorld.get(), Options);
+                break;
             }
         });
     }
@@ -68,8 +76,7 @@ protected:
     static QStringList Texts(const QStringList& ALines) {
         QStringList Result;
         static const QRegularExpression Quoted(QStringLiteral("\"([^\"]*)\""));
-        for (const QString& Line : Starting(ALines, QStringLiteral("text")))
-            Result << Quoted.match(Line).captured(1);
+        for (const QString& Line : Starting(ALines, QStringLiteral("text"))) Result << Quoted.match(Line).captured(1);
         return Result;
     }
     std::unique_ptr<TQClass_Graphic> Layout = CreateRoot<TQClass_Graphic>();
@@ -128,9 +135,9 @@ TEST_F(DiagramElementTest, ChartWorldMapsTheKindsCornersOntoTheChartArea) {
         TCTO_DiagrammTyp Kind;
         double X1, Y1, X2, Y2;
         bool Equal;
-    } Cases[] = {{gdtTri, 0, 0.866, 1.0, 0, true},         {gdtGeneseBbg, -0.866, 1, 1.0, -0.866, true},
-                 {gdtPiper, -1.02, 1.752, 1.02, 0, true},  {gdtDurov, -0.866, 1.866, 1.0, 0, true},
-                 {gdtCircle, -1.0, -1.0, 1.0, 1.0, true},  {gdtXY, 0, 1, 1.0, 0, false},
+    } Cases[] = {{gdtTri, 0, 0.866, 1.0, 0, true},        {gdtGeneseBbg, -0.866, 1, 1.0, -0.866, true},
+                 {gdtPiper, -1.02, 1.752, 1.02, 0, true}, {gdtDurov, -0.866, 1.866, 1.0, 0, true},
+                 {gdtCircle, -1.0, -1.0, 1.0, 1.0, true}, {gdtXY, 0, 1, 1.0, 0, false},
                  {gdtSchoeller, 0, 1, 1.0, 0, false}};
     for (const auto& C : Cases) {
         SCOPED_TRACE(int(C.Kind));
@@ -180,10 +187,14 @@ TEST_F(DiagramElementTest, PiperTemplateDrawsItsLinesAtTheChartWorldsPoints) {
         EXPECT_NEAR(P2[1].toDouble(), Page.ConWY(CW->ConWY(Y2)), 1.0);
     };
     // Families 1 to 8 for j = 1, then j = 2 begins with family 1; the last line is the diamond's diagonal.
-    const double Family1[][4] = {{0.12, 0, 0.57, 0.866 - 0.0866},        {0.97, 0.0866, 0.07, 0.0866},
-                                 {0.12, 0, 0.07, 0.0866},                {-0.97, 0.0866, -0.07, 0.0866},
-                                 {-0.12, 0, -0.07, 0.0866},              {-0.12, 0, -0.57, 0.866 - 0.0866},
-                                 {-0.45, 0.886 + 0.0866, 0.05, 0.1066},  {0.05, 1.752 - 0.0866, -0.45, 0.886 - 0.0866},
+    const double Family1[][4] = {{0.12, 0, 0.57, 0.866 - 0.0866},
+                                 {0.97, 0.0866, 0.07, 0.0866},
+                                 {0.12, 0, 0.07, 0.0866},
+                                 {-0.97, 0.0866, -0.07, 0.0866},
+                                 {-0.12, 0, -0.07, 0.0866},
+                                 {-0.12, 0, -0.57, 0.866 - 0.0866},
+                                 {-0.45, 0.886 + 0.0866, 0.05, 0.1066},
+                                 {0.05, 1.752 - 0.0866, -0.45, 0.886 - 0.0866},
                                  {0.22, 0, 0.62, 0.866 - 0.1732}};
     for (int i = 0; i < 9; ++i) ExpectLine(Drawn[i], Family1[i][0], Family1[i][1], Family1[i][2], Family1[i][3]);
     ExpectLine(Drawn.last(), -0.5, 0.886, 0.5, 0.886);

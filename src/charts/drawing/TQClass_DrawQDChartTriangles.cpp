@@ -50,14 +50,16 @@ void TQClass_DrawQDChart::TemplateLine(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateB
     const double PX2 = AChartWorld->ConWX(X2);
     const double PY2 = AChartWorld->ConWY(Y2);
     const quint8 Layer = GetBasic()->Layer();
-    if (ADrawDC) ALine->DrawWorld(*ADrawDC, ATemplateBlock, *AWorld, Layer, PX1, PY1, PX2, PY2);
-    else if (ATemplateBlock) ALine->DrawExpWorld(ATemplateBlock, Layer, PX1, PY1, PX2, PY2);
+    if (ADrawDC)
+        ALine->DrawWorld(*ADrawDC, ATemplateBlock, *AWorld, Layer, PX1, PY1, PX2, PY2);
+    else if (ATemplateBlock)
+        ALine->DrawExpWorld(ATemplateBlock, Layer, PX1, PY1, PX2, PY2);
 }
 
 void TQClass_DrawQDChart::TemplateText(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
                                        TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt,
-                                       const TQClass_TextDrawOption* AOption, double X, double Y,
-                                       const QString& AText, quint16 AAlign) {
+                                       const TQClass_TextDrawOption* AOption, double X, double Y, const QString& AText,
+                                       quint16 AAlign) {
     if (!AOption || !AChartWorld || !std::isfinite(X) || !std::isfinite(Y)) return;
     auto Text = CreateRuntime<TQClass_DrawText>();
     Text->PrepareSimpleText(this, GetBasic()->Layer(), AOption->Font());
@@ -114,13 +116,11 @@ void TQClass_DrawQDChart::DrawPiperTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemp
     const TQClass_QDChartParams* Params = QDChartParams();
     const TQClass_QDChartTemplate* Template = Params ? Params->ChartTemplate() : nullptr;
     if (!Template) return;
-    TTemplateLabel Rows[] = {{-0.15, -0.05, "Na+K", 6},        {0.15, -0.05, "HCO3", 6},
-                             {-1.02, -0.05, "Ca+Fe", 6},       {1.02, -0.05, "Cl", 6},
-                             {-0.62, 0.84, "Mg", 10},          {0.61, 0.84, "SO4+NO3", 8},
-                             {-0.11, 1.7, "Cl+SO4+NO3", 10},   {0.11, 1.7, "Ca+Mg+Fe", 8},
-                             {0.52, -0.05, "50%", 6},          {-0.52, -0.05, "50%", 6},
-                             {-0.845, 0.433, "50%", 10},       {0.85, 0.433, "50%", 8},
-                             {-0.325, 1.32, "50%", 10},        {0.325, 1.32, "50%", 8}};
+    TTemplateLabel Rows[] = {{-0.15, -0.05, "Na+K", 6},      {0.15, -0.05, "HCO3", 6},   {-1.02, -0.05, "Ca+Fe", 6},
+                             {1.02, -0.05, "Cl", 6},         {-0.62, 0.84, "Mg", 10},    {0.61, 0.84, "SO4+NO3", 8},
+                             {-0.11, 1.7, "Cl+SO4+NO3", 10}, {0.11, 1.7, "Ca+Mg+Fe", 8}, {0.52, -0.05, "50%", 6},
+                             {-0.52, -0.05, "50%", 6},       {-0.845, 0.433, "50%", 10}, {0.85, 0.433, "50%", 8},
+                             {-0.325, 1.32, "50%", 10},      {0.325, 1.32, "50%", 8}};
     const TQClass_QDChart* Chart = QDChart();
     const TQClass_QDChartPiper* Piper = Chart ? Chart->PiperChart() : nullptr;
     const TQClass_DiagParams* Ions = Piper ? Piper->Params() : nullptr;
@@ -192,23 +192,23 @@ void TQClass_DrawQDChart::DrawDurovTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemp
         Line(L, 1 - 0.05 * j, 1 + 0.0866 * j, 1 - 0.1 * j, 1);
         Line(L, 0.05 * j, 1 + 0.0866 * j, 0.1 * j, 1);
     }
-    static constexpr double Frame[][4] = {{0, 0, 0, 1},          {0, 0, 1, 0},          {0, 1, 1, 1},
-                                          {1, 0, 1, 1},          {0, 0, -0.866, 0.5},   {0, 1, -0.866, 0.5},
-                                          {0, 1, 0.5, 1.866},    {1, 1, 0.5, 1.866}};
+    static constexpr double Frame[][4] = {{0, 0, 0, 1},       {0, 0, 1, 0},        {0, 1, 1, 1},
+                                          {1, 0, 1, 1},       {0, 0, -0.866, 0.5}, {0, 1, -0.866, 0.5},
+                                          {0, 1, 0.5, 1.866}, {1, 1, 0.5, 1.866}};
     for (const auto& F : Frame) Line(Template->Contour(), F[0], F[1], F[2], F[3]);
     auto Text = [&](const TQClass_TextDrawOption* O, const TTemplateLabel& R) {
         TemplateText(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, O, R.X, R.Y, QString::fromLatin1(R.Text),
                      R.Align);
     };
     if (const TQClass_TextDrawOption* Titles = Template->Parameters(); Titles && Titles->DoDraw()) {
-        static constexpr TTemplateLabel Rows[] = {{-0.05, 1.09, "Na", 2},  {-0.05, 1.09, "HCO3", 10},
-                                                  {-0.9, 0.5, "Mg", 10},   {-0.05, -0.035, "Ca", 6},
-                                                  {1.0, 1.09, "Cl", 8},    {0.5, 1.9, "SO4", 14}};
+        static constexpr TTemplateLabel Rows[] = {{-0.05, 1.09, "Na", 2}, {-0.05, 1.09, "HCO3", 10},
+                                                  {-0.9, 0.5, "Mg", 10},  {-0.05, -0.035, "Ca", 6},
+                                                  {1.0, 1.09, "Cl", 8},   {0.5, 1.9, "SO4", 14}};
         for (const TTemplateLabel& R : Rows) Text(Titles, R);
     }
     if (const TQClass_TextDrawOption* Labels = Template->Labels(); Labels && Labels->DoDraw()) {
-        static constexpr TTemplateLabel Rows[] = {{-0.45, 0.8, "50%", 14}, {-0.45, 0.2, "50%", 6},
-                                                  {0.18, 1.44, "50%", 10}, {0.82, 1.44, "50%", 8}};
+        static constexpr TTemplateLabel Rows[] = {
+            {-0.45, 0.8, "50%", 14}, {-0.45, 0.2, "50%", 6}, {0.18, 1.44, "50%", 10}, {0.82, 1.44, "50%", 8}};
         for (const TTemplateLabel& R : Rows) Text(Labels, R);
     }
 }
@@ -228,18 +228,18 @@ void TQClass_DrawQDChart::DrawGeneseTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATem
         Line(L, 1 - 0.05 * j, -0.0866 * j, 1 - 0.1 * j, 0);
         Line(L, 0.05 * j, -0.0866 * j, 0.1 * j, 0);
     }
-    static constexpr double Frame[][4] = {{0, 0, 0, 1},        {0, 0, 1, 0},          {0, 1, 1, 1},
-                                          {1, 0, 1, 1},        {0, 0, 1, 1},          {0, 0, -0.866, 0.5},
-                                          {0, 1, -0.866, 0.5}, {0, 0, 0.5, -0.866},   {1, 0, 0.5, -0.866}};
+    static constexpr double Frame[][4] = {{0, 0, 0, 1},        {0, 0, 1, 0},        {0, 1, 1, 1},
+                                          {1, 0, 1, 1},        {0, 0, 1, 1},        {0, 0, -0.866, 0.5},
+                                          {0, 1, -0.866, 0.5}, {0, 0, 0.5, -0.866}, {1, 0, 0.5, -0.866}};
     for (const auto& F : Frame) Line(Template->Contour(), F[0], F[1], F[2], F[3]);
     auto Text = [&](const TQClass_TextDrawOption* O, const TTemplateLabel& R) {
         TemplateText(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, O, R.X, R.Y, QString::fromLatin1(R.Text),
                      R.Align);
     };
     if (const TQClass_TextDrawOption* Titles = Template->Parameters(); Titles && Titles->DoDraw()) {
-        static constexpr TTemplateLabel Rows[] = {{0.0, 1.04, "Na2SO4", 14},  {-0.9, 0.5, "NaHCO3", 10},
-                                                  {-0.05, -0.05, "NaCl", 2},  {1.04, -0.05, "MgCl2", 0},
-                                                  {1.04, 1.04, "MgSO4", 8},   {0.5, -0.92, "CaCl2", 6}};
+        static constexpr TTemplateLabel Rows[] = {{0.0, 1.04, "Na2SO4", 14}, {-0.9, 0.5, "NaHCO3", 10},
+                                                  {-0.05, -0.05, "NaCl", 2}, {1.04, -0.05, "MgCl2", 0},
+                                                  {1.04, 1.04, "MgSO4", 8},  {0.5, -0.92, "CaCl2", 6}};
         for (const TTemplateLabel& R : Rows) Text(Titles, R);
     }
     if (const TQClass_TextDrawOption* Labels = Template->Labels(); Labels && Labels->DoDraw()) {

@@ -79,8 +79,8 @@ public:
                                  TQClass_QDChartAxisCircle* AAxis, TQClass_AngleParam* AAngleParam,
                                  const QString& ATextMacro, const QString& ASortField,
                                  TQClass_LegendMacros* ALegendMacros, TQClass_Table* AResult) = 0;
-    virtual void CalculateSingleChartsValues(const TQChartLoaderSource& ASource,
-                                             TQClass_SingleChartParams* AParams, TQClass_Table* AResult) = 0;
+    virtual void CalculateSingleChartsValues(const TQChartLoaderSource& ASource, TQClass_SingleChartParams* AParams,
+                                             TQClass_Table* AResult) = 0;
     virtual void MakeStiffChart(const TQChartLoaderSource& ASource, TQClass_QDChartStiff* AChart) = 0;
     virtual void MakeBoxplot(const TQChartLoaderSource& ASource, TQClass_QDChartBoxplot* AChart) = 0;
     virtual void MakeHistogram(const TQChartLoaderSource& ASource, TQClass_QDChartHistogram* AChart) = 0;
@@ -94,10 +94,10 @@ public:
                                   TQClass_LegendMacros* ALegendMacros, TQ_Quarvo* ASpecialMacros,
                                   TQClass_Table* AResult, int AOptions) = 0;
     virtual void MakeGrainSerie(TQClass_LoadedQuarvoObject* AObject, const QString& AUnitSystem,
-                                const QString& ADatabaseName, const QString& AFrameObjectID,
-                                const QString& ATextMacro, TQClass_LegendMacros* ALegendMacros,
-                                TQClass_Table* AResult, TQClass_GrainConfCurveAreas* ACurveAreas,
-                                TQClass_PolyCurve* APolyCurve, bool ADrawSum) = 0;
+                                const QString& ADatabaseName, const QString& AFrameObjectID, const QString& ATextMacro,
+                                TQClass_LegendMacros* ALegendMacros, TQClass_Table* AResult,
+                                TQClass_GrainConfCurveAreas* ACurveAreas, TQClass_PolyCurve* APolyCurve,
+                                bool ADrawSum) = 0;
     virtual void AreaClassification_Piper(TQClass_Record* ARecord, TQClass_QDChartPiper* AChart) = 0;
     virtual void AreaClassification_Durov(TQClass_Record* ARecord, TQClass_DiagParams* AParams) = 0;
     virtual TQClass_GrainMain* GetGrainMain(TQClass_LoadedQuarvoObject* AObject) = 0;

@@ -182,24 +182,19 @@ void TQClass_DrawQDChart::CreateElementPictures() {
         return;
     }
     const int ObjectCount = GetDATA_ObjectCount();
-    if (ObjectCount <= 0 || !QAction) {
-        for (int i = 0; i < ObjectCount; ++i) {
-            if (ProgressCancelled) break;
-            EachSerie(i);
-        }
-        return;
-    }
-    QAction->StartCaptureMain(1494, ObjectCount);
+    if (ObjectCount <= 0) return;
+    // The progress runs while the objects are computed and is stopped on every exit.
+    if (QAction) QAction->StartCaptureMain(1494, ObjectCount);
     try {
         for (int i = 0; i < ObjectCount; ++i) {
             if (ProgressCancelled) break;
             EachSerie(i);
         }
     } catch (...) {
-        QAction->StopCaptureMain();
+        if (QAction) QAction->StopCaptureMain();
         throw;
     }
-    QAction->StopCaptureMain();
+    if (QAction) QAction->StopCaptureMain();
 }
 
 void TQClass_DrawQDChart::CalcChartSerie(int AObjectIndex, const TStringList& ADatTypes, TQClass_QDChartSerie* ASerie,

@@ -88,12 +88,12 @@ public:
     // ---- the triangular templates ----
     void DrawTriangleTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
                               TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
-    void DrawPiperTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
-                           TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
-    void DrawDurovTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
-                           TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
-    void DrawGeneseTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
-                            TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    void DrawPiperTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                           const TQL_DrawOptions& ADrawOpt);
+    void DrawDurovTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                           const TQL_DrawOptions& ADrawOpt);
+    void DrawGeneseTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                            const TQL_DrawOptions& ADrawOpt);
 
 private:
     void CalcChartSerie(int AObjectIndex, const TStringList& ADatTypes, TQClass_QDChartSerie* ASerie,

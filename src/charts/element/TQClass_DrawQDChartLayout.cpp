@@ -103,8 +103,8 @@ void TQClass_DrawQDChart::CalcMargins() {
     };
 
     // The margins of the kinds with two value axes.
-    auto ValueAxesMargins = [&](const TAxisRange& X, const TAxisRange& Y, const QString& XTitle,
-                                const QString& YTitle, bool ZeroOffsets) {
+    auto ValueAxesMargins = [&](const TAxisRange& X, const TAxisRange& Y, const QString& XTitle, const QString& YTitle,
+                                bool ZeroOffsets) {
         int M = 0;
         int HX = 0;
         int WL = 0;
@@ -151,8 +151,10 @@ void TQClass_DrawQDChart::CalcMargins() {
                     int W = 0;
                     int H = 0;
                     MeasureText(TitleFont, Title, W, H);
-                    if (Side) FChartXOffset = std::max(FChartXOffset, W + 20);
-                    else FChartYOffset = std::max(FChartYOffset, H + 20);
+                    if (Side)
+                        FChartXOffset = std::max(FChartXOffset, W + 20);
+                    else
+                        FChartYOffset = std::max(FChartYOffset, H + 20);
                 }
             }
         if (Draws(Labels)) RaiseY(LabelFont, "50%");
@@ -190,15 +192,52 @@ std::unique_ptr<TWO_System> TQClass_DrawQDChart::CreateChartWorld() const {
     double X1 = 0, Y1 = 1, X2 = 1.0, Y2 = 0;
     bool Equal = true;
     switch (Kind) {
-    case gdtTri: X1 = 0; Y1 = 0.866; X2 = 1.0; Y2 = 0; break;
-    case gdtGeneseBbg: X1 = -0.866; Y1 = 1; X2 = 1.0; Y2 = -0.866; break;
-    case gdtPiper: X1 = -1.02; Y1 = 1.752; X2 = 1.02; Y2 = 0; break;
-    case gdtDurov: X1 = -0.866; Y1 = 1.866; X2 = 1.0; Y2 = 0; break;
+    case gdtTri:
+        X1 = 0;
+        Y1 = 0.866;
+        X2 = 1.0;
+        Y2 = 0;
+        break;
+    case gdtGeneseBbg:
+        X1 = -0.866;
+        Y1 = 1;
+        X2 = 1.0;
+        Y2 = -0.866;
+        break;
+    case gdtPiper:
+        X1 = -1.02;
+        Y1 = 1.752;
+        X2 = 1.02;
+        Y2 = 0;
+        break;
+    case gdtDurov:
+        X1 = -0.866;
+        Y1 = 1.866;
+        X2 = 1.0;
+        Y2 = 0;
+        break;
     case gdtRose:
-    case gdtCircle: X1 = -1.0; Y1 = -1.0; X2 = 1.0; Y2 = 1.0; break;
-    case gdtStiff: X1 = -1.0; Y1 = 1; X2 = 1.0; Y2 = 0; break;
-    case gdtDurovN: X1 = -0.866; Y1 = 1.866; X2 = 1.0; Y2 = 0; break;
-    default: Equal = false; break;
+    case gdtCircle:
+        X1 = -1.0;
+        Y1 = -1.0;
+        X2 = 1.0;
+        Y2 = 1.0;
+        break;
+    case gdtStiff:
+        X1 = -1.0;
+        Y1 = 1;
+        X2 = 1.0;
+        Y2 = 0;
+        break;
+    case gdtDurovN:
+        X1 = -0.866;
+        Y1 = 1.866;
+        X2 = 1.0;
+        Y2 = 0;
+        break;
+    default:
+        Equal = false;
+        break;
     }
     return std::make_unique<TWO_System>(X1, Y1, X2, Y2, Left, DevTop, Right, Bottom, Equal,
                                         Equal ? FitType::Center : FitType::UnFit);
@@ -228,11 +267,20 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     std::unique_ptr<TWO_System> ChartWorld = CreateChartWorld();
     if (!ChartWorld) return;
     switch (ChartType()) {
-    case gdtTri: DrawTriangleTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt); break;
-    case gdtPiper: DrawPiperTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt); break;
-    case gdtDurov: DrawDurovTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt); break;
-    case gdtGeneseBbg: DrawGeneseTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt); break;
-    default: break;
+    case gdtTri:
+        DrawTriangleTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        break;
+    case gdtPiper:
+        DrawPiperTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        break;
+    case gdtDurov:
+        DrawDurovTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        break;
+    case gdtGeneseBbg:
+        DrawGeneseTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        break;
+    default:
+        break;
     }
 }
 
@@ -284,8 +332,7 @@ void TQClass_DrawQDChart::POSITION_GetAxisLenghts(double& XAxisLength, double& Y
     const int XWide = Basic ? Basic->XWide() : 0;
     const int YWide = Basic ? Basic->YWide() : 0;
     XAxisLength = XWide - 2 * FChartXOffset;
-    YAxisLength = ChartType() == gdtTimeLine ? YWide - FChartYOffset - FTimeLineYTopYOffset
-                                             : YWide - 2 * FChartYOffset;
+    YAxisLength = ChartType() == gdtTimeLine ? YWide - FChartYOffset - FTimeLineYTopYOffset : YWide - 2 * FChartYOffset;
 }
 
 void TQClass_DrawQDChart::POSITION_SetAxisLenghts(double XAxisLength, double YAxisLength) {

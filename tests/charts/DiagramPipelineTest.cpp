@@ -1,0 +1,223 @@
+// The calculation of a diagram element's series through a fake loader: which frame objects each series is asked
+// for, an abort between objects, a failing loader, and the kinds that compute nothing.
+#include "charts/element/IQuarvoChartDataLoader.h"
+#include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
+#include "core/TQ_ClassRegistry.h"
+#include "document/DocumentTestClasses.h"
+#include "document/IQuarvoMesDataLoader.h"
+#include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "platform/Exceptions.h"
+#include "platform/ScopedValue.h"
+#include "runtime/ui/TQAction.h"
+#include "support/FakeGraphicDocument.h"
+#include "support/QuarvoTest.h"
+#include "tables/TQClass_Record.h"
+
+namespace quarvo::test {
+namespace {
+
+using enum TCTO_DiagrammTyp;
+
+TQClass_MesdataInvidList* LoaderToken() {
+    static int Token = 0;
+    return reinterpret_cast<TQClass_MesdataInvidList*>(&Token);
+}
+
+// Frames of test objects whose measurement data come through the fake loader.
+template <class Frame> class TTestChartFrame : public Frame {
+public:
+    using Frame::Frame;
+    std::vector<std::unique_ptr<TQClass_LoadedQuarvoObject>> Objects;
+    int GetDATA_ObjectCount() override { return int(Objects.size()); }
+    TQClass_LoadedQuarvoObject* DATA_GetObject(int AIndex) override {
+        const int Index = AIndex < 0 ? 0 : AIndex;
+        return Index < int(Objects.size()) ? Objects[size_t(Index)].get() : nullptr;
+    }
+    TQClass_MesdataInvidList* GetDATA_MesData() override { return LoaderToken(); }
+};
+
+class TTestChartMFrame : public TTestChartFrame<TQClass_MObjectFrame> {
+    QUARVO_CLASS(TTestChartMFrame, TTestChartFrame<TQClass_MObjectFrame>)
+};
+QUARVO_CLASS_IMPL(TTestChartMFrame)
+
+class TTestChartSFrame : public TTestChartFrame<TQClass_SObjectFrame> {
+    QUARVO_CLASS(TTestChartSFrame, TTestChartFrame<TQClass_SObjectFrame>)
+};
+QUARVO_CLASS_IMPL(TTestChartSFrame)
+
+// Writes one row per call from its fixture and notes which object it was asked for.
+class TFakeChartLoader : public IQuarvoMesDataLoader, public IQuarvoChartDataLoader {
+public:
+    std::vector<TQClass_LoadedQuarvoObject*> Asked;
+    std::function<void(int ACall)> AfterCall;
+    TQClass_MeasurementDescription* GetMeasurementDescription() override { return nullptr; }
+    void LoadDataGraphic(const TStringList&, const TStringList&, const QString&, int, const QString&) override {}
+    void MakeTriangleSerie(const TQChartLoaderSource& S, const QString&, const QString&, const QString&, const QString&,
+                           const QString&, TQClass_LegendMacros*, TQClass_Table* R) override {
+        Asked.push_back(S.Object);
+        TQClass_Record* Row = R->AppendRecord();
+        Row->SetValue(0, QStringLiteral("0.5"));
+        Row->SetValue(1, QStringLiteral("0.25"));
+        if (AfterCall) AfterCall(int(Asked.size()));
+    }
+    void MakeXYSerie(const TQChartLoaderSource&, const QString&, bool, bool, TQClass_QDChartAxis*, TQClass_QDChartAxis*,
+                     const QString&, const QString&, const QString&, const QString&, TQClass_LegendMacros*,
+                     TQClass_Table*) override {}
+    void MakeGeneseSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_DiagParams*,
+                         TQClass_LegendMacros*, TQClass_Table*) override {}
+    void MakePiperSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_QDChartPiper*,
+                        TQClass_LegendMacros*, TQClass_Table*) override {}
+    void MakeDurovSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_DiagParams*,
+                        TQClass_LegendMacros*, TQClass_Table*) override {}
+    void MakeDurovNSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_QDChartDurovN*,
+                         TQClass_LegendMacros*, TQClass_Table*) override {}
+    void MakeSchoellerSerie(const TQChartLoaderSource&, const QString&, TQClass_QDChartSchoeller*,
+                            TQClass_LegendMacros*, TQClass_Table*) override {}
+    void MakeCircleSerie(const TQChartLoaderSource&, const QString&, TQClass_QDChartAxisCircle*, TQClass_AngleParam*,
+                         const QString&, const QString&, TQClass_LegendMacros*, TQClass_Table*) override {}
+    void CalculateSingleChartsValues(const TQChartLoaderSource&, TQClass_SingleChartParams*, TQClass_Table*) override {}
+    void MakeStiffChart(const TQChartLoaderSource&, TQClass_QDChartStiff*) override {}
+    void MakeBoxplot(const TQChartLoaderSource&, TQClass_QDChartBoxplot*) override {}
+    void MakeHistogram(const TQChartLoaderSource&, TQClass_QDChartHistogram*) override {}
+    void CalcDataTimeLine(TQClass_LoadedQuarvoObject*, const QString&, TQClass_QQSingleQuery*, const QString&, int,
+                          const QString&, const TStringList&, TQClass_PreSelection*, bool, double, double,
+                          const QString&, const QString&, TQClass_LegendMacros*, TQ_Quarvo*, TQClass_Table*,
+                          int) override {}
+    void MakeGrainSerie(TQClass_LoadedQuarvoObject*, const QString&, const QString&, const QString&, const QString&,
+                        TQClass_LegendMacros*, TQClass_Table*, TQClass_GrainConfCurveAreas*, TQClass_PolyCurve*,
+                        bool) override {}
+    void AreaClassification_Piper(TQClass_Record*, TQClass_QDChartPiper*) override {}
+    void AreaClassification_Durov(TQClass_Record*, TQClass_DiagParams*) override {}
+    TQClass_GrainMain* GetGrainMain(TQClass_LoadedQuarvoObject*) override { return nullptr; }
+};
+
+class DiagramPipelineTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        static const bool Registered = [] {
+            RegisterQuarvoClass(TTestChartMFrame::Class(), 60981);
+            RegisterQuarvoClass(TTestChartSFrame::Class(), 60982);
+            return true;
+        }();
+        (void)Registered;
+        QAction = Action.get();
+    }
+    void TearDown() override {
+        QAction = nullptr;
+        QuarvoTest::TearDown();
+    }
+    template <class Frame>
+    TQClass_DrawQDChart* NewTriangle(Frame*& AFrame, int AObjects, std::initializer_list<int> AFrameIndexes) {
+        AFrame = AddTestChild<Frame>(Document.get());
+        for (int i = 0; i < AObjects; ++i) AFrame->Objects.push_back(CreateRoot<TQClass_LoadedQuarvoObject>());
+        auto* Chart = AddTestChild<TQClass_DrawQDChart>(AFrame->GetGroupObjects());
+        TQClass_QDChart* Definition = Chart->QDChart();
+        Definition->SetChartType(gdtTri);
+        TQClass_QDChartTriangle* T = Definition->Triangle();
+        T->LeftEdge()->SetFormula(QStringLiteral("$WAS:CA$"));
+        T->UpperEdge()->SetFormula(QStringLiteral("$WAS:MG$"));
+        T->RightEdge()->SetFormula(QStringLiteral("$WAS:NA$"));
+        TQClass_QDChartSeries* Series = Chart->QDChartParams()->DrawSeries()->Series();
+        for (int Index : AFrameIndexes)
+            Series->AddClassToCollection<TQClass_QDChartSerie>()->DataSource()->SetMFrameObjIndex(quint16(Index));
+        return Chart;
+    }
+    int IndexOf(TQClass_LoadedQuarvoObject* AObject,
+                const std::vector<std::unique_ptr<TQClass_LoadedQuarvoObject>>& AObjects) {
+        for (size_t i = 0; i < AObjects.size(); ++i)
+            if (AObjects[i].get() == AObject) return int(i);
+        return -1;
+    }
+    template <class Frame> std::vector<int> AskedIndexes(const Frame* AFrame) {
+        std::vector<int> Result;
+        for (TQClass_LoadedQuarvoObject* O : Loader.Asked) Result.push_back(IndexOf(O, AFrame->Objects));
+        return Result;
+    }
+    static int Rows(TQClass_DrawQDChart* AChart, int ASerie) {
+        return AChart->QDChartParams()->DrawSeries()->Series()->Serie(ASerie)->Pictures()->RecordCount();
+    }
+
+    std::unique_ptr<TFakeGraphicDocument> Document = CreateRoot<TFakeGraphicDocument>();
+    std::unique_ptr<TQAction> Action = std::make_unique<TQAction>();
+    TFakeChartLoader Loader;
+    ScopedValue<TMesDataLoaderOf> Bound{MesDataLoaderOf,
+                                        [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
+                                            return AMesData == LoaderToken() ? CurrentLoader : nullptr;
+                                        }};
+    static inline TFakeChartLoader* CurrentLoader = nullptr;
+};
+
+TEST_F(DiagramPipelineTest, AMultiObjectFrameAsksEachSerieForItsObjects) {
+    CurrentLoader = &Loader;
+    TTestChartMFrame* Frame = nullptr;
+    TQClass_DrawQDChart* Chart = NewTriangle(Frame, 3, {2, 0});
+    Chart->CreateElementPictures();
+    // The serie of object 2 once for index 1, the serie of every object three times, in object order.
+    EXPECT_EQ(AskedIndexes(Frame), (std::vector<int>{0, 1, 1, 2}));
+    EXPECT_EQ(Rows(Chart, 0), 1);
+    EXPECT_EQ(Rows(Chart, 1), 3);
+    EXPECT_TRUE(Chart->HasPictures());
+    EXPECT_FALSE(ProgressBusy);
+    // A new calculation starts from empty tables.
+    Loader.Asked.clear();
+    Chart->CreateElementPictures();
+    EXPECT_EQ(Rows(Chart, 1), 3);
+}
+
+TEST_F(DiagramPipelineTest, AnAbortKeepsTheRowsOfTheObjectsDone) {
+    CurrentLoader = &Loader;
+    TTestChartMFrame* Frame = nullptr;
+    TQClass_DrawQDChart* Chart = NewTriangle(Frame, 10, {0});
+    Loader.AfterCall = [](int ACall) {
+        if (ACall == 1) ProgressCancelled = true;
+    };
+    Chart->CreateElementPictures();
+    EXPECT_EQ(AskedIndexes(Frame), (std::vector<int>{0}));
+    EXPECT_EQ(Rows(Chart, 0), 1);
+    EXPECT_FALSE(ProgressBusy);
+}
+
+TEST_F(DiagramPipelineTest, ALoaderErrorPassesOutWithTheProgressStoppedAndTheRowsSoFar) {
+    CurrentLoader = &Loader;
+    TTestChartMFrame* Frame = nullptr;
+    TQClass_DrawQDChart* Chart = NewTriangle(Frame, 3, {0});
+    Loader.AfterCall = [](int ACall) {
+        if (ACall == 2) throw Exception(QStringLiteral("formula cannot be evaluated"));
+    };
+    EXPECT_THROW(Chart->CreateElementPictures(), Exception);
+    EXPECT_FALSE(ProgressBusy);
+    EXPECT_EQ(Rows(Chart, 0), 2);
+}
+
+TEST_F(DiagramPipelineTest, ASingleFrameAsksOncePerSerieAndMissingPartsLeaveItEmpty) {
+    CurrentLoader = &Loader;
+    TTestChartSFrame* Frame = nullptr;
+    TQClass_DrawQDChart* Chart = NewTriangle(Frame, 1, {0, 2});
+    Chart->CreateElementPictures();
+    // Outside a multi-object frame the filter does not apply: both series for the frame's object.
+    EXPECT_EQ(AskedIndexes(Frame), (std::vector<int>{0, 0}));
+
+    // No triangle without its three formulas, and no loader: nothing asked, no rows.
+    Loader.Asked.clear();
+    Chart->QDChart()->Triangle()->UpperEdge()->SetFormula(QString());
+    Chart->CreateElementPictures();
+    EXPECT_TRUE(Loader.Asked.empty());
+    EXPECT_FALSE(Chart->HasPictures());
+    Chart->QDChart()->Triangle()->UpperEdge()->SetFormula(QStringLiteral("$WAS:MG$"));
+    CurrentLoader = nullptr;
+    Chart->CreateElementPictures();
+    EXPECT_FALSE(Chart->HasPictures());
+    EXPECT_EQ(Chart->CALC_GetPageCount(), 1);
+}
+
+} // namespace
+} // namespace quarvo::test
