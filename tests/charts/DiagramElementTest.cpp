@@ -3,6 +3,7 @@
 // its series through a fake loader.
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
@@ -262,6 +263,62 @@ TEST_F(DiagramElementTest, TemplateCallCountsOfTheOtherTriangularKinds) {
     const QStringList GeneseLines = RecordTemplate(Genese);
     EXPECT_EQ(Starting(GeneseLines, QStringLiteral("line")).size(), 81);
     EXPECT_EQ(Texts(GeneseLines).size(), 12);
+}
+
+TEST_F(DiagramElementTest, StoredFormIsStableAndReloadsWithItsSeries) {
+    auto* Chart = NewChart(gdtXY, {100, 200, 1500, 900});
+    TQClass_QDChartSeries* Series = Chart->QDChartParams()->DrawSeries()->Series();
+    Series->AddClassToCollection<TQClass_QDChartSerie>()->SetUserCaption(QStringLiteral("Chloride"));
+    auto* Second = Series->AddClassToCollection<TQClass_QDChartSerie>();
+    Second->DataSource()->SetMFrameObjIndex(2);
+    Second->XYSeriesParameters()->SetYFormula(QStringLiteral("$WAS:SO4$"));
+    const QByteArray Bytes = StoredBytes(*Chart);
+    EXPECT_EQ(StoredBytes(*Chart), Bytes);
+    auto Back = Reloaded(*Chart);
+    EXPECT_EQ(StoredBytes(*Back), Bytes);
+    EXPECT_EQ(Back->ChartType(), gdtXY);
+    EXPECT_EQ(Back->GetBasic()->GetIdent(), TQL_OType::QLOT_DrawQDChart);
+    TQClass_QDChartSeries* BackSeries = Back->QDChartParams()->DrawSeries()->Series();
+    ASSERT_EQ(BackSeries->SerieCount(), 2);
+    EXPECT_EQ(BackSeries->Serie(0)->UserCaption(), QStringLiteral("Chloride"));
+    EXPECT_EQ(BackSeries->Serie(1)->DataSource()->MFrameObjIndex(), 2);
+    EXPECT_EQ(BackSeries->Serie(1)->XYSeriesParameters()->YFormula(), QStringLiteral("$WAS:SO4$"));
+    EXPECT_EQ(BackSeries->Serie(1)->DataSource()->QueryName(), QStringLiteral("->UTQREP"));
+}
+
+TEST_F(DiagramElementTest, AxisLengthsComeFromTheMarginsAndLeaveTheElementAsItWas) {
+    auto* Chart = NewChart(gdtXY, {100, 200, 1500, 900});
+    Chart->FChartXOffset = 70;
+    Chart->FChartYOffset = 60;
+    EXPECT_TRUE(Chart->POSITION_CanChangeAxisLength());
+    double X = 0, Y = 0;
+    Chart->POSITION_GetAxisLenghts(X, Y);
+    EXPECT_EQ(std::pair(X, Y), std::pair(1360.0, 780.0));
+    Layout->IsChangedGraph = false;
+    Chart->POSITION_SetAxisLenghts(1000, 500);
+    EXPECT_EQ(Chart->GetBasic()->XWide(), 1500);
+    EXPECT_EQ(Chart->GetBasic()->YWide(), 900);
+    EXPECT_FALSE(Layout->IsChangedGraph);
+    Chart->QDChart()->SetChartType(gdtPiper);
+    EXPECT_FALSE(Chart->POSITION_CanChangeAxisLength());
+}
+
+TEST_F(DiagramElementTest, RefreshRectangleCoversTheDesignTexts) {
+    auto* Chart = NewChart(gdtTri, {1000, 1000, 1000, 1000});
+    Chart->CalcMargins();
+    auto* Text = Chart->QDChartParams()->ChartDesign()->UserTexts()->AddClassToCollection<TQClass_UserText>();
+    Text->SetRXPos(0);
+    Text->SetRYPos(0);
+    std::unique_ptr<TWO_System> CW = Chart->CreateChartWorld();
+    const int X = CW->ConWX(0), Y = CW->ConWY(0);
+    const TRect R = Chart->CalculateScreenRefreshRectangle();
+    EXPECT_EQ(R.Left, X - 500);
+    EXPECT_EQ(R.Bottom, Y + 500);
+    EXPECT_EQ(R.Right, 2000);
+    EXPECT_EQ(R.Top, 1000);
+    Chart->QDChartParams()->ChartDesign()->SetDrawTexts(false);
+    const TRect Plain = Chart->CalculateScreenRefreshRectangle();
+    EXPECT_EQ(Plain.Left, 1000);
 }
 
 } // namespace
