@@ -1,6 +1,7 @@
 // The diagram element: its stored form, the margins and chart world of each kind, the templates of the
 // triangular diagrams recorded call by call against the points the chart world gives, and the calculation of
 // its series through a fake loader.
+#include "charts/ChartTemplatesLayout.h"
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
@@ -319,6 +320,31 @@ TEST_F(DiagramElementTest, RefreshRectangleCoversTheDesignTexts) {
     Chart->QDChartParams()->ChartDesign()->SetDrawTexts(false);
     const TRect Plain = Chart->CalculateScreenRefreshRectangle();
     EXPECT_EQ(Plain.Left, 1000);
+}
+
+TEST_F(DiagramElementTest, TemplatesOnALayoutPageShowTheirCornersAndTheDiamondsApex) {
+    TChartTemplatesLayout L = BuildChartTemplatesLayout();
+    const QImage Picture = DrawChartTemplatesLayout(L);
+    // A drawn (grey or darker) pixel within one pixel of the page point (the picture has half a pixel a unit).
+    auto DarkNear = [&](QPoint APagePoint) {
+        const QPoint P = APagePoint / 2;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (qGray(Picture.pixel(P.x() + dx, P.y() + dy)) < 160) return true;
+        return false;
+    };
+    const struct {
+        int Chart;
+        double X, Y;
+    } Points[] = {{0, 0, 0},     {0, 1, 0},        {0, 0.5, 0.866}, {1, -1.02, 0},    {1, 1.02, 0},
+                  {1, 0, 1.752}, {2, -0.866, 0.5}, {2, 0.5, 1.866}, {3, 0.5, -0.866}, {3, 1, 1}};
+    for (const auto& P : Points) {
+        SCOPED_TRACE(testing::Message() << P.Chart << ": " << P.X << ", " << P.Y);
+        EXPECT_TRUE(DarkNear(ChartPagePoint(*L.Charts[size_t(P.Chart)], P.X, P.Y)));
+    }
+    // Inside the ternary triangle, away from every line, the page stays white.
+    const QPoint Inside = ChartPagePoint(*L.Charts[0], 0.525, 0.04) / 2;
+    EXPECT_EQ(Picture.pixelColor(Inside), QColor(Qt::white));
 }
 
 } // namespace

@@ -117,6 +117,7 @@ constexpr TShotScene Scenes[] = {
     {"sign-library", &SignLibraryScene},
     {"hatch-fills", &HatchFillsScene},
     {"chart-circle", &CircleChartScene},
+    {"chart-templates", &ChartTemplatesScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

@@ -234,6 +234,7 @@ QImage LayoutRectanglesScene(TShotSession& Session);
 // PictureElementScenes.cpp
 QImage PictureElementScene(TShotSession& Session);
 QImage TextLegendElementsScene(TShotSession& Session);
+QImage ChartTemplatesScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

@@ -79,6 +79,8 @@ public:
     std::unique_ptr<TWO_System> CreateChartWorld() const;
     void IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,
                          TQL_DrawOptions DrawOpt) override;
+    // The element's picture through the screen buffer of the element base.
+    void DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawOptions DrawOpt) override;
     // The element extent united with the design's texts, polylines and symbols.
     TRect CalculateScreenRefreshRectangle() override;
     bool POSITION_CanChangeAxisLength() const override;

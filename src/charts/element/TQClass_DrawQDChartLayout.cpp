@@ -284,6 +284,11 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     }
 }
 
+void TQClass_DrawQDChart::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,
+                                       TQL_DrawOptions DrawOpt) {
+    EMFDrawToDevice(DrawDC, ParentClass, World, DrawOpt);
+}
+
 TRect TQClass_DrawQDChart::CalculateScreenRefreshRectangle() {
     TRect R = inherited::CalculateScreenRefreshRectangle();
     const TQClass_QDChartParams* Params = QDChartParams();
