@@ -1,6 +1,6 @@
 // The calculation of a diagram element's series through a fake loader: which frame objects each series is asked
 // for, an abort between objects, a failing loader, and the kinds that compute nothing.
-#include "charts/element/IQuarvoChartDataLoader.h"
+#include "charts/FakeChartLoader.h"
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
@@ -25,90 +25,11 @@ namespace {
 
 using enum TCTO_DiagrammTyp;
 
-TQClass_MesdataInvidList* LoaderToken() {
-    static int Token = 0;
-    return reinterpret_cast<TQClass_MesdataInvidList*>(&Token);
-}
-
-// Frames of test objects whose measurement data come through the fake loader.
-template <class Frame> class TTestChartFrame : public Frame {
-public:
-    using Frame::Frame;
-    std::vector<std::unique_ptr<TQClass_LoadedQuarvoObject>> Objects;
-    int GetDATA_ObjectCount() override { return int(Objects.size()); }
-    TQClass_LoadedQuarvoObject* DATA_GetObject(int AIndex) override {
-        const int Index = AIndex < 0 ? 0 : AIndex;
-        return Index < int(Objects.size()) ? Objects[size_t(Index)].get() : nullptr;
-    }
-    TQClass_MesdataInvidList* GetDATA_MesData() override { return LoaderToken(); }
-};
-
-class TTestChartMFrame : public TTestChartFrame<TQClass_MObjectFrame> {
-    QUARVO_CLASS(TTestChartMFrame, TTestChartFrame<TQClass_MObjectFrame>)
-};
-QUARVO_CLASS_IMPL(TTestChartMFrame)
-
-class TTestChartSFrame : public TTestChartFrame<TQClass_SObjectFrame> {
-    QUARVO_CLASS(TTestChartSFrame, TTestChartFrame<TQClass_SObjectFrame>)
-};
-QUARVO_CLASS_IMPL(TTestChartSFrame)
-
-// Writes one row per call from its fixture and notes which object it was asked for.
-class TFakeChartLoader : public IQuarvoMesDataLoader, public IQuarvoChartDataLoader {
-public:
-    std::vector<TQClass_LoadedQuarvoObject*> Asked;
-    std::function<void(int ACall)> AfterCall;
-    TQClass_MeasurementDescription* GetMeasurementDescription() override { return nullptr; }
-    void LoadDataGraphic(const TStringList&, const TStringList&, const QString&, int, const QString&) override {}
-    void MakeTriangleSerie(const TQChartLoaderSource& S, const QString&, const QString&, const QString&, const QString&,
-                           const QString&, TQClass_LegendMacros*, TQClass_Table* R) override {
-        Asked.push_back(S.Object);
-        TQClass_Record* Row = R->AppendRecord();
-        Row->SetValue(0, QStringLiteral("0.5"));
-        Row->SetValue(1, QStringLiteral("0.25"));
-        if (AfterCall) AfterCall(int(Asked.size()));
-    }
-    void MakeXYSerie(const TQChartLoaderSource&, const QString&, bool, bool, TQClass_QDChartAxis*, TQClass_QDChartAxis*,
-                     const QString&, const QString&, const QString&, const QString&, TQClass_LegendMacros*,
-                     TQClass_Table*) override {}
-    void MakeGeneseSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_DiagParams*,
-                         TQClass_LegendMacros*, TQClass_Table*) override {}
-    void MakePiperSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_QDChartPiper*,
-                        TQClass_LegendMacros*, TQClass_Table*) override {}
-    void MakeDurovSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_DiagParams*,
-                        TQClass_LegendMacros*, TQClass_Table*) override {}
-    void MakeDurovNSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_QDChartDurovN*,
-                         TQClass_LegendMacros*, TQClass_Table*) override {}
-    void MakeSchoellerSerie(const TQChartLoaderSource&, const QString&, TQClass_QDChartSchoeller*,
-                            TQClass_LegendMacros*, TQClass_Table*) override {}
-    void MakeCircleSerie(const TQChartLoaderSource&, const QString&, TQClass_QDChartAxisCircle*, TQClass_AngleParam*,
-                         const QString&, const QString&, TQClass_LegendMacros*, TQClass_Table*) override {}
-    void CalculateSingleChartsValues(const TQChartLoaderSource&, TQClass_SingleChartParams*, TQClass_Table*) override {}
-    void MakeStiffChart(const TQChartLoaderSource&, TQClass_QDChartStiff*) override {}
-    void MakeBoxplot(const TQChartLoaderSource&, TQClass_QDChartBoxplot*) override {}
-    void MakeHistogram(const TQChartLoaderSource&, TQClass_QDChartHistogram*) override {}
-    void CalcDataTimeLine(TQClass_LoadedQuarvoObject*, const QString&, TQClass_QQSingleQuery*, const QString&, int,
-                          const QString&, const TStringList&, TQClass_PreSelection*, bool, double, double,
-                          const QString&, const QString&, TQClass_LegendMacros*, TQ_Quarvo*, TQClass_Table*,
-                          int) override {}
-    void MakeGrainSerie(TQClass_LoadedQuarvoObject*, const QString&, const QString&, const QString&, const QString&,
-                        TQClass_LegendMacros*, TQClass_Table*, TQClass_GrainConfCurveAreas*, TQClass_PolyCurve*,
-                        bool) override {}
-    void AreaClassification_Piper(TQClass_Record*, TQClass_QDChartPiper*) override {}
-    void AreaClassification_Durov(TQClass_Record*, TQClass_DiagParams*) override {}
-    TQClass_GrainMain* GetGrainMain(TQClass_LoadedQuarvoObject*) override { return nullptr; }
-};
-
 class DiagramPipelineTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
-        static const bool Registered = [] {
-            RegisterQuarvoClass(TTestChartMFrame::Class(), 60981);
-            RegisterQuarvoClass(TTestChartSFrame::Class(), 60982);
-            return true;
-        }();
-        (void)Registered;
+        RegisterChartFrameTestClasses();
         QAction = Action.get();
     }
     void TearDown() override {
@@ -119,16 +40,7 @@ protected:
     TQClass_DrawQDChart* NewTriangle(Frame*& AFrame, int AObjects, std::initializer_list<int> AFrameIndexes) {
         AFrame = AddTestChild<Frame>(Document.get());
         for (int i = 0; i < AObjects; ++i) AFrame->Objects.push_back(CreateRoot<TQClass_LoadedQuarvoObject>());
-        auto* Chart = AddTestChild<TQClass_DrawQDChart>(AFrame->GetGroupObjects());
-        TQClass_QDChart* Definition = Chart->QDChart();
-        Definition->SetChartType(gdtTri);
-        TQClass_QDChartTriangle* T = Definition->Triangle();
-        T->LeftEdge()->SetFormula(QStringLiteral("$WAS:CA$"));
-        T->UpperEdge()->SetFormula(QStringLiteral("$WAS:MG$"));
-        T->RightEdge()->SetFormula(QStringLiteral("$WAS:NA$"));
-        TQClass_QDChartSeries* Series = Chart->QDChartParams()->DrawSeries()->Series();
-        for (int Index : AFrameIndexes)
-            Series->AddClassToCollection<TQClass_QDChartSerie>()->DataSource()->SetMFrameObjIndex(quint16(Index));
+        TQClass_DrawQDChart* Chart = AddTriangleChart(*AFrame->GetGroupObjects(), AFrameIndexes);
         return Chart;
     }
     int IndexOf(TQClass_LoadedQuarvoObject* AObject,
