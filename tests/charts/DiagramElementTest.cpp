@@ -21,6 +21,8 @@
 #include "primitives/TQClass_Line.h"
 #include "support/StreamRoundTrip.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -345,6 +347,21 @@ TEST_F(DiagramElementTest, TemplatesOnALayoutPageShowTheirCornersAndTheDiamondsA
     // Inside the ternary triangle, away from every line, the page stays white.
     const QPoint Inside = ChartPagePoint(*L.Charts[0], 0.525, 0.04) / 2;
     EXPECT_EQ(Picture.pixelColor(Inside), QColor(Qt::white));
+}
+
+// Screen, pictures, print and export get the same drawing only while the charts draw through the drawing layer.
+TEST(DiagramSources, ChartsDrawOnlyThroughTheDrawingLayer) {
+    QDirIterator It(QStringLiteral(QUARVO_SOURCE_DIR "/src/charts"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    static const QRegularExpression Include(QStringLiteral(R"(#\s*include\s*[<"](QtGui/)?QPainter)"));
+    int Files = 0;
+    while (It.hasNext()) {
+        QFile File(It.next());
+        ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+        ++Files;
+        EXPECT_FALSE(Include.match(QString::fromUtf8(File.readAll())).hasMatch()) << It.filePath().toStdString();
+    }
+    EXPECT_GT(Files, 0);
 }
 
 } // namespace
