@@ -20,13 +20,6 @@ namespace quarvo {
 
 namespace {
 
-struct TTemplateLabel {
-    double X;
-    double Y;
-    const char* Text;
-    quint16 Align;
-};
-
 // Whether the classification parameters hold an item of that name with a measurement parameter assigned.
 bool HasAssignedParam(const TQClass_DiagParams* AParams, const QString& AName) {
     if (!AParams) return false;
@@ -85,16 +78,11 @@ void TQClass_DrawQDChart::DrawTriangleTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
     Line(Contour, 0, 0, 0.5, 0.866);
     Line(Contour, 0, 0, 1, 0);
     Line(Contour, 1, 0, 0.5, 0.866);
-    auto Text = [&](const TQClass_TextDrawOption* O, double X, double Y, const QString& S, quint16 A) {
-        TemplateText(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, O, X, Y, S, A);
-    };
-    if (const TQClass_TextDrawOption* Labels = Template->Labels(); Labels && Labels->DoDraw()) {
-        static constexpr TTemplateLabel Rows[] = {
-            {0.2, -0.02, "20%", 6},  {0.5, -0.02, "50%", 6},   {0.8, -0.02, "80%", 6},
-            {0.38, 0.69, "20%", 10}, {0.23, 0.433, "50%", 10}, {0.08, 0.175, "80%", 10},
-            {0.92, 0.175, "20%", 8}, {0.77, 0.433, "50%", 8},  {0.62, 0.69, "80%", 8}};
-        for (const TTemplateLabel& R : Rows) Text(Labels, R.X, R.Y, QString::fromLatin1(R.Text), R.Align);
-    }
+    static constexpr TTemplateLabel Rows[] = {
+        {0.2, -0.02, "20%", 6},  {0.5, -0.02, "50%", 6},   {0.8, -0.02, "80%", 6},
+        {0.38, 0.69, "20%", 10}, {0.23, 0.433, "50%", 10}, {0.08, 0.175, "80%", 10},
+        {0.92, 0.175, "20%", 8}, {0.77, 0.433, "50%", 8},  {0.62, 0.69, "80%", 8}};
+    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Labels(), Rows, 9);
     const TQClass_TextDrawOption* Titles = Template->Parameters();
     const TQClass_QDChart* Chart = QDChart();
     const TQClass_QDChartTriangle* Triangle = Chart ? Chart->Triangle() : nullptr;
@@ -107,7 +95,9 @@ void TQClass_DrawQDChart::DrawTriangleTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
                        {Triangle->UpperEdge(), 0.5, 0.87, 14},
                        {Triangle->RightEdge(), 1.02, 0, 8}};
         for (const auto& C : Corners)
-            if (C.Edge && !C.Edge->Title().isEmpty()) Text(Titles, C.X, C.Y, C.Edge->Title(), C.Align);
+            if (C.Edge && !C.Edge->Title().isEmpty())
+                TemplateText(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Titles, C.X, C.Y, C.Edge->Title(),
+                             C.Align);
     }
 }
 
@@ -152,30 +142,41 @@ void TQClass_DrawQDChart::DrawPiperTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemp
                                           {0, 0.02, -0.5, 0.886}, {-0.5, 0.886, 0, 1.752},  {0.5, 0.886, 0, 1.752},
                                           {0.5, 0.886, 0, 0.02},  {-0.5, 0.886, 0.5, 0.886}};
     for (const auto& F : Frame) Line(Contour, F[0], F[1], F[2], F[3]);
-    auto Text = [&](const TQClass_TextDrawOption* O, const TTemplateLabel& R) {
-        TemplateText(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, O, R.X, R.Y, QString::fromLatin1(R.Text),
-                     R.Align);
-    };
-    if (const TQClass_TextDrawOption* Titles = Template->Parameters(); Titles && Titles->DoDraw())
-        for (int i = 0; i <= 7; ++i) Text(Titles, Rows[i]);
-    if (const TQClass_TextDrawOption* Labels = Template->Labels(); Labels && Labels->DoDraw())
-        for (int i = 8; i <= 13; ++i) Text(Labels, Rows[i]);
+    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Parameters(), Rows, 8);
+    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Labels(), Rows + 8, 6);
 }
 
 namespace {
 
-// The square and the left triangle that the Durov and the formation diagram share (families 1 to 5).
+// The division lines of the Durov and the formation diagram: the square and the left triangle (families 1 to 5),
+// then the third triangle on the edge y = ABase, above it (ADir 1) or below it (ADir -1) (families 6 to 8).
 template <class LineFn>
-void SquareAndLeftTriangle(LineFn ALine, const TQClass_Line* AMain, const TQClass_Line* AHelp, int j) {
-    const TQClass_Line* L = j == 5 ? AMain : AHelp;
-    ALine(L, 0, 0.1 * j, 1, 0.1 * j);
-    ALine(L, 0.1 * j, 0, 0.1 * j, 1);
-    ALine(L, -0.0866 * j, 0.05 * j, 0, 0.1 * j);
-    ALine(L, -0.0866 * j, 1 - 0.05 * j, 0, 1 - 0.1 * j);
-    ALine(L, -0.0866 * j, 1 - 0.05 * j, -0.0866 * j, 0.05 * j);
+void SquareAndTriangleDivisions(LineFn ALine, const TQClass_QDChartTemplate& ATemplate, double ABase, double ADir) {
+    for (int j = 1; j <= 9; ++j) {
+        const TQClass_Line* L = j == 5 ? ATemplate.MainDivisions() : ATemplate.HelpDivisions();
+        ALine(L, 0, 0.1 * j, 1, 0.1 * j);
+        ALine(L, 0.1 * j, 0, 0.1 * j, 1);
+        ALine(L, -0.0866 * j, 0.05 * j, 0, 0.1 * j);
+        ALine(L, -0.0866 * j, 1 - 0.05 * j, 0, 1 - 0.1 * j);
+        ALine(L, -0.0866 * j, 1 - 0.05 * j, -0.0866 * j, 0.05 * j);
+        const double Y = ABase + ADir * 0.0866 * j;
+        ALine(L, 1 - 0.05 * j, Y, 0.05 * j, Y);
+        ALine(L, 1 - 0.05 * j, Y, 1 - 0.1 * j, ABase);
+        ALine(L, 0.05 * j, Y, 0.1 * j, ABase);
+    }
 }
 
 } // namespace
+
+void TQClass_DrawQDChart::TemplateTexts(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                                        TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt,
+                                        const TQClass_TextDrawOption* AOption, const TTemplateLabel* ARows,
+                                        int ACount) {
+    if (!AOption || !AOption->DoDraw()) return;
+    for (int i = 0; i < ACount; ++i)
+        TemplateText(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, AOption, ARows[i].X, ARows[i].Y,
+                     QString::fromLatin1(ARows[i].Text), ARows[i].Align);
+}
 
 void TQClass_DrawQDChart::DrawDurovTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
                                             TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
@@ -185,32 +186,18 @@ void TQClass_DrawQDChart::DrawDurovTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemp
     auto Line = [&](const TQClass_Line* L, double X1, double Y1, double X2, double Y2) {
         TemplateLine(ADrawDC, ATemplateBlock, AWorld, AChartWorld, L, X1, Y1, X2, Y2);
     };
-    for (int j = 1; j <= 9; ++j) {
-        SquareAndLeftTriangle(Line, Template->MainDivisions(), Template->HelpDivisions(), j);
-        const TQClass_Line* L = j == 5 ? Template->MainDivisions() : Template->HelpDivisions();
-        Line(L, 1 - 0.05 * j, 1 + 0.0866 * j, 0.05 * j, 1 + 0.0866 * j);
-        Line(L, 1 - 0.05 * j, 1 + 0.0866 * j, 1 - 0.1 * j, 1);
-        Line(L, 0.05 * j, 1 + 0.0866 * j, 0.1 * j, 1);
-    }
+    SquareAndTriangleDivisions(Line, *Template, 1, 1);
     static constexpr double Frame[][4] = {{0, 0, 0, 1},       {0, 0, 1, 0},        {0, 1, 1, 1},
                                           {1, 0, 1, 1},       {0, 0, -0.866, 0.5}, {0, 1, -0.866, 0.5},
                                           {0, 1, 0.5, 1.866}, {1, 1, 0.5, 1.866}};
     for (const auto& F : Frame) Line(Template->Contour(), F[0], F[1], F[2], F[3]);
-    auto Text = [&](const TQClass_TextDrawOption* O, const TTemplateLabel& R) {
-        TemplateText(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, O, R.X, R.Y, QString::fromLatin1(R.Text),
-                     R.Align);
-    };
-    if (const TQClass_TextDrawOption* Titles = Template->Parameters(); Titles && Titles->DoDraw()) {
-        static constexpr TTemplateLabel Rows[] = {{-0.05, 1.09, "Na", 2}, {-0.05, 1.09, "HCO3", 10},
-                                                  {-0.9, 0.5, "Mg", 10},  {-0.05, -0.035, "Ca", 6},
-                                                  {1.0, 1.09, "Cl", 8},   {0.5, 1.9, "SO4", 14}};
-        for (const TTemplateLabel& R : Rows) Text(Titles, R);
-    }
-    if (const TQClass_TextDrawOption* Labels = Template->Labels(); Labels && Labels->DoDraw()) {
-        static constexpr TTemplateLabel Rows[] = {
-            {-0.45, 0.8, "50%", 14}, {-0.45, 0.2, "50%", 6}, {0.18, 1.44, "50%", 10}, {0.82, 1.44, "50%", 8}};
-        for (const TTemplateLabel& R : Rows) Text(Labels, R);
-    }
+    static constexpr TTemplateLabel Names[] = {{-0.05, 1.09, "Na", 2}, {-0.05, 1.09, "HCO3", 10},
+                                               {-0.9, 0.5, "Mg", 10},  {-0.05, -0.035, "Ca", 6},
+                                               {1.0, 1.09, "Cl", 8},   {0.5, 1.9, "SO4", 14}};
+    static constexpr TTemplateLabel Shares[] = {
+        {-0.45, 0.8, "50%", 14}, {-0.45, 0.2, "50%", 6}, {0.18, 1.44, "50%", 10}, {0.82, 1.44, "50%", 8}};
+    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Parameters(), Names, 6);
+    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Labels(), Shares, 4);
 }
 
 void TQClass_DrawQDChart::DrawGeneseTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
@@ -221,33 +208,19 @@ void TQClass_DrawQDChart::DrawGeneseTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATem
     auto Line = [&](const TQClass_Line* L, double X1, double Y1, double X2, double Y2) {
         TemplateLine(ADrawDC, ATemplateBlock, AWorld, AChartWorld, L, X1, Y1, X2, Y2);
     };
-    for (int j = 1; j <= 9; ++j) {
-        SquareAndLeftTriangle(Line, Template->MainDivisions(), Template->HelpDivisions(), j);
-        const TQClass_Line* L = j == 5 ? Template->MainDivisions() : Template->HelpDivisions();
-        Line(L, 1 - 0.05 * j, -0.0866 * j, 0.05 * j, -0.0866 * j);
-        Line(L, 1 - 0.05 * j, -0.0866 * j, 1 - 0.1 * j, 0);
-        Line(L, 0.05 * j, -0.0866 * j, 0.1 * j, 0);
-    }
+    SquareAndTriangleDivisions(Line, *Template, 0, -1);
     static constexpr double Frame[][4] = {{0, 0, 0, 1},        {0, 0, 1, 0},        {0, 1, 1, 1},
                                           {1, 0, 1, 1},        {0, 0, 1, 1},        {0, 0, -0.866, 0.5},
                                           {0, 1, -0.866, 0.5}, {0, 0, 0.5, -0.866}, {1, 0, 0.5, -0.866}};
     for (const auto& F : Frame) Line(Template->Contour(), F[0], F[1], F[2], F[3]);
-    auto Text = [&](const TQClass_TextDrawOption* O, const TTemplateLabel& R) {
-        TemplateText(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, O, R.X, R.Y, QString::fromLatin1(R.Text),
-                     R.Align);
-    };
-    if (const TQClass_TextDrawOption* Titles = Template->Parameters(); Titles && Titles->DoDraw()) {
-        static constexpr TTemplateLabel Rows[] = {{0.0, 1.04, "Na2SO4", 14}, {-0.9, 0.5, "NaHCO3", 10},
-                                                  {-0.05, -0.05, "NaCl", 2}, {1.04, -0.05, "MgCl2", 0},
-                                                  {1.04, 1.04, "MgSO4", 8},  {0.5, -0.92, "CaCl2", 6}};
-        for (const TTemplateLabel& R : Rows) Text(Titles, R);
-    }
-    if (const TQClass_TextDrawOption* Labels = Template->Labels(); Labels && Labels->DoDraw()) {
-        static constexpr TTemplateLabel Rows[] = {{0.5, 1.04, "50%", 14},   {1.08, 0.5, "50%", 8},
-                                                  {-0.45, 0.8, "50%", 10},  {-0.45, 0.2, "50%", 2},
-                                                  {0.18, -0.44, "50%", 10}, {0.82, -0.44, "50%", 8}};
-        for (const TTemplateLabel& R : Rows) Text(Labels, R);
-    }
+    static constexpr TTemplateLabel Names[] = {{0.0, 1.04, "Na2SO4", 14}, {-0.9, 0.5, "NaHCO3", 10},
+                                               {-0.05, -0.05, "NaCl", 2}, {1.04, -0.05, "MgCl2", 0},
+                                               {1.04, 1.04, "MgSO4", 8},  {0.5, -0.92, "CaCl2", 6}};
+    static constexpr TTemplateLabel Shares[] = {{0.5, 1.04, "50%", 14},   {1.08, 0.5, "50%", 8},
+                                                {-0.45, 0.8, "50%", 10},  {-0.45, 0.2, "50%", 2},
+                                                {0.18, -0.44, "50%", 10}, {0.82, -0.44, "50%", 8}};
+    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Parameters(), Names, 6);
+    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Labels(), Shares, 6);
 }
 
 } // namespace quarvo

@@ -98,6 +98,13 @@ public:
                             const TQL_DrawOptions& ADrawOpt);
 
 private:
+    // One fixed text of a template: chart point, text and alignment code.
+    struct TTemplateLabel {
+        double X;
+        double Y;
+        const char* Text;
+        quint16 Align;
+    };
     void CalcChartSerie(int AObjectIndex, const TStringList& ADatTypes, TQClass_QDChartSerie* ASerie,
                         TQClass_QDChartDataSource* ADataSource);
     // Raises the running width and height to the extent of AText in AFont on the page world.
@@ -108,6 +115,10 @@ private:
     void TemplateText(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
                       const TQL_DrawOptions& ADrawOpt, const TQClass_TextDrawOption* AOption, double X, double Y,
                       const QString& AText, quint16 AAlign);
+    // The rows with the option's font, when the option draws.
+    void TemplateTexts(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                       const TQL_DrawOptions& ADrawOpt, const TQClass_TextDrawOption* AOption,
+                       const TTemplateLabel* ARows, int ACount);
     // The background rectangle when BackGroundOpaque asks for it.
     void DrawBackground(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, const TQL_DrawOptions& DrawOpt);
 };
