@@ -15,6 +15,7 @@
 #include "primitives/TQClass_Line.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace quarvo {
 
@@ -30,44 +31,76 @@ bool HasAssignedParam(const TQClass_DiagParams* AParams, const QString& AName) {
     return false;
 }
 
+// One fixed text of a template: chart point, text and alignment code.
+struct TTemplateLabel {
+    double X;
+    double Y;
+    const char* Text;
+    quint16 Align;
+};
+
+// Draws the lines and texts of one template from chart coordinates, on the device or into the export block, on
+// the element's layer. A point whose coordinate is not finite is skipped.
+class TTemplatePainter {
+public:
+    TTemplatePainter(TQClass_DrawQDChart& AChart, TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                     TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt)
+        : FChart(AChart), FDC(ADrawDC), FBlock(ATemplateBlock), FWorld(AWorld), FChartWorld(AChartWorld),
+          FDrawOpt(ADrawOpt), FLayer(AChart.GetBasic()->Layer()) {
+        const TQClass_QDChartParams* Params = AChart.QDChartParams();
+        if (Params && FWorld && FChartWorld) Template = Params->ChartTemplate();
+    }
+
+    const TQClass_QDChartTemplate* Template = nullptr; // none: nothing to draw
+
+    void Line(const TQClass_Line* ALine, double X1, double Y1, double X2, double Y2) const {
+        if (!ALine) return;
+        for (double V : {X1, Y1, X2, Y2})
+            if (!std::isfinite(V)) return;
+        const double PX1 = FChartWorld->ConWX(X1);
+        const double PY1 = FChartWorld->ConWY(Y1);
+        const double PX2 = FChartWorld->ConWX(X2);
+        const double PY2 = FChartWorld->ConWY(Y2);
+        if (FDC)
+            ALine->DrawWorld(*FDC, FBlock, *FWorld, FLayer, PX1, PY1, PX2, PY2);
+        else if (FBlock)
+            ALine->DrawExpWorld(FBlock, FLayer, PX1, PY1, PX2, PY2);
+    }
+    void Lines(const TQClass_Line* ALine, const double (*AFrame)[4], int ACount) const {
+        for (int i = 0; i < ACount; ++i) Line(ALine, AFrame[i][0], AFrame[i][1], AFrame[i][2], AFrame[i][3]);
+    }
+    void Text(const TQClass_TextDrawOption* AOption, double X, double Y, const QString& AText, quint16 AAlign) const {
+        if (!AOption || !std::isfinite(X) || !std::isfinite(Y)) return;
+        auto Label = CreateRuntime<TQClass_DrawText>();
+        Label->PrepareSimpleText(&FChart, FLayer, AOption->Font());
+        Label->AlignedTextOut(FDC, FBlock, FWorld, FDrawOpt, AAlign, false, FChartWorld->ConWX(X),
+                              FChartWorld->ConWY(Y), AText, false);
+    }
+    // The rows with the option's font, when the option draws.
+    void Texts(const TQClass_TextDrawOption* AOption, const TTemplateLabel* ARows, int ACount) const {
+        if (!AOption || !AOption->DoDraw()) return;
+        for (int i = 0; i < ACount; ++i)
+            Text(AOption, ARows[i].X, ARows[i].Y, QString::fromLatin1(ARows[i].Text), ARows[i].Align);
+    }
+
+private:
+    TQClass_DrawQDChart& FChart;
+    TQuarvoDC* FDC;
+    TQ_Quarvo* FBlock;
+    TWO_System* FWorld;
+    TWO_System* FChartWorld;
+    const TQL_DrawOptions& FDrawOpt;
+    quint8 FLayer;
+};
+
 } // namespace
-
-void TQClass_DrawQDChart::TemplateLine(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
-                                       TWO_System* AChartWorld, const TQClass_Line* ALine, double X1, double Y1,
-                                       double X2, double Y2) const {
-    if (!ALine || !AChartWorld || !AWorld) return;
-    for (double V : {X1, Y1, X2, Y2})
-        if (!std::isfinite(V)) return;
-    const double PX1 = AChartWorld->ConWX(X1);
-    const double PY1 = AChartWorld->ConWY(Y1);
-    const double PX2 = AChartWorld->ConWX(X2);
-    const double PY2 = AChartWorld->ConWY(Y2);
-    const quint8 Layer = GetBasic()->Layer();
-    if (ADrawDC)
-        ALine->DrawWorld(*ADrawDC, ATemplateBlock, *AWorld, Layer, PX1, PY1, PX2, PY2);
-    else if (ATemplateBlock)
-        ALine->DrawExpWorld(ATemplateBlock, Layer, PX1, PY1, PX2, PY2);
-}
-
-void TQClass_DrawQDChart::TemplateText(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
-                                       TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt,
-                                       const TQClass_TextDrawOption* AOption, double X, double Y, const QString& AText,
-                                       quint16 AAlign) {
-    if (!AOption || !AChartWorld || !std::isfinite(X) || !std::isfinite(Y)) return;
-    auto Text = CreateRuntime<TQClass_DrawText>();
-    Text->PrepareSimpleText(this, GetBasic()->Layer(), AOption->Font());
-    Text->AlignedTextOut(ADrawDC, ATemplateBlock, AWorld, ADrawOpt, AAlign, false, AChartWorld->ConWX(X),
-                         AChartWorld->ConWY(Y), AText, false);
-}
 
 void TQClass_DrawQDChart::DrawTriangleTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
                                                TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
-    const TQClass_QDChartParams* Params = QDChartParams();
-    const TQClass_QDChartTemplate* Template = Params ? Params->ChartTemplate() : nullptr;
+    const TTemplatePainter P(*this, ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt);
+    const TQClass_QDChartTemplate* Template = P.Template;
     if (!Template) return;
-    auto Line = [&](const TQClass_Line* L, double X1, double Y1, double X2, double Y2) {
-        TemplateLine(ADrawDC, ATemplateBlock, AWorld, AChartWorld, L, X1, Y1, X2, Y2);
-    };
+    auto Line = [&P](const TQClass_Line* L, double X1, double Y1, double X2, double Y2) { P.Line(L, X1, Y1, X2, Y2); };
     for (int j = 1; j <= 10; ++j) {
         const TQClass_Line* L = j == 5 || j == 10 ? Template->MainDivisions() : Template->HelpDivisions();
         Line(L, 0.1 * j, 0, 0.5 + 0.05 * j, 0.866 - 0.0866 * j);
@@ -82,7 +115,7 @@ void TQClass_DrawQDChart::DrawTriangleTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
         {0.2, -0.02, "20%", 6},  {0.5, -0.02, "50%", 6},   {0.8, -0.02, "80%", 6},
         {0.38, 0.69, "20%", 10}, {0.23, 0.433, "50%", 10}, {0.08, 0.175, "80%", 10},
         {0.92, 0.175, "20%", 8}, {0.77, 0.433, "50%", 8},  {0.62, 0.69, "80%", 8}};
-    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Labels(), Rows, 9);
+    P.Texts(Template->Labels(), Rows, 9);
     const TQClass_TextDrawOption* Titles = Template->Parameters();
     const TQClass_QDChart* Chart = QDChart();
     const TQClass_QDChartTriangle* Triangle = Chart ? Chart->Triangle() : nullptr;
@@ -95,16 +128,14 @@ void TQClass_DrawQDChart::DrawTriangleTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
                        {Triangle->UpperEdge(), 0.5, 0.87, 14},
                        {Triangle->RightEdge(), 1.02, 0, 8}};
         for (const auto& C : Corners)
-            if (C.Edge && !C.Edge->Title().isEmpty())
-                TemplateText(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Titles, C.X, C.Y, C.Edge->Title(),
-                             C.Align);
+            if (C.Edge && !C.Edge->Title().isEmpty()) P.Text(Titles, C.X, C.Y, C.Edge->Title(), C.Align);
     }
 }
 
 void TQClass_DrawQDChart::DrawPiperTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
                                             TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
-    const TQClass_QDChartParams* Params = QDChartParams();
-    const TQClass_QDChartTemplate* Template = Params ? Params->ChartTemplate() : nullptr;
+    const TTemplatePainter P(*this, ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt);
+    const TQClass_QDChartTemplate* Template = P.Template;
     if (!Template) return;
     TTemplateLabel Rows[] = {{-0.15, -0.05, "Na+K", 6},      {0.15, -0.05, "HCO3", 6},   {-1.02, -0.05, "Ca+Fe", 6},
                              {1.02, -0.05, "Cl", 6},         {-0.62, 0.84, "Mg", 10},    {0.61, 0.84, "SO4+NO3", 8},
@@ -122,9 +153,7 @@ void TQClass_DrawQDChart::DrawPiperTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemp
         Rows[2].Text = "Ca";
         Rows[7].Text = "Ca+Mg";
     }
-    auto Line = [&](const TQClass_Line* L, double X1, double Y1, double X2, double Y2) {
-        TemplateLine(ADrawDC, ATemplateBlock, AWorld, AChartWorld, L, X1, Y1, X2, Y2);
-    };
+    auto Line = [&P](const TQClass_Line* L, double X1, double Y1, double X2, double Y2) { P.Line(L, X1, Y1, X2, Y2); };
     for (int j = 1; j <= 9; ++j) {
         const TQClass_Line* L = j == 5 ? Template->MainDivisions() : Template->HelpDivisions();
         Line(L, 0.02 + 0.1 * j, 0, 0.52 + 0.05 * j, 0.866 - 0.0866 * j);
@@ -141,9 +170,9 @@ void TQClass_DrawQDChart::DrawPiperTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemp
                                           {0.02, 0, 1.02, 0},     {1.02, 0, 0.52, 0.866},   {0.52, 0.866, 0.02, 0},
                                           {0, 0.02, -0.5, 0.886}, {-0.5, 0.886, 0, 1.752},  {0.5, 0.886, 0, 1.752},
                                           {0.5, 0.886, 0, 0.02},  {-0.5, 0.886, 0.5, 0.886}};
-    for (const auto& F : Frame) Line(Contour, F[0], F[1], F[2], F[3]);
-    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Parameters(), Rows, 8);
-    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Labels(), Rows + 8, 6);
+    P.Lines(Contour, Frame, int(std::size(Frame)));
+    P.Texts(Template->Parameters(), Rows, 8);
+    P.Texts(Template->Labels(), Rows + 8, 6);
 }
 
 namespace {
@@ -168,59 +197,45 @@ void SquareAndTriangleDivisions(LineFn ALine, const TQClass_QDChartTemplate& ATe
 
 } // namespace
 
-void TQClass_DrawQDChart::TemplateTexts(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
-                                        TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt,
-                                        const TQClass_TextDrawOption* AOption, const TTemplateLabel* ARows,
-                                        int ACount) {
-    if (!AOption || !AOption->DoDraw()) return;
-    for (int i = 0; i < ACount; ++i)
-        TemplateText(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, AOption, ARows[i].X, ARows[i].Y,
-                     QString::fromLatin1(ARows[i].Text), ARows[i].Align);
-}
-
 void TQClass_DrawQDChart::DrawDurovTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
                                             TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
-    const TQClass_QDChartParams* Params = QDChartParams();
-    const TQClass_QDChartTemplate* Template = Params ? Params->ChartTemplate() : nullptr;
+    const TTemplatePainter P(*this, ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt);
+    const TQClass_QDChartTemplate* Template = P.Template;
     if (!Template) return;
-    auto Line = [&](const TQClass_Line* L, double X1, double Y1, double X2, double Y2) {
-        TemplateLine(ADrawDC, ATemplateBlock, AWorld, AChartWorld, L, X1, Y1, X2, Y2);
-    };
+    auto Line = [&P](const TQClass_Line* L, double X1, double Y1, double X2, double Y2) { P.Line(L, X1, Y1, X2, Y2); };
     SquareAndTriangleDivisions(Line, *Template, 1, 1);
     static constexpr double Frame[][4] = {{0, 0, 0, 1},       {0, 0, 1, 0},        {0, 1, 1, 1},
                                           {1, 0, 1, 1},       {0, 0, -0.866, 0.5}, {0, 1, -0.866, 0.5},
                                           {0, 1, 0.5, 1.866}, {1, 1, 0.5, 1.866}};
-    for (const auto& F : Frame) Line(Template->Contour(), F[0], F[1], F[2], F[3]);
+    P.Lines(Template->Contour(), Frame, int(std::size(Frame)));
     static constexpr TTemplateLabel Names[] = {{-0.05, 1.09, "Na", 2}, {-0.05, 1.09, "HCO3", 10},
                                                {-0.9, 0.5, "Mg", 10},  {-0.05, -0.035, "Ca", 6},
                                                {1.0, 1.09, "Cl", 8},   {0.5, 1.9, "SO4", 14}};
     static constexpr TTemplateLabel Shares[] = {
         {-0.45, 0.8, "50%", 14}, {-0.45, 0.2, "50%", 6}, {0.18, 1.44, "50%", 10}, {0.82, 1.44, "50%", 8}};
-    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Parameters(), Names, 6);
-    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Labels(), Shares, 4);
+    P.Texts(Template->Parameters(), Names, 6);
+    P.Texts(Template->Labels(), Shares, 4);
 }
 
 void TQClass_DrawQDChart::DrawGeneseTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
                                              TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
-    const TQClass_QDChartParams* Params = QDChartParams();
-    const TQClass_QDChartTemplate* Template = Params ? Params->ChartTemplate() : nullptr;
+    const TTemplatePainter P(*this, ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt);
+    const TQClass_QDChartTemplate* Template = P.Template;
     if (!Template) return;
-    auto Line = [&](const TQClass_Line* L, double X1, double Y1, double X2, double Y2) {
-        TemplateLine(ADrawDC, ATemplateBlock, AWorld, AChartWorld, L, X1, Y1, X2, Y2);
-    };
+    auto Line = [&P](const TQClass_Line* L, double X1, double Y1, double X2, double Y2) { P.Line(L, X1, Y1, X2, Y2); };
     SquareAndTriangleDivisions(Line, *Template, 0, -1);
     static constexpr double Frame[][4] = {{0, 0, 0, 1},        {0, 0, 1, 0},        {0, 1, 1, 1},
                                           {1, 0, 1, 1},        {0, 0, 1, 1},        {0, 0, -0.866, 0.5},
                                           {0, 1, -0.866, 0.5}, {0, 0, 0.5, -0.866}, {1, 0, 0.5, -0.866}};
-    for (const auto& F : Frame) Line(Template->Contour(), F[0], F[1], F[2], F[3]);
+    P.Lines(Template->Contour(), Frame, int(std::size(Frame)));
     static constexpr TTemplateLabel Names[] = {{0.0, 1.04, "Na2SO4", 14}, {-0.9, 0.5, "NaHCO3", 10},
                                                {-0.05, -0.05, "NaCl", 2}, {1.04, -0.05, "MgCl2", 0},
                                                {1.04, 1.04, "MgSO4", 8},  {0.5, -0.92, "CaCl2", 6}};
     static constexpr TTemplateLabel Shares[] = {{0.5, 1.04, "50%", 14},   {1.08, 0.5, "50%", 8},
                                                 {-0.45, 0.8, "50%", 10},  {-0.45, 0.2, "50%", 2},
                                                 {0.18, -0.44, "50%", 10}, {0.82, -0.44, "50%", 8}};
-    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Parameters(), Names, 6);
-    TemplateTexts(ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt, Template->Labels(), Shares, 6);
+    P.Texts(Template->Parameters(), Names, 6);
+    P.Texts(Template->Labels(), Shares, 6);
 }
 
 } // namespace quarvo

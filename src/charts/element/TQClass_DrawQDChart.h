@@ -24,7 +24,6 @@ class TQClass_QDChart;
 class TQClass_QDChartDataSource;
 class TQClass_QDChartParams;
 class TQClass_QDChartSerie;
-class TQClass_TextDrawOption;
 
 // Class 241, kind QLOT_DrawQDChart: 1 Basic (sort id 1), 2 the chart parameters (sort id 3).
 class TQClass_DrawQDChart : public TQClass_GraphicElementar {
@@ -98,27 +97,10 @@ public:
                             const TQL_DrawOptions& ADrawOpt);
 
 private:
-    // One fixed text of a template: chart point, text and alignment code.
-    struct TTemplateLabel {
-        double X;
-        double Y;
-        const char* Text;
-        quint16 Align;
-    };
     void CalcChartSerie(int AObjectIndex, const TStringList& ADatTypes, TQClass_QDChartSerie* ASerie,
                         TQClass_QDChartDataSource* ADataSource);
     // Raises the running width and height to the extent of AText in AFont on the page world.
     void MeasureText(TQClass_Font* AFont, const QString& AText, int& AXWide, int& AYWide) const;
-    // One template line from chart to page coordinates; skipped when a coordinate is not finite.
-    void TemplateLine(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
-                      const TQClass_Line* ALine, double X1, double Y1, double X2, double Y2) const;
-    void TemplateText(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
-                      const TQL_DrawOptions& ADrawOpt, const TQClass_TextDrawOption* AOption, double X, double Y,
-                      const QString& AText, quint16 AAlign);
-    // The rows with the option's font, when the option draws.
-    void TemplateTexts(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
-                       const TQL_DrawOptions& ADrawOpt, const TQClass_TextDrawOption* AOption,
-                       const TTemplateLabel* ARows, int ACount);
     // The background rectangle when BackGroundOpaque asks for it.
     void DrawBackground(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, const TQL_DrawOptions& DrawOpt);
 };
