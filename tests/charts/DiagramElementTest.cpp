@@ -349,6 +349,25 @@ TEST_F(DiagramElementTest, TemplatesOnALayoutPageShowTheirCornersAndTheDiamondsA
     EXPECT_EQ(Picture.pixelColor(Inside), QColor(Qt::white));
 }
 
+TEST_F(DiagramElementTest, AnOpaqueBackgroundIsAWhiteRectangleUnderTheTemplate) {
+    auto* Chart = NewChart(gdtDurov, {100, 100, 800, 800});
+    Chart->CalcDraw();
+    auto Pass = [&] { return Record([&](TQuarvoDC& DC) { Chart->IntDrawToDevice(&DC, nullptr, &Page, Options); }); };
+    TemplateOf(Chart)->SetBackGroundOpaque(false);
+    EXPECT_TRUE(Starting(Pass(), QStringLiteral("rect")).isEmpty());
+    TemplateOf(Chart)->SetBackGroundOpaque(true);
+    const QStringList Lines = Pass();
+    const QStringList Rects = Starting(Lines, QStringLiteral("rect"));
+    ASSERT_EQ(Rects.size(), 1);
+    EXPECT_TRUE(Rects[0].contains(QStringLiteral("#ffffff"))) << Rects[0].toStdString();
+    EXPECT_TRUE(Rects[0].startsWith(QStringLiteral("rect 100,100 "))) << Rects[0].toStdString();
+    EXPECT_TRUE(Lines.first().startsWith(QStringLiteral("rect"))); // drawn first
+    EXPECT_EQ(Starting(Lines, QStringLiteral("line")).size(), 80);
+    // No kind, no world: the background only.
+    Chart->QDChart()->SetChartType(gdtUnknown);
+    EXPECT_EQ(Pass().size(), 1);
+}
+
 // Screen, pictures, print and export get the same drawing only while the charts draw through the drawing layer.
 TEST(DiagramSources, ChartsDrawOnlyThroughTheDrawingLayer) {
     QDirIterator It(QStringLiteral(QUARVO_SOURCE_DIR "/src/charts"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},

@@ -250,12 +250,16 @@ void TQClass_DrawQDChart::DrawBackground(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCla
     if (!Template || !Template->BackGroundOpaque()) return;
     auto Rectangle = CreateRuntime<TQClass_DrawRectangle>();
     if (TQClass_SignOutLine* Parts = Rectangle->GetSignOutLine())
-        if (TQClass_GraphicSign* Sign = Parts->Sign())
+        if (TQClass_GraphicSign* Sign = Parts->Sign()) {
+            // the solid sign in white
+            if (TQClass_MergedSign* Defs = Sign->SignDefs())
+                if (TQClass_SingleSign* Main = Defs->MainSign(1)) Main->SetIndex(1);
             if (TQClass_SignColors* Colors = Sign->Colors()) {
-                Colors->SetUserDefined(true);
+                Colors->SetSignColor(16777215);
                 Colors->SetBackColor(16777215);
                 Colors->SetTransparent(false);
             }
+        }
     if (TQClass_Line* Outline = Rectangle->GetOutLine()) Outline->SetStyle(0);
     Rectangle->SimpleRectangleOut(this, GetBasic()->Layer(), DrawDC, ParentClass, World, nullptr, DrawOpt, ExtR);
 }
