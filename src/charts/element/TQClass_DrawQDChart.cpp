@@ -172,10 +172,12 @@ void TQClass_DrawQDChart::CreateElementPictures() {
         return;
     }
 
+    // What stays the same for every serie and object is looked up once.
+    const TChartCalcContext Context{GetChartDataLoader(), INFO_UnitSystem()};
     auto EachSerie = [&](int AObjectIndex) {
         for (int i = 0; i < Series->SerieCount(); ++i)
             if (TQClass_QDChartSerie* Serie = Series->Serie(i))
-                CalcChartSerie(AObjectIndex, DatTypes, Serie, Serie->DataSource());
+                CalcChartSerie(Context, AObjectIndex, DatTypes, Serie, Serie->DataSource());
     };
     if (!INFO_IsPartOfMFrame()) {
         EachSerie(-1);
@@ -197,12 +199,13 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     if (QAction) QAction->StopCaptureMain();
 }
 
-void TQClass_DrawQDChart::CalcChartSerie(int AObjectIndex, const TStringList& ADatTypes, TQClass_QDChartSerie* ASerie,
+void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int AObjectIndex,
+                                         const TStringList& ADatTypes, TQClass_QDChartSerie* ASerie,
                                          TQClass_QDChartDataSource* ADataSource) {
     if (!ASerie || !ADataSource) return;
     const int FrameIndex = ADataSource->MFrameObjIndex();
     if (AObjectIndex != -1 && FrameIndex != 0 && FrameIndex != AObjectIndex + 1) return;
-    IQuarvoChartDataLoader* Loader = GetChartDataLoader();
+    IQuarvoChartDataLoader* Loader = AContext.Loader;
     TQClass_LoadedQuarvoObject* Object = DATA_NeedObject(AObjectIndex);
     if (!Loader || !Object) return;
     if (AObjectIndex != -1 && Object->LoadedObject && QAction)
@@ -223,7 +226,7 @@ void TQClass_DrawQDChart::CalcChartSerie(int AObjectIndex, const TStringList& AD
     } else if (ADataSource->DataSourceType() != 0) {
         DATA_GetINVIDList(AObjectIndex, ADataSource->DataSourceType(), ObjectIDs, ADataSource->INVArten(),
                           ADataSource->INVArtenField(), ADataSource->INVArtenExcl());
-        DATA_LoadMessData(ObjectIDs, ADatTypes);
+        if (ObjectIDs.Count() > 0) DATA_LoadMessData(ObjectIDs, ADatTypes); // nothing to load for no ids
     } else {
         // A series of a frame query's rows: the query of the frame is not reachable from here yet, and without
         // it the series stays empty.
@@ -232,7 +235,7 @@ void TQClass_DrawQDChart::CalcChartSerie(int AObjectIndex, const TStringList& AD
 
     const TQClass_QDChartPointLabel* Label = ASerie->PointLabel();
     const QString TextMacro = Label && Label->DrawLabel() ? Label->TextMacro() : QString();
-    const QString UnitSystem = INFO_UnitSystem();
+    const QString& UnitSystem = AContext.UnitSystem;
     TQClass_LegendMacros* Legend = ASerie->LegendMacros();
     TQClass_Table* Result = ASerie->Pictures();
     const TQClass_QDChartLineConnection* Connection = ASerie->QDChartLineConnection();

@@ -97,8 +97,13 @@ public:
                             const TQL_DrawOptions& ADrawOpt);
 
 private:
-    void CalcChartSerie(int AObjectIndex, const TStringList& ADatTypes, TQClass_QDChartSerie* ASerie,
-                        TQClass_QDChartDataSource* ADataSource);
+    // The loader and the unit system of one calculation.
+    struct TChartCalcContext {
+        IQuarvoChartDataLoader* Loader;
+        QString UnitSystem;
+    };
+    void CalcChartSerie(const TChartCalcContext& AContext, int AObjectIndex, const TStringList& ADatTypes,
+                        TQClass_QDChartSerie* ASerie, TQClass_QDChartDataSource* ADataSource);
     // Raises the running width and height to the extent of AText in AFont on the page world.
     void MeasureText(TQClass_Font* AFont, const QString& AText, int& AXWide, int& AYWide) const;
     // The background rectangle when BackGroundOpaque asks for it.
