@@ -24,6 +24,7 @@
 #include "tables/RegisterClassIds_tables.h"
 #include "ui/RegisterClassIds_ui.h"
 #include "window/RegisterClassIds_window.h"
+#include "map/RegisterClassIds_map.h"
 #include "admin/RegisterClassIds_admin.h"
 
 namespace quarvo::test {
@@ -50,6 +51,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();
     RegisterClassIds_window();
+    RegisterClassIds_map();
     RegisterClassIds_admin();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
