@@ -161,6 +161,7 @@ constexpr TShotScene Scenes[] = {
     {"sign-from-graphic", &SignFromGraphicScene},
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
+    {"gis-kernel", &GisKernelScene},
 };
 
 } // namespace

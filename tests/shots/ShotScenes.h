@@ -312,5 +312,7 @@ QImage SignFromGraphicScene(TShotSession& Session);
 QImage SymbolLogScene(TShotSession& Session);
 // FillPatternDefinitionScenes.cpp
 QImage FillPatternDefinitionScene(TShotSession& Session);
+// GisKernelScenes.cpp
+QImage GisKernelScene(TShotSession& Session);
 
 } // namespace quarvo::shots
