@@ -122,6 +122,35 @@ TEST_F(CoordinateConversionTest, ThreeDimensionalConversionCarriesTheHeight) {
     EXPECT_NEAR(std::hypot(hx, hy, hz) - std::hypot(gx, gy, gz), 1000, 1);
 }
 
+TEST_F(CoordinateConversionTest, IntoTheSystemsOwnGeographicCoordinatesOrWGS84) {
+    TVYRAFormatConverter converter;
+    // Gauss-Krueger on the Bessel ellipsoid: its own longitude and latitude lie about a hundred metres from WGS 84's
+    double ownX = 0, ownY = 0, wgsX = 0, wgsY = 0, refX = 0, refY = 0;
+    ASSERT_TRUE(converter.Coord2SystemCoord(TDestSC::DCS_GeoCS, 3500000, 5540000, ownX, ownY, 31467));
+    ASSERT_TRUE(converter.CoordConvert2D(31467, 4314, 3500000, 5540000, refX, refY)); // DHDN
+    EXPECT_NEAR(ownX, refX, 1e-9);
+    EXPECT_NEAR(ownY, refY, 1e-9);
+    EXPECT_NEAR(ownX, 9, 1e-9) << "the zone's central meridian";
+    ASSERT_TRUE(converter.Coord2SystemCoord(TDestSC::DSC_WGS84, 3500000, 5540000, wgsX, wgsY, 31467));
+    ASSERT_TRUE(converter.CoordConvert2D(31467, 4326, 3500000, 5540000, refX, refY));
+    EXPECT_NEAR(wgsX, refX, 1e-9);
+    EXPECT_NEAR(wgsY, refY, 1e-9);
+    EXPECT_GT(std::abs(wgsX - ownX) + std::abs(wgsY - ownY), 1e-4);
+    // the height in the 3-D form
+    double x = 0, y = 0, z = 0;
+    ASSERT_TRUE(converter.Coord2SystemCoord(TDestSC::DCS_GeoCS, 500000, 5538630.7027, 250, x, y, z, 25832));
+    EXPECT_NEAR(x, 9, 1e-8);
+    EXPECT_NEAR(y, 50, 1e-8);
+    EXPECT_NEAR(z, 250, Millimetre);
+    // code 0, an unknown code and a geocentric system leave the outputs
+    for (const int code : {0, 999999, 4978}) {
+        x = 1, y = 2;
+        EXPECT_FALSE(converter.Coord2SystemCoord(TDestSC::DCS_GeoCS, 9, 50, x, y, code)) << code;
+        EXPECT_EQ(x, 1);
+        EXPECT_EQ(y, 2);
+    }
+}
+
 TEST_F(CoordinateConversionTest, SystemsTheirUnitsAndWhetherTheyDiffer) {
     EXPECT_EQ(GetCoordinateSystemUnitSymbol(25832), QStringLiteral("m"));
     EXPECT_EQ(GetCoordinateSystemUnitSymbol(4326), QStringLiteral("\u00B0"));

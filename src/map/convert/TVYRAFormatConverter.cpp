@@ -197,6 +197,27 @@ bool TVYRAFormatConverter::CoordConvert3D(int ASourceEPSG, int ADestEPSG, double
     return CoordConvert(true, ASourceEPSG, ADestEPSG, AX, AY, AZ, OutX, OutY, OutZ);
 }
 
+bool TVYRAFormatConverter::Coord2SystemCoord(TDestSC ADestSystem, double AX, double AY, double& OutX, double& OutY,
+                                             int EPSGCode) {
+    double z = 0; // the 2-D form has no height to give
+    return Coord2SystemCoord(ADestSystem, AX, AY, 0, OutX, OutY, z, EPSGCode);
+}
+
+bool TVYRAFormatConverter::Coord2SystemCoord(TDestSC ADestSystem, double AX, double AY, double AZ, double& OutX,
+                                             double& OutY, double& OutZ, int EPSGCode) {
+    if (EPSGCode == 0) return false;
+    const auto system = GetGisCoordinateSystemByEPSG(EPSGCode);
+    if (!system) return false;
+    const auto dest =
+        ADestSystem == TDestSC::DCS_GeoCS ? system->GeographicSystem() : TGisCoordinateSystem::FromEPSG(WGS84);
+    const auto transformation = dest ? TGisCoordinateTransformation::Between(*system, *dest) : nullptr;
+    if (!transformation || !transformation->Transform(AX, AY, &AZ)) return false;
+    OutX = AX;
+    OutY = AY;
+    OutZ = AZ;
+    return true;
+}
+
 const QHash<int, TEPSGBoundingExtent>& TVYRAFormatConverter::EPSGBoundings() {
     if (!FEPSGBoundings) FEPSGBoundings = BuiltInBoundings();
     return *FEPSGBoundings;

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QtGlobal>
 
 #include <map>
 #include <memory>
@@ -21,6 +22,9 @@ namespace quarvo {
 class TGisCoordinateSystem;
 class TGisCoordinateTransformation;
 struct TEPSGPolygons;
+
+// The target of Coord2SystemCoord: the system's own geographic coordinates, or WGS 84.
+enum class TDestSC : quint8 { DCS_GeoCS = 0, DSC_WGS84 = 1 };
 
 // An area of use in degrees of WGS 84: X longitude, Y latitude. A west above the east crosses the antimeridian.
 struct TEPSGBoundingExtent {
@@ -42,6 +46,12 @@ public:
     bool CoordConvert2D(int ASourceEPSG, int ADestEPSG, double AX, double AY, double& OutX, double& OutY);
     bool CoordConvert3D(int ASourceEPSG, int ADestEPSG, double AX, double AY, double AZ, double& OutX, double& OutY,
                         double& OutZ);
+
+    // The point in the system of the code converted into longitude and latitude: of the system's own datum
+    // (DCS_GeoCS) or of WGS 84 (DSC_WGS84). Code 0, an unknown code or a system without a datum leaves the outputs.
+    bool Coord2SystemCoord(TDestSC ADestSystem, double AX, double AY, double& OutX, double& OutY, int EPSGCode);
+    bool Coord2SystemCoord(TDestSC ADestSystem, double AX, double AY, double AZ, double& OutX, double& OutY,
+                           double& OutZ, int EPSGCode);
 
     // The areas of use by EPSG code, loaded on first use.
     const QHash<int, TEPSGBoundingExtent>& EPSGBoundings();

@@ -51,6 +51,7 @@ const TProjFunctions& Proj() {
         Resolve(Library, "proj_get_area_of_use", F.get_area_of_use, E);
         Resolve(Library, "proj_get_source_crs", F.get_source_crs, E);
         Resolve(Library, "proj_crs_get_coordinate_system", F.crs_get_coordinate_system, E);
+        Resolve(Library, "proj_crs_get_geodetic_crs", F.crs_get_geodetic_crs, E);
         Resolve(Library, "proj_cs_get_axis_info", F.cs_get_axis_info, E);
         Resolve(Library, "proj_as_wkt", F.as_wkt, E);
         return F;

@@ -40,6 +40,7 @@ struct TProjFunctions {
     decltype(&proj_get_area_of_use) get_area_of_use = nullptr;
     decltype(&proj_get_source_crs) get_source_crs = nullptr;
     decltype(&proj_crs_get_coordinate_system) crs_get_coordinate_system = nullptr;
+    decltype(&proj_crs_get_geodetic_crs) crs_get_geodetic_crs = nullptr;
     decltype(&proj_cs_get_axis_info) cs_get_axis_info = nullptr;
     decltype(&proj_as_wkt) as_wkt = nullptr;
     QString LoadError; // empty once every function was found

@@ -35,6 +35,8 @@ QString UnitSymbolOf(const char* AUnitName) {
 // each made once. Used under ProjLock().
 struct TCoordinateCaches {
     std::map<int, std::shared_ptr<const TGisCoordinateSystem>> Systems;
+    // the geographic system of each system that was asked for it, by the asking system's Id
+    std::map<quint64, std::shared_ptr<const TGisCoordinateSystem>> GeographicSystems;
     std::map<std::pair<quint64, quint64>, std::shared_ptr<TGisCoordinateTransformation>> Transformations;
 };
 
@@ -85,7 +87,12 @@ TGisCoordinateSystem::~TGisCoordinateSystem() {
     // The cached transformations from and to this system go with it (systems of WKT texts come and go); they are
     // freed outside the lock, which their destructor takes.
     std::vector<std::shared_ptr<TGisCoordinateTransformation>> dropped;
+    std::shared_ptr<const TGisCoordinateSystem> geographic;
     const std::lock_guard<std::mutex> lock(ProjLock());
+    if (const auto found = Caches().GeographicSystems.find(FId); found != Caches().GeographicSystems.end()) {
+        geographic = std::move(found->second);
+        Caches().GeographicSystems.erase(found);
+    }
     auto& transformations = Caches().Transformations;
     for (auto it = transformations.begin(); it != transformations.end();) {
         if (it->first.first == FId || it->first.second == FId) {
@@ -167,6 +174,26 @@ bool TGisCoordinateSystem::Extent(double& AXMin, double& AYMin, double& AXMax, d
     AXMax = xMax;
     AYMax = yMax;
     return true;
+}
+
+std::shared_ptr<const TGisCoordinateSystem> TGisCoordinateSystem::GeographicSystem() const {
+    if (FGeographic) return shared_from_this();
+    const TProjFunctions& F = Proj();
+    const std::lock_guard<std::mutex> lock(ProjLock());
+    auto& systems = Caches().GeographicSystems;
+    auto found = systems.find(FId);
+    if (found == systems.end()) {
+        std::shared_ptr<const TGisCoordinateSystem> geographic;
+        if (PJ* crs = F.crs_get_geodetic_crs(ProjContext(), FCrs)) {
+            // a geocentric datum system has no longitude and latitude of its own
+            if (F.get_type(crs) == PJ_TYPE_GEOCENTRIC_CRS)
+                F.destroy(crs);
+            else
+                geographic.reset(new TGisCoordinateSystem(crs, 0));
+        }
+        found = systems.emplace(FId, std::move(geographic)).first;
+    }
+    return found->second;
 }
 
 std::shared_ptr<TGisCoordinateTransformation> TGisCoordinateTransformation::Between(const TGisCoordinateSystem& ASource,

@@ -15,7 +15,7 @@ struct PJconsts; // PROJ's object (PJ)
 
 namespace quarvo {
 
-class TGisCoordinateSystem {
+class TGisCoordinateSystem : public std::enable_shared_from_this<TGisCoordinateSystem> {
 public:
     // PROJ's system of the EPSG code; none for a code that PROJ does not know (or 0).
     static std::shared_ptr<const TGisCoordinateSystem> FromEPSG(int AEPSGCode);
@@ -41,6 +41,10 @@ public:
     // The area of use carried into the system's own coordinates along its edges, so that the extent holds the whole
     // curved outline; false without an area of use or when it does not convert.
     bool Extent(double& AXMin, double& AYMin, double& AXMax, double& AYMax) const;
+
+    // The system's own geographic system (its datum's longitude and latitude; a geographic system is its own);
+    // none for a system without a datum. Made once per system.
+    std::shared_ptr<const TGisCoordinateSystem> GeographicSystem() const;
 
     // A number that no other system of the process carries (the key of the transformation cache).
     quint64 Id() const { return FId; }
