@@ -165,8 +165,10 @@ TEST_F(ProgramTest, FirstStartCreatesTheInstallationWithTheDemoProjectAndAStartA
     EXPECT_EQ(Hash(DemoList), DemoListBefore);
 }
 
-// The GIS libraries are opened on the first map or coordinate work only: a started program maps none of them.
+// The GIS libraries are opened on the first map or coordinate work only: a started program maps none of them. The
+// first start, which sets the installation up (its EPSG dictionary included), comes before.
 TEST_F(ProgramTest, AStartedProgramMapsNoneOfTheGisLibraries) {
+    RunOnce();
     QByteArray Maps;
     RunOnce({}, nullptr, [&](qint64 Pid) {
         QFile File(QStringLiteral("/proc/%1/maps").arg(Pid));

@@ -249,6 +249,35 @@ TEST_F(FormatConverterTest, AGISFileBecomesATableWithTheCentroidFirstAndBooleans
     }
 }
 
+TEST_F(FormatConverterTest, ADXFDrawingBecomesAShapeFileOfOneKindWithItsPolygonsAsLines) {
+    QTemporaryDir folder;
+    const QString json = folder.filePath(QStringLiteral("drawing.geojson"));
+    ASSERT_TRUE(gisfixture::WriteText(
+        json, "{\"type\":\"FeatureCollection\",\"features\":["
+              "{\"type\":\"Feature\",\"properties\":{},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":"
+              "[[[0,0],[10,0],[10,10],[0,10],[0,0]]]}},"
+              "{\"type\":\"Feature\",\"properties\":{},\"geometry\":{\"type\":\"LineString\",\"coordinates\":"
+              "[[0,0],[5,5]]}},"
+              "{\"type\":\"Feature\",\"properties\":{},\"geometry\":{\"type\":\"Point\",\"coordinates\":[1,1]}}]}"));
+    const QString dxf = folder.filePath(QStringLiteral("drawing.dxf"));
+    ASSERT_EQ(gisfixture::Run(QStringLiteral("ogr2ogr"), {QStringLiteral("-f"), QStringLiteral("DXF"), dxf, json}),
+              QString());
+    TVYRAFormatConverter converter;
+    const QString lines = folder.filePath(QStringLiteral("lines.shp"));
+    converter.DXF2SHP(dxf, lines, TGIS_ShapeType::Arc, true);
+    const QString info = Output(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-q"), lines});
+    EXPECT_EQ(info.count(QStringLiteral("OGRFeature(")), 2) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("LINESTRING (0 0,10 0,10 10,0 10,0 0)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("LINESTRING (0 0,5 5)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("EntityHand"))) << info.toStdString();
+    // without the conversion only the drawing's own lines
+    const QString only = folder.filePath(QStringLiteral("only.shp"));
+    converter.DXF2SHP(dxf, only, TGIS_ShapeType::Arc, false);
+    EXPECT_EQ(Output(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-q"), only})
+                  .count(QStringLiteral("OGRFeature(")),
+              1);
+}
+
 // A polygon shape file with the field POS (7 over 500000…500500 east) and a terrain model of 10 m cells whose
 // value is the row from the top, both in EPSG 25832.
 void WriteGeothermicFiles(const QString& AFolder) {

@@ -478,6 +478,33 @@ void TVYRAFormatConverter::GISFileToTable(const QString& AShapeFileName, TQClass
     });
 }
 
+void TVYRAFormatConverter::DXF2SHP(const QString& ADXFFileName, const QString& ASHPFileName, TGIS_ShapeType AShapeType,
+                                   bool ConvertPolyToLine) {
+    const std::unique_ptr<TGIS_LayerVector> drawing = TGIS_LayerVector::OpenFile(ADXFFileName);
+    TGIS_LayerVector shapes;
+    if (drawing->SpatialReference()) shapes.SetEPSG(drawing->EPSG());
+    QStringList names;
+    for (int i = 0; i < drawing->FieldCount(); ++i) {
+        const TGIS_FieldInfo field = drawing->FieldInfo(i);
+        shapes.AddField(field.Name, field.FieldType, field.Width, field.Decimals);
+        names.append(field.Name);
+    }
+    drawing->Loop(nullptr, {}, [&](TGIS_Shape& AShape) {
+        TGIS_Geometry geometry;
+        if (AShape.ShapeType() == AShapeType)
+            geometry = GisCloneGeometry(AShape.Geometry());
+        else if (ConvertPolyToLine && AShapeType == TGIS_ShapeType::Arc &&
+                 AShape.ShapeType() == TGIS_ShapeType::Polygon)
+            geometry = GisPolygonOutline(AShape.Geometry());
+        if (!geometry) return true;
+        const std::unique_ptr<TGIS_Shape> added = shapes.AddShape(std::move(geometry));
+        for (const QString& name : names) added->SetField(name, AShape.GetField(name));
+        return true;
+    });
+    QString fileName = ASHPFileName;
+    ExportMapLayer(shapes, 1152, fileName, 0);
+}
+
 bool TVYRAFormatConverter::GetFieldValueFromLayer(double X, double Y, const TGIS_Layer& ALayer,
                                                   const QString& AFieldOrBand, QVariant& AValue, int ASourceEPSG) {
     if (CoordinateSystemsDiffer(ASourceEPSG, ALayer.EPSG()) && !CoordConvert2D(ASourceEPSG, ALayer.EPSG(), X, Y, X, Y))

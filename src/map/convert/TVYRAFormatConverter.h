@@ -9,6 +9,8 @@
 // that cannot be opened raises the program's exception.
 #pragma once
 
+#include "map/kernel/TGIS_Geometry.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QPointF>
@@ -93,6 +95,11 @@ public:
     // "XCOORD" and "YCOORD" (the centroid) first, then the file's fields in order (String: text of its width,
     // Number and Boolean (1 or 0): integer, Float: double, Date: date). A missing file raises 3692.
     void GISFileToTable(const QString& AShapeFileName, TQClass_Table& ATable);
+
+    // The shapes of the DXF drawing of that kind written as a shape file (ExportMapLayer's safe writing), with their
+    // fields; with ConvertPolyToLine its polygons are written as lines (their outlines) when the kind is Arc.
+    void DXF2SHP(const QString& ADXFFileName, const QString& ASHPFileName, TGIS_ShapeType AShapeType,
+                 bool ConvertPolyToLine);
 
     // The value at the point (in ASourceEPSG; converted into the layer's system when both are set and differ): of a
     // vector layer, the field of the first shape that contains or touches the point; of a pixel layer, the band of

@@ -230,3 +230,4 @@ QUARVO_FORWARD(Gdal, void, OGR_G_GetPoint, (OGRGeometryH A0, int A1, double* A2,
 QUARVO_FORWARD(Gdal, void, OGR_G_SetPoint, (OGRGeometryH A0, int A1, double A2, double A3, double A4),
                (A0, A1, A2, A3, A4))
 QUARVO_FORWARD(Gdal, int, OGR_G_Is3D, (OGRGeometryH A0), (A0))
+QUARVO_FORWARD(Gdal, OGRGeometryH, OGR_G_ForceToMultiLineString, (OGRGeometryH A0), (A0))

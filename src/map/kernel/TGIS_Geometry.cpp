@@ -66,6 +66,12 @@ TGIS_Geometry GisPointGeometry(double AX, double AY) {
     return TGIS_Geometry(Point);
 }
 
+TGIS_Geometry GisPolygonOutline(OGRGeometryH AGeometry) {
+    TGIS_Geometry Copy = GisCloneGeometry(AGeometry);
+    if (!Copy || GisGeometryShapeType(AGeometry) != TGIS_ShapeType::Polygon) return Copy;
+    return TGIS_Geometry(OGR_G_ForceToMultiLineString(static_cast<OGRGeometryH>(Copy.release())));
+}
+
 bool GisMoveGeometry(OGRGeometryH AGeometry, const std::function<bool(double& X, double& Y, double& Z)>& AMove) {
     if (!AGeometry) return true;
     // points and lines (rings too) hold vertices, the other kinds parts; OGR refuses the other question

@@ -35,6 +35,8 @@ TGIS_Geometry GisGeometryFromGeoJSON(const QString& AText);
 TGIS_Geometry GisCloneGeometry(OGRGeometryH AGeometry);
 // A point geometry; an empty point (one without a position) when a coordinate is not a number.
 TGIS_Geometry GisPointGeometry(double AX, double AY);
+// The outline of a polygon (every ring, holes included) as lines; a copy of any other geometry; none for none.
+TGIS_Geometry GisPolygonOutline(OGRGeometryH AGeometry);
 // Moves every vertex of the geometry (parts and rings included) through AMove, which changes X, Y and Z in place
 // (Z is 0 for a two-dimensional geometry and stays unused there) and answers false for a vertex it cannot move.
 // False at the first such vertex: the geometry is then partly moved and is to be dropped.
