@@ -20,6 +20,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace quarvo;
@@ -276,6 +277,51 @@ TEST_F(FormatConverterTest, ADXFDrawingBecomesAShapeFileOfOneKindWithItsPolygons
     EXPECT_EQ(Output(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-q"), only})
                   .count(QStringLiteral("OGRFeature(")),
               1);
+}
+
+TEST_F(FormatConverterTest, ALayerWrittenIntoTheSQLiteCacheReadsBackWithItsShapesFieldsAndSystem) {
+    QTemporaryDir folder;
+    TVYRAFormatConverter converter;
+    const auto table = Boreholes();
+    const auto layer = BoreholeLayer(converter, *table);
+    const QString file = folder.filePath(QStringLiteral("cache.sqlite"));
+    qint64 busy = -1;
+    ASSERT_TRUE(ExportLayerToSQLite(7, *layer, file, [&](qint64 ACount) { busy = ACount; }));
+    EXPECT_EQ(busy, 3);
+    // beside the R*Tree's own shadow tables
+    const QStringList tables = Output(QStringLiteral("sqlite3"), {file, QStringLiteral(".tables")})
+                                   .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const char* name : {"L_7_FEA", "L_7_GEO", "L_7_IDX", "ttkGISLayerSQL"})
+        EXPECT_TRUE(tables.contains(QLatin1String(name))) << name << " " << tables.join(' ').toStdString();
+    // the R*Tree finds the first borehole by its box
+    EXPECT_EQ(Output(QStringLiteral("sqlite3"),
+                     {file, QStringLiteral("SELECT UID FROM L_7_IDX WHERE XMIN <= 500000.5 AND XMAX >= 499999.5")})
+                  .trimmed(),
+              QStringLiteral("1"));
+    const QString definition = SQLiteLayerDefinition(7, file);
+    EXPECT_EQ(definition, QStringLiteral("LAYER=L_7\nSTORAGE=native\nDIALECT=SQLITE\nSQLITE=%1\nLogging=FALSE\n"
+                                         "ENGINEOPTIONS=16")
+                              .arg(file));
+    const auto back = OpenSQLiteLayer(definition);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->EPSG(), 25832);
+    ASSERT_EQ(back->ShapeCount(), 3);
+    ASSERT_EQ(back->FieldCount(), layer->FieldCount());
+    for (qint64 uid = 1; uid <= 3; ++uid) {
+        EXPECT_EQ(back->GetShape(uid)->ExportToWKT(), layer->GetShape(uid)->ExportToWKT());
+        EXPECT_EQ(back->GetShape(uid)->GetField(QStringLiteral("NAME")),
+                  layer->GetShape(uid)->GetField(QStringLiteral("NAME")));
+        EXPECT_EQ(back->GetShape(uid)->GetField(QStringLiteral("DATE")),
+                  layer->GetShape(uid)->GetField(QStringLiteral("DATE")));
+    }
+    // written again: the layer is replaced, not doubled
+    ASSERT_TRUE(ExportLayerToSQLite(7, *layer, file));
+    EXPECT_EQ(OpenSQLiteLayer(definition)->ShapeCount(), 3);
+    EXPECT_FALSE(OpenSQLiteLayer(SQLiteLayerDefinition(8, file)));
+    QTemporaryDir grids;
+    ASSERT_EQ(gisfixture::WriteFixture(grids.path()), QString());
+    EXPECT_FALSE(
+        ExportLayerToSQLite(9, *TGIS_LayerPixel::OpenFile(grids.filePath(QStringLiteral("fixture.tif"))), file));
 }
 
 // A polygon shape file with the field POS (7 over 500000…500500 east) and a terrain model of 10 m cells whose

@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "database/QDO_GisLayerSQLite.h"
 #include "definitions/QuarvoEPSGCodes.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
 #include "map/kernel/QuarvoGisKernel.h"
@@ -29,7 +30,9 @@
 #include <QPointF>
 #include <QTemporaryDir>
 
+#include <cpl_conv.h>
 #include <ogr_api.h>
+#include <ogr_srs_api.h>
 
 #include <cmath>
 #include <limits>
@@ -677,6 +680,108 @@ bool ExportMapLayer(const TGIS_Layer& ALayer, int AFormatCode, QString& AFileNam
     MoveFileSet(QDir(folder.path()), AFileName, kind.SetExtensions);
     QFile::remove(AFileName + QStringLiteral(".fld"));
     return true;
+}
+
+// ---- the SQLite cache's layers ----
+
+namespace {
+
+QString SQLiteKind(TGIS_FieldType AType) {
+    switch (AType) {
+    case TGIS_FieldType::String:
+        return QStringLiteral("TEXT");
+    case TGIS_FieldType::Number:
+        return QStringLiteral("INTEGER");
+    case TGIS_FieldType::Float:
+        return QStringLiteral("REAL");
+    case TGIS_FieldType::Boolean:
+        return QStringLiteral("BOOLEAN");
+    case TGIS_FieldType::Date:
+        return QStringLiteral("DATETIME");
+    }
+    return QStringLiteral("TEXT");
+}
+
+TGIS_FieldType KernelKind(const QString& AKind) {
+    if (AKind == QLatin1String("INTEGER")) return TGIS_FieldType::Number;
+    if (AKind == QLatin1String("REAL")) return TGIS_FieldType::Float;
+    if (AKind == QLatin1String("BOOLEAN")) return TGIS_FieldType::Boolean;
+    if (AKind == QLatin1String("DATETIME")) return TGIS_FieldType::Date;
+    return TGIS_FieldType::String;
+}
+
+QString SystemWKT(const TGIS_Layer& ALayer) {
+    if (!ALayer.SpatialReference()) return {};
+    char* text = nullptr;
+    OSRExportToWkt(ALayer.SpatialReference(), &text);
+    const QString result = QString::fromUtf8(text ? text : "");
+    VSIFree(text);
+    return result;
+}
+
+QString SQLiteLayerName(int ALayerId) {
+    return QStringLiteral("L_") + QString::number(ALayerId);
+}
+
+} // namespace
+
+QString SQLiteLayerDefinition(int ALayerId, const QString& ASQLiteFileName) {
+    return QStringLiteral("LAYER=%1\nSTORAGE=native\nDIALECT=SQLITE\nSQLITE=%2\nLogging=FALSE\nENGINEOPTIONS=16")
+        .arg(SQLiteLayerName(ALayerId), ASQLiteFileName);
+}
+
+bool ExportLayerToSQLite(int ALayerId, const TGIS_Layer& ALayer, const QString& ASQLiteFileName,
+                         const std::function<void(qint64 Count)>& ABusy) {
+    const auto* vector = dynamic_cast<const TGIS_LayerVector*>(&ALayer);
+    if (!vector) return false;
+    QList<TQDO_GisLayerField> fields;
+    for (int i = 0; i < vector->FieldCount(); ++i) {
+        const TGIS_FieldInfo field = vector->FieldInfo(i);
+        fields.append({field.Name, SQLiteKind(field.FieldType)});
+    }
+    QList<qint64> uids = vector->FindShapes({});
+    qsizetype next = 0;
+    QDO_WriteGisLayerSQLite(
+        ASQLiteFileName, SQLiteLayerName(ALayerId), SystemWKT(ALayer), fields,
+        [&](TQDO_GisLayerShape& AShape) {
+            if (next >= uids.size()) return false;
+            const std::unique_ptr<TGIS_Shape> shape = vector->GetShape(uids.at(next++));
+            AShape.Uid = shape->Uid();
+            const TGIS_Extent extent = shape->Extent();
+            AShape.XMin = extent.XMin;
+            AShape.YMin = extent.YMin;
+            AShape.XMax = extent.XMax;
+            AShape.YMax = extent.YMax;
+            AShape.Geometry = GisGeometryToWKB(shape->Geometry());
+            for (const TQDO_GisLayerField& field : fields) AShape.Values.append(shape->GetField(field.Name));
+            return true;
+        },
+        ABusy);
+    return true;
+}
+
+std::unique_ptr<TGIS_LayerVector> OpenSQLiteLayer(const QString& ALayerDefinition) {
+    TGIS_ParamsList definition;
+    definition.SetText(ALayerDefinition);
+    const QString file = definition.Value(QStringLiteral("SQLITE"), {});
+    const QString name = definition.Value(QStringLiteral("LAYER"), {});
+    auto layer = std::make_unique<TGIS_LayerVector>();
+    QString system;
+    QList<TQDO_GisLayerField> fields;
+    std::vector<TQDO_GisLayerShape> shapes;
+    if (!QDO_ReadGisLayerSQLite(file, name, system, fields,
+                                [&](const TQDO_GisLayerShape& AShape) { shapes.push_back(AShape); }))
+        return nullptr;
+    layer->SetName(name);
+    if (!system.isEmpty()) layer->SetCSFromWKT(system);
+    layer->Params().SetText(ALayerDefinition);
+    for (const TQDO_GisLayerField& field : fields) layer->AddField(field.Name, KernelKind(field.Kind));
+    for (const TQDO_GisLayerShape& stored : shapes) {
+        const std::unique_ptr<TGIS_Shape> shape = layer->AddShape(GisGeometryFromWKB(stored.Geometry));
+        for (int i = 0; i < fields.size() && i < stored.Values.size(); ++i)
+            if (!stored.Values.at(i).isNull()) shape->SetField(fields.at(i).Name, stored.Values.at(i));
+    }
+    return layer;
 }
 
 } // namespace quarvo

@@ -161,6 +161,18 @@ QString ExportMapLayerFilter(int AFormatCode);
 // previous ones only when complete; a failure raises and leaves the previous files as they were. A side file of the
 // name plus ".fld" is deleted.
 bool ExportMapLayer(const TGIS_Layer& ALayer, int AFormatCode, QString& AFileName, int AEPSG);
+// The layer definition of a layer of the SQLite cache: LAYER = "L_" and the id, STORAGE = "native", DIALECT =
+// "SQLITE", SQLITE = the database file, Logging = "FALSE", ENGINEOPTIONS = "16", one "Key=Value" line each.
+QString SQLiteLayerDefinition(int ALayerId, const QString& ASQLiteFileName);
+// Writes every shape of a vector layer with its fields and system into the SQLite file as the layer "L_" + id
+// (QDO_WriteGisLayerSQLite), replacing one of that id; ABusy receives the number of shapes written. False for a
+// layer that is not a vector layer; a failure of the database raises.
+bool ExportLayerToSQLite(int ALayerId, const TGIS_Layer& ALayer, const QString& ASQLiteFileName,
+                         const std::function<void(qint64 Count)>& ABusy = {});
+// The vector layer that a definition of SQLiteLayerDefinition names, read from its file, with the definition as its
+// parameter list; none when the file holds no such layer.
+std::unique_ptr<TGIS_LayerVector> OpenSQLiteLayer(const QString& ALayerDefinition);
+
 // Every field named with dots takes the part after the last dot as its name ("LOC.PRJ.NAME" becomes "NAME").
 void StripFieldNamePrefixes(TGIS_LayerVector& ALayer);
 

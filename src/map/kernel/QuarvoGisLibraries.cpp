@@ -231,3 +231,5 @@ QUARVO_FORWARD(Gdal, void, OGR_G_SetPoint, (OGRGeometryH A0, int A1, double A2, 
                (A0, A1, A2, A3, A4))
 QUARVO_FORWARD(Gdal, int, OGR_G_Is3D, (OGRGeometryH A0), (A0))
 QUARVO_FORWARD(Gdal, OGRGeometryH, OGR_G_ForceToMultiLineString, (OGRGeometryH A0), (A0))
+QUARVO_FORWARD(Gdal, OGRErr, OGR_G_CreateFromWkb, (const void* A0, OGRSpatialReferenceH A1, OGRGeometryH* A2, int A3), (A0, A1, A2, A3))
+QUARVO_FORWARD(Gdal, OGRErr, OGR_G_ExportToIsoWkb, (OGRGeometryH A0, OGRwkbByteOrder A1, unsigned char* A2), (A0, A1, A2))

@@ -66,6 +66,25 @@ TGIS_Geometry GisPointGeometry(double AX, double AY) {
     return TGIS_Geometry(Point);
 }
 
+TGIS_Geometry GisGeometryFromWKB(const QByteArray& ABytes) {
+    GisKernelStart();
+    if (ABytes.isEmpty()) return {};
+    OGRGeometryH Geometry = nullptr;
+    const OGRErr Error = OGR_G_CreateFromWkb(ABytes.constData(), nullptr, &Geometry, int(ABytes.size()));
+    TGIS_Geometry Result(Geometry);
+    if (Error != OGRERR_NONE) Result.reset();
+    ClearGisErrors();
+    return Result;
+}
+
+QByteArray GisGeometryToWKB(OGRGeometryH AGeometry) {
+    if (!AGeometry) return {};
+    QByteArray Bytes(OGR_G_WkbSize(AGeometry), Qt::Uninitialized);
+    if (OGR_G_ExportToIsoWkb(AGeometry, wkbNDR, reinterpret_cast<unsigned char*>(Bytes.data())) != OGRERR_NONE)
+        return {};
+    return Bytes;
+}
+
 TGIS_Geometry GisPolygonOutline(OGRGeometryH AGeometry) {
     TGIS_Geometry Copy = GisCloneGeometry(AGeometry);
     if (!Copy || GisGeometryShapeType(AGeometry) != TGIS_ShapeType::Polygon) return Copy;

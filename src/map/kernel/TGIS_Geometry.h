@@ -6,6 +6,7 @@
 
 #include "map/kernel/TGIS_Extent.h"
 
+#include <QByteArray>
 #include <QPointF>
 #include <QString>
 
@@ -42,6 +43,10 @@ TGIS_Geometry GisPolygonOutline(OGRGeometryH AGeometry);
 // False at the first such vertex: the geometry is then partly moved and is to be dropped.
 bool GisMoveGeometry(OGRGeometryH AGeometry, const std::function<bool(double& X, double& Y, double& Z)>& AMove);
 
+// The geometry of a WKB (ISO or the older extended form); none for bytes that do not read as one.
+TGIS_Geometry GisGeometryFromWKB(const QByteArray& ABytes);
+// The ISO WKB in little-endian order; empty for none.
+QByteArray GisGeometryToWKB(OGRGeometryH AGeometry);
 // The ISO WKT of the geometry; empty for none.
 QString GisGeometryToWKT(OGRGeometryH AGeometry);
 // The GeoJSON geometry object; empty for none.
