@@ -5,6 +5,7 @@
 #include "core/TQuarvoStream.h"
 #include "database/QDO_GisLayerSQLite.h"
 #include "definitions/QuarvoEPSGCodes.h"
+#include "elements/TQClass_VYRA_Geometry.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
 #include "map/kernel/QuarvoGisKernel.h"
 #include "map/kernel/TGIS_Geometry.h"
@@ -550,6 +551,12 @@ QString ConvertGeometryWKT(const QString& AWKTString, int ASourceEPSG, int ADest
 QPointF WKTPointToPointF(const QString& AWKTPoint) {
     TVYRAFormatConverter converter;
     return converter.WKTPointToPointF(AWKTPoint);
+}
+
+QString GetDefaultTilePath() {
+    const auto config = CreateRoot<TQClass_VYRA_TMSConfig>();
+    config->InitOSMDefaults();
+    return config->ServiceConfigString();
 }
 
 void StripFieldNamePrefixes(TGIS_LayerVector& ALayer) {

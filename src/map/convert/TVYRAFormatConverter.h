@@ -173,6 +173,10 @@ bool ExportLayerToSQLite(int ALayerId, const TGIS_Layer& ALayer, const QString& 
 // parameter list; none when the file holds no such layer.
 std::unique_ptr<TGIS_LayerVector> OpenSQLiteLayer(const QString& ALayerDefinition);
 
+// The layer definition of the default tile service: a tile-service configuration's ServiceConfigString after
+// InitOSMDefaults.
+QString GetDefaultTilePath();
+
 // Every field named with dots takes the part after the last dot as its name ("LOC.PRJ.NAME" becomes "NAME").
 void StripFieldNamePrefixes(TGIS_LayerVector& ALayer);
 
