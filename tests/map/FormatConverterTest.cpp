@@ -94,19 +94,37 @@ TEST_F(FormatConverterTest, PointsOfATableExportToShapeFilesAndGeoJSONThatOgrinf
     EXPECT_NEAR(layer->GetShape(1)->Centroid().x(), 500000, 0.001);
     EXPECT_NEAR(layer->GetShape(1)->Centroid().y(), 5538630.7027, 0.001);
 
-    for (const auto& [code, name] : {std::pair(1152, "wells.shp"), std::pair(1156, "wells.json")}) {
-        SCOPED_TRACE(name);
-        QString file = folder.filePath(QLatin1String(name));
+    struct TExport {
+        int Code;
+        const char* Name;
+        const char* System; // as ogrinfo names it
+    };
+    // KML is always longitude and latitude of WGS 84
+    const TExport exports[] = {{1152, "wells.shp", "ETRS89 / UTM zone 32N"},
+                               {1156, "wells.json", "ETRS89 / UTM zone 32N"},
+                               {1153, "wells.gml", "ETRS89 / UTM zone 32N"},
+                               {1154, "wells.mif", "European Terrestrial Reference System 1989"},
+                               {1105, "wells.kml", "WGS 84"}};
+    for (const TExport& e : exports) {
+        SCOPED_TRACE(e.Name);
+        QString file = folder.filePath(QLatin1String(e.Name));
         ASSERT_TRUE(gisfixture::WriteText(file + QStringLiteral(".fld"), "side"));
-        ASSERT_TRUE(ExportMapLayer(*layer, code, file, 0));
+        ASSERT_TRUE(ExportMapLayer(*layer, e.Code, file, 0));
         EXPECT_FALSE(QFile::exists(file + QStringLiteral(".fld")));
         const QString info = Output(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-q"), file});
         EXPECT_EQ(info.count(QStringLiteral("OGRFeature(")), 3) << info.toStdString();
-        EXPECT_TRUE(info.contains(QStringLiteral("NAME (String) = Bohrung ä 2"))) << info.toStdString();
-        EXPECT_TRUE(info.contains(QStringLiteral("2026/12/03"))) << info.toStdString();
+        // the name of a placemark is no field when KML is read back: the file holds it
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QString text = e.Code == 1105 ? QString::fromUtf8(written.readAll()) : info;
+        EXPECT_TRUE(text.contains(QStringLiteral("Bohrung ä 2"))) << text.toStdString();
         EXPECT_FALSE(info.contains(QStringLiteral("GIS_Selected"))) << info.toStdString();
         const QString system = Output(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-so"), file});
-        EXPECT_TRUE(system.contains(QStringLiteral("ETRS89 / UTM zone 32N"))) << system.toStdString();
+        EXPECT_TRUE(system.contains(QLatin1String(e.System))) << system.toStdString();
+        if (e.Code == 1152 || e.Code == 1156) {
+            EXPECT_TRUE(info.contains(QStringLiteral("NAME (String) = Bohrung ä 2"))) << info.toStdString();
+            EXPECT_TRUE(info.contains(QStringLiteral("2026/12/03"))) << info.toStdString();
+        }
     }
     QFile cpg(folder.filePath(QStringLiteral("wells.cpg")));
     ASSERT_TRUE(cpg.open(QIODevice::ReadOnly));

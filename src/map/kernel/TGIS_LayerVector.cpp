@@ -363,11 +363,33 @@ void TGIS_LayerVector::ExportToFile(const QString& AFileName, const QString& ADr
     if (!Out) RaiseGisError(AFileName);
     OGRFeatureDefnH Definition = OGR_L_GetLayerDefn(FLayer);
     const int Fields = OGR_FD_GetFieldCount(Definition);
-    for (int i = FlagCount; i < Fields; ++i)
-        if (OGR_L_CreateField(Out, OGR_FD_GetFieldDefn(Definition, i), 1) != OGRERR_NONE) RaiseGisError(AFileName);
-    // the source fields onto the written ones by name: a driver may have changed a name (shape files cut them)
-    std::vector<int> Map(static_cast<size_t>(Fields), -1);
-    for (int i = FlagCount; i < Fields; ++i) Map[size_t(i)] = i - FlagCount;
+    // each field in a type the driver can write: 64-bit integers as integers, time stamps as dates, else as texts
+    const QByteArray Types(GDALGetMetadataItem(Driver, GDAL_DMD_CREATIONFIELDDATATYPES, nullptr));
+    const QList<QByteArray> Writable = Types.isEmpty() ? QList<QByteArray>() : Types.split(' ');
+    const auto WritableType = [&](OGRFieldType AType) {
+        if (Writable.isEmpty() || Writable.contains(OGR_GetFieldTypeName(AType))) return AType;
+        if (AType == OFTInteger64 && Writable.contains("Integer")) return OFTInteger;
+        if (AType == OFTDateTime && Writable.contains("Date")) return OFTDate;
+        return OFTString;
+    };
+    std::vector<int> Map(static_cast<size_t>(Fields), -1); // the flags are not written
+    for (int i = FlagCount; i < Fields; ++i) {
+        OGRFieldDefnH Source = OGR_FD_GetFieldDefn(Definition, i);
+        OGRFieldDefnH Field = OGR_Fld_Create(OGR_Fld_GetNameRef(Source), WritableType(OGR_Fld_GetType(Source)));
+        OGR_Fld_SetWidth(Field, OGR_Fld_GetWidth(Source));
+        OGR_Fld_SetPrecision(Field, OGR_Fld_GetPrecision(Source));
+        if (OGR_Fld_GetType(Field) == OGR_Fld_GetType(Source)) OGR_Fld_SetSubType(Field, OGR_Fld_GetSubType(Source));
+        // the written field is the one the driver added (it may have changed the name: shape files cut them),
+        // else the one of that name (a driver may keep a field such as a placemark's name apart)
+        const int Before = OGR_FD_GetFieldCount(OGR_L_GetLayerDefn(Out));
+        const OGRErr Error = OGR_L_CreateField(Out, Field, 1);
+        OGR_Fld_Destroy(Field);
+        if (Error != OGRERR_NONE) RaiseGisError(AFileName);
+        OGRFeatureDefnH Written = OGR_L_GetLayerDefn(Out);
+        Map[size_t(i)] = OGR_FD_GetFieldCount(Written) == Before + 1
+                             ? Before
+                             : OGR_FD_GetFieldIndex(Written, OGR_Fld_GetNameRef(Source));
+    }
     OGR_L_ResetReading(FLayer);
     while (OGRFeatureH Feature = OGR_L_GetNextFeature(FLayer)) {
         OGRFeatureH Copy = OGR_F_Create(OGR_L_GetLayerDefn(Out));
