@@ -16,6 +16,7 @@
 #include "document/RegisterClassIds_document.h"
 #include "elements/RegisterClassIds_elements.h"
 #include "logs/RegisterClassIds_logs.h"
+#include "charts/RegisterClassIds_charts.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "runtime/QuarvoMemoryLoad.h"
@@ -36,6 +37,7 @@
 #include "window/RegisterClassIds_window.h"
 #include "map/RegisterClassIds_map.h"
 #include "admin/RegisterClassIds_admin.h"
+#include "document/legacy/RegisterClassIds_documentlegacy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,12 +113,14 @@ void RegisterProgramClassIds() {
     RegisterClassIds_document();
     RegisterClassIds_elements();
     RegisterClassIds_logs();
+    RegisterClassIds_charts();
     RegisterClassIds_dictionariesui();
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();
     RegisterClassIds_window();
     RegisterClassIds_map();
     RegisterClassIds_admin();
+    RegisterClassIds_documentlegacy();
     RegisterOlderGenerationClasses();
 }
 

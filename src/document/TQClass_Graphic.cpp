@@ -18,6 +18,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_GraphicElementBuilders.h"
+#include "document/TQ_OlderDocumentConverter.h"
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/LeastForm.h"
@@ -368,6 +369,7 @@ void TQClass_Graphic::TakeOverContent(TQClass_Graphic& ASource) {
 
 void TQClass_Graphic::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     bool asLayout = false;
+    bool convertedOlder = false;
     quint16 version = 0;
     try {
         quint16 oldStreamClassID = 0;
@@ -395,10 +397,9 @@ void TQClass_Graphic::LoadQuarvoClassFromStream(TQuarvoStream& S) {
         fresh->FLoadedVersionLo = versionLo;
         S.SetPosition(0);
         if (versionHi == 0 && versionLo <= 15) {
-            QUARVO_LEAST_FORM("the converter of older stored layouts");
-            throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
-        }
-        if (versionHi == 0 && versionLo == 16) {
+            ConvertOlderDocument(S, *fresh);
+            convertedOlder = true;
+        } else if (versionHi == 0 && versionLo == 16) {
             ScopedValue mode(StreamStringMode, quint8(0));
             fresh->inherited::LoadQuarvoClassFromStream(S);
         } else {
@@ -415,6 +416,8 @@ void TQClass_Graphic::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     }
     TheSize = qint32(S.Size());
     ExceptionStack.Clear();
+    // converted time-series charts of the older generation ask the user to check their axes
+    if (convertedOlder && Q4_CountElementsByType(TQL_OType::QLOT_DrawQDChart) > 0) ExceptionStack.Add(GetText(3438));
     IsNewGraph = false;
 }
 

@@ -493,6 +493,8 @@ public:
     std::unique_ptr<TQClass_MultiSelectedObjects> Q4_MultiSelected;
     // The undo history; none until InitialisizeBackSteps.
     std::unique_ptr<TQLO_BackSteps> BackSteps;
+    // Owned; see SectionTool.
+    std::unique_ptr<TQO_SectionTool> FSectionTool = std::make_unique<TQO_SectionTool>();
 
     // Recounting the selection. Q4_CountSelectedObjects empties the multiple selection and lets every top-level
     // element count itself into it.
@@ -567,6 +569,22 @@ public:
     void SetActiveGraphPage(int Value);
     // The page count from the elements, at least 1; the active page stays within it.
     void SetGRLPagesC();
+
+    // The section tool: the layers of log columns chosen for a connection, and whether the tool is on.
+    TQO_SectionTool* SectionTool() const { return FSectionTool.get(); }
+    // The chosen layers forgotten and the tool off.
+    void ResetSectionTool();
+    bool SectionToolStarted() const { return FSectionTool->ToolStarted; }
+    // The press of the section tool at the page point: in each top-level group the first element that takes it
+    // changes the choice; Q4_UpdRectNew then holds what changed.
+    void SectionToolPress(const TPoint& APoint, bool AShift);
+    void SetSectionToolStarted(bool Value) { FSectionTool->ToolStarted = Value; }
+    // The handles of every chosen layer's rectangle in SectionToolColor, drawn not-xor: a second call removes them.
+    void ShowSelectedSectionToolLayers(TQuarvoDC* DC, TWO_System* World);
+    // The area joining the chosen layers: with more than one item a fixed polyline on the active layer whose points
+    // the tool gives, with a copy of the sign, calculated on CalcDC, the single selection and an undo step
+    // "<name> draw"; Q4_UpdRectNew then holds its extent. False (nothing added) with fewer items.
+    bool UI_AddSectionToolPoly(TQuarvoDC* CalcDC, const TQClass_SignOutLine* ASignOutLine);
 
     // Undo steps: snapshots of the whole document in the class stream, within UndoStepCount and UndoStepMemory.
     void InitialisizeBackSteps();
@@ -743,8 +761,10 @@ public:
     void LayerPreview_Init(TQClass_QuarvoObject* QuarvoObject, const QString& DrawTableDescriptor, int TranslationID);
     // The text macro of the first frame's log column; "" without frame or column.
     QString LayerPreview_GetMacro(int TranslationID);
-    // The document takes the program's unit system; with a bound site object and a log column the frame recreates
-    // its pictures; all drawings are recalculated.
+    // The document takes the program's unit system; with a bound site object and a log column the column takes the
+    // standard TranslationID, the frame's site object takes the layer RecordIndex of QuarvoObject (of UGL_Layers
+    // when given, else of its table DataTableDescriptor) drawn over the page height, and the frame recreates its
+    // pictures; all drawings are recalculated. The busy window stays quiet meanwhile.
     void LayerPreview_Change(TQClass_QuarvoObject* QuarvoObject, const QString& DataTableDescriptor,
                              const QString& DrawTableDescriptor, TQ_Quarvo* UGL_Layers, int RecordIndex,
                              int TranslationID);

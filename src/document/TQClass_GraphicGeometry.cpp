@@ -164,7 +164,14 @@ void TQClass_Graphic::Q4_CoordChangedUnknown() {
 
 void TQClass_Graphic::Q4_ForgetElement(const TQClass_GraphicElementar* AElement) {
     if (!AElement) return;
-    QUARVO_LEAST_FORM("the items of the section tool forget the element");
+    // the layers chosen by the section tool in the element or below it
+    TQO_SectionToolItems& chosen = FSectionTool->SectionToolItems;
+    for (int i = chosen.Count() - 1; i >= 0; --i)
+        for (const TQ_Quarvo* p = chosen.Item(i)->GraphicElement; p; p = p->ParentQuarvo)
+            if (p == AElement) {
+                chosen.FreeItem(chosen.Item(i));
+                break;
+            }
     // the element's children go with it
     const auto holds = [AElement](const TQClass_GraphicElementar* ARef) {
         for (const TQ_Quarvo* p = ARef; p; p = p->ParentQuarvo)

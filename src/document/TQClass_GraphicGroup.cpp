@@ -821,6 +821,32 @@ bool TQClass_GraphicGroup::HasVerticalScaleElements() const {
     return false;
 }
 
+TQClass_GraphicElementar* TQClass_GraphicGroup::QView_IAmQVClassHandler(TQ_Quarvo* Config) {
+    if (!Config || !Config->IsClassType(QVCVerScaleClassNumber)) return nullptr;
+    return IsObjectFrame() && HasVerticalScaleElements() && INFO_GetScaleParams() ? this : nullptr;
+}
+
+// The group's own answer, not a derived frame's, which serves further configurations.
+bool TQClass_GraphicGroup::QView_PrepareConfigClass(TQ_Quarvo* Config) {
+    if (!TQClass_GraphicGroup::QView_IAmQVClassHandler(Config)) return false;
+    Config->SetPVWord32(1, INFO_GetScaleParams()->Scale());
+    return true;
+}
+
+void TQClass_GraphicGroup::QView_DoPropChange(TQ_Quarvo* Config, int) {
+    if (!TQClass_GraphicGroup::QView_IAmQVClassHandler(Config)) return;
+    TQClass_ScaleParams* scale = INFO_GetScaleParams();
+    const quint32 newScale = Config->GetPVWord32(1);
+    const quint32 oldScale = scale->Scale();
+    if (newScale == 0) return;
+    if (scale->UserBreak() && scale->UserBreakBy() > 0 && oldScale > 0) {
+        const double breakBy = scale->UserBreakBy() * double(newScale) / double(oldScale);
+        if (breakBy > 0) scale->SetUserBreakBy(breakBy);
+    }
+    scale->SetScale(newScale);
+    CalcDrawCanvas();
+}
+
 bool TQClass_GraphicGroup::ADCDataChanged(TQClass_Database* DataBase) {
     bool changed = false;
     for (TQClass_GraphicElementar* child : Children())

@@ -165,6 +165,16 @@ public:
     void RemoveElementsByType(const TQL_OTypes& WhatTypes);
     // The group holds a log, a well, a sample column or a data sequence.
     bool HasVerticalScaleElements() const;
+
+    // ---- the quick view's vertical scale (configuration class 447, 1 Scale) ----
+    static constexpr quint16 QVCVerScaleClassNumber = 447;
+    // An object frame that holds a log, a well, a sample column or a data sequence serves a vertical scale.
+    TQClass_GraphicElementar* QView_IAmQVClassHandler(TQ_Quarvo* Config) override;
+    // The frame's scale into the configuration's Scale.
+    bool QView_PrepareConfigClass(TQ_Quarvo* Config) override;
+    // The frame takes the configuration's scale and recalculates; a page break at a user-given depth is scaled by
+    // new / old scale (kept only when the result is above 0). A scale of 0 is never taken.
+    void QView_DoPropChange(TQ_Quarvo* Config, int TheAction) override;
     void SetScale(quint32 NewScale);
     void ResetStartOnDataSequence();
     bool ADCDataChanged(TQClass_Database* DataBase);

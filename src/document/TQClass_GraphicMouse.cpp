@@ -14,9 +14,11 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicEditing.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "graphics/TQuarvoDC.h"
 #include "platform/LeastForm.h"
 #include "platform/Messages.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "runtime/ui/QuarvoColors.h"
 
@@ -150,18 +152,26 @@ protected:
     int metric(PaintDeviceMetric AMetric) const override {
         switch (AMetric) {
         case PdmWidth:
-        case PdmHeight: return 1 << 24;
+        case PdmHeight:
+            return 1 << 24;
         case PdmWidthMM:
-        case PdmHeightMM: return (1 << 24) / 4;
+        case PdmHeightMM:
+            return (1 << 24) / 4;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmNumColors: return 1 << 24;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        default: return 0;
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return 1 << 24;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
         }
     }
 
@@ -170,8 +180,7 @@ private:
 };
 
 // The path of what ADraw draws on a context with a hollow brush.
-template <class F>
-QPainterPath RecordOutline(F ADraw) {
+template <class F> QPainterPath RecordOutline(F ADraw) {
     TOutlineDevice device;
     {
         QPainter painter(&device);
@@ -277,11 +286,12 @@ void TQClass_Graphic::UI_LButtonDown(TQL_OType QLObjType, const QPoint& AMousePo
         if (CanEdit() && !(AltPress && CtrlPress) && !HitSelectedCorner(point, selWide))
             SelectByMouse(point, ShiftPress, CtrlPress, selWide);
     } else if (QLObjType == K::QLOT_SectionTool) {
-        QUARVO_LEAST_FORM("the section tool takes the press point and Shift");
+        SectionToolPress(point, ShiftPress);
         return;
     } else if (QLObjType == K::QLOT_PenTool && !(AltPress && CtrlPress)) {
         TQClass_GraphicObjects* elements = GraphicObjects();
-        TQClass_GraphicElementar* found = elements ? elements->GetSelectableElementByMouse(point, selWide, true) : nullptr;
+        TQClass_GraphicElementar* found =
+            elements ? elements->GetSelectableElementByMouse(point, selWide, true) : nullptr;
         if (!found) {
             if (Q4_CountSelected > 0) PostMessage(MsgWinHandle, GraphicMessage(), MsgRepaint, 1);
             UI_UnselectAll();
@@ -292,11 +302,9 @@ void TQClass_Graphic::UI_LButtonDown(TQL_OType QLObjType, const QPoint& AMousePo
     Q4_MouseLButtonOK = true;
 }
 
-void TQClass_Graphic::UI_LButtonMouseMove(TQL_OType QLObjType, const QPoint& AMousePos, bool ShiftPress, bool,
-                                          bool) {
+void TQClass_Graphic::UI_LButtonMouseMove(TQL_OType QLObjType, const QPoint& AMousePos, bool ShiftPress, bool, bool) {
     const TPoint point = UIToWorld(AMousePos);
-    if (QLObjType != K::QLOT_Null &&
-        (!Q4_MouseLButtonOK || QLObjType == K::QLOT_PolyEdit || Q4_PolyStarted)) {
+    if (QLObjType != K::QLOT_Null && (!Q4_MouseLButtonOK || QLObjType == K::QLOT_PolyEdit || Q4_PolyStarted)) {
         if (TQClass_GraphicPage* page = GraphicPage()) {
             TQL_ObjPKoord& position = page->ObjPosPoint;
             position.ObjPointType = TQL_ObjPType::PPT_Curs;
@@ -347,7 +355,7 @@ void TQClass_Graphic::UI_LButtonUp(TQL_OType QLObjType, const QPoint& AMousePos,
                 }
                 AddRectToUpdNew(element->ExtR);
                 if (group) group->ResetMoveStatus();
-                QUARVO_LEAST_FORM("the elements that depend on the new one are refreshed (Link_RefreshDependingElements)");
+                element->Link_RefreshDependingElements();
                 StoreToBackStream(element->GetObjName() + QLatin1Char(' '), 1518, false);
                 if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvRgn);
                 IsBadGraph = true;
@@ -613,11 +621,11 @@ bool TQClass_Graphic::AddPolyPoint(TPoint APoint, bool ShiftPress, int AWorld2) 
         return false;
     // the window repaints the new segment
     if (UIScreenWorld)
-        UIOverlayRepaint += ToQRect(UIScreenWorld->ConWRect(
-            TRect{std::min(last.X, APoint.X), std::min(last.Y, APoint.Y), std::max(last.X, APoint.X) + 1,
-                  std::max(last.Y, APoint.Y) + 1}))
-                                .normalized()
-                                .adjusted(-MarkerWide - 1, -MarkerWide - 1, MarkerWide + 2, MarkerWide + 2);
+        UIOverlayRepaint +=
+            ToQRect(UIScreenWorld->ConWRect(TRect{std::min(last.X, APoint.X), std::min(last.Y, APoint.Y),
+                                                  std::max(last.X, APoint.X) + 1, std::max(last.Y, APoint.Y) + 1}))
+                .normalized()
+                .adjusted(-MarkerWide - 1, -MarkerWide - 1, MarkerWide + 2, MarkerWide + 2);
     Q4_RefreshSelectedObjName();
     return true;
 }
@@ -640,7 +648,8 @@ void TQClass_Graphic::SelectInRubberBand(const TPoint& APoint) {
     const bool allLayers = LAYER_AllEnabled();
     const auto selectInside = [&](TQClass_GraphicElementar* AElement) {
         const TRect& r = AElement->ExtR;
-        const bool inside = r.Left >= band.Left && r.Right <= band.Right && r.Top >= band.Top && r.Bottom <= band.Bottom;
+        const bool inside =
+            r.Left >= band.Left && r.Right <= band.Right && r.Top >= band.Top && r.Bottom <= band.Bottom;
         if (!inside || IsFlagSelected(AElement) || !AElement->CanSelect() || !AElement->ElementInWorkLayer())
             return false;
         AElement->SetSelection(nullptr, UIScreenWorld.get(), actLayer, allLayers, true);
@@ -664,17 +673,17 @@ void TQClass_Graphic::DrawDragOutline(TQL_OType ATool, const TPoint& APoint, boo
     int byX = APoint.X - Q4_OriMousePosLeftClick.X;
     int byY = APoint.Y - Q4_OriMousePosLeftClick.Y;
     const bool insertion = GraphicInsertKind(ATool) != nullptr;
-    const bool elementDrag = (insertion && Q4_SelectedElement) ||
-                             (IsSelectTool(ATool) && (Q4_ActCorner != 0 ? Q4_SelectedElement != nullptr
-                                                                         : Q4_CountSelected > 0));
+    const bool elementDrag =
+        (insertion && Q4_SelectedElement) ||
+        (IsSelectTool(ATool) && (Q4_ActCorner != 0 ? Q4_SelectedElement != nullptr : Q4_CountSelected > 0));
     if (elementDrag) {
         CheckByXByY(Q4_ActCorner, Q4_PolyStarted, ShiftPress, UIWorld2(), byX, byY);
         Q4_ActByX = Q4_OldByX = byX;
         Q4_ActByY = Q4_OldByY = byY;
         if (byX != 0 || byY != 0) {
             if (insertion && Q4_PolyStarted) {
-                overlay.Outline = RecordOutline(
-                    [&](TQuarvoDC& ADC) { Q4_SelectedElement->KnotenFaks(&ADC, world, byX, byY); });
+                overlay.Outline =
+                    RecordOutline([&](TQuarvoDC& ADC) { Q4_SelectedElement->KnotenFaks(&ADC, world, byX, byY); });
             } else if (insertion || Q4_ActCorner != 0) {
                 overlay.Outline = RecordOutline([&](TQuarvoDC& ADC) {
                     Q4_SelectedElement->DrawFaks(&ADC, TQL_FaxMode::fm_draw, world, Q4_ActCorner, byX, byY);
@@ -709,8 +718,8 @@ void TQClass_Graphic::DrawDragOutline(TQL_OType ATool, const TPoint& APoint, boo
         Q4_ActByX = Q4_OldByX = byX;
         Q4_ActByY = Q4_OldByY = byY;
         if (byX != 0 || byY != 0)
-            overlay.Outline = RecordOutline(
-                [&](TQuarvoDC& ADC) { Q4_SelectedElement->KnotenFaks(&ADC, world, byX, byY); });
+            overlay.Outline =
+                RecordOutline([&](TQuarvoDC& ADC) { Q4_SelectedElement->KnotenFaks(&ADC, world, byX, byY); });
     }
     SetEditOverlay(overlay);
 }
@@ -971,6 +980,76 @@ QString TQClass_Graphic::GetStatusPanelSizeText() {
     TRect extent;
     if (Q4_CountSelected < 2 || !Q4_MultiSelected->GetExtRSumme(extent)) return QString();
     return page->GetPageSizeXTxt(extent.Width()) + QLatin1Char('\t') + page->GetPageSizeYTxt(extent.Height());
+}
+
+// ---- the section tool ----
+
+void TQClass_Graphic::ResetSectionTool() {
+    FSectionTool->Reset();
+}
+
+void TQClass_Graphic::SectionToolPress(const TPoint& APoint, bool AShift) {
+    Q4_UpdRectNew = TRect();
+    TQClass_GraphicObjects* elements = GraphicObjects();
+    if (!elements) return;
+    // in each top-level group the first log column that takes the press (the columns lie in frames)
+    for (int i = 0; i < elements->Count(); ++i) {
+        TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(elements->ElementAt(i));
+        if (!children) continue;
+        TAllElementsEnumerator nested(children);
+        while (nested.MoveNext())
+            if (TQClass_GraphicElementar* element = nested.GetCurrent();
+                element && element->FindSectionToolLayer(*FSectionTool, GraphicPage(), APoint, AShift))
+                break;
+    }
+}
+
+void TQClass_Graphic::ShowSelectedSectionToolLayers(TQuarvoDC* DC, TWO_System* World) {
+    const TQO_SectionToolItems& chosen = FSectionTool->SectionToolItems;
+    if (chosen.Count() == 0 || !DC || !World || !DC->Painter()) return;
+    QPainter& painter = *DC->Painter();
+    const QPainter::CompositionMode oldMode = painter.compositionMode();
+    const QColor color = TColorToQColor(SectionToolColor);
+    const QPen oldPen = DC->SelectPen(QPen(color, 0));
+    const QBrush oldBrush = DC->SelectBrush(QBrush(color));
+    if (painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    using enum TSelectionRectangleCorner;
+    const TSelectionRectangleCorners corners{src_TopLeft, src_TopRight, src_BottomLeft, src_BottomRight};
+    for (int i = 0; i < chosen.Count(); ++i)
+        World->DrawSelectionPoints(*DC, chosen.Item(i)->RightInfo.RightRect, MarkerWide, corners);
+    painter.setCompositionMode(oldMode);
+    DC->SelectBrush(oldBrush);
+    DC->SelectPen(oldPen);
+}
+
+bool TQClass_Graphic::UI_AddSectionToolPoly(TQuarvoDC* CalcDC, const TQClass_SignOutLine* ASignOutLine) {
+    Q4_UpdRectNew = TRect();
+    TQClass_GraphicObjects* elements = GraphicObjects();
+    const TQClass_GraphicPage* page = GraphicPage();
+    if (FSectionTool->SectionToolItems.Count() < 2 || !elements || !page || !ASignOutLine) return false;
+    // the class of the drawn polyline
+    constexpr int PolyLineClassNumber = 115;
+    if (!GetQuarvoClass(PolyLineClassNumber)) return false;
+    auto* polyline = dynamic_cast<TQClass_GraphicElementar*>(elements->AddClassToCollection(PolyLineClassNumber));
+    if (!polyline || !polyline->GetBasic() || !polyline->GetSignOutLine()) {
+        if (polyline) elements->FreeI(polyline);
+        return false;
+    }
+    polyline->AfterInsert(0, 0, UIWorld2(), LAYER_ActLayer());
+    polyline->AddStyle(32);
+    std::vector<TQO_PolyPoint> points;
+    FSectionTool->FillPolyPoints(*page, points);
+    for (const TQO_PolyPoint& point : points) polyline->AppendKnoten({point.X, point.Y}, point.WX, point.WY);
+    polyline->GetSignOutLine()->AssignClass(ASignOutLine);
+    polyline->SetExtention();
+    polyline->CalcWorldExt();
+    polyline->CalcDraw(CalcDC);
+    IsBadGraph = true;
+    SetSelectionToThis(polyline);
+    Q4_UpdRectNew = polyline->ExtR;
+    StoreToBackStream(polyline->GetObjName() + QLatin1Char(' '), 1518, true);
+    return true;
 }
 
 } // namespace quarvo

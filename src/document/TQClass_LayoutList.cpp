@@ -9,7 +9,7 @@
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_Graphic.h"
-#include "platform/LeastForm.h"
+#include "document/TQ_OlderDocumentConverter.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -345,10 +345,8 @@ void TQClass_LayoutList::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     const auto resetVersions = qScopeGuard([] { ResetLayoutStreamVersions(); });
     S.SetPosition(0);
     if (versionHi == 0 && versionLo <= 15) {
-        QUARVO_LEAST_FORM("the converter of older stored layout lists");
-        throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
-    }
-    if (versionHi == 0 && versionLo == 16) {
+        ConvertOlderDocument(S, *this);
+    } else if (versionHi == 0 && versionLo == 16) {
         ScopedValue mode(StreamStringMode, quint8(0));
         inherited::LoadQuarvoClassFromStream(S);
     } else {

@@ -272,6 +272,10 @@ bool TQClass_QVLayout::HasMFrame() const {
     return GGraphic && GGraphic->HasMFrames();
 }
 
+void TQClass_QVLayout::RedrawAllMFrameDataSequences() {
+    if (GGraphic) GGraphic->QView_RedrawAllMFrameDataSequences();
+}
+
 QString TQClass_QVLayout::LayoutFileName() const {
     return FParentQLL ? QString() : FileName;
 }

@@ -13,6 +13,8 @@
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
+
+#include <map>
 #include "runtime/io/QuarvoFiles.h"
 #include "shell/TQOM_Elementar.h"
 
@@ -799,9 +801,33 @@ void TQClass_QVLayouts::HandleFavouredLayouts(TQClass_FavouredLayouts* ALayouts,
         DoAutoFullScreen = true;
 }
 
+namespace {
+
+std::map<int, TQVLayoutsReleaseHandler>& QVLayoutsReleaseHandlers() {
+    static std::map<int, TQVLayoutsReleaseHandler> handlers;
+    return handlers;
+}
+
+} // namespace
+
 void ReplaceGlobalQVLayouts(std::unique_ptr<TQClass_QVLayouts> ATree) {
+    if (GlobalQVLayouts && GlobalQVLayouts != ATree.get()) {
+        // a copy: a handler may remove itself
+        const std::map<int, TQVLayoutsReleaseHandler> handlers = QVLayoutsReleaseHandlers();
+        for (const auto& [number, handler] : handlers) handler(*GlobalQVLayouts);
+    }
     delete GlobalQVLayouts;
     GlobalQVLayouts = ATree.release();
+}
+
+int AddQVLayoutsReleaseHandler(TQVLayoutsReleaseHandler AHandler) {
+    static int last = 0;
+    QVLayoutsReleaseHandlers()[++last] = std::move(AHandler);
+    return last;
+}
+
+void RemoveQVLayoutsReleaseHandler(int ANumber) {
+    QVLayoutsReleaseHandlers().erase(ANumber);
 }
 
 } // namespace quarvo

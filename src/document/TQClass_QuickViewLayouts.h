@@ -13,6 +13,7 @@
 #include "document/TQClass_QuickViewLayout.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace quarvo {
@@ -230,7 +231,13 @@ private:
 
 // The global tree of the graphics window; none until the quick view is first switched on.
 inline TQClass_QVLayouts* GlobalQVLayouts = nullptr;
-// The global tree replaced (none frees it); its running loaders are detached and finish on their own.
+// The global tree replaced (none frees it); its running loaders are detached and finish on their own. Every handler
+// added below is called with the old tree first, while it still exists.
 void ReplaceGlobalQVLayouts(std::unique_ptr<TQClass_QVLayouts> ATree);
+// Views that show entries of the global tree let go of them in the handler (the handler's owner removes it with the
+// number it was given before the owner goes).
+using TQVLayoutsReleaseHandler = std::function<void(TQClass_QVLayouts& AOld)>;
+int AddQVLayoutsReleaseHandler(TQVLayoutsReleaseHandler AHandler);
+void RemoveQVLayoutsReleaseHandler(int ANumber);
 
 } // namespace quarvo

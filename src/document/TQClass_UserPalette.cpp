@@ -9,9 +9,9 @@
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_NamedPalettes.h"
+#include "document/TQ_OlderDocumentConverter.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
-#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "primitives/QuarvoPalettes.h"
@@ -79,10 +79,8 @@ void TQClass_UserPalette::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     quint16 oldStreamClassID = 0;
     const quint8 major = quint8(S.CheckStream(GetStmIdf(oldStreamClassID)) & 0xFF);
     if (major <= 1) {
-        QUARVO_LEAST_FORM("the converter of older stored objects");
-        throw EQuarvoError::CreateRes(1631);
-    }
-    if (major == 2) {
+        ConvertOlderDocument(S, *this);
+    } else if (major == 2) {
         ScopedValue mode(StreamStringMode, quint8(0));
         inherited::LoadQuarvoClassFromStream(S);
     } else {
@@ -264,6 +262,10 @@ void TGRF_UserPalettesREG::LoadPalettes(const QString& SearchPath, const QString
         active = 0;
     }
     FActive = Palette(active);
+}
+
+void TGRF_UserPalettesREG::SetActivePalette(int Index) {
+    if (TQClass_UserPalette* Chosen = Palette(Index)) FActive = Chosen;
 }
 
 TQClass_UserPalette* TGRF_UserPalettesREG::Palette(int Index) const {

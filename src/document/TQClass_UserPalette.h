@@ -121,6 +121,8 @@ public:
     int Count() const { return int(FPalettes.size()); }
     TQClass_UserPalette* Palette(int Index) const;
     TQClass_UserPalette* ActivePalette() const { return FActive; }
+    // Makes palette Index the active one; an index outside the list changes nothing.
+    void SetActivePalette(int Index);
 
     // Draws the preview of entry SgnIdx of the style into ARect: a white cell shrunk by one pixel, then the entry
     // when SgnIdx lies in its source (the brush and pen styles, the sign and symbol libraries, the colour tables,

@@ -16,12 +16,14 @@
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
-#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "runtime/ui/TQAction.h"
 #include "tables/TQClass_QUnitSystem.h"
+
+#include <QScopeGuard>
 
 namespace quarvo {
 
@@ -148,17 +150,29 @@ QString TQClass_Graphic::LayerPreview_GetMacro(int TranslationID) {
     return column ? column->LayerPreview_GetMacro(TranslationID) : QString();
 }
 
-void TQClass_Graphic::LayerPreview_Change(TQClass_QuarvoObject*, const QString&, const QString&, TQ_Quarvo*, int, int) {
+void TQClass_Graphic::LayerPreview_Change(TQClass_QuarvoObject* QuarvoObject, const QString& DataTableDescriptor,
+                                          const QString& DrawTableDescriptor, TQ_Quarvo* UGL_Layers, int RecordIndex,
+                                          int TranslationID) {
     if (TQClass_GraphicUnitSystems* units = GraphicUnitSystems())
         units->SetDefaultUnitSystem(GetQuarvoCurrentUnitSystem());
     TQClass_SObjectFrame* frame = FirstSingleFrame(*this);
     if (!frame) return;
+    // the busy window stays quiet for every row; a token held by someone else is left alone
+    QString quietToken;
+    TQAction::ProgressOwnerLock(true, quietToken);
+    const auto giveBack = qScopeGuard([&quietToken] { TQAction::ProgressOwnerLock(false, quietToken); });
     const TQClass_QuarvoObjectsCache* cache = frame->QuarvoObjectsCache();
-    const bool hasObject = cache && cache->QuarvoObjects() && cache->QuarvoObjects()->Count() > 0;
-    if (hasObject && FirstLogColumn(frame)) {
-        // the layer is drawn over the page height less 0.2 mm, (page height - 2) / 100 m: 2 m at 1:100 for the
-        // prepared page
-        QUARVO_LEAST_FORM("the column takes the language and the frame's site object the ground-description layer");
+    const TQClass_LoadedQuarvoObject* entry = cache && cache->QuarvoObjects() && cache->QuarvoObjects()->Count() > 0
+                                                  ? cache->QuarvoObjects()->Entry(0)
+                                                  : nullptr;
+    TQClass_QuarvoObject* preview = entry ? entry->LoadedObject : nullptr;
+    if (TQClass_GraphicElementar* column = FirstLogColumn(frame); preview && column && QuarvoObject) {
+        // the column's texts in the standard of the preview (its macro is not needed here)
+        column->LayerPreview_GetMacro(TranslationID);
+        // the layer is drawn over the page height less 0.2 mm: 2 m at 1:100 for the prepared page
+        const double layerHeight = (GetPageSizeY() - 2) / 100.0;
+        preview->LAYERS_LayerPreview_Change(*QuarvoObject, DataTableDescriptor, DrawTableDescriptor, UGL_Layers,
+                                            RecordIndex, layerHeight);
         frame->CALC_CreateAllPictures();
     }
     CalcAllDraw();

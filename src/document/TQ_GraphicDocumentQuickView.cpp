@@ -6,6 +6,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "database/object/TQClass_Database.h"
 #include "database/object/TSJPGImage.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_Picture.h"
@@ -18,15 +19,14 @@
 #include "document/TQ_GraphicElementar.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
-#include "database/object/TQClass_Database.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
-#include "primitives/TQL_EditorOptions.h"
 #include "platform/Types.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "runtime/Q3_TCIdentifiers.h"
 #include "runtime/io/QuarvoRTF.h"
 #include "tables/IQuarvoDictionaries.h"
@@ -46,8 +46,7 @@ namespace {
 const QString SelectorContentMacro = QStringLiteral("$%SELECTORCONTENT:");
 
 // Every element of the document's all-elements walk, until Do answers true.
-template <class F>
-TQClass_GraphicElementar* FindInAllElements(const TQClass_GraphicObjects* AElements, F&& Do) {
+template <class F> TQClass_GraphicElementar* FindInAllElements(const TQClass_GraphicObjects* AElements, F&& Do) {
     if (!AElements) return nullptr;
     const std::unique_ptr<TAllElementsEnumerator> walk = AElements->AllElements().GetEnumerator();
     while (walk->MoveNext())
@@ -56,8 +55,7 @@ TQClass_GraphicElementar* FindInAllElements(const TQClass_GraphicObjects* AEleme
 }
 
 // Every child of every top-level single- or multi-object frame.
-template <class F>
-void ForEachFrameChild(const TQClass_GraphicObjects* AElements, F&& Do) {
+template <class F> void ForEachFrameChild(const TQClass_GraphicObjects* AElements, F&& Do) {
     if (!AElements) return;
     const std::unique_ptr<TFrameElementsEnumerator> frames = AElements->FrameElements().GetEnumerator();
     while (frames->MoveNext()) {
@@ -151,8 +149,7 @@ void TQClass_Graphic::QView_PrepareClass(TQ_Quarvo* Config) {
 void TQClass_Graphic::QView_PrepareClasses() {
     if (TQClass_GraphicLayers* layers = GraphicLayers(); layers && layers->Layers()) layers->Layers()->CreateVisTab();
     TQClass_QVConfigs* configs = QView_Configs();
-    for (int i = 0; configs && i < configs->Count(); ++i)
-        QView_PrepareClass(dynamic_cast<TQ_Quarvo*>(configs->At(i)));
+    for (int i = 0; configs && i < configs->Count(); ++i) QView_PrepareClass(dynamic_cast<TQ_Quarvo*>(configs->At(i)));
 }
 
 void TQClass_Graphic::QView_RefreshClasses() {
@@ -176,11 +173,12 @@ void TQClass_Graphic::QView_DoPropChange(TQ_Quarvo* Config, int TheAction) {
         const QString parameter = Config->GetPVString(2);
         ForEachFrameChild(GraphicObjects(), [&](TQClass_GraphicElementar& Child) {
             if (!Child.QView_SelectorParamChange(name, parameter)) return;
+            // refreshes the elements that depend on the child too
             Child.CreateElementPicturesCalcDrawDC();
-            QUARVO_LEAST_FORM("the links refresh the elements that depend on this one (Link_RefreshDependingElements)");
         });
     } else if (const auto* coordinates = dynamic_cast<const TQClass_QVC_Coordinates*>(Config)) {
-        if (TQClass_StringList* parameters = GraphicExtConfig() ? GraphicExtConfig()->GraphicExtParameters() : nullptr) {
+        if (TQClass_StringList* parameters =
+                GraphicExtConfig() ? GraphicExtConfig()->GraphicExtParameters() : nullptr) {
             // "." and 12 significant digits whatever the user's number format
             parameters->SetValue(QStringLiteral("SearchX"), QString::number(coordinates->X(), 'g', 12));
             parameters->SetValue(QStringLiteral("SearchY"), QString::number(coordinates->Y(), 'g', 12));
@@ -225,7 +223,8 @@ void TQClass_Graphic::QView_GetQVSelectorNames(TQ_Quarvo* Config, TStringList& L
 TQ_Quarvo* TQClass_Graphic::QView_SelectionConfig() const {
     const TQClass_QVConfigs* configs = QView_Configs();
     for (int i = 0; configs && i < configs->Count(); ++i)
-        if (auto* config = dynamic_cast<TQ_Quarvo*>(configs->At(i)); config && config->IsClassType(QVCSelectionClassNumber))
+        if (auto* config = dynamic_cast<TQ_Quarvo*>(configs->At(i));
+            config && config->IsClassType(QVCSelectionClassNumber))
             return config;
     return nullptr;
 }
@@ -275,7 +274,9 @@ public:
     int Find(const QString& AText, int AFrom) const {
         return FIsRTF ? FRTF.FindText(AText, AFrom, {}) : FPlain.indexOf(AText, AFrom, Qt::CaseInsensitive);
     }
-    QString Range(int AFrom, int ATo) const { return FIsRTF ? FRTF.GetTextRange(AFrom, ATo) : FPlain.mid(AFrom, ATo - AFrom); }
+    QString Range(int AFrom, int ATo) const {
+        return FIsRTF ? FRTF.GetTextRange(AFrom, ATo) : FPlain.mid(AFrom, ATo - AFrom);
+    }
     void Replace(int AFrom, int ALength, const QString& AValue) {
         if (FIsRTF)
             FRTF.ReplaceText(Range(AFrom, AFrom + ALength), AValue, AFrom, ALength, {TSearchType::stMatchCase});
@@ -309,7 +310,8 @@ QString TQClass_Graphic::ReplaceSelectorContentMacros(const QString& Source, boo
         const QString name = at < 0 ? body : body.left(at);
         const QString parameter = at < 0 ? QString() : body.mid(at + 1);
         const int index = SelectorNames.IndexOf(name);
-        const auto* selector = index < 0 ? nullptr : dynamic_cast<const TQClass_Selector*>(SelectorNames.Objects(index));
+        const auto* selector =
+            index < 0 ? nullptr : dynamic_cast<const TQClass_Selector*>(SelectorNames.Objects(index));
         if (!selector) break;
         const QString value = SelectorContentValue(*selector, parameter);
         text.Replace(start, close - start + 1, value);
@@ -334,8 +336,8 @@ void TQClass_Graphic::QView_ListLayoutClasses(const QString& Name, TStringList& 
         int image = -1;
         GetQuarvoClassInfoByGUID(entry->QVClassID(), userName, image);
         if (image < 0) image = int(CPR_PropertiesImages::PR_TreeLine);
-        TabList_AddListItem(List, userName + QStringLiteral(" [") + QString::number(entry->QVClassID()) +
-                                      QStringLiteral("]"),
+        TabList_AddListItem(List,
+                            userName + QStringLiteral(" [") + QString::number(entry->QVClassID()) + QStringLiteral("]"),
                             quint16(image));
     }
 }
@@ -344,9 +346,9 @@ void TQClass_Graphic::QView_ListLayoutClasses(const QString& Name, TStringList& 
 
 bool TQClass_Graphic::Q4_RightInfoOK(const TWO_System* World, const QPoint& AMousePos, TQL_RightInfo& ARightInfo) {
     const TWO_System* world = World ? World : UIScreenWorld.get();
-    const TPoint point = world ? TPoint{int(std::lround(world->ConXW(AMousePos.x()))),
-                                        int(std::lround(world->ConYW(AMousePos.y())))}
-                               : FromQPoint(AMousePos);
+    const TPoint point =
+        world ? TPoint{int(std::lround(world->ConXW(AMousePos.x()))), int(std::lround(world->ConYW(AMousePos.y())))}
+              : FromQPoint(AMousePos);
     const int selWide = std::max(3, world ? int(std::lround(std::abs(world->ConToW(MarkerWide + 1)))) : 0);
     ARightInfo.RightIParam = -1;
     ARightInfo.RightDParam.clear();
@@ -362,6 +364,8 @@ bool TQClass_Graphic::Q4_RightInfoOK(const TWO_System* World, const QPoint& AMou
     ARightInfo.RightElement = element;
     if (!element) return false;
     element->GetRightInfo(GraphicPage(), point, ARightInfo);
+    // the element's answer fills the item fields only: the element found stays
+    ARightInfo.RightElement = element;
     return true;
 }
 
@@ -408,8 +412,8 @@ TQClass_Picture* TQClass_Graphic::QView_Thumb() const {
 
 void TQClass_Graphic::QView_CreateThumb() {
     ThumbBitmap = QImage();
-    const TRect fitted = GetFittedGraphicRect(ThumbMargin, ThumbMargin, ThumbBoxWidth - 2 * ThumbMargin,
-                                              ThumbBoxHeight - ThumbMargin);
+    const TRect fitted =
+        GetFittedGraphicRect(ThumbMargin, ThumbMargin, ThumbBoxWidth - 2 * ThumbMargin, ThumbBoxHeight - ThumbMargin);
     const int width = fitted.Right - fitted.Left;
     const int height = fitted.Bottom - fitted.Top;
     QImage bitmap(width + 2 * ThumbMargin, height + 2 * ThumbMargin, QImage::Format_RGB888);

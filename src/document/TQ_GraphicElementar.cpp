@@ -12,6 +12,7 @@
 
 #include <QPicture>
 #include <algorithm>
+#include <atomic>
 
 namespace quarvo {
 
@@ -30,6 +31,12 @@ constexpr int DefaultPageFY = 2970;
 } // namespace
 
 TQClass_GraphicElementar::~TQClass_GraphicElementar() = default;
+
+quint64 TQClass_GraphicElementar::NextRuntimeSerial() {
+    // elements are made on the calculation threads too
+    static std::atomic<quint64> Serial{0};
+    return ++Serial;
+}
 
 TQL_OTypes TQClass_GraphicElementar::DepthRelatedKinds() {
     using enum TQL_OType;

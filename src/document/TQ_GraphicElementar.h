@@ -22,6 +22,7 @@ namespace quarvo {
 class TADCGraphicADCs;
 class TQClass_DocumentsOfObject;
 class TQClass_GraphicBasic;
+class TQO_SectionTool;
 class TQClass_GraphicElementAttributes;
 class TQClass_GraphicSign;
 class TQClass_GrfExpGroup;
@@ -59,14 +60,14 @@ public:
     TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
 
     // ---- run-time fields ----
-    TRect ExtR;                        // extent in page units: XPos, YPos, XPos + XWide, YPos + YWide
-    TRect ScreenRefreshRectangle;      // the area to repaint when the element changes
-    bool WasVertMoved = false;         // MoveBy moves horizontally only
-    bool IsMaster = false;             // decides the pages of its object frame
+    TRect ExtR;                   // extent in page units: XPos, YPos, XPos + XWide, YPos + YWide
+    TRect ScreenRefreshRectangle; // the area to repaint when the element changes
+    bool WasVertMoved = false;    // MoveBy moves horizontally only
+    bool IsMaster = false;        // decides the pages of its object frame
     bool CalcOK = false;
     qint32 InnerRight = 0;
     qint32 InnerBottom = 0;
-    quint8 CalcError = 0;              // 0 none; see the calculation for the codes
+    quint8 CalcError = 0; // 0 none; see the calculation for the codes
     qint32 ScreenRealPictureBegin = 0;
     qint32 ScreenActTextBegin = 0;
     qint32 ScreenActTextEnd = 0;
@@ -81,6 +82,9 @@ public:
     // highlight colour of a fixed element blue.
     TColor GetSelectionColor() const;
     void SetSelectionColor(TColor Value) { FSelectionColor = Value; }
+    // A number no other element of this run has had: the identity by which a window finds the element again
+    // (a freed element's address may be taken by another one).
+    quint64 RuntimeSerial() const { return FRuntimeSerial; }
     // (XPos, YPos, XWide, YWide) of the position object; all 0 without one.
     TRect ElementRectangle() const;
     // The name (property 1) of the frame's database; empty without one.
@@ -425,6 +429,9 @@ public:
     // collected, and in a group with logs, groundwater, samples or symbol logs the legends linked to a log or a
     // frame join them and are recalculated.
     bool Link_HasDependingElements(std::vector<TQClass_GraphicElementar*>* ElementList);
+    // Recalculates the elements that depend on this one: a data sequence with its pictures on the render canvas, a
+    // graphic legend on the canvas; each one's refresh rectangle joins the new update area.
+    void Link_RefreshDependingElements();
 
     // ---- legends and attributes ----
     // Copies of the element's legend items of the types in the mask appended to the destination; without items
@@ -472,6 +479,12 @@ public:
     void PORTAL_AddPortalInformation(TQClass_QuarvoTree* Tree, int What);
     void PORTAL_AddLayoutQueryNames(TQ_Quarvo* DestinationLayout, TQClass_QuarvoTree* Tree) const;
     void PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLayout, TStringList& List) const;
+    // The parameters that a portal link setting of the element may use, by the kind of the setting: the
+    // data-source query's parameters, the cell-text parameters of a condition link, the object type's parameters
+    // of the current object, the available layouts, layout lists and reports, and the query names of a link's
+    // destination layout. Nothing for other objects.
+    void PORTAL_BuildLinkParameters(const TQClass_LoadedQuarvoObject* CurrentObject, const QString& DataSourceQueryName,
+                                    TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree);
 
     // ---- parameter trees of the property pages ----
     // "CALCPARS" (3598) with the parameter's long and short name and unit.
@@ -651,6 +664,12 @@ public:
     virtual void POSITION_SetAxisLenghts(double XAxisLength, double YAxisLength) {}
     // RightIParam -1, empty text and rectangle.
     virtual void GetRightInfo(TQClass_GraphicPage* ThePage, const TPoint& MousePnt, TQL_RightInfo& RightInfo);
+    // The section tool's press on the element: a log column adds, widens or removes the layer under the point;
+    // true when the tool's choice changed. Every other element does nothing.
+    virtual bool FindSectionToolLayer(TQO_SectionTool& ASectionTool, TQClass_GraphicPage* ThePage,
+                                      const TPoint& MousePnt, bool AShift) {
+        return false;
+    }
     // Writes the layer; with OnlyIfSelected only for a selected element.
     virtual void ChangeLayer(quint8 NewLayer, bool OnlyIfSelected);
     virtual void AddStyleIncludeChilds(quint16 AStyle) { AddStyle(AStyle); }
@@ -791,6 +810,9 @@ protected:
     TColor FSelectionColor = 0;
 
 private:
+    static quint64 NextRuntimeSerial();
+    const quint64 FRuntimeSerial = NextRuntimeSerial();
+
     // UserBreak with a positive break length (in metres, into AInterval).
     bool UserBreakInterval(double& AInterval);
     // The next page of the master's calculation; false with CalcError 4 past MaxCalcPages.

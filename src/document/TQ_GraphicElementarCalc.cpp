@@ -12,7 +12,6 @@
 #include "document/TQuarvoPrinter.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
-#include "platform/LeastForm.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
@@ -88,7 +87,7 @@ void TQClass_GraphicElementar::CalcDrawThroughMaster(TQuarvoDC* CalcDC) {
 void TQClass_GraphicElementar::CreateElementPicturesCalcDrawDC() {
     CreateElementPictures();
     CalcDrawCanvas();
-    QUARVO_LEAST_FORM("the links refresh the elements that depend on this one (Link_RefreshDependingElements)");
+    Link_RefreshDependingElements();
 }
 
 // ---- property-change reactions ----
@@ -97,7 +96,7 @@ void TQClass_GraphicElementar::PropertyChangeRedraw(TQ_Quarvo*) {
     AddRectToUpdNew(ScreenRefreshRectangle);
     ClearScreenBuffer();
     LEGEND_FinalCalculation();
-    QUARVO_LEAST_FORM("the links refresh the elements that depend on this one (Link_RefreshDependingElements)");
+    Link_RefreshDependingElements();
     AddRectToUpdNew(ScreenRefreshRectangle);
 }
 
@@ -181,7 +180,7 @@ bool TQClass_GraphicElementar::AssignPropsFromPalette() {
 void TQClass_GraphicElementar::PropertyChangeCalcDraw(TQuarvoDC* CalcDC, TQ_Quarvo*) {
     AddRectToUpdNew(ScreenRefreshRectangle);
     LEGEND_FinalCalculation();
-    QUARVO_LEAST_FORM("the links refresh the elements that depend on this one (Link_RefreshDependingElements)");
+    Link_RefreshDependingElements();
     CalcDraw(CalcDC);
     AddRectToUpdNew(ScreenRefreshRectangle);
 }
@@ -195,7 +194,7 @@ void TQClass_GraphicElementar::PropertyChangeCalcDrawPict(TQuarvoDC* CalcDC) {
         CalcDrawThroughMaster(CalcDC);
     else
         CalcDraw(CalcDC);
-    QUARVO_LEAST_FORM("the links refresh the elements that depend on this one (Link_RefreshDependingElements)");
+    Link_RefreshDependingElements();
     AddRectToUpdNew(ScreenRefreshRectangle);
 }
 
@@ -382,8 +381,8 @@ void TQClass_GraphicElementar::PagesByPictures(TQuarvoDC* CalcDC, TWO_System* Wo
     InnerBottom = RoundToInt32(PictLG(std::max(lastOfFirstPage, 0)) / AOutScale);
 }
 
-void TQClass_GraphicElementar::PagesByDepth(TQuarvoDC* CalcDC, TWO_System* World, TFlexPages& APages,
-                                            double AOutScale, int ABottomLimit, qint32 ABaseWithoutOffset) {
+void TQClass_GraphicElementar::PagesByDepth(TQuarvoDC* CalcDC, TWO_System* World, TFlexPages& APages, double AOutScale,
+                                            int ABottomLimit, qint32 ABaseWithoutOffset) {
     const int count = PictCount();
     if (count <= 0) return;
     const TQClass_GraphicBasic* basic = GetBasic();
@@ -511,8 +510,8 @@ void TQClass_GraphicElementar::CalculateNoMaster(TQuarvoDC* CalcDC, TWO_System* 
 }
 
 bool TQClass_GraphicElementar::CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
-                                               double OutScale, double& NewLayerStart, double& NewLayerEnd,
-                                               int& TopY, int& BottomY) {
+                                               double OutScale, double& NewLayerStart, double& NewLayerEnd, int& TopY,
+                                               int& BottomY) {
     const TQClass_ScaleParams* scale = INFO_GetScaleParams();
     if (!scale || !IsUsableOutScale(OutScale)) return false;
     if (!ClipLayerToPage(PageStart, PageEnd, LayerStart, LayerEnd, NewLayerStart, NewLayerEnd)) return false;
@@ -545,8 +544,8 @@ bool TQClass_GraphicElementar::CalculateLayerY(double PageStart, double PageEnd,
 }
 
 bool TQClass_GraphicElementar::CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
-                                               double OutScale, double& NewLayerStart, double& NewLayerEnd,
-                                               int& TopY, int& BottomY, TWO_System* World) {
+                                               double OutScale, double& NewLayerStart, double& NewLayerEnd, int& TopY,
+                                               int& BottomY, TWO_System* World) {
     if (!World ||
         !CalculateLayerY(PageStart, PageEnd, LayerStart, LayerEnd, OutScale, NewLayerStart, NewLayerEnd, TopY, BottomY))
         return false;

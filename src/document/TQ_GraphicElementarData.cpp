@@ -18,6 +18,7 @@
 #include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
+#include "document/TQClass_QLQuerySettings.h"
 #include "document/TQClass_QQFrameQuery.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -35,6 +36,9 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "tables/TQClass_Table.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
 #include <cmath>
 
 namespace quarvo {
@@ -151,8 +155,7 @@ TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_GetObject(int ObjectI
     return GetObjectFrameInterface(frame) ? frame->DATA_GetObject(ObjectIndex) : nullptr;
 }
 
-TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_TryLoadLocation(const QString& PRJID,
-                                                                           const QString& LOCID) {
+TQClass_LoadedQuarvoObject* TQClass_GraphicElementar::DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) {
     IQuarvoObjectFrame* frame = nullptr;
     return GetObjectFrameInterface(frame) ? frame->DATA_TryLoadLocation(PRJID, LOCID) : nullptr;
 }
@@ -337,7 +340,8 @@ void TQClass_GraphicElementar::DATA_TryOpenDataConnection(TQClass_ProjectParams&
         // Both paths open only a database that the application lists: DataBaseNeed refuses any other name.
         if (!ProjectParams.PrjID().isEmpty()) {
             const QString before = ProjectParams.PrjDatabaseName();
-            databases->DatabaseProjectNeeded(ProjectParams, TProjectNeedOptions{TProjectNeedOption::prnop_AllowChooseDB});
+            databases->DatabaseProjectNeeded(ProjectParams,
+                                             TProjectNeedOptions{TProjectNeedOption::prnop_AllowChooseDB});
             if (ProjectParams.PrjDatabaseName().compare(before, Qt::CaseInsensitive) != 0) SetGraphBad();
         } else {
             if (databases->CheckChooseDatabaseName(ProjectParams)) SetGraphBad();
@@ -450,6 +454,25 @@ bool TQClass_GraphicElementar::Link_HasDependingElements(std::vector<TQClass_Gra
         if (KindIs(*element, {QLOT_DrawLog})) element->LEGEND_FinalCalculation();
     if (TQClass_GraphicElementar* parent = ParentElement(*this)) parent->LEGEND_FinalCalculation();
     return true;
+}
+
+void TQClass_GraphicElementar::Link_RefreshDependingElements() {
+    // Elements may link to each other in a ring (a data sequence linked to another that links back): an element
+    // whose refresh is under way is not refreshed again by the elements it refreshes.
+    static thread_local std::vector<const TQClass_GraphicElementar*> refreshing;
+    if (std::find(refreshing.begin(), refreshing.end(), this) != refreshing.end()) return;
+    std::vector<TQClass_GraphicElementar*> depending;
+    if (!Link_HasDependingElements(&depending)) return;
+    refreshing.push_back(this);
+    const auto done = qScopeGuard([this] { std::erase(refreshing, this); });
+    using enum TQL_OType;
+    for (TQClass_GraphicElementar* element : depending) {
+        if (KindIs(*element, {QLOT_DrawDataSequence}))
+            element->PropertyChangeCalcDrawPictDC();
+        else if (KindIs(*element, {QLOT_DrawGraphicLegend}))
+            element->CalcDrawCanvas();
+        AddRectToUpdNew(element->ScreenRefreshRectangle);
+    }
 }
 
 // ---- legends and attributes ----
@@ -683,12 +706,53 @@ void TQClass_GraphicElementar::PORTAL_AddLayoutQVCNames(TQ_Quarvo* DestinationLa
     if (GetGraphicInterface(graphic)) graphic->PORTAL_AddLayoutQVCNames(DestinationLayout, List);
 }
 
+void TQClass_GraphicElementar::PORTAL_BuildLinkParameters(const TQClass_LoadedQuarvoObject* CurrentObject,
+                                                          const QString& DataSourceQueryName, TQ_Quarvo* PropQuarvo,
+                                                          int PropID, TQClass_QuarvoTree* Tree) {
+    if (!Tree || !PropQuarvo) return;
+    using enum TLTO_BuildFieldListOption;
+    // the object type's parameters of the current object: its tables of the given kind with the options
+    auto objectParameters = [&](int ATableSelector, TLTO_BuildFieldListOptions AOptions) {
+        const TQClass_ObjectTypeDefinitions* definitions =
+            CurrentObject ? CurrentObject->QuarvoObjectDefinitions() : nullptr;
+        if (definitions)
+            definitions->BuildObjectTypeParameters(Tree, nullptr, CurrentObject->ObjectDescriptor(), QString(),
+                                                   ATableSelector, -1, AOptions, QString());
+    };
+    if (const auto* condition = dynamic_cast<const TQClass_QLConditionLink*>(PropQuarvo)) {
+        if (condition->ConditionLinkType() == Tcltype::tcl_recordcondition)
+            AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        else
+            condition->BuildCellTextParameters(Tree);
+    } else if (Is<TQClass_QLGetPortalPage>(PropQuarvo) || Is<TQClass_QLGetPortalData>(PropQuarvo)) {
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        PORTAL_AddPortalInformation(Tree, 1);
+    } else if (const auto* report = dynamic_cast<const TQClass_QLGetPortalReport*>(PropQuarvo)) {
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        if (PropID == 1)
+            PORTAL_AddPortalInformation(Tree, 2);
+        else
+            report->AddReportNames(Tree);
+    } else if (Is<TQClass_QLObjectID>(PropQuarvo)) {
+        objectParameters(3, {lbtvo_locvars});
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+    } else if (Is<TQClass_QLQueryParam>(PropQuarvo) || Is<TQClass_QLQLSettingParam>(PropQuarvo) ||
+               Is<TQClass_QLGoToURL>(PropQuarvo) || Is<TQClass_QLShowDocument>(PropQuarvo) ||
+               Is<TQClass_QLLink>(PropQuarvo)) {
+        objectParameters(-1, {lbtvo_addallheadtables});
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        objectParameters(3, {lbtvo_locvars});
+    } else if (Is<TQClass_QLQuery>(PropQuarvo)) {
+        PORTAL_AddLayoutQueryNames(PropQuarvo->GetParentClass<TQClass_QLLink>(), Tree);
+    }
+}
+
 // ---- parameter trees ----
 
 void TQClass_GraphicElementar::AddMesParam(TQClass_QuarvoTree* Tree) {
     if (!Tree) return;
-    TQClass_QuarvoTreeNode* node = Tree->AddNameDescriptorNode(nullptr, quint16(3598), QStringLiteral("CALCPARS"), 125,
-                                                              nullptr);
+    TQClass_QuarvoTreeNode* node =
+        Tree->AddNameDescriptorNode(nullptr, quint16(3598), QStringLiteral("CALCPARS"), 125, nullptr);
     Tree->AddNameDescriptorNode(node, quint16(3712), QStringLiteral("%MESPARAMLONG"), 110, nullptr);
     Tree->AddNameDescriptorNode(node, quint16(3713), QStringLiteral("%MESPARAMSHORT"), 110, nullptr);
     Tree->AddNameDescriptorNode(node, quint16(7090), QStringLiteral("%MESPARAMUNIT"), 110, nullptr);

@@ -10,9 +10,11 @@
 #include "core/TQuarvoStream.h"
 #include "database/object/TADCPrepareData.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_GraphicPage.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
 
 #include <QDir>
@@ -193,10 +195,44 @@ bool TQO_SectionTool::CheckAutoConnect2() const {
     return SectionToolAutoConnect2 && SectionToolItems.Count() == 2;
 }
 
-bool TQO_SectionTool::PrepareConnection(TQClass_SignOutLine*) {
+TDrawSign TQO_SectionToolItem::LayerDrawSign() const {
+    TDrawSign draw = LayerSign.CreateMainSign(0);
+    LayerSign.AddSubSign(draw);
+    return draw;
+}
+
+bool TQO_SectionTool::PrepareConnection(TQClass_SignOutLine* ResSign) {
     AutoFillOK = false;
-    // the outline's fill sign cannot be built from the layers' draw signs yet: no connection is offered
-    return false;
+    const int n = SectionToolItems.Count();
+    TQClass_GraphicSign* sign = ResSign ? ResSign->Sign() : nullptr;
+    if (n < 2 || !sign || !sign->SignDefs()) return false;
+    try {
+        const TQO_SectionToolItem& first = *SectionToolItems.Item(0);
+        const TQO_SectionToolItem& last = *SectionToolItems.Item(n - 1);
+        const TDrawSign left = first.LayerDrawSign();
+        const TDrawSign right = last.LayerDrawSign();
+        TQClass_MergedSign* defs = sign->SignDefs();
+        defs->SetSignType(TQLBT_FillType::FTQL_Vector);
+        defs->SetSignTab(first.SignTab);
+        sign->BuildFromDrawSign(left);
+        if (SameText(first.SignTab, last.SignTab)) {
+            if (left.EqualWith(right)) {
+                AutoFillOK = SectionToolAutoFillSign;
+            } else if (left.MainSignC == 1 && right.MainSignC == 1) {
+                // a mixed fill of the two main signs
+                const TSignQ parts[] = {left.MainSign[0], right.MainSign[0]};
+                for (int i = 1; i <= 4; ++i) {
+                    TQClass_SingleSign* main = defs->MainSign(i);
+                    if (!main) continue;
+                    main->SetIndex(i <= 2 ? quint16(parts[i - 1].Index) : 0);
+                    if (i <= 2) main->SetIntensity(3);
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 // ---- link jumps ----

@@ -109,6 +109,9 @@ public:
     QString SignTab;
     TLayerSignType SignMergeTRC{};
     qint32 BreakProz = 0;
+
+    // The layer's pattern as the log column draws it: the main signs with the sub sign put in.
+    TDrawSign LayerDrawSign() const;
 };
 
 // A point of a polygon: page coordinates and the page's world coordinates.
@@ -145,8 +148,10 @@ public:
     void FillPolyPoints(const TQClass_GraphicPage& GraphicPage, std::vector<TQO_PolyPoint>& PolyPoints) const;
     // The editor option SectionToolAutoConnect2 is on and exactly two items exist.
     bool CheckAutoConnect2() const;
-    // The fill sign of the joining area from the first and the last item. False with fewer than two items, and for
-    // now always: the fill signs of outlines are not built yet.
+    // The fill sign of the joining area from the first and the last item: a vector fill of the first item's sign
+    // table and layer pattern; of one sign table and alike, AutoFillOK follows the editor option
+    // SectionToolAutoFillSign, of one main sign each it mixes the two. False with fewer than two items, without a
+    // sign, or when the sign work fails (the sign may then be partly set).
     bool PrepareConnection(TQClass_SignOutLine* ResSign);
 };
 

@@ -77,8 +77,33 @@ void TQClass_DrawPicture::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& Cl
     ClipboardInfo = TTG_ClipboardInfo();
 }
 
+void TQClass_DrawPicture::TreeViewUI_CreateChildNodes() {
+    // the nodes of the children in sort order are not made: the picture's node gathers its parts
+    if (TQClass_GraphicBasic* basic = GetBasic()) TreeViewUI_AddChildNode(basic, nullptr);
+    TQClass_Picture* picture = GetPicture();
+    if (!picture) return;
+    TreeViewUI_AddChildNode(picture, nullptr);
+    if (TQClass_PictureDataSource* source = picture->PictureDataSource()) {
+        TreeViewUI_AddChildNode(source, picture);
+        TQ_Quarvo* options = source->VarPictureSource() == TGraphVarPictureSource::gvps_BarCode
+                                 ? picture->PictureBarCodeOptions()
+                                 : static_cast<TQ_Quarvo*>(picture->PictureDrawOptions());
+        if (options) TreeViewUI_AddChildNode(options, picture);
+    }
+    if (PortalEnabled() && picture->QLPortalLink()) TreeViewUI_AddChildNode(picture->QLPortalLink(), picture);
+}
+
 TQ_Quarvo* TQClass_DrawPicture::TreeViewUI_DefaultClass() const {
     return GetDataSource();
+}
+
+bool TQClass_DrawPicture::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString&) {
+    const TQClass_PictureDataSource* source = GetDataSource();
+    const TQClass_QLPortalLink* link = GetPicture() ? GetPicture()->QLPortalLink() : nullptr;
+    if (!source || !link) return true;
+    PORTAL_BuildLinkParameters(DATA_NeedObject(int(link->MFrameObjIndex()) - 1), source->MacroDataSource(), PropQuarvo,
+                               PropID, Tree);
+    return true;
 }
 
 TQClass_Picture* TQClass_DrawPicture::GetPicture() const {
@@ -100,7 +125,8 @@ void TQClass_DrawPicture::GetProblemInfo(TQL_ProblemInfo& ProblemInfo) {
 }
 
 bool TQClass_DrawPicture::BeforeUserDelete() {
-    if (auto* manager = dynamic_cast<IQuarvoVYRAOverlayManager*>(FOVLManager)) manager->OVLManager_DeleteDrawPicture(this);
+    if (auto* manager = dynamic_cast<IQuarvoVYRAOverlayManager*>(FOVLManager))
+        manager->OVLManager_DeleteDrawPicture(this);
     return true;
 }
 

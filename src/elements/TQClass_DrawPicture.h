@@ -32,8 +32,13 @@ public:
     int GetImageIndex() const override { return 47; }
     // No clipboard operation of its own.
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // The position object, the picture and under it the data source, the bar-code options (bar-code pictures) or
+    // the draw options, and the portal link while the document has portal output.
+    void TreeViewUI_CreateChildNodes() override;
     // The data source.
     TQ_Quarvo* TreeViewUI_DefaultClass() const override;
+    // The portal link parameters of the frame object that the portal link names.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
     // The inherited information; with a problem text: problem 1 with that text and solution 3164.
     void GetProblemInfo(TQL_ProblemInfo& ProblemInfo) override;
     // Tells an attached overlay manager to drop the picture's overlay.

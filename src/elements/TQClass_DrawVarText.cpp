@@ -104,7 +104,8 @@ void TQClass_DrawVarText::ExecutePasteFromClipboard(TQ_Quarvo* ClipClass, int In
     if (!Source || Source == this) return;
     if (GetGraphicObjectLink() && Source->GetGraphicObjectLink())
         GetGraphicObjectLink()->AssignClass(Source->GetGraphicObjectLink());
-    if (GetConditionLinks() && Source->GetConditionLinks()) GetConditionLinks()->AssignClass(Source->GetConditionLinks());
+    if (GetConditionLinks() && Source->GetConditionLinks())
+        GetConditionLinks()->AssignClass(Source->GetConditionLinks());
 }
 
 void TQClass_DrawVarText::TreeViewUI_CreateChildNodes() {
@@ -118,13 +119,14 @@ QString TQClass_DrawVarText::TabList_GetInfoHint(int) const {
     return GetText(2715);
 }
 
-bool TQClass_DrawVarText::BuildParameterTree(TQ_Quarvo* PropQuarvo, int, TQClass_QuarvoTree* Tree, QString& InfoHint) {
+bool TQClass_DrawVarText::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree,
+                                             QString& InfoHint) {
     InfoHint = GetText(2715);
     const TQClass_GraphicObjectLink* Link = GetGraphicObjectLink();
     const TQClass_LoadedQuarvoObject* Object = Link ? DATA_NeedObject(int(Link->MFrameObjIndex()) - 1) : nullptr;
     if (!Tree || !Object) return true;
     if (!Is<TQClass_TextParams>(PropQuarvo)) {
-        QUARVO_LEAST_FORM("the portal link parameters of the element's settings (PORTAL_BuildLinkParameters)");
+        PORTAL_BuildLinkParameters(Object, Link->QueryName(), PropQuarvo, PropID, Tree);
         return true;
     }
     if (const TQClass_ObjectTypeDefinitions* Definitions = Object->QuarvoObjectDefinitions()) {
@@ -186,8 +188,7 @@ TColor TQClass_DrawVarText::GetConditionFontColor() {
 
 // ---- the output text
 
-bool TQClass_DrawVarText::HasDrawTimeVariable(const TQClass_LoadedQuarvoObject* AObject,
-                                              const QString& AStoredText) {
+bool TQClass_DrawVarText::HasDrawTimeVariable(const TQClass_LoadedQuarvoObject* AObject, const QString& AStoredText) {
     const TQClass_ObjectTypeDefinitions* Definitions = AObject ? AObject->QuarvoObjectDefinitions() : nullptr;
     const TQClass_ObjectTypeVars* Vars =
         Definitions ? Definitions->FindObjectTypeVars(AObject->ObjectDescriptor()) : nullptr;

@@ -34,4 +34,14 @@ QString TQClass_LegendMacros::GetMasterLegendMacro() const {
     return first ? first->Macro() : QString();
 }
 
+QString TQClass_LegendMacros::GetLegendText(int Index) const {
+    const TQClass_LegendMacro* item = LegendMacro(Index);
+    return item ? item->LegendText : QStringLiteral("?");
+}
+
+void TQClass_LegendMacros::ResetLegendTexts() {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_LegendMacro* item = LegendMacro(i)) item->LegendText.clear();
+}
+
 } // namespace quarvo

@@ -23,6 +23,11 @@ public:
     TQClass_LegendMacro* LegendMacro(int Index) const;
     // The macro of the first item; empty for an empty list.
     QString GetMasterLegendMacro() const;
+    // The computed legend text of the item; "?" for an index outside the list.
+    QString GetLegendText(int Index) const;
+    QString GetMasterLegendText() const { return GetLegendText(0); }
+    // Clears the computed text of every item, before a calculation fills them again.
+    void ResetLegendTexts();
 };
 
 } // namespace quarvo

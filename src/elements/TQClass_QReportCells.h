@@ -159,6 +159,9 @@ public:
     void SetMacro(const QString& Value);
     quint8 Translation() const { return GetPVByte(2); }
     void SetTranslation(quint8 Value) { SetPVByte(2, Value); }
+
+    // The text computed from the macro by the last calculation of the owning series (not stored).
+    QString LegendText;
 };
 
 } // namespace quarvo

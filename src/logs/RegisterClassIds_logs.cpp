@@ -20,11 +20,13 @@
 #include "logs/TQClass_LogLayerQuery.h"
 #include "logs/TQClass_LogLayers.h"
 #include "logs/TQClass_LogText.h"
+#include "logs/TQClass_QVC_ScaleParams.h"
 #include "logs/TQClass_SampleParams.h"
 #include "logs/TQClass_TickLine.h"
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "logs/TQClass_WellParams.h"
+#include "logs/TQ_QVC_DataSeqRangeSelElement.h"
 #include "shell/QuarvoInstallation.h"
 
 namespace quarvo {
@@ -155,6 +157,10 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_SymbolLog::Class(), 198);
     RegisterQuarvoClass(TQClass_DrawSymbolLog::Class(), TQClass_DrawSymbolLog::ClassNumber);
     RegisterQuarvoClass(TQClass_SymbolLogDataSource::Class(), 200);
+    // the quick-view scale and data-sequence range configurations
+    RegisterQuarvoClass(TQClass_QVC_ScaleParamsVerScale::Class(), TQClass_QVC_ScaleParamsVerScale::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_ScaleParamsHorScale::Class(), TQClass_QVC_ScaleParamsHorScale::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_DataSeqRangeSelElement::Class(), TQClass_QVC_DataSeqRangeSelElement::ClassNumber);
 }
 
 } // namespace quarvo

@@ -4,6 +4,8 @@
 #include "core/TQ_Property.h"
 #include "primitives/QuarvoPalettes.h"
 
+#include <vector>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_SimpleSegmentDef)
@@ -36,6 +38,22 @@ void TQClass_ColoredSegmentDef::InitProperties() {
             colors->AddColor(QStringLiteral("0x00FFFF"), TColor(0x00FFFF));
             colors->AddColor(QStringLiteral("0x0000FF"), TColor(0x0000FF));
         }
+}
+
+TQClass_ColoredSegmentDef::~TQClass_ColoredSegmentDef() = default;
+
+void TQClass_ColoredSegmentDef::InitRuntime() {
+    inherited::InitRuntime();
+    FNamedGradienColors = CreateRoot<TQClass_ColorPalette>();
+    FNamedGradienColors->FreeAll();
+}
+
+void TQClass_ColoredSegmentDef::CalculateGradient() {
+    std::vector<TColor> stops;
+    if (const TQClass_ColorPalette* colors = SourceColors())
+        for (int i = 0; i < colors->Count(); ++i) stops.push_back(colors->GetColor(i));
+    if (!FNamedGradienColors) FNamedGradienColors = CreateRoot<TQClass_ColorPalette>();
+    FNamedGradienColors->AddGradientColors(stops, SegmentCount());
 }
 
 QString TQClass_ColoredSegmentDef::GetUserClassName() const {

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "primitives/QuarvoPalettes.h"
+
+#include <memory>
 
 namespace quarvo {
-
-class TQClass_ColorPalette;
 
 // Class 1019, equal circle segments: 1 SegmentCount (byte, 8). Text 8206 "Circle segments", image 261.
 class TQClass_SimpleSegmentDef : public TQ_Quarvo {
@@ -23,18 +24,29 @@ public:
 
 // Class 1022, value classes coloured along a gradient: 1 SegmentCount (32 bits, 15), 2 SourceColors (the colour
 // stops, sort id 1). A new stop list holds blue, green, yellow and red, named by their colour values. Text 8205
-// "Segment display", image 387.
+// "Segment display", image 387. The computed gradient is held at run time only.
 class TQClass_ColoredSegmentDef : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_ColoredSegmentDef, TQ_Quarvo)
 public:
     static constexpr quint16 ClassNumber = 1022;
+    ~TQClass_ColoredSegmentDef() override;
     void InitProperties() override;
+    void InitRuntime() override;
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 387; }
 
     qint32 SegmentCount() const { return GetPVInt32(1); }
     void SetSegmentCount(qint32 Value) { SetPVInt32(1, Value); }
     TQClass_ColorPalette* SourceColors() const;
+    // The gradient of the last CalculateGradient: empty before.
+    TQClass_ColorPalette* GradienColors() const { return FNamedGradienColors.get(); }
+    // SegmentCount colours mixed linearly between neighbouring source colours at i / SegmentCount, each named
+    // "0x" + BBGGRR + "h"; the last source colour is only approached. Fewer than two source colours raise the
+    // palette's internal error with the gradient unchanged.
+    void CalculateGradient();
+
+private:
+    std::unique_ptr<TQClass_ColorPalette> FNamedGradienColors;
 };
 
 // Class 1020: 1 SimpleSegmentDef, 2 ColoredSegmentDef.

@@ -7,6 +7,8 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
 #include "logs/TQClass_DataSeqParams.h"
@@ -367,6 +369,28 @@ QString TQClass_DataSeqSerie::GetLayerTabName(const QString& AFinalParamName) {
     return colon < 0 ? QString() : rest.left(colon).trimmed();
 }
 
+void TQClass_DataSeqSerie::PrepareParamDefUnit(const QString& AUnitSystem, TQClass_QuarvoObject* AObject) {
+    TQClass_DataSeqParam* param = ParamDef();
+    if (!param || !AObject) return;
+    QString name = param->ParamName();
+    if (name.startsWith(QLatin1Char('$'))) return;
+    for (const char* prefix : {"_GDS", "_DPLE:", "_DPHE:", "_DPBE:"}) {
+        if (!name.startsWith(QLatin1String(prefix))) continue;
+        const int colon = name.indexOf(QLatin1Char(':'));
+        if (colon >= 0) name = name.mid(colon + 1);
+        break;
+    }
+    const TQClass_ObjectTypeDefinitions* definitions = AObject->QuarvoObjectDefinitions();
+    TQClass_DataSequenceTypesHolder* holder =
+        definitions ? definitions->GetDataSequenceTypesHolder(AObject->ObjectDescriptor()) : nullptr;
+    if (!holder) return;
+    QString displayName;
+    QString unit;
+    holder->PrepareDataSeqInfo(AUnitSystem, AObject->DATASEQ_GetTypeGUID(name), name, displayName, unit);
+    param->SetParamNameDisplayName(displayName);
+    param->SetParamUnit(unit);
+}
+
 namespace {
 
 bool DrawsCurveOrBars(const TQClass_DataSeqGraphic* AGraphic) {
@@ -600,6 +624,11 @@ void TQClass_DataSeqSeries::GetCollectionClassInfo(TCollectionOptions& Collectio
     CollectionOptions.PropsMsg = 203;
     CollectionOptions.HintRes = 3101;
     CollectionOptions.MinItemCount = 1;
+}
+
+bool TQClass_DataSeqSeries::ListViewUI_AddFirst() const {
+    const TQClass_DataSeqSeriesOptions* options = DataSeqSeriesOptionsOf(this);
+    return options && options->DrawStapel();
 }
 
 TQClass_DataSeqSerie* TQClass_DataSeqSeries::Serie(int AIndex) const {

@@ -130,6 +130,9 @@ public:
     QString GetCaptionParamName(TQClass_QuarvoObject* AObject) const;
     // The table name behind the layer tag, up to the first ":"; empty without ":".
     static QString GetLayerTabName(const QString& AFinalParamName);
+    // Stores the display name and unit of the parameter (ParamNameDisplayName, ParamUnit) from the data-sequence
+    // types of the object's type; nothing for a "$" macro name or an object type without data-sequence types.
+    void PrepareParamDefUnit(const QString& AUnitSystem, TQClass_QuarvoObject* AObject);
     bool UseChartLegend() const;
     bool UseSeriesLegend() const;
     bool HasColorLegend() const { return UseChartLegend() || UseSeriesLegend(); }
@@ -176,6 +179,8 @@ public:
     QString GetUserClassName() const override;
     quint16 GetClassChangeMsg() const override { return 203; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // While the series are stacked, a new series is added at the top of the list.
+    bool ListViewUI_AddFirst() const override;
 
     TQClass_DataSeqSerie* Serie(int AIndex) const;
     int SerieCount() const { return Count(); }

@@ -1,10 +1,12 @@
 #include "logs/TQClass_DrawDataSeq.h"
 
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LegendItems.h"
 #include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
 #include "logs/QuarvoDepthColumns.h"
 #include "logs/TQClass_AngleParam.h"
 #include "logs/TQClass_DataSeqParams.h"
@@ -483,19 +485,77 @@ void TQClass_DrawDataSequence::MFrameGetUsedObjects(TStringList& IDList) {
 
 // ---- legend ----
 
+void TQClass_DrawDataSequence::ExpandLegendMacros(TQClass_DataSeqSerie& ASerie) {
+    TQClass_LegendMacros* macros = ASerie.LegendMacros();
+    TQClass_DataSeqParam* param = ASerie.ParamDef();
+    if (!macros || !param || param->ParamFromQuery()) return;
+    TQClass_QuarvoObject* object = LoadedObjectOf(DATA_GetObject(int(ASerie.MFrameObjIndex()) - 1));
+    QString longName;
+    QString shortName;
+    QString unit;
+    if (object) {
+        ASerie.PrepareParamDefUnit(INFO_UnitSystem(), object);
+        shortName = param->ParamNameDisplayName();
+        unit = param->ParamUnit();
+        const QString name = ASerie.GetFinalFirstParamName(object);
+        const TQClass_FieldDef* field = nullptr;
+        if (object->DATASEQ_FindTableByName(name)) {
+            longName = name;
+        } else {
+            switch (param->DataSequenceSource(name)) {
+            case TSV_DataSequenceSource::dsqsource_Samples: {
+                const TQClass_TableStructure* samples = object->TABLES_FindDataStructure(SampleTableType);
+                if (samples && samples->GetFieldDefs())
+                    field = samples->GetFieldDefs()->FindFieldDef(TQClass_DataSeqParam::RemoveKennung(name));
+                break;
+            }
+            case TSV_DataSequenceSource::dsqsource_Layers: {
+                const TQClass_TableStructure* layers =
+                    object->TABLES_FindDataStructure(TQClass_DataSeqSerie::GetLayerTabName(name));
+                if (layers && layers->GetFieldDefs())
+                    field = layers->GetFieldDefs()->FindFieldDef(name.section(QLatin1Char(':'), 1).trimmed());
+                break;
+            }
+            default:
+                // the fields of measurement parameters come with the frame's measurement loader
+                break;
+            }
+        }
+        if (field) {
+            longName = field->Field_Long();
+            shortName = field->Field_Name();
+            unit = field->Field_Unit();
+        }
+    }
+    for (int m = 0; m < macros->Count(); ++m) {
+        TQClass_LegendMacro* macro = macros->LegendMacro(m);
+        if (!macro) continue;
+        QString text = macro->Macro();
+        if (object) {
+            text.replace(QStringLiteral("$%MESPARAMLONG$"), longName, Qt::CaseInsensitive);
+            text.replace(QStringLiteral("$%MESPARAMSHORT$"), shortName, Qt::CaseInsensitive);
+            text.replace(QStringLiteral("$%MESPARAMUNIT$"), unit, Qt::CaseInsensitive);
+            const int language = macro->Translation() != 0 ? int(macro->Translation()) : GlobalTranslationLanguage;
+            text = object->TRANSLATE_GeneralData(text, language, INFO_UnitSystem(), {});
+        }
+        macro->LegendText = text;
+    }
+}
+
 void TQClass_DrawDataSequence::LEGEND_FinalCalculation() {
     if (!FLegendItems) return;
     FLegendItems->Clear();
-    const TQClass_DataSeqSeries* series = Series();
+    TQClass_DataSeqSeries* series = Series();
     for (int i = 0; series && i < series->SerieCount(); ++i) {
-        const TQClass_DataSeqSerie* serie = series->Serie(i);
+        TQClass_DataSeqSerie* serie = series->Serie(i);
         if (serie->SerieType() != TDataSeqSerieType::dsst_normal || !serie->SeriesData() ||
             !serie->SeriesData()->GetMasterSONPics())
             continue;
+        ExpandLegendMacros(*serie);
         const TQClass_DataSeqGraphic* graphic = serie->Graphic();
         auto* item = FLegendItems->AddClassToCollection<TQClass_LegendItem>();
         if (!item || !graphic) continue;
-        item->SetText(serie->LegendMacros() ? serie->LegendMacros()->GetMasterLegendMacro() : QString());
+        item->SetText(serie->LegendMacros() ? serie->LegendMacros()->GetMasterLegendText() : QString());
         const TQClass_SignOutLine* curve = graphic->Curve() ? graphic->Curve()->SignOutLine() : nullptr;
         switch (graphic->DrawType()) {
         case TDataSeqDrawType::dsqdt_Curve:

@@ -124,6 +124,10 @@ public:
     void GetSumAndMae(double& SumM, double& Maecht) const override;
     bool INFO_ElementDrawAllMFrameSeries() const override;
     void LEGEND_FinalCalculation() override;
+    // The computed texts of the series' legend macros for its frame object: the parameter's long name, short name
+    // and unit in place of $%MESPARAMLONG$, $%MESPARAMSHORT$ and $%MESPARAMUNIT$, then the object's general-data
+    // macros; without object the macro texts as they stand. Series of a query keep their texts.
+    void ExpandLegendMacros(TQClass_DataSeqSerie& ASerie);
     TQClass_LegendItems* LEGEND_GetItems() const { return FLegendItems.get(); }
     void MFrameGetUsedObjects(TStringList& IDList) override;
 
@@ -134,6 +138,25 @@ public:
     bool UseLocSondData(const TQClass_QuarvoObject& AObject) const;
     void ParamAxisChange();
     TQClass_ValueAxisParams* GetMainValueAxisParams() const;
+
+    // ---- quick view (TQClass_DrawDataSeqQuickView.cpp) ----
+    // A range selection while the parameter axis allows quick configuration; a selector configuration while the
+    // series have quick-view selectors; else none.
+    TQClass_GraphicElementar* QView_IAmQVClassHandler(TQ_Quarvo* Config) override;
+    // When the kind is in the set, the element lies in a visible layer and it serves the configuration: with the
+    // master scaling one reference to the element, else one per series with its own axis (with it as detail).
+    void QView_AddElementReferences(TQ_Quarvo* Config, const TQL_OTypes& ElementTypes,
+                                    TQ_Quarvo* QVC_ElementReferences) override;
+    // A range selection takes the user range of its axis; false for other configurations or without axis.
+    bool QView_PrepareConfigClass(TQ_Quarvo* Config) override;
+    // A range selection becomes the user range of its axis (the master settings then go to every series), and the
+    // column is recalculated and redrawn; the values are not reloaded.
+    void QView_DoPropChange(TQ_Quarvo* Config, int TheAction) override;
+    bool QView_HasQVSelectors(TStringList& List) override;
+    bool QView_SelectorParamChange(const QString& SelectorName, const QString& SelectorParam) override;
+    // The axis a range selection refers to: none when its reference points at another element; without detail the
+    // master axis; with a series still in the column that series' own axis, else the master axis.
+    TQClass_ValueAxisParams* QView_RangeAxis(TQ_Quarvo* Config) const;
     // Loads one parameter of one object into ADest (depth, value text, macro text, angle).
     void LoadParameter(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject, const QString& AFinalName,
                        const QString& AMacro, const QString& AAngleName, bool AWithAngle, TQClass_Table& ADest);

@@ -3,6 +3,7 @@
 #include "base/NumericHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_TranslationTypes.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_GraphicPage.h"
@@ -26,8 +27,8 @@
 #include "primitives/TQ_RenderCanvas.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
-#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/layerqueries/TSVQ_CalculatedLayers.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "tables/QuarvoStandardObjectTypes.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_Record.h"
@@ -70,11 +71,21 @@ struct TComponentRow {
     const char* Field;
 };
 
-TQClass_SubLayersAreas* TarvAreas(const TQClass_SubLayers& S) { return S.SubLayersTARV()->SubLayersTARVLayers(); }
-TQClass_SubLayersAreas* Z1Areas(const TQClass_SubLayers& S) { return S.SubLayersZ1()->SubLayersZ1Layers(); }
-TQClass_SubLayersAreas* Q1Areas(const TQClass_SubLayers& S) { return S.SubLayersQ1()->SubLayersQ1Layers(); }
-TQClass_SubLayersAreas* Q3Areas(const TQClass_SubLayers& S) { return S.SubLayersQ3()->SubLayersQ3Layers(); }
-TQClass_SubLayersAreas* R1Areas(const TQClass_SubLayers& S) { return S.SubLayersR1()->SubLayersR1Layers(); }
+TQClass_SubLayersAreas* TarvAreas(const TQClass_SubLayers& S) {
+    return S.SubLayersTARV()->SubLayersTARVLayers();
+}
+TQClass_SubLayersAreas* Z1Areas(const TQClass_SubLayers& S) {
+    return S.SubLayersZ1()->SubLayersZ1Layers();
+}
+TQClass_SubLayersAreas* Q1Areas(const TQClass_SubLayers& S) {
+    return S.SubLayersQ1()->SubLayersQ1Layers();
+}
+TQClass_SubLayersAreas* Q3Areas(const TQClass_SubLayers& S) {
+    return S.SubLayersQ3()->SubLayersQ3Layers();
+}
+TQClass_SubLayersAreas* R1Areas(const TQClass_SubLayers& S) {
+    return S.SubLayersR1()->SubLayersR1Layers();
+}
 
 const TComponentRow ComponentRows[] = {
     {{"ABDBTARV", "AWEKRLP"}, &TarvAreas, TComponentOperation::TARV_Z1, "EGART"},
@@ -128,6 +139,7 @@ void TQClass_DrawLog::InitRuntime() {
     FSubLayerTexts.reset();
     FLayerTexts.reset();
     FLegendItems = CreateRoot<TQClass_LegendItems>();
+    FGraphicADCs.reset();
 }
 
 void TQClass_DrawLog::DoneRuntime() {
@@ -137,6 +149,7 @@ void TQClass_DrawLog::DoneRuntime() {
     FLayerTexts.reset();
     FSubLayerTexts.reset();
     FLegendItems.reset();
+    FGraphicADCs.reset();
     inherited::DoneRuntime();
 }
 
@@ -324,8 +337,8 @@ void TQClass_DrawLog::ResolveDisplaySettings() {
     if (FTextAlignTC == 0) FTextAlignTC = quint8(standards ? standards->GetBoreholeTextAlign(objectStandard) : 3);
     TQClass_LogTextMacro* macro = text->LogTextMacro();
     if (macro->TextType() != TWB_WhatText::UserDef)
-        macro->SetTextMacro(object->LAYERS_GetDefaultMacro(GetTableDesc(), GetDataSourceDesc(), FTextTRC,
-                                                           macro->TextType()));
+        macro->SetTextMacro(
+            object->LAYERS_GetDefaultMacro(GetTableDesc(), GetDataSourceDesc(), FTextTRC, macro->TextType()));
     FNullBased = structure->GetDescription() && structure->GetDescription()->NullBasedLayers();
     if (options->SetDecimals()) {
         FDepthDecimals = options->Decimals();
@@ -346,8 +359,9 @@ void TQClass_DrawLog::ClearElementPictures() {
 
 void TQClass_DrawLog::CreateElementPictures() {
     ClearElementPictures();
-    // the image log of the object's documents is not built here: it has no documents to show
-    if (!BuildFromDocuments()) {
+    if (BuildFromDocuments()) {
+        CreatePictureLogImages();
+    } else {
         CreateLayerPictures();
         CreateLayerTexts();
         ReduceLayers();
@@ -481,9 +495,9 @@ void TQClass_DrawLog::CalculateQueryPictures() {
     }
     try {
         query->SVQMain_InitLayerQueryExecute(object->SVQ_GetLayerQueryInfo(GetTableDesc()));
-        FClassError = query->SVQMain_CalcClassificationSign(run, *table, scale->RangeFinalFrom(),
-                                                            scale->RangeFinalTo(), scale->AutoRange(), operationID,
-                                                            operationParams, geothermic, FLayerPics.get());
+        FClassError = query->SVQMain_CalcClassificationSign(run, *table, scale->RangeFinalFrom(), scale->RangeFinalTo(),
+                                                            scale->AutoRange(), operationID, operationParams,
+                                                            geothermic, FLayerPics.get());
     } catch (const std::exception&) {
         FClassError = TSVQ_ClassError::qlqce_calc;
     }
@@ -548,7 +562,8 @@ void TQClass_DrawLog::CreateLayerTexts() {
     // Merged pictures can hold several layers: each text goes to the picture that holds its bottom depth (texts of
     // one picture joined by line breaks), and a picture without text gets an empty one.
     auto aligned = std::make_unique<TSVO_LayerTexts>();
-    for (int i = 0; i < FLayerPics->Count(); ++i) aligned->Add(std::make_unique<TSVO_LayerText>(FLayerPics->At(i)->LG, nullptr));
+    for (int i = 0; i < FLayerPics->Count(); ++i)
+        aligned->Add(std::make_unique<TSVO_LayerText>(FLayerPics->At(i)->LG, nullptr));
     int pic = 0;
     for (int i = 0; i < FLayerTexts->Count(); ++i) {
         const TSVO_LayerText* source = FLayerTexts->At(i);
@@ -593,7 +608,10 @@ void TQClass_DrawLog::ReduceLayers() {
 }
 
 bool TQClass_DrawLog::HasPict() const {
-    if (BuildFromDocuments()) return false;
+    if (BuildFromDocuments()) {
+        const TQClass_DocumentItems* documents = FGraphicADCs ? FGraphicADCs->Documents() : nullptr;
+        return documents && documents->Count() > 0;
+    }
     return FLayerPics != nullptr;
 }
 
@@ -638,9 +656,10 @@ void TQClass_DrawLog::CalcDraw(TQuarvoDC* CalcDC) {
     AddRectToUpdNew(ScreenRefreshRectangle);
     TQClass_GraphicBasic* basic = GetBasic();
     if (BuildFromDocuments()) {
-        // no documents: the image log cannot be calculated
+        // the image log has no pages of its own: it draws over the master's
+        if (FGraphicADCs) FGraphicADCs->ClearPictureLogPages();
         basic->SetMinXWide(10);
-        CalcOK = false;
+        CalcOK = HasPict() && CALC_GetMaster() != nullptr;
     } else {
         basic->SetMinXWide(IsTableType() ? 30 : 400);
         DoCalculation(CalcDC, FNullBased);
@@ -698,7 +717,8 @@ bool TQClass_DrawLog::CalculatePlace(TQuarvoDC* CalcDC, TWO_System* World, int P
         CalcDC = ownDC.get();
     }
     std::unique_ptr<TQFontSelection> selection;
-    if (font && (layerTexts || depthTexts)) selection = std::make_unique<TQFontSelection>(*font, World, *CalcDC, false, false);
+    if (font && (layerTexts || depthTexts))
+        selection = std::make_unique<TQFontSelection>(*font, World, *CalcDC, false, false);
     if (layerTexts) {
         TheText = GetLayerText(PictNr);
         if (!TheText.isEmpty() && font && font->FontAngle() == 0) {
@@ -783,7 +803,8 @@ void TQClass_DrawLog::SwitchDrawType() {
 TRect TQClass_DrawLog::CalculateScreenRefreshRectangle() {
     TRect rect = inherited::CalculateScreenRefreshRectangle();
     if (BuildFromDocuments())
-        if (const auto* parent = dynamic_cast<TQClass_GraphicElementar*>(GetParentClass(TQClass_GraphicElementar::Class())))
+        if (const auto* parent =
+                dynamic_cast<TQClass_GraphicElementar*>(GetParentClass(TQClass_GraphicElementar::Class())))
             if (const TQClass_GraphicBasic* basic = parent->GetBasic()) rect.Top = basic->YPos();
     return rect;
 }

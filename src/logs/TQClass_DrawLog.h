@@ -1,7 +1,8 @@
 // The log column element (class 178, kind QLOT_DrawLog): the borehole log of one site object inside an object frame.
 // It turns the object's layer table into layer, component and filter pictures and their texts (through the frame's
 // graphics adapter), lays them out over pages as a depth element of the frame, and draws the layers as a column of
-// hatched depth intervals with sub-layers, filters, borders, lines and consistency symbols (TQClass_DrawLogDrawing.cpp).
+// hatched depth intervals with sub-layers, filters, borders, lines and consistency symbols
+// (TQClass_DrawLogDrawing.cpp).
 //
 // Nothing here raises while calculating or drawing: an adapter that fails leaves its list empty (none), a layer
 // query that fails records its outcome in FClassError, and GetProblemInfo says in words why a log is not drawn.
@@ -9,6 +10,7 @@
 #pragma once
 
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_LegendItems.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "queries/layerqueries/SV_QLQResults.h"
@@ -157,10 +159,55 @@ public:
     // its middle (or when nothing is left of it). False without a layer under the mouse, or without shift when the
     // tool holds an item of this element.
     bool FindSectionToolLayer(TQO_SectionTool& ASectionTool, TQClass_GraphicPage* ThePage, const TPoint& MousePnt,
-                              bool AShift);
+                              bool AShift) override;
+    // The legend entries: the main signs of the layers (and of their interbedded parts and area components), the
+    // sub signs (as main signs for dlogst_nen, as vector-sign entries after them for dlogst_merge), then the
+    // component symbols, consistencies, filters, and the groundwater levels and samples of the columns beside the
+    // log in its group, each part compacted.
+    void LEGEND_FinalCalculation() override;
+    // Text 2715: the lists are empty without an object.
+    QString TabList_GetInfoHint(int PropID) const override;
+    // The data sources the property pages offer, each "image index" + tab + text: "(Automatic)", then with an
+    // object its layer tables, its groundwater table, its tables of the kinds 9, 8, 31, 4, 27, 15, 32, 5, 28, 6,
+    // 29, 7, 30 in that order, the nine piezometers when it has a table of kind 6, and its documents ">DOC".
+    void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
+    // The macro parameters of the text-macro editor: the object type's parameters of kind 24 for a layer-query
+    // operation log, of kind 2 for an image log, else the translation parameters of the layer table. The hint is
+    // text 2715; nothing without an object. Always true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // The column as the layer preview of the object data editor: its settings back to their defaults (the data
+    // source, graphic and text settings of TemplateColumn when given), the draw table as data source, a column
+    // without depths and data texts in the standard TranslationID, and without a template the text type and sign
+    // levels of the object type.
+    void LayerPreview_Init(const QString& ObjectDescriptor, const QString& DrawTableDescriptor, int TranslationID,
+                           TQClass_GraphicElementar* TemplateColumn) override;
+    // The text macro of the column prepared in the standard TranslationID.
+    QString LayerPreview_GetMacro(int TranslationID) override;
+    // The images of the tab list's entries.
+    static constexpr int BoreholeImageIndex = 23;
+    static constexpr int PiezometerImageIndex = 83;
+    static constexpr int DocumentsImageIndex = 157;
     // The layer pictures drawn on the active page (index and top and bottom Y as drawn); none without scale,
     // calculation or pictures, or off the page.
     std::vector<std::pair<int, std::pair<int, int>>> PageLayerYs();
+
+    // ---- the image log of the object's archived borehole pictures (TQClass_DrawLogImages.cpp) ----
+    // The object's pictures in the document list: the documents of its location selected by the DocumentSource
+    // macro (resolved against the general data; the result picks documents from the set read for the location and
+    // never reaches a statement), pictures only, with their borehole image descriptions, prepared and turned as
+    // described. Empty without object, database or archive.
+    void CreatePictureLogImages();
+    // The cached image of the page (number, start, end), composed when the cache lacks it. The image gets the rows
+    // that ANeededRows device rows show (never more than the pictures give, never above the page-image limit);
+    // a cached page of fewer rows than that, made while the pictures had more, is composed again. Only the page
+    // in use is kept. The header is added once from the first picture of page 1's range. None without documents.
+    TADCPictureLogPage* GetPictureLogPage(int APage, double APageStart, double APageEnd, int ANeededRows = 0);
+    // Draws the page image into the column's extent over the page range, the header strip above it (page 1, or
+    // every page with RepeatHeader), and the frame in the document settings' outline.
+    void DrawPictureLog(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGroup, TWO_System* World, const TQL_DrawOptions& DrawOpt,
+                        int APage, double APageStart, double APageEnd);
+    // The document list and the cached pages of the image log.
+    TADCGraphicADCs* GraphicADCs() const { return FGraphicADCs.get(); }
 
     // ---- settings shortcuts ----
     bool IsTableType() const;
@@ -206,6 +253,7 @@ protected:
     TSVQ_ClassError FClassError = TSVQ_ClassError::qlqce_OK;
     std::unique_ptr<TQClass_LegendItems> FLegendItems;
     std::unique_ptr<TSVO_LayerTexts> FLayerTexts;
+    std::unique_ptr<TADCGraphicADCs> FGraphicADCs;
 
 private:
     class TColumnPass;

@@ -5,24 +5,24 @@
 #include "logs/TQClass_DrawLog.h"
 
 #include "core/TQClass_TranslationTypes.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_LegendItems.h"
+#include "elements/TQClass_DrawSymbol.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogLayerQuery.h"
 #include "logs/TQClass_LogLayers.h"
-#include "definitions/TQClass_GraphicSign.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "elements/TQClass_DrawSymbol.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/TQClass_GraphicSymbol.h"
+#include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
-#include "primitives/TQClass_Line.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
@@ -109,8 +109,7 @@ private:
     const TQClass_MainLayers* Main = nullptr;
 };
 
-bool TQClass_DrawLog::TColumnPass::LayerRect(double AHG, double ALG, TRect& ARect, double& AClipHG,
-                                             double& AClipLG) {
+bool TQClass_DrawLog::TColumnPass::LayerRect(double AHG, double ALG, TRect& ARect, double& AClipHG, double& AClipLG) {
     int top = 0;
     int bottom = 0;
     if (!Log.CalculateLayerY(PageStart, PageEnd, AHG, ALG, OutFactor, AClipHG, AClipLG, top, bottom)) return false;
@@ -247,8 +246,7 @@ void TQClass_DrawLog::TColumnPass::DrawInterbeddings(bool ASubLayersRequired, in
     for (int i = 0; i < Log.FLayerPics->Count(); ++i) {
         const TSVO_LayerPic& picture = *Log.FLayerPics->At(i);
         if (picture.DrawType == TSVO_LayerDrawType::svoldt_mainlayer ||
-            picture.DrawType == TSVO_LayerDrawType::svoldt_nodraw || !picture.SubPics ||
-            picture.SubPics->Count() == 0)
+            picture.DrawType == TSVO_LayerDrawType::svoldt_nodraw || !picture.SubPics || picture.SubPics->Count() == 0)
             continue;
         TRect rect;
         double clipHG = 0;
@@ -298,14 +296,14 @@ void TQClass_DrawLog::TColumnPass::DrawInterbeddings(bool ASubLayersRequired, in
             SubLayerDrawn = true;
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 }
 
-void TQClass_DrawLog::TColumnPass::DrawInterbeddingPart(const TSVO_ComponentPic& AComponent, double AStart,
-                                                        double AEnd, const TQClass_Line* ALine, int ALayerTop,
-                                                        int ALayerBottom) {
+void TQClass_DrawLog::TColumnPass::DrawInterbeddingPart(const TSVO_ComponentPic& AComponent, double AStart, double AEnd,
+                                                        const TQClass_Line* ALine, int ALayerTop, int ALayerBottom) {
     TRect rect;
     double clipHG = 0;
     double clipLG = 0;
@@ -426,8 +424,11 @@ void TQClass_DrawLog::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TW
     if (CalcOK) {
         if (!DRAW_IsOnPage(GetGraphActPage())) return;
         TQClass_GrfExpGroup* group = ParentClass ? CheckExportBlock(ParentClass, QString()) : nullptr;
-        // the image log of documents draws nothing of the column
-        if (BuildFromDocuments()) return;
+        if (BuildFromDocuments()) {
+            const int page = GetGraphActPage();
+            DrawPictureLog(DrawDC, group, World, DrawOpt, page, GetPageBeg(page), GetPageEnd(page));
+            return;
+        }
         if (!IsTableType()) TColumnPass(*this, *DrawDC, *World, DrawOpt, group).Draw();
         DrawLogTexts(DrawDC, group, World, DrawOpt);
         return;
@@ -472,7 +473,8 @@ void TQClass_DrawLog::DrawPositionFaks(TQuarvoDC* FaksDC, TWO_System* World) {
         World->RectangleEdges(*FaksDC, x, y, x + AWide, y + AHigh, 5);
         World->Rectangle(*FaksDC, x + basic->BasePX(), y, x + basic->BasePX() + TRCBSWide, y + AHigh);
     };
-    if (p.ChangeStatus == 1 || p.ChangeStatus == 2) draw(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
+    if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
+        draw(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
     if (p.ChangeStatus == 0 || p.ChangeStatus == 1) draw(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
 }
 

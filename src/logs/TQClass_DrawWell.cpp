@@ -9,6 +9,7 @@
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "graphics/TWO_System.h"
 #include "logs/QuarvoDepthColumns.h"
+#include "logs/TQClass_QVC_ScaleParams.h"
 #include "logs/TQClass_WellParams.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
@@ -545,6 +546,31 @@ bool TQClass_DrawWell::SetNewHorScale(TRect& UpdateRect) {
 bool TQClass_DrawWell::SetNewHorScale() {
     TRect ignored;
     return SetNewHorScale(ignored);
+}
+
+// ---- the quick view's horizontal scale ----
+
+TQClass_GraphicElementar* TQClass_DrawWell::QView_IAmQVClassHandler(TQ_Quarvo* Config) {
+    return Is<TQClass_QVC_ScaleParamsHorScale>(Config) && WellParams() ? this : nullptr;
+}
+
+bool TQClass_DrawWell::QView_PrepareConfigClass(TQ_Quarvo* Config) {
+    auto* config = dynamic_cast<TQClass_QVC_ScaleParamsHorScale*>(Config);
+    if (!config || !WellParams()) return false;
+    config->SetScale(WellParams()->WellHorScale()->Scale());
+    return true;
+}
+
+void TQClass_DrawWell::QView_DoPropChange(TQ_Quarvo* Config, int) {
+    const auto* config = dynamic_cast<const TQClass_QVC_ScaleParamsHorScale*>(Config);
+    if (!config || !WellParams()) return;
+    TQClass_WellHorScale* horScale = WellParams()->WellHorScale();
+    if (horScale->UseConstantWide()) return;
+    horScale->SaveParams();
+    // the stored horizontal scale has 16 bits
+    horScale->SetScale(quint16(std::min<quint32>(config->Scale(), 0xFFFF)));
+    SetNewHorScale();
+    CreateElementPicturesCalcDrawDC();
 }
 
 } // namespace quarvo

@@ -131,6 +131,14 @@ public:
     // Applies a changed horizontal scale: the drawing keeps its axis; false when nothing changed.
     bool SetNewHorScale(TRect& UpdateRect);
     bool SetNewHorScale();
+
+    // ---- the quick view's horizontal scale (TQClass_QVC_ScaleParamsHorScale) ----
+    TQClass_GraphicElementar* QView_IAmQVClassHandler(TQ_Quarvo* Config) override;
+    // The drawing's Scale into the configuration.
+    bool QView_PrepareConfigClass(TQ_Quarvo* Config) override;
+    // Nothing with a constant width; else the current scale becomes the previous one, the configuration's Scale is
+    // taken, the width change is split evenly to both sides and the drawing is made anew.
+    void QView_DoPropChange(TQ_Quarvo* Config, int TheAction) override;
     // The vertical factor: depth units per page unit; 0 without scale.
     double VerticalFactor() const;
     // The page count of the last paging (the master's).

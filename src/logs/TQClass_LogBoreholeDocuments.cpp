@@ -304,19 +304,27 @@ TQClass_DocumentItem* TADCSortedPictureLog::GetMaxWidthImage(const TQClass_LogBo
     return widest;
 }
 
-void TADCSortedPictureLog::PreparePageImage(QImage& APageImage, const TQClass_LogBoreholeDocuments& ASettings,
-                                            double APageStart, double APageEnd, double AMaxPixels) const {
+bool TADCSortedPictureLog::PageImageSize(const TQClass_LogBoreholeDocuments& ASettings, double APageStart,
+                                         double APageEnd, int& AWidth, double& AHeight) const {
     TQClass_DocumentItem* widest = GetMaxWidthImage(ASettings);
-    if (!widest) return;
+    if (!widest) return false;
     const QImage& image = PictureOf(*widest)->Image();
     const TADCPicLogInfo& info = *widest->ADC_PicLogInfo;
     int left = 0;
     int right = 0;
     ASettings.GetLeftRight(*widest, left, right, image.width());
-    const int width = right - left;
+    AWidth = right - left;
     const double p = (image.height() - info.PixTop) / (info.DepthBottom - info.DepthTop);
-    const double height = p * (APageEnd - APageStart);
-    if (width < 1 || !(height >= 0.5)) return;
+    AHeight = p * (APageEnd - APageStart);
+    return AWidth >= 1 && AHeight >= 0.5;
+}
+
+void TADCSortedPictureLog::PreparePageImage(QImage& APageImage, const TQClass_LogBoreholeDocuments& ASettings,
+                                            double APageStart, double APageEnd, double AMaxPixels) const {
+    int width = 0;
+    double height = 0;
+    if (!PageImageSize(ASettings, APageStart, APageEnd, width, height)) return;
+    const QImage& image = PictureOf(*GetMaxWidthImage(ASettings))->Image();
     const double cap = std::min(AMaxPixels, MaxPageImagePixels);
     int newWidth = width;
     int newHeight = Rnd(height);

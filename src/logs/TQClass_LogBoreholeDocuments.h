@@ -126,6 +126,10 @@ public:
     // the image stays as it is.
     void PreparePageImage(QImage& APageImage, const TQClass_LogBoreholeDocuments& ASettings, double APageStart,
                           double APageEnd, double AMaxPixels = MaxPageImagePixels) const;
+    // The size of the page image before any limit: the usable width of the widest picture and the rows its rows
+    // per depth unit give the page. False without a usable picture.
+    bool PageImageSize(const TQClass_LogBoreholeDocuments& ASettings, double APageStart, double APageEnd, int& AWidth,
+                       double& AHeight) const;
 
     // The item's picture and log information; none when it lacks either or the picture is empty.
     static TSJPGImage* PictureOf(const TQClass_DocumentItem& AItem);

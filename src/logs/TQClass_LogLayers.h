@@ -58,7 +58,9 @@ public:
     void SetLevelType(TSignLevelType Value) { SetPVByte(1, static_cast<quint8>(Value)); }
     quint8 MergedLevel() const { return GetPVByte(2); }
     quint8 BackColorLevel() const { return GetPVByte(3); }
+    void SetBackColorLevel(quint8 Value) { SetPVByte(3, Value); }
     quint8 SignLevel() const { return GetPVByte(4); }
+    void SetSignLevel(quint8 Value) { SetPVByte(4, Value); }
 };
 
 // Class 184. 1 Boundaries, 2 Sides (lines, solid unless the owner sets other defaults). Node text 1030 "Outline".
@@ -350,6 +352,7 @@ public:
     quint8 LogTRC() const { return GetPVByte(2); }
     void SetLogTRC(quint8 Value) { SetPVByte(2, Value); }
     bool LogWidthAuto() const { return GetPVBoolean(3); }
+    void SetLogWidthAuto(bool Value) { SetPVBoolean(3, Value); }
     qint16 LogWidth() const { return GetPVInt16(4); }
     TQClass_MainLayers* MainLayers() const;
     TQClass_SubLayers* SubLayers() const;

@@ -20,9 +20,12 @@ public:
     void InitProperties() override;
     quint16 GetClassChangeMsg() const override { return 203; }
     quint8 TextTRC() const { return GetPVByte(1); }
+    void SetTextTRC(quint8 Value) { SetPVByte(1, Value); }
     bool DrawDepth() const { return GetPVBoolean(2); }
+    void SetDrawDepth(bool Value) { SetPVBoolean(2, Value); }
     bool AbsoluteDepth() const { return GetPVBoolean(3); }
     bool DrawData() const { return GetPVBoolean(4); }
+    void SetDrawData(bool Value) { SetPVBoolean(4, Value); }
     bool DepthRelatedComponents() const { return GetPVBoolean(5); }
     quint8 TextAlignTRC() const { return GetPVByte(6); }
     TQClass_Line* TextTicks() const;
@@ -54,6 +57,7 @@ public:
     bool IgnoreBackSlashInDBFields() const { return GetPVBoolean(3); }
     bool Reduce() const { return GetPVBoolean(4); }
     bool IgnoreUnknownFields() const { return GetPVBoolean(5); }
+    void SetIgnoreUnknownFields(bool Value) { SetPVBoolean(5, Value); }
     TQClass_LocalizeStrings* TextMacro_LocalizeStrings() const;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ClassInfo.h"
+#include "platform/Messages.h"
 
 #include <QString>
 
@@ -20,10 +21,19 @@ public:
     virtual void SetLoadOnStartFile(const QString& AFileName) = 0;
     // Leaves the quick view for the editing layout; nothing outside the quick view.
     virtual void QuickView_Off(bool WorkWithLayout) = 0;
+    // Switches the quick view on; nothing when it is on.
+    virtual void QuickView_On() = 0;
     // Opens the file into a page; what a failing load raises passes on (the window has removed its page then).
     virtual void LoadFile(const QString& AFileName, bool UseActPage, bool InsertPage, bool ShowLoadExeception) = 0;
     // An automation request whose "Method" section names "ZoomCrossSection", handed to the active page.
     virtual void COM_OpenGraphicFile(TExtMemIniFile& Params) = 0;
+    // Main-window codes 11 and 12: the cross-section or the site plan of the active page starts (CallFromQOM).
+    virtual void DoGeoProfil(bool CallFromQOM) = 0;
+    virtual void DoLageplan(bool CallFromQOM) = 0;
+    // Main-window code 22 from the palette tool: argument 1 the tool closed, 2 apply its choice to the selection.
+    virtual void MsgFromPalette(WPARAM AWParam, LPARAM ALParam) = 0;
+    // Main-window code 36: the active document switches its default sign table.
+    virtual void ChangeQUARDEFSign() = 0;
 
 protected:
     ~IQuarvoGraphicsWindow() = default;

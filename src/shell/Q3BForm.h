@@ -39,6 +39,10 @@ inline constexpr WPARAM MQ3_FocusTree = 3;
 inline constexpr WPARAM MQ3_DataChanged = 4;
 // Opens the object data editor on the selected, just created object.
 inline constexpr WPARAM MQ3_EditNewObject = 8;
+// The graphics window (opened without the quick view when it is not open) starts the cross-section or the site plan
+// of its active page.
+inline constexpr WPARAM MQ3_StartGeoProfil = 11;
+inline constexpr WPARAM MQ3_StartLageplan = 12;
 inline constexpr WPARAM MQ3_CheckStartUpMethods = 33;
 inline constexpr WPARAM MQ3_RefreshActiveMethodList = 47;
 inline constexpr WPARAM MQ3_TryCloseMethod = 48;

@@ -11,8 +11,8 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoGlobalRoots.h"
-#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/QuarvoObjectTypeOnlineCheck.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
@@ -23,16 +23,16 @@
 #include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQAction.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/IQuarvoGraphicsWindow.h"
 #include "shell/IQuarvoMeasurementEditor.h"
 #include "shell/IQuarvoMesAutoImport.h"
-#include "shell/IQuarvoGraphicsWindow.h"
 #include "shell/IQuarvoObjectDataEditor.h"
-#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/Q3BForm.h"
-#include "shell/QuarvoInstallation.h"
 #include "shell/QuarvoComponentTexts.h"
 #include "shell/QuarvoHelpObjects.h"
+#include "shell/QuarvoInstallation.h"
 #include "shell/QuarvoInstance.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/TDlg_QuarvoHelp.h"
 #include "shell/TDockedFormContainer.h"
 #include "shell/TMethodPlaceHolder.h"
@@ -50,26 +50,26 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QScreen>
-#include <QStatusBar>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -85,12 +85,18 @@ struct TNamedButtonResource {
     quint16 Hint;
 };
 constexpr TNamedButtonResource NamedButtonResources[] = {
-    {"BT_HideMethodList", 647, 1293},       {"BT_ShowMethodList", 645, 1299},
-    {"BT_HideQOM", 647, 1286},              {"BT_ShowQOM", 645, 1291},
-    {"BT_CloseAllMethods", 256, 1234},      {"BT_MaximizeMethodWindow", 647, 1271},
-    {"BT_MinimizeMethodWindow", 645, 1283}, {"BTMethLeft", 647, 1388},
-    {"BTMethRight", 645, 1388},             {"TB_Graph", 665, 1001},
-    {"TB_QV", 444, 3557},                   {"BT_Help", 197, 0},
+    {"BT_HideMethodList", 647, 1293},
+    {"BT_ShowMethodList", 645, 1299},
+    {"BT_HideQOM", 647, 1286},
+    {"BT_ShowQOM", 645, 1291},
+    {"BT_CloseAllMethods", 256, 1234},
+    {"BT_MaximizeMethodWindow", 647, 1271},
+    {"BT_MinimizeMethodWindow", 645, 1283},
+    {"BTMethLeft", 647, 1388},
+    {"BTMethRight", 645, 1388},
+    {"TB_Graph", 665, 1001},
+    {"TB_QV", 444, 3557},
+    {"BT_Help", 197, 0},
     {"BT_Info", 343, 0},
 };
 
@@ -159,6 +165,9 @@ constexpr WPARAM MQ3_StartMesEditParam = 43;
 constexpr WPARAM MQ3_MesEditRemoveObjects = 61;
 // The automatic measurement import on the pending command parameters.
 constexpr WPARAM MQ3_StartMesAutoImport = 45;
+// the palette tool and the default signs of the graphics window
+constexpr WPARAM MQ3_MsgFromPalette = 22;
+constexpr WPARAM MQ3_ChangeQUARDEFSign = 36;
 
 QScreen* ScreenAt(const QPoint& P) {
     for (QScreen* Screen : QGuiApplication::screens())
@@ -189,7 +198,8 @@ TMethodIdent MethodOf(LPARAM Value) {
 } // namespace
 
 void ReadEditOptionSwitch(const QString& AIdent, bool& ASwitch) {
-    const int Value = UserRegReadInteger(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("EditOptions"), AIdent, -1);
+    const int Value =
+        UserRegReadInteger(QStringLiteral("ChildWindows\\LOCEDIT"), QStringLiteral("EditOptions"), AIdent, -1);
     if (Value == 0 || Value == 1) ASwitch = Value == 1;
 }
 
@@ -203,7 +213,8 @@ QString GetMonitorLayoutKey() {
         Parts << QStringLiteral("%1=%2DPI(%3,%4,%5,%6,%7)")
                      .arg(i)
                      .arg(qRound(Screens[i]->logicalDotsPerInch()))
-                     .arg(Screens[i] == QGuiApplication::primaryScreen() ? QStringLiteral("True") : QStringLiteral("False"))
+                     .arg(Screens[i] == QGuiApplication::primaryScreen() ? QStringLiteral("True")
+                                                                         : QStringLiteral("False"))
                      .arg(G.left())
                      .arg(G.top())
                      .arg(G.width())
@@ -432,7 +443,8 @@ void TQuarvoOM::Init_CreateApplication(const QStringList& AArguments) {
             // Hidden in the notification area: the program must not end while no window is shown.
             QApplication::setQuitOnLastWindowClosed(false);
             // The picture is loaded only for a shown icon: finding it loads the icon and image plug-ins.
-            QuarvoTrayIcon->setIcon(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon) : windowIcon());
+            QuarvoTrayIcon->setIcon(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon)
+                                                          : windowIcon());
             QuarvoTrayIcon->show();
         } else {
             // Without a notification area the program would be out of reach: it starts minimised instead.
@@ -646,12 +658,14 @@ void TQuarvoOM::Init_ReadRegConfig() {
         ReadHistory(MainKey, QStringLiteral("ProjectHistory"), 5, QuarvoConfig->ProjectHistoryList);
         ReadHistory(GraphicKey, QStringLiteral("GraphicHistory"), 10, QuarvoConfig->GraphicHistoryList);
         const QString Syslib = SystemLibraryFolder();
-        const QString LayoutList = UserRegReadString(GraphicKey, QStringLiteral("LayoutList"), QStringLiteral("Default"), QString());
+        const QString LayoutList =
+            UserRegReadString(GraphicKey, QStringLiteral("LayoutList"), QStringLiteral("Default"), QString());
         if (LayoutList.isEmpty() || !QFileInfo::exists(LayoutList))
             UserRegWriteString(GraphicKey, QStringLiteral("LayoutList"), QStringLiteral("Default"),
                                Syslib + QStringLiteral("QUARDEF") + QStringLiteral(".QLL"));
         UserRegReadSectionValues(GraphicKey, QStringLiteral("LayoutTypes"), QuarvoConfig->LayoutTypesList);
-        const QString PalDir = UserRegReadString(GraphicKey, QStringLiteral("UserPalOpt"), QStringLiteral("Directory"), QString());
+        const QString PalDir =
+            UserRegReadString(GraphicKey, QStringLiteral("UserPalOpt"), QStringLiteral("Directory"), QString());
         if (PalDir.isEmpty() || !QDir(PalDir).exists()) {
             const QString Repaired =
                 QDir(Syslib).exists() ? Syslib : QuarvoConfig->GetConfigSystem()->ProgramDataFolder();
@@ -696,7 +710,8 @@ void TQuarvoOM::Init_FinishActivate() {
             if (!COMMethodParams.isEmpty()) {
                 Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_LoadGraphicFile, 0));
             } else if (!CurrentStartInfo.ExecuteMethod.isEmpty()) {
-                UserRegWriteString(QString(), SystemSection, QStringLiteral("ExecuteMethod"), CurrentStartInfo.ExecuteMethod);
+                UserRegWriteString(QString(), SystemSection, QStringLiteral("ExecuteMethod"),
+                                   CurrentStartInfo.ExecuteMethod);
                 Queue.Add(std::make_unique<TQ3_StartupMethod>(MQ3_ExecuteMethod, 0));
             }
         }
@@ -761,7 +776,8 @@ bool TQuarvoOM::event(QEvent* Event) {
 }
 
 IQuarvoObjectDataEditor* TQuarvoOM::OpenObjectDataEditor() const {
-    return dynamic_cast<IQuarvoObjectDataEditor*>(FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_BASEditor));
+    return dynamic_cast<IQuarvoObjectDataEditor*>(
+        FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_BASEditor));
 }
 
 IQuarvoMeasurementEditor* TQuarvoOM::OpenMeasurementEditor() const {
@@ -849,13 +865,15 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         break;
     case MQ3_StartMesEditParam:
         DB_TreeView->expandAll();
-        QOM_StartMethod(TMethodIdent::CWT_MESEditor, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore,
-                        [this](TQuarvoMethodForm* Form) { QOM_OnStartMesEditParam(Form); }, nullptr);
+        QOM_StartMethod(
+            TMethodIdent::CWT_MESEditor, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore,
+            [this](TQuarvoMethodForm* Form) { QOM_OnStartMesEditParam(Form); }, nullptr);
         break;
     case MQ3_StartMesAutoImport:
         DB_TreeView->expandAll();
-        QOM_StartMethod(TMethodIdent::CWT_MesAutoImport, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore,
-                        [this](TQuarvoMethodForm* Form) { QOM_OnStartMesImport(Form); }, nullptr);
+        QOM_StartMethod(
+            TMethodIdent::CWT_MesAutoImport, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore,
+            [this](TQuarvoMethodForm* Form) { QOM_OnStartMesImport(Form); }, nullptr);
         break;
     case MQ3_MesEditRemoveObjects:
         if (IQuarvoMeasurementEditor* Editor = OpenMeasurementEditor();
@@ -959,6 +977,21 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     case MQ3_ShowClassHelp:
         OpenHelpWindow(int(Message.LParam));
         break;
+    case MQ3_StartGeoProfil:
+    case MQ3_StartLageplan:
+        QOM_StartGraphicSection(Message.WParam == MQ3_StartLageplan);
+        break;
+    // the palette tool and the default signs of the graphics window
+    case MQ3_MsgFromPalette:
+    case MQ3_ChangeQUARDEFSign:
+        if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(
+                FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_GrfMain))) {
+            if (Message.WParam == MQ3_MsgFromPalette)
+                Graphic->MsgFromPalette(Message.WParam, Message.LParam);
+            else
+                Graphic->ChangeQUARDEFSign();
+        }
+        break;
     default:
         break;
     }
@@ -1004,8 +1037,8 @@ void TQuarvoOM::QOM_ReportMethodNotBuilt(TMethodIdent AMethod) {
 
 void TQuarvoOM::QOM_LoadGraphicFile() {
     DB_TreeView->expandAll();
-    if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(
-            FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_GrfMain))) {
+    if (auto* Graphic =
+            dynamic_cast<IQuarvoGraphicsWindow*>(FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_GrfMain))) {
         Graphic->QuickView_Off(true);
         Graphic->LoadFile(COMMethodParams, false, true, false);
         return;
@@ -1020,6 +1053,28 @@ void TQuarvoOM::QOM_LoadGraphicFile() {
     };
     QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, QOM_OnFileGraphCreate,
                     nullptr);
+}
+
+void TQuarvoOM::QOM_StartGraphicSection(bool SitePlan) {
+    const auto Start = [SitePlan](IQuarvoGraphicsWindow& AGraphic) {
+        if (SitePlan)
+            AGraphic.DoLageplan(true);
+        else
+            AGraphic.DoGeoProfil(true);
+    };
+    if (auto* Graphic =
+            dynamic_cast<IQuarvoGraphicsWindow*>(FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_GrfMain))) {
+        Start(*Graphic);
+        return;
+    }
+    // A window opened for the section starts without the quick view.
+    const TQ3OnCreateProc OnCreate = [](TQuarvoMethodForm* TheChild) {
+        if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(TheChild)) Graphic->SetStartWithQV(false);
+    };
+    QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(-1, -1), TEW_PosType::ewpt_Ignore, OnCreate, nullptr);
+    if (auto* Graphic =
+            dynamic_cast<IQuarvoGraphicsWindow*>(FMethodHandler->Methods().FindMethodForm(TMethodIdent::CWT_GrfMain)))
+        Start(*Graphic);
 }
 
 void TQuarvoOM::BringApplicationToFront() {

@@ -294,6 +294,9 @@ private:
     // Moves the icon strip by that many pixels with the strip-scroll effect set to that direction.
     void QOM_ScrollIcons(int ADelta);
     void QOM_LoadGraphicFile();
+    // Codes 11 and 12: the graphics window (opened without the quick view when it is not open) starts the
+    // cross-section, or with SitePlan the site plan, of its active page.
+    void QOM_StartGraphicSection(bool SitePlan);
     void BringApplicationToFront();
     void Init_RebuildMethodClasses();
 

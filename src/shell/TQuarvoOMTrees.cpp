@@ -306,11 +306,14 @@ void TQuarvoOM::TB_GraphClick() {
         if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(TheChild)) Graphic->SetStartWithQV(false);
     };
     TQuarvoMethodForm* Form = TB_StartAnTool(TMethodIdent::CWT_GrfMain, TB_OnStartGraphic);
-    if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(Form)) Graphic->QuickView_Off(true);
+    if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(Form)) Graphic->QuickView_Off(false);
 }
 
 void TQuarvoOM::TB_QVClick() {
-    TB_StartAnTool(TMethodIdent::CWT_GrfMain, {});
+    TQuarvoMethodForm* Form = TB_StartAnTool(TMethodIdent::CWT_GrfMain, {});
+    // quick view: a window that is open in the editing layout switches to the quick view
+    if (auto* Graphic = dynamic_cast<IQuarvoGraphicsWindow*>(Form); Graphic && Form->isVisible())
+        Graphic->QuickView_On();
 }
 
 // ---- the file menu ----

@@ -10,6 +10,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "platform/LeastForm.h"
 #include "platform/Paths.h"
@@ -26,11 +27,13 @@
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Project.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/TGRF_Page.h"
 #include "window/TGraphicsWindowHooks.h"
 #include "window/TQGPaintForm.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QSplitter>
@@ -82,6 +85,7 @@ TGRF_MAIN::TGRF_MAIN(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
 }
 
 TGRF_MAIN::~TGRF_MAIN() {
+    RemoveQVLayoutsReleaseHandler(FQVReleaseHandler);
     DoneMethodForm();
 }
 
@@ -141,6 +145,9 @@ void TGRF_MAIN::BuildControls() {
     BuildStatusPanels();
     Main->addWidget(MethodStatusBar);
     BuildCommandControls();
+    BuildPropsPanel();
+    // quick view
+    BuildQuickViewControls();
 
     connect(FPageCt->tabBar(), &QTabBar::tabBarClicked, this, [this](int Index) {
         if (Index != FPageCt->currentIndex()) GuardedCall([&] { PageCtChanging(); });
@@ -172,6 +179,7 @@ void TGRF_MAIN::InitMethodForm() {
 
 void TGRF_MAIN::DoneMethodForm() {
     if (!FGRFPages) return;
+    DonePropsPanel();
     // The pages with their documents, then their tab sheets (their surfaces go with them).
     FGRFPages.reset();
     while (FPageCt->count() > 0) {
@@ -184,12 +192,15 @@ void TGRF_MAIN::DoneMethodForm() {
 }
 
 int TGRF_MAIN::GetHelpID() {
-    return QuickView_Visible() ? 149 : 33;
+    if (QuickView_Visible()) return 149;
+    if (Props_PageActive() && FGraphicFrameHandler) return FGraphicFrameHandler->GetHelpID();
+    return 33;
 }
 
 void TGRF_MAIN::LanguageChanged() {
     TQuarvoMethodForm::LanguageChanged();
     if (FGRFPages) FGRFPages->LanguageChanged();
+    PropsLanguageChanged();
 }
 
 bool TGRF_MAIN::PrepareNode() {
@@ -201,6 +212,7 @@ void TGRF_MAIN::DisplayNode() {
 }
 
 void TGRF_MAIN::InitAfterShow() {
+    Props_PreparePanel();
     FGRFPages->SetMsgWinHandle(this);
     if (StartWithQV) {
         QuickView_SwitchMode();
@@ -212,9 +224,8 @@ void TGRF_MAIN::InitAfterShow() {
         GuardedCall([&] { LoadFile(File, true, true, false); });
     }
     try {
-        if (UserRegReadBool(GRFMainRegKey, QStringLiteral("UserPalOpt"), QStringLiteral("PalVisible"), false)) {
-            QUARVO_LEAST_FORM("the palette tool of the graphics window");
-        }
+        if (UserRegReadBool(GRFMainRegKey, QStringLiteral("UserPalOpt"), QStringLiteral("PalVisible"), false))
+            ShowPalette();
     } catch (const std::exception&) {
         // A palette that cannot be shown at the first show is ignored.
     }
@@ -225,7 +236,11 @@ bool TGRF_MAIN::CanDestroyMethod() {
         FDestroyAfterWork = true;
         return false;
     }
-    return TryRemoveAllPages();
+    if (!TryRemoveAllPages()) return false;
+    ClosePaletteOnDestroy();
+    Props_WriteRegEntries();
+    Props_Close();
+    return true;
 }
 
 void TGRF_MAIN::HandleObjDataChange(quint8 SenderType) {
@@ -363,8 +378,12 @@ void TGRF_MAIN::DatabaseOpenEvent(const QString& ADatabaseName) {
 }
 
 void TGRF_MAIN::QOMEvent_RemoveObject() {
-    // The node goes: the layout-list pages let go of its objects.
-    HandleNodeChange(nullptr);
+    // The node goes: the layout-list pages let go of its objects. The quick view lets go of the node only and keeps
+    // showing its objects until it takes the next node, so that a refused question for a large node keeps them.
+    if (!QuickView_Visible())
+        HandleNodeChange(nullptr);
+    else if (GlobalQVLayouts)
+        GlobalQVLayouts->QOMNode = nullptr;
     TQuarvoMethodForm::QOMEvent_RemoveObject();
 }
 
@@ -396,11 +415,6 @@ bool TGRF_MAIN::ADCCanAddGrafik(const TQClass_Database& ADatabase, TADCAddGraphi
 }
 
 // ---- the file hand-over ----
-
-void TGRF_MAIN::QuickView_Off(bool WorkWithLayout) {
-    Q_UNUSED(WorkWithLayout);
-    QuickView_ShowFullGraphic();
-}
 
 void TGRF_MAIN::COM_OpenGraphicFile(TExtMemIniFile& Params) {
     if (TGRF_Page* Page = GetActGRFPage(); Page && Page->GRFWin) Page->GRFWin->COM_OpenGraphicFile(Params);
@@ -677,6 +691,7 @@ void TGRF_MAIN::PageCtChanging() {
 }
 
 void TGRF_MAIN::PageCtChange() {
+    CheckPropsElement();
     SetControlStatus();
     SetControlText();
     PostShowMethods();
@@ -727,50 +742,27 @@ void TGRF_MAIN::HandleNodeChange() {
 
 void TGRF_MAIN::HandleNodeChange(TQOM_Elementar* ANode) {
     if (!QuickView_Visible()) SetNodeObjectsToLayoutListPages(ANode);
+    // quick view: multiple selection in the tree (Ctrl held) does not update it
+    if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier))
+        QuickView_HandleQOMChange(GetActGRFPage(), ANode, true, true);
     SetControlStatus();
     SetControlText();
 }
 
 // ---- what other parts of the window complete ----
 
-void TGRF_MAIN::StopPropsElementConnection() {
-    QUARVO_LEAST_FORM("the property panel of the graphics window");
-    PropConnectionStopped = true;
-}
-
-void TGRF_MAIN::StartPropsElementConnection() {
-    PropConnectionStopped = false;
-}
-
-void TGRF_MAIN::BeforePropsElementDelete() {
-    QUARVO_LEAST_FORM("the property panel of the graphics window");
-}
-
-void TGRF_MAIN::QuickView_On() {
-    QUARVO_LEAST_FORM("the quick view of the graphics window");
-    QuickView_ShowFullGraphic();
-}
-
-void TGRF_MAIN::QuickView_SwitchMode() {
-    QUARVO_LEAST_FORM("the quick view of the graphics window");
-    QuickView_ShowFullGraphic();
-}
-
 void TGRF_MAIN::QuickView_ShowFullGraphic() {
     Controlbar_DockTop->show();
     Controlbar_Left->show();
     FPageCt->show();
+    // quick view
+    QuickView_HideQVControls();
 }
 
 void TGRF_MAIN::QuickView_HideFullGraphic() {
     Controlbar_DockTop->hide();
     Controlbar_Left->hide();
     FPageCt->hide();
-}
-
-void TGRF_MAIN::CallLayoutListManager() {
-    QUARVO_LEAST_FORM("the layout-list manager of the graphics window");
-    throw EQuarvoError::CreateStr(QStringLiteral("The layout-list manager is not available yet."));
 }
 
 bool TGRF_MAIN::event(QEvent* Event) {

@@ -24,6 +24,7 @@
 class QIODevice;
 class QAction;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 class QPainter;
 class QSplitter;
@@ -43,11 +44,21 @@ class TQGPaintForm;
 class TQuarvoCaptionPanel;
 class TQuarvoPanel;
 class TQuarvoToolDlg;
+// property panel and palette
+class TQuarvoFrameHandler;
+class TQuarvoLabel;
+class TQuarvoScrollBox;
+class TQuarvoTreeView;
+class TTool_Palette;
+class TQClass_QVLayout;
+class TQV_ThumbView;
 
 // The options of the graphic editor that the Options menu toggles for every page: snapping (on at start) and the
 // points of every polygon shown.
 inline bool GraphicEditorSnap = true;
 inline bool GraphicEditorShowPolyPoints = false;
+// The editor option that puts the property panel at the right edge of the graphics window (off: the left edge).
+inline bool GraphicEditorPropsRight = false;
 
 // The registry key of the window's settings below the per-user key.
 inline const QString GRFMainRegKey = QStringLiteral("ChildWindows\\GRFMAIN");
@@ -73,7 +84,7 @@ public:
     // ---- the command-window protocol ----
     void CreateHintsAndTags() override;
     void SetControlText() override;
-    // 149 in the quick view, else 33 (the property panel has no frame yet).
+    // 149 in the quick view, else the property frame's help id while the panel is shown, else 33.
     int GetHelpID() override;
     void LanguageChanged() override;
     void SetControlStatus() override;
@@ -160,12 +171,11 @@ public:
     void StopPropsElementConnection();
     void StartPropsElementConnection();
     void BeforePropsElementDelete();
-    void QuickView_On();
+    void QuickView_On() override;
     void QuickView_SwitchMode();
-    bool QuickView_Visible() const { return false; }
+    bool QuickView_Visible() const;
     void QuickView_ShowFullGraphic();
     void QuickView_HideFullGraphic();
-    void CallLayoutListManager();
 
     // ---- commands, menus, tool bars, keys and wheel (TGRF_MAINCommands.cpp) ----
     // Every menu item and tool button holds its command number in the property "Tag"; ExecuteToolButtonClick
@@ -220,6 +230,127 @@ public:
     void RefreshStatusCoords();
     QStatusBar* StatusBar() const { return MethodStatusBar; }
     QString CaptionText() const;
+
+    // ---- layout lists, layout collections, cross-sections and site plans (TGRF_MAINLayoutLists.cpp) ----
+    // The page's surface shows layout NewLayoutNumb of its list, with the selected node's objects when
+    // AssignQOMData is set; the property connection is stopped meanwhile. True.
+    bool SetNewLayoutListLayout(TGRF_Page& APage, int NewLayoutNumb, bool AssignQOMData);
+    // Command 220: the layout selection at the upper left corner of TB_SelectLayout.
+    void DoSelectLayout(TGRF_Page& APage);
+    // Commands 221 (Wie false) and 222: the report layout before or after the shown one.
+    void DoReportLayout(TGRF_Page& APage, bool Wie);
+    // Command 232: the list's configuration; the layout shown before comes back, also on failure.
+    void DoEditQllConfig(TGRF_Page& APage);
+    // Command 233: the list written as a layout collection (.QLC) with one reference per layout.
+    void DoEditQLLConvert(TGRF_Page& APage);
+    // Commands 234 and 235: edit a chosen collection, or write a new empty one and edit it.
+    void DoEditQLC();
+    void DoNewQLC();
+    // The collection of the file in the properties dialog; on OK written back to the same file.
+    void EditQLC(const QString& AFileName);
+    // Commands 908 and 909 (CallFromQOM false), main-window codes 11 and 12 (true).
+    void DoGeoProfil(bool CallFromQOM) override;
+    void DoLageplan(bool CallFromQOM) override;
+    // Both: the quick view off, a new page after a layout-list page, the section or site plan of the active
+    // document started (only selected while its work runs); with CallFromQOM code 35 or 37 to this window.
+    void StartSectionWork(bool SitePlan, bool CallFromQOM);
+    // Releasing the section tool's button and window message code 23: the surface ends the section tool.
+    void DoSectionToolEnd();
+    // Command 910: the attribute structure of the active document.
+    void DoAttribute();
+    // The tool dialogs follow the object selected in the property tree.
+    void CrossSection_HandleTVChange(TQ_Quarvo* ASelected);
+    void SitePlan_HandleTVChange(TQ_Quarvo* ASelected);
+    // True in the quick view; false when the active document's own section holds objects or is in work.
+    bool CrossSection_CanShowMethod() override;
+    // ---- property panel and palette tool (TGRF_MAINProps.cpp) ----
+    // The panel shows the settings tree of the active page's selected element, of its multi-selection or of the
+    // document; it follows the selection while it is visible and the connection is not stopped. Nothing here raises
+    // for a missing page, panel or palette: the calls then do nothing.
+    bool Props_PageActive() const;
+    void Props_Show();
+    void Props_Close();
+    void Props_SwitchVisible();
+    // Reads CompactPropertyView, PropertyTreeViewHeight and PropertyTreeViewWidth of section "Graphic"; a stored
+    // size outside its bounds keeps the designed one.
+    void Props_PreparePanel();
+    void Props_WriteRegEntries();
+    // The panel at the configured side (GraphicEditorPropsRight) with the splitter beside it.
+    void PROP_SetPanelPos();
+    void CheckPropsElement();
+    void ClosePropsElementConnection();
+    void BeforePropsElementDataChange();
+    // The frame handler refreshes the frame's data with the action number while it shows an object.
+    void RefreshPropsData(int AAction);
+    void RefreshPropsTree();
+    bool PropsEditFieldActive() const;
+    // The property frames' codes 100 to 102 outside the quick view: the surface handles the change.
+    void Props_HandlePropChange(WPARAM ACode, LPARAM AArgument);
+    // The header's Home and Up buttons.
+    void PropsGoHome();
+    void PropsGoUp();
+    // Commands 1007 (the page parameters) and 210 (the drawing layers) selected in the shown panel.
+    void DoFilePage();
+    void DoSelectLayer();
+    // Command 230: toggles the palette tool.
+    void DoPalette();
+    void ShowPalette();
+    // Writes PalVisible (whether the tool was visible) and frees the tool.
+    void ClosePalette();
+    // Main-window code 22 from the palette tool: 1 it closed itself, 2 apply its choice to the selection.
+    void MsgFromPalette(WPARAM AWParam, LPARAM ALParam) override;
+    void SubFormsShow() override;
+    void SubFormsHide() override;
+    // Main-window code 36: the active document switches its default sign table.
+    void ChangeQUARDEFSign() override;
+    TQuarvoFrameHandler* GraphicFrameHandler() const { return FGraphicFrameHandler.get(); }
+    TTool_Palette* ToolPalette() const;
+    QSplitter* PropsSplitter() const { return PropsHorSplitter; }
+    TQuarvoPanel* PropertiesPanel() const { return PNProperties; }
+    // ---- quick view (TGRF_MAINQuickView.cpp) ----
+    // Switches the quick view off without keeping the layout (before a file from outside or a section starts).
+    void QuickView_DetailViewNeeded();
+    // Shows or hides the property panel (code 914).
+    void QuickView_ToogleFullScreen();
+    // The property tree's selection: a layout is shown on the page with the node's objects, a folder or the root
+    // shows its thumbnails.
+    void QuickView_HandleTVChange(TGRF_Page& APage, TQ_Quarvo* ASelected);
+    // The object-manager node changed (nothing outside the quick view); more than 100 objects are taken only after
+    // the question 5816.
+    void QuickView_HandleQOMChange(TGRF_Page* APage, TQOM_Elementar* ANode, bool NewAssignFromQOM, bool RefreshFrame);
+    // Up to 100 objects without a question; more only when the user confirms 5816 with Yes.
+    static bool QuickView_ConfirmObjectCount(int ACount);
+    // A property-frame action (280 to 289, 372, any other through the surface's DoQPropChange).
+    void QuickView_HandlePropChange(TGRF_Page& APage, int AAction, TQ_Quarvo* ASelected = nullptr,
+                                    TQ_Quarvo* ASender = nullptr);
+    void QuickView_HandlePropMessage(WPARAM ACode, LPARAM AArgument);
+    void QuickView_AssignQOMObjects(TGRF_Page& APage);
+    // F5 and code 918: from the first object, and marked as calculated by hand.
+    void QuickView_Calculate();
+    void QuickView_CheckCalculate();
+    // Window message 33: the page's first object is (APage - 1) x SingleFrameCount.
+    void QuickView_PageNumber(int APage);
+    void QuickView_Print();
+    void QuickView_ExecutePrint();
+    void QuickView_PrintLayout();
+    void QuickView_PrintLayoutFolder();
+    // False (with message 3571 or 3250 under the caption's text) for a layout of a system layout list or a
+    // write-protected layout, and without a shown layout.
+    bool QuickView_CheckQVWorking(quint16 ACaption);
+    void QuickView_QVWork();
+    void QuickView_QVMakeThumb();
+    void QuickView_QVConfig();
+    void QuickView_ThumbsDblClick(int Index);
+    void QuickView_COMLayoutNeeded(const QString& AParameters);
+    void QuickView_ExecuteCommand(int ATag);
+    // The quick-view tool button with the command number; none.
+    QToolButton* QVToolButton(int ATag) const;
+    // The layout the active page shows in the quick view; none.
+    TQClass_QVLayout* CurrentQVLayout() const;
+    TQV_ThumbView* ThumbView() const { return QVThumbView; }
+    QLabel* QVToolsLabel() const { return PNQVToolsLB; }
+    QWidget* QVToolsBar() const { return ControlBar_QVGrfTools; }
+    QWidget* QVHistoryPanel() const { return HistoryPanel; }
 
     // ---- state ----
     bool PropConnectionStopped = false;
@@ -298,6 +429,61 @@ private:
     QList<TGRF_Page*> FCloseAfterWork;
     bool FDestroyAfterWork = false;
     bool FInPageRemoval = false;
+    // ---- property panel and palette tool (TGRF_MAINProps.cpp) ----
+    void BuildPropsPanel();
+    void ConnectPropsObject(TQ_Quarvo* AObject);
+    // Commands 1007 and 210: the pointer tool, nothing selected, the panel shown with the document. The document,
+    // or nil without one.
+    TQClass_Graphic* ShowDocumentInProps();
+    void DonePropsPanel();
+    void PropsLanguageChanged();
+    void PropsHeaderText();
+    std::unique_ptr<TQuarvoFrameHandler> FGraphicFrameHandler;
+    TQuarvoPanel* PNElementOptionsHeader = nullptr;
+    TQuarvoLabel* PNElementOptionsHeaderLB1 = nullptr;
+    QToolButton* spd_PropHelp = nullptr;
+    QToolButton* spd_PropHome = nullptr;
+    QToolButton* spd_PropUp = nullptr;
+    QToolButton* spd_PropExpand = nullptr;
+    QToolButton* spd_PropCloser = nullptr;
+    TQuarvoTreeView* PropsTV = nullptr;
+    QSplitter* PropsVerSplitter = nullptr;
+    TQuarvoPanel* PropsPanel = nullptr;
+    TQuarvoScrollBox* PropsBox = nullptr;
+    QPointer<TTool_Palette> Tool_Palette;
+    // The designed or stored height of the property tree and width of the panel, applied when the panel shows.
+    int FPropsTreeHeight = 0;
+    int FPropsPanelWidth = 260;
+    // The close request already stored the palette's visibility: a second question before the close keeps it.
+    bool FPaletteStoredOnClose = false;
+    void ClosePaletteOnDestroy();
+    void ApplyPropsSizes();
+    // ---- quick view ----
+    void BuildQuickViewControls();
+    void QuickView_HideQVControls();
+    void QuickView_ChangeVisuals();
+    void QuickView_SetControlStatus();
+    // The history buttons: shown in the quick view while no thumbnails are shown and the link-jump history holds
+    // entries, enabled where it can go.
+    void QuickView_SetHistoryStatus();
+    void QuickView_ShowBar(bool ToolBar, bool BoldHint);
+    void QuickView_SelectNode(TQ_Quarvo* AEntry);
+    void QuickView_SelectDefaultNode();
+    QWidget* PNQVTools = nullptr;
+    QLabel* PNQVToolsLB = nullptr;
+    QWidget* ControlBar_QVGrfTools = nullptr;
+    QToolBar* ToolBar_QVGrfTools = nullptr;
+    QWidget* QVThumbsBorder = nullptr;
+    TQV_ThumbView* QVThumbView = nullptr;
+    QList<QToolButton*> FQVToolButtons;
+    // Lets the pages go of the quick view's layouts when the global tree is replaced.
+    int FQVReleaseHandler = 0;
+    QWidget* HistoryPanel = nullptr;
+    QToolButton* spd_HisPrev = nullptr;
+    QToolButton* spd_HisNext = nullptr;
+    // Counts the property-tree selections: a selection that waited for its layout is shown only when no other
+    // came meanwhile.
+    quint64 FQVSelectSerial = 0;
 };
 
 } // namespace quarvo

@@ -28,9 +28,9 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QTimer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,39 +66,59 @@ constexpr int SubMenuEnd = -2;
 
 // The entries between a sub-menu entry and SubMenuEnd form its sub-menu.
 constexpr TMenuEntry FileEntries[] = {
-    {1002, 1672, "CmdFileNew"},        {1001, 1673, "CmdFileOpen"},       {1003, 1674, "CmdFileSave"},
-    {1004, 1675, "CmdFileSaveAs"},     {1005, 1731, "CmdFileClose"},      {Separator, 0, "N1"},
-    {1007, 1679, "CmdFilePage"},       {1008, 1677, "CmdFilePrint"},      {Separator, 0, "N2"},
-    {1010, 1680, "CmdFileExport"},     {1013, 1272, "CMDFileExportPoly"}, {1014, 3363, "CMDFileExportReport"},
-    {SubMenuEnd, 0, ""},               {1015, 1688, "CmdFileImport"},     {1016, 1272, "CmdFileImportPoly"},
-    {1017, 1495, "CmdFileImportGOK"},  {SubMenuEnd, 0, ""},               {Separator, 0, "SepLayoutList"},
-    {0, 1602, "CmdEditQLL"},           {220, 1423, "CmdQLLLayout"},       {232, 0, "CmdQLL232"},
-    {233, 0, "CmdQLL233"},             {234, 0, "CmdQLL234"},             {235, 0, "CmdQLL235"},
-    {SubMenuEnd, 0, ""},               {Separator, 0, "SepWinClose"},     {1018, 1659, "CmdFileWinClose"},
+    {1002, 1672, "CmdFileNew"},
+    {1001, 1673, "CmdFileOpen"},
+    {1003, 1674, "CmdFileSave"},
+    {1004, 1675, "CmdFileSaveAs"},
+    {1005, 1731, "CmdFileClose"},
+    {Separator, 0, "N1"},
+    {1007, 1679, "CmdFilePage"},
+    {1008, 1677, "CmdFilePrint"},
+    {Separator, 0, "N2"},
+    {1010, 1680, "CmdFileExport"},
+    {1013, 1272, "CMDFileExportPoly"},
+    {1014, 3363, "CMDFileExportReport"},
+    {SubMenuEnd, 0, ""},
+    {1015, 1688, "CmdFileImport"},
+    {1016, 1272, "CmdFileImportPoly"},
+    {1017, 1495, "CmdFileImportGOK"},
+    {SubMenuEnd, 0, ""},
+    {Separator, 0, "SepLayoutList"},
+    {0, 1602, "CmdEditQLL"},
+    {220, 1423, "CmdQLLLayout"},
+    {232, 0, "CmdQLL232"},
+    {233, 0, "CmdQLL233"},
+    {234, 0, "CmdQLL234"},
+    {235, 0, "CmdQLL235"},
+    {SubMenuEnd, 0, ""},
+    {Separator, 0, "SepWinClose"},
+    {1018, 1659, "CmdFileWinClose"},
 };
 constexpr TMenuEntry EditEntries[] = {
-    {105, 1667, "CmdEditBack"},    {106, 1723, "CmdEditRecall"},     {Separator, 0, "N3"},
-    {107, 1668, "CmdEditCut"},     {108, 1669, "CmdEditCopy"},       {109, 1681, "CmdEditCopyAll"},
-    {110, 1670, "CmdEditPaste"},   {111, 1671, "CmdEditDelete"},     {112, 1420, "CmdEditDuplicate"},
-    {Separator, 0, "N4"},          {113, 1684, "CmdEditSelAll"},     {114, 1095, "CmdEditSelEqual"},
-    {Separator, 0, "N5"},          {115, 1096, "CmdEditObjParams"},
+    {105, 1667, "CmdEditBack"},  {106, 1723, "CmdEditRecall"},    {Separator, 0, "N3"},
+    {107, 1668, "CmdEditCut"},   {108, 1669, "CmdEditCopy"},      {109, 1681, "CmdEditCopyAll"},
+    {110, 1670, "CmdEditPaste"}, {111, 1671, "CmdEditDelete"},    {112, 1420, "CmdEditDuplicate"},
+    {Separator, 0, "N4"},        {113, 1684, "CmdEditSelAll"},    {114, 1095, "CmdEditSelEqual"},
+    {Separator, 0, "N5"},        {115, 1096, "CmdEditObjParams"},
 };
 constexpr TMenuEntry ViewEntries[] = {
-    {241, 2838, "CmdSigDef"}, {226, 1103, "CmdZoomPage"}, {228, 1104, "CmdNextPage"},
-    {229, 1105, "CmdPrevPage"}, {Separator, 0, "N6"},      {230, 3255, "CmdViewPal"},
+    {241, 2838, "CmdSigDef"},   {226, 1103, "CmdZoomPage"}, {228, 1104, "CmdNextPage"},
+    {229, 1105, "CmdPrevPage"}, {Separator, 0, "N6"},       {230, 3255, "CmdViewPal"},
 };
 constexpr TMenuEntry ArrangeEntries[] = {
-    {201, 1107, "CmdCreateGroup"},   {202, 1108, "CmdDeleteGroup"},    {203, 1573, "CmdJoinGroup"},
-    {Separator, 0, "N7"},            {206, 1111, "CmdArangeForward"},  {207, 1112, "CmdArangeBackward"},
-    {Separator, 0, "N8"},            {208, 1113, "CmdFix"},            {209, 1114, "CmdUnFix"},
-    {Separator, 0, "N9"},            {210, 1115, "CmdSelectLayer"},    {212, 1116, "CmdArangeNN"},
+    {201, 1107, "CmdCreateGroup"}, {202, 1108, "CmdDeleteGroup"},   {203, 1573, "CmdJoinGroup"},
+    {Separator, 0, "N7"},          {206, 1111, "CmdArangeForward"}, {207, 1112, "CmdArangeBackward"},
+    {Separator, 0, "N8"},          {208, 1113, "CmdFix"},           {209, 1114, "CmdUnFix"},
+    {Separator, 0, "N9"},          {210, 1115, "CmdSelectLayer"},   {212, 1116, "CmdArangeNN"},
 };
 constexpr TMenuEntry OptionEntries[] = {
-    {213, 1265, "CmdOptSnap"}, {214, 1264, "CmdOptPrj"},   {215, 1268, "CmdOptLay"}, {216, 1572, "CmdOptPP"},
+    {213, 1265, "CmdOptSnap"}, {214, 1264, "CmdOptPrj"},   {215, 1268, "CmdOptLay"},  {216, 1572, "CmdOptPP"},
     {Separator, 0, "N10"},     {217, 1483, "CmdOptVSnap"}, {218, 1266, "CmdOptVPrj"}, {219, 1544, "CmdOptEnv"},
 };
 constexpr TMenuEntry ExtrasEntries[] = {
-    {908, 2382, "CmdGeoProfil"}, {909, 2397, "CmdLageplan"}, {910, 2745, "CmdAttribute"},
+    {908, 2382, "CmdGeoProfil"},
+    {909, 2397, "CmdLageplan"},
+    {910, 2745, "CmdAttribute"},
 };
 
 // Entries hidden when the File menu is opened from a tab.
@@ -117,15 +137,15 @@ struct TButtonEntry {
 
 using K = TQL_OType;
 constexpr TButtonEntry FileButtons[] = {
-    {1001, 1379, "TB_OpenFile", K::QLOT_Null, false},  {1002, 1378, "TB_NewFile", K::QLOT_Null, false},
-    {1003, 1380, "TB_SaveFile", K::QLOT_Null, false},  {1008, 1381, "TB_PrintFile", K::QLOT_Null, false},
+    {1001, 1379, "TB_OpenFile", K::QLOT_Null, false},    {1002, 1378, "TB_NewFile", K::QLOT_Null, false},
+    {1003, 1380, "TB_SaveFile", K::QLOT_Null, false},    {1008, 1381, "TB_PrintFile", K::QLOT_Null, false},
     {1009, 2718, "TB_PrintReport", K::QLOT_Null, false},
 };
 constexpr TButtonEntry PageButtons[] = {
-    {224, 1382, "TB_ZoomIn", K::QLOT_ZoomIn, true},   {225, 1383, "TB_ZoomOut", K::QLOT_ZoomOut, true},
-    {227, 2876, "TB_Pan", K::QLOT_PAN, true},         {226, 1384, "TB_ZoomPage", K::QLOT_Null, false},
-    {228, 1385, "TB_NextPage", K::QLOT_Null, false},  {229, 1386, "TB_PrevPage", K::QLOT_Null, false},
-    {242, 3242, "TB_ViewPrev", K::QLOT_Null, false},  {243, 3243, "TB_ViewNext", K::QLOT_Null, false},
+    {224, 1382, "TB_ZoomIn", K::QLOT_ZoomIn, true},  {225, 1383, "TB_ZoomOut", K::QLOT_ZoomOut, true},
+    {227, 2876, "TB_Pan", K::QLOT_PAN, true},        {226, 1384, "TB_ZoomPage", K::QLOT_Null, false},
+    {228, 1385, "TB_NextPage", K::QLOT_Null, false}, {229, 1386, "TB_PrevPage", K::QLOT_Null, false},
+    {242, 3242, "TB_ViewPrev", K::QLOT_Null, false}, {243, 3243, "TB_ViewNext", K::QLOT_Null, false},
 };
 constexpr TButtonEntry LayoutButtons[] = {
     {220, 1423, "TB_SelectLayout", K::QLOT_Null, false},
@@ -165,10 +185,14 @@ constexpr TButtonEntry ComplexButtons[] = {
 
 bool InGroup(int ATag, int AGroup) {
     switch (AGroup) {
-    case 1: return ATag >= 1051 && ATag <= 1060;
-    case 2: return ATag >= 1061 && ATag <= 1074;
-    case 3: return ATag == 224 || ATag == 225 || ATag == 227;
-    default: return false;
+    case 1:
+        return ATag >= 1051 && ATag <= 1060;
+    case 2:
+        return ATag >= 1061 && ATag <= 1074;
+    case 3:
+        return ATag == 224 || ATag == 225 || ATag == 227;
+    default:
+        return false;
     }
 }
 
@@ -185,7 +209,6 @@ TQL_OType ToolOf(int ATag) {
         if (B.Tag == ATag) return B.Tool;
     return K::QLOT_Null;
 }
-
 
 // Gives the wheel over the window's surfaces to its wheel handler before a surface scrolls by itself.
 class TWheelPreview : public QObject {
@@ -225,8 +248,8 @@ void TGRF_MAIN::BuildCommandControls() {
         {OptionEntries, int(std::size(OptionEntries))},
         {ExtrasEntries, int(std::size(ExtrasEntries))},
     }};
-    static const std::array<const char*, 6> MenuNames{"PUFile", "PUEdit", "PUView", "PUArange", "PUOptions",
-                                                      "PUExtras"};
+    static const std::array<const char*, 6> MenuNames{"PUFile",   "PUEdit",    "PUView",
+                                                      "PUArange", "PUOptions", "PUExtras"};
     int At = 0;
     for (const auto& [Entries, Count] : Tables) {
         auto* Menu = new QMenu(this);
@@ -253,7 +276,8 @@ void TGRF_MAIN::BuildCommandControls() {
                 Target = SubMenu;
             } else {
                 Item = Target->addAction(QString());
-                connect(Item, &QAction::triggered, this, [this, Item] { GuardedCall([&] { ExecuteToolButtonClick(Item); }); });
+                connect(Item, &QAction::triggered, this,
+                        [this, Item] { GuardedCall([&] { ExecuteToolButtonClick(Item); }); });
             }
             Item->setObjectName(QString::fromLatin1(E.Name));
             Item->setProperty(TagProperty, E.Tag);
@@ -269,7 +293,8 @@ void TGRF_MAIN::BuildCommandControls() {
                 QAction* Hist = Menu->addAction(QString());
                 Hist->setObjectName(QStringLiteral("CmdHist%1").arg(n));
                 Hist->setProperty(TagProperty, 1018 + n);
-                connect(Hist, &QAction::triggered, this, [this, Hist] { GuardedCall([&] { ExecuteToolButtonClick(Hist); }); });
+                connect(Hist, &QAction::triggered, this,
+                        [this, Hist] { GuardedCall([&] { ExecuteToolButtonClick(Hist); }); });
                 FHistoryActions.append(Hist);
             }
         }
@@ -324,7 +349,8 @@ void TGRF_MAIN::BuildCommandControls() {
             Button->setCheckable(E.Check);
             Button->setAutoRaise(true);
             Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            connect(Button, &QToolButton::clicked, this, [this, Button] { GuardedCall([&] { ToolButtonClicked(Button); }); });
+            connect(Button, &QToolButton::clicked, this,
+                    [this, Button] { GuardedCall([&] { ToolButtonClicked(Button); }); });
             Bar->addWidget(Button);
             FToolButtons.append(Button);
         }
@@ -400,7 +426,8 @@ void TGRF_MAIN::UpdateFileMenu() {
         const bool Shown = n <= Entries && !FromTab;
         Hist->setVisible(Shown);
         if (Shown)
-            Hist->setText(QStringLiteral("%1 - %2").arg(n).arg(ExtractFileName(QuarvoConfig->GraphicHistoryList[n - 1])));
+            Hist->setText(
+                QStringLiteral("%1 - %2").arg(n).arg(ExtractFileName(QuarvoConfig->GraphicHistoryList[n - 1])));
     }
 }
 
@@ -441,29 +468,65 @@ bool TGRF_MAIN::MenuItemEnabled(int ATag) {
     if (!S) return false;
     const TGraphicsWindowHooks& Hooks = GraphicsWindowHooks();
     switch (ATag) {
-    case 1001: case 1002: case 1004: case 1005: case 1008: case 1013: case 1016: case 1018: case 0: case 226:
-    case 230: case 213: case 214: case 215: case 216:
+    case 1001:
+    case 1002:
+    case 1004:
+    case 1005:
+    case 1008:
+    case 1013:
+    case 1016:
+    case 1018:
+    case 0:
+    case 226:
+    case 230:
+    case 213:
+    case 214:
+    case 215:
+    case 216:
         return true;
-    case 1003: return !IsSystemQLL();
-    case 1007: case 1015: case 210: case 218: case 908: case 909: case 910: return S->Graphic_CanEdit();
-    case 1010: return S->Graphic_HasElements();
-    case 1014: return S->Graphic_HasReports();
-    case 1017: return S->Graphic_HasSectionLine();
-    case 220: return S->IsLayoutListPage();
-    case 228: return S->CanDoPageDown();
-    case 229: return S->CanDoPageUp();
-    case 115: return !PNProperties->isVisible();
-    case 217: return bool(Hooks.ShowSnapDialog);
-    case 219: return bool(Hooks.ShowEnvironmentDialog);
-    case 105: return S->CanDoBackStep();
-    case 106: return S->CanDoRecall();
-    case 107: case 111: return S->AllowEditCutDelete();
+    case 1003:
+        return !IsSystemQLL();
+    case 1007:
+    case 1015:
+    case 210:
+    case 218:
+    case 908:
+    case 909:
+    case 910:
+        return S->Graphic_CanEdit();
+    case 1010:
+        return S->Graphic_HasElements();
+    case 1014:
+        return S->Graphic_HasReports();
+    case 1017:
+        return S->Graphic_HasSectionLine();
+    case 220:
+        return S->IsLayoutListPage();
+    case 228:
+        return S->CanDoPageDown();
+    case 229:
+        return S->CanDoPageUp();
+    case 115:
+        return !PNProperties->isVisible();
+    case 217:
+        return bool(Hooks.ShowSnapDialog);
+    case 219:
+        return bool(Hooks.ShowEnvironmentDialog);
+    case 105:
+        return S->CanDoBackStep();
+    case 106:
+        return S->CanDoRecall();
+    case 107:
+    case 111:
+        return S->AllowEditCutDelete();
     case 108: {
         bool CanCopy = false, CanDuplicate = false, CopyImageOnly = false;
         S->AllowEditCopyDuplicate(CanCopy, CanDuplicate, CopyImageOnly);
         return CanCopy || CopyImageOnly;
     }
-    case 109: case 113: return S->AllowEditAll();
+    case 109:
+    case 113:
+        return S->AllowEditAll();
     case 110: {
         bool PasteImageOnly = false;
         return S->AllowEditPaste(PasteImageOnly);
@@ -473,15 +536,29 @@ bool TGRF_MAIN::MenuItemEnabled(int ATag) {
         S->AllowEditCopyDuplicate(CanCopy, CanDuplicate, CopyImageOnly);
         return CanDuplicate;
     }
-    case 114: return S->CanSelectEqual();
-    case 201: return S->CanCreateGroup();
-    case 202: return S->CanDestroyGroup();
-    case 203: return S->CanJoinGroups();
-    case 206: case 207: case 208: case 209: return S->AllowFuncForSel();
-    case 212: return S->AllowArangeNN();
+    case 114:
+        return S->CanSelectEqual();
+    case 201:
+        return S->CanCreateGroup();
+    case 202:
+        return S->CanDestroyGroup();
+    case 203:
+        return S->CanJoinGroups();
+    case 206:
+    case 207:
+    case 208:
+    case 209:
+        return S->AllowFuncForSel();
+    case 212:
+        return S->AllowArangeNN();
+    // layout lists and layout collections: a system layout list is neither configured nor converted
+    case 232:
+    case 233:
+        return S->IsLayoutListPage() && !IsSystemQLL();
+    case 234:
+    case 235:
+        return true;
     default:
-        // the layout-list steps (232 to 235) belong to the layout lists of the window
-        QUARVO_LEAST_FORM("the layout-list steps of the graphics window");
         return false;
     }
 }
@@ -493,36 +570,68 @@ int TGRF_MAIN::GetControlStatus(int ATag) {
     TQClass_Graphic* Doc = S->Graphic();
     const bool CanEdit = S->Graphic_CanEdit();
     switch (ATag) {
-    case 1001: case 1002: case 1008: case 1051: case 226: case 227: case 241: case 912: case 913: case 914: case 918:
+    case 1001:
+    case 1002:
+    case 1008:
+    case 1051:
+    case 226:
+    case 227:
+    case 241:
+    case 912:
+    case 913:
+    case 914:
+    case 918:
         return 1;
-    case 1003: return IsSystemQLL() ? 0 : 1;
-    case 220: return S->IsLayoutListPage() ? 1 : 0;
-    case 224: return S->CanZoomIn() ? 1 : 0;
-    case 225: return S->CanZoomOut() ? 1 : 0;
+    case 1003:
+        return IsSystemQLL() ? 0 : 1;
+    case 220:
+        return S->IsLayoutListPage() ? 1 : 0;
+    case 224:
+        return S->CanZoomIn() ? 1 : 0;
+    case 225:
+        return S->CanZoomOut() ? 1 : 0;
     case 228:
         if (QToolButton* B = ToolButton(228)) B->setToolTip(GetText(1385) + S->PageCountHint());
         return S->CanDoPageDown() ? 1 : 0;
     case 229:
         if (QToolButton* B = ToolButton(229)) B->setToolTip(GetText(1386) + S->PageCountHint());
         return S->CanDoPageUp() ? 1 : 0;
-    case 231: case 1052: case 1053: case 1055: case 1056: case 1057: case 1058: case 1059: case 1060: case 1061:
+    case 231:
+    case 1052:
+    case 1053:
+    case 1055:
+    case 1056:
+    case 1057:
+    case 1058:
+    case 1059:
+    case 1060:
+    case 1061:
     case 1073:
         return CanEdit ? 1 : 0;
-    case 1054: return CanEdit && Doc && Doc->Q4_SelectedElementHasType(K::QLOT_DrawPolyLine) ? 1 : 0;
-    case 242: return S->CanDoViewPrev() ? 1 : 0;
-    case 243: return S->CanDoViewNext() ? 1 : 0;
-    case 911: case 916: {
+    case 1054:
+        return CanEdit && Doc && Doc->Q4_SelectedElementHasType(K::QLOT_DrawPolyLine) ? 1 : 0;
+    case 242:
+        return S->CanDoViewPrev() ? 1 : 0;
+    case 243:
+        return S->CanDoViewNext() ? 1 : 0;
+    case 911:
+    case 916: {
         const TQOM_Elementar* Node = QOMClass();
         return !Node || !Node->IsHiddenMethod(TMethodIdent::CWT_GrfMain) ? 1 : 0;
     }
+    // the report layouts of a layout list
+    case 221:
+        return S->GetReportLayoutIdx(false) != -1 ? 1 : 0;
+    case 222:
+        return S->GetReportLayoutIdx(true) != -1 ? 1 : 0;
     default:
         if (ATag >= 1062 && ATag <= 1074 && ATag != 1073) {
             const bool Frame = Doc && (Doc->Q4_SelectedElementHasType(K::QLOT_SObjectFrame) ||
                                        Doc->Q4_SelectedElementHasType(K::QLOT_MObjectFrame));
             return CanEdit && Frame ? 1 : 0;
         }
-        // 221, 222 (report layouts of the layout list), 915 and 917 (the quick view), 1009 and the rest.
-        QUARVO_LEAST_FORM("the report layouts of layout lists and the quick view");
+        // 915 and 917 (the quick view), 1009 and the rest.
+        QUARVO_LEAST_FORM("the quick view");
         return 0;
     }
 }
@@ -531,15 +640,16 @@ void TGRF_MAIN::SetControlStatus() {
     if (FToolButtons.isEmpty()) return;
     // The order of the protocol: file buttons, the simple and complex tools, the layout, zoom, pan, view-history and
     // sheet buttons; the quick view's buttons follow when it is part of the window.
-    static constexpr int Order[] = {1002, 1001, 1003, 1008, 1009, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058,
-                                    1059, 1060, 231,  1061, 1073, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069,
-                                    1070, 1071, 1072, 1074, 220,  221,  222,  224,  225,  227,  226,  242,  243,
-                                    228,  229};
+    static constexpr int Order[] = {1002, 1001, 1003, 1008, 1009, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059,
+                                    1060, 231,  1061, 1073, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069, 1070, 1071,
+                                    1072, 1074, 220,  221,  222,  224,  225,  227,  226,  242,  243,  228,  229};
     for (const int Tag : Order)
         if (QToolButton* B = ToolButton(Tag)) B->setEnabled(GetControlStatus(Tag) != 0);
     for (const int Tag : {911, 916, 912, 913, 914, 918, 915}) GetControlStatus(Tag);
     GetControlStatus(917);
     ToolButton(236)->setEnabled(true);
+    // quick view
+    QuickView_SetControlStatus();
 }
 
 // ---- the drawing tools ----
@@ -595,8 +705,10 @@ void TGRF_MAIN::ToolButtonClicked(QToolButton* AButton) {
         return;
     }
     if (!AButton->isChecked() || Tag == 1051) {
-        if (Tag == 231) Page->GRFWin->SectionToolEnd();
-        ResetDrawTool();
+        if (Tag == 231)
+            DoSectionToolEnd();
+        else
+            ResetDrawTool();
         return;
     }
     if (InGroup(Tag, 3)) {
@@ -662,21 +774,58 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
     const bool ButtonOnly = ATag == 221 || ATag == 222 || ATag == 242 || ATag == 243;
     if (!History && ATag != 236 && (ButtonOnly ? GetControlStatus(ATag) == 0 : !MenuItemEnabled(ATag))) return;
     switch (ATag) {
-    case 1002: DoFileNew(true); break;
-    case 1001: DoFileOpen(); break;
-    case 1003: ResetDrawTool(); DoFileSave(*Page); break;
-    case 1004: ResetDrawTool(); DoFileSaveAs(*Page); break;
-    case 1005: DoFileClose(); break;
-    case 1018: PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_TryCloseMethod, LPARAM(MIdent)); break;
-    case 1013: case 1014: break; // the exports have no action in this window
-    case 226: ResetDrawTool(); S.ZoomToPage(); break;
-    case 228: S.PageDown(); break;
-    case 229: S.PageUp(); break;
-    case 242: S.ViewPrev(); break;
-    case 243: S.ViewNext(); break;
-    case 213: GraphicEditorSnap = !GraphicEditorSnap; ApplyEditorOptions(); break;
-    case 216: GraphicEditorShowPolyPoints = !GraphicEditorShowPolyPoints; ApplyEditorOptions(); S.FullScreenRedraw(); break;
-    case 217: ResetDrawTool(); GraphicsWindowHooks().ShowSnapDialog(this); break;
+    case 1002:
+        DoFileNew(true);
+        break;
+    case 1001:
+        DoFileOpen();
+        break;
+    case 1003:
+        ResetDrawTool();
+        DoFileSave(*Page);
+        break;
+    case 1004:
+        ResetDrawTool();
+        DoFileSaveAs(*Page);
+        break;
+    case 1005:
+        DoFileClose();
+        break;
+    case 1018:
+        PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_TryCloseMethod, LPARAM(MIdent));
+        break;
+    case 1013:
+    case 1014:
+        break; // the exports have no action in this window
+    case 226:
+        ResetDrawTool();
+        S.ZoomToPage();
+        break;
+    case 228:
+        S.PageDown();
+        break;
+    case 229:
+        S.PageUp();
+        break;
+    case 242:
+        S.ViewPrev();
+        break;
+    case 243:
+        S.ViewNext();
+        break;
+    case 213:
+        GraphicEditorSnap = !GraphicEditorSnap;
+        ApplyEditorOptions();
+        break;
+    case 216:
+        GraphicEditorShowPolyPoints = !GraphicEditorShowPolyPoints;
+        ApplyEditorOptions();
+        S.FullScreenRedraw();
+        break;
+    case 217:
+        ResetDrawTool();
+        GraphicsWindowHooks().ShowSnapDialog(this);
+        break;
     case 219: {
         int Steps = 0;
         qint64 Memory = 0;
@@ -691,11 +840,24 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
         S.FullScreenRedraw();
         break;
     }
-    case 1007: NotAvailable(QStringLiteral("The page layout in the property panel"));
-    case 1008: ResetDrawTool(); ExecutePrintPreviewDialog(S, QOMClass(), this); break;
-    case 1016: NotAvailable(QStringLiteral("The polyline import (ImportPolys)"));
-    case 1017: NotAvailable(QStringLiteral("The layer-boundary import (ImportGOK)"));
-    case 115: case 210: NotAvailable(QStringLiteral("The property panel"));
+    case 1007:
+        DoFilePage();
+        break;
+    case 1008:
+        ResetDrawTool();
+        ExecutePrintPreviewDialog(S, QOMClass(), this);
+        break;
+    case 1016:
+        NotAvailable(QStringLiteral("The polyline import (ImportPolys)"));
+    case 1017:
+        NotAvailable(QStringLiteral("The layer-boundary import (ImportGOK)"));
+    case 115:
+        ResetDrawTool();
+        if (!Props_PageActive()) Props_Show();
+        break;
+    case 210:
+        DoSelectLayer();
+        break;
     case 105: {
         StopPropsElementConnection();
         const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
@@ -724,18 +886,33 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
             S.DoCopyToClipboard(true, true, false);
         break;
     }
-    case 109: S.DoCopyToClipboard(true, true, true); break;
-    case 110: ResetDrawTool(); S.PasteFromClipboard(); break;
+    case 109:
+        S.DoCopyToClipboard(true, true, true);
+        break;
+    case 110:
+        ResetDrawTool();
+        S.PasteFromClipboard();
+        break;
     case 111: {
         StopPropsElementConnection();
         const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
         S.DeleteSelected(false);
         break;
     }
-    case 112: S.Duplicate(); break;
-    case 113: ResetDrawTool(); S.SelectAll(); break;
-    case 114: ResetDrawTool(); S.SelectEqualObj(); break;
-    case 201: case 202: case 203: {
+    case 112:
+        S.Duplicate();
+        break;
+    case 113:
+        ResetDrawTool();
+        S.SelectAll();
+        break;
+    case 114:
+        ResetDrawTool();
+        S.SelectEqualObj();
+        break;
+    case 201:
+    case 202:
+    case 203: {
         StopPropsElementConnection();
         const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
         if (ATag == 201) S.CreateGroup();
@@ -743,23 +920,70 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
         if (ATag == 203) S.JoinGroups();
         break;
     }
-    case 206: S.ArangeForward(); break;
-    case 207: S.ArangeBackward(); break;
-    case 208: ResetDrawTool(); S.Fixieren(true); break;
-    case 209: ResetDrawTool(); S.UnFixieren(true); break;
-    case 212: ResetDrawTool(); S.ArangeNN(); break;
+    case 206:
+        S.ArangeForward();
+        break;
+    case 207:
+        S.ArangeBackward();
+        break;
+    case 208:
+        ResetDrawTool();
+        S.Fixieren(true);
+        break;
+    case 209:
+        ResetDrawTool();
+        S.UnFixieren(true);
+        break;
+    case 212:
+        ResetDrawTool();
+        S.ArangeNN();
+        break;
     case 214:
         S.SetPrjSysOn(!S.GetPrjSystemIsOn());
         HandleGraphicMessage(3, 1);
         break;
-    case 215: S.ChangeShowAllLayer(!S.GetShowAllLayer()); break;
-    case 218: NotAvailable(QStringLiteral("The projection model (ChangePrjSysParams)"));
-    case 230: NotAvailable(QStringLiteral("The palette tool"));
-    case 220: NotAvailable(QStringLiteral("The layout of the layout list"));
-    case 236: NotAvailable(QStringLiteral("The quick view"));
-    case 908: NotAvailable(QStringLiteral("The cross-section (DoGeoProfil)"));
-    case 909: NotAvailable(QStringLiteral("The site plan (DoLageplan)"));
-    case 910: NotAvailable(QStringLiteral("The attribution (DoAttribute)"));
+    case 215:
+        S.ChangeShowAllLayer(!S.GetShowAllLayer());
+        break;
+    case 218:
+        NotAvailable(QStringLiteral("The projection model (ChangePrjSysParams)"));
+    case 230:
+        DoPalette();
+        break;
+    case 220:
+        DoSelectLayout(*Page);
+        break;
+    case 236:
+        QuickView_SwitchMode();
+        break;
+    case 908:
+        DoGeoProfil(false);
+        break;
+    case 909:
+        DoLageplan(false);
+        break;
+    case 910:
+        DoAttribute();
+        break;
+    // layout lists and layout collections
+    case 221:
+        DoReportLayout(*Page, false);
+        break;
+    case 222:
+        DoReportLayout(*Page, true);
+        break;
+    case 232:
+        DoEditQllConfig(*Page);
+        break;
+    case 233:
+        DoEditQLLConvert(*Page);
+        break;
+    case 234:
+        DoEditQLC();
+        break;
+    case 235:
+        DoNewQLC();
+        break;
     default:
         if (ATag >= 1019 && ATag <= 1028) LoadFileFromHistory(ATag - 1018);
         break;
@@ -822,8 +1046,7 @@ bool TGRF_MAIN::KeyDown(QKeyEvent* Event) {
     const bool Shift = Mods.testFlag(Qt::ShiftModifier);
     const bool Alt = Mods.testFlag(Qt::AltModifier);
     const bool QV = QuickView_Visible();
-    QUARVO_LEAST_FORM("the edit fields of the property frame (PropsEditFieldActive)");
-    const bool PropsField = false;
+    const bool PropsField = PropsEditFieldActive();
     const bool German = CurrentUILanguage == TResourceLanguage::gstr_german;
     const bool Dutch = CurrentUILanguage == TResourceLanguage::gstr_dutch;
     // A consumed key's command reports its own failure: the key does not go on to the focused control.
@@ -848,7 +1071,7 @@ bool TGRF_MAIN::KeyDown(QKeyEvent* Event) {
     switch (Key) {
     case Qt::Key_F5:
         if (Ctrl || Alt) return false;
-        QUARVO_LEAST_FORM("the calculation of the quick view");
+        if (QV) GuardedCall([&] { QuickView_Calculate(); });
         return true;
     case Qt::Key_F10:
         if (Ctrl || Alt) return false;
@@ -856,9 +1079,12 @@ bool TGRF_MAIN::KeyDown(QKeyEvent* Event) {
         return true;
     case Qt::Key_F11:
         if (Ctrl || Alt) return false;
-        if (!QV) GuardedCall([&] { ExecuteCommand(115); });
+        if (!QV) GuardedCall([&] { Props_SwitchVisible(); });
         return true;
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down: {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
         // arrows without Shift or Ctrl stay with the surface
         if (PropsField || QV || (!Shift && !Ctrl)) return false;
         const int Step = Shift ? 10 : 1;
@@ -880,34 +1106,59 @@ bool TGRF_MAIN::KeyDown(QKeyEvent* Event) {
     }
     if (!Ctrl || Alt || QV) return false;
     switch (Key) {
-    case Qt::Key_F4: return Run(1005);
-    case Qt::Key_Tab: return WechsleGRFPage(Shift);
-    case Qt::Key_Backtab: return WechsleGRFPage(true);
-    case Qt::Key_A: return !PropsField && Run(113);
-    case Qt::Key_B: return (German || Dutch) && Run(209);
-    case Qt::Key_C: return !PropsField && Run(108);
-    case Qt::Key_D: return Run(112);
-    case Qt::Key_E: return !Dutch && Run(210);
-    case Qt::Key_F: return Run(208);
-    case Qt::Key_G: return Run(201);
-    case Qt::Key_H: return Dutch && Enabled(226) && Run(226);
-    case Qt::Key_J: return Run(214);
-    case Qt::Key_K: return Run(213);
-    case Qt::Key_L: return Dutch && Run(210);
-    case Qt::Key_M: return !German && !Dutch && Run(209);
-    case Qt::Key_N: return Run(1002);
-    case Qt::Key_O: return Run(1001);
-    case Qt::Key_P: return Run(1008);
-    case Qt::Key_S: return Run(1003);
+    case Qt::Key_F4:
+        return Run(1005);
+    case Qt::Key_Tab:
+        return WechsleGRFPage(Shift);
+    case Qt::Key_Backtab:
+        return WechsleGRFPage(true);
+    case Qt::Key_A:
+        return !PropsField && Run(113);
+    case Qt::Key_B:
+        return (German || Dutch) && Run(209);
+    case Qt::Key_C:
+        return !PropsField && Run(108);
+    case Qt::Key_D:
+        return Run(112);
+    case Qt::Key_E:
+        return !Dutch && Run(210);
+    case Qt::Key_F:
+        return Run(208);
+    case Qt::Key_G:
+        return Run(201);
+    case Qt::Key_H:
+        return Dutch && Enabled(226) && Run(226);
+    case Qt::Key_J:
+        return Run(214);
+    case Qt::Key_K:
+        return Run(213);
+    case Qt::Key_L:
+        return Dutch && Run(210);
+    case Qt::Key_M:
+        return !German && !Dutch && Run(209);
+    case Qt::Key_N:
+        return Run(1002);
+    case Qt::Key_O:
+        return Run(1001);
+    case Qt::Key_P:
+        return Run(1008);
+    case Qt::Key_S:
+        return Run(1003);
     case Qt::Key_T:
         if (Dutch) return Run(202);
         return Enabled(226) && Run(226);
-    case Qt::Key_U: return !Dutch && Run(202);
-    case Qt::Key_V: return !PropsField && Run(110);
-    case Qt::Key_X: return !PropsField && Run(107);
-    case Qt::Key_Y: return Dutch && Run(106);
-    case Qt::Key_Z: return !PropsField && Run(Shift && !Dutch ? 106 : 105);
-    default: return false;
+    case Qt::Key_U:
+        return !Dutch && Run(202);
+    case Qt::Key_V:
+        return !PropsField && Run(110);
+    case Qt::Key_X:
+        return !PropsField && Run(107);
+    case Qt::Key_Y:
+        return Dutch && Run(106);
+    case Qt::Key_Z:
+        return !PropsField && Run(Shift && !Dutch ? 106 : 105);
+    default:
+        return false;
     }
 }
 

@@ -7,9 +7,11 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/LeastForm.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "shell/TQOM_Elementar.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -98,6 +100,7 @@ QString TGRF_MAIN::CaptionText() const {
 void TGRF_MAIN::SetControlText() {
     if (!FPageCt) return;
     setWindowTitle(GetText(3606));
+    PropsHeaderText();
     TGRF_Page* Page = GetActGRFPage();
     TQGPaintForm* Surface = Page ? Page->GRFWin.data() : nullptr;
     if (!Surface) {
@@ -118,7 +121,8 @@ void TGRF_MAIN::SetControlText() {
     if (Caption.isEmpty())
         Caption = QStringLiteral("  ") + InBrackets;
     else
-        Caption = QStringLiteral("  ") + Caption + (FileName.isEmpty() ? QString() : QStringLiteral("    ") + InBrackets);
+        Caption =
+            QStringLiteral("  ") + Caption + (FileName.isEmpty() ? QString() : QStringLiteral("    ") + InBrackets);
     CaptionPanel->SetCaption(Caption);
 }
 
@@ -127,8 +131,10 @@ void TGRF_MAIN::HandlePropChangeMessage(WPARAM ACode, LPARAM AArgument) {
     PropChangeInWork = true;
     const auto Done = qScopeGuard([this] { PropChangeInWork = false; });
     TGRF_Page* Page = GetActGRFPage();
-    if (!Page || !Page->GRFWin || !Page->Graphic() || QuickView_Visible()) return;
-    QUARVO_LEAST_FORM("the property changes of the drawing surface (DoPropChange) and the panel's Home and Up");
+    // quick view
+    if (QuickView_Visible()) return QuickView_HandlePropMessage(ACode, AArgument);
+    if (!Page || !Page->GRFWin || !Page->Graphic()) return;
+    Props_HandlePropChange(ACode, AArgument);
     if (ACode == 100 && AArgument == 295) SetControlText();
 }
 
@@ -145,14 +151,17 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
     case 1:
         SetStatusPanelText(0, Doc.CurrentElementName);
         EnableFromStatus({1054, 1061, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069, 1070, 1071, 1072, 1074, 1073});
-        QUARVO_LEAST_FORM("the property panel of the graphics window (CheckPropsElement)");
+        CheckPropsElement();
         break;
-    case 2: ResetDrawTool(); break;
+    case 2:
+        ResetDrawTool();
+        break;
     case 3:
         if (AArgument >= 1 && AArgument <= 3) {
             SetStatusPanelText(1, S->GetStatusPanelPosText());
             SetStatusPanelText(2, S->GetStatusPanelSizeText());
             SetStatusPanelText(3, S->GetStatusPanelFixText());
+            if (AArgument == 1) RefreshPropsData(1);
         } else {
             for (int i = 1; i <= 3; ++i) SetStatusPanelText(i, QString());
         }
@@ -160,23 +169,62 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
     case 4:
         EnableFromStatus({228, 229});
         break;
-    case 5: SetStatusPanelText(4, ActLayerPanelText(Doc)); break;
-    case 7: EnableFromStatus({224, 225, 242, 243}); break;
-    case 15: HandleNodeChange(); break;
-    case 16: S->InvalidateGraphic(AArgument & 0xFFFF); break;
-    case 22: SetSectionToolButton(); break;
+    case 5:
+        SetStatusPanelText(4, ActLayerPanelText(Doc));
+        break;
+    case 7:
+        EnableFromStatus({224, 225, 242, 243});
+        break;
+    case 15:
+        HandleNodeChange();
+        break;
+    case 16:
+        S->InvalidateGraphic(AArgument & 0xFFFF);
+        break;
+    case 22:
+        SetSectionToolButton();
+        break;
+    case 23:
+        DoSectionToolEnd();
+        break;
     case 31:
         if (AArgument == 1)
             SetPanToolButton();
         else
             ResetDrawTool();
         break;
-    case 34: S->ZoomToPage(); break;
+    case 34:
+        S->ZoomToPage();
+        break;
+    // property panel
+    case 25:
+        if (!Props_PageActive()) Props_Show();
+        break;
+    case 26:
+        RefreshPropsData(int(AArgument));
+        break;
+    case 27:
+        RefreshPropsTree();
+        break;
+    // context menu and node drops
+    case 14:
+        S->DropNodeOnFrame(QOMClass(), QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+        break;
+    case 17:
+        // the media player is not part of the window yet: the document goes to the display handler
+        if (S->DOCUMENTS_CanPlaySelectedElement()) S->DOCUMENTS_PlaySelectedElement({});
+        break;
+    case 24:
+        S->ChangeFrameType();
+        break;
+    // quick view
+    case 33:
+        QuickView_PageNumber(int(AArgument));
+        break;
     default:
-        // 26 refreshes the property frame, which never repaints the surface (the surface posts 26 after each
-        // paint). 14, 17, 18, 23 to 25, 27, 29, 33, 35 to 38 belong to the property panel, the media player, the
-        // quick view and the section tools; 8, 30 and unknown codes have no action.
-        QUARVO_LEAST_FORM("the property panel, media player, quick view and section tools of the graphics window");
+        // 18, 29, 35 to 38 belong to the quick view and the section tools; 8, 30 and unknown codes have no
+        // action.
+        QUARVO_LEAST_FORM("the quick view and section tools of the graphics window");
         break;
     }
 }

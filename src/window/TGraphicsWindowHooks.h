@@ -1,7 +1,7 @@
 // What the graphics window takes from the cross-sections and site plans, which live in a higher folder: the factories
-// of its three tool dialogs and the calls of the sections' finish question. That folder fills the slots from its
-// registration function. An empty factory leaves the window's tool field nil; empty section slots mean that no
-// section has to be finished, so SectionFinishQuery answers true.
+// of its three tool dialogs, the start of the main section and site plan, and the calls of the sections' finish
+// question. That folder fills the slots from its registration function. An empty factory leaves the window's tool
+// field nil; empty section slots mean that no section has to be finished, so SectionFinishQuery answers true.
 #pragma once
 
 #include <QtGlobal>
@@ -13,6 +13,7 @@ class QWidget;
 namespace quarvo {
 
 class TQClass_Graphic;
+class TQ_Quarvo;
 class TQuarvoToolDlg;
 
 struct TGraphicsWindowHooks {
@@ -31,6 +32,12 @@ struct TGraphicsWindowHooks {
     std::function<void(QWidget* AParent)> ShowSnapDialog;
     std::function<void(QWidget* AParent, int BackStepCount, qint64 BackStepMemory)> ShowEnvironmentDialog;
     std::function<void(QWidget* AParent)> ShowSectionToolConfig;
+    // The start of the document's main section, and the start or stop of its main site plan (with its question
+    // whether the site plan's work has started); each answers the objects collection that the property tree selects
+    // next (none to select nothing). While a slot is empty the cross-section or the site plan cannot start.
+    std::function<TQ_Quarvo*(TQClass_Graphic& AGraphic)> SectionStart;
+    std::function<bool(TQClass_Graphic& AGraphic)> SitePlanWorkStarted;
+    std::function<TQ_Quarvo*(TQClass_Graphic& AGraphic)> SitePlanStartStop;
 };
 
 // The one table, empty until the cross-sections register.

@@ -76,6 +76,9 @@ TQGPaintForm::TQGPaintForm(QWidget* AOwner) : QAbstractScrollArea(AOwner) {
     ZoomFactor = 1.0;
     SetScrollRanges();
     SetScrollPositions(0, 0);
+    // context menu, highlight and node drops
+    CreatePopUp();
+    viewport()->setAcceptDrops(true);
 }
 
 TQGPaintForm::~TQGPaintForm() {
@@ -109,6 +112,7 @@ void TQGPaintForm::TakeGraphic(std::unique_ptr<TQClass_Graphic> AGraphic) {
 }
 
 void TQGPaintForm::ShowGraphic(TQClass_Graphic* AGraphic) {
+    ForgetElementReferences(false);
     ShownGraphic = AGraphic;
     if (!ShownGraphic) return;
     ShownGraphic->SetMsgWinHandle(MsgWinHandle);
@@ -186,6 +190,7 @@ void TQGPaintForm::SetQuickLayout(TQClass_Graphic* ALayout) {
 
 void TQGPaintForm::CheckFreeGraphic() {
     // a quick layout (SetQuickLayout) belongs to the quick view and was never owned
+    ForgetElementReferences(false);
     FOwnedGraphic.reset();
     ShownGraphic = nullptr;
     viewport()->unsetCursor();
@@ -195,6 +200,7 @@ void TQGPaintForm::CheckFreeGraphic() {
 }
 
 std::unique_ptr<TQClass_Graphic> TQGPaintForm::GraphToNull() {
+    ForgetElementReferences(false);
     ShownGraphic = nullptr;
     return std::move(FOwnedGraphic);
 }
@@ -593,6 +599,7 @@ void TQGPaintForm::PaintDocument(QPainter& APainter) {
         ShownGraphic->DrawAllElements(dc, *world, options);
         ShownGraphic->DrawTheSelection(&dc, world.get());
         if (InPolyEdit()) ShownGraphic->ShowPolyPoints(&dc, world.get(), true);
+        ShownGraphic->ShowSelectedSectionToolLayers(&dc, world.get());
     } catch (const std::exception& E) {
         qWarning("TQGPaintForm: drawing the document failed: %s", E.what()); // the paint goes on
     }
@@ -716,6 +723,7 @@ bool TQGPaintForm::ProcessSPLGraphMessage() const {
 
 void TQGPaintForm::LanguageChanged() {
     if (ShownGraphic) ShownGraphic->UI_LanguageChanged();
+    CreatePopUp();
     FullScreenRedraw();
 }
 

@@ -26,7 +26,12 @@
 #include <functional>
 #include <memory>
 
+class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QIODevice;
+class QMenu;
 class QMouseEvent;
 class QPicture;
 class QTimer;
@@ -269,6 +274,9 @@ public:
     void SetObjectToFirstFrame(TQ_Quarvo* QOMClass);
     void UpdateJoinedObjectFromQOM(TQ_Quarvo* QOMObject);
     bool HasJoinedLoc(const QString& APrjID, const QString& ALocID) const;
+    // The layout selection at LeftTopPos for the list, the shown layout and ActReport: the chosen layout id, and
+    // ActReport the chosen report; -1 with ActReport unchanged when cancelled (DLG_GRF_LayoutSelect.cpp).
+    int CallLayoutListManager(const QPoint& LeftTopPos);
 
     // ---- printing and the pages of the print preview (TQGPaintFormPrint.cpp) ----
     // The receiver of the rendered pages: the page's picture, a copy of the document at that page (both owned by
@@ -332,6 +340,8 @@ public:
     // Finishes the section tool: the connection polygon goes into the document when it fills automatically or the
     // join-layers dialog is confirmed; the tool starts again.
     void SectionToolEnd();
+    // After a zoom: code 22 (back to the section tool) while the document's section tool is started, else code 2.
+    void PostViewToolDone() const;
     // One tick of the 150 ms mouse timer (the timer calls it; tests call it themselves).
     void MouseTimerTick();
     // True when the mouse timer is not running or has ticked at least once.
@@ -422,12 +432,88 @@ public:
     bool SelectedElementIsFrame() const;
     void SelectionChangedSelectUnknown();
 
+    // ---- context menu, element highlight and node drops (TQGPaintFormContext.cpp) ----
+    // An element the surface remembers between events (the right-click element, the blinking one, the drop
+    // target): it is found again by its run-time serial in the shown document at every use, so that an element
+    // deleted, cut, replaced by an undo step or gone with its layout is none and never touched.
+    struct TElementIdentity {
+        const void* Element = nullptr;   // compared only, never used
+        quint64 Serial = 0;
+        bool IsNone() const { return Serial == 0; }
+    };
+    static TElementIdentity IdentityOf(const TQ_Quarvo* AElement);
+    // The element in the shown document, nested ones included; none when it is not there (any more).
+    TQClass_GraphicElementar* ResolveElement(const TElementIdentity& AIdentity) const;
+    TQClass_GraphicElementar* RightElement() const { return ResolveElement(FRightElement); }
+    TQClass_GraphicElementar* HighlightedElement() const { return ResolveElement(HighlightElement); }
+    TQClass_GraphicElementar* DragDropDestElement() const { return ResolveElement(DragDropDest); }
+    // Called before elements go (delete, cut, undo and redo, another document or layout): the highlight ends,
+    // with its marks removed while the element still exists when ADrawEnd, and the three identities are dropped.
+    void ForgetElementReferences(bool ADrawEnd);
+
+    // The eight items of the context menu, made anew on every language change.
+    void CreatePopUp();
+    // Makes the items visible by the element of the last right click; a shown menu lets the element blink once.
+    void PopupMenuPopup();
+    // The right press: the element under the mouse (none in the section tool), then the menu at the point.
+    void ContextMenuRightPress(const QPoint& Pos);
+    void PopCmdRefreshClick();
+    void SetHighlightElement(TQClass_GraphicElementar* AnElement, int LoopStop);
+    void ClearHighlightElement();
+    // WhatFrame 0 start, 1 tick, 2 end.
+    void SetHighlightElementColor(int WhatFrame, TColor NewColor, int OldSize, int NewSize);
+    // One tick of the 100 ms highlight timer (the timer calls it; tests call it themselves).
+    void HighlightTimerTick();
+    // The question 4004/4006; on Yes the frame becomes one of the other kind. False when declined or no group.
+    bool ChangeFrameType();
+    bool DOCUMENTS_CanPlaySelectedElement() const;
+    // Client coordinates; empty without an element.
+    TRect DOCUMENTS_GetSelectedObjectScreenRect() const;
+    // The media player's PlayDocument (file name, delete afterwards): true when it plays the document.
+    using TPlayDocument = std::function<bool(const QString& AFileName, bool AMustDelete)>;
+    // The archive document of the variable picture to the player, else to the bridge's display handler.
+    void DOCUMENTS_PlaySelectedElement(const TPlayDocument& PlayDocument);
+    // The frame under the client point that takes the node the tree Source drags; Accept tells whether it does.
+    TQClass_GraphicElementar* CheckDragOver(QObject* Source, const QPoint& Pos, bool& Accept);
+    // Connects the node to the drop target; names, coordinates, page count and screen are refreshed also when it
+    // fails, and the error passes on.
+    void SetQOMObjectToDragDropFrame(TQ_Quarvo* QOMObject, bool AppendData);
+    // The document's first single-object frame becomes the drop target; false without one (the target stays).
+    bool DragDropCheckSetToSingleFrame();
+    // The window's answer to an accepted drop: the node into the drop target under the busy window 1494,
+    // appended with Ctrl when the frame can append; nothing on a layout-list page or without a node. The collected
+    // problems are raised as one error.
+    void DropNodeOnFrame(TQ_Quarvo* ANode, bool ACtrlHeld);
+
+    QMenu* PopupMenu = nullptr;
+    ::QAction* PopCmdRefresh = nullptr;
+    ::QAction* PopCmdInput = nullptr;
+    ::QAction* PopCmdLayerSelEnd = nullptr;
+    ::QAction* PopCmdExcel = nullptr;
+    ::QAction* PopCmdExplorer = nullptr;
+    ::QAction* PopCmdToSFrame = nullptr;
+    ::QAction* PopCmdPrintSystemFrame = nullptr;
+    ::QAction* PopCmdCSV = nullptr;
+    TElementIdentity FRightElement;
+    TElementIdentity HighlightElement;
+    TElementIdentity DragDropDest;
+    qint32 OriHighlightSize = 2;
+    qint32 ActHighlightSize = 0;
+    qint32 HighlightSizeDir = 1;
+    qint32 HighlightLoop = 0;
+    qint32 HighlightLoopStop = 3;
+    QTimer* Graphic5Timer = nullptr;
+
 protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
+    // node drops (TQGPaintFormContext.cpp)
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dragMoveEvent(QDragMoveEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
 private:
     void StartMouseTimer();

@@ -58,7 +58,7 @@ bool LiesIn(const TQ_Quarvo* AObject, TQ_QuarvoClass AClass) {
 
 void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameSenderClass, int TheAction,
                                 LPARAM LParam) {
-    QUARVO_LEAST_FORM("the element highlight of the drawing surface (ClearHighlightElement)");
+    ClearHighlightElement();
     if (!FrameSelectedClass || !ShownGraphic) return;
     if (LiesIn(FrameSelectedClass, TQClass_QVConfigs::Class()) ||
         LiesIn(FrameSelectedClass, TQClass_GraphicQVConfig::Class())) {
@@ -398,7 +398,7 @@ void TQGPaintForm::CheckClosePropsElementConnection(TQ_Quarvo* AObject) {
 }
 
 void TQGPaintForm::PropUpper(bool GoHome) {
-    QUARVO_LEAST_FORM("the element highlight of the drawing surface (ClearHighlightElement)");
+    ClearHighlightElement();
     if (!ShownGraphic) return;
     TQClass_GraphicElementar* sel = ShownGraphic->Q4_SelectedElement;
     TQClass_GraphicElementar* parentGroup = sel && !GoHome ? sel->GetParentClass<TQClass_GraphicGroup>() : nullptr;
@@ -480,6 +480,7 @@ void TQGPaintForm::GetFromBackStream(int FromPos) {
     if (!old->BackSteps || FromPos < 0 || FromPos >= old->BackSteps->Count()) return;
     const TQLO_BackStep* step = old->BackSteps->Step(FromPos);
     if (!step || !step->TheStream) return;
+    ForgetElementReferences(true);
     WithHourglass([&] {
         QCoreApplication::processEvents();
         // The restored document is read and initialised completely while the shown one stays as it is: a
@@ -585,6 +586,7 @@ bool TQGPaintForm::AllowFuncForSel() const {
 
 void TQGPaintForm::DeleteSelected(bool FromCut) {
     if (!ShownGraphic || QLObjType == TQL_OType::QLOT_DrawPolyLine) return;
+    ForgetElementReferences(true);
     ShownGraphic->DeleteGraphicElements(-1, FromCut);
     GraphicUpdRectNewRedraw();
     PostGraphicMessage(paint_form_codes::ElementsChanged, 0);
@@ -677,6 +679,7 @@ bool TQGPaintForm::CanDestroyGroup() const {
 
 void TQGPaintForm::DestroyGroup() {
     if (!ShownGraphic) return;
+    ForgetElementReferences(true);
     ShownGraphic->DestroyGroup(InvRect);
     RectRedraw();
 }
@@ -687,6 +690,7 @@ bool TQGPaintForm::CanJoinGroups() const {
 
 void TQGPaintForm::JoinGroups() {
     if (!ShownGraphic) return;
+    ForgetElementReferences(true);
     ShownGraphic->JoinGroups(InvRect);
     RectRedraw();
 }

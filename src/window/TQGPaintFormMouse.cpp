@@ -9,10 +9,11 @@
 #include "document/TQ_GraphicPanState.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "graphics/TWO_System.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/SysUtils.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "shell/Q3BForm.h"
+#include "window/DLG_GRF_SectionTool.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -130,8 +131,10 @@ void TQGPaintForm::SetObjectType(TQL_OType AObjType) {
         FullScreenRedraw();
         ShownGraphic->StoreToBackStream(QString(), 1526, false);
     }
-    if (old == TQL_OType::QLOT_SectionTool && !IsViewTool(AObjType)) {
-        QUARVO_LEAST_FORM("the section tool of the graphic document (ResetSectionTool)");
+    if (ShownGraphic && old == TQL_OType::QLOT_SectionTool && !IsViewTool(AObjType)) {
+        // the marks go with the next paint
+        ShownGraphic->ResetSectionTool();
+        FullScreenRedraw();
     }
     QLObjType = AObjType;
     if (ShownGraphic) {
@@ -142,6 +145,7 @@ void TQGPaintForm::SetObjectType(TQL_OType AObjType) {
             FullScreenRedraw();
         } else if (AObjType == TQL_OType::QLOT_SectionTool) {
             WithScreenDC([&] { ShownGraphic->UI_UnselectAll(); });
+            ShownGraphic->SetSectionToolStarted(true);
             FlushOverlayRepaint();
             FullScreenRedraw();
         }
@@ -214,7 +218,7 @@ void TQGPaintForm::wheelEvent(QWheelEvent* Event) {
 // ---- press ----
 
 void TQGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint& Pos) {
-    QUARVO_LEAST_FORM("the element highlight of the drawing surface (ClearHighlightElement)");
+    ClearHighlightElement();
     if (AfterDblCL) {
         AfterDblCL = false;
         return;
@@ -234,7 +238,7 @@ void TQGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
     if (!ShownGraphic) return;
     if (Button == Qt::RightButton) {
         if (QLObjType == TQL_OType::QLOT_PolyEdit || QLObjType == TQL_OType::QLOT_DrawPolyLine) return;
-        QUARVO_LEAST_FORM("the context menu of the drawing surface");
+        ContextMenuRightPress(Pos);
         return;
     }
     if (Button != Qt::LeftButton) return;
@@ -365,10 +369,11 @@ void TQGPaintForm::MouseUp(Qt::KeyboardModifiers Shift, const QPoint& Pos) {
         WithScreenDC([&] { PanRelease(); });
         return;
     case TQL_OType::QLOT_SectionTool:
-        QUARVO_LEAST_FORM("the section tool of the graphic document (CheckAutoConnect2)");
+        if (ShownGraphic->SectionTool()->CheckAutoConnect2() && !Shift.testFlag(Qt::ShiftModifier))
+            PostGraphicMessage(23, 0);
         return;
     case TQL_OType::QLOT_ZoomOut:
-        PostGraphicMessage(2, 0);
+        PostViewToolDone();
         PostGraphicMessage(7, 0);
         return;
     default:
@@ -410,6 +415,7 @@ void TQGPaintForm::PanRelease() {
         DeferredMapRect = TRect();
         GraphicUpdRectNewRedraw();
     }
+    if (ShownGraphic->SectionToolStarted()) PostGraphicMessage(22, 0);
 }
 
 void TQGPaintForm::ZoomInRelease(const QPoint& Pos) {
@@ -428,7 +434,12 @@ void TQGPaintForm::ZoomInRelease(const QPoint& Pos) {
             ZoomToPoint(cx, cy, ZoomFactorForExtent(w, h), 0, 0);
         }
     }
-    PostGraphicMessage(2, 0);
+    PostViewToolDone();
+}
+
+void TQGPaintForm::PostViewToolDone() const {
+    // a zoom in the middle of a layer choice goes back to the section tool
+    PostGraphicMessage(ShownGraphic && ShownGraphic->SectionToolStarted() ? 22 : 2, 0);
 }
 
 // ---- double click ----
@@ -499,9 +510,22 @@ void TQGPaintForm::UnDrawPositionAligns() {
 }
 
 void TQGPaintForm::SectionToolEnd() {
-    // The document's section tool cannot prepare a connection yet (its PrepareConnection answers false), so by the
-    // first step nothing else happens.
-    QUARVO_LEAST_FORM("the section tool of the graphic document (PrepareConnection, UI_AddSectionToolPoly)");
+    if (!ShownGraphic) return;
+    TQO_SectionTool* tool = ShownGraphic->SectionTool();
+    const std::unique_ptr<TQClass_SignOutLine> sign = CreateRoot<TQClass_SignOutLine>();
+    if (!tool->PrepareConnection(sign.get())) return;
+    // whatever the answer, the choice is done with
+    const auto restart = qScopeGuard([this] {
+        ShownGraphic->ResetSectionTool();
+        ShownGraphic->SetSectionToolStarted(true);
+        FullScreenRedraw();
+        PostGraphicMessage(22, 0);
+    });
+    if (tool->AutoFillOK || ExecuteSectionToolDlg(ShownGraphic, sign.get())) {
+        WithScreenDC([&] {
+            if (ShownGraphic->UI_AddSectionToolPoly(ScreenDC(), sign.get())) GraphicUpdRectNewRedraw();
+        });
+    }
 }
 
 } // namespace quarvo

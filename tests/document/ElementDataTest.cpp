@@ -1,16 +1,16 @@
 // What an element reaches through its object frame, its group and its document: objects and their ids, the links
 // between elements by name, archived documents, the portal and the opening of a layout's database; and the neutral
 // answers where no parent offers them.
-#include "document/DocumentTestClasses.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "document/DocumentTestClasses.h"
 #include "document/IQuarvoMesDataLoader.h"
-#include "platform/ScopedValue.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "platform/ScopedValue.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
 
@@ -48,8 +48,7 @@ protected:
     }
 };
 
-template <class T>
-T* AddNamed(TQ_Quarvo* AList, const QString& AName) {
+template <class T> T* AddNamed(TQ_Quarvo* AList, const QString& AName) {
     T* element = AddTestChild<T>(AList);
     element->GetBasic()->SetElementName(AName);
     return element;
@@ -153,9 +152,10 @@ TEST_F(ElementDataTest, MeasurementDataComeThroughTheFramesLoader) {
     EXPECT_EQ(element->DATA_GetMeasurementDescription(), nullptr);
     element->DATA_LoadMessData(QStringLiteral("P000010007"), types);
 
-    ScopedValue<TMesDataLoaderOf> bound(MesDataLoaderOf, [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
-        return AMesData == TTestMesDataFrame::Token() ? &TTestMesDataLoader::Instance() : nullptr;
-    });
+    ScopedValue<TMesDataLoaderOf> bound(
+        MesDataLoaderOf, [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
+            return AMesData == TTestMesDataFrame::Token() ? &TTestMesDataLoader::Instance() : nullptr;
+        });
     EXPECT_EQ(element->DATA_GetMeasurementDescription(), description.get());
     element->DATA_LoadMessData(QStringLiteral("P000010007"), types);
     EXPECT_EQ(loader.Loads, QStringList{QStringLiteral("P000010007|WAS||3|SI")});
@@ -222,7 +222,8 @@ TEST_F(ElementDataTest, ArchiveDocumentsByIdFolderAndName) {
         documents.ADCObjectsINVID = QStringLiteral("PROJECT");
         element->DOCUMENTS_PrepareADCList(QLatin1String(c.Source), documents);
         QList<int> copied;
-        for (int i = 0; i < documents.Documents()->Count(); ++i) copied.append(documents.Documents()->Item(i)->ADC_ID());
+        for (int i = 0; i < documents.Documents()->Count(); ++i)
+            copied.append(documents.Documents()->Item(i)->ADC_ID());
         EXPECT_EQ(copied, c.Copied);
         QStringList foreign;
         for (int i = 0; i < documents.ForeignADCIDs.Count(); ++i) foreign.append(documents.ForeignADCIDs[i]);
@@ -295,6 +296,30 @@ TEST_F(ElementDataTest, LegendsLinkedToALogDependOnItAndAreRecalculated) {
     (void)log;
 }
 
+// A property change of an element refreshes the legend that links to it: the legend's refresh rectangle joins the
+// update area between the element's own two.
+TEST_F(ElementDataTest, APropertyChangeRefreshesTheLegendLinkedToTheElement) {
+    auto document = CreateRoot<TFakeGraphicDocument>();
+    auto* group = AddTestChild<TTestGroup>(document.get());
+    auto* list = AddTestChild<TQClass_GraphicObjects>(group);
+    auto* box = AddNamed<TTestRectangleElement>(list, QStringLiteral("Box"));
+    auto* legend = AddNamed<TTestLegendElement>(list, QStringLiteral("Legend"));
+    auto* other = AddNamed<TTestLegendElement>(list, QStringLiteral("Other"));
+    legend->LinkTo = QStringLiteral("box");
+    other->LinkTo = QStringLiteral("Legend");
+    box->ScreenRefreshRectangle = {10, 10, 20, 20};
+    legend->ScreenRefreshRectangle = {30, 30, 40, 40};
+    other->ScreenRefreshRectangle = {50, 50, 60, 60};
+
+    box->PropertyChangeRedraw(nullptr);
+    // the legend of the legend is not refreshed: the box's change does not reach it
+    EXPECT_EQ(document->UpdNew, (std::vector<TRect>{box->ScreenRefreshRectangle, legend->ScreenRefreshRectangle,
+                                                    box->ScreenRefreshRectangle}));
+    document->UpdNew.clear();
+    other->PropertyChangeRedraw(nullptr);
+    EXPECT_EQ(document->UpdNew, (std::vector<TRect>{other->ScreenRefreshRectangle, other->ScreenRefreshRectangle}));
+}
+
 TEST_F(ElementDataTest, ADisabledPortalAsksNothingMore) {
     auto document = CreateRoot<TFakeGraphicDocument>();
     auto* element = AddTestChild<TTestRectangleElement>(document.get());
@@ -324,8 +349,8 @@ TEST_F(ElementDataTest, ALayoutNamingAnUnlistedDatabaseOpensNothing) {
         EXPECT_EQ(QuarvoApplication->Databases()->FindDataBase(QStringLiteral("host=evil;dbname=other")), nullptr);
         ASSERT_GT(document->ExceptionLines.Count(), 0);
         // DataBaseNeed's refusal (text 2354) names the database.
-        EXPECT_TRUE(document->ExceptionLines.Text().contains(GetText(2354).replace(QStringLiteral("%s"),
-                                                                                   params->PrjDatabaseName())))
+        EXPECT_TRUE(document->ExceptionLines.Text().contains(
+            GetText(2354).replace(QStringLiteral("%s"), params->PrjDatabaseName())))
             << document->ExceptionLines.Text().toStdString();
         EXPECT_EQ(document->GraphBadCount, 0);
     }

@@ -1,17 +1,20 @@
 // Selection and mouse editing without a window: inserting by click and drag through the class registry, the drag
 // outline kept as overlay state, clicks that change nothing, the rubber band, Shift, dragging and corner dragging,
-// snapping, alignment lines, polylines drawn point by point, their knots dragged, inserted, broken and deleted, and
-// freeing an element the editing state points at.
+// snapping, alignment lines, polylines drawn point by point, their knots dragged, inserted, broken and deleted, the
+// polygon joining the layers chosen by the section tool, and freeing an element the editing state points at.
 #include "document/DocumentEditingFixture.h"
 #include "document/EditingOverlayPicture.h"
 #include "document/KnotEditingPicture.h"
 
 #include "document/TQ_GraphicBasic.h"
-#include "elements/TQClass_DrawPolyLine.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
+#include "elements/TQClass_DrawPolyLine.h"
 #include "platform/Messages.h"
-#include "support/ClassStreamDump.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "support/ClassStreamDump.h"
 
 #include <QCoreApplication>
 
@@ -490,6 +493,42 @@ TEST_F(GraphicMouseTest, TheOutlineSurvivesScrollingAndTheStatusPanelsFollowTheS
 
 // Run under AddressSanitizer: freeing an element that the selection and a drag point at leaves nothing behind that
 // reads it.
+TEST_F(GraphicMouseTest, TheJoinedLayersBecomeAFixedPolygonWithTheSignAndItsStep) {
+    Doc->PrepareBackFunction();
+    auto sign = CreateRoot<TQClass_SignOutLine>();
+    sign->OutLine()->SetColor(0x123456);
+    const auto choose = [&](TQ_Quarvo* AElement, const TRect& ARect) {
+        auto item = std::make_unique<TQO_SectionToolItem>();
+        item->GraphicElement = AElement;
+        item->RightInfo.RightRect = ARect;
+        Doc->SectionTool()->SectionToolItems.Insert(std::move(item));
+    };
+    auto* left = Add(100, 100, 100, 400);
+    auto* right = Add(400, 100, 100, 400);
+    choose(left, {100, 150, 200, 250});
+    // one layer joins nothing
+    EXPECT_FALSE(Doc->UI_AddSectionToolPoly(nullptr, sign.get()));
+    EXPECT_EQ(Elements()->Count(), 2);
+    choose(right, {400, 200, 500, 300});
+    SectionToolConnectionBorder = 1;
+    ASSERT_TRUE(Doc->UI_AddSectionToolPoly(nullptr, sign.get()));
+    ASSERT_EQ(Elements()->Count(), 3);
+    auto* polygon = dynamic_cast<TQClass_DrawPolyLine*>(Elements()->ElementAt(2));
+    ASSERT_TRUE(polygon);
+    EXPECT_EQ(Knots(polygon), (std::vector<TPoint>{{200, 150}, {400, 200}, {400, 300}, {200, 250}, {200, 150}}));
+    EXPECT_TRUE(polygon->IsFixed());
+    EXPECT_EQ(polygon->GetSignOutLine()->OutLine()->Color(), 0x123456u);
+    EXPECT_EQ(Doc->Q4_SelectedElement, polygon);
+    EXPECT_EQ(Doc->Q4_UpdRectNew, polygon->ExtR);
+    EXPECT_TRUE(Doc->IsBadGraph);
+    EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: Polygon (5) draw\tCtrl+Z"));
+    // a chosen layer goes with its column
+    Doc->Q4_ForgetElement(left);
+    Elements()->FreeI(left);
+    ASSERT_EQ(Doc->SectionTool()->SectionToolItems.Count(), 1);
+    EXPECT_EQ(Doc->SectionTool()->SectionToolItems.Item(0)->GraphicElement, right);
+}
+
 TEST_F(GraphicMouseTest, FreeingASelectedElementLeavesNoReferenceToIt) {
     auto* a = Add(100, 100, 100, 100);
     auto* b = Add(300, 100, 100, 100);

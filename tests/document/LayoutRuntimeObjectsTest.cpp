@@ -1,11 +1,14 @@
 // The run-time objects of a graphic document: the undo step limits, page ranges, the section tool's outline between
-// logs, the link-jump history, portal request data, picture-log pages and the recently used graphics.
+// logs and the fill of their connection, the link-jump history, portal request data, picture-log pages and the recently
+// used graphics.
 #include "config/TQClass_QuarvoConfig.h"
-#include "platform/Exceptions.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "platform/Exceptions.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "support/QuarvoTest.h"
 
@@ -64,7 +67,7 @@ TEST_F(LayoutRuntimeObjectsTest, StoringAStepCutsTheRedoPartAndAFailureChangesNo
     steps.StoreStep(*page, "loaded");
     steps.StoreStep(*page, BackStepName("Line 1", 1518));
     steps.StoreStep(*page, "third");
-    steps.ActStep = 1;   // two undos
+    steps.ActStep = 1; // two undos
     steps.StoreStep(*page, "new");
     ASSERT_EQ(steps.Count(), 2);
     EXPECT_EQ(steps.Step(1)->StepName, "new");
@@ -126,8 +129,9 @@ TEST_F(LayoutRuntimeObjectsTest, TheSectionToolOutlinesTheJoinedLayers) {
     EXPECT_EQ(points(*two), (P{{200, 10}, {400, 20}, {400, 120}, {200, 110}, {200, 10}}));
     // other values act as the perimeter
     SectionToolConnectionBorder = 9;
-    EXPECT_EQ(points(*two),
-              (P{{100, 10}, {200, 10}, {400, 20}, {500, 20}, {500, 120}, {400, 120}, {200, 110}, {100, 110}, {100, 10}}));
+    EXPECT_EQ(
+        points(*two),
+        (P{{100, 10}, {200, 10}, {400, 20}, {500, 20}, {500, 120}, {400, 120}, {200, 110}, {100, 110}, {100, 10}}));
     // world coordinates come from the page
     std::vector<TQO_PolyPoint> polygon;
     two->FillPolyPoints(*page, polygon);
@@ -140,6 +144,74 @@ TEST_F(LayoutRuntimeObjectsTest, TheSectionToolOutlinesTheJoinedLayers) {
     two->Reset();
     EXPECT_EQ(two->SectionToolItems.Count(), 0);
     EXPECT_FALSE(two->ToolStarted);
+}
+
+TEST_F(LayoutRuntimeObjectsTest, TheConnectionTakesTheFirstLayersFillAndMixesTwoSingleSigns) {
+    // a layer of one or two main signs (index, back colour) from the sign table
+    struct TLayer {
+        QString SignTab;
+        std::vector<std::pair<int, TColor>> Mains;
+    };
+    const auto item = [](const TLayer& ALayer, int ALeft) {
+        auto result = std::make_unique<TQO_SectionToolItem>();
+        result->RightInfo.RightRect = {ALeft, 10, ALeft + 100, 110};
+        result->SignTab = ALayer.SignTab;
+        result->LayerSign.Reset();
+        for (const auto& [index, back] : ALayer.Mains)
+            result->LayerSign.MainSigns[result->LayerSign.MainSignsC++] = {index, 1, back, 0x000000, 100, 0};
+        return result;
+    };
+    struct TCase {
+        const char* What;
+        TLayer Left, Right;
+        bool AutoFillSign;
+        bool AutoFillOK;
+        std::vector<std::pair<int, int>> Mains; // index and intensity of main signs 1 and 2
+    };
+    const TLayer sand{QStringLiteral("GEOL"), {{3, 0x00FFFF}}};
+    const TCase cases[] = {
+        {"alike, the option on", sand, sand, true, true, {{3, 1}, {0, 0}}},
+        {"alike, the option off", sand, sand, false, false, {{3, 1}, {0, 0}}},
+        {"one sign each, the table in other case",
+         sand,
+         {QStringLiteral("geol"), {{7, 0x00FFFF}}},
+         true,
+         false,
+         {{3, 3}, {7, 3}}},
+        {"another table", sand, {QStringLiteral("OTHER"), {{7, 0x00FFFF}}}, true, false, {{3, 1}, {0, 0}}},
+        {"two signs on one side",
+         {QStringLiteral("GEOL"), {{3, 0x00FFFF}, {5, 0x00FFFF}}},
+         sand,
+         true,
+         false,
+         {{3, 1}, {5, 1}}},
+    };
+    for (const TCase& c : cases) {
+        SectionToolAutoFillSign = c.AutoFillSign;
+        TQO_SectionTool tool;
+        tool.SectionToolItems.Insert(item(c.Left, 100));
+        tool.SectionToolItems.Insert(item(c.Right, 400));
+        tool.AutoFillOK = !c.AutoFillOK;
+        auto sign = CreateRoot<TQClass_SignOutLine>();
+        ASSERT_TRUE(tool.PrepareConnection(sign.get())) << c.What;
+        EXPECT_EQ(tool.AutoFillOK, c.AutoFillOK) << c.What;
+        const TQClass_MergedSign* defs = sign->Sign()->SignDefs();
+        EXPECT_EQ(defs->SignType(), TQLBT_FillType::FTQL_Vector) << c.What;
+        EXPECT_EQ(defs->SignTab(), QStringLiteral("GEOL")) << c.What;
+        EXPECT_EQ(sign->Sign()->Colors()->BackColor(), 0x00FFFFu) << c.What << ": the first layer's colours";
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(defs->MainSign(i + 1)->Index(), c.Mains[i].first) << c.What << " main sign " << i + 1;
+            if (c.Mains[i].first) {
+                EXPECT_EQ(defs->MainSign(i + 1)->Intensity(), c.Mains[i].second) << c.What;
+            }
+        }
+        EXPECT_EQ(defs->MainSign(3)->Index(), 0) << c.What;
+    }
+    // a single layer joins nothing
+    TQO_SectionTool single;
+    single.SectionToolItems.Insert(item(sand, 100));
+    auto sign = CreateRoot<TQClass_SignOutLine>();
+    EXPECT_FALSE(single.PrepareConnection(sign.get()));
 }
 
 TEST_F(LayoutRuntimeObjectsTest, TheLinkHistoryCutsItsForwardPart) {
@@ -181,7 +253,7 @@ TEST_F(LayoutRuntimeObjectsTest, PortalRequestsSplitTheirQueries) {
     EXPECT_EQ(data.UserName, "ann");
     EXPECT_EQ(data.Password, "pw");
     EXPECT_EQ(data.ObjectIDs.Count(), 2);
-    ASSERT_EQ(data.QueryCount(), 2);   // the empty Query2 appends nothing
+    ASSERT_EQ(data.QueryCount(), 2); // the empty Query2 appends nothing
     EXPECT_EQ(data.Query(0)->QueryName, "Q1");
     EXPECT_EQ(data.Query(0)->QueryParams.CommaText(), "a+b,c");
     EXPECT_EQ(data.Query(1)->QueryName, "Q2");

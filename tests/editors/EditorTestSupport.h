@@ -154,6 +154,13 @@ protected:
         Window->QOM_StartMethod(AMethod, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
         QCoreApplication::processEvents();
     }
+    // Selects the node and opens the graphics window in its editing layout, as the main window's graphics button
+    // does (the command list starts it in the quick view).
+    void StartGraphicsAt(TQOM_Elementar& ANode) {
+        ANode.TreeViewUI_SelectNode();
+        Window->TB_GraphClick();
+        QCoreApplication::processEvents();
+    }
     // The open object data editor; none while it is closed.
     TBAS_EDITOR* Editor() const {
         return qobject_cast<TBAS_EDITOR*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_BASEditor));

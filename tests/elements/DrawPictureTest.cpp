@@ -19,6 +19,9 @@
 #include "platform/StringList.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
 
@@ -215,7 +218,7 @@ TEST_F(DrawPictureTest, ErrorFramesByKindAndNoneOnThePrinter) {
         const char* Name;
         TGraphPictureType Kind;
         QString Text;
-        QColor Frame;   // invalid: nothing drawn
+        QColor Frame; // invalid: nothing drawn
     };
     const Case cases[] = {
         {"empty", TGraphPictureType::gpt_empty, QString(), Qt::blue},
@@ -361,6 +364,32 @@ TEST_F(DrawPictureTest, ALayoutWithPicturesDrawsTheSameAfterStoringAndLoading) {
     SetDocuments(*reloadedMissing, {Dir.filePath(QStringLiteral("Gone.png"))});
     EXPECT_EQ(Render(*loaded), before);
     EXPECT_EQ(reloadedPhoto->GetDataSource()->PictureData()->Bytes(), red) << "drawing rewrote the picture";
+}
+
+// The property tree: the position and the picture, under it the data source, the draw options or for bar codes the
+// bar-code options, and the portal link only while the document has portal output.
+TEST_F(DrawPictureTest, ThePropertyTreeGathersThePartsUnderThePicture) {
+    GLOBAL_Images = new TGLOBAL_Images;
+    TQClass_DrawPicture* element = AddPicture(TRect{0, 0, 50, 50});
+    TQClass_Picture* picture = element->GetPicture();
+    TQuarvoTreeView tree;
+    const auto children = [&](TQ_Quarvo* ANode) {
+        element->TreeViewUI_RemoveClass();
+        element->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+        std::vector<TObject*> result;
+        const TQuarvoTreeNode* node = tree.SearchNodeByData(ANode, false);
+        for (int i = 0; node && i < node->Count(); ++i) result.push_back(node->Items(i)->Data());
+        return result;
+    };
+    using V = std::vector<TObject*>;
+    EXPECT_EQ(children(element), (V{element->GetBasic(), picture}));
+    EXPECT_EQ(children(picture), (V{picture->PictureDataSource(), picture->PictureDrawOptions()}));
+    picture->PictureDataSource()->SetVarPictureSource(TGraphVarPictureSource::gvps_BarCode);
+    EXPECT_EQ(children(picture), (V{picture->PictureDataSource(), picture->PictureBarCodeOptions()}));
+    Layout->GraphicExtConfig()->SetEnablePortalFunctions(true);
+    EXPECT_EQ(children(picture),
+              (V{picture->PictureDataSource(), picture->PictureBarCodeOptions(), picture->QLPortalLink()}));
+    element->TreeViewUI_RemoveClass();
 }
 
 } // namespace

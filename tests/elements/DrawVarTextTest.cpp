@@ -1,6 +1,7 @@
 // The variable text: its class and children, the output text from the frame's object (and without one), the
 // translation at drawing only for draw-time variables, the print page start number, the quick view, frame query
 // renames, the portal condition colour in the drawn pixels and the stored form.
+#include "base/QuarvoTexts.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -132,9 +133,9 @@ TEST_F(DrawVarTextTest, WithoutObjectTheStoredTextOrAPlaceholderOnScreenOnly) {
     const Case cases[] = {
         {"Fixed text", "Fixed text", false},
         {"", "?", true},
-        {"$SHORTNAME$", "$SHORTNAME$", true},      // one placeholder
-        {"$A$ and $B$", "$A$ and $B$", false},     // more than one
-        {"a\\b", "a\rb", false},                   // the line-break convention
+        {"$SHORTNAME$", "$SHORTNAME$", true},  // one placeholder
+        {"$A$ and $B$", "$A$ and $B$", false}, // more than one
+        {"a\\b", "a\rb", false},               // the line-break convention
     };
     for (const Case& c : cases) {
         TQClass_DrawVarText* text = LayoutText(QString::fromUtf8(c.Stored));
@@ -176,7 +177,7 @@ TEST_F(DrawVarTextTest, PrintPageStartNumberIsReadAndWrittenInTheMacro) {
         {"Page $%prnblatt@abc$", 1, "Page $%prnblatt@7$"},
         {"a@3 $%PRNPAGE$ b@4", 1, "a@3 $%PRNPAGE@7$ b@4"}, // "@" outside the macro is left alone
         {"no macro @5", 1, "no macro @5"},
-        {"open $%PRNPAGE@5", 1, "open $%PRNPAGE@5"},       // no closing "$"
+        {"open $%PRNPAGE@5", 1, "open $%PRNPAGE@5"}, // no closing "$"
     };
     for (const Case& c : cases) {
         TQClass_DrawVarText* text = LayoutText(QString::fromUtf8(c.Stored));
@@ -233,9 +234,11 @@ TEST_F(DrawVarTextTest, FirstTrueConditionGivesTheLinkAndTheDrawnColour) {
     text->GetFont()->SetFontColor(RGBColor(0, 0, 0));
     text->GetFont()->SetFontSize(72);
     TQClass_QLConditionLinks* links = text->GetConditionLinks();
-    TQClass_QLConditionLink* never = links->AddConditionLink(Tcltype::tcl_resultcondition, QStringLiteral("$%CELLTEXT$ LIKE 'X%'"));
+    TQClass_QLConditionLink* never =
+        links->AddConditionLink(Tcltype::tcl_resultcondition, QStringLiteral("$%CELLTEXT$ LIKE 'X%'"));
     never->SetCellTextFormat(0);
-    TQClass_QLConditionLink* link = links->AddConditionLink(Tcltype::tcl_resultcondition, QStringLiteral("$%CELLTEXT$ LIKE 'B%'"));
+    TQClass_QLConditionLink* link =
+        links->AddConditionLink(Tcltype::tcl_resultcondition, QStringLiteral("$%CELLTEXT$ LIKE 'B%'"));
     link->SetCellTextFormat(0);
     link->SetFontColor(qint32(RGBColor(255, 0, 0)));
     link->QLLink()->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
@@ -321,6 +324,35 @@ TEST_F(DrawVarTextTest, ParameterTreeOffersTheFrameObjectsFieldsAndVariables) {
     QStringList texts;
     for (int i = 0; const TQClass_QuarvoTreeNode* node = tree->Items()->GetIndexNode(i); ++i) texts << node->Text();
     EXPECT_FALSE(texts.filter(QStringLiteral("SHORTNAME")).isEmpty()) << texts.join(u'|').toStdString();
+}
+
+// The settings of a portal link offer what they can use: a result condition the cell text, a page request the
+// layouts beside the document, a link the frame object's fields.
+TEST_F(DrawVarTextTest, PortalLinkSettingsOfferTheirParameters) {
+    QTemporaryDir dir;
+    auto other = CreateRoot<TQClass_Graphic>();
+    other->SetIsLayout(true);
+    other->SaveToFile(dir.filePath(QStringLiteral("Other.QLO")));
+    Layout->SetClassFileName(dir.filePath(QStringLiteral("Mine.QLO")));
+    TQClass_DrawVarText* text = FrameText(QStringLiteral("$SHORTNAME$"));
+    TQClass_QLConditionLink* condition =
+        text->GetConditionLinks()->AddConditionLink(Tcltype::tcl_resultcondition, QStringLiteral("$%CELLTEXT$ > 2"));
+    TQClass_QLLink* link = condition->QLLink();
+    link->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    auto texts = [&](TQ_Quarvo* ASetting) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        QString hint;
+        EXPECT_TRUE(text->BuildParameterTree(ASetting, 1, tree.get(), hint));
+        QStringList result;
+        for (int i = 0; const TQClass_QuarvoTreeNode* node = tree->Items()->GetIndexNode(i); ++i)
+            result << node->Text();
+        return result.join(u'|');
+    };
+    EXPECT_TRUE(texts(condition).contains(GetText(3439))) << texts(condition).toStdString();
+    const QString page = texts(link->LinkGetPortalPage());
+    EXPECT_TRUE(page.contains(GetText(3511) + QStringLiteral("|Other"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("SHORTNAME"))) << page.toStdString();
+    EXPECT_TRUE(texts(link).contains(QStringLiteral("SHORTNAME"))) << texts(link).toStdString();
 }
 
 TEST_F(DrawVarTextTest, QuickSettingOfALinkListsTheConfigurationsOfItsDestinationLayout) {

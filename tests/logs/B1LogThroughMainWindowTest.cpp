@@ -54,10 +54,9 @@ TEST_F(B1LogThroughMainWindowTest, TheLogOfTheSelectedBoreholeShowsItsBoundaryAt
     TQOMDB_Object* node = Query().GetLocationNode(EditorProjectID, b1);
     ASSERT_NE(node, nullptr);
     Window->resize(1400, 1200);
-    StartAt(*node, TMethodIdent::CWT_GrfMain);
+    StartGraphicsAt(*node);
     auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     ASSERT_NE(graphic, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
-    graphic->QuickView_Off(true);
     graphic->LoadFile(WriteList(), false, true, true);
     QCoreApplication::processEvents();
     TGRF_Page* page = graphic->GetActGRFPage();

@@ -4,10 +4,17 @@
 #include "logs/DataSeqColumnFixture.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_DataSequenceTypes.h"
+#include "definitions/TQClass_ObjectType.h"
 #include "document/TQClass_ScaleParams.h"
+#include "document/TQ_LegendItems.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "objects/site/QuarvoDataSequenceFields.h"
 #include "primitives/QuarvoFontDrawing.h"
+#include "support/RecordingPaintDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +274,102 @@ TEST_F(DataSeqColumn, TheCurveIsDrawnAtTheXOfItsValue) {
         }
     ASSERT_GE(found, 0);
     EXPECT_NEAR(found, expectedX, 6);
+}
+
+// The legend of a series names its parameter: the data sequence by its name with the display name and unit of its
+// data-sequence type, a layer field by its definition's long
+// name, short name and unit; the measurement-parameter macros are found in any case, and a query series keeps its
+// texts.
+TEST_F(DataSeqColumn, LegendMacrosNameTheParameterOfTheFrameObject) {
+    TQClass_DataSequenceTypesHolder* holder =
+        Layout.Object().QuarvoObjectDefinitions()->GetDataSequenceTypesHolder(Layout.Object().ObjectDescriptor());
+    ASSERT_NE(holder, nullptr);
+    auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TQClass_DataSequenceType>();
+    type->SetName(QStringLiteral("CPT"));
+    type->SetDSTypeGUID(QStringLiteral("{G-CPT}"));
+    type->FieldDef()->SetField_Unit(QStringLiteral("MPa"));
+    auto* name = type->DataSequenceNameObjs()->AddClassToCollection<TQClass_DataSequenceNameObj>();
+    name->SetSNDName(QStringLiteral("Cone"));
+    name->SetDisplayName(QStringLiteral("Cone resistance"));
+    AddCone();
+    // the register record names the type of the sequence
+    TQClass_Table* reg = Layout.Object().TABLES_FindTableByType(dataseq::RegisterType);
+    ASSERT_NE(reg, nullptr);
+    DefinitionsBuilder::Field(reg->TableStructure(), QStringLiteral("TYPEGUID"), "C", 40, 0);
+    reg->GetRecord(0)->SetValue(QStringLiteral("TYPEGUID"), QStringLiteral("{G-CPT}"));
+    ASSERT_EQ(Layout.Object().DATASEQ_GetTypeGUID(QStringLiteral("Cone")), QStringLiteral("{G-CPT}"));
+    auto addMacro = [](TQClass_DataSeqSerie& ASerie, const QString& AText) {
+        auto* macro = ASerie.LegendMacros()->AddClassToCollection<TQClass_LegendMacro>();
+        macro->SetMacro(AText);
+        return macro;
+    };
+    addMacro(Layout.First(), QStringLiteral("$%mesparamlong$: $%MesParamShort$ [$%MESPARAMUNIT$]"));
+    Layout.Base.Calculate();
+    ASSERT_EQ(Column().LEGEND_GetItems()->Count(), 1);
+    EXPECT_EQ(Layout.First().LegendMacros()->GetMasterLegendText(), QStringLiteral("Cone: Cone resistance [MPa]"));
+    EXPECT_EQ(Column().LEGEND_GetItems()->Item(0)->Text(), QStringLiteral("Cone: Cone resistance [MPa]"));
+    EXPECT_EQ(Layout.First().ParamDef()->ParamUnit(), QStringLiteral("MPa"));
+    EXPECT_EQ(Layout.First().LegendMacros()->GetLegendText(1), QStringLiteral("?"));
+    // the name of a design profile is looked up without its prefix; a macro name is left alone
+    Layout.First().ParamDef()->SetParamName(QStringLiteral("_DPLE:Cone"));
+    Layout.First().ParamDef()->SetParamUnit(QString());
+    Layout.First().PrepareParamDefUnit(QString(), &Layout.Object());
+    EXPECT_EQ(Layout.First().ParamDef()->ParamUnit(), QStringLiteral("MPa"));
+    Layout.First().ParamDef()->SetParamName(QStringLiteral("$SHORTNAME$"));
+    Layout.First().ParamDef()->SetParamUnit(QStringLiteral("kept"));
+    Layout.First().PrepareParamDefUnit(QString(), &Layout.Object());
+    EXPECT_EQ(Layout.First().ParamDef()->ParamUnit(), QStringLiteral("kept"));
+
+    TQClass_FieldDef* petro = Layout.Object()
+                                  .TABLES_FindDataStructure(QStringLiteral("LAYERS"))
+                                  ->GetFieldDefs()
+                                  ->FindFieldDef(QStringLiteral("PETRO"));
+    petro->SetField_Long(QStringLiteral("Petrography"));
+    petro->SetField_Unit(QStringLiteral("-"));
+    TQClass_DataSeqSerie& layers = Layout.AddBars(DataSeqTagLayers + QStringLiteral("LAYERS:PETRO"));
+    TQClass_LegendMacro* layerMacro =
+        addMacro(layers, QStringLiteral("$%MESPARAMSHORT$: $%MESPARAMLONG$ [$%MESPARAMUNIT$]"));
+    Column().ExpandLegendMacros(layers);
+    EXPECT_EQ(layerMacro->LegendText, QStringLiteral("PETRO: Petrography [-]"));
+
+    layers.ParamDef()->SetQueryName(QStringLiteral("Q1"));
+    layerMacro->LegendText = QStringLiteral("kept");
+    Column().ExpandLegendMacros(layers);
+    EXPECT_EQ(layerMacro->LegendText, QStringLiteral("kept"));
+}
+
+// The three orders of a column: by default the grid lies under the axis lines and the curve between the right and
+// the top axis line; a grid in the foreground comes after the curve; the original order draws the whole frame first.
+TEST_F(DataSeqColumn, TheColumnIsDrawnInTheOrderOfItsGridSetting) {
+    AddCone();
+    TQClass_DataSeq& settings = Layout.Settings();
+    settings.Layout()->Gitter()->GridHor()->MainLine()->SetColor(0x01FF00);               // #00ff01
+    settings.TiefenAchse()->Darstellung()->BottomRight()->AxisLine()->SetColor(0xFE0000); // #0000fe
+    settings.ParameterAchse()->Darstellung()->TopLeft()->AxisLine()->SetColor(0x00FE00);  // #00fe00
+    auto order = [&] {
+        Layout.Base.Calculate();
+        Layout.Base.SetPage(1);
+        TRecordingPaintDevice device(2100, 2970);
+        {
+            QPainter painter(&device);
+            TQuarvoDC dc(&painter);
+            TWO_SystemEx world(0, 2970, 2100, 0, 0, 2970, 2100, 0);
+            Column().DrawToDevice(&dc, nullptr, &world, TB1Layout<TFixedPictureLog>::DefaultOptions());
+        }
+        // the first line drawn in each colour, in drawing order
+        QStringList firsts;
+        for (const QString& line : device.Lines())
+            for (const char* colour : {"#00ff01", "#0000fe", "#ff0000", "#00fe00"})
+                if (line.contains(QLatin1String(colour)) && !firsts.contains(QLatin1String(colour)))
+                    firsts << QLatin1String(colour);
+        return firsts.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(order(), "#00ff01 #0000fe #ff0000 #00fe00");
+    settings.Layout()->Gitter()->SetVordergrund(true);
+    EXPECT_EQ(order(), "#ff0000 #0000fe #00ff01 #00fe00");
+    settings.Layout()->Gitter()->SetVordergrund(false);
+    settings.DrawSeries()->SeriesExtOptions()->SetOriginalDrawOrder(true);
+    EXPECT_EQ(order(), "#0000fe #00ff01 #00fe00 #ff0000");
 }
 
 } // namespace

@@ -15,11 +15,19 @@
 #include "logs/TQClass_ValueAxisParams.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+#include "shell/TDlg_TGProp.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
 #include "support/SettingsTreeValues.h"
 #include "support/StreamRoundTrip.h"
+#include "ui/frames/TQFRM_Collection.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -290,6 +298,38 @@ TEST_F(DataSeqSettingsTest, APastedFontKeepsItsAngleOnTheHeadingOnly) {
     other->SetAnzKomma(4);
     labels->ExecutePasteFromClipboard(other.get(), int(TClipInsertOption::tclpo_PasteClass));
     EXPECT_EQ(labels->AnzKomma(), 4);
+}
+
+// The collection editor adds a new series at the top while the series are stacked, else at the end.
+TEST(DataSeqSeriesEditorTest, ANewSeriesGoesOnTopWhileTheSeriesAreStacked) {
+    RegisterProgramPropertyFrames();
+    for (const bool stacked : {false, true}) {
+        SCOPED_TRACE(stacked);
+        auto settings = CreateRoot<TQClass_DataSeq>();
+        settings->DrawSeries()->SeriesOptions()->SetDrawStapel(stacked);
+        TQClass_DataSeqSeries* series = settings->Serien();
+        TQClass_DataSeqSerie* first = series->Serie(0);
+        TQ_Quarvo* added = nullptr;
+        ExecModalHandler = [&](QDialog& D) {
+            auto* Form = qobject_cast<TDlg_TGProp*>(&D);
+            if (!Form) return mrOk;
+            Form->show();
+            QCoreApplication::processEvents();
+            auto* frame = dynamic_cast<TQFRM_Collection*>(
+                TQuarvoFrameHandler::PanelFrame(Form->ClassEditPanel->FrameHandler()->ActivePropertyFrames().at(0)));
+            EXPECT_TRUE(frame);
+            if (frame) added = frame->AddNewElement(QPoint());
+            return mrOk;
+        };
+        ExecutePropertiesDialog(settings.get(), QString(), series, QPoint(0, 0), TEW_PosType::ewpt_Center, {}, -1, 0, 0,
+                                nullptr, QEvent::None);
+        ExecModalHandler = nullptr;
+        ASSERT_EQ(series->SerieCount(), 2);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(series->Serie(stacked ? 0 : 1), added);
+        EXPECT_EQ(series->Serie(stacked ? 1 : 0), first);
+        EXPECT_EQ(series->Serie(0)->SortID, 1);
+    }
 }
 
 } // namespace

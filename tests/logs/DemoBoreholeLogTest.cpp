@@ -169,7 +169,7 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsWindowShowsTheFirstDemoBoreholeWithItsGro
     TQOMDB_Object* first = boreholes.GetLocationNode(QStringLiteral("DEMO01"), 1);
     ASSERT_NE(first, nullptr);
     first->TreeViewUI_SelectNode();
-    window.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    window.TB_GraphClick();
     QCoreApplication::processEvents();
     auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     ASSERT_NE(graphic, nullptr);

@@ -129,10 +129,9 @@ protected:
         TQOMDB_Object* node = Query(QString()).GetLocationNode(EditorProjectID, AObject);
         if (!node) throw Exception(QStringLiteral("no node of the object"));
         Window->resize(1400, 1200);
-        StartAt(*node, TMethodIdent::CWT_GrfMain);
+        StartGraphicsAt(*node);
         auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
         if (!graphic) throw Exception(QStringLiteral("no graphics window: ") + Shown.join(QLatin1Char('\n')));
-        graphic->QuickView_Off(true);
         graphic->LoadFile(APath, false, true, true);
         QCoreApplication::processEvents();
         TGRF_Page* page = graphic->GetActGRFPage();

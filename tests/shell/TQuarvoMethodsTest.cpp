@@ -151,7 +151,6 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_RefreshGroupObjectNames", "TFunc_AddObjectsToGroup", "TFunc_NewQueryParams",
         "TFunc_CloseQueryNode", "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TFunc_LocationCreate",
-        "TFunc_ShowLayoutlist", "TFunc_StartSection", "TFunc_StartLageplan",
         "TMethImportDocuments", "TMethImport_SEP1", "TImportQueriesDlg", "TMethImportSon2Loc",
         "TMeth_Import_MeasurementData", "TSysPass", "TMethOnlineUpdate", "TMethSystemEditUGLConfig",
         "TFunc_EditUnitSystems", "TFunc_EditDataSequenceTypes", "TFunc_EditSystemConfig", "TMethSendSysData",

@@ -24,11 +24,10 @@ QImage DemoBoreholeLogScene(TShotSession& Session) {
     TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
     if (!First) throw std::runtime_error("no first borehole");
     First->TreeViewUI_SelectNode();
-    Window.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Window.TB_GraphClick();
     Settle();
     auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     if (!Graphic) throw std::runtime_error("the graphics window did not open");
-    Graphic->QuickView_Off(true);
     // the first start put the demo list at the top of the history; scenes made before may have put theirs above it
     int Entry = 0;
     for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && Entry == 0; ++i)

@@ -18,11 +18,10 @@ namespace quarvo::shots {
 QImage FillPatternDefinitionScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
     QTemporaryDir Folder;
-    Window.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Window.TB_GraphClick();
     Settle();
     auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     if (!Graphic) throw std::runtime_error("the graphics window did not open");
-    Graphic->QuickView_Off(true);
     TQGPaintForm* Surface = Graphic->GetActGRFPage()->GRFWin;
     std::unique_ptr<TQClass_Graphic> Drawing = test::SignDrawing();
     Drawing->SetIsLayout(true);

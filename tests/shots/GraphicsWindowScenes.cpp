@@ -29,11 +29,10 @@ QImage GraphicsWindowScene(TShotSession& Session) {
     Layout->OBJECTS_AddText(Layout->GraphicObjects(), 500, 300, 1, QStringLiteral("Borehole B1"), 0, nullptr);
     const QString File = Folder.path() + QStringLiteral("/Sheet.QLO");
     Layout->SaveToFile(File);
-    Window.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Window.TB_GraphClick();
     Settle();
     auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     if (!Graphic) throw std::runtime_error("the graphics window did not open");
-    Graphic->QuickView_Off(true);
     Graphic->LoadFile(File, false, true, true);
     Settle();
     // The menu is a window of its own: its picture is drawn into the main window's at the place it dropped to.

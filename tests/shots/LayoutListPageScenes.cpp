@@ -48,11 +48,10 @@ TGRF_MAIN& OpenListOnFirstDemoBorehole(TQuarvoOM& AWindow, const QString& AFile)
     TQOMDB_Object* First = DemoBoreholes(AWindow).GetLocationNode(QStringLiteral("DEMO01"), 1);
     if (!First) throw std::runtime_error("no first borehole");
     First->TreeViewUI_SelectNode();
-    AWindow.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    AWindow.TB_GraphClick();
     Settle();
     auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     if (!Graphic) throw std::runtime_error("the graphics window did not open");
-    Graphic->QuickView_Off(true);
     Graphic->LoadFile(AFile, false, true, true);
     Settle();
     if (!Graphic->GetActGRFPage() || !Graphic->GetActGRFPage()->GRFWin->IsLayoutListPage())

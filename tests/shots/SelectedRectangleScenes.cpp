@@ -41,11 +41,10 @@ QImage SelectedRectangleScene(TShotSession& Session) {
     Parts->OutLine()->SetColor(0x00603010);
     const QString File = Folder.path() + QStringLiteral("/Editing.QLO");
     Layout->SaveToFile(File);
-    Window.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Window.TB_GraphClick();
     Settle();
     auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     if (!Graphic) throw std::runtime_error("the graphics window did not open");
-    Graphic->QuickView_Off(true);
     Graphic->LoadFile(File, false, true, true);
     Settle();
     TQGPaintForm* Surface = Graphic->GetActGRFPage()->GRFWin;

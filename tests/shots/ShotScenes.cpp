@@ -116,6 +116,7 @@ constexpr TShotScene Scenes[] = {
     {"user-palette-cells", &UserPaletteCellsScene},
     {"sign-library", &SignLibraryScene},
     {"hatch-fills", &HatchFillsScene},
+    {"chart-circle", &CircleChartScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},
@@ -160,8 +161,24 @@ constexpr TShotScene Scenes[] = {
     {"data-sequence-column-beside-the-borehole-log", &DataSequenceColumnScene},
     {"sign-from-graphic", &SignFromGraphicScene},
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
+    {"picture-log-of-archived-borehole-images", &ImageLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
     {"gis-kernel", &GisKernelScene},
+    // layout selection, layout collections and the small dialogs of the graphics window
+    {"layout-selection-dialog", &LayoutSelectionDialogScene},
+    {"layout-collection-editor", &LayoutCollectionEditorScene},
+    {"fill-pattern-dialog", &FillPatternDialogScene},
+    {"link-database-choice", &LinkDatabaseChoiceScene},
+    {"media-player", &MediaPlayerScene},
+    // property panel and palette tool of the graphics window
+    {"property-panel-with-a-logs-settings", &PropertyPanelLogScene},
+    {"palette-tool", &PaletteToolScene},
+    // context menu and section tool
+    {"context-menu-on-an-object-frame", &ContextMenuOnObjectFrameScene},
+    {"join-layers-dialog", &JoinLayersDialogScene},
+    {"quick-view-with-thumbnails", &QuickViewWindowScene},
+    {"new-thumbnail-dialog", &QuickViewMakeThumbScene},
+    {"layout-save-question", &QuickViewSaveQuestionScene},
 };
 
 } // namespace

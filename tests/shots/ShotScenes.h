@@ -25,7 +25,8 @@ class TQClass_GraphicObjects;
 class TWO_SystemEx;
 class TQClass_MeasurementDataType;
 class TQuarvoOM;
-}
+class TQClass_UserPalette;
+} // namespace quarvo
 
 namespace quarvo::shots {
 
@@ -216,6 +217,8 @@ QImage SymbolLibraryScene(TShotSession& Session);
 QImage SamplesAndConsistencyScene(TShotSession& Session);
 // HatchFillScenes.cpp
 QImage HatchFillsScene(TShotSession& Session);
+// ChartScenes.cpp
+QImage CircleChartScene(TShotSession& Session);
 // SignPreviewScenes.cpp
 QImage SignPreviewsScene(TShotSession& Session);
 QImage LinesAndTextsScene(TShotSession& Session);
@@ -293,6 +296,10 @@ QImage BoreholeLogPagesScene(TShotSession& Session);
 
 // QuickViewTreeScenes.cpp
 QImage QuickViewTreeScene(TShotSession& Session);
+// QuickViewWindowScenes.cpp
+QImage QuickViewWindowScene(TShotSession& Session);
+QImage QuickViewMakeThumbScene(TShotSession& Session);
+QImage QuickViewSaveQuestionScene(TShotSession& Session);
 
 // VarPictureScenes.cpp
 QImage VarPictureScene(TShotSession& Session);
@@ -310,9 +317,25 @@ QImage DataSequenceColumnScene(TShotSession& Session);
 QImage SignFromGraphicScene(TShotSession& Session);
 // SymbolLogScenes.cpp
 QImage SymbolLogScene(TShotSession& Session);
+// ImageLogScenes.cpp
+QImage ImageLogScene(TShotSession& Session);
 // FillPatternDefinitionScenes.cpp
 QImage FillPatternDefinitionScene(TShotSession& Session);
 // GisKernelScenes.cpp
 QImage GisKernelScene(TShotSession& Session);
+// GraphicDialogsScenes.cpp
+QImage LayoutSelectionDialogScene(TShotSession& Session);
+QImage LayoutCollectionEditorScene(TShotSession& Session);
+QImage FillPatternDialogScene(TShotSession& Session);
+QImage LinkDatabaseChoiceScene(TShotSession& Session);
+QImage MediaPlayerScene(TShotSession& Session);
+// PropertyPanelScenes.cpp; FillExamplePalette (UserPaletteScenes.cpp) gives a palette a few entries of each kind
+QImage PropertyPanelLogScene(TShotSession& Session);
+QImage PaletteToolScene(TShotSession& Session);
+void FillExamplePalette(TQClass_UserPalette& APalette);
+
+// ContextMenuScenes.cpp
+QImage ContextMenuOnObjectFrameScene(TShotSession& Session);
+QImage JoinLayersDialogScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -14,8 +14,6 @@
 
 namespace quarvo::shots {
 
-namespace {
-
 void FillExamplePalette(TQClass_UserPalette& APalette) {
     TQClass_ColorPalette* colors = APalette.ColorPalette();
     colors->NamedColor(0)->SetColor(0x2020C0);
@@ -41,8 +39,6 @@ void FillExamplePalette(TQClass_UserPalette& APalette) {
         entry->GraphicSign()->Colors()->SetSignColor(0x804000);
     }
 }
-
-} // namespace
 
 QImage UserPaletteCellsScene(TShotSession&) {
     if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();

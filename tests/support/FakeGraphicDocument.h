@@ -21,6 +21,7 @@ public:
     bool IsLayout = false;
     bool PortalEnabled = false;
     bool FirstCalculation = false;
+    bool InBackStep = false;           // storing an undo step
     QString UnitSystemName;
     QMap<int, QString> LayerNames;     // number → name
     QSet<int> VisibleLayers;
@@ -51,7 +52,7 @@ public:
         ExceptionLines.AddStrings(Lines);
     }
     TQ_Quarvo* GetPictureLayoutList() override { return Note("GetPictureLayoutList"), nullptr; }
-    bool InBackStepStore() override { return Note("InBackStepStore"), false; }
+    bool InBackStepStore() override { return Note("InBackStepStore"), InBackStep; }
     TQClass_QuarvoObject* GetFirstFrameQuarvoObject() override { return Note("GetFirstFrameQuarvoObject"), nullptr; }
     void DATA_ClearObjects() override { Note("DATA_ClearObjects"); }
     QString LAYER_GetName(int LayerNumber) override { return Note("LAYER_GetName"), LayerNames.value(LayerNumber); }

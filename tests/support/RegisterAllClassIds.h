@@ -15,6 +15,7 @@
 #include "document/RegisterClassIds_document.h"
 #include "elements/RegisterClassIds_elements.h"
 #include "logs/RegisterClassIds_logs.h"
+#include "charts/RegisterClassIds_charts.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
@@ -26,6 +27,7 @@
 #include "window/RegisterClassIds_window.h"
 #include "map/RegisterClassIds_map.h"
 #include "admin/RegisterClassIds_admin.h"
+#include "document/legacy/RegisterClassIds_documentlegacy.h"
 
 namespace quarvo::test {
 
@@ -47,12 +49,14 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_document();
     RegisterClassIds_elements();
     RegisterClassIds_logs();
+    RegisterClassIds_charts();
     RegisterClassIds_dictionariesui();
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();
     RegisterClassIds_window();
     RegisterClassIds_map();
     RegisterClassIds_admin();
+    RegisterClassIds_documentlegacy();
     // The older-generation stream classes come after every class registration.
     RegisterOlderGenerationClasses();
 }

@@ -108,6 +108,7 @@ void ResetGlobalState() {
     CoordinateServiceFailureShown = false;
     GraphicEditorSnap = true;
     GraphicEditorShowPolyPoints = false;
+    GraphicEditorPropsRight = false;
     LineHalfWide = 2;
     TerrainElevationAtPoint = nullptr;
     QuarvoErrorDlg = nullptr;

@@ -128,8 +128,8 @@ TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperati
     GraphicsWindowHooks().ShowSnapDialog = nullptr;
 
     // a command that is not part of the program yet says so
-    EXPECT_EQ(ErrorLines([&] { Window->ExecuteCommand(1007); }),
-              QStringList{QStringLiteral("The page layout in the property panel is not available yet.")});
+    EXPECT_EQ(ErrorLines([&] { Window->ExecuteCommand(1016); }),
+              QStringList{QStringLiteral("The polyline import (ImportPolys) is not available yet.")});
     // the captions come from the text table, the key after the tab
     EXPECT_EQ(Window->CommandAction(1002)->text(), GetText(1672));
     EXPECT_TRUE(Window->CommandAction(1002)->text().contains(QLatin1Char('\t')));
@@ -257,7 +257,6 @@ TEST_F(GraphicsWindowCommandsTest, KeysFollowTheLanguage) {
         {TResourceLanguage::gstr_dutch, Qt::Key_E, Ctrl, false, false},
         {TResourceLanguage::gstr_english, Qt::Key_T, Ctrl | Qt::AltModifier, false, false},
         {TResourceLanguage::gstr_english, Qt::Key_Left, Qt::NoModifier, false, false},
-        {TResourceLanguage::gstr_english, Qt::Key_F10, Qt::NoModifier, true, false},
     };
     // the commands not yet part of the program report it in a message
     int Reports = 0;
@@ -271,7 +270,7 @@ TEST_F(GraphicsWindowCommandsTest, KeysFollowTheLanguage) {
     }
 
     ExecModalHandler = nullptr;
-    EXPECT_GE(Reports, 2) << "Ctrl+L and F10";
+    EXPECT_EQ(Reports, 0) << "Ctrl+L and F10 run their commands";
 
     // Ctrl+N adds a page after the active one, Ctrl+Tab goes round, Ctrl+F4 closes, Ctrl+K toggles snapping
     CurrentUILanguage = TResourceLanguage::gstr_english;

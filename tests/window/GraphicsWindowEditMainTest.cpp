@@ -23,11 +23,9 @@ class GraphicsWindowEditMainTest : public EditorTest {
 protected:
     // The graphics window with a new empty page in front.
     TGRF_MAIN* OpenWindow() {
-        StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+        StartGraphicsAt(Borehole(1));
         auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
         if (!Graphic) return nullptr;
-        Graphic->QuickView_Off(true);
-        QCoreApplication::processEvents();
         QTest::keyClick(Graphic->GetActGRFPage()->GRFWin->viewport(), Qt::Key_N, Qt::ControlModifier);
         QCoreApplication::processEvents();
         return Graphic;

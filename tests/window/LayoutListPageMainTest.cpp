@@ -84,6 +84,8 @@ TEST_F(LayoutListPageMainTest, AnArchivedListOpensAsALayoutListPageFilledFromThe
     StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
     TGRF_MAIN* Window44 = Graphic();
     ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    // the archive's command starter leaves the quick view before it hands the document over
+    Window44->QuickView_DetailViewNeeded();
     QFile File(WriteList());
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     auto Item = CreateRoot<TQClass_DocumentItem>();
@@ -107,6 +109,8 @@ TEST_F(LayoutListPageMainTest, CtrlOOpensTheChosenListAsALayoutListPage) {
     StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
     TGRF_MAIN* Window44 = Graphic();
     ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    // the window starts in the quick view; the file commands belong to the editing layout
+    Window44->QuickView_DetailViewNeeded();
     const QString List = WriteList();
     bool Asked = false;
     ExecModalHandler = [&](QDialog& ADialog) {

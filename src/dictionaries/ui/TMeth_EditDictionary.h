@@ -16,11 +16,14 @@
 // dialogs and node changes.
 #pragma once
 
+#include "platform/Types.h"
 #include "shell/Q3BForm.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -32,6 +35,12 @@ class QSpinBox;
 class QWidget;
 
 namespace quarvo {
+
+// The fill-pattern dialog of the graphics window, which lives in a higher folder and fills this slot from its
+// registration: the pattern index of the brush-style palette, the foreground and the background colour in and out,
+// centred on the position; true on OK. While it is empty a brush-style fill cannot be edited.
+inline std::function<bool(qint32& ASignIndex, TColor& ASignColor, TColor& ABackColor, const QPoint& APosition)>
+    DictionaryRasterDialog;
 
 class TQClass_Dictionary;
 class TQClass_DictionaryCode;

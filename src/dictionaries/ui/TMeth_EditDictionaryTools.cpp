@@ -10,7 +10,6 @@
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "dictionaries/ui/DictionaryEditorDialogs.h"
-#include "platform/LeastForm.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
@@ -211,13 +210,25 @@ void TMeth_EditDictionary::BTSigDlgClick() {
         sign.Transparent = def->Sign()->Transparent();
     }
     if (FDicRegItem && (FDicRegItem->Options() & 7) == 1 && def && def->Graphic()->GraphicType() == 7) {
-        QUARVO_LEAST_FORM("the brush-style dialog of the graphics window");
-        throw EQuarvoError::CreateStr(QStringLiteral("The brush-style dialog is not available."));
+        // a brush-style fill: the pattern with its two colours
+        if (!DictionaryRasterDialog)
+            throw EQuarvoError::CreateStr(QStringLiteral("The fill-pattern dialog is not available yet."));
+        qint32 index = sign.SignNr1;
+        TColor penColour = sign.PenCol;
+        TColor backColour = sign.BackCol;
+        const bool confirmed = DictionaryRasterDialog(index, penColour, backColour, GetCenterPos());
+        FMonBox->update();
+        if (!confirmed) return;
+        sign.SignNr1 = index;
+        sign.PenCol = penColour;
+        sign.BackCol = backColour;
+    } else {
+        FMonBox->update();
+        if (!ExecuteSignParamDlg(sign, GetCenterPos(),
+                                 GetText(1561) + QStringLiteral(" [") + signTable + QLatin1Char(']'), false, false,
+                                 true))
+            return;
     }
-    FMonBox->update();
-    if (!ExecuteSignParamDlg(sign, GetCenterPos(), GetText(1561) + QStringLiteral(" [") + signTable + QLatin1Char(']'),
-                             false, false, true))
-        return;
     FDicChanged = true;
     TQClass_DictionaryCodeDef* target = code->CodeDefs()->LanguageCodeDefNeeded(quint16(standard));
     target->Sign()->SetSign1(quint16(sign.SignNr1));

@@ -14,15 +14,16 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "objects/graphics/QuarvoGeothermicLookups.h"
-#include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
-#include "platform/LeastForm.h"
 #include "platform/Paths.h"
-#include "platform/Variants.h"
 #include "platform/SysUtils.h"
+#include "platform/Variants.h"
+#include "queries/layerqueries/TQClass_LogLayerQueryGeothermic.h"
+#include "queries/layerqueries/TQ_SVQ_Geothermic.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "runtime/text/QuarvoQueryTexts.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -50,8 +51,8 @@ const QString LayerTableDesc = QStringLiteral("SV_V0001");
 enum TSearchResultField { srf_Distance = 9, srf_RangeFrom, srf_RangeTo, srf_Used };
 
 // The bounding box of the search as a condition with its four bounds bound, then the extra condition.
-TQDO_SQLClause SearchCondition(const TQClass_WESKGeothermic& ASettings, const QString& AXField,
-                               const QString& AYField, double ARadius) {
+TQDO_SQLClause SearchCondition(const TQClass_WESKGeothermic& ASettings, const QString& AXField, const QString& AYField,
+                               double ARadius) {
     TQDO_SQLClause clause;
     clause = QDO_ClauseWithValue(clause, QStringLiteral("(") + AXField + QStringLiteral(" >= %1) AND "),
                                  ASettings.SearchX() - ARadius);
@@ -78,8 +79,8 @@ TQClass_TableStructure* EvaluationStructure(TQClass_QuarvoObject& AObject, const
     TQClass_TableStructure* structure = AObject.TABLES_FindDataStructure(ADescriptor);
     if (!structure)
         structure = AObject.QuarvoObjectDefinitions()->AddStructure_PrepareForGraphic(
-            AObject.ObjectDescriptor(), ADescriptor, ADisplayName, ATableType,
-            quint16(TResourceLanguage::gstr_german), 0);
+            AObject.ObjectDescriptor(), ADescriptor, ADisplayName, ATableType, quint16(TResourceLanguage::gstr_german),
+            0);
     structure->GetFieldDefs()->FreeAll();
     AObject.TABLES_DeleteTable(ADescriptor);
     return structure;
@@ -159,9 +160,8 @@ std::vector<bool> AddBoreholeLayers(TQClass_QuarvoObject& ABorehole, TQClass_Log
             if (counterField >= 0 && !record.GetValue(counterField).isEmpty() &&
                 LayerNumber(ABorehole, record, counterField, i) != 0)
                 continue;
-            const double conductivity = record.GetValue(conductivityField).isEmpty()
-                                            ? 0
-                                            : LayerNumber(ABorehole, record, conductivityField, i);
+            const double conductivity =
+                record.GetValue(conductivityField).isEmpty() ? 0 : LayerNumber(ABorehole, record, conductivityField, i);
             if (!(conductivity > 0)) continue;
             const double depth = LayerNumber(ABorehole, record, depthField, i);
             const double top = previous + AShift;
@@ -204,8 +204,23 @@ void TQClass_QuarvoObjectGraphics::WESK_CalculateGeothermic_PrepareForGraphic(
     AQuarvoObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("WESK Geothermieportal"), true);
     AQuarvoObject.GENDATA_SetFieldContentReal(xField, WESKGeothermic.SearchX(), true);
     AQuarvoObject.GENDATA_SetFieldContentReal(yField, WESKGeothermic.SearchY(), true);
-    QUARVO_LEAST_FORM("the legends of the geothermal portal");
-    // 2. the legends are not available yet: both stay absent and the legend columns empty
+    // 2. the two range legends become the in-memory dictionaries of the legend fields; a missing file or
+    // operation leaves that legend absent
+    const TQClass_SVQ_Geothermic* conductivityLegend = nullptr;
+    const TQClass_SVQ_Geothermic* distanceLegend = nullptr;
+    if (QuarvoLayerQueries) {
+        const QString legendFile = ResolveFileCase(ExpandQuarvoRootPath(WESKGeothermic.LegendFile()));
+        conductivityLegend = QuarvoLayerQueries->GeothermicLegendToDictionary(legendFile, QStringLiteral("%IMDBWLF"),
+                                                                              WESKGeothermic.WLFLegendID());
+        distanceLegend = QuarvoLayerQueries->GeothermicLegendToDictionary(legendFile, QStringLiteral("%IMDBDIS"),
+                                                                          WESKGeothermic.DISLegendID());
+    }
+    // the sort id of the legend's range that holds the value; empty without legend or range
+    auto legendClass = [](const TQClass_SVQ_Geothermic* ALegend, double AValue) {
+        const TQClass_RangeLegendItems* items = ALegend ? ALegend->Legend() : nullptr;
+        const TQClass_RangeLegendItem* item = items ? items->FindLegendItem(AValue) : nullptr;
+        return item ? QString::number(item->SortID) : QString();
+    };
     // 3. and 4.
     const int position = GeologicalPosition(WESKGeothermic);
     const double radius = WESKGeothermic.GetMaxDistance();
@@ -219,8 +234,7 @@ void TQClass_QuarvoObjectGraphics::WESK_CalculateGeothermic_PrepareForGraphic(
         if (searched->GetFieldDefs()->FindFieldIndex(field) < 0) RaiseInvalidSQLName(field);
     const TQDO_SQLClause condition = SearchCondition(WESKGeothermic, xField, yField, radius);
     TQDOBASDatabase& connection = ADatabase.Connection();
-    const QString table =
-        connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + searched->GetStructureDescriptor());
+    const QString table = connection.QDO_GetPrefixTabName(QStringLiteral("LOC_") + searched->GetStructureDescriptor());
     const QString fields = QStringLiteral("PRJ_ID,LOCID,") + xField + QLatin1Char(',') + yField +
                            QStringLiteral(",ZCOORDB,LONGNAME,S1MAXDEPTH,GISGW,GEOLPOS");
     auto candidates = CreateRoot<TQClass_Table>();
@@ -234,8 +248,8 @@ void TQClass_QuarvoObjectGraphics::WESK_CalculateGeothermic_PrepareForGraphic(
         QDO_ReadOnlyRead(connection, read);
 
     // 6. the search result, in distance order
-    TQClass_TableStructure* resultStructure = EvaluationStructure(AQuarvoObject, SearchResultDesc,
-                                                                  QStringLiteral("Suchergebnisse"), 16);
+    TQClass_TableStructure* resultStructure =
+        EvaluationStructure(AQuarvoObject, SearchResultDesc, QStringLiteral("Suchergebnisse"), 16);
     TQClass_FieldDefs* resultFields = resultStructure->GetFieldDefs();
     const TQClass_FieldDefs* readFields = candidates->TableStructure()->GetFieldDefs();
     resultFields->AddCollectionClassItems(readFields);
@@ -276,8 +290,7 @@ void TQClass_QuarvoObjectGraphics::WESK_CalculateGeothermic_PrepareForGraphic(
     if (elevation == -1 && results->RecordCount() > 0) elevation = TextToFloatOrNaN(results->GetRecord(0)->GetValue(4));
     AQuarvoObject.GENDATA_SetFieldContentReal(QStringLiteral("ZCOORDB"), elevation, true);
     NeedGeothermicCalculationField(AQuarvoObject);
-    AQuarvoObject.GENDATA_SetFieldContentInteger(QStringLiteral("GEOTHCALC"), results->RecordCount() > 0 ? 1 : 0,
-                                                 true);
+    AQuarvoObject.GENDATA_SetFieldContentInteger(QStringLiteral("GEOTHCALC"), results->RecordCount() > 0 ? 1 : 0, true);
 
     // 8. the intervals
     auto query = CreateRoot<TQClass_LogLayerQueryGeothermic>();
@@ -345,10 +358,14 @@ void TQClass_QuarvoObjectGraphics::WESK_CalculateGeothermic_PrepareForGraphic(
         if (!(interval->SummeMaecht > 0)) continue;
         TQClass_Record* record = log->TableData()->AppendRecord();
         auto set = [&](const char* AName, const QString& AValue) {
-            if (const int index = log->FindFieldIndex(QLatin1String(AName)); index >= 0) record->SetValue(index, AValue);
+            if (const int index = log->FindFieldIndex(QLatin1String(AName)); index >= 0)
+                record->SetValue(index, AValue);
         };
         set("DEPTH", FloatToStrGeneralPoint(interval->MaxDepth));
-        set("WLF", FloatToStrGeneralPoint(interval->SummeEntzug / interval->SummeMaecht));
+        const double conductivity = interval->SummeEntzug / interval->SummeMaecht;
+        set("WLF", FloatToStrGeneralPoint(conductivity));
+        set("WLFLEGEND", legendClass(conductivityLegend, conductivity));
+        set("DISTLEGEND", legendClass(distanceLegend, interval->MaxDistance));
         set("OBJCOUNT", QString::number(interval->ObjectCount));
         set("MINDEPTH", FloatToStrGeneralPoint(interval->MinDepth));
         set("MAXDEPTH", FloatToStrGeneralPoint(interval->MaxDepth));

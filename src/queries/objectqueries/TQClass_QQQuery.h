@@ -270,6 +270,12 @@ private:
 // structure "DATTABS" knows contributes nothing; without the data type the expression is empty.
 QString OlderSelectorFilterExpression(const TStringList& AFilter, const QString& ADataTypeDescriptor);
 
+// An older data selection into a pre-selection: its name, and one selector per older selector with a filter (only
+// the first for a selection of all data types, then without a data type), by OlderSelectorFilterExpression.
+class TIVO_DatSelection;
+class TQClass_PreSelection;
+void AssignOlderDataSelection(const TIVO_DatSelection& AOlder, TQClass_PreSelection& APreSelection);
+
 // Bound by the database object's registration: gives the project parameters of the open database of that name for
 // the project id (the group's first project becomes a copy of them). Unbound, the project keeps its parameters.
 class TQClass_ProjectParams;

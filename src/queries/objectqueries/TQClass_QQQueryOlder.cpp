@@ -216,19 +216,21 @@ void TQClass_QQQuery::AssignFromOlderQuery(const TQQ_ObjQuery& AOlder) {
     }
 
     if (!AOlder.Selections) return;
-    for (const TIVO_DatSelection* selection : LegacyItemsOf<TIVO_DatSelection>(AOlder.Selections.get())) {
-        auto* preSelection = QuerySelections()->AddClassToCollection<TQClass_PreSelection>();
-        preSelection->SetSelectionName(selection->IV_Name);
-        const std::vector<const TIVO_Selector*> selectors = LegacyItemsOf<TIVO_Selector>(selection->Selectors.get());
-        const bool forAll = selection->IsForAllDatTypes();
-        for (size_t i = 0; i < selectors.size() && (!forAll || i == 0); ++i) {
-            const TIVO_Selector& older = *selectors[i];
-            if (!older.Filter || older.Filter->Count() == 0) continue;
-            auto* selector = preSelection->Selectors()->AddClassToCollection<TQClass_Selector>();
-            selector->SetSelectionObject(forAll ? QString() : older.IV_Desc);
-            selector->SetSelectorName(older.IV_Name);
-            selector->SetExpressionMacro(OlderSelectorFilterExpression(*older.Filter, older.IV_Desc));
-        }
+    for (const TIVO_DatSelection* selection : LegacyItemsOf<TIVO_DatSelection>(AOlder.Selections.get()))
+        AssignOlderDataSelection(*selection, *QuerySelections()->AddClassToCollection<TQClass_PreSelection>());
+}
+
+void AssignOlderDataSelection(const TIVO_DatSelection& AOlder, TQClass_PreSelection& APreSelection) {
+    APreSelection.SetSelectionName(AOlder.IV_Name);
+    const std::vector<const TIVO_Selector*> selectors = LegacyItemsOf<TIVO_Selector>(AOlder.Selectors.get());
+    const bool forAll = AOlder.IsForAllDatTypes();
+    for (size_t i = 0; i < selectors.size() && (!forAll || i == 0); ++i) {
+        const TIVO_Selector& older = *selectors[i];
+        if (!older.Filter || older.Filter->Count() == 0) continue;
+        auto* selector = APreSelection.Selectors()->AddClassToCollection<TQClass_Selector>();
+        selector->SetSelectionObject(forAll ? QString() : older.IV_Desc);
+        selector->SetSelectorName(older.IV_Name);
+        selector->SetExpressionMacro(OlderSelectorFilterExpression(*older.Filter, older.IV_Desc));
     }
 }
 

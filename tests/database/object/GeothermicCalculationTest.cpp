@@ -11,6 +11,7 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
@@ -19,6 +20,9 @@
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "queries/layerqueries/TQ_SVQ_Geothermic.h"
+#include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/GlobalDefinitions.h"
 #include "tables/TQClass_Record.h"
@@ -30,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -142,13 +147,16 @@ protected:
     void WriteBorehole(int AObjectID, const TBorehole& ABorehole) {
         Insert(QStringLiteral("LOC_LOCREG"),
                QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID"),
-               {Project, AObjectID, ObjectType, Project + QStringLiteral("%1BRG000").arg(AObjectID, 4, 10, QLatin1Char('0')),
-                0, QStringLiteral("20240131"), QStringLiteral("{G1}")});
-        Insert(QStringLiteral("LOC_GENGEO"),
-               QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, LONGNAME, XCOORD, YCOORD, ZCOORDB, S1MAXDEPTH, GEOLPOS"),
-               {Project, AObjectID, 1, QLatin1String(ABorehole.Name), QLatin1String(ABorehole.Name), ABorehole.X,
-                ABorehole.Y, ABorehole.Z, ABorehole.EndDepth, ABorehole.GeolPos});
-        Insert(QStringLiteral("LOC_LAYTITLE"), QStringLiteral("PRJ_ID, LOCID, RECID, INTV"), {Project, AObjectID, 1, 1});
+               {Project, AObjectID, ObjectType,
+                Project + QStringLiteral("%1BRG000").arg(AObjectID, 4, 10, QLatin1Char('0')), 0,
+                QStringLiteral("20240131"), QStringLiteral("{G1}")});
+        Insert(
+            QStringLiteral("LOC_GENGEO"),
+            QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, LONGNAME, XCOORD, YCOORD, ZCOORDB, S1MAXDEPTH, GEOLPOS"),
+            {Project, AObjectID, 1, QLatin1String(ABorehole.Name), QLatin1String(ABorehole.Name), ABorehole.X,
+             ABorehole.Y, ABorehole.Z, ABorehole.EndDepth, ABorehole.GeolPos});
+        Insert(QStringLiteral("LOC_LAYTITLE"), QStringLiteral("PRJ_ID, LOCID, RECID, INTV"),
+               {Project, AObjectID, 1, 1});
         int recid = 0;
         for (const TLayer& layer : ABorehole.Layers) {
             ++recid;
@@ -186,7 +194,7 @@ TEST_P(GeothermicCalculationTest, NearestBoreholesFillTheIntervalsFirst) {
     auto point = Evaluate();
     EXPECT_EQ(point->GENDATA_GetLongName(), "WESK Geothermieportal");
     EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("XCOORD")), "0");
-    EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("ZCOORDB")), "100");   // that of the nearest borehole
+    EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("ZCOORDB")), "100"); // that of the nearest borehole
     EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("GEOTHCALC")), "1");
 
     // B3 added nothing and B4 was not read
@@ -213,6 +221,52 @@ TEST_P(GeothermicCalculationTest, NearestBoreholesFillTheIntervalsFirst) {
     EXPECT_EQ(Values(log, "WLFLEGEND"), QStringList({"", ""}));
 }
 
+// The range legends of the legend file classify each interval's conductivity and distance class; their ranges become
+// the in-memory dictionaries of the two legend fields.
+TEST_P(GeothermicCalculationTest, RangeLegendsOfTheLegendFileClassifyTheIntervals) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto legends = CreateRoot<TQClass_SVQ_LayerQuery>();
+    auto addLegend = [&](quint16 AnID, std::initializer_list<double> ALimits) {
+        auto* geothermic = legends->Execute()->Geothermics()->AddClassToCollection<TQClass_SVQ_Geothermic>();
+        geothermic->SetGeothermicID(AnID);
+        double from = 0;
+        quint16 sign = 21;
+        for (const double limit : ALimits) {
+            auto* item = geothermic->Legend()->AddClassToCollection<TQClass_RangeLegendItem>();
+            item->SetMinState(TRangeLegendItemComp::trltc_Equal);
+            item->SetMinValue(from);
+            item->SetMaxState(TRangeLegendItemComp::trltc_notEqual);
+            item->SetMaxValue(limit);
+            item->Sign()->SetVectorSign(QStringLiteral("T"), sign++, 0x0000FF, 0x00FF00, 0);
+            from = limit;
+        }
+    };
+    addLegend(7, {2, 10});  // conductivity: below 2, 2 to 10
+    addLegend(8, {1.5, 5}); // distance class: below 1.5, 1.5 to 5
+    const QString file = folder.path() + QStringLiteral("/LEGENDS.QLQ");
+    legends->SaveQuarvoClassToFile(file);
+    QuarvoLayerQueries = new TSVQ_LayerQueries;
+    Settings->SetLegendFile(file);
+    Settings->SetWLFLegendID(7);
+    Settings->SetDISLegendID(8);
+
+    auto point = Evaluate();
+    const TQClass_Table* log = point->TABLES_FindTable(QStringLiteral("%GEOTHERMICLOG"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(Values(log, "WLF"), QStringList({"2.3", "1.5"}));
+    EXPECT_EQ(Values(log, "WLFLEGEND"), QStringList({"2", "1"}));
+    EXPECT_EQ(Values(log, "DISTLEGEND"), QStringList({"2", "2"}));
+
+    // an operation the file does not hold leaves its legend column empty
+    Settings->SetDISLegendID(9);
+    point = Evaluate();
+    log = point->TABLES_FindTable(QStringLiteral("%GEOTHERMICLOG"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(Values(log, "WLFLEGEND"), QStringList({"2", "1"}));
+    EXPECT_EQ(Values(log, "DISTLEGEND"), QStringList({"", ""}));
+}
+
 TEST_P(GeothermicCalculationTest, SearchRadiusPositionAndCondition) {
     const struct {
         const char* Name;
@@ -228,7 +282,8 @@ TEST_P(GeothermicCalculationTest, SearchRadiusPositionAndCondition) {
          },
          {"B5"},
          "90"},
-        {"condition", [](TQClass_WESKGeothermic& S) { S.SetSearchCondition(QStringLiteral("LONGNAME <> 'B1'")); },
+        {"condition",
+         [](TQClass_WESKGeothermic& S) { S.SetSearchCondition(QStringLiteral("LONGNAME <> 'B1'")); },
          {"B2"},
          "102"},
     };
@@ -239,8 +294,7 @@ TEST_P(GeothermicCalculationTest, SearchRadiusPositionAndCondition) {
         auto point = Evaluate();
         EXPECT_EQ(Values(point->TABLES_FindTable(QStringLiteral("%SEARCHRESULT")), "LONGNAME"), c.Found) << c.Name;
         EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("ZCOORDB")), QLatin1String(c.Elevation)) << c.Name;
-        EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("GEOTHCALC")), c.Found.isEmpty() ? "0" : "1")
-            << c.Name;
+        EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("GEOTHCALC")), c.Found.isEmpty() ? "0" : "1") << c.Name;
         if (c.Found.isEmpty()) {
             EXPECT_EQ(point->TABLES_FindTable(QStringLiteral("%GEOTHERMICLOG"))->RecordCount(), 0) << c.Name;
         }

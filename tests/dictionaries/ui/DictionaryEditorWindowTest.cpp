@@ -4,6 +4,8 @@
 
 #include "base/QuarvoRootPath.h"
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
 #include "dictionaries/ui/TMeth_EditDictionary.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/tree/TQOMSY_System.h"
@@ -11,6 +13,7 @@
 #include "tables/TQClass_Table.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace quarvo::test {
 
@@ -45,6 +48,53 @@ TEST_F(DictionaryEditorWindowTest, TheDictionaryNodeOpensTheEditorOnItsCodes) {
     EXPECT_EQ(editor->windowTitle(), GetText(1874));
     EXPECT_FALSE(editor->findChild<QWidget*>(QStringLiteral("SB_Save"))->isEnabled());
     EXPECT_TRUE(editor->CanChangeNode(true));
+}
+
+TEST_F(DictionaryEditorWindowTest, ABrushStyleFillIsEditedInTheFillPatternDialogAndCancelKeepsIt) {
+    ASSERT_TRUE(QFile::copy(QuarvoSyslibFolder() + QStringLiteral("QUARDEF.SGN"),
+                            QuarvoSyslibFolder() + QStringLiteral("INTENG.SGN")));
+    TQOMSY_Dictionary* node = DictionaryNode(QStringLiteral("QSOIL"));
+    ASSERT_NE(node, nullptr);
+    StartAt(*node, TMethodIdent::CWT_EditDic);
+    TMeth_EditDictionary* editor = DictionaryEditor();
+    ASSERT_NE(editor, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(editor->DicRegItem(), nullptr);
+    // a dictionary of the kind whose codes have fills
+    editor->DicRegItem()->SetOptions((editor->DicRegItem()->Options() & ~7u) | 1);
+    TQClass_DictionaryCode* code = editor->FocusedCode();
+    ASSERT_NE(code, nullptr);
+    const int standard = editor->CurrentLanguage();
+    TQClass_DictionaryCodeDef* def = code->CodeDefs()->LanguageCodeDefNeeded(quint16(standard));
+    def->Graphic()->SetGraphicType(7);
+    def->Sign()->SetSign1(2);
+    def->Sign()->SetSignColor(0x000080);
+    def->Sign()->SetBackColor(0xFFFFFF);
+
+    const auto saved = DictionaryRasterDialog;
+    const auto restore = qScopeGuard([&] { DictionaryRasterDialog = saved; });
+    QList<qint32> offered;
+    DictionaryRasterDialog = [&](qint32& AIndex, TColor& ASign, TColor& ABack, const QPoint&) {
+        offered << AIndex << qint32(ASign) << qint32(ABack);
+        AIndex = 5;
+        ASign = 0x00FF00;
+        ABack = 0x101010;
+        return false;
+    };
+    editor->BTSigDlgClick();
+    EXPECT_EQ(offered, QList<qint32>({2, 0x000080, 0xFFFFFF})) << "the code's fill goes in";
+    EXPECT_EQ(def->Sign()->Sign1(), 2) << "Cancel keeps the fill";
+    EXPECT_EQ(def->Sign()->SignColor(), 0x000080u);
+
+    DictionaryRasterDialog = [](qint32& AIndex, TColor& ASign, TColor& ABack, const QPoint&) {
+        AIndex = 5;
+        ASign = 0x00FF00;
+        ABack = 0x101010;
+        return true;
+    };
+    editor->BTSigDlgClick();
+    EXPECT_EQ(def->Sign()->Sign1(), 5);
+    EXPECT_EQ(def->Sign()->SignColor(), 0x00FF00u);
+    EXPECT_EQ(def->Sign()->BackColor(), 0x101010u);
 }
 
 TEST_F(DictionaryEditorWindowTest, AMissingSignLibraryLeavesTheWindowEmpty) {

@@ -1,0 +1,63 @@
+#include "charts/RegisterClassIds_charts.h"
+
+#include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartCircle.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
+#include "charts/kinds/TQClass_QDChartDurovN.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_SingleChartParams.h"
+#include "core/QuarvoFrameKeys.h"
+#include "core/TQ_ClassRegistry.h"
+
+namespace quarvo {
+
+void RegisterClassIds_charts() {
+    // the building blocks of the chart definitions
+    RegisterQuarvoClass(TQClass_QDChartParameter::Class(), TQClass_QDChartParameter::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartAxis::Class(), TQClass_QDChartAxis::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartParameters::Class(), TQClass_QDChartParameters::ClassNumber);
+    RegisterQuarvoClass(TQClass_ChartParameterOptions_Boxplot::Class(),
+                        TQClass_ChartParameterOptions_Boxplot::ClassNumber);
+    RegisterQuarvoClass(TQClass_ValueParam::Class(), TQClass_ValueParam::ClassNumber);
+    for (TQ_QuarvoClass key : {TQFrame_XYChartXAxis::Class(), TQFrame_StiffChartXAxis::Class()})
+        RegisterFrameKeyClass(key);
+    // the ternary, XY and classification charts and the Durov diagram 2020
+    RegisterQuarvoClass(TQClass_QDChartTriangle::Class(), TQClass_QDChartTriangle::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartXY::Class(), TQClass_QDChartXY::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartPiper::Class(), TQClass_QDChartPiper::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDurov::Class(), TQClass_QDChartDurov::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartGenese::Class(), TQClass_QDChartGenese::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDurovExt::Class(), TQClass_QDChartDurovExt::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartTriangleDurov::Class(), TQClass_QDChartTriangleDurov::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDurovN::Class(), TQClass_QDChartDurovN::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDurovXYBottom::Class(), TQClass_QDChartDurovXYBottom::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDurovXYRight::Class(), TQClass_QDChartDurovXYRight::ClassNumber);
+    // the template, point labels and connection line, and the design of a chart
+    RegisterQuarvoClass(TQClass_QDChartTemplate::Class(), TQClass_QDChartTemplate::ClassNumber);
+    RegisterQuarvoClass(TQClass_TextDrawOption::Class(), TQClass_TextDrawOption::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartPointLabel::Class(), TQClass_QDChartPointLabel::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartLineConnection::Class(), TQClass_QDChartLineConnection::ClassNumber);
+    RegisterQuarvoClass(TQClass_UserPolyLines::Class(), TQClass_UserPolyLines::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartDesign::Class(), TQClass_QDChartDesign::ClassNumber);
+    RegisterQuarvoClass(TQClass_UserText::Class(), TQClass_UserText::ClassNumber);
+    RegisterQuarvoClass(TQClass_UserTexts::Class(), TQClass_UserTexts::ClassNumber);
+    RegisterQuarvoClass(TQClass_UserSymbol::Class(), TQClass_UserSymbol::ClassNumber);
+    RegisterQuarvoClass(TQClass_UserSymbols::Class(), TQClass_UserSymbols::ClassNumber);
+    // the Schoeller diagram, the parameters of the single charts and the rows of a Stiff diagram
+    RegisterQuarvoClass(TQClass_SingleChartParam::Class(), TQClass_SingleChartParam::ClassNumber);
+    RegisterQuarvoClass(TQClass_SingleChartParams::Class(), TQClass_SingleChartParams::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartTemplateSingleCharts::Class(), TQClass_QDChartTemplateSingleCharts::ClassNumber);
+    RegisterQuarvoClass(TQClass_SchoellerChartParam::Class(), TQClass_SchoellerChartParam::ClassNumber);
+    RegisterQuarvoClass(TQClass_SchoellerChartParams::Class(), TQClass_SchoellerChartParams::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartSchoeller::Class(), TQClass_QDChartSchoeller::ClassNumber);
+    RegisterQuarvoClass(TQClass_ChartParamsList::Class(), TQClass_ChartParamsList::ClassNumber);
+    RegisterQuarvoClass(TQClass_ChartParamsLists::Class(), TQClass_ChartParamsLists::ClassNumber);
+    // the circle chart
+    RegisterQuarvoClass(TQClass_QDChartAxisCircle::Class(), TQClass_QDChartAxisCircle::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartCircle::Class(), TQClass_QDChartCircle::ClassNumber);
+}
+
+} // namespace quarvo

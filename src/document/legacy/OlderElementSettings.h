@@ -1,0 +1,22 @@
+// The settings records of the older log-like elements, variable pictures, charts and reports, written into the
+// settings objects of the current elements. Each converter writes only the properties it names and leaves every
+// other at the value it had (the defaults of a new element). Nothing raises.
+#pragma once
+
+#include "base/Q3_TC.h"
+
+namespace quarvo {
+
+class TQLO_EBasis;
+class TQClass_GraphicElementar;
+
+// The older object is of the class that the settings kind stores (log, well, depth scale, groundwater, samples, data
+// sequence, symbol log, variable picture, chart, report). False for any other kind.
+bool OlderElementSettingsFit(const TQLO_EBasis& AOlder, TQL_OType AKind);
+// The content of the kind is taken over: every drawing kind, and the settings kinds whose records this converter
+// reads. A kind that answers false refuses the file, so that no element is saved without its settings.
+bool OlderElementContentConvertible(TQL_OType AKind);
+// The settings record of the older element into the element; other kinds do nothing.
+void ConvertOlderElementSettings(const TQLO_EBasis& AOlder, TQClass_GraphicElementar& AElement);
+
+} // namespace quarvo

@@ -1,0 +1,184 @@
+// The quick view of the graphics window started from the real main window: a quick-view configuration over a
+// folder of three layout files shows their thumbnails, a double click shows a layout filled with the selected
+// borehole, F10 leaves the quick view, a node of 101 objects asks before it is taken, and the main window's two
+// buttons start the window in either mode.
+#include "editors/EditorTestSupport.h"
+
+#include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_QuickViewLayout.h"
+#include "document/TQClass_QuickViewLayouts.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "support/ImagesMatch.h"
+#include "window/QV_ThumbView.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TGRF_Page.h"
+#include "window/TQGPaintForm.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace quarvo::test {
+namespace {
+
+class QuickViewMainTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        if (HasFatalFailure()) return;
+        // three layouts, each a page with one single-object frame, in a folder the configuration names
+        const QString Folder = FTempFolder.path() + QStringLiteral("/QuickLayouts");
+        QDir().mkpath(Folder);
+        for (int i = 1; i <= 3; ++i) {
+            auto Layout = CreateRoot<TQClass_Graphic>();
+            Layout->SetIsLayout(true);
+            Layout->SetDescription(QStringLiteral("Sheet %1").arg(i));
+            Layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>()->SetElementPosition(100, 100, 800,
+                                                                                                       1200);
+            Layout->SaveToFile(Folder + QStringLiteral("/Sheet%1.QLO").arg(i));
+        }
+        auto Config = CreateRoot<TQClass_QVLayoutsConfig>();
+        Config->LayoutLists()->FreeAll();
+        Config->LayoutFolders()->FreeAll();
+        Config->LayoutFolders()->AddString(Folder);
+        Config->REGSave(QVLConfigRegOption::CRG_FullSave);
+        ReplaceGlobalQVLayouts(nullptr);
+    }
+    void TearDown() override {
+        ExecModalHandler = nullptr;
+        EditorTest::TearDown();
+    }
+    TGRF_MAIN* Graphic() const {
+        return qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    }
+    // Waits until the background loader has read every layout the view shows.
+    static void WaitForThumbnails(TQV_ThumbView& AView) {
+        QElapsedTimer Timer;
+        Timer.start();
+        const auto Loaded = [&] {
+            for (int i = 0; i < AView.EntryCount(); ++i)
+                if (auto* Layout = dynamic_cast<TQClass_QVLayout*>(AView.Entry(i));
+                    Layout && !Layout->GGraphicCalculated)
+                    return false;
+            return true;
+        };
+        while (!Loaded() && Timer.elapsed() < 10000) {
+            AView.viewport()->repaint();
+            QTest::qWait(20);
+        }
+    }
+};
+
+TEST_F(QuickViewMainTest, TheQuickViewButtonShowsTheFoldersThumbnailsAndADoubleClickTheFilledLayout) {
+    Borehole(1).TreeViewUI_SelectNode();
+    Window->TB_QVClick();
+    QCoreApplication::processEvents();
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Window44->QuickView_Visible());
+    TQV_ThumbView& View = *Window44->ThumbView();
+    ASSERT_TRUE(View.isVisibleTo(Window44));
+    ASSERT_EQ(View.EntryCount(), 3);
+    EXPECT_EQ(Window44->QVToolsLabel()->text(), GetText(3610));
+    EXPECT_FALSE(Window44->QVToolsLabel()->font().bold());
+    WaitForThumbnails(View);
+    View.resize(800, 600);
+    QCoreApplication::processEvents(); // the view lays its cells out anew
+    const QImage Grab = View.grab().toImage();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Grab.pixelColor(i * 255 + 5, 100), QColor(206, 239, 255));
+        EXPECT_EQ(Grab.pixelColor(i * 255 + 3, 100), QColor(Qt::black));
+        // the white page of the layout's thumbnail in the middle of its content
+        EXPECT_EQ(Grab.pixelColor(i * 255 + 127, 90), QColor(Qt::white));
+    }
+    EXPECT_TRUE(ImagesMatch(Grab, QStringLiteral("quickview-thumbs.png"), 24, 1.0));
+
+    const QPoint Second = View.visualRect(View.model()->index(1, 0)).center();
+    QTest::mouseDClick(View.viewport(), Qt::LeftButton, Qt::NoModifier, Second);
+    QCoreApplication::processEvents();
+    TQGPaintForm* Surface = Window44->GetActGRFPage()->GRFWin;
+    TQClass_QVLayout* Shown = Window44->CurrentQVLayout();
+    ASSERT_NE(Shown, nullptr);
+    EXPECT_EQ(Surface->Graphic(), Shown->Graphic());
+    EXPECT_TRUE(Window44->QVToolsBar()->isVisibleTo(Window44));
+    EXPECT_TRUE(Window44->QVToolButton(915)->isEnabled()) << "the borehole can be printed";
+    EXPECT_FALSE(View.isVisibleTo(Window44));
+    TAllElementsEnumerator All(Shown->Graphic()->GraphicObjects());
+    ASSERT_TRUE(All.MoveNext());
+    auto* Frame = dynamic_cast<TQClass_SObjectFrame*>(All.GetCurrent());
+    ASSERT_NE(Frame, nullptr);
+    EXPECT_EQ(Frame->FrameParams()->LocationID(), Borehole(1).LOC_ID()) << "the frame shows the borehole";
+
+    // F10 leaves the quick view with an empty page
+    QTest::keyClick(Surface->viewport(), Qt::Key_F10);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window44->QuickView_Visible());
+    EXPECT_EQ(Window44->GetActGRFPage()->GRFWin->CurrentQVLayout, nullptr);
+    EXPECT_TRUE(Window44->StatusBar()->isVisibleTo(Window44));
+}
+
+// A node of more than 100 objects is taken only when the user confirms it; No keeps the borehole and the layout.
+TEST_F(QuickViewMainTest, ANodeOfMoreThanAHundredObjectsAsksFirstAndNoKeepsWhatIsShown) {
+    for (int i = 4; i <= 101; ++i) AddBorehole(QStringLiteral("BH %1").arg(i));
+    Borehole(1).TreeViewUI_SelectNode();
+    Window->TB_QVClick();
+    QCoreApplication::processEvents();
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    Window44->QuickView_ThumbsDblClick(0);
+    QCoreApplication::processEvents();
+    TQClass_QVLayout* Layout = Window44->CurrentQVLayout();
+    ASSERT_NE(Layout, nullptr);
+    TQClass_QQResultObjects& Objects = *GlobalQVLayouts->QOMObjects()->Objects();
+    ASSERT_EQ(Objects.Count(), 1);
+
+    QStringList Asked;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        QString Text;
+        for (const QLabel* Label : ADialog.findChildren<QLabel*>()) Text += Label->text();
+        Asked << ADialog.windowTitle() + QLatin1Char('|') + Text;
+        return int(mrNo);
+    };
+    Query().TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Asked.size(), 1) << Asked.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(Asked[0].startsWith(GetText(1732) + QLatin1Char('|'))) << Asked[0].toStdString();
+    EXPECT_TRUE(Asked[0].contains(QStringLiteral("101"))) << Asked[0].toStdString();
+    EXPECT_EQ(Window44->CurrentQVLayout(), Layout);
+    ASSERT_EQ(Objects.Count(), 1) << "the borehole stays";
+    EXPECT_NE(Objects.FindLocationObject(EditorProjectID, Borehole(1).LOC_ID()), nullptr);
+    TAllElementsEnumerator All(Layout->Graphic()->GraphicObjects());
+    ASSERT_TRUE(All.MoveNext());
+    auto* Frame = dynamic_cast<TQClass_SObjectFrame*>(All.GetCurrent());
+    ASSERT_NE(Frame, nullptr);
+    EXPECT_EQ(Frame->FrameParams()->LocationID(), Borehole(1).LOC_ID());
+}
+
+TEST_F(QuickViewMainTest, TheCommandStartsInTheQuickViewAndTheGraphicsButtonInTheEditingLayout) {
+    StartAt(Borehole(2), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Window44->QuickView_Visible());
+    EXPECT_EQ(Window44->GetHelpID(), 149);
+    Window->TB_GraphClick();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window44->QuickView_Visible());
+    EXPECT_EQ(Window44->GetHelpID(), 33);
+    Window->TB_QVClick();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Window44->QuickView_Visible());
+}
+
+} // namespace
+} // namespace quarvo::test

@@ -1,0 +1,253 @@
+// The quick view of a graphics window on its own: the window starts in it over a folder of two layout files; the
+// question before more than 100 objects, paging by single frames, calculation on demand, the refusal to work on a
+// write-protected layout, F10 in full screen, Ctrl held in the object-manager tree, the link-jump history buttons,
+// and a selection made while a layout was still loading.
+#include "window/GraphicsWindowTestSupport.h"
+
+#include "base/QuarvoTexts.h"
+#include "document/TQClass_QuickViewLayout.h"
+#include "document/TQClass_QuickViewLayouts.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "window/QV_ThumbView.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace quarvo::test {
+namespace {
+
+class QuickViewModeTest : public GraphicsWindowTest {
+protected:
+    void SetUp() override {
+        GraphicsWindowTest::SetUp();
+        QDir().mkpath(PathOf(QStringLiteral("QV")));
+        WriteLayout(QStringLiteral("QV/A.QLO"), QStringLiteral("Sheet A"));
+        WriteLayout(QStringLiteral("QV/B.QLO"), QStringLiteral("Sheet B"));
+        auto Tree = CreateRoot<TQClass_QVLayouts>();
+        Folder = Tree->AddFolder(PathOf(QStringLiteral("QV")));
+        ReplaceGlobalQVLayouts(std::move(Tree));
+        // as the command handler starts a window: shown, then its first show finished
+        Window->show();
+        Window->InitAfterShow();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        ExecModalHandler = nullptr;
+        QVLoaderTrace = nullptr;
+        Window.reset();
+        ReplaceGlobalQVLayouts(nullptr);
+        HoldQVLoaders = false;
+        GraphicsWindowTest::TearDown();
+    }
+    TQClass_QVLayout* Layout(int AIndex) const {
+        return dynamic_cast<TQClass_QVLayout*>(Folder->FolderObjects()->At(AIndex));
+    }
+    TGRF_Page& Page() const { return *Window->GetActGRFPage(); }
+    TQGPaintForm& Surface() const { return *Page().GRFWin; }
+    void Show(int AIndex) { Window->QuickView_HandleTVChange(Page(), Layout(AIndex)); }
+    bool Key(int AKey) {
+        QKeyEvent Event(QEvent::KeyPress, AKey, Qt::NoModifier);
+        return Window->FormKeyDown(&Event);
+    }
+    TQClass_QVLayoutFolder* Folder = nullptr;
+};
+
+TEST_F(QuickViewModeTest, TheWindowStartsInTheQuickViewWithTheFirstFoldersThumbnails) {
+    ASSERT_NE(Folder, nullptr);
+    EXPECT_TRUE(Window->QuickView_Visible());
+    EXPECT_EQ(Window->GetHelpID(), 149);
+    EXPECT_EQ(Window->ThumbView()->QVObject(), Folder);
+    EXPECT_EQ(Window->ThumbView()->EntryCount(), 2);
+    EXPECT_EQ(Surface().CurrentQVLayoutFolder, Folder);
+    EXPECT_EQ(Window->QVToolsLabel()->text(), GetText(3610));
+    EXPECT_FALSE(Window->PageCt()->isVisibleTo(Window.get()));
+
+    Show(0);
+    EXPECT_EQ(Window->CurrentQVLayout(), Layout(0));
+    EXPECT_EQ(Surface().Graphic(), Layout(0)->Graphic());
+    EXPECT_TRUE(Surface().Graphic()->IsQuickLayout());
+    EXPECT_TRUE(Window->QVToolsBar()->isVisibleTo(Window.get()));
+    EXPECT_FALSE(Window->QVToolButton(915)->isEnabled()) << "no objects to print";
+    EXPECT_FALSE(Window->ThumbView()->isVisibleTo(Window.get()));
+    EXPECT_EQ(GlobalQVLayouts->Config()->LastLayout, Layout(0)->FileName) << "a folder's layout by its file";
+}
+
+TEST_F(QuickViewModeTest, MoreThanAHundredObjectsAreTakenOnlyAfterTheQuestion) {
+    int Asked = 0;
+    QString Text;
+    int Answer = mrNo;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        ++Asked;
+        for (const QLabel* Label : ADialog.findChildren<QLabel*>()) Text += Label->text();
+        return Answer;
+    };
+    EXPECT_TRUE(TGRF_MAIN::QuickView_ConfirmObjectCount(100));
+    EXPECT_EQ(Asked, 0);
+    EXPECT_FALSE(TGRF_MAIN::QuickView_ConfirmObjectCount(101));
+    EXPECT_EQ(Asked, 1);
+    EXPECT_TRUE(Text.contains(QStringLiteral("101"))) << Text.toStdString();
+    Answer = mrYes;
+    EXPECT_TRUE(TGRF_MAIN::QuickView_ConfirmObjectCount(250));
+}
+
+TEST_F(QuickViewModeTest, APageNumberStartsAtItsFirstObjectAndOnDemandLayoutsWaitForF5) {
+    Show(0);
+    TQClass_QVLayout& Shown = *Layout(0);
+    Shown.SingleFrameCount = 4;
+    Window->QuickView_PageNumber(3);
+    EXPECT_EQ(Shown.ObjectStartIndex, 8);
+
+    Folder->SetImmediateCalculate(false);
+    ASSERT_FALSE(Shown.ImmediateCalculate());
+    Window->QuickView_HandleQOMChange(&Page(), nullptr, true, false);
+    EXPECT_TRUE(Surface().DrawCalculationHint);
+    EXPECT_FALSE(Shown.ManualDataCalculated);
+    Window->QuickView_HandleQOMChange(&Page(), nullptr, true, false);
+    EXPECT_TRUE(Surface().DrawCalculationHint) << "after every node change";
+    EXPECT_TRUE(Key(Qt::Key_F5));
+    EXPECT_FALSE(Surface().DrawCalculationHint);
+    EXPECT_TRUE(Shown.ManualDataCalculated);
+    EXPECT_EQ(Shown.ObjectStartIndex, 0);
+    Folder->SetImmediateCalculate(true);
+}
+
+TEST_F(QuickViewModeTest, AWriteProtectedLayoutIsNotWorkedOn) {
+    Show(1);
+    TQClass_Graphic& Doc = *Layout(1)->Graphic();
+    Doc.SetGraphicOption(1, true);
+    QString Caption, Text;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        Caption = ADialog.windowTitle();
+        for (const QLabel* Label : ADialog.findChildren<QLabel*>()) Text += Label->text();
+        return int(mrOk);
+    };
+    Window->QVToolButton(911)->click();
+    EXPECT_EQ(Caption, GetText(3562));
+    EXPECT_TRUE(Text.contains(GetText(3250))) << Text.toStdString();
+    EXPECT_TRUE(Window->QuickView_Visible());
+
+    Doc.SetGraphicOption(1, false);
+    Window->QVToolButton(911)->click();
+    EXPECT_FALSE(Window->QuickView_Visible());
+    EXPECT_EQ(Surface().CurrentQVLayout, nullptr);
+    ASSERT_NE(Surface().Graphic(), nullptr);
+    EXPECT_NE(Surface().Graphic(), &Doc) << "the page edits its own copy";
+    EXPECT_FALSE(Surface().Graphic()->IsQuickLayout());
+}
+
+TEST_F(QuickViewModeTest, F10InFullScreenShowsThePanelAgainAndLeavesTheQuickView) {
+    auto* Panel = Window->findChild<QWidget*>(QStringLiteral("PNProperties"));
+    ASSERT_NE(Panel, nullptr);
+    EXPECT_TRUE(Panel->isVisibleTo(Window.get()));
+    Window->QVToolButton(914)->click();
+    EXPECT_TRUE(Window->QVToolButton(914)->isChecked());
+    EXPECT_FALSE(Panel->isVisibleTo(Window.get()));
+    EXPECT_TRUE(Key(Qt::Key_F10));
+    EXPECT_FALSE(Window->QuickView_Visible());
+    EXPECT_FALSE(Window->QVToolButton(914)->isChecked());
+    EXPECT_TRUE(Panel->isVisibleTo(Window.get())) << "the editing layout gets the panel back";
+    EXPECT_TRUE(Window->PageCt()->isVisibleTo(Window.get()));
+    EXPECT_TRUE(Key(Qt::Key_F10));
+    EXPECT_TRUE(Window->QuickView_Visible());
+}
+
+// Holding Ctrl selects further nodes in the object-manager tree; the quick view keeps what it shows meanwhile.
+TEST_F(QuickViewModeTest, ANodeChangeWithCtrlHeldLeavesTheQuickViewAsItIs) {
+    Show(0);
+    Folder->SetImmediateCalculate(false);
+    const auto Reset = qScopeGuard([this] { Folder->SetImmediateCalculate(true); });
+    Surface().DrawCalculationHint = false;
+    QTest::keyPress(Window->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_TRUE(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+    Window->HandleNodeChange();
+    EXPECT_FALSE(Surface().DrawCalculationHint);
+    QTest::keyRelease(Window->windowHandle(), Qt::Key_Control, Qt::NoModifier);
+    ASSERT_FALSE(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+    Window->HandleNodeChange();
+    EXPECT_TRUE(Surface().DrawCalculationHint) << "the node change reached the quick view";
+}
+
+// The history buttons show where the link-jump history leads while a layout is shown; a node change clears it.
+TEST_F(QuickViewModeTest, TheHistoryButtonsFollowTheLinkJumpHistoryOfTheShownLayout) {
+    QWidget& History = *Window->QVHistoryPanel();
+    auto* Prev = History.findChild<QToolButton*>(QStringLiteral("spd_HisPrev"));
+    auto* Next = History.findChild<QToolButton*>(QStringLiteral("spd_HisNext"));
+    ASSERT_TRUE(Prev && Next);
+    Show(0);
+    EXPECT_FALSE(History.isVisibleTo(Window.get())) << "an empty history";
+    TQO_LinkJumpItem Jump;
+    for (const char* Hint : {"Borehole B1", "Borehole B2"}) {
+        Jump.Hint = QLatin1String(Hint);
+        Surface().PortalHistory->AddJump(Jump);
+    }
+    Window->SetControlStatus();
+    ASSERT_TRUE(History.isVisibleTo(Window.get()));
+    EXPECT_TRUE(Prev->isEnabled());
+    EXPECT_EQ(Prev->toolTip(), QStringLiteral("Borehole B1"));
+    EXPECT_FALSE(Next->isEnabled());
+    Surface().PortalHistory->GoPrev();
+    Window->SetControlStatus();
+    EXPECT_FALSE(Prev->isEnabled());
+    EXPECT_TRUE(Next->isEnabled());
+    EXPECT_EQ(Next->toolTip(), QStringLiteral("Borehole B2"));
+
+    Window->QuickView_HandleTVChange(Page(), Folder);
+    EXPECT_FALSE(History.isVisibleTo(Window.get())) << "beside the thumbnails";
+    Show(0);
+    EXPECT_TRUE(History.isVisibleTo(Window.get()));
+    Window->QuickView_HandleQOMChange(&Page(), nullptr, true, false);
+    Window->SetControlStatus();
+    EXPECT_EQ(Surface().PortalHistory->Count(), 0);
+    EXPECT_FALSE(History.isVisibleTo(Window.get()));
+}
+
+// The global tree goes (at the end of the program, or a new configuration) while the window shows its entries: the
+// page and the thumbnails let go of them first.
+TEST_F(QuickViewModeTest, ReplacingTheGlobalTreeReleasesTheShownLayoutAndThumbnails) {
+    Show(0);
+    ASSERT_EQ(Surface().Graphic(), Layout(0)->Graphic());
+    ReplaceGlobalQVLayouts(nullptr);
+    EXPECT_EQ(Surface().CurrentQVLayout, nullptr);
+    ASSERT_NE(Surface().Graphic(), nullptr);
+    EXPECT_FALSE(Surface().Graphic()->IsQuickLayout()) << "an empty document of the page's own";
+
+    auto Tree = CreateRoot<TQClass_QVLayouts>();
+    Folder = Tree->AddFolder(PathOf(QStringLiteral("QV")));
+    ReplaceGlobalQVLayouts(std::move(Tree));
+    Window->QuickView_HandleTVChange(Page(), Folder);
+    ASSERT_EQ(Window->ThumbView()->QVObject(), Folder);
+    ReplaceGlobalQVLayouts(nullptr);
+    EXPECT_EQ(Window->ThumbView()->QVObject(), nullptr);
+    EXPECT_EQ(Window->ThumbView()->EntryCount(), 0);
+    EXPECT_EQ(Surface().CurrentQVLayoutFolder, nullptr);
+    Window->ThumbView()->viewport()->repaint();
+}
+
+// The wait for a layout's loader serves the event loop; a selection made meanwhile wins.
+TEST_F(QuickViewModeTest, ASelectionMadeWhileALayoutLoadsIsTheOneShown) {
+    ASSERT_FALSE(Layout(0)->GGraphicCalculated);
+    bool Reselected = false;
+    QVLoaderTrace = [&](TQVLoaderStep AStep) {
+        if (AStep != TQVLoaderStep::qvls_ParseEnd || Reselected) return;
+        Reselected = true;
+        Window->QuickView_HandleTVChange(Page(), Folder);
+    };
+    Show(0);
+    QVLoaderTrace = nullptr;
+    ASSERT_TRUE(Reselected);
+    EXPECT_EQ(Surface().CurrentQVLayout, nullptr);
+    EXPECT_EQ(Surface().CurrentQVLayoutFolder, Folder);
+    EXPECT_NE(Surface().Graphic(), Layout(0)->Graphic());
+    EXPECT_TRUE(Window->ThumbView()->isVisibleTo(Window.get()));
+    EXPECT_FALSE(Window->PageCt()->isVisibleTo(Window.get()));
+}
+
+} // namespace
+} // namespace quarvo::test
