@@ -227,7 +227,9 @@ TEST_F(LayerPreviewTest, FocusFollowsMainLayersAndIsReportedOncePerObject) {
 }
 
 TEST_F(LayerPreviewTest, WithoutTableObjectOrDocumentTheGridStaysEmptyOrWhite) {
-    auto grid = ShownGrid(); // no document registered
+    // no preview document (the document folder registers the real one)
+    ScopedValue<TLayerPreviewGraphicFactory> hook(LayerPreviewGraphicFactory, nullptr);
+    auto grid = ShownGrid();
     EXPECT_EQ(grid->model()->rowCount(), 3);
     EXPECT_EQ(Cell(*grid, 0, 2), QString()) << "no macro without a document";
     EXPECT_EQ(Pixel(*grid, 1, 1, {15, 15}), QColor(Qt::white));
