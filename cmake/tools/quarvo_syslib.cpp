@@ -5,6 +5,8 @@
 //   quarvo_syslib <source folder> <destination folder>
 //
 // The destination folder is created when missing; the files written are the same bytes from run to run.
+#include "admin/RegisterClassIds_admin.h"
+#include "charts/RegisterClassIds_charts.h"
 #include "config/RegisterClassIds_config.h"
 #include "core/RegisterClassIds_core.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
@@ -17,7 +19,6 @@
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
 #include "window/RegisterClassIds_window.h"
-#include "admin/RegisterClassIds_admin.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_document();
     RegisterClassIds_logs();
     RegisterClassIds_window();
+    RegisterClassIds_charts();
     RegisterClassIds_admin();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));

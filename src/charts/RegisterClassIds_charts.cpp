@@ -9,6 +9,9 @@
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/kinds/TQClass_SingleChartParams.h"
+#include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 
@@ -58,6 +61,13 @@ void RegisterClassIds_charts() {
     // the circle chart
     RegisterQuarvoClass(TQClass_QDChartAxisCircle::Class(), TQClass_QDChartAxisCircle::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartCircle::Class(), TQClass_QDChartCircle::ClassNumber);
+    // the time axis's range, scale and texts, and the value axes of a time-line chart
+    RegisterQuarvoClass(TQClass_QDTimeAxisRange::Class(), TQClass_QDTimeAxisRange::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeAxisScale::Class(), TQClass_QDTimeAxisScale::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeAxisText::Class(), TQClass_QDTimeAxisText::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineYAxis::Class(), TQClass_QDTimeLineYAxis::ClassNumber);
+    for (TQ_QuarvoClass key : {TQFrame_TimeRangeAxisSum::Class(), TQFrame_StiffTimeRange::Class()})
+        RegisterFrameKeyClass(key);
 }
 
 } // namespace quarvo
