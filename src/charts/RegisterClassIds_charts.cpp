@@ -12,6 +12,8 @@
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
+#include "charts/timelines/TQClass_RegressionMesValueEvents.h"
+#include "charts/timelines/TQClass_RegressionSettings.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 
@@ -68,6 +70,17 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_QDTimeLineYAxis::Class(), TQClass_QDTimeLineYAxis::ClassNumber);
     for (TQ_QuarvoClass key : {TQFrame_TimeRangeAxisSum::Class(), TQFrame_StiffTimeRange::Class()})
         RegisterFrameKeyClass(key);
+    // the measurement-value events, the test settings and the excluded time slots of regressions
+    RegisterQuarvoClass(TQClass_EventFieldAction::Class(), TQClass_EventFieldAction::ClassNumber);
+    RegisterQuarvoClass(TQClass_EventFieldActions::Class(), TQClass_EventFieldActions::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionMesValueEvent::Class(), TQClass_RegressionMesValueEvent::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionMesValueEvents::Class(), TQClass_RegressionMesValueEvents::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionTTestSettings::Class(), TQClass_RegressionTTestSettings::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionChiTestSettings::Class(), TQClass_RegressionChiTestSettings::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionFTestSettings::Class(), TQClass_RegressionFTestSettings::ClassNumber);
+    RegisterQuarvoClass(TQClass_Regression_ExcludeTimeSlot::Class(), TQClass_Regression_ExcludeTimeSlot::ClassNumber);
+    RegisterQuarvoClass(TQClass_Regression_ExcludeTimeSlots::Class(), TQClass_Regression_ExcludeTimeSlots::ClassNumber);
+    RegisterQuarvoClass(TQClass_Regression_ExcludeSettings::Class(), TQClass_Regression_ExcludeSettings::ClassNumber);
 }
 
 } // namespace quarvo
