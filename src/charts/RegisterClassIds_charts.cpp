@@ -9,6 +9,7 @@
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/kinds/TQClass_SingleChartParams.h"
+#include "charts/timelines/TQClass_CurveVisualResult.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
@@ -81,6 +82,9 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_Regression_ExcludeTimeSlot::Class(), TQClass_Regression_ExcludeTimeSlot::ClassNumber);
     RegisterQuarvoClass(TQClass_Regression_ExcludeTimeSlots::Class(), TQClass_Regression_ExcludeTimeSlots::ClassNumber);
     RegisterQuarvoClass(TQClass_Regression_ExcludeSettings::Class(), TQClass_Regression_ExcludeSettings::ClassNumber);
+    // the bands of trend lines, regressions and generators
+    RegisterQuarvoClass(TQClass_CurveVisualResult::Class(), TQClass_CurveVisualResult::ClassNumber);
+    RegisterQuarvoClass(TQClass_CurveVisualResults::Class(), TQClass_CurveVisualResults::ClassNumber);
 }
 
 } // namespace quarvo

@@ -87,6 +87,52 @@ def expected(x, y, constant):
     return result
 
 
+def curve_fits(rng):
+    """The trend-line fits: numpy's least squares on the basis columns 1, x, x², 1/x, ln x, eˣ, Pearson's r of the
+    entered points, and the four band modes of the linear fit by the trend line's own formulas."""
+    n = 15
+    x = np.sort(rng.uniform(0.5, 5, n))
+    y = 3 - 1.5 * x + 0.4 * x ** 2 + rng.normal(0, 0.5, n)
+    y[2] = -0.5  # one value below 0, left out by the logarithmic fit
+    fits = {}
+
+    def lstsq(columns, values):
+        basis = np.column_stack(columns)
+        coeffs = np.linalg.lstsq(basis, values, rcond=None)[0]
+        fitted = basis @ coeffs
+        quality = 1 - np.sum((values - fitted) ** 2) / np.sum((values - values.mean()) ** 2)
+        return coeffs.tolist(), float(quality)
+
+    for name, degree in (("linear", 1), ("parabola", 2), ("poly3", 3)):
+        coeffs = np.polyfit(x, y, degree)[::-1]
+        fitted = np.polyval(coeffs[::-1], x)
+        quality = 1 - np.sum((y - fitted) ** 2) / np.sum((y - y.mean()) ** 2)
+        fits[name] = {"coefficients": coeffs.tolist(), "quality": float(quality)}
+    for name, column in (("hyperbola", 1 / x), ("log", np.log(x)), ("exponential", np.exp(x))):
+        coeffs, quality = lstsq([np.ones(n), column], y)
+        fits[name] = {"coefficients": coeffs, "quality": quality}
+    positive = y > 0
+    coeffs, quality = lstsq([np.ones(positive.sum()), x[positive]], np.log(y[positive]))
+    fits["exponential2"] = {"coefficients": coeffs, "quality": quality,
+                            "correlation": float(stats.pearsonr(x[positive], np.log(y[positive]))[0])}
+    correlation = float(stats.pearsonr(x, y)[0])
+    # The bands of the linear fit at the level 0.95.
+    k, d = np.polyfit(x, y, 1)
+    fitted = d + k * x
+    sxx = np.sum((x - x.mean()) ** 2)
+    std_err = np.sqrt(np.sum((y - fitted) ** 2) / (n - 2))
+    t = stats.t.ppf((1 + LEVEL) / 2, n - 2)
+    z = stats.norm.ppf((1 + LEVEL) / 2)
+    bands = {
+        "mean": (z * y.std(ddof=1) / np.sqrt(n) * np.ones(n)).tolist(),
+        "confidence": (t * std_err * np.sqrt(1 / n + (x - x.mean()) ** 2 / sxx)).tolist(),
+        "prediction": (t * std_err * np.sqrt(1 + 1 / n + (x - x.mean()) ** 2 / sxx)).tolist(),
+        "tolerance": np.zeros(n).tolist(),
+    }
+    return {"x": x.tolist(), "y": y.tolist(), "fits": fits, "correlation": correlation,
+            "fitted": fitted.tolist(), "std_err": float(std_err), "bands": bands}
+
+
 def main():
     rng = np.random.default_rng(20241231)
     cases = []
@@ -103,7 +149,8 @@ def main():
     cases.append({"n": 30, "p": 3, "constant": True, "x": x.ravel().tolist(), "y": y.tolist(),
                   "expected": None})
     with open(sys.argv[1], "w", encoding="utf-8") as out:
-        json.dump({"level": LEVEL, "significance": SIGNIFICANCE, "bins": BINS, "cases": cases}, out)
+        json.dump({"level": LEVEL, "significance": SIGNIFICANCE, "bins": BINS, "cases": cases,
+                   "curve_fits": curve_fits(rng)}, out)
 
 
 if __name__ == "__main__":
