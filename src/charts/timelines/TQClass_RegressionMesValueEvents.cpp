@@ -168,20 +168,26 @@ TQClass_RegressionMesValueEvent* TQClass_RegressionMesValueEvents::Event(int AIn
                                            : nullptr;
 }
 
+void TQClass_RegressionMesValueEvents::ForEachEventWithValues(
+    const std::function<void(const TQClass_RegressionMesValueEvent&, const TStringList&)>& AVisit) const {
+    for (int i = 0; i < Count(); ++i) {
+        const TQClass_RegressionMesValueEvent* event = Event(i);
+        if (!event) continue;
+        TStringList values;
+        event->PrepareFieldValueList(values);
+        if (values.Count() > 0) AVisit(*event, values);
+    }
+}
+
 void TQClass_RegressionMesValueEvents::CheckAndFireEvents(double ACheckValue, double AHighValue, double ALowValue,
                                                           int ASMPID, bool AHighBand, bool ALowBand,
                                                           const TValueCheckEvent& AEvent) const {
     if (!AEvent) return;
     const bool above = ACheckValue > AHighValue; // NaN compares false everywhere
     const bool below = ACheckValue < ALowValue;
-    for (int i = 0; i < Count(); ++i) {
-        const TQClass_RegressionMesValueEvent* event = Event(i);
-        if (!event) continue;
-        TStringList values;
-        event->PrepareFieldValueList(values);
-        if (values.Count() == 0) continue;
-        const auto fire = [&](TValueCheckType AKind) { AEvent(AKind, ASMPID, event->EventDestDataType(), values); };
-        switch (event->EventTrigger()) {
+    ForEachEventWithValues([&](const TQClass_RegressionMesValueEvent& AMesEvent, const TStringList& AValues) {
+        const auto fire = [&](TValueCheckType AKind) { AEvent(AKind, ASMPID, AMesEvent.EventDestDataType(), AValues); };
+        switch (AMesEvent.EventTrigger()) {
         case TEventTrigger::mvet_OnExceed:
             if (AHighBand && above) fire(TValueCheckType::cvt_ToHigh);
             break;
@@ -197,23 +203,18 @@ void TQClass_RegressionMesValueEvents::CheckAndFireEvents(double ACheckValue, do
                 fire(TValueCheckType::cvt_GoodVal);
             break;
         }
-    }
+    });
 }
 
 void TQClass_RegressionMesValueEvents::CheckAndFireEvents(double ACheckValue, double ALimitValue, int ASMPID,
                                                           const TValueCheckEvent& AEvent) const {
     if (!AEvent) return;
-    for (int i = 0; i < Count(); ++i) {
-        const TQClass_RegressionMesValueEvent* event = Event(i);
-        if (!event) continue;
-        TStringList values;
-        event->PrepareFieldValueList(values);
-        if (values.Count() == 0) continue;
-        if (event->EventTrigger() == TEventTrigger::mvet_OnExceed && ACheckValue > ALimitValue)
-            AEvent(TValueCheckType::cvt_ToHigh, ASMPID, event->EventDestDataType(), values);
-        else if (event->EventTrigger() == TEventTrigger::mvet_OnBelow && ACheckValue < ALimitValue)
-            AEvent(TValueCheckType::cvt_ToLow, ASMPID, event->EventDestDataType(), values);
-    }
+    ForEachEventWithValues([&](const TQClass_RegressionMesValueEvent& AMesEvent, const TStringList& AValues) {
+        if (AMesEvent.EventTrigger() == TEventTrigger::mvet_OnExceed && ACheckValue > ALimitValue)
+            AEvent(TValueCheckType::cvt_ToHigh, ASMPID, AMesEvent.EventDestDataType(), AValues);
+        else if (AMesEvent.EventTrigger() == TEventTrigger::mvet_OnBelow && ACheckValue < ALimitValue)
+            AEvent(TValueCheckType::cvt_ToLow, ASMPID, AMesEvent.EventDestDataType(), AValues);
+    });
 }
 
 } // namespace quarvo

@@ -109,6 +109,11 @@ public:
                             bool ALowBand, const TValueCheckEvent& AEvent) const;
     // Limit form: exceeding and falling below the limit; the other triggers fire nothing here.
     void CheckAndFireEvents(double ACheckValue, double ALimitValue, int ASMPID, const TValueCheckEvent& AEvent) const;
+
+private:
+    // The events in collection order whose field actions give at least one field=value line, with those lines.
+    void ForEachEventWithValues(
+        const std::function<void(const TQClass_RegressionMesValueEvent&, const TStringList&)>& AVisit) const;
 };
 
 } // namespace quarvo
