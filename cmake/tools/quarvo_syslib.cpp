@@ -5,6 +5,8 @@
 //   quarvo_syslib <source folder> <destination folder>
 //
 // The destination folder is created when missing; the files written are the same bytes from run to run.
+#include "admin/RegisterClassIds_admin.h"
+#include "charts/RegisterClassIds_charts.h"
 #include "config/RegisterClassIds_config.h"
 #include "core/RegisterClassIds_core.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
@@ -13,12 +15,11 @@
 #include "dictionaries/grounddescription/RegisterClassIds_grounddescription.h"
 #include "document/RegisterClassIds_document.h"
 #include "logs/RegisterClassIds_logs.h"
+#include "map/RegisterClassIds_map.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
 #include "window/RegisterClassIds_window.h"
-#include "map/RegisterClassIds_map.h"
-#include "admin/RegisterClassIds_admin.h"
 
 #include <QCoreApplication>
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_logs();
     RegisterClassIds_window();
     RegisterClassIds_map();
+    RegisterClassIds_charts();
     RegisterClassIds_admin();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));

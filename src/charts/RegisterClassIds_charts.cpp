@@ -13,6 +13,12 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_CurveVisualResult.h"
+#include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
+#include "charts/timelines/TQClass_RegressionMesValueEvents.h"
+#include "charts/timelines/TQClass_RegressionSettings.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 
@@ -71,6 +77,27 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_QDChartDataSource::Class(), TQClass_QDChartDataSource::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartXYSeriesParameters::Class(), TQClass_QDChartXYSeriesParameters::ClassNumber);
     RegisterQuarvoClass(TQClass_DrawQDChart::Class(), TQClass_DrawQDChart::ClassNumber);
+    // the time axis's range, scale and texts, and the value axes of a time-line chart
+    RegisterQuarvoClass(TQClass_QDTimeAxisRange::Class(), TQClass_QDTimeAxisRange::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeAxisScale::Class(), TQClass_QDTimeAxisScale::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeAxisText::Class(), TQClass_QDTimeAxisText::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineYAxis::Class(), TQClass_QDTimeLineYAxis::ClassNumber);
+    for (TQ_QuarvoClass key : {TQFrame_TimeRangeAxisSum::Class(), TQFrame_StiffTimeRange::Class()})
+        RegisterFrameKeyClass(key);
+    // the measurement-value events, the test settings and the excluded time slots of regressions
+    RegisterQuarvoClass(TQClass_EventFieldAction::Class(), TQClass_EventFieldAction::ClassNumber);
+    RegisterQuarvoClass(TQClass_EventFieldActions::Class(), TQClass_EventFieldActions::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionMesValueEvent::Class(), TQClass_RegressionMesValueEvent::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionMesValueEvents::Class(), TQClass_RegressionMesValueEvents::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionTTestSettings::Class(), TQClass_RegressionTTestSettings::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionChiTestSettings::Class(), TQClass_RegressionChiTestSettings::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionFTestSettings::Class(), TQClass_RegressionFTestSettings::ClassNumber);
+    RegisterQuarvoClass(TQClass_Regression_ExcludeTimeSlot::Class(), TQClass_Regression_ExcludeTimeSlot::ClassNumber);
+    RegisterQuarvoClass(TQClass_Regression_ExcludeTimeSlots::Class(), TQClass_Regression_ExcludeTimeSlots::ClassNumber);
+    RegisterQuarvoClass(TQClass_Regression_ExcludeSettings::Class(), TQClass_Regression_ExcludeSettings::ClassNumber);
+    // the bands of trend lines, regressions and generators
+    RegisterQuarvoClass(TQClass_CurveVisualResult::Class(), TQClass_CurveVisualResult::ClassNumber);
+    RegisterQuarvoClass(TQClass_CurveVisualResults::Class(), TQClass_CurveVisualResults::ClassNumber);
 }
 
 } // namespace quarvo
