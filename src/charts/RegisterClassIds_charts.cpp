@@ -1,5 +1,9 @@
 #include "charts/RegisterClassIds_charts.h"
 
+#include "charts/grain/TQ_GrainConfAreometers.h"
+#include "charts/grain/TQ_GrainConfFilterSets.h"
+#include "charts/grain/TQ_GrainConfIdents.h"
+#include "charts/grain/TQ_GrainConfiguration.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
@@ -58,6 +62,33 @@ void RegisterClassIds_charts() {
     // the circle chart
     RegisterQuarvoClass(TQClass_QDChartAxisCircle::Class(), TQClass_QDChartAxisCircle::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartCircle::Class(), TQClass_QDChartCircle::ClassNumber);
+    // the grain-size configuration and its start-up slots
+    RegisterQuarvoClass(TQClass_GrainConfiguration::Class(), TQClass_GrainConfiguration::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfFilters::Class(), TQClass_GrainConfFilters::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometer::Class(), TQClass_GrainConfAreometer::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfFilter::Class(), TQClass_GrainConfFilter::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometers::Class(), TQClass_GrainConfAreometers::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfFilterSet::Class(), TQClass_GrainConfFilterSet::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfFilterSets::Class(), TQClass_GrainConfFilterSets::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfDispersion::Class(), TQClass_GrainConfDispersion::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfDispersions::Class(), TQClass_GrainConfDispersions::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfIdentRange::Class(), TQClass_GrainConfIdentRange::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfIdentRanges::Class(), TQClass_GrainConfIdentRanges::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfIdent::Class(), TQClass_GrainConfIdent::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfIdents::Class(), TQClass_GrainConfIdents::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfArea::Class(), TQClass_GrainConfArea::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreas::Class(), TQClass_GrainConfAreas::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfCurveAreas::Class(), TQClass_GrainConfCurveAreas::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfCurvesAreas::Class(), TQClass_GrainConfCurvesAreas::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometerDefaultTime::Class(),
+                        TQClass_GrainConfAreometerDefaultTime::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometerDefaultTimes::Class(),
+                        TQClass_GrainConfAreometerDefaultTimes::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometerDefaultTimesSet::Class(),
+                        TQClass_GrainConfAreometerDefaultTimesSet::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometerDefaultTimesSets::Class(),
+                        TQClass_GrainConfAreometerDefaultTimesSets::ClassNumber);
+    BindSystemLibraryHooks_grain();
 }
 
 } // namespace quarvo
