@@ -4,6 +4,8 @@
 #include "charts/grain/TQ_GrainConfFilterSets.h"
 #include "charts/grain/TQ_GrainConfIdents.h"
 #include "charts/grain/TQ_GrainConfiguration.h"
+#include "charts/grain/TQ_GrainFilterAnalysis.h"
+#include "charts/grain/TQ_GrainMain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
@@ -89,6 +91,13 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_GrainConfAreometerDefaultTimesSets::Class(),
                         TQClass_GrainConfAreometerDefaultTimesSets::ClassNumber);
     BindSystemLibraryHooks_grain();
+    // the grain-size analysis of a sample
+    RegisterQuarvoClass(TQClass_GrainMain::Class(), TQClass_GrainMain::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainFilter::Class(), TQClass_GrainFilter::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainFilters::Class(), TQClass_GrainFilters::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainFilterAnalysis::Class(), TQClass_GrainFilterAnalysis::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainFilterSet::Class(), TQClass_GrainFilterSet::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainKoehnAnalysis::Class(), TQClass_GrainKoehnAnalysis::ClassNumber);
 }
 
 } // namespace quarvo
