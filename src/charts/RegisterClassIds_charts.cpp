@@ -1,5 +1,6 @@
 #include "charts/RegisterClassIds_charts.h"
 
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
 #include "charts/grain/TQ_GrainConfIdents.h"
@@ -98,6 +99,11 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_GrainFilterAnalysis::Class(), TQClass_GrainFilterAnalysis::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainFilterSet::Class(), TQClass_GrainFilterSet::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainKoehnAnalysis::Class(), TQClass_GrainKoehnAnalysis::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAreometer::Class(), TQClass_GrainAreometer::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAreometers::Class(), TQClass_GrainAreometers::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAreometerSet::Class(), TQClass_GrainAreometerSet::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAlluviumAnalysis::Class(), TQClass_GrainAlluviumAnalysis::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAlluviumConf::Class(), TQClass_GrainAlluviumConf::ClassNumber);
 }
 
 } // namespace quarvo

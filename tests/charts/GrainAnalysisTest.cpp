@@ -1,11 +1,15 @@
 // The grain-size analysis of a sample: the sieve, pre-sieve and Koehn analyses and the sample's own values.
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "charts/grain/TQ_GrainMain.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/DateTime.h"
+#include "platform/FormatSettings.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
+#include "support/RaisedErrorText.h"
 #include "support/StreamRoundTrip.h"
 
 #include <QDialog>
@@ -164,6 +168,163 @@ TEST_F(GrainAnalysisTest, CompletionIsKeptInWholeMinutes) {
     EXPECT_EQ(h * 10000 + m * 100 + s, 101500);
     EXPECT_EQ(ms, 0);
     EXPECT_EQ(DateOf(Sample->GetCompleted()), day);
+}
+
+// A hydrometer of density scale 0.995 to 1.03 whose bulb term is 0 (HeightBody = Volume / CrossSectionSurface),
+// with a constant viscosity and liquid density: the effective depth is HeightScale * (1 - (R' + 5) / 35).
+class HydrometerTest : public GrainAnalysisTest {
+protected:
+    void SetUp() override {
+        GrainAnalysisTest::SetUp();
+        Sample->SetAnalysisType(TTrialType::an_Areometer);
+        Alluvium = Sample->GetAlluviumAnalysis();
+        Areometer = Alluvium->Areometer();
+        Areometer->SetName(QStringLiteral("H"));
+        Areometer->SetHeightScale(14);
+        Areometer->SetVolume(60);
+        Areometer->SetCrossSectionSurface(30);
+        Areometer->SetHeightBody(2);
+        Alluvium->Dispersion()->SetName(QStringLiteral("N"));
+        Alluvium->Dispersion()->SetToughness(QStringLiteral("0.0000102*(1+0*$T$)"));
+        Alluvium->Dispersion()->SetDensity(QStringLiteral("1"));
+        Alluvium->SetGrainDensity(2.65);
+        Alluvium->SetMd(40);
+        Alluvium->SetMu(40 * 1.65 / 2.65);
+        // no configuration loaded from its file: one empty reading
+        EXPECT_EQ(Alluvium->Readings()->Count(), 1);
+        Reading = Alluvium->Readings()->Reading(0);
+        Reading->SetTimeD(60 / 86400.0);
+        Reading->SetT(20);
+    }
+    static double Stokes(double ADepth) { return std::sqrt(0.0000102 * 18.35 / 1.65 * ADepth / 60); }
+
+    TQClass_GrainAlluviumAnalysis* Alluvium = nullptr;
+    TQClass_GrainConfAreometer* Areometer = nullptr;
+    TQClass_GrainAreometer* Reading = nullptr;
+};
+
+TEST_F(HydrometerTest, TemperatureCorrectionKeepsTwoDecimalsInEitherLocale) {
+    for (QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+        FormatSettings.DecimalSeparator = separator;
+        FormatSettings.ThousandSeparator = separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+        EXPECT_EQ(TQClass_GrainAlluviumAnalysis::Ct(20), 0) << separator.toLatin1();
+        EXPECT_EQ(TQClass_GrainAlluviumAnalysis::Ct(15), -0.77) << separator.toLatin1();
+        EXPECT_EQ(TQClass_GrainAlluviumAnalysis::Ct(25), 1.03) << separator.toLatin1();
+    }
+}
+
+TEST_F(HydrometerTest, DiameterFollowsStokesOverTheScale) {
+    struct Case {
+        double R;
+        double Depth; // effective depth: u = 35, v = -5
+    };
+    for (const Case& c : {Case{-5, 14}, Case{12.5, 7}, Case{26.25, 1.5}}) {
+        Reading->SetR(c.R);
+        EXPECT_NEAR(Alluvium->CalcDiameter(*Reading), Stokes(c.Depth), 1e-15) << c.R;
+    }
+    Reading->SetR(30); // the top of the scale: no depth (up to the rounding of the scale limits)
+    EXPECT_NEAR(Alluvium->CalcDiameter(*Reading), 0, 1e-9);
+    Reading->SetR(40); // above the top: no real root, never NaN
+    EXPECT_EQ(Alluvium->CalcDiameter(*Reading), 0);
+    Reading->SetR(10);
+    Areometer->SetFullKorr(25); // the correction is added after the entry check
+    EXPECT_EQ(Alluvium->CalcDiameter(*Reading), 0);
+    Areometer->SetFullKorr(0);
+    Alluvium->Dispersion()->SetDensity(QStringLiteral("1+"));
+    EXPECT_EQ(Alluvium->CalcDiameter(*Reading), 0);
+    Alluvium->Dispersion()->SetDensity(QStringLiteral("2.65"));
+    EXPECT_EQ(Alluvium->CalcDiameter(*Reading), 0);
+}
+
+TEST_F(HydrometerTest, OldScaleLimitsAreRepairedAndAnEmptyIntervalStops) {
+    Areometer->SetHeight8(8.2);
+    Reading->SetR(-5);
+    EXPECT_NEAR(Alluvium->CalcDiameter(*Reading), Stokes(14), 1e-15);
+    EXPECT_EQ(Areometer->Height1(), 0.995);
+    EXPECT_EQ(Areometer->Height8(), 1.03);
+    Areometer->SetHeight8(0.99);
+    EXPECT_TRUE(ErrorText([&] { Alluvium->CalcDiameter(*Reading); }).contains(GetText(5692)));
+    EXPECT_TRUE(ErrorText([&] { Alluvium->CheckinputAreometerReading(*Reading); }).isEmpty()); // density limits
+    Areometer->SetHeight1(40);
+    Areometer->SetHeight8(40);
+    EXPECT_TRUE(ErrorText([&] { Alluvium->CheckinputAreometerReading(*Reading); }).contains(GetText(5692)));
+}
+
+TEST_F(HydrometerTest, ReadingsAreKeptInsideTheScale) {
+    Reading->Density = 1.05;
+    EXPECT_FALSE(Alluvium->CheckinputAreometerReading(*Reading));
+    EXPECT_EQ(Reading->Density, 1.03);
+    EXPECT_NEAR(Reading->R(), 30, 1e-9);
+    Reading->Density = 1.01;
+    EXPECT_TRUE(Alluvium->CheckinputAreometerReading(*Reading));
+    // limits in reading units
+    Areometer->SetHeight1(-5);
+    Areometer->SetHeight8(30);
+    Reading->SetR(31);
+    EXPECT_FALSE(Alluvium->CheckinputAreometerReading(*Reading));
+    EXPECT_EQ(Reading->R(), 30);
+    EXPECT_EQ(Reading->Density, 1.03);
+}
+
+TEST_F(HydrometerTest, ReCalcGivesPercentagesAndJoinsTheSieveCurve) {
+    auto* second = Alluvium->Readings()->AddClassToCollection<TQClass_GrainAreometer>();
+    auto* skipped = Alluvium->Readings()->AddClassToCollection<TQClass_GrainAreometer>();
+    Reading->SetR(20);
+    second->SetR(10);
+    second->SetT(20);
+    second->SetTimeD(600 / 86400.0);
+    skipped->SetR(5);
+    skipped->SetTimeD(900 / 86400.0);
+    skipped->SetPassPercent(-7); // T = 0: kept as it is
+    Alluvium->ReCalc();
+    const double mu = Alluvium->Mu();
+    EXPECT_DOUBLE_EQ(Reading->PassPercent(), 100 / mu * 20);
+    EXPECT_DOUBLE_EQ(second->PassPercent(), 100 / mu * 10);
+    EXPECT_EQ(Reading->PassPercentAll(), Reading->PassPercent());
+    EXPECT_DOUBLE_EQ(Reading->SingleRemainderPercent(), 100 - Reading->PassPercent());
+    EXPECT_DOUBLE_EQ(second->SingleRemainderPercent(), Reading->PassPercent() - second->PassPercent());
+    EXPECT_EQ(skipped->PassPercent(), -7);
+    EXPECT_EQ(skipped->Diameter(), 0);
+    EXPECT_GT(second->Diameter(), 0);
+    EXPECT_LT(second->Diameter(), Reading->Diameter());
+
+    // combined: scaled by the finest sieve's percentage passing, or joined to it at the first reading
+    Sample->SetAnalysisType(TTrialType::an_Combined);
+    SetSieves(*Sieve, {2, 0.063, 0}, {0, 50, 50});
+    Sieve->SetProbeWeight(100);
+    Sieve->RecalcFilterData();
+    Alluvium->ReCalc();
+    EXPECT_DOUBLE_EQ(Reading->PassPercentAll(), Reading->PassPercent() * 0.5);
+    Alluvium->SetEqualDin(false);
+    Alluvium->ReCalc();
+    EXPECT_DOUBLE_EQ(Reading->PassPercentAll(), 50);
+    EXPECT_DOUBLE_EQ(second->PassPercentAll(),
+                     50 - (Reading->PassPercent() - second->PassPercent()) * 50 / Reading->PassPercent());
+}
+
+TEST_F(HydrometerTest, ChecksOfTheSedimentationAnalysis) {
+    const auto check = [this] {
+        TTQ_ValidInfo info;
+        return Alluvium->ClassIsValid(Alluvium, info) ? 0 : info.ErrorNumber;
+    };
+    Reading->SetR(20);
+    EXPECT_EQ(check(), 0);
+    auto* second = Alluvium->Readings()->AddClassToCollection<TQClass_GrainAreometer>();
+    second->SetR(21);
+    second->SetTimeD(Reading->TimeD());
+    EXPECT_EQ(check(), 5331);
+    second->SetTimeD(2 * Reading->TimeD());
+    EXPECT_EQ(check(), 5332);
+    Alluvium->SetMd(-1);
+    EXPECT_EQ(check(), 5430);
+    Alluvium->SetGrainDensity(0);
+    EXPECT_EQ(check(), 5333);
+    Areometer->SetName(QString());
+    EXPECT_EQ(check(), 5366);
+    Alluvium->Dispersion()->SetName(QString());
+    EXPECT_EQ(check(), 5465);
+    Sample->SetKoehn(1);
+    EXPECT_EQ(check(), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The grain-size configuration: the defaults of new entries, the validity checks, the file GrainConf.qxc (header,
 // node table, headerless older files, refused and broken files) and its start-up slots.
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
 #include "charts/grain/TQ_GrainConfIdents.h"
@@ -119,6 +120,10 @@ protected:
         times->SetName(QStringLiteral("Standard"));
         times->SetIsDefault(1);
         times->GetGrainConfAreometerDefaultTimes()->Time(0)->SetSeconds(30);
+        for (int minutes : {1, 2})
+            times->GetGrainConfAreometerDefaultTimes()
+                ->AddClassToCollection<TQClass_GrainConfAreometerDefaultTime>()
+                ->SetMinutes(minutes);
         return cfg;
     }
 
@@ -395,6 +400,15 @@ TEST_F(GrainConfigurationTest, TheSystemLibraryLoaderFillsTheGlobalConfiguration
     EXPECT_TRUE(QuarvoGrainConfiguration->LoadedFromFile);
     EXPECT_EQ(QuarvoGrainConfiguration->GetAreometerDefaultTimesSets()->GetDefaultSet()->Name(),
               QStringLiteral("Standard"));
+    // a new sedimentation analysis takes the default reading times
+    auto analysis = CreateRoot<TQClass_GrainAlluviumAnalysis>();
+    const TQClass_GrainAreometers* readings = analysis->Readings();
+    ASSERT_EQ(readings->Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const double seconds = 30 << i;
+        EXPECT_NEAR((readings->Reading(i)->Time() - analysis->StartTime()) * 86400, seconds, 1e-6) << i;
+        EXPECT_DOUBLE_EQ(readings->Reading(i)->TimeD(), seconds / 86400);
+    }
     FreeSystemLibrary();
     EXPECT_EQ(QuarvoGrainConfiguration, nullptr);
 }

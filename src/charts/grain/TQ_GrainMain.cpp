@@ -1,6 +1,7 @@
 #include "charts/grain/TQ_GrainMain.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "core/TQ_Property.h"
 
@@ -29,6 +30,7 @@ void TQClass_GrainMain::InitProperties() {
     if (InitProperty<TQ_PropertyString>(7)) SetRates(QString());
     if (InitProperty<TQ_PropertyString>(8)) SetComment(QString());
     InitQuarvoClass(TQClass_GrainFilterAnalysis::Class(), 9);
+    InitQuarvoClass(TQClass_GrainAlluviumAnalysis::Class(), 10);
     if (InitProperty<TQ_PropertyByte>(12)) SetPVByte(12, 0);
     if (InitProperty<TQ_PropertyString>(13)) SetPVString(13, QString());
     if (InitProperty<TQ_PropertyString>(14)) SetPVString(14, QString());
@@ -68,6 +70,10 @@ void TQClass_GrainMain::SetCompleted(TDateTime Value) {
 
 TQClass_GrainFilterAnalysis* TQClass_GrainMain::GetFilterAnalysis() const {
     return GetObjectAs<TQClass_GrainFilterAnalysis>(9);
+}
+
+TQClass_GrainAlluviumAnalysis* TQClass_GrainMain::GetAlluviumAnalysis() const {
+    return GetObjectAs<TQClass_GrainAlluviumAnalysis>(10);
 }
 
 TQClass_GrainKoehnAnalysis* TQClass_GrainMain::GetKoehnAnalysis() const {

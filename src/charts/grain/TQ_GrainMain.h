@@ -7,6 +7,7 @@
 
 namespace quarvo {
 
+class TQClass_GrainAlluviumAnalysis;
 class TQClass_GrainFilterAnalysis;
 class TQClass_GrainKoehnAnalysis;
 
@@ -14,8 +15,8 @@ enum class TTrialType : quint8 { an_Filter, an_Areometer, an_Combined, an_None }
 
 // Class 698: text 5325, image 307, help 11409. 1 AnalysisType (an_None), 2 Number, 3 Person, 4 Completed (now, in
 // whole minutes), 5 ExtractionType, 6 ExtractionDate (now), 7 Rates (the key name), 8 Comment, 9 FilterAnalysis,
-// 12 PortionByte, 13 KeyNumber, 14 KeyName, 15 KoehnAnalysis, 16 Koehn (0: the fine part by sedimentation, 1 by the
-// Koehn analysis), 19 SoilType, 21 PreFilterAnalysis, 22 PreSieve.
+// 10 AlluviumAnalysis, 12 PortionByte, 13 KeyNumber, 14 KeyName, 15 KoehnAnalysis, 16 Koehn (0: the fine part by
+// sedimentation, 1 by the Koehn analysis), 19 SoilType, 21 PreFilterAnalysis, 22 PreSieve.
 class TQClass_GrainMain : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_GrainMain, TQ_Quarvo)
 public:
@@ -53,6 +54,7 @@ public:
     void SetPreSieve(bool Value) { SetPVBoolean(22, Value); }
 
     TQClass_GrainFilterAnalysis* GetFilterAnalysis() const;
+    TQClass_GrainAlluviumAnalysis* GetAlluviumAnalysis() const;
     TQClass_GrainKoehnAnalysis* GetKoehnAnalysis() const;
     TQClass_GrainFilterAnalysis* GetPreFilterAnalysis() const;
 };
