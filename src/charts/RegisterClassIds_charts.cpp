@@ -1,6 +1,8 @@
 #include "charts/RegisterClassIds_charts.h"
 
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainCalcs.h"
+#include "charts/grain/TQ_GrainChartSetup.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
 #include "charts/grain/TQ_GrainConfIdents.h"
@@ -104,6 +106,8 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_GrainAreometerSet::Class(), TQClass_GrainAreometerSet::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainAlluviumAnalysis::Class(), TQClass_GrainAlluviumAnalysis::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainAlluviumConf::Class(), TQClass_GrainAlluviumConf::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainCalcs::Class(), TQClass_GrainCalcs::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainChartSetup::Class(), TQClass_GrainChartSetup::ClassNumber);
 }
 
 } // namespace quarvo

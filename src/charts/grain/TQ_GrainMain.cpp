@@ -2,6 +2,8 @@
 
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainCalcs.h"
+#include "charts/grain/TQ_GrainChartSetup.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "core/TQ_Property.h"
 
@@ -36,6 +38,8 @@ void TQClass_GrainMain::InitProperties() {
     if (InitProperty<TQ_PropertyString>(14)) SetPVString(14, QString());
     InitQuarvoClass(TQClass_GrainKoehnAnalysis::Class(), 15);
     if (InitProperty<TQ_PropertyByte>(16)) SetKoehn(0);
+    InitQuarvoClass(TQClass_GrainChartSetup::Class(), 17);
+    InitQuarvoClass(TQClass_GrainCalcs::Class(), 18);
     if (InitProperty<TQ_PropertyString>(19)) SetSoilType(QString());
     InitQuarvoClass(TQClass_GrainFilterAnalysis::Class(), 21);
     if (InitProperty<TQ_PropertyByte>(22)) SetPreSieve(false);
@@ -78,6 +82,14 @@ TQClass_GrainAlluviumAnalysis* TQClass_GrainMain::GetAlluviumAnalysis() const {
 
 TQClass_GrainKoehnAnalysis* TQClass_GrainMain::GetKoehnAnalysis() const {
     return GetObjectAs<TQClass_GrainKoehnAnalysis>(15);
+}
+
+TQClass_GrainChartSetup* TQClass_GrainMain::GetGrainChartSetup() const {
+    return GetObjectAs<TQClass_GrainChartSetup>(17);
+}
+
+TQClass_GrainCalcs* TQClass_GrainMain::GetGrainCalcs() const {
+    return GetObjectAs<TQClass_GrainCalcs>(18);
 }
 
 TQClass_GrainFilterAnalysis* TQClass_GrainMain::GetPreFilterAnalysis() const {

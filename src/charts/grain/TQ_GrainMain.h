@@ -8,6 +8,8 @@
 namespace quarvo {
 
 class TQClass_GrainAlluviumAnalysis;
+class TQClass_GrainCalcs;
+class TQClass_GrainChartSetup;
 class TQClass_GrainFilterAnalysis;
 class TQClass_GrainKoehnAnalysis;
 
@@ -56,6 +58,8 @@ public:
     TQClass_GrainFilterAnalysis* GetFilterAnalysis() const;
     TQClass_GrainAlluviumAnalysis* GetAlluviumAnalysis() const;
     TQClass_GrainKoehnAnalysis* GetKoehnAnalysis() const;
+    TQClass_GrainChartSetup* GetGrainChartSetup() const;
+    TQClass_GrainCalcs* GetGrainCalcs() const;
     TQClass_GrainFilterAnalysis* GetPreFilterAnalysis() const;
 };
 
