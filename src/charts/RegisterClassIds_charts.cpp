@@ -1,5 +1,6 @@
 #include "charts/RegisterClassIds_charts.h"
 
+#include "charts/grain/TQ_GrainAddon.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainCalcs.h"
 #include "charts/grain/TQ_GrainChartSetup.h"
@@ -107,6 +108,7 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_GrainAlluviumAnalysis::Class(), TQClass_GrainAlluviumAnalysis::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainAlluviumConf::Class(), TQClass_GrainAlluviumConf::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainCalcs::Class(), TQClass_GrainCalcs::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAddon::Class(), TQClass_GrainAddon::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainChartSetup::Class(), TQClass_GrainChartSetup::ClassNumber);
 }
 

@@ -1,6 +1,8 @@
 // The grain-size analysis of a sample: the sieve, pre-sieve and Koehn analyses and the sample's own values.
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAddon.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainCalcs.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "charts/grain/TQ_GrainMain.h"
@@ -11,6 +13,11 @@
 #include "support/QuarvoTest.h"
 #include "support/RaisedErrorText.h"
 #include "support/StreamRoundTrip.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QDialog>
 
@@ -325,6 +332,90 @@ TEST_F(HydrometerTest, ChecksOfTheSedimentationAnalysis) {
     EXPECT_EQ(check(), 5465);
     Sample->SetKoehn(1);
     EXPECT_EQ(check(), 0);
+}
+
+// The rows of a result table with the fields D and P, and the points of the sample's curve.
+class MeasuredValuesTest : public HydrometerTest {
+protected:
+    void SetUp() override {
+        HydrometerTest::SetUp();
+        Table = CreateRoot<TQClass_Table>();
+        for (const char* name : {"D", "P"}) {
+            auto* def = Table->TableStructure()->GetFieldDefs()->AddClassToCollection<TQClass_FieldDef>();
+            def->SetField_Name(QLatin1String(name));
+            def->SetField_Type(QStringLiteral("N"));
+        }
+    }
+    Values Rows() const {
+        Values result;
+        for (int i = 0; i < Table->RecordCount(); ++i) result.push_back(Table->GetRecord(i)->GetValueReal(0));
+        return result;
+    }
+    Values Points() const {
+        Values result;
+        const TQClass_PolyPoints* points = Sample->GetGrainCalcs()->Values();
+        for (int i = 0; i < points->Count(); ++i) result.push_back(points->PointAt(i)->RX());
+        return result;
+    }
+    void AddReading(double ADiameter, double APercent) {
+        auto* reading = Alluvium->Readings()->AddClassToCollection<TQClass_GrainAreometer>();
+        reading->SetDiameter(ADiameter);
+        reading->SetPassPercentAll(APercent);
+    }
+    std::unique_ptr<TQClass_Table> Table;
+};
+
+TEST_F(MeasuredValuesTest, ACombinedAnalysisGivesWayToTheSievesInTheTableOnly) {
+    Sample->SetAnalysisType(TTrialType::an_Combined);
+    Alluvium->Readings()->Clear();
+    AddReading(0.08, 30);
+    AddReading(0.05, 25);
+    AddReading(0.01, 10);
+    SetSieves(*Sieve, {2, 0.063, 0}, {10, 50, 40});
+    Sieve->SetProbeWeight(100);
+    Sieve->RecalcFilterData();
+    Sample->GetMessVals(Table.get(), true);
+    EXPECT_EQ(Rows(), (Values{0.01, 0.05, 0.063, 2}));
+    EXPECT_EQ(Table->GetRecord(2)->GetValue(1), QStringLiteral("40.000000"));
+    EXPECT_EQ(Points(), (Values{0.01, 0.05, 0.08, 0.063, 2}));
+    // the shares of the fractions in place of the cumulative percentages
+    while (Table->RecordCount() > 0) Table->DeleteRecord(0);
+    Sample->GetMessVals(Table.get(), false);
+    EXPECT_EQ(Table->GetRecord(Table->RecordCount() - 1)->GetValueReal(1), 10);
+}
+
+TEST_F(MeasuredValuesTest, AKoehnAnalysisWithoutRemainderOnTheCoarsestEntryStartsAt100) {
+    Sample->SetKoehn(1);
+    TQClass_GrainKoehnAnalysis* koehn = Sample->GetKoehnAnalysis();
+    SetSieves(*koehn, {0.063, 0.02, 0.002, 0}, {0, 5, 10, 5});
+    koehn->SetNetWeight(20);
+    Sample->GetMessVals(Table.get(), false);
+    EXPECT_EQ(Rows(), (Values{0.002, 0.02}));
+    EXPECT_EQ(Points(), (Values{0.002, 0.02, 0.063}));
+    EXPECT_EQ(Sample->GetGrainCalcs()->Values()->PointAt(2)->RY(), 100);
+    while (Table->RecordCount() > 0) Table->DeleteRecord(0);
+    Sample->GetMessVals(Table.get(), true);
+    EXPECT_EQ(Rows(), (Values{0.002, 0.02, 0.063}));
+}
+
+TEST_F(MeasuredValuesTest, TheAddOnTakesDgFgAndTheSoilGroupFromTheSample) {
+    Sample->SetAnalysisType(TTrialType::an_Filter);
+    TQClass_GrainAddon* addon = Sample->GetGrainAddon();
+    addon->SetDg(7);
+    SetSieves(*Sieve, {2}, {10});
+    addon->CalcDg(); // fewer than two sieves: Dg stays
+    EXPECT_EQ(addon->Dg(), 7);
+    SetSieves(*Sieve, {4, 2, 1, 0.5, 0.25, 0.125, 0.063, 0}, {0, 10, 20, 30, 20, 10, 8, 2});
+    Sieve->SetProbeWeight(100);
+    addon->CalcDg();
+    EXPECT_EQ(addon->Dg(), 0.75);
+    Sieve->RecalcFilterData();
+    addon->CalcFg();
+    const double u = Sample->GetGrainCalcs()->CalcU(6, 10, TQuarvoPolyCurveType::tqpdt_linear);
+    EXPECT_GT(u, 5);
+    EXPECT_EQ(addon->Fg(), 10);
+    addon->CalcDIN18196();
+    EXPECT_EQ(addon->DIN18196(), QStringLiteral("SW"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "charts/grain/TQ_GrainConfIdents.h"
 #include "support/QuarvoTest.h"
 
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -145,6 +146,37 @@ TEST_F(GrainCalcsTest, MacrosAreReplacedOnlyBetweenDollarSigns) {
     EXPECT_EQ((QStringList{Calcs->m_U, Calcs->m_C, Calcs->m_Hazen, Calcs->m_Beyer, Calcs->m_USBR, Calcs->m_KeyNumber}),
               (QStringList{QString(), QString(), QString(), QString(), QString(), QString()}));
     EXPECT_EQ(Calcs->m_d10, QStringLiteral("0.2000")); // an empty curve leaves the diameters as they were
+}
+
+TEST_F(GrainCalcsTest, SoilGroupAfterDin18196) {
+    struct Case {
+        Curve Points;
+        double Flow;
+        double Roll;
+        const char* Group;
+    };
+    const Curve fine{{0.002, 30}, {0.063, 60}, {2, 100}};
+    const Case cases[] = {
+        {{{0.063, 3}, {0.5, 10}, {2, 30}, {4, 60}, {16, 100}}, 0, 0, "GW"},               // U 8, C 2
+        {{{0.063, 3}, {0.5, 10}, {1.2, 30}, {2, 60}, {16, 100}}, 0, 0, "GE"},             // U 4
+        {{{0.063, 3}, {0.5, 10}, {std::sqrt(10.0), 30}, {4, 60}, {16, 100}}, 0, 0, "GI"}, // U 8, C 5
+        {{{0.002, 2}, {0.063, 10}, {2, 75}, {20, 100}}, 0, 0, "S U oder T"},
+        {{{0.002, 5}, {0.063, 25}, {2, 40}, {60, 100}}, 0, 0, "G U* oder T*"},
+        {{{0.002, 5}, {0.063, 40}, {2, 50}, {60, 100}}, 0, 0, "G U* oder T*"},
+        {fine, 30, 25, "UL"}, // Ip 5, A 7.3
+        {fine, 45, 20, "TM"}, // Ip 25, A 18.25
+        {fine, 60, 45, "OT"}, // Ip 15, A 29.2
+        {fine, 40, 30, "OU"}, // Ip 10, A 14.6
+        {fine, 30, 20, "TL"}, // Ip 10, A 7.3
+        {fine, 20, 15, ""},   // Ip 5, A 0
+        {fine, 60, 0, ""},
+        {{}, 30, 20, ""},
+    };
+    for (const Case& c : cases) {
+        SetCurve(c.Points);
+        EXPECT_EQ(Calcs->CalcDIN18196(6, 10, Linear, c.Flow, c.Roll), QLatin1String(c.Group))
+            << c.Group << " " << c.Flow << "/" << c.Roll;
+    }
 }
 
 } // namespace

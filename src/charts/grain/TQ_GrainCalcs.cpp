@@ -243,6 +243,35 @@ QString TQClass_GrainCalcs::CalcKeyName(const TQClass_GrainConfIdent& ConfIdent,
     return result;
 }
 
+QString TQClass_GrainCalcs::CalcDIN18196(int AQuality, int SplineQuality, TQuarvoPolyCurveType Interpol, double AFlow,
+                                         double ARoll) {
+    if (!m_Values || m_Values->Count() == 0) return QString();
+    const double fines = PercentAt(0.063, AQuality, SplineQuality, Interpol);
+    const QString main =
+        PercentAt(2, AQuality, SplineQuality, Interpol) <= 60 ? QStringLiteral("G") : QStringLiteral("S");
+    if (fines < 5) {
+        if (CalcU(AQuality, SplineQuality, Interpol) < 6) return main + QStringLiteral("E");
+        const double c = CalcC(AQuality, SplineQuality, Interpol);
+        return main + (c >= 1 && c <= 3 ? QStringLiteral("W") : QStringLiteral("I"));
+    }
+    if (fines <= 40) return main + (fines <= 15 ? QStringLiteral(" U oder T") : QStringLiteral(" U* oder T*"));
+    if (AFlow == 0 || ARoll == 0) return QString();
+    const double ip = AFlow - ARoll;
+    const double a = 0.73 * (AFlow - 20);
+    QString result;
+    if (ip <= 4 || ip < a)
+        result = AFlow < 35 ? QStringLiteral("UL") : AFlow <= 50 ? QStringLiteral("UM") : QStringLiteral("UA");
+    if (ip >= 7 && ip > a)
+        result = AFlow < 35 ? QStringLiteral("TL") : AFlow <= 50 ? QStringLiteral("TM") : QStringLiteral("TA");
+    if (ip >= 7 && ip < a) {
+        if (AFlow > 50)
+            result = QStringLiteral("OT");
+        else if (AFlow >= 35)
+            result = QStringLiteral("OU");
+    }
+    return result;
+}
+
 void TQClass_GrainCalcs::CalculateGrainParams(TQuarvoPolyCurveType PolyCurveType, int SplineQuality,
                                               const TQClass_GrainChartSetup& AGrainSetup) {
     const int q = AGrainSetup.Quality();

@@ -52,6 +52,10 @@ public:
     // after "," in lower case, each with its signs and "(n%)"; empty for an empty curve.
     QString CalcKeyName(const TQClass_GrainConfIdent& ConfIdent, int AQuality, int SplineQuality,
                         TQuarvoPolyCurveType Interpol);
+    // The soil group after DIN 18196 from the fines P(0.063), P(2), U and C, and for fine-grained soils (fines above
+    // 40 %) from the liquid limit AFlow and the plastic limit ARoll (both needed, else empty); empty for an empty
+    // curve and where no group applies.
+    QString CalcDIN18196(int AQuality, int SplineQuality, TQuarvoPolyCurveType Interpol, double AFlow, double ARoll);
     // The five-digit code of the tenths of the shares below 0.002, to 0.063, to 2, to 60 and to 100 mm; empty
     // for an empty curve or one that does not reach 0.002 mm while more than 15 % are finer than 0.063 mm.
     QString CalcKeyNumber(int AQuality, int SplineQuality, TQuarvoPolyCurveType Interpol);

@@ -1,11 +1,14 @@
 #include "charts/grain/TQ_GrainMain.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAddon.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainCalcs.h"
 #include "charts/grain/TQ_GrainChartSetup.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "core/TQ_Property.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 
 #include <cmath>
 
@@ -41,6 +44,7 @@ void TQClass_GrainMain::InitProperties() {
     InitQuarvoClass(TQClass_GrainChartSetup::Class(), 17);
     InitQuarvoClass(TQClass_GrainCalcs::Class(), 18);
     if (InitProperty<TQ_PropertyString>(19)) SetSoilType(QString());
+    InitQuarvoClass(TQClass_GrainAddon::Class(), 20);
     InitQuarvoClass(TQClass_GrainFilterAnalysis::Class(), 21);
     if (InitProperty<TQ_PropertyByte>(22)) SetPreSieve(false);
 }
@@ -90,6 +94,75 @@ TQClass_GrainChartSetup* TQClass_GrainMain::GetGrainChartSetup() const {
 
 TQClass_GrainCalcs* TQClass_GrainMain::GetGrainCalcs() const {
     return GetObjectAs<TQClass_GrainCalcs>(18);
+}
+
+TQClass_GrainAddon* TQClass_GrainMain::GetGrainAddon() const {
+    return GetObjectAs<TQClass_GrainAddon>(20);
+}
+
+void TQClass_GrainMain::GetMessVals(TQClass_Table* ResultTable, bool Summarisch) {
+    TQClass_GrainCalcs* calcs = GetGrainCalcs();
+    if (!calcs) return;
+    calcs->ClearValues();
+    const auto addRow = [ResultTable](double ADiameter, double APercent) {
+        if (!ResultTable) return;
+        TQClass_Record* row = ResultTable->AppendRecord();
+        row->SetValueReal(0, ADiameter, 6);
+        row->SetValueReal(1, APercent, 6);
+    };
+    // the sedimentation rows that reach into the range of a sieve give way to it
+    const auto dropCoarserRows = [ResultTable](double ADiameter) {
+        if (!ResultTable) return;
+        while (ResultTable->RecordCount() > 0 &&
+               ResultTable->GetRecord(ResultTable->RecordCount() - 1)->GetValueReal(0) > ADiameter)
+            ResultTable->DeleteRecord(ResultTable->RecordCount() - 1);
+    };
+    const TTrialType type = GetAnalysisType();
+    if (type == TTrialType::an_Areometer || type == TTrialType::an_Combined) {
+        if (Koehn() == 0) {
+            if (TQClass_GrainAlluviumAnalysis* alluvium = GetAlluviumAnalysis()) {
+                if (!Summarisch) alluvium->ReCalc();
+                if (const TQClass_GrainAreometers* readings = alluvium->Readings())
+                    for (int i = readings->Count() - 1; i >= 0; --i) {
+                        const TQClass_GrainAreometer* reading = readings->Reading(i);
+                        if (!reading) continue;
+                        addRow(reading->Diameter(),
+                               Summarisch ? reading->PassPercentAll() : reading->SingleRemainderPercent());
+                        calcs->AddValue(reading->Diameter(), reading->PassPercentAll());
+                    }
+            }
+        } else if (TQClass_GrainKoehnAnalysis* koehn = GetKoehnAnalysis()) {
+            if (!Summarisch) koehn->Recalc();
+            if (const TQClass_GrainFilters* entries = koehn->Filters())
+                for (int i = entries->Count() - 2; i >= 0; --i) {
+                    const TQClass_GrainFilter* entry = entries->Filter(i);
+                    if (!entry) continue;
+                    if (entry->Remainder() > 0) {
+                        addRow(entry->Diameter(), Summarisch ? entry->PassPercent() : entry->SingleRemainderPercent());
+                        calcs->AddValue(entry->Diameter(), entry->PassPercent());
+                    } else if (i == 0 && type == TTrialType::an_Areometer) {
+                        if (Summarisch) addRow(entry->Diameter(), 100);
+                        calcs->AddValue(entry->Diameter(), 100);
+                    }
+                }
+        }
+    }
+    if (type == TTrialType::an_Areometer || type == TTrialType::an_None) return;
+    const auto sieveValues = [&](TQClass_GrainFilterAnalysis* AAnalysis, bool ADropRows) {
+        if (!AAnalysis) return;
+        if (!Summarisch) AAnalysis->RecalcFilterData();
+        const TQClass_GrainFilters* filters = AAnalysis->Filters();
+        if (!filters) return;
+        for (int i = filters->Count() - 2; i >= 0; --i) {
+            const TQClass_GrainFilter* filter = filters->Filter(i);
+            if (!filter) continue;
+            if (ADropRows) dropCoarserRows(filter->Diameter());
+            addRow(filter->Diameter(), Summarisch ? filter->PassPercentAll() : filter->SingleRemainderPercent());
+            calcs->AddValue(filter->Diameter(), filter->PassPercentAll());
+        }
+    };
+    sieveValues(GetFilterAnalysis(), type == TTrialType::an_Combined);
+    if (PreSieve()) sieveValues(GetPreFilterAnalysis(), true);
 }
 
 TQClass_GrainFilterAnalysis* TQClass_GrainMain::GetPreFilterAnalysis() const {

@@ -7,11 +7,13 @@
 
 namespace quarvo {
 
+class TQClass_GrainAddon;
 class TQClass_GrainAlluviumAnalysis;
 class TQClass_GrainCalcs;
 class TQClass_GrainChartSetup;
 class TQClass_GrainFilterAnalysis;
 class TQClass_GrainKoehnAnalysis;
+class TQClass_Table;
 
 enum class TTrialType : quint8 { an_Filter, an_Areometer, an_Combined, an_None };
 
@@ -60,7 +62,15 @@ public:
     TQClass_GrainKoehnAnalysis* GetKoehnAnalysis() const;
     TQClass_GrainChartSetup* GetGrainChartSetup() const;
     TQClass_GrainCalcs* GetGrainCalcs() const;
+    TQClass_GrainAddon* GetGrainAddon() const;
     TQClass_GrainFilterAnalysis* GetPreFilterAnalysis() const;
+
+    // Fills the calculation curve with the points (diameter, cumulative percentage passing) of the analyses of the
+    // analysis type, and with a ResultTable appends a row per value (diameter and, with Summarisch, the cumulative
+    // percentage, else the fraction's share; 6 decimals). The rows come in ascending diameter order: in a combined
+    // analysis the sedimentation rows beyond a sieve's diameter give way to the sieve rows, while the curve keeps
+    // every point. Without Summarisch each analysis read is recalculated first.
+    void GetMessVals(TQClass_Table* ResultTable, bool Summarisch);
 };
 
 } // namespace quarvo
