@@ -10,6 +10,7 @@
 #include "charts/grain/TQ_GrainConfiguration.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "charts/grain/TQ_GrainMain.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
@@ -109,6 +110,8 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_GrainAlluviumConf::Class(), TQClass_GrainAlluviumConf::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainCalcs::Class(), TQClass_GrainCalcs::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainAddon::Class(), TQClass_GrainAddon::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainPortion::Class(), TQClass_GrainPortion::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartGrain::Class(), TQClass_QDChartGrain::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainChartSetup::Class(), TQClass_GrainChartSetup::ClassNumber);
 }
 

@@ -6,9 +6,16 @@
 #include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "charts/grain/TQ_GrainMain.h"
+#include "charts/grain/TQ_QDChartGrain.h"
+#include "charts/kinds/TQClass_QDChartAxis.h"
 #include "core/TTQ_ValidInfo.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
+#include "logs/TQClass_ValueAxisParams.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
 #include "support/RaisedErrorText.h"
@@ -416,6 +423,67 @@ TEST_F(MeasuredValuesTest, TheAddOnTakesDgFgAndTheSoilGroupFromTheSample) {
     EXPECT_EQ(addon->Fg(), 10);
     addon->CalcDIN18196();
     EXPECT_EQ(addon->DIN18196(), QStringLiteral("SW"));
+}
+
+TEST_F(MeasuredValuesTest, ReportAndLegendTextsAndTheClassXmlForm) {
+    Sample->SetAnalysisType(TTrialType::an_Combined);
+    Sample->SetNumber(QStringLiteral("P-7"));
+    Sample->SetRates(QStringLiteral("S,u"));
+    Sample->SetCompleted(EncodeDate(2026, 3, 4) + EncodeTime(23, 59, 30, 0));
+    Sample->GetGrainAddon()->SetDg(0.25);
+    Alluvium->Readings()->Clear();
+    AddReading(0.05, 25);
+    AddReading(0.01, 10);
+    SetSieves(*Sieve, {2, 1, 0.5, 0.063, 0}, {10, 10, 20, 20, 40});
+    Sieve->SetProbeWeight(100);
+    Sieve->SetNetWeight(100);
+    Sieve->RecalcFilterData();
+    const QString text = QStringLiteral(
+        "$%grainaccdate$ %GRAIN_U $%GRAINExNr$ Dg $%GRAINDg$ U $%GRAIN_U$ $%GRAINAreometerName$ m $%GRAINDryMassF$ "
+        "$%GRAINKeyName$ $%GRAINDryMassFPre$");
+    const QString report = Sample->CalculateReportValues(text);
+    EXPECT_EQ(report, QStringLiteral("04.03.2026 %GRAIN_U P-7 Dg 0.25 U ") + Sample->GetGrainCalcs()->m_U +
+                          QStringLiteral(" H m 100 S,u 0"));
+    EXPECT_FALSE(Sample->GetGrainCalcs()->m_U.isEmpty());
+
+    auto macros = CreateRoot<TQClass_LegendMacros>();
+    macros->AddClassToCollection(TQClass_LegendMacro::Class());
+    auto* entry = macros->LegendMacro(0);
+    entry->LegendText = QStringLiteral("$%GRAINExNr$ ($%grainaccdate$) $%GRAINDg$ $%GRAIN_U$");
+    Sample->CalculateLegendMacros(*macros);
+    EXPECT_EQ(entry->LegendText, QStringLiteral("P-7 (04.03.2026) 0.25 $%GRAIN_U$")); // parameter macros: the calcs
+
+    // stored as class XML (the text of GRZRESULT) and read back
+    const QString xml = Sample->SaveToClassXMLString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<GrainMain"))) << xml.left(300).toStdString();
+    auto back = CreateRoot<TQClass_GrainMain>();
+    back->LoadFromClassXMLString(xml);
+    EXPECT_EQ(back->CalculateReportValues(text), report);
+}
+
+TEST_F(GrainAnalysisTest, AGrainChartAlwaysHasItsLogarithmicDiameterAxis) {
+    auto chart = CreateRoot<TQClass_QDChartGrain>();
+    TQClass_ValueAxisParams* x = chart->GetXAxis()->AxisParams();
+    x->SetLogScale(false);
+    x->SetUserVon(1);
+    chart->GetYAxis()->AxisParams()->SetUserBis(50);
+    auto loaded = Reloaded(*chart);
+    const TQClass_ValueAxisParams* lx = loaded->GetXAxis()->AxisParams();
+    EXPECT_TRUE(lx->LogScale());
+    EXPECT_TRUE(lx->UserRange());
+    EXPECT_EQ(lx->UserVon(), 0.001);
+    EXPECT_EQ(lx->UserBis(), 100);
+    EXPECT_EQ(lx->AnzahlHaupt(), 5);
+    EXPECT_EQ(lx->AnzahlTeil(), 9);
+    EXPECT_EQ(lx->Decimals(), 4);
+    EXPECT_TRUE(lx->CutDec());
+    const TQClass_ValueAxisParams* ly = loaded->GetYAxis()->AxisParams();
+    EXPECT_EQ(ly->UserBis(), 100);
+    EXPECT_EQ(ly->AnzahlHaupt(), 10);
+    EXPECT_EQ(ly->AnzahlTeil(), 0);
+    EXPECT_EQ(loaded->GetSignOutLine()->OutLine()->Color(), 0xFFFFCFu);
+    EXPECT_TRUE(loaded->DrawSum());
+    EXPECT_FALSE(loaded->AxisDefined());
 }
 
 } // namespace
