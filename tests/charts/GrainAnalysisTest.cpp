@@ -17,6 +17,7 @@
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
 #include "support/RaisedErrorText.h"
 #include "support/StreamRoundTrip.h"
@@ -27,6 +28,10 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <random>
 
 #include <vector>
 
@@ -484,6 +489,52 @@ TEST_F(GrainAnalysisTest, AGrainChartAlwaysHasItsLogarithmicDiameterAxis) {
     EXPECT_EQ(loaded->GetSignOutLine()->OutLine()->Color(), 0xFFFFCFu);
     EXPECT_TRUE(loaded->DrawSum());
     EXPECT_FALSE(loaded->AxisDefined());
+}
+
+TEST_F(HydrometerTest, AnIndependentReferenceGivesTheSameCorrectionsAndDiameters) {
+    Areometer->SetScale(0.5);
+    Areometer->SetFullKorr(1.25);
+    Alluvium->Dispersion()->SetToughness(QStringLiteral("0.00001792/(1+0.0337*$T$+0.000221*$T$*$T$)"));
+    Alluvium->Dispersion()->SetDensity(QStringLiteral("0.9982+0.00001*$T$"));
+    std::mt19937 random(189);
+    const auto draw = [&random](double ALow, double AHigh) {
+        return std::round(std::uniform_real_distribution<double>(ALow, AHigh)(random) * 100) / 100;
+    };
+    QTemporaryDir folder;
+    QFile input(folder.filePath(QStringLiteral("readings.txt")));
+    ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+    const auto g = [](double V) { return QByteArray::number(V, 'g', 17); };
+    input.write(g(14) + ' ' + g(60) + ' ' + g(30) + ' ' + g(2) + ' ' + g(0.5) + ' ' + g(1.25) + ' ' + g(0.995) +
+                ' ' + g(1.03) + ' ' + g(2.65) + '\n');
+    std::vector<std::tuple<double, double, double>> readings;
+    for (int i = 0; i < 12; ++i) {
+        // up to beyond the top of the scale, where there is no diameter
+        readings.emplace_back(draw(-5, 40), draw(5, 30), draw(30, 86400) / 86400);
+        input.write(g(std::get<0>(readings.back())) + ' ' + g(std::get<1>(readings.back())) + ' ' +
+                    g(std::get<2>(readings.back())) + '\n');
+    }
+    input.close();
+    const TToolRun run =
+        RunPdfTool(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral(QUARVO_SOURCE_DIR "/tests/charts/reference/grain_hydrometer.py"), input.fileName()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Output.toStdString();
+    const QStringList lines = run.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 12) << run.Output.toStdString();
+    int withoutDiameter = 0;
+    for (int i = 0; i < 12; ++i) {
+        const auto& [r, t, timeD] = readings[size_t(i)];
+        Reading->SetR(r);
+        Reading->SetT(t);
+        Reading->SetTimeD(timeD);
+        const QStringList expected = lines[i].split(QLatin1Char(' '));
+        EXPECT_EQ(TQClass_GrainAlluviumAnalysis::Ct(t), expected[0].toDouble()) << i;
+        const double d = Alluvium->CalcDiameter(*Reading);
+        EXPECT_FALSE(std::isnan(d));
+        EXPECT_NEAR(d, expected[1].toDouble(), 1e-12 * expected[1].toDouble()) << i << " R " << r;
+        if (d == 0) ++withoutDiameter;
+    }
+    EXPECT_GT(withoutDiameter, 0); // the seed reaches beyond the scale
+    EXPECT_LT(withoutDiameter, 12);
 }
 
 } // namespace
