@@ -3,9 +3,19 @@
 #include "charts/grain/TQ_GrainCalcs.h"
 #include "charts/grain/TQ_GrainChartSetup.h"
 #include "charts/grain/TQ_GrainConfIdents.h"
+#include "platform/SysUtils.h"
+#include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -176,6 +186,87 @@ TEST_F(GrainCalcsTest, SoilGroupAfterDin18196) {
         SetCurve(c.Points);
         EXPECT_EQ(Calcs->CalcDIN18196(6, 10, Linear, c.Flow, c.Roll), QLatin1String(c.Group))
             << c.Group << " " << c.Flow << "/" << c.Roll;
+    }
+}
+
+TEST_F(GrainCalcsTest, AnIndependentReferenceGivesTheSameValuesForSeededCurves) {
+    std::mt19937 random(18196);
+    const auto uniform = [&random](double ALow, double AHigh) {
+        return std::uniform_real_distribution<double>(ALow, AHigh)(random);
+    };
+    QTemporaryDir folder;
+    QFile input(folder.filePath(QStringLiteral("curves.txt")));
+    ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+    std::vector<std::tuple<double, double, Curve>> curves;
+    while (curves.size() < 20) {
+        const int n = 4 + int(random() % 4);
+        std::vector<double> ds, ps;
+        for (int i = 0; i < n; ++i) {
+            ds.push_back(std::round(std::exp(uniform(std::log(0.01), std::log(60))) * 10000) / 10000);
+            ps.push_back(std::round(uniform(0, 100) * 100) / 100);
+        }
+        std::sort(ds.begin(), ds.end());
+        std::sort(ps.begin(), ps.end());
+        if (std::adjacent_find(ds.begin(), ds.end()) != ds.end() ||
+            std::adjacent_find(ps.begin(), ps.end()) != ps.end())
+            continue;
+        const double flow = std::round(uniform(20, 70) * 10) / 10;
+        const double roll = std::round(uniform(10, flow - 1) * 10) / 10;
+        Curve points;
+        QByteArray line = QByteArray::number(flow, 'g', 17) + ' ' + QByteArray::number(roll, 'g', 17);
+        for (int i = 0; i < n; ++i) {
+            points.emplace_back(ds[size_t(i)], ps[size_t(i)]);
+            line += ' ' + QByteArray::number(ds[size_t(i)], 'g', 17) + ' ' + QByteArray::number(ps[size_t(i)], 'g', 17);
+        }
+        input.write(line + '\n');
+        curves.emplace_back(flow, roll, points);
+    }
+    input.close();
+    const TToolRun run =
+        RunPdfTool(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral(QUARVO_SOURCE_DIR "/tests/charts/reference/grain_params.py"), input.fileName()});
+    ASSERT_EQ(run.ExitCode, 0) << run.Output.toStdString();
+    const QStringList lines = run.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 20) << run.Output.toStdString();
+    // a kf text: the reason exactly, a value to the four digits it is written with
+    const auto sameKf = [](const QString& AText, const QJsonValue& AExpected) {
+        if (AExpected.isString()) return AText == AExpected.toString();
+        double value = 0;
+        return TryStrToFloat(AText, value) && std::fabs(value - AExpected.toDouble()) <= 2e-3 * AExpected.toDouble();
+    };
+    const auto near = [](double A, double B, double ARelative) {
+        return std::fabs(A - B) <= ARelative * std::fabs(B) + 2e-6;
+    };
+    for (int k = 0; k < 20; ++k) {
+        const auto& [flow, roll, points] = curves[size_t(k)];
+        SetCurve(points);
+        const QJsonObject expected = QJsonDocument::fromJson(lines[k].toUtf8()).object();
+        const QJsonArray d = expected[QStringLiteral("d")].toArray();
+        const double percents[] = {10, 20, 30, 50, 60, 90};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_TRUE(near(Calcs->DiameterAt(percents[i], 6, 10, Linear), d[i].toDouble(), 1e-9))
+                << k << " d" << percents[i] << " " << Calcs->DiameterAt(percents[i], 6, 10, Linear) << " "
+                << d[i].toDouble();
+        Setup->SetStorageTypeBeyer(1);
+        Calcs->CalculateGrainParams(Linear, 10, *Setup);
+        const QString context = lines[k];
+        EXPECT_TRUE(near(Calcs->CalcU(6, 10, Linear), expected[QStringLiteral("u")].toDouble(), 1e-3))
+            << context.toStdString();
+        EXPECT_TRUE(Calcs->m_C.isEmpty() ? expected[QStringLiteral("c")].toDouble() == 0
+                                         : near(StrToFloat(Calcs->m_C), expected[QStringLiteral("c")].toDouble(), 1e-3))
+            << context.toStdString();
+        EXPECT_TRUE(sameKf(Calcs->m_Hazen, expected[QStringLiteral("hazen")]))
+            << Calcs->m_Hazen.toStdString() << context.toStdString();
+        EXPECT_TRUE(sameKf(Calcs->m_Beyer, expected[QStringLiteral("beyer")]))
+            << Calcs->m_Beyer.toStdString() << context.toStdString();
+        EXPECT_TRUE(sameKf(Calcs->m_BeyerLagerung, expected[QStringLiteral("beyer1")])) << context.toStdString();
+        EXPECT_TRUE(sameKf(Calcs->m_Seelheim, expected[QStringLiteral("seelheim")])) << context.toStdString();
+        EXPECT_TRUE(sameKf(Calcs->m_USBR, expected[QStringLiteral("usbr")])) << context.toStdString();
+        EXPECT_TRUE(near(Calcs->CalcFg(6, 10, Linear), expected[QStringLiteral("fg")].toDouble(), 1e-3))
+            << context.toStdString();
+        EXPECT_EQ(Calcs->m_KeyNumber, expected[QStringLiteral("indicators")].toString()) << context.toStdString();
+        EXPECT_EQ(Calcs->CalcDIN18196(6, 10, Linear, flow, roll), expected[QStringLiteral("din")].toString())
+            << context.toStdString();
     }
 }
 
