@@ -1,6 +1,7 @@
 #include "charts/grain/TQ_GrainAddon.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/grain/GrainConfCommon.h"
 #include "charts/grain/TQ_GrainCalcs.h"
 #include "charts/grain/TQ_GrainChartSetup.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
@@ -29,10 +30,7 @@ QString TQClass_GrainAddon::GetUserClassName() const {
 }
 
 void TQClass_GrainAddon::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
-    ClipboardInfo.ClipboardInfo = {};
-    ClipboardInfo.ClassChangeMsg = 0;
-    ClipboardInfo.ItemsChangeMsg = 0;
-    ClipboardInfo.ItemClassName.clear();
+    grainconf::NoClipboard(ClipboardInfo);
 }
 
 TQClass_GrainMain* TQClass_GrainAddon::Sample() const {
@@ -51,9 +49,7 @@ void TQClass_GrainAddon::CalcFg() {
     if (!sample || !sample->GetGrainCalcs() || !sample->GetGrainChartSetup()) return;
     sample->GetMessVals(nullptr, true);
     const TQClass_GrainChartSetup& setup = *sample->GetGrainChartSetup();
-    const TQClass_PolyCurve* curve = setup.GetPolyCurve();
-    SetFg(sample->GetGrainCalcs()->CalcFg(setup.Quality(), curve ? curve->SplineQuality() : 10,
-                                          curve ? curve->PolyCurveType() : TQuarvoPolyCurveType::tqpdt_linear));
+    SetFg(sample->GetGrainCalcs()->CalcFg(setup.Quality(), setup.CurveSplineQuality(), setup.CurveType()));
 }
 
 void TQClass_GrainAddon::CalcDIN18196() {
@@ -61,10 +57,8 @@ void TQClass_GrainAddon::CalcDIN18196() {
     if (!sample || !sample->GetGrainCalcs() || !sample->GetGrainChartSetup()) return;
     sample->GetMessVals(nullptr, true);
     const TQClass_GrainChartSetup& setup = *sample->GetGrainChartSetup();
-    const TQClass_PolyCurve* curve = setup.GetPolyCurve();
-    SetDIN18196(sample->GetGrainCalcs()->CalcDIN18196(
-        setup.Quality(), curve ? curve->SplineQuality() : 10,
-        curve ? curve->PolyCurveType() : TQuarvoPolyCurveType::tqpdt_linear, Flow(), Roll()));
+    SetDIN18196(sample->GetGrainCalcs()->CalcDIN18196(setup.Quality(), setup.CurveSplineQuality(), setup.CurveType(),
+                                                      Flow(), Roll()));
 }
 
 } // namespace quarvo

@@ -192,10 +192,7 @@ QString TQClass_GrainAlluviumAnalysis::GetUserClassName() const {
 }
 
 void TQClass_GrainAlluviumAnalysis::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
-    ClipboardInfo.ClipboardInfo = {};
-    ClipboardInfo.ClassChangeMsg = 0;
-    ClipboardInfo.ItemsChangeMsg = 0;
-    ClipboardInfo.ItemClassName.clear();
+    grainconf::NoClipboard(ClipboardInfo);
 }
 
 bool TQClass_GrainAlluviumAnalysis::ClassIsValid(TQ_Quarvo*, TTQ_ValidInfo& ValidInfo) {

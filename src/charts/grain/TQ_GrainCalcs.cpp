@@ -319,32 +319,16 @@ QString TQClass_GrainCalcs::ReplaceParamMacros(const QString& AString) const {
     return result;
 }
 
-namespace {
-
-void CurveSettings(const TQClass_GrainChartSetup& ASetup, TQuarvoPolyCurveType& AType, int& ASplineQuality) {
-    const TQClass_PolyCurve* curve = ASetup.GetPolyCurve();
-    AType = curve ? curve->PolyCurveType() : TQuarvoPolyCurveType::tqpdt_linear;
-    ASplineQuality = curve ? curve->SplineQuality() : 10;
-}
-
-} // namespace
-
 void TQClass_GrainCalcs::CalculateLegendMacros(TQClass_LegendMacros& LegendMacros,
                                                const TQClass_GrainChartSetup& AGrainSetup) {
-    TQuarvoPolyCurveType type{};
-    int splineQuality = 0;
-    CurveSettings(AGrainSetup, type, splineQuality);
-    CalculateGrainParams(type, splineQuality, AGrainSetup);
+    CalculateGrainParams(AGrainSetup.CurveType(), AGrainSetup.CurveSplineQuality(), AGrainSetup);
     for (int i = 0; i < LegendMacros.Count(); ++i)
         if (TQClass_LegendMacro* macro = LegendMacros.LegendMacro(i))
             macro->LegendText = ReplaceParamMacros(macro->LegendText);
 }
 
 QString TQClass_GrainCalcs::GetReportparams(const QString& AString, const TQClass_GrainChartSetup& GrainSetup) {
-    TQuarvoPolyCurveType type{};
-    int splineQuality = 0;
-    CurveSettings(GrainSetup, type, splineQuality);
-    CalculateGrainParams(type, splineQuality, GrainSetup);
+    CalculateGrainParams(GrainSetup.CurveType(), GrainSetup.CurveSplineQuality(), GrainSetup);
     return ReplaceParamMacros(AString);
 }
 

@@ -1,6 +1,7 @@
 #include "charts/grain/TQ_GrainChartSetup.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/grain/GrainConfCommon.h"
 #include "charts/grain/TQ_GrainConfIdents.h"
 #include "core/TQ_Property.h"
 #include "primitives/TQClass_PolyPoints.h"
@@ -29,10 +30,7 @@ QString TQClass_GrainChartSetup::GetUserClassName() const {
 }
 
 void TQClass_GrainChartSetup::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
-    ClipboardInfo.ClipboardInfo = {};
-    ClipboardInfo.ClassChangeMsg = 0;
-    ClipboardInfo.ItemsChangeMsg = 0;
-    ClipboardInfo.ItemClassName.clear();
+    grainconf::NoClipboard(ClipboardInfo);
 }
 
 TQClass_GrainConfIdent* TQClass_GrainChartSetup::GetIdent() const {
@@ -45,6 +43,16 @@ TQClass_GrainConfCurveAreas* TQClass_GrainChartSetup::GetCurveAreas() const {
 
 TQClass_PolyCurve* TQClass_GrainChartSetup::GetPolyCurve() const {
     return GetObjectAs<TQClass_PolyCurve>(6);
+}
+
+TQuarvoPolyCurveType TQClass_GrainChartSetup::CurveType() const {
+    const TQClass_PolyCurve* curve = GetPolyCurve();
+    return curve ? curve->PolyCurveType() : TQuarvoPolyCurveType::tqpdt_linear;
+}
+
+int TQClass_GrainChartSetup::CurveSplineQuality() const {
+    const TQClass_PolyCurve* curve = GetPolyCurve();
+    return curve ? curve->SplineQuality() : 10;
 }
 
 } // namespace quarvo

@@ -8,6 +8,7 @@ namespace quarvo {
 class TQClass_GrainConfCurveAreas;
 class TQClass_GrainConfIdent;
 class TQClass_PolyCurve;
+enum class TQuarvoPolyCurveType : quint8;
 
 // Class 724: text 1545, image 70, help 11428. 1 Ident (copy of the naming rule), 2 ShowCurveAreas, 3 CurveAreas
 // (copy of the area curve set), 5 Quality (6: decimal places kept by the calculations), 6 PolyCurve (interpolation
@@ -29,6 +30,9 @@ public:
     quint8 Quality() const { return GetPVByte(5); }
     void SetQuality(quint8 Value) { SetPVByte(5, Value); }
     TQClass_PolyCurve* GetPolyCurve() const;
+    // The interpolation of the curve and its spline quality (linear and 10 without PolyCurve).
+    TQuarvoPolyCurveType CurveType() const;
+    int CurveSplineQuality() const;
     quint8 StorageTypeBeyer() const { return GetPVByte(7); }
     void SetStorageTypeBeyer(quint8 Value) { SetPVByte(7, Value); }
 };

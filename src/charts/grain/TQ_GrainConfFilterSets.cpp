@@ -32,6 +32,13 @@ void CollectionInfo(TCollectionOptions& AOptions, TQ_QuarvoClass AItemClass, qui
     AOptions.MinItemCount = AMinItems;
 }
 
+void NoClipboard(TTG_ClipboardInfo& ClipboardInfo) {
+    ClipboardInfo.ClipboardInfo = {};
+    ClipboardInfo.ClassChangeMsg = 0;
+    ClipboardInfo.ItemsChangeMsg = 0;
+    ClipboardInfo.ItemClassName.clear();
+}
+
 QString NameOrText(const QString& AName, quint16 AText) {
     return AName.isEmpty() ? GetText(AText) : AName;
 }

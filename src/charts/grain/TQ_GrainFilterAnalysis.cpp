@@ -23,13 +23,6 @@ using namespace grainconf;
 
 namespace {
 
-void NoClipboardFormat(TTG_ClipboardInfo& ClipboardInfo) {
-    ClipboardInfo.ClipboardInfo = {};
-    ClipboardInfo.ClassChangeMsg = 0;
-    ClipboardInfo.ItemsChangeMsg = 0;
-    ClipboardInfo.ItemClassName.clear();
-}
-
 // The cumulative loop of the fraction analyses over the sieves in list order. With AReference > 0 the percentages
 // are computed (PassPercentAll = PassPercent * APassFactor); without it RemainderPercent and PassPercent are 0 and
 // the other percentages stay. AOnEmpty is called for a sieve on which, with all coarser ones, nothing was retained.
@@ -132,7 +125,7 @@ QString TQClass_GrainFilterAnalysis::GetUserClassName() const {
 }
 
 void TQClass_GrainFilterAnalysis::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
-    NoClipboardFormat(ClipboardInfo);
+    grainconf::NoClipboard(ClipboardInfo);
 }
 
 TQClass_GrainFilterSet* TQClass_GrainFilterAnalysis::GetFilterSet() const {
@@ -234,7 +227,7 @@ QString TQClass_GrainKoehnAnalysis::GetUserClassName() const {
 }
 
 void TQClass_GrainKoehnAnalysis::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
-    NoClipboardFormat(ClipboardInfo);
+    grainconf::NoClipboard(ClipboardInfo);
 }
 
 TQClass_GrainFilterSet* TQClass_GrainKoehnAnalysis::GetFilterSet() const {

@@ -2,6 +2,7 @@
 
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
+#include "charts/grain/GrainConfCommon.h"
 #include "charts/grain/TQ_GrainAddon.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainCalcs.h"
@@ -28,13 +29,6 @@ namespace {
 
 TDateTime WholeMinutes(TDateTime AValue) {
     return std::trunc(AValue * 1440) / 1440;
-}
-
-void NoClipboardFormat(TTG_ClipboardInfo& ClipboardInfo) {
-    ClipboardInfo.ClipboardInfo = {};
-    ClipboardInfo.ClassChangeMsg = 0;
-    ClipboardInfo.ItemsChangeMsg = 0;
-    ClipboardInfo.ItemClassName.clear();
 }
 
 QString DateText(TDateTime AValue) {
@@ -93,7 +87,7 @@ QString TQClass_GrainMain::GetUserClassName() const {
 }
 
 void TQClass_GrainMain::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
-    NoClipboardFormat(ClipboardInfo);
+    grainconf::NoClipboard(ClipboardInfo);
 }
 
 void TQClass_GrainMain::TreeViewUI_CreateChildNodes() {
@@ -311,7 +305,7 @@ QString TQClass_GrainPortion::GetUserClassName() const {
 }
 
 void TQClass_GrainPortion::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& ClipboardInfo) const {
-    NoClipboardFormat(ClipboardInfo);
+    grainconf::NoClipboard(ClipboardInfo);
 }
 
 } // namespace quarvo
