@@ -1,6 +1,17 @@
 #include "charts/RegisterClassIds_charts.h"
 
 #include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/grain/TQ_GrainAddon.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainCalcs.h"
+#include "charts/grain/TQ_GrainChartSetup.h"
+#include "charts/grain/TQ_GrainConfAreometers.h"
+#include "charts/grain/TQ_GrainConfFilterSets.h"
+#include "charts/grain/TQ_GrainConfIdents.h"
+#include "charts/grain/TQ_GrainConfiguration.h"
+#include "charts/grain/TQ_GrainFilterAnalysis.h"
+#include "charts/grain/TQ_GrainMain.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
@@ -98,6 +109,50 @@ void RegisterClassIds_charts() {
     // the bands of trend lines, regressions and generators
     RegisterQuarvoClass(TQClass_CurveVisualResult::Class(), TQClass_CurveVisualResult::ClassNumber);
     RegisterQuarvoClass(TQClass_CurveVisualResults::Class(), TQClass_CurveVisualResults::ClassNumber);
+    // the grain-size configuration and its start-up slots
+    RegisterQuarvoClass(TQClass_GrainConfiguration::Class(), TQClass_GrainConfiguration::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfFilters::Class(), TQClass_GrainConfFilters::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometer::Class(), TQClass_GrainConfAreometer::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfFilter::Class(), TQClass_GrainConfFilter::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometers::Class(), TQClass_GrainConfAreometers::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfFilterSet::Class(), TQClass_GrainConfFilterSet::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfFilterSets::Class(), TQClass_GrainConfFilterSets::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfDispersion::Class(), TQClass_GrainConfDispersion::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfDispersions::Class(), TQClass_GrainConfDispersions::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfIdentRange::Class(), TQClass_GrainConfIdentRange::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfIdentRanges::Class(), TQClass_GrainConfIdentRanges::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfIdent::Class(), TQClass_GrainConfIdent::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfIdents::Class(), TQClass_GrainConfIdents::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfArea::Class(), TQClass_GrainConfArea::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreas::Class(), TQClass_GrainConfAreas::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfCurveAreas::Class(), TQClass_GrainConfCurveAreas::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfCurvesAreas::Class(), TQClass_GrainConfCurvesAreas::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometerDefaultTime::Class(),
+                        TQClass_GrainConfAreometerDefaultTime::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometerDefaultTimes::Class(),
+                        TQClass_GrainConfAreometerDefaultTimes::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometerDefaultTimesSet::Class(),
+                        TQClass_GrainConfAreometerDefaultTimesSet::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainConfAreometerDefaultTimesSets::Class(),
+                        TQClass_GrainConfAreometerDefaultTimesSets::ClassNumber);
+    BindSystemLibraryHooks_grain();
+    // the grain-size analysis of a sample
+    RegisterQuarvoClass(TQClass_GrainMain::Class(), TQClass_GrainMain::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainFilter::Class(), TQClass_GrainFilter::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainFilters::Class(), TQClass_GrainFilters::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainFilterAnalysis::Class(), TQClass_GrainFilterAnalysis::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainFilterSet::Class(), TQClass_GrainFilterSet::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainKoehnAnalysis::Class(), TQClass_GrainKoehnAnalysis::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAreometer::Class(), TQClass_GrainAreometer::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAreometers::Class(), TQClass_GrainAreometers::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAreometerSet::Class(), TQClass_GrainAreometerSet::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAlluviumAnalysis::Class(), TQClass_GrainAlluviumAnalysis::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAlluviumConf::Class(), TQClass_GrainAlluviumConf::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainCalcs::Class(), TQClass_GrainCalcs::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainAddon::Class(), TQClass_GrainAddon::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainPortion::Class(), TQClass_GrainPortion::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartGrain::Class(), TQClass_QDChartGrain::ClassNumber);
+    RegisterQuarvoClass(TQClass_GrainChartSetup::Class(), TQClass_GrainChartSetup::ClassNumber);
 }
 
 } // namespace quarvo

@@ -26,7 +26,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"QUARVO-ONLINEOTVERSIONS", 1, 0, "TQClass_OnlineObjectTypeVersionsHolder", 0},
     {"QUARVO-MESIMPORTCFG", 1, 0, "TQClass_QMesImport", 0},
     {"QUARVO-IMPORTOBJECTGROUPCFG", 1, 0, "TQClass_ImportObjectGroup", 0},
-    {"QUARVO-GRAINCONFIG", 1, 0, "TQClass_GrainConfiguration", 0},
+    {"QUARVO-GRAINCONFIG", 1, 1, "TQClass_GrainConfiguration", 0},
     {"Quarvo20-INVDEF", 2, 3, "TQClass_MeasurementDescription", 2104},
     {"Quarvo20-CompListObj", 2, 2, "TQClass_CompListCollection", 2109},
     {"Quarvo20-DTOPTIONS", 1, 3, "", 0},

@@ -8,6 +8,7 @@
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoRootPath.h"
 #include "base/QuarvoSystemHelpers.h"
+#include "charts/grain/TQ_GrainConfiguration.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoClassFiles.h"
@@ -276,6 +277,8 @@ void ResetGlobalState() {
     QuarvoUnitSystemsHolder = nullptr;
     delete QuarvoImportExportFilters;
     QuarvoImportExportFilters = nullptr;
+    delete QuarvoGrainConfiguration;
+    QuarvoGrainConfiguration = nullptr;
     delete QuarvoDataSeqImportFilters;
     QuarvoDataSeqImportFilters = nullptr;
     delete QuarvoMesValueExtensions;

@@ -1,0 +1,35 @@
+// The grain-size configuration file GrainConf.qxc, read as at start-up (with or without stream header). A broken
+// file raises the reader's error; what loads is saved and read back. The one-byte string mode never outlives the
+// read.
+#include "FuzzInit.h"
+
+#include "charts/grain/TQ_GrainConfiguration.h"
+#include "core/QuarvoStreams.h"
+#include "core/TQuarvoStream.h"
+
+#include <cstdlib>
+#include <exception>
+
+using namespace quarvo;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+    fuzz::Init();
+    const QString file = fuzz::WriteInputFile(QStringLiteral("GrainConf.qxc"), fuzz::Bytes(Data, Size));
+    auto configuration = CreateRoot<TQClass_GrainConfiguration>();
+    try {
+        configuration->LoadQuarvoClassFromFile(file, false);
+    } catch (const std::exception&) {
+        if (StreamStringMode != 3) std::abort();
+        return 0;
+    }
+    if (StreamStringMode != 3) std::abort();
+    TQuarvoStream saved;
+    configuration->SaveQuarvoClassToStream(saved);
+    saved.SetPosition(0);
+    auto back = CreateRoot<TQClass_GrainConfiguration>();
+    back->LoadQuarvoClassFromStream(saved);
+    TQuarvoStream again;
+    back->SaveQuarvoClassToStream(again);
+    if (again.Bytes() != saved.Bytes()) std::abort();
+    return 0;
+}
