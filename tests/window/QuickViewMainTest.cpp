@@ -184,6 +184,9 @@ TEST_F(QuickViewMainTest, ThePropertyTreeOfTheLayoutsDrivesThePageAndLeavingRest
     ASSERT_TRUE(Window44->Props_PageActive());
     EXPECT_EQ(Handler.PropertyObject(), GlobalQVLayouts) << "the panel shows the quick-view layouts";
     EXPECT_FALSE(Handler.AutoExpand());
+    EXPECT_EQ(UserRegReadInteger(GRFMainRegKey, QStringLiteral("Graphic"), QStringLiteral("PropertyTreeViewWidth"), 0),
+              260)
+        << "the panel settings were written before the quick view started";
     EXPECT_EQ(Window44->findChild<QLabel*>(QStringLiteral("PNElementOptionsHeaderLB1"))->text(),
               GetText(3511) + QLatin1Char(':'));
     for (const char* Name : {"spd_PropCloser", "spd_PropExpand", "spd_PropUp", "spd_PropHome"})
