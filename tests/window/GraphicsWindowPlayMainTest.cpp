@@ -36,9 +36,7 @@ protected:
     }
     // The window in the editing layout with a layout whose single-object frame holds a variable picture.
     TGRF_MAIN* OpenWithPicture() {
-        Borehole(1).TreeViewUI_SelectNode();
-        Window->TB_GraphClick();
-        QCoreApplication::processEvents();
+        StartGraphicsAt(Borehole(1));
         TGRF_MAIN* W = Graphic();
         if (!W) return nullptr;
         auto Layout = CreateRoot<TQClass_Graphic>();

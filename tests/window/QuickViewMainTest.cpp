@@ -65,6 +65,13 @@ protected:
     TGRF_MAIN* Graphic() const {
         return qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     }
+    // The main window's quick-view button on the first borehole: the window in the quick view.
+    TGRF_MAIN* StartQuickView() {
+        Borehole(1).TreeViewUI_SelectNode();
+        Window->TB_QVClick();
+        QCoreApplication::processEvents();
+        return Graphic();
+    }
     // Waits until the background loader has read every layout the view shows.
     static void WaitForThumbnails(TQV_ThumbView& AView) {
         QElapsedTimer Timer;
@@ -84,10 +91,7 @@ protected:
 };
 
 TEST_F(QuickViewMainTest, TheQuickViewButtonShowsTheFoldersThumbnailsAndADoubleClickTheFilledLayout) {
-    Borehole(1).TreeViewUI_SelectNode();
-    Window->TB_QVClick();
-    QCoreApplication::processEvents();
-    TGRF_MAIN* Window44 = Graphic();
+    TGRF_MAIN* Window44 = StartQuickView();
     ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(Window44->QuickView_Visible());
     TQV_ThumbView& View = *Window44->ThumbView();
@@ -135,10 +139,7 @@ TEST_F(QuickViewMainTest, TheQuickViewButtonShowsTheFoldersThumbnailsAndADoubleC
 // A node of more than 100 objects is taken only when the user confirms it; No keeps the borehole and the layout.
 TEST_F(QuickViewMainTest, ANodeOfMoreThanAHundredObjectsAsksFirstAndNoKeepsWhatIsShown) {
     for (int i = 4; i <= 101; ++i) AddBorehole(QStringLiteral("BH %1").arg(i));
-    Borehole(1).TreeViewUI_SelectNode();
-    Window->TB_QVClick();
-    QCoreApplication::processEvents();
-    TGRF_MAIN* Window44 = Graphic();
+    TGRF_MAIN* Window44 = StartQuickView();
     ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
     Window44->QuickView_ThumbsDblClick(0);
     QCoreApplication::processEvents();
@@ -174,10 +175,7 @@ TEST_F(QuickViewMainTest, ANodeOfMoreThanAHundredObjectsAsksFirstAndNoKeepsWhatI
 // expansion is off in the quick view and follows the stored setting afterwards.
 TEST_F(QuickViewMainTest, ThePropertyTreeOfTheLayoutsDrivesThePageAndLeavingRestoresThePanel) {
     UserRegWriteBool(GRFMainRegKey, QStringLiteral("Graphic"), QStringLiteral("CompactPropertyView"), false);
-    Borehole(1).TreeViewUI_SelectNode();
-    Window->TB_QVClick();
-    QCoreApplication::processEvents();
-    TGRF_MAIN* Window44 = Graphic();
+    TGRF_MAIN* Window44 = StartQuickView();
     ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(Window44->QuickView_Visible());
     TQuarvoFrameHandler& Handler = *Window44->GraphicFrameHandler();
