@@ -17,6 +17,7 @@
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
 #include "window/RegisterClassIds_window.h"
+#include "map/RegisterClassIds_map.h"
 #include "admin/RegisterClassIds_admin.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_document();
     RegisterClassIds_logs();
     RegisterClassIds_window();
+    RegisterClassIds_map();
     RegisterClassIds_admin();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));

@@ -41,7 +41,7 @@ void TQClass_VYRA_TMSConfig::InitProperties() {
 }
 
 QString TQClass_VYRA_TMSConfig::GetTMSConfigString() {
-    const QString lines[] = {QStringLiteral("[TatukGIS Layer]"),
+    const QString lines[] = {QStringLiteral("[Map Layer]"),
                              QStringLiteral("Storage=WEBTILES"),
                              QStringLiteral("Type=TMS"),
                              QStringLiteral("Name=OpenStreetMaps Tiles"),

@@ -10,6 +10,7 @@
 // range; a NaN coordinate raises EInvalidOp.
 #pragma once
 
+#include "map/kernel/TGIS_Extent.h"
 #include "platform/ClassInfo.h"
 #include "platform/EnumSet.h"
 #include "platform/Types.h"
@@ -35,14 +36,6 @@ enum class TSelectionRectangleCorner : quint8 { src_TopLeft, src_TopRight, src_B
 QUARVO_ENUM_RANGE(TSelectionRectangleCorner, src_TopLeft, src_BottomRight)
 using TSelectionRectangleCorners = EnumSet<TSelectionRectangleCorner>;
 static_assert(TSelectionRectangleCorners::ByteSize == 1);
-
-// The extent of the map code: four device values as doubles.
-struct TGIS_Extent {
-    double XMin = 0;
-    double YMin = 0;
-    double XMax = 0;
-    double YMax = 0;
-};
 
 // The page length of two device pixels of the most recently set-up world system, rounded, and 2 when that rounds to
 // 0: lines use it as the half-width of their extent, polylines as their smallest width and height.

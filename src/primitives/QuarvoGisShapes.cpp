@@ -1,5 +1,7 @@
 #include "primitives/QuarvoGisShapes.h"
 
+#include "map/kernel/QuarvoGisKernel.h"
+
 #include <geos_c.h>
 
 #include <memory>
@@ -7,19 +9,6 @@
 namespace quarvo {
 
 namespace {
-
-// One GEOS context for the length of a call; errors and notices are left to the answers of the calls.
-class TGeosContext {
-public:
-    TGeosContext() : FHandle(GEOS_init_r()) {}
-    ~TGeosContext() { GEOS_finish_r(FHandle); }
-    TGeosContext(const TGeosContext&) = delete;
-    TGeosContext& operator=(const TGeosContext&) = delete;
-    GEOSContextHandle_t Handle() const { return FHandle; }
-
-private:
-    GEOSContextHandle_t FHandle;
-};
 
 struct TGeometryDeleter {
     GEOSContextHandle_t Handle;
@@ -102,8 +91,7 @@ TQuarvoGisShape IntersectShapeWithRect(const TQuarvoGisShape& Shape, double XMin
     result.Polygon = Shape.Polygon;
     if (XMin > XMax) std::swap(XMin, XMax);
     if (YMin > YMax) std::swap(YMin, YMax);
-    const TGeosContext context;
-    GEOSContextHandle_t H = context.Handle();
+    GEOSContextHandle_t H = GisGeosContext();
     if (!H) return result;
     const TGeometry box(GEOSGeom_createRectangle_r(H, XMin, YMin, XMax, YMax), {H});
     if (!box) return result;

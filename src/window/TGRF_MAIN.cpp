@@ -195,7 +195,9 @@ void TGRF_MAIN::DoneMethodForm() {
 
 int TGRF_MAIN::GetHelpID() {
     if (QuickView_Visible()) return 149;
-    if (Props_PageActive() && FGraphicFrameHandler) return FGraphicFrameHandler->GetHelpID();
+    // the shown property frame's help; the window's own while the panel shows no frame
+    if (Props_PageActive() && FGraphicFrameHandler)
+        if (const int FrameHelp = FGraphicFrameHandler->GetHelpID(); FrameHelp >= 0) return FrameHelp;
     return 33;
 }
 

@@ -146,7 +146,7 @@ void TGRF_MAIN::BuildQuickViewControls() {
     QVThumbsBorder->hide();
     Side->addWidget(QVThumbsBorder, 1);
     // a page that shows a layout of the global tree gets an empty document before the tree goes
-    FQVReleaseHandler = AddQVLayoutsReleaseHandler([this](TQClass_QVLayouts&) {
+    FQVReleaseHandler = AddQVLayoutsReleaseHandler([this](TQClass_QVLayouts& AOld) {
         for (int i = 0; FGRFPages && i < FGRFPages->Count(); ++i) {
             TQGPaintForm* S = FGRFPages->Page(i)->GRFWin;
             if (!S || (!S->CurrentQVLayout && !S->CurrentQVLayoutFolder)) continue;
@@ -154,6 +154,10 @@ void TGRF_MAIN::BuildQuickViewControls() {
             S->CurrentQVLayoutFolder = nullptr;
             S->ResetGraph();
         }
+        // the property panel shows the tree of the layouts in the quick view; it lets go of the old tree last, since
+        // the pages' reset above connects the panel again to the tree that is still the global one
+        if (FGraphicFrameHandler && FGraphicFrameHandler->PropertyObject() == &AOld)
+            FGraphicFrameHandler->SetPropertyObject(nullptr);
     });
     connect(QVThumbView, &TQV_ThumbView::ItemDoubleClicked, this,
             [this](int Index) { GuardedCall([&] { QuickView_ThumbsDblClick(Index); }); });

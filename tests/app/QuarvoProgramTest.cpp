@@ -20,6 +20,7 @@
 #include <QDir>
 
 #include <csignal>
+#include <functional>
 
 using namespace quarvo;
 
@@ -76,7 +77,9 @@ protected:
     }
     // Starts the program, waits for its published handle and ends it with SIGTERM. With Log, the program's error
     // output (its log) is kept there instead of being passed on.
-    void RunOnce(const QStringList& Arguments = {}, QByteArray* Log = nullptr) {
+    // WhileRunning, when given, is called with the process id once the handle is published.
+    void RunOnce(const QStringList& Arguments = {}, QByteArray* Log = nullptr,
+                 const std::function<void(qint64 Pid)>& WhileRunning = {}) {
         QProcess Program;
         const auto KeepLog = qScopeGuard([&] {
             if (Log) *Log = Program.readAllStandardError();
@@ -88,6 +91,7 @@ protected:
             << "the program ended before it published its handle: exit code " << Program.exitCode() << ", "
             << (Program.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
         ASSERT_TRUE(HandlePublished());
+        if (WhileRunning) WhileRunning(Program.processId());
         ::kill(pid_t(Program.processId()), SIGTERM);
         ASSERT_TRUE(Program.waitForFinished(10000));
         EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
@@ -159,6 +163,21 @@ TEST_F(ProgramTest, FirstStartCreatesTheInstallationWithTheDemoProjectAndAStartA
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Hash(DataFolder() + Files[i]), Before[i]) << Files[i];
     EXPECT_EQ(DemoRows(), Demo);
     EXPECT_EQ(Hash(DemoList), DemoListBefore);
+}
+
+// The GIS libraries are opened on the first map or coordinate work only: a started program maps none of them. The
+// first start, which sets the installation up (its EPSG dictionary included), comes before.
+TEST_F(ProgramTest, AStartedProgramMapsNoneOfTheGisLibraries) {
+    RunOnce();
+    QByteArray Maps;
+    RunOnce({}, nullptr, [&](qint64 Pid) {
+        QFile File(QStringLiteral("/proc/%1/maps").arg(Pid));
+        if (File.open(QIODevice::ReadOnly)) Maps = File.readAll();
+    });
+    ASSERT_FALSE(Maps.isEmpty());
+    EXPECT_TRUE(Maps.contains("libquarvo")) << "the maps are the program's";
+    for (const char* Library : {"libgdal", "libgeos_c", "libgeos.so", "libproj"})
+        EXPECT_FALSE(Maps.contains(Library)) << Library;
 }
 
 // An installation of an older program lacks files that the newer one generates: every start writes what is missing

@@ -156,7 +156,7 @@ TEST_F(WorldPointsGeometryTest, TileServerLayerDefaults) {
     EXPECT_EQ(tms->GetUserClassName(), QStringLiteral("OpenStreetMaps Tiles"));
     EXPECT_EQ(tms->ServiceDescription(), QStringLiteral("OpenStreetMaps Tiles"));
     // no installation setting: the address stays empty, no host name is built in
-    EXPECT_EQ(tms->ServiceConfigString(), QStringLiteral("[TatukGIS Layer]\r\nStorage=WEBTILES\r\nType=TMS\r\n"
+    EXPECT_EQ(tms->ServiceConfigString(), QStringLiteral("[Map Layer]\r\nStorage=WEBTILES\r\nType=TMS\r\n"
                                                          "Name=OpenStreetMaps Tiles\r\n"
                                                          "Caption=OpenStreetMaps Tiles\r\nUrl1=\r\nFormat=png\r\n"));
 

@@ -163,6 +163,7 @@ constexpr TShotScene Scenes[] = {
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
     {"picture-log-of-archived-borehole-images", &ImageLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
+    {"gis-kernel", &GisKernelScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},

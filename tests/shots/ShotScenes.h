@@ -321,6 +321,8 @@ QImage SymbolLogScene(TShotSession& Session);
 QImage ImageLogScene(TShotSession& Session);
 // FillPatternDefinitionScenes.cpp
 QImage FillPatternDefinitionScene(TShotSession& Session);
+// GisKernelScenes.cpp
+QImage GisKernelScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);

@@ -25,6 +25,7 @@
 #include "tables/RegisterClassIds_tables.h"
 #include "ui/RegisterClassIds_ui.h"
 #include "window/RegisterClassIds_window.h"
+#include "map/RegisterClassIds_map.h"
 #include "admin/RegisterClassIds_admin.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
 
@@ -53,6 +54,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();
     RegisterClassIds_window();
+    RegisterClassIds_map();
     RegisterClassIds_admin();
     RegisterClassIds_documentlegacy();
     // The older-generation stream classes come after every class registration.

@@ -41,6 +41,7 @@
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
+#include "definitions/QuarvoEPSGCodes.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -304,6 +305,7 @@ void ResetGlobalState() {
     GraphicElementPasses = {};
     WorldSystemFitting = false;
     PDFPasswordForRun.reset();
+    ForgetPRJCoordinateSystems();
 }
 
 } // namespace testing

@@ -68,7 +68,10 @@ protected:
             second->CalcDraw(&dc);
         }
         TQGPaintForm* surface = Graphic->GetActGRFPage()->GRFWin;
+        // as the window's own loaders do: the property panel lets go of the page's document before it goes
+        Graphic->StopPropsElementConnection();
         surface->AssignGraphicInstance(std::move(layout.Layout), QString());
+        Graphic->StartPropsElementConnection();
         surface->ZoomToPage();
         QCoreApplication::processEvents();
         return surface;

@@ -2,6 +2,7 @@
 // information of a map shown in a layout. The map layout implements it.
 #pragma once
 
+#include "map/kernel/TGIS_Extent.h"
 #include "platform/ClassInfo.h"
 
 namespace quarvo {
@@ -13,14 +14,6 @@ class TQClass_VYRA_MapNorthArrow;
 class TQClass_VYRA_MapScaleBar;
 class TQClass_VYRA_MapLegend;
 class TQClass_VYRA_OverlayManager;
-
-// A map extent in map units.
-struct TGIS_Extent {
-    double XMin = 0;
-    double YMin = 0;
-    double XMax = 0;
-    double YMax = 0;
-};
 
 // Each operation reads one value; they stand in their slot order.
 class IQuarvoVYRAMapLayout {

@@ -1,11 +1,6 @@
-// libzip and libxlsxwriter, opened when the program first calls one of their functions. The functions that the
-// program uses are defined here under their own names, hidden inside the library, and hand each call on to the
-// opened library: a start of the program loads neither of them nor OpenSSL, which both link, and archives and
-// spreadsheets are read and written only on demand. The code that uses them calls them as it would call the
-// linked libraries.
-//
-// A library or function that cannot be found ends the program with a message, as the dynamic linker ends a program
-// whose linked library is missing: the installation is broken.
+// libzip and libxlsxwriter, opened when the program first calls one of their functions
+// (runtime/io/QuarvoOnDemandLibrary.h): a start of the program loads neither of them nor OpenSSL, which both link,
+// and archives and spreadsheets are read and written only on demand.
 
 // The C headers that the libraries' headers include, with their normal visibility.
 #include <cerrno>
@@ -25,28 +20,11 @@
 #include <xlsxwriter.h>
 #pragma GCC visibility pop
 
-#include <QLibrary>
-#include <QString>
+#include "runtime/io/QuarvoOnDemandLibrary.h"
 
 namespace {
 
-class TOnDemandLibrary {
-public:
-    explicit TOnDemandLibrary(const char* AFileName) : FLibrary(QString::fromLatin1(AFileName)) {}
-
-    // The function of that name; the library is opened by the first call. QLibrary serialises loading and
-    // resolving, and each function is resolved once, into a static of its forwarder.
-    template <typename TFunction>
-    TFunction Resolve(const char* AName) {
-        if (!FLibrary.load()) qFatal("%s", qPrintable(FLibrary.errorString()));
-        auto* Function = reinterpret_cast<TFunction>(FLibrary.resolve(AName));
-        if (!Function) qFatal("%s", qPrintable(FLibrary.errorString()));
-        return Function;
-    }
-
-private:
-    QLibrary FLibrary; // not unloaded: the library stays for the rest of the process
-};
+using quarvo::TOnDemandLibrary;
 
 TOnDemandLibrary& Zip() {
     static TOnDemandLibrary Library(QUARVO_ZIP_LIBRARY);
@@ -59,13 +37,6 @@ TOnDemandLibrary& XlsxWriter() {
 }
 
 } // namespace
-
-// Defines Name with its parameters Params; the call hands the arguments Args on to the library's function.
-#define QUARVO_FORWARD(Library, Result, Name, Params, Args)                                                          \
-    extern "C" Result Name Params {                                                                                \
-        static const auto Function = Library().Resolve<decltype(&Name)>(#Name);                                    \
-        return Function Args;                                                                                      \
-    }
 
 // ---- libzip ----
 

@@ -1,0 +1,140 @@
+// The non-visual viewer of the GIS kernel: an ordered list of layers (owned, the first drawn at the bottom), the
+// coordinate system of the view, the visible extent on a device of a size and resolution, zoom, scale text "1:n",
+// rotation, the update lock, the layer groups, and an "update ended" callback. Draw paints the layers onto a
+// QPainter (the renderer: QuarvoGisRenderer.h).
+//
+// Nothing here raises for a missing layer or group: they give none, -1 or false.
+#pragma once
+
+#include "map/kernel/QuarvoGisRenderer.h"
+#include "map/kernel/TGIS_Extent.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+typedef void* OGRSpatialReferenceH;
+
+namespace quarvo {
+
+class TGIS_Layer;
+
+class IGIS_Viewer {
+public:
+    IGIS_Viewer();
+    virtual ~IGIS_Viewer();
+    IGIS_Viewer(const IGIS_Viewer&) = delete;
+    IGIS_Viewer& operator=(const IGIS_Viewer&) = delete;
+
+    // Layers. Add takes the layer over and puts it on top; a layer without a name gets "Layer n".
+    TGIS_Layer* Add(std::unique_ptr<TGIS_Layer> ALayer);
+    int Items() const { return int(FLayers.size()); }
+    TGIS_Layer* Item(int AIndex) const;
+    // By name, case ignored.
+    TGIS_Layer* Get(const QString& AName) const;
+    int IndexOf(const TGIS_Layer* ALayer) const;
+    // Takes the layer out of the list and its group; the caller owns it then.
+    std::unique_ptr<TGIS_Layer> Remove(TGIS_Layer* ALayer);
+    void Delete(const QString& AName);
+    void Move(int AFrom, int ATo);
+    void Clear();
+    bool IsEmpty() const { return FLayers.empty(); }
+
+    // The view's system (0: none; the layers' coordinates are drawn as they are).
+    int EPSG() const { return FEPSG; }
+    void SetEPSG(int ACode);
+    OGRSpatialReferenceH SpatialReference() const { return FSpatialReference; }
+
+    // The device: its size in pixels and its resolution (96 pixels per inch by default).
+    QSize Size() const { return FSize; }
+    void SetSize(const QSize& ASize);
+    int PPI() const { return FPPI; }
+    void SetPPI(int AValue) { FPPI = AValue > 0 ? AValue : 96; }
+
+    // The union of the active layers' extents in the view's system; all zero when there is none.
+    TGIS_Extent FullExtent() const;
+    // The extent that the device shows (before rotation): the centre and the zoom fix it.
+    TGIS_Extent VisibleExtent() const;
+    // Shows the whole extent: the centre becomes its centre and the zoom the largest at which it fits the device.
+    void SetVisibleExtent(const TGIS_Extent& AExtent);
+    QPointF Center() const { return FCenter; }
+    void SetCenter(const QPointF& ACenter);
+    // Device pixels per map unit.
+    double Zoom() const { return FZoom; }
+    void SetZoom(double AValue);
+    // "1:n", n the rounded ratio of a length on the map to the same length on the device (map units taken as
+    // metres; degrees at the equator's 111,319.49 m).
+    QString ScaleAsText() const;
+    // Takes "1:n" (or "n"); another text changes nothing and gives false.
+    bool SetScaleAsText(const QString& AText);
+    // Degrees, counter-clockwise, about the centre.
+    double Rotation() const { return FRotation; }
+    void SetRotation(double ADegrees);
+
+    // Device position of a map point, and back (with the rotation).
+    QPointF MapToScreen(const QPointF& APoint) const;
+    QPointF ScreenToMap(const QPointF& APoint) const;
+
+    // The update lock: changes made while it is held end with one "update ended" call when the last Unlock
+    // releases it; without the lock every change of the view calls it at once.
+    void Lock() { ++FLockCount; }
+    void Unlock();
+    bool IsLocked() const { return FLockCount > 0; }
+    std::function<void(IGIS_Viewer& Viewer)> OnUpdateEnded;
+
+    // Layer groups: each layer stands in at most one group; groups keep their order of creation.
+    bool AddGroup(const QString& AName);
+    QStringList GroupNames() const;
+    QStringList GroupLayers(const QString& AGroup) const;
+    // The group of the layer; empty when it stands in none.
+    QString GroupOf(const TGIS_Layer* ALayer) const;
+    // False when the layer is not in the list or the group is missing and ACreate is off.
+    bool MoveLayerToGroup(const TGIS_Layer* ALayer, const QString& AGroup, bool ACreate);
+    bool RenameGroup(const QString& AOld, const QString& ANew);
+    bool DeleteGroup(const QString& AName);
+    void ClearGroups();
+
+    // The view for the renderer.
+    TGIS_ViewState ViewState() const;
+    // Draws the active layers onto the painter over the device rectangle (0, 0, Size).
+    void Draw(QPainter& APainter) const;
+
+protected:
+    void Changed();
+
+private:
+    struct TGroup {
+        QString Name;
+        QStringList Layers;
+    };
+    TGroup* FindGroup(const QString& AName);
+    const TGroup* FindGroup(const QString& AName) const;
+
+    std::vector<std::unique_ptr<TGIS_Layer>> FLayers;
+    std::vector<TGroup> FGroups;
+    int FEPSG = 0;
+    OGRSpatialReferenceH FSpatialReference = nullptr;
+    QSize FSize{100, 100};
+    int FPPI = 96;
+    QPointF FCenter;
+    double FZoom = 1;
+    double FRotation = 0;
+    int FLockCount = 0;
+    bool FChangedWhileLocked = false;
+    int FLayerNumber = 0;
+};
+
+// The viewer with a picture of its own: Draw paints the layers into Bitmap at the viewer's size.
+class TGIS_ViewerBmp : public IGIS_Viewer {
+public:
+    QImage Bitmap() const;
+};
+
+} // namespace quarvo

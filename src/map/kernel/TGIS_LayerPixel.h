@@ -1,0 +1,66 @@
+// A pixel layer of the GIS kernel on a GDAL raster dataset: its grid, band values at a map point, and its picture
+// for an extent (through a warped copy when the viewer's system differs). A single band is drawn through the colour
+// ramp, or in grey from its minimum to its maximum without one; three or more bands are red, green, blue (and
+// alpha); cells that hold the no-data value are transparent.
+#pragma once
+
+#include "map/kernel/TGIS_Layer.h"
+
+#include <QColor>
+#include <QImage>
+#include <QVector>
+
+#include <memory>
+
+typedef void* GDALDatasetH;
+
+namespace quarvo {
+
+class TGIS_LayerPixel : public TGIS_Layer {
+public:
+    ~TGIS_LayerPixel() override;
+
+    // The layer of a raster file. A missing file raises 3692 "The file %s does not exist."; a file GDAL cannot
+    // open as a raster raises the program's error with GDAL's messages.
+    static std::unique_ptr<TGIS_LayerPixel> OpenFile(const QString& AFileName);
+
+    int Width() const;
+    int Height() const;
+    int BandsCount() const;
+    TGIS_Extent Extent() const override;
+
+    // The values of all bands of the cell at the map point (layer system). False when the point lies outside the
+    // grid or every band holds its no-data value there; a band without data there gives NaN.
+    bool GetBandValues(double AX, double AY, QVector<double>& AValues) const;
+    // The value of one band (from 1). False outside the grid, for a band that does not exist, or when the cell
+    // holds the band's no-data value.
+    bool GetBandValue(double AX, double AY, int ABand, double& AValue) const;
+
+    // Writes a copy of the whole grid (every band, its system and no-data values) into a new file of the GDAL
+    // driver ("GTiff", ...). A refusal of GDAL raises the program's error with GDAL's messages.
+    void ExportToFile(const QString& AFileName, const QString& ADriver) const;
+
+    // A single band's colours: ALow at AMin, AHigh at AMax, linear between them (and clamped outside).
+    void SetColorRamp(const QColor& ALow, const QColor& AHigh, double AMin, double AMax);
+    bool HasColorRamp() const { return FHasRamp; }
+
+    // The picture of the part of the layer inside the extent (in the system ATarget; none: the layer's) at the
+    // size, in ARGB32 premultiplied; transparent where the layer has no data or does not reach.
+    QImage Render(const TGIS_Extent& AExtent, const QSize& ASize, OGRSpatialReferenceH ATarget) const;
+
+private:
+    TGIS_LayerPixel() = default;
+    // The grid cell of the map point in the dataset; false outside.
+    bool Cell(GDALDatasetH ADataset, double AX, double AY, int& AColumn, int& ARow) const;
+    // The dataset to draw in the target system: the layer's own, or a warped copy kept for the last target.
+    GDALDatasetH DatasetFor(OGRSpatialReferenceH ATarget) const;
+
+    GDALDatasetH FDataset = nullptr;
+    mutable GDALDatasetH FWarped = nullptr;
+    mutable QByteArray FWarpedTarget;
+    bool FHasRamp = false;
+    QColor FRampLow, FRampHigh;
+    double FRampMin = 0, FRampMax = 1;
+};
+
+} // namespace quarvo

@@ -1,0 +1,157 @@
+// A vector layer of the GIS kernel: its shapes are the features of a layer of OGR's Memory driver, so every
+// feature of a GIS file can be held and every OGR operation runs on them.
+//
+// Each shape has a unique id (GIS_UID: the feature's FID, from 1 on in the order of adding), the flags selected,
+// hidden and editable, and one value per field. Conditions are OGR SQL WHERE clauses over the fields and the
+// pseudo-fields GIS_UID and GIS_Selected (True and False stand for 1 and 0); loops over an extent use OGR's spatial
+// filter. The lock count lets callers group changes (a viewer draws no locked layer).
+//
+// Failures of OGR raise the program's error with OGR's messages; a missing shape or field gives none, -1 or an
+// invalid value.
+#pragma once
+
+#include "map/kernel/TGIS_Geometry.h"
+#include "map/kernel/TGIS_Layer.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+typedef void* GDALDatasetH;
+typedef void* OGRLayerH;
+typedef void* OGRFeatureH;
+
+namespace quarvo {
+
+class TGIS_LayerVector;
+
+enum class TGIS_FieldType { String, Number, Float, Boolean, Date };
+
+struct TGIS_FieldInfo {
+    QString Name;
+    TGIS_FieldType FieldType = TGIS_FieldType::String;
+    int Width = 0;
+    int Decimals = 0;
+};
+
+// A shape read from its layer. Changes (flags, fields, geometry) are written to the layer at once. It stays valid
+// while its layer lives; a deleted shape's writes raise.
+class TGIS_Shape {
+public:
+    ~TGIS_Shape();
+    TGIS_Shape(const TGIS_Shape&) = delete;
+    TGIS_Shape& operator=(const TGIS_Shape&) = delete;
+
+    qint64 Uid() const;
+    TGIS_LayerVector* Layer() const { return FLayer; }
+    TGIS_ShapeType ShapeType() const;
+    // The geometry, owned by the shape; none for a shape without one.
+    OGRGeometryH Geometry() const;
+    void SetGeometry(TGIS_Geometry AGeometry);
+    TGIS_Extent Extent() const;
+    QPointF Centroid() const;
+    QString ExportToWKT() const;
+    QString ExportToGeoJSON() const;
+
+    bool IsSelected() const;
+    void SetIsSelected(bool AValue);
+    bool IsHidden() const;
+    void SetIsHidden(bool AValue);
+    bool IsEditable() const;
+    void SetIsEditable(bool AValue);
+
+    // The value of the field (case ignored): a string, a 64-bit integer, a double, a Boolean or a date and time;
+    // an invalid QVariant for a missing field or an unset value.
+    QVariant GetField(const QString& AName) const;
+    // Writes the value converted to the field's type; an invalid QVariant unsets it. A missing field raises 8133
+    // "The Layer %s does not contain the field %s".
+    void SetField(const QString& AName, const QVariant& AValue);
+
+private:
+    friend class TGIS_LayerVector;
+    TGIS_Shape(TGIS_LayerVector* ALayer, OGRFeatureH AFeature);
+    void SetFlag(int AIndex, bool AValue);
+    bool Flag(int AIndex) const;
+    void Store();
+
+    TGIS_LayerVector* FLayer;
+    OGRFeatureH FFeature;
+};
+
+class TGIS_LayerVector : public TGIS_Layer {
+public:
+    TGIS_LayerVector();
+    ~TGIS_LayerVector() override;
+
+    // A layer with the content of the first (or the named) vector layer of a GIS file: its fields, shapes and
+    // system. A file that OGR cannot open raises 3692 "The file %s does not exist." when it is missing, else the
+    // program's error with OGR's messages.
+    static std::unique_ptr<TGIS_LayerVector> OpenFile(const QString& AFileName, const QString& ALayerName = {});
+
+    // Fields: the user fields, without the flags of the shapes.
+    void AddField(const QString& AName, TGIS_FieldType AType, int AWidth = 0, int ADecimals = 0);
+    int FieldCount() const;
+    TGIS_FieldInfo FieldInfo(int AIndex) const;
+    // The index among the user fields, case ignored; -1 when missing.
+    int FindField(const QString& AName) const;
+    // Gives the field a new name (type, width and decimals stay). A name OGR refuses raises.
+    void RenameField(int AIndex, const QString& ANewName);
+
+    // A new shape with that geometry (taken over; none gives a shape without geometry), flags off, editable on.
+    std::unique_ptr<TGIS_Shape> AddShape(TGIS_Geometry AGeometry);
+    // A new shape from a geometry text (WKT, EWKT, GeoJSON); none when the text does not parse.
+    std::unique_ptr<TGIS_Shape> AddShapeFromText(const QString& AText);
+    // The shape with that id; none when there is none.
+    std::unique_ptr<TGIS_Shape> GetShape(qint64 AUid) const;
+    // False when there is no such shape.
+    bool DeleteShape(qint64 AUid);
+    qint64 ShapeCount() const;
+
+    // Calls AVisit for each shape whose bounding box meets the extent (all shapes for none) and that matches the
+    // condition (all for an empty one), in id order, until AVisit answers false. A condition OGR refuses raises.
+    void Loop(const TGIS_Extent* AExtent, const QString& ACondition,
+              const std::function<bool(TGIS_Shape& Shape)>& AVisit) const;
+    // The ids of the shapes that match, in id order.
+    QList<qint64> FindShapes(const QString& ACondition, const TGIS_Extent* AExtent = nullptr) const;
+    // The first shape (in id order) that contains or touches the point within the tolerance in map units; hidden
+    // shapes are skipped. None when no shape is there.
+    std::unique_ptr<TGIS_Shape> LocateShape(const QPointF& APoint, double ATolerance) const;
+
+    TGIS_Extent Extent() const override;
+
+    // The update lock: Lock and Unlock pair; the layer is locked while the count is above 0.
+    void Lock() { ++FLockCount; }
+    void Unlock() {
+        if (FLockCount > 0) --FLockCount;
+    }
+    bool IsLocked() const { return FLockCount > 0; }
+
+    // Writes every shape with its user fields (not the flags) into a new file of the OGR driver (its short name:
+    // "ESRI Shapefile", "GeoJSON", ...), converted into the system of the code (0: the layer's own system). The
+    // layer creation options go to the driver as they are ("ENCODING=UTF-8"). A refusal of OGR raises the program's
+    // error with OGR's messages; what was written up to then stays in place for the caller to remove.
+    void ExportToFile(const QString& AFileName, const QString& ADriver, int AEPSG,
+                      const QStringList& ALayerOptions = {}, const QStringList& ADatasetOptions = {}) const;
+
+    // The OGR layer (owned by the layer's dataset), for the kernel's exports and renderer.
+    OGRLayerH OgrLayer() const { return FLayer; }
+
+    // The condition in OGR SQL: GIS_UID → FID, True/False → 1/0, outside quoted texts.
+    static QString OgrCondition(const QString& ACondition);
+
+private:
+    friend class TGIS_Shape;
+    void CreateDataset(OGRSpatialReferenceH AReference);
+    int FlagField(int AFlag) const { return FFlagFields[AFlag]; }
+
+    GDALDatasetH FDataset = nullptr;
+    OGRLayerH FLayer = nullptr;
+    int FFlagFields[3] = {-1, -1, -1}; // selected, hidden, editable
+    qint64 FNextUid = 1;
+    int FLockCount = 0;
+};
+
+} // namespace quarvo
