@@ -29,6 +29,7 @@
 #include "shell/tree/TQOMDB_Project.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/TGRF_Page.h"
+#include "window/TGraphMPlay.h"
 #include "window/TGraphicsWindowHooks.h"
 #include "window/TQGPaintForm.h"
 
@@ -180,6 +181,7 @@ void TGRF_MAIN::InitMethodForm() {
 void TGRF_MAIN::DoneMethodForm() {
     if (!FGRFPages) return;
     DonePropsPanel();
+    delete FGraphMPlay.data();
     // The pages with their documents, then their tab sheets (their surfaces go with them).
     FGRFPages.reset();
     while (FPageCt->count() > 0) {

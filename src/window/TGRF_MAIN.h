@@ -52,6 +52,7 @@ class TQuarvoTreeView;
 class TTool_Palette;
 class TQClass_QVLayout;
 class TQV_ThumbView;
+class TGraphMPlay;
 
 // The options of the graphic editor that the Options menu toggles for every page: snapping (on at start) and the
 // points of every polygon shown.
@@ -307,6 +308,12 @@ public:
     TTool_Palette* ToolPalette() const;
     QSplitter* PropsSplitter() const { return PropsHorSplitter; }
     TQuarvoPanel* PropertiesPanel() const { return PNProperties; }
+    // ---- media player (TGRF_MAINMessages.cpp) ----
+    // The one media player of the window: the previous one is freed; the new one is owned by the window.
+    TGraphMPlay* NewGraphMPlay();
+    // Frees the media player (code 18, when it closed); nothing without one.
+    void GraphMPlayFree();
+    TGraphMPlay* GraphMPlay() const;
     // ---- quick view (TGRF_MAINQuickView.cpp) ----
     // Switches the quick view off without keeping the layout (before a file from outside or a section starts).
     void QuickView_DetailViewNeeded();
@@ -484,6 +491,19 @@ private:
     // Counts the property-tree selections: a selection that waited for its layout is shown only when no other
     // came meanwhile.
     quint64 FQVSelectSerial = 0;
+    // The property tree's selection reported by its frames (code 101): an entry that the page shows already (a
+    // frame made anew, the tree's own report of a selection made here) is not shown a second time.
+    void QuickView_HandleTVMessage(TGRF_Page& APage);
+    // The current layout's query result holds an object (button 915).
+    bool QuickView_CanPrint() const;
+    // The property frame made anew for the entry selected in the tree.
+    void QuickView_ReCreatePropertyFrame();
+    // Entering the quick view: the panel settings are written and the tree expands nothing by itself; leaving it:
+    // the expansion follows CompactPropertyView again.
+    void Props_EnterQuickView();
+    void Props_LeaveQuickView();
+    // ---- media player ----
+    QPointer<TGraphMPlay> FGraphMPlay;
 };
 
 } // namespace quarvo

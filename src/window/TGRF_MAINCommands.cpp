@@ -9,7 +9,6 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
-#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -619,6 +618,11 @@ int TGRF_MAIN::GetControlStatus(int ATag) {
         const TQOM_Elementar* Node = QOMClass();
         return !Node || !Node->IsHiddenMethod(TMethodIdent::CWT_GrfMain) ? 1 : 0;
     }
+    case 915:
+        return QuickView_CanPrint() ? 1 : 0;
+    case 917:
+        QuickView_SetHistoryStatus();
+        return 0;
     // the report layouts of a layout list
     case 221:
         return S->GetReportLayoutIdx(false) != -1 ? 1 : 0;
@@ -630,8 +634,7 @@ int TGRF_MAIN::GetControlStatus(int ATag) {
                                        Doc->Q4_SelectedElementHasType(K::QLOT_MObjectFrame));
             return CanEdit && Frame ? 1 : 0;
         }
-        // 915 and 917 (the quick view), 1009 and the rest.
-        QUARVO_LEAST_FORM("the quick view");
+        // 1009 and the rest
         return 0;
     }
 }

@@ -21,6 +21,7 @@
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/DLG_GRF_GISAttributDef.h"
 #include "window/TFunc_GraphicStart.h"
 #include "window/TGRF_Page.h"
@@ -158,22 +159,29 @@ void TGRF_MAIN::StartSectionWork(bool SitePlan, bool CallFromQOM) {
     });
     // A layout list keeps its layout: the work goes to a new page after it.
     if (Page->GRFWin->IsLayoutListPage()) DoFileNew(true);
-    TGRF_Page* Target = GetActGRFPage();
-    TQClass_Graphic* Doc = Target ? Target->Graphic() : nullptr;
+    // The property panel shows the document, whose tree holds the section, the site plan and their objects.
+    TQClass_Graphic* Doc = ShowDocumentInProps();
     if (!Doc) return;
-    // The property panel would show now and select the section, the site plan or the started objects collection.
-    QUARVO_LEAST_FORM("the property panel and its tree of the graphics window");
+    const auto SelectInTree = [this](TQ_Quarvo* AObject) {
+        if (AObject && FGraphicFrameHandler) FGraphicFrameHandler->DoTVSelectNodeByObject(AObject);
+    };
     const TGraphicsWindowHooks& Hooks = GraphicsWindowHooks();
     if (!SitePlan) {
         // A section in work is only selected: no second start.
-        if (IQuarvoSection* Master = Doc->SECTION_Master(); Master && Master->SECTION_WorkStarted()) return;
+        if (IQuarvoSection* Master = Doc->SECTION_Master(); Master && Master->SECTION_WorkStarted()) {
+            SelectInTree(dynamic_cast<TQ_Quarvo*>(Master));
+            return;
+        }
         if (!Hooks.SectionStart) StartNotAvailable(QStringLiteral("The start of the cross-section (SectionStart)"));
-        Hooks.SectionStart(*Doc);
+        SelectInTree(Hooks.SectionStart(*Doc));
     } else {
-        if (Hooks.SitePlanWorkStarted && Hooks.SitePlanWorkStarted(*Doc)) return;
+        if (Hooks.SitePlanWorkStarted && Hooks.SitePlanWorkStarted(*Doc)) {
+            QUARVO_LEAST_FORM("the main site plan selected in the property tree (MasterSitePlan)");
+            return;
+        }
         if (!Hooks.SitePlanStartStop)
             StartNotAvailable(QStringLiteral("The start of the site plan (SitePlanStartStop)"));
-        Hooks.SitePlanStartStop(*Doc);
+        SelectInTree(Hooks.SitePlanStartStop(*Doc));
     }
     // The objects tool takes the section or the site plan with the node selected in the database tree.
     if (CallFromQOM) PostMessage(this, RegisterWindowMessage(QStringLiteral("Quarvo-MQG")), SitePlan ? 37 : 35, 0);

@@ -8,7 +8,9 @@
 #include "platform/LeastForm.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQOM_Elementar.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/TGRF_Page.h"
+#include "window/TGraphMPlay.h"
 #include "window/TQGPaintForm.h"
 
 #include <QGuiApplication>
@@ -107,9 +109,16 @@ void TGRF_MAIN::SetControlText() {
         CaptionPanel->SetCaption(QString());
         return;
     }
-    QUARVO_LEAST_FORM("the header of the property panel and the quick view's captions");
-    QString Caption = Surface->GetGraphicDescription();
-    if (const TQClass_Graphic* Doc = Surface->Graphic()) SetStatusPanelText(4, ActLayerPanelText(*Doc));
+    QString Caption;
+    if (!QuickView_Visible()) {
+        Caption = Surface->GetGraphicDescription();
+        if (const TQClass_Graphic* Doc = Surface->Graphic()) SetStatusPanelText(4, ActLayerPanelText(*Doc));
+    } else if (Surface->CurrentQVLayoutFolder) {
+        // the folder selected in the property tree
+        Caption = Surface->CurrentQVLayoutFolder->GetUserClassName();
+    } else {
+        Caption = Surface->GetGraphicDescription();
+    }
     const int Index = FGRFPages->IndexOf(Page);
     QString Tab = Page->TabCaption();
     if (Surface->IsLayoutListPage()) Tab = QLatin1Char('<') + Tab + QLatin1Char('>');
@@ -211,8 +220,21 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
         S->DropNodeOnFrame(QOMClass(), QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
         break;
     case 17:
-        // the media player is not part of the window yet: the document goes to the display handler
-        if (S->DOCUMENTS_CanPlaySelectedElement()) S->DOCUMENTS_PlaySelectedElement({});
+        GraphMPlayFree();
+        Page->Play(*this);
+        break;
+    case 18:
+        GraphMPlayFree();
+        break;
+    case 29:
+        ExecuteCommand(202);
+        break;
+    // the cross-section and site-plan tools changed their tool
+    case 36:
+    case 38:
+        if (Props_PageActive() && FGraphicFrameHandler)
+            S->DoPropChange(FGraphicFrameHandler->FrameSelectedClass(), FGraphicFrameHandler->FrameSenderClass(),
+                            int(ACode), AArgument);
         break;
     case 24:
         S->ChangeFrameType();
@@ -221,12 +243,35 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
     case 33:
         QuickView_PageNumber(int(AArgument));
         break;
+    case 35:
+    case 37:
+        QUARVO_LEAST_FORM("the section tools take the main section or site plan and the node (SetCurrentSection)");
+        break;
     default:
-        // 18, 29, 35 to 38 belong to the quick view and the section tools; 8, 30 and unknown codes have no
-        // action.
-        QUARVO_LEAST_FORM("the quick view and section tools of the graphics window");
+        // 8, 30 and unknown codes have no action
         break;
     }
+}
+
+// ---- media player ----
+
+TGraphMPlay* TGRF_MAIN::GraphMPlay() const {
+    return FGraphMPlay.data();
+}
+
+TGraphMPlay* TGRF_MAIN::NewGraphMPlay() {
+    GraphMPlayFree();
+    FGraphMPlay = new TGraphMPlay(this);
+    return FGraphMPlay.data();
+}
+
+void TGRF_MAIN::GraphMPlayFree() {
+    TGraphMPlay* Player = FGraphMPlay.data();
+    if (!Player) return;
+    FGraphMPlay.clear();
+    // the player may still be inside one of its own handlers (its close, its wait for the back end)
+    Player->hide();
+    Player->deleteLater();
 }
 
 } // namespace quarvo

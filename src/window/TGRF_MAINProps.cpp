@@ -150,9 +150,10 @@ void TGRF_MAIN::PropsLanguageChanged() {
 }
 
 void TGRF_MAIN::PropsHeaderText() {
-    QUARVO_LEAST_FORM("the quick view's header texts of the property panel");
-    if (PNElementOptionsHeaderLB1 && !QuickView_Visible())
-        PNElementOptionsHeaderLB1->SetCaption(GetText(1098) + QLatin1Char(':'));
+    if (!PNElementOptionsHeaderLB1) return;
+    quint16 Text = 1098;
+    if (QuickView_Visible()) Text = GlobalQVLayouts && GlobalQVLayouts->ShowFavouredLayouts ? 1058 : 3511;
+    PNElementOptionsHeaderLB1->SetCaption(GetText(Text) + QLatin1Char(':'));
 }
 
 void TGRF_MAIN::DonePropsPanel() {
@@ -253,7 +254,7 @@ void TGRF_MAIN::CheckPropsElement() {
         Shown = GlobalQVLayouts;
         Doc = nullptr;
     } else if (Doc) {
-        QUARVO_LEAST_FORM("the element highlight of the drawing surface (ClearHighlightElement)");
+        Page->GRFWin->ClearHighlightElement();
         if (Doc->Q4_SelectedElement)
             Shown = Doc->Q4_SelectedElement;
         else if (Doc->Q4_CountSelected < 2)
@@ -326,9 +327,23 @@ void TGRF_MAIN::StartPropsElementConnection() {
 }
 
 void TGRF_MAIN::RefreshPropsData(int AAction) {
-    QUARVO_LEAST_FORM("the quick view's full-screen button (RefreshPropsData in the quick view)");
-    if (!Props_PageActive() || !FGraphicFrameHandler || !FGraphicFrameHandler->PropertyObject()) return;
+    if (!FGraphicFrameHandler || !FGraphicFrameHandler->PropertyObject()) return;
+    // in full screen the quick view's panel is hidden but keeps its frames
+    const QToolButton* FullScreen = QuickView_Visible() ? QVToolButton(914) : nullptr;
+    if (!Props_PageActive() && !(FullScreen && FullScreen->isChecked())) return;
     FGraphicFrameHandler->RefreshPropertyFrameData(AAction);
+}
+
+void TGRF_MAIN::Props_EnterQuickView() {
+    if (!FGraphicFrameHandler) return;
+    Props_WriteRegEntries();
+    FGraphicFrameHandler->SetAutoExpand(false);
+}
+
+void TGRF_MAIN::Props_LeaveQuickView() {
+    if (!FGraphicFrameHandler) return;
+    FGraphicFrameHandler->SetAutoExpand(
+        !UserRegReadBool(GRFMainRegKey, GraphicSection, QStringLiteral("CompactPropertyView"), true));
 }
 
 void TGRF_MAIN::RefreshPropsTree() {

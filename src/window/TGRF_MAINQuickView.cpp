@@ -18,7 +18,6 @@
 #include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -184,6 +183,8 @@ void TGRF_MAIN::QuickView_ChangeVisuals() {
     for (QToolButton* B : FMenuBarButtons) B->setVisible(B->isHidden());
     for (QToolBar* Bar : FToolBars) Bar->setVisible(Bar->isHidden());
     MethodStatusBar->setVisible(MethodStatusBar->isHidden());
+    for (QToolButton* B : {spd_PropCloser, spd_PropExpand, spd_PropUp, spd_PropHome})
+        if (B) B->setVisible(B->isHidden());
 }
 
 void TGRF_MAIN::QuickView_SetControlStatus() {
@@ -201,17 +202,9 @@ void TGRF_MAIN::QuickView_SetControlStatus() {
             B->setEnabled(!Node || !Node->IsHiddenMethod(TMethodIdent::CWT_GrfMain));
             break;
         }
-        case 915: {
-            TQClass_QVLayout* Layout = CurrentQVLayout();
-            TQClass_QQResult* Objects = nullptr;
-            try {
-                Objects = Layout ? Layout->QOMObjects() : nullptr;
-            } catch (const std::exception&) {
-                Objects = nullptr;
-            }
-            B->setEnabled(Objects && Objects->Objects()->Count() > 0);
+        case 915:
+            B->setEnabled(QuickView_CanPrint());
             break;
-        }
         default:
             B->setEnabled(true);
             break;
@@ -219,6 +212,17 @@ void TGRF_MAIN::QuickView_SetControlStatus() {
     }
     if (QToolButton* Full = QVToolButton(914)) Full->setChecked(!PNProperties->isVisible() && QuickView_Visible());
     QuickView_SetHistoryStatus();
+}
+
+bool TGRF_MAIN::QuickView_CanPrint() const {
+    TQClass_QVLayout* Layout = CurrentQVLayout();
+    TQClass_QQResult* Objects = nullptr;
+    try {
+        Objects = Layout ? Layout->QOMObjects() : nullptr;
+    } catch (const std::exception&) {
+        Objects = nullptr;
+    }
+    return Objects && Objects->Objects()->Count() > 0;
 }
 
 void TGRF_MAIN::QuickView_SetHistoryStatus() {
@@ -278,7 +282,8 @@ void TGRF_MAIN::QuickView_On() {
     } catch (const std::exception& E) {
         CollectError(Errors, E);
     }
-    PNProperties->show();
+    Props_EnterQuickView();
+    Props_Show();
     Restart.dismiss();
     SetControlStatus();
     SetControlText();
@@ -313,6 +318,7 @@ void TGRF_MAIN::QuickView_Off(bool WorkWithLayout) {
     if (QToolButton* Full = QVToolButton(914)) Full->setChecked(false);
     QuickView_ShowFullGraphic();
     QuickView_ChangeVisuals();
+    Props_LeaveQuickView();
 }
 
 void TGRF_MAIN::QuickView_DetailViewNeeded() {
@@ -381,7 +387,7 @@ void TGRF_MAIN::QuickView_HandleTVChange(TGRF_Page& APage, TQ_Quarvo* ASelected)
         const bool Loaded = Layout->GraphicNeeded();
         // the wait served the event loop: another entry may be selected by now
         if (Ticket != FQVSelectSerial) return;
-        if (Loaded) QUARVO_LEAST_FORM("the property panel makes its frame anew (ReCreatePropertyFrame)");
+        if (Loaded) QuickView_ReCreatePropertyFrame();
         QVThumbsBorder->hide();
         TQClass_Graphic* Doc = Layout->Graphic();
         if (Doc) {
@@ -449,7 +455,7 @@ void TGRF_MAIN::QuickView_HandleQOMChange(TGRF_Page* APage, TQOM_Elementar* ANod
             S.FullScreenRedraw();
         }
     }
-    if (RefreshFrame) QUARVO_LEAST_FORM("the property panel refreshes its frame (RefreshPropsData 0)");
+    if (RefreshFrame) RefreshPropsData(0);
     if (FullScreen && PNProperties->isVisible()) QuickView_ToogleFullScreen();
     RaiseCollected(Errors);
 }
@@ -467,6 +473,7 @@ void TGRF_MAIN::QuickView_AssignQOMObjects(TGRF_Page& APage) {
         S.FullScreenRedraw();
     });
     Layout->AssignQVQOMObjects(false);
+    RefreshPropsData(3);
 }
 
 void TGRF_MAIN::QuickView_Calculate() {
@@ -475,8 +482,11 @@ void TGRF_MAIN::QuickView_Calculate() {
     if (!Page || !Layout) return;
     Page->GRFWin->DrawCalculationHint = false;
     Layout->ObjectStartIndex = 0;
-    const auto Done = qScopeGuard([Layout] { Layout->ManualDataCalculated = true; });
-    QuickView_AssignQOMObjects(*Page);
+    {
+        const auto Done = qScopeGuard([Layout] { Layout->ManualDataCalculated = true; });
+        QuickView_AssignQOMObjects(*Page);
+    }
+    RefreshPropsData(3);
 }
 
 void TGRF_MAIN::QuickView_CheckCalculate() {
@@ -503,10 +513,12 @@ void TGRF_MAIN::QuickView_ExecutePrint() {
     });
     QuickView_CheckCalculate();
     Layout->Print();
+    RefreshPropsData(3);
 }
 
 void TGRF_MAIN::QuickView_PrintLayout() {
     QuickView_CheckCalculate();
+    RefreshPropsData(3);
     if (TGRF_Page* Page = GetActGRFPage(); Page && Page->GRFWin) Page->GRFWin->FullScreenRedraw();
 }
 
@@ -522,8 +534,24 @@ void TGRF_MAIN::QuickView_PrintLayoutFolder() {
 
 void TGRF_MAIN::QuickView_HandlePropMessage(WPARAM ACode, LPARAM AArgument) {
     TGRF_Page* Page = GetActGRFPage();
-    if (!Page) return;
-    if (ACode == 100) QuickView_HandlePropChange(*Page, int(AArgument));
+    if (!Page || !FGraphicFrameHandler) return;
+    if (ACode == QFH_PropertyChanged)
+        QuickView_HandlePropChange(*Page, int(AArgument), FGraphicFrameHandler->FrameSelectedClass(),
+                                   FGraphicFrameHandler->FrameSenderClass());
+    else if (ACode == QFH_SelectionChanged)
+        QuickView_HandleTVMessage(*Page);
+}
+
+void TGRF_MAIN::QuickView_HandleTVMessage(TGRF_Page& APage) {
+    TQ_Quarvo* Selected = FGraphicFrameHandler->FrameSelectedClass();
+    if (!Selected || !APage.GRFWin || FGraphicFrameHandler->PropertyObject() != GlobalQVLayouts) return;
+    const TQGPaintForm& S = *APage.GRFWin;
+    if (Selected == (S.CurrentQVLayout ? S.CurrentQVLayout : S.CurrentQVLayoutFolder)) return;
+    QuickView_HandleTVChange(APage, Selected);
+}
+
+void TGRF_MAIN::QuickView_ReCreatePropertyFrame() {
+    if (FGraphicFrameHandler && FGraphicFrameHandler->PropertyObject()) FGraphicFrameHandler->ReCreatePropertyFrame();
 }
 
 void TGRF_MAIN::QuickView_HandlePropChange(TGRF_Page& APage, int AAction, TQ_Quarvo* ASelected, TQ_Quarvo* ASender) {
@@ -558,6 +586,7 @@ void TGRF_MAIN::QuickView_HandlePropChange(TGRF_Page& APage, int AAction, TQ_Qua
         }
         Layout->SaveQVWork(*S.Graphic(), false);
         MsgDlg(GetText(3661), GetText(2274), TMsgDlgType::mtInformation);
+        RefreshPropsData(4);
         break;
     case 285: {
         StopPropsElementConnection();
@@ -585,6 +614,7 @@ void TGRF_MAIN::QuickView_HandlePropChange(TGRF_Page& APage, int AAction, TQ_Qua
         break;
     default:
         S.DoQPropChange(ASelected, ASender, AAction);
+        RefreshPropsData(4);
         break;
     }
 }
@@ -618,7 +648,7 @@ void TGRF_MAIN::QuickView_QVMakeThumb() {
     TGRF_Page* Page = GetActGRFPage();
     if (!ExecuteMakeThumbDlg(*Layout->Graphic(), GetCenterPos())) return;
     Layout->SaveQVWork(*Page->GRFWin->Graphic(), false);
-    QUARVO_LEAST_FORM("the property panel makes its frame anew (ReCreatePropertyFrame)");
+    QuickView_ReCreatePropertyFrame();
 }
 
 void TGRF_MAIN::QuickView_QVConfig() {
@@ -630,7 +660,7 @@ void TGRF_MAIN::QuickView_QVConfig() {
                                  0, nullptr, QEvent::None))
         return;
     Layout->SaveQVWork(*Page->GRFWin->Graphic(), false);
-    QUARVO_LEAST_FORM("the property panel makes its frame anew (ReCreatePropertyFrame)");
+    QuickView_ReCreatePropertyFrame();
 }
 
 void TGRF_MAIN::QuickView_ThumbsDblClick(int Index) {

@@ -5,8 +5,10 @@
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "window/TGRF_MAIN.h"
+#include "window/TGraphMPlay.h"
 #include "window/TQGPaintForm.h"
 
+#include <QCoreApplication>
 #include <QTabWidget>
 
 namespace quarvo {
@@ -33,6 +35,23 @@ QString TGRF_Page::GetShortName() const {
 QString TGRF_Page::TabCaption() const {
     const QString Name = GetShortName();
     return Name.isEmpty() && GRFWin ? GRFWin->GetGraphicShortFileName() : Name;
+}
+
+void TGRF_Page::Play(TGRF_MAIN& AWindow) {
+    if (!GRFWin || !GRFWin->DOCUMENTS_CanPlaySelectedElement()) return;
+    TGraphMPlay* Player = AWindow.NewGraphMPlay();
+    const QRect Rect = ToQRect(GRFWin->DOCUMENTS_GetSelectedObjectScreenRect());
+    Player->setGeometry(QRect(GRFWin->viewport()->mapToGlobal(Rect.topLeft()), Rect.size()));
+    // the player tells the window when it closes (code 18), so the window frees it
+    const QPointer<TGraphMPlay> Guard(Player);
+    GRFWin->DOCUMENTS_PlaySelectedElement([&AWindow, Guard](const QString& AFileName, bool AMustDelete) {
+        if (!Guard || !Guard->PlayDocument(AFileName, AMustDelete, &AWindow)) return false;
+        Guard->show();
+        QCoreApplication::processEvents();
+        if (Guard) Guard->CallPlay();
+        return true;
+    });
+    if (Guard && !Guard->isVisible() && AWindow.GraphMPlay() == Guard) AWindow.GraphMPlayFree();
 }
 
 TQClass_Graphic* TGRF_Page::Graphic() const {

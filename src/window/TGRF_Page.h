@@ -39,6 +39,10 @@ public:
     // empty.
     QString TabCaption() const;
     bool IsADCPage() const { return ADCObject != nullptr; }
+    // Plays the surface's selected document element in a new media player of the window, placed over the element;
+    // nothing when the surface cannot play it. A document the player cannot open goes to the bridge's display
+    // handler, and the player that did not show is freed again.
+    void Play(TGRF_MAIN& AWindow);
     // The document the surface shows; nil without surface or document.
     TQClass_Graphic* Graphic() const;
     // The page may close without losing changes (the surface's CanClosePage).

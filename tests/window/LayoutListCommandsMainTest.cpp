@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/DLG_GRF_GISAttributDef.h"
 #include "window/DLG_GRF_LayoutSelect.h"
 #include "window/TGRF_MAIN.h"
@@ -103,9 +104,10 @@ TEST_F(LayoutListCommandsMainTest, Function45NeedsTheOpenWindowAnd46OpensItForTh
 TEST_F(LayoutListCommandsMainTest, TheSectionAndTheSitePlanStartOnTheActiveDocumentAndTellTheirTools) {
     QList<TQClass_Graphic*> Sections, SitePlans;
     bool SitePlanRuns = false;
+    // the start answers the object the property tree selects next
     GraphicsWindowHooks().SectionStart = [&](TQClass_Graphic& ADoc) -> TQ_Quarvo* {
         Sections << &ADoc;
-        return nullptr;
+        return ADoc.GraphicLayers();
     };
     GraphicsWindowHooks().SitePlanWorkStarted = [&](TQClass_Graphic&) { return SitePlanRuns; };
     GraphicsWindowHooks().SitePlanStartStop = [&](TQClass_Graphic& ADoc) -> TQ_Quarvo* {
@@ -127,6 +129,8 @@ TEST_F(LayoutListCommandsMainTest, TheSectionAndTheSitePlanStartOnTheActiveDocum
     QCoreApplication::processEvents();
     EXPECT_EQ(Sections, QList<TQClass_Graphic*>({Doc}));
     EXPECT_TRUE(Codes.Codes.contains(35));
+    EXPECT_TRUE(Window44->Props_PageActive()) << "the panel shows with the started section";
+    EXPECT_EQ(Window44->GraphicFrameHandler()->FrameSelectedClass(), Doc->GraphicLayers());
     Codes.Codes.clear();
     Window44->ExecuteCommand(908);
     QCoreApplication::processEvents();

@@ -1,10 +1,12 @@
 // The quick view of the graphics window started from the real main window: a quick-view configuration over a
 // folder of three layout files shows their thumbnails, a double click shows a layout filled with the selected
 // borehole, F10 leaves the quick view, a node of 101 objects asks before it is taken, and the main window's two
-// buttons start the window in either mode.
+// buttons start the window in either mode. The property panel holds the tree of the quick-view layouts: selecting
+// in that tree drives the page, and leaving the quick view gives the panel its own settings back.
 #include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_QuickViewLayout.h"
@@ -12,8 +14,10 @@
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/ImagesMatch.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/QV_ThumbView.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
@@ -61,6 +65,13 @@ protected:
     TGRF_MAIN* Graphic() const {
         return qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     }
+    // The main window's quick-view button on the first borehole: the window in the quick view.
+    TGRF_MAIN* StartQuickView() {
+        Borehole(1).TreeViewUI_SelectNode();
+        Window->TB_QVClick();
+        QCoreApplication::processEvents();
+        return Graphic();
+    }
     // Waits until the background loader has read every layout the view shows.
     static void WaitForThumbnails(TQV_ThumbView& AView) {
         QElapsedTimer Timer;
@@ -80,10 +91,7 @@ protected:
 };
 
 TEST_F(QuickViewMainTest, TheQuickViewButtonShowsTheFoldersThumbnailsAndADoubleClickTheFilledLayout) {
-    Borehole(1).TreeViewUI_SelectNode();
-    Window->TB_QVClick();
-    QCoreApplication::processEvents();
-    TGRF_MAIN* Window44 = Graphic();
+    TGRF_MAIN* Window44 = StartQuickView();
     ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(Window44->QuickView_Visible());
     TQV_ThumbView& View = *Window44->ThumbView();
@@ -131,10 +139,7 @@ TEST_F(QuickViewMainTest, TheQuickViewButtonShowsTheFoldersThumbnailsAndADoubleC
 // A node of more than 100 objects is taken only when the user confirms it; No keeps the borehole and the layout.
 TEST_F(QuickViewMainTest, ANodeOfMoreThanAHundredObjectsAsksFirstAndNoKeepsWhatIsShown) {
     for (int i = 4; i <= 101; ++i) AddBorehole(QStringLiteral("BH %1").arg(i));
-    Borehole(1).TreeViewUI_SelectNode();
-    Window->TB_QVClick();
-    QCoreApplication::processEvents();
-    TGRF_MAIN* Window44 = Graphic();
+    TGRF_MAIN* Window44 = StartQuickView();
     ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
     Window44->QuickView_ThumbsDblClick(0);
     QCoreApplication::processEvents();
@@ -163,6 +168,62 @@ TEST_F(QuickViewMainTest, ANodeOfMoreThanAHundredObjectsAsksFirstAndNoKeepsWhatI
     auto* Frame = dynamic_cast<TQClass_SObjectFrame*>(All.GetCurrent());
     ASSERT_NE(Frame, nullptr);
     EXPECT_EQ(Frame->FrameParams()->LocationID(), Borehole(1).LOC_ID());
+}
+
+// The panel shows the quick-view layouts with their header; a selection in the property tree reaches the page
+// through the frames' message, full screen hides the panel and F10 shows it again before the mode ends; the tree's
+// expansion is off in the quick view and follows the stored setting afterwards.
+TEST_F(QuickViewMainTest, ThePropertyTreeOfTheLayoutsDrivesThePageAndLeavingRestoresThePanel) {
+    UserRegWriteBool(GRFMainRegKey, QStringLiteral("Graphic"), QStringLiteral("CompactPropertyView"), false);
+    TGRF_MAIN* Window44 = StartQuickView();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Window44->QuickView_Visible());
+    TQuarvoFrameHandler& Handler = *Window44->GraphicFrameHandler();
+    ASSERT_TRUE(Window44->Props_PageActive());
+    EXPECT_EQ(Handler.PropertyObject(), GlobalQVLayouts) << "the panel shows the quick-view layouts";
+    EXPECT_FALSE(Handler.AutoExpand());
+    EXPECT_EQ(UserRegReadInteger(GRFMainRegKey, QStringLiteral("Graphic"), QStringLiteral("PropertyTreeViewWidth"), 0),
+              260)
+        << "the panel settings were written before the quick view started";
+    EXPECT_EQ(Window44->findChild<QLabel*>(QStringLiteral("PNElementOptionsHeaderLB1"))->text(),
+              GetText(3511) + QLatin1Char(':'));
+    for (const char* Name : {"spd_PropCloser", "spd_PropExpand", "spd_PropUp", "spd_PropHome"})
+        EXPECT_FALSE(Window44->findChild<QToolButton*>(QString::fromLatin1(Name))->isVisibleTo(Window44)) << Name;
+    TQV_ThumbView& View = *Window44->ThumbView();
+    ASSERT_EQ(View.EntryCount(), 3);
+    auto* Folder = dynamic_cast<TQClass_QVLayoutFolder*>(Window44->GetActGRFPage()->GRFWin->CurrentQVLayoutFolder);
+    ASSERT_NE(Folder, nullptr);
+    EXPECT_TRUE(Window44->CaptionText().contains(Folder->GetUserClassName())) << Window44->CaptionText().toStdString();
+    auto* Layout = dynamic_cast<TQClass_QVLayout*>(View.Entry(2));
+    ASSERT_NE(Layout, nullptr);
+
+    // the user selects the layout in the tree: the frames report it and the page shows it, once
+    Layout->TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Window44->CurrentQVLayout(), Layout);
+    EXPECT_EQ(Window44->GetActGRFPage()->Graphic(), Layout->Graphic());
+    EXPECT_FALSE(View.isVisibleTo(Window44));
+    EXPECT_EQ(Handler.FrameSelectedClass(), Layout);
+    // back to the folder in the tree: its thumbnails again
+    Folder->TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Window44->CurrentQVLayout(), nullptr);
+    EXPECT_TRUE(View.isVisibleTo(Window44));
+
+    // full screen, then F10: the panel comes back before the quick view ends
+    Window44->QuickView_ExecuteCommand(914);
+    EXPECT_FALSE(Window44->PropertiesPanel()->isVisible());
+    EXPECT_TRUE(Window44->QVToolButton(914)->isChecked());
+    QTest::keyClick(Window44->GetActGRFPage()->GRFWin->viewport(), Qt::Key_F10);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Window44->QuickView_Visible());
+    EXPECT_TRUE(Window44->Props_PageActive());
+    EXPECT_TRUE(Handler.AutoExpand()) << "the stored setting is not compact";
+    EXPECT_EQ(Handler.PropertyObject(), Window44->GetActGRFPage()->Graphic()) << "the panel shows the document";
+    EXPECT_EQ(Window44->findChild<QLabel*>(QStringLiteral("PNElementOptionsHeaderLB1"))->text(),
+              GetText(1098) + QLatin1Char(':'));
+    for (const char* Name : {"spd_PropCloser", "spd_PropExpand", "spd_PropUp", "spd_PropHome"})
+        EXPECT_TRUE(Window44->findChild<QToolButton*>(QString::fromLatin1(Name))->isVisibleTo(Window44)) << Name;
 }
 
 TEST_F(QuickViewMainTest, TheCommandStartsInTheQuickViewAndTheGraphicsButtonInTheEditingLayout) {

@@ -51,7 +51,11 @@ protected:
     }
     TGRF_Page& Page() const { return *Window->GetActGRFPage(); }
     TQGPaintForm& Surface() const { return *Page().GRFWin; }
-    void Show(int AIndex) { Window->QuickView_HandleTVChange(Page(), Layout(AIndex)); }
+    // As a selection in the property tree: the tree selects the node and reports it, and the page shows it.
+    void Show(int AIndex) {
+        Layout(AIndex)->TreeViewUI_SelectNode();
+        Window->QuickView_HandleTVChange(Page(), Layout(AIndex));
+    }
     bool Key(int AKey) {
         QKeyEvent Event(QEvent::KeyPress, AKey, Qt::NoModifier);
         return Window->FormKeyDown(&Event);
