@@ -94,11 +94,13 @@ TEST_F(LayoutListCommandsMainTest, Function45NeedsTheOpenWindowAnd46OpensItForTh
     // the section's start itself comes with the cross-sections
     EXPECT_TRUE(ShownText().contains(QStringLiteral("is not available yet."))) << ShownText().toStdString();
 
-    // with the window open, 45 keeps it and its pages
-    const int Pages = Window44->GRFPages().Count();
+    // with the window open, 45 keeps the window and switches it into the quick view
+    ASSERT_FALSE(Window44->QuickView_Visible());
     StartAt(Borehole(2), TMethodIdent::CWT_SwitchToQll);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Graphic(), Window44);
-    EXPECT_EQ(Window44->GRFPages().Count(), Pages);
+    EXPECT_TRUE(Window44->QuickView_Visible());
+    EXPECT_EQ(Window44->GRFPages().Count(), 1) << "the quick view shows one page";
 }
 
 TEST_F(LayoutListCommandsMainTest, TheSectionAndTheSitePlanStartOnTheActiveDocumentAndTellTheirTools) {
