@@ -127,9 +127,15 @@ TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperati
     EXPECT_TRUE(Window->MenuItemEnabled(217));
     GraphicsWindowHooks().ShowSnapDialog = nullptr;
 
-    // a command that is not part of the program yet says so
-    EXPECT_EQ(ErrorLines([&] { Window->ExecuteCommand(1016); }),
-              QStringList{QStringLiteral("The polyline import (ImportPolys) is not available yet.")});
+    // the projection and the polyline import follow their dialogs' slots
+    EXPECT_TRUE(Window->MenuItemEnabled(218));
+    EXPECT_TRUE(Window->MenuItemEnabled(1016));
+    const TGraphicsWindowHooks Registered = GraphicsWindowHooks();
+    GraphicsWindowHooks().ExecuteProjectionSystemDialog = nullptr;
+    GraphicsWindowHooks().ExecuteImportPolylinesDialog = nullptr;
+    EXPECT_FALSE(Window->MenuItemEnabled(218));
+    EXPECT_FALSE(Window->MenuItemEnabled(1016));
+    GraphicsWindowHooks() = Registered;
     // the captions come from the text table, the key after the tab
     EXPECT_EQ(Window->CommandAction(1002)->text(), GetText(1672));
     EXPECT_TRUE(Window->CommandAction(1002)->text().contains(QLatin1Char('\t')));
