@@ -456,9 +456,7 @@ void TGRF_MAIN::UpdateMenu(QMenu* AMenu) {
 
 bool TGRF_MAIN::IsSystemQLL() const {
     const TGRF_Page* Page = GetActGRFPage();
-    if (!Page || !Page->GRFWin || !Page->GRFWin->GRFLayLst) return false;
-    return CanonicalGraphicFileName(Page->GRFWin->GRFLayLst->GetClassFileName()) ==
-           CanonicalGraphicFileName(GetDefaultLayoutListName());
+    return Page && Page->GRFWin && Page->GRFWin->IsSystemQLL();
 }
 
 bool TGRF_MAIN::MenuItemEnabled(int ATag) {

@@ -4,6 +4,7 @@
 #include "editors/EditorTestSupport.h"
 
 #include "base/EQuarvoError.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "document/QuickViewTreeFixture.h"
 #include "document/TQClass_LayoutReferenceList.h"
@@ -21,6 +22,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -286,8 +288,8 @@ TEST_F(LayoutListCommandsMainTest, CollectionsAreConvertedCreatedAndTheSystemLis
     EXPECT_EQ(Empty->LayoutReferences()->Count(), 0);
 
     // the system layout list: its layouts can be chosen, the list is neither configured nor converted
-    UserRegWriteString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("LayoutList"), QStringLiteral("Default"),
-                       Surface()->GRFLayLst->GetClassFileName());
+    QuarvoConfig->GetConfigSystem()->SystemLayoutList = Surface()->GRFLayLst->GetClassFileName();
+    const auto Reset = qScopeGuard([] { QuarvoConfig->GetConfigSystem()->SystemLayoutList.clear(); });
     EXPECT_FALSE(Window44->MenuItemEnabled(232));
     EXPECT_FALSE(Window44->MenuItemEnabled(233));
     EXPECT_TRUE(Window44->MenuItemEnabled(220));
