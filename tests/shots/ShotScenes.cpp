@@ -171,6 +171,9 @@ constexpr TShotScene Scenes[] = {
     {"fill-pattern-dialog", &FillPatternDialogScene},
     {"link-database-choice", &LinkDatabaseChoiceScene},
     {"media-player", &MediaPlayerScene},
+    // the projection model and the polyline import of the graphics window
+    {"projection-model-dialog", &ProjectionModelDialogScene},
+    {"polyline-import-dialog", &PolylineImportDialogScene},
     // property panel and palette tool of the graphics window
     {"property-panel-with-a-logs-settings", &PropertyPanelLogScene},
     {"palette-tool", &PaletteToolScene},

@@ -330,6 +330,9 @@ QImage LayoutCollectionEditorScene(TShotSession& Session);
 QImage FillPatternDialogScene(TShotSession& Session);
 QImage LinkDatabaseChoiceScene(TShotSession& Session);
 QImage MediaPlayerScene(TShotSession& Session);
+// PropertyPageDialogScenes.cpp
+QImage ProjectionModelDialogScene(TShotSession& Session);
+QImage PolylineImportDialogScene(TShotSession& Session);
 // PropertyPanelScenes.cpp; FillExamplePalette (UserPaletteScenes.cpp) gives a palette a few entries of each kind
 QImage PropertyPanelLogScene(TShotSession& Session);
 QImage PaletteToolScene(TShotSession& Session);
