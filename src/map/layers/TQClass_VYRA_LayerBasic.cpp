@@ -139,7 +139,7 @@ QString FoldLayerConfigPaths(const QString& AText, const QString& AProgramDataFo
     const QString folder = WithTrailingDelimiter(AProgramDataFolder);
     const QString signLibrary = folder + QStringLiteral("CGMLIB\\");
     const QString quadrupled =
-        FolderPattern(folder, QStringLiteral("(?:\\\\{4}|/)")) + QStringLiteral("CGMLIB(?:\\\\{4}|/)");
+        FolderPattern(folder, QStringLiteral("(?:\\\\{4}|\\\\|/)")) + QStringLiteral("CGMLIB(?:\\\\{4}|/)");
     QString result = ReplaceAll(AText, quadrupled, signLibrary);
     return ReplaceAll(result, FolderPattern(folder, QStringLiteral("[/\\\\]")), RootMacro + QLatin1Char('\\'));
 }

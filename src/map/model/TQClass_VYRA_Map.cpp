@@ -1,5 +1,6 @@
 #include "map/model/TQClass_VYRA_Map.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoStreams.h"
@@ -136,7 +137,14 @@ void TQClass_VYRA_Map::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     FInternalVersion = version & 0xFF;
     // Streams up to version 2 hold their texts in the older single-byte form.
     const ScopedValue mode(StreamStringMode, FInternalVersion > 2 ? StreamStringMode : quint8(0));
-    inherited::LoadQuarvoClassFromStream(S);
+    try {
+        inherited::LoadQuarvoClassFromStream(S);
+    } catch (const EQuarvoError&) {
+        throw;
+    } catch (const std::exception&) {
+        // A stream that ends inside a value is a damaged map, as one whose items do not fit.
+        throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
+    }
 }
 
 int TQClass_VYRA_Map::InternalVersion() const {

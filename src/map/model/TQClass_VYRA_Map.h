@@ -4,7 +4,7 @@
 // step with its list, keeps the active layer and raises the events the map window listens to.
 //
 // Failures: a stream of another identifier or a newer version is refused (1633, 1627) before anything is read; a
-// damaged stream raises the class stream's error and leaves the string mode at UTF-16. Layers that fail to build do
+// damaged or cut stream raises 1631 and leaves the map and the string mode as they were. Layers that fail to build do
 // not stop a build: GetMapLoadErrors collects their texts. Every viewer lock taken here is released on every path.
 // Nothing raises for a missing layer: lookups give none, -1 or false.
 #pragma once
