@@ -1,6 +1,7 @@
 // The map document: its settings, its stored form (also of older versions), building its layers into a kernel
 // viewer, the layer groups, drawing, the preview picture and the layer operations of the map.
 #include "map/MapTestFixture.h"
+#include "support/QuarvoTest.h"
 
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoStreams.h"

@@ -1,6 +1,7 @@
 // The layer base and the layer list: layer kinds, the stored parameter text, the web-map style text, field values,
 // the selection rules and the typed views of the list.
 #include "map/MapTestFixture.h"
+#include "support/QuarvoTest.h"
 
 #include "base/QuarvoRootPath.h"
 #include "map/kernel/IGIS_Viewer.h"

@@ -13,7 +13,6 @@
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
-#include "support/QuarvoTest.h"
 
 #include <QDir>
 
@@ -69,6 +68,11 @@ inline QUARVO_CLASS_IMPL(TTestFileLayer)
         RegisterQuarvoClass(TTestFileLayer::Class(), TTestFileLayer::ClassNumber);
 }
 
+// The fixture's borehole table.
+inline QString BoreholeTable() {
+    return QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/map/boreholes.csv");
+}
+
 // Writes boreholes.gpkg into the folder; its path, or empty with the error in AError.
 inline QString WriteBoreholePackage(const QString& AFolder, QString& AError) {
     const QString package = QDir(AFolder).filePath(QStringLiteral("boreholes.gpkg"));
@@ -78,7 +82,7 @@ inline QString WriteBoreholePackage(const QString& AFolder, QString& AError) {
                               QStringLiteral("-oo"), QStringLiteral("Y_POSSIBLE_NAMES=Y"), QStringLiteral("-oo"),
                               QStringLiteral("AUTODETECT_TYPE=NO"), QStringLiteral("-oo"),
                               QStringLiteral("KEEP_GEOM_COLUMNS=NO"), QStringLiteral("-nln"),
-                              QStringLiteral("boreholes"), package, FixturePath(QStringLiteral("map/boreholes.csv"))});
+                              QStringLiteral("boreholes"), package, BoreholeTable()});
     return AError.isEmpty() ? package : QString();
 }
 
