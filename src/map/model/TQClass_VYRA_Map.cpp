@@ -134,11 +134,12 @@ void TQClass_VYRA_Map::SaveQuarvoClassToStream(QIODevice& S) {
 void TQClass_VYRA_Map::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     quint16 oldStreamClassID = 0;
     const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
-    FInternalVersion = version & 0xFF;
+    const int major = version & 0xFF;
     // Streams up to version 2 hold their texts in the older single-byte form.
-    const ScopedValue mode(StreamStringMode, FInternalVersion > 2 ? StreamStringMode : quint8(0));
+    const ScopedValue mode(StreamStringMode, major > 2 ? StreamStringMode : quint8(0));
     try {
         inherited::LoadQuarvoClassFromStream(S);
+        FInternalVersion = major;
     } catch (const EQuarvoError&) {
         throw;
     } catch (const std::exception&) {
