@@ -10,6 +10,7 @@
 #include "map/kernel/IGIS_Viewer.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/ClassStreamDump.h"
 
@@ -361,6 +362,91 @@ TEST_F(MapDocumentTest, RemovingLayersAsksAndFindsLayersByName) {
     EXPECT_EQ(map->LayerCount(), 0);
     EXPECT_EQ(viewer->Items(), 0);
     EXPECT_EQ(map->ActiveLayer(), nullptr);
+}
+
+// The map window's legend as the map sees it, recording what the map asks of it.
+class TRecordingLegend : public TGIS_ControlLegend {
+public:
+    TGIS_Layer* GISLayer() const override { return Layer; }
+    void SetGISLayer(TGIS_Layer* ALayer) override { Layer = ALayer; }
+    QString CurrentGroup() const override { return {}; }
+    bool Visible() const override { return Shown; }
+    void SetVisible(bool AValue) override {
+        Shown = AValue;
+        Visibility << AValue;
+    }
+    void Invalidate() override { ++Invalidated; }
+
+    TGIS_Layer* Layer = nullptr;
+    bool Shown = true;
+    QList<bool> Visibility;
+    int Invalidated = 0;
+};
+
+TEST_F(MapDocumentTest, ARefreshRebuildsTheLayerBehindAHiddenLegendAndLayersExchangeInTheViewer) {
+    auto map = Loaded(Bytes(*TwoLayerMap(Package)));
+    auto viewer = Viewer();
+    TRecordingLegend legend;
+    map->RenderMap(viewer, &legend, TVYRA_LoadMode::UseCompleteLoading);
+    TQClass_VYRA_LayerElementar* boreholes = map->GetLayer(0);
+    EXPECT_EQ(legend.Layer, boreholes->TatukLayer());
+    EXPECT_EQ(legend.Invalidated, 1);
+
+    // a refresh that asks for new parameter values needs the layer's consent, which the base layer does not give
+    EXPECT_FALSE(map->RefreshLayer(boreholes, true));
+    int contentChanged = 0;
+    map->OnMapActiveLayerContentChanged = [&] { ++contentChanged; };
+    const TGIS_Layer* before = boreholes->TatukLayer();
+    ASSERT_TRUE(map->RefreshLayer(boreholes, false));
+    EXPECT_EQ(legend.Visibility, (QList<bool>{false, true}));
+    EXPECT_EQ(contentChanged, 1);
+    EXPECT_NE(boreholes->TatukLayer(), nullptr);
+    EXPECT_NE(boreholes->TatukLayer(), before);
+    EXPECT_EQ(map->ActiveLayer(), boreholes->TatukLayer());
+    EXPECT_EQ(legend.Layer, boreholes->TatukLayer());
+    // the rebuilt layer takes its place again at the bottom
+    EXPECT_EQ(viewer->Item(0), boreholes->TatukLayer());
+    EXPECT_FALSE(viewer->IsLocked());
+
+    map->ExchangeLayers(0, 1);
+    EXPECT_EQ(map->GetLayer(1), boreholes);
+    EXPECT_EQ(viewer->Item(1), boreholes->TatukLayer());
+    EXPECT_TRUE(map->IsTopLayer(boreholes->TatukLayer()));
+    EXPECT_TRUE(map->IsBottomLayer(map->GetLayer(0)->TatukLayer()));
+}
+
+TEST_F(MapDocumentTest, ALayerAddedToABuiltMapJoinsAllLayersOrIsShownAndDroppedWhenItFails) {
+    auto map = CreateRoot<TQClass_VYRA_Map>();
+    auto viewer = Viewer();
+    map->RenderMap(viewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    QStringList protocol;
+    QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString& ACaption,
+                                             const QString& AComment) {
+        protocol << ACaption << AComment << ALines.Text().trimmed();
+    };
+    auto add = [&](const QString& AFile, const QString& AName) {
+        auto* layer = map->VYRA_Layers()->AddClassToCollection<TTestFileLayer>();
+        layer->SetFileName(AFile);
+        layer->LayerBasic()->SetDisplayName(AName);
+        layer->OnLayerLoaded = [&](TQ_Quarvo* ASender) { map->LayerAddedLoaded(ASender); };
+        layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    };
+    add(Package + QStringLiteral(".missing"), QStringLiteral("Broken"));
+    EXPECT_EQ(map->LayerCount(), 0);
+    ASSERT_EQ(protocol.size(), 3);
+    EXPECT_EQ(protocol[0], GetText(7471));
+    EXPECT_EQ(protocol[1], GetText(4846));
+    EXPECT_TRUE(protocol[2].startsWith(GetTextFmt(4876, {QStringLiteral("Broken")})));
+
+    add(Package, QStringLiteral("Boreholes"));
+    ASSERT_EQ(map->LayerCount(), 1);
+    TGIS_Layer* added = map->GetLayer(0)->TatukLayer();
+    EXPECT_EQ(map->ActiveLayer(), added);
+    EXPECT_EQ(viewer->GroupOf(added), GetText(4998));
+    // the view shows the new layer
+    const TGIS_Extent shown = viewer->VisibleExtent();
+    EXPECT_LE(shown.XMin, 500250);
+    EXPECT_GE(shown.XMax, 500750);
 }
 
 TEST_F(MapDocumentTest, WebLayersAndLayerKindsAreFound) {

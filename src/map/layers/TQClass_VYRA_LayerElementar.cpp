@@ -184,7 +184,8 @@ void TQClass_VYRA_LayerElementar::LayerLoaded(TQ_Quarvo* ASender) {
         if (TQClass_VYRA_Map* map = OwnerMap()) map->InvalidateWholeMap();
     }
     AssignLayerParams();
-    if (OnLayerLoaded) OnLayerLoaded(this);
+    // The handler may free this layer (a map drops an added layer that failed): it runs from a copy, last.
+    if (const auto handler = OnLayerLoaded) handler(this);
 }
 
 void TQClass_VYRA_LayerElementar::AssignLayerParams() {
