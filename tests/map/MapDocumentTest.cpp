@@ -15,6 +15,8 @@
 #include "support/ClassStreamDump.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -184,6 +186,17 @@ QByteArray VersionTwoMap(const QByteArray& AHierarchy) {
     u8(2), u8(6), u16(int(AHierarchy.size())); // a single-byte text
     b += AHierarchy;
     return b;
+}
+
+TEST_F(MapDocumentTest, TheJsonExportNamesTheLayersTheSettingsAndTheStartView) {
+    auto map = TwoLayerMap(Package);
+    map->MapSettings()->SetHierarchy(QStringLiteral("[QuarvoGroups]"));
+    const QJsonObject exported = QJsonDocument::fromJson(map->SaveToJSONExportString().toUtf8()).object();
+    const QString text = QString::fromUtf8(QJsonDocument(exported).toJson(QJsonDocument::Compact));
+    for (const char* name : {"\"MapSettings\"", "\"VYRA_Layers\"", "\"Hierarchy\":\"[QuarvoGroups]\"",
+                             "\"CoordDisplayDecimals\":8", "\"ScaleValue\":25000", "\"StartViewType\":0",
+                             "\"DisplayName\":\"Boreholes\"", "\"Transparency\":100", "\"ObjectsSelectable\":true"})
+        EXPECT_TRUE(text.contains(QLatin1String(name))) << name << "\n" << text;
 }
 
 TEST_F(MapDocumentTest, AVersionTwoStreamReadsSingleByteTextsAndLeavesTheStringModeAsItWas) {
