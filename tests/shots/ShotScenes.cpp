@@ -165,6 +165,8 @@ constexpr TShotScene Scenes[] = {
     {"picture-log-of-archived-borehole-images", &ImageLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
     {"gis-kernel", &GisKernelScene},
+    {"map-with-layers", &MapDocumentScene},
+    {"map-thumbnail", &MapThumbnailScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},

@@ -324,6 +324,9 @@ QImage ImageLogScene(TShotSession& Session);
 QImage FillPatternDefinitionScene(TShotSession& Session);
 // GisKernelScenes.cpp
 QImage GisKernelScene(TShotSession& Session);
+// MapDocumentScenes.cpp
+QImage MapDocumentScene(TShotSession& Session);
+QImage MapThumbnailScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);
