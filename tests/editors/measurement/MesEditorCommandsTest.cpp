@@ -325,6 +325,83 @@ TEST_F(MesEditorCommandsTest, UndoWithoutEditsAsksNothingAndSaveWithAnInvalidRec
     Window->removeEventFilter(&Counter);
 }
 
+TEST_F(MesEditorCommandsTest, TheDescriptionCommandsWorkOnTheLayerDescriptionPageOnly) {
+    AddFilterWell();
+    // the layer-description data type L21 with its description field, at the filters, with one described record
+    auto* Layers = QuarvoMeasurementDescription->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    const auto Remove =
+        qScopeGuard([&] { QuarvoMeasurementDescription->DATATYPE_COMPLEX_DeleteDataType(DescriptionDataType); });
+    Layers->SetDescriptor(DescriptionDataType);
+    Layers->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Layer description"));
+    auto* Group = Layers->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
+    Group->SetDescriptor(DescriptionDataType);
+    auto* Field = Group->ParamDefs()->AddClassToCollection<TQClass_FieldDef>();
+    Field->SetField_Name(QStringLiteral("GEOLDESC"));
+    Field->SetField_Type(QStringLiteral("C"));
+    Field->SetField_Len(250);
+    Field->SetField_Grp(DescriptionDataType);
+    Field->SetField_Long(QStringLiteral("Description"));
+    TStringList InvTypes;
+    InvTypes.Add(QStringLiteral("FIL"));
+    ASSERT_TRUE(Database().MEASUREMENTS_ROOT_AddDataType(*Layers, {}, InvTypes, nullptr));
+    {
+        const TQClass_MeasurementDataType& Type =
+            *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(DescriptionDataType);
+        auto Table = CreateRoot<TQClass_Table>();
+        Type.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
+                                                    *Table->TableStructure()->GetFieldDefs());
+        TQClass_Record& Record = *Table->TableData()->AppendRecord();
+        Record.SetValue(0, Filters[0]);
+        Record.SetValue(1, QStringLiteral("FIL"));
+        Record.SetValue(3, QStringLiteral("Layer 1"));
+        Record.SetValueDate(Table->FindFieldIndex(QStringLiteral("SMPDATE")), EncodeDate(2025, 4, 1));
+        Record.SetValue(Table->FindFieldIndex(QStringLiteral("GEOLDESC")), QStringLiteral("Sand, gravelly"));
+        Record.SetRecordState(TRecordState::trst_new);
+        auto Writer = CreateRoot<TQClass_DBData_Measurements>();
+        ASSERT_TRUE(Writer->InsertMesTableData(Database(), Type, *Table, 2393, {TMESSaveOption::msop_NewSMPID}));
+    }
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    Editor.EditorPages()->setCurrentIndex(Editor.FindPageIndex(QStringLiteral("GWL")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Editor.ToolButton(149)->isVisible()); // the water levels describe no layers
+    const int Page = Editor.FindPageIndex(DescriptionDataType);
+    ASSERT_GE(Page, 0);
+    Editor.EditorPages()->setCurrentIndex(Page);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Editor.EditGrid(), nullptr);
+    ASSERT_TRUE(Editor.IsInEditMode());
+    ASSERT_TRUE(Editor.ToolButton(148)->isVisible() && Editor.ToolButton(148)->isEnabled());
+    ASSERT_TRUE(Editor.ToolButton(149)->isVisible() && Editor.ToolButton(149)->isEnabled());
+    TQClass_Record* Focused = Editor.EditGrid()->FocusedQuarvoRecord();
+    ASSERT_NE(Focused, nullptr);
+    const int Description = Loaded(Editor).FindFieldIndex(QStringLiteral("GEOLDESC"));
+
+    // recreating a written description asks first; No keeps it
+    Answer<QDialog>([this](QDialog& ADialog) {
+        Shown << DialogText(ADialog);
+        return int(mrNo);
+    });
+    Editor.ToolButton(148)->click();
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown.first().contains(GetText(3503))) << Shown.first().toStdString();
+    EXPECT_EQ(Focused->GetValue(Description), QStringLiteral("Sand, gravelly"));
+
+    // deleting empties the field, and saving writes the empty description
+    Editor.ToolButton(149)->click();
+    EXPECT_EQ(Focused->GetValue(Description), QString());
+    Editor.ToolButton(103)->click();
+    QCoreApplication::processEvents();
+    auto Entries = CreateRoot<TQClass_DBData_DataTypes>();
+    const TQClass_MeasurementDataType& Type =
+        *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(DescriptionDataType);
+    TQClass_DBData_DataType& Entry = *Entries->NeedMesdataDataType(Type, true);
+    ASSERT_TRUE(Entry.LoadDataType(Database(), Type, Filters[0], {}));
+    ASSERT_EQ(Entry.LoadedDataTypeTable()->RecordCount(), 1);
+    EXPECT_EQ(Entry.LoadedDataTypeTable()->GetRecord(0)->GetValue(
+                  Entry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("GEOLDESC"))),
+              QString());
+}
+
 TEST_F(MesEditorCommandsTest, UnknownTagsDoNothingAndThePluginButtonStaysHidden) {
     AddFilterWell();
     TMES_Editor& Editor = OpenEditing(FilterNode(0));
