@@ -19,13 +19,6 @@ namespace {
 
 constexpr QChar CsvSeparator = QLatin1Char(';');
 
-void CodeListOptions(TCollectionOptions& CollectionOptions, TQ_QuarvoClass AItemClass) {
-    CollectionOptions.CollectionClass = AItemClass;
-    CollectionOptions.CollectionFrameOption = {TCollectionFrameOption::tcfb_allbuttons};
-    CollectionOptions.HintRes = 3256;
-    CollectionOptions.MinItemCount = 0;
-}
-
 template <class T> T* ItemAt(const TQ_Quarvo& ACollection, int AIndex) {
     return AIndex >= 0 && AIndex < ACollection.Count() ? dynamic_cast<T*>(ACollection.At(AIndex)) : nullptr;
 }
@@ -37,6 +30,13 @@ bool HasTransformersAbove(const TQ_Quarvo& AItem) {
 }
 
 } // namespace
+
+void CodeTransformListOptions(TCollectionOptions& CollectionOptions, TQ_QuarvoClass AItemClass) {
+    CollectionOptions.CollectionClass = AItemClass;
+    CollectionOptions.CollectionFrameOption = {TCollectionFrameOption::tcfb_allbuttons};
+    CollectionOptions.HintRes = 3256;
+    CollectionOptions.MinItemCount = 0;
+}
 
 // ---- an item
 
@@ -61,7 +61,7 @@ void TQClass_DictCodeTransformItems::InitProperties() {
 
 void TQClass_DictCodeTransformItems::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CodeListOptions(CollectionOptions, TQClass_DictCodeTransformItem::Class());
+    CodeTransformListOptions(CollectionOptions, TQClass_DictCodeTransformItem::Class());
 }
 
 QString TQClass_DictCodeTransformItems::GetUserClassName() const {
@@ -124,7 +124,7 @@ void TQClass_DictCodeTransformDictionaries::InitProperties() {
 
 void TQClass_DictCodeTransformDictionaries::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CodeListOptions(CollectionOptions, TQClass_DictCodeTransformDictionary::Class());
+    CodeTransformListOptions(CollectionOptions, TQClass_DictCodeTransformDictionary::Class());
 }
 
 QString TQClass_DictCodeTransformDictionaries::GetUserClassName() const {
@@ -163,7 +163,7 @@ void TQClass_DictCodeTransformers::InitProperties() {
 
 void TQClass_DictCodeTransformers::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CodeListOptions(CollectionOptions, TQClass_DictCodeTransformer::Class());
+    CodeTransformListOptions(CollectionOptions, TQClass_DictCodeTransformer::Class());
 }
 
 QString TQClass_DictCodeTransformers::GetUserClassName() const {

@@ -15,6 +15,9 @@ class TStringList;
 class TQClass_DictCodeTransformDictionaries;
 class TQClass_DictCodeTransformItems;
 
+// The collection options of the code-transformer lists: items of AItemClass, all buttons, hint 3256, may be empty.
+void CodeTransformListOptions(TCollectionOptions& CollectionOptions, TQ_QuarvoClass AItemClass);
+
 // The frame class of a transformer below a collection of transformers: the frame registry maps it to the
 // tabbed transformer frame.
 class TQFrame_DictCodeTransformerTabs : public TQ_Quarvo {

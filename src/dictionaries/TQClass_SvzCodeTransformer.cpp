@@ -2,6 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
+#include "dictionaries/TQClass_DictCodeTransformer.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 
@@ -12,17 +13,6 @@ QUARVO_CLASS_IMPL(TQClass_SvzCodeTransformItems)
 QUARVO_CLASS_IMPL(TQClass_SvzCodeTransformDictionary)
 QUARVO_CLASS_IMPL(TQClass_SvzCodeTransformDictionaries)
 QUARVO_CLASS_IMPL(TQClass_SvzCodeTransformer)
-
-namespace {
-
-void RuleListOptions(TCollectionOptions& CollectionOptions, TQ_QuarvoClass AItemClass) {
-    CollectionOptions.CollectionClass = AItemClass;
-    CollectionOptions.CollectionFrameOption = {TCollectionFrameOption::tcfb_allbuttons};
-    CollectionOptions.HintRes = 3256;
-    CollectionOptions.MinItemCount = 0;
-}
-
-} // namespace
 
 void TQClass_SvzCodeTransformItem::InitProperties() {
     inherited::InitProperties();
@@ -41,7 +31,7 @@ void TQClass_SvzCodeTransformItems::InitProperties() {
 
 void TQClass_SvzCodeTransformItems::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    RuleListOptions(CollectionOptions, TQClass_SvzCodeTransformItem::Class());
+    CodeTransformListOptions(CollectionOptions, TQClass_SvzCodeTransformItem::Class());
 }
 
 QString TQClass_SvzCodeTransformItems::GetUserClassName() const {
@@ -96,7 +86,7 @@ void TQClass_SvzCodeTransformDictionaries::InitProperties() {
 
 void TQClass_SvzCodeTransformDictionaries::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    RuleListOptions(CollectionOptions, TQClass_SvzCodeTransformDictionary::Class());
+    CodeTransformListOptions(CollectionOptions, TQClass_SvzCodeTransformDictionary::Class());
 }
 
 QString TQClass_SvzCodeTransformDictionaries::GetUserClassName() const {

@@ -65,9 +65,23 @@ QString ChooseCsvFile(QWidget* AOwner, bool ASave) {
     return Dialog.Execute(AOwner) ? Dialog.FileName : QString();
 }
 
-bool ConfirmReplace() {
-    return MsgDlgButtonsRes(9298, 9297, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
-                            TMsgDlgType::mtConfirmation) == mrYes;
+// The lines of AWrite into a chosen file; nothing when the dialog is cancelled.
+void ExportCsv(QWidget* AOwner, const std::function<void(TStringList&)>& AWrite) {
+    const QString FileName = ChooseCsvFile(AOwner, true);
+    if (FileName.isEmpty()) return;
+    TStringList Lines;
+    AWrite(Lines);
+    Lines.SaveToFile(FileName);
+}
+
+// The lines of a chosen file once the user agreed to replace the list (9298); false when cancelled or refused.
+bool ReadCsvToReplace(QWidget* AOwner, TStringList& ALines) {
+    const QString FileName = ChooseCsvFile(AOwner, false);
+    if (FileName.isEmpty() || MsgDlgButtonsRes(9298, 9297, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
+                                               TMsgDlgType::mtConfirmation) != mrYes)
+        return false;
+    ALines.LoadFromFile(FileName);
+    return true;
 }
 
 } // namespace
@@ -187,20 +201,13 @@ void TQFRM_DictCodeTransformDictionary::SetupEdits() {
 }
 
 void TQFRM_DictCodeTransformDictionary::Btn_ExportClick() {
-    if (!Dictionary()) return;
-    const QString FileName = ChooseCsvFile(this, true);
-    if (FileName.isEmpty()) return;
-    TStringList Lines;
-    Dictionary()->DictCodeTransformItems()->SetToCsv(Lines);
-    Lines.SaveToFile(FileName);
+    if (Dictionary())
+        ExportCsv(this, [this](TStringList& ALines) { Dictionary()->DictCodeTransformItems()->SetToCsv(ALines); });
 }
 
 void TQFRM_DictCodeTransformDictionary::Btn_ImportClick() {
-    if (!Dictionary()) return;
-    const QString FileName = ChooseCsvFile(this, false);
-    if (FileName.isEmpty() || !ConfirmReplace()) return;
     TStringList Lines;
-    Lines.LoadFromFile(FileName);
+    if (!Dictionary() || !ReadCsvToReplace(this, Lines)) return;
     TQClass_DictCodeTransformItems& Items = *Dictionary()->DictCodeTransformItems();
     Items.FreeAll();
     Items.AddFromCsv(Lines);
@@ -307,26 +314,17 @@ void TQFRM_SvzCodeTransformDictionary::SetupEdits() {
 }
 
 void TQFRM_SvzCodeTransformDictionary::Btn_ExportClick() {
-    if (!Dictionary()) return;
-    const QString FileName = ChooseCsvFile(this, true);
-    if (FileName.isEmpty()) return;
-    TStringList Lines;
-    Dictionary()->SvzCodeTransformItems()->SetToCsv(Lines);
-    Lines.SaveToFile(FileName);
+    if (Dictionary())
+        ExportCsv(this, [this](TStringList& ALines) { Dictionary()->SvzCodeTransformItems()->SetToCsv(ALines); });
 }
 
 void TQFRM_SvzCodeTransformDictionary::Btn_ImportClick() {
-    if (!Dictionary()) return;
-    const QString FileName = ChooseCsvFile(this, false);
-    if (FileName.isEmpty() || !ConfirmReplace()) return;
+    TStringList File;
+    if (!Dictionary() || !ReadCsvToReplace(this, File)) return;
     TStringList Read;
     Read.SetSorted(true);
     Read.SetDuplicates(TDuplicates::dupIgnore);
-    {
-        TStringList File;
-        File.LoadFromFile(FileName);
-        for (int i = 0; i < File.Count(); ++i) Read.Add(File.Strings(i));
-    }
+    for (int i = 0; i < File.Count(); ++i) Read.Add(File.Strings(i));
     // the items are made in descending order
     TStringList Lines;
     for (int i = Read.Count() - 1; i >= 0; --i) Lines.Add(Read.Strings(i));

@@ -1,5 +1,6 @@
 // The property frames of the code transformers: which frame each object gets, what the controls write, and the CSV
 // export and import of the two dictionary frames through the file dialogs.
+#include "dictionaries/ui/BoundFrame.h"
 #include "dictionaries/ui/TQFRM_CodeTransformFrames.h"
 
 #include "base/QuarvoTexts.h"
@@ -24,13 +25,6 @@ using namespace quarvo;
 using namespace quarvo::test;
 
 namespace {
-
-template <class F> std::unique_ptr<F> Bound(TQ_Quarvo* AObject) {
-    auto Frame = std::make_unique<F>(nullptr);
-    Frame->SetPropertyClassObject(AObject, nullptr);
-    Frame->SetupEdits();
-    return Frame;
-}
 
 // A transformer below a collection of transformers, with one field dictionary, and a layer-description
 // transformer with one dictionary.
