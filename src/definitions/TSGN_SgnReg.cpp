@@ -22,13 +22,14 @@ void CheckLibraryFile(const QString& ADescriptor, const QString& AExtension) {
 
 } // namespace
 
+// The registries of the graphic primitives (TSGN_SgnReg, TSGN_SymReg) build and export; these bases are what a
+// registry without that part (a stand-in) answers.
 QString LibrarySourceBuildNotAvailable() {
     return QStringLiteral("Building libraries from sources is not available.");
 }
 
 int IQuarvoSignRegistry::CreateSignLibFromSource(const TStringList& ALines, const QString& ADescriptor,
                                                  const QString& AStoreFileName, int& AErrorLine) {
-    QUARVO_LEAST_FORM("the reading of sign library sources of the sign libraries");
     (void)ALines;
     (void)ADescriptor;
     (void)AStoreFileName;
@@ -38,7 +39,6 @@ int IQuarvoSignRegistry::CreateSignLibFromSource(const TStringList& ALines, cons
 
 int IQuarvoSymbolRegistry::CreateSymbolLibFromSource(const TStringList& ALines, const QString& ADescriptor,
                                                      const QString& AStoreFileName, int& AErrorLine) {
-    QUARVO_LEAST_FORM("the reading of symbol library sources of the symbol libraries");
     (void)ALines;
     (void)ADescriptor;
     (void)AStoreFileName;
@@ -47,7 +47,6 @@ int IQuarvoSymbolRegistry::CreateSymbolLibFromSource(const TStringList& ALines, 
 }
 
 void IQuarvoSymbolRegistry::ExportSymbolsToCGM(const QString& ADescriptor, const QString& AFolder) {
-    QUARVO_LEAST_FORM("the clear-text CGM output of the symbol libraries");
     (void)ADescriptor;
     (void)AFolder;
     throw EQuarvoError::CreateStr(QStringLiteral("The export of symbols to CGM files is not available."));

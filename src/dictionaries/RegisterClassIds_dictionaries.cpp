@@ -1,8 +1,11 @@
 #include "dictionaries/RegisterClassIds_dictionaries.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "dictionaries/TQClass_DictCodeTransformer.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
+#include "dictionaries/TQClass_SvzCodeTransformer.h"
 
 namespace quarvo {
 
@@ -26,6 +29,21 @@ void RegisterClassIds_dictionaries() {
     RegisterQuarvoClass(TQClass_DictionaryCodeTypes::Class(), 924);
     RegisterQuarvoClass(TQClass_DictionaryTypeParam::Class(), 925);
     RegisterQuarvoClass(TQClass_DictionaryTypeParams::Class(), 926);
+    // the code transformers of table and layer-description conversions
+    RegisterQuarvoClass(TQClass_DictCodeTransformItem::Class(), TQClass_DictCodeTransformItem::ClassNumber);
+    RegisterQuarvoClass(TQClass_DictCodeTransformItems::Class(), TQClass_DictCodeTransformItems::ClassNumber);
+    RegisterQuarvoClass(TQClass_DictCodeTransformDictionary::Class(), TQClass_DictCodeTransformDictionary::ClassNumber);
+    RegisterQuarvoClass(TQClass_DictCodeTransformDictionaries::Class(),
+                        TQClass_DictCodeTransformDictionaries::ClassNumber);
+    RegisterQuarvoClass(TQClass_DictCodeTransformer::Class(), TQClass_DictCodeTransformer::ClassNumber);
+    RegisterQuarvoClass(TQClass_DictCodeTransformers::Class(), TQClass_DictCodeTransformers::ClassNumber);
+    RegisterFrameKeyClass(TQFrame_DictCodeTransformerTabs::Class());
+    RegisterQuarvoClass(TQClass_SvzCodeTransformItem::Class(), TQClass_SvzCodeTransformItem::ClassNumber);
+    RegisterQuarvoClass(TQClass_SvzCodeTransformItems::Class(), TQClass_SvzCodeTransformItems::ClassNumber);
+    RegisterQuarvoClass(TQClass_SvzCodeTransformDictionary::Class(), TQClass_SvzCodeTransformDictionary::ClassNumber);
+    RegisterQuarvoClass(TQClass_SvzCodeTransformDictionaries::Class(),
+                        TQClass_SvzCodeTransformDictionaries::ClassNumber);
+    RegisterQuarvoClass(TQClass_SvzCodeTransformer::Class(), TQClass_SvzCodeTransformer::ClassNumber);
 }
 
 } // namespace quarvo

@@ -1,10 +1,15 @@
 // The layer services of a site object on its ground description: the automatic layer table, depth selections on
 // a borehole, the layer texts of the log and the one-layer preview object, of a ground-description layer and of a
 // table layer.
+#include "definitions/CodeStringsTestSupport.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
-#include "definitions/QuarvoSystemLibrary.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
@@ -39,6 +44,12 @@ protected:
 
         auto conf = CreateRoot<TQClass_UGL_Conf>();
         TQClass_UGL_Conf_Standard* din = AddStandard(*conf, 2, "DIN", 1);
+        // the ground type 1 "Soil" codes its kind through the dictionary KINDS of the coded tests
+        AddProperty(*din, 7, "Kind", "KINDS");
+        auto* soil = din->UGL_Conf_GroundTypes()->AddClassToCollection<TQClass_UGL_Conf_GroundType>();
+        soil->SetGroundTypeID(1);
+        soil->SetCode(QStringLiteral("SOIL"));
+        soil->UGL_Conf_PropertyLinks()->AddClassToCollection<TQClass_UGL_Conf_PropertyLink>()->SetPropertyID(7);
         AddDescriptionType(*din, "Field", "$FIELD$");
         AddDescriptionType(*din, "Laboratory", "$LAB$");
         QFile file(Folder.filePath(GroundTable + QStringLiteral(".UGL")));
@@ -191,6 +202,163 @@ TEST_F(GroundDescriptionLayersTest, ThePreviewHoldsOneTableLayerWithItsComponent
     preview->LAYERS_LayerPreview_Change(*Object, Layers, Layers, nullptr, 5, 2.0); // no such layer
     ASSERT_NE(preview->TABLES_FindTable(Layers), nullptr);
     EXPECT_EQ(preview->TABLES_FindTable(Layers)->RecordCount(), 0);
+}
+
+namespace {
+
+// The ground types of the fixture coded in KINDS: "fill" a layer component (sign 7), "clay" a main part (sign 9),
+// "sym" a symbol (44, symbol-log group 2), in standard 5.
+class CodedGroundDescriptionTest : public GroundDescriptionLayersTest {
+protected:
+    void SetUp() override {
+        GroundDescriptionLayersTest::SetUp();
+        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+        TQClass_Dictionary* kinds =
+            AddCodeDictionary(*QuarvoDictionaryRegistration, QStringLiteral("KINDS"),
+                              {"fill\tFill\tF", "clay\tClay\tC", "sym\tSymbol\tS"}, QStringLiteral(","));
+        auto define = [&](const char* ACode, int AType, int ASign, int ASymbol) {
+            TQClass_DictionaryCode* code = kinds->Codes()->FindCode(QLatin1String(ACode), false);
+            TQClass_DictionaryCodeDef* def = code->CodeDefs()->DefaultCodeDef();
+            def->Graphic()->SetGraphicType(quint16(AType));
+            def->Graphic()->SetSymbolNumber(quint16(ASymbol));
+            def->Sign()->SetIntensity(10);
+            def->Sign()->SetSign1(quint16(ASign));
+            return code;
+        };
+        define("fill", 2, 7, 0);
+        define("clay", 2, 9, 0);
+        define("sym", 1, 7, 44)->SetSymbolLogGroup(2);
+        Borehole = AddBorehole(*Object, "$FIELD$");
+    }
+    // The description's ground types, one of type 1 per code.
+    static void SetGroundTypes(TQClass_UGL_Description* ADescription, std::initializer_list<const char*> ACodes) {
+        ASSERT_NE(ADescription, nullptr);
+        TQClass_UGL_GroundTypes* types = ADescription->UGL_GroundTypes();
+        types->FreeAll();
+        for (const char* Code : ACodes) {
+            auto* type = types->AddClassToCollection<TQClass_UGL_GroundType>();
+            type->SetGroundTypeID(1);
+            type->PrepareNeededProperties(1, false);
+            ASSERT_EQ(type->UGL_Properties()->Count(), 1);
+            type->UGL_Properties()->Property(0)->SetPropValue(QLatin1String(Code));
+        }
+    }
+    TQClass_UGL_Layer* CodedLayer(double ABottom, std::initializer_list<const char*> ACodes) {
+        TQClass_UGL_Layer* layer = AddLayer(*Borehole, ABottom, "");
+        SetGroundTypes(layer->UGL_Description(), ACodes);
+        return layer;
+    }
+    static TQClass_UGL_SubLayer* CodedSubLayer(TQClass_UGL_Layer& ALayer, double ATop, double ABottom,
+                                               std::initializer_list<const char*> ACodes) {
+        auto* sub = ALayer.UGL_SubLayers()->AddClassToCollection<TQClass_UGL_SubLayer>();
+        sub->SetAtDefined(false);
+        sub->SetTop(ATop);
+        sub->SetTopDefined(true);
+        sub->SetBottom(ABottom);
+        sub->SetBottomDefined(true);
+        SetGroundTypes(sub->UGL_Description(), ACodes);
+        return sub;
+    }
+
+    TQClass_UGL_Borehole* Borehole = nullptr;
+    std::unique_ptr<TQClass_QuarvoObjectGraphics> Graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+};
+
+} // namespace
+
+TEST_F(CodedGroundDescriptionTest, LayerPicturesCarryTheGroundTypeSignsAndDrawSeveralInterbedded) {
+    CodedLayer(2, {"clay"});
+    CodedLayer(5, {"fill", "clay"});
+    CodedLayer(6, {});
+    TSVO_LayerPics pictures;
+    pictures.Settings.ATRCDrv = 5;
+    EXPECT_TRUE(Graphics->LAYERS_CalculateMergedTablePictures(*Object, GroundTable, pictures));
+    EXPECT_EQ(pictures.BreakProz, 73);
+    ASSERT_EQ(pictures.Count(), 2); // a layer without ground type gets no picture
+    const TSVO_LayerPic& clay = *pictures.At(0);
+    EXPECT_EQ(clay.DrawType, TSVO_LayerDrawType::svoldt_mainlayer);
+    ASSERT_EQ(clay.FillSign.MainSignsC, 1);
+    EXPECT_EQ(clay.FillSign.MainSigns[0].Index, 9);
+    EXPECT_EQ(clay.SubPics, nullptr);
+    const TSVO_LayerPic& mixed = *pictures.At(1);
+    EXPECT_EQ(mixed.DrawType, TSVO_LayerDrawType::svoldt_interbedding);
+    EXPECT_EQ(mixed.FillSign.MainSignsC, 0);
+    ASSERT_NE(mixed.SubPics, nullptr);
+    QStringList subs;
+    for (const TSVO_ComponentPic* sub : *mixed.SubPics)
+        subs << QStringLiteral("%1 %2-%3 %4 %5")
+                    .arg(sub->LegendText)
+                    .arg(sub->HG)
+                    .arg(sub->LG)
+                    .arg(sub->FillSign.MainSignsC ? sub->FillSign.MainSigns[0].Index : 0)
+                    .arg(sub->Anteil);
+    subs.sort();
+    // the unknown shares are shared out evenly
+    EXPECT_EQ(subs, QStringList({QStringLiteral("Clay 2-5 9 50"), QStringLiteral("Fill 2-5 7 50")}));
+
+    // a range cuts the layers it overlaps
+    TSVO_LayerPics ranged;
+    ranged.Settings.ATRCDrv = 5;
+    ranged.Settings.AutoRange = false;
+    ranged.Settings.Von = 1;
+    ranged.Settings.Bis = 3;
+    Graphics->LAYERS_CalculateMergedTablePictures(*Object, GroundTable, ranged);
+    ASSERT_EQ(ranged.Count(), 2);
+    EXPECT_EQ(std::pair(ranged.At(0)->HG, ranged.At(0)->LG), std::pair(1.0, 2.0));
+    EXPECT_EQ(std::pair(ranged.At(1)->HG, ranged.At(1)->LG), std::pair(2.0, 3.0));
+    EXPECT_EQ(ranged.At(1)->SubPics->At(0)->HG, 2.0);
+}
+
+TEST_F(CodedGroundDescriptionTest, SymbolLogPicturesComeFromTheGroundTypesAndFillTheGapsBetweenSubLayers) {
+    TQClass_UGL_Layer* layer = CodedLayer(10, {"fill", "sym"}); // the second ground type yields the symbol
+    CodedSubLayer(*layer, 2, 4, {"sym"});
+    CodedSubLayer(*layer, 6, 8, {"fill"});
+    CodedLayer(12, {"fill"});
+    TQOG_SymbolLogPictures plain;
+    EXPECT_TRUE(Graphics->LAYERS_CalcSymbolLogPictures(*Object, GroundTable, 17, false, plain, 5));
+    ASSERT_EQ(plain.Count(), 1);
+    EXPECT_DOUBLE_EQ(plain.At(0)->PictureTop, 0);
+    EXPECT_DOUBLE_EQ(plain.At(0)->PictureBottom, 10);
+    EXPECT_EQ(plain.At(0)->ConsistencyRefs[0].SymbolNr, 44);
+    EXPECT_EQ(plain.At(0)->ConsistencyRefs[0].LegendText, QStringLiteral("Symbol"));
+
+    TQOG_SymbolLogPictures withComponents;
+    Graphics->LAYERS_CalcSymbolLogPictures(*Object, GroundTable, 17, true, withComponents, 5);
+    QStringList ranges;
+    for (const TQOG_SymbolLogPicture* picture : withComponents)
+        ranges << QStringLiteral("%1-%2:%3")
+                      .arg(picture->PictureTop)
+                      .arg(picture->PictureBottom)
+                      .arg(picture->ConsistencyRefs[0].SymbolNr);
+    EXPECT_EQ(ranges.join(QLatin1Char(' ')), QStringLiteral("0-2:44 2-4:44 4-10:44"));
+
+    TQOG_SymbolLogPictures none; // a group below 15 matches no code
+    EXPECT_FALSE(Graphics->LAYERS_CalcSymbolLogPictures(*Object, GroundTable, 2, false, none, 5));
+}
+
+TEST_F(CodedGroundDescriptionTest, ComponentPicturesOfTheBoreholeLogTypesAreThePlottedSubLayers) {
+    TQClass_UGL_Layer* layer = CodedLayer(10, {"clay"});
+    TQClass_UGL_SubLayer* lens = CodedSubLayer(*layer, 2, 4, {"fill"});
+    lens->SetPlotToGraphic(true);
+    lens->SetTransparentGraphic(true);
+    CodedSubLayer(*layer, 6, 8, {"clay"})->SetPlotToGraphic(false);
+    TSVO_ComponentPics components;
+    components.Settings.ATRCDrv = 5;
+    EXPECT_FALSE(Graphics->LAYERS_ComponentsQ1(*Object, GroundTable, components)); // not a borehole-log type
+    // the object's own copy of its type, renamed
+    auto* type =
+        dynamic_cast<TQClass_ObjectType*>(Object->QuarvoObjectDefinitions()->ObjectTypes()->CollectionItemClass(0));
+    ASSERT_NE(type, nullptr);
+    type->SetDescriptor(QStringLiteral("Q1BORLOG"));
+    ASSERT_EQ(Object->ObjectDescriptor(), QStringLiteral("Q1BORLOG"));
+    EXPECT_TRUE(Graphics->LAYERS_ComponentsQ1(*Object, GroundTable, components));
+    ASSERT_EQ(components.Count(), 1);
+    const TSVO_ComponentPic& picture = *components.At(0);
+    EXPECT_EQ(picture.DrawType, TSVO_ComponentDrawType::svocdt_layer);
+    EXPECT_EQ(std::pair(picture.HG, picture.LG), std::pair(2.0, 4.0));
+    EXPECT_TRUE(picture.Transparent);
+    ASSERT_EQ(picture.FillSign.MainSignsC, 1);
+    EXPECT_EQ(picture.FillSign.MainSigns[0].Index, 7);
 }
 
 TEST_F(GroundDescriptionLayersTest, LayerTextsOfABoreholeRepeatTheSectionsForItsSubLayers) {

@@ -100,6 +100,7 @@ constexpr TShotScene Scenes[] = {
     {"class-and-calc-general", &ClassAndCalcGeneralDataScene},
     {"dictionary-settings", &DictionarySettingsScene},
     {"dictionary-registration-item", &DictionaryRegistrationItemScene},
+    {"code-transform-dictionary", &CodeTransformDictionaryScene},
     {"dictionary-code", &DictionaryCodeScene},
     {"sign-editor", &SignEditorScene},
     {"objecttype-delete", &ObjectTypeDeleteScene},

@@ -93,6 +93,7 @@ QImage ClassAndCalcGeneralDataScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
 // DictionaryFrameScenes.cpp
 QImage DictionaryRegistrationItemScene(TShotSession& Session);
+QImage CodeTransformDictionaryScene(TShotSession& Session);
 QImage DictionaryCodeScene(TShotSession& Session);
 QImage Sep3SyntaxDialogScene(TShotSession& Session);
 QImage Sep3TreeDialogScene(TShotSession& Session);

@@ -1,10 +1,11 @@
 #include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 
-#include "dictionaries/ui/TMeth_DictionaryCommands.h"
 #include "dictionaries/ui/TImportPatterns.h"
 #include "dictionaries/ui/TMethEditSignAndSymb.h"
-#include "dictionaries/ui/TMeth_ExportCGMSymbols.h"
+#include "dictionaries/ui/TMeth_DictionaryCommands.h"
 #include "dictionaries/ui/TMeth_EditDictionary.h"
+#include "dictionaries/ui/TMeth_ExportCGMSymbols.h"
+#include "dictionaries/ui/TQFRM_CodeTransformFrames.h"
 #include "dictionaries/ui/TQFRM_DictionaryFrames.h"
 #include "dictionaries/ui/TQFRM_DictionaryRegistrationItem.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -31,6 +32,11 @@ void RegisterClassIds_dictionariesui() {
     RegisterPropertyFrameClass(TQFRM_DictionaryCodeSign::Class());
     RegisterPropertyFrameClass(TQFRM_DictionaryRegistrationItem::Class());
     RegisterPropertyFrameClass(TQFRM_DictionaryRegistrationItems::Class());
+    RegisterPropertyFrameClass(TQFRM_DictCodeTransformer::Class());
+    RegisterPropertyFrameClass(TQFRM_DictCodeTransformDictionary::Class());
+    RegisterPropertyFrameClass(TQFRM_DictCodeTransformItem::Class());
+    RegisterPropertyFrameClass(TQFRM_SvzCodeTransformDictionary::Class());
+    RegisterPropertyFrameClass(TQFRM_SvzCodeTransformItem::Class());
 }
 
 } // namespace quarvo

@@ -1,4 +1,5 @@
 #include "dictionaries/ui/TQFRM_DictionaryFrames.h"
+#include "dictionaries/ui/DictionaryFrameSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_TranslationTypes.h"
@@ -21,6 +22,8 @@
 
 namespace quarvo {
 
+using namespace dictionaryframes;
+
 QUARVO_FRAME_CLASS_IMPL(TQFRM_DictionaryTreeNode)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_DictionaryDescription)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_DictionaryCode)
@@ -31,48 +34,6 @@ namespace {
 
 // The colour of the help example's background: hexadecimal 84C4FF, a light orange.
 constexpr TColor HelpBackColor = 8701183;
-
-void OnText(QObject* AContext, QLineEdit* AEdit, const bool& AInSetup, std::function<void()> AHandler) {
-    QObject::connect(AEdit, &QLineEdit::textChanged, AContext, [&AInSetup, AHandler] {
-        if (!AInSetup) GuardedCall([&] { AHandler(); });
-    });
-}
-
-void OnClick(QObject* AContext, QAbstractButton* AButton, const bool& AInSetup, std::function<void()> AHandler) {
-    QObject::connect(AButton, &QAbstractButton::clicked, AContext, [&AInSetup, AHandler] {
-        if (!AInSetup) GuardedCall([&] { AHandler(); });
-    });
-}
-
-// Label and edit side by side, one row each, in a grid filling the frame's top.
-QGridLayout* LabelEditGrid(QWidget* AFrame, std::initializer_list<std::pair<QWidget*, QWidget*>> ARows) {
-    auto* Outer = new QVBoxLayout(AFrame);
-    auto* Grid = new QGridLayout;
-    int Row = 0;
-    for (const auto& [Label, Edit] : ARows) {
-        Grid->addWidget(Label, Row, 0);
-        Grid->addWidget(Edit, Row, 1);
-        ++Row;
-    }
-    Grid->setColumnStretch(1, 1);
-    Outer->addLayout(Grid);
-    Outer->addStretch(1);
-    return Grid;
-}
-
-// The frame as high as its laid-out controls need: the frame handler stacks frames by their height.
-void FitHeight(QWidget* AFrame) {
-    const int Height = AFrame->sizeHint().height();
-    AFrame->setMinimumHeight(Height);
-    AFrame->resize(AFrame->width(), Height);
-}
-
-// Runs AFill with the set-up flag raised.
-template <class F> void InSetup(bool& AInSetup, F&& AFill) {
-    AInSetup = true;
-    const auto Done = qScopeGuard([&AInSetup] { AInSetup = false; });
-    AFill();
-}
 
 } // namespace
 

@@ -43,6 +43,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 
@@ -569,6 +570,7 @@ void TMES_Editor::ClearMethod() {
         delete FEditGrid;
         FEditGrid = nullptr;
     }
+    ReleaseClassEditor();
     if (FEditorPages) {
         if (const TQClass_MESEditInvType* Type = SelectedInvType()) {
             FMesEdit_Options->SetLastInvType(Type->InvTypeDesc());
@@ -672,7 +674,13 @@ bool TMES_Editor::CheckAndPostEdits(bool ShowMessage, bool OnlyWhenEditing) {
             }
             FEditGrid->PostDataEdit();
         }
-        return true;
+        if (!FEditClass) return true;
+        if (FEditClass->FrameHandler()->CheckValid()) {
+            SaveGrainAnalysis();
+            return true;
+        }
+        if (ShowMessage) FEditClass->FrameHandler()->ShowValidMsg(true);
+        return false;
     } catch (const Exception& E) {
         if (ShowMessage) ShowApplicationException(E);
         return false;
@@ -732,6 +740,7 @@ void TMES_Editor::ApplyEditMode(bool On) {
             FEditGrid->EndDataEdit();
         }
     }
+    if (FEditClass) FEditClass->SetEditMode(On);
 }
 
 void TMES_Editor::ReapplyEditMode() {

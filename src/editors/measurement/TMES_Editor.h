@@ -75,6 +75,8 @@ inline constexpr int LabSampleConfigRight = 34;
 
 // The grain-size configuration file that grain-size pages need; empty without configuration.
 QString MesEditGrainConfFile();
+// The class number of the grain-size analysis that a grain-size page edits (registered by the charts).
+inline constexpr quint16 GrainMainClassNumber = 698;
 
 // Whether a load of that many measuring points asks first: QueryMesEditCount above 0 and reached, or the
 // NetworkKolven switch with six points or more.
@@ -244,7 +246,11 @@ public:
     // A detail level under ALevel for every loaded sub data type of the data type, in tree order, keyed by the
     // master's SMPID and the detail's PARSMPID; the first one without loaded details ends its level.
     void AddSubDataTypeLevels(TQuarvoCxGridLevel& ALevel, const TQClass_MeasurementDataType& ADataType);
+    // The class editor of the analysis in GRZRESULT fills the page; 5811 without the configuration file, 1919
+    // without the field, 3208 when no analysis class is registered; after an error the page keeps no class editor.
     void BuildGrainSizePage(TMES_EditorPage& APage, TQClass_DBData_DataType& ALoaded);
+    // Disconnects and frees the class editor and both analyses; nothing without them.
+    void ReleaseClassEditor();
     // Selects the remembered program (MesProg) in the list; a program that no longer exists selects the first
     // entry and writes MesProg back as "NULL".
     void SelectRememberedMesProgram(TQuarvoCBDropDownList& AProgramList, const TQClass_MeasurementDataType& ADataType);
@@ -300,6 +306,9 @@ public:
     bool ListCompareCellResult(TQClass_Record* ARecord, TQClass_FieldDef* AField, int AFieldIndex) const;
     // Writes the edited grain-size analysis into the page's record; nothing when it is unchanged.
     void SaveGrainAnalysis();
+    // Deletes the page's grain-size record from the database and shows the page again with a new analysis;
+    // nothing when the page holds no record.
+    void DeleteGrainAnalysis();
     bool RArid_OnCellXColor(TQClass_Record* ARecord, int AFieldIndex, TColor& AColor) const;
     bool RArid_OnCellFrameColor(TQClass_Record* ARecord, TQClass_FieldDef* AField, int AFieldIndex,
                                 TColor& AColor) const;
@@ -380,6 +389,8 @@ public:
     TQuarvoToolbar* ToolBar_INVType() const { return FToolBar_INVType; }
     TQuarvoPageControl* EditorPages() const { return FEditorPages; }
     TQuarvoCxGrid* EditGrid() const { return FEditGrid; }
+    TQuarvoClassEditPanel* EditClass() const { return FEditClass; }
+    TQ_Quarvo* GrainMain() const { return FGrainMain.get(); }
     TQuarvoToolButton* ToolButton(int ATag) const { return FToolButtons.value(ATag); }
     QString StatusPanelText(int AIndex) const;
     TQClass_Database* Database() const { return FDatabase; }

@@ -23,7 +23,6 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "runtime/ui/QuarvoExecModal.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -35,6 +34,8 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
@@ -111,7 +112,10 @@ void TMES_Editor::ExecuteToolButtonClick(QObject* Sender) {
     case TagBarCode: InsertBarCodeRecord(); break;
     case 124:
         try {
-            if (FEditGrid) FEditGrid->DeleteRecord();
+            if (FEditGrid)
+                FEditGrid->DeleteRecord();
+            else if (FEditClass)
+                DeleteGrainAnalysis();
         } catch (...) {
             RefreshState();
             throw;
@@ -171,8 +175,14 @@ void TMES_Editor::UndoEdits() {
         if (TMES_EditorPage* ThePage = ActivePage(); ThePage && ThePage->ExtFrame) ThePage->ExtFrame->CancelEdit();
         FEditGrid->CancelDataEdit(true);
     }
-    // The grain-size class editor keeps no backup of its own yet: leaving edit mode is all there is to undo.
-    QUARVO_LEAST_FORM("the backup of the grain-size class editor");
+    if (FEditClass && FGrainMain && FGrainMainBackup &&
+        !FGrainMain->Compare_ClassIdenticalWith(FGrainMainBackup.get()) &&
+        MsgDlgButtonsRes(2137, 2136, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
+                         TMsgDlgType::mtConfirmation) == mrYes) {
+        FEditClass->ClearClassConnection();
+        FGrainMain->AssignClass(FGrainMainBackup.get());
+        FEditClass->InitClassConnection(FGrainMain.get());
+    }
     SwitchEditMode(false);
 }
 
@@ -321,8 +331,7 @@ void TMES_Editor::ExecutePlugin() {
 }
 
 int TMES_Editor::GetHelpID() {
-    // The grain-size class editor brings its own topic.
-    QUARVO_LEAST_FORM("the help topic of the grain-size class editor");
+    if (FEditClass) return FEditClass->FrameHandler()->GetHelpID();
     return 3791;
 }
 

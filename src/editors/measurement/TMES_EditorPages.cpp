@@ -9,6 +9,7 @@
 #include "config/TQClass_UserRights.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
+#include "core/TQ_ClassRegistry.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDataType.h"
@@ -22,7 +23,6 @@
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
-#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -35,8 +35,11 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
@@ -455,6 +458,7 @@ void TMES_Editor::DeactivatePage(int AIndex) {
         delete FEditGrid;
         FEditGrid = nullptr;
     }
+    ReleaseClassEditor();
     if (!ThePage) return;
     ThePage->ShowDataPanel(false, MesEditMode != TMES_EditMode::tmemNoQOMSmpid);
     ThePage->TopPanel->hide();
@@ -692,13 +696,51 @@ void TMES_Editor::AddSubDataTypeLevels(TQuarvoCxGridLevel& ALevel, const TQClass
 }
 
 void TMES_Editor::BuildGrainSizePage(TMES_EditorPage& APage, TQClass_DBData_DataType& ALoaded) {
-    Q_UNUSED(ALoaded);
     const QString ConfigFile = MesEditGrainConfFile();
     if (ConfigFile.isEmpty() || !QFile::exists(ConfigFile))
         throw EQuarvoError::CreateResFmt(5811, {ConfigFile}, TQuarvoErrorCategorie::EC_IOError);
-    QUARVO_LEAST_FORM("the grain-size analyses of the measurement editor's grain-size pages");
-    APage.ShowDataPanel(false, false);
-    throw EQuarvoError::CreateStr(QStringLiteral("grain-size analyses are not available"));
+    try {
+        // The analysis class belongs to the charts; the class registry makes it by its number.
+        FGrainMain = CreateQuarvoClassByGUID(GrainMainClassNumber);
+        TQClass_Table* Table = ALoaded.LoadedDataTypeTable();
+        const int ResultField = Table ? Table->FindFieldIndex(QStringLiteral("GRZRESULT")) : -1;
+        if (ResultField < 0)
+            throw EQuarvoError::CreateResFmt(1919,
+                                             {Table ? Table->TableStructure()->GetDescription()->DisplayNameCLDefault()
+                                                    : APage.DataType->Descriptor(),
+                                              QStringLiteral("GRZRESULT")},
+                                             TQuarvoErrorCategorie::EC_DataStructureError);
+        ALoaded.QuarvoClassNeeded(*FGrainMain, ResultField);
+        APage.ShowDataPanel(false, false);
+        APage.HintPanel->hide();
+        APage.TopPanel->hide();
+        APage.OptionPanel->hide();
+        FEditClass = new TQuarvoClassEditPanel(&APage);
+        FEditClass->setObjectName(QStringLiteral("GrainSizeClassEditor"));
+        static_cast<QBoxLayout*>(APage.layout())->addWidget(FEditClass, 1);
+        FEditClass->SetPropertyPanelWidth(250);
+        FEditClass->PrepareEditOptions(FToolButtons.value(102)->isChecked()
+                                           ? TPropertyEditOptions{}
+                                           : TPropertyEditOptions{TPropertyEditOption::tprop_ShowDisabled});
+        FEditClass->InitLink(this, QClassPropertyChangeMessage(), true);
+        FEditClass->InitClassConnection(FGrainMain.get());
+        FEditClass->show();
+        FGrainMainBackup = CreateRoot(FGrainMain->ClassType());
+        FGrainMainBackup->AssignClass(FGrainMain.get());
+    } catch (...) {
+        ReleaseClassEditor();
+        throw;
+    }
+}
+
+void TMES_Editor::ReleaseClassEditor() {
+    if (FEditClass) {
+        FEditClass->ClearClassConnection();
+        delete FEditClass;
+        FEditClass = nullptr;
+    }
+    FGrainMain.reset();
+    FGrainMainBackup.reset();
 }
 
 void TMES_Editor::StfGroupsChange(int ANewIndex) {

@@ -655,6 +655,21 @@ void TMES_Editor::SaveGrainAnalysis() {
     FGrainMainBackup->AssignClass(FGrainMain.get());
 }
 
+void TMES_Editor::DeleteGrainAnalysis() {
+    TMES_EditorPage* Page = ActivePage();
+    TQClass_DBData_DataType* Loaded = ActiveDBDataType();
+    TQClass_Table* Table = Loaded ? Loaded->LoadedDataTypeTable() : nullptr;
+    if (!Page || !Page->DataType || !Table || Table->RecordCount() == 0 || !FDatabase || !FDBData_Measurements) return;
+    TQClass_Record& Record = *Table->GetRecord(0);
+    FDBData_Measurements->MesRecordAction(*FDatabase, *Page->DataType, Record, TExeCmdAction::tecmd_delete, {});
+    FObjectDetailsINVIDs->Add(Record.GetValue(RecINVID));
+    Table->ClearRecords();
+    const int Index = FEditorPages->currentIndex();
+    DeactivatePage(Index);
+    ActivatePage(Index);
+    ReapplyEditMode();
+}
+
 // ---- moving a record
 
 bool TMES_Editor::TransferRecord(TQClass_Record& ARecord, bool ACopy, const QString& ADestinationKey, quint16 ACaption) {

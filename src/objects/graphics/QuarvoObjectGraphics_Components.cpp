@@ -6,9 +6,10 @@
 #include "definitions/TDictionaryParseHelper.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
-#include "queries/layerqueries/SV_GraphicPics.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/SysUtils.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -17,6 +18,8 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <QList>
+
+#include <algorithm>
 
 namespace quarvo {
 
@@ -33,6 +36,13 @@ TQClass_Dictionary* LoadedDictionary(const QString& ADescriptor) {
     return !ADescriptor.isEmpty() && QuarvoDictionaryRegistration
                ? QuarvoDictionaryRegistration->GetDictionaryByDescriptor(ADescriptor)
                : nullptr;
+}
+
+bool HasDictionaryField(const TQClass_TableStructure& AStructure) {
+    const TQClass_FieldDefs* fields = AStructure.GetFieldDefs();
+    for (int i = 0; i < fields->Count(); ++i)
+        if (!fields->FieldDef(i)->Field_Dic().isEmpty()) return true;
+    return false;
 }
 
 } // namespace
@@ -78,6 +88,28 @@ bool TQClass_QuarvoObjectGraphics::LAYERS_ComponentsQ1(TQClass_QuarvoObject& AQu
     if (std::none_of(std::begin(types), std::end(types),
                      [&](const char* AType) { return SameText(type, QLatin1String(AType)); }))
         return false;
+    if (const TQClass_UGL_Borehole* borehole = GroundDescription(AQuarvoObject, ATabDesc)) {
+        // the plotted sub-layers, each through the run-time record of its first ground type
+        const TQClass_UGL_LayerData* layerData = borehole->LayerData();
+        for (int l = 0; layerData && l < layerData->LayerCount(); ++l) {
+            const TQClass_UGL_SubLayers* subLayers =
+                layerData->Layer(l) ? layerData->Layer(l)->UGL_SubLayers() : nullptr;
+            for (int i = 0; subLayers && i < subLayers->Count(); ++i) {
+                const TQClass_UGL_SubLayer* subLayer = subLayers->SubLayer(i);
+                const TQClass_UGL_Description* description = subLayer ? subLayer->UGL_Description() : nullptr;
+                const TQClass_UGL_GroundTypes* types = description ? description->UGL_GroundTypes() : nullptr;
+                if (!types || types->Count() == 0 || !subLayer->PlotToGraphic() || !types->GroundType(0)) continue;
+                std::unique_ptr<TQClass_TableStructure> structure;
+                std::unique_ptr<TQClass_Record> record;
+                if (!types->GroundType(0)->CreateStructureAndRuntimeRecord(structure, record) || !structure ||
+                    !record || !HasDictionaryField(*structure))
+                    continue;
+                AddLayerComponent(AQuarvoObject, *record, *structure, subLayer->TopCalculated(),
+                                  subLayer->BottomCalculated(), subLayer->TransparentGraphic(), false, AResCOMPic);
+            }
+        }
+        return AResCOMPic.Count() > 0;
+    }
     const TQClass_Table* table = LayerTable(AQuarvoObject, ATabDesc);
     const TQClass_TableStructure* structure = table ? table->TableStructure() : nullptr;
     if (!structure || table->RecordCount() == 0 || !structure->GetDescription()->IsLayerDataTableWithComponents())
@@ -195,11 +227,80 @@ std::unique_ptr<TQOG_SymbolLogPicture> TQClass_QuarvoObjectGraphics::LAYERS_Calc
     return picture;
 }
 
+std::unique_ptr<TQOG_SymbolLogPicture>
+TQClass_QuarvoObjectGraphics::GroundTypesSymbolLogPicture(const TQClass_UGL_Description* ADescription, bool AFirstOnly,
+                                                          int ASymbolLogGroup, int ASymbolLogTRC, double ATop,
+                                                          double ABottom) {
+    const TQClass_UGL_GroundTypes* types = ADescription ? ADescription->UGL_GroundTypes() : nullptr;
+    const int count = types ? (AFirstOnly ? std::min(types->Count(), 1) : types->Count()) : 0;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<TQClass_TableStructure> structure;
+        std::unique_ptr<TQClass_Record> record;
+        const TQClass_UGL_GroundType* type = types->GroundType(i);
+        if (!type || !type->CreateStructureAndRuntimeRecord(structure, record) || !structure || !record) continue;
+        if (auto picture =
+                LAYERS_CalcSymbolLogPicture(*record, *structure, ASymbolLogGroup, ASymbolLogTRC, ATop, ABottom))
+            return picture;
+    }
+    return nullptr;
+}
+
+void TQClass_QuarvoObjectGraphics::InsertWithGapFillers(std::vector<std::unique_ptr<TQOG_SymbolLogPicture>> AComponents,
+                                                        const TQOG_SymbolLogPicture* AMain, double ATop, double ABottom,
+                                                        TQOG_SymbolLogPictures& ASymbolLogPictures) {
+    QList<std::pair<double, double>> ranges; // of the component pictures, in the order they were made
+    for (std::unique_ptr<TQOG_SymbolLogPicture>& picture : AComponents) {
+        ranges.append({picture->PictureTop, picture->PictureBottom});
+        ASymbolLogPictures.Insert(std::move(picture));
+    }
+    if (!AMain) return;
+    // the gaps between the component pictures show the layer's own symbols
+    auto filler = [&](double AFrom, double ATo) {
+        auto picture = std::make_unique<TQOG_SymbolLogPicture>();
+        picture->PictureTop = AFrom;
+        picture->PictureBottom = ATo;
+        picture->ConsistencyRefs = AMain->ConsistencyRefs;
+        ASymbolLogPictures.Insert(std::move(picture));
+    };
+    double running = ATop;
+    for (const auto& [top, bottom] : ranges) {
+        if (top > running) filler(running, top);
+        if (bottom > running) running = bottom;
+    }
+    if (running < ABottom) filler(running, ABottom);
+}
+
 bool TQClass_QuarvoObjectGraphics::LAYERS_CalcSymbolLogPictures(TQClass_QuarvoObject& AQuarvoObject,
                                                                 const QString& ADataSourceDesc, int ASymbolLogGroup,
                                                                 bool AUseComponentData,
                                                                 TQOG_SymbolLogPictures& ASymbolLogPictures,
                                                                 int ASymbolLogTRC) {
+    if (const TQClass_UGL_Borehole* borehole = GroundDescription(AQuarvoObject, ADataSourceDesc)) {
+        // each layer through its ground types; with component data its sub-layers of a defined range are the
+        // components, through their first ground type
+        const TQClass_UGL_LayerData* layerData = borehole->LayerData();
+        for (int l = 0; layerData && l < layerData->LayerCount(); ++l) {
+            const TQClass_UGL_Layer* layer = layerData->Layer(l);
+            if (!layer) continue;
+            std::unique_ptr<TQOG_SymbolLogPicture> main = GroundTypesSymbolLogPicture(
+                layer->UGL_Description(), false, ASymbolLogGroup, ASymbolLogTRC, layer->Top(), layer->Bottom());
+            if (!AUseComponentData) {
+                if (main) ASymbolLogPictures.Insert(std::move(main));
+                continue;
+            }
+            std::vector<std::unique_ptr<TQOG_SymbolLogPicture>> components;
+            const TQClass_UGL_SubLayers* subLayers = layer->UGL_SubLayers();
+            for (int i = 0; subLayers && i < subLayers->Count(); ++i) {
+                const TQClass_UGL_SubLayer* subLayer = subLayers->SubLayer(i);
+                if (!subLayer || !subLayer->TopDefined() || !subLayer->BottomDefined()) continue;
+                if (auto picture = GroundTypesSymbolLogPicture(subLayer->UGL_Description(), true, ASymbolLogGroup,
+                                                               ASymbolLogTRC, subLayer->Top(), subLayer->Bottom()))
+                    components.push_back(std::move(picture));
+            }
+            InsertWithGapFillers(std::move(components), main.get(), layer->Top(), layer->Bottom(), ASymbolLogPictures);
+        }
+        return ASymbolLogPictures.Count() > 0;
+    }
     TQClass_Table* table = LayerTable(AQuarvoObject, ADataSourceDesc);
     if (!table) return ASymbolLogPictures.Count() > 0;
     const TQClass_TableStructure& structure = *table->TableStructure();
@@ -216,32 +317,16 @@ bool TQClass_QuarvoObjectGraphics::LAYERS_CalcSymbolLogPictures(TQClass_QuarvoOb
         QList<TQClass_Record*> layerComponents;
         TQClass_QuarvoObject::LAYERS_GetLayerComponents(table, idField, TextToIntOrZero(ALayer.GetValue(idField)),
                                                         counterField, layerComponents);
-        QList<std::pair<double, double>> ranges; // of the component pictures, in the order they were made
+        std::vector<std::unique_ptr<TQOG_SymbolLogPicture>> pictures;
         for (const TQClass_Record* component : layerComponents) {
             double top = 0;
             double bottom = 0;
             table->GetLayerTopBottom(component, top, bottom);
             if (auto picture =
-                    LAYERS_CalcSymbolLogPicture(*component, structure, ASymbolLogGroup, ASymbolLogTRC, top, bottom)) {
-                ranges.append({picture->PictureTop, picture->PictureBottom});
-                ASymbolLogPictures.Insert(std::move(picture));
-            }
+                    LAYERS_CalcSymbolLogPicture(*component, structure, ASymbolLogGroup, ASymbolLogTRC, top, bottom))
+                pictures.push_back(std::move(picture));
         }
-        if (!main) return;
-        // the gaps between the component pictures show the layer's own symbols
-        auto filler = [&](double AFrom, double ATo) {
-            auto picture = std::make_unique<TQOG_SymbolLogPicture>();
-            picture->PictureTop = AFrom;
-            picture->PictureBottom = ATo;
-            picture->ConsistencyRefs = main->ConsistencyRefs;
-            ASymbolLogPictures.Insert(std::move(picture));
-        };
-        double running = ATop;
-        for (const auto& [top, bottom] : ranges) {
-            if (top > running) filler(running, top);
-            if (bottom > running) running = bottom;
-        }
-        if (running < ABottom) filler(running, ABottom);
+        InsertWithGapFillers(std::move(pictures), main.get(), ATop, ABottom, ASymbolLogPictures);
     });
     return ASymbolLogPictures.Count() > 0;
 }

@@ -317,6 +317,11 @@ TQClass_Table* TQClass_QuarvoObjectGraphics::LayerTable(const TQClass_QuarvoObje
     return dynamic_cast<TQClass_Table*>(AQuarvoObject.TABLES_FindLayerDataClass(ADataSource));
 }
 
+TQClass_UGL_Borehole* TQClass_QuarvoObjectGraphics::GroundDescription(const TQClass_QuarvoObject& AQuarvoObject,
+                                                                      const QString& ADataSource) {
+    return dynamic_cast<TQClass_UGL_Borehole*>(AQuarvoObject.TABLES_FindLayerDataClass(ADataSource));
+}
+
 bool TQClass_QuarvoObjectGraphics::LayerRangeOverlap(double A, double B, double C, double D, double& ALow,
                                                      double& AHigh) {
     return TQClass_LogLayerQueryGeothermic::LayerRangeOverlap(A, B, C, D, ALow, AHigh);
@@ -546,13 +551,32 @@ void TQClass_QuarvoObjectGraphics::LAYERS_CalculateLayerSign(TQClass_QuarvoObjec
 
 // ---- layer pictures
 
+void TQClass_QuarvoObjectGraphics::GroundTypeLayerSign(TQClass_QuarvoObject& AQuarvoObject,
+                                                       const TQClass_UGL_GroundType& AGroundType,
+                                                       const TSVO_PictureSettings& ASettings, quint8 ALevel,
+                                                       TLayerSign& ASign, TConsistencyRefs& ARefs) {
+    ASign.Reset();
+    ARefs = {};
+    std::unique_ptr<TQClass_TableStructure> structure;
+    std::unique_ptr<TQClass_Record> record;
+    if (!AGroundType.CreateStructureAndRuntimeRecord(structure, record) || !structure || !record) return;
+    LAYERS_CalculateLayerSign(AQuarvoObject, record.get(), structure.get(), ASettings.ATRCDrv, ASettings.TextTrc,
+                              ALevel, ASettings.BSDrawTrc, ASign, ARefs);
+}
+
 bool TQClass_QuarvoObjectGraphics::LAYERS_CalculateTablePictures(TQClass_QuarvoObject& AQuarvoObject,
                                                                 const QString& ATabDesc, quint8 ALevel,
                                                                 TSVO_LayerPics& APictures, qint32& ABreakProz) {
     ABreakProz = 60;
+    const TSVO_PictureSettings& settings = APictures.Settings;
+    if (const TQClass_UGL_Borehole* borehole = GroundDescription(AQuarvoObject, ATabDesc)) {
+        ABreakProz = 73;
+        GroundDescriptionPictures(AQuarvoObject, *borehole, ALevel, APictures);
+        ReduceSubPictures(APictures);
+        return APictures.Count() > 0;
+    }
     TQClass_Table* table = LayerTable(AQuarvoObject, ATabDesc);
     if (!table) return APictures.Count() > 0;
-    const TSVO_PictureSettings& settings = APictures.Settings;
     const TQClass_TableStructure* structure = table->TableStructure();
     const TQClass_TableDescription* description = structure->GetDescription();
     ABreakProz = structure->CalcBreakProz(ALevel);
@@ -617,13 +641,68 @@ bool TQClass_QuarvoObjectGraphics::LAYERS_CalculateTablePictures(TQClass_QuarvoO
         APictures.SortUp();
         APictures.AdjustHG();
     }
+    ReduceSubPictures(APictures);
+    return APictures.Count() > 0;
+}
+
+void TQClass_QuarvoObjectGraphics::ReduceSubPictures(TSVO_LayerPics& APictures) {
     for (TSVO_LayerPic* picture : APictures)
         if (picture->SubPics && picture->SubPics->Count() > 0 &&
             picture->SubPics->EntferneAnteile(APictures.MinInterPercent) > 0) {
             picture->SubPics->Truncate(APictures.MaxInterCount);
             picture->SubPics->NormiereZu100();
         }
-    return APictures.Count() > 0;
+}
+
+void TQClass_QuarvoObjectGraphics::GroundDescriptionPictures(TQClass_QuarvoObject& AQuarvoObject,
+                                                             const TQClass_UGL_Borehole& ABorehole, quint8 ALevel,
+                                                             TSVO_LayerPics& APictures) {
+    const TSVO_PictureSettings& settings = APictures.Settings;
+    const TQClass_UGL_LayerData* layerData = ABorehole.LayerData();
+    for (int l = 0; layerData && l < layerData->LayerCount(); ++l) {
+        const TQClass_UGL_Layer* layer = layerData->Layer(l);
+        if (!layer) continue;
+        double low = layer->Top();
+        double high = layer->Bottom();
+        if (!settings.AutoRange &&
+            !LayerRangeOverlap(layer->Top(), layer->Bottom(), settings.Von, settings.Bis, low, high))
+            continue;
+        const TQClass_UGL_Description* description = layer->UGL_Description();
+        const TQClass_UGL_GroundTypes* types = description ? description->UGL_GroundTypes() : nullptr;
+        const int count = types ? types->Count() : 0;
+        TSVO_LayerPic* picture = nullptr;
+        // an interbedded layer shows each ground type as a sub-picture of the layer's range
+        auto addSubPicture = [&](const TLayerSign& ASign) {
+            auto sub = std::make_unique<TSVO_ComponentPic>();
+            sub->DrawType = TSVO_ComponentDrawType::svocdt_layer;
+            sub->HG = low;
+            sub->LG = high;
+            sub->FillSign = ASign;
+            if (ASign.MainLegendSignsC > 0) sub->LegendText = ASign.MainLegendSigns[0].LegendText;
+            sub->Anteil = -1;
+            picture->SubPicsNeeded().Insert(std::move(sub));
+        };
+        for (int g = 0; g < count; ++g) {
+            TLayerSign sign;
+            TConsistencyRefs refs{};
+            if (const TQClass_UGL_GroundType* type = types->GroundType(g))
+                GroundTypeLayerSign(AQuarvoObject, *type, settings, ALevel, sign, refs);
+            if (picture) {
+                addSubPicture(sign);
+                continue;
+            }
+            auto made = std::make_unique<TSVO_LayerPic>(low, high);
+            made->FillSign = sign;
+            made->Konsistenz = refs;
+            picture = made.get();
+            APictures.Add(std::move(made));
+            if (count > 1) {
+                picture->DrawType = TSVO_LayerDrawType::svoldt_interbedding;
+                picture->FillSign.Reset();
+                addSubPicture(sign);
+            }
+        }
+    }
 }
 
 bool TQClass_QuarvoObjectGraphics::LAYERS_CalculateMergedTablePictures(TQClass_QuarvoObject& AQuarvoObject,

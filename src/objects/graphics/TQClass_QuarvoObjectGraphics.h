@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -29,6 +30,10 @@ struct TLayerSign;
 class TQClass_QuarvoObject;
 class TQClass_Record;
 class TQClass_Table;
+class TQClass_UGL_Borehole;
+class TQClass_UGL_Description;
+class TQClass_UGL_GroundType;
+struct TSVO_PictureSettings;
 class TSVO_LayerTexts;
 class TSVO_SubLayerTexts;
 class TQClass_WellTableText;
@@ -159,7 +164,8 @@ public:
     bool LAYERS_CalculateMergedTablePictures(TQClass_QuarvoObject& AQuarvoObject, const QString& ATabDesc,
                                              TSVO_LayerPics& AResDINPic);
     // One picture per counting layer of the table in the list's range (each layer whole with AutoRange), its sign
-    // of the sign level; the break percentage of the level in ABreakProz. Tables of other types than 2, 19 and 40
+    // of the sign level; the break percentage of the level in ABreakProz (73 for a ground description, whose
+    // layers are drawn by GroundDescriptionPictures). Tables of other types than 2, 19 and 40
     // are sorted by depth and closed up. Sub-pictures below MinInterPercent go, at most MaxInterCount stay, with
     // their shares normalised to 100. Whether the list holds pictures.
     bool LAYERS_CalculateTablePictures(TQClass_QuarvoObject& AQuarvoObject, const QString& ATabDesc, quint8 ALevel,
@@ -234,9 +240,32 @@ private:
                                const QString& AMacro, TQClass_Record* ARecord, TQClass_TableStructure* AStructure,
                                double ATop, double ABottom, double AAngleFactor, int ADecimals,
                                const QString& AUnitSystem) const;
-    // The layer table the data source names (TABLES_FindLayerDataClass); none for a ground description, which this
-    // build cannot draw yet, and for a source that names nothing.
+    // The layer table the data source names (TABLES_FindLayerDataClass); none for a ground description and for a
+    // source that names nothing.
     static TQClass_Table* LayerTable(const TQClass_QuarvoObject& AQuarvoObject, const QString& ADataSource);
+    // The ground-description borehole the data source names; none for a table and for a source that names nothing.
+    static TQClass_UGL_Borehole* GroundDescription(const TQClass_QuarvoObject& AQuarvoObject,
+                                                   const QString& ADataSource);
+    // The layer sign of a ground type from its run-time structure and record at the level; an empty sign and empty
+    // references when the ground type builds no structure or record.
+    void GroundTypeLayerSign(TQClass_QuarvoObject& AQuarvoObject, const TQClass_UGL_GroundType& AGroundType,
+                             const TSVO_PictureSettings& ASettings, quint8 ALevel, TLayerSign& ASign,
+                             TConsistencyRefs& ARefs);
+    // The symbol-log picture of the first ground type of the description that yields one, for the range.
+    static std::unique_ptr<TQOG_SymbolLogPicture>
+    GroundTypesSymbolLogPicture(const TQClass_UGL_Description* ADescription, bool AFirstOnly, int ASymbolLogGroup,
+                                int ASymbolLogTRC, double ATop, double ABottom);
+    // One picture per ground-description layer in the range (each whole with AutoRange), with the sign of its
+    // ground type; a layer of several ground types is drawn interbedded, each ground type a sub-picture.
+    void GroundDescriptionPictures(TQClass_QuarvoObject& AQuarvoObject, const TQClass_UGL_Borehole& ABorehole,
+                                   quint8 ALevel, TSVO_LayerPics& APictures);
+    // Sub-pictures below MinInterPercent go, at most MaxInterCount stay, their shares normalised to 100.
+    static void ReduceSubPictures(TSVO_LayerPics& APictures);
+    // The pictures of a layer's components in the order they were made, then fillers with the layer's own symbols
+    // (AMain's references) in the gaps between them from ATop to ABottom; no fillers without AMain.
+    static void InsertWithGapFillers(std::vector<std::unique_ptr<TQOG_SymbolLogPicture>> AComponents,
+                                     const TQOG_SymbolLogPicture* AMain, double ATop, double ABottom,
+                                     TQOG_SymbolLogPictures& ASymbolLogPictures);
     // Walks the layers of the table from the top: the main record of each layer (every record of a table without
     // components) with its top, its bottom and whether it counts; each bottom is carried on as the next top.
     static void ForEachLayer(const TQClass_Table& ATable,

@@ -2,6 +2,7 @@
 // each object, what each control writes into its object, the trimming rules of tree nodes, the sign rules of
 // additional signs and default colours, and the registration item's rename with its file move, its roll-back on a
 // failed move and its disabled state outside system-edit mode.
+#include "dictionaries/ui/BoundFrame.h"
 #include "dictionaries/ui/TQFRM_DictionaryFrames.h"
 #include "dictionaries/ui/TQFRM_DictionaryRegistrationItem.h"
 
@@ -40,13 +41,6 @@ using namespace quarvo;
 using namespace quarvo::test;
 
 namespace {
-
-template <class F> std::unique_ptr<F> Bound(TQ_Quarvo* AObject) {
-    auto Frame = std::make_unique<F>(nullptr);
-    Frame->SetPropertyClassObject(AObject, nullptr);
-    Frame->SetupEdits();
-    return Frame;
-}
 
 struct EditCase {
     const char* Name;

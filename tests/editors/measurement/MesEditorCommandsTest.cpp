@@ -3,21 +3,22 @@
 #include "editors/measurement/MesEditorFixture.h"
 
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/TQClass_StringList.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "editors/measurement/TDlgExtMesDataAllRecords.h"
 #include "editors/measurement/TDlg_MesEdit_CalcFormulas.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "editors/measurement/TDlg_MesEdit_MesPointLink.h"
 #include "editors/measurement/TFrmCompact.h"
-#include "runtime/ui/QuarvoControls.h"
 #include "editors/measurement/TQFRM_MesValueExtension.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "platform/SysUtils.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/Q3BForm.h"
 #include "shell/TQuarvoMethodHandler.h"
-#include "core/TQClass_StringList.h"
+#include "support/CalcFormulaTestSupport.h"
 #include "tables/TQClass_CodeScanConfig.h"
 #include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_TableData.h"
@@ -323,6 +324,168 @@ TEST_F(MesEditorCommandsTest, UndoWithoutEditsAsksNothingAndSaveWithAnInvalidRec
     QCoreApplication::processEvents();
     EXPECT_EQ(Counter.Count, 1);
     Window->removeEventFilter(&Counter);
+}
+
+TEST_F(MesEditorCommandsTest, TheDescriptionCommandsWorkOnTheLayerDescriptionPageOnly) {
+    AddFilterWell();
+    // the layer-description data type L21 with its description field, at the filters, with one described record
+    auto* Layers = QuarvoMeasurementDescription->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    const auto Remove =
+        qScopeGuard([&] { QuarvoMeasurementDescription->DATATYPE_COMPLEX_DeleteDataType(DescriptionDataType); });
+    Layers->SetDescriptor(DescriptionDataType);
+    Layers->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Layer description"));
+    auto* Group = Layers->MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
+    Group->SetDescriptor(DescriptionDataType);
+    auto* Field = Group->ParamDefs()->AddClassToCollection<TQClass_FieldDef>();
+    Field->SetField_Name(QStringLiteral("GEOLDESC"));
+    Field->SetField_Type(QStringLiteral("C"));
+    Field->SetField_Len(250);
+    Field->SetField_Grp(DescriptionDataType);
+    Field->SetField_Long(QStringLiteral("Description"));
+    TStringList InvTypes;
+    InvTypes.Add(QStringLiteral("FIL"));
+    ASSERT_TRUE(Database().MEASUREMENTS_ROOT_AddDataType(*Layers, {}, InvTypes, nullptr));
+    {
+        const TQClass_MeasurementDataType& Type =
+            *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(DescriptionDataType);
+        auto Table = CreateRoot<TQClass_Table>();
+        Type.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
+                                                    *Table->TableStructure()->GetFieldDefs());
+        TQClass_Record& Record = *Table->TableData()->AppendRecord();
+        Record.SetValue(0, Filters[0]);
+        Record.SetValue(1, QStringLiteral("FIL"));
+        Record.SetValue(3, QStringLiteral("Layer 1"));
+        Record.SetValueDate(Table->FindFieldIndex(QStringLiteral("SMPDATE")), EncodeDate(2025, 4, 1));
+        Record.SetValue(Table->FindFieldIndex(QStringLiteral("GEOLDESC")), QStringLiteral("Sand, gravelly"));
+        Record.SetRecordState(TRecordState::trst_new);
+        auto Writer = CreateRoot<TQClass_DBData_Measurements>();
+        ASSERT_TRUE(Writer->InsertMesTableData(Database(), Type, *Table, 2393, {TMESSaveOption::msop_NewSMPID}));
+    }
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    Editor.EditorPages()->setCurrentIndex(Editor.FindPageIndex(QStringLiteral("GWL")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Editor.ToolButton(149)->isVisible()); // the water levels describe no layers
+    const int Page = Editor.FindPageIndex(DescriptionDataType);
+    ASSERT_GE(Page, 0);
+    Editor.EditorPages()->setCurrentIndex(Page);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Editor.EditGrid(), nullptr);
+    ASSERT_TRUE(Editor.IsInEditMode());
+    ASSERT_TRUE(Editor.ToolButton(148)->isVisible() && Editor.ToolButton(148)->isEnabled());
+    ASSERT_TRUE(Editor.ToolButton(149)->isVisible() && Editor.ToolButton(149)->isEnabled());
+    TQClass_Record* Focused = Editor.EditGrid()->FocusedQuarvoRecord();
+    ASSERT_NE(Focused, nullptr);
+    const int Description = Loaded(Editor).FindFieldIndex(QStringLiteral("GEOLDESC"));
+
+    // recreating a written description asks first; No keeps it
+    Answer<QDialog>([this](QDialog& ADialog) {
+        Shown << DialogText(ADialog);
+        return int(mrNo);
+    });
+    Editor.ToolButton(148)->click();
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown.first().contains(GetText(3503))) << Shown.first().toStdString();
+    EXPECT_EQ(Focused->GetValue(Description), QStringLiteral("Sand, gravelly"));
+
+    // deleting empties the field, and saving writes the empty description
+    Editor.ToolButton(149)->click();
+    EXPECT_EQ(Focused->GetValue(Description), QString());
+    Editor.ToolButton(103)->click();
+    QCoreApplication::processEvents();
+    auto Entries = CreateRoot<TQClass_DBData_DataTypes>();
+    const TQClass_MeasurementDataType& Type =
+        *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(DescriptionDataType);
+    TQClass_DBData_DataType& Entry = *Entries->NeedMesdataDataType(Type, true);
+    ASSERT_TRUE(Entry.LoadDataType(Database(), Type, Filters[0], {}));
+    ASSERT_EQ(Entry.LoadedDataTypeTable()->RecordCount(), 1);
+    EXPECT_EQ(Entry.LoadedDataTypeTable()->GetRecord(0)->GetValue(
+                  Entry.LoadedDataTypeTable()->FindFieldIndex(QStringLiteral("GEOLDESC"))),
+              QString());
+}
+
+TEST_F(MesEditorCommandsTest, ChildFormulasCalculateTheDetailRecordsOfEachRecordAndCountThem) {
+    AddFilterWell();
+    // the root TRE with the sub data type TRS, whose formula doubles the reading; one root record with two details
+    auto* Root = QuarvoMeasurementDescription->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    const auto Remove =
+        qScopeGuard([&] { QuarvoMeasurementDescription->DATATYPE_COMPLEX_DeleteDataType(QStringLiteral("TRE")); });
+    const auto Define = [](TQClass_MeasurementDataType& AType, const char* ADescriptor, QStringList AFields) {
+        AType.SetDescriptor(QLatin1String(ADescriptor));
+        AType.DisplayName_LocalizeStrings()->SetupNew(QLatin1String(ADescriptor));
+        auto* Group = AType.MeasurementParameterGroups()->AddClassToCollection<TQClass_MeasurementParameterGroup>();
+        Group->SetDescriptor(QLatin1String(ADescriptor));
+        for (const QString& Name : AFields) {
+            auto* Field = Group->ParamDefs()->AddClassToCollection<TQClass_FieldDef>();
+            Field->SetField_Name(Name);
+            Field->SetField_Type(QStringLiteral("N"));
+            Field->SetField_Len(20);
+            Field->SetField_Cnt(4);
+            Field->SetField_Grp(QLatin1String(ADescriptor));
+            Field->SetField_Long(Name);
+        }
+    };
+    Define(*Root, "TRE", {QStringLiteral("TOTAL")});
+    auto* Parts = Root->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
+    Parts->SetName(QStringLiteral("Parts"));
+    auto* Sub = Parts->MeasurementDataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+    Define(*Sub, "TRS", {QStringLiteral("READING"), QStringLiteral("DOUBLED")});
+    AddCalcFormula(Sub->CalcFormulas(), "DOUBLED", "$READING$*2");
+    TStringList InvTypes;
+    InvTypes.Add(QStringLiteral("FIL"));
+    ASSERT_TRUE(Database().MEASUREMENTS_ROOT_AddDataType(*Root, {}, InvTypes, nullptr));
+    const TQClass_MeasurementDescription& Stored = *Database().MeasurementDescription();
+    // the sample id the database gave the new record
+    const auto Write = [&](const char* ADescriptor, int AParent, double AReading) {
+        const TQClass_MeasurementDataType& Type = *Stored.DATATYPE_COMPLEX_FindDataType(QLatin1String(ADescriptor));
+        auto Table = CreateRoot<TQClass_Table>();
+        Type.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
+                                                    *Table->TableStructure()->GetFieldDefs());
+        TQClass_Record& Record = *Table->TableData()->AppendRecord();
+        Record.SetValue(0, Filters[0]);
+        Record.SetValue(1, QStringLiteral("FIL"));
+        Record.SetValue(3, QLatin1String(ADescriptor));
+        Record.SetValueDate(Table->FindFieldIndex(QStringLiteral("SMPDATE")), EncodeDate(2025, 4, 1));
+        if (AParent) Record.SetValueInt(Table->FindFieldIndex(QStringLiteral("PARSMPID")), AParent);
+        if (const int Reading = Table->FindFieldIndex(QStringLiteral("READING")); Reading >= 0)
+            Record.SetValueReal(Reading, AReading);
+        Record.SetRecordState(TRecordState::trst_new);
+        auto Writer = CreateRoot<TQClass_DBData_Measurements>();
+        EXPECT_TRUE(Writer->InsertMesTableData(Database(), Type, *Table, 2393, {TMESSaveOption::msop_NewSMPID}));
+        return Record.GetValueInt(2);
+    };
+    const int Parent = Write("TRE", 0, 0);
+    ASSERT_GT(Parent, 0);
+    Write("TRS", Parent, 1.5);
+    Write("TRS", Parent, 4);
+
+    TMES_Editor& Editor = OpenEditing(FilterNode(0));
+    Editor.EditorPages()->setCurrentIndex(Editor.FindPageIndex(QStringLiteral("TRE")));
+    QCoreApplication::processEvents();
+    ASSERT_NE(Editor.EditGrid(), nullptr);
+    ASSERT_EQ(Editor.ActiveDataType()->Descriptor(), QStringLiteral("TRE"));
+    Answer<TDlg_MesEdit_CalcFormulas>([](TDlg_MesEdit_CalcFormulas& ADialog) {
+        EXPECT_TRUE(ADialog.RBChildFormulas->isVisibleTo(&ADialog));
+        ADialog.RBChildFormulas->setChecked(true);
+        ADialog.RBSelected->setChecked(false);
+        ADialog.BtnOk->click();
+        return ADialog.result() == mrOk ? mrOk : mrCancel;
+    });
+    Shown.clear();
+    Editor.ToolButton(137)->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Shown.size(), 2) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Shown[1], Format(GetText(8832), {2})); // the two details, not the root record
+
+    auto Entries = CreateRoot<TQClass_DBData_DataTypes>();
+    const TQClass_MeasurementDataType& Details = *Stored.DATATYPE_COMPLEX_FindDataType(QStringLiteral("TRS"));
+    TQClass_DBData_DataType& Entry = *Entries->NeedMesdataDataType(Details, true);
+    ASSERT_TRUE(Entry.LoadDataType(Database(), Details, Filters[0], {}));
+    const TQClass_Table& Read = *Entry.LoadedDataTypeTable();
+    ASSERT_EQ(Read.RecordCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        EXPECT_DOUBLE_EQ(Read.GetRecord(r)->GetValueReal(Read.FindFieldIndex(QStringLiteral("DOUBLED"))),
+                         2 * Read.GetRecord(r)->GetValueReal(Read.FindFieldIndex(QStringLiteral("READING"))))
+            << r;
 }
 
 TEST_F(MesEditorCommandsTest, UnknownTagsDoNothingAndThePluginButtonStaysHidden) {

@@ -3,10 +3,26 @@
 // measurement program and the check that guards a page change.
 #include "editors/measurement/MesEditorFixture.h"
 
+#include "core/TQ_ClassRegistry.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace quarvo::test {
 namespace {
 
-class MesEditorWindowTest : public MesEditorFixture {};
+class MesEditorWindowTest : public MesEditorFixture {
+protected:
+    // A grain-size configuration file where the system configuration names it: the pages only ask for it.
+    static void WriteGrainConfFile() {
+        const QString Name = MesEditGrainConfFile();
+        ASSERT_FALSE(Name.isEmpty());
+        QDir().mkpath(QFileInfo(Name).absolutePath());
+        QFile File(Name);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    }
+};
 
 TEST_F(MesEditorWindowTest, AMeasuringPointOpensOnePagePerDataTypeWithTheRecordsOfTheFirstInTheGrid) {
     AddFilterWell();
@@ -333,6 +349,135 @@ TEST_F(MesEditorWindowTest, AGrainSizePageWithoutConfigurationFileNamesTheFile) 
     if (TMES_Editor* Editor = MesEditor()) {
         EXPECT_FALSE(Editor->HasEditor());
     }
+}
+
+TEST_F(MesEditorWindowTest, AGrainSizePageWithoutTheResultFieldNamesTheTableAndTheField) {
+    AddFilterWell();
+    TQClass_MeasurementDataType& Levels =
+        *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
+    Levels.SetOptions(Levels.Options() | (1u << TQClass_MeasurementDataType::obQuarvoClass));
+    WriteGrainConfFile();
+    QString Message;
+    try {
+        StartAt(FilterNode(0), TMethodIdent::CWT_MESEditor);
+    } catch (const EQuarvoError& E) {
+        Message = E.Message;
+    }
+    EXPECT_TRUE(Message.contains(QStringLiteral("GRZRESULT"))) << Message.toStdString();
+    EXPECT_TRUE(Message.contains(GetText(1919).section(QStringLiteral("%s"), 0, 0))) << Message.toStdString();
+    if (TMES_Editor* Editor = MesEditor()) {
+        EXPECT_FALSE(Editor->HasEditor());
+        EXPECT_EQ(Editor->GrainMain(), nullptr);
+    }
+}
+
+// The grain-size data type at the filters, its page chosen in the editor: the analysis in its class editor.
+class MesEditorGrainPageTest : public MesEditorWindowTest {
+protected:
+    TMES_Editor& OpenGrainPage() {
+        AddFilterWell();
+        TStringList InvTypes;
+        InvTypes.Add(QStringLiteral("FIL"));
+        const TQClass_MeasurementDataType* Grain =
+            QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("G78"));
+        if (!Grain || !Database().MEASUREMENTS_ROOT_AddDataType(*Grain, {}, InvTypes, nullptr))
+            throw Exception(QStringLiteral("no grain-size data type"));
+        WriteGrainConfFile();
+        TMES_Editor& Editor = OpenAt(FilterNode(0));
+        const int Index = Editor.FindPageIndex(QStringLiteral("G78"));
+        if (Index < 0) throw Exception(QStringLiteral("no grain-size page"));
+        Editor.EditorPages()->setCurrentIndex(Index);
+        QCoreApplication::processEvents();
+        return Editor;
+    }
+    // The G78 records of the filter in the database.
+    TQClass_Table& Stored() {
+        FStored = CreateRoot<TQClass_DBData_DataTypes>();
+        const TQClass_MeasurementDataType& Grain =
+            *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("G78"));
+        TQClass_DBData_DataType& Entry = *FStored->NeedMesdataDataType(Grain, true);
+        Entry.LoadDataType(Database(), Grain, Filters[0], {});
+        return *Entry.LoadedDataTypeTable();
+    }
+    void Answer(int AResult) {
+        ExecModalHandler = [this, AResult](QDialog& Dialog) {
+            Shown << DialogText(Dialog);
+            return AResult;
+        };
+    }
+
+private:
+    std::unique_ptr<TQClass_DBData_DataTypes> FStored;
+};
+
+TEST_F(MesEditorGrainPageTest, TheAnalysisIsEditedSavedIntoItsRecordAndRestoredByUndo) {
+    TMES_Editor& Editor = OpenGrainPage();
+    ASSERT_NE(Editor.EditClass(), nullptr);
+    EXPECT_EQ(Editor.EditGrid(), nullptr);
+    ASSERT_NE(Editor.GrainMain(), nullptr);
+    EXPECT_EQ(Editor.GrainMain()->ClassType()->Name, QStringLiteral("TQClass_GrainMain"));
+    EXPECT_TRUE(Editor.EditClass()->isVisibleTo(Editor.ActivePage()));
+    EXPECT_EQ(Editor.GetHelpID(), 11409);
+    EXPECT_EQ(Stored().RecordCount(), 0);
+
+    // saved as the first record of the point, as class XML
+    Editor.ToolButton(102)->click();
+    ASSERT_TRUE(Editor.IsInEditMode());
+    Editor.GrainMain()->SetPVString(2, QStringLiteral("S-17"));
+    Editor.ToolButton(103)->click();
+    QCoreApplication::processEvents();
+    {
+        TQClass_Table& Table = Stored();
+        ASSERT_EQ(Table.RecordCount(), 1);
+        auto Read = CreateQuarvoClassByGUID(GrainMainClassNumber);
+        Read->LoadFromClassXMLString(Table.GetRecord(0)->GetValue(Table.FindFieldIndex(QStringLiteral("GRZRESULT"))));
+        EXPECT_EQ(Read->GetPVString(2), QStringLiteral("S-17"));
+    }
+
+    // undo asks only when the analysis changed; No keeps the change, Yes takes the saved one back
+    Shown.clear();
+    Editor.ToolButton(104)->click();
+    EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Editor.IsInEditMode());
+    for (const int Result : {mrNo, mrYes}) {
+        Editor.ToolButton(102)->click();
+        ASSERT_TRUE(Editor.IsInEditMode());
+        Editor.GrainMain()->SetPVString(2, QStringLiteral("S-18"));
+        Answer(Result);
+        Shown.clear();
+        Editor.ToolButton(104)->click();
+        ASSERT_EQ(Shown.size(), 1);
+        EXPECT_TRUE(Shown[0].contains(GetText(2137))) << Shown[0].toStdString();
+        EXPECT_FALSE(Editor.IsInEditMode());
+        EXPECT_EQ(Editor.GrainMain()->GetPVString(2),
+                  Result == mrYes ? QStringLiteral("S-17") : QStringLiteral("S-18"));
+    }
+    // nothing of the undone edit reached the database
+    TQClass_Table& Table = Stored();
+    auto Read = CreateQuarvoClassByGUID(GrainMainClassNumber);
+    Read->LoadFromClassXMLString(Table.GetRecord(0)->GetValue(Table.FindFieldIndex(QStringLiteral("GRZRESULT"))));
+    EXPECT_EQ(Read->GetPVString(2), QStringLiteral("S-17"));
+}
+
+TEST_F(MesEditorGrainPageTest, DeleteRemovesTheRecordAndShowsANewAnalysis) {
+    TMES_Editor& Editor = OpenGrainPage();
+    Editor.ToolButton(102)->click();
+    Editor.GrainMain()->SetPVString(2, QStringLiteral("S-17"));
+    Editor.ToolButton(103)->click();
+    ASSERT_EQ(Stored().RecordCount(), 1);
+    Editor.ToolButton(124)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Stored().RecordCount(), 0);
+    ASSERT_NE(Editor.EditClass(), nullptr);
+    ASSERT_NE(Editor.GrainMain(), nullptr);
+    EXPECT_EQ(Editor.GrainMain()->GetPVString(2), QString());
+    EXPECT_TRUE(Editor.IsInEditMode());
+    // leaving the page frees the class editor and the analyses
+    Editor.EditorPages()->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Editor.EditClass(), nullptr);
+    EXPECT_EQ(Editor.GrainMain(), nullptr);
+    EXPECT_NE(Editor.EditGrid(), nullptr);
 }
 
 TEST_F(MesEditorWindowTest, StartParametersFocusTheNamedSampleAndChooseTheColumnHeaders) {

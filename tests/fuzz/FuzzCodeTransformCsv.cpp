@@ -1,0 +1,59 @@
+// A CSV file of code pairs as the code-transformer frames import it: the bytes read as a text file, then as the
+// code list of a table transformer (";") and as the rules of a layer-description transformer ("§", with and
+// without quoting). Reading never fails; a list written and read back must write the same lines again.
+#include "FuzzInit.h"
+
+#include "dictionaries/TQClass_DictCodeTransformer.h"
+#include "dictionaries/TQClass_SvzCodeTransformer.h"
+#include "platform/Exceptions.h"
+#include "platform/StringList.h"
+
+#include <cstdlib>
+
+using namespace quarvo;
+
+namespace {
+
+QStringList Texts(const TStringList& AList) {
+    QStringList Result;
+    for (int i = 0; i < AList.Count(); ++i) Result << AList.Strings(i);
+    return Result;
+}
+
+template <class Read> void CheckStable(Read&& ARead, const TStringList& AInput) {
+    TStringList First;
+    ARead(AInput, First);
+    TStringList Second;
+    ARead(First, Second);
+    if (Texts(First) != Texts(Second)) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+    fuzz::Init();
+    TStringList Lines;
+    try {
+        Lines.LoadFromFile(fuzz::WriteInputFile(QStringLiteral("codes.csv"), fuzz::Bytes(Data, Size)));
+    } catch (const Exception&) {
+        return 0;
+    }
+    CheckStable(
+        [](const TStringList& AIn, TStringList& AOut) {
+            auto Items = CreateRoot<TQClass_DictCodeTransformItems>();
+            Items->AddFromCsv(AIn);
+            if (Items->Count() != AIn.Count()) std::abort();
+            Items->SetToCsv(AOut);
+        },
+        Lines);
+    CheckStable(
+        [](const TStringList& AIn, TStringList& AOut) {
+            auto Items = CreateRoot<TQClass_SvzCodeTransformItems>();
+            Items->AddFromCsv(AIn, false);
+            Items->SetToCsv(AOut);
+        },
+        Lines);
+    auto Quoted = CreateRoot<TQClass_SvzCodeTransformItems>();
+    Quoted->AddFromCsv(Lines, true);
+    return 0;
+}
