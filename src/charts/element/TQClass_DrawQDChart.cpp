@@ -181,10 +181,14 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     };
     if (!INFO_IsPartOfMFrame()) {
         EachSerie(-1);
+        FinalCalculations();
         return;
     }
     const int ObjectCount = GetDATA_ObjectCount();
-    if (ObjectCount <= 0) return;
+    if (ObjectCount <= 0) {
+        FinalCalculations();
+        return;
+    }
     // The progress runs while the objects are computed and is stopped on every exit.
     if (QAction) QAction->StartCaptureMain(1494, ObjectCount);
     try {
@@ -197,6 +201,35 @@ void TQClass_DrawQDChart::CreateElementPictures() {
         throw;
     }
     if (QAction) QAction->StopCaptureMain();
+    // An abort keeps the rows of the objects done, and those are normalised too.
+    FinalCalculations();
+}
+
+void TQClass_DrawQDChart::FinalCalculations() {
+    TQClass_QDChart* Chart = QDChart();
+    if (!Chart) return;
+    switch (Chart->GetChartType()) {
+    case gdtXY:
+        if (TQClass_QDChartXY* XY = Chart->XYChart(); XY && XY->XAxis() && XY->YAxis())
+            FinalChartCalculation(XY->XAxis()->AxisParams(), XY->YAxis()->AxisParams());
+        break;
+    case gdtSchoeller:
+        if (TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
+            FinalChartCalculation(Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY());
+        break;
+    case gdtDurovN:
+        if (TQClass_QDChartDurovN* DurovN = Chart->DurovN())
+            if (TQClass_QDChartDurovExt* Ext = DurovN->QDChartDurovExt(); Ext && Ext->UseExt()) {
+                TQClass_QDChartDurovXYRight* Right = Ext->QDChartDurovXYRight();
+                TQClass_QDChartDurovXYBottom* Bottom = Ext->QDChartDurovXYBottom();
+                TQClass_QDChartAxis* X = Right ? Right->QDChartAxis() : nullptr;
+                TQClass_QDChartAxis* Y = Bottom ? Bottom->QDChartAxis() : nullptr;
+                if (X && Y) FinalChartCalculation(X->AxisParams(), Y->AxisParams());
+            }
+        break;
+    default:
+        break;
+    }
 }
 
 void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int AObjectIndex,

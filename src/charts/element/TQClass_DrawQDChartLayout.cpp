@@ -270,18 +270,31 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     DrawBackground(DrawDC, ParentClass, World, DrawOpt);
     std::unique_ptr<TWO_System> ChartWorld = CreateChartWorld();
     if (!ChartWorld) return;
+    TWO_System* CW = ChartWorld.get();
     switch (ChartType()) {
     case gdtTri:
-        DrawTriangleTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        DrawTriangleTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
+        break;
+    case gdtXY:
+        if (const TQClass_QDChartXY* XY = QDChart()->XYChart()) {
+            for (const TQClass_QDChartAxis* Axis : {XY->XAxis(), XY->YAxis()})
+                if (TQClass_ValueAxisParams* Params = Axis ? Axis->AxisParams() : nullptr) Params->CheckGesamtMinMax();
+            DrawXYTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+            IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
+        }
         break;
     case gdtPiper:
-        DrawPiperTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        DrawPiperTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
         break;
     case gdtDurov:
-        DrawDurovTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        DrawDurovTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
         break;
     case gdtGeneseBbg:
-        DrawGeneseTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        DrawGeneseTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
         break;
     default:
         break;

@@ -1,8 +1,10 @@
 #include "charts/model/TQClass_QDChart.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "core/TQ_Property.h"
@@ -68,6 +70,18 @@ bool TQClass_QDChart::IsDataSeqXYChart() const {
 bool TQClass_QDChart::IsDynamicMeasurementDataXYChart() const {
     const TQClass_QDChartXY* XY = XYChart();
     return GetChartType() == TCTO_DiagrammTyp::gdtXY && XY && XY->UseDynamicMeasurementData();
+}
+
+bool TQClass_QDChart::IsXYCategoriesChart() const {
+    const TQClass_QDChartXY* XY = XYChart();
+    const TQClass_QDChartAxis* X = XY ? XY->XAxis() : nullptr;
+    const TQClass_QDChartParameter* Parameter = X ? X->ChartParameter() : nullptr;
+    return GetChartType() == TCTO_DiagrammTyp::gdtXY && Parameter && Parameter->RecordsBuildXCategories();
+}
+
+bool TQClass_QDChart::IsXYCategoriesDistanceChart() const {
+    if (!IsXYCategoriesChart()) return false;
+    return !XYChart()->XAxis()->ChartParameter()->DistanceFormula().isEmpty();
 }
 
 } // namespace quarvo

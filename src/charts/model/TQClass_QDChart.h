@@ -44,6 +44,10 @@ public:
     bool IsDataSeqXYChart() const;
     bool IsDynamicMeasurementDataXYChart() const;
     bool IsBasedOnQuarvoObjectChart() const { return IsDataSeqXYChart() || IsDynamicMeasurementDataXYChart(); }
+    // An XY chart whose x parameter lets the records build the x categories; with a distance formula they are
+    // placed by it instead of by record number.
+    bool IsXYCategoriesChart() const;
+    bool IsXYCategoriesDistanceChart() const;
 };
 
 } // namespace quarvo
