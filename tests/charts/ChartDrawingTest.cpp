@@ -2,6 +2,7 @@
 // reversed, logarithmic and category forms and the tick limit), the final calculations that normalise the result
 // tables against the axes, the classification of a record into a design area, and an XY diagram computed through
 // the fake loader and drawn (skipped points, the connection line, labels, the symbols' pixels).
+#include "charts/ChartXYLayout.h"
 #include "charts/FakeChartLoader.h"
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
@@ -335,6 +336,73 @@ TEST_F(ChartFinalCalculationTest, ARecordIsClassifiedIntoTheFirstDesignAreaHoldi
     Piper->QDChart()->SetChartType(gdtXY);
     EXPECT_EQ(Classify(Piper, "-0.2", "0.5"), QString());
     Current = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// An XY diagram computed and drawn
+
+class ChartXYDrawingTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        L = BuildChartXYLayout();
+    }
+    void TearDown() override {
+        L = {};
+        QuarvoTest::TearDown();
+    }
+    // The device point of a point given in axis values.
+    QPoint DevicePoint(const TChartXYPoint& AP) const {
+        std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
+        return {CW->ConWX(AP.X / 10), CW->ConWY(AP.Y / 100)};
+    }
+    TChartXYLayout L;
+};
+
+TEST_F(ChartXYDrawingTest, APointBeyondTheAxisIsSkippedAndTheLineJoinsItsNeighbours) {
+    TRecordingPaintDevice Device(1000, 1000);
+    {
+        QPainter Painter(&Device);
+        TQuarvoDC DC(&Painter);
+        TWO_System Page = TWO_System::CreatePage(1000, 1000);
+        TQL_DrawOptions Options;
+        InitDrawOptions(1, Options);
+        Options.ClipRect = {0, 0, 1000, 1000};
+        L.Chart->IntDrawToDevice(&DC, nullptr, &Page, Options);
+    }
+    const QStringList Lines = Device.Lines();
+    const auto& A = ChartXYSerieA;
+    QString Expected = QStringLiteral("polyline");
+    for (int i : {0, 2, 3}) Expected += QStringLiteral(" %1,%2").arg(DevicePoint(A[i]).x()).arg(DevicePoint(A[i]).y());
+    EXPECT_EQ(Lines
+                  .filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(Expected) +
+                                             QStringLiteral(" pen=")))
+                  .size(),
+              1)
+        << Expected.toStdString() << "\n"
+        << Lines.filter(QStringLiteral("polyline")).join(QLatin1Char('\n')).toStdString();
+    // Labels of the kept points only, each 5 + 15 + 5 units right of the symbol's half width (anchor 4).
+    std::vector<TText> Labels;
+    for (const TText& T : TextsOf(Lines))
+        if (T.Text.startsWith(QLatin1Char('B'))) Labels.push_back(T);
+    ASSERT_EQ(Captions(Labels), QStringList({"B1", "B3", "B4"}));
+    EXPECT_NEAR(Labels[0].X, DevicePoint(A[0]).x() + 15 + 25, 1);
+    // Drawing leaves the stored symbols as they were.
+    const auto* Stored = dynamic_cast<const TQClass_GraphicSymbol*>(
+        L.Chart->QDChartParams()->DrawSeries()->Series()->Serie(0)->Symbol()->Symbol());
+    EXPECT_TRUE(Stored->SymbolDefs()->ScaleRotatedSymbol());
+}
+
+TEST_F(ChartXYDrawingTest, TheSymbolsSitAtThePixelsOfTheirAxisValues) {
+    const QImage Picture = DrawChartXYLayout(L);
+    const QColor Red(255, 0, 0);
+    for (int i : {0, 2, 3}) {
+        SCOPED_TRACE(ChartXYSerieA[size_t(i)].Label);
+        EXPECT_EQ(Picture.pixelColor(DevicePoint(ChartXYSerieA[size_t(i)]) / 2), Red);
+    }
+    // Where the skipped point would lie, and at the rings' centres, there is no red.
+    EXPECT_NE(Picture.pixelColor(DevicePoint(ChartXYSerieA[1]) / 2), Red);
+    for (const TChartXYPoint& P : ChartXYSerieB) EXPECT_NE(Picture.pixelColor(DevicePoint(P) / 2), Red);
 }
 
 } // namespace

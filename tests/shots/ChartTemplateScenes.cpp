@@ -1,13 +1,22 @@
-// A layout page with the templates of the four triangular diagrams: ternary, Piper, Durov and formation diagram.
+// Layout pages with diagrams: the templates of the four triangular diagrams (ternary, Piper, Durov and formation
+// diagram), and an XY diagram with its series.
 #include "ShotScenes.h"
 
 #include "charts/ChartTemplatesLayout.h"
+#include "charts/ChartXYLayout.h"
 
 namespace quarvo::shots {
 
 QImage ChartTemplatesScene(TShotSession&) {
     test::TChartTemplatesLayout layout = test::BuildChartTemplatesLayout();
     return test::DrawChartTemplatesLayout(layout);
+}
+
+// An XY diagram of two series computed through a loader of fixed rows: axes with ticks, grid and titles, a
+// connected and labelled serie of red dots (one point beyond the x axis is left out) and one of blue rings.
+QImage ChartXYScene(TShotSession&) {
+    test::TChartXYLayout layout = test::BuildChartXYLayout();
+    return test::DrawChartXYLayout(layout);
 }
 
 } // namespace quarvo::shots

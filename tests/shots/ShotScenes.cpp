@@ -118,6 +118,7 @@ constexpr TShotScene Scenes[] = {
     {"hatch-fills", &HatchFillsScene},
     {"chart-circle", &CircleChartScene},
     {"chart-templates", &ChartTemplatesScene},
+    {"chart-xy", &ChartXYScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

@@ -235,6 +235,7 @@ QImage LayoutRectanglesScene(TShotSession& Session);
 QImage PictureElementScene(TShotSession& Session);
 QImage TextLegendElementsScene(TShotSession& Session);
 QImage ChartTemplatesScene(TShotSession& Session);
+QImage ChartXYScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);
