@@ -23,6 +23,8 @@ class TQClass_Font;
 class TQClass_Line;
 class TQClass_QDChart;
 class TQClass_QDChartAxis;
+class TQClass_QDChartBoxplot;
+class TQClass_QDChartHistogram;
 class TQClass_QDChartDataSource;
 class TQClass_QDChartParams;
 class TQClass_QDChartSerie;
@@ -123,6 +125,23 @@ public:
     void DrawXYTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
                         const TQL_DrawOptions& ADrawOpt);
 
+    // The axes of the histogram (its x and y axis settings through DrawXYAchsen).
+    void DrawHistogramTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                               const TQL_DrawOptions& ADrawOpt);
+
+    // ---- statistical charts ----
+    // One bar per interval, of height count / the y axis' end, into the group "ChartHistogram"; nothing while the
+    // calculation left a message.
+    void DrawHistogram(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                       const TQL_DrawOptions& ADrawOpt, TQClass_QDChartHistogram* AHistogram);
+    // The category axis, the value axis and the left frame line of a box plot.
+    void DrawBoxplotTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                             const TQL_DrawOptions& ADrawOpt);
+    // Box, median, whiskers and single values into the group "ChartBoxplot"; nothing while the calculation left a
+    // message or the quartiles coincide.
+    void DrawBoxplot(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                     const TQL_DrawOptions& ADrawOpt, TQClass_QDChartBoxplot* ABoxplot);
+
     // ---- series ----
     // The group "ChartSeries", then points and connection lines of every serie, then their labels.
     void IntDrawChartSeries(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
@@ -149,6 +168,8 @@ private:
         IQuarvoChartDataLoader* Loader;
         QString UnitSystem;
     };
+    // The data source of the kinds that compute without series (histogram, box plot); none for the others.
+    TQClass_QDChartDataSource* OwnDataSource() const;
     // The final calculation of the kind, after the series are computed.
     void FinalCalculations();
     void CalcChartSerie(const TChartCalcContext& AContext, int AObjectIndex, const TStringList& ADatTypes,

@@ -5,6 +5,7 @@
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
@@ -175,6 +176,22 @@ void TQClass_DrawQDChart::CalcMargins() {
             ValueAxesMargins(RangeOf(XY->XAxis()), RangeOf(XY->YAxis()), TitleOf(XY->XAxis()), TitleOf(XY->YAxis()),
                              XY->FixedGrid());
         break;
+    case gdtHistogram:
+        if (TQClass_QDChartHistogram* Histogram = Chart->HistogramChart()) {
+            Histogram->Calculate();
+            const TQClass_QDChartAxis* X = Histogram->XAxisHistogram()->QDChartAxis();
+            const TQClass_QDChartAxis* Y = Histogram->YAxisHistogram()->QDChartAxis();
+            ValueAxesMargins(RangeOf(X), RangeOf(Y), TitleOf(X), TitleOf(Y), false);
+        }
+        break;
+    case gdtBoxplot:
+        if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) {
+            Boxplot->Calculate();
+            const TQClass_QDChartAxis* X = Boxplot->XAXisBoxplot()->QDChartAxis();
+            const TQClass_QDChartAxis* Y = Boxplot->YAXisBoxplot()->QDChartAxis();
+            ValueAxesMargins({1, 1, 0}, RangeOf(Y), TitleOf(X), TitleOf(Y), false);
+        }
+        break;
     default:
         break;
     }
@@ -295,6 +312,14 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     case gdtGeneseBbg:
         DrawGeneseTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
         IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
+        break;
+    case gdtHistogram:
+        DrawHistogramTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        DrawHistogram(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->HistogramChart());
+        break;
+    case gdtBoxplot:
+        DrawBoxplotTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        DrawBoxplot(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->BoxplotChart());
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "core/TQ_Property.h"
 
@@ -23,6 +24,8 @@ void TQClass_QDChart::InitProperties() {
     InitQuarvoClass(TQClass_QDChartGenese::Class(), 6);
     InitQuarvoClass(TQClass_QDChartSchoeller::Class(), 10);
     InitQuarvoClass(TQClass_QDChartCircle::Class(), 12);
+    InitQuarvoClass(TQClass_QDChartBoxplot::Class(), 14);
+    InitQuarvoClass(TQClass_QDChartHistogram::Class(), 15);
     InitQuarvoClass(TQClass_QDChartDurovN::Class(), 16);
 }
 
@@ -52,6 +55,14 @@ TQClass_QDChartGenese* TQClass_QDChart::GeneseChart() const {
 
 TQClass_QDChartSchoeller* TQClass_QDChart::SchoellerChart() const {
     return GetObjectAs<TQClass_QDChartSchoeller>(10);
+}
+
+TQClass_QDChartBoxplot* TQClass_QDChart::BoxplotChart() const {
+    return GetObjectAs<TQClass_QDChartBoxplot>(14);
+}
+
+TQClass_QDChartHistogram* TQClass_QDChart::HistogramChart() const {
+    return GetObjectAs<TQClass_QDChartHistogram>(15);
 }
 
 TQClass_QDChartCircle* TQClass_QDChart::CircleChart() const {
