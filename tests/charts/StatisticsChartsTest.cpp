@@ -1,6 +1,7 @@
 // The histogram and the box plot: their calculation (intervals and counts; quartiles, fences, whiskers and
 // outliers; too few values), the settings that depend on the chart they sit in, and their drawing recorded call by
 // call against the positions the chart world gives.
+#include "charts/ChartStatisticsLayout.h"
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
@@ -251,6 +252,49 @@ TEST_F(StatisticsChartsTest, BoxplotBoxCapsAndTheirAbsenceForEqualQuartiles) {
     const QStringList Flat = RecordPass(Chart);
     EXPECT_TRUE(Flat.filter(QRegularExpression(QStringLiteral("^rect "))).isEmpty());
     EXPECT_TRUE(Flat.filter(QStringLiteral("line %1,").arg(CW->ConWX(0.35))).isEmpty());
+}
+
+// The pictures of ./dev shots: the bars' and the box's fill at the positions their values give.
+TEST_F(StatisticsChartsTest, ThePicturesShowTheBarsAndTheBoxWhereTheirValuesLie) {
+    const auto Colour = [](TColor C) { return QColor(int(C & 0xFF), int((C >> 8) & 0xFF), int((C >> 16) & 0xFF)); };
+    {
+        TChartStatisticsLayout L = BuildChartStatisticsLayout(gdtHistogram);
+        const QImage Picture = DrawChartStatisticsLayout(L);
+        const TQClass_QDChartHistogram* H = L.Chart->QDChart()->HistogramChart();
+        ASSERT_GT(H->IntervalTableCount(), 0);
+        TQClass_ValueAxisParams* Y = Params(H->YAxisHistogram()->QDChartAxis());
+        Y->CalculateDrawing();
+        std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
+        const double K = H->IntervalTableCount();
+        for (int i = 0; i < H->IntervalTableCount(); ++i) {
+            const double Height = H->IntervalTable(i)->RecordCount() / Y->FEndValue;
+            if (Height <= 0.05) continue;
+            SCOPED_TRACE(i);
+            const QPoint Inside(CW->ConWX((i + 0.5) / K) / 2, CW->ConWY(Height / 2) / 2);
+            EXPECT_EQ(Picture.pixelColor(Inside), Colour(ChartBarColor));
+            const QPoint Above(Inside.x(), CW->ConWY(Height + 0.05) / 2);
+            EXPECT_NE(Picture.pixelColor(Above), Colour(ChartBarColor));
+        }
+    }
+    TChartStatisticsLayout L = BuildChartStatisticsLayout(gdtBoxplot);
+    const QImage Picture = DrawChartStatisticsLayout(L);
+    const TQClass_QDChartBoxplot* B = L.Chart->QDChart()->BoxplotChart();
+    ASSERT_TRUE(B->FCalcDone);
+    const TQClass_ValueAxisParams* Y = Params(B->YAXisBoxplot()->QDChartAxis());
+    std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
+    auto N = [&](double V) { return (V - Y->StartValue) / (Y->FEndValue - Y->StartValue); };
+    // Just inside each corner of the box, and just outside its sides.
+    for (auto [X, V, Inside] : {std::tuple{0.21, B->FQuantile25, true},
+                                {0.79, B->FQuantile25, true},
+                                {0.21, B->FQuantile75, true},
+                                {0.79, B->FQuantile75, true},
+                                {0.15, B->FQuantile50 - 1, false},
+                                {0.85, B->FQuantile50 - 1, false}}) {
+        const double Y0 = Inside ? N(V) + (V == B->FQuantile25 ? 0.01 : -0.01) : N(V);
+        const QPoint P(CW->ConWX(X) / 2, CW->ConWY(Y0) / 2);
+        SCOPED_TRACE(testing::Message() << X << ", " << V);
+        EXPECT_EQ(Picture.pixelColor(P) == Colour(ChartBoxColor), Inside);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // diagram), and an XY diagram with its series.
 #include "ShotScenes.h"
 
+#include "charts/ChartStatisticsLayout.h"
 #include "charts/ChartTemplatesLayout.h"
 #include "charts/ChartXYLayout.h"
 
@@ -17,6 +18,17 @@ QImage ChartTemplatesScene(TShotSession&) {
 QImage ChartXYScene(TShotSession&) {
     test::TChartXYLayout layout = test::BuildChartXYLayout();
     return test::DrawChartXYLayout(layout);
+}
+
+// A histogram of 25 values with its count axis, and a box plot of 21 values with one outlier.
+QImage ChartHistogramScene(TShotSession&) {
+    test::TChartStatisticsLayout layout = test::BuildChartStatisticsLayout(TCTO_DiagrammTyp::gdtHistogram);
+    return test::DrawChartStatisticsLayout(layout);
+}
+
+QImage ChartBoxplotScene(TShotSession&) {
+    test::TChartStatisticsLayout layout = test::BuildChartStatisticsLayout(TCTO_DiagrammTyp::gdtBoxplot);
+    return test::DrawChartStatisticsLayout(layout);
 }
 
 } // namespace quarvo::shots

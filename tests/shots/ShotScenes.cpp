@@ -119,6 +119,8 @@ constexpr TShotScene Scenes[] = {
     {"chart-circle", &CircleChartScene},
     {"chart-templates", &ChartTemplatesScene},
     {"chart-xy", &ChartXYScene},
+    {"chart-histogram", &ChartHistogramScene},
+    {"chart-boxplot", &ChartBoxplotScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

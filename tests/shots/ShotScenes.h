@@ -236,6 +236,8 @@ QImage PictureElementScene(TShotSession& Session);
 QImage TextLegendElementsScene(TShotSession& Session);
 QImage ChartTemplatesScene(TShotSession& Session);
 QImage ChartXYScene(TShotSession& Session);
+QImage ChartHistogramScene(TShotSession& Session);
+QImage ChartBoxplotScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

@@ -1,0 +1,75 @@
+// Layout pages of 1000 by 1000 units with a histogram or a box plot of fixed values, their bars and box filled in
+// one colour, the box plot's outlier a red dot. Shared by the drawing test and the pictures of ./dev shots.
+#pragma once
+
+#include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LegendItems.h"
+#include "elements/HalfScalePage.h"
+#include "elements/SymbolElementLayout.h"
+#include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_SignOutLine.h"
+#include "tables/TQClass_Record.h"
+
+#include <memory>
+
+namespace quarvo::test {
+
+inline constexpr TColor ChartBarColor = 0xE0A040; // a light blue
+inline constexpr TColor ChartBoxColor = 0x40C0F0; // an orange yellow
+
+struct TChartStatisticsLayout {
+    std::unique_ptr<TTestSymbolRegistries> Symbols; // the outliers' symbol library while the layout lives
+    std::unique_ptr<TQClass_Graphic> Layout;
+    TQClass_DrawQDChart* Chart = nullptr;
+};
+
+inline TChartStatisticsLayout BuildChartStatisticsLayout(TCTO_DiagrammTyp AKind) {
+    if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+    if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+    TChartStatisticsLayout L;
+    L.Symbols = std::make_unique<TTestSymbolRegistries>();
+    L.Layout = CreateRoot<TQClass_Graphic>();
+    L.Layout->SetIsLayout(true);
+    L.Layout->GraphicLayers()->Layers()->CreateVisTab();
+    L.Chart = AddTestChild<TQClass_DrawQDChart>(L.Layout->GraphicObjects());
+    L.Chart->SetBasicProperties(50, 50, 900, 900, 1);
+    L.Chart->QDChart()->SetChartType(AKind);
+    auto Values = CreateRoot<TQClass_Table>();
+    if (AKind == TCTO_DiagrammTyp::gdtHistogram) {
+        // 25 chloride values, more of them in the middle
+        for (int i = 0; i < 25; ++i) Values->AppendRecord()->SetValueReal(0, 20 + (i * 7) % 13 + (i % 5) * 3, 0);
+        TQClass_QDChartHistogram* Histogram = L.Chart->QDChart()->HistogramChart();
+        Histogram->SignOutLine()->SetSolidSingleColor(ChartBarColor);
+        Histogram->XAxisHistogram()->QDChartAxis()->ChartParameter()->SetTitle(QStringLiteral("Chloride"));
+        Histogram->YAxisHistogram()->QDChartAxis()->ChartParameter()->SetTitle(QStringLiteral("Count"));
+        Histogram->AddToResultTable(Values.get(), 0);
+    } else {
+        for (int i = 1; i <= 20; ++i) Values->AppendRecord()->SetValueReal(0, i, 0);
+        Values->AppendRecord()->SetValueReal(0, 45, 0); // an outlier
+        TQClass_QDChartBoxplot* Boxplot = L.Chart->QDChart()->BoxplotChart();
+        TQClass_QDChartParameter* Parameter = Boxplot->QDChartParameters()->Parameter(0);
+        Parameter->SetTitle(QStringLiteral("Sulphate"));
+        Parameter->ChartParameterOptions_Boxplot()->SignOutLine()->SetSolidSingleColor(ChartBoxColor);
+        Parameter->ChartParameterOptions_Boxplot()->SetWhiskerWidth(50);
+        TQClass_DataSeqSymbol* Outlier = Parameter->ChartParameterOptions_Boxplot()->DataSeqSymbol();
+        SetTestSymbol(*dynamic_cast<TQClass_GraphicSymbol*>(Outlier->Symbol()), DotSymbol, DotColor);
+        Boxplot->YAXisBoxplot()->QDChartAxis()->ChartParameter()->SetTitle(QStringLiteral("mg/l"));
+        Boxplot->AddToResultTable(Values.get());
+    }
+    L.Chart->CalcDraw();
+    return L;
+}
+
+inline QImage DrawChartStatisticsLayout(TChartStatisticsLayout& L) {
+    return DrawHalfScalePage(1000, 1000, {L.Layout->GraphicObjects()});
+}
+
+} // namespace quarvo::test
