@@ -2,6 +2,7 @@
 // outliers; too few values), the settings that depend on the chart they sit in, and their drawing recorded call by
 // call against the positions the chart world gives.
 #include "charts/ChartStatisticsLayout.h"
+#include "charts/ChartXYLayout.h"
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
@@ -13,11 +14,13 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/ElementFixture.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "primitives/QuarvoGrfExport.h"
 #include "tables/TQClass_Record.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
+#include <map>
 
 namespace quarvo::test {
 namespace {
@@ -295,6 +298,50 @@ TEST_F(StatisticsChartsTest, ThePicturesShowTheBarsAndTheBoxWhereTheirValuesLie)
         SCOPED_TRACE(testing::Message() << X << ", " << V);
         EXPECT_EQ(Picture.pixelColor(P) == Colour(ChartBoxColor), Inside);
     }
+}
+
+// Exported, each part lands in the group of its name; the box keeps its corners.
+TEST_F(StatisticsChartsTest, AnExportGathersTheDrawingInTheChartsGroups) {
+    auto GroupsOf = [](const TQClass_GrfExpGroup& AModel) {
+        std::map<QString, const TQClass_GrfExpGroup*> Groups;
+        for (int i = 0; i < AModel.Elements()->Count(); ++i)
+            if (const auto* G = dynamic_cast<const TQClass_GrfExpGroup*>(AModel.Elements()->At(i)))
+                Groups[G->GrfExpBaseInfo()->Name()] = G;
+        return Groups;
+    };
+    TChartXYLayout XY = BuildChartXYLayout();
+    auto XYModel = CreateRoot<TQClass_GrfExpGroup>();
+    XY.Chart->IntDrawToDevice(nullptr, XYModel.get(), &Page, Options);
+    const auto XYGroups = GroupsOf(*XYModel);
+    for (const char* Name : {"ChartTemplate", "ChartSeries"}) {
+        SCOPED_TRACE(Name);
+        ASSERT_TRUE(XYGroups.count(QLatin1String(Name)));
+        EXPECT_GT(XYGroups.at(QLatin1String(Name))->Elements()->Count(), 0);
+    }
+
+    TChartStatisticsLayout Box = BuildChartStatisticsLayout(gdtBoxplot);
+    auto BoxModel = CreateRoot<TQClass_GrfExpGroup>();
+    Box.Chart->IntDrawToDevice(nullptr, BoxModel.get(), &Page, Options);
+    const auto BoxGroups = GroupsOf(*BoxModel);
+    ASSERT_TRUE(BoxGroups.count(QStringLiteral("ChartTemplate")));
+    ASSERT_TRUE(BoxGroups.count(QStringLiteral("ChartBoxplot")));
+    const TQClass_QDChartBoxplot* B = Box.Chart->QDChart()->BoxplotChart();
+    const TQClass_ValueAxisParams* Y = Params(B->YAXisBoxplot()->QDChartAxis());
+    std::unique_ptr<TWO_System> CW = Box.Chart->CreateChartWorld();
+    auto WY = [&](double V) { return CW->ConWY((V - Y->StartValue) / (Y->FEndValue - Y->StartValue)); };
+    const std::vector<qint32> Corners = {CW->ConWX(0.2), WY(B->FQuantile75), CW->ConWX(0.8), WY(B->FQuantile75),
+                                         CW->ConWX(0.8), WY(B->FQuantile25), CW->ConWX(0.2), WY(B->FQuantile25)};
+    bool Found = false;
+    const TQClass_GrfExpElements* Items = BoxGroups.at(QStringLiteral("ChartBoxplot"))->Elements();
+    for (int i = 0; i < Items->Count() && !Found; ++i) {
+        const auto* E = dynamic_cast<const TQClass_GrfExpElement*>(Items->At(i));
+        const TQClass_GrfExpPoints* Points = E ? E->GrfExpBaseInfo()->Points() : nullptr;
+        if (!Points || Points->Count() < 8) continue;
+        std::vector<qint32> Values;
+        for (int k = 0; k < 8; ++k) Values.push_back(Points->GetPointValue(k));
+        Found = Values == Corners;
+    }
+    EXPECT_TRUE(Found);
 }
 
 } // namespace
