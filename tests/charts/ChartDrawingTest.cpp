@@ -339,6 +339,70 @@ TEST_F(ChartFinalCalculationTest, ARecordIsClassifiedIntoTheFirstDesignAreaHoldi
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// The chart design
+
+TEST_F(ChartDrawingTest, DesignTextsWithClipTextStayInsideTheChart) {
+    TQClass_UserTexts* Texts = Chart->QDChartParams()->ChartDesign()->UserTexts();
+    struct TCase {
+        double X;
+        bool Clip, Drawn;
+    } Cases[] = {{1.0, true, true}, {1.01, true, false}, {1.01, false, true}};
+    for (const TCase& C : Cases) {
+        auto* T = Texts->AddClassToCollection<TQClass_UserText>();
+        T->SetRXPos(C.X);
+        T->SetRYPos(0.5);
+        T->SetClipText(C.Clip);
+        T->SetText(QStringLiteral("T%1%2").arg(C.X).arg(C.Clip));
+    }
+    const QStringList Lines =
+        Record([&](TQuarvoDC& DC) { Chart->DrawChartDesignTexts(&DC, nullptr, &Page, &ChartWorld, Options); });
+    EXPECT_EQ(Captions(TextsOf(Lines)), QStringList({"T11", "T1.010"}));
+    // Absolute coordinates in a kind without value axes are chart coordinates as they stand.
+    Chart->QDChart()->SetChartType(gdtPiper);
+    double NX = 0, NY = 0;
+    EXPECT_TRUE(Chart->CheckUserElement(0.25, 0.75, true, true, NX, NY));
+    EXPECT_EQ(std::pair(NX, NY), std::pair(0.25, 0.75));
+}
+
+TEST_F(ChartDrawingTest, AClippedAreaFallsApartIntoItsPartsInsideTheChart) {
+    TQClass_UserPolyLines* Areas = Chart->QDChartParams()->ChartDesign()->UserPolyLines();
+    auto AddArea = [&](std::initializer_list<std::pair<double, double>> APoints, bool AClip) {
+        auto* Area = Areas->AddClassToCollection<TQClass_UserPolyLine>();
+        Area->SignOutLine()->SetSolidSingleColor(0x0000FF);
+        Area->SetClipPoly(AClip);
+        for (auto [X, Y] : APoints) Area->PolyPoints()->AddPoint(0, 0, X, Y, false);
+        return Area;
+    };
+    // Two legs joined by a bar above the chart.
+    const std::initializer_list<std::pair<double, double>> Arch = {{0.1, 0.5}, {0.3, 0.5}, {0.3, 1.2}, {0.7, 1.2},
+                                                                   {0.7, 0.5}, {0.9, 0.5}, {0.9, 1.4}, {0.1, 1.4}};
+    TQClass_UserPolyLine* Clipped = AddArea(Arch, true);
+    auto Polygons = [&] {
+        QStringList Result;
+        for (const QString& L :
+             Record([&](TQuarvoDC& DC) { Chart->DrawChartDesignPolys(&DC, nullptr, &Page, &ChartWorld, Options); }))
+            if (L.startsWith(QStringLiteral("polygon "))) Result << L;
+        return Result;
+    };
+    const QStringList Parts = Polygons();
+    ASSERT_EQ(Parts.size(), 2);
+    static const QRegularExpression Point(QStringLiteral(" (-?\\d+),(-?\\d+)"));
+    for (const QString& Part : Parts)
+        for (auto It = Point.globalMatch(Part.section(QStringLiteral(" pen="), 0, 0)); It.hasNext();) {
+            const QRegularExpressionMatch M = It.next();
+            EXPECT_GE(M.captured(2).toInt(), 100) << Part.toStdString(); // not above the chart's top (device 100)
+        }
+    Clipped->SetClipPoly(false);
+    EXPECT_EQ(Polygons().size(), 1);
+    // An area crossing itself does not end the pass: the areas after it still draw.
+    AddArea({{0.1, 0.1}, {0.5, 0.5}, {0.5, 0.1}, {0.1, 0.5}}, true);
+    AddArea({{0.6, 0.1}, {0.8, 0.1}, {0.8, 0.3}}, true);
+    const QStringList All = Polygons();
+    ASSERT_GE(All.size(), 2);
+    EXPECT_TRUE(All.last().contains(QStringLiteral(" 740,660"))) << All.last().toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // An XY diagram computed and drawn
 
 class ChartXYDrawingTest : public QuarvoTest {

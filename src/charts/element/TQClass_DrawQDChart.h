@@ -142,6 +142,19 @@ public:
     void DrawBoxplot(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
                      const TQL_DrawOptions& ADrawOpt, TQClass_QDChartBoxplot* ABoxplot);
 
+    // ---- the chart design ----
+    // Whether a design text or symbol at (AX, AY) is drawn, and where: axis values converted where the kind allows
+    // them, else chart coordinates; with AClip only inside the chart square.
+    bool CheckUserElement(double AX, double AY, bool AAbsCoords, bool AClip, double& NX, double& NY) const;
+    // The user polylines (with ClipPoly cut at the chart square, each part drawn); an area the clipping cannot take
+    // is logged and left out.
+    void DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                              TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    void DrawChartDesignTexts(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                              TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    void DrawChartDesignSymbols(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                                TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+
     // ---- series ----
     // The group "ChartSeries", then points and connection lines of every serie, then their labels.
     void IntDrawChartSeries(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,

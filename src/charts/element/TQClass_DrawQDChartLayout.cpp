@@ -288,7 +288,15 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     std::unique_ptr<TWO_System> ChartWorld = CreateChartWorld();
     if (!ChartWorld) return;
     TWO_System* CW = ChartWorld.get();
-    switch (ChartType()) {
+    // Design polylines and symbols lie under the template, the texts on top of everything.
+    const TCTO_DiagrammTyp Kind = ChartType();
+    const bool WithDesign = Kind == gdtTri || Kind == gdtXY || Kind == gdtGeneseBbg || Kind == gdtPiper ||
+                            Kind == gdtDurov || Kind == gdtHistogram || Kind == gdtBoxplot;
+    if (WithDesign) {
+        DrawChartDesignPolys(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        DrawChartDesignSymbols(DrawDC, TemplateBlock, World, CW, DrawOpt);
+    }
+    switch (Kind) {
     case gdtTri:
         DrawTriangleTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
         IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
@@ -324,6 +332,7 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     default:
         break;
     }
+    if (WithDesign) DrawChartDesignTexts(DrawDC, TemplateBlock, World, CW, DrawOpt);
 }
 
 void TQClass_DrawQDChart::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,
