@@ -1,12 +1,16 @@
 // Layout pages of 1000 by 1000 units with a histogram or a box plot of fixed values, their bars and box filled in
-// one colour, the box plot's outlier a red dot. Shared by the drawing test and the pictures of ./dev shots.
+// one colour, or a Schoeller diagram of two water samples (red dots and blue rings); the box plot's outlier a red dot.
+// Shared by the drawing test and the pictures of ./dev shots.
 #pragma once
 
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicBasic.h"
@@ -14,6 +18,7 @@
 #include "document/TQ_LegendItems.h"
 #include "elements/HalfScalePage.h"
 #include "elements/SymbolElementLayout.h"
+#include "logs/TQClass_ValueAxisParams.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "tables/TQClass_Record.h"
@@ -24,6 +29,9 @@ namespace quarvo::test {
 
 inline constexpr TColor ChartBarColor = 0xE0A040; // a light blue
 inline constexpr TColor ChartBoxColor = 0x40C0F0; // an orange yellow
+
+// The two samples of the Schoeller diagram: mg/l of Ca, Mg, Na and Cl.
+inline const double SchoellerSamples[2][4] = {{60, 12, 25, 40}, {8, 2.5, 90, 0.5}};
 
 struct TChartStatisticsLayout {
     std::unique_ptr<TTestSymbolRegistries> Symbols; // the outliers' symbol library while the layout lives
@@ -51,6 +59,25 @@ inline TChartStatisticsLayout BuildChartStatisticsLayout(TCTO_DiagrammTyp AKind)
         Histogram->XAxisHistogram()->QDChartAxis()->ChartParameter()->SetTitle(QStringLiteral("Chloride"));
         Histogram->YAxisHistogram()->QDChartAxis()->ChartParameter()->SetTitle(QStringLiteral("Count"));
         Histogram->AddToResultTable(Values.get(), 0);
+    } else if (AKind == TCTO_DiagrammTyp::gdtSchoeller) {
+        TQClass_QDChartSchoeller* Schoeller = L.Chart->QDChart()->SchoellerChart();
+        for (const char* Ion : {"Ca", "Mg", "Na", "Cl"})
+            Schoeller->SchoellerChartParams()->AddClassToCollection<TQClass_SchoellerChartParam>()->SetTitle(
+                QLatin1String(Ion));
+        Schoeller->SetXAxis();
+        Schoeller->SetYAxisLabel(QStringLiteral("mg/l"));
+        TQClass_QDChartSeries* Series = L.Chart->QDChartParams()->DrawSeries()->Series();
+        for (int s = 0; s < 2; ++s) {
+            auto* Serie = Series->AddClassToCollection<TQClass_QDChartSerie>();
+            SetTestSymbol(*dynamic_cast<TQClass_GraphicSymbol*>(Serie->Symbol()->Symbol()),
+                          s == 0 ? DotSymbol : RingSymbol, s == 0 ? DotColor : RingColor);
+            TQClass_Record* Sample = Serie->Pictures()->AppendRecord();
+            for (int k = 0; k < 4; ++k) {
+                Sample->SetValueReal(2 * k, k, 0);
+                Sample->SetValueReal(2 * k + 1, SchoellerSamples[s][k], 6);
+            }
+        }
+        L.Chart->FinalChartCalculation(Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY());
     } else {
         for (int i = 1; i <= 20; ++i) Values->AppendRecord()->SetValueReal(0, i, 0);
         Values->AppendRecord()->SetValueReal(0, 45, 0); // an outlier

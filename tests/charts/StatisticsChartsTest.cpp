@@ -300,6 +300,33 @@ TEST_F(StatisticsChartsTest, ThePicturesShowTheBarsAndTheBoxWhereTheirValuesLie)
     }
 }
 
+TEST_F(StatisticsChartsTest, SchoellerSamplesAreLinesThroughTheirParametersOnALogarithmicAxis) {
+    TChartStatisticsLayout L = BuildChartStatisticsLayout(gdtSchoeller);
+    TQClass_QDChartSchoeller* Schoeller = L.Chart->QDChart()->SchoellerChart();
+    std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
+    const QStringList Lines = RecordPass(L.Chart);
+    // The axes computed their drawing values in the pass; a sample's point k lies at category k and its value.
+    TQClass_ValueAxisParams* X = Schoeller->ValueAxisParamsX();
+    TQClass_ValueAxisParams* Y = Schoeller->ValueAxisParamsY();
+    for (int s = 0; s < 2; ++s) {
+        QString Expected = QStringLiteral("polyline");
+        for (int k = 0; k < 4; ++k)
+            Expected += QStringLiteral(" %1,%2")
+                            .arg(CW->ConWX(X->NormiereEinzelWert(k)))
+                            .arg(CW->ConWY(Y->NormiereEinzelWert(SchoellerSamples[s][k])));
+        EXPECT_EQ(Lines.filter(Expected + QStringLiteral(" pen=")).size(), 1) << Expected.toStdString();
+    }
+    QStringList Labels;
+    static const QRegularExpression Text(QStringLiteral("^text \\S+ \"([^\"]*)\""));
+    for (const QString& Line : Lines)
+        if (const QRegularExpressionMatch M = Text.match(Line); M.hasMatch()) Labels << M.captured(1);
+    for (const char* Ion : {"Ca", "Mg", "Na", "Cl", "mg/l"}) EXPECT_TRUE(Labels.contains(QLatin1String(Ion))) << Ion;
+    // In the picture the first sample's dot is red where its calcium lies.
+    const QImage Picture = DrawChartStatisticsLayout(L);
+    const QPoint Calcium(CW->ConWX(X->NormiereEinzelWert(0)) / 2, CW->ConWY(Y->NormiereEinzelWert(60)) / 2);
+    EXPECT_EQ(Picture.pixelColor(Calcium), QColor(255, 0, 0));
+}
+
 // Exported, each part lands in the group of its name; the box keeps its corners.
 TEST_F(StatisticsChartsTest, AnExportGathersTheDrawingInTheChartsGroups) {
     auto GroupsOf = [](const TQClass_GrfExpGroup& AModel) {

@@ -31,4 +31,10 @@ QImage ChartBoxplotScene(TShotSession&) {
     return test::DrawChartStatisticsLayout(layout);
 }
 
+// A Schoeller diagram of two water samples over calcium, magnesium, sodium and chloride.
+QImage ChartSchoellerScene(TShotSession&) {
+    test::TChartStatisticsLayout layout = test::BuildChartStatisticsLayout(TCTO_DiagrammTyp::gdtSchoeller);
+    return test::DrawChartStatisticsLayout(layout);
+}
+
 } // namespace quarvo::shots

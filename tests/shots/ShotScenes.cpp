@@ -121,6 +121,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-xy", &ChartXYScene},
     {"chart-histogram", &ChartHistogramScene},
     {"chart-boxplot", &ChartBoxplotScene},
+    {"chart-schoeller", &ChartSchoellerScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

@@ -238,6 +238,7 @@ QImage ChartTemplatesScene(TShotSession& Session);
 QImage ChartXYScene(TShotSession& Session);
 QImage ChartHistogramScene(TShotSession& Session);
 QImage ChartBoxplotScene(TShotSession& Session);
+QImage ChartSchoellerScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

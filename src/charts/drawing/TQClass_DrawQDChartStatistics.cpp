@@ -1,12 +1,15 @@
-// The statistical charts: the histogram's axes and bars, and the box plot's axes, box, median, whiskers and single
-// values. Both draw in chart coordinates 0 to 1 on both axes. A y axis without a usable extent (an end of 0 for the
-// histogram, no span for the box plot) draws no bars and no box: the positions would not be finite.
+// The statistical and category charts: the histogram's axes and bars, the box plot's axes, box, median, whiskers
+// and single values, and the Schoeller diagram's axes and lines. Both draw in chart coordinates 0 to 1 on both axes. A
+// y axis without a usable extent (an end of 0 for the histogram, no span for the box plot) draws no bars and no box:
+// the positions would not be finite.
 #include "charts/drawing/TChartPainter.h"
 
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartSerie.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "graphics/TQuarvoDC.h"
 #include "primitives/TQClass_PolyPoints.h"
@@ -149,6 +152,53 @@ void TQClass_DrawQDChart::DrawBoxplot(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClas
         }
     if (Singles->RecordCount() > 0)
         IntDrawPoints(ADrawDC, Block, AWorld, AChartWorld, Singles.get(), 0, 1, Options->DataSeqSymbol());
+}
+
+void TQClass_DrawQDChart::DrawSchoellerTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
+                                                TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
+    const TQClass_QDChart* Chart = QDChart();
+    TQClass_QDChartSchoeller* Schoeller = Chart ? Chart->SchoellerChart() : nullptr;
+    if (!Schoeller) return;
+    Schoeller->PrepareCategoriesLabels();
+    TQClass_ValueAxisParams* X = Schoeller->ValueAxisParamsX();
+    DrawValueAxis(ADrawDC, AParentClass, AWorld, AChartWorld, X, {vapdo_Outerticks, vapdo_Innerticks},
+                  Schoeller->XAxisLabel(), ADrawOpt, X ? X->CategorieLabels() : nullptr, 0);
+    DrawValueAxis(ADrawDC, AParentClass, AWorld, AChartWorld, Schoeller->ValueAxisParamsY(),
+                  {vapdo_AsLeftYAxis, vapdo_Outerticks, vapdo_Innerticks}, Schoeller->YAxisLabel(), ADrawOpt, nullptr,
+                  0);
+    const TChartPainter P(*this, ADrawDC, AParentClass, AWorld, AChartWorld, ADrawOpt);
+    if (!P.Template) return;
+    P.Line(P.Template->Contour(), 0, 0, 1, 0);
+    P.Line(P.Template->Contour(), 0, 0, 0, 1);
+}
+
+void TQClass_DrawQDChart::IntDrawSchoellerSeries(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
+                                                 TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
+    const TQClass_QDChart* Chart = QDChart();
+    const TQClass_QDChartSchoeller* Schoeller = Chart ? Chart->SchoellerChart() : nullptr;
+    const TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_QDChartSeries* Series = Params && Params->DrawSeries() ? Params->DrawSeries()->Series() : nullptr;
+    if (!Schoeller || !Series) return;
+    const int Count = Schoeller->SchoellerChartParams() ? Schoeller->SchoellerChartParams()->Count() : 0;
+    TQ_Quarvo* Block = CheckExportBlock(AParentClass, QStringLiteral("ChartSeries"));
+    for (int s = 0; s < Series->SerieCount(); ++s) {
+        const TQClass_QDChartSerie* Serie = Series->Serie(s);
+        if (!Serie) continue;
+        const TQClass_Table* Samples = Serie->Pictures();
+        for (int r = 0; r < Samples->RecordCount(); ++r) {
+            // One row per parameter: its x and y from the sample's column pair.
+            const TQClass_Record* Sample = Samples->GetRecord(r);
+            auto Line = CreateRoot<TQClass_Table>();
+            for (int k = 0; k < Count; ++k) {
+                TQClass_Record* Row = Line->AppendRecord();
+                Row->SetValue(0, Sample->GetValue(2 * k));
+                Row->SetValue(1, Sample->GetValue(2 * k + 1));
+            }
+            IntDrawConnectPoints(ADrawDC, Block, AWorld, AChartWorld, ADrawOpt, Line.get(), 0, 1,
+                                 Serie->QDChartLineConnection());
+            IntDrawPoints(ADrawDC, Block, AWorld, AChartWorld, Line.get(), 0, 1, Serie->Symbol());
+        }
+    }
 }
 
 } // namespace quarvo

@@ -142,6 +142,13 @@ public:
     void DrawBoxplot(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
                      const TQL_DrawOptions& ADrawOpt, TQClass_QDChartBoxplot* ABoxplot);
 
+    // The category axis, the value axis and the bottom and left frame lines of a Schoeller diagram.
+    void DrawSchoellerTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                               const TQL_DrawOptions& ADrawOpt);
+    // The group "ChartSeries": per sample one line through its parameters' points, always connected, with symbols.
+    void IntDrawSchoellerSeries(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
+                                TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+
     // ---- the chart design ----
     // Whether a design text or symbol at (AX, AY) is drawn, and where: axis values converted where the kind allows
     // them, else chart coordinates; with AClip only inside the chart square.

@@ -5,6 +5,7 @@
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
@@ -38,10 +39,13 @@ struct TAxisRange {
     int Decimals = 0;
 };
 
+TAxisRange RangeOf(const TQClass_ValueAxisParams* AParams) {
+    if (!AParams) return {};
+    return {AParams->UserVon(), AParams->UserBis(), AParams->Decimals()};
+}
+
 TAxisRange RangeOf(const TQClass_QDChartAxis* AAxis) {
-    const TQClass_ValueAxisParams* Params = AAxis ? AAxis->AxisParams() : nullptr;
-    if (!Params) return {};
-    return {Params->UserVon(), Params->UserBis(), Params->Decimals()};
+    return RangeOf(AAxis ? AAxis->AxisParams() : nullptr);
 }
 
 QString TitleOf(const TQClass_QDChartAxis* AAxis) {
@@ -184,6 +188,11 @@ void TQClass_DrawQDChart::CalcMargins() {
             ValueAxesMargins(RangeOf(X), RangeOf(Y), TitleOf(X), TitleOf(Y), false);
         }
         break;
+    case gdtSchoeller:
+        if (const TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
+            ValueAxesMargins(RangeOf(Schoeller->ValueAxisParamsX()), RangeOf(Schoeller->ValueAxisParamsY()),
+                             Schoeller->XAxisLabel(), Schoeller->YAxisLabel(), false);
+        break;
     case gdtBoxplot:
         if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) {
             Boxplot->Calculate();
@@ -291,7 +300,11 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     // Design polylines and symbols lie under the template, the texts on top of everything.
     const TCTO_DiagrammTyp Kind = ChartType();
     const bool WithDesign = Kind == gdtTri || Kind == gdtXY || Kind == gdtGeneseBbg || Kind == gdtPiper ||
-                            Kind == gdtDurov || Kind == gdtHistogram || Kind == gdtBoxplot;
+                            Kind == gdtDurov || Kind == gdtSchoeller || Kind == gdtHistogram || Kind == gdtBoxplot;
+    if (Kind == gdtSchoeller)
+        if (const TQClass_QDChartSchoeller* Schoeller = QDChart()->SchoellerChart())
+            for (TQClass_ValueAxisParams* Axis : {Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY()})
+                if (Axis) Axis->CheckGesamtMinMax();
     if (WithDesign) {
         DrawChartDesignPolys(DrawDC, TemplateBlock, World, CW, DrawOpt);
         DrawChartDesignSymbols(DrawDC, TemplateBlock, World, CW, DrawOpt);
@@ -320,6 +333,10 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     case gdtGeneseBbg:
         DrawGeneseTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
         IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
+        break;
+    case gdtSchoeller:
+        DrawSchoellerTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawSchoellerSeries(DrawDC, ParentClass, World, CW, DrawOpt);
         break;
     case gdtHistogram:
         DrawHistogramTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
