@@ -339,6 +339,63 @@ TEST_F(ChartFinalCalculationTest, ARecordIsClassifiedIntoTheFirstDesignAreaHoldi
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// The extended Durov diagram
+
+TEST_F(ChartDrawingTest, TheExtendedDurovTemplateNumbersItsDivisionsAndTurnsItsTitles) {
+    Chart->QDChart()->SetChartType(gdtDurovN);
+    TQClass_QDChartDurovN* DurovN = Chart->QDChart()->DurovN();
+    DurovN->QDChartDurovExt()->SetUseExt(true);
+    TQClass_QDChartTriangleDurov* Left = DurovN->QDChartTriangleDurovLeft();
+    TQClass_QDChartTriangleDurov* Top = DurovN->QDChartTriangleDurovTop();
+    Left->SetRevertAxis(true);
+    Left->QDChartParameterBottom()->SetTitle(QStringLiteral("LB"));
+    Left->QDChartParameterTop()->SetTitle(QStringLiteral("LT"));
+    Left->QDChartParameterRight()->SetTitle(QStringLiteral("LR"));
+    Top->QDChartParameterTop()->SetTitle(QStringLiteral("TT"));
+    Top->QDChartParameterBottom()->SetTitle(QStringLiteral("TB"));
+    Top->QDChartParameterRight()->SetTitle(QStringLiteral("TR"));
+    Chart->CalcMargins();
+    std::unique_ptr<TWO_System> CW = Chart->CreateChartWorld();
+    const QStringList Lines = Record(
+        [&](TQuarvoDC& DC) { Chart->DrawDurovNTemplate(&DC, nullptr, &Page, CW.get(), Options, DurovN, nullptr); });
+    const std::vector<TText> Texts = TextsOf(Lines);
+    ASSERT_GE(Texts.size(), 24u);
+    // Per division: families 1, 2, 4, 5, 7 and 8; the reversed left triangle counts down on 1 and 7, up on 2.
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        const int Down = 80 - 20 * i, Up = 20 + 20 * i;
+        EXPECT_EQ(Texts[size_t(6 * i)].Text, QString::number(Down));
+        EXPECT_EQ(Texts[size_t(6 * i + 1)].Text, QString::number(Up));
+        EXPECT_EQ(Texts[size_t(6 * i + 4)].Text, QString::number(Down));
+        EXPECT_EQ(Texts[size_t(6 * i + 5)].Text, QString::number(Up)); // the top triangle is not reversed
+        // Family 7's numbers stand at x 2.02, beyond the right extension.
+        EXPECT_NEAR(Texts[size_t(6 * i + 4)].X, CW->ConWX(2.02), 2);
+    }
+    // The titles, turned as listed: |sin| of 330°, 30°, 60°, 300°, none and 90°.
+    static const QRegularExpression Rotation(QStringLiteral("transform=([-\\d.]+),([-\\d.]+),"));
+    const struct {
+        const char* Title;
+        double Sine;
+    } Turns[] = {{"LB", 0.5}, {"LT", 0.5}, {"TT", 0.866}, {"TB", 0.866}, {"TR", 0}, {"LR", 1}};
+    for (const auto& T : Turns) {
+        SCOPED_TRACE(T.Title);
+        const QStringList Found = Lines.filter(QStringLiteral("\"%1\"").arg(QLatin1String(T.Title)));
+        ASSERT_EQ(Found.size(), 1);
+        const QRegularExpressionMatch M = Rotation.match(Found[0]);
+        const double Sine = M.hasMatch() ? std::abs(M.captured(2).toDouble()) : 0;
+        EXPECT_NEAR(Sine, T.Sine, 0.01) << Found[0].toStdString();
+    }
+    // The extension's frame reaches x 2 and y -1.
+    bool Right = false, Below = false;
+    for (const TLine& L : LinesOf(Lines)) {
+        Right = Right || L.X1 == CW->ConWX(2) || L.X2 == CW->ConWX(2);
+        Below = Below || L.Y1 == CW->ConWY(-1) || L.Y2 == CW->ConWY(-1);
+    }
+    EXPECT_TRUE(Right);
+    EXPECT_TRUE(Below);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // The chart design
 
 TEST_F(ChartDrawingTest, DesignTextsWithClipTextStayInsideTheChart) {

@@ -1,10 +1,12 @@
 // Layout pages of 1000 by 1000 units with a histogram or a box plot of fixed values, their bars and box filled in
-// one colour, or a Schoeller diagram of two water samples (red dots and blue rings); the box plot's outlier a red dot.
+// one colour, a Schoeller diagram of two water samples (red dots and blue rings), or an extended Durov diagram
+// with one sample in the square, both triangles and both extensions; the box plot's outlier a red dot.
 // Shared by the drawing test and the pictures of ./dev shots.
 #pragma once
 
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
@@ -33,6 +35,10 @@ inline constexpr TColor ChartBoxColor = 0x40C0F0; // an orange yellow
 // The two samples of the Schoeller diagram: mg/l of Ca, Mg, Na and Cl.
 inline const double SchoellerSamples[2][4] = {{60, 12, 25, 40}, {8, 2.5, 90, 0.5}};
 
+// The Durov sample in chart coordinates: square (0, 1), left triangle (3, 4), top triangle (5, 6), the lower
+// extension (7, 8) and the right one (9, 10).
+inline const double DurovNSample[11] = {0.3, 0.6, 0, -0.45, 0.35, 0.45, 1.4, 0.3, -0.4, 1.6, 0.6};
+
 struct TChartStatisticsLayout {
     std::unique_ptr<TTestSymbolRegistries> Symbols; // the outliers' symbol library while the layout lives
     std::unique_ptr<TQClass_Graphic> Layout;
@@ -59,6 +65,38 @@ inline TChartStatisticsLayout BuildChartStatisticsLayout(TCTO_DiagrammTyp AKind)
         Histogram->XAxisHistogram()->QDChartAxis()->ChartParameter()->SetTitle(QStringLiteral("Chloride"));
         Histogram->YAxisHistogram()->QDChartAxis()->ChartParameter()->SetTitle(QStringLiteral("Count"));
         Histogram->AddToResultTable(Values.get(), 0);
+    } else if (AKind == TCTO_DiagrammTyp::gdtDurovN) {
+        TQClass_QDChartDurovN* DurovN = L.Chart->QDChart()->DurovN();
+        DurovN->QDChartDurovExt()->SetUseExt(true);
+        const char* Names[2][3] = {{"Ca", "Mg", "Na+K"}, {"HCO3", "SO4", "Cl"}};
+        for (int t = 0; t < 2; ++t) {
+            TQClass_QDChartTriangleDurov* T =
+                t == 0 ? DurovN->QDChartTriangleDurovLeft() : DurovN->QDChartTriangleDurovTop();
+            T->QDChartParameterTop()->SetTitle(QLatin1String(Names[t][0]));
+            T->QDChartParameterBottom()->SetTitle(QLatin1String(Names[t][1]));
+            T->QDChartParameterRight()->SetTitle(QLatin1String(Names[t][2]));
+        }
+        DurovN->QDChartDurovExt()->QDChartDurovXYRight()->QDChartAxis()->ChartParameter()->SetTitle(
+            QStringLiteral("pH"));
+        DurovN->QDChartDurovExt()->QDChartDurovXYBottom()->QDChartAxis()->ChartParameter()->SetTitle(
+            QStringLiteral("TDS"));
+        auto* Serie = L.Chart->QDChartParams()->DrawSeries()->Series()->AddClassToCollection<TQClass_QDChartSerie>();
+        SetTestSymbol(*dynamic_cast<TQClass_GraphicSymbol*>(Serie->Symbol()->Symbol()), DotSymbol, DotColor);
+        TQClass_Record* Sample = Serie->Pictures()->AppendRecord();
+        for (int c = 0; c < 11; ++c)
+            if (c != 2) Sample->SetValueReal(c, DurovNSample[c], 6);
+        // The extensions' values as measured on their axes (0 to 1): the final calculation moves them into place.
+        TQClass_ValueAxisParams* X = DurovN->QDChartDurovExt()->QDChartDurovXYRight()->QDChartAxis()->AxisParams();
+        TQClass_ValueAxisParams* Y = DurovN->QDChartDurovExt()->QDChartDurovXYBottom()->QDChartAxis()->AxisParams();
+        for (TQClass_ValueAxisParams* A : {X, Y}) {
+            A->SetUserRange(true);
+            A->SetUserVon(0);
+            A->SetUserBis(1);
+            A->SetDecimals(1);
+        }
+        Sample->SetValueReal(8, DurovNSample[8] + 1, 6);
+        Sample->SetValueReal(9, DurovNSample[9] - 1, 6);
+        L.Chart->FinalChartCalculation(X, Y);
     } else if (AKind == TCTO_DiagrammTyp::gdtSchoeller) {
         TQClass_QDChartSchoeller* Schoeller = L.Chart->QDChart()->SchoellerChart();
         for (const char* Ion : {"Ca", "Mg", "Na", "Cl"})

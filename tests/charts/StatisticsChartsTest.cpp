@@ -327,6 +327,17 @@ TEST_F(StatisticsChartsTest, SchoellerSamplesAreLinesThroughTheirParametersOnALo
     EXPECT_EQ(Picture.pixelColor(Calcium), QColor(255, 0, 0));
 }
 
+TEST_F(StatisticsChartsTest, TheExtendedDurovPictureShowsTheSampleInEveryPart) {
+    TChartStatisticsLayout L = BuildChartStatisticsLayout(gdtDurovN);
+    const QImage Picture = DrawChartStatisticsLayout(L);
+    std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
+    for (int Pair : {0, 3, 5, 7, 9}) {
+        SCOPED_TRACE(Pair);
+        const QPoint P(CW->ConWX(DurovNSample[Pair]) / 2, CW->ConWY(DurovNSample[Pair + 1]) / 2);
+        EXPECT_EQ(Picture.pixelColor(P), QColor(255, 0, 0));
+    }
+}
+
 // Exported, each part lands in the group of its name; the box keeps its corners.
 TEST_F(StatisticsChartsTest, AnExportGathersTheDrawingInTheChartsGroups) {
     auto GroupsOf = [](const TQClass_GrfExpGroup& AModel) {

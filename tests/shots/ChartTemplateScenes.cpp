@@ -37,4 +37,10 @@ QImage ChartSchoellerScene(TShotSession&) {
     return test::DrawChartStatisticsLayout(layout);
 }
 
+// The Durov diagram 2020 with both extensions and one sample shown in the square, the triangles and the extensions.
+QImage ChartDurov2020Scene(TShotSession&) {
+    test::TChartStatisticsLayout layout = test::BuildChartStatisticsLayout(TCTO_DiagrammTyp::gdtDurovN);
+    return test::DrawChartStatisticsLayout(layout);
+}
+
 } // namespace quarvo::shots

@@ -122,6 +122,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-histogram", &ChartHistogramScene},
     {"chart-boxplot", &ChartBoxplotScene},
     {"chart-schoeller", &ChartSchoellerScene},
+    {"chart-durov2020", &ChartDurov2020Scene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

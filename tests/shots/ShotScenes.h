@@ -239,6 +239,7 @@ QImage ChartXYScene(TShotSession& Session);
 QImage ChartHistogramScene(TShotSession& Session);
 QImage ChartBoxplotScene(TShotSession& Session);
 QImage ChartSchoellerScene(TShotSession& Session);
+QImage ChartDurov2020Scene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

@@ -24,6 +24,7 @@ class TQClass_Line;
 class TQClass_QDChart;
 class TQClass_QDChartAxis;
 class TQClass_QDChartBoxplot;
+class TQClass_QDChartDurovN;
 class TQClass_QDChartHistogram;
 class TQClass_QDChartDataSource;
 class TQClass_QDChartParams;
@@ -148,6 +149,13 @@ public:
     // The group "ChartSeries": per sample one line through its parameters' points, always connected, with symbols.
     void IntDrawSchoellerSeries(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
                                 TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+
+    // ---- the extended Durov diagram ----
+    // Frame, divisions with their numbers, the six parameter names and, with the extension, its two axes.
+    void DrawDurovNTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                            const TQL_DrawOptions& ADrawOpt, TQClass_QDChartDurovN* ADurovN, TQ_Quarvo* AParentClass);
+    void DrawDurovN(TQuarvoDC* ADrawDC, TWO_System* AWorld, TWO_System* AChartWorld, TQ_Quarvo* AParentClass,
+                    const TQL_DrawOptions& ADrawOpt);
 
     // ---- the chart design ----
     // Whether a design text or symbol at (AX, AY) is drawn, and where: axis values converted where the kind allows

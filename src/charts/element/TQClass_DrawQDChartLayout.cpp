@@ -4,6 +4,7 @@
 
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
+#include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
@@ -188,6 +189,37 @@ void TQClass_DrawQDChart::CalcMargins() {
             ValueAxesMargins(RangeOf(X), RangeOf(Y), TitleOf(X), TitleOf(Y), false);
         }
         break;
+    case gdtDurovN:
+        if (const TQClass_QDChartDurovN* DurovN = Chart->DurovN()) {
+            const TQClass_QDChartDurovExt* Ext = DurovN->QDChartDurovExt();
+            if (Ext && Ext->UseExt()) {
+                const TQClass_QDChartAxis* X =
+                    Ext->QDChartDurovXYRight() ? Ext->QDChartDurovXYRight()->QDChartAxis() : nullptr;
+                const TQClass_QDChartAxis* Y =
+                    Ext->QDChartDurovXYBottom() ? Ext->QDChartDurovXYBottom()->QDChartAxis() : nullptr;
+                ValueAxesMargins(RangeOf(X), RangeOf(Y), TitleOf(X), TitleOf(Y), true);
+            } else if (Draws(Titles)) {
+                int W = 0;
+                int H = 0;
+                MeasureText(TitleFont, QStringLiteral("20"), W, H);
+                FLYAxParamTextAbst = H + 30;
+                FXAxParamTextAbst = H + 30;
+            }
+            int W = 0;
+            int H = 0;
+            MeasureText(TitleFont, QStringLiteral("20"), W, H);
+            FChartXOffset = W;
+            FChartYOffset = H;
+            if (Draws(Titles)) {
+                const TQClass_QDChartTriangleDurov* Left = DurovN->QDChartTriangleDurovLeft();
+                const TQClass_QDChartTriangleDurov* Top = DurovN->QDChartTriangleDurovTop();
+                if (Left && Left->QDChartParameterRight() && !Left->QDChartParameterRight()->Title().isEmpty())
+                    FChartXOffset = 2 * W;
+                if (Top && Top->QDChartParameterRight() && !Top->QDChartParameterRight()->Title().isEmpty())
+                    FChartYOffset = 2 * H;
+            }
+        }
+        break;
     case gdtSchoeller:
         if (const TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
             ValueAxesMargins(RangeOf(Schoeller->ValueAxisParamsX()), RangeOf(Schoeller->ValueAxisParamsY()),
@@ -255,12 +287,16 @@ std::unique_ptr<TWO_System> TQClass_DrawQDChart::CreateChartWorld() const {
         X2 = 1.0;
         Y2 = 0;
         break;
-    case gdtDurovN:
+    case gdtDurovN: {
+        // The extension's XY parts lie right of and below the square.
+        const TQClass_QDChartDurovN* DurovN = QDChart()->DurovN();
+        const bool UseExt = DurovN && DurovN->QDChartDurovExt() && DurovN->QDChartDurovExt()->UseExt();
         X1 = -0.866;
         Y1 = 1.866;
-        X2 = 1.0;
-        Y2 = 0;
+        X2 = UseExt ? 2.0 : 1.0;
+        Y2 = UseExt ? -1.0 : 0;
         break;
+    }
     default:
         Equal = false;
         break;
@@ -300,7 +336,8 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     // Design polylines and symbols lie under the template, the texts on top of everything.
     const TCTO_DiagrammTyp Kind = ChartType();
     const bool WithDesign = Kind == gdtTri || Kind == gdtXY || Kind == gdtGeneseBbg || Kind == gdtPiper ||
-                            Kind == gdtDurov || Kind == gdtSchoeller || Kind == gdtHistogram || Kind == gdtBoxplot;
+                            Kind == gdtDurov || Kind == gdtSchoeller || Kind == gdtHistogram || Kind == gdtBoxplot ||
+                            Kind == gdtDurovN;
     if (Kind == gdtSchoeller)
         if (const TQClass_QDChartSchoeller* Schoeller = QDChart()->SchoellerChart())
             for (TQClass_ValueAxisParams* Axis : {Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY()})
@@ -333,6 +370,10 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     case gdtGeneseBbg:
         DrawGeneseTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
         IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
+        break;
+    case gdtDurovN:
+        DrawDurovNTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt, QDChart()->DurovN(), ParentClass);
+        DrawDurovN(DrawDC, World, CW, ParentClass, DrawOpt);
         break;
     case gdtSchoeller:
         DrawSchoellerTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
