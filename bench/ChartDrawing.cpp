@@ -73,6 +73,19 @@ void BM_IntDrawChartSeries(benchmark::State& state) {
     }
 }
 
+// The same without the connection line: the symbols' share of the time.
+void BM_IntDrawChartSeriesSymbolsOnly(benchmark::State& state) {
+    TDrawingFixture F;
+    F.Chart->QDChartParams()->DrawSeries()->Series()->Serie(0)->QDChartLineConnection()->SetDrawConnection(false);
+    QImage Image(Size, Size, QImage::Format_RGB32);
+    for (auto _ : state) {
+        Image.fill(Qt::white);
+        QPainter Painter(&Image);
+        TQuarvoDC DC(&Painter);
+        F.Chart->IntDrawChartSeries(&DC, nullptr, &F.Page, F.ChartWorld.get(), F.Options);
+    }
+}
+
 // The same device points, a polyline through them and a filled circle of the symbol's size at each.
 void BM_QPainterSeries(benchmark::State& state) {
     TDrawingFixture F;
@@ -98,6 +111,7 @@ void BM_QPainterSeries(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_IntDrawChartSeries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntDrawChartSeriesSymbolsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterSeries)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
