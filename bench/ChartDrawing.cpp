@@ -1,7 +1,7 @@
 // The series drawing of a diagram element: one XY serie of 50,000 points with a filled dot symbol each and its
 // connection line drawn into a 2,000 by 2,000 picture, against the same converted points drawn directly with
 // QPainter (one polyline and one filled circle a point) in the same run. After the table one line gives the ratio
-// of the two times (the goal is at most 3): the element's symbol and line primitives add little to the painting.
+// of the two times (the goal is at most 3), and a second the share of the symbols alone in the series' time.
 #include "BenchRatios.h"
 
 #include "charts/element/TQClass_DrawQDChart.h"
@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     bench::RegisterAllClassIds();
     return bench::RunWithRatios(
-        argc, argv, {{"BM_IntDrawChartSeries", "BM_QPainterSeries", "the same points drawn directly with QPainter"}},
+        argc, argv,
+        {{"BM_IntDrawChartSeries", "BM_QPainterSeries", "the same points drawn directly with QPainter"},
+         {"BM_IntDrawChartSeriesSymbolsOnly", "BM_IntDrawChartSeries", "the series with its connection line"}},
         {"--benchmark_repetitions=3"});
 }
