@@ -62,8 +62,10 @@ struct TDrawingFixture {
     }
 };
 
-void BM_IntDrawChartSeries(benchmark::State& state) {
+// The element's series pass, with or without the connection line.
+void DrawSeries(benchmark::State& state, bool AConnected) {
     TDrawingFixture F;
+    F.Chart->QDChartParams()->DrawSeries()->Series()->Serie(0)->QDChartLineConnection()->SetDrawConnection(AConnected);
     QImage Image(Size, Size, QImage::Format_RGB32);
     for (auto _ : state) {
         Image.fill(Qt::white);
@@ -73,17 +75,13 @@ void BM_IntDrawChartSeries(benchmark::State& state) {
     }
 }
 
-// The same without the connection line: the symbols' share of the time.
+void BM_IntDrawChartSeries(benchmark::State& state) {
+    DrawSeries(state, true);
+}
+
+// Without the connection line: the symbols' share of the time.
 void BM_IntDrawChartSeriesSymbolsOnly(benchmark::State& state) {
-    TDrawingFixture F;
-    F.Chart->QDChartParams()->DrawSeries()->Series()->Serie(0)->QDChartLineConnection()->SetDrawConnection(false);
-    QImage Image(Size, Size, QImage::Format_RGB32);
-    for (auto _ : state) {
-        Image.fill(Qt::white);
-        QPainter Painter(&Image);
-        TQuarvoDC DC(&Painter);
-        F.Chart->IntDrawChartSeries(&DC, nullptr, &F.Page, F.ChartWorld.get(), F.Options);
-    }
+    DrawSeries(state, false);
 }
 
 // The same device points, a polyline through them and a filled circle of the symbol's size at each.
