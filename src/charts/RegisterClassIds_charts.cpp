@@ -30,6 +30,7 @@
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 
@@ -76,6 +77,13 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_QDChartSchoeller::Class(), TQClass_QDChartSchoeller::ClassNumber);
     RegisterQuarvoClass(TQClass_ChartParamsList::Class(), TQClass_ChartParamsList::ClassNumber);
     RegisterQuarvoClass(TQClass_ChartParamsLists::Class(), TQClass_ChartParamsLists::ClassNumber);
+    // the statistical charts
+    RegisterQuarvoClass(TQClass_XAxisHistogram::Class(), TQClass_XAxisHistogram::ClassNumber);
+    RegisterQuarvoClass(TQClass_YAxisHistogram::Class(), TQClass_YAxisHistogram::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartHistogram::Class(), TQClass_QDChartHistogram::ClassNumber);
+    RegisterQuarvoClass(TQClass_XAxisBoxplot::Class(), TQClass_XAxisBoxplot::ClassNumber);
+    RegisterQuarvoClass(TQClass_YAxisBoxplot::Class(), TQClass_YAxisBoxplot::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartBoxplot::Class(), TQClass_QDChartBoxplot::ClassNumber);
     // the circle chart
     RegisterQuarvoClass(TQClass_QDChartAxisCircle::Class(), TQClass_QDChartAxisCircle::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartCircle::Class(), TQClass_QDChartCircle::ClassNumber);

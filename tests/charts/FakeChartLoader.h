@@ -69,9 +69,15 @@ public:
         Row->SetValue(1, QStringLiteral("0.25"));
         if (AfterCall) AfterCall(int(Asked.size()));
     }
+    // Fills the rows of the n-th XY call (from 0); none without it.
+    std::function<void(int ACall, TQClass_Table* AResult)> FillXY;
+    int XYCalls = 0;
     void MakeXYSerie(const TQChartLoaderSource&, const QString&, bool, bool, TQClass_QDChartAxis*, TQClass_QDChartAxis*,
                      const QString&, const QString&, const QString&, const QString&, TQClass_LegendMacros*,
-                     TQClass_Table*) override {}
+                     TQClass_Table* R) override {
+        if (FillXY) FillXY(XYCalls, R);
+        ++XYCalls;
+    }
     void MakeGeneseSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_DiagParams*,
                          TQClass_LegendMacros*, TQClass_Table*) override {}
     void MakePiperSerie(const TQChartLoaderSource&, const QString&, const QString&, TQClass_QDChartPiper*,
@@ -95,8 +101,20 @@ public:
     void MakeGrainSerie(TQClass_LoadedQuarvoObject*, const QString&, const QString&, const QString&, const QString&,
                         TQClass_LegendMacros*, TQClass_Table*, TQClass_GrainConfCurveAreas*, TQClass_PolyCurve*,
                         bool) override {}
-    void AreaClassification_Piper(TQClass_Record*, TQClass_QDChartPiper*) override {}
-    void AreaClassification_Durov(TQClass_Record*, TQClass_DiagParams*) override {}
+    // The point of a record is its fields 0 and 1 when both hold numbers.
+    void AreaClassification_Piper(TQClass_DiagParams*, TQClass_Record* R, double& X, double& Y) override {
+        PlotPoint(R, X, Y);
+    }
+    void AreaClassification_Durov(TQClass_DiagParams*, TQClass_Record* R, double& X, double& Y) override {
+        PlotPoint(R, X, Y);
+    }
+    static void PlotPoint(TQClass_Record* R, double& X, double& Y) {
+        bool XOK = false;
+        bool YOK = false;
+        const double RX = R->GetValueReal(0, XOK);
+        const double RY = R->GetValueReal(1, YOK);
+        if (XOK && YOK) X = RX, Y = RY;
+    }
     TQClass_GrainMain* GetGrainMain(TQClass_LoadedQuarvoObject*) override { return nullptr; }
 };
 

@@ -236,6 +236,11 @@ QImage LayoutRectanglesScene(TShotSession& Session);
 QImage PictureElementScene(TShotSession& Session);
 QImage TextLegendElementsScene(TShotSession& Session);
 QImage ChartTemplatesScene(TShotSession& Session);
+QImage ChartXYScene(TShotSession& Session);
+QImage ChartHistogramScene(TShotSession& Session);
+QImage ChartBoxplotScene(TShotSession& Session);
+QImage ChartSchoellerScene(TShotSession& Session);
+QImage ChartDurov2020Scene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

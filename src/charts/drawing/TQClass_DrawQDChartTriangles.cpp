@@ -1,7 +1,7 @@
 // The templates of the triangular diagrams: ternary, Piper, Durov and formation diagram. Each is a fixed drawing in
 // chart coordinates (division lines every 10 %, the frame, percentage labels and parameter names), converted by
 // the chart world into page units. The height of a triangle of side 1 is taken as 0.866 throughout.
-#include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/drawing/TChartPainter.h"
 
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
@@ -39,42 +39,13 @@ struct TTemplateLabel {
     quint16 Align;
 };
 
-// Draws the lines and texts of one template from chart coordinates, on the device or into the export block, on
-// the element's layer. A point whose coordinate is not finite is skipped.
-class TTemplatePainter {
+// The lines and texts of one template from chart coordinates.
+class TTemplatePainter : public TChartPainter {
 public:
-    TTemplatePainter(TQClass_DrawQDChart& AChart, TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
-                     TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt)
-        : FChart(AChart), FDC(ADrawDC), FBlock(ATemplateBlock), FWorld(AWorld), FChartWorld(AChartWorld),
-          FDrawOpt(ADrawOpt), FLayer(AChart.GetBasic()->Layer()) {
-        const TQClass_QDChartParams* Params = AChart.QDChartParams();
-        if (Params && FWorld && FChartWorld) Template = Params->ChartTemplate();
-    }
+    using TChartPainter::TChartPainter;
 
-    const TQClass_QDChartTemplate* Template = nullptr; // none: nothing to draw
-
-    void Line(const TQClass_Line* ALine, double X1, double Y1, double X2, double Y2) const {
-        if (!ALine) return;
-        for (double V : {X1, Y1, X2, Y2})
-            if (!std::isfinite(V)) return;
-        const double PX1 = FChartWorld->ConWX(X1);
-        const double PY1 = FChartWorld->ConWY(Y1);
-        const double PX2 = FChartWorld->ConWX(X2);
-        const double PY2 = FChartWorld->ConWY(Y2);
-        if (FDC)
-            ALine->DrawWorld(*FDC, FBlock, *FWorld, FLayer, PX1, PY1, PX2, PY2);
-        else if (FBlock)
-            ALine->DrawExpWorld(FBlock, FLayer, PX1, PY1, PX2, PY2);
-    }
     void Lines(const TQClass_Line* ALine, const double (*AFrame)[4], int ACount) const {
         for (int i = 0; i < ACount; ++i) Line(ALine, AFrame[i][0], AFrame[i][1], AFrame[i][2], AFrame[i][3]);
-    }
-    void Text(const TQClass_TextDrawOption* AOption, double X, double Y, const QString& AText, quint16 AAlign) const {
-        if (!AOption || !std::isfinite(X) || !std::isfinite(Y)) return;
-        auto Label = CreateRuntime<TQClass_DrawText>();
-        Label->PrepareSimpleText(&FChart, FLayer, AOption->Font());
-        Label->AlignedTextOut(FDC, FBlock, FWorld, FDrawOpt, AAlign, false, FChartWorld->ConWX(X),
-                              FChartWorld->ConWY(Y), AText, false);
     }
     // The rows with the option's font, when the option draws.
     void Texts(const TQClass_TextDrawOption* AOption, const TTemplateLabel* ARows, int ACount) const {
@@ -82,15 +53,6 @@ public:
         for (int i = 0; i < ACount; ++i)
             Text(AOption, ARows[i].X, ARows[i].Y, QString::fromLatin1(ARows[i].Text), ARows[i].Align);
     }
-
-private:
-    TQClass_DrawQDChart& FChart;
-    TQuarvoDC* FDC;
-    TQ_Quarvo* FBlock;
-    TWO_System* FWorld;
-    TWO_System* FChartWorld;
-    const TQL_DrawOptions& FDrawOpt;
-    quint8 FLayer;
 };
 
 } // namespace

@@ -98,8 +98,11 @@ public:
                                 TQClass_LegendMacros* ALegendMacros, TQClass_Table* AResult,
                                 TQClass_GrainConfCurveAreas* ACurveAreas, TQClass_PolyCurve* APolyCurve,
                                 bool ADrawSum) = 0;
-    virtual void AreaClassification_Piper(TQClass_Record* ARecord, TQClass_QDChartPiper* AChart) = 0;
-    virtual void AreaClassification_Durov(TQClass_Record* ARecord, TQClass_DiagParams* AParams) = 0;
+    // The plot point of the record in the diagram, set only when the diagram can be calculated from its fields.
+    virtual void AreaClassification_Piper(TQClass_DiagParams* APiper, TQClass_Record* AInputRecord, double& PlotX,
+                                          double& PlotY) = 0;
+    virtual void AreaClassification_Durov(TQClass_DiagParams* ADurov, TQClass_Record* AInputRecord, double& PlotX,
+                                          double& PlotY) = 0;
     virtual TQClass_GrainMain* GetGrainMain(TQClass_LoadedQuarvoObject* AObject) = 0;
 
 protected:

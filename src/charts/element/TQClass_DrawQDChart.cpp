@@ -7,6 +7,7 @@
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
@@ -102,6 +103,23 @@ QString FormulaOf(const TQClass_QDChartAxis* AAxis) {
 
 void TQClass_DrawQDChart::ClearElementPictures() {
     if (TQClass_QDChartSeries* Series = DrawSeriesOf(QDChartParams())) Series->ClearPictures();
+    if (TQClass_QDChart* Chart = QDChart()) {
+        if (TQClass_QDChartHistogram* Histogram = Chart->HistogramChart()) Histogram->ClearElementPictures();
+        if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) Boxplot->ClearElementPictures();
+    }
+}
+
+TQClass_QDChartDataSource* TQClass_DrawQDChart::OwnDataSource() const {
+    const TQClass_QDChart* Chart = QDChart();
+    if (!Chart) return nullptr;
+    switch (Chart->GetChartType()) {
+    case gdtHistogram:
+        return Chart->HistogramChart() ? Chart->HistogramChart()->QDChartDataSource() : nullptr;
+    case gdtBoxplot:
+        return Chart->BoxplotChart() ? Chart->BoxplotChart()->QDChartDataSource() : nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 bool TQClass_DrawQDChart::HasPictures() const {
@@ -167,6 +185,12 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     case gdtDurovN:
         if (const TQClass_QDChartDurovN* DurovN = Chart->DurovN()) DurovN->GetUsedDatTypes(DatTypes);
         break;
+    case gdtHistogram:
+        if (const TQClass_QDChartHistogram* Histogram = Chart->HistogramChart()) Histogram->GetUsedDatTypes(DatTypes);
+        break;
+    case gdtBoxplot:
+        if (const TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) Boxplot->GetUsedDatTypes(DatTypes);
+        break;
     default:
         // Nothing to compute: no kind, the rose, and the kinds whose settings come with their own calculation.
         return;
@@ -174,17 +198,27 @@ void TQClass_DrawQDChart::CreateElementPictures() {
 
     // What stays the same for every serie and object is looked up once.
     const TChartCalcContext Context{GetChartDataLoader(), INFO_UnitSystem()};
+    // The kinds with a data source of their own compute one result per object, without series.
+    TQClass_QDChartDataSource* Own = OwnDataSource();
     auto EachSerie = [&](int AObjectIndex) {
+        if (Own) {
+            CalcChartSerie(Context, AObjectIndex, DatTypes, nullptr, Own);
+            return;
+        }
         for (int i = 0; i < Series->SerieCount(); ++i)
             if (TQClass_QDChartSerie* Serie = Series->Serie(i))
                 CalcChartSerie(Context, AObjectIndex, DatTypes, Serie, Serie->DataSource());
     };
     if (!INFO_IsPartOfMFrame()) {
         EachSerie(-1);
+        FinalCalculations();
         return;
     }
     const int ObjectCount = GetDATA_ObjectCount();
-    if (ObjectCount <= 0) return;
+    if (ObjectCount <= 0) {
+        FinalCalculations();
+        return;
+    }
     // The progress runs while the objects are computed and is stopped on every exit.
     if (QAction) QAction->StartCaptureMain(1494, ObjectCount);
     try {
@@ -197,12 +231,41 @@ void TQClass_DrawQDChart::CreateElementPictures() {
         throw;
     }
     if (QAction) QAction->StopCaptureMain();
+    // An abort keeps the rows of the objects done, and those are normalised too.
+    FinalCalculations();
+}
+
+void TQClass_DrawQDChart::FinalCalculations() {
+    TQClass_QDChart* Chart = QDChart();
+    if (!Chart) return;
+    switch (Chart->GetChartType()) {
+    case gdtXY:
+        if (TQClass_QDChartXY* XY = Chart->XYChart(); XY && XY->XAxis() && XY->YAxis())
+            FinalChartCalculation(XY->XAxis()->AxisParams(), XY->YAxis()->AxisParams());
+        break;
+    case gdtSchoeller:
+        if (TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
+            FinalChartCalculation(Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY());
+        break;
+    case gdtDurovN:
+        if (TQClass_QDChartDurovN* DurovN = Chart->DurovN())
+            if (TQClass_QDChartDurovExt* Ext = DurovN->QDChartDurovExt(); Ext && Ext->UseExt()) {
+                TQClass_QDChartDurovXYRight* Right = Ext->QDChartDurovXYRight();
+                TQClass_QDChartDurovXYBottom* Bottom = Ext->QDChartDurovXYBottom();
+                TQClass_QDChartAxis* X = Right ? Right->QDChartAxis() : nullptr;
+                TQClass_QDChartAxis* Y = Bottom ? Bottom->QDChartAxis() : nullptr;
+                if (X && Y) FinalChartCalculation(X->AxisParams(), Y->AxisParams());
+            }
+        break;
+    default:
+        break;
+    }
 }
 
 void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int AObjectIndex,
                                          const TStringList& ADatTypes, TQClass_QDChartSerie* ASerie,
                                          TQClass_QDChartDataSource* ADataSource) {
-    if (!ASerie || !ADataSource) return;
+    if (!ADataSource) return;
     const int FrameIndex = ADataSource->MFrameObjIndex();
     if (AObjectIndex != -1 && FrameIndex != 0 && FrameIndex != AObjectIndex + 1) return;
     IQuarvoChartDataLoader* Loader = AContext.Loader;
@@ -233,6 +296,17 @@ void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int 
         return;
     }
 
+    switch (Chart->GetChartType()) {
+    case gdtHistogram:
+        Loader->MakeHistogram(Source, Chart->HistogramChart());
+        return;
+    case gdtBoxplot:
+        Loader->MakeBoxplot(Source, Chart->BoxplotChart());
+        return;
+    default:
+        break;
+    }
+    if (!ASerie) return;
     const TQClass_QDChartPointLabel* Label = ASerie->PointLabel();
     const QString TextMacro = Label && Label->DrawLabel() ? Label->TextMacro() : QString();
     const QString& UnitSystem = AContext.UnitSystem;

@@ -11,6 +11,7 @@
 
 #include "base/Q3_TC.h"
 #include "document/TQ_GraphicElementar.h"
+#include "logs/TQClass_ValueAxisParams.h"
 
 #include <memory>
 
@@ -21,9 +22,17 @@ class TQClass_DataSeqSymbol;
 class TQClass_Font;
 class TQClass_Line;
 class TQClass_QDChart;
+class TQClass_QDChartAxis;
+class TQClass_QDChartBoxplot;
+class TQClass_QDChartDurovN;
+class TQClass_QDChartHistogram;
 class TQClass_QDChartDataSource;
 class TQClass_QDChartParams;
 class TQClass_QDChartSerie;
+class TQClass_QDChartLineConnection;
+class TQClass_QDChartPointLabel;
+class TQClass_Table;
+class TQClass_ValueAxisParams;
 
 // Class 241, kind QLOT_DrawQDChart: 1 Basic (sort id 1), 2 the chart parameters (sort id 3).
 class TQClass_DrawQDChart : public TQClass_GraphicElementar {
@@ -69,6 +78,13 @@ public:
     // The loader's chart operations; none without a loader or when it offers none.
     IQuarvoChartDataLoader* GetChartDataLoader();
 
+    // ---- final calculations: the value axes' ranges from the data, the result tables normalised to 0..1 ----
+    // The kinds with two value axes (XY, Schoeller, the extended Durov diagram's XY parts, ...).
+    void FinalChartCalculation(TQClass_ValueAxisParams* AValueAxisParamsX, TQClass_ValueAxisParams* AValueAxisParamsY);
+    // The name of the first design area (in stored order) that holds the Piper or Durov point of the record;
+    // empty for a record that cannot be plotted, a point outside every area and every other kind.
+    void CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord) override;
+
     // ---- layout and drawing pass ----
     void CalcDraw() override;
     void CalcDraw(TQuarvoDC* CalcDC) override;
@@ -96,12 +112,94 @@ public:
     void DrawGeneseTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
                             const TQL_DrawOptions& ADrawOpt);
 
+    // ---- value axes ----
+    // One value axis: main and minor ticks, grid lines, labels (numbers or the categories given) and the title.
+    // Failures are logged once and dropped; at most MaxAxisMainTicks main ticks are drawn.
+    static constexpr int MaxAxisMainTicks = 10000;
+    void DrawValueAxis(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                       TQClass_ValueAxisParams* AAxisParams, Tvap_DrawOptions AVapOp, const QString& AAxisTitle,
+                       const TQL_DrawOptions& ADrawOpt, const TCategorieLabels* AOptionalLables,
+                       quint16 AOptionalFontAngle);
+    // Both axes, the opposite axes and the frame of an XY-like diagram, into the group "ChartTemplate".
+    void DrawXYAchsen(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                      const TQL_DrawOptions& ADrawOpt, TQClass_QDChartAxis* AXAxis, TQClass_QDChartAxis* AYAxis);
+    void DrawXYTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                        const TQL_DrawOptions& ADrawOpt);
+
+    // The axes of the histogram (its x and y axis settings through DrawXYAchsen).
+    void DrawHistogramTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                               const TQL_DrawOptions& ADrawOpt);
+
+    // ---- statistical charts ----
+    // One bar per interval, of height count / the y axis' end, into the group "ChartHistogram"; nothing while the
+    // calculation left a message.
+    void DrawHistogram(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                       const TQL_DrawOptions& ADrawOpt, TQClass_QDChartHistogram* AHistogram);
+    // The category axis, the value axis and the left frame line of a box plot.
+    void DrawBoxplotTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                             const TQL_DrawOptions& ADrawOpt);
+    // Box, median, whiskers and single values into the group "ChartBoxplot"; nothing while the calculation left a
+    // message or the quartiles coincide.
+    void DrawBoxplot(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                     const TQL_DrawOptions& ADrawOpt, TQClass_QDChartBoxplot* ABoxplot);
+
+    // The category axis, the value axis and the bottom and left frame lines of a Schoeller diagram.
+    void DrawSchoellerTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                               const TQL_DrawOptions& ADrawOpt);
+    // The group "ChartSeries": per sample one line through its parameters' points, always connected, with symbols.
+    void IntDrawSchoellerSeries(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
+                                TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+
+    // ---- the extended Durov diagram ----
+    // Frame, divisions with their numbers, the six parameter names and, with the extension, its two axes.
+    void DrawDurovNTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                            const TQL_DrawOptions& ADrawOpt, TQClass_QDChartDurovN* ADurovN, TQ_Quarvo* AParentClass);
+    void DrawDurovN(TQuarvoDC* ADrawDC, TWO_System* AWorld, TWO_System* AChartWorld, TQ_Quarvo* AParentClass,
+                    const TQL_DrawOptions& ADrawOpt);
+
+    // ---- the chart design ----
+    // Whether a design text or symbol at (AX, AY) is drawn, and where: axis values converted where the kind allows
+    // them, else chart coordinates; with AClip only inside the chart square.
+    bool CheckUserElement(double AX, double AY, bool AAbsCoords, bool AClip, double& NX, double& NY) const;
+    // The user polylines (with ClipPoly cut at the chart square, each part drawn); an area the clipping cannot take
+    // is logged and left out.
+    void DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                              TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    void DrawChartDesignTexts(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                              TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    void DrawChartDesignSymbols(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                                TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+
+    // ---- series ----
+    // The group "ChartSeries", then points and connection lines of every serie, then their labels.
+    void IntDrawChartSeries(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                            const TQL_DrawOptions& ADrawOpt);
+    void IntDrawSeriesPoints(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                             const TQL_DrawOptions& ADrawOpt);
+    // One symbol per row; the stored symbol is left as it is (it is drawn without rotation scaling).
+    void IntDrawPoints(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                       const TQClass_Table* APictures, int AXIndex, int AYIndex, const TQClass_DataSeqSymbol* ASymbol);
+    // One open polyline through the kept rows.
+    void IntDrawConnectPoints(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                              const TQL_DrawOptions& ADrawOpt, const TQClass_Table* APictures, int AXIndex, int AYIndex,
+                              const TQClass_QDChartLineConnection* ALineConnection);
+    void IntDrawSeriesLables(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                             const TQL_DrawOptions& ADrawOpt);
+    void IntDrawPointLabels(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                            const TQClass_Table* APictures, int AXIndex, int AYIndex, int ATextIndex,
+                            const TQClass_DataSeqSymbol* ASymbol, const TQClass_QDChartPointLabel* APointLabel,
+                            const TQL_DrawOptions& ADrawOpt, bool ADrawSymbol);
+
 private:
     // The loader and the unit system of one calculation.
     struct TChartCalcContext {
         IQuarvoChartDataLoader* Loader;
         QString UnitSystem;
     };
+    // The data source of the kinds that compute without series (histogram, box plot); none for the others.
+    TQClass_QDChartDataSource* OwnDataSource() const;
+    // The final calculation of the kind, after the series are computed.
+    void FinalCalculations();
     void CalcChartSerie(const TChartCalcContext& AContext, int AObjectIndex, const TStringList& ADatTypes,
                         TQClass_QDChartSerie* ASerie, TQClass_QDChartDataSource* ADataSource);
     // Raises the running width and height to the extent of AText in AFont on the page world.

@@ -4,7 +4,10 @@
 
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
+#include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
@@ -37,10 +40,13 @@ struct TAxisRange {
     int Decimals = 0;
 };
 
+TAxisRange RangeOf(const TQClass_ValueAxisParams* AParams) {
+    if (!AParams) return {};
+    return {AParams->UserVon(), AParams->UserBis(), AParams->Decimals()};
+}
+
 TAxisRange RangeOf(const TQClass_QDChartAxis* AAxis) {
-    const TQClass_ValueAxisParams* Params = AAxis ? AAxis->AxisParams() : nullptr;
-    if (!Params) return {};
-    return {Params->UserVon(), Params->UserBis(), Params->Decimals()};
+    return RangeOf(AAxis ? AAxis->AxisParams() : nullptr);
 }
 
 QString TitleOf(const TQClass_QDChartAxis* AAxis) {
@@ -175,6 +181,58 @@ void TQClass_DrawQDChart::CalcMargins() {
             ValueAxesMargins(RangeOf(XY->XAxis()), RangeOf(XY->YAxis()), TitleOf(XY->XAxis()), TitleOf(XY->YAxis()),
                              XY->FixedGrid());
         break;
+    case gdtHistogram:
+        if (TQClass_QDChartHistogram* Histogram = Chart->HistogramChart()) {
+            Histogram->Calculate();
+            const TQClass_QDChartAxis* X = Histogram->XAxisHistogram()->QDChartAxis();
+            const TQClass_QDChartAxis* Y = Histogram->YAxisHistogram()->QDChartAxis();
+            ValueAxesMargins(RangeOf(X), RangeOf(Y), TitleOf(X), TitleOf(Y), false);
+        }
+        break;
+    case gdtDurovN:
+        if (const TQClass_QDChartDurovN* DurovN = Chart->DurovN()) {
+            const TQClass_QDChartDurovExt* Ext = DurovN->QDChartDurovExt();
+            if (Ext && Ext->UseExt()) {
+                const TQClass_QDChartAxis* X =
+                    Ext->QDChartDurovXYRight() ? Ext->QDChartDurovXYRight()->QDChartAxis() : nullptr;
+                const TQClass_QDChartAxis* Y =
+                    Ext->QDChartDurovXYBottom() ? Ext->QDChartDurovXYBottom()->QDChartAxis() : nullptr;
+                ValueAxesMargins(RangeOf(X), RangeOf(Y), TitleOf(X), TitleOf(Y), true);
+            } else if (Draws(Titles)) {
+                int W = 0;
+                int H = 0;
+                MeasureText(TitleFont, QStringLiteral("20"), W, H);
+                FLYAxParamTextAbst = H + 30;
+                FXAxParamTextAbst = H + 30;
+            }
+            int W = 0;
+            int H = 0;
+            MeasureText(TitleFont, QStringLiteral("20"), W, H);
+            FChartXOffset = W;
+            FChartYOffset = H;
+            if (Draws(Titles)) {
+                const TQClass_QDChartTriangleDurov* Left = DurovN->QDChartTriangleDurovLeft();
+                const TQClass_QDChartTriangleDurov* Top = DurovN->QDChartTriangleDurovTop();
+                if (Left && Left->QDChartParameterRight() && !Left->QDChartParameterRight()->Title().isEmpty())
+                    FChartXOffset = 2 * W;
+                if (Top && Top->QDChartParameterRight() && !Top->QDChartParameterRight()->Title().isEmpty())
+                    FChartYOffset = 2 * H;
+            }
+        }
+        break;
+    case gdtSchoeller:
+        if (const TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
+            ValueAxesMargins(RangeOf(Schoeller->ValueAxisParamsX()), RangeOf(Schoeller->ValueAxisParamsY()),
+                             Schoeller->XAxisLabel(), Schoeller->YAxisLabel(), false);
+        break;
+    case gdtBoxplot:
+        if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) {
+            Boxplot->Calculate();
+            const TQClass_QDChartAxis* X = Boxplot->XAXisBoxplot()->QDChartAxis();
+            const TQClass_QDChartAxis* Y = Boxplot->YAXisBoxplot()->QDChartAxis();
+            ValueAxesMargins({1, 1, 0}, RangeOf(Y), TitleOf(X), TitleOf(Y), false);
+        }
+        break;
     default:
         break;
     }
@@ -229,12 +287,16 @@ std::unique_ptr<TWO_System> TQClass_DrawQDChart::CreateChartWorld() const {
         X2 = 1.0;
         Y2 = 0;
         break;
-    case gdtDurovN:
+    case gdtDurovN: {
+        // The extension's XY parts lie right of and below the square.
+        const TQClass_QDChartDurovN* DurovN = QDChart()->DurovN();
+        const bool UseExt = DurovN && DurovN->QDChartDurovExt() && DurovN->QDChartDurovExt()->UseExt();
         X1 = -0.866;
         Y1 = 1.866;
-        X2 = 1.0;
-        Y2 = 0;
+        X2 = UseExt ? 2.0 : 1.0;
+        Y2 = UseExt ? -1.0 : 0;
         break;
+    }
     default:
         Equal = false;
         break;
@@ -270,22 +332,65 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     DrawBackground(DrawDC, ParentClass, World, DrawOpt);
     std::unique_ptr<TWO_System> ChartWorld = CreateChartWorld();
     if (!ChartWorld) return;
-    switch (ChartType()) {
+    TWO_System* CW = ChartWorld.get();
+    // Design polylines and symbols lie under the template, the texts on top of everything.
+    const TCTO_DiagrammTyp Kind = ChartType();
+    const bool WithDesign = Kind == gdtTri || Kind == gdtXY || Kind == gdtGeneseBbg || Kind == gdtPiper ||
+                            Kind == gdtDurov || Kind == gdtSchoeller || Kind == gdtHistogram || Kind == gdtBoxplot ||
+                            Kind == gdtDurovN;
+    if (Kind == gdtSchoeller)
+        if (const TQClass_QDChartSchoeller* Schoeller = QDChart()->SchoellerChart())
+            for (TQClass_ValueAxisParams* Axis : {Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY()})
+                if (Axis) Axis->CheckGesamtMinMax();
+    if (WithDesign) {
+        DrawChartDesignPolys(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        DrawChartDesignSymbols(DrawDC, TemplateBlock, World, CW, DrawOpt);
+    }
+    switch (Kind) {
     case gdtTri:
-        DrawTriangleTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        DrawTriangleTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
+        break;
+    case gdtXY:
+        if (const TQClass_QDChartXY* XY = QDChart()->XYChart()) {
+            for (const TQClass_QDChartAxis* Axis : {XY->XAxis(), XY->YAxis()})
+                if (TQClass_ValueAxisParams* Params = Axis ? Axis->AxisParams() : nullptr) Params->CheckGesamtMinMax();
+            DrawXYTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+            IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
+        }
         break;
     case gdtPiper:
-        DrawPiperTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        DrawPiperTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
         break;
     case gdtDurov:
-        DrawDurovTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        DrawDurovTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
         break;
     case gdtGeneseBbg:
-        DrawGeneseTemplate(DrawDC, TemplateBlock, World, ChartWorld.get(), DrawOpt);
+        DrawGeneseTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
+        break;
+    case gdtDurovN:
+        DrawDurovNTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt, QDChart()->DurovN(), ParentClass);
+        DrawDurovN(DrawDC, World, CW, ParentClass, DrawOpt);
+        break;
+    case gdtSchoeller:
+        DrawSchoellerTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawSchoellerSeries(DrawDC, ParentClass, World, CW, DrawOpt);
+        break;
+    case gdtHistogram:
+        DrawHistogramTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        DrawHistogram(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->HistogramChart());
+        break;
+    case gdtBoxplot:
+        DrawBoxplotTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        DrawBoxplot(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->BoxplotChart());
         break;
     default:
         break;
     }
+    if (WithDesign) DrawChartDesignTexts(DrawDC, TemplateBlock, World, CW, DrawOpt);
 }
 
 void TQClass_DrawQDChart::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,

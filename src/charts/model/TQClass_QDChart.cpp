@@ -1,9 +1,12 @@
 #include "charts/model/TQClass_QDChart.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "core/TQ_Property.h"
 
@@ -21,6 +24,8 @@ void TQClass_QDChart::InitProperties() {
     InitQuarvoClass(TQClass_QDChartGenese::Class(), 6);
     InitQuarvoClass(TQClass_QDChartSchoeller::Class(), 10);
     InitQuarvoClass(TQClass_QDChartCircle::Class(), 12);
+    InitQuarvoClass(TQClass_QDChartBoxplot::Class(), 14);
+    InitQuarvoClass(TQClass_QDChartHistogram::Class(), 15);
     InitQuarvoClass(TQClass_QDChartDurovN::Class(), 16);
 }
 
@@ -52,6 +57,14 @@ TQClass_QDChartSchoeller* TQClass_QDChart::SchoellerChart() const {
     return GetObjectAs<TQClass_QDChartSchoeller>(10);
 }
 
+TQClass_QDChartBoxplot* TQClass_QDChart::BoxplotChart() const {
+    return GetObjectAs<TQClass_QDChartBoxplot>(14);
+}
+
+TQClass_QDChartHistogram* TQClass_QDChart::HistogramChart() const {
+    return GetObjectAs<TQClass_QDChartHistogram>(15);
+}
+
 TQClass_QDChartCircle* TQClass_QDChart::CircleChart() const {
     return GetObjectAs<TQClass_QDChartCircle>(12);
 }
@@ -68,6 +81,18 @@ bool TQClass_QDChart::IsDataSeqXYChart() const {
 bool TQClass_QDChart::IsDynamicMeasurementDataXYChart() const {
     const TQClass_QDChartXY* XY = XYChart();
     return GetChartType() == TCTO_DiagrammTyp::gdtXY && XY && XY->UseDynamicMeasurementData();
+}
+
+bool TQClass_QDChart::IsXYCategoriesChart() const {
+    const TQClass_QDChartXY* XY = XYChart();
+    const TQClass_QDChartAxis* X = XY ? XY->XAxis() : nullptr;
+    const TQClass_QDChartParameter* Parameter = X ? X->ChartParameter() : nullptr;
+    return GetChartType() == TCTO_DiagrammTyp::gdtXY && Parameter && Parameter->RecordsBuildXCategories();
+}
+
+bool TQClass_QDChart::IsXYCategoriesDistanceChart() const {
+    if (!IsXYCategoriesChart()) return false;
+    return !XYChart()->XAxis()->ChartParameter()->DistanceFormula().isEmpty();
 }
 
 } // namespace quarvo

@@ -1,7 +1,7 @@
 // The chart definition of a diagram element: the kind it draws and one settings object per kind, all kept side by
 // side so that switching the kind keeps the settings of the others. The settings classes of the time line, the
-// single charts, the grain chart, the Stiff diagram, the box plot and the histogram are not here yet: their items
-// stay unread, and their accessors answer none.
+// single charts, the grain chart and the Stiff diagram are not here yet: their items stay unread, and their
+// accessors answer none.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -9,7 +9,9 @@
 
 namespace quarvo {
 
+class TQClass_QDChartBoxplot;
 class TQClass_QDChartCircle;
+class TQClass_QDChartHistogram;
 class TQClass_QDChartDurov;
 class TQClass_QDChartDurovN;
 class TQClass_QDChartGenese;
@@ -19,7 +21,8 @@ class TQClass_QDChartTriangle;
 class TQClass_QDChartXY;
 
 // Class 240: 1 ChartType (byte, the time line when new), 2 Triangle, 3 XYChart, 4 PiperChart, 5 DurovChart,
-// 6 GeneseChart, 10 SchoellerChart, 12 CircleChart, 16 DurovN. Text 6434 "Diagram type", image 56, change 203.
+// 6 GeneseChart, 10 SchoellerChart, 12 CircleChart, 14 BoxplotChart, 15 HistogramChart, 16 DurovN. Text 6434 "Diagram
+// type", image 56, change 203.
 class TQClass_QDChart : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QDChart, TQ_Quarvo)
 public:
@@ -38,12 +41,18 @@ public:
     TQClass_QDChartGenese* GeneseChart() const;
     TQClass_QDChartSchoeller* SchoellerChart() const;
     TQClass_QDChartCircle* CircleChart() const;
+    TQClass_QDChartBoxplot* BoxplotChart() const;
+    TQClass_QDChartHistogram* HistogramChart() const;
     TQClass_QDChartDurovN* DurovN() const;
     // The XY kind whose axes both draw data-sequence values, or both dynamic measurement data: the chart then
     // draws data of the site object itself.
     bool IsDataSeqXYChart() const;
     bool IsDynamicMeasurementDataXYChart() const;
     bool IsBasedOnQuarvoObjectChart() const { return IsDataSeqXYChart() || IsDynamicMeasurementDataXYChart(); }
+    // An XY chart whose x parameter lets the records build the x categories; with a distance formula they are
+    // placed by it instead of by record number.
+    bool IsXYCategoriesChart() const;
+    bool IsXYCategoriesDistanceChart() const;
 };
 
 } // namespace quarvo

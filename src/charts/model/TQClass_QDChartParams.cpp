@@ -1,10 +1,13 @@
 #include "charts/model/TQClass_QDChartParams.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "logs/TQClass_ValueAxisParams.h"
 
 namespace quarvo {
 
@@ -46,6 +49,40 @@ TQClass_QDChartTemplate* TQClass_QDChartParams::ChartTemplate() const {
 
 TQClass_QDChartDesign* TQClass_QDChartParams::ChartDesign() const {
     return GetObjectAs<TQClass_QDChartDesign>(5);
+}
+
+namespace {
+
+TQClass_ValueAxisParams* XYAxisParams(const TQClass_QDChartParams& AParams, bool AX) {
+    const TQClass_QDChart* Chart = AParams.QDChart();
+    if (!Chart || Chart->GetChartType() != TCTO_DiagrammTyp::gdtXY || !Chart->XYChart()) return nullptr;
+    const TQClass_QDChartAxis* Axis = AX ? Chart->XYChart()->XAxis() : Chart->XYChart()->YAxis();
+    return Axis ? Axis->AxisParams() : nullptr;
+}
+
+} // namespace
+
+TQClass_ValueAxisParams* TQClass_QDChartParams::GetXValueAxisParams() const {
+    return XYAxisParams(*this, true);
+}
+
+TQClass_ValueAxisParams* TQClass_QDChartParams::GetYValueAxisParams() const {
+    return XYAxisParams(*this, false);
+}
+
+double TQClass_QDChartParams::GetDesignPolyPointNormX(double AValue) const {
+    TQClass_ValueAxisParams* Axis = GetXValueAxisParams();
+    return Axis ? Axis->NormiereEinzelWert(AValue) : 0;
+}
+
+double TQClass_QDChartParams::GetDesignPolyPointNormY(double AValue) const {
+    TQClass_ValueAxisParams* Axis = GetYValueAxisParams();
+    return Axis ? Axis->NormiereEinzelWert(AValue) : 0;
+}
+
+void TQClass_QDChartParams::CheckNormierePolyPoints(TQClass_PolyPoints* APoints) const {
+    if (TQClass_ValueAxisParams* X = GetXValueAxisParams()) X->CheckNormierePolyPointsX(APoints);
+    if (TQClass_ValueAxisParams* Y = GetYValueAxisParams()) Y->CheckNormierePolyPointsY(APoints);
 }
 
 } // namespace quarvo

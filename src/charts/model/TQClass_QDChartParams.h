@@ -10,6 +10,8 @@ class TQClass_QDChart;
 class TQClass_QDChartDesign;
 class TQClass_QDChartSeries;
 class TQClass_QDChartTemplate;
+class TQClass_PolyPoints;
+class TQClass_ValueAxisParams;
 
 // Class 314: 1 Series (sort id 1).
 class TQClass_QDChartDrawSeries : public TQ_Quarvo {
@@ -34,6 +36,19 @@ public:
     TQClass_QDChart* QDChart() const;
     TQClass_QDChartTemplate* ChartTemplate() const;
     TQClass_QDChartDesign* ChartDesign() const;
+
+    // ---- design points anchored at axis values ----
+    // The value axes that design points are measured against: those of an XY chart; none for the other kinds
+    // built so far.
+    TQClass_ValueAxisParams* GetXValueAxisParams() const;
+    TQClass_ValueAxisParams* GetYValueAxisParams() const;
+    // Only a kind with an x value axis has design points at axis values.
+    bool AllowAbsoluteDesigns() const { return GetXValueAxisParams() != nullptr; }
+    // The chart coordinate of one axis value; 0 without such an axis.
+    double GetDesignPolyPointNormX(double AValue) const;
+    double GetDesignPolyPointNormY(double AValue) const;
+    // Points whose UseX (UseY) is off take the normalised XAxis (YAxis); an absent axis leaves its coordinate.
+    void CheckNormierePolyPoints(TQClass_PolyPoints* APoints) const;
 };
 
 } // namespace quarvo

@@ -6,9 +6,15 @@
 #include "document/TQ_LegendItems.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_ReportDataSource.h"
+#include "logs/TQClass_ValueAxisParams.h"
+#include "platform/SysUtils.h"
 #include "runtime/text/QuarvoMacros.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Table.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quarvo {
 
@@ -118,6 +124,47 @@ void TQClass_QDChartSerie::GetUsedDatTypes(TStringList& AList) const {
         ExtractMacroPrefixes(Params->XFormula(), AList);
         ExtractMacroPrefixes(Params->YFormula(), AList);
     }
+}
+
+void TQClass_QDChartSerie::CalculateDataMinMax(int AColumn) {
+    CalculateDataMinMaxSchoeller(AColumn, 1);
+}
+
+void TQClass_QDChartSerie::CalculateDataMinMaxSchoeller(int AColumn, int AParamCount) {
+    DataMinValue = 0;
+    DataMaxValue = 0;
+    bool Any = false;
+    const TQClass_Table* Table = Pictures();
+    for (int i = 0; i < Table->RecordCount(); ++i) {
+        const TQClass_Record* Record = Table->GetRecord(i);
+        if (!Record) continue;
+        for (int k = 0; k < AParamCount; ++k) {
+            const double V = Record->GetValueReal(AColumn + 2 * k);
+            if (!std::isfinite(V)) continue; // a value that cannot be drawn widens no range
+            DataMinValue = Any ? std::min(DataMinValue, V) : V;
+            DataMaxValue = Any ? std::max(DataMaxValue, V) : V;
+            Any = true;
+        }
+    }
+}
+
+void TQClass_QDChartSerie::CalculateXRecordCategories() {
+    TQClass_Table* Table = Pictures();
+    for (int i = 0; i < Table->RecordCount(); ++i)
+        if (TQClass_Record* Record = Table->GetRecord(i)) Record->SetValue(0, QString::number(i + 1));
+}
+
+void TQClass_QDChartSerie::CalculateCategorieLabels(TQClass_ValueAxisParams* AAxis) const {
+    if (!AAxis) return;
+    AAxis->ClearCategoriesLabels(); // makes the list when the axis has none yet
+    TCategorieLabels* Labels = AAxis->CategorieLabels();
+    Labels->FreeAll();
+    Labels->AddLabel(0, QString());
+    const TQClass_Table* Table = Pictures();
+    for (int i = 0; i < Table->RecordCount(); ++i)
+        if (const TQClass_Record* Record = Table->GetRecord(i))
+            Labels->AddLabel(Record->GetValueReal(0), Record->GetValue(7));
+    Labels->AddLabel(1, QString());
 }
 
 void TQClass_QDChartSeries::InitProperties() {

@@ -17,6 +17,7 @@ class TQClass_PreSelection;
 class TQClass_QDChartLineConnection;
 class TQClass_QDChartPointLabel;
 class TQClass_TableSelection;
+class TQClass_ValueAxisParams;
 class TStringList;
 
 // Class 315: 1 DataSourceType (byte, 8), 2 INVArtenField, 3 INVArten, 4 INVArtenExcl, 5 MFrameObjIndex (16 bits,
@@ -90,6 +91,21 @@ public:
     void ClearPictures();
     // The data-type prefixes of the series' own X and Y formulas.
     void GetUsedDatTypes(TStringList& AList) const;
+
+    // ---- the range of the result table ----
+    // DataMinValue and DataMaxValue: 0 and 0, else the smallest and largest value of the column over all records
+    // (values that are no finite number are passed over).
+    void CalculateDataMinMax(int AColumn);
+    // The same over the columns AColumn, AColumn + 2, ... of AParamCount parameters; 0 and 0 without records or
+    // parameters.
+    void CalculateDataMinMaxSchoeller(int AColumn, int AParamCount);
+    // Field 0 of every record becomes its record number (1 for the first): the x of a category chart.
+    void CalculateXRecordCategories();
+    // The axis' category labels: one without text at 0, one per record at its (normalised) field 0 with the text
+    // of field 7, one without text at 1.
+    void CalculateCategorieLabels(TQClass_ValueAxisParams* AAxis) const;
+    double DataMinValue = 0;
+    double DataMaxValue = 0;
 
 private:
     std::unique_ptr<TQClass_Table> FPictures;

@@ -1,0 +1,164 @@
+// The user's drawings in a diagram: polylines and polygons (the fields of a classification, for example), texts and
+// symbols of the chart design, placed in chart coordinates or, where the kind has value axes, at axis values.
+#include "charts/drawing/TChartPainter.h"
+
+#include "charts/kinds/TQClass_QDChartDesign.h"
+#include "document/TQ_GraphicBasic.h"
+#include "elements/TQClass_DrawPolyLine.h"
+#include "elements/TQClass_DrawSymbol.h"
+#include "primitives/QuarvoGisShapes.h"
+#include "primitives/TQClass_GraphicSymbol.h"
+#include "primitives/TQClass_PolyPoints.h"
+#include "primitives/TQClass_SignOutLine.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+namespace quarvo {
+
+namespace {
+
+// a lies beyond b, values within the default relative tolerance counting as equal.
+bool Beyond(double A, double B) {
+    return A > B && std::abs(A - B) > 1e-12 * std::max({1.0, std::abs(A), std::abs(B)});
+}
+
+void SetKnots(TQClass_PolyPoints& AKnots, const std::vector<TPoint>& APoints, const std::vector<bool>& ACorners) {
+    while (AKnots.Count() > 0) AKnots.FreeI(AKnots.At(AKnots.Count() - 1));
+    for (size_t i = 0; i < APoints.size(); ++i) AKnots.AddSimplePoint(APoints[i], i < ACorners.size() && ACorners[i]);
+}
+
+} // namespace
+
+bool TQClass_DrawQDChart::CheckUserElement(double AX, double AY, bool AAbsCoords, bool AClip, double& NX,
+                                           double& NY) const {
+    const TQClass_QDChartParams* Params = QDChartParams();
+    if (AAbsCoords && Params && Params->AllowAbsoluteDesigns()) {
+        NX = Params->GetDesignPolyPointNormX(AX);
+        NY = Params->GetDesignPolyPointNormY(AY);
+    } else {
+        NX = AX;
+        NY = AY;
+    }
+    if (!std::isfinite(NX) || !std::isfinite(NY)) return false;
+    if (AClip && (Beyond(0, NX) || Beyond(NX, 1) || Beyond(0, NY) || Beyond(NY, 1))) return false;
+    return true;
+}
+
+void TQClass_DrawQDChart::DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                                               TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
+    TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_QDChartDesign* Design = Params ? Params->ChartDesign() : nullptr;
+    const TQClass_UserPolyLines* Areas = Design && Design->DrawPolys() ? Design->UserPolyLines() : nullptr;
+    if (!Areas || !AWorld || !AChartWorld) return;
+    const TChartPainter P(*this, ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt);
+    const int ClipLeft = std::min(P.WX(0), P.WX(1));
+    const int ClipRight = std::max(P.WX(0), P.WX(1));
+    const int ClipTop = std::min(P.WY(0), P.WY(1));
+    const int ClipBottom = std::max(P.WY(0), P.WY(1));
+    auto Poly = CreateRuntime<TQClass_DrawPolyLine>();
+    Poly->GetBasic()->SetLayer(P.Layer());
+    TQClass_PolyPoints* Knots = Poly->PolyPoints();
+    const TQL_DrawFillOptions FillAndOutline{TQL_DrawFillOption::QLDT_BackFill, TQL_DrawFillOption::QLDT_OutLine};
+    for (int i = 0; i < Areas->Count(); ++i) {
+        TQClass_UserPolyLine* Area = Areas->Area(i);
+        TQClass_PolyPoints* Stored = Area ? Area->PolyPoints() : nullptr;
+        if (!Stored || Stored->Count() == 0) continue;
+        if (const TQClass_SignOutLine* Sign = Area->SignOutLine()) Poly->GetSignOutLine()->AssignClass(Sign);
+        if (Poly->PolyCurve() && Area->PolyCurve()) Poly->PolyCurve()->AssignClass(Area->PolyCurve());
+        if (Area->AbsoluteCoords() && Params->AllowAbsoluteDesigns() && !Stored->HasAbsoluteCoords())
+            Stored->SetAbsoluteCoords(true);
+        // Points at axis values follow the axes: a copy is converted, the stored points stay as they are.
+        std::unique_ptr<TQClass_PolyPoints> Converted;
+        const TQClass_PolyPoints* Points = Stored;
+        if (Stored->HasAbsoluteCoords()) {
+            Converted = CreateRuntime<TQClass_PolyPoints>();
+            Converted->AssignClass(Stored);
+            Params->CheckNormierePolyPoints(Converted.get());
+            Points = Converted.get();
+        }
+        std::vector<TPoint> World;
+        std::vector<bool> Corners;
+        for (int k = 0; k < Points->Count(); ++k)
+            if (const TQClass_PolyPoint* Point = Points->PointAt(k); Point && P.Finite({Point->RX(), Point->RY()})) {
+                World.push_back({P.WX(Point->RX()), P.WY(Point->RY())});
+                Corners.push_back(Point->Unstetig());
+            }
+        if (World.empty()) continue;
+        SetKnots(*Knots, World, Corners);
+        if (!Area->ClipPoly()) {
+            Poly->SimpleSignOutLineOut(ADrawDC, ATemplateBlock, AWorld, ADrawOpt, FillAndOutline);
+            continue;
+        }
+        TQuarvoGisShape Shape;
+        Shape.Polygon = Poly->IsClosed();
+        Shape.Parts.emplace_back();
+        for (const TPoint& W : World) Shape.Parts.back().emplace_back(W.X, W.Y);
+        TQuarvoGisShape Cut;
+        try {
+            Cut = IntersectShapeWithRect(Shape, ClipLeft, ClipTop, ClipRight, ClipBottom);
+        } catch (const std::exception& E) {
+            // A polygon the intersection cannot take (one that crosses itself, say) is left out; the rest draws.
+            qWarning("Diagram \"%s\": the area \"%s\" could not be clipped and is not drawn: %s",
+                     qPrintable(GetUserClassName()), qPrintable(Area->Name()), E.what());
+            continue;
+        }
+        for (const std::vector<QPointF>& Part : Cut.Parts) {
+            std::vector<TPoint> PartPoints;
+            for (const QPointF& Q : Part) PartPoints.push_back({int(std::lround(Q.x())), int(std::lround(Q.y()))});
+            SetKnots(*Knots, PartPoints, {});
+            Poly->SimpleSignOutLineOut(ADrawDC, ATemplateBlock, AWorld, ADrawOpt, FillAndOutline);
+        }
+    }
+}
+
+void TQClass_DrawQDChart::DrawChartDesignTexts(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                                               TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
+    const TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_QDChartDesign* Design = Params ? Params->ChartDesign() : nullptr;
+    const TQClass_UserTexts* Texts = Design && Design->DrawTexts() ? Design->UserTexts() : nullptr;
+    if (!Texts || !AWorld || !AChartWorld) return;
+    auto Label = CreateRuntime<TQClass_DrawText>();
+    for (int i = 0; i < Texts->Count(); ++i) {
+        const auto* T = dynamic_cast<const TQClass_UserText*>(Texts->At(i));
+        if (!T) continue;
+        Label->PrepareSimpleText(this, GetBasic()->Layer(), T->Font());
+        double NX = 0;
+        double NY = 0;
+        if (CheckUserElement(T->RXPos(), T->RYPos(), T->AbsoluteCoords(), T->ClipText(), NX, NY))
+            Label->PointTextOut(ADrawDC, ATemplateBlock, AWorld, ADrawOpt, AChartWorld->ConWX(NX),
+                                AChartWorld->ConWY(NY), T->Text());
+    }
+}
+
+void TQClass_DrawQDChart::DrawChartDesignSymbols(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                                                 TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
+    const TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_QDChartDesign* Design = Params ? Params->ChartDesign() : nullptr;
+    const TQClass_UserSymbols* Symbols = Design && Design->DrawSymbols() ? Design->UserSymbols() : nullptr;
+    if (!Symbols || !AWorld || !AChartWorld) return;
+    auto Element = CreateRuntime<TQClass_DrawSymbol>();
+    TQClass_GraphicBasic* Basic = Element->GetBasic();
+    Basic->SetLayer(GetBasic()->Layer());
+    for (int i = 0; i < Symbols->Count(); ++i) {
+        const auto* S = dynamic_cast<const TQClass_UserSymbol*>(Symbols->At(i));
+        double NX = 0;
+        double NY = 0;
+        if (!S || !S->Symbol() ||
+            !CheckUserElement(S->RXPos(), S->RYPos(), S->AbsoluteCoords(), S->ClipSymbol(), NX, NY))
+            continue;
+        if (!TChartPainter::Finite({S->RXWide(), S->RYWide()})) continue;
+        if (TQClass_GraphicSymbol* Own = Element->GetSymbol()) Own->AssignClass(S->Symbol());
+        Basic->SetXPos(AChartWorld->ConWX(NX));
+        Basic->SetYPos(AChartWorld->ConWY(NY));
+        Basic->SetXWide(std::abs(AChartWorld->ConWS(S->RXWide())));
+        Basic->SetYWide(std::abs(AChartWorld->ConWS(S->RYWide())));
+        Element->DrawToDevice(ADrawDC, ATemplateBlock, AWorld, ADrawOpt);
+    }
+}
+
+} // namespace quarvo

@@ -1,0 +1,152 @@
+// The final calculations of the diagram element: the ranges of the value axes from the computed result tables,
+// the tables normalised against them (0 at the start of an axis, 1 at its end), and the classification of a
+// measurement record into the named design area of a Piper or Durov diagram.
+#include "charts/element/IQuarvoChartDataLoader.h"
+#include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
+#include "charts/kinds/TQClass_QDChartDurovN.h"
+#include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
+#include "platform/SysUtils.h"
+#include "primitives/TQClass_PolyPoints.h"
+#include "tables/TQClass_Record.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quarvo {
+
+using enum TCTO_DiagrammTyp;
+
+namespace {
+
+int SchoellerParamCount(const TQClass_QDChart* AChart) {
+    const TQClass_QDChartSchoeller* Schoeller = AChart ? AChart->SchoellerChart() : nullptr;
+    const TQClass_SchoellerChartParams* Params = Schoeller ? Schoeller->SchoellerChartParams() : nullptr;
+    return Params ? Params->Count() : 0;
+}
+
+} // namespace
+
+void TQClass_DrawQDChart::FinalChartCalculation(TQClass_ValueAxisParams* AValueAxisParamsX,
+                                                TQClass_ValueAxisParams* AValueAxisParamsY) {
+    TQClass_ValueAxisParams* X = AValueAxisParamsX;
+    TQClass_ValueAxisParams* Y = AValueAxisParamsY;
+    const TQClass_QDChartParams* Params = QDChartParams();
+    TQClass_QDChartDrawSeries* Draw = Params ? Params->DrawSeries() : nullptr;
+    TQClass_QDChartSeries* Series = Draw ? Draw->Series() : nullptr;
+    const TQClass_QDChart* Chart = QDChart();
+    if (!X || !Y || !Series || !Chart) return;
+    const TCTO_DiagrammTyp Kind = Chart->GetChartType();
+    const bool Categories = Chart->IsXYCategoriesChart();
+    const bool Distances = Chart->IsXYCategoriesDistanceChart();
+    const int SchoellerCount = Kind == gdtSchoeller ? SchoellerParamCount(Chart) : 0;
+
+    X->ResetGesamtMinMax();
+    Y->ResetGesamtMinMax();
+    // The serie with the most records names the categories; the first one wins a tie.
+    TQClass_QDChartSerie* CategorySerie = nullptr;
+    auto Widen = [](TQClass_ValueAxisParams* AAxis, const TQClass_QDChartSerie* ASerie) {
+        AAxis->SetGesamtMinMax(ASerie->DataMinValue, ASerie->DataMaxValue, false);
+    };
+    for (int i = 0; i < Series->SerieCount(); ++i) {
+        TQClass_QDChartSerie* Serie = Series->Serie(i);
+        if (!Serie || Serie->Pictures()->RecordCount() == 0) continue;
+        if (Kind == gdtSchoeller) {
+            Serie->CalculateDataMinMaxSchoeller(0, SchoellerCount);
+            Widen(X, Serie);
+            Serie->CalculateDataMinMaxSchoeller(1, SchoellerCount);
+            Widen(Y, Serie);
+        } else if (Kind == gdtDurovN) {
+            Serie->CalculateDataMinMax(8);
+            Widen(Y, Serie);
+            Serie->CalculateDataMinMax(9);
+            Widen(X, Serie);
+        } else {
+            if (Categories) {
+                if (!Distances) Serie->CalculateXRecordCategories();
+                if (!CategorySerie || Serie->Pictures()->RecordCount() > CategorySerie->Pictures()->RecordCount())
+                    CategorySerie = Serie;
+            }
+            Serie->CalculateDataMinMax(0);
+            Widen(X, Serie);
+            Serie->CalculateDataMinMax(1);
+            Widen(Y, Serie);
+        }
+    }
+    X->CheckGesamtMinMax();
+    Y->CheckGesamtMinMax();
+    if (Categories) X->PrepareAxisCategories(CategorySerie ? CategorySerie->Pictures()->RecordCount() : 0, Distances);
+
+    for (int i = 0; i < Series->SerieCount(); ++i) {
+        TQClass_QDChartSerie* Serie = Series->Serie(i);
+        if (!Serie) continue;
+        TQClass_Table* Table = Serie->Pictures();
+        if (Kind == gdtSchoeller) {
+            for (int k = 0; k < SchoellerCount; ++k) {
+                X->NormiereWerte(Table, 2 * k, 0);
+                Y->NormiereWerte(Table, 2 * k + 1, 0);
+            }
+        } else if (Kind == gdtDurovN) {
+            // The bottom part lies below the triangles (-1 to 0), the right part beside them (1 to 2).
+            Y->NormiereWerte(Table, 8, -1);
+            X->NormiereWerte(Table, 9, 1);
+        } else {
+            X->NormiereWerte(Table, 0, 0);
+            Y->NormiereWerte(Table, 1, 0);
+        }
+    }
+    if (Categories) {
+        if (CategorySerie)
+            CategorySerie->CalculateCategorieLabels(X);
+        else
+            X->ClearCategoriesLabels();
+    }
+}
+
+void TQClass_DrawQDChart::CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord) {
+    Text.clear();
+    auto* Record = dynamic_cast<TQClass_Record*>(ARecord);
+    IQuarvoChartDataLoader* Loader = GetChartDataLoader();
+    const TQClass_QDChart* Chart = QDChart();
+    const TQClass_QDChartParams* Params = QDChartParams();
+    TQClass_QDChartDesign* Design = Params ? Params->ChartDesign() : nullptr;
+    if (!Record || !Loader || !Chart || !Design) return;
+    double PlotX = std::numeric_limits<double>::quiet_NaN();
+    double PlotY = PlotX;
+    switch (Chart->GetChartType()) {
+    case gdtPiper:
+        if (const TQClass_QDChartPiper* Piper = Chart->PiperChart())
+            Loader->AreaClassification_Piper(Piper->Params(), Record, PlotX, PlotY);
+        break;
+    case gdtDurov:
+        if (const TQClass_QDChartDurov* Durov = Chart->DurovChart())
+            Loader->AreaClassification_Durov(Durov->Params(), Record, PlotX, PlotY);
+        break;
+    default:
+        return;
+    }
+    if (!std::isfinite(PlotX) || !std::isfinite(PlotY) || std::abs(PlotX) > 1e6 || std::abs(PlotY) > 1e6) return;
+    const QPoint Point(int(DelphiRound(PlotX * 1000)), int(DelphiRound(PlotY * 1000)));
+    TQClass_UserPolyLines* Areas = Design->UserPolyLines();
+    if (!Areas) return;
+    // The regions are freed on every way out.
+    struct TRegions {
+        TQClass_UserPolyLines* Areas;
+        ~TRegions() { Areas->DeleteRegions1000(); }
+    } Regions{Areas};
+    Areas->PrepareRegions1000();
+    for (int i = 0; i < Areas->Count(); ++i) {
+        const TQClass_UserPolyLine* Area = Areas->Area(i);
+        const TQClass_PolyPoints* Points = Area ? Area->PolyPoints() : nullptr;
+        if (Points && Points->Count() > 2 && Points->PolyRegion1000.contains(Point)) {
+            Text = Area->Name();
+            return;
+        }
+    }
+}
+
+} // namespace quarvo
