@@ -965,6 +965,8 @@ private:
     struct TTakenOut {
         std::vector<std::pair<int, TQ_Object*>> Elements;
         std::vector<std::pair<int, TQ_Object*>> Layers;
+        // the top-level groups that keep embedded children and frame queries in their buffers
+        std::vector<TQClass_GraphicGroup*> Groups;
     };
     bool EmbeddedLayoutsActive() const;
     void TakeOutEmbeddedContent(TTakenOut& ATaken);

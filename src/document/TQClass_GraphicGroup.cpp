@@ -1059,3 +1059,37 @@ void TQClass_GraphicGroup::PORTAL_CheckGraphic(TStringList& Protocol) {
 }
 
 } // namespace quarvo
+
+namespace quarvo {
+
+// ---- embedded layouts while the document is written ----
+
+void TQClass_GraphicGroup::EMDLAYOUTS_SaveToBuffer(const std::vector<int>& AEmbeddedLayers) {
+    EMDLAYOUTS_RestoreFromBuffer();
+    if (TQClass_GraphicObjects* list = GroupObjects())
+        // from the back, so that the noted indexes are those of the full list
+        for (int i = list->Count() - 1; i >= 0; --i) {
+            const TQClass_GraphicElementar* child = list->ElementAt(i);
+            const TQClass_GraphicBasic* basic = child ? child->GetBasic() : nullptr;
+            if (basic &&
+                std::find(AEmbeddedLayers.begin(), AEmbeddedLayers.end(), int(basic->Layer())) != AEmbeddedLayers.end())
+                FObjectsBuffer.emplace_back(i, std::unique_ptr<TQ_Object>(list->AtDelete(i)));
+        }
+    if (TQClass_QQSingleQueries* queries = GetDATA_FrameQueries())
+        for (int i = queries->Count() - 1; i >= 0; --i)
+            if (const TQClass_QQSingleQuery* query = queries->SingleQuery(i); query && query->IsInEmbeddedLayout())
+                FQueriesBuffer.emplace_back(i, std::unique_ptr<TQ_Object>(queries->AtDelete(i)));
+}
+
+void TQClass_GraphicGroup::EMDLAYOUTS_RestoreFromBuffer() {
+    const auto putBack = [](TQ_Quarvo* AList, TBufferedItems& AItems) {
+        // in ascending indexes again: each goes back where it stood
+        for (auto it = AItems.rbegin(); it != AItems.rend(); ++it)
+            if (AList) AList->AtInsert(std::min(it->first, AList->Count()), std::move(it->second));
+        AItems.clear();
+    };
+    putBack(GroupObjects(), FObjectsBuffer);
+    putBack(GetDATA_FrameQueries(), FQueriesBuffer);
+}
+
+} // namespace quarvo

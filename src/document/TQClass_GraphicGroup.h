@@ -249,6 +249,13 @@ public:
     void DATA_AddQueryDataSources(TStringList& List) override { DATA_GetFrameQueryDataSources(List); }
     TQClass_QuarvoObjectsCache* QuarvoObjectsCache() const { return FQuarvoObjectsCache.get(); }
 
+    // ---- embedded layouts while the document is written ----
+    // Keeps aside (without freeing) every child on one of the embedded-layout layers and every frame query that
+    // came from an embedded layout, noting where each stood; a buffer kept from before is put back first.
+    void EMDLAYOUTS_SaveToBuffer(const std::vector<int>& AEmbeddedLayers);
+    // Puts every child and frame query kept aside back where it stood and ends the buffer.
+    void EMDLAYOUTS_RestoreFromBuffer();
+
 protected:
     // The children in list order, each with a copy of the options, with ParentClass as export parent.
     void DrawChildren(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, const TQL_DrawOptions& DrawOpt);
@@ -261,6 +268,10 @@ protected:
     std::unique_ptr<TQClass_FlexPages> FFlexPages;
     std::unique_ptr<TQClass_QuarvoObjectsCache> FQuarvoObjectsCache;
     std::unique_ptr<TQClass_QuarvoObjectGraphics> FQuarvoObjectGraphics;
+    // What EMDLAYOUTS_SaveToBuffer kept aside, each with its index in the full list, in descending order.
+    using TBufferedItems = std::vector<std::pair<int, std::unique_ptr<TQ_Object>>>;
+    TBufferedItems FObjectsBuffer;
+    TBufferedItems FQueriesBuffer;
 };
 
 } // namespace quarvo
