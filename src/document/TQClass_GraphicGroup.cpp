@@ -1062,6 +1062,29 @@ void TQClass_GraphicGroup::PORTAL_CheckGraphic(TStringList& Protocol) {
 
 namespace quarvo {
 
+// ---- the clipboard ----
+
+void TQClass_GraphicGroup::DoCopyToClipBoard(bool CopyAll, TQ_Quarvo* GObjects) {
+    TQClass_GraphicObjects* list = GroupObjects();
+    if (!GObjects || !list) return;
+    const bool groupPasses = CheckCopyToClipBoard(CopyAll);
+    const bool groupSelected = GetBasic() && GetBasic()->Selected();
+    // which children the copy keeps, decided on the originals: the copy's list holds them in the same order
+    std::vector<bool> keep(size_t(list->Count()), false);
+    bool anyChild = false;
+    for (int i = 0; i < list->Count(); ++i)
+        if (const TQClass_GraphicElementar* child = list->ElementAt(i)) {
+            keep[size_t(i)] = groupSelected ? child->ElementInVisibleLayer() : child->CheckCopyToClipBoard(CopyAll);
+            anyChild = anyChild || child->CheckCopyToClipBoard(CopyAll);
+        }
+    if (!groupPasses && !anyChild) return;
+    auto* copy = dynamic_cast<TQClass_GraphicGroup*>(GObjects->AddClassCopyToCollection(this));
+    TQClass_GraphicObjects* copied = copy ? copy->GroupObjects() : nullptr;
+    if (!copied || copied->Count() != list->Count()) return;
+    for (int i = copied->Count() - 1; i >= 0; --i)
+        if (!keep[size_t(i)]) copied->AtFree(i);
+}
+
 // ---- embedded layouts while the document is written ----
 
 void TQClass_GraphicGroup::EMDLAYOUTS_SaveToBuffer(const std::vector<int>& AEmbeddedLayers) {

@@ -255,6 +255,9 @@ public:
     void EMDLAYOUTS_SaveToBuffer(const std::vector<int>& AEmbeddedLayers);
     // Puts every child and frame query kept aside back where it stood and ends the buffer.
     void EMDLAYOUTS_RestoreFromBuffer();
+    // A child is copied when it passes the clipboard test (a selected group: when it lies in a visible layer);
+    // nothing is copied when neither a child nor the group passes.
+    void DoCopyToClipBoard(bool CopyAll, TQ_Quarvo* GObjects) override;
 
 protected:
     // The children in list order, each with a copy of the options, with ParentClass as export parent.
