@@ -1062,6 +1062,26 @@ void TQClass_GraphicGroup::PORTAL_CheckGraphic(TStringList& Protocol) {
 
 namespace quarvo {
 
+// ---- the object-manager query and the data sources of a frame ----
+
+TQClass_QQSingleQuery* TQClass_GraphicGroup::DATA_QOMQuery() const {
+    return static_cast<TQClass_QQSingleQuery*>(FQOMQuery.get());
+}
+
+void TQClass_GraphicGroup::KeepObjectManagerQuery(const TQClass_QQSingleQuery* AQuery) {
+    FQOMQuery = AQuery ? AQuery->CreateRootClassCopy() : nullptr;
+}
+
+TQ_Quarvo* TQClass_GraphicGroup::DATA_FrameSourceQuery(const QString& SourceName) {
+    if (SameText(SourceName, QStringLiteral("->UTQREP"))) return DATA_QOMQuery();
+    TQClass_QQSingleQueries* queries = GetDATA_FrameQueries();
+    for (int i = 0; queries && i < queries->Count(); ++i)
+        if (TQClass_QQSingleQuery* query = queries->SingleQuery(i);
+            query && SameText(QStringLiteral("-> ") + query->QueryName(), SourceName.trimmed()))
+            return query;
+    return nullptr;
+}
+
 // ---- the clipboard ----
 
 void TQClass_GraphicGroup::DoCopyToClipBoard(bool CopyAll, TQ_Quarvo* GObjects) {
