@@ -107,9 +107,10 @@ void TQClass_Graphic::InitProperties() {
 
 void TQClass_Graphic::InitRuntime() {
     inherited::InitRuntime();
-    QUARVO_LEAST_FORM("the section tool and the link map of the document");
+    QUARVO_LEAST_FORM("the section tool of the document");
     ExceptionStack.Clear();
     Q4_MultiSelected = CreateRuntimeClass<TQClass_MultiSelectedObjects>();
+    FLinkMapItems = CreateRuntimeClass<TQClass_LinkMapItems>();
     FADCObjectsCache = CreateRuntimeClass<TQClass_DocumentsOfObjects>();
     UIScreenWorld = std::make_unique<TWO_System>(TWO_System::CreatePage(2100, 2970));
     FRenderContext = TQuarvoRenderContext::RC_Display;
@@ -666,8 +667,13 @@ int TQClass_Graphic::LAYER_SetName(int LayerNumber, const QString& Name, int Val
 
 TQClass_GraphicPage* TQClass_Graphic::GetGraphicPage() {
     TQClass_GraphicPage* page = GraphicPage();
-    if (page) page->PageInformation.IsTiledQuickLayout = IsTiledQuickLayout();
-    QUARVO_LEAST_FORM("the link map gives the page its page number and service query");
+    if (page) {
+        page->PageInformation.IsTiledQuickLayout = IsTiledQuickLayout();
+        if (FLinkMapItems) {
+            page->PageInformation.LinkMapItemsPageNumber = FLinkMapItems->PageNumber;
+            page->PageInformation.PortalServiceQuery = FLinkMapItems->ServiceQuery;
+        }
+    }
     return page;
 }
 
