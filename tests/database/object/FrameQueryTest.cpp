@@ -10,6 +10,7 @@
 #include "definitions/TQClass_QQWhere.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQClass_QQFrameQuery.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -288,6 +289,28 @@ TEST_P(FrameQueryTest, PortalMeasurementQueryReplacesTablesConditionsAndSortColu
     EXPECT_EQ(Query->PortalObjectType, QStringLiteral("NOSUCHTYPE"));
     EXPECT_EQ(Query->PortalObjectQueryType, 1);
     EXPECT_EQ(Query->Tables()->Table(0)->TableName(), table);
+}
+
+// A frame connected to a database shows the objects its first frame query finds when the query's template names
+// destination fields for the project and the object: the query runs with its conditions on the database.
+TEST_P(FrameQueryTest, TheMasterFrameQueryChoosesTheObjectsOfADatabaseConnectedFrame) {
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+    TQClass_QQSingleQuery* master = frame->GetDATA_FrameQueries()->AddSingleQuery();
+    master->AssignClass(Query);
+    TQClass_QQOr* range = master->Where()->AddOr();
+    range->AddAnd(Register + QStringLiteral(".LOCID"), QStringLiteral(">= 2"), true);
+    range->AddAnd(Register + QStringLiteral(".LOCID"), QStringLiteral("<= 4"), true);
+    frame->DATA_ExecuteMasterFrameQuery(*Database, nullptr);
+    TStringList ids;
+    frame->DATA_GetObjectIDList(ids);
+    QStringList found;
+    for (int i = 0; i < ids.Count(); ++i) found << ids[i].left(10);
+    found.sort();
+    EXPECT_EQ(found,
+              (QStringList{QStringLiteral("P000010002"), QStringLiteral("P000010003"), QStringLiteral("P000010004")}));
+    EXPECT_EQ(RegisterRows(), 11);
 }
 
 // An object frame on the fixture's database that shows one object and offers the frame query "-> Q1".
