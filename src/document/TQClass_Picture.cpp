@@ -456,14 +456,15 @@ bool TQClass_Picture::WorldDrawDC(TWO_System* World, TQuarvoDC* DC, const TQL_Dr
     const TQClass_PictureDrawOptions* options = PictureDrawOptions();
     const bool keepAspect = !options || options->KeepAspect();
     bool drawn = false;
+    // the picture container of the source (its own or the current archive document's) takes the draw options
+    if (TSJPGImage* image = source->GetMCMImage(); image && options) {
+        image->FUseTransparentColor = options->TransparentByColor();
+        image->FTransparentColor = options->TransparentColor();
+        image->FCopyMode = options->RasterOperation();
+    }
     switch (source->PictureType()) {
     case TGraphPictureType::gpt_mcm:
         if (TSJPGImage* image = source->GetMCMImage()) {
-            if (options) {
-                image->FUseTransparentColor = options->TransparentByColor();
-                image->FTransparentColor = options->TransparentColor();
-                image->FCopyMode = options->RasterOperation();
-            }
             DrawWithEffects(*image, DC->Painter(), keepAspect, device);
             drawn = true;
         }
@@ -480,11 +481,6 @@ bool TQClass_Picture::WorldDrawDC(TWO_System* World, TQuarvoDC* DC, const TQL_Dr
             if (!dynamic_cast<TADCInfo*>(prepared) || document->IsVYRAMap()) {
                 // the prepared document draws itself: a picture fitted like the picture's own, a graphic stretched
                 if (auto* image = dynamic_cast<TSJPGImage*>(prepared)) {
-                    if (options) {
-                        image->FUseTransparentColor = options->TransparentByColor();
-                        image->FTransparentColor = options->TransparentColor();
-                        image->FCopyMode = options->RasterOperation();
-                    }
                     DrawWithEffects(*image, DC->Painter(), keepAspect, device);
                     drawn = true;
                 } else if (auto* graphic = dynamic_cast<TQClass_Graphic*>(prepared)) {
