@@ -3,7 +3,7 @@
 // reads only their top and bottom depths; the line after the table gives the calculation as a multiple of that walk.
 #include "BenchRatios.h"
 
-#include "document/DocumentTestClasses.h"
+#include "document/DepthPictureLog.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 
@@ -19,36 +19,16 @@ namespace {
 
 constexpr int PictureCount = 10000;
 
-// A log with fixed pictures (top and bottom depths in metres) whose texts take the picture's interval.
-class TBenchPictureLog : public TTestElementKind<TQL_OType::QLOT_DrawLog> {
-    QUARVO_CLASS(TBenchPictureLog, TTestElementKind<TQL_OType::QLOT_DrawLog>)
-public:
-    QString GetUserClassName() const override { return QStringLiteral("Picture log"); }
-    bool HasPict() const override { return !Pictures.empty(); }
-    int PictCount() const override { return int(Pictures.size()); }
-    double PictHG(int Nr) const override { return Nr < PictCount() ? Pictures[Nr].first : 0; }
-    double PictLG(int Nr) const override { return Nr < PictCount() ? Pictures[Nr].second : 0; }
-    double GetMaxTiefe() const override { return Pictures.empty() ? 0 : Pictures.back().second; }
-    void GetProblemInfo(TQL_ProblemInfo&) override {}
-    bool CalculatePlace(TQuarvoDC*, TWO_System*, int, double, QString&) override {
-        ScreenActTextBegin = ScreenActTextEnd;
-        return true;
-    }
-    std::vector<std::pair<double, double>> Pictures;
-};
-
-QUARVO_CLASS_IMPL(TBenchPictureLog)
-
 struct TFixture {
     std::unique_ptr<TTestGroup> Frame = CreateRoot<TTestGroup>();
     std::unique_ptr<TQClass_ScaleParams> Scale = CreateRoot<TQClass_ScaleParams>();
     TFlexPages Pages;
-    TBenchPictureLog* Log = nullptr;
+    TPictureLog* Log = nullptr;
 
     TFixture() {
         Frame->ScaleParams = Scale.get();
         Frame->FlexPages = &Pages;
-        Log = AddTestChild<TBenchPictureLog>(Frame.get());
+        Log = AddTestChild<TPictureLog>(Frame.get());
         // 1:100 on a column 1000 tenths of a millimetre high: 10 m a page
         Log->SetElementPosition(0, 100, 100, 1000);
         Log->IsMaster = true;
@@ -62,6 +42,7 @@ struct TFixture {
 void BM_DoCalculation(benchmark::State& State) {
     TFixture f;
     for (auto _ : State) {
+        f.Log->Placed.clear();
         f.Log->DoCalculation(nullptr, false);
         if (!f.Log->CalcOK || f.Pages.PageCount != PictureCount / 10) State.SkipWithError("the pages are not laid out");
     }
