@@ -5,6 +5,11 @@
 #include "config/TQClass_ProjectParams.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QFile>
 #include <QString>
@@ -64,6 +69,28 @@ inline void CreateBenchProject(TQClass_Database& ADatabase, const QString& AProj
                                                {}, {}, {}, error))
         qFatal("the project could not be prepared: %s", qPrintable(error));
     ADatabase.PROJECT_Create(*params);
+}
+
+// The object register ATable with AObjects objects spread over the projects P00001 to P0000<AProjects> in turn
+// (object n of a project is its n-th row there), each named "Borehole <row>".
+inline void CreateBenchObjectRegister(TQDOBASDatabase& ADatabase, const QString& ATable, int AObjects, int AProjects) {
+    auto table = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
+    defs->AddTextFieldDef(QStringLiteral("PRJ_ID"), 6, QString());
+    defs->AddIntFieldDef(QStringLiteral("LOCID"), QString());
+    defs->AddTextFieldDef(QStringLiteral("INVID"), 16, QString());
+    defs->AddTextFieldDef(QStringLiteral("LONGNAME"), 80, QString());
+    ADatabase.CreateTableInDB(*defs, ATable);
+    for (int k = 0; k < AObjects; ++k) {
+        const QString project = QStringLiteral("P0000%1").arg(k % AProjects + 1);
+        const int number = k / AProjects + 1;
+        TQClass_Record* record = table->TableData()->AppendRecord(k + 1, false);
+        record->SetValue(0, project);
+        record->SetValue(1, QString::number(number));
+        record->SetValue(2, project + QStringLiteral("%1???000").arg(number, 4, 10, QLatin1Char('0')));
+        record->SetValue(3, QStringLiteral("Borehole %1").arg(k));
+    }
+    ADatabase.InsertTableData(ATable, *table, true);
 }
 
 } // namespace quarvo::bench

@@ -52,24 +52,7 @@ TFixture& Fixture(int AObjects) {
     if (fixture) return *fixture;
     fixture = std::make_unique<TFixture>();
     fixture->Database = bench::OpenBenchDatabase<TQClass_Database>(fixture->Dir, QStringLiteral("query"), false);
-    TQDOBASDatabase& db = fixture->Database->Connection();
-    auto table = CreateRoot<TQClass_Table>();
-    TQClass_FieldDefs* defs = table->TableStructure()->GetFieldDefs();
-    defs->AddTextFieldDef(QStringLiteral("PRJ_ID"), 6, QString());
-    defs->AddIntFieldDef(QStringLiteral("LOCID"), QString());
-    defs->AddTextFieldDef(QStringLiteral("INVID"), 16, QString());
-    defs->AddTextFieldDef(QStringLiteral("LONGNAME"), 80, QString());
-    db.CreateTableInDB(*defs, Register);
-    for (int k = 0; k < AObjects; ++k) {
-        const QString project = QStringLiteral("P0000%1").arg(k % 3 + 1);
-        const int number = k / 3 + 1;
-        TQClass_Record* record = table->TableData()->AppendRecord(k + 1, false);
-        record->SetValue(0, project);
-        record->SetValue(1, QString::number(number));
-        record->SetValue(2, project + QStringLiteral("%1???000").arg(number, 4, 10, QLatin1Char('0')));
-        record->SetValue(3, QStringLiteral("Borehole %1").arg(k));
-    }
-    db.InsertTableData(Register, *table, true);
+    bench::CreateBenchObjectRegister(fixture->Database->Connection(), Register, AObjects, 3);
     return *fixture;
 }
 

@@ -11,13 +11,14 @@
 #include "core/TQuarvoStream.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_QVConfigTree.h"
-#include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
-#include "document/TQ_GraphicElementar.h"
 #include "document/TQ_GraphicElementBuilders.h"
+#include "document/TQ_GraphicElementar.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_OlderDocumentConverter.h"
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
@@ -106,9 +107,10 @@ void TQClass_Graphic::InitProperties() {
 
 void TQClass_Graphic::InitRuntime() {
     inherited::InitRuntime();
-    QUARVO_LEAST_FORM("the section tool and the link map of the document");
+    QUARVO_LEAST_FORM("the section tool of the document");
     ExceptionStack.Clear();
     Q4_MultiSelected = CreateRuntimeClass<TQClass_MultiSelectedObjects>();
+    FLinkMapItems = CreateRuntimeClass<TQClass_LinkMapItems>();
     FADCObjectsCache = CreateRuntimeClass<TQClass_DocumentsOfObjects>();
     UIScreenWorld = std::make_unique<TWO_System>(TWO_System::CreatePage(2100, 2970));
     FRenderContext = TQuarvoRenderContext::RC_Display;
@@ -300,7 +302,6 @@ void TQClass_Graphic::TakeOutEmbeddedContent(TTakenOut& ATaken) {
     TQClass_Layers* layers = GraphicLayers() ? GraphicLayers()->Layers() : nullptr;
     TQClass_GraphicObjects* elements = GraphicObjects();
     if (!layers || !elements) return;
-    QUARVO_LEAST_FORM("groups keep their embedded-layout children and frame queries in a buffer while saving");
     std::vector<int> embeddedLayers;
     for (int i = 0; i < layers->Count(); ++i)
         if (const TQClass_Layer* layer = layers->LayerAt(i);
@@ -314,6 +315,12 @@ void TQClass_Graphic::TakeOutEmbeddedContent(TTakenOut& ATaken) {
     // from the back, so that the noted positions stay those of the full lists
     for (int i = elements->Count() - 1; i >= 0; --i)
         if (onEmbeddedLayer(elements->At(i))) ATaken.Elements.emplace_back(i, elements->AtDelete(i));
+    // the remaining groups keep what was merged into them from embedded layouts (frame children and frame queries)
+    for (int i = 0; i < elements->Count(); ++i)
+        if (auto* group = dynamic_cast<TQClass_GraphicGroup*>(elements->At(i))) {
+            ATaken.Groups.push_back(group);
+            group->EMDLAYOUTS_SaveToBuffer(embeddedLayers);
+        }
     for (int i = layers->Count() - 1; i >= 0; --i)
         if (const TQClass_Layer* layer = layers->LayerAt(i);
             layer && layer->HasOption(TQClass_Layer::OptionEmbeddedLayoutLayer))
@@ -331,6 +338,8 @@ void TQClass_Graphic::RestoreEmbeddedContent(TTakenOut& ATaken) {
     };
     putBack(GraphicLayers() ? GraphicLayers()->Layers() : nullptr, ATaken.Layers);
     putBack(GraphicObjects(), ATaken.Elements);
+    for (TQClass_GraphicGroup* group : ATaken.Groups) group->EMDLAYOUTS_RestoreFromBuffer();
+    ATaken.Groups.clear();
 }
 
 void TQClass_Graphic::SaveQuarvoClassToStream(QIODevice& S) {
@@ -658,8 +667,13 @@ int TQClass_Graphic::LAYER_SetName(int LayerNumber, const QString& Name, int Val
 
 TQClass_GraphicPage* TQClass_Graphic::GetGraphicPage() {
     TQClass_GraphicPage* page = GraphicPage();
-    if (page) page->PageInformation.IsTiledQuickLayout = IsTiledQuickLayout();
-    QUARVO_LEAST_FORM("the link map gives the page its page number and service query");
+    if (page) {
+        page->PageInformation.IsTiledQuickLayout = IsTiledQuickLayout();
+        if (FLinkMapItems) {
+            page->PageInformation.LinkMapItemsPageNumber = FLinkMapItems->PageNumber;
+            page->PageInformation.PortalServiceQuery = FLinkMapItems->ServiceQuery;
+        }
+    }
     return page;
 }
 

@@ -10,6 +10,7 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQ_Interfaces.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -376,6 +377,8 @@ public:
     void LAYOUTSNIPPETS_RemoveLayout(TQ_Quarvo* Layout) override;
     void LAYOUTSNIPPETS_RemoveLayouts() override;
     TQClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() override { return FADCObjectsCache.get(); }
+    // The document's image map: the clickable areas of the current page with their links (device coordinates).
+    TQClass_LinkMapItems* LinkMapItems() const { return FLinkMapItems.get(); }
     TQClass_GraphicElementar* FIND_LegendLinkedTo(const QString& Name) override;
     TQClass_GraphicAttributes* GetGraphicAttributes() override;
     TQ_Quarvo* QView_FindSelectorInstance(const QString& SelectorName) override;
@@ -965,6 +968,8 @@ private:
     struct TTakenOut {
         std::vector<std::pair<int, TQ_Object*>> Elements;
         std::vector<std::pair<int, TQ_Object*>> Layers;
+        // the top-level groups that keep embedded children and frame queries in their buffers
+        std::vector<TQClass_GraphicGroup*> Groups;
     };
     bool EmbeddedLayoutsActive() const;
     void TakeOutEmbeddedContent(TTakenOut& ATaken);
@@ -1006,6 +1011,7 @@ private:
     QString FClassFileName;
     TQuarvoRenderContext FRenderContext = TQuarvoRenderContext::RC_Display;
     std::unique_ptr<TQClass_DocumentsOfObjects> FADCObjectsCache;
+    std::unique_ptr<TQClass_LinkMapItems> FLinkMapItems;
     quint8 FLoadedVersionHi = 0;
     quint8 FLoadedVersionLo = 18;
 };

@@ -622,7 +622,7 @@ void TQClass_Graphic::SetActiveGraphPage(int Value) {
     if (!page) return;
     ForAllElements(GraphicObjects(), [](TQClass_GraphicElementar* AElement) { AElement->ClearScreenBuffer(); });
     if (Value < 1 || Value > page->PageInformation.PageCount) Value = 1;
-    QUARVO_LEAST_FORM("the link map takes the page number");
+    if (FLinkMapItems) FLinkMapItems->PageNumber = Value;
     page->PageInformation.CurrentPage = Value;
 }
 

@@ -1059,3 +1059,80 @@ void TQClass_GraphicGroup::PORTAL_CheckGraphic(TStringList& Protocol) {
 }
 
 } // namespace quarvo
+
+namespace quarvo {
+
+// ---- the object-manager query and the data sources of a frame ----
+
+TQClass_QQSingleQuery* TQClass_GraphicGroup::DATA_QOMQuery() const {
+    return static_cast<TQClass_QQSingleQuery*>(FQOMQuery.get());
+}
+
+void TQClass_GraphicGroup::KeepObjectManagerQuery(const TQClass_QQSingleQuery* AQuery) {
+    FQOMQuery = AQuery ? AQuery->CreateRootClassCopy() : nullptr;
+}
+
+TQ_Quarvo* TQClass_GraphicGroup::DATA_FrameSourceQuery(const QString& SourceName) {
+    if (SameText(SourceName, QStringLiteral("->UTQREP"))) return DATA_QOMQuery();
+    TQClass_QQSingleQueries* queries = GetDATA_FrameQueries();
+    for (int i = 0; queries && i < queries->Count(); ++i)
+        if (TQClass_QQSingleQuery* query = queries->SingleQuery(i);
+            query && SameText(QStringLiteral("-> ") + query->QueryName(), SourceName.trimmed()))
+            return query;
+    return nullptr;
+}
+
+// ---- the clipboard ----
+
+void TQClass_GraphicGroup::DoCopyToClipBoard(bool CopyAll, TQ_Quarvo* GObjects) {
+    TQClass_GraphicObjects* list = GroupObjects();
+    if (!GObjects || !list) return;
+    const bool groupPasses = CheckCopyToClipBoard(CopyAll);
+    const bool groupSelected = GetBasic() && GetBasic()->Selected();
+    // which children the copy keeps, decided on the originals: the copy's list holds them in the same order
+    std::vector<bool> keep(size_t(list->Count()), false);
+    bool anyChild = false;
+    for (int i = 0; i < list->Count(); ++i)
+        if (const TQClass_GraphicElementar* child = list->ElementAt(i)) {
+            keep[size_t(i)] = groupSelected ? child->ElementInVisibleLayer() : child->CheckCopyToClipBoard(CopyAll);
+            anyChild = anyChild || child->CheckCopyToClipBoard(CopyAll);
+        }
+    if (!groupPasses && !anyChild) return;
+    auto* copy = dynamic_cast<TQClass_GraphicGroup*>(GObjects->AddClassCopyToCollection(this));
+    TQClass_GraphicObjects* copied = copy ? copy->GroupObjects() : nullptr;
+    if (!copied || copied->Count() != list->Count()) return;
+    for (int i = copied->Count() - 1; i >= 0; --i)
+        if (!keep[size_t(i)]) copied->AtFree(i);
+}
+
+// ---- embedded layouts while the document is written ----
+
+void TQClass_GraphicGroup::EMDLAYOUTS_SaveToBuffer(const std::vector<int>& AEmbeddedLayers) {
+    EMDLAYOUTS_RestoreFromBuffer();
+    if (TQClass_GraphicObjects* list = GroupObjects())
+        // from the back, so that the noted indexes are those of the full list
+        for (int i = list->Count() - 1; i >= 0; --i) {
+            const TQClass_GraphicElementar* child = list->ElementAt(i);
+            const TQClass_GraphicBasic* basic = child ? child->GetBasic() : nullptr;
+            if (basic &&
+                std::find(AEmbeddedLayers.begin(), AEmbeddedLayers.end(), int(basic->Layer())) != AEmbeddedLayers.end())
+                FObjectsBuffer.emplace_back(i, std::unique_ptr<TQ_Object>(list->AtDelete(i)));
+        }
+    if (TQClass_QQSingleQueries* queries = GetDATA_FrameQueries())
+        for (int i = queries->Count() - 1; i >= 0; --i)
+            if (const TQClass_QQSingleQuery* query = queries->SingleQuery(i); query && query->IsInEmbeddedLayout())
+                FQueriesBuffer.emplace_back(i, std::unique_ptr<TQ_Object>(queries->AtDelete(i)));
+}
+
+void TQClass_GraphicGroup::EMDLAYOUTS_RestoreFromBuffer() {
+    const auto putBack = [](TQ_Quarvo* AList, TBufferedItems& AItems) {
+        // in ascending indexes again: each goes back where it stood
+        for (auto it = AItems.rbegin(); it != AItems.rend(); ++it)
+            if (AList) AList->AtInsert(std::min(it->first, AList->Count()), std::move(it->second));
+        AItems.clear();
+    };
+    putBack(GroupObjects(), FObjectsBuffer);
+    putBack(GetDATA_FrameQueries(), FQueriesBuffer);
+}
+
+} // namespace quarvo

@@ -248,8 +248,26 @@ public:
     void DATA_GetFrameQueryDataSources(TStringList& List);
     void DATA_AddQueryDataSources(TStringList& List) override { DATA_GetFrameQueryDataSources(List); }
     TQClass_QuarvoObjectsCache* QuarvoObjectsCache() const { return FQuarvoObjectsCache.get(); }
+    // The object-manager query that came with the connected object (a copy the frame owns until its next
+    // DATA_Clear), or none.
+    TQClass_QQSingleQuery* DATA_QOMQuery() const;
+
+    // ---- embedded layouts while the document is written ----
+    // Keeps aside (without freeing) every child on one of the embedded-layout layers and every frame query that
+    // came from an embedded layout, noting where each stood; a buffer kept from before is put back first.
+    void EMDLAYOUTS_SaveToBuffer(const std::vector<int>& AEmbeddedLayers);
+    // Puts every child and frame query kept aside back where it stood and ends the buffer.
+    void EMDLAYOUTS_RestoreFromBuffer();
+    // A child is copied when it passes the clipboard test (a selected group: when it lies in a visible layer);
+    // nothing is copied when neither a child nor the group passes.
+    void DoCopyToClipBoard(bool CopyAll, TQ_Quarvo* GObjects) override;
 
 protected:
+    // Keeps a copy of the object-manager query that came with the connection; none for none.
+    void KeepObjectManagerQuery(const TQClass_QQSingleQuery* AQuery);
+    // A frame's data source: "->UTQREP" (any case) the object-manager query, else the frame query whose name
+    // follows "-> " (any case); none without frame queries.
+    TQ_Quarvo* DATA_FrameSourceQuery(const QString& SourceName);
     // The children in list order, each with a copy of the options, with ParentClass as export parent.
     void DrawChildren(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, const TQL_DrawOptions& DrawOpt);
     // Each child's CalcDraw; during the document's first calculation a failure becomes a graphic problem.
@@ -261,6 +279,11 @@ protected:
     std::unique_ptr<TQClass_FlexPages> FFlexPages;
     std::unique_ptr<TQClass_QuarvoObjectsCache> FQuarvoObjectsCache;
     std::unique_ptr<TQClass_QuarvoObjectGraphics> FQuarvoObjectGraphics;
+    std::unique_ptr<TQ_Quarvo> FQOMQuery;
+    // What EMDLAYOUTS_SaveToBuffer kept aside, each with its index in the full list, in descending order.
+    using TBufferedItems = std::vector<std::pair<int, std::unique_ptr<TQ_Object>>>;
+    TBufferedItems FObjectsBuffer;
+    TBufferedItems FQueriesBuffer;
 };
 
 } // namespace quarvo

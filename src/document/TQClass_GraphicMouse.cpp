@@ -365,7 +365,12 @@ void TQClass_Graphic::UI_LButtonUp(TQL_OType QLObjType, const QPoint& AMousePos,
         return;
     }
     if (IsSelectTool(QLObjType)) {
-        QUARVO_LEAST_FORM("the portal link map of the document (code 30 follows the link under the mouse)");
+        // an area of the image map (device coordinates) follows its link on a quick layout or with Alt and Ctrl
+        if (FLinkMapItems && FLinkMapItems->FindItem(TPoint{AMousePos.x(), AMousePos.y()}) &&
+            (IsQuickLayout() || (AltPress && CtrlPress))) {
+            PostMessage(MsgWinHandle, GraphicMessage(), MsgFollowLink, 0);
+            return;
+        }
         if (IsQuickLayout()) return;
         if (UISnap && Q4_ActCorner != 0 && Q4_SelectedElement) Q4_FindASnap(Q4_SelectedElement, point);
         if (point == origin) return;

@@ -436,7 +436,7 @@ TQClass_LoadedQuarvoObject* TQClass_MObjectFrame::DATA_TryLoadLocation(const QSt
 }
 
 TQ_Quarvo* TQClass_MObjectFrame::DATA_GetSourceQuery(const QString& SourceName) {
-    return inherited::DATA_GetSourceQuery(SourceName);
+    return DATA_FrameSourceQuery(SourceName);
 }
 
 // ---- the start elevation ----
@@ -564,10 +564,6 @@ bool TQClass_MObjectFrame::GetDATA_AllowProjectConnection() {
 
 void TQClass_MObjectFrame::DATA_AllowAllLinkTypes() {
     FrameParams()->ObjectFrameLinkOptions()->AllowAllLinkTypes();
-}
-
-void TQClass_MObjectFrame::KeepObjectManagerQuery(const TQClass_QQSingleQuery* AQuery) {
-    FQOMQuery = AQuery ? AQuery->CreateRootClassCopy() : nullptr;
 }
 
 bool TQClass_MObjectFrame::DATA_ConnectDataClass(TQ_Quarvo* ADataClass, TQClass_QQSingleQuery* AQOMSingleQuery,

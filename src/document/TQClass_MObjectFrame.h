@@ -213,10 +213,8 @@ public:
 
 private:
     void ClearFrameQueryResults(bool ClearFrameQueryParams);
-    void KeepObjectManagerQuery(const TQClass_QQSingleQuery* AQuery);
 
     std::unique_ptr<TQClass_QQFrameQuery> FFrameQueryHelper;
-    std::unique_ptr<TQ_Quarvo> FQOMQuery;
     bool FElevationFound = false;
     double FMaxElevation = 0;
     // The children taken out of the frame parameters while a layout writes the frame, with their positions.

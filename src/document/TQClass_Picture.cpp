@@ -1,10 +1,12 @@
 #include "document/TQClass_Picture.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
-#include "base/EQuarvoError.h"
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
+#include "database/object/TADCPrepareData.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TSJPGImage.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
@@ -18,7 +20,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QIODevice>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
 
 namespace quarvo {
 
@@ -48,6 +55,49 @@ struct TNestedGraphicLevel {
     TNestedGraphicLevel(const TNestedGraphicLevel&) = delete;
     TNestedGraphicLevel& operator=(const TNestedGraphicLevel&) = delete;
 };
+
+// A nested graphic document drawn stretched into the device rectangle, without data frames and group marks.
+void DrawNestedGraphic(TQClass_Graphic& AGraphic, TWO_System& AWorld, QPainter* APainter, const TRect& ADevice,
+                       const TQL_DrawOptions& ADrawOpt, bool AKeepAspect) {
+    TQL_ExtendedDrawOptions extended;
+    extended.DrawOptions = ADrawOpt;
+    extended.DrawOptions.NoDataScreen = false;
+    extended.DrawOptions.DrawGroup = false;
+    extended.KeepAspect = AKeepAspect;
+    // pictures inside the nested graphic prepare their own graphics while it draws
+    TNestedGraphicLevel level;
+    AGraphic.DrawQuarvoClass(APainter, AWorld.ConWS(254), ADevice, ADevice, &extended);
+}
+
+// The stand-in of an archive document that cannot be shown: a dotted outline, the document type's icon in a square
+// of at most 150 page units centred in the rectangle, and the document's name 2 pixels below it.
+void DrawArchivePlaceholder(const TQClass_DocumentItem& AItem, TWO_System& AWorld, QPainter* APainter,
+                            const TRect& AOutRect) {
+    const TRect device = AWorld.ConWRect(AOutRect);
+    const QRect outline = QRect(QPoint(device.Left, device.Top), QPoint(device.Right, device.Bottom)).normalized();
+    APainter->save();
+    APainter->setBrush(Qt::NoBrush);
+    APainter->setPen(QPen(Qt::black, 0, Qt::DotLine));
+    APainter->drawRect(outline.adjusted(0, 0, -1, -1));
+    const int width = AOutRect.Right - AOutRect.Left;
+    const int height = AOutRect.Bottom - AOutRect.Top;
+    const int side = std::min({150, std::abs(width), std::abs(height)});
+    const int left = AOutRect.Left + (width - side) / 2;
+    const int top = AOutRect.Top + (height - side) / 2;
+    const TRect iconDevice = AWorld.ConWRect(TRect{left, top, left + side, top + side});
+    const QRect iconRect =
+        QRect(QPoint(iconDevice.Left, iconDevice.Top), QPoint(iconDevice.Right, iconDevice.Bottom)).normalized();
+    if (!iconRect.isEmpty()) APainter->drawPixmap(iconRect, AItem.ADC_ICON.pixmap(iconRect.size()));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, int(std::lround(AWorld.ConWS(40.5)))));
+    APainter->setFont(font);
+    APainter->setPen(Qt::black);
+    APainter->setClipRect(outline, Qt::IntersectClip);
+    const QRect textRect(outline.left(), iconRect.bottom() + 1 + 2, outline.width(),
+                         std::max(1, outline.bottom() - iconRect.bottom() - 2));
+    APainter->drawText(textRect, Qt::AlignHCenter | Qt::AlignTop, AItem.ADC_NAME());
+    APainter->restore();
+}
 
 struct TWaitCursor {
     TWaitCursor() { StartWaitCursor(); }
@@ -349,11 +399,19 @@ void TQClass_PictureDataSource::PictureFromStream(QIODevice& AImageStream) {
 }
 
 TSJPGImage* TQClass_PictureDataSource::GetMCMImage() const {
-    return PictureType() == TGraphPictureType::gpt_mcm ? dynamic_cast<TSJPGImage*>(CurrentPRDATA.get()) : nullptr;
+    if (PictureType() == TGraphPictureType::gpt_mcm) return dynamic_cast<TSJPGImage*>(CurrentPRDATA.get());
+    const auto* document = PictureType() == TGraphPictureType::gpt_adc
+                               ? dynamic_cast<const TQClass_DocumentItem*>(CurrentADCObject)
+                               : nullptr;
+    return document ? dynamic_cast<TSJPGImage*>(document->ADC_PRDATA.get()) : nullptr;
 }
 
 TQuarvoStream* TQClass_PictureDataSource::GetMCMPictureData() const {
-    return PictureType() == TGraphPictureType::gpt_mcm ? PictureData() : nullptr;
+    if (PictureType() == TGraphPictureType::gpt_mcm) return PictureData();
+    const auto* document = PictureType() == TGraphPictureType::gpt_adc
+                               ? dynamic_cast<const TQClass_DocumentItem*>(CurrentADCObject)
+                               : nullptr;
+    return document ? document->ADC_DATA.get() : nullptr;
 }
 
 bool TQClass_PictureDataSource::GetImageSize(int& W, int& H) const {
@@ -398,29 +456,48 @@ bool TQClass_Picture::WorldDrawDC(TWO_System* World, TQuarvoDC* DC, const TQL_Dr
     const TQClass_PictureDrawOptions* options = PictureDrawOptions();
     const bool keepAspect = !options || options->KeepAspect();
     bool drawn = false;
+    // the picture container of the source (its own or the current archive document's) takes the draw options
+    if (TSJPGImage* image = source->GetMCMImage(); image && options) {
+        image->FUseTransparentColor = options->TransparentByColor();
+        image->FTransparentColor = options->TransparentColor();
+        image->FCopyMode = options->RasterOperation();
+    }
     switch (source->PictureType()) {
     case TGraphPictureType::gpt_mcm:
         if (TSJPGImage* image = source->GetMCMImage()) {
-            if (options) {
-                image->FUseTransparentColor = options->TransparentByColor();
-                image->FTransparentColor = options->TransparentColor();
-                image->FCopyMode = options->RasterOperation();
-            }
             DrawWithEffects(*image, DC->Painter(), keepAspect, device);
             drawn = true;
         }
         break;
     case TGraphPictureType::gpt_quarvo:
         if (auto* graphic = dynamic_cast<TQClass_Graphic*>(source->CurrentPRDATA.get())) {
-            TQL_ExtendedDrawOptions extended;
-            extended.DrawOptions = DrawOpt;
-            extended.DrawOptions.NoDataScreen = false;
-            extended.DrawOptions.DrawGroup = false;
-            extended.KeepAspect = keepAspect;
-            // pictures inside the nested graphic prepare their own graphics while it draws
-            TNestedGraphicLevel level;
-            graphic->DrawQuarvoClass(DC->Painter(), World->ConWS(254), device, device, &extended);
+            DrawNestedGraphic(*graphic, *World, DC->Painter(), device, DrawOpt, keepAspect);
             drawn = true;
+        }
+        break;
+    case TGraphPictureType::gpt_adc:
+        if (const auto* document = dynamic_cast<const TQClass_DocumentItem*>(source->CurrentADCObject)) {
+            TObject* prepared = document->ADC_PRDATA.get();
+            if (!dynamic_cast<TADCInfo*>(prepared) || document->IsVYRAMap()) {
+                // the prepared document draws itself: a picture fitted like the picture's own, a graphic stretched
+                if (auto* image = dynamic_cast<TSJPGImage*>(prepared)) {
+                    DrawWithEffects(*image, DC->Painter(), keepAspect, device);
+                    drawn = true;
+                } else if (auto* graphic = dynamic_cast<TQClass_Graphic*>(prepared)) {
+                    DrawNestedGraphic(*graphic, *World, DC->Painter(), device, DrawOpt, keepAspect);
+                    drawn = true;
+                }
+            } else {
+                drawn = true;
+                const bool screen = DrawOpt.OutDest == TQL_DestType::QLDT_Screen;
+                if (!document->ADC_ICON.isNull() && (screen || source->PrintIcon())) {
+                    try {
+                        DrawArchivePlaceholder(*document, *World, DC->Painter(), OutRect);
+                    } catch (const std::exception&) {
+                        // the stand-in is a hint only
+                    }
+                }
+            }
         }
         break;
     case TGraphPictureType::gpt_Layoutlist:
@@ -433,7 +510,7 @@ bool TQClass_Picture::WorldDrawDC(TWO_System* World, TQuarvoDC* DC, const TQL_Dr
         }
         break;
     default:
-        // bitmaps and metafiles have no decoder here; archive documents are drawn by the picture element
+        // bitmaps and metafiles have no decoder here
         break;
     }
     return drawn;

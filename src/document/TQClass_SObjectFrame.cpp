@@ -400,17 +400,7 @@ TQClass_LoadedQuarvoObject* TQClass_SObjectFrame::DATA_TryLoadLocation(const QSt
 }
 
 TQ_Quarvo* TQClass_SObjectFrame::DATA_GetSourceQuery(const QString& SourceName) {
-    TQClass_QQSingleQueries* queries = GetDATA_FrameQueries();
-    if (SameText(SourceName, QStringLiteral("->UTQREP"))) {
-        QUARVO_LEAST_FORM("the object-manager query that came with the connected object (FQOMQuery)");
-        return nullptr;
-    }
-    if (!queries) return nullptr;
-    for (int i = 0; i < queries->Count(); ++i)
-        if (TQClass_QQSingleQuery* query = queries->SingleQuery(i);
-            query && SameText(QStringLiteral("-> ") + query->QueryName(), SourceName.trimmed()))
-            return query;
-    return nullptr;
+    return DATA_FrameSourceQuery(SourceName);
 }
 
 // ---- the data connection ----
@@ -460,6 +450,7 @@ void TQClass_SObjectFrame::DATA_Clear(bool ClearFrameQueryParams) {
     params->SetConnectionType(TQL_SFrameConType::QLSCon_Empty);
     params->SetINVID(QString());
     if (TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache()) cache->ClearCache();
+    FQOMQuery.reset();
     ClearFrameQueryResults(ClearFrameQueryParams);
     if (FFrameQueryHelper) FFrameQueryHelper->ClearExternalTableStrucs();
     DATA_ResetFrameElements();
@@ -477,7 +468,7 @@ bool TQClass_SObjectFrame::DATA_LinkObject(const TQClass_ProjectParams& ProjectP
     return true;
 }
 
-bool TQClass_SObjectFrame::DATA_ConnectDataClass(TQ_Quarvo* ADataClass, TQClass_QQSingleQuery*,
+bool TQClass_SObjectFrame::DATA_ConnectDataClass(TQ_Quarvo* ADataClass, TQClass_QQSingleQuery* AQOMSingleQuery,
                                                  quint8 AConnectOptions) {
     DATA_Clear((AConnectOptions & 2) == 0);
     const TQClass_QQResult* result = dynamic_cast<const TQClass_QQResult*>(ADataClass);
@@ -497,6 +488,7 @@ bool TQClass_SObjectFrame::DATA_ConnectDataClass(TQ_Quarvo* ADataClass, TQClass_
     const int objectNumber = id.mid(6, 4).toInt(&ok, 10);
     if (!ok || !DATA_LinkObject(*project, objectNumber)) return false;
     if (object->ObjectType() == TQQResultObjectType::tmofot_mespoint) FrameParams()->SetINVID(id);
+    if (AQOMSingleQuery) KeepObjectManagerQuery(AQOMSingleQuery);
     return true;
 }
 

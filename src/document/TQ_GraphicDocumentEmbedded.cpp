@@ -1,17 +1,20 @@
 // Embedded layouts: the layout files a layout embeds are loaded onto layers of their own at every refresh, their
-// object frames merged into the document's first one, and never stored with the document. A layout that embeds
-// itself, directly or through other embedded layouts, is refused with a message instead of being loaded again.
+// object frames merged into the document's first one (with copies of their frame queries when the entry asks), and
+// never stored with the document. A layout that embeds itself, directly or through other embedded layouts, is
+// refused with a message instead of being loaded again.
 #include "document/TQClass_Graphic.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "document/TQClass_EmbeddedLayouts.h"
+#include "document/TQClass_GraphicGroup.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicEditing.h"
 #include "document/TQ_GraphicElementar.h"
 #include "platform/Format.h"
 #include "platform/SysUtils.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -37,6 +40,20 @@ void MoveInto(TQ_Quarvo& ASource, int AIndex, TQ_Quarvo& ADestination, int APosi
         ADestination.Insert(std::move(item));
     else
         ADestination.AtInsert(APosition, std::move(item));
+}
+
+TQClass_QQSingleQueries* FrameQueriesOf(TQClass_GraphicElementar* AFrame) {
+    auto* group = dynamic_cast<TQClass_GraphicGroup*>(AFrame);
+    return group ? group->GetDATA_FrameQueries() : nullptr;
+}
+
+// Copies of the frame queries of the embedded frame join the target's, marked with the embedded layout's layer.
+void AddFrameQueryCopies(TQClass_GraphicElementar& AFrame, TQClass_GraphicElementar& ATarget, int ALayer) {
+    TQClass_QQSingleQueries* source = FrameQueriesOf(&AFrame);
+    TQClass_QQSingleQueries* target = FrameQueriesOf(&ATarget);
+    for (int i = 0; source && target && i < source->Count(); ++i)
+        if (auto* copy = dynamic_cast<TQClass_QQSingleQuery*>(target->AddClassCopyToCollection(source->SingleQuery(i))))
+            copy->EmbeddedLayoutLayer = ALayer;
 }
 
 } // namespace
@@ -161,7 +178,7 @@ void TQClass_Graphic::EMDLAYOUTS_MergeLayout(TQClass_EmbeddedLayout& Entry, TQCl
             ++childIndex;
         }
         if (targetChildren) targetChildren->SetSortIDsByOrder();
-        // the frame queries come with the frames of the layout lists; an embedded frame's queries are not merged
+        if (Entry.AddFrameQueries()) AddFrameQueryCopies(*element, *target, layer->Number());
         embedded->AtFree(0);
     }
     elements->SetSortIDsByOrder();
@@ -172,6 +189,9 @@ void TQClass_Graphic::LAYOUTSNIPPETS_RemoveLayout(TQ_Quarvo* Layout) {
     if (!entry || entry->CurrentLayerID == -1) return;
     const int layer = entry->CurrentLayerID;
     OBJECTS_DeleteByLayer(layer);
+    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects()))
+        if (TQClass_QQSingleQueries* queries = IsFrame(element) ? FrameQueriesOf(element) : nullptr)
+            queries->RemoveEmbeddedLayoutQueries(layer);
     if (TQClass_Layers* layers = GraphicLayers() ? GraphicLayers()->Layers() : nullptr;
         layers && layers->ByNumber(layer)) {
         layers->DeleteLayer(layer);

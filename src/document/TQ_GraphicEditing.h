@@ -21,6 +21,8 @@ constexpr WPARAM MsgPageButtons = 4;
 constexpr WPARAM MsgActLayer = 5;
 constexpr WPARAM MsgRepaint = 16;
 constexpr WPARAM MsgShowProperties = 25;
+// A click hit an area of the document's image map (its FoundedItem).
+constexpr WPARAM MsgFollowLink = 30;
 constexpr WPARAM MsgRefreshProperties = 26;
 
 inline QEvent::Type GraphicMessage() {

@@ -371,6 +371,9 @@ public:
                                                           TQQResultObjectType ActFrameObjectType,
                                                           const QString& ActFrameObjectID,
                                                           const TStringList* AOptionalFieldList, bool UseDistinct);
+    // The result of the named data-source query for frame object ObjectIndex (a measuring point when the object has
+    // a measuring-point id), read once and then kept; none without such a query, database or result.
+    TLoadedSingleQueryResult* DATA_SourceQueryResultNeeded(const QString& DataSourceQueryName, int ObjectIndex);
     // The record and structure of the named data-source query's result for frame object ObjectIndex: its first
     // record when it has rows (ARecord stays none otherwise). False when there is no such query or result.
     bool DATA_FrameQueryFirstRecord(const QString& DataSourceQueryName, int ObjectIndex, TQClass_Record*& ARecord,

@@ -213,13 +213,10 @@ TLoadedSingleQueryResult* TQClass_GraphicElementar::DATA_FrameQueryResultNeeded(
     }
 }
 
-bool TQClass_GraphicElementar::DATA_FrameQueryFirstRecord(const QString& DataSourceQueryName, int ObjectIndex,
-                                                          TQClass_Record*& ARecord,
-                                                          TQClass_TableStructure*& AStructure) {
-    ARecord = nullptr;
-    AStructure = nullptr;
+TLoadedSingleQueryResult* TQClass_GraphicElementar::DATA_SourceQueryResultNeeded(const QString& DataSourceQueryName,
+                                                                                 int ObjectIndex) {
     auto* query = dynamic_cast<TQClass_QQSingleQuery*>(DATA_GetSourceQuery(DataSourceQueryName));
-    if (!query || !GetDATA_Database()) return false;
+    if (!query || !GetDATA_Database()) return nullptr;
     QString objectType;
     QString objectID;
     QString mesPointID;
@@ -228,7 +225,16 @@ bool TQClass_GraphicElementar::DATA_FrameQueryFirstRecord(const QString& DataSou
     const TQQResultObjectType kind =
         mesPointID.isEmpty() ? TQQResultObjectType::tmofot_location : TQQResultObjectType::tmofot_mespoint;
     TLoadedSingleQueryResult* result = DATA_FrameQueryResultNeeded(*query, kind, objectID, nullptr, false);
-    if (!result || !result->ResultTable) return false;
+    return result && result->ResultTable ? result : nullptr;
+}
+
+bool TQClass_GraphicElementar::DATA_FrameQueryFirstRecord(const QString& DataSourceQueryName, int ObjectIndex,
+                                                          TQClass_Record*& ARecord,
+                                                          TQClass_TableStructure*& AStructure) {
+    ARecord = nullptr;
+    AStructure = nullptr;
+    TLoadedSingleQueryResult* result = DATA_SourceQueryResultNeeded(DataSourceQueryName, ObjectIndex);
+    if (!result) return false;
     TQClass_Table& table = *result->ResultTable;
     AStructure = table.TableStructure();
     if (table.RecordCount() > 0) ARecord = table.GetRecord(0);

@@ -220,15 +220,13 @@ void TQClass_DrawVarPicture::ResolveDataSourcePictures(const QString&) {
     if (source->VarPictureSource() == TGraphVarPictureSource::gvps_adc &&
         !DOCUMENTS_PrepareADCObjects(source->PictureADCLink(), *GraphicADCs))
         return;
-    const auto* query = dynamic_cast<const TQClass_QQSingleQuery*>(DATA_GetSourceQuery(source->MacroDataSource()));
-    if (!query) return;
-    auto result = CreateRuntime<TQClass_Table>();
-    query->GetActFrameResult(TQQResultObjectType::tmofot_location, GetDATA_FirstObjectINVID(), nullptr, QString(), 0,
-                             *result);
+    if (!dynamic_cast<const TQClass_QQSingleQuery*>(DATA_GetSourceQuery(source->MacroDataSource()))) return;
+    // the query runs for the frame's current object, or its kept result is taken
+    TLoadedSingleQueryResult* result = DATA_SourceQueryResultNeeded(source->MacroDataSource(), 0);
     GraphicADCs->ActProblem = GetText(1662);
-    if (result->RecordCount() > 0) {
+    if (result && result->ResultTable->RecordCount() > 0) {
         GraphicADCs->ActProblem.clear();
-        DOCUMENTS_AddRecordDocuments(*result);
+        DOCUMENTS_AddRecordDocuments(*result->ResultTable);
     }
     QUARVO_LEAST_FORM("the database reads the archive documents recorded as foreign by their ids");
     inherited::CreateElementPictures();

@@ -2,20 +2,21 @@
 // without Ctrl, the growth around the children and the minimum size, the drawing of corner marks and of empty
 // frames, the portal check of frame queries, and the group's class record.
 #include "base/QuarvoSystemHelpers.h"
-#include "core/TQ_ClassRegistry.h"
-#include "document/DocumentTestClasses.h"
-#include "definitions/TQClass_ObjectTypeVars.h"
 #include "config/TQClass_ProjectParams.h"
+#include "core/TQ_ClassRegistry.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicGroup.h"
-#include "document/TQ_LayoutRuntimeObjects.h"
-#include "queries/objectqueries/TQClass_QQResult.h"
-#include "shell/tree/TQOMDB_Database.h"
-#include "shell/tree/TQOMDB_Project.h"
 #include "document/TQClass_ScaleParams.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
 #include "support/RecordingPaintDevice.h"
@@ -583,6 +584,52 @@ TEST_F(ElementGroupTest, GroupClassRecordAndStoredChildren) {
     EXPECT_FALSE(group->IsObjectFrame());
     EXPECT_TRUE(group->DATA_HasData());
     EXPECT_EQ(group->GetIconImageIndex(), -1);
+}
+
+// A group copies itself to the clipboard when it or one of its children qualifies, and its copy keeps only the
+// children that qualify: the selected ones of an unselected group, those in visible layers of a selected one.
+TEST(ElementGroupClipboard, TheCopyOfAGroupKeepsOnlyTheChildrenThatQualify) {
+    struct Case {
+        const char* name;
+        bool copyAll;
+        bool groupSelected;
+        bool firstSelected;
+        std::vector<int> copied; // the X positions of the copy's children; empty: no copy at all
+    };
+    for (const Case& c :
+         {Case{"nothing selected", false, false, false, {}}, Case{"a child selected", false, false, true, {100}},
+          Case{"the group selected", false, true, false, {100, 200}},
+          Case{"all, nothing selected", true, false, false, {100, 200}}}) {
+        SCOPED_TRACE(c.name);
+        auto document = CreateRoot<TQClass_Graphic>();
+        auto created = CreateRuntime<TQClass_GraphicGroup>(document->GraphicObjects());
+        TQClass_GraphicGroup* group = created.get();
+        document->GraphicObjects()->Insert(std::move(created));
+        group->SetElementPosition(0, 0, 1000, 1000);
+        for (int x : {100, 200, 300}) document->OBJECTS_AddRectangle(group->GroupObjects(), x, 100, 50, 50, 1, nullptr);
+        // the third rectangle lies in a hidden layer
+        TQClass_Layers* layers = document->GraphicLayers()->Layers();
+        TQClass_Layer* hidden = layers->AddNewLayer(QStringLiteral("Hidden"));
+        hidden->SetVisible(false);
+        layers->CreateVisTab();
+        group->Children()[2]->ChangeLayer(hidden->Number(), false);
+        group->GetBasic()->SetSelected(c.groupSelected);
+        group->Children()[0]->GetBasic()->SetSelected(c.firstSelected);
+
+        auto copies = CreateRuntime<TQClass_GraphicObjects>(document.get());
+        group->DoCopyToClipBoard(c.copyAll, copies.get());
+        if (c.copied.empty()) {
+            EXPECT_EQ(copies->Count(), 0);
+            continue;
+        }
+        ASSERT_EQ(copies->Count(), 1);
+        auto* copy = dynamic_cast<TQClass_GraphicGroup*>(copies->ElementAt(0));
+        ASSERT_NE(copy, nullptr);
+        std::vector<int> xs;
+        for (TQClass_GraphicElementar* child : copy->Children()) xs.push_back(child->GetBasic()->XPos());
+        EXPECT_EQ(xs, c.copied);
+        EXPECT_EQ(group->GroupObjects()->Count(), 3) << "the group itself keeps its children";
+    }
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "document/EmbeddedLayoutPicture.h"
 
 #include "base/QuarvoTexts.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "support/ClassStreamDump.h"
 
 #include <QTemporaryDir>
@@ -34,6 +36,31 @@ protected:
         AddFilledRectangle(*layout, {AX, 0, 100, 100}, 0x00FF00);
         for (const QString& embedded : AEmbeds) AddEmbeddedEntry(*layout, embedded, true);
         layout->SaveToFile(FilePath(AName));
+    }
+    // A single-object frame appended to the document, with a rectangle at X inside it and a frame query of the name.
+    static TQClass_SObjectFrame* AddFrame(TQClass_Graphic& ADocument, const TRect& ABounds, int AChildX,
+                                          const QString& AQueryName) {
+        auto created = CreateRuntime<TQClass_SObjectFrame>(ADocument.GraphicObjects());
+        TQClass_SObjectFrame* frame = created.get();
+        ADocument.GraphicObjects()->Insert(std::move(created));
+        frame->SetElementPosition(ABounds.Left, ABounds.Top, ABounds.Right, ABounds.Bottom);
+        ADocument.OBJECTS_AddRectangle(frame->GroupObjects(), AChildX, ABounds.Top, 50, 50, 1, nullptr);
+        frame->GetDATA_FrameQueries()->AddSingleQuery()->SetQueryName(AQueryName);
+        return frame;
+    }
+    // The X positions of the frame's children and the names of its frame queries with their embedded layers.
+    static std::vector<int> ChildXs(TQClass_SObjectFrame& AFrame) {
+        std::vector<int> xs;
+        for (TQClass_GraphicElementar* child : AFrame.Children()) xs.push_back(child->GetBasic()->XPos());
+        return xs;
+    }
+    static QStringList Queries(TQClass_SObjectFrame& AFrame) {
+        QStringList names;
+        TQClass_QQSingleQueries* queries = AFrame.GetDATA_FrameQueries();
+        for (int i = 0; i < queries->Count(); ++i)
+            names << queries->SingleQuery(i)->QueryName() + QLatin1Char('@') +
+                         QString::number(queries->SingleQuery(i)->EmbeddedLayoutLayer);
+        return names;
     }
     QTemporaryDir Dir;
 };
@@ -120,6 +147,59 @@ TEST_F(EmbeddedLayoutsTest, SaveReloadAndRefreshGiveTheSameElements) {
     EXPECT_EQ(Order(*reloaded), before) << "the first calculation after loading loads the snippet";
     reloaded->LAYOUTSNIPPETS_RefreshLayouts();
     EXPECT_EQ(Order(*reloaded), before);
+}
+
+// The frame of a snippet merges into the host's frame with its children and (when the entry asks) copies of its
+// frame queries; none of them is stored with the host, so a save, a reload and a refresh give the same frame again,
+// and removing the snippet takes them out of the frame.
+TEST_F(EmbeddedLayoutsTest, AnEmbeddedFrameMergesIntoTheHostsFrameAndStaysOutOfItsFile) {
+    auto snippet = CreateRoot<TQClass_Graphic>();
+    snippet->SetIsLayout(true);
+    AddFrame(*snippet, {0, 0, 500, 500}, 300, QStringLiteral("QS"));
+    snippet->SaveToFile(FilePath(QStringLiteral("snippet.QLO")));
+
+    for (const bool addQueries : {true, false}) {
+        SCOPED_TRACE(addQueries ? "with the frame queries" : "without the frame queries");
+        auto host = CreateRoot<TQClass_Graphic>();
+        host->SetIsLayout(true);
+        host->SetClassFileName(FilePath(QStringLiteral("host.QLO")));
+        TQClass_SObjectFrame* frame = AddFrame(*host, {1000, 1000, 500, 500}, 1200, QStringLiteral("QH"));
+        AddEmbeddedEntry(*host, QStringLiteral("snippet.QLO"), true)->SetAddFrameQueries(addQueries);
+        host->LAYOUTSNIPPETS_RefreshLayouts();
+        const TQClass_EmbeddedLayout* entry = host->EMDLAYOUTS_List()->Layout(0);
+        ASSERT_NE(entry->CurrentLayerID, -1) << entry->CurrentMessage.toStdString();
+        const QString layer = QString::number(entry->CurrentLayerID);
+        const QStringList merged = addQueries ? QStringList{QStringLiteral("QH@-1"), QStringLiteral("QS@") + layer}
+                                              : QStringList{QStringLiteral("QH@-1")};
+        ASSERT_EQ(host->GraphicObjects()->Count(), 1) << "the snippet's frame is merged, not added";
+        EXPECT_EQ(ChildXs(*frame), (std::vector<int>{1200, 300}));
+        EXPECT_EQ(Queries(*frame), merged);
+        EXPECT_EQ(frame->ExtR, (TRect{0, 0, 1500, 1500}));
+
+        const QString saved = FilePath(QStringLiteral("saved.QLO"));
+        host->SaveToFile(saved);
+        EXPECT_EQ(ChildXs(*frame), (std::vector<int>{1200, 300})) << "the merged children are back after the save";
+        EXPECT_EQ(Queries(*frame), merged);
+        QString error;
+        const QStringList lines = ClassStreamDump(saved, error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(lines.filter(QStringLiteral("class=111")).size(), 1) << "only the host frame's own rectangle";
+        EXPECT_TRUE(lines.filter(QStringLiteral("\"QS\"")).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(lines.filter(QStringLiteral("\"QH\"")).isEmpty());
+
+        auto reloaded = CreateRoot<TQClass_Graphic>();
+        reloaded->LoadFromFileExt(saved);
+        reloaded->LAYOUTSNIPPETS_RefreshLayouts();
+        ASSERT_EQ(reloaded->GraphicObjects()->Count(), 1);
+        auto* reloadedFrame = dynamic_cast<TQClass_SObjectFrame*>(reloaded->GraphicObjects()->ElementAt(0));
+        ASSERT_NE(reloadedFrame, nullptr);
+        EXPECT_EQ(ChildXs(*reloadedFrame), (std::vector<int>{1200, 300}));
+        EXPECT_EQ(Queries(*reloadedFrame).size(), merged.size());
+
+        host->LAYOUTSNIPPETS_RemoveLayouts();
+        EXPECT_EQ(ChildXs(*frame), (std::vector<int>{1200}));
+        EXPECT_EQ(Queries(*frame), QStringList{QStringLiteral("QH@-1")});
+    }
 }
 
 TEST_F(EmbeddedLayoutsTest, TheSnippetInFrontCoversTheHostWhereTheyOverlap) {

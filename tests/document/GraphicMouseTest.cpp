@@ -6,6 +6,7 @@
 #include "document/EditingOverlayPicture.h"
 #include "document/KnotEditingPicture.h"
 
+#include "document/TQClass_LinkMapItems.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -463,6 +464,55 @@ TEST_F(GraphicMouseTest, TheWindowHearsOfTheToolTheCoordinatesAndRepaints) {
     window.Codes = delivered();
     EXPECT_TRUE(window.Has(2601) && window.Has(303));
     EXPECT_EQ(Elements()->ElementAt(1)->ExtR, (TRect{510, 530, 610, 630}));
+    Doc->SetMsgWinHandle(nullptr);
+}
+
+// A click inside an area of the document's image map follows its link (code 30) on a quick layout, or with Alt and
+// Ctrl held, and does nothing else then; the area's right and bottom edges lie outside it. The image map follows the
+// active page and hands its page number and service query to the page information.
+TEST_F(GraphicMouseTest, AClickOnAnImageMapAreaFollowsItsLink) {
+    TMessageLog window;
+    Doc->SetMsgWinHandle(&window);
+    TQClass_LinkMapItems* map = Doc->LinkMapItems();
+    ASSERT_NE(map, nullptr);
+    map->AddClassToCollection<TQClass_LinkMapItem>()->SetRectangle(400, 400, 500, 500);
+    TQClass_GraphicElementar* element = Add(420, 420, 40, 40, true);
+    Recount();
+    const auto click = [&](int AX, int AY, bool ACtrl, bool AAlt) {
+        Doc->UI_LButtonDown(K::QLOT_Null, {AX, AY}, false, ACtrl, AAlt);
+        Doc->UI_LButtonUp(K::QLOT_Null, {AX, AY}, false, ACtrl, AAlt, &Region);
+        QCoreApplication::processEvents();
+        const bool followed = window.Has(3000);
+        window.Codes.clear();
+        return followed;
+    };
+    struct Case {
+        const char* name;
+        bool quick;
+        bool ctrl;
+        bool alt;
+        int x;
+        bool follows;
+    };
+    for (const Case& c :
+         {Case{"Alt and Ctrl", false, true, true, 450, true}, Case{"Ctrl only", false, true, false, 450, false},
+          Case{"the right edge", false, true, true, 500, false}, Case{"quick layout", true, false, false, 400, true}}) {
+        SCOPED_TRACE(c.name);
+        Doc->SetGraphicOption(TQClass_Graphic::OptionQuickLayout, c.quick);
+        EXPECT_EQ(click(c.x, 450, c.ctrl, c.alt), c.follows);
+        if (c.follows) {
+            EXPECT_EQ(map->FoundedItem, map->At(0));
+        }
+    }
+    Doc->SetGraphicOption(TQClass_Graphic::OptionQuickLayout, false);
+    EXPECT_EQ(element->ExtR, (TRect{420, 420, 460, 460})) << "no click moved the element";
+
+    Doc->GraphicPage()->PageInformation.PageCount = 3;
+    Doc->SetActiveGraphPage(2);
+    map->ServiceQuery = QStringLiteral("LAYOUT=A&PAGE=2");
+    const TPageInformation& info = Doc->GetGraphicPage()->PageInformation;
+    EXPECT_EQ(info.LinkMapItemsPageNumber, 2);
+    EXPECT_EQ(info.PortalServiceQuery, QStringLiteral("LAYOUT=A&PAGE=2"));
     Doc->SetMsgWinHandle(nullptr);
 }
 

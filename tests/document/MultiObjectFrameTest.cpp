@@ -14,6 +14,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Exceptions.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
 
@@ -145,6 +146,38 @@ TEST_F(MultiObjectFrameTest, ResultWithoutObjectsAnswersFalseAndLeavesTheFrameCl
     EXPECT_EQ(frame->GetDATA_ObjectCount(), 3);
     EXPECT_FALSE(frame->DATA_ConnectDataClass(frame->FrameParams(), nullptr, 0));
     EXPECT_EQ(frame->GetDATA_ObjectCount(), 0);
+}
+
+// The elements of a frame find its frame queries by data-source name and, under "->UTQREP", the object-manager
+// query that came with the connected objects: a copy the frame keeps until it is cleared.
+TEST_F(MultiObjectFrameTest, DataSourcesAreTheFrameQueriesAndTheQueryThatCameWithTheObjects) {
+    TQClass_MObjectFrame* frame = NewFrame();
+    frame->GetDATA_FrameQueries()->AddSingleQuery()->SetQueryName(QStringLiteral("Q1"));
+    TQClass_GraphicElementar* element =
+        Layout->OBJECTS_AddRectangle(frame->GroupObjects(), 150, 150, 50, 50, 1, nullptr);
+    ASSERT_NE(element, nullptr);
+    auto picked = CreateRoot<TQClass_QQSingleQuery>();
+    picked->SetQueryName(QStringLiteral("Picked"));
+    auto result = CreateRoot<TQClass_QQResult>();
+    Fill(*result, QStringLiteral("LL"));
+    EXPECT_EQ(element->DATA_GetSourceQuery(QStringLiteral("->UTQREP")), nullptr) << "nothing connected yet";
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), picked.get(), 0));
+
+    const auto* kept =
+        dynamic_cast<const TQClass_QQSingleQuery*>(element->DATA_GetSourceQuery(QStringLiteral("->utqrep")));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NE(kept, picked.get()) << "the frame keeps a copy of its own";
+    EXPECT_EQ(kept->QueryName(), QStringLiteral("Picked"));
+    picked.reset();
+    const auto* query =
+        dynamic_cast<const TQClass_QQSingleQuery*>(element->DATA_GetSourceQuery(QStringLiteral("-> q1 ")));
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->QueryName(), QStringLiteral("Q1"));
+    EXPECT_EQ(element->DATA_GetSourceQuery(QStringLiteral("Q1")), nullptr);
+
+    frame->DATA_Clear(true);
+    EXPECT_EQ(element->DATA_GetSourceQuery(QStringLiteral("->UTQREP")), nullptr);
+    EXPECT_NE(element->DATA_GetSourceQuery(QStringLiteral("-> Q1")), nullptr);
 }
 
 TEST_F(MultiObjectFrameTest, StartElevationFollowsTheSwitches) {

@@ -4,6 +4,8 @@
 #include "base/EQuarvoError.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "database/object/TADCPrepareData.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TSJPGImage.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_Picture.h"
@@ -16,8 +18,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 namespace quarvo::test {
@@ -305,6 +309,60 @@ TEST_F(PictureTest, ANestedGraphicDrawsItsPageIntoTheRectangle) {
     ASSERT_EQ(drawnInto.size(), 1u);
     EXPECT_EQ(Image.pixelColor(50, 50), QColor(Qt::green));
     EXPECT_EQ(Image.pixelColor(15, 50), QColor(Qt::white)) << "the A4 page is fitted into the square";
+}
+
+// An archive document shows what its preparation made of it: a picture fitted into the rectangle, or, for a document
+// that cannot be shown, a dotted outline with the type's icon in a centred square, on paper only when asked for.
+TEST_F(PictureTest, AnArchiveDocumentDrawsItsPictureOrItsIconInADottedOutline) {
+    auto document = CreateRoot<TQClass_DocumentItem>();
+    document->SetADC_NAME(QStringLiteral("Core box"));
+    Source()->SetPictureType(TGraphPictureType::gpt_adc);
+    EXPECT_FALSE(Draw({10, 10, 90, 90})) << "no current document";
+
+    auto image = std::make_unique<TSJPGImage>();
+    QImage wide(4, 2, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    image->BitmapToImage(wide);
+    document->ADC_PRDATA = std::move(image);
+    Source()->CurrentADCObject = document.get();
+    ASSERT_TRUE(Draw({10, 10, 90, 90}));
+    EXPECT_EQ(Image.pixelColor(50, 50), QColor(Qt::red));
+    EXPECT_EQ(Image.pixelColor(50, 20), QColor(Qt::white)) << "fitted and centred like a picture of its own";
+    int w = 0;
+    int h = 0;
+    EXPECT_TRUE(Source()->GetImageSize(w, h));
+    EXPECT_EQ(std::pair(w, h), std::pair(4, 2));
+
+    // a document that cannot be shown: the 80 by 80 icon square of the 80 by 100 rectangle starts at Y 10
+    document->ADC_PRDATA = std::make_unique<TADCInfo>();
+    QPixmap blue(16, 16);
+    blue.fill(Qt::blue);
+    document->ADC_ICON = QIcon(blue);
+    ASSERT_TRUE(Draw({10, 0, 90, 100}));
+    EXPECT_EQ(Image.pixelColor(50, 50), QColor(Qt::blue));
+    EXPECT_EQ(Image.pixelColor(50, 5), QColor(Qt::white));
+    int outline = 0;
+    for (int y = 0; y < 100; ++y) outline += Image.pixelColor(10, y) != QColor(Qt::white) ? 1 : 0;
+    EXPECT_GT(outline, 10) << "the dotted outline on the left edge";
+    EXPECT_LT(outline, 95) << "dotted, not solid";
+    EXPECT_FALSE(Source()->GetImageSize(w, h));
+
+    // on paper the icon shows only with PrintIcon; the picture counts as drawn either way
+    const auto drawOnPaper = [&] {
+        Image.fill(Qt::white);
+        QPainter painter(&Image);
+        TQuarvoDC dc(&painter);
+        TQL_DrawOptions options;
+        InitDrawOptions(1, options);
+        options.OutDest = TQL_DestType::QLDT_Printer;
+        return Picture->WorldDrawDC(&World, &dc, options, {10, 0, 90, 100});
+    };
+    EXPECT_TRUE(drawOnPaper());
+    EXPECT_EQ(Image.pixelColor(50, 50), QColor(Qt::white));
+    Source()->SetPrintIcon(true);
+    EXPECT_TRUE(drawOnPaper());
+    EXPECT_EQ(Image.pixelColor(50, 50), QColor(Qt::blue));
+    Source()->ClearADCObject();
 }
 
 TEST_F(PictureTest, StoredPictureKeepsItsBytesKindAndEffects) {

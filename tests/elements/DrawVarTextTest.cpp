@@ -294,15 +294,16 @@ TEST_F(DrawVarTextTest, LinkMapTakesTheTextsLinkAndItsPageLinks) {
     link->QLLink()->LinkGoToPage()->SetGoToPageAction(TGoToPageAction::gotopa_next);
     TPageInformation& info = Layout->GraphicPage()->PageInformation;
     info.PageCount = 4;
-    info.CurrentPage = info.LinkMapItemsPageNumber = 2;
-    info.PortalServiceQuery = QStringLiteral("LAYOUT=A&PageNumber=2");
+    // the page information takes the page number and service query of the document's image map
+    info.CurrentPage = Layout->LinkMapItems()->PageNumber = 2;
+    Layout->LinkMapItems()->ServiceQuery = QStringLiteral("LAYOUT=A&PageNumber=2");
     items->FreeAll();
     text->PORTAL_GetLinkMap(&Page, items.get());
     ASSERT_EQ(items->Count(), 1);
     EXPECT_EQ(items->Item(0)->ClientJumpPageNumber(), 3);
     EXPECT_EQ(items->Item(0)->URLParams(), QStringLiteral("LAYOUT=A&PageNumber=3"));
     EXPECT_EQ(text->GetConditionFontColor(), RGBColor(0, 0, 255));
-    info.CurrentPage = info.LinkMapItemsPageNumber = 4;
+    info.CurrentPage = Layout->LinkMapItems()->PageNumber = 4;
     items->FreeAll();
     text->PORTAL_GetLinkMap(&Page, items.get());
     EXPECT_EQ(items->Count(), 0);

@@ -3,11 +3,20 @@
 // refused text and of a rectangle too narrow for the code.
 #include "ShotScenes.h"
 
+#include "database/object/TADCPrepareData.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TSJPGImage.h"
+#include "document/TQClass_Picture.h"
+#include "graphics/TQuarvoDC.h"
+#include "graphics/TWO_System.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "primitives/TSJPGImageDrawing.h"
 
+#include <QFont>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 
 namespace quarvo::shots {
 
@@ -31,7 +40,57 @@ QImage SitePicture() {
     return image;
 }
 
+// A document-type icon: a sheet with a folded corner and a red band.
+QIcon DocumentIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygon({QPoint(6, 2), QPoint(20, 2), QPoint(26, 8), QPoint(26, 29), QPoint(6, 29)}));
+    p.fillRect(8, 16, 17, 7, QColor(200, 30, 30));
+    return QIcon(pixmap);
+}
+
 } // namespace
+
+// Two archive documents shown by a picture: a photograph fitted into its rectangle, and a document that cannot be
+// shown as a picture, which stands in as a dotted outline with its type's icon and its name.
+QImage ArchiveDocumentPicturesScene(TShotSession&) {
+    QImage image(620, 340, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TQuarvoDC dc(&painter);
+    TWO_System world = TWO_System::CreatePage(620, 340);
+    TQL_DrawOptions options;
+    InitDrawOptions(1, options);
+    auto picture = CreateRoot<TQClass_Picture>();
+    TQClass_PictureDataSource* source = picture->PictureDataSource();
+    source->SetPictureType(TGraphPictureType::gpt_adc);
+
+    auto photo = CreateRoot<TQClass_DocumentItem>();
+    photo->SetADC_NAME(QStringLiteral("Core box 1"));
+    auto container = std::make_unique<TSJPGImage>();
+    container->BitmapToImage(SitePicture());
+    photo->ADC_PRDATA = std::move(container);
+    source->CurrentADCObject = photo.get();
+    picture->WorldDrawDC(&world, &dc, options, {20, 40, 300, 300});
+
+    auto report = CreateRoot<TQClass_DocumentItem>();
+    report->SetADC_NAME(QStringLiteral("Report"));
+    report->ADC_PRDATA = std::make_unique<TADCInfo>();
+    report->ADC_ICON = DocumentIcon();
+    source->CurrentADCObject = report.get();
+    picture->WorldDrawDC(&world, &dc, options, {320, 40, 600, 300});
+    source->ClearADCObject();
+
+    painter.setPen(Qt::black);
+    painter.setFont(QFont(QStringLiteral("Arial"), 10));
+    painter.drawText(20, 25, QStringLiteral("Archive documents: a photograph, and a document shown by its icon"));
+    painter.drawText(20, 325, QStringLiteral("Core box 1 (picture, fitted)"));
+    painter.drawText(320, 325, QStringLiteral("Report (not a picture)"));
+    return image;
+}
 
 QImage PicturesScene(TShotSession&) {
     QImage image(900, 780, QImage::Format_RGB32);

@@ -136,6 +136,7 @@ constexpr TShotScene Scenes[] = {
     {"knot-editing", &KnotEditingScene},
     {"document-print", &DocumentPrintScene},
     {"pictures", &PicturesScene},
+    {"archive-document-pictures", &ArchiveDocumentPicturesScene},
     {"layout-print-page", &LayoutPrintPageScene},
     {"signs-and-shapes", &SignsAndShapesScene},
     {"group-and-single-object-frame", &GroupAndSingleObjectFrameScene},

@@ -255,6 +255,7 @@ QImage PrintLayoutPage(TQClass_Graphic& ADocument, int APage, int APageCount);
 QImage LayoutPrintPageScene(TShotSession& Session);
 // PictureScenes.cpp
 QImage PicturesScene(TShotSession& Session);
+QImage ArchiveDocumentPicturesScene(TShotSession& Session);
 QImage SignsAndShapesScene(TShotSession& Session);
 // GroupFrameScenes.cpp
 QImage GroupAndSingleObjectFrameScene(TShotSession& Session);

@@ -506,6 +506,13 @@ bool TQClass_QQSingleQueries::HasParams() const {
     return false;
 }
 
+void TQClass_QQSingleQueries::RemoveEmbeddedLayoutQueries(int AEmbeddedLayoutLayer) {
+    for (int i = Count() - 1; i >= 0; --i)
+        if (const TQClass_QQSingleQuery* query = SingleQuery(i);
+            query && query->EmbeddedLayoutLayer == AEmbeddedLayoutLayer)
+            AtFree(i);
+}
+
 void TQClass_QQQueries::InitProperties() {
     inherited::InitProperties();
     InitQuarvoClass(TQClass_QQSingleQueries::Class(), 1);

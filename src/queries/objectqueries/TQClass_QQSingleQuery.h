@@ -234,6 +234,8 @@ public:
     TQClass_QQSingleQuery* AddSingleQuery();
     // The condition tree of some single query has a parameter condition.
     bool HasParams() const;
+    // Frees every single query that came from the embedded layout on that layer (EmbeddedLayoutLayer).
+    void RemoveEmbeddedLayoutQueries(int AEmbeddedLayoutLayer);
 };
 
 // The single queries of an object query (class 415): 1 SingleQueries, 2 SortType (byte, qqsqs_NoSort),

@@ -4,13 +4,21 @@
 #include "DatabaseObjectTestSupport.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "database/QDO_SQLText.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "definitions/TQClass_QQWhere.h"
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_Picture.h"
 #include "document/TQClass_QQFrameQuery.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
+#include "elements/TQClass_DrawVarPicture.h"
 #include "platform/Exceptions.h"
+#include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
-#include "definitions/TQClass_QQWhere.h"
-#include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
@@ -281,6 +289,87 @@ TEST_P(FrameQueryTest, PortalMeasurementQueryReplacesTablesConditionsAndSortColu
     EXPECT_EQ(Query->PortalObjectType, QStringLiteral("NOSUCHTYPE"));
     EXPECT_EQ(Query->PortalObjectQueryType, 1);
     EXPECT_EQ(Query->Tables()->Table(0)->TableName(), table);
+}
+
+// A frame connected to a database shows the objects its first frame query finds when the query's template names
+// destination fields for the project and the object: the query runs with its conditions on the database.
+TEST_P(FrameQueryTest, TheMasterFrameQueryChoosesTheObjectsOfADatabaseConnectedFrame) {
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+    TQClass_QQSingleQuery* master = frame->GetDATA_FrameQueries()->AddSingleQuery();
+    master->AssignClass(Query);
+    TQClass_QQOr* range = master->Where()->AddOr();
+    range->AddAnd(Register + QStringLiteral(".LOCID"), QStringLiteral(">= 2"), true);
+    range->AddAnd(Register + QStringLiteral(".LOCID"), QStringLiteral("<= 4"), true);
+    frame->DATA_ExecuteMasterFrameQuery(*Database, nullptr);
+    TStringList ids;
+    frame->DATA_GetObjectIDList(ids);
+    QStringList found;
+    for (int i = 0; i < ids.Count(); ++i) found << ids[i].left(10);
+    found.sort();
+    EXPECT_EQ(found,
+              (QStringList{QStringLiteral("P000010002"), QStringLiteral("P000010003"), QStringLiteral("P000010004")}));
+    EXPECT_EQ(RegisterRows(), 11);
+}
+
+// An object frame on the fixture's database that shows one object and offers the frame query "-> Q1".
+class QueryFrame : public TTestObjectFrame {
+    QUARVO_CLASS(QueryFrame, TTestObjectFrame)
+public:
+    TQClass_Database* FrameDatabase = nullptr;
+    TQClass_QQFrameQuery* Helper = nullptr;
+    TQClass_QQSingleQuery* Query = nullptr;
+    TQClass_Database* GetDATA_Database() override { return FrameDatabase; }
+    TQClass_QQFrameQuery* GetDATA_QueryHelper() override { return Helper; }
+    TQ_Quarvo* DATA_GetSourceQuery(const QString& AName) override {
+        return AName == QStringLiteral("-> Q1") ? Query : nullptr;
+    }
+};
+
+QUARVO_CLASS_IMPL(QueryFrame)
+
+// A variable picture whose data-source query is a frame query runs that query for the frame's object (nothing read
+// it before) and gets one document and one page per record; a second calculation reads nothing again, and an object
+// without records leaves the element empty with the reason 1662.
+TEST_P(FrameQueryTest, AVariablePictureRunsItsDataSourceQueryForTheFramesObject) {
+    UserSQL(QStringLiteral("SELECT LONGNAME FROM ") + Register +
+            QStringLiteral(" WHERE PRJ_ID = $PRJID$ AND LOCID <= 5"));
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    auto* frame = AddTestChild<QueryFrame>(layout->GraphicObjects());
+    frame->FrameDatabase = Database.get();
+    frame->Helper = Builder.get();
+    frame->Query = Query;
+    auto* picture =
+        dynamic_cast<TQClass_DrawVarPicture*>(frame->AddClassToCollection(TQClass_DrawVarPicture::ClassNumber));
+    ASSERT_NE(picture, nullptr);
+    TQClass_PictureDataSource* source = picture->GetDataSource();
+    source->SetVarPictureSource(TGraphVarPictureSource::gvps_file);
+    source->SetPictureSourceMacro(QStringLiteral("Core.png"));
+    source->SetMacroDataSource(QStringLiteral("-> Q1"));
+    const auto documents = [&] {
+        const TQClass_DocumentItems* items = picture->GraphicADCs->Documents();
+        return items ? items->Count() : 0;
+    };
+
+    frame->ObjectNames = {QStringLiteral("P000010007")};
+    picture->CreateElementPictures();
+    EXPECT_EQ(documents(), 5) << picture->GraphicADCs->ActProblem.toStdString();
+    EXPECT_EQ(picture->CALC_GetPageCount(), 5);
+    EXPECT_TRUE(picture->GraphicADCs->ActProblem.isEmpty()) << picture->GraphicADCs->ActProblem.toStdString();
+    EXPECT_FALSE(Builder->LastStatementText.isEmpty()) << "the query ran for the frame's object";
+
+    Builder->LastStatementText.clear();
+    picture->CreateElementPictures();
+    EXPECT_EQ(documents(), 5);
+    EXPECT_TRUE(Builder->LastStatementText.isEmpty()) << "the kept result is taken";
+
+    frame->ObjectNames = {QStringLiteral("P000020001")};
+    picture->CreateElementPictures();
+    EXPECT_EQ(documents(), 0);
+    EXPECT_EQ(picture->CALC_GetPageCount(), 1);
+    EXPECT_EQ(picture->GraphicADCs->ActProblem, GetText(1662));
 }
 
 } // namespace
