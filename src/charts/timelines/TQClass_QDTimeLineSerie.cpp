@@ -1,0 +1,175 @@
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+
+#include "base/QuarvoTexts.h"
+#include "charts/timelines/TQClass_QDTimeLineGenerator.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineSpecials.h"
+#include "core/TQClass_StringList.h"
+#include "core/TQ_Property.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "platform/SysUtils.h"
+#include "tables/TQClass_Table.h"
+
+#include <utility>
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_QDTimeLineSerie)
+
+TQClass_QDTimeLineSerie::~TQClass_QDTimeLineSerie() {
+    delete FPictures;
+    delete FRegressionTimeRange;
+}
+
+void TQClass_QDTimeLineSerie::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyString>(1)) SetUserCaption(QString());
+    if (InitProperty<TQ_PropertyByte>(2)) SetSerieType(TQDTimeLineSerieType::gdtlsData);
+    InitQuarvoClass(TQClass_QDTimeLineDataSource::Class(), 3);
+    InitQuarvoClass(TQClass_QDTimeLineCalculation::Class(), 4);
+    InitQuarvoClass(TQClass_QDTimeLineGraphic::Class(), 5);
+    InitQuarvoClass(TQClass_QDTimeLineSpecials::Class(), 6);
+    InitQuarvoClass(TQClass_QDTimeLineFixedLine::Class(), 7);
+    InitQuarvoClass(TQClass_QDTimeLineAggregation::Class(), 8);
+    InitQuarvoClass(TQClass_LegendMacros::Class(), 9);
+    InitQuarvoClass(TQClass_QDTimeLineStackGraphic::Class(), 10);
+    InitQuarvoClass(TQClass_QDTimeLineSerieTimeRange::Class(), 11);
+    InitQuarvoClass(TQClass_QDTimeLineRegression::Class(), 12);
+    InitQuarvoClass(TQClass_QDTimeLineGenerator::Class(), 13);
+    InitQuarvoClass(TQClass_QDTimeLineCheckedFixedLine::Class(), 14);
+}
+
+void TQClass_QDTimeLineSerie::InitRuntime() {
+    inherited::InitRuntime();
+    FPictures = CreateRoot<TQClass_Table>().release();
+    FRegressionTimeRange = CreateRoot<TQClass_QDTimeLineSerieTimeRange>().release();
+    FullStatisticResults.StatisticOptions = {TSummaryStatisticOption::tsumsto_WeightedAvarage,
+                                             TSummaryStatisticOption::tsumsto_NormiereWeightedAvarage};
+    RangeStatisticResults.StatisticOptions = {TSummaryStatisticOption::tsumsto_WeightedAvarage};
+}
+
+QString TQClass_QDTimeLineSerie::GetUserClassName() const {
+    const QString Caption = UserCaption();
+    return Caption.isEmpty() ? GetText(3554) : Caption;
+}
+
+TObject* TQClass_QDTimeLineSerie::GetFrameInfoHandler() {
+    return GetParentGraphicElementar();
+}
+
+TQClass_QDTimeLineDataSource* TQClass_QDTimeLineSerie::DataSource() const {
+    return GetObjectAs<TQClass_QDTimeLineDataSource>(3);
+}
+
+TQClass_QDTimeLineCalculation* TQClass_QDTimeLineSerie::Calculation() const {
+    return GetObjectAs<TQClass_QDTimeLineCalculation>(4);
+}
+
+TQClass_QDTimeLineGraphic* TQClass_QDTimeLineSerie::Graphic() const {
+    return GetObjectAs<TQClass_QDTimeLineGraphic>(5);
+}
+
+TQClass_QDTimeLineSpecials* TQClass_QDTimeLineSerie::CalculatedLines() const {
+    return GetObjectAs<TQClass_QDTimeLineSpecials>(6);
+}
+
+TQClass_QDTimeLineFixedLine* TQClass_QDTimeLineSerie::FixedLine() const {
+    return GetObjectAs<TQClass_QDTimeLineFixedLine>(7);
+}
+
+TQClass_QDTimeLineAggregation* TQClass_QDTimeLineSerie::Aggregation() const {
+    return GetObjectAs<TQClass_QDTimeLineAggregation>(8);
+}
+
+TQClass_LegendMacros* TQClass_QDTimeLineSerie::LegendMacros() const {
+    return GetObjectAs<TQClass_LegendMacros>(9);
+}
+
+TQClass_QDTimeLineStackGraphic* TQClass_QDTimeLineSerie::StackGraphic() const {
+    return GetObjectAs<TQClass_QDTimeLineStackGraphic>(10);
+}
+
+TQClass_QDTimeLineSerieTimeRange* TQClass_QDTimeLineSerie::TimeRange() const {
+    return GetObjectAs<TQClass_QDTimeLineSerieTimeRange>(11);
+}
+
+TQClass_QDTimeLineRegression* TQClass_QDTimeLineSerie::Regression() const {
+    return GetObjectAs<TQClass_QDTimeLineRegression>(12);
+}
+
+TQClass_QDTimeLineGenerator* TQClass_QDTimeLineSerie::Generator() const {
+    return GetObjectAs<TQClass_QDTimeLineGenerator>(13);
+}
+
+TQClass_QDTimeLineCheckedFixedLine* TQClass_QDTimeLineSerie::CheckedFixedLine() const {
+    return GetObjectAs<TQClass_QDTimeLineCheckedFixedLine>(14);
+}
+
+TQClass_QDTimeLineSeries* TQClass_QDTimeLineSerie::Series() const {
+    return dynamic_cast<TQClass_QDTimeLineSeries*>(ParentQuarvo);
+}
+
+int TQClass_QDTimeLineSerie::PositionInSeries() const {
+    const TQClass_QDTimeLineSeries* All = Series();
+    for (int i = 0; All && i < All->SerieCount(); ++i)
+        if (All->Serie(i) == this) return i + 1;
+    return 0;
+}
+
+void TQClass_QDTimeLineSerie::ClearPictures() {
+    delete std::exchange(FPictures, CreateRoot<TQClass_Table>().release());
+    if (TQClass_LegendMacros* Macros = LegendMacros()) Macros->ResetLegendTexts();
+    if (TQClass_QDTimeLineRegression* R = Regression()) R->ClearGraphicResults();
+}
+
+bool TQClass_QDTimeLineSerie::HasPictures() const {
+    return FPictures && FPictures->RecordCount() > 0;
+}
+
+const TQClass_QDTimeLineSerieTimeRange* TQClass_QDTimeLineSerie::EffectiveTimeRange() const {
+    return UseRegressionTimeRange ? RegressionTimeRange() : TimeRange();
+}
+
+void TQClass_QDTimeLineSerie::GetUsedDatTypes(TStringList& AList) const {
+    if (SerieType() == TQDTimeLineSerieType::gdtlsData && DataSource()) DataSource()->GetUsedDatTypes(AList);
+}
+
+void TQClass_QDTimeLineSerie::CalculateSummaryStatistic(double& AMinTimeStamp, double& AMaxTimeStamp) {
+    FPictures->CalculateParameterStatistic(0, 1, FullStatisticResults, AMinTimeStamp, AMaxTimeStamp);
+}
+
+int TQClass_QDTimeLineSerie::CalculateShowRangeStatistic(bool AUseNormValues) {
+    return FPictures->CalculateRangeStatistic(0, 1, RangeStatisticResults, AUseNormValues);
+}
+
+bool TQClass_QDTimeLineSerie::IsInStack() const {
+    const TQClass_QDTimeLineSeries* All = Series();
+    const int Position = PositionInSeries();
+    for (int i = 0; All && i < All->SerieCount(); ++i) {
+        const TQClass_QDTimeLineSerie* S = All->Serie(i);
+        const TQClass_QDTimeLineAggregation* A = S ? S->Aggregation() : nullptr;
+        if (A && S->SerieType() == TQDTimeLineSerieType::gdtlsAggregation &&
+            A->StatisticType() == TStatisticMethod::tsm_Stack && A->SourceSeries() &&
+            A->SourceSeries()->HasID(quint32(Position)))
+            return true;
+    }
+    return false;
+}
+
+bool TQClass_QDTimeLineSerie::IsBar() const {
+    return Aggregation() && Aggregation()->StatisticType() == TStatisticMethod::tsm_Stack && StackGraphic() &&
+           StackGraphic()->StackGraphicType() == TQDTimeLineStackGraphicType::gdtsBar;
+}
+
+bool TQClass_QDTimeLineSerie::GetNeedSMPIds() const {
+    const auto* Document = GetParentClass<TQClass_Graphic>();
+    const TQClass_GraphicExtConfig* Config = Document ? Document->GraphicExtConfig() : nullptr;
+    const TQClass_StringList* Parameters = Config ? Config->GraphicExtParameters() : nullptr;
+    return Parameters && SameText(Parameters->GetValue(QStringLiteral("RegressionEvents")), QStringLiteral("1"));
+}
+
+} // namespace quarvo
