@@ -1,5 +1,6 @@
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
@@ -44,6 +45,14 @@ TQClass_CurveVisualResults* TQClass_QDTimeLineRegression::CurveVisualResults() c
 
 void TQClass_QDTimeLineRegression::ClearGraphicResults() {
     if (TQClass_CurveVisualResults* Results = CurveVisualResults()) Results->ClearDisplays();
+}
+
+void TQClass_QDTimeLineRegression::SetDependentSeriesTimeRanges() {
+    throw EQuarvoError::CreateStr(QStringLiteral("The time range of a time-line regression is not available yet."));
+}
+
+void TQClass_QDTimeLineRegression::CalcRegression() {
+    throw EQuarvoError::CreateStr(QStringLiteral("The calculation of a time-line regression is not available yet."));
 }
 
 } // namespace quarvo

@@ -34,6 +34,9 @@ public:
     double RegrResult_KonstCoeff() const { return FRegrResult_KonstCoeff; }
     // Empties the bands of the curve results.
     void ClearGraphicResults();
+    // The time range of the regression given to the series it depends on, and the calculation: not built yet.
+    void SetDependentSeriesTimeRanges();
+    void CalcRegression();
 
     double FRegrResult_KonstCoeff = std::numeric_limits<double>::quiet_NaN();
 };

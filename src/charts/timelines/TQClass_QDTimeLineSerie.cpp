@@ -11,9 +11,11 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_LegendMacros.h"
+#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_Table.h"
 
+#include <memory>
 #include <utility>
 
 namespace quarvo {
@@ -23,6 +25,7 @@ QUARVO_CLASS_IMPL(TQClass_QDTimeLineSerie)
 TQClass_QDTimeLineSerie::~TQClass_QDTimeLineSerie() {
     delete FPictures;
     delete FRegressionTimeRange;
+    delete FSpecialMacros;
 }
 
 void TQClass_QDTimeLineSerie::InitProperties() {
@@ -47,6 +50,7 @@ void TQClass_QDTimeLineSerie::InitRuntime() {
     inherited::InitRuntime();
     FPictures = CreateRoot<TQClass_Table>().release();
     FRegressionTimeRange = CreateRoot<TQClass_QDTimeLineSerieTimeRange>().release();
+    FSpecialMacros = CreateRoot<TQClass_LegendMacros>().release();
     FullStatisticResults.StatisticOptions = {TSummaryStatisticOption::tsumsto_WeightedAvarage,
                                              TSummaryStatisticOption::tsumsto_NormiereWeightedAvarage};
     RangeStatisticResults.StatisticOptions = {TSummaryStatisticOption::tsumsto_WeightedAvarage};
@@ -144,6 +148,44 @@ void TQClass_QDTimeLineSerie::CalculateSummaryStatistic(double& AMinTimeStamp, d
 
 int TQClass_QDTimeLineSerie::CalculateShowRangeStatistic(bool AUseNormValues) {
     return FPictures->CalculateRangeStatistic(0, 1, RangeStatisticResults, AUseNormValues);
+}
+
+void TQClass_QDTimeLineSerie::PrepareSpecialMacros() {
+    FSpecialMacros->FreeAll();
+    QUARVO_LEAST_FORM("the extended value-axis ranges of the time-line chart");
+}
+
+void TQClass_QDTimeLineSerie::ExtValueAxisRangeFromMacros() {
+    QUARVO_LEAST_FORM("the extended value-axis ranges of the time-line chart");
+}
+
+void TQClass_QDTimeLineSerie::CheckLineBreakNULL() {
+    for (int i = 0; i < FPictures->RecordCount();) {
+        if (!FPictures->GetRecord(i)->GetValue(1).isEmpty()) {
+            ++i;
+            continue;
+        }
+        if (i > 0) FPictures->GetRecord(i - 1)->SetValueInt(4, 1);
+        FPictures->DeleteRecord(i);
+    }
+}
+
+void TQClass_QDTimeLineSerie::CheckMesFrequency() {
+    const TQClass_QDMesFrequency* Frequency = DataSource() ? DataSource()->MesFrequency() : nullptr;
+    if (!Frequency || !Frequency->CheckMesFrequency()) return;
+    FPictures->SelectByMesFrequency(0, Frequency->StartGreaterEqual(), Frequency->GetStartBreakValue(),
+                                    Frequency->StopLessEqual(), Frequency->GetStopBreakValue());
+}
+
+void TQClass_QDTimeLineSerie::CheckCalcStatistic() {
+    const TQClass_QDTimeLineCalculation* Calc = Calculation();
+    if (SerieType() == TQDTimeLineSerieType::gdtlsAggregation || !Calc ||
+        Calc->CalcType() != Ttlca_calc::tlca_CStatistic)
+        return;
+    std::unique_ptr<TQClass_Table> Result = CreateRoot<TQClass_Table>();
+    FPictures->CalculateTimeStatistic({Calc->StatisticType()}, Calc->TimeRangeType(), Calc->TimePosType(), 0,
+                                      Result.get(), 0, 1, 1, 1, 1, -1, 1, -1, 1);
+    delete std::exchange(FPictures, Result.release());
 }
 
 bool TQClass_QDTimeLineSerie::IsInStack() const {

@@ -97,6 +97,19 @@ public:
     // RangeStatisticResults; the number of points taken.
     int CalculateShowRangeStatistic(bool AUseNormValues);
 
+    // The extended value-axis ranges of the chart that take their bounds from this series ask the loader for two
+    // macros; the time-line chart's axes do not hold such ranges yet, so the list stays empty.
+    void PrepareSpecialMacros();
+    void ExtValueAxisRangeFromMacros();
+    // Removes every point without a value; the point before it ends its line (state 1).
+    void CheckLineBreakNULL();
+    // With the measurement frequency switched on, keeps the runs of points whose spacing lies in its window.
+    void CheckMesFrequency();
+    // For all but aggregations computed as a statistic per interval: the points replaced by one per interval. A
+    // failure leaves the points as they were and passes on.
+    void CheckCalcStatistic();
+    TQClass_LegendMacros* SpecialMacros() const { return FSpecialMacros; }
+
     TSummaryStatisticResults FullStatisticResults;
     TSummaryStatisticResults RangeStatisticResults;
     bool UseRegressionTimeRange = false;
@@ -106,6 +119,7 @@ public:
 private:
     TQClass_Table* FPictures = nullptr;                               // owned
     TQClass_QDTimeLineSerieTimeRange* FRegressionTimeRange = nullptr; // owned
+    TQClass_LegendMacros* FSpecialMacros = nullptr;                   // owned
 };
 
 } // namespace quarvo

@@ -1,5 +1,6 @@
 #include "charts/timelines/TQClass_QDTimeLineSpecials.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
@@ -164,6 +165,13 @@ bool TQClass_QDTimeLineSpecials::HasTimeRangeUser() const {
         if (const TQClass_QDTimeLineSpecial* L = Special(i); L && L->GetCalcTimeRange() == TtlsCOpt::tlslo_show)
             return true;
     return false;
+}
+
+void TQClass_QDTimeLineSpecials::CalculateMacros(TQ_Quarvo* AObject) {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_QDTimeLineSpecial* L = Special(i); L && L->GetSLineType() == TtlsLine::tlsl_macro)
+            throw EQuarvoError::CreateStr(
+                QStringLiteral("The macro values of calculated lines are not available yet."));
 }
 
 void TQClass_QDTimeLineSpecials::CalculateLegendsText(const TQClass_Table* APoints,

@@ -95,6 +95,8 @@ public:
 
     // A line is computed from the shown range.
     bool HasTimeRangeUser() const;
+    // The values of the macro lines from the site object's data: not built yet (nothing without macro lines).
+    void CalculateMacros(TQ_Quarvo* AObject);
     void CalculateLegendsText(const TQClass_Table* APoints, const TSummaryStatisticResults& AFull,
                               const TSummaryStatisticResults& ARange);
 };
