@@ -8,6 +8,7 @@
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineSpecials.h"
 #include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
@@ -288,6 +289,37 @@ TEST_F(QuarvoTest, TheSeriesAnswerNamesFormulasAndFrameQueries) {
     auto Draw = CreateRoot<TQClass_QDTimeLineDrawSeries>();
     EXPECT_EQ(Draw->FindDataSourceType(Ttlca_axis::tlca_aLeft), 0);
     EXPECT_EQ(Draw->GetFrameQueryName(), QString());
+}
+
+TEST_F(QuarvoTest, CalculatedLinesShowTheirStatisticAndEmptyValuesBreakTheCurve) {
+    auto Series = CreateRoot<TQClass_QDTimeLineSeries>();
+    TQClass_QDTimeLineSerie* Data = AddSerie(*Series, gdtlsData, QStringLiteral("d"), {{March1, 1}, {March2, 2}});
+    TQClass_Record* Empty = Data->Pictures()->AppendRecord();
+    Empty->SetValue(0, FloatToStrPoint(March3));
+    Data->Pictures()->AppendRecord()->SetValue(0, FloatToStrPoint(March3 + 1)); // empty as well
+    Data->Pictures()->AppendRecord()->SetValueReal(1, 6);
+    Data->CheckLineBreakNULL();
+    ASSERT_EQ(Data->Pictures()->RecordCount(), 3);
+    EXPECT_EQ(Data->Pictures()->GetRecord(1)->GetValueInt(4), 1); // the point before the gap ends its line
+
+    auto* Mean = Data->CalculatedLines()->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+    Mean->SetCalcTimeRange(TtlsCOpt::tlslo_full);
+    Mean->SetLegendText(QStringLiteral("Mean: $%trendformula$"));
+    auto* Trend = Data->CalculatedLines()->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+    Trend->SetSLineType(TtlsLine::tlsl_TrendLinear);
+    Trend->SetLegendText(QStringLiteral("$%TRENDFORMULA$"));
+    Series->CalculateSummaryStatistic();
+    Series->CalculateTimeLineSpecialsLegendText();
+    EXPECT_EQ(Mean->LegendMakroText(), QStringLiteral("Mean: 3"));
+    EXPECT_TRUE(Trend->LegendMakroText().isEmpty()); // trend lines come with their fit
+    EXPECT_EQ(Mean->GetUserClassName(), GetText(6149) + QStringLiteral(" (") + GetText(3421) + QStringLiteral(")"));
+
+    // A mean of exactly -1 keeps the text before.
+    Data->Pictures()->ClearRecords();
+    Data->Pictures()->AppendRecord()->SetValueReal(1, -1);
+    Series->CalculateSummaryStatistic();
+    Series->CalculateTimeLineSpecialsLegendText();
+    EXPECT_EQ(Mean->LegendMakroText(), QStringLiteral("Mean: 3"));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

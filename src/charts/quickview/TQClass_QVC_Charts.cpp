@@ -4,6 +4,7 @@
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
@@ -34,12 +35,6 @@ QUARVO_CLASS_IMPL(TQClass_QVC_TimeLineTimeAxisScale)
 QUARVO_CLASS_IMPL(TQClass_QVC_TimeLine_Wizzard)
 
 namespace {
-
-int CurrentYear() {
-    quint16 year = 0, month = 0, day = 0;
-    DecodeDate(Date(), year, month, day);
-    return year;
-}
 
 // The date-time numbers of 1 January of the year 1 and of the day after 31 December 9999.
 constexpr double FirstDateTime = -693593.0;
@@ -83,8 +78,8 @@ TDateTime PortalTextToDateTime(const QString& AText) {
 
 void TQClass_QVC_TimeLineAxisRange::InitProperties() {
     inherited::InitProperties();
-    if (InitProperty<TQ_PropertyDateTime>(1)) SetStartAbsolute(EncodeDate(CurrentYear() - 1, 1, 1));
-    if (InitProperty<TQ_PropertyDateTime>(2)) SetEndAbsolute(EncodeDate(CurrentYear() + 1, 1, 1));
+    if (InitProperty<TQ_PropertyDateTime>(1)) SetStartAbsolute(FirstOfYearFromNow(-1));
+    if (InitProperty<TQ_PropertyDateTime>(2)) SetEndAbsolute(FirstOfYearFromNow(1));
     InitProperty<TQ_PropertyString>(3);
 }
 

@@ -39,15 +39,11 @@ double TimeLineUnitsToDays(double AValue, TTimeRange AUnit) {
     }
 }
 
-namespace {
-
-int CurrentYear() {
-    quint16 year = 0, month = 0, day = 0;
-    DecodeDate(Date(), year, month, day);
-    return year;
+TDateTime FirstOfYearFromNow(int AYears) {
+    quint16 Year = 0, Month = 0, Day = 0;
+    DecodeDate(Date(), Year, Month, Day);
+    return EncodeDate(Year + AYears, 1, 1);
 }
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
 
@@ -202,8 +198,8 @@ QString TQClass_QDTimeLineStackGraphic::GetUserClassName() const {
 void TQClass_QDTimeLineSerieTimeRange::InitProperties() {
     inherited::InitProperties();
     if (InitProperty<TQ_PropertyByte>(1)) SetUseTimeRange(false);
-    if (InitProperty<TQ_PropertyDateTime>(2)) SetStartAbsolute(EncodeDate(CurrentYear() - 1, 1, 1));
-    if (InitProperty<TQ_PropertyDateTime>(3)) SetEndAbsolute(EncodeDate(CurrentYear() + 1, 1, 1));
+    if (InitProperty<TQ_PropertyDateTime>(2)) SetStartAbsolute(FirstOfYearFromNow(-1));
+    if (InitProperty<TQ_PropertyDateTime>(3)) SetEndAbsolute(FirstOfYearFromNow(1));
 }
 
 bool TQClass_QDTimeLineSerieTimeRange::ExcludesTime(TDateTime ATime) const {

@@ -21,6 +21,8 @@ class TStringList;
 // A count of time units in days: a minute 1/1440, an hour 1/24, a day 1, a month 30.4375, a year 365.25; every
 // other unit counts as months.
 double TimeLineUnitsToDays(double AValue, TTimeRange AUnit);
+// 1 January of the year AYears from the current one (the default ends of time windows).
+TDateTime FirstOfYearFromNow(int AYears);
 
 // Class 650: 1 CheckMesFrequency (false), 2 StartGreaterEqual (false), 3 StartValue (0), 4 StartTimeType
 // (minutes), 5 StopLessEqual (true), 6 StopValue (100), 7 StopTimeType (years). Text 1418 "Measurement
