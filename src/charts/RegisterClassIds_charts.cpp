@@ -129,6 +129,9 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_TimeLineSourceLink::Class(), TQClass_TimeLineSourceLink::ClassNumber);
     RegisterQuarvoClass(TQClass_TimeLineSourceLinks::Class(), TQClass_TimeLineSourceLinks::ClassNumber);
     RegisterQuarvoClass(TQClass_QDTimeLineRegression::Class(), TQClass_QDTimeLineRegression::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionTextResult::Class(), TQClass_RegressionTextResult::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionTextResults::Class(), TQClass_RegressionTextResults::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionLogOptions::Class(), TQClass_RegressionLogOptions::ClassNumber);
     RegisterQuarvoClass(TQClass_QDTimeLineSpecial::Class(), TQClass_QDTimeLineSpecial::ClassNumber);
     RegisterQuarvoClass(TQClass_QDTimeLineSpecials::Class(), TQClass_QDTimeLineSpecials::ClassNumber);
     RegisterQuarvoClass(TQClass_QDTimeLineGenerator::Class(), TQClass_QDTimeLineGenerator::ClassNumber);

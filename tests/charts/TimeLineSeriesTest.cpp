@@ -483,7 +483,8 @@ TEST_F(QuarvoTest, AChartsSeriesAndItsQuickViewObjectsAreStoredStably) {
 
     QTemporaryDir Folder;
     const std::pair<TQ_Quarvo*, std::vector<int>> Objects[] = {
-        {Draw.get(), {382, 381, 379, 380, 650, 389, 386, 393, 394, 395, 538, 646, 1127, 1357, 1128, 1129, 1359}},
+        {Draw.get(),
+         {382, 381, 379, 380, 650, 389, 386, 393, 394, 395, 538, 646, 1127, 1136, 1211, 1357, 1128, 1129, 1359}},
         {Wizard.get(), {680, 381, 379}},
         {Range.get(), {476}}};
     for (const auto& [Object, Numbers] : Objects) {

@@ -4,6 +4,7 @@
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "core/TQ_Property.h"
 #include "elements/TQClass_QReportCells.h"
 #include "platform/LeastForm.h"
@@ -18,7 +19,7 @@ namespace quarvo {
 QUARVO_CLASS_IMPL(TQClass_QDTimeLineSpecial)
 QUARVO_CLASS_IMPL(TQClass_QDTimeLineSpecials)
 
-// Item 9 (the text results of trend lines), the trend fits and the macro values come with the calculated lines.
+// The trend fits and the macro values come with the calculated lines.
 QUARVO_LEAST_FORM("the trend lines and macro values of calculated lines");
 
 namespace {
@@ -41,6 +42,7 @@ void TQClass_QDTimeLineSpecial::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(6)) SetShowLine(true);
     if (InitProperty<TQ_PropertyByte>(7)) SetShowInLegend(true);
     InitQuarvoClass(TQClass_CurveVisualResults::Class(), 8);
+    InitQuarvoClass(TQClass_RegressionTextResults::Class(), 9);
     InitQuarvoClass(TQClass_LocalizeStrings::Class(), 10);
     InitQuarvoClass(TQClass_LocalizeStrings::Class(), 11);
 }

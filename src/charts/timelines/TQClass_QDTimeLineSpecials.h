@@ -32,7 +32,8 @@ enum class TtlsLine : quint8 {
 enum class TtlsCOpt : quint8 { tlslo_show = 0, tlslo_full = 1 };
 
 // Class 392: 1 SLineType (mean), 2 CalcTimeRange (shown range), 3 Line, 4 Macro, 5 LegendText, 6 ShowLine (true),
-// 7 ShowInLegend (true), 8 CurveVisualResults, 10 Macro_LocalizeStrings, 11 LegendText_LocalizeStrings. Image 87,
+// 7 ShowInLegend (true), 8 CurveVisualResults, 9 RegressionTextResults, 10 Macro_LocalizeStrings,
+// 11 LegendText_LocalizeStrings. Image 87,
 // change 203.
 class TQClass_QDTimeLineSpecial : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QDTimeLineSpecial, TQ_Quarvo)
