@@ -390,6 +390,56 @@ TEST_F(GeneratorFixture, PointsInAnExcludedSlotAreNotGenerated) {
     EXPECT_EQ(Generator->WorkTable()->GetRecord(1)->GetValueReal(0), 10);
 }
 
+TEST_F(GeneratorFixture, InfluencingSeriesAreMergedIntoTheMasterTimesAndWeighted) {
+    const double Day = EncodeDate(2024, 4, 1);
+    AddPoints({{Day, 1, 1}, {Day + 3, 1, 2}, {Day + 10, 1, 3}});
+    // One value exactly at the first time (the window's ends Day ± 1 excluded), two inside the second time's day
+    // either side (averaged: 3), none near the third.
+    AddSerie(*Series, gdtlsData, QStringLiteral("Rain"),
+             {{Day - 1, 5}, {Day, 4}, {Day + 1, 5}, {Day + 2.5, 2}, {Day + 3.5, 4}, {Day + 7, 9}});
+    auto* Rain = Generator->GeneratorSources()->AddClassToCollection<TQClass_TimeLineSourceLink>();
+    Rain->SetSourceSeriesName(QStringLiteral("Rain"));
+    Rain->SetMultiLineRegrCoeff(2);
+    Generator->SetConstCoefficient(1);
+    std::vector<int> Missing;
+    std::vector<std::pair<int, int>> Merged;
+    Generator->OnMissingInfluencingParamEvent = [&](int ASMPID, const QString& AName) {
+        EXPECT_EQ(AName, QStringLiteral("Rain"));
+        Missing.push_back(ASMPID);
+    };
+    Generator->OnMergedInfluencingParamValuesEvent = [&](int ASMPID, const QString&, double AValue, int ACount) {
+        EXPECT_EQ(AValue, 3);
+        Merged.emplace_back(ASMPID, ACount);
+    };
+    Generator->CalcGeneratorLines();
+    EXPECT_EQ(PointsOf(Serie->Pictures()), (std::vector<std::pair<double, double>>{{Day, 9}, {Day + 3, 7}}));
+    EXPECT_EQ(Missing, std::vector<int>{3});
+    EXPECT_EQ(Merged, (std::vector<std::pair<int, int>>{{2, 2}}));
+    EXPECT_EQ(Rain->InputValueInfo().FMatchingValueCount, 1u);
+    EXPECT_EQ(Rain->InputValueInfo().FIgnoredValueCount, 1u);
+
+    // A shift of one month from 31 January lands on the last day of February; a parabola link gives no value.
+    Rain->SetTimeShift(1);
+    Rain->SetTimeShiftType(TTimeRange::tiaxrt_months);
+    EXPECT_EQ(Rain->ShiftDateTime(EncodeDate(2024, 1, 31)), EncodeDate(2024, 2, 29));
+    Rain->SetCurveFitType(TCurveFitType::cft_ParabolFit);
+    EXPECT_TRUE(std::isnan(Generator->GeneratorSources()->GetGeneratorValue(nullptr, 0, 1)));
+}
+
+TEST_F(GeneratorFixture, TheLastMasterTimeMayTakeAValueFromJustBeforeItsWindow) {
+    const double Day = EncodeDate(2024, 4, 1);
+    AddPoints({{Day, 1, 1}, {Day + 10, 1, 2}});
+    AddSerie(*Series, gdtlsData, QStringLiteral("Rain"), {{Day, 4}, {Day + 8, 6}});
+    auto* Rain = Generator->GeneratorSources()->AddClassToCollection<TQClass_TimeLineSourceLink>();
+    Rain->SetSourceSeriesName(QStringLiteral("Rain"));
+    Rain->SetMultiLineRegrCoeff(1);
+    Generator->CalcGeneratorLines();
+    EXPECT_EQ(Serie->Pictures()->RecordCount(), 1); // 8 days lie outside the last time's window Day + 9 ... 11
+    Rain->SetTimeSlotLastMesExtend(2);
+    Generator->CalcGeneratorLines();
+    EXPECT_EQ(PointsOf(Serie->Pictures()), (std::vector<std::pair<double, double>>{{Day, 4}, {Day + 10, 6}}));
+}
+
 TEST_F(GeneratorFixture, ASingleMasterPointIsGeneratedAtItsOwnTime) {
     const double Time = EncodeDateTime(2024, 4, 1, 6, 30, 0, 0);
     AddPoints({{Time, 3, 7}});

@@ -1,6 +1,6 @@
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
 
-#include "base/EQuarvoError.h"
+#include "base/QuarvoDateTexts.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
@@ -8,8 +8,9 @@
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
 #include "core/TQ_Property.h"
-#include "platform/LeastForm.h"
+#include "platform/Exceptions.h"
 #include "platform/StringList.h"
+#include "runtime/QuarvoStatistics.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -17,6 +18,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -26,6 +29,48 @@ QUARVO_CLASS_IMPL(TQClass_TimeLineSourceLinks)
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+struct TSourcePoint {
+    double Time;
+    double Value;
+};
+
+// A time moved by a count of units: minutes, hours and days by their length, months and years by the calendar;
+// every other unit leaves it.
+TDateTime MoveByUnits(TDateTime ATime, TTimeRange AUnit, int ACount) {
+    switch (AUnit) {
+    case TTimeRange::tiaxrt_minutes:
+        return ATime + ACount / 1440.0;
+    case TTimeRange::tiaxrt_hours:
+        return ATime + ACount / 24.0;
+    case TTimeRange::tiaxrt_days:
+        return ATime + ACount;
+    case TTimeRange::tiaxrt_months:
+        return IncMonth(ATime, ACount);
+    case TTimeRange::tiaxrt_years:
+        return IncMonth(ATime, 12 * ACount);
+    default:
+        return ATime;
+    }
+}
+
+// The time when it is a date-time of the calendar; EConvertError otherwise.
+double CheckedDateTime(double ATime) {
+    if (!std::isfinite(ATime) || ATime < -693593.0 || ATime >= 2958466.0)
+        throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(ATime, 0, 'g'));
+    return ATime;
+}
+
+// The points as a table of time (field 0) and value (field 1) texts.
+std::unique_ptr<TQClass_Table> PointTable(const std::vector<TSourcePoint>& APoints) {
+    auto Table = CreateRoot<TQClass_Table>();
+    for (const TSourcePoint& P : APoints) {
+        TQClass_Record* R = Table->AppendRecord();
+        R->SetValue(0, FloatToStrPoint(P.Time));
+        if (!std::isnan(P.Value)) R->SetValue(1, FloatToStrPoint(P.Value));
+    }
+    return Table;
+}
 
 // Σ c_k·x^k for k from the degree down to 1 (no constant term); 0 for a degree below 1.
 double PolynomTerms(const TQClass_TimeLineSourceLink& ALink, double AX) {
@@ -91,11 +136,97 @@ bool TQClass_TimeLineSourceLink::DateTimeInExcludeSlots(TDateTime ADateTime) con
     return Slots && Slots->IsExcluded(ADateTime);
 }
 
+TDateTime TQClass_TimeLineSourceLink::ShiftDateTime(TDateTime ADateTime) const {
+    return MoveByUnits(ADateTime, GetTimeShiftType(), TimeShift());
+}
+
+void TQClass_TimeLineSourceLink::GetTimeFrame(TDateTime AMasterTime, TDateTime& AFrameStart,
+                                              TDateTime& AFrameStop) const {
+    const TDateTime Shifted = ShiftDateTime(AMasterTime);
+    AFrameStart = MoveByUnits(Shifted, GetTimeSlotType(), -TimeSlot());
+    AFrameStop = GetTimeSlotDirection() == TTimeSlotDirection::tisldir_both
+                     ? MoveByUnits(Shifted, GetTimeSlotType(), TimeSlot())
+                     : Shifted;
+}
+
 void TQClass_TimeLineSourceLink::Merge2Series(TQClass_Table* AMasterTable) {
-    // Nothing to merge into an empty table or from a series that is not there.
-    if (!AMasterTable || AMasterTable->RecordCount() == 0 || !GetSourceSerie()) return;
-    QUARVO_LEAST_FORM("the merging of time-line source series");
-    throw EQuarvoError::CreateStr(QStringLiteral("Merging an influencing series is not available yet."));
+    const TQClass_QDTimeLineSerie* Source = GetSourceSerie();
+    if (!AMasterTable || AMasterTable->RecordCount() == 0 || !Source || !Source->Pictures()) return;
+    const int DateField = AMasterTable->FindFieldIndex(QStringLiteral("DATUM"));
+    std::vector<TSourcePoint> Copy;
+    const TQClass_Table* Points = Source->Pictures();
+    Copy.reserve(size_t(Points->RecordCount()));
+    for (int i = 0; i < Points->RecordCount(); ++i) {
+        const TQClass_Record* P = Points->GetRecord(i);
+        Copy.push_back({CheckedDateTime(P->GetValueReal(0)), P->GetValueReal(1)});
+    }
+    std::vector<TSourcePoint> Carry;
+    // The window before the last master time's frame whose values may serve that time.
+    TDateTime LastStart = 0, LastStop = 0;
+    GetTimeFrame(CheckedDateTime(AMasterTable->GetRecord(AMasterTable->RecordCount() - 1)->GetValueReal(DateField)),
+                 LastStart, LastStop);
+    const bool Extend = TimeSlotLastMesExtend() != 0;
+    const TDateTime ExtendStart =
+        Extend ? MoveByUnits(LastStart, GetTimeSlotLastMesExtendType(), -TimeSlotLastMesExtend()) : LastStart;
+
+    for (int i = 0; i < AMasterTable->RecordCount();) {
+        TQClass_Record* Record = AMasterTable->GetRecord(i);
+        const TDateTime Master = CheckedDateTime(Record->GetValueReal(DateField));
+        const TDateTime Shifted = ShiftDateTime(Master);
+        TDateTime Start = 0, Stop = 0;
+        GetTimeFrame(Master, Start, Stop);
+        std::vector<TSourcePoint> Usable;
+        for (size_t j = 0; j < Copy.size();) {
+            const double T = Copy[j].Time;
+            const bool InFrame = ((Start < T && T < Stop) || T == Shifted) && !DateTimeInExcludeSlots(T);
+            if (InFrame) {
+                Usable.push_back(Copy[j]);
+                ++j;
+            } else if (T < Start) {
+                if (Extend && ExtendStart < T && T < LastStart) Carry.push_back(Copy[j]);
+                Copy.erase(Copy.begin() + std::ptrdiff_t(j));
+            } else {
+                ++j;
+                if (T > Stop) break;
+            }
+        }
+        if (i == AMasterTable->RecordCount() - 1 && Usable.empty()) Usable = Carry;
+        const std::unique_ptr<TQClass_Table> UsableTable = PointTable(Usable);
+        if (AppendUsableRecord(UsableTable.get(), Record))
+            ++i;
+        else
+            AMasterTable->DeleteRecord(i);
+    }
+}
+
+bool TQClass_TimeLineSourceLink::AppendUsableRecord(const TQClass_Table* AUsable, TQClass_Record* AMasterRecord) {
+    const int Count = AUsable ? AUsable->RecordCount() : 0;
+    const QString Name = GetUserClassName();
+    if (Count == 0) {
+        ++FInputValueInfo.FIgnoredValueCount;
+        if (FOnMissingParam) FOnMissingParam(AMasterRecord, Name);
+        return false;
+    }
+    if (Count == 1) {
+        AMasterRecord->SetValue(FRegrTableFieldIndex, AUsable->GetRecord(0)->GetValue(1));
+        ++FInputValueInfo.FMatchingValueCount;
+        return true;
+    }
+    TSummaryStatisticResults Statistic;
+    AUsable->CalculateFieldStatistic(1, true, Statistic, nullptr);
+    const double Mean = Statistic.Res_Mean;
+    AMasterRecord->SetValue(FRegrTableFieldIndex, FloatToStrPoint(Mean));
+    ++FInputValueInfo.FMergedValueCount;
+    if (FOnMergedParam) {
+        QStringList Values;
+        for (int i = 0; i < Count; ++i) {
+            const TQClass_Record* R = AUsable->GetRecord(i);
+            Values << DateTimeToText(R->GetValueReal(0)) + QStringLiteral("/") +
+                          FloatToStrGeneralPoint(R->GetValueReal(1));
+        }
+        FOnMergedParam(AMasterRecord, Name, Count, Values.join(QLatin1Char(',')), Mean);
+    }
+    return true;
 }
 
 double TQClass_TimeLineSourceLink::GetFitCurve_Coeff(int AIndex) const {

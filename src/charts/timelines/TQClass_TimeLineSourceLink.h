@@ -3,8 +3,8 @@
 // curve fit that transforms the source values. One link stands alone as the master source; the influencing
 // factors sit in a collection of links.
 //
-// The merging of a source series into a master table and the pairwise curve fit come later and raise "not
-// available yet"; the field layout, the prepared input values, the formula and the generator value are here.
+// The pairwise curve fit comes with the regression calculation; the merging into a master table, the field layout,
+// the prepared input values, the formula and the generator value are here.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -26,6 +26,15 @@ class TStringList;
 struct TFittingResults {
     qint32 BestPolynomGrad = 0;
     std::array<double, 10> CoeffArray{};
+};
+
+enum class TValueType : quint8 { vt_Ignore = 0, vt_Match = 1, vt_Merge = 2 };
+
+// How many master times got no source value, exactly one, or several (averaged).
+struct TInputValueInfo {
+    quint32 FIgnoredValueCount = 0;
+    quint32 FMergedValueCount = 0;
+    quint32 FMatchingValueCount = 0;
 };
 
 using TMissingParamEvent = std::function<void(TQClass_Record* ARecord, const QString& AMissingParamName)>;
@@ -85,8 +94,19 @@ public:
     TQClass_QDTimeLineSerie* SourceSerie() const { return GetSourceSerie(); }
     // An excluded slot holds the time stamp, both ends included.
     bool DateTimeInExcludeSlots(TDateTime ADateTime) const;
-    // Not built yet.
+    // The time moved by TimeShift units of TimeShiftType (calendar months for months and years).
+    TDateTime ShiftDateTime(TDateTime ADateTime) const;
+    // The window around the shifted master time: back by TimeSlot units of TimeSlotType, forward as far with both
+    // directions.
+    void GetTimeFrame(TDateTime AMasterTime, TDateTime& AFrameStart, TDateTime& AFrameStop) const;
+    // The source series' values into this link's column of the master table (its "DATUM" in time order): per
+    // master record the values inside its window (exclusive ends, or exactly at the shifted time), outside the
+    // excluded slots; several are averaged. A master record without a value is deleted after FOnMissingParam.
+    // Nothing for an empty table or without the source series; EConvertError for a time that is no date-time.
     void Merge2Series(TQClass_Table* AMasterTable);
+    // The usable values of one master time into its record; false when there is none.
+    bool AppendUsableRecord(const TQClass_Table* AUsable, TQClass_Record* AMasterRecord);
+    const TInputValueInfo& InputValueInfo() const { return FInputValueInfo; }
 
     qint32 RegrTableFieldIndex() const { return FRegrTableFieldIndex; }
     qint32 GetBestPolynomGrad() const { return FFittingResults.BestPolynomGrad; }
@@ -94,6 +114,7 @@ public:
     void ClearFitCurveCoeff();
 
     TFittingResults FFittingResults;
+    TInputValueInfo FInputValueInfo;
     qint32 FRegrTableFieldIndex = -1;
     TMissingParamEvent FOnMissingParam;
     TMergedParamEvent FOnMergedParam;
