@@ -6,6 +6,8 @@
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "charts/timelines/TQClass_QDTimeLineSpecials.h"
+#include "charts/timelines/TQClass_RegressionMesValueEvents.h"
+#include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
 #include "document/TQClass_Graphic.h"
@@ -61,8 +63,48 @@ QString TQClass_QDTimeLineSerie::GetUserClassName() const {
     return Caption.isEmpty() ? GetText(3554) : Caption;
 }
 
+void TQClass_QDTimeLineSerie::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(475);
+}
+
 TObject* TQClass_QDTimeLineSerie::GetFrameInfoHandler() {
     return GetParentGraphicElementar();
+}
+
+void TQClass_QDTimeLineSerie::TreeViewUI_CreateChildNodes() {
+    const auto Add = [this](std::initializer_list<TQ_Quarvo*> AParts) {
+        for (TQ_Quarvo* Part : AParts)
+            if (Part) TreeViewUI_AddChildClass(Part);
+    };
+    switch (SerieType()) {
+    case TQDTimeLineSerieType::gdtlsData:
+        Add({DataSource(), Calculation(), Graphic(), CalculatedLines(), LegendMacros()});
+        break;
+    case TQDTimeLineSerieType::gdtlsAggregation:
+        if (Aggregation() && Aggregation()->StatisticType() == TStatisticMethod::tsm_Stack)
+            Add({Aggregation(), StackGraphic()});
+        else
+            Add({Aggregation(), Calculation(), Graphic(), CalculatedLines(), LegendMacros()});
+        break;
+    case TQDTimeLineSerieType::gdtlsFixedLine:
+        Add({FixedLine(), LegendMacros()});
+        break;
+    case TQDTimeLineSerieType::gdtlsRegression:
+        Add({Regression(), Calculation(), Graphic(), LegendMacros()});
+        break;
+    case TQDTimeLineSerieType::gdtlsGenerator:
+        Add({Generator(), Calculation(), Graphic(), LegendMacros()});
+        break;
+    case TQDTimeLineSerieType::gdtlsCheckedFixedLine: {
+        TQClass_QDTimeLineCheckedFixedLine* Checked = CheckedFixedLine();
+        Add({Checked ? Checked->TimeLineSourceLink() : nullptr, Checked ? Checked->MesValueEvents() : nullptr,
+             FixedLine(), LegendMacros()});
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 TQClass_QDTimeLineDataSource* TQClass_QDTimeLineSerie::DataSource() const {

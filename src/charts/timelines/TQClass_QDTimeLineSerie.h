@@ -50,7 +50,10 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 125; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    void InitHelp() override;
     TObject* GetFrameInfoHandler() override;
+    // The parts its kind uses, in the order of the kind.
+    void TreeViewUI_CreateChildNodes() override;
     TQDTimeLineSerieType GetSerieType_Intf() const override { return SerieType(); }
 
     QString UserCaption() const { return GetPVString(1); }
