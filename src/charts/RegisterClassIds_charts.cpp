@@ -18,19 +18,27 @@
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/quickview/TQClass_QVC_Charts.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineGenerator.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineSpecials.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
-#include "charts/kinds/TQClass_QDChartStatistics.h"
+#include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 
@@ -114,6 +122,46 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_Regression_ExcludeTimeSlot::Class(), TQClass_Regression_ExcludeTimeSlot::ClassNumber);
     RegisterQuarvoClass(TQClass_Regression_ExcludeTimeSlots::Class(), TQClass_Regression_ExcludeTimeSlots::ClassNumber);
     RegisterQuarvoClass(TQClass_Regression_ExcludeSettings::Class(), TQClass_Regression_ExcludeSettings::ClassNumber);
+    // the time-line series
+    RegisterQuarvoClass(TQClass_QDMesFrequency::Class(), TQClass_QDMesFrequency::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineDataSource::Class(), TQClass_QDTimeLineDataSource::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineCalculation::Class(), TQClass_QDTimeLineCalculation::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineGraphic::Class(), TQClass_QDTimeLineGraphic::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineStackGraphic::Class(), TQClass_QDTimeLineStackGraphic::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineSerieTimeRange::Class(), TQClass_QDTimeLineSerieTimeRange::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineFixedLine::Class(), TQClass_QDTimeLineFixedLine::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineAggregation::Class(), TQClass_QDTimeLineAggregation::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineSeries::Class(), TQClass_QDTimeLineSeries::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineDrawSeries::Class(), TQClass_QDTimeLineDrawSeries::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineSerie::Class(), TQClass_QDTimeLineSerie::ClassNumber);
+    RegisterQuarvoClass(TQClass_TimeLineSourceLink::Class(), TQClass_TimeLineSourceLink::ClassNumber);
+    RegisterQuarvoClass(TQClass_TimeLineSourceLinks::Class(), TQClass_TimeLineSourceLinks::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineRegression::Class(), TQClass_QDTimeLineRegression::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionTextResult::Class(), TQClass_RegressionTextResult::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionTextResults::Class(), TQClass_RegressionTextResults::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionLogOptions::Class(), TQClass_RegressionLogOptions::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineSpecial::Class(), TQClass_QDTimeLineSpecial::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineSpecials::Class(), TQClass_QDTimeLineSpecials::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineGenerator::Class(), TQClass_QDTimeLineGenerator::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineCheckedFixedLine::Class(), TQClass_QDTimeLineCheckedFixedLine::ClassNumber);
+    // the quick-view configuration of charts
+    RegisterQuarvoClass(TQClass_QVC_TimeLineAxisRange::Class(), TQClass_QVC_TimeLineAxisRange::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_TimeLineStartRelative::Class(), TQClass_QVC_TimeLineStartRelative::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_AxisParamBase::Class(), TQClass_QVC_AxisParamBase::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_TimeLineLeftAxisParam::Class(), TQClass_QVC_TimeLineLeftAxisParam::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_TimeLineRightAxisParam::Class(), TQClass_QVC_TimeLineRightAxisParam::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_XAxisParam::Class(), TQClass_QVC_XAxisParam::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_YAxisParam::Class(), TQClass_QVC_YAxisParam::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_AxisRangeBase::Class(), TQClass_QVC_AxisRangeBase::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_XAxisRange::Class(), TQClass_QVC_XAxisRange::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_YAxisRange::Class(), TQClass_QVC_YAxisRange::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_AxisScale::Class(), TQClass_QVC_AxisScale::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_XAxisScale::Class(), TQClass_QVC_XAxisScale::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_YAxisScale::Class(), TQClass_QVC_YAxisScale::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_TimeLineYAxisScaleLeft::Class(), TQClass_QVC_TimeLineYAxisScaleLeft::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_TimeLineYAxisScaleRight::Class(), TQClass_QVC_TimeLineYAxisScaleRight::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_TimeLineTimeAxisScale::Class(), TQClass_QVC_TimeLineTimeAxisScale::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_TimeLine_Wizzard::Class(), TQClass_QVC_TimeLine_Wizzard::ClassNumber);
     // the bands of trend lines, regressions and generators
     RegisterQuarvoClass(TQClass_CurveVisualResult::Class(), TQClass_CurveVisualResult::ClassNumber);
     RegisterQuarvoClass(TQClass_CurveVisualResults::Class(), TQClass_CurveVisualResults::ClassNumber);

@@ -7,11 +7,19 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_CurveVisualResult.h"
+#include "charts/timelines/TQClass_QDTimeLineGenerator.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_RegressionMesValueEvents.h"
+#include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/DocumentTestClasses.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "objects/SiteObjectFixture.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/Exceptions.h"
 #include "platform/ScopedValue.h"
@@ -129,6 +137,53 @@ TEST_F(DiagramPipelineTest, ASingleFrameAsksOncePerSerieAndMissingPartsLeaveItEm
     Chart->CreateElementPictures();
     EXPECT_FALSE(Chart->HasPictures());
     EXPECT_EQ(Chart->CALC_GetPageCount(), 1);
+}
+
+TEST_F(DiagramPipelineTest, ATimeLineSendsTheSamplesOutsideItsGeneratorsBandToTheEvent) {
+    CurrentLoader = &Loader;
+    SiteObjectFixture Sites;
+    TTestChartSFrame* Frame = AddTestChild<TTestChartSFrame>(Document.get());
+    auto Object = CreateRoot<TQClass_LoadedQuarvoObject>();
+    Object->LoadedObject = Sites.NewObject().release();
+    SiteObjectFixture::AddRecord(Object->LoadedObject->TABLES_TableNeeded(QStringLiteral("GENMAIN")),
+                                 {{"SHORTNAME", QStringLiteral("B7")}});
+    Frame->Objects.push_back(std::move(Object));
+    auto* Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
+    Chart->QDChart()->SetChartType(gdtTimeLine);
+    TQClass_QDTimeLineSeries* Series = Chart->QDChartParams()->TimeLineDrawSeries()->Series();
+
+    auto* Level = Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    Level->SetUserCaption(QStringLiteral("Level"));
+    Level->DataSource()->SetDataSourceType(1); // the site object's own measuring point
+    Level->DataSource()->SetFormula(QStringLiteral("$GW.LEVEL$"));
+    auto* Generated = Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    Generated->SetSerieType(TQDTimeLineSerieType::gdtlsGenerator);
+    TQClass_QDTimeLineGenerator* Generator = Generated->Generator();
+    Generator->GeneratorMasterSource()->SetSourceSeriesName(QStringLiteral("Level"));
+    auto* Band = Generator->CurveVisualResults()->AddClassToCollection<TQClass_CurveVisualResult>();
+    auto* Event = Band->MesValueEvents()->AddClassToCollection<TQClass_RegressionMesValueEvent>();
+    Event->SetEventTrigger(TEventTrigger::mvet_OnExceedOrBelow);
+    auto* Action = Event->EventFieldActions()->AddClassToCollection<TQClass_EventFieldAction>();
+    Action->SetEventDestField(QStringLiteral("QUALITY"));
+    Action->SetEventValue(QStringLiteral("B"));
+    std::vector<std::pair<int, QString>> Fired;
+    Generator->OnToleranceCheckEvent = [&Fired](TValueCheckType, int ASMPID, const QString&,
+                                                const TStringList& AValues) {
+        Fired.emplace_back(ASMPID, AValues.Strings(0));
+    };
+
+    const double Day = EncodeDate(2024, 6, 1);
+    Loader.TimeLinePoints = {{Day, 0.5, 31}, {Day + 1, 1.5, 32}, {Day + 2, -0.25, 33}, {Day + 3, -4, 34}};
+    Chart->CreateElementPictures();
+    ASSERT_EQ(Loader.TimeLineCalls.size(), 1u);
+    EXPECT_EQ(Loader.TimeLineCalls[0].first, QStringLiteral("P000010007BRG000"));
+    EXPECT_EQ(Loader.TimeLineCalls[0].second, 2);
+    EXPECT_EQ(Fired, (std::vector<std::pair<int, QString>>{{32, QStringLiteral("QUALITY=B")},
+                                                           {34, QStringLiteral("QUALITY=B")}}));
+    EXPECT_EQ(Generated->Pictures()->RecordCount(), 4);
+    EXPECT_TRUE(Chart->HasPictures());
+    Chart->ClearElementPictures();
+    EXPECT_FALSE(Chart->HasPictures());
 }
 
 } // namespace

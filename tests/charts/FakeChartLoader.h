@@ -94,10 +94,26 @@ public:
     void MakeStiffChart(const TQChartLoaderSource&, TQClass_QDChartStiff*) override {}
     void MakeBoxplot(const TQChartLoaderSource&, TQClass_QDChartBoxplot*) override {}
     void MakeHistogram(const TQChartLoaderSource&, TQClass_QDChartHistogram*) override {}
+    // One time-line row per fixture point: time, value and sample id; notes the id and the option bits.
+    struct TTimeLinePoint {
+        double Time;
+        double Value;
+        int SampleID;
+    };
+    std::vector<TTimeLinePoint> TimeLinePoints;
+    std::vector<std::pair<QString, int>> TimeLineCalls;
     void CalcDataTimeLine(TQClass_LoadedQuarvoObject*, const QString&, TQClass_QQSingleQuery*, const QString&, int,
-                          const QString&, const TStringList&, TQClass_PreSelection*, bool, double, double,
-                          const QString&, const QString&, TQClass_LegendMacros*, TQ_Quarvo*, TQClass_Table*,
-                          int) override {}
+                          const QString& AINVID, const TStringList&, TQClass_PreSelection*, bool, double, double,
+                          const QString&, const QString&, TQClass_LegendMacros*, TQ_Quarvo*, TQClass_Table* AResult,
+                          int AOptions) override {
+        TimeLineCalls.emplace_back(AINVID, AOptions);
+        for (const TTimeLinePoint& P : TimeLinePoints) {
+            TQClass_Record* Row = AResult->AppendRecord();
+            Row->SetValue(0, QString::number(P.Time, 'g', 15));
+            Row->SetValue(1, QString::number(P.Value, 'g', 15));
+            Row->SetValueInt(5, P.SampleID);
+        }
+    }
     void MakeGrainSerie(TQClass_LoadedQuarvoObject*, const QString&, const QString&, const QString&, const QString&,
                         TQClass_LegendMacros*, TQClass_Table*, TQClass_GrainConfCurveAreas*, TQClass_PolyCurve*,
                         bool) override {}

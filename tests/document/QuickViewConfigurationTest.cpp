@@ -25,50 +25,7 @@
 
 namespace quarvo::test {
 
-// Stand-ins for the time-series configuration classes, which belong to the diagrams: registered under the real
-// names (when the program does not have those classes yet) so that the group creates them.
-template <int N> class TTimeLineMember : public TQClass_QVC_Elementar {
-public:
-    using TQClass_QVC_Elementar::TQClass_QVC_Elementar;
-    void InitRuntime() override {
-        TQClass_QVC_Elementar::InitRuntime();
-        StateIndex = 0;
-    }
-    QString GetUserClassName() const override { return ClassName(); }
-};
-
-#define QUARVO_TEST_TIMELINE(Name, N)                                                                                  \
-    class Name : public TTimeLineMember<N> {                                                                           \
-        QUARVO_CLASS(Name, TTimeLineMember<N>)                                                                         \
-    };                                                                                                                 \
-    QUARVO_CLASS_IMPL(Name)
-
-QUARVO_TEST_TIMELINE(TQClass_QVC_TimeLineStartRelative, 1)
-QUARVO_TEST_TIMELINE(TQClass_QVC_TimeLineLeftAxisParam, 2)
-QUARVO_TEST_TIMELINE(TQClass_QVC_TimeLineRightAxisParam, 3)
-QUARVO_TEST_TIMELINE(TQClass_QVC_TimeLineAxisRange, 4)
-QUARVO_TEST_TIMELINE(TQClass_QVC_TimeLine_Wizzard, 5)
-QUARVO_TEST_TIMELINE(TQClass_QVC_TimeLineYAxisScaleLeft, 6)
-QUARVO_TEST_TIMELINE(TQClass_QVC_TimeLineYAxisScaleRight, 7)
-QUARVO_TEST_TIMELINE(TQClass_QVC_TimeLineTimeAxisScale, 8)
-
-#undef QUARVO_TEST_TIMELINE
-
 namespace {
-
-void RegisterTimeLineStandIns() {
-    static const bool done = [] {
-        const std::pair<TQ_QuarvoClass, quint16> standIns[] = {
-            {TQClass_QVC_TimeLineStartRelative::Class(), 60831},   {TQClass_QVC_TimeLineLeftAxisParam::Class(), 60832},
-            {TQClass_QVC_TimeLineRightAxisParam::Class(), 60833},  {TQClass_QVC_TimeLineAxisRange::Class(), 60834},
-            {TQClass_QVC_TimeLine_Wizzard::Class(), 60835},        {TQClass_QVC_TimeLineYAxisScaleLeft::Class(), 60836},
-            {TQClass_QVC_TimeLineYAxisScaleRight::Class(), 60837}, {TQClass_QVC_TimeLineTimeAxisScale::Class(), 60838}};
-        for (const auto& [cls, number] : standIns)
-            if (!QuarvoClassRegistry().RegistryByName.contains(cls->Name)) RegisterQuarvoClass(cls, number);
-        return true;
-    }();
-    (void)done;
-}
 
 class QuickViewConfigurationTest : public QuarvoTest {
 protected:
@@ -328,13 +285,15 @@ TEST_F(QuickViewConfigurationTest, TickingOffersAClassOnceAndUntickingWithdrawsI
 }
 
 TEST_F(QuickViewConfigurationTest, TheTimeLineWizardIsInTheTreeOnlyWithTheNetworkSwitch) {
-    RegisterTimeLineStandIns();
     QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
     BoundTree();
-    const QStringList seven{"TQClass_QVC_TimeLineStartRelative",  "TQClass_QVC_TimeLineAxisRange",
-                            "TQClass_QVC_TimeLineTimeAxisScale",  "TQClass_QVC_TimeLineLeftAxisParam",
-                            "TQClass_QVC_TimeLineYAxisScaleLeft", "TQClass_QVC_TimeLineRightAxisParam",
-                            "TQClass_QVC_TimeLineYAxisScaleRight"};
+    const QStringList seven{"Time line presentation for the last...",
+                            "Time interval",
+                            "Axis scale time axis",
+                            "Parameter for left axis",
+                            "Axis range left Y-Axis",
+                            "Parameter for right axis",
+                            "Axis range right Y-Axis"};
     TQuarvoTreeNode* timeLines = NodeOf(&Group<TQClass_QVC_TimeLines>());
     EXPECT_EQ(Captions(timeLines), seven);
     // the wizard is a member all the same, and every shown member has its check state
@@ -343,7 +302,7 @@ TEST_F(QuickViewConfigurationTest, TheTimeLineWizardIsInTheTreeOnlyWithTheNetwor
 
     QuarvoConfig->GetConfigSpecialFunctions()->NetworkKolven = true;
     BoundTree();
-    EXPECT_EQ(Captions(NodeOf(&Group<TQClass_QVC_TimeLines>())), seven + QStringList{"TQClass_QVC_TimeLine_Wizzard"});
+    EXPECT_EQ(Captions(NodeOf(&Group<TQClass_QVC_TimeLines>())), seven + QStringList{"Time line assistant"});
 }
 
 TEST_F(QuickViewConfigurationTest, NoConfigurationChildIsOfferedOnTheClipboard) {

@@ -13,12 +13,20 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineGenerator.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineSpecials.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DiagParams.h"
+#include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "runtime/ui/TQAction.h"
 
@@ -88,6 +96,11 @@ TQClass_QDChartSeries* DrawSeriesOf(const TQClass_QDChartParams* AParams) {
     return Draw ? Draw->Series() : nullptr;
 }
 
+TQClass_QDTimeLineSeries* TimeLineSeriesOf(const TQClass_QDChartParams* AParams) {
+    TQClass_QDTimeLineDrawSeries* Draw = AParams ? AParams->TimeLineDrawSeries() : nullptr;
+    return Draw ? Draw->Series() : nullptr;
+}
+
 QString FormulaOf(const TQClass_QDChartParameter* AParameter) {
     return AParameter ? AParameter->Formula() : QString();
 }
@@ -107,6 +120,7 @@ void TQClass_DrawQDChart::ClearElementPictures() {
         if (TQClass_QDChartHistogram* Histogram = Chart->HistogramChart()) Histogram->ClearElementPictures();
         if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) Boxplot->ClearElementPictures();
     }
+    if (TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams())) TimeLines->ClearPictures();
 }
 
 TQClass_QDChartDataSource* TQClass_DrawQDChart::OwnDataSource() const {
@@ -124,7 +138,8 @@ TQClass_QDChartDataSource* TQClass_DrawQDChart::OwnDataSource() const {
 
 bool TQClass_DrawQDChart::HasPictures() const {
     const TQClass_QDChartSeries* Series = DrawSeriesOf(QDChartParams());
-    return Series && Series->HasPictures();
+    const TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams());
+    return (Series && Series->HasPictures()) || (TimeLines && TimeLines->HasPictures());
 }
 
 int TQClass_DrawQDChart::CALC_GetPageCount() {
@@ -162,6 +177,10 @@ void TQClass_DrawQDChart::CreateElementPictures() {
         }
         break;
     }
+    case gdtTimeLine:
+        if (const TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams()))
+            TimeLines->GetUsedDatTypes(DatTypes);
+        break;
     case gdtGeneseBbg:
         if (const TQClass_QDChartGenese* Genese = Chart->GeneseChart(); Genese && Genese->Params())
             Genese->Params()->GetUsedDatTypes(DatTypes);
@@ -200,6 +219,8 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     const TChartCalcContext Context{GetChartDataLoader(), INFO_UnitSystem()};
     // The kinds with a data source of their own compute one result per object, without series.
     TQClass_QDChartDataSource* Own = OwnDataSource();
+    TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams());
+    const bool TimeLine = Chart->GetChartType() == gdtTimeLine;
     auto EachSerie = [&](int AObjectIndex) {
         if (Own) {
             CalcChartSerie(Context, AObjectIndex, DatTypes, nullptr, Own);
@@ -210,7 +231,10 @@ void TQClass_DrawQDChart::CreateElementPictures() {
                 CalcChartSerie(Context, AObjectIndex, DatTypes, Serie, Serie->DataSource());
     };
     if (!INFO_IsPartOfMFrame()) {
-        EachSerie(-1);
+        if (TimeLine)
+            CalcTimeLineSeries(Context, TimeLines);
+        else
+            EachSerie(-1);
         FinalCalculations();
         return;
     }
@@ -222,7 +246,8 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     // The progress runs while the objects are computed and is stopped on every exit.
     if (QAction) QAction->StartCaptureMain(1494, ObjectCount);
     try {
-        for (int i = 0; i < ObjectCount; ++i) {
+        if (TimeLine) CalcTimeLineSeries(Context, TimeLines);
+        for (int i = 0; !TimeLine && i < ObjectCount; ++i) {
             if (ProgressCancelled) break;
             EachSerie(i);
         }
@@ -354,6 +379,90 @@ void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int 
     default:
         break;
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Time lines
+
+void TQClass_DrawQDChart::CalcTimeLineSeries(const TChartCalcContext& AContext, TQClass_QDTimeLineSeries* ASeries) {
+    if (!AContext.Loader || !ASeries) return;
+    using enum TQDTimeLineSerieType;
+    for (int i = 0; i < ASeries->SerieCount(); ++i)
+        if (TQClass_QDTimeLineSerie* S = ASeries->Serie(i); S && S->SerieType() == gdtlsRegression && S->Regression())
+            S->Regression()->SetDependentSeriesTimeRanges();
+    for (int i = 0; i < ASeries->SerieCount(); ++i) {
+        TQClass_QDTimeLineSerie* S = ASeries->Serie(i);
+        if (!S || S->SerieType() != gdtlsData || !S->DataSource()) continue;
+        const int FrameIndex = S->DataSource()->MFrameObjIndex();
+        if (TQClass_LoadedQuarvoObject* Object = DATA_GetObject(FrameIndex == 0 ? -1 : FrameIndex - 1))
+            LoadTimeLineDataSerie(AContext, S, Object);
+    }
+    for (int i = 0; i < ASeries->SerieCount(); ++i) {
+        TQClass_QDTimeLineSerie* S = ASeries->Serie(i);
+        if (!S) continue;
+        switch (S->SerieType()) {
+        case gdtlsAggregation:
+            ASeries->CalcAggregation(S);
+            break;
+        case gdtlsRegression:
+            if (S->Regression()) S->Regression()->CalcRegression();
+            break;
+        case gdtlsGenerator:
+            if (S->Generator()) S->Generator()->CalcGeneratorLines();
+            break;
+        case gdtlsCheckedFixedLine:
+            if (S->CheckedFixedLine()) S->CheckedFixedLine()->CalcCheckedFixedLine();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TQClass_DrawQDChart::LoadTimeLineDataSerie(const TChartCalcContext& AContext, TQClass_QDTimeLineSerie* ASerie,
+                                                TQClass_LoadedQuarvoObject* AObject) {
+    TQClass_QDTimeLineDataSource* Source = ASerie->DataSource();
+    TStringList DatTypes;
+    Source->GetUsedDatTypes(DatTypes);
+    const int FrameIndex = Source->MFrameObjIndex() == 0 ? -1 : Source->MFrameObjIndex() - 1;
+    QString INVID;
+    if (Source->DataSourceType() != 0) {
+        TStringList IDs;
+        DATA_GetINVIDList(FrameIndex, Source->DataSourceType(), IDs);
+        const int Index = Source->INVObjIndex();
+        if (Index == 0 || IDs.Count() < Index) return;
+        INVID = IDs.Strings(Index - 1);
+        DATA_LoadMessData(INVID, DatTypes);
+    } else {
+        // A series of the rows of a source query: the frame's queries are not reachable from here yet, and
+        // without its query the serie stays empty.
+        QUARVO_LEAST_FORM("the source queries of time-line data series");
+        return;
+    }
+    ASerie->PrepareSpecialMacros();
+    // With the regression's time range the serie is loaded without a time restriction.
+    std::unique_ptr<TQClass_QDTimeLineSerieTimeRange> Unrestricted;
+    const TQClass_QDTimeLineSerieTimeRange* Range = ASerie->TimeRange();
+    if (ASerie->UseRegressionTimeRange) {
+        Unrestricted = CreateRoot<TQClass_QDTimeLineSerieTimeRange>();
+        Range = Unrestricted.get();
+    }
+    const TQClass_QDTimeLineGraphic* Graphic = ASerie->Graphic();
+    int Options = 2;
+    if (Source->NULLNumericToZero()) Options |= 1;
+    if (ASerie->NeedSMPIds()) Options |= 4;
+    if (Graphic && Graphic->BreakCurveNULLValues()) Options |= 8;
+    const TQClass_QDChartPointLabel* Label = Graphic ? Graphic->PointLabel() : nullptr;
+    AContext.Loader->CalcDataTimeLine(AObject, AContext.UnitSystem, nullptr, QString(), Source->DataSourceType(), INVID,
+                                      DatTypes, Source->PreSelection(), Range && Range->UseTimeRange(),
+                                      Range ? Range->StartAbsolute() : 0, Range ? Range->EndAbsolute() : 0,
+                                      Source->Formula(), Label ? Label->TextMacro() : QString(), ASerie->LegendMacros(),
+                                      ASerie->SpecialMacros(), ASerie->Pictures(), Options);
+    ASerie->ExtValueAxisRangeFromMacros();
+    if (Graphic && Graphic->BreakCurveNULLValues()) ASerie->CheckLineBreakNULL();
+    ASerie->CheckMesFrequency();
+    ASerie->CheckCalcStatistic();
+    if (TQClass_QDTimeLineSpecials* Lines = ASerie->CalculatedLines()) Lines->CalculateMacros(AObject);
 }
 
 } // namespace quarvo

@@ -33,6 +33,8 @@ class TQClass_QDChartLineConnection;
 class TQClass_QDChartPointLabel;
 class TQClass_Table;
 class TQClass_ValueAxisParams;
+class TQClass_QDTimeLineSerie;
+class TQClass_QDTimeLineSeries;
 
 // Class 241, kind QLOT_DrawQDChart: 1 Basic (sort id 1), 2 the chart parameters (sort id 3).
 class TQClass_DrawQDChart : public TQClass_GraphicElementar {
@@ -202,6 +204,11 @@ private:
     void FinalCalculations();
     void CalcChartSerie(const TChartCalcContext& AContext, int AObjectIndex, const TStringList& ADatTypes,
                         TQClass_QDChartSerie* ASerie, TQClass_QDChartDataSource* ADataSource);
+    // The time-line series in three passes: the regressions' time ranges, the data series, then aggregations,
+    // regressions, generators and checked fixed lines.
+    void CalcTimeLineSeries(const TChartCalcContext& AContext, TQClass_QDTimeLineSeries* ASeries);
+    void LoadTimeLineDataSerie(const TChartCalcContext& AContext, TQClass_QDTimeLineSerie* ASerie,
+                               TQClass_LoadedQuarvoObject* AObject);
     // Raises the running width and height to the extent of AText in AFont on the page world.
     void MeasureText(TQClass_Font* AFont, const QString& AText, int& AXWide, int& AYWide) const;
     // The background rectangle when BackGroundOpaque asks for it.

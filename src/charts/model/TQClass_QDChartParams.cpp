@@ -7,6 +7,7 @@
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "logs/TQClass_ValueAxisParams.h"
 
 namespace quarvo {
@@ -28,6 +29,7 @@ void TQClass_QDChartParams::InitProperties() {
     InitQuarvoClass(TQClass_QDChartDrawSeries::Class(), 1);
     InitQuarvoClass(TQClass_QDChart::Class(), 2);
     InitQuarvoClass(TQClass_QDChartTemplate::Class(), 3);
+    InitQuarvoClass(TQClass_QDTimeLineDrawSeries::Class(), 4);
     InitQuarvoClass(TQClass_QDChartDesign::Class(), 5);
 }
 
@@ -45,6 +47,10 @@ TQClass_QDChart* TQClass_QDChartParams::QDChart() const {
 
 TQClass_QDChartTemplate* TQClass_QDChartParams::ChartTemplate() const {
     return GetObjectAs<TQClass_QDChartTemplate>(3);
+}
+
+TQClass_QDTimeLineDrawSeries* TQClass_QDChartParams::TimeLineDrawSeries() const {
+    return GetObjectAs<TQClass_QDTimeLineDrawSeries>(4);
 }
 
 TQClass_QDChartDesign* TQClass_QDChartParams::ChartDesign() const {

@@ -1,5 +1,5 @@
 // Everything a diagram element stores about its diagram: the series, the chart definition with its kind, the
-// chart template and the chart design. The time-line series (item 4) are not here yet: a stored item 4 stays unread.
+// chart template, the time-line series and the chart design.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
@@ -12,6 +12,7 @@ class TQClass_QDChartSeries;
 class TQClass_QDChartTemplate;
 class TQClass_PolyPoints;
 class TQClass_ValueAxisParams;
+class TQClass_QDTimeLineDrawSeries;
 
 // Class 314: 1 Series (sort id 1).
 class TQClass_QDChartDrawSeries : public TQ_Quarvo {
@@ -22,7 +23,8 @@ public:
     TQClass_QDChartSeries* Series() const;
 };
 
-// Class 310: 1 DrawSeries, 2 QDChart, 3 ChartTemplate, 5 ChartDesign. Text 2494 "Properties", image 33, change 203.
+// Class 310: 1 DrawSeries, 2 QDChart, 3 ChartTemplate, 4 TimeLineDrawSeries, 5 ChartDesign. Text 2494 "Properties",
+// image 33, change 203.
 class TQClass_QDChartParams : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QDChartParams, TQ_Quarvo)
 public:
@@ -35,6 +37,7 @@ public:
     TQClass_QDChartDrawSeries* DrawSeries() const;
     TQClass_QDChart* QDChart() const;
     TQClass_QDChartTemplate* ChartTemplate() const;
+    TQClass_QDTimeLineDrawSeries* TimeLineDrawSeries() const;
     TQClass_QDChartDesign* ChartDesign() const;
 
     // ---- design points anchored at axis values ----

@@ -1,0 +1,259 @@
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+
+#include "base/QuarvoTexts.h"
+#include "charts/timelines/TQClass_QDTimeLineGenerator.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineSpecials.h"
+#include "charts/timelines/TQClass_RegressionMesValueEvents.h"
+#include "charts/timelines/TQClass_TimeLineSourceLink.h"
+#include "core/TQClass_StringList.h"
+#include "core/TQ_Property.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "platform/LeastForm.h"
+#include "platform/SysUtils.h"
+#include "tables/TQClass_Table.h"
+
+#include <memory>
+#include <utility>
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_QDTimeLineSerie)
+
+TQClass_QDTimeLineSerie::~TQClass_QDTimeLineSerie() {
+    delete FPictures;
+    delete FRegressionTimeRange;
+    delete FSpecialMacros;
+}
+
+void TQClass_QDTimeLineSerie::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyString>(1)) SetUserCaption(QString());
+    if (InitProperty<TQ_PropertyByte>(2)) SetSerieType(TQDTimeLineSerieType::gdtlsData);
+    InitQuarvoClass(TQClass_QDTimeLineDataSource::Class(), 3);
+    InitQuarvoClass(TQClass_QDTimeLineCalculation::Class(), 4);
+    InitQuarvoClass(TQClass_QDTimeLineGraphic::Class(), 5);
+    InitQuarvoClass(TQClass_QDTimeLineSpecials::Class(), 6);
+    InitQuarvoClass(TQClass_QDTimeLineFixedLine::Class(), 7);
+    InitQuarvoClass(TQClass_QDTimeLineAggregation::Class(), 8);
+    InitQuarvoClass(TQClass_LegendMacros::Class(), 9);
+    InitQuarvoClass(TQClass_QDTimeLineStackGraphic::Class(), 10);
+    InitQuarvoClass(TQClass_QDTimeLineSerieTimeRange::Class(), 11);
+    InitQuarvoClass(TQClass_QDTimeLineRegression::Class(), 12);
+    InitQuarvoClass(TQClass_QDTimeLineGenerator::Class(), 13);
+    InitQuarvoClass(TQClass_QDTimeLineCheckedFixedLine::Class(), 14);
+}
+
+void TQClass_QDTimeLineSerie::InitRuntime() {
+    inherited::InitRuntime();
+    FPictures = CreateRoot<TQClass_Table>().release();
+    FRegressionTimeRange = CreateRoot<TQClass_QDTimeLineSerieTimeRange>().release();
+    FSpecialMacros = CreateRoot<TQClass_LegendMacros>().release();
+    FullStatisticResults.StatisticOptions = {TSummaryStatisticOption::tsumsto_WeightedAvarage,
+                                             TSummaryStatisticOption::tsumsto_NormiereWeightedAvarage};
+    RangeStatisticResults.StatisticOptions = {TSummaryStatisticOption::tsumsto_WeightedAvarage};
+}
+
+QString TQClass_QDTimeLineSerie::GetUserClassName() const {
+    const QString Caption = UserCaption();
+    return Caption.isEmpty() ? GetText(3554) : Caption;
+}
+
+void TQClass_QDTimeLineSerie::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(475);
+}
+
+TObject* TQClass_QDTimeLineSerie::GetFrameInfoHandler() {
+    return GetParentGraphicElementar();
+}
+
+void TQClass_QDTimeLineSerie::TreeViewUI_CreateChildNodes() {
+    const auto Add = [this](std::initializer_list<TQ_Quarvo*> AParts) {
+        for (TQ_Quarvo* Part : AParts)
+            if (Part) TreeViewUI_AddChildClass(Part);
+    };
+    switch (SerieType()) {
+    case TQDTimeLineSerieType::gdtlsData:
+        Add({DataSource(), Calculation(), Graphic(), CalculatedLines(), LegendMacros()});
+        break;
+    case TQDTimeLineSerieType::gdtlsAggregation:
+        if (Aggregation() && Aggregation()->StatisticType() == TStatisticMethod::tsm_Stack)
+            Add({Aggregation(), StackGraphic()});
+        else
+            Add({Aggregation(), Calculation(), Graphic(), CalculatedLines(), LegendMacros()});
+        break;
+    case TQDTimeLineSerieType::gdtlsFixedLine:
+        Add({FixedLine(), LegendMacros()});
+        break;
+    case TQDTimeLineSerieType::gdtlsRegression:
+        Add({Regression(), Calculation(), Graphic(), LegendMacros()});
+        break;
+    case TQDTimeLineSerieType::gdtlsGenerator:
+        Add({Generator(), Calculation(), Graphic(), LegendMacros()});
+        break;
+    case TQDTimeLineSerieType::gdtlsCheckedFixedLine: {
+        TQClass_QDTimeLineCheckedFixedLine* Checked = CheckedFixedLine();
+        Add({Checked ? Checked->TimeLineSourceLink() : nullptr, Checked ? Checked->MesValueEvents() : nullptr,
+             FixedLine(), LegendMacros()});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+TQClass_QDTimeLineDataSource* TQClass_QDTimeLineSerie::DataSource() const {
+    return GetObjectAs<TQClass_QDTimeLineDataSource>(3);
+}
+
+TQClass_QDTimeLineCalculation* TQClass_QDTimeLineSerie::Calculation() const {
+    return GetObjectAs<TQClass_QDTimeLineCalculation>(4);
+}
+
+TQClass_QDTimeLineGraphic* TQClass_QDTimeLineSerie::Graphic() const {
+    return GetObjectAs<TQClass_QDTimeLineGraphic>(5);
+}
+
+TQClass_QDTimeLineSpecials* TQClass_QDTimeLineSerie::CalculatedLines() const {
+    return GetObjectAs<TQClass_QDTimeLineSpecials>(6);
+}
+
+TQClass_QDTimeLineFixedLine* TQClass_QDTimeLineSerie::FixedLine() const {
+    return GetObjectAs<TQClass_QDTimeLineFixedLine>(7);
+}
+
+TQClass_QDTimeLineAggregation* TQClass_QDTimeLineSerie::Aggregation() const {
+    return GetObjectAs<TQClass_QDTimeLineAggregation>(8);
+}
+
+TQClass_LegendMacros* TQClass_QDTimeLineSerie::LegendMacros() const {
+    return GetObjectAs<TQClass_LegendMacros>(9);
+}
+
+TQClass_QDTimeLineStackGraphic* TQClass_QDTimeLineSerie::StackGraphic() const {
+    return GetObjectAs<TQClass_QDTimeLineStackGraphic>(10);
+}
+
+TQClass_QDTimeLineSerieTimeRange* TQClass_QDTimeLineSerie::TimeRange() const {
+    return GetObjectAs<TQClass_QDTimeLineSerieTimeRange>(11);
+}
+
+TQClass_QDTimeLineRegression* TQClass_QDTimeLineSerie::Regression() const {
+    return GetObjectAs<TQClass_QDTimeLineRegression>(12);
+}
+
+TQClass_QDTimeLineGenerator* TQClass_QDTimeLineSerie::Generator() const {
+    return GetObjectAs<TQClass_QDTimeLineGenerator>(13);
+}
+
+TQClass_QDTimeLineCheckedFixedLine* TQClass_QDTimeLineSerie::CheckedFixedLine() const {
+    return GetObjectAs<TQClass_QDTimeLineCheckedFixedLine>(14);
+}
+
+TQClass_QDTimeLineSeries* TQClass_QDTimeLineSerie::Series() const {
+    return dynamic_cast<TQClass_QDTimeLineSeries*>(ParentQuarvo);
+}
+
+int TQClass_QDTimeLineSerie::PositionInSeries() const {
+    const TQClass_QDTimeLineSeries* All = Series();
+    for (int i = 0; All && i < All->SerieCount(); ++i)
+        if (All->Serie(i) == this) return i + 1;
+    return 0;
+}
+
+void TQClass_QDTimeLineSerie::ClearPictures() {
+    delete std::exchange(FPictures, CreateRoot<TQClass_Table>().release());
+    if (TQClass_LegendMacros* Macros = LegendMacros()) Macros->ResetLegendTexts();
+    if (TQClass_QDTimeLineRegression* R = Regression()) R->ClearGraphicResults();
+}
+
+bool TQClass_QDTimeLineSerie::HasPictures() const {
+    return FPictures && FPictures->RecordCount() > 0;
+}
+
+const TQClass_QDTimeLineSerieTimeRange* TQClass_QDTimeLineSerie::EffectiveTimeRange() const {
+    return UseRegressionTimeRange ? RegressionTimeRange() : TimeRange();
+}
+
+void TQClass_QDTimeLineSerie::GetUsedDatTypes(TStringList& AList) const {
+    if (SerieType() == TQDTimeLineSerieType::gdtlsData && DataSource()) DataSource()->GetUsedDatTypes(AList);
+}
+
+void TQClass_QDTimeLineSerie::CalculateSummaryStatistic(double& AMinTimeStamp, double& AMaxTimeStamp) {
+    FPictures->CalculateParameterStatistic(0, 1, FullStatisticResults, AMinTimeStamp, AMaxTimeStamp);
+}
+
+int TQClass_QDTimeLineSerie::CalculateShowRangeStatistic(bool AUseNormValues) {
+    return FPictures->CalculateRangeStatistic(0, 1, RangeStatisticResults, AUseNormValues);
+}
+
+void TQClass_QDTimeLineSerie::PrepareSpecialMacros() {
+    FSpecialMacros->FreeAll();
+    QUARVO_LEAST_FORM("the extended value-axis ranges of the time-line chart");
+}
+
+void TQClass_QDTimeLineSerie::ExtValueAxisRangeFromMacros() {
+    QUARVO_LEAST_FORM("the extended value-axis ranges of the time-line chart");
+}
+
+void TQClass_QDTimeLineSerie::CheckLineBreakNULL() {
+    for (int i = 0; i < FPictures->RecordCount();) {
+        if (!FPictures->GetRecord(i)->GetValue(1).isEmpty()) {
+            ++i;
+            continue;
+        }
+        if (i > 0) FPictures->GetRecord(i - 1)->SetValueInt(4, 1);
+        FPictures->DeleteRecord(i);
+    }
+}
+
+void TQClass_QDTimeLineSerie::CheckMesFrequency() {
+    const TQClass_QDMesFrequency* Frequency = DataSource() ? DataSource()->MesFrequency() : nullptr;
+    if (!Frequency || !Frequency->CheckMesFrequency()) return;
+    FPictures->SelectByMesFrequency(0, Frequency->StartGreaterEqual(), Frequency->GetStartBreakValue(),
+                                    Frequency->StopLessEqual(), Frequency->GetStopBreakValue());
+}
+
+void TQClass_QDTimeLineSerie::CheckCalcStatistic() {
+    const TQClass_QDTimeLineCalculation* Calc = Calculation();
+    if (SerieType() == TQDTimeLineSerieType::gdtlsAggregation || !Calc ||
+        Calc->CalcType() != Ttlca_calc::tlca_CStatistic)
+        return;
+    std::unique_ptr<TQClass_Table> Result = CreateRoot<TQClass_Table>();
+    FPictures->CalculateTimeStatistic({Calc->StatisticType()}, Calc->TimeRangeType(), Calc->TimePosType(), 0,
+                                      Result.get(), 0, 1, 1, 1, 1, -1, 1, -1, 1);
+    delete std::exchange(FPictures, Result.release());
+}
+
+bool TQClass_QDTimeLineSerie::IsInStack() const {
+    const TQClass_QDTimeLineSeries* All = Series();
+    const int Position = PositionInSeries();
+    for (int i = 0; All && i < All->SerieCount(); ++i) {
+        const TQClass_QDTimeLineSerie* S = All->Serie(i);
+        const TQClass_QDTimeLineAggregation* A = S ? S->Aggregation() : nullptr;
+        if (A && S->SerieType() == TQDTimeLineSerieType::gdtlsAggregation &&
+            A->StatisticType() == TStatisticMethod::tsm_Stack && A->SourceSeries() &&
+            A->SourceSeries()->HasID(quint32(Position)))
+            return true;
+    }
+    return false;
+}
+
+bool TQClass_QDTimeLineSerie::IsBar() const {
+    return Aggregation() && Aggregation()->StatisticType() == TStatisticMethod::tsm_Stack && StackGraphic() &&
+           StackGraphic()->StackGraphicType() == TQDTimeLineStackGraphicType::gdtsBar;
+}
+
+bool TQClass_QDTimeLineSerie::GetNeedSMPIds() const {
+    const auto* Document = GetParentClass<TQClass_Graphic>();
+    const TQClass_GraphicExtConfig* Config = Document ? Document->GraphicExtConfig() : nullptr;
+    const TQClass_StringList* Parameters = Config ? Config->GraphicExtParameters() : nullptr;
+    return Parameters && SameText(Parameters->GetValue(QStringLiteral("RegressionEvents")), QStringLiteral("1"));
+}
+
+} // namespace quarvo

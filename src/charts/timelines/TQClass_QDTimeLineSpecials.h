@@ -1,0 +1,105 @@
+// The calculated lines of a series: horizontal lines at a statistic of its points (minimum, mean, maximum, median,
+// weighted average) or at a value a macro reads from the object's data, and trend lines fitted to the points. Each
+// line's legend text receives its value in place of "$%TRENDFORMULA$".
+//
+// The trend fits and the macro values come later; what is here gives the legend values of the statistic lines.
+#pragma once
+
+#include "core/TQ_Quarvo.h"
+
+namespace quarvo {
+
+class TQClass_CurveVisualResults;
+class TQClass_Line;
+class TQClass_LocalizeStrings;
+class TQClass_Table;
+class TSummaryStatisticResults;
+
+enum class TtlsLine : quint8 {
+    tlsl_min = 0,
+    tlsl_mean = 1,
+    tlsl_max = 2,
+    tlsl_macro = 3,
+    tlsl_median = 4,
+    tlsl_TrendLinear = 5,
+    tlsl_TrendExponentiell = 6,
+    tlsl_TrendLogarithmisch = 7,
+    tlsl_TrendPolynomisch2 = 8,
+    tlsl_TrendPolynomisch3 = 9,
+    tlsl_weightedAvarage = 10
+};
+// The values in the shown time range, or all values.
+enum class TtlsCOpt : quint8 { tlslo_show = 0, tlslo_full = 1 };
+
+// Class 392: 1 SLineType (mean), 2 CalcTimeRange (shown range), 3 Line, 4 Macro, 5 LegendText, 6 ShowLine (true),
+// 7 ShowInLegend (true), 8 CurveVisualResults, 9 RegressionTextResults, 10 Macro_LocalizeStrings,
+// 11 LegendText_LocalizeStrings. Image 87,
+// change 203.
+class TQClass_QDTimeLineSpecial : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QDTimeLineSpecial, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 392;
+    ~TQClass_QDTimeLineSpecial() override;
+    void InitProperties() override;
+    void AfterInitProperties() override;
+    void InitRuntime() override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 87; }
+    quint16 GetClassChangeMsg() const override { return 203; }
+
+    TtlsLine GetSLineType() const { return static_cast<TtlsLine>(GetPVByte(1)); }
+    void SetSLineType(TtlsLine Value) { SetPVByte(1, static_cast<quint8>(Value)); }
+    TtlsCOpt GetCalcTimeRange() const { return static_cast<TtlsCOpt>(GetPVByte(2)); }
+    void SetCalcTimeRange(TtlsCOpt Value) { SetPVByte(2, static_cast<quint8>(Value)); }
+    TQClass_Line* GetLine() const;
+    QString GetMacro() const;
+    void SetMacro(const QString& Value);
+    QString GetLegendText() const;
+    void SetLegendText(const QString& Value);
+    bool ShowLine() const { return GetPVBoolean(6); }
+    void SetShowLine(bool Value) { SetPVBoolean(6, Value); }
+    bool ShowInLegend() const { return GetPVBoolean(7); }
+    void SetShowInLegend(bool Value) { SetPVBoolean(7, Value); }
+    TQClass_CurveVisualResults* GetCurveVisualResults() const;
+    TQClass_LocalizeStrings* GetMacro_LocalizeStrings() const;
+    TQClass_LocalizeStrings* GetLegendText_LocalizeStrings() const;
+
+    bool IsTrendLine() const;
+    // A line that is no trend line, over points that are not empty: the legend text with its value (from the
+    // statistics of the shown range or of all values) in place of "$%TRENDFORMULA$". A value of exactly -1 (also a
+    // macro without a value) keeps the previous text.
+    void CalculateLegendText(const TQClass_Table* APoints, const TSummaryStatisticResults& AFull,
+                             const TSummaryStatisticResults& ARange);
+
+    QString LegendMakroText() const { return FLegendMakroText; }
+    QString FLegendMakroText;
+    double MacroValue = 0;
+    double NMacroValue = 0;
+    bool MacroValueOK = false;
+    TQClass_Table* CalcResultPictures() const { return FCalcResultPictures; }
+
+private:
+    TQClass_Table* FCalcResultPictures = nullptr; // owned
+};
+
+// Class 393: the calculated lines. Text 3416 "Calculated lines", image 140, change 203, hint 3256.
+class TQClass_QDTimeLineSpecials : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_QDTimeLineSpecials, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 393;
+    void InitProperties() override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 140; }
+    quint16 GetClassChangeMsg() const override { return 203; }
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    TQClass_QDTimeLineSpecial* Special(int AIndex) const;
+
+    // A line is computed from the shown range.
+    bool HasTimeRangeUser() const;
+    // The values of the macro lines from the site object's data: not built yet (nothing without macro lines).
+    void CalculateMacros(TQ_Quarvo* AObject);
+    void CalculateLegendsText(const TQClass_Table* APoints, const TSummaryStatisticResults& AFull,
+                              const TSummaryStatisticResults& ARange);
+};
+
+} // namespace quarvo
