@@ -377,42 +377,39 @@ TEST_F(FormatConverterTest, ALayerWrittenIntoTheSQLiteCacheReadsBackWithItsShape
         ExportLayerToSQLite(9, *TGIS_LayerPixel::OpenFile(grids.filePath(QStringLiteral("fixture.tif"))), file));
 }
 
-// A polygon shape file with the field POS (7 over 500000…500500 east) and a terrain model of 10 m cells whose
-// value is the row from the top, both in EPSG 25832.
-void WriteGeothermicFiles(const QString& AFolder) {
+// The polygon shape file AName.shp with the field POS (APosition over 500000…500500 east) in EPSG 25832.
+void WritePositionFile(const QString& AFolder, const QString& AName, int APosition) {
     const QDir dir(AFolder);
+    const QString source = dir.filePath(AName + QStringLiteral(".geojson"));
     ASSERT_TRUE(gisfixture::WriteText(
-        dir.filePath(QStringLiteral("pos.geojson")),
-        "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{\"POS\":7},"
-        "\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[500000,5540000],[500500,5540000],[500500,5541000],"
-        "[500000,5541000],[500000,5540000]]]}}]}"));
-    ASSERT_EQ(gisfixture::Run(QStringLiteral("ogr2ogr"),
-                              {QStringLiteral("-a_srs"), QStringLiteral("EPSG:25832"),
-                               dir.filePath(QStringLiteral("pos.shp")), dir.filePath(QStringLiteral("pos.geojson"))}),
+        source, "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{\"POS\":" +
+                    QByteArray::number(APosition) +
+                    "},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[500000,5540000],[500500,5540000],"
+                    "[500500,5541000],[500000,5541000],[500000,5540000]]]}}]}"));
+    ASSERT_EQ(gisfixture::Run(QStringLiteral("ogr2ogr"), {QStringLiteral("-a_srs"), QStringLiteral("EPSG:25832"),
+                                                          dir.filePath(AName + QStringLiteral(".shp")), source}),
               QString());
+}
+
+// pos.shp with POS 7 and a terrain model of 10 m cells whose value is the row from the top, both in EPSG 25832.
+void WriteGeothermicFiles(const QString& AFolder) {
+    WritePositionFile(AFolder, QStringLiteral("pos"), 7);
     ASSERT_EQ(gisfixture::WriteFixture(AFolder), QString()); // fixture.tif
 }
 
 TEST_F(FormatConverterTest, TheAttributeLookUpKeepsItsFileUntilTheFileChanges) {
-    QTemporaryDir folder;
-    WriteGeothermicFiles(folder.path());
-    const QString shp = folder.filePath(QStringLiteral("pos.shp"));
-    const QString dbf = folder.filePath(QStringLiteral("pos.dbf"));
     RegisterClassIds_map();
     const TGISFieldValueAtPoint& field = QuarvoQueryHooks().GISFieldValueAtPoint;
+    QTemporaryDir folder;
+    WritePositionFile(folder.path(), QStringLiteral("pos"), 7);
+    const QString shp = folder.filePath(QStringLiteral("pos.shp"));
+    const QString dbf = folder.filePath(QStringLiteral("pos.dbf"));
     QVariant value;
     ASSERT_TRUE(field(500100, 5540100, shp, QStringLiteral("POS"), 0, value));
     EXPECT_EQ(value.toInt(), 7);
 
     // the same attributes with POS 8 (only the .dbf differs), of the same size
-    const QString edited = folder.filePath(QStringLiteral("edited.geojson"));
-    ASSERT_TRUE(gisfixture::WriteText(
-        edited, "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{\"POS\":8},"
-                "\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[500000,5540000],[500500,5540000],"
-                "[500500,5541000],[500000,5541000],[500000,5540000]]]}}]}"));
-    ASSERT_EQ(gisfixture::Run(QStringLiteral("ogr2ogr"), {QStringLiteral("-a_srs"), QStringLiteral("EPSG:25832"),
-                                                          folder.filePath(QStringLiteral("new.shp")), edited}),
-              QString());
+    WritePositionFile(folder.path(), QStringLiteral("new"), 8);
     const QFileInfo before(dbf);
     const QString newDbf = folder.filePath(QStringLiteral("new.dbf"));
     ASSERT_EQ(QFileInfo(newDbf).size(), before.size());
