@@ -6,7 +6,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
-#include "map/RegisterClassIds_map.h"
+#include "map/convert/RegisterMapConvertHooks.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "objects/graphics/QuarvoGeothermicLookups.h"
@@ -398,7 +398,7 @@ void WriteGeothermicFiles(const QString& AFolder) {
 }
 
 TEST_F(FormatConverterTest, TheAttributeLookUpKeepsItsFileUntilTheFileChanges) {
-    RegisterClassIds_map();
+    RegisterMapConvertHooks();
     const TGISFieldValueAtPoint& field = QuarvoQueryHooks().GISFieldValueAtPoint;
     QTemporaryDir folder;
     WritePositionFile(folder.path(), QStringLiteral("pos"), 7);
@@ -441,7 +441,7 @@ TEST_F(FormatConverterTest, TheHooksReadAShapeFilesFieldAndATerrainHeightAtAPoin
     WriteGeothermicFiles(folder.path());
     const QString shp = folder.filePath(QStringLiteral("pos.shp"));
     const QString tif = folder.filePath(QStringLiteral("fixture.tif"));
-    RegisterClassIds_map();
+    RegisterMapConvertHooks();
     const TGISFieldValueAtPoint& field = QuarvoQueryHooks().GISFieldValueAtPoint;
     ASSERT_TRUE(field);
     ASSERT_TRUE(TerrainElevationAtPoint);

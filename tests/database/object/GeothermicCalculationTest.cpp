@@ -17,7 +17,7 @@
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "map/GisKernelFixture.h"
-#include "map/RegisterClassIds_map.h"
+#include "map/convert/RegisterMapConvertHooks.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_WESKGeothermic.h"
@@ -336,7 +336,7 @@ TEST_P(GeothermicCalculationTest, WithTheMapRegisteredPositionAndTerrainComeFrom
     writeFiles(QStringLiteral("east"), 1000);
     for (const char* name : {"broken.shp", "broken.tif"})
         ASSERT_TRUE(gisfixture::WriteText(dir.filePath(QLatin1String(name)), "no GIS file"));
-    RegisterClassIds_map();
+    RegisterMapConvertHooks();
 
     const struct {
         const char* Files;
