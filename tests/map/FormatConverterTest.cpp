@@ -5,13 +5,17 @@
 #include "map/convert/TVYRAFormatConverter.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "objects/graphics/QuarvoGeothermicLookups.h"
 #include "platform/DateTime.h"
+#include "platform/FormatSettings.h"
+#include "platform/ScopedValue.h"
 #include "queries/QuarvoQueryHooks.h"
 #include "support/QuarvoTest.h"
+#include "support/RaisedErrorText.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -135,6 +139,31 @@ TEST_F(FormatConverterTest, PointsOfATableExportToShapeFilesAndGeoJSONThatOgrinf
     const auto back = TGIS_LayerVector::OpenFile(wgs);
     EXPECT_EQ(back->EPSG(), 4326);
     EXPECT_NEAR(back->GetShape(1)->Centroid().x(), 9, 1e-8);
+}
+
+TEST_F(FormatConverterTest, DoConvertionWritesTheRecordsAsPointsWithTheirValuesInTheirOwnKinds) {
+    QTemporaryDir folder;
+    const auto table = Boreholes();
+    // numbers and dates do not pass through texts of the user's locale
+    const ScopedValue comma(FormatSettings.DecimalSeparator, QChar(QLatin1Char(',')));
+    TVYRAFormatConverter converter;
+    const QString file = folder.filePath(QStringLiteral("boreholes.shp"));
+    converter.DoConvertion(*table, TFormatDestination::fd_PointShape, QStringLiteral("XCOORD"),
+                           QStringLiteral("YCOORD"), file);
+    const QString info = Output(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-q"), file});
+    EXPECT_EQ(info.count(QStringLiteral("OGRFeature(")), 3) << info.toStdString();
+    for (const char* line : {"XCOORD (Real) = 9.01", "EPSG (Integer", "NAME (String) = Bohrung ä 2",
+                             "DATE (Date) = 2026/12/02", "POINT (9.01 50.01)"})
+        EXPECT_TRUE(info.contains(QString::fromUtf8(line))) << line << "\n" << info.toStdString();
+
+    // the memory destination and a missing field write nothing
+    const QString other = folder.filePath(QStringLiteral("other.shp"));
+    converter.DoConvertion(*table, TFormatDestination::fd_MemoryVector, QStringLiteral("XCOORD"),
+                           QStringLiteral("YCOORD"), other);
+    EXPECT_THROW(converter.DoConvertion(*table, TFormatDestination::fd_PointShape, QStringLiteral("EAST"),
+                                        QStringLiteral("YCOORD"), other),
+                 EQuarvoError);
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("other.*")}, QDir::Files), QStringList());
 }
 
 TEST_F(FormatConverterTest, AFailingExportLeavesThePreviousShapeFileSetAsItWas) {
@@ -332,9 +361,15 @@ TEST_F(FormatConverterTest, ALayerWrittenIntoTheSQLiteCacheReadsBackWithItsShape
         EXPECT_EQ(back->GetShape(uid)->GetField(QStringLiteral("DATE")),
                   layer->GetShape(uid)->GetField(QStringLiteral("DATE")));
     }
-    // written again: the layer is replaced, not doubled
+    // written again: the layer is replaced, not doubled; the shapes keep their ids
+    ASSERT_TRUE(layer->DeleteShape(2));
     ASSERT_TRUE(ExportLayerToSQLite(7, *layer, file));
-    EXPECT_EQ(OpenSQLiteLayer(definition)->ShapeCount(), 3);
+    const auto again = OpenSQLiteLayer(definition);
+    EXPECT_EQ(again->ShapeCount(), 2);
+    EXPECT_FALSE(again->GetShape(2));
+    ASSERT_TRUE(again->GetShape(3));
+    EXPECT_EQ(again->GetShape(3)->GetField(QStringLiteral("NAME")), QVariant(QStringLiteral("Bohrung ä 3")));
+    EXPECT_EQ(again->AddShape({})->Uid(), 4) << "a shape added later takes the next id";
     EXPECT_FALSE(OpenSQLiteLayer(SQLiteLayerDefinition(8, file)));
     QTemporaryDir grids;
     ASSERT_EQ(gisfixture::WriteFixture(grids.path()), QString());
@@ -342,20 +377,63 @@ TEST_F(FormatConverterTest, ALayerWrittenIntoTheSQLiteCacheReadsBackWithItsShape
         ExportLayerToSQLite(9, *TGIS_LayerPixel::OpenFile(grids.filePath(QStringLiteral("fixture.tif"))), file));
 }
 
-// A polygon shape file with the field POS (7 over 500000…500500 east) and a terrain model of 10 m cells whose
-// value is the row from the top, both in EPSG 25832.
-void WriteGeothermicFiles(const QString& AFolder) {
+// The polygon shape file AName.shp with the field POS (APosition over 500000…500500 east) in EPSG 25832.
+void WritePositionFile(const QString& AFolder, const QString& AName, int APosition) {
     const QDir dir(AFolder);
+    const QString source = dir.filePath(AName + QStringLiteral(".geojson"));
     ASSERT_TRUE(gisfixture::WriteText(
-        dir.filePath(QStringLiteral("pos.geojson")),
-        "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{\"POS\":7},"
-        "\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[500000,5540000],[500500,5540000],[500500,5541000],"
-        "[500000,5541000],[500000,5540000]]]}}]}"));
-    ASSERT_EQ(gisfixture::Run(QStringLiteral("ogr2ogr"),
-                              {QStringLiteral("-a_srs"), QStringLiteral("EPSG:25832"),
-                               dir.filePath(QStringLiteral("pos.shp")), dir.filePath(QStringLiteral("pos.geojson"))}),
+        source, "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{\"POS\":" +
+                    QByteArray::number(APosition) +
+                    "},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[500000,5540000],[500500,5540000],"
+                    "[500500,5541000],[500000,5541000],[500000,5540000]]]}}]}"));
+    ASSERT_EQ(gisfixture::Run(QStringLiteral("ogr2ogr"), {QStringLiteral("-a_srs"), QStringLiteral("EPSG:25832"),
+                                                          dir.filePath(AName + QStringLiteral(".shp")), source}),
               QString());
+}
+
+// pos.shp with POS 7 and a terrain model of 10 m cells whose value is the row from the top, both in EPSG 25832.
+void WriteGeothermicFiles(const QString& AFolder) {
+    WritePositionFile(AFolder, QStringLiteral("pos"), 7);
     ASSERT_EQ(gisfixture::WriteFixture(AFolder), QString()); // fixture.tif
+}
+
+TEST_F(FormatConverterTest, TheAttributeLookUpKeepsItsFileUntilTheFileChanges) {
+    RegisterMapConvertHooks();
+    const TGISFieldValueAtPoint& field = QuarvoQueryHooks().GISFieldValueAtPoint;
+    QTemporaryDir folder;
+    WritePositionFile(folder.path(), QStringLiteral("pos"), 7);
+    const QString shp = folder.filePath(QStringLiteral("pos.shp"));
+    const QString dbf = folder.filePath(QStringLiteral("pos.dbf"));
+    QVariant value;
+    ASSERT_TRUE(field(500100, 5540100, shp, QStringLiteral("POS"), 0, value));
+    EXPECT_EQ(value.toInt(), 7);
+
+    // the same attributes with POS 8 (only the .dbf differs), of the same size
+    WritePositionFile(folder.path(), QStringLiteral("new"), 8);
+    const QFileInfo before(dbf);
+    const QString newDbf = folder.filePath(QStringLiteral("new.dbf"));
+    ASSERT_EQ(QFileInfo(newDbf).size(), before.size());
+    const auto replaceDbf = [&](const QDateTime& AModified) {
+        QFile::remove(dbf);
+        ASSERT_TRUE(QFile::copy(newDbf, dbf));
+        QFile file(dbf);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(AModified, QFileDevice::FileModificationTime));
+    };
+    // with the time stamp it had, the kept layer answers: the file is not read again
+    replaceDbf(before.lastModified());
+    ASSERT_TRUE(field(500100, 5540100, shp, QStringLiteral("POS"), 0, value));
+    EXPECT_EQ(value.toInt(), 7);
+    // an edit of the attributes alone is seen
+    replaceDbf(before.lastModified().addSecs(10));
+    ASSERT_TRUE(field(500100, 5540100, shp, QStringLiteral("POS"), 0, value));
+    EXPECT_EQ(value.toInt(), 8);
+
+    // a kept file that is gone raises as an unknown one does
+    for (const char* ext : {"shp", "shx", "dbf", "prj"}) QFile::remove(folder.filePath(QStringLiteral("pos.") + ext));
+    EXPECT_TRUE(test::ErrorText([&] {
+                    field(500100, 5540100, shp, QStringLiteral("POS"), 0, value);
+                }).startsWith(GetTextFmt(3692, {shp})));
 }
 
 TEST_F(FormatConverterTest, TheHooksReadAShapeFilesFieldAndATerrainHeightAtAPointAndFailOutside) {

@@ -43,6 +43,7 @@
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "definitions/QuarvoEPSGCodes.h"
+#include "map/convert/RegisterMapConvertHooks.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -309,6 +310,7 @@ void ResetGlobalState() {
     WorldSystemFitting = false;
     PDFPasswordForRun.reset();
     ForgetPRJCoordinateSystems();
+    ForgetGISLookupFiles();
 }
 
 } // namespace testing

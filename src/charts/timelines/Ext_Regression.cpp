@@ -4,7 +4,10 @@
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
 
+#include <Eigen/Dense>
+
 #include <cmath>
+#include <vector>
 
 namespace quarvo {
 
@@ -26,15 +29,45 @@ private:
     double FCorrection = 0;
 };
 
-double CompensatedMean(const TVector& AValues) {
-    const int n = AValues.NrOfElem();
-    TKahanSum sum;
-    for (int i = 1; i <= n; ++i) sum.Add(FDiv(AValues[i], n));
-    return CheckFinite(sum.Sum());
+// FDiv and CheckFinite for the loops over every observation: the plain operation, and the checked one only where
+// the plain result is not finite (the only results for which FDiv or CheckFinite raise), so the values and the
+// errors are theirs while the common case stays inline.
+inline double Div(double A, double B) {
+    const double q = A / B;
+    return std::isfinite(q) ? q : FDiv(A, B);
+}
+
+inline double Finite(double AValue) {
+    return std::isfinite(AValue) ? AValue : CheckFinite(AValue);
+}
+
+// Raises CheckFinite's error for the first element of AValues that is not finite.
+void CheckAllFinite(const TVector& AValues) {
+    const std::vector<double>& values = AValues.Data();
+    if (Eigen::Map<const Eigen::ArrayXd>(values.data(), Eigen::Index(values.size())).allFinite()) return;
+    for (double value : values) CheckFinite(value);
+}
+
+using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+constexpr int BlockRows = 256;
+
+// Calls AUse(first row from 0, row count, products) for the rows of AX block by block, the products (row count × p,
+// row-major) being the block times AMᵀ: products(r, j) = Σₖ x(r, k) · M(j, k). The p × p matrix AM is square.
+template <class TUse> void ForRowBlocksTimesTransposed(const TMatrix& AX, const TMatrix& AM, TUse AUse) {
+    const int n = AX.NrOfRows();
+    const int p = AX.NrOfColumns();
+    const Eigen::Map<const RowMajor> m(AM.Data().data(), p, p);
+    RowMajor products(qMin(BlockRows, n), p);
+    for (int first = 0; first < n; first += BlockRows) {
+        const int rows = qMin(BlockRows, n - first);
+        const Eigen::Map<const RowMajor> block(AX.Data().data() + ptrdiff_t(first) * p, rows, p);
+        products.topRows(rows).noalias() = block * m.transpose();
+        AUse(first, rows, products.data());
+    }
 }
 
 double Sqrt(double AValue) {
-    return CheckFinite(std::sqrt(AValue));
+    return Finite(std::sqrt(AValue));
 }
 
 // Builds a statistics object; one that meets a floating-point or size error is discarded.
@@ -70,8 +103,15 @@ std::unique_ptr<TRegression> TRegression::CreateCustomRegression(const TMatrix& 
     }
     regression->Response = AResponse;
     regression->SysTTimesSysInv = inverse;
-    const TMatrix weights = ADesignMatrix.Multiply(inverse.Transposed()); // X(A⁻¹)ᵀ, n × p
-    regression->Coefficients = weights.Transposed().Multiply(AResponse);
+    // β = (X(A⁻¹)ᵀ)ᵀy, the intermediate X(A⁻¹)ᵀ taken a block of rows at a time instead of held whole.
+    const int p = regression->NrOfVariables;
+    const double* y = AResponse.Data().data();
+    std::vector<double> beta(size_t(p), 0);
+    ForRowBlocksTimesTransposed(ADesignMatrix, inverse, [&](int AFirst, int ARows, const double* AWeights) {
+        for (int r = 0; r < ARows; ++r)
+            for (int j = 0; j < p; ++j) beta[size_t(j)] += AWeights[ptrdiff_t(r) * p + j] * y[AFirst + r];
+    });
+    regression->Coefficients.Data() = std::move(beta);
     regression->Prediction = ADesignMatrix.Multiply(regression->Coefficients);
     return regression;
 }
@@ -116,27 +156,41 @@ std::unique_ptr<TRegression_ResidualStats> TRegression_ResidualStats::Build(cons
         const TVector& yHat = ARegression.Prediction;
         const int n = ARegression.NrOfObservations;
         const int p = ARegression.NrOfVariables;
+        // a regression without coefficients has no prediction to take residuals of
+        if (y.NrOfElem() != n) throw EArgumentOutOfRangeException(QStringLiteral("Matrix or vector size out of range"));
         stats->Residuals = y.Subtract(yHat);
         const TVector& e = stats->Residuals;
-        stats->Mean = CompensatedMean(e);
-        TKahanSum variance;
-        for (int i = 1; i <= n; ++i) variance.Add(FDiv((e[i] - stats->Mean) * (e[i] - stats->Mean), n - 1));
+        const double* ev = e.Data().data();
+        const double* yv = y.Data().data();
+        const double* fv = yHat.Data().data();
+        // The independent compensated sums of a pass run side by side (each in its own order, so each is the sum
+        // it would be alone): the two means, then the variance, e·e and the three sums of squares.
+        TKahanSum residualSum, responseSum;
+        for (int i = 0; i < n; ++i) {
+            residualSum.Add(Div(ev[i], n));
+            responseSum.Add(Div(yv[i], n));
+        }
+        stats->Mean = CheckFinite(residualSum.Sum());
+        const double mean = stats->Mean;
+        const double yMean = CheckFinite(responseSum.Sum());
+        TKahanSum variance, total, resid, estim;
+        double errors = 0;
+        for (int i = 0; i < n; ++i) {
+            variance.Add(Div((ev[i] - mean) * (ev[i] - mean), n - 1));
+            errors += ev[i] * ev[i];
+            total.Add((yv[i] - yMean) * (yv[i] - yMean));
+            resid.Add((yv[i] - fv[i]) * (yv[i] - fv[i]));
+            estim.Add((fv[i] - yMean) * (fv[i] - yMean));
+        }
         stats->Variance = CheckFinite(variance.Sum());
         stats->StdDev = Sqrt(stats->Variance);
         stats->Min = CheckFinite(e.MinValue());
         stats->Max = CheckFinite(e.MaxValue());
 
-        stats->SS_Err = CheckFinite(e.DotProduct(e));
+        stats->SS_Err = CheckFinite(errors);
         stats->EstimatedVariance = FDiv(stats->SS_Err, n - p);
         stats->CovarMat = ARegression.SysTTimesSysInv.MultiplyScalar(stats->EstimatedVariance);
 
-        const double yMean = CompensatedMean(y);
-        TKahanSum total, resid, estim;
-        for (int i = 1; i <= n; ++i) {
-            total.Add((y[i] - yMean) * (y[i] - yMean));
-            resid.Add((y[i] - yHat[i]) * (y[i] - yHat[i]));
-            estim.Add((yHat[i] - yMean) * (yHat[i] - yMean));
-        }
         stats->SS_total = CheckFinite(total.Sum());
         stats->SS_Resid = CheckFinite(resid.Sum());
         stats->SS_Estim = CheckFinite(estim.Sum());
@@ -183,11 +237,14 @@ TRegression_ResidualStats::CreateChiSquareStats(int ABinCount) const {
             chi->DistriBins[ABinCount] = n * (1 - phi(ABinCount - 1));
         }
         chi->ErrorBins.Resize(ABinCount);
-        for (int i = 1; i <= n; ++i) {
-            const double position = std::trunc(FDiv(Residuals[i] - chi->BinsMin, chi->BinWidth)) + 1;
+        const double* residuals = Residuals.Data().data();
+        std::vector<int> counts(size_t(ABinCount) + 1, 0);
+        for (int i = 0; i < n; ++i) {
+            const double position = std::trunc(Div(residuals[i] - chi->BinsMin, chi->BinWidth)) + 1;
             const int bin = position < 1 ? 1 : position > ABinCount ? ABinCount : int(position);
-            ++chi->ErrorBins[bin];
+            ++counts[size_t(bin)];
         }
+        for (int k = 1; k <= ABinCount; ++k) chi->ErrorBins[k] = counts[size_t(k)];
         TKahanSum chiSquare;
         for (int k = 1; k <= ABinCount; ++k) {
             const double expected = chi->DistriBins[k];
@@ -222,15 +279,28 @@ TRegression_PredictionStats::Build(const TRegression& ARegression, const TRegres
         for (TVector* v : {&stats->MeanPredictionVariances, &stats->MeanPredictionErrors,
                            &stats->SinglePredictionVariances, &stats->SinglePredictionErrors})
             v->Resize(n);
-        const TMatrix& x = *ARegression.DesignMatrix;
-        for (int i = 1; i <= n; ++i) {
-            const TVector row = x.CopyRow(i);
-            const double variance = CheckFinite(row.DotProduct(AResiduals.CovarMat.Multiply(row)));
-            stats->MeanPredictionVariances[i] = variance;
-            stats->MeanPredictionErrors[i] = Sqrt(variance);
-            stats->SinglePredictionVariances[i] = CheckFinite(variance + AResiduals.EstimatedVariance);
-            stats->SinglePredictionErrors[i] = Sqrt(stats->SinglePredictionVariances[i]);
-        }
+        // xᵢ·(C xᵢ) for every row xᵢ of X, C the covariance matrix, both products plain sums.
+        const int p = ARegression.NrOfVariables;
+        const double* x = ARegression.DesignMatrix->Data().data();
+        double* meanVariances = stats->MeanPredictionVariances.Data().data();
+        ForRowBlocksTimesTransposed(*ARegression.DesignMatrix, AResiduals.CovarMat,
+                                    [&](int AFirst, int ARows, const double* AProducts) {
+                                        for (int r = 0; r < ARows; ++r) {
+                                            const double* row = x + ptrdiff_t(AFirst + r) * p;
+                                            const double* cx = AProducts + ptrdiff_t(r) * p;
+                                            double dot = 0;
+                                            for (int j = 0; j < p; ++j) dot += row[j] * cx[j];
+                                            meanVariances[AFirst + r] = dot;
+                                        }
+                                    });
+        const Eigen::Map<const Eigen::ArrayXd> variances(meanVariances, n);
+        Eigen::Map<Eigen::ArrayXd>(stats->MeanPredictionErrors.Data().data(), n) = variances.sqrt();
+        Eigen::Map<Eigen::ArrayXd> singleVariances(stats->SinglePredictionVariances.Data().data(), n);
+        singleVariances = variances + AResiduals.EstimatedVariance;
+        Eigen::Map<Eigen::ArrayXd>(stats->SinglePredictionErrors.Data().data(), n) = singleVariances.sqrt();
+        for (TVector* v : {&stats->MeanPredictionVariances, &stats->MeanPredictionErrors,
+                           &stats->SinglePredictionVariances, &stats->SinglePredictionErrors})
+            CheckAllFinite(*v);
         return stats;
     });
 }
@@ -240,7 +310,9 @@ namespace {
 void FillBand(const TVector& AErrors, double ALevel, int ADegrees, TVector& ABand) {
     const double t = TDistrInv((ALevel + 1) / 2, ADegrees);
     ABand.Resize(AErrors.NrOfElem());
-    for (int i = 1; i <= AErrors.NrOfElem(); ++i) ABand[i] = AErrors[i] * t;
+    const double* errors = AErrors.Data().data();
+    double* band = ABand.Data().data();
+    for (int i = 0; i < AErrors.NrOfElem(); ++i) band[i] = errors[i] * t;
 }
 
 } // namespace

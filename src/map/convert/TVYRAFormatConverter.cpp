@@ -13,6 +13,7 @@
 #include "map/kernel/TGIS_LayerVector.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
+#include "platform/ScopedValue.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/io/QuarvoZip.h"
 #include "tables/TQClass_FieldDef.h"
@@ -411,9 +412,6 @@ void TVYRAFormatConverter::AddObjectsToLayer(TQClass_Table& ATable, TGIS_LayerVe
     }
 }
 
-namespace {
-
-// The layer of a GIS file: its vector layer, or its grid when it has no vector layer. A missing file raises 3692.
 std::unique_ptr<TGIS_Layer> OpenGisFile(const QString& AFileName) {
     try {
         return TGIS_LayerVector::OpenFile(AFileName);
@@ -423,8 +421,6 @@ std::unique_ptr<TGIS_Layer> OpenGisFile(const QString& AFileName) {
     ClearGisErrors();
     return TGIS_LayerPixel::OpenFile(AFileName);
 }
-
-} // namespace
 
 void TVYRAFormatConverter::GISFileToTable(const QString& AShapeFileName, TQClass_Table& ATable) {
     const std::unique_ptr<TGIS_LayerVector> layer = TGIS_LayerVector::OpenFile(AShapeFileName);
@@ -480,6 +476,49 @@ void TVYRAFormatConverter::GISFileToTable(const QString& AShapeFileName, TQClass
         }
         return true;
     });
+}
+
+void TVYRAFormatConverter::DoConvertion(TQClass_Table& ASourceTable, TFormatDestination ADestType,
+                                        const QString& AXField, const QString& AYField, const QString& ADestFileName) {
+    TGIS_LayerVector layer;
+    layer.SetCaption(QFileInfo(ADestFileName).completeBaseName());
+    CreateStructureFromTable(ASourceTable, layer);
+    if (ADestType != TFormatDestination::fd_PointShape) return;
+    const TQClass_FieldDefs* defs = ASourceTable.TableStructure()->GetFieldDefs();
+    // the values in their own kinds, so that numbers and dates do not pass through texts of the user's locale
+    const TShapeAddedEvent copyValues = [defs](TQClass_Record& ARecord, TGIS_Shape& AShape) {
+        for (int f = 0; f < defs->Count(); ++f) {
+            const QString name = defs->GetFieldName(f);
+            if (ARecord.GetValue(f).isEmpty() || AShape.Layer()->FindField(name) < 0) continue;
+            QVariant value;
+            switch (defs->FieldDef(f)->FieldTypeType()) {
+            case TQuarvoFieldType::quarft_Text:
+                value = ARecord.GetValue(f);
+                break;
+            case TQuarvoFieldType::quarft_Int:
+                value = ARecord.GetValueInt(f);
+                break;
+            case TQuarvoFieldType::quarft_Double:
+                value = ARecord.GetValueReal(f);
+                break;
+            case TQuarvoFieldType::quarft_Date:
+            case TQuarvoFieldType::quarft_TimeStamp:
+                value = ToQDateTime(ARecord.GetValueDate(f));
+                break;
+            default:
+                continue;
+            }
+            try {
+                AShape.SetField(name, value);
+            } catch (const EQuarvoError&) {
+                TakeGisErrors();
+            }
+        }
+    };
+    const ScopedValue shapeAdded(OnShapeAdded, copyValues);
+    AddPointsToLayer(ASourceTable, layer, AXField, AYField, QString());
+    QString fileName = ADestFileName;
+    ExportMapLayer(layer, 1152, fileName, 0);
 }
 
 void TVYRAFormatConverter::DXF2SHP(const QString& ADXFFileName, const QString& ASHPFileName, TGIS_ShapeType AShapeType,
@@ -784,7 +823,7 @@ std::unique_ptr<TGIS_LayerVector> OpenSQLiteLayer(const QString& ALayerDefinitio
     layer->Params().SetText(ALayerDefinition);
     for (const TQDO_GisLayerField& field : fields) layer->AddField(field.Name, KernelKind(field.Kind));
     for (const TQDO_GisLayerShape& stored : shapes) {
-        const std::unique_ptr<TGIS_Shape> shape = layer->AddShape(GisGeometryFromWKB(stored.Geometry));
+        const std::unique_ptr<TGIS_Shape> shape = layer->AddShape(GisGeometryFromWKB(stored.Geometry), stored.Uid);
         for (int i = 0; i < fields.size() && i < stored.Values.size(); ++i)
             if (!stored.Values.at(i).isNull()) shape->SetField(fields.at(i).Name, stored.Values.at(i));
     }

@@ -39,6 +39,9 @@ using TShapeAddedEvent = std::function<void(TQClass_Record& Rec, TGIS_Shape& Shp
 // Asked to transform a record's coordinates when the record names its own EPSG code.
 using TShapeTransformCoordinate = std::function<void(double& AX, double& AY, int ASourceEPSG)>;
 
+// What DoConvertion makes of a table.
+enum class TFormatDestination : quint8 { fd_MemoryVector = 0, fd_PointShape = 1 };
+
 // The target of Coord2SystemCoord: the system's own geographic coordinates, or WGS 84.
 enum class TDestSC : quint8 { DCS_GeoCS = 0, DSC_WGS84 = 1 };
 
@@ -96,6 +99,13 @@ public:
     // Number and Boolean (1 or 0): integer, Float: double, Date: date). A missing file raises 3692.
     void GISFileToTable(const QString& AShapeFileName, TQClass_Table& ATable);
 
+    // The records of the table as points of their X and Y fields in a layer of the table's fields
+    // (CreateStructureFromTable) with the records' non-empty values. fd_PointShape writes that layer as the shape
+    // file ADestFileName (ExportMapLayer's safe writing; an empty name asks with the save dialog); fd_MemoryVector
+    // builds the layer and drops it. A missing X or Y field raises 8133.
+    void DoConvertion(TQClass_Table& ASourceTable, TFormatDestination ADestType, const QString& AXField,
+                      const QString& AYField, const QString& ADestFileName);
+
     // The shapes of the DXF drawing of that kind written as a shape file (ExportMapLayer's safe writing), with their
     // fields; with ConvertPolyToLine its polygons are written as lines (their outlines) when the kind is Arc.
     void DXF2SHP(const QString& ADXFFileName, const QString& ASHPFileName, TGIS_ShapeType AShapeType,
@@ -151,6 +161,9 @@ private:
 QString ConvertGeometryWKT(const QString& AWKTString, int ASourceEPSG, int ADestEPSG);
 QPointF WKTPointToPointF(const QString& AWKTPoint);
 
+// The layer of a GIS file: its vector layer, or its grid when it has no vector layer. A missing file raises 3692.
+std::unique_ptr<TGIS_Layer> OpenGisFile(const QString& AFileName);
+
 // The file filter of an export format code (1105 KML, 1145 TIF, 1152 shape file, 1153 GML, 1154 MIF, 1156 JSON);
 // empty for another code.
 QString ExportMapLayerFilter(int AFormatCode);
@@ -170,7 +183,7 @@ QString SQLiteLayerDefinition(int ALayerId, const QString& ASQLiteFileName);
 bool ExportLayerToSQLite(int ALayerId, const TGIS_Layer& ALayer, const QString& ASQLiteFileName,
                          const std::function<void(qint64 Count)>& ABusy = {});
 // The vector layer that a definition of SQLiteLayerDefinition names, read from its file, with the definition as its
-// parameter list; none when the file holds no such layer.
+// parameter list; none when the file holds no such layer. The shapes keep the ids they were written with.
 std::unique_ptr<TGIS_LayerVector> OpenSQLiteLayer(const QString& ALayerDefinition);
 
 // The layer definition of the default tile service: a tile-service configuration's ServiceConfigString after

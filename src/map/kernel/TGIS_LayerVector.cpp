@@ -412,10 +412,16 @@ void TGIS_LayerVector::ExportToFile(const QString& AFileName, const QString& ADr
 }
 
 std::unique_ptr<TGIS_Shape> TGIS_LayerVector::AddShape(TGIS_Geometry AGeometry) {
+    return AddShape(std::move(AGeometry), 0);
+}
+
+std::unique_ptr<TGIS_Shape> TGIS_LayerVector::AddShape(TGIS_Geometry AGeometry, qint64 AUid) {
+    if (AUid < 1 || GetShape(AUid)) AUid = FNextUid;
+    FNextUid = qMax(FNextUid, AUid + 1);
     OGRFeatureH Feature = OGR_F_Create(OGR_L_GetLayerDefn(FLayer));
     for (int i = 0; i < FlagCount; ++i) OGR_F_SetFieldInteger(Feature, i, i == FlagEditable ? 1 : 0);
     if (AGeometry) OGR_F_SetGeometryDirectly(Feature, static_cast<OGRGeometryH>(AGeometry.release()));
-    OGR_F_SetFID(Feature, FNextUid++);
+    OGR_F_SetFID(Feature, AUid);
     if (OGR_L_CreateFeature(FLayer, Feature) != OGRERR_NONE) {
         OGR_F_Destroy(Feature);
         RaiseGisError(Caption());

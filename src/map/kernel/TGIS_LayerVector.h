@@ -102,6 +102,8 @@ public:
 
     // A new shape with that geometry (taken over; none gives a shape without geometry), flags off, editable on.
     std::unique_ptr<TGIS_Shape> AddShape(TGIS_Geometry AGeometry);
+    // The same with the id AUid where it is above 0 and free (else the next id); later shapes get higher ids.
+    std::unique_ptr<TGIS_Shape> AddShape(TGIS_Geometry AGeometry, qint64 AUid);
     // A new shape from a geometry text (WKT, EWKT, GeoJSON); none when the text does not parse.
     std::unique_ptr<TGIS_Shape> AddShapeFromText(const QString& AText);
     // The shape with that id; none when there is none.

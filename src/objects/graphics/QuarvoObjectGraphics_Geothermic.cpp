@@ -92,15 +92,20 @@ int WholeNumberOrFailure(const QVariant& AValue) {
     return std::isfinite(value) ? int(DelphiRound(value)) : -1;
 }
 
-// The geological position of the point: 0 without shape file or field, -1 when the look-up fails.
+// The geological position of the point: 0 without shape file or field, -1 when the look-up fails (a file that is
+// missing or cannot be read included: the look-up raises for those).
 int GeologicalPosition(const TQClass_WESKGeothermic& ASettings) {
     if (ASettings.GeolPosShape().isEmpty() || ASettings.GeolPosField().isEmpty()) return 0;
     QVariant value;
     const TGISFieldValueAtPoint& GISFieldValueAtPoint = QuarvoQueryHooks().GISFieldValueAtPoint;
-    if (!GISFieldValueAtPoint ||
-        !GISFieldValueAtPoint(ASettings.SearchX(), ASettings.SearchY(), ExpandQuarvoRootPath(ASettings.GeolPosShape()),
-                              ASettings.GeolPosField(), 0, value))
+    try {
+        if (!GISFieldValueAtPoint ||
+            !GISFieldValueAtPoint(ASettings.SearchX(), ASettings.SearchY(),
+                                  ExpandQuarvoRootPath(ASettings.GeolPosShape()), ASettings.GeolPosField(), 0, value))
+            return -1;
+    } catch (const EQuarvoError&) {
         return -1;
+    }
     return WholeNumberOrFailure(value);
 }
 
@@ -109,10 +114,14 @@ double TerrainElevation(const TQClass_WESKGeothermic& ASettings) {
     if (ASettings.DGMFile().isEmpty()) return -1;
     const QString file = ResolveFileCase(ExpandQuarvoRootPath(ASettings.DGMFile()));
     double elevation = 0;
-    if (!QFileInfo::exists(file) || !TerrainElevationAtPoint ||
-        !TerrainElevationAtPoint(ASettings.SearchX(), ASettings.SearchY(), file, elevation) ||
-        !std::isfinite(elevation))
+    try {
+        if (!QFileInfo::exists(file) || !TerrainElevationAtPoint ||
+            !TerrainElevationAtPoint(ASettings.SearchX(), ASettings.SearchY(), file, elevation) ||
+            !std::isfinite(elevation))
+            return -1;
+    } catch (const EQuarvoError&) { // a file that is no grid
         return -1;
+    }
     return double(DelphiRound(elevation));
 }
 

@@ -16,6 +16,8 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "map/GisKernelFixture.h"
+#include "map/convert/RegisterMapConvertHooks.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_WESKGeothermic.h"
@@ -33,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -302,6 +305,67 @@ TEST_P(GeothermicCalculationTest, SearchRadiusPositionAndCondition) {
     // the read-only read leaves the connection writable
     Database->Connection().QDO_ExecDirect(QStringLiteral("UPDATE ") + Table(QStringLiteral("QUARVO_LOC_GENGEO")) +
                                           QStringLiteral(" SET GISGW = 'x'"));
+}
+
+// With the map registered, the position and the terrain height come from GIS files: a polygon shape file with the
+// field POS 3 and a terrain grid of height 101 over -100 ... 100 (written by ogr2ogr and gdal_translate) or, for a
+// point outside both, moved 1000 to the east; files that are missing or broken are failed look-ups too.
+TEST_P(GeothermicCalculationTest, WithTheMapRegisteredPositionAndTerrainComeFromGISFiles) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    const auto writeFiles = [&](const QString& AName, int AEast) {
+        const QByteArray x0 = QByteArray::number(AEast - 100), x1 = QByteArray::number(AEast + 100);
+        const QString geojson = dir.filePath(AName + QStringLiteral(".geojson"));
+        ASSERT_TRUE(gisfixture::WriteText(
+            geojson, "{\"type\":\"FeatureCollection\",\"features\":[{\"type\":\"Feature\",\"properties\":{\"POS\":3},"
+                     "\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[[" +
+                         x0 + ",-100],[" + x1 + ",-100],[" + x1 + ",100],[" + x0 + ",100],[" + x0 + ",-100]]]}}]}"));
+        ASSERT_EQ(gisfixture::Run(QStringLiteral("ogr2ogr"), {dir.filePath(AName + QStringLiteral(".shp")), geojson}),
+                  QString());
+        QByteArray grid = "ncols 10\nnrows 10\nxllcorner " + x0 + "\nyllcorner -100\ncellsize 20\n";
+        for (int row = 0; row < 10; ++row) grid += "101 101 101 101 101 101 101 101 101 101\n";
+        const QString ascii = dir.filePath(AName + QStringLiteral(".asc"));
+        ASSERT_TRUE(gisfixture::WriteText(ascii, grid));
+        ASSERT_EQ(gisfixture::Run(QStringLiteral("gdal_translate"),
+                                  {QStringLiteral("-q"), QStringLiteral("-of"), QStringLiteral("GTiff"), ascii,
+                                   dir.filePath(AName + QStringLiteral(".tif"))}),
+                  QString());
+    };
+    writeFiles(QStringLiteral("here"), 0);
+    writeFiles(QStringLiteral("east"), 1000);
+    for (const char* name : {"broken.shp", "broken.tif"})
+        ASSERT_TRUE(gisfixture::WriteText(dir.filePath(QLatin1String(name)), "no GIS file"));
+    RegisterMapConvertHooks();
+
+    const struct {
+        const char* Files;
+        QStringList Found;
+        const char* Elevation;
+    } cases[] = {
+        // B1 lies 1 below the point: its range is shifted by 1; B5 of another position is left out
+        {"here", {"B1", "B2"}, "101"},
+        // no position (-1: B5 alone) and no terrain height (that of the nearest borehole)
+        {"east", {"B5"}, "90"},
+        {"missing", {"B5"}, "90"},
+        {"broken", {"B5"}, "90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Files);
+        Settings = CreateRoot<TQClass_WESKGeothermic>();
+        SetUpSettings();
+        Settings->SetGeolPosShape(dir.filePath(QLatin1String(c.Files) + QStringLiteral(".shp")));
+        Settings->SetGeolPosField(QStringLiteral("POS"));
+        Settings->SetDGMFile(dir.filePath(QLatin1String(c.Files) + QStringLiteral(".tif")));
+        auto point = Evaluate();
+        const TQClass_Table* found = point->TABLES_FindTable(QStringLiteral("%SEARCHRESULT"));
+        EXPECT_EQ(Values(found, "LONGNAME"), c.Found);
+        EXPECT_EQ(point->GENDATA_GetFieldContent(QStringLiteral("ZCOORDB")), QLatin1String(c.Elevation));
+        if (c.Found.first() == QLatin1String("B1")) {
+            EXPECT_EQ(Values(found, "Bereich von"), QStringList({"1", "0"}));
+            EXPECT_EQ(Values(found, "Bereich bis"), QStringList({"9", "39"}));
+        }
+    }
 }
 
 TEST_P(GeothermicCalculationTest, NamesAndConditionsOfTheLayoutAreChecked) {
