@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "sections/TQClass_SectionObject.h"
 
 #include <memory>
 
@@ -12,7 +13,6 @@ namespace quarvo {
 
 class TQClass_ProjectionParams;
 class TQClass_ScaleParams;
-class TQClass_SectionElevationOptions;
 
 // How object coordinates are brought into the section's system (stored as a byte).
 enum class TCoordinateHandlingMode : quint8 {
