@@ -130,7 +130,7 @@ public:
     void CheckObjectSceneIDs();
     void RemoveSceneFromObjects(const TQClass_SectionScene& AScene);
     void DeleteScene(TQClass_SectionScene* AScene);
-    bool FindSectionSceneName(int ElementLayer, int SectionSceneID, QString& SceneName) const;
+    bool FindSectionSceneName(int ElementLayer, int SectionSceneID, QString& SceneName) const override;
     void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const;
     void CheckSectionLayerName(TQClass_SectionObject& AObject);
     void CheckSectionLayerNames();

@@ -191,7 +191,15 @@ TEST_F(SectionDocumentTest, ADuplicatedSubSectionMovesOntoNewLayersAndStarts) {
     source->SectionStart();
     const int sourceLayer = source->GetSectionObjects()->Object(0)->GraphicLayerID();
     ASSERT_NE(sourceLayer, 0);
-    EXPECT_TRUE(Section->AllowPreparePage());
+    EXPECT_FALSE(Section->AllowPreparePage()) << "a sub-section holds objects on its line";
+    EXPECT_FALSE(source->AllowPreparePage()) << "only the master section sizes the page";
+    auto* scene = source->GetSectionScenes()->AddClassToCollection<TQClass_SectionScene>();
+    scene->SetSceneName(QStringLiteral("Log"));
+    QString name;
+    Document->GetSectionSceneName(sourceLayer, scene->ID(), name);
+    EXPECT_EQ(name, QStringLiteral("Log")) << "the document names a section layer's element by its scene";
+    Document->GetSectionSceneName(1, scene->ID(), name);
+    EXPECT_EQ(name, QString());
 
     auto* copy = dynamic_cast<TQClass_Section*>(sections->AddClassCopyToCollection(source));
     ASSERT_NE(copy, nullptr);
