@@ -284,6 +284,31 @@ TEST_F(SectionGeometryTest, TheDocumentsLayerImportDrawsThroughTheSection) {
     EXPECT_EQ(built, 1) << "the second layer lies off the line";
 }
 
+TEST_F(SectionGeometryTest, PageLinesBecome3DObjectsInWorldCoordinates) {
+    Line();
+    auto elements = CreateRoot<TQClass_GraphicObjects>();
+    auto* line = dynamic_cast<TQClass_GraphicElementar*>(elements->AddClassToCollection(115));
+    ASSERT_NE(line, nullptr);
+    // page-world centimetres: station and elevation
+    line->GetObjectAs<TQClass_PolyPoints>(3)->AddPoint(0, 0, 5000, 4000, false);
+    line->GetObjectAs<TQClass_PolyPoints>(3)->AddPoint(0, 0, 15000, 3000, false);
+    auto* single = dynamic_cast<TQClass_GraphicElementar*>(elements->AddClassToCollection(115));
+    single->GetObjectAs<TQClass_PolyPoints>(3)->AddPoint(0, 0, 5000, 4000, false);
+    auto objects = CreateRoot<TQClass_World3DObjects>();
+    Section->Create3DObjects(*elements, *objects);
+    ASSERT_EQ(objects->Count(), 1) << "a polyline of one point is skipped";
+    EXPECT_EQ(objects->LineObjectCount, 1);
+    EXPECT_EQ(objects->PolyLineObjectCount, 0);
+    const TQClass_World3DObject* object = objects->Object(0);
+    EXPECT_EQ(object->ObjectType(), TQL_OType::QLOT_DrawLine);
+    EXPECT_EQ(object->GraphicDrawElement, line);
+    ASSERT_EQ(object->GetWorldPoints3D()->PointCount(), 2);
+    const TQClass_WorldPoint3D* end = object->GetWorldPoints3D()->Point(1);
+    EXPECT_NEAR(end->X(), 100, 1e-9);
+    EXPECT_NEAR(end->Y(), 50, 1e-9);
+    EXPECT_NEAR(end->Z(), 30, 1e-9);
+}
+
 TEST_F(SectionGeometryTest, ObjectExtentAndSceneBookkeeping) {
     double minR = 0, minH = 0, maxR = 0, maxH = 0;
     EXPECT_FALSE(Section->GetSectionObjects()->CalcMinMax(minR, minH, maxR, maxH));
