@@ -7,7 +7,7 @@
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
-#include "platform/Messages.h"
+#include "sections/SectionMessages.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
@@ -20,19 +20,6 @@
 
 namespace quarvo::test {
 namespace {
-
-// The codes of "Quarvo-MQG" posted to the object.
-class MQGCodes : public QObject {
-public:
-    bool event(QEvent* Event) override {
-        if (Event->type() == RegisterWindowMessage(QStringLiteral("Quarvo-MQG"))) {
-            Codes << int(static_cast<QuarvoMessageEvent*>(Event)->WParam);
-            return true;
-        }
-        return QObject::event(Event);
-    }
-    QList<int> Codes;
-};
 
 class SectionDocumentTest : public QuarvoTest {
 protected:

@@ -4,9 +4,9 @@
 #include "sections/SectionTestSupport.h"
 
 #include "document/TQClass_Graphic.h"
-#include "platform/Messages.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
+#include "sections/SectionMessages.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
@@ -26,19 +26,6 @@ QByteArray ReadBytes(const QString& APath) {
     QFile file(APath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// The codes of "Quarvo-MQG" posted to the object.
-class MQGCodes : public QObject {
-public:
-    bool event(QEvent* Event) override {
-        if (Event->type() == RegisterWindowMessage(QStringLiteral("Quarvo-MQG"))) {
-            Codes << int(static_cast<QuarvoMessageEvent*>(Event)->WParam);
-            return true;
-        }
-        return QObject::event(Event);
-    }
-    QList<int> Codes;
-};
 
 class SectionEndToEnd : public SectionServerTest {
 protected:
