@@ -13,6 +13,7 @@
 #include "dictionaries/ui/RegisterClassIds_dictionariesui.h"
 #include "queries/ui/RegisterClassIds_queriesui.h"
 #include "exchange/RegisterClassIds_exchange.h"
+#include "pages/RegisterClassIds_pages.h"
 #include "document/RegisterClassIds_document.h"
 #include "elements/RegisterClassIds_elements.h"
 #include "logs/RegisterClassIds_logs.h"
@@ -120,6 +121,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_exchange();
     RegisterClassIds_window();
     RegisterClassIds_sections();
+    RegisterClassIds_pages();
     RegisterClassIds_map();
     RegisterClassIds_admin();
     RegisterClassIds_documentlegacy();

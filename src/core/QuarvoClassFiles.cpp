@@ -42,7 +42,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo20-QuarvoXMLDocumentTemplate", 1, 0, "TQClass_XML_Document", 0},
     {"Quarvo-QuarvoCxUserView", 1, 1, "TQClass_QuarvoCxUserView", 0},
     {"Quarvo-SystemConfig", 1, 0, "TQClass_SystemConfig", 0},
-    {"Quarvo20-QuarvoEmbeddedGISMap", 6, 0, "TQClass_VYRA_Map", 0},
+    {"Quarvo20-QuarvoVYRAMap", 6, 6, "TQClass_VYRA_Map", 0},
     {"Quarvo-QuarvoEmbeddedGISInterpolation", 1, 0, "TQClass_VYRA_Interpolation", 0},
     {"Quarvo-QuarvoEmbeddedGISGeometry", 2, 2, "TQClass_VYRA_Geometry", 0},
     {"Quarvo-QuarvoEmbeddedGISProcess", 1, 0, "TQClass_VYRA_TopoProcess", 0},

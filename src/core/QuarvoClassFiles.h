@@ -76,7 +76,7 @@ enum class TStreamIdentifier : quint8 {
     stmid_XMLDocumentTemplate,
     stmid_CxUserView,
     stmid_SystemConfig,
-    stmid_EmbeddedGISMap,
+    stmid_VYRAMap,
     stmid_EmbeddedGISInterpolation,
     stmid_EmbeddedGISGeometry,
     stmid_EmbeddedGISProcess,

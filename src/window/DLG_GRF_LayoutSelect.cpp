@@ -98,12 +98,12 @@ void TQL_GraphicPaintBox::GraphicPaintBoxPaint(QPainter& APainter) {
     const int PageX = QuarvoGraphic->GetPageSizeX();
     const int PageY = QuarvoGraphic->GetPageSizeY();
     // Device rectangles here are inclusive of their right and bottom edge, like the area's own corners.
-    const TWO_System World(0, PageY, PageX, 0, Area.left(), Area.bottom(), Area.right(), Area.top(), true,
-                           FitType::Center);
+    TWO_System World(0, PageY, PageX, 0, Area.left(), Area.bottom(), Area.right(), Area.top(), true, FitType::Center);
     TQuarvoDC DC(&APainter);
     if (FShowWorldPage) World.DrawWorldPage(DC);
     const TRect Dest{World.ConWX(0), World.ConWY(PageY), World.ConWX(PageX), World.ConWY(0)};
     QuarvoGraphic->StretchDraw(DC, DrawOpt, Dest, true);
+    if (OnDrawOver) OnDrawOver(DC, World);
 }
 
 // ---- the dialog ----

@@ -21,6 +21,8 @@ class QSplitter;
 namespace quarvo {
 
 class TQClass_Graphic;
+class TQuarvoDC;
+class TWO_System;
 class TQClass_LayoutList;
 class TQClass_QVLayout;
 class TQClass_QVLayouts;
@@ -46,6 +48,8 @@ public:
     // The screen defaults for layer 0, then data placeholders on the screen only and no group outlines.
     TQL_DrawOptions DrawOpt;
     std::function<void()> OnDblClick;
+    // Draws over the document with the page's system (page units to the area's pixels); not without a document.
+    std::function<void(TQuarvoDC& ADC, TWO_System& AWorld)> OnDrawOver;
 
 private:
     bool FShowWorldPage = true;

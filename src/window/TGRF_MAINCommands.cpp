@@ -456,9 +456,7 @@ void TGRF_MAIN::UpdateMenu(QMenu* AMenu) {
 
 bool TGRF_MAIN::IsSystemQLL() const {
     const TGRF_Page* Page = GetActGRFPage();
-    if (!Page || !Page->GRFWin || !Page->GRFWin->GRFLayLst) return false;
-    return CanonicalGraphicFileName(Page->GRFWin->GRFLayLst->GetClassFileName()) ==
-           CanonicalGraphicFileName(GetDefaultLayoutListName());
+    return Page && Page->GRFWin && Page->GRFWin->IsSystemQLL();
 }
 
 bool TGRF_MAIN::MenuItemEnabled(int ATag) {
@@ -473,7 +471,6 @@ bool TGRF_MAIN::MenuItemEnabled(int ATag) {
     case 1005:
     case 1008:
     case 1013:
-    case 1016:
     case 1018:
     case 0:
     case 226:
@@ -488,7 +485,6 @@ bool TGRF_MAIN::MenuItemEnabled(int ATag) {
     case 1007:
     case 1015:
     case 210:
-    case 218:
     case 908:
     case 909:
     case 910:
@@ -509,6 +505,10 @@ bool TGRF_MAIN::MenuItemEnabled(int ATag) {
         return !PNProperties->isVisible();
     case 217:
         return bool(Hooks.ShowSnapDialog);
+    case 218:
+        return S->Graphic_CanEdit() && bool(Hooks.ExecuteProjectionSystemDialog);
+    case 1016:
+        return bool(Hooks.ExecuteImportPolylinesDialog);
     case 219:
         return bool(Hooks.ShowEnvironmentDialog);
     case 105:
@@ -851,7 +851,8 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
         ExecutePrintPreviewDialog(S, QOMClass(), this);
         break;
     case 1016:
-        NotAvailable(QStringLiteral("The polyline import (ImportPolys)"));
+        S.ImportPolys();
+        break;
     case 1017:
         NotAvailable(QStringLiteral("The layer-boundary import (ImportGOK)"));
     case 115:
@@ -949,7 +950,8 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
         S.ChangeShowAllLayer(!S.GetShowAllLayer());
         break;
     case 218:
-        NotAvailable(QStringLiteral("The projection model (ChangePrjSysParams)"));
+        S.ChangePrjSysParams();
+        break;
     case 230:
         DoPalette();
         break;

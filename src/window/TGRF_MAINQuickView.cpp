@@ -24,10 +24,12 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
+#include "runtime/ui/TQAction.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/TQOM_Elementar.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/Dlg_GRF_MakeThumb.h"
+#include "window/Dlg_PrintPreview.h"
 #include "window/QV_ThumbView.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
@@ -307,6 +309,14 @@ void TGRF_MAIN::QuickView_Off(bool WorkWithLayout) {
     if (TGRF_Page* Page = GetActGRFPage(); Page && Page->GRFWin) {
         TQGPaintForm& S = *Page->GRFWin;
         if (WorkWithLayout && S.CurrentQVLayout) {
+            // the quick settings calculated the layout in another unit system than the one the user edits it in
+            if (TQClass_Graphic* Shown = S.Graphic()) {
+                TQClass_GraphicUnitSystems* Units = Shown->GraphicUnitSystems();
+                if (Units && Units->QVCDefaultUnitSystemChanged) {
+                    Shown->FullReCalculation(false);
+                    Units->QVCDefaultUnitSystemChanged = false;
+                }
+            }
             S.StartQVWork(S.CurrentQVLayout, QOMClass());
         } else {
             S.CurrentQVLayout = nullptr;
@@ -513,6 +523,10 @@ void TGRF_MAIN::QuickView_ExecutePrint() {
     });
     QuickView_CheckCalculate();
     Layout->Print();
+    // the layout itself prints nothing: its pages, filled with the shown objects, go to the print preview, which
+    // prints and exports them
+    if (TGRF_Page* Page = GetActGRFPage(); Page && Page->GRFWin && Page->GRFWin->Graphic())
+        ExecutePrintPreviewDialog(*Page->GRFWin, QOMClass(), this);
     RefreshPropsData(3);
 }
 
@@ -612,10 +626,15 @@ void TGRF_MAIN::QuickView_HandlePropChange(TGRF_Page& APage, int AAction, TQ_Qua
         break;
     case 372:
         break;
-    default:
+    default: {
+        if (QAction) QAction->Start(1494, 0);
+        const auto Stop = qScopeGuard([] {
+            if (QAction) QAction->Stop();
+        });
         S.DoQPropChange(ASelected, ASender, AAction);
         RefreshPropsData(4);
         break;
+    }
     }
 }
 

@@ -1,7 +1,8 @@
-// What the graphics window takes from the cross-sections and site plans, which live in a higher folder: the factories
-// of its three tool dialogs, the start of the main section and site plan, and the calls of the sections' finish
-// question. That folder fills the slots from its registration function. An empty factory leaves the window's tool
-// field nil; empty section slots mean that no section has to be finished, so SectionFinishQuery answers true.
+// What the graphics window takes from the cross-sections and site plans and from the property pages, which live in
+// higher folders: the factories of its three tool dialogs, the start of the main section and site plan, the calls of
+// the sections' finish question, and the option and import dialogs. Those folders fill the slots from their
+// registration functions. An empty factory leaves the window's tool field nil; empty section slots mean that no
+// section has to be finished, so SectionFinishQuery answers true.
 #pragma once
 
 #include <QtGlobal>
@@ -13,6 +14,7 @@ class QWidget;
 namespace quarvo {
 
 class TQClass_Graphic;
+class TQClass_GraphicPage;
 class TQ_Quarvo;
 class TQuarvoToolDlg;
 
@@ -32,6 +34,10 @@ struct TGraphicsWindowHooks {
     std::function<void(QWidget* AParent)> ShowSnapDialog;
     std::function<void(QWidget* AParent, int BackStepCount, qint64 BackStepMemory)> ShowEnvironmentDialog;
     std::function<void(QWidget* AParent)> ShowSectionToolConfig;
+    // The projection dialog on APage, whose values it changes while it runs (callers pass a copy); true on OK.
+    std::function<bool(QWidget* AParent, TQClass_GraphicPage& APage)> ExecuteProjectionSystemDialog;
+    // The polyline import on the document; true when it added anything.
+    std::function<bool(QWidget* AParent, TQClass_Graphic& AGraphic)> ExecuteImportPolylinesDialog;
     // The start of the document's main section, and the start or stop of its main site plan (with its question
     // whether the site plan's work has started); each answers the objects collection that the property tree selects
     // next (none to select nothing). While a slot is empty the cross-section or the site plan cannot start.

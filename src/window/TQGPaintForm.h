@@ -321,8 +321,8 @@ public:
     std::unique_ptr<TQClass_LayoutList> GRFLayLst;
     qint32 ActReport = -1;
     TQL_RightInfo RightInfo;
-    TQ_Quarvo* CurrentQVLayout = nullptr;        // not owned
-    TQ_Quarvo* CurrentQVLayoutFolder = nullptr;  // not owned
+    TQ_Quarvo* CurrentQVLayout = nullptr;       // not owned
+    TQ_Quarvo* CurrentQVLayoutFolder = nullptr; // not owned
     std::unique_ptr<TQO_LinkJumpHistory> PortalHistory;
     bool PortalDisplay = false;
     bool DrawCalculationHint = false;
@@ -359,7 +359,7 @@ public:
     bool AfterDblCL = false;
     bool MouseUpAfterPolyInsert = false;
     QTimer* MouseTimer = nullptr;
-    qint32 MouseTimerMSLeft = 0;   // the ticks since the press
+    qint32 MouseTimerMSLeft = 0; // the ticks since the press
     QPoint MouseTimerMousePos;
     qint32 FWheelAccumulator = 0;
     // The position of the mouse cursor the long press compares with the press (client coordinates); the real
@@ -425,6 +425,13 @@ public:
     QString GetActLayerName() const;
     bool GetPrjSystemIsOn() const;
     void SetPrjSysOn(bool Value);
+    // A copy of the page in the projection dialog; on OK the page takes it over, every world coordinate is
+    // recalculated and an undo step "Change projection parameters" is stored. The selection counts as changed in
+    // any case. Nothing without the dialog's slot.
+    void ChangePrjSysParams();
+    // The polyline import on the document; when it added anything an undo step "Import polylines", a full redraw
+    // and code 27 (the property tree) follow.
+    void ImportPolys();
     bool IsSignGraphic() const;
     void ShowAsciiSignDef();
     bool AssignPropsFromPalette();
@@ -437,7 +444,7 @@ public:
     // target): it is found again by its run-time serial in the shown document at every use, so that an element
     // deleted, cut, replaced by an undo step or gone with its layout is none and never touched.
     struct TElementIdentity {
-        const void* Element = nullptr;   // compared only, never used
+        const void* Element = nullptr; // compared only, never used
         quint64 Serial = 0;
         bool IsNone() const { return Serial == 0; }
     };

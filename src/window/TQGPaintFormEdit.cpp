@@ -31,6 +31,7 @@
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "shell/QuarvoShellDialogs.h"
+#include "window/TGraphicsWindowHooks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -759,6 +760,31 @@ void TQGPaintForm::SetPrjSysOn(bool Value) {
     if (!page || !page->ProjectionParams()) return;
     page->ProjectionParams()->SetUseProjection(Value);
     ShownGraphic->Q4_CoordChangedUnknown();
+}
+
+void TQGPaintForm::ChangePrjSysParams() {
+    const auto& Dialog = GraphicsWindowHooks().ExecuteProjectionSystemDialog;
+    TQClass_GraphicPage* page = ShownGraphic ? ShownGraphic->GraphicPage() : nullptr;
+    if (!page || !Dialog) return;
+    const auto Changed = qScopeGuard([this] {
+        if (ShownGraphic) ShownGraphic->Q4_SelectionChangedSelectUnknown();
+    });
+    auto copy = CreateRoot<TQClass_GraphicPage>();
+    copy->AssignClass(page);
+    if (!Dialog(this, *copy)) return;
+    page->AssignClass(copy.get());
+    ShownGraphic->CalcAllWorldCoord();
+    ShownGraphic->IsBadGraph = true;
+    ShownGraphic->StoreToBackStream(QString(), 1541, false);
+    FullScreenRedraw();
+}
+
+void TQGPaintForm::ImportPolys() {
+    const auto& Dialog = GraphicsWindowHooks().ExecuteImportPolylinesDialog;
+    if (!ShownGraphic || !Dialog || !Dialog(this, *ShownGraphic)) return;
+    ShownGraphic->StoreToBackStream(QString(), 1542, false);
+    FullScreenRedraw();
+    PostGraphicMessage(27, 0);
 }
 
 bool TQGPaintForm::IsSignGraphic() const {

@@ -262,7 +262,10 @@ TEST_F(ElementGroupTest, ScaleVariablesFollowTheScaleParametersAndTheMasterDepth
     EXPECT_EQ(scale.RangeTo(), 0);
 
     // no depth above 0: no master and a range end of 0
-    for (TQClass_GraphicElementar* child : frame->Children()) static_cast<TProbeLog*>(child)->Depth = 0;
+    for (TQClass_GraphicElementar* child : frame->Children()) {
+        if (auto* log = dynamic_cast<TProbeLog*>(child)) log->Depth = 0;
+        if (auto* well = dynamic_cast<TProbeWell*>(child)) well->Depth = 0;
+    }
     EXPECT_EQ(frame->CALC_SetFrameMaster(), nullptr);
     EXPECT_EQ(scale.MaxFrameDepth, 0);
 

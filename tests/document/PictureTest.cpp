@@ -131,7 +131,8 @@ TEST_F(PictureTest, EffectDefaultsAndThePropertyPagesInvertedValues) {
 
 TEST_F(PictureTest, FilesAreRoutedByExtensionWithTheirBytesUnchanged) {
     const QByteArray png = FilledPng(4, 2, Qt::red);
-    const QByteArray emf = QByteArray("\x01\x00\x00\x00 not decoded here", 24);
+    static constexpr char EmfBytes[] = "\x01\x00\x00\x00 not decoded here";
+    const QByteArray emf(EmfBytes, sizeof EmfBytes - 1);
     auto graphic = CreateRoot<TQClass_Graphic>();
     const QString qgf = Dir.filePath(QStringLiteral("Nested.QGF"));
     graphic->SaveToFile(qgf);

@@ -5,7 +5,7 @@
 #include "map/convert/TVYRAFormatConverter.h"
 
 #include "base/EQuarvoError.h"
-#include "map/RegisterClassIds_map.h"
+#include "map/convert/RegisterMapConvertHooks.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "objects/graphics/QuarvoGeothermicLookups.h"
@@ -363,7 +363,7 @@ TEST_F(FormatConverterTest, TheHooksReadAShapeFilesFieldAndATerrainHeightAtAPoin
     WriteGeothermicFiles(folder.path());
     const QString shp = folder.filePath(QStringLiteral("pos.shp"));
     const QString tif = folder.filePath(QStringLiteral("fixture.tif"));
-    RegisterClassIds_map();
+    RegisterMapConvertHooks();
     const TGISFieldValueAtPoint& field = QuarvoQueryHooks().GISFieldValueAtPoint;
     ASSERT_TRUE(field);
     ASSERT_TRUE(TerrainElevationAtPoint);

@@ -165,12 +165,17 @@ constexpr TShotScene Scenes[] = {
     {"picture-log-of-archived-borehole-images", &ImageLogScene},
     {"fill-pattern-definition", &FillPatternDefinitionScene},
     {"gis-kernel", &GisKernelScene},
+    {"map-with-layers", &MapDocumentScene},
+    {"map-thumbnail", &MapThumbnailScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},
     {"fill-pattern-dialog", &FillPatternDialogScene},
     {"link-database-choice", &LinkDatabaseChoiceScene},
     {"media-player", &MediaPlayerScene},
+    // the projection model and the polyline import of the graphics window
+    {"projection-model-dialog", &ProjectionModelDialogScene},
+    {"polyline-import-dialog", &PolylineImportDialogScene},
     // property panel and palette tool of the graphics window
     {"property-panel-with-a-logs-settings", &PropertyPanelLogScene},
     {"palette-tool", &PaletteToolScene},

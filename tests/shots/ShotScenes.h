@@ -324,12 +324,18 @@ QImage ImageLogScene(TShotSession& Session);
 QImage FillPatternDefinitionScene(TShotSession& Session);
 // GisKernelScenes.cpp
 QImage GisKernelScene(TShotSession& Session);
+// MapDocumentScenes.cpp
+QImage MapDocumentScene(TShotSession& Session);
+QImage MapThumbnailScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);
 QImage FillPatternDialogScene(TShotSession& Session);
 QImage LinkDatabaseChoiceScene(TShotSession& Session);
 QImage MediaPlayerScene(TShotSession& Session);
+// PropertyPageDialogScenes.cpp
+QImage ProjectionModelDialogScene(TShotSession& Session);
+QImage PolylineImportDialogScene(TShotSession& Session);
 // PropertyPanelScenes.cpp; FillExamplePalette (UserPaletteScenes.cpp) gives a palette a few entries of each kind
 QImage PropertyPanelLogScene(TShotSession& Session);
 QImage PaletteToolScene(TShotSession& Session);

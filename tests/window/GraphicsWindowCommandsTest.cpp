@@ -4,6 +4,7 @@
 
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
+#include "document/TQClass_LayoutList.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawPolyLine.h"
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -127,14 +129,53 @@ TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperati
     EXPECT_TRUE(Window->MenuItemEnabled(217));
     GraphicsWindowHooks().ShowSnapDialog = nullptr;
 
-    // a command that is not part of the program yet says so
-    EXPECT_EQ(ErrorLines([&] { Window->ExecuteCommand(1016); }),
-              QStringList{QStringLiteral("The polyline import (ImportPolys) is not available yet.")});
+    // the projection and the polyline import follow their dialogs' slots
+    EXPECT_TRUE(Window->MenuItemEnabled(218));
+    EXPECT_TRUE(Window->MenuItemEnabled(1016));
+    const TGraphicsWindowHooks Registered = GraphicsWindowHooks();
+    GraphicsWindowHooks().ExecuteProjectionSystemDialog = nullptr;
+    GraphicsWindowHooks().ExecuteImportPolylinesDialog = nullptr;
+    EXPECT_FALSE(Window->MenuItemEnabled(218));
+    EXPECT_FALSE(Window->MenuItemEnabled(1016));
+    GraphicsWindowHooks() = Registered;
     // the captions come from the text table, the key after the tab
     EXPECT_EQ(Window->CommandAction(1002)->text(), GetText(1672));
     EXPECT_TRUE(Window->CommandAction(1002)->text().contains(QLatin1Char('\t')));
     EXPECT_TRUE(Window->CommandAction(1002)->shortcut().isEmpty());
     EXPECT_EQ(Window->MenuBarButtons().at(0)->text(), GetText(1660));
+}
+
+// The system layout list cannot be saved, configured nor converted, while its layouts can still be chosen and
+// edited; without an active report neither report step is offered.
+TEST_F(GraphicsWindowCommandsTest, TheSystemLayoutListDisablesSavingAndItsConfiguration) {
+    struct Row {
+        int Tag;
+        bool Status; // GetControlStatus, else the menu entry
+        bool Enabled;
+    };
+    const Row Rows[] = {
+        {1001, true, true}, {1003, true, false}, {1008, true, true},   {220, true, true},   {221, true, false},
+        {222, true, false}, {1052, true, true},  {1003, false, false}, {1004, false, true}, {1007, false, true},
+        {220, false, true}, {232, false, false}, {233, false, false},  {226, false, true},
+    };
+    auto List = CreateRoot<TQClass_LayoutList>();
+    auto Layout = CreateRoot<TQClass_Graphic>();
+    Layout->SetIsLayout(true);
+    Layout->SetLListID(1);
+    List->AtInsertLayout(0, std::move(Layout));
+    const QString Path = PathOf(QStringLiteral("System.QLL"));
+    List->SaveQuarvoClassToFile(Path);
+    QuarvoConfig->GetConfigSystem()->SystemLayoutList = Path;
+    const auto Reset = qScopeGuard([] { QuarvoConfig->GetConfigSystem()->SystemLayoutList.clear(); });
+    Window->LoadFile(Path, false, true, true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Surface().IsLayoutListPage());
+    Window->SetControlStatus();
+    for (const Row& R : Rows) {
+        const bool Enabled = R.Status ? Window->GetControlStatus(R.Tag) == 1 : Window->MenuItemEnabled(R.Tag);
+        EXPECT_EQ(Enabled, R.Enabled) << (R.Status ? "button " : "menu ") << R.Tag;
+    }
+    EXPECT_FALSE(Window->ToolButton(1003)->isEnabled());
 }
 
 TEST_F(GraphicsWindowCommandsTest, DrawingToolsReleaseTheirGroups) {

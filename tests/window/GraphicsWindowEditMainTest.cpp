@@ -1,16 +1,26 @@
 // Drawing and undoing in the graphics window started from the real main window: a rectangle drawn with the mouse,
 // its position in the status bar, Ctrl+Z and Ctrl+Shift+Z seen in the pixels of the surface; the Dutch keys of undo
-// and redo.
+// and redo; the projection model and the polyline import from the menus, each one undo step.
 #include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoLanguages.h"
+#include "base/QuarvoTexts.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicPage.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "pages/DLG_GRF_ImportPoly.h"
+#include "pages/DLG_GRF_ProjectionSystem.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "ui/controls/QuarvoCxEdit.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -21,6 +31,10 @@ namespace {
 
 class GraphicsWindowEditMainTest : public EditorTest {
 protected:
+    void TearDown() override {
+        ExecModalHandler = nullptr;
+        EditorTest::TearDown();
+    }
     // The graphics window with a new empty page in front.
     TGRF_MAIN* OpenWindow() {
         StartGraphicsAt(Borehole(1));
@@ -95,6 +109,63 @@ TEST_F(GraphicsWindowEditMainTest, DutchKeysUndoWithZAndRedoWithY) {
     EXPECT_TRUE(Graphic->MenuItemEnabled(106));
     EXPECT_FALSE(Graphic->MenuItemEnabled(105));
     CurrentUILanguage = TResourceLanguage::gstr_english;
+}
+
+// The projection model and the polyline import from their menu entries: Cancel changes nothing, OK and an import
+// change the document as one undo step each, which Ctrl+Z takes back.
+TEST_F(GraphicsWindowEditMainTest, TheProjectionModelAndThePolylineImportAreOneUndoStepEach) {
+    TGRF_MAIN* Graphic = OpenWindow();
+    ASSERT_NE(Graphic, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    TQGPaintForm* S = Graphic->GetActGRFPage()->GRFWin;
+    const auto Projection = [&] { return S->Graphic()->GraphicPage()->ProjectionParams(); };
+    ASSERT_FALSE(Projection()->UseProjection());
+    int Answer = mrCancel;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* Dialog = qobject_cast<TDLG_GRF_ProjectionSystem*>(&ADialog);
+        if (!Dialog) return int(mrCancel);
+        Dialog->CBIsOn->click();
+        Dialog->EdPapX->SetValue(5);
+        if (Answer == mrOk) Dialog->ButtonOK->click();
+        return Answer;
+    };
+    ASSERT_TRUE(Graphic->MenuItemEnabled(218));
+    Graphic->CommandAction(218)->trigger();
+    EXPECT_FALSE(Projection()->UseProjection()) << "Cancel leaves the page";
+    EXPECT_FALSE(S->CanDoBackStep());
+    Answer = mrOk;
+    Graphic->CommandAction(218)->trigger();
+    EXPECT_TRUE(Projection()->UseProjection());
+    EXPECT_EQ(Projection()->PaperPosX(), 500);
+    EXPECT_TRUE(S->Graphic()->GetBackStepMenuName().contains(GetText(1541)))
+        << S->Graphic()->GetBackStepMenuName().toStdString();
+
+    const QString Lines = FTempFolder.filePath(QStringLiteral("Lines.lin"));
+    QFile File(Lines);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("1\n1 2\n3 4\nEND\nEND\n");
+    File.close();
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* Dialog = qobject_cast<TDLG_GRF_ImportPoly*>(&ADialog);
+        if (!Dialog) return int(mrCancel);
+        Dialog->LoadFile(Lines);
+        Dialog->BTNimmPl->click();
+        Dialog->BTEnd->click();
+        return int(mrCancel);
+    };
+    Graphic->CommandAction(1016)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(S->Graphic()->GraphicObjects()->Count(), 1);
+    EXPECT_TRUE(S->Graphic()->GetBackStepMenuName().contains(GetText(1542)));
+
+    QTest::keyClick(S->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    S = Graphic->GetActGRFPage()->GRFWin;
+    EXPECT_EQ(S->Graphic()->GraphicObjects()->Count(), 0);
+    EXPECT_TRUE(Projection()->UseProjection());
+    QTest::keyClick(S->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    S = Graphic->GetActGRFPage()->GRFWin;
+    EXPECT_FALSE(Projection()->UseProjection()) << "the page before the projection model";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "editors/EditorTestSupport.h"
 
 #include "base/EQuarvoError.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "document/QuickViewTreeFixture.h"
 #include "document/TQClass_LayoutReferenceList.h"
@@ -21,6 +22,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -99,11 +101,13 @@ TEST_F(LayoutListCommandsMainTest, Function45NeedsTheOpenWindowAnd46OpensItForTh
     EXPECT_FALSE(Window44->StartWithQV) << "the window opens without the quick view";
     EXPECT_TRUE(ShownText().contains(QStringLiteral("is not available yet."))) << ShownText().toStdString();
 
-    // with the window open, 45 keeps it and its pages
-    const int Pages = Window44->GRFPages().Count();
+    // with the window open, 45 keeps the window and switches it into the quick view
+    ASSERT_FALSE(Window44->QuickView_Visible());
     StartAt(Borehole(2), TMethodIdent::CWT_SwitchToQll);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Graphic(), Window44);
-    EXPECT_EQ(Window44->GRFPages().Count(), Pages);
+    EXPECT_TRUE(Window44->QuickView_Visible());
+    EXPECT_EQ(Window44->GRFPages().Count(), 1) << "the quick view shows one page";
 }
 
 TEST_F(LayoutListCommandsMainTest, TheSectionAndTheSitePlanStartOnTheActiveDocumentAndTellTheirTools) {
@@ -289,8 +293,8 @@ TEST_F(LayoutListCommandsMainTest, CollectionsAreConvertedCreatedAndTheSystemLis
     EXPECT_EQ(Empty->LayoutReferences()->Count(), 0);
 
     // the system layout list: its layouts can be chosen, the list is neither configured nor converted
-    UserRegWriteString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("LayoutList"), QStringLiteral("Default"),
-                       Surface()->GRFLayLst->GetClassFileName());
+    QuarvoConfig->GetConfigSystem()->SystemLayoutList = Surface()->GRFLayLst->GetClassFileName();
+    const auto Reset = qScopeGuard([] { QuarvoConfig->GetConfigSystem()->SystemLayoutList.clear(); });
     EXPECT_FALSE(Window44->MenuItemEnabled(232));
     EXPECT_FALSE(Window44->MenuItemEnabled(233));
     EXPECT_TRUE(Window44->MenuItemEnabled(220));

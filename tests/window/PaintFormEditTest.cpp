@@ -10,6 +10,9 @@
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "elements/TQClass_DrawRectangle.h"
 #include "logs/TQClass_DrawDataSeq.h"
+#include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_Log.h"
+#include "logs/TQClass_LogLayers.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/QuarvoShellDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -157,6 +160,29 @@ TEST_F(PaintFormEditTest, PropertyActionsFollowTheirTable) {
     Surface->DoPropChange(Rectangle(), Rectangle(), 213, 0);
     EXPECT_TRUE(Doc().IsChangedGraph);
     EXPECT_TRUE(Doc().IsBadGraph);
+    // 210 on a selected log column applies a changed log width (the right edge stays) and only then marks the
+    // document; 211 moves the column for its drawing type so that its right edge keeps its place
+    auto* Log = Doc().GraphicObjects()->AddClassToCollection<TQClass_DrawLog>();
+    Log->SetElementPosition(1000, 1000, 400, 2000);
+    Doc().Q4_SelectedElement = Log;
+    TQClass_GraphicBasic& Basic = *Log->GetBasic();
+    const auto RightEdge = [&] { return Basic.XPos() + Basic.XWide(); };
+    const qint32 Right = RightEdge();
+    Doc().IsChangedGraph = false;
+    Surface->DoPropChange(Log, Log, 210, 0);
+    EXPECT_FALSE(Doc().IsChangedGraph) << "the width did not change";
+    Log->LogParams()->LogGraphic()->LogBorhole()->LogLayers()->SetPVInt16(4, 160);
+    Surface->DoPropChange(Log, Log, 210, 0);
+    EXPECT_TRUE(Doc().IsChangedGraph);
+    EXPECT_EQ(Basic.XWide(), 460);
+    EXPECT_EQ(RightEdge(), Right);
+    Basic.SetBasePX(-12345);
+    const qint32 Left = Basic.XPos();
+    Doc().IsChangedGraph = false;
+    Surface->DoPropChange(Log, Log, 211, 0);
+    EXPECT_NE(Basic.XPos(), Left);
+    EXPECT_EQ(RightEdge(), Right);
+    EXPECT_TRUE(Doc().IsChangedGraph);
     Doc().Q4_SelectedElement = nullptr;
     // 301 reloads the layout snippets and stores "Layout snippet changed"; 300 only for a snippet
     const int steps = Doc().GetBackStepCount();

@@ -1,8 +1,9 @@
 // The quick view of the graphics window started from the real main window: a quick-view configuration over a
 // folder of three layout files shows their thumbnails, a double click shows a layout filled with the selected
-// borehole, F10 leaves the quick view, a node of 101 objects asks before it is taken, and the main window's two
-// buttons start the window in either mode. The property panel holds the tree of the quick-view layouts: selecting
-// in that tree drives the page, and leaving the quick view gives the panel its own settings back.
+// borehole, which the print button puts into the print preview, F10 leaves the quick view, a node of 101 objects asks
+// before it is taken, and the main window's two buttons start the window in either mode. The property panel holds the
+// tree of the quick-view layouts: selecting in that tree drives the page, and leaving the quick view gives the panel
+// its own settings back.
 #include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoTexts.h"
@@ -18,6 +19,7 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/ImagesMatch.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
+#include "window/Dlg_PrintPreview.h"
 #include "window/QV_ThumbView.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
@@ -127,6 +129,22 @@ TEST_F(QuickViewMainTest, TheQuickViewButtonShowsTheFoldersThumbnailsAndADoubleC
     auto* Frame = dynamic_cast<TQClass_SObjectFrame*>(All.GetCurrent());
     ASSERT_NE(Frame, nullptr);
     EXPECT_EQ(Frame->FrameParams()->LocationID(), Borehole(1).LOC_ID()) << "the frame shows the borehole";
+
+    // the print button puts the filled layout into the print preview
+    QStringList Previewed;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        if (auto* Preview = qobject_cast<TDlgPrintPreview*>(&ADialog))
+            for (int i = 0; i < Preview->PageManager().Count(); ++i) {
+                const TPageInfo& P = Preview->PageManager().Page(i);
+                Previewed << P.GeneratorName + QLatin1Char('/') + P.ConnectedTo;
+            }
+        return int(mrCancel);
+    };
+    Window44->QVToolButton(915)->click();
+    ExecModalHandler = nullptr;
+    EXPECT_EQ(Previewed, QStringList{Shown->Graphic()->Description() + QLatin1Char('/') + QStringLiteral("BH 1")});
+    EXPECT_TRUE(Window44->QuickView_Visible());
+    EXPECT_EQ(Surface->Graphic(), Shown->Graphic());
 
     // F10 leaves the quick view with an empty page
     QTest::keyClick(Surface->viewport(), Qt::Key_F10);

@@ -4,11 +4,14 @@
 // and a selection made while a layout was still loading.
 #include "window/GraphicsWindowTestSupport.h"
 
+#include "document/DocumentTestClasses.h"
+
 #include "base/QuarvoTexts.h"
 #include "document/TQClass_QuickViewLayout.h"
 #include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQAction.h"
 #include "window/QV_ThumbView.h"
 
 #include <QGuiApplication>
@@ -21,6 +24,20 @@
 #include <gtest/gtest.h>
 
 namespace quarvo::test {
+
+// A text element that serves every quick setting and notes how deep the busy window is while it applies one.
+class TBusyNotingElement : public TTestElementKind<TQL_OType::QLOT_DrawText> {
+    QUARVO_CLASS(TBusyNotingElement, TTestElementKind<TQL_OType::QLOT_DrawText>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Busy text"); }
+    TQClass_GraphicElementar* QView_IAmQVClassHandler(TQ_Quarvo*) override { return this; }
+    void QView_DoPropChange(TQ_Quarvo*, int TheAction) override {
+        Changes.push_back({TheAction, QAction ? QAction->UsageCnt() : -1});
+    }
+    std::vector<std::pair<int, int>> Changes;
+};
+QUARVO_CLASS_IMPL(TBusyNotingElement)
+
 namespace {
 
 class QuickViewModeTest : public GraphicsWindowTest {
@@ -251,6 +268,32 @@ TEST_F(QuickViewModeTest, ASelectionMadeWhileALayoutLoadsIsTheOneShown) {
     EXPECT_NE(Surface().Graphic(), Layout(0)->Graphic());
     EXPECT_TRUE(Window->ThumbView()->isVisibleTo(Window.get()));
     EXPECT_FALSE(Window->PageCt()->isVisibleTo(Window.get()));
+}
+
+// Any other action of the property frame is applied under the busy window, which is stopped afterwards.
+TEST_F(QuickViewModeTest, AQuickSettingIsAppliedUnderTheBusyWindow) {
+    QAction = new TQAction;
+    Show(0);
+    auto* Handler = Layout(0)->Graphic()->GraphicObjects()->AddClassToCollection<TBusyNotingElement>();
+    const auto Setting = CreateRoot<TQClass_GraphicUnitSystems>();
+    Window->QuickView_HandlePropChange(Page(), 206, nullptr, Setting.get());
+    EXPECT_EQ(Handler->Changes, (std::vector<std::pair<int, int>>{{206, 1}}));
+    EXPECT_EQ(QAction->UsageCnt(), 0);
+    EXPECT_TRUE(Surface().Graphic()->IsBadGraph);
+}
+
+// The quick settings calculated the layout in another unit system: it is recalculated as a whole (the pages counted
+// anew) before the user works on it, once.
+TEST_F(QuickViewModeTest, AChangedUnitSystemRecalculatesTheLayoutBeforeItIsWorkedOn) {
+    Show(0);
+    TQClass_Graphic& Doc = *Layout(0)->Graphic();
+    ASSERT_NE(Doc.GraphicUnitSystems(), nullptr);
+    Doc.GraphicUnitSystems()->QVCDefaultUnitSystemChanged = true;
+    Doc.GraphicPage()->PageInformation.PageCount = 7;
+    Window->QVToolButton(911)->click();
+    ASSERT_FALSE(Window->QuickView_Visible());
+    EXPECT_EQ(Doc.GraphicPage()->PageInformation.PageCount, 1);
+    EXPECT_FALSE(Doc.GraphicUnitSystems()->QVCDefaultUnitSystemChanged);
 }
 
 } // namespace

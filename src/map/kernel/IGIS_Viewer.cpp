@@ -261,6 +261,46 @@ void IGIS_Viewer::ClearGroups() {
     FGroups.clear();
 }
 
+namespace {
+const QString HierarchyHeader = QStringLiteral("[QuarvoGroups]");
+const QString GroupKey = QStringLiteral("Group=");
+const QString LayerKey = QStringLiteral("Layer=");
+} // namespace
+
+QString IGIS_Viewer::HierarchyText() const {
+    if (FGroups.empty()) return {};
+    QStringList Lines{HierarchyHeader};
+    for (const TGroup& Group : FGroups) {
+        Lines << GroupKey + Group.Name;
+        for (const QString& Layer : Group.Layers) Lines << LayerKey + Layer;
+    }
+    return Lines.join(QStringLiteral("\r\n"));
+}
+
+bool IGIS_Viewer::ParseHierarchy(const QString& AText) {
+    QStringList Lines = AText.split(QLatin1Char('\n'));
+    for (QString& Line : Lines)
+        if (Line.endsWith(QLatin1Char('\r'))) Line.chop(1);
+    while (!Lines.isEmpty() && Lines.last().isEmpty()) Lines.removeLast();
+    if (Lines.isEmpty() || Lines.first() != HierarchyHeader) return false;
+    std::vector<TGroup> Groups;
+    for (qsizetype i = 1; i < Lines.size(); ++i) {
+        const QString& Line = Lines[i];
+        if (Line.startsWith(GroupKey)) {
+            const QString Name = Line.mid(GroupKey.size());
+            if (Name.trimmed().isEmpty()) return false;
+            Groups.push_back({Name, {}});
+        } else if (Line.startsWith(LayerKey) && !Groups.empty()) {
+            const QString Name = Line.mid(LayerKey.size());
+            if (Get(Name)) Groups.back().Layers << Name;
+        } else {
+            return false;
+        }
+    }
+    FGroups = std::move(Groups);
+    return true;
+}
+
 TGIS_ViewState IGIS_Viewer::ViewState() const {
     return {FCenter, FZoom, FSize, FPPI, FRotation, FSpatialReference};
 }

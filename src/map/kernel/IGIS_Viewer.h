@@ -100,6 +100,12 @@ public:
     bool RenameGroup(const QString& AOld, const QString& ANew);
     bool DeleteGroup(const QString& AName);
     void ClearGroups();
+    // The groups as text: a first line "[QuarvoGroups]", then per group a line "Group=" + its name followed by one
+    // line "Layer=" + name for each layer it holds (CR LF between lines). Empty when there is no group.
+    QString HierarchyText() const;
+    // Replaces the groups by those of such a text; layers the viewer does not hold are left out. A text of another
+    // form changes nothing and gives false.
+    bool ParseHierarchy(const QString& AText);
 
     // The view for the renderer.
     TGIS_ViewState ViewState() const;

@@ -81,6 +81,11 @@ QUARVO_FORWARD(Geos, const GEOSGeometry*, GEOSGetGeometryN_r, (GEOSContextHandle
                (A0, A1, A2))
 QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSIntersection_r,
                (GEOSContextHandle_t A0, const GEOSGeometry* A1, const GEOSGeometry* A2), (A0, A1, A2))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSGeomFromWKB_buf_r, (GEOSContextHandle_t A0, const unsigned char* A1, size_t A2),
+               (A0, A1, A2))
+QUARVO_FORWARD(Geos, char, GEOSRelatePattern_r,
+               (GEOSContextHandle_t A0, const GEOSGeometry* A1, const GEOSGeometry* A2, const char* A3),
+               (A0, A1, A2, A3))
 
 // ---- GDAL/OGR ----
 
@@ -231,7 +236,10 @@ QUARVO_FORWARD(Gdal, void, OGR_G_SetPoint, (OGRGeometryH A0, int A1, double A2, 
                (A0, A1, A2, A3, A4))
 QUARVO_FORWARD(Gdal, int, OGR_G_Is3D, (OGRGeometryH A0), (A0))
 QUARVO_FORWARD(Gdal, OGRGeometryH, OGR_G_ForceToMultiLineString, (OGRGeometryH A0), (A0))
-QUARVO_FORWARD(Gdal, OGRErr, OGR_G_CreateFromWkb, (const void* A0, OGRSpatialReferenceH A1, OGRGeometryH* A2, int A3), (A0, A1, A2, A3))
-QUARVO_FORWARD(Gdal, OGRErr, OGR_G_ExportToIsoWkb, (OGRGeometryH A0, OGRwkbByteOrder A1, unsigned char* A2), (A0, A1, A2))
-QUARVO_FORWARD(Gdal, const char*, GDALGetMetadataItem, (GDALMajorObjectH A0, const char* A1, const char* A2), (A0, A1, A2))
+QUARVO_FORWARD(Gdal, OGRErr, OGR_G_CreateFromWkb, (const void* A0, OGRSpatialReferenceH A1, OGRGeometryH* A2, int A3),
+               (A0, A1, A2, A3))
+QUARVO_FORWARD(Gdal, OGRErr, OGR_G_ExportToIsoWkb, (OGRGeometryH A0, OGRwkbByteOrder A1, unsigned char* A2),
+               (A0, A1, A2))
+QUARVO_FORWARD(Gdal, const char*, GDALGetMetadataItem, (GDALMajorObjectH A0, const char* A1, const char* A2),
+               (A0, A1, A2))
 QUARVO_FORWARD(Gdal, const char*, OGR_GetFieldTypeName, (OGRFieldType A0), (A0))

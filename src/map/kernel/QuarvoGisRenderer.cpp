@@ -207,8 +207,12 @@ TGIS_Extent GisViewExtent(const TGIS_ViewState& AView) {
 }
 
 TGIS_Extent GisLayerExtentIn(const TGIS_Layer& ALayer, OGRSpatialReferenceH ATarget) {
-    const TGIS_Extent Own = ALayer.Extent();
-    const TTransformation Transformation(ALayer.SpatialReference(), ATarget);
+    return GisTransformExtent(ALayer.Extent(), ALayer.SpatialReference(), ATarget);
+}
+
+TGIS_Extent GisTransformExtent(const TGIS_Extent& AExtent, OGRSpatialReferenceH ASource, OGRSpatialReferenceH ATarget) {
+    const TGIS_Extent& Own = AExtent;
+    const TTransformation Transformation(ASource, ATarget);
     if (!Transformation.Handle()) return Own;
     // the edges at nine points each
     constexpr int Steps = 8;

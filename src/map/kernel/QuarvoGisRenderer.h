@@ -34,6 +34,9 @@ QTransform GisViewTransform(const TGIS_ViewState& AView);
 TGIS_Extent GisViewExtent(const TGIS_ViewState& AView);
 // The layer's extent in the target system (none: the layer's own); all zero for an empty layer.
 TGIS_Extent GisLayerExtentIn(const TGIS_Layer& ALayer, OGRSpatialReferenceH ATarget);
+// The bounding box of the extent's edges converted from one system into the other; the extent itself when either
+// is none; all zero when the conversion fails.
+TGIS_Extent GisTransformExtent(const TGIS_Extent& AExtent, OGRSpatialReferenceH ASource, OGRSpatialReferenceH ATarget);
 // Draws the layer (when it is not locked) for the view.
 void GisDrawLayer(const TGIS_ViewState& AView, const TGIS_Layer& ALayer, QPainter& APainter);
 

@@ -6,7 +6,10 @@
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
 
+#include <geos_c.h>
+
 #include <cmath>
+#include <memory>
 
 namespace quarvo {
 
@@ -168,6 +171,25 @@ QPointF GisGeometryCentroid(OGRGeometryH AGeometry) {
     }
     return {OGR_G_GetX(static_cast<OGRGeometryH>(Point.get()), 0),
             OGR_G_GetY(static_cast<OGRGeometryH>(Point.get()), 0)};
+}
+
+bool GisGeometryRelate(OGRGeometryH AFirst, OGRGeometryH ASecond, const QString& APattern) {
+    const QByteArray First = GisGeometryToWKB(AFirst);
+    const QByteArray Second = GisGeometryToWKB(ASecond);
+    GEOSContextHandle_t Handle = GisGeosContext();
+    if (First.isEmpty() || Second.isEmpty() || !Handle) return false;
+    const auto Deleter = [Handle](GEOSGeometry* G) {
+        if (G) GEOSGeom_destroy_r(Handle, G);
+    };
+    const std::unique_ptr<GEOSGeometry, decltype(Deleter)> A(
+        GEOSGeomFromWKB_buf_r(Handle, reinterpret_cast<const unsigned char*>(First.constData()), size_t(First.size())),
+        Deleter);
+    const std::unique_ptr<GEOSGeometry, decltype(Deleter)> B(
+        GEOSGeomFromWKB_buf_r(Handle, reinterpret_cast<const unsigned char*>(Second.constData()),
+                              size_t(Second.size())),
+        Deleter);
+    if (!A || !B) return false;
+    return GEOSRelatePattern_r(Handle, A.get(), B.get(), APattern.toLatin1().constData()) == 1;
 }
 
 } // namespace quarvo

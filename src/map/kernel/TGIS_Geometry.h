@@ -56,5 +56,8 @@ TGIS_ShapeType GisGeometryShapeType(OGRGeometryH AGeometry);
 TGIS_Extent GisGeometryExtent(OGRGeometryH AGeometry);
 // The centroid; (0, 0) for none or an empty geometry.
 QPointF GisGeometryCentroid(OGRGeometryH AGeometry);
+// Whether the DE-9IM relation of the two geometries (through GEOS) matches the pattern ("FF*FF****": disjoint).
+// False for none, an empty geometry or a pattern GEOS refuses.
+bool GisGeometryRelate(OGRGeometryH AFirst, OGRGeometryH ASecond, const QString& APattern);
 
 } // namespace quarvo

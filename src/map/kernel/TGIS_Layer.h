@@ -29,6 +29,12 @@ public:
     // 0 (transparent) to 100 (opaque).
     int Transparency() const { return FTransparency; }
     void SetTransparency(int AValue) { FTransparency = qBound(0, AValue, 100); }
+    // The legend shows the layer's entry folded.
+    bool Collapsed() const { return FCollapsed; }
+    void SetCollapsed(bool AValue) { FCollapsed = AValue; }
+    // The code page of the layer's texts (0: the layer's own).
+    quint32 CodePage() const { return FCodePage; }
+    void SetCodePage(quint32 AValue) { FCodePage = AValue; }
     TGIS_ParamsList& Params() { return FParams; }
     const TGIS_ParamsList& Params() const { return FParams; }
 
@@ -54,6 +60,8 @@ private:
     QString FCaption;
     bool FActive = true;
     int FTransparency = 100;
+    bool FCollapsed = false;
+    quint32 FCodePage = 0;
     TGIS_ParamsList FParams;
     int FEPSG = 0;
     OGRSpatialReferenceH FSpatialReference = nullptr;

@@ -499,9 +499,12 @@ void TGIS_LayerVector::Loop(const TGIS_Extent* AExtent, const QString& AConditio
             OGR_L_SetSpatialFilter(L, nullptr);
         }
     } Reset{FLayer};
-    if (!ACondition.trimmed().isEmpty() &&
-        OGR_L_SetAttributeFilter(FLayer, OgrCondition(ACondition).toUtf8().constData()) != OGRERR_NONE)
-        RaiseGisError(ACondition);
+    QString Condition = ACondition.trimmed();
+    if (!FScope.trimmed().isEmpty())
+        Condition = Condition.isEmpty() ? FScope : QStringLiteral("(%1) AND (%2)").arg(FScope, Condition);
+    if (!Condition.isEmpty() &&
+        OGR_L_SetAttributeFilter(FLayer, OgrCondition(Condition).toUtf8().constData()) != OGRERR_NONE)
+        RaiseGisError(Condition);
     if (AExtent) OGR_L_SetSpatialFilterRect(FLayer, AExtent->XMin, AExtent->YMin, AExtent->XMax, AExtent->YMax);
     OGR_L_ResetReading(FLayer);
     while (OGRFeatureH Feature = OGR_L_GetNextFeature(FLayer)) {

@@ -110,8 +110,13 @@ public:
     bool DeleteShape(qint64 AUid);
     qint64 ShapeCount() const;
 
+    // The scope: a permanent condition that every loop adds to its own (empty: none).
+    QString Scope() const { return FScope; }
+    void SetScope(const QString& AValue) { FScope = AValue; }
+
     // Calls AVisit for each shape whose bounding box meets the extent (all shapes for none) and that matches the
-    // condition (all for an empty one), in id order, until AVisit answers false. A condition OGR refuses raises.
+    // condition (all for an empty one) and the scope, in id order, until AVisit answers false. A condition OGR
+    // refuses raises.
     void Loop(const TGIS_Extent* AExtent, const QString& ACondition,
               const std::function<bool(TGIS_Shape& Shape)>& AVisit) const;
     // The ids of the shapes that match, in id order.
@@ -152,6 +157,7 @@ private:
     int FFlagFields[3] = {-1, -1, -1}; // selected, hidden, editable
     qint64 FNextUid = 1;
     int FLockCount = 0;
+    QString FScope;
 };
 
 } // namespace quarvo

@@ -1,0 +1,599 @@
+#include "map/model/TQClass_VYRA_Map.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoDateTexts.h"
+#include "base/QuarvoTexts.h"
+#include "core/QuarvoStreams.h"
+#include "core/TQuarvoStream.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TQClass_QuarvoApplication.h"
+#include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/QuarvoGisRenderer.h"
+#include "map/kernel/TGIS_Layer.h"
+#include "platform/ScopedValue.h"
+#include "platform/StringList.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/TQOM_Elementar.h"
+#include "shell/tree/TQOMDB_Database.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL_EX(
+    TQClass_VYRA_Map, {},
+    {{"VYRA_Layers", TTypeKind::tkClass, "TQClass_VYRA_Layers", nullptr,
+      [](const TObject* o) -> TObject* { return static_cast<const TQClass_VYRA_Map*>(o)->VYRA_Layers(); }},
+     {"MapSettings", TTypeKind::tkClass, "TQClass_VYRA_MapSettings", nullptr,
+      [](const TObject* o) -> TObject* { return static_cast<const TQClass_VYRA_Map*>(o)->MapSettings(); }}})
+
+namespace {
+
+const TGIS_Extent WholeWorld{-8.5e307, -8.5e307, 8.5e307, 8.5e307};
+
+// The current first version byte of the stream identifier.
+constexpr int CurrentMapVersion = 6;
+
+} // namespace
+
+TGIS_ViewerLock::TGIS_ViewerLock(IGIS_Viewer* AViewer) : FViewer(AViewer) {
+    if (FViewer) FViewer->Lock();
+}
+
+TGIS_ViewerLock::~TGIS_ViewerLock() {
+    if (FViewer) FViewer->Unlock();
+}
+
+// ---- life
+
+TQClass_VYRA_Map::~TQClass_VYRA_Map() {
+    DoneRuntime();
+    // The layers free their kernel layers while the viewer that holds them still lives.
+    if (TQClass_VYRA_Layers* layers = VYRA_Layers())
+        for (int i = 0; i < layers->Count(); ++i)
+            if (TQClass_VYRA_LayerElementar* layer = layers->Layer(i)) layer->FreeTatukLayer();
+}
+
+void TQClass_VYRA_Map::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_VYRA_Layers::Class(), 1, 0);
+    InitQuarvoClass(TQClass_VYRA_MapSettings::Class(), 2, 1);
+}
+
+void TQClass_VYRA_Map::InitRuntime() {
+    inherited::InitRuntime();
+    FInternalVersion = -1;
+    FMapSearchQuery = CreateRuntimeClass<TQClass_VYRA_MapSearchQuery>();
+    FMapSearchQuery->ParentMap = this;
+    FBitmapHelper = std::make_unique<TVYRA_BitmapHelper>();
+}
+
+void TQClass_VYRA_Map::DoneRuntime() {
+    FCacheDatabase.reset();
+    FPrintMapSelection.clear();
+    if (FOverlayHelper) FOverlayHelper->UnsubscribeViewer();
+    FOverlayHelper.reset();
+    FMarkerManager.reset();
+    FLegendHelper.reset();
+    FMapSearchQuery.reset();
+    FBitmapHelper.reset();
+    inherited::DoneRuntime();
+}
+
+void TQClass_VYRA_Map::AssignRuntime(TQ_Quarvo* Source) {
+    inherited::AssignRuntime(Source);
+    if (const auto* source = dynamic_cast<const TQClass_VYRA_Map*>(Source)) {
+        CurrentQOMDB = source->CurrentQOMDB;
+        MapMode = source->MapMode;
+    }
+}
+
+QString TQClass_VYRA_Map::GetUserClassName() const {
+    return CurrentMapADC ? CurrentMapADC->ADC_NAME() : GetText(4869);
+}
+
+void TQClass_VYRA_Map::GetJSONExportPropertyNames(TStringList& AList) const {
+    AList.Clear();
+    AList.Add(QStringLiteral("VYRA_Layers"));
+    AList.Add(QStringLiteral("MapSettings"));
+}
+
+void TQClass_VYRA_Map::PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) {
+    MapMode = TVYRAMapMode::vmm_Layout;
+}
+
+void TQClass_VYRA_Map::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {
+    if (TQClass_VYRA_Layers* layers = VYRA_Layers())
+        for (int i = 0; i < layers->Count(); ++i)
+            if (TQClass_VYRA_LayerElementar* layer = layers->Layer(i)) layer->ChangeInternalDocumentLinks(ChangeInfo);
+}
+
+TQClass_VYRA_Layers* TQClass_VYRA_Map::VYRA_Layers() const {
+    return GetObjectAs<TQClass_VYRA_Layers>(1);
+}
+
+TQClass_VYRA_MapSettings* TQClass_VYRA_Map::MapSettings() const {
+    return GetObjectAs<TQClass_VYRA_MapSettings>(2);
+}
+
+// ---- stored form
+
+TSTMIdf TQClass_VYRA_Map::GetStmIdf(quint16& OldStreamClassID) const {
+    return StreamIdentifierRecord(TStreamIdentifier::stmid_VYRAMap, OldStreamClassID);
+}
+
+void TQClass_VYRA_Map::SaveQuarvoClassToStream(QIODevice& S) {
+    if (TQClass_VYRA_MapThumb* thumb = MapSettings() ? MapSettings()->MapThumb() : nullptr) thumb->ResetModified();
+    inherited::SaveQuarvoClassToStream(S);
+}
+
+void TQClass_VYRA_Map::LoadQuarvoClassFromStream(TQuarvoStream& S) {
+    quint16 oldStreamClassID = 0;
+    const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
+    const int major = version & 0xFF;
+    // Streams up to version 2 hold their texts in the older single-byte form.
+    const ScopedValue mode(StreamStringMode, major > 2 ? StreamStringMode : quint8(0));
+    try {
+        inherited::LoadQuarvoClassFromStream(S);
+        FInternalVersion = major;
+    } catch (const EQuarvoError&) {
+        throw;
+    } catch (const std::exception&) {
+        // A stream that ends inside a value is a damaged map, as one whose items do not fit.
+        throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
+    }
+}
+
+int TQClass_VYRA_Map::InternalVersion() const {
+    return FInternalVersion < 0 ? CurrentMapVersion : FInternalVersion;
+}
+
+// ---- building
+
+void TQClass_VYRA_Map::RenderMap(std::shared_ptr<IGIS_Viewer> AGISView, TGIS_ControlLegend* ALegend,
+                                 TVYRA_LoadMode ALoadMode) {
+    if (!AGISView) return;
+    const std::shared_ptr<IGIS_Viewer> viewer = AGISView;
+    const ScopedValue loading(FMapInLoadSettings, true);
+    if (!FCacheDatabase) {
+        const TQClass_Database* database = Database();
+        FCacheDatabase = std::make_unique<TMapCacheDatabase>(
+            database ? database->Connection().DatabaseConnectionString() : QString());
+    }
+    if (FCacheDatabase->Ready()) FCacheDatabase->ReloadLayerStatistics();
+
+    // The kernel layers of a previous build go with the cleared viewer.
+    for (int i = 0; i < LayerCount(); ++i)
+        if (TQClass_VYRA_LayerElementar* layer = GetLayer(i)) layer->FreeTatukLayer();
+    FGISView = viewer;
+    if (!FOverlayHelper) FOverlayHelper = std::make_unique<TQuarvoVYRAOverlayHelper>(this);
+    if (!FMarkerManager) FMarkerManager = std::make_unique<TVYRAMarkerManager>(this);
+    FLegend = ALegend;
+    FActiveLayer = nullptr;
+    viewer->Clear();
+    viewer->SetEPSG(0);
+
+    FActiveLoaders = 0;
+    FLoadedLayers = 0;
+    FLoadFinished = false;
+    StartBuildTimeStamp = QDateTime::currentDateTime();
+    const bool useCache = MapSettings()->UseLayerCache();
+    for (int i = 0; i < LayerCount(); ++i) {
+        TQClass_VYRA_LayerElementar* layer = GetLayer(i);
+        if (!layer) continue;
+        ++FActiveLoaders;
+        layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerFinished(ASender); };
+        if (useCache)
+            layer->OnRequestCacheLayer = [this](const QString& AHash) -> TGIS_LayerVector* {
+                return FCacheDatabase && FCacheDatabase->Ready() ? FCacheDatabase->CachedLayer(AHash) : nullptr;
+            };
+        else
+            layer->OnRequestCacheLayer = nullptr;
+        layer->BuildLayer(ALoadMode);
+    }
+    FInitialized = true;
+    if (LayerCount() == 0 || ALoadMode == TVYRA_LoadMode::UseCompleteLoading) FinishLoad();
+}
+
+void TQClass_VYRA_Map::LayerFinished(TQ_Quarvo* ASender) {
+    if (FActiveLoaders <= 0) return;
+    // Layers report on the user-interface thread: the count runs at once there, and is queued to it otherwise.
+    const auto count = [this] { CountLoadedLayer(); };
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), count, Qt::AutoConnection);
+    else
+        count();
+}
+
+void TQClass_VYRA_Map::CountLoadedLayer() {
+    if (FActiveLoaders <= 0) return;
+    ++FLoadedLayers;
+    --FActiveLoaders;
+    if (OnMapLoadProgress) OnMapLoadProgress(FLoadedLayers, LayerCount());
+    if (FActiveLoaders != 0 || FLoadedLayers != LayerCount()) return;
+    BringLayerOrderInStep();
+    ApplyStoredLayerGroups();
+    FinalizeBuildTimeStamp = QDateTime::currentDateTime();
+    FinishLoad();
+}
+
+void TQClass_VYRA_Map::FinishLoad() {
+    // A complete build has finished through its last layer already: the map reports it loaded once.
+    if (FLoadFinished) return;
+    FLoadFinished = true;
+    if (FGISView && MapSettings()->EPSGCode() != 0) FGISView->SetEPSG(int(MapSettings()->EPSGCode()));
+    SetActiveLayer(FGISView && !FGISView->IsEmpty() ? FGISView->Item(0) : nullptr);
+    if (OnMapLoaded) OnMapLoaded();
+    if (MapMode == TVYRAMapMode::vmm_Interactive && FOverlayHelper) FOverlayHelper->SetEnabled(true);
+}
+
+void TQClass_VYRA_Map::BringLayerOrderInStep() {
+    if (!FGISView) return;
+    std::vector<TGIS_Layer*> order;
+    for (int i = 0; i < LayerCount(); ++i)
+        if (const TQClass_VYRA_LayerElementar* layer = GetLayer(i); layer && layer->TatukLayer())
+            order.push_back(layer->TatukLayer());
+    bool inStep = true;
+    for (size_t p = 0; p < order.size(); ++p)
+        if (FGISView->IndexOf(order[p]) != int(p)) inStep = false;
+    if (inStep) return;
+    const TGIS_ViewerLock lock(FGISView.get());
+    for (size_t p = 0; p < order.size(); ++p) FGISView->Move(FGISView->IndexOf(order[p]), int(p));
+}
+
+void TQClass_VYRA_Map::ApplyStoredLayerGroups() {
+    if (!FGISView) return;
+    FGISView->ClearGroups();
+    FHierarchyUnread = false;
+    const QString hierarchy = MapSettings()->Hierarchy();
+    if (hierarchy.isEmpty() || !FGISView->ParseHierarchy(hierarchy)) {
+        const QString allLayers = GetText(4998);
+        FGISView->AddGroup(allLayers);
+        for (int i = 0; i < LayerCount(); ++i)
+            if (const TQClass_VYRA_LayerElementar* layer = GetLayer(i); layer && layer->TatukLayer())
+                FGISView->MoveLayerToGroup(layer->TatukLayer(), allLayers, true);
+        // A text this kernel cannot read (the form of maps written elsewhere) stays as stored until the groups
+        // change.
+        if (!hierarchy.isEmpty()) {
+            FHierarchyUnread = true;
+            FUnreadHierarchyGroups = FGISView->HierarchyText();
+        }
+    }
+    Legend_UpdateControl();
+}
+
+void TQClass_VYRA_Map::Legend_UpdateControl() {
+    if (FLegend) FLegend->Invalidate();
+}
+
+void TQClass_VYRA_Map::GetMapLoadErrors(TStringList& AErrors) const {
+    for (int i = 0; i < LayerCount(); ++i) {
+        const TQClass_VYRA_LayerElementar* layer = GetLayer(i);
+        if (!layer || !layer->HasLoadErrors()) continue;
+        const QString text = layer->ErrorText().trimmed();
+        if (text.isEmpty()) continue;
+        if (AErrors.Count() > 0) AErrors.Add(QString(80, QLatin1Char('_')) + QStringLiteral("\r\n"));
+        AErrors.Add(text);
+    }
+}
+
+QString TQClass_VYRA_Map::GetMapLoadInfos(QList<TLoadInfoRow>& ARows) const {
+    ARows.clear();
+    for (int i = 0; i < LayerCount(); ++i)
+        if (const TQClass_VYRA_LayerElementar* layer = GetLayer(i))
+            ARows.append({layer->DisplayName(), layer->LayerBasic()->LayerTypeShortDescription(),
+                          layer->MillisecondsBuildTime(), 210});
+    const qint64 milliseconds = StartBuildTimeStamp.msecsTo(FinalizeBuildTimeStamp);
+    return TimeToHMSZ(double(qMax<qint64>(0, milliseconds)) / 86400000.0);
+}
+
+void TQClass_VYRA_Map::GetCurrentMapSettingsFromGIS(quint32 ARefreshMode) {
+    if (!FInitialized || FMapInLoadSettings) return;
+    if (ARefreshMode & MapRefreshAllLayers)
+        for (int i = 0; i < LayerCount(); ++i)
+            if (TQClass_VYRA_LayerElementar* layer = GetLayer(i); layer && layer->TatukLayer())
+                layer->GetLayerParamsFromGIS();
+    if (ARefreshMode & MapRefreshActiveLayer)
+        if (TQClass_VYRA_LayerElementar* layer = ActiveQuarvoLayer(); layer && layer->TatukLayer())
+            layer->GetLayerParamsFromGIS();
+    if ((ARefreshMode & MapRefreshHierarchy) && FGISView && !FGISView->IsEmpty()) {
+        QString text;
+        try {
+            text = FGISView->HierarchyText();
+        } catch (const std::exception&) {
+            text.clear();
+        }
+        if (FHierarchyUnread && text == FUnreadHierarchyGroups) return;
+        FHierarchyUnread = false;
+        MapSettings()->SetHierarchy(text);
+    }
+}
+
+// ---- layers
+
+int TQClass_VYRA_Map::LayerCount() const {
+    const TQClass_VYRA_Layers* layers = VYRA_Layers();
+    return layers ? layers->Count() : 0;
+}
+
+TQClass_VYRA_LayerElementar* TQClass_VYRA_Map::GetLayer(int AIndex) const {
+    const TQClass_VYRA_Layers* layers = VYRA_Layers();
+    return layers ? layers->Layer(AIndex) : nullptr;
+}
+
+TQClass_VYRA_LayerElementar* TQClass_VYRA_Map::GetQuarvoLayer(const QString& AName) const {
+    const TQClass_VYRA_Layers* layers = VYRA_Layers();
+    return layers ? dynamic_cast<TQClass_VYRA_LayerElementar*>(layers->CollectionClassItemByName(AName, false))
+                  : nullptr;
+}
+
+TQClass_VYRA_LayerElementarVector* TQClass_VYRA_Map::GetQuarvoLayerVector(const QString& AName) const {
+    for (int i = 0; i < LayerCount(); ++i) {
+        auto* layer = dynamic_cast<TQClass_VYRA_LayerElementarVector*>(GetLayer(i));
+        if (layer && layer->IsVectorLayer() && layer->DisplayName().compare(AName, Qt::CaseInsensitive) == 0)
+            return layer;
+    }
+    return nullptr;
+}
+
+int TQClass_VYRA_Map::GetQuarvoLayerIndexByTatukLayer(const TGIS_Layer* ALayer) const {
+    if (!ALayer) return -1;
+    for (int i = 0; i < LayerCount(); ++i)
+        if (const TQClass_VYRA_LayerElementar* layer = GetLayer(i); layer && layer->TatukLayer() == ALayer) return i;
+    return -1;
+}
+
+TQClass_VYRA_LayerElementar* TQClass_VYRA_Map::GetQuarvoLayerByTatukLayer(const TGIS_Layer* ALayer) const {
+    return GetLayer(GetQuarvoLayerIndexByTatukLayer(ALayer));
+}
+
+TGIS_Layer* TQClass_VYRA_Map::ActiveLayer() {
+    if (FActiveLayer && (!FGISView || FGISView->IndexOf(FActiveLayer) < 0)) FActiveLayer = nullptr;
+    if (!FActiveLayer && FGISView && !FGISView->IsEmpty()) FActiveLayer = FGISView->Item(0);
+    return FActiveLayer;
+}
+
+void TQClass_VYRA_Map::SetActiveLayer(TGIS_Layer* ALayer) {
+    if (ALayer == FActiveLayer) return;
+    FActiveLayer = ALayer;
+    if (FLegend) FLegend->SetGISLayer(ALayer);
+    if (OnMapActiveLayerChanged) OnMapActiveLayerChanged();
+}
+
+TQClass_VYRA_LayerElementar* TQClass_VYRA_Map::ActiveQuarvoLayer() {
+    return GetQuarvoLayerByTatukLayer(ActiveLayer());
+}
+
+TQClass_VYRA_LayerElementarVector* TQClass_VYRA_Map::ActiveQuarvoLayerVector() {
+    return dynamic_cast<TQClass_VYRA_LayerElementarVector*>(ActiveQuarvoLayer());
+}
+
+bool TQClass_VYRA_Map::IsTopLayer(const TGIS_Layer* ALayer) const {
+    const int index = GetQuarvoLayerIndexByTatukLayer(ALayer);
+    return index >= 0 && index == LayerCount() - 1;
+}
+
+bool TQClass_VYRA_Map::IsBottomLayer(const TGIS_Layer* ALayer) const {
+    return ALayer && GetQuarvoLayerIndexByTatukLayer(ALayer) == 0;
+}
+
+void TQClass_VYRA_Map::ExchangeLayers(int ASourceLayerIndex, int ADestLayerIndex) {
+    if (!GetLayer(ASourceLayerIndex) || !GetLayer(ADestLayerIndex)) return;
+    VYRA_Layers()->Exchange(ASourceLayerIndex, ADestLayerIndex);
+    BringLayerOrderInStep();
+    InvalidateWholeMap();
+}
+
+bool TQClass_VYRA_Map::ContainsLayerType(TVYRALayerType AType) const {
+    return ContainsLayerClass(LayerTypeBit(AType));
+}
+
+bool TQClass_VYRA_Map::ContainsLayerClass(quint32 ALayerClass) const {
+    for (int i = 0; i < LayerCount(); ++i)
+        if (const TQClass_VYRA_LayerElementar* layer = GetLayer(i);
+            layer && (ALayerClass & LayerTypeBit(layer->LayerType())))
+            return true;
+    return false;
+}
+
+bool TQClass_VYRA_Map::ContainsErrorLayer() const {
+    for (int i = 0; i < LayerCount(); ++i)
+        if (const TQClass_VYRA_LayerElementar* layer = GetLayer(i); layer && layer->HasLoadErrors()) return true;
+    return false;
+}
+
+bool TQClass_VYRA_Map::HasActiveFilters() const {
+    for (const TQClass_VYRA_LayerElementarVector* layer : VYRA_Layers()->VectorLayers())
+        if (layer->HasScopeCondition()) return true;
+    return false;
+}
+
+bool TQClass_VYRA_Map::HasWebLayer() const {
+    return ContainsLayerClass(LayerTypeBit(TVYRALayerType::lt_WMS) | LayerTypeBit(TVYRALayerType::lt_TMS) |
+                              LayerTypeBit(TVYRALayerType::lt_WMTS));
+}
+
+void TQClass_VYRA_Map::LAYERS_GetPolygonLayerNames(TStringList& AList) const {
+    AList.Clear();
+    for (const TQClass_VYRA_LayerElementarVector* layer : VYRA_Layers()->VectorLayers())
+        if (layer->HasPolygons()) AList.Add(layer->DisplayName());
+}
+
+void TQClass_VYRA_Map::RemoveVYRALayer(int AIndex) {
+    TQClass_VYRA_LayerElementar* layer = GetLayer(AIndex);
+    if (!layer) return;
+    const TGIS_ViewerLock lock(FGISView.get());
+    if (FActiveLayer == layer->TatukLayer()) FActiveLayer = nullptr;
+    layer->FreeTatukLayer();
+    VYRA_Layers()->AtFree(AIndex);
+    SetActiveLayer(FGISView && !FGISView->IsEmpty() ? FGISView->Item(0) : nullptr);
+    InvalidateWholeMap();
+}
+
+bool TQClass_VYRA_Map::RemoveActiveLayer() {
+    TGIS_Layer* active = ActiveLayer();
+    if (!active) return false;
+    const TQClass_VYRA_LayerElementar* layer = GetQuarvoLayerByTatukLayer(active);
+    const QString name = layer ? layer->DisplayName() : active->Caption();
+    if (MsgDlgButtonsResFmt(5079, {name}, 1732, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
+                            TMsgDlgType::mtConfirmation) != mrYes)
+        return false;
+    if (layer) RemoveVYRALayer(GetQuarvoLayerIndexByTatukLayer(active));
+    return true;
+}
+
+bool TQClass_VYRA_Map::RemoveLayerByName(const QString& AName) {
+    for (int i = 0; i < LayerCount(); ++i)
+        if (const TQClass_VYRA_LayerElementar* layer = GetLayer(i);
+            layer && layer->DisplayName().compare(AName, Qt::CaseInsensitive) == 0) {
+            RemoveVYRALayer(i);
+            return true;
+        }
+    return false;
+}
+
+bool TQClass_VYRA_Map::RefreshActiveLayer(bool DoParamRefresh) {
+    TQClass_VYRA_LayerElementar* layer = ActiveQuarvoLayer();
+    return layer && RefreshLayer(layer, DoParamRefresh);
+}
+
+bool TQClass_VYRA_Map::RefreshLayer(TQClass_VYRA_LayerElementar* ALayer, bool DoParamRefresh) {
+    if (!ALayer) return false;
+    GetCurrentMapSettingsFromGIS(MapRefreshActiveLayer);
+    if (DoParamRefresh && !ALayer->BeforeRefresh()) return false;
+    // The legend is hidden while the layer is rebuilt and shown again on every path.
+    struct TLegendVisibility {
+        TGIS_ControlLegend* Legend;
+        bool Visible;
+        ~TLegendVisibility() {
+            if (Legend) Legend->SetVisible(Visible);
+        }
+    } legendVisibility{FLegend, FLegend && FLegend->Visible()};
+    if (FLegend) FLegend->SetVisible(false);
+    const TGIS_ViewerLock lock(FGISView.get());
+    if (FActiveLayer == ALayer->TatukLayer()) FActiveLayer = nullptr;
+    ALayer->FreeTatukLayer();
+    ALayer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerContentChanged(ASender); };
+    ALayer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    SetActiveLayer(ALayer->TatukLayer());
+    return true;
+}
+
+void TQClass_VYRA_Map::LayerContentChanged(TQ_Quarvo* ASender) {
+    if (!dynamic_cast<TQClass_VYRA_LayerElementar*>(ASender)) return;
+    BringLayerOrderInStep();
+    if (OnMapActiveLayerContentChanged) OnMapActiveLayerContentChanged();
+}
+
+void TQClass_VYRA_Map::RefreshActiveLayerParams() {
+    if (TQClass_VYRA_LayerElementar* layer = ActiveQuarvoLayer()) layer->ReloadLayerParams();
+}
+
+void TQClass_VYRA_Map::LayerAddedLoaded(TQ_Quarvo* ASender) {
+    auto* layer = dynamic_cast<TQClass_VYRA_LayerElementar*>(ASender);
+    const int index = layer ? VYRA_Layers()->IndexOf(layer) : -1;
+    if (index < 0) return;
+    if (layer->HasLoadErrors()) {
+        if (const TUIOnShowProtokoll& show = QuarvoUIBridge().UIOnShowProtokoll) {
+            TStringList lines;
+            for (const QString& line : layer->ErrorStack()) lines.Add(line);
+            show(lines, GetText(7471), GetText(4846));
+        }
+        if (FActiveLayer == layer->TatukLayer()) FActiveLayer = nullptr;
+        layer->FreeTatukLayer();
+        VYRA_Layers()->AtFree(index);
+    } else if (TGIS_Layer* kernelLayer = layer->TatukLayer()) {
+        if (FGISView) {
+            if (layer->LayerType() != TVYRALayerType::lt_TMS)
+                FGISView->SetVisibleExtent(GisLayerExtentIn(*kernelLayer, FGISView->SpatialReference()));
+            FGISView->MoveLayerToGroup(kernelLayer, GetText(4998), true);
+        }
+        SetActiveLayer(kernelLayer);
+    }
+    InvalidateWholeMap();
+}
+
+void TQClass_VYRA_Map::MapsManager_PrepareDefaultsNonVisual(bool UseOSM, quint32 AEPSGCode) {
+    MapSettings()->SetEPSGCode(AEPSGCode);
+    // The OpenStreetMap background is an archive tile layer; that layer kind comes with the archive layers.
+    (void)UseOSM;
+}
+
+void TQClass_VYRA_Map::CreateRuntimeEditorLayer() {
+    if (!FGISView) return;
+    const TGIS_ViewerLock lock(FGISView.get());
+    TVYRA_EditorLayerFactory::CreateEditorLayers(*FGISView, FGISView->EPSG());
+}
+
+// ---- selection and view
+
+bool TQClass_VYRA_Map::GetSelectionFlag(const TGIS_Shape& AShape) const {
+    switch (SelectionMode) {
+    case TVYRA_SelectionMode::selModeAdd:
+        return true;
+    case TVYRA_SelectionMode::selModeRem:
+        return false;
+    case TVYRA_SelectionMode::selModeNew:
+        break;
+    }
+    return ShiftHeld ? !AShape.IsSelected() : true;
+}
+
+TGIS_Extent TQClass_VYRA_Map::GetProjectedExtent() const {
+    if (!FGISView || FGISView->IsEmpty()) return WholeWorld;
+    return FGISView->FullExtent();
+}
+
+void TQClass_VYRA_Map::InvalidateWholeMap() {
+    if (FGISView && FGISView->OnUpdateEnded) FGISView->OnUpdateEnded(*FGISView);
+}
+
+void TQClass_VYRA_Map::RaiseSelectionChanged() {
+    if (OnMapSelectionChanged) OnMapSelectionChanged();
+}
+
+// ---- document
+
+TQClass_Database* TQClass_VYRA_Map::Database() const {
+    if (!CurrentMapADC) return CurrentDB;
+    return QuarvoApplication && QuarvoApplication->Databases()
+               ? QuarvoApplication->Databases()->FindDataBase(CurrentMapADC->ADCLink_DatabaseName())
+               : nullptr;
+}
+
+TQOM_Elementar* TQClass_VYRA_Map::MapDocEntry() const {
+    if (!CurrentMapADC || !CurrentQOMDB) return nullptr;
+    return CurrentQOMDB->FindDocument(CurrentMapADC->ADC_ID());
+}
+
+TQOM_Elementar* TQClass_VYRA_Map::MapDocFolder() const {
+    const TQOM_Elementar* entry = MapDocEntry();
+    return entry ? entry->ParentKnoten() : nullptr;
+}
+
+TQClass_DocumentsOfObject* TQClass_VYRA_Map::MapRootFolder() const {
+    for (const TQOM_Elementar* node = MapDocEntry(); node; node = node->ParentKnoten())
+        if (TQClass_DocumentsOfObject* set = node->GetADCObjects()) return set;
+    return nullptr;
+}
+
+bool TQClass_VYRA_Map::IsReadOnly() const {
+    return !CurrentMapADC || CurrentMapADC->IsReadOnly();
+}
+
+bool TQClass_VYRA_Map::NeedSave(const TQClass_VYRA_Map* ACompareMap) const {
+    const TQClass_VYRA_MapThumb* thumb = MapSettings() ? MapSettings()->MapThumb() : nullptr;
+    if (thumb && thumb->Modified()) return true;
+    if (!ACompareMap) return true;
+    return !const_cast<TQClass_VYRA_Map*>(this)->Compare_ClassIdenticalWith(const_cast<TQClass_VYRA_Map*>(ACompareMap));
+}
+
+QString TQClass_VYRA_Map::GetParentProjectID() const {
+    return CurrentMapADC ? CurrentMapADC->ADCLink_PRJID() : QString();
+}
+
+} // namespace quarvo

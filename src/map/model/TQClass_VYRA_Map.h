@@ -1,0 +1,238 @@
+// A map (class 684): the ordered layer list (child 1) and the map settings (child 2), stored as the class stream of
+// a "QGM" archive document under "Quarvo20-QuarvoVYRAMap" 6.6. At run time it is bound to one kernel viewer (and
+// optionally a legend control): it builds every layer into the viewer, keeps the viewer's layer order and groups in
+// step with its list, keeps the active layer and raises the events the map window listens to.
+//
+// Failures: a stream of another identifier or a newer version is refused (1633, 1627) before anything is read; a
+// damaged or cut stream raises 1631 and leaves the map and the string mode as they were. Layers that fail to build do
+// not stop a build: GetMapLoadErrors collects their texts. Every viewer lock taken here is released on every path.
+// Nothing raises for a missing layer: lookups give none, -1 or false.
+#pragma once
+
+#include "core/QuarvoClassFiles.h"
+#include "core/TQ_Quarvo.h"
+#include "map/kernel/TGIS_Extent.h"
+#include "map/layers/TQClass_VYRA_Layers.h"
+#include "map/model/TQClass_VYRA_MapSettings.h"
+#include "map/model/VYRA_MapParts.h"
+
+#include <QDateTime>
+#include <QPointF>
+#include <QRectF>
+
+#include <functional>
+#include <memory>
+
+namespace quarvo {
+
+class IGIS_Viewer;
+class TGIS_Layer;
+class TGIS_Shape;
+class TQClass_Database;
+class TQClass_DocumentItem;
+class TQOMDB_Database;
+class TQOM_Elementar;
+class TQClass_DocumentStructureNode;
+class TQClass_DocumentsOfObject;
+
+enum class TVYRA_CurrentMethod : quint8 {
+    methSelect,
+    methVectorInfo,
+    methZoom,
+    methPan,
+    methHotlink,
+    methDistance,
+    methShowCrossSection,
+    methElevationData,
+    methPixelInfo,
+    methOSMImageData,
+    methGeometryEditor,
+};
+enum class TVYRA_SelectionMode : quint8 { selModeNew, selModeAdd, selModeRem };
+
+struct TCoordString {
+    QString X;
+    QString Y;
+};
+
+// The selection to reproduce when the map is drawn into a layout.
+struct TPrint_LayerSelection {
+    QString Layername;
+    QList<qint32> UIDList;
+};
+
+// Bits of GetCurrentMapSettingsFromGIS.
+inline constexpr quint32 MapRefreshAllLayers = 1;
+inline constexpr quint32 MapRefreshActiveLayer = 2;
+inline constexpr quint32 MapRefreshHierarchy = 8;
+
+// The viewer's update lock for a scope.
+class TGIS_ViewerLock {
+public:
+    explicit TGIS_ViewerLock(IGIS_Viewer* AViewer);
+    ~TGIS_ViewerLock();
+    TGIS_ViewerLock(const TGIS_ViewerLock&) = delete;
+    TGIS_ViewerLock& operator=(const TGIS_ViewerLock&) = delete;
+
+private:
+    IGIS_Viewer* FViewer;
+};
+
+class TQClass_VYRA_Map : public TQ_Quarvo, public IQuarvoStream {
+    QUARVO_CLASS(TQClass_VYRA_Map, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 684;
+    ~TQClass_VYRA_Map() override;
+    void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    void AssignRuntime(TQ_Quarvo* Source) override;
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 165; }
+    QString GetDocumentType() const override { return QStringLiteral("QGM"); }
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
+    void PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) override;
+    void ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) override;
+    TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+    void SaveQuarvoClassToStream(QIODevice& S) override;
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+
+    TQClass_VYRA_Layers* VYRA_Layers() const;
+    TQClass_VYRA_MapSettings* MapSettings() const;
+
+    // ---- building ----
+    void RenderMap(std::shared_ptr<IGIS_Viewer> AGISView, TGIS_ControlLegend* ALegend, TVYRA_LoadMode ALoadMode);
+    void InitUserSettings(TQClass_VYRA_Behavior* ABehavior) { GISUserSettings = ABehavior; }
+    // The trimmed error texts of the failing layers, separated by a line of 80 "_" and CR LF.
+    void GetMapLoadErrors(TStringList& AErrors) const;
+    // One row per layer (display name, short kind, build milliseconds) and the build time "hh:mm:ss:zzz".
+    struct TLoadInfoRow {
+        QString DisplayName;
+        QString LayerType;
+        qint64 Milliseconds = 0;
+        int ImageIndex = 210;
+    };
+    QString GetMapLoadInfos(QList<TLoadInfoRow>& ARows) const;
+    bool MapInLoadSettings() const { return FMapInLoadSettings; }
+    bool Initialized() const { return FInitialized; }
+    void GetCurrentMapSettingsFromGIS(quint32 ARefreshMode);
+
+    IGIS_Viewer* GISView() const { return FGISView.get(); }
+    TGIS_ControlLegend* Legend() const { return FLegend; }
+
+    // ---- layers ----
+    int LayerCount() const;
+    TQClass_VYRA_LayerElementar* GetLayer(int AIndex) const;
+    TQClass_VYRA_LayerElementar* GetQuarvoLayer(const QString& AName) const;
+    TQClass_VYRA_LayerElementarVector* GetQuarvoLayerVector(const QString& AName) const;
+    int GetQuarvoLayerIndexByTatukLayer(const TGIS_Layer* ALayer) const;
+    TQClass_VYRA_LayerElementar* GetQuarvoLayerByTatukLayer(const TGIS_Layer* ALayer) const;
+    bool IsDummyLayer(const TGIS_Layer* ALayer) const { return GetQuarvoLayerIndexByTatukLayer(ALayer) < 0; }
+    TGIS_Layer* ActiveLayer();
+    void SetActiveLayer(TGIS_Layer* ALayer);
+    TQClass_VYRA_LayerElementar* ActiveQuarvoLayer();
+    TQClass_VYRA_LayerElementarVector* ActiveQuarvoLayerVector();
+    bool IsTopLayer(const TGIS_Layer* ALayer) const;
+    bool IsBottomLayer(const TGIS_Layer* ALayer) const;
+    void ExchangeLayers(int ASourceLayerIndex, int ADestLayerIndex);
+    bool ContainsLayerType(TVYRALayerType AType) const;
+    bool ContainsLayerClass(quint32 ALayerClass) const;
+    bool ContainsErrorLayer() const;
+    bool HasActiveFilters() const;
+    bool HasWebLayer() const;
+    void LAYERS_GetPolygonLayerNames(TStringList& AList) const;
+    void RemoveVYRALayer(int AIndex);
+    bool RemoveActiveLayer();
+    bool RemoveLayerByName(const QString& AName);
+    bool RefreshActiveLayer(bool DoParamRefresh);
+    bool RefreshLayer(TQClass_VYRA_LayerElementar* ALayer, bool DoParamRefresh);
+    void RefreshActiveLayerParams();
+    void MapsManager_PrepareDefaultsNonVisual(bool UseOSM, quint32 AEPSGCode);
+    void CreateRuntimeEditorLayer();
+    // The layer-loaded handler of layers added to a built map.
+    void LayerAddedLoaded(TQ_Quarvo* ASender);
+
+    // ---- selection state (the rules of the selection tools) ----
+    bool GetSelectionFlag(const TGIS_Shape& AShape) const;
+    QPointF MouseDownMapPoint;
+    QPointF MouseDownScreenPoint;
+    QRectF MouseSelMapRect;
+    QRectF MouseSelScreenRect;
+    bool ShiftHeld = false;
+    TVYRA_SelectionMode SelectionMode = TVYRA_SelectionMode::selModeNew;
+    TVYRA_CurrentMethod CurrentMethod = TVYRA_CurrentMethod::methSelect;
+    // The union of the layers' extents in the viewer's system; the whole world without a viewer or layer.
+    TGIS_Extent GetProjectedExtent() const;
+    void InvalidateWholeMap();
+    void RaiseSelectionChanged();
+
+    // ---- document ----
+    void SetCurrentQOMNode(TQOM_Elementar* ANode) { CurrentQOMNode = ANode; }
+    void SetCurrentMapADC(TQClass_DocumentItem* ADoc) { CurrentMapADC = ADoc; }
+    TQClass_Database* Database() const;
+    TQOM_Elementar* MapDocEntry() const;
+    TQOM_Elementar* MapDocFolder() const;
+    TQClass_DocumentsOfObject* MapRootFolder() const;
+    bool IsReadOnly() const;
+    bool NeedSave(const TQClass_VYRA_Map* ACompareMap) const;
+    QString GetParentProjectID() const;
+    int InternalVersion() const;
+
+    TQClass_DocumentItem* CurrentMapADC = nullptr;
+    TQOMDB_Database* CurrentQOMDB = nullptr;
+    TQOM_Elementar* CurrentQOMNode = nullptr;
+    TQClass_Database* CurrentDB = nullptr;
+    TQClass_VYRA_Behavior* GISUserSettings = nullptr;
+    TVYRAMapMode MapMode = TVYRAMapMode::vmm_Interactive;
+    bool InPrintPreview = false;
+    TGIS_Extent PrintExtent;
+    QDateTime StartBuildTimeStamp;
+    QDateTime FinalizeBuildTimeStamp;
+
+    std::function<void()> OnMapLoaded;
+    std::function<void(qint32 ADoneCount, qint32 ACount)> OnMapLoadProgress;
+    std::function<void()> OnMapActiveLayerContentChanged;
+    std::function<void()> OnMapActiveLayerChanged;
+    std::function<void()> OnMapSelectionChanged;
+    std::function<void()> OnMapFinishedMouseRectangle;
+    std::function<void(const QString& AMessage)> OnMapMessage;
+
+    TVYRA_BitmapHelper* BitmapHelper() const { return FBitmapHelper.get(); }
+    TMapCacheDatabase* CacheDatabase() const { return FCacheDatabase.get(); }
+    TQClass_VYRA_MapSearchQuery* MapSearchQuery() const { return FMapSearchQuery.get(); }
+    TQuarvoVYRAOverlayHelper* OverlayHelper() const { return FOverlayHelper.get(); }
+    TVYRAMarkerManager* MarkerManager() const { return FMarkerManager.get(); }
+    std::vector<std::unique_ptr<TPrint_LayerSelection>>& PrintMapSelection() { return FPrintMapSelection; }
+
+private:
+    void LayerFinished(TQ_Quarvo* ASender);
+    void CountLoadedLayer();
+    void FinishLoad();
+    void BringLayerOrderInStep();
+    void ApplyStoredLayerGroups();
+    void LayerContentChanged(TQ_Quarvo* ASender);
+    void Legend_UpdateControl();
+
+    std::shared_ptr<IGIS_Viewer> FGISView;
+    TGIS_ControlLegend* FLegend = nullptr;
+    TGIS_Layer* FActiveLayer = nullptr;
+    int FActiveLoaders = 0;
+    int FLoadedLayers = 0;
+    int FInternalVersion = -1;
+    bool FMapInLoadSettings = false;
+    bool FInitialized = false;
+    bool FLoadFinished = false;
+    // The viewer's groups text made when the stored hierarchy could not be read: while the groups stay so, the
+    // stored text is kept.
+    QString FUnreadHierarchyGroups;
+    bool FHierarchyUnread = false;
+    std::unique_ptr<TMapCacheDatabase> FCacheDatabase;
+    std::unique_ptr<TQuarvoVYRAOverlayHelper> FOverlayHelper;
+    std::unique_ptr<TVYRAMarkerManager> FMarkerManager;
+    std::unique_ptr<TQuarvoVYRALegend> FLegendHelper;
+    std::unique_ptr<TVYRA_BitmapHelper> FBitmapHelper;
+    std::unique_ptr<TQClass_VYRA_MapSearchQuery> FMapSearchQuery;
+    std::vector<std::unique_ptr<TPrint_LayerSelection>> FPrintMapSelection;
+};
+
+} // namespace quarvo

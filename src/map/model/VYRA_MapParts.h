@@ -1,0 +1,125 @@
+// The small parts a map owns or calls beside its layers: the legend control it talks to, the bitmap helper of
+// layout mode, and the parts whose work other map units bring (the cache database, overlays, search markers, the
+// legend of layouts, the search query, the user's map behaviour and the geometry editor's work layers). Until then
+// these do nothing and say so: the cache database is never ready, there are no overlays, markers or legend
+// entries, and quick search does nothing.
+#pragma once
+
+#include "core/TQ_Quarvo.h"
+#include "map/kernel/TGIS_Extent.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <memory>
+#include <vector>
+
+namespace quarvo {
+
+class IGIS_Viewer;
+class TGIS_Layer;
+class TGIS_LayerVector;
+class TGIS_ViewerBmp;
+class TQClass_VYRA_Map;
+
+// What the map window's legend offers the map: its layer, its current group, its visibility and a repaint.
+class TGIS_ControlLegend {
+public:
+    virtual ~TGIS_ControlLegend() = default;
+    virtual TGIS_Layer* GISLayer() const = 0;
+    virtual void SetGISLayer(TGIS_Layer* ALayer) = 0;
+    virtual QString CurrentGroup() const = 0;
+    virtual bool Visible() const = 0;
+    virtual void SetVisible(bool AValue) = 0;
+    virtual void Invalidate() = 0;
+};
+
+// Draws a map's kernel layers into a bitmap through an off-screen viewer of its own, whose layer list only refers
+// to the layers (the map keeps them).
+class TVYRA_BitmapHelper {
+public:
+    TVYRA_BitmapHelper();
+    ~TVYRA_BitmapHelper();
+    TVYRA_BitmapHelper(const TVYRA_BitmapHelper&) = delete;
+    TVYRA_BitmapHelper& operator=(const TVYRA_BitmapHelper&) = delete;
+
+    TGIS_ViewerBmp& SnapshotGIS() const { return *FSnapshotGIS; }
+    // The layers drawn, bottom first; none are owned.
+    void AttachLayer(TGIS_Layer* ALayer);
+    void ClearLayers() { FLayers.clear(); }
+    int LayerCount() const { return int(FLayers.size()); }
+    // Nothing without a bitmap. Otherwise the viewer takes the resolution, the clip rectangle's size and the clip
+    // extent, draws the active layers on white and the bitmap becomes its picture.
+    void MapToBitmap(QImage* ABitmap, const QRect& AClipRect, const TGIS_Extent& AClipExtent, int APixelsPerInch);
+
+private:
+    std::unique_ptr<TGIS_ViewerBmp> FSnapshotGIS;
+    std::vector<TGIS_Layer*> FLayers;
+};
+
+// The cache database of the map's database; its key is the connection string. Not ready: layers build themselves.
+class TMapCacheDatabase {
+public:
+    explicit TMapCacheDatabase(const QString& AConnectionString) : FConnectionString(AConnectionString) {}
+    bool Ready() const { return false; }
+    QString ConnectionString() const { return FConnectionString; }
+    void ReloadLayerStatistics() {}
+    // The cached kernel layer of a statement hash; none while the cache is not ready.
+    TGIS_LayerVector* CachedLayer(const QString&) const { return nullptr; }
+
+private:
+    QString FConnectionString;
+};
+
+// The overlays of a map: none yet.
+class TQuarvoVYRAOverlayHelper {
+public:
+    explicit TQuarvoVYRAOverlayHelper(TQClass_VYRA_Map* AMap) : FMap(AMap) {}
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool AValue) { FEnabled = AValue; }
+    void UnsubscribeViewer() {}
+
+private:
+    TQClass_VYRA_Map* FMap;
+    bool FEnabled = false;
+};
+
+// The search markers of a map: none yet.
+class TVYRAMarkerManager {
+public:
+    explicit TVYRAMarkerManager(TQClass_VYRA_Map* AMap) : FMap(AMap) {}
+    int Count() const { return 0; }
+
+private:
+    TQClass_VYRA_Map* FMap;
+};
+
+// The legend that a map drawn into a layout shows: no entries yet.
+class TQuarvoVYRALegend {
+public:
+    int Count() const { return 0; }
+};
+
+// The work layers of the geometry editor: none are made yet.
+class TVYRA_EditorLayerFactory {
+public:
+    // The number of work layers made in the viewer for the system of that code.
+    static int CreateEditorLayers(IGIS_Viewer&, int) { return 0; }
+};
+
+// The map's search query (class 954), made with its map as parent map.
+class TQClass_VYRA_MapSearchQuery : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_VYRA_MapSearchQuery, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 954;
+    TQClass_VYRA_Map* ParentMap = nullptr;
+};
+
+// The user's map behaviour (class 960): no user settings yet.
+class TQClass_VYRA_Behavior : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_VYRA_Behavior, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 960;
+};
+
+} // namespace quarvo

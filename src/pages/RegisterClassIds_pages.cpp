@@ -1,0 +1,15 @@
+#include "pages/RegisterClassIds_pages.h"
+
+#include "pages/DLG_GRF_ImportPoly.h"
+#include "pages/DLG_GRF_ProjectionSystem.h"
+#include "window/TGraphicsWindowHooks.h"
+
+namespace quarvo {
+
+void RegisterClassIds_pages() {
+    TGraphicsWindowHooks& Hooks = GraphicsWindowHooks();
+    Hooks.ExecuteProjectionSystemDialog = ExecuteProjectionSystemDialog;
+    Hooks.ExecuteImportPolylinesDialog = ExecuteImportPolylinesDialog;
+}
+
+} // namespace quarvo

@@ -1,0 +1,65 @@
+// A stored map built into a kernel viewer: the boreholes of tests/fixtures/map/boreholes.csv as red markers over
+// white, and the preview picture of 128 × 128 pixels that the map stores of that view.
+#include "ShotScenes.h"
+
+#include "core/TQuarvoStream.h"
+#include "map/MapTestFixture.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace quarvo::shots {
+
+namespace {
+
+QImage FailedScene(const QString& AError) {
+    QImage failed(800, 100, QImage::Format_RGB32);
+    failed.fill(Qt::white);
+    QPainter(&failed).drawText(10, 50, AError);
+    return failed;
+}
+
+// The two-layer map of the tests, stored and read back, built into a viewer of 400 × 300 over the fixture's area.
+struct TBuiltMap {
+    std::unique_ptr<TQClass_VYRA_Map> Map;
+    std::shared_ptr<TGIS_ViewerBmp> Viewer;
+};
+
+TBuiltMap BuildStoredMap(const QString& APackage) {
+    test::RegisterTestFileLayer();
+    TQuarvoStream stream;
+    test::TwoLayerMap(APackage)->SaveQuarvoClassToStream(stream);
+    TBuiltMap built{CreateRoot<TQClass_VYRA_Map>(), std::make_shared<TGIS_ViewerBmp>()};
+    stream.seek(0);
+    built.Map->LoadQuarvoClassFromStream(stream);
+    built.Viewer->SetSize(QSize(400, 300));
+    built.Map->RenderMap(built.Viewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    built.Viewer->SetVisibleExtent(gisfixture::Area);
+    return built;
+}
+
+} // namespace
+
+QImage MapDocumentScene(TShotSession&) {
+    QTemporaryDir folder;
+    QString error;
+    const QString package = test::WriteBoreholePackage(folder.path(), error);
+    if (package.isEmpty()) return FailedScene(error);
+    return BuildStoredMap(package).Viewer->Bitmap();
+}
+
+QImage MapThumbnailScene(TShotSession&) {
+    QTemporaryDir folder;
+    QString error;
+    const QString package = test::WriteBoreholePackage(folder.path(), error);
+    if (package.isEmpty()) return FailedScene(error);
+    const TBuiltMap built = BuildStoredMap(package);
+    TQClass_VYRA_MapThumb& thumb = *built.Map->MapSettings()->MapThumb();
+    QImage bitmap(128, 128, QImage::Format_RGB32);
+    if (!thumb.GetCurrentMapSnapshot(bitmap)) return FailedScene(QStringLiteral("no snapshot"));
+    QImage shown;
+    if (!thumb.GetPreviewImage(shown)) return FailedScene(QStringLiteral("the stored picture does not read"));
+    return shown;
+}
+
+} // namespace quarvo::shots
