@@ -19,6 +19,7 @@
 #include "primitives/RegisterClassIds_primitives.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
+#include "sections/RegisterClassIds_sections.h"
 #include "window/RegisterClassIds_window.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_document();
     RegisterClassIds_logs();
     RegisterClassIds_window();
+    RegisterClassIds_sections();
     RegisterClassIds_map();
     RegisterClassIds_charts();
     RegisterClassIds_admin();

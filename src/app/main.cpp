@@ -36,6 +36,7 @@
 #include "tables/RegisterClassIds_tables.h"
 #include "ui/RegisterClassIds_ui.h"
 #include "window/RegisterClassIds_window.h"
+#include "sections/RegisterClassIds_sections.h"
 #include "map/RegisterClassIds_map.h"
 #include "admin/RegisterClassIds_admin.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
@@ -119,6 +120,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();
     RegisterClassIds_window();
+    RegisterClassIds_sections();
     RegisterClassIds_pages();
     RegisterClassIds_map();
     RegisterClassIds_admin();

@@ -698,9 +698,12 @@ bool TQClass_Graphic::LAYER_IsOutput(int LayerNumber, TQL_DestType OutDest) {
     return layers->IsOutput(LayerNumber, OutDest, IsQuickLayout(), current, count);
 }
 
-void TQClass_Graphic::GetSectionSceneName(int, int, QString& Name) {
-    QUARVO_LEAST_FORM("the sections name their scenes");
+void TQClass_Graphic::GetSectionSceneName(int Layer, int SceneID, QString& Name) {
     Name.clear();
+    if (IQuarvoSection* master = SECTION_Master(); master && master->FindSectionSceneName(Layer, SceneID, Name))
+        return;
+    for (IQuarvoSection* section : SECTION_SubSections())
+        if (section->FindSectionSceneName(Layer, SceneID, Name)) return;
 }
 
 void TQClass_Graphic::AddRectToUpdNew(const TRect& ARect) {
@@ -721,7 +724,8 @@ bool TQClass_Graphic::SECTION_FitPageSize() {
 }
 
 bool TQClass_Graphic::SECTION_HasObjects() {
-    QUARVO_LEAST_FORM("the sections tell whether they hold objects");
+    for (IQuarvoSection* section : SECTION_SubSections())
+        if (section->SchnittBrgC() > 0) return true;
     return false;
 }
 

@@ -264,6 +264,12 @@ public:
     virtual bool LoadTin(const TStringList& APoints3D, TQClass_GraphicElementar& APolyline) { return false; }
     // The page X of the world point on the section line; false when it cannot be computed.
     virtual bool CalculatePaperX(double AX, double AY, int& APaperX) { return false; }
+    // The name of the scene SectionSceneID when an object on the section line owns the layer; false with an empty
+    // name otherwise.
+    virtual bool FindSectionSceneName(int ElementLayer, int SectionSceneID, QString& SceneName) const {
+        SceneName.clear();
+        return false;
+    }
 
 protected:
     ~IQuarvoSection() = default;

@@ -141,14 +141,14 @@ TEST_F(GraphicDocumentTest, AnEmptyLayoutIsStoredWithItsHeaderAndChildrenInOrder
     const QStringList lines = Dump(path, error);
     ASSERT_FALSE(lines.isEmpty()) << error.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("header old-id=3000 id=\"Quarvo20-CADSHB\" version=0.18"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("node ident=0 class=135 items=13"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("node ident=0 class=135 items=14"))) << lines[1].toStdString();
     QStringList top;
     for (const QString& line : lines)
         if (line.startsWith(QStringLiteral("  ")) && !line.startsWith(QStringLiteral("   ")))
             top << line.trimmed().section(QLatin1Char(' '), 0, 2);
     EXPECT_EQ(top, (QStringList{"prop ident=1 code=6", "prop ident=2 code=7", "prop ident=3 code=2",
                                 "node ident=4 class=158", "node ident=5 class=172", "node ident=6 class=116",
-                                "node ident=10 class=446", "node ident=11 class=519", "node ident=12 class=509",
+                                "node ident=8 class=223", "node ident=10 class=446", "node ident=11 class=519", "node ident=12 class=509",
                                 "node ident=13 class=343", "node ident=14 class=792", "node ident=15 class=1280",
                                 "node ident=16 class=1174"}));
     EXPECT_EQ(layout->TheSize, FileBytes(path).size());
@@ -261,22 +261,22 @@ TEST_F(GraphicDocumentTest, AFailedLoadLeavesTheDocumentAsItWas) {
 }
 
 TEST_F(GraphicDocumentTest, AStoredChildWhoseClassIsMissingIsRefused) {
-    // a master cross-section (child 8) whose class the program does not have
-    const QString path = PathOf(QStringLiteral("Section.QLO"));
+    // a master site plan (child 9) whose class the program does not have yet
+    const QString path = PathOf(QStringLiteral("SitePlan.QLO"));
     auto layout = SavedLayout(path);
     TQuarvoStream stream;
     layout->SaveQuarvoClassToStream(stream);
     QByteArray bytes = stream.data();
-    // the node count grows by one and an empty node 8 of class 223 follows the last child
+    // the node count grows by one and an empty node 9 of class 299 follows the last child
     const int countAt = 21 + 4;
     const qint32 count = qFromLittleEndian<qint32>(bytes.constData() + countAt);
     qToLittleEndian<qint32>(count + 1, bytes.data() + countAt);
-    bytes.append(QByteArray::fromHex("0108df0000000000"));
-    const QString bad = PathOf(QStringLiteral("WithSection.QLO"));
+    bytes.append(QByteArray::fromHex("01092b0100000000"));
+    const QString bad = PathOf(QStringLiteral("WithSitePlan.QLO"));
     WriteBytes(bad, bytes);
     auto document = CreateRoot<TQClass_Graphic>();
     const QStringList lines = ErrorLines([&] { document->LoadFromFileExt(bad); });
-    EXPECT_EQ(lines.value(0), QStringLiteral("Class 223 not found."));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Class 299 not found."));
     EXPECT_EQ(lines.value(1), QStringLiteral("The file has an internal error (bad block)."));
     EXPECT_TRUE(document->IsNewGraph);
     EXPECT_EQ(document->GraphicObjects()->Count(), 0);

@@ -26,6 +26,7 @@
 #include "tables/RegisterClassIds_tables.h"
 #include "ui/RegisterClassIds_ui.h"
 #include "window/RegisterClassIds_window.h"
+#include "sections/RegisterClassIds_sections.h"
 #include "map/RegisterClassIds_map.h"
 #include "admin/RegisterClassIds_admin.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
@@ -55,6 +56,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();
     RegisterClassIds_window();
+    RegisterClassIds_sections();
     RegisterClassIds_pages();
     RegisterClassIds_map();
     RegisterClassIds_admin();

@@ -42,10 +42,13 @@ public:
 
 class LayoutListCommandsMainTest : public EditorTest {
 protected:
+    // The slots as the registrations filled them, back after every test.
+    void SetUp() override {
+        FHooks = GraphicsWindowHooks();
+        EditorTest::SetUp();
+    }
     void TearDown() override {
-        GraphicsWindowHooks().SectionStart = nullptr;
-        GraphicsWindowHooks().SitePlanWorkStarted = nullptr;
-        GraphicsWindowHooks().SitePlanStartStop = nullptr;
+        GraphicsWindowHooks() = FHooks;
         EditorTest::TearDown();
     }
     TGRF_MAIN* Graphic() const {
@@ -78,9 +81,12 @@ protected:
     }
     TQGPaintForm* Surface() const { return Graphic()->GetActGRFPage()->GRFWin; }
     QString ShownText() const { return Shown.join(QLatin1Char('\n')); }
+    TGraphicsWindowHooks FHooks;
 };
 
 TEST_F(LayoutListCommandsMainTest, Function45NeedsTheOpenWindowAnd46OpensItForTheCrossSection) {
+    // without the cross-sections' start the window says so
+    GraphicsWindowHooks().SectionStart = nullptr;
     StartAt(Borehole(1), TMethodIdent::CWT_SwitchToQll);
     EXPECT_EQ(Graphic(), nullptr) << "without a graphics window function 45 does nothing";
     StartAt(Borehole(1), TMethodIdent::CWT_StartSchnitt);
@@ -93,7 +99,6 @@ TEST_F(LayoutListCommandsMainTest, Function45NeedsTheOpenWindowAnd46OpensItForTh
     TGRF_MAIN* Window44 = Graphic();
     ASSERT_NE(Window44, nullptr) << ShownText().toStdString();
     EXPECT_FALSE(Window44->StartWithQV) << "the window opens without the quick view";
-    // the section's start itself comes with the cross-sections
     EXPECT_TRUE(ShownText().contains(QStringLiteral("is not available yet."))) << ShownText().toStdString();
 
     // with the window open, 45 keeps the window and switches it into the quick view

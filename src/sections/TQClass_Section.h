@@ -1,0 +1,220 @@
+// A cross-section (class 223): the objects taken from query results, the parameters, the section line and the
+// scenes, kept inside a graphic document (the document's own section, child 8, and the items of its section
+// collection). The section reaches its document only through IQuarvoGraphic on its parent chain; without one every
+// operation that needs the document does nothing and leaves the stored data as it is.
+//
+// Failure behaviour: CalculatePaperX and CalcWorldVertex answer failure by flag and result and raise nothing (no
+// page, no foot on the line, fewer than two line points, a segment of length 0, a horizontal or vertical scale that
+// is 0, negative or not finite); LoadTin gives false for such scales and when no point projects. Reading an object's
+// location row in AddQueryResult raises the database's error; RefreshSectionObjects skips every object that fails.
+#pragma once
+
+#include "core/TQ_Quarvo.h"
+#include "document/TQ_Interfaces.h"
+#include "platform/LeastForm.h"
+
+#include <functional>
+#include <vector>
+
+namespace quarvo {
+
+class TQClass_IDList;
+class TQClass_LegendItems;
+class TQClass_ProjectList;
+class TQClass_ProjectParams;
+class TQClass_ProjectionParams;
+class TQClass_PolyPoints;
+class TQClass_QQQuery;
+class TQClass_QQResultObject;
+class TQClass_SectionObject;
+class TQClass_SectionObjects;
+class TQClass_SectionParams;
+class TQClass_SectionPoint;
+class TQClass_SectionPoints;
+class TQClass_SectionScene;
+class TQClass_SectionScenes;
+class TQClass_WorldPoints3D;
+class TQClass_World3DObjects;
+struct TObjectLOCRegistry;
+
+// The reason given with every change notification (stored nowhere).
+enum class TSectionObjectsChangeFlag : quint8 {
+    socfl_SectionStart,
+    socfl_RecalcAllObjects,
+    socfl_NewObject,
+    socfl_DeleteObject,
+    socfl_ScenesChanged,
+    socfl_ScenesLoaded,
+    socfl_SceneObjectsChanged,
+    socfl_DimensionChanged,
+    socfl_BreakOff,
+    socfl_RefreshObjectData
+};
+
+// Sender, whether the data may be embedded, and the in-out choice of the database link; false when cancelled.
+using TSectionFinishDialog = std::function<bool(TQ_Quarvo* Sender, bool AllowEmbedd, bool& LinkToObjects)>;
+
+// Class 223: 1 SectionObjects, 2 ProjectList, 3 SectionParams, 4 SectionPoints, 5 SectionScenes, 6 SectionName,
+// 7 LegendItems.
+class TQClass_Section : public TQ_Quarvo,
+                        public IQuarvoSection,
+                        public IQuarvoSceneProducer,
+                        public IQuarvoLegendItemProducer {
+    QUARVO_CLASS(TQClass_Section, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 223;
+    void InitProperties() override;
+    void InitRuntime() override;
+    void AfterInitProperties() override;
+    void InitHelp() override;
+    // SectionName, or text 2382 "Cross-section".
+    QString GetUserClassName() const override;
+    int GetImageIndex() const override { return 167; }
+    // Only while started: objects, points, parameters, scenes.
+    void TreeViewUI_CreateChildNodes() override;
+    void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
+    // A scene leaves every object first.
+    void BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) override;
+    // The copy moves 100 page units right and down onto new layers and starts.
+    void AfterUserDuplicateCollectionItem(TQ_Quarvo* ASourceClass) override;
+    // A TQClass_DocumentLinksChangeInfo: projects moved to another project or database.
+    void ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) override;
+
+    // ---- children (never none) ----
+    TQClass_SectionObjects* GetSectionObjects() const;
+    TQClass_ProjectList* GetProjectList() const;
+    TQClass_SectionParams* GetSectionParams() const;
+    TQClass_SectionPoints* GetSectionPoints() const;
+    TQClass_SectionScenes* GetSectionScenes() const;
+    QString SectionName() const { return GetPVString(6); }
+    void SetSectionName(const QString& Value) { SetPVString(6, Value); }
+    TQClass_LegendItems* GetLegendItems() const;
+
+    // ---- IQuarvoSection ----
+    int SchnittBrgC() override;
+    void BeforeDelete() override;
+    bool SECTION_WorkStarted() override { return WorkStarted; }
+    bool MustShowFinishSectionDialog() override;
+    // FinishSection without user call options (the document closes).
+    bool FinishSection(const TSectionFinishDialog& ASectionFinishDialog) override;
+    bool HasSectionPoints() override;
+    // The points are "x y z" lines in the section's system; the polyline is a TQClass_DrawPolyLine; the page's
+    // projection places them.
+    bool LoadTin(const TStringList& APoints3D, TQClass_GraphicElementar& APolyline) override;
+    bool CalculatePaperX(double AX, double AY, int& APaperX) override;
+
+    // ---- IQuarvoSceneProducer, IQuarvoLegendItemProducer ----
+    // The scene takes a free identifier, which every object then shows.
+    void SceneAdded(TQClass_SectionScene* AScene) override;
+    TQClass_LegendItems* LEGEND_GetItems() override { return GetLegendItems(); }
+
+    // ---- lifecycle ----
+    void SectionStart();
+    void SectionStop(const TSectionFinishDialog& ASectionFinishDialog);
+    bool FinishSection(bool UserCallOptions, const TSectionFinishDialog& ASectionFinishDialog);
+    bool CanBreakoff() const;
+    // Not held by a section collection (class 343).
+    bool IsMasterSection() const;
+    bool AllowPreparePage();
+    bool ObjectLinkRequired() const;
+
+    // ---- change notifications ----
+    void SectionObjectsChanged(TSectionObjectsChangeFlag ChangeFlag);
+    void CheckSectionObjects(TSectionObjectsChangeFlag ChangeFlag);
+    void SectionDimensionChanged(TSectionObjectsChangeFlag ChangeFlag);
+    void SectionPropChange(TQ_Quarvo* Sender, int TheAction);
+    void RefreshSectionObjects();
+
+    // ---- objects and scenes ----
+    void SetFullSceneUsing();
+    void CheckObjectSceneIDs();
+    void RemoveSceneFromObjects(const TQClass_SectionScene& AScene);
+    void DeleteScene(TQClass_SectionScene* AScene);
+    bool FindSectionSceneName(int ElementLayer, int SectionSceneID, QString& SceneName) const override;
+    // A legend scene's element drawn as plain graphics on the active layer, then the scene deleted.
+    QUARVO_LEAST_FORM("the legend scene element of the section drawing");
+    void BreakOffLegendScene(TQClass_SectionScene& Scene) {}
+    void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const;
+    void CheckSectionLayerName(TQClass_SectionObject& AObject);
+    void CheckSectionLayerNames();
+    void CheckRemoveGraphicObjects(TQClass_SectionObject& AObject);
+    void ReconnectObjectFrame(TQClass_SectionObject& AObject);
+    // The object of the result (nil when it is already in the section, its project is not in the result, or its
+    // location row has no coordinates).
+    TQClass_SectionObject* AddQueryResult(TQClass_QQQuery& AnQuery, const TQClass_QQResultObject& AnLoc);
+    TQClass_SectionObject* AddSectionObject(const TQClass_ProjectParams& AProjectParams, int ALocationID,
+                                            const TObjectLOCRegistry& ALocation, const QString& ALongName);
+    // The general-data field names of the first project's open database (sorted, no duplicates).
+    void GetGenDataFieldNames(TStringList& AList) const;
+
+    // ---- arrangement, frames and legend (filled by the section drawing) ----
+    QUARVO_LEAST_FORM("the arrangement of frames and scene elements on the page");
+    void ArrangeSection(TSectionObjectsChangeFlag ChangeFlag) {}
+    QUARVO_LEAST_FORM("the order of the objects along the line");
+    void SortSectionObjects() {}
+    QUARVO_LEAST_FORM("the object frame of a section object with its scene elements");
+    void BuildObjectFrame(TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag) {}
+    QUARVO_LEAST_FORM("the legend entries of the scene elements of all objects");
+    void CollectLegendItems() {}
+    void CheckDefaultScenes();
+
+    // ---- geometry ----
+    void CalcSectionPointsDistance();
+    // The point's coordinates, or those of the section object it belongs to.
+    void GetPointCoordinates(const TQClass_SectionPoint& APoint, double& X, double& Y) const;
+    void CalcObjectCoordinates(TQClass_SectionObject& AObject) const;
+    // Stores the location; true when X or Y changed.
+    bool SetObjectLocation(TQClass_SectionObject& AObject, double X, double Y, quint32 AEPSG, double ZCoordB,
+                           double ZCoordE) const;
+    void TransformCoordinates();
+    bool CheckVerticalIntersection(TQClass_SectionObject& AObject) const;
+    bool CheckProjectedObjects();
+    // Without CoordFactor.
+    double GetObjectStation(const TQClass_SectionObject& AObject) const;
+    int CalculatePaperX(double WorldX, double WorldY, bool& CalculateOK);
+    bool CalcWorldVertex(double PX, double PY, double& NX, double& NY, double& NZ);
+    void ClearSchnittLine();
+    // From the first polyline element of the list (world coordinates RX, RY of its points).
+    void LoadSectionLine(const TQ_Quarvo& APolyLines);
+    // From an ungenerate line file read by the document.
+    void LoadSectionLine(const QString& AFileName);
+    void MovePointToObject(TQClass_SectionPoint& APoint, const TQClass_SectionObject& AObject) const;
+    // Numbered "x y z" lines, Z the station in centimetres, then "END"; nothing without points.
+    void SaveSectionLineAsUngenerateTin(const QString& AFileName);
+    // The points that project onto the line appended as page points; false when none is there afterwards.
+    bool LoadTin(const TQClass_ProjectionParams& PrjSystem, const TQClass_WorldPoints3D& WorldPoints3D,
+                 TQClass_PolyPoints& PolyPoints);
+    // The lines and polylines of the list as 3-D objects in world coordinates.
+    void Create3DObjects(const TQ_Quarvo& AElements, TQClass_World3DObjects& AObjects);
+
+    // ---- run time ----
+    double FMaxExtend = 0;
+    int FMinElementX = 0;
+    int FMaxElementX = 0;
+    int FMinElementY = 0;
+    int FMaxElementY = 0;
+    int FSectionInnerHeight = 0;
+    double MinSectionXCoord = 0;
+    double MaxSectionXCoord = 0;
+    double MinSectionYCoord = 0;
+    double MaxSectionYCoord = 0;
+    double MaxElevation = 0;
+    double MinElevation = 0;
+    double LowElevation = 0;
+    int SchnittLCMM = 0;
+    int SchnittHCMM = 0;
+    double MapScreenScale = 1.0;
+    int MapScaleFactor = 1;
+    int MapScrollX = 0;
+    int MapScrollY = 0;
+    bool WorkStarted = false;
+    TRect ToolScreenRect;
+    bool CoordinatesChanged = false;
+
+private:
+    IQuarvoGraphic* FindGraphic() const;
+    TQClass_GraphicObjects* FindGraphicObjects() const;
+    TQClass_GraphicPage* FindGraphicPage() const;
+};
+
+} // namespace quarvo
