@@ -21,7 +21,7 @@ namespace quarvo::test {
 class TTestFileLayer : public TQClass_VYRA_LayerElementarVector {
     QUARVO_CLASS(TTestFileLayer, TQClass_VYRA_LayerElementarVector)
 public:
-    static constexpr quint16 ClassNumber = 60981;
+    static constexpr quint16 ClassNumber = 60983;
     void InitProperties() override {
         inherited::InitProperties();
         InitProperty<TQ_PropertyString>(2);
