@@ -2,6 +2,8 @@
 // that become a message, the result table with the four band modes, and the visual results' defaults and tables.
 #include "charts/timelines/Ext_CurveFit.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
+#include "charts/timelines/TQClass_QDTimeLineGenerator.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "logs/TQClass_ValueAxisParams.h"
@@ -229,6 +231,34 @@ TEST_F(CurveFitTest, AVisualResultOutsideRegressionsAndGeneratorsIsAConfidenceBa
     EXPECT_EQ(back->GetUserClassName(), "90 %");
     EXPECT_EQ(StoredBytes(*back), StoredBytes(*result));
     EXPECT_EQ(back->TABLE_HighBand()->RecordCount(), 0); // made on access, never stored
+}
+
+// A band and its events take their defaults from the series that owns them: a regression's band is the
+// confidence band of its line at 95 %, a generator's the tolerance band of width 1, and their events fire above
+// and below; a band on its own keeps the confidence band and events that fire above only.
+TEST_F(CurveFitTest, BandsAndEventsTakeTheirDefaultsFromTheOwningSeries) {
+    auto regression = CreateRoot<TQClass_QDTimeLineRegression>();
+    auto generator = CreateRoot<TQClass_QDTimeLineGenerator>();
+    auto alone = CreateRoot<TQClass_CurveVisualResults>();
+    struct Case {
+        TQClass_CurveVisualResults* Results;
+        double Level;
+        TCalculationMode Mode;
+        TEventTrigger Trigger;
+    };
+    const Case cases[] = {
+        {regression->CurveVisualResults(), 0.95, TCalculationMode::clm_ConfidenceLindquell,
+         TEventTrigger::mvet_OnExceedOrBelow},
+        {generator->CurveVisualResults(), 1, TCalculationMode::clm_ToleranceBand, TEventTrigger::mvet_OnExceedOrBelow},
+        {alone.get(), 0.95, TCalculationMode::clm_ConfidenceBand, TEventTrigger::mvet_OnExceed}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.Results, nullptr);
+        auto* band = c.Results->AddClassToCollection<TQClass_CurveVisualResult>();
+        EXPECT_EQ(band->LevelValue(), c.Level);
+        EXPECT_EQ(band->CalculationMode(), c.Mode);
+        auto* event = band->MesValueEvents()->AddClassToCollection<TQClass_RegressionMesValueEvent>();
+        EXPECT_EQ(event->EventTrigger(), c.Trigger);
+    }
 }
 
 } // namespace
