@@ -93,7 +93,7 @@ void Classify(benchmark::State& state) {
         TSVO_QSchichten entries;
         query->CalcClassification(id, *table, nullptr, false, 0, 0, true, entries);
         trueLayers = 0;
-        for (const TSVO_QMSchicht* e : entries.Schichten) trueLayers += e->MSchicht->CalcLay->TrueLayerCount();
+        for (const TSVO_QMSchicht* e : entries.Schichten) trueLayers += e->MSchicht->CalcLay->TrueCount();
     }
     state.counters["true"] = trueLayers;
 }

@@ -77,7 +77,7 @@ void Read_ReadFullTable(benchmark::State& state) {
     int count = 0;
     for (auto _ : state) {
         auto table = std::make_unique<TQuarvoMemTable>();
-        table->ReadFullTable({Statement}, *f.Db);
+        table->ReadFullTable(TQDO_SQLClause::UserSQL(Statement), *f.Db);
         count = table->RecordCount();
         state.PauseTiming();
         table.reset();
