@@ -408,6 +408,7 @@ void TVYRAFormatConverter::AddObjectsToLayer(TQClass_Table& ATable, TGIS_LayerVe
             const QString value = record->GetValue(f);
             if (!value.isEmpty()) SetFieldIgnoringFailure(*shape, defs->GetFieldName(f), value);
         }
+        if (OnShapeAdded) OnShapeAdded(*record, *shape);
     }
 }
 
