@@ -76,7 +76,8 @@ public:
     TShapeTransformCoordinate OnShapeTransformCoordinate;
 
     // One layer field per table field (text: String of the field length; integer: Number; double: Float with the
-    // decimals; date and time stamp: Date); blob, memo, unknown fields and "GEOWKT" are not carried.
+    // decimals; date and time stamp: Date); blob, memo, unknown fields and "GEOWKT" (also after a table name and a
+    // point) are not carried.
     void CreateStructureFromTable(const TQClass_Table& ATable, TGIS_LayerVector& AVectorLayer);
     // One point shape per record from the X and Y fields; a missing one raises 8133 "The Layer %s does not contain
     // the field %s" (field, layer caption). With an EPSG field whose value is above 1, OnShapeTransformCoordinate

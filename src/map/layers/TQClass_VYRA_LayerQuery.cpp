@@ -439,6 +439,11 @@ void TQClass_VYRA_LayerQuery::ShapeSelectionChanged(TGIS_Shape* AShape) {
     if (TatukVectorLayer()->FindField(selectionField) >= 0 &&
         AShape->GetField(selectionField).toString() == QStringLiteral("0")) {
         AShape->SetIsSelected(false);
+        // The selection step listed the id already: a shape that is not selected keeps none in the list.
+        const QString field = GetObjIDFieldname();
+        TStringList& ids = SelectedObjectIDsList();
+        if (const int at = field.isEmpty() ? -1 : ids.IndexOf(AShape->GetField(field).toString()); at >= 0)
+            ids.Delete(at);
         return;
     }
     const QString field = GetObjIDFieldname();
