@@ -88,11 +88,12 @@ void TVYRALayerLoaderQuery_Simple::PrepareQuery() {
     TQClass_QQSingleQuery* single = FQuery->FirstSingleQuery();
     if (!single || !SourceDatabase) throw EQuarvoError::CreateResFmt(4860, {LayerBasic->DisplayName()});
     if (const TQClass_QQTemplateDestFields* dest = single->TemplateDef()->TemplateDestFields()) {
-        XField = dest->DestXCOORDField();
-        YField = dest->DestYCOORDField();
-        IDField = dest->DestINVIDField();
-        WKTField = dest->DestWKTField();
-        EPSGField = dest->DestEPSGField();
+        // The builder names the result's columns by the aliases of its entries.
+        XField = AliasOf(dest->DestXCOORDField());
+        YField = AliasOf(dest->DestYCOORDField());
+        IDField = AliasOf(dest->DestINVIDField());
+        WKTField = AliasOf(dest->DestWKTField());
+        EPSGField = AliasOf(dest->DestEPSGField());
     }
     auto builder = CreateRoot<TQClass_QQGISQuery>();
     builder->OnBeforeExecuteSQL = OnBeforeExecuteSQL;
@@ -307,7 +308,7 @@ void TQClass_VYRA_LayerQuery::CheckQuery(TQClass_QQQuery& AQuery) {
                 dest.DestWKTField().isEmpty())
                 throw EQuarvoError::CreateRes(10355);
         }
-        FObjIDFieldName = dest.DestINVIDField();
+        FObjIDFieldName = AliasOf(dest.DestINVIDField());
     }
     if (FObjIDFieldName.isEmpty()) FObjIDFieldName = QStringLiteral("INVID");
 }
