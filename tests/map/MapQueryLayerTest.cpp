@@ -1,6 +1,7 @@
 // Query layers: the class numbers of the map, the statement hash, and layers built from a caller's table on a map
 // in another system (placement, attributes, selection by click, flashing, the web export).
 #include "map/MapTestFixture.h"
+#include "map/MapTestSupport.h"
 #include "support/QuarvoTest.h"
 
 #include "base/EQuarvoError.h"
@@ -170,36 +171,9 @@ TEST(MapQueryLayerHash, StatementsGiveTheirCacheHash) {
 
 class MapQueryLayerTest : public QuarvoTest {
 protected:
-    // Three boreholes: two in WGS 84, one in Gauss-Krüger zone 3; with a date, and one name holding an apostrophe.
     void SetUp() override {
         QuarvoTest::SetUp();
-        Table = CreateRoot<TQClass_Table>();
-        TQClass_FieldDefs* defs = Table->TableStructure()->GetFieldDefs();
-        defs->AddTextFieldDef(QStringLiteral("INVID"), 20, QString());
-        defs->AddDoubleFieldDef(QStringLiteral("XCOORD"), QString());
-        defs->AddDoubleFieldDef(QStringLiteral("YCOORD"), QString());
-        defs->AddIntFieldDef(QStringLiteral("EPSG"), QString());
-        defs->AddTextFieldDef(QStringLiteral("NAME"), 40, QString());
-        defs->AddDateFieldDef(QStringLiteral("DRILLED"), QString());
-        struct TRow {
-            const char* ID;
-            double X, Y;
-            int EPSG;
-            const char* Name;
-        };
-        const TRow rows[] = {{"PRJ001:1", 9, 50, 4326, "B 1"},
-                             {"PRJ001:2", 8, 49, 4326, "B 2"},
-                             {"PRJ001:O'3", 3480000, 5500000, 31467, "B 3"}};
-        int day = 1;
-        for (const TRow& row : rows) {
-            TQClass_Record* record = Table->AppendRecord();
-            record->SetValue(0, QString::fromUtf8(row.ID));
-            record->SetValueReal(1, row.X);
-            record->SetValueReal(2, row.Y);
-            record->SetValueInt(3, row.EPSG);
-            record->SetValue(4, QString::fromUtf8(row.Name));
-            record->SetValueDate(5, FromQDateTime(QDateTime(QDate(2026, 3, day++), QTime(0, 0))));
-        }
+        Table = BoreholeRows();
     }
 
     // A map in that system, rendered into a viewer, with a layer over the table.
@@ -355,6 +329,23 @@ TEST_F(MapQueryLayerTest, AQueryWithoutSingleQueryEndsTheBuildWithItsErrors) {
                                                 QStringLiteral("Not all parameters for the query were defined.")}));
     EXPECT_EQ(layer->TatukLayer(), nullptr);
     EXPECT_EQ(layer->LayerType(), TVYRALayerType::lt_QuarvoQuery);
+}
+
+TEST_F(MapQueryLayerTest, TheRendererDrawsAMarkerAtEveryBorehole) {
+    auto viewer = std::make_shared<TGIS_ViewerBmp>();
+    const auto map = BoreholeQueryMap(*Table, 25832, viewer);
+    const auto* layer = dynamic_cast<TQClass_VYRA_LayerQuery*>(map->GetLayer(0));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr) << layer->ErrorText().toStdString();
+    EXPECT_EQ(layer->TatukVectorLayer()->EPSG(), 25832);
+    const QImage picture = viewer->Bitmap();
+    ASSERT_EQ(layer->TatukVectorLayer()->ShapeCount(), 3);
+    for (qint64 id = 1; id <= 3; ++id) {
+        const QPoint at = viewer->MapToScreen(layer->TatukVectorLayer()->GetShape(id)->Centroid()).toPoint();
+        ASSERT_TRUE(picture.rect().contains(at)) << id;
+        // The default marker fill of the point style.
+        EXPECT_EQ(picture.pixelColor(at), QColor(0x33, 0x66, 0xCC)) << id;
+    }
 }
 
 } // namespace
