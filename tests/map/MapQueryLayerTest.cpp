@@ -331,6 +331,22 @@ TEST_F(MapQueryLayerTest, AQueryWithoutSingleQueryEndsTheBuildWithItsErrors) {
     EXPECT_EQ(layer->LayerType(), TVYRALayerType::lt_QuarvoQuery);
 }
 
+TEST_F(MapQueryLayerTest, AValueWithoutItsFieldIsReportedWithTheObjectsIdAndTheShapeStays) {
+    // Memo columns have no field in the layer.
+    Table->TableStructure()->GetFieldDefs()->AddMemoFieldDef(QStringLiteral("NOTE"), QString());
+    Table->GetRecord(1)->SetValue(6, QStringLiteral("cored"));
+    auto viewer = std::make_shared<TGIS_ViewerBmp>();
+    const auto map = BoreholeQueryMap(*Table, 31467, viewer);
+    const auto* layer = dynamic_cast<TQClass_VYRA_LayerQuery*>(map->GetLayer(0));
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 3);
+    EXPECT_EQ(layer->ErrorStack(),
+              QStringList({QStringLiteral("\r\nThe attributes for object INVID=PRJ001:2 could not be created.\r\n"
+                                          "The attribute field NOTE could not be assigned.\r\nNOTE=cored")}));
+    EXPECT_EQ(layer->TatukVectorLayer()->GetShape(2)->GetField(QStringLiteral("NAME")).toString(),
+              QStringLiteral("B 2"));
+}
+
 TEST_F(MapQueryLayerTest, TheRendererDrawsAMarkerAtEveryBorehole) {
     auto viewer = std::make_shared<TGIS_ViewerBmp>();
     const auto map = BoreholeQueryMap(*Table, 25832, viewer);
