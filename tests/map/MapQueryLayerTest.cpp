@@ -7,6 +7,7 @@
 #include "base/EQuarvoError.h"
 #include "core/TQ_ClassRegistry.h"
 #include "map/RegisterClassIds_map.h"
+#include "map/convert/TVYRAFormatConverter.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
@@ -296,6 +297,19 @@ TEST_F(MapQueryLayerTest, WebExportLeavesTheShownLayerAsItWas) {
     EXPECT_EQ(properties.value(QStringLiteral("INVID")).toString(), QStringLiteral("PRJ001:1"));
     EXPECT_FALSE(properties.contains(QStringLiteral("XCOORD")));
     EXPECT_FALSE(properties.contains(QStringLiteral("EPSG")));
+}
+
+TEST_F(MapQueryLayerTest, AShapeFileExportHoldsEveryBoreholeWithItsId) {
+    TQClass_VYRA_LayerQuery* layer = TableLayer(31467);
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    QTemporaryDir folder;
+    QString file = folder.filePath(QStringLiteral("boreholes.shp"));
+    ASSERT_TRUE(ExportMapLayer(*layer->TatukLayer(), 1152, file, 0));
+    const QString info =
+        gisfixture::Output(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-q"), file});
+    EXPECT_EQ(info.count(QStringLiteral("OGRFeature(")), 3) << info.toStdString();
+    for (const char* id : {"PRJ001:1", "PRJ001:2", "PRJ001:O'3"})
+        EXPECT_TRUE(info.contains(QStringLiteral("INVID (String) = ") + QLatin1String(id))) << id;
 }
 
 TEST_F(MapQueryLayerTest, AGeometryColumnPlacesTheShapesAndIsNoAttribute) {
