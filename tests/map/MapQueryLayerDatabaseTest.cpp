@@ -11,6 +11,7 @@
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
@@ -159,6 +160,40 @@ TEST_P(MapQueryLayerDatabaseTest, AStoredLayerWithoutObjectIdFieldKeepsAPlacehol
                                           "information on the system tab.")}));
     ASSERT_NE(layer->TatukVectorLayer(), nullptr);
     EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 0);
+}
+
+TEST_P(MapQueryLayerDatabaseTest, AGroupShowsTheRegisterRowsOfItsObjectsInOrder) {
+    TQDO_DF_TabDef def;
+    AddEntry(def, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
+    AddEntry(def, "LOCID", TQuarvoFieldType::quarft_Int);
+    AddEntry(def, "INVID", TQuarvoFieldType::quarft_Text, 16);
+    AddEntry(def, "XCOORD", TQuarvoFieldType::quarft_Double);
+    AddEntry(def, "YCOORD", TQuarvoFieldType::quarft_Double);
+    AddEntry(def, "EPSG", TQuarvoFieldType::quarft_Int);
+    CreateTable(QStringLiteral("QUARVO_LOC_LOCREG"), def);
+    for (int i = 1; i <= 3; ++i)
+        Db->QDO_ExecuteBound(
+            QDO_SQLText(QStringLiteral("INSERT INTO ") + Table(QStringLiteral("QUARVO_LOC_LOCREG")) +
+                            QStringLiteral(" (PRJ_ID, LOCID, INVID, XCOORD, YCOORD, EPSG) VALUES "
+                                           "(:W0, :W1, :W2, :W3, :W4, :W5)"),
+                        {QStringLiteral("P00001"), i, QStringLiteral("P00001%1???000").arg(i, 4, 10, QLatin1Char('0')),
+                         3480000.0 + i, 5500000.0 + i, 31467}));
+    auto map = NewMap();
+    auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuery>();
+    layer->LayerBasic()->SetDisplayName(QStringLiteral("Group"));
+    TQClass_QQQuery& query = *layer->QQQuery();
+    query.SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_group);
+    query.QueryResult()->Objects()->AddLocationObject(QStringLiteral("P00001"), 3, QStringLiteral("third"));
+    query.QueryResult()->Objects()->AddLocationObject(QStringLiteral("P00001"), 1, QStringLiteral("first"));
+    EXPECT_TRUE(layer->IsQOMGroupLayer());
+    Render(*map);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    TGIS_LayerVector* shapes = layer->TatukVectorLayer();
+    ASSERT_NE(shapes, nullptr);
+    ASSERT_EQ(shapes->ShapeCount(), 2);
+    EXPECT_NEAR(shapes->GetShape(1)->Centroid().x(), 3480003, 0.001);
+    EXPECT_NEAR(shapes->GetShape(2)->Centroid().x(), 3480001, 0.001);
+    EXPECT_EQ(layer->GetObjIDFieldname().toUpper(), QStringLiteral("INVID"));
 }
 
 QUARVO_INSTANTIATE_DATABASES(MapQueryLayerDatabaseTest);

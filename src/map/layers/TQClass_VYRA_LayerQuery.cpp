@@ -15,6 +15,7 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
@@ -83,8 +84,24 @@ void TVYRALayerLoaderQuery_Simple::PrepareQuery() {
         return;
     }
     if (!FQuery) return;
-    if (FQuery->QueryExecuteType() == TQQ_QueryExecuteType::qqqet_group)
-        throw EQuarvoError::CreateStr(QStringLiteral("The object groups of a query are not shown on maps yet."));
+    if (FQuery->QueryExecuteType() == TQQ_QueryExecuteType::qqqet_group) {
+        // A group: the register row of each of its objects, in order; the first row brings the structure.
+        if (!SourceDatabase) throw EQuarvoError::CreateResFmt(4860, {LayerBasic->DisplayName()});
+        const TQClass_QQResultObjects& objects = *FQuery->QueryResult()->Objects();
+        for (int i = 0; i < objects.Count(); ++i) {
+            const TQClass_QQResultObject& object = *objects.ResultObject(i);
+            auto scratch = CreateRoot<TQClass_Table>();
+            SourceDatabase->OBJECT_ReadREGTable(QStringLiteral("LOC_LOCREG"), *scratch, object.PRJID(),
+                                                object.LocationID(), {TReadTableContentOption::rtcoo_ExpandStructure},
+                                                QString());
+            if (i == 0) {
+                FResultTable->AssignClass(scratch.get());
+                continue;
+            }
+            for (int r = 0; r < scratch->RecordCount(); ++r) FResultTable->AddRecord(scratch->GetRecord(r));
+        }
+        return;
+    }
     TQClass_QQSingleQuery* single = FQuery->FirstSingleQuery();
     if (!single || !SourceDatabase) throw EQuarvoError::CreateResFmt(4860, {LayerBasic->DisplayName()});
     if (const TQClass_QQTemplateDestFields* dest = single->TemplateDef()->TemplateDestFields()) {
