@@ -1,11 +1,11 @@
 // A query layer of 20,000 boreholes read from a SQLite project database (their coordinates in WGS 84, converted
 // into ETRS89 / UTM zone 32N, every column an attribute), beside a plain read of the same statement into a table
 // in the same run. After the table one line gives the time of the layer build divided by the read's.
+#include "../tests/map/MapTestSupport.h"
 #include "BenchDatabase.h"
 #include "BenchRatios.h"
 
 #include "database/QDO_SQLText.h"
-#include "definitions/TQClass_QQWhere.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
@@ -13,8 +13,6 @@
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
-#include "queries/objectqueries/TQClass_QQTables.h"
-#include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "tables/TQClass_Table.h"
 
 #include <benchmark/benchmark.h>
@@ -60,18 +58,8 @@ TSetup& Setup() {
         s->Map->MapSettings()->SetEPSGCode(25832);
         s->Layer = s->Map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuery>();
         s->Layer->LayerBasic()->SetDisplayName(QStringLiteral("Boreholes"));
-        TQClass_QQQuery& query = *s->Layer->QQQuery();
-        query.InitSimpleLocQuery(Points, Points + QStringLiteral(".LOCID"), QStringLiteral(">= 1"), true);
-        TQClass_QQSingleQuery* single = query.FirstSingleQuery();
-        single->Tables()->Table(0)->SetTableName(Points);
-        single->Where()->Or(0)->Ands()->And(0)->SetFieldName(Points + QStringLiteral(".LOCID"));
-        single->TemplateDef()->TemplateJoin()->SetFrom(Points);
-        TQClass_QQTemplateDestFields& dest = *single->TemplateDef()->TemplateDestFields();
-        dest.SetDestOIDField(Points + QStringLiteral(".INVID"));
-        dest.SetDestINVIDField(Points + QStringLiteral(".INVID"));
-        dest.SetDestXCOORDField(Points + QStringLiteral(".XC AS X"));
-        dest.SetDestYCOORDField(Points + QStringLiteral(".YC AS Y"));
-        dest.SetDestEPSGField(Points + QStringLiteral(".EP AS EPSG"));
+        test::FillBoreholeQuery(*s->Layer->QQQuery(), Points);
+        TQClass_QQSingleQuery* single = s->Layer->QQQuery()->FirstSingleQuery();
         s->Viewer->SetSize(QSize(400, 300));
         s->Map->RenderMap(s->Viewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
         if (!s->Layer->TatukVectorLayer() || s->Layer->TatukVectorLayer()->ShapeCount() != RowCount)

@@ -3,6 +3,7 @@
 // was seen, and a stored layer whose template lacks its object-id field.
 #include "database/object/DatabaseObjectTestSupport.h"
 #include "map/MapTestFixture.h"
+#include "map/MapTestSupport.h"
 
 #include "core/TQuarvoStream.h"
 #include "database/QDO_SQLText.h"
@@ -49,21 +50,6 @@ protected:
                                               rows[i][0], rows[i][1], int(rows[i][2])}));
     }
 
-    // The template of the boreholes: object id, coordinates and code from their columns.
-    static void FillQuery(TQClass_QQQuery& AQuery, bool AWithOID) {
-        AQuery.InitSimpleLocQuery(Points, Points + QStringLiteral(".LOCID"), QStringLiteral(">= 1"), true);
-        TQClass_QQSingleQuery* single = AQuery.FirstSingleQuery();
-        single->Tables()->Table(0)->SetTableName(Points);
-        single->Where()->Or(0)->Ands()->And(0)->SetFieldName(Points + QStringLiteral(".LOCID"));
-        single->TemplateDef()->TemplateJoin()->SetFrom(Points);
-        TQClass_QQTemplateDestFields& dest = *single->TemplateDef()->TemplateDestFields();
-        dest.SetDestOIDField(AWithOID ? Points + QStringLiteral(".INVID") : QString());
-        dest.SetDestINVIDField(Points + QStringLiteral(".INVID"));
-        dest.SetDestXCOORDField(Points + QStringLiteral(".XC AS X"));
-        dest.SetDestYCOORDField(Points + QStringLiteral(".YC AS Y"));
-        dest.SetDestEPSGField(Points + QStringLiteral(".EP AS EPSG"));
-    }
-
     // A map in Gauss-Krüger zone 3 on the database, rendered into a viewer.
     std::unique_ptr<TQClass_VYRA_Map> NewMap() {
         auto map = CreateRoot<TQClass_VYRA_Map>();
@@ -79,7 +65,7 @@ protected:
     TQClass_VYRA_LayerQuery* AddLayer(TQClass_VYRA_Map& AMap, bool AWithOID) {
         auto* layer = AMap.VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuery>();
         layer->LayerBasic()->SetDisplayName(QStringLiteral("Boreholes"));
-        FillQuery(*layer->QQQuery(), AWithOID);
+        FillBoreholeQuery(*layer->QQQuery(), Points, AWithOID);
         return layer;
     }
 

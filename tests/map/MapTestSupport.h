@@ -1,9 +1,10 @@
 // Boreholes for query layers: a table of three boreholes as an object query delivers them (INVID, XCOORD, YCOORD,
 // EPSG, NAME, DRILLED), two in WGS 84 at (9, 50) and (8, 49) and one in Gauss-Krüger zone 3 at (3480000, 5500000),
-// and a map whose query layer shows them.
+// a map whose query layer shows them, and the user template of a borehole table in a database.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_ParamsList.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
@@ -11,6 +12,10 @@
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "platform/DateTime.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -73,6 +78,23 @@ inline std::unique_ptr<TQClass_VYRA_Map> BoreholeQueryMap(TQClass_Table& ARows, 
         AViewer->SetVisibleExtent({extent.XMin - dx, extent.YMin - dy, extent.XMax + dx, extent.YMax + dy});
     }
     return map;
+}
+
+// A user template over the table of boreholes with the columns PRJ_ID, LOCID, INVID, XC, YC and EP (all rows with
+// LOCID 1 or above): object id and INVID from INVID, X, Y and EPSG from XC, YC and EP; without the object-id field
+// when AWithOID is false.
+inline void FillBoreholeQuery(TQClass_QQQuery& AQuery, const QString& ATable, bool AWithOID = true) {
+    AQuery.InitSimpleLocQuery(ATable, ATable + QStringLiteral(".LOCID"), QStringLiteral(">= 1"), true);
+    TQClass_QQSingleQuery* single = AQuery.FirstSingleQuery();
+    single->Tables()->Table(0)->SetTableName(ATable);
+    single->Where()->Or(0)->Ands()->And(0)->SetFieldName(ATable + QStringLiteral(".LOCID"));
+    single->TemplateDef()->TemplateJoin()->SetFrom(ATable);
+    TQClass_QQTemplateDestFields& dest = *single->TemplateDef()->TemplateDestFields();
+    dest.SetDestOIDField(AWithOID ? ATable + QStringLiteral(".INVID") : QString());
+    dest.SetDestINVIDField(ATable + QStringLiteral(".INVID"));
+    dest.SetDestXCOORDField(ATable + QStringLiteral(".XC AS X"));
+    dest.SetDestYCOORDField(ATable + QStringLiteral(".YC AS Y"));
+    dest.SetDestEPSGField(ATable + QStringLiteral(".EP AS EPSG"));
 }
 
 } // namespace quarvo::test
