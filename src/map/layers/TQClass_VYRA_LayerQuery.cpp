@@ -285,11 +285,6 @@ void TQClass_VYRA_LayerQuery::AfterInitProperties() {
     LayerBasic()->SetLayerType(TVYRALayerType::lt_QuarvoQuery);
 }
 
-void TQClass_VYRA_LayerQuery::GetJSONExportPropertyNames(TStringList& AList) const {
-    inherited::GetJSONExportPropertyNames(AList);
-    if (QQQuery() && QQQuery()->HasParams()) AList.Add(QStringLiteral("QueryParameterInfos"));
-}
-
 TQClass_QQQuery* TQClass_VYRA_LayerQuery::QQQuery() const {
     return GetObjectAs<TQClass_QQQuery>(2);
 }
@@ -490,7 +485,9 @@ bool TQClass_VYRA_LayerQuery::FlashObject(const QString& AObjectID) {
 }
 
 QString TQClass_VYRA_LayerQuery::GetFirstQQVisualField() const {
-    return {};
+    const TQClass_QQSingleQuery* single = QQQuery() ? QQQuery()->FirstSingleQuery() : nullptr;
+    const TQClass_QQVisuals* visuals = single ? single->Visuals() : nullptr;
+    return visuals && visuals->Count() > 0 ? visuals->Visual(0)->FieldName() : QString();
 }
 
 void TQClass_VYRA_LayerQuery::WEBMAP_LayerToJSON(const QString& ATempFileName) {

@@ -110,7 +110,6 @@ public:
     void InitProperties() override;
     void InitRuntime() override;
     void AfterInitProperties() override;
-    void GetJSONExportPropertyNames(TStringList& AList) const override;
 
     TQClass_QQQuery* QQQuery() const;
     QString TemplateObjID() const { return GetPVString(3); }
@@ -129,6 +128,7 @@ public:
     void WEBMAP_LayerToJSON(const QString& ATempFileName) override;
     bool IsQOMGroupLayer() const override;
     bool FlashObject(const QString& AObjectID);
+    // The first display column of the first single query; empty without one.
     QString GetFirstQQVisualField() const;
     // Adds the location table of the query's object type to the single query; whether it was added.
     bool AddGeometryJoin(const TQClass_QQQuery& AQuery, TQClass_QQSingleQuery& ASingle) const;
