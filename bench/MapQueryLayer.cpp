@@ -35,7 +35,7 @@ struct TSetup {
 
 TSetup& Setup() {
     static TSetup* setup = [] {
-        RegisterAllClassIds();
+        bench::RegisterAllClassIds();
         auto* s = new TSetup;
         s->Database = bench::OpenBenchDatabase<TQClass_Database>(s->Dir, QStringLiteral("maps"), false);
         TQDOBASDatabase& db = s->Database->Connection();

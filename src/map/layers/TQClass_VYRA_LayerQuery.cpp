@@ -26,6 +26,7 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace quarvo {
 
@@ -138,6 +139,9 @@ std::unique_ptr<TGIS_LayerVector> TVYRALayerLoaderQuery_Simple::CreateTatukLayer
 
 void TVYRALayerLoaderQuery_Simple::WriteFieldData(TQClass_Record& ARecord, TGIS_Shape& AShape) {
     const TQClass_FieldDefs& defs = *FResultTable->TableStructure()->GetFieldDefs();
+    // The row's values reach the layer in one write.
+    AShape.BeginUpdate();
+    const auto stored = qScopeGuard([&AShape] { AShape.EndUpdate(); });
     for (int i = 0; i < defs.Count(); ++i) {
         const TQClass_FieldDef& def = *defs.FieldDef(i);
         const QString name = defs.GetFieldName(i);
