@@ -2,26 +2,102 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "map/convert/RegisterMapConvertHooks.h"
+#include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
 
 namespace quarvo {
 
-// The classes of the map model built so far, by their stored numbers.
+// The numbers are part of every stored map, layout and configuration: they never change.
+const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
+    static const std::vector<TVYRAClassNumber> numbers = {
+        {682, QStringLiteral("TQClass_VYRA_LayerADC"), nullptr},
+        {683, QStringLiteral("TQClass_VYRA_Layers"), TQClass_VYRA_Layers::Class()},
+        {684, QStringLiteral("TQClass_VYRA_Map"), TQClass_VYRA_Map::Class()},
+        {685, QStringLiteral("TQClass_VYRA_LayerElementar"), TQClass_VYRA_LayerElementar::Class()},
+        {686, QStringLiteral("TQClass_VYRA_LayerQuery"), TQClass_VYRA_LayerQuery::Class()},
+        {687, QStringLiteral("TQClass_VYRA_LayerBasic"), TQClass_VYRA_LayerBasic::Class()},
+        {778, QStringLiteral("TQClass_VYRA_MapSettings"), TQClass_VYRA_MapSettings::Class()},
+        {782, QStringLiteral("TQClass_VYRA_MapLayoutExtent"), nullptr},
+        {783, QStringLiteral("TQClass_VYRA_MapLegend"), nullptr},
+        {814, QStringLiteral("TQClass_VYRA_LayerCrossSection"), nullptr},
+        {884, QStringLiteral("TQClass_VYRA_MapLayout"), nullptr},
+        {954, QStringLiteral("TQClass_VYRA_MapSearchQuery"), TQClass_VYRA_MapSearchQuery::Class()},
+        {955, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayer"), nullptr},
+        {956, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayers"), nullptr},
+        {957, QStringLiteral("TQClass_VYRA_MapScaleBar"), nullptr},
+        {960, QStringLiteral("TQClass_VYRA_Behavior"), TQClass_VYRA_Behavior::Class()},
+        {961, QStringLiteral("TQClass_VYRA_BehaviorSelection"), nullptr},
+        {962, QStringLiteral("TQClass_VYRA_BehaviorSearchMarker"), nullptr},
+        {967, QStringLiteral("TQClass_VYRA_QuickSearchParams"), TQClass_VYRA_QuickSearchParams::Class()},
+        {968, QStringLiteral("TQClass_VYRA_BehaviorQuickSearch"), nullptr},
+        {969, QStringLiteral("TQClass_CrossSectionRef"), nullptr},
+        {970, QStringLiteral("TQClass_CrossSectionRefs"), nullptr},
+        {1013, QStringLiteral("TQClass_VYRA_TSQLinkSource"), nullptr},
+        {1014, QStringLiteral("TQClass_VYRA_TSQLayerSource"), nullptr},
+        {1015, QStringLiteral("TQClass_VYRA_TSQSource"), nullptr},
+        {1016, QStringLiteral("TQClass_VYRA_TSQSources"), nullptr},
+        {1017, QStringLiteral("TQClass_VYRA_TopoOperation"), nullptr},
+        {1024, QStringLiteral("TQClass_VYRA_BehaviorSenSubMap"), nullptr},
+        {1026, QStringLiteral("TQClass_VYRA_TopoOperations"), nullptr},
+        {1027, QStringLiteral("TQClass_VYRA_TopoProcess"), nullptr},
+        {1028, QStringLiteral("TQClass_VYRA_TopoProcesses"), nullptr},
+        {1030, QStringLiteral("TQClass_VYRA_TopoOperationParams"), nullptr},
+        {1031, QStringLiteral("TQClass_VYRA_BufferedSectionPoints"), nullptr},
+        {1032, QStringLiteral("TQClass_VYRA_BufferOptions"), nullptr},
+        {1033, QStringLiteral("TQClass_VYRA_CompareOptions"), nullptr},
+        {1126, QStringLiteral("TQClass_VYRA_SpecialParams"), TQClass_VYRA_SpecialParams::Class()},
+        {1210, QStringLiteral("TQClass_VYRA_LayerElementarVector"), TQClass_VYRA_LayerElementarVector::Class()},
+        {1239, QStringLiteral("TQClass_VYRA_MapObjectLink"), nullptr},
+        {1242, QStringLiteral("TQClass_VYRA_MapObjectLinks"), nullptr},
+        {1247, QStringLiteral("TQClass_VYRA_MapNorthArrow"), nullptr},
+        {1350, QStringLiteral("TQClass_VYRA_WebMapSettings"), TQClass_VYRA_WebMapSettings::Class()},
+        {1353, QStringLiteral("TQClass_VYRA_MapAction"), nullptr},
+        {1354, QStringLiteral("TQClass_VYRA_MapActions"), nullptr},
+        {1355, QStringLiteral("TQClass_VYRA_MapAction_ListMaps"), nullptr},
+        {1361, QStringLiteral("TQClass_VYRA_MapLegend_LayerOptions"), nullptr},
+        {1362, QStringLiteral("TQClass_VYRA_MapLegend_ItemOptions"), nullptr},
+        {1365, QStringLiteral("TQClass_VYRA_MapStartView"), TQClass_VYRA_MapStartView::Class()},
+        {1370, QStringLiteral("TQClass_VYRA_OverlayManager"), nullptr},
+        {1371, QStringLiteral("TQClass_VYRA_OverlayObject"), nullptr},
+        {1372, QStringLiteral("TQClass_VYRA_OverlayObjects"), nullptr},
+        {1373, QStringLiteral("TQClass_VYRA_Overlay"), nullptr},
+        {1374, QStringLiteral("TQClass_VYRA_Overlays"), nullptr},
+        {1376, QStringLiteral("TQClass_VYRA_BehaviorScaleOptions"), nullptr},
+        {1377, QStringLiteral("TQClass_VYRA_MapAction_NewMap"), nullptr},
+        {1379, QStringLiteral("TQClass_VYRA_ContourLine"), nullptr},
+        {1380, QStringLiteral("TQClass_VYRA_InterpolKriging"), nullptr},
+        {1381, QStringLiteral("TQClass_VYRA_InterpolIDW"), nullptr},
+        {1382, QStringLiteral("TQClass_VYRA_InterpolSpline"), nullptr},
+        {1383, QStringLiteral("TQClass_VYRA_InterpolHeatMap"), nullptr},
+        {1384, QStringLiteral("TQClass_VYRA_GeneratorWorkExtent"), nullptr},
+        {1385, QStringLiteral("TQClass_VYRA_Interpolation"), nullptr},
+        {1386, QStringLiteral("TQClass_VYRA_Clipping"), nullptr},
+        {1387, QStringLiteral("TQClass_VYRA_GeneratorAbstract"), nullptr},
+        {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), nullptr},
+        {1390, QStringLiteral("TQClass_VYRA_Elevation"), nullptr},
+        {1521, QStringLiteral("TQClass_VYRA_OSMImage"), nullptr},
+        {1522, QStringLiteral("TQClass_VYRA_Triangulation"), nullptr},
+        {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), nullptr},
+        {1526, QStringLiteral("TQClass_VYRA_MapThumb"), TQClass_VYRA_MapThumb::Class()},
+        {1550, QStringLiteral("TQClass_VYRA_AssistentStep_SelectObjectType"), nullptr},
+        {1551, QStringLiteral("TQClass_VYRA_AssistentStep_Geometrie"), nullptr},
+        {1552, QStringLiteral("TQClass_VYRA_AssistentStep_MainDataMask"), nullptr},
+        {1553, QStringLiteral("TQClass_VYRA_AssistentStep_FieldMapping"), nullptr},
+        {1561, QStringLiteral("TQClass_VYRA_WebServerConfig"), nullptr},
+        {1562, QStringLiteral("TQClass_VYRA_WebServerConfigs"), nullptr},
+        {1563, QStringLiteral("TQClass_VYRA_WebServerSettings"), nullptr},
+        {1678, QStringLiteral("TQClass_VYRA_ExportCrossSection3d"), nullptr},
+        {1679, QStringLiteral("TQClass_VYRA_ExportOption2D3D"), nullptr},
+        {1684, QStringLiteral("TQClass_VYRA_Polygonizer"), nullptr},
+        {1722, QStringLiteral("TQClass_VYRA_LayerQuarvoDatapool"), nullptr},
+    };
+    return numbers;
+}
+
 void RegisterVYRAClassIds() {
-    RegisterQuarvoClass(TQClass_VYRA_Layers::Class(), TQClass_VYRA_Layers::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_Map::Class(), TQClass_VYRA_Map::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_LayerElementar::Class(), TQClass_VYRA_LayerElementar::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_LayerBasic::Class(), TQClass_VYRA_LayerBasic::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_MapSettings::Class(), TQClass_VYRA_MapSettings::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_MapSearchQuery::Class(), TQClass_VYRA_MapSearchQuery::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_Behavior::Class(), TQClass_VYRA_Behavior::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_QuickSearchParams::Class(), TQClass_VYRA_QuickSearchParams::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_SpecialParams::Class(), TQClass_VYRA_SpecialParams::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_LayerElementarVector::Class(), TQClass_VYRA_LayerElementarVector::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_WebMapSettings::Class(), TQClass_VYRA_WebMapSettings::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_MapStartView::Class(), TQClass_VYRA_MapStartView::ClassNumber);
-    RegisterQuarvoClass(TQClass_VYRA_MapThumb::Class(), TQClass_VYRA_MapThumb::ClassNumber);
+    for (const TVYRAClassNumber& entry : VYRAClassNumbers())
+        if (entry.Class) RegisterQuarvoClass(entry.Class, entry.Number);
 }
 
 // The map's classes, and the hooks through which lower folders reach the format converter. The GIS kernel below it

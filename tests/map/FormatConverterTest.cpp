@@ -23,7 +23,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -33,14 +32,7 @@ namespace {
 
 class FormatConverterTest : public QuarvoTest {};
 
-// The output of a tool that must succeed.
-QString Output(const QString& AProgram, const QStringList& AArguments) {
-    QProcess process;
-    process.start(AProgram, AArguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("failed: ") + QString::fromUtf8(process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using gisfixture::Output;
 
 // XCOORD, YCOORD, EPSG, NAME, DATE: three boreholes in WGS 84 with a name that needs UTF-8.
 std::unique_ptr<TQClass_Table> Boreholes() {

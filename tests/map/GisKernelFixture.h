@@ -32,6 +32,15 @@ inline QString Run(const QString& AProgram, const QStringList& AArguments) {
     return {};
 }
 
+// The output of a tool that must succeed; "failed: " and its error output when it fails.
+inline QString Output(const QString& AProgram, const QStringList& AArguments) {
+    QProcess process;
+    process.start(AProgram, AArguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromUtf8(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 inline bool WriteText(const QString& AFileName, const QByteArray& AText) {
     QFile File(AFileName);
     return File.open(QIODevice::WriteOnly) && File.write(AText) == AText.size();

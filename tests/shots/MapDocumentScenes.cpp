@@ -1,9 +1,10 @@
 // A stored map built into a kernel viewer: the boreholes of tests/fixtures/map/boreholes.csv as red markers over
-// white, and the preview picture of 128 × 128 pixels that the map stores of that view.
+// white; the boreholes of a query layer, and the preview picture of 128 × 128 pixels that their map stores.
 #include "ShotScenes.h"
 
 #include "core/TQuarvoStream.h"
 #include "map/MapTestFixture.h"
+#include "map/MapTestSupport.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -48,13 +49,20 @@ QImage MapDocumentScene(TShotSession&) {
     return BuildStoredMap(package).Viewer->Bitmap();
 }
 
+// The fixture's boreholes as a query layer on a map in ETRS89 / UTM zone 32N, with their names.
+QImage MapBoreholesScene(TShotSession&) {
+    const auto rows = test::BoreholeRows();
+    auto viewer = std::make_shared<TGIS_ViewerBmp>();
+    const auto map = test::BoreholeQueryMap(*rows, 25832, viewer);
+    return viewer->Bitmap();
+}
+
+// The preview picture of 128 × 128 pixels that the boreholes map stores of its view.
 QImage MapThumbnailScene(TShotSession&) {
-    QTemporaryDir folder;
-    QString error;
-    const QString package = test::WriteBoreholePackage(folder.path(), error);
-    if (package.isEmpty()) return FailedScene(error);
-    const TBuiltMap built = BuildStoredMap(package);
-    TQClass_VYRA_MapThumb& thumb = *built.Map->MapSettings()->MapThumb();
+    const auto rows = test::BoreholeRows();
+    auto viewer = std::make_shared<TGIS_ViewerBmp>();
+    const auto map = test::BoreholeQueryMap(*rows, 25832, viewer);
+    TQClass_VYRA_MapThumb& thumb = *map->MapSettings()->MapThumb();
     QImage bitmap(128, 128, QImage::Format_RGB32);
     if (!thumb.GetCurrentMapSnapshot(bitmap)) return FailedScene(QStringLiteral("no snapshot"));
     QImage shown;

@@ -173,6 +173,7 @@ constexpr TShotScene Scenes[] = {
     {"fill-pattern-definition", &FillPatternDefinitionScene},
     {"gis-kernel", &GisKernelScene},
     {"map-with-layers", &MapDocumentScene},
+    {"map-boreholes", &MapBoreholesScene},
     {"map-thumbnail", &MapThumbnailScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},

@@ -333,6 +333,7 @@ QImage FillPatternDefinitionScene(TShotSession& Session);
 QImage GisKernelScene(TShotSession& Session);
 // MapDocumentScenes.cpp
 QImage MapDocumentScene(TShotSession& Session);
+QImage MapBoreholesScene(TShotSession& Session);
 QImage MapThumbnailScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);

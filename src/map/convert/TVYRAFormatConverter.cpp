@@ -311,12 +311,23 @@ QPointF TVYRAFormatConverter::WKTPointToPointF(const QString& AWKTPoint) {
 
 // ---- tables and layers ----
 
+namespace {
+
+// "GEOWKT", also after a table name and a point ("LOC_SITE.GEOWKT"), case ignored.
+bool IsGeometryTextField(const QString& AName) {
+    const qsizetype point = AName.indexOf(QLatin1Char('.'));
+    return AName.compare(QLatin1String("GEOWKT"), Qt::CaseInsensitive) == 0 ||
+           (point >= 0 && AName.mid(point + 1).compare(QLatin1String("GEOWKT"), Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
 void TVYRAFormatConverter::CreateStructureFromTable(const TQClass_Table& ATable, TGIS_LayerVector& AVectorLayer) {
     const TQClass_FieldDefs* defs = ATable.TableStructure() ? ATable.TableStructure()->GetFieldDefs() : nullptr;
     if (!defs) return;
     for (int i = 0; i < defs->Count(); ++i) {
         const TQClass_FieldDef* def = defs->FieldDef(i);
-        if (!def || def->Field_Name().compare(QLatin1String("GEOWKT"), Qt::CaseInsensitive) == 0) continue;
+        if (!def || IsGeometryTextField(def->Field_Name())) continue;
         switch (def->FieldTypeType()) {
         case TQuarvoFieldType::quarft_Text:
             AVectorLayer.AddField(def->Field_Name(), TGIS_FieldType::String, def->Field_Len());
@@ -409,6 +420,7 @@ void TVYRAFormatConverter::AddObjectsToLayer(TQClass_Table& ATable, TGIS_LayerVe
             const QString value = record->GetValue(f);
             if (!value.isEmpty()) SetFieldIgnoringFailure(*shape, defs->GetFieldName(f), value);
         }
+        if (OnShapeAdded) OnShapeAdded(*record, *shape);
     }
 }
 

@@ -79,7 +79,8 @@ public:
     TShapeTransformCoordinate OnShapeTransformCoordinate;
 
     // One layer field per table field (text: String of the field length; integer: Number; double: Float with the
-    // decimals; date and time stamp: Date); blob, memo, unknown fields and "GEOWKT" are not carried.
+    // decimals; date and time stamp: Date); blob, memo, unknown fields and "GEOWKT" (also after a table name and a
+    // point) are not carried.
     void CreateStructureFromTable(const TQClass_Table& ATable, TGIS_LayerVector& AVectorLayer);
     // One point shape per record from the X and Y fields; a missing one raises 8133 "The Layer %s does not contain
     // the field %s" (field, layer caption). With an EPSG field whose value is above 1, OnShapeTransformCoordinate
@@ -91,7 +92,7 @@ public:
     // into AMapEPSGCode (the layer's system from then on); the record's other non-empty values go into the shape's
     // fields of the same names, as texts, where the layer has them. Empty texts are skipped, and so are failing texts
     // that start with "POINT", "MULTIPOINT", "LINE" or "POLYGON"; any other failing text raises 11176 (caption,
-    // record index from 0, a line break, the text).
+    // record index from 0, a line break, the text). OnShapeAdded is called for each shape.
     void AddObjectsToLayer(TQClass_Table& ATable, TGIS_LayerVector& AVectorLayer, int AWKTGEOMIdx,
                            const QString& AEPSGField, const QString& AINVIDField, int AMapEPSGCode);
     // The shapes of the GIS file's vector layer as records of ATable (a table without fields): the double fields

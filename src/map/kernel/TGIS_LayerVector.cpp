@@ -203,6 +203,7 @@ void TGIS_Shape::SetField(const QString& AName, const QVariant& AValue) {
 }
 
 void TGIS_Shape::Store() {
+    if (FUpdateCount > 0) return;
     WriteFeature(FLayer->FLayer, FFeature);
 }
 

@@ -69,6 +69,11 @@ public:
     // Writes the value converted to the field's type; an invalid QVariant unsets it. A missing field raises 8133
     // "The Layer %s does not contain the field %s".
     void SetField(const QString& AName, const QVariant& AValue);
+    // Changes between BeginUpdate and the matching EndUpdate reach the layer together at EndUpdate.
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate() {
+        if (FUpdateCount > 0 && --FUpdateCount == 0) Store();
+    }
 
 private:
     friend class TGIS_LayerVector;
@@ -79,6 +84,7 @@ private:
 
     TGIS_LayerVector* FLayer;
     OGRFeatureH FFeature;
+    int FUpdateCount = 0;
 };
 
 class TGIS_LayerVector : public TGIS_Layer {

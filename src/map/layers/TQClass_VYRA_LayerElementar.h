@@ -113,6 +113,8 @@ protected:
     // Records a failed build: 4876 with the display name, then the error's lines.
     void AddLoadError(const std::exception& AError);
     void ClearLoadErrors() { FErrorStack.clear(); }
+    // One more line of the error list.
+    void AddLoadErrorLine(const QString& ALine) { FErrorStack << ALine; }
 
     QString FObjIDFieldName;
     int FObjIDFieldIndex = -1;
@@ -194,6 +196,9 @@ public:
 
     bool UseForSearch = true;
     TStringList* ExternalQueryParams = nullptr;
+
+protected:
+    TStringList& SelectedObjectIDsList() { return *FSelectedObjectIDs; }
 
 private:
     void ClearFieldInfos() const;

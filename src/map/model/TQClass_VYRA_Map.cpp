@@ -11,8 +11,11 @@
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_Layer.h"
+#include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -491,6 +494,34 @@ void TQClass_VYRA_Map::LayerContentChanged(TQ_Quarvo* ASender) {
 
 void TQClass_VYRA_Map::RefreshActiveLayerParams() {
     if (TQClass_VYRA_LayerElementar* layer = ActiveQuarvoLayer()) layer->ReloadLayerParams();
+}
+
+TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromQOMNode(TQOM_Elementar* ANode) {
+    const TQClass_QQQuery* query = ANode ? ANode->ObjectQueryNeeded() : nullptr;
+    if (!query) return nullptr;
+    const TQClass_QQQueries* queries = query->Queries();
+    if (queries && !queries->ExecuteSequence() && queries->SingleQueries() && queries->SingleQueries()->Count() > 1)
+        throw EQuarvoError::CreateResFmt(4858, {query->QueryName()});
+    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuery>();
+    layer->QQQuery()->AssignClass(query);
+    layer->SetTemplateObjID(query->TemplateObjID);
+    layer->LayerBasic()->SetDisplayName(ANode->GetUserClassName());
+    layer->LayerBasic()->SetLayerType(TVYRALayerType::lt_QuarvoQuery);
+    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    return layer;
+}
+
+TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable) {
+    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuery>();
+    layer->LayerBasic()->SetDisplayName(QStringLiteral("TableLayer_") + QString::number(layer->SortID));
+    layer->LayerBasic()->SetLayerType(TVYRALayerType::lt_QuarvoQuery);
+    layer->ForeignTable = ATable;
+    layer->UseEPSGRecordValues = true;
+    layer->SetLayerEPSGCode(3785);
+    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    return layer;
 }
 
 void TQClass_VYRA_Map::LayerAddedLoaded(TQ_Quarvo* ASender) {

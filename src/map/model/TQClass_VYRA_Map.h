@@ -29,6 +29,8 @@ class IGIS_Viewer;
 class TGIS_Layer;
 class TGIS_Shape;
 class TQClass_Database;
+class TQClass_Table;
+class TQClass_VYRA_LayerQuery;
 class TQClass_DocumentItem;
 class TQOMDB_Database;
 class TQOM_Elementar;
@@ -148,6 +150,12 @@ public:
     bool RefreshLayer(TQClass_VYRA_LayerElementar* ALayer, bool DoParamRefresh);
     void RefreshActiveLayerParams();
     void MapsManager_PrepareDefaultsNonVisual(bool UseOSM, quint32 AEPSGCode);
+    // A query layer of the node's object query, built at once; none when the node has no query. A query of several
+    // single queries that does not run as a sequence raises 4858 before a layer is added.
+    TQClass_VYRA_LayerQuery* PrepareQuarvoQueryLayerFromQOMNode(TQOM_Elementar* ANode);
+    // A query layer over the caller's table (not owned; it must outlive the layer's builds), built at once: each
+    // record's coordinates are taken in its own EPSG code.
+    TQClass_VYRA_LayerQuery* PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable);
     void CreateRuntimeEditorLayer();
     // The layer-loaded handler of layers added to a built map.
     void LayerAddedLoaded(TQ_Quarvo* ASender);

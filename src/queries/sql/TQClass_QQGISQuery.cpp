@@ -11,13 +11,12 @@ namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_QQGISQuery)
 
-namespace {
-
-// A select entry named by its alias: the text after the first " AS " (without regard to case), else the entry.
 QString AliasOf(const QString& AEntry) {
     const qsizetype as = AEntry.indexOf(QStringLiteral(" AS "), 0, Qt::CaseInsensitive);
     return as < 0 ? AEntry : AEntry.mid(as + 4).trimmed();
 }
+
+namespace {
 
 // The entries separated by ","; one with a blank, a comma or a double quote in double quotes, inner ones doubled.
 QString CommaText(const QStringList& AEntries) {
@@ -42,8 +41,9 @@ bool TQClass_QQGISQuery::BuildGISParams(IQuarvoQueryDatabase& ADatabase, TQClass
     if (!ParentQueryOf(ASingle)) return false;
     if (ASingle.QueryType() == TQQ_SingleQueryType::qqsqt_DefaultJoin ||
         ASingle.QueryType() == TQQ_SingleQueryType::qqsqt_UserJoin)
-        throw Exception(ALevel == TQQ_QueryDestNodeLevel::qqqnl_project ? QStringLiteral("internal Error: 575A/05052021-1")
-                                                                         : QStringLiteral("internal Error: 575A/05052021-2"));
+        throw Exception(ALevel == TQQ_QueryDestNodeLevel::qqqnl_project
+                            ? QStringLiteral("internal Error: 575A/05052021-1")
+                            : QStringLiteral("internal Error: 575A/05052021-2"));
     if (ASingle.QueryType() != TQQ_SingleQueryType::qqsqt_UserTemplate) return false;
     if (!ParamsNeeded(ADatabase, ASingle,
                       {TQQ_ParamsSourceOption::tsqps_DefaultValue, TQQ_ParamsSourceOption::tsqps_DisableDialog}))
@@ -89,7 +89,8 @@ bool TQClass_QQGISQuery::GetGISResultTable(IQuarvoQueryDatabase& ADatabase, TQCl
     parts.Where = FWhere;
     const TQDO_SQLClause statement = QDO_SelectStatement(parts);
     bool doExecute = true;
-    if (OnBeforeExecuteSQL) OnBeforeExecuteSQL(QDO_ClauseTextWithLiterals(statement, QueryDriver(ADatabase)), doExecute);
+    if (OnBeforeExecuteSQL)
+        OnBeforeExecuteSQL(QDO_ClauseTextWithLiterals(statement, QueryDriver(ADatabase)), doExecute);
     if (doExecute) QDO_ReadQueryRows(ADatabase.QueryConnection(), statement, AResultTable, {});
     return true;
 }

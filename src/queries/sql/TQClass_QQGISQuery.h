@@ -14,6 +14,10 @@
 
 namespace quarvo {
 
+// The name of a select entry's column in the result table: the text after the first " AS " (without regard to
+// case), else the entry.
+QString AliasOf(const QString& AEntry);
+
 // The statement about to be read; setting DoExecute to false reads only the structure.
 using TSQLExecuteEvent = std::function<void(const QString& ASQLStatement, bool& DoExecute)>;
 
@@ -30,8 +34,8 @@ public:
 protected:
     bool BuildProjectGISParams(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle, const QString& APrjID,
                                TSQLGisParams& AParams, TStringList& AFieldNames);
-    bool BuildDatabaseGISParams(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle,
-                                TSQLGisParams& AParams, TStringList& AFieldNames);
+    bool BuildDatabaseGISParams(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle, TSQLGisParams& AParams,
+                                TStringList& AFieldNames);
 
 private:
     bool BuildGISParams(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle, TQQ_QueryDestNodeLevel ALevel,
