@@ -145,6 +145,19 @@ TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperati
     EXPECT_EQ(Window->MenuBarButtons().at(0)->text(), GetText(1660));
 }
 
+// A document that cannot be edited (a quick layout) offers none of the entries that change it; the same document
+// made editable again offers them all.
+TEST_F(GraphicsWindowCommandsTest, ADocumentThatCannotBeEditedOffersNoEntryThatChangesIt) {
+    OpenLayout();
+    const int Tags[] = {1007, 1015, 210, 218, 908, 909, 910};
+    for (int Tag : Tags) EXPECT_TRUE(Window->MenuItemEnabled(Tag)) << "editable, code " << Tag;
+    Doc().SetGraphicOption(TQClass_Graphic::OptionQuickLayout, true);
+    ASSERT_FALSE(Doc().CanEdit());
+    for (int Tag : Tags) EXPECT_FALSE(Window->MenuItemEnabled(Tag)) << "quick layout, code " << Tag;
+    Doc().SetGraphicOption(TQClass_Graphic::OptionQuickLayout, false);
+    for (int Tag : Tags) EXPECT_TRUE(Window->MenuItemEnabled(Tag)) << "editable again, code " << Tag;
+}
+
 // The system layout list cannot be saved, configured nor converted, while its layouts can still be chosen and
 // edited; without an active report neither report step is offered.
 TEST_F(GraphicsWindowCommandsTest, TheSystemLayoutListDisablesSavingAndItsConfiguration) {
