@@ -47,9 +47,7 @@ void AppendPoint(TQClass_Table* ATable, double AX, double AY) {
 
 } // namespace
 
-TQClass_QDTimeLineGenerator::~TQClass_QDTimeLineGenerator() {
-    delete FWorkTable;
-}
+TQClass_QDTimeLineGenerator::~TQClass_QDTimeLineGenerator() = default;
 
 void TQClass_QDTimeLineGenerator::InitProperties() {
     inherited::InitProperties();
@@ -118,7 +116,7 @@ void TQClass_QDTimeLineGenerator::CalcGeneratorLines() {
     TQClass_QDTimeLineSerie* Own = OwnSerie();
 
     // 2. The work table's structure.
-    delete std::exchange(FWorkTable, CreateRoot<TQClass_Table>().release());
+    FWorkTable = CreateRoot<TQClass_Table>();
     TQClass_FieldDefs* Fields = FWorkTable->TableStructure() ? FWorkTable->TableStructure()->GetFieldDefs() : nullptr;
     if (!Fields) return;
     Fields->AddField(QStringLiteral("DATUM"), QStringLiteral("N"), 20, 0);
@@ -126,7 +124,7 @@ void TQClass_QDTimeLineGenerator::CalcGeneratorLines() {
     Fields->AddField(QStringLiteral("SMPID"), QStringLiteral("N"), 20, 0);
     FDateFieldIndex = 0;
     constexpr int MasterField = 1, SampleField = 2;
-    Sources->AttachSourceStructuresToTable(FWorkTable);
+    Sources->AttachSourceStructuresToTable(FWorkTable.get());
 
     // 3. The master's points inside the window and outside the excluded slots, as they stand.
     const TQClass_Table* Points = Master->Pictures();
@@ -153,7 +151,7 @@ void TQClass_QDTimeLineGenerator::CalcGeneratorLines() {
                 OnMergedInfluencingParamValuesEvent(ARecord ? ARecord->GetValueInt(SampleField) : 0, AName, AValue,
                                                     ACount);
         };
-        Link->Merge2Series(FWorkTable);
+        Link->Merge2Series(FWorkTable.get());
     }
 
     // 5. The base time.
@@ -167,7 +165,7 @@ void TQClass_QDTimeLineGenerator::CalcGeneratorLines() {
     }
 
     // 6.
-    Sources->DoPrepareInputValues(FWorkTable);
+    Sources->DoPrepareInputValues(FWorkTable.get());
 
     // 7. The generated points, the bands and the events.
     if (!Own || !Own->Pictures()) return;

@@ -8,15 +8,16 @@
 #include "charts/timelines/QDTimeLineTypes.h"
 #include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "core/TQ_Quarvo.h"
+#include "tables/TQClass_Table.h"
 
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace quarvo {
 
 class TQClass_CurveVisualResults;
 class TQClass_QDTimeLineSerie;
-class TQClass_Table;
 class TQClass_TimeLineSourceLink;
 class TQClass_TimeLineSourceLinks;
 class TStringList;
@@ -65,13 +66,13 @@ public:
 
     // The work table of the last calculation: "DATUM" (days after the base time), the master value, "SMPID" and
     // one field per source link.
-    TQClass_Table* WorkTable() const { return FWorkTable; }
+    TQClass_Table* WorkTable() const { return FWorkTable.get(); }
     int DateFieldIndex() const { return FDateFieldIndex; }
     double BaseTime() const { return FBaseTime; }
 
 private:
     TQClass_QDTimeLineSerie* OwnSerie() const;
-    TQClass_Table* FWorkTable = nullptr; // owned
+    std::unique_ptr<TQClass_Table> FWorkTable;
     int FDateFieldIndex = -1;
     double FBaseTime = std::numeric_limits<double>::quiet_NaN();
 };

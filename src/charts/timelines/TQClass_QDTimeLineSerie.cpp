@@ -24,11 +24,7 @@ namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_QDTimeLineSerie)
 
-TQClass_QDTimeLineSerie::~TQClass_QDTimeLineSerie() {
-    delete FPictures;
-    delete FRegressionTimeRange;
-    delete FSpecialMacros;
-}
+TQClass_QDTimeLineSerie::~TQClass_QDTimeLineSerie() = default;
 
 void TQClass_QDTimeLineSerie::InitProperties() {
     inherited::InitProperties();
@@ -50,9 +46,9 @@ void TQClass_QDTimeLineSerie::InitProperties() {
 
 void TQClass_QDTimeLineSerie::InitRuntime() {
     inherited::InitRuntime();
-    FPictures = CreateRoot<TQClass_Table>().release();
-    FRegressionTimeRange = CreateRoot<TQClass_QDTimeLineSerieTimeRange>().release();
-    FSpecialMacros = CreateRoot<TQClass_LegendMacros>().release();
+    FPictures = CreateRoot<TQClass_Table>();
+    FRegressionTimeRange = CreateRoot<TQClass_QDTimeLineSerieTimeRange>();
+    FSpecialMacros = CreateRoot<TQClass_LegendMacros>();
     FullStatisticResults.StatisticOptions = {TSummaryStatisticOption::tsumsto_WeightedAvarage,
                                              TSummaryStatisticOption::tsumsto_NormiereWeightedAvarage};
     RangeStatisticResults.StatisticOptions = {TSummaryStatisticOption::tsumsto_WeightedAvarage};
@@ -167,7 +163,7 @@ int TQClass_QDTimeLineSerie::PositionInSeries() const {
 }
 
 void TQClass_QDTimeLineSerie::ClearPictures() {
-    delete std::exchange(FPictures, CreateRoot<TQClass_Table>().release());
+    FPictures = CreateRoot<TQClass_Table>();
     if (TQClass_LegendMacros* Macros = LegendMacros()) Macros->ResetLegendTexts();
     if (TQClass_QDTimeLineRegression* R = Regression()) R->ClearGraphicResults();
 }
@@ -227,7 +223,7 @@ void TQClass_QDTimeLineSerie::CheckCalcStatistic() {
     std::unique_ptr<TQClass_Table> Result = CreateRoot<TQClass_Table>();
     FPictures->CalculateTimeStatistic({Calc->StatisticType()}, Calc->TimeRangeType(), Calc->TimePosType(), 0,
                                       Result.get(), 0, 1, 1, 1, 1, -1, 1, -1, 1);
-    delete std::exchange(FPictures, Result.release());
+    FPictures = std::move(Result);
 }
 
 bool TQClass_QDTimeLineSerie::IsInStack() const {

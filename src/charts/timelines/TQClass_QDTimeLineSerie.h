@@ -7,12 +7,16 @@
 #pragma once
 
 #include "charts/timelines/QDTimeLineTypes.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "core/TQ_Quarvo.h"
+#include "elements/TQClass_LegendMacros.h"
 #include "runtime/QuarvoStatistics.h"
+#include "tables/TQClass_Table.h"
+
+#include <memory>
 
 namespace quarvo {
 
-class TQClass_LegendMacros;
 class TQClass_QDTimeLineAggregation;
 class TQClass_QDTimeLineCalculation;
 class TQClass_QDTimeLineCheckedFixedLine;
@@ -21,11 +25,9 @@ class TQClass_QDTimeLineFixedLine;
 class TQClass_QDTimeLineGenerator;
 class TQClass_QDTimeLineGraphic;
 class TQClass_QDTimeLineRegression;
-class TQClass_QDTimeLineSerieTimeRange;
 class TQClass_QDTimeLineSeries;
 class TQClass_QDTimeLineSpecials;
 class TQClass_QDTimeLineStackGraphic;
-class TQClass_Table;
 class TStringList;
 
 class IQuarvoQDTimeLineSerie {
@@ -78,7 +80,7 @@ public:
     // The series' position in its collection, from 1; 0 outside one.
     int PositionInSeries() const;
 
-    TQClass_Table* Pictures() const { return FPictures; }
+    TQClass_Table* Pictures() const { return FPictures.get(); }
     // A new empty point table and fresh legend texts.
     void ClearPictures();
     bool HasPictures() const;
@@ -111,18 +113,18 @@ public:
     // For all but aggregations computed as a statistic per interval: the points replaced by one per interval. A
     // failure leaves the points as they were and passes on.
     void CheckCalcStatistic();
-    TQClass_LegendMacros* SpecialMacros() const { return FSpecialMacros; }
+    TQClass_LegendMacros* SpecialMacros() const { return FSpecialMacros.get(); }
 
     TSummaryStatisticResults FullStatisticResults;
     TSummaryStatisticResults RangeStatisticResults;
     bool UseRegressionTimeRange = false;
-    TQClass_QDTimeLineSerieTimeRange* RegressionTimeRange() const { return FRegressionTimeRange; }
+    TQClass_QDTimeLineSerieTimeRange* RegressionTimeRange() const { return FRegressionTimeRange.get(); }
     int ConvertIDIndex = 0;
 
 private:
-    TQClass_Table* FPictures = nullptr;                               // owned
-    TQClass_QDTimeLineSerieTimeRange* FRegressionTimeRange = nullptr; // owned
-    TQClass_LegendMacros* FSpecialMacros = nullptr;                   // owned
+    std::unique_ptr<TQClass_Table> FPictures;
+    std::unique_ptr<TQClass_QDTimeLineSerieTimeRange> FRegressionTimeRange;
+    std::unique_ptr<TQClass_LegendMacros> FSpecialMacros;
 };
 
 } // namespace quarvo

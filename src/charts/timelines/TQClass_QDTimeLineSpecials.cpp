@@ -28,9 +28,7 @@ constexpr quint16 ChartSerieClass = 313;
 
 } // namespace
 
-TQClass_QDTimeLineSpecial::~TQClass_QDTimeLineSpecial() {
-    delete FCalcResultPictures;
-}
+TQClass_QDTimeLineSpecial::~TQClass_QDTimeLineSpecial() = default;
 
 void TQClass_QDTimeLineSpecial::InitProperties() {
     inherited::InitProperties();
@@ -55,7 +53,7 @@ void TQClass_QDTimeLineSpecial::AfterInitProperties() {
 
 void TQClass_QDTimeLineSpecial::InitRuntime() {
     inherited::InitRuntime();
-    FCalcResultPictures = CreateRoot<TQClass_Table>().release();
+    FCalcResultPictures = CreateRoot<TQClass_Table>();
 }
 
 QString TQClass_QDTimeLineSpecial::GetUserClassName() const {

@@ -6,13 +6,15 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "tables/TQClass_Table.h"
+
+#include <memory>
 
 namespace quarvo {
 
 class TQClass_CurveVisualResults;
 class TQClass_Line;
 class TQClass_LocalizeStrings;
-class TQClass_Table;
 class TSummaryStatisticResults;
 
 enum class TtlsLine : quint8 {
@@ -76,10 +78,10 @@ public:
     double MacroValue = 0;
     double NMacroValue = 0;
     bool MacroValueOK = false;
-    TQClass_Table* CalcResultPictures() const { return FCalcResultPictures; }
+    TQClass_Table* CalcResultPictures() const { return FCalcResultPictures.get(); }
 
 private:
-    TQClass_Table* FCalcResultPictures = nullptr; // owned
+    std::unique_ptr<TQClass_Table> FCalcResultPictures;
 };
 
 // Class 393: the calculated lines. Text 3416 "Calculated lines", image 140, change 203, hint 3256.
