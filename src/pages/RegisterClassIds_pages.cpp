@@ -1,5 +1,6 @@
 #include "pages/RegisterClassIds_pages.h"
 
+#include "pages/DLG_GRF_ImportGOK.h"
 #include "pages/DLG_GRF_ImportPoly.h"
 #include "pages/DLG_GRF_ProjectionSystem.h"
 #include "window/TGraphicsWindowHooks.h"
@@ -10,6 +11,7 @@ void RegisterClassIds_pages() {
     TGraphicsWindowHooks& Hooks = GraphicsWindowHooks();
     Hooks.ExecuteProjectionSystemDialog = ExecuteProjectionSystemDialog;
     Hooks.ExecuteImportPolylinesDialog = ExecuteImportPolylinesDialog;
+    Hooks.ExecuteImportGOKDialog = ExecuteImportGOKDialog;
 }
 
 } // namespace quarvo

@@ -494,7 +494,7 @@ bool TGRF_MAIN::MenuItemEnabled(int ATag) {
     case 1014:
         return S->Graphic_HasReports();
     case 1017:
-        return S->Graphic_HasSectionLine();
+        return S->Graphic_HasSectionLine() && bool(Hooks.ExecuteImportGOKDialog);
     case 220:
         return S->IsLayoutListPage();
     case 228:
@@ -854,7 +854,8 @@ void TGRF_MAIN::ExecuteCommand(int ATag) {
         S.ImportPolys();
         break;
     case 1017:
-        NotAvailable(QStringLiteral("The layer-boundary import (ImportGOK)"));
+        S.ImportGOK();
+        break;
     case 115:
         ResetDrawTool();
         if (!Props_PageActive()) Props_Show();

@@ -38,6 +38,8 @@ struct TGraphicsWindowHooks {
     std::function<bool(QWidget* AParent, TQClass_GraphicPage& APage)> ExecuteProjectionSystemDialog;
     // The polyline import on the document; true when it added anything.
     std::function<bool(QWidget* AParent, TQClass_Graphic& AGraphic)> ExecuteImportPolylinesDialog;
+    // The layer-boundary import onto the document's master section; true when it added anything.
+    std::function<bool(QWidget* AParent, TQClass_Graphic& AGraphic)> ExecuteImportGOKDialog;
     // The start of the document's main section, and the start or stop of its main site plan (with its question
     // whether the site plan's work has started); each answers the objects collection that the property tree selects
     // next (none to select nothing). While a slot is empty the cross-section or the site plan cannot start.

@@ -15,7 +15,6 @@
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "platform/DateTime.h"
-#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQL_EditorOptions.h"
@@ -241,8 +240,8 @@ bool TQGPaintForm::Graphic_HasMultiFrames() const {
 }
 
 bool TQGPaintForm::Graphic_HasSectionLine() const {
-    QUARVO_LEAST_FORM("the master cross-section answers its section points");
-    return false;
+    IQuarvoSection* Master = ShownGraphic ? ShownGraphic->SECTION_Master() : nullptr;
+    return Master && Master->HasSectionPoints();
 }
 
 bool TQGPaintForm::Graphic_BadGraph() const {

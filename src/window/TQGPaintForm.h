@@ -432,6 +432,8 @@ public:
     // The polyline import on the document; when it added anything an undo step "Import polylines", a full redraw
     // and code 27 (the property tree) follow.
     void ImportPolys();
+    // The layer-boundary import on the master section; one undo step when it added anything.
+    void ImportGOK();
     bool IsSignGraphic() const;
     void ShowAsciiSignDef();
     bool AssignPropsFromPalette();

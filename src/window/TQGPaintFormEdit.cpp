@@ -787,6 +787,13 @@ void TQGPaintForm::ImportPolys() {
     PostGraphicMessage(27, 0);
 }
 
+void TQGPaintForm::ImportGOK() {
+    const auto& Dialog = GraphicsWindowHooks().ExecuteImportGOKDialog;
+    if (!ShownGraphic || !Dialog || !Dialog(this, *ShownGraphic)) return;
+    ShownGraphic->StoreToBackStream(QString(), 1543, false);
+    FullScreenRedraw();
+}
+
 bool TQGPaintForm::IsSignGraphic() const {
     return ShownGraphic && ShownGraphic->IsSignGraphic();
 }

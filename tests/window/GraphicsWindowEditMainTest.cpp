@@ -1,16 +1,25 @@
 // Drawing and undoing in the graphics window started from the real main window: a rectangle drawn with the mouse,
 // its position in the status bar, Ctrl+Z and Ctrl+Shift+Z seen in the pixels of the surface; the Dutch keys of undo
-// and redo; the projection model and the polyline import from the menus, each one undo step.
+// and redo; the projection model, the polyline import and the layer-boundary import from the menus, each one undo
+// step.
 #include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_ScaleParams.h"
+#include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_GraphicElementar.h"
+#include "pages/DLG_GRF_ImportGOK.h"
 #include "pages/DLG_GRF_ImportPoly.h"
 #include "pages/DLG_GRF_ProjectionSystem.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "sections/TQClass_Section.h"
+#include "sections/TQClass_SectionParams.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
@@ -166,6 +175,107 @@ TEST_F(GraphicsWindowEditMainTest, TheProjectionModelAndThePolylineImportAreOneU
     QCoreApplication::processEvents();
     S = Graphic->GetActGRFPage()->GRFWin;
     EXPECT_FALSE(Projection()->UseProjection()) << "the page before the projection model";
+}
+
+TEST_F(GraphicsWindowEditMainTest, LayerBoundariesAreCutWithTheMasterSectionInOneUndoStep) {
+    TGRF_MAIN* Graphic = OpenWindow();
+    ASSERT_NE(Graphic, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    TQGPaintForm* S = Graphic->GetActGRFPage()->GRFWin;
+    auto* Section = dynamic_cast<TQClass_Section*>(S->Graphic()->SECTION_Master());
+    ASSERT_NE(Section, nullptr);
+    EXPECT_FALSE(Graphic->MenuItemEnabled(1017)) << "no section line yet";
+    for (const auto& [X, Y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.0, 100.0}})
+        Section->GetSectionPoints()->AddPoint(X, Y, 0, 0, QString(), -1);
+    Section->CalcSectionPointsDistance();
+    Section->GetSectionParams()->GetScaleParams()->SetScale(100);
+    Section->GetSectionParams()->PrepareProjectionParams(*S->Graphic()->GraphicPage()->ProjectionParams(), 52.5);
+    ASSERT_TRUE(Graphic->MenuItemEnabled(1017));
+
+    const auto Write = [&](const char* AName, const QByteArray& AText) {
+        const QString Path = FTempFolder.filePath(QLatin1String(AName));
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(AText);
+        return Path;
+    };
+    // two points on the line (at the highest top, and 1 m lower 90 m on), one before it and one beyond its end
+    const QString Surface = Write("Surface.pnt", "1 10 3 52.5\n2 -5 -1 50\n3 100 50 51.5\n4 101 120 40\nEND\n");
+    const QString Beside = Write("Beside.pnt", "1 500 500 0\n2 600 600 0\nEND\n");
+    QString File;
+    std::function<void(TDLG_GRF_ImportGOK&)> Act;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* Dialog = qobject_cast<TDLG_GRF_ImportGOK*>(&ADialog);
+        if (!Dialog) {
+            Shown << DialogText(ADialog);
+            return int(mrYes);
+        }
+        Dialog->LoadFile(File);
+        if (Act) Act(*Dialog);
+        Dialog->BTEnd->click();
+        return int(mrCancel);
+    };
+    const auto Elements = [&] { return S->Graphic()->GraphicObjects(); };
+    const auto PagePoints = [](TQClass_GraphicElementar* AElement) {
+        std::vector<TPoint> Points;
+        const auto* Poly = AElement ? AElement->GetObjectAs<TQClass_PolyPoints>(3) : nullptr;
+        for (int i = 0; Poly && i < Poly->Count(); ++i) Points.push_back(Poly->PointAt(i)->Point());
+        return Points;
+    };
+    const std::vector<TPoint> Expected{{600, 500}, {2000, 600}};
+
+    // points off the line: the warning, nothing added, no undo step
+    File = Beside;
+    Act = [&](TDLG_GRF_ImportGOK& ADialog) { EXPECT_FALSE(ADialog.BTNimmPl->isEnabled()); };
+    Graphic->CommandAction(1017)->trigger();
+    ASSERT_FALSE(Shown.isEmpty());
+    EXPECT_TRUE(Shown.last().contains(GetText(1499))) << Shown.last().toStdString();
+    EXPECT_EQ(Elements()->Count(), 0);
+    EXPECT_FALSE(S->CanDoBackStep());
+
+    // the boundary, red while pending, goes in black
+    File = Surface;
+    Act = [&](TDLG_GRF_ImportGOK& ADialog) {
+        ASSERT_NE(ADialog.NewPoly(), nullptr);
+        EXPECT_EQ(PagePoints(ADialog.NewPoly()), Expected);
+        EXPECT_EQ(ADialog.NewPoly()->GetOutLine()->Color(), TColor(255));
+        EXPECT_EQ(ADialog.LBPntC->text(), QStringLiteral("4"));
+        ADialog.BTNimmPl->click();
+        EXPECT_EQ(ADialog.NewPoly(), nullptr);
+    };
+    Graphic->CommandAction(1017)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Elements()->Count(), 1);
+    TQClass_GraphicElementar* Boundary = Elements()->ElementAt(0);
+    EXPECT_EQ(PagePoints(Boundary), Expected);
+    EXPECT_EQ(Boundary->GetOutLine()->Color(), TColor(0));
+    EXPECT_TRUE(Boundary->GetBasic()->Style() & TQClass_GraphicBasic::StyleFixed);
+    EXPECT_TRUE(S->Graphic()->GetBackStepMenuName().contains(GetText(1543)));
+
+    // anchor points: one 5 mm symbol on each point, the boundary itself stays out
+    Act = [&](TDLG_GRF_ImportGOK& ADialog) { ADialog.BtNummPt->click(); };
+    Graphic->CommandAction(1017)->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Elements()->Count(), 3);
+    for (int i = 0; i < 2; ++i) {
+        TQClass_GraphicElementar* Symbol = Elements()->ElementAt(1 + i);
+        // a symbol stands centred on its position
+        const TRect& R = Symbol->ExtR;
+        EXPECT_EQ((TPoint{(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}), Expected[i]);
+        EXPECT_EQ(R.Width(), 50);
+    }
+
+    // closing with a pending boundary asks first; the answer Yes drops it
+    const int Questions = int(Shown.size());
+    Act = nullptr;
+    Graphic->CommandAction(1017)->trigger();
+    ASSERT_EQ(int(Shown.size()), Questions + 1);
+    EXPECT_TRUE(Shown.last().contains(GetText(1498)));
+    EXPECT_EQ(Elements()->Count(), 3);
+
+    QTest::keyClick(S->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    S = Graphic->GetActGRFPage()->GRFWin;
+    EXPECT_EQ(S->Graphic()->GraphicObjects()->Count(), 1) << "undo takes the anchor points back in one step";
 }
 
 } // namespace

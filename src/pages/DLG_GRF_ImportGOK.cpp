@@ -1,0 +1,259 @@
+#include "pages/DLG_GRF_ImportGOK.h"
+
+#include "base/QuarvoTexts.h"
+#include "core/TQ_ClassRegistry.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_GraphicElementar.h"
+#include "document/TQ_Interfaces.h"
+#include "elements/TQClass_WorldPoints3D.h"
+#include "platform/FormatSettings.h"
+#include "platform/StringList.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_PolyPoints.h"
+#include "runtime/io/QuarvoFileDialogs.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "runtime/ui/TQAction.h"
+#include "window/DLG_GRF_LayoutSelect.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace quarvo {
+
+namespace {
+
+constexpr int HelpTopic = 3490;
+constexpr quint16 PolyLineClassNumber = 115;
+constexpr int AnchorSize = 50; // 5 mm
+
+QLabel* Label(const QString& AText, QWidget* AParent, int X, int Y, int W) {
+    auto* L = new QLabel(AText, AParent);
+    L->setGeometry(X, Y, W, 18);
+    return L;
+}
+
+QLabel* ValueLabel(const char* AName, QWidget* AParent, int X, int Y) {
+    QLabel* L = Label(QString(), AParent, X, Y, 110);
+    L->setObjectName(QLatin1String(AName));
+    return L;
+}
+
+QPushButton* Button(quint16 AText, const char* AName, QWidget* AParent, int X, int Y, int W) {
+    auto* B = new QPushButton(GetText(AText), AParent);
+    B->setObjectName(QLatin1String(AName));
+    B->setGeometry(X, Y, W, 24);
+    return B;
+}
+
+QString Extent(double AValue) {
+    QString Text = QString::number(AValue, 'f', 2);
+    Text.replace(QLatin1Char('.'), FormatSettings.DecimalSeparator);
+    return Text;
+}
+
+TQClass_PolyPoints* PointsOf(TQClass_GraphicElementar* APoly) {
+    return APoly ? APoly->GetObjectAs<TQClass_PolyPoints>(3) : nullptr;
+}
+
+} // namespace
+
+TDLG_GRF_ImportGOK::TDLG_GRF_ImportGOK(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
+    setObjectName(QStringLiteral("DLG_GRF_ImportGOK"));
+    setWindowTitle(GetText(1496));
+    setFixedSize(632, 352);
+
+    BTLoadFile = Button(1705, "BTLoadFile", this, 8, 8, 230);
+    LBDatei = Label(GetText(1708), this, 8, 40, 40);
+    LBFName = ValueLabel("LBFName", this, 50, 40);
+    LBFName->setFixedWidth(190);
+    auto* Separator = new QFrame(this);
+    Separator->setFrameShape(QFrame::HLine);
+    Separator->setGeometry(8, 62, 230, 2);
+    LBPunkte = Label(GetText(1447) + QLatin1Char(':'), this, 8, 72, 100);
+    LBPntC = ValueLabel("LBPntC", this, 120, 72);
+    Label(QStringLiteral("Min-X:"), this, 8, 94, 60);
+    LBMinX = ValueLabel("LBMinX", this, 120, 94);
+    Label(QStringLiteral("Max-X:"), this, 8, 112, 60);
+    LBMaxX = ValueLabel("LBMaxX", this, 120, 112);
+    Label(QStringLiteral("Min-Y:"), this, 8, 130, 60);
+    LBMinY = ValueLabel("LBMinY", this, 120, 130);
+    Label(QStringLiteral("Max-Y:"), this, 8, 148, 60);
+    LBMaxY = ValueLabel("LBMaxY", this, 120, 148);
+    BTNimmPl = Button(1497, "BTNimmPl", this, 8, 256, 230);
+    BtNummPt = Button(3328, "BtNummPt", this, 8, 286, 230);
+    ST1Mon = new TQL_GraphicPaintBox(this);
+    ST1Mon->setObjectName(QStringLiteral("ST1Mon"));
+    ST1Mon->setGeometry(258, 8, 362, 296);
+    ST1Mon->OnDrawOver = [this](TQuarvoDC& ADC, TWO_System& AWorld) {
+        if (FNewPoly && !UngResult.HasCoordErr) FNewPoly->DrawToDevice(&ADC, nullptr, &AWorld, ST1Mon->DrawOpt);
+    };
+    ButtonHelp = Button(2684, "ButtonHelp", this, 258, 318, 80);
+    BTEnd = Button(1659, "BTEnd", this, 540, 318, 80);
+
+    connect(BTLoadFile, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTLoadFileClick(); }); });
+    connect(BTNimmPl, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTNimmPlClick(); }); });
+    connect(BtNummPt, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtNummPtClick(); }); });
+    connect(BTEnd, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTEndClick(); }); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
+    ShowPolyRes();
+}
+
+TDLG_GRF_ImportGOK::~TDLG_GRF_ImportGOK() = default;
+
+void TDLG_GRF_ImportGOK::SetQuarvoGrafik(TQClass_Graphic* AGraphic) {
+    FQuarvoGrafik = AGraphic;
+    ST1Mon->QuarvoGraphic = AGraphic;
+    ST1Mon->update();
+}
+
+void TDLG_GRF_ImportGOK::DropPoints() {
+    FNewPoly.reset();
+    FWorldPoints3D.reset();
+}
+
+void TDLG_GRF_ImportGOK::BTLoadFileClick() {
+    QString Name = FName;
+    if (!ExecuteOpenDialog(GetText(1713), Name, QStringLiteral("Ungenerate"))) return;
+    LoadFile(Name);
+}
+
+void TDLG_GRF_ImportGOK::LoadFile(const QString& AFileName) {
+    if (!FQuarvoGrafik) return;
+    const auto Refresh = qScopeGuard([this] {
+        ShowPolyRes();
+        ST1Mon->update();
+    });
+    DropPoints();
+    FName = AFileName;
+    FWorldPoints3D = CreateRoot<TQClass_WorldPoints3D>();
+    {
+        TQAction* Busy = QAction;
+        if (Busy) Busy->Start(quint16(1496), 1000, TQDActionOptions{TQDActionOption::qdaOpt_AllowCancel});
+        const auto StopBusy = qScopeGuard([Busy] {
+            if (Busy) Busy->Stop();
+        });
+        try {
+            FWorldPoints3D->LoadFromUngenerateTin(AFileName, UngResult);
+        } catch (...) {
+            DropPoints();
+            FName.clear();
+            throw;
+        }
+    }
+    // a read cancelled in the busy window keeps no point
+    if (FWorldPoints3D->PointCount() == 0) {
+        DropPoints();
+        FName.clear();
+        return;
+    }
+    IQuarvoSection* Master = FQuarvoGrafik->SECTION_Master();
+    std::unique_ptr<TQ_Quarvo> Poly = FQuarvoGrafik->CreateRuntimeClass(GetQuarvoClass(PolyLineClassNumber));
+    auto* Boundary = dynamic_cast<TQClass_GraphicElementar*>(Poly.get());
+    if (Boundary) {
+        Poly.release();
+        FNewPoly.reset(Boundary);
+        if (TQClass_GraphicBasic* Basic = Boundary->GetBasic())
+            Basic->SetLayer(quint8(FQuarvoGrafik->LAYER_ActLayer()));
+        Boundary->AddStyle(TQClass_GraphicBasic::StyleFixed);
+        Boundary->ParentQuarvo = FQuarvoGrafik->GraphicObjects();
+        if (TQClass_Line* Outline = Boundary->GetOutLine()) Outline->SetColor(255);
+    }
+    // the section places the points with the projection of the document's page
+    TStringList Lines;
+    FWorldPoints3D->SaveToUngenerateTin(Lines, false);
+    if (Boundary && Master && Master->LoadTin(Lines, *Boundary)) {
+        Boundary->SetExtention();
+    } else {
+        MsgDlg(GetText(1499) + QLatin1Char(' ') + GetText(10518), GetText(1496), TMsgDlgType::mtWarning);
+        DropPoints();
+        FName.clear();
+    }
+    if (UngResult.OverMaxPP) MsgDlgResFmt(1444, {TQClass_WorldPoints3D::MaxTinPoints}, 1496, TMsgDlgType::mtWarning);
+}
+
+void TDLG_GRF_ImportGOK::Imported() {
+    DropPoints();
+    ShowPolyRes();
+    FQuarvoGrafik->IsBadGraph = true;
+    WasImported = true;
+    ST1Mon->update();
+}
+
+void TDLG_GRF_ImportGOK::BTNimmPlClick() {
+    if (!FQuarvoGrafik || !FNewPoly) return;
+    const auto Finish = qScopeGuard([this] { Imported(); });
+    TQClass_GraphicObjects* Elements = FQuarvoGrafik->GraphicObjects();
+    TQClass_GraphicElementar* Boundary = FNewPoly.get();
+    if (TQClass_Line* Outline = Boundary->GetOutLine()) Outline->SetColor(0);
+    Boundary->CalcDraw();
+    Boundary->CalcWorldCoord();
+    Elements->Insert(std::unique_ptr<TQ_Quarvo>(FNewPoly.release()));
+    Elements->SetSortIDsByOrder();
+}
+
+void TDLG_GRF_ImportGOK::BtNummPtClick() {
+    if (!FQuarvoGrafik || !FNewPoly) return;
+    const auto Finish = qScopeGuard([this] { Imported(); });
+    TQClass_GraphicObjects* Elements = FQuarvoGrafik->GraphicObjects();
+    const TQClass_PolyPoints* Points = PointsOf(FNewPoly.get());
+    for (int i = 0; Points && i < Points->Count(); ++i) {
+        const TPoint At = Points->PointAt(i)->Point();
+        TQClass_GraphicElementar* Symbol = FQuarvoGrafik->OBJECTS_AddSymbol(
+            Elements, At.X, At.Y, AnchorSize, AnchorSize, FQuarvoGrafik->LAYER_ActLayer(), nullptr);
+        if (!Symbol) continue;
+        Symbol->CalcDraw();
+        Symbol->CalcWorldCoord();
+    }
+    Elements->SetSortIDsByOrder();
+}
+
+void TDLG_GRF_ImportGOK::BTEndClick() {
+    if (FNewPoly && MsgDlgButtonsRes(1498, 1496, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
+                                     TMsgDlgType::mtConfirmation) != mrYes)
+        return;
+    QDialog::done(mrCancel);
+}
+
+void TDLG_GRF_ImportGOK::reject() {
+    GuardedCall([&] { BTEndClick(); });
+}
+
+void TDLG_GRF_ImportGOK::ShowPolyRes() {
+    const bool Any = FWorldPoints3D && FWorldPoints3D->PointCount() > 0;
+    if (!Any) {
+        UngResult = TQL_ELM_UngResult();
+        FName.clear();
+    }
+    LBFName->setText(FName);
+    LBMinX->setText(Any ? Extent(UngResult.MinX) : QString());
+    LBMaxX->setText(Any ? Extent(UngResult.MaxX) : QString());
+    LBMinY->setText(Any ? Extent(UngResult.MinY) : QString());
+    LBMaxY->setText(Any ? Extent(UngResult.MaxY) : QString());
+    LBPntC->setText(QString::number(UngResult.PntC));
+    const bool Addable = Any && FNewPoly && !UngResult.HasCoordErr;
+    BTNimmPl->setEnabled(Addable);
+    BtNummPt->setEnabled(Addable);
+}
+
+void TDLG_GRF_ImportGOK::CallHelp() {
+    PostClassHelpRequest(HelpTopic);
+}
+
+bool ExecuteImportGOKDialog(QWidget* AParent, TQClass_Graphic& AGraphic) {
+    TDLG_GRF_ImportGOK Dialog(AParent ? AParent->window() : QApplication::activeWindow());
+    Dialog.SetQuarvoGrafik(&AGraphic);
+    if (QWidget* Over = Dialog.parentWidget())
+        Dialog.MoveToPosition(Over->mapToGlobal(Over->rect().center()), TEW_PosType::ewpt_Center);
+    ExecModal(Dialog);
+    return Dialog.WasImported;
+}
+
+} // namespace quarvo
