@@ -184,6 +184,7 @@ constexpr TShotScene Scenes[] = {
     // the projection model and the polyline import of the graphics window
     {"projection-model-dialog", &ProjectionModelDialogScene},
     {"polyline-import-dialog", &PolylineImportDialogScene},
+    {"layer-boundary-import-dialog", &LayerBoundaryImportDialogScene},
     // property panel and palette tool of the graphics window
     {"property-panel-with-a-logs-settings", &PropertyPanelLogScene},
     {"palette-tool", &PaletteToolScene},

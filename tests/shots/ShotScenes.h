@@ -344,6 +344,7 @@ QImage MediaPlayerScene(TShotSession& Session);
 // PropertyPageDialogScenes.cpp
 QImage ProjectionModelDialogScene(TShotSession& Session);
 QImage PolylineImportDialogScene(TShotSession& Session);
+QImage LayerBoundaryImportDialogScene(TShotSession& Session);
 // PropertyPanelScenes.cpp; FillExamplePalette (UserPaletteScenes.cpp) gives a palette a few entries of each kind
 QImage PropertyPanelLogScene(TShotSession& Session);
 QImage PaletteToolScene(TShotSession& Session);
