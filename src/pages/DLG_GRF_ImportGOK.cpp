@@ -18,13 +18,19 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
+#include "sections/TQClass_Section.h"
+#include "sections/TQClass_SectionParams.h"
 #include "window/DLG_GRF_LayoutSelect.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+
+#include <cmath>
+#include <functional>
 
 namespace quarvo {
 
@@ -59,6 +65,21 @@ QString Extent(double AValue) {
     return Text;
 }
 
+// A plain area drawn by its owner.
+class TPaintArea : public QWidget {
+public:
+    TPaintArea(QWidget* AParent, std::function<void(QPainter&)> APaint) : QWidget(AParent), FPaint(std::move(APaint)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter Painter(this);
+        FPaint(Painter);
+    }
+
+private:
+    std::function<void(QPainter&)> FPaint;
+};
+
 TQClass_PolyPoints* PointsOf(TQClass_GraphicElementar* APoly) {
     return APoly ? APoly->GetObjectAs<TQClass_PolyPoints>(3) : nullptr;
 }
@@ -68,7 +89,7 @@ TQClass_PolyPoints* PointsOf(TQClass_GraphicElementar* APoly) {
 TDLG_GRF_ImportGOK::TDLG_GRF_ImportGOK(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     setObjectName(QStringLiteral("DLG_GRF_ImportGOK"));
     setWindowTitle(GetText(1496));
-    setFixedSize(632, 352);
+    setFixedSize(632, 358);
 
     BTLoadFile = Button(1705, "BTLoadFile", this, 8, 8, 230);
     LBDatei = Label(GetText(1708), this, 8, 40, 40);
@@ -87,16 +108,23 @@ TDLG_GRF_ImportGOK::TDLG_GRF_ImportGOK(QWidget* AOwner) : TQuarvoDlgForm(AOwner)
     LBMinY = ValueLabel("LBMinY", this, 120, 130);
     Label(QStringLiteral("Max-Y:"), this, 8, 148, 60);
     LBMaxY = ValueLabel("LBMaxY", this, 120, 148);
-    BTNimmPl = Button(1497, "BTNimmPl", this, 8, 256, 230);
-    BtNummPt = Button(3328, "BtNummPt", this, 8, 286, 230);
+    auto* MonPLine = new QFrame(this);
+    MonPLine->setObjectName(QStringLiteral("MonPLine"));
+    MonPLine->setFrameShape(QFrame::Box);
+    MonPLine->setGeometry(8, 170, 171, 122);
+    MonLine = new TPaintArea(MonPLine, [this](QPainter& APainter) { MonLinePaint(APainter); });
+    MonLine->setObjectName(QStringLiteral("MonLine"));
+    MonLine->setGeometry(1, 1, 169, 120);
+    BTNimmPl = Button(1497, "BTNimmPl", this, 8, 298, 230);
+    BtNummPt = Button(3328, "BtNummPt", this, 8, 326, 230);
     ST1Mon = new TQL_GraphicPaintBox(this);
     ST1Mon->setObjectName(QStringLiteral("ST1Mon"));
     ST1Mon->setGeometry(258, 8, 362, 296);
     ST1Mon->OnDrawOver = [this](TQuarvoDC& ADC, TWO_System& AWorld) {
         if (FNewPoly && !UngResult.HasCoordErr) FNewPoly->DrawToDevice(&ADC, nullptr, &AWorld, ST1Mon->DrawOpt);
     };
-    ButtonHelp = Button(2684, "ButtonHelp", this, 258, 318, 80);
-    BTEnd = Button(1659, "BTEnd", this, 540, 318, 80);
+    ButtonHelp = Button(2684, "ButtonHelp", this, 258, 326, 80);
+    BTEnd = Button(1659, "BTEnd", this, 540, 326, 80);
 
     connect(BTLoadFile, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTLoadFileClick(); }); });
     connect(BTNimmPl, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTNimmPlClick(); }); });
@@ -112,11 +140,41 @@ void TDLG_GRF_ImportGOK::SetQuarvoGrafik(TQClass_Graphic* AGraphic) {
     FQuarvoGrafik = AGraphic;
     ST1Mon->QuarvoGraphic = AGraphic;
     ST1Mon->update();
+    MonLine->update();
 }
 
 void TDLG_GRF_ImportGOK::DropPoints() {
     FNewPoly.reset();
     FWorldPoints3D.reset();
+}
+
+void TDLG_GRF_ImportGOK::MonLinePaint(QPainter& APainter) {
+    APainter.fillRect(MonLine->rect(), Qt::white);
+    auto* Section = FQuarvoGrafik ? dynamic_cast<TQClass_Section*>(FQuarvoGrafik->SECTION_Master()) : nullptr;
+    const TQClass_SectionPoints* Line = Section ? Section->GetSectionPoints() : nullptr;
+    if (!Line || !Section->HasSectionPoints()) return;
+    double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+    Line->GetMaxLineKoord(MinX, MinY, MaxX, MaxY);
+    double F = std::max((MaxX - MinX) / (MonLine->width() - 20), (MaxY - MinY) / (MonLine->height() - 20));
+    // a line of one place has no extent to fit
+    if (!std::isfinite(F) || F <= 0) F = 1;
+    const auto At = [&](double X, double Y) {
+        return QPointF(std::round((X - MinX) / F) + 10, std::round((MaxY - Y) / F) + 10);
+    };
+    APainter.setPen(Qt::black);
+    APainter.drawRect(
+        QRectF(QPointF(5, 5), QPointF(std::round((MaxX - MinX) / F) + 15, std::round((MaxY - MinY) / F) + 15)));
+    QPolygonF Plan;
+    for (int i = 0; i < Line->Count(); ++i)
+        if (const TQClass_SectionPoint* P = Line->Point(i)) Plan << At(P->XCoord(), P->YCoord());
+    APainter.setPen(Qt::blue);
+    APainter.drawPolyline(Plan);
+    if (!FWorldPoints3D) return;
+    QPolygonF Read;
+    for (int i = 0; i < FWorldPoints3D->PointCount(); ++i)
+        if (const TQClass_WorldPoint3D* P = FWorldPoints3D->Point(i)) Read << At(P->X(), P->Y());
+    APainter.setPen(Qt::red);
+    APainter.drawPolyline(Read);
 }
 
 void TDLG_GRF_ImportGOK::BTLoadFileClick() {
@@ -130,6 +188,7 @@ void TDLG_GRF_ImportGOK::LoadFile(const QString& AFileName) {
     const auto Refresh = qScopeGuard([this] {
         ShowPolyRes();
         ST1Mon->update();
+        MonLine->update();
     });
     DropPoints();
     FName = AFileName;
@@ -185,6 +244,7 @@ void TDLG_GRF_ImportGOK::Imported() {
     FQuarvoGrafik->IsBadGraph = true;
     WasImported = true;
     ST1Mon->update();
+    MonLine->update();
 }
 
 void TDLG_GRF_ImportGOK::BTNimmPlClick() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QLabel;
+class QPainter;
 class QPushButton;
 
 namespace quarvo {
@@ -60,12 +61,15 @@ public:
     QLabel* LBMaxY = nullptr;
     QPushButton* BTNimmPl = nullptr;
     QPushButton* BtNummPt = nullptr;
+    // The plan: the master section's line in blue and the points read, in file order, in red.
+    QWidget* MonLine = nullptr;
     TQL_GraphicPaintBox* ST1Mon = nullptr;
     QPushButton* ButtonHelp = nullptr;
     QPushButton* BTEnd = nullptr;
 
 private:
     void DropPoints();
+    void MonLinePaint(QPainter& APainter);
     // The document takes what was added: figures, recalculation, WasImported.
     void Imported();
 

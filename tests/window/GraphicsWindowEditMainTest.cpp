@@ -239,6 +239,16 @@ TEST_F(GraphicsWindowEditMainTest, LayerBoundariesAreCutWithTheMasterSectionInOn
         EXPECT_EQ(PagePoints(ADialog.NewPoly()), Expected);
         EXPECT_EQ(ADialog.NewPoly()->GetOutLine()->Color(), TColor(255));
         EXPECT_EQ(ADialog.LBPntC->text(), QStringLiteral("4"));
+        // the plan shows the section line in blue and the points read in red
+        const QImage Plan = ADialog.MonLine->grab().toImage();
+        const auto Has = [&](QRgb AColor) {
+            for (int y = 0; y < Plan.height(); ++y)
+                for (int x = 0; x < Plan.width(); ++x)
+                    if (Plan.pixel(x, y) == AColor) return true;
+            return false;
+        };
+        EXPECT_TRUE(Has(qRgb(0, 0, 255)));
+        EXPECT_TRUE(Has(qRgb(255, 0, 0)));
         ADialog.BTNimmPl->click();
         EXPECT_EQ(ADialog.NewPoly(), nullptr);
     };
