@@ -8,6 +8,7 @@
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_Interfaces.h"
 #include "elements/TQClass_WorldPoints3D.h"
+#include "pages/DLG_GRF_ImportParts.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_Line.h"
@@ -36,34 +37,14 @@ namespace quarvo {
 
 namespace {
 
+using importdlg::Button;
+using importdlg::Extent;
+using importdlg::Label;
+using importdlg::ValueLabel;
+
 constexpr int HelpTopic = 3490;
 constexpr quint16 PolyLineClassNumber = 115;
 constexpr int AnchorSize = 50; // 5 mm
-
-QLabel* Label(const QString& AText, QWidget* AParent, int X, int Y, int W) {
-    auto* L = new QLabel(AText, AParent);
-    L->setGeometry(X, Y, W, 18);
-    return L;
-}
-
-QLabel* ValueLabel(const char* AName, QWidget* AParent, int X, int Y) {
-    QLabel* L = Label(QString(), AParent, X, Y, 110);
-    L->setObjectName(QLatin1String(AName));
-    return L;
-}
-
-QPushButton* Button(quint16 AText, const char* AName, QWidget* AParent, int X, int Y, int W) {
-    auto* B = new QPushButton(GetText(AText), AParent);
-    B->setObjectName(QLatin1String(AName));
-    B->setGeometry(X, Y, W, 24);
-    return B;
-}
-
-QString Extent(double AValue) {
-    QString Text = QString::number(AValue, 'f', 2);
-    Text.replace(QLatin1Char('.'), FormatSettings.DecimalSeparator);
-    return Text;
-}
 
 // A plain area drawn by its owner.
 class TPaintArea : public QWidget {
@@ -91,23 +72,10 @@ TDLG_GRF_ImportGOK::TDLG_GRF_ImportGOK(QWidget* AOwner) : TQuarvoDlgForm(AOwner)
     setWindowTitle(GetText(1496));
     setFixedSize(632, 358);
 
-    BTLoadFile = Button(1705, "BTLoadFile", this, 8, 8, 230);
-    LBDatei = Label(GetText(1708), this, 8, 40, 40);
-    LBFName = ValueLabel("LBFName", this, 50, 40);
-    LBFName->setFixedWidth(190);
-    auto* Separator = new QFrame(this);
-    Separator->setFrameShape(QFrame::HLine);
-    Separator->setGeometry(8, 62, 230, 2);
+    importdlg::FileRow(this, BTLoadFile, LBDatei, LBFName);
     LBPunkte = Label(GetText(1447) + QLatin1Char(':'), this, 8, 72, 100);
     LBPntC = ValueLabel("LBPntC", this, 120, 72);
-    Label(QStringLiteral("Min-X:"), this, 8, 94, 60);
-    LBMinX = ValueLabel("LBMinX", this, 120, 94);
-    Label(QStringLiteral("Max-X:"), this, 8, 112, 60);
-    LBMaxX = ValueLabel("LBMaxX", this, 120, 112);
-    Label(QStringLiteral("Min-Y:"), this, 8, 130, 60);
-    LBMinY = ValueLabel("LBMinY", this, 120, 130);
-    Label(QStringLiteral("Max-Y:"), this, 8, 148, 60);
-    LBMaxY = ValueLabel("LBMaxY", this, 120, 148);
+    importdlg::ExtentRows(this, 94, LBMinX, LBMaxX, LBMinY, LBMaxY);
     auto* MonPLine = new QFrame(this);
     MonPLine->setObjectName(QStringLiteral("MonPLine"));
     MonPLine->setFrameShape(QFrame::Box);
@@ -308,12 +276,7 @@ void TDLG_GRF_ImportGOK::CallHelp() {
 }
 
 bool ExecuteImportGOKDialog(QWidget* AParent, TQClass_Graphic& AGraphic) {
-    TDLG_GRF_ImportGOK Dialog(AParent ? AParent->window() : QApplication::activeWindow());
-    Dialog.SetQuarvoGrafik(&AGraphic);
-    if (QWidget* Over = Dialog.parentWidget())
-        Dialog.MoveToPosition(Over->mapToGlobal(Over->rect().center()), TEW_PosType::ewpt_Center);
-    ExecModal(Dialog);
-    return Dialog.WasImported;
+    return importdlg::Execute<TDLG_GRF_ImportGOK>(AParent, AGraphic);
 }
 
 } // namespace quarvo

@@ -6,6 +6,7 @@
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "pages/DLG_GRF_ImportParts.h"
 #include "pages/DLG_GRF_ProjectionSystem.h"
 #include "platform/FormatSettings.h"
 #include "primitives/TQClass_Line.h"
@@ -30,27 +31,13 @@ namespace quarvo {
 
 namespace {
 
+using importdlg::Button;
+using importdlg::Extent;
+using importdlg::Label;
+using importdlg::ValueLabel;
+
 constexpr int HelpTopic = 3486;
 constexpr int MaxPolyPoints = 8192;
-
-QLabel* Label(const QString& AText, QWidget* AParent, int X, int Y, int W) {
-    auto* L = new QLabel(AText, AParent);
-    L->setGeometry(X, Y, W, 18);
-    return L;
-}
-
-QLabel* ValueLabel(const char* AName, QWidget* AParent, int X, int Y) {
-    QLabel* L = Label(QString(), AParent, X, Y, 110);
-    L->setObjectName(QLatin1String(AName));
-    return L;
-}
-
-QPushButton* Button(quint16 AText, const char* AName, QWidget* AParent, int X, int Y, int W) {
-    auto* B = new QPushButton(GetText(AText), AParent);
-    B->setObjectName(QLatin1String(AName));
-    B->setGeometry(X, Y, W, 24);
-    return B;
-}
 
 // A page coordinate of a world value; false when it does not fit the page's 32-bit range.
 bool PagePosition(double AValue, qint32& APosition) {
@@ -66,12 +53,6 @@ bool ProjectedPosition(qint32 APosition, qint32& AResult) {
     return true;
 }
 
-QString Extent(double AValue) {
-    QString Text = QString::number(AValue, 'f', 2);
-    Text.replace(QLatin1Char('.'), FormatSettings.DecimalSeparator);
-    return Text;
-}
-
 } // namespace
 
 TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
@@ -79,25 +60,12 @@ TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(QWidget* AOwner) : TQuarvoDlgForm(AOwne
     setWindowTitle(GetText(1443));
     setFixedSize(632, 333);
 
-    BTLoadFile = Button(1705, "BTLoadFile", this, 8, 8, 230);
-    LBDatei = Label(GetText(1708), this, 8, 40, 40);
-    LBFName = ValueLabel("LBFName", this, 50, 40);
-    LBFName->setFixedWidth(190);
-    auto* Separator = new QFrame(this);
-    Separator->setFrameShape(QFrame::HLine);
-    Separator->setGeometry(8, 62, 230, 2);
+    importdlg::FileRow(this, BTLoadFile, LBDatei, LBFName);
     LBPoly = Label(GetText(1446), this, 8, 72, 100);
     LBPolyC = ValueLabel("LBPolyC", this, 120, 72);
     LBPunkte = Label(GetText(1447) + QLatin1Char(':'), this, 8, 92, 100);
     LBPntC = ValueLabel("LBPntC", this, 120, 92);
-    Label(QStringLiteral("Min-X:"), this, 8, 116, 60);
-    LBMinX = ValueLabel("LBMinX", this, 120, 116);
-    Label(QStringLiteral("Max-X:"), this, 8, 134, 60);
-    LBMaxX = ValueLabel("LBMaxX", this, 120, 134);
-    Label(QStringLiteral("Min-Y:"), this, 8, 152, 60);
-    LBMinY = ValueLabel("LBMinY", this, 120, 152);
-    Label(QStringLiteral("Max-Y:"), this, 8, 170, 60);
-    LBMaxY = ValueLabel("LBMaxY", this, 120, 170);
+    importdlg::ExtentRows(this, 116, LBMinX, LBMaxX, LBMinY, LBMaxY);
     LBEinh = Label(GetText(1493), this, 8, 198, 60);
     REDel = new TQuarvoNumericEdit(this);
     REDel->setObjectName(QStringLiteral("REDel"));
@@ -295,12 +263,7 @@ void TDLG_GRF_ImportPoly::CallHelp() {
 }
 
 bool ExecuteImportPolylinesDialog(QWidget* AParent, TQClass_Graphic& AGraphic) {
-    TDLG_GRF_ImportPoly Dialog(AParent ? AParent->window() : QApplication::activeWindow());
-    Dialog.SetQuarvoGrafik(&AGraphic);
-    if (QWidget* Over = Dialog.parentWidget())
-        Dialog.MoveToPosition(Over->mapToGlobal(Over->rect().center()), TEW_PosType::ewpt_Center);
-    ExecModal(Dialog);
-    return Dialog.WasImported;
+    return importdlg::Execute<TDLG_GRF_ImportPoly>(AParent, AGraphic);
 }
 
 } // namespace quarvo
