@@ -43,6 +43,7 @@ void BM_DoCalculation(benchmark::State& State) {
     TFixture f;
     for (auto _ : State) {
         f.Log->Placed.clear();
+        f.Log->PlacedTops.clear();
         f.Log->DoCalculation(nullptr, false);
         if (!f.Log->CalcOK || f.Pages.PageCount != PictureCount / 10) State.SkipWithError("the pages are not laid out");
     }

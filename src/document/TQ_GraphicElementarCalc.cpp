@@ -349,9 +349,10 @@ void TQClass_GraphicElementar::PagesByPictures(TQuarvoDC* CalcDC, TWO_System* Wo
     int brokenAt = -1;
     int lastOfFirstPage = -1;
     double pageTop = PictHG(0);
-    auto deviceY = [&](double ADepth) {
-        return World->ConWY(basic->BeginPY() + RoundToInt32((ADepth - pageTop) / AOutScale));
-    };
+    // The element's top only moves when a page starts (StartNewPage), so it is read once a page and not for
+    // every picture.
+    qint32 beginY = basic->BeginPY();
+    auto deviceY = [&](double ADepth) { return World->ConWY(beginY + RoundToInt32((ADepth - pageTop) / AOutScale)); };
     for (int n = 0; n < count;) {
         ScreenRealPictureBegin = deviceY(PictHG(n));
         ScreenActTextEnd = deviceY(PictLG(n));
@@ -369,6 +370,7 @@ void TQClass_GraphicElementar::PagesByPictures(TQuarvoDC* CalcDC, TWO_System* Wo
             APages.AddPictRange(first, n - 1);
             if (lastOfFirstPage < 0) lastOfFirstPage = n - 1;
             if (!StartNewPage(World, APages, ABaseWithoutOffset)) return;
+            beginY = basic->BeginPY();
             first = n;
             brokenAt = n;
             pageTop = PictHG(n);
@@ -390,13 +392,21 @@ void TQClass_GraphicElementar::PagesByDepth(TQuarvoDC* CalcDC, TWO_System* World
     const double step = PageBreakStep(span);
     const double firstBegin = PictHG(0);
     double pageBegin = firstBegin;
-    auto deviceY = [&](double ADepth) {
-        return World->ConWY(basic->BeginPY() + RoundToInt32((ADepth - pageBegin) / AOutScale));
-    };
+    // The element's top only moves when a page starts (StartNewPage), so it is read once a page and not for
+    // every picture.
+    qint32 beginY = basic->BeginPY();
+    auto deviceY = [&](double ADepth) { return World->ConWY(beginY + RoundToInt32((ADepth - pageBegin) / AOutScale)); };
+    // The pictures mostly follow one another: the top of one is the bottom of the one before, whose place on the
+    // device is known while the page stays.
+    double previousBottom = std::numeric_limits<double>::quiet_NaN();
+    int previousBottomY = 0;
     auto newPage = [&](double ABegin) {
         APages.AddDepthRange(pageBegin, ABegin);
         pageBegin = ABegin;
-        return StartNewPage(World, APages, ABaseWithoutOffset);
+        previousBottom = std::numeric_limits<double>::quiet_NaN();
+        const bool started = StartNewPage(World, APages, ABaseWithoutOffset);
+        beginY = basic->BeginPY();
+        return started;
     };
     for (int n = 0; n < count;) {
         const double top = std::max(PictHG(n), pageBegin);
@@ -410,13 +420,15 @@ void TQClass_GraphicElementar::PagesByDepth(TQuarvoDC* CalcDC, TWO_System* World
                 continue;
             }
         }
-        ScreenRealPictureBegin = deviceY(top);
+        ScreenRealPictureBegin = top == previousBottom ? previousBottomY : deviceY(top);
         ScreenActTextEnd = bottomY;
         QString text;
         if (!CalculatePlace(CalcDC, World, n, bottom - top, text)) {
             CalcError = CalcErrorTextDoesNotFit;
             return;
         }
+        previousBottom = bottom;
+        previousBottomY = bottomY;
         if (ABottomLimit < ScreenActTextBegin || ABottomLimit < ScreenActTextEnd || ABottomLimit < bottomY) {
             if (ABottomLimit < bottomY) {
                 // the picture runs over the page: a rounded break, and the picture again

@@ -88,6 +88,22 @@ TEST_F(DepthCalculationTest, PagesByDepthBreakAtRoundedDepths) {
     EXPECT_DOUBLE_EQ(Log->GetPageEnd(2), 15);
 }
 
+TEST_F(DepthCalculationTest, AfterATextThatRunsOverThePageTheNextPictureBeginsAtTheTopOfTheNewPage) {
+    Scale->SetAutoBreak(true);
+    Log->TextHeight = 400;
+    Log->Pictures = {{0, 2}, {2, 4}, {4, 6}, {6, 8}};
+    Log->DoCalculation(nullptr, false);
+    ASSERT_TRUE(Log->CalcOK);
+    EXPECT_EQ(Pages.PageCount, 2);
+    EXPECT_DOUBLE_EQ(Log->GetPageBeg(2), 6);
+    ASSERT_EQ(Log->PlacedTops.size(), 4u);
+    // the pictures follow one another on the first page; the fourth, though it begins where the third ended, is on
+    // the second page and begins at its top
+    EXPECT_LT(Log->PlacedTops[0], Log->PlacedTops[1]);
+    EXPECT_LT(Log->PlacedTops[1], Log->PlacedTops[2]);
+    EXPECT_EQ(Log->PlacedTops[3], Log->PlacedTops[0]);
+}
+
 TEST_F(DepthCalculationTest, ACleanBreakAtAPictureBottomInTheLastTenthOfThePage) {
     Scale->SetAutoBreak(true);
     Log->Pictures = {{0, 9.5}, {9.5, 14}};

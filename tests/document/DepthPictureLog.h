@@ -9,7 +9,7 @@
 namespace quarvo::test {
 
 // A log with fixed pictures (top and bottom depths in metres) whose texts take the picture's interval, or a fixed
-// height when one is given; it records the heights it was asked to place.
+// height when one is given; it records the heights it was asked to place and where on the device each picture began.
 class TPictureLog : public TTestElementKind<TQL_OType::QLOT_DrawLog> {
     QUARVO_CLASS(TPictureLog, TTestElementKind<TQL_OType::QLOT_DrawLog>)
 public:
@@ -27,11 +27,13 @@ public:
     void GetProblemInfo(TQL_ProblemInfo&) override {}
     bool CalculatePlace(TQuarvoDC*, TWO_System*, int PictNr, double PictHigh, QString&) override {
         Placed.emplace_back(PictNr, PictHigh);
+        PlacedTops.push_back(ScreenRealPictureBegin);
         ScreenActTextBegin = TextHeight > 0 ? ScreenActTextBegin + TextHeight : ScreenActTextEnd;
         return true;
     }
     std::vector<std::pair<double, double>> Pictures;
     std::vector<std::pair<int, double>> Placed;
+    std::vector<int> PlacedTops;
     double Sum = 0;
     double Thickness = 0;
     int TextHeight = 0;
