@@ -433,7 +433,7 @@ void TCommandRunner::ReadCommand(TQDO_DF_ReadCommand2& ACommand) {
             const bool done = ExecWithClause(query, ACommand.SQLCmd, ACommand.ClauseValues, paramText);
             if (!ACommand.ClauseValues.isEmpty()) FLogger.QDO_AddLogRecordParameters(1, paramText);
             if (!done) FDatabase.QDO_RaiseFDCError(query.lastError());
-            const TQDO_ResultFields fields = QDO_GetResultFields(FDatabase, query.record());
+            const TQDO_ResultFields fields = QDO_GetResultFields(FDatabase, query.record(), &query);
             StructureStep(ACommand, table, fields);
             ReadRows(ACommand, table, query, fields);
             query.finish();
@@ -466,7 +466,7 @@ void TCommandRunner::ReadCommand(TQDO_DF_ReadCommand2& ACommand) {
             BindClauseValues(query, ACommand.ClauseValues, paramText);
             FLogger.QDO_AddLogRecordParameters(int(r) + 1, paramText);
             if (!query.exec()) FDatabase.QDO_RaiseFDCError(query.lastError());
-            const TQDO_ResultFields fields = QDO_GetResultFields(FDatabase, query.record());
+            const TQDO_ResultFields fields = QDO_GetResultFields(FDatabase, query.record(), &query);
             if (r == 0) StructureStep(ACommand, table, fields);
             ReadRows(ACommand, table, query, fields);
             query.finish();

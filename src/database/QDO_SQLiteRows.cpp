@@ -22,7 +22,7 @@ constexpr int SQLiteBlob = 4;
 constexpr int SQLiteNull = 5;
 
 struct TSQLiteFunctions {
-    const void* DriverVTable = nullptr;   // the driver class whose library they were taken from
+    const void* DriverVTable = nullptr; // the driver class whose library they were taken from
     bool Found = false;
     int (*Step)(void*) = nullptr;
     int (*Reset)(void*) = nullptr;
@@ -39,6 +39,11 @@ struct TSQLiteFunctions {
     int (*ColumnBytes)(void*, int) = nullptr;
     void* (*DbHandle)(void*) = nullptr;
     const void* (*ErrMsg16)(void*) = nullptr;
+    // where the library keeps the origins of result columns
+    bool HasColumnOrigins = false;
+    const char* (*ColumnDeclType)(void*, int) = nullptr;
+    const char* (*ColumnDatabaseName)(void*, int) = nullptr;
+    const char* (*ColumnOriginName)(void*, int) = nullptr;
 };
 
 bool IsAscii(const unsigned char* Bytes, int Count) {
@@ -47,8 +52,7 @@ bool IsAscii(const unsigned char* Bytes, int Count) {
     return any < 0x80;
 }
 
-template <class F>
-bool Resolve(void* Library, const char* Name, F& Function) {
+template <class F> bool Resolve(void* Library, const char* Name, F& Function) {
     Function = reinterpret_cast<F>(dlsym(Library, Name));
     return Function != nullptr;
 }
@@ -79,13 +83,42 @@ const TSQLiteFunctions* DriverFunctions(const QSqlDriver& ADriver) {
               Resolve(library, "sqlite3_column_bytes16", f.ColumnBytes16) &&
               Resolve(library, "sqlite3_column_blob", f.ColumnBlob) &&
               Resolve(library, "sqlite3_column_bytes", f.ColumnBytes) &&
-              Resolve(library, "sqlite3_db_handle", f.DbHandle) &&
-              Resolve(library, "sqlite3_errmsg16", f.ErrMsg16);
-    dlclose(library);   // the plugin stays loaded: the driver holds it
+              Resolve(library, "sqlite3_db_handle", f.DbHandle) && Resolve(library, "sqlite3_errmsg16", f.ErrMsg16);
+    f.HasColumnOrigins = Resolve(library, "sqlite3_column_decltype", f.ColumnDeclType) &&
+                         Resolve(library, "sqlite3_column_database_name", f.ColumnDatabaseName) &&
+                         Resolve(library, "sqlite3_column_origin_name", f.ColumnOriginName);
+    dlclose(library); // the plugin stays loaded: the driver holds it
     return f.Found ? &f : nullptr;
 }
 
+// The statement of an executed query of the QSQLITE driver with its SQLite functions; none for any other query.
+void* StatementOf(const QSqlQuery& AQuery, const TSQLiteFunctions*& AFunctions) {
+    const QSqlDriver* driver = AQuery.driver();
+    const QSqlResult* result = AQuery.result();
+    if (!driver || !result || driver->dbmsType() != QSqlDriver::SQLite || !AQuery.isActive()) return nullptr;
+    const QVariant handle = result->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0) return nullptr;
+    AFunctions = DriverFunctions(*driver);
+    return AFunctions ? *static_cast<void* const*>(handle.constData()) : nullptr;
+}
+
 } // namespace
+
+std::optional<QString> QDO_SQLiteColumnDeclaredType(const QSqlQuery& AQuery, int AColumn, const QString& AName,
+                                                    const QString& ASchema) {
+    const TSQLiteFunctions* f = nullptr;
+    void* statement = StatementOf(AQuery, f);
+    if (!statement || !f->HasColumnOrigins || AColumn < 0 || AColumn >= f->ColumnCount(statement)) return std::nullopt;
+    const char* database = f->ColumnDatabaseName(statement, AColumn);
+    const char* origin = f->ColumnOriginName(statement, AColumn);
+    if (!database || !origin) return std::nullopt;
+    const QString schema = ASchema.isEmpty() ? QStringLiteral("main") : ASchema;
+    if (QString::fromUtf8(database).compare(schema, Qt::CaseInsensitive) != 0 ||
+        QString::fromUtf8(origin).compare(AName, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const char* declared = f->ColumnDeclType(statement, AColumn);
+    return declared ? QString::fromUtf8(declared) : QString();
+}
 
 bool TQDO_SQLiteRows::Open(QSqlQuery& AQuery) {
     FStatement = nullptr;
@@ -148,9 +181,12 @@ QVariant TQDO_SQLiteRows::Value(int AIndex) const {
         return QVariant(qint64(f.ColumnInt64(FStatement, AIndex)));
     case SQLiteFloat:
         switch (FPrecisionPolicy) {
-        case QSql::LowPrecisionInt32: return QVariant(f.ColumnInt(FStatement, AIndex));
-        case QSql::LowPrecisionInt64: return QVariant(qint64(f.ColumnInt64(FStatement, AIndex)));
-        default: return QVariant(f.ColumnDouble(FStatement, AIndex));
+        case QSql::LowPrecisionInt32:
+            return QVariant(f.ColumnInt(FStatement, AIndex));
+        case QSql::LowPrecisionInt64:
+            return QVariant(qint64(f.ColumnInt64(FStatement, AIndex)));
+        default:
+            return QVariant(f.ColumnDouble(FStatement, AIndex));
         }
     case SQLiteNull:
         return QVariant(QMetaType::fromType<QString>());

@@ -12,9 +12,17 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 class QSqlQuery;
 
 namespace quarvo {
+
+// The declared type of column AColumn (named AName in the result) of an executed SQLite query, empty where the table
+// declares none, where the column is the column AName of a table in the schema ASchema ("main" when empty): what
+// the table's information gives for it, without another statement. None where that is not so or not known.
+std::optional<QString> QDO_SQLiteColumnDeclaredType(const QSqlQuery& AQuery, int AColumn, const QString& AName,
+                                                    const QString& ASchema);
 
 class TQDO_SQLiteRows {
 public:
@@ -28,7 +36,7 @@ public:
 
 private:
     void* FStatement = nullptr;
-    const void* FFunctions = nullptr;   // the driver's SQLite functions
+    const void* FFunctions = nullptr; // the driver's SQLite functions
     int FColumnCount = 0;
     int FPrecisionPolicy = 0;
     bool FFirstPending = false;

@@ -1,5 +1,7 @@
 #include "database/QDO_TableStructureCheck.h"
 
+#include "database/QDO_SQLiteRows.h"
+
 #include "base/EQuarvoError.h"
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
@@ -108,17 +110,22 @@ public:
         return it->value(UpperCase(AColumn));
     }
 
+    // The schema of the connection's tables.
+    QString Schema() const {
+        QString schema = FDatabase.DBOwner();
+        if (schema.endsWith(QLatin1Char('.'))) schema.chop(1);
+        return schema.isEmpty() ? QStringLiteral("main") : Trim(schema);
+    }
+
 private:
     QHash<QString, QString> ReadTable(const QString& ATable) {
         QHash<QString, QString> columns;
-        QString schema = FDatabase.DBOwner();
-        if (schema.endsWith(QLatin1Char('.'))) schema.chop(1);
         QSqlQuery query(FDatabase.QDO_SqlDatabase());
         query.setForwardOnly(true);
         if (!query.prepare(QStringLiteral("SELECT name, type FROM pragma_table_info(?, ?)")))
             FDatabase.QDO_RaiseFDCError(query.lastError());
         query.addBindValue(ATable);
-        query.addBindValue(schema.isEmpty() ? QStringLiteral("main") : Trim(schema));
+        query.addBindValue(Schema());
         if (!query.exec()) FDatabase.QDO_RaiseFDCError(query.lastError());
         while (query.next()) {
             const QString type = query.value(1).toString();
@@ -406,7 +413,7 @@ void QDO_MapFieldType(TQDO_FieldDataType APhysicalType, int ASize, bool ADetectD
 
 // ---------------------------------------------------------------------------------------------------- result columns
 
-TQDO_ResultFields QDO_GetResultFields(TQDODatabase& ADatabase, const QSqlRecord& ARecord) {
+TQDO_ResultFields QDO_GetResultFields(TQDODatabase& ADatabase, const QSqlRecord& ARecord, const QSqlQuery* AQuery) {
     const TQDO_ProviderType provider = ADatabase.ProviderType();
     const bool sqlite = provider == TQDO_ProviderType::ProviderType_SQLite;
     const bool firebird = provider == TQDO_ProviderType::ProviderType_Firebird;
@@ -419,9 +426,12 @@ TQDO_ResultFields QDO_GetResultFields(TQDODatabase& ADatabase, const QSqlRecord&
         TQDO_ResultField field;
         field.Name = column.name();
         field.Position = i;
-        const QString declaredType = sqlite && !column.tableName().isEmpty()
-                                         ? declared.DeclaredType(column.tableName(), column.name())
-                                         : QString();
+        QString declaredType;
+        if (sqlite && !column.tableName().isEmpty()) {
+            const std::optional<QString> fromStatement =
+                AQuery ? QDO_SQLiteColumnDeclaredType(*AQuery, i, column.name(), declared.Schema()) : std::nullopt;
+            declaredType = fromStatement ? *fromStatement : declared.DeclaredType(column.tableName(), column.name());
+        }
         const auto firebirdColumn = firebird && !column.tableName().isEmpty()
                                         ? firebirdColumns.Column(column.tableName(), column.name())
                                         : std::nullopt;

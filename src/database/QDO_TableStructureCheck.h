@@ -24,6 +24,7 @@
 #include <QList>
 #include <QString>
 
+class QSqlQuery;
 class QSqlRecord;
 
 namespace quarvo {
@@ -43,8 +44,10 @@ struct TQDO_ResultField {
 using TQDO_ResultFields = QList<TQDO_ResultField>;
 
 // The columns of a result with their physical data types (see above). On SQLite the declared types are read from
-// the tables named by the columns (in the schema of the connection).
-TQDO_ResultFields QDO_GetResultFields(TQDODatabase& ADatabase, const QSqlRecord& ARecord);
+// the tables named by the columns (in the schema of the connection); with the executed query they are taken from its
+// statement where it names them.
+TQDO_ResultFields QDO_GetResultFields(TQDODatabase& ADatabase, const QSqlRecord& ARecord,
+                                      const QSqlQuery* AQuery = nullptr);
 
 // An integer value type of QtSql (int, long long, short and their unsigned forms).
 bool QDO_IsIntegerMetaType(int AMetaTypeId);

@@ -283,18 +283,26 @@ TEST_P(TableCheckTest, ResultColumnsAreClassified) {
     QSqlQuery query(Db->QDO_SqlDatabase());
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT X.*, 7 AS N, 'x' AS S FROM ") + Table(QStringLiteral("QUARVO_X")) +
                            QStringLiteral(" X")));
-    const TQDO_ResultFields fields = QDO_GetResultFields(*Db, query.record());
     // SQLite creates dates as DATETIME; PostgreSQL gives a text literal the type "text", a memo.
     const TQDO_FieldDataType date = Postgres() || MySQL() || Firebird() ? qdoft_Date : qdoft_DateTime;
     const TQDO_FieldDataType literal = Postgres() ? qdoft_Memo : qdoft_Text;
     const QList<TQDO_FieldDataType> expected = {qdoft_Text, qdoft_Integer, qdoft_Float,   date,   qdoft_DateTime,
                                                 qdoft_Memo, qdoft_Blob,    qdoft_Integer, literal};
-    ASSERT_EQ(fields.size(), expected.size());
-    for (int i = 0; i < fields.size(); ++i) {
-        EXPECT_EQ(fields[i].DataType, expected[i]) << fields[i].Name.toStdString();
-        EXPECT_EQ(fields[i].Position, i);
+    // with the executed query the declared types may come from its statement: the same classes and lengths
+    for (const QSqlQuery* executed : {static_cast<const QSqlQuery*>(nullptr), static_cast<const QSqlQuery*>(&query)}) {
+        const TQDO_ResultFields fields = QDO_GetResultFields(*Db, query.record(), executed);
+        ASSERT_EQ(fields.size(), expected.size());
+        for (int i = 0; i < fields.size(); ++i) {
+            EXPECT_EQ(fields[i].DataType, expected[i]) << fields[i].Name.toStdString() << (executed ? " (query)" : "");
+            EXPECT_EQ(fields[i].Position, i);
+        }
+        EXPECT_EQ(fields[0].Size, 40);
     }
-    EXPECT_EQ(fields[0].Size, 40);
+    // a column under the name of another column is classified as it was without the query
+    ASSERT_TRUE(
+        query.exec(QStringLiteral("SELECT X.T AS I FROM ") + Table(QStringLiteral("QUARVO_X")) + QStringLiteral(" X")));
+    EXPECT_EQ(QDO_GetResultFields(*Db, query.record(), &query).at(0).DataType,
+              QDO_GetResultFields(*Db, query.record()).at(0).DataType);
 }
 
 TEST_P(TableCheckTest, CheckTableTakesThePhysicalTypes) {

@@ -136,6 +136,33 @@ TEST_F(GisKernelTest, AVectorLayerNumbersItsShapesAndFindsThemByConditionExtentA
     EXPECT_FALSE(Layer.IsLocked());
 }
 
+TEST_F(GisKernelTest, AFilledShapeReachesTheLayerWithItsValuesAndAFailingFillAddsNone) {
+    TGIS_LayerVector Layer;
+    Layer.SetCaption(QStringLiteral("Wells"));
+    Layer.AddField(QStringLiteral("NAME"), TGIS_FieldType::String, 20);
+    Layer.AddField(QStringLiteral("DEPTH"), TGIS_FieldType::Float, 10, 2);
+    Layer.AddShape(GisPointGeometry(0, 0));
+    const auto Filled = Layer.AddShapeFilled(GisPointGeometry(5, 5), [](TGIS_Shape& AShape) {
+        AShape.SetFieldAt(0, QStringLiteral("B"));
+        AShape.SetField(QStringLiteral("depth"), 2.5);
+    });
+    EXPECT_EQ(Filled->Uid(), 2);
+    // read back from the layer, not from the shape handed out
+    const auto Stored = Layer.GetShape(2);
+    ASSERT_TRUE(Stored);
+    EXPECT_EQ(Stored->GetField(QStringLiteral("NAME")), QVariant(QStringLiteral("B")));
+    EXPECT_EQ(Stored->GetField(QStringLiteral("DEPTH")), QVariant(2.5));
+    EXPECT_TRUE(Stored->IsEditable());
+    EXPECT_EQ(Layer.FindShapes(QStringLiteral("NAME = 'B'")), (QList<qint64>{2}));
+
+    EXPECT_FALSE(ErrorOf([&] {
+                     Layer.AddShapeFilled(GisPointGeometry(9, 9),
+                                          [](TGIS_Shape& AShape) { AShape.SetFieldAt(2, QStringLiteral("C")); });
+                 }).isEmpty());
+    EXPECT_EQ(Layer.ShapeCount(), 2);
+    EXPECT_FALSE(ErrorOf([&] { Layer.GetShape(1)->SetFieldAt(-1, 1); }).isEmpty());
+}
+
 TEST_F(GisKernelTest, FilesOpenWithTheirFieldsAndSystemAndFailuresRaiseTheProgramsError) {
     QTemporaryDir Folder;
     ASSERT_EQ(gisfixture::WriteFixture(Folder.path()), QString());

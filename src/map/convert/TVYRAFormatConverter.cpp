@@ -365,8 +365,10 @@ void TVYRAFormatConverter::AddPointsToLayer(TQClass_Table& ATable, TGIS_LayerVec
             const int code = record->GetValueInt(epsg);
             if (code > 1) OnShapeTransformCoordinate(pointX, pointY, code);
         }
-        const std::unique_ptr<TGIS_Shape> shape = AVectorLayer.AddShape(GisPointGeometry(pointX, pointY));
-        if (OnShapeAdded) OnShapeAdded(*record, *shape);
+        // the row's values go with the point into the layer
+        AVectorLayer.AddShapeFilled(GisPointGeometry(pointX, pointY), [&](TGIS_Shape& AShape) {
+            if (OnShapeAdded) OnShapeAdded(*record, AShape);
+        });
     }
 }
 

@@ -174,11 +174,17 @@ QVariant TGIS_Shape::GetField(const QString& AName) const {
 void TGIS_Shape::SetField(const QString& AName, const QVariant& AValue) {
     const int Index = FLayer->FindField(AName);
     if (Index < 0) throw EQuarvoError::CreateResFmt(8133, {AName, FLayer->Caption()});
+    SetFieldAt(Index, AValue);
+}
+
+void TGIS_Shape::SetFieldAt(int Index, const QVariant& AValue) {
+    if (Index < 0 || Index >= FLayer->FieldCount())
+        throw EQuarvoError::CreateResFmt(8133, {QString::number(Index), FLayer->Caption()});
     const int Field = Index + FlagCount;
     if (!AValue.isValid() || AValue.isNull()) {
         OGR_F_SetFieldNull(FFeature, Field);
     } else {
-        switch (FLayer->FieldInfo(Index).FieldType) {
+        switch (KernelType(OGR_FD_GetFieldDefn(OGR_F_GetDefnRef(FFeature), Field))) {
         case TGIS_FieldType::String:
             OGR_F_SetFieldString(FFeature, Field, AValue.toString().toUtf8().constData());
             break;
@@ -417,17 +423,31 @@ std::unique_ptr<TGIS_Shape> TGIS_LayerVector::AddShape(TGIS_Geometry AGeometry) 
 }
 
 std::unique_ptr<TGIS_Shape> TGIS_LayerVector::AddShape(TGIS_Geometry AGeometry, qint64 AUid) {
+    return AddShapeWith(std::move(AGeometry), AUid, {});
+}
+
+std::unique_ptr<TGIS_Shape> TGIS_LayerVector::AddShapeFilled(TGIS_Geometry AGeometry,
+                                                             const std::function<void(TGIS_Shape&)>& AFill) {
+    return AddShapeWith(std::move(AGeometry), 0, AFill);
+}
+
+std::unique_ptr<TGIS_Shape> TGIS_LayerVector::AddShapeWith(TGIS_Geometry AGeometry, qint64 AUid,
+                                                           const std::function<void(TGIS_Shape&)>& AFill) {
     if (AUid < 1 || GetShape(AUid)) AUid = FNextUid;
     FNextUid = qMax(FNextUid, AUid + 1);
     OGRFeatureH Feature = OGR_F_Create(OGR_L_GetLayerDefn(FLayer));
     for (int i = 0; i < FlagCount; ++i) OGR_F_SetFieldInteger(Feature, i, i == FlagEditable ? 1 : 0);
     if (AGeometry) OGR_F_SetGeometryDirectly(Feature, static_cast<OGRGeometryH>(AGeometry.release()));
     OGR_F_SetFID(Feature, AUid);
-    if (OGR_L_CreateFeature(FLayer, Feature) != OGRERR_NONE) {
-        OGR_F_Destroy(Feature);
-        RaiseGisError(Caption());
+    // the shape owns the feature from here; while it is filled its changes stay in the feature
+    std::unique_ptr<TGIS_Shape> Shape(new TGIS_Shape(this, Feature));
+    if (AFill) {
+        ++Shape->FUpdateCount;
+        AFill(*Shape);
+        --Shape->FUpdateCount;
     }
-    return std::unique_ptr<TGIS_Shape>(new TGIS_Shape(this, Feature));
+    if (OGR_L_CreateFeature(FLayer, Feature) != OGRERR_NONE) RaiseGisError(Caption());
+    return Shape;
 }
 
 std::unique_ptr<TGIS_Shape> TGIS_LayerVector::AddShapeFromText(const QString& AText) {

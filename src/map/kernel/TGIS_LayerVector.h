@@ -69,6 +69,8 @@ public:
     // Writes the value converted to the field's type; an invalid QVariant unsets it. A missing field raises 8133
     // "The Layer %s does not contain the field %s".
     void SetField(const QString& AName, const QVariant& AValue);
+    // The same for the user field of that index (as FindField gives it); an index out of range raises 8133.
+    void SetFieldAt(int AIndex, const QVariant& AValue);
     // Changes between BeginUpdate and the matching EndUpdate reach the layer together at EndUpdate.
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate() {
@@ -112,6 +114,9 @@ public:
     std::unique_ptr<TGIS_Shape> AddShape(TGIS_Geometry AGeometry, qint64 AUid);
     // A new shape from a geometry text (WKT, EWKT, GeoJSON); none when the text does not parse.
     std::unique_ptr<TGIS_Shape> AddShapeFromText(const QString& AText);
+    // A new shape as AddShape gives it, whose fields AFill writes before the shape reaches the layer: the layer
+    // takes the shape with its values in one write. A failure in AFill leaves the layer without the shape.
+    std::unique_ptr<TGIS_Shape> AddShapeFilled(TGIS_Geometry AGeometry, const std::function<void(TGIS_Shape&)>& AFill);
     // The shape with that id; none when there is none.
     std::unique_ptr<TGIS_Shape> GetShape(qint64 AUid) const;
     // False when there is no such shape.
@@ -159,6 +164,8 @@ private:
     friend class TGIS_Shape;
     void CreateDataset(OGRSpatialReferenceH AReference);
     int FlagField(int AFlag) const { return FFlagFields[AFlag]; }
+    std::unique_ptr<TGIS_Shape> AddShapeWith(TGIS_Geometry AGeometry, qint64 AUid,
+                                             const std::function<void(TGIS_Shape&)>& AFill);
 
     GDALDatasetH FDataset = nullptr;
     OGRLayerH FLayer = nullptr;

@@ -142,16 +142,28 @@ void TVYRALayerLoaderQuery_Simple::WriteFieldData(TQClass_Record& ARecord, TGIS_
     // The row's values reach the layer in one write.
     AShape.BeginUpdate();
     const auto stored = qScopeGuard([&AShape] { AShape.EndUpdate(); });
+    if (FLayerFields.size() != size_t(defs.Count())) {
+        // the columns' fields in the layer, found once for all rows
+        FLayerFields.assign(size_t(defs.Count()), -2);
+        for (int i = 0; i < defs.Count(); ++i)
+            if (const QString name = defs.GetFieldName(i); !name.contains(QStringLiteral("GEOWKT")))
+                FLayerFields[size_t(i)] = AShape.Layer()->FindField(name);
+    }
     for (int i = 0; i < defs.Count(); ++i) {
+        const int field = FLayerFields[size_t(i)];
+        if (field == -2) continue;
+        const QString value = ARecord.GetValue(i);
+        if (value.isEmpty()) continue;
         const TQClass_FieldDef& def = *defs.FieldDef(i);
         const QString name = defs.GetFieldName(i);
-        const QString value = ARecord.GetValue(i);
-        if (value.isEmpty() || name.contains(QStringLiteral("GEOWKT"))) continue;
         try {
-            if (def.IsDateField() || def.IsTimeStampField())
-                AShape.SetField(name, ToQDateTime(ARecord.GetValueDate(i)));
+            const QVariant written = def.IsDateField() || def.IsTimeStampField()
+                                         ? QVariant(ToQDateTime(ARecord.GetValueDate(i)))
+                                         : QVariant(value);
+            if (field >= 0)
+                AShape.SetFieldAt(field, written);
             else
-                AShape.SetField(name, value);
+                AShape.SetField(name, written);
         } catch (const std::exception&) {
             QString id;
             for (int k = 0; k < defs.Count(); ++k)
@@ -176,6 +188,7 @@ void TVYRALayerLoaderQuery_Simple::CreateShapes(TGIS_LayerVector& ALayer) {
     const bool hasEPSG = !EPSGField.isEmpty() && defs.FindFieldIndex(EPSGField) >= 0;
     const bool convert = UseEPSGRecordValues && MapEPSGCode > 0 && hasEPSG;
     FConverter->CreateStructureFromTable(*FResultTable, ALayer);
+    FLayerFields.clear();
     FConverter->OnShapeAdded = [this](TQClass_Record& ARecord, TGIS_Shape& AShape) { WriteFieldData(ARecord, AShape); };
     FConverter->OnShapeTransformCoordinate = {};
     if (convert)

@@ -16,6 +16,7 @@
 #include "queries/sql/TQClass_QQGISQuery.h"
 
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -73,6 +74,8 @@ private:
     std::unique_ptr<TQClass_QQQuery> FQuery;
     std::unique_ptr<TQClass_Table> FResultTable;
     std::unique_ptr<TVYRAFormatConverter> FConverter;
+    // per column of the result: its field in the layer being built (-1 without one), or -2 for a column not written
+    std::vector<int> FLayerFields;
 };
 
 // One build of a query layer: the worker, the cache hook and the hand-over of the kernel layer.
