@@ -223,7 +223,7 @@ void TDLG_GRF_ImportGOK::BTNimmPlClick() {
     if (TQClass_Line* Outline = Boundary->GetOutLine()) Outline->SetColor(0);
     Boundary->CalcDraw();
     Boundary->CalcWorldCoord();
-    Elements->Insert(std::unique_ptr<TQ_Quarvo>(FNewPoly.release()));
+    Elements->Insert(std::move(FNewPoly));
     Elements->SetSortIDsByOrder();
 }
 

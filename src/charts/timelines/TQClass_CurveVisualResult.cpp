@@ -33,10 +33,7 @@ void ForEachValue(TQClass_Table* ATable, int AField, const std::function<double(
 
 } // namespace
 
-TQClass_CurveVisualResult::~TQClass_CurveVisualResult() {
-    delete FHighBand;
-    delete FLowBand;
-}
+TQClass_CurveVisualResult::~TQClass_CurveVisualResult() = default;
 
 void TQClass_CurveVisualResult::InitProperties() {
     inherited::InitProperties();
@@ -97,15 +94,15 @@ TQClass_RegressionMesValueEvents* TQClass_CurveVisualResult::MesValueEvents() co
     return GetObjectAs<TQClass_RegressionMesValueEvents>(9);
 }
 
-TQClass_Table* TQClass_CurveVisualResult::BandTable(TQClass_Table*& ATable, bool AShown) {
+TQClass_Table* TQClass_CurveVisualResult::BandTable(std::unique_ptr<TQClass_Table>& ATable, bool AShown) {
     if (!ATable && AShown) {
-        ATable = CreateRoot<TQClass_Table>().release();
+        ATable = CreateRoot<TQClass_Table>();
         if (TQClass_FieldDefs* fields = ATable->TableStructure() ? ATable->TableStructure()->GetFieldDefs() : nullptr) {
             fields->AddField(QStringLiteral("X"), QStringLiteral("N"), 20, 10);
             fields->AddField(QStringLiteral("Y"), QStringLiteral("N"), 20, 10);
         }
     }
-    return ATable;
+    return ATable.get();
 }
 
 TQClass_Table* TQClass_CurveVisualResult::TABLE_HighBand() {

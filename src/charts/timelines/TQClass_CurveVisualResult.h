@@ -4,6 +4,9 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "tables/TQClass_Table.h"
+
+#include <memory>
 
 namespace quarvo {
 
@@ -11,7 +14,6 @@ class TQClass_DataSeqSymbol;
 class TQClass_Line;
 class TQClass_QDTimeLineYAxis;
 class TQClass_RegressionMesValueEvents;
-class TQClass_Table;
 
 enum class TLevelType : quint8 { tlt_LowBand = 0, tlt_HighBand = 1, tlt_BothBand = 2 };
 enum class TCalculationMode : quint8 {
@@ -66,9 +68,9 @@ public:
     void ClearDisplay();
 
 private:
-    TQClass_Table* BandTable(TQClass_Table*& ATable, bool AShown);
-    TQClass_Table* FHighBand = nullptr; // owned
-    TQClass_Table* FLowBand = nullptr;  // owned
+    TQClass_Table* BandTable(std::unique_ptr<TQClass_Table>& ATable, bool AShown);
+    std::unique_ptr<TQClass_Table> FHighBand;
+    std::unique_ptr<TQClass_Table> FLowBand;
     bool FNewLevel = false;
 };
 

@@ -4,7 +4,7 @@
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
-#include "charts/timelines/TQClass_QDTimeLineSpecials.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "core/TQClass_StringList.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_Record.h"

@@ -50,9 +50,7 @@ QString TQClass_Regression_ExcludeTimeSlot::GetUserClassName() const {
     return DateTimeToStr(StartDateTime()) + QStringLiteral(" - ") + DateTimeToStr(EndDateTime());
 }
 
-TQClass_Regression_ExcludeTimeSlots::~TQClass_Regression_ExcludeTimeSlots() {
-    delete FTimeSlotTable;
-}
+TQClass_Regression_ExcludeTimeSlots::~TQClass_Regression_ExcludeTimeSlots() = default;
 
 void TQClass_Regression_ExcludeTimeSlots::InitProperties() {
     inherited::InitProperties();
@@ -62,7 +60,7 @@ void TQClass_Regression_ExcludeTimeSlots::InitProperties() {
 void TQClass_Regression_ExcludeTimeSlots::AfterInitProperties() {
     inherited::AfterInitProperties();
     if (FTimeSlotTable) return;
-    FTimeSlotTable = CreateRoot<TQClass_Table>().release();
+    FTimeSlotTable = CreateRoot<TQClass_Table>();
     if (TQClass_FieldDefs* fields =
             FTimeSlotTable->TableStructure() ? FTimeSlotTable->TableStructure()->GetFieldDefs() : nullptr) {
         fields->AddField(GetText(1149), QStringLiteral("S"), 20, 10);

@@ -4,10 +4,12 @@
 
 #include "core/TQ_Quarvo.h"
 #include "platform/DateTime.h"
+#include "tables/TQClass_Table.h"
+
+#include <memory>
 
 namespace quarvo {
 
-class TQClass_Table;
 
 enum class TCuttingType : quint8 { Calc_OneSided = 0, Calc_TwoSided = 1 };
 
@@ -83,10 +85,10 @@ public:
     void TableToClass();
     // Whether a slot holds the time stamp, both ends included.
     bool IsExcluded(TDateTime ATimeStamp) const;
-    TQClass_Table* TimeSlotTable() const { return FTimeSlotTable; }
+    TQClass_Table* TimeSlotTable() const { return FTimeSlotTable.get(); }
 
 private:
-    TQClass_Table* FTimeSlotTable = nullptr; // owned
+    std::unique_ptr<TQClass_Table> FTimeSlotTable;
 };
 
 // Class 1356: 1 Regression_ExcludeTimeSlots. Text 10155 "Exclude values", image 505.

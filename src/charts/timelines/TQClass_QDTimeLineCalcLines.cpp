@@ -1,4 +1,4 @@
-#include "charts/timelines/TQClass_QDTimeLineSpecials.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoNumberTexts.h"
