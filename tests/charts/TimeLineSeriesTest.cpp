@@ -8,7 +8,7 @@
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
-#include "charts/timelines/TQClass_QDTimeLineSpecials.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
