@@ -17,6 +17,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawPicture.h"
+#include "elements/TQClass_DrawVarPicture.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "objects/SiteObjectFixture.h"
@@ -436,6 +437,13 @@ TEST_F(DrawPictureTest, ClassDataOfTheFrameObjectDrawsItsPreviewWithThePicturesP
     element->GetBasic()->SetLayer(1);
     element->GetDataSource()->SetPictureType(TGraphPictureType::gpt_classdata);
     element->GetPicture()->PictureDrawOptions()->QuarvoObjectLineStyle()->SetColor(0x00FF00); // green
+
+    // a variable picture in the frame offers the table among its sources
+    auto* variable = AddTestChild<TQClass_DrawVarPicture>(frame->GroupObjects());
+    TStringList sources;
+    variable->TabList_AddListItems(variable->GetDataSource(), 10, sources);
+    ASSERT_GE(sources.Count(), 3);
+    EXPECT_EQ(sources[sources.Count() - 1], QStringLiteral("77\tSamples [SAMPLES]"));
 
     struct Case {
         const char* Table;
