@@ -5,6 +5,10 @@
 #include "core/TQuarvoStream.h"
 #include "map/MapTestFixture.h"
 #include "map/MapTestSupport.h"
+#include "map/model/TQClass_VYRA_MapSettings.h"
+#include "map/ui/TQuarvoCRSDialog.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+#include "ui/controls/QuarvoEditControls.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -68,6 +72,51 @@ QImage MapThumbnailScene(TShotSession&) {
     QImage shown;
     if (!thumb.GetPreviewImage(shown)) return FailedScene(QStringLiteral("the stored picture does not read"));
     return shown;
+}
+
+// The settings of the stored two-layer map in their frame: its system, the switches and the load time of each layer.
+QImage MapSettingsFrameScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    QTemporaryDir folder;
+    QString error;
+    const QString package = test::WriteBoreholePackage(folder.path(), error);
+    if (package.isEmpty()) return FailedScene(error);
+    TBuiltMap built = BuildStoredMap(package);
+    built.Map->MapSettings()->SetEPSGCode(25832);
+    return FrameDialogPicture(built.Map->MapSettings());
+}
+
+// A user-defined start view of the same map: its centre and scale, which can be taken from the map.
+QImage MapStartViewFrameScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    QTemporaryDir folder;
+    QString error;
+    const QString package = test::WriteBoreholePackage(folder.path(), error);
+    if (package.isEmpty()) return FailedScene(error);
+    TBuiltMap built = BuildStoredMap(package);
+    TQClass_VYRA_MapStartView* view = built.Map->MapSettings()->MapStartView();
+    view->SetStartViewType(TStartViewType::svt_Userdefined);
+    view->SetCenterX(3500074.92);
+    view->SetCenterY(5540407.24);
+    view->SetScaleValue(10000);
+    return FrameDialogPicture(view);
+}
+
+// The coordinate-system dialog searched for "UTM zone 32N", opened at ETRS89 / UTM zone 32N.
+QImage CoordinateSystemDialogScene(TShotSession&) {
+    return PictureOfModal(
+        [] {
+            int code = 25832;
+            ExecuteCRSDialog(nullptr, code);
+        },
+        [](QDialog& ADialog) {
+            if (auto* dialog = qobject_cast<TQuarvoCRSDialog*>(&ADialog)) {
+                dialog->Edit_Search->setText(QStringLiteral("UTM zone 32N"));
+                dialog->SelectCode(25832);
+            }
+        });
 }
 
 } // namespace quarvo::shots

@@ -175,6 +175,9 @@ constexpr TShotScene Scenes[] = {
     {"map-with-layers", &MapDocumentScene},
     {"map-boreholes", &MapBoreholesScene},
     {"map-thumbnail", &MapThumbnailScene},
+    {"map-settings-frame", &MapSettingsFrameScene},
+    {"map-start-view-frame", &MapStartViewFrameScene},
+    {"coordinate-system-dialog", &CoordinateSystemDialogScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},

@@ -65,6 +65,8 @@ QImage Picture(QWidget& Widget);
 // Runs Open, which must show a dialog modally (ExecModal), and gives the picture of that dialog, shown, after
 // Prepare has acted on it; the dialog is then answered with Cancel. Raises when Open shows no dialog.
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
+// The properties dialog of the object with its property frame, as the program opens it.
+QImage FrameDialogPicture(TQ_Quarvo* AObject);
 // The demo project's node, its database and itself expanded (ObjectDataEditorScenes.cpp).
 TQOMDB_Project& DemoProject(TQuarvoOM& Window);
 // The borehole query of the demo project, expanded (ObjectDataEditorScenes.cpp).
@@ -335,6 +337,9 @@ QImage GisKernelScene(TShotSession& Session);
 QImage MapDocumentScene(TShotSession& Session);
 QImage MapBoreholesScene(TShotSession& Session);
 QImage MapThumbnailScene(TShotSession& Session);
+QImage MapSettingsFrameScene(TShotSession& Session);
+QImage MapStartViewFrameScene(TShotSession& Session);
+QImage CoordinateSystemDialogScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);
