@@ -3,6 +3,7 @@
 #include "ShotScenes.h"
 
 #include "core/TQuarvoStream.h"
+#include "document/TQClass_PortalConfig.h"
 #include "map/MapTestFixture.h"
 #include "map/MapTestSupport.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
@@ -117,6 +118,16 @@ QImage CoordinateSystemDialogScene(TShotSession&) {
                 dialog->SelectCode(25832);
             }
         });
+}
+
+// A layout's web-tile cache settings: a day, renewed on every request.
+QImage WebCacheConfigFrameScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    auto config = CreateRoot<TQClass_WebCacheConfig>();
+    config->SetExpirationTime(1440);
+    config->SetRenewExpirationTime(true);
+    return FrameDialogPicture(config.get());
 }
 
 } // namespace quarvo::shots

@@ -178,6 +178,7 @@ constexpr TShotScene Scenes[] = {
     {"map-settings-frame", &MapSettingsFrameScene},
     {"map-start-view-frame", &MapStartViewFrameScene},
     {"coordinate-system-dialog", &CoordinateSystemDialogScene},
+    {"web-cache-config-frame", &WebCacheConfigFrameScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},

@@ -340,6 +340,7 @@ QImage MapThumbnailScene(TShotSession& Session);
 QImage MapSettingsFrameScene(TShotSession& Session);
 QImage MapStartViewFrameScene(TShotSession& Session);
 QImage CoordinateSystemDialogScene(TShotSession& Session);
+QImage WebCacheConfigFrameScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);
