@@ -36,8 +36,8 @@ const QString WizardGroundLevel = QStringLiteral("Geländehöhe");
 const QString WizardMaximum = QStringLiteral("Maximum");
 
 // The axes of a time-line chart. The time-line chart settings (item 7 of the chart definition: 1 TimeAxis with
-// its 2 AxisRange and 3 AxisScale, 2 LeftYAxis, 3 RightYAxis) are declared with the time-line drawing; until they
-// are, a time line has none of these axes and the settings that need one are not handled.
+// its range and scale among its parts, 2 LeftYAxis, 3 RightYAxis) are declared with the time-line drawing; until
+// they are, a time line has none of these axes and the settings that need one are not handled.
 struct TTimeLineAxes {
     TQClass_QDTimeAxisRange* Range = nullptr;
     TQClass_QDTimeAxisScale* Scale = nullptr;
@@ -49,10 +49,11 @@ TTimeLineAxes TimeLineAxesOf(const TQClass_QDChart* AChart) {
     TTimeLineAxes Axes;
     const TQ_Quarvo* TimeLine = AChart ? AChart->GetObjectAs<TQ_Quarvo>(7) : nullptr;
     if (!TimeLine) return Axes;
-    if (const TQ_Quarvo* TimeAxis = TimeLine->GetObjectAs<TQ_Quarvo>(1)) {
-        Axes.Range = TimeAxis->GetObjectAs<TQClass_QDTimeAxisRange>(2);
-        Axes.Scale = TimeAxis->GetObjectAs<TQClass_QDTimeAxisScale>(3);
-    }
+    if (const TQ_Quarvo* TimeAxis = TimeLine->GetObjectAs<TQ_Quarvo>(1))
+        for (int Ident = 1; Ident <= 16 && (!Axes.Range || !Axes.Scale); ++Ident) {
+            if (!Axes.Range) Axes.Range = TimeAxis->GetObjectAs<TQClass_QDTimeAxisRange>(Ident);
+            if (!Axes.Scale) Axes.Scale = TimeAxis->GetObjectAs<TQClass_QDTimeAxisScale>(Ident);
+        }
     Axes.Left = TimeLine->GetObjectAs<TQClass_QDTimeLineYAxis>(2);
     Axes.Right = TimeLine->GetObjectAs<TQClass_QDTimeLineYAxis>(3);
     return Axes;
