@@ -21,7 +21,6 @@
 #include "elements/TQ_DrawGraphicLegend.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/DateTime.h"
-#include "platform/ScopedValue.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_SignOutLine.h"
 
@@ -87,19 +86,12 @@ inline TChartLegendLayout BuildChartLegendLayout() {
     L.Legend->GetBasic()->SetLayer(1);
     L.Legend->GetGraphicLegend()->LegendOptions()->SetSourceElementName(QStringLiteral("Water levels"));
 
-    TFakeChartLoader Loader;
-    const double Day = EncodeDate(2024, 6, 1);
-    Loader.TimeLinePoints = {{Day, 1, 1}, {Day + 1, 2, 2}, {Day + 2, 4, 3}};
-    static TFakeChartLoader* Current = nullptr;
-    Current = &Loader;
     {
-        const ScopedValue<TMesDataLoaderOf> Bound{MesDataLoaderOf,
-                                                  [](TQClass_MesdataInvidList* M) -> IQuarvoMesDataLoader* {
-                                                      return M == LoaderToken() ? Current : nullptr;
-                                                  }};
+        TBoundFakeChartLoader Loader;
+        const double Day = EncodeDate(2024, 6, 1);
+        Loader.TimeLinePoints = {{Day, 1, 1}, {Day + 1, 2, 2}, {Day + 2, 4, 3}};
         L.Chart->CreateElementPictures();
     }
-    Current = nullptr;
     L.Chart->CalcDraw();
     L.Legend->CalcDraw();
     return L;

@@ -29,6 +29,7 @@
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Record.h"
@@ -65,7 +66,6 @@ protected:
     void SetUp() override {
         QuarvoTest::SetUp();
         RegisterChartFrameTestClasses();
-        CurrentLoader = &Loader;
         Frame = AddTestChild<TTestChartSFrame>(Document.get());
         auto Object = CreateRoot<TQClass_LoadedQuarvoObject>();
         Object->LoadedObject = Sites.NewObject().release();
@@ -75,10 +75,6 @@ protected:
         Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
         const double Day = EncodeDate(2024, 6, 1);
         Loader.TimeLinePoints = {{Day, 1, 1}, {Day + 1, 2, 2}, {Day + 2, 4, 3}};
-    }
-    void TearDown() override {
-        CurrentLoader = nullptr;
-        QuarvoTest::TearDown();
     }
     TQClass_QDTimeLineSeries* TimeLines() {
         Chart->QDChart()->SetChartType(gdtTimeLine);
@@ -105,12 +101,7 @@ protected:
     std::unique_ptr<TFakeGraphicDocument> Document = CreateRoot<TFakeGraphicDocument>();
     TTestChartSFrame* Frame = nullptr;
     TQClass_DrawQDChart* Chart = nullptr;
-    TFakeChartLoader Loader;
-    ScopedValue<TMesDataLoaderOf> Bound{MesDataLoaderOf,
-                                        [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
-                                            return AMesData == LoaderToken() ? CurrentLoader : nullptr;
-                                        }};
-    static inline TFakeChartLoader* CurrentLoader = nullptr;
+    TBoundFakeChartLoader Loader;
 };
 
 TEST_F(DiagramLegendTest, AStackListsItsSourcesFromTheLastToTheFirstEachWithItsFilledSign) {
@@ -359,6 +350,27 @@ TEST_F(DiagramDataSequenceTest, AChartNotBasedOnDataSequencesLeavesTheObjectUnto
     Chart->QDChartParams()->ChartDesign()->UserPolyLines()->FreeAll();
     EXPECT_FALSE(Chart->CalculateDataSequence(*Object));
     EXPECT_EQ(Rows(Table), QStringList{"99="});
+}
+
+TEST_F(DiagramDataSequenceTest, ALinkedDataSequenceTakesTheColoursOfTheAreasOfItsSeriesPoints) {
+    TQClass_QDChartDesign* Design = Chart->QDChartParams()->ChartDesign();
+    Design->UserPolyLines()->Area(0)->SignOutLine()->SetSolidSingleColor(0x0000FF);
+    Design->UserPolyLines()->Area(1)->SignOutLine()->SetSolidSingleColor(0x00FF00);
+    AddPicture(0.7, 20, "1", "5");
+    AddPicture(0.2, 10, "1.5", "7");
+    auto Colours = [&](int ASerie) {
+        TSVO_DataSeqPics Pictures;
+        for (double LG : {10.0, 20.0, 30.0})
+            Pictures.Insert(std::make_unique<TSVO_DataSeqPic>(0, LG, 0, true, QString(), 0));
+        Chart->CalculateLegend(ASerie, &Pictures);
+        return std::vector<int>{Pictures.GetByLG(10)->PicColor, Pictures.GetByLG(20)->PicColor,
+                                Pictures.GetByLG(30)->PicColor};
+    };
+    EXPECT_EQ(Colours(0), (std::vector<int>{0x0000FF, 0x00FF00, 0xFFFFFF}));
+    // a serie number outside the draw series, and a chart that is not based on data sequences, colour nothing
+    EXPECT_EQ(Colours(1), (std::vector<int>{0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
+    Chart->QDChart()->XYChart()->YAxis()->ChartParameter()->SetFormula(QStringLiteral("$WAS:NA$"));
+    EXPECT_EQ(Colours(0), (std::vector<int>{0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
 }
 
 } // namespace

@@ -34,7 +34,6 @@ protected:
     void SetUp() override {
         QuarvoTest::SetUp();
         RegisterChartFrameTestClasses();
-        CurrentLoader = &Loader;
         Frame = AddTestChild<TTestChartSFrame>(Document.get());
         Frame->Objects.push_back(CreateRoot<TQClass_LoadedQuarvoObject>());
         Loader.FillXY = [](int, TQClass_Table* AResult) {
@@ -42,10 +41,6 @@ protected:
             R->SetValueReal(0, 5, 6);
             R->SetValueReal(1, 50, 6);
         };
-    }
-    void TearDown() override {
-        CurrentLoader = nullptr;
-        QuarvoTest::TearDown();
     }
     TQClass_DrawQDChart* AddChart(TCTO_DiagrammTyp AKind) {
         auto* Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
@@ -64,12 +59,7 @@ protected:
 
     std::unique_ptr<TFakeGraphicDocument> Document = CreateRoot<TFakeGraphicDocument>();
     TTestChartSFrame* Frame = nullptr;
-    TFakeChartLoader Loader;
-    ScopedValue<TMesDataLoaderOf> Bound{MesDataLoaderOf,
-                                        [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
-                                            return AMesData == LoaderToken() ? CurrentLoader : nullptr;
-                                        }};
-    static inline TFakeChartLoader* CurrentLoader = nullptr;
+    TBoundFakeChartLoader Loader;
 };
 
 TEST_F(DiagramQuickViewTest, EachKindHandlesOnlyTheSettingsThatFitIt) {

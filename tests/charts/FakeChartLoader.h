@@ -18,6 +18,7 @@
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "platform/ScopedValue.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -142,6 +143,20 @@ public:
         if (XOK && YOK) X = RX, Y = RY;
     }
     TQClass_GrainMain* GetGrainMain(TQClass_LoadedQuarvoObject*) override { return nullptr; }
+};
+
+// A fake loader that the frames' measurement data reach while it lives; one at a time.
+class TBoundFakeChartLoader : public TFakeChartLoader {
+public:
+    TBoundFakeChartLoader() { Current = this; }
+    ~TBoundFakeChartLoader() { Current = nullptr; }
+
+private:
+    static inline TBoundFakeChartLoader* Current = nullptr;
+    ScopedValue<TMesDataLoaderOf> FBound{MesDataLoaderOf,
+                                         [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
+                                             return AMesData == LoaderToken() ? Current : nullptr;
+                                         }};
 };
 
 // A ternary chart of three formulas in the element list, with one serie for each frame index given.

@@ -84,35 +84,26 @@ TQClass_QDTimeLineSpecial* LineByLegendText(const TQClass_QDTimeLineSerie* ASeri
 
 // ---- the one mapping between settings and chart ----
 
+// The range of an axis: the same four values in axis parameters and axis ranges.
+template <class TConfig> void FillRangeValues(TConfig& AConfig, const TQClass_ValueAxisParams& AAxis) {
+    AConfig.SetDecimals(AAxis.Decimals());
+    AConfig.SetUserRange(AAxis.UserRange());
+    AConfig.SetUserVon(AAxis.UserVon());
+    AConfig.SetUserBis(AAxis.UserBis());
+}
+
+template <class TConfig> void AssignRangeValues(const TConfig& AConfig, TQClass_ValueAxisParams& AAxis) {
+    AAxis.SetDecimals(AConfig.Decimals());
+    AAxis.SetUserRange(AConfig.UserRange());
+    AAxis.SetUserVon(AConfig.UserVon());
+    AAxis.SetUserBis(AConfig.UserBis());
+}
+
 void FillAxisParam(TQClass_QVC_AxisParamBase& AConfig, const QString& AFormula, const TQClass_ValueAxisParams& AAxis,
                    const QString& ATitle) {
     AConfig.SetFormula(AFormula);
-    AConfig.SetDecimals(AAxis.Decimals());
-    AConfig.SetUserRange(AAxis.UserRange());
-    AConfig.SetUserVon(AAxis.UserVon());
-    AConfig.SetUserBis(AAxis.UserBis());
+    FillRangeValues(AConfig, AAxis);
     AConfig.SetAxisLabel(ATitle);
-}
-
-void AssignAxisParamValues(const TQClass_QVC_AxisParamBase& AConfig, TQClass_ValueAxisParams& AAxis) {
-    AAxis.SetDecimals(AConfig.Decimals());
-    AAxis.SetUserRange(AConfig.UserRange());
-    AAxis.SetUserVon(AConfig.UserVon());
-    AAxis.SetUserBis(AConfig.UserBis());
-}
-
-void FillAxisRange(TQClass_QVC_AxisRangeBase& AConfig, const TQClass_ValueAxisParams& AAxis) {
-    AConfig.SetDecimals(AAxis.Decimals());
-    AConfig.SetUserRange(AAxis.UserRange());
-    AConfig.SetUserVon(AAxis.UserVon());
-    AConfig.SetUserBis(AAxis.UserBis());
-}
-
-void AssignAxisRange(const TQClass_QVC_AxisRangeBase& AConfig, TQClass_ValueAxisParams& AAxis) {
-    AAxis.SetDecimals(AConfig.Decimals());
-    AAxis.SetUserRange(AConfig.UserRange());
-    AAxis.SetUserVon(AConfig.UserVon());
-    AAxis.SetUserBis(AConfig.UserBis());
 }
 
 void FillAxisScale(TQClass_QVC_AxisScale& AConfig, const TQClass_ValueAxisParams& AAxis) {
@@ -249,7 +240,7 @@ bool TQClass_DrawQDChart::QView_PrepareConfigClass(TQ_Quarvo* Config) {
             return false;
         }
         if (auto* C = dynamic_cast<TQClass_QVC_XAxisRange*>(Config); C && ParamsOf(XY->XAxis())) {
-            FillAxisRange(*C, *ParamsOf(XY->XAxis()));
+            FillRangeValues(*C, *ParamsOf(XY->XAxis()));
             QView_AssignXAxisRange(*C);
             return false;
         }
@@ -266,7 +257,7 @@ bool TQClass_DrawQDChart::QView_PrepareConfigClass(TQ_Quarvo* Config) {
             return false;
         }
         if (auto* C = dynamic_cast<TQClass_QVC_YAxisRange*>(Config)) {
-            FillAxisRange(*C, *YParams);
+            FillRangeValues(*C, *YParams);
             QView_AssignYAxisRange(*C, *YParams);
             return false;
         }
@@ -340,7 +331,7 @@ void TQClass_DrawQDChart::QView_DoPropChange(TQ_Quarvo* Config, int) {
         if (TimeLines) TimeLines->SetFormula(Left ? Ttlca_axis::tlca_aLeft : Ttlca_axis::tlca_aRight, C->Formula());
         TQClass_QDTimeLineYAxis* YAxis = Left ? Axes.Left : Axes.Right;
         if (TQClass_ValueAxisParams* Axis = ParamsOf(YAxis)) {
-            AssignAxisParamValues(*C, *Axis);
+            AssignRangeValues(*C, *Axis);
             YAxis->SetTitle(C->AxisLabel());
         }
     } else if (Kind == gdtTimeLine && dynamic_cast<TQClass_QVC_TimeLineYAxisScaleLeft*>(Config)) {
@@ -453,7 +444,7 @@ void TQClass_DrawQDChart::QView_AssignXAxisParam(const TQClass_QVC_XAxisParam& A
         P->SetFormula(AConfig.Formula());
         P->SetTitle(AConfig.AxisLabel());
     }
-    AssignAxisParamValues(AConfig, *ParamsOf(Axis));
+    AssignRangeValues(AConfig, *ParamsOf(Axis));
 }
 
 void TQClass_DrawQDChart::QView_AssignYAxisParam(const TQClass_QVC_YAxisParam& AConfig) {
@@ -464,17 +455,17 @@ void TQClass_DrawQDChart::QView_AssignYAxisParam(const TQClass_QVC_YAxisParam& A
         P->SetFormula(AConfig.Formula());
         P->SetTitle(AConfig.AxisLabel());
     }
-    AssignAxisParamValues(AConfig, *ParamsOf(Axis));
+    AssignRangeValues(AConfig, *ParamsOf(Axis));
 }
 
 void TQClass_DrawQDChart::QView_AssignXAxisRange(const TQClass_QVC_XAxisRange& AConfig) {
     const TQClass_QDChartXY* XY = QDChart() ? QDChart()->XYChart() : nullptr;
-    if (TQClass_ValueAxisParams* Axis = XY ? ParamsOf(XY->XAxis()) : nullptr) AssignAxisRange(AConfig, *Axis);
+    if (TQClass_ValueAxisParams* Axis = XY ? ParamsOf(XY->XAxis()) : nullptr) AssignRangeValues(AConfig, *Axis);
 }
 
 void TQClass_DrawQDChart::QView_AssignYAxisRange(const TQClass_QVC_YAxisRange& AConfig,
                                                  TQClass_ValueAxisParams& AAxisParams) {
-    AssignAxisRange(AConfig, AAxisParams);
+    AssignRangeValues(AConfig, AAxisParams);
 }
 
 void TQClass_DrawQDChart::QView_AssignXAxisScale(const TQClass_QVC_XAxisScale& AConfig) {
