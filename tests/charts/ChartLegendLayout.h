@@ -3,6 +3,7 @@
 // the picture of ./dev shots.
 #pragma once
 
+#include "charts/ChartSiteFrame.h"
 #include "charts/FakeChartLoader.h"
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/model/TQClass_QDChart.h"
@@ -51,12 +52,7 @@ inline TChartLegendLayout BuildChartLegendLayout() {
     L.Layout = CreateRoot<TQClass_Graphic>();
     L.Layout->SetIsLayout(true);
     L.Layout->GraphicLayers()->Layers()->CreateVisTab();
-    L.Frame = AddTestChild<TTestChartSFrame>(L.Layout->GraphicObjects());
-    auto Object = CreateRoot<TQClass_LoadedQuarvoObject>();
-    Object->LoadedObject = L.Sites->NewObject().release();
-    SiteObjectFixture::AddRecord(Object->LoadedObject->TABLES_TableNeeded(QStringLiteral("GENMAIN")),
-                                 {{"SHORTNAME", QStringLiteral("B7")}});
-    L.Frame->Objects.push_back(std::move(Object));
+    L.Frame = AddSiteChartFrame(L.Layout->GraphicObjects(), *L.Sites);
 
     L.Chart = AddTestChild<TQClass_DrawQDChart>(L.Frame->GetGroupObjects());
     L.Chart->SetBasicProperties(50, 50, 900, 700, 1);

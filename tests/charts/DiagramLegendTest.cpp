@@ -2,6 +2,7 @@
 // loader, the words of calculated lines, design texts that show a legend line, the kinds without legend, when
 // the legend is rebuilt, and the data sequence that a data-sequence XY chart computes for a site object.
 #include "charts/ChartLegendLayout.h"
+#include "charts/ChartSiteFrame.h"
 #include "charts/FakeChartLoader.h"
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
@@ -65,13 +66,7 @@ class DiagramLegendTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
-        RegisterChartFrameTestClasses();
-        Frame = AddTestChild<TTestChartSFrame>(Document.get());
-        auto Object = CreateRoot<TQClass_LoadedQuarvoObject>();
-        Object->LoadedObject = Sites.NewObject().release();
-        SiteObjectFixture::AddRecord(Object->LoadedObject->TABLES_TableNeeded(QStringLiteral("GENMAIN")),
-                                     {{"SHORTNAME", QStringLiteral("B7")}});
-        Frame->Objects.push_back(std::move(Object));
+        Frame = AddSiteChartFrame(Document.get(), Sites);
         Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
         const double Day = EncodeDate(2024, 6, 1);
         Loader.TimeLinePoints = {{Day, 1, 1}, {Day + 1, 2, 2}, {Day + 2, 4, 3}};

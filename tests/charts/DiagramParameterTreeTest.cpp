@@ -2,6 +2,7 @@
 // the frame's object (shown in a tree list), the fixed entries of selection lists, the hint without an object,
 // the part to select first and the help ids.
 #include "base/QuarvoTexts.h"
+#include "charts/ChartSiteFrame.h"
 #include "charts/FakeChartLoader.h"
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
@@ -57,11 +58,7 @@ class DiagramParameterTreeTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
-        RegisterChartFrameTestClasses();
-        Frame = AddTestChild<TTestChartSFrame>(Document.get());
-        auto Object = CreateRoot<TQClass_LoadedQuarvoObject>();
-        Object->LoadedObject = Sites.NewObject().release();
-        Frame->Objects.push_back(std::move(Object));
+        Frame = AddSiteChartFrame(Document.get(), Sites);
         Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
     }
     TQClass_LegendMacro* AddMacro(TQClass_LegendMacros* AMacros) {

@@ -106,6 +106,16 @@ void FillAxisParam(TQClass_QVC_AxisParamBase& AConfig, const QString& AFormula, 
     AConfig.SetAxisLabel(ATitle);
 }
 
+// An XY axis: its chart parameter's formula and title, and its range.
+void AssignChartAxisParam(const TQClass_QVC_AxisParamBase& AConfig, TQClass_QDChartAxis* AAxis) {
+    if (!ParamsOf(AAxis)) return;
+    if (TQClass_QDChartParameter* P = AAxis->ChartParameter()) {
+        P->SetFormula(AConfig.Formula());
+        P->SetTitle(AConfig.AxisLabel());
+    }
+    AssignRangeValues(AConfig, *ParamsOf(AAxis));
+}
+
 void FillAxisScale(TQClass_QVC_AxisScale& AConfig, const TQClass_ValueAxisParams& AAxis) {
     AConfig.SetMainTick(AAxis.AnzahlHaupt());
     AConfig.SetHelpTick(AAxis.AnzahlTeil());
@@ -438,24 +448,12 @@ void TQClass_DrawQDChart::QView_AssignTimeLineStartRelative(const TQClass_QVC_Ti
 
 void TQClass_DrawQDChart::QView_AssignXAxisParam(const TQClass_QVC_XAxisParam& AConfig) {
     const TQClass_QDChartXY* XY = QDChart() ? QDChart()->XYChart() : nullptr;
-    TQClass_QDChartAxis* Axis = XY ? XY->XAxis() : nullptr;
-    if (!ParamsOf(Axis)) return;
-    if (TQClass_QDChartParameter* P = Axis->ChartParameter()) {
-        P->SetFormula(AConfig.Formula());
-        P->SetTitle(AConfig.AxisLabel());
-    }
-    AssignRangeValues(AConfig, *ParamsOf(Axis));
+    AssignChartAxisParam(AConfig, XY ? XY->XAxis() : nullptr);
 }
 
 void TQClass_DrawQDChart::QView_AssignYAxisParam(const TQClass_QVC_YAxisParam& AConfig) {
     const TQClass_QDChartXY* XY = QDChart() ? QDChart()->XYChart() : nullptr;
-    TQClass_QDChartAxis* Axis = XY ? XY->YAxis() : nullptr;
-    if (!ParamsOf(Axis)) return;
-    if (TQClass_QDChartParameter* P = Axis->ChartParameter()) {
-        P->SetFormula(AConfig.Formula());
-        P->SetTitle(AConfig.AxisLabel());
-    }
-    AssignRangeValues(AConfig, *ParamsOf(Axis));
+    AssignChartAxisParam(AConfig, XY ? XY->YAxis() : nullptr);
 }
 
 void TQClass_DrawQDChart::QView_AssignXAxisRange(const TQClass_QVC_XAxisRange& AConfig) {
