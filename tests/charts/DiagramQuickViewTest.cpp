@@ -11,11 +11,15 @@
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
 #include "charts/quickview/TQClass_QVC_Charts.h"
+#include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "platform/ScopedValue.h"
@@ -25,6 +29,40 @@
 #include "tables/TQClass_Record.h"
 
 namespace quarvo::test {
+
+// Stand-ins of the time-line chart settings of the chart definition (its item 7): a time axis with its range and
+// scale, the left and the right y axis.
+class TTestTimeAxis : public TQ_Quarvo {
+    QUARVO_CLASS(TTestTimeAxis, TQ_Quarvo)
+public:
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitQuarvoClass(TQClass_QDTimeAxisRange::Class(), 2, 2);
+        InitQuarvoClass(TQClass_QDTimeAxisScale::Class(), 3, 3);
+    }
+};
+QUARVO_CLASS_IMPL(TTestTimeAxis)
+
+class TTestTimeLineChart : public TQ_Quarvo {
+    QUARVO_CLASS(TTestTimeLineChart, TQ_Quarvo)
+public:
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitQuarvoClass(TTestTimeAxis::Class(), 1, 1);
+        InitQuarvoClass(TQClass_QDTimeLineYAxis::Class(), 2, 2);
+        InitQuarvoClass(TQClass_QDTimeLineYAxis::Class(), 3, 3);
+    }
+    TQClass_QDTimeAxisRange* Range() const {
+        return GetObjectAs<TTestTimeAxis>(1)->GetObjectAs<TQClass_QDTimeAxisRange>(2);
+    }
+    TQClass_QDTimeAxisScale* Scale() const {
+        return GetObjectAs<TTestTimeAxis>(1)->GetObjectAs<TQClass_QDTimeAxisScale>(3);
+    }
+    TQClass_QDTimeLineYAxis* Left() const { return GetObjectAs<TQClass_QDTimeLineYAxis>(2); }
+    TQClass_QDTimeLineYAxis* Right() const { return GetObjectAs<TQClass_QDTimeLineYAxis>(3); }
+};
+QUARVO_CLASS_IMPL(TTestTimeLineChart)
+
 namespace {
 
 using enum TCTO_DiagrammTyp;
@@ -52,6 +90,19 @@ protected:
             Chart->QDChartParams()->DrawSeries()->Series()->AddClassToCollection<TQClass_QDChartSerie>();
         }
         return Chart;
+    }
+    // A time line with the stand-in of its chart settings.
+    TTestTimeLineChart* AddTimeLineAxes(TQClass_DrawQDChart* AChart) {
+        static const bool Registered = [] {
+            RegisterQuarvoClass(TTestTimeAxis::Class(), 60985);
+            RegisterQuarvoClass(TTestTimeLineChart::Class(), 60986);
+            return true;
+        }();
+        (void)Registered;
+        auto Axes = CreateRoot<TTestTimeLineChart>();
+        TTestTimeLineChart* Result = Axes.get();
+        AChart->QDChart()->SetObject(7, std::move(Axes));
+        return Result;
     }
     static TQClass_ValueAxisParams* XParams(TQClass_DrawQDChart* AChart) {
         return AChart->QDChart()->XYChart()->XAxis()->AxisParams();
@@ -212,6 +263,137 @@ TEST_F(DiagramQuickViewTest, TheTimeLineWizardBelongsToTheNetworkThatHasItAndSet
     EXPECT_EQ(After->Graphic()->BreakCurveValue(), 3u);
     EXPECT_TRUE(After->CalculatedLines()->Special(0)->ShowLine());
     EXPECT_FALSE(After->CalculatedLines()->Special(1)->ShowLine());
+}
+
+TEST_F(DiagramQuickViewTest, ATimeLineHandlesTheRangeItsAxisUsesAndTheScalesOfTheAxesThatDrawTicks) {
+    TQClass_DrawQDChart* Chart = AddChart(gdtTimeLine);
+    TTestTimeLineChart* Axes = AddTimeLineAxes(Chart);
+    auto Absolute = CreateRoot<TQClass_QVC_TimeLineAxisRange>();
+    auto Relative = CreateRoot<TQClass_QVC_TimeLineStartRelative>();
+    auto TimeScale = CreateRoot<TQClass_QVC_TimeLineTimeAxisScale>();
+    auto LeftScale = CreateRoot<TQClass_QVC_TimeLineYAxisScaleLeft>();
+    auto RightScale = CreateRoot<TQClass_QVC_TimeLineYAxisScaleRight>();
+    struct TCase {
+        TTisType Start;
+        TTisType End;
+        bool LeftTicks;
+        bool AbsoluteHandled;
+        bool RelativeHandled;
+    };
+    for (const TCase& C : {TCase{TTisType::tiaxt_absolut, TTisType::tiaxt_absolut, true, true, false},
+                           TCase{TTisType::tiaxt_auto, TTisType::tiaxt_now, false, true, false},
+                           TCase{TTisType::tiaxt_relativ, TTisType::tiaxt_now, true, false, true},
+                           TCase{TTisType::tiaxt_absolut, TTisType::tiaxt_relativ, false, false, false}}) {
+        Axes->Range()->SetStartType(C.Start);
+        Axes->Range()->SetEndType(C.End);
+        Axes->Left()->SetDrawTicks(C.LeftTicks);
+        EXPECT_EQ(Chart->QView_IAmQVClassHandler(Absolute.get()) != nullptr, C.AbsoluteHandled) << int(C.Start);
+        EXPECT_EQ(Chart->QView_IAmQVClassHandler(Relative.get()) != nullptr, C.RelativeHandled) << int(C.Start);
+        EXPECT_EQ(Chart->QView_IAmQVClassHandler(LeftScale.get()) != nullptr, C.LeftTicks);
+        EXPECT_NE(Chart->QView_IAmQVClassHandler(TimeScale.get()), nullptr);
+    }
+    Axes->Right()->SetDrawTicks(false);
+    EXPECT_EQ(Chart->QView_IAmQVClassHandler(RightScale.get()), nullptr);
+    // the same settings mean nothing to an XY chart
+    EXPECT_EQ(AddChart(gdtXY)->QView_IAmQVClassHandler(TimeScale.get()), nullptr);
+}
+
+TEST_F(DiagramQuickViewTest, ATimeLineFillsItsTimeSettingsAndAppliesThemToItsAxes) {
+    TQClass_DrawQDChart* Chart = AddChart(gdtTimeLine);
+    TTestTimeLineChart* Axes = AddTimeLineAxes(Chart);
+    const TDateTime Start = EncodeDate(2024, 3, 10);
+    const TDateTime End = EncodeDate(2024, 5, 20);
+    Axes->Range()->SetStartAbsolute(Start);
+    Axes->Range()->SetEndAbsolute(End);
+    Axes->Range()->SetStartRelativeType(TTimeRange(2));
+    Axes->Range()->SetStartRelative(7);
+    Axes->Scale()->SetAnzahlHaupt(6);
+    Axes->Scale()->SetAnzahlTeil(3);
+
+    // filling: true, so that no further element is asked
+    auto Range = CreateRoot<TQClass_QVC_TimeLineAxisRange>();
+    EXPECT_TRUE(Chart->QView_PrepareConfigClass(Range.get()));
+    EXPECT_EQ(Range->StartAbsolute(), Start);
+    EXPECT_EQ(Range->EndAbsolute(), End);
+    auto Relative = CreateRoot<TQClass_QVC_TimeLineStartRelative>();
+    EXPECT_TRUE(Chart->QView_PrepareConfigClass(Relative.get()));
+    EXPECT_EQ(Relative->StartRelative(), 7);
+    auto Scale = CreateRoot<TQClass_QVC_TimeLineTimeAxisScale>();
+    EXPECT_TRUE(Chart->QView_PrepareConfigClass(Scale.get()));
+    EXPECT_EQ(Scale->MainTick(), 6);
+    EXPECT_EQ(Scale->HelpTick(), 3);
+    // the left axis parameter only with a formula on that axis
+    auto Left = CreateRoot<TQClass_QVC_TimeLineLeftAxisParam>();
+    EXPECT_FALSE(Chart->QView_PrepareConfigClass(Left.get()));
+    auto* Level =
+        Chart->QDChartParams()->TimeLineDrawSeries()->Series()->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    Level->DataSource()->SetFormula(QStringLiteral("$GW.LEVEL$"));
+    Axes->Left()->SetTitle(QStringLiteral("Level [m]"));
+    Axes->Left()->AxisParams()->SetDecimals(3);
+    EXPECT_TRUE(Chart->QView_PrepareConfigClass(Left.get()));
+    EXPECT_EQ(Left->Formula(), QStringLiteral("$GW.LEVEL$"));
+    EXPECT_EQ(Left->AxisLabel(), QStringLiteral("Level [m]"));
+    EXPECT_EQ(Left->Decimals(), 3);
+
+    // applying a relative start: relative from now, rounded
+    Relative->SetStartRelative(12);
+    Chart->QView_DoPropChange(Relative.get(), 0);
+    EXPECT_EQ(Axes->Range()->StartType(), TTisType::tiaxt_relativ);
+    EXPECT_EQ(Axes->Range()->StartRelative(), 12);
+    EXPECT_TRUE(Axes->Range()->StartRelativeRound());
+    EXPECT_EQ(Axes->Range()->EndType(), TTisType::tiaxt_now);
+    // the absolute range is no longer handled, and applying it anyway changes nothing
+    Range->SetStartAbsolute(Start + 1);
+    Chart->QView_DoPropChange(Range.get(), 0);
+    EXPECT_EQ(Axes->Range()->StartType(), TTisType::tiaxt_relativ);
+    // the left axis: formula of the series, values and title of the axis
+    Left->SetFormula(QStringLiteral("$GW.HEAD$"));
+    Left->SetAxisLabel(QStringLiteral("Head"));
+    Left->SetUserRange(true);
+    Left->SetUserBis(40);
+    Chart->QView_DoPropChange(Left.get(), 0);
+    EXPECT_EQ(Level->DataSource()->Formula(), QStringLiteral("$GW.HEAD$"));
+    EXPECT_EQ(Axes->Left()->Title(), QStringLiteral("Head"));
+    EXPECT_TRUE(Axes->Left()->AxisParams()->UserRange());
+    EXPECT_EQ(Axes->Left()->AxisParams()->UserBis(), 40);
+}
+
+TEST_F(DiagramQuickViewTest, TheWizardSetsTheLeftAxisAndTheTimeRangeAndShowsTheComputedScale) {
+    TQClass_DrawQDChart* Chart = AddChart(gdtTimeLine);
+    TTestTimeLineChart* Axes = AddTimeLineAxes(Chart);
+    TQClass_ValueAxisParams* Left = Axes->Left()->AxisParams();
+    Left->SetUserRange(true);
+    Left->SetUserVon(2);
+    Left->SetUserBis(8);
+    Left->StepValue = 0.5;
+    auto Config = CreateRoot<TQClass_QuarvoConfig>();
+    const ScopedValue<TQClass_QuarvoConfig*> Bind(QuarvoConfig, Config.get());
+    Config->GetConfigSpecialFunctions()->NetworkKolven = true;
+    auto Wizard = CreateRoot<TQClass_QVC_TimeLine_Wizzard>();
+    EXPECT_FALSE(Chart->QView_PrepareConfigClass(Wizard.get()));
+    EXPECT_TRUE(Wizard->YScale_UserRange());
+    EXPECT_EQ(Wizard->YScale_UserStart(), 2);
+    EXPECT_EQ(Wizard->YScale_UserEnd(), 8);
+    EXPECT_EQ(Wizard->YScale_StepValue(), 0.5);
+
+    Wizard->SetYScale_UserRange(false);
+    Wizard->SetYScale_StepValue(2.5);
+    Wizard->SetTimeScale_Auto(false);
+    Wizard->SetTimeScale_UserStart(EncodeDate(2023, 1, 1));
+    Wizard->SetTimeScale_UserEnd(EncodeDate(2024, 1, 1));
+    Chart->QView_DoPropChange(Wizard.get(), 0);
+    EXPECT_EQ(Left->Decimals(), 2);
+    EXPECT_TRUE(Left->UseAnzahlHaupt());
+    EXPECT_FALSE(Left->UserRange());
+    EXPECT_EQ(Left->Step(), 2.5);
+    EXPECT_EQ(Axes->Range()->StartType(), TTisType::tiaxt_absolut);
+    EXPECT_EQ(Axes->Range()->EndType(), TTisType::tiaxt_absolut);
+    EXPECT_EQ(Axes->Range()->StartAbsolute(), EncodeDate(2023, 1, 1));
+    EXPECT_EQ(Axes->Range()->EndAbsolute(), EncodeDate(2024, 1, 1));
+    // after the recalculation the wizard shows the axis as computed
+    EXPECT_EQ(Wizard->RT_YScaleVon, Left->GesamtMin);
+    EXPECT_EQ(Wizard->RT_YScaleBis, Left->FGesamtMax);
+    EXPECT_EQ(Wizard->RT_YScaleStep, Left->StepValue);
 }
 
 } // namespace

@@ -250,8 +250,8 @@ public:
 
     // ---- the property pages: parameter trees, selection lists, help ----
     void InitHelp() override;
-    // The time-line series, the single charts, the own chart of the statistic kinds and the extended Durov
-    // diagram, else the draw series.
+    // The time-line series, the own chart of the statistic kinds and the extended Durov diagram, else the draw
+    // series; none for single charts and the Stiff diagram until their settings classes exist.
     TQ_Quarvo* TreeViewUI_DefaultClass() const override;
     // Text 2715.
     QString TabList_GetInfoHint(int PropID) const override;

@@ -243,8 +243,8 @@ TQ_Quarvo* TQClass_DrawQDChart::TreeViewUI_DefaultClass() const {
         return Chart->DurovN();
     case gdtSingleCharts:
     case gdtStiff:
-        // Their settings come with their own classes; until then the chart parameters are shown.
-        return const_cast<TQClass_QDChartParams*>(Params);
+        // Their settings come with their own classes; until then nothing is selected first.
+        return nullptr;
     default:
         return Params->DrawSeries() ? Params->DrawSeries()->Series() : nullptr;
     }
