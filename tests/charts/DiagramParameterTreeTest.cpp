@@ -1,11 +1,13 @@
 // What the property pages get from a diagram element while one of its parts is edited: the parameter tree of
 // the frame's object (shown in a tree list), the fixed entries of selection lists, the hint without an object,
 // the part to select first and the help ids.
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "charts/ChartSiteFrame.h"
 #include "charts/FakeChartLoader.h"
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
@@ -15,10 +17,14 @@
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "core/TQClass_QuarvoTree.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
 #include "objects/SiteObjectFixture.h"
+#include "platform/Exceptions.h"
 #include "platform/StringList.h"
+#include "primitives/TQClass_PolyPoints.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Selectors.h"
@@ -185,6 +191,18 @@ TEST_F(DiagramParameterTreeTest, ARenamedFrameQueryReachesTimeLineAndChartSeries
     EXPECT_EQ(Serie->DataSource()->QueryName(), QStringLiteral("-> Heads"));
     EXPECT_EQ(Other->DataSource()->QueryName(), QStringLiteral("-> Samples"));
     EXPECT_EQ(Names.Count(), 3);
+}
+
+TEST_F(DiagramParameterTreeTest, AChangedSignTableReachesTheDesignAreasAndIsLoaded) {
+    auto* Area = Chart->QDChartParams()->ChartDesign()->UserPolyLines()->AddClassToCollection<TQClass_UserPolyLine>();
+    Chart->LoadSgnSymTabs(QString()); // an area without table loads nothing
+    try {
+        Chart->LoadSgnSymTabs(QStringLiteral("NOSUCHTABLE"));
+        FAIL() << "a missing sign table was not reported";
+    } catch (const EQuarvoError& E) {
+        EXPECT_TRUE(E.Message.contains(QStringLiteral("NOSUCHTABLE"))) << E.Message.toStdString();
+    }
+    EXPECT_EQ(Area->SignOutLine()->Sign()->SignDefs()->SignTab(), QStringLiteral("NOSUCHTABLE"));
 }
 
 } // namespace

@@ -259,6 +259,8 @@ public:
     // The parameters of the frame's first object that the edited part may use; the hint is text 2715 and the
     // tree stays as it is without a frame object. Always true.
     bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // The element's own sign table, then those of the design areas (changed to ChangeQUARDEF when given).
+    void LoadSgnSymTabs(const QString& ChangeQUARDEF) override;
     // First the time-line series, then the chart series.
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList& List) override;
 

@@ -6,6 +6,7 @@
 #include "charts/kinds/QDChartClassNumbers.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
@@ -23,8 +24,11 @@
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "definitions/QuarvoRuntimeCalculatedParams.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "definitions/TSGN_SgnReg.h"
+#include "document/TQClass_QLLink.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DiagParams.h"
 #include "elements/TQClass_ReportDataSource.h"
@@ -34,6 +38,7 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "runtime/Q3_TCIdentifiers.h"
 #include "tables/TQClass_Selectors.h"
@@ -481,8 +486,10 @@ bool TQClass_DrawQDChart::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, 
         PORTAL_AddPortalInformation(Tree, 1);
         break;
     case edited::QLGetPortalReport:
-        // The report names of a report link come with the link classes of the portal.
-        if (PropID == 1) PORTAL_AddPortalInformation(Tree, 2);
+        if (PropID == 1)
+            PORTAL_AddPortalInformation(Tree, 2);
+        else if (const auto* Report = dynamic_cast<const TQClass_QLGetPortalReport*>(PropQuarvo))
+            Report->AddReportNames(Tree);
         break;
     case edited::QLQuery:
         PORTAL_AddLayoutQueryNames(nullptr, Tree);
@@ -498,6 +505,25 @@ bool TQClass_DrawQDChart::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, 
         break;
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Sign tables
+
+void TQClass_DrawQDChart::LoadSgnSymTabs(const QString& ChangeQUARDEF) {
+    inherited::LoadSgnSymTabs(ChangeQUARDEF);
+    // The chart design's areas fill with signs of their own table.
+    const TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_QDChartDesign* Design = Params ? Params->ChartDesign() : nullptr;
+    const TQClass_UserPolyLines* Areas = Design ? Design->UserPolyLines() : nullptr;
+    for (int i = 0; Areas && i < Areas->Count(); ++i) {
+        const TQClass_UserPolyLine* Area = Areas->Area(i);
+        TQClass_GraphicSign* Sign = Area && Area->SignOutLine() ? Area->SignOutLine()->Sign() : nullptr;
+        if (!Sign || !Sign->SignDefs()) continue;
+        if (!ChangeQUARDEF.isEmpty()) Sign->SignDefs()->SetSignTab(ChangeQUARDEF);
+        // An area without a table of its own has nothing to load.
+        if (!Sign->SignDefs()->SignTab().isEmpty()) LoadSignLib(Sign->SignDefs()->SignTab(), false);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
