@@ -744,7 +744,8 @@ public:
     virtual void LEGEND_FinalCalculation() {}
     TQClass_LegendItems* LEGEND_GetItems() override { return nullptr; }
     virtual void LEGEND_AddItems(int ItemTypes, TQClass_LegendItems* DestinationItems) {}
-    virtual void CalculateLegend(int SerieNr, TQ_Quarvo* SONPics) {}
+    // A diagram computes the legend colours of a data sequence's pictures (a TSVO_DataSeqPics) from its serie.
+    virtual void CalculateLegend(int SerieNr, TObject* SONPics) {}
     // Clears the attribute record, when the element has one.
     virtual void ATTRIBUTES_Clear();
     virtual int ATTRIBUTES_GetType() const { return 0; }

@@ -15,7 +15,10 @@
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "platform/ScopedValue.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -58,12 +61,18 @@ inline QUARVO_CLASS_IMPL(TTestChartSFrame)
                              public IQuarvoChartDataLoader {
 public:
     std::vector<TQClass_LoadedQuarvoObject*> Asked;
+    // The legend texts of a serie are its macros as written: the fake knows no object data to put in.
+    static void ExpandLegend(TQClass_LegendMacros* ALegend) {
+        for (int i = 0; ALegend && i < ALegend->Count(); ++i)
+            if (TQClass_LegendMacro* Macro = ALegend->LegendMacro(i)) Macro->LegendText = Macro->Macro();
+    }
     std::function<void(int ACall)> AfterCall;
     TQClass_MeasurementDescription* GetMeasurementDescription() override { return nullptr; }
     void LoadDataGraphic(const TStringList&, const TStringList&, const QString&, int, const QString&) override {}
     void MakeTriangleSerie(const TQChartLoaderSource& S, const QString&, const QString&, const QString&, const QString&,
-                           const QString&, TQClass_LegendMacros*, TQClass_Table* R) override {
+                           const QString&, TQClass_LegendMacros* ALegend, TQClass_Table* R) override {
         Asked.push_back(S.Object);
+        ExpandLegend(ALegend);
         TQClass_Record* Row = R->AppendRecord();
         Row->SetValue(0, QStringLiteral("0.5"));
         Row->SetValue(1, QStringLiteral("0.25"));
@@ -73,8 +82,9 @@ public:
     std::function<void(int ACall, TQClass_Table* AResult)> FillXY;
     int XYCalls = 0;
     void MakeXYSerie(const TQChartLoaderSource&, const QString&, bool, bool, TQClass_QDChartAxis*, TQClass_QDChartAxis*,
-                     const QString&, const QString&, const QString&, const QString&, TQClass_LegendMacros*,
+                     const QString&, const QString&, const QString&, const QString&, TQClass_LegendMacros* ALegend,
                      TQClass_Table* R) override {
+        ExpandLegend(ALegend);
         if (FillXY) FillXY(XYCalls, R);
         ++XYCalls;
     }
@@ -104,9 +114,10 @@ public:
     std::vector<std::pair<QString, int>> TimeLineCalls;
     void CalcDataTimeLine(TQClass_LoadedQuarvoObject*, const QString&, TQClass_QQSingleQuery*, const QString&, int,
                           const QString& AINVID, const TStringList&, TQClass_PreSelection*, bool, double, double,
-                          const QString&, const QString&, TQClass_LegendMacros*, TQ_Quarvo*, TQClass_Table* AResult,
-                          int AOptions) override {
+                          const QString&, const QString&, TQClass_LegendMacros* ALegend, TQ_Quarvo*,
+                          TQClass_Table* AResult, int AOptions) override {
         TimeLineCalls.emplace_back(AINVID, AOptions);
+        ExpandLegend(ALegend);
         for (const TTimeLinePoint& P : TimeLinePoints) {
             TQClass_Record* Row = AResult->AppendRecord();
             Row->SetValue(0, QString::number(P.Time, 'g', 15));
@@ -132,6 +143,20 @@ public:
         if (XOK && YOK) X = RX, Y = RY;
     }
     TQClass_GrainMain* GetGrainMain(TQClass_LoadedQuarvoObject*) override { return nullptr; }
+};
+
+// A fake loader that the frames' measurement data reach while it lives; one at a time.
+class TBoundFakeChartLoader : public TFakeChartLoader {
+public:
+    TBoundFakeChartLoader() { Current = this; }
+    ~TBoundFakeChartLoader() { Current = nullptr; }
+
+private:
+    static inline TBoundFakeChartLoader* Current = nullptr;
+    ScopedValue<TMesDataLoaderOf> FBound{MesDataLoaderOf,
+                                         [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
+                                             return AMesData == LoaderToken() ? Current : nullptr;
+                                         }};
 };
 
 // A ternary chart of three formulas in the element list, with one serie for each frame index given.

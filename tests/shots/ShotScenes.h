@@ -243,6 +243,8 @@ QImage ChartHistogramScene(TShotSession& Session);
 QImage ChartBoxplotScene(TShotSession& Session);
 QImage ChartSchoellerScene(TShotSession& Session);
 QImage ChartDurov2020Scene(TShotSession& Session);
+// ChartLegendScenes.cpp
+QImage ChartLegendScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

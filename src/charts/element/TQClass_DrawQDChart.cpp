@@ -13,12 +13,12 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
-#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DiagParams.h"
@@ -121,6 +121,7 @@ void TQClass_DrawQDChart::ClearElementPictures() {
         if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) Boxplot->ClearElementPictures();
     }
     if (TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams())) TimeLines->ClearPictures();
+    LEGEND_FinalCalculation();
 }
 
 TQClass_QDChartDataSource* TQClass_DrawQDChart::OwnDataSource() const {
@@ -262,8 +263,7 @@ void TQClass_DrawQDChart::CreateElementPictures() {
 
 void TQClass_DrawQDChart::FinalCalculations() {
     TQClass_QDChart* Chart = QDChart();
-    if (!Chart) return;
-    switch (Chart->GetChartType()) {
+    switch (Chart ? Chart->GetChartType() : gdtUnknown) {
     case gdtXY:
         if (TQClass_QDChartXY* XY = Chart->XYChart(); XY && XY->XAxis() && XY->YAxis())
             FinalChartCalculation(XY->XAxis()->AxisParams(), XY->YAxis()->AxisParams());
@@ -285,6 +285,8 @@ void TQClass_DrawQDChart::FinalCalculations() {
     default:
         break;
     }
+    // The legend follows every calculation, whatever the kind.
+    LEGEND_FinalCalculation();
 }
 
 void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int AObjectIndex,

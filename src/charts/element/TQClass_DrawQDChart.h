@@ -11,6 +11,7 @@
 
 #include "base/Q3_TC.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_LegendItems.h"
 #include "logs/TQClass_ValueAxisParams.h"
 
 #include <memory>
@@ -18,6 +19,20 @@
 namespace quarvo {
 
 class IQuarvoChartDataLoader;
+class TQClass_CurveVisualResult;
+class TQClass_LegendMacros;
+class TQClass_QDTimeLineSpecial;
+class TQClass_QuarvoObject;
+class TQClass_QVC_AxisScale;
+class TQClass_QVC_TimeLineAxisRange;
+class TQClass_QVC_TimeLineStartRelative;
+class TQClass_QVC_TimeLineTimeAxisScale;
+class TQClass_QVC_TimeLine_Wizzard;
+class TQClass_QVC_XAxisParam;
+class TQClass_QVC_XAxisRange;
+class TQClass_QVC_XAxisScale;
+class TQClass_QVC_YAxisParam;
+class TQClass_QVC_YAxisRange;
 class TQClass_DataSeqSymbol;
 class TQClass_Font;
 class TQClass_Line;
@@ -41,6 +56,7 @@ class TQClass_DrawQDChart : public TQClass_GraphicElementar {
     QUARVO_CLASS(TQClass_DrawQDChart, TQClass_GraphicElementar)
 public:
     static constexpr quint16 ClassNumber = 241;
+    ~TQClass_DrawQDChart() override;
 
     // ---- run-time margins in page units, valid after CalcDraw ----
     qint32 FChartXOffset = 20;
@@ -192,7 +208,73 @@ public:
                             const TQClass_DataSeqSymbol* ASymbol, const TQClass_QDChartPointLabel* APointLabel,
                             const TQL_DrawOptions& ADrawOpt, bool ADrawSymbol);
 
+    // ---- legend and data sequences ----
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    // Rebuilds the legend entries from the calculated series, by kind.
+    void LEGEND_FinalCalculation() override;
+    TQClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
+    // Single charts name the page drawn in their legend texts.
+    bool INFO_NeedLegendReCalc() override;
+    void CheckLegendCalcDraw() override;
+    // Fills the design texts named "%LEG:S=<serie>,L=<line>" (any case, both counted from 1) that ask for serie
+    // ASerieNr with that legend line of ALegendMacros.
+    void CalcUserTextsLegends(int ASerieNr, const TQClass_LegendMacros* ALegendMacros);
+    // The legend colours of a linked data sequence's pictures (a TSVO_DataSeqPics) from draw serie ASerieIndex
+    // (from 0); only for a data-sequence XY chart.
+    void CalculateLegend(int ASerieIndex, TObject* SONPics) override;
+    // Clears and refills the object's data-sequence table named after this element from the first draw serie and
+    // the design areas; false, with the object untouched, for any other chart.
+    bool CalculateDataSequence(TQClass_QuarvoObject& AQuarvoObject) override;
+
+    // ---- the quick view ----
+    // This element for a quick-view setting that fits the chart's kind; none for any other.
+    TQClass_GraphicElementar* QView_IAmQVClassHandler(TQ_Quarvo* Config) override;
+    // Fills the setting from the chart (and writes the same values back); true only for the time-line settings
+    // that no further element needs to fill.
+    bool QView_PrepareConfigClass(TQ_Quarvo* Config) override;
+    // Applies a handled setting to the chart and recalculates the element; other settings change nothing.
+    void QView_DoPropChange(TQ_Quarvo* Config, int TheAction) override;
+    bool QView_HasQVSelectors(TStringList& List) override;
+    bool QView_SelectorParamChange(const QString& SelectorName, const QString& SelectorParam) override;
+    void QView_AssignTimeLineAxisRange(const TQClass_QVC_TimeLineAxisRange& AConfig);
+    void QView_AssignTimeLineTimeAxisScale(const TQClass_QVC_TimeLineTimeAxisScale& AConfig);
+    void QView_AssignTimeLineStartRelative(const TQClass_QVC_TimeLineStartRelative& AConfig);
+    void QView_AssignXAxisParam(const TQClass_QVC_XAxisParam& AConfig);
+    void QView_AssignYAxisParam(const TQClass_QVC_YAxisParam& AConfig);
+    void QView_AssignXAxisRange(const TQClass_QVC_XAxisRange& AConfig);
+    void QView_AssignYAxisRange(const TQClass_QVC_YAxisRange& AConfig, TQClass_ValueAxisParams& AAxisParams);
+    void QView_AssignXAxisScale(const TQClass_QVC_XAxisScale& AConfig);
+    void QView_AssignYAxisScale(const TQClass_QVC_AxisScale& AConfig, TQClass_ValueAxisParams& AAxisParams);
+    void QView_AssignTimeLine_Wizzard(const TQClass_QVC_TimeLine_Wizzard& AConfig);
+
+    // ---- the property pages: parameter trees, selection lists, help ----
+    void InitHelp() override;
+    // The time-line series, the own chart of the statistic kinds and the extended Durov diagram, else the draw
+    // series; none for single charts and the Stiff diagram until their settings classes exist.
+    TQ_Quarvo* TreeViewUI_DefaultClass() const override;
+    // Text 2715.
+    QString TabList_GetInfoHint(int PropID) const override;
+    void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
+    // The parameters of the frame's first object that the edited part may use; the hint is text 2715 and the
+    // tree stays as it is without a frame object. Always true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // The element's own sign table, then those of the design areas (changed to ChangeQUARDEF when given).
+    void LoadSgnSymTabs(const QString& ChangeQUARDEF) override;
+    // First the time-line series, then the chart series.
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList& List) override;
+
 private:
+    // The quick-view selectors of the series (with a list all of them, without one the first answers).
+    bool HasQVSelectors(TStringList* AList) const;
+    void PrepareTimeLineWizzard(TQClass_QVC_TimeLine_Wizzard& AWizzard);
+    void ApplyTimeLineWizzard(TQClass_QVC_TimeLine_Wizzard& AWizzard);
+    void AddCalculatedLineLegendItem(const TQClass_QDTimeLineSpecial* ALine, const TQClass_LegendMacros* AMacros);
+    void AddCurveVisualResultLegendItem(const TQClass_CurveVisualResult* AResult, const TQClass_LegendMacros* AMacros);
+    void AddTimeLineLegendItems();
+    void AddDrawSeriesLegendItems(TCTO_DiagrammTyp AKind);
+    std::unique_ptr<TQClass_LegendItems> FLegendItems;
+
     // The loader and the unit system of one calculation.
     struct TChartCalcContext {
         IQuarvoChartDataLoader* Loader;
