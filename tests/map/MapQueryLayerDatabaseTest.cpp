@@ -11,7 +11,9 @@
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
+#include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQueryDefs.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
@@ -180,6 +182,70 @@ TEST_P(MapQueryLayerDatabaseTest, AGroupShowsTheRegisterRowsOfItsObjectsInOrder)
     EXPECT_NEAR(shapes->GetShape(1)->Centroid().x(), 3480003, 0.001);
     EXPECT_NEAR(shapes->GetShape(2)->Centroid().x(), 3480001, 0.001);
     EXPECT_EQ(layer->GetObjIDFieldname().toUpper(), QStringLiteral("INVID"));
+}
+
+TEST_P(MapQueryLayerDatabaseTest, ParametersComeFromTheCallerOrEndTheBuild) {
+    auto map = NewMap();
+    TQClass_VYRA_LayerQuery* layer = AddLayer(*map, true);
+    Render(*map);
+    TQClass_QQSingleQuery& single = *layer->QQQuery()->FirstSingleQuery();
+    single.Where()->Or(0)->AddAnd(Points + QStringLiteral(".LOCID"), QStringLiteral(">=:?"), true);
+    // nobody answers the question for the value
+    map->RefreshLayer(layer, false);
+    EXPECT_EQ(layer->ErrorStack(), QStringList({QStringLiteral("The layer Boreholes could not be created."),
+                                                QStringLiteral("Not all parameters for the query were defined.")}));
+    EXPECT_FALSE(map->RefreshLayer(layer, true));
+
+    TStringList values;
+    values.Add(QStringLiteral("LOCID=2"));
+    layer->ExternalQueryParams = &values;
+    map->RefreshLayer(layer, false);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 2);
+
+    const TQClass_QueryParameterInfos* infos = layer->GetQueryParameterInfos();
+    ASSERT_NE(infos, nullptr);
+    ASSERT_EQ(infos->Count(), 1);
+    EXPECT_EQ(infos->GetObjectAs<TQClass_QueryParameterInfo>(0)->Name().toUpper(),
+              (Points + QStringLiteral(".LOCID")).toUpper());
+
+    // the export names the parameters and the favoured layouts the query has
+    layer->SingleObjectLayouts()->AddClassToCollection<TQClass_FavouredLayout>()->SetFavLayoutFile(
+        QStringLiteral("Boreholes.qll"));
+    TStringList names;
+    layer->GetJSONExportPropertyNames(names);
+    EXPECT_GE(names.IndexOf(QStringLiteral("SingleObjectLayouts")), 0);
+    EXPECT_LT(names.IndexOf(QStringLiteral("MultiObjectLayouts")), 0);
+    EXPECT_GE(names.IndexOf(QStringLiteral("QueryParameterInfos")), 0);
+    const QString exported = layer->SaveToJSONExportString();
+    for (const char* name : {"\"SingleObjectLayouts\"", "\"QueryParameterInfos\"", "\"DisplayName\""})
+        EXPECT_TRUE(exported.contains(QLatin1String(name))) << name << exported.toStdString();
+    EXPECT_FALSE(exported.contains(QLatin1String("MultiObjectLayouts")));
+
+    // without its map the layer has no parameter list
+    auto alone = CreateRoot<TQClass_VYRA_LayerQuery>();
+    alone->QQQuery()->AssignClass(layer->QQQuery());
+    EXPECT_EQ(alone->GetQueryParameterInfos(), nullptr);
+}
+
+TEST_P(MapQueryLayerDatabaseTest, ASequenceChecksTheParametersOfItsQueries) {
+    auto map = NewMap();
+    TQClass_VYRA_LayerQuery* layer = AddLayer(*map, true);
+    Render(*map);
+    TQClass_QQQueries& queries = *layer->QQQuery()->Queries();
+    queries.SetExecuteSequence(true);
+    TQClass_QQSingleQuery& step = *queries.SequenceQueries()->AddSingleQuery();
+    step.AssignClass(queries.SingleQueries()->SingleQuery(0));
+    TQClass_QQAnd* open = step.Where()->Or(0)->AddAnd(Points + QStringLiteral(".LOCID"), QStringLiteral("=:?"), true);
+    // the first single query alone would pass, the sequence's open parameter does not
+    map->RefreshLayer(layer, false);
+    EXPECT_EQ(layer->ErrorStack(), QStringList({QStringLiteral("The layer Boreholes could not be created."),
+                                                QStringLiteral("Not all parameters for the query were defined.")}));
+    // with the value in place the sequence passes
+    open->SetLastParamValue(QStringLiteral("1"));
+    map->RefreshLayer(layer, false);
+    EXPECT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
 }
 
 QUARVO_INSTANTIATE_DATABASES(MapQueryLayerDatabaseTest);
