@@ -81,7 +81,8 @@ TEST_P(MapSiteEndToEnd, AnObjectTypeWithMapGeometryJoinsItsLocationTable) {
     query->AssignClass(layer->QQQuery());
     TQClass_QQSingleQuery& single = *query->FirstSingleQuery();
     const QString T = single.Tables()->Table(0)->TableName();
-    const QString L = Database().SQL_GetTableName(QStringLiteral("LOC_GEOMETRY"));
+    // named as the builder's own tables are, without the schema, which the builder puts before every table
+    const QString L = QStringLiteral("QUARVO_LOC_GEOMETRY");
     ASSERT_TRUE(layer->AddGeometryJoin(*query, single));
     EXPECT_EQ(single.TemplateDef()->TemplateJoin()->From(), T + " INNER JOIN " + L + " ON (" + T + ".LOCID = " + L +
                                                                 ".LOCID) AND (" + T + ".PRJ_ID = " + L + ".PRJ_ID)");

@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
 #include "database/QDO_SQLClause.h"
+#include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
@@ -375,9 +376,10 @@ bool TQClass_VYRA_LayerQuery::AddGeometryJoin(const TQClass_QQQuery& AQuery, TQC
     TQClass_QQTables* tables = ASingle.Tables();
     if (!structure || !tables || tables->Count() != 1) return false;
     const QString T = tables->Table(0)->TableName();
-    // Both names come from the schema, never from outside input; the check refuses any other text.
-    const QString L =
-        QDO_SQLTableName(database->SQL_GetTableName(QStringLiteral("LOC_") + structure->StructureDescriptor()));
+    // Both names come from the schema, never from outside input; the check refuses any other text. Like T, L is
+    // named without the schema: the builder puts the owner before every table of the template.
+    const QString L = QDO_SQLTableName(
+        database->Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_") + structure->StructureDescriptor()));
     tables->AddTable(L);
     ASingle.TemplateDef()->TemplateJoin()->SetFrom(T + QStringLiteral(" INNER JOIN ") + L + QStringLiteral(" ON ") +
                                                    QStringLiteral("(") + T + QStringLiteral(".LOCID = ") + L +
