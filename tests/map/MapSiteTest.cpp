@@ -63,6 +63,29 @@ TEST_P(MapSiteEndToEnd, TheBoreholeQueryShowsTheBoreholesInTheMapsSystem) {
     EXPECT_EQ(shapes->FieldCount(), fields);
 }
 
+TEST_P(MapSiteEndToEnd, TheRendererDrawsAMarkerAndALabelAtEveryBorehole) {
+    // the map of the shots, there over the demo project's boreholes
+    const auto map = NodeQueryMap(Query(), Database(), 25832, View);
+    ASSERT_EQ(map->LayerCount(), 1);
+    const auto* layer = dynamic_cast<TQClass_VYRA_LayerQuery*>(map->GetLayer(0));
+    TGIS_LayerVector* shapes = layer->TatukVectorLayer();
+    ASSERT_NE(shapes, nullptr);
+    ASSERT_EQ(shapes->ShapeCount(), 3);
+    const QImage picture = View->Bitmap();
+    const QImage unlabelled = [&] {
+        shapes->Params().SetValue(QLatin1String(TGIS_ParamsList::LabelField), QString());
+        return View->Bitmap();
+    }();
+    for (qint64 id = 1; id <= 3; ++id) {
+        const QPoint at = View->MapToScreen(shapes->GetShape(id)->Centroid()).toPoint();
+        ASSERT_TRUE(picture.rect().contains(at)) << id;
+        EXPECT_EQ(picture.pixelColor(at), QColor(0x33, 0x66, 0xCC)) << id;
+        // the name beside the marker
+        const QRect beside = QRect(at, QSize(60, 30)).translated(-30, -30).intersected(picture.rect());
+        EXPECT_NE(picture.copy(beside), unlabelled.copy(beside)) << id;
+    }
+}
+
 TEST_P(MapSiteEndToEnd, AnObjectTypeWithMapGeometryJoinsItsLocationTable) {
     auto map = SiteMap(31467);
     TQOMDB_ObjectQuery& node = Query(QLatin1String(SiteObjectFixture::ObjectType));

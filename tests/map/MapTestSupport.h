@@ -67,8 +67,20 @@ inline std::unique_ptr<TQClass_Table> BoreholeRows() {
     return table;
 }
 
+// Labels the query layer's shapes with the field and shows them in the viewer over the layer's extent widened by a
+// tenth on each side.
+inline void ShowQueryLayer(TQClass_VYRA_LayerQuery& ALayer, IGIS_Viewer& AViewer, const QString& ALabelField) {
+    TGIS_LayerVector* shapes = ALayer.TatukVectorLayer();
+    if (!shapes) return;
+    shapes->Params().SetValue(QLatin1String(TGIS_ParamsList::LabelField), ALabelField);
+    TGIS_Extent extent = shapes->Extent();
+    const double dx = (extent.XMax - extent.XMin) / 10;
+    const double dy = (extent.YMax - extent.YMin) / 10;
+    AViewer.SetVisibleExtent({extent.XMin - dx, extent.YMin - dy, extent.XMax + dx, extent.YMax + dy});
+}
+
 // A map in that system whose one query layer "Boreholes" shows the table in the map's system, labelled with NAME,
-// drawn into the viewer (400 × 300) over the layer's extent widened by a tenth on each side.
+// drawn into the viewer (400 × 300).
 inline std::unique_ptr<TQClass_VYRA_Map> BoreholeQueryMap(TQClass_Table& ARows, quint32 AEPSG,
                                                           const std::shared_ptr<IGIS_Viewer>& AViewer) {
     auto map = CreateRoot<TQClass_VYRA_Map>();
@@ -78,13 +90,27 @@ inline std::unique_ptr<TQClass_VYRA_Map> BoreholeQueryMap(TQClass_Table& ARows, 
     layer->ForeignTable = &ARows;
     AViewer->SetSize(QSize(400, 300));
     map->RenderMap(AViewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
-    if (TGIS_LayerVector* shapes = layer->TatukVectorLayer()) {
-        shapes->Params().SetValue(QLatin1String(TGIS_ParamsList::LabelField), QStringLiteral("NAME"));
-        TGIS_Extent extent = shapes->Extent();
-        const double dx = (extent.XMax - extent.XMin) / 10;
-        const double dy = (extent.YMax - extent.YMin) / 10;
-        AViewer->SetVisibleExtent({extent.XMin - dx, extent.YMin - dy, extent.XMax + dx, extent.YMax + dy});
-    }
+    ShowQueryLayer(*layer, *AViewer, QStringLiteral("NAME"));
+    return map;
+}
+
+// A map of the database in that system with the query of the object-manager node as its layer, labelled with the
+// objects' long names, drawn into the viewer (400 × 300). The layer is the map's first; a layer the map refused
+// leaves the map without one.
+inline std::unique_ptr<TQClass_VYRA_Map> NodeQueryMap(TQOM_Elementar& ANode, TQClass_Database& ADatabase, quint32 AEPSG,
+                                                      const std::shared_ptr<IGIS_Viewer>& AViewer) {
+    auto map = CreateRoot<TQClass_VYRA_Map>();
+    map->CurrentDB = &ADatabase;
+    map->MapSettings()->SetEPSGCode(AEPSG);
+    AViewer->SetSize(QSize(400, 300));
+    map->RenderMap(AViewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    TQClass_VYRA_LayerQuery* layer = map->PrepareQuarvoQueryLayerFromQOMNode(&ANode);
+    if (TGIS_LayerVector* shapes = layer ? layer->TatukVectorLayer() : nullptr)
+        for (int i = 0; i < shapes->FieldCount(); ++i)
+            if (shapes->FieldInfo(i).Name.toUpper().endsWith(QStringLiteral("LONGNAME"))) {
+                ShowQueryLayer(*layer, *AViewer, shapes->FieldInfo(i).Name);
+                break;
+            }
     return map;
 }
 
@@ -164,7 +190,6 @@ protected:
         auto map = CreateRoot<TQClass_VYRA_Map>();
         map->CurrentDB = &Database();
         map->MapSettings()->SetEPSGCode(AEPSG);
-        View = std::make_shared<TGIS_ViewerBmp>();
         View->SetSize(QSize(400, 300));
         map->RenderMap(View, nullptr, TVYRA_LoadMode::UseCompleteLoading);
         return map;
@@ -172,7 +197,7 @@ protected:
 
     // The object number of "TB 1".
     int TestBore = 0;
-    std::shared_ptr<TGIS_ViewerBmp> View;
+    std::shared_ptr<TGIS_ViewerBmp> View = std::make_shared<TGIS_ViewerBmp>();
 };
 
 } // namespace quarvo::test
