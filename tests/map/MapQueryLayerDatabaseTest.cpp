@@ -150,6 +150,30 @@ TEST_P(MapQueryLayerDatabaseTest, AStoredLayerWithoutObjectIdFieldKeepsAPlacehol
     EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 0);
 }
 
+TEST_P(MapQueryLayerDatabaseTest, AQueryThatFailsWhileRunningRaisesForANewLayerAndIsCollectedForAStoredOne) {
+    // a template over a table the database does not have
+    const QString missing = QStringLiteral("QUARVO_LOC_MAPNONE");
+    auto map = NewMap();
+    auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuery>();
+    layer->LayerBasic()->SetDisplayName(QStringLiteral("Boreholes"));
+    FillBoreholeQuery(*layer->QQQuery(), missing);
+    EXPECT_THROW(Render(*map), std::exception);
+
+    TQuarvoStream stream;
+    map->SaveQuarvoClassToStream(stream);
+    auto stored = NewMap();
+    stream.seek(0);
+    stored->LoadQuarvoClassFromStream(stream);
+    stored->CurrentDB = Database.get();
+    Render(*stored);
+    ASSERT_EQ(stored->LayerCount(), 1);
+    const QStringList errors = stored->GetLayer(0)->ErrorStack();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("The layer Boreholes could not be created.\r\n\r\n")))
+        << errors.first().toStdString();
+    ASSERT_NE(stored->GetLayer(0)->TatukLayer(), nullptr);
+}
+
 TEST_P(MapQueryLayerDatabaseTest, AGroupShowsTheRegisterRowsOfItsObjectsInOrder) {
     TQDO_DF_TabDef def;
     AddEntry(def, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
