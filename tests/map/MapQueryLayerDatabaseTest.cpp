@@ -18,6 +18,9 @@
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +249,18 @@ TEST_P(MapQueryLayerDatabaseTest, ParametersComeFromTheCallerOrEndTheBuild) {
     for (const char* name : {"\"SingleObjectLayouts\"", "\"QueryParameterInfos\"", "\"DisplayName\""})
         EXPECT_TRUE(exported.contains(QLatin1String(name))) << name << exported.toStdString();
     EXPECT_FALSE(exported.contains(QLatin1String("MultiObjectLayouts")));
+
+    // before a refresh the user is asked also when the value is there
+    layer->ExternalQueryParams = nullptr;
+    single.Where()->Or(0)->Ands()->And(1)->SetLastParamValue(QStringLiteral("3"));
+    int asked = 0;
+    QuarvoUIBridge().UIOnInputQueryParams = [&](TQ_Quarvo*, TQ_Quarvo*) { return ++asked > 0; };
+    const auto unbind = qScopeGuard([] { QuarvoUIBridge().UIOnInputQueryParams = nullptr; });
+    EXPECT_TRUE(map->RefreshLayer(layer, true));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(layer->QQQuery()->GetNewParams);
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 1);
 
     // without its map the layer has no parameter list
     auto alone = CreateRoot<TQClass_VYRA_LayerQuery>();

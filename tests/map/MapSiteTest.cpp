@@ -41,8 +41,15 @@ TEST_P(MapSiteEndToEnd, TheBoreholeQueryShowsTheBoreholesInTheMapsSystem) {
         ids << shape->GetField(idField).toString();
         EXPECT_FALSE(ids.last().isEmpty()) << i;
     }
-    for (int i = 0; i < shapes->FieldCount(); ++i)
+    // the other columns are the shapes' fields
+    QString nameField;
+    for (int i = 0; i < shapes->FieldCount(); ++i) {
         EXPECT_FALSE(shapes->FieldInfo(i).Name.contains(QStringLiteral("GEOWKT"), Qt::CaseInsensitive));
+        if (shapes->FieldInfo(i).Name.toUpper().endsWith(QStringLiteral("LONGNAME")))
+            nameField = shapes->FieldInfo(i).Name;
+    }
+    ASSERT_FALSE(nameField.isEmpty());
+    EXPECT_EQ(shapes->GetShape(2)->GetField(nameField).toString(), QStringLiteral("BH 2"));
 
     View->SetVisibleExtent(shapes->Extent());
     map->MouseDownMapPoint = expected[0];
