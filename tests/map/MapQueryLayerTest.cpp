@@ -12,7 +12,10 @@
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "platform/DateTime.h"
+#include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -308,6 +311,21 @@ TEST_F(MapQueryLayerTest, AFlashDrawsTheFoundShapeInTheFlashColourUntilItEnds) {
     EXPECT_EQ(colourAt(1), marker);
     EXPECT_FALSE(layer->FlashObject(QStringLiteral("PRJ001:9")));
     EXPECT_FALSE(viewer->IsFlashing());
+}
+
+TEST_F(MapQueryLayerTest, TheTreeNodeShowsTheQuickSearchTheLayerConfigurationAndTheFavouredLayouts) {
+    TQClass_VYRA_LayerQuery* layer = TableLayer(31467);
+    TQuarvoTreeView tree;
+    layer->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+    std::vector<TObject*> children;
+    const TQuarvoTreeNode* node = tree.SearchNodeByData(layer, false);
+    for (int i = 0; node && i < node->Count(); ++i) children.push_back(node->Items(i)->Data());
+    TQClass_QQQuery& query = *layer->QQQuery();
+    std::vector<TObject*> expected{layer->LayerBasic()->QuickSearchParams()};
+    if (query.VYRA_LayerConfig()) expected.push_back(query.VYRA_LayerConfig());
+    expected.push_back(query.FavouredQueryLayouts());
+    EXPECT_EQ(children, expected);
+    layer->TreeViewUI_RemoveClass();
 }
 
 TEST_F(MapQueryLayerTest, WebExportLeavesTheShownLayerAsItWas) {

@@ -549,6 +549,14 @@ TQClass_QueryParameterInfos* TQClass_VYRA_LayerQuery::GetQueryParameterInfos() c
     return FQueryParameterInfos.get();
 }
 
+void TQClass_VYRA_LayerQuery::TreeViewUI_CreateChildNodes() {
+    inherited::TreeViewUI_CreateChildNodes();
+    TQClass_QQQuery* query = QQQuery();
+    if (!query) return;
+    TreeViewUI_AddChildClass(LayerConfigOf(query));
+    TreeViewUI_AddChildClass(query->FavouredQueryLayouts());
+}
+
 void TQClass_VYRA_LayerQuery::GetJSONExportPropertyNames(TStringList& AList) const {
     inherited::GetJSONExportPropertyNames(AList);
     if (const TQClass_FavouredLayouts* layouts = SingleObjectLayouts(); layouts && layouts->Count() > 0)

@@ -136,6 +136,8 @@ public:
     // Then "SingleObjectLayouts" and "MultiObjectLayouts" when the query has such favoured layouts, and
     // "QueryParameterInfos" when it has parameters.
     void GetJSONExportPropertyNames(TStringList& AList) const override;
+    // After the quick-search settings: the query's map layer configuration and its favoured layouts.
+    void TreeViewUI_CreateChildNodes() override;
     // Flashes the first shape whose object-id field holds the id in the map's viewer; whether one was found.
     bool FlashObject(const QString& AObjectID);
     // The query's favoured result layouts (offered for one object) and its favoured query layouts (for several).
