@@ -311,6 +311,8 @@ TEST_F(MapQueryLayerTest, AFlashDrawsTheFoundShapeInTheFlashColourUntilItEnds) {
     EXPECT_EQ(colourAt(1), marker);
     EXPECT_FALSE(layer->FlashObject(QStringLiteral("PRJ001:9")));
     EXPECT_FALSE(viewer->IsFlashing());
+    // the timers of ended flashes go with the next turn of the event loop
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(MapQueryLayerTest, TheTreeNodeShowsTheQuickSearchTheLayerConfigurationAndTheFavouredLayouts) {

@@ -316,6 +316,18 @@ void IGIS_Viewer::Draw(QPainter& APainter) const {
     if (FFlashLayer && FlashShown()) GisDrawLayer(View, *FFlashLayer, APainter);
 }
 
+namespace {
+
+// Stops the flash timer; it is freed later, as the step that ends the flash may run inside its own signal.
+void DropFlashTimer(std::unique_ptr<QTimer>& ATimer) {
+    if (!ATimer) return;
+    ATimer->stop();
+    ATimer->disconnect();
+    ATimer.release()->deleteLater();
+}
+
+} // namespace
+
 void IGIS_Viewer::Flash(const TGIS_LayerVector& ALayer, qint64 AUid, int ATimes) {
     StopFlash();
     const std::unique_ptr<TGIS_Shape> Shape = ALayer.GetShape(AUid);
@@ -342,8 +354,7 @@ void IGIS_Viewer::Flash(const TGIS_LayerVector& ALayer, qint64 AUid, int ATimes)
 void IGIS_Viewer::FlashStep() {
     if (FFlashSteps <= 0) return;
     if (--FFlashSteps == 0) {
-        // the timer that called this step is not deleted from inside its own signal
-        if (FFlashTimer) FFlashTimer.release()->deleteLater();
+        DropFlashTimer(FFlashTimer);
         FFlashLayer.reset();
     }
     Changed();
@@ -351,7 +362,7 @@ void IGIS_Viewer::FlashStep() {
 
 void IGIS_Viewer::StopFlash() {
     const bool Flashing = IsFlashing();
-    FFlashTimer.reset();
+    DropFlashTimer(FFlashTimer);
     FFlashLayer.reset();
     FFlashSteps = 0;
     if (Flashing) Changed();
