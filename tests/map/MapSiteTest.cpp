@@ -7,7 +7,9 @@
 #include "map/GisKernelFixture.h"
 #include "map/convert/TVYRAFormatConverter.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "platform/ScopedValue.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QTemporaryDir>
 
@@ -140,6 +142,25 @@ TEST_P(MapSiteEndToEnd, AQueryNodeWithSeveralSubQueriesIsRefused) {
     // run as a sequence, the same query is shown
     query->Queries()->SetExecuteSequence(true);
     EXPECT_NE(map->PrepareQuarvoQueryLayerFromQOMNode(&Query()), nullptr);
+}
+
+TEST_P(MapSiteEndToEnd, ANewLayerWhoseTemplateLacksTheObjectIdIsReportedAndNotKept) {
+    auto map = SiteMap(31467);
+    TQClass_QQSingleQuery& single = *Query().ObjectQueryNeeded()->FirstSingleQuery();
+    single.SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
+    single.TemplateDef()->TemplateDestFields()->SetDestOIDField(QString());
+    // the protocol the map shows
+    QString shown;
+    const ScopedValue<TUIOnShowProtokoll> protocol(
+        QuarvoUIBridge().UIOnShowProtokoll,
+        [&](const TStringList& ALines, const QString&, const QString&) { shown += ALines.Text(); });
+    map->PrepareQuarvoQueryLayerFromQOMNode(&Query());
+    EXPECT_EQ(map->LayerCount(), 0);
+    EXPECT_TRUE(shown.contains(QStringLiteral("The layer ") + Query().GetUserClassName() +
+                               QStringLiteral(" could not be created.")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("The data field OID of the system query is not defined.")))
+        << shown.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, MapSiteEndToEnd, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
