@@ -347,20 +347,21 @@ void TQClass_VYRA_LayerQuery::CheckQuery(TQClass_QQQuery& AQuery) {
     if (!ForeignTable && query.QueryExecuteType() == TQQ_QueryExecuteType::qqqet_sqlselect) {
         if (!CheckParams(query)) throw EQuarvoError::CreateRes(2511);
         // A sequence may pass without a single query of its own; the run then reports that it has no table.
-        if (!query.FirstSingleQuery()) return;
-        TQClass_QQSingleQuery& single = *query.FirstSingleQuery();
-        const bool joined = query.QueryType() == TQQ_QueryType::qqqqt_LocTypes && AddGeometryJoin(query, single);
-        const TQClass_QQTemplateDestFields& dest = *single.TemplateDef()->TemplateDestFields();
-        if (single.QueryType() == TQQ_SingleQueryType::qqsqt_UserJoin &&
-            (dest.DestOIDField().isEmpty() || dest.DestXCOORDField().isEmpty() || dest.DestYCOORDField().isEmpty()))
-            throw EQuarvoError::CreateRes(3762);
-        if (single.QueryType() == TQQ_SingleQueryType::qqsqt_UserTemplate) {
-            if (dest.DestOIDField().isEmpty()) throw EQuarvoError::CreateResFmt(4875, {QStringLiteral("OID")});
-            if (!joined && (dest.DestXCOORDField().isEmpty() || dest.DestYCOORDField().isEmpty()) &&
-                dest.DestWKTField().isEmpty())
-                throw EQuarvoError::CreateRes(10355);
+        if (TQClass_QQSingleQuery* first = query.FirstSingleQuery()) {
+            TQClass_QQSingleQuery& single = *first;
+            const bool joined = query.QueryType() == TQQ_QueryType::qqqqt_LocTypes && AddGeometryJoin(query, single);
+            const TQClass_QQTemplateDestFields& dest = *single.TemplateDef()->TemplateDestFields();
+            if (single.QueryType() == TQQ_SingleQueryType::qqsqt_UserJoin &&
+                (dest.DestOIDField().isEmpty() || dest.DestXCOORDField().isEmpty() || dest.DestYCOORDField().isEmpty()))
+                throw EQuarvoError::CreateRes(3762);
+            if (single.QueryType() == TQQ_SingleQueryType::qqsqt_UserTemplate) {
+                if (dest.DestOIDField().isEmpty()) throw EQuarvoError::CreateResFmt(4875, {QStringLiteral("OID")});
+                if (!joined && (dest.DestXCOORDField().isEmpty() || dest.DestYCOORDField().isEmpty()) &&
+                    dest.DestWKTField().isEmpty())
+                    throw EQuarvoError::CreateRes(10355);
+            }
+            FObjIDFieldName = AliasOf(dest.DestINVIDField());
         }
-        FObjIDFieldName = AliasOf(dest.DestINVIDField());
     }
     if (FObjIDFieldName.isEmpty()) FObjIDFieldName = QStringLiteral("INVID");
 }
