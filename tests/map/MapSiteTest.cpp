@@ -1,7 +1,7 @@
 // Query layers over the map tests' site on each of the four systems: the borehole query of the object manager shown
 // on a map in Gauss-Krüger zone 3, its export, the object type with a map geometry table joined to its location
 // table, and a query node whose query cannot be shown.
-#include "map/MapTestSupport.h"
+#include "map/MapSiteTestSupport.h"
 
 #include "base/EQuarvoError.h"
 #include "map/GisKernelFixture.h"
