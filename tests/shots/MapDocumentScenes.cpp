@@ -1,5 +1,6 @@
 // A stored map built into a kernel viewer: the boreholes of tests/fixtures/map/boreholes.csv as red markers over
-// white; the boreholes of a query layer, and the preview picture of 128 × 128 pixels that their map stores.
+// white; the demo project's boreholes as a query layer, and the preview picture of 128 × 128 pixels that their map
+// stores.
 #include "ShotScenes.h"
 
 #include "core/TQuarvoStream.h"
@@ -11,8 +12,12 @@
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 namespace quarvo::shots {
 
@@ -54,20 +59,24 @@ QImage MapDocumentScene(TShotSession&) {
     return BuildStoredMap(package).Viewer->Bitmap();
 }
 
-// The fixture's boreholes as a query layer on a map in ETRS89 / UTM zone 32N, with their names.
-QImage MapBoreholesScene(TShotSession&) {
-    const auto rows = test::BoreholeRows();
-    auto viewer = std::make_shared<TGIS_ViewerBmp>();
-    const auto map = test::BoreholeQueryMap(*rows, 25832, viewer);
-    return viewer->Bitmap();
+// The demo project's boreholes as a query layer (the borehole query of the object manager) on a map in ETRS89 /
+// UTM zone 32N, with their names.
+static TBuiltMap DemoBoreholesMap(TShotSession& Session) {
+    TQOMDB_ObjectQuery& boreholes = DemoBoreholes(Session.MainWindow());
+    TBuiltMap built{nullptr, std::make_shared<TGIS_ViewerBmp>()};
+    built.Map = test::NodeQueryMap(boreholes, *boreholes.GetDatabase(), 25832, built.Viewer);
+    if (built.Map->LayerCount() != 1) throw std::runtime_error("the borehole query gave no layer");
+    return built;
+}
+
+QImage MapBoreholesScene(TShotSession& Session) {
+    return DemoBoreholesMap(Session).Viewer->Bitmap();
 }
 
 // The preview picture of 128 × 128 pixels that the boreholes map stores of its view.
-QImage MapThumbnailScene(TShotSession&) {
-    const auto rows = test::BoreholeRows();
-    auto viewer = std::make_shared<TGIS_ViewerBmp>();
-    const auto map = test::BoreholeQueryMap(*rows, 25832, viewer);
-    TQClass_VYRA_MapThumb& thumb = *map->MapSettings()->MapThumb();
+QImage MapThumbnailScene(TShotSession& Session) {
+    const TBuiltMap built = DemoBoreholesMap(Session);
+    TQClass_VYRA_MapThumb& thumb = *built.Map->MapSettings()->MapThumb();
     QImage bitmap(128, 128, QImage::Format_RGB32);
     if (!thumb.GetCurrentMapSnapshot(bitmap)) return FailedScene(QStringLiteral("no snapshot"));
     QImage shown;
