@@ -13,12 +13,12 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
-#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DiagParams.h"
@@ -264,6 +264,13 @@ void TQClass_DrawQDChart::FinalCalculations() {
     TQClass_QDChart* Chart = QDChart();
     if (!Chart) return;
     switch (Chart->GetChartType()) {
+    case gdtTimeLine:
+        if (TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams())) {
+            TimeLines->CalculateSummaryStatistic();
+            TimeLines->CalculateTimeLineSpecialsLegendText();
+            FinalTimeLineCalculation();
+        }
+        break;
     case gdtXY:
         if (TQClass_QDChartXY* XY = Chart->XYChart(); XY && XY->XAxis() && XY->YAxis())
             FinalChartCalculation(XY->XAxis()->AxisParams(), XY->YAxis()->AxisParams());

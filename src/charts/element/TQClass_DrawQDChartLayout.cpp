@@ -12,6 +12,8 @@
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQ_GraphicBasic.h"
@@ -337,7 +339,11 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     const TCTO_DiagrammTyp Kind = ChartType();
     const bool WithDesign = Kind == gdtTri || Kind == gdtXY || Kind == gdtGeneseBbg || Kind == gdtPiper ||
                             Kind == gdtDurov || Kind == gdtSchoeller || Kind == gdtHistogram || Kind == gdtBoxplot ||
-                            Kind == gdtDurovN;
+                            Kind == gdtDurovN || Kind == gdtTimeLine;
+    if (Kind == gdtTimeLine)
+        if (const TQClass_QDTimeLineChart* TimeLine = QDChart()->TimelineChart())
+            for (const TQClass_QDTimeLineYAxis* Axis : {TimeLine->LeftYAxis(), TimeLine->RightYAxis()})
+                if (TQClass_ValueAxisParams* Params = Axis ? Axis->AxisParams() : nullptr) Params->CheckGesamtMinMax();
     if (Kind == gdtSchoeller)
         if (const TQClass_QDChartSchoeller* Schoeller = QDChart()->SchoellerChart())
             for (TQClass_ValueAxisParams* Axis : {Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY()})
@@ -386,6 +392,10 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     case gdtBoxplot:
         DrawBoxplotTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
         DrawBoxplot(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->BoxplotChart());
+        break;
+    case gdtTimeLine:
+        DrawTimeLineTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawTimeLineSeries(DrawDC, ParentClass, TemplateBlock, World, CW, DrawOpt);
         break;
     default:
         break;
