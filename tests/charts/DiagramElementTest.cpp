@@ -11,6 +11,9 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -19,6 +22,7 @@
 #include "logs/TQClass_ValueAxisParams.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "support/StreamRoundTrip.h"
 
 #include <QDirIterator>
@@ -322,6 +326,31 @@ TEST_F(DiagramElementTest, RefreshRectangleCoversTheDesignTexts) {
     Chart->QDChartParams()->ChartDesign()->SetDrawTexts(false);
     const TRect Plain = Chart->CalculateScreenRefreshRectangle();
     EXPECT_EQ(Plain.Left, 1000);
+}
+
+TEST_F(DiagramElementTest, RefreshRectangleCoversTheDesignPolylinesAndTheRegressionTexts) {
+    auto* Chart = NewChart(gdtTimeLine, {1000, 1000, 1000, 1000});
+    Chart->CalcMargins();
+    std::unique_ptr<TWO_System> CW = Chart->CreateChartWorld();
+    // A polyline reaching beyond the element on the left and below it.
+    auto* Area = Chart->QDChartParams()->ChartDesign()->UserPolyLines()->AddClassToCollection<TQClass_UserPolyLine>();
+    Area->PolyPoints()->AddPoint(0, 0, -0.5, 0.5, false);
+    Area->PolyPoints()->AddPoint(0, 0, 0.5, -0.5, false);
+    // A regression text at the chart's right edge: 1000 units further right.
+    auto* Regression =
+        Chart->QDChartParams()->TimeLineDrawSeries()->Series()->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    Regression->SetSerieType(TQDTimeLineSerieType::gdtlsRegression);
+    auto* Text =
+        Regression->Regression()->RegressionTextResults()->AddClassToCollection<TQClass_RegressionTextResult>();
+    Text->SetRxPos(1);
+    Text->SetRyPos(1);
+    const TRect R = Chart->CalculateScreenRefreshRectangle();
+    EXPECT_EQ(R.Left, CW->ConWX(-0.5));
+    EXPECT_EQ(R.Bottom, CW->ConWY(-0.5));
+    EXPECT_EQ(R.Right, CW->ConWX(1) + 1000);
+    EXPECT_EQ(R.Top, std::min(1000, CW->ConWY(1) - 500));
+    Chart->QDChartParams()->ChartDesign()->SetDrawPolys(false);
+    EXPECT_EQ(Chart->CalculateScreenRefreshRectangle().Left, 1000);
 }
 
 TEST_F(DiagramElementTest, TemplatesOnALayoutPageShowTheirCornersAndTheDiamondsApex) {

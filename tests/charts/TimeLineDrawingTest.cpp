@@ -2,15 +2,22 @@
 // statistical and trend lines of a serie, regression texts, the frame when the time axis has no range, and a page
 // drawn with the curve, symbols, mean line and bars at the pixels their values give.
 #include "charts/ChartTimeLineLayout.h"
+#include "charts/ChartXYLayout.h"
 #include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "core/TQClass_StringList.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQuarvoPrinter.h"
 #include "elements/ElementFixture.h"
+#include "logs/TQClass_TickLine.h"
+#include "support/PdfTools.h"
 #include "tables/TQClass_Table.h"
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -60,6 +67,36 @@ int CountLines(const QStringList& ALines, int X1, int Y1, int X2, int Y2) {
             Count += M.captured(1).toInt() == X1 && M.captured(2).toInt() == Y1 &&
                      std::abs(M.captured(3).toInt() - X2) <= 1 && std::abs(M.captured(4).toInt() - Y2) <= 1;
     return Count;
+}
+
+// The straight line through the points as an independent reader fits it (numpy.polyfit, degree 1).
+bool NumpyLinearFit(const std::vector<std::pair<double, double>>& APoints, double& K, double& D) {
+    QStringList Xs, Ys;
+    for (const auto& [X, Y] : APoints) Xs << QString::number(X, 'g', 17), Ys << QString::number(Y, 'g', 17);
+    QProcess Python;
+    Python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import numpy; k, d = numpy.polyfit([%1], [%2], 1); print(repr(k), repr(d))")
+                      .arg(Xs.join(','), Ys.join(','))});
+    if (!Python.waitForFinished(30000) || Python.exitCode() != 0) return false;
+    const QStringList Fit = QString::fromLatin1(Python.readAllStandardOutput()).simplified().split(' ');
+    K = Fit.value(0).toDouble();
+    D = Fit.value(1).toDouble();
+    return Fit.size() == 2;
+}
+
+// The vertices of the recorded polylines and lines.
+std::vector<QPoint> VerticesOf(const QStringList& ALines) {
+    static const QRegularExpression Point(QStringLiteral(" (-?\\d+),(-?\\d+)"));
+    std::vector<QPoint> Result;
+    for (const QString& L : ALines) {
+        if (!L.startsWith(QStringLiteral("polyline ")) && !L.startsWith(QStringLiteral("line "))) continue;
+        for (auto It = Point.globalMatch(L.section(QStringLiteral(" pen="), 0, 0)); It.hasNext();) {
+            const QRegularExpressionMatch M = It.next();
+            Result.emplace_back(M.captured(1).toInt(), M.captured(2).toInt());
+        }
+    }
+    return Result;
 }
 
 std::ostream& operator<<(std::ostream& AOut, const TBox& B) {
@@ -251,33 +288,18 @@ TEST_F(TimeLineDrawingTest, ALinearTrendRunsThroughTheFitOfAnIndependentReader) 
     S->FullStatisticResults.NSerieMinX = 0.1;
     S->FullStatisticResults.NSerieMaxX = 0.9;
 
-    QStringList Xs, Ys;
-    for (const auto& [X, Y] : Points) Xs << QString::number(X), Ys << QString::number(Y);
-    QProcess Python;
-    Python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, numpy; k, d = numpy.polyfit([%1], [%2], 1); print(repr(k), repr(d))")
-                      .arg(Xs.join(','), Ys.join(','))});
-    ASSERT_TRUE(Python.waitForFinished(30000));
-    ASSERT_EQ(Python.exitCode(), 0) << Python.readAllStandardError().toStdString();
-    const QStringList Fit = QString::fromLatin1(Python.readAllStandardOutput()).simplified().split(' ');
-    const double K = Fit.value(0).toDouble();
-    const double D = Fit.value(1).toDouble();
+    double K = 0;
+    double D = 0;
+    ASSERT_TRUE(NumpyLinearFit(Points, K, D));
 
     const QStringList Lines = RecordChart([&](TQuarvoDC* DC) {
         Chart->IntDrawLineSpecials(S->CalculatedLines(), DC, nullptr, &Page, &ChartWorld, Options,
                                    S->FullStatisticResults, S->RangeStatisticResults);
     });
-    const QStringList Curves = Lines.filter(QRegularExpression(QStringLiteral("^(polyline|line) ")));
-    ASSERT_FALSE(Curves.isEmpty()) << Lines.join('\n').toStdString();
-    static const QRegularExpression Point(QStringLiteral(" (-?\\d+),(-?\\d+)"));
-    int Checked = 0;
-    for (const QString& C : Curves)
-        for (auto It = Point.globalMatch(C.section(QStringLiteral(" pen="), 0, 0)); It.hasNext(); ++Checked) {
-            const QRegularExpressionMatch M = It.next();
-            const double X = (M.captured(1).toInt() - 100) / 800.0;
-            EXPECT_NEAR(M.captured(2).toInt(), ChartWorld.ConWY(K * X + D), 1) << C.toStdString();
-        }
+    const std::vector<QPoint> Vertices = VerticesOf(Lines);
+    for (const QPoint& V : Vertices)
+        EXPECT_NEAR(V.y(), ChartWorld.ConWY(K * (V.x() - 100) / 800.0 + D), 1) << V.x() << "," << V.y();
+    const int Checked = int(Vertices.size());
     EXPECT_GE(Checked, 2);
 }
 
@@ -301,6 +323,50 @@ TEST_F(TimeLineDrawingTest, RegressionTextsWithClipTextStayInsideTheChart) {
     for (const TCase& C : Cases)
         EXPECT_EQ(Lines.filter(QStringLiteral("\"R%1%2\"").arg(C.X).arg(C.Clip ? "c" : "")).size(), C.Drawn ? 1 : 0)
             << C.X << " " << C.Clip;
+}
+
+TEST_F(TimeLineDrawingTest, PointLabelsSitByTheirTickAnchor) {
+    // One labelled point at chart (0.5, 0.5), device (500, 500), with a symbol of 30 by 30 and ticks of 15.
+    TQClass_QDTimeLineSerie* S = AddSerie({{0.5, 0.5}});
+    S->Pictures()->GetRecord(0)->SetValue(2, QStringLiteral("P1"));
+    TQClass_QDTimeLineGraphic* G = S->Graphic();
+    G->Symbol()->SetXWide(30);
+    G->Symbol()->SetYWide(30);
+    TQClass_QDChartPointLabel* Label = G->PointLabel();
+    Label->TickLine()->SetTickLength(15);
+    struct TCase {
+        int Anchor;
+        bool WithSymbol;
+        QPoint From, To; // the tick line
+    };
+    const TCase Cases[] = {
+        {8, true, {520, 520}, {535, 535}},  // down to the right, the text under the tick's end
+        {8, false, {505, 505}, {520, 520}}, // without the symbol the tick starts at the point
+        {2, true, {520, 480}, {535, 465}},  // any other anchor: up to the right, the text above
+        {4, true, {520, 500}, {535, 500}},  // level to the right, the text centred on the point
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Anchor << (C.WithSymbol ? " with symbol" : ""));
+        Label->TickLine()->SetTickAnchor(quint8(C.Anchor));
+        const QStringList Lines = RecordChart([&](TQuarvoDC* DC) {
+            Chart->IntDrawPointLabels(DC, nullptr, &Page, &ChartWorld, S->Pictures(), 0, 1, 2, G->Symbol(), Label,
+                                      Options, C.WithSymbol);
+        });
+        EXPECT_EQ(CountLines(Lines, C.From.x(), C.From.y(), C.To.x(), C.To.y()), 1) << Lines.join('\n').toStdString();
+        // The text's reference point is the translation of its transform; its own y below (hanging from a top
+        // reference) or above it (standing on a bottom reference).
+        static const QRegularExpression Text(QStringLiteral(
+            "^text [-\\d.]+,(-?[\\d.]+) \"P1\".* transform=[-\\d.]+,[-\\d.]+,[-\\d.]+,[-\\d.]+,([-\\d.]+),([-\\d.]+)"));
+        const QStringList Texts = Lines.filter(Text);
+        ASSERT_EQ(Texts.size(), 1) << Lines.join('\n').toStdString();
+        const QRegularExpressionMatch M = Text.match(Texts[0]);
+        EXPECT_EQ(M.captured(2).toDouble(), C.To.x() + (C.Anchor == 4 ? 5 : 0)) << Texts[0].toStdString();
+        if (C.Anchor == 4)
+            EXPECT_GT(M.captured(3).toDouble(), 500) << Texts[0].toStdString(); // half the text's height down
+        else
+            EXPECT_EQ(M.captured(3).toDouble(), C.To.y()) << Texts[0].toStdString();
+        EXPECT_EQ(M.captured(1).toDouble() > 0, C.Anchor == 8) << Texts[0].toStdString();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -338,6 +404,74 @@ TEST_F(ChartTimeLinePageTest, CurveSymbolsMeanLineAndBarsLieAtThePixelsOfTheirVa
         EXPECT_EQ(Picture.pixelColor(L.PagePoint({R.Day - 0.5, R.Value / 2}) / 2), QColor(128, 128, 128));
     }
     EXPECT_NE(Picture.pixelColor(L.PagePoint({25, 5}) / 2), QColor(128, 128, 128));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The calculated lines of an XY serie
+
+TEST(ChartXYLinesTest, AnXYSerieDrawsTheMeanOfItsShownRangeAndItsTrendThroughAllPoints) {
+    TChartXYLayout L = BuildChartXYLayout([](TQClass_QDChartSeries* ASeries) {
+        TQClass_QDTimeLineSpecials* Lines = ASeries->Serie(0)->CalculatedLines();
+        auto* Mean = Lines->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+        Mean->SetSLineType(TtlsLine::tlsl_mean);
+        Mean->GetLine()->SetColor(0x00C000);
+        auto* Trend = Lines->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+        Trend->SetSLineType(TtlsLine::tlsl_TrendLinear);
+        Trend->SetCalcTimeRange(TtlsCOpt::tlslo_full);
+        Trend->GetLine()->SetColor(0xC00000);
+    });
+    std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
+    TRecordingPaintDevice Device(1000, 1000);
+    {
+        QPainter Painter(&Device);
+        TQuarvoDC DC(&Painter);
+        TWO_System Page = TWO_System::CreatePage(1000, 1000);
+        TQL_DrawOptions Options;
+        InitDrawOptions(1, Options);
+        Options.ClipRect = {0, 0, 1000, 1000};
+        L.Chart->IntDrawSeriesPoints(&DC, nullptr, &Page, CW.get(), Options);
+    }
+    // The mean of the points inside the x axis (10, 40 and 90; the point beyond it is not counted) across the chart.
+    const int MeanY = CW->ConWY((10 + 40 + 90) / 3.0 / 100);
+    EXPECT_EQ(CountLines(Device.Lines().filter(QStringLiteral("#00c000")), CW->ConWX(0), MeanY, CW->ConWX(1), MeanY), 1)
+        << Device.Lines().join('\n').toStdString();
+    // The trend through all four points, in the axes' values, drawn inside the chart.
+    std::vector<std::pair<double, double>> Points;
+    for (const TChartXYPoint& P : ChartXYSerieA) Points.emplace_back(P.X, P.Y);
+    double K = 0;
+    double D = 0;
+    ASSERT_TRUE(NumpyLinearFit(Points, K, D));
+    const std::vector<QPoint> Vertices = VerticesOf(Device.Lines().filter(QStringLiteral("#0000c0")));
+    ASSERT_GE(Vertices.size(), 2u) << Device.Lines().join('\n').toStdString();
+    for (const QPoint& V : Vertices) {
+        const double X = 10.0 * (V.x() - CW->ConWX(0)) / (CW->ConWX(1) - CW->ConWX(0));
+        EXPECT_NEAR(V.y(), CW->ConWY((K * X + D) / 100), 1) << V.x() << "," << V.y();
+        EXPECT_LE(V.x(), CW->ConWX(1));
+    }
+}
+
+// The XY page printed into a PDF file: an independent checker accepts the file and its text holds the axes' titles
+// and numbers.
+TEST(ChartXYLinesTest, AChartPagePrintsIntoAPdfWithItsAxisTexts) {
+    TChartXYLayout L = BuildChartXYLayout();
+    L.Layout->GraphicPage()->PageInformation.PageCount = 1;
+    QTemporaryDir Folder;
+    const QString Pdf = Folder.filePath(QStringLiteral("chart.pdf"));
+    TQuarvoPrinter Printer;
+    Printer.SetOutputFileName(Pdf);
+    PrintDialogHook = [](QPrinter&, TPrintDialogRequest&) { return true; };
+    ASSERT_TRUE(Printer.GetPrinterDialogParams(1, 1));
+    Printer.SetPageParams(2100, 2970);
+    Printer.BeginDoc();
+    L.Layout->PrintLayoutPrintPageNumber(Printer, 1);
+    Printer.EndDoc();
+    PrintDialogHook = nullptr;
+    EXPECT_EQ(RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), Pdf}).ExitCode, 0);
+    const QString Text = PdfText(Pdf);
+    for (const char* Expected : {"Chloride", "Sodium", "100", "B1", "B3"})
+        EXPECT_TRUE(Text.contains(QLatin1String(Expected))) << Expected << "\n" << Text.toStdString();
+    // The skipped point's label is not drawn.
+    EXPECT_FALSE(Text.contains(QStringLiteral("B2")));
 }
 
 } // namespace

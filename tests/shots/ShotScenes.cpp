@@ -124,6 +124,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-boxplot", &ChartBoxplotScene},
     {"chart-schoeller", &ChartSchoellerScene},
     {"chart-durov2020", &ChartDurov2020Scene},
+    {"chart-timeline", &ChartTimeLineScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

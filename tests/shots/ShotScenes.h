@@ -241,6 +241,8 @@ QImage ChartHistogramScene(TShotSession& Session);
 QImage ChartBoxplotScene(TShotSession& Session);
 QImage ChartSchoellerScene(TShotSession& Session);
 QImage ChartDurov2020Scene(TShotSession& Session);
+// ChartTimeLineScenes.cpp
+QImage ChartTimeLineScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

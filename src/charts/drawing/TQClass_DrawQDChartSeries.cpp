@@ -6,6 +6,7 @@
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "document/TQ_LegendItems.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "graphics/TQuarvoDC.h"
@@ -67,7 +68,7 @@ void TQClass_DrawQDChart::IntDrawSeriesPoints(TQuarvoDC* ADrawDC, TQ_Quarvo* AEx
     if (!Series || !Chart) return;
     const TCTO_DiagrammTyp Kind = Chart->GetChartType();
     for (int i = 0; i < Series->SerieCount(); ++i) {
-        const TQClass_QDChartSerie* Serie = Series->Serie(i);
+        TQClass_QDChartSerie* Serie = Series->Serie(i);
         if (!Serie) continue;
         const TQClass_Table* Table = Serie->Pictures();
         const TQClass_DataSeqSymbol* Symbol = Serie->Symbol();
@@ -75,6 +76,10 @@ void TQClass_DrawQDChart::IntDrawSeriesPoints(TQuarvoDC* ADrawDC, TQ_Quarvo* AEx
         if ((Kind == gdtXY && Connection && Connection->DrawConnection()) || Kind == gdtGrain)
             IntDrawConnectPoints(ADrawDC, AExpBlock, AWorld, AChartWorld, ADrawOpt, Table, 0, 1, Connection);
         IntDrawPoints(ADrawDC, AExpBlock, AWorld, AChartWorld, Table, 0, 1, Symbol);
+        if (Kind == gdtXY && Table && Table->RecordCount() > 0) {
+            IntDrawLineSpecials(Serie->CalculatedLines(), ADrawDC, AExpBlock, AWorld, AChartWorld, ADrawOpt,
+                                Serie->FullStatisticResults, Serie->RangeStatisticResults);
+        }
         if (Kind == gdtPiper || Kind == gdtDurov) {
             IntDrawPoints(ADrawDC, AExpBlock, AWorld, AChartWorld, Table, 3, 4, Symbol);
             IntDrawPoints(ADrawDC, AExpBlock, AWorld, AChartWorld, Table, 5, 6, Symbol);

@@ -272,8 +272,14 @@ void TQClass_DrawQDChart::FinalCalculations() {
         }
         break;
     case gdtXY:
-        if (TQClass_QDChartXY* XY = Chart->XYChart(); XY && XY->XAxis() && XY->YAxis())
+        if (TQClass_QDChartXY* XY = Chart->XYChart(); XY && XY->XAxis() && XY->YAxis()) {
+            if (TQClass_QDChartSeries* Series = QDChartParams()->DrawSeries()->Series()) {
+                Series->CalculateSummaryStatistic();
+                Series->CalculateChartSpecialsLegendText();
+                Series->CalculateTrendStatistics();
+            }
             FinalChartCalculation(XY->XAxis()->AxisParams(), XY->YAxis()->AxisParams());
+        }
         break;
     case gdtSchoeller:
         if (TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())

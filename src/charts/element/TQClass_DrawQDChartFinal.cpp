@@ -181,9 +181,20 @@ void TQClass_DrawQDChart::FinalChartCalculation(TQClass_ValueAxisParams* AValueA
             X->NormiereWerte(Table, 9, 1);
         } else {
             X->NormiereWerte(Table, 0, 0);
+            // The statistic of the points inside the x range, in the y axis' own values.
+            if (Kind == gdtXY) Serie->CalculateShowRangeStatistic(true);
             Y->NormiereWerte(Table, 1, 0);
         }
     }
+    if (Kind == gdtXY)
+        for (int i = 0; i < Series->SerieCount(); ++i) {
+            TQClass_QDChartSerie* Serie = Series->Serie(i);
+            if (!Serie) continue;
+            Serie->FullStatisticResults.NSerieMinX = 0;
+            Serie->FullStatisticResults.NSerieMaxX = 1;
+            Serie->NormiereStatistic(Y);
+            if (TQClass_QDTimeLineSpecials* Lines = Serie->CalculatedLines()) Lines->NormiereTrendLines(X, Y);
+        }
     if (Categories) {
         if (CategorySerie)
             CategorySerie->CalculateCategorieLabels(X);

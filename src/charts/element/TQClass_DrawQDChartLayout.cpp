@@ -13,6 +13,9 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/timelines/TQClass_QDTimeLineChart.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
@@ -23,6 +26,7 @@
 #include "platform/SysUtils.h"
 #include "primitives/QuarvoFontDrawing.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_SignOutLine.h"
 
 #include <algorithm>
@@ -430,6 +434,18 @@ TRect TQClass_DrawQDChart::CalculateScreenRefreshRectangle() {
                         const int Y = ChartWorld->ConWY(T->RYPos());
                         Unite(X - 500, Y - 500, X + 500, Y + 500);
                     }
+        if (Design->DrawPolys())
+            if (const TQClass_UserPolyLines* Areas = Design->UserPolyLines())
+                for (int i = 0; i < Areas->Count(); ++i) {
+                    const TQClass_UserPolyLine* Area = Areas->Area(i);
+                    const TQClass_PolyPoints* Points = Area ? Area->PolyPoints() : nullptr;
+                    for (int k = 0; Points && k < Points->Count(); ++k)
+                        if (const TQClass_PolyPoint* P = Points->PointAt(k); P && Finite(P->RX(), P->RY())) {
+                            const int X = ChartWorld->ConWX(P->RX());
+                            const int Y = ChartWorld->ConWY(P->RY());
+                            Unite(X, Y, X, Y);
+                        }
+                }
         if (Design->DrawSymbols())
             if (const TQClass_UserSymbols* Symbols = Design->UserSymbols())
                 for (int i = 0; i < Symbols->Count(); ++i)
@@ -441,6 +457,21 @@ TRect TQClass_DrawQDChart::CalculateScreenRefreshRectangle() {
                         const int SY = std::abs(ChartWorld->ConWY(S->RYWide()) - ChartWorld->ConWY(0));
                         Unite(X - SX, Y - SY, X + SX, Y + SY);
                     }
+        // The texts of the regressions of a time line.
+        const TQClass_QDTimeLineDrawSeries* Draw = ChartType() == gdtTimeLine ? Params->TimeLineDrawSeries() : nullptr;
+        const TQClass_QDTimeLineSeries* Series = Draw ? Draw->Series() : nullptr;
+        for (int i = 0; Series && i < Series->SerieCount(); ++i) {
+            const TQClass_QDTimeLineSerie* S = Series->Serie(i);
+            const TQClass_QDTimeLineRegression* Regression =
+                S && S->SerieType() == TQDTimeLineSerieType::gdtlsRegression ? S->Regression() : nullptr;
+            const TQClass_RegressionTextResults* Texts = Regression ? Regression->RegressionTextResults() : nullptr;
+            for (int k = 0; Texts && k < Texts->Count(); ++k)
+                if (const TQClass_RegressionTextResult* T = Texts->Result(k); T && Finite(T->RxPos(), T->RyPos())) {
+                    const int X = ChartWorld->ConWX(T->RxPos());
+                    const int Y = ChartWorld->ConWY(T->RyPos());
+                    Unite(X - 500, Y - 500, X + 1000, Y + 500);
+                }
+        }
     }
     ScreenRefreshRectangle = R;
     return R;

@@ -104,6 +104,22 @@ void TQClass_QDTimeLineSpecial::CalculateTrends(TQClass_Table* APoints, double A
     }
 }
 
+void TQClass_QDTimeLineSpecial::NormiereTrendLine(TQClass_ValueAxisParams* AX, TQClass_ValueAxisParams* AY) {
+    if (!AX || !AY) return;
+    auto Scale = [&](TQClass_Table* ATable) {
+        if (!ATable) return;
+        AX->NormiereWerte(ATable, 0, 0);
+        AY->NormiereWerte(ATable, 1, 0);
+    };
+    Scale(FCalcResultPictures.get());
+    if (TQClass_CurveVisualResults* Results = GetCurveVisualResults())
+        for (int i = 0; i < Results->Count(); ++i)
+            if (TQClass_CurveVisualResult* R = Results->Result(i)) {
+                if (R->ShowHighBand()) Scale(R->TABLE_HighBand());
+                if (R->ShowLowBand()) Scale(R->TABLE_LowBand());
+            }
+}
+
 QString TQClass_QDTimeLineSpecial::GetUserClassName() const {
     static constexpr quint16 KindTexts[] = {6152, 6149, 6148, 3437, 6150, 1425, 1428, 1430, 1431, 1432, 4849};
     const int Kind = int(GetSLineType());
@@ -251,6 +267,11 @@ bool TQClass_QDTimeLineSpecials::GesamtMacroMinMax(double& AMin, double& AMax) c
 void TQClass_QDTimeLineSpecials::CalculateTrends(TQClass_Table* APoints, double AXMin, double AXMax, bool ASort) {
     for (int i = 0; i < Count(); ++i)
         if (TQClass_QDTimeLineSpecial* L = Special(i)) L->CalculateTrends(APoints, AXMin, AXMax, ASort);
+}
+
+void TQClass_QDTimeLineSpecials::NormiereTrendLines(TQClass_ValueAxisParams* AX, TQClass_ValueAxisParams* AY) {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_QDTimeLineSpecial* L = Special(i)) L->NormiereTrendLine(AX, AY);
 }
 
 void TQClass_QDTimeLineSpecials::CalculateLegendsText(const TQClass_Table* APoints,

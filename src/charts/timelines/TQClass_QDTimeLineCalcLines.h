@@ -81,6 +81,8 @@ public:
     // runs on a copy sorted by x. A fit that fails keeps what was written before; nothing raises.
     void CalculateTrends(TQClass_Table* APoints, double AXMin, double AXMax, bool ASort);
     QStringList TrendLineInfo;
+    // The trend curve and its bands (field 0 along AX, field 1 along AY) scaled to the axes.
+    void NormiereTrendLine(TQClass_ValueAxisParams* AX, TQClass_ValueAxisParams* AY);
 
     QString LegendMakroText() const { return FLegendMakroText; }
     QString FLegendMakroText;
@@ -114,6 +116,7 @@ public:
     // The range of the values of the shown macro lines that have one; false (bounds 1.7e38 and -1.7e38) without.
     bool GesamtMacroMinMax(double& AMin, double& AMax) const;
     void CalculateTrends(TQClass_Table* APoints, double AXMin, double AXMax, bool ASort);
+    void NormiereTrendLines(TQClass_ValueAxisParams* AX, TQClass_ValueAxisParams* AY);
     void CalculateLegendsText(const TQClass_Table* APoints, const TSummaryStatisticResults& AFull,
                               const TSummaryStatisticResults& ARange);
 };
