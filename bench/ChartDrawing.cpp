@@ -172,7 +172,7 @@ void BM_IntDrawTimeLineSeries(benchmark::State& state) {
     }
 }
 
-// The same device points: a polyline per serie and a filled rectangle from the base to each point.
+// The same device points: a polyline per serie and an outlined, filled rectangle from the base to each point.
 void BM_QPainterTimeLineSeries(benchmark::State& state) {
     TTimeLineFixture F;
     const TQClass_QDTimeLineSeries* Series = F.Chart->QDChartParams()->TimeLineDrawSeries()->Series();
@@ -193,7 +193,8 @@ void BM_QPainterTimeLineSeries(benchmark::State& state) {
         Image.fill(Qt::white);
         QPainter Painter(&Image);
         for (const QPolygon& Points : Curves) {
-            Painter.setPen(Qt::NoPen);
+            // The bars with their outline, as the series' bar sign has one.
+            Painter.setPen(QPen(QColor(64, 64, 64), 1));
             Painter.setBrush(QColor(64, 64, 64));
             for (const QPoint& P : Points)
                 Painter.drawRect(QRect(QPoint(P.x() - BarWide / 2, P.y()), QPoint(P.x() + BarWide / 2, Base)));

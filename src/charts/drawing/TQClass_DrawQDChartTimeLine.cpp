@@ -96,7 +96,7 @@ public:
     }
     void Fill(const TQClass_SignOutLine* ASign, std::initializer_list<TPoint> APoints) {
         if (!ASign) return;
-        FPoly->GetSignOutLine()->AssignClass(ASign);
+        Use(ASign);
         SetPoints(APoints);
         FPoly->SimpleSignOutLineOut(FPainter.DC(), FPainter.Block(), FPainter.World(), FPainter.DrawOpt(),
                                     {TQL_DrawFillOption::QLDT_BackFill, TQL_DrawFillOption::QLDT_ForceClosePoly});
@@ -104,13 +104,19 @@ public:
     // An open line through the points with the outline of ASign.
     void Outline(const TQClass_SignOutLine* ASign, std::initializer_list<TPoint> APoints) {
         if (!ASign) return;
-        FPoly->GetSignOutLine()->AssignClass(ASign);
+        Use(ASign);
         SetPoints(APoints);
         FPoly->SimpleSignOutLineOut(FPainter.DC(), FPainter.Block(), FPainter.World(), FPainter.DrawOpt(),
                                     {TQL_DrawFillOption::QLDT_OutLine, TQL_DrawFillOption::QLDT_ForceOpenPoly});
     }
 
 private:
+    // The polyline takes a copy of the sign once for a run of areas in the same sign.
+    void Use(const TQClass_SignOutLine* ASign) {
+        if (ASign == FSign) return;
+        FPoly->GetSignOutLine()->AssignClass(ASign);
+        FSign = ASign;
+    }
     void SetPoints(std::initializer_list<TPoint> APoints) {
         TQClass_PolyPoints* Knots = FPoly->PolyPoints();
         while (Knots->Count() > 0) Knots->FreeI(Knots->At(Knots->Count() - 1));
@@ -118,6 +124,7 @@ private:
     }
     const TChartPainter& FPainter;
     std::unique_ptr<TQClass_DrawPolyLine> FPoly;
+    const TQClass_SignOutLine* FSign = nullptr;
 };
 
 int OutlineStyle(const TQClass_SignOutLine* ASign) {
