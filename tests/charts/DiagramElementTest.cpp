@@ -11,6 +11,8 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
@@ -20,6 +22,8 @@
 #include "elements/ElementFixture.h"
 #include "elements/TQClass_DiagParams.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "platform/DateTime.h"
+#include "primitives/QuarvoFontDrawing.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
@@ -30,6 +34,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <tuple>
 
 namespace quarvo::test {
 namespace {
@@ -326,6 +331,36 @@ TEST_F(DiagramElementTest, RefreshRectangleCoversTheDesignTexts) {
     Chart->QDChartParams()->ChartDesign()->SetDrawTexts(false);
     const TRect Plain = Chart->CalculateScreenRefreshRectangle();
     EXPECT_EQ(Plain.Left, 1000);
+}
+
+TEST_F(DiagramElementTest, TimeLineMarginsGrowByTheTextsTheyDraw) {
+    auto* Chart = NewChart(gdtTimeLine);
+    TQClass_QDChartTemplate* T = TemplateOf(Chart);
+    TQClass_QDTimeLineAxis* TimeAxis = Chart->QDChart()->TimelineChart()->TimeAxis();
+    T->Labels()->SetDoDraw(false);
+    T->Parameters()->SetDoDraw(false);
+    TimeAxis->AxisText()->SetDoDraw(false);
+    Chart->CalcMargins();
+    EXPECT_EQ(std::tuple(Chart->FChartXOffset, Chart->FChartYOffset, Chart->FTimeLineYTopYOffset),
+              std::tuple(40, 40, 20));
+    EXPECT_EQ(std::pair(Chart->FXAxParamTextAbst, Chart->FLYAxParamTextAbst), std::pair(40, 40));
+
+    // The time axis' title adds its height; the time labels their height and 10, also to the title's distance.
+    TimeAxis->SetTitle(QStringLiteral("Date"));
+    T->Parameters()->SetDoDraw(true);
+    TimeAxis->AxisText()->SetDoDraw(true);
+    const TWO_System Page = TWO_System::CreatePage(Chart->GetGraphPageFX(), Chart->GetGraphPageFY());
+    int W = 0, TitleH = 0, LabelW = 0, LabelH = 0;
+    GetTextExtend(*T->Parameters()->Font(), &Page, QStringLiteral("Date"), W, TitleH);
+    const TDateTime Day = EncodeDate(2024, 1, 1);
+    Chart->QDChartParams()->TimeLineDrawSeries()->Series()->MinTimeStamp = Day;
+    Chart->QDChartParams()->TimeLineDrawSeries()->Series()->MaxTimeStamp = Day + 10;
+    TimeAxis->GetTextExtend(&Page, Day, Day + 10, LabelW, LabelH);
+    ASSERT_GT(LabelH, 0);
+    Chart->CalcMargins();
+    EXPECT_EQ(Chart->FChartXOffset, LabelH + 10 + 20 + TitleH + 20);
+    EXPECT_EQ(Chart->FXAxParamTextAbst, 20 + LabelH + 10 + 20);
+    EXPECT_EQ(Chart->FTimeLineYTopYOffset, 20);
 }
 
 TEST_F(DiagramElementTest, RefreshRectangleCoversTheDesignPolylinesAndTheRegressionTexts) {

@@ -159,6 +159,8 @@ IQuarvoChartDataLoader* TQClass_DrawQDChart::GetChartDataLoader() {
 // The calculation pipeline
 
 void TQClass_DrawQDChart::CreateElementPictures() {
+    // The element does not move while it computes: its frame is looked up once.
+    const TFrameScope Frame(*this);
     ClearElementPictures();
     TQClass_QDChart* Chart = QDChart();
     TQClass_QDChartSeries* Series = DrawSeriesOf(QDChartParams());

@@ -35,12 +35,14 @@ class TQClass_Table;
 class TQClass_ValueAxisParams;
 class TQClass_CurveVisualResults;
 class TQClass_QDTimeLineAxis;
+class TQClass_QDTimeLineChart;
 class TQClass_QDTimeLineSerie;
 class TQClass_QDTimeLineSeries;
 class TQClass_QDTimeLineSpecials;
 class TQClass_QDTimeLineYAxis;
 class TQClass_RegressionTextResults;
 class TQClass_SignOutLine;
+class TQClass_TextDrawOption;
 class TSummaryStatisticResults;
 
 // Class 241, kind QLOT_DrawQDChart: 1 Basic (sort id 1), 2 the chart parameters (sort id 3).
@@ -266,6 +268,9 @@ private:
     void CalcTimeLineSeries(const TChartCalcContext& AContext, TQClass_QDTimeLineSeries* ASeries);
     void LoadTimeLineDataSerie(const TChartCalcContext& AContext, TQClass_QDTimeLineSerie* ASerie,
                                TQClass_LoadedQuarvoObject* AObject);
+    // The margins of a time line from its time axis' labels, the value axes' labels and the titles.
+    void TimeLineMargins(const TQClass_QDTimeLineChart& ATimeLine, const TQClass_TextDrawOption* ALabels,
+                         const TQClass_TextDrawOption* ATitles);
     // Raises the running width and height to the extent of AText in AFont on the page world.
     void MeasureText(TQClass_Font* AFont, const QString& AText, int& AXWide, int& AYWide) const;
     // The background rectangle when BackGroundOpaque asks for it.

@@ -12,6 +12,7 @@
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
@@ -78,6 +79,72 @@ void TQClass_DrawQDChart::MeasureText(TQClass_Font* AFont, const QString& AText,
     GetTextExtend(*AFont, &Page, AText, W, H);
     AXWide = std::max(AXWide, W);
     AYWide = std::max(AYWide, H);
+}
+
+void TQClass_DrawQDChart::TimeLineMargins(const TQClass_QDTimeLineChart& ATimeLine,
+                                          const TQClass_TextDrawOption* ALabels,
+                                          const TQClass_TextDrawOption* ATitles) {
+    TQClass_QDTimeLineAxis* TimeAxis = ATimeLine.TimeAxis();
+    const TQClass_QDTimeLineYAxis* Left = ATimeLine.LeftYAxis();
+    const TQClass_QDTimeLineYAxis* Right = ATimeLine.RightYAxis();
+    const TQClass_QDTimeAxisText* AxisText = TimeAxis ? TimeAxis->AxisText() : nullptr;
+    const TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_QDTimeLineDrawSeries* Draw = Params ? Params->TimeLineDrawSeries() : nullptr;
+    const TQClass_QDTimeLineSeries* Series = Draw ? Draw->Series() : nullptr;
+    TQClass_Font* LabelFont = ALabels ? ALabels->Font() : nullptr;
+    TQClass_Font* TitleFont = ATitles ? ATitles->Font() : nullptr;
+    const bool TimeTexts = AxisText && AxisText->DoDraw();
+    int M = 0;
+    FTimeLineYTopYOffset = 20;
+    int HX = 0;
+    if (TimeTexts && Series) {
+        const TWO_System Page = TWO_System::CreatePage(GetGraphPageFX(), GetGraphPageFY());
+        int W = 0;
+        TimeAxis->GetTextExtend(&Page, Series->MinTimeStamp, Series->MaxTimeStamp, W, HX);
+        M = HX;
+    }
+    if (Draws(ALabels)) {
+        for (const TQClass_QDTimeLineYAxis* Axis : {Left, Right}) {
+            const TAxisRange R = RangeOf(Axis ? Axis->AxisParams() : nullptr);
+            for (double V : {R.Von, R.Bis}) {
+                int W = 0;
+                int H = 0;
+                MeasureText(LabelFont, AxisLabel(V, R.Decimals), W, H);
+                M = std::max({M, W, H});
+            }
+        }
+        const TAxisRange R = RangeOf(Right ? Right->AxisParams() : nullptr);
+        int W = 0;
+        int H = 0;
+        MeasureText(LabelFont, AxisLabel(R.Bis, R.Decimals), W, H);
+        FTimeLineYTopYOffset += H;
+    }
+    if (TimeTexts || Draws(ALabels)) M += 10;
+    M += 20;
+    if (Draws(ATitles)) {
+        int W = 0;
+        int H = 0;
+        if (TimeAxis) MeasureText(TitleFont, TimeAxis->Title(), W, H);
+        if (Left && Left->DrawAxis()) MeasureText(TitleFont, Left->Title(), W, H);
+        if (Right && Right->DrawAxis()) MeasureText(TitleFont, Right->Title(), W, H);
+        M += H;
+    }
+    M += 20;
+    FChartXOffset = M;
+    FChartYOffset = M;
+    FXAxParamTextAbst = 20 + (TimeTexts ? HX + 10 : 0) + 20;
+    // The widest of an axis' computed start and end, formatted.
+    auto ValueWidth = [&](const TQClass_QDTimeLineYAxis* AAxis) {
+        TQClass_ValueAxisParams* P = AAxis ? AAxis->AxisParams() : nullptr;
+        if (!Draws(ALabels) || !P) return 0;
+        P->CalculateDrawing();
+        int W = 0;
+        int H = 0;
+        for (double V : {P->StartValue, P->FEndValue}) MeasureText(LabelFont, AxisLabel(V, P->Decimals()), W, H);
+        return W + 10;
+    };
+    FLYAxParamTextAbst = 20 + ValueWidth(Left) + 20;
+    FRYAxParamTextAbst = 20 + ValueWidth(Right) + 20;
 }
 
 void TQClass_DrawQDChart::CalcDraw() {
@@ -238,6 +305,10 @@ void TQClass_DrawQDChart::CalcMargins() {
             const TQClass_QDChartAxis* Y = Boxplot->YAXisBoxplot()->QDChartAxis();
             ValueAxesMargins({1, 1, 0}, RangeOf(Y), TitleOf(X), TitleOf(Y), false);
         }
+        break;
+    case gdtTimeLine:
+        if (const TQClass_QDTimeLineChart* TimeLine = Chart->TimelineChart())
+            TimeLineMargins(*TimeLine, Labels, Titles);
         break;
     default:
         break;

@@ -5,9 +5,13 @@
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "core/TQ_Property.h"
+#include "definitions/TQClass_Font.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "elements/TQClass_QReportCells.h"
+#include "primitives/QuarvoFontDrawing.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+
+#include <cmath>
 
 namespace quarvo {
 
@@ -60,6 +64,44 @@ TQClass_QLConditionLinks* TQClass_QDTimeLineAxis::ConditionLinks() const {
 
 TQClass_LocalizeStrings* TQClass_QDTimeLineAxis::Title_LocalizeStrings() const {
     return GetObjectAs<TQClass_LocalizeStrings>(7);
+}
+
+void TQClass_QDTimeLineAxis::GetTextExtend(const TWO_System* AWorld, TDateTime AFirst, TDateTime ALast, int& AXWide,
+                                           int& AYWide) {
+    AXWide = 0;
+    AYWide = 0;
+    TQClass_QDTimeAxisText* Text = AxisText();
+    TQClass_Font* Font = Text ? Text->Font() : nullptr;
+    if (!Font) return;
+    QString Sample;
+    if (Text->TextMode() == TtatMode::tatm_relative) {
+        TDateTime Start = 0;
+        TDateTime End = 0;
+        if (TQClass_QDTimeAxisRange* Range = AxisRange()) Range->FinalStartEnd(AFirst, ALast, Start, End);
+        const double Days = End - Start;
+        double Units = Days;
+        switch (Text->RelativeMode()) {
+        case TTimeRange::tiaxrt_hours:
+            Units = Days * 24;
+            break;
+        case TTimeRange::tiaxrt_months:
+            Units = Days / 30.4375;
+            break;
+        case TTimeRange::tiaxrt_years:
+            Units = Days / 365.25;
+            break;
+        case TTimeRange::tiaxrt_minutes:
+            Units = Days * 1440;
+            break;
+        default:
+            break;
+        }
+        Sample = QString::number(std::isfinite(Units) ? qint64(Units) : 0) + QLatin1Char('.') +
+                 QString(Text->Decimals(), QLatin1Char('0'));
+    } else {
+        Sample = FormatDateTime(Text->DateTimeFormat(), Now());
+    }
+    GetTextExtendAngle(*Font, AWorld, Sample, AXWide, AYWide);
 }
 
 void TQClass_QDTimeLineChart::InitProperties() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "platform/DateTime.h"
 
 namespace quarvo {
 
@@ -13,6 +14,7 @@ class TQClass_QDTimeAxisScale;
 class TQClass_QDTimeAxisText;
 class TQClass_QDTimeLineYAxis;
 class TQClass_QLConditionLinks;
+class TWO_System;
 
 // Class 384: 1 Title (single-language, older form), 2 AxisRange (sort id 2), 3 AxisScale (sort id 3), 4 AxisText
 // (sort id 4), 5 DrawUpperAxis (byte, false), 6 ConditionLinks, 7 Title_LocalizeStrings (sort id 1). Text 3371
@@ -37,6 +39,11 @@ public:
     void SetDrawUpperAxis(bool Value) { SetPVBoolean(5, Value); }
     TQClass_QLConditionLinks* ConditionLinks() const;
     TQClass_LocalizeStrings* Title_LocalizeStrings() const;
+
+    // The extent in AWorld of a representative tick label at its font's angle: in relative text mode the number
+    // of whole units between the final start and end (from AFirst and ALast), "." and Decimals zeros; else the
+    // current date and time in DateTimeFormat. 0 and 0 without a text font.
+    void GetTextExtend(const TWO_System* AWorld, TDateTime AFirst, TDateTime ALast, int& AXWide, int& AYWide);
 
     // Run-time values of the tick calculation; EndCounter and Stepper also give the extent of a logarithmic time
     // axis to the curve drawing.
