@@ -6,12 +6,14 @@
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "core/TQClass_StringList.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQuarvoPrinter.h"
 #include "elements/ElementFixture.h"
 #include "logs/TQClass_TickLine.h"
+#include "platform/DateTime.h"
 #include "support/PdfTools.h"
 #include "tables/TQClass_Table.h"
 
@@ -366,6 +368,64 @@ TEST_F(TimeLineDrawingTest, PointLabelsSitByTheirTickAnchor) {
         else
             EXPECT_EQ(M.captured(3).toDouble(), C.To.y()) << Texts[0].toStdString();
         EXPECT_EQ(M.captured(1).toDouble() > 0, C.Anchor == 8) << Texts[0].toStdString();
+    }
+}
+
+TEST_F(TimeLineDrawingTest, TheTimeAxisChoosesItsUnitByTheSpanOfAMainStep) {
+    using R = TQClass_QDTimeLineAxis::TTimeAxisRounder;
+    TQClass_QDTimeLineAxis* Axis = TimeLine->TimeAxis();
+    TQClass_QDTimeAxisRange* Range = Axis->AxisRange();
+    const TDateTime First = EncodeDate(2020, 1, 1);
+    Range->SetStartType(TTisType::tiaxt_absolut);
+    Range->SetEndType(TTisType::tiaxt_absolut);
+    Range->SetStartAbsolute(First);
+    struct TCase {
+        double Days;
+        int Main;
+        bool RelativeYears;
+        R Rounder;
+        int Stepper, EndCounter; // -1: not checked
+    };
+    const TCase Cases[] = {
+        {14610, 5, false, R::tar_Years10, 1, 5},  // a step of about 3652 days: the first shorter unit is 3650
+        {14610, 3, false, R::tar_Years20, 1, -1}, // about 7305 days
+        {3650, 2, false, R::tar_Years5, 1, -1},   // exactly 3650: the comparison is strict
+        {3, 0, false, R::tar_Day, 3, 2},          // no main divisions: the whole range is the step
+        {14610, 5, true, R::tar_Year, 10, -1},    // elapsed years tick whole years
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Days << " days, " << C.Main << " main");
+        Range->SetEndAbsolute(First + C.Days);
+        Axis->AxisScale()->SetAnzahlHaupt(quint8(C.Main));
+        Axis->AxisText()->SetTextMode(C.RelativeYears ? TtatMode::tatm_relative : TtatMode::tatm_absolute);
+        Axis->AxisText()->SetRelativeMode(TTimeRange::tiaxrt_years);
+        Axis->CalculateDrawing(First, First + C.Days);
+        EXPECT_EQ(Axis->AxisRounder, C.Rounder);
+        EXPECT_EQ(Axis->Stepper, C.Stepper);
+        if (C.EndCounter >= 0) {
+            EXPECT_EQ(Axis->EndCounter, C.EndCounter);
+        }
+    }
+}
+
+TEST_F(TimeLineDrawingTest, TheTimeAxisDrawsItsStartAndEndDatesAndTheDecadesBetween) {
+    TQClass_QDTimeLineAxis* Axis = TimeLine->TimeAxis();
+    Series->MinTimeStamp = EncodeDate(2020, 1, 1);
+    Series->MaxTimeStamp = EncodeDate(2060, 1, 1);
+    Axis->AxisScale()->SetAnzahlHaupt(5);
+    Axis->AxisScale()->SetAnzahlTeil(0);
+    const QStringList Lines =
+        RecordChart([&](TQuarvoDC* DC) { Axis->HandleCalcAndDraw(DC, nullptr, &Page, &ChartWorld, Options); });
+    QStringList Texts;
+    static const QRegularExpression Text(QStringLiteral("^text [-\\d.]+,[-\\d.]+ \"([^\"]*)\""));
+    for (const QString& L : Lines)
+        if (const QRegularExpressionMatch M = Text.match(L); M.hasMatch()) Texts << M.captured(1);
+    EXPECT_EQ(Texts, QStringList({"01.01.2020", "01.01.2060", "01.01.2030", "01.01.2040", "01.01.2050"}));
+    // A mark 20 below the axis at each of them.
+    const double W = Series->MaxTimeStamp - Series->MinTimeStamp;
+    for (int Year : {2020, 2030, 2040, 2050, 2060}) {
+        const int X = ChartWorld.ConWX((EncodeDate(Year, 1, 1) - Series->MinTimeStamp) / W);
+        EXPECT_EQ(CountLines(Lines, X, 900, X, 920), 1) << Year;
     }
 }
 

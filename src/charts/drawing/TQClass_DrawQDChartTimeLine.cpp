@@ -21,7 +21,6 @@
 #include "elements/QuarvoCurveDrawing.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "graphics/TQuarvoDC.h"
-#include "platform/LeastForm.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "runtime/QuarvoStatistics.h"
@@ -563,10 +562,9 @@ void TQClass_DrawQDChart::DrawTimeLineTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AP
 void TQClass_DrawQDChart::DrawTimeLineAxis(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
                                            TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
     const TQClass_QDTimeLineChart* TimeLine = TimeLineOf(*this);
-    const TQClass_QDTimeLineAxis* TimeAxis = TimeLine ? TimeLine->TimeAxis() : nullptr;
+    TQClass_QDTimeLineAxis* TimeAxis = TimeLine ? TimeLine->TimeAxis() : nullptr;
     if (!TimeAxis) return;
-    // The ticks on calendar boundaries come with the time axis' own drawing.
-    QUARVO_LEAST_FORM("the ticks and labels of the time axis (HandleCalcAndDraw)");
+    TimeAxis->HandleCalcAndDraw(ADrawDC, AParentClass, AWorld, AChartWorld, ADrawOpt);
     const TChartPainter P(*this, ADrawDC, AParentClass, AWorld, AChartWorld, ADrawOpt);
     const TQClass_TextDrawOption* Parameters = P.Template ? P.Template->Parameters() : nullptr;
     const QString Title = TimeAxis->Title();

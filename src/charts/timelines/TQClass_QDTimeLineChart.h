@@ -14,6 +14,8 @@ class TQClass_QDTimeAxisScale;
 class TQClass_QDTimeAxisText;
 class TQClass_QDTimeLineYAxis;
 class TQClass_QLConditionLinks;
+class TQuarvoDC;
+struct TQL_DrawOptions;
 class TWO_System;
 
 // Class 384: 1 Title (single-language, older form), 2 AxisRange (sort id 2), 3 AxisScale (sort id 3), 4 AxisText
@@ -45,11 +47,40 @@ public:
     // current date and time in DateTimeFormat. 0 and 0 without a text font.
     void GetTextExtend(const TWO_System* AWorld, TDateTime AFirst, TDateTime ALast, int& AXWide, int& AYWide);
 
+    // The calendar unit of the main ticks.
+    enum class TTimeAxisRounder : quint8 {
+        tar_Years100,
+        tar_Years50,
+        tar_Years20,
+        tar_Years10,
+        tar_Years5,
+        tar_Years2,
+        tar_Year,
+        tar_Month,
+        tar_HalfMonth,
+        tar_Day,
+        tar_HalfDay,
+        tar_Hour,
+        tar_HalfHour,
+        tar_Minute
+    };
+    // The ticks for data from AFirst to ALast: the final range, the unit, the step in units, the sub-tick span and
+    // the number of main steps. An empty range keeps the previous values.
+    void CalculateDrawing(TDateTime AFirst, TDateTime ALast);
+    // The date of tick n and its label; NaN for a date outside the calendar.
+    TDateTime GetBetterTickDate(int ATick, QString& ALabel) const;
+    // The ticks, labels and grid lines along the bottom of the chart of the enclosing diagram element; nothing
+    // without its time-line series or for an empty range.
+    void HandleCalcAndDraw(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                           const TQL_DrawOptions& ADrawOpt);
+
     // Run-time values of the tick calculation; EndCounter and Stepper also give the extent of a logarithmic time
     // axis to the curve drawing.
     double StartValue = 0;
     double EndValue = 0;
+    TTimeAxisRounder AxisRounder = TTimeAxisRounder::tar_Year;
     int Stepper = 1;
+    double HelpStep = 0;
     int EndCounter = 0;
 };
 
