@@ -432,20 +432,10 @@ TEST_F(TimeLineDrawingTest, TheTimeAxisDrawsItsStartAndEndDatesAndTheDecadesBetw
 // ---------------------------------------------------------------------------------------------------------------
 // A time line computed from fixture rows and drawn on a page
 
-class ChartTimeLinePageTest : public QuarvoTest {
-protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        L = BuildChartTimeLineLayout();
-    }
-    void TearDown() override {
-        L = {};
-        QuarvoTest::TearDown();
-    }
-    TChartTimeLineLayout L;
-};
+class ChartTimeLinePageTest : public QuarvoTest {};
 
 TEST_F(ChartTimeLinePageTest, CurveSymbolsMeanLineAndBarsLieAtThePixelsOfTheirValues) {
+    TChartTimeLineLayout L = BuildChartTimeLineLayout();
     const QImage Picture = DrawChartTimeLineLayout(L);
     const QColor Red(255, 0, 0);
     for (const TTimeLineRow& R : TimeLineLevel) {
