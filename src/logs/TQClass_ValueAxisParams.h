@@ -18,6 +18,7 @@ namespace quarvo {
 
 class IQuarvoTable;
 class TQClass_PolyPoints;
+class TSummaryStatisticResults;
 
 // How a range limit taken from a macro result applies: it replaces the range end, it only narrows the range, or it
 // has no effect on the range.
@@ -193,6 +194,8 @@ public:
     double ReNormiereEinzelWert(double AValue);
     // Every record's real value of the column becomes its fraction (+ AAdd when it is not 0), with 6 decimals.
     void NormiereWerte(IQuarvoTable* ATable, int AColumn, double AAdd);
+    // The NRes_ fields of the statistics from their Res_ fields, each by NormiereEinzelWert.
+    void NormiereStatisticResults(TSummaryStatisticResults& AResults);
     void NormierePolyPointsX(TQClass_PolyPoints* APoints);
     void NormierePolyPointsY(TQClass_PolyPoints* APoints);
     // Only points whose UseX (UseY) is off: RX (RY) from XAxis (YAxis).

@@ -23,6 +23,7 @@
 #include "tables/TQClass_Table.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,12 @@ public:
         return Index < int(Objects.size()) ? Objects[size_t(Index)].get() : nullptr;
     }
     TQClass_MesdataInvidList* GetDATA_MesData() override { return LoaderToken(); }
+    // The frame's source queries by their names ("-> " and the query name).
+    std::map<QString, TQ_Quarvo*> SourceQueries;
+    TQ_Quarvo* DATA_GetSourceQuery(const QString& AName) override {
+        const auto It = SourceQueries.find(AName);
+        return It == SourceQueries.end() ? nullptr : It->second;
+    }
 };
 
 class TTestChartMFrame : public TTestChartFrame<TQClass_MObjectFrame> {
@@ -81,9 +88,12 @@ public:
     // Fills the rows of the n-th XY call (from 0); none without it.
     std::function<void(int ACall, TQClass_Table* AResult)> FillXY;
     int XYCalls = 0;
-    void MakeXYSerie(const TQChartLoaderSource&, const QString&, bool, bool, TQClass_QDChartAxis*, TQClass_QDChartAxis*,
-                     const QString&, const QString&, const QString&, const QString&, TQClass_LegendMacros* ALegend,
-                     TQClass_Table* R) override {
+    // The source query of every XY call.
+    std::vector<TQClass_QQSingleQuery*> XYQueries;
+    void MakeXYSerie(const TQChartLoaderSource& S, const QString&, bool, bool, TQClass_QDChartAxis*,
+                     TQClass_QDChartAxis*, const QString&, const QString&, const QString&, const QString&,
+                     TQClass_LegendMacros* ALegend, TQClass_Table* R) override {
+        XYQueries.push_back(S.SourceQuery);
         ExpandLegend(ALegend);
         if (FillXY) FillXY(XYCalls, R);
         ++XYCalls;
@@ -112,11 +122,13 @@ public:
     };
     std::vector<TTimeLinePoint> TimeLinePoints;
     std::vector<std::pair<QString, int>> TimeLineCalls;
-    void CalcDataTimeLine(TQClass_LoadedQuarvoObject*, const QString&, TQClass_QQSingleQuery*, const QString&, int,
-                          const QString& AINVID, const TStringList&, TQClass_PreSelection*, bool, double, double,
+    TQClass_QQSingleQuery* TimeLineQuery = nullptr;
+    void CalcDataTimeLine(TQClass_LoadedQuarvoObject*, const QString&, TQClass_QQSingleQuery* AQuery, const QString&,
+                          int, const QString& AINVID, const TStringList&, TQClass_PreSelection*, bool, double, double,
                           const QString&, const QString&, TQClass_LegendMacros* ALegend, TQ_Quarvo*,
                           TQClass_Table* AResult, int AOptions) override {
         TimeLineCalls.emplace_back(AINVID, AOptions);
+        TimeLineQuery = AQuery;
         ExpandLegend(ALegend);
         for (const TTimeLinePoint& P : TimeLinePoints) {
             TQClass_Record* Row = AResult->AppendRecord();

@@ -125,6 +125,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-schoeller", &ChartSchoellerScene},
     {"chart-durov2020", &ChartDurov2020Scene},
     {"chart-legend", &ChartLegendScene},
+    {"chart-timeline", &ChartTimeLineScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

@@ -245,6 +245,8 @@ QImage ChartSchoellerScene(TShotSession& Session);
 QImage ChartDurov2020Scene(TShotSession& Session);
 // ChartLegendScenes.cpp
 QImage ChartLegendScene(TShotSession& Session);
+// ChartTimeLineScenes.cpp
+QImage ChartTimeLineScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

@@ -48,8 +48,17 @@ class TQClass_QDChartLineConnection;
 class TQClass_QDChartPointLabel;
 class TQClass_Table;
 class TQClass_ValueAxisParams;
+class TQClass_CurveVisualResults;
+class TQClass_QDTimeLineAxis;
+class TQClass_QDTimeLineChart;
 class TQClass_QDTimeLineSerie;
 class TQClass_QDTimeLineSeries;
+class TQClass_QDTimeLineSpecials;
+class TQClass_QDTimeLineYAxis;
+class TQClass_RegressionTextResults;
+class TQClass_SignOutLine;
+class TQClass_TextDrawOption;
+class TSummaryStatisticResults;
 
 // Class 241, kind QLOT_DrawQDChart: 1 Basic (sort id 1), 2 the chart parameters (sort id 3).
 class TQClass_DrawQDChart : public TQClass_GraphicElementar {
@@ -99,6 +108,9 @@ public:
     // ---- final calculations: the value axes' ranges from the data, the result tables normalised to 0..1 ----
     // The kinds with two value axes (XY, Schoeller, the extended Durov diagram's XY parts, ...).
     void FinalChartCalculation(TQClass_ValueAxisParams* AValueAxisParamsX, TQClass_ValueAxisParams* AValueAxisParamsY);
+    // Time lines: the time stamps placed on the time axis, the values on the left or right value axis of each
+    // serie, the statistics and trends with them. Nothing while the time axis has no range.
+    void FinalTimeLineCalculation();
     // The name of the first design area (in stored order) that holds the Piper or Durov point of the record;
     // empty for a record that cannot be plotted, a point outside every area and every other kind.
     void CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord) override;
@@ -263,6 +275,52 @@ public:
     void LoadSgnSymTabs(const QString& ChangeQUARDEF) override;
     // First the time-line series, then the chart series.
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList& List) override;
+    // One symbol per row inside the chart square (columns 0 and 1), whatever the kind.
+    void IntDrawSymbols(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                        const TQClass_Table* APictures, const TQClass_DataSeqSymbol* ASymbol);
+    // The curve through the rows of a table (field 0 x, field 1 y, field 4 the break mark) with its sign filling
+    // the band down to the base line; nothing for fewer than two curve points.
+    void IntDrawCurve(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                      const TQL_DrawOptions& ADrawOpt, const TQClass_Table* APictures,
+                      const TQClass_SignOutLine* ASignOutLine, bool ADrawStair, bool ADrawToChartEnd, bool ASpiegelX,
+                      bool ASpiegelY, const TQClass_QDTimeLineAxis* AQDTimeLineAxis);
+
+    // ---- time lines ----
+    // The value axes, the time axis and the upper frame line, into the template group.
+    void DrawTimeLineTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                              const TQL_DrawOptions& ADrawOpt);
+    void DrawTimeLineAxis(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                          const TQL_DrawOptions& ADrawOpt);
+    // The lower frame line, and the left and right ones of the value axes that are drawn.
+    void DrawTimeLineContour(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                             const TQL_DrawOptions& ADrawOpt);
+    // Every serie in six passes into the group "ChartSeries", the frame between the first two; only the frame
+    // while the time axis cannot compute its range.
+    void IntDrawTimeLineSeries(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TQ_Quarvo* AExpBlockTemplate,
+                               TWO_System* AWorld, TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    void IntDrawBalken(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                       const TQL_DrawOptions& ADrawOpt, TQClass_QDTimeLineSerie* ASerie,
+                       TQClass_QDTimeLineYAxis* ALeftYAxis);
+    void IntDrawStack(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                      const TQL_DrawOptions& ADrawOpt, TQClass_QDTimeLineSerie* ASerie);
+    void IntDrawStackFull(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                          const TQL_DrawOptions& ADrawOpt, TQClass_QDTimeLineSerie* ASerie);
+    void IntDrawTimeLineSymbols(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                                TQClass_QDTimeLineSerie* ASerie);
+    // A line at chart y AValue from max(ASMinSTamp, 0) to min(ASMaxSTamp, 1); nothing unless 0 <= AValue <= 1.
+    void IntDrawHorizontalLine(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                               double ASMinSTamp, double ASMaxSTamp, double AValue, const TQClass_Line* ALine);
+    // The statistical and trend lines of a serie; nothing for a serie wholly outside the time range.
+    void IntDrawLineSpecials(TQClass_QDTimeLineSpecials* ALineSpecials, TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock,
+                             TWO_System* AWorld, TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt,
+                             const TSummaryStatisticResults& AFullStatisticResults,
+                             const TSummaryStatisticResults& ARangeStatisticResults);
+    void IntDrawVisResultsTables(TQClass_CurveVisualResults* AVisResults, TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock,
+                                 TWO_System* AWorld, TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    // With ClipText only the texts whose position lies in the chart square.
+    void IntDrawRegressionTexts(TQClass_RegressionTextResults* ARegressionTextResults, TQuarvoDC* ADrawDC,
+                                TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                                const TQL_DrawOptions& ADrawOpt);
 
 private:
     // The quick-view selectors of the series (with a list all of them, without one the first answers).
@@ -291,6 +349,9 @@ private:
     void CalcTimeLineSeries(const TChartCalcContext& AContext, TQClass_QDTimeLineSeries* ASeries);
     void LoadTimeLineDataSerie(const TChartCalcContext& AContext, TQClass_QDTimeLineSerie* ASerie,
                                TQClass_LoadedQuarvoObject* AObject);
+    // The margins of a time line from its time axis' labels, the value axes' labels and the titles.
+    void TimeLineMargins(const TQClass_QDTimeLineChart& ATimeLine, const TQClass_TextDrawOption* ALabels,
+                         const TQClass_TextDrawOption* ATitles);
     // Raises the running width and height to the extent of AText in AFont on the page world.
     void MeasureText(TQClass_Font* AFont, const QString& AText, int& AXWide, int& AYWide) const;
     // The background rectangle when BackGroundOpaque asks for it.
