@@ -6,8 +6,8 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/object/ApplicationDatabaseList.h"
 #include "database/object/TQClass_Database.h"
-#include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
@@ -124,10 +124,7 @@ TQClass_Database* TMeth_ExportAllDictionaries::SelectedDatabase() const {
 
 bool TMeth_ExportAllDictionaries::PrepareNode() {
     DBListView->Clear();
-    if (QuarvoApplication && QuarvoApplication->Databases())
-        QuarvoApplication->Databases()->ListViewUI_AddDatabases(
-            DBListView->ListViewHandler(),
-            {TQDO_DataBaseType::ADO_DataBase, TQDO_DataBaseType::FDC_DataBase, TQDO_DataBaseType::REM_Database});
+    ListViewUI_AddApplicationDatabases(DBListView->ListViewHandler());
     DBListView->UnSelectAll();
     ButtonOK->setEnabled(false);
     return true;
@@ -144,7 +141,8 @@ void TMeth_ExportAllDictionaries::ExecuteModalOK(bool& TreeFocus) {
         if (!WasOpen && !Database->GetQOMVisible()) Database->QuarvoClose();
     };
     try {
-        if (!WasOpen) Database->QuarvoOpen(false, QString(), true);
+        // a database that refuses to open has told why
+        if (!WasOpen && !Database->QuarvoOpen(false, QString(), true)) return;
         auto Export = CreateRoot<TQClass_DictionaryExport>();
         RunWithProgress(1883, Items.Count() + 1, {TQDActionOption::qdaOpt_AllowCancel}, [&] {
             for (int i = 0; i < Items.Count(); ++i) {
