@@ -13,6 +13,7 @@ constexpr TShotScene Scenes[] = {
     {"help-window", &HelpWindowScene},
     {"sep3-syntax-dialog", &Sep3SyntaxDialogScene},
     {"sep3-tree-dialog", &Sep3TreeDialogScene},
+    {"export-all-dictionaries", &ExportAllDictionariesScene},
     {"grid-saved-view", &GridViewScene},
     {"property-frame-dialog", &PropertyFrameDialogScene},
     {"message-dialog", &MessageDialogScene},

@@ -99,6 +99,7 @@ QImage CodeTransformDictionaryScene(TShotSession& Session);
 QImage DictionaryCodeScene(TShotSession& Session);
 QImage Sep3SyntaxDialogScene(TShotSession& Session);
 QImage Sep3TreeDialogScene(TShotSession& Session);
+QImage ExportAllDictionariesScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
 QImage EditorEditModeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);
