@@ -93,8 +93,8 @@ TEST_F(SectionDocumentTest, TheFinishDialogChoosesTheLinkAndACancelChangesNothin
     TQClass_SectionObject* on = Object(*Section, QStringLiteral("BH 1"), true);
     Object(*Section, QStringLiteral("BH 2"), false);
     Section->SectionStart();
-    auto* frame = Document->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
-    frame->GetBasic()->SetLayer(on->GraphicLayerID());
+    TQClass_SObjectFrame* frame = on->ObjectFrame;
+    ASSERT_NE(frame, nullptr) << "the start gives the object on the line its frame";
     frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
 
     bool allowed = false;
@@ -138,6 +138,7 @@ TEST_F(SectionDocumentTest, TheFinishDialogChoosesTheLinkAndACancelChangesNothin
 TEST_F(SectionDocumentTest, ScenesTakeFreeIdentifiersThatEveryObjectShows) {
     TQClass_SectionObject* first = Object(*Section, QStringLiteral("BH 1"), false);
     TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+    scenes->FreeAll();
     auto* a = scenes->AddClassToCollection<TQClass_SectionScene>();
     auto* b = scenes->AddClassToCollection<TQClass_SectionScene>();
     EXPECT_EQ(a->ID(), 1);
