@@ -52,6 +52,11 @@ QString TQClass_DrawSectionObjectInfo::GetObjName() const {
     return GetText(8837);
 }
 
+QString TQClass_DrawSectionObjectInfo::GetUserClassName() const {
+    const QString name = GetBasic() ? GetBasic()->ElementName() : QString();
+    return name.isEmpty() ? GetObjName() : name;
+}
+
 bool TQClass_DrawSectionObjectInfo::GetMinElWide(int, int& ObjXWide, int& ObjYBeg, int& ObjYEnd) {
     ObjXWide = 20;
     ObjYBeg = ObjYEnd = 0;
@@ -133,6 +138,11 @@ TQClass_SectionHorScale* TQClass_DrawSectionHorScale::GetSectionHorScale() const
 
 QString TQClass_DrawSectionHorScale::GetObjName() const {
     return GetText(3239);
+}
+
+QString TQClass_DrawSectionHorScale::GetUserClassName() const {
+    const QString name = GetBasic() ? GetBasic()->ElementName() : QString();
+    return name.isEmpty() ? GetObjName() : name;
 }
 
 TRect TQClass_DrawSectionHorScale::CalculateScreenRefreshRectangle() {

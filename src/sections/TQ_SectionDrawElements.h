@@ -29,8 +29,9 @@ public:
     bool GetMinElWide(int AUserWide, int& ObjXWide, int& ObjYBeg, int& ObjYEnd) override;
     void CalcDraw(TQuarvoDC* CalcDC) override;
     using TQClass_GraphicElementar::CalcDraw;
-    // Text 8837 "Distance ruler".
+    // Text 8837 "Distance ruler"; the user class name is the element name, else that text.
     QString GetObjName() const override;
+    QString GetUserClassName() const override;
     TQClass_SectionObjectInfo* GetSectionObjectInfo() const;
 
     // The font's line height in page units at the last drawing with a coordinate system.
@@ -56,8 +57,9 @@ public:
     // length in page units, then the base calculation.
     void CalcDraw(TQuarvoDC* CalcDC) override;
     using TQClass_GraphicElementar::CalcDraw;
-    // Text 3239 "Horizontal scale".
+    // Text 3239 "Horizontal scale"; the user class name is the element name, else that text.
     QString GetObjName() const override;
+    QString GetUserClassName() const override;
     TQClass_SectionHorScale* GetSectionHorScale() const;
 
     double FDisplayWorldUnits = 0;
