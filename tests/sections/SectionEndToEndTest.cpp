@@ -4,6 +4,7 @@
 #include "sections/SectionTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_Font.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
@@ -16,6 +17,7 @@
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawLog.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -251,6 +253,21 @@ protected:
             if (objects->Object(i)->LongName() == QLatin1String(AName)) return objects->Object(i);
         return nullptr;
     }
+    // The page at a quarter pixel a page unit, as the window draws it.
+    static TWO_SystemEx PageWorld() { return TWO_SystemEx(0, 2970, 2100, 0, 0, 742, 525, 0); }
+    QImage DrawPage() {
+        QImage image(525, 743, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        Document->CalcAllDraw();
+        QPainter painter(&image);
+        TQuarvoDC dc(&painter);
+        TQL_DrawOptions options;
+        InitDrawOptions(1, options);
+        options.ClipRect = {0, 0, 2100, 2970};
+        TWO_SystemEx pass = PageWorld();
+        Document->DrawAllElements(dc, pass, options);
+        return image;
+    }
     template <class T> int Count(const TQClass_SObjectFrame& AFrame) const {
         int n = 0;
         for (TQ_Object* item : *AFrame.GroupObjects()) n += dynamic_cast<T*>(item) != nullptr;
@@ -325,19 +342,8 @@ TEST_F(SectionDrawingTest, TheStartedSectionPlacesAFramePerObjectAndDrawsItOnThe
     EXPECT_DOUBLE_EQ(bar->GetSectionHorScale()->SectionHorScalePosition()->SectionHorScale(), 1000);
 
     // drawn into an image at a quarter pixel a page unit
-    QImage image(525, 743, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const TWO_SystemEx world(0, 2970, 2100, 0, 0, 742, 525, 0);
-    {
-        Document->CalcAllDraw();
-        QPainter painter(&image);
-        TQuarvoDC dc(&painter);
-        TQL_DrawOptions options;
-        InitDrawOptions(1, options);
-        options.ClipRect = {0, 0, 2100, 2970};
-        TWO_SystemEx pass = world;
-        Document->DrawAllElements(dc, pass, options);
-    }
+    const TWO_SystemEx world = PageWorld();
+    const QImage image = DrawPage();
     const auto dark = [&](int AX, int AY) { return qGray(image.pixel(world.ConWX(AX), world.ConWY(AY))) < 250; };
     const auto darkAround = [&](int AX, int AY, int AR) {
         for (int dy = -AR; dy <= AR; ++dy)
@@ -383,6 +389,67 @@ TEST_F(SectionDrawingTest, ACutAndAMissingElevation) {
                                                                                    QStringLiteral("9999"), true);
     Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
     EXPECT_DOUBLE_EQ(bh2->Elevation, (52.40 + 50.90) / 2);
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(SectionDrawingTest, SceneChangesReachEveryFrameAndABreakOffLeavesPlainGraphics) {
+    Section->SectionStart();
+    TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+    TQClass_SectionScene* name = scenes->Scene(1);
+    TQClass_SectionObjects* objects = Section->GetSectionObjects();
+    const auto texts = [&] {
+        int n = 0;
+        for (int i = 0; i < objects->Count(); ++i)
+            for (TQ_Object* item : *objects->Object(i)->ObjectFrame->GroupObjects())
+                n += dynamic_cast<TQClass_DrawVarText*>(item) != nullptr;
+        return n;
+    };
+    // a changed font reaches the name text of every frame; an action outside the listed ones is ignored
+    auto* settings = static_cast<TQClass_TextOut*>(name->SceneObject());
+    settings->Font()->SetTextAlign(0);
+    Section->SectionPropChange(settings->Font(), 200);
+    const auto* firstText = [&]() -> TQClass_DrawVarText* {
+        for (TQ_Object* item : *objects->Object(0)->ObjectFrame->GroupObjects())
+            if (auto* t = dynamic_cast<TQClass_DrawVarText*>(item)) return t;
+        return nullptr;
+    }();
+    ASSERT_NE(firstText, nullptr);
+    EXPECT_EQ(firstText->GetFont()->TextAlign(), 6) << "action 200 is not a scene change";
+    Section->SectionPropChange(settings->Font(), 201);
+    EXPECT_EQ(firstText->GetFont()->TextAlign(), 0);
+
+    // an invisible scene leaves every frame at the next rebuild and comes back fresh
+    name->SetSceneVisible(false);
+    Section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    EXPECT_EQ(texts(), 0);
+    name->SetSceneVisible(true);
+    Section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    EXPECT_EQ(texts(), 3);
+
+    // broken off: the ruler, the scale bar and the ground line become plain elements of the document, the columns
+    // stay in their frames named after their scenes
+    DrawPage();
+    const int before = Document->GraphicObjects()->Count();
+    Section->SectionStop({});
+    Section->CheckSectionObjects(TSectionObjectsChangeFlag::socfl_BreakOff);
+    const TQClass_SObjectFrame* right = objects->Object(2)->ObjectFrame;
+    QStringList names;
+    for (TQ_Object* item : *right->GroupObjects())
+        if (auto* element = dynamic_cast<TQClass_GraphicElementar*>(item)) names << element->GetBasic()->ElementName();
+    EXPECT_EQ(names, QStringList({scenes->Scene(0)->SceneName(), scenes->Scene(1)->SceneName(),
+                                  scenes->Scene(3)->SceneName()}));
+    EXPECT_GT(Document->GraphicObjects()->Count(), before + 3) << "the plain rectangles, lines and texts";
+    for (TQ_Object* item : *right->GroupObjects()) {
+        if (auto* scale = dynamic_cast<TQClass_DrawDepthScale*>(item)) {
+            EXPECT_FALSE(scale->DrawParam()->Axis()->CrossSectionHeight());
+        }
+    }
+    EXPECT_EQ(right->GetBasic()->ElementName(), Document->LAYER_GetName(objects->Object(2)->GraphicLayerID()));
 }
 
 } // namespace
