@@ -7,6 +7,9 @@
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "logs/TQClass_DataSeqParams.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
 #include "sections/SectionMessages.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
@@ -133,6 +136,28 @@ TEST_F(SectionDocumentTest, TheFinishDialogChoosesTheLinkAndACancelChangesNothin
     EXPECT_FALSE(shown);
     EXPECT_FALSE(Section->WorkStarted);
     EXPECT_TRUE(Section->CanBreakoff());
+}
+
+TEST_F(SectionDocumentTest, AMeasurementSceneRequiresTheLinkAndAcceptingReconnectsEveryFrame) {
+    TQClass_SectionObject* on = Object(*Section, QStringLiteral("BH 1"), true);
+    TQClass_SectionScene* sequence = Section->GetSectionScenes()->AddScene(
+        QStringLiteral("CPT"), TQL_OType::QLOT_DrawDataSequence, TSectionSceneObjectsType::ssot_user);
+    auto* serie =
+        static_cast<TQClass_DataSeq*>(sequence->SceneObject())->Serien()->AddClassToCollection<TQClass_DataSeqSerie>();
+    serie->ParamDef()->SetParamName(DataSeqTagMESObject + QStringLiteral("VALUE"));
+    Section->SectionStart();
+    ASSERT_NE(on->ObjectFrame, nullptr);
+    EXPECT_TRUE(Section->ObjectLinkRequired());
+    EXPECT_TRUE(Section->MustShowFinishSectionDialog());
+
+    bool allowed = true;
+    Section->SectionStop([&](TQ_Quarvo*, bool AllowEmbedd, bool&) { return allowed = AllowEmbedd, false; });
+    EXPECT_FALSE(allowed) << "the data may not be embedded";
+    EXPECT_TRUE(Section->WorkStarted) << "a cancelled finish keeps the section started";
+    Section->SectionStop([](TQ_Quarvo*, bool, bool& Link) { return Link = true, true; });
+    EXPECT_FALSE(Section->WorkStarted);
+    EXPECT_TRUE(Section->GetSectionParams()->LinkToObjects());
+    EXPECT_EQ(on->ObjectFrame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Link);
 }
 
 TEST_F(SectionDocumentTest, ScenesTakeFreeIdentifiersThatEveryObjectShows) {

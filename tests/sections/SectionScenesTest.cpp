@@ -167,13 +167,11 @@ TEST_F(SectionScenesTest, OnlyMeasurementSequencesChartsAndReportsNeedTheObjectL
     EXPECT_FALSE(Scenes->RequiresObjectLink());
     auto* series = static_cast<TQClass_DataSeq*>(sequence->SceneObject())->Serien();
     auto* serie = series->AddClassToCollection<TQClass_DataSeqSerie>();
-    serie->ParamDef()->SetParamName(QStringLiteral("LAYERS.DEPTH"));
-    EXPECT_EQ(sequence->RequiresObjectLink(), serie->ParamDef()->ParamFromMeasurement());
-    serie->ParamDef()->SetParamName(QStringLiteral("MESDATA.VALUE"));
-    if (serie->ParamDef()->ParamFromMeasurement()) {
-        EXPECT_TRUE(sequence->RequiresObjectLink());
-        EXPECT_TRUE(Scenes->RequiresObjectLink());
-    }
+    serie->ParamDef()->SetParamName(DataSeqTagLayers + QStringLiteral("DEPTH"));
+    EXPECT_FALSE(sequence->RequiresObjectLink()) << "a series of the layers";
+    serie->ParamDef()->SetParamName(DataSeqTagMESObject + QStringLiteral("VALUE"));
+    EXPECT_TRUE(sequence->RequiresObjectLink()) << "a measurement series";
+    EXPECT_TRUE(Scenes->RequiresObjectLink());
 }
 
 TEST_F(SectionScenesTest, PastedSettingsOfAnotherClassChangeNothing) {
