@@ -174,6 +174,8 @@ void TQClass_Section::SortSectionObjects() {
 
 double TQClass_Section::GetObjectElevation(TQClass_QuarvoObject& AObject) const {
     double elevation = AObject.GENDATA_GetElevation();
+    // an empty or unreadable elevation counts as missing, as 9999 does
+    if (!std::isfinite(elevation)) return MissingElevation;
     const QString field = GetSectionParams()->CalculateAbsoluteVar();
     if (field.isEmpty() || elevation == MissingElevation) return elevation;
     // a text that is no number adds nothing

@@ -389,6 +389,11 @@ TEST_F(SectionDrawingTest, ACutAndAMissingElevation) {
                                                                                    QStringLiteral("9999"), true);
     Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
     EXPECT_DOUBLE_EQ(bh2->Elevation, (52.40 + 50.90) / 2);
+    // so does an empty one, which reads as no number
+    bh2->ObjectFrame->GetDATA_FirstObject()->LoadedObject->GENDATA_SetFieldContent(QStringLiteral("ZCOORDB"),
+                                                                                   QString(), true);
+    Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
+    EXPECT_DOUBLE_EQ(bh2->Elevation, (52.40 + 50.90) / 2);
 }
 
 } // namespace
