@@ -104,6 +104,10 @@ public:
     // projection places them.
     bool LoadTin(const TStringList& APoints3D, TQClass_GraphicElementar& APolyline) override;
     bool CalculatePaperX(double AX, double AY, int& APaperX) override;
+    // SchnittLCMM by SchnittHCMM while KonfigurePage is set.
+    bool SECTION_GetPageSizeNeeded(int& AWidth, int& AHeight) override;
+    // The parameters from the section with MaxElevation while KonfigureProjection is set.
+    void SECTION_PreparePageProjection(TQ_Quarvo& AProjectionParams) override;
 
     // ---- IQuarvoSceneProducer, IQuarvoLegendItemProducer ----
     // The scene takes a free identifier, which every object then shows.

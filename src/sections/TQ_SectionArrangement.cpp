@@ -6,6 +6,7 @@
 #include "definitions/QuarvoEPSGCodes.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
@@ -504,6 +505,21 @@ void TQClass_Section::UpdateLegendElements() {
                                              ? FSectionInnerHeight + AScene.OffsetY()
                                              : FMinElementY + AScene.OffsetY() - AScene.UserHeight());
                       });
+}
+
+bool TQClass_Section::SECTION_GetPageSizeNeeded(int& AWidth, int& AHeight) {
+    // nothing placed: nothing to fit
+    if (!GetSectionParams()->KonfigurePage() || SchnittLCMM <= 0 || SchnittHCMM <= 0) return false;
+    AWidth = SchnittLCMM;
+    AHeight = SchnittHCMM;
+    return true;
+}
+
+void TQClass_Section::SECTION_PreparePageProjection(TQ_Quarvo& AProjectionParams) {
+    const TQClass_SectionParams* params = GetSectionParams();
+    if (auto* projection = dynamic_cast<TQClass_ProjectionParams*>(&AProjectionParams);
+        projection && params->KonfigureProjection())
+        params->PrepareProjectionParams(*projection, MaxElevation);
 }
 
 QString TQClass_Section::GetSectionUnitSymbol() const {

@@ -390,8 +390,8 @@ TEST_F(SectionDrawingTest, ACutAndAMissingElevation) {
     Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
     EXPECT_DOUBLE_EQ(bh2->Elevation, (52.40 + 50.90) / 2);
     // so does an empty one, which reads as no number
-    bh2->ObjectFrame->GetDATA_FirstObject()->LoadedObject->GENDATA_SetFieldContent(QStringLiteral("ZCOORDB"),
-                                                                                   QString(), true);
+    bh2->ObjectFrame->GetDATA_FirstObject()->LoadedObject->GENDATA_SetFieldContent(QStringLiteral("ZCOORDB"), QString(),
+                                                                                   true);
     Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
     EXPECT_DOUBLE_EQ(bh2->Elevation, (52.40 + 50.90) / 2);
 }
@@ -455,6 +455,34 @@ TEST_F(SectionDrawingTest, SceneChangesReachEveryFrameAndABreakOffLeavesPlainGra
         }
     }
     EXPECT_EQ(right->GetBasic()->ElementName(), Document->LAYER_GetName(objects->Object(2)->GraphicLayerID()));
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(SectionDrawingTest, ThePageFollowsTheSection) {
+    // the log elements are 800 wide (their texts beside the column): 2200 x 1850 takes A4 in landscape
+    Section->SectionStart();
+    EXPECT_EQ(Section->SchnittLCMM, 1500 - 100 + 800);
+    EXPECT_EQ(Document->GetPageSizeX(), 2970);
+    EXPECT_EQ(Document->GetPageSizeY(), 2100);
+    EXPECT_GE(Document->GetPageSizeY(), Section->SchnittHCMM);
+
+    // twice as wide: the next larger paper that holds the section
+    Section->GetSectionParams()->SetHorizontalScale(500);
+    Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
+    EXPECT_GT(Section->SchnittLCMM, 2970);
+    EXPECT_EQ(Document->GetPageSizeX(), 4200) << "A3 in landscape";
+    EXPECT_EQ(Document->GetPageSizeY(), 2970);
+
+    // a section that does not configure its page leaves it
+    Section->GetSectionParams()->SetKonfigurePage(false);
+    Section->GetSectionParams()->SetHorizontalScale(1000);
+    Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
+    EXPECT_EQ(Document->GetPageSizeX(), 4200);
 }
 
 } // namespace
