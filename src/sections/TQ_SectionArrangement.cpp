@@ -372,6 +372,12 @@ TQClass_GraphicElementar* TQClass_Section::FindSharedSceneElement(const TQClass_
 
 namespace {
 
+// The PapX of the first and of the last object on the line; a span of 10 when they are the same.
+void SectionSpan(const TQClass_SectionObjects& AObjects, int& AStart, int& AEnd) {
+    AObjects.GetObjectsStartEnd(AStart, AEnd);
+    if (AStart == AEnd) AEnd = AStart + 10;
+}
+
 // Runs AUpdate for the shared element of every visible scene of the kind, with the old area marked for repainting
 // and the drawing recalculated afterwards.
 template <class F>
@@ -409,8 +415,7 @@ void TQClass_Section::UpdateGroundLevelLines() {
 void TQClass_Section::UpdateObjectInfoElements() {
     TQClass_SectionObjects* objects = GetSectionObjects();
     int xs = 0, xe = 0;
-    objects->GetObjectsStartEnd(xs, xe);
-    if (xs == xe) xe = xs + 10;
+    SectionSpan(*objects, xs, xe);
     IQuarvoGraphic* graphic = FindGraphic();
     const QString unitSystem = graphic ? graphic->GetUnitSystemName() : QString();
     ForSharedElements(
@@ -459,8 +464,7 @@ void TQClass_Section::UpdateObjectInfoElements() {
 
 void TQClass_Section::UpdateHorScaleElements() {
     int xs = 0, xe = 0;
-    GetSectionObjects()->GetObjectsStartEnd(xs, xe);
-    if (xs == xe) xe = xs + 10;
+    SectionSpan(*GetSectionObjects(), xs, xe);
     const QString unit = GetSectionUnitSymbol();
     const TQClass_SectionParams* params = GetSectionParams();
     ForSharedElements(*this, FindGraphic(), TQL_OType::QLOT_DrawSectionHorScale,
@@ -492,8 +496,7 @@ void TQClass_Section::UpdateHorScaleElements() {
 
 void TQClass_Section::UpdateLegendElements() {
     int xs = 0, xe = 0;
-    GetSectionObjects()->GetObjectsStartEnd(xs, xe);
-    if (xs == xe) xe = xs + 10;
+    SectionSpan(*GetSectionObjects(), xs, xe);
     ForSharedElements(*this, FindGraphic(), TQL_OType::QLOT_DrawGraphicLegend,
                       [&](TQClass_SectionScene& AScene, TQClass_GraphicElementar& AElement) {
                           const auto* legend = dynamic_cast<const TQClass_GraphicLegend*>(AScene.SceneObject());
