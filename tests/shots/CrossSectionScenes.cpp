@@ -1,6 +1,6 @@
-// The cross-section of the demo project: the line through BH 1 and BH 3 with BH 2 beside it projected, drawn on its
-// A4 page with the four default scenes (log, name, depth scales left and right) and a ground-level line, a distance
-// ruler and a horizontal scale bar below it.
+// The cross-section of the demo project: the line through BH 1 and BH 3 with BH 2 beside it projected, drawn on the
+// page it fitted with the four default scenes (log, name, depth scales left and right) and a ground-level line, a
+// distance ruler and a horizontal scale bar below it.
 #include "ShotScenes.h"
 
 #include "base/QuarvoTexts.h"
@@ -61,15 +61,18 @@ QImage CrossSectionScene(TShotSession& Session) {
         ->SetOffsetY(100);
     section->SectionStart();
 
-    QImage image(1050, 1485, QImage::Format_RGB32);
+    // the page the section fitted, at half a pixel a page unit
+    const int pageX = document->GetPageSizeX();
+    const int pageY = document->GetPageSizeY();
+    QImage image(pageX / 2, pageY / 2, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const TWO_SystemEx world(0, 2970, 2100, 0, 0, 1484, 1050, 0);
+    const TWO_SystemEx world(0, pageY, pageX, 0, 0, pageY / 2 - 1, pageX / 2, 0);
     document->CalcAllDraw();
     QPainter painter(&image);
     TQuarvoDC dc(&painter);
     TQL_DrawOptions options;
     InitDrawOptions(1, options);
-    options.ClipRect = {0, 0, 2100, 2970};
+    options.ClipRect = {0, 0, pageX, pageY};
     TWO_SystemEx pass = world;
     document->DrawAllElements(dc, pass, options);
     painter.end();
