@@ -269,6 +269,8 @@ public:
     // When the section configures the projection (KonfigureProjection): the page's projection parameters from the
     // section parameters and its highest elevation.
     virtual void SECTION_PreparePageProjection(TQ_Quarvo& AProjectionParams) {}
+    // The horizontal scale number and the depth (vertical) scale number of the section.
+    virtual bool SECTION_GetScales(double& AHorizontal, quint32& AVertical) { return false; }
     // The name of the scene SectionSceneID when an object on the section line owns the layer; false with an empty
     // name otherwise.
     virtual bool FindSectionSceneName(int ElementLayer, int SectionSceneID, QString& SceneName) const {

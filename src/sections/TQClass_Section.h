@@ -108,6 +108,8 @@ public:
     bool SECTION_GetPageSizeNeeded(int& AWidth, int& AHeight) override;
     // The parameters from the section with MaxElevation while KonfigureProjection is set.
     void SECTION_PreparePageProjection(TQ_Quarvo& AProjectionParams) override;
+    // HorizontalScale and the Scale of ScaleParams; true.
+    bool SECTION_GetScales(double& AHorizontal, quint32& AVertical) override;
 
     // ---- IQuarvoSceneProducer, IQuarvoLegendItemProducer ----
     // The scene takes a free identifier, which every object then shows.

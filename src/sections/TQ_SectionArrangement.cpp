@@ -525,6 +525,12 @@ void TQClass_Section::SECTION_PreparePageProjection(TQ_Quarvo& AProjectionParams
         params->PrepareProjectionParams(*projection, MaxElevation);
 }
 
+bool TQClass_Section::SECTION_GetScales(double& AHorizontal, quint32& AVertical) {
+    AHorizontal = GetSectionParams()->HorizontalScale();
+    AVertical = GetSectionParams()->GetScaleParams()->Scale();
+    return true;
+}
+
 QString TQClass_Section::GetSectionUnitSymbol() const {
     const TQClass_SectionParams* params = GetSectionParams();
     if (params->CoordinateHandlingMode() != TCoordinateHandlingMode::chm_UseEPSG || params->EPSG() == 0) return {};

@@ -3,7 +3,9 @@
 #include "support/QuarvoTest.h"
 
 #include "core/TQClass_StringList.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_ScaleParams.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -158,6 +160,15 @@ TEST_F(SectionDocumentTest, AMeasurementSceneRequiresTheLinkAndAcceptingReconnec
     EXPECT_FALSE(Section->WorkStarted);
     EXPECT_TRUE(Section->GetSectionParams()->LinkToObjects());
     EXPECT_EQ(on->ObjectFrame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Link);
+}
+
+TEST_F(SectionDocumentTest, TheDocumentsVariablesGiveTheSectionsScales) {
+    Section->GetSectionParams()->SetHorizontalScale(2500.6);
+    Section->GetSectionParams()->GetScaleParams()->SetScale(200);
+    TLTO_CalculatedLocTypeVars vars;
+    Document->AppendMacroParameters(&vars);
+    EXPECT_EQ(vars.GetValue(72), QStringLiteral("2501")) << "rounded, without decimals";
+    EXPECT_EQ(vars.GetValue(73), QStringLiteral("200"));
 }
 
 TEST_F(SectionDocumentTest, ScenesTakeFreeIdentifiersThatEveryObjectShows) {
