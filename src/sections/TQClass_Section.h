@@ -140,9 +140,9 @@ public:
     void RemoveSceneFromObjects(const TQClass_SectionScene& AScene);
     void DeleteScene(TQClass_SectionScene* AScene);
     bool FindSectionSceneName(int ElementLayer, int SectionSceneID, QString& SceneName) const override;
-    // A legend scene's element drawn as plain graphics on the active layer, then the scene deleted.
-    QUARVO_LEAST_FORM("the legend scene element of the section drawing");
-    void BreakOffLegendScene(TQClass_SectionScene& Scene) {}
+    // A legend scene's element drawn as plain graphics on the active layer, then the scene deleted. Nothing for
+    // a scene of another kind or of another section.
+    void BreakOffLegendScene(TQClass_SectionScene& Scene);
     void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const;
     void CheckSectionLayerName(TQClass_SectionObject& AObject);
     void CheckSectionLayerNames();

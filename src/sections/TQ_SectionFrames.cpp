@@ -391,6 +391,22 @@ void TQClass_Section::ApplySceneChange(TQClass_SectionScene& AScene, TQ_Quarvo*,
     }
 }
 
+void TQClass_Section::BreakOffLegendScene(TQClass_SectionScene& Scene) {
+    if (Scene.SceneObjectType() != TQL_OType::QLOT_DrawGraphicLegend || GetSectionScenes()->IndexOf(&Scene) < 0) return;
+    IQuarvoGraphic* graphic = FindGraphic();
+    TQClass_SectionObjects* objects = GetSectionObjects();
+    for (int i = 0; i < objects->Count(); ++i) {
+        TQClass_SectionObject* object = objects->Object(i);
+        if (!object || !object->ObjectFrame) continue;
+        TQClass_GraphicElementar* element = FindSceneElement(*object->ObjectFrame, Scene);
+        if (!element) continue;
+        if (graphic) element->DRAW_GetElementList(graphic->GetGraphicObjects(), nullptr, graphic->LAYER_ActLayer());
+        object->ObjectFrame->GroupObjects()->FreeI(element);
+    }
+    if (Scene.FrameInfoHandler) Scene.FrameInfoHandler = nullptr;
+    DeleteScene(&Scene);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Legend entries
 

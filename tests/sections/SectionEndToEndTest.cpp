@@ -12,6 +12,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawVarText.h"
+#include "elements/TQ_DrawGraphicLegend.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "logs/TQClass_DrawDepthScale.h"
@@ -483,6 +484,34 @@ TEST_F(SectionDrawingTest, ThePageFollowsTheSection) {
     Section->GetSectionParams()->SetHorizontalScale(1000);
     Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
     EXPECT_EQ(Document->GetPageSizeX(), 4200);
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(SectionDrawingTest, ALegendSceneBreaksOffIntoPlainGraphics) {
+    TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+    TQClass_SectionScene* legend =
+        scenes->AddScene(GetText(1335), TQL_OType::QLOT_DrawGraphicLegend, TSectionSceneObjectsType::ssot_user);
+    Section->SectionStart();
+    TQClass_SObjectFrame* right = Section->GetSectionObjects()->Object(2)->ObjectFrame;
+    const auto legends = [&] {
+        int n = 0;
+        for (TQ_Object* item : *right->GroupObjects()) n += dynamic_cast<TQClass_DrawGraphicLegend*>(item) != nullptr;
+        return n;
+    };
+    ASSERT_EQ(legends(), 1) << "the legend belongs to the right side";
+    const int count = scenes->Count();
+    const int elements = Document->GraphicObjects()->Count();
+    Section->BreakOffLegendScene(*scenes->Scene(0));
+    EXPECT_EQ(scenes->Count(), count) << "a scene of another kind stays";
+    Section->BreakOffLegendScene(*legend);
+    EXPECT_EQ(scenes->Count(), count - 1);
+    EXPECT_EQ(legends(), 0);
+    EXPECT_GT(Document->GraphicObjects()->Count(), elements) << "its frame as a plain rectangle";
 }
 
 } // namespace
