@@ -246,11 +246,14 @@ void TQClass_Section::PlaceSectionObject(TQClass_SectionObject& AObject) {
     TQClass_SectionParams* params = GetSectionParams();
     TQClass_SObjectFrame* frame = AObject.ObjectFrame;
     const double vertical = params->GetScaleParams()->Scale();
+    const double topScale = params->UseGroundLevelScale() ? double(params->GroundLevelScale()) : vertical;
+    // a scale of 0 (or one that is not a number) places nothing: the objects keep their last positions
+    const auto usable = [](double AScale) { return std::isfinite(AScale) && AScale > 0; };
+    if (!usable(vertical) || !usable(topScale) || !usable(params->HorizontalScale())) return;
     frame->INFO_GetScaleParams()->SetScale(quint32(vertical));
     frame->CALC_CheckScaleField();
 
     AObject.PapX = PageUnits(AObject.StartDistance, params->HorizontalScale()) + params->XPosition();
-    const double topScale = params->UseGroundLevelScale() ? double(params->GroundLevelScale()) : vertical;
     AObject.PapY = PageUnits(MaxElevation - AObject.Elevation + AObject.BegT, topScale) + params->YPosition();
     AObject.PapYWide = PageUnits(AObject.MaxYWide, vertical) + 50;
     frame->SetElementPosition(0, 0, graphic->GetPageSizeX(), 2 * graphic->GetPageSizeY());

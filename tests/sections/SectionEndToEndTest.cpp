@@ -382,6 +382,13 @@ TEST_F(SectionDrawingTest, ACutAndAMissingElevation) {
     EXPECT_NEAR(first->INFO_GetScaleParams()->RangeTo(), first->INFO_GetScaleParams()->RangeFrom() + 0.01, 1e-9);
     EXPECT_DOUBLE_EQ(Section->MinElevation, Section->MaxElevation - 0.1) << "a cut above the tops";
 
+    // a horizontal scale of 0 places nothing and raises nothing
+    const int papX = Object("BH 3")->PapX;
+    params->SetHorizontalScale(0);
+    EXPECT_NO_THROW(Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged));
+    EXPECT_EQ(Object("BH 3")->PapX, papX);
+    params->SetHorizontalScale(1000);
+
     // an object without elevation stands at the mean of the others
     params->SetCutGOK(false);
     params->SetCutAbsolute(false);
