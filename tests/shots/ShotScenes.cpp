@@ -163,6 +163,7 @@ constexpr TShotScene Scenes[] = {
     {"quickview-tree", &QuickViewTreeScene},
     {"print-preview-png-page-1", &PrintPreviewPngPageScene},
     {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},
+    {"cross-section", &CrossSectionScene},
     {"variable-picture", &VarPictureScene},
     {"borehole-log-with-sample-and-well-construction-columns", &SampleWellColumnScene},
     {"borehole-log-pages-1-and-2", &BoreholeLogPagesScene},

@@ -306,6 +306,8 @@ QImage LayoutListPageScene(TShotSession& Session);
 QImage LayoutListConfigurationScene(TShotSession& Session);
 // DemoBoreholeLogScenes.cpp
 QImage DemoBoreholeLogScene(TShotSession& Session);
+// CrossSectionScenes.cpp
+QImage CrossSectionScene(TShotSession& Session);
 // BoreholeLogPagesScenes.cpp
 QImage BoreholeLogPagesScene(TShotSession& Session);
 
