@@ -156,7 +156,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_EditUnitSystems", "TFunc_EditDataSequenceTypes", "TFunc_EditSystemConfig", "TMethSendSysData",
         "TFunc_OnlineObjectTypeUpdateForce", "TLTManager", "TLTsDelete", "TFunc_ObjectTypeSystem",
         "TFunc_EditObjectTypeUnits", "TFunc_DRIL_Edit", "TFunc_DRIL_EditSingle",
-        "TFunc_ExportDictionary", "TMeth_ExportAllDictionaries", "TSEP3DictDlg",
+        "TSEP3DictDlg",
         "TMeth_SVQEditor",
         "TMeth_NewPublication", "TFunc_EditPublication", "TMeth_DeletePublication", "TMeth_Publication", "TADCMan",
         "TFunc_StartAdcManager", "TADCPreview", "TFunc_StartDocumentMethod", "TFunc_ADCShowPDF", "TFunc_ADCShowADCL",
