@@ -261,22 +261,22 @@ TEST_F(GraphicDocumentTest, AFailedLoadLeavesTheDocumentAsItWas) {
 }
 
 TEST_F(GraphicDocumentTest, AStoredChildWhoseClassIsMissingIsRefused) {
-    // a master site plan (child 9) whose class the program does not have yet
+    // a child 9 of a class number that the program does not know
     const QString path = PathOf(QStringLiteral("SitePlan.QLO"));
     auto layout = SavedLayout(path);
     TQuarvoStream stream;
     layout->SaveQuarvoClassToStream(stream);
     QByteArray bytes = stream.data();
-    // the node count grows by one and an empty node 9 of class 299 follows the last child
+    // the node count grows by one and an empty node 9 of class 9999 follows the last child
     const int countAt = 21 + 4;
     const qint32 count = qFromLittleEndian<qint32>(bytes.constData() + countAt);
     qToLittleEndian<qint32>(count + 1, bytes.data() + countAt);
-    bytes.append(QByteArray::fromHex("01092b0100000000"));
+    bytes.append(QByteArray::fromHex("01090f2700000000"));
     const QString bad = PathOf(QStringLiteral("WithSitePlan.QLO"));
     WriteBytes(bad, bytes);
     auto document = CreateRoot<TQClass_Graphic>();
     const QStringList lines = ErrorLines([&] { document->LoadFromFileExt(bad); });
-    EXPECT_EQ(lines.value(0), QStringLiteral("Class 299 not found."));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Class 9999 not found."));
     EXPECT_EQ(lines.value(1), QStringLiteral("The file has an internal error (bad block)."));
     EXPECT_TRUE(document->IsNewGraph);
     EXPECT_EQ(document->GraphicObjects()->Count(), 0);
