@@ -348,9 +348,10 @@ void TQClass_SitePlan::CalculateFinalFrame() {
     const double s = p->RoundStep();
     if (p->RoundMapLimits() && s > 0) {
         p->FinalMinR = std::trunc(p->MinRP() / s) * s;
-        p->FinalMaxR = std::trunc((p->MaxRP() - 1) / s) * s + s;
+        // the next step at or above the maximum: a maximum between two steps (5000.5) must not fall outside
+        p->FinalMaxR = std::ceil(p->MaxRP() / s) * s;
         p->FinalMinH = std::trunc(p->MinHP() / s) * s;
-        p->FinalMaxH = std::trunc((p->MaxHP() - 1) / s) * s + s;
+        p->FinalMaxH = std::ceil(p->MaxHP() / s) * s;
     } else {
         p->FinalMinR = p->MinRP();
         p->FinalMaxR = p->MaxRP();
