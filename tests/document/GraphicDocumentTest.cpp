@@ -9,15 +9,15 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
-#include "support/QuarvoTest.h"
 #include "support/ClassStreamDump.h"
+#include "support/QuarvoTest.h"
 
 #include <QCoreApplication>
 
 #include <QFile>
-#include <QtEndian>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <thread>
 
 namespace quarvo::test {
@@ -32,7 +32,21 @@ public:
 
 QUARVO_CLASS_IMPL(TThrowingElement)
 
+// An element that declares a child by a class number the program does not know.
+class TDeclaringElement : public TTestRectangleElement {
+    QUARVO_CLASS(TDeclaringElement, TTestRectangleElement)
+public:
+    static constexpr quint8 UnknownChild = 30;
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitQuarvoClassByNumber(*this, 9999, UnknownChild);
+    }
+};
+
+QUARVO_CLASS_IMPL(TDeclaringElement)
+
 constexpr quint16 ThrowingElementNumber = 60811;
+constexpr quint16 DeclaringElementNumber = 60812;
 
 class GraphicDocumentTest : public QuarvoTest {
 protected:
@@ -41,6 +55,7 @@ protected:
         RegisterDocumentTestClasses();
         static const bool registered = [] {
             RegisterQuarvoClass(TThrowingElement::Class(), ThrowingElementNumber);
+            RegisterQuarvoClass(TDeclaringElement::Class(), DeclaringElementNumber);
             return true;
         }();
         (void)registered;
@@ -75,8 +90,7 @@ protected:
     }
 
     // The error's lines; fails the test when the call does not raise EQuarvoError.
-    template <class F>
-    static QStringList ErrorLines(F ACall) {
+    template <class F> static QStringList ErrorLines(F ACall) {
         try {
             ACall();
         } catch (const EQuarvoError& E) {
@@ -141,16 +155,16 @@ TEST_F(GraphicDocumentTest, AnEmptyLayoutIsStoredWithItsHeaderAndChildrenInOrder
     const QStringList lines = Dump(path, error);
     ASSERT_FALSE(lines.isEmpty()) << error.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("header old-id=3000 id=\"Quarvo20-CADSHB\" version=0.18"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("node ident=0 class=135 items=14"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("node ident=0 class=135 items=15"))) << lines[1].toStdString();
     QStringList top;
     for (const QString& line : lines)
         if (line.startsWith(QStringLiteral("  ")) && !line.startsWith(QStringLiteral("   ")))
             top << line.trimmed().section(QLatin1Char(' '), 0, 2);
     EXPECT_EQ(top, (QStringList{"prop ident=1 code=6", "prop ident=2 code=7", "prop ident=3 code=2",
                                 "node ident=4 class=158", "node ident=5 class=172", "node ident=6 class=116",
-                                "node ident=8 class=223", "node ident=10 class=446", "node ident=11 class=519", "node ident=12 class=509",
-                                "node ident=13 class=343", "node ident=14 class=792", "node ident=15 class=1280",
-                                "node ident=16 class=1174"}));
+                                "node ident=8 class=223", "node ident=9 class=299", "node ident=10 class=446",
+                                "node ident=11 class=519", "node ident=12 class=509", "node ident=13 class=343",
+                                "node ident=14 class=792", "node ident=15 class=1280", "node ident=16 class=1174"}));
     EXPECT_EQ(layout->TheSize, FileBytes(path).size());
     EXPECT_FALSE(layout->IsNewGraph);
     EXPECT_EQ(layout->GetShortFileName(), QStringLiteral("Empty.QLO"));
@@ -214,7 +228,7 @@ TEST_F(GraphicDocumentTest, AFailedLoadLeavesTheDocumentAsItWas) {
 
     struct Case {
         const char* Name;
-        QByteArray Bytes;     // empty: no file
+        QByteArray Bytes; // empty: no file
         QString FirstLine;
     };
     QByteArray newer = good;
@@ -261,18 +275,24 @@ TEST_F(GraphicDocumentTest, AFailedLoadLeavesTheDocumentAsItWas) {
 }
 
 TEST_F(GraphicDocumentTest, AStoredChildWhoseClassIsMissingIsRefused) {
-    // a child 9 of a class number that the program does not know
-    const QString path = PathOf(QStringLiteral("SitePlan.QLO"));
-    auto layout = SavedLayout(path);
+    // an element whose stored child 30 is of a class number that the program does not know
+    const QString path = PathOf(QStringLiteral("Unknown.QLO"));
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->GraphicObjects()->AddClassToCollection<TDeclaringElement>();
     TQuarvoStream stream;
     layout->SaveQuarvoClassToStream(stream);
     QByteArray bytes = stream.data();
-    // the node count grows by one and an empty node 9 of class 9999 follows the last child
-    const int countAt = 21 + 4;
+    // the element's node count grows by one and an empty node 30 of class 9999 comes first
+    QByteArray node = QByteArray::fromHex("0100");
+    node.append(char(DeclaringElementNumber & 0xFF)).append(char(DeclaringElementNumber >> 8));
+    const int elementAt = int(bytes.indexOf(node));
+    ASSERT_GT(elementAt, 0);
+    const int countAt = elementAt + 4;
     const qint32 count = qFromLittleEndian<qint32>(bytes.constData() + countAt);
     qToLittleEndian<qint32>(count + 1, bytes.data() + countAt);
-    bytes.append(QByteArray::fromHex("01090f2700000000"));
-    const QString bad = PathOf(QStringLiteral("WithSitePlan.QLO"));
+    bytes.insert(countAt + 4, QByteArray::fromHex("011e0f2700000000"));
+    const QString bad = PathOf(QStringLiteral("WithUnknown.QLO"));
     WriteBytes(bad, bytes);
     auto document = CreateRoot<TQClass_Graphic>();
     const QStringList lines = ErrorLines([&] { document->LoadFromFileExt(bad); });
@@ -365,8 +385,12 @@ TEST_F(GraphicDocumentTest, SessionNumbersRunFrom1To65535AndNeverRepeatAcrossThr
 
     SetGraphicSessionCounter(0);
     std::vector<quint16> first, second;
-    std::thread a([&] { for (int i = 0; i < 10000; ++i) first.push_back(NextGraphicSessionID()); });
-    std::thread b([&] { for (int i = 0; i < 10000; ++i) second.push_back(NextGraphicSessionID()); });
+    std::thread a([&] {
+        for (int i = 0; i < 10000; ++i) first.push_back(NextGraphicSessionID());
+    });
+    std::thread b([&] {
+        for (int i = 0; i < 10000; ++i) second.push_back(NextGraphicSessionID());
+    });
     a.join();
     b.join();
     QSet<quint16> seen(first.begin(), first.end());
@@ -390,7 +414,7 @@ public:
 
 TEST_F(GraphicDocumentTest, ARepaintRequestReachesTheDocumentsWindow) {
     auto graphic = CreateRoot<TQClass_Graphic>();
-    graphic->PostGraphicRefresh();  // no window: nothing
+    graphic->PostGraphicRefresh(); // no window: nothing
     auto window = std::make_unique<TNotifiedWindow>();
     graphic->SetMsgWinHandle(window.get());
     graphic->PostGraphicRefresh();

@@ -143,7 +143,10 @@ TQ_Quarvo* TQClass_SitePlanScene::GetSceneObject() const {
 }
 
 void TQClass_SitePlanScene::SetSceneObject(std::unique_ptr<TQ_Quarvo> AObject) {
+    TQ_Quarvo* object = AObject.get();
     SetObject(1, std::move(AObject));
+    // the settings stand first, where a loaded scene has them, so that a stored scene reads back unchanged
+    if (const int at = object ? IndexOf(object) : -1; at > 0) MoveItem(at, 0);
 }
 
 void TQClass_SitePlanScene::CheckSceneLayer() {
