@@ -402,9 +402,14 @@ void TQClass_SitePlan::SitePlanStartStop() {
     TreeViewUI_RefreshChildNodes(false);
     if (!WorkStarted) return;
     CheckSitePlanLayers(nullptr);
-    // the plan is rebuilt with the objects that loaded, also when some did not
-    const auto rebuild = qScopeGuard([this] { CheckSitePlanObjects(TSitePlanChangeFlag::sitecfl_SitePlanStart); });
-    LoadObjectsData();
+    // the plan is built with the objects that loaded, also when some did not; then their failures are reported
+    try {
+        LoadObjectsData();
+    } catch (const std::exception&) {
+        CheckSitePlanObjects(TSitePlanChangeFlag::sitecfl_SitePlanStart);
+        throw;
+    }
+    CheckSitePlanObjects(TSitePlanChangeFlag::sitecfl_SitePlanStart);
 }
 
 void TQClass_SitePlan::LoadObjectsData() {
