@@ -19,8 +19,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -331,6 +333,56 @@ TEST_F(SitePlanCalculationTest, ScenarioFilesRoundTripAndVersionSixteenReadsWith
     oldFile.close();
     EXPECT_THROW(loaded->LoadQuarvoClassFromFile(path, true), EQuarvoError);
     EXPECT_EQ(StreamStringMode, 3);
+
+    // version 16: one scene whose name is a text of the older string mode (16-bit length, single bytes)
+    QByteArray sixteen = bytes.left(21);
+    sixteen[20] = 16;
+    sixteen += QByteArray::fromHex("0100290101000000"     // the list, one item
+                                   "0100280101000000"     // the scene, one item
+                                   "020205004c6162656c"); // 2 SceneName "Label"
+    ASSERT_TRUE(oldFile.open(QIODevice::WriteOnly));
+    oldFile.write(sixteen);
+    oldFile.close();
+    auto again = CreateRoot<TQClass_SitePlanScenes>();
+    again->LoadQuarvoClassFromFile(path, true);
+    EXPECT_EQ(StreamStringMode, 3);
+    ASSERT_EQ(again->Count(), 1);
+    EXPECT_EQ(again->Scene(0)->SceneName(), QStringLiteral("Label"));
+}
+
+TEST_F(SitePlanCalculationTest, TheGridOverPlacedRectanglesPlacesLikeTheScan) {
+    // 300 objects in a 200 by 200 m cluster at 1:1000: labels compete and some fit nowhere
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(1000, 1200);
+    for (int i = 0; i < 300; ++i) AddObject(coordinate(random), coordinate(random));
+    TQClass_SitePlanObjects* objects = Plan->GetSitePlanObjects();
+    objects->HandleObjectsChange();
+    Params->SetMapScale(1000);
+    Params->SetRoundMapLimits(false);
+    Params->SetMinRP(1000);
+    Params->SetMaxRP(1200);
+    Params->SetMinHP(1000);
+    Params->SetMaxHP(1200);
+    Plan->CalculateFinalFrame();
+    const auto place = [&](bool AIndexed) {
+        objects->UsePlaceIndex = AIndexed;
+        for (int i = 0; i < objects->Count(); ++i) {
+            objects->Object(i)->SymbolDimension = {-10, -10, 10, 10};
+            objects->Object(i)->CurrentTextW = 120;
+            objects->Object(i)->CurrentTextH = 30;
+        }
+        Plan->CheckSitePlanPositions(TSitePlanChangeFlag::sitecfl_CalculationOptions);
+        std::vector<std::pair<bool, TRect>> labels;
+        for (int i = 0; i < objects->Count(); ++i)
+            labels.emplace_back(objects->Object(i)->TextPosCalculated, objects->Object(i)->TextRect);
+        return labels;
+    };
+    const auto indexed = place(true);
+    const auto scanned = place(false);
+    EXPECT_EQ(indexed, scanned);
+    const auto placed = std::count_if(indexed.begin(), indexed.end(), [](const auto& l) { return l.first; });
+    EXPECT_GT(placed, 10);
+    EXPECT_LT(placed, 300) << "the cluster is dense enough that some labels find no place";
 }
 
 TEST_F(SitePlanCalculationTest, TheQuickViewScaleIsRefusedAtZeroAndOnlyAMasterPlanHandlesIt) {

@@ -187,11 +187,13 @@ public:
     int CalcPlace(TQClass_SitePlanObject& AObject, int H, int W, const TRect& AMap,
                   const TSitePlanPlaceSettings& ASettings, TSitePlanPlace& APlace);
     // Builds the grid over the symbol rectangles of the objects inside the frame; labels join it as they become
-    // final (NoteTextPlaced). Without a grid CalcPlace scans.
+    // final (NoteTextPlaced). Without a grid (UsePlaceIndex off) CalcPlace scans.
     void BuildPlaceIndex();
     void DropPlaceIndex();
     void NoteTextPlaced(const TQClass_SitePlanObject& AObject);
 
+    // The placement finds the other objects through the grid (the scan is kept as the reference it must equal).
+    bool UsePlaceIndex = true;
     double ObjectsMinR = 1e27;
     double ObjectsMinH = 1e27;
     double ObjectsMaxR = -1e27;

@@ -171,7 +171,8 @@ void TQClass_SitePlanObjects::CalcFinalPosition(double MinR, double MaxR, double
 }
 
 void TQClass_SitePlanObjects::BuildPlaceIndex() {
-    FPlaceIndex.reset(new TSitePlanPlaceIndex);
+    FPlaceIndex.reset(UsePlaceIndex ? new TSitePlanPlaceIndex : nullptr);
+    if (!FPlaceIndex) return;
     for (int i = 0; i < Count(); ++i)
         if (const TQClass_SitePlanObject* object = Object(i); object && object->IsInFinalPlan)
             FPlaceIndex->Add(i, object->SymbolRect);
