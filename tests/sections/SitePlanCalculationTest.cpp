@@ -17,6 +17,8 @@
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -418,6 +420,57 @@ TEST_F(SitePlanCalculationTest, TheQuickViewScaleIsRefusedAtZeroAndOnlyAMasterPl
     Plan->QView_DoPropChange(config.get(), 245);
     EXPECT_FALSE(Params->QVScaleSetting);
     EXPECT_TRUE(Plan->QView_PrepareConfigClass(config.get()));
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(SitePlanCalculationTest, ThePreviewMapPlacesObjectsAndZoomsWithinItsLimits) {
+    // objects 0..1000 x 0..400, the frame 0..1000 x 0..1000; the shown extent gets a margin of 50 on each side
+    AddObject(0, 0);
+    AddObject(1000, 400);
+    Plan->GetSitePlanObjects()->HandleObjectsChange();
+    Params->FinalMinR = 0;
+    Params->FinalMaxR = 1000;
+    Params->FinalMinH = 0;
+    Params->FinalMaxH = 1000;
+    QImage image(590, 590, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Plan->ClearMap(painter, image.rect());
+    for (bool south : {false, true}) {
+        Params->SetSouthernHemisphere(south);
+        Plan->DrawMapFrame(painter, 20, 20, QSize(590, 590));
+        EXPECT_DOUBLE_EQ(Plan->MapScreenScale, 2.0) << "1100 m on 550 pixels";
+        const TQClass_SitePlanObject* east = Plan->GetSitePlanObjects()->Object(0);
+        EXPECT_EQ(east->MapPapX, 525);
+        EXPECT_EQ(east->MapPapY, south ? 225 : 325);
+    }
+    painter.end();
+    // the frame's left edge at 20 + 25 pixels, red
+    EXPECT_EQ(QColor(image.pixel(45, 300)), QColor(Qt::red));
+
+    struct Case {
+        int From;
+        TSitePlanMapToolType Tool;
+        int To;
+    };
+    for (const Case& c : {Case{128, TSitePlanMapToolType::ZoomIn, 128}, Case{1, TSitePlanMapToolType::ZoomOut, 1},
+                          Case{1, TSitePlanMapToolType::Pan, 1}, Case{8, TSitePlanMapToolType::ZoomOut, 4}}) {
+        Plan->MapScaleFactor = c.From;
+        TSitePlanScrollBar h, v;
+        Plan->MapZoom(c.Tool, QPoint(10, 10), h, v);
+        EXPECT_EQ(Plan->MapScaleFactor, c.To) << c.From;
+    }
+    // the clicked point stays under the mouse, each bar within its range
+    Plan->MapScaleFactor = 2;
+    TSitePlanScrollBar horizontal{10, 1000};
+    TSitePlanScrollBar vertical{20, 5};
+    Plan->MapZoom(TSitePlanMapToolType::ZoomIn, QPoint(100, 50), horizontal, vertical);
+    EXPECT_EQ(horizontal.Position, 110);
+    EXPECT_EQ(vertical.Position, 5);
 }
 
 } // namespace

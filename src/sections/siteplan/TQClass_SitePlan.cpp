@@ -7,10 +7,12 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
+#include "database/TQDODatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -383,8 +385,16 @@ void TQClass_SitePlan::GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {
 }
 
 void TQClass_SitePlan::GetGenDataFieldNames(TStringList& AList) const {
-    QUARVO_LEAST_FORM("the general-data field names of the plan's database for the symbol pages");
-    Q_UNUSED(AList);
+    const TQClass_ProjectList* projects = GetProjectList();
+    const TQClass_ProjectParams* first = projects->Count() > 0 ? projects->Project(0) : nullptr;
+    const TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
+    const TQClass_Database* database = first && databases ? databases->FindDataBase(first->PrjDatabaseName()) : nullptr;
+    if (!database || !database->QDODatabase() || !database->QDODatabase()->IsOpen() ||
+        !database->ObjectTypeDefinitions())
+        return;
+    TLTO_TabSet tables;
+    tables.Include(1);
+    database->ObjectTypeDefinitions()->GetFieldNamesExt(QString(), tables, AList, {}, -1);
 }
 
 void TQClass_SitePlan::TransGauss() {

@@ -17,8 +17,14 @@
 #include "document/TQ_Interfaces.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
+
+class QPainter;
+class QPoint;
+class QRect;
+class QSize;
 
 namespace quarvo {
 
@@ -60,6 +66,12 @@ enum class TSitePlanChangeFlag : quint8 {
 
 // The tools of the object tool's preview map.
 enum class TSitePlanMapToolType : quint8 { Zeiger, ZoomIn, ZoomOut, Pan };
+
+// A scroll bar of the preview map: its position and its maximum.
+struct TSitePlanScrollBar {
+    int Position = 0;
+    int Max = 0;
+};
 
 struct TQuarvoObjectDeleter {
     void operator()(TQClass_QuarvoObject* AObject) const;
@@ -291,6 +303,20 @@ public:
     void BuildFrameScenes();
     void PreparePage();
     void SetSitePlanPosition(int NewX, int NewY);
+
+    // ---- the object tool's preview map (TQClass_SitePlanPreview.cpp); pixels, y downwards ----
+    // The client rectangle white.
+    void ClearMap(QPainter& APainter, const QRect& AClient);
+    // The objects' rectangle (black) and the frame (red) in the box at (VX, VY), the grid every RoundStep with
+    // PrevShowGitt, then every object's preview position (0 where it cannot be computed).
+    void DrawMapFrame(QPainter& APainter, int VX, int VY, const QSize& ABox);
+    // A circle of radius 3 for each object inside the box (red when AIsSelected answers true for its index), with
+    // PrevShowNames its long name.
+    void DrawMapObjects(QPainter& APainter, int VX, int VY, const QSize& ABox,
+                        const std::function<bool(int)>& AIsSelected);
+    // ZoomIn doubles MapScaleFactor up to 128, any other tool halves it down to 1; the scroll bars keep the point.
+    void MapZoom(TSitePlanMapToolType ATool, const QPoint& APoint, TSitePlanScrollBar& AHorizontal,
+                 TSitePlanScrollBar& AVertical);
 
     // ---- quick view ----
     void QView_ParametersChanged();
