@@ -740,7 +740,11 @@ bool TQClass_Graphic::SITEPLAN_FitPageSize() {
 }
 
 bool TQClass_Graphic::SITEPLAN_HasObjects() {
-    QUARVO_LEAST_FORM("the site plans tell whether they hold objects");
+    // the further site plans (child 14); the document's own plan does not count
+    if (const auto* list = GetObjectAs<TQ_Quarvo>(14))
+        for (int i = 0; i < list->Count(); ++i)
+            if (auto* plan = dynamic_cast<IQuarvoSitePlan*>(list->At(i)); plan && plan->SitePlanObjectCount() > 0)
+                return true;
     return false;
 }
 

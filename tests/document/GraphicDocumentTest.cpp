@@ -9,15 +9,15 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
-#include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
+#include "support/ClassStreamDump.h"
 
 #include <QCoreApplication>
 
 #include <QFile>
+#include <QtEndian>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <thread>
 
 namespace quarvo::test {
@@ -90,7 +90,8 @@ protected:
     }
 
     // The error's lines; fails the test when the call does not raise EQuarvoError.
-    template <class F> static QStringList ErrorLines(F ACall) {
+    template <class F>
+    static QStringList ErrorLines(F ACall) {
         try {
             ACall();
         } catch (const EQuarvoError& E) {
@@ -162,9 +163,9 @@ TEST_F(GraphicDocumentTest, AnEmptyLayoutIsStoredWithItsHeaderAndChildrenInOrder
             top << line.trimmed().section(QLatin1Char(' '), 0, 2);
     EXPECT_EQ(top, (QStringList{"prop ident=1 code=6", "prop ident=2 code=7", "prop ident=3 code=2",
                                 "node ident=4 class=158", "node ident=5 class=172", "node ident=6 class=116",
-                                "node ident=8 class=223", "node ident=9 class=299", "node ident=10 class=446",
-                                "node ident=11 class=519", "node ident=12 class=509", "node ident=13 class=343",
-                                "node ident=14 class=792", "node ident=15 class=1280", "node ident=16 class=1174"}));
+                                "node ident=8 class=223", "node ident=9 class=299", "node ident=10 class=446", "node ident=11 class=519", "node ident=12 class=509",
+                                "node ident=13 class=343", "node ident=14 class=792", "node ident=15 class=1280",
+                                "node ident=16 class=1174"}));
     EXPECT_EQ(layout->TheSize, FileBytes(path).size());
     EXPECT_FALSE(layout->IsNewGraph);
     EXPECT_EQ(layout->GetShortFileName(), QStringLiteral("Empty.QLO"));
@@ -228,7 +229,7 @@ TEST_F(GraphicDocumentTest, AFailedLoadLeavesTheDocumentAsItWas) {
 
     struct Case {
         const char* Name;
-        QByteArray Bytes; // empty: no file
+        QByteArray Bytes;     // empty: no file
         QString FirstLine;
     };
     QByteArray newer = good;
@@ -385,12 +386,8 @@ TEST_F(GraphicDocumentTest, SessionNumbersRunFrom1To65535AndNeverRepeatAcrossThr
 
     SetGraphicSessionCounter(0);
     std::vector<quint16> first, second;
-    std::thread a([&] {
-        for (int i = 0; i < 10000; ++i) first.push_back(NextGraphicSessionID());
-    });
-    std::thread b([&] {
-        for (int i = 0; i < 10000; ++i) second.push_back(NextGraphicSessionID());
-    });
+    std::thread a([&] { for (int i = 0; i < 10000; ++i) first.push_back(NextGraphicSessionID()); });
+    std::thread b([&] { for (int i = 0; i < 10000; ++i) second.push_back(NextGraphicSessionID()); });
     a.join();
     b.join();
     QSet<quint16> seen(first.begin(), first.end());
@@ -414,7 +411,7 @@ public:
 
 TEST_F(GraphicDocumentTest, ARepaintRequestReachesTheDocumentsWindow) {
     auto graphic = CreateRoot<TQClass_Graphic>();
-    graphic->PostGraphicRefresh(); // no window: nothing
+    graphic->PostGraphicRefresh();  // no window: nothing
     auto window = std::make_unique<TNotifiedWindow>();
     graphic->SetMsgWinHandle(window.get());
     graphic->PostGraphicRefresh();

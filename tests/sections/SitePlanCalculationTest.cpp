@@ -475,3 +475,18 @@ TEST_F(SitePlanCalculationTest, ThePreviewMapPlacesObjectsAndZoomsWithinItsLimit
 
 } // namespace
 } // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(SitePlanCalculationTest, OnlyTheMasterPlanPreparesThePageWhileNoFurtherPlanHasObjects) {
+    auto* sub = Document->GetObjectAs<TQ_Quarvo>(14)->AddClassToCollection<TQClass_SitePlan>();
+    EXPECT_TRUE(Plan->AllowPreparePage());
+    EXPECT_FALSE(sub->AllowPreparePage());
+    sub->GetSitePlanObjects()->AddClassToCollection<TQClass_SitePlanObject>();
+    EXPECT_TRUE(Document->SITEPLAN_HasObjects());
+    EXPECT_FALSE(Plan->AllowPreparePage());
+}
+
+} // namespace
+} // namespace quarvo::test

@@ -2,6 +2,7 @@
 // object, the legend, storing and the quick view. The frame, scale and placement are in
 // TQClass_SitePlanCalculation.cpp.
 #include "sections/siteplan/TQClass_SitePlan.h"
+#include "sections/SectionProjectLinks.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
@@ -277,21 +278,7 @@ void TQClass_SitePlan::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {
     inherited::ChangeInternalDocumentLinks(ChangeInfo);
     const auto* info = dynamic_cast<const TQClass_DocumentLinksChangeInfo*>(ChangeInfo);
     if (!info) return;
-    TQClass_ProjectList* projects = GetProjectList();
-    if (info->SrcProjectID().isEmpty() || info->DstProjectID().isEmpty()) {
-        projects->ChangeDatabaseName(info->DstDatabasename());
-        return;
-    }
-    for (int i = 0; i < projects->Count(); ++i) {
-        TQClass_ProjectParams* project = projects->Project(i);
-        if (!project || project->PrjID() != info->SrcProjectID()) continue;
-        if (TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr) {
-            databases->ChangeProjectParams(info->DstDatabasename(), info->DstProjectID(), *project);
-        } else {
-            project->SetPrjDatabaseName(info->DstDatabasename());
-            project->SetPrjID(info->DstProjectID());
-        }
-    }
+    if (!ChangeLinkedProjects(*GetProjectList(), *info)) return;
     TQClass_SitePlanObjects* objects = GetSitePlanObjects();
     for (int i = 0; i < objects->Count(); ++i)
         if (TQClass_SitePlanObject* object = objects->Object(i); object && object->ProjectID() == info->SrcProjectID())
