@@ -758,7 +758,16 @@ TQClass_SitePlan* TQClass_Graphic::SITEPLAN_ByName(const QString&) {
 }
 
 void TQClass_Graphic::SITEPLAN_ScaleChanged(TQClass_SitePlan*) {
-    QUARVO_LEAST_FORM("the quick view takes the site plan's scale");
+    // only the document's own plan serves the quick view: its scale and frame start go into the scale
+    // configurations, then the window shows them
+    auto* plan = dynamic_cast<IQuarvoSitePlan*>(GetObject(9));
+    if (!plan) return;
+    TQClass_QVConfigs* configs = QView_Configs();
+    for (int i = 0; configs && i < configs->Count(); ++i)
+        if (auto* config = dynamic_cast<TQ_Quarvo*>(configs->At(i));
+            config && config->IsClassType(QVCSiteplanScaleClassNumber) && plan->QView_IAmQVClassHandler(config))
+            plan->QView_PrepareConfigClass(config);
+    PostToWindow(MsgWinHandle, 26, 10);
 }
 
 TQClass_GraphicAttributes* TQClass_Graphic::GetGraphicAttributes() {

@@ -11,11 +11,13 @@
 #include "document/TQ_GraphicElementar.h"
 #include "elements/TQClass_DrawText.h"
 #include "primitives/TQClass_TextOut.h"
+#include "sections/SectionMessages.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
 #include "sections/siteplan/TQClass_SitePlanParams.h"
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -486,6 +488,29 @@ TEST_F(SitePlanCalculationTest, OnlyTheMasterPlanPreparesThePageWhileNoFurtherPl
     sub->GetSitePlanObjects()->AddClassToCollection<TQClass_SitePlanObject>();
     EXPECT_TRUE(Document->SITEPLAN_HasObjects());
     EXPECT_FALSE(Plan->AllowPreparePage());
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(SitePlanCalculationTest, TheDocumentHandsTheScaleConfigurationToItsOverviewPlan) {
+    auto config = CreateRoot<TQClass_QVC_SiteplanScale>();
+    config->SetMapScale(8000);
+    Document->QView_DoPropChange(config.get(), 0);
+    EXPECT_DOUBLE_EQ(Params->MapScale(), 25000) << "a plan outside the layout overview does not take it";
+    Plan->SetUseInLayoutOverview(true);
+    Document->QView_DoPropChange(config.get(), 0);
+    EXPECT_DOUBLE_EQ(Params->MapScale(), 8000);
+    // the plan's scale changes reach the window
+    MQGCodes codes;
+    Document->SetMsgWinHandle(&codes);
+    Document->SITEPLAN_ScaleChanged(Plan);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(codes.Codes.contains(26));
+    Document->SetMsgWinHandle(nullptr);
 }
 
 } // namespace

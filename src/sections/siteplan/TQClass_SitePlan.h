@@ -320,8 +320,8 @@ public:
 
     // ---- quick view ----
     void QView_ParametersChanged();
-    bool QView_PrepareConfigClass(TQ_Quarvo* Config);
-    void QView_DoPropChange(TQ_Quarvo* Config, int TheAction);
+    bool QView_PrepareConfigClass(TQ_Quarvo* Config) override;
+    void QView_DoPropChange(TQ_Quarvo* Config, int TheAction) override;
 
     // ---- run time ----
     bool PrevShowGitt = false;
