@@ -6,6 +6,7 @@
 
 #include "base/EQuarvoError.h"
 #include "config/TQClass_ProjectParams.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -16,7 +17,11 @@
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "platform/StringList.h"
+#include "primitives/TQClass_GraphicSymbol.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
+#include "primitives/TSGN_SgnReg.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
@@ -178,6 +183,41 @@ TEST_P(SitePlanEndToEnd, TheStartBuildsFrameSymbolsTagLinesAndLabels) {
     const QImage labels = RenderPage(*Document, scenes->Scene(3)->GraphicLayerID());
     for (const QString& name : {QStringLiteral("BH 1"), QStringLiteral("BH 2"), QStringLiteral("BH 3")})
         EXPECT_EQ(DarkPixels(labels, Object(name)->SymbolRect), 0) << "no label over " << name.toStdString();
+}
+
+TEST_P(SitePlanEndToEnd, SymbolSizeAndColourComeFromTheObjectsData) {
+    ASSERT_EQ(AddAll(), 3);
+    auto* symbol = dynamic_cast<TQClass_SitePlanSymbol*>(Plan->GetSitePlanScenes()->Scene(1)->GetSceneObject());
+    ASSERT_NE(symbol, nullptr);
+    // the end depth in millimetres gives the size; a colour number 1 the first colour of the registry's table
+    symbol->SizeType()->SetReadFromData(true);
+    symbol->SizeType()->SetDataSource(QStringLiteral("ZCOORDE"));
+    symbol->ColorType()->SetReadFromData(true);
+    symbol->ColorType()->SetDataSource(QStringLiteral("EPSG"));
+    symbol->ColorType()->SetColor(0x00FF00);
+    // reading the symbol number is asked for, but without a field the fixed number stays
+    symbol->SymbolType()->SetReadFromData(true);
+    TQClass_SitePlanObject* bh2 = Object(QStringLiteral("BH 2"));
+    TQClass_SitePlanObject* bh3 = Object(QStringLiteral("BH 3"));
+    // BH 2 gets the colour number 1; BH 3 keeps its EPSG code, far beyond the table
+    bh2->GetQuarvoObject()->GENDATA_SetFieldContentInteger(QStringLiteral("EPSG"), 1, true);
+    Plan->SitePlanStartStop();
+    const std::vector<TQClass_DrawSymbol*> second = ElementsOf<TQClass_DrawSymbol>(*bh2);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]->GetBasic()->XWide(), 120) << "12 m end depth read as 12 mm";
+    EXPECT_EQ(bh2->SymbolRect.Width(), 120);
+    const TSGN_SgnReg* registry = SignRegistry();
+    ASSERT_NE(registry, nullptr);
+    ASSERT_GT(registry->GetColorCount(QString()), 0);
+    EXPECT_EQ(second[0]->GetSymbol()->SignOutLine()->Sign()->Colors()->SignColor(),
+              quint32(registry->GetColorByIndex(QString(), 0)));
+    EXPECT_EQ(second[0]->GetSymbol()->SymbolDefs()->Index(), 17);
+    EXPECT_EQ(second[0]->GetSymbol()->SignOutLine()->OutLine()->Color(), registry->GetColorByIndex(QString(), 0))
+        << "the outline takes the fill colour";
+    // a colour number outside the table keeps the fixed colour
+    const std::vector<TQClass_DrawSymbol*> third = ElementsOf<TQClass_DrawSymbol>(*bh3);
+    ASSERT_EQ(third.size(), 1u);
+    EXPECT_EQ(third[0]->GetSymbol()->SignOutLine()->Sign()->Colors()->SignColor(), 0x00FF00u);
 }
 
 TEST_P(SitePlanEndToEnd, ObjectsWhoseDatabaseIsMissingFailTogetherAfterTheOthersLoaded) {
