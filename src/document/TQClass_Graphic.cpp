@@ -768,7 +768,11 @@ bool TQClass_Graphic::SITEPLAN_FitPageSize() {
 }
 
 bool TQClass_Graphic::SITEPLAN_HasObjects() {
-    QUARVO_LEAST_FORM("the site plans tell whether they hold objects");
+    // the further site plans (child 14); the document's own plan does not count
+    if (const auto* list = GetObjectAs<TQ_Quarvo>(14))
+        for (int i = 0; i < list->Count(); ++i)
+            if (auto* plan = dynamic_cast<IQuarvoSitePlan*>(list->At(i)); plan && plan->SitePlanObjectCount() > 0)
+                return true;
     return false;
 }
 
@@ -782,7 +786,16 @@ TQClass_SitePlan* TQClass_Graphic::SITEPLAN_ByName(const QString&) {
 }
 
 void TQClass_Graphic::SITEPLAN_ScaleChanged(TQClass_SitePlan*) {
-    QUARVO_LEAST_FORM("the quick view takes the site plan's scale");
+    // only the document's own plan serves the quick view: its scale and frame start go into the scale
+    // configurations, then the window shows them
+    auto* plan = dynamic_cast<IQuarvoSitePlan*>(GetObject(9));
+    if (!plan) return;
+    TQClass_QVConfigs* configs = QView_Configs();
+    for (int i = 0; configs && i < configs->Count(); ++i)
+        if (auto* config = dynamic_cast<TQ_Quarvo*>(configs->At(i));
+            config && config->IsClassType(QVCSiteplanScaleClassNumber) && plan->QView_IAmQVClassHandler(config))
+            plan->QView_PrepareConfigClass(config);
+    PostToWindow(MsgWinHandle, 26, 10);
 }
 
 TQClass_GraphicAttributes* TQClass_Graphic::GetGraphicAttributes() {

@@ -142,8 +142,9 @@ void TQClass_Graphic::QView_PrepareClass(TQ_Quarvo* Config) {
     const TQClass_GraphicElementar* prepared = FindInAllElements(GraphicObjects(), [&](TQClass_GraphicElementar& E) {
         return E.QView_IAmQVClassHandler(Config) && E.QView_PrepareConfigClass(Config);
     });
-    QUARVO_LEAST_FORM("the document's site plan fills the configurations it serves");
-    (void)prepared;
+    if (prepared) return;
+    if (auto* plan = dynamic_cast<IQuarvoSitePlan*>(GetObject(9)); plan && plan->QView_IAmQVClassHandler(Config))
+        plan->QView_PrepareConfigClass(Config);
 }
 
 void TQClass_Graphic::QView_PrepareClasses() {
@@ -185,7 +186,8 @@ void TQClass_Graphic::QView_DoPropChange(TQ_Quarvo* Config, int TheAction) {
         }
         if (TQClass_SObjectFrame* frame = FirstSingleObjectFrame(GraphicObjects())) frame->DATA_Refresh(true);
     } else if (Config->IsClassType(QVCSiteplanScaleClassNumber)) {
-        QUARVO_LEAST_FORM("the document's site plan applies its scale configuration");
+        if (auto* plan = dynamic_cast<IQuarvoSitePlan*>(GetObject(9)); plan && plan->QView_IAmQVClassHandler(Config))
+            plan->QView_DoPropChange(Config, TheAction);
     } else {
         FindInAllElements(GraphicObjects(), [&](TQClass_GraphicElementar& Element) {
             if (Element.QView_IAmQVClassHandler(Config)) Element.QView_DoPropChange(Config, TheAction);

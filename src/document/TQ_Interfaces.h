@@ -293,6 +293,9 @@ public:
     virtual void BeforeDelete() = 0;
     // The object that handles the quick-view configuration, or none.
     virtual TQ_Quarvo* QView_IAmQVClassHandler(TQ_Quarvo* Config) = 0;
+    // Fills a configuration it handles (false otherwise), and takes a change of one.
+    virtual bool QView_PrepareConfigClass(TQ_Quarvo* Config) { return false; }
+    virtual void QView_DoPropChange(TQ_Quarvo* Config, int TheAction) {}
 
 protected:
     ~IQuarvoSitePlan() = default;

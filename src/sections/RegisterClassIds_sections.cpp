@@ -9,9 +9,52 @@
 #include "sections/TQClass_SectionSceneSettings.h"
 #include "sections/TQClass_SectionScenes.h"
 #include "sections/TQ_SectionDrawElements.h"
+#include "sections/siteplan/TQClass_SitePlan.h"
+#include "sections/siteplan/TQClass_SitePlanFrame.h"
+#include "sections/siteplan/TQClass_SitePlanParams.h"
+#include "sections/siteplan/TQClass_SitePlanScenes.h"
 #include "window/TGraphicsWindowHooks.h"
 
 namespace quarvo {
+
+namespace {
+
+// The site plan (classes 294 to 308, 781, 990, 1076) and its start from the graphics window.
+void RegisterSitePlanClasses() {
+    RegisterQuarvoClass(TQClass_SitePlanObject::Class(), 294);
+    RegisterQuarvoClass(TQClass_SitePlanObjects::Class(), 295);
+    RegisterQuarvoClass(TQClass_SitePlanScene::Class(), TQClass_SitePlanScene::ClassNumber);
+    RegisterQuarvoClass(TQClass_SitePlanScenes::Class(), TQClass_SitePlanScenes::ClassNumber);
+    RegisterQuarvoClass(TQClass_SitePlanParams::Class(), TQClass_SitePlanParams::ClassNumber);
+    RegisterQuarvoClass(TQClass_SitePlan::Class(), TQClass_SitePlan::ClassNumber);
+    RegisterQuarvoClass(TQClass_SitePlanSymbolType::Class(), 300);
+    RegisterQuarvoClass(TQClass_SitePlanColorType::Class(), 301);
+    RegisterQuarvoClass(TQClass_SitePlanSizeType::Class(), 302);
+    RegisterQuarvoClass(TQClass_SitePlanSymbolParams::Class(), 303);
+    RegisterQuarvoClass(TQClass_SitePlanSymbol::Class(), TQClass_SitePlanSymbol::ClassNumber);
+    RegisterQuarvoClass(TQClass_SitePlanBorders::Class(), 305);
+    RegisterQuarvoClass(TQClass_SitePlanGrid::Class(), 306);
+    RegisterQuarvoClass(TQClass_SitePlanGridText::Class(), 307);
+    RegisterQuarvoClass(TQClass_SitePlanFrame::Class(), TQClass_SitePlanFrame::ClassNumber);
+    RegisterQuarvoClass(TQClass_SitePlanFrames::Class(), 781);
+    RegisterQuarvoClass(TQClass_SiteplanCalculationOptions::Class(), 990);
+    RegisterQuarvoClass(TQClass_QVC_SiteplanScale::Class(), TQClass_QVC_SiteplanScale::ClassNumber);
+    RegisterFrameKeyClass(TQFrame_SitePlanFrameOffset::Class());
+    TGraphicsWindowHooks& hooks = GraphicsWindowHooks();
+    hooks.SitePlanWorkStarted = [](TQClass_Graphic& AGraphic) {
+        const auto* plan = AGraphic.GetObjectAs<TQClass_SitePlan>(9);
+        return plan && plan->WorkStarted;
+    };
+    // the document's own site plan starts (or stops); the property tree then shows its objects
+    hooks.SitePlanStartStop = [](TQClass_Graphic& AGraphic) -> TQ_Quarvo* {
+        auto* plan = AGraphic.GetObjectAs<TQClass_SitePlan>(9);
+        if (!plan) return nullptr;
+        plan->SitePlanStartStop();
+        return plan->GetSitePlanObjects();
+    };
+}
+
+} // namespace
 
 void RegisterClassIds_sections() {
     RegisterQuarvoClass(TQClass_SectionObject::Class(), 216);
@@ -43,6 +86,7 @@ void RegisterClassIds_sections() {
     RegisterFrameKeyClass(TQFrame_SectionSceneObjectInfo::Class());
     RegisterFrameKeyClass(TQFrame_SectionSceneHorScale::Class());
     RegisterFrameKeyClass(TQFrame_SectionSceneLegend::Class());
+    RegisterSitePlanClasses();
     // the graphics window starts the document's own section; the property tree then shows its objects
     GraphicsWindowHooks().SectionStart = [](TQClass_Graphic& AGraphic) -> TQ_Quarvo* {
         auto* section = dynamic_cast<TQClass_Section*>(AGraphic.SECTION_Master());

@@ -18,6 +18,7 @@
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/TQAction.h"
+#include "sections/SectionProjectLinks.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
 #include "sections/TQClass_SectionScenes.h"
@@ -151,21 +152,7 @@ void TQClass_Section::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {
     inherited::ChangeInternalDocumentLinks(ChangeInfo);
     const auto* info = dynamic_cast<const TQClass_DocumentLinksChangeInfo*>(ChangeInfo);
     if (!info) return;
-    TQClass_ProjectList* projects = GetProjectList();
-    if (info->SrcProjectID().isEmpty() || info->DstProjectID().isEmpty()) {
-        projects->ChangeDatabaseName(info->DstDatabasename());
-        return;
-    }
-    for (int i = 0; i < projects->Count(); ++i) {
-        TQClass_ProjectParams* project = projects->Project(i);
-        if (!project || project->PrjID() != info->SrcProjectID()) continue;
-        if (TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr) {
-            databases->ChangeProjectParams(info->DstDatabasename(), info->DstProjectID(), *project);
-        } else {
-            project->SetPrjDatabaseName(info->DstDatabasename());
-            project->SetPrjID(info->DstProjectID());
-        }
-    }
+    if (!ChangeLinkedProjects(*GetProjectList(), *info)) return;
     TQClass_SectionObjects* objects = GetSectionObjects();
     for (int i = 0; i < objects->Count(); ++i)
         if (TQClass_SectionObject* object = objects->Object(i); object && object->ProjectID() == info->SrcProjectID())

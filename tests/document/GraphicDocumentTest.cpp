@@ -32,7 +32,21 @@ public:
 
 QUARVO_CLASS_IMPL(TThrowingElement)
 
+// An element that declares a child by a class number the program does not know.
+class TDeclaringElement : public TTestRectangleElement {
+    QUARVO_CLASS(TDeclaringElement, TTestRectangleElement)
+public:
+    static constexpr quint8 UnknownChild = 30;
+    void InitProperties() override {
+        inherited::InitProperties();
+        InitQuarvoClassByNumber(*this, 9999, UnknownChild);
+    }
+};
+
+QUARVO_CLASS_IMPL(TDeclaringElement)
+
 constexpr quint16 ThrowingElementNumber = 60811;
+constexpr quint16 DeclaringElementNumber = 60812;
 
 class GraphicDocumentTest : public QuarvoTest {
 protected:
@@ -41,6 +55,7 @@ protected:
         RegisterDocumentTestClasses();
         static const bool registered = [] {
             RegisterQuarvoClass(TThrowingElement::Class(), ThrowingElementNumber);
+            RegisterQuarvoClass(TDeclaringElement::Class(), DeclaringElementNumber);
             return true;
         }();
         (void)registered;
@@ -141,14 +156,14 @@ TEST_F(GraphicDocumentTest, AnEmptyLayoutIsStoredWithItsHeaderAndChildrenInOrder
     const QStringList lines = Dump(path, error);
     ASSERT_FALSE(lines.isEmpty()) << error.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("header old-id=3000 id=\"Quarvo20-CADSHB\" version=0.18"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("node ident=0 class=135 items=14"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("node ident=0 class=135 items=15"))) << lines[1].toStdString();
     QStringList top;
     for (const QString& line : lines)
         if (line.startsWith(QStringLiteral("  ")) && !line.startsWith(QStringLiteral("   ")))
             top << line.trimmed().section(QLatin1Char(' '), 0, 2);
     EXPECT_EQ(top, (QStringList{"prop ident=1 code=6", "prop ident=2 code=7", "prop ident=3 code=2",
                                 "node ident=4 class=158", "node ident=5 class=172", "node ident=6 class=116",
-                                "node ident=8 class=223", "node ident=10 class=446", "node ident=11 class=519", "node ident=12 class=509",
+                                "node ident=8 class=223", "node ident=9 class=299", "node ident=10 class=446", "node ident=11 class=519", "node ident=12 class=509",
                                 "node ident=13 class=343", "node ident=14 class=792", "node ident=15 class=1280",
                                 "node ident=16 class=1174"}));
     EXPECT_EQ(layout->TheSize, FileBytes(path).size());
@@ -261,22 +276,28 @@ TEST_F(GraphicDocumentTest, AFailedLoadLeavesTheDocumentAsItWas) {
 }
 
 TEST_F(GraphicDocumentTest, AStoredChildWhoseClassIsMissingIsRefused) {
-    // a master site plan (child 9) whose class the program does not have yet
-    const QString path = PathOf(QStringLiteral("SitePlan.QLO"));
-    auto layout = SavedLayout(path);
+    // an element whose stored child 30 is of a class number that the program does not know
+    const QString path = PathOf(QStringLiteral("Unknown.QLO"));
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->GraphicObjects()->AddClassToCollection<TDeclaringElement>();
     TQuarvoStream stream;
     layout->SaveQuarvoClassToStream(stream);
     QByteArray bytes = stream.data();
-    // the node count grows by one and an empty node 9 of class 299 follows the last child
-    const int countAt = 21 + 4;
+    // the element's node count grows by one and an empty node 30 of class 9999 comes first
+    QByteArray node = QByteArray::fromHex("0100");
+    node.append(char(DeclaringElementNumber & 0xFF)).append(char(DeclaringElementNumber >> 8));
+    const int elementAt = int(bytes.indexOf(node));
+    ASSERT_GT(elementAt, 0);
+    const int countAt = elementAt + 4;
     const qint32 count = qFromLittleEndian<qint32>(bytes.constData() + countAt);
     qToLittleEndian<qint32>(count + 1, bytes.data() + countAt);
-    bytes.append(QByteArray::fromHex("01092b0100000000"));
-    const QString bad = PathOf(QStringLiteral("WithSitePlan.QLO"));
+    bytes.insert(countAt + 4, QByteArray::fromHex("011e0f2700000000"));
+    const QString bad = PathOf(QStringLiteral("WithUnknown.QLO"));
     WriteBytes(bad, bytes);
     auto document = CreateRoot<TQClass_Graphic>();
     const QStringList lines = ErrorLines([&] { document->LoadFromFileExt(bad); });
-    EXPECT_EQ(lines.value(0), QStringLiteral("Class 299 not found."));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Class 9999 not found."));
     EXPECT_EQ(lines.value(1), QStringLiteral("The file has an internal error (bad block)."));
     EXPECT_TRUE(document->IsNewGraph);
     EXPECT_EQ(document->GraphicObjects()->Count(), 0);

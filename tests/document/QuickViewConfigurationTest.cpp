@@ -204,16 +204,16 @@ TEST_F(QuickViewConfigurationTest, TheTreeShowsTheGroupsAndTheDocumentsOwnClasse
                            "Schoeller diagram", "Selection", "Site plan", "Map"}));
     EXPECT_EQ(Captions(NodeOf(&Group<TQClass_QVC_Layout>())), QStringList{"Drawing layer"});
     EXPECT_EQ(Captions(NodeOf(&Group<TQClass_QVC_VYRA>())), QStringList{"Map rotation angle"});
-    // without the geothermal function the site-plan group does not show the coordinates, which it holds
+    // without the geothermal function the site-plan group shows its scale but not the coordinates, which it holds
     EXPECT_NE(Member<TQClass_QVC_Coordinates>(Group<TQClass_QVC_Siteplan>()), nullptr);
-    EXPECT_TRUE(Captions(NodeOf(&Group<TQClass_QVC_Siteplan>())).isEmpty());
+    EXPECT_EQ(Captions(NodeOf(&Group<TQClass_QVC_Siteplan>())), QStringList{"Scale"});
     EXPECT_EQ(tree.GetHelpClassID(nullptr), 2896);
     EXPECT_EQ(Group<TQClass_QVC_Layout>().GetHelpClassID(nullptr), 8774);
     EXPECT_EQ(Group<TQClass_QVC_Layout>().StateIndex, -1);
 
     SetGeothermal();
     BoundTree();
-    EXPECT_EQ(Captions(NodeOf(&Group<TQClass_QVC_Siteplan>())), QStringList{"Coordinates"});
+    EXPECT_EQ(Captions(NodeOf(&Group<TQClass_QVC_Siteplan>())), (QStringList{"Scale", "Coordinates"}));
 }
 
 TEST_F(QuickViewConfigurationTest, CheckStatesFollowWhetherAClassIsOfferedAndServed) {

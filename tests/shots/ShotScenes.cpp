@@ -202,6 +202,8 @@ constexpr TShotScene Scenes[] = {
     {"quick-view-with-thumbnails", &QuickViewWindowScene},
     {"new-thumbnail-dialog", &QuickViewMakeThumbScene},
     {"layout-save-question", &QuickViewSaveQuestionScene},
+    // site plans
+    {"site-plan", &SitePlanScene},
 };
 
 } // namespace

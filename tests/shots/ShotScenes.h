@@ -367,4 +367,7 @@ void FillExamplePalette(TQClass_UserPalette& APalette);
 QImage ContextMenuOnObjectFrameScene(TShotSession& Session);
 QImage JoinLayersDialogScene(TShotSession& Session);
 
+// SitePlanScenes.cpp
+QImage SitePlanScene(TShotSession& Session);
+
 } // namespace quarvo::shots
