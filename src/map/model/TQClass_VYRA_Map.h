@@ -12,6 +12,7 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 #include "map/kernel/TGIS_Extent.h"
+#include "map/layers/TMapCacheDatabase.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "map/model/VYRA_MapParts.h"
@@ -207,6 +208,11 @@ public:
 
     TVYRA_BitmapHelper* BitmapHelper() const { return FBitmapHelper.get(); }
     TMapCacheDatabase* CacheDatabase() const { return FCacheDatabase.get(); }
+    // The cached layer of a query layer's statement hash (decimal), opened and kept for the current build; none
+    // while the cache is not ready, without a valid row, or when its tables cannot be read.
+    TGIS_LayerVector* CachedLayer(const QString& AHash);
+    // The name under which the map caches its layers: its document's name, empty without document.
+    QString CreatorMapName() const;
     TQClass_VYRA_MapSearchQuery* MapSearchQuery() const { return FMapSearchQuery.get(); }
     TQuarvoVYRAOverlayHelper* OverlayHelper() const { return FOverlayHelper.get(); }
     TVYRAMarkerManager* MarkerManager() const { return FMarkerManager.get(); }
@@ -235,6 +241,8 @@ private:
     QString FUnreadHierarchyGroups;
     bool FHierarchyUnread = false;
     std::unique_ptr<TMapCacheDatabase> FCacheDatabase;
+    // The layers taken from the cache in the current build; the query layers draw copies of them.
+    std::vector<std::unique_ptr<TGIS_LayerVector>> FCachedLayers;
     std::unique_ptr<TQuarvoVYRAOverlayHelper> FOverlayHelper;
     std::unique_ptr<TVYRAMarkerManager> FMarkerManager;
     std::unique_ptr<TQuarvoVYRALegend> FLegendHelper;
