@@ -175,6 +175,7 @@ constexpr TShotScene Scenes[] = {
     {"map-with-layers", &MapDocumentScene},
     {"map-boreholes", &MapBoreholesScene},
     {"map-thumbnail", &MapThumbnailScene},
+    {"map-viewer-window", &MapViewerWindowScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},

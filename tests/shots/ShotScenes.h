@@ -335,6 +335,8 @@ QImage GisKernelScene(TShotSession& Session);
 QImage MapDocumentScene(TShotSession& Session);
 QImage MapBoreholesScene(TShotSession& Session);
 QImage MapThumbnailScene(TShotSession& Session);
+// MapViewerWindowScenes.cpp
+QImage MapViewerWindowScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);
