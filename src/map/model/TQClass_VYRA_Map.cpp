@@ -222,8 +222,9 @@ TGIS_LayerVector* TQClass_VYRA_Map::CachedLayer(const QString& AHash) {
         return nullptr;
     }
     if (!layer) return nullptr;
-    FCachedLayers.push_back(std::move(layer));
-    return FCachedLayers.back().get();
+    std::unique_ptr<TGIS_LayerVector>& kept = FCachedLayers[hash];
+    kept = std::move(layer);
+    return kept.get();
 }
 
 void TQClass_VYRA_Map::LayerFinished(TQ_Quarvo* ASender) {
