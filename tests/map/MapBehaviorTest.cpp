@@ -10,6 +10,7 @@
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,6 +137,16 @@ TEST_F(MapBehaviorTest, TheTreeShowsTheObjectMapSettingsLastAndOnlyWithTheSpecia
     const std::vector<TQ_Quarvo*> special = behavior->TreeChildren();
     ASSERT_EQ(special.size(), 5u);
     EXPECT_EQ(special[4], behavior->VYRA_BehaviorSenSubMap());
+}
+
+TEST_F(MapBehaviorTest, ThePropertyFramesOfTheBehavioursWaitForTheirFramesOnly) {
+    int waiting = 0;
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        if (pair.KeyClassName.startsWith(QLatin1String("TQClass_VYRA_Behavior"))) {
+            ++waiting;
+            EXPECT_FALSE(pair.MissingNames.contains(pair.KeyClassName)) << pair.KeyClassName.toStdString();
+        }
+    EXPECT_EQ(waiting, 6) << "the frames come with the map user interface";
 }
 
 } // namespace
