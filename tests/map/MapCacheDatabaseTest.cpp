@@ -247,6 +247,16 @@ TEST_P(MapCacheDatabaseTest, RemovingTakesTablesAndRowsAndAHalfRemovedLayerKeeps
     EXPECT_TRUE(cache.Ready());
 }
 
+TEST_P(MapCacheDatabaseTest, ADamagedCacheFileLeavesTheLayersToTheirDatabase) {
+    QFile file(CacheFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    TBuilt built = Build(true);
+    ASSERT_NE(built.Layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(built.Layer->TatukVectorLayer()->ShapeCount(), 4);
+}
+
 QUARVO_INSTANTIATE_DATABASES(MapCacheDatabaseTest);
 
 } // namespace

@@ -174,7 +174,15 @@ void TQClass_VYRA_Map::RenderMap(std::shared_ptr<IGIS_Viewer> AGISView, TGIS_Con
             GetMapCacheFileName(database ? database->Connection().DatabaseConnectionString() : QString()));
     }
     FCachedLayers.clear();
-    if (FCacheDatabase->Ready()) FCacheDatabase->ReloadLayerStatistics();
+    // A cache file that cannot be read (damaged, or no SQLite file) is left alone: the layers read their database.
+    FCacheUsable = false;
+    if (FCacheDatabase->Ready()) {
+        try {
+            FCacheDatabase->ReloadLayerStatistics();
+            FCacheUsable = true;
+        } catch (const std::exception&) {
+        }
+    }
 
     // The kernel layers of a previous build go with the cleared viewer.
     for (int i = 0; i < LayerCount(); ++i)
@@ -208,7 +216,7 @@ void TQClass_VYRA_Map::RenderMap(std::shared_ptr<IGIS_Viewer> AGISView, TGIS_Con
 }
 
 TGIS_LayerVector* TQClass_VYRA_Map::CachedLayer(const QString& AHash) {
-    if (!FCacheDatabase || !FCacheDatabase->Ready()) return nullptr;
+    if (!FCacheUsable || !FCacheDatabase || !FCacheDatabase->Ready()) return nullptr;
     bool ok = false;
     const qint32 hash = AHash.toInt(&ok);
     if (!ok) return nullptr;

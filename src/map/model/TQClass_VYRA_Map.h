@@ -256,7 +256,7 @@ public:
     TVYRA_BitmapHelper* BitmapHelper() const { return FBitmapHelper.get(); }
     TMapCacheDatabase* CacheDatabase() const { return FCacheDatabase.get(); }
     // The cached layer of a query layer's statement hash (decimal), opened and kept for the current build; none
-    // while the cache is not ready, without a valid row, or when its tables cannot be read.
+    // while the cache is not ready or unreadable, without a valid row, or when its tables cannot be read.
     TGIS_LayerVector* CachedLayer(const QString& AHash);
     // The name under which the map caches its layers: its document's name, empty without document.
     QString CreatorMapName() const;
@@ -290,6 +290,7 @@ private:
     std::unique_ptr<TMapCacheDatabase> FCacheDatabase;
     // The layers taken from the cache in the current build, by hash; the query layers draw copies of them.
     std::map<qint32, std::unique_ptr<TGIS_LayerVector>> FCachedLayers;
+    bool FCacheUsable = false;
     std::unique_ptr<TQuarvoVYRAOverlayHelper> FOverlayHelper;
     std::unique_ptr<TVYRAMarkerManager> FMarkerManager;
     std::unique_ptr<TQuarvoVYRALegend> FLegendHelper;
