@@ -57,8 +57,10 @@ void Build(TSetup& ASetup, TBuilt& ABuilt, bool AUseCache) {
 TSetup& Setup() {
     static TSetup* setup = [] {
         bench::RegisterAllClassIds();
-        if (!QuarvoConfig) InitQuarvoConfig();
         auto* s = new TSetup;
+        // The configuration folder, and with it the cache file, inside the run's temporary folder.
+        QDir::setCurrent(s->Dir.path());
+        if (!QuarvoConfig) InitQuarvoConfig();
         s->Database = bench::OpenBenchDatabase<TQClass_Database>(s->Dir, QStringLiteral("mapcache"), false);
         TQDOBASDatabase& db = s->Database->Connection();
         db.QDO_ExecuteBound(QDO_SQLText(QStringLiteral("CREATE TABLE ") + Points +
