@@ -1,6 +1,7 @@
 #include "map/RegisterClassIds_map.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
@@ -28,10 +29,10 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {956, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayers"), nullptr},
         {957, QStringLiteral("TQClass_VYRA_MapScaleBar"), nullptr},
         {960, QStringLiteral("TQClass_VYRA_Behavior"), TQClass_VYRA_Behavior::Class()},
-        {961, QStringLiteral("TQClass_VYRA_BehaviorSelection"), nullptr},
-        {962, QStringLiteral("TQClass_VYRA_BehaviorSearchMarker"), nullptr},
+        {961, QStringLiteral("TQClass_VYRA_BehaviorSelection"), TQClass_VYRA_BehaviorSelection::Class()},
+        {962, QStringLiteral("TQClass_VYRA_BehaviorSearchMarker"), TQClass_VYRA_BehaviorSearchMarker::Class()},
         {967, QStringLiteral("TQClass_VYRA_QuickSearchParams"), TQClass_VYRA_QuickSearchParams::Class()},
-        {968, QStringLiteral("TQClass_VYRA_BehaviorQuickSearch"), nullptr},
+        {968, QStringLiteral("TQClass_VYRA_BehaviorQuickSearch"), TQClass_VYRA_BehaviorQuickSearch::Class()},
         {969, QStringLiteral("TQClass_CrossSectionRef"), nullptr},
         {970, QStringLiteral("TQClass_CrossSectionRefs"), nullptr},
         {1013, QStringLiteral("TQClass_VYRA_TSQLinkSource"), nullptr},
@@ -39,7 +40,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1015, QStringLiteral("TQClass_VYRA_TSQSource"), nullptr},
         {1016, QStringLiteral("TQClass_VYRA_TSQSources"), nullptr},
         {1017, QStringLiteral("TQClass_VYRA_TopoOperation"), nullptr},
-        {1024, QStringLiteral("TQClass_VYRA_BehaviorSenSubMap"), nullptr},
+        {1024, QStringLiteral("TQClass_VYRA_BehaviorSenSubMap"), TQClass_VYRA_BehaviorSenSubMap::Class()},
         {1026, QStringLiteral("TQClass_VYRA_TopoOperations"), nullptr},
         {1027, QStringLiteral("TQClass_VYRA_TopoProcess"), nullptr},
         {1028, QStringLiteral("TQClass_VYRA_TopoProcesses"), nullptr},
@@ -64,7 +65,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1372, QStringLiteral("TQClass_VYRA_OverlayObjects"), nullptr},
         {1373, QStringLiteral("TQClass_VYRA_Overlay"), nullptr},
         {1374, QStringLiteral("TQClass_VYRA_Overlays"), nullptr},
-        {1376, QStringLiteral("TQClass_VYRA_BehaviorScaleOptions"), nullptr},
+        {1376, QStringLiteral("TQClass_VYRA_BehaviorScaleOptions"), TQClass_VYRA_BehaviorScaleOptions::Class()},
         {1377, QStringLiteral("TQClass_VYRA_MapAction_NewMap"), nullptr},
         {1379, QStringLiteral("TQClass_VYRA_ContourLine"), nullptr},
         {1380, QStringLiteral("TQClass_VYRA_InterpolKriging"), nullptr},

@@ -183,6 +183,7 @@ constexpr TShotScene Scenes[] = {
     {"map-start-view-frame", &MapStartViewFrameScene},
     {"coordinate-system-dialog", &CoordinateSystemDialogScene},
     {"web-cache-config-frame", &WebCacheConfigFrameScene},
+    {"map-viewer-window", &MapViewerWindowScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},

@@ -348,6 +348,8 @@ QImage MapSettingsFrameScene(TShotSession& Session);
 QImage MapStartViewFrameScene(TShotSession& Session);
 QImage CoordinateSystemDialogScene(TShotSession& Session);
 QImage WebCacheConfigFrameScene(TShotSession& Session);
+// MapViewerWindowScenes.cpp
+QImage MapViewerWindowScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);

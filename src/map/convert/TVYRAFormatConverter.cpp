@@ -838,8 +838,11 @@ std::unique_ptr<TGIS_LayerVector> OpenSQLiteLayer(const QString& ALayerDefinitio
     for (const TQDO_GisLayerField& field : fields) layer->AddField(field.Name, KernelKind(field.Kind));
     for (const TQDO_GisLayerShape& stored : shapes) {
         const std::unique_ptr<TGIS_Shape> shape = layer->AddShape(GisGeometryFromWKB(stored.Geometry), stored.Uid);
+        // The fields by position, written to the layer once per shape.
+        shape->BeginUpdate();
         for (int i = 0; i < fields.size() && i < stored.Values.size(); ++i)
-            if (!stored.Values.at(i).isNull()) shape->SetField(fields.at(i).Name, stored.Values.at(i));
+            if (!stored.Values.at(i).isNull()) shape->SetFieldAt(i, stored.Values.at(i));
+        shape->EndUpdate();
     }
     return layer;
 }

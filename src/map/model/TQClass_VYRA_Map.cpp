@@ -8,9 +8,11 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "map/convert/TVYRAFormatConverter.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_Layer.h"
+#include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
@@ -99,6 +101,10 @@ QString TQClass_VYRA_Map::GetUserClassName() const {
     return CurrentMapADC ? CurrentMapADC->ADC_NAME() : GetText(4869);
 }
 
+QString TQClass_VYRA_Map::CreatorMapName() const {
+    return CurrentMapADC ? CurrentMapADC->ADC_NAME() : QString();
+}
+
 void TQClass_VYRA_Map::GetJSONExportPropertyNames(TStringList& AList) const {
     AList.Clear();
     AList.Add(QStringLiteral("VYRA_Layers"));
@@ -165,9 +171,18 @@ void TQClass_VYRA_Map::RenderMap(std::shared_ptr<IGIS_Viewer> AGISView, TGIS_Con
     if (!FCacheDatabase) {
         const TQClass_Database* database = Database();
         FCacheDatabase = std::make_unique<TMapCacheDatabase>(
-            database ? database->Connection().DatabaseConnectionString() : QString());
+            GetMapCacheFileName(database ? database->Connection().DatabaseConnectionString() : QString()));
     }
-    if (FCacheDatabase->Ready()) FCacheDatabase->ReloadLayerStatistics();
+    FCachedLayers.clear();
+    // A cache file that cannot be read (damaged, or no SQLite file) is left alone: the layers read their database.
+    FCacheUsable = false;
+    if (FCacheDatabase->Ready()) {
+        try {
+            FCacheDatabase->ReloadLayerStatistics();
+            FCacheUsable = true;
+        } catch (const std::exception&) {
+        }
+    }
 
     // The kernel layers of a previous build go with the cleared viewer.
     for (int i = 0; i < LayerCount(); ++i)
@@ -191,15 +206,33 @@ void TQClass_VYRA_Map::RenderMap(std::shared_ptr<IGIS_Viewer> AGISView, TGIS_Con
         ++FActiveLoaders;
         layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerFinished(ASender); };
         if (useCache)
-            layer->OnRequestCacheLayer = [this](const QString& AHash) -> TGIS_LayerVector* {
-                return FCacheDatabase && FCacheDatabase->Ready() ? FCacheDatabase->CachedLayer(AHash) : nullptr;
-            };
+            layer->OnRequestCacheLayer = [this](const QString& AHash) { return CachedLayer(AHash); };
         else
             layer->OnRequestCacheLayer = nullptr;
         layer->BuildLayer(ALoadMode);
     }
     FInitialized = true;
     if (LayerCount() == 0 || ALoadMode == TVYRA_LoadMode::UseCompleteLoading) FinishLoad();
+}
+
+TGIS_LayerVector* TQClass_VYRA_Map::CachedLayer(const QString& AHash) {
+    if (!FCacheUsable || !FCacheDatabase || !FCacheDatabase->Ready()) return nullptr;
+    bool ok = false;
+    const qint32 hash = AHash.toInt(&ok);
+    if (!ok) return nullptr;
+    const std::unique_ptr<TGIS_LayerVector> entry = FCacheDatabase->Layer_Get(hash);
+    if (!entry) return nullptr;
+    // A layer that this store cannot read (another writer's tables, a damaged file) is built from the database.
+    std::unique_ptr<TGIS_LayerVector> layer;
+    try {
+        layer = OpenSQLiteLayer(entry->Params().Text());
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    if (!layer) return nullptr;
+    std::unique_ptr<TGIS_LayerVector>& kept = FCachedLayers[hash];
+    kept = std::move(layer);
+    return kept.get();
 }
 
 void TQClass_VYRA_Map::LayerFinished(TQ_Quarvo* ASender) {

@@ -12,6 +12,7 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 #include "map/kernel/TGIS_Extent.h"
+#include "map/layers/TMapCacheDatabase.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "map/model/VYRA_MapParts.h"
@@ -21,6 +22,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace quarvo {
@@ -174,6 +176,52 @@ public:
     void InvalidateWholeMap();
     void RaiseSelectionChanged();
 
+    // ---- selection, layer groups and view (TQClass_VYRA_MapView.cpp). Without a viewer they do nothing. ----
+    void ClearSelection();
+    void ClearSelectionIfNessesary();
+    void InvertSelection();
+    // A click of the current tool at the viewer point: the selection reaches the layers of the user's target mode
+    // (all vector layers without user settings).
+    void DoMouseDown(bool AShift, int AX, int AY);
+    // A rectangle of the current tool; one whose corners coincide is only stored.
+    void DoMouseRect(bool AShift, const QRect& ARect);
+    void FireMapSelectionChanged();
+    void FireFinishedMouseRectangle();
+    void Fire_MapMessage(const QString& AMessage);
+    // The selected object ids by kind: objects and measuring points of query layers, documents of section and
+    // shapefile layers whose id field is ADC_ID (none for GIS_UID), objects of other shapefile layers.
+    void GetSelectedObjectIDs(TStringList& ALocList, TStringList& AMesList, TStringList& AADCIDList) const;
+
+    // The viewer's groups in their order.
+    void Hierarchy_GetGroupNames(TStringList& AList) const;
+    // The group of the layer; empty when it is in none. Never raises.
+    QString Hierarchy_GetGroupName(const TQClass_VYRA_LayerElementar* ALayer) const;
+    // False without legend, when the layer is in that group already (the name without "&", case ignored), or when
+    // the group is missing and may not be made.
+    bool Hierarchy_MoveLayerToGroup(TQClass_VYRA_LayerElementar* ALayer, const QString& AGroupName,
+                                    bool CreateGroupIfNotExists);
+    // The name asked (caption 1957, names in use refused, at most 100 characters); false when cancelled.
+    bool Hierarchy_MoveLayerToNewGroup(TQClass_VYRA_LayerElementar* ALayer);
+    void Hierarchy_AddGroupLayer();
+    void Hierarchy_RenameGroupLayer();
+    // The legend's current group with its layers, after text 8171 was answered Yes for a group with layers.
+    bool Hierarchy_RemoveActiveLayerGroup();
+
+    TGIS_Extent VisibleExtent() const;
+    void FullExtent();
+    void ShowStartExtent();
+    // The selected shapes of the active vector layer, at 0.95 of the zoom that fits them.
+    void ZoomToSelection();
+    // The active layer's extent; a single point is centred at "1:1".
+    void ZoomToLayer();
+    void ZoomToShape(const TGIS_Shape& AShape, double AZoomScale);
+    // The n of the viewer's "1:n"; -1 without a viewer or when n is no integer.
+    qint32 CurrentScale() const;
+    // The map point of a viewer point, and the centre of the view, with CoordDisplayDecimals decimals and ".".
+    TCoordString GetMouse(int AX, int AY) const;
+    TCoordString GetCenter() const;
+    bool ProjectionUsed() const;
+
     // ---- document ----
     void SetCurrentQOMNode(TQOM_Elementar* ANode) { CurrentQOMNode = ANode; }
     void SetCurrentMapADC(TQClass_DocumentItem* ADoc) { CurrentMapADC = ADoc; }
@@ -207,6 +255,11 @@ public:
 
     TVYRA_BitmapHelper* BitmapHelper() const { return FBitmapHelper.get(); }
     TMapCacheDatabase* CacheDatabase() const { return FCacheDatabase.get(); }
+    // The cached layer of a query layer's statement hash (decimal), opened and kept for the current build; none
+    // while the cache is not ready or unreadable, without a valid row, or when its tables cannot be read.
+    TGIS_LayerVector* CachedLayer(const QString& AHash);
+    // The name under which the map caches its layers: its document's name, empty without document.
+    QString CreatorMapName() const;
     TQClass_VYRA_MapSearchQuery* MapSearchQuery() const { return FMapSearchQuery.get(); }
     TQuarvoVYRAOverlayHelper* OverlayHelper() const { return FOverlayHelper.get(); }
     TVYRAMarkerManager* MarkerManager() const { return FMarkerManager.get(); }
@@ -235,6 +288,9 @@ private:
     QString FUnreadHierarchyGroups;
     bool FHierarchyUnread = false;
     std::unique_ptr<TMapCacheDatabase> FCacheDatabase;
+    // The layers taken from the cache in the current build, by hash; the query layers draw copies of them.
+    std::map<qint32, std::unique_ptr<TGIS_LayerVector>> FCachedLayers;
+    bool FCacheUsable = false;
     std::unique_ptr<TQuarvoVYRAOverlayHelper> FOverlayHelper;
     std::unique_ptr<TVYRAMarkerManager> FMarkerManager;
     std::unique_ptr<TQuarvoVYRALegend> FLegendHelper;

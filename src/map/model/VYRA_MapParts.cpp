@@ -9,7 +9,6 @@
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_VYRA_MapSearchQuery)
-QUARVO_CLASS_IMPL(TQClass_VYRA_Behavior)
 
 TVYRA_BitmapHelper::TVYRA_BitmapHelper() : FSnapshotGIS(std::make_unique<TGIS_ViewerBmp>()) {}
 

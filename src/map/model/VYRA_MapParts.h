@@ -1,8 +1,7 @@
 // The small parts a map owns or calls beside its layers: the legend control it talks to, the bitmap helper of
 // layout mode, and the parts whose work other map units bring (the cache database, overlays, search markers, the
-// legend of layouts, the search query, the user's map behaviour and the geometry editor's work layers). Until then
-// these do nothing and say so: the cache database is never ready, there are no overlays, markers or legend
-// entries, and quick search does nothing.
+// legend of layouts, the search query and the geometry editor's work layers). Until then
+// these do nothing and say so: there are no overlays, markers or legend entries, and quick search does nothing.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
@@ -20,6 +19,7 @@ class IGIS_Viewer;
 class TGIS_Layer;
 class TGIS_LayerVector;
 class TGIS_ViewerBmp;
+class TQClass_VYRA_Behavior;
 class TQClass_VYRA_Map;
 
 // What the map window's legend offers the map: its layer, its current group, its visibility and a repaint.
@@ -55,20 +55,6 @@ public:
 private:
     std::unique_ptr<TGIS_ViewerBmp> FSnapshotGIS;
     std::vector<TGIS_Layer*> FLayers;
-};
-
-// The cache database of the map's database; its key is the connection string. Not ready: layers build themselves.
-class TMapCacheDatabase {
-public:
-    explicit TMapCacheDatabase(const QString& AConnectionString) : FConnectionString(AConnectionString) {}
-    bool Ready() const { return false; }
-    QString ConnectionString() const { return FConnectionString; }
-    void ReloadLayerStatistics() {}
-    // The cached kernel layer of a statement hash; none while the cache is not ready.
-    TGIS_LayerVector* CachedLayer(const QString&) const { return nullptr; }
-
-private:
-    QString FConnectionString;
 };
 
 // The overlays of a map: none yet.
@@ -113,13 +99,6 @@ class TQClass_VYRA_MapSearchQuery : public TQ_Quarvo {
 public:
     static constexpr quint16 ClassNumber = 954;
     TQClass_VYRA_Map* ParentMap = nullptr;
-};
-
-// The user's map behaviour (class 960): no user settings yet.
-class TQClass_VYRA_Behavior : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_VYRA_Behavior, TQ_Quarvo)
-public:
-    static constexpr quint16 ClassNumber = 960;
 };
 
 } // namespace quarvo

@@ -24,8 +24,9 @@ using TSQLExecuteEvent = std::function<void(const QString& ASQLStatement, bool& 
 class TQClass_QQGISQuery : public TQClass_QQQueryHelper {
     QUARVO_CLASS(TQClass_QQGISQuery, TQClass_QQQueryHelper)
 public:
-    // The result table of the single query: named and described fields, then the rows unless OnBeforeExecuteSQL
-    // declines. True whenever it returns.
+    // The result table of the single query: named and described fields, then the rows. OnBeforeExecuteSQL sees the
+    // statement first; when it declines (the caller has the rows already, as the map cache does), nothing is read
+    // and the table stays as it was. True whenever it returns.
     bool GetGISResultTable(IQuarvoQueryDatabase& ADatabase, TQClass_QQSingleQuery& ASingle, const QString& APrjID,
                            TQClass_Table& AResultTable, bool IsDBQuery);
 
