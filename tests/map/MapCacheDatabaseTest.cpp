@@ -149,9 +149,15 @@ protected:
         built.Map->RenderMap(view, nullptr, TVYRA_LoadMode::UseCompleteLoading);
         return built;
     }
-    // The SELECTs that the project database logged since the log was started.
+    // The SELECTs that read rows from the project database since the log was started: a read of a structure
+    // ("WHERE 1=0" or "WHERE 1=2"), which asks for no row, does not count.
     static int Selects() {
-        return int(QDOLogger->LogFile().Text().count(QStringLiteral("SELECT"), Qt::CaseInsensitive));
+        int count = 0;
+        for (const QString& command : QDOLogger->LogFile().Text().split(QStringLiteral("Begin: READCMDSET")))
+            if (command.contains(QStringLiteral("SELECT"), Qt::CaseInsensitive) &&
+                !command.contains(QStringLiteral("WHERE 1=0")) && !command.contains(QStringLiteral("WHERE 1=2")))
+                ++count;
+        return count;
     }
     void ExecOnCache(const QString& AStatement) {
         {

@@ -83,17 +83,16 @@ bool TQClass_QQGISQuery::GetGISResultTable(IQuarvoQueryDatabase& ADatabase, TQCl
     parts.From = params.From;
     QStringList names;
     for (int i = 0; i < fieldNames.Count(); ++i) names << AliasOf(fieldNames.Strings(i));
-    const QString structureStatement = QDO_SelectStatement(parts).Text();
+    // the structure first, also for a statement the caller then declines (a layer taken from the cache)
+    ReadSQLTableStructure(ADatabase, ASingle, QDO_SelectStatement(parts).Text(), AResultTable,
+                          {TGoodTableStructureOption::mgoodtso_ExtendFieldNames}, CommaText(names),
+                          QStringLiteral("."));
     parts.Where = FWhere;
     const TQDO_SQLClause statement = QDO_SelectStatement(parts);
     bool doExecute = true;
     if (OnBeforeExecuteSQL)
         OnBeforeExecuteSQL(QDO_ClauseTextWithLiterals(statement, QueryDriver(ADatabase)), doExecute);
-    if (!doExecute) return true;
-    ReadSQLTableStructure(ADatabase, ASingle, structureStatement, AResultTable,
-                          {TGoodTableStructureOption::mgoodtso_ExtendFieldNames}, CommaText(names),
-                          QStringLiteral("."));
-    QDO_ReadQueryRows(ADatabase.QueryConnection(), statement, AResultTable, {});
+    if (doExecute) QDO_ReadQueryRows(ADatabase.QueryConnection(), statement, AResultTable, {});
     return true;
 }
 
