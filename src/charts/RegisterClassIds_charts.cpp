@@ -21,6 +21,7 @@
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
 #include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
@@ -80,6 +81,7 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_SingleChartParam::Class(), TQClass_SingleChartParam::ClassNumber);
     RegisterQuarvoClass(TQClass_SingleChartParams::Class(), TQClass_SingleChartParams::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartTemplateSingleCharts::Class(), TQClass_QDChartTemplateSingleCharts::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDSingleCharts::Class(), TQClass_QDSingleCharts::ClassNumber);
     RegisterQuarvoClass(TQClass_SchoellerChartParam::Class(), TQClass_SchoellerChartParam::ClassNumber);
     RegisterQuarvoClass(TQClass_SchoellerChartParams::Class(), TQClass_SchoellerChartParams::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartSchoeller::Class(), TQClass_QDChartSchoeller::ClassNumber);

@@ -7,6 +7,7 @@
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
@@ -16,6 +17,7 @@
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "platform/StringList.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -90,7 +92,17 @@ public:
                             TQClass_LegendMacros*, TQClass_Table*) override {}
     void MakeCircleSerie(const TQChartLoaderSource&, const QString&, TQClass_QDChartAxisCircle*, TQClass_AngleParam*,
                          const QString&, const QString&, TQClass_LegendMacros*, TQClass_Table*) override {}
-    void CalculateSingleChartsValues(const TQChartLoaderSource&, TQClass_SingleChartParams*, TQClass_Table*) override {}
+    // One chart per call: the parameters' values 1, 2, 3, ... with their shares and angles; notes the data types.
+    QStringList SingleChartDatTypes;
+    void CalculateSingleChartsValues(const TQChartLoaderSource& S, TQClass_SingleChartParams* P,
+                                     TQClass_Table* R) override {
+        Asked.push_back(S.Object);
+        SingleChartDatTypes.clear();
+        for (int i = 0; S.DatTypes && i < S.DatTypes->Count(); ++i) SingleChartDatTypes << S.DatTypes->Strings(i);
+        for (int i = 0; i < P->Count(); ++i) P->Param(i)->m_Value = i + 1;
+        P->CalculateShares();
+        P->AttachResultsToRecord(*R->AppendRecord());
+    }
     void MakeStiffChart(const TQChartLoaderSource&, TQClass_QDChartStiff*) override {}
     void MakeBoxplot(const TQChartLoaderSource&, TQClass_QDChartBoxplot*) override {}
     void MakeHistogram(const TQChartLoaderSource&, TQClass_QDChartHistogram*) override {}

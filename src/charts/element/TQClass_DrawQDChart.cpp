@@ -10,6 +10,8 @@
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
+#include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
@@ -119,6 +121,8 @@ void TQClass_DrawQDChart::ClearElementPictures() {
     if (TQClass_QDChart* Chart = QDChart()) {
         if (TQClass_QDChartHistogram* Histogram = Chart->HistogramChart()) Histogram->ClearElementPictures();
         if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) Boxplot->ClearElementPictures();
+        if (TQClass_QDSingleCharts* Single = Chart->SingleCharts(); Single && Single->ResultTable())
+            Single->ResultTable()->ClearRecords();
     }
     if (TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams())) TimeLines->ClearPictures();
 }
@@ -131,6 +135,8 @@ TQClass_QDChartDataSource* TQClass_DrawQDChart::OwnDataSource() const {
         return Chart->HistogramChart() ? Chart->HistogramChart()->QDChartDataSource() : nullptr;
     case gdtBoxplot:
         return Chart->BoxplotChart() ? Chart->BoxplotChart()->QDChartDataSource() : nullptr;
+    case gdtSingleCharts:
+        return Chart->SingleCharts() ? Chart->SingleCharts()->QDChartDataSource() : nullptr;
     default:
         return nullptr;
     }
@@ -143,7 +149,9 @@ bool TQClass_DrawQDChart::HasPictures() const {
 }
 
 int TQClass_DrawQDChart::CALC_GetPageCount() {
-    return 1;
+    if (ChartType() != gdtSingleCharts) return 1;
+    const TQClass_QDSingleCharts* Single = QDChart()->SingleCharts();
+    return Single && Single->ResultTable() ? Single->ResultTable()->RecordCount() : 0;
 }
 
 IQuarvoChartDataLoader* TQClass_DrawQDChart::GetChartDataLoader() {
@@ -192,6 +200,10 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     case gdtDurov:
         if (const TQClass_QDChartDurov* Durov = Chart->DurovChart(); Durov && Durov->Params())
             Durov->Params()->GetUsedDatTypes(DatTypes);
+        break;
+    case gdtSingleCharts:
+        if (const TQClass_QDSingleCharts* Single = Chart->SingleCharts(); Single && Single->SingleChartParams())
+            Single->SingleChartParams()->GetUsedDatTypes(DatTypes);
         break;
     case gdtSchoeller:
         if (const TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
@@ -328,6 +340,11 @@ void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int 
     case gdtBoxplot:
         Loader->MakeBoxplot(Source, Chart->BoxplotChart());
         return;
+    case gdtSingleCharts: {
+        TQClass_QDSingleCharts* Single = Chart->SingleCharts();
+        Loader->CalculateSingleChartsValues(Source, Single->SingleChartParams(), Single->ResultTable());
+        return;
+    }
     default:
         break;
     }

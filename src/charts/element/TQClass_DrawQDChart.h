@@ -29,6 +29,8 @@ class TQClass_QDChartHistogram;
 class TQClass_QDChartDataSource;
 class TQClass_QDChartParams;
 class TQClass_QDChartSerie;
+class TQClass_QDSingleCharts;
+class TQClass_Record;
 class TQClass_QDChartLineConnection;
 class TQClass_QDChartPointLabel;
 class TQClass_Table;
@@ -75,7 +77,7 @@ public:
     void CreateElementPictures() override;
     bool HasPictures() const;
     bool HasPict() const override { return HasPictures(); }
-    // 1 for every kind built so far (the single charts' pages come with their result table).
+    // Single charts: one page per record of their result table (none before a calculation); 1 for every other kind.
     int CALC_GetPageCount() override;
     // The loader's chart operations; none without a loader or when it offers none.
     IQuarvoChartDataLoader* GetChartDataLoader();
@@ -152,6 +154,19 @@ public:
     void IntDrawSchoellerSeries(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
                                 TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
 
+    // ---- single charts, in the page world inside the element's rectangle ----
+    // The result record the current page draws: the page's record, else the only one; none otherwise.
+    const TQClass_Record* SingleChartRecord() const;
+    // The sectors of the parameters with an angle, from the top of the largest circle in the element, into the
+    // group "ChartSeries".
+    void IntDrawPie(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, const TQL_DrawOptions& ADrawOpt,
+                    TQClass_QDSingleCharts* ASingleChart);
+    // The pie's circle with the pie layout's contour.
+    void DrawPieTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld);
+    // The bars of the parameters with a value, side by side on the element's bottom, into the group "ChartSeries".
+    void IntDrawBar(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, const TQL_DrawOptions& ADrawOpt,
+                    TQClass_QDSingleCharts* ASingleChart);
+
     // ---- the extended Durov diagram ----
     // Frame, divisions with their numbers, the six parameter names and, with the extension, its two axes.
     void DrawDurovNTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
@@ -198,7 +213,8 @@ private:
         IQuarvoChartDataLoader* Loader;
         QString UnitSystem;
     };
-    // The data source of the kinds that compute without series (histogram, box plot); none for the others.
+    // The data source of the kinds that compute without series (single charts, histogram, box plot); none for the
+    // others.
     TQClass_QDChartDataSource* OwnDataSource() const;
     // The final calculation of the kind, after the series are computed.
     void FinalCalculations();

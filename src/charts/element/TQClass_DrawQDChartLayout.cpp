@@ -10,6 +10,8 @@
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
+#include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "definitions/TQClass_Font.h"
@@ -309,7 +311,11 @@ void TQClass_DrawQDChart::DrawBackground(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCla
                                          const TQL_DrawOptions& DrawOpt) {
     const TQClass_QDChartParams* Params = QDChartParams();
     const TQClass_QDChartTemplate* Template = Params ? Params->ChartTemplate() : nullptr;
-    if (!Template || !Template->BackGroundOpaque()) return;
+    // Single charts have a layout of their own.
+    const TQClass_QDSingleCharts* Single = ChartType() == gdtSingleCharts ? QDChart()->SingleCharts() : nullptr;
+    const TQClass_QDChartTemplateSingleCharts* SingleTemplate = Single ? Single->ChartTemplateSingleCharts() : nullptr;
+    if (Single ? !SingleTemplate || !SingleTemplate->BackGroundOpaque() : !Template || !Template->BackGroundOpaque())
+        return;
     auto Rectangle = CreateRuntime<TQClass_DrawRectangle>();
     if (TQClass_SignOutLine* Parts = Rectangle->GetSignOutLine())
         if (TQClass_GraphicSign* Sign = Parts->Sign()) {
@@ -387,10 +393,23 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
         DrawBoxplotTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
         DrawBoxplot(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->BoxplotChart());
         break;
+    case gdtSingleCharts:
+        // The chart first, the whole design over it.
+        if (TQClass_QDSingleCharts* Single = QDChart()->SingleCharts()) {
+            if (Single->ChartType() == TQDChartType::gdpie) {
+                IntDrawPie(DrawDC, ParentClass, World, DrawOpt, Single);
+                DrawPieTemplate(DrawDC, TemplateBlock, World);
+            } else {
+                IntDrawBar(DrawDC, ParentClass, World, DrawOpt, Single);
+            }
+        }
+        DrawChartDesignPolys(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        DrawChartDesignSymbols(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        break;
     default:
         break;
     }
-    if (WithDesign) DrawChartDesignTexts(DrawDC, TemplateBlock, World, CW, DrawOpt);
+    if (WithDesign || Kind == gdtSingleCharts) DrawChartDesignTexts(DrawDC, TemplateBlock, World, CW, DrawOpt);
 }
 
 void TQClass_DrawQDChart::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,

@@ -8,6 +8,7 @@
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
 #include "core/TQ_Property.h"
 
 namespace quarvo {
@@ -22,6 +23,7 @@ void TQClass_QDChart::InitProperties() {
     InitQuarvoClass(TQClass_QDChartPiper::Class(), 4);
     InitQuarvoClass(TQClass_QDChartDurov::Class(), 5);
     InitQuarvoClass(TQClass_QDChartGenese::Class(), 6);
+    InitQuarvoClass(TQClass_QDSingleCharts::Class(), 8);
     InitQuarvoClass(TQClass_QDChartSchoeller::Class(), 10);
     InitQuarvoClass(TQClass_QDChartCircle::Class(), 12);
     InitQuarvoClass(TQClass_QDChartBoxplot::Class(), 14);
@@ -51,6 +53,10 @@ TQClass_QDChartDurov* TQClass_QDChart::DurovChart() const {
 
 TQClass_QDChartGenese* TQClass_QDChart::GeneseChart() const {
     return GetObjectAs<TQClass_QDChartGenese>(6);
+}
+
+TQClass_QDSingleCharts* TQClass_QDChart::SingleCharts() const {
+    return GetObjectAs<TQClass_QDSingleCharts>(8);
 }
 
 TQClass_QDChartSchoeller* TQClass_QDChart::SchoellerChart() const {
