@@ -124,6 +124,8 @@ constexpr TShotScene Scenes[] = {
     {"chart-boxplot", &ChartBoxplotScene},
     {"chart-schoeller", &ChartSchoellerScene},
     {"chart-durov2020", &ChartDurov2020Scene},
+    {"chart-pie", &ChartPieScene},
+    {"chart-bar", &ChartBarScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

@@ -241,6 +241,9 @@ QImage ChartHistogramScene(TShotSession& Session);
 QImage ChartBoxplotScene(TShotSession& Session);
 QImage ChartSchoellerScene(TShotSession& Session);
 QImage ChartDurov2020Scene(TShotSession& Session);
+// ChartSingleScenes.cpp
+QImage ChartPieScene(TShotSession& Session);
+QImage ChartBarScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

@@ -1,0 +1,19 @@
+// Single charts on a layout page: the pie of one water sample (calcium, magnesium, sodium and potassium) with its
+// circle, and the same sample as bars.
+#include "ShotScenes.h"
+
+#include "charts/ChartSingleLayout.h"
+
+namespace quarvo::shots {
+
+QImage ChartPieScene(TShotSession&) {
+    test::TChartSingleLayout layout = test::BuildChartSingleLayout(TQDChartType::gdpie);
+    return test::DrawChartSingleLayout(layout);
+}
+
+QImage ChartBarScene(TShotSession&) {
+    test::TChartSingleLayout layout = test::BuildChartSingleLayout(TQDChartType::gdbar);
+    return test::DrawChartSingleLayout(layout);
+}
+
+} // namespace quarvo::shots
