@@ -26,16 +26,17 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/quickview/TQClass_QVC_Charts.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
-#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
@@ -87,6 +88,7 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_QDChartSchoeller::Class(), TQClass_QDChartSchoeller::ClassNumber);
     RegisterQuarvoClass(TQClass_ChartParamsList::Class(), TQClass_ChartParamsList::ClassNumber);
     RegisterQuarvoClass(TQClass_ChartParamsLists::Class(), TQClass_ChartParamsLists::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartStiff::Class(), TQClass_QDChartStiff::ClassNumber);
     // the statistical charts
     RegisterQuarvoClass(TQClass_XAxisHistogram::Class(), TQClass_XAxisHistogram::ClassNumber);
     RegisterQuarvoClass(TQClass_YAxisHistogram::Class(), TQClass_YAxisHistogram::ClassNumber);

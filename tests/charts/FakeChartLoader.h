@@ -11,6 +11,7 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/DocumentTestClasses.h"
 #include "document/IQuarvoMesDataLoader.h"
@@ -103,7 +104,15 @@ public:
         P->CalculateShares();
         P->AttachResultsToRecord(*R->AppendRecord());
     }
-    void MakeStiffChart(const TQChartLoaderSource&, TQClass_QDChartStiff*) override {}
+    // Row i: the left value i + 1, the right one 2 (i + 1).
+    void MakeStiffChart(const TQChartLoaderSource& S, TQClass_QDChartStiff* AChart) override {
+        Asked.push_back(S.Object);
+        for (int i = 0; i < AChart->RowCount(); ++i) {
+            AChart->LeftParam(i)->m_Value = i + 1;
+            AChart->RightParam(i)->m_Value = 2 * (i + 1);
+        }
+        AChart->PrepareResultTable();
+    }
     void MakeBoxplot(const TQChartLoaderSource&, TQClass_QDChartBoxplot*) override {}
     void MakeHistogram(const TQChartLoaderSource&, TQClass_QDChartHistogram*) override {}
     // One time-line row per fixture point: time, value and sample id; notes the id and the option bits.

@@ -1,8 +1,9 @@
 // Single charts on a layout page: the pie of one water sample (calcium, magnesium, sodium and potassium) with its
-// circle, and the same sample as bars.
+// circle, and the same sample as bars; and the Stiff diagram of another sample.
 #include "ShotScenes.h"
 
 #include "charts/ChartSingleLayout.h"
+#include "charts/ChartStiffLayout.h"
 
 namespace quarvo::shots {
 
@@ -14,6 +15,11 @@ QImage ChartPieScene(TShotSession&) {
 QImage ChartBarScene(TShotSession&) {
     test::TChartSingleLayout layout = test::BuildChartSingleLayout(TQDChartType::gdbar);
     return test::DrawChartSingleLayout(layout);
+}
+
+QImage ChartStiffScene(TShotSession&) {
+    test::TChartStiffLayout layout = test::BuildChartStiffLayout();
+    return test::DrawChartStiffLayout(layout);
 }
 
 } // namespace quarvo::shots

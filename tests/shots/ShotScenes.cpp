@@ -126,6 +126,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-durov2020", &ChartDurov2020Scene},
     {"chart-pie", &ChartPieScene},
     {"chart-bar", &ChartBarScene},
+    {"chart-stiff", &ChartStiffScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

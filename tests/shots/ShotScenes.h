@@ -244,6 +244,7 @@ QImage ChartDurov2020Scene(TShotSession& Session);
 // ChartSingleScenes.cpp
 QImage ChartPieScene(TShotSession& Session);
 QImage ChartBarScene(TShotSession& Session);
+QImage ChartStiffScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

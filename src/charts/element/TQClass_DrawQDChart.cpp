@@ -15,12 +15,13 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
-#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DiagParams.h"
@@ -123,6 +124,7 @@ void TQClass_DrawQDChart::ClearElementPictures() {
         if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) Boxplot->ClearElementPictures();
         if (TQClass_QDSingleCharts* Single = Chart->SingleCharts(); Single && Single->ResultTable())
             Single->ResultTable()->ClearRecords();
+        if (TQClass_QDChartStiff* Stiff = Chart->StiffChart()) Stiff->ClearResultTable();
     }
     if (TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams())) TimeLines->ClearPictures();
 }
@@ -137,6 +139,8 @@ TQClass_QDChartDataSource* TQClass_DrawQDChart::OwnDataSource() const {
         return Chart->BoxplotChart() ? Chart->BoxplotChart()->QDChartDataSource() : nullptr;
     case gdtSingleCharts:
         return Chart->SingleCharts() ? Chart->SingleCharts()->QDChartDataSource() : nullptr;
+    case gdtStiff:
+        return Chart->StiffChart() ? Chart->StiffChart()->QDChartDataSource() : nullptr;
     default:
         return nullptr;
     }
@@ -209,6 +213,9 @@ void TQClass_DrawQDChart::CreateElementPictures() {
         if (const TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
             if (const TQClass_SchoellerChartParams* Params = Schoeller->SchoellerChartParams())
                 Params->GetUsedDatTypes(DatTypes);
+        break;
+    case gdtStiff:
+        if (const TQClass_QDChartStiff* Stiff = Chart->StiffChart()) Stiff->GetUsedDatTypes(DatTypes);
         break;
     case gdtCircle:
         if (const TQClass_QDChartCircle* Circle = Chart->CircleChart()) Circle->GetUsedDatTypes(DatTypes);
@@ -284,6 +291,10 @@ void TQClass_DrawQDChart::FinalCalculations() {
         if (TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
             FinalChartCalculation(Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY());
         break;
+    case gdtStiff:
+        if (TQClass_QDChartStiff* Stiff = Chart->StiffChart(); Stiff && Stiff->QDChartAxisX() && Stiff->QDChartAxisY())
+            FinalChartCalculation(Stiff->QDChartAxisX()->AxisParams(), Stiff->QDChartAxisY()->AxisParams());
+        break;
     case gdtDurovN:
         if (TQClass_QDChartDurovN* DurovN = Chart->DurovN())
             if (TQClass_QDChartDurovExt* Ext = DurovN->QDChartDurovExt(); Ext && Ext->UseExt()) {
@@ -345,6 +356,9 @@ void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int 
         Loader->CalculateSingleChartsValues(Source, Single->SingleChartParams(), Single->ResultTable());
         return;
     }
+    case gdtStiff:
+        Loader->MakeStiffChart(Source, Chart->StiffChart());
+        return;
     default:
         break;
     }

@@ -13,7 +13,10 @@
 #include "document/TQ_GraphicElementar.h"
 #include "logs/TQClass_ValueAxisParams.h"
 
+#include <QPointF>
+
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -29,6 +32,7 @@ class TQClass_QDChartHistogram;
 class TQClass_QDChartDataSource;
 class TQClass_QDChartParams;
 class TQClass_QDChartSerie;
+class TQClass_QDChartStiff;
 class TQClass_QDSingleCharts;
 class TQClass_Record;
 class TQClass_QDChartLineConnection;
@@ -37,6 +41,19 @@ class TQClass_Table;
 class TQClass_ValueAxisParams;
 class TQClass_QDTimeLineSerie;
 class TQClass_QDTimeLineSeries;
+
+// Mirrors an axis (its Spiegel) for the guard's lifetime and clears it again on every exit: the Stiff diagram's
+// left half is normalised and drawn so. Only a property value changes; the document is not marked modified.
+class TMirroredAxis {
+public:
+    explicit TMirroredAxis(TQClass_ValueAxisParams& AAxis) : FAxis(AAxis) { FAxis.SetSpiegel(true); }
+    ~TMirroredAxis() { FAxis.SetSpiegel(false); }
+    TMirroredAxis(const TMirroredAxis&) = delete;
+    TMirroredAxis& operator=(const TMirroredAxis&) = delete;
+
+private:
+    TQClass_ValueAxisParams& FAxis;
+};
 
 // Class 241, kind QLOT_DrawQDChart: 1 Basic (sort id 1), 2 the chart parameters (sort id 3).
 class TQClass_DrawQDChart : public TQClass_GraphicElementar {
@@ -85,6 +102,9 @@ public:
     // ---- final calculations: the value axes' ranges from the data, the result tables normalised to 0..1 ----
     // The kinds with two value axes (XY, Schoeller, the extended Durov diagram's XY parts, ...).
     void FinalChartCalculation(TQClass_ValueAxisParams* AValueAxisParamsX, TQClass_ValueAxisParams* AValueAxisParamsY);
+    // Stiff: the x axis runs from 0 to the largest value unless the user fixed it; the right table's values along
+    // it, the left table's along it mirrored.
+    void NormaliseStiffTables(TQClass_QDChartStiff& AStiff, TQClass_ValueAxisParams& AX);
     // The name of the first design area (in stored order) that holds the Piper or Durov point of the record;
     // empty for a record that cannot be plotted, a point outside every area and every other kind.
     void CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord) override;
@@ -167,6 +187,19 @@ public:
     void IntDrawBar(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, const TQL_DrawOptions& ADrawOpt,
                     TQClass_QDSingleCharts* ASingleChart);
 
+    // ---- the Stiff diagram: the left half in a world from 0 to 2 with its x axis mirrored, the right half from -1
+    // to 1, both with their axis line at the middle of the element ----
+    // Axes with the left parameters' names on a left y axis, titled TitleStiffLeft; no frame lines.
+    void DrawStiffTemplateLeft(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                               const TQL_DrawOptions& ADrawOpt);
+    // Axes with the right parameters' names on a right y axis, the top and bottom lines as the x axis is drawn,
+    // and the middle line.
+    void DrawStiffTemplateRight(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
+                                TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    // The polygon of the half the x axis's Spiegel names, in chart coordinates: from the axis to each row's value
+    // and back to the axis. Empty for fewer rows than the right table has.
+    std::vector<QPointF> StiffPolygon() const;
+
     // ---- the extended Durov diagram ----
     // Frame, divisions with their numbers, the six parameter names and, with the extension, its two axes.
     void DrawDurovNTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld, TWO_System* AChartWorld,
@@ -227,6 +260,9 @@ private:
                                TQClass_LoadedQuarvoObject* AObject);
     // Raises the running width and height to the extent of AText in AFont on the page world.
     void MeasureText(TQClass_Font* AFont, const QString& AText, int& AXWide, int& AYWide) const;
+    // Template and polygon of the left half, then of the right one.
+    void DrawStiffHalves(TQuarvoDC* DrawDC, TQ_Quarvo* TemplateBlock, TWO_System* World,
+                         const TQL_DrawOptions& DrawOpt);
     // The background rectangle when BackGroundOpaque asks for it.
     void DrawBackground(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, const TQL_DrawOptions& DrawOpt);
 };

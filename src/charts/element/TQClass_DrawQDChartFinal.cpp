@@ -10,6 +10,7 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "tables/TQClass_Record.h"
@@ -30,6 +31,14 @@ int SchoellerParamCount(const TQClass_QDChart* AChart) {
 }
 
 } // namespace
+
+void TQClass_DrawQDChart::NormaliseStiffTables(TQClass_QDChartStiff& AStiff, TQClass_ValueAxisParams& AX) {
+    if (!AX.UserRange()) AX.SetGesamtMinMax(0, AStiff.GetMaxXValue(), true);
+    AX.NormiereWerte(AStiff.ResultTableRight(), 0, 0);
+    // The left half runs from the axis to the left: its values are normalised against the mirrored axis.
+    const TMirroredAxis Mirrored(AX);
+    AX.NormiereWerte(AStiff.ResultTableLeft(), 0, 0);
+}
 
 void TQClass_DrawQDChart::FinalChartCalculation(TQClass_ValueAxisParams* AValueAxisParamsX,
                                                 TQClass_ValueAxisParams* AValueAxisParamsY) {
@@ -80,6 +89,8 @@ void TQClass_DrawQDChart::FinalChartCalculation(TQClass_ValueAxisParams* AValueA
     X->CheckGesamtMinMax();
     Y->CheckGesamtMinMax();
     if (Categories) X->PrepareAxisCategories(CategorySerie ? CategorySerie->Pictures()->RecordCount() : 0, Distances);
+    if (Kind == gdtStiff)
+        if (TQClass_QDChartStiff* Stiff = Chart->StiffChart()) NormaliseStiffTables(*Stiff, *X);
 
     for (int i = 0; i < Series->SerieCount(); ++i) {
         TQClass_QDChartSerie* Serie = Series->Serie(i);

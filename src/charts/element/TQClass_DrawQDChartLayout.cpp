@@ -14,6 +14,7 @@
 #include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQ_GraphicBasic.h"
@@ -222,6 +223,11 @@ void TQClass_DrawQDChart::CalcMargins() {
             }
         }
         break;
+    case gdtStiff:
+        if (const TQClass_QDChartStiff* Stiff = Chart->StiffChart())
+            ValueAxesMargins(RangeOf(Stiff->QDChartAxisX()), RangeOf(Stiff->QDChartAxisY()),
+                             TitleOf(Stiff->QDChartAxisX()), TitleOf(Stiff->QDChartAxisY()), false);
+        break;
     case gdtSchoeller:
         if (const TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
             ValueAxesMargins(RangeOf(Schoeller->ValueAxisParamsX()), RangeOf(Schoeller->ValueAxisParamsY()),
@@ -283,12 +289,18 @@ std::unique_ptr<TWO_System> TQClass_DrawQDChart::CreateChartWorld() const {
         X2 = 1.0;
         Y2 = 1.0;
         break;
-    case gdtStiff:
-        X1 = -1.0;
+    case gdtStiff: {
+        // The left half (its x axis mirrored) lies right of its axis at chart x 1, the right half right of x 0.
+        const TQClass_QDChartStiff* Stiff = QDChart()->StiffChart();
+        const TQClass_ValueAxisParams* X =
+            Stiff && Stiff->QDChartAxisX() ? Stiff->QDChartAxisX()->AxisParams() : nullptr;
+        const bool Left = X && X->Spiegel();
+        X1 = Left ? 0 : -1.0;
         Y1 = 1;
-        X2 = 1.0;
+        X2 = Left ? 2.0 : 1.0;
         Y2 = 0;
         break;
+    }
     case gdtDurovN: {
         // The extension's XY parts lie right of and below the square.
         const TQClass_QDChartDurovN* DurovN = QDChart()->DurovN();
@@ -336,6 +348,10 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
                                           TQL_DrawOptions DrawOpt) {
     TQ_Quarvo* TemplateBlock = CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate"));
     DrawBackground(DrawDC, ParentClass, World, DrawOpt);
+    if (ChartType() == gdtStiff) {
+        DrawStiffHalves(DrawDC, TemplateBlock, World, DrawOpt);
+        return;
+    }
     std::unique_ptr<TWO_System> ChartWorld = CreateChartWorld();
     if (!ChartWorld) return;
     TWO_System* CW = ChartWorld.get();
@@ -410,6 +426,23 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
         break;
     }
     if (WithDesign || Kind == gdtSingleCharts) DrawChartDesignTexts(DrawDC, TemplateBlock, World, CW, DrawOpt);
+}
+
+void TQClass_DrawQDChart::DrawStiffHalves(TQuarvoDC* DrawDC, TQ_Quarvo* TemplateBlock, TWO_System* World,
+                                          const TQL_DrawOptions& DrawOpt) {
+    const TQClass_QDChartStiff* Stiff = QDChart()->StiffChart();
+    TQClass_ValueAxisParams* X = Stiff && Stiff->QDChartAxisX() ? Stiff->QDChartAxisX()->AxisParams() : nullptr;
+    if (!X) return;
+    {
+        // Each half has a world of its own; the left one is mirrored until it is drawn, also on failure.
+        const TMirroredAxis Mirrored(*X);
+        std::unique_ptr<TWO_System> LeftWorld = CreateChartWorld();
+        DrawStiffTemplateLeft(DrawDC, TemplateBlock, World, LeftWorld.get(), DrawOpt);
+        DrawChartDesignPolys(DrawDC, TemplateBlock, World, LeftWorld.get(), DrawOpt);
+    }
+    std::unique_ptr<TWO_System> RightWorld = CreateChartWorld();
+    DrawStiffTemplateRight(DrawDC, TemplateBlock, World, RightWorld.get(), DrawOpt);
+    DrawChartDesignPolys(DrawDC, TemplateBlock, World, RightWorld.get(), DrawOpt);
 }
 
 void TQClass_DrawQDChart::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,

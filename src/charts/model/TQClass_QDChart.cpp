@@ -9,6 +9,7 @@
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/kinds/TQClass_QDSingleCharts.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "core/TQ_Property.h"
 
 namespace quarvo {
@@ -26,6 +27,7 @@ void TQClass_QDChart::InitProperties() {
     InitQuarvoClass(TQClass_QDSingleCharts::Class(), 8);
     InitQuarvoClass(TQClass_QDChartSchoeller::Class(), 10);
     InitQuarvoClass(TQClass_QDChartCircle::Class(), 12);
+    InitQuarvoClass(TQClass_QDChartStiff::Class(), 13);
     InitQuarvoClass(TQClass_QDChartBoxplot::Class(), 14);
     InitQuarvoClass(TQClass_QDChartHistogram::Class(), 15);
     InitQuarvoClass(TQClass_QDChartDurovN::Class(), 16);
@@ -73,6 +75,10 @@ TQClass_QDChartHistogram* TQClass_QDChart::HistogramChart() const {
 
 TQClass_QDChartCircle* TQClass_QDChart::CircleChart() const {
     return GetObjectAs<TQClass_QDChartCircle>(12);
+}
+
+TQClass_QDChartStiff* TQClass_QDChart::StiffChart() const {
+    return GetObjectAs<TQClass_QDChartStiff>(13);
 }
 
 TQClass_QDChartDurovN* TQClass_QDChart::DurovN() const {

@@ -1,6 +1,6 @@
 // The chart definition of a diagram element: the kind it draws and one settings object per kind, all kept side by
-// side so that switching the kind keeps the settings of the others. The settings classes of the time line, the
-// grain chart and the Stiff diagram are not here yet: their items stay unread, and their accessors answer none.
+// side so that switching the kind keeps the settings of the others. The settings classes of the time line and the
+// grain chart are not here yet: their items stay unread, and their accessors answer none.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -17,12 +17,13 @@ class TQClass_QDChartGenese;
 class TQClass_QDChartPiper;
 class TQClass_QDChartSchoeller;
 class TQClass_QDSingleCharts;
+class TQClass_QDChartStiff;
 class TQClass_QDChartTriangle;
 class TQClass_QDChartXY;
 
 // Class 240: 1 ChartType (byte, the time line when new), 2 Triangle, 3 XYChart, 4 PiperChart, 5 DurovChart,
-// 6 GeneseChart, 8 SingleCharts, 10 SchoellerChart, 12 CircleChart, 14 BoxplotChart, 15 HistogramChart,
-// 16 DurovN. Text 6434 "Diagram type", image 56, change 203.
+// 6 GeneseChart, 8 SingleCharts, 10 SchoellerChart, 12 CircleChart, 13 StiffChart, 14 BoxplotChart,
+// 15 HistogramChart, 16 DurovN. Text 6434 "Diagram type", image 56, change 203.
 class TQClass_QDChart : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QDChart, TQ_Quarvo)
 public:
@@ -42,6 +43,7 @@ public:
     TQClass_QDSingleCharts* SingleCharts() const;
     TQClass_QDChartSchoeller* SchoellerChart() const;
     TQClass_QDChartCircle* CircleChart() const;
+    TQClass_QDChartStiff* StiffChart() const;
     TQClass_QDChartBoxplot* BoxplotChart() const;
     TQClass_QDChartHistogram* HistogramChart() const;
     TQClass_QDChartDurovN* DurovN() const;
