@@ -17,6 +17,7 @@
 namespace quarvo {
 
 class IQuarvoTable;
+class TQClass_AngleParam;
 class TQClass_PolyPoints;
 
 // How a range limit taken from a macro result applies: it replaces the range end, it only narrows the range, or it
@@ -193,6 +194,10 @@ public:
     double ReNormiereEinzelWert(double AValue);
     // Every record's real value of the column becomes its fraction (+ AAdd when it is not 0), with 6 decimals.
     void NormiereWerte(IQuarvoTable* ATable, int AColumn, double AAdd);
+    // The points of a circle chart: each record's radius normalised to w and its angle turned into degrees by the
+    // angle settings (a); the radius column becomes sin(a) * w, the angle column cos(a) * w.
+    void NormiereKreisWerte(IQuarvoTable* ATable, int ARadiusColumn, int AAngleColumn,
+                            const TQClass_AngleParam* AAngleParam);
     void NormierePolyPointsX(TQClass_PolyPoints* APoints);
     void NormierePolyPointsY(TQClass_PolyPoints* APoints);
     // Only points whose UseX (UseY) is off: RX (RY) from XAxis (YAxis).

@@ -1,7 +1,8 @@
 // Single charts on a layout page: the pie of one water sample (calcium, magnesium, sodium and potassium) with its
-// circle, and the same sample as bars; and the Stiff diagram of another sample.
+// circle, and the same sample as bars; the Stiff diagram of another sample; and a circle chart of three points.
 #include "ShotScenes.h"
 
+#include "charts/ChartCircleLayout.h"
 #include "charts/ChartSingleLayout.h"
 #include "charts/ChartStiffLayout.h"
 
@@ -20,6 +21,11 @@ QImage ChartBarScene(TShotSession&) {
 QImage ChartStiffScene(TShotSession&) {
     test::TChartStiffLayout layout = test::BuildChartStiffLayout();
     return test::DrawChartStiffLayout(layout);
+}
+
+QImage ChartCirclePointsScene(TShotSession&) {
+    test::TChartCircleLayout layout = test::BuildChartCircleLayout();
+    return test::DrawChartCircleLayout(layout);
 }
 
 } // namespace quarvo::shots

@@ -127,6 +127,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-pie", &ChartPieScene},
     {"chart-bar", &ChartBarScene},
     {"chart-stiff", &ChartStiffScene},
+    {"chart-circle-points", &ChartCirclePointsScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

@@ -245,6 +245,7 @@ QImage ChartDurov2020Scene(TShotSession& Session);
 QImage ChartPieScene(TShotSession& Session);
 QImage ChartBarScene(TShotSession& Session);
 QImage ChartStiffScene(TShotSession& Session);
+QImage ChartCirclePointsScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

@@ -16,12 +16,12 @@
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
 #include "charts/model/TQClass_QDChartStiff.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
-#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DiagParams.h"
@@ -290,6 +290,10 @@ void TQClass_DrawQDChart::FinalCalculations() {
     case gdtSchoeller:
         if (TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
             FinalChartCalculation(Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY());
+        break;
+    case gdtCircle:
+        if (TQClass_QDChartCircle* Circle = Chart->CircleChart(); Circle && Circle->QDChartAxisCircle())
+            FinalCircleCalculation(Circle->QDChartAxisCircle()->AxisParams(), Circle->AngleParam());
         break;
     case gdtStiff:
         if (TQClass_QDChartStiff* Stiff = Chart->StiffChart(); Stiff && Stiff->QDChartAxisX() && Stiff->QDChartAxisY())

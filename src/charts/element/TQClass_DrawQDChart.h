@@ -21,6 +21,7 @@
 namespace quarvo {
 
 class IQuarvoChartDataLoader;
+class TQClass_AngleParam;
 class TQClass_DataSeqSymbol;
 class TQClass_Font;
 class TQClass_Line;
@@ -102,6 +103,9 @@ public:
     // ---- final calculations: the value axes' ranges from the data, the result tables normalised to 0..1 ----
     // The kinds with two value axes (XY, Schoeller, the extended Durov diagram's XY parts, ...).
     void FinalChartCalculation(TQClass_ValueAxisParams* AValueAxisParamsX, TQClass_ValueAxisParams* AValueAxisParamsY);
+    // Circle charts: the radial axis's range from every serie's radius, then each point from its radius and angle
+    // into x and y of the circle (-1 to 1).
+    void FinalCircleCalculation(TQClass_ValueAxisParams* AValueAxisParamsX, TQClass_AngleParam* AAngleParam);
     // Stiff: the x axis runs from 0 to the largest value unless the user fixed it; the right table's values along
     // it, the left table's along it mirrored.
     void NormaliseStiffTables(TQClass_QDChartStiff& AStiff, TQClass_ValueAxisParams& AX);
@@ -199,6 +203,16 @@ public:
     // The polygon of the half the x axis's Spiegel names, in chart coordinates: from the axis to each row's value
     // and back to the axis. Empty for fewer rows than the right table has.
     std::vector<QPointF> StiffPolygon() const;
+
+    // ---- the circle chart ----
+    // The outer circle (radius 1) with the template's contour and one spoke per angle sector with its main-division
+    // line, the spoke ends computed anew.
+    void DrawCircleChartTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                                 TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    // The range labels, the value rings, the spokes, and each serie's symbols, point labels and connecting line,
+    // in the chart world of the circle (radius 1 about the origin); a point beyond the circle is left out.
+    void IntDrawCircleChart(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                            const TQL_DrawOptions& ADrawOpt);
 
     // ---- the extended Durov diagram ----
     // Frame, divisions with their numbers, the six parameter names and, with the extension, its two axes.

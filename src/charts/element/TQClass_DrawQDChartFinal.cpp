@@ -118,6 +118,24 @@ void TQClass_DrawQDChart::FinalChartCalculation(TQClass_ValueAxisParams* AValueA
     }
 }
 
+void TQClass_DrawQDChart::FinalCircleCalculation(TQClass_ValueAxisParams* AValueAxisParamsX,
+                                                 TQClass_AngleParam* AAngleParam) {
+    const TQClass_QDChartParams* Params = QDChartParams();
+    TQClass_QDChartDrawSeries* Draw = Params ? Params->DrawSeries() : nullptr;
+    TQClass_QDChartSeries* Series = Draw ? Draw->Series() : nullptr;
+    if (!AValueAxisParamsX || !AAngleParam || !Series) return;
+    AValueAxisParamsX->ResetGesamtMinMax();
+    for (int i = 0; i < Series->SerieCount(); ++i)
+        if (TQClass_QDChartSerie* Serie = Series->Serie(i); Serie && Serie->Pictures()->RecordCount() > 0) {
+            Serie->CalculateDataMinMax(0);
+            AValueAxisParamsX->SetGesamtMinMax(Serie->DataMinValue, Serie->DataMaxValue, false);
+        }
+    AValueAxisParamsX->CheckGesamtMinMax();
+    for (int i = 0; i < Series->SerieCount(); ++i)
+        if (TQClass_QDChartSerie* Serie = Series->Serie(i))
+            AValueAxisParamsX->NormiereKreisWerte(Serie->Pictures(), 0, 1, AAngleParam);
+}
+
 void TQClass_DrawQDChart::CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord) {
     Text.clear();
     auto* Record = dynamic_cast<TQClass_Record*>(ARecord);

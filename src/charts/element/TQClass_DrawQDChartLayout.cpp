@@ -359,7 +359,7 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     const TCTO_DiagrammTyp Kind = ChartType();
     const bool WithDesign = Kind == gdtTri || Kind == gdtXY || Kind == gdtGeneseBbg || Kind == gdtPiper ||
                             Kind == gdtDurov || Kind == gdtSchoeller || Kind == gdtHistogram || Kind == gdtBoxplot ||
-                            Kind == gdtDurovN;
+                            Kind == gdtDurovN || Kind == gdtCircle;
     if (Kind == gdtSchoeller)
         if (const TQClass_QDChartSchoeller* Schoeller = QDChart()->SchoellerChart())
             for (TQClass_ValueAxisParams* Axis : {Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY()})
@@ -408,6 +408,10 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     case gdtBoxplot:
         DrawBoxplotTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
         DrawBoxplot(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->BoxplotChart());
+        break;
+    case gdtCircle:
+        DrawCircleChartTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawCircleChart(DrawDC, ParentClass, World, CW, DrawOpt);
         break;
     case gdtSingleCharts:
         // The chart first, the whole design over it.
