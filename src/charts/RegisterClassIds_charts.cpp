@@ -17,6 +17,7 @@
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartRose.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
@@ -31,12 +32,12 @@
 #include "charts/timelines/TQClass_CurveVisualResult.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
-#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
@@ -99,6 +100,9 @@ void RegisterClassIds_charts() {
     // the circle chart
     RegisterQuarvoClass(TQClass_QDChartAxisCircle::Class(), TQClass_QDChartAxisCircle::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartCircle::Class(), TQClass_QDChartCircle::ClassNumber);
+    // the rose chart and the legend of its value classes
+    RegisterQuarvoClass(TQClass_Chart_ValueLegend::Class(), TQClass_Chart_ValueLegend::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartRose::Class(), TQClass_QDChartRose::ClassNumber);
     // the chart container, its parameters and series, and the diagram element
     RegisterQuarvoClass(TQClass_QDChart::Class(), TQClass_QDChart::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartParams::Class(), TQClass_QDChartParams::ClassNumber);
