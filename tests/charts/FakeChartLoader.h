@@ -44,6 +44,14 @@ public:
         return Index < int(Objects.size()) ? Objects[size_t(Index)].get() : nullptr;
     }
     TQClass_MesdataInvidList* GetDATA_MesData() override { return LoaderToken(); }
+    // With FakeINVIDs, site objects of type 1 whose ids are their positions (for a frame without result objects).
+    bool FakeINVIDs = false;
+    void DATA_GetObjectINVIDs(int AIndex, QString& ObjectType, QString& ObjectID, QString& MesPointID) override {
+        if (!FakeINVIDs) return Frame::DATA_GetObjectINVIDs(AIndex, ObjectType, ObjectID, MesPointID);
+        ObjectType = QStringLiteral("1");
+        ObjectID = QString::number(AIndex);
+        MesPointID.clear();
+    }
 };
 
 class TTestChartMFrame : public TTestChartFrame<TQClass_MObjectFrame> {
@@ -135,9 +143,15 @@ public:
             Row->SetValueInt(5, P.SampleID);
         }
     }
-    void MakeGrainSerie(TQClass_LoadedQuarvoObject*, const QString&, const QString&, const QString&, const QString&,
-                        TQClass_LegendMacros*, TQClass_Table*, TQClass_GrainConfCurveAreas*, TQClass_PolyCurve*,
-                        bool) override {}
+    // One point per call at (50, 50) on the grain chart's axes; notes the object.
+    void MakeGrainSerie(TQClass_LoadedQuarvoObject* AObject, const QString&, const QString&, const QString&,
+                        const QString&, TQClass_LegendMacros*, TQClass_Table* R, TQClass_GrainConfCurveAreas*,
+                        TQClass_PolyCurve*, bool) override {
+        Asked.push_back(AObject);
+        TQClass_Record* Row = R->AppendRecord();
+        Row->SetValueReal(0, 50, 6);
+        Row->SetValueReal(1, 50, 6);
+    }
     // The point of a record is its fields 0 and 1 when both hold numbers.
     void AreaClassification_Piper(TQClass_DiagParams*, TQClass_Record* R, double& X, double& Y) override {
         PlotPoint(R, X, Y);

@@ -1,12 +1,17 @@
 // The Stiff diagram: its settings and their defaults, the rows' positions and the result tables, the x axis from
 // the data with the left half mirrored, the calculation through the loader, and the polygon and axes of both
-// halves as drawn (recorded calls and pixels).
+// halves as drawn (recorded calls and pixels). Beside it the grain diagram's calculation, the other kind whose
+// pipeline differs from the series of the point diagrams.
+#include "charts/ChartGrainLayout.h"
 #include "charts/ChartStiffLayout.h"
 #include "charts/FakeChartLoader.h"
 #include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
 #include "charts/model/TQClass_QDChartStiff.h"
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/TQClass_GraphicSign.h"
@@ -167,6 +172,27 @@ TEST_F(StiffPipelineTest, TheLoadersValuesAreNormalisedAgainstTheXAxis) {
     EXPECT_EQ(Stiff->ResultTableRight()->RecordCount(), 0);
 }
 
+// The grain-size curves name their samples through their data sources: each serie once, whatever the frame holds.
+TEST_F(StiffPipelineTest, AGrainDiagramComputesEachSerieOnceForItsSample) {
+    auto* Frame = AddTestChild<TTestChartMFrame>(Document.get());
+    Frame->FakeINVIDs = true;
+    for (int i = 0; i < 3; ++i) Frame->Objects.push_back(CreateRoot<TQClass_LoadedQuarvoObject>());
+    auto* Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
+    Chart->QDChart()->SetChartType(gdtGrain);
+    TQClass_QDChartSeries* Series = Chart->QDChartParams()->DrawSeries()->Series();
+    for (quint16 Sample : {quint16(3), quint16(1)})
+        Series->AddClassToCollection<TQClass_QDChartSerie>()->DataSource()->SetSampleNumber(Sample);
+    Chart->CreateElementPictures();
+    ASSERT_EQ(Loader.Asked.size(), 2u);
+    EXPECT_EQ(Loader.Asked[0], Frame->Objects[2].get());
+    EXPECT_EQ(Loader.Asked[1], Frame->Objects[0].get());
+    // normalised against the grain chart's axes by the final calculation
+    const TQClass_ValueAxisParams* X = Chart->QDChart()->GrainChart()->GetXAxis()->AxisParams();
+    const double N = Series->Serie(0)->Pictures()->GetRecord(0)->GetValueReal(0);
+    EXPECT_TRUE(N >= 0 && N <= 1) << N << " on " << X->StartValue << " to " << X->FEndValue;
+    EXPECT_NE(N, 50);
+}
+
 std::vector<std::vector<QPoint>> Polygons(const QStringList& ALines) {
     static const QRegularExpression Point(QStringLiteral("(-?\\d+),(-?\\d+)"));
     std::vector<std::vector<QPoint>> Result;
@@ -226,6 +252,24 @@ TEST_F(StiffChartTest, ThePictureFillsThePolygonOnBothSides) {
     EXPECT_EQ(Picture.pixelColor(At(-0.5)), Colour(StiffFillColor));
     EXPECT_NE(Picture.pixelColor(At(0.8)), Colour(StiffFillColor));
     EXPECT_NE(Picture.pixelColor(At(-0.7)), Colour(StiffFillColor));
+}
+
+// The picture of ./dev shots: the sieve results as dots where the grain chart's axes put them, in rising order.
+TEST_F(StiffChartTest, TheGrainPictureShowsTheSampleOnTheGrainAxes) {
+    TChartGrainLayout L = BuildChartGrainLayout();
+    const QImage Picture = DrawChartGrainLayout(L);
+    const std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
+    const TQClass_Table* Rows = L.Chart->QDChartParams()->DrawSeries()->Series()->Serie(0)->Pictures();
+    const QColor Red(int(DotColor & 0xFF), int((DotColor >> 8) & 0xFF), int((DotColor >> 16) & 0xFF));
+    double Last = -1;
+    for (int i = 0; i < 4; ++i) {
+        const double X = Rows->GetRecord(i)->GetValueReal(0), Y = Rows->GetRecord(i)->GetValueReal(1);
+        EXPECT_GT(X, Last);
+        Last = X;
+        ASSERT_TRUE(X >= 0 && X <= 1 && Y >= 0 && Y <= 1) << X << ", " << Y;
+        // beside the curve, which runs through the dots' centres up to the right
+        EXPECT_EQ(Picture.pixelColor(CW->ConWX(X) / 2 - 2, CW->ConWY(Y) / 2 - 2), Red) << i;
+    }
 }
 
 } // namespace

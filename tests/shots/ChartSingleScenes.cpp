@@ -1,8 +1,10 @@
 // Single charts on a layout page: the pie of one water sample (calcium, magnesium, sodium and potassium) with its
-// circle, and the same sample as bars; the Stiff diagram of another sample; and a circle chart of three points.
+// circle, and the same sample as bars; the Stiff diagram of another sample; and a circle chart of three points;
+// a grain-size diagram of one sample.
 #include "ShotScenes.h"
 
 #include "charts/ChartCircleLayout.h"
+#include "charts/ChartGrainLayout.h"
 #include "charts/ChartSingleLayout.h"
 #include "charts/ChartStiffLayout.h"
 
@@ -26,6 +28,11 @@ QImage ChartStiffScene(TShotSession&) {
 QImage ChartCirclePointsScene(TShotSession&) {
     test::TChartCircleLayout layout = test::BuildChartCircleLayout();
     return test::DrawChartCircleLayout(layout);
+}
+
+QImage ChartGrainScene(TShotSession&) {
+    test::TChartGrainLayout layout = test::BuildChartGrainLayout();
+    return test::DrawChartGrainLayout(layout);
 }
 
 } // namespace quarvo::shots

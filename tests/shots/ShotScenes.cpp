@@ -128,6 +128,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-bar", &ChartBarScene},
     {"chart-stiff", &ChartStiffScene},
     {"chart-circle-points", &ChartCirclePointsScene},
+    {"chart-grain", &ChartGrainScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

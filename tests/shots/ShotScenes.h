@@ -246,6 +246,7 @@ QImage ChartPieScene(TShotSession& Session);
 QImage ChartBarScene(TShotSession& Session);
 QImage ChartStiffScene(TShotSession& Session);
 QImage ChartCirclePointsScene(TShotSession& Session);
+QImage ChartGrainScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);

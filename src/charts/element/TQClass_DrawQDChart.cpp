@@ -2,6 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "charts/element/IQuarvoChartDataLoader.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
@@ -205,6 +206,9 @@ void TQClass_DrawQDChart::CreateElementPictures() {
         if (const TQClass_QDChartDurov* Durov = Chart->DurovChart(); Durov && Durov->Params())
             Durov->Params()->GetUsedDatTypes(DatTypes);
         break;
+    case gdtGrain:
+        DatTypes.Add(QStringLiteral("G78"));
+        break;
     case gdtSingleCharts:
         if (const TQClass_QDSingleCharts* Single = Chart->SingleCharts(); Single && Single->SingleChartParams())
             Single->SingleChartParams()->GetUsedDatTypes(DatTypes);
@@ -240,6 +244,7 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     TQClass_QDChartDataSource* Own = OwnDataSource();
     TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams());
     const bool TimeLine = Chart->GetChartType() == gdtTimeLine;
+    const bool Grain = Chart->GetChartType() == gdtGrain;
     auto EachSerie = [&](int AObjectIndex) {
         if (Own) {
             CalcChartSerie(Context, AObjectIndex, DatTypes, nullptr, Own);
@@ -252,6 +257,8 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     if (!INFO_IsPartOfMFrame()) {
         if (TimeLine)
             CalcTimeLineSeries(Context, TimeLines);
+        else if (Grain)
+            CalcGrainSeries(Context, Series);
         else
             EachSerie(-1);
         FinalCalculations();
@@ -266,7 +273,9 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     if (QAction) QAction->StartCaptureMain(1494, ObjectCount);
     try {
         if (TimeLine) CalcTimeLineSeries(Context, TimeLines);
-        for (int i = 0; !TimeLine && i < ObjectCount; ++i) {
+        // the grain curves name their samples themselves: computed once
+        if (Grain) CalcGrainSeries(Context, Series);
+        for (int i = 0; !TimeLine && !Grain && i < ObjectCount; ++i) {
             if (ProgressCancelled) break;
             EachSerie(i);
         }
@@ -290,6 +299,11 @@ void TQClass_DrawQDChart::FinalCalculations() {
     case gdtSchoeller:
         if (TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
             FinalChartCalculation(Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY());
+        break;
+    case gdtGrain:
+        if (TQClass_QDChartGrain* GrainChart = Chart->GrainChart();
+            GrainChart && GrainChart->GetXAxis() && GrainChart->GetYAxis())
+            FinalChartCalculation(GrainChart->GetXAxis()->AxisParams(), GrainChart->GetYAxis()->AxisParams());
         break;
     case gdtCircle:
         if (TQClass_QDChartCircle* Circle = Chart->CircleChart(); Circle && Circle->QDChartAxisCircle())
@@ -413,6 +427,31 @@ void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int 
     }
     default:
         break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Grain-size curves
+
+void TQClass_DrawQDChart::CalcGrainSeries(const TChartCalcContext& AContext, TQClass_QDChartSeries* ASeries) {
+    const TQClass_QDChartGrain* GrainChart = QDChart() ? QDChart()->GrainChart() : nullptr;
+    if (!AContext.Loader || !ASeries || !GrainChart) return;
+    const QString Database = GetDATA_DatabaseName();
+    for (int i = 0; i < ASeries->SerieCount(); ++i) {
+        TQClass_QDChartSerie* Serie = ASeries->Serie(i);
+        if (!Serie || !Serie->DataSource()) continue;
+        // the sample: frame object number SampleNumber, counted from 1; 0 is the single frame's object
+        const int Sample = Serie->DataSource()->SampleNumber();
+        const int Index = Sample == 0 ? -1 : Sample - 1;
+        TQClass_LoadedQuarvoObject* Object = DATA_NeedObject(Index);
+        if (!Object) continue;
+        QString ObjectType, ObjectID;
+        DATA_GetObjectINVID(Index, ObjectType, ObjectID);
+        const TQClass_QDChartLineConnection* Connection = Serie->QDChartLineConnection();
+        // The serie holds no curve areas of its own yet: the loader computes the curve without bands.
+        AContext.Loader->MakeGrainSerie(Object, AContext.UnitSystem, Database, ObjectID, QString(),
+                                        Serie->LegendMacros(), Serie->Pictures(), nullptr,
+                                        Connection ? Connection->PolyCurve() : nullptr, GrainChart->DrawSum());
     }
 }
 

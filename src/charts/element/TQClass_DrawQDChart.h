@@ -33,6 +33,7 @@ class TQClass_QDChartHistogram;
 class TQClass_QDChartDataSource;
 class TQClass_QDChartParams;
 class TQClass_QDChartSerie;
+class TQClass_QDChartSeries;
 class TQClass_QDChartStiff;
 class TQClass_QDSingleCharts;
 class TQClass_Record;
@@ -154,6 +155,9 @@ public:
     void DrawXYTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
                         const TQL_DrawOptions& ADrawOpt);
 
+    // The axes of the grain-size diagram (its x and y axis settings through DrawXYAchsen).
+    void DrawGrainTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                           const TQL_DrawOptions& ADrawOpt);
     // The axes of the histogram (its x and y axis settings through DrawXYAchsen).
     void DrawHistogramTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
                                const TQL_DrawOptions& ADrawOpt);
@@ -270,6 +274,8 @@ private:
     // The time-line series in three passes: the regressions' time ranges, the data series, then aggregations,
     // regressions, generators and checked fixed lines.
     void CalcTimeLineSeries(const TChartCalcContext& AContext, TQClass_QDTimeLineSeries* ASeries);
+    // Each serie's grain-size curve of the sample its data source names.
+    void CalcGrainSeries(const TChartCalcContext& AContext, TQClass_QDChartSeries* ASeries);
     void LoadTimeLineDataSerie(const TChartCalcContext& AContext, TQClass_QDTimeLineSerie* ASerie,
                                TQClass_LoadedQuarvoObject* AObject);
     // Raises the running width and height to the extent of AText in AFont on the page world.

@@ -2,6 +2,7 @@
 // lengths.
 #include "charts/element/TQClass_DrawQDChart.h"
 
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
@@ -223,6 +224,11 @@ void TQClass_DrawQDChart::CalcMargins() {
             }
         }
         break;
+    case gdtGrain:
+        if (const TQClass_QDChartGrain* GrainChart = Chart->GrainChart())
+            ValueAxesMargins(RangeOf(GrainChart->GetXAxis()), RangeOf(GrainChart->GetYAxis()),
+                             TitleOf(GrainChart->GetXAxis()), TitleOf(GrainChart->GetYAxis()), false);
+        break;
     case gdtStiff:
         if (const TQClass_QDChartStiff* Stiff = Chart->StiffChart())
             ValueAxesMargins(RangeOf(Stiff->QDChartAxisX()), RangeOf(Stiff->QDChartAxisY()),
@@ -359,7 +365,7 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     const TCTO_DiagrammTyp Kind = ChartType();
     const bool WithDesign = Kind == gdtTri || Kind == gdtXY || Kind == gdtGeneseBbg || Kind == gdtPiper ||
                             Kind == gdtDurov || Kind == gdtSchoeller || Kind == gdtHistogram || Kind == gdtBoxplot ||
-                            Kind == gdtDurovN || Kind == gdtCircle;
+                            Kind == gdtDurovN || Kind == gdtCircle || Kind == gdtGrain;
     if (Kind == gdtSchoeller)
         if (const TQClass_QDChartSchoeller* Schoeller = QDChart()->SchoellerChart())
             for (TQClass_ValueAxisParams* Axis : {Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY()})
@@ -408,6 +414,14 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     case gdtBoxplot:
         DrawBoxplotTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
         DrawBoxplot(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->BoxplotChart());
+        break;
+    case gdtGrain:
+        if (const TQClass_QDChartGrain* GrainChart = QDChart()->GrainChart()) {
+            for (const TQClass_QDChartAxis* Axis : {GrainChart->GetXAxis(), GrainChart->GetYAxis()})
+                if (TQClass_ValueAxisParams* Params = Axis ? Axis->AxisParams() : nullptr) Params->CheckGesamtMinMax();
+            DrawGrainTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+            IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
+        }
         break;
     case gdtCircle:
         DrawCircleChartTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);

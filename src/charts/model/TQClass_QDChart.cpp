@@ -1,6 +1,7 @@
 #include "charts/model/TQClass_QDChart.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
@@ -25,6 +26,7 @@ void TQClass_QDChart::InitProperties() {
     InitQuarvoClass(TQClass_QDChartDurov::Class(), 5);
     InitQuarvoClass(TQClass_QDChartGenese::Class(), 6);
     InitQuarvoClass(TQClass_QDSingleCharts::Class(), 8);
+    InitQuarvoClass(TQClass_QDChartGrain::Class(), 9);
     InitQuarvoClass(TQClass_QDChartSchoeller::Class(), 10);
     InitQuarvoClass(TQClass_QDChartCircle::Class(), 12);
     InitQuarvoClass(TQClass_QDChartStiff::Class(), 13);
@@ -59,6 +61,10 @@ TQClass_QDChartGenese* TQClass_QDChart::GeneseChart() const {
 
 TQClass_QDSingleCharts* TQClass_QDChart::SingleCharts() const {
     return GetObjectAs<TQClass_QDSingleCharts>(8);
+}
+
+TQClass_QDChartGrain* TQClass_QDChart::GrainChart() const {
+    return GetObjectAs<TQClass_QDChartGrain>(9);
 }
 
 TQClass_QDChartSchoeller* TQClass_QDChart::SchoellerChart() const {

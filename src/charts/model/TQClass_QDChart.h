@@ -1,6 +1,6 @@
 // The chart definition of a diagram element: the kind it draws and one settings object per kind, all kept side by
-// side so that switching the kind keeps the settings of the others. The settings classes of the time line and the
-// grain chart are not here yet: their items stay unread, and their accessors answer none.
+// side so that switching the kind keeps the settings of the others. The settings class of the time line is not here
+// yet: its item stays unread.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -14,6 +14,7 @@ class TQClass_QDChartHistogram;
 class TQClass_QDChartDurov;
 class TQClass_QDChartDurovN;
 class TQClass_QDChartGenese;
+class TQClass_QDChartGrain;
 class TQClass_QDChartPiper;
 class TQClass_QDChartSchoeller;
 class TQClass_QDSingleCharts;
@@ -22,7 +23,7 @@ class TQClass_QDChartTriangle;
 class TQClass_QDChartXY;
 
 // Class 240: 1 ChartType (byte, the time line when new), 2 Triangle, 3 XYChart, 4 PiperChart, 5 DurovChart,
-// 6 GeneseChart, 8 SingleCharts, 10 SchoellerChart, 12 CircleChart, 13 StiffChart, 14 BoxplotChart,
+// 6 GeneseChart, 8 SingleCharts, 9 GrainChart, 10 SchoellerChart, 12 CircleChart, 13 StiffChart, 14 BoxplotChart,
 // 15 HistogramChart, 16 DurovN. Text 6434 "Diagram type", image 56, change 203.
 class TQClass_QDChart : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QDChart, TQ_Quarvo)
@@ -41,6 +42,7 @@ public:
     TQClass_QDChartDurov* DurovChart() const;
     TQClass_QDChartGenese* GeneseChart() const;
     TQClass_QDSingleCharts* SingleCharts() const;
+    TQClass_QDChartGrain* GrainChart() const;
     TQClass_QDChartSchoeller* SchoellerChart() const;
     TQClass_QDChartCircle* CircleChart() const;
     TQClass_QDChartStiff* StiffChart() const;
