@@ -14,6 +14,7 @@
 #include "tables/TQClass_Table.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quarvo {
 
@@ -25,6 +26,36 @@ struct TPieBox {
     explicit TPieBox(const TRect& AElement)
         : CX(AElement.Left + AElement.Right / 2), CY(AElement.Top + AElement.Bottom / 2),
           R(std::min(AElement.Right, AElement.Bottom) / 2) {}
+};
+
+// What the pie and the bars share: the parameters, the record of the page, the export group "ChartSeries" and the
+// context to draw on (none while exporting).
+struct TSingleChartPass {
+    TQClass_SingleChartParams* Params = nullptr;
+    const TQClass_Record* Row = nullptr; // none: nothing to draw
+    TQ_Quarvo* Block = nullptr;
+    quint8 Layer = 0;
+    TSingleChartPass(TQClass_DrawQDChart& AChart, TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
+                     TQClass_QDSingleCharts* ASingleChart)
+        : FDrawDC(ADrawDC) {
+        Params = ASingleChart ? ASingleChart->SingleChartParams() : nullptr;
+        if (!Params || !AWorld || !(Row = AChart.SingleChartRecord())) return;
+        Block = AChart.CheckExportBlock(AParentClass, QStringLiteral("ChartSeries"));
+        Layer = AChart.GetBasic()->Layer();
+    }
+    TQuarvoDC& DC() { return FDrawDC && !Block ? *FDrawDC : FNoDevice; }
+    // The parameters with an angle, in collection order.
+    std::vector<TQClass_SingleChartParam*> Drawn() const {
+        std::vector<TQClass_SingleChartParam*> Result;
+        for (int i = 0; i < Params->Count(); ++i)
+            if (TQClass_SingleChartParam* P = Params->Param(i); P && P->m_Angle != 0 && P->SignOutLine())
+                Result.push_back(P);
+        return Result;
+    }
+
+private:
+    TQuarvoDC* FDrawDC;
+    TQuarvoDC FNoDevice{nullptr};
 };
 
 } // namespace
@@ -41,21 +72,13 @@ const TQClass_Record* TQClass_DrawQDChart::SingleChartRecord() const {
 
 void TQClass_DrawQDChart::IntDrawPie(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
                                      const TQL_DrawOptions&, TQClass_QDSingleCharts* ASingleChart) {
-    TQClass_SingleChartParams* Params = ASingleChart ? ASingleChart->SingleChartParams() : nullptr;
-    const TQClass_Record* Row = SingleChartRecord();
-    if (!Params || !Row || !AWorld) return;
+    TSingleChartPass Pass(*this, ADrawDC, AParentClass, AWorld, ASingleChart);
+    if (!Pass.Row) return;
     const TPieBox Box(ElementRectangle());
-    Params->RecalcCoordinatesPie(*Row, Box.CX, Box.CY, Box.R);
-    TQ_Quarvo* Block = CheckExportBlock(AParentClass, QStringLiteral("ChartSeries"));
-    TQuarvoDC NoDevice(nullptr);
-    TQuarvoDC& DC = ADrawDC && !Block ? *ADrawDC : NoDevice;
-    const quint8 Layer = GetBasic()->Layer();
-    for (int i = 0; i < Params->Count(); ++i) {
-        TQClass_SingleChartParam* P = Params->Param(i);
-        if (!P || P->m_Angle == 0 || !P->SignOutLine()) continue;
-        P->SignOutLine()->DrawPie(DC, Block, *AWorld, Layer, Box.CX - Box.R, Box.CY - Box.R, Box.CX + Box.R,
-                                  Box.CY + Box.R, P->m_xp1, P->m_yp1, P->m_xp2, P->m_yp2);
-    }
+    Pass.Params->RecalcCoordinatesPie(*Pass.Row, Box.CX, Box.CY, Box.R);
+    for (TQClass_SingleChartParam* P : Pass.Drawn())
+        P->SignOutLine()->DrawPie(Pass.DC(), Pass.Block, *AWorld, Pass.Layer, Box.CX - Box.R, Box.CY - Box.R,
+                                  Box.CX + Box.R, Box.CY + Box.R, P->m_xp1, P->m_yp1, P->m_xp2, P->m_yp2);
 }
 
 void TQClass_DrawQDChart::DrawPieTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld) {
@@ -75,23 +98,15 @@ void TQClass_DrawQDChart::DrawPieTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParent
 
 void TQClass_DrawQDChart::IntDrawBar(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
                                      const TQL_DrawOptions&, TQClass_QDSingleCharts* ASingleChart) {
-    TQClass_SingleChartParams* Params = ASingleChart ? ASingleChart->SingleChartParams() : nullptr;
-    const TQClass_Record* Row = SingleChartRecord();
-    if (!Params || !Row || !AWorld) return;
+    TSingleChartPass Pass(*this, ADrawDC, AParentClass, AWorld, ASingleChart);
+    if (!Pass.Row) return;
     const TRect R = ElementRectangle();
-    Params->RecalcCoordinatesBar(*Row, R.Left, R.Top + R.Bottom, R.Right, R.Bottom);
-    TQ_Quarvo* Block = CheckExportBlock(AParentClass, QStringLiteral("ChartSeries"));
-    TQuarvoDC NoDevice(nullptr);
-    TQuarvoDC& DC = ADrawDC && !Block ? *ADrawDC : NoDevice;
-    const quint8 Layer = GetBasic()->Layer();
-    for (int i = 0; i < Params->Count(); ++i) {
-        TQClass_SingleChartParam* P = Params->Param(i);
-        if (!P || P->m_Angle == 0 || !P->SignOutLine()) continue;
-        // top left to bottom right, so that the bar reaches its top exactly
-        P->SignOutLine()->DrawRectangle(DC, Block, *AWorld, Layer, std::min(P->m_xp1, P->m_xp2),
+    Pass.Params->RecalcCoordinatesBar(*Pass.Row, R.Left, R.Top + R.Bottom, R.Right, R.Bottom);
+    // top left to bottom right, so that the bar reaches its top exactly
+    for (TQClass_SingleChartParam* P : Pass.Drawn())
+        P->SignOutLine()->DrawRectangle(Pass.DC(), Pass.Block, *AWorld, Pass.Layer, std::min(P->m_xp1, P->m_xp2),
                                         std::min(P->m_yp1, P->m_yp2), std::max(P->m_xp1, P->m_xp2),
                                         std::max(P->m_yp1, P->m_yp2), true);
-    }
 }
 
 } // namespace quarvo

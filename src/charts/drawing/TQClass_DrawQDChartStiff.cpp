@@ -32,6 +32,21 @@ struct TStiffAxes {
     bool Complete() const { return Stiff && XParameter && X && Y; }
 };
 
+// The x axis at the top and at the bottom as the x parameter asks, then the y axis on the half's side with the
+// parameter names.
+void DrawStiffAxes(TQClass_DrawQDChart& AChart, TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
+                   TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt, const TStiffAxes& A, const QString& ATitle,
+                   Tvap_DrawOption AYSide) {
+    if (A.XParameter->DrawRightTop())
+        AChart.DrawValueAxis(ADrawDC, AParentClass, AWorld, AChartWorld, A.X,
+                             {vapdo_AsTopXAxis, vapdo_Outerticks, vapdo_Innerticks}, ATitle, ADrawOpt, nullptr, 0);
+    if (A.XParameter->DrawLeftBottom())
+        AChart.DrawValueAxis(ADrawDC, AParentClass, AWorld, AChartWorld, A.X, {vapdo_Outerticks, vapdo_Innerticks},
+                             ATitle, ADrawOpt, nullptr, 0);
+    AChart.DrawValueAxis(ADrawDC, AParentClass, AWorld, AChartWorld, A.Y, {AYSide, vapdo_Outerticks, vapdo_Innerticks},
+                         QString(), ADrawOpt, A.Y->CategorieLabels(), 0);
+}
+
 } // namespace
 
 void TQClass_DrawQDChart::DrawStiffTemplateRight(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
@@ -39,16 +54,8 @@ void TQClass_DrawQDChart::DrawStiffTemplateRight(TQuarvoDC* ADrawDC, TQ_Quarvo* 
     const TStiffAxes A(QDChart());
     if (!A.Complete() || !AWorld || !AChartWorld) return;
     A.Stiff->PrepareCategoriesLabelsRight();
-    const QString Title = A.XParameter->Title();
-    if (A.XParameter->DrawRightTop())
-        DrawValueAxis(ADrawDC, AParentClass, AWorld, AChartWorld, A.X,
-                      {vapdo_AsTopXAxis, vapdo_Outerticks, vapdo_Innerticks}, Title, ADrawOpt, nullptr, 0);
-    if (A.XParameter->DrawLeftBottom())
-        DrawValueAxis(ADrawDC, AParentClass, AWorld, AChartWorld, A.X, {vapdo_Outerticks, vapdo_Innerticks}, Title,
-                      ADrawOpt, nullptr, 0);
-    DrawValueAxis(ADrawDC, AParentClass, AWorld, AChartWorld, A.Y,
-                  {vapdo_AsRightYAxis, vapdo_Outerticks, vapdo_Innerticks}, QString(), ADrawOpt, A.Y->CategorieLabels(),
-                  0);
+    DrawStiffAxes(*this, ADrawDC, AParentClass, AWorld, AChartWorld, ADrawOpt, A, A.XParameter->Title(),
+                  vapdo_AsRightYAxis);
     const TChartPainter P(*this, ADrawDC, AParentClass, AWorld, AChartWorld, ADrawOpt);
     if (!P.Template) return;
     if (A.XParameter->DrawRightTop()) P.Line(P.Template->Contour(), -1, 1, 1, 1);
@@ -61,16 +68,8 @@ void TQClass_DrawQDChart::DrawStiffTemplateLeft(TQuarvoDC* ADrawDC, TQ_Quarvo* A
     const TStiffAxes A(QDChart());
     if (!A.Complete() || !AWorld || !AChartWorld) return;
     A.Stiff->PrepareCategoriesLabelsLeft();
-    const QString Title = A.XParameter->TitleStiffLeft();
-    if (A.XParameter->DrawRightTop())
-        DrawValueAxis(ADrawDC, AParentClass, AWorld, AChartWorld, A.X,
-                      {vapdo_AsTopXAxis, vapdo_Outerticks, vapdo_Innerticks}, Title, ADrawOpt, nullptr, 0);
-    if (A.XParameter->DrawLeftBottom())
-        DrawValueAxis(ADrawDC, AParentClass, AWorld, AChartWorld, A.X, {vapdo_Outerticks, vapdo_Innerticks}, Title,
-                      ADrawOpt, nullptr, 0);
-    DrawValueAxis(ADrawDC, AParentClass, AWorld, AChartWorld, A.Y,
-                  {vapdo_AsLeftYAxis, vapdo_Outerticks, vapdo_Innerticks}, QString(), ADrawOpt, A.Y->CategorieLabels(),
-                  0);
+    DrawStiffAxes(*this, ADrawDC, AParentClass, AWorld, AChartWorld, ADrawOpt, A, A.XParameter->TitleStiffLeft(),
+                  vapdo_AsLeftYAxis);
 }
 
 std::vector<QPointF> TQClass_DrawQDChart::StiffPolygon() const {
