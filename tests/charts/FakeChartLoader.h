@@ -18,7 +18,10 @@
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "platform/ScopedValue.h"
 #include "platform/StringList.h"
+#include "runtime/ui/TQAction.h"
+#include "support/FakeGraphicDocument.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -193,5 +196,29 @@ inline void RegisterChartFrameTestClasses() {
     }();
     (void)Registered;
 }
+
+// A fixture that binds the fake loader to the frames of the test, with a busy window, over the fixture Base.
+template <class Base> class TChartLoaderTest : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        RegisterChartFrameTestClasses();
+        QAction = Action.get();
+        CurrentLoader = &Loader;
+    }
+    void TearDown() override {
+        QAction = nullptr;
+        CurrentLoader = nullptr;
+        Base::TearDown();
+    }
+    std::unique_ptr<TFakeGraphicDocument> Document = CreateRoot<TFakeGraphicDocument>();
+    std::unique_ptr<TQAction> Action = std::make_unique<TQAction>();
+    TFakeChartLoader Loader;
+    ScopedValue<TMesDataLoaderOf> Bound{MesDataLoaderOf,
+                                        [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
+                                            return AMesData == LoaderToken() ? CurrentLoader : nullptr;
+                                        }};
+    static inline TFakeChartLoader* CurrentLoader = nullptr;
+};
 
 } // namespace quarvo::test

@@ -100,28 +100,7 @@ TEST_F(SingleChartsTest, TheLegendShowsTheTitleAndThePagesValueAndShare) {
     }
 }
 
-class SingleChartsPipelineTest : public SingleChartsTest {
-protected:
-    void SetUp() override {
-        SingleChartsTest::SetUp();
-        RegisterChartFrameTestClasses();
-        QAction = Action.get();
-        CurrentLoader = &Loader;
-    }
-    void TearDown() override {
-        QAction = nullptr;
-        CurrentLoader = nullptr;
-        SingleChartsTest::TearDown();
-    }
-    std::unique_ptr<TFakeGraphicDocument> Document = CreateRoot<TFakeGraphicDocument>();
-    std::unique_ptr<TQAction> Action = std::make_unique<TQAction>();
-    TFakeChartLoader Loader;
-    ScopedValue<TMesDataLoaderOf> Bound{MesDataLoaderOf,
-                                        [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
-                                            return AMesData == LoaderToken() ? CurrentLoader : nullptr;
-                                        }};
-    static inline TFakeChartLoader* CurrentLoader = nullptr;
-};
+class SingleChartsPipelineTest : public TChartLoaderTest<SingleChartsTest> {};
 
 TEST_F(SingleChartsPipelineTest, EachFrameObjectGivesOneChartAndAPage) {
     auto* Frame = AddTestChild<TTestChartMFrame>(Document.get());

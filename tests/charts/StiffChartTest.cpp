@@ -133,28 +133,7 @@ TEST_F(StiffChartTest, TheXAxisRunsToTheLargestValueAndTheLeftHalfIsMirrored) {
     }
 }
 
-class StiffPipelineTest : public StiffChartTest {
-protected:
-    void SetUp() override {
-        StiffChartTest::SetUp();
-        RegisterChartFrameTestClasses();
-        QAction = Action.get();
-        CurrentLoader = &Loader;
-    }
-    void TearDown() override {
-        QAction = nullptr;
-        CurrentLoader = nullptr;
-        StiffChartTest::TearDown();
-    }
-    std::unique_ptr<TFakeGraphicDocument> Document = CreateRoot<TFakeGraphicDocument>();
-    std::unique_ptr<TQAction> Action = std::make_unique<TQAction>();
-    TFakeChartLoader Loader;
-    ScopedValue<TMesDataLoaderOf> Bound{MesDataLoaderOf,
-                                        [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
-                                            return AMesData == LoaderToken() ? CurrentLoader : nullptr;
-                                        }};
-    static inline TFakeChartLoader* CurrentLoader = nullptr;
-};
+class StiffPipelineTest : public TChartLoaderTest<StiffChartTest> {};
 
 TEST_F(StiffPipelineTest, TheLoadersValuesAreNormalisedAgainstTheXAxis) {
     auto* Frame = AddTestChild<TTestChartSFrame>(Document.get());
