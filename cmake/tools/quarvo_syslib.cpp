@@ -16,6 +16,7 @@
 #include "document/RegisterClassIds_document.h"
 #include "logs/RegisterClassIds_logs.h"
 #include "map/RegisterClassIds_map.h"
+#include "map/ui/RegisterClassIds_mapui.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "runtime/RegisterClassIds_runtime.h"
 #include "tables/RegisterClassIds_tables.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_window();
     RegisterClassIds_sections();
     RegisterClassIds_map();
+    RegisterClassIds_mapui();
     RegisterClassIds_charts();
     RegisterClassIds_admin();
     try {

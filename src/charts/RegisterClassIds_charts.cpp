@@ -33,6 +33,7 @@
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
@@ -117,6 +118,8 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_QDTimeAxisScale::Class(), TQClass_QDTimeAxisScale::ClassNumber);
     RegisterQuarvoClass(TQClass_QDTimeAxisText::Class(), TQClass_QDTimeAxisText::ClassNumber);
     RegisterQuarvoClass(TQClass_QDTimeLineYAxis::Class(), TQClass_QDTimeLineYAxis::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineAxis::Class(), TQClass_QDTimeLineAxis::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDTimeLineChart::Class(), TQClass_QDTimeLineChart::ClassNumber);
     for (TQ_QuarvoClass key : {TQFrame_TimeRangeAxisSum::Class(), TQFrame_StiffTimeRange::Class()})
         RegisterFrameKeyClass(key);
     // the measurement-value events, the test settings and the excluded time slots of regressions

@@ -55,7 +55,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo-DSTypesHolder", 1, 0, "TQClass_DataSequenceTypesHolder", 0},
     {"Quarvo-LayoutReferenceList", 1, 0, "TQClass_LayoutReferenceList", 0},
     {"Quarvo-MeasurementDataTypes", 1, 0, "TQClass_MeasurementDataTypes", 0},
-    {"QuarvoWMSConfiguration", 1, 0, "TQClass_VYRA_WebServerSettings", 0},
+    {"QuarvoWMSConfiguration", 1, 1, "TQClass_VYRA_WebServerSettings", 0},
     {"Quarvo Database Connection Config", 1, 1, "TQClass_DatabaseSettings", 0},
     {"Quarvo Method Restriction Config", 1, 0, "TQClass_MethodRestrictionConfig", 0},
     {"Quarvo Plugin Container Config", 1, 0, "TQClass_PluginContainer", 0},

@@ -5,6 +5,7 @@
 #include "dictionaries/TQClass_DictCodeTransformer.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
+#include "dictionaries/TQClass_DictionaryExport.h"
 #include "dictionaries/TQClass_SvzCodeTransformer.h"
 
 namespace quarvo {
@@ -29,6 +30,7 @@ void RegisterClassIds_dictionaries() {
     RegisterQuarvoClass(TQClass_DictionaryCodeTypes::Class(), 924);
     RegisterQuarvoClass(TQClass_DictionaryTypeParam::Class(), 925);
     RegisterQuarvoClass(TQClass_DictionaryTypeParams::Class(), 926);
+    RegisterQuarvoClass(TQClass_DictionaryExport::Class(), TQClass_DictionaryExport::ClassNumber);
     // the code transformers of table and layer-description conversions
     RegisterQuarvoClass(TQClass_DictCodeTransformItem::Class(), TQClass_DictCodeTransformItem::ClassNumber);
     RegisterQuarvoClass(TQClass_DictCodeTransformItems::Class(), TQClass_DictCodeTransformItems::ClassNumber);

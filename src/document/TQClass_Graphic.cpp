@@ -20,6 +20,7 @@
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_OlderDocumentConverter.h"
+#include "document/TQuarvoPrinter.h"
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/LeastForm.h"
@@ -50,6 +51,8 @@ constexpr quint16 GraphicOldStreamClassID = 3000;
 
 // The message code that asks the document's window to repaint it.
 constexpr WPARAM MsgRepaint = 16;
+// The window zooms to the page.
+constexpr WPARAM MsgZoomToPage = 34;
 
 std::atomic<quint16>& SessionCounter() {
     static std::atomic<quint16> counter{0};
@@ -719,8 +722,33 @@ void TQClass_Graphic::SetSortIDsByOrder() {
 }
 
 bool TQClass_Graphic::SECTION_FitPageSize() {
-    QUARVO_LEAST_FORM("the sections adapt the paper");
-    return false;
+    IQuarvoSection* master = SECTION_Master();
+    TQClass_GraphicPage* page = GraphicPage();
+    TQClass_PageParams* params = page ? page->PageParams() : nullptr;
+    int width = 0;
+    int height = 0;
+    if (!master || !params || !master->SECTION_GetPageSizeNeeded(width, height)) return false;
+    qint32 index = 0;
+    bool turned = false;
+    FindDINPaperFormat(width, height, index, turned);
+    bool changed = false;
+    if (index <= 6) {
+        const qint32 oldX = params->PageSizeX();
+        const qint32 oldY = params->PageSizeY();
+        params->SetPageSize(width, height);
+        params->SetDefaultPageSizes(index, turned);
+        if (params->PageSizeX() != oldX || params->PageSizeY() != oldY) {
+            if (CanSetNewPage()) {
+                SetNewPage();
+                PostToWindow(MsgWinHandle, MsgZoomToPage, 0);
+                changed = true;
+            } else {
+                params->SetPageSize(oldX, oldY);
+            }
+        }
+    }
+    if (TQ_Quarvo* projection = page->ProjectionParams()) master->SECTION_PreparePageProjection(*projection);
+    return changed;
 }
 
 bool TQClass_Graphic::SECTION_HasObjects() {

@@ -8,6 +8,7 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_LayoutReferenceList.h"
+#include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_QuickViewLayouts.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
@@ -259,6 +260,8 @@ bool TQClass_QVLayout::ImmediateCalculate() const {
 
 QString TQClass_QVLayout::AssignQVQOMObjects(bool AllowAssignStartObjectOnly) {
     if (!GGraphic) return QString();
+    // the portal's page links of a previous object set must not follow the layout to the new objects
+    if (TQClass_LinkMapItems* map = GGraphic->LinkMapItems()) map->ServiceQuery.clear();
     TQ_Quarvo* node = nullptr;
     if (TQClass_QVLayouts* tree = ParentLayouts()) {
         tree->Config()->LastObjectStartIndex = ObjectStartIndex;

@@ -19,6 +19,9 @@
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "shell/TQOM_Elementar.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_Object.h"
 
 namespace quarvo {
 
@@ -471,6 +474,19 @@ bool TQClass_SObjectFrame::DATA_LinkObject(const TQClass_ProjectParams& ProjectP
 bool TQClass_SObjectFrame::DATA_ConnectDataClass(TQ_Quarvo* ADataClass, TQClass_QQSingleQuery* AQOMSingleQuery,
                                                  quint8 AConnectOptions) {
     DATA_Clear((AConnectOptions & 2) == 0);
+    if (auto* node = dynamic_cast<TQOM_Elementar*>(ADataClass)) {
+        if (DATA_CheckConnectQOMDB(node)) {
+            DATA_CheckExecuteMasterFrameQuery();
+            return true;
+        }
+        const bool pointNode = dynamic_cast<TQOMDB_MesPoint*>(node) != nullptr;
+        const TQClass_ProjectParams* project = node->GetProjectParams();
+        if (!project || !(pointNode || dynamic_cast<TQOMDB_Object*>(node))) return false;
+        if (!DATA_LinkObject(*project, node->LOC_ID())) return false;
+        if (pointNode) FrameParams()->SetINVID(node->INV_ID());
+        if (TQClass_QQSingleQuery* query = node->GetParentSingleQuery()) KeepObjectManagerQuery(query);
+        return true;
+    }
     const TQClass_QQResult* result = dynamic_cast<const TQClass_QQResult*>(ADataClass);
     const TQClass_QQResultObject* object = nullptr;
     if (result) {
@@ -479,7 +495,6 @@ bool TQClass_SObjectFrame::DATA_ConnectDataClass(TQ_Quarvo* ADataClass, TQClass_
     } else if ((object = dynamic_cast<const TQClass_QQResultObject*>(ADataClass))) {
         result = dynamic_cast<const TQClass_QQResult*>(object->GetParentClass(TQClass_QQResult::Class()));
     }
-    QUARVO_LEAST_FORM("object-manager nodes (database, project, object and measuring point) connect the frame");
     if (!result || !object) return false;
     const QString id = object->ObjectIdent();
     const TQClass_ProjectParams* project = result->Projects()->FindProjectParams(id.left(6));

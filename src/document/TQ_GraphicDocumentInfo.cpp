@@ -163,9 +163,15 @@ void TQClass_Graphic::FillCalculatedVariables(TLTO_CalculatedLocTypeVars& Vars) 
     AddVar(Vars, 39, Description());
     if (const TQClass_GraphicQVConfig* config = QVConfig())
         if (TQClass_GraphicQVClasses* classes = config->GraphicQVClasses()) classes->AddCalculatedLocTypeVars(&Vars);
-    QUARVO_LEAST_FORM("the master section and the master site plan give their scales");
-    AddVar(Vars, 72, QString());
-    AddVar(Vars, 73, QString());
+    double horizontal = 0;
+    quint32 vertical = 0;
+    IQuarvoSection* section = SECTION_Master();
+    // a stored scale beyond whole numbers shows no value
+    const bool scales = section && section->SECTION_GetScales(horizontal, vertical) && std::isfinite(horizontal) &&
+                        std::fabs(horizontal) < 1e15;
+    AddVar(Vars, 72, scales ? QString::number(DelphiRound(horizontal)) : QString());
+    AddVar(Vars, 73, scales ? QString::number(vertical) : QString());
+    QUARVO_LEAST_FORM("the master site plan gives its scale");
     AddVar(Vars, 71, QString());
     AddVar(Vars, 76, BoreholeVersionName());
     AddVar(Vars, 77, WellVersionName());

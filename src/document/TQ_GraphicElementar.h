@@ -210,7 +210,35 @@ public:
     // ---- finding the document, the group and the object frame (false and none without one) ----
     bool GetGraphicInterface(IQuarvoGraphic*& AGraphic) const { return ParentSupports(AGraphic); }
     bool GetGraphicGroupInterface(IQuarvoGraphicGroup*& AGroup) const { return ParentSupports(AGroup); }
-    bool GetObjectFrameInterface(IQuarvoObjectFrame*& AFrame) const { return ParentSupports(AFrame); }
+    bool GetObjectFrameInterface(IQuarvoObjectFrame*& AFrame) const {
+        if (FFrameScoped) {
+            AFrame = FScopedFrame;
+            return AFrame != nullptr;
+        }
+        return ParentSupports(AFrame);
+    }
+    // While one lives, the element looks for its object frame once and keeps the answer: for a pass in which the
+    // element stays where it is in the document (its calculation). Scopes nest; the outermost one owns the answer.
+    class TFrameScope {
+    public:
+        explicit TFrameScope(const TQClass_GraphicElementar& AElement)
+            : FElement(AElement), FOwner(!AElement.FFrameScoped) {
+            if (!FOwner) return;
+            AElement.ParentSupports(AElement.FScopedFrame);
+            AElement.FFrameScoped = true;
+        }
+        ~TFrameScope() {
+            if (!FOwner) return;
+            FElement.FFrameScoped = false;
+            FElement.FScopedFrame = nullptr;
+        }
+        TFrameScope(const TFrameScope&) = delete;
+        TFrameScope& operator=(const TFrameScope&) = delete;
+
+    private:
+        const TQClass_GraphicElementar& FElement;
+        const bool FOwner;
+    };
 
     // ---- the document ----
     // ALayerNumber receives the element's layer; the document's name of that layer, empty without a document.
@@ -744,7 +772,8 @@ public:
     virtual void LEGEND_FinalCalculation() {}
     TQClass_LegendItems* LEGEND_GetItems() override { return nullptr; }
     virtual void LEGEND_AddItems(int ItemTypes, TQClass_LegendItems* DestinationItems) {}
-    virtual void CalculateLegend(int SerieNr, TQ_Quarvo* SONPics) {}
+    // A diagram computes the legend colours of a data sequence's pictures (a TSVO_DataSeqPics) from its serie.
+    virtual void CalculateLegend(int SerieNr, TObject* SONPics) {}
     // Clears the attribute record, when the element has one.
     virtual void ATTRIBUTES_Clear();
     virtual int ATTRIBUTES_GetType() const { return 0; }
@@ -813,6 +842,9 @@ protected:
     TColor FSelectionColor = 0;
 
 private:
+    // The frame a TFrameScope keeps.
+    mutable IQuarvoObjectFrame* FScopedFrame = nullptr;
+    mutable bool FFrameScoped = false;
     static quint64 NextRuntimeSerial();
     const quint64 FRuntimeSerial = NextRuntimeSerial();
 

@@ -264,6 +264,13 @@ public:
     virtual bool LoadTin(const TStringList& APoints3D, TQClass_GraphicElementar& APolyline) { return false; }
     // The page X of the world point on the section line; false when it cannot be computed.
     virtual bool CalculatePaperX(double AX, double AY, int& APaperX) { return false; }
+    // The page size the section needs when it configures the page (KonfigurePage); false when it does not.
+    virtual bool SECTION_GetPageSizeNeeded(int& AWidth, int& AHeight) { return false; }
+    // When the section configures the projection (KonfigureProjection): the page's projection parameters from the
+    // section parameters and its highest elevation.
+    virtual void SECTION_PreparePageProjection(TQ_Quarvo& AProjectionParams) {}
+    // The horizontal scale number and the depth (vertical) scale number of the section.
+    virtual bool SECTION_GetScales(double& AHorizontal, quint32& AVertical) { return false; }
     // The name of the scene SectionSceneID when an object on the section line owns the layer; false with an empty
     // name otherwise.
     virtual bool FindSectionSceneName(int ElementLayer, int SectionSceneID, QString& SceneName) const {

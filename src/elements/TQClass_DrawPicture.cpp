@@ -13,8 +13,11 @@
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
+#include "primitives/TQClass_Line.h"
 #include "primitives/TQL_EditorOptions.h"
 
 #include <QFileInfo>
@@ -261,8 +264,7 @@ void TQClass_DrawPicture::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass
     const bool problem = !GraphicADCs->ActProblem.isEmpty();
     if (!problem || NoFileKind(kind)) {
         if (kind == TGraphPictureType::gpt_classdata) {
-            // the class-data preview of the frame object is drawn by the object data module, which this program
-            // does not have yet: the magenta frame shows the place
+            LastDrawOK = DrawFrameObjectClassData(*DrawDC, *World, *picture, *source);
         } else if (kind == TGraphPictureType::gpt_BarCode) {
             auto* options = dynamic_cast<TQClass_PictureBarCodeOptions*>(picture->PictureBarCodeOptions());
             if (options && !source->DataSourceName().isEmpty() && DrawDC->Painter()) {
@@ -280,6 +282,29 @@ void TQClass_DrawPicture::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass
     else if (kind == TGraphPictureType::gpt_classdata || kind == TGraphPictureType::gpt_BarCode)
         colour = ErrorFrameObject;
     DrawErrorFaks(DrawDC, World, colour);
+}
+
+// The frame object draws the class data named by the data source into the element's rectangle, with the picture's
+// pen for class data; false without object or when the object has no such class data to draw.
+bool TQClass_DrawPicture::DrawFrameObjectClassData(TQuarvoDC& ADC, const TWO_System& AWorld,
+                                                   const TQClass_Picture& APicture,
+                                                   const TQClass_PictureDataSource& ASource) {
+    TQClass_LoadedQuarvoObject* object = DATA_GetObject();
+    QPainter* painter = ADC.Painter();
+    if (!object || !object->LoadedObject || !painter) return false;
+    painter->save();
+    const TQClass_PictureDrawOptions* options = APicture.PictureDrawOptions();
+    if (const TQClass_Line* line = options ? options->QuarvoObjectLineStyle() : nullptr)
+        painter->setPen(line->CreatePen(AWorld));
+    bool drawn = false;
+    try {
+        drawn = object->LoadedObject->TABLES_DrawQuarvoClass(ASource.MacroDataSource(), painter, AWorld.ConWRect(ExtR));
+    } catch (...) {
+        painter->restore();
+        throw;
+    }
+    painter->restore();
+    return drawn;
 }
 
 // ---- sizing ----

@@ -89,6 +89,8 @@ public:
 private:
     void PrepareLayoutListPicture(const QString& AName);
     void PrepareSteps();
+    bool DrawFrameObjectClassData(TQuarvoDC& ADC, const TWO_System& AWorld, const TQClass_Picture& APicture,
+                                  const TQClass_PictureDataSource& ASource);
     TObject* FOVLManager = nullptr;
 };
 

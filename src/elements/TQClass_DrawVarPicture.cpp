@@ -98,7 +98,8 @@ void TQClass_DrawVarPicture::TabList_AddListItems(TQ_Quarvo* PropQuarvo, int Pro
     List.AddObjectInt(QStringLiteral("(") + GetText(1038) + QStringLiteral(")"), 34);
     List.AddObjectInt(GetText(5884) + QStringLiteral(" [") + ObjectManagerQuery + QStringLiteral("]"), 90);
     DATA_AddQueryDataSources(List);
-    QUARVO_LEAST_FORM("the drawing tables of the shown object are offered");
+    if (TQClass_LoadedQuarvoObject* object = DATA_GetObject(); object && object->LoadedObject)
+        object->LoadedObject->TABLES_AddQuarvoDrawClasses(List);
 }
 
 TQ_Quarvo* TQClass_DrawVarPicture::GetVYRAMapLayout() const {

@@ -1,6 +1,7 @@
 #include "elements/TQuarvoPDFDocument.h"
 
 #include "base/EQuarvoError.h"
+#include "elements/QuarvoPdfFinish.h"
 #include "elements/TQClass_PDF_Settings.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
@@ -12,12 +13,6 @@
 #include <QPdfWriter>
 #include <QPicture>
 
-// libqpdf without its old smart-pointer class
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
 
 namespace quarvo {
 
@@ -151,26 +146,16 @@ void TQuarvoPDFDocument::ExportPDF(const QString& AFileName) {
     if (FIsOpen) EndDoc();
     QByteArray result;
     try {
-        QPDF pdf;
-        pdf.processMemoryFile("export", FData->Bytes.constData(), size_t(FData->Bytes.size()));
-        QPDFObjectHandle trailer = pdf.getTrailer();
-        QPDFObjectHandle info = trailer.getKey("/Info");
-        if (!info.isDictionary()) {
-            info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-            trailer.replaceKey("/Info", info);
-        }
-        if (!Author.isEmpty()) info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(Author.toStdString()));
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
+        TPdfFinishOptions options;
+        options.Author = Author.toStdString();
+        options.UseEncryption = UseEncryption;
         if (UseEncryption) {
-            const std::string user = UserPassword.toStdString();
-            const std::string owner = OwnerPassword.toStdString();
-            writer.setR6EncryptionParameters(user.c_str(), owner.c_str(), true, true, true, true, true, true,
-                                             qpdf_r3p_full, true);
+            options.UserPassword = UserPassword.toStdString();
+            options.OwnerPassword = OwnerPassword.toStdString();
         }
-        writer.write();
-        const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-        result = QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+        const std::string bytes =
+            FinishPdfBytes(std::string(FData->Bytes.constData(), size_t(FData->Bytes.size())), options);
+        result = QByteArray(bytes.data(), qsizetype(bytes.size()));
     } catch (const std::exception& error) {
         throw EQuarvoError::CreateStr(QString::fromUtf8(error.what()));
     }

@@ -354,6 +354,7 @@ public:
     bool LogWidthAuto() const { return GetPVBoolean(3); }
     void SetLogWidthAuto(bool Value) { SetPVBoolean(3, Value); }
     qint16 LogWidth() const { return GetPVInt16(4); }
+    void SetLogWidth(qint16 Value) { SetPVInt16(4, Value); }
     TQClass_MainLayers* MainLayers() const;
     TQClass_SubLayers* SubLayers() const;
 };

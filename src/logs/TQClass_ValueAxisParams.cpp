@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_PolyPoints.h"
+#include "runtime/QuarvoStatistics.h"
 #include "tables/QuarvoTableInterfaces.h"
 
 #include <cmath>
@@ -441,6 +442,19 @@ double TQClass_ValueAxisParams::NormiereEinzelWert(double AValue) {
 
 double TQClass_ValueAxisParams::ReNormiereEinzelWert(double AValue) {
     return ReNormiereWert(GetOutHorScale01(), AValue);
+}
+
+void TQClass_ValueAxisParams::NormiereStatisticResults(TSummaryStatisticResults& AResults) {
+    TSummaryStatisticResults& R = AResults;
+    R.NRes_Min = NormiereEinzelWert(R.Res_Min);
+    R.NRes_Max = NormiereEinzelWert(R.Res_Max);
+    R.NRes_Sum = NormiereEinzelWert(R.Res_Sum);
+    R.NRes_Mean = NormiereEinzelWert(R.Res_Mean);
+    R.NRes_Median = NormiereEinzelWert(R.Res_Median);
+    R.NRes_StdDev = NormiereEinzelWert(R.Res_StdDev);
+    R.NRes_Variance = NormiereEinzelWert(R.Res_Variance);
+    R.NRes_VarianceCoefficient = NormiereEinzelWert(R.Res_VarianceCoefficient);
+    R.NRes_WeightedAvarage = NormiereEinzelWert(R.Res_WeightedAvarage);
 }
 
 void TQClass_ValueAxisParams::NormiereWerte(IQuarvoTable* ATable, int AColumn, double AAdd) {

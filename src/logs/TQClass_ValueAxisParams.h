@@ -19,6 +19,7 @@ namespace quarvo {
 class IQuarvoTable;
 class TQClass_AngleParam;
 class TQClass_PolyPoints;
+class TSummaryStatisticResults;
 
 // How a range limit taken from a macro result applies: it replaces the range end, it only narrows the range, or it
 // has no effect on the range.
@@ -198,6 +199,8 @@ public:
     // angle settings (a); the radius column becomes sin(a) * w, the angle column cos(a) * w.
     void NormiereKreisWerte(IQuarvoTable* ATable, int ARadiusColumn, int AAngleColumn,
                             const TQClass_AngleParam* AAngleParam);
+    // The NRes_ fields of the statistics from their Res_ fields, each by NormiereEinzelWert.
+    void NormiereStatisticResults(TSummaryStatisticResults& AResults);
     void NormierePolyPointsX(TQClass_PolyPoints* APoints);
     void NormierePolyPointsY(TQClass_PolyPoints* APoints);
     // Only points whose UseX (UseY) is off: RX (RY) from XAxis (YAxis).

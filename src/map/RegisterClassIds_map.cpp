@@ -5,6 +5,7 @@
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
+#include "map/model/TQClass_VYRA_WebServerConfig.h"
 
 namespace quarvo {
 
@@ -84,9 +85,9 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1551, QStringLiteral("TQClass_VYRA_AssistentStep_Geometrie"), nullptr},
         {1552, QStringLiteral("TQClass_VYRA_AssistentStep_MainDataMask"), nullptr},
         {1553, QStringLiteral("TQClass_VYRA_AssistentStep_FieldMapping"), nullptr},
-        {1561, QStringLiteral("TQClass_VYRA_WebServerConfig"), nullptr},
-        {1562, QStringLiteral("TQClass_VYRA_WebServerConfigs"), nullptr},
-        {1563, QStringLiteral("TQClass_VYRA_WebServerSettings"), nullptr},
+        {1561, QStringLiteral("TQClass_VYRA_WebServerConfig"), TQClass_VYRA_WebServerConfig::Class()},
+        {1562, QStringLiteral("TQClass_VYRA_WebServerConfigs"), TQClass_VYRA_WebServerConfigs::Class()},
+        {1563, QStringLiteral("TQClass_VYRA_WebServerSettings"), TQClass_VYRA_WebServerSettings::Class()},
         {1678, QStringLiteral("TQClass_VYRA_ExportCrossSection3d"), nullptr},
         {1679, QStringLiteral("TQClass_VYRA_ExportOption2D3D"), nullptr},
         {1684, QStringLiteral("TQClass_VYRA_Polygonizer"), nullptr},

@@ -333,10 +333,6 @@ void TQClass_Section::SectionDimensionChanged(TSectionObjectsChangeFlag ChangeFl
     graphic->PostGraphicRefresh();
 }
 
-void TQClass_Section::SectionPropChange(TQ_Quarvo*, int) {
-    QUARVO_LEAST_FORM("the object frames take a changed scene setting");
-}
-
 void TQClass_Section::RefreshSectionObjects() {
     TQClass_SectionObjects* objects = GetSectionObjects();
     TQClass_ProjectList* projects = GetProjectList();

@@ -26,6 +26,8 @@ class TQClass_ProjectionParams;
 class TQClass_PolyPoints;
 class TQClass_QQQuery;
 class TQClass_QQResultObject;
+class TQClass_QuarvoObject;
+class TQClass_GraphicElementar;
 class TQClass_SectionObject;
 class TQClass_SectionObjects;
 class TQClass_SectionParams;
@@ -102,6 +104,12 @@ public:
     // projection places them.
     bool LoadTin(const TStringList& APoints3D, TQClass_GraphicElementar& APolyline) override;
     bool CalculatePaperX(double AX, double AY, int& APaperX) override;
+    // SchnittLCMM by SchnittHCMM while KonfigurePage is set.
+    bool SECTION_GetPageSizeNeeded(int& AWidth, int& AHeight) override;
+    // The parameters from the section with MaxElevation while KonfigureProjection is set.
+    void SECTION_PreparePageProjection(TQ_Quarvo& AProjectionParams) override;
+    // HorizontalScale and the Scale of ScaleParams; true.
+    bool SECTION_GetScales(double& AHorizontal, quint32& AVertical) override;
 
     // ---- IQuarvoSceneProducer, IQuarvoLegendItemProducer ----
     // The scene takes a free identifier, which every object then shows.
@@ -122,6 +130,7 @@ public:
     void SectionObjectsChanged(TSectionObjectsChangeFlag ChangeFlag);
     void CheckSectionObjects(TSectionObjectsChangeFlag ChangeFlag);
     void SectionDimensionChanged(TSectionObjectsChangeFlag ChangeFlag);
+    // A scene's change (actions 201-204, 209-213, 233, 234) reaches every frame; anything else is ignored.
     void SectionPropChange(TQ_Quarvo* Sender, int TheAction);
     void RefreshSectionObjects();
 
@@ -131,9 +140,9 @@ public:
     void RemoveSceneFromObjects(const TQClass_SectionScene& AScene);
     void DeleteScene(TQClass_SectionScene* AScene);
     bool FindSectionSceneName(int ElementLayer, int SectionSceneID, QString& SceneName) const override;
-    // A legend scene's element drawn as plain graphics on the active layer, then the scene deleted.
-    QUARVO_LEAST_FORM("the legend scene element of the section drawing");
-    void BreakOffLegendScene(TQClass_SectionScene& Scene) {}
+    // A legend scene's element drawn as plain graphics on the active layer, then the scene deleted. Nothing for
+    // a scene of another kind or of another section.
+    void BreakOffLegendScene(TQClass_SectionScene& Scene);
     void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const;
     void CheckSectionLayerName(TQClass_SectionObject& AObject);
     void CheckSectionLayerNames();
@@ -147,15 +156,36 @@ public:
     // The general-data field names of the first project's open database (sorted, no duplicates).
     void GetGenDataFieldNames(TStringList& AList) const;
 
-    // ---- arrangement, frames and legend (filled by the section drawing) ----
-    QUARVO_LEAST_FORM("the arrangement of frames and scene elements on the page");
-    void ArrangeSection(TSectionObjectsChangeFlag ChangeFlag) {}
-    QUARVO_LEAST_FORM("the order of the objects along the line");
-    void SortSectionObjects() {}
-    QUARVO_LEAST_FORM("the object frame of a section object with its scene elements");
-    void BuildObjectFrame(TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag) {}
-    QUARVO_LEAST_FORM("the legend entries of the scene elements of all objects");
-    void CollectLegendItems() {}
+    // ---- arrangement (TQ_SectionArrangement.cpp) ----
+    // Elevations, depth ranges, stations, the placement of every object on the line and of the elements that span
+    // the section; then the page is fitted to the section.
+    void ArrangeSection(TSectionObjectsChangeFlag ChangeFlag);
+    // Stations, the ascending order by StartDistance (objects off the line first) and the horizontal positions.
+    void SortSectionObjects();
+    // The mean of the elevations other than 9999, which the objects with 9999 then take (0 when there is none).
+    double CalcObjectElevations();
+    void CalcElevationRange();
+    // The object's elevation plus the number in the field CalculateAbsoluteVar names (types C and N; a code's norm
+    // text for a coded field); 9999 stays the mark of a missing elevation.
+    double GetObjectElevation(TQClass_QuarvoObject& AObject) const;
+    void PlaceSectionObject(TQClass_SectionObject& AObject);
+    // The element of the scene in the frames of the objects that can be used, from the last object to the first.
+    TQClass_GraphicElementar* FindSharedSceneElement(const TQClass_SectionScene& AScene) const;
+    void UpdateGroundLevelLines();
+    void UpdateObjectInfoElements();
+    void UpdateHorScaleElements();
+    void UpdateLegendElements();
+    // The unit of the section's coordinate system; empty without one.
+    QString GetSectionUnitSymbol() const;
+
+    // ---- object frames (TQ_SectionFrames.cpp) ----
+    // Finds or creates the object's frame on its layer, connects its data and rebuilds its scene elements; nothing
+    // without a graphic, element list or page. A failed load raises with text 4300 added and leaves the frame.
+    void BuildObjectFrame(TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag);
+    void UpdateObjectLocationFromData(TQClass_SectionObject& AObject, TQClass_QuarvoObject& ALoaded);
+    // Copies a changed scene setting into every frame's element of the scene.
+    void ApplySceneChange(TQClass_SectionScene& AScene, TQ_Quarvo* Sender, int TheAction);
+    void CollectLegendItems();
     void CheckDefaultScenes();
 
     // ---- geometry ----
@@ -212,6 +242,10 @@ public:
     bool CoordinatesChanged = false;
 
 private:
+    // The frame's scene elements rebuilt for the flag (steps of BuildObjectFrame).
+    void ConnectFrameData(TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag, bool& Changed);
+    void RebuildSceneElements(TQClass_SectionObject& AObject, TSectionObjectsChangeFlag ChangeFlag, bool Changed);
+    bool SceneTakesPart(const TQClass_SectionScene& AScene, const TQClass_SectionObject& AObject) const;
     IQuarvoGraphic* FindGraphic() const;
     TQClass_GraphicObjects* FindGraphicObjects() const;
     TQClass_GraphicPage* FindGraphicPage() const;

@@ -23,6 +23,8 @@
 #include "config/TQClass_DatabaseSettings.h"
 #include "database/TQDOBASDatabase.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "database/object/TQClass_DatabaseProject.h"
 
 namespace quarvo {
 
@@ -127,6 +129,18 @@ TQClass_DatabaseProject* TQOM_Elementar::GetProjekt() const {
     const TQOMDB_Project* Node = GetProjektKnoten();
     if (!Node || !QuarvoApplication) return nullptr;
     return QuarvoApplication->Databases()->FindProject(Node->ProjectParams()->PrjDatabaseName(), Node->PRJ_ID());
+}
+
+TQClass_ProjectParams* TQOM_Elementar::GetProjectParams() const {
+    const TQClass_DatabaseProject* project = GetProjekt();
+    return project ? project->ProjectParams() : nullptr;
+}
+
+TQClass_ProjectParams* ResultObjectProjectParams(const TQClass_QQResultObject* AObject) {
+    if (!AObject) return nullptr;
+    const auto* result = dynamic_cast<const TQClass_QQResult*>(AObject->GetParentClass(TQClass_QQResult::Class()));
+    const TQClass_ProjectList* projects = result ? result->Projects() : nullptr;
+    return projects ? projects->FindProjectParams(AObject->PRJID()) : nullptr;
 }
 
 TQClass_Database* TQOM_Elementar::GetDatabase() const {

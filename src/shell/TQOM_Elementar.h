@@ -33,6 +33,7 @@ class TQClass_DocumentsOfObject;
 class TQClass_FavouredLayouts;
 class TQClass_PluginNode;
 class TQClass_PrjDefItem;
+class TQClass_ProjectParams;
 class TQClass_PrjDefItems;
 class TQClass_QQQuery;
 class TQClass_QQResult;
@@ -97,6 +98,9 @@ public:
     virtual QString PRJ_ID() const { return QString(); }
     virtual int LOC_ID() const { return 0; }
     virtual QString INV_ID() const { return QString(); }
+    // The parameters of the node's project: of the open project of the project node at or above it; null without
+    // one. Result nodes answer those of their result's project list.
+    virtual TQClass_ProjectParams* GetProjectParams() const;
     virtual QString GetFolderName() const { return QString(); }
     // The query definition the node stands for; none in the base.
     virtual TQClass_PrjDefItem* GetObjectPrjDef() const { return nullptr; }
@@ -377,5 +381,9 @@ public:
 private:
     mutable std::unique_ptr<TQ3_MethodList> FMethodList;
 };
+
+// The parameters of the result object's project in the project list of the query result it belongs to; null
+// without object, result or project.
+TQClass_ProjectParams* ResultObjectProjectParams(const TQClass_QQResultObject* AObject);
 
 } // namespace quarvo

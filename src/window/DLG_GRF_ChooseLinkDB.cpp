@@ -1,7 +1,7 @@
 #include "window/DLG_GRF_ChooseLinkDB.h"
 
 #include "base/QuarvoTexts.h"
-#include "database/object/TQClass_QuarvoApplication.h"
+#include "database/object/ApplicationDatabaseList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -61,10 +61,7 @@ void TDlg_Grf_ChooseLinkDB::showEvent(QShowEvent* Event) {
 
 void TDlg_Grf_ChooseLinkDB::FormShow() {
     DBListView->Clear();
-    if (QuarvoApplication && QuarvoApplication->Databases())
-        QuarvoApplication->Databases()->ListViewUI_AddDatabases(
-            DBListView->ListViewHandler(),
-            {TQDO_DataBaseType::ADO_DataBase, TQDO_DataBaseType::FDC_DataBase, TQDO_DataBaseType::REM_Database});
+    ListViewUI_AddApplicationDatabases(DBListView->ListViewHandler());
     DBListView->UnSelectAll();
     DBListView->SetCurrentNode(nullptr);
     if (!SelectedName.isEmpty() && DBListView->FindItemByCaption(SelectedName, false)) {

@@ -426,7 +426,7 @@ void TQGPaintForm::GetVisRectWorld(TRect& VisRect) const {
     const auto world = CreateScreenWorld();
     const int w = viewport()->width();
     const int h = viewport()->height();
-    VisRect = TRect(RoundToInt(world->ConXW(0)) - 1, RoundToInt(world->ConYW(0)) - 1, RoundToInt(world->ConXW(w)) + 1,
+    VisRect = Rect(RoundToInt(world->ConXW(0)) - 1, RoundToInt(world->ConYW(0)) - 1, RoundToInt(world->ConXW(w)) + 1,
                     RoundToInt(world->ConYW(h)) + 1);
 }
 
@@ -496,7 +496,7 @@ void TQGPaintForm::SetNewPage() {
 void TQGPaintForm::WorldRectToScreen(TRect& R) const {
     const auto world = CreateScreenWorld();
     const int m = MarkerWide + 1;
-    R = TRect(world->ConWX(R.Left) - m, world->ConWY(R.Top) - m, world->ConWX(R.Right) + m + 1,
+    R = Rect(world->ConWX(R.Left) - m, world->ConWY(R.Top) - m, world->ConWX(R.Right) + m + 1,
               world->ConWY(R.Bottom) + m + 1);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ScopedValue.h"
 #include "primitives/QuarvoPalettes.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,7 +49,8 @@ inline void SetChartXYAxis(TQClass_QDChartAxis* AAxis, double ATo, double AStep,
     AAxis->ChartParameter()->SetTitle(QLatin1String(ATitle));
 }
 
-inline TChartXYLayout BuildChartXYLayout() {
+// ABeforeCalculation may add to the series before they are computed.
+inline TChartXYLayout BuildChartXYLayout(const std::function<void(TQClass_QDChartSeries*)>& ABeforeCalculation = {}) {
     if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
     if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
     RegisterChartFrameTestClasses();
@@ -84,6 +86,7 @@ inline TChartXYLayout BuildChartXYLayout() {
     };
     AddSerie(DotSymbol, DotColor, true, true);
     AddSerie(RingSymbol, RingColor, false, false);
+    if (ABeforeCalculation) ABeforeCalculation(Series);
 
     TFakeChartLoader Loader;
     Loader.FillXY = [](int ACall, TQClass_Table* AResult) {

@@ -11,14 +11,22 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/ElementFixture.h"
 #include "elements/TQClass_DiagParams.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "platform/DateTime.h"
+#include "primitives/QuarvoFontDrawing.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "support/StreamRoundTrip.h"
 
 #include <QDirIterator>
@@ -26,6 +34,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <tuple>
 
 namespace quarvo::test {
 namespace {
@@ -322,6 +331,61 @@ TEST_F(DiagramElementTest, RefreshRectangleCoversTheDesignTexts) {
     Chart->QDChartParams()->ChartDesign()->SetDrawTexts(false);
     const TRect Plain = Chart->CalculateScreenRefreshRectangle();
     EXPECT_EQ(Plain.Left, 1000);
+}
+
+TEST_F(DiagramElementTest, TimeLineMarginsGrowByTheTextsTheyDraw) {
+    auto* Chart = NewChart(gdtTimeLine);
+    TQClass_QDChartTemplate* T = TemplateOf(Chart);
+    TQClass_QDTimeLineAxis* TimeAxis = Chart->QDChart()->TimelineChart()->TimeAxis();
+    T->Labels()->SetDoDraw(false);
+    T->Parameters()->SetDoDraw(false);
+    TimeAxis->AxisText()->SetDoDraw(false);
+    Chart->CalcMargins();
+    EXPECT_EQ(std::tuple(Chart->FChartXOffset, Chart->FChartYOffset, Chart->FTimeLineYTopYOffset),
+              std::tuple(40, 40, 20));
+    EXPECT_EQ(std::pair(Chart->FXAxParamTextAbst, Chart->FLYAxParamTextAbst), std::pair(40, 40));
+
+    // The time axis' title adds its height; the time labels their height and 10, also to the title's distance.
+    TimeAxis->SetTitle(QStringLiteral("Date"));
+    T->Parameters()->SetDoDraw(true);
+    TimeAxis->AxisText()->SetDoDraw(true);
+    const TWO_System Page = TWO_System::CreatePage(Chart->GetGraphPageFX(), Chart->GetGraphPageFY());
+    int W = 0, TitleH = 0, LabelW = 0, LabelH = 0;
+    GetTextExtend(*T->Parameters()->Font(), &Page, QStringLiteral("Date"), W, TitleH);
+    const TDateTime Day = EncodeDate(2024, 1, 1);
+    Chart->QDChartParams()->TimeLineDrawSeries()->Series()->MinTimeStamp = Day;
+    Chart->QDChartParams()->TimeLineDrawSeries()->Series()->MaxTimeStamp = Day + 10;
+    TimeAxis->GetTextExtend(&Page, Day, Day + 10, LabelW, LabelH);
+    ASSERT_GT(LabelH, 0);
+    Chart->CalcMargins();
+    EXPECT_EQ(Chart->FChartXOffset, LabelH + 10 + 20 + TitleH + 20);
+    EXPECT_EQ(Chart->FXAxParamTextAbst, 20 + LabelH + 10 + 20);
+    EXPECT_EQ(Chart->FTimeLineYTopYOffset, 20);
+}
+
+TEST_F(DiagramElementTest, RefreshRectangleCoversTheDesignPolylinesAndTheRegressionTexts) {
+    auto* Chart = NewChart(gdtTimeLine, {1000, 1000, 1000, 1000});
+    Chart->CalcMargins();
+    std::unique_ptr<TWO_System> CW = Chart->CreateChartWorld();
+    // A polyline reaching beyond the element on the left and below it.
+    auto* Area = Chart->QDChartParams()->ChartDesign()->UserPolyLines()->AddClassToCollection<TQClass_UserPolyLine>();
+    Area->PolyPoints()->AddPoint(0, 0, -0.5, 0.5, false);
+    Area->PolyPoints()->AddPoint(0, 0, 0.5, -0.5, false);
+    // A regression text at the chart's right edge: 1000 units further right.
+    auto* Regression =
+        Chart->QDChartParams()->TimeLineDrawSeries()->Series()->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    Regression->SetSerieType(TQDTimeLineSerieType::gdtlsRegression);
+    auto* Text =
+        Regression->Regression()->RegressionTextResults()->AddClassToCollection<TQClass_RegressionTextResult>();
+    Text->SetRxPos(1);
+    Text->SetRyPos(1);
+    const TRect R = Chart->CalculateScreenRefreshRectangle();
+    EXPECT_EQ(R.Left, CW->ConWX(-0.5));
+    EXPECT_EQ(R.Bottom, CW->ConWY(-0.5));
+    EXPECT_EQ(R.Right, CW->ConWX(1) + 1000);
+    EXPECT_EQ(R.Top, std::min(1000, CW->ConWY(1) - 500));
+    Chart->QDChartParams()->ChartDesign()->SetDrawPolys(false);
+    EXPECT_EQ(Chart->CalculateScreenRefreshRectangle().Left, 1000);
 }
 
 TEST_F(DiagramElementTest, TemplatesOnALayoutPageShowTheirCornersAndTheDiamondsApex) {

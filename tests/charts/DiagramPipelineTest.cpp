@@ -2,6 +2,7 @@
 // for, an abort between objects, a failing loader, and the kinds that compute nothing.
 #include "charts/FakeChartLoader.h"
 #include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
@@ -23,6 +24,7 @@
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/Exceptions.h"
 #include "platform/ScopedValue.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "runtime/ui/TQAction.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/QuarvoTest.h"
@@ -137,6 +139,42 @@ TEST_F(DiagramPipelineTest, ASingleFrameAsksOncePerSerieAndMissingPartsLeaveItEm
     Chart->CreateElementPictures();
     EXPECT_FALSE(Chart->HasPictures());
     EXPECT_EQ(Chart->CALC_GetPageCount(), 1);
+}
+
+TEST_F(DiagramPipelineTest, SeriesOfAFrameQuerysRowsGetTheQueryAndNoneWithoutIt) {
+    CurrentLoader = &Loader;
+    auto* Frame = AddTestChild<TTestChartSFrame>(Document.get());
+    Frame->Objects.push_back(CreateRoot<TQClass_LoadedQuarvoObject>());
+    auto Query = CreateRoot<TQClass_QQSingleQuery>();
+    Frame->SourceQueries[QStringLiteral("-> Levels")] = Query.get();
+
+    // An XY serie reading the query's rows.
+    auto* XYChart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
+    XYChart->QDChart()->SetChartType(gdtXY);
+    XYChart->QDChart()->XYChart()->XAxis()->ChartParameter()->SetFormula(QStringLiteral("$DEPTH$"));
+    XYChart->QDChart()->XYChart()->YAxis()->ChartParameter()->SetFormula(QStringLiteral("$LEVEL$"));
+    auto* Serie = XYChart->QDChartParams()->DrawSeries()->Series()->AddClassToCollection<TQClass_QDChartSerie>();
+    Serie->DataSource()->SetDataSourceType(0);
+    Serie->DataSource()->SetQueryName(QStringLiteral("-> Levels"));
+    XYChart->CreateElementPictures();
+    EXPECT_EQ(Loader.XYQueries, (std::vector<TQClass_QQSingleQuery*>{Query.get()}));
+    Serie->DataSource()->SetQueryName(QStringLiteral("-> Elsewhere"));
+    XYChart->CreateElementPictures();
+    EXPECT_EQ(Loader.XYQueries.size(), 1u);
+
+    // A time-line data serie the same way.
+    auto* TimeLine = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
+    TimeLine->QDChart()->SetChartType(gdtTimeLine);
+    auto* Level =
+        TimeLine->QDChartParams()->TimeLineDrawSeries()->Series()->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    Level->DataSource()->SetDataSourceType(0);
+    Level->DataSource()->SetQueryName(QStringLiteral("-> Levels"));
+    TimeLine->CreateElementPictures();
+    ASSERT_EQ(Loader.TimeLineCalls.size(), 1u);
+    EXPECT_EQ(Loader.TimeLineQuery, Query.get());
+    Level->DataSource()->SetQueryName(QStringLiteral("-> Elsewhere"));
+    TimeLine->CreateElementPictures();
+    EXPECT_EQ(Loader.TimeLineCalls.size(), 1u);
 }
 
 TEST_F(DiagramPipelineTest, ATimeLineSendsTheSamplesOutsideItsGeneratorsBandToTheEvent) {

@@ -17,6 +17,8 @@
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
@@ -26,6 +28,7 @@
 #include "tables/TQClass_Table.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -55,6 +58,12 @@ public:
         ObjectID = QString::number(AIndex);
         MesPointID.clear();
     }
+    // The frame's source queries by their names ("-> " and the query name).
+    std::map<QString, TQ_Quarvo*> SourceQueries;
+    TQ_Quarvo* DATA_GetSourceQuery(const QString& AName) override {
+        const auto It = SourceQueries.find(AName);
+        return It == SourceQueries.end() ? nullptr : It->second;
+    }
 };
 
 class TTestChartMFrame : public TTestChartFrame<TQClass_MObjectFrame> {
@@ -72,12 +81,18 @@ inline QUARVO_CLASS_IMPL(TTestChartSFrame)
                              public IQuarvoChartDataLoader {
 public:
     std::vector<TQClass_LoadedQuarvoObject*> Asked;
+    // The legend texts of a serie are its macros as written: the fake knows no object data to put in.
+    static void ExpandLegend(TQClass_LegendMacros* ALegend) {
+        for (int i = 0; ALegend && i < ALegend->Count(); ++i)
+            if (TQClass_LegendMacro* Macro = ALegend->LegendMacro(i)) Macro->LegendText = Macro->Macro();
+    }
     std::function<void(int ACall)> AfterCall;
     TQClass_MeasurementDescription* GetMeasurementDescription() override { return nullptr; }
     void LoadDataGraphic(const TStringList&, const TStringList&, const QString&, int, const QString&) override {}
     void MakeTriangleSerie(const TQChartLoaderSource& S, const QString&, const QString&, const QString&, const QString&,
-                           const QString&, TQClass_LegendMacros*, TQClass_Table* R) override {
+                           const QString&, TQClass_LegendMacros* ALegend, TQClass_Table* R) override {
         Asked.push_back(S.Object);
+        ExpandLegend(ALegend);
         TQClass_Record* Row = R->AppendRecord();
         Row->SetValue(0, QStringLiteral("0.5"));
         Row->SetValue(1, QStringLiteral("0.25"));
@@ -86,9 +101,13 @@ public:
     // Fills the rows of the n-th XY call (from 0); none without it.
     std::function<void(int ACall, TQClass_Table* AResult)> FillXY;
     int XYCalls = 0;
-    void MakeXYSerie(const TQChartLoaderSource&, const QString&, bool, bool, TQClass_QDChartAxis*, TQClass_QDChartAxis*,
-                     const QString&, const QString&, const QString&, const QString&, TQClass_LegendMacros*,
-                     TQClass_Table* R) override {
+    // The source query of every XY call.
+    std::vector<TQClass_QQSingleQuery*> XYQueries;
+    void MakeXYSerie(const TQChartLoaderSource& S, const QString&, bool, bool, TQClass_QDChartAxis*,
+                     TQClass_QDChartAxis*, const QString&, const QString&, const QString&, const QString&,
+                     TQClass_LegendMacros* ALegend, TQClass_Table* R) override {
+        XYQueries.push_back(S.SourceQuery);
+        ExpandLegend(ALegend);
         if (FillXY) FillXY(XYCalls, R);
         ++XYCalls;
     }
@@ -134,11 +153,14 @@ public:
     };
     std::vector<TTimeLinePoint> TimeLinePoints;
     std::vector<std::pair<QString, int>> TimeLineCalls;
-    void CalcDataTimeLine(TQClass_LoadedQuarvoObject*, const QString&, TQClass_QQSingleQuery*, const QString&, int,
-                          const QString& AINVID, const TStringList&, TQClass_PreSelection*, bool, double, double,
-                          const QString&, const QString&, TQClass_LegendMacros*, TQ_Quarvo*, TQClass_Table* AResult,
-                          int AOptions) override {
+    TQClass_QQSingleQuery* TimeLineQuery = nullptr;
+    void CalcDataTimeLine(TQClass_LoadedQuarvoObject*, const QString&, TQClass_QQSingleQuery* AQuery, const QString&,
+                          int, const QString& AINVID, const TStringList&, TQClass_PreSelection*, bool, double, double,
+                          const QString&, const QString&, TQClass_LegendMacros* ALegend, TQ_Quarvo*,
+                          TQClass_Table* AResult, int AOptions) override {
         TimeLineCalls.emplace_back(AINVID, AOptions);
+        TimeLineQuery = AQuery;
+        ExpandLegend(ALegend);
         for (const TTimeLinePoint& P : TimeLinePoints) {
             TQClass_Record* Row = AResult->AppendRecord();
             Row->SetValue(0, QString::number(P.Time, 'g', 15));
@@ -170,6 +192,20 @@ public:
         if (XOK && YOK) X = RX, Y = RY;
     }
     TQClass_GrainMain* GetGrainMain(TQClass_LoadedQuarvoObject*) override { return nullptr; }
+};
+
+// A fake loader that the frames' measurement data reach while it lives; one at a time.
+class TBoundFakeChartLoader : public TFakeChartLoader {
+public:
+    TBoundFakeChartLoader() { Current = this; }
+    ~TBoundFakeChartLoader() { Current = nullptr; }
+
+private:
+    static inline TBoundFakeChartLoader* Current = nullptr;
+    ScopedValue<TMesDataLoaderOf> FBound{MesDataLoaderOf,
+                                         [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
+                                             return AMesData == LoaderToken() ? Current : nullptr;
+                                         }};
 };
 
 // A ternary chart of three formulas in the element list, with one serie for each frame index given.

@@ -10,6 +10,7 @@
 #include "core/legacy/LegacyLayouts.h"
 #include "core/legacy/LegacyMeasurement.h"
 #include "core/legacy/LegacySignLibraries.h"
+#include "core/legacy/QL3_SClasses.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_Graphic.h"
@@ -22,6 +23,7 @@
 #include "document/TQClass_UserPalette.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_OlderDocumentConverter.h"
 #include "document/legacy/OlderLayoutConverter.h"
 #include "document/legacy/OlderSectionsFrames.h"
 #include "document/legacy/OlderValueConversions.h"
@@ -49,9 +51,14 @@
 #include "logs/TQClass_WellParams.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
+#include "platform/ScopedValue.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
+#include "sections/TQClass_Section.h"
+#include "sections/TQClass_SectionObject.h"
+#include "sections/TQClass_SectionParams.h"
+#include "sections/TQClass_SectionScenes.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Selectors.h"
@@ -288,13 +295,13 @@ TEST_F(OlderLayoutConversionTest, WhatTheProgramCannotKeepYetRefusesTheFile) {
              return OlderLayout(Objects(OlderGroup(TQL_OType::QLOT_GraphicGroup,
                                                    Objects(OlderElement<TQLO_ELTable>(TQL_OType::QLOT_DrawReport)))));
          }},
-        {"section with a borehole",
+        {"site plan with an object",
          [] {
              auto layout = OlderLayout({});
-             layout->SchnittParams = NewOlderObject<TQLO_Schnitt>();
-             layout->SchnittParams->BrgList = NewOlderObject<TQLO_SchnittBrg>();
-             std::unique_ptr<TSObject> borehole = NewOlderObject<TQLO_PSBrg>();
-             layout->SchnittParams->BrgList->AtInsert(0, std::move(borehole));
+             layout->PlanParams = NewOlderObject<TQLO_Plan>();
+             layout->PlanParams->BrgList = NewOlderObject<TQLO_LPBrgL>();
+             std::unique_ptr<TSObject> borehole = NewOlderObject<TQLO_LPBrg>();
+             layout->PlanParams->BrgList->AtInsert(0, std::move(borehole));
              return layout;
          }},
     };
@@ -559,6 +566,129 @@ TEST_F(OlderLayoutConversionTest, SceneKindsAndSectionSceneIds) {
     object->ScUse[1] = 1;
     object->ScUse[49] = 255;
     EXPECT_EQ(OlderSectionSceneIds(*object), (std::vector<quint8>{2, 7, 50}));
+}
+
+// An older section scene of the kind with its name, width and offsets; the log record's data source "BHL".
+std::unique_ptr<TSObject> OlderSectionScene(quint8 AKind, const char* AName) {
+    auto scene = NewOlderObject<TQLO_SScene>();
+    scene->ScType = AKind;
+    scene->ScName = QLatin1String(AName);
+    scene->UsrWide = 300;
+    scene->OffX = 5;
+    scene->OffY = -7;
+    scene->DinColP.ActTabDesc = QStringLiteral("BHL");
+    return scene;
+}
+
+TEST_F(OlderLayoutConversionTest, TheMasterSectionTakesObjectsProjectsPointsParametersAndScenes) {
+    auto layout = OlderLayout({});
+    auto section = NewOlderObject<TQLO_Schnitt>();
+    section->BrgList = NewOlderObject<TQLO_SchnittBrg>();
+    for (const auto& [name, posArt] : {std::pair{"BH 1", quint8(2)}, std::pair{"BH 2", quint8(3)}}) {
+        auto borehole = NewOlderObject<TQLO_PSBrg>();
+        borehole->PrjID = QStringLiteral("P1");
+        borehole->LocID = 4;
+        borehole->ShortName = QLatin1String(name);
+        borehole->XCoord = 3500100.5 + posArt;
+        borehole->ZBeg = 102.5;
+        borehole->VIYCoord = 7;
+        borehole->PosArt = posArt;
+        borehole->ScUse[1] = 1;
+        borehole->ScUse[6] = 1;
+        std::unique_ptr<TSObject> item = std::move(borehole);
+        section->BrgList->AtInsert(section->BrgList->Count(), std::move(item));
+    }
+    section->PrjList = NewOlderObject<TColl>();
+    auto project = NewOlderObject<TPJO_BasicPrjParam>();
+    project->PrjId = QStringLiteral("P1");
+    project->PrjName = QStringLiteral("Harbour");
+    std::unique_ptr<TSObject> projectItem = std::move(project);
+    section->PrjList->AtInsert(0, std::move(projectItem));
+    section->SchnittL = NewOlderObject<TColl>();
+    auto point = NewOlderObject<TQLO_SLinePoint>();
+    point->RX = 10.5;
+    point->RY = 20.25;
+    point->PrjID = QStringLiteral("P1");
+    point->LocID = 4;
+    std::unique_ptr<TSObject> pointItem = std::move(point);
+    section->SchnittL->AtInsert(0, std::move(pointItem));
+    section->HorScale = 2500;
+    section->PosX = 120;
+    section->KonfLay = true;
+    section->CalcNNVar = QStringLiteral("GOK");
+    section->ScaleP.BSVerScale = 200;
+    section->Scenen = NewOlderObject<TQLO_SScenen>();
+    section->Scenen->SceneList = NewOlderObject<TColl>();
+    for (auto& scene : Objects(OlderSectionScene(29, "Log"), OlderSectionScene(37, "Symbols"),
+                               OlderSectionScene(36, "CPT"), OlderSectionScene(34, "Name")))
+        section->Scenen->SceneList->AtInsert(section->Scenen->SceneList->Count(), std::move(scene));
+    layout->SchnittParams = std::move(section);
+
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    ConvertOlderLayout(*layout, *graphic);
+    const QString path = PathOf(QStringLiteral("Section.QGF"));
+    graphic->SaveToFile(path);
+    auto reread = CreateRoot<TQClass_Graphic>();
+    reread->LoadFromFileExt(path);
+    for (const TQClass_Graphic* document : {graphic.get(), reread.get()}) {
+        SCOPED_TRACE(document == graphic.get() ? "converted" : "saved and read again");
+        auto* target = dynamic_cast<TQClass_Section*>(document->GetObject(8));
+        ASSERT_NE(target, nullptr);
+        const TQClass_SectionObjects& objects = *target->GetSectionObjects();
+        ASSERT_EQ(objects.Count(), 2);
+        const TQClass_SectionObject& first = *objects.Object(0);
+        EXPECT_EQ(first.ShortName(), QStringLiteral("BH 1"));
+        EXPECT_EQ(first.XCoord(), 3500102.5);
+        EXPECT_EQ(first.ZCoordB(), 102.5);
+        EXPECT_EQ(first.YIntersectCoord(), 7);
+        EXPECT_EQ(first.PositionType(), TSectionPositionType::spt_projection);
+        EXPECT_EQ(objects.Object(1)->PositionType(), TSectionPositionType::spt_none) << "PosArt 3";
+        ASSERT_EQ(first.GetSceneIDs()->Count(), 2);
+        EXPECT_EQ(first.GetSceneIDs()->GetID(0), 2u);
+        EXPECT_EQ(first.GetSceneIDs()->GetID(1), 7u);
+        ASSERT_EQ(target->GetProjectList()->Count(), 1);
+        EXPECT_EQ(target->GetProjectList()->Project(0)->PrjName(), QStringLiteral("Harbour"));
+        ASSERT_EQ(target->GetSectionPoints()->Count(), 1);
+        EXPECT_EQ(target->GetSectionPoints()->Point(0)->XCoord(), 10.5);
+        EXPECT_EQ(target->GetSectionPoints()->Point(0)->LocationID(), 4);
+        const TQClass_SectionParams& params = *target->GetSectionParams();
+        EXPECT_EQ(params.HorizontalScale(), 2500);
+        EXPECT_EQ(params.XPosition(), 120);
+        EXPECT_TRUE(params.KonfigureLayers());
+        EXPECT_EQ(params.CalculateAbsoluteVar(), QStringLiteral("GOK"));
+        EXPECT_EQ(params.GetScaleParams()->Scale(), 200u);
+        // kind 37 has no current scene; the others keep their order with the settings of their kind
+        const TQClass_SectionScenes& scenes = *target->GetSectionScenes();
+        ASSERT_EQ(scenes.Count(), 3);
+        EXPECT_EQ(scenes.Scene(0)->SceneName(), QStringLiteral("Log"));
+        EXPECT_EQ(scenes.Scene(0)->UserWide(), 300);
+        EXPECT_EQ(scenes.Scene(0)->OffsetX(), 5);
+        EXPECT_EQ(scenes.Scene(0)->OffsetY(), -7);
+        auto* log = dynamic_cast<TQClass_Log*>(scenes.Scene(0)->SceneObject());
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(log->LogDataSource()->DataSource(), QStringLiteral("BHL"));
+        EXPECT_NE(dynamic_cast<TQClass_DataSeq*>(scenes.Scene(1)->SceneObject()), nullptr);
+        EXPECT_NE(dynamic_cast<TQClass_TextOut*>(scenes.Scene(2)->SceneObject()), nullptr);
+    }
+}
+
+TEST_F(OlderLayoutConversionTest, AnOlderSceneFileConvertsThroughTheConverterHook) {
+    const ScopedValue sceneVersions(SceneVersionSwitch, true);
+    TQuarvoStream stream(SceneList(3101, "Quarvo20-SSCENE", 15, {SectionScene(15, 29), SectionScene(15, 37)}));
+    auto scenes = CreateRoot<TQClass_SectionScenes>();
+    scenes->AddClassToCollection<TQClass_SectionScene>()->SetSceneName(QStringLiteral("before"));
+    ConvertOlderDocument(stream, *scenes);
+    ASSERT_EQ(scenes->Count(), 1);
+    EXPECT_EQ(scenes->Scene(0)->SceneName(), QStringLiteral("Section"));
+    EXPECT_EQ(scenes->Scene(0)->UserWide(), 10);
+    EXPECT_NE(dynamic_cast<TQClass_Log*>(scenes->Scene(0)->SceneObject()), nullptr);
+    // a layout stream is no scene list, and a scene list is no layout
+    TQuarvoStream layoutStream(OlderLayoutBytes({WrappedRectangle()}));
+    EXPECT_EQ(RaisedError([&] { ConvertOlderDocument(layoutStream, *scenes); }), 1631);
+    EXPECT_EQ(scenes->Count(), 1) << "a refused file leaves the list as it was";
+    TQuarvoStream sceneStream(SceneList(3101, "Quarvo20-SSCENE", 15, {SectionScene(15, 29)}));
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    EXPECT_EQ(RaisedError([&] { ConvertOlderDocument(sceneStream, *graphic); }), 1631);
 }
 
 TEST_F(OlderLayoutConversionTest, FrameConnectionAndScaleParameters) {

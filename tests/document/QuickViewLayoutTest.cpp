@@ -223,6 +223,18 @@ TEST_F(QuickViewLayoutTest, GraphicNeededLoadsAtOnceAndThenAnswersFalse) {
     EXPECT_EQ(RunningQVLoaders, 0);
 }
 
+TEST_F(QuickViewLayoutTest, TakingObjectsEmptiesTheImageMapsServiceQueryAndKeepsTheStartIndexInTheTree) {
+    TQClass_QVLayoutFolder* folder = Tree->AddFolder(WriteLayoutFolder(1));
+    TQClass_QVLayout* layout = LayoutsOf(folder)[0];
+    ASSERT_TRUE(layout->GraphicNeeded());
+    ASSERT_NE(layout->Graphic()->LinkMapItems(), nullptr);
+    layout->Graphic()->LinkMapItems()->ServiceQuery = QStringLiteral("page=2&obj=B1");
+    layout->ObjectStartIndex = 3;
+    layout->AssignQVQOMObjects(false);
+    EXPECT_TRUE(layout->Graphic()->LinkMapItems()->ServiceQuery.isEmpty());
+    EXPECT_EQ(Tree->Config()->LastObjectStartIndex, 3);
+}
+
 TEST_F(QuickViewLayoutTest, ListLayoutsAreReadyAtOnceAndNameTheirListLayout) {
     TQClass_QVLayoutFolder* root = Tree->AddLayoutList(WriteLayoutList());
     ASSERT_NE(root, nullptr);

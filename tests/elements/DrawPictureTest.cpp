@@ -3,19 +3,25 @@
 // portal resolution, nested graphics up to their depth limit, and a layout with pictures drawn, stored and drawn
 // again identically.
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "core/TTG_ClassPreviewOptions.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawPicture.h"
+#include "elements/TQClass_DrawVarPicture.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "objects/SiteObjectFixture.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQL_EditorOptions.h"
@@ -33,6 +39,21 @@
 
 namespace quarvo::test {
 namespace {
+
+// Class data of a table that draws its preview as a filled rectangle in the pen's colour.
+class PreviewClassData : public TQ_Quarvo {
+    QUARVO_CLASS(PreviewClassData, TQ_Quarvo)
+public:
+    bool HasClassEditPreview() const override { return true; }
+    int GetImageIndex() const override { return 77; }
+    void DrawClassEditPreview(QPainter* DrawDC, const TRect& DestinationRectangle,
+                              const TTG_ClassPreviewOptions& ClassPreviewOptions) override {
+        SeenOptions = ClassPreviewOptions;
+        DrawDC->fillRect(ToQRect(DestinationRectangle), DrawDC->pen().color());
+    }
+    static inline TTG_ClassPreviewOptions SeenOptions;
+};
+QUARVO_CLASS_IMPL(PreviewClassData)
 
 QByteArray FilledPng(int W, int H, QColor AColour) {
     QImage image(W, H, QImage::Format_RGB32);
@@ -390,6 +411,53 @@ TEST_F(DrawPictureTest, ThePropertyTreeGathersThePartsUnderThePicture) {
     EXPECT_EQ(children(picture),
               (V{picture->PictureDataSource(), picture->PictureBarCodeOptions(), picture->QLPortalLink()}));
     element->TreeViewUI_RemoveClass();
+}
+
+TEST_F(DrawPictureTest, ClassDataOfTheFrameObjectDrawsItsPreviewWithThePicturesPen) {
+    SiteObjectFixture fixture;
+    std::unique_ptr<TQClass_QuarvoObject> object = fixture.NewObject();
+    object->TABLES_FindDataStructure(QStringLiteral("SAMPLES"))
+        ->GetDescription()
+        ->DisplayName_LocalizeStrings()
+        ->SetupNew(QStringLiteral("Samples"));
+    object->TABLES_TableNeeded(QStringLiteral("SAMPLES"))->SetTableClassData(CreateRoot<PreviewClassData>());
+    object->TABLES_TableNeeded(QStringLiteral("PIPES"))->SetTableClassData(CreateRoot<TQClass_StringList>());
+
+    TStringList offered;
+    object->TABLES_AddQuarvoDrawClasses(offered);
+    ASSERT_EQ(offered.Count(), 1);
+    EXPECT_EQ(offered[0], QStringLiteral("77\tSamples [SAMPLES]"));
+
+    auto* frame = AddTestChild<TQClass_SObjectFrame>(Layout->GraphicObjects());
+    frame->SetElementPosition(0, 0, 2000, 2000);
+    frame->GetBasic()->SetLayer(1);
+    frame->DATA_ConnectDSCalcObject(QStringLiteral("MYDB"), object.get());
+    auto* element = AddTestChild<TQClass_DrawPicture>(frame->GroupObjects());
+    element->SetElementPosition(500, 500, 1000, 1000);
+    element->GetBasic()->SetLayer(1);
+    element->GetDataSource()->SetPictureType(TGraphPictureType::gpt_classdata);
+    element->GetPicture()->PictureDrawOptions()->QuarvoObjectLineStyle()->SetColor(0x00FF00); // green
+
+    // a variable picture in the frame offers the table among its sources
+    auto* variable = AddTestChild<TQClass_DrawVarPicture>(frame->GroupObjects());
+    TStringList sources;
+    variable->TabList_AddListItems(variable->GetDataSource(), 10, sources);
+    ASSERT_GE(sources.Count(), 3);
+    EXPECT_EQ(sources[sources.Count() - 1], QStringLiteral("77\tSamples [SAMPLES]"));
+
+    struct Case {
+        const char* Table;
+        bool Drawn;
+    };
+    for (const Case c : {Case{"SAMPLES", true}, Case{"PIPES", false}, Case{"NOSUCH", false}}) {
+        element->GetDataSource()->SetMacroDataSource(QLatin1String(c.Table));
+        PreviewClassData::SeenOptions = {};
+        const QImage screen = Render();
+        EXPECT_EQ(element->LastDrawOK, c.Drawn) << c.Table;
+        EXPECT_EQ(IsColour(screen.pixelColor(100, 100), Qt::green), c.Drawn) << c.Table;
+        EXPECT_EQ(FrameHas(screen, QRect(50, 50, 100, 100), Qt::magenta), !c.Drawn) << c.Table;
+        EXPECT_EQ(PreviewClassData::SeenOptions.Contains(TTG_ClassPreviewOption::tgcpro_Graphic), c.Drawn) << c.Table;
+    }
 }
 
 } // namespace

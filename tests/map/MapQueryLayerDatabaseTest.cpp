@@ -11,11 +11,16 @@
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
+#include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQQueryDefs.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +153,30 @@ TEST_P(MapQueryLayerDatabaseTest, AStoredLayerWithoutObjectIdFieldKeepsAPlacehol
     EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 0);
 }
 
+TEST_P(MapQueryLayerDatabaseTest, AQueryThatFailsWhileRunningRaisesForANewLayerAndIsCollectedForAStoredOne) {
+    // a template over a table the database does not have
+    const QString missing = QStringLiteral("QUARVO_LOC_MAPNONE");
+    auto map = NewMap();
+    auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuery>();
+    layer->LayerBasic()->SetDisplayName(QStringLiteral("Boreholes"));
+    FillBoreholeQuery(*layer->QQQuery(), missing);
+    EXPECT_THROW(Render(*map), std::exception);
+
+    TQuarvoStream stream;
+    map->SaveQuarvoClassToStream(stream);
+    auto stored = NewMap();
+    stream.seek(0);
+    stored->LoadQuarvoClassFromStream(stream);
+    stored->CurrentDB = Database.get();
+    Render(*stored);
+    ASSERT_EQ(stored->LayerCount(), 1);
+    const QStringList errors = stored->GetLayer(0)->ErrorStack();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("The layer Boreholes could not be created.\r\n\r\n")))
+        << errors.first().toStdString();
+    ASSERT_NE(stored->GetLayer(0)->TatukLayer(), nullptr);
+}
+
 TEST_P(MapQueryLayerDatabaseTest, AGroupShowsTheRegisterRowsOfItsObjectsInOrder) {
     TQDO_DF_TabDef def;
     AddEntry(def, "PRJ_ID", TQuarvoFieldType::quarft_Text, 6);
@@ -180,6 +209,82 @@ TEST_P(MapQueryLayerDatabaseTest, AGroupShowsTheRegisterRowsOfItsObjectsInOrder)
     EXPECT_NEAR(shapes->GetShape(1)->Centroid().x(), 3480003, 0.001);
     EXPECT_NEAR(shapes->GetShape(2)->Centroid().x(), 3480001, 0.001);
     EXPECT_EQ(layer->GetObjIDFieldname().toUpper(), QStringLiteral("INVID"));
+}
+
+TEST_P(MapQueryLayerDatabaseTest, ParametersComeFromTheCallerOrEndTheBuild) {
+    auto map = NewMap();
+    TQClass_VYRA_LayerQuery* layer = AddLayer(*map, true);
+    Render(*map);
+    TQClass_QQSingleQuery& single = *layer->QQQuery()->FirstSingleQuery();
+    single.Where()->Or(0)->AddAnd(Points + QStringLiteral(".LOCID"), QStringLiteral(">=:?"), true);
+    // nobody answers the question for the value
+    map->RefreshLayer(layer, false);
+    EXPECT_EQ(layer->ErrorStack(), QStringList({QStringLiteral("The layer Boreholes could not be created."),
+                                                QStringLiteral("Not all parameters for the query were defined.")}));
+    EXPECT_FALSE(map->RefreshLayer(layer, true));
+
+    TStringList values;
+    values.Add(QStringLiteral("LOCID=2"));
+    layer->ExternalQueryParams = &values;
+    map->RefreshLayer(layer, false);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 2);
+
+    const TQClass_QueryParameterInfos* infos = layer->GetQueryParameterInfos();
+    ASSERT_NE(infos, nullptr);
+    ASSERT_EQ(infos->Count(), 1);
+    EXPECT_EQ(infos->GetObjectAs<TQClass_QueryParameterInfo>(0)->Name().toUpper(),
+              (Points + QStringLiteral(".LOCID")).toUpper());
+
+    // the export names the parameters and the favoured layouts the query has
+    layer->SingleObjectLayouts()->AddClassToCollection<TQClass_FavouredLayout>()->SetFavLayoutFile(
+        QStringLiteral("Boreholes.qll"));
+    TStringList names;
+    layer->GetJSONExportPropertyNames(names);
+    EXPECT_GE(names.IndexOf(QStringLiteral("SingleObjectLayouts")), 0);
+    EXPECT_LT(names.IndexOf(QStringLiteral("MultiObjectLayouts")), 0);
+    EXPECT_GE(names.IndexOf(QStringLiteral("QueryParameterInfos")), 0);
+    const QString exported = layer->SaveToJSONExportString();
+    for (const char* name : {"\"SingleObjectLayouts\"", "\"QueryParameterInfos\"", "\"DisplayName\""})
+        EXPECT_TRUE(exported.contains(QLatin1String(name))) << name << exported.toStdString();
+    EXPECT_FALSE(exported.contains(QLatin1String("MultiObjectLayouts")));
+
+    // before a refresh the user is asked also when the value is there
+    layer->ExternalQueryParams = nullptr;
+    single.Where()->Or(0)->Ands()->And(1)->SetLastParamValue(QStringLiteral("3"));
+    int asked = 0;
+    QuarvoUIBridge().UIOnInputQueryParams = [&](TQ_Quarvo*, TQ_Quarvo*) { return ++asked > 0; };
+    const auto unbind = qScopeGuard([] { QuarvoUIBridge().UIOnInputQueryParams = nullptr; });
+    EXPECT_TRUE(map->RefreshLayer(layer, true));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(layer->QQQuery()->GetNewParams);
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 1);
+
+    // without its map the layer has no parameter list
+    auto alone = CreateRoot<TQClass_VYRA_LayerQuery>();
+    alone->QQQuery()->AssignClass(layer->QQQuery());
+    EXPECT_EQ(alone->GetQueryParameterInfos(), nullptr);
+}
+
+TEST_P(MapQueryLayerDatabaseTest, ASequenceChecksTheParametersOfItsQueries) {
+    auto map = NewMap();
+    TQClass_VYRA_LayerQuery* layer = AddLayer(*map, true);
+    Render(*map);
+    TQClass_QQQueries& queries = *layer->QQQuery()->Queries();
+    queries.SetExecuteSequence(true);
+    TQClass_QQSingleQuery& step = *queries.SequenceQueries()->AddSingleQuery();
+    step.AssignClass(queries.SingleQueries()->SingleQuery(0));
+    TQClass_QQAnd* open = step.Where()->Or(0)->AddAnd(Points + QStringLiteral(".LOCID"), QStringLiteral("=:?"), true);
+    // the first single query alone would pass, the sequence's open parameter does not
+    map->RefreshLayer(layer, false);
+    EXPECT_EQ(layer->ErrorStack(), QStringList({QStringLiteral("The layer Boreholes could not be created."),
+                                                QStringLiteral("Not all parameters for the query were defined.")}));
+    // with the value in place the sequence passes
+    open->SetLastParamValue(QStringLiteral("1"));
+    map->RefreshLayer(layer, false);
+    EXPECT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
 }
 
 QUARVO_INSTANTIATE_DATABASES(MapQueryLayerDatabaseTest);

@@ -12,7 +12,10 @@
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "platform/DateTime.h"
+#include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -23,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -118,9 +122,9 @@ const TClassRow ClassRows[] = {
     {1551, "TQClass_VYRA_AssistentStep_Geometrie", "TQClass_AssistentStepElementar", true},
     {1552, "TQClass_VYRA_AssistentStep_MainDataMask", "TQClass_AssistentStepElementar", true},
     {1553, "TQClass_VYRA_AssistentStep_FieldMapping", "TQClass_AssistentStepElementar", true},
-    {1561, "TQClass_VYRA_WebServerConfig", "TQ_Quarvo", true},
-    {1562, "TQClass_VYRA_WebServerConfigs", "TQ_Quarvo", true},
-    {1563, "TQClass_VYRA_WebServerSettings", "TQ_Quarvo", true},
+    {1561, "TQClass_VYRA_WebServerConfig", "TQ_Quarvo", false},
+    {1562, "TQClass_VYRA_WebServerConfigs", "TQ_Quarvo", false},
+    {1563, "TQClass_VYRA_WebServerSettings", "TQ_Quarvo", false},
     {1678, "TQClass_VYRA_ExportCrossSection3d", "TQClass_VYRA_GeneratorAbstract", true},
     {1679, "TQClass_VYRA_ExportOption2D3D", "TQ_Quarvo", true},
     {1684, "TQClass_VYRA_Polygonizer", "TQClass_VYRA_GeneratorAbstract", true},
@@ -273,6 +277,57 @@ TEST_F(MapQueryLayerTest, FlashingFindsAnIdWithAnApostropheAndNothingElse) {
     // An id that tries to widen the condition matches no shape.
     EXPECT_FALSE(layer->FlashObject(QStringLiteral("x' OR '1'='1")));
     EXPECT_FALSE(layer->FlashObject(QStringLiteral("PRJ001:9")));
+}
+
+TEST_F(MapQueryLayerTest, AFlashDrawsTheFoundShapeInTheFlashColourUntilItEnds) {
+    auto viewer = std::make_shared<TGIS_ViewerBmp>();
+    const auto map = BoreholeQueryMap(*Table, 31467, viewer);
+    auto* layer = dynamic_cast<TQClass_VYRA_LayerQuery*>(map->GetLayer(0));
+    ASSERT_NE(layer->TatukVectorLayer(), nullptr);
+    const auto colourAt = [&](qint64 AUid) {
+        const QPoint at = viewer->MapToScreen(layer->TatukVectorLayer()->GetShape(AUid)->Centroid()).toPoint();
+        return viewer->Bitmap().pixelColor(at);
+    };
+    const QColor marker(0x33, 0x66, 0xCC);
+    int updates = 0;
+    viewer->OnUpdateEnded = [&](IGIS_Viewer&) { ++updates; };
+    ASSERT_TRUE(layer->FlashObject(QStringLiteral("PRJ001:O'3")));
+    EXPECT_TRUE(viewer->IsFlashing());
+    EXPECT_EQ(colourAt(3), IGIS_Viewer::FlashColor);
+    EXPECT_EQ(colourAt(1), marker);
+    // shown and hidden three times, every step redrawn; then the layer looks as before
+    for (int step = 1; step <= 6; ++step) {
+        viewer->FlashStep();
+        EXPECT_EQ(colourAt(3), step % 2 == 0 && step < 6 ? IGIS_Viewer::FlashColor : marker) << step;
+    }
+    EXPECT_FALSE(viewer->IsFlashing());
+    EXPECT_EQ(updates, 7);
+    EXPECT_EQ(layer->TatukVectorLayer()->ShapeCount(), 3);
+
+    // with an event loop the steps run by themselves; an id that is not there starts no flash
+    ASSERT_TRUE(layer->FlashObject(QStringLiteral("PRJ001:1")));
+    EXPECT_EQ(colourAt(1), IGIS_Viewer::FlashColor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer->IsFlashing(); }, 5000));
+    EXPECT_EQ(colourAt(1), marker);
+    EXPECT_FALSE(layer->FlashObject(QStringLiteral("PRJ001:9")));
+    EXPECT_FALSE(viewer->IsFlashing());
+    // the timers of ended flashes go with the next turn of the event loop
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(MapQueryLayerTest, TheTreeNodeShowsTheQuickSearchTheLayerConfigurationAndTheFavouredLayouts) {
+    TQClass_VYRA_LayerQuery* layer = TableLayer(31467);
+    TQuarvoTreeView tree;
+    layer->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+    std::vector<TObject*> children;
+    const TQuarvoTreeNode* node = tree.SearchNodeByData(layer, false);
+    for (int i = 0; node && i < node->Count(); ++i) children.push_back(node->Items(i)->Data());
+    TQClass_QQQuery& query = *layer->QQQuery();
+    std::vector<TObject*> expected{layer->LayerBasic()->QuickSearchParams()};
+    if (query.VYRA_LayerConfig()) expected.push_back(query.VYRA_LayerConfig());
+    expected.push_back(query.FavouredQueryLayouts());
+    EXPECT_EQ(children, expected);
+    layer->TreeViewUI_RemoveClass();
 }
 
 TEST_F(MapQueryLayerTest, WebExportLeavesTheShownLayerAsItWas) {

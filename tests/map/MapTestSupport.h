@@ -1,7 +1,13 @@
 // Boreholes for query layers: a table of three boreholes as an object query delivers them (INVID, XCOORD, YCOORD,
 // EPSG, NAME, DRILLED), two in WGS 84 at (9, 50) and (8, 49) and one in Gauss-Krüger zone 3 at (3480000, 5500000),
 // a map whose query layer shows them, and the user template of a borehole table in a database.
+//
+// The site of the map tests, a project database with the same boreholes, is in MapSiteTestSupport.h: it stands on
+// the test framework, which the shots and the benchmarks that include this header do not have.
 #pragma once
+
+#include "database/object/TQClass_Database.h"
+#include "shell/TQOM_Elementar.h"
 
 #include "core/TQ_Quarvo.h"
 #include "definitions/TQClass_QQWhere.h"
@@ -59,8 +65,20 @@ inline std::unique_ptr<TQClass_Table> BoreholeRows() {
     return table;
 }
 
+// Labels the query layer's shapes with the field and shows them in the viewer over the layer's extent widened by a
+// tenth on each side.
+inline void ShowQueryLayer(TQClass_VYRA_LayerQuery& ALayer, IGIS_Viewer& AViewer, const QString& ALabelField) {
+    TGIS_LayerVector* shapes = ALayer.TatukVectorLayer();
+    if (!shapes) return;
+    shapes->Params().SetValue(QLatin1String(TGIS_ParamsList::LabelField), ALabelField);
+    TGIS_Extent extent = shapes->Extent();
+    const double dx = (extent.XMax - extent.XMin) / 10;
+    const double dy = (extent.YMax - extent.YMin) / 10;
+    AViewer.SetVisibleExtent({extent.XMin - dx, extent.YMin - dy, extent.XMax + dx, extent.YMax + dy});
+}
+
 // A map in that system whose one query layer "Boreholes" shows the table in the map's system, labelled with NAME,
-// drawn into the viewer (400 × 300) over the layer's extent widened by a tenth on each side.
+// drawn into the viewer (400 × 300).
 inline std::unique_ptr<TQClass_VYRA_Map> BoreholeQueryMap(TQClass_Table& ARows, quint32 AEPSG,
                                                           const std::shared_ptr<IGIS_Viewer>& AViewer) {
     auto map = CreateRoot<TQClass_VYRA_Map>();
@@ -70,13 +88,27 @@ inline std::unique_ptr<TQClass_VYRA_Map> BoreholeQueryMap(TQClass_Table& ARows, 
     layer->ForeignTable = &ARows;
     AViewer->SetSize(QSize(400, 300));
     map->RenderMap(AViewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
-    if (TGIS_LayerVector* shapes = layer->TatukVectorLayer()) {
-        shapes->Params().SetValue(QLatin1String(TGIS_ParamsList::LabelField), QStringLiteral("NAME"));
-        TGIS_Extent extent = shapes->Extent();
-        const double dx = (extent.XMax - extent.XMin) / 10;
-        const double dy = (extent.YMax - extent.YMin) / 10;
-        AViewer->SetVisibleExtent({extent.XMin - dx, extent.YMin - dy, extent.XMax + dx, extent.YMax + dy});
-    }
+    ShowQueryLayer(*layer, *AViewer, QStringLiteral("NAME"));
+    return map;
+}
+
+// A map of the database in that system with the query of the object-manager node as its layer, labelled with the
+// objects' long names, drawn into the viewer (400 × 300). The layer is the map's first; a layer the map refused
+// leaves the map without one.
+inline std::unique_ptr<TQClass_VYRA_Map> NodeQueryMap(TQOM_Elementar& ANode, TQClass_Database& ADatabase, quint32 AEPSG,
+                                                      const std::shared_ptr<IGIS_Viewer>& AViewer) {
+    auto map = CreateRoot<TQClass_VYRA_Map>();
+    map->CurrentDB = &ADatabase;
+    map->MapSettings()->SetEPSGCode(AEPSG);
+    AViewer->SetSize(QSize(400, 300));
+    map->RenderMap(AViewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    TQClass_VYRA_LayerQuery* layer = map->PrepareQuarvoQueryLayerFromQOMNode(&ANode);
+    if (TGIS_LayerVector* shapes = layer ? layer->TatukVectorLayer() : nullptr)
+        for (int i = 0; i < shapes->FieldCount(); ++i)
+            if (shapes->FieldInfo(i).Name.toUpper().endsWith(QStringLiteral("LONGNAME"))) {
+                ShowQueryLayer(*layer, *AViewer, shapes->FieldInfo(i).Name);
+                break;
+            }
     return map;
 }
 

@@ -3,10 +3,15 @@
 #include "support/QuarvoTest.h"
 
 #include "core/TQClass_StringList.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "logs/TQClass_DataSeqParams.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
 #include "sections/SectionMessages.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
@@ -93,8 +98,8 @@ TEST_F(SectionDocumentTest, TheFinishDialogChoosesTheLinkAndACancelChangesNothin
     TQClass_SectionObject* on = Object(*Section, QStringLiteral("BH 1"), true);
     Object(*Section, QStringLiteral("BH 2"), false);
     Section->SectionStart();
-    auto* frame = Document->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
-    frame->GetBasic()->SetLayer(on->GraphicLayerID());
+    TQClass_SObjectFrame* frame = on->ObjectFrame;
+    ASSERT_NE(frame, nullptr) << "the start gives the object on the line its frame";
     frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
 
     bool allowed = false;
@@ -135,9 +140,41 @@ TEST_F(SectionDocumentTest, TheFinishDialogChoosesTheLinkAndACancelChangesNothin
     EXPECT_TRUE(Section->CanBreakoff());
 }
 
+TEST_F(SectionDocumentTest, AMeasurementSceneRequiresTheLinkAndAcceptingReconnectsEveryFrame) {
+    TQClass_SectionObject* on = Object(*Section, QStringLiteral("BH 1"), true);
+    TQClass_SectionScene* sequence = Section->GetSectionScenes()->AddScene(
+        QStringLiteral("CPT"), TQL_OType::QLOT_DrawDataSequence, TSectionSceneObjectsType::ssot_user);
+    auto* serie =
+        static_cast<TQClass_DataSeq*>(sequence->SceneObject())->Serien()->AddClassToCollection<TQClass_DataSeqSerie>();
+    serie->ParamDef()->SetParamName(DataSeqTagMESObject + QStringLiteral("VALUE"));
+    Section->SectionStart();
+    ASSERT_NE(on->ObjectFrame, nullptr);
+    EXPECT_TRUE(Section->ObjectLinkRequired());
+    EXPECT_TRUE(Section->MustShowFinishSectionDialog());
+
+    bool allowed = true;
+    Section->SectionStop([&](TQ_Quarvo*, bool AllowEmbedd, bool&) { return allowed = AllowEmbedd, false; });
+    EXPECT_FALSE(allowed) << "the data may not be embedded";
+    EXPECT_TRUE(Section->WorkStarted) << "a cancelled finish keeps the section started";
+    Section->SectionStop([](TQ_Quarvo*, bool, bool& Link) { return Link = true, true; });
+    EXPECT_FALSE(Section->WorkStarted);
+    EXPECT_TRUE(Section->GetSectionParams()->LinkToObjects());
+    EXPECT_EQ(on->ObjectFrame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Link);
+}
+
+TEST_F(SectionDocumentTest, TheDocumentsVariablesGiveTheSectionsScales) {
+    Section->GetSectionParams()->SetHorizontalScale(2500.6);
+    Section->GetSectionParams()->GetScaleParams()->SetScale(200);
+    TLTO_CalculatedLocTypeVars vars;
+    Document->AppendMacroParameters(&vars);
+    EXPECT_EQ(vars.GetValue(72), QStringLiteral("2501")) << "rounded, without decimals";
+    EXPECT_EQ(vars.GetValue(73), QStringLiteral("200"));
+}
+
 TEST_F(SectionDocumentTest, ScenesTakeFreeIdentifiersThatEveryObjectShows) {
     TQClass_SectionObject* first = Object(*Section, QStringLiteral("BH 1"), false);
     TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+    scenes->FreeAll();
     auto* a = scenes->AddClassToCollection<TQClass_SectionScene>();
     auto* b = scenes->AddClassToCollection<TQClass_SectionScene>();
     EXPECT_EQ(a->ID(), 1);

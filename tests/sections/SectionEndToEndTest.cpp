@@ -3,19 +3,40 @@
 // window, and the document stored and read back.
 #include "sections/SectionTestSupport.h"
 
+#include "base/QuarvoTexts.h"
+#include "definitions/TQClass_Font.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQClass_ScaleParams.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawPolyLine.h"
+#include "elements/TQClass_DrawVarText.h"
+#include "elements/TQ_DrawGraphicLegend.h"
+#include "graphics/TQuarvoDC.h"
+#include "graphics/TWO_System.h"
+#include "logs/TQClass_DrawDepthScale.h"
+#include "logs/TQClass_DrawLog.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "primitives/TQClass_TextOut.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "sections/SectionMessages.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
+#include "sections/TQClass_SectionSceneSettings.h"
+#include "sections/TQClass_SectionScenes.h"
+#include "sections/TQ_SectionDrawElements.h"
 #include "support/PdfTools.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +212,313 @@ TEST_F(SectionStartMainTest, TheTreeStartsTheDocumentsSectionOnceAndShowsItsObje
     QCoreApplication::processEvents();
     EXPECT_FALSE(codes.Codes.contains(16)) << "nothing is rebuilt";
     document->SetMsgWinHandle(window);
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+// The section drawn: the line through BH 1 and BH 3 with BH 2 projected, the four default scenes and a ground-level,
+// a distance-ruler and a horizontal-scale scene.
+class SectionDrawingTest : public SectionTest {
+protected:
+    void SetUp() override {
+        SectionTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        Document = CreateRoot<TQClass_Graphic>();
+        Section = dynamic_cast<TQClass_Section*>(Document->SECTION_Master());
+        ASSERT_NE(Section, nullptr);
+        TQClass_QQQuery& query = BoreholeQuery();
+        for (int i = 0; i < query.QueryResult()->Objects()->Count(); ++i)
+            Section->AddQueryResult(query, *query.QueryResult()->Objects()->ResultObject(i));
+        ASSERT_EQ(Section->GetSectionObjects()->Count(), 3);
+        const QString line = FTempFolder.path() + QStringLiteral("/Line.lin");
+        QFile file(line);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1\r\n500000.00000 5700000.00000\r\n500100.00000 5700000.00000\r\nEND\r\nEND\r\n");
+        file.close();
+        Section->LoadSectionLine(line);
+        ASSERT_TRUE(Section->CheckVerticalIntersection(*Object("BH 2")));
+        TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+        using T = TSectionSceneObjectsType;
+        scenes->AddScene(GetText(4692), TQL_OType::QLOT_DrawPolyLine, T::ssot_user);
+        scenes->AddScene(GetText(8837), TQL_OType::QLOT_DrawSectionObjectInfo, T::ssot_user);
+        // the scale bar below the ruler
+        scenes->AddScene(GetText(3239), TQL_OType::QLOT_DrawSectionHorScale, T::ssot_user)->SetOffsetY(100);
+    }
+    TQClass_SectionObject* Object(const char* AName) const {
+        TQClass_SectionObjects* objects = Section->GetSectionObjects();
+        for (int i = 0; i < objects->Count(); ++i)
+            if (objects->Object(i)->LongName() == QLatin1String(AName)) return objects->Object(i);
+        return nullptr;
+    }
+    // The page at a quarter pixel a page unit, as the window draws it.
+    static TWO_SystemEx PageWorld() { return TWO_SystemEx(0, 2970, 2100, 0, 0, 742, 525, 0); }
+    QImage DrawPage() {
+        QImage image(525, 743, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        Document->CalcAllDraw();
+        QPainter painter(&image);
+        TQuarvoDC dc(&painter);
+        TQL_DrawOptions options;
+        InitDrawOptions(1, options);
+        options.ClipRect = {0, 0, 2100, 2970};
+        TWO_SystemEx pass = PageWorld();
+        Document->DrawAllElements(dc, pass, options);
+        return image;
+    }
+    template <class T> int Count(const TQClass_SObjectFrame& AFrame) const {
+        int n = 0;
+        for (TQ_Object* item : *AFrame.GroupObjects()) n += dynamic_cast<T*>(item) != nullptr;
+        return n;
+    }
+
+    std::unique_ptr<TQClass_Graphic> Document;
+    TQClass_Section* Section = nullptr;
+};
+
+TEST_F(SectionDrawingTest, TheStartedSectionPlacesAFramePerObjectAndDrawsItOnThePage) {
+    Section->SectionStart();
+    const std::vector<const char*> names{"BH 1", "BH 2", "BH 3"};
+    TQClass_SectionObjects* objects = Section->GetSectionObjects();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(objects->Object(i)->LongName(), QLatin1String(names[i])) << "by station";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        const TQClass_SectionObject* object = objects->Object(i);
+        ASSERT_NE(object->ObjectFrame, nullptr);
+        EXPECT_EQ(Document->LAYER_GetName(object->GraphicLayerID()),
+                  GetText(2382) + QStringLiteral(": ") + QLatin1String(names[i]));
+        ASSERT_NE(object->ObjectFrame->GetDATA_FirstObject(), nullptr) << "the frame holds the loaded borehole";
+        EXPECT_EQ(Count<TQClass_DrawLog>(*object->ObjectFrame), 1);
+        EXPECT_EQ(Count<TQClass_DrawVarText>(*object->ObjectFrame), 1);
+        EXPECT_EQ(Count<TQClass_DrawDepthScale>(*object->ObjectFrame), i == 1 ? 0 : 1)
+            << "the left scale only in the leftmost frame, the right one only in the rightmost";
+        EXPECT_EQ(object->ObjectFrame->GetBasic()->Style() & TQClass_GraphicBasic::StyleFixed,
+                  TQClass_GraphicBasic::StyleFixed);
+    }
+    EXPECT_EQ(objects->Object(0)->ObjectHorPosition, TSectionObjectHorPosition::sohp_left);
+    EXPECT_EQ(objects->Object(1)->ObjectHorPosition, TSectionObjectHorPosition::sohp_middle);
+    EXPECT_EQ(objects->Object(2)->ObjectHorPosition, TSectionObjectHorPosition::sohp_right);
+
+    // 1:1000 across, 1:100 down, from (500, 500); BH 1 is the highest top
+    const std::vector<int> papX{500, 1000, 1500};
+    const std::vector<int> papY{500, 565, 650};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(objects->Object(i)->PapX, papX[i]);
+        EXPECT_EQ(objects->Object(i)->PapY, papY[i]);
+    }
+    EXPECT_DOUBLE_EQ(Section->MaxElevation, 52.40);
+    EXPECT_NEAR(Section->MinElevation, 51.75 - 12.0, 1e-9);
+    EXPECT_EQ(objects->Object(1)->PapYWide, 1250) << "12 m at 1:100 and 50";
+
+    // the shared elements: one ground line through the three tops, one ruler with a text per object
+    const TQClass_SObjectFrame* right = objects->Object(2)->ObjectFrame;
+    ASSERT_EQ(Count<TQClass_DrawPolyLine>(*right), 1);
+    TQClass_DrawPolyLine* ground = nullptr;
+    TQClass_DrawSectionObjectInfo* ruler = nullptr;
+    TQClass_DrawSectionHorScale* bar = nullptr;
+    for (TQ_Object* item : *right->GroupObjects()) {
+        if (auto* p = dynamic_cast<TQClass_DrawPolyLine*>(item)) ground = p;
+        if (auto* r = dynamic_cast<TQClass_DrawSectionObjectInfo*>(item)) ruler = r;
+        if (auto* b = dynamic_cast<TQClass_DrawSectionHorScale*>(item)) bar = b;
+    }
+    ASSERT_NE(ground, nullptr);
+    ASSERT_EQ(ground->PolyPoints()->Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ground->PolyPoints()->PointAt(i)->X(), papX[i]);
+        EXPECT_EQ(ground->PolyPoints()->PointAt(i)->Y(), papY[i]);
+    }
+    ASSERT_NE(ruler, nullptr);
+    const TQClass_SectionObjectTexts* texts = ruler->GetSectionObjectInfo()->SectionObjectTexts();
+    ASSERT_EQ(texts->Count(), 3);
+    EXPECT_EQ(texts->Text(0)->ObjectPosition(), 500);
+    EXPECT_EQ(texts->Text(0)->ObjectText(), QStringLiteral("50.00"));
+    EXPECT_EQ(texts->Text(2)->ObjectText(), QString()) << "the last object has no next one";
+    EXPECT_EQ(ruler->GetBasic()->XPos(), 500 - 200);
+    EXPECT_EQ(ruler->GetBasic()->XRight(), 1500 + 200);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetBasic()->YWide(), 10 + 20 + 45);
+    EXPECT_DOUBLE_EQ(bar->GetSectionHorScale()->SectionHorScalePosition()->SectionHorScale(), 1000);
+
+    // drawn into an image at a quarter pixel a page unit
+    const TWO_SystemEx world = PageWorld();
+    const QImage image = DrawPage();
+    const auto dark = [&](int AX, int AY) { return qGray(image.pixel(world.ConWX(AX), world.ConWY(AY))) < 250; };
+    const auto darkAround = [&](int AX, int AY, int AR) {
+        for (int dy = -AR; dy <= AR; ++dy)
+            for (int dx = -AR; dx <= AR; ++dx)
+                if (dark(AX + dx, AY + dy)) return true;
+        return false;
+    };
+    // each log column (100 wide; the fixture's layers have no signs, so it is not filled) centred on PapX with its
+    // top at PapY
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_TRUE(darkAround(papX[i] - 50, papY[i] + 300, 4)) << "the column's left edge";
+        EXPECT_TRUE(darkAround(papX[i] + 50, papY[i] + 300, 4)) << "the column's right edge";
+        EXPECT_TRUE(darkAround(papX[i] - 25, papY[i], 4)) << "the column's top at the object's top";
+        EXPECT_FALSE(darkAround(papX[i], papY[i] + 300, 12)) << "the column's inside";
+    }
+    EXPECT_TRUE(darkAround((papX[0] + papX[1]) / 2, (papY[0] + papY[1]) / 2, 8)) << "the ground line";
+    EXPECT_FALSE(darkAround(1900, 300, 8)) << "white outside the frames";
+    EXPECT_FALSE(darkAround(250, 1200, 8));
+}
+
+TEST_F(SectionDrawingTest, ACutAndAMissingElevation) {
+    TQClass_SectionParams* params = Section->GetSectionParams();
+    params->SetCutGOK(true);
+    params->SetCutGOKValue(5);
+    params->SetCutAbsolute(true);
+    params->SetCutAbsoluteValue(52.40 - 3);
+    Section->SectionStart();
+    TQClass_SObjectFrame* first = Section->GetSectionObjects()->Object(0)->ObjectFrame;
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->INFO_GetScaleParams()->RangeTo(), 3, 1e-9) << "the absolute cut 3 m below BH 1's top";
+    EXPECT_FALSE(first->INFO_GetScaleParams()->AutoRange());
+    params->SetCutAbsoluteValue(60);
+    Section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_RecalcAllObjects);
+    EXPECT_NEAR(first->INFO_GetScaleParams()->RangeTo(), first->INFO_GetScaleParams()->RangeFrom() + 0.01, 1e-9);
+    EXPECT_DOUBLE_EQ(Section->MinElevation, Section->MaxElevation - 0.1) << "a cut above the tops";
+
+    // a horizontal scale of 0 places nothing and raises nothing
+    const int papX = Object("BH 3")->PapX;
+    params->SetHorizontalScale(0);
+    EXPECT_NO_THROW(Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged));
+    EXPECT_EQ(Object("BH 3")->PapX, papX);
+    params->SetHorizontalScale(1000);
+
+    // an object without elevation stands at the mean of the others
+    params->SetCutGOK(false);
+    params->SetCutAbsolute(false);
+    TQClass_SectionObject* bh2 = Object("BH 2");
+    bh2->ObjectFrame->GetDATA_FirstObject()->LoadedObject->GENDATA_SetFieldContent(QStringLiteral("ZCOORDB"),
+                                                                                   QStringLiteral("9999"), true);
+    Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
+    EXPECT_DOUBLE_EQ(bh2->Elevation, (52.40 + 50.90) / 2);
+    // so does an empty one, which reads as no number
+    bh2->ObjectFrame->GetDATA_FirstObject()->LoadedObject->GENDATA_SetFieldContent(QStringLiteral("ZCOORDB"), QString(),
+                                                                                   true);
+    Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
+    EXPECT_DOUBLE_EQ(bh2->Elevation, (52.40 + 50.90) / 2);
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(SectionDrawingTest, SceneChangesReachEveryFrameAndABreakOffLeavesPlainGraphics) {
+    Section->SectionStart();
+    TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+    TQClass_SectionScene* name = scenes->Scene(1);
+    TQClass_SectionObjects* objects = Section->GetSectionObjects();
+    const auto texts = [&] {
+        int n = 0;
+        for (int i = 0; i < objects->Count(); ++i)
+            for (TQ_Object* item : *objects->Object(i)->ObjectFrame->GroupObjects())
+                n += dynamic_cast<TQClass_DrawVarText*>(item) != nullptr;
+        return n;
+    };
+    // a changed font reaches the name text of every frame; an action outside the listed ones is ignored
+    auto* settings = static_cast<TQClass_TextOut*>(name->SceneObject());
+    settings->Font()->SetTextAlign(0);
+    Section->SectionPropChange(settings->Font(), 200);
+    const auto* firstText = [&]() -> TQClass_DrawVarText* {
+        for (TQ_Object* item : *objects->Object(0)->ObjectFrame->GroupObjects())
+            if (auto* t = dynamic_cast<TQClass_DrawVarText*>(item)) return t;
+        return nullptr;
+    }();
+    ASSERT_NE(firstText, nullptr);
+    EXPECT_EQ(firstText->GetFont()->TextAlign(), 6) << "action 200 is not a scene change";
+    Section->SectionPropChange(settings->Font(), 201);
+    EXPECT_EQ(firstText->GetFont()->TextAlign(), 0);
+
+    // an invisible scene leaves every frame at the next rebuild and comes back fresh
+    name->SetSceneVisible(false);
+    Section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    EXPECT_EQ(texts(), 0);
+    name->SetSceneVisible(true);
+    Section->SectionObjectsChanged(TSectionObjectsChangeFlag::socfl_ScenesChanged);
+    EXPECT_EQ(texts(), 3);
+
+    // broken off: the ruler, the scale bar and the ground line become plain elements of the document, the columns
+    // stay in their frames named after their scenes
+    DrawPage();
+    const int before = Document->GraphicObjects()->Count();
+    Section->SectionStop({});
+    Section->CheckSectionObjects(TSectionObjectsChangeFlag::socfl_BreakOff);
+    const TQClass_SObjectFrame* right = objects->Object(2)->ObjectFrame;
+    QStringList names;
+    for (TQ_Object* item : *right->GroupObjects())
+        if (auto* element = dynamic_cast<TQClass_GraphicElementar*>(item)) names << element->GetBasic()->ElementName();
+    EXPECT_EQ(names, QStringList({scenes->Scene(0)->SceneName(), scenes->Scene(1)->SceneName(),
+                                  scenes->Scene(3)->SceneName()}));
+    EXPECT_GT(Document->GraphicObjects()->Count(), before + 3) << "the plain rectangles, lines and texts";
+    for (TQ_Object* item : *right->GroupObjects()) {
+        if (auto* scale = dynamic_cast<TQClass_DrawDepthScale*>(item)) {
+            EXPECT_FALSE(scale->DrawParam()->Axis()->CrossSectionHeight());
+        }
+    }
+    EXPECT_EQ(right->GetBasic()->ElementName(), Document->LAYER_GetName(objects->Object(2)->GraphicLayerID()));
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(SectionDrawingTest, ThePageFollowsTheSection) {
+    // the log elements are 800 wide (their texts beside the column): 2200 x 1850 takes A4 in landscape
+    Section->SectionStart();
+    EXPECT_EQ(Section->SchnittLCMM, 1500 - 100 + 800);
+    EXPECT_EQ(Document->GetPageSizeX(), 2970);
+    EXPECT_EQ(Document->GetPageSizeY(), 2100);
+    EXPECT_GE(Document->GetPageSizeY(), Section->SchnittHCMM);
+
+    // twice as wide: the next larger paper that holds the section
+    Section->GetSectionParams()->SetHorizontalScale(500);
+    Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
+    EXPECT_GT(Section->SchnittLCMM, 2970);
+    EXPECT_EQ(Document->GetPageSizeX(), 4200) << "A3 in landscape";
+    EXPECT_EQ(Document->GetPageSizeY(), 2970);
+
+    // a section that does not configure its page leaves it
+    Section->GetSectionParams()->SetKonfigurePage(false);
+    Section->GetSectionParams()->SetHorizontalScale(1000);
+    Section->SectionDimensionChanged(TSectionObjectsChangeFlag::socfl_DimensionChanged);
+    EXPECT_EQ(Document->GetPageSizeX(), 4200);
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(SectionDrawingTest, ALegendSceneBreaksOffIntoPlainGraphics) {
+    TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+    TQClass_SectionScene* legend =
+        scenes->AddScene(GetText(1335), TQL_OType::QLOT_DrawGraphicLegend, TSectionSceneObjectsType::ssot_user);
+    Section->SectionStart();
+    TQClass_SObjectFrame* right = Section->GetSectionObjects()->Object(2)->ObjectFrame;
+    const auto legends = [&] {
+        int n = 0;
+        for (TQ_Object* item : *right->GroupObjects()) n += dynamic_cast<TQClass_DrawGraphicLegend*>(item) != nullptr;
+        return n;
+    };
+    ASSERT_EQ(legends(), 1) << "the legend belongs to the right side";
+    const int count = scenes->Count();
+    const int elements = Document->GraphicObjects()->Count();
+    Section->BreakOffLegendScene(*scenes->Scene(0));
+    EXPECT_EQ(scenes->Count(), count) << "a scene of another kind stays";
+    Section->BreakOffLegendScene(*legend);
+    EXPECT_EQ(scenes->Count(), count - 1);
+    EXPECT_EQ(legends(), 0);
+    EXPECT_GT(Document->GraphicObjects()->Count(), elements) << "its frame as a plain rectangle";
 }
 
 } // namespace

@@ -17,13 +17,6 @@ namespace {
 
 constexpr QLatin1String SoilDictionary("QSOIL");
 
-QImage FrameDialogPicture(TQ_Quarvo* AObject) {
-    return PictureOfModal([&] {
-        ExecutePropertiesDialog(AObject, QString(), nullptr, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, 1000, 640,
-                                260, nullptr, QEvent::None);
-    });
-}
-
 TQClass_DictionaryRegistration& SystemRegistration(TShotSession& Session) {
     Session.MainWindow();
     RegisterProgramPropertyFrames();
@@ -32,6 +25,13 @@ TQClass_DictionaryRegistration& SystemRegistration(TShotSession& Session) {
 }
 
 } // namespace
+
+QImage FrameDialogPicture(TQ_Quarvo* AObject) {
+    return PictureOfModal([&] {
+        ExecutePropertiesDialog(AObject, QString(), nullptr, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, 1000, 640,
+                                260, nullptr, QEvent::None);
+    });
+}
 
 QImage DictionaryRegistrationItemScene(TShotSession& Session) {
     TQClass_DictionaryRegistration& Registration = SystemRegistration(Session);

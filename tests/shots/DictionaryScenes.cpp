@@ -1,11 +1,15 @@
-// The scenes of the dictionaries: the SEP3 syntax and tree dialogs over the small SEP3 test dictionaries.
+// The scenes of the dictionaries: the SEP3 syntax and tree dialogs over the small SEP3 test dictionaries, and the
+// export of all dictionaries into a database of the application.
 #include "ShotScenes.h"
 
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/TTQ_ValidInfo.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/SEP3TestDictionaries.h"
+#include "dictionaries/ui/TMeth_DictionaryCommands.h"
 #include "platform/ScopedValue.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "shell/TDLG_Sep3Quarvo.h"
 #include "shell/TQuarvoOM.h"
 
@@ -51,6 +55,15 @@ QImage Sep3TreeDialogScene(TShotSession& Session) {
         if (const TQClass_Dictionary* dictionary = ARegistration.GetDictionaryByDescriptor(QStringLiteral("S3PETRO")))
             ExecuteSep3TreeDialog(*dictionary, QStringLiteral("fS,u,t"));
     });
+}
+
+// The databases of the demo installation listed, the demo database chosen: OK is enabled.
+QImage ExportAllDictionariesScene(TShotSession& Session) {
+    DemoProject(Session.MainWindow());
+    TMeth_ExportAllDictionaries Form;
+    Form.PrepareNode();
+    Form.DBListView->SelectItemByCaption(QStringLiteral("Demo"));
+    return PictureOfModal([&] { ExecModal(Form); });
 }
 
 } // namespace quarvo::shots

@@ -1,13 +1,23 @@
 // A stored map built into a kernel viewer: the boreholes of tests/fixtures/map/boreholes.csv as red markers over
-// white; the boreholes of a query layer, and the preview picture of 128 × 128 pixels that their map stores.
+// white; the demo project's boreholes as a query layer, and the preview picture of 128 × 128 pixels that their map
+// stores.
 #include "ShotScenes.h"
 
 #include "core/TQuarvoStream.h"
+#include "document/TQClass_PortalConfig.h"
 #include "map/MapTestFixture.h"
 #include "map/MapTestSupport.h"
+#include "map/model/TQClass_VYRA_MapSettings.h"
+#include "map/ui/TQuarvoCRSDialog.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include "shell/tree/TQOMDB_ObjectQuery.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 namespace quarvo::shots {
 
@@ -49,25 +59,84 @@ QImage MapDocumentScene(TShotSession&) {
     return BuildStoredMap(package).Viewer->Bitmap();
 }
 
-// The fixture's boreholes as a query layer on a map in ETRS89 / UTM zone 32N, with their names.
-QImage MapBoreholesScene(TShotSession&) {
-    const auto rows = test::BoreholeRows();
-    auto viewer = std::make_shared<TGIS_ViewerBmp>();
-    const auto map = test::BoreholeQueryMap(*rows, 25832, viewer);
-    return viewer->Bitmap();
+// The demo project's boreholes as a query layer (the borehole query of the object manager) on a map in ETRS89 /
+// UTM zone 32N, with their names.
+static TBuiltMap DemoBoreholesMap(TShotSession& Session) {
+    TQOMDB_ObjectQuery& boreholes = DemoBoreholes(Session.MainWindow());
+    TBuiltMap built{nullptr, std::make_shared<TGIS_ViewerBmp>()};
+    built.Map = test::NodeQueryMap(boreholes, *boreholes.GetDatabase(), 25832, built.Viewer);
+    if (built.Map->LayerCount() != 1) throw std::runtime_error("the borehole query gave no layer");
+    return built;
+}
+
+QImage MapBoreholesScene(TShotSession& Session) {
+    return DemoBoreholesMap(Session).Viewer->Bitmap();
 }
 
 // The preview picture of 128 × 128 pixels that the boreholes map stores of its view.
-QImage MapThumbnailScene(TShotSession&) {
-    const auto rows = test::BoreholeRows();
-    auto viewer = std::make_shared<TGIS_ViewerBmp>();
-    const auto map = test::BoreholeQueryMap(*rows, 25832, viewer);
-    TQClass_VYRA_MapThumb& thumb = *map->MapSettings()->MapThumb();
+QImage MapThumbnailScene(TShotSession& Session) {
+    const TBuiltMap built = DemoBoreholesMap(Session);
+    TQClass_VYRA_MapThumb& thumb = *built.Map->MapSettings()->MapThumb();
     QImage bitmap(128, 128, QImage::Format_RGB32);
     if (!thumb.GetCurrentMapSnapshot(bitmap)) return FailedScene(QStringLiteral("no snapshot"));
     QImage shown;
     if (!thumb.GetPreviewImage(shown)) return FailedScene(QStringLiteral("the stored picture does not read"));
     return shown;
+}
+
+// The settings of the stored two-layer map in their frame: its system, the switches and the load time of each layer.
+QImage MapSettingsFrameScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    QTemporaryDir folder;
+    QString error;
+    const QString package = test::WriteBoreholePackage(folder.path(), error);
+    if (package.isEmpty()) return FailedScene(error);
+    TBuiltMap built = BuildStoredMap(package);
+    built.Map->MapSettings()->SetEPSGCode(25832);
+    return FrameDialogPicture(built.Map->MapSettings());
+}
+
+// A user-defined start view of the same map: its centre and scale, which can be taken from the map.
+QImage MapStartViewFrameScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    QTemporaryDir folder;
+    QString error;
+    const QString package = test::WriteBoreholePackage(folder.path(), error);
+    if (package.isEmpty()) return FailedScene(error);
+    TBuiltMap built = BuildStoredMap(package);
+    TQClass_VYRA_MapStartView* view = built.Map->MapSettings()->MapStartView();
+    view->SetStartViewType(TStartViewType::svt_Userdefined);
+    view->SetCenterX(3500074.92);
+    view->SetCenterY(5540407.24);
+    view->SetScaleValue(10000);
+    return FrameDialogPicture(view);
+}
+
+// The coordinate-system dialog searched for "UTM zone 32N", opened at ETRS89 / UTM zone 32N.
+QImage CoordinateSystemDialogScene(TShotSession&) {
+    return PictureOfModal(
+        [] {
+            int code = 25832;
+            ExecuteCRSDialog(nullptr, code);
+        },
+        [](QDialog& ADialog) {
+            if (auto* dialog = qobject_cast<TQuarvoCRSDialog*>(&ADialog)) {
+                dialog->Edit_Search->setText(QStringLiteral("UTM zone 32N"));
+                dialog->SelectCode(25832);
+            }
+        });
+}
+
+// A layout's web-tile cache settings: a day, renewed on every request.
+QImage WebCacheConfigFrameScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    auto config = CreateRoot<TQClass_WebCacheConfig>();
+    config->SetExpirationTime(1440);
+    config->SetRenewExpirationTime(true);
+    return FrameDialogPicture(config.get());
 }
 
 } // namespace quarvo::shots

@@ -65,6 +65,8 @@ QImage Picture(QWidget& Widget);
 // Runs Open, which must show a dialog modally (ExecModal), and gives the picture of that dialog, shown, after
 // Prepare has acted on it; the dialog is then answered with Cancel. Raises when Open shows no dialog.
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
+// The properties dialog of the object with its property frame, as the program opens it.
+QImage FrameDialogPicture(TQ_Quarvo* AObject);
 // The demo project's node, its database and itself expanded (ObjectDataEditorScenes.cpp).
 TQOMDB_Project& DemoProject(TQuarvoOM& Window);
 // The borehole query of the demo project, expanded (ObjectDataEditorScenes.cpp).
@@ -97,6 +99,7 @@ QImage CodeTransformDictionaryScene(TShotSession& Session);
 QImage DictionaryCodeScene(TShotSession& Session);
 QImage Sep3SyntaxDialogScene(TShotSession& Session);
 QImage Sep3TreeDialogScene(TShotSession& Session);
+QImage ExportAllDictionariesScene(TShotSession& Session);
 QImage SystemTreeScene(TShotSession& Session);
 QImage EditorEditModeScene(TShotSession& Session);
 QImage SplashScene(TShotSession& Session);
@@ -247,6 +250,10 @@ QImage ChartBarScene(TShotSession& Session);
 QImage ChartStiffScene(TShotSession& Session);
 QImage ChartCirclePointsScene(TShotSession& Session);
 QImage ChartGrainScene(TShotSession& Session);
+// ChartLegendScenes.cpp
+QImage ChartLegendScene(TShotSession& Session);
+// ChartTimeLineScenes.cpp
+QImage ChartTimeLineScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);
@@ -305,6 +312,8 @@ QImage LayoutListPageScene(TShotSession& Session);
 QImage LayoutListConfigurationScene(TShotSession& Session);
 // DemoBoreholeLogScenes.cpp
 QImage DemoBoreholeLogScene(TShotSession& Session);
+// CrossSectionScenes.cpp
+QImage CrossSectionScene(TShotSession& Session);
 // BoreholeLogPagesScenes.cpp
 QImage BoreholeLogPagesScene(TShotSession& Session);
 
@@ -341,6 +350,10 @@ QImage GisKernelScene(TShotSession& Session);
 QImage MapDocumentScene(TShotSession& Session);
 QImage MapBoreholesScene(TShotSession& Session);
 QImage MapThumbnailScene(TShotSession& Session);
+QImage MapSettingsFrameScene(TShotSession& Session);
+QImage MapStartViewFrameScene(TShotSession& Session);
+QImage CoordinateSystemDialogScene(TShotSession& Session);
+QImage WebCacheConfigFrameScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);

@@ -28,6 +28,7 @@
 #include "window/RegisterClassIds_window.h"
 #include "sections/RegisterClassIds_sections.h"
 #include "map/RegisterClassIds_map.h"
+#include "map/ui/RegisterClassIds_mapui.h"
 #include "admin/RegisterClassIds_admin.h"
 #include "document/legacy/RegisterClassIds_documentlegacy.h"
 
@@ -59,6 +60,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_sections();
     RegisterClassIds_pages();
     RegisterClassIds_map();
+    RegisterClassIds_mapui();
     RegisterClassIds_admin();
     RegisterClassIds_documentlegacy();
     // The older-generation stream classes come after every class registration.

@@ -11,6 +11,7 @@
 #include "graphics/TWO_System.h"
 #include "primitives/TQClass_Line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -33,6 +34,10 @@ public:
         for (double V : AValues)
             if (!std::isfinite(V)) return false;
         return true;
+    }
+    // A lies beyond B by more than the comparison tolerance.
+    static bool Beyond(double A, double B) {
+        return A > B && std::abs(A - B) > 1e-12 * std::max({1.0, std::abs(A), std::abs(B)});
     }
     int WX(double X) const { return FChartWorld->ConWX(X); }
     int WY(double Y) const { return FChartWorld->ConWY(Y); }

@@ -26,7 +26,7 @@ namespace {
 
 // a lies beyond b, values within the default relative tolerance counting as equal.
 bool Beyond(double A, double B) {
-    return A > B && std::abs(A - B) > 1e-12 * std::max({1.0, std::abs(A), std::abs(B)});
+    return TChartPainter::Beyond(A, B);
 }
 
 void SetKnots(TQClass_PolyPoints& AKnots, const std::vector<TPoint>& APoints, const std::vector<bool>& ACorners) {

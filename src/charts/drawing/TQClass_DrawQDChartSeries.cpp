@@ -6,6 +6,7 @@
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "document/TQ_LegendItems.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "graphics/TQuarvoDC.h"
@@ -67,7 +68,7 @@ void TQClass_DrawQDChart::IntDrawSeriesPoints(TQuarvoDC* ADrawDC, TQ_Quarvo* AEx
     if (!Series || !Chart) return;
     const TCTO_DiagrammTyp Kind = Chart->GetChartType();
     for (int i = 0; i < Series->SerieCount(); ++i) {
-        const TQClass_QDChartSerie* Serie = Series->Serie(i);
+        TQClass_QDChartSerie* Serie = Series->Serie(i);
         if (!Serie) continue;
         const TQClass_Table* Table = Serie->Pictures();
         const TQClass_DataSeqSymbol* Symbol = Serie->Symbol();
@@ -75,6 +76,10 @@ void TQClass_DrawQDChart::IntDrawSeriesPoints(TQuarvoDC* ADrawDC, TQ_Quarvo* AEx
         if ((Kind == gdtXY && Connection && Connection->DrawConnection()) || Kind == gdtGrain)
             IntDrawConnectPoints(ADrawDC, AExpBlock, AWorld, AChartWorld, ADrawOpt, Table, 0, 1, Connection);
         IntDrawPoints(ADrawDC, AExpBlock, AWorld, AChartWorld, Table, 0, 1, Symbol);
+        if (Kind == gdtXY && Table && Table->RecordCount() > 0) {
+            IntDrawLineSpecials(Serie->CalculatedLines(), ADrawDC, AExpBlock, AWorld, AChartWorld, ADrawOpt,
+                                Serie->FullStatisticResults, Serie->RangeStatisticResults);
+        }
         if (Kind == gdtPiper || Kind == gdtDurov) {
             IntDrawPoints(ADrawDC, AExpBlock, AWorld, AChartWorld, Table, 3, 4, Symbol);
             IntDrawPoints(ADrawDC, AExpBlock, AWorld, AChartWorld, Table, 5, 6, Symbol);
@@ -89,36 +94,59 @@ void TQClass_DrawQDChart::IntDrawSeriesPoints(TQuarvoDC* ADrawDC, TQ_Quarvo* AEx
     }
 }
 
-void TQClass_DrawQDChart::IntDrawPoints(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld,
-                                        TWO_System* AChartWorld, const TQClass_Table* APictures, int AXIndex,
-                                        int AYIndex, const TQClass_DataSeqSymbol* ASymbol) {
+namespace {
+
+// One symbol per row of the table into the rectangle centred on the row's point. The symbol is drawn from a copy:
+// with ANoRotationScaling its rotation scaling is off for this drawing, and the serie's stored symbol stays as the
+// user set it. AClip says whether a row is drawn.
+template <class TClip>
+void DrawSymbolRows(const TQClass_DrawQDChart& AChart, TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld,
+                    TWO_System* AChartWorld, const TQClass_Table* APictures, int AXIndex, int AYIndex,
+                    const TQClass_DataSeqSymbol* ASymbol, bool ANoRotationScaling, TClip AClip) {
     const TSGN_SgnReg* Registry = SignRegistry();
     const auto* Stored = ASymbol ? dynamic_cast<const TQClass_GraphicSymbol*>(ASymbol->Symbol()) : nullptr;
     if (!Registry || !Stored || !APictures || !AWorld || !AChartWorld || APictures->RecordCount() == 0) return;
-    const TCTO_DiagrammTyp Kind = ChartType();
-    const bool UnitSquare =
-        Kind == gdtXY || Kind == gdtTimeLine || Kind == gdtGrain || Kind == gdtSchoeller || Kind == gdtBoxplot;
-    // The symbol is drawn without rotation scaling; the serie's stored symbol stays as the user set it.
     auto Symbol = CreateRuntime<TQClass_GraphicSymbol>();
     Symbol->AssignClass(Stored);
-    if (TQClass_SingleSymbol* Defs = Symbol->SymbolDefs()) Defs->SetScaleRotatedSymbol(false);
+    if (TQClass_SingleSymbol* Defs = Symbol->SymbolDefs(); Defs && ANoRotationScaling)
+        Defs->SetScaleRotatedSymbol(false);
     TQuarvoDC NoDevice(nullptr);
     TQuarvoDC& DC = ADrawDC && !AExpBlock ? *ADrawDC : NoDevice;
-    const quint8 Layer = GetBasic()->Layer();
+    const quint8 Layer = AChart.GetBasic()->Layer();
     const int XWide = ASymbol->XWide();
     const int YWide = ASymbol->YWide();
     for (int i = 0; i < APictures->RecordCount(); ++i) {
         double X = 0;
         double Y = 0;
-        if (!ReadPoint(APictures->GetRecord(i), AXIndex, AYIndex, X, Y)) continue;
-        if (UnitSquare && !InUnitSquare(X, Y)) continue;
-        if (Kind == gdtDurovN && AXIndex == 9 && !(X >= 1 && X <= 2)) continue;
-        if (Kind == gdtDurovN && AYIndex == 8 && !(Y >= -1 && Y <= 0)) continue;
+        if (!ReadPoint(APictures->GetRecord(i), AXIndex, AYIndex, X, Y) || !AClip(X, Y)) continue;
         const int WX = AChartWorld->ConWX(X);
         const int WY = AChartWorld->ConWY(Y);
         Registry->DrawSymbolToWorld(DC, AExpBlock, *Symbol, *AWorld, Layer, WX - XWide / 2, WY - YWide / 2, XWide,
                                     YWide);
     }
+}
+
+} // namespace
+
+void TQClass_DrawQDChart::IntDrawPoints(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld,
+                                        TWO_System* AChartWorld, const TQClass_Table* APictures, int AXIndex,
+                                        int AYIndex, const TQClass_DataSeqSymbol* ASymbol) {
+    const TCTO_DiagrammTyp Kind = ChartType();
+    const bool UnitSquare =
+        Kind == gdtXY || Kind == gdtTimeLine || Kind == gdtGrain || Kind == gdtSchoeller || Kind == gdtBoxplot;
+    DrawSymbolRows(*this, ADrawDC, AExpBlock, AWorld, AChartWorld, APictures, AXIndex, AYIndex, ASymbol, true,
+                   [&](double X, double Y) {
+                       if (UnitSquare && !InUnitSquare(X, Y)) return false;
+                       if (Kind == gdtDurovN && AXIndex == 9 && !(X >= 1 && X <= 2)) return false;
+                       if (Kind == gdtDurovN && AYIndex == 8 && !(Y >= -1 && Y <= 0)) return false;
+                       return true;
+                   });
+}
+
+void TQClass_DrawQDChart::IntDrawSymbols(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld,
+                                         TWO_System* AChartWorld, const TQClass_Table* APictures,
+                                         const TQClass_DataSeqSymbol* ASymbol) {
+    DrawSymbolRows(*this, ADrawDC, AExpBlock, AWorld, AChartWorld, APictures, 0, 1, ASymbol, false, InUnitSquare);
 }
 
 void TQClass_DrawQDChart::IntDrawConnectPoints(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld,

@@ -29,10 +29,13 @@
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "runtime/ui/TQAction.h"
+
+#include <algorithm>
 
 namespace quarvo {
 
@@ -128,6 +131,7 @@ void TQClass_DrawQDChart::ClearElementPictures() {
         if (TQClass_QDChartStiff* Stiff = Chart->StiffChart()) Stiff->ClearResultTable();
     }
     if (TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams())) TimeLines->ClearPictures();
+    LEGEND_FinalCalculation();
 }
 
 TQClass_QDChartDataSource* TQClass_DrawQDChart::OwnDataSource() const {
@@ -169,6 +173,8 @@ IQuarvoChartDataLoader* TQClass_DrawQDChart::GetChartDataLoader() {
 // The calculation pipeline
 
 void TQClass_DrawQDChart::CreateElementPictures() {
+    // The element does not move while it computes: its frame is looked up once.
+    const TFrameScope Frame(*this);
     ClearElementPictures();
     TQClass_QDChart* Chart = QDChart();
     TQClass_QDChartSeries* Series = DrawSeriesOf(QDChartParams());
@@ -290,11 +296,23 @@ void TQClass_DrawQDChart::CreateElementPictures() {
 
 void TQClass_DrawQDChart::FinalCalculations() {
     TQClass_QDChart* Chart = QDChart();
-    if (!Chart) return;
-    switch (Chart->GetChartType()) {
+    switch (Chart ? Chart->GetChartType() : gdtUnknown) {
+    case gdtTimeLine:
+        if (TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams())) {
+            TimeLines->CalculateSummaryStatistic();
+            TimeLines->CalculateTimeLineSpecialsLegendText();
+            FinalTimeLineCalculation();
+        }
+        break;
     case gdtXY:
-        if (TQClass_QDChartXY* XY = Chart->XYChart(); XY && XY->XAxis() && XY->YAxis())
+        if (TQClass_QDChartXY* XY = Chart->XYChart(); XY && XY->XAxis() && XY->YAxis()) {
+            if (TQClass_QDChartSeries* Series = QDChartParams()->DrawSeries()->Series()) {
+                Series->CalculateSummaryStatistic();
+                Series->CalculateChartSpecialsLegendText();
+                Series->CalculateTrendStatistics();
+            }
             FinalChartCalculation(XY->XAxis()->AxisParams(), XY->YAxis()->AxisParams());
+        }
         break;
     case gdtSchoeller:
         if (TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
@@ -326,6 +344,8 @@ void TQClass_DrawQDChart::FinalCalculations() {
     default:
         break;
     }
+    // The legend follows every calculation, whatever the kind.
+    LEGEND_FinalCalculation();
 }
 
 void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int AObjectIndex,
@@ -351,15 +371,28 @@ void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int 
         Source.Selection = Selection->Expression();
     TQClass_QDChart* Chart = QDChart();
     if (Chart->IsDataSeqXYChart()) {
-        // The loader reads the data sequences of the site object itself.
+        // The data sequences the chart shows, loaded for the site object itself.
+        TQClass_Database* Database = GetDATA_Database();
+        TQClass_QuarvoObjectGraphics* Graphics = CALC_GetQuarvoObjectGraphics();
+        if (Database && Graphics && Object->LoadedObject) {
+            TStringList Names;
+            Chart->XYChart()->GetDataSequenceNames(Names);
+            Graphics->DATASEQ_CheckLoadData(*Object->LoadedObject, *Database, INFO_IsPartOfSFrame(),
+                                            AContext.UnitSystem, Names);
+        }
     } else if (ADataSource->DataSourceType() != 0) {
         DATA_GetINVIDList(AObjectIndex, ADataSource->DataSourceType(), ObjectIDs, ADataSource->INVArten(),
                           ADataSource->INVArtenField(), ADataSource->INVArtenExcl());
         if (ObjectIDs.Count() > 0) DATA_LoadMessData(ObjectIDs, ADatTypes); // nothing to load for no ids
     } else {
-        // A series of a frame query's rows: the query of the frame is not reachable from here yet, and without
-        // it the series stays empty.
-        return;
+        // A series of the rows of a frame query: nothing without the query; its result for the frame object is
+        // loaded before the loader reads it.
+        auto* Query = dynamic_cast<TQClass_QQSingleQuery*>(DATA_GetSourceQuery(ADataSource->QueryName()));
+        if (!Query) return;
+        const int Index = std::max(AObjectIndex, 0);
+        DATA_GetObjectINVID(Index, Source.FrameObjectType, Source.FrameObjectID);
+        DATA_SourceQueryResultNeeded(ADataSource->QueryName(), Index);
+        Source.SourceQuery = Query;
     }
 
     switch (Chart->GetChartType()) {
@@ -500,6 +533,8 @@ void TQClass_DrawQDChart::LoadTimeLineDataSerie(const TChartCalcContext& AContex
     Source->GetUsedDatTypes(DatTypes);
     const int FrameIndex = Source->MFrameObjIndex() == 0 ? -1 : Source->MFrameObjIndex() - 1;
     QString INVID;
+    QString FrameObjectType;
+    TQClass_QQSingleQuery* Query = nullptr;
     if (Source->DataSourceType() != 0) {
         TStringList IDs;
         DATA_GetINVIDList(FrameIndex, Source->DataSourceType(), IDs);
@@ -508,10 +543,12 @@ void TQClass_DrawQDChart::LoadTimeLineDataSerie(const TChartCalcContext& AContex
         INVID = IDs.Strings(Index - 1);
         DATA_LoadMessData(INVID, DatTypes);
     } else {
-        // A series of the rows of a source query: the frame's queries are not reachable from here yet, and
-        // without its query the serie stays empty.
-        QUARVO_LEAST_FORM("the source queries of time-line data series");
-        return;
+        // A series of the rows of a frame query, read for the frame object.
+        Query = dynamic_cast<TQClass_QQSingleQuery*>(DATA_GetSourceQuery(Source->QueryName()));
+        if (!Query) return;
+        const int Index = std::max(FrameIndex, 0);
+        DATA_GetObjectINVID(Index, FrameObjectType, INVID);
+        DATA_SourceQueryResultNeeded(Source->QueryName(), Index);
     }
     ASerie->PrepareSpecialMacros();
     // With the regression's time range the serie is loaded without a time restriction.
@@ -527,8 +564,8 @@ void TQClass_DrawQDChart::LoadTimeLineDataSerie(const TChartCalcContext& AContex
     if (ASerie->NeedSMPIds()) Options |= 4;
     if (Graphic && Graphic->BreakCurveNULLValues()) Options |= 8;
     const TQClass_QDChartPointLabel* Label = Graphic ? Graphic->PointLabel() : nullptr;
-    AContext.Loader->CalcDataTimeLine(AObject, AContext.UnitSystem, nullptr, QString(), Source->DataSourceType(), INVID,
-                                      DatTypes, Source->PreSelection(), Range && Range->UseTimeRange(),
+    AContext.Loader->CalcDataTimeLine(AObject, AContext.UnitSystem, Query, FrameObjectType, Source->DataSourceType(),
+                                      INVID, DatTypes, Source->PreSelection(), Range && Range->UseTimeRange(),
                                       Range ? Range->StartAbsolute() : 0, Range ? Range->EndAbsolute() : 0,
                                       Source->Formula(), Label ? Label->TextMacro() : QString(), ASerie->LegendMacros(),
                                       ASerie->SpecialMacros(), ASerie->Pictures(), Options);

@@ -11,6 +11,7 @@
 
 #include "base/Q3_TC.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_LegendItems.h"
 #include "logs/TQClass_ValueAxisParams.h"
 
 #include <QPointF>
@@ -22,6 +23,20 @@ namespace quarvo {
 
 class IQuarvoChartDataLoader;
 class TQClass_AngleParam;
+class TQClass_CurveVisualResult;
+class TQClass_LegendMacros;
+class TQClass_QDTimeLineSpecial;
+class TQClass_QuarvoObject;
+class TQClass_QVC_AxisScale;
+class TQClass_QVC_TimeLineAxisRange;
+class TQClass_QVC_TimeLineStartRelative;
+class TQClass_QVC_TimeLineTimeAxisScale;
+class TQClass_QVC_TimeLine_Wizzard;
+class TQClass_QVC_XAxisParam;
+class TQClass_QVC_XAxisRange;
+class TQClass_QVC_XAxisScale;
+class TQClass_QVC_YAxisParam;
+class TQClass_QVC_YAxisRange;
 class TQClass_DataSeqSymbol;
 class TQClass_Font;
 class TQClass_Line;
@@ -41,8 +56,17 @@ class TQClass_QDChartLineConnection;
 class TQClass_QDChartPointLabel;
 class TQClass_Table;
 class TQClass_ValueAxisParams;
+class TQClass_CurveVisualResults;
+class TQClass_QDTimeLineAxis;
+class TQClass_QDTimeLineChart;
 class TQClass_QDTimeLineSerie;
 class TQClass_QDTimeLineSeries;
+class TQClass_QDTimeLineSpecials;
+class TQClass_QDTimeLineYAxis;
+class TQClass_RegressionTextResults;
+class TQClass_SignOutLine;
+class TQClass_TextDrawOption;
+class TSummaryStatisticResults;
 
 // Mirrors an axis (its Spiegel) for the guard's lifetime and clears it again on every exit: the Stiff diagram's
 // left half is normalised and drawn so. Only a property value changes; the document is not marked modified.
@@ -62,6 +86,7 @@ class TQClass_DrawQDChart : public TQClass_GraphicElementar {
     QUARVO_CLASS(TQClass_DrawQDChart, TQClass_GraphicElementar)
 public:
     static constexpr quint16 ClassNumber = 241;
+    ~TQClass_DrawQDChart() override;
 
     // ---- run-time margins in page units, valid after CalcDraw ----
     qint32 FChartXOffset = 20;
@@ -110,6 +135,9 @@ public:
     // Stiff: the x axis runs from 0 to the largest value unless the user fixed it; the right table's values along
     // it, the left table's along it mirrored.
     void NormaliseStiffTables(TQClass_QDChartStiff& AStiff, TQClass_ValueAxisParams& AX);
+    // Time lines: the time stamps placed on the time axis, the values on the left or right value axis of each
+    // serie, the statistics and trends with them. Nothing while the time axis has no range.
+    void FinalTimeLineCalculation();
     // The name of the first design area (in stored order) that holds the Piper or Durov point of the record;
     // empty for a record that cannot be plotted, a point outside every area and every other kind.
     void CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord) override;
@@ -258,7 +286,119 @@ public:
                             const TQClass_DataSeqSymbol* ASymbol, const TQClass_QDChartPointLabel* APointLabel,
                             const TQL_DrawOptions& ADrawOpt, bool ADrawSymbol);
 
+    // ---- legend and data sequences ----
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    // Rebuilds the legend entries from the calculated series, by kind.
+    void LEGEND_FinalCalculation() override;
+    TQClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
+    // Single charts name the page drawn in their legend texts.
+    bool INFO_NeedLegendReCalc() override;
+    void CheckLegendCalcDraw() override;
+    // Fills the design texts named "%LEG:S=<serie>,L=<line>" (any case, both counted from 1) that ask for serie
+    // ASerieNr with that legend line of ALegendMacros.
+    void CalcUserTextsLegends(int ASerieNr, const TQClass_LegendMacros* ALegendMacros);
+    // The legend colours of a linked data sequence's pictures (a TSVO_DataSeqPics) from draw serie ASerieIndex
+    // (from 0); only for a data-sequence XY chart.
+    void CalculateLegend(int ASerieIndex, TObject* SONPics) override;
+    // Clears and refills the object's data-sequence table named after this element from the first draw serie and
+    // the design areas; false, with the object untouched, for any other chart.
+    bool CalculateDataSequence(TQClass_QuarvoObject& AQuarvoObject) override;
+
+    // ---- the quick view ----
+    // This element for a quick-view setting that fits the chart's kind; none for any other.
+    TQClass_GraphicElementar* QView_IAmQVClassHandler(TQ_Quarvo* Config) override;
+    // Fills the setting from the chart (and writes the same values back); true only for the time-line settings
+    // that no further element needs to fill.
+    bool QView_PrepareConfigClass(TQ_Quarvo* Config) override;
+    // Applies a handled setting to the chart and recalculates the element; other settings change nothing.
+    void QView_DoPropChange(TQ_Quarvo* Config, int TheAction) override;
+    bool QView_HasQVSelectors(TStringList& List) override;
+    bool QView_SelectorParamChange(const QString& SelectorName, const QString& SelectorParam) override;
+    void QView_AssignTimeLineAxisRange(const TQClass_QVC_TimeLineAxisRange& AConfig);
+    void QView_AssignTimeLineTimeAxisScale(const TQClass_QVC_TimeLineTimeAxisScale& AConfig);
+    void QView_AssignTimeLineStartRelative(const TQClass_QVC_TimeLineStartRelative& AConfig);
+    void QView_AssignXAxisParam(const TQClass_QVC_XAxisParam& AConfig);
+    void QView_AssignYAxisParam(const TQClass_QVC_YAxisParam& AConfig);
+    void QView_AssignXAxisRange(const TQClass_QVC_XAxisRange& AConfig);
+    void QView_AssignYAxisRange(const TQClass_QVC_YAxisRange& AConfig, TQClass_ValueAxisParams& AAxisParams);
+    void QView_AssignXAxisScale(const TQClass_QVC_XAxisScale& AConfig);
+    void QView_AssignYAxisScale(const TQClass_QVC_AxisScale& AConfig, TQClass_ValueAxisParams& AAxisParams);
+    void QView_AssignTimeLine_Wizzard(const TQClass_QVC_TimeLine_Wizzard& AConfig);
+
+    // ---- the property pages: parameter trees, selection lists, help ----
+    void InitHelp() override;
+    // The time-line series, the own chart of the statistic kinds and the extended Durov diagram, else the draw
+    // series; none for single charts and the Stiff diagram until their settings classes exist.
+    TQ_Quarvo* TreeViewUI_DefaultClass() const override;
+    // Text 2715.
+    QString TabList_GetInfoHint(int PropID) const override;
+    void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
+    // The parameters of the frame's first object that the edited part may use; the hint is text 2715 and the
+    // tree stays as it is without a frame object. Always true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // The element's own sign table, then those of the design areas (changed to ChangeQUARDEF when given).
+    void LoadSgnSymTabs(const QString& ChangeQUARDEF) override;
+    // First the time-line series, then the chart series.
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList& List) override;
+    // One symbol per row inside the chart square (columns 0 and 1), whatever the kind.
+    void IntDrawSymbols(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                        const TQClass_Table* APictures, const TQClass_DataSeqSymbol* ASymbol);
+    // The curve through the rows of a table (field 0 x, field 1 y, field 4 the break mark) with its sign filling
+    // the band down to the base line; nothing for fewer than two curve points.
+    void IntDrawCurve(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                      const TQL_DrawOptions& ADrawOpt, const TQClass_Table* APictures,
+                      const TQClass_SignOutLine* ASignOutLine, bool ADrawStair, bool ADrawToChartEnd, bool ASpiegelX,
+                      bool ASpiegelY, const TQClass_QDTimeLineAxis* AQDTimeLineAxis);
+
+    // ---- time lines ----
+    // The value axes, the time axis and the upper frame line, into the template group.
+    void DrawTimeLineTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                              const TQL_DrawOptions& ADrawOpt);
+    void DrawTimeLineAxis(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                          const TQL_DrawOptions& ADrawOpt);
+    // The lower frame line, and the left and right ones of the value axes that are drawn.
+    void DrawTimeLineContour(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                             const TQL_DrawOptions& ADrawOpt);
+    // Every serie in six passes into the group "ChartSeries", the frame between the first two; only the frame
+    // while the time axis cannot compute its range.
+    void IntDrawTimeLineSeries(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TQ_Quarvo* AExpBlockTemplate,
+                               TWO_System* AWorld, TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    void IntDrawBalken(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                       const TQL_DrawOptions& ADrawOpt, TQClass_QDTimeLineSerie* ASerie,
+                       TQClass_QDTimeLineYAxis* ALeftYAxis);
+    void IntDrawStack(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                      const TQL_DrawOptions& ADrawOpt, TQClass_QDTimeLineSerie* ASerie);
+    void IntDrawStackFull(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                          const TQL_DrawOptions& ADrawOpt, TQClass_QDTimeLineSerie* ASerie);
+    void IntDrawTimeLineSymbols(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                                TQClass_QDTimeLineSerie* ASerie);
+    // A line at chart y AValue from max(ASMinSTamp, 0) to min(ASMaxSTamp, 1); nothing unless 0 <= AValue <= 1.
+    void IntDrawHorizontalLine(TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                               double ASMinSTamp, double ASMaxSTamp, double AValue, const TQClass_Line* ALine);
+    // The statistical and trend lines of a serie; nothing for a serie wholly outside the time range.
+    void IntDrawLineSpecials(TQClass_QDTimeLineSpecials* ALineSpecials, TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock,
+                             TWO_System* AWorld, TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt,
+                             const TSummaryStatisticResults& AFullStatisticResults,
+                             const TSummaryStatisticResults& ARangeStatisticResults);
+    void IntDrawVisResultsTables(TQClass_CurveVisualResults* AVisResults, TQuarvoDC* ADrawDC, TQ_Quarvo* AExpBlock,
+                                 TWO_System* AWorld, TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    // With ClipText only the texts whose position lies in the chart square.
+    void IntDrawRegressionTexts(TQClass_RegressionTextResults* ARegressionTextResults, TQuarvoDC* ADrawDC,
+                                TQ_Quarvo* AExpBlock, TWO_System* AWorld, TWO_System* AChartWorld,
+                                const TQL_DrawOptions& ADrawOpt);
+
 private:
+    // The quick-view selectors of the series (with a list all of them, without one the first answers).
+    bool HasQVSelectors(TStringList* AList) const;
+    void PrepareTimeLineWizzard(TQClass_QVC_TimeLine_Wizzard& AWizzard);
+    void ApplyTimeLineWizzard(TQClass_QVC_TimeLine_Wizzard& AWizzard);
+    void AddCalculatedLineLegendItem(const TQClass_QDTimeLineSpecial* ALine, const TQClass_LegendMacros* AMacros);
+    void AddCurveVisualResultLegendItem(const TQClass_CurveVisualResult* AResult, const TQClass_LegendMacros* AMacros);
+    void AddTimeLineLegendItems();
+    void AddDrawSeriesLegendItems(TCTO_DiagrammTyp AKind);
+    std::unique_ptr<TQClass_LegendItems> FLegendItems;
+
     // The loader and the unit system of one calculation.
     struct TChartCalcContext {
         IQuarvoChartDataLoader* Loader;
@@ -278,6 +418,9 @@ private:
     void CalcGrainSeries(const TChartCalcContext& AContext, TQClass_QDChartSeries* ASeries);
     void LoadTimeLineDataSerie(const TChartCalcContext& AContext, TQClass_QDTimeLineSerie* ASerie,
                                TQClass_LoadedQuarvoObject* AObject);
+    // The margins of a time line from its time axis' labels, the value axes' labels and the titles.
+    void TimeLineMargins(const TQClass_QDTimeLineChart& ATimeLine, const TQClass_TextDrawOption* ALabels,
+                         const TQClass_TextDrawOption* ATitles);
     // Raises the running width and height to the extent of AText in AFont on the page world.
     void MeasureText(TQClass_Font* AFont, const QString& AText, int& AXWide, int& AYWide) const;
     // Template and polygon of the left half, then of the right one.

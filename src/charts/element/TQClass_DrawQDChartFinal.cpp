@@ -11,6 +11,16 @@
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
 #include "charts/model/TQClass_QDChartStiff.h"
+#include "charts/timelines/TQClass_CurveVisualResult.h"
+#include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
+#include "charts/timelines/TQClass_QDTimeLineGenerator.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "tables/TQClass_Record.h"
@@ -30,6 +40,22 @@ int SchoellerParamCount(const TQClass_QDChart* AChart) {
     return Params ? Params->Count() : 0;
 }
 
+// The value axis a time-line serie is drawn against.
+TQClass_QDTimeLineYAxis* TimeLineYAxis(const TQClass_QDTimeLineChart* AChart, Ttlca_axis AAxis) {
+    return AAxis == Ttlca_axis::tlca_aRight ? AChart->RightYAxis() : AChart->LeftYAxis();
+}
+
+Ttlca_axis CalculationAxis(const TQClass_QDTimeLineSerie* ASerie) {
+    const TQClass_QDTimeLineCalculation* C = ASerie->Calculation();
+    return C ? C->AxisType() : Ttlca_axis::tlca_aLeft;
+}
+
+bool IsCurveSerie(const TQClass_QDTimeLineSerie* ASerie) {
+    using enum TQDTimeLineSerieType;
+    const TQDTimeLineSerieType T = ASerie->SerieType();
+    return T == gdtlsData || T == gdtlsAggregation || T == gdtlsRegression || T == gdtlsGenerator;
+}
+
 } // namespace
 
 void TQClass_DrawQDChart::NormaliseStiffTables(TQClass_QDChartStiff& AStiff, TQClass_ValueAxisParams& AX) {
@@ -38,6 +64,65 @@ void TQClass_DrawQDChart::NormaliseStiffTables(TQClass_QDChartStiff& AStiff, TQC
     // The left half runs from the axis to the left: its values are normalised against the mirrored axis.
     const TMirroredAxis Mirrored(AX);
     AX.NormiereWerte(AStiff.ResultTableLeft(), 0, 0);
+}
+
+void TQClass_DrawQDChart::FinalTimeLineCalculation() {
+    const TQClass_QDChart* Chart = QDChart();
+    const TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_QDTimeLineChart* TimeLine = Chart ? Chart->TimelineChart() : nullptr;
+    TQClass_QDTimeLineAxis* TimeAxis = TimeLine ? TimeLine->TimeAxis() : nullptr;
+    TQClass_QDTimeAxisRange* Range = TimeAxis ? TimeAxis->AxisRange() : nullptr;
+    TQClass_QDTimeLineDrawSeries* Draw = Params ? Params->TimeLineDrawSeries() : nullptr;
+    TQClass_QDTimeLineSeries* Series = Draw ? Draw->Series() : nullptr;
+    if (!Range || !Series || !TimeLine->LeftYAxis() || !TimeLine->RightYAxis()) return;
+    TQClass_ValueAxisParams* Left = TimeLine->LeftYAxis()->AxisParams();
+    TQClass_ValueAxisParams* Right = TimeLine->RightYAxis()->AxisParams();
+    if (!Left || !Right) return;
+    const TDateTime First = Series->MinTimeStamp;
+    const TDateTime Last = Series->MaxTimeStamp;
+    TDateTime Start = 0;
+    TDateTime End = 0;
+    if (!Range->FinalStartEnd(First, Last, Start, End)) return;
+
+    auto AxisParamsOf = [&](Ttlca_axis AAxis) { return AAxis == Ttlca_axis::tlca_aRight ? Right : Left; };
+    Left->ResetGesamtMinMax();
+    Right->ResetGesamtMinMax();
+    for (int i = 0; i < Series->SerieCount(); ++i) {
+        TQClass_QDTimeLineSerie* S = Series->Serie(i);
+        if (!S) continue;
+        if (IsCurveSerie(S)) {
+            S->NormiereTimeRange(Range, First, Last);
+            TQClass_ValueAxisParams* Axis = AxisParamsOf(CalculationAxis(S));
+            const TQClass_QDTimeLineGraphic* Graphic = S->Graphic();
+            if (S->CalculateShowRangeStatistic(true) > 0 && Graphic && Graphic->IsVisible())
+                Axis->AlignGesamtMinMax(S->RangeStatisticResults.Res_Min, S->RangeStatisticResults.Res_Max);
+            double MacroMin = 0;
+            double MacroMax = 0;
+            if (S->CalculatedLines() && S->CalculatedLines()->GesamtMacroMinMax(MacroMin, MacroMax))
+                Axis->AlignGesamtMinMax(MacroMin, MacroMax);
+        } else if (const TQClass_QDTimeLineFixedLine* Fixed = S->FixedLine(); Fixed && Fixed->ShowLine()) {
+            S->NormiereTimeRange(Range, First, Last);
+            AxisParamsOf(Fixed->AxisType())->AlignGesamtMinMax(Fixed->FixedValue(), Fixed->FixedValue());
+        }
+    }
+    Left->CheckGesamtMinMax();
+    Right->CheckGesamtMinMax();
+    for (int i = 0; i < Series->SerieCount(); ++i) {
+        TQClass_QDTimeLineSerie* S = Series->Serie(i);
+        if (!S || !IsCurveSerie(S)) continue;
+        TQClass_QDTimeLineYAxis* YAxis = TimeLineYAxis(TimeLine, CalculationAxis(S));
+        TQClass_ValueAxisParams* Axis = YAxis->AxisParams();
+        Axis->NormiereWerte(S->Pictures(), 1, 0);
+        if (TQClass_QDTimeLineSpecials* Lines = S->CalculatedLines())
+            Lines->CalculateTrends(S->Pictures(), 0, 1, false);
+        S->NormiereStatistic(Axis);
+        if (S->SerieType() == TQDTimeLineSerieType::gdtlsRegression && S->Regression())
+            if (TQClass_CurveVisualResults* Results = S->Regression()->CurveVisualResults())
+                Results->NormiereDisplayYResults(YAxis);
+        if (S->SerieType() == TQDTimeLineSerieType::gdtlsGenerator && S->Generator())
+            if (TQClass_CurveVisualResults* Results = S->Generator()->CurveVisualResults())
+                Results->NormiereDisplayYResults(YAxis);
+    }
 }
 
 void TQClass_DrawQDChart::FinalChartCalculation(TQClass_ValueAxisParams* AValueAxisParamsX,
@@ -107,9 +192,20 @@ void TQClass_DrawQDChart::FinalChartCalculation(TQClass_ValueAxisParams* AValueA
             X->NormiereWerte(Table, 9, 1);
         } else {
             X->NormiereWerte(Table, 0, 0);
+            // The statistic of the points inside the x range, in the y axis' own values.
+            if (Kind == gdtXY) Serie->CalculateShowRangeStatistic(true);
             Y->NormiereWerte(Table, 1, 0);
         }
     }
+    if (Kind == gdtXY)
+        for (int i = 0; i < Series->SerieCount(); ++i) {
+            TQClass_QDChartSerie* Serie = Series->Serie(i);
+            if (!Serie) continue;
+            Serie->FullStatisticResults.NSerieMinX = 0;
+            Serie->FullStatisticResults.NSerieMaxX = 1;
+            Serie->NormiereStatistic(Y);
+            if (TQClass_QDTimeLineSpecials* Lines = Serie->CalculatedLines()) Lines->NormiereTrendLines(X, Y);
+        }
     if (Categories) {
         if (CategorySerie)
             CategorySerie->CalculateCategorieLabels(X);

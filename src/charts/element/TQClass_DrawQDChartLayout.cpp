@@ -16,6 +16,12 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartStiff.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQ_GraphicBasic.h"
@@ -25,6 +31,7 @@
 #include "platform/SysUtils.h"
 #include "primitives/QuarvoFontDrawing.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_SignOutLine.h"
 
 #include <algorithm>
@@ -76,6 +83,72 @@ void TQClass_DrawQDChart::MeasureText(TQClass_Font* AFont, const QString& AText,
     GetTextExtend(*AFont, &Page, AText, W, H);
     AXWide = std::max(AXWide, W);
     AYWide = std::max(AYWide, H);
+}
+
+void TQClass_DrawQDChart::TimeLineMargins(const TQClass_QDTimeLineChart& ATimeLine,
+                                          const TQClass_TextDrawOption* ALabels,
+                                          const TQClass_TextDrawOption* ATitles) {
+    TQClass_QDTimeLineAxis* TimeAxis = ATimeLine.TimeAxis();
+    const TQClass_QDTimeLineYAxis* Left = ATimeLine.LeftYAxis();
+    const TQClass_QDTimeLineYAxis* Right = ATimeLine.RightYAxis();
+    const TQClass_QDTimeAxisText* AxisText = TimeAxis ? TimeAxis->AxisText() : nullptr;
+    const TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_QDTimeLineDrawSeries* Draw = Params ? Params->TimeLineDrawSeries() : nullptr;
+    const TQClass_QDTimeLineSeries* Series = Draw ? Draw->Series() : nullptr;
+    TQClass_Font* LabelFont = ALabels ? ALabels->Font() : nullptr;
+    TQClass_Font* TitleFont = ATitles ? ATitles->Font() : nullptr;
+    const bool TimeTexts = AxisText && AxisText->DoDraw();
+    int M = 0;
+    FTimeLineYTopYOffset = 20;
+    int HX = 0;
+    if (TimeTexts && Series) {
+        const TWO_System Page = TWO_System::CreatePage(GetGraphPageFX(), GetGraphPageFY());
+        int W = 0;
+        TimeAxis->GetTextExtend(&Page, Series->MinTimeStamp, Series->MaxTimeStamp, W, HX);
+        M = HX;
+    }
+    if (Draws(ALabels)) {
+        for (const TQClass_QDTimeLineYAxis* Axis : {Left, Right}) {
+            const TAxisRange R = RangeOf(Axis ? Axis->AxisParams() : nullptr);
+            for (double V : {R.Von, R.Bis}) {
+                int W = 0;
+                int H = 0;
+                MeasureText(LabelFont, AxisLabel(V, R.Decimals), W, H);
+                M = std::max({M, W, H});
+            }
+        }
+        const TAxisRange R = RangeOf(Right ? Right->AxisParams() : nullptr);
+        int W = 0;
+        int H = 0;
+        MeasureText(LabelFont, AxisLabel(R.Bis, R.Decimals), W, H);
+        FTimeLineYTopYOffset += H;
+    }
+    if (TimeTexts || Draws(ALabels)) M += 10;
+    M += 20;
+    if (Draws(ATitles)) {
+        int W = 0;
+        int H = 0;
+        if (TimeAxis) MeasureText(TitleFont, TimeAxis->Title(), W, H);
+        if (Left && Left->DrawAxis()) MeasureText(TitleFont, Left->Title(), W, H);
+        if (Right && Right->DrawAxis()) MeasureText(TitleFont, Right->Title(), W, H);
+        M += H;
+    }
+    M += 20;
+    FChartXOffset = M;
+    FChartYOffset = M;
+    FXAxParamTextAbst = 20 + (TimeTexts ? HX + 10 : 0) + 20;
+    // The widest of an axis' computed start and end, formatted.
+    auto ValueWidth = [&](const TQClass_QDTimeLineYAxis* AAxis) {
+        TQClass_ValueAxisParams* P = AAxis ? AAxis->AxisParams() : nullptr;
+        if (!Draws(ALabels) || !P) return 0;
+        P->CalculateDrawing();
+        int W = 0;
+        int H = 0;
+        for (double V : {P->StartValue, P->FEndValue}) MeasureText(LabelFont, AxisLabel(V, P->Decimals()), W, H);
+        return W + 10;
+    };
+    FLYAxParamTextAbst = 20 + ValueWidth(Left) + 20;
+    FRYAxParamTextAbst = 20 + ValueWidth(Right) + 20;
 }
 
 void TQClass_DrawQDChart::CalcDraw() {
@@ -247,6 +320,10 @@ void TQClass_DrawQDChart::CalcMargins() {
             ValueAxesMargins({1, 1, 0}, RangeOf(Y), TitleOf(X), TitleOf(Y), false);
         }
         break;
+    case gdtTimeLine:
+        if (const TQClass_QDTimeLineChart* TimeLine = Chart->TimelineChart())
+            TimeLineMargins(*TimeLine, Labels, Titles);
+        break;
     default:
         break;
     }
@@ -365,7 +442,11 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     const TCTO_DiagrammTyp Kind = ChartType();
     const bool WithDesign = Kind == gdtTri || Kind == gdtXY || Kind == gdtGeneseBbg || Kind == gdtPiper ||
                             Kind == gdtDurov || Kind == gdtSchoeller || Kind == gdtHistogram || Kind == gdtBoxplot ||
-                            Kind == gdtDurovN || Kind == gdtCircle || Kind == gdtGrain;
+                            Kind == gdtDurovN || Kind == gdtCircle || Kind == gdtGrain || Kind == gdtTimeLine;
+    if (Kind == gdtTimeLine)
+        if (const TQClass_QDTimeLineChart* TimeLine = QDChart()->TimelineChart())
+            for (const TQClass_QDTimeLineYAxis* Axis : {TimeLine->LeftYAxis(), TimeLine->RightYAxis()})
+                if (TQClass_ValueAxisParams* Params = Axis ? Axis->AxisParams() : nullptr) Params->CheckGesamtMinMax();
     if (Kind == gdtSchoeller)
         if (const TQClass_QDChartSchoeller* Schoeller = QDChart()->SchoellerChart())
             for (TQClass_ValueAxisParams* Axis : {Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY()})
@@ -440,6 +521,10 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
         DrawChartDesignPolys(DrawDC, TemplateBlock, World, CW, DrawOpt);
         DrawChartDesignSymbols(DrawDC, TemplateBlock, World, CW, DrawOpt);
         break;
+    case gdtTimeLine:
+        DrawTimeLineTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawTimeLineSeries(DrawDC, ParentClass, TemplateBlock, World, CW, DrawOpt);
+        break;
     default:
         break;
     }
@@ -490,6 +575,18 @@ TRect TQClass_DrawQDChart::CalculateScreenRefreshRectangle() {
                         const int Y = ChartWorld->ConWY(T->RYPos());
                         Unite(X - 500, Y - 500, X + 500, Y + 500);
                     }
+        if (Design->DrawPolys())
+            if (const TQClass_UserPolyLines* Areas = Design->UserPolyLines())
+                for (int i = 0; i < Areas->Count(); ++i) {
+                    const TQClass_UserPolyLine* Area = Areas->Area(i);
+                    const TQClass_PolyPoints* Points = Area ? Area->PolyPoints() : nullptr;
+                    for (int k = 0; Points && k < Points->Count(); ++k)
+                        if (const TQClass_PolyPoint* P = Points->PointAt(k); P && Finite(P->RX(), P->RY())) {
+                            const int X = ChartWorld->ConWX(P->RX());
+                            const int Y = ChartWorld->ConWY(P->RY());
+                            Unite(X, Y, X, Y);
+                        }
+                }
         if (Design->DrawSymbols())
             if (const TQClass_UserSymbols* Symbols = Design->UserSymbols())
                 for (int i = 0; i < Symbols->Count(); ++i)
@@ -501,6 +598,21 @@ TRect TQClass_DrawQDChart::CalculateScreenRefreshRectangle() {
                         const int SY = std::abs(ChartWorld->ConWY(S->RYWide()) - ChartWorld->ConWY(0));
                         Unite(X - SX, Y - SY, X + SX, Y + SY);
                     }
+        // The texts of the regressions of a time line.
+        const TQClass_QDTimeLineDrawSeries* Draw = ChartType() == gdtTimeLine ? Params->TimeLineDrawSeries() : nullptr;
+        const TQClass_QDTimeLineSeries* Series = Draw ? Draw->Series() : nullptr;
+        for (int i = 0; Series && i < Series->SerieCount(); ++i) {
+            const TQClass_QDTimeLineSerie* S = Series->Serie(i);
+            const TQClass_QDTimeLineRegression* Regression =
+                S && S->SerieType() == TQDTimeLineSerieType::gdtlsRegression ? S->Regression() : nullptr;
+            const TQClass_RegressionTextResults* Texts = Regression ? Regression->RegressionTextResults() : nullptr;
+            for (int k = 0; Texts && k < Texts->Count(); ++k)
+                if (const TQClass_RegressionTextResult* T = Texts->Result(k); T && Finite(T->RxPos(), T->RyPos())) {
+                    const int X = ChartWorld->ConWX(T->RxPos());
+                    const int Y = ChartWorld->ConWY(T->RyPos());
+                    Unite(X - 500, Y - 500, X + 1000, Y + 500);
+                }
+        }
     }
     ScreenRefreshRectangle = R;
     return R;

@@ -11,6 +11,7 @@
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/kinds/TQClass_QDSingleCharts.h"
 #include "charts/model/TQClass_QDChartStiff.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "core/TQ_Property.h"
 
 namespace quarvo {
@@ -25,6 +26,7 @@ void TQClass_QDChart::InitProperties() {
     InitQuarvoClass(TQClass_QDChartPiper::Class(), 4);
     InitQuarvoClass(TQClass_QDChartDurov::Class(), 5);
     InitQuarvoClass(TQClass_QDChartGenese::Class(), 6);
+    InitQuarvoClass(TQClass_QDTimeLineChart::Class(), 7);
     InitQuarvoClass(TQClass_QDSingleCharts::Class(), 8);
     InitQuarvoClass(TQClass_QDChartGrain::Class(), 9);
     InitQuarvoClass(TQClass_QDChartSchoeller::Class(), 10);
@@ -65,6 +67,10 @@ TQClass_QDSingleCharts* TQClass_QDChart::SingleCharts() const {
 
 TQClass_QDChartGrain* TQClass_QDChart::GrainChart() const {
     return GetObjectAs<TQClass_QDChartGrain>(9);
+}
+
+TQClass_QDTimeLineChart* TQClass_QDChart::TimelineChart() const {
+    return GetObjectAs<TQClass_QDTimeLineChart>(7);
 }
 
 TQClass_QDChartSchoeller* TQClass_QDChart::SchoellerChart() const {

@@ -1,6 +1,5 @@
 // The chart definition of a diagram element: the kind it draws and one settings object per kind, all kept side by
-// side so that switching the kind keeps the settings of the others. The settings class of the time line is not here
-// yet: its item stays unread.
+// side so that switching the kind keeps the settings of the others; the rose's item (11) is not declared.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -21,10 +20,11 @@ class TQClass_QDSingleCharts;
 class TQClass_QDChartStiff;
 class TQClass_QDChartTriangle;
 class TQClass_QDChartXY;
+class TQClass_QDTimeLineChart;
 
 // Class 240: 1 ChartType (byte, the time line when new), 2 Triangle, 3 XYChart, 4 PiperChart, 5 DurovChart,
-// 6 GeneseChart, 8 SingleCharts, 9 GrainChart, 10 SchoellerChart, 12 CircleChart, 13 StiffChart, 14 BoxplotChart,
-// 15 HistogramChart, 16 DurovN. Text 6434 "Diagram type", image 56, change 203.
+// 6 GeneseChart, 7 TimelineChart, 8 SingleCharts, 9 GrainChart, 10 SchoellerChart, 12 CircleChart, 13 StiffChart,
+// 14 BoxplotChart, 15 HistogramChart, 16 DurovN. Text 6434 "Diagram type", image 56, change 203.
 class TQClass_QDChart : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QDChart, TQ_Quarvo)
 public:
@@ -41,6 +41,7 @@ public:
     TQClass_QDChartPiper* PiperChart() const;
     TQClass_QDChartDurov* DurovChart() const;
     TQClass_QDChartGenese* GeneseChart() const;
+    TQClass_QDTimeLineChart* TimelineChart() const;
     TQClass_QDSingleCharts* SingleCharts() const;
     TQClass_QDChartGrain* GrainChart() const;
     TQClass_QDChartSchoeller* SchoellerChart() const;

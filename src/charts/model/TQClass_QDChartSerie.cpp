@@ -2,6 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "core/TQ_Property.h"
 #include "document/TQ_LegendItems.h"
 #include "elements/TQClass_LegendMacros.h"
@@ -77,8 +78,29 @@ void TQClass_QDChartSerie::InitProperties() {
     InitQuarvoClass(TQClass_QDChartPointLabel::Class(), 4);
     InitQuarvoClass(TQClass_LegendMacros::Class(), 5);
     InitQuarvoClass(TQClass_QDChartLineConnection::Class(), 6);
+    InitQuarvoClass(TQClass_QDTimeLineSpecials::Class(), 8);
     if (InitProperty<TQ_PropertyByte>(9)) SetPVBoolean(9, true);
     InitQuarvoClass(TQClass_QDChartXYSeriesParameters::Class(), 10);
+}
+
+TQClass_QDTimeLineSpecials* TQClass_QDChartSerie::CalculatedLines() const {
+    return GetObjectAs<TQClass_QDTimeLineSpecials>(8);
+}
+
+void TQClass_QDChartSerie::CalculateSummaryStatistic() {
+    double MinX = 0;
+    double MaxX = 0;
+    FPictures->CalculateParameterStatistic(0, 1, FullStatisticResults, MinX, MaxX);
+}
+
+int TQClass_QDChartSerie::CalculateShowRangeStatistic(bool AUseNormValues) {
+    return FPictures->CalculateRangeStatistic(0, 1, RangeStatisticResults, AUseNormValues);
+}
+
+void TQClass_QDChartSerie::NormiereStatistic(TQClass_ValueAxisParams* AAxis) {
+    if (!AAxis) return;
+    AAxis->NormiereStatisticResults(FullStatisticResults);
+    AAxis->NormiereStatisticResults(RangeStatisticResults);
 }
 
 void TQClass_QDChartSerie::InitRuntime() {
@@ -194,6 +216,31 @@ bool TQClass_QDChartSeries::HasPictures() const {
 void TQClass_QDChartSeries::GetUsedDatTypes(TStringList& AList) const {
     for (int i = 0; i < Count(); ++i)
         if (const TQClass_QDChartSerie* S = Serie(i)) S->GetUsedDatTypes(AList);
+}
+
+void TQClass_QDChartSeries::CalculateSummaryStatistic() {
+    for (int i = 0; i < SerieCount(); ++i)
+        if (TQClass_QDChartSerie* S = Serie(i)) S->CalculateSummaryStatistic();
+}
+
+void TQClass_QDChartSeries::CalculateChartSpecialsLegendText() {
+    for (int i = 0; i < SerieCount(); ++i) {
+        TQClass_QDChartSerie* S = Serie(i);
+        TQClass_QDTimeLineSpecials* Lines = S ? S->CalculatedLines() : nullptr;
+        if (!Lines) continue;
+        if (Lines->HasTimeRangeUser()) S->CalculateShowRangeStatistic(false);
+        Lines->CalculateLegendsText(S->Pictures(), S->FullStatisticResults, S->RangeStatisticResults);
+    }
+}
+
+void TQClass_QDChartSeries::CalculateTrendStatistics() {
+    for (int i = 0; i < SerieCount(); ++i) {
+        TQClass_QDChartSerie* S = Serie(i);
+        TQClass_QDTimeLineSpecials* Lines = S ? S->CalculatedLines() : nullptr;
+        if (!Lines) continue;
+        S->CalculateDataMinMax(0);
+        Lines->CalculateTrends(S->Pictures(), S->DataMinValue, S->DataMaxValue, true);
+    }
 }
 
 } // namespace quarvo

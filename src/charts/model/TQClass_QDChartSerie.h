@@ -1,10 +1,11 @@
 // One series of an ordinary diagram, its data source and its own XY formulas, and the collection of series. The
 // run-time result table Pictures holds one record per point, its values addressed by field index as text (field
 // 0 the X, field 1 the Y, field 2 the point label); the builders of the measurement-data list fill it.
-// Not here yet: the curve areas (7) and calculated lines (8) of a series, and the statistics over its points.
+// Not here yet: the curve areas (7) of a series.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "runtime/QuarvoStatistics.h"
 #include "tables/TQClass_Table.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ class TQClass_LegendMacros;
 class TQClass_PreSelection;
 class TQClass_QDChartLineConnection;
 class TQClass_QDChartPointLabel;
+class TQClass_QDTimeLineSpecials;
 class TQClass_TableSelection;
 class TQClass_ValueAxisParams;
 class TStringList;
@@ -64,7 +66,8 @@ public:
 };
 
 // Class 313: 1 UserCaption, 2 DataSource, 3 Symbol, 4 PointLabel, 5 LegendMacros, 6 QDChartLineConnection,
-// 9 ShowInLegend (true), 10 XYSeriesParameters. Its caption, else text 1746 "Series"; image 125, change 203.
+// 8 CalculatedLines, 9 ShowInLegend (true), 10 XYSeriesParameters. Its caption, else text 1746 "Series"; image 125,
+// change 203.
 class TQClass_QDChartSerie : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QDChartSerie, TQ_Quarvo)
 public:
@@ -83,6 +86,8 @@ public:
     TQClass_QDChartPointLabel* PointLabel() const;
     TQClass_LegendMacros* LegendMacros() const;
     TQClass_QDChartLineConnection* QDChartLineConnection() const;
+    // The statistical and trend lines of the serie.
+    TQClass_QDTimeLineSpecials* CalculatedLines() const;
     bool ShowInLegend() const { return GetPVBoolean(9); }
     TQClass_QDChartXYSeriesParameters* XYSeriesParameters() const;
     // The result table; never none.
@@ -107,6 +112,15 @@ public:
     double DataMinValue = 0;
     double DataMaxValue = 0;
 
+    // ---- statistics over the points (field 0 x, field 1 y) ----
+    void CalculateSummaryStatistic();
+    // Over the points with x in 0 ... 1 (all points without AUseNormValues); the number of points taken.
+    int CalculateShowRangeStatistic(bool AUseNormValues);
+    // Both statistics scaled to the value axis.
+    void NormiereStatistic(TQClass_ValueAxisParams* AAxis);
+    TSummaryStatisticResults FullStatisticResults;
+    TSummaryStatisticResults RangeStatisticResults;
+
 private:
     std::unique_ptr<TQClass_Table> FPictures;
 };
@@ -126,6 +140,12 @@ public:
     void ClearPictures();
     bool HasPictures() const;
     void GetUsedDatTypes(TStringList& AList) const;
+    void CalculateSummaryStatistic();
+    // The legend texts of every serie's calculated lines (with the statistic of the user's range first where a
+    // line asks for it).
+    void CalculateChartSpecialsLegendText();
+    // The trend lines of every serie over its points, between its smallest and largest x.
+    void CalculateTrendStatistics();
 };
 
 } // namespace quarvo

@@ -3,24 +3,31 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
+#include "charts/timelines/Ext_CurveFit.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "core/TQ_Property.h"
 #include "elements/TQClass_QReportCells.h"
+#include "logs/TQClass_ValueAxisParams.h"
 #include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_Line.h"
 #include "runtime/QuarvoStatistics.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
 
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_QDTimeLineSpecial)
 QUARVO_CLASS_IMPL(TQClass_QDTimeLineSpecials)
 
-// The trend fits and the macro values come with the calculated lines.
-QUARVO_LEAST_FORM("the trend lines and macro values of calculated lines");
+// The macro values come with the calculated lines.
+QUARVO_LEAST_FORM("the macro values of calculated lines");
 
 namespace {
 
@@ -56,6 +63,63 @@ void TQClass_QDTimeLineSpecial::InitRuntime() {
     FCalcResultPictures = CreateRoot<TQClass_Table>();
 }
 
+void TQClass_QDTimeLineSpecial::CalculateTrends(TQClass_Table* APoints, double AXMin, double AXMax, bool ASort) {
+    if (!IsTrendLine() || !APoints) return;
+    std::unique_ptr<TQClass_Table> Sorted;
+    TQClass_Table* Points = APoints;
+    if (ASort) {
+        // The fit orders its input by x; the caller's table keeps its order.
+        Sorted = CreateRoot<TQClass_Table>();
+        for (int i = 0; i < APoints->RecordCount(); ++i) {
+            const TQClass_Record* Source = APoints->GetRecord(i);
+            TQClass_Record* Copy = Sorted->AppendRecord();
+            Copy->SetValueReal(0, Source->GetValueReal(0), 12);
+            Copy->SetValueReal(1, Source->GetValueReal(1), 12);
+        }
+        Points = Sorted.get();
+    }
+    TCurveFitCalculator Fit(Points, 0, 1, GetCalcTimeRange() == TtlsCOpt::tlslo_show, AXMin, AXMax);
+    try {
+        switch (GetSLineType()) {
+        case TtlsLine::tlsl_TrendExponentiell:
+            Fit.CalcFit_ExponentialWithNegValues();
+            break;
+        case TtlsLine::tlsl_TrendLogarithmisch:
+            Fit.CalcFit_Log();
+            break;
+        case TtlsLine::tlsl_TrendPolynomisch2:
+            Fit.CalcFit_Parabol();
+            break;
+        case TtlsLine::tlsl_TrendPolynomisch3:
+            Fit.CalcFit_Polynom(3);
+            break;
+        default:
+            Fit.CalcFit_Linear();
+            break;
+        }
+        TrendLineInfo = {Fit.Text_Formula(), Fit.Text_CorrCoeff(), Fit.Text_FitQuality(), Fit.Text_FStatistic()};
+        Fit.CalcFitResultTable(FCalcResultPictures.get(), GetCurveVisualResults());
+    } catch (const std::exception&) {
+        // A trend that cannot be fitted keeps what it had; the next line goes on.
+    }
+}
+
+void TQClass_QDTimeLineSpecial::NormiereTrendLine(TQClass_ValueAxisParams* AX, TQClass_ValueAxisParams* AY) {
+    if (!AX || !AY) return;
+    auto Scale = [&](TQClass_Table* ATable) {
+        if (!ATable) return;
+        AX->NormiereWerte(ATable, 0, 0);
+        AY->NormiereWerte(ATable, 1, 0);
+    };
+    Scale(FCalcResultPictures.get());
+    if (TQClass_CurveVisualResults* Results = GetCurveVisualResults())
+        for (int i = 0; i < Results->Count(); ++i)
+            if (TQClass_CurveVisualResult* R = Results->Result(i)) {
+                if (R->ShowHighBand()) Scale(R->TABLE_HighBand());
+                if (R->ShowLowBand()) Scale(R->TABLE_LowBand());
+            }
+}
+
 QString TQClass_QDTimeLineSpecial::GetUserClassName() const {
     static constexpr quint16 KindTexts[] = {6152, 6149, 6148, 3437, 6150, 1425, 1428, 1430, 1431, 1432, 4849};
     const int Kind = int(GetSLineType());
@@ -89,6 +153,10 @@ void TQClass_QDTimeLineSpecial::SetLegendText(const QString& Value) {
 
 TQClass_CurveVisualResults* TQClass_QDTimeLineSpecial::GetCurveVisualResults() const {
     return GetObjectAs<TQClass_CurveVisualResults>(8);
+}
+
+TQClass_RegressionTextResults* TQClass_QDTimeLineSpecial::GetRegressionTextResults() const {
+    return GetObjectAs<TQClass_RegressionTextResults>(9);
 }
 
 TQClass_LocalizeStrings* TQClass_QDTimeLineSpecial::GetMacro_LocalizeStrings() const {
@@ -172,6 +240,38 @@ void TQClass_QDTimeLineSpecials::CalculateMacros(TQ_Quarvo* AObject) {
         if (const TQClass_QDTimeLineSpecial* L = Special(i); L && L->GetSLineType() == TtlsLine::tlsl_macro)
             throw EQuarvoError::CreateStr(
                 QStringLiteral("The macro values of calculated lines are not available yet."));
+}
+
+void TQClass_QDTimeLineSpecials::NormiereMacros(TQClass_ValueAxisParams* AAxis) {
+    if (!AAxis) return;
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_QDTimeLineSpecial* L = Special(i);
+            L && L->GetSLineType() == TtlsLine::tlsl_macro && L->MacroValueOK)
+            L->NMacroValue = AAxis->NormiereEinzelWert(L->MacroValue);
+}
+
+bool TQClass_QDTimeLineSpecials::GesamtMacroMinMax(double& AMin, double& AMax) const {
+    AMin = 1.7e38;
+    AMax = -1.7e38;
+    bool Found = false;
+    for (int i = 0; i < Count(); ++i) {
+        const TQClass_QDTimeLineSpecial* L = Special(i);
+        if (!L || L->GetSLineType() != TtlsLine::tlsl_macro || !L->MacroValueOK || !L->ShowLine()) continue;
+        AMin = std::min(AMin, L->MacroValue);
+        AMax = std::max(AMax, L->MacroValue);
+        Found = true;
+    }
+    return Found;
+}
+
+void TQClass_QDTimeLineSpecials::CalculateTrends(TQClass_Table* APoints, double AXMin, double AXMax, bool ASort) {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_QDTimeLineSpecial* L = Special(i)) L->CalculateTrends(APoints, AXMin, AXMax, ASort);
+}
+
+void TQClass_QDTimeLineSpecials::NormiereTrendLines(TQClass_ValueAxisParams* AX, TQClass_ValueAxisParams* AY) {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_QDTimeLineSpecial* L = Special(i)) L->NormiereTrendLine(AX, AY);
 }
 
 void TQClass_QDTimeLineSpecials::CalculateLegendsText(const TQClass_Table* APoints,

@@ -2,7 +2,7 @@
 // weighted average) or at a value a macro reads from the object's data, and trend lines fitted to the points. Each
 // line's legend text receives its value in place of "$%TRENDFORMULA$".
 //
-// The trend fits and the macro values come later; what is here gives the legend values of the statistic lines.
+// The macro values come later.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
@@ -14,7 +14,9 @@ namespace quarvo {
 
 class TQClass_CurveVisualResults;
 class TQClass_Line;
+class TQClass_RegressionTextResults;
 class TQClass_LocalizeStrings;
+class TQClass_ValueAxisParams;
 class TSummaryStatisticResults;
 
 enum class TtlsLine : quint8 {
@@ -63,6 +65,7 @@ public:
     bool ShowInLegend() const { return GetPVBoolean(7); }
     void SetShowInLegend(bool Value) { SetPVBoolean(7, Value); }
     TQClass_CurveVisualResults* GetCurveVisualResults() const;
+    TQClass_RegressionTextResults* GetRegressionTextResults() const;
     TQClass_LocalizeStrings* GetMacro_LocalizeStrings() const;
     TQClass_LocalizeStrings* GetLegendText_LocalizeStrings() const;
 
@@ -72,6 +75,14 @@ public:
     // macro without a value) keeps the previous text.
     void CalculateLegendText(const TQClass_Table* APoints, const TSummaryStatisticResults& AFull,
                              const TSummaryStatisticResults& ARange);
+
+    // A trend line: the fit of its kind through the points (x field 0, y field 1; with tlslo_show only x from
+    // AXMin to AXMax) into CalcResultPictures and its bands, the fit's texts into TrendLineInfo. With ASort the fit
+    // runs on a copy sorted by x. A fit that fails keeps what was written before; nothing raises.
+    void CalculateTrends(TQClass_Table* APoints, double AXMin, double AXMax, bool ASort);
+    QStringList TrendLineInfo;
+    // The trend curve and its bands (field 0 along AX, field 1 along AY) scaled to the axes.
+    void NormiereTrendLine(TQClass_ValueAxisParams* AX, TQClass_ValueAxisParams* AY);
 
     QString LegendMakroText() const { return FLegendMakroText; }
     QString FLegendMakroText;
@@ -100,6 +111,12 @@ public:
     bool HasTimeRangeUser() const;
     // The values of the macro lines from the site object's data: not built yet (nothing without macro lines).
     void CalculateMacros(TQ_Quarvo* AObject);
+    // Every macro line's NMacroValue from its MacroValue on the axis (lines without a value are left).
+    void NormiereMacros(TQClass_ValueAxisParams* AAxis);
+    // The range of the values of the shown macro lines that have one; false (bounds 1.7e38 and -1.7e38) without.
+    bool GesamtMacroMinMax(double& AMin, double& AMax) const;
+    void CalculateTrends(TQClass_Table* APoints, double AXMin, double AXMax, bool ASort);
+    void NormiereTrendLines(TQClass_ValueAxisParams* AX, TQClass_ValueAxisParams* AY);
     void CalculateLegendsText(const TQClass_Table* APoints, const TSummaryStatisticResults& AFull,
                               const TSummaryStatisticResults& ARange);
 };

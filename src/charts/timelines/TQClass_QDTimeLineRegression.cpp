@@ -57,6 +57,11 @@ void TQClass_RegressionTextResults::InitProperties() {
     LoadClassCollection(TQClass_RegressionTextResult::Class());
 }
 
+TQClass_RegressionTextResult* TQClass_RegressionTextResults::Result(int AIndex) const {
+    if (AIndex < 0 || AIndex >= Count()) return nullptr;
+    return dynamic_cast<TQClass_RegressionTextResult*>(Items()[size_t(AIndex)]);
+}
+
 QString TQClass_RegressionTextResults::GetUserClassName() const {
     return GetText(8571);
 }

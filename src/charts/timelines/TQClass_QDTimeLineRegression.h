@@ -58,6 +58,9 @@ public:
     TQClass_RegressionTTestSettings* TTestSettings() const;
     TQClass_RegressionChiTestSettings* ChiTestSettings() const;
     TQClass_RegressionFTestSettings* FTestSettings() const;
+
+    // The text the regression's results give this item at run time; empty until they are computed.
+    QString DisplayText;
 };
 
 // Class 1136: the text results. Text 8571 "Results (text)", image 88, change 202, hint 1749.
@@ -69,6 +72,8 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 88; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // The text at the index (from 0); none for a bad index or another item.
+    TQClass_RegressionTextResult* Result(int AIndex) const;
 };
 
 // Class 1211: 1 LogFolder, 2 LogMissingInfluencingParam, 3 LogMergedInfluencingParams, 4 LogUsedInputValues,

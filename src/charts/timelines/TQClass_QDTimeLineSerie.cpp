@@ -1,11 +1,14 @@
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/timelines/TQClass_CurveVisualResult.h"
+#include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
-#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "core/TQClass_StringList.h"
@@ -13,10 +16,14 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_LegendMacros.h"
+#include "logs/TQClass_ValueAxisParams.h"
 #include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -186,6 +193,69 @@ void TQClass_QDTimeLineSerie::CalculateSummaryStatistic(double& AMinTimeStamp, d
 
 int TQClass_QDTimeLineSerie::CalculateShowRangeStatistic(bool AUseNormValues) {
     return FPictures->CalculateRangeStatistic(0, 1, RangeStatisticResults, AUseNormValues);
+}
+
+void TQClass_QDTimeLineSerie::NormiereTimeRange(TQClass_QDTimeAxisRange* ARange, TDateTime AFirst, TDateTime ALast) {
+    using enum TQDTimeLineSerieType;
+    const bool Fixed = SerieType() == gdtlsFixedLine || SerieType() == gdtlsCheckedFixedLine;
+    if (!ARange || (!Fixed && FPictures->RecordCount() == 0)) return;
+    TDateTime Start = 0;
+    TDateTime End = 0;
+    ARange->FinalStartEnd(AFirst, ALast, Start, End);
+    const double Scale = End - Start;
+    if (!(Scale > 0)) return;
+    TSummaryStatisticResults& Full = FullStatisticResults;
+    if (Fixed) {
+        const TQClass_QDTimeLineSerieTimeRange* Window = TimeRange();
+        if (Window && Window->UseTimeRange()) {
+            Full.NSerieMinX = std::clamp((Window->StartAbsolute() - Start) / Scale, 0.0, 1.0);
+            Full.NSerieMaxX = (Window->EndAbsolute() - Start) / Scale;
+        } else {
+            Full.NSerieMinX = 0;
+            Full.NSerieMaxX = 1;
+        }
+        return;
+    }
+    const TQClass_QDTimeLineGraphic* G = Graphic();
+    const bool Break = G && G->BreakCurve();
+    const double BreakDistance = G ? G->GetBreakTimeDiff() : 0;
+    double PreviousGap = BreakDistance + 1;
+    const int Count = FPictures->RecordCount();
+    for (int i = 0; i < Count; ++i) {
+        TQClass_Record* Point = FPictures->GetRecord(i);
+        const double T = Point->GetValueReal(0);
+        Point->SetValueReal(0, double(DelphiRound((T - Start) / Scale * 10000)) / 10000, 6);
+        if (!Break) continue;
+        if (i + 1 < Count) {
+            const double Gap = FPictures->GetRecord(i + 1)->GetValueReal(0) - T;
+            if (Gap > BreakDistance) Point->SetValueInt(4, PreviousGap > BreakDistance ? 2 : 1);
+            PreviousGap = Gap;
+        } else if (Count > 1) {
+            Point->SetValueInt(4, PreviousGap > BreakDistance ? 2 : 1);
+        }
+    }
+    Full.NSerieMinX = (Full.SerieMinX - Start) / Scale;
+    Full.NSerieMaxX = (Full.SerieMaxX - Start) / Scale;
+    if (SerieType() == gdtlsRegression && Regression())
+        if (TQClass_CurveVisualResults* Results = Regression()->CurveVisualResults())
+            Results->NormiereDisplayXResults(Start, Scale);
+    if (SerieType() == gdtlsGenerator && Generator())
+        if (TQClass_CurveVisualResults* Results = Generator()->CurveVisualResults())
+            Results->NormiereDisplayXResults(Start, Scale);
+}
+
+void TQClass_QDTimeLineSerie::NormiereStatistic(TQClass_ValueAxisParams* AAxis) {
+    if (!AAxis) return;
+    AAxis->NormiereStatisticResults(FullStatisticResults);
+    AAxis->NormiereStatisticResults(RangeStatisticResults);
+    if (TQClass_QDTimeLineSpecials* Lines = CalculatedLines()) Lines->NormiereMacros(AAxis);
+}
+
+bool TQClass_QDTimeLineSerie::DoDrawLabels() const {
+    const TQClass_QDTimeLineCalculation* C = Calculation();
+    const TQClass_QDChartPointLabel* Label = Graphic() ? Graphic()->PointLabel() : nullptr;
+    return SerieType() == TQDTimeLineSerieType::gdtlsData && C && C->CalcType() == Ttlca_calc::tlca_cData && Label &&
+           Label->DrawLabel();
 }
 
 void TQClass_QDTimeLineSerie::PrepareSpecialMacros() {

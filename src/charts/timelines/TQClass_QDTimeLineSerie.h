@@ -17,6 +17,7 @@
 
 namespace quarvo {
 
+class TQClass_QDTimeAxisRange;
 class TQClass_QDTimeLineAggregation;
 class TQClass_QDTimeLineCalculation;
 class TQClass_QDTimeLineCheckedFixedLine;
@@ -28,6 +29,7 @@ class TQClass_QDTimeLineRegression;
 class TQClass_QDTimeLineSeries;
 class TQClass_QDTimeLineSpecials;
 class TQClass_QDTimeLineStackGraphic;
+class TQClass_ValueAxisParams;
 class TStringList;
 
 class IQuarvoQDTimeLineSerie {
@@ -101,6 +103,15 @@ public:
     // The statistics of the points whose time position lies in 0 ... 1 (all points without AUseNormValues) into
     // RangeStatisticResults; the number of points taken.
     int CalculateShowRangeStatistic(bool AUseNormValues);
+
+    // The time stamps (field 0) as positions on the time axis that ARange computes from AFirst and ALast (0 at
+    // its start, 1 at its end, four decimals), with the line-break states of BreakCurve, and NSerieMinX/NSerieMaxX;
+    // a fixed line takes its span from its own time window. Nothing while the axis has no length.
+    void NormiereTimeRange(TQClass_QDTimeAxisRange* ARange, TDateTime AFirst, TDateTime ALast);
+    // Both statistics and the calculated lines' macro values scaled to the value axis.
+    void NormiereStatistic(TQClass_ValueAxisParams* AAxis);
+    // A data series computed as measured whose point label is switched on.
+    bool DoDrawLabels() const;
 
     // The extended value-axis ranges of the chart that take their bounds from this series ask the loader for two
     // macros; the time-line chart's axes do not hold such ranges yet, so the list stays empty.

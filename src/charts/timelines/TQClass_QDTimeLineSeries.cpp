@@ -1,10 +1,10 @@
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
-#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "core/TQClass_StringList.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_Record.h"

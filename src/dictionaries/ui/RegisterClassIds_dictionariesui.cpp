@@ -15,10 +15,16 @@ namespace quarvo {
 void RegisterClassIds_dictionariesui() {
     RegisterMethodWindowClass(QStringLiteral("TMeth_EditDictionary"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMeth_EditDictionary(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TFunc_ExportDictionary"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TFunc_ExportDictionary(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TMeth_ExportAllDictionaries"), [](QWidget* AOwner) -> TQuarvoMethodForm* {
+        return new TMeth_ExportAllDictionaries(AOwner);
+    });
     RegisterMethodWindowClass(QStringLiteral("TExtDicProp"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TExtDicProp(AOwner); });
-    RegisterMethodWindowClass(QStringLiteral("TMeth_Dictionary_Delete"),
-                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMeth_Dictionary_Delete(AOwner); });
+    RegisterMethodWindowClass(QStringLiteral("TMeth_Dictionary_Delete"), [](QWidget* AOwner) -> TQuarvoMethodForm* {
+        return new TMeth_Dictionary_Delete(AOwner);
+    });
     RegisterMethodWindowClass(QStringLiteral("TMethEditSignAndSymb"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethEditSignAndSymb(AOwner); });
     RegisterMethodWindowClass(QStringLiteral("TImportPatterns"),

@@ -4,12 +4,23 @@
 #include "base/QuarvoRootPath.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "database/QDO_SQLClause.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/ApplicationDatabaseList.h"
+#include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryExport.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/io/QuarvoFiles.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
 #include "shell/tree/TQOMSY_System.h"
@@ -19,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 
 namespace quarvo {
 
@@ -35,6 +47,120 @@ TQClass_DictionaryRegistrationItem* NodeRegistrationItem(TQOM_Elementar* ANode) 
 }
 
 } // namespace
+
+// ---- export
+
+void ExportDictionaryToFile(const TQClass_Dictionary& ADictionary, const QString& AFileName) {
+    // a descriptor that names no table is refused before a file is made
+    QDO_SQLTableName(ADictionary.Description()->Descriptor());
+    TQDOBASDatabase Connection(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("QUARVO_EXPDIC"));
+    if (!TQDODatabase::QDO_AccessConnectionString(AFileName).isEmpty()) {
+        Connection.QDO_OpenMSAccessDataBase(AFileName);
+    } else {
+        // ";" separates the items of a connection string: such a name would add items of its own
+        if (AFileName.contains(QLatin1Char(';')))
+            throw EQuarvoError::CreateResFmt(1686, {AFileName}, TQuarvoErrorCategorie::EC_IOError);
+        if (!QFileInfo::exists(AFileName)) {
+            // an empty file is an empty SQLite database
+            QSaveFile Empty(AFileName);
+            if (!Empty.open(QIODevice::WriteOnly) || !Empty.commit())
+                throw EQuarvoError::CreateResFmt(1686, {AFileName}, TQuarvoErrorCategorie::EC_IOError);
+        }
+        Connection.QDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + AFileName, QString(), true);
+    }
+    auto Export = CreateRoot<TQClass_DictionaryExport>();
+    Export->ExportDictionaryToDatabase(ADictionary, Connection);
+    Connection.QDO_CloseDataBase();
+}
+
+bool TFunc_ExportDictionary::PrepareNode() {
+    OneDic = nullptr;
+    TQClass_DictionaryRegistrationItem* Item = NodeRegistrationItem(QOMClass());
+    if (!Item || !QuarvoDictionaryRegistration) return false;
+    OneDic = QuarvoDictionaryRegistration->LoadStreamDictionary(Item->Descriptor());
+    return OneDic != nullptr;
+}
+
+void TFunc_ExportDictionary::ExecuteModalOK(bool& TreeFocus) {
+    TreeFocus = true;
+    if (!OneDic) return;
+    QString File;
+    if (!ExecuteSaveDialogFilter(GetText(7697), File, QStringLiteral("ExportDictionary"), true)) return;
+    const QString Name = OneDic->Description()->DisplayName();
+    RunWithProgress(2438, 6, {}, [&] {
+        if (QAction) QAction->SetActionTxt(Name);
+        ExportDictionaryToFile(*OneDic, File);
+    });
+    MsgDlgResFmt(1875, {Name}, 2438, TMsgDlgType::mtInformation);
+}
+
+TMeth_ExportAllDictionaries::TMeth_ExportAllDictionaries(QWidget* AOwner) : TManagementMethodForm(AOwner) {
+    setObjectName(QStringLiteral("Meth_ExportAllDictionaries"));
+    resize(420, 360);
+    setWindowTitle(GetText(1883));
+    TracingCaption->setText(GetText(1883));
+    SetMethodPicture(30);
+    LBHelp = AddLabel(QStringLiteral("LBHelp"), GetText(1902));
+    LBDB = AddLabel(QStringLiteral("LBDB"), GetText(2054));
+    DBListView = new TQuarvoListView(this);
+    DBListView->setObjectName(QStringLiteral("DBListView"));
+    DBListView->SetColumnCount(1);
+    DBListView->setHeaderHidden(true);
+    DBListView->setRootIsDecorated(false);
+    DBListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBListView->SetImages(PropertyImages);
+    Body->addWidget(DBListView, 1);
+    AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1651, ButtonCancel, QStringLiteral("ButtonCancel"), 1652,
+                  false);
+    const auto Follow = [this] { ButtonOK->setEnabled(SelectedDatabase() != nullptr); };
+    connect(DBListView, &TQuarvoNodeView::NodeSelectionChanged, this, Follow);
+    connect(DBListView, &TQuarvoNodeView::NodeClicked, this, Follow);
+}
+
+TQClass_Database* TMeth_ExportAllDictionaries::SelectedDatabase() const {
+    return DBListView->SelectedObjectClass<TQClass_Database>();
+}
+
+bool TMeth_ExportAllDictionaries::PrepareNode() {
+    DBListView->Clear();
+    ListViewUI_AddApplicationDatabases(DBListView->ListViewHandler());
+    DBListView->UnSelectAll();
+    ButtonOK->setEnabled(false);
+    return true;
+}
+
+void TMeth_ExportAllDictionaries::ExecuteModalOK(bool& TreeFocus) {
+    TreeFocus = true;
+    TQClass_Database* Database = SelectedDatabase();
+    TQClass_DictionaryRegistration* Registration = QuarvoDictionaryRegistration;
+    if (!Database || !Registration || !Database->QDODatabase()) return;
+    const TQClass_DictionaryRegistrationItems& Items = *Registration->RegistrationItems();
+    const bool WasOpen = Database->QDODatabase()->IsOpen();
+    const auto CloseAgain = [&] {
+        if (!WasOpen && !Database->GetQOMVisible()) Database->QuarvoClose();
+    };
+    try {
+        // a database that refuses to open has told why
+        if (!WasOpen && !Database->QuarvoOpen(false, QString(), true)) return;
+        auto Export = CreateRoot<TQClass_DictionaryExport>();
+        RunWithProgress(1883, Items.Count() + 1, {TQDActionOption::qdaOpt_AllowCancel}, [&] {
+            for (int i = 0; i < Items.Count(); ++i) {
+                const TQClass_DictionaryRegistrationItem& Item = *Items.Item(i);
+                if (QAction) QAction->SetActionTxtInc(Item.DisplayNameCLDefault());
+                if (ProgressCancelled) break;
+                if (Item.IsDatabaseDictionary()) continue;
+                if (const TQClass_Dictionary* Dictionary = Registration->LoadStreamDictionary(Item.Descriptor()))
+                    Export->ExportDictionaryToDatabase(*Dictionary, Database->Connection());
+            }
+        });
+    } catch (...) {
+        CloseAgain();
+        throw;
+    }
+    MsgDlgRes(1043, 1883, TMsgDlgType::mtInformation);
+    CloseAgain();
+}
 
 // ---- TExtDicProp
 
@@ -64,7 +190,8 @@ TExtDicProp::TExtDicProp(QWidget* AOwner) : TManagementMethodForm(AOwner) {
     Grid->itemAtPosition(4, 0)->widget()->setObjectName(QStringLiteral("lbl_Delimiters"));
     Body->addLayout(Grid);
     Body->addStretch(1);
-    AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1651, ButtonCancel, QStringLiteral("ButtonCancel"), 1652, false);
+    AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1651, ButtonCancel, QStringLiteral("ButtonCancel"), 1652,
+                  false);
 }
 
 bool TExtDicProp::PrepareNode() {
@@ -111,7 +238,8 @@ TMeth_Dictionary_Delete::TMeth_Dictionary_Delete(QWidget* AOwner) : TManagementM
     LTName = AddNameLabel(QStringLiteral("LTName"), true);
     LB2 = AddLabel(QStringLiteral("LB2"), QString());
     Body->addStretch(1);
-    AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1651, ButtonCancel, QStringLiteral("ButtonCancel"), 1652, false);
+    AddButtonPair(ButtonOK, QStringLiteral("ButtonOK"), 1651, ButtonCancel, QStringLiteral("ButtonCancel"), 1652,
+                  false);
 }
 
 void TMeth_Dictionary_Delete::ShowName(const QString& AName) {

@@ -1,5 +1,6 @@
-// Commands of a dictionary node of the system tree besides the editor: the table and field names of a database
-// dictionary, and the deletion of a dictionary that no object type or measurement data type uses.
+// Commands of the dictionary nodes of the system tree besides the editor: the export of one dictionary into a
+// database file and of all file dictionaries into a database of the application, the table and field names of a
+// database dictionary, and the deletion of a dictionary that no object type or measurement data type uses.
 #pragma once
 
 #include "editors/management/ManagementForm.h"
@@ -10,7 +11,52 @@ class QPushButton;
 
 namespace quarvo {
 
+class TQClass_Database;
+class TQClass_Dictionary;
 class TQClass_DictionaryRegistrationItem;
+class TQuarvoListView;
+
+// Exports the dictionary into the tables of a database file: an SQLite file, created when missing. Access files
+// (".mdb", ".accdb") have no driver here and are refused by the connection with its error (2060); so is a name
+// that holds ";", which the connection string cannot carry.
+void ExportDictionaryToFile(const TQClass_Dictionary& ADictionary, const QString& AFileName);
+
+// Exports one file dictionary into a database file chosen in the save dialog (a function without window).
+class TFunc_ExportDictionary : public TQuarvoMethodForm {
+public:
+    using TQuarvoMethodForm::TQuarvoMethodForm;
+
+    // Only a dictionary node with a registration item: its dictionary is loaded (a load error passes on).
+    bool PrepareNode() override;
+    // The save dialog; then the export under the progress window (2438) and text 1875. Errors pass on after the
+    // connection and the progress window are closed.
+    void ExecuteModalOK(bool& TreeFocus) override;
+
+    // The dictionary to export (not owned: the registration's).
+    TQClass_Dictionary* OneDic = nullptr;
+};
+
+// Exports every file dictionary of the registration into a database of the application.
+class TMeth_ExportAllDictionaries : public TManagementMethodForm {
+public:
+    explicit TMeth_ExportAllDictionaries(QWidget* AOwner = nullptr);
+
+    // Lists the databases; always true. OK is enabled while a database is selected.
+    bool PrepareNode() override;
+    // Opens the selected database when needed and exports the dictionaries in registry order (database dictionaries
+    // skipped) until the progress window is cancelled; text 1043. The database is closed again unless the tree
+    // shows it, also when an error ends the run (the dictionaries exported before stay).
+    void ExecuteModalOK(bool& TreeFocus) override;
+
+    QLabel* LBHelp = nullptr;
+    QLabel* LBDB = nullptr;
+    TQuarvoListView* DBListView = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    QPushButton* ButtonCancel = nullptr;
+
+private:
+    TQClass_Database* SelectedDatabase() const;
+};
 
 // The table and field names of a database dictionary; read-only outside system-edit mode.
 class TExtDicProp : public TManagementMethodForm {

@@ -35,6 +35,7 @@
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "primitives/TQClass_TextOut.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "tables/TQClass_Selectors.h"
 
@@ -628,6 +629,40 @@ void ConvertOlderElementSettings(const TQLO_EBasis& AOlder, TQClass_GraphicEleme
     }
     if (const auto* var = dynamic_cast<const TQLO_EVarPict*>(&AOlder))
         if (auto* element = dynamic_cast<TQClass_DrawVarPicture*>(&AElement)) ConvertVarPicture(*var, *element);
+}
+
+namespace {
+
+template <class T, class TRecord>
+std::unique_ptr<TQ_Quarvo> SceneObject(const TRecord& ARecord, void (*AConvert)(const TRecord&, T*)) {
+    auto object = CreateRoot<T>();
+    AConvert(ARecord, object.get());
+    return object;
+}
+
+} // namespace
+
+std::unique_ptr<TQ_Quarvo> CreateOlderSectionSceneObject(const TQLO_SScene& AOlder, TQL_OType AKind) {
+    switch (AKind) {
+    case TQL_OType::QLOT_DrawLog:
+        return SceneObject<TQClass_Log>(AOlder.DinColP, &ConvertLog);
+    case TQL_OType::QLOT_DrawWell:
+        return SceneObject<TQClass_Well>(AOlder.AusbauP, &ConvertWell);
+    case TQL_OType::QLOT_DrawDepthScale:
+        return SceneObject<TQClass_DepthScale>(AOlder.MSkalaP, &ConvertDepthScale);
+    case TQL_OType::QLOT_DrawGWater:
+        return SceneObject<TQClass_GWater>(AOlder.GrundwP, &ConvertGroundwater);
+    case TQL_OType::QLOT_DrawSamples:
+        return SceneObject<TQClass_Samples>(AOlder.ProbenP, &ConvertSamples);
+    case TQL_OType::QLOT_DrawVarText:
+        return SceneObject<TQClass_TextOut>(AOlder.VTextP, &ConvertOlderText);
+    case TQL_OType::QLOT_DrawDataSequence:
+        return SceneObject<TQClass_DataSeq>(AOlder.SondiP, &ConvertDataSequence);
+    case TQL_OType::QLOT_DrawSymbolLog:
+        return SceneObject<TQClass_SymbolLog>(AOlder.SonderP, &ConvertSymbolLog);
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace quarvo

@@ -5,10 +5,14 @@
 
 #include "base/Q3_TC.h"
 
+#include <memory>
+
 namespace quarvo {
 
 class TQLO_EBasis;
+class TQLO_SScene;
 class TQClass_GraphicElementar;
+class TQ_Quarvo;
 
 // The older object is of the class that the settings kind stores (log, well, depth scale, groundwater, samples, data
 // sequence, symbol log, variable picture, chart, report). False for any other kind.
@@ -18,5 +22,8 @@ bool OlderElementSettingsFit(const TQLO_EBasis& AOlder, TQL_OType AKind);
 bool OlderElementContentConvertible(TQL_OType AKind);
 // The settings record of the older element into the element; other kinds do nothing.
 void ConvertOlderElementSettings(const TQLO_EBasis& AOlder, TQClass_GraphicElementar& AElement);
+// The settings object of a section scene of the current kind (log, well, depth scale, groundwater, samples, text,
+// data sequence, symbol log), filled from the matching record of the older scene; none for any other kind.
+std::unique_ptr<TQ_Quarvo> CreateOlderSectionSceneObject(const TQLO_SScene& AOlder, TQL_OType AKind);
 
 } // namespace quarvo

@@ -32,6 +32,7 @@
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_PolyPoints.h"
+#include "sections/TQClass_SectionScenes.h"
 #include "tables/TQClass_Record.h"
 
 namespace quarvo {
@@ -462,6 +463,12 @@ void ConvertOlderDocumentStream(TQuarvoStream& S, TQ_Quarvo& ATarget) {
             if (auto* target = dynamic_cast<TQClass_LayoutList*>(&ATarget)) {
                 auto converted = CreateRoot<TQClass_LayoutList>();
                 ConvertOlderLayoutList(*list, *converted);
+                return target->AssignClass(converted.get());
+            }
+        } else if (auto* scenes = dynamic_cast<const TQLO_SScenen*>(root.get())) {
+            if (auto* target = dynamic_cast<TQClass_SectionScenes*>(&ATarget)) {
+                auto converted = CreateRoot<TQClass_SectionScenes>();
+                ConvertOlderSectionScenes(*scenes, *converted);
                 return target->AssignClass(converted.get());
             }
         } else if (auto* palette = dynamic_cast<const TPALO_UserPals*>(root.get())) {

@@ -7,10 +7,16 @@
 #include "core/legacy/LegacyGraphicElements.h"
 #include "core/legacy/LegacyLayouts.h"
 #include "core/legacy/LegacyObjectTypes.h"
+#include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
+#include "document/legacy/OlderElementSettings.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/LeastForm.h"
+#include "sections/TQClass_Section.h"
+#include "sections/TQClass_SectionObject.h"
+#include "sections/TQClass_SectionParams.h"
+#include "sections/TQClass_SectionScenes.h"
 
 namespace quarvo {
 
@@ -117,9 +123,93 @@ bool HasScenes(const TQLO_Scenen* AScenes) {
 
 } // namespace
 
-void ConvertOlderMasterSection(const TQLO_Schnitt* AOlder, TQClass_Graphic&) {
+void ConvertOlderSectionScenes(const TQLO_SScenen& AOlder, TQClass_SectionScenes& ATarget) {
+    if (!AOlder.SceneList) return;
+    ATarget.FreeAll();
+    for (TSObject* item : AOlder.SceneList->Items()) {
+        const auto* older = dynamic_cast<const TQLO_SScene*>(item);
+        const std::optional<TQL_OType> kind = older ? OlderSectionSceneKind(older->ScType) : std::nullopt;
+        if (!kind) continue;
+        auto* scene = ATarget.AddClassToCollection<TQClass_SectionScene>();
+        if (!scene) continue;
+        scene->SetSceneName(older->ScName);
+        scene->SetPVByte(8, quint8(TSectionSceneObjectsType::ssot_user));
+        scene->SetPVInt16(4, older->UsrWide);
+        scene->SetPVInt16(5, older->OffX);
+        scene->SetPVInt16(6, older->OffY);
+        if (std::unique_ptr<TQ_Quarvo> settings = CreateOlderSectionSceneObject(*older, *kind))
+            scene->SetObject(2, std::move(settings));
+    }
+}
+
+namespace {
+
+void ConvertSectionObject(const TQLO_PSBrg& AOlder, TQClass_SectionObject& AObject) {
+    AObject.SetProjectID(AOlder.PrjID);
+    AObject.SetLocationID(AOlder.LocID);
+    AObject.SetShortName(AOlder.ShortName);
+    AObject.SetLongName(AOlder.LongName);
+    AObject.SetXCoord(AOlder.XCoord);
+    AObject.SetYCoord(AOlder.YCoord);
+    AObject.SetZCoordB(AOlder.ZBeg);
+    AObject.SetZCoordE(AOlder.ZEnd);
+    AObject.SetXCalcCoord(AOlder.XCoordKorr);
+    AObject.SetYCalcCoord(AOlder.YCoordKorr);
+    AObject.SetXIntersectCoord(AOlder.VIXCoord);
+    AObject.SetYIntersectCoord(AOlder.VIYCoord);
+    AObject.SetLineSection(AOlder.Abschnitt);
+    AObject.SetPositionType(AOlder.PosArt == 1 || AOlder.PosArt == 2 ? TSectionPositionType(AOlder.PosArt)
+                                                                     : TSectionPositionType::spt_none);
+    if (TQClass_IDList* ids = AObject.GetSceneIDs()) {
+        ids->Clear();
+        for (quint8 id : OlderSectionSceneIds(AOlder)) ids->AddID(id);
+    }
+}
+
+void ConvertSectionParams(const TQLO_Schnitt& AOlder, TQClass_SectionParams& AParams) {
+    ConvertOlderScaleParams(AOlder.ScaleP, AParams.GetScaleParams());
+    AParams.SetHorizontalScale(AOlder.HorScale);
+    AParams.SetMeridian(AOlder.Meridian);
+    AParams.SetXPosition(AOlder.PosX);
+    AParams.SetYPosition(AOlder.PosY);
+    AParams.SetCutAbsolute(AOlder.CutNN);
+    AParams.SetCutAbsoluteValue(AOlder.CutNNValue);
+    AParams.SetCalculateAbsoluteVar(AOlder.CalcNNVar);
+    AParams.SetSouthernHemisphere(AOlder.Sueden);
+    AParams.SetKonfigurePage(AOlder.KonfPage);
+    AParams.SetKonfigureProjection(AOlder.KonfPrj);
+    AParams.SetKonfigureLayers(AOlder.KonfLay);
+}
+
+} // namespace
+
+void ConvertOlderSection(const TQLO_Schnitt& AOlder, TQClass_Section& ATarget) {
+    // the scenes first: a scene added later would join every object, beside the scenes the older object names
+    if (AOlder.Scenen) ConvertOlderSectionScenes(*AOlder.Scenen, *ATarget.GetSectionScenes());
+    if (AOlder.BrgList) {
+        TQClass_SectionObjects& objects = *ATarget.GetSectionObjects();
+        objects.FreeAll();
+        for (TSObject* item : AOlder.BrgList->Items())
+            if (const auto* older = dynamic_cast<const TQLO_PSBrg*>(item))
+                if (TQClass_SectionObject* object = objects.AddObject()) ConvertSectionObject(*older, *object);
+    }
+    if (AOlder.PrjList)
+        for (TSObject* item : AOlder.PrjList->Items())
+            if (const auto* older = dynamic_cast<const TPJO_BasicPrjParam*>(item))
+                ConvertOlderProjectParams(*older,
+                                          ATarget.GetProjectList()->AddClassToCollection<TQClass_ProjectParams>());
+    ConvertSectionParams(AOlder, *ATarget.GetSectionParams());
+    if (AOlder.SchnittL)
+        for (TSObject* item : AOlder.SchnittL->Items())
+            if (const auto* point = dynamic_cast<const TQLO_SLinePoint*>(item))
+                ATarget.GetSectionPoints()->AddPoint(point->RX, point->RY, 0, 0, point->PrjID, point->LocID);
+}
+
+void ConvertOlderMasterSection(const TQLO_Schnitt* AOlder, TQClass_Graphic& ATarget) {
     if (!AOlder) return;
-    QUARVO_LEAST_FORM("the section classes of the document, which the older section then fills");
+    if (auto* section = dynamic_cast<TQClass_Section*>(ATarget.GetObject(8)))
+        return ConvertOlderSection(*AOlder, *section);
+    // without the section class the content would be lost
     if (HasItems(AOlder->BrgList.get()) || HasItems(AOlder->PrjList.get()) || HasItems(AOlder->SchnittL.get()) ||
         HasScenes(AOlder->Scenen.get()))
         throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);

@@ -2,9 +2,13 @@
 
 #include "map/kernel/QuarvoGisKernel.h"
 #include "map/kernel/TGIS_Layer.h"
+#include "map/kernel/TGIS_LayerVector.h"
+#include "map/kernel/TGIS_ParamsList.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <ogr_srs_api.h>
 
@@ -309,6 +313,59 @@ void IGIS_Viewer::Draw(QPainter& APainter) const {
     const TGIS_ViewState View = ViewState();
     for (const auto& Layer : FLayers)
         if (Layer->Active()) GisDrawLayer(View, *Layer, APainter);
+    if (FFlashLayer && FlashShown()) GisDrawLayer(View, *FFlashLayer, APainter);
+}
+
+namespace {
+
+// Stops the flash timer; it is freed later, as the step that ends the flash may run inside its own signal.
+void DropFlashTimer(std::unique_ptr<QTimer>& ATimer) {
+    if (!ATimer) return;
+    ATimer->stop();
+    ATimer->disconnect();
+    ATimer.release()->deleteLater();
+}
+
+} // namespace
+
+void IGIS_Viewer::Flash(const TGIS_LayerVector& ALayer, qint64 AUid, int ATimes) {
+    StopFlash();
+    const std::unique_ptr<TGIS_Shape> Shape = ALayer.GetShape(AUid);
+    if (!Shape || ATimes <= 0) return;
+    auto Layer = std::make_unique<TGIS_LayerVector>();
+    Layer->Params().SetText(ALayer.Params().Text());
+    for (const char* Key :
+         {TGIS_ParamsList::MarkerColor, TGIS_ParamsList::MarkerOutlineColor, TGIS_ParamsList::LineColor,
+          TGIS_ParamsList::LineOutlineColor, TGIS_ParamsList::AreaColor, TGIS_ParamsList::AreaOutlineColor})
+        Layer->Params().SetColorValue(QLatin1String(Key), FlashColor);
+    Layer->Params().SetValue(QLatin1String(TGIS_ParamsList::LabelField), QString());
+    if (ALayer.EPSG() != 0) Layer->SetEPSG(ALayer.EPSG());
+    if (!Layer->AddShapeFromText(Shape->ExportToWKT())) return;
+    FFlashLayer = std::move(Layer);
+    FFlashSteps = 2 * ATimes;
+    if (QCoreApplication::instance()) {
+        FFlashTimer = std::make_unique<QTimer>();
+        QObject::connect(FFlashTimer.get(), &QTimer::timeout, [this] { FlashStep(); });
+        FFlashTimer->start(FlashInterval);
+    }
+    Changed();
+}
+
+void IGIS_Viewer::FlashStep() {
+    if (FFlashSteps <= 0) return;
+    if (--FFlashSteps == 0) {
+        DropFlashTimer(FFlashTimer);
+        FFlashLayer.reset();
+    }
+    Changed();
+}
+
+void IGIS_Viewer::StopFlash() {
+    const bool Flashing = IsFlashing();
+    DropFlashTimer(FFlashTimer);
+    FFlashLayer.reset();
+    FFlashSteps = 0;
+    if (Flashing) Changed();
 }
 
 QImage TGIS_ViewerBmp::Bitmap() const {

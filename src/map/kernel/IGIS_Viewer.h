@@ -9,6 +9,7 @@
 #include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_Extent.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
@@ -20,11 +21,13 @@
 #include <vector>
 
 class QPainter;
+class QTimer;
 typedef void* OGRSpatialReferenceH;
 
 namespace quarvo {
 
 class TGIS_Layer;
+class TGIS_LayerVector;
 
 class IGIS_Viewer {
 public:
@@ -109,8 +112,22 @@ public:
 
     // The view for the renderer.
     TGIS_ViewState ViewState() const;
-    // Draws the active layers onto the painter over the device rectangle (0, 0, Size).
+    // Draws the active layers onto the painter over the device rectangle (0, 0, Size), then a flashing shape while
+    // its flash shows it.
     void Draw(QPainter& APainter) const;
+
+    // Flashing a shape: a copy of it is drawn over the layers in FlashColor (markers, lines and areas, no label),
+    // shown and hidden in turn ATimes; every step asks for an update. A running flash is replaced; an unknown shape
+    // ends it. With an event loop the steps follow every FlashInterval milliseconds.
+    void Flash(const TGIS_LayerVector& ALayer, qint64 AUid, int ATimes = 3);
+    // The next step of the flash: shown becomes hidden and back; after the last hidden step the flash ends.
+    void FlashStep();
+    void StopFlash();
+    bool IsFlashing() const { return FFlashSteps > 0; }
+    // The current step shows the shape.
+    bool FlashShown() const { return FFlashSteps > 0 && FFlashSteps % 2 == 0; }
+    static inline const QColor FlashColor{255, 0, 255};
+    static constexpr int FlashInterval = 150;
 
 protected:
     void Changed();
@@ -135,6 +152,10 @@ private:
     int FLockCount = 0;
     bool FChangedWhileLocked = false;
     int FLayerNumber = 0;
+    // the flashing shape in a layer of its own, and the steps left (even: shown)
+    std::unique_ptr<TGIS_LayerVector> FFlashLayer;
+    int FFlashSteps = 0;
+    std::unique_ptr<QTimer> FFlashTimer;
 };
 
 // The viewer with a picture of its own: Draw paints the layers into Bitmap at the viewer's size.

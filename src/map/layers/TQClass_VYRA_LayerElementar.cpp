@@ -240,6 +240,10 @@ void TQClass_VYRA_LayerElementarVector::GetJSONExportPropertyNames(TStringList& 
     AList.Add(QStringLiteral("ObjectsSelectable"));
 }
 
+void TQClass_VYRA_LayerElementarVector::TreeViewUI_CreateChildNodes() {
+    TreeViewUI_AddChildClass(LayerBasic()->QuickSearchParams());
+}
+
 QString TQClass_VYRA_LayerElementarVector::WEBMAP_ExportToJSON(const QString& ATempFileName) {
     WEBMAP_LayerToJSON(ATempFileName);
     QFile file(ATempFileName);

@@ -138,6 +138,8 @@ public:
     void DoneRuntime() override;
     void GetJSONExportPropertyNames(TStringList& AList) const override;
     bool GetTreeViewUI_NodeHasChildren() const override { return true; }
+    // The quick-search settings.
+    void TreeViewUI_CreateChildNodes() override;
 
     virtual void ShapeSelectionChanged(TGIS_Shape* AShape) {}
     virtual QString GetObjIDFieldname() const { return {}; }

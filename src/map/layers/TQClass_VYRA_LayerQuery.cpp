@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
 #include "database/QDO_SQLClause.h"
+#include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
@@ -14,6 +15,7 @@
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
+#include "queries/objectqueries/TQClass_FavouredLayouts.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
@@ -31,7 +33,19 @@
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TVYRALoaderQuery)
-QUARVO_CLASS_IMPL(TQClass_VYRA_LayerQuery)
+QUARVO_CLASS_IMPL_EX(TQClass_VYRA_LayerQuery, {},
+                     {{"SingleObjectLayouts", TTypeKind::tkClass, "TQClass_FavouredLayouts", nullptr,
+                       [](const TObject* o) -> TObject* {
+                           return static_cast<const TQClass_VYRA_LayerQuery*>(o)->SingleObjectLayouts();
+                       }},
+                      {"MultiObjectLayouts", TTypeKind::tkClass, "TQClass_FavouredLayouts", nullptr,
+                       [](const TObject* o) -> TObject* {
+                           return static_cast<const TQClass_VYRA_LayerQuery*>(o)->MultiObjectLayouts();
+                       }},
+                      {"QueryParameterInfos", TTypeKind::tkClass, "TQClass_QueryParameterInfos", nullptr,
+                       [](const TObject* o) -> TObject* {
+                           return static_cast<const TQClass_VYRA_LayerQuery*>(o)->GetQueryParameterInfos();
+                       }}})
 
 quint32 VYRA_StatementHash(const QString& AStatement) {
     quint32 hash = 0;
@@ -311,13 +325,20 @@ bool TQClass_VYRA_LayerQuery::IsQOMGroupLayer() const {
 }
 
 bool TQClass_VYRA_LayerQuery::CheckParams(TQClass_QQQuery& AQuery) {
-    TQClass_QQSingleQuery* single = AQuery.FirstSingleQuery();
     TQClass_Database* database = MapDatabase();
-    if (!single || !database) return false;
+    if (!database) return false;
     auto helper = CreateRoot<TQClass_QQQueryHelper>();
     TQQ_ParamsSourceOptions options{TQQ_ParamsSourceOption::tsqps_LastValue};
     if (TQClass_VYRA_Map* map = OwnerMap(); map && map->MapInLoadSettings())
         options.Include(TQQ_ParamsSourceOption::tsqps_DisableDialog);
+    if (AQuery.Queries()->ExecuteSequence()) return helper->CheckSequenceParams(*database, AQuery, options);
+    TQClass_QQSingleQuery* single = AQuery.FirstSingleQuery();
+    if (!single) return false;
+    if (ExternalQueryParams) {
+        // the caller's values, by position
+        helper->AssignExternalParams(*database, *single, *ExternalQueryParams);
+        return true;
+    }
     return helper->ParamsNeeded(*database, *single, options);
 }
 
@@ -325,19 +346,22 @@ void TQClass_VYRA_LayerQuery::CheckQuery(TQClass_QQQuery& AQuery) {
     TQClass_QQQuery& query = AQuery;
     if (!ForeignTable && query.QueryExecuteType() == TQQ_QueryExecuteType::qqqet_sqlselect) {
         if (!CheckParams(query)) throw EQuarvoError::CreateRes(2511);
-        TQClass_QQSingleQuery& single = *query.FirstSingleQuery();
-        const bool joined = query.QueryType() == TQQ_QueryType::qqqqt_LocTypes && AddGeometryJoin(query, single);
-        const TQClass_QQTemplateDestFields& dest = *single.TemplateDef()->TemplateDestFields();
-        if (single.QueryType() == TQQ_SingleQueryType::qqsqt_UserJoin &&
-            (dest.DestOIDField().isEmpty() || dest.DestXCOORDField().isEmpty() || dest.DestYCOORDField().isEmpty()))
-            throw EQuarvoError::CreateRes(3762);
-        if (single.QueryType() == TQQ_SingleQueryType::qqsqt_UserTemplate) {
-            if (dest.DestOIDField().isEmpty()) throw EQuarvoError::CreateResFmt(4875, {QStringLiteral("OID")});
-            if (!joined && (dest.DestXCOORDField().isEmpty() || dest.DestYCOORDField().isEmpty()) &&
-                dest.DestWKTField().isEmpty())
-                throw EQuarvoError::CreateRes(10355);
+        // A sequence may pass without a single query of its own; the run then reports that it has no table.
+        if (TQClass_QQSingleQuery* first = query.FirstSingleQuery()) {
+            TQClass_QQSingleQuery& single = *first;
+            const bool joined = query.QueryType() == TQQ_QueryType::qqqqt_LocTypes && AddGeometryJoin(query, single);
+            const TQClass_QQTemplateDestFields& dest = *single.TemplateDef()->TemplateDestFields();
+            if (single.QueryType() == TQQ_SingleQueryType::qqsqt_UserJoin &&
+                (dest.DestOIDField().isEmpty() || dest.DestXCOORDField().isEmpty() || dest.DestYCOORDField().isEmpty()))
+                throw EQuarvoError::CreateRes(3762);
+            if (single.QueryType() == TQQ_SingleQueryType::qqsqt_UserTemplate) {
+                if (dest.DestOIDField().isEmpty()) throw EQuarvoError::CreateResFmt(4875, {QStringLiteral("OID")});
+                if (!joined && (dest.DestXCOORDField().isEmpty() || dest.DestYCOORDField().isEmpty()) &&
+                    dest.DestWKTField().isEmpty())
+                    throw EQuarvoError::CreateRes(10355);
+            }
+            FObjIDFieldName = AliasOf(dest.DestINVIDField());
         }
-        FObjIDFieldName = AliasOf(dest.DestINVIDField());
     }
     if (FObjIDFieldName.isEmpty()) FObjIDFieldName = QStringLiteral("INVID");
 }
@@ -353,9 +377,10 @@ bool TQClass_VYRA_LayerQuery::AddGeometryJoin(const TQClass_QQQuery& AQuery, TQC
     TQClass_QQTables* tables = ASingle.Tables();
     if (!structure || !tables || tables->Count() != 1) return false;
     const QString T = tables->Table(0)->TableName();
-    // Both names come from the schema, never from outside input; the check refuses any other text.
-    const QString L =
-        QDO_SQLTableName(database->SQL_GetTableName(QStringLiteral("LOC_") + structure->StructureDescriptor()));
+    // Both names come from the schema, never from outside input; the check refuses any other text. Like T, L is
+    // named without the schema: the builder puts the owner before every table of the template.
+    const QString L = QDO_SQLTableName(
+        database->Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_") + structure->StructureDescriptor()));
     tables->AddTable(L);
     ASingle.TemplateDef()->TemplateJoin()->SetFrom(T + QStringLiteral(" INNER JOIN ") + L + QStringLiteral(" ON ") +
                                                    QStringLiteral("(") + T + QStringLiteral(".LOCID = ") + L +
@@ -438,8 +463,13 @@ void TQClass_VYRA_LayerQuery::GetLayerParamsFromGIS() {
 }
 
 bool TQClass_VYRA_LayerQuery::BeforeRefresh() {
-    if (!QQQuery() || !QQQuery()->HasParams()) return true;
-    return CheckParams(*QQQuery());
+    TQClass_QQQuery* query = QQQuery();
+    if (!query || !query->HasParams()) return true;
+    // the user confirms or changes the values before every refresh
+    const bool asked = query->GetNewParams;
+    query->GetNewParams = true;
+    const auto restore = qScopeGuard([query, asked] { query->GetNewParams = asked; });
+    return CheckParams(*query);
 }
 
 QString TQClass_VYRA_LayerQuery::GetObjIDFieldname() const {
@@ -497,8 +527,44 @@ bool TQClass_VYRA_LayerQuery::FlashObject(const QString& AObjectID) {
     const QList<qint64> found = layer->FindShapes(condition);
     if (found.isEmpty()) return false;
     FlashedShapeID = found.first();
-    if (TQClass_VYRA_Map* map = OwnerMap()) map->InvalidateWholeMap();
+    if (IGIS_Viewer* view = GetGISView()) view->Flash(*layer, FlashedShapeID);
     return true;
+}
+
+TQClass_FavouredLayouts* TQClass_VYRA_LayerQuery::SingleObjectLayouts() const {
+    const TQClass_FavouredQueryLayouts* layouts = QQQuery() ? QQQuery()->FavouredQueryLayouts() : nullptr;
+    return layouts ? layouts->ResultLayouts() : nullptr;
+}
+
+TQClass_FavouredLayouts* TQClass_VYRA_LayerQuery::MultiObjectLayouts() const {
+    const TQClass_FavouredQueryLayouts* layouts = QQQuery() ? QQQuery()->FavouredQueryLayouts() : nullptr;
+    return layouts ? layouts->QueryLayouts() : nullptr;
+}
+
+TQClass_QueryParameterInfos* TQClass_VYRA_LayerQuery::GetQueryParameterInfos() const {
+    TQClass_Database* database = OwnerMap() ? MapDatabase() : nullptr;
+    TQClass_QQSingleQuery* single = QQQuery() ? QQQuery()->FirstSingleQuery() : nullptr;
+    if (!database || !single) return nullptr;
+    if (!FQueryParameterInfos) FQueryParameterInfos = CreateRoot<TQClass_QueryParameterInfos>();
+    CreateRoot<TQClass_QQQueryHelper>()->BuildParamsInfo(*database, *single, *FQueryParameterInfos);
+    return FQueryParameterInfos.get();
+}
+
+void TQClass_VYRA_LayerQuery::TreeViewUI_CreateChildNodes() {
+    inherited::TreeViewUI_CreateChildNodes();
+    TQClass_QQQuery* query = QQQuery();
+    if (!query) return;
+    TreeViewUI_AddChildClass(LayerConfigOf(query));
+    TreeViewUI_AddChildClass(query->FavouredQueryLayouts());
+}
+
+void TQClass_VYRA_LayerQuery::GetJSONExportPropertyNames(TStringList& AList) const {
+    inherited::GetJSONExportPropertyNames(AList);
+    if (const TQClass_FavouredLayouts* layouts = SingleObjectLayouts(); layouts && layouts->Count() > 0)
+        AList.Add(QStringLiteral("SingleObjectLayouts"));
+    if (const TQClass_FavouredLayouts* layouts = MultiObjectLayouts(); layouts && layouts->Count() > 0)
+        AList.Add(QStringLiteral("MultiObjectLayouts"));
+    if (QQQuery() && QQQuery()->HasParams()) AList.Add(QStringLiteral("QueryParameterInfos"));
 }
 
 QString TQClass_VYRA_LayerQuery::GetFirstQQVisualField() const {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
+#include "queries/objectqueries/TQClass_QQQueryDefs.h"
 #include "queries/sql/TQClass_QQGISQuery.h"
 
 #include <memory>
@@ -20,8 +21,10 @@
 
 namespace quarvo {
 
+class TQClass_FavouredLayouts;
 class TQClass_QQQuery;
 class TQClass_QQSingleQuery;
+class TQClass_QueryParameterInfos;
 class TQClass_Record;
 class TQClass_Table;
 class TVYRAFormatConverter;
@@ -130,7 +133,19 @@ public:
     QString GetObjIDFieldname() const override;
     void WEBMAP_LayerToJSON(const QString& ATempFileName) override;
     bool IsQOMGroupLayer() const override;
+    // Then "SingleObjectLayouts" and "MultiObjectLayouts" when the query has such favoured layouts, and
+    // "QueryParameterInfos" when it has parameters.
+    void GetJSONExportPropertyNames(TStringList& AList) const override;
+    // After the quick-search settings: the query's map layer configuration and its favoured layouts.
+    void TreeViewUI_CreateChildNodes() override;
+    // Flashes the first shape whose object-id field holds the id in the map's viewer; whether one was found.
     bool FlashObject(const QString& AObjectID);
+    // The query's favoured result layouts (offered for one object) and its favoured query layouts (for several).
+    TQClass_FavouredLayouts* SingleObjectLayouts() const;
+    TQClass_FavouredLayouts* MultiObjectLayouts() const;
+    // The parameters of the first single query with their field definitions, rebuilt on every call; none without
+    // an owning map with a database or without a single query.
+    TQClass_QueryParameterInfos* GetQueryParameterInfos() const;
     // The first display column of the first single query; empty without one.
     QString GetFirstQQVisualField() const;
     // Adds the location table of the query's object type to the single query; whether it was added.
@@ -148,6 +163,8 @@ protected:
 
 private:
     bool CheckParams(TQClass_QQQuery& AQuery);
+
+    mutable std::unique_ptr<TQClass_QueryParameterInfos> FQueryParameterInfos;
     // The checks of a build on the build's copy of the query; raises the first failure.
     void CheckQuery(TQClass_QQQuery& AQuery);
 };

@@ -48,8 +48,11 @@ public:
     TStartViewType StartViewType() const { return TStartViewType(GetPVByte(1)); }
     void SetStartViewType(TStartViewType AValue) { SetPVByte(1, quint8(AValue)); }
     double CenterX() const { return GetPVReal(2); }
+    void SetCenterX(double AValue) { SetPVReal(2, AValue); }
     double CenterY() const { return GetPVReal(3); }
+    void SetCenterY(double AValue) { SetPVReal(3, AValue); }
     qint32 ScaleValue() const { return GetPVInt32(4); }
+    void SetScaleValue(qint32 AValue) { SetPVInt32(4, AValue); }
 };
 
 // 1 ThumbImage: the preview picture as PNG bytes, absent at first. Modified is true from a new snapshot until the
@@ -111,8 +114,11 @@ public:
     bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override;
 
     bool HideQOMOnMapLoad() const { return GetPVBoolean(1); }
+    void SetHideQOMOnMapLoad(bool AValue) { SetPVBoolean(1, AValue); }
     bool AutoShowPortalDisplay() const { return GetPVBoolean(2); }
+    void SetAutoShowPortalDisplay(bool AValue) { SetPVBoolean(2, AValue); }
     quint8 CoordDisplayDecimals() const { return GetPVByte(4); }
+    void SetCoordDisplayDecimals(quint8 AValue) { SetPVByte(4, AValue); }
     quint32 EPSGCode() const { return GetPVWord32(5); }
     void SetEPSGCode(quint32 AValue) { SetPVWord32(5, AValue); }
     QString Hierarchy() const { return GetPVString(6); }

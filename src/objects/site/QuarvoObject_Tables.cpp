@@ -4,6 +4,7 @@
 #include "base/QuarvoNumberTexts.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_ClassRegistry.h"
+#include "core/TTG_ClassPreviewOptions.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TDictionaryParseHelper.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -290,6 +291,28 @@ TQ_Quarvo* TQClass_QuarvoObject::TABLES_FindTableClassData(quint16 AClassID, QSt
 TQ_Quarvo* TQClass_QuarvoObject::TABLES_FindTableClassData(quint16 AClassID) const {
     QString descriptor;
     return TABLES_FindTableClassData(AClassID, descriptor);
+}
+
+void TQClass_QuarvoObject::TABLES_AddQuarvoDrawClasses(TStringList& AList) const {
+    for (const TQClass_Table* table : ObjectDataTables()) {
+        if (!table || table->EmptyTableClassData()) continue;
+        TQ_Quarvo* data = table->TableClassData();
+        if (!data->HasClassEditPreview()) continue;
+        const TQClass_TableStructure* structure = TABLES_FindDataStructure(table->TableDescriptor());
+        const TQClass_TableDescription* description = structure ? structure->GetDescription() : nullptr;
+        const QString name = description ? description->DisplayNameCLDefault() : QString();
+        TabList_AddListItem(AList, name + QStringLiteral(" [") + table->TableDescriptor() + QLatin1Char(']'),
+                            quint16(data->GetImageIndex()));
+    }
+}
+
+bool TQClass_QuarvoObject::TABLES_DrawQuarvoClass(const QString& ADescriptor, QPainter* ADC, const TRect& ARect) const {
+    const TQClass_Table* table = TABLES_FindTable(ADescriptor);
+    if (!ADC || !table || table->EmptyTableClassData()) return false;
+    TQ_Quarvo* data = table->TableClassData();
+    if (!data->HasClassEditPreview()) return false;
+    data->DrawClassEditPreview(ADC, ARect, TTG_ClassPreviewOptions{TTG_ClassPreviewOption::tgcpro_Graphic});
+    return true;
 }
 
 bool TQClass_QuarvoObject::TABLES_HasStructuresWithTableClassData() const {

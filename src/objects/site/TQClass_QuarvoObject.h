@@ -389,6 +389,12 @@ public:
     // The class data of the first table whose class data is of that class, with the table descriptor.
     TQ_Quarvo* TABLES_FindTableClassData(quint16 AClassID, QString& ADescriptor) const override;
     TQ_Quarvo* TABLES_FindTableClassData(quint16 AClassID) const;
+    // One list item per table whose class data draws a preview: the structure's display name, " [", the table
+    // descriptor and "]", with the class data's image index.
+    void TABLES_AddQuarvoDrawClasses(TStringList& AList) const;
+    // Draws the preview of the named table's class data into the rectangle (as a graphic); false when the table is
+    // missing or its class data draws none.
+    bool TABLES_DrawQuarvoClass(const QString& ADescriptor, QPainter* ADC, const TRect& ARect) const;
     bool TABLES_HasStructuresWithTableClassData() const;
     bool TABLES_TableIsClassData(const QString& ADescriptor) const;
     QString TABLES_GetLongTabNameIPLocalized(const QString& ADescriptor) const;

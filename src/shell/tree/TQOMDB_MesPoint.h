@@ -37,6 +37,8 @@ public:
     QString PRJ_ID() const override;
     int LOC_ID() const override;
     QString INV_ID() const override;
+    // The parameters of the point's project in the query result's project list.
+    TQClass_ProjectParams* GetProjectParams() const override { return ResultObjectProjectParams(PQQ_TQObject); }
     // The definition of the query node above; null without one.
     TQClass_PrjDefItem* GetObjectPrjDef() const override;
     // The result object's ObjectIdent.

@@ -35,6 +35,8 @@ public:
     int LOC_ID() const override { return PrivLOCID; }
     // The register entry's key; empty without one.
     QString INV_ID() const override;
+    // The parameters of the object's project in the query result's project list.
+    TQClass_ProjectParams* GetProjectParams() const override { return ResultObjectProjectParams(PQQ_TQObject); }
     // The commands for one object; none without a database. DefaultMethod becomes CWT_GrfMain for the object types
     // "SNUISAG" and "SNUISPV" (without regard to case), else stays CWT_BASEditor.
     void GetMethodList() override;

@@ -295,9 +295,9 @@ inline QByteArray PlanScene(int Minor) {
 }
 
 // A section scene of SSCENE minor Minor (the column records at that minor too, for the scene-version switch).
-inline QByteArray SectionScene(int Minor) {
+inline QByteArray SectionScene(int Minor, quint8 Kind = 2) {
     OlderBytes body;
-    body.Ansi("Section").U8(2).I16(10).I16(1).I16(2);
+    body.Ansi("Section").U8(Kind).I16(10).I16(1).I16(2);
     body.Raw(LogColumnParam(Minor)).Raw(WellParam(Minor)).Raw(SoundingParam(Minor)).Raw(SamplesParam());
     body.Raw(GroundwaterParam()).Raw(DepthScaleParam()).Raw(TextRecord("V")).Raw(Zeros(16));
     if (Minor > 4) body.Raw(SpecialColumnParam());

@@ -1,19 +1,27 @@
 // The database-dictionary properties and the deletion of a dictionary, started from the real main window on a
 // dictionary node of the system tree.
-#include "editors/EditorTestSupport.h"
 #include "dictionaries/ui/DictionaryNodes.h"
+#include "editors/EditorTestSupport.h"
 
 #include "base/QuarvoRootPath.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/ui/TMeth_DictionaryCommands.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace quarvo::test {
 namespace {
@@ -23,9 +31,7 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         if (HasFatalFailure()) return;
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) {
-            Errors << QString::fromUtf8(E.what());
-        };
+        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Errors << QString::fromUtf8(E.what()); };
         // nothing uses the test's dictionaries, so that the delete command is offered
         FOldUsed = QuarvoDictionaryRegistration->OnGLOBAL_MeasurementDescription_DictionaryUsed;
         QuarvoDictionaryRegistration->OnGLOBAL_MeasurementDescription_DictionaryUsed =
@@ -77,9 +83,86 @@ protected:
         return Seen;
     }
 
+    // Starts the export of the dictionary node; the save dialog is answered with AFile, other dialogs recorded.
+    void ExportTo(TQOMSY_Dictionary& ANode, const QString& AFile) {
+        ExecModalHandler = [&](QDialog& Dialog) -> int {
+            if (auto* Files = qobject_cast<QFileDialog*>(&Dialog)) {
+                Files->selectFile(AFile);
+                return int(QDialog::Accepted);
+            }
+            Shown << DialogText(Dialog);
+            return int(mrOk);
+        };
+        try {
+            StartAt(ANode, TMethodIdent::CWT_ExportDic);
+        } catch (const Exception& E) {
+            Errors << QString::fromUtf8(E.what());
+        }
+    }
+    // The sqlite3 shell's answer for the file, one line per row.
+    static QStringList Shell(const QString& AFile, const QString& ASelect) {
+        QProcess Process;
+        Process.start(QStringLiteral("sqlite3"), {AFile, ASelect});
+        if (!Process.waitForFinished(10000)) return {QStringLiteral("<no answer>")};
+        return QString::fromUtf8(Process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
     std::function<bool(const TQClass_DictionaryRegistrationItem&)> FOldUsed;
     QStringList Errors;
+    QTemporaryDir Target;
 };
+
+TEST_F(DictionaryCommandsTest, ExportWritesTheDictionaryIntoAFileAndAgainWithoutDuplicates) {
+    TQOMSY_Dictionary* Node = FindDictionaryNode(*Window, QStringLiteral("QSOIL"));
+    ASSERT_NE(Node, nullptr);
+    Node->GetMethodList();
+    const QString File = Target.filePath(QStringLiteral("soil.sqlite"));
+    ExportTo(*Node, File);
+    ExportTo(*Node, File);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    const TQClass_Dictionary* Dictionary = QuarvoDictionaryRegistration->LoadStreamDictionary(QStringLiteral("QSOIL"));
+    ASSERT_NE(Dictionary, nullptr);
+    const QString Rows = QString::number(Dictionary->Codes()->Count() + Dictionary->Params()->Count());
+    EXPECT_EQ(Shell(File, QStringLiteral("select count(*) from QSOIL_SIGN")), QStringList{Rows});
+    EXPECT_EQ(Shell(File, QStringLiteral("select count(distinct SIGNCODE) from QSOIL_SIGN")), QStringList{Rows});
+    EXPECT_EQ(Shell(File, QStringLiteral("select count(*) from QSOIL where CODE_INP not like '$TYP%'")),
+              QStringList{Rows});
+    EXPECT_EQ(Shown.count(GetTextFmt(1875, {Dictionary->Description()->DisplayName()})), 2)
+        << Shown.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(DictionaryCommandsTest, AnAccessFileIsRefusedClearly) {
+    TQOMSY_Dictionary* Node = FindDictionaryNode(*Window, QStringLiteral("QSOIL"));
+    ASSERT_NE(Node, nullptr);
+    const QString File = Target.filePath(QStringLiteral("soil.mdb"));
+    ExportTo(*Node, File);
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.first().contains(GetTextFmt(2060, {QStringLiteral("MSAcc")}))) << Errors.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(File));
+    EXPECT_FALSE(Shown.join(QLatin1Char('\n')).contains(GetText(1875).left(15)));
+}
+
+TEST_F(DictionaryCommandsTest, ExportAllWritesTheFileDictionariesIntoTheChosenDatabase) {
+    AddDictionary(QStringLiteral("DBDIC"), true);
+    auto* Dictionaries =
+        dynamic_cast<TQOMSY_Dictionaries*>(Window->SystemRoot()->GetSystemClass(TQOMSY_Dictionaries::Class()));
+    ASSERT_NE(Dictionaries, nullptr);
+    ASSERT_TRUE(WithWindow<TMeth_ExportAllDictionaries>(
+        *Dictionaries, TMethodIdent::CWT_ExportAllDictionaries, [&](TMeth_ExportAllDictionaries& Form) {
+            EXPECT_EQ(Form.windowTitle(), GetText(1883));
+            EXPECT_EQ(Form.LBHelp->text(), GetText(1902));
+            EXPECT_FALSE(Form.ButtonOK->isEnabled());
+            EXPECT_TRUE(Form.DBListView->SelectItemByCaption(Database().GetUserClassName()));
+            EXPECT_TRUE(Form.ButtonOK->isEnabled());
+            return int(mrOk);
+        }));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Shown.join(QLatin1Char('\n')).contains(GetText(1043))) << Shown.join(QLatin1Char('\n')).toStdString();
+    TQDOBASDatabase& Connection = Database().Connection();
+    for (const char* Table : {"QSOIL", "QSOIL_SIGN"}) EXPECT_TRUE(Connection.QDO_TableExists(QLatin1String(Table)));
+    EXPECT_FALSE(Connection.QDO_TableExists(QStringLiteral("DBDIC"))) << "a database dictionary is not exported";
+    EXPECT_TRUE(Site().DatabaseIsOpen()) << "the tree shows the database: it stays open";
+}
 
 TEST_F(DictionaryCommandsTest, DatabaseDictionaryNamesAreStoredTrimmedAndSaved) {
     TQOMSY_Dictionary& Node = AddDictionary(QStringLiteral("DBDIC"), true);
@@ -137,13 +220,14 @@ TEST_F(DictionaryCommandsTest, DeleteRemovesTheRegistrationAndTheFile) {
     TQOMSY_Dictionary& Node = AddDictionary(QStringLiteral("OLDDIC"), false);
     const QString File = QuarvoSyslibFolder() + QStringLiteral("OLDDIC.QSD");
     ASSERT_TRUE(QFile::exists(File));
-    ASSERT_TRUE(WithWindow<TMeth_Dictionary_Delete>(Node, TMethodIdent::CWT_DeleteDictionary,
-                                                     [](TMeth_Dictionary_Delete& Form) {
-        EXPECT_EQ(Form.windowTitle(), GetText(4175));
-        EXPECT_EQ(Form.LTName->text(), QStringLiteral("Test OLDDIC"));
-        EXPECT_EQ(Form.LB2->text(), GetTextFmt(4174, {QStringLiteral("Test OLDDIC")}) + QLatin1Char(' ') + GetText(4177));
-        return int(mrOk);
-    }));
+    ASSERT_TRUE(WithWindow<TMeth_Dictionary_Delete>(
+        Node, TMethodIdent::CWT_DeleteDictionary, [](TMeth_Dictionary_Delete& Form) {
+            EXPECT_EQ(Form.windowTitle(), GetText(4175));
+            EXPECT_EQ(Form.LTName->text(), QStringLiteral("Test OLDDIC"));
+            EXPECT_EQ(Form.LB2->text(),
+                      GetTextFmt(4174, {QStringLiteral("Test OLDDIC")}) + QLatin1Char(' ') + GetText(4177));
+            return int(mrOk);
+        }));
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(QuarvoDictionaryRegistration->GetRegistrationItemByDescriptor(QStringLiteral("OLDDIC")), nullptr);
     EXPECT_EQ(SavedRegistration()->GetRegistrationItemByDescriptor(QStringLiteral("OLDDIC")), nullptr);
@@ -157,7 +241,7 @@ TEST_F(DictionaryCommandsTest, DeleteRemovesTheRegistrationAndTheFile) {
 TEST_F(DictionaryCommandsTest, CancelledDeleteKeepsEverything) {
     TQOMSY_Dictionary& Node = AddDictionary(QStringLiteral("OLDDIC"), false);
     ASSERT_TRUE(WithWindow<TMeth_Dictionary_Delete>(Node, TMethodIdent::CWT_DeleteDictionary,
-                                                     [](TMeth_Dictionary_Delete&) { return int(mrCancel); }));
+                                                    [](TMeth_Dictionary_Delete&) { return int(mrCancel); }));
     EXPECT_NE(QuarvoDictionaryRegistration->GetRegistrationItemByDescriptor(QStringLiteral("OLDDIC")), nullptr);
     EXPECT_TRUE(QFile::exists(QuarvoSyslibFolder() + QStringLiteral("OLDDIC.QSD")));
 }

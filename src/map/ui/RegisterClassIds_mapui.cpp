@@ -1,0 +1,15 @@
+#include "map/ui/RegisterClassIds_mapui.h"
+
+#include "map/ui/frames/TQFRM_VYRA_MapSettings.h"
+#include "map/ui/frames/TQFRM_VYRA_MapStartView.h"
+#include "map/ui/frames/TQFRM_WebCacheConfig.h"
+
+namespace quarvo {
+
+void RegisterClassIds_mapui() {
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapSettings::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapStartView::Class());
+    RegisterPropertyFrameClass(TQFRM_WebCacheConfig::Class());
+}
+
+} // namespace quarvo

@@ -1,0 +1,528 @@
+// The drawing of time lines: bars against the zero of their value axis, stacks, bands and grouped bars, the
+// statistical and trend lines of a serie, regression texts, the frame when the time axis has no range, and a page
+// drawn with the curve, symbols, mean line and bars at the pixels their values give.
+#include "charts/ChartTimeLineLayout.h"
+#include "charts/ChartXYLayout.h"
+#include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "core/TQClass_StringList.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQuarvoPrinter.h"
+#include "elements/ElementFixture.h"
+#include "logs/TQClass_TickLine.h"
+#include "platform/DateTime.h"
+#include "support/PdfTools.h"
+#include "tables/TQClass_Table.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace quarvo::test {
+namespace {
+
+using enum TQDTimeLineStackGraphicType;
+
+// The points of every recorded polygon, in order.
+std::vector<std::vector<QPoint>> PolygonsOf(const QStringList& ALines) {
+    static const QRegularExpression Point(QStringLiteral(" (-?\\d+),(-?\\d+)"));
+    std::vector<std::vector<QPoint>> Result;
+    for (const QString& L : ALines) {
+        if (!L.startsWith(QStringLiteral("polygon "))) continue;
+        std::vector<QPoint> Points;
+        for (auto It = Point.globalMatch(L.section(QStringLiteral(" pen="), 0, 0)); It.hasNext();) {
+            const QRegularExpressionMatch M = It.next();
+            Points.emplace_back(M.captured(1).toInt(), M.captured(2).toInt());
+        }
+        Result.push_back(Points);
+    }
+    return Result;
+}
+
+// The vertical extent (top, bottom) and horizontal extent of a recorded polygon.
+struct TBox {
+    int Left, Top, Right, Bottom;
+    bool operator==(const TBox&) const = default;
+};
+TBox BoxOf(const std::vector<QPoint>& APoints) {
+    TBox B{APoints[0].x(), APoints[0].y(), APoints[0].x(), APoints[0].y()};
+    for (const QPoint& P : APoints) {
+        B.Left = std::min(B.Left, P.x());
+        B.Right = std::max(B.Right, P.x());
+        B.Top = std::min(B.Top, P.y());
+        B.Bottom = std::max(B.Bottom, P.y());
+    }
+    return B;
+}
+// How many recorded lines run from (X1, Y1) to (X2, Y2); the device leaves out a line's last pixel, so the end
+// may lie one pixel short.
+int CountLines(const QStringList& ALines, int X1, int Y1, int X2, int Y2) {
+    static const QRegularExpression Pattern(QStringLiteral("^line (-?\\d+),(-?\\d+) (-?\\d+),(-?\\d+) "));
+    int Count = 0;
+    for (const QString& L : ALines)
+        if (const QRegularExpressionMatch M = Pattern.match(L); M.hasMatch())
+            Count += M.captured(1).toInt() == X1 && M.captured(2).toInt() == Y1 &&
+                     std::abs(M.captured(3).toInt() - X2) <= 1 && std::abs(M.captured(4).toInt() - Y2) <= 1;
+    return Count;
+}
+
+// The straight line through the points as an independent reader fits it (numpy.polyfit, degree 1).
+bool NumpyLinearFit(const std::vector<std::pair<double, double>>& APoints, double& K, double& D) {
+    QStringList Xs, Ys;
+    for (const auto& [X, Y] : APoints) Xs << QString::number(X, 'g', 17), Ys << QString::number(Y, 'g', 17);
+    QProcess Python;
+    Python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import numpy; k, d = numpy.polyfit([%1], [%2], 1); print(repr(k), repr(d))")
+                      .arg(Xs.join(','), Ys.join(','))});
+    if (!Python.waitForFinished(30000) || Python.exitCode() != 0) return false;
+    const QStringList Fit = QString::fromLatin1(Python.readAllStandardOutput()).simplified().split(' ');
+    K = Fit.value(0).toDouble();
+    D = Fit.value(1).toDouble();
+    return Fit.size() == 2;
+}
+
+// The vertices of the recorded polylines and lines.
+std::vector<QPoint> VerticesOf(const QStringList& ALines) {
+    static const QRegularExpression Point(QStringLiteral(" (-?\\d+),(-?\\d+)"));
+    std::vector<QPoint> Result;
+    for (const QString& L : ALines) {
+        if (!L.startsWith(QStringLiteral("polyline ")) && !L.startsWith(QStringLiteral("line "))) continue;
+        for (auto It = Point.globalMatch(L.section(QStringLiteral(" pen="), 0, 0)); It.hasNext();) {
+            const QRegularExpressionMatch M = It.next();
+            Result.emplace_back(M.captured(1).toInt(), M.captured(2).toInt());
+        }
+    }
+    return Result;
+}
+
+std::ostream& operator<<(std::ostream& AOut, const TBox& B) {
+    return AOut << "{" << B.Left << ", " << B.Top << ", " << B.Right << ", " << B.Bottom << "}";
+}
+
+class TimeLineDrawingTest : public ElementTest {
+protected:
+    void SetUp() override {
+        ElementTest::SetUp();
+        Layout->SetIsLayout(true);
+        Layout->GraphicLayers()->Layers()->CreateVisTab();
+        Chart = AddTestChild<TQClass_DrawQDChart>(Layout->GraphicObjects());
+        Chart->SetBasicProperties(0, 0, 1000, 1000, 1);
+        Chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtTimeLine);
+        TimeLine = Chart->QDChart()->TimelineChart();
+        Series = Chart->QDChartParams()->TimeLineDrawSeries()->Series();
+    }
+    TQClass_QDTimeLineSerie* AddSerie(std::initializer_list<std::pair<double, double>> ARows) {
+        auto* S = Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+        for (const auto& [X, Y] : ARows) {
+            TQClass_Record* Row = S->Pictures()->AppendRecord();
+            Row->SetValueReal(0, X, 6);
+            Row->SetValueReal(1, Y, 6);
+        }
+        return S;
+    }
+    void SetLeftRange(double AFrom, double ATo) {
+        TQClass_ValueAxisParams* A = TimeLine->LeftYAxis()->AxisParams();
+        A->SetUserRange(true);
+        A->SetUserVon(AFrom);
+        A->SetUserBis(ATo);
+        A->CalculateDrawing();
+    }
+    template <class Draw> QStringList RecordChart(Draw ADraw) {
+        return Record([&](TQuarvoDC& DC) { ADraw(&DC); });
+    }
+    QStringList RecordSeries() {
+        return RecordChart(
+            [&](TQuarvoDC* DC) { Chart->IntDrawTimeLineSeries(DC, nullptr, nullptr, &Page, &ChartWorld, Options); });
+    }
+
+    std::unique_ptr<TQClass_Graphic> Layout = CreateRoot<TQClass_Graphic>();
+    TQClass_DrawQDChart* Chart = nullptr;
+    TQClass_QDTimeLineChart* TimeLine = nullptr;
+    TQClass_QDTimeLineSeries* Series = nullptr;
+    TWO_System Page = TWO_System::CreatePage(1000, 1000);
+    // Chart x 0..1 on device 100..900, chart y 0..1 on device 900..100.
+    TWO_System ChartWorld{0, 1, 1, 0, 100, 100, 900, 900, false, FitType::UnFit};
+};
+
+TEST_F(TimeLineDrawingTest, BarsStandOnTheZeroOfTheirAxisOrOnTheEdgeItLiesBeyond) {
+    struct TCase {
+        double From, To;
+        double Y;      // the bar's chart y
+        int Top, Base; // device y; the bar is 30 units wide about x 0.5 (device 500)
+        bool BaseLine; // a line along the zero
+        bool TopLine;  // a line along the bar's top
+    };
+    const TCase Cases[] = {
+        {-10, 10, 0.75, 300, 500, true, true}, // zero at chart y 0.5
+        {-10, 10, 0.5, 500, 500, true, true},  // the value 0: no height, on the base line
+        {5, 10, 0.5, 500, 900, false, true},   // zero below the chart: on the bottom edge
+        {-10, -5, 0.5, 500, 100, false, true}, // zero above the chart: hanging from the top edge
+        {5, 10, 1.2, 100, 900, false, false},  // above the axis: up to the top edge, no top line
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.From << ".." << C.To << " y " << C.Y);
+        Series->FreeAll();
+        SetLeftRange(C.From, C.To);
+        TQClass_QDTimeLineSerie* S = AddSerie({{0.5, C.Y}});
+        S->Graphic()->SetBarWide(30);
+        S->Graphic()->BarSignOutLine()->SetSolidSingleColor(0x808080);
+        const QStringList Lines = RecordChart([&](TQuarvoDC* DC) {
+            Chart->IntDrawBalken(DC, nullptr, &Page, &ChartWorld, Options, S, TimeLine->LeftYAxis());
+        });
+        const auto Polygons = PolygonsOf(Lines);
+        ASSERT_EQ(Polygons.size(), 1u) << Lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(BoxOf(Polygons[0]), (TBox{485, std::min(C.Top, C.Base), 515, std::max(C.Top, C.Base)}));
+        EXPECT_EQ(CountLines(Lines, 515, C.Base, 485, C.Base), C.BaseLine ? 1 : 0);
+        EXPECT_EQ(CountLines(Lines, 485, C.Top, 515, C.Top), C.TopLine ? 1 : 0);
+        if (C.Top != C.Base) {
+            EXPECT_EQ(CountLines(Lines, 485, C.Top, 485, C.Base), 1); // the sides from the top to the base
+        }
+    }
+}
+
+TEST_F(TimeLineDrawingTest, StacksDrawTheirSourcesOnTopOfEachOtherOrSideBySide) {
+    SetLeftRange(0, 10);
+    for (int i = 0; i < 3; ++i)
+        AddSerie({})->Graphic()->StackSignOutLine()->SetSolidSingleColor(TColor(0x101010 * (i + 1)));
+    struct TCase {
+        TQDTimeLineStackGraphicType Type;
+        std::vector<double> Values; // the three rows of one step at x 0.5
+        std::vector<TBox> Boxes;
+    };
+    const TCase Cases[] = {
+        // running sums of 2, 3, 5 on an axis to 10: 0-0.2, 0.2-0.5, 0.5-1
+        {gdtsStack, {0.2, 0.5, 1.0}, {{475, 740, 525, 900}, {475, 500, 525, 740}, {475, 100, 525, 500}}},
+        // as shares of the step's total
+        {gdtsPercent, {0.1, 0.25, 0.5}, {{475, 740, 525, 900}, {475, 500, 525, 740}, {475, 100, 525, 500}}},
+        // the values themselves, 30 wide side by side about the step, each from the base
+        {gdtsBar, {0.2, 0.3, 0.5}, {{455, 740, 485, 900}, {485, 660, 515, 900}, {515, 500, 545, 900}}},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(int(C.Type));
+        while (Series->SerieCount() > 3) Series->FreeI(Series->At(3));
+        TQClass_QDTimeLineSerie* Stack = AddSerie({{0.5, C.Values[0]}, {0.5, C.Values[1]}, {0.5, C.Values[2]}});
+        Stack->SetSerieType(TQDTimeLineSerieType::gdtlsAggregation);
+        Stack->Aggregation()->SetStatisticType(TStatisticMethod::tsm_Stack);
+        Stack->Aggregation()->SourceSeries()->AddIDs({1, 2, 3});
+        Stack->StackGraphic()->SetStackGraphicType(C.Type);
+        Stack->StackGraphic()->SetStackWide(50);
+        Stack->StackGraphic()->SetBarWidth(30);
+        // The segments still start on the previous one when the outline is off.
+        Series->Serie(0)->Graphic()->StackSignOutLine()->OutLine()->SetStyle(C.Type == gdtsStack ? 0 : 1);
+        const QStringList Lines = RecordSeries();
+        const auto Polygons = PolygonsOf(Lines);
+        ASSERT_EQ(Polygons.size(), 3u) << Lines.join(QLatin1Char('\n')).toStdString();
+        for (size_t j = 0; j < 3; ++j) EXPECT_EQ(BoxOf(Polygons[j]), C.Boxes[j]) << j;
+    }
+}
+
+TEST_F(TimeLineDrawingTest, StackedBandsJoinNeighbouringStepsAndSkipStepsWithoutTotal) {
+    SetLeftRange(0, 10);
+    for (int i = 0; i < 2; ++i) AddSerie({})->Graphic()->StackSignOutLine()->SetSolidSingleColor(0x404040);
+    // Steps at x 0.25, 0.5, 0.75 of two sources; the last step totals 0.
+    TQClass_QDTimeLineSerie* Stack = AddSerie({{0.25, 0.2}, {0.25, 0.4}, {0.5, 0.3}, {0.5, 0.8}, {0.75, 0}, {0.75, 0}});
+    Stack->SetSerieType(TQDTimeLineSerieType::gdtlsAggregation);
+    Stack->Aggregation()->SetStatisticType(TStatisticMethod::tsm_Stack);
+    Stack->Aggregation()->SourceSeries()->AddIDs({1, 2});
+    Stack->StackGraphic()->SetStackGraphicType(gdtsStackTrend);
+    const auto Polygons = PolygonsOf(RecordSeries());
+    ASSERT_EQ(Polygons.size(), 2u);
+    EXPECT_EQ(Polygons[0], (std::vector<QPoint>{{300, 900}, {300, 740}, {500, 660}, {500, 900}}));
+    EXPECT_EQ(Polygons[1], (std::vector<QPoint>{{300, 740}, {300, 580}, {500, 260}, {500, 660}}));
+}
+
+TEST_F(TimeLineDrawingTest, StatisticalLinesSpanTheirSerieAndAMacroWithoutValueIsLeftOut) {
+    // The serie covers the second half of the time axis; its values lie on an axis from 0 to 100.
+    SetLeftRange(0, 100);
+    const double First = EncodeDate(2024, 1, 1);
+    AddSerie({{First, 50}, {First + 100, 50}})->Graphic()->SetDrawCurve(false); // gives the axis its start
+    TQClass_QDTimeLineSerie* S = AddSerie({{First + 50, 20}, {First + 75, 60}, {First + 100, 40}});
+    S->Graphic()->SetDrawCurve(false);
+    auto* Mean = S->CalculatedLines()->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+    Mean->SetSLineType(TtlsLine::tlsl_mean);
+    Mean->GetLine()->SetColor(0x00C000);
+    auto* Macro = S->CalculatedLines()->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+    Macro->SetSLineType(TtlsLine::tlsl_macro);
+    Macro->GetLine()->SetColor(0x0000C0);
+    Series->CalculateSummaryStatistic();
+    Chart->FinalTimeLineCalculation();
+    const QStringList Lines = RecordSeries().filter(QRegularExpression(QStringLiteral("^line ")));
+    // The mean 40 of the shown range, from the serie's first time (x 0.5) to its last (x 1).
+    EXPECT_EQ(CountLines(Lines, 500, 580, 900, 580), 1) << Lines.join('\n').toStdString();
+    EXPECT_EQ(Lines.filter(QStringLiteral("#c00000")).size(), 0); // the macro line (red in the recording's #rrggbb)
+}
+
+TEST_F(TimeLineDrawingTest, WithoutARangeOfTheTimeAxisOnlyTheFrameIsDrawn) {
+    AddSerie({{0.2, 0.2}, {0.8, 0.6}});
+    TQClass_QDTimeAxisRange* Range = TimeLine->TimeAxis()->AxisRange();
+    const int WithRange = int(RecordSeries().size());
+    Range->SetStartType(TTisType::tiaxt_relativ);
+    Range->SetEndType(TTisType::tiaxt_relativ);
+    const QStringList Lines = RecordSeries();
+    // The bottom frame line and those of both value axes, nothing of the serie.
+    EXPECT_EQ(Lines.size(), 3) << Lines.join('\n').toStdString();
+    EXPECT_EQ(CountLines(Lines, 100, 900, 900, 900), 1);
+    EXPECT_EQ(CountLines(Lines, 100, 900, 100, 100), 1);
+    EXPECT_EQ(CountLines(Lines, 900, 900, 900, 100), 1);
+    TimeLine->RightYAxis()->SetDrawAxis(false);
+    EXPECT_EQ(RecordSeries().size(), 2);
+    EXPECT_GT(WithRange, 3);
+}
+
+TEST_F(TimeLineDrawingTest, ALinearTrendRunsThroughTheFitOfAnIndependentReader) {
+    const std::vector<std::pair<double, double>> Points = {{0.1, 0.2}, {0.3, 0.35}, {0.5, 0.3}, {0.7, 0.6}, {0.9, 0.7}};
+    TQClass_QDTimeLineSerie* S = Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    for (const auto& [X, Y] : Points) {
+        TQClass_Record* Row = S->Pictures()->AppendRecord();
+        Row->SetValueReal(0, X, 6);
+        Row->SetValueReal(1, Y, 6);
+    }
+    auto* Trend = S->CalculatedLines()->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+    Trend->SetSLineType(TtlsLine::tlsl_TrendLinear);
+    Trend->SetCalcTimeRange(TtlsCOpt::tlslo_full);
+    S->CalculatedLines()->CalculateTrends(S->Pictures(), 0, 1, false);
+    S->FullStatisticResults.NSerieMinX = 0.1;
+    S->FullStatisticResults.NSerieMaxX = 0.9;
+
+    double K = 0;
+    double D = 0;
+    ASSERT_TRUE(NumpyLinearFit(Points, K, D));
+
+    const QStringList Lines = RecordChart([&](TQuarvoDC* DC) {
+        Chart->IntDrawLineSpecials(S->CalculatedLines(), DC, nullptr, &Page, &ChartWorld, Options,
+                                   S->FullStatisticResults, S->RangeStatisticResults);
+    });
+    const std::vector<QPoint> Vertices = VerticesOf(Lines);
+    for (const QPoint& V : Vertices)
+        EXPECT_NEAR(V.y(), ChartWorld.ConWY(K * (V.x() - 100) / 800.0 + D), 1) << V.x() << "," << V.y();
+    const int Checked = int(Vertices.size());
+    EXPECT_GE(Checked, 2);
+}
+
+TEST_F(TimeLineDrawingTest, RegressionTextsWithClipTextStayInsideTheChart) {
+    auto Texts = CreateRoot<TQClass_RegressionTextResults>();
+    struct TCase {
+        double X;
+        bool Clip;
+        bool Drawn;
+    };
+    const TCase Cases[] = {{1.2, true, false}, {1.2, false, true}, {1.0, true, true}, {0.5, true, true}};
+    for (const TCase& C : Cases) {
+        auto* T = Texts->AddClassToCollection<TQClass_RegressionTextResult>();
+        T->SetRxPos(C.X);
+        T->SetRyPos(0.5);
+        T->SetClipText(C.Clip);
+        T->DisplayText = QStringLiteral("R%1%2").arg(C.X).arg(C.Clip ? "c" : "");
+    }
+    const QStringList Lines = RecordChart(
+        [&](TQuarvoDC* DC) { Chart->IntDrawRegressionTexts(Texts.get(), DC, nullptr, &Page, &ChartWorld, Options); });
+    for (const TCase& C : Cases)
+        EXPECT_EQ(Lines.filter(QStringLiteral("\"R%1%2\"").arg(C.X).arg(C.Clip ? "c" : "")).size(), C.Drawn ? 1 : 0)
+            << C.X << " " << C.Clip;
+}
+
+TEST_F(TimeLineDrawingTest, PointLabelsSitByTheirTickAnchor) {
+    // One labelled point at chart (0.5, 0.5), device (500, 500), with a symbol of 30 by 30 and ticks of 15.
+    TQClass_QDTimeLineSerie* S = AddSerie({{0.5, 0.5}});
+    S->Pictures()->GetRecord(0)->SetValue(2, QStringLiteral("P1"));
+    TQClass_QDTimeLineGraphic* G = S->Graphic();
+    G->Symbol()->SetXWide(30);
+    G->Symbol()->SetYWide(30);
+    TQClass_QDChartPointLabel* Label = G->PointLabel();
+    Label->TickLine()->SetTickLength(15);
+    struct TCase {
+        int Anchor;
+        bool WithSymbol;
+        QPoint From, To; // the tick line
+    };
+    const TCase Cases[] = {
+        {8, true, {520, 520}, {535, 535}},  // down to the right, the text under the tick's end
+        {8, false, {505, 505}, {520, 520}}, // without the symbol the tick starts at the point
+        {2, true, {520, 480}, {535, 465}},  // any other anchor: up to the right, the text above
+        {4, true, {520, 500}, {535, 500}},  // level to the right, the text centred on the point
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Anchor << (C.WithSymbol ? " with symbol" : ""));
+        Label->TickLine()->SetTickAnchor(quint8(C.Anchor));
+        const QStringList Lines = RecordChart([&](TQuarvoDC* DC) {
+            Chart->IntDrawPointLabels(DC, nullptr, &Page, &ChartWorld, S->Pictures(), 0, 1, 2, G->Symbol(), Label,
+                                      Options, C.WithSymbol);
+        });
+        EXPECT_EQ(CountLines(Lines, C.From.x(), C.From.y(), C.To.x(), C.To.y()), 1) << Lines.join('\n').toStdString();
+        // The text's reference point is the translation of its transform; its own y below (hanging from a top
+        // reference) or above it (standing on a bottom reference).
+        static const QRegularExpression Text(QStringLiteral(
+            "^text [-\\d.]+,(-?[\\d.]+) \"P1\".* transform=[-\\d.]+,[-\\d.]+,[-\\d.]+,[-\\d.]+,([-\\d.]+),([-\\d.]+)"));
+        const QStringList Texts = Lines.filter(Text);
+        ASSERT_EQ(Texts.size(), 1) << Lines.join('\n').toStdString();
+        const QRegularExpressionMatch M = Text.match(Texts[0]);
+        EXPECT_EQ(M.captured(2).toDouble(), C.To.x() + (C.Anchor == 4 ? 5 : 0)) << Texts[0].toStdString();
+        if (C.Anchor == 4)
+            EXPECT_GT(M.captured(3).toDouble(), 500) << Texts[0].toStdString(); // half the text's height down
+        else
+            EXPECT_EQ(M.captured(3).toDouble(), C.To.y()) << Texts[0].toStdString();
+        EXPECT_EQ(M.captured(1).toDouble() > 0, C.Anchor == 8) << Texts[0].toStdString();
+    }
+}
+
+TEST_F(TimeLineDrawingTest, TheTimeAxisChoosesItsUnitByTheSpanOfAMainStep) {
+    using R = TQClass_QDTimeLineAxis::TTimeAxisRounder;
+    TQClass_QDTimeLineAxis* Axis = TimeLine->TimeAxis();
+    TQClass_QDTimeAxisRange* Range = Axis->AxisRange();
+    const TDateTime First = EncodeDate(2020, 1, 1);
+    Range->SetStartType(TTisType::tiaxt_absolut);
+    Range->SetEndType(TTisType::tiaxt_absolut);
+    Range->SetStartAbsolute(First);
+    struct TCase {
+        double Days;
+        int Main;
+        bool RelativeYears;
+        R Rounder;
+        int Stepper, EndCounter; // -1: not checked
+    };
+    const TCase Cases[] = {
+        {14610, 5, false, R::tar_Years10, 1, 5},  // a step of about 3652 days: the first shorter unit is 3650
+        {14610, 3, false, R::tar_Years20, 1, -1}, // about 7305 days
+        {3650, 2, false, R::tar_Years5, 1, -1},   // exactly 3650: the comparison is strict
+        {3, 0, false, R::tar_Day, 3, 2},          // no main divisions: the whole range is the step
+        {14610, 5, true, R::tar_Year, 10, -1},    // elapsed years tick whole years
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(testing::Message() << C.Days << " days, " << C.Main << " main");
+        Range->SetEndAbsolute(First + C.Days);
+        Axis->AxisScale()->SetAnzahlHaupt(quint8(C.Main));
+        Axis->AxisText()->SetTextMode(C.RelativeYears ? TtatMode::tatm_relative : TtatMode::tatm_absolute);
+        Axis->AxisText()->SetRelativeMode(TTimeRange::tiaxrt_years);
+        Axis->CalculateDrawing(First, First + C.Days);
+        EXPECT_EQ(Axis->AxisRounder, C.Rounder);
+        EXPECT_EQ(Axis->Stepper, C.Stepper);
+        if (C.EndCounter >= 0) {
+            EXPECT_EQ(Axis->EndCounter, C.EndCounter);
+        }
+    }
+}
+
+TEST_F(TimeLineDrawingTest, TheTimeAxisDrawsItsStartAndEndDatesAndTheDecadesBetween) {
+    TQClass_QDTimeLineAxis* Axis = TimeLine->TimeAxis();
+    Series->MinTimeStamp = EncodeDate(2020, 1, 1);
+    Series->MaxTimeStamp = EncodeDate(2060, 1, 1);
+    Axis->AxisScale()->SetAnzahlHaupt(5);
+    Axis->AxisScale()->SetAnzahlTeil(0);
+    const QStringList Lines =
+        RecordChart([&](TQuarvoDC* DC) { Axis->HandleCalcAndDraw(DC, nullptr, &Page, &ChartWorld, Options); });
+    QStringList Texts;
+    static const QRegularExpression Text(QStringLiteral("^text [-\\d.]+,[-\\d.]+ \"([^\"]*)\""));
+    for (const QString& L : Lines)
+        if (const QRegularExpressionMatch M = Text.match(L); M.hasMatch()) Texts << M.captured(1);
+    EXPECT_EQ(Texts, QStringList({"01.01.2020", "01.01.2060", "01.01.2030", "01.01.2040", "01.01.2050"}));
+    // A mark 20 below the axis at each of them.
+    const double W = Series->MaxTimeStamp - Series->MinTimeStamp;
+    for (int Year : {2020, 2030, 2040, 2050, 2060}) {
+        const int X = ChartWorld.ConWX((EncodeDate(Year, 1, 1) - Series->MinTimeStamp) / W);
+        EXPECT_EQ(CountLines(Lines, X, 900, X, 920), 1) << Year;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// A time line computed from fixture rows and drawn on a page
+
+class ChartTimeLinePageTest : public QuarvoTest {};
+
+TEST_F(ChartTimeLinePageTest, CurveSymbolsMeanLineAndBarsLieAtThePixelsOfTheirValues) {
+    TChartTimeLineLayout L = BuildChartTimeLineLayout();
+    const QImage Picture = DrawChartTimeLineLayout(L);
+    const QColor Red(255, 0, 0);
+    for (const TTimeLineRow& R : TimeLineLevel) {
+        SCOPED_TRACE(R.Day);
+        EXPECT_EQ(Picture.pixelColor(L.PagePoint(R) / 2), Red);
+    }
+    // The curve halfway between the first two points.
+    const QPoint A = L.PagePoint(TimeLineLevel[0]);
+    const QPoint B = L.PagePoint(TimeLineLevel[1]);
+    EXPECT_EQ(Picture.pixelColor((A + B) / 4), QColor(0, 0, 255));
+    // The mean 50 of "Level" across its whole time, left of the first symbol's edge.
+    EXPECT_EQ(Picture.pixelColor(L.PagePoint({12, 50}) / 2), QColor(0, 192, 0));
+    // "Rain" bars, halfway up each; none before the serie's first day.
+    for (const TTimeLineRow& R : TimeLineRain) {
+        SCOPED_TRACE(R.Day);
+        EXPECT_EQ(Picture.pixelColor(L.PagePoint({R.Day - 0.5, R.Value / 2}) / 2), QColor(128, 128, 128));
+    }
+    EXPECT_NE(Picture.pixelColor(L.PagePoint({25, 5}) / 2), QColor(128, 128, 128));
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The calculated lines of an XY serie
+
+TEST(ChartXYLinesTest, AnXYSerieDrawsTheMeanOfItsShownRangeAndItsTrendThroughAllPoints) {
+    TChartXYLayout L = BuildChartXYLayout([](TQClass_QDChartSeries* ASeries) {
+        TQClass_QDTimeLineSpecials* Lines = ASeries->Serie(0)->CalculatedLines();
+        auto* Mean = Lines->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+        Mean->SetSLineType(TtlsLine::tlsl_mean);
+        Mean->GetLine()->SetColor(0x00C000);
+        auto* Trend = Lines->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+        Trend->SetSLineType(TtlsLine::tlsl_TrendLinear);
+        Trend->SetCalcTimeRange(TtlsCOpt::tlslo_full);
+        Trend->GetLine()->SetColor(0xC00000);
+    });
+    std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
+    TRecordingPaintDevice Device(1000, 1000);
+    {
+        QPainter Painter(&Device);
+        TQuarvoDC DC(&Painter);
+        TWO_System Page = TWO_System::CreatePage(1000, 1000);
+        TQL_DrawOptions Options;
+        InitDrawOptions(1, Options);
+        Options.ClipRect = {0, 0, 1000, 1000};
+        L.Chart->IntDrawSeriesPoints(&DC, nullptr, &Page, CW.get(), Options);
+    }
+    // The mean of the points inside the x axis (10, 40 and 90; the point beyond it is not counted) across the chart.
+    const int MeanY = CW->ConWY((10 + 40 + 90) / 3.0 / 100);
+    EXPECT_EQ(CountLines(Device.Lines().filter(QStringLiteral("#00c000")), CW->ConWX(0), MeanY, CW->ConWX(1), MeanY), 1)
+        << Device.Lines().join('\n').toStdString();
+    // The trend through all four points, in the axes' values, drawn inside the chart.
+    std::vector<std::pair<double, double>> Points;
+    for (const TChartXYPoint& P : ChartXYSerieA) Points.emplace_back(P.X, P.Y);
+    double K = 0;
+    double D = 0;
+    ASSERT_TRUE(NumpyLinearFit(Points, K, D));
+    const std::vector<QPoint> Vertices = VerticesOf(Device.Lines().filter(QStringLiteral("#0000c0")));
+    ASSERT_GE(Vertices.size(), 2u) << Device.Lines().join('\n').toStdString();
+    for (const QPoint& V : Vertices) {
+        const double X = 10.0 * (V.x() - CW->ConWX(0)) / (CW->ConWX(1) - CW->ConWX(0));
+        EXPECT_NEAR(V.y(), CW->ConWY((K * X + D) / 100), 1) << V.x() << "," << V.y();
+        EXPECT_LE(V.x(), CW->ConWX(1));
+    }
+}
+
+// The XY page printed into a PDF file: an independent checker accepts the file and its text holds the axes' titles
+// and numbers.
+TEST(ChartXYLinesTest, AChartPagePrintsIntoAPdfWithItsAxisTexts) {
+    TChartXYLayout L = BuildChartXYLayout();
+    L.Layout->GraphicPage()->PageInformation.PageCount = 1;
+    QTemporaryDir Folder;
+    const QString Pdf = Folder.filePath(QStringLiteral("chart.pdf"));
+    TQuarvoPrinter Printer;
+    Printer.SetOutputFileName(Pdf);
+    PrintDialogHook = [](QPrinter&, TPrintDialogRequest&) { return true; };
+    ASSERT_TRUE(Printer.GetPrinterDialogParams(1, 1));
+    Printer.SetPageParams(2100, 2970);
+    Printer.BeginDoc();
+    L.Layout->PrintLayoutPrintPageNumber(Printer, 1);
+    Printer.EndDoc();
+    PrintDialogHook = nullptr;
+    EXPECT_EQ(RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), Pdf}).ExitCode, 0);
+    const QString Text = PdfText(Pdf);
+    for (const char* Expected : {"Chloride", "Sodium", "100", "B1", "B3"})
+        EXPECT_TRUE(Text.contains(QLatin1String(Expected))) << Expected << "\n" << Text.toStdString();
+    // The skipped point's label is not drawn.
+    EXPECT_FALSE(Text.contains(QStringLiteral("B2")));
+}
+
+} // namespace
+} // namespace quarvo::test
