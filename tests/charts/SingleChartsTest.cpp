@@ -9,6 +9,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQ_LegendItems.h"
 #include "elements/ElementFixture.h"
 #include "platform/ScopedValue.h"
 #include "primitives/QuarvoGrfExport.h"
@@ -97,6 +98,21 @@ TEST_F(SingleChartsTest, TheLegendShowsTheTitleAndThePagesValueAndShare) {
         Ca->SetLegendShowValue(C.Value);
         Ca->SetLegendShowPercentValue(C.Percent);
         EXPECT_EQ(Single->GetLegendText(C.Page, C.Index), QLatin1String(C.Text)) << C.Page << " " << C.Index;
+    }
+}
+
+// The legend: one entry per parameter with the values of the page drawn.
+TEST_F(SingleChartsTest, TheLegendHasAnEntryPerParameterForThePageDrawn) {
+    TChartSingleLayout L = BuildChartSingleLayout(TQDChartType::gdpie);
+    AddSingleChartRows(*L.Single, {{1, 1, 1, 1}});
+    for (int i = 0; i < 4; ++i) L.Single->SingleChartParams()->Param(i)->SetLegendShowPercentValue(true);
+    for (auto [Page, Share] : {std::pair{1, "50%"}, std::pair{2, "25%"}}) {
+        L.Layout->GraphicPage()->PageInformation.CurrentPage = Page;
+        L.Chart->LEGEND_FinalCalculation();
+        const TQClass_LegendItems* Items = L.Chart->LEGEND_GetItems();
+        ASSERT_EQ(Items->Count(), 4);
+        EXPECT_EQ(dynamic_cast<const TQClass_LegendItem*>(Items->At(0))->Text(),
+                  QStringLiteral("Ca\r\n") + QLatin1String(Share));
     }
 }
 
