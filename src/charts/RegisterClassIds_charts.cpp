@@ -17,14 +17,17 @@
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartRose.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
 #include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/quickview/TQClass_QVC_Charts.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
@@ -81,11 +84,13 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_SingleChartParam::Class(), TQClass_SingleChartParam::ClassNumber);
     RegisterQuarvoClass(TQClass_SingleChartParams::Class(), TQClass_SingleChartParams::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartTemplateSingleCharts::Class(), TQClass_QDChartTemplateSingleCharts::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDSingleCharts::Class(), TQClass_QDSingleCharts::ClassNumber);
     RegisterQuarvoClass(TQClass_SchoellerChartParam::Class(), TQClass_SchoellerChartParam::ClassNumber);
     RegisterQuarvoClass(TQClass_SchoellerChartParams::Class(), TQClass_SchoellerChartParams::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartSchoeller::Class(), TQClass_QDChartSchoeller::ClassNumber);
     RegisterQuarvoClass(TQClass_ChartParamsList::Class(), TQClass_ChartParamsList::ClassNumber);
     RegisterQuarvoClass(TQClass_ChartParamsLists::Class(), TQClass_ChartParamsLists::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartStiff::Class(), TQClass_QDChartStiff::ClassNumber);
     // the statistical charts
     RegisterQuarvoClass(TQClass_XAxisHistogram::Class(), TQClass_XAxisHistogram::ClassNumber);
     RegisterQuarvoClass(TQClass_YAxisHistogram::Class(), TQClass_YAxisHistogram::ClassNumber);
@@ -96,6 +101,9 @@ void RegisterClassIds_charts() {
     // the circle chart
     RegisterQuarvoClass(TQClass_QDChartAxisCircle::Class(), TQClass_QDChartAxisCircle::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartCircle::Class(), TQClass_QDChartCircle::ClassNumber);
+    // the rose chart and the legend of its value classes
+    RegisterQuarvoClass(TQClass_Chart_ValueLegend::Class(), TQClass_Chart_ValueLegend::ClassNumber);
+    RegisterQuarvoClass(TQClass_QDChartRose::Class(), TQClass_QDChartRose::ClassNumber);
     // the chart container, its parameters and series, and the diagram element
     RegisterQuarvoClass(TQClass_QDChart::Class(), TQClass_QDChart::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartParams::Class(), TQClass_QDChartParams::ClassNumber);

@@ -3,6 +3,7 @@
 #include "base/NumericHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
+#include "logs/TQClass_AngleParam.h"
 #include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_ValueAxis.h"
 #include "platform/Exceptions.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace quarvo {
 
@@ -464,6 +466,20 @@ void TQClass_ValueAxisParams::NormiereWerte(IQuarvoTable* ATable, int AColumn, d
         double value = NormiereWert(scale, record->GetValueReal(AColumn));
         if (AAdd != 0) value += AAdd;
         record->SetValueReal(AColumn, value, 6);
+    }
+}
+
+void TQClass_ValueAxisParams::NormiereKreisWerte(IQuarvoTable* ATable, int ARadiusColumn, int AAngleColumn,
+                                                 const TQClass_AngleParam* AAngleParam) {
+    if (!ATable || !AAngleParam || ATable->GetRecordCount() == 0) return;
+    const double scale = GetOutHorScale01();
+    for (int i = 0; i < ATable->GetRecordCount(); ++i) {
+        IQuarvoRecord* record = ATable->GetRecord_Intf(i);
+        if (!record) continue;
+        const double w = NormiereWert(scale, record->GetValueReal(ARadiusColumn));
+        const double a = AAngleParam->Angle(record->GetValueReal(AAngleColumn)) * std::numbers::pi / 180;
+        record->SetValueReal(ARadiusColumn, std::sin(a) * w, 6);
+        record->SetValueReal(AAngleColumn, std::cos(a) * w, 6);
     }
 }
 

@@ -17,6 +17,7 @@
 namespace quarvo {
 
 class IQuarvoTable;
+class TQClass_AngleParam;
 class TQClass_PolyPoints;
 class TSummaryStatisticResults;
 
@@ -194,6 +195,10 @@ public:
     double ReNormiereEinzelWert(double AValue);
     // Every record's real value of the column becomes its fraction (+ AAdd when it is not 0), with 6 decimals.
     void NormiereWerte(IQuarvoTable* ATable, int AColumn, double AAdd);
+    // The points of a circle chart: each record's radius normalised to w and its angle turned into degrees by the
+    // angle settings (a); the radius column becomes sin(a) * w, the angle column cos(a) * w.
+    void NormiereKreisWerte(IQuarvoTable* ATable, int ARadiusColumn, int AAngleColumn,
+                            const TQClass_AngleParam* AAngleParam);
     // The NRes_ fields of the statistics from their Res_ fields, each by NormiereEinzelWert.
     void NormiereStatisticResults(TSummaryStatisticResults& AResults);
     void NormierePolyPointsX(TQClass_PolyPoints* APoints);

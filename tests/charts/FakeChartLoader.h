@@ -7,9 +7,11 @@
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/DocumentTestClasses.h"
 #include "document/IQuarvoMesDataLoader.h"
@@ -19,6 +21,9 @@
 #include "elements/TQClass_QReportCells.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/ScopedValue.h"
+#include "platform/StringList.h"
+#include "runtime/ui/TQAction.h"
+#include "support/FakeGraphicDocument.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -45,6 +50,14 @@ public:
         return Index < int(Objects.size()) ? Objects[size_t(Index)].get() : nullptr;
     }
     TQClass_MesdataInvidList* GetDATA_MesData() override { return LoaderToken(); }
+    // With FakeINVIDs, site objects of type 1 whose ids are their positions (for a frame without result objects).
+    bool FakeINVIDs = false;
+    void DATA_GetObjectINVIDs(int AIndex, QString& ObjectType, QString& ObjectID, QString& MesPointID) override {
+        if (!FakeINVIDs) return Frame::DATA_GetObjectINVIDs(AIndex, ObjectType, ObjectID, MesPointID);
+        ObjectType = QStringLiteral("1");
+        ObjectID = QString::number(AIndex);
+        MesPointID.clear();
+    }
     // The frame's source queries by their names ("-> " and the query name).
     std::map<QString, TQ_Quarvo*> SourceQueries;
     TQ_Quarvo* DATA_GetSourceQuery(const QString& AName) override {
@@ -110,8 +123,26 @@ public:
                             TQClass_LegendMacros*, TQClass_Table*) override {}
     void MakeCircleSerie(const TQChartLoaderSource&, const QString&, TQClass_QDChartAxisCircle*, TQClass_AngleParam*,
                          const QString&, const QString&, TQClass_LegendMacros*, TQClass_Table*) override {}
-    void CalculateSingleChartsValues(const TQChartLoaderSource&, TQClass_SingleChartParams*, TQClass_Table*) override {}
-    void MakeStiffChart(const TQChartLoaderSource&, TQClass_QDChartStiff*) override {}
+    // One chart per call: the parameters' values 1, 2, 3, ... with their shares and angles; notes the data types.
+    QStringList SingleChartDatTypes;
+    void CalculateSingleChartsValues(const TQChartLoaderSource& S, TQClass_SingleChartParams* P,
+                                     TQClass_Table* R) override {
+        Asked.push_back(S.Object);
+        SingleChartDatTypes.clear();
+        for (int i = 0; S.DatTypes && i < S.DatTypes->Count(); ++i) SingleChartDatTypes << S.DatTypes->Strings(i);
+        for (int i = 0; i < P->Count(); ++i) P->Param(i)->m_Value = i + 1;
+        P->CalculateShares();
+        P->AttachResultsToRecord(*R->AppendRecord());
+    }
+    // Row i: the left value i + 1, the right one 2 (i + 1).
+    void MakeStiffChart(const TQChartLoaderSource& S, TQClass_QDChartStiff* AChart) override {
+        Asked.push_back(S.Object);
+        for (int i = 0; i < AChart->RowCount(); ++i) {
+            AChart->LeftParam(i)->m_Value = i + 1;
+            AChart->RightParam(i)->m_Value = 2 * (i + 1);
+        }
+        AChart->PrepareResultTable();
+    }
     void MakeBoxplot(const TQChartLoaderSource&, TQClass_QDChartBoxplot*) override {}
     void MakeHistogram(const TQChartLoaderSource&, TQClass_QDChartHistogram*) override {}
     // One time-line row per fixture point: time, value and sample id; notes the id and the option bits.
@@ -137,9 +168,15 @@ public:
             Row->SetValueInt(5, P.SampleID);
         }
     }
-    void MakeGrainSerie(TQClass_LoadedQuarvoObject*, const QString&, const QString&, const QString&, const QString&,
-                        TQClass_LegendMacros*, TQClass_Table*, TQClass_GrainConfCurveAreas*, TQClass_PolyCurve*,
-                        bool) override {}
+    // One point per call at (50, 50) on the grain chart's axes; notes the object.
+    void MakeGrainSerie(TQClass_LoadedQuarvoObject* AObject, const QString&, const QString&, const QString&,
+                        const QString&, TQClass_LegendMacros*, TQClass_Table* R, TQClass_GrainConfCurveAreas*,
+                        TQClass_PolyCurve*, bool) override {
+        Asked.push_back(AObject);
+        TQClass_Record* Row = R->AppendRecord();
+        Row->SetValueReal(0, 50, 6);
+        Row->SetValueReal(1, 50, 6);
+    }
     // The point of a record is its fields 0 and 1 when both hold numbers.
     void AreaClassification_Piper(TQClass_DiagParams*, TQClass_Record* R, double& X, double& Y) override {
         PlotPoint(R, X, Y);
@@ -195,5 +232,29 @@ inline void RegisterChartFrameTestClasses() {
     }();
     (void)Registered;
 }
+
+// A fixture that binds the fake loader to the frames of the test, with a busy window, over the fixture Base.
+template <class Base> class TChartLoaderTest : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        RegisterChartFrameTestClasses();
+        QAction = Action.get();
+        CurrentLoader = &Loader;
+    }
+    void TearDown() override {
+        QAction = nullptr;
+        CurrentLoader = nullptr;
+        Base::TearDown();
+    }
+    std::unique_ptr<TFakeGraphicDocument> Document = CreateRoot<TFakeGraphicDocument>();
+    std::unique_ptr<TQAction> Action = std::make_unique<TQAction>();
+    TFakeChartLoader Loader;
+    ScopedValue<TMesDataLoaderOf> Bound{MesDataLoaderOf,
+                                        [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {
+                                            return AMesData == LoaderToken() ? CurrentLoader : nullptr;
+                                        }};
+    static inline TFakeChartLoader* CurrentLoader = nullptr;
+};
 
 } // namespace quarvo::test

@@ -244,6 +244,12 @@ QImage ChartHistogramScene(TShotSession& Session);
 QImage ChartBoxplotScene(TShotSession& Session);
 QImage ChartSchoellerScene(TShotSession& Session);
 QImage ChartDurov2020Scene(TShotSession& Session);
+// ChartSingleScenes.cpp
+QImage ChartPieScene(TShotSession& Session);
+QImage ChartBarScene(TShotSession& Session);
+QImage ChartStiffScene(TShotSession& Session);
+QImage ChartCirclePointsScene(TShotSession& Session);
+QImage ChartGrainScene(TShotSession& Session);
 // ChartLegendScenes.cpp
 QImage ChartLegendScene(TShotSession& Session);
 // ChartTimeLineScenes.cpp

@@ -4,6 +4,7 @@
 #include "charts/drawing/TChartPainter.h"
 
 #include "base/NumericHelpers.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
@@ -304,6 +305,14 @@ void TQClass_DrawQDChart::DrawXYAchsen(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentCla
     if (XP->DrawRightTop()) P.Line(Contour, 0, 1, 1, 1);
     if (YP->DrawLeftBottom()) P.Line(Contour, 0, 0, 0, 1);
     if (YP->DrawRightTop()) P.Line(Contour, 1, 0, 1, 1);
+}
+
+void TQClass_DrawQDChart::DrawGrainTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
+                                            TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
+    const TQClass_QDChart* Chart = QDChart();
+    if (const TQClass_QDChartGrain* GrainChart = Chart ? Chart->GrainChart() : nullptr)
+        DrawXYAchsen(ADrawDC, AParentClass, AWorld, AChartWorld, ADrawOpt, GrainChart->GetXAxis(),
+                     GrainChart->GetYAxis());
 }
 
 void TQClass_DrawQDChart::DrawXYTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,

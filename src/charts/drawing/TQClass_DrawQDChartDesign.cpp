@@ -3,6 +3,8 @@
 #include "charts/drawing/TChartPainter.h"
 
 #include "charts/kinds/TQClass_QDChartDesign.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DrawPolyLine.h"
 #include "elements/TQClass_DrawSymbol.h"
@@ -54,7 +56,8 @@ void TQClass_DrawQDChart::DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
     TQClass_QDChartParams* Params = QDChartParams();
     const TQClass_QDChartDesign* Design = Params ? Params->ChartDesign() : nullptr;
     const TQClass_UserPolyLines* Areas = Design && Design->DrawPolys() ? Design->UserPolyLines() : nullptr;
-    if (!Areas || !AWorld || !AChartWorld) return;
+    const bool Stiff = ChartType() == TCTO_DiagrammTyp::gdtStiff;
+    if ((!Areas && !Stiff) || !AWorld || !AChartWorld) return;
     const TChartPainter P(*this, ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt);
     const int ClipLeft = std::min(P.WX(0), P.WX(1));
     const int ClipRight = std::max(P.WX(0), P.WX(1));
@@ -64,7 +67,7 @@ void TQClass_DrawQDChart::DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
     Poly->GetBasic()->SetLayer(P.Layer());
     TQClass_PolyPoints* Knots = Poly->PolyPoints();
     const TQL_DrawFillOptions FillAndOutline{TQL_DrawFillOption::QLDT_BackFill, TQL_DrawFillOption::QLDT_OutLine};
-    for (int i = 0; i < Areas->Count(); ++i) {
+    for (int i = 0; Areas && i < Areas->Count(); ++i) {
         TQClass_UserPolyLine* Area = Areas->Area(i);
         TQClass_PolyPoints* Stored = Area ? Area->PolyPoints() : nullptr;
         if (!Stored || Stored->Count() == 0) continue;
@@ -114,6 +117,18 @@ void TQClass_DrawQDChart::DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
             Poly->SimpleSignOutLineOut(ADrawDC, ATemplateBlock, AWorld, ADrawOpt, FillAndOutline);
         }
     }
+    // The Stiff diagram's polygon of the half being drawn, over the user's polylines, on a polyline of its own.
+    const TQClass_QDChartStiff* StiffChart = Stiff ? QDChart()->StiffChart() : nullptr;
+    if (!StiffChart) return;
+    std::vector<TPoint> World;
+    for (const QPointF& C : StiffPolygon())
+        if (P.Finite({C.x(), C.y()})) World.push_back({P.WX(C.x()), P.WY(C.y())});
+    if (World.empty()) return;
+    auto Polygon = CreateRuntime<TQClass_DrawPolyLine>();
+    Polygon->GetBasic()->SetLayer(P.Layer());
+    if (const TQClass_SignOutLine* Sign = StiffChart->SignOutLine()) Polygon->GetSignOutLine()->AssignClass(Sign);
+    SetKnots(*Polygon->PolyPoints(), World, {});
+    Polygon->SimpleSignOutLineOut(ADrawDC, ATemplateBlock, AWorld, ADrawOpt, FillAndOutline);
 }
 
 void TQClass_DrawQDChart::DrawChartDesignTexts(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,

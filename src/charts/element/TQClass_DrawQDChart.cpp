@@ -2,6 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "charts/element/IQuarvoChartDataLoader.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
@@ -10,9 +11,12 @@
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
+#include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
@@ -122,6 +126,9 @@ void TQClass_DrawQDChart::ClearElementPictures() {
     if (TQClass_QDChart* Chart = QDChart()) {
         if (TQClass_QDChartHistogram* Histogram = Chart->HistogramChart()) Histogram->ClearElementPictures();
         if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) Boxplot->ClearElementPictures();
+        if (TQClass_QDSingleCharts* Single = Chart->SingleCharts(); Single && Single->ResultTable())
+            Single->ResultTable()->ClearRecords();
+        if (TQClass_QDChartStiff* Stiff = Chart->StiffChart()) Stiff->ClearResultTable();
     }
     if (TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams())) TimeLines->ClearPictures();
     LEGEND_FinalCalculation();
@@ -135,6 +142,10 @@ TQClass_QDChartDataSource* TQClass_DrawQDChart::OwnDataSource() const {
         return Chart->HistogramChart() ? Chart->HistogramChart()->QDChartDataSource() : nullptr;
     case gdtBoxplot:
         return Chart->BoxplotChart() ? Chart->BoxplotChart()->QDChartDataSource() : nullptr;
+    case gdtSingleCharts:
+        return Chart->SingleCharts() ? Chart->SingleCharts()->QDChartDataSource() : nullptr;
+    case gdtStiff:
+        return Chart->StiffChart() ? Chart->StiffChart()->QDChartDataSource() : nullptr;
     default:
         return nullptr;
     }
@@ -147,7 +158,9 @@ bool TQClass_DrawQDChart::HasPictures() const {
 }
 
 int TQClass_DrawQDChart::CALC_GetPageCount() {
-    return 1;
+    if (ChartType() != gdtSingleCharts) return 1;
+    const TQClass_QDSingleCharts* Single = QDChart()->SingleCharts();
+    return Single && Single->ResultTable() ? Single->ResultTable()->RecordCount() : 0;
 }
 
 IQuarvoChartDataLoader* TQClass_DrawQDChart::GetChartDataLoader() {
@@ -199,10 +212,20 @@ void TQClass_DrawQDChart::CreateElementPictures() {
         if (const TQClass_QDChartDurov* Durov = Chart->DurovChart(); Durov && Durov->Params())
             Durov->Params()->GetUsedDatTypes(DatTypes);
         break;
+    case gdtGrain:
+        DatTypes.Add(QStringLiteral("G78"));
+        break;
+    case gdtSingleCharts:
+        if (const TQClass_QDSingleCharts* Single = Chart->SingleCharts(); Single && Single->SingleChartParams())
+            Single->SingleChartParams()->GetUsedDatTypes(DatTypes);
+        break;
     case gdtSchoeller:
         if (const TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
             if (const TQClass_SchoellerChartParams* Params = Schoeller->SchoellerChartParams())
                 Params->GetUsedDatTypes(DatTypes);
+        break;
+    case gdtStiff:
+        if (const TQClass_QDChartStiff* Stiff = Chart->StiffChart()) Stiff->GetUsedDatTypes(DatTypes);
         break;
     case gdtCircle:
         if (const TQClass_QDChartCircle* Circle = Chart->CircleChart()) Circle->GetUsedDatTypes(DatTypes);
@@ -227,6 +250,7 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     TQClass_QDChartDataSource* Own = OwnDataSource();
     TQClass_QDTimeLineSeries* TimeLines = TimeLineSeriesOf(QDChartParams());
     const bool TimeLine = Chart->GetChartType() == gdtTimeLine;
+    const bool Grain = Chart->GetChartType() == gdtGrain;
     auto EachSerie = [&](int AObjectIndex) {
         if (Own) {
             CalcChartSerie(Context, AObjectIndex, DatTypes, nullptr, Own);
@@ -239,6 +263,8 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     if (!INFO_IsPartOfMFrame()) {
         if (TimeLine)
             CalcTimeLineSeries(Context, TimeLines);
+        else if (Grain)
+            CalcGrainSeries(Context, Series);
         else
             EachSerie(-1);
         FinalCalculations();
@@ -253,7 +279,9 @@ void TQClass_DrawQDChart::CreateElementPictures() {
     if (QAction) QAction->StartCaptureMain(1494, ObjectCount);
     try {
         if (TimeLine) CalcTimeLineSeries(Context, TimeLines);
-        for (int i = 0; !TimeLine && i < ObjectCount; ++i) {
+        // the grain curves name their samples themselves: computed once
+        if (Grain) CalcGrainSeries(Context, Series);
+        for (int i = 0; !TimeLine && !Grain && i < ObjectCount; ++i) {
             if (ProgressCancelled) break;
             EachSerie(i);
         }
@@ -289,6 +317,19 @@ void TQClass_DrawQDChart::FinalCalculations() {
     case gdtSchoeller:
         if (TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
             FinalChartCalculation(Schoeller->ValueAxisParamsX(), Schoeller->ValueAxisParamsY());
+        break;
+    case gdtGrain:
+        if (TQClass_QDChartGrain* GrainChart = Chart->GrainChart();
+            GrainChart && GrainChart->GetXAxis() && GrainChart->GetYAxis())
+            FinalChartCalculation(GrainChart->GetXAxis()->AxisParams(), GrainChart->GetYAxis()->AxisParams());
+        break;
+    case gdtCircle:
+        if (TQClass_QDChartCircle* Circle = Chart->CircleChart(); Circle && Circle->QDChartAxisCircle())
+            FinalCircleCalculation(Circle->QDChartAxisCircle()->AxisParams(), Circle->AngleParam());
+        break;
+    case gdtStiff:
+        if (TQClass_QDChartStiff* Stiff = Chart->StiffChart(); Stiff && Stiff->QDChartAxisX() && Stiff->QDChartAxisY())
+            FinalChartCalculation(Stiff->QDChartAxisX()->AxisParams(), Stiff->QDChartAxisY()->AxisParams());
         break;
     case gdtDurovN:
         if (TQClass_QDChartDurovN* DurovN = Chart->DurovN())
@@ -361,6 +402,14 @@ void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int 
     case gdtBoxplot:
         Loader->MakeBoxplot(Source, Chart->BoxplotChart());
         return;
+    case gdtSingleCharts: {
+        TQClass_QDSingleCharts* Single = Chart->SingleCharts();
+        Loader->CalculateSingleChartsValues(Source, Single->SingleChartParams(), Single->ResultTable());
+        return;
+    }
+    case gdtStiff:
+        Loader->MakeStiffChart(Source, Chart->StiffChart());
+        return;
     default:
         break;
     }
@@ -411,6 +460,31 @@ void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int 
     }
     default:
         break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Grain-size curves
+
+void TQClass_DrawQDChart::CalcGrainSeries(const TChartCalcContext& AContext, TQClass_QDChartSeries* ASeries) {
+    const TQClass_QDChartGrain* GrainChart = QDChart() ? QDChart()->GrainChart() : nullptr;
+    if (!AContext.Loader || !ASeries || !GrainChart) return;
+    const QString Database = GetDATA_DatabaseName();
+    for (int i = 0; i < ASeries->SerieCount(); ++i) {
+        TQClass_QDChartSerie* Serie = ASeries->Serie(i);
+        if (!Serie || !Serie->DataSource()) continue;
+        // the sample: frame object number SampleNumber, counted from 1; 0 is the single frame's object
+        const int Sample = Serie->DataSource()->SampleNumber();
+        const int Index = Sample == 0 ? -1 : Sample - 1;
+        TQClass_LoadedQuarvoObject* Object = DATA_NeedObject(Index);
+        if (!Object) continue;
+        QString ObjectType, ObjectID;
+        DATA_GetObjectINVID(Index, ObjectType, ObjectID);
+        const TQClass_QDChartLineConnection* Connection = Serie->QDChartLineConnection();
+        // The serie holds no curve areas of its own yet: the loader computes the curve without bands.
+        AContext.Loader->MakeGrainSerie(Object, AContext.UnitSystem, Database, ObjectID, QString(),
+                                        Serie->LegendMacros(), Serie->Pictures(), nullptr,
+                                        Connection ? Connection->PolyCurve() : nullptr, GrainChart->DrawSum());
     }
 }
 

@@ -14,11 +14,15 @@
 #include "document/TQ_LegendItems.h"
 #include "logs/TQClass_ValueAxisParams.h"
 
+#include <QPointF>
+
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
 class IQuarvoChartDataLoader;
+class TQClass_AngleParam;
 class TQClass_CurveVisualResult;
 class TQClass_LegendMacros;
 class TQClass_QDTimeLineSpecial;
@@ -44,6 +48,10 @@ class TQClass_QDChartHistogram;
 class TQClass_QDChartDataSource;
 class TQClass_QDChartParams;
 class TQClass_QDChartSerie;
+class TQClass_QDChartSeries;
+class TQClass_QDChartStiff;
+class TQClass_QDSingleCharts;
+class TQClass_Record;
 class TQClass_QDChartLineConnection;
 class TQClass_QDChartPointLabel;
 class TQClass_Table;
@@ -59,6 +67,19 @@ class TQClass_RegressionTextResults;
 class TQClass_SignOutLine;
 class TQClass_TextDrawOption;
 class TSummaryStatisticResults;
+
+// Mirrors an axis (its Spiegel) for the guard's lifetime and clears it again on every exit: the Stiff diagram's
+// left half is normalised and drawn so. Only a property value changes; the document is not marked modified.
+class TMirroredAxis {
+public:
+    explicit TMirroredAxis(TQClass_ValueAxisParams& AAxis) : FAxis(AAxis) { FAxis.SetSpiegel(true); }
+    ~TMirroredAxis() { FAxis.SetSpiegel(false); }
+    TMirroredAxis(const TMirroredAxis&) = delete;
+    TMirroredAxis& operator=(const TMirroredAxis&) = delete;
+
+private:
+    TQClass_ValueAxisParams& FAxis;
+};
 
 // Class 241, kind QLOT_DrawQDChart: 1 Basic (sort id 1), 2 the chart parameters (sort id 3).
 class TQClass_DrawQDChart : public TQClass_GraphicElementar {
@@ -100,7 +121,7 @@ public:
     void CreateElementPictures() override;
     bool HasPictures() const;
     bool HasPict() const override { return HasPictures(); }
-    // 1 for every kind built so far (the single charts' pages come with their result table).
+    // Single charts: one page per record of their result table (none before a calculation); 1 for every other kind.
     int CALC_GetPageCount() override;
     // The loader's chart operations; none without a loader or when it offers none.
     IQuarvoChartDataLoader* GetChartDataLoader();
@@ -108,6 +129,12 @@ public:
     // ---- final calculations: the value axes' ranges from the data, the result tables normalised to 0..1 ----
     // The kinds with two value axes (XY, Schoeller, the extended Durov diagram's XY parts, ...).
     void FinalChartCalculation(TQClass_ValueAxisParams* AValueAxisParamsX, TQClass_ValueAxisParams* AValueAxisParamsY);
+    // Circle charts: the radial axis's range from every serie's radius, then each point from its radius and angle
+    // into x and y of the circle (-1 to 1).
+    void FinalCircleCalculation(TQClass_ValueAxisParams* AValueAxisParamsX, TQClass_AngleParam* AAngleParam);
+    // Stiff: the x axis runs from 0 to the largest value unless the user fixed it; the right table's values along
+    // it, the left table's along it mirrored.
+    void NormaliseStiffTables(TQClass_QDChartStiff& AStiff, TQClass_ValueAxisParams& AX);
     // Time lines: the time stamps placed on the time axis, the values on the left or right value axis of each
     // serie, the statistics and trends with them. Nothing while the time axis has no range.
     void FinalTimeLineCalculation();
@@ -156,6 +183,9 @@ public:
     void DrawXYTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
                         const TQL_DrawOptions& ADrawOpt);
 
+    // The axes of the grain-size diagram (its x and y axis settings through DrawXYAchsen).
+    void DrawGrainTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                           const TQL_DrawOptions& ADrawOpt);
     // The axes of the histogram (its x and y axis settings through DrawXYAchsen).
     void DrawHistogramTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
                                const TQL_DrawOptions& ADrawOpt);
@@ -179,6 +209,42 @@ public:
     // The group "ChartSeries": per sample one line through its parameters' points, always connected, with symbols.
     void IntDrawSchoellerSeries(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
                                 TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+
+    // ---- single charts, in the page world inside the element's rectangle ----
+    // The result record the current page draws: the page's record, else the only one; none otherwise.
+    const TQClass_Record* SingleChartRecord() const;
+    // The sectors of the parameters with an angle, from the top of the largest circle in the element, into the
+    // group "ChartSeries".
+    void IntDrawPie(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, const TQL_DrawOptions& ADrawOpt,
+                    TQClass_QDSingleCharts* ASingleChart);
+    // The pie's circle with the pie layout's contour.
+    void DrawPieTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld);
+    // The bars of the parameters with a value, side by side on the element's bottom, into the group "ChartSeries".
+    void IntDrawBar(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, const TQL_DrawOptions& ADrawOpt,
+                    TQClass_QDSingleCharts* ASingleChart);
+
+    // ---- the Stiff diagram: the left half in a world from 0 to 2 with its x axis mirrored, the right half from -1
+    // to 1, both with their axis line at the middle of the element ----
+    // Axes with the left parameters' names on a left y axis, titled TitleStiffLeft; no frame lines.
+    void DrawStiffTemplateLeft(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                               const TQL_DrawOptions& ADrawOpt);
+    // Axes with the right parameters' names on a right y axis, the top and bottom lines as the x axis is drawn,
+    // and the middle line.
+    void DrawStiffTemplateRight(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
+                                TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    // The polygon of the half the x axis's Spiegel names, in chart coordinates: from the axis to each row's value
+    // and back to the axis. Empty for fewer rows than the right table has.
+    std::vector<QPointF> StiffPolygon() const;
+
+    // ---- the circle chart ----
+    // The outer circle (radius 1) with the template's contour and one spoke per angle sector with its main-division
+    // line, the spoke ends computed anew.
+    void DrawCircleChartTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
+                                 TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    // The range labels, the value rings, the spokes, and each serie's symbols, point labels and connecting line,
+    // in the chart world of the circle (radius 1 about the origin); a point beyond the circle is left out.
+    void IntDrawCircleChart(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
+                            const TQL_DrawOptions& ADrawOpt);
 
     // ---- the extended Durov diagram ----
     // Frame, divisions with their numbers, the six parameter names and, with the extension, its two axes.
@@ -338,7 +404,8 @@ private:
         IQuarvoChartDataLoader* Loader;
         QString UnitSystem;
     };
-    // The data source of the kinds that compute without series (histogram, box plot); none for the others.
+    // The data source of the kinds that compute without series (single charts, histogram, box plot); none for the
+    // others.
     TQClass_QDChartDataSource* OwnDataSource() const;
     // The final calculation of the kind, after the series are computed.
     void FinalCalculations();
@@ -347,6 +414,8 @@ private:
     // The time-line series in three passes: the regressions' time ranges, the data series, then aggregations,
     // regressions, generators and checked fixed lines.
     void CalcTimeLineSeries(const TChartCalcContext& AContext, TQClass_QDTimeLineSeries* ASeries);
+    // Each serie's grain-size curve of the sample its data source names.
+    void CalcGrainSeries(const TChartCalcContext& AContext, TQClass_QDChartSeries* ASeries);
     void LoadTimeLineDataSerie(const TChartCalcContext& AContext, TQClass_QDTimeLineSerie* ASerie,
                                TQClass_LoadedQuarvoObject* AObject);
     // The margins of a time line from its time axis' labels, the value axes' labels and the titles.
@@ -354,6 +423,9 @@ private:
                          const TQClass_TextDrawOption* ATitles);
     // Raises the running width and height to the extent of AText in AFont on the page world.
     void MeasureText(TQClass_Font* AFont, const QString& AText, int& AXWide, int& AYWide) const;
+    // Template and polygon of the left half, then of the right one.
+    void DrawStiffHalves(TQuarvoDC* DrawDC, TQ_Quarvo* TemplateBlock, TWO_System* World,
+                         const TQL_DrawOptions& DrawOpt);
     // The background rectangle when BackGroundOpaque asks for it.
     void DrawBackground(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, const TQL_DrawOptions& DrawOpt);
 };

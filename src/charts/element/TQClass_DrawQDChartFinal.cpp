@@ -10,6 +10,7 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
@@ -56,6 +57,14 @@ bool IsCurveSerie(const TQClass_QDTimeLineSerie* ASerie) {
 }
 
 } // namespace
+
+void TQClass_DrawQDChart::NormaliseStiffTables(TQClass_QDChartStiff& AStiff, TQClass_ValueAxisParams& AX) {
+    if (!AX.UserRange()) AX.SetGesamtMinMax(0, AStiff.GetMaxXValue(), true);
+    AX.NormiereWerte(AStiff.ResultTableRight(), 0, 0);
+    // The left half runs from the axis to the left: its values are normalised against the mirrored axis.
+    const TMirroredAxis Mirrored(AX);
+    AX.NormiereWerte(AStiff.ResultTableLeft(), 0, 0);
+}
 
 void TQClass_DrawQDChart::FinalTimeLineCalculation() {
     const TQClass_QDChart* Chart = QDChart();
@@ -165,6 +174,8 @@ void TQClass_DrawQDChart::FinalChartCalculation(TQClass_ValueAxisParams* AValueA
     X->CheckGesamtMinMax();
     Y->CheckGesamtMinMax();
     if (Categories) X->PrepareAxisCategories(CategorySerie ? CategorySerie->Pictures()->RecordCount() : 0, Distances);
+    if (Kind == gdtStiff)
+        if (TQClass_QDChartStiff* Stiff = Chart->StiffChart()) NormaliseStiffTables(*Stiff, *X);
 
     for (int i = 0; i < Series->SerieCount(); ++i) {
         TQClass_QDChartSerie* Serie = Series->Serie(i);
@@ -201,6 +212,24 @@ void TQClass_DrawQDChart::FinalChartCalculation(TQClass_ValueAxisParams* AValueA
         else
             X->ClearCategoriesLabels();
     }
+}
+
+void TQClass_DrawQDChart::FinalCircleCalculation(TQClass_ValueAxisParams* AValueAxisParamsX,
+                                                 TQClass_AngleParam* AAngleParam) {
+    const TQClass_QDChartParams* Params = QDChartParams();
+    TQClass_QDChartDrawSeries* Draw = Params ? Params->DrawSeries() : nullptr;
+    TQClass_QDChartSeries* Series = Draw ? Draw->Series() : nullptr;
+    if (!AValueAxisParamsX || !AAngleParam || !Series) return;
+    AValueAxisParamsX->ResetGesamtMinMax();
+    for (int i = 0; i < Series->SerieCount(); ++i)
+        if (TQClass_QDChartSerie* Serie = Series->Serie(i); Serie && Serie->Pictures()->RecordCount() > 0) {
+            Serie->CalculateDataMinMax(0);
+            AValueAxisParamsX->SetGesamtMinMax(Serie->DataMinValue, Serie->DataMaxValue, false);
+        }
+    AValueAxisParamsX->CheckGesamtMinMax();
+    for (int i = 0; i < Series->SerieCount(); ++i)
+        if (TQClass_QDChartSerie* Serie = Series->Serie(i))
+            AValueAxisParamsX->NormiereKreisWerte(Serie->Pictures(), 0, 1, AAngleParam);
 }
 
 void TQClass_DrawQDChart::CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord) {

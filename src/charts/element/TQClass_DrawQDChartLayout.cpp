@@ -2,6 +2,7 @@
 // lengths.
 #include "charts/element/TQClass_DrawQDChart.h"
 
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
@@ -10,8 +11,11 @@
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
+#include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
@@ -293,6 +297,16 @@ void TQClass_DrawQDChart::CalcMargins() {
             }
         }
         break;
+    case gdtGrain:
+        if (const TQClass_QDChartGrain* GrainChart = Chart->GrainChart())
+            ValueAxesMargins(RangeOf(GrainChart->GetXAxis()), RangeOf(GrainChart->GetYAxis()),
+                             TitleOf(GrainChart->GetXAxis()), TitleOf(GrainChart->GetYAxis()), false);
+        break;
+    case gdtStiff:
+        if (const TQClass_QDChartStiff* Stiff = Chart->StiffChart())
+            ValueAxesMargins(RangeOf(Stiff->QDChartAxisX()), RangeOf(Stiff->QDChartAxisY()),
+                             TitleOf(Stiff->QDChartAxisX()), TitleOf(Stiff->QDChartAxisY()), false);
+        break;
     case gdtSchoeller:
         if (const TQClass_QDChartSchoeller* Schoeller = Chart->SchoellerChart())
             ValueAxesMargins(RangeOf(Schoeller->ValueAxisParamsX()), RangeOf(Schoeller->ValueAxisParamsY()),
@@ -358,12 +372,18 @@ std::unique_ptr<TWO_System> TQClass_DrawQDChart::CreateChartWorld() const {
         X2 = 1.0;
         Y2 = 1.0;
         break;
-    case gdtStiff:
-        X1 = -1.0;
+    case gdtStiff: {
+        // The left half (its x axis mirrored) lies right of its axis at chart x 1, the right half right of x 0.
+        const TQClass_QDChartStiff* Stiff = QDChart()->StiffChart();
+        const TQClass_ValueAxisParams* X =
+            Stiff && Stiff->QDChartAxisX() ? Stiff->QDChartAxisX()->AxisParams() : nullptr;
+        const bool Left = X && X->Spiegel();
+        X1 = Left ? 0 : -1.0;
         Y1 = 1;
-        X2 = 1.0;
+        X2 = Left ? 2.0 : 1.0;
         Y2 = 0;
         break;
+    }
     case gdtDurovN: {
         // The extension's XY parts lie right of and below the square.
         const TQClass_QDChartDurovN* DurovN = QDChart()->DurovN();
@@ -386,7 +406,11 @@ void TQClass_DrawQDChart::DrawBackground(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCla
                                          const TQL_DrawOptions& DrawOpt) {
     const TQClass_QDChartParams* Params = QDChartParams();
     const TQClass_QDChartTemplate* Template = Params ? Params->ChartTemplate() : nullptr;
-    if (!Template || !Template->BackGroundOpaque()) return;
+    // Single charts have a layout of their own.
+    const TQClass_QDSingleCharts* Single = ChartType() == gdtSingleCharts ? QDChart()->SingleCharts() : nullptr;
+    const TQClass_QDChartTemplateSingleCharts* SingleTemplate = Single ? Single->ChartTemplateSingleCharts() : nullptr;
+    if (Single ? !SingleTemplate || !SingleTemplate->BackGroundOpaque() : !Template || !Template->BackGroundOpaque())
+        return;
     auto Rectangle = CreateRuntime<TQClass_DrawRectangle>();
     if (TQClass_SignOutLine* Parts = Rectangle->GetSignOutLine())
         if (TQClass_GraphicSign* Sign = Parts->Sign()) {
@@ -407,6 +431,10 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
                                           TQL_DrawOptions DrawOpt) {
     TQ_Quarvo* TemplateBlock = CheckExportBlock(ParentClass, QStringLiteral("ChartTemplate"));
     DrawBackground(DrawDC, ParentClass, World, DrawOpt);
+    if (ChartType() == gdtStiff) {
+        DrawStiffHalves(DrawDC, TemplateBlock, World, DrawOpt);
+        return;
+    }
     std::unique_ptr<TWO_System> ChartWorld = CreateChartWorld();
     if (!ChartWorld) return;
     TWO_System* CW = ChartWorld.get();
@@ -414,7 +442,7 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     const TCTO_DiagrammTyp Kind = ChartType();
     const bool WithDesign = Kind == gdtTri || Kind == gdtXY || Kind == gdtGeneseBbg || Kind == gdtPiper ||
                             Kind == gdtDurov || Kind == gdtSchoeller || Kind == gdtHistogram || Kind == gdtBoxplot ||
-                            Kind == gdtDurovN || Kind == gdtTimeLine;
+                            Kind == gdtDurovN || Kind == gdtCircle || Kind == gdtGrain || Kind == gdtTimeLine;
     if (Kind == gdtTimeLine)
         if (const TQClass_QDTimeLineChart* TimeLine = QDChart()->TimelineChart())
             for (const TQClass_QDTimeLineYAxis* Axis : {TimeLine->LeftYAxis(), TimeLine->RightYAxis()})
@@ -468,6 +496,31 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
         DrawBoxplotTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
         DrawBoxplot(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->BoxplotChart());
         break;
+    case gdtGrain:
+        if (const TQClass_QDChartGrain* GrainChart = QDChart()->GrainChart()) {
+            for (const TQClass_QDChartAxis* Axis : {GrainChart->GetXAxis(), GrainChart->GetYAxis()})
+                if (TQClass_ValueAxisParams* Params = Axis ? Axis->AxisParams() : nullptr) Params->CheckGesamtMinMax();
+            DrawGrainTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+            IntDrawChartSeries(DrawDC, ParentClass, World, CW, DrawOpt);
+        }
+        break;
+    case gdtCircle:
+        DrawCircleChartTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        IntDrawCircleChart(DrawDC, ParentClass, World, CW, DrawOpt);
+        break;
+    case gdtSingleCharts:
+        // The chart first, the whole design over it.
+        if (TQClass_QDSingleCharts* Single = QDChart()->SingleCharts()) {
+            if (Single->ChartType() == TQDChartType::gdpie) {
+                IntDrawPie(DrawDC, ParentClass, World, DrawOpt, Single);
+                DrawPieTemplate(DrawDC, TemplateBlock, World);
+            } else {
+                IntDrawBar(DrawDC, ParentClass, World, DrawOpt, Single);
+            }
+        }
+        DrawChartDesignPolys(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        DrawChartDesignSymbols(DrawDC, TemplateBlock, World, CW, DrawOpt);
+        break;
     case gdtTimeLine:
         DrawTimeLineTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
         IntDrawTimeLineSeries(DrawDC, ParentClass, TemplateBlock, World, CW, DrawOpt);
@@ -475,7 +528,24 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     default:
         break;
     }
-    if (WithDesign) DrawChartDesignTexts(DrawDC, TemplateBlock, World, CW, DrawOpt);
+    if (WithDesign || Kind == gdtSingleCharts) DrawChartDesignTexts(DrawDC, TemplateBlock, World, CW, DrawOpt);
+}
+
+void TQClass_DrawQDChart::DrawStiffHalves(TQuarvoDC* DrawDC, TQ_Quarvo* TemplateBlock, TWO_System* World,
+                                          const TQL_DrawOptions& DrawOpt) {
+    const TQClass_QDChartStiff* Stiff = QDChart()->StiffChart();
+    TQClass_ValueAxisParams* X = Stiff && Stiff->QDChartAxisX() ? Stiff->QDChartAxisX()->AxisParams() : nullptr;
+    if (!X) return;
+    {
+        // Each half has a world of its own; the left one is mirrored until it is drawn, also on failure.
+        const TMirroredAxis Mirrored(*X);
+        std::unique_ptr<TWO_System> LeftWorld = CreateChartWorld();
+        DrawStiffTemplateLeft(DrawDC, TemplateBlock, World, LeftWorld.get(), DrawOpt);
+        DrawChartDesignPolys(DrawDC, TemplateBlock, World, LeftWorld.get(), DrawOpt);
+    }
+    std::unique_ptr<TWO_System> RightWorld = CreateChartWorld();
+    DrawStiffTemplateRight(DrawDC, TemplateBlock, World, RightWorld.get(), DrawOpt);
+    DrawChartDesignPolys(DrawDC, TemplateBlock, World, RightWorld.get(), DrawOpt);
 }
 
 void TQClass_DrawQDChart::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,

@@ -5,6 +5,8 @@
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
+#include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
@@ -246,7 +248,14 @@ void TQClass_DrawQDChart::LEGEND_FinalCalculation() {
         AddTimeLineLegendItems();
         break;
     case gdtSingleCharts:
-        // One entry per single-chart parameter; their settings class comes with the single charts.
+        // One entry per parameter with the values of the page drawn, its fill as a curve.
+        if (const TQClass_QDSingleCharts* Single = QDChart()->SingleCharts(); Single && Single->SingleChartParams())
+            for (int j = 0; j < Single->SingleChartParams()->Count(); ++j)
+                if (const TQClass_SingleChartParam* P = Single->SingleChartParams()->Param(j)) {
+                    auto* Item = FLegendItems->AddClassToCollection<TQClass_LegendItem>();
+                    Item->SetText(Single->GetLegendText(GetGraphActPage(), j));
+                    Item->AddCurveLegendSymbol(P->SignOutLine());
+                }
         break;
     case gdtUnknown:
     case gdtRose:

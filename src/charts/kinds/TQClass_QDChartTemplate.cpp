@@ -1,6 +1,8 @@
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_Font.h"
 #include "document/TQ_Interfaces.h"
@@ -25,6 +27,30 @@ void TQClass_TextDrawOption::InitProperties() {
     inherited::InitProperties();
     if (InitProperty<TQ_PropertyByte>(1)) SetDoDraw(true);
     InitQuarvoClass(TQClass_Font::Class(), 2);
+}
+
+namespace {
+
+// The kind of the chart whose parameters hold the object; unknown outside a chart.
+TCTO_DiagrammTyp ChartKindOf(const TQ_Quarvo& AObject) {
+    for (const TQ_Quarvo* P = AObject.ParentQuarvo; P; P = P->ParentQuarvo)
+        if (const auto* Params = dynamic_cast<const TQClass_QDChartParams*>(P))
+            return Params->QDChart() ? Params->QDChart()->GetChartType() : TCTO_DiagrammTyp::gdtUnknown;
+    return TCTO_DiagrammTyp::gdtUnknown;
+}
+
+} // namespace
+
+bool TQClass_TextDrawOption::ShowVertAlignFrame() const {
+    using enum TCTO_DiagrammTyp;
+    if (Ident() != 1 || !dynamic_cast<const TQClass_QDChartTemplate*>(ParentQuarvo)) return false;
+    const TCTO_DiagrammTyp Kind = ChartKindOf(*this);
+    return Kind == gdtXY || Kind == gdtTimeLine || Kind == gdtGrain || Kind == gdtSchoeller;
+}
+
+bool TQClass_TextDrawOption::ShowHorAlignOpaqueFrame() const {
+    return Ident() == 1 && dynamic_cast<const TQClass_QDChartTemplate*>(ParentQuarvo) &&
+           ChartKindOf(*this) == TCTO_DiagrammTyp::gdtCircle;
 }
 
 QString TQClass_TextDrawOption::GetUserClassName() const {
@@ -79,6 +105,20 @@ TQClass_Line* TQClass_QDChartTemplate::MainDivisions() const {
 
 TQClass_Line* TQClass_QDChartTemplate::HelpDivisions() const {
     return GetObjectAs<TQClass_Line>(5);
+}
+
+void TQClass_QDChartTemplate::TreeViewUI_CreateChildNodes() {
+    using enum TCTO_DiagrammTyp;
+    const TCTO_DiagrammTyp Kind = ChartKindOf(*this);
+    if (Kind != gdtRose) TreeViewUI_AddChildClass(Labels());
+    if (Kind != gdtCircle) TreeViewUI_AddChildClass(Parameters());
+    // in the order of their sort ids
+    const bool OuterLines = Kind != gdtRose && Kind != gdtCircle;
+    TreeViewUI_AddChildClass(Contour());
+    TreeViewUI_AddChildClass(MainDivisions());
+    if (OuterLines) TreeViewUI_AddChildClass(MainOuterLine());
+    TreeViewUI_AddChildClass(HelpDivisions());
+    if (OuterLines) TreeViewUI_AddChildClass(HelpOuterLine());
 }
 
 TQClass_Line* TQClass_QDChartTemplate::MainOuterLine() const {

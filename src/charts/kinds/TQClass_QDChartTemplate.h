@@ -28,6 +28,11 @@ public:
     bool DoDraw() const { return GetPVBoolean(1); }
     void SetDoDraw(bool Value) { SetPVBoolean(1, Value); }
     TQClass_Font* Font() const;
+    // Which alignment settings the property frame offers: the vertical alignment for the axis labels of the kinds
+    // with value axes at the chart's edges (XY, time line, grain size, Schoeller), the horizontal alignment and
+    // opacity for those of a circle chart; neither for the parameter labels.
+    bool ShowVertAlignFrame() const;
+    bool ShowHorAlignOpaqueFrame() const;
 };
 
 // Class 309: 1 Labels, 2 Parameters (bold, size 9), 3 Contour, 4 MainDivisions (silver), 5 HelpDivisions (line
@@ -52,6 +57,9 @@ public:
     void SetBackGroundOpaque(bool Value) { SetPVBoolean(6, Value); }
     TQClass_Line* MainOuterLine() const;
     TQClass_Line* HelpOuterLine() const;
+    // What the chart kind draws: the axis labels but in a rose, the parameter labels but in a circle chart, contour
+    // and divisions, and the outer lines but in a rose or a circle chart.
+    void TreeViewUI_CreateChildNodes() override;
 };
 
 // Class 337: 1 DrawLabel, 2 TextMacro (translated by child 5), 3 Font (size 6 when new, sort id 2), 4 TickLine (sort

@@ -1,6 +1,7 @@
 #include "charts/model/TQClass_QDChart.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
@@ -8,6 +9,8 @@
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "core/TQ_Property.h"
 
@@ -24,8 +27,11 @@ void TQClass_QDChart::InitProperties() {
     InitQuarvoClass(TQClass_QDChartDurov::Class(), 5);
     InitQuarvoClass(TQClass_QDChartGenese::Class(), 6);
     InitQuarvoClass(TQClass_QDTimeLineChart::Class(), 7);
+    InitQuarvoClass(TQClass_QDSingleCharts::Class(), 8);
+    InitQuarvoClass(TQClass_QDChartGrain::Class(), 9);
     InitQuarvoClass(TQClass_QDChartSchoeller::Class(), 10);
     InitQuarvoClass(TQClass_QDChartCircle::Class(), 12);
+    InitQuarvoClass(TQClass_QDChartStiff::Class(), 13);
     InitQuarvoClass(TQClass_QDChartBoxplot::Class(), 14);
     InitQuarvoClass(TQClass_QDChartHistogram::Class(), 15);
     InitQuarvoClass(TQClass_QDChartDurovN::Class(), 16);
@@ -55,6 +61,14 @@ TQClass_QDChartGenese* TQClass_QDChart::GeneseChart() const {
     return GetObjectAs<TQClass_QDChartGenese>(6);
 }
 
+TQClass_QDSingleCharts* TQClass_QDChart::SingleCharts() const {
+    return GetObjectAs<TQClass_QDSingleCharts>(8);
+}
+
+TQClass_QDChartGrain* TQClass_QDChart::GrainChart() const {
+    return GetObjectAs<TQClass_QDChartGrain>(9);
+}
+
 TQClass_QDTimeLineChart* TQClass_QDChart::TimelineChart() const {
     return GetObjectAs<TQClass_QDTimeLineChart>(7);
 }
@@ -73,6 +87,10 @@ TQClass_QDChartHistogram* TQClass_QDChart::HistogramChart() const {
 
 TQClass_QDChartCircle* TQClass_QDChart::CircleChart() const {
     return GetObjectAs<TQClass_QDChartCircle>(12);
+}
+
+TQClass_QDChartStiff* TQClass_QDChart::StiffChart() const {
+    return GetObjectAs<TQClass_QDChartStiff>(13);
 }
 
 TQClass_QDChartDurovN* TQClass_QDChart::DurovN() const {

@@ -1,7 +1,5 @@
 // The chart definition of a diagram element: the kind it draws and one settings object per kind, all kept side by
-// side so that switching the kind keeps the settings of the others. The settings classes of the
-// single charts, the grain chart and the Stiff diagram are not here yet: their items stay unread, and their
-// accessors answer none.
+// side so that switching the kind keeps the settings of the others; the rose's item (11) is not declared.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -15,15 +13,18 @@ class TQClass_QDChartHistogram;
 class TQClass_QDChartDurov;
 class TQClass_QDChartDurovN;
 class TQClass_QDChartGenese;
+class TQClass_QDChartGrain;
 class TQClass_QDChartPiper;
 class TQClass_QDChartSchoeller;
+class TQClass_QDSingleCharts;
+class TQClass_QDChartStiff;
 class TQClass_QDChartTriangle;
 class TQClass_QDChartXY;
 class TQClass_QDTimeLineChart;
 
 // Class 240: 1 ChartType (byte, the time line when new), 2 Triangle, 3 XYChart, 4 PiperChart, 5 DurovChart,
-// 6 GeneseChart, 7 TimelineChart, 10 SchoellerChart, 12 CircleChart, 14 BoxplotChart, 15 HistogramChart, 16 DurovN.
-// Text 6434 "Diagram type", image 56, change 203.
+// 6 GeneseChart, 7 TimelineChart, 8 SingleCharts, 9 GrainChart, 10 SchoellerChart, 12 CircleChart, 13 StiffChart,
+// 14 BoxplotChart, 15 HistogramChart, 16 DurovN. Text 6434 "Diagram type", image 56, change 203.
 class TQClass_QDChart : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QDChart, TQ_Quarvo)
 public:
@@ -41,8 +42,11 @@ public:
     TQClass_QDChartDurov* DurovChart() const;
     TQClass_QDChartGenese* GeneseChart() const;
     TQClass_QDTimeLineChart* TimelineChart() const;
+    TQClass_QDSingleCharts* SingleCharts() const;
+    TQClass_QDChartGrain* GrainChart() const;
     TQClass_QDChartSchoeller* SchoellerChart() const;
     TQClass_QDChartCircle* CircleChart() const;
+    TQClass_QDChartStiff* StiffChart() const;
     TQClass_QDChartBoxplot* BoxplotChart() const;
     TQClass_QDChartHistogram* HistogramChart() const;
     TQClass_QDChartDurovN* DurovN() const;
