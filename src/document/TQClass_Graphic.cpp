@@ -776,13 +776,29 @@ bool TQClass_Graphic::SITEPLAN_HasObjects() {
     return false;
 }
 
-void TQClass_Graphic::SITEPLAN_AddNames(TStringList&) {
-    QUARVO_LEAST_FORM("the site plans give their names");
+std::vector<IQuarvoSitePlan*> TQClass_Graphic::SITEPLAN_All() const {
+    // the document's own plan (child 9) first, then the further plans (child 14) in their order
+    std::vector<IQuarvoSitePlan*> plans;
+    if (auto* master = dynamic_cast<IQuarvoSitePlan*>(GetObject(9))) plans.push_back(master);
+    if (const auto* list = GetObjectAs<TQ_Quarvo>(14))
+        for (int i = 0; i < list->Count(); ++i)
+            if (auto* plan = dynamic_cast<IQuarvoSitePlan*>(list->At(i))) plans.push_back(plan);
+    return plans;
 }
 
-TQClass_SitePlan* TQClass_Graphic::SITEPLAN_ByName(const QString&) {
-    QUARVO_LEAST_FORM("the site plans are found by name");
+void TQClass_Graphic::SITEPLAN_AddNames(TStringList& AList) {
+    for (IQuarvoSitePlan* plan : SITEPLAN_All())
+        if (const QString name = plan->SitePlanName(); !name.isEmpty()) AList.Add(name);
+}
+
+TQClass_SitePlan* TQClass_Graphic::SITEPLAN_ByName(const QString& AName) {
+    for (IQuarvoSitePlan* plan : SITEPLAN_All())
+        if (plan->SitePlanName().compare(AName, Qt::CaseInsensitive) == 0) return plan->AsSitePlan();
     return nullptr;
+}
+
+void TQClass_Graphic::SITEPLAN_ObjectsFromLayoutOverview(TQClass_QQResult* AResult) {
+    for (IQuarvoSitePlan* plan : SITEPLAN_All()) plan->ObjectsFromLayoutOverview(AResult);
 }
 
 void TQClass_Graphic::SITEPLAN_ScaleChanged(TQClass_SitePlan*) {

@@ -373,6 +373,10 @@ public:
     bool SITEPLAN_HasObjects() override;
     void SITEPLAN_AddNames(TStringList& List) override;
     TQClass_SitePlan* SITEPLAN_ByName(const QString& Name) override;
+    // The document's own site plan, then the further ones, in their order.
+    std::vector<IQuarvoSitePlan*> SITEPLAN_All() const;
+    // Every site plan that takes its objects from the layout takes the result's (none: takes none).
+    void SITEPLAN_ObjectsFromLayoutOverview(TQClass_QQResult* AResult);
     void SITEPLAN_ScaleChanged(TQClass_SitePlan* SitePlan) override;
     void LAYOUTSNIPPETS_RemoveLayout(TQ_Quarvo* Layout) override;
     void LAYOUTSNIPPETS_RemoveLayouts() override;

@@ -160,7 +160,7 @@ QString TQClass_Graphic::AssignQOMObjects(TQ_Quarvo* QOMNode, TQClass_QQResult& 
         }
         {
             ScopedValue keepBad(IsBadGraph, IsBadGraph);
-            QUARVO_LEAST_FORM("the master site plan and the sub-site-plans take the result's objects");
+            SITEPLAN_ObjectsFromLayoutOverview(&QOMObjects);
         }
         return Description();
     }
@@ -249,7 +249,7 @@ void TQClass_Graphic::DATA_ClearObjects() {
     CollectFrames(GraphicObjects(), frames);
     for (TQClass_GraphicGroup* frame : frames) frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0);
     if (FADCObjectsCache) FADCObjectsCache->Clear();
-    QUARVO_LEAST_FORM("the master site plan and the sub-site-plans take no objects");
+    SITEPLAN_ObjectsFromLayoutOverview(nullptr);
 }
 
 void TQClass_Graphic::DATA_CopyFrameObjectsTo(TQClass_Graphic& ACopy) {

@@ -43,6 +43,7 @@ class TQClass_ScaleParams;
 class TFlexPages;
 using TQClass_FlexPages = TFlexPages;
 class TQClass_QQFrameQuery;
+class TQClass_QQResult;
 class TQClass_MesdataInvidList;
 class TQClass_Picture;
 class TQClass_LegendItems;
@@ -289,6 +290,12 @@ public:
     QUARVO_INTERFACE(IQuarvoSitePlan, "{A84F1D36-0B7C-4E25-9D5A-6F3E82C07B14}")
     // The number of site-plan objects.
     virtual int SitePlanObjectCount() = 0;
+    // The plan's name; empty when it has none.
+    virtual QString SitePlanName() const = 0;
+    // The plan itself.
+    virtual TQClass_SitePlan* AsSitePlan() = 0;
+    // A plan that takes its objects from the layout replaces them by the result's objects (none: by none).
+    virtual void ObjectsFromLayoutOverview(TQClass_QQResult* AResult) = 0;
     // Before the site plan is freed: frees its scenes.
     virtual void BeforeDelete() = 0;
     // The object that handles the quick-view configuration, or none.

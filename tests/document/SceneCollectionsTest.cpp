@@ -31,6 +31,9 @@ public:
     void SetUserClassName(const QString& AName) override { SetPVString(1, AName); }
     int SchnittBrgC() override { return Objects; }
     int SitePlanObjectCount() override { return Objects; }
+    QString SitePlanName() const override { return GetPVString(1); }
+    TQClass_SitePlan* AsSitePlan() override { return nullptr; }
+    void ObjectsFromLayoutOverview(TQClass_QQResult*) override {}
     void BeforeDelete() override { ++Deleted; }
     TQ_Quarvo* QView_IAmQVClassHandler(TQ_Quarvo*) override { return nullptr; }
 

@@ -10,6 +10,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
 #include "elements/TQClass_DrawText.h"
+#include "platform/StringList.h"
 #include "primitives/TQClass_TextOut.h"
 #include "sections/SectionMessages.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
@@ -387,6 +388,30 @@ TEST_F(SitePlanCalculationTest, TheGridOverPlacedRectanglesPlacesLikeTheScan) {
     const auto placed = std::count_if(indexed.begin(), indexed.end(), [](const auto& l) { return l.first; });
     EXPECT_GT(placed, 10);
     EXPECT_LT(placed, 300) << "the cluster is dense enough that some labels find no place";
+}
+
+TEST_F(SitePlanCalculationTest, TheDocumentListsAndFindsItsPlansByNameAndClearingEmptiesOverviewPlans) {
+    Plan->SetSitePlanName(QStringLiteral("Overview"));
+    auto* unnamed = Document->GetObjectAs<TQ_Quarvo>(14)->AddClassToCollection<TQClass_SitePlan>();
+    auto* detail = Document->GetObjectAs<TQ_Quarvo>(14)->AddClassToCollection<TQClass_SitePlan>();
+    detail->SetSitePlanName(QStringLiteral("Detail"));
+    TStringList names;
+    Document->SITEPLAN_AddNames(names);
+    ASSERT_EQ(names.Count(), 2); // the plan without name is left out
+    EXPECT_EQ(names[0], QStringLiteral("Overview"));
+    EXPECT_EQ(names[1], QStringLiteral("Detail"));
+    EXPECT_EQ(Document->SITEPLAN_ByName(QStringLiteral("detail")), detail);
+    EXPECT_EQ(Document->SITEPLAN_ByName(QStringLiteral("OVERVIEW")), Plan);
+    EXPECT_EQ(Document->SITEPLAN_ByName(QStringLiteral("Nothing")), nullptr);
+    EXPECT_EQ(Document->SITEPLAN_ByName(QString()), unnamed); // the first plan of that (empty) name
+
+    // unbinding the document's objects empties the plans that take their objects from the layout, only them
+    AddObject(100, 200);
+    detail->SetUseInLayoutOverview(true);
+    detail->GetSitePlanObjects()->AddClassToCollection<TQClass_SitePlanObject>();
+    Document->DATA_ClearObjects();
+    EXPECT_EQ(Plan->SitePlanObjectCount(), 1);
+    EXPECT_EQ(detail->SitePlanObjectCount(), 0);
 }
 
 TEST_F(SitePlanCalculationTest, TheQuickViewScaleIsRefusedAtZeroAndOnlyAMasterPlanHandlesIt) {

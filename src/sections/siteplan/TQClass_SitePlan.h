@@ -252,7 +252,7 @@ public:
     TQClass_ProjectList* GetProjectList() const;
     TQClass_SitePlanParams* GetSitePlanParams() const;
     TQClass_SitePlanScenes* GetSitePlanScenes() const;
-    QString SitePlanName() const { return GetPVString(5); }
+    QString SitePlanName() const override { return GetPVString(5); }
     void SetSitePlanName(const QString& Value) { SetPVString(5, Value); }
     bool UseInLayoutOverview() const { return GetPVBoolean(6); }
     void SetUseInLayoutOverview(bool Value) { SetPVBoolean(6, Value); }
@@ -260,6 +260,7 @@ public:
 
     // ---- IQuarvoSitePlan, IQuarvoLegendItemProducer ----
     int SitePlanObjectCount() override;
+    TQClass_SitePlan* AsSitePlan() override { return this; }
     // Removes every scene from the document.
     void BeforeDelete() override;
     // The plan itself for a scale configuration when it is a layout-overview master plan; none otherwise.
@@ -270,7 +271,7 @@ public:
     // Toggles WorkStarted; when now started: layers, the objects' data (all failures raised together), rebuild.
     void SitePlanStartStop();
     bool CanBreakoff() const;
-    void ObjectsFromLayoutOverview(TQClass_QQResult* AResult);
+    void ObjectsFromLayoutOverview(TQClass_QQResult* AResult) override;
     void ObjectsFromTable(TQClass_Database& ADatabase, TQClass_Table& ATable);
     TQClass_SitePlanObject* AddSitePlanObject(const TQClass_ProjectParams& AProjectParams, int ALocationID);
     void LoadObjectsData();
