@@ -84,8 +84,10 @@ QImage MapThumbnailScene(TShotSession& Session) {
     return shown;
 }
 
-// The settings of the stored two-layer map in their frame: its system, the switches and the load time of each layer.
-QImage MapSettingsFrameScene(TShotSession& Session) {
+namespace {
+
+// The properties dialog of a part of the stored two-layer map's settings, prepared by APrepare.
+QImage MapSettingsPicture(TShotSession& Session, const std::function<TQ_Quarvo*(TQClass_VYRA_MapSettings&)>& APrepare) {
     Session.MainWindow();
     RegisterProgramPropertyFrames();
     QTemporaryDir folder;
@@ -93,25 +95,29 @@ QImage MapSettingsFrameScene(TShotSession& Session) {
     const QString package = test::WriteBoreholePackage(folder.path(), error);
     if (package.isEmpty()) return FailedScene(error);
     TBuiltMap built = BuildStoredMap(package);
-    built.Map->MapSettings()->SetEPSGCode(25832);
-    return FrameDialogPicture(built.Map->MapSettings());
+    return FrameDialogPicture(APrepare(*built.Map->MapSettings()));
+}
+
+} // namespace
+
+// The settings of the stored two-layer map in their frame: its system, the switches and the load time of each layer.
+QImage MapSettingsFrameScene(TShotSession& Session) {
+    return MapSettingsPicture(Session, [](TQClass_VYRA_MapSettings& ASettings) -> TQ_Quarvo* {
+        ASettings.SetEPSGCode(25832);
+        return &ASettings;
+    });
 }
 
 // A user-defined start view of the same map: its centre and scale, which can be taken from the map.
 QImage MapStartViewFrameScene(TShotSession& Session) {
-    Session.MainWindow();
-    RegisterProgramPropertyFrames();
-    QTemporaryDir folder;
-    QString error;
-    const QString package = test::WriteBoreholePackage(folder.path(), error);
-    if (package.isEmpty()) return FailedScene(error);
-    TBuiltMap built = BuildStoredMap(package);
-    TQClass_VYRA_MapStartView* view = built.Map->MapSettings()->MapStartView();
-    view->SetStartViewType(TStartViewType::svt_Userdefined);
-    view->SetCenterX(3500074.92);
-    view->SetCenterY(5540407.24);
-    view->SetScaleValue(10000);
-    return FrameDialogPicture(view);
+    return MapSettingsPicture(Session, [](TQClass_VYRA_MapSettings& ASettings) -> TQ_Quarvo* {
+        TQClass_VYRA_MapStartView* view = ASettings.MapStartView();
+        view->SetStartViewType(TStartViewType::svt_Userdefined);
+        view->SetCenterX(3500074.92);
+        view->SetCenterY(5540407.24);
+        view->SetScaleValue(10000);
+        return view;
+    });
 }
 
 // The coordinate-system dialog searched for "UTM zone 32N", opened at ETRS89 / UTM zone 32N.
