@@ -171,8 +171,10 @@ void TQClass_Graphic::FillCalculatedVariables(TLTO_CalculatedLocTypeVars& Vars) 
                         std::fabs(horizontal) < 1e15;
     AddVar(Vars, 72, scales ? QString::number(DelphiRound(horizontal)) : QString());
     AddVar(Vars, 73, scales ? QString::number(vertical) : QString());
-    QUARVO_LEAST_FORM("the master site plan gives its scale");
-    AddVar(Vars, 71, QString());
+    const auto* plan = dynamic_cast<const IQuarvoSitePlan*>(GetObject(9));
+    const double planScale = plan ? plan->SitePlanMapScale() : 0;
+    const bool planScaleShown = plan && std::isfinite(planScale) && std::fabs(planScale) < 1e15;
+    AddVar(Vars, 71, planScaleShown ? QString::number(DelphiRound(planScale)) : QString());
     AddVar(Vars, 76, BoreholeVersionName());
     AddVar(Vars, 77, WellVersionName());
 }

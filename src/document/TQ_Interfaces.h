@@ -294,6 +294,8 @@ public:
     virtual QString SitePlanName() const = 0;
     // The plan itself.
     virtual TQClass_SitePlan* AsSitePlan() = 0;
+    // The scale number of the plan (its MapScale).
+    virtual double SitePlanMapScale() const = 0;
     // A plan that takes its objects from the layout replaces them by the result's objects (none: by none).
     virtual void ObjectsFromLayoutOverview(TQClass_QQResult* AResult) = 0;
     // Before the site plan is freed: frees its scenes.

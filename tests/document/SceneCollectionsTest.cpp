@@ -33,6 +33,7 @@ public:
     int SitePlanObjectCount() override { return Objects; }
     QString SitePlanName() const override { return GetPVString(1); }
     TQClass_SitePlan* AsSitePlan() override { return nullptr; }
+    double SitePlanMapScale() const override { return 0; }
     void ObjectsFromLayoutOverview(TQClass_QQResult*) override {}
     void BeforeDelete() override { ++Deleted; }
     TQ_Quarvo* QView_IAmQVClassHandler(TQ_Quarvo*) override { return nullptr; }

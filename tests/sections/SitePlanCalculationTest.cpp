@@ -5,6 +5,7 @@
 #include "base/EQuarvoError.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQClass_StringList.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -388,6 +389,13 @@ TEST_F(SitePlanCalculationTest, TheGridOverPlacedRectanglesPlacesLikeTheScan) {
     const auto placed = std::count_if(indexed.begin(), indexed.end(), [](const auto& l) { return l.first; });
     EXPECT_GT(placed, 10);
     EXPECT_LT(placed, 300) << "the cluster is dense enough that some labels find no place";
+}
+
+TEST_F(SitePlanCalculationTest, TheDocumentsVariableGivesTheMasterPlansScale) {
+    Params->SetMapScale(2500.6);
+    TLTO_CalculatedLocTypeVars vars;
+    Document->AppendMacroParameters(&vars);
+    EXPECT_EQ(vars.GetValue(71), QStringLiteral("2501")) << "rounded, without decimals";
 }
 
 TEST_F(SitePlanCalculationTest, TheDocumentListsAndFindsItsPlansByNameAndClearingEmptiesOverviewPlans) {

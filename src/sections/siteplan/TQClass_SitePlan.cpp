@@ -482,6 +482,11 @@ void TQClass_SitePlan::ClearObjects() {
     GetProjectList()->FreeAll();
 }
 
+double TQClass_SitePlan::SitePlanMapScale() const {
+    const TQClass_SitePlanParams* params = GetSitePlanParams();
+    return params ? params->MapScale() : 0;
+}
+
 void TQClass_SitePlan::ObjectsFromLayoutOverview(TQClass_QQResult* AResult) {
     TQClass_SitePlanParams* params = GetSitePlanParams();
     params->QVScaleSetting = false;

@@ -261,6 +261,7 @@ public:
     // ---- IQuarvoSitePlan, IQuarvoLegendItemProducer ----
     int SitePlanObjectCount() override;
     TQClass_SitePlan* AsSitePlan() override { return this; }
+    double SitePlanMapScale() const override;
     // Removes every scene from the document.
     void BeforeDelete() override;
     // The plan itself for a scale configuration when it is a layout-overview master plan; none otherwise.
