@@ -757,8 +757,11 @@ bool TQClass_Graphic::SECTION_HasObjects() {
     return false;
 }
 
-TQClass_Section* TQClass_Graphic::SECTION_ByLayer(int) {
-    QUARVO_LEAST_FORM("the sections own their layers");
+TQClass_Section* TQClass_Graphic::SECTION_ByLayer(int ALayerID) {
+    if (IQuarvoSection* master = SECTION_Master(); master && master->IsLayerOfSection(ALayerID))
+        return master->AsSection();
+    for (IQuarvoSection* section : SECTION_SubSections())
+        if (section->IsLayerOfSection(ALayerID)) return section->AsSection();
     return nullptr;
 }
 

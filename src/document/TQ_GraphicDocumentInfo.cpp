@@ -218,9 +218,10 @@ TQClass_GraphicElementar* TQClass_Graphic::FindLinkedElement(TQClass_GraphicElem
 
 bool TQClass_Graphic::LEGEND_BreakOff(TQ_Quarvo* Legend) {
     if (!Legend) return false;
-    if (Legend->GetParentClass(CrossSectionClassNumber)) {
-        if (Legend->GetParentClass(SectionSceneClassNumber))
-            QUARVO_LEAST_FORM("the section breaks off the scene that holds the legend");
+    if (TQ_Quarvo* sectionClass = Legend->GetParentClass(CrossSectionClassNumber)) {
+        auto* section = dynamic_cast<IQuarvoSection*>(sectionClass);
+        if (TQ_Quarvo* scene = Legend->GetParentClass(SectionSceneClassNumber); scene && section)
+            section->SECTION_BreakOffLegendScene(*scene);
         return false;
     }
     auto* legend = dynamic_cast<TQClass_GraphicElementar*>(Legend);

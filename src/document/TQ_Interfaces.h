@@ -278,6 +278,13 @@ public:
         SceneName.clear();
         return false;
     }
+    // Whether an object on the section line owns the layer.
+    virtual bool IsLayerOfSection(int ALayer) const { return false; }
+    // The section itself.
+    virtual TQClass_Section* AsSection() { return nullptr; }
+    // A legend scene of the section (a scene of class 221) is broken off: its legends become plain elements of the
+    // document and the scene goes. Nothing for any other object.
+    virtual void SECTION_BreakOffLegendScene(TQ_Quarvo& AScene) {}
 
 protected:
     ~IQuarvoSection() = default;

@@ -110,6 +110,9 @@ public:
     void SECTION_PreparePageProjection(TQ_Quarvo& AProjectionParams) override;
     // HorizontalScale and the Scale of ScaleParams; true.
     bool SECTION_GetScales(double& AHorizontal, quint32& AVertical) override;
+    bool IsLayerOfSection(int ALayer) const override;
+    TQClass_Section* AsSection() override { return this; }
+    void SECTION_BreakOffLegendScene(TQ_Quarvo& AScene) override;
 
     // ---- IQuarvoSceneProducer, IQuarvoLegendItemProducer ----
     // The scene takes a free identifier, which every object then shows.

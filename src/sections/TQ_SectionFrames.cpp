@@ -391,6 +391,15 @@ void TQClass_Section::ApplySceneChange(TQClass_SectionScene& AScene, TQ_Quarvo*,
     }
 }
 
+void TQClass_Section::SECTION_BreakOffLegendScene(TQ_Quarvo& AScene) {
+    if (auto* scene = dynamic_cast<TQClass_SectionScene*>(&AScene)) BreakOffLegendScene(*scene);
+}
+
+bool TQClass_Section::IsLayerOfSection(int ALayer) const {
+    const TQClass_SectionObjects* objects = GetSectionObjects();
+    return objects && objects->IsLayerOfSection(ALayer);
+}
+
 void TQClass_Section::BreakOffLegendScene(TQClass_SectionScene& Scene) {
     if (Scene.SceneObjectType() != TQL_OType::QLOT_DrawGraphicLegend || GetSectionScenes()->IndexOf(&Scene) < 0) return;
     IQuarvoGraphic* graphic = FindGraphic();

@@ -515,10 +515,19 @@ TEST_F(SectionDrawingTest, ALegendSceneBreaksOffIntoPlainGraphics) {
     const int elements = Document->GraphicObjects()->Count();
     Section->BreakOffLegendScene(*scenes->Scene(0));
     EXPECT_EQ(scenes->Count(), count) << "a scene of another kind stays";
-    Section->BreakOffLegendScene(*legend);
+    // the document breaks the scene off when asked for the legend settings inside the section
+    ASSERT_NE(legend->GetSceneObject(), nullptr);
+    EXPECT_FALSE(Document->LEGEND_BreakOff(legend->GetSceneObject()));
     EXPECT_EQ(scenes->Count(), count - 1);
     EXPECT_EQ(legends(), 0);
     EXPECT_GT(Document->GraphicObjects()->Count(), elements) << "its frame as a plain rectangle";
+}
+
+TEST_F(SectionDrawingTest, TheDocumentFindsTheSectionThatOwnsALayer) {
+    Section->SectionStart();
+    const int layer = Section->GetSectionObjects()->Object(1)->ObjectFrame->GetBasic()->Layer();
+    EXPECT_EQ(Document->SECTION_ByLayer(layer), Section);
+    EXPECT_EQ(Document->SECTION_ByLayer(250), nullptr);
 }
 
 } // namespace
