@@ -779,6 +779,52 @@ bool TQClass_Graphic::SITEPLAN_HasObjects() {
     return false;
 }
 
+void TQClass_Graphic::SECTION_SetVisibility(IQuarvoSection& ASection, bool AVisible) {
+    auto numbers = CreateRoot<TQClass_IDList>();
+    ASection.GetLayerNumbers(*numbers);
+    TQClass_Layers* layers = GraphicLayers() ? GraphicLayers()->Layers() : nullptr;
+    if (!layers) return;
+    bool changed = false;
+    for (int i = 0; i < numbers->Count(); ++i)
+        if (TQClass_Layer* layer = layers->ByNumber(int(numbers->GetID(i))); layer && layer->Visible() != AVisible) {
+            layer->SetVisible(AVisible);
+            changed = true;
+        }
+    if (!changed) return;
+    layers->CreateVisTab();
+    IsBadGraph = true;
+    PostToWindow(MsgWinHandle, MsgRepaint, 1);
+}
+
+namespace {
+
+// The owner's layers, in its order, each layer's top-level elements to the front or the back of the list.
+void ArangeLayers(TQClass_Graphic& AGraphic, const TQClass_IDList& ANumbers, TArangeDirection ADirection) {
+    TRect unused;
+    for (int i = 0; i < ANumbers.Count(); ++i) {
+        const int layer = int(ANumbers.GetID(i));
+        if (ADirection == TArangeDirection::ardir_Forward)
+            TQClass_Graphic::OBJECTS_ArangeElementsForward(AGraphic.GraphicObjects(), layer, unused);
+        else
+            TQClass_Graphic::OBJECTS_ArangeElementsBackward(AGraphic.GraphicObjects(), layer, unused);
+    }
+    AGraphic.IsBadGraph = true;
+}
+
+} // namespace
+
+void TQClass_Graphic::SECTION_Arange(IQuarvoSection& ASection, TArangeDirection ADirection) {
+    auto numbers = CreateRoot<TQClass_IDList>();
+    ASection.GetLayerNumbers(*numbers);
+    ArangeLayers(*this, *numbers, ADirection);
+}
+
+void TQClass_Graphic::SITEPLAN_Arange(IQuarvoSitePlan& ASitePlan, TArangeDirection ADirection) {
+    auto numbers = CreateRoot<TQClass_IDList>();
+    ASitePlan.GetLayerNumbers(*numbers);
+    ArangeLayers(*this, *numbers, ADirection);
+}
+
 std::vector<IQuarvoSitePlan*> TQClass_Graphic::SITEPLAN_All() const {
     // the document's own plan (child 9) first, then the further plans (child 14) in their order
     std::vector<IQuarvoSitePlan*> plans;

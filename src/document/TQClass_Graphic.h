@@ -373,6 +373,12 @@ public:
     bool SITEPLAN_HasObjects() override;
     void SITEPLAN_AddNames(TStringList& List) override;
     TQClass_SitePlan* SITEPLAN_ByName(const QString& Name) override;
+    // Shows or hides every layer of the section; when one changed, the visibility table is rebuilt and the window
+    // repaints.
+    void SECTION_SetVisibility(IQuarvoSection& ASection, bool AVisible);
+    // The top-level elements of each of the owner's layers, in its order, to the front or the back of the list.
+    void SECTION_Arange(IQuarvoSection& ASection, TArangeDirection ADirection);
+    void SITEPLAN_Arange(IQuarvoSitePlan& ASitePlan, TArangeDirection ADirection);
     // The document's own site plan, then the further ones, in their order.
     std::vector<IQuarvoSitePlan*> SITEPLAN_All() const;
     // Every site plan that takes its objects from the layout takes the result's (none: takes none).

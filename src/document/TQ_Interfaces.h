@@ -44,6 +44,7 @@ class TFlexPages;
 using TQClass_FlexPages = TFlexPages;
 class TQClass_QQFrameQuery;
 class TQClass_QQResult;
+class TQClass_IDList;
 class TQClass_MesdataInvidList;
 class TQClass_Picture;
 class TQClass_LegendItems;
@@ -280,6 +281,8 @@ public:
     }
     // Whether an object on the section line owns the layer.
     virtual bool IsLayerOfSection(int ALayer) const { return false; }
+    // The section's layer numbers in its own order; none in the base.
+    virtual void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {}
     // The section itself.
     virtual TQClass_Section* AsSection() { return nullptr; }
     // A legend scene of the section (a scene of class 221) is broken off: its legends become plain elements of the
@@ -303,6 +306,8 @@ public:
     virtual TQClass_SitePlan* AsSitePlan() = 0;
     // The scale number of the plan (its MapScale).
     virtual double SitePlanMapScale() const = 0;
+    // The plan's layer numbers in its own order; none in the base.
+    virtual void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {}
     // A plan that takes its objects from the layout replaces them by the result's objects (none: by none).
     virtual void ObjectsFromLayoutOverview(TQClass_QQResult* AResult) = 0;
     // Before the site plan is freed: frees its scenes.

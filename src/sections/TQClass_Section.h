@@ -146,7 +146,7 @@ public:
     // A legend scene's element drawn as plain graphics on the active layer, then the scene deleted. Nothing for
     // a scene of another kind or of another section.
     void BreakOffLegendScene(TQClass_SectionScene& Scene);
-    void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const;
+    void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const override;
     void CheckSectionLayerName(TQClass_SectionObject& AObject);
     void CheckSectionLayerNames();
     void CheckRemoveGraphicObjects(TQClass_SectionObject& AObject);

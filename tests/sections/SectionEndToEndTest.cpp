@@ -4,6 +4,7 @@
 #include "sections/SectionTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
 #include "definitions/TQClass_Font.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
@@ -523,11 +524,38 @@ TEST_F(SectionDrawingTest, ALegendSceneBreaksOffIntoPlainGraphics) {
     EXPECT_GT(Document->GraphicObjects()->Count(), elements) << "its frame as a plain rectangle";
 }
 
-TEST_F(SectionDrawingTest, TheDocumentFindsTheSectionThatOwnsALayer) {
+TEST_F(SectionDrawingTest, TheDocumentFindsShowsHidesAndArrangesTheLayersOfASection) {
     Section->SectionStart();
     const int layer = Section->GetSectionObjects()->Object(1)->ObjectFrame->GetBasic()->Layer();
     EXPECT_EQ(Document->SECTION_ByLayer(layer), Section);
     EXPECT_EQ(Document->SECTION_ByLayer(250), nullptr);
+
+    auto numbers = CreateRoot<TQClass_IDList>();
+    Section->GetLayerNumbers(*numbers);
+    ASSERT_GT(numbers->Count(), 1);
+    TQClass_Layers* layers = Document->GraphicLayers()->Layers();
+    const auto allVisible = [&](bool AVisible) {
+        for (int i = 0; i < numbers->Count(); ++i)
+            if (layers->ByNumber(int(numbers->GetID(i)))->Visible() != AVisible) return false;
+        return true;
+    };
+    Document->IsBadGraph = false;
+    Document->SECTION_SetVisibility(*Section, false);
+    EXPECT_TRUE(allVisible(false));
+    EXPECT_TRUE(Document->IsBadGraph);
+    Document->SECTION_SetVisibility(*Section, true);
+    EXPECT_TRUE(allVisible(true));
+    Document->IsBadGraph = false;
+    Document->SECTION_SetVisibility(*Section, true); // nothing changes
+    EXPECT_FALSE(Document->IsBadGraph);
+
+    // backwards: the section's elements first, in the order of its layers; forwards: last
+    TQClass_GraphicObjects* elements = Document->GraphicObjects();
+    Document->SECTION_Arange(*Section, TArangeDirection::ardir_Backward);
+    EXPECT_TRUE(numbers->HasID(elements->ElementAt(0)->GetBasic()->Layer()));
+    Document->SECTION_Arange(*Section, TArangeDirection::ardir_Forward);
+    EXPECT_TRUE(numbers->HasID(elements->ElementAt(elements->Count() - 1)->GetBasic()->Layer()));
+    EXPECT_TRUE(Document->IsBadGraph);
 }
 
 } // namespace

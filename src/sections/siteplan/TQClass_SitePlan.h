@@ -281,7 +281,7 @@ public:
     bool IsSubSitePlan() const;
     bool AllowPreparePage();
     bool AllowRoundCorners() const;
-    void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const;
+    void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const override;
     void GetGenDataFieldNames(TStringList& AList) const;
 
     // ---- rebuild ----
