@@ -94,7 +94,7 @@ QVariant TQClass_SitePlanObject::GetSortValue() const {
 }
 
 void TQClass_SitePlanObject::SetQuarvoObject(std::unique_ptr<TQClass_QuarvoObject> AObject) {
-    FQuarvoObject.reset(AObject.release());
+    FQuarvoObject = std::move(AObject);
 }
 
 void TQClass_SitePlanObject::RefreshDataFromLocation(double Meridian, const QString& XFieldName,

@@ -73,7 +73,11 @@ struct TSitePlanScrollBar {
     int Max = 0;
 };
 
+// Frees a site object where its class is complete, so that this header needs only its name. Taking over a
+// std::unique_ptr's default deleter lets such a pointer move into a member that uses this one.
 struct TQuarvoObjectDeleter {
+    TQuarvoObjectDeleter() = default;
+    TQuarvoObjectDeleter(std::default_delete<TQClass_QuarvoObject>) {}
     void operator()(TQClass_QuarvoObject* AObject) const;
 };
 
