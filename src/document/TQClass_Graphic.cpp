@@ -721,6 +721,31 @@ void TQClass_Graphic::SetSortIDsByOrder() {
     if (TQClass_GraphicObjects* elements = GraphicObjects()) elements->SetSortIDsByOrder();
 }
 
+namespace {
+
+// The smallest standard paper that holds the size (format indices up to 6); when the page size changes and the
+// page may change, the page is laid out again and the window zooms to it. Otherwise the old size is kept.
+bool FitPageToSize(TQClass_Graphic& AGraphic, TQClass_PageParams& AParams, int AWidth, int AHeight) {
+    qint32 index = 0;
+    bool turned = false;
+    FindDINPaperFormat(AWidth, AHeight, index, turned);
+    if (index > 6) return false;
+    const qint32 oldX = AParams.PageSizeX();
+    const qint32 oldY = AParams.PageSizeY();
+    AParams.SetPageSize(AWidth, AHeight);
+    AParams.SetDefaultPageSizes(index, turned);
+    if (AParams.PageSizeX() == oldX && AParams.PageSizeY() == oldY) return false;
+    if (!AGraphic.CanSetNewPage()) {
+        AParams.SetPageSize(oldX, oldY);
+        return false;
+    }
+    AGraphic.SetNewPage();
+    PostToWindow(AGraphic.MsgWinHandle, MsgZoomToPage, 0);
+    return true;
+}
+
+} // namespace
+
 bool TQClass_Graphic::SECTION_FitPageSize() {
     IQuarvoSection* master = SECTION_Master();
     TQClass_GraphicPage* page = GraphicPage();
@@ -728,25 +753,7 @@ bool TQClass_Graphic::SECTION_FitPageSize() {
     int width = 0;
     int height = 0;
     if (!master || !params || !master->SECTION_GetPageSizeNeeded(width, height)) return false;
-    qint32 index = 0;
-    bool turned = false;
-    FindDINPaperFormat(width, height, index, turned);
-    bool changed = false;
-    if (index <= 6) {
-        const qint32 oldX = params->PageSizeX();
-        const qint32 oldY = params->PageSizeY();
-        params->SetPageSize(width, height);
-        params->SetDefaultPageSizes(index, turned);
-        if (params->PageSizeX() != oldX || params->PageSizeY() != oldY) {
-            if (CanSetNewPage()) {
-                SetNewPage();
-                PostToWindow(MsgWinHandle, MsgZoomToPage, 0);
-                changed = true;
-            } else {
-                params->SetPageSize(oldX, oldY);
-            }
-        }
-    }
+    const bool changed = FitPageToSize(*this, *params, width, height);
     if (TQ_Quarvo* projection = page->ProjectionParams()) master->SECTION_PreparePageProjection(*projection);
     return changed;
 }
@@ -766,8 +773,15 @@ TQClass_Section* TQClass_Graphic::SECTION_ByLayer(int ALayerID) {
 }
 
 bool TQClass_Graphic::SITEPLAN_FitPageSize() {
-    QUARVO_LEAST_FORM("the site plans adapt the paper");
-    return false;
+    auto* master = dynamic_cast<IQuarvoSitePlan*>(GetObject(9));
+    TQClass_GraphicPage* page = GraphicPage();
+    TQClass_PageParams* params = page ? page->PageParams() : nullptr;
+    int width = 0;
+    int height = 0;
+    if (!master || !params || !master->SITEPLAN_GetPageSizeNeeded(width, height)) return false;
+    const bool changed = FitPageToSize(*this, *params, width, height);
+    if (TQ_Quarvo* projection = page->ProjectionParams()) master->SITEPLAN_PreparePageProjection(*projection);
+    return changed;
 }
 
 bool TQClass_Graphic::SITEPLAN_HasObjects() {

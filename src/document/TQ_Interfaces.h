@@ -308,6 +308,11 @@ public:
     virtual double SitePlanMapScale() const = 0;
     // The plan's layer numbers in its own order; none in the base.
     virtual void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {}
+    // The page size the plan needs when it configures the page (KonfigurePage); false when it does not.
+    virtual bool SITEPLAN_GetPageSizeNeeded(int& AWidth, int& AHeight) { return false; }
+    // When the plan configures the projection (KonfigureProjection): the page's projection parameters from the
+    // plan's position, extent and scale.
+    virtual void SITEPLAN_PreparePageProjection(TQ_Quarvo& AProjectionParams) {}
     // A plan that takes its objects from the layout replaces them by the result's objects (none: by none).
     virtual void ObjectsFromLayoutOverview(TQClass_QQResult* AResult) = 0;
     // Before the site plan is freed: frees its scenes.

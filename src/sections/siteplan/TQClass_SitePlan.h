@@ -266,6 +266,8 @@ public:
     int SitePlanObjectCount() override;
     TQClass_SitePlan* AsSitePlan() override { return this; }
     double SitePlanMapScale() const override;
+    bool SITEPLAN_GetPageSizeNeeded(int& AWidth, int& AHeight) override;
+    void SITEPLAN_PreparePageProjection(TQ_Quarvo& AProjectionParams) override;
     // Removes every scene from the document.
     void BeforeDelete() override;
     // The plan itself for a scale configuration when it is a layout-overview master plan; none otherwise.
