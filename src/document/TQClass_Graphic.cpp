@@ -812,6 +812,31 @@ void TQClass_Graphic::SECTION_SetVisibility(IQuarvoSection& ASection, bool AVisi
 
 namespace {
 
+// The layers lose the option that marks them as a section's or site plan's own; the element tree follows.
+void ReleaseLayers(TQClass_Graphic& AGraphic, const TQClass_IDList& ANumbers, qint32 AOption) {
+    TQClass_Layers* layers = AGraphic.GraphicLayers() ? AGraphic.GraphicLayers()->Layers() : nullptr;
+    if (layers)
+        for (int i = 0; i < ANumbers.Count(); ++i)
+            if (TQClass_Layer* layer = layers->ByNumber(int(ANumbers.GetID(i)))) layer->SetOption(AOption, false);
+    if (TQClass_GraphicObjects* elements = AGraphic.GraphicObjects()) elements->TreeViewUI_RefreshChildNodes(false);
+}
+
+} // namespace
+
+void TQClass_Graphic::SECTION_BreakOff(IQuarvoSection& ASection) {
+    auto numbers = CreateRoot<TQClass_IDList>();
+    ASection.BreakOffSection(*numbers);
+    ReleaseLayers(*this, *numbers, TQClass_Layer::OptionSectionObjectLayer);
+}
+
+void TQClass_Graphic::SITEPLAN_BreakOff(IQuarvoSitePlan& ASitePlan) {
+    auto numbers = CreateRoot<TQClass_IDList>();
+    ASitePlan.BreakOffSitePlan(*numbers);
+    ReleaseLayers(*this, *numbers, TQClass_Layer::OptionSitePlanLayer);
+}
+
+namespace {
+
 // The owner's layers, in its order, each layer's top-level elements to the front or the back of the list.
 void ArangeLayers(TQClass_Graphic& AGraphic, const TQClass_IDList& ANumbers, TArangeDirection ADirection) {
     TRect unused;

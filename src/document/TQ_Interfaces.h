@@ -239,6 +239,37 @@ protected:
     ~IQuarvoLegendItemProducer() = default;
 };
 
+// What changed in a section, given with every change notification (stored nowhere).
+enum class TSectionObjectsChangeFlag : quint8 {
+    socfl_SectionStart,
+    socfl_RecalcAllObjects,
+    socfl_NewObject,
+    socfl_DeleteObject,
+    socfl_ScenesChanged,
+    socfl_ScenesLoaded,
+    socfl_SceneObjectsChanged,
+    socfl_DimensionChanged,
+    socfl_BreakOff,
+    socfl_RefreshObjectData
+};
+
+// What changed in a site plan (stored nowhere).
+enum class TSitePlanChangeFlag : quint8 {
+    sitecfl_SitePlanStart,
+    sitecfl_ScaleChanged,
+    sitecfl_DeleteObjects,
+    sitecfl_AddObjects,
+    sitecfl_CoordFrame,
+    sitecfl_ChangeHemisphere,
+    sitecfl_ChangeMeridian,
+    sitecfl_OffsetFrame,
+    sitecfl_OffsetObjects,
+    sitecfl_SceneVisibleFlag,
+    sitecfl_SceneAddDelete,
+    sitecfl_SceneProperties,
+    sitecfl_CalculationOptions
+};
+
 // A cross-section definition of a document (class 223: the document's own, child 8, and the items of its
 // further sections): what the section collection needs to delete one.
 class IQuarvoSection {
@@ -285,6 +316,17 @@ public:
     virtual void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {}
     // The section itself.
     virtual TQClass_Section* AsSection() { return nullptr; }
+    // The change notifications the graphics window passes on from the section's pages and tools.
+    virtual void SectionObjectsChanged(TSectionObjectsChangeFlag ChangeFlag) {}
+    virtual void SectionDimensionChanged(TSectionObjectsChangeFlag ChangeFlag) {}
+    virtual void SectionPropChange(TQ_Quarvo* Sender, int TheAction) {}
+    virtual void RefreshSectionObjects() {}
+    // The section's node shown for the window's request: 1 its objects, 2 its line points, 3 its parameters, 4 its
+    // scenes; none for any other number.
+    virtual TQ_Quarvo* SectionTreeNode(int ANode) { return nullptr; }
+    // The section is broken off: its frames and scene elements stay as ordinary elements of the document, its
+    // objects, projects and line points go and the construction ends. The layer numbers its objects had.
+    virtual void BreakOffSection(TQClass_IDList& ALayerNumbers) {}
     // A legend scene of the section (a scene of class 221) is broken off: its legends become plain elements of the
     // document and the scene goes. Nothing for any other object.
     virtual void SECTION_BreakOffLegendScene(TQ_Quarvo& AScene) {}
@@ -308,6 +350,15 @@ public:
     virtual double SitePlanMapScale() const = 0;
     // The plan's layer numbers in its own order; none in the base.
     virtual void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {}
+    // The change notifications the graphics window passes on from the plan's pages and tools.
+    virtual void CheckSitePlanObjects(TSitePlanChangeFlag ChangeFlag) {}
+    virtual void CheckSitePlanObjectsProperties() {}
+    virtual void CheckSitePlanPositions(TSitePlanChangeFlag ChangeFlag) {}
+    // The plan's node shown for the window's request: 1 its parameters, 2 its scenes; none for any other number.
+    virtual TQ_Quarvo* SitePlanTreeNode(int ANode) { return nullptr; }
+    // The plan is broken off: its elements stay as ordinary elements of the document, its objects and projects go
+    // and the work ends. The layer numbers of its scenes.
+    virtual void BreakOffSitePlan(TQClass_IDList& ALayerNumbers) {}
     // The page size the plan needs when it configures the page (KonfigurePage); false when it does not.
     virtual bool SITEPLAN_GetPageSizeNeeded(int& AWidth, int& AHeight) { return false; }
     // When the plan configures the projection (KonfigureProjection): the page's projection parameters from the

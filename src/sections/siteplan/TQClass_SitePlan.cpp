@@ -371,6 +371,23 @@ void TQClass_SitePlan::GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {
             ALayerNumbers.AddID(quint32(scene->GraphicLayerID()));
 }
 
+TQ_Quarvo* TQClass_SitePlan::SitePlanTreeNode(int ANode) {
+    if (ANode == 1) return GetSitePlanParams();
+    if (ANode == 2) return GetSitePlanScenes();
+    return nullptr;
+}
+
+void TQClass_SitePlan::BreakOffSitePlan(TQClass_IDList& ALayerNumbers) {
+    GetLayerNumbers(ALayerNumbers);
+    // the layers now belong to the document: a later start makes new ones instead of clearing these
+    TQClass_SitePlanScenes* scenes = GetSitePlanScenes();
+    for (int i = 0; i < scenes->Count(); ++i)
+        if (TQClass_SitePlanScene* scene = scenes->Scene(i)) scene->SetGraphicLayerID(0);
+    GetSitePlanObjects()->FreeAll();
+    GetProjectList()->FreeAll();
+    WorkStarted = false;
+}
+
 void TQClass_SitePlan::GetGenDataFieldNames(TStringList& AList) const {
     const TQClass_ProjectList* projects = GetProjectList();
     const TQClass_ProjectParams* first = projects->Count() > 0 ? projects->Project(0) : nullptr;
