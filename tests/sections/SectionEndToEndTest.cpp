@@ -4,6 +4,7 @@
 #include "sections/SectionTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_Font.h"
 #include "document/TQClass_Graphic.h"
@@ -633,6 +634,31 @@ TEST_F(SectionDrawingTest, TheProjectionCheckPlacesTheLeftmostObjectAtItsLog) {
     for (int i = left->GroupObjects()->Count() - 1; i >= 0; --i)
         if (dynamic_cast<TQClass_DrawLog*>(left->GroupObjects()->At(i))) left->GroupObjects()->AtFree(i);
     EXPECT_EQ(Section->SectionProjectionOK(projection), 2) << "the log was the frame's master: no elevation";
+}
+
+TEST_F(SectionDrawingTest, ARulerOfAnObjectOffersTheCalculatedDistances) {
+    Section->SectionStart();
+    const auto nodes = [](TQClass_DrawSectionObjectInfo& ARuler) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        QString hint;
+        EXPECT_TRUE(ARuler.BuildParameterTree(nullptr, 0, tree.get(), hint));
+        QStringList texts;
+        for (int i = 0; const TQClass_QuarvoTreeNode* node = tree->Items()->GetIndexNode(i); ++i)
+            texts << node->Text().simplified();
+        return texts;
+    };
+    auto* alone = Document->GraphicObjects()->AddClassToCollection<TQClass_DrawSectionObjectInfo>();
+    EXPECT_TRUE(nodes(*alone).isEmpty()) << "no object: nothing";
+    auto* ruler = Object("BH 1")->ObjectFrame->GroupObjects()->AddClassToCollection<TQClass_DrawSectionObjectInfo>();
+    const QStringList texts = nodes(*ruler);
+    const qsizetype calc = texts.indexOf(QStringLiteral("Calculated parameters [CALCPARS]"));
+    ASSERT_GE(calc, 0) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.mid(calc + 1, 3), (QStringList{"Distance [%Distance]", "Object distance [%ObjectDistance]",
+                                                   "Projection distance [%ProjectionDistance]"}));
+    const qsizetype name = texts.indexOf(QStringLiteral("Borehole name [LONGNAME]"));
+    EXPECT_GE(name, 0);
+    EXPECT_LT(name, calc) << "the object type's parameters first";
+    EXPECT_EQ(texts.filter(QStringLiteral("CALCPARS")).size(), 1);
 }
 
 TEST_F(SectionDrawingTest, TheDocumentFindsShowsHidesAndArrangesTheLayersOfASection) {

@@ -31,6 +31,7 @@
 #include "support/PdfTools.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/TGRF_MAIN.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "window/PaintFormFixture.h"
 #include "window/TGRF_Page.h"
 
@@ -244,6 +245,21 @@ TEST_P(SitePlanEndToEnd, TheDrawingSurfacePassesThePlansPageChangesOn) {
     EXPECT_TRUE(surface->CanDoBackStep()) << "the break-up is one undo step";
     EXPECT_TRUE(window.Has(26, 9));
     EXPECT_FALSE(window.Has(26, 8));
+}
+
+TEST_P(SitePlanEndToEnd, TheParameterTreeOffersTheGeneralDataOfTheFirstProjectsDatabase) {
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    QString hint;
+    EXPECT_FALSE(Plan->BuildParameterTree(nullptr, 0, tree.get(), hint)) << "no project yet";
+    EXPECT_EQ(tree->Items()->Count(), 0);
+    AddAll();
+    ASSERT_TRUE(Plan->BuildParameterTree(nullptr, 0, tree.get(), hint));
+    QStringList texts;
+    for (int i = 0; const TQClass_QuarvoTreeNode* node = tree->Items()->GetIndexNode(i); ++i)
+        texts << node->Text().simplified();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.first().endsWith(QStringLiteral("[LOCREGHD]"))) << texts.join(u'|').toStdString();
+    EXPECT_GE(texts.indexOf(QStringLiteral("Easting [XCOORD]")), 1) << texts.join(u'|').toStdString();
 }
 
 TEST_P(SitePlanEndToEnd, SymbolSizeAndColourComeFromTheObjectsData) {

@@ -273,6 +273,9 @@ public:
     bool AllowRoundCorners() const;
     void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const override;
     void GetGenDataFieldNames(TStringList& AList) const;
+    // The general data of every object type of the first project's database ("LOCREGHD"); false (nothing added)
+    // without a project or with its database not open.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
 
     // ---- rebuild ----
     void CheckSitePlanObjects(TSitePlanChangeFlag ChangeFlag) override;
