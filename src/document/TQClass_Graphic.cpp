@@ -772,6 +772,35 @@ TQClass_Section* TQClass_Graphic::SECTION_ByLayer(int ALayerID) {
     return nullptr;
 }
 
+namespace {
+
+// The document's own item (child AMaster) and then the items of its collection (child AList).
+std::vector<TQ_Quarvo*> OwnAndFurther(const TQClass_Graphic& AGraphic, int AMaster, int AList) {
+    std::vector<TQ_Quarvo*> items;
+    if (auto* master = dynamic_cast<TQ_Quarvo*>(AGraphic.GetObject(AMaster))) items.push_back(master);
+    if (const auto* list = AGraphic.GetObjectAs<TQ_Quarvo>(AList))
+        for (int i = 0; i < list->Count(); ++i)
+            if (auto* item = dynamic_cast<TQ_Quarvo*>(list->At(i))) items.push_back(item);
+    return items;
+}
+
+} // namespace
+
+TQ_Quarvo* TQClass_Graphic::SECTION_LinkTargetByLayer(int LayerID) {
+    for (TQ_Quarvo* item : OwnAndFurther(*this, 8, 13))
+        if (auto* section = dynamic_cast<IQuarvoSection*>(item); section && section->IsLayerOfSection(LayerID))
+            return item;
+    return nullptr;
+}
+
+TQ_Quarvo* TQClass_Graphic::SITEPLAN_LinkTargetByName(const QString& Name) {
+    for (TQ_Quarvo* item : OwnAndFurther(*this, 9, 14))
+        if (auto* plan = dynamic_cast<IQuarvoSitePlan*>(item);
+            plan && plan->SitePlanName().compare(Name, Qt::CaseInsensitive) == 0)
+            return item;
+    return nullptr;
+}
+
 bool TQClass_Graphic::SITEPLAN_FitPageSize() {
     auto* master = dynamic_cast<IQuarvoSitePlan*>(GetObject(9));
     TQClass_GraphicPage* page = GraphicPage();

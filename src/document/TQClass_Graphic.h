@@ -373,6 +373,8 @@ public:
     bool SITEPLAN_HasObjects() override;
     void SITEPLAN_AddNames(TStringList& List) override;
     TQClass_SitePlan* SITEPLAN_ByName(const QString& Name) override;
+    TQ_Quarvo* SECTION_LinkTargetByLayer(int LayerID) override;
+    TQ_Quarvo* SITEPLAN_LinkTargetByName(const QString& Name) override;
     // Shows or hides every layer of the section; when one changed, the visibility table is rebuilt and the window
     // repaints.
     void SECTION_SetVisibility(IQuarvoSection& ASection, bool AVisible);

@@ -128,6 +128,10 @@ public:
     virtual void SITEPLAN_AddNames(TStringList& List) = 0;
     virtual TQClass_SitePlan* SITEPLAN_ByName(const QString& Name) = 0;
     virtual void SITEPLAN_ScaleChanged(TQClass_SitePlan* SitePlan) = 0;
+    // The section whose objects own the layer (the master section first) and the site plan of that name (any case,
+    // the master plan first), as the objects a linked legend takes its entries from; none otherwise.
+    virtual TQ_Quarvo* SECTION_LinkTargetByLayer(int LayerID) { return nullptr; }
+    virtual TQ_Quarvo* SITEPLAN_LinkTargetByName(const QString& Name) { return nullptr; }
     virtual void LAYOUTSNIPPETS_RemoveLayout(TQ_Quarvo* Layout) = 0;
     virtual void LAYOUTSNIPPETS_RemoveLayouts() = 0;
     virtual TQClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() = 0;

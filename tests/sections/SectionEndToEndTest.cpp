@@ -515,6 +515,11 @@ TEST_F(SectionDrawingTest, ALegendSceneBreaksOffIntoPlainGraphics) {
         return n;
     };
     ASSERT_EQ(legends(), 1) << "the legend belongs to the right side";
+    for (TQ_Object* item : *right->GroupObjects()) {
+        if (auto* element = dynamic_cast<TQClass_DrawGraphicLegend*>(item)) {
+            EXPECT_EQ(element->FindLegendItems(), Section->LEGEND_GetItems()) << "it shows the section's entries";
+        }
+    }
     const int count = scenes->Count();
     const int elements = Document->GraphicObjects()->Count();
     Section->BreakOffLegendScene(*scenes->Scene(0));

@@ -6,14 +6,17 @@
 
 #include "base/EQuarvoError.h"
 #include "config/TQClass_ProjectParams.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_LegendItems.h"
 #include "elements/TQClass_DrawLine.h"
 #include "elements/TQClass_DrawSymbol.h"
 #include "elements/TQClass_DrawText.h"
+#include "elements/TQ_DrawGraphicLegend.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "platform/StringList.h"
@@ -31,7 +34,6 @@
 #include "support/PdfTools.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/TGRF_MAIN.h"
-#include "core/TQClass_QuarvoTree.h"
 #include "window/PaintFormFixture.h"
 #include "window/TGRF_Page.h"
 
@@ -260,6 +262,31 @@ TEST_P(SitePlanEndToEnd, TheParameterTreeOffersTheGeneralDataOfTheFirstProjectsD
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_TRUE(texts.first().endsWith(QStringLiteral("[LOCREGHD]"))) << texts.join(u'|').toStdString();
     EXPECT_GE(texts.indexOf(QStringLiteral("Easting [XCOORD]")), 1) << texts.join(u'|').toStdString();
+}
+
+TEST_P(SitePlanEndToEnd, ALinkedLegendListsEachSymbolOnceAndADuplicateStartsBesideTheOriginal) {
+    Plan->SetSitePlanName(QStringLiteral("Plan A"));
+    AddAll();
+    Plan->SitePlanStartStop();
+    EXPECT_EQ(Plan->GetLegendItems()->Count(), 0) << "no legend linked to the plan";
+
+    auto* legend = Document->GraphicObjects()->AddClassToCollection<TQClass_DrawGraphicLegend>();
+    legend->GetGraphicLegend()->LegendOptions()->SetSourceElementName(QStringLiteral("plan a"));
+    Plan->CheckSitePlanObjectsProperties();
+    // the three objects share the fixed symbol: one entry, drawn as that symbol at the scene's size
+    ASSERT_EQ(Plan->GetLegendItems()->Count(), 1);
+    EXPECT_EQ(legend->FindLegendItems(), Plan->GetLegendItems());
+
+    // a duplicated plan sits 1 cm further right and down and starts at once
+    auto* copy = Document->GetObjectAs<TQ_Quarvo>(14)->AddClassCopyToCollection(Plan);
+    auto* duplicate = dynamic_cast<TQClass_SitePlan*>(copy);
+    ASSERT_NE(duplicate, nullptr);
+    duplicate->WorkStarted = false;
+    duplicate->AfterUserDuplicateCollectionItem(Plan);
+    EXPECT_EQ(duplicate->GetSitePlanParams()->XPosition(), 50 + 100);
+    EXPECT_EQ(duplicate->GetSitePlanParams()->YPosition(), 300 + 100);
+    EXPECT_TRUE(duplicate->WorkStarted);
+    EXPECT_EQ(duplicate->GetSitePlanObjects()->Count(), 3);
 }
 
 TEST_P(SitePlanEndToEnd, SymbolSizeAndColourComeFromTheObjectsData) {

@@ -750,7 +750,7 @@ void TQClass_SitePlan::BuildLegend() {
         for (int k = 0; k < elements->Count(); ++k) {
             auto* symbol = dynamic_cast<TQClass_DrawSymbol*>(elements->ElementAt(k));
             if (!symbol || symbol->GetBasic()->Layer() != scene->GraphicLayerID()) continue;
-            if (items->HasSymbol(symbol->GetSymbol())) continue;
+            if (items->HasSymbol(symbol->GetSymbol()->SymbolDefs())) continue;
             auto* item = items->AddClassToCollection<TQClass_LegendItem>();
             item->AddLegendSymbol(symbol->GetSymbol(), qint16(symbolScene->SizeType()->SizeX()),
                                   qint16(symbolScene->SizeType()->SizeY()));
