@@ -465,6 +465,70 @@ TEST_F(MapGeneratorsTest, InterpolationSettingsFilesCarryTheirIdentifierAndEvery
     EXPECT_EQ(loaded->NumericFieldName(), QStringLiteral("VALUE"));
 }
 
+TEST_F(MapGeneratorsTest, TheInterpolationPreviewShowsTheRampsEndsAtTheGridsExtremes) {
+    Preview->show();
+    const auto scene = InterpolationPreview(*Preview);
+    ASSERT_TRUE(scene->Ok);
+    IGIS_Viewer& viewer = *Preview->Viewer();
+    const auto* grid = dynamic_cast<TGIS_LayerPixel*>(viewer.Get(QStringLiteral("ResultGrid")));
+    ASSERT_NE(grid, nullptr);
+    // the cells of the smallest and the largest value
+    const TGIS_Extent extent = grid->Extent();
+    const double cw = extent.Width() / grid->Width(), ch = extent.Height() / grid->Height();
+    QPointF low, high;
+    double min = 1e300, max = -1e300;
+    for (int r = 0; r < grid->Height(); r += 1)
+        for (int c = 0; c < grid->Width(); c += 1) {
+            const QPointF at(extent.XMin + (c + 0.5) * cw, extent.YMax - (r + 0.5) * ch);
+            double v = 0;
+            if (!grid->GetBandValue(at.x(), at.y(), 1, v)) continue;
+            if (v < min) min = v, low = at;
+            if (v > max) max = v, high = at;
+        }
+    // the points hidden and the whole grid in view: the ramp runs from transparent (the viewer's white) to red
+    viewer.Get(QStringLiteral("SrcLayer"))->SetActive(false);
+    viewer.SetVisibleExtent({extent.XMin - 100, extent.YMin - 100, extent.XMax + 100, extent.YMax + 100});
+    const QImage picture = Preview->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(viewer.MapToScreen(high).toPoint()), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(viewer.MapToScreen(low).toPoint()), QColor(Qt::white));
+}
+
+TEST_F(MapGeneratorsTest, TheContoursPreviewDrawsItsLinesWithTheirLabels) {
+    Preview->show();
+    const auto scene = ContourPreview(*Preview, Folder.path());
+    ASSERT_TRUE(scene->Ok);
+    IGIS_Viewer& viewer = *Preview->Viewer();
+    auto* lines = dynamic_cast<TGIS_LayerVector*>(viewer.Get(QStringLiteral("ContourLines")));
+    ASSERT_NE(lines, nullptr);
+    ASSERT_GT(lines->ShapeCount(), 3);
+    viewer.Get(QStringLiteral("InputGrid"))->SetActive(false);
+    const QImage labelled = Preview->grab().toImage();
+    lines->Params().SetValue(QLatin1String(TGIS_ParamsList::LabelField), QString());
+    const QImage plain = Preview->grab().toImage();
+    // the 200 line runs down the middle column; its label stands at its centre
+    std::unique_ptr<TGIS_Shape> line;
+    lines->Loop(nullptr, {}, [&](TGIS_Shape& shape) {
+        if (std::abs(shape.GetField(QStringLiteral("LINEVALUE")).toDouble() - 200) < 1e-9)
+            line = lines->GetShape(shape.Uid());
+        return !line;
+    });
+    ASSERT_NE(line, nullptr);
+    const QPoint centre = viewer.MapToScreen(line->Centroid()).toPoint();
+    // pixels drawn over the white (lines fall between pixels: grey)
+    auto dark = [](const QImage& AImage, const QRect& ARect) {
+        int count = 0;
+        for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+            for (int x = ARect.left(); x <= ARect.right(); ++x) count += qGray(AImage.pixel(x, y)) < 200;
+        return count;
+    };
+    // the line itself, above its label
+    const QPoint onLine = viewer.MapToScreen(QPointF(line->Centroid().x(), line->Extent().YMax - 20)).toPoint();
+    EXPECT_GT(dark(plain, QRect(onLine - QPoint(8, 1), QSize(17, 3))), 0);
+    // the label adds dark pixels beside the line at its centre
+    const QRect label(centre - QPoint(20, 8), QSize(41, 17));
+    EXPECT_GT(dark(labelled, label), dark(plain, label) + 5);
+}
+
 TEST(MapGeneratorClasses, TheFrameTableNoLongerWaitsForTheGeneratorClasses) {
     const QStringList keys{
         QStringLiteral("TQClass_VYRA_Interpolation"),   QStringLiteral("TQClass_VYRA_InterpolIDW"),

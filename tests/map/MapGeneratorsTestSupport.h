@@ -8,10 +8,13 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
+#include "map/generators/TQClass_VYRA_Interpolation.h"
+#include "map/generators/VYRA_GridGenerators.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_Map.h"
+#include "map/model/ui/TQuarvo_GisViewerWnd.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -154,6 +157,62 @@ inline bool WaitUntil(const std::function<bool()>& ACondition, int AMilliseconds
         QThread::msleep(1);
     }
     return true;
+}
+
+// The preview scenes of the shots and their pixel tests: the preview of an interpolation of 50 points (IDW over
+// 1000 × 1000 m, its grid under its points), and that of contour lines every 50 over a grid of 40 × 30 cells of
+// 10 m (values 10 × column + row / 8). Each holds its map and generator; Ok tells whether the run finished.
+struct TInterpolationPreview {
+    std::unique_ptr<TQClass_Table> Rows;
+    std::shared_ptr<IGIS_Viewer> MapViewer = std::make_shared<IGIS_Viewer>();
+    std::unique_ptr<TQClass_VYRA_Map> Map;
+    std::unique_ptr<TQClass_VYRA_Interpolation> Generator;
+    bool Ok = false;
+};
+
+inline std::unique_ptr<TInterpolationPreview> InterpolationPreview(TQuarvo_GisViewerWnd& APreview) {
+    auto scene = std::make_unique<TInterpolationPreview>();
+    scene->Rows = GeneratorPointRows(SpreadPoints(50, 1000, 1000));
+    scene->Map = GeneratorPointMap(*scene->Rows, scene->MapViewer);
+    scene->Generator = CreateRoot<TQClass_VYRA_Interpolation>();
+    TQClass_VYRA_Interpolation& generator = *scene->Generator;
+    generator.SetPreviewGIS(&APreview);
+    generator.SetNumericFieldName(QStringLiteral("VALUE"));
+    generator.VYRA_GeneratorWorkExtent()->SetBorderType(TVYRA_WorkExtentType::wet_inputExtent);
+    generator.MapPreview_InitByLayer(scene->Map->GetLayer(0));
+    generator.MapPreview_UpdateSources();
+    bool done = false;
+    generator.OnDone = [&done](TObject*) { done = true; };
+    generator.Execute();
+    scene->Ok = WaitUntil([&] { return !generator.Running(); }) && done;
+    generator.OnDone = nullptr;
+    return scene;
+}
+
+struct TContourPreview {
+    std::shared_ptr<IGIS_Viewer> MapViewer = std::make_shared<IGIS_Viewer>();
+    std::unique_ptr<TQClass_VYRA_Map> Map;
+    std::unique_ptr<TQClass_VYRA_ContourLine> Generator;
+    bool Ok = false;
+};
+
+inline std::unique_ptr<TContourPreview> ContourPreview(TQuarvo_GisViewerWnd& APreview, const QString& AFolder) {
+    auto scene = std::make_unique<TContourPreview>();
+    const QString file = AFolder + QStringLiteral("/contour-dem.tif");
+    if (!WriteGeneratorGrid(file, 40, 30, [](int c, int r) { return 10.0 * c + r / 8.0; }).isEmpty()) return scene;
+    scene->Map = GeneratorGridMap(file, scene->MapViewer);
+    scene->Generator = CreateRoot<TQClass_VYRA_ContourLine>();
+    TQClass_VYRA_ContourLine& generator = *scene->Generator;
+    generator.SetPreviewGIS(&APreview);
+    generator.MapPreview_InitByLayer(scene->Map->GetLayer(0));
+    generator.MapPreview_UpdateSources();
+    if (!WaitUntil([&] { return APreview.Viewer()->Get(QStringLiteral("InputGrid")) != nullptr; })) return scene;
+    bool done = false;
+    generator.OnDone = [&done](TObject*) { done = true; };
+    generator.Execute();
+    scene->Ok = WaitUntil([&] { return !generator.Running(); }) && done;
+    generator.OnDone = nullptr;
+    return scene;
 }
 
 } // namespace quarvo::test
