@@ -164,10 +164,15 @@ TEST_F(MapGeneratorsTest, ThePreviewCopyTakesTheAskedFieldOrAllOrNoneButAlwaysEv
         EXPECT_EQ(copy->ShapeCount(), 7);
         EXPECT_EQ(copy->FieldCount(), item.Fields) << item.Field.toStdString();
         EXPECT_EQ(copy->EPSG(), GeneratorEPSG);
+        // the asked field labels the copy; a copy of every field keeps the source's display and label
+        const QString label = copy->Params().Value(QLatin1String(TGIS_ParamsList::LabelField));
+        if (item.Fields == 1) {
+            EXPECT_EQ(label, QStringLiteral("VALUE"));
+        }
+        if (item.Field.isEmpty()) {
+            EXPECT_EQ(copy->Params().Text(), source->Params().Text());
+        }
     }
-    EXPECT_EQ(
-        Preview->Viewer()->Get(QStringLiteral("Copy"))->Params().Value(QLatin1String(TGIS_ParamsList::LabelField)),
-        QString());
 }
 
 TEST_F(MapGeneratorsTest, InterpolationStartChecksRefuseAMissingFieldAndMoreThanTenThousandObjects) {

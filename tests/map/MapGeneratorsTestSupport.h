@@ -75,14 +75,7 @@ inline std::vector<TGeneratorPoint> SpreadPoints(int ACount, double AWidth, doub
 // A map of that system with one query layer of the rows, built into the viewer; the layer is the map's first.
 inline std::unique_ptr<TQClass_VYRA_Map> GeneratorPointMap(TQClass_Table& ARows,
                                                            const std::shared_ptr<IGIS_Viewer>& AViewer) {
-    auto map = CreateRoot<TQClass_VYRA_Map>();
-    map->MapSettings()->SetEPSGCode(GeneratorEPSG);
-    auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuery>();
-    layer->LayerBasic()->SetDisplayName(QStringLiteral("Points"));
-    layer->ForeignTable = &ARows;
-    AViewer->SetSize(QSize(400, 300));
-    map->RenderMap(AViewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
-    return map;
+    return BoreholeQueryMap(ARows, GeneratorEPSG, AViewer);
 }
 
 // A map layer on a grid file whose name it stores (item 2).

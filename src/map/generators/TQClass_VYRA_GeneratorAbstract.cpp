@@ -73,6 +73,16 @@ TGIS_Layer* TQClass_VYRA_GeneratorAbstract::AddToPreview(std::unique_ptr<TGIS_La
     return Viewer->Add(std::move(ALayer));
 }
 
+TGIS_Layer* TQClass_VYRA_GeneratorAbstract::ReplacePreviewLayer(std::unique_ptr<TGIS_Layer> ALayer) {
+    IGIS_Viewer* Viewer = PreviewViewer();
+    if (!Viewer || !ALayer) return nullptr;
+    TGIS_ViewerLock Lock(Viewer);
+    const int Index = Viewer->IndexOf(Viewer->Get(ALayer->Name()));
+    TGIS_Layer* Added = AddToPreview(std::move(ALayer));
+    if (Added && Index >= 0) Viewer->Move(Viewer->IndexOf(Added), Index);
+    return Added;
+}
+
 void TQClass_VYRA_GeneratorAbstract::StartTask(std::function<void(TGeneratorTask& Task)> ABody,
                                                std::function<void()> AComplete, std::function<void()> ACanceled) {
     if (FTask) FTask->Detach();

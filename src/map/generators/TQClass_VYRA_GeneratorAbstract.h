@@ -132,6 +132,8 @@ protected:
     void SetRunning(bool AValue) { FRunning = AValue; }
     // Adds the layer to the preview (under its lock, after removing one of the same name); none without a preview.
     TGIS_Layer* AddToPreview(std::unique_ptr<TGIS_Layer> ALayer);
+    // Adds the layer in the place of the preview's layer of the same name (on top when there is none).
+    TGIS_Layer* ReplacePreviewLayer(std::unique_ptr<TGIS_Layer> ALayer);
     // The task of the running background work; a new start lets go of the one before.
     std::shared_ptr<TGeneratorTask> FTask;
     // Starts the background work as the generator's task (TGeneratorTask::Start with OnBusyEvent as progress).

@@ -371,9 +371,7 @@ void TQClass_VYRA_ContourLine::Execute() {
                 }
                 Params.SetValue(QStringLiteral("Label.Visible"),
                                 UseField ? QStringLiteral("True") : QStringLiteral("False"));
-                const int Index = Viewer->IndexOf(Viewer->Get(Name));
-                TGIS_Layer* Added = AddToPreview(std::move(Result));
-                if (Added && Index >= 0) Viewer->Move(Viewer->IndexOf(Added), Index);
+                ReplacePreviewLayer(std::move(Result));
                 Viewer->SetVisibleExtent(Viewer->FullExtent());
             }
             if (OnDone) OnDone(this);
@@ -508,9 +506,7 @@ void TQClass_VYRA_Polygonizer::Execute() {
                 Params.SetValue(QStringLiteral("Label.Visible"), QStringLiteral("True"));
                 Params.SetColorValue(QLatin1String(TGIS_ParamsList::AreaOutlineColor), QColor::fromRgba(0xFF000000));
                 Result->SetTransparency(50);
-                const int Index = Viewer->IndexOf(Viewer->Get(Name));
-                TGIS_Layer* Added = AddToPreview(std::move(Result));
-                if (Added && Index >= 0) Viewer->Move(Viewer->IndexOf(Added), Index);
+                ReplacePreviewLayer(std::move(Result));
                 Viewer->SetVisibleExtent(Viewer->FullExtent());
             }
             if (OnDone) OnDone(this);
