@@ -297,6 +297,17 @@ TEST_F(MapGeneratorsTest, ACancelledKrigingLeavesNoGridClearsRunningAndAContourR
     EXPECT_TRUE(contour->CanSaveData());
 }
 
+TEST_F(MapGeneratorsTest, AFailingRunAddsNoGridRaisesNoDoneAndEndsRunning) {
+    // no point carries a number: the computation has nothing to work on and fails
+    std::vector<TGeneratorPoint> points = SpreadPoints(5, 100, 100);
+    for (TGeneratorPoint& point : points) point.Value = std::nan("");
+    auto generator = Interpolation(points, TVYRA_InterpolationType::eit_Spline, TVYRA_WorkExtentType::wet_inputExtent);
+    ASSERT_TRUE(generator->CanExecute());
+    EXPECT_FALSE(Run(*generator));
+    EXPECT_FALSE(generator->CanSaveData());
+    EXPECT_FALSE(generator->Running());
+}
+
 TEST_F(MapGeneratorsTest, ContourLinesAtASpacingOfTenCarryRoundedValuesAndAreSavedAsAShapeFile) {
     TQClass_VYRA_LayerElementar* layer = GridLayer();
     auto contour = CreateRoot<TQClass_VYRA_ContourLine>();
