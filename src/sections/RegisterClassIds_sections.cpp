@@ -13,6 +13,7 @@
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
 #include "sections/siteplan/TQClass_SitePlanParams.h"
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
+#include "sections/tools/TTool_CrossSection_Line.h"
 #include "window/TGraphicsWindowHooks.h"
 
 namespace quarvo {
@@ -93,6 +94,10 @@ void RegisterClassIds_sections() {
         if (!section) return nullptr;
         section->SectionStart();
         return section->GetSectionObjects();
+    };
+    // the graphics window's line tool
+    GraphicsWindowHooks().CreateCrossSectionLineTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
+        return new TTool_CrossSection_Line(AOwner);
     };
 }
 
