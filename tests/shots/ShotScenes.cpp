@@ -169,6 +169,7 @@ constexpr TShotScene Scenes[] = {
     {"print-preview-png-page-1", &PrintPreviewPngPageScene},
     {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},
     {"cross-section", &CrossSectionScene},
+    {"section-line-tool", &SectionLineToolScene},
     {"variable-picture", &VarPictureScene},
     {"borehole-log-with-sample-and-well-construction-columns", &SampleWellColumnScene},
     {"borehole-log-pages-1-and-2", &BoreholeLogPagesScene},

@@ -314,6 +314,8 @@ QImage LayoutListConfigurationScene(TShotSession& Session);
 QImage DemoBoreholeLogScene(TShotSession& Session);
 // CrossSectionScenes.cpp
 QImage CrossSectionScene(TShotSession& Session);
+// SectionLineToolScenes.cpp
+QImage SectionLineToolScene(TShotSession& Session);
 // BoreholeLogPagesScenes.cpp
 QImage BoreholeLogPagesScene(TShotSession& Session);
 

@@ -166,17 +166,19 @@ TTool_CrossSection_Line::TTool_CrossSection_Line(QWidget* AOwner) : TQuarvoToolD
     for (TQuarvoLabel* label : {ST2LBCapt1, ST2LBCapt2}) {
         label->SetAutoSize(false);
         label->SetWordWrap(true);
-        label->setFixedWidth(230);
+        label->setFixedWidth(290);
         captions->addWidget(label);
     }
     ST2LBKnoten = new TQuarvoLabel(this);
     side->addWidget(ST2LBKnoten);
     ST2PLGrid = new QTableWidget(1, 3, this);
     ST2PLGrid->verticalHeader()->hide();
-    ST2PLGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ST2PLGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ST2PLGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    ST2PLGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     ST2PLGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ST2PLGrid->setMouseTracking(true);
-    ST2PLGrid->setFixedWidth(290);
+    ST2PLGrid->setFixedWidth(320);
     ST2PLGrid->viewport()->installEventFilter(this);
     side->addWidget(ST2PLGrid, 1);
     btn_BTDelPunkt = new QPushButton(this);
