@@ -170,6 +170,8 @@ constexpr TShotScene Scenes[] = {
     {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},
     {"cross-section", &CrossSectionScene},
     {"section-line-tool", &SectionLineToolScene},
+    {"section-params-page", &SectionParamsPageScene},
+    {"link-type-dialog", &LinkTypeDialogScene},
     {"variable-picture", &VarPictureScene},
     {"borehole-log-with-sample-and-well-construction-columns", &SampleWellColumnScene},
     {"borehole-log-pages-1-and-2", &BoreholeLogPagesScene},

@@ -316,6 +316,9 @@ QImage DemoBoreholeLogScene(TShotSession& Session);
 QImage CrossSectionScene(TShotSession& Session);
 // SectionLineToolScenes.cpp
 QImage SectionLineToolScene(TShotSession& Session);
+// SectionPageScenes.cpp
+QImage SectionParamsPageScene(TShotSession& Session);
+QImage LinkTypeDialogScene(TShotSession& Session);
 // BoreholeLogPagesScenes.cpp
 QImage BoreholeLogPagesScene(TShotSession& Session);
 

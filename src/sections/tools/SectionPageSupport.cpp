@@ -16,6 +16,8 @@ TQuarvoSpinEdit* SectionPageSpin(QWidget* AParent, int ADecimals, double AMin, d
     edit->SetMaxValue(AMax);
     edit->SetIncrement(AIncrement);
     edit->setMinimumWidth(90);
+    // below its least height the edit would not place its buttons
+    edit->setMinimumHeight(edit->GetMinHeight());
     return edit;
 }
 
