@@ -16,6 +16,8 @@
 #include "sections/tools/TQFRM_Section.h"
 #include "sections/tools/TQFRM_SectionHorScaleGraphic.h"
 #include "sections/tools/TQFRM_SectionParams.h"
+#include "sections/tools/TQFRM_SectionScene.h"
+#include "sections/tools/TQFRM_SectionScenes.h"
 #include "sections/tools/TTool_CrossSection_Line.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "window/TGraphicsWindowHooks.h"
@@ -103,6 +105,8 @@ void RegisterClassIds_sections() {
     RegisterPropertyFrameClass(TQFRM_Section::Class());
     RegisterPropertyFrameClass(TQFRM_SectionParams::Class());
     RegisterPropertyFrameClass(TQFRM_SectionHorScaleGraphic::Class());
+    RegisterPropertyFrameClass(TQFRM_SectionScene::Class());
+    RegisterPropertyFrameClass(TQFRM_SectionScenes::Class());
     // the graphics window's line tool
     GraphicsWindowHooks().CreateCrossSectionLineTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
         return new TTool_CrossSection_Line(AOwner);

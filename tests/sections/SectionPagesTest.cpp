@@ -3,6 +3,7 @@
 // code the graphics window receives.
 #include "support/QuarvoTest.h"
 
+#include "core/TQClass_StringList.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_ScaleParams.h"
 #include "platform/FormatSettings.h"
@@ -13,18 +14,26 @@
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
 #include "sections/TQClass_SectionSceneSettings.h"
+#include "sections/TQClass_SectionScenes.h"
 #include "sections/tools/TDlg_CrossSection_ObjectLinkType.h"
 #include "sections/tools/TQFRM_Section.h"
 #include "sections/tools/TQFRM_SectionHorScaleGraphic.h"
 #include "sections/tools/TQFRM_SectionParams.h"
+#include "sections/tools/TQFRM_SectionScene.h"
+#include "sections/tools/TQFRM_SectionScenes.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQFRM_Collection.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +219,88 @@ TEST_F(SectionPagesTest, NameStartAndPageLayout) {
     EXPECT_EQ(Posted(), TCodes({Change(293), Change(228)}));
 }
 
+TEST_F(SectionPagesTest, ScenePageFollowsTheKindOfItsDrawing) {
+    TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+    TQClass_SectionScene* polyline =
+        scenes->AddScene(QStringLiteral("Ground"), TQL_OType::QLOT_DrawPolyLine, TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(polyline, nullptr);
+    auto* line = Bind(new TQFRM_SectionScene(&Window), polyline);
+    EXPECT_FALSE(line->GBName->isHidden());
+    EXPECT_FALSE(line->CBVisible->isHidden());
+    for (QGroupBox* box : {line->GBWide, line->GBOffset, line->GBObjects}) EXPECT_TRUE(box->isHidden());
+    line->CBVisible->setChecked(false);
+    EXPECT_FALSE(polyline->SceneVisible());
+    EXPECT_EQ(Posted(), TCodes({Change(227)}));
+
+    TQClass_SectionScene* text =
+        scenes->AddScene(QStringLiteral("Name"), TQL_OType::QLOT_DrawVarText, TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(text, nullptr);
+    text->SetOffsetY(25);
+    auto* frame = Bind(new TQFRM_SectionScene(&Window), text);
+    EXPECT_FALSE(frame->GBWide->isHidden());
+    EXPECT_TRUE(frame->RBWideAuto->isChecked());
+    EXPECT_FALSE(frame->EDWideUser->isEnabled()) << "automatic width";
+    EXPECT_FALSE(frame->EDHeightUser->isEnabled()) << "a text has no height of its own";
+    EXPECT_TRUE(frame->EdOY->isEnabled());
+    EXPECT_EQ(frame->EdOY->text(), QStringLiteral("2.5")) << "25 tenths of a millimetre";
+
+    frame->RBWideUser->setChecked(true);
+    EXPECT_EQ(text->UserWide(), text->DefaultUserWide);
+    EXPECT_EQ(frame->EDWideUser->Value(), text->DefaultUserWide / 10.0) << "the default width fills the edit";
+    EXPECT_TRUE(frame->EDWideUser->isEnabled());
+    frame->EDWideUser->setText(QStringLiteral("12.5"));
+    EXPECT_EQ(text->UserWide(), 125);
+    frame->RBObjectsLeft->setChecked(true);
+    EXPECT_EQ(text->SceneObjectsType(), TSectionSceneObjectsType::ssot_left);
+    EXPECT_EQ(Posted(), TCodes({Change(228), Change(228), Change(227)}));
+    frame->RBWideAuto->setChecked(true);
+    EXPECT_EQ(text->UserWide(), -1);
+    EXPECT_FALSE(frame->EDWideUser->isEnabled());
+}
+
+TEST_F(SectionPagesTest, ScenarioFilesThroughThePage) {
+    TQClass_SectionScenes* scenes = Section->GetSectionScenes();
+    scenes->CheckDefaultScenes();
+    scenes->AddScene(QStringLiteral("Ground"), TQL_OType::QLOT_DrawPolyLine, TSectionSceneObjectsType::ssot_user);
+    const int count = scenes->Count();
+    ASSERT_GE(count, 2);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Scenes.qsz"));
+    ExecModalHandler = [&](QDialog& ADialog) -> int {
+        auto* files = qobject_cast<QFileDialog*>(&ADialog);
+        if (!files) return int(QDialog::Rejected);
+        files->selectFile(path);
+        return int(QDialog::Accepted);
+    };
+    auto* frame = Bind(new TQFRM_SectionScenes(&Window), scenes);
+    EXPECT_EQ(frame->CollectionFrame->objectName(), QStringLiteral("CollectionFrame"));
+    EXPECT_EQ(frame->CollectionFrame->CollectionOptions.PropsMsg, 225);
+    frame->BtnSave->click();
+    ASSERT_TRUE(QFile::exists(path));
+
+    // another section with two objects and no scenes of its own
+    auto other = CreateRoot<TQClass_Graphic>();
+    auto* section = dynamic_cast<TQClass_Section*>(other->SECTION_Master());
+    TQClass_SectionObject* first = section->GetSectionObjects()->AddObject();
+    TQClass_SectionObject* second = section->GetSectionObjects()->AddObject();
+    auto* target = Bind(new TQFRM_SectionScenes(&Window), section->GetSectionScenes());
+    target->BtnLoad->click();
+    ASSERT_EQ(section->GetSectionScenes()->Count(), count);
+    EXPECT_EQ(section->GetSectionScenes()->Scene(count - 1)->SceneName(), QStringLiteral("Ground"));
+    EXPECT_EQ(Posted(), TCodes({Change(226)}));
+    for (const TQClass_SectionObject* object : {first, second})
+        for (int i = 0; i < count; ++i)
+            EXPECT_TRUE(object->GetSceneIDs()->HasID(section->GetSectionScenes()->Scene(i)->ID())) << i;
+
+    // a file without scenes changes nothing and reports nothing
+    auto empty = CreateRoot<TQClass_SectionScenes>();
+    const QString emptyPath = folder.filePath(QStringLiteral("Empty.qsz"));
+    empty->SaveQuarvoClassToFile(emptyPath);
+    EXPECT_FALSE(target->LoadScenarioFile(emptyPath));
+    EXPECT_EQ(section->GetSectionScenes()->Count(), count);
+    EXPECT_TRUE(Posted().isEmpty());
+}
+
 TEST_F(SectionPagesTest, LinkTypeDialogAnswers) {
     struct Case {
         bool AllowEmbedd, LinkIn;
@@ -251,7 +342,8 @@ TEST(SectionPageRegistration, TheFrameRegistryResolvesTheSectionPages) {
     QStringList unresolved;
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         unresolved << pair.FrameClassName;
-    for (const char* name : {"TQFRM_Section", "TQFRM_SectionParams", "TQFRM_SectionHorScaleGraphic"}) {
+    for (const char* name : {"TQFRM_Section", "TQFRM_SectionParams", "TQFRM_SectionHorScaleGraphic",
+                             "TQFRM_SectionScene", "TQFRM_SectionScenes"}) {
         EXPECT_FALSE(unresolved.contains(QLatin1String(name))) << name;
         EXPECT_NE(FindPropertyFrameClass(QLatin1String(name)), nullptr) << name;
     }
