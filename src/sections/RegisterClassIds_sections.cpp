@@ -14,9 +14,12 @@
 #include "sections/siteplan/TQClass_SitePlanParams.h"
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
 #include "sections/tools/TQFRM_Section.h"
+#include "sections/tools/TQFRM_SectionElevationOptions.h"
 #include "sections/tools/TQFRM_SectionHorScaleGraphic.h"
+#include "sections/tools/TQFRM_SectionObjectInfoOptions.h"
 #include "sections/tools/TQFRM_SectionParams.h"
 #include "sections/tools/TQFRM_SectionScene.h"
+#include "sections/tools/TQFRM_SectionSceneObjects.h"
 #include "sections/tools/TQFRM_SectionScenes.h"
 #include "sections/tools/TTool_CrossSection_Line.h"
 #include "ui/frames/TQ3PropertyFrame.h"
@@ -107,6 +110,9 @@ void RegisterClassIds_sections() {
     RegisterPropertyFrameClass(TQFRM_SectionHorScaleGraphic::Class());
     RegisterPropertyFrameClass(TQFRM_SectionScene::Class());
     RegisterPropertyFrameClass(TQFRM_SectionScenes::Class());
+    RegisterPropertyFrameClass(TQFRM_SectionSceneObjects::Class());
+    RegisterPropertyFrameClass(TQFRM_SectionElevationOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_SectionObjectInfoOptions::Class());
     // the graphics window's line tool
     GraphicsWindowHooks().CreateCrossSectionLineTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
         return new TTool_CrossSection_Line(AOwner);

@@ -3,6 +3,7 @@
 // code the graphics window receives.
 #include "support/QuarvoTest.h"
 
+#include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_ScaleParams.h"
@@ -17,7 +18,9 @@
 #include "sections/TQClass_SectionScenes.h"
 #include "sections/tools/TDlg_CrossSection_ObjectLinkType.h"
 #include "sections/tools/TQFRM_Section.h"
+#include "sections/tools/TQFRM_SectionElevationOptions.h"
 #include "sections/tools/TQFRM_SectionHorScaleGraphic.h"
+#include "sections/tools/TQFRM_SectionObjectInfoOptions.h"
 #include "sections/tools/TQFRM_SectionParams.h"
 #include "sections/tools/TQFRM_SectionScene.h"
 #include "sections/tools/TQFRM_SectionScenes.h"
@@ -27,6 +30,8 @@
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -34,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +307,49 @@ TEST_F(SectionPagesTest, ScenarioFilesThroughThePage) {
     EXPECT_TRUE(Posted().isEmpty());
 }
 
+TEST_F(SectionPagesTest, ElevationOptionsStoreInTheParameters) {
+    TQClass_SectionParams* params = Section->GetSectionParams();
+    auto* frame = Bind(new TQFRM_SectionElevationOptions(&Window), params->SectionElevationOptions());
+    EXPECT_EQ(frame->NNFields->count(), 1) << "the empty entry without a database";
+    EXPECT_FALSE(frame->EDCut->isEnabled());
+    frame->CBCut->setChecked(true);
+    EXPECT_TRUE(params->CutAbsolute());
+    EXPECT_TRUE(frame->EDCut->isEnabled());
+    frame->EDCut->setText(QStringLiteral("-12.5"));
+    EXPECT_DOUBLE_EQ(params->CutAbsoluteValue(), -12.5) << "no range";
+    frame->CBCutGOK->setChecked(true);
+    frame->EDCutGOK->setText(QStringLiteral("200000"));
+    EXPECT_DOUBLE_EQ(params->CutGOKValue(), 100000);
+    frame->UseAngle->setChecked(true);
+    EXPECT_TRUE(params->GetScaleParams()->UseAngleInGraphic());
+    frame->CBAngle->setEditText(QStringLiteral(" DIP "));
+    EXPECT_EQ(params->GetScaleParams()->AngleField(), QStringLiteral("DIP"));
+    const TCodes codes = Posted();
+    EXPECT_FALSE(codes.isEmpty());
+    EXPECT_TRUE(std::all_of(codes.begin(), codes.end(), [](const auto& c) { return c == Change(225); }));
+
+    // a node without a section above it: the handlers do nothing
+    auto loose = CreateRoot<TQClass_SectionParams>();
+    auto* orphan = Bind(new TQFRM_SectionElevationOptions(&Window), loose->SectionElevationOptions());
+    orphan->CBCut->setChecked(true);
+    EXPECT_FALSE(loose->CutAbsolute());
+    EXPECT_TRUE(Posted().isEmpty());
+}
+
+TEST_F(SectionPagesTest, ObjectTextOptions) {
+    auto options = CreateRoot<TQClass_SectionObjectInfoOptions>();
+    auto* frame = Bind(new TQFRM_SectionObjectInfoOptions(&Window), options.get());
+    EXPECT_EQ(frame->CBL_TRC->itemText(0), GetAutoEntryText());
+    frame->EDCaption->setText(QStringLiteral(" Borehole "));
+    EXPECT_EQ(options->TextCaption(), QStringLiteral(" Borehole ")) << "the heading is not trimmed";
+    frame->EDMacro->setText(QStringLiteral(" $SHORTNAME$ "));
+    EXPECT_EQ(options->TextMacro(), QStringLiteral("$SHORTNAME$"));
+    EXPECT_TRUE(frame->RBBetween->isChecked()) << "the stored position";
+    frame->RBBelow->setChecked(true);
+    EXPECT_EQ(options->TextPositionType(), TSectionObjectInfoTextPosition::spoitp_BelowObject);
+    EXPECT_EQ(Posted(), TCodes({Change(233), Change(233), Change(233)}));
+}
+
 TEST_F(SectionPagesTest, LinkTypeDialogAnswers) {
     struct Case {
         bool AllowEmbedd, LinkIn;
@@ -343,7 +392,8 @@ TEST(SectionPageRegistration, TheFrameRegistryResolvesTheSectionPages) {
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         unresolved << pair.FrameClassName;
     for (const char* name : {"TQFRM_Section", "TQFRM_SectionParams", "TQFRM_SectionHorScaleGraphic",
-                             "TQFRM_SectionScene", "TQFRM_SectionScenes"}) {
+                             "TQFRM_SectionScene", "TQFRM_SectionScenes", "TQFRM_SectionSceneObjects",
+                             "TQFRM_SectionElevationOptions", "TQFRM_SectionObjectInfoOptions"}) {
         EXPECT_FALSE(unresolved.contains(QLatin1String(name))) << name;
         EXPECT_NE(FindPropertyFrameClass(QLatin1String(name)), nullptr) << name;
     }

@@ -372,16 +372,7 @@ void TQClass_SitePlan::GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {
 }
 
 void TQClass_SitePlan::GetGenDataFieldNames(TStringList& AList) const {
-    const TQClass_ProjectList* projects = GetProjectList();
-    const TQClass_ProjectParams* first = projects->Count() > 0 ? projects->Project(0) : nullptr;
-    const TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
-    const TQClass_Database* database = first && databases ? databases->FindDataBase(first->PrjDatabaseName()) : nullptr;
-    if (!database || !database->QDODatabase() || !database->QDODatabase()->IsOpen() ||
-        !database->ObjectTypeDefinitions())
-        return;
-    TLTO_TabSet tables;
-    tables.Include(1);
-    database->ObjectTypeDefinitions()->GetFieldNamesExt(QString(), tables, AList, {}, -1);
+    GetProjectsGenDataFieldNames(*GetProjectList(), AList);
 }
 
 void TQClass_SitePlan::TransGauss() {
