@@ -52,6 +52,16 @@ void DrawMapName(QPainter& APainter, int AX, int AY, const QString& AName) {
     APainter.setPen(pen);
 }
 
+// Each object strictly inside the box, with its index and its point in the box.
+template <class F>
+void ForEachShownObject(const TQClass_SectionObjects& AObjects, int VX, int VY, const QSize& ABox, F AVisit) {
+    for (int i = 0; i < AObjects.Count(); ++i) {
+        const TQClass_SectionObject* object = AObjects.Object(i);
+        if (object && InsideBox(VX, VY, object->MapPapX, object->MapPapY, ABox))
+            AVisit(i, *object, QPoint(VX + object->MapPapX, VY + object->MapPapY));
+    }
+}
+
 } // namespace
 
 void TQClass_Section::CalcMap() {
@@ -122,36 +132,29 @@ void TQClass_Section::DrawMapObjects(QPainter& APainter, int VX, int VY, const Q
                                      const std::function<bool(int)>& AIsSelected) {
     CalcMapObjectsCoords(MinSectionXCoord, MinSectionYCoord, MaxSectionXCoord, MaxSectionYCoord, MapScreenScale);
     APainter.setBrush(Qt::NoBrush);
-    const TQClass_SectionObjects* objects = GetSectionObjects();
-    for (int i = 0; i < objects->Count(); ++i) {
-        const TQClass_SectionObject* object = objects->Object(i);
-        if (!object || !InsideBox(VX, VY, object->MapPapX, object->MapPapY, ABox)) continue;
-        const QPoint at(VX + object->MapPapX, VY + object->MapPapY);
-        APainter.setPen(QPen(AIsSelected && AIsSelected(i) ? DirectColor : QColor(Qt::black), 0));
-        APainter.drawEllipse(at, ObjectRadius, ObjectRadius);
-        DrawMapName(APainter, at.x(), at.y(), object->LongName());
-    }
+    ForEachShownObject(
+        *GetSectionObjects(), VX, VY, ABox, [&](int AIndex, const TQClass_SectionObject& AObject, QPoint AAt) {
+            APainter.setPen(QPen(AIsSelected && AIsSelected(AIndex) ? DirectColor : QColor(Qt::black), 0));
+            APainter.drawEllipse(AAt, ObjectRadius, ObjectRadius);
+            DrawMapName(APainter, AAt.x(), AAt.y(), AObject.LongName());
+        });
     APainter.setPen(QPen(Qt::black, 0));
 }
 
 void TQClass_Section::DrawMapObjectsLine(QPainter& APainter, int VX, int VY, const QSize& ABox) {
     CalcMapObjectsCoords(MinSectionXCoord, MinSectionYCoord, MaxSectionXCoord, MaxSectionYCoord, MapScreenScale);
     APainter.setBrush(Qt::NoBrush);
-    const TQClass_SectionObjects* objects = GetSectionObjects();
-    for (int i = 0; i < objects->Count(); ++i) {
-        const TQClass_SectionObject* object = objects->Object(i);
-        if (!object || !InsideBox(VX, VY, object->MapPapX, object->MapPapY, ABox)) continue;
-        const QPoint at(VX + object->MapPapX, VY + object->MapPapY);
-        const TSectionPositionType type = object->PositionType();
+    ForEachShownObject(*GetSectionObjects(), VX, VY, ABox, [&](int, const TQClass_SectionObject& AObject, QPoint AAt) {
+        const TSectionPositionType type = AObject.PositionType();
         APainter.setPen(QPen(type == TSectionPositionType::spt_direct       ? DirectColor
                              : type == TSectionPositionType::spt_projection ? ProjectedColor
                                                                             : QColor(Qt::black),
                              0));
-        APainter.drawEllipse(at, ObjectRadius, ObjectRadius);
-        if (type == TSectionPositionType::spt_projection && IsPixel(object->MapVIX, object->MapVIY))
-            APainter.drawLine(at, QPoint(VX + object->MapVIX, VY + object->MapVIY));
-        DrawMapName(APainter, at.x(), at.y(), object->LongName());
-    }
+        APainter.drawEllipse(AAt, ObjectRadius, ObjectRadius);
+        if (type == TSectionPositionType::spt_projection && IsPixel(AObject.MapVIX, AObject.MapVIY))
+            APainter.drawLine(AAt, QPoint(VX + AObject.MapVIX, VY + AObject.MapVIY));
+        DrawMapName(APainter, AAt.x(), AAt.y(), AObject.LongName());
+    });
     const TQClass_SectionPoints* points = GetSectionPoints();
     APainter.setPen(QPen(FreePointColor, 0));
     for (int i = 0; i < points->Count(); ++i) {

@@ -2,6 +2,8 @@
 // refused input, removing points and lines, the line files, the view kept between showings and the tool switch.
 #include "sections/SectionTestSupport.h"
 
+#include "sections/SectionDocumentSupport.h"
+
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "platform/SysUtils.h"
@@ -41,10 +43,7 @@ protected:
         Document = CreateRoot<TQClass_Graphic>();
         Section = dynamic_cast<TQClass_Section*>(Document->SECTION_Master());
         ASSERT_NE(Section, nullptr);
-        TQClass_QQQuery& query = BoreholeQuery();
-        for (int i = 0; i < query.QueryResult()->Objects()->Count(); ++i)
-            Section->AddQueryResult(query, *query.QueryResult()->Objects()->ResultObject(i));
-        ASSERT_EQ(Section->GetSectionObjects()->Count(), 3);
+        ASSERT_EQ(AddBoreholeResults(*Section), 3);
         Section->SectionStart();
         Beeps = 0;
         MessageBeepHook = [] { ++Beeps; };
@@ -60,10 +59,7 @@ protected:
         SectionTest::TearDown();
     }
     TQClass_SectionObject* Object(const char* AName) const {
-        TQClass_SectionObjects* objects = Section->GetSectionObjects();
-        for (int i = 0; i < objects->Count(); ++i)
-            if (objects->Object(i)->LongName() == QLatin1String(AName)) return objects->Object(i);
-        return nullptr;
+        return FindSectionObject(*Section, QString::fromLatin1(AName));
     }
     QPoint Offset() const { return {20 - Tool->ST2HorSB->value(), 20 - Tool->ST2VerSB->value()}; }
     // The client position of an object on the plan view, as last painted.
@@ -95,12 +91,6 @@ protected:
         Click(At("BH 1"));
         Click(At("BH 3"));
         Click(AtWorld(500050, 5699995));
-    }
-    static bool ColourNear(const QImage& AImage, QPoint AAt, QColor AColour, int ARadius = 3) {
-        for (int y = AAt.y() - ARadius; y <= AAt.y() + ARadius; ++y)
-            for (int x = AAt.x() - ARadius; x <= AAt.x() + ARadius; ++x)
-                if (AImage.rect().contains(x, y) && AImage.pixelColor(x, y) == AColour) return true;
-        return false;
     }
 
     std::unique_ptr<TQClass_Graphic> Document;

@@ -1,9 +1,7 @@
 // The plan view of a section that the section tools show: its world range, the pixel rules with the hemisphere, the
 // zoom and the wheel, and the painting of objects and line checked by pixels.
-#include "support/QuarvoTest.h"
+#include "sections/SectionDocumentSupport.h"
 
-#include "document/TQClass_Graphic.h"
-#include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
 
@@ -18,14 +16,8 @@
 namespace quarvo::test {
 namespace {
 
-class SectionMapTest : public QuarvoTest {
+class SectionMapTest : public SectionDocumentTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        Document = CreateRoot<TQClass_Graphic>();
-        Section = dynamic_cast<TQClass_Section*>(Document->SECTION_Master());
-        ASSERT_NE(Section, nullptr);
-    }
     TQClass_SectionObject* Object(double X, double Y, const QString& AName = QString()) {
         TQClass_SectionObject* object = Section->GetSectionObjects()->AddObject();
         object->SetProjectID(QStringLiteral("PRJ001"));
@@ -35,16 +27,6 @@ protected:
         object->SetYCalcCoord(Y);
         return object;
     }
-    // Whether the colour occurs within ARadius pixels of the point.
-    static bool ColourNear(const QImage& AImage, QPoint AAt, QColor AColour, int ARadius = 3) {
-        for (int y = AAt.y() - ARadius; y <= AAt.y() + ARadius; ++y)
-            for (int x = AAt.x() - ARadius; x <= AAt.x() + ARadius; ++x)
-                if (AImage.rect().contains(x, y) && AImage.pixelColor(x, y) == AColour) return true;
-        return false;
-    }
-
-    std::unique_ptr<TQClass_Graphic> Document;
-    TQClass_Section* Section = nullptr;
 };
 
 TEST_F(SectionMapTest, RangeOfObjectsAndLineWithMargin) {

@@ -1,7 +1,7 @@
 // The property pages of a cross-section: the paper-size display, the scale and position edits, the horizontal
 // scale's look, the section page's start, break-up and name, and the link-type dialog; each change recorded as the
 // code the graphics window receives.
-#include "support/QuarvoTest.h"
+#include "sections/SectionDocumentSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
@@ -62,19 +62,16 @@ public:
 
 using TCodes = QList<QPair<int, int>>;
 
-class SectionPagesTest : public QuarvoTest {
+class SectionPagesTest : public SectionDocumentTest {
 protected:
     void SetUp() override {
-        QuarvoTest::SetUp();
-        Document = CreateRoot<TQClass_Graphic>();
-        Section = dynamic_cast<TQClass_Section*>(Document->SECTION_Master());
-        ASSERT_NE(Section, nullptr);
+        SectionDocumentTest::SetUp();
         Handler.SetMsgHandler(&Owner);
         Handler.SetMsgIdent(QClassPropertyChangeMessage());
     }
     void TearDown() override {
         ExecModalHandler = nullptr;
-        QuarvoTest::TearDown();
+        SectionDocumentTest::TearDown();
     }
     template <class F> F* Bind(F* AFrame, TQ_Quarvo* AObject) {
         AFrame->SetPropertyClassObject(AObject, &Handler);
@@ -89,8 +86,6 @@ protected:
     }
     static QPair<int, int> Change(int ACode) { return {100, ACode}; }
 
-    std::unique_ptr<TQClass_Graphic> Document;
-    TQClass_Section* Section = nullptr;
     ChangeRecorder Owner;
     TQuarvoFrameHandler Handler;
     QWidget Window;

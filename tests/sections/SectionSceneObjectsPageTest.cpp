@@ -43,15 +43,8 @@ TEST_F(SceneObjectsPageTest, ListsTheObjectsOnTheLineAndTheirScenePositions) {
     auto document = CreateRoot<TQClass_Graphic>();
     auto* section = dynamic_cast<TQClass_Section*>(document->SECTION_Master());
     ASSERT_NE(section, nullptr);
-    TQClass_QQQuery& query = BoreholeQuery();
-    for (int i = 0; i < query.QueryResult()->Objects()->Count(); ++i)
-        section->AddQueryResult(query, *query.QueryResult()->Objects()->ResultObject(i));
-    const QString line = FTempFolder.path() + QStringLiteral("/Line.lin");
-    QFile file(line);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("1\r\n500000.00000 5700000.00000\r\n500100.00000 5700000.00000\r\nEND\r\nEND\r\n");
-    file.close();
-    section->LoadSectionLine(line);
+    ASSERT_EQ(AddBoreholeResults(*section), 3);
+    section->LoadSectionLine(WriteBoreholeLine());
     section->SectionStart();
     TQClass_SectionScene* scene = section->GetSectionScenes()->AddScene(
         QStringLiteral("Name"), TQL_OType::QLOT_DrawVarText, TSectionSceneObjectsType::ssot_user);
