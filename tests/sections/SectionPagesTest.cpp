@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -179,13 +180,17 @@ TEST_F(SectionPagesTest, BreakUpAsksAndReportsOnlyOnYes) {
     auto* frame = Bind(new TQFRM_Section(&Window), Section);
     ASSERT_TRUE(frame->BTA->isEnabled()) << "not started, one object on the line";
     QString asked;
+    QString question;
     int answer = 7;
     ExecModalHandler = [&](QDialog& ADialog) {
         asked = ADialog.windowTitle();
+        for (const QLabel* label : ADialog.findChildren<QLabel*>()) question += label->text();
         return answer;
     };
     frame->BTA->click();
     EXPECT_EQ(asked, QStringLiteral("Break up cross-section"));
+    EXPECT_TRUE(question.contains(QStringLiteral("the section line will deleted.\n\nDo you want to proceed?")))
+        << question.toStdString();
     EXPECT_TRUE(Posted().isEmpty()) << "No changes nothing";
     EXPECT_TRUE(frame->BTA->isEnabled());
     answer = 6;
