@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -179,7 +180,15 @@ TEST_F(LineToolTest, ProjectingByClickTogglesAnObject) {
 TEST_F(LineToolTest, TypedCoordinatesMoveLinkAndRefuse) {
     DrawLine();
     TQClass_SectionObject* bh1 = Object("BH 1");
-    Type(1, 1, QStringLiteral("abc"));
+    // through the table's own editor
+    Tool->ST2PLGrid->setFocus();
+    Tool->ST2PLGrid->editItem(Tool->ST2PLGrid->item(0, 1));
+    auto* editor = Tool->ST2PLGrid->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Beeps, 1);
     EXPECT_DOUBLE_EQ(Section->GetSectionPoints()->Point(0)->XCoord(), 500000);
     EXPECT_EQ(Tool->GridCell(1, 1), QStringLiteral("500000.00000")) << "the value is kept";

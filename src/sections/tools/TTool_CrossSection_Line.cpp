@@ -610,7 +610,12 @@ void TTool_CrossSection_Line::FillRow(int ARow) {
             name = object->LongName().isEmpty() ? QStringLiteral("???") : object->LongName();
     ScopedValue<bool> setup(FInSetup, true);
     const QString texts[3] = {name, CoordText(point->XCoord()), CoordText(point->YCoord())};
+    // the items stay: a cell's text may change while its own edit is being reported
     for (int col = 0; col < 3; ++col) {
+        if (QTableWidgetItem* item = ST2PLGrid->item(ARow - 1, col)) {
+            item->setText(texts[col]);
+            continue;
+        }
         auto* item = new QTableWidgetItem(texts[col]);
         if (col == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         ST2PLGrid->setItem(ARow - 1, col, item);
