@@ -12,6 +12,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace quarvo {
@@ -26,6 +29,25 @@ QString Capitalised(const QString& AText) {
 
 QString MillimetreText() {
     return QStringLiteral("mm");
+}
+
+// The picture of a scale style: a line with ticks, or a bar of alternating filled and empty rectangles.
+QIcon StylePicture(TSectionHorScaleStyle AStyle) {
+    QPixmap picture(48, 14);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 0));
+    if (AStyle == TSectionHorScaleStyle::shscales_simple) {
+        painter.drawLine(1, 10, 46, 10);
+        for (int x = 1; x <= 46; x += 15) painter.drawLine(x, 4, x, 10);
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            const QRect part(1 + i * 15, 4, 15, 6);
+            if (i % 2 == 0) painter.fillRect(part, Qt::black);
+            painter.drawRect(part);
+        }
+    }
+    return QIcon(picture);
 }
 
 } // namespace
@@ -56,6 +78,9 @@ TQFRM_SectionHorScaleGraphic::TQFRM_SectionHorScaleGraphic(QWidget* AOwner) : TQ
     auto* style = new QGridLayout(GBStyle);
     RBStyleSimple = new TQuarvoRadioButton(GBStyle);
     RBStyleRectangles = new TQuarvoRadioButton(GBStyle);
+    RBStyleSimple->setIcon(StylePicture(TSectionHorScaleStyle::shscales_simple));
+    RBStyleRectangles->setIcon(StylePicture(TSectionHorScaleStyle::shscales_rectangles));
+    for (TQuarvoRadioButton* button : {RBStyleSimple, RBStyleRectangles}) button->setIconSize(QSize(48, 14));
     EDRectH = SectionPageSpin(GBStyle, 1, 0, 5, 0.1);
     auto* rectUnit = new TQuarvoLabel(GBStyle);
     rectUnit->SetCaption(MillimetreText());
