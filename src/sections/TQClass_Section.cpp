@@ -522,8 +522,7 @@ TQClass_SectionObject* TQClass_Section::AddSectionObject(const TQClass_ProjectPa
 }
 
 void TQClass_Section::GetGenDataFieldNames(TStringList& AList) const {
-    QUARVO_LEAST_FORM("the general-data field names of the section's database for the elevation options page");
-    Q_UNUSED(AList);
+    GetProjectsGenDataFieldNames(*GetProjectList(), AList);
 }
 
 } // namespace quarvo

@@ -92,6 +92,7 @@ public:
     QString TextMacro() const { return GetPVString(4); }
     void SetTextMacro(const QString& Value) { SetPVString(4, Value); }
     quint8 TranslateTRC() const { return GetPVByte(5); }
+    void SetTranslateTRC(quint8 Value) { SetPVByte(5, Value); }
     TSectionObjectInfoTextPosition TextPositionType() const { return TSectionObjectInfoTextPosition(GetPVByte(6)); }
     void SetTextPositionType(TSectionObjectInfoTextPosition Value) { SetPVByte(6, quint8(Value)); }
 };

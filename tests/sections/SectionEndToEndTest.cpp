@@ -62,27 +62,9 @@ protected:
         ASSERT_NE(Section, nullptr) << "the document holds the master section";
     }
     // Every object of the borehole query's result offered to the section; the objects it took.
-    int AddAll() {
-        TQClass_QQQuery& query = BoreholeQuery();
-        int added = 0;
-        for (int i = 0; i < query.QueryResult()->Objects()->Count(); ++i)
-            if (Section->AddQueryResult(query, *query.QueryResult()->Objects()->ResultObject(i))) ++added;
-        return added;
-    }
-    // The line through BH 1 and BH 3 as an ungenerate line file written by hand.
-    QString WriteLine() const {
-        const QString path = FTempFolder.path() + QStringLiteral("/Line.lin");
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("1\r\n500000.00000 5700000.00000\r\n500100.00000 5700000.00000\r\nEND\r\nEND\r\n");
-        return path;
-    }
-    TQClass_SectionObject* Object(const QString& AName) const {
-        TQClass_SectionObjects* objects = Section->GetSectionObjects();
-        for (int i = 0; i < objects->Count(); ++i)
-            if (objects->Object(i)->LongName() == AName) return objects->Object(i);
-        return nullptr;
-    }
+    int AddAll() { return AddBoreholeResults(*Section); }
+    QString WriteLine() const { return WriteBoreholeLine(); }
+    TQClass_SectionObject* Object(const QString& AName) const { return FindSectionObject(*Section, AName); }
 
     std::unique_ptr<TQClass_Graphic> Document;
     TQClass_Section* Section = nullptr;
@@ -234,16 +216,8 @@ protected:
         Document = CreateRoot<TQClass_Graphic>();
         Section = dynamic_cast<TQClass_Section*>(Document->SECTION_Master());
         ASSERT_NE(Section, nullptr);
-        TQClass_QQQuery& query = BoreholeQuery();
-        for (int i = 0; i < query.QueryResult()->Objects()->Count(); ++i)
-            Section->AddQueryResult(query, *query.QueryResult()->Objects()->ResultObject(i));
-        ASSERT_EQ(Section->GetSectionObjects()->Count(), 3);
-        const QString line = FTempFolder.path() + QStringLiteral("/Line.lin");
-        QFile file(line);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("1\r\n500000.00000 5700000.00000\r\n500100.00000 5700000.00000\r\nEND\r\nEND\r\n");
-        file.close();
-        Section->LoadSectionLine(line);
+        ASSERT_EQ(AddBoreholeResults(*Section), 3);
+        Section->LoadSectionLine(WriteBoreholeLine());
         ASSERT_TRUE(Section->CheckVerticalIntersection(*Object("BH 2")));
         TQClass_SectionScenes* scenes = Section->GetSectionScenes();
         using T = TSectionSceneObjectsType;
@@ -253,10 +227,7 @@ protected:
         scenes->AddScene(GetText(3239), TQL_OType::QLOT_DrawSectionHorScale, T::ssot_user)->SetOffsetY(100);
     }
     TQClass_SectionObject* Object(const char* AName) const {
-        TQClass_SectionObjects* objects = Section->GetSectionObjects();
-        for (int i = 0; i < objects->Count(); ++i)
-            if (objects->Object(i)->LongName() == QLatin1String(AName)) return objects->Object(i);
-        return nullptr;
+        return FindSectionObject(*Section, QString::fromLatin1(AName));
     }
     // The page at a quarter pixel a page unit, as the window draws it.
     static TWO_SystemEx PageWorld() { return TWO_SystemEx(0, 2970, 2100, 0, 0, 742, 525, 0); }

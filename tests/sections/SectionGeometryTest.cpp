@@ -1,6 +1,6 @@
 // The geometry of a cross-section in a graphic document: projection onto the line, stations, paper X and the way
 // back, coordinate handling, the line files and the terrain points cut with the line.
-#include "support/QuarvoTest.h"
+#include "sections/SectionDocumentSupport.h"
 
 #include "definitions/QuarvoEPSGCodes.h"
 #include "document/TQClass_Graphic.h"
@@ -26,14 +26,8 @@
 namespace quarvo::test {
 namespace {
 
-class SectionGeometryTest : public QuarvoTest {
+class SectionGeometryTest : public SectionDocumentTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        Document = CreateRoot<TQClass_Graphic>();
-        Section = dynamic_cast<TQClass_Section*>(Document->SECTION_Master());
-        ASSERT_NE(Section, nullptr);
-    }
     // The line (0, 0) - (100, 0) - (100, 100) unless other points are given.
     void Line(std::initializer_list<std::pair<double, double>> APoints = {{0, 0}, {100, 0}, {100, 100}}) {
         Section->ClearSchnittLine();
@@ -55,8 +49,6 @@ protected:
                    : QString();
     }
 
-    std::unique_ptr<TQClass_Graphic> Document;
-    TQClass_Section* Section = nullptr;
     QTemporaryDir Folder;
 };
 

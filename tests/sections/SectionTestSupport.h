@@ -12,7 +12,13 @@
 
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "sections/TQClass_Section.h"
+#include "sections/TQClass_SectionObject.h"
 #include "tables/TQClass_Record.h"
+
+#include <QFile>
 
 #include <vector>
 
@@ -85,6 +91,14 @@ inline void SetSectionTestBorehole(TQClass_QuarvoObject& AObject, const TSection
     }
 }
 
+// The object of the section with that long name; none.
+inline TQClass_SectionObject* FindSectionObject(const TQClass_Section& ASection, const QString& AName) {
+    TQClass_SectionObjects* objects = ASection.GetSectionObjects();
+    for (int i = 0; i < objects->Count(); ++i)
+        if (objects->Object(i)->LongName() == AName) return objects->Object(i);
+    return nullptr;
+}
+
 class SectionServerTest : public ServerEditorTest {
 protected:
     void SetUp() override {
@@ -107,6 +121,23 @@ protected:
         TQClass_QQQuery* Executed = Query().ExecutedObjectQueryNeeded();
         if (!Executed) throw Exception(QStringLiteral("no executed borehole query"));
         return *Executed;
+    }
+
+    // Every object of the borehole query's result offered to the section; the objects it took.
+    int AddBoreholeResults(TQClass_Section& ASection) {
+        TQClass_QQQuery& query = BoreholeQuery();
+        int added = 0;
+        for (int i = 0; i < query.QueryResult()->Objects()->Count(); ++i)
+            if (ASection.AddQueryResult(query, *query.QueryResult()->Objects()->ResultObject(i))) ++added;
+        return added;
+    }
+    // The line through BH 1 and BH 3 as an ungenerate line file written by hand.
+    QString WriteBoreholeLine() const {
+        const QString path = FTempFolder.path() + QStringLiteral("/Line.lin");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) throw Exception(QStringLiteral("no line file"));
+        file.write("1\r\n500000.00000 5700000.00000\r\n500100.00000 5700000.00000\r\nEND\r\nEND\r\n");
+        return path;
     }
 
     // The object number of "BH 0".

@@ -388,25 +388,8 @@ void TQClass_SitePlan::BreakOffSitePlan(TQClass_IDList& ALayerNumbers) {
     WorkStarted = false;
 }
 
-namespace {
-
-// The object-type definitions of the database named by the plan's first project, when that database is open.
-const TQClass_ObjectTypeDefinitions* FirstProjectDefinitions(const TQClass_ProjectList& AProjects) {
-    const TQClass_ProjectParams* first = AProjects.Count() > 0 ? AProjects.Project(0) : nullptr;
-    const TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
-    const TQClass_Database* database = first && databases ? databases->FindDataBase(first->PrjDatabaseName()) : nullptr;
-    if (!database || !database->QDODatabase() || !database->QDODatabase()->IsOpen()) return nullptr;
-    return database->ObjectTypeDefinitions();
-}
-
-} // namespace
-
 void TQClass_SitePlan::GetGenDataFieldNames(TStringList& AList) const {
-    const TQClass_ObjectTypeDefinitions* definitions = FirstProjectDefinitions(*GetProjectList());
-    if (!definitions) return;
-    TLTO_TabSet tables;
-    tables.Include(1);
-    definitions->GetFieldNamesExt(QString(), tables, AList, {}, -1);
+    GetProjectsGenDataFieldNames(*GetProjectList(), AList);
 }
 
 bool TQClass_SitePlan::BuildParameterTree(TQ_Quarvo*, int, TQClass_QuarvoTree* Tree, QString& InfoHint) {
