@@ -69,6 +69,10 @@ TEST_F(MapBehaviorFramesTest, EachBehaviourClassGetsItsFrame) {
     EXPECT_EQ(QuarvoFrameClasses().FindClass(behavior->VYRA_BehaviorQuickSearch(), nullptr),
               TQFRM_VYRA_BehaviorQuickSearch::Class());
     EXPECT_EQ(QuarvoFrameClasses().FindClass(params.get(), nullptr), TQFRM_VYRA_QuickSearchParams::Class());
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        for (const char* name : {"TQFRM_VYRA_Behavior", "TQFRM_VYRA_BehaviorQuickSearch",
+                                 "TQFRM_VYRA_BehaviorSelection", "TQFRM_VYRA_QuickSearchParams"})
+            EXPECT_FALSE(pair.MissingNames.contains(QLatin1String(name))) << name;
 }
 
 TEST_F(MapBehaviorFramesTest, TheBehaviourWritesEachBoxAndReportsScaleBarAndWheelInOrder) {
