@@ -243,18 +243,16 @@ void TMethWebMap::BuildWorkTableOfObject(TQOM_Elementar& ANode) {
                                   QString());
 }
 
-void TMethWebMap::BuildWorkTableOfQuery(TQOM_Elementar& ANode) {
-    FWorkTable = CreateRoot<TQClass_Table>();
-    TQClass_Database* database = ANode.GetDatabase();
-    if (!database || !FQuery || FQuery->ObjectCount() == 0) return;
+void WebMap_BuildQueryWorkTable(TQClass_Database& ADatabase, const TQClass_QQQuery& AQuery, TQClass_Table& AWorkTable) {
+    if (AQuery.ObjectCount() == 0) return;
     QList<QPair<QString, int>> objects;
-    for (int i = 0; i < FQuery->ObjectCount(); ++i)
-        if (const TQClass_QQResultObject* object = FQuery->ObjectAt(i))
+    for (int i = 0; i < AQuery.ObjectCount(); ++i)
+        if (const TQClass_QQResultObject* object = AQuery.ObjectAt(i))
             objects.append({object->PRJID(), object->LocationID()});
     auto rows = CreateRoot<TQClass_Table>();
     QList<int> rowsPerObject;
-    OBJECT_ReadREGTableRows(*database, RegisterTable, *rows, objects, &rowsPerObject);
-    FWorkTable->TableStructure()->AssignClass(rows->TableStructure());
+    OBJECT_ReadREGTableRows(ADatabase, RegisterTable, *rows, objects, &rowsPerObject);
+    AWorkTable.TableStructure()->AssignClass(rows->TableStructure());
     const int xField = rows->FindFieldIndex(QStringLiteral("XCOORD"));
     const int yField = rows->FindFieldIndex(QStringLiteral("YCOORD"));
     const int epsgField = rows->FindFieldIndex(QStringLiteral("EPSG"));
@@ -266,10 +264,16 @@ void TMethWebMap::BuildWorkTableOfQuery(TQOM_Elementar& ANode) {
             const double x = xField >= 0 ? row->GetValueReal(xField) : 0;
             const double y = yField >= 0 ? row->GetValueReal(yField) : 0;
             const int epsg = epsgField >= 0 ? row->GetValueInt(epsgField) : 0;
-            if ((x != 0 || y != 0) && epsg != 0) FWorkTable->AddRecord(row);
+            if ((x != 0 || y != 0) && epsg != 0) AWorkTable.AddRecord(row);
         }
         first += count;
     }
+}
+
+void TMethWebMap::BuildWorkTableOfQuery(TQOM_Elementar& ANode) {
+    FWorkTable = CreateRoot<TQClass_Table>();
+    TQClass_Database* database = ANode.GetDatabase();
+    if (database && FQuery) WebMap_BuildQueryWorkTable(*database, *FQuery, *FWorkTable);
 }
 
 void TMethWebMap::PrepareMap(TQOM_Elementar& ANode) {
