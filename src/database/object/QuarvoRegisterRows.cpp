@@ -40,7 +40,8 @@ TQDO_SQLClause BlockCondition(const QList<QPair<QString, int>>& ABlock) {
 } // namespace
 
 void OBJECT_ReadREGTableRows(TQClass_Database& ADatabase, const QString& REGTableName, TQClass_Table& DestinationTable,
-                             const QList<QPair<QString, int>>& AObjects, QList<int>* ARowsPerObject) {
+                             const QList<QPair<QString, int>>& AObjects, QList<int>* ARowsPerObject,
+                             const TRegisterRowFilter& AAccept) {
     if (ARowsPerObject) ARowsPerObject->clear();
     TQDOBASDatabase& connection = ADatabase.Connection();
     const QString table = QDO_SQLName(connection.QDO_GetPrefixTabName(REGTableName));
@@ -68,11 +69,13 @@ void OBJECT_ReadREGTableRows(TQClass_Database& ADatabase, const QString& REGTabl
             rowsOfObject[{row.GetValue(projectField).trimmed(), row.GetValueInt(objectField)}].append(i);
         }
         const int fieldCount = rows->TableStructure()->GetFieldDefs()->Count();
-        for (const auto& object : block) {
+        for (qsizetype b = 0; b < block.size(); ++b) {
+            const auto& object = block[b];
             const QList<int> found = rowsOfObject.value({object.first.trimmed(), object.second});
-            for (const int i : found) {
+            for (qsizetype r = 0; r < found.size(); ++r) {
+                const TQClass_Record& source = *rows->GetRecord(found[r]);
+                if (AAccept && !AAccept(int(first + b), int(r), source)) continue;
                 TQClass_Record& target = *DestinationTable.AppendRecord();
-                const TQClass_Record& source = *rows->GetRecord(i);
                 for (int f = 0; f < fieldCount; ++f) target.SetValue(f, source.GetValue(f));
             }
             if (ARowsPerObject) ARowsPerObject->append(int(found.size()));

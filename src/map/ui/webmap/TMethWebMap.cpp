@@ -249,25 +249,24 @@ void WebMap_BuildQueryWorkTable(TQClass_Database& ADatabase, const TQClass_QQQue
     for (int i = 0; i < AQuery.ObjectCount(); ++i)
         if (const TQClass_QQResultObject* object = AQuery.ObjectAt(i))
             objects.append({object->PRJID(), object->LocationID()});
-    auto rows = CreateRoot<TQClass_Table>();
-    QList<int> rowsPerObject;
-    OBJECT_ReadREGTableRows(ADatabase, RegisterTable, *rows, objects, &rowsPerObject);
-    AWorkTable.TableStructure()->AssignClass(rows->TableStructure());
-    const int xField = rows->FindFieldIndex(QStringLiteral("XCOORD"));
-    const int yField = rows->FindFieldIndex(QStringLiteral("YCOORD"));
-    const int epsgField = rows->FindFieldIndex(QStringLiteral("EPSG"));
-    int first = 0;
-    for (const int count : rowsPerObject) {
-        // an object without register row is left out; of several rows the first counts
-        if (count > 0) {
-            const TQClass_Record* row = rows->GetRecord(first);
-            const double x = xField >= 0 ? row->GetValueReal(xField) : 0;
-            const double y = yField >= 0 ? row->GetValueReal(yField) : 0;
-            const int epsg = epsgField >= 0 ? row->GetValueInt(epsgField) : 0;
-            if ((x != 0 || y != 0) && epsg != 0) AWorkTable.AddRecord(row);
+    // the fields are found once the first rows read brought the structure
+    int xField = -2;
+    int yField = -1;
+    int epsgField = -1;
+    const auto accept = [&](int, int ARowOfObject, const TQClass_Record& ARow) {
+        if (xField == -2) {
+            xField = AWorkTable.FindFieldIndex(QStringLiteral("XCOORD"));
+            yField = AWorkTable.FindFieldIndex(QStringLiteral("YCOORD"));
+            epsgField = AWorkTable.FindFieldIndex(QStringLiteral("EPSG"));
         }
-        first += count;
-    }
+        // of several rows of an object the first counts
+        if (ARowOfObject != 0) return false;
+        const double x = xField >= 0 ? ARow.GetValueReal(xField) : 0;
+        const double y = yField >= 0 ? ARow.GetValueReal(yField) : 0;
+        const int epsg = epsgField >= 0 ? ARow.GetValueInt(epsgField) : 0;
+        return (x != 0 || y != 0) && epsg != 0;
+    };
+    OBJECT_ReadREGTableRows(ADatabase, RegisterTable, AWorkTable, objects, nullptr, accept);
 }
 
 void TMethWebMap::BuildWorkTableOfQuery(TQOM_Elementar& ANode) {
