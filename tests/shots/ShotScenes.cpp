@@ -191,6 +191,7 @@ constexpr TShotScene Scenes[] = {
     {"map-viewer-window", &MapViewerWindowScene},
     {"web-map", &WebMapScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},
+    {"condition-panel", &ConditionPanelScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},

@@ -359,6 +359,8 @@ QImage MapViewerWindowScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);
+// ConditionPanelScenes.cpp
+QImage ConditionPanelScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);
