@@ -89,6 +89,8 @@ TQFRM_VYRA_BehaviorQuickSearch::TQFRM_VYRA_BehaviorQuickSearch(QWidget* AOwner)
     Spin_ZoomLevel->SetMinValue(0);
     Spin_ZoomLevel->SetMaxValue(100);
     Spin_ZoomLevel->SetIncrement(1);
+    // below its least height the edit would not place its buttons
+    Spin_ZoomLevel->setMinimumHeight(Spin_ZoomLevel->GetMinHeight());
     auto* zoom = new QHBoxLayout;
     zoom->addWidget(LB_ZoomLevel);
     zoom->addWidget(Spin_ZoomLevel, 1);
