@@ -100,6 +100,24 @@ TEST_F(WebMapTest, AQueryShowsItsObjectsWithPlaceAndSystemInWebMercator) {
     EXPECT_EQ(map.FQuarvoMap->LayerCount(), 1);
 }
 
+TEST_F(WebMapTest, ObjectsAllAtZeroOrWithoutSystemGiveAnEmptyObjectLayer) {
+    Place(1, 0, 0, 31467);
+    Place(4, 3520000, 5520000, 0);
+    TMethWebMap& map = OpenAt(Query());
+    EXPECT_EQ(map.FWorkTable->RecordCount(), 0);
+    ASSERT_NE(Shapes(map), nullptr);
+    EXPECT_EQ(Shapes(map)->ShapeCount(), 0);
+    // picking finds nothing and pans
+    map.GISViewMouseDown(Qt::LeftButton, QPoint(100, 100));
+    EXPECT_TRUE(map.FINVID.isEmpty());
+    EXPECT_FALSE(map.Popup->isVisible());
+    map.GISViewMouseUp();
+    // one of X or Y at 0 is shown
+    Place(1, 3500000, 0, 31467);
+    map.TreeViewChange(&Query());
+    EXPECT_EQ(map.FWorkTable->RecordCount(), 1);
+}
+
 TEST_F(WebMapTest, TheLabelFlagIsStoredOnClosingAndRestoredOnReopening) {
     {
         TMethWebMap& map = OpenAt(Query());

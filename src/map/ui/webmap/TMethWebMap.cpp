@@ -315,7 +315,10 @@ void TMethWebMap::RefreshObjectLayer() {
     FQuarvoMap->PrepareQuarvoQueryLayerFromTable(FWorkTable.get());
     const TQClass_VYRA_LayerElementarVector* layer = ObjectLayer();
     const TGIS_Layer* kernelLayer = layer ? layer->TatukLayer() : nullptr;
-    if (kernelLayer) {
+    if (kernelLayer && FWorkTable->RecordCount() == 0) {
+        // no object remains: the tiles at their full extent
+        if (FHasTileLayer) viewer.SetVisibleExtent(GisLayerExtentIn(*viewer.Item(0), viewer.SpatialReference()));
+    } else if (kernelLayer) {
         TGIS_Extent extent = GisLayerExtentIn(*kernelLayer, viewer.SpatialReference());
         if (FWorkTable->RecordCount() < 2) {
             extent.XMin -= 1000;
