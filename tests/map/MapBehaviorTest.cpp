@@ -146,7 +146,9 @@ TEST_F(MapBehaviorTest, ThePropertyFramesOfTheBehavioursWaitForTheirFramesOnly) 
             ++waiting;
             EXPECT_FALSE(pair.MissingNames.contains(pair.KeyClassName)) << pair.KeyClassName.toStdString();
         }
-    EXPECT_EQ(waiting, 6) << "the frames come with the map user interface";
+    // the behaviour, selection and quick-search frames are there; those of the scale options, the search marker and
+    // the sensitive sub-maps come later
+    EXPECT_EQ(waiting, 3) << "the frames come with the map user interface";
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
     const QStringList Expected = {
         "TFunc_OpenDatabase", "TFunc_CloseDataBase", "TMethDatabaseActions",
         "TMethDatabaseConfig", "TMethDatabaseAddObjects", "TFunc_CallQuarvoProjectConvert",
-        "TMeth_ObjectTypeUpdatesDB", "TMethWebMap",
+        "TMeth_ObjectTypeUpdatesDB",
         "TFunc_ProjectOpen", "TFunc_ProjectClose",
         "TFunc_ProjectAddObjects", "TMeth_ObjectCalculateFormulas",
         "TMethCompareQuarvoObjects", "TFunc_AddObjectQuery", "TFunc_AddObjectGroup",

@@ -194,6 +194,9 @@ constexpr TShotScene Scenes[] = {
     {"map-viewer-window", &MapViewerWindowScene},
     {"interpolation-preview", &InterpolationPreviewScene},
     {"contours-preview", &ContoursPreviewScene},
+    {"web-map", &WebMapScene},
+    {"map-behavior-frames", &MapBehaviorFramesScene},
+    {"condition-panel", &ConditionPanelScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},

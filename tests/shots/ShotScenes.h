@@ -364,6 +364,11 @@ QImage MapViewerWindowScene(TShotSession& Session);
 // MapGeneratorScenes.cpp
 QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);
+// WebMapScenes.cpp
+QImage WebMapScene(TShotSession& Session);
+QImage MapBehaviorFramesScene(TShotSession& Session);
+// ConditionPanelScenes.cpp
+QImage ConditionPanelScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);

@@ -30,6 +30,7 @@ public:
     TColor Color() const { return TColor(GetPVInt32(4)); }
     void SetColor(TColor AValue) { SetPVInt32(4, qint32(AValue)); }
     bool ShowOnlySelectionOutline() const { return GetPVBoolean(5); }
+    void SetShowOnlySelectionOutline(bool AValue) { SetPVBoolean(5, AValue); }
 
     // The names of the three modes (texts 4998, 4997, 4872) in member order, the list emptied first.
     static void FillSelectionTargets(TStringList& AList);
@@ -58,9 +59,13 @@ public:
     void InitHelp() override;
     QString GetUserClassName() const override;
     bool UseFlash() const { return GetPVBoolean(1); }
+    void SetUseFlash(bool AValue) { SetPVBoolean(1, AValue); }
     bool UseSelect() const { return GetPVBoolean(2); }
+    void SetUseSelect(bool AValue) { SetPVBoolean(2, AValue); }
     bool UseZoom() const { return GetPVBoolean(3); }
+    void SetUseZoom(bool AValue) { SetPVBoolean(3, AValue); }
     quint8 ZoomPercent() const { return GetPVByte(4); }
+    void SetZoomPercent(quint8 AValue) { SetPVByte(4, AValue); }
     // The viewer zoom of UseZoom: ZoomPercent / 100.
     double ZoomFactor() const { return ZoomPercent() / 100.0; }
 };
@@ -105,8 +110,11 @@ public:
     void TreeViewUI_CreateChildNodes() override;
 
     bool ShowScalebar() const { return GetPVBoolean(1); }
+    void SetShowScalebar(bool AValue) { SetPVBoolean(1, AValue); }
     bool AntiAliasing() const { return GetPVBoolean(5); }
+    void SetAntiAliasing(bool AValue) { SetPVBoolean(5, AValue); }
     bool FlashOnQOMHit() const { return GetPVBoolean(6); }
+    void SetFlashOnQOMHit(bool AValue) { SetPVBoolean(6, AValue); }
     bool InvertMouseWheel() const { return GetPVBoolean(9); }
     void SetInvertMouseWheel(bool AValue) { SetPVBoolean(9, AValue); }
 

@@ -146,12 +146,34 @@ void DrawLabel(QPainter& APainter, const TStyle& AStyle, OGRGeometryH AGeometry,
     APainter.drawText(Origin, AText);
 }
 
+// The label of a shape: the value of the label field, or for a text with braces ("{SHORTNAME} m") the text with
+// each "{NAME}" replaced by the value of that field (empty for a field the layer lacks).
+QString ShapeLabel(const TGIS_LayerVector& ALayer, TGIS_Shape& AShape, const QString& ALabel) {
+    if (!ALabel.contains(QLatin1Char('{'))) return AShape.GetField(ALabel).toString();
+    QString text;
+    qsizetype at = 0;
+    while (at < ALabel.size()) {
+        const qsizetype open = ALabel.indexOf(QLatin1Char('{'), at);
+        const qsizetype close = open < 0 ? -1 : ALabel.indexOf(QLatin1Char('}'), open);
+        if (close < 0) {
+            text += ALabel.mid(at);
+            break;
+        }
+        text += ALabel.mid(at, open - at);
+        const QString name = ALabel.mid(open + 1, close - open - 1);
+        if (ALayer.FindField(name) >= 0) text += AShape.GetField(name).toString();
+        at = close + 1;
+    }
+    return text;
+}
+
 void DrawVector(const TGIS_ViewState& AView, const TGIS_LayerVector& ALayer, QPainter& APainter) {
     const TStyle Style(ALayer.Params(), AView.PPI);
     const QTransform View = GisViewTransform(AView);
     const TTransformation Transformation(ALayer.SpatialReference(), AView.SpatialReference);
     const TGIS_Extent Visible = GisViewExtent(AView);
-    const bool HasLabels = !Style.LabelField.isEmpty() && ALayer.FindField(Style.LabelField) >= 0;
+    const bool HasLabels = !Style.LabelField.isEmpty() &&
+                           (Style.LabelField.contains(QLatin1Char('{')) || ALayer.FindField(Style.LabelField) >= 0);
     APainter.save();
     APainter.setOpacity(ALayer.Transparency() / 100.0);
     ALayer.Loop(Transformation.Handle() ? nullptr : &Visible, {}, [&](TGIS_Shape& Shape) {
@@ -167,7 +189,7 @@ void DrawVector(const TGIS_ViewState& AView, const TGIS_LayerVector& ALayer, QPa
             Geometry = static_cast<OGRGeometryH>(Converted.get());
         }
         DrawGeometry(APainter, Style, Geometry, View);
-        if (HasLabels) DrawLabel(APainter, Style, Geometry, View, Shape.GetField(Style.LabelField).toString());
+        if (HasLabels) DrawLabel(APainter, Style, Geometry, View, ShapeLabel(ALayer, Shape, Style.LabelField));
         return true;
     });
     APainter.restore();

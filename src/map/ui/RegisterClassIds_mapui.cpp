@@ -1,8 +1,13 @@
 #include "map/ui/RegisterClassIds_mapui.h"
 
+#include "map/ui/frames/TQFRM_VYRA_Behavior.h"
+#include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
 #include "map/ui/frames/TQFRM_VYRA_MapSettings.h"
 #include "map/ui/frames/TQFRM_VYRA_MapStartView.h"
+#include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
 #include "map/ui/frames/TQFRM_WebCacheConfig.h"
+#include "map/ui/webmap/TMethWebMap.h"
+#include "shell/TQuarvoMethodHandler.h"
 
 namespace quarvo {
 
@@ -10,6 +15,12 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_MapSettings::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapStartView::Class());
     RegisterPropertyFrameClass(TQFRM_WebCacheConfig::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_Behavior::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorQuickSearch::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorSelection::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_QuickSearchParams::Class());
+    RegisterMethodWindowClass(QStringLiteral("TMethWebMap"),
+                              [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethWebMap(AOwner); });
 }
 
 } // namespace quarvo

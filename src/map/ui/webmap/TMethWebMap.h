@@ -1,0 +1,118 @@
+// The command window "Map view" of the database tree (command 158): the positions of the objects of the selected
+// object node or object-query node as points over OpenStreetMap tiles in Web Mercator (EPSG 3785), with labels,
+// coordinates of the mouse in the status bar, wheel zoom, panning, a copy of the view for the clipboard, and the
+// object data editor or the measurement editor for an object picked on the map.
+//
+// The map holds at most two layers: the tile layer at the bottom and the object layer over the work table of the
+// objects' register rows. Objects at 0/0, with EPSG code 0 or without register row are left out. An error while
+// reading the objects or building the layer passes on (the window is cleared by TreeViewChange); the viewer lock
+// is released on every path. Picking without object layer does nothing.
+#pragma once
+
+#include "shell/Q3BForm.h"
+
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QMouseEvent;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+namespace quarvo {
+
+class TQClass_Database;
+class TQClass_QQQuery;
+class TQClass_Table;
+class TQClass_VYRA_LayerElementarVector;
+class TQClass_VYRA_Map;
+class TQOM_Elementar;
+class TQuarvoPanel;
+class TQuarvo_GisViewerWnd;
+class TWebMapScaleBar;
+
+// The web map's work table of a query: the first register row (table LOC_LOCREG) of each result object in their
+// order, read in blocks of bound ids; objects at 0/0, with EPSG code 0 or without register row are left out.
+// AWorkTable is a new table; it stays without structure when the query has no object. Errors of the reads pass on.
+void WebMap_BuildQueryWorkTable(TQClass_Database& ADatabase, const TQClass_QQQuery& AQuery, TQClass_Table& AWorkTable);
+
+class TMethWebMap : public TQuarvoMethodForm {
+    Q_OBJECT
+public:
+    explicit TMethWebMap(QWidget* AOwner = nullptr);
+    ~TMethWebMap() override;
+
+    void CreateHintsAndTags() override;
+    // Menu, viewer, scale bar and map object; the label flag from the registry.
+    void InitMethodForm() override;
+    // Stores the label flag; frees work table and map object.
+    void DoneMethodForm() override;
+    // True for an object node or an object-query node whose map was built; false for every other node.
+    bool PrepareNode() override;
+
+    // Ctrl+C copies the visible map to the clipboard and is consumed; every other key passes.
+    bool FormKeyDown(QKeyEvent* Event) override;
+    void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    // A wheel turn at a screen point inside the viewer zooms about it; elsewhere nothing happens.
+    void FormMouseWheelDown(const QPoint& MousePos, bool& Handled);
+    void FormMouseWheelUp(const QPoint& MousePos, bool& Handled);
+
+    void Btn_LabelsClick();
+    void Btn_ClipboardClick();
+    // The coordinates of the viewer point in the status bar.
+    void Panel_MapViewMouseMove(const QPoint& AViewerPos);
+    // The picking and panning of a press and a release of the mouse at a viewer point.
+    void GISViewMouseDown(Qt::MouseButton AButton, const QPoint& AViewerPos);
+    void GISViewMouseUp();
+    // Opens the data editor (tag 1) or the measurement editor (tag 2) for the picked object.
+    void PopupItemClick(int ATag);
+
+    // The visible map as a picture.
+    QImage MapImage() const;
+    // The object layer; none while the map holds none.
+    TQClass_VYRA_LayerElementarVector* ObjectLayer() const;
+
+    TQuarvoPanel* Panel_Main = nullptr;
+    TQuarvoPanel* Panel_MapView = nullptr;
+    QWidget* ControlBar1 = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* TBtn_Labels = nullptr;
+    QToolButton* TBtn_Clipboard = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QList<QLabel*> StatusPanels;
+    QMenu* Popup = nullptr;
+    QAction* PopupBaseEdit = nullptr;
+    QAction* PopupMeasurementEdit = nullptr;
+    TQuarvoPanel* Panel_WorldLocator = nullptr;
+    TWebMapScaleBar* ScaleBar = nullptr;
+
+    std::unique_ptr<TQClass_VYRA_Map> FQuarvoMap;
+    TQClass_QQQuery* FQuery = nullptr;
+    std::unique_ptr<TQClass_Table> FWorkTable;
+    QString FINVID;
+    bool FShowLabels = true;
+    TQuarvo_GisViewerWnd* FGISView = nullptr;
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+private:
+    void BuildWorkTableOfObject(TQOM_Elementar& ANode);
+    void BuildWorkTableOfQuery(TQOM_Elementar& ANode);
+    void PrepareMap(TQOM_Elementar& ANode);
+    void RefreshObjectLayer();
+    void ApplyLabels(bool AShowLabels);
+    // The index of the object layer: above the tile layer when the map has one.
+    int ObjectLayerIndex() const;
+    bool HasObjectLayer() const;
+    void PlaceScaleBar();
+
+    bool FMapPrepared = false;
+    bool FHasTileLayer = false;
+    bool FDragging = false;
+    QPoint FDragFrom;
+};
+
+} // namespace quarvo

@@ -1,0 +1,215 @@
+// The web map command opened from the real main window over the editor fixture's boreholes: the objects shown (none
+// at 0/0 or without EPSG code), their places in Web Mercator, the label flag kept in the registry, the clipboard,
+// the wheel, and a picked object opening the data editor. The register rows of many objects read in blocks give the
+// rows of one read per object.
+#include "editors/EditorTestSupport.h"
+
+#include "core/QuarvoRegistry.h"
+#include "database/QDO_SQLText.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/QuarvoRegisterRows.h"
+#include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/TGIS_LayerVector.h"
+#include "map/layers/TQClass_VYRA_LayerElementar.h"
+#include "map/model/TQClass_VYRA_Map.h"
+#include "map/model/ui/TQuarvo_GisViewerWnd.h"
+#include "map/ui/webmap/TMethWebMap.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolButton>
+
+namespace quarvo::test {
+namespace {
+
+class WebMapTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        if (HasFatalFailure()) return;
+        // BH 1 and BH 4 in Gauss-Krüger zone 3; BH 2 at 0/0; BH 3 without system
+        AddBorehole(QStringLiteral("BH 4"));
+        Place(1, 3500000, 5500000, 31467);
+        Place(2, 0, 0, 31467);
+        Place(3, 3510000, 5510000, 0);
+        Place(4, 3520000, 5520000, 31467);
+    }
+    void Place(int AObject, double AX, double AY, int AEPSG) {
+        TQDOBASDatabase& connection = Database().Connection();
+        connection.QDO_ExecuteBound(QDO_SQLText(
+            QStringLiteral("UPDATE ") + connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                QStringLiteral(" SET XCOORD = :W0, YCOORD = :W1, EPSG = :W2 WHERE PRJ_ID = :W3 AND LOCID = :W4"),
+            {AX, AY, AEPSG, EditorProjectID, AObject}));
+    }
+    TMethWebMap& OpenAt(TQOM_Elementar& ANode) {
+        StartAt(ANode, TMethodIdent::CWT_WebMap);
+        auto* form = qobject_cast<TMethWebMap*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_WebMap));
+        if (!form) throw Exception(QStringLiteral("no web map"));
+        form->resize(824, 633);
+        QCoreApplication::processEvents();
+        return *form;
+    }
+    static TGIS_LayerVector* Shapes(const TMethWebMap& AMap) {
+        return AMap.ObjectLayer() ? AMap.ObjectLayer()->TatukVectorLayer() : nullptr;
+    }
+    // The places of BH 1 and BH 4 in EPSG 3785, as PROJ's command-line conversion from EPSG 31467 gives them.
+    static inline const QPointF Expected[2] = {{1001759.53003087, 6383596.21385308},
+                                               {1032695.01134054, 6414504.67371821}};
+};
+
+TEST_F(WebMapTest, AQueryShowsItsObjectsWithPlaceAndSystemInWebMercator) {
+    TMethWebMap& map = OpenAt(Query());
+    EXPECT_EQ(map.windowTitle(), QStringLiteral("Web portal"));
+    ASSERT_EQ(map.FWorkTable->RecordCount(), 2);
+    TGIS_LayerVector* shapes = Shapes(map);
+    ASSERT_NE(shapes, nullptr);
+    EXPECT_EQ(shapes->ShapeCount(), 2);
+    const IGIS_Viewer& viewer = *map.FGISView->Viewer();
+    EXPECT_EQ(viewer.EPSG(), 3785);
+    const QImage picture = map.MapImage();
+    for (const QPointF& place : Expected) {
+        const QPoint pixel = viewer.MapToScreen(place).toPoint();
+        ASSERT_TRUE(picture.rect().contains(pixel)) << pixel.x() << "," << pixel.y();
+        // the marker covers its place (one pixel either way)
+        bool marked = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) marked |= picture.pixelColor(pixel + QPoint(dx, dy)) != Qt::white;
+        EXPECT_TRUE(marked) << pixel.x() << "," << pixel.y();
+    }
+    // the status bar shows longitude and latitude, then the layer's own coordinates, never in exponent form
+    const QPoint first = viewer.MapToScreen(Expected[0]).toPoint();
+    map.Panel_MapViewMouseMove(first);
+    EXPECT_TRUE(map.StatusPanels[0]->text().startsWith(QStringLiteral("8.99")))
+        << map.StatusPanels[0]->text().toStdString();
+    EXPECT_TRUE(map.StatusPanels[1]->text().startsWith(QStringLiteral("49.6")));
+    EXPECT_FALSE(map.StatusPanels[2]->text().contains(QLatin1Char('E')));
+    EXPECT_TRUE(map.StatusPanels[4]->text().isEmpty());
+
+    // a single object: a view 2000 map units around its point, zoomed out by 0.95
+    map.TreeViewChange(&Borehole(1));
+    ASSERT_EQ(map.FWorkTable->RecordCount(), 1);
+    ASSERT_NE(Shapes(map), nullptr);
+    EXPECT_EQ(Shapes(map)->ShapeCount(), 1);
+    const double fitted = qMin(viewer.Size().width() / 2000.0, viewer.Size().height() / 2000.0);
+    EXPECT_NEAR(viewer.Zoom(), fitted * 0.95, fitted * 1e-6);
+    EXPECT_EQ(map.FQuarvoMap->LayerCount(), 1);
+}
+
+TEST_F(WebMapTest, ObjectsAllAtZeroOrWithoutSystemGiveAnEmptyObjectLayer) {
+    Place(1, 0, 0, 31467);
+    Place(4, 3520000, 5520000, 0);
+    TMethWebMap& map = OpenAt(Query());
+    EXPECT_EQ(map.FWorkTable->RecordCount(), 0);
+    ASSERT_NE(Shapes(map), nullptr);
+    EXPECT_EQ(Shapes(map)->ShapeCount(), 0);
+    // picking finds nothing and pans
+    map.GISViewMouseDown(Qt::LeftButton, QPoint(100, 100));
+    EXPECT_TRUE(map.FINVID.isEmpty());
+    EXPECT_FALSE(map.Popup->isVisible());
+    map.GISViewMouseUp();
+    // one of X or Y at 0 is shown
+    Place(1, 3500000, 0, 31467);
+    map.TreeViewChange(&Query());
+    EXPECT_EQ(map.FWorkTable->RecordCount(), 1);
+}
+
+TEST_F(WebMapTest, TheLabelFlagIsStoredOnClosingAndRestoredOnReopening) {
+    {
+        TMethWebMap& map = OpenAt(Query());
+        EXPECT_TRUE(map.FShowLabels);
+        EXPECT_TRUE(map.TBtn_Labels->isChecked());
+        map.TBtn_Labels->click();
+        EXPECT_FALSE(map.TBtn_Labels->isChecked());
+        EXPECT_TRUE(Shapes(map)->Params().Value(QStringLiteral("Label.Field")).isEmpty());
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
+        FreeReleasedForms();
+    }
+    EXPECT_EQ(UserRegReadString(QStringLiteral("ChildWindows"), QStringLiteral("MapView"), QStringLiteral("ShowLabels"),
+                                QString()),
+              QStringLiteral("0"));
+    TMethWebMap& map = OpenAt(Query());
+    EXPECT_FALSE(map.FShowLabels);
+    map.Btn_LabelsClick();
+    EXPECT_FALSE(Shapes(map)->Params().Value(QStringLiteral("Label.Field")).isEmpty());
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
+    FreeReleasedForms();
+    EXPECT_EQ(
+        UserRegReadInteger(QStringLiteral("ChildWindows"), QStringLiteral("MapView"), QStringLiteral("ShowLabels"), -1),
+        1);
+}
+
+TEST_F(WebMapTest, CtrlCCopiesTheMapAndAWheelOutsideTheViewerDoesNotZoom) {
+    TMethWebMap& map = OpenAt(Query());
+    QGuiApplication::clipboard()->clear();
+    QKeyEvent plain(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    EXPECT_FALSE(map.FormKeyDown(&plain));
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(map.FormKeyDown(&copy));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), map.FGISView->size());
+
+    const double zoom = map.FGISView->Viewer()->Zoom();
+    const QRect client = map.FGISView->GetGISClientRect();
+    bool handled = false;
+    map.HandleMouseWheelUp({}, client.bottomRight() + QPoint(5, 5), handled);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(map.FGISView->Viewer()->Zoom(), zoom);
+    map.HandleMouseWheelUp({}, client.center(), handled);
+    EXPECT_TRUE(handled);
+    EXPECT_GT(map.FGISView->Viewer()->Zoom(), zoom);
+}
+
+TEST_F(WebMapTest, AClickNearAPointOffersTheEditorsAndDataManagementOpensTheObject) {
+    TMethWebMap& map = OpenAt(Query());
+    const QPoint point = map.FGISView->Viewer()->MapToScreen(Expected[1]).toPoint();
+    // away from both points the view pans
+    map.GISViewMouseDown(Qt::LeftButton, point + QPoint(60, 60));
+    EXPECT_TRUE(map.FINVID.isEmpty());
+    EXPECT_EQ(map.FGISView->Mode(), TGIS_ViewerMode::Drag);
+    map.GISViewMouseUp();
+    EXPECT_EQ(map.FGISView->Mode(), TGIS_ViewerMode::Select);
+
+    map.GISViewMouseDown(Qt::LeftButton, point + QPoint(4, 0));
+    EXPECT_TRUE(map.FINVID.startsWith(EditorProjectID + QStringLiteral("0004"))) << map.FINVID.toStdString();
+    EXPECT_TRUE(map.Popup->isVisible());
+    map.Popup->hide();
+    map.PopupBaseEdit->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->QOMClass(), &Borehole(4));
+}
+
+TEST_F(WebMapTest, RegisterRowsInBlocksAreTheRowsOfOneReadPerObject) {
+    QList<QPair<QString, int>> objects;
+    for (int i = 0; i < 450; ++i) objects.append({EditorProjectID, 1 + i % 5});
+    auto blocks = CreateRoot<TQClass_Table>();
+    QList<int> counts;
+    OBJECT_ReadREGTableRows(Database(), QStringLiteral("LOC_LOCREG"), *blocks, objects, &counts);
+    auto single = CreateRoot<TQClass_Table>();
+    QList<int> expectedCounts;
+    for (const auto& [project, object] : objects) {
+        auto rows = CreateRoot<TQClass_Table>();
+        Database().OBJECT_ReadREGTable(QStringLiteral("LOC_LOCREG"), *rows, project, object,
+                                       {TReadTableContentOption::rtcoo_ExpandStructure}, QString());
+        if (single->TableStructure()->GetFieldDefs()->Count() == 0)
+            single->TableStructure()->AssignClass(rows->TableStructure());
+        for (int r = 0; r < rows->RecordCount(); ++r) single->AddRecord(rows->GetRecord(r));
+        expectedCounts << rows->RecordCount();
+    }
+    // object 5 does not exist
+    EXPECT_EQ(counts, expectedCounts);
+    EXPECT_EQ(counts[4], 0);
+    ASSERT_EQ(blocks->RecordCount(), single->RecordCount());
+    const int fields = single->TableStructure()->GetFieldDefs()->Count();
+    for (int r = 0; r < single->RecordCount(); ++r)
+        for (int f = 0; f < fields; ++f)
+            ASSERT_EQ(blocks->GetRecord(r)->GetValue(f), single->GetRecord(r)->GetValue(f));
+}
+
+} // namespace
+} // namespace quarvo::test

@@ -1,0 +1,68 @@
+// The web map of the demo boreholes in the main window, and the property frames of a map's behaviour.
+#include "ShotScenes.h"
+
+#include "map/analysis/TQClass_VYRA_Behavior.h"
+#include "map/layers/TQClass_VYRA_LayerBasic.h"
+#include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
+#include "map/ui/webmap/TMethWebMap.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+
+#include <QPainter>
+
+#include <stdexcept>
+
+namespace quarvo::shots {
+
+// "Map view" on the demo project's borehole query: the boreholes as labelled points in Web Mercator.
+QImage WebMapScene(TShotSession& Session) {
+    TQuarvoOM& window = Session.MainWindow();
+    DemoBoreholes(window).TreeViewUI_SelectNode();
+    window.QOM_StartMethod(TMethodIdent::CWT_WebMap, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Settle();
+    auto* map = qobject_cast<TMethWebMap*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_WebMap));
+    if (!map || !map->ObjectLayer()) throw std::runtime_error("the web map shows no object layer");
+    const QImage image = Picture(window);
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
+    Settle();
+    return image;
+}
+
+// The frames of a map's behaviour, its selection, its quick-search presentation and a layer's quick search, one
+// below the other.
+QImage MapBehaviorFramesScene(TShotSession& Session) {
+    Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    auto behavior = CreateRoot<TQClass_VYRA_Behavior>();
+    behavior->VYRA_BehaviorSelection()->SetTargetMode(TTargetModeEnum::tm_TopMost);
+    auto params = CreateRoot<TQClass_VYRA_QuickSearchParams>();
+    params->SetUseQuickSearch(true);
+    QList<QImage> pictures;
+    pictures << FrameDialogPicture(behavior.get());
+    // the selection frame on its own: the properties dialog of the selection object shows another child's tree
+    TQFRM_VYRA_BehaviorSelection selection(nullptr);
+    selection.SetPropertyClassObject(behavior->VYRA_BehaviorSelection(), nullptr);
+    selection.SetupEdits();
+    selection.resize(600, selection.sizeHint().height());
+    pictures << selection.grab().toImage();
+    pictures << FrameDialogPicture(behavior->VYRA_BehaviorQuickSearch()) << FrameDialogPicture(params.get());
+    int width = 0;
+    int height = 0;
+    for (const QImage& picture : pictures) {
+        width = qMax(width, picture.width());
+        height += picture.height();
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    int top = 0;
+    for (const QImage& picture : pictures) {
+        painter.drawImage(0, top, picture);
+        top += picture.height();
+    }
+    return image;
+}
+
+} // namespace quarvo::shots
