@@ -6,6 +6,7 @@
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
+#include "map/model/TQClass_VYRA_MapAction.h"
 #include "map/model/TQClass_VYRA_WebServerConfig.h"
 
 namespace quarvo {
@@ -54,9 +55,9 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1242, QStringLiteral("TQClass_VYRA_MapObjectLinks"), nullptr},
         {1247, QStringLiteral("TQClass_VYRA_MapNorthArrow"), nullptr},
         {1350, QStringLiteral("TQClass_VYRA_WebMapSettings"), TQClass_VYRA_WebMapSettings::Class()},
-        {1353, QStringLiteral("TQClass_VYRA_MapAction"), nullptr},
-        {1354, QStringLiteral("TQClass_VYRA_MapActions"), nullptr},
-        {1355, QStringLiteral("TQClass_VYRA_MapAction_ListMaps"), nullptr},
+        {1353, QStringLiteral("TQClass_VYRA_MapAction"), TQClass_VYRA_MapAction::Class()},
+        {1354, QStringLiteral("TQClass_VYRA_MapActions"), TQClass_VYRA_MapActions::Class()},
+        {1355, QStringLiteral("TQClass_VYRA_MapAction_ListMaps"), TQClass_VYRA_MapAction_ListMaps::Class()},
         {1361, QStringLiteral("TQClass_VYRA_MapLegend_LayerOptions"), nullptr},
         {1362, QStringLiteral("TQClass_VYRA_MapLegend_ItemOptions"), nullptr},
         {1365, QStringLiteral("TQClass_VYRA_MapStartView"), TQClass_VYRA_MapStartView::Class()},
@@ -66,7 +67,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1373, QStringLiteral("TQClass_VYRA_Overlay"), nullptr},
         {1374, QStringLiteral("TQClass_VYRA_Overlays"), nullptr},
         {1376, QStringLiteral("TQClass_VYRA_BehaviorScaleOptions"), TQClass_VYRA_BehaviorScaleOptions::Class()},
-        {1377, QStringLiteral("TQClass_VYRA_MapAction_NewMap"), nullptr},
+        {1377, QStringLiteral("TQClass_VYRA_MapAction_NewMap"), TQClass_VYRA_MapAction_NewMap::Class()},
         {1379, QStringLiteral("TQClass_VYRA_ContourLine"), nullptr},
         {1380, QStringLiteral("TQClass_VYRA_InterpolKriging"), nullptr},
         {1381, QStringLiteral("TQClass_VYRA_InterpolIDW"), nullptr},
@@ -80,7 +81,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1390, QStringLiteral("TQClass_VYRA_Elevation"), nullptr},
         {1521, QStringLiteral("TQClass_VYRA_OSMImage"), nullptr},
         {1522, QStringLiteral("TQClass_VYRA_Triangulation"), nullptr},
-        {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), nullptr},
+        {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), TQClass_VYRA_MapAction_HandleCache::Class()},
         {1526, QStringLiteral("TQClass_VYRA_MapThumb"), TQClass_VYRA_MapThumb::Class()},
         {1550, QStringLiteral("TQClass_VYRA_AssistentStep_SelectObjectType"), nullptr},
         {1551, QStringLiteral("TQClass_VYRA_AssistentStep_Geometrie"), nullptr},

@@ -516,6 +516,32 @@ int TQClass_Database::DOCUMENTS_GetADCIDByMapName(const QString& AMapName) {
     return StrToIntDef(ids[0].trimmed(), -1);
 }
 
+int TQClass_Database::DOCUMENTS_ReadMapList(TQClass_Table& ATable) {
+    if (!FDatabaseStructures->HasTable(DataDescriptor) || !FDatabaseStructures->HasTable(LinkDescriptor)) return 0;
+    TQDOBASDatabase& connection = Connection();
+    const QString data = connection.QDO_GetSchemaPrefixTabName(DataTable);
+    const QString link = connection.QDO_GetSchemaPrefixTabName(LinkTable);
+    TQDO_SQLClause statement = QDO_SQLText(
+        QStringLiteral("SELECT ") + data + QStringLiteral(".ADC_ID, ") + data + QStringLiteral(".ADC_NAME, ") + link +
+        QStringLiteral(".PRJ_ID, ") + link + QStringLiteral(".INVID FROM ") + data + QStringLiteral(" INNER JOIN ") +
+        link + QStringLiteral(" ON ") + data + QStringLiteral(".ADC_ID = ") + link + QStringLiteral(".ADC_ID WHERE "));
+    statement = QDO_ClauseWithValue(statement, data + QStringLiteral(".ADC_TYPE = %1"), QStringLiteral("QGM"));
+    QDO_SQLTextOf(statement) += QStringLiteral(" ORDER BY ") + data + QStringLiteral(".ADC_NAME");
+    return connection.ReadTableContent(statement, ATable, {TReadTableContentOption::rtcoo_ExpandStructure});
+}
+
+bool TQClass_Database::DOCUMENTS_MapNameExists(const QString& AMapName) {
+    if (!FDatabaseStructures->HasTable(DataDescriptor)) return false;
+    TQDOBASDatabase& connection = Connection();
+    TQDO_SQLClause statement = QDO_SQLText(QStringLiteral("SELECT ADC_ID FROM ") +
+                                           QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(DataTable)) +
+                                           QStringLiteral(" WHERE (ADC_TYPE="));
+    statement = QDO_ClauseWithValue(statement, QStringLiteral("%1) AND (ADC_NAME="), QStringLiteral("QGM"));
+    statement = QDO_ClauseWithValue(statement, QStringLiteral("%1)"), AMapName);
+    TStringList ids;
+    return connection.ReadFieldValues(statement, ids) > 0;
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Aliases
 

@@ -448,6 +448,12 @@ public:
     // with ADC_SIZE bytes as stored), the link and the description row are written as one unit, so two users never
     // take one id and a failure leaves no row in any of the tables. Errors pass on.
     void DOCUMENTS_AddDocument(TQClass_DocumentItem& AItem, bool AStoreDataInDB);
+    // Adds the document (its content in the database) and files it in the folder AFolderName of the set's tree
+    // (found anywhere in the tree without regard to case; added below the root when missing, the root when that
+    // fails), then writes the tree back: both as one unit, so that a failure of either leaves neither the document
+    // nor the changed tree. The set's tree is read first. Errors pass on.
+    void DOCUMENTS_AddDocumentToFolder(TQClass_DocumentItem& AItem, TQClass_DocumentsOfObject& ADocumentsOfObject,
+                                       const QString& AFolderName);
     // A JPEG photograph appended to the set's items ("JPG", "AD_FOTO", now, the set's ids), added with its content
     // in the database, placed in AParentFolder and the set's tree written. A failure removes the item again and
     // passes on.
@@ -560,6 +566,11 @@ public:
                                            const QString& AFileName) const;
     // The id of the one map (QGM) of that name; 1370 when there is none, 10143 with the count when there are more.
     int DOCUMENTS_GetADCIDByMapName(const QString& AMapName);
+    // Every map (QGM) of the database with its archive link, ordered by name, into ATable (structure from the
+    // result): columns ADC_ID, ADC_NAME, PRJ_ID, INVID. Empty while the document tables are not registered.
+    int DOCUMENTS_ReadMapList(TQClass_Table& ATable);
+    // A map (QGM) of exactly that name exists (the database compares); the name is bound.
+    bool DOCUMENTS_MapNameExists(const QString& AMapName);
     // DocumentAliasNames from ADC_ADCALIAS ("$" + name + "$"), and "$%DBROOT$" for a file database.
     void DOCUMENTS_GetAliasNames();
     // ADC_ADCALIAS ordered by ALIAS_ID; the row count.
