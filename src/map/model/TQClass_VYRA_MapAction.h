@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QObject>
 
 #include <functional>
 #include <memory>
@@ -32,7 +33,8 @@ public:
     QString ActionName() const { return FActionName; }
     void SetActionName(const QString& AValue) { FActionName = AValue; }
 
-    std::function<void(TObject* ASender)> OnBackClicked;
+    // The page's back button, with the page as sender; the finished action, with the action as sender.
+    std::function<void(QObject* ASender)> OnBackClicked;
     std::function<void(TObject* ASender)> OnActionFinished;
 
 protected:

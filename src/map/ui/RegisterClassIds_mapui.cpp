@@ -1,5 +1,9 @@
 #include "map/ui/RegisterClassIds_mapui.h"
 
+#include "map/ui/TMethMapsManager.h"
+#include "map/ui/frames/TQFRM_VYRA_MapAction_HandleCache.h"
+#include "map/ui/frames/TQFRM_VYRA_MapAction_ListMaps.h"
+#include "map/ui/frames/TQFRM_VYRA_MapAction_NewMap.h"
 #include "map/ui/frames/TQFRM_VYRA_MapSettings.h"
 #include "map/ui/frames/TQFRM_VYRA_MapStartView.h"
 #include "map/ui/frames/TQFRM_WebCacheConfig.h"
@@ -10,6 +14,10 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_MapSettings::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapStartView::Class());
     RegisterPropertyFrameClass(TQFRM_WebCacheConfig::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_ListMaps::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_NewMap::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_HandleCache::Class());
+    RegisterMapsManagerClass();
 }
 
 } // namespace quarvo
