@@ -128,11 +128,11 @@ TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
 
     Handler->UnRegisterMethodClasses();
     Handler->RegisterMethodClasses(Switches(false).get());
-    EXPECT_EQ(Refs.Count(), 132);
+    EXPECT_EQ(Refs.Count(), 133);
     for (int Gated : {9, 116, 121, 131, 132, 133, 161}) EXPECT_FALSE(Handler->IsMethodRegistered(Gated)) << Gated;
     Handler->UnRegisterMethodClasses();
     Handler->RegisterMethodClasses(nullptr);
-    EXPECT_EQ(Refs.Count(), 132) << "without configuration no switch is on";
+    EXPECT_EQ(Refs.Count(), 133) << "without configuration no switch is on";
 }
 
 // The commands of the registration table whose window class no subsystem registers yet, in table order: each is
