@@ -500,17 +500,23 @@ void TQClass_Database::DOCUMENTS_CheckAlreadyInserted(const TQClass_DocumentsOfO
     }
 }
 
+namespace {
+
+// The ids of the maps (QGM) of exactly that name, the name bound.
+void ReadMapIDsByName(TQDOBASDatabase& AConnection, const QString& AMapName, TStringList& AIDs) {
+    TQDO_SQLClause statement = QDO_SQLText(QStringLiteral("SELECT ADC_ID FROM ") +
+                                           QDO_SQLTableName(AConnection.QDO_GetSchemaPrefixTabName(DataTable)) +
+                                           QStringLiteral(" WHERE (ADC_TYPE="));
+    statement = QDO_ClauseWithValue(statement, QStringLiteral("%1) AND (ADC_NAME="), QStringLiteral("QGM"));
+    statement = QDO_ClauseWithValue(statement, QStringLiteral("%1)"), AMapName);
+    AConnection.ReadFieldValues(statement, AIDs);
+}
+
+} // namespace
+
 int TQClass_Database::DOCUMENTS_GetADCIDByMapName(const QString& AMapName) {
     TStringList ids;
-    if (FDatabaseStructures->HasTable(DataDescriptor)) {
-        TQDOBASDatabase& connection = Connection();
-        TQDO_SQLClause statement = QDO_SQLText(QStringLiteral("SELECT ADC_ID FROM ") +
-                                               QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(DataTable)) +
-                                               QStringLiteral(" WHERE (ADC_TYPE="));
-        statement = QDO_ClauseWithValue(statement, QStringLiteral("%1) AND (ADC_NAME="), QStringLiteral("QGM"));
-        statement = QDO_ClauseWithValue(statement, QStringLiteral("%1)"), AMapName);
-        connection.ReadFieldValues(statement, ids);
-    }
+    if (FDatabaseStructures->HasTable(DataDescriptor)) ReadMapIDsByName(Connection(), AMapName, ids);
     if (ids.Count() == 0) throw EQuarvoError::CreateResFmt(1370, {AMapName});
     if (ids.Count() > 1) throw EQuarvoError::CreateResFmt(10143, {QString::number(ids.Count()), AMapName});
     return StrToIntDef(ids[0].trimmed(), -1);
@@ -532,14 +538,9 @@ int TQClass_Database::DOCUMENTS_ReadMapList(TQClass_Table& ATable) {
 
 bool TQClass_Database::DOCUMENTS_MapNameExists(const QString& AMapName) {
     if (!FDatabaseStructures->HasTable(DataDescriptor)) return false;
-    TQDOBASDatabase& connection = Connection();
-    TQDO_SQLClause statement = QDO_SQLText(QStringLiteral("SELECT ADC_ID FROM ") +
-                                           QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(DataTable)) +
-                                           QStringLiteral(" WHERE (ADC_TYPE="));
-    statement = QDO_ClauseWithValue(statement, QStringLiteral("%1) AND (ADC_NAME="), QStringLiteral("QGM"));
-    statement = QDO_ClauseWithValue(statement, QStringLiteral("%1)"), AMapName);
     TStringList ids;
-    return connection.ReadFieldValues(statement, ids) > 0;
+    ReadMapIDsByName(Connection(), AMapName, ids);
+    return ids.Count() > 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
