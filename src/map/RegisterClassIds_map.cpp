@@ -3,6 +3,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/convert/RegisterMapConvertHooks.h"
+#include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
@@ -93,7 +94,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1678, QStringLiteral("TQClass_VYRA_ExportCrossSection3d"), nullptr},
         {1679, QStringLiteral("TQClass_VYRA_ExportOption2D3D"), nullptr},
         {1684, QStringLiteral("TQClass_VYRA_Polygonizer"), nullptr},
-        {1722, QStringLiteral("TQClass_VYRA_LayerQuarvoDatapool"), nullptr},
+        {1722, QStringLiteral("TQClass_VYRA_LayerQuarvoDatapool"), TQClass_VYRA_LayerQuarvoDatapool::Class()},
     };
     return numbers;
 }

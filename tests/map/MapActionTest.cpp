@@ -4,7 +4,6 @@
 #include "map/MapSiteTestSupport.h"
 
 #include "base/QuarvoTexts.h"
-#include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_ObjectRegistry.h"

@@ -128,7 +128,7 @@ const TClassRow ClassRows[] = {
     {1678, "TQClass_VYRA_ExportCrossSection3d", "TQClass_VYRA_GeneratorAbstract", true},
     {1679, "TQClass_VYRA_ExportOption2D3D", "TQ_Quarvo", true},
     {1684, "TQClass_VYRA_Polygonizer", "TQClass_VYRA_GeneratorAbstract", true},
-    {1722, "TQClass_VYRA_LayerQuarvoDatapool", "TQClass_VYRA_LayerElementarVector", true},
+    {1722, "TQClass_VYRA_LayerQuarvoDatapool", "TQClass_VYRA_LayerElementarVector", false},
 };
 
 TEST(MapClassNumbers, EveryRowOfTheTableResolvesBothWaysWithItsBase) {

@@ -695,6 +695,11 @@ public:
     bool OBJECT_HasDuplicateCoordinates(const QString& INVID, double XCoord, double YCoord, QString& ALongName);
     // The next archive number of the map sheet and archive extension among the other objects of the object type's
     // general-data table: the highest + 1, 1 without one. A maximum that is no number raises EConvertError.
+    // The distinct object types (LOCTYPE) of the object register, ordered.
+    int OBJECT_ReadRegisterObjectTypes(TStringList& ATypes);
+    // INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG and ProjectGUID of the register rows of the object
+    // type (bound) into ATable, its structure from the result; the row count.
+    int OBJECT_ReadRegisterPositions(const QString& AObjectType, TQClass_Table& ATable);
     int OBJECT_GetNextARNUM(const QString& AObjectDescriptor, const QString& INVID, const QString& TK25,
                             const QString& ARFACHExt);
     // Takes the next archive number (OBJECT_GetNextARNUM) and runs AWrite with it as one unit of the free-id writer
