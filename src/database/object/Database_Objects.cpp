@@ -155,10 +155,9 @@ int TQClass_Database::OBJECT_ReadRegisterObjectTypes(TStringList& ATypes) {
 
 int TQClass_Database::OBJECT_ReadRegisterPositions(const QString& AObjectType, TQClass_Table& ATable) {
     TQDOBASDatabase& connection = Connection();
-    TQDO_SQLClause statement =
-        QDO_SQLText(QStringLiteral("SELECT INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG, ProjectGUID FROM ") +
-                    QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(LocationRegister)) +
-                    QStringLiteral(" WHERE "));
+    TQDO_SQLClause statement = QDO_SQLText(
+        QStringLiteral("SELECT INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG, ProjectGUID FROM ") +
+        QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(LocationRegister)) + QStringLiteral(" WHERE "));
     statement = QDO_ClauseWithValue(statement, QStringLiteral("LOCTYPE=%1"), AObjectType);
     return connection.ReadTableContent(statement, ATable, {TReadTableContentOption::rtcoo_ExpandStructure});
 }
