@@ -7,6 +7,7 @@
 #include "database/QDO_SQLClause.h"
 #include "database/QuarvoMemTable.h"
 #include "database/TQDOBASDatabase.h"
+#include "map/convert/TVYRAFormatConverter.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/kernel/TGIS_ParamsList.h"
 #include "map/layers/TDataHelperBase.h"
@@ -90,13 +91,26 @@ TEST_P(MapDatapoolTest, TheBoreholesWithPositionAndCodeAreThePointsOfTheLayer) {
     EXPECT_EQ(layer->LayerEPSGCode(), 31467u);
 }
 
-TEST_P(MapDatapoolTest, NonGuessableIdsReplaceTheObjectId) {
+TEST_P(MapDatapoolTest, PointsOfAnotherSystemMoveAsTheirTextAndNonGuessableIdsReplaceTheObjectId) {
     TGIS_LayerVector layer;
-    layer.SetEPSG(31467);
+    layer.SetEPSG(25832);
     TQuarvoMemTable result;
-    TDataHelperMaps::GetObjectForMapsModule(Database(), 31467, layer, true, 4711, &result);
+    TDataHelperMaps::GetObjectForMapsModule(Database(), 25832, layer, true, 4711, &result);
     EXPECT_EQ(result.RecordCount(), 3) << "BH 1, BH 2 (no point) and BH 3";
     ASSERT_EQ(layer.ShapeCount(), 2);
+    // BH 3 where its point text converted by the format converter lies
+    const QString moved = ConvertGeometryWKT(QStringLiteral("POINT(3480000 5500000)"), 31467, 25832);
+    ASSERT_FALSE(moved.isEmpty());
+    int bh3 = -1;
+    for (int r = 0; r < result.RecordCount(); ++r)
+        if (result.Record(r).value(2).toString() == QStringLiteral("BH 3")) bh3 = r;
+    ASSERT_GE(bh3, 0);
+    EXPECT_EQ(result.Record(bh3).value(6).toString(), moved);
+    const QPointF expected = WKTPointToPointF(moved);
+    const QPointF at = Points(layer).value(QStringLiteral("BH 3"));
+    EXPECT_NEAR(at.x(), expected.x(), 0.5);
+    EXPECT_NEAR(at.y(), expected.y(), 0.5);
+
     EXPECT_EQ(layer.FindField(QStringLiteral("INVID")), -1);
     const QString masked = layer.GetShape(1)->GetField(QStringLiteral("ObjectID")).toString();
     EXPECT_FALSE(masked.isEmpty());

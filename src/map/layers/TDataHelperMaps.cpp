@@ -13,6 +13,8 @@
 
 #include <QSqlField>
 
+#include <vector>
+
 namespace quarvo {
 
 namespace {
@@ -60,6 +62,8 @@ void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int AD
     ADatabase.OBJECT_ReadRegisterObjectTypes(types);
     const TQClass_ObjectTypeDefinitions* definitions = ADatabase.QueryObjectTypeDefinitions();
     TVYRAFormatConverter converter;
+    // The shape of each result row; none for a row without point.
+    std::vector<TGIS_Geometry> geometries;
     for (int t = 0; t < types.Count(); ++t) {
         const QString type = types[t];
         if (definitions && definitions->FindObjectTypeDataStructure(type, MapGeometryTableType, false, -1)) continue;
@@ -72,8 +76,18 @@ void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int AD
             const TQClass_Record& row = *rows->GetRecord(r);
             if (row.GetValue(epsg).trimmed().isEmpty()) continue;
             const int code = row.GetValueInt(epsg);
-            QString point = PointText(row.GetValueRealZero(x), row.GetValueRealZero(y));
-            if (!point.isEmpty()) point = converter.CoordConvertGeometry(point, code, ADestEPSG);
+            const double px = double(float(row.GetValueRealZero(x)));
+            const double py = double(float(row.GetValueRealZero(y)));
+            // the point text moved into the destination system (CoordConvertGeometry), without parsing it again
+            QString point = PointText(px, py);
+            TGIS_Geometry geometry;
+            if (!point.isEmpty()) {
+                geometry = converter.CoordConvertPoint(px, py, code, ADestEPSG);
+                if (!geometry)
+                    point.clear();
+                else if (ADestEPSG != 0 && code != ADestEPSG)
+                    point = GisGeometryToWKT(static_cast<OGRGeometryH>(geometry.get()));
+            }
             result.AppendRecord();
             result.SetFieldValue(0, row.GetValue(QStringLiteral("INVID")).trimmed());
             result.SetFieldValue(1, row.GetValue(QStringLiteral("SHORTNAME")));
@@ -82,6 +96,7 @@ void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int AD
             result.SetFieldValue(EPSGField, code);
             result.SetFieldValue(5, row.GetValue(QStringLiteral("ProjectGUID")));
             result.SetFieldValue(WKTField, point);
+            geometries.push_back(std::move(geometry));
         }
     }
     const int firstField = ALayer.FieldCount();
@@ -96,11 +111,8 @@ void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int AD
     try {
         for (int r = 0; r < result.RecordCount(); ++r) {
             const QSqlRecord& row = result.Record(r);
-            const QString point = row.value(WKTField).toString();
-            if (point.isEmpty()) continue;
-            TGIS_Geometry geometry = GisGeometryFromText(point);
-            if (!geometry) continue;
-            ALayer.AddShapeFilled(std::move(geometry), [&](TGIS_Shape& AShape) {
+            if (r >= int(geometries.size()) || !geometries[r]) continue;
+            ALayer.AddShapeFilled(std::move(geometries[r]), [&](TGIS_Shape& AShape) {
                 int field = firstField;
                 for (int i = 0; i < row.count(); ++i) {
                     if (i == WKTField || i == EPSGField) continue;
