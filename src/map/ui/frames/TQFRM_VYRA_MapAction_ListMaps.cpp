@@ -40,6 +40,11 @@ TQFRM_VYRA_MapAction_ListMaps::TQFRM_VYRA_MapAction_ListMaps(QWidget* AOwner)
     ListView1->setObjectName(QStringLiteral("ListView1"));
     Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
     LB_Search->setText(GetTextColon(5002));
+    // the caption in the top left corner, above the list
+    Panel_LayerList->SetHAlignment(TAlignment::taLeftJustify);
+    Panel_LayerList->SetVAlignment(TAlignment::taLeftJustify);
+    Panel_LayerList->SetHTextOffset(4);
+    Panel_LayerList->SetVTextOffset(2);
     if (PropertyImages) Img_Search->SetImageFromImageList(*PropertyImages, 322);
     ListView1->setColumnCount(3);
     ListView1->setHeaderLabels({QStringLiteral("Vorschau"), QStringLiteral("Name"), QString()});
