@@ -4,9 +4,11 @@
 #include "map/MapSiteTestSupport.h"
 
 #include "database/QDO_DataHelperStatements.h"
+#include "database/QDO_LocalSQL.h"
 #include "database/QDO_SQLClause.h"
 #include "database/QuarvoMemTable.h"
 #include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_ObjectRegistry.h"
 #include "map/convert/TVYRAFormatConverter.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/kernel/TGIS_ParamsList.h"
@@ -179,6 +181,49 @@ TEST_F(DataHelperUpdateTest, TheSkippedFieldKeepsItsValue) {
     TStringList rows;
     connection.ReadFieldValues(QStringLiteral("SELECT A || ',' || B || ',' || C FROM HELPER_T ORDER BY K"), rows);
     EXPECT_EQ(rows.Text(), QStringLiteral("new,b,42\r\na,b,3\r\n"));
+}
+
+TEST_F(DataHelperUpdateTest, TheJoinOfATableReachesTheEventUnderItsObjectTypeName) {
+    TQDOBASDatabase& connection = Database().Connection();
+    const QString table = connection.QDO_GetPrefixTabName(QStringLiteral("LOC_HELPBORE"));
+    connection.ExecuteSQL(QStringLiteral("CREATE TABLE ") + table +
+                          QStringLiteral(" (PRJ_ID VARCHAR(6), LOCID INTEGER, DEPTH INTEGER)"));
+    connection.ExecuteSQL(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES ('TST001', 1, 12)"));
+    connection.ExecuteSQL(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES ('TST001', 2, 30)"));
+    // the selection: BH 1 and BH 3
+    TQuarvoMemTable selection;
+    QSqlRecord fields;
+    fields.append(QSqlField(QStringLiteral("INVID"), QMetaType(QMetaType::QString)));
+    selection.SetFields(fields);
+    for (int number : {1, 3}) {
+        selection.AppendRecord();
+        selection.SetFieldValue(0, Database().OBJECT_LOCRegistryItemNeeded(EditorProjectID, number)->INVID());
+    }
+    TQDOLocalSQL local;
+    local.AttachTable(QStringLiteral("SELECTION"), selection);
+    TDataHelperBase::SQL_Action_LOCREG(connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")), connection,
+                                       local);
+    TQuarvoMemTable types;
+    TDataHelperBase::SQL_Action_LOCTYPES(QStringLiteral("SELECTION"), local, types);
+    ASSERT_EQ(types.RecordCount(), 1);
+    EXPECT_EQ(types.Record(0).value(0).toString().trimmed(), QStringLiteral("QVBORE"));
+
+    QStringList seen;
+    QList<int> depths;
+    const TDataHelperQueryOpened opened = [&](const QString& AType, const TQuarvoMemTable& AJoin, TObject*) {
+        seen << AType;
+        for (int r = 0; r < AJoin.RecordCount(); ++r) depths << AJoin.Record(r).value(QStringLiteral("DEPTH")).toInt();
+        EXPECT_GE(AJoin.FieldIndex(QStringLiteral("ProjectGUID")), 0);
+    };
+    TDataHelperBase::SQL_Action_JoinTables(QStringLiteral("SELECTION"), connection, {table}, opened, nullptr, local,
+                                           true, {});
+    EXPECT_EQ(seen, QStringList{QStringLiteral("HELPBORE")});
+    EXPECT_EQ(depths, QList<int>{12}) << "BH 2 is not selected, BH 3 has no row";
+    depths.clear();
+    TDataHelperBase::SQL_Action_JoinTables(
+        QStringLiteral("SELECTION"), connection, {table}, opened, nullptr, local, true,
+        QDO_ClauseWithValue({}, QStringLiteral("WHERE ") + table + QStringLiteral(".DEPTH > %1"), 100));
+    EXPECT_TRUE(depths.isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "map/layers/TDataHelperBase.h"
 
 #include "database/QDO_DataHelperStatements.h"
+#include "database/QDO_LocalSQL.h"
 #include "database/QuarvoMemTable.h"
 
 #include <QSqlField>
@@ -85,6 +86,37 @@ void TDataHelperBase::SQL_Action_UpdateRecordByMemTableRecord(TQDODatabase& ADat
 void TDataHelperBase::SQL_Action_ExecuteQuery(TQDODatabase& ADatabase, const TQDO_SQLClause& AStatement,
                                               const TQuarvoMemTable& AMemTable) {
     QDO_ExecuteWithRecordValues(ADatabase, AStatement, AMemTable);
+}
+
+void TDataHelperBase::SQL_Action_LOCREG(const QString& ARegisterTable, TQDODatabase& ADatabase,
+                                        TQDOLocalSQL& ALocalSQL) {
+    TQuarvoMemTable rows;
+    rows.ReadFullTable(TQDOLocalSQL::RegisterStatement(ARegisterTable), ADatabase);
+    ALocalSQL.AttachTable(QStringLiteral("LOCREG"), rows);
+}
+
+void TDataHelperBase::SQL_Action_LOCTYPES(const QString& AMemTableName, TQDOLocalSQL& ALocalSQL,
+                                          TQuarvoMemTable& AResult) {
+    ALocalSQL.Open(TQDOLocalSQL::ObjectTypesStatement(AMemTableName), AResult);
+}
+
+void TDataHelperBase::SQL_Action_JoinTables(const QString& AMemTableName, TQDODatabase& ADatabase,
+                                            const QStringList& ATables, const TDataHelperQueryOpened& AOnQueryOpened,
+                                            TObject* AContainer, TQDOLocalSQL& ALocalSQL, bool AWithProjectGUID,
+                                            const TQDO_SQLClause& ACondition) {
+    for (const QString& table : ATables) {
+        TQuarvoMemTable rows;
+        rows.ReadFullTable(QDO_SelectAllStatement(table), ADatabase);
+        ALocalSQL.AttachTable(table, rows);
+        TQuarvoMemTable joined;
+        ALocalSQL.Open(TQDOLocalSQL::JoinStatement(table, AMemTableName, AWithProjectGUID, ACondition), joined);
+        if (AOnQueryOpened) AOnQueryOpened(ObjectTypeNameOfTable(table), joined, AContainer);
+    }
+}
+
+QString TDataHelperBase::ObjectTypeNameOfTable(const QString& ATableName) {
+    const qsizetype at = ATableName.indexOf(QLatin1String("LOC_"), 0, Qt::CaseInsensitive);
+    return at < 0 ? ATableName : ATableName.mid(at + 4);
 }
 
 } // namespace quarvo

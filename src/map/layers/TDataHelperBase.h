@@ -8,11 +8,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace quarvo {
 
+class TObject;
 class TQDODatabase;
+class TQDOLocalSQL;
 class TQDO_SQLClause;
 class TQuarvoMemTable;
+
+// Called for each joined table: the object-type name, the opened join and the caller's result container.
+using TDataHelperQueryOpened =
+    std::function<void(const QString& AObjectType, const TQuarvoMemTable& AJoin, TObject* AContainer)>;
 
 class TDataHelperBase {
 public:
@@ -40,6 +48,20 @@ public:
     // The statement with every marker of a field of the memory table bound to its value in the current record.
     static void SQL_Action_ExecuteQuery(TQDODatabase& ADatabase, const TQDO_SQLClause& AStatement,
                                         const TQuarvoMemTable& AMemTable);
+
+    // The register rows (LOCTYPE, INVID, PRJ_ID, LOCID, ProjectGUID of the register table) read from the database and
+    // given to the local engine as LOCREG.
+    static void SQL_Action_LOCREG(const QString& ARegisterTable, TQDODatabase& ADatabase, TQDOLocalSQL& ALocalSQL);
+    // The distinct object types of the objects that the memory table (given to the engine under its name) lists.
+    static void SQL_Action_LOCTYPES(const QString& AMemTableName, TQDOLocalSQL& ALocalSQL, TQuarvoMemTable& AResult);
+    // For each table in order: its rows read ("Select * from" it) and given to the engine under its name, joined
+    // with LOCREG and the memory table (with the project GUID when asked, the condition after), and handed to the
+    // event with the table's object-type name.
+    static void SQL_Action_JoinTables(const QString& AMemTableName, TQDODatabase& ADatabase, const QStringList& ATables,
+                                      const TDataHelperQueryOpened& AOnQueryOpened, TObject* AContainer,
+                                      TQDOLocalSQL& ALocalSQL, bool AWithProjectGUID, const TQDO_SQLClause& ACondition);
+    // The table's name after its first "LOC_" (found without regard to case); the name itself without one.
+    static QString ObjectTypeNameOfTable(const QString& ATableName);
 };
 
 } // namespace quarvo
