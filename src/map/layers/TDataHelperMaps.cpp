@@ -72,6 +72,11 @@ void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int AD
         const int x = rows->FindFieldIndex(QStringLiteral("XCOORD"));
         const int y = rows->FindFieldIndex(QStringLiteral("YCOORD"));
         const int epsg = rows->FindFieldIndex(QStringLiteral("EPSG"));
+        const int invID = rows->FindFieldIndex(QStringLiteral("INVID"));
+        const int shortName = rows->FindFieldIndex(QStringLiteral("SHORTNAME"));
+        const int longName = rows->FindFieldIndex(QStringLiteral("LONGNAME"));
+        const int objectType = rows->FindFieldIndex(QStringLiteral("LOCTYPE"));
+        const int projectGUID = rows->FindFieldIndex(QStringLiteral("ProjectGUID"));
         for (int r = 0; r < rows->RecordCount(); ++r) {
             const TQClass_Record& row = *rows->GetRecord(r);
             if (row.GetValue(epsg).trimmed().isEmpty()) continue;
@@ -89,12 +94,12 @@ void TDataHelperMaps::GetObjectForMapsModule(TQClass_Database& ADatabase, int AD
                     point = GisGeometryToWKT(static_cast<OGRGeometryH>(geometry.get()));
             }
             result.AppendRecord();
-            result.SetFieldValue(0, row.GetValue(QStringLiteral("INVID")).trimmed());
-            result.SetFieldValue(1, row.GetValue(QStringLiteral("SHORTNAME")));
-            result.SetFieldValue(2, row.GetValue(QStringLiteral("LONGNAME")));
-            result.SetFieldValue(3, row.GetValue(QStringLiteral("LOCTYPE")).trimmed());
+            result.SetFieldValue(0, row.GetValue(invID).trimmed());
+            result.SetFieldValue(1, row.GetValue(shortName));
+            result.SetFieldValue(2, row.GetValue(longName));
+            result.SetFieldValue(3, row.GetValue(objectType).trimmed());
             result.SetFieldValue(EPSGField, code);
-            result.SetFieldValue(5, row.GetValue(QStringLiteral("ProjectGUID")));
+            result.SetFieldValue(5, row.GetValue(projectGUID));
             result.SetFieldValue(WKTField, point);
             geometries.push_back(std::move(geometry));
         }
