@@ -5,9 +5,11 @@
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
+#include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
+#include "map/model/TQClass_VYRA_MapAction.h"
 #include "map/model/TQClass_VYRA_WebServerConfig.h"
 
 namespace quarvo {
@@ -56,9 +58,9 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1242, QStringLiteral("TQClass_VYRA_MapObjectLinks"), nullptr},
         {1247, QStringLiteral("TQClass_VYRA_MapNorthArrow"), nullptr},
         {1350, QStringLiteral("TQClass_VYRA_WebMapSettings"), TQClass_VYRA_WebMapSettings::Class()},
-        {1353, QStringLiteral("TQClass_VYRA_MapAction"), nullptr},
-        {1354, QStringLiteral("TQClass_VYRA_MapActions"), nullptr},
-        {1355, QStringLiteral("TQClass_VYRA_MapAction_ListMaps"), nullptr},
+        {1353, QStringLiteral("TQClass_VYRA_MapAction"), TQClass_VYRA_MapAction::Class()},
+        {1354, QStringLiteral("TQClass_VYRA_MapActions"), TQClass_VYRA_MapActions::Class()},
+        {1355, QStringLiteral("TQClass_VYRA_MapAction_ListMaps"), TQClass_VYRA_MapAction_ListMaps::Class()},
         {1361, QStringLiteral("TQClass_VYRA_MapLegend_LayerOptions"), nullptr},
         {1362, QStringLiteral("TQClass_VYRA_MapLegend_ItemOptions"), nullptr},
         {1365, QStringLiteral("TQClass_VYRA_MapStartView"), TQClass_VYRA_MapStartView::Class()},
@@ -68,7 +70,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1373, QStringLiteral("TQClass_VYRA_Overlay"), nullptr},
         {1374, QStringLiteral("TQClass_VYRA_Overlays"), nullptr},
         {1376, QStringLiteral("TQClass_VYRA_BehaviorScaleOptions"), TQClass_VYRA_BehaviorScaleOptions::Class()},
-        {1377, QStringLiteral("TQClass_VYRA_MapAction_NewMap"), nullptr},
+        {1377, QStringLiteral("TQClass_VYRA_MapAction_NewMap"), TQClass_VYRA_MapAction_NewMap::Class()},
         {1379, QStringLiteral("TQClass_VYRA_ContourLine"), TQClass_VYRA_ContourLine::Class()},
         {1380, QStringLiteral("TQClass_VYRA_InterpolKriging"), TQClass_VYRA_InterpolKriging::Class()},
         {1381, QStringLiteral("TQClass_VYRA_InterpolIDW"), TQClass_VYRA_InterpolIDW::Class()},
@@ -82,7 +84,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1390, QStringLiteral("TQClass_VYRA_Elevation"), nullptr},
         {1521, QStringLiteral("TQClass_VYRA_OSMImage"), nullptr},
         {1522, QStringLiteral("TQClass_VYRA_Triangulation"), nullptr},
-        {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), nullptr},
+        {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), TQClass_VYRA_MapAction_HandleCache::Class()},
         {1526, QStringLiteral("TQClass_VYRA_MapThumb"), TQClass_VYRA_MapThumb::Class()},
         {1550, QStringLiteral("TQClass_VYRA_AssistentStep_SelectObjectType"), nullptr},
         {1551, QStringLiteral("TQClass_VYRA_AssistentStep_Geometrie"), nullptr},
@@ -94,7 +96,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1678, QStringLiteral("TQClass_VYRA_ExportCrossSection3d"), nullptr},
         {1679, QStringLiteral("TQClass_VYRA_ExportOption2D3D"), nullptr},
         {1684, QStringLiteral("TQClass_VYRA_Polygonizer"), TQClass_VYRA_Polygonizer::Class()},
-        {1722, QStringLiteral("TQClass_VYRA_LayerQuarvoDatapool"), nullptr},
+        {1722, QStringLiteral("TQClass_VYRA_LayerQuarvoDatapool"), TQClass_VYRA_LayerQuarvoDatapool::Class()},
     };
     return numbers;
 }

@@ -2,7 +2,7 @@
 // into being (ShowQuarvoMethod). It owns the command manager (QuarvoMethods) and the start-up queue
 // (QuarvoStartupMethods) for its lifetime.
 //
-// Registry. Every command has a fixed number; RegisterMethodClasses binds the 139 built-in numbers, in the order of
+// Registry. Every command has a fixed number; RegisterMethodClasses binds the 140 built-in numbers, in the order of
 // the registration table, to their window class and to the data the shell needs to offer and open them (a
 // TQ3_MethodReferenz in the command manager). Window classes belong to the subsystems that own the commands: each
 // registers its classes by name (RegisterMethodWindowClass) from its registration function. A table row whose class
@@ -102,7 +102,7 @@ struct TMethodRegistration {
     TMethodSpecialSwitch Switch;
 };
 
-// The 139 built-in registrations in their order.
+// The 140 built-in registrations in their order.
 const std::vector<TMethodRegistration>& BuiltInMethodRegistrations();
 // Whether the switches allow the row; no switches allow only rows without a switch.
 bool MethodRegistrationAllowed(const TMethodRegistration& ARow, const TQClass_QuarvoConfigSpecialFunctions* ASwitches);

@@ -91,8 +91,8 @@ std::unique_ptr<TQClass_QuarvoConfigSpecialFunctions> Switches(bool On) {
 TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
     Handler->RegisterMethodClasses(Switches(true).get());
     const TQ3_MethodReferenzes& Refs = Methods().MethodReferenzes;
-    ASSERT_EQ(Refs.Count(), 139);
-    ASSERT_EQ(Handler->QuarvoMethodVCLForms.Count(), 139);
+    ASSERT_EQ(Refs.Count(), 140);
+    ASSERT_EQ(Handler->QuarvoMethodVCLForms.Count(), 140);
     std::map<TMethodShowType, int> Shows;
     std::map<TQ3MethodTree, int> Trees;
     for (int i = 0; i < Refs.Count(); ++i) {
@@ -102,13 +102,13 @@ TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
     }
     EXPECT_EQ(Shows[TMethodShowType::CWS_Modal], 71);
     EXPECT_EQ(Shows[TMethodShowType::CWS_Function], 53);
-    EXPECT_EQ(Shows[TMethodShowType::CWS_NoModal], 11);
+    EXPECT_EQ(Shows[TMethodShowType::CWS_NoModal], 12);
     EXPECT_EQ(Shows[TMethodShowType::CWS_NoModalObj], 4);
-    EXPECT_EQ(Trees[TQ3MethodTree::MTT_DB], 80);
+    EXPECT_EQ(Trees[TQ3MethodTree::MTT_DB], 81);
     EXPECT_EQ(Trees[TQ3MethodTree::MTT_SYS], 58);
     EXPECT_EQ(Trees[TQ3MethodTree::MTT_Act], 1);
     EXPECT_EQ(Refs.Item(0)->MethodIdent, TMethodIdent::CWT_Refresh);
-    EXPECT_EQ(Refs.Item(138)->MethodIdent, TMethodIdent::CWT_CheckImportValues);
+    EXPECT_EQ(Refs.Item(139)->MethodIdent, TMethodIdent::CWT_CheckImportValues);
 
     // A full row: registry name and default size; a row with the switch of position saving only.
     const TQ3_MethodReferenz* Query = Refs.FindMethodReferenz(TMethodIdent::CWT_BuildLocQuery);
@@ -128,11 +128,11 @@ TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
 
     Handler->UnRegisterMethodClasses();
     Handler->RegisterMethodClasses(Switches(false).get());
-    EXPECT_EQ(Refs.Count(), 132);
+    EXPECT_EQ(Refs.Count(), 133);
     for (int Gated : {9, 116, 121, 131, 132, 133, 161}) EXPECT_FALSE(Handler->IsMethodRegistered(Gated)) << Gated;
     Handler->UnRegisterMethodClasses();
     Handler->RegisterMethodClasses(nullptr);
-    EXPECT_EQ(Refs.Count(), 132) << "without configuration no switch is on";
+    EXPECT_EQ(Refs.Count(), 133) << "without configuration no switch is on";
 }
 
 // The commands of the registration table whose window class no subsystem registers yet, in table order: each is
@@ -227,9 +227,9 @@ TEST_F(MethodsTest, OnlyUsablePluginsBecomeCommandsEachWithItsOwnConfigurationAn
     Handler->RegisterMethodClasses(Switches(true).get());
     Handler->PLUGINS_RegisterConfigurations(*Container);
     const TQ3_MethodReferenzes& Refs = Methods().MethodReferenzes;
-    ASSERT_EQ(Refs.Count(), 141);
-    const TQ3_MethodReferenz* NetRef = Refs.Item(139);
-    const TQ3_MethodReferenz* ExeRef = Refs.Item(140);
+    ASSERT_EQ(Refs.Count(), 142);
+    const TQ3_MethodReferenz* NetRef = Refs.Item(140);
+    const TQ3_MethodReferenz* ExeRef = Refs.Item(141);
     EXPECT_EQ(NetRef->MethodIdent, TMethodIdent::CWT_ExecuteNETPlugin);
     EXPECT_EQ(ExeRef->MethodIdent, TMethodIdent::CWT_ExecuteExePlugin);
     for (const TQ3_MethodReferenz* Ref : {NetRef, ExeRef}) {
@@ -243,12 +243,12 @@ TEST_F(MethodsTest, OnlyUsablePluginsBecomeCommandsEachWithItsOwnConfigurationAn
     EXPECT_NE(NetRef->PluginConfig(), Net) << "a copy, not the container's configuration";
     EXPECT_EQ(NetRef->PluginConfig()->PluginGUID(), Net->PluginGUID());
     EXPECT_EQ(ExeRef->PluginConfig()->PluginGUID(), Exe->PluginGUID());
-    EXPECT_EQ(Handler->QuarvoMethodVCLForms.Count(), 141);
+    EXPECT_EQ(Handler->QuarvoMethodVCLForms.Count(), 142);
 
     // The rebuild of code 28 registers the built-in commands only.
     Handler->UnRegisterMethodClasses();
     Handler->RegisterMethodClasses(Switches(true).get());
-    EXPECT_EQ(Refs.Count(), 139);
+    EXPECT_EQ(Refs.Count(), 140);
     EXPECT_FALSE(Handler->IsMethodRegistered(int(TMethodIdent::CWT_ExecuteNETPlugin)));
 }
 

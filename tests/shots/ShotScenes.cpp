@@ -197,6 +197,7 @@ constexpr TShotScene Scenes[] = {
     {"web-map", &WebMapScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},
     {"condition-panel", &ConditionPanelScene},
+    {"maps-manager", &MapsManagerScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},

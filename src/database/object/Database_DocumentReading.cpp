@@ -500,20 +500,47 @@ void TQClass_Database::DOCUMENTS_CheckAlreadyInserted(const TQClass_DocumentsOfO
     }
 }
 
+namespace {
+
+// The ids of the maps (QGM) of exactly that name, the name bound.
+void ReadMapIDsByName(TQDOBASDatabase& AConnection, const QString& AMapName, TStringList& AIDs) {
+    TQDO_SQLClause statement = QDO_SQLText(QStringLiteral("SELECT ADC_ID FROM ") +
+                                           QDO_SQLTableName(AConnection.QDO_GetSchemaPrefixTabName(DataTable)) +
+                                           QStringLiteral(" WHERE (ADC_TYPE="));
+    statement = QDO_ClauseWithValue(statement, QStringLiteral("%1) AND (ADC_NAME="), QStringLiteral("QGM"));
+    statement = QDO_ClauseWithValue(statement, QStringLiteral("%1)"), AMapName);
+    AConnection.ReadFieldValues(statement, AIDs);
+}
+
+} // namespace
+
 int TQClass_Database::DOCUMENTS_GetADCIDByMapName(const QString& AMapName) {
     TStringList ids;
-    if (FDatabaseStructures->HasTable(DataDescriptor)) {
-        TQDOBASDatabase& connection = Connection();
-        TQDO_SQLClause statement = QDO_SQLText(QStringLiteral("SELECT ADC_ID FROM ") +
-                                               QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(DataTable)) +
-                                               QStringLiteral(" WHERE (ADC_TYPE="));
-        statement = QDO_ClauseWithValue(statement, QStringLiteral("%1) AND (ADC_NAME="), QStringLiteral("QGM"));
-        statement = QDO_ClauseWithValue(statement, QStringLiteral("%1)"), AMapName);
-        connection.ReadFieldValues(statement, ids);
-    }
+    if (FDatabaseStructures->HasTable(DataDescriptor)) ReadMapIDsByName(Connection(), AMapName, ids);
     if (ids.Count() == 0) throw EQuarvoError::CreateResFmt(1370, {AMapName});
     if (ids.Count() > 1) throw EQuarvoError::CreateResFmt(10143, {QString::number(ids.Count()), AMapName});
     return StrToIntDef(ids[0].trimmed(), -1);
+}
+
+int TQClass_Database::DOCUMENTS_ReadMapList(TQClass_Table& ATable) {
+    if (!FDatabaseStructures->HasTable(DataDescriptor) || !FDatabaseStructures->HasTable(LinkDescriptor)) return 0;
+    TQDOBASDatabase& connection = Connection();
+    const QString data = connection.QDO_GetSchemaPrefixTabName(DataTable);
+    const QString link = connection.QDO_GetSchemaPrefixTabName(LinkTable);
+    TQDO_SQLClause statement = QDO_SQLText(
+        QStringLiteral("SELECT ") + data + QStringLiteral(".ADC_ID, ") + data + QStringLiteral(".ADC_NAME, ") + link +
+        QStringLiteral(".PRJ_ID, ") + link + QStringLiteral(".INVID FROM ") + data + QStringLiteral(" INNER JOIN ") +
+        link + QStringLiteral(" ON ") + data + QStringLiteral(".ADC_ID = ") + link + QStringLiteral(".ADC_ID WHERE "));
+    statement = QDO_ClauseWithValue(statement, data + QStringLiteral(".ADC_TYPE = %1"), QStringLiteral("QGM"));
+    QDO_SQLTextOf(statement) += QStringLiteral(" ORDER BY ") + data + QStringLiteral(".ADC_NAME");
+    return connection.ReadTableContent(statement, ATable, {TReadTableContentOption::rtcoo_ExpandStructure});
+}
+
+bool TQClass_Database::DOCUMENTS_MapNameExists(const QString& AMapName) {
+    if (!FDatabaseStructures->HasTable(DataDescriptor)) return false;
+    TStringList ids;
+    ReadMapIDsByName(Connection(), AMapName, ids);
+    return ids.Count() > 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -309,6 +309,40 @@ void TQClass_Database::DOCUMENTS_AddDocument(TQClass_DocumentItem& AItem, bool A
     });
 }
 
+void TQClass_Database::DOCUMENTS_AddDocumentToFolder(TQClass_DocumentItem& AItem,
+                                                     TQClass_DocumentsOfObject& ADocumentsOfObject,
+                                                     const QString& AFolderName) {
+    // Tables are made before the unit (see DOCUMENTS_AddDocument).
+    if (DescriptionStructure(*FObjectTypeDefinitions, AItem.ADC_DESC()))
+        OBJECTTYPE_CheckObjectTypeADCTables(AItem.ADC_DESC());
+    DOCUMENTS_ReadDocumentsOfObject(ADocumentsOfObject);
+    TQDOBASDatabase& connection = Connection();
+    connection.QDO_FreeIDWriteReady();
+    const auto work = [&] {
+        DOCUMENTS_AddDocument(AItem, true);
+        TQClass_DocumentStructure& tree = *ADocumentsOfObject.GetDocumentStructure();
+        TQClass_DocumentStructureNode* folder = tree.FindFolder(AFolderName);
+        if (!folder)
+            folder = tree.AddPath(AFolderName, TADC_TreeEntryType::AdcTet_Unknown, nullptr,
+                                  TADC_StructureNodeSourceType::AdcNode_User);
+        if (!folder) folder = tree.GetRootNode();
+        tree.AddDocument(*folder, AItem.ADC_ID());
+        DOCUMENTS_HandleStructure(TExeCmdAction::tecmd_update, ADocumentsOfObject);
+    };
+    if (connection.QDO_InTransaction()) {
+        connection.QDO_RunUnderSavepoint(work);
+        return;
+    }
+    connection.QDO_BeginTransaction();
+    try {
+        work();
+    } catch (...) {
+        connection.QDO_RollbackTransaction();
+        throw;
+    }
+    connection.QDO_CommitTransaction();
+}
+
 TQClass_DocumentItem* TQClass_Database::DOCUMENTS_AddPhoto(TQClass_DocumentsOfObject& ADocumentsOfObject,
                                                            TQClass_DocumentStructureNode& AParentFolder,
                                                            const QString& APhotoName, const QByteArray& APhotoData) {

@@ -147,6 +147,21 @@ void TQClass_Database::OBJECT_ReadLOCREG(const QString& AProjectID, int AObjectI
     LOCRegistry.CREADATE = record->GetValue(QStringLiteral("PHYSFILE"));
 }
 
+int TQClass_Database::OBJECT_ReadRegisterObjectTypes(TStringList& ATypes) {
+    TQDOBASDatabase& connection = Connection();
+    return connection.ReadFieldValues(connection.QDO_GetPrefixTabName(LocationRegister), QStringLiteral("LOCTYPE"), {},
+                                      true, ATypes);
+}
+
+int TQClass_Database::OBJECT_ReadRegisterPositions(const QString& AObjectType, TQClass_Table& ATable) {
+    TQDOBASDatabase& connection = Connection();
+    TQDO_SQLClause statement = QDO_SQLText(
+        QStringLiteral("SELECT INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG, ProjectGUID FROM ") +
+        QDO_SQLTableName(connection.QDO_GetSchemaPrefixTabName(LocationRegister)) + QStringLiteral(" WHERE "));
+    statement = QDO_ClauseWithValue(statement, QStringLiteral("LOCTYPE=%1"), AObjectType);
+    return connection.ReadTableContent(statement, ATable, {TReadTableContentOption::rtcoo_ExpandStructure});
+}
+
 void TQClass_Database::OBJECT_ReadREGTable(const QString& REGTableName, TQClass_Table& DestinationTable,
                                            const QString& AProjectID, int AObjectID,
                                            TReadTableContentOptions ReadTableContentOptions,

@@ -448,6 +448,12 @@ public:
     // with ADC_SIZE bytes as stored), the link and the description row are written as one unit, so two users never
     // take one id and a failure leaves no row in any of the tables. Errors pass on.
     void DOCUMENTS_AddDocument(TQClass_DocumentItem& AItem, bool AStoreDataInDB);
+    // Adds the document (its content in the database) and files it in the folder AFolderName of the set's tree
+    // (found anywhere in the tree without regard to case; added below the root when missing, the root when that
+    // fails), then writes the tree back: both as one unit, so that a failure of either leaves neither the document
+    // nor the changed tree. The set's tree is read first. Errors pass on.
+    void DOCUMENTS_AddDocumentToFolder(TQClass_DocumentItem& AItem, TQClass_DocumentsOfObject& ADocumentsOfObject,
+                                       const QString& AFolderName);
     // A JPEG photograph appended to the set's items ("JPG", "AD_FOTO", now, the set's ids), added with its content
     // in the database, placed in AParentFolder and the set's tree written. A failure removes the item again and
     // passes on.
@@ -560,6 +566,11 @@ public:
                                            const QString& AFileName) const;
     // The id of the one map (QGM) of that name; 1370 when there is none, 10143 with the count when there are more.
     int DOCUMENTS_GetADCIDByMapName(const QString& AMapName);
+    // Every map (QGM) of the database with its archive link, ordered by name, into ATable (structure from the
+    // result): columns ADC_ID, ADC_NAME, PRJ_ID, INVID. Empty while the document tables are not registered.
+    int DOCUMENTS_ReadMapList(TQClass_Table& ATable);
+    // A map (QGM) of exactly that name exists (the database compares); the name is bound.
+    bool DOCUMENTS_MapNameExists(const QString& AMapName);
     // DocumentAliasNames from ADC_ADCALIAS ("$" + name + "$"), and "$%DBROOT$" for a file database.
     void DOCUMENTS_GetAliasNames();
     // ADC_ADCALIAS ordered by ALIAS_ID; the row count.
@@ -684,6 +695,11 @@ public:
     bool OBJECT_HasDuplicateCoordinates(const QString& INVID, double XCoord, double YCoord, QString& ALongName);
     // The next archive number of the map sheet and archive extension among the other objects of the object type's
     // general-data table: the highest + 1, 1 without one. A maximum that is no number raises EConvertError.
+    // The distinct object types (LOCTYPE) of the object register, ordered.
+    int OBJECT_ReadRegisterObjectTypes(TStringList& ATypes);
+    // INVID, SHORTNAME, LONGNAME, LOCTYPE, XCOORD, YCOORD, EPSG and ProjectGUID of the register rows of the object
+    // type (bound) into ATable, its structure from the result; the row count.
+    int OBJECT_ReadRegisterPositions(const QString& AObjectType, TQClass_Table& ATable);
     int OBJECT_GetNextARNUM(const QString& AObjectDescriptor, const QString& INVID, const QString& TK25,
                             const QString& ARFACHExt);
     // Takes the next archive number (OBJECT_GetNextARNUM) and runs AWrite with it as one unit of the free-id writer

@@ -300,6 +300,13 @@ QString TVYRAFormatConverter::CoordConvertGeometry(const QString& AWKTString, in
     return GisGeometryToWKT(moved);
 }
 
+TGIS_Geometry TVYRAFormatConverter::CoordConvertPoint(double AX, double AY, int ASourceEPSG, int ADestEPSG) {
+    TGIS_Geometry point = GisPointGeometry(AX, AY);
+    if (ADestEPSG == 0 || ASourceEPSG == ADestEPSG) return point;
+    if (ASourceEPSG == 0 || !MoveGeometry(point.get(), ASourceEPSG, ADestEPSG)) return {};
+    return point;
+}
+
 QPointF TVYRAFormatConverter::WKTPointToPointF(const QString& AWKTPoint) {
     const TGIS_Geometry geometry = GisGeometryFromText(AWKTPoint);
     if (!geometry || OGR_G_IsEmpty(static_cast<OGRGeometryH>(geometry.get())))

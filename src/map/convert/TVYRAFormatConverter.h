@@ -70,6 +70,9 @@ public:
     // give the text unchanged; source 0, a text that does not parse or a point that does not convert give an empty
     // text.
     QString CoordConvertGeometry(const QString& AWKTString, int ASourceEPSG, int ADestEPSG);
+    // The point as CoordConvertGeometry moves "POINT(x y)", without the text: unchanged for destination 0 or equal
+    // codes; none for source 0 or a point that does not convert.
+    TGIS_Geometry CoordConvertPoint(double AX, double AY, int ASourceEPSG, int ADestEPSG);
     // The centroid of the geometry text, in single precision; NaN twice for a text that does not parse or an empty
     // geometry.
     QPointF WKTPointToPointF(const QString& AWKTPoint);

@@ -1,7 +1,11 @@
 #include "map/ui/RegisterClassIds_mapui.h"
 
+#include "map/ui/TMethMapsManager.h"
 #include "map/ui/frames/TQFRM_VYRA_Behavior.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
+#include "map/ui/frames/TQFRM_VYRA_MapAction_HandleCache.h"
+#include "map/ui/frames/TQFRM_VYRA_MapAction_ListMaps.h"
+#include "map/ui/frames/TQFRM_VYRA_MapAction_NewMap.h"
 #include "map/ui/frames/TQFRM_VYRA_MapSettings.h"
 #include "map/ui/frames/TQFRM_VYRA_MapStartView.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
@@ -21,6 +25,10 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_QuickSearchParams::Class());
     RegisterMethodWindowClass(QStringLiteral("TMethWebMap"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethWebMap(AOwner); });
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_ListMaps::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_NewMap::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_HandleCache::Class());
+    RegisterMapsManagerClass();
 }
 
 } // namespace quarvo

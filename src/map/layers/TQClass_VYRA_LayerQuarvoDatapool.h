@@ -1,0 +1,38 @@
+// The datapool layer (class 1722): every object of the map's database that has plain coordinates, of all object
+// types, as one point layer in the map's system, labelled with the short name; the objects' ids (INVID) are the
+// selection's ids. 1 LayerBasic (kind lt_QuarvoDatapool), 2 LayerEPSGCode (the kernel layer's code when the map was
+// stored). A database error while building passes on out of BuildLayer; the layer builds completely in both load
+// modes, on the user-interface thread.
+#pragma once
+
+#include "map/layers/TQClass_VYRA_LayerElementar.h"
+
+namespace quarvo {
+
+class TQClass_VYRA_LayerQuarvoDatapool : public TQClass_VYRA_LayerElementarVector {
+    QUARVO_CLASS(TQClass_VYRA_LayerQuarvoDatapool, TQClass_VYRA_LayerElementarVector)
+public:
+    static constexpr quint16 ClassNumber = 1722;
+    void InitProperties() override;
+    void AfterInitProperties() override;
+    void AfterLoad() override;
+    int GetImageIndex() const override { return 210; }
+
+    quint32 LayerEPSGCode() const { return GetPVWord32(2); }
+    void SetLayerEPSGCode(quint32 AValue) { SetPVWord32(2, AValue); }
+
+    // A stored layer as the base does; a new one the default point style, the label "{SHORTNAME}" with outline 2.
+    void AssignLayerParams() override;
+    // The base, then LayerEPSGCode from the kernel layer.
+    void GetLayerParamsFromGIS() override;
+    // The shape's INVID joins the selected ids while it is selected and leaves them when not.
+    void ShapeSelectionChanged(TGIS_Shape* AShape) override;
+    QString GetObjIDFieldname() const override { return QStringLiteral("INVID"); }
+    // The web map shows no datapool: nothing is written.
+    void WEBMAP_LayerToJSON(const QString& ATempFileName) override {}
+
+protected:
+    void DoBuildLayer(TVYRA_LoadMode ALoadMode) override;
+};
+
+} // namespace quarvo

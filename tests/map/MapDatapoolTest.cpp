@@ -1,0 +1,230 @@
+// The datapool layer over the map tests' site on SQLite and PostgreSQL: the boreholes with coordinates and EPSG code
+// as points at their single-precision position, objects without code or with X = 0 and objects of a type with a map
+// geometry table left out; and the data helpers' JSON text and record update.
+#include "map/MapSiteTestSupport.h"
+
+#include "database/QDO_DataHelperStatements.h"
+#include "database/QDO_LocalSQL.h"
+#include "database/QDO_SQLClause.h"
+#include "database/QuarvoMemTable.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_ObjectRegistry.h"
+#include "map/convert/TVYRAFormatConverter.h"
+#include "map/kernel/TGIS_LayerVector.h"
+#include "map/kernel/TGIS_ParamsList.h"
+#include "map/layers/TDataHelperBase.h"
+#include "map/layers/TDataHelperMaps.h"
+#include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlField>
+
+#include <gtest/gtest.h>
+
+namespace quarvo::test {
+namespace {
+
+class MapDatapoolTest : public MapSiteTest {
+protected:
+    void SetUp() override {
+        MapSiteTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        SetPosition(1, {"BH 1", 3512345.67, 5678901.23, 31467});
+        SetPosition(2, {"BH 2", 0, 5500000, 31467});
+        // TB 1 has a position of its own, but its type keeps its geometry in a map geometry table
+        SetPosition(TestBore, {"TB 1", 3480050, 5500050, 31467});
+        // BH 4: coordinates without an EPSG code
+        const int number = AddBorehole(QStringLiteral("BH 4"));
+        auto writer = CreateRoot<TQClass_DBData_Object>();
+        auto object = TQClass_QuarvoObject::Database_Create(&Database());
+        writer->OBJECT_LoadData(Database(), *object, EditorProjectID, number);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), 3490000, true);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), 5510000, true);
+        writer->OBJECT_SaveData(Database(), *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    // The long names of the layer's shapes, by the centroid's text.
+    static QMap<QString, QPointF> Points(const TGIS_LayerVector& ALayer) {
+        QMap<QString, QPointF> points;
+        for (qint64 id = 1; id <= ALayer.ShapeCount(); ++id) {
+            const auto shape = ALayer.GetShape(id);
+            points.insert(shape->GetField(QStringLiteral("LONGNAME")).toString(), shape->Centroid());
+        }
+        return points;
+    }
+};
+
+TEST_P(MapDatapoolTest, TheBoreholesWithPositionAndCodeAreThePointsOfTheLayer) {
+    auto map = SiteMap(31467);
+    auto* layer = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerQuarvoDatapool>();
+    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
+    ASSERT_FALSE(layer->HasLoadErrors()) << layer->ErrorText().toStdString();
+    EXPECT_EQ(layer->LayerType(), TVYRALayerType::lt_QuarvoDatapool);
+    TGIS_LayerVector* shapes = layer->TatukVectorLayer();
+    ASSERT_NE(shapes, nullptr);
+    EXPECT_EQ(shapes->EPSG(), 31467);
+    EXPECT_EQ(shapes->Caption(), Database().DatabaseName());
+    EXPECT_EQ(shapes->Params().Value(QLatin1String(TGIS_ParamsList::LabelField)), QStringLiteral("{SHORTNAME}"));
+
+    const QMap<QString, QPointF> points = Points(*shapes);
+    EXPECT_EQ(points.keys(), (QStringList{"BH 1", "BH 3"}))
+        << "BH 2 at X 0, BH 4 without code, TB 1 of a geometry type";
+    EXPECT_EQ(points["BH 1"], QPointF(double(3512345.67f), double(5678901.23f)));
+    EXPECT_EQ(points["BH 1"], QPointF(3512345.75, 5678901.0));
+    EXPECT_EQ(points["BH 3"], QPointF(3480000, 5500000));
+    QStringList fields;
+    for (int i = 0; i < shapes->FieldCount(); ++i) fields << shapes->FieldInfo(i).Name;
+    EXPECT_EQ(fields, (QStringList{"INVID", "SHORTNAME", "LONGNAME", "OBJECTTYPE", "ProjectGUID"}));
+
+    // selecting a shape lists its object id
+    const auto first = shapes->GetShape(1);
+    const QString id = first->GetField(QStringLiteral("INVID")).toString();
+    ASSERT_EQ(id.size(), 16);
+    first->SetIsSelected(true);
+    layer->ShapeSelectionChanged(first.get());
+    layer->ShapeSelectionChanged(first.get());
+    EXPECT_EQ(layer->SelectedObjectIDs().Count(), 1);
+    first->SetIsSelected(false);
+    layer->ShapeSelectionChanged(first.get());
+    EXPECT_EQ(layer->SelectedObjectIDs().Count(), 0);
+
+    layer->GetLayerParamsFromGIS();
+    EXPECT_EQ(layer->LayerEPSGCode(), 31467u);
+}
+
+TEST_P(MapDatapoolTest, PointsOfAnotherSystemMoveAsTheirTextAndNonGuessableIdsReplaceTheObjectId) {
+    TGIS_LayerVector layer;
+    layer.SetEPSG(25832);
+    TQuarvoMemTable result;
+    TDataHelperMaps::GetObjectForMapsModule(Database(), 25832, layer, true, 4711, &result);
+    EXPECT_EQ(result.RecordCount(), 3) << "BH 1, BH 2 (no point) and BH 3";
+    ASSERT_EQ(layer.ShapeCount(), 2);
+    // BH 3 where its point text converted by the format converter lies
+    const QString moved = ConvertGeometryWKT(QStringLiteral("POINT(3480000 5500000)"), 31467, 25832);
+    ASSERT_FALSE(moved.isEmpty());
+    int bh3 = -1;
+    for (int r = 0; r < result.RecordCount(); ++r)
+        if (result.Record(r).value(2).toString() == QStringLiteral("BH 3")) bh3 = r;
+    ASSERT_GE(bh3, 0);
+    EXPECT_EQ(result.Record(bh3).value(6).toString(), moved);
+    const QPointF expected = WKTPointToPointF(moved);
+    const QPointF at = Points(layer).value(QStringLiteral("BH 3"));
+    EXPECT_NEAR(at.x(), expected.x(), 0.5);
+    EXPECT_NEAR(at.y(), expected.y(), 0.5);
+
+    EXPECT_EQ(layer.FindField(QStringLiteral("INVID")), -1);
+    const QString masked = layer.GetShape(1)->GetField(QStringLiteral("ObjectID")).toString();
+    EXPECT_FALSE(masked.isEmpty());
+    EXPECT_NE(masked, result.Record(0).value(0).toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, MapDatapoolTest, ::testing::Values("SQLite", "PG"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+
+TEST(DataHelperPointText, SinglePrecisionTwelveDigitsAndNoPointAtZero) {
+    EXPECT_EQ(TDataHelperMaps::PointText(3512345.67, 5678901.23), QStringLiteral("POINT(3512345.75 5678901)"));
+    EXPECT_EQ(TDataHelperMaps::PointText(9.123456789, 50.5), QStringLiteral("POINT(9.12345695496 50.5)"));
+    EXPECT_TRUE(TDataHelperMaps::PointText(0, 5).isEmpty());
+    EXPECT_TRUE(TDataHelperMaps::PointText(5, 0).isEmpty());
+}
+
+TEST(DataHelperJSON, TheLeftOutFieldsAreMissingFromTheText) {
+    TQuarvoMemTable plain;
+    QSqlRecord fields;
+    fields.append(QSqlField(QStringLiteral("NAME"), QMetaType(QMetaType::QString)));
+    fields.append(QSqlField(QStringLiteral("DEPTH"), QMetaType(QMetaType::Double)));
+    plain.SetFields(fields);
+    plain.AppendRecord();
+    plain.SetFieldValue(0, QStringLiteral("BH 1"));
+    plain.SetFieldValue(1, 12.5);
+    EXPECT_EQ(TDataHelperBase::BuildJSON(plain), plain.SaveToJSONString());
+
+    TQuarvoMemTable withID;
+    fields.insert(0, QSqlField(QStringLiteral("invid"), QMetaType(QMetaType::QString)));
+    withID.SetFields(fields);
+    withID.AppendRecord();
+    withID.SetFieldValue(0, QStringLiteral("ABC1230001BOH000"));
+    withID.SetFieldValue(1, QStringLiteral("BH 1"));
+    withID.SetFieldValue(2, 12.5);
+    const QString text = TDataHelperBase::BuildJSON(withID);
+    EXPECT_FALSE(text.contains(QStringLiteral("ABC1230001BOH000")));
+    EXPECT_FALSE(text.contains(QStringLiteral("invid"), Qt::CaseInsensitive));
+    EXPECT_EQ(text, plain.SaveToJSONString());
+}
+
+class DataHelperUpdateTest : public MapSiteTest {
+protected:
+    QString DatabaseSystem() const override { return QStringLiteral("SQLite"); }
+};
+
+TEST_F(DataHelperUpdateTest, TheSkippedFieldKeepsItsValue) {
+    TQDOBASDatabase& connection = Database().Connection();
+    connection.ExecuteSQL(QStringLiteral("CREATE TABLE HELPER_T (K INTEGER, A VARCHAR(10), B VARCHAR(10), C INTEGER)"));
+    connection.ExecuteSQL(QStringLiteral("INSERT INTO HELPER_T VALUES (1, 'a', 'b', 3)"));
+    connection.ExecuteSQL(QStringLiteral("INSERT INTO HELPER_T VALUES (2, 'a', 'b', 3)"));
+    TQuarvoMemTable source;
+    QSqlRecord fields;
+    fields.append(QSqlField(QStringLiteral("A"), QMetaType(QMetaType::QString)));
+    fields.append(QSqlField(QStringLiteral("B"), QMetaType(QMetaType::QString)));
+    fields.append(QSqlField(QStringLiteral("C"), QMetaType(QMetaType::Int)));
+    source.SetFields(fields);
+    source.AppendRecord();
+    source.SetFieldValue(0, QStringLiteral("new"));
+    source.SetFieldValue(1, QStringLiteral("lost"));
+    source.SetFieldValue(2, 42);
+    const TQDO_SQLClause condition = QDO_ClauseWithValue({}, QStringLiteral("WHERE K = %1"), 1);
+    EXPECT_EQ(QDO_UpdateByRecordStatement(QStringLiteral("HELPER_T"), fields, {QStringLiteral("b")}, condition).Text(),
+              QStringLiteral("UPDATE HELPER_T SET A = :A, C = :C WHERE K = :W0"));
+    TDataHelperBase::SQL_Action_UpdateRecordByMemTableRecord(connection, QStringLiteral("HELPER_T"), fields, source,
+                                                             condition, {QStringLiteral("b")});
+    TStringList rows;
+    connection.ReadFieldValues(QStringLiteral("SELECT A || ',' || B || ',' || C FROM HELPER_T ORDER BY K"), rows);
+    EXPECT_EQ(rows.Text(), QStringLiteral("new,b,42\r\na,b,3\r\n"));
+}
+
+TEST_F(DataHelperUpdateTest, TheJoinOfATableReachesTheEventUnderItsObjectTypeName) {
+    TQDOBASDatabase& connection = Database().Connection();
+    const QString table = connection.QDO_GetPrefixTabName(QStringLiteral("LOC_HELPBORE"));
+    connection.ExecuteSQL(QStringLiteral("CREATE TABLE ") + table +
+                          QStringLiteral(" (PRJ_ID VARCHAR(6), LOCID INTEGER, DEPTH INTEGER)"));
+    connection.ExecuteSQL(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES ('TST001', 1, 12)"));
+    connection.ExecuteSQL(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES ('TST001', 2, 30)"));
+    // the selection: BH 1 and BH 3
+    TQuarvoMemTable selection;
+    QSqlRecord fields;
+    fields.append(QSqlField(QStringLiteral("INVID"), QMetaType(QMetaType::QString)));
+    selection.SetFields(fields);
+    for (int number : {1, 3}) {
+        selection.AppendRecord();
+        selection.SetFieldValue(0, Database().OBJECT_LOCRegistryItemNeeded(EditorProjectID, number)->INVID());
+    }
+    TQDOLocalSQL local;
+    local.AttachTable(QStringLiteral("SELECTION"), selection);
+    TDataHelperBase::SQL_Action_LOCREG(connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")), connection,
+                                       local);
+    TQuarvoMemTable types;
+    TDataHelperBase::SQL_Action_LOCTYPES(QStringLiteral("SELECTION"), local, types);
+    ASSERT_EQ(types.RecordCount(), 1);
+    EXPECT_EQ(types.Record(0).value(0).toString().trimmed(), QStringLiteral("QVBORE"));
+
+    QStringList seen;
+    QList<int> depths;
+    const TDataHelperQueryOpened opened = [&](const QString& AType, const TQuarvoMemTable& AJoin, TObject*) {
+        seen << AType;
+        for (int r = 0; r < AJoin.RecordCount(); ++r) depths << AJoin.Record(r).value(QStringLiteral("DEPTH")).toInt();
+        EXPECT_GE(AJoin.FieldIndex(QStringLiteral("ProjectGUID")), 0);
+    };
+    TDataHelperBase::SQL_Action_JoinTables(QStringLiteral("SELECTION"), connection, {table}, opened, nullptr, local,
+                                           true, {});
+    EXPECT_EQ(seen, QStringList{QStringLiteral("HELPBORE")});
+    EXPECT_EQ(depths, QList<int>{12}) << "BH 2 is not selected, BH 3 has no row";
+    depths.clear();
+    TDataHelperBase::SQL_Action_JoinTables(
+        QStringLiteral("SELECTION"), connection, {table}, opened, nullptr, local, true,
+        QDO_ClauseWithValue({}, QStringLiteral("WHERE ") + table + QStringLiteral(".DEPTH > %1"), 100));
+    EXPECT_TRUE(depths.isEmpty());
+}
+
+} // namespace
+} // namespace quarvo::test
