@@ -2,6 +2,8 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
+#include "map/analysis/TQClass_VYRA_TSQSource.h"
+#include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
@@ -35,19 +37,19 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {968, QStringLiteral("TQClass_VYRA_BehaviorQuickSearch"), TQClass_VYRA_BehaviorQuickSearch::Class()},
         {969, QStringLiteral("TQClass_CrossSectionRef"), nullptr},
         {970, QStringLiteral("TQClass_CrossSectionRefs"), nullptr},
-        {1013, QStringLiteral("TQClass_VYRA_TSQLinkSource"), nullptr},
-        {1014, QStringLiteral("TQClass_VYRA_TSQLayerSource"), nullptr},
-        {1015, QStringLiteral("TQClass_VYRA_TSQSource"), nullptr},
-        {1016, QStringLiteral("TQClass_VYRA_TSQSources"), nullptr},
-        {1017, QStringLiteral("TQClass_VYRA_TopoOperation"), nullptr},
+        {1013, QStringLiteral("TQClass_VYRA_TSQLinkSource"), TQClass_VYRA_TSQLinkSource::Class()},
+        {1014, QStringLiteral("TQClass_VYRA_TSQLayerSource"), TQClass_VYRA_TSQLayerSource::Class()},
+        {1015, QStringLiteral("TQClass_VYRA_TSQSource"), TQClass_VYRA_TSQSource::Class()},
+        {1016, QStringLiteral("TQClass_VYRA_TSQSources"), TQClass_VYRA_TSQSources::Class()},
+        {1017, QStringLiteral("TQClass_VYRA_TopoOperation"), TQClass_VYRA_TopoOperation::Class()},
         {1024, QStringLiteral("TQClass_VYRA_BehaviorSenSubMap"), TQClass_VYRA_BehaviorSenSubMap::Class()},
-        {1026, QStringLiteral("TQClass_VYRA_TopoOperations"), nullptr},
-        {1027, QStringLiteral("TQClass_VYRA_TopoProcess"), nullptr},
-        {1028, QStringLiteral("TQClass_VYRA_TopoProcesses"), nullptr},
-        {1030, QStringLiteral("TQClass_VYRA_TopoOperationParams"), nullptr},
+        {1026, QStringLiteral("TQClass_VYRA_TopoOperations"), TQClass_VYRA_TopoOperations::Class()},
+        {1027, QStringLiteral("TQClass_VYRA_TopoProcess"), TQClass_VYRA_TopoProcess::Class()},
+        {1028, QStringLiteral("TQClass_VYRA_TopoProcesses"), TQClass_VYRA_TopoProcesses::Class()},
+        {1030, QStringLiteral("TQClass_VYRA_TopoOperationParams"), TQClass_VYRA_TopoOperationParams::Class()},
         {1031, QStringLiteral("TQClass_VYRA_BufferedSectionPoints"), nullptr},
-        {1032, QStringLiteral("TQClass_VYRA_BufferOptions"), nullptr},
-        {1033, QStringLiteral("TQClass_VYRA_CompareOptions"), nullptr},
+        {1032, QStringLiteral("TQClass_VYRA_BufferOptions"), TQClass_VYRA_BufferOptions::Class()},
+        {1033, QStringLiteral("TQClass_VYRA_CompareOptions"), TQClass_VYRA_CompareOptions::Class()},
         {1126, QStringLiteral("TQClass_VYRA_SpecialParams"), TQClass_VYRA_SpecialParams::Class()},
         {1210, QStringLiteral("TQClass_VYRA_LayerElementarVector"), TQClass_VYRA_LayerElementarVector::Class()},
         {1239, QStringLiteral("TQClass_VYRA_MapObjectLink"), nullptr},
