@@ -356,6 +356,8 @@ QImage CoordinateSystemDialogScene(TShotSession& Session);
 QImage WebCacheConfigFrameScene(TShotSession& Session);
 // MapViewerWindowScenes.cpp
 QImage MapViewerWindowScene(TShotSession& Session);
+// MapTopologyScenes.cpp
+QImage TopologyResultScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);
