@@ -176,12 +176,23 @@ bool TQClass_VYRA_TSQLayerSource::ExecuteIfNeeded() {
     return true;
 }
 
+const TGIS_LayerVector* TQClass_VYRA_TSQLayerSource::ResultLayer() const {
+    if (MergeMode() == TMergeMode::mm_Union && FResultObj.HasGeneratedResult) return FTempResultLayer.get();
+    return SourceLayer();
+}
+
 std::unique_ptr<TGIS_Shape> TQClass_VYRA_TSQLayerSource::GetResultObject(int AIndex) const {
     if (AIndex < 0 || AIndex >= FResultObj.ResultCounter()) return nullptr;
-    const qint64 Uid = FResultObj.ResultUIDs[AIndex];
-    if (MergeMode() == TMergeMode::mm_Union && FResultObj.HasGeneratedResult) return FTempResultLayer->GetShape(Uid);
-    const TGIS_LayerVector* Layer = SourceLayer();
-    return Layer ? Layer->GetShape(Uid) : nullptr;
+    const TGIS_LayerVector* Layer = ResultLayer();
+    return Layer ? Layer->GetShape(FResultObj.ResultUIDs[AIndex]) : nullptr;
+}
+
+std::vector<std::unique_ptr<TGIS_Shape>> TQClass_VYRA_TSQLayerSource::GetResultObjects() const {
+    std::vector<std::unique_ptr<TGIS_Shape>> Shapes;
+    const TGIS_LayerVector* Layer = ResultLayer();
+    Shapes.reserve(size_t(FResultObj.ResultCounter()));
+    for (qint64 Uid : FResultObj.ResultUIDs) Shapes.push_back(Layer ? Layer->GetShape(Uid) : nullptr);
+    return Shapes;
 }
 
 // ---- source ----

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -88,10 +89,14 @@ public:
     // The shape of the index-th result id: in the temporary result layer for a merged result, else in the source
     // layer; none for an index out of range or a shape that is gone.
     std::unique_ptr<TGIS_Shape> GetResultObject(int AIndex) const;
+    // The shapes of all result ids in order (with none for a shape that is gone), the layer looked up once.
+    std::vector<std::unique_ptr<TGIS_Shape>> GetResultObjects() const;
     int ResultCount() const { return FResultObj.ResultCounter(); }
     bool HasMergedResult() const { return FResultObj.HasGeneratedResult; }
 
 private:
+    // The layer of the result ids: the temporary result layer for a merged result, else the source layer.
+    const TGIS_LayerVector* ResultLayer() const;
     void SearchEnded(quint64 AGeneration);
     // Takes the results of the current search.
     void AcceptSearch(TVYRAObjectSearch& ASearch);

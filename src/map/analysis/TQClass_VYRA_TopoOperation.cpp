@@ -337,9 +337,8 @@ void TQClass_VYRA_TopoOperation::ExecuteCompare() {
     LayerB->ExecuteIfNeeded();
     ResetResults();
 
-    std::vector<std::unique_ptr<TGIS_Shape>> ShapesA, ShapesB;
-    for (int i = 0; i < LayerA->ResultCount(); ++i) ShapesA.push_back(LayerA->GetResultObject(i));
-    for (int i = 0; i < LayerB->ResultCount(); ++i) ShapesB.push_back(LayerB->GetResultObject(i));
+    const std::vector<std::unique_ptr<TGIS_Shape>> ShapesA = LayerA->GetResultObjects();
+    const std::vector<std::unique_ptr<TGIS_Shape>> ShapesB = LayerB->GetResultObjects();
     const auto Geometries = [](const std::vector<std::unique_ptr<TGIS_Shape>>& AShapes) {
         std::vector<OGRGeometryH> Result;
         for (const auto& Shape : AShapes) Result.push_back(Shape ? Shape->Geometry() : nullptr);

@@ -111,6 +111,10 @@ QUARVO_FORWARD(Geos, void, GEOSSTRtree_query_r,
                (A0, A1, A2, A3, A4))
 QUARVO_FORWARD(Geos, void, GEOSSTRtree_destroy_r, (GEOSContextHandle_t A0, GEOSSTRtree* A1), (A0, A1))
 QUARVO_FORWARD(Geos, GEOSWKBWriter*, GEOSWKBWriter_create_r, (GEOSContextHandle_t A0), (A0))
+QUARVO_FORWARD(Geos, GEOSWKBReader*, GEOSWKBReader_create_r, (GEOSContextHandle_t A0), (A0))
+QUARVO_FORWARD(Geos, void, GEOSWKBReader_destroy_r, (GEOSContextHandle_t A0, GEOSWKBReader* A1), (A0, A1))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSWKBReader_read_r,
+               (GEOSContextHandle_t A0, GEOSWKBReader* A1, const unsigned char* A2, size_t A3), (A0, A1, A2, A3))
 QUARVO_FORWARD(Geos, void, GEOSWKBWriter_destroy_r, (GEOSContextHandle_t A0, GEOSWKBWriter* A1), (A0, A1))
 QUARVO_FORWARD(Geos, void, GEOSWKBWriter_setOutputDimension_r, (GEOSContextHandle_t A0, GEOSWKBWriter* A1, int A2),
                (A0, A1, A2))

@@ -18,12 +18,32 @@ struct TGeosDeleter {
 };
 using TGeosGeometry = std::unique_ptr<GEOSGeometry, TGeosDeleter>;
 
+// The WKB reader of the calling thread (GEOS's own reading function makes a reader with its geometry factory at every
+// call); it goes before the thread's context, which was made before it.
+class TThreadWKBReader {
+public:
+    explicit TThreadWKBReader(GEOSContextHandle_t AHandle)
+        : FHandle(AHandle), FReader(AHandle ? GEOSWKBReader_create_r(AHandle) : nullptr) {}
+    ~TThreadWKBReader() {
+        if (FReader) GEOSWKBReader_destroy_r(FHandle, FReader);
+    }
+    TThreadWKBReader(const TThreadWKBReader&) = delete;
+    TThreadWKBReader& operator=(const TThreadWKBReader&) = delete;
+    GEOSWKBReader* Reader() const { return FReader; }
+
+private:
+    GEOSContextHandle_t FHandle;
+    GEOSWKBReader* FReader;
+};
+
 TGeosGeometry ToGeos(GEOSContextHandle_t AHandle, OGRGeometryH AGeometry) {
+    thread_local const TThreadWKBReader Reader(GisGeosContext());
     const QByteArray Bytes = GisGeometryToWKB(AGeometry);
-    if (Bytes.isEmpty()) return TGeosGeometry(nullptr, {AHandle});
-    TGeosGeometry Result(
-        GEOSGeomFromWKB_buf_r(AHandle, reinterpret_cast<const unsigned char*>(Bytes.constData()), size_t(Bytes.size())),
-        {AHandle});
+    if (Bytes.isEmpty() || !Reader.Reader()) return TGeosGeometry(nullptr, {AHandle});
+    TGeosGeometry Result(GEOSWKBReader_read_r(AHandle, Reader.Reader(),
+                                              reinterpret_cast<const unsigned char*>(Bytes.constData()),
+                                              size_t(Bytes.size())),
+                         {AHandle});
     if (Result && GEOSisEmpty_r(AHandle, Result.get()) != 0) Result.reset();
     return Result;
 }
