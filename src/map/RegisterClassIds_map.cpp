@@ -5,6 +5,7 @@
 #include "map/analysis/TQClass_VYRA_TSQSource.h"
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
+#include "map/layers/TQClass_VYRA_LayerCrossSection.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
@@ -24,7 +25,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {778, QStringLiteral("TQClass_VYRA_MapSettings"), TQClass_VYRA_MapSettings::Class()},
         {782, QStringLiteral("TQClass_VYRA_MapLayoutExtent"), nullptr},
         {783, QStringLiteral("TQClass_VYRA_MapLegend"), nullptr},
-        {814, QStringLiteral("TQClass_VYRA_LayerCrossSection"), nullptr},
+        {814, QStringLiteral("TQClass_VYRA_LayerCrossSection"), TQClass_VYRA_LayerCrossSection::Class()},
         {884, QStringLiteral("TQClass_VYRA_MapLayout"), nullptr},
         {954, QStringLiteral("TQClass_VYRA_MapSearchQuery"), TQClass_VYRA_MapSearchQuery::Class()},
         {955, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayer"), nullptr},
@@ -35,8 +36,8 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {962, QStringLiteral("TQClass_VYRA_BehaviorSearchMarker"), TQClass_VYRA_BehaviorSearchMarker::Class()},
         {967, QStringLiteral("TQClass_VYRA_QuickSearchParams"), TQClass_VYRA_QuickSearchParams::Class()},
         {968, QStringLiteral("TQClass_VYRA_BehaviorQuickSearch"), TQClass_VYRA_BehaviorQuickSearch::Class()},
-        {969, QStringLiteral("TQClass_CrossSectionRef"), nullptr},
-        {970, QStringLiteral("TQClass_CrossSectionRefs"), nullptr},
+        {969, QStringLiteral("TQClass_CrossSectionRef"), TQClass_CrossSectionRef::Class()},
+        {970, QStringLiteral("TQClass_CrossSectionRefs"), TQClass_CrossSectionRefs::Class()},
         {1013, QStringLiteral("TQClass_VYRA_TSQLinkSource"), TQClass_VYRA_TSQLinkSource::Class()},
         {1014, QStringLiteral("TQClass_VYRA_TSQLayerSource"), TQClass_VYRA_TSQLayerSource::Class()},
         {1015, QStringLiteral("TQClass_VYRA_TSQSource"), TQClass_VYRA_TSQSource::Class()},
@@ -47,7 +48,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1027, QStringLiteral("TQClass_VYRA_TopoProcess"), TQClass_VYRA_TopoProcess::Class()},
         {1028, QStringLiteral("TQClass_VYRA_TopoProcesses"), TQClass_VYRA_TopoProcesses::Class()},
         {1030, QStringLiteral("TQClass_VYRA_TopoOperationParams"), TQClass_VYRA_TopoOperationParams::Class()},
-        {1031, QStringLiteral("TQClass_VYRA_BufferedSectionPoints"), nullptr},
+        {1031, QStringLiteral("TQClass_VYRA_BufferedSectionPoints"), TQClass_VYRA_BufferedSectionPoints::Class()},
         {1032, QStringLiteral("TQClass_VYRA_BufferOptions"), TQClass_VYRA_BufferOptions::Class()},
         {1033, QStringLiteral("TQClass_VYRA_CompareOptions"), TQClass_VYRA_CompareOptions::Class()},
         {1126, QStringLiteral("TQClass_VYRA_SpecialParams"), TQClass_VYRA_SpecialParams::Class()},

@@ -280,3 +280,4 @@ QUARVO_FORWARD(Gdal, OGRErr, OGR_G_ExportToIsoWkb, (OGRGeometryH A0, OGRwkbByteO
 QUARVO_FORWARD(Gdal, const char*, GDALGetMetadataItem, (GDALMajorObjectH A0, const char* A1, const char* A2),
                (A0, A1, A2))
 QUARVO_FORWARD(Gdal, const char*, OGR_GetFieldTypeName, (OGRFieldType A0), (A0))
+QUARVO_FORWARD(Gdal, OGRErr, OGR_L_DeleteField, (OGRLayerH A0, int A1), (A0, A1))

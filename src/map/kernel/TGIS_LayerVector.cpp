@@ -328,6 +328,11 @@ void TGIS_LayerVector::AddField(const QString& AName, TGIS_FieldType AType, int 
     if (Error != OGRERR_NONE) RaiseGisError(AName);
 }
 
+void TGIS_LayerVector::DeleteField(int AIndex) {
+    if (AIndex < 0 || AIndex >= FieldCount()) return;
+    if (OGR_L_DeleteField(FLayer, AIndex + FlagCount) != OGRERR_NONE) RaiseGisError(FieldInfo(AIndex).Name);
+}
+
 int TGIS_LayerVector::FieldCount() const {
     return OGR_FD_GetFieldCount(OGR_L_GetLayerDefn(FLayer)) - FlagCount;
 }

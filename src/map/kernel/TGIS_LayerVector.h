@@ -108,6 +108,8 @@ public:
     TGIS_FieldInfo FieldInfo(int AIndex) const;
     // The index among the user fields, case ignored; -1 when missing.
     int FindField(const QString& AName) const;
+    // Removes the user field of that index (an index out of range does nothing); OGR's refusal raises.
+    void DeleteField(int AIndex);
     // Gives the field a new name (type, width and decimals stay). A name OGR refuses raises.
     void RenameField(int AIndex, const QString& ANewName);
 

@@ -93,6 +93,7 @@ private:
     bool LoadSections(TQClass_CrossSectionRef& ARef, TQClass_DocumentItem& ADoc);
 
     int FLoadedDocumentCount = 0;
+    bool FMethodsCreated = false;
 };
 
 } // namespace quarvo
