@@ -2,12 +2,15 @@
 // and name, unchanged documents come from the buffer of their reference, and the coordinate system, missing
 // documents and sections without a line are reported.
 #include "database/object/DatabaseObjectTestSupport.h"
+#include "map/MapSectionSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
+#include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/kernel/TGIS_ParamsList.h"
 #include "map/layers/TQClass_VYRA_LayerCrossSection.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
@@ -24,25 +27,8 @@ using namespace quarvo;
 
 namespace {
 
-using TLine = std::vector<QPointF>;
-
-// The stored form of a section graphic: the master section with the first line, further sections with the others,
-// every section in the system of the code.
-QByteArray SectionGraphic(const std::vector<TLine>& ALines, int AEPSG) {
-    auto document = CreateRoot<TQClass_Graphic>();
-    const auto fill = [AEPSG](TQClass_Section& ASection, const TLine& ALine) {
-        ASection.GetSectionParams()->SetEPSG(AEPSG);
-        for (const QPointF& point : ALine)
-            ASection.GetSectionPoints()->AddPoint(point.x(), point.y(), 0, 0, QString(), -1);
-    };
-    fill(*document->SECTION_Master()->AsSection(), ALines.front());
-    TQ_Quarvo* more = document->FindClass(quint16(343));
-    for (size_t i = 1; i < ALines.size(); ++i)
-        fill(*static_cast<TQClass_Section*>(more->AddClassToCollection(quint16(223))), ALines[i]);
-    TQuarvoStream stream;
-    document->SaveQuarvoClassToStream(stream);
-    return stream.Bytes();
-}
+using TLine = test::TSectionLine;
+using test::SectionGraphic;
 
 class MapCrossSectionLayerTest : public DatabaseObjectTestBase {
 protected:
@@ -56,16 +42,7 @@ protected:
     }
 
     int AddSection(const QString& AName, const QByteArray& AContent) {
-        auto item = CreateRoot<TQClass_DocumentItem>();
-        item->SetADC_NAME(AName);
-        item->SetADC_TYPE(QStringLiteral("QGF"));
-        item->SetADC_DATETIME(EncodeDate(2026, 3, 4));
-        item->SetADCLink_PRJID(QStringLiteral("ABC123"));
-        item->SetADCLink_INVID(QStringLiteral("ABC1230001BOH000"));
-        item->ADC_DATA = std::make_unique<TQuarvoStream>(AContent);
-        item->SetADC_SIZE(int(AContent.size()));
-        Database->DOCUMENTS_AddDocument(*item, true);
-        return item->ADC_ID();
+        return test::AddSectionDocument(*Database, AName, AContent);
     }
 
     TQClass_VYRA_LayerCrossSection* LayerOf(const QList<int>& AIDs) {
@@ -188,6 +165,22 @@ TEST_P(MapCrossSectionLayerTest, OtherSystemsMissingDocumentsAndSectionsWithoutA
     missing->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
     EXPECT_EQ(Lines(*missing).size(), 1);
     EXPECT_TRUE(missing->ErrorText().contains(GetTextFmt(2132, {999999}))) << missing->ErrorText().toStdString();
+}
+
+TEST_P(MapCrossSectionLayerTest, TheLinesAreDrawnOnTheMap) {
+    const int id = AddSection(QStringLiteral("Section 1"), SectionGraphic({Line1}, 25832));
+    auto viewer = std::make_shared<TGIS_ViewerBmp>();
+    viewer->SetSize(QSize(200, 200));
+    Map->RenderMap(viewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    TQClass_VYRA_LayerCrossSection* layer = LayerOf({id});
+    ASSERT_EQ(viewer->Items(), 1);
+    const QColor red(200, 20, 40);
+    layer->TatukLayer()->Params().SetColorValue(QLatin1String(TGIS_ParamsList::LineColor), red);
+    layer->TatukLayer()->Params().SetIntValue(QLatin1String(TGIS_ParamsList::LineWidth), 60);
+    viewer->SetVisibleExtent({499950, 5539925, 500150, 5540125});
+    const QImage picture = viewer->Bitmap();
+    EXPECT_EQ(QColor(picture.pixel(viewer->MapToScreen({500050, 5540025}).toPoint())), red);
+    EXPECT_EQ(QColor(picture.pixel(viewer->MapToScreen({500050, 5540100}).toPoint())), QColor(Qt::white));
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, MapCrossSectionLayerTest, ::testing::Values("SQLite"),

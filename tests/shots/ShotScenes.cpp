@@ -189,6 +189,7 @@ constexpr TShotScene Scenes[] = {
     {"coordinate-system-dialog", &CoordinateSystemDialogScene},
     {"web-cache-config-frame", &WebCacheConfigFrameScene},
     {"map-viewer-window", &MapViewerWindowScene},
+    {"map-section-lines", &MapSectionLinesScene},
     {"topology-result", &TopologyResultScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},

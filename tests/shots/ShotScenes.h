@@ -356,6 +356,8 @@ QImage CoordinateSystemDialogScene(TShotSession& Session);
 QImage WebCacheConfigFrameScene(TShotSession& Session);
 // MapViewerWindowScenes.cpp
 QImage MapViewerWindowScene(TShotSession& Session);
+// MapSectionLineScenes.cpp
+QImage MapSectionLinesScene(TShotSession& Session);
 // MapTopologyScenes.cpp
 QImage TopologyResultScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
