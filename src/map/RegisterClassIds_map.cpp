@@ -2,6 +2,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
+#include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
 #include "map/analysis/TQClass_VYRA_TSQSource.h"
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
@@ -28,8 +29,8 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {814, QStringLiteral("TQClass_VYRA_LayerCrossSection"), TQClass_VYRA_LayerCrossSection::Class()},
         {884, QStringLiteral("TQClass_VYRA_MapLayout"), nullptr},
         {954, QStringLiteral("TQClass_VYRA_MapSearchQuery"), TQClass_VYRA_MapSearchQuery::Class()},
-        {955, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayer"), nullptr},
-        {956, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayers"), nullptr},
+        {955, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayer"), TQClass_VYRA_MapSearchRequiredLayer::Class()},
+        {956, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayers"), TQClass_VYRA_MapSearchRequiredLayers::Class()},
         {957, QStringLiteral("TQClass_VYRA_MapScaleBar"), nullptr},
         {960, QStringLiteral("TQClass_VYRA_Behavior"), TQClass_VYRA_Behavior::Class()},
         {961, QStringLiteral("TQClass_VYRA_BehaviorSelection"), TQClass_VYRA_BehaviorSelection::Class()},

@@ -11,6 +11,7 @@
 
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
 #include "map/kernel/TGIS_Extent.h"
 #include "map/layers/TMapCacheDatabase.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
