@@ -176,7 +176,7 @@ TEST_P(MapCrossSectionLayerTest, TheLinesAreDrawnOnTheMap) {
     ASSERT_EQ(viewer->Items(), 1);
     const QColor red(200, 20, 40);
     layer->TatukLayer()->Params().SetColorValue(QLatin1String(TGIS_ParamsList::LineColor), red);
-    layer->TatukLayer()->Params().SetIntValue(QLatin1String(TGIS_ParamsList::LineWidth), 60);
+    layer->TatukLayer()->Params().SetIntValue(QLatin1String(TGIS_ParamsList::LineWidth), 4);
     viewer->SetVisibleExtent({499950, 5539925, 500150, 5540125});
     const QImage picture = viewer->Bitmap();
     EXPECT_EQ(QColor(picture.pixel(viewer->MapToScreen({500050, 5540025}).toPoint())), red);

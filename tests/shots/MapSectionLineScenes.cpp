@@ -1,5 +1,6 @@
-// Stored cross-sections on a map: two section graphics of the archive (one line from BH 1 to BH 2; a master section
-// from BH 2 to BH 3 with a further section from BH 1 to BH 3) drawn as red lines over the demo project's boreholes.
+// Stored cross-sections on a map: two section graphics of the archive (one line through the first three of the demo
+// project's boreholes; a master section from the third to the fourth with a further section from the fourth to the
+// fifth) drawn as red lines over the boreholes.
 // The documents are removed from the demo archive again.
 #include "ShotScenes.h"
 
@@ -22,18 +23,18 @@ QImage MapSectionLinesScene(TShotSession& Session) {
     auto viewer = std::make_shared<TGIS_ViewerBmp>();
     const auto map = test::NodeQueryMap(boreholes, database, 25832, viewer);
     TGIS_LayerVector* shapes = map->LayerCount() == 1 ? map->GetLayer(0)->AsVectorLayer() : nullptr;
-    if (!shapes || shapes->ShapeCount() < 3) throw std::runtime_error("the borehole query gave no three boreholes");
+    if (!shapes || shapes->ShapeCount() < 5) throw std::runtime_error("the borehole query gave no five boreholes");
     std::vector<QPointF> at;
     shapes->Loop(nullptr, {}, [&](TGIS_Shape& AShape) {
         at.push_back(AShape.Centroid());
-        return at.size() < 3;
+        return at.size() < 5;
     });
 
     database.DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction::tddl_CheckOrCreate);
-    const QList<int> ids = {
-        test::AddSectionDocument(database, QStringLiteral("Section A"), test::SectionGraphic({{at[0], at[1]}}, 25832)),
-        test::AddSectionDocument(database, QStringLiteral("Section B"),
-                                 test::SectionGraphic({{at[1], at[2]}, {at[0], at[2]}}, 25832))};
+    const QList<int> ids = {test::AddSectionDocument(database, QStringLiteral("Section A"),
+                                                     test::SectionGraphic({{at[0], at[1], at[2]}}, 25832)),
+                            test::AddSectionDocument(database, QStringLiteral("Section B"),
+                                                     test::SectionGraphic({{at[2], at[3]}, {at[3], at[4]}}, 25832))};
     const auto removeDocuments = qScopeGuard([&] {
         for (int id : ids)
             if (const auto item = database.DOCUMENTS_ReadDocumentItem(id)) database.DOCUMENTS_DeleteDocument(*item);
@@ -44,7 +45,7 @@ QImage MapSectionLinesScene(TShotSession& Session) {
     if (!layer->TatukLayer() || !layer->ErrorStack().isEmpty())
         throw std::runtime_error(layer->ErrorText().toStdString());
     layer->TatukLayer()->Params().SetColorValue(QLatin1String(TGIS_ParamsList::LineColor), QColor(200, 20, 40));
-    layer->TatukLayer()->Params().SetIntValue(QLatin1String(TGIS_ParamsList::LineWidth), 45);
+    layer->TatukLayer()->Params().SetIntValue(QLatin1String(TGIS_ParamsList::LineWidth), 4);
     return viewer->Bitmap();
 }
 
