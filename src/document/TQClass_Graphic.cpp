@@ -721,6 +721,31 @@ void TQClass_Graphic::SetSortIDsByOrder() {
     if (TQClass_GraphicObjects* elements = GraphicObjects()) elements->SetSortIDsByOrder();
 }
 
+namespace {
+
+// The smallest standard paper that holds the size (format indices up to 6); when the page size changes and the
+// page may change, the page is laid out again and the window zooms to it. Otherwise the old size is kept.
+bool FitPageToSize(TQClass_Graphic& AGraphic, TQClass_PageParams& AParams, int AWidth, int AHeight) {
+    qint32 index = 0;
+    bool turned = false;
+    FindDINPaperFormat(AWidth, AHeight, index, turned);
+    if (index > 6) return false;
+    const qint32 oldX = AParams.PageSizeX();
+    const qint32 oldY = AParams.PageSizeY();
+    AParams.SetPageSize(AWidth, AHeight);
+    AParams.SetDefaultPageSizes(index, turned);
+    if (AParams.PageSizeX() == oldX && AParams.PageSizeY() == oldY) return false;
+    if (!AGraphic.CanSetNewPage()) {
+        AParams.SetPageSize(oldX, oldY);
+        return false;
+    }
+    AGraphic.SetNewPage();
+    PostToWindow(AGraphic.MsgWinHandle, MsgZoomToPage, 0);
+    return true;
+}
+
+} // namespace
+
 bool TQClass_Graphic::SECTION_FitPageSize() {
     IQuarvoSection* master = SECTION_Master();
     TQClass_GraphicPage* page = GraphicPage();
@@ -728,25 +753,7 @@ bool TQClass_Graphic::SECTION_FitPageSize() {
     int width = 0;
     int height = 0;
     if (!master || !params || !master->SECTION_GetPageSizeNeeded(width, height)) return false;
-    qint32 index = 0;
-    bool turned = false;
-    FindDINPaperFormat(width, height, index, turned);
-    bool changed = false;
-    if (index <= 6) {
-        const qint32 oldX = params->PageSizeX();
-        const qint32 oldY = params->PageSizeY();
-        params->SetPageSize(width, height);
-        params->SetDefaultPageSizes(index, turned);
-        if (params->PageSizeX() != oldX || params->PageSizeY() != oldY) {
-            if (CanSetNewPage()) {
-                SetNewPage();
-                PostToWindow(MsgWinHandle, MsgZoomToPage, 0);
-                changed = true;
-            } else {
-                params->SetPageSize(oldX, oldY);
-            }
-        }
-    }
+    const bool changed = FitPageToSize(*this, *params, width, height);
     if (TQ_Quarvo* projection = page->ProjectionParams()) master->SECTION_PreparePageProjection(*projection);
     return changed;
 }
@@ -765,9 +772,45 @@ TQClass_Section* TQClass_Graphic::SECTION_ByLayer(int ALayerID) {
     return nullptr;
 }
 
+namespace {
+
+// The document's own item (child AMaster) and then the items of its collection (child AList).
+std::vector<TQ_Quarvo*> OwnAndFurther(const TQClass_Graphic& AGraphic, int AMaster, int AList) {
+    std::vector<TQ_Quarvo*> items;
+    if (auto* master = dynamic_cast<TQ_Quarvo*>(AGraphic.GetObject(AMaster))) items.push_back(master);
+    if (const auto* list = AGraphic.GetObjectAs<TQ_Quarvo>(AList))
+        for (int i = 0; i < list->Count(); ++i)
+            if (auto* item = dynamic_cast<TQ_Quarvo*>(list->At(i))) items.push_back(item);
+    return items;
+}
+
+} // namespace
+
+TQ_Quarvo* TQClass_Graphic::SECTION_LinkTargetByLayer(int LayerID) {
+    for (TQ_Quarvo* item : OwnAndFurther(*this, 8, 13))
+        if (auto* section = dynamic_cast<IQuarvoSection*>(item); section && section->IsLayerOfSection(LayerID))
+            return item;
+    return nullptr;
+}
+
+TQ_Quarvo* TQClass_Graphic::SITEPLAN_LinkTargetByName(const QString& Name) {
+    for (TQ_Quarvo* item : OwnAndFurther(*this, 9, 14))
+        if (auto* plan = dynamic_cast<IQuarvoSitePlan*>(item);
+            plan && plan->SitePlanName().compare(Name, Qt::CaseInsensitive) == 0)
+            return item;
+    return nullptr;
+}
+
 bool TQClass_Graphic::SITEPLAN_FitPageSize() {
-    QUARVO_LEAST_FORM("the site plans adapt the paper");
-    return false;
+    auto* master = dynamic_cast<IQuarvoSitePlan*>(GetObject(9));
+    TQClass_GraphicPage* page = GraphicPage();
+    TQClass_PageParams* params = page ? page->PageParams() : nullptr;
+    int width = 0;
+    int height = 0;
+    if (!master || !params || !master->SITEPLAN_GetPageSizeNeeded(width, height)) return false;
+    const bool changed = FitPageToSize(*this, *params, width, height);
+    if (TQ_Quarvo* projection = page->ProjectionParams()) master->SITEPLAN_PreparePageProjection(*projection);
+    return changed;
 }
 
 bool TQClass_Graphic::SITEPLAN_HasObjects() {
@@ -794,6 +837,31 @@ void TQClass_Graphic::SECTION_SetVisibility(IQuarvoSection& ASection, bool AVisi
     layers->CreateVisTab();
     IsBadGraph = true;
     PostToWindow(MsgWinHandle, MsgRepaint, 1);
+}
+
+namespace {
+
+// The layers lose the option that marks them as a section's or site plan's own; the element tree follows.
+void ReleaseLayers(TQClass_Graphic& AGraphic, const TQClass_IDList& ANumbers, qint32 AOption) {
+    TQClass_Layers* layers = AGraphic.GraphicLayers() ? AGraphic.GraphicLayers()->Layers() : nullptr;
+    if (layers)
+        for (int i = 0; i < ANumbers.Count(); ++i)
+            if (TQClass_Layer* layer = layers->ByNumber(int(ANumbers.GetID(i)))) layer->SetOption(AOption, false);
+    if (TQClass_GraphicObjects* elements = AGraphic.GraphicObjects()) elements->TreeViewUI_RefreshChildNodes(false);
+}
+
+} // namespace
+
+void TQClass_Graphic::SECTION_BreakOff(IQuarvoSection& ASection) {
+    auto numbers = CreateRoot<TQClass_IDList>();
+    ASection.BreakOffSection(*numbers);
+    ReleaseLayers(*this, *numbers, TQClass_Layer::OptionSectionObjectLayer);
+}
+
+void TQClass_Graphic::SITEPLAN_BreakOff(IQuarvoSitePlan& ASitePlan) {
+    auto numbers = CreateRoot<TQClass_IDList>();
+    ASitePlan.BreakOffSitePlan(*numbers);
+    ReleaseLayers(*this, *numbers, TQClass_Layer::OptionSitePlanLayer);
 }
 
 namespace {

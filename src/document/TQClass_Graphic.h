@@ -373,9 +373,16 @@ public:
     bool SITEPLAN_HasObjects() override;
     void SITEPLAN_AddNames(TStringList& List) override;
     TQClass_SitePlan* SITEPLAN_ByName(const QString& Name) override;
+    TQ_Quarvo* SECTION_LinkTargetByLayer(int LayerID) override;
+    TQ_Quarvo* SITEPLAN_LinkTargetByName(const QString& Name) override;
     // Shows or hides every layer of the section; when one changed, the visibility table is rebuilt and the window
     // repaints.
     void SECTION_SetVisibility(IQuarvoSection& ASection, bool AVisible);
+    // The section lets go of its elements, which become ordinary elements on ordinary layers; its objects,
+    // projects and line points go. The caller stores the undo step.
+    void SECTION_BreakOff(IQuarvoSection& ASection);
+    // The same for a site plan: its layers become ordinary layers, its objects and projects go.
+    void SITEPLAN_BreakOff(IQuarvoSitePlan& ASitePlan);
     // The top-level elements of each of the owner's layers, in its order, to the front or the back of the list.
     void SECTION_Arange(IQuarvoSection& ASection, TArangeDirection ADirection);
     void SITEPLAN_Arange(IQuarvoSitePlan& ASitePlan, TArangeDirection ADirection);

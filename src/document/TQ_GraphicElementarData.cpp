@@ -407,11 +407,10 @@ void TQClass_GraphicElementar::Link_GetLinkToList(TStringList& Items, const TQL_
 
 TQ_Quarvo* TQClass_GraphicElementar::Link_GetLinkTo() {
     IQuarvoGraphic* graphic = nullptr;
+    // a legend on a section object's layer shows the entries of the section that owns the layer
     if (KindIs(*this, {TQL_OType::QLOT_DrawGraphicLegend}) && ElementInSectionObjectLayer() &&
-        GetGraphicInterface(graphic)) {
-        QUARVO_LEAST_FORM("the section that owns a section-object layer");
-        return nullptr;
-    }
+        GetGraphicInterface(graphic))
+        return graphic->SECTION_LinkTargetByLayer(GetBasic()->Layer());
     const QString name = GetLink_LinkToName();
     if (name.isEmpty()) return nullptr;
     if (TQClass_GraphicElementar* parent = ParentElement(*this);
@@ -419,8 +418,7 @@ TQ_Quarvo* TQClass_GraphicElementar::Link_GetLinkTo() {
         return parent;
     for (TQClass_GraphicElementar* element : GroupElements(*this))
         if (element->GetLink_CompareName().compare(name, Qt::CaseInsensitive) == 0) return element;
-    QUARVO_LEAST_FORM("the document's site plans as link targets");
-    return nullptr;
+    return GetGraphicInterface(graphic) ? graphic->SITEPLAN_LinkTargetByName(name) : nullptr;
 }
 
 TQClass_GraphicElementar* TQClass_GraphicElementar::Link_GetLinkToElementar() {

@@ -128,6 +128,10 @@ public:
     virtual void SITEPLAN_AddNames(TStringList& List) = 0;
     virtual TQClass_SitePlan* SITEPLAN_ByName(const QString& Name) = 0;
     virtual void SITEPLAN_ScaleChanged(TQClass_SitePlan* SitePlan) = 0;
+    // The section whose objects own the layer (the master section first) and the site plan of that name (any case,
+    // the master plan first), as the objects a linked legend takes its entries from; none otherwise.
+    virtual TQ_Quarvo* SECTION_LinkTargetByLayer(int LayerID) { return nullptr; }
+    virtual TQ_Quarvo* SITEPLAN_LinkTargetByName(const QString& Name) { return nullptr; }
     virtual void LAYOUTSNIPPETS_RemoveLayout(TQ_Quarvo* Layout) = 0;
     virtual void LAYOUTSNIPPETS_RemoveLayouts() = 0;
     virtual TQClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() = 0;
@@ -239,6 +243,37 @@ protected:
     ~IQuarvoLegendItemProducer() = default;
 };
 
+// What changed in a section, given with every change notification (stored nowhere).
+enum class TSectionObjectsChangeFlag : quint8 {
+    socfl_SectionStart,
+    socfl_RecalcAllObjects,
+    socfl_NewObject,
+    socfl_DeleteObject,
+    socfl_ScenesChanged,
+    socfl_ScenesLoaded,
+    socfl_SceneObjectsChanged,
+    socfl_DimensionChanged,
+    socfl_BreakOff,
+    socfl_RefreshObjectData
+};
+
+// What changed in a site plan (stored nowhere).
+enum class TSitePlanChangeFlag : quint8 {
+    sitecfl_SitePlanStart,
+    sitecfl_ScaleChanged,
+    sitecfl_DeleteObjects,
+    sitecfl_AddObjects,
+    sitecfl_CoordFrame,
+    sitecfl_ChangeHemisphere,
+    sitecfl_ChangeMeridian,
+    sitecfl_OffsetFrame,
+    sitecfl_OffsetObjects,
+    sitecfl_SceneVisibleFlag,
+    sitecfl_SceneAddDelete,
+    sitecfl_SceneProperties,
+    sitecfl_CalculationOptions
+};
+
 // A cross-section definition of a document (class 223: the document's own, child 8, and the items of its
 // further sections): what the section collection needs to delete one.
 class IQuarvoSection {
@@ -285,6 +320,17 @@ public:
     virtual void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {}
     // The section itself.
     virtual TQClass_Section* AsSection() { return nullptr; }
+    // The change notifications the graphics window passes on from the section's pages and tools.
+    virtual void SectionObjectsChanged(TSectionObjectsChangeFlag ChangeFlag) {}
+    virtual void SectionDimensionChanged(TSectionObjectsChangeFlag ChangeFlag) {}
+    virtual void SectionPropChange(TQ_Quarvo* Sender, int TheAction) {}
+    virtual void RefreshSectionObjects() {}
+    // The section's node shown for the window's request: 1 its objects, 2 its line points, 3 its parameters, 4 its
+    // scenes; none for any other number.
+    virtual TQ_Quarvo* SectionTreeNode(int ANode) { return nullptr; }
+    // The section is broken off: its frames and scene elements stay as ordinary elements of the document, its
+    // objects, projects and line points go and the construction ends. The layer numbers its objects had.
+    virtual void BreakOffSection(TQClass_IDList& ALayerNumbers) {}
     // A legend scene of the section (a scene of class 221) is broken off: its legends become plain elements of the
     // document and the scene goes. Nothing for any other object.
     virtual void SECTION_BreakOffLegendScene(TQ_Quarvo& AScene) {}
@@ -308,6 +354,20 @@ public:
     virtual double SitePlanMapScale() const = 0;
     // The plan's layer numbers in its own order; none in the base.
     virtual void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {}
+    // The change notifications the graphics window passes on from the plan's pages and tools.
+    virtual void CheckSitePlanObjects(TSitePlanChangeFlag ChangeFlag) {}
+    virtual void CheckSitePlanObjectsProperties() {}
+    virtual void CheckSitePlanPositions(TSitePlanChangeFlag ChangeFlag) {}
+    // The plan's node shown for the window's request: 1 its parameters, 2 its scenes; none for any other number.
+    virtual TQ_Quarvo* SitePlanTreeNode(int ANode) { return nullptr; }
+    // The plan is broken off: its elements stay as ordinary elements of the document, its objects and projects go
+    // and the work ends. The layer numbers of its scenes.
+    virtual void BreakOffSitePlan(TQClass_IDList& ALayerNumbers) {}
+    // The page size the plan needs when it configures the page (KonfigurePage); false when it does not.
+    virtual bool SITEPLAN_GetPageSizeNeeded(int& AWidth, int& AHeight) { return false; }
+    // When the plan configures the projection (KonfigureProjection): the page's projection parameters from the
+    // plan's position, extent and scale.
+    virtual void SITEPLAN_PreparePageProjection(TQ_Quarvo& AProjectionParams) {}
     // A plan that takes its objects from the layout replaces them by the result's objects (none: by none).
     virtual void ObjectsFromLayoutOverview(TQClass_QQResult* AResult) = 0;
     // Before the site plan is freed: frees its scenes.

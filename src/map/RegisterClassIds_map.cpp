@@ -6,6 +6,8 @@
 #include "map/analysis/TQClass_VYRA_TSQSource.h"
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
+#include "map/generators/TQClass_VYRA_Interpolation.h"
+#include "map/generators/VYRA_GridGenerators.h"
 #include "map/layers/TQClass_VYRA_LayerCrossSection.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
@@ -71,15 +73,15 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1374, QStringLiteral("TQClass_VYRA_Overlays"), nullptr},
         {1376, QStringLiteral("TQClass_VYRA_BehaviorScaleOptions"), TQClass_VYRA_BehaviorScaleOptions::Class()},
         {1377, QStringLiteral("TQClass_VYRA_MapAction_NewMap"), nullptr},
-        {1379, QStringLiteral("TQClass_VYRA_ContourLine"), nullptr},
-        {1380, QStringLiteral("TQClass_VYRA_InterpolKriging"), nullptr},
-        {1381, QStringLiteral("TQClass_VYRA_InterpolIDW"), nullptr},
-        {1382, QStringLiteral("TQClass_VYRA_InterpolSpline"), nullptr},
-        {1383, QStringLiteral("TQClass_VYRA_InterpolHeatMap"), nullptr},
-        {1384, QStringLiteral("TQClass_VYRA_GeneratorWorkExtent"), nullptr},
-        {1385, QStringLiteral("TQClass_VYRA_Interpolation"), nullptr},
-        {1386, QStringLiteral("TQClass_VYRA_Clipping"), nullptr},
-        {1387, QStringLiteral("TQClass_VYRA_GeneratorAbstract"), nullptr},
+        {1379, QStringLiteral("TQClass_VYRA_ContourLine"), TQClass_VYRA_ContourLine::Class()},
+        {1380, QStringLiteral("TQClass_VYRA_InterpolKriging"), TQClass_VYRA_InterpolKriging::Class()},
+        {1381, QStringLiteral("TQClass_VYRA_InterpolIDW"), TQClass_VYRA_InterpolIDW::Class()},
+        {1382, QStringLiteral("TQClass_VYRA_InterpolSpline"), TQClass_VYRA_InterpolSpline::Class()},
+        {1383, QStringLiteral("TQClass_VYRA_InterpolHeatMap"), TQClass_VYRA_InterpolHeatMap::Class()},
+        {1384, QStringLiteral("TQClass_VYRA_GeneratorWorkExtent"), TQClass_VYRA_GeneratorWorkExtent::Class()},
+        {1385, QStringLiteral("TQClass_VYRA_Interpolation"), TQClass_VYRA_Interpolation::Class()},
+        {1386, QStringLiteral("TQClass_VYRA_Clipping"), TQClass_VYRA_Clipping::Class()},
+        {1387, QStringLiteral("TQClass_VYRA_GeneratorAbstract"), TQClass_VYRA_GeneratorAbstract::Class()},
         {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), nullptr},
         {1390, QStringLiteral("TQClass_VYRA_Elevation"), nullptr},
         {1521, QStringLiteral("TQClass_VYRA_OSMImage"), nullptr},
@@ -95,7 +97,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1563, QStringLiteral("TQClass_VYRA_WebServerSettings"), TQClass_VYRA_WebServerSettings::Class()},
         {1678, QStringLiteral("TQClass_VYRA_ExportCrossSection3d"), nullptr},
         {1679, QStringLiteral("TQClass_VYRA_ExportOption2D3D"), nullptr},
-        {1684, QStringLiteral("TQClass_VYRA_Polygonizer"), nullptr},
+        {1684, QStringLiteral("TQClass_VYRA_Polygonizer"), TQClass_VYRA_Polygonizer::Class()},
         {1722, QStringLiteral("TQClass_VYRA_LayerQuarvoDatapool"), nullptr},
     };
     return numbers;

@@ -413,6 +413,38 @@ void TQClass_Section::GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {
             ALayerNumbers.AddID(quint32(object->GraphicLayerID()));
 }
 
+TQ_Quarvo* TQClass_Section::SectionTreeNode(int ANode) {
+    switch (ANode) {
+    case 1:
+        return GetSectionObjects();
+    case 2:
+        return GetSectionPoints();
+    case 3:
+        return GetSectionParams();
+    case 4:
+        return GetSectionScenes();
+    default:
+        return nullptr;
+    }
+}
+
+void TQClass_Section::BreakOffSection(TQClass_IDList& ALayerNumbers) {
+    // the frames learn that they are broken off while the objects still name them; then nothing of the section
+    // refers to them any more
+    CheckSectionObjects(TSectionObjectsChangeFlag::socfl_BreakOff);
+    GetLayerNumbers(ALayerNumbers);
+    TQClass_SectionObjects* objects = GetSectionObjects();
+    for (int i = 0; i < objects->Count(); ++i)
+        if (TQClass_SectionObject* object = objects->Object(i)) {
+            object->ObjectFrame = nullptr;
+            object->SetGraphicLayerID(0);
+        }
+    objects->FreeAll();
+    GetProjectList()->FreeAll();
+    GetSectionPoints()->FreeAll();
+    WorkStarted = false;
+}
+
 void TQClass_Section::CheckSectionLayerName(TQClass_SectionObject& AObject) {
     IQuarvoGraphic* graphic = FindGraphic();
     if (!graphic) return;

@@ -39,20 +39,6 @@ class TQClass_WorldPoints3D;
 class TQClass_World3DObjects;
 struct TObjectLOCRegistry;
 
-// The reason given with every change notification (stored nowhere).
-enum class TSectionObjectsChangeFlag : quint8 {
-    socfl_SectionStart,
-    socfl_RecalcAllObjects,
-    socfl_NewObject,
-    socfl_DeleteObject,
-    socfl_ScenesChanged,
-    socfl_ScenesLoaded,
-    socfl_SceneObjectsChanged,
-    socfl_DimensionChanged,
-    socfl_BreakOff,
-    socfl_RefreshObjectData
-};
-
 // Sender, whether the data may be embedded, and the in-out choice of the database link; false when cancelled.
 using TSectionFinishDialog = std::function<bool(TQ_Quarvo* Sender, bool AllowEmbedd, bool& LinkToObjects)>;
 
@@ -113,6 +99,7 @@ public:
     bool IsLayerOfSection(int ALayer) const override;
     TQClass_Section* AsSection() override { return this; }
     void SECTION_BreakOffLegendScene(TQ_Quarvo& AScene) override;
+    void BreakOffSection(TQClass_IDList& ALayerNumbers) override;
 
     // ---- IQuarvoSceneProducer, IQuarvoLegendItemProducer ----
     // The scene takes a free identifier, which every object then shows.
@@ -130,12 +117,13 @@ public:
     bool ObjectLinkRequired() const;
 
     // ---- change notifications ----
-    void SectionObjectsChanged(TSectionObjectsChangeFlag ChangeFlag);
+    void SectionObjectsChanged(TSectionObjectsChangeFlag ChangeFlag) override;
     void CheckSectionObjects(TSectionObjectsChangeFlag ChangeFlag);
-    void SectionDimensionChanged(TSectionObjectsChangeFlag ChangeFlag);
+    void SectionDimensionChanged(TSectionObjectsChangeFlag ChangeFlag) override;
     // A scene's change (actions 201-204, 209-213, 233, 234) reaches every frame; anything else is ignored.
-    void SectionPropChange(TQ_Quarvo* Sender, int TheAction);
-    void RefreshSectionObjects();
+    void SectionPropChange(TQ_Quarvo* Sender, int TheAction) override;
+    void RefreshSectionObjects() override;
+    TQ_Quarvo* SectionTreeNode(int ANode) override;
 
     // ---- objects and scenes ----
     void SetFullSceneUsing();
@@ -180,6 +168,10 @@ public:
     void UpdateLegendElements();
     // The unit of the section's coordinate system; empty without one.
     QString GetSectionUnitSymbol() const;
+    // Fills the projection parameters so that the section's world coordinates (distance along the line,
+    // elevation) fall onto the drawn objects: 0. Without element list or page, or without an object frame, 1;
+    // the leftmost frame without elevation 2, without a log 3, showing no object of the section 4.
+    int SectionProjectionOK(TQClass_ProjectionParams& AdjustedProjectionParams);
 
     // ---- object frames (TQ_SectionFrames.cpp) ----
     // Finds or creates the object's frame on its layer, connects its data and rebuilds its scene elements; nothing

@@ -2,6 +2,7 @@
 // along the line, the page position of every object frame and its scene elements, and the elements that span the
 // whole section (ground-level lines, distance rulers, horizontal scales, legends).
 #include "base/QuarvoNumberTexts.h"
+#include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/QuarvoEPSGCodes.h"
 #include "definitions/TQClass_Font.h"
@@ -532,6 +533,43 @@ bool TQClass_Section::SECTION_GetScales(double& AHorizontal, quint32& AVertical)
     AHorizontal = GetSectionParams()->HorizontalScale();
     AVertical = GetSectionParams()->GetScaleParams()->Scale();
     return true;
+}
+
+int TQClass_Section::SectionProjectionOK(TQClass_ProjectionParams& AdjustedProjectionParams) {
+    IQuarvoGraphic* graphic = FindGraphic();
+    TQClass_GraphicObjects* elements = FindGraphicObjects();
+    TQClass_GraphicPage* page = graphic ? graphic->GetGraphicPage() : nullptr;
+    if (!elements || !page) return 1;
+    CalcSectionPointsDistance();
+    auto* frame =
+        dynamic_cast<TQClass_SObjectFrame*>(elements->ELEMENTS_FindMostLeft({TQL_OType::QLOT_SObjectFrame}, false));
+    if (!frame) return 1;
+    double elevation = 0;
+    int paperStartY = 0;
+    if (!frame->DATA_GetElevationInfo(elevation, paperStartY)) return 2;
+    TQClass_DrawLog* log = nullptr;
+    for (TQ_Object* item : *frame->GroupObjects())
+        if ((log = dynamic_cast<TQClass_DrawLog*>(item))) break;
+    if (!log) return 3;
+    log->SetPosPoint(1, 0, 0, 0);
+    const TQClass_SObjectFrameParams* frameParams = frame->FrameParams();
+    const QString project =
+        frameParams && frameParams->ProjectParams() ? frameParams->ProjectParams()->PrjID() : QString();
+    const TQClass_SectionObjects* objects = GetSectionObjects();
+    const TQClass_SectionObject* shown = nullptr;
+    for (int i = 0; i < objects->Count() && !shown; ++i)
+        if (const TQClass_SectionObject* object = objects->Object(i); object && frameParams &&
+                                                                      object->ProjectID() == project &&
+                                                                      object->LocationID() == frameParams->LocationID())
+            shown = object;
+    if (!shown) return 4;
+    const TQClass_SectionParams* params = GetSectionParams();
+    params->PrepareProjectionParams(AdjustedProjectionParams, 0);
+    AdjustedProjectionParams.SetPaperPosX(
+        qint32(DelphiRound(shown->StartDistance / (params->HorizontalScale() / 10000))) + page->ObjPosPoint.ObjPointX1);
+    AdjustedProjectionParams.SetPaperPosY(page->ObjPosPoint.ObjPointY1);
+    AdjustedProjectionParams.SetWorldPosY(elevation * 100);
+    return 0;
 }
 
 QString TQClass_Section::GetSectionUnitSymbol() const {

@@ -3,12 +3,16 @@
 #include "base/NumericHelpers.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "definitions/TQClass_Font.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_Interfaces.h"
 #include "elements/TQClass_DrawText.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "platform/StringList.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "platform/SysUtils.h"
 #include "primitives/QuarvoFontDrawing.h"
 #include "primitives/TQClass_Line.h"
@@ -55,6 +59,20 @@ QString TQClass_DrawSectionObjectInfo::GetObjName() const {
 QString TQClass_DrawSectionObjectInfo::GetUserClassName() const {
     const QString name = GetBasic() ? GetBasic()->ElementName() : QString();
     return name.isEmpty() ? GetObjName() : name;
+}
+
+bool TQClass_DrawSectionObjectInfo::BuildParameterTree(TQ_Quarvo*, int, TQClass_QuarvoTree* Tree, QString&) {
+    const TQClass_LoadedQuarvoObject* object = GetDATA_FirstObject();
+    if (!Tree || !object) return true;
+    if (const TQClass_ObjectTypeDefinitions* definitions = object->QuarvoObjectDefinitions())
+        definitions->BuildObjectTypeParameters(Tree, nullptr, object->ObjectDescriptor(), QString(), -1, -1,
+                                               {TLTO_BuildFieldListOption::lbtvo_addallheadtables}, QString());
+    TQClass_QuarvoTreeNode* node = Tree->AddNameDescriptorNode(nullptr, quint16(3308), QStringLiteral("CALCPARS"), 46,
+                                                               nullptr);
+    for (const auto& [text, descriptor] : {std::pair{8838, "%Distance"}, std::pair{3202, "%ObjectDistance"},
+                                           std::pair{6130, "%ProjectionDistance"}})
+        Tree->AddNameDescriptorNode(node, quint16(text), QString::fromLatin1(descriptor), 110, nullptr);
+    return true;
 }
 
 bool TQClass_DrawSectionObjectInfo::GetMinElWide(int, int& ObjXWide, int& ObjYBeg, int& ObjYEnd) {

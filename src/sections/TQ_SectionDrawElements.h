@@ -32,6 +32,10 @@ public:
     // Text 8837 "Distance ruler"; the user class name is the element name, else that text.
     QString GetObjName() const override;
     QString GetUserClassName() const override;
+    // With a loaded object: the object type's parameters, then "Calculated parameters" ("CALCPARS") with the
+    // distance to the next object, the object distance and the projection distance that the arrangement fills in.
+    // Nothing without one; always true.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
     TQClass_SectionObjectInfo* GetSectionObjectInfo() const;
 
     // The font's line height in page units at the last drawing with a coordinate system.

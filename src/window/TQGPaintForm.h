@@ -39,6 +39,8 @@ class QWheelEvent;
 
 namespace quarvo {
 
+class IQuarvoSection;
+class IQuarvoSitePlan;
 class TADCAddGraphic;
 class TExtMemIniFile;
 class TQClass_Database;
@@ -64,6 +66,8 @@ constexpr WPARAM StateChanged = 26;
 constexpr LPARAM ReasonPosition = 1;
 constexpr LPARAM ReasonScale = 2;
 constexpr LPARAM ReasonPainted = 7;
+constexpr LPARAM ReasonSection = 8;
+constexpr LPARAM ReasonSitePlan = 9;
 } // namespace paint_form_codes
 
 class TQGPaintForm : public QAbstractScrollArea {
@@ -369,6 +373,10 @@ public:
     // ---- property changes, undo and element commands (TQGPaintFormEdit.cpp) ----
     void DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameSenderClass, int TheAction, LPARAM LParam);
     void DoQPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameSenderClass, int TheAction);
+    // The changes of a cross-section's or a site plan's pages and tools (the caller posts the refresh request).
+    void DoSectionPropChange(IQuarvoSection& ASection, TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameSenderClass,
+                             int TheAction, LPARAM LParam);
+    void DoSitePlanPropChange(IQuarvoSitePlan& ASitePlan, int TheAction, LPARAM LParam);
     void CheckClosePropsElementConnection(TQ_Quarvo* AObject);
     void PropUpper(bool GoHome);
     void SetSelectionToThisElement(TQClass_GraphicElementar* AElement);

@@ -53,6 +53,13 @@ bool LiesIn(const TQ_Quarvo* AObject, TQ_QuarvoClass AClass) {
     return AObject && (AObject->InheritsFrom(AClass) || AObject->HasAsParent(AClass));
 }
 
+// The object itself or the nearest of its parents that offers the interface; none otherwise.
+template <class T> T* OwnerOf(TQ_Quarvo* AObject) {
+    for (TQ_Quarvo* item = AObject; item; item = item->ParentQuarvo)
+        if (auto* owner = dynamic_cast<T*>(item)) return owner;
+    return nullptr;
+}
+
 } // namespace
 
 // ---- property changes ----
@@ -66,7 +73,16 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
         DoQPropChange(FrameSelectedClass, FrameSenderClass, TheAction);
         return;
     }
-    QUARVO_LEAST_FORM("the cross-section and site-plan tables (the classes of cross-sections and site plans)");
+    if (auto* section = OwnerOf<IQuarvoSection>(FrameSelectedClass)) {
+        WithScreenDC([&] { DoSectionPropChange(*section, FrameSelectedClass, FrameSenderClass, TheAction, LParam); });
+        PostGraphicMessage(paint_form_codes::StateChanged, paint_form_codes::ReasonSection);
+        return;
+    }
+    if (auto* plan = OwnerOf<IQuarvoSitePlan>(FrameSelectedClass)) {
+        WithScreenDC([&] { DoSitePlanPropChange(*plan, TheAction, LParam); });
+        PostGraphicMessage(paint_form_codes::StateChanged, paint_form_codes::ReasonSitePlan);
+        return;
+    }
     TQClass_Graphic& doc = *ShownGraphic;
     TQClass_GraphicElementar* sel = doc.Q4_SelectedElement;
     const auto markModified = [&] {
@@ -379,6 +395,135 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
         }
     });
     (void)LParam;
+}
+
+void TQGPaintForm::DoSectionPropChange(IQuarvoSection& ASection, TQ_Quarvo* FrameSelectedClass,
+                                       TQ_Quarvo* FrameSenderClass, int TheAction, LPARAM LParam) {
+    TQClass_Graphic& doc = *ShownGraphic;
+    const auto markModified = [&] {
+        doc.IsBadGraph = true;
+        doc.IsChangedGraph = true;
+    };
+    const auto undoStep = [&](quint16 AText) { doc.StoreToBackStream(QString(), AText, false); };
+    using F = TSectionObjectsChangeFlag;
+    switch (TheAction) {
+    case 36:
+        if (TQ_Quarvo* node = ASection.SectionTreeNode(int(LParam))) node->TreeViewUI_SelectNode();
+        break;
+    case 225:
+        ASection.SectionObjectsChanged(F::socfl_ScenesChanged);
+        break;
+    case 226:
+        ASection.SectionObjectsChanged(F::socfl_ScenesLoaded);
+        undoStep(3652);
+        break;
+    case 227:
+        ASection.SectionObjectsChanged(F::socfl_SceneObjectsChanged);
+        break;
+    case 228:
+        ASection.SectionDimensionChanged(F::socfl_DimensionChanged);
+        break;
+    case 229:
+        doc.SECTION_BreakOff(ASection);
+        undoStep(4301);
+        markModified();
+        FullScreenRedraw();
+        break;
+    case 230:
+        undoStep(1539);
+        break;
+    case 231:
+        undoStep(4309);
+        break;
+    case 232:
+        ASection.RefreshSectionObjects();
+        undoStep(4615);
+        break;
+    case 256:
+    case 257:
+        doc.SECTION_Arange(ASection, TheAction == 256 ? TArangeDirection::ardir_Forward
+                                                       : TArangeDirection::ardir_Backward);
+        FullScreenRedraw();
+        break;
+    case 266:
+        if (auto* element = dynamic_cast<TQClass_GraphicElementar*>(FrameSelectedClass);
+            element && doc.LEGEND_BreakOff(element))
+            GraphicUpdRectNewRedraw();
+        break;
+    case 293:
+        markModified();
+        break;
+    default:
+        if (TheAction < 201) break;
+        doc.ClearRectUpdNew();
+        ASection.SectionPropChange(FrameSenderClass, TheAction);
+        markModified();
+        doc.SetGRLPagesC();
+        GraphicUpdRectNewRedraw();
+        break;
+    }
+}
+
+void TQGPaintForm::DoSitePlanPropChange(IQuarvoSitePlan& ASitePlan, int TheAction, LPARAM LParam) {
+    TQClass_Graphic& doc = *ShownGraphic;
+    const auto undoStep = [&](quint16 AText) { doc.StoreToBackStream(QString(), AText, false); };
+    using F = TSitePlanChangeFlag;
+    switch (TheAction) {
+    case 38:
+        if (TQ_Quarvo* node = ASitePlan.SitePlanTreeNode(int(LParam))) node->TreeViewUI_SelectNode();
+        break;
+    case 201:
+    case 209:
+        ASitePlan.CheckSitePlanObjectsProperties();
+        break;
+    case 202:
+    case 203:
+        ASitePlan.CheckSitePlanObjects(F::sitecfl_SceneProperties);
+        break;
+    case 235:
+        ASitePlan.CheckSitePlanObjects(F::sitecfl_ScaleChanged);
+        break;
+    case 236:
+        undoStep(1540);
+        break;
+    case 237:
+        undoStep(4493);
+        break;
+    case 238:
+        ASitePlan.CheckSitePlanObjects(F::sitecfl_SceneAddDelete);
+        break;
+    case 239:
+        ASitePlan.CheckSitePlanPositions(F::sitecfl_OffsetFrame);
+        break;
+    case 240:
+        ASitePlan.CheckSitePlanObjects(F::sitecfl_OffsetObjects);
+        break;
+    case 241:
+        ASitePlan.CheckSitePlanObjects(F::sitecfl_SceneVisibleFlag);
+        break;
+    case 242:
+        doc.SITEPLAN_BreakOff(ASitePlan);
+        undoStep(4489);
+        doc.IsBadGraph = true;
+        doc.IsChangedGraph = true;
+        FullScreenRedraw();
+        break;
+    case 243:
+        ASitePlan.CheckSitePlanObjects(F::sitecfl_CalculationOptions);
+        break;
+    case 256:
+    case 257:
+        doc.SITEPLAN_Arange(ASitePlan, TheAction == 256 ? TArangeDirection::ardir_Forward
+                                                         : TArangeDirection::ardir_Backward);
+        FullScreenRedraw();
+        break;
+    case 293:
+        doc.IsBadGraph = true;
+        doc.IsChangedGraph = true;
+        break;
+    default:
+        break;
+    }
 }
 
 void TQGPaintForm::DoQPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameSenderClass, int TheAction) {

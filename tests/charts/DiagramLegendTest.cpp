@@ -245,6 +245,18 @@ TEST_F(DiagramLegendTest, ChartSeriesShowTheirSymbolAndTheLineOnlyWhereTheKindAs
         EXPECT_EQ(Kinds.size(), C.Symbols) << int(C.Kind);
         EXPECT_EQ(Kinds.last(), QStringLiteral("TQClass_DataSeqSymbol"));
     }
+    // the serie's calculated lines follow its entry, each when it is shown and meant for the legend
+    Chart->QDChart()->SetChartType(gdtXY);
+    for (const bool InLegend : {true, false}) {
+        auto* Line = Series->Serie(0)->CalculatedLines()->AddClassToCollection<TQClass_QDTimeLineSpecial>();
+        Line->SetSLineType(TtlsLine::tlsl_min);
+        Line->SetShowInLegend(InLegend);
+    }
+    Chart->LEGEND_FinalCalculation();
+    EXPECT_EQ(LegendTexts(), (QStringList{"Well 1", "Well 1 Minimum", "Well 2"}));
+    EXPECT_EQ(SymbolKinds(Chart->LEGEND_GetItems()->Item(1)), QStringList{"TQClass_Line"});
+    Series->Serie(0)->CalculatedLines()->FreeAll();
+
     // the kinds without a legend, with the same results
     for (TCTO_DiagrammTyp Kind : {gdtUnknown, gdtRose, gdtStiff, gdtBoxplot, gdtHistogram}) {
         Chart->QDChart()->SetChartType(Kind);

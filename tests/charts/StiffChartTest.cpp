@@ -2,6 +2,7 @@
 // the data with the left half mirrored, the calculation through the loader, and the polygon and axes of both
 // halves as drawn (recorded calls and pixels). Beside it the grain diagram's calculation, the other kind whose
 // pipeline differs from the series of the point diagrams.
+#include "base/EQuarvoError.h"
 #include "charts/ChartGrainLayout.h"
 #include "charts/ChartStiffLayout.h"
 #include "charts/FakeChartLoader.h"
@@ -131,6 +132,20 @@ TEST_F(StiffChartTest, TheXAxisRunsToTheLargestValueAndTheLeftHalfIsMirrored) {
         }
         EXPECT_FALSE(X->Spiegel());
     }
+}
+
+TEST_F(StiffChartTest, AnErrorWhileTheLeftHalfIsMirroredLeavesTheAxisClear) {
+    // the left half is normalised inside the mirrored scope; whatever raises there unwinds through it
+    TChartStiffLayout L = BuildChartStiffLayout();
+    TQClass_ValueAxisParams* X = XOf(*L.Stiff);
+    EXPECT_THROW(
+        {
+            const TMirroredAxis Mirrored(*X);
+            ASSERT_TRUE(X->Spiegel());
+            throw EQuarvoError::Create(0, QStringLiteral("normalisation failed"));
+        },
+        EQuarvoError);
+    EXPECT_FALSE(X->Spiegel());
 }
 
 class StiffPipelineTest : public TChartLoaderTest<StiffChartTest> {};

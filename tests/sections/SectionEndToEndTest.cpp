@@ -4,9 +4,11 @@
 #include "sections/SectionTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_Font.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
@@ -33,6 +35,7 @@
 #include "support/PdfTools.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/TGRF_MAIN.h"
+#include "window/PaintFormFixture.h"
 #include "window/TGRF_Page.h"
 
 #include <QFile>
@@ -512,6 +515,11 @@ TEST_F(SectionDrawingTest, ALegendSceneBreaksOffIntoPlainGraphics) {
         return n;
     };
     ASSERT_EQ(legends(), 1) << "the legend belongs to the right side";
+    for (TQ_Object* item : *right->GroupObjects()) {
+        if (auto* element = dynamic_cast<TQClass_DrawGraphicLegend*>(item)) {
+            EXPECT_EQ(element->FindLegendItems(), Section->LEGEND_GetItems()) << "it shows the section's entries";
+        }
+    }
     const int count = scenes->Count();
     const int elements = Document->GraphicObjects()->Count();
     Section->BreakOffLegendScene(*scenes->Scene(0));
@@ -522,6 +530,140 @@ TEST_F(SectionDrawingTest, ALegendSceneBreaksOffIntoPlainGraphics) {
     EXPECT_EQ(scenes->Count(), count - 1);
     EXPECT_EQ(legends(), 0);
     EXPECT_GT(Document->GraphicObjects()->Count(), elements) << "its frame as a plain rectangle";
+}
+
+TEST_F(SectionDrawingTest, BreakingOffKeepsEveryElementOnOrdinaryLayersAndEndsTheSection) {
+    Section->SectionStart();
+    auto numbers = CreateRoot<TQClass_IDList>();
+    Section->GetLayerNumbers(*numbers);
+    ASSERT_EQ(numbers->Count(), 3);
+    TQClass_GraphicObjects* elements = Document->GraphicObjects();
+    std::vector<TQClass_SObjectFrame*> frames;
+    for (int i = 0; i < elements->Count(); ++i)
+        if (auto* frame = dynamic_cast<TQClass_SObjectFrame*>(elements->At(i))) frames.push_back(frame);
+    ASSERT_EQ(frames.size(), 3u);
+    const int count = elements->Count();
+    const QString name = Document->LAYER_GetName(frames[0]->GetBasic()->Layer());
+
+    Document->SECTION_BreakOff(*Section);
+    EXPECT_GT(elements->Count(), count) << "the frames stay; drawn scene objects became plain graphics";
+    for (TQClass_SObjectFrame* frame : frames) {
+        EXPECT_GE(elements->IndexOf(frame), 0);
+        EXPECT_FALSE(Document->LAYER_IsSectionObjectLayer(frame->GetBasic()->Layer()));
+        EXPECT_FALSE(frame->ElementInSectionObjectLayer()) << "the frame can be edited";
+    }
+    EXPECT_EQ(frames[0]->GetBasic()->ElementName(), name) << "a broken-off frame is named after its layer";
+    EXPECT_EQ(Section->GetSectionObjects()->Count(), 0);
+    EXPECT_EQ(Section->GetProjectList()->Count(), 0);
+    EXPECT_FALSE(Section->HasSectionPoints());
+    EXPECT_FALSE(Section->WorkStarted);
+    EXPECT_EQ(Document->SECTION_ByLayer(frames[0]->GetBasic()->Layer()), nullptr);
+
+    // the section can be saved and read back without its objects; the elements come along as plain ones
+    auto copy = CreateRoot<TQClass_Graphic>();
+    copy->AssignClass(Document.get());
+    EXPECT_EQ(copy->GraphicObjects()->Count(), elements->Count());
+}
+
+TEST_F(SectionDrawingTest, TheDrawingSurfacePassesTheSectionsPageChangesOn) {
+    if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+    if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+    Section->SectionStart();
+    TGraphicMessageRecorder window;
+    window.resize(800, 1000);
+    auto* surface = new TQGPaintForm(&window);
+    surface->setGeometry(0, 0, 800, 1000);
+    surface->NewPageInit(&window);
+    surface->AssignGraphicInstance(std::move(Document), FTempFolder.path() + QStringLiteral("/Section.QGR"));
+    surface->EnableBackSteps();
+    QCoreApplication::processEvents();
+    window.Received.clear();
+    TQClass_Graphic& doc = *surface->Graphic();
+    TQ_Quarvo* params = Section->GetSectionParams();
+
+    // a scene's change reaches the section; the page asks for its refresh with reason 8
+    doc.IsChangedGraph = false;
+    surface->DoPropChange(params, params, 201, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(doc.IsChangedGraph);
+    EXPECT_TRUE(window.Has(26, 8));
+    EXPECT_FALSE(window.Has(26, 9));
+
+    // breaking up: the section lets go of its frames, with an undo step
+    ASSERT_FALSE(surface->CanDoBackStep());
+    surface->DoPropChange(params, params, 229, 0);
+    EXPECT_EQ(Section->GetSectionObjects()->Count(), 0);
+    EXPECT_FALSE(Section->WorkStarted);
+    EXPECT_TRUE(surface->CanDoBackStep());
+    for (int i = 0; i < doc.GraphicObjects()->Count(); ++i)
+        EXPECT_FALSE(doc.GraphicObjects()->ElementAt(i)->ElementInSectionObjectLayer());
+
+    // an element outside the section follows the general table: no section refresh
+    QCoreApplication::processEvents();
+    window.Received.clear();
+    surface->DoPropChange(doc.GraphicObjects()->ElementAt(0), doc.GraphicObjects()->ElementAt(0), 291, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.Has(26, 8));
+}
+
+TEST_F(SectionDrawingTest, TheProjectionCheckPlacesTheLeftmostObjectAtItsLog) {
+    auto owned = CreateRoot<TQClass_ProjectionParams>();
+    TQClass_ProjectionParams& projection = *owned;
+    EXPECT_EQ(Section->SectionProjectionOK(projection), 1) << "no object frame yet";
+    Section->SectionStart();
+    ASSERT_EQ(Section->SectionProjectionOK(projection), 0);
+    // the object of the leftmost frame gives the paper start and the elevation
+    auto* left = dynamic_cast<TQClass_SObjectFrame*>(
+        Document->GraphicObjects()->ELEMENTS_FindMostLeft({TQL_OType::QLOT_SObjectFrame}, false));
+    ASSERT_NE(left, nullptr);
+    const TQClass_SectionObject* shown = nullptr;
+    for (const char* name : {"BH 1", "BH 2", "BH 3"})
+        if (Object(name)->ObjectFrame == left) shown = Object(name);
+    ASSERT_NE(shown, nullptr);
+    const auto& boreholes = SectionTestBoreholes();
+    const auto fixture = std::find_if(boreholes.begin(), boreholes.end(),
+                                      [&](const auto& b) { return shown->LongName() == QLatin1String(b.Name); });
+    ASSERT_NE(fixture, boreholes.end());
+    const double scale = Section->GetSectionParams()->HorizontalScale();
+    const TQL_ObjPKoord& point = Document->GraphicPage()->ObjPosPoint;
+    EXPECT_EQ(projection.PaperPosX(), qRound((fixture->X - 500000.0) / (scale / 10000)) + point.ObjPointX1);
+    EXPECT_EQ(projection.PaperPosY(), point.ObjPointY1);
+    EXPECT_DOUBLE_EQ(projection.WorldPosY(), fixture->Top * 100);
+    EXPECT_DOUBLE_EQ(projection.ScaleX(), scale / 100);
+    EXPECT_TRUE(projection.UseProjection());
+
+    const qint16 location = left->FrameParams()->LocationID();
+    left->FrameParams()->SetLocationID(qint16(location + 100));
+    EXPECT_EQ(Section->SectionProjectionOK(projection), 4) << "the frame shows no object of the section";
+    left->FrameParams()->SetLocationID(location);
+    for (int i = left->GroupObjects()->Count() - 1; i >= 0; --i)
+        if (dynamic_cast<TQClass_DrawLog*>(left->GroupObjects()->At(i))) left->GroupObjects()->AtFree(i);
+    EXPECT_EQ(Section->SectionProjectionOK(projection), 2) << "the log was the frame's master: no elevation";
+}
+
+TEST_F(SectionDrawingTest, ARulerOfAnObjectOffersTheCalculatedDistances) {
+    Section->SectionStart();
+    const auto nodes = [](TQClass_DrawSectionObjectInfo& ARuler) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        QString hint;
+        EXPECT_TRUE(ARuler.BuildParameterTree(nullptr, 0, tree.get(), hint));
+        QStringList texts;
+        for (int i = 0; const TQClass_QuarvoTreeNode* node = tree->Items()->GetIndexNode(i); ++i)
+            texts << node->Text().simplified();
+        return texts;
+    };
+    auto* alone = Document->GraphicObjects()->AddClassToCollection<TQClass_DrawSectionObjectInfo>();
+    EXPECT_TRUE(nodes(*alone).isEmpty()) << "no object: nothing";
+    auto* ruler = Object("BH 1")->ObjectFrame->GroupObjects()->AddClassToCollection<TQClass_DrawSectionObjectInfo>();
+    const QStringList texts = nodes(*ruler);
+    const qsizetype calc = texts.indexOf(QStringLiteral("Calculated parameters [CALCPARS]"));
+    ASSERT_GE(calc, 0) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.mid(calc + 1, 3), (QStringList{"Distance [%Distance]", "Object distance [%ObjectDistance]",
+                                                   "Projection distance [%ProjectionDistance]"}));
+    const qsizetype name = texts.indexOf(QStringLiteral("Borehole name [LONGNAME]"));
+    EXPECT_GE(name, 0);
+    EXPECT_LT(name, calc) << "the object type's parameters first";
+    EXPECT_EQ(texts.filter(QStringLiteral("CALCPARS")).size(), 1);
 }
 
 TEST_F(SectionDrawingTest, TheDocumentFindsShowsHidesAndArrangesTheLayersOfASection) {

@@ -7,6 +7,7 @@
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicPage.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -544,6 +545,54 @@ TEST_F(SitePlanCalculationTest, TheDocumentHandsTheScaleConfigurationToItsOvervi
     QCoreApplication::processEvents();
     EXPECT_TRUE(codes.Codes.contains(26));
     Document->SetMsgWinHandle(nullptr);
+}
+
+} // namespace
+} // namespace quarvo::test
+
+namespace quarvo::test {
+namespace {
+
+TEST_F(SitePlanCalculationTest, ThePaperFollowsTheMasterPlanAndTheProjectionTakesItsExtent) {
+    TQClass_GraphicPage* page = Document->GraphicPage();
+    ASSERT_NE(page, nullptr);
+    Params->SetXPosition(100);
+    Params->SetYPosition(200);
+    Params->SetMapScale(1000);
+    Params->FinalMinR = 500000;
+    Params->FinalMaxH = 5700100;
+    Plan->PlanLCMM = 4000;
+    Plan->PlanHCMM = 1500;
+
+    // a plan that does not configure its page leaves page and projection
+    Params->SetKonfigurePage(false);
+    Params->SetKonfigureProjection(false);
+    const int oldX = Document->GetPageSizeX();
+    EXPECT_FALSE(Document->SITEPLAN_FitPageSize());
+    EXPECT_EQ(Document->GetPageSizeX(), oldX);
+
+    // 4100 x 1700 with the position: A3 in landscape; the projection from the position, extent and scale
+    Params->SetKonfigurePage(true);
+    Params->SetKonfigureProjection(true);
+    EXPECT_TRUE(Document->SITEPLAN_FitPageSize());
+    EXPECT_EQ(Document->GetPageSizeX(), 4200);
+    EXPECT_EQ(Document->GetPageSizeY(), 2970);
+    const TQClass_ProjectionParams* projection = page->ProjectionParams();
+    EXPECT_EQ(projection->PaperPosX(), 100);
+    EXPECT_EQ(projection->PaperPosY(), 200);
+    EXPECT_DOUBLE_EQ(projection->WorldPosX(), 50000000.0);
+    EXPECT_DOUBLE_EQ(projection->WorldPosY(), 570010000.0);
+    EXPECT_DOUBLE_EQ(projection->ScaleX(), 10.0);
+    EXPECT_DOUBLE_EQ(projection->ScaleY(), 10.0);
+    EXPECT_TRUE(projection->XDirectionRight());
+    EXPECT_FALSE(projection->YDirectionDown());
+    EXPECT_TRUE(projection->UseProjection());
+
+    // the same size again changes nothing; larger than the paper table keeps the page
+    EXPECT_FALSE(Document->SITEPLAN_FitPageSize());
+    Plan->PlanLCMM = 200000;
+    EXPECT_FALSE(Document->SITEPLAN_FitPageSize());
+    EXPECT_EQ(Document->GetPageSizeX(), 4200);
 }
 
 } // namespace

@@ -6,14 +6,17 @@
 
 #include "base/EQuarvoError.h"
 #include "config/TQClass_ProjectParams.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_LegendItems.h"
 #include "elements/TQClass_DrawLine.h"
 #include "elements/TQClass_DrawSymbol.h"
 #include "elements/TQClass_DrawText.h"
+#include "elements/TQ_DrawGraphicLegend.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
 #include "platform/StringList.h"
@@ -31,6 +34,7 @@
 #include "support/PdfTools.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 #include "window/TGRF_MAIN.h"
+#include "window/PaintFormFixture.h"
 #include "window/TGRF_Page.h"
 
 #include <QImage>
@@ -183,6 +187,106 @@ TEST_P(SitePlanEndToEnd, TheStartBuildsFrameSymbolsTagLinesAndLabels) {
     const QImage labels = RenderPage(*Document, scenes->Scene(3)->GraphicLayerID());
     for (const QString& name : {QStringLiteral("BH 1"), QStringLiteral("BH 2"), QStringLiteral("BH 3")})
         EXPECT_EQ(DarkPixels(labels, Object(name)->SymbolRect), 0) << "no label over " << name.toStdString();
+}
+
+TEST_P(SitePlanEndToEnd, BreakingOffLeavesTheElementsToTheDocumentAndALaterStartKeepsThem) {
+    AddAll();
+    Plan->SitePlanStartStop();
+    ASSERT_TRUE(Plan->WorkStarted);
+    auto numbers = CreateRoot<TQClass_IDList>();
+    Plan->GetLayerNumbers(*numbers);
+    ASSERT_GT(numbers->Count(), 0);
+    TQClass_GraphicObjects* elements = Document->GraphicObjects();
+    const int count = elements->Count();
+    ASSERT_GT(count, 0);
+
+    Document->SITEPLAN_BreakOff(*Plan);
+    EXPECT_EQ(elements->Count(), count);
+    for (int i = 0; i < numbers->Count(); ++i)
+        EXPECT_FALSE(Document->LAYER_IsSitePlanLayer(int(numbers->GetID(i))));
+    for (int i = 0; i < elements->Count(); ++i) EXPECT_FALSE(elements->ElementAt(i)->ElementInSitePlanLayer());
+    EXPECT_EQ(Plan->GetSitePlanObjects()->Count(), 0);
+    EXPECT_EQ(Plan->GetProjectList()->Count(), 0);
+    EXPECT_FALSE(Plan->WorkStarted);
+
+    // started again, the plan builds on layers of its own and leaves the broken-off elements where they are
+    std::vector<TQClass_GraphicElementar*> before;
+    for (int i = 0; i < elements->Count(); ++i) before.push_back(elements->ElementAt(i));
+    AddAll();
+    Plan->SitePlanStartStop();
+    ASSERT_TRUE(Plan->WorkStarted);
+    for (TQClass_GraphicElementar* element : before) EXPECT_GE(elements->IndexOf(element), 0);
+    EXPECT_GT(elements->Count(), count);
+    auto again = CreateRoot<TQClass_IDList>();
+    Plan->GetLayerNumbers(*again);
+    for (int i = 0; i < again->Count(); ++i) {
+        EXPECT_TRUE(Document->LAYER_IsSitePlanLayer(int(again->GetID(i))));
+        EXPECT_LT(numbers->IndexOfID(again->GetID(i)), 0) << "a new layer";
+    }
+}
+
+TEST_P(SitePlanEndToEnd, TheDrawingSurfacePassesThePlansPageChangesOn) {
+    if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+    if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+    AddAll();
+    Plan->SitePlanStartStop();
+    TGraphicMessageRecorder window;
+    auto* surface = new TQGPaintForm(&window);
+    surface->setGeometry(0, 0, 800, 1000);
+    surface->NewPageInit(&window);
+    surface->AssignGraphicInstance(std::move(Document), FTempFolder.path() + QStringLiteral("/Plan.QGR"));
+    surface->EnableBackSteps();
+    QCoreApplication::processEvents();
+    window.Received.clear();
+    TQ_Quarvo* params = Plan->GetSitePlanParams();
+
+    surface->DoPropChange(params, params, 242, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Plan->GetSitePlanObjects()->Count(), 0);
+    EXPECT_FALSE(Plan->WorkStarted);
+    EXPECT_TRUE(surface->CanDoBackStep()) << "the break-up is one undo step";
+    EXPECT_TRUE(window.Has(26, 9));
+    EXPECT_FALSE(window.Has(26, 8));
+}
+
+TEST_P(SitePlanEndToEnd, TheParameterTreeOffersTheGeneralDataOfTheFirstProjectsDatabase) {
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    QString hint;
+    EXPECT_FALSE(Plan->BuildParameterTree(nullptr, 0, tree.get(), hint)) << "no project yet";
+    EXPECT_EQ(tree->Items()->Count(), 0);
+    AddAll();
+    ASSERT_TRUE(Plan->BuildParameterTree(nullptr, 0, tree.get(), hint));
+    QStringList texts;
+    for (int i = 0; const TQClass_QuarvoTreeNode* node = tree->Items()->GetIndexNode(i); ++i)
+        texts << node->Text().simplified();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.first().endsWith(QStringLiteral("[LOCREGHD]"))) << texts.join(u'|').toStdString();
+    EXPECT_GE(texts.indexOf(QStringLiteral("Easting [XCOORD]")), 1) << texts.join(u'|').toStdString();
+}
+
+TEST_P(SitePlanEndToEnd, ALinkedLegendListsEachSymbolOnceAndADuplicateStartsBesideTheOriginal) {
+    Plan->SetSitePlanName(QStringLiteral("Plan A"));
+    AddAll();
+    Plan->SitePlanStartStop();
+    EXPECT_EQ(Plan->GetLegendItems()->Count(), 0) << "no legend linked to the plan";
+
+    auto* legend = Document->GraphicObjects()->AddClassToCollection<TQClass_DrawGraphicLegend>();
+    legend->GetGraphicLegend()->LegendOptions()->SetSourceElementName(QStringLiteral("plan a"));
+    Plan->CheckSitePlanObjectsProperties();
+    // the three objects share the fixed symbol: one entry, drawn as that symbol at the scene's size
+    ASSERT_EQ(Plan->GetLegendItems()->Count(), 1);
+    EXPECT_EQ(legend->FindLegendItems(), Plan->GetLegendItems());
+
+    // a duplicated plan sits 1 cm further right and down and starts at once
+    auto* copy = Document->GetObjectAs<TQ_Quarvo>(14)->AddClassCopyToCollection(Plan);
+    auto* duplicate = dynamic_cast<TQClass_SitePlan*>(copy);
+    ASSERT_NE(duplicate, nullptr);
+    duplicate->WorkStarted = false;
+    duplicate->AfterUserDuplicateCollectionItem(Plan);
+    EXPECT_EQ(duplicate->GetSitePlanParams()->XPosition(), 50 + 100);
+    EXPECT_EQ(duplicate->GetSitePlanParams()->YPosition(), 300 + 100);
+    EXPECT_TRUE(duplicate->WorkStarted);
+    EXPECT_EQ(duplicate->GetSitePlanObjects()->Count(), 3);
 }
 
 TEST_P(SitePlanEndToEnd, SymbolSizeAndColourComeFromTheObjectsData) {

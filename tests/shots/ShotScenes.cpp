@@ -191,6 +191,8 @@ constexpr TShotScene Scenes[] = {
     {"map-viewer-window", &MapViewerWindowScene},
     {"map-section-lines", &MapSectionLinesScene},
     {"topology-result", &TopologyResultScene},
+    {"interpolation-preview", &InterpolationPreviewScene},
+    {"contours-preview", &ContoursPreviewScene},
     // layout selection, layout collections and the small dialogs of the graphics window
     {"layout-selection-dialog", &LayoutSelectionDialogScene},
     {"layout-collection-editor", &LayoutCollectionEditorScene},

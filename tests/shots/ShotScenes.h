@@ -360,6 +360,9 @@ QImage MapViewerWindowScene(TShotSession& Session);
 QImage MapSectionLinesScene(TShotSession& Session);
 // MapTopologyScenes.cpp
 QImage TopologyResultScene(TShotSession& Session);
+// MapGeneratorScenes.cpp
+QImage InterpolationPreviewScene(TShotSession& Session);
+QImage ContoursPreviewScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
 QImage LayoutSelectionDialogScene(TShotSession& Session);
 QImage LayoutCollectionEditorScene(TShotSession& Session);

@@ -236,7 +236,8 @@ void TQClass_DrawQDChart::AddDrawSeriesLegendItems(TCTO_DiagrammTyp AKind) {
                 Item->AddLineLegendSymbol(Connection->Line());
         }
         Item->AddSymbolLegendSymbol(Serie->Symbol());
-        // A chart serie's calculated lines (item 8) come with their class; until then a serie has none.
+        if (const TQClass_QDTimeLineSpecials* Lines = Serie->CalculatedLines())
+            for (int i = 0; i < Lines->Count(); ++i) AddCalculatedLineLegendItem(Lines->Special(i), Macros);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <cpl_vsi.h>
 #include <gdal.h>
 #include <gdal_alg.h>
+#include <gdal_utils.h>
 #include <gdalwarper.h>
 #include <geos_c.h>
 #include <ogr_api.h>
@@ -120,8 +121,13 @@ QUARVO_FORWARD(Geos, void, GEOSWKBWriter_setOutputDimension_r, (GEOSContextHandl
                (A0, A1, A2))
 QUARVO_FORWARD(Geos, unsigned char*, GEOSWKBWriter_write_r,
                (GEOSContextHandle_t A0, GEOSWKBWriter* A1, const GEOSGeometry* A2, size_t* A3), (A0, A1, A2, A3))
-QUARVO_FORWARD(Geos, void, GEOSFree_r, (GEOSContextHandle_t A0, void* A1), (A0, A1))
 QUARVO_FORWARD(Geos, int, GEOSArea_r, (GEOSContextHandle_t A0, const GEOSGeometry* A1, double* A2), (A0, A1, A2))
+
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSTopologyPreserveSimplify_r,
+               (GEOSContextHandle_t A0, const GEOSGeometry* A1, double A2), (A0, A1, A2))
+QUARVO_FORWARD(Geos, unsigned char*, GEOSGeomToWKB_buf_r, (GEOSContextHandle_t A0, const GEOSGeometry* A1, size_t* A2),
+               (A0, A1, A2))
+QUARVO_FORWARD(Geos, void, GEOSFree_r, (GEOSContextHandle_t A0, void* A1), (A0, A1))
 
 // ---- GDAL/OGR ----
 
@@ -281,3 +287,28 @@ QUARVO_FORWARD(Gdal, const char*, GDALGetMetadataItem, (GDALMajorObjectH A0, con
                (A0, A1, A2))
 QUARVO_FORWARD(Gdal, const char*, OGR_GetFieldTypeName, (OGRFieldType A0), (A0))
 QUARVO_FORWARD(Gdal, OGRErr, OGR_L_DeleteField, (OGRLayerH A0, int A1), (A0, A1))
+// the result generators' raster operations
+QUARVO_FORWARD(Gdal, CPLErr, GDALSetGeoTransform, (GDALDatasetH A0, double* A1), (A0, A1))
+QUARVO_FORWARD(Gdal, CPLErr, GDALSetSpatialRef, (GDALDatasetH A0, OGRSpatialReferenceH A1), (A0, A1))
+QUARVO_FORWARD(Gdal, CPLErr, GDALSetRasterNoDataValue, (GDALRasterBandH A0, double A1), (A0, A1))
+QUARVO_FORWARD(Gdal, CPLErr, GDALFillRaster, (GDALRasterBandH A0, double A1, double A2), (A0, A1, A2))
+QUARVO_FORWARD(Gdal, CPLErr, GDALGridCreate,
+               (GDALGridAlgorithm A0, const void* A1, GUInt32 A2, const double* A3, const double* A4, const double* A5,
+                double A6, double A7, double A8, double A9, GUInt32 A10, GUInt32 A11, GDALDataType A12, void* A13,
+                GDALProgressFunc A14, void* A15),
+               (A0, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13, A14, A15))
+QUARVO_FORWARD(Gdal, CPLErr, GDALContourGenerateEx,
+               (GDALRasterBandH A0, void* A1, CSLConstList A2, GDALProgressFunc A3, void* A4), (A0, A1, A2, A3, A4))
+QUARVO_FORWARD(Gdal, CPLErr, GDALFPolygonize,
+               (GDALRasterBandH A0, GDALRasterBandH A1, OGRLayerH A2, int A3, char** A4, GDALProgressFunc A5, void* A6),
+               (A0, A1, A2, A3, A4, A5, A6))
+QUARVO_FORWARD(Gdal, GDALWarpAppOptions*, GDALWarpAppOptionsNew, (char** A0, GDALWarpAppOptionsForBinary* A1), (A0, A1))
+QUARVO_FORWARD(Gdal, void, GDALWarpAppOptionsFree, (GDALWarpAppOptions * A0), (A0))
+QUARVO_FORWARD(Gdal, void, GDALWarpAppOptionsSetProgress, (GDALWarpAppOptions * A0, GDALProgressFunc A1, void* A2),
+               (A0, A1, A2))
+QUARVO_FORWARD(Gdal, GDALDatasetH, GDALWarp,
+               (const char* A0, GDALDatasetH A1, int A2, GDALDatasetH* A3, const GDALWarpAppOptions* A4, int* A5),
+               (A0, A1, A2, A3, A4, A5))
+QUARVO_FORWARD(Gdal, int, VSIUnlink, (const char* A0), (A0))
+QUARVO_FORWARD(Gdal, char**, CSLAddString, (char** A0, const char* A1), (A0, A1))
+QUARVO_FORWARD(Gdal, GDALRasterBandH, GDALGetMaskBand, (GDALRasterBandH A0), (A0))

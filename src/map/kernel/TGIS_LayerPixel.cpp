@@ -59,9 +59,88 @@ std::unique_ptr<TGIS_LayerPixel> TGIS_LayerPixel::OpenFile(const QString& AFileN
     }
     std::unique_ptr<TGIS_LayerPixel> Result(new TGIS_LayerPixel);
     Result->FDataset = Dataset;
+    Result->FPath = AFileName;
     Result->SetName(QFileInfo(AFileName).completeBaseName());
     Result->AssignSpatialReference(GDALGetSpatialRef(Dataset));
     return Result;
+}
+
+std::unique_ptr<TGIS_LayerPixel> TGIS_LayerPixel::CreateGrid(const TGIS_Extent& AExtent, int ACols, int ARows,
+                                                             int AEPSG) {
+    if (ACols < 1 || ARows < 1 || !(AExtent.Width() > 0) || !(AExtent.Height() > 0))
+        throw EQuarvoError::CreateStr(QStringLiteral("grid %1 x %2").arg(ACols).arg(ARows));
+    GisKernelStart();
+    ClearGisErrors();
+    GDALDriverH Driver = GDALGetDriverByName("MEM");
+    GDALDatasetH Dataset = Driver ? GDALCreate(Driver, "", ACols, ARows, 1, GDT_Float32, nullptr) : nullptr;
+    if (!Dataset) RaiseGisError(QStringLiteral("MEM"));
+    double T[6] = {AExtent.XMin, AExtent.Width() / ACols, 0, AExtent.YMax, 0, -AExtent.Height() / ARows};
+    GDALSetGeoTransform(Dataset, T);
+    GDALRasterBandH Band = GDALGetRasterBand(Dataset, 1);
+    GDALSetRasterNoDataValue(Band, GridNoData);
+    GDALFillRaster(Band, GridNoData, 0);
+    std::unique_ptr<TGIS_LayerPixel> Result(new TGIS_LayerPixel);
+    Result->FDataset = Dataset;
+    if (AEPSG > 0) {
+        Result->SetEPSG(AEPSG);
+        GDALSetSpatialRef(Dataset, Result->SpatialReference());
+    }
+    return Result;
+}
+
+std::unique_ptr<TGIS_LayerPixel> TGIS_LayerPixel::FromDataset(GDALDatasetH ADataset, const QString& AName) {
+    std::unique_ptr<TGIS_LayerPixel> Result(new TGIS_LayerPixel);
+    Result->FDataset = ADataset;
+    Result->SetName(AName);
+    Result->AssignSpatialReference(GDALGetSpatialRef(ADataset));
+    return Result;
+}
+
+std::unique_ptr<TGIS_LayerPixel> TGIS_LayerPixel::CreateCopy() const {
+    std::unique_ptr<TGIS_LayerPixel> Result;
+    if (!FPath.isEmpty()) {
+        Result = OpenFile(FPath);
+    } else {
+        GisKernelStart();
+        ClearGisErrors();
+        GDALDatasetH Copy = GDALCreateCopy(GDALGetDriverByName("MEM"), "", FDataset, 0, nullptr, nullptr, nullptr);
+        if (!Copy) RaiseGisError(Name());
+        Result = FromDataset(Copy, Name());
+    }
+    Result->SetName(Name());
+    Result->SetCaption(Caption());
+    Result->SetTransparency(Transparency());
+    Result->Params().SetText(Params().Text());
+    if (SpatialReference()) Result->AssignSpatialReference(SpatialReference());
+    if (FHasRamp) Result->SetColorRamp(FRampLow, FRampHigh, FRampMin, FRampMax);
+    return Result;
+}
+
+void TGIS_LayerPixel::DataChanged() {
+    if (FWarped) GDALClose(FWarped);
+    FWarped = nullptr;
+    FWarpedTarget.clear();
+}
+
+bool TGIS_LayerPixel::MinMax(int ABand, double& AMin, double& AMax) const {
+    if (ABand < 1 || ABand > BandsCount()) return false;
+    GDALRasterBandH Band = GDALGetRasterBand(FDataset, ABand);
+    const int W = Width(), H = Height();
+    std::vector<double> Line(size_t(std::max(W, 0)));
+    bool Any = false;
+    for (int Row = 0; Row < H; ++Row) {
+        if (GDALRasterIO(Band, GF_Read, 0, Row, W, 1, Line.data(), W, 1, GDT_Float64, 0, 0) != CE_None) {
+            ClearGisErrors();
+            return false;
+        }
+        for (double V : Line) {
+            if (IsNoData(Band, V)) continue;
+            if (!Any || V < AMin) AMin = V;
+            if (!Any || V > AMax) AMax = V;
+            Any = true;
+        }
+    }
+    return Any;
 }
 
 void TGIS_LayerPixel::ExportToFile(const QString& AFileName, const QString& ADriver) const {

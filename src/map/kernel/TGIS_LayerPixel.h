@@ -23,6 +23,23 @@ public:
     // The layer of a raster file. A missing file raises 3692 "The file %s does not exist."; a file GDAL cannot
     // open as a raster raises the program's error with GDAL's messages.
     static std::unique_ptr<TGIS_LayerPixel> OpenFile(const QString& AFileName);
+    // A grid of one 32-bit floating-point band in memory: ACols × ARows cells over the extent (north up), in the
+    // system of the code (0: none), every cell without data (GridNoData). A size below 1 cell raises.
+    static std::unique_ptr<TGIS_LayerPixel> CreateGrid(const TGIS_Extent& AExtent, int ACols, int ARows, int AEPSG);
+    // The layer of a raster dataset, which it takes over; the system is the dataset's.
+    static std::unique_ptr<TGIS_LayerPixel> FromDataset(GDALDatasetH ADataset, const QString& AName);
+    static constexpr double GridNoData = -99999;
+
+    // The file the layer was opened from; empty for a grid in memory.
+    QString Path() const { return FPath; }
+    // A new layer on the same cells that shares nothing with this one (so that another thread may read it): the
+    // file opened again, or a copy in memory. The name, caption, parameters and ramp are copied.
+    std::unique_ptr<TGIS_LayerPixel> CreateCopy() const;
+    // The dataset, for the kernel's raster operations; a caller that writes cells calls DataChanged afterwards.
+    GDALDatasetH Dataset() const { return FDataset; }
+    void DataChanged();
+    // The smallest and largest value of the band (from 1) over the cells with data; false when none has data.
+    bool MinMax(int ABand, double& AMin, double& AMax) const;
 
     int Width() const;
     int Height() const;
@@ -56,6 +73,7 @@ private:
     GDALDatasetH DatasetFor(OGRSpatialReferenceH ATarget) const;
 
     GDALDatasetH FDataset = nullptr;
+    QString FPath;
     mutable GDALDatasetH FWarped = nullptr;
     mutable QByteArray FWarpedTarget;
     bool FHasRamp = false;

@@ -371,17 +371,51 @@ void TQClass_SitePlan::GetLayerNumbers(TQClass_IDList& ALayerNumbers) const {
             ALayerNumbers.AddID(quint32(scene->GraphicLayerID()));
 }
 
-void TQClass_SitePlan::GetGenDataFieldNames(TStringList& AList) const {
-    const TQClass_ProjectList* projects = GetProjectList();
-    const TQClass_ProjectParams* first = projects->Count() > 0 ? projects->Project(0) : nullptr;
+TQ_Quarvo* TQClass_SitePlan::SitePlanTreeNode(int ANode) {
+    if (ANode == 1) return GetSitePlanParams();
+    if (ANode == 2) return GetSitePlanScenes();
+    return nullptr;
+}
+
+void TQClass_SitePlan::BreakOffSitePlan(TQClass_IDList& ALayerNumbers) {
+    GetLayerNumbers(ALayerNumbers);
+    // the layers now belong to the document: a later start makes new ones instead of clearing these
+    TQClass_SitePlanScenes* scenes = GetSitePlanScenes();
+    for (int i = 0; i < scenes->Count(); ++i)
+        if (TQClass_SitePlanScene* scene = scenes->Scene(i)) scene->SetGraphicLayerID(0);
+    GetSitePlanObjects()->FreeAll();
+    GetProjectList()->FreeAll();
+    WorkStarted = false;
+}
+
+namespace {
+
+// The object-type definitions of the database named by the plan's first project, when that database is open.
+const TQClass_ObjectTypeDefinitions* FirstProjectDefinitions(const TQClass_ProjectList& AProjects) {
+    const TQClass_ProjectParams* first = AProjects.Count() > 0 ? AProjects.Project(0) : nullptr;
     const TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
     const TQClass_Database* database = first && databases ? databases->FindDataBase(first->PrjDatabaseName()) : nullptr;
-    if (!database || !database->QDODatabase() || !database->QDODatabase()->IsOpen() ||
-        !database->ObjectTypeDefinitions())
-        return;
+    if (!database || !database->QDODatabase() || !database->QDODatabase()->IsOpen()) return nullptr;
+    return database->ObjectTypeDefinitions();
+}
+
+} // namespace
+
+void TQClass_SitePlan::GetGenDataFieldNames(TStringList& AList) const {
+    const TQClass_ObjectTypeDefinitions* definitions = FirstProjectDefinitions(*GetProjectList());
+    if (!definitions) return;
     TLTO_TabSet tables;
     tables.Include(1);
-    database->ObjectTypeDefinitions()->GetFieldNamesExt(QString(), tables, AList, {}, -1);
+    definitions->GetFieldNamesExt(QString(), tables, AList, {}, -1);
+}
+
+bool TQClass_SitePlan::BuildParameterTree(TQ_Quarvo*, int, TQClass_QuarvoTree* Tree, QString& InfoHint) {
+    InfoHint.clear();
+    const TQClass_ObjectTypeDefinitions* definitions = FirstProjectDefinitions(*GetProjectList());
+    if (!Tree || !definitions) return false;
+    definitions->BuildObjectTypeParameters(Tree, nullptr, QString(), QString(), -1, -1,
+                                           {TLTO_BuildFieldListOption::lbtvo_addsummaryheadtable}, QString());
+    return true;
 }
 
 void TQClass_SitePlan::TransGauss() {
@@ -716,7 +750,7 @@ void TQClass_SitePlan::BuildLegend() {
         for (int k = 0; k < elements->Count(); ++k) {
             auto* symbol = dynamic_cast<TQClass_DrawSymbol*>(elements->ElementAt(k));
             if (!symbol || symbol->GetBasic()->Layer() != scene->GraphicLayerID()) continue;
-            if (items->HasSymbol(symbol->GetSymbol())) continue;
+            if (items->HasSymbol(symbol->GetSymbol()->SymbolDefs())) continue;
             auto* item = items->AddClassToCollection<TQClass_LegendItem>();
             item->AddLegendSymbol(symbol->GetSymbol(), qint16(symbolScene->SizeType()->SizeX()),
                                   qint16(symbolScene->SizeType()->SizeY()));

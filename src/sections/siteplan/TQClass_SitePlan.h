@@ -47,23 +47,6 @@ class TQClass_Table;
 class TQuarvoDC;
 class TStringList;
 
-// What changed (stored nowhere).
-enum class TSitePlanChangeFlag : quint8 {
-    sitecfl_SitePlanStart,
-    sitecfl_ScaleChanged,
-    sitecfl_DeleteObjects,
-    sitecfl_AddObjects,
-    sitecfl_CoordFrame,
-    sitecfl_ChangeHemisphere,
-    sitecfl_ChangeMeridian,
-    sitecfl_OffsetFrame,
-    sitecfl_OffsetObjects,
-    sitecfl_SceneVisibleFlag,
-    sitecfl_SceneAddDelete,
-    sitecfl_SceneProperties,
-    sitecfl_CalculationOptions
-};
-
 // The tools of the object tool's preview map.
 enum class TSitePlanMapToolType : quint8 { Zeiger, ZoomIn, ZoomOut, Pan };
 
@@ -266,6 +249,9 @@ public:
     int SitePlanObjectCount() override;
     TQClass_SitePlan* AsSitePlan() override { return this; }
     double SitePlanMapScale() const override;
+    bool SITEPLAN_GetPageSizeNeeded(int& AWidth, int& AHeight) override;
+    void BreakOffSitePlan(TQClass_IDList& ALayerNumbers) override;
+    void SITEPLAN_PreparePageProjection(TQ_Quarvo& AProjectionParams) override;
     // Removes every scene from the document.
     void BeforeDelete() override;
     // The plan itself for a scale configuration when it is a layout-overview master plan; none otherwise.
@@ -287,10 +273,14 @@ public:
     bool AllowRoundCorners() const;
     void GetLayerNumbers(TQClass_IDList& ALayerNumbers) const override;
     void GetGenDataFieldNames(TStringList& AList) const;
+    // The general data of every object type of the first project's database ("LOCREGHD"); false (nothing added)
+    // without a project or with its database not open.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
 
     // ---- rebuild ----
-    void CheckSitePlanObjects(TSitePlanChangeFlag ChangeFlag);
-    void CheckSitePlanObjectsProperties();
+    void CheckSitePlanObjects(TSitePlanChangeFlag ChangeFlag) override;
+    void CheckSitePlanObjectsProperties() override;
+    TQ_Quarvo* SitePlanTreeNode(int ANode) override;
     void CheckRemoveSceneGraphicObjects(TQClass_SitePlanObject& AObject);
     void CheckSitePlanLayers(TQClass_SitePlanScene* AScene);
     void BuildObjectElements(TQClass_SitePlanObject& AObject);
@@ -304,7 +294,7 @@ public:
     void CalculateAutoScale();
     void FrameChanged();
     void CalculatePlanSize();
-    void CheckSitePlanPositions(TSitePlanChangeFlag ChangeFlag);
+    void CheckSitePlanPositions(TSitePlanChangeFlag ChangeFlag) override;
     void PlaceSitePlanObject(TQClass_SitePlanObject& AObject);
     void BuildFrameScenes();
     void PreparePage();

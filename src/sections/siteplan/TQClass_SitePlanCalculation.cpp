@@ -2,6 +2,7 @@
 // paper position of every object, and the place of every label and tag line.
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_Font.h"
+#include "document/TQClass_GraphicPage.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
@@ -407,6 +408,30 @@ void TQClass_SitePlan::CalculatePlanSize() {
 void TQClass_SitePlan::PreparePage() {
     IQuarvoGraphic* graphic = FindGraphic();
     if (graphic && AllowPreparePage()) graphic->SITEPLAN_FitPageSize();
+}
+
+bool TQClass_SitePlan::SITEPLAN_GetPageSizeNeeded(int& AWidth, int& AHeight) {
+    const TQClass_SitePlanParams* p = GetSitePlanParams();
+    // nothing computed: nothing to fit
+    if (!p || !p->KonfigurePage() || PlanLCMM <= 0 || PlanHCMM <= 0) return false;
+    AWidth = p->XPosition() + PlanLCMM;
+    AHeight = p->YPosition() + PlanHCMM;
+    return true;
+}
+
+void TQClass_SitePlan::SITEPLAN_PreparePageProjection(TQ_Quarvo& AProjectionParams) {
+    const TQClass_SitePlanParams* p = GetSitePlanParams();
+    auto* projection = dynamic_cast<TQClass_ProjectionParams*>(&AProjectionParams);
+    if (!p || !projection || !p->KonfigureProjection()) return;
+    projection->SetPaperPosX(p->XPosition());
+    projection->SetPaperPosY(p->YPosition());
+    projection->SetWorldPosX(p->FinalMinR * 100);
+    projection->SetWorldPosY(p->FinalMaxH * 100);
+    projection->SetScaleX(p->MapScale() / 100);
+    projection->SetScaleY(projection->ScaleX());
+    projection->SetXDirectionRight(true);
+    projection->SetYDirectionDown(false);
+    projection->SetUseProjection(true);
 }
 
 void TQClass_SitePlan::BuildFrameScenes() {
