@@ -5,6 +5,7 @@
 #include "map/MapSectionSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
@@ -130,6 +131,13 @@ TEST_P(MapCrossSectionLayerTest, StoredSectionsBecomeLinesAndUnchangedOnesComeFr
     stored->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
     EXPECT_EQ(stored->LoadedDocumentCount(), 0);
     EXPECT_EQ(Lines(*stored), QStringList({one, two, two, two}));
+
+    // a copy of the documents moves the references to the new ids
+    const auto changes = CreateRoot<TQClass_DocumentLinksChangeInfo>();
+    changes->ADCIDMap()->AddString(QString::number(master) + QStringLiteral("=777"));
+    reread->ChangeInternalDocumentLinks(changes.get());
+    EXPECT_EQ(stored->CrossSectionRefs()->Ref(0)->ADCID(), quint32(single));
+    EXPECT_EQ(stored->CrossSectionRefs()->Ref(1)->ADCID(), 777u);
 }
 
 TEST_P(MapCrossSectionLayerTest, OtherSystemsMissingDocumentsAndSectionsWithoutALineAreReported) {
