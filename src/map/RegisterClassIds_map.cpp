@@ -2,6 +2,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
+#include "map/analysis/TQClass_VYRA_MapObjectLinks.h"
 #include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
 #include "map/analysis/TQClass_VYRA_TSQSource.h"
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
@@ -57,7 +58,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1126, QStringLiteral("TQClass_VYRA_SpecialParams"), TQClass_VYRA_SpecialParams::Class()},
         {1210, QStringLiteral("TQClass_VYRA_LayerElementarVector"), TQClass_VYRA_LayerElementarVector::Class()},
         {1239, QStringLiteral("TQClass_VYRA_MapObjectLink"), nullptr},
-        {1242, QStringLiteral("TQClass_VYRA_MapObjectLinks"), nullptr},
+        {1242, QStringLiteral("TQClass_VYRA_MapObjectLinks"), TQClass_VYRA_MapObjectLinks::Class()},
         {1247, QStringLiteral("TQClass_VYRA_MapNorthArrow"), nullptr},
         {1350, QStringLiteral("TQClass_VYRA_WebMapSettings"), TQClass_VYRA_WebMapSettings::Class()},
         {1353, QStringLiteral("TQClass_VYRA_MapAction"), nullptr},

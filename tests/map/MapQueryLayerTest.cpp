@@ -86,7 +86,7 @@ const TClassRow ClassRows[] = {
     {1140, "TQClass_VYRA_TMSConfig", "TQ_Quarvo", false},
     {1210, "TQClass_VYRA_LayerElementarVector", "TQClass_VYRA_LayerElementar", false},
     {1239, "TQClass_VYRA_MapObjectLink", "TQ_Quarvo", true},
-    {1242, "TQClass_VYRA_MapObjectLinks", "TQ_Quarvo", true},
+    {1242, "TQClass_VYRA_MapObjectLinks", "TQ_Quarvo", false},
     {1247, "TQClass_VYRA_MapNorthArrow", "TQ_Quarvo", true},
     {1350, "TQClass_VYRA_WebMapSettings", "TQ_Quarvo", false},
     {1353, "TQClass_VYRA_MapAction", "TQ_Quarvo", true},

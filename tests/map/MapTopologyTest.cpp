@@ -286,7 +286,7 @@ TEST_F(MapTopologyTest, ThePropertyPagesOfTheTopologyFindTheirClasses) {
     const QStringList keys = {"TQClass_VYRA_TopoOperation", "TQClass_VYRA_TopoOperations",
                               "TQClass_VYRA_TopoProcess",   "TQClass_VYRA_TopoProcesses",
                               "TQClass_VYRA_TSQSource",     "TQClass_VYRA_TSQLayerSource",
-                              "TQClass_VYRA_TSQLinkSource"};
+                              "TQClass_VYRA_TSQLinkSource", "TQClass_VYRA_MapObjectLinks"};
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         if (keys.contains(pair.KeyClassName)) {
             EXPECT_FALSE(pair.MissingNames.contains(pair.KeyClassName)) << pair.KeyClassName.toStdString();
