@@ -121,11 +121,13 @@ void TQClass_VYRA_TSQLayerSource::StartGetSourceObjects(bool AWait) {
         FIsSearching = false;
         return;
     }
+    // the search reads a snapshot: the layer stays free for drawing and editing on this thread (a snapshot that
+    // cannot be made raises before this source counts as searching)
+    std::unique_ptr<TGIS_LayerVector> Snapshot = Layer->CreateCopy();
     FIsSearching = true;
     FWaitForEnd = AWait;
     const bool Merge = AllowMerge && MergeMode() == TMergeMode::mm_Union;
-    // the search reads a snapshot: the layer stays free for drawing and editing on this thread
-    auto* Search = new TVYRAObjectSearch(Layer->CreateCopy(), SourceType(), Condition(), Merge, ++FGeneration);
+    auto* Search = new TVYRAObjectSearch(std::move(Snapshot), SourceType(), Condition(), Merge, ++FGeneration);
     QObject::connect(
         Search, &TVYRAObjectSearch::SearchEnded, FEndReceiver.get(),
         [this](quint64 AGeneration) { SearchEnded(AGeneration); }, Qt::QueuedConnection);

@@ -6,7 +6,8 @@
 // taken, so the results and Executed always belong to the most recent search. Without a target map, or when the map
 // has no vector layer of that name, no search starts and the source has no results.
 //
-// Nothing here raises but ClassIsValid's refusal (8227) while a search runs.
+// Nothing here raises but a snapshot the kernel cannot make (the kernel's error, before anything changes); while a
+// search runs, ClassIsValid refuses with 8227. A condition the kernel refuses gives the search no results.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
