@@ -167,6 +167,15 @@ TEST_F(MapTopologyTest, SourceAWithoutOneResultFailsAndLeavesTheResultsReset) {
               QStringLiteral("The operation [Cut] cannot be executed. The first source definition has no results."));
     EXPECT_EQ(operation->ResultCount(), 0);
 
+    // a condition the kernel refuses: the kernel says why under 8263
+    a->SetSourceType(TTSQLayerSourceType::lst_Condition);
+    a->SetCondition(QStringLiteral("NAME = = 'A 1'"));
+    a->StartGetSourceObjects(true);
+    const QStringList refused = ErrorText([&] { operation->Execute(); }).trimmed().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(refused.size(), 2) << refused.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(refused[0], GetTextFmt(8263, {QStringLiteral("Cut")}));
+    EXPECT_FALSE(refused[1].isEmpty());
+
     // a layer the map does not have
     a->SetLayerName(QStringLiteral("Nowhere"));
     a->SetSourceType(TTSQLayerSourceType::lst_allObjects);

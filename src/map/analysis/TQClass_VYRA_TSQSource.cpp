@@ -118,6 +118,7 @@ void TQClass_VYRA_TSQLayerSource::StartGetSourceObjects(bool AWait) {
     if (!Layer) {
         ++FGeneration;
         FResultObj.Clear();
+        FSearchError.clear();
         FIsSearching = false;
         return;
     }
@@ -155,6 +156,7 @@ void TQClass_VYRA_TSQLayerSource::SearchEnded(quint64 AGeneration) {
 
 void TQClass_VYRA_TSQLayerSource::AcceptSearch(TVYRAObjectSearch& ASearch) {
     FResultObj.Clear();
+    FSearchError = ASearch.ErrorText();
     const TGIS_LayerVector* Source = SourceLayer();
     FTempResultLayer = std::make_unique<TGIS_LayerVector>();
     if (Source) {

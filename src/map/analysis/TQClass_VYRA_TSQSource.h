@@ -93,6 +93,9 @@ public:
     // The shapes of all result ids in order (with none for a shape that is gone), the layer looked up once.
     std::vector<std::unique_ptr<TGIS_Shape>> GetResultObjects() const;
     int ResultCount() const { return FResultObj.ResultCounter(); }
+    // Why the search whose results the source holds found nothing (a condition the kernel refused); empty when it
+    // ran through.
+    QString SearchError() const { return FSearchError; }
     bool HasMergedResult() const { return FResultObj.HasGeneratedResult; }
 
 private:
@@ -103,6 +106,7 @@ private:
     void AcceptSearch(TVYRAObjectSearch& ASearch);
 
     TThreadResultObj FResultObj;
+    QString FSearchError;
     std::unique_ptr<TGIS_LayerVector> FTempResultLayer;
     QPointer<TVYRAObjectSearch> FSearch;
     // the receiver of the searches' end signals on this thread; it goes with the source

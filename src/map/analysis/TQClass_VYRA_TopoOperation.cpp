@@ -237,6 +237,7 @@ TGIS_Geometry TQClass_VYRA_TopoOperation::FirstSourceGeometry(TQClass_VYRA_TSQSo
     TTopoOpType Type = OperationType();
     int Count = 0;
     bool Merging = false;
+    QString SearchError;
     std::unique_ptr<TGIS_Shape> First;
     if (ASource.SourceType() == TTSQSourceType::st_ResultLink) {
         if (TQClass_VYRA_TopoOperation* Linked = ResolveLink(ASource)) {
@@ -249,9 +250,20 @@ TGIS_Geometry TQClass_VYRA_TopoOperation::FirstSourceGeometry(TQClass_VYRA_TSQSo
         Layer->ExecuteIfNeeded();
         Count = Layer->ResultCount();
         Merging = Layer->MergeMode() == TMergeMode::mm_Union;
+        SearchError = Layer->SearchError();
         First = Layer->GetResultObject(0);
     }
-    if (Count == 0) throw EQuarvoError::CreateResFmt(8263, {Name});
+    if (Count == 0) {
+        // a condition the kernel refused says why
+        EQuarvoError Error = EQuarvoError::CreateResFmt(8263, {Name});
+        if (!SearchError.isEmpty()) {
+            TStringList Lines;
+            Lines.Add(Error.Message);
+            Lines.Add(SearchError);
+            Error.SetErrors(Lines);
+        }
+        throw Error;
+    }
     if (Count > 1 && !Merging) throw EQuarvoError::CreateResFmt(8264, {Name, OpNameByType(Type)});
     return ShapeGeometry(First);
 }
