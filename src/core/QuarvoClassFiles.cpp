@@ -45,7 +45,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo20-QuarvoVYRAMap", 6, 6, "TQClass_VYRA_Map", 0},
     {"Quarvo-QuarvoVYRAInterpolation", 1, 1, "TQClass_VYRA_Interpolation", 0},
     {"Quarvo-QuarvoEmbeddedGISGeometry", 2, 2, "TQClass_VYRA_Geometry", 0},
-    {"Quarvo-QuarvoEmbeddedGISProcess", 1, 0, "TQClass_VYRA_TopoProcess", 0},
+    {"Quarvo-QuarvoVYRAProcess", 1, 1, "TQClass_VYRA_TopoProcess", 0},
     {"Quarvo20-InterpolationExport", 3, 0, "TQClass_InterpolationExport", 0},
     {"Quarvo-QuarvoDeveloperDocumentation", 1, 0, "TQClass_QuarvoDeveloperDocumentation", 0},
     {"Quarvo-SystemPaperSizes", 1, 0, "TQClass_SystemPaperSizes", 0},

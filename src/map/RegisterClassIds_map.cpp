@@ -2,10 +2,15 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
+#include "map/analysis/TQClass_VYRA_MapObjectLinks.h"
+#include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
+#include "map/analysis/TQClass_VYRA_TSQSource.h"
+#include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
+#include "map/layers/TQClass_VYRA_LayerCrossSection.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
@@ -26,36 +31,36 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {778, QStringLiteral("TQClass_VYRA_MapSettings"), TQClass_VYRA_MapSettings::Class()},
         {782, QStringLiteral("TQClass_VYRA_MapLayoutExtent"), nullptr},
         {783, QStringLiteral("TQClass_VYRA_MapLegend"), nullptr},
-        {814, QStringLiteral("TQClass_VYRA_LayerCrossSection"), nullptr},
+        {814, QStringLiteral("TQClass_VYRA_LayerCrossSection"), TQClass_VYRA_LayerCrossSection::Class()},
         {884, QStringLiteral("TQClass_VYRA_MapLayout"), nullptr},
         {954, QStringLiteral("TQClass_VYRA_MapSearchQuery"), TQClass_VYRA_MapSearchQuery::Class()},
-        {955, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayer"), nullptr},
-        {956, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayers"), nullptr},
+        {955, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayer"), TQClass_VYRA_MapSearchRequiredLayer::Class()},
+        {956, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayers"), TQClass_VYRA_MapSearchRequiredLayers::Class()},
         {957, QStringLiteral("TQClass_VYRA_MapScaleBar"), nullptr},
         {960, QStringLiteral("TQClass_VYRA_Behavior"), TQClass_VYRA_Behavior::Class()},
         {961, QStringLiteral("TQClass_VYRA_BehaviorSelection"), TQClass_VYRA_BehaviorSelection::Class()},
         {962, QStringLiteral("TQClass_VYRA_BehaviorSearchMarker"), TQClass_VYRA_BehaviorSearchMarker::Class()},
         {967, QStringLiteral("TQClass_VYRA_QuickSearchParams"), TQClass_VYRA_QuickSearchParams::Class()},
         {968, QStringLiteral("TQClass_VYRA_BehaviorQuickSearch"), TQClass_VYRA_BehaviorQuickSearch::Class()},
-        {969, QStringLiteral("TQClass_CrossSectionRef"), nullptr},
-        {970, QStringLiteral("TQClass_CrossSectionRefs"), nullptr},
-        {1013, QStringLiteral("TQClass_VYRA_TSQLinkSource"), nullptr},
-        {1014, QStringLiteral("TQClass_VYRA_TSQLayerSource"), nullptr},
-        {1015, QStringLiteral("TQClass_VYRA_TSQSource"), nullptr},
-        {1016, QStringLiteral("TQClass_VYRA_TSQSources"), nullptr},
-        {1017, QStringLiteral("TQClass_VYRA_TopoOperation"), nullptr},
+        {969, QStringLiteral("TQClass_CrossSectionRef"), TQClass_CrossSectionRef::Class()},
+        {970, QStringLiteral("TQClass_CrossSectionRefs"), TQClass_CrossSectionRefs::Class()},
+        {1013, QStringLiteral("TQClass_VYRA_TSQLinkSource"), TQClass_VYRA_TSQLinkSource::Class()},
+        {1014, QStringLiteral("TQClass_VYRA_TSQLayerSource"), TQClass_VYRA_TSQLayerSource::Class()},
+        {1015, QStringLiteral("TQClass_VYRA_TSQSource"), TQClass_VYRA_TSQSource::Class()},
+        {1016, QStringLiteral("TQClass_VYRA_TSQSources"), TQClass_VYRA_TSQSources::Class()},
+        {1017, QStringLiteral("TQClass_VYRA_TopoOperation"), TQClass_VYRA_TopoOperation::Class()},
         {1024, QStringLiteral("TQClass_VYRA_BehaviorSenSubMap"), TQClass_VYRA_BehaviorSenSubMap::Class()},
-        {1026, QStringLiteral("TQClass_VYRA_TopoOperations"), nullptr},
-        {1027, QStringLiteral("TQClass_VYRA_TopoProcess"), nullptr},
-        {1028, QStringLiteral("TQClass_VYRA_TopoProcesses"), nullptr},
-        {1030, QStringLiteral("TQClass_VYRA_TopoOperationParams"), nullptr},
-        {1031, QStringLiteral("TQClass_VYRA_BufferedSectionPoints"), nullptr},
-        {1032, QStringLiteral("TQClass_VYRA_BufferOptions"), nullptr},
-        {1033, QStringLiteral("TQClass_VYRA_CompareOptions"), nullptr},
+        {1026, QStringLiteral("TQClass_VYRA_TopoOperations"), TQClass_VYRA_TopoOperations::Class()},
+        {1027, QStringLiteral("TQClass_VYRA_TopoProcess"), TQClass_VYRA_TopoProcess::Class()},
+        {1028, QStringLiteral("TQClass_VYRA_TopoProcesses"), TQClass_VYRA_TopoProcesses::Class()},
+        {1030, QStringLiteral("TQClass_VYRA_TopoOperationParams"), TQClass_VYRA_TopoOperationParams::Class()},
+        {1031, QStringLiteral("TQClass_VYRA_BufferedSectionPoints"), TQClass_VYRA_BufferedSectionPoints::Class()},
+        {1032, QStringLiteral("TQClass_VYRA_BufferOptions"), TQClass_VYRA_BufferOptions::Class()},
+        {1033, QStringLiteral("TQClass_VYRA_CompareOptions"), TQClass_VYRA_CompareOptions::Class()},
         {1126, QStringLiteral("TQClass_VYRA_SpecialParams"), TQClass_VYRA_SpecialParams::Class()},
         {1210, QStringLiteral("TQClass_VYRA_LayerElementarVector"), TQClass_VYRA_LayerElementarVector::Class()},
         {1239, QStringLiteral("TQClass_VYRA_MapObjectLink"), nullptr},
-        {1242, QStringLiteral("TQClass_VYRA_MapObjectLinks"), nullptr},
+        {1242, QStringLiteral("TQClass_VYRA_MapObjectLinks"), TQClass_VYRA_MapObjectLinks::Class()},
         {1247, QStringLiteral("TQClass_VYRA_MapNorthArrow"), nullptr},
         {1350, QStringLiteral("TQClass_VYRA_WebMapSettings"), TQClass_VYRA_WebMapSettings::Class()},
         {1353, QStringLiteral("TQClass_VYRA_MapAction"), TQClass_VYRA_MapAction::Class()},

@@ -55,7 +55,8 @@ TEST_F(MapLayerSettingsTest, MethodsFollowTheLayerKind) {
     EXPECT_EQ(first->Tag(), 1095);
     EXPECT_EQ(first->CursorID(), 3431);
 
-    auto sectionLayer = CreateRoot<TTestMapCrossSectionLayer>();
+    // the map's own cross-section layer where the map registers it, else the stand-in
+    const std::unique_ptr<TQ_Quarvo> sectionLayer = CreateQuarvoClassByGUID(814);
     auto* underSection =
         static_cast<TQClass_VYRA_LayerConfig*>(sectionLayer->AddClassToCollection(TQClass_VYRA_LayerConfig::Class()));
     EXPECT_EQ(MethodNames(*underSection), QStringList({"Edit graphic"}));

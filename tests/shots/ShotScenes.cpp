@@ -192,6 +192,8 @@ constexpr TShotScene Scenes[] = {
     {"coordinate-system-dialog", &CoordinateSystemDialogScene},
     {"web-cache-config-frame", &WebCacheConfigFrameScene},
     {"map-viewer-window", &MapViewerWindowScene},
+    {"map-section-lines", &MapSectionLinesScene},
+    {"topology-result", &TopologyResultScene},
     {"interpolation-preview", &InterpolationPreviewScene},
     {"contours-preview", &ContoursPreviewScene},
     {"web-map", &WebMapScene},

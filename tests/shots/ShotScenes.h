@@ -361,6 +361,10 @@ QImage CoordinateSystemDialogScene(TShotSession& Session);
 QImage WebCacheConfigFrameScene(TShotSession& Session);
 // MapViewerWindowScenes.cpp
 QImage MapViewerWindowScene(TShotSession& Session);
+// MapSectionLineScenes.cpp
+QImage MapSectionLinesScene(TShotSession& Session);
+// MapTopologyScenes.cpp
+QImage TopologyResultScene(TShotSession& Session);
 // MapGeneratorScenes.cpp
 QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);

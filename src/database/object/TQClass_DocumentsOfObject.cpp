@@ -6,6 +6,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
+#include "platform/DateTime.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -13,6 +14,8 @@
 #include "runtime/io/QuarvoZip.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "tables/TQClass_Record.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <functional>
@@ -108,6 +111,13 @@ void TQClass_DocumentItem::ChangeADCLink(const QString& ANewPrjID, int ANewLocID
     MoveLink(prjID, invID, ANewPrjID, ANewLocID);
     SetADCLink_PRJID(prjID);
     SetADCLink_INVID(invID);
+}
+
+TDateTime TQClass_DocumentItem::GetLastDate(const QString& ARealFileName) const {
+    if (IsUAN()) return 0;
+    if (StoredInDB()) return ADC_DATETIME();
+    const QFileInfo File(ResolveFileCase(ARealFileName));
+    return File.exists() ? FromQDateTime(File.lastModified()) : 0;
 }
 
 bool TQClass_DocumentItem::IsReadOnly() const {

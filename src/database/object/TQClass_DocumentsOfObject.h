@@ -97,6 +97,9 @@ public:
     // in front of its last ten characters and, unless ANewLocID is -1, the object number ANewLocID (four digits).
     void ChangeADCLink(const QString& ANewPrjID, int ANewLocID);
 
+    // The last-change time: ADC_DATETIME for a document kept in the database, 0 for URL, ADCL and NULL, else the
+    // last-modified time of the file ARealFileName (0 when there is no such file).
+    TDateTime GetLastDate(const QString& ARealFileName) const;
     // Bit 1 of ADC_OPT.
     bool IsReadOnly() const;
     void SetIsReadOnly(bool Value);

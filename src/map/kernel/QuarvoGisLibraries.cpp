@@ -87,6 +87,41 @@ QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSGeomFromWKB_buf_r, (GEOSContextHandle_t 
 QUARVO_FORWARD(Geos, char, GEOSRelatePattern_r,
                (GEOSContextHandle_t A0, const GEOSGeometry* A1, const GEOSGeometry* A2, const char* A3),
                (A0, A1, A2, A3))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSUnion_r,
+               (GEOSContextHandle_t A0, const GEOSGeometry* A1, const GEOSGeometry* A2), (A0, A1, A2))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSDifference_r,
+               (GEOSContextHandle_t A0, const GEOSGeometry* A1, const GEOSGeometry* A2), (A0, A1, A2))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSSymDifference_r,
+               (GEOSContextHandle_t A0, const GEOSGeometry* A1, const GEOSGeometry* A2), (A0, A1, A2))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSConvexHull_r, (GEOSContextHandle_t A0, const GEOSGeometry* A1), (A0, A1))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSBuffer_r, (GEOSContextHandle_t A0, const GEOSGeometry* A1, double A2, int A3),
+               (A0, A1, A2, A3))
+QUARVO_FORWARD(Geos, char, GEOSIntersects_r, (GEOSContextHandle_t A0, const GEOSGeometry* A1, const GEOSGeometry* A2),
+               (A0, A1, A2))
+QUARVO_FORWARD(Geos, const GEOSPreparedGeometry*, GEOSPrepare_r, (GEOSContextHandle_t A0, const GEOSGeometry* A1),
+               (A0, A1))
+QUARVO_FORWARD(Geos, void, GEOSPreparedGeom_destroy_r, (GEOSContextHandle_t A0, const GEOSPreparedGeometry* A1),
+               (A0, A1))
+QUARVO_FORWARD(Geos, char, GEOSPreparedIntersects_r,
+               (GEOSContextHandle_t A0, const GEOSPreparedGeometry* A1, const GEOSGeometry* A2), (A0, A1, A2))
+QUARVO_FORWARD(Geos, GEOSSTRtree*, GEOSSTRtree_create_r, (GEOSContextHandle_t A0, size_t A1), (A0, A1))
+QUARVO_FORWARD(Geos, void, GEOSSTRtree_insert_r,
+               (GEOSContextHandle_t A0, GEOSSTRtree* A1, const GEOSGeometry* A2, void* A3), (A0, A1, A2, A3))
+QUARVO_FORWARD(Geos, void, GEOSSTRtree_query_r,
+               (GEOSContextHandle_t A0, GEOSSTRtree* A1, const GEOSGeometry* A2, GEOSQueryCallback A3, void* A4),
+               (A0, A1, A2, A3, A4))
+QUARVO_FORWARD(Geos, void, GEOSSTRtree_destroy_r, (GEOSContextHandle_t A0, GEOSSTRtree* A1), (A0, A1))
+QUARVO_FORWARD(Geos, GEOSWKBWriter*, GEOSWKBWriter_create_r, (GEOSContextHandle_t A0), (A0))
+QUARVO_FORWARD(Geos, GEOSWKBReader*, GEOSWKBReader_create_r, (GEOSContextHandle_t A0), (A0))
+QUARVO_FORWARD(Geos, void, GEOSWKBReader_destroy_r, (GEOSContextHandle_t A0, GEOSWKBReader* A1), (A0, A1))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSWKBReader_read_r,
+               (GEOSContextHandle_t A0, GEOSWKBReader* A1, const unsigned char* A2, size_t A3), (A0, A1, A2, A3))
+QUARVO_FORWARD(Geos, void, GEOSWKBWriter_destroy_r, (GEOSContextHandle_t A0, GEOSWKBWriter* A1), (A0, A1))
+QUARVO_FORWARD(Geos, void, GEOSWKBWriter_setOutputDimension_r, (GEOSContextHandle_t A0, GEOSWKBWriter* A1, int A2),
+               (A0, A1, A2))
+QUARVO_FORWARD(Geos, unsigned char*, GEOSWKBWriter_write_r,
+               (GEOSContextHandle_t A0, GEOSWKBWriter* A1, const GEOSGeometry* A2, size_t* A3), (A0, A1, A2, A3))
+QUARVO_FORWARD(Geos, int, GEOSArea_r, (GEOSContextHandle_t A0, const GEOSGeometry* A1, double* A2), (A0, A1, A2))
 
 QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSTopologyPreserveSimplify_r,
                (GEOSContextHandle_t A0, const GEOSGeometry* A1, double A2), (A0, A1, A2))
@@ -251,6 +286,7 @@ QUARVO_FORWARD(Gdal, OGRErr, OGR_G_ExportToIsoWkb, (OGRGeometryH A0, OGRwkbByteO
 QUARVO_FORWARD(Gdal, const char*, GDALGetMetadataItem, (GDALMajorObjectH A0, const char* A1, const char* A2),
                (A0, A1, A2))
 QUARVO_FORWARD(Gdal, const char*, OGR_GetFieldTypeName, (OGRFieldType A0), (A0))
+QUARVO_FORWARD(Gdal, OGRErr, OGR_L_DeleteField, (OGRLayerH A0, int A1), (A0, A1))
 // the result generators' raster operations
 QUARVO_FORWARD(Gdal, CPLErr, GDALSetGeoTransform, (GDALDatasetH A0, double* A1), (A0, A1))
 QUARVO_FORWARD(Gdal, CPLErr, GDALSetSpatialRef, (GDALDatasetH A0, OGRSpatialReferenceH A1), (A0, A1))

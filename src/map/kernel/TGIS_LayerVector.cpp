@@ -286,6 +286,38 @@ std::unique_ptr<TGIS_LayerVector> TGIS_LayerVector::OpenFile(const QString& AFil
     return Result;
 }
 
+std::unique_ptr<TGIS_LayerVector> TGIS_LayerVector::CreateCopy() const {
+    auto Result = std::make_unique<TGIS_LayerVector>();
+    Result->SetName(Name());
+    Result->SetCaption(Caption());
+    if (EPSG() > 0)
+        Result->SetEPSG(EPSG());
+    else
+        Result->AssignSpatialReference(SpatialReference());
+    Result->SetScope(FScope);
+    OGRFeatureDefnH Definition = OGR_L_GetLayerDefn(FLayer);
+    const int Fields = OGR_FD_GetFieldCount(Definition);
+    for (int i = FlagCount; i < Fields; ++i)
+        if (OGR_L_CreateField(Result->FLayer, OGR_FD_GetFieldDefn(Definition, i), 1) != OGRERR_NONE)
+            RaiseGisError(Name());
+    std::vector<int> Map(static_cast<size_t>(Fields));
+    for (int i = 0; i < Fields; ++i) Map[size_t(i)] = i;
+    OGR_L_SetAttributeFilter(FLayer, nullptr);
+    OGR_L_SetSpatialFilter(FLayer, nullptr);
+    OGR_L_ResetReading(FLayer);
+    while (OGRFeatureH Feature = OGR_L_GetNextFeature(FLayer)) {
+        OGRFeatureH Copy = OGR_F_Create(OGR_L_GetLayerDefn(Result->FLayer));
+        OGR_F_SetFromWithMap(Copy, Feature, 1, Map.data());
+        OGR_F_SetFID(Copy, OGR_F_GetFID(Feature));
+        OGR_F_Destroy(Feature);
+        const OGRErr Error = OGR_L_CreateFeature(Result->FLayer, Copy);
+        OGR_F_Destroy(Copy);
+        if (Error != OGRERR_NONE) RaiseGisError(Name());
+    }
+    Result->FNextUid = FNextUid;
+    return Result;
+}
+
 void TGIS_LayerVector::AddField(const QString& AName, TGIS_FieldType AType, int AWidth, int ADecimals) {
     OGRFieldDefnH Field = OGR_Fld_Create(AName.toUtf8().constData(), OgrType(AType));
     if (AType == TGIS_FieldType::Boolean) OGR_Fld_SetSubType(Field, OFSTBoolean);
@@ -294,6 +326,11 @@ void TGIS_LayerVector::AddField(const QString& AName, TGIS_FieldType AType, int 
     const OGRErr Error = OGR_L_CreateField(FLayer, Field, 1);
     OGR_Fld_Destroy(Field);
     if (Error != OGRERR_NONE) RaiseGisError(AName);
+}
+
+void TGIS_LayerVector::DeleteField(int AIndex) {
+    if (AIndex < 0 || AIndex >= FieldCount()) return;
+    if (OGR_L_DeleteField(FLayer, AIndex + FlagCount) != OGRERR_NONE) RaiseGisError(FieldInfo(AIndex).Name);
 }
 
 int TGIS_LayerVector::FieldCount() const {

@@ -98,6 +98,9 @@ public:
     // system. A file that OGR cannot open raises 3692 "The file %s does not exist." when it is missing, else the
     // program's error with OGR's messages.
     static std::unique_ptr<TGIS_LayerVector> OpenFile(const QString& AFileName, const QString& ALayerName = {});
+    // A copy of the layer with its own data: name, system, fields, scope and every shape with its id, flags and
+    // values. Another thread may then read the copy while this layer changes.
+    std::unique_ptr<TGIS_LayerVector> CreateCopy() const;
 
     // Fields: the user fields, without the flags of the shapes.
     void AddField(const QString& AName, TGIS_FieldType AType, int AWidth = 0, int ADecimals = 0);
@@ -105,6 +108,8 @@ public:
     TGIS_FieldInfo FieldInfo(int AIndex) const;
     // The index among the user fields, case ignored; -1 when missing.
     int FindField(const QString& AName) const;
+    // Removes the user field of that index (an index out of range does nothing); OGR's refusal raises.
+    void DeleteField(int AIndex);
     // Gives the field a new name (type, width and decimals stay). A name OGR refuses raises.
     void RenameField(int AIndex, const QString& ANewName);
 

@@ -13,6 +13,7 @@
 #include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_Layer.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/layers/TQClass_VYRA_LayerCrossSection.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
@@ -554,6 +555,25 @@ TQClass_VYRA_LayerQuery* TQClass_VYRA_Map::PrepareQuarvoQueryLayerFromTable(TQCl
     layer->SetLayerEPSGCode(3785);
     layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    return layer;
+}
+
+TQClass_VYRA_LayerCrossSection* TQClass_VYRA_Map::PrepareCrossSectionFromDoc(const TQClass_DocumentItem& ADoc) {
+    if (!ADoc.IsFileType(QStringLiteral("QGF"))) return nullptr;
+    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerCrossSection>();
+    layer->AddDocReference(ADoc);
+    layer->LayerBasic()->SetDisplayName(ADoc.ADC_NAME());
+    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
+    return layer;
+}
+
+TQClass_VYRA_LayerCrossSection*
+TQClass_VYRA_Map::PrepareCrossSectionFromMultiDoc(const TQClass_DocumentItems& ADocList) {
+    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerCrossSection>();
+    for (int i = 0; i < ADocList.Count(); ++i)
+        if (const TQClass_DocumentItem* doc = ADocList.Item(i)) layer->AddDocReference(*doc);
+    layer->LayerBasic()->SetDisplayName(GetText(4310));
+    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
     return layer;
 }
 

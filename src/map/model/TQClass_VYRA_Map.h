@@ -11,6 +11,7 @@
 
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
 #include "map/kernel/TGIS_Extent.h"
 #include "map/layers/TMapCacheDatabase.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
@@ -34,6 +35,8 @@ class TQClass_Database;
 class TQClass_Table;
 class TQClass_VYRA_LayerQuery;
 class TQClass_DocumentItem;
+class TQClass_DocumentItems;
+class TQClass_VYRA_LayerCrossSection;
 class TQOMDB_Database;
 class TQOM_Elementar;
 class TQClass_DocumentStructureNode;
@@ -158,6 +161,12 @@ public:
     // A query layer over the caller's table (not owned; it must outlive the layer's builds), built at once: each
     // record's coordinates are taken in its own EPSG code.
     TQClass_VYRA_LayerQuery* PrepareQuarvoQueryLayerFromTable(TQClass_Table* ATable);
+    // A cross-section layer of the section document (type "QGF", case ignored), named after it, built at once; none
+    // for a document of another type.
+    TQClass_VYRA_LayerCrossSection* PrepareCrossSectionFromDoc(const TQClass_DocumentItem& ADoc);
+    // A cross-section layer of every document of the list in list order, named "Cross sections" (4310), built at
+    // once.
+    TQClass_VYRA_LayerCrossSection* PrepareCrossSectionFromMultiDoc(const TQClass_DocumentItems& ADocList);
     void CreateRuntimeEditorLayer();
     // The layer-loaded handler of layers added to a built map.
     void LayerAddedLoaded(TQ_Quarvo* ASender);

@@ -8,8 +8,6 @@
 
 namespace quarvo {
 
-QUARVO_CLASS_IMPL(TQClass_VYRA_MapSearchQuery)
-
 TVYRA_BitmapHelper::TVYRA_BitmapHelper() : FSnapshotGIS(std::make_unique<TGIS_ViewerBmp>()) {}
 
 TVYRA_BitmapHelper::~TVYRA_BitmapHelper() {

@@ -1,6 +1,6 @@
 // The small parts a map owns or calls beside its layers: the legend control it talks to, the bitmap helper of
 // layout mode, and the parts whose work other map units bring (the cache database, overlays, search markers, the
-// legend of layouts, the search query and the geometry editor's work layers). Until then
+// legend of layouts and the geometry editor's work layers). Until then
 // these do nothing and say so: there are no overlays, markers or legend entries, and quick search does nothing.
 #pragma once
 
@@ -91,14 +91,6 @@ class TVYRA_EditorLayerFactory {
 public:
     // The number of work layers made in the viewer for the system of that code.
     static int CreateEditorLayers(IGIS_Viewer&, int) { return 0; }
-};
-
-// The map's search query (class 954), made with its map as parent map.
-class TQClass_VYRA_MapSearchQuery : public TQ_Quarvo {
-    QUARVO_CLASS(TQClass_VYRA_MapSearchQuery, TQ_Quarvo)
-public:
-    static constexpr quint16 ClassNumber = 954;
-    TQClass_VYRA_Map* ParentMap = nullptr;
 };
 
 } // namespace quarvo

@@ -1,0 +1,53 @@
+// Section graphics for the cross-section layer: the stored form of a graphic document whose master section and
+// further sections follow given lines, and such a document added to a database's archive.
+#pragma once
+
+#include "core/TQuarvoStream.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/TQClass_Graphic.h"
+#include "platform/DateTime.h"
+#include "sections/TQClass_Section.h"
+#include "sections/TQClass_SectionParams.h"
+
+#include <QPointF>
+
+#include <vector>
+
+namespace quarvo::test {
+
+using TSectionLine = std::vector<QPointF>;
+
+// The master section follows the first line, a further section each other line; every section in the system of
+// the code.
+inline QByteArray SectionGraphic(const std::vector<TSectionLine>& ALines, int AEPSG) {
+    auto document = CreateRoot<TQClass_Graphic>();
+    const auto fill = [AEPSG](TQClass_Section& ASection, const TSectionLine& ALine) {
+        ASection.GetSectionParams()->SetEPSG(AEPSG);
+        for (const QPointF& point : ALine)
+            ASection.GetSectionPoints()->AddPoint(point.x(), point.y(), 0, 0, QString(), -1);
+    };
+    fill(*document->SECTION_Master()->AsSection(), ALines.front());
+    TQ_Quarvo* more = document->FindClass(quint16(343));
+    for (size_t i = 1; i < ALines.size(); ++i)
+        fill(*static_cast<TQClass_Section*>(more->AddClassToCollection(quint16(223))), ALines[i]);
+    TQuarvoStream stream;
+    document->SaveQuarvoClassToStream(stream);
+    return stream.Bytes();
+}
+
+// A "QGF" document of the project's first object holding the content in the database; its id.
+inline int AddSectionDocument(TQClass_Database& ADatabase, const QString& AName, const QByteArray& AContent) {
+    auto item = CreateRoot<TQClass_DocumentItem>();
+    item->SetADC_NAME(AName);
+    item->SetADC_TYPE(QStringLiteral("QGF"));
+    item->SetADC_DATETIME(EncodeDate(2026, 3, 4));
+    item->SetADCLink_PRJID(QStringLiteral("ABC123"));
+    item->SetADCLink_INVID(QStringLiteral("ABC1230001BOH000"));
+    item->ADC_DATA = std::make_unique<TQuarvoStream>(AContent);
+    item->SetADC_SIZE(int(AContent.size()));
+    ADatabase.DOCUMENTS_AddDocument(*item, true);
+    return item->ADC_ID();
+}
+
+} // namespace quarvo::test
