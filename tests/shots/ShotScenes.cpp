@@ -49,6 +49,7 @@ constexpr TShotScene Scenes[] = {
     {"select-mask", &SelectMaskScene},
     {"create-group", &CreateGroupScene},
     {"coord-calculator", &CoordCalculatorScene},
+    {"epsg-picker", &EpsgPickerScene},
     {"editor-data-sequences", &EditorDataSequencesScene},
     {"sounding-import", &SoundingImportScene},
     {"import-filter", &ImportFilterScene},

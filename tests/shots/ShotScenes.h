@@ -136,6 +136,7 @@ QImage LayerPreviewScene(TShotSession& Session);
 QImage SelectMaskScene(TShotSession& Session);
 QImage CreateGroupScene(TShotSession& Session);
 QImage CoordCalculatorScene(TShotSession& Session);
+QImage EpsgPickerScene(TShotSession& Session);
 // DataSequenceScenes.cpp
 QImage EditorDataSequencesScene(TShotSession& Session);
 QImage SoundingImportScene(TShotSession& Session);
