@@ -13,6 +13,7 @@
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
 #include "sections/siteplan/TQClass_SitePlanParams.h"
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
+#include "sections/tools/TTool_SitePlan_Objects.h"
 #include "window/TGraphicsWindowHooks.h"
 
 namespace quarvo {
@@ -41,6 +42,9 @@ void RegisterSitePlanClasses() {
     RegisterQuarvoClass(TQClass_QVC_SiteplanScale::Class(), TQClass_QVC_SiteplanScale::ClassNumber);
     RegisterFrameKeyClass(TQFrame_SitePlanFrameOffset::Class());
     TGraphicsWindowHooks& hooks = GraphicsWindowHooks();
+    hooks.CreateSitePlanObjectsTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
+        return new TTool_SitePlan_Objects(AOwner);
+    };
     hooks.SitePlanWorkStarted = [](TQClass_Graphic& AGraphic) {
         const auto* plan = AGraphic.GetObjectAs<TQClass_SitePlan>(9);
         return plan && plan->WorkStarted;

@@ -14,12 +14,14 @@ public:
     bool event(QEvent* Event) override {
         if (Event->type() == RegisterWindowMessage(QStringLiteral("Quarvo-MQG"))) {
             Codes << int(static_cast<QuarvoMessageEvent*>(Event)->WParam);
+            Arguments << int(static_cast<QuarvoMessageEvent*>(Event)->LParam);
             return true;
         }
         return QObject::event(Event);
     }
-    // In posting order.
+    // In posting order, with the arguments.
     QList<int> Codes;
+    QList<int> Arguments;
 };
 
 } // namespace quarvo::test
