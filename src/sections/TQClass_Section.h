@@ -12,9 +12,16 @@
 #include "core/TQ_Quarvo.h"
 #include "document/TQ_Interfaces.h"
 #include "platform/LeastForm.h"
+#include "sections/TQ_MapScrollBar.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace quarvo {
 
@@ -52,6 +59,12 @@ enum class TSectionObjectsChangeFlag : quint8 {
     socfl_BreakOff,
     socfl_RefreshObjectData
 };
+
+// The mouse tool of the section tools' plan view (stored nowhere).
+enum class TSectionMapToolType : quint8 { Zeiger, ZoomIn, ZoomOut, Pan, DrawLine, DrawPrj };
+
+// The pixel of a plan-view position that cannot be computed: outside every paint box.
+inline constexpr int SectionMapNoPixel = 2147483647;
 
 // Sender, whether the data may be embedded, and the in-out choice of the database link; false when cancelled.
 using TSectionFinishDialog = std::function<bool(TQ_Quarvo* Sender, bool AllowEmbedd, bool& LinkToObjects)>;
@@ -220,6 +233,36 @@ public:
     // The lines and polylines of the list as 3-D objects in world coordinates.
     void Create3DObjects(const TQ_Quarvo& AElements, TQClass_World3DObjects& AObjects);
 
+    // ---- plan view of the section tools (TQ_SectionMap.cpp); pixels with y downwards ----
+    // The world range: the objects' calculated coordinates (an extent of 0 widened to 100), FMaxExtend the larger
+    // extent, widened to every line point, then Round(width / 10) added on all four sides. Nothing without objects.
+    void CalcMap();
+    // The pixels of every object (MapPapX/Y, and MapVIX/Y of the foot of a projected one) and of every line point
+    // (PapX/Y) for the range's left MiR, bottom MiH and top MaH (MaR is not used) at AScale world units a pixel;
+    // northings grow downwards with SouthernHemisphere. A value that cannot be computed gives SectionMapNoPixel.
+    void CalcMapObjectsCoords(double MiR, double MiH, double MaR, double MaH, double AScale);
+    // Sets MapScreenScale for a box of ABox pixels (the margin of 20 on each side) and draws the range's rectangle
+    // at (VX, VY) in black.
+    void DrawMapFrame(QPainter& APainter, int VX, int VY, const QSize& ABox);
+    // The object tool's view: each object strictly inside the box as a circle of radius 3, red when AIsSelected
+    // answers true for its index, else black, with its long name 7 pixels left of and 16 above it.
+    void DrawMapObjects(QPainter& APainter, int VX, int VY, const QSize& ABox,
+                        const std::function<bool(int)>& AIsSelected);
+    // The line tool's view: the objects (direct red, projected purple with a line to the foot, others black), the
+    // free line points as green squares and the line in blue.
+    void DrawMapObjectsLine(QPainter& APainter, int VX, int VY, const QSize& ABox);
+    // The client rectangle white.
+    void ClearMap(QPainter& APainter, const QRect& AClient);
+    // ZoomIn doubles MapScaleFactor up to 128, any other tool halves it down to 1; the scroll bars keep APoint.
+    void MapZoom(TSectionMapToolType ATool, const QPoint& APoint, TMapScrollBar& AHorizontal, TMapScrollBar& AVertical);
+    // The map point of a client position of the paint box: position + scroll position - 20.
+    static QPoint ClientMousePosToMap(const QPoint& AClient, const TMapScrollBar& AHorizontal,
+                                      const TMapScrollBar& AVertical);
+    // When AScreenPos lies inside the paint box's screen rectangle: MapZoom at its map point, true. Else false and
+    // nothing changes.
+    bool CheckMouseWheel(const QRect& APaintBoxScreenRect, TSectionMapToolType ATool, const QPoint& AScreenPos,
+                         TMapScrollBar& AHorizontal, TMapScrollBar& AVertical);
+
     // ---- run time ----
     double FMaxExtend = 0;
     int FMinElementX = 0;
@@ -241,6 +284,7 @@ public:
     int MapScrollX = 0;
     int MapScrollY = 0;
     bool WorkStarted = false;
+    // Left, top, right and bottom of the line or objects tool's window when it last hid; empty before.
     TRect ToolScreenRect;
     bool CoordinatesChanged = false;
 

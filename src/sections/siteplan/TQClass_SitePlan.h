@@ -15,6 +15,7 @@
 
 #include "core/TQ_Quarvo.h"
 #include "document/TQ_Interfaces.h"
+#include "sections/TQ_MapScrollBar.h"
 
 #include <array>
 #include <functional>
@@ -68,10 +69,7 @@ enum class TSitePlanChangeFlag : quint8 {
 enum class TSitePlanMapToolType : quint8 { Zeiger, ZoomIn, ZoomOut, Pan };
 
 // A scroll bar of the preview map: its position and its maximum.
-struct TSitePlanScrollBar {
-    int Position = 0;
-    int Max = 0;
-};
+using TSitePlanScrollBar = TMapScrollBar;
 
 // Frees a site object where its class is complete, so that this header needs only its name. Taking over a
 // std::unique_ptr's default deleter lets such a pointer move into a member that uses this one.

@@ -104,16 +104,7 @@ void TQClass_SitePlan::DrawMapObjects(QPainter& APainter, int VX, int VY, const 
 
 void TQClass_SitePlan::MapZoom(TSitePlanMapToolType ATool, const QPoint& APoint, TSitePlanScrollBar& AHorizontal,
                                TSitePlanScrollBar& AVertical) {
-    constexpr int MaxZoom = 128;
-    const int oldFactor = MapScaleFactor;
-    MapScaleFactor =
-        ATool == TSitePlanMapToolType::ZoomIn ? std::min(MaxZoom, MapScaleFactor * 2) : std::max(1, MapScaleFactor / 2);
-    const auto keep = [&](int AAt, TSitePlanScrollBar& ABar) {
-        const int position = int(std::nearbyint(double(AAt) / oldFactor * MapScaleFactor)) + ABar.Position - AAt;
-        ABar.Position = std::clamp(position, 0, std::max(0, ABar.Max));
-    };
-    keep(APoint.x(), AHorizontal);
-    keep(APoint.y(), AVertical);
+    MapZoomScroll(ATool == TSitePlanMapToolType::ZoomIn, APoint, MapScaleFactor, AHorizontal, AVertical);
 }
 
 } // namespace quarvo
