@@ -13,6 +13,7 @@
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
 #include "sections/siteplan/TQClass_SitePlanParams.h"
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
+#include "sections/tools/TTool_CrossSection_Objects.h"
 #include "sections/tools/TTool_SitePlan_Objects.h"
 #include "window/TGraphicsWindowHooks.h"
 
@@ -91,6 +92,9 @@ void RegisterClassIds_sections() {
     RegisterFrameKeyClass(TQFrame_SectionSceneHorScale::Class());
     RegisterFrameKeyClass(TQFrame_SectionSceneLegend::Class());
     RegisterSitePlanClasses();
+    GraphicsWindowHooks().CreateCrossSectionObjectsTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
+        return new TTool_CrossSection_Objects(AOwner);
+    };
     // the graphics window starts the document's own section; the property tree then shows its objects
     GraphicsWindowHooks().SectionStart = [](TQClass_Graphic& AGraphic) -> TQ_Quarvo* {
         auto* section = dynamic_cast<TQClass_Section*>(AGraphic.SECTION_Master());

@@ -89,7 +89,7 @@ TTool_MapObjects::TTool_MapObjects(QWidget* AOwner)
         {spd_Scenes, "spd_Scenes", 180, 0},
         {spd_Help, "spd_Help", 197, 3005},
     };
-    auto* bar = new QHBoxLayout;
+    auto* bar = FToolBar = new QHBoxLayout;
     bar->setSpacing(4);
     for (const auto& b : buttons) {
         b.Button->setObjectName(QString::fromLatin1(b.Name));
@@ -302,6 +302,10 @@ void TTool_MapObjects::RefreshList() {
         ST1LBLocs->setUpdatesEnabled(true);
     }
     RefreshRemoveButton();
+}
+
+void TTool_MapObjects::InsertToolButton(int AIndex, TQuarvoSpeedButton* AButton) {
+    FToolBar->insertWidget(AIndex, AButton);
 }
 
 void TTool_MapObjects::ClearList() {

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QHBoxLayout;
 class QScrollBar;
 
 namespace quarvo {
@@ -129,6 +130,8 @@ protected:
     void RestoreView(const TRect& AScreenRect, int AScrollX, int AScrollY);
     // Stores them back.
     void StoreView(TRect& AScreenRect, int& AScrollX, int& AScrollY) const;
+    // Puts a descendant's button into the tool bar after the first AIndex buttons.
+    void InsertToolButton(int AIndex, TQuarvoSpeedButton* AButton);
     // Empties the list without reporting a change of the selection.
     void ClearList();
     // Unbinds; called when the window hides.
@@ -150,6 +153,7 @@ private:
     void Drop(QObject* ASource);
 
     TQuarvoPanel* FOptionsPanel;
+    QHBoxLayout* FToolBar = nullptr;
     int FMapMode = MapZeiger;
     // The rubber band drawn over the plan while the button is down in pointer mode; empty otherwise.
     QRect FRubberBand;
