@@ -211,6 +211,8 @@ constexpr TShotScene Scenes[] = {
     {"layout-save-question", &QuickViewSaveQuestionScene},
     // site plans
     {"site-plan", &SitePlanScene},
+    {"section-objects-tool", &SectionObjectsToolScene},
+    {"siteplan-objects-tool", &SitePlanObjectsToolScene},
 };
 
 } // namespace

@@ -378,5 +378,8 @@ QImage JoinLayersDialogScene(TShotSession& Session);
 
 // SitePlanScenes.cpp
 QImage SitePlanScene(TShotSession& Session);
+// ObjectToolScenes.cpp
+QImage SectionObjectsToolScene(TShotSession& Session);
+QImage SitePlanObjectsToolScene(TShotSession& Session);
 
 } // namespace quarvo::shots
