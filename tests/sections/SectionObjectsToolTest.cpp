@@ -3,6 +3,8 @@
 // coordinate handling with the EPSG picker.
 #include "sections/SectionTestSupport.h"
 
+#include "sections/ObjectToolTestSupport.h"
+
 #include "core/QuarvoRegistry.h"
 #include "document/TQClass_Graphic.h"
 #include "editors/objectdata/TDlgSelectEPSGCode.h"
@@ -47,33 +49,14 @@ protected:
     TQClass_SectionObject* Object(int ALocation) const {
         return Section->GetSectionObjects()->ReturnBrg(EditorProjectID, ALocation);
     }
-    QStringList Selected() const {
-        QStringList names;
-        for (TQuarvoTreeNode* item : Tool->ST1LBLocs->SelectedNodes()) names << item->Texts(0);
-        return names;
-    }
-    QImage Painted() {
-        if (!Tool->isVisible()) {
-            Tool->show();
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-        }
-        return Tool->ST1Map->grab().toImage();
-    }
+    QStringList Selected() const { return SelectedNames(*Tool); }
+    QImage Painted() { return PaintedMap(*Tool); }
     QPoint ClientOf(int ALocation) const {
         const TQClass_SectionObject* object = Object(ALocation);
-        return {object->MapPapX + 20 - Tool->HorSB->value(), object->MapPapY + 20 - Tool->VerSB->value()};
+        return MapClient(*Tool, object->MapPapX, object->MapPapY);
     }
     void Band(const QPoint& AFrom, const QPoint& ATo, Qt::KeyboardModifiers AModifiers = {}) {
-        QMouseEvent press(QEvent::MouseButtonPress, AFrom, Tool->ST1Map->mapToGlobal(AFrom), Qt::LeftButton,
-                          Qt::LeftButton, AModifiers);
-        QCoreApplication::sendEvent(Tool->ST1Map, &press);
-        QMouseEvent move(QEvent::MouseMove, ATo, Tool->ST1Map->mapToGlobal(ATo), Qt::NoButton, Qt::LeftButton,
-                         AModifiers);
-        QCoreApplication::sendEvent(Tool->ST1Map, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, ATo, Tool->ST1Map->mapToGlobal(ATo), Qt::LeftButton,
-                            Qt::NoButton, AModifiers);
-        QCoreApplication::sendEvent(Tool->ST1Map, &release);
+        DragOnMap(*Tool, AFrom, ATo, AModifiers);
     }
     // All three boreholes in the section.
     void AddAll() {

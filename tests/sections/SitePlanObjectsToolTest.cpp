@@ -2,6 +2,8 @@
 // view's selection by click and rubber band (pixels checked), removing objects, the meridian, and the map limits.
 #include "sections/SectionTestSupport.h"
 
+#include "sections/ObjectToolTestSupport.h"
+
 #include "document/TQClass_Graphic.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "sections/SectionMessages.h"
@@ -48,41 +50,19 @@ protected:
         Document.reset();
         SectionTest::TearDown();
     }
-    // Shows the tool and paints its plan; the picture of the paint box.
-    QImage Painted() {
-        if (!Tool->isVisible()) {
-            Tool->show();
-            // the layout settles before the plan is measured
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-        }
-        return Tool->ST1Map->grab().toImage();
-    }
+    QImage Painted() { return PaintedMap(*Tool); }
     // The client point of an object on the plan view, as the last painting placed it.
     QPoint ClientOf(const QString& AName) const {
         TQClass_SitePlanObjects* objects = Plan->GetSitePlanObjects();
         for (int i = 0; i < objects->Count(); ++i)
             if (objects->Object(i)->LongName() == AName)
-                return {objects->Object(i)->MapPapX + 20 - Tool->HorSB->value(),
-                        objects->Object(i)->MapPapY + 20 - Tool->VerSB->value()};
+                return MapClient(*Tool, objects->Object(i)->MapPapX, objects->Object(i)->MapPapY);
         ADD_FAILURE() << "no object " << AName.toStdString();
         return {};
     }
-    QStringList Selected() const {
-        QStringList names;
-        for (TQuarvoTreeNode* item : Tool->ST1LBLocs->SelectedNodes()) names << item->Texts(0);
-        return names;
-    }
+    QStringList Selected() const { return SelectedNames(*Tool); }
     void Click(const QPoint& APress, const QPoint& ARelease, Qt::KeyboardModifiers AModifiers = {}) {
-        QMouseEvent press(QEvent::MouseButtonPress, APress, Tool->ST1Map->mapToGlobal(APress), Qt::LeftButton,
-                          Qt::LeftButton, AModifiers);
-        QCoreApplication::sendEvent(Tool->ST1Map, &press);
-        QMouseEvent move(QEvent::MouseMove, ARelease, Tool->ST1Map->mapToGlobal(ARelease), Qt::NoButton, Qt::LeftButton,
-                         AModifiers);
-        QCoreApplication::sendEvent(Tool->ST1Map, &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, ARelease, Tool->ST1Map->mapToGlobal(ARelease), Qt::LeftButton,
-                            Qt::NoButton, AModifiers);
-        QCoreApplication::sendEvent(Tool->ST1Map, &release);
+        DragOnMap(*Tool, APress, ARelease, AModifiers);
     }
     // Some pixel within 3 pixels of the point has the colour.
     static bool HasColourNear(const QImage& AImage, const QPoint& APoint, QColor AColour) {

@@ -34,11 +34,6 @@ constexpr TCoordinateHandlingRow CoordinateHandlingRows[] = {
     {TCoordinateHandlingMode::chm_Meridian15, 10140}, {TCoordinateHandlingMode::chm_UseEPSG, 10141},
 };
 
-QString CoordinatePair(double AValue, double ACalculated) {
-    return FloatToStrFixedLocal(AValue, 5) + QStringLiteral(" (") + FloatToStrFixedLocal(ACalculated, 5) +
-           QLatin1Char(')');
-}
-
 } // namespace
 
 TTool_CrossSection_Objects::TTool_CrossSection_Objects(QWidget* AOwner)
@@ -308,8 +303,8 @@ void TTool_CrossSection_Objects::RemoveSelectedObjects() {
 void TTool_CrossSection_Objects::RefreshValues() {
     const QList<TQ_Quarvo*> selected = SelectedObjects();
     const auto* object = selected.isEmpty() ? nullptr : dynamic_cast<const TQClass_SectionObject*>(selected.first());
-    ST1LBX->setText(object ? CoordinatePair(object->XCoord(), object->XCalcCoord()) : QString());
-    ST1LBY->setText(object ? CoordinatePair(object->YCoord(), object->YCalcCoord()) : QString());
+    ST1LBX->setText(object ? CoordinateText(object->XCoord(), object->XCalcCoord()) : QString());
+    ST1LBY->setText(object ? CoordinateText(object->YCoord(), object->YCalcCoord()) : QString());
     ST1LBH->setText(object ? FloatToStrFixedLocal(object->ZCoordB(), 3) : QString());
     ST1LBET->setText(object ? FloatToStrFixedLocal(object->ZCoordE(), 3) : QString());
 }

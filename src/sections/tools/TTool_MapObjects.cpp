@@ -1,6 +1,7 @@
 // The shared part of the object tool windows of TTool_MapObjects.h.
 #include "sections/tools/TTool_MapObjects.h"
 
+#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "document/TQClass_Graphic.h"
 #include "editors/management/TreeNodeDrop.h"
@@ -302,6 +303,11 @@ void TTool_MapObjects::RefreshList() {
         ST1LBLocs->setUpdatesEnabled(true);
     }
     RefreshRemoveButton();
+}
+
+QString TTool_MapObjects::CoordinateText(double AValue, double ACalculated) {
+    return FloatToStrFixedLocal(AValue, 5) + QStringLiteral(" (") + FloatToStrFixedLocal(ACalculated, 5) +
+           QLatin1Char(')');
 }
 
 void TTool_MapObjects::InsertToolButton(int AIndex, TQuarvoSpeedButton* AButton) {

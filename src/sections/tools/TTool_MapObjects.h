@@ -132,6 +132,8 @@ protected:
     void StoreView(TRect& AScreenRect, int& AScrollX, int& AScrollY) const;
     // Puts a descendant's button into the tool bar after the first AIndex buttons.
     void InsertToolButton(int AIndex, TQuarvoSpeedButton* AButton);
+    // "value (calculated value)", both with 5 decimals: the coordinate lines of the values.
+    static QString CoordinateText(double AValue, double ACalculated);
     // Empties the list without reporting a change of the selection.
     void ClearList();
     // Unbinds; called when the window hides.

@@ -36,12 +36,6 @@ TQuarvoSpinEdit* SpinEdit(QWidget* AParent, const char* AName, quint8 ADecimals,
     return edit;
 }
 
-// "X (calculated X)" with 5 decimals.
-QString CoordinatePair(double AValue, double ACalculated) {
-    return FloatToStrFixedLocal(AValue, 5) + QStringLiteral(" (") + FloatToStrFixedLocal(ACalculated, 5) +
-           QLatin1Char(')');
-}
-
 } // namespace
 
 TTool_SitePlan_Objects::TTool_SitePlan_Objects(QWidget* AOwner)
@@ -354,8 +348,8 @@ void TTool_SitePlan_Objects::RemoveSelectedObjects() {
 void TTool_SitePlan_Objects::RefreshValues() {
     const QList<TQ_Quarvo*> selected = SelectedObjects();
     const auto* object = selected.isEmpty() ? nullptr : dynamic_cast<const TQClass_SitePlanObject*>(selected.first());
-    ST1LBX->setText(object ? CoordinatePair(object->XCoord(), object->XCalcCoord()) : QString());
-    ST1LBY->setText(object ? CoordinatePair(object->YCoord(), object->YCalcCoord()) : QString());
+    ST1LBX->setText(object ? CoordinateText(object->XCoord(), object->XCalcCoord()) : QString());
+    ST1LBY->setText(object ? CoordinateText(object->YCoord(), object->YCalcCoord()) : QString());
 }
 
 void TTool_SitePlan_Objects::FormHide() {
