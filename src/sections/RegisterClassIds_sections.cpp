@@ -13,8 +13,15 @@
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
 #include "sections/siteplan/TQClass_SitePlanParams.h"
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
+#include "sections/tools/TQFRM_Section.h"
+#include "sections/tools/TQFRM_SectionHorScaleGraphic.h"
+#include "sections/tools/TQFRM_SectionParams.h"
+#include "sections/tools/TQFRM_SectionScene.h"
+#include "sections/tools/TQFRM_SectionScenes.h"
+#include "sections/tools/TTool_CrossSection_Line.h"
 #include "sections/tools/TTool_CrossSection_Objects.h"
 #include "sections/tools/TTool_SitePlan_Objects.h"
+#include "ui/frames/TQ3PropertyFrame.h"
 #include "window/TGraphicsWindowHooks.h"
 
 namespace quarvo {
@@ -101,6 +108,16 @@ void RegisterClassIds_sections() {
         if (!section) return nullptr;
         section->SectionStart();
         return section->GetSectionObjects();
+    };
+    // the property pages of the section
+    RegisterPropertyFrameClass(TQFRM_Section::Class());
+    RegisterPropertyFrameClass(TQFRM_SectionParams::Class());
+    RegisterPropertyFrameClass(TQFRM_SectionHorScaleGraphic::Class());
+    RegisterPropertyFrameClass(TQFRM_SectionScene::Class());
+    RegisterPropertyFrameClass(TQFRM_SectionScenes::Class());
+    // the graphics window's line tool
+    GraphicsWindowHooks().CreateCrossSectionLineTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
+        return new TTool_CrossSection_Line(AOwner);
     };
 }
 

@@ -43,10 +43,13 @@ bool InsideBox(int VX, int VY, int AX, int AY, const QSize& ABox) {
     return 0 < x && x < ABox.width() && 0 < y && y < ABox.height();
 }
 
-// The name 7 pixels left of and 16 above the point, measured to the text's top.
+// The name in black 7 pixels left of and 16 above the point, measured to the text's top; the pen stays.
 void DrawMapName(QPainter& APainter, int AX, int AY, const QString& AName) {
     if (AName.isEmpty()) return;
+    const QPen pen = APainter.pen();
+    APainter.setPen(QPen(Qt::black, 0));
     APainter.drawText(QPoint(AX - 7, AY - 16 + QFontMetrics(APainter.font()).ascent()), AName);
+    APainter.setPen(pen);
 }
 
 } // namespace

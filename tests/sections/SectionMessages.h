@@ -19,8 +19,9 @@ public:
         }
         return QObject::event(Event);
     }
-    // In posting order, with the arguments.
+    // In posting order.
     QList<int> Codes;
+    // The second parameter of each, in the same order.
     QList<int> Arguments;
 };
 

@@ -315,6 +315,11 @@ QImage LayoutListConfigurationScene(TShotSession& Session);
 QImage DemoBoreholeLogScene(TShotSession& Session);
 // CrossSectionScenes.cpp
 QImage CrossSectionScene(TShotSession& Session);
+// SectionLineToolScenes.cpp
+QImage SectionLineToolScene(TShotSession& Session);
+// SectionPageScenes.cpp
+QImage SectionParamsPageScene(TShotSession& Session);
+QImage LinkTypeDialogScene(TShotSession& Session);
 // BoreholeLogPagesScenes.cpp
 QImage BoreholeLogPagesScene(TShotSession& Session);
 
