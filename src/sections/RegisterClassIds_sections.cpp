@@ -18,6 +18,9 @@
 #include "sections/tools/TQFRM_SectionParams.h"
 #include "sections/tools/TQFRM_SectionScene.h"
 #include "sections/tools/TQFRM_SectionScenes.h"
+#include "sections/tools/TQFRM_SitePlan.h"
+#include "sections/tools/TQFRM_SitePlanParams.h"
+#include "sections/tools/TQFRM_SiteplanScene.h"
 #include "sections/tools/TTool_CrossSection_Line.h"
 #include "sections/tools/TTool_CrossSection_Objects.h"
 #include "sections/tools/TTool_SitePlan_Objects.h"
@@ -115,6 +118,10 @@ void RegisterClassIds_sections() {
     RegisterPropertyFrameClass(TQFRM_SectionHorScaleGraphic::Class());
     RegisterPropertyFrameClass(TQFRM_SectionScene::Class());
     RegisterPropertyFrameClass(TQFRM_SectionScenes::Class());
+    // the property pages of the site plan
+    RegisterPropertyFrameClass(TQFRM_SitePlan::Class());
+    RegisterPropertyFrameClass(TQFRM_SitePlanParams::Class());
+    RegisterPropertyFrameClass(TQFRM_SiteplanScene::Class());
     // the graphics window's line tool
     GraphicsWindowHooks().CreateCrossSectionLineTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
         return new TTool_CrossSection_Line(AOwner);

@@ -216,6 +216,7 @@ constexpr TShotScene Scenes[] = {
     {"site-plan", &SitePlanScene},
     {"section-objects-tool", &SectionObjectsToolScene},
     {"siteplan-objects-tool", &SitePlanObjectsToolScene},
+    {"siteplan-params-page", &SitePlanParamsPageScene},
 };
 
 } // namespace

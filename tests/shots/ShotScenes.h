@@ -386,5 +386,7 @@ QImage SitePlanScene(TShotSession& Session);
 // ObjectToolScenes.cpp
 QImage SectionObjectsToolScene(TShotSession& Session);
 QImage SitePlanObjectsToolScene(TShotSession& Session);
+// SitePlanPageScenes.cpp
+QImage SitePlanParamsPageScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -60,6 +60,7 @@ public:
     qint32 YPosition() const { return GetPVInt32(11); }
     void SetYPosition(qint32 Value) { SetPVInt32(11, Value); }
     bool KonfigurePage() const { return GetPVBoolean(12); }
+    void SetKonfigurePage(bool Value) { SetPVBoolean(12, Value); }
     bool KonfigureProjection() const { return GetPVBoolean(13); }
     bool CTPTextAlignToTick() const { return GetPVBoolean(14); }
     void SetCTPTextAlignToTick(bool Value) { SetPVBoolean(14, Value); }
