@@ -20,7 +20,9 @@
 #include "sections/tools/TQFRM_SectionScenes.h"
 #include "sections/tools/TQFRM_SitePlan.h"
 #include "sections/tools/TQFRM_SitePlanParams.h"
+#include "sections/tools/TQFRM_SiteplanCalculationOptions.h"
 #include "sections/tools/TQFRM_SiteplanScene.h"
+#include "sections/tools/TQFRM_SiteplanScenes.h"
 #include "sections/tools/TTool_CrossSection_Line.h"
 #include "sections/tools/TTool_CrossSection_Objects.h"
 #include "sections/tools/TTool_SitePlan_Objects.h"
@@ -122,6 +124,8 @@ void RegisterClassIds_sections() {
     RegisterPropertyFrameClass(TQFRM_SitePlan::Class());
     RegisterPropertyFrameClass(TQFRM_SitePlanParams::Class());
     RegisterPropertyFrameClass(TQFRM_SiteplanScene::Class());
+    RegisterPropertyFrameClass(TQFRM_SiteplanScenes::Class());
+    RegisterPropertyFrameClass(TQFRM_SiteplanCalculationOptions::Class());
     // the graphics window's line tool
     GraphicsWindowHooks().CreateCrossSectionLineTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
         return new TTool_CrossSection_Line(AOwner);

@@ -12,16 +12,22 @@
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
 #include "sections/tools/TQFRM_SitePlan.h"
 #include "sections/tools/TQFRM_SitePlanParams.h"
+#include "sections/tools/TQFRM_SiteplanCalculationOptions.h"
 #include "sections/tools/TQFRM_SiteplanScene.h"
+#include "sections/tools/TQFRM_SiteplanScenes.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQFRM_Collection.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -195,11 +201,59 @@ TEST_F(SitePlanPagesTest, TheScenePageShowsTenthsAsMillimetresAndReportsTheFrame
     EXPECT_FALSE(line->EdOY->isEnabled());
 }
 
+TEST_F(SitePlanPagesTest, TheLabellingOptionsLiveInTheParametersAbove) {
+    TQClass_SitePlanParams* params = Plan->GetSitePlanParams();
+    params->SetCTPMaxTickLen(12);
+    TQ_Quarvo* options = params->SiteplanCalculationOptions();
+    ASSERT_NE(options, nullptr);
+    auto* frame = Bind(new TQFRM_SiteplanCalculationOptions(&Window), options);
+    EXPECT_EQ(frame->EDML->IntValue(), 12);
+    frame->CBIgnoreOverlapping->setChecked(!params->CTPIgnoreOverlapping());
+    EXPECT_EQ(params->CTPIgnoreOverlapping(), frame->CBIgnoreOverlapping->isChecked());
+    frame->EDML->setText(QStringLiteral("30"));
+    EXPECT_EQ(params->CTPMaxTickLen(), 30);
+    EXPECT_EQ(Posted(), (QList<int>{243, 243}));
+}
+
+TEST_F(SitePlanPagesTest, ScenarioFilesThroughThePageGiveTheLoadedScenesLayersOfTheirOwn) {
+    TQClass_SitePlanScenes* scenes = Plan->GetSitePlanScenes();
+    scenes->AddScene(QStringLiteral("Extra"), TQL_OType::QLOT_DrawText);
+    Plan->SitePlanStartStop();
+    const int count = scenes->Count();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Scenes.qpz"));
+    ExecModalHandler = [&](QDialog& ADialog) -> int {
+        auto* files = qobject_cast<QFileDialog*>(&ADialog);
+        if (!files) return int(QDialog::Rejected);
+        files->selectFile(path);
+        return int(QDialog::Accepted);
+    };
+    auto* frame = Bind(new TQFRM_SiteplanScenes(&Window), scenes);
+    EXPECT_EQ(frame->CollectionFrame->CollectionOptions.PropsMsg, 238);
+    frame->BtnSave->click();
+    ASSERT_TRUE(QFile::exists(path));
+
+    auto other = CreateRoot<TQClass_Graphic>();
+    auto* plan = other->GetObjectAs<TQClass_SitePlan>(9);
+    plan->SitePlanStartStop();
+    auto* target = Bind(new TQFRM_SiteplanScenes(&Window), plan->GetSitePlanScenes());
+    target->BtnLoad->click();
+    TQClass_SitePlanScenes* loaded = plan->GetSitePlanScenes();
+    ASSERT_EQ(loaded->Count(), count);
+    EXPECT_EQ(loaded->Scene(count - 1)->SceneName(), QStringLiteral("Extra"));
+    EXPECT_EQ(Posted(), QList<int>{238});
+    for (int i = 0; i < count; ++i) {
+        ASSERT_NE(loaded->Scene(i)->GraphicLayerID(), 0) << i;
+        EXPECT_FALSE(other->LAYER_GetName(loaded->Scene(i)->GraphicLayerID()).isEmpty()) << "a layer of its own";
+    }
+}
+
 TEST(SitePlanPageRegistration, TheFrameRegistryResolvesTheSitePlanPages) {
     QStringList unresolved;
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         unresolved << pair.FrameClassName;
-    for (const char* name : {"TQFRM_SitePlan", "TQFRM_SitePlanParams", "TQFRM_SiteplanScene"}) {
+    for (const char* name : {"TQFRM_SitePlan", "TQFRM_SitePlanParams", "TQFRM_SiteplanScene", "TQFRM_SiteplanScenes",
+                             "TQFRM_SiteplanCalculationOptions"}) {
         EXPECT_FALSE(unresolved.contains(QLatin1String(name))) << name;
         EXPECT_NE(FindPropertyFrameClass(QLatin1String(name)), nullptr) << name;
     }
