@@ -6,38 +6,22 @@
 // scenes, as every new scene list does.)
 #pragma once
 
-#include "ui/frames/TQ3PropertyFrame.h"
+#include "sections/tools/TSceneListPage.h"
 
 namespace quarvo {
 
 class TQClass_SitePlanScenes;
-class TQFRM_Collection;
-class TQuarvoButton;
 
-class TQFRM_SiteplanScenes : public TQ3PropertyFrame {
+class TQFRM_SiteplanScenes : public TSceneListPage {
     QUARVO_FRAME_CLASS(TQFRM_SiteplanScenes, TQ3PropertyFrame)
 public:
     static constexpr quint16 ScenesChanged = 238;
 
     explicit TQFRM_SiteplanScenes(QWidget* AOwner);
 
-    // Passed to the collection frame, which then edits the list with the scene options.
-    void SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) override;
-    void SetupEdits() override;
-    void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
-
     TQClass_SitePlanScenes* Scenes() const;
-    void LoadScenario();
-    void SaveScenario();
     // The scenes of the file, as LoadScenario takes them; true when the file held any.
-    bool LoadScenarioFile(const QString& AFileName);
-
-    TQuarvoButton* BtnLoad = nullptr;
-    TQuarvoButton* BtnSave = nullptr;
-    TQFRM_Collection* CollectionFrame = nullptr;
-
-private:
-    void ApplySceneOptions();
+    bool LoadScenarioFile(const QString& AFileName) override;
 };
 
 } // namespace quarvo
