@@ -10,6 +10,7 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
 #include "sections/siteplan/TQClass_SitePlanParams.h"
+#include "sections/tools/SectionPageSupport.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QGridLayout>
@@ -31,16 +32,12 @@ TQFRM_SitePlan::TQFRM_SitePlan(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     name->addWidget(LBName, 0, 0);
     name->addWidget(EDName, 0, 1);
     page->addLayout(name);
-    const quint16 steps[] = {1439, 1449, 4419, 1453};
-    TQuarvoLabel** labels[] = {&P1, &P2, &P3, &P4};
-    for (int i = 0; i < 4; ++i) {
-        auto* label = new TQuarvoLabel(this);
-        label->SetAutoSize(false);
-        label->SetWordWrap(true);
-        label->SetCaption(QString::number(i + 1) + QStringLiteral(") ") + GetText(steps[i]));
-        page->addWidget(label);
-        *labels[i] = label;
-    }
+    TQuarvoLabel* steps[4] = {};
+    AddStepLabels(this, page, {1439, 1449, 4419, 1453}, steps);
+    P1 = steps[0];
+    P2 = steps[1];
+    P3 = steps[2];
+    P4 = steps[3];
     BTS = new QPushButton(GetText(4299), this);
     BTA = new QPushButton(GetText(4489), this);
     CBKPage = new TQuarvoCheckBox(this);
@@ -48,12 +45,7 @@ TQFRM_SitePlan::TQFRM_SitePlan(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     CBUseInLayoutOverview = new TQuarvoCheckBox(this);
     CBUseInLayoutOverview->setText(GetText(4709));
     for (QWidget* w : std::initializer_list<QWidget*>{BTS, BTA, CBKPage, CBUseInLayoutOverview}) page->addWidget(w);
-    // the drawing order comes from the graphic-element pages when they are there
-    if (TQ3PropertyFrameClass order = FindPropertyFrameClass(QStringLiteral("TQFRM_ZReihenfolge"))) {
-        SubFrameZReihe = order->Create(this);
-        SubFrameZReihe->setObjectName(QStringLiteral("SubFrameZReihe"));
-        page->addWidget(SubFrameZReihe);
-    }
+    SubFrameZReihe = AddDrawingOrderFrame(this, page);
     page->addStretch(1);
 
     connect(EDName, &QLineEdit::textChanged, this, [this] {
