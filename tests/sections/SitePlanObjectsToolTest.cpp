@@ -9,9 +9,13 @@
 #include "sections/SectionMessages.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
 #include "sections/siteplan/TQClass_SitePlanParams.h"
+#include "sections/tools/TTool_CrossSection_Objects.h"
 #include "sections/tools/TTool_SitePlan_Objects.h"
+#include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TGRF_Page.h"
 #include "window/TGraphicsWindowHooks.h"
 
 #include <QAbstractButton>
@@ -232,6 +236,20 @@ TEST_F(SitePlanObjectsTool, TheGraphicsWindowGetsItsToolFromTheRegistration) {
     EXPECT_TRUE(siteTool->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(siteTool->minimumSize(), QSize(800, 700));
     EXPECT_FALSE(siteTool->AddNode(&Query())) << "nothing without a site plan";
+}
+
+// The graphics window opened from the database tree makes both object tools with the main window as owner.
+TEST_F(SitePlanObjectsTool, TheGraphicsWindowFromTheRealMainWindowMakesTheTools) {
+    StartAt(Query(), TMethodIdent::CWT_StartLageplan);
+    auto* window = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    ASSERT_NE(window, nullptr);
+    const QList<TTool_SitePlan_Objects*> siteTools = Window->findChildren<TTool_SitePlan_Objects*>();
+    ASSERT_EQ(siteTools.size(), 1);
+    EXPECT_EQ(Window->findChildren<TTool_CrossSection_Objects*>().size(), 1);
+    auto* plan = window->GetActGRFPage()->Graphic()->GetObjectAs<TQClass_SitePlan>(9);
+    ASSERT_NE(plan, nullptr);
+    siteTools.first()->SetCurrentSitePlan(plan);
+    EXPECT_EQ(siteTools.first()->ST1LBLocs->ItemCount(), plan->GetSitePlanObjects()->Count());
 }
 
 } // namespace
