@@ -110,6 +110,11 @@ void TTool_CrossSection_Objects::SetControlText() {
     LB_Faktor->setWordWrap(true);
 }
 
+void TTool_CrossSection_Objects::SetHelpCtrlClassMode() {
+    const ScopedValue<bool> setup(FInSetup, true);
+    ST4REFaktor->SetValue(1);
+}
+
 TSectionMapToolType TTool_CrossSection_Objects::ActPntType() const {
     return TSectionMapToolType(MapMode());
 }

@@ -27,6 +27,8 @@ public:
 
     void SetControlText() override;
     int GetHelpID() override { return 7396; }
+    // The help display's example: factor 1.
+    void SetHelpCtrlClassMode() override;
 
     TQClass_Section* CurrentSection() const { return FCurrentSection; }
     // Binds the section (none unbinds): the window rectangle and factor from its data, the coordinate controls, its

@@ -131,6 +131,18 @@ void TTool_SitePlan_Objects::SetControlText() {
     CBR->setText(GetText(1452));
 }
 
+void TTool_SitePlan_Objects::SetHelpCtrlClassMode() {
+    const ScopedValue<bool> setup(FInSetup, true);
+    MeridianButtons->button(0)->setChecked(true);
+    EDCFact->SetValue(1);
+    CBR->setChecked(true);
+    EDR->SetValue(100);
+    REX1->SetValue(0);
+    REY1->SetValue(0);
+    REX2->SetValue(1000);
+    REY2->SetValue(1000);
+}
+
 TSitePlanMapToolType TTool_SitePlan_Objects::ActPntType() const {
     return TSitePlanMapToolType(MapMode());
 }

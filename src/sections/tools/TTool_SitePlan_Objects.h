@@ -30,6 +30,8 @@ public:
 
     void SetControlText() override;
     int GetHelpID() override { return 7434; }
+    // The help display's example: meridian "none", factor 1, rounding on with step 100, limits 0 to 1000.
+    void SetHelpCtrlClassMode() override;
 
     TQClass_SitePlan* CurrentSitePlan() const { return FCurrentSitePlan; }
     // Binds the site plan (none unbinds): the window rectangle, factor, meridian, hemisphere and map limits from its
