@@ -39,7 +39,9 @@ QList<TEPSGSystemName> SystemsOfType(PJ_CONTEXT* AContext, PJ_TYPE AType) {
     for (int i = 0; i < count; ++i) {
         bool ok = false;
         const int code = QString::fromUtf8(list.get()[i]->code).toInt(&ok);
-        if (ok) systems.append({code, QString::fromUtf8(list.get()[i]->name)});
+        if (ok)
+            systems.append({code, QString::fromUtf8(list.get()[i]->name),
+                            AType == PJ_TYPE_PROJECTED_CRS ? TEPSGSystemKind::Projected : TEPSGSystemKind::Geographic});
     }
     std::sort(systems.begin(), systems.end(),
               [](const TEPSGSystemName& A, const TEPSGSystemName& B) { return A.EPSGCode < B.EPSGCode; });

@@ -20,11 +20,14 @@ class TGisCoordinateSystem;
 // answer would make every code of an EPSG dictionary look unknown.
 void ListEPSGCodes(QList<int>& ACodes);
 
+enum class TEPSGSystemKind : quint8 { Geographic, Projected };
+
 struct TEPSGSystemName {
     int EPSGCode = 0;
     QString Name;
+    TEPSGSystemKind Kind = TEPSGSystemKind::Geographic;
 };
-// The same systems in the same order, each with its name.
+// The same systems in the same order, each with its name and kind.
 void ListEPSGSystems(QList<TEPSGSystemName>& ASystems);
 
 // The point (x: easting or longitude, y: northing or latitude) converted from the system of one EPSG code into that

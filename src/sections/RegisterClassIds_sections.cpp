@@ -21,7 +21,14 @@
 #include "sections/tools/TQFRM_SectionScene.h"
 #include "sections/tools/TQFRM_SectionSceneObjects.h"
 #include "sections/tools/TQFRM_SectionScenes.h"
+#include "sections/tools/TQFRM_SitePlan.h"
+#include "sections/tools/TQFRM_SitePlanParams.h"
+#include "sections/tools/TQFRM_SiteplanCalculationOptions.h"
+#include "sections/tools/TQFRM_SiteplanScene.h"
+#include "sections/tools/TQFRM_SiteplanScenes.h"
 #include "sections/tools/TTool_CrossSection_Line.h"
+#include "sections/tools/TTool_CrossSection_Objects.h"
+#include "sections/tools/TTool_SitePlan_Objects.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "window/TGraphicsWindowHooks.h"
 
@@ -51,6 +58,9 @@ void RegisterSitePlanClasses() {
     RegisterQuarvoClass(TQClass_QVC_SiteplanScale::Class(), TQClass_QVC_SiteplanScale::ClassNumber);
     RegisterFrameKeyClass(TQFrame_SitePlanFrameOffset::Class());
     TGraphicsWindowHooks& hooks = GraphicsWindowHooks();
+    hooks.CreateSitePlanObjectsTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
+        return new TTool_SitePlan_Objects(AOwner);
+    };
     hooks.SitePlanWorkStarted = [](TQClass_Graphic& AGraphic) {
         const auto* plan = AGraphic.GetObjectAs<TQClass_SitePlan>(9);
         return plan && plan->WorkStarted;
@@ -97,6 +107,9 @@ void RegisterClassIds_sections() {
     RegisterFrameKeyClass(TQFrame_SectionSceneHorScale::Class());
     RegisterFrameKeyClass(TQFrame_SectionSceneLegend::Class());
     RegisterSitePlanClasses();
+    GraphicsWindowHooks().CreateCrossSectionObjectsTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
+        return new TTool_CrossSection_Objects(AOwner);
+    };
     // the graphics window starts the document's own section; the property tree then shows its objects
     GraphicsWindowHooks().SectionStart = [](TQClass_Graphic& AGraphic) -> TQ_Quarvo* {
         auto* section = dynamic_cast<TQClass_Section*>(AGraphic.SECTION_Master());
@@ -113,6 +126,12 @@ void RegisterClassIds_sections() {
     RegisterPropertyFrameClass(TQFRM_SectionSceneObjects::Class());
     RegisterPropertyFrameClass(TQFRM_SectionElevationOptions::Class());
     RegisterPropertyFrameClass(TQFRM_SectionObjectInfoOptions::Class());
+    // the property pages of the site plan
+    RegisterPropertyFrameClass(TQFRM_SitePlan::Class());
+    RegisterPropertyFrameClass(TQFRM_SitePlanParams::Class());
+    RegisterPropertyFrameClass(TQFRM_SiteplanScene::Class());
+    RegisterPropertyFrameClass(TQFRM_SiteplanScenes::Class());
+    RegisterPropertyFrameClass(TQFRM_SiteplanCalculationOptions::Class());
     // the graphics window's line tool
     GraphicsWindowHooks().CreateCrossSectionLineTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
         return new TTool_CrossSection_Line(AOwner);

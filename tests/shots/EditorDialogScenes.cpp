@@ -1,5 +1,6 @@
 // The scenes of the object data editor's small dialogs: the input-mask choice, the object group of the demo
-// project's boreholes, the coordinate transformation and a borehole's general data in the mask edit dialog.
+// project's boreholes, the coordinate transformation, the coordinate-system chooser and a borehole's general data in
+// the mask edit dialog.
 #include "ShotScenes.h"
 
 #include "base/Q3_TC.h"
@@ -9,6 +10,7 @@
 #include "editors/objectdata/TDLG_CoordCalculator.h"
 #include "editors/objectdata/TDlgBaseEdit_CreateGroup.h"
 #include "editors/objectdata/TDlgSelMaske.h"
+#include "editors/objectdata/TDlgSelectEPSGCode.h"
 #include "editors/objectdata/TDlg_MaskEdit.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -49,6 +51,11 @@ QImage CoordCalculatorScene(TShotSession&) {
     dialog.BtnEdit_EPSG->setText(QStringLiteral("4326"));
     dialog.Calculate();
     return PictureOfModal([&] { ExecModal(dialog); });
+}
+
+QImage EpsgPickerScene(TShotSession&) {
+    int code = 0;
+    return PictureOfModal([&] { SelectEPSGCode(10135, false, code); });
 }
 
 QImage MaskEditDialogScene(TShotSession& Session) {

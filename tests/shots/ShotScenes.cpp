@@ -49,6 +49,7 @@ constexpr TShotScene Scenes[] = {
     {"select-mask", &SelectMaskScene},
     {"create-group", &CreateGroupScene},
     {"coord-calculator", &CoordCalculatorScene},
+    {"epsg-picker", &EpsgPickerScene},
     {"editor-data-sequences", &EditorDataSequencesScene},
     {"sounding-import", &SoundingImportScene},
     {"import-filter", &ImportFilterScene},
@@ -221,6 +222,9 @@ constexpr TShotScene Scenes[] = {
     {"layout-save-question", &QuickViewSaveQuestionScene},
     // site plans
     {"site-plan", &SitePlanScene},
+    {"section-objects-tool", &SectionObjectsToolScene},
+    {"siteplan-objects-tool", &SitePlanObjectsToolScene},
+    {"siteplan-params-page", &SitePlanParamsPageScene},
 };
 
 } // namespace

@@ -136,6 +136,7 @@ QImage LayerPreviewScene(TShotSession& Session);
 QImage SelectMaskScene(TShotSession& Session);
 QImage CreateGroupScene(TShotSession& Session);
 QImage CoordCalculatorScene(TShotSession& Session);
+QImage EpsgPickerScene(TShotSession& Session);
 // DataSequenceScenes.cpp
 QImage EditorDataSequencesScene(TShotSession& Session);
 QImage SoundingImportScene(TShotSession& Session);
@@ -396,5 +397,10 @@ QImage JoinLayersDialogScene(TShotSession& Session);
 
 // SitePlanScenes.cpp
 QImage SitePlanScene(TShotSession& Session);
+// ObjectToolScenes.cpp
+QImage SectionObjectsToolScene(TShotSession& Session);
+QImage SitePlanObjectsToolScene(TShotSession& Session);
+// SitePlanPageScenes.cpp
+QImage SitePlanParamsPageScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -1,6 +1,11 @@
 #include "sections/tools/SectionPageSupport.h"
 
+#include "base/QuarvoTexts.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQ3PropertyFrame.h"
+
+#include <QBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +24,27 @@ TQuarvoSpinEdit* SectionPageSpin(QWidget* AParent, int ADecimals, double AMin, d
     // below its least height the edit would not place its buttons
     edit->setMinimumHeight(edit->GetMinHeight());
     return edit;
+}
+
+void AddStepLabels(QWidget* AParent, QBoxLayout* ALayout, const quint16 (&ATexts)[4], TQuarvoLabel* (&AStepLabels)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new TQuarvoLabel(AParent);
+        label->SetAutoSize(false);
+        label->SetWordWrap(true);
+        label->SetCaption(QString::number(i + 1) + QStringLiteral(") ") + GetText(ATexts[i]));
+        ALayout->addWidget(label);
+        AStepLabels[i] = label;
+    }
+}
+
+TQ3PropertyFrame* AddDrawingOrderFrame(QWidget* AParent, QBoxLayout* ALayout) {
+    // the drawing order comes from the graphic-element pages when they are there
+    TQ3PropertyFrameClass order = FindPropertyFrameClass(QStringLiteral("TQFRM_ZReihenfolge"));
+    if (!order) return nullptr;
+    TQ3PropertyFrame* frame = order->Create(AParent);
+    frame->setObjectName(QStringLiteral("SubFrameZReihe"));
+    ALayout->addWidget(frame);
+    return frame;
 }
 
 qint32 ScaledRound(double AValue, double AFactor) {

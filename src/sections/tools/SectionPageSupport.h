@@ -4,15 +4,22 @@
 
 #include <QtGlobal>
 
+class QBoxLayout;
 class QWidget;
 
 namespace quarvo {
 
+class TQ3PropertyFrame;
+class TQuarvoLabel;
 class TQuarvoSpinEdit;
 
 // A spin edit with ADecimals decimals (0: whole numbers), limited to AMin .. AMax when they differ, stepped by
 // AIncrement.
 TQuarvoSpinEdit* SectionPageSpin(QWidget* AParent, int ADecimals, double AMin, double AMax, double AIncrement);
+// The four word-wrapped step captions "1) " ... "4) " with the texts, added to the layout; AStepLabels receives them.
+void AddStepLabels(QWidget* AParent, QBoxLayout* ALayout, const quint16 (&ATexts)[4], TQuarvoLabel* (&AStepLabels)[4]);
+// The drawing-order frame "SubFrameZReihe" added to the layout when its class is registered; none until then.
+TQ3PropertyFrame* AddDrawingOrderFrame(QWidget* AParent, QBoxLayout* ALayout);
 // AValue times AFactor rounded (halves to even), held inside the 32-bit range; 0 for a value that is no number.
 qint32 ScaledRound(double AValue, double AFactor);
 

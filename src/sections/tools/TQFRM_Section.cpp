@@ -11,6 +11,7 @@
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
+#include "sections/tools/SectionPageSupport.h"
 #include "sections/tools/TDlg_CrossSection_ObjectLinkType.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -39,16 +40,12 @@ TQFRM_Section::TQFRM_Section(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     name->addWidget(LBName, 0, 0);
     name->addWidget(EDName, 0, 1);
     page->addLayout(name);
-    const quint16 steps[] = {1321, 4292, 4293, 1334};
-    TQuarvoLabel** labels[] = {&P1, &P2, &P3, &P4};
-    for (int i = 0; i < 4; ++i) {
-        auto* label = new TQuarvoLabel(this);
-        label->SetAutoSize(false);
-        label->SetWordWrap(true);
-        label->SetCaption(QString::number(i + 1) + QStringLiteral(") ") + GetText(steps[i]));
-        page->addWidget(label);
-        *labels[i] = label;
-    }
+    TQuarvoLabel* steps[4] = {};
+    AddStepLabels(this, page, {1321, 4292, 4293, 1334}, steps);
+    P1 = steps[0];
+    P2 = steps[1];
+    P3 = steps[2];
+    P4 = steps[3];
     BTS = new QPushButton(GetText(4299), this);
     BTO = new QPushButton(GetText(2253), this);
     BTA = new QPushButton(GetText(4301), this);
@@ -62,12 +59,7 @@ TQFRM_Section::TQFRM_Section(QWidget* AOwner) : TQ3PropertyFrame(AOwner) {
     visibility->addWidget(BTVis);
     visibility->addWidget(BTUnVis);
     page->addLayout(visibility);
-    // the drawing order comes from the graphic-element pages when they are there
-    if (TQ3PropertyFrameClass order = FindPropertyFrameClass(QStringLiteral("TQFRM_ZReihenfolge"))) {
-        SubFrameZReihe = order->Create(this);
-        SubFrameZReihe->setObjectName(QStringLiteral("SubFrameZReihe"));
-        page->addWidget(SubFrameZReihe);
-    }
+    SubFrameZReihe = AddDrawingOrderFrame(this, page);
     page->addStretch(1);
 
     connect(EDName, &QLineEdit::textChanged, this, [this] {

@@ -5,16 +5,13 @@
 // cannot be read raises the class file's error.
 #pragma once
 
-#include "ui/frames/TQ3PropertyFrame.h"
+#include "sections/tools/TSceneListPage.h"
 
 namespace quarvo {
 
-class TQClass_Section;
 class TQClass_SectionScenes;
-class TQFRM_Collection;
-class TQuarvoButton;
 
-class TQFRM_SectionScenes : public TQ3PropertyFrame {
+class TQFRM_SectionScenes : public TSceneListPage {
     QUARVO_FRAME_CLASS(TQFRM_SectionScenes, TQ3PropertyFrame)
 public:
     static constexpr quint16 ScenesChanged = 225;
@@ -22,23 +19,9 @@ public:
 
     explicit TQFRM_SectionScenes(QWidget* AOwner);
 
-    // Passed to the collection frame, which then edits the list with the scene options.
-    void SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) override;
-    void SetupEdits() override;
-    void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
-
     TQClass_SectionScenes* Scenes() const;
-    void LoadScenario();
-    void SaveScenario();
     // The scenes of the file, as LoadScenario takes them; true when the file held any.
-    bool LoadScenarioFile(const QString& AFileName);
-
-    TQuarvoButton* BtnLoad = nullptr;
-    TQuarvoButton* BtnSave = nullptr;
-    TQFRM_Collection* CollectionFrame = nullptr;
-
-private:
-    void ApplySceneOptions();
+    bool LoadScenarioFile(const QString& AFileName) override;
 };
 
 } // namespace quarvo
