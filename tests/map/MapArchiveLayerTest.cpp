@@ -233,6 +233,63 @@ TEST_P(MapArchiveLayerTest, AMapFreedWhileItsLayerPreparesOnATaskEndsCleanly) {
     EXPECT_FALSE(loaded);
 }
 
+TEST_P(MapArchiveLayerTest, TheObjectIdFieldIsInvidThenAdcIdThenTheShapeId) {
+    struct TCase {
+        const char* Header;
+        const char* Field;
+    };
+    auto map = NewMap();
+    map->RenderMap(NewViewer(QSize(100, 100)), nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    for (const TCase& c :
+         {TCase{"ADC_ID,INVID,NAME", "INVID"}, TCase{"NAME,ADC_ID", "ADC_ID"}, TCase{"NAME,KIND", "GIS_UID"}}) {
+        const int id =
+            AddDocument(QLatin1String(c.Field), QStringLiteral("CSV"), {}, QByteArray(c.Header) + "\n1,2,3\n");
+        const auto document = Database->DOCUMENTS_ReadDocumentItem(id);
+        map->AddLayerFromDoc(*document, 25832, {1, 2, 3.5, 4}, {});
+        auto* layer = dynamic_cast<TQClass_VYRA_LayerADC*>(map->GetLayer(map->LayerCount() - 1));
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(layer->TatukLayer(), nullptr) << layer->ErrorText().toStdString();
+        EXPECT_EQ(layer->GetObjIDFieldname(), QLatin1String(c.Field));
+        EXPECT_EQ(layer->SpecialParamString(), QStringLiteral("XMIN=1\r\nYMIN=2\r\nXMAX=3.5\r\nYMAX=4\r\n"));
+        EXPECT_EQ(layer->EPSGCode(), 25832u);
+    }
+
+    // A document of a kind without a reader ends its build at once, without a kernel layer.
+    auto kml = NewMap();
+    AddLayer(*kml, AddDocument(QStringLiteral("Track"), QStringLiteral("KML"), {}, "<kml/>"), QStringLiteral("KML"),
+             QStringLiteral("Track"));
+    int loaded = 0;
+    kml->OnMapLoaded = [&] { ++loaded; };
+    kml->RenderMap(NewViewer(QSize(100, 100)), nullptr, TVYRA_LoadMode::UseThreadLoading);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(kml->GetLayer(0)->TatukLayer(), nullptr);
+}
+
+TEST_P(MapArchiveLayerTest, AnImageTakesTheExtentOfItsParametersAndKeepsItsOwnWithoutThem) {
+    AddFixtureDocuments();
+    const QString grid = Folder.filePath(QStringLiteral("grid.tif"));
+    struct TCase {
+        const char* Params;
+        TGIS_Extent Expected;
+    };
+    for (const TCase& c :
+         {TCase{"", gisfixture::Area}, TCase{"XMIN=0\r\nYMIN=0,5\r\nXMAX=4,5\r\nYMAX=8\r\n", {0, 0.5, 4.5, 8}},
+          TCase{"XMIN=x\r\nYMIN=0\r\nXMAX=4\r\nYMAX=8\r\n", gisfixture::Area}}) {
+        TVYRALayerLoaderADC_Simple worker(nullptr);
+        worker.LayerType = TVYRALayerType::lt_PNG;
+        worker.FileName = grid;
+        worker.SpecialParamString = QLatin1String(c.Params);
+        worker.PrepareLayer();
+        worker.OpenLayer();
+        ASSERT_NE(worker.TatukLayer(), nullptr);
+        const TGIS_Extent extent = worker.TatukLayer()->Extent();
+        EXPECT_DOUBLE_EQ(extent.XMin, c.Expected.XMin) << c.Params;
+        EXPECT_DOUBLE_EQ(extent.YMin, c.Expected.YMin) << c.Params;
+        EXPECT_DOUBLE_EQ(extent.XMax, c.Expected.XMax) << c.Params;
+        EXPECT_DOUBLE_EQ(extent.YMax, c.Expected.YMax) << c.Params;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, MapArchiveLayerTest, ::testing::Values("SQLite"),
                          [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 

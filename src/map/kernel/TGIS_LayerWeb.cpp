@@ -11,6 +11,8 @@
 #include <QUrlQuery>
 #include <QXmlStreamWriter>
 
+#include <functional>
+
 #include <gdal.h>
 #include <ogr_srs_api.h>
 
@@ -26,11 +28,24 @@ QString ServerUrlLine() {
     return GetText(8516) + QStringLiteral(": ");
 }
 
-void WriteCache(QXmlStreamWriter& AXml, const QString& ACacheFolder) {
-    if (ACacheFolder.isEmpty()) return;
-    AXml.writeStartElement(QStringLiteral("Cache"));
-    AXml.writeTextElement(QStringLiteral("Path"), ACacheFolder);
-    AXml.writeEndElement();
+// The description of a definition's checked address: the root element with what AWrite puts into it, then the
+// cache folder.
+QByteArray Description(const QString& ADefinition, const QString& AAddressKey, const QString& ARoot,
+                       const QString& ACacheFolder,
+                       const std::function<void(QXmlStreamWriter& AXml, const QString& AAddress)>& AWrite) {
+    const QString address = GisDefinitionValue(ADefinition, AAddressKey);
+    GisCheckWebAddress(address);
+    QByteArray text;
+    QXmlStreamWriter xml(&text);
+    xml.writeStartElement(ARoot);
+    AWrite(xml, address);
+    if (!ACacheFolder.isEmpty()) {
+        xml.writeStartElement(QStringLiteral("Cache"));
+        xml.writeTextElement(QStringLiteral("Path"), ACacheFolder);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    return text;
 }
 
 // The tile address with GDAL's placeholders.
@@ -107,51 +122,41 @@ QString GisDefinitionValue(const QString& AText, const QString& AName) {
 }
 
 QByteArray GisTileDescription(const QString& ADefinition, const QString& ACacheFolder) {
-    const QString address = GisDefinitionValue(ADefinition, QStringLiteral("Url1"));
-    GisCheckWebAddress(address);
-    QByteArray text;
-    QXmlStreamWriter xml(&text);
-    xml.writeStartElement(QStringLiteral("GDAL_WMS"));
-    xml.writeStartElement(QStringLiteral("Service"));
-    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("TMS"));
-    xml.writeTextElement(QStringLiteral("ServerUrl"),
-                         TileServerUrl(address, GisDefinitionValue(ADefinition, QStringLiteral("Format"))));
-    xml.writeEndElement();
-    xml.writeStartElement(QStringLiteral("DataWindow"));
-    xml.writeTextElement(QStringLiteral("UpperLeftX"), QString::number(-MercatorHalf, 'f', 6));
-    xml.writeTextElement(QStringLiteral("UpperLeftY"), QString::number(MercatorHalf, 'f', 6));
-    xml.writeTextElement(QStringLiteral("LowerRightX"), QString::number(MercatorHalf, 'f', 6));
-    xml.writeTextElement(QStringLiteral("LowerRightY"), QString::number(-MercatorHalf, 'f', 6));
-    xml.writeTextElement(QStringLiteral("TileLevel"), QString::number(TileLevels));
-    xml.writeTextElement(QStringLiteral("TileCountX"), QStringLiteral("1"));
-    xml.writeTextElement(QStringLiteral("TileCountY"), QStringLiteral("1"));
-    xml.writeTextElement(QStringLiteral("YOrigin"), QStringLiteral("top"));
-    xml.writeEndElement();
-    xml.writeTextElement(QStringLiteral("Projection"), QStringLiteral("EPSG:3857"));
-    xml.writeTextElement(QStringLiteral("BlockSizeX"), QStringLiteral("256"));
-    xml.writeTextElement(QStringLiteral("BlockSizeY"), QStringLiteral("256"));
-    xml.writeTextElement(QStringLiteral("BandsCount"), QStringLiteral("4"));
-    xml.writeTextElement(QStringLiteral("ZeroBlockHttpCodes"), QStringLiteral("204,404"));
-    WriteCache(xml, ACacheFolder);
-    xml.writeEndElement();
-    return text;
+    const auto write = [&](QXmlStreamWriter& xml, const QString& AAddress) {
+        xml.writeStartElement(QStringLiteral("Service"));
+        xml.writeAttribute(QStringLiteral("name"), QStringLiteral("TMS"));
+        xml.writeTextElement(QStringLiteral("ServerUrl"),
+                             TileServerUrl(AAddress, GisDefinitionValue(ADefinition, QStringLiteral("Format"))));
+        xml.writeEndElement();
+        xml.writeStartElement(QStringLiteral("DataWindow"));
+        xml.writeTextElement(QStringLiteral("UpperLeftX"), QString::number(-MercatorHalf, 'f', 6));
+        xml.writeTextElement(QStringLiteral("UpperLeftY"), QString::number(MercatorHalf, 'f', 6));
+        xml.writeTextElement(QStringLiteral("LowerRightX"), QString::number(MercatorHalf, 'f', 6));
+        xml.writeTextElement(QStringLiteral("LowerRightY"), QString::number(-MercatorHalf, 'f', 6));
+        xml.writeTextElement(QStringLiteral("TileLevel"), QString::number(TileLevels));
+        xml.writeTextElement(QStringLiteral("TileCountX"), QStringLiteral("1"));
+        xml.writeTextElement(QStringLiteral("TileCountY"), QStringLiteral("1"));
+        xml.writeTextElement(QStringLiteral("YOrigin"), QStringLiteral("top"));
+        xml.writeEndElement();
+        xml.writeTextElement(QStringLiteral("Projection"), QStringLiteral("EPSG:3857"));
+        xml.writeTextElement(QStringLiteral("BlockSizeX"), QStringLiteral("256"));
+        xml.writeTextElement(QStringLiteral("BlockSizeY"), QStringLiteral("256"));
+        xml.writeTextElement(QStringLiteral("BandsCount"), QStringLiteral("4"));
+        xml.writeTextElement(QStringLiteral("ZeroBlockHttpCodes"), QStringLiteral("204,404"));
+    };
+    return Description(ADefinition, QStringLiteral("Url1"), QStringLiteral("GDAL_WMS"), ACacheFolder, write);
 }
 
 QByteArray GisWMTSDescription(const QString& ADefinition, const QString& ACacheFolder) {
-    const QString address = GisDefinitionValue(ADefinition, QStringLiteral("Url"));
-    GisCheckWebAddress(address);
-    QByteArray text;
-    QXmlStreamWriter xml(&text);
-    xml.writeStartElement(QStringLiteral("GDAL_WMTS"));
-    xml.writeTextElement(QStringLiteral("GetCapabilitiesUrl"), address.trimmed());
-    for (const auto& [key, element] : {std::pair{"Layer", "Layer"}, std::pair{"TileMatrixSet", "TileMatrixSet"},
-                                       std::pair{"ImageFormat", "Format"}}) {
-        const QString value = GisDefinitionValue(ADefinition, QLatin1String(key));
-        if (!value.isEmpty()) xml.writeTextElement(QLatin1String(element), value);
-    }
-    WriteCache(xml, ACacheFolder);
-    xml.writeEndElement();
-    return text;
+    const auto write = [&](QXmlStreamWriter& xml, const QString& AAddress) {
+        xml.writeTextElement(QStringLiteral("GetCapabilitiesUrl"), AAddress);
+        for (const auto& [key, element] : {std::pair{"Layer", "Layer"}, std::pair{"TileMatrixSet", "TileMatrixSet"},
+                                           std::pair{"ImageFormat", "Format"}}) {
+            const QString value = GisDefinitionValue(ADefinition, QLatin1String(key));
+            if (!value.isEmpty()) xml.writeTextElement(QLatin1String(element), value);
+        }
+    };
+    return Description(ADefinition, QStringLiteral("Url"), QStringLiteral("GDAL_WMTS"), ACacheFolder, write);
 }
 
 QString GisWebCacheFolder() {

@@ -59,30 +59,11 @@ bool IsFileKind(TVYRALayerType AType) {
     }
 }
 
-// The kinds a build handles.
+// The kinds a build handles: the file kinds but MIF and KML, and the services.
 bool IsBuiltKind(TVYRALayerType AType) {
     using enum TVYRALayerType;
-    switch (AType) {
-    case lt_SHP:
-    case lt_DXF:
-    case lt_JPG:
-    case lt_DNG:
-    case lt_ECW:
-    case lt_TIFF:
-    case lt_GRD:
-    case lt_IMG:
-    case lt_CSV:
-    case lt_WMS:
-    case lt_TMS:
-    case lt_MDB:
-    case lt_PNG:
-    case lt_GML:
-    case lt_WMTS:
-    case lt_GEOJSON:
-        return true;
-    default:
-        return false;
-    }
+    if (AType == lt_MIF || AType == lt_KML) return false;
+    return IsFileKind(AType) || AType == lt_WMS || AType == lt_TMS || AType == lt_MDB || AType == lt_WMTS;
 }
 
 // A parameter of "name=value" lines, name case ignored; empty when missing.
@@ -349,7 +330,11 @@ void TQClass_VYRA_LayerADC::SetSpecialParamString(const QString& AValue) {
 
 void TQClass_VYRA_LayerADC::DoBuildLayer(TVYRA_LoadMode ALoadMode) {
     const TVYRALayerType kind = LayerType();
-    if (!IsBuiltKind(kind)) return;
+    if (!IsBuiltKind(kind)) {
+        // The build of a kind without a reader ends at once: a map waits for every layer's end.
+        LayerLoaded(this);
+        return;
+    }
     const bool needsDocument = IsFileKind(kind) || (kind == TVYRALayerType::lt_WMS && ADC_ID() != 0);
     if (needsDocument && !PrepareDocument()) return;
     FLoader = std::make_unique<TVYRALoaderADC>(GetGISView());
