@@ -5,7 +5,10 @@
 #include "map/MapTestFixture.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "elements/TQClass_VYRA_Geometry.h"
+#include "map/analysis/TGisHelper.h"
 #include "map/kernel/TGIS_LayerWeb.h"
 #include "map/layers/TQClass_VYRA_LayerADC.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
@@ -438,6 +441,39 @@ TEST_F(MapWebLayerTest, WebParametersBecomeTheKernelLayersPaths) {
         GisWMTSDescription(QStringLiteral("Url=http://h/wmts?a=1&b=2\r\nLayer=x"), QStringLiteral("/tmp/c"));
     EXPECT_TRUE(description.contains("<GetCapabilitiesUrl>http://h/wmts?a=1&amp;b=2</GetCapabilitiesUrl>"))
         << description.toStdString();
+}
+
+TEST_F(MapWebLayerTest, ATileConfigurationIsAddedOnceAndDocumentLinksFollowARenumbering) {
+    auto map = CreateRoot<TQClass_VYRA_Map>();
+    map->RenderMap(std::make_shared<IGIS_Viewer>(), nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    auto config = CreateRoot<TQClass_VYRA_TMSConfig>();
+    config->SetServiceName(QStringLiteral("Local tiles"));
+    // Opening a tile layer asks the server nothing yet.
+    config->SetServiceConfigString(
+        TGisHelper::GetTMSParamsString(QStringLiteral("Local tiles"), QStringLiteral("http://127.0.0.1:9/t")));
+    map->PrepareTMSLayer(*config);
+    ASSERT_EQ(map->LayerCount(), 1);
+    ASSERT_NE(dynamic_cast<TGIS_LayerWebTiles*>(map->GetLayer(0)->TatukLayer()), nullptr)
+        << map->GetLayer(0)->ErrorText().toStdString();
+    EXPECT_EQ(ErrorOf([&] { map->PrepareTMSLayer(*config); }), 10359);
+    EXPECT_EQ(map->LayerCount(), 1);
+
+    // The OpenStreetMap default is added without being built.
+    auto defaults = CreateRoot<TQClass_VYRA_Map>();
+    defaults->MapsManager_PrepareDefaultsNonVisual(true, 3857);
+    ASSERT_EQ(defaults->LayerCount(), 1);
+    EXPECT_EQ(defaults->GetLayer(0)->LayerType(), TVYRALayerType::lt_TMS);
+    EXPECT_EQ(defaults->GetLayer(0)->TatukLayer(), nullptr);
+
+    auto* archived = map->VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerADC>();
+    archived->SetADC_ID(2);
+    auto info = CreateRoot<TQClass_DocumentLinksChangeInfo>();
+    info->ADCIDMap()->AddString(QStringLiteral("1=11"));
+    map->ChangeInternalDocumentLinks(info.get());
+    EXPECT_EQ(archived->ADC_ID(), 2u);
+    info->ADCIDMap()->AddString(QStringLiteral("2=12"));
+    map->ChangeInternalDocumentLinks(info.get());
+    EXPECT_EQ(archived->ADC_ID(), 12u);
 }
 
 } // namespace
