@@ -580,6 +580,17 @@ QString ParamLine(const QString& AName, const QString& AValue) {
     return AName + QLatin1Char('=') + AValue + QStringLiteral("\r\n");
 }
 
+// A new archive layer at the end of the list, of the document id, kind, name and special parameters.
+TQClass_VYRA_LayerADC* AddArchiveLayer(TQClass_VYRA_Layers& ALayers, quint32 AID, TVYRALayerType AType,
+                                       const QString& AName, const QString& AParams) {
+    auto* layer = ALayers.AddClassToCollection<TQClass_VYRA_LayerADC>();
+    layer->SetADC_ID(AID);
+    layer->LayerBasic()->SetLayerType(AType);
+    layer->LayerBasic()->SetDisplayName(AName);
+    layer->SetSpecialParamString(AParams);
+    return layer;
+}
+
 } // namespace
 
 void TQClass_VYRA_Map::SetLayerADCInfo(TQClass_VYRA_LayerADC* ALayer, const TQClass_DocumentItem& ADoc,
@@ -615,11 +626,8 @@ void TQClass_VYRA_Map::AddLayerFromDoc(const TQClass_DocumentItem& ADoc, quint32
 void TQClass_VYRA_Map::PrepareWMSLayerFromDoc(const TQClass_DocumentItem& ADoc, const QString& ADisplayName,
                                               const QString& ATechName) {
     if (ADoc.ADC_TYPE().compare(QLatin1String("URL"), Qt::CaseInsensitive) != 0) return;
-    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerADC>();
-    layer->SetADC_ID(quint32(ADoc.ADC_ID()));
-    layer->LayerBasic()->SetLayerType(TVYRALayerType::lt_WMS);
-    layer->LayerBasic()->SetDisplayName(ADisplayName);
-    layer->SetSpecialParamString(ATechName);
+    auto* layer =
+        AddArchiveLayer(*VYRA_Layers(), quint32(ADoc.ADC_ID()), TVYRALayerType::lt_WMS, ADisplayName, ATechName);
     layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
     layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
 }
@@ -632,26 +640,18 @@ void TQClass_VYRA_Map::PrepareWMSLayer(const QString& AUrl, const QString& ADisp
             if (const auto* wms = dynamic_cast<const TGIS_LayerWMS*>(layer->TatukLayer());
                 wms && wms->Path().compare(AUrl, Qt::CaseInsensitive) == 0)
                 return;
-    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerADC>();
-    layer->SetADC_ID(0);
-    layer->LayerBasic()->SetLayerType(ALayerType);
-    layer->LayerBasic()->SetDisplayName(ADisplayName);
     QString params = ParamLine(QStringLiteral("LAYER"), ATechName) + ParamLine(QStringLiteral("PATH"), AUrl);
     if (!AFormat.isEmpty()) params += ParamLine(QStringLiteral("FORMAT"), AFormat);
     params += ParamLine(QStringLiteral("EPSG"), QString::number(AEPSGCode));
-    layer->SetSpecialParamString(params);
+    auto* layer = AddArchiveLayer(*VYRA_Layers(), 0, ALayerType, ADisplayName, params);
     layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
     InvalidateWholeMap();
 }
 
 TQClass_VYRA_LayerADC* TQClass_VYRA_Map::PrepareTMSLayer_NonVisual(const TQClass_VYRA_TMSConfig& AServiceConfig) {
-    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerADC>();
-    layer->SetADC_ID(0);
-    layer->LayerBasic()->SetLayerType(TVYRALayerType::lt_TMS);
-    layer->LayerBasic()->SetDisplayName(AServiceConfig.ServiceName());
-    layer->SetSpecialParamString(AServiceConfig.ServiceConfigString());
-    return layer;
+    return AddArchiveLayer(*VYRA_Layers(), 0, TVYRALayerType::lt_TMS, AServiceConfig.ServiceName(),
+                           AServiceConfig.ServiceConfigString());
 }
 
 void TQClass_VYRA_Map::PrepareTMSLayer(const QString& AUrl, const QString& ADisplayName) {
@@ -662,11 +662,7 @@ void TQClass_VYRA_Map::PrepareTMSLayer(const QString& AUrl, const QString& ADisp
             if (const auto* tiles = dynamic_cast<const TGIS_LayerWebTiles*>(layer->TatukLayer());
                 tiles && tiles->Path().compare(params, Qt::CaseInsensitive) == 0)
                 return;
-    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerADC>();
-    layer->SetADC_ID(0);
-    layer->LayerBasic()->SetLayerType(TVYRALayerType::lt_TMS);
-    layer->LayerBasic()->SetDisplayName(ADisplayName);
-    layer->SetSpecialParamString(params);
+    auto* layer = AddArchiveLayer(*VYRA_Layers(), 0, TVYRALayerType::lt_TMS, ADisplayName, params);
     layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
 }
@@ -684,14 +680,11 @@ void TQClass_VYRA_Map::PrepareTMSLayer(const TQClass_VYRA_TMSConfig& AServiceCon
 }
 
 void TQClass_VYRA_Map::PrepareADOLayer(const QString& AMDBFileName, const QString& ALayerName) {
-    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerADC>();
-    layer->SetADC_ID(0);
-    layer->LayerBasic()->SetLayerType(TVYRALayerType::lt_MDB);
-    layer->LayerBasic()->SetDisplayName(ALayerName);
-    layer->SetSpecialParamString(
-        ParamLine(QStringLiteral("LAYER"), ALayerName) + ParamLine(QStringLiteral("DIALECT"), QStringLiteral("MSJET")) +
-        ParamLine(QStringLiteral("ADO"),
-                  QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + AMDBFileName));
+    const QString params = ParamLine(QStringLiteral("LAYER"), ALayerName) +
+                           ParamLine(QStringLiteral("DIALECT"), QStringLiteral("MSJET")) +
+                           ParamLine(QStringLiteral("ADO"),
+                                     QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + AMDBFileName);
+    auto* layer = AddArchiveLayer(*VYRA_Layers(), 0, TVYRALayerType::lt_MDB, ALayerName, params);
     layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
     layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
 }
