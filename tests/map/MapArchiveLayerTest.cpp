@@ -155,6 +155,10 @@ TEST_P(MapArchiveLayerTest, AShapeFileAndAGeoTiffOfTheArchiveBuildOnTasksAndDraw
     ASSERT_EQ(viewer->Items(), 2);
     EXPECT_EQ(viewer->Item(0), map->GetLayer(0)->TatukLayer()); // the grid at the bottom, as listed
     EXPECT_EQ(boreholes->GetObjIDFieldname(), QStringLiteral("GIS_UID"));
+    // The web map's copy of the layer: GeoJSON in the map's system.
+    const QString json = boreholes->WEBMAP_ExportToJSON(Folder.filePath(QStringLiteral("boreholes.json")));
+    EXPECT_TRUE(json.contains(QLatin1String("\"FeatureCollection\""))) << json.left(300).toStdString();
+    EXPECT_TRUE(json.contains(QLatin1String("BH 2"))) << json.left(300).toStdString();
 
     viewer->SetVisibleExtent(gisfixture::Area);
     const QImage image = Draw(*viewer);
