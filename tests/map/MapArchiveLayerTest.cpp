@@ -12,6 +12,7 @@
 #include "map/kernel/TGIS_LayerWeb.h"
 #include "map/layers/TQClass_VYRA_LayerADC.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QBuffer>
 #include <QHttpServer>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -307,6 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Databases, MapArchiveLayerTest, ::testing::Values("SQLi
 class TileServer : public QThread {
 public:
     static QColor TileColor(int AX, int AY) { return QColor(AX ? 200 : 20, AY ? 200 : 20, 90); }
+    static inline const QColor WmsColor{40, 160, 220};
     quint16 Start() {
         start();
         Ready.acquire();
@@ -329,6 +332,7 @@ protected:
                 const QMutexLocker lock(&Mutex);
                 FRequests << ARequest.url().path();
             }
+            if (APath.path() == QLatin1String("wms")) return WmsResponse(ARequest);
             const QStringList parts = APath.path().split(QLatin1Char('/'));
             if (parts.size() != 4 || parts[0] != QLatin1String("tiles") || parts[1] != QLatin1String("1"))
                 return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
@@ -346,6 +350,43 @@ protected:
     }
 
 private:
+    // A map service of one layer "roads" (EPSG 4326 over 5…15 east, 45…55 north) whose maps are all WmsColor.
+    QHttpServerResponse WmsResponse(const QHttpServerRequest& ARequest) const {
+        const QUrlQuery query(ARequest.url());
+        if (ARequest.url().query().contains(QLatin1String("GetCapabilities"), Qt::CaseInsensitive)) {
+            const QByteArray address = "http://127.0.0.1:" + QByteArray::number(Port) + "/wms?";
+            const QByteArray resource =
+                "<OnlineResource xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"" + address + "\"/>";
+            const QByteArray get = "<DCPType><HTTP><Get>" + resource + "</Get></HTTP></DCPType>";
+            return QHttpServerResponse(
+                QByteArrayLiteral("application/vnd.ogc.wms_xml"),
+                "<?xml version=\"1.0\"?><WMT_MS_Capabilities version=\"1.1.1\"><Service><Name>OGC:WMS</Name>"
+                "<Title>Test</Title>" +
+                    resource +
+                    "</Service><Capability><Request><GetCapabilities><Format>"
+                    "application/vnd.ogc.wms_xml</Format>" +
+                    get + "</GetCapabilities><GetMap><Format>image/png</Format>" + get +
+                    "</GetMap></Request><Exception><Format>application/vnd.ogc.se_xml</Format></Exception>"
+                    "<Layer><Title>Root</Title><SRS>EPSG:4326</SRS><LatLonBoundingBox minx=\"5\" miny=\"45\" "
+                    "maxx=\"15\" maxy=\"55\"/><Layer queryable=\"0\"><Name>roads</Name><Title>Roads</Title>"
+                    "<SRS>EPSG:4326</SRS><LatLonBoundingBox minx=\"5\" miny=\"45\" maxx=\"15\" maxy=\"55\"/>"
+                    "<BoundingBox SRS=\"EPSG:4326\" minx=\"5\" miny=\"45\" maxx=\"15\" maxy=\"55\"/></Layer>"
+                    "</Layer></Capability></WMT_MS_Capabilities>");
+        }
+        const auto size = [&](const char* AName) {
+            for (const auto& [name, value] : query.queryItems())
+                if (name.compare(QLatin1String(AName), Qt::CaseInsensitive) == 0) return qBound(1, value.toInt(), 4096);
+            return 1;
+        };
+        QImage map(size("WIDTH"), size("HEIGHT"), QImage::Format_RGB32);
+        map.fill(WmsColor);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        map.save(&buffer, "PNG");
+        return QHttpServerResponse(QByteArrayLiteral("image/png"), png);
+    }
+
     QSemaphore Ready;
     quint16 Port = 0;
     mutable QMutex Mutex;
@@ -387,6 +428,43 @@ TEST_F(MapWebLayerTest, ATileLayerRequestsOnlyTilesOfItsAddressAndDrawsThem) {
     for (const QString& path : requests)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^/tiles/\\d+/\\d+/\\d+\\.png$")).match(path).hasMatch())
             << path.toStdString();
+}
+
+TEST_F(MapWebLayerTest, AWmsLayerTakesItsLayerFromTheCapabilitiesAndIsAddedOnce) {
+    TileServer server;
+    const quint16 port = server.Start();
+    ASSERT_NE(port, 0);
+    auto map = CreateRoot<TQClass_VYRA_Map>();
+    map->MapSettings()->SetEPSGCode(4326);
+    auto viewer = std::make_shared<IGIS_Viewer>();
+    viewer->SetSize(QSize(200, 200));
+    map->RenderMap(viewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    const QString url = QStringLiteral("http://127.0.0.1:") + QString::number(port) + QStringLiteral("/wms");
+    QString protocol;
+    QuarvoUIBridge().UIOnShowProtokoll = [&](const TStringList& ALines, const QString&, const QString&) {
+        protocol = ALines.Text();
+    };
+    map->PrepareWMSLayer(url, QStringLiteral("Roads"), QStringLiteral("roads"), QStringLiteral("image/png"), 4326,
+                         TVYRALayerType::lt_WMS);
+    ASSERT_EQ(map->LayerCount(), 1) << protocol.toStdString() << server.Requests().join(QLatin1Char(' ')).toStdString();
+    const auto* wms = dynamic_cast<const TGIS_LayerWMS*>(map->GetLayer(0)->TatukLayer());
+    ASSERT_NE(wms, nullptr) << map->GetLayer(0)->ErrorText().toStdString();
+    EXPECT_EQ(wms->OfferedCoordinateSystems(), QStringList{QStringLiteral("EPSG:4326")});
+    EXPECT_EQ(wms->ForcedEPSG(), 4326);
+    map->PrepareWMSLayer(url, QStringLiteral("Roads"), QStringLiteral("roads"), QStringLiteral("image/png"), 4326,
+                         TVYRALayerType::lt_WMS);
+    EXPECT_EQ(map->LayerCount(), 1);
+
+    viewer->SetVisibleExtent({5, 45, 15, 55});
+    QImage image(viewer->Size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    viewer->Draw(painter);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(100, 100), TileServer::WmsColor);
+    bool mapRequested = false;
+    for (const QString& path : server.Requests()) mapRequested = mapRequested || path == QLatin1String("/wms");
+    EXPECT_TRUE(mapRequested);
 }
 
 TEST_F(MapWebLayerTest, StoredAddressesThatAreNotOnTheWebAreRefusedAsTheLayersError) {

@@ -213,6 +213,7 @@ QUARVO_FORWARD(Gdal, OGRErr, OSRSetFromUserInput, (OGRSpatialReferenceH A0, cons
 QUARVO_FORWARD(Gdal, OGRGeometryH, OGR_G_Difference, (OGRGeometryH A0, OGRGeometryH A1), (A0, A1))
 QUARVO_FORWARD(Gdal, double, OGR_G_Area, (OGRGeometryH A0), (A0))
 QUARVO_FORWARD(Gdal, CPLErr, GDALSetGeoTransform, (GDALDatasetH A0, double* A1), (A0, A1))
+QUARVO_FORWARD(Gdal, char**, GDALGetMetadata, (GDALMajorObjectH A0, const char* A1), (A0, A1))
 QUARVO_FORWARD(Gdal, const char*, OSRGetName, (OGRSpatialReferenceH A0), (A0))
 QUARVO_FORWARD(Gdal, OGRCoordinateTransformationH, OCTNewCoordinateTransformation,
                (OGRSpatialReferenceH A0, OGRSpatialReferenceH A1), (A0, A1))

@@ -173,11 +173,16 @@ void TGIS_LayerWMTS::Open() {
                 ServerUrlLine() + GisDefinitionValue(FPath, QStringLiteral("Url")));
 }
 
+QString TGIS_LayerWMS::Address() const {
+    QString address = FPath.section(QLatin1Char('\r'), 0, 0).trimmed();
+    while (address.endsWith(QLatin1Char('?'))) address.chop(1);
+    return address;
+}
+
 void TGIS_LayerWMS::Open() {
     // The address, then parameters of the map requests on the following lines.
     const QStringList parts = FPath.split(QLatin1Char('\r'));
-    QString address = parts.value(0).trimmed();
-    while (address.endsWith(QLatin1Char('?'))) address.chop(1);
+    const QString address = Address();
     GisCheckWebAddress(address);
     GisKernelStart();
     ClearGisErrors();
@@ -193,16 +198,18 @@ void TGIS_LayerWMS::Open() {
     if (!service) RaiseGisError(ServerUrlLine() + address);
     // The offered layers, as GDAL's map requests.
     QList<QUrl> requests;
-    for (int i = 1;; ++i) {
-        const char* name = GDALGetMetadataItem(
-            service, QByteArray("SUBDATASET_" + QByteArray::number(i) + "_NAME").constData(), "SUBDATASETS");
-        if (!name) break;
-        QString request = QString::fromUtf8(name);
-        if (!request.startsWith(QLatin1String("WMS:"), Qt::CaseInsensitive)) continue;
-        const QUrl url(request.mid(4));
-        // GDAL names the service's own addresses; one that is not on the web is not followed.
-        if (GisIsWebAddress(url.toString())) requests << url;
-    }
+    // The service's layers stand in the list of its sub-datasets ("SUBDATASET_n_NAME=WMS:..."), in its order.
+    if (char** subdatasets = GDALGetMetadata(service, "SUBDATASETS"))
+        for (char** entry = subdatasets; *entry; ++entry) {
+            const QString item = QString::fromUtf8(*entry);
+            const qsizetype eq = item.indexOf(QLatin1Char('='));
+            if (eq < 0 || !item.left(eq).endsWith(QLatin1String("_NAME"))) continue;
+            const QString request = item.mid(eq + 1);
+            if (!request.startsWith(QLatin1String("WMS:"), Qt::CaseInsensitive)) continue;
+            const QUrl url(request.mid(4));
+            // GDAL names the service's own addresses; one that is not on the web is not followed.
+            if (GisIsWebAddress(url.toString())) requests << url;
+        }
     GDALClose(service);
     FOffered.clear();
     QUrl chosen;

@@ -59,6 +59,8 @@ public:
     TGIS_LayerWMS() = default;
     QString Path() const { return FPath; }
     void SetPath(const QString& AValue) { FPath = AValue; }
+    // The path's address: its first line without a trailing "?".
+    QString Address() const;
     QStringList& LayersToUse() { return FLayersToUse; }
     // 0: the system the service offers first.
     int ForcedEPSG() const { return FForcedEPSG; }

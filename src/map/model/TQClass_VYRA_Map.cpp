@@ -638,7 +638,7 @@ void TQClass_VYRA_Map::PrepareWMSLayer(const QString& AUrl, const QString& ADisp
         if (const TQClass_VYRA_LayerElementar* layer = GetLayer(i);
             layer && layer->LayerType() == TVYRALayerType::lt_WMS)
             if (const auto* wms = dynamic_cast<const TGIS_LayerWMS*>(layer->TatukLayer());
-                wms && wms->Path().compare(AUrl, Qt::CaseInsensitive) == 0)
+                wms && wms->Address().compare(AUrl, Qt::CaseInsensitive) == 0)
                 return;
     QString params = ParamLine(QStringLiteral("LAYER"), ATechName) + ParamLine(QStringLiteral("PATH"), AUrl);
     if (!AFormat.isEmpty()) params += ParamLine(QStringLiteral("FORMAT"), AFormat);
