@@ -396,10 +396,6 @@ void TQClass_VYRA_LayerADC::LoaderLoaded(TVYRALoaderADC* ASender) {
     LayerLoaded(this);
 }
 
-void TQClass_VYRA_LayerADC::LayerLoaded(TQ_Quarvo* ASender) {
-    inherited::LayerLoaded(ASender);
-}
-
 void TQClass_VYRA_LayerADC::AssignLayerParams() {
     if (!LoadedFromStream() && LayerBasic()->LayerConfigString().isEmpty() && !FDisplayOptions.isEmpty())
         LayerBasic()->SetLayerConfigString(FDisplayOptions);

@@ -110,7 +110,6 @@ public:
     void AfterInitProperties() override;
     void ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) override;
 
-    void LayerLoaded(TQ_Quarvo* ASender) override;
     void AssignLayerParams() override;
     void GetLayerParamsFromGIS() override;
     void ShapeSelectionChanged(TGIS_Shape* AShape) override;
@@ -139,6 +138,8 @@ protected:
 
 private:
     bool PrepareDocument();
+    // The end of a build through the loader: its kernel layer and error description are taken over and the loader
+    // is freed; then the layer's LayerLoaded.
     void LoaderLoaded(TVYRALoaderADC* ASender);
 
     QString FPreparedFileName;
