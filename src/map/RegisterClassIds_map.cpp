@@ -11,6 +11,7 @@
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
 #include "map/layers/TQClass_VYRA_LayerCrossSection.h"
+#include "map/layers/TQClass_VYRA_LayerADC.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
@@ -22,7 +23,7 @@ namespace quarvo {
 // The numbers are part of every stored map, layout and configuration: they never change.
 const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
     static const std::vector<TVYRAClassNumber> numbers = {
-        {682, QStringLiteral("TQClass_VYRA_LayerADC"), nullptr},
+        {682, QStringLiteral("TQClass_VYRA_LayerADC"), TQClass_VYRA_LayerADC::Class()},
         {683, QStringLiteral("TQClass_VYRA_Layers"), TQClass_VYRA_Layers::Class()},
         {684, QStringLiteral("TQClass_VYRA_Map"), TQClass_VYRA_Map::Class()},
         {685, QStringLiteral("TQClass_VYRA_LayerElementar"), TQClass_VYRA_LayerElementar::Class()},

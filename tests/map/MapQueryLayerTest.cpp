@@ -43,7 +43,7 @@ struct TClassRow {
 
 // The stored class numbers of the map model, with the base of each class.
 const TClassRow ClassRows[] = {
-    {682, "TQClass_VYRA_LayerADC", "TQClass_VYRA_LayerElementarVector", true},
+    {682, "TQClass_VYRA_LayerADC", "TQClass_VYRA_LayerElementarVector", false},
     {683, "TQClass_VYRA_Layers", "TQ_Quarvo", false},
     {684, "TQClass_VYRA_Map", "TQ_Quarvo", false},
     {685, "TQClass_VYRA_LayerElementar", "TQ_Quarvo", false},
@@ -162,7 +162,7 @@ TEST(MapClassNumbers, ObjectsAreMadeByNumberAndASecondRegistrationRaises) {
         RegisterVYRAClassIds();
         ADD_FAILURE() << "no error";
     } catch (const std::exception& E) {
-        EXPECT_EQ(QString::fromUtf8(E.what()), QStringLiteral("Duplicate Class Registration: TQClass_VYRA_Layers"));
+        EXPECT_EQ(QString::fromUtf8(E.what()), QStringLiteral("Duplicate Class Registration: TQClass_VYRA_LayerADC"));
     }
 }
 

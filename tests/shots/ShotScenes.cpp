@@ -186,6 +186,7 @@ constexpr TShotScene Scenes[] = {
     {"fill-pattern-definition", &FillPatternDefinitionScene},
     {"gis-kernel", &GisKernelScene},
     {"map-with-layers", &MapDocumentScene},
+    {"map-archive-layers", &MapArchiveLayersScene},
     {"map-boreholes", &MapBoreholesScene},
     {"map-thumbnail", &MapThumbnailScene},
     {"map-settings-frame", &MapSettingsFrameScene},

@@ -352,6 +352,8 @@ QImage ImageLogScene(TShotSession& Session);
 QImage FillPatternDefinitionScene(TShotSession& Session);
 // GisKernelScenes.cpp
 QImage GisKernelScene(TShotSession& Session);
+// MapArchiveLayerScenes.cpp
+QImage MapArchiveLayersScene(TShotSession& Session);
 // MapDocumentScenes.cpp
 QImage MapDocumentScene(TShotSession& Session);
 QImage MapBoreholesScene(TShotSession& Session);

@@ -44,6 +44,7 @@
 #include "editors/measurement/TDlg_MesEdit_InputOptions.h"
 #include "definitions/QuarvoEPSGCodes.h"
 #include "map/convert/RegisterMapConvertHooks.h"
+#include "map/layers/TQClass_VYRA_LayerADC.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -221,6 +222,7 @@ void ResetGlobalState() {
     if (WaitCursorOverridden) QGuiApplication::restoreOverrideCursor();
     WaitCursorLevel = 0;
     DataSequenceRepairHook = nullptr;
+    TVYRALoaderADC::PrepareLayerHook = nullptr;
     MessageBeepHook = nullptr;
     // the pattern import's reader of sign drawings as the graphic documents register it
     static const auto registeredGraphicSignDefinitionHook = GraphicSignDefinitionHook;

@@ -251,6 +251,11 @@ QUARVO_FORWARD(Gdal, int, OSRIsSame, (OGRSpatialReferenceH A0, OGRSpatialReferen
 QUARVO_FORWARD(Gdal, const char*, OSRGetAuthorityCode, (OGRSpatialReferenceH A0, const char* A1), (A0, A1))
 QUARVO_FORWARD(Gdal, const char*, OSRGetAuthorityName, (OGRSpatialReferenceH A0, const char* A1), (A0, A1))
 QUARVO_FORWARD(Gdal, OGRErr, OSRAutoIdentifyEPSG, (OGRSpatialReferenceH A0), (A0))
+QUARVO_FORWARD(Gdal, OGRErr, OSRSetFromUserInput, (OGRSpatialReferenceH A0, const char* A1), (A0, A1))
+QUARVO_FORWARD(Gdal, OGRGeometryH, OGR_G_Difference, (OGRGeometryH A0, OGRGeometryH A1), (A0, A1))
+QUARVO_FORWARD(Gdal, double, OGR_G_Area, (OGRGeometryH A0), (A0))
+QUARVO_FORWARD(Gdal, CPLErr, GDALSetGeoTransform, (GDALDatasetH A0, double* A1), (A0, A1))
+QUARVO_FORWARD(Gdal, char**, GDALGetMetadata, (GDALMajorObjectH A0, const char* A1), (A0, A1))
 QUARVO_FORWARD(Gdal, const char*, OSRGetName, (OGRSpatialReferenceH A0), (A0))
 QUARVO_FORWARD(Gdal, OGRCoordinateTransformationH, OCTNewCoordinateTransformation,
                (OGRSpatialReferenceH A0, OGRSpatialReferenceH A1), (A0, A1))
@@ -288,7 +293,6 @@ QUARVO_FORWARD(Gdal, const char*, GDALGetMetadataItem, (GDALMajorObjectH A0, con
 QUARVO_FORWARD(Gdal, const char*, OGR_GetFieldTypeName, (OGRFieldType A0), (A0))
 QUARVO_FORWARD(Gdal, OGRErr, OGR_L_DeleteField, (OGRLayerH A0, int A1), (A0, A1))
 // the result generators' raster operations
-QUARVO_FORWARD(Gdal, CPLErr, GDALSetGeoTransform, (GDALDatasetH A0, double* A1), (A0, A1))
 QUARVO_FORWARD(Gdal, CPLErr, GDALSetSpatialRef, (GDALDatasetH A0, OGRSpatialReferenceH A1), (A0, A1))
 QUARVO_FORWARD(Gdal, CPLErr, GDALSetRasterNoDataValue, (GDALRasterBandH A0, double A1), (A0, A1))
 QUARVO_FORWARD(Gdal, CPLErr, GDALFillRaster, (GDALRasterBandH A0, double A1, double A2), (A0, A1, A2))

@@ -259,7 +259,13 @@ void GisDrawLayer(const TGIS_ViewState& AView, const TGIS_Layer& ALayer, QPainte
     if (const auto* Vector = dynamic_cast<const TGIS_LayerVector*>(&ALayer)) {
         if (!Vector->IsLocked()) DrawVector(AView, *Vector, APainter);
     } else if (const auto* Pixel = dynamic_cast<const TGIS_LayerPixel*>(&ALayer)) {
-        DrawPixel(AView, *Pixel, APainter);
+        // A picture that cannot be read now (a web service that does not answer) is left out of this drawing: a
+        // paint must not end in an exception.
+        try {
+            DrawPixel(AView, *Pixel, APainter);
+        } catch (const std::exception&) {
+            ClearGisErrors();
+        }
     }
 }
 

@@ -44,6 +44,7 @@ QByteArray Wkt(OGRSpatialReferenceH AReference) {
 TGIS_LayerPixel::~TGIS_LayerPixel() {
     if (FWarped) GDALClose(FWarped);
     if (FDataset) GDALClose(FDataset);
+    if (FPlacedSource) GDALClose(FPlacedSource);
 }
 
 std::unique_ptr<TGIS_LayerPixel> TGIS_LayerPixel::OpenFile(const QString& AFileName) {
@@ -141,6 +142,46 @@ bool TGIS_LayerPixel::MinMax(int ABand, double& AMin, double& AMax) const {
         }
     }
     return Any;
+}
+
+void TGIS_LayerPixel::OpenDataset(const QByteArray& AConnection, const QString& AFirstLine) {
+    GisKernelStart();
+    ClearGisErrors();
+    GDALDatasetH Dataset = GDALOpenEx(
+        AConnection.constData(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr);
+    if (!Dataset || GDALGetRasterCount(Dataset) < 1) {
+        if (Dataset) GDALClose(Dataset);
+        RaiseGisError(AFirstLine);
+    }
+    if (FWarped) GDALClose(FWarped);
+    FWarped = nullptr;
+    FWarpedTarget.clear();
+    if (FDataset) GDALClose(FDataset);
+    if (FPlacedSource) GDALClose(FPlacedSource);
+    FPlacedSource = nullptr;
+    FDataset = Dataset;
+    AssignSpatialReference(GDALGetSpatialRef(Dataset));
+}
+
+void TGIS_LayerPixel::SetExtent(const TGIS_Extent& AExtent) {
+    if (!FDataset || !std::isfinite(AExtent.XMin) || !std::isfinite(AExtent.YMin) || !std::isfinite(AExtent.XMax) ||
+        !std::isfinite(AExtent.YMax) || AExtent.Width() <= 0 || AExtent.Height() <= 0)
+        return;
+    GisKernelStart();
+    ClearGisErrors();
+    // An in-memory copy that refers to the file: the new grid never reaches the file or a side file of it.
+    GDALDatasetH Placed = GDALCreateCopy(GDALGetDriverByName("VRT"), "", FDataset, 0, nullptr, nullptr, nullptr);
+    if (!Placed) RaiseGisError(Name());
+    double T[6] = {AExtent.XMin, AExtent.Width() / Width(), 0, AExtent.YMax, 0, -AExtent.Height() / Height()};
+    GDALSetGeoTransform(Placed, T);
+    if (FWarped) GDALClose(FWarped);
+    FWarped = nullptr;
+    FWarpedTarget.clear();
+    if (FPlacedSource)
+        GDALClose(FDataset);
+    else
+        FPlacedSource = FDataset;
+    FDataset = Placed;
 }
 
 void TGIS_LayerPixel::ExportToFile(const QString& AFileName, const QString& ADriver) const {

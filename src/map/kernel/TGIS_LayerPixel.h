@@ -45,6 +45,9 @@ public:
     int Height() const;
     int BandsCount() const;
     TGIS_Extent Extent() const override;
+    // Places the grid over the extent, the file left as it is (a world file given by hand). An extent with a
+    // coordinate that is not a number, or without width or height, changes nothing.
+    void SetExtent(const TGIS_Extent& AExtent);
 
     // The values of all bands of the cell at the map point (layer system). False when the point lies outside the
     // grid or every band holds its no-data value there; a band without data there gives NaN.
@@ -65,8 +68,14 @@ public:
     // size, in ARGB32 premultiplied; transparent where the layer has no data or does not reach.
     QImage Render(const TGIS_Extent& AExtent, const QSize& ASize, OGRSpatialReferenceH ATarget) const;
 
-private:
+protected:
     TGIS_LayerPixel() = default;
+    // Replaces the layer's dataset by the raster that GDAL opens for the connection text (a file name or a
+    // service description); its system becomes the layer's. A text GDAL cannot open as a raster raises the
+    // program's error: the line AFirstLine, then GDAL's messages. The layer keeps its previous dataset then.
+    void OpenDataset(const QByteArray& AConnection, const QString& AFirstLine);
+
+private:
     // The grid cell of the map point in the dataset; false outside.
     bool Cell(GDALDatasetH ADataset, double AX, double AY, int& AColumn, int& ARow) const;
     // The dataset to draw in the target system: the layer's own, or a warped copy kept for the last target.
@@ -74,6 +83,7 @@ private:
 
     GDALDatasetH FDataset = nullptr;
     QString FPath;
+    GDALDatasetH FPlacedSource = nullptr; // the file's dataset under a placed grid
     mutable GDALDatasetH FWarped = nullptr;
     mutable QByteArray FWarpedTarget;
     bool FHasRamp = false;

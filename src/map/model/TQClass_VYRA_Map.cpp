@@ -8,11 +8,16 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "elements/TQClass_VYRA_Geometry.h"
+#include "map/analysis/TGisHelper.h"
+#include "map/analysis/TVYRAMarkerManager.h"
 #include "map/convert/TVYRAFormatConverter.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_Layer.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/kernel/TGIS_LayerWeb.h"
+#include "map/layers/TQClass_VYRA_LayerADC.h"
 #include "map/layers/TQClass_VYRA_LayerCrossSection.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "platform/ScopedValue.h"
@@ -147,12 +152,16 @@ void TQClass_VYRA_Map::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     const int major = version & 0xFF;
     // Streams up to version 2 hold their texts in the older single-byte form.
     const ScopedValue mode(StreamStringMode, major > 2 ? StreamStringMode : quint8(0));
+    // The layers read their older forms by the version while they are read; a failed read restores it.
+    const int previousVersion = FInternalVersion;
+    FInternalVersion = major;
     try {
         inherited::LoadQuarvoClassFromStream(S);
-        FInternalVersion = major;
     } catch (const EQuarvoError&) {
+        FInternalVersion = previousVersion;
         throw;
     } catch (const std::exception&) {
+        FInternalVersion = previousVersion;
         // A stream that ends inside a value is a damaged map, as one whose items do not fit.
         throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
     }
@@ -190,7 +199,7 @@ void TQClass_VYRA_Map::RenderMap(std::shared_ptr<IGIS_Viewer> AGISView, TGIS_Con
         if (TQClass_VYRA_LayerElementar* layer = GetLayer(i)) layer->FreeTatukLayer();
     FGISView = viewer;
     if (!FOverlayHelper) FOverlayHelper = std::make_unique<TQuarvoVYRAOverlayHelper>(this);
-    if (!FMarkerManager) FMarkerManager = std::make_unique<TVYRAMarkerManager>(this);
+    if (!FMarkerManager) FMarkerManager = TVYRAMarkerManager::CreateFromMap(this);
     FLegend = ALegend;
     FActiveLayer = nullptr;
     viewer->Clear();
@@ -577,6 +586,129 @@ TQClass_VYRA_Map::PrepareCrossSectionFromMultiDoc(const TQClass_DocumentItems& A
     return layer;
 }
 
+// ---- archive and web layers
+
+namespace {
+
+bool IsMapFileDocumentType(const QString& AType) {
+    static const QStringList types{"DXF", "SHP", "JPG", "ECW", "TIF", "GRD",    "IMG",
+                                   "CSV", "MIF", "KML", "PNG", "GML", "GEOJSON"};
+    return types.contains(AType, Qt::CaseInsensitive);
+}
+
+QString ParamLine(const QString& AName, const QString& AValue) {
+    return AName + QLatin1Char('=') + AValue + QStringLiteral("\r\n");
+}
+
+// A new archive layer at the end of the list, of the document id, kind, name and special parameters.
+TQClass_VYRA_LayerADC* AddArchiveLayer(TQClass_VYRA_Layers& ALayers, quint32 AID, TVYRALayerType AType,
+                                       const QString& AName, const QString& AParams) {
+    auto* layer = ALayers.AddClassToCollection<TQClass_VYRA_LayerADC>();
+    layer->SetADC_ID(AID);
+    layer->LayerBasic()->SetLayerType(AType);
+    layer->LayerBasic()->SetDisplayName(AName);
+    layer->SetSpecialParamString(AParams);
+    return layer;
+}
+
+} // namespace
+
+void TQClass_VYRA_Map::SetLayerADCInfo(TQClass_VYRA_LayerADC* ALayer, const TQClass_DocumentItem& ADoc,
+                                       const QString& ADisplaySetting) {
+    ALayer->SetADC_ID(quint32(ADoc.ADC_ID()));
+    ALayer->LayerBasic()->SetLayerTypeByADCType(ADoc.ADC_TYPE());
+    ALayer->LayerBasic()->SetDisplayName(ADoc.ADC_NAME());
+    if (!ADisplaySetting.isEmpty()) ALayer->LayerBasic()->SetLayerConfigString(ADisplaySetting);
+}
+
+void TQClass_VYRA_Map::PrepareLayerFromDoc(const TQClass_DocumentItem& ADoc, const QString& ADisplaySetting) {
+    if (!IsMapFileDocumentType(ADoc.ADC_TYPE())) return;
+    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerADC>();
+    SetLayerADCInfo(layer, ADoc, ADisplaySetting);
+    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
+    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
+}
+
+void TQClass_VYRA_Map::AddLayerFromDoc(const TQClass_DocumentItem& ADoc, quint32 AEPSGCode, const TGIS_Extent& AExtent,
+                                       const QString& ADisplaySetting) {
+    if (!IsMapFileDocumentType(ADoc.ADC_TYPE())) return;
+    auto* layer = VYRA_Layers()->AddClassToCollection<TQClass_VYRA_LayerADC>();
+    SetLayerADCInfo(layer, ADoc, ADisplaySetting);
+    layer->SetEPSGCode(AEPSGCode);
+    const auto number = [](double AValue) { return QString::number(AValue, 'g', 12); };
+    layer->SetSpecialParamString(ParamLine(QStringLiteral("XMIN"), number(AExtent.XMin)) +
+                                 ParamLine(QStringLiteral("YMIN"), number(AExtent.YMin)) +
+                                 ParamLine(QStringLiteral("XMAX"), number(AExtent.XMax)) +
+                                 ParamLine(QStringLiteral("YMAX"), number(AExtent.YMax)));
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+}
+
+void TQClass_VYRA_Map::PrepareWMSLayerFromDoc(const TQClass_DocumentItem& ADoc, const QString& ADisplayName,
+                                              const QString& ATechName) {
+    if (ADoc.ADC_TYPE().compare(QLatin1String("URL"), Qt::CaseInsensitive) != 0) return;
+    auto* layer =
+        AddArchiveLayer(*VYRA_Layers(), quint32(ADoc.ADC_ID()), TVYRALayerType::lt_WMS, ADisplayName, ATechName);
+    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
+    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
+}
+
+void TQClass_VYRA_Map::PrepareWMSLayer(const QString& AUrl, const QString& ADisplayName, const QString& ATechName,
+                                       const QString& AFormat, quint32 AEPSGCode, TVYRALayerType ALayerType) {
+    for (int i = 0; i < LayerCount(); ++i)
+        if (const TQClass_VYRA_LayerElementar* layer = GetLayer(i);
+            layer && layer->LayerType() == TVYRALayerType::lt_WMS)
+            if (const auto* wms = dynamic_cast<const TGIS_LayerWMS*>(layer->TatukLayer());
+                wms && wms->Address().compare(AUrl, Qt::CaseInsensitive) == 0)
+                return;
+    QString params = ParamLine(QStringLiteral("LAYER"), ATechName) + ParamLine(QStringLiteral("PATH"), AUrl);
+    if (!AFormat.isEmpty()) params += ParamLine(QStringLiteral("FORMAT"), AFormat);
+    params += ParamLine(QStringLiteral("EPSG"), QString::number(AEPSGCode));
+    auto* layer = AddArchiveLayer(*VYRA_Layers(), 0, ALayerType, ADisplayName, params);
+    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    InvalidateWholeMap();
+}
+
+TQClass_VYRA_LayerADC* TQClass_VYRA_Map::PrepareTMSLayer_NonVisual(const TQClass_VYRA_TMSConfig& AServiceConfig) {
+    return AddArchiveLayer(*VYRA_Layers(), 0, TVYRALayerType::lt_TMS, AServiceConfig.ServiceName(),
+                           AServiceConfig.ServiceConfigString());
+}
+
+void TQClass_VYRA_Map::PrepareTMSLayer(const QString& AUrl, const QString& ADisplayName) {
+    const QString params = TGisHelper::GetTMSParamsString(ADisplayName, AUrl);
+    for (int i = 0; i < LayerCount(); ++i)
+        if (const TQClass_VYRA_LayerElementar* layer = GetLayer(i);
+            layer && layer->LayerType() == TVYRALayerType::lt_TMS)
+            if (const auto* tiles = dynamic_cast<const TGIS_LayerWebTiles*>(layer->TatukLayer());
+                tiles && tiles->Path().compare(params, Qt::CaseInsensitive) == 0)
+                return;
+    auto* layer = AddArchiveLayer(*VYRA_Layers(), 0, TVYRALayerType::lt_TMS, ADisplayName, params);
+    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+}
+
+void TQClass_VYRA_Map::PrepareTMSLayer(const TQClass_VYRA_TMSConfig& AServiceConfig) {
+    for (int i = 0; i < LayerCount(); ++i)
+        if (const auto* layer = dynamic_cast<const TQClass_VYRA_LayerADC*>(GetLayer(i));
+            layer && layer->LayerType() == TVYRALayerType::lt_TMS &&
+            layer->SpecialParamString().compare(AServiceConfig.ServiceConfigString(), Qt::CaseInsensitive) == 0)
+            throw EQuarvoError::CreateResFmt(10359, {layer->DisplayName()});
+    TQClass_VYRA_LayerADC* layer = PrepareTMSLayer_NonVisual(AServiceConfig);
+    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
+    layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    InvalidateWholeMap();
+}
+
+void TQClass_VYRA_Map::PrepareADOLayer(const QString& AMDBFileName, const QString& ALayerName) {
+    const QString params = ParamLine(QStringLiteral("LAYER"), ALayerName) +
+                           ParamLine(QStringLiteral("DIALECT"), QStringLiteral("MSJET")) +
+                           ParamLine(QStringLiteral("ADO"),
+                                     QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + AMDBFileName);
+    auto* layer = AddArchiveLayer(*VYRA_Layers(), 0, TVYRALayerType::lt_MDB, ALayerName, params);
+    layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
+    layer->BuildLayer(TVYRA_LoadMode::UseThreadLoading);
+}
+
 void TQClass_VYRA_Map::LayerAddedLoaded(TQ_Quarvo* ASender) {
     auto* layer = dynamic_cast<TQClass_VYRA_LayerElementar*>(ASender);
     const int index = layer ? VYRA_Layers()->IndexOf(layer) : -1;
@@ -603,8 +735,10 @@ void TQClass_VYRA_Map::LayerAddedLoaded(TQ_Quarvo* ASender) {
 
 void TQClass_VYRA_Map::MapsManager_PrepareDefaultsNonVisual(bool UseOSM, quint32 AEPSGCode) {
     MapSettings()->SetEPSGCode(AEPSGCode);
-    // The OpenStreetMap background is an archive tile layer; that layer kind comes with the archive layers.
-    (void)UseOSM;
+    if (!UseOSM) return;
+    const auto osm = CreateRoot<TQClass_VYRA_TMSConfig>();
+    osm->InitOSMDefaults();
+    PrepareTMSLayer_NonVisual(*osm);
 }
 
 void TQClass_VYRA_Map::CreateRuntimeEditorLayer() {

@@ -12,6 +12,7 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
 #include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
+#include "map/analysis/TVYRAMarkerManager.h"
 #include "map/kernel/TGIS_Extent.h"
 #include "map/layers/TMapCacheDatabase.h"
 #include "map/layers/TQClass_VYRA_Layers.h"
@@ -40,6 +41,8 @@ class TQClass_VYRA_LayerCrossSection;
 class TQOMDB_Database;
 class TQOM_Elementar;
 class TQClass_DocumentStructureNode;
+class TQClass_VYRA_LayerADC;
+class TQClass_VYRA_TMSConfig;
 class TQClass_DocumentsOfObject;
 
 enum class TVYRA_CurrentMethod : quint8 {
@@ -167,6 +170,30 @@ public:
     // A cross-section layer of every document of the list in list order, named "Cross sections" (4310), built at
     // once.
     TQClass_VYRA_LayerCrossSection* PrepareCrossSectionFromMultiDoc(const TQClass_DocumentItems& ADocList);
+    // ---- archive and web layers (TQClass_VYRA_LayerADC), each with the added layer's handler unless said ----
+    // Document id, kind by the document's type, name and, when given, the display settings as parameter text.
+    void SetLayerADCInfo(TQClass_VYRA_LayerADC* ALayer, const TQClass_DocumentItem& ADoc,
+                         const QString& ADisplaySetting);
+    // A layer of a map file document (DXF, SHP, JPG, ECW, TIF, GRD, IMG, CSV, MIF, KML, PNG, GML, GEOJSON; case
+    // ignored), built on a task; nothing for another type.
+    void PrepareLayerFromDoc(const TQClass_DocumentItem& ADoc, const QString& ADisplaySetting);
+    // The same with the EPSG code and the extent ("XMIN" ... "YMAX"), built at once without a handler.
+    void AddLayerFromDoc(const TQClass_DocumentItem& ADoc, quint32 AEPSGCode, const TGIS_Extent& AExtent,
+                         const QString& ADisplaySetting);
+    // A WMS layer of a "URL" document (case ignored) on the technical layer name, built on a task.
+    void PrepareWMSLayerFromDoc(const TQClass_DocumentItem& ADoc, const QString& ADisplayName,
+                                const QString& ATechName);
+    // A web layer of the address, built at once; nothing when a WMS layer of that address (case ignored) exists.
+    void PrepareWMSLayer(const QString& AUrl, const QString& ADisplayName, const QString& ATechName,
+                         const QString& AFormat, quint32 AEPSGCode, TVYRALayerType ALayerType);
+    // A tile layer of the configuration, neither built nor with a handler.
+    TQClass_VYRA_LayerADC* PrepareTMSLayer_NonVisual(const TQClass_VYRA_TMSConfig& AServiceConfig);
+    // A tile layer of the address, built at once; nothing when a tile layer of that definition exists.
+    void PrepareTMSLayer(const QString& AUrl, const QString& ADisplayName);
+    // A tile layer of the configuration, built at once; 10359 when the map holds that definition already.
+    void PrepareTMSLayer(const TQClass_VYRA_TMSConfig& AServiceConfig);
+    // A layer of an Access database's table, built on a task (Access has no reader here: it fails).
+    void PrepareADOLayer(const QString& AMDBFileName, const QString& ALayerName);
     void CreateRuntimeEditorLayer();
     // The layer-loaded handler of layers added to a built map.
     void LayerAddedLoaded(TQ_Quarvo* ASender);

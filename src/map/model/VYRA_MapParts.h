@@ -70,16 +70,6 @@ private:
     bool FEnabled = false;
 };
 
-// The search markers of a map: none yet.
-class TVYRAMarkerManager {
-public:
-    explicit TVYRAMarkerManager(TQClass_VYRA_Map* AMap) : FMap(AMap) {}
-    int Count() const { return 0; }
-
-private:
-    TQClass_VYRA_Map* FMap;
-};
-
 // The legend that a map drawn into a layout shows: no entries yet.
 class TQuarvoVYRALegend {
 public:
