@@ -182,6 +182,7 @@ constexpr TShotScene Scenes[] = {
     {"fill-pattern-definition", &FillPatternDefinitionScene},
     {"gis-kernel", &GisKernelScene},
     {"map-with-layers", &MapDocumentScene},
+    {"map-layout", &MapLayoutScene},
     {"map-boreholes", &MapBoreholesScene},
     {"map-thumbnail", &MapThumbnailScene},
     {"map-settings-frame", &MapSettingsFrameScene},

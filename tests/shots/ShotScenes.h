@@ -346,6 +346,9 @@ QImage ImageLogScene(TShotSession& Session);
 QImage FillPatternDefinitionScene(TShotSession& Session);
 // GisKernelScenes.cpp
 QImage GisKernelScene(TShotSession& Session);
+// MapLayoutScenes.cpp
+QImage MapLayoutScene(TShotSession& Session);
+
 // MapDocumentScenes.cpp
 QImage MapDocumentScene(TShotSession& Session);
 QImage MapBoreholesScene(TShotSession& Session);

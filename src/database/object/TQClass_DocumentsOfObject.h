@@ -12,6 +12,7 @@
 
 #include "core/TQuarvoStream.h"
 #include "database/object/TADCPrepareData.h"
+#include "database/object/TADC_VYRAMapInfo.h"
 #include "platform/DateTime.h"
 #include "tables/TQClass_Record.h"
 
@@ -126,6 +127,9 @@ public:
     std::unique_ptr<TObject> ADC_PRDATA;
     QIcon ADC_ICON;
     std::unique_ptr<TADCPicLogInfo> ADC_PicLogInfo;
+    // Run-time only: the map information of a stored map shown in a layout, made by the picture element that
+    // shows the map; none otherwise.
+    std::unique_ptr<TADC_VYRAMapInfo> ADC_VYRAMapInfo;
 };
 
 // The items of a document set (an owning list).

@@ -84,6 +84,7 @@ void TQClass_VYRA_Map::DoneRuntime() {
     FOverlayHelper.reset();
     FMarkerManager.reset();
     FLegendHelper.reset();
+    FScreenBuffer.reset();
     FMapSearchQuery.reset();
     FBitmapHelper.reset();
     inherited::DoneRuntime();
@@ -109,10 +110,6 @@ void TQClass_VYRA_Map::GetJSONExportPropertyNames(TStringList& AList) const {
     AList.Clear();
     AList.Add(QStringLiteral("VYRA_Layers"));
     AList.Add(QStringLiteral("MapSettings"));
-}
-
-void TQClass_VYRA_Map::PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) {
-    MapMode = TVYRAMapMode::vmm_Layout;
 }
 
 void TQClass_VYRA_Map::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {
