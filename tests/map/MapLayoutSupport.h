@@ -113,15 +113,15 @@ inline TMapLayoutPage MakeMapLayoutPage() {
     return page;
 }
 
-// The decorations of the pictures and the end-to-end test: a scale bar below the map, the legend left of it and
+// The decorations of the pictures and the end-to-end test: a scale bar below the map, the legend right of it and
 // the north arrow in the element's corner.
 inline void ShowAllDecorations(TQClass_VYRA_MapLayout& ALayout) {
     ALayout.ScaleBar()->SetDrawScaleBar(true);
     ALayout.ScaleBar()->SetX1(0);
-    ALayout.ScaleBar()->SetY1(1220);
+    ALayout.ScaleBar()->SetY1(1290);
     ALayout.Legend()->SetDrawLegend(true);
-    ALayout.Legend()->SetXOffset(-380);
-    ALayout.Legend()->SetXWide(370);
+    ALayout.Legend()->SetXOffset(1380);
+    ALayout.Legend()->SetXWide(300);
     ALayout.NorthArrow()->SetDrawNorthArrow(true);
 }
 

@@ -28,6 +28,7 @@
 #include "map/model/TQClass_VYRA_MapScaleBar.h"
 #include "platform/Exceptions.h"
 #include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
@@ -435,6 +436,30 @@ TEST_F(MapLayoutTest, ALayerThatFailsStopsThePreparationAndTheDrawingSaysSo) {
     other->PrepareDrawQuarvoClass(layout.get());
     EXPECT_EQ(other->MapMode, TVYRAMapMode::vmm_Interactive);
     EXPECT_EQ(other->GISView(), nullptr);
+}
+
+TEST_F(MapLayoutPageTest, TheFeaturesAreTheTurnedNorthArrowAndTheScaleBarBesideTheMap) {
+    ShowAllDecorations(*Layout);
+    Layout->Legend()->SetDrawLegend(false);
+    Layout->NorthArrow()->SetAngle(30);
+    ShowMap(BoreholeMap());
+    TADC_VYRAMapInfo* info = Info();
+    ASSERT_NE(info, nullptr);
+    info->RecalcMapLayoutRect(Shown.Picture->ExtR);
+    auto list = Page->CreateRuntimeClass<TQClass_GraphicObjects>();
+    VYRA_AddMapLayoutFeatures(*Layout, *list, 1, *info, Shown.Picture->ExtR);
+    // the arrow, five segments and the label
+    ASSERT_EQ(list->Count(), 7);
+    const TQClass_GraphicElementar* arrow = list->ElementAt(0);
+    EXPECT_EQ(arrow->GetBasic()->GetIdent(), TQL_OType::QLOT_DrawSymbol);
+    EXPECT_EQ(arrow->GetBasic()->XPos(), 200 + 50);
+    EXPECT_EQ(arrow->GetBasic()->YPos(), 200 + 50);
+    const TQClass_SingleSymbol* symbol = arrow->GetSymbol()->SymbolDefs();
+    EXPECT_EQ(symbol->Index(), 129);
+    EXPECT_EQ(symbol->SymbolAngle(), 3300);
+    // the bar starts at the map's left edge plus X1 and lies Y1 below its top
+    EXPECT_EQ(list->ElementAt(1)->GetBasic()->XPos(), info->MapLayoutRect.Left);
+    EXPECT_EQ(list->ElementAt(1)->GetBasic()->YPos(), info->MapLayoutRect.Top + 1290);
 }
 
 TEST_F(MapLayoutPageTest, TheLayoutPageShowsMapScaleBarLegendAndNorthArrowAndExportsToPdf) {
