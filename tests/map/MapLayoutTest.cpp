@@ -357,6 +357,24 @@ TEST_F(MapLayoutTest, RepeatedPaintsOfAnUnchangedLayoutRenderOnce) {
     EXPECT_EQ(map->LayoutRenderCount(), 3);
 }
 
+TEST_F(MapLayoutTest, AMapFreedBeforeItsDocumentLeavesTheDocumentsMapInformation) {
+    auto layout = CreateRoot<TQClass_VYRA_MapLayout>();
+    auto document = MapDocument(*layout);
+    document->ADC_PRDATA = BoreholeMap();
+    auto* map = dynamic_cast<TQClass_VYRA_Map*>(document->ADC_PRDATA.get());
+    map->PrepareDrawQuarvoClass(document.get());
+    ASSERT_EQ(document->ADC_VYRAMapInfo->Map(), map);
+    // as the graphics window drops a prepared document
+    document->ADC_PRDATA.reset();
+    EXPECT_EQ(document->ADC_VYRAMapInfo->Map(), nullptr);
+    EXPECT_EQ(document->ADC_VYRAMapInfo->PRINT_MapEPSG(), 0);
+    // and a map freed after its document's map information touches nothing of it
+    auto later = BoreholeMap();
+    later->PrepareDrawQuarvoClass(document.get());
+    document.reset();
+    later.reset();
+}
+
 TEST_F(MapLayoutTest, ANorthArrowOfThirtyTurnsTheViewAboutTheRotationPointOnce) {
     auto layout = CreateRoot<TQClass_VYRA_MapLayout>();
     layout->NorthArrow()->SetAngle(30);

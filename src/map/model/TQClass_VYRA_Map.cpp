@@ -56,6 +56,10 @@ TGIS_ViewerLock::~TGIS_ViewerLock() {
 // ---- life
 
 TQClass_VYRA_Map::~TQClass_VYRA_Map() {
+    // A map drawn into a layout leaves the map information it was handed to, which may outlive it.
+    if (const std::shared_ptr<const bool> alive = FConnectedMapInfoAlive.lock();
+        alive && FConnectedMapInfo->Map() == static_cast<TObject*>(this))
+        FConnectedMapInfo->ConnectMap(nullptr);
     DoneRuntime();
     // The layers free their kernel layers while the viewer that holds them still lives.
     if (TQClass_VYRA_Layers* layers = VYRA_Layers())

@@ -35,6 +35,7 @@ class TGIS_Shape;
 class TQClass_Database;
 class TQClass_Table;
 class TQClass_VYRA_LayerQuery;
+class TADC_VYRAMapInfo;
 class TQClass_DocumentItem;
 class TQOMDB_Database;
 class TQOM_Elementar;
@@ -327,6 +328,9 @@ private:
     TGIS_Extent FPrevClipExtent;
     bool FLayoutPainting = false;
     int FLayoutRenderCount = 0;
+    // The map information the map was last handed to, while it lives.
+    TADC_VYRAMapInfo* FConnectedMapInfo = nullptr;
+    std::weak_ptr<const bool> FConnectedMapInfoAlive;
 };
 
 } // namespace quarvo

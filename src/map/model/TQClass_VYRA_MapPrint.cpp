@@ -112,6 +112,8 @@ void TQClass_VYRA_Map::PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) {
     TADC_VYRAMapInfo* info = document->ADC_VYRAMapInfo.get();
     if (!info) return;
     info->ConnectMap(this);
+    FConnectedMapInfo = info;
+    FConnectedMapInfoAlive = info->Alive();
     info->PrintExtent = PrintExtent;
     auto* layout = dynamic_cast<TQClass_VYRA_MapLayout*>(info->VYRA_MapLayout());
     if (MapMode != TVYRAMapMode::vmm_Layout || !layout || !FGISView) return;
