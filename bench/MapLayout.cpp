@@ -2,8 +2,8 @@
 // unchanged clip take the map's last picture (one bitmap copy), beside paints whose extent changes each time and so
 // render the map, in the same run. After the table one line gives the cached paint's time divided by the render's
 // (the goal is at most 0.1).
-#include "../tests/map/MapLayoutSupport.h"
 #include "BenchRatios.h"
+#include "map/MapLayoutSupport.h"
 
 #include <QTemporaryDir>
 
