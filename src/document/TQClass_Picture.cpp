@@ -486,6 +486,14 @@ bool TQClass_Picture::WorldDrawDC(TWO_System* World, TQuarvoDC* DC, const TQL_Dr
                 } else if (auto* graphic = dynamic_cast<TQClass_Graphic*>(prepared)) {
                     DrawNestedGraphic(*graphic, *World, DC->Painter(), device, DrawOpt, keepAspect);
                     drawn = true;
+                } else if (auto* map = dynamic_cast<TQ_Quarvo*>(prepared); map && document->ADC_VYRAMapInfo) {
+                    // a stored map draws the part of its layout rectangle that the painter's clip shows
+                    TADC_VYRAMapInfo* info = document->ADC_VYRAMapInfo.get();
+                    const TRect mapDevice = FromQRect(ToQRect(World->ConWRect(info->MapLayoutRect)).normalized());
+                    QPainter* painter = DC->Painter();
+                    const TRect clip =
+                        painter->hasClipping() ? FromQRect(painter->clipBoundingRect().toAlignedRect()) : mapDevice;
+                    drawn = map->DrawQuarvoClass(painter, World->ConWS(254), mapDevice, clip, info);
                 }
             } else {
                 drawn = true;

@@ -789,7 +789,7 @@ public:
     virtual TQ_Quarvo* DATA_GetSourceQuery(const QString& SourceName);
     virtual bool VYRA_AssignMap(TQ_Quarvo* MapADC, int MapLinkType) { return false; }
     virtual bool VYRA_RefreshMap(TQ_Quarvo* Map, int MapADCID, bool UseMapInstance) { return false; }
-    virtual TQ_Quarvo* VYRA_GetMapInfo() { return nullptr; }
+    virtual TObject* VYRA_GetMapInfo() { return nullptr; }
     virtual void MFrameGetUsedObjects(TStringList& IDList) {}
     virtual void CheckLegendCalcDraw() {}
     // The layer preview of the object data editor: a log column sets itself up for the object type and the draw

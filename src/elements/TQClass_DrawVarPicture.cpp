@@ -2,18 +2,21 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "database/object/TADC_VYRAMapInfo.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_Interfaces.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
 #include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
+#include "primitives/TQ_RenderCanvas.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "tables/TQClass_Table.h"
 
@@ -270,8 +273,43 @@ bool TQClass_DrawVarPicture::DOCUMENTS_ADCDataChanged(TQClass_Database* DataBase
 // ---- maps ----
 
 bool TQClass_DrawVarPicture::INFO_NeedPrintReCalc() const {
-    QUARVO_LEAST_FORM("the map information of a stored map shown in the element");
-    return false;
+    const TQClass_PictureDataSource* source = GetDataSource();
+    const auto* document = source ? dynamic_cast<const TQClass_DocumentItem*>(source->CurrentADCObject) : nullptr;
+    return document && document->IsVYRAMap();
+}
+
+TObject* TQClass_DrawVarPicture::VYRA_GetMapInfo() {
+    const TQClass_PictureDataSource* source = GetDataSource();
+    auto* document = source ? dynamic_cast<TQClass_DocumentItem*>(source->CurrentADCObject) : nullptr;
+    return document && document->IsVYRAMap() ? document->ADC_VYRAMapInfo.get() : nullptr;
+}
+
+void TQClass_DrawVarPicture::BeforeADCPrepare() {
+    const TQClass_PictureDataSource* source = GetDataSource();
+    auto* document = source ? dynamic_cast<TQClass_DocumentItem*>(source->CurrentADCObject) : nullptr;
+    if (!document || !document->IsVYRAMap()) return;
+    if (!document->ADC_VYRAMapInfo) document->ADC_VYRAMapInfo = std::make_unique<TADC_VYRAMapInfo>();
+    document->ADC_VYRAMapInfo->ConnectLayout(GetVYRAMapLayout());
+}
+
+void TQClass_DrawVarPicture::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World,
+                                          TQL_DrawOptions DrawOpt) {
+    auto* info = dynamic_cast<TADC_VYRAMapInfo*>(VYRA_GetMapInfo());
+    if (info) {
+        info->RecalcMapLayoutRect(ExtR);
+        IQuarvoRenderContext* context = nullptr;
+        info->UseScreenBuffer =
+            !ParentSupports(context) || context->GetRenderContext() == TQuarvoRenderContext::RC_Display;
+    }
+    inherited::DrawToDevice(DrawDC, ParentClass, World, DrawOpt);
+    IQuarvoGraphic* graphic = nullptr;
+    TQ_Quarvo* layout = GetVYRAMapLayout();
+    if (!info || !LastDrawOK || !layout || !VYRA_MapFeaturesHook || !ParentSupports(graphic)) return;
+    auto* document = dynamic_cast<TQ_Quarvo*>(graphic);
+    if (!document) return;
+    std::unique_ptr<TQClass_GraphicObjects> list = document->CreateRuntimeClass<TQClass_GraphicObjects>();
+    VYRA_MapFeaturesHook(*layout, *list, GetBasic() ? GetBasic()->Layer() : 0, *info, ExtR);
+    list->DrawAll(DrawDC, ParentClass, World, DrawOpt);
 }
 
 bool TQClass_DrawVarPicture::VYRA_AssignMap(TQ_Quarvo* MapADC, int MapLinkType) {

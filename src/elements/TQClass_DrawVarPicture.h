@@ -11,9 +11,19 @@
 
 #include "elements/TQClass_DrawPicture.h"
 
+#include <functional>
+
 namespace quarvo {
 
+class TADC_VYRAMapInfo;
+class TQClass_GraphicObjects;
 class TQClass_Table;
+
+// The drawing elements of a map layout around a map shown in a variable picture (frames, north arrow, scale bar,
+// legend), added to the list on the layer; filled by the map's registration. Unbound, a map is drawn without them.
+inline std::function<void(TQ_Quarvo& AMapLayout, TQClass_GraphicObjects& AList, int ALayer, TADC_VYRAMapInfo& AInfo,
+                          const TRect& AElementRect)>
+    VYRA_MapFeaturesHook;
 
 class TQClass_DrawVarPicture : public TQClass_DrawPicture {
     QUARVO_CLASS(TQClass_DrawVarPicture, TQClass_DrawPicture)
@@ -66,7 +76,13 @@ public:
     bool VYRA_AssignMap(TQ_Quarvo* MapADC, int MapLinkType) override;
     // False unless the element shows that map document.
     bool VYRA_RefreshMap(TQ_Quarvo* Map, int MapADCID, bool UseMapInstance) override;
-    TQ_Quarvo* VYRA_GetMapInfo() override { return nullptr; }
+    // The current document's map information while that document is a stored map; none otherwise.
+    TObject* VYRA_GetMapInfo() override;
+    // A stored map as the current document gets its map information for the map layout before it is prepared.
+    void BeforeADCPrepare() override;
+    // With a map shown: its layout rectangle recomputed in the element and the screen buffer used only on the
+    // display; then the picture, then the map's layout elements (VYRA_MapFeaturesHook).
+    void DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawOptions DrawOpt) override;
 
     // A current archive document exists and has that id.
     bool VYRA_ContainsMap(int MapADCID) const;

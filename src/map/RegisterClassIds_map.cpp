@@ -1,6 +1,7 @@
 #include "map/RegisterClassIds_map.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "elements/TQClass_DrawVarPicture.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/analysis/TQClass_VYRA_MapObjectLinks.h"
 #include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
@@ -16,6 +17,9 @@
 #include "map/layers/TQClass_VYRA_Layers.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/TQClass_VYRA_MapAction.h"
+#include "map/model/TQClass_VYRA_MapLayout.h"
+#include "map/model/TQClass_VYRA_MapLegend.h"
+#include "map/model/TQClass_VYRA_MapScaleBar.h"
 #include "map/model/TQClass_VYRA_WebServerConfig.h"
 
 namespace quarvo {
@@ -30,14 +34,14 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {686, QStringLiteral("TQClass_VYRA_LayerQuery"), TQClass_VYRA_LayerQuery::Class()},
         {687, QStringLiteral("TQClass_VYRA_LayerBasic"), TQClass_VYRA_LayerBasic::Class()},
         {778, QStringLiteral("TQClass_VYRA_MapSettings"), TQClass_VYRA_MapSettings::Class()},
-        {782, QStringLiteral("TQClass_VYRA_MapLayoutExtent"), nullptr},
-        {783, QStringLiteral("TQClass_VYRA_MapLegend"), nullptr},
+        {782, QStringLiteral("TQClass_VYRA_MapLayoutExtent"), TQClass_VYRA_MapLayoutExtent::Class()},
+        {783, QStringLiteral("TQClass_VYRA_MapLegend"), TQClass_VYRA_MapLegend::Class()},
         {814, QStringLiteral("TQClass_VYRA_LayerCrossSection"), TQClass_VYRA_LayerCrossSection::Class()},
-        {884, QStringLiteral("TQClass_VYRA_MapLayout"), nullptr},
+        {884, QStringLiteral("TQClass_VYRA_MapLayout"), TQClass_VYRA_MapLayout::Class()},
         {954, QStringLiteral("TQClass_VYRA_MapSearchQuery"), TQClass_VYRA_MapSearchQuery::Class()},
         {955, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayer"), TQClass_VYRA_MapSearchRequiredLayer::Class()},
         {956, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayers"), TQClass_VYRA_MapSearchRequiredLayers::Class()},
-        {957, QStringLiteral("TQClass_VYRA_MapScaleBar"), nullptr},
+        {957, QStringLiteral("TQClass_VYRA_MapScaleBar"), TQClass_VYRA_MapScaleBar::Class()},
         {960, QStringLiteral("TQClass_VYRA_Behavior"), TQClass_VYRA_Behavior::Class()},
         {961, QStringLiteral("TQClass_VYRA_BehaviorSelection"), TQClass_VYRA_BehaviorSelection::Class()},
         {962, QStringLiteral("TQClass_VYRA_BehaviorSearchMarker"), TQClass_VYRA_BehaviorSearchMarker::Class()},
@@ -60,15 +64,15 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1033, QStringLiteral("TQClass_VYRA_CompareOptions"), TQClass_VYRA_CompareOptions::Class()},
         {1126, QStringLiteral("TQClass_VYRA_SpecialParams"), TQClass_VYRA_SpecialParams::Class()},
         {1210, QStringLiteral("TQClass_VYRA_LayerElementarVector"), TQClass_VYRA_LayerElementarVector::Class()},
-        {1239, QStringLiteral("TQClass_VYRA_MapObjectLink"), nullptr},
+        {1239, QStringLiteral("TQClass_VYRA_MapObjectLink"), TQClass_VYRA_MapObjectLink::Class()},
         {1242, QStringLiteral("TQClass_VYRA_MapObjectLinks"), TQClass_VYRA_MapObjectLinks::Class()},
-        {1247, QStringLiteral("TQClass_VYRA_MapNorthArrow"), nullptr},
+        {1247, QStringLiteral("TQClass_VYRA_MapNorthArrow"), TQClass_VYRA_MapNorthArrow::Class()},
         {1350, QStringLiteral("TQClass_VYRA_WebMapSettings"), TQClass_VYRA_WebMapSettings::Class()},
         {1353, QStringLiteral("TQClass_VYRA_MapAction"), TQClass_VYRA_MapAction::Class()},
         {1354, QStringLiteral("TQClass_VYRA_MapActions"), TQClass_VYRA_MapActions::Class()},
         {1355, QStringLiteral("TQClass_VYRA_MapAction_ListMaps"), TQClass_VYRA_MapAction_ListMaps::Class()},
-        {1361, QStringLiteral("TQClass_VYRA_MapLegend_LayerOptions"), nullptr},
-        {1362, QStringLiteral("TQClass_VYRA_MapLegend_ItemOptions"), nullptr},
+        {1361, QStringLiteral("TQClass_VYRA_MapLegend_LayerOptions"), TQClass_VYRA_MapLegend_LayerOptions::Class()},
+        {1362, QStringLiteral("TQClass_VYRA_MapLegend_ItemOptions"), TQClass_VYRA_MapLegend_ItemOptions::Class()},
         {1365, QStringLiteral("TQClass_VYRA_MapStartView"), TQClass_VYRA_MapStartView::Class()},
         {1370, QStringLiteral("TQClass_VYRA_OverlayManager"), nullptr},
         {1371, QStringLiteral("TQClass_VYRA_OverlayObject"), nullptr},
@@ -116,6 +120,12 @@ void RegisterVYRAClassIds() {
 // needs no registration (it starts on first use).
 void RegisterClassIds_map() {
     RegisterVYRAClassIds();
+    // The scale bar's look keeps its numbers of the program's main tables.
+    RegisterQuarvoClass(TQClass_ScaleBarParams::Class(), TQClass_ScaleBarParams::ClassNumber);
+    RegisterQuarvoClass(TQClass_ScaleBar::Class(), TQClass_ScaleBar::ClassNumber);
+    RegisterQuarvoClass(TQClass_ScaleBarText::Class(), TQClass_ScaleBarText::ClassNumber);
+    // a stored map shown in a variable picture gets its layout's frames, north arrow, scale bar and legend
+    VYRA_MapFeaturesHook = &VYRA_AddMapLayoutFeatures;
     RegisterMapConvertHooks();
 }
 

@@ -33,6 +33,8 @@ protected:
         layer->SetFileName(QStringLiteral("/nowhere/boreholes.gpkg"));
         layer->LayerBasic()->SetDisplayName(QStringLiteral("Boreholes"));
         layer->LayerBasic()->SetLayerConfigString(QStringLiteral("FOO=bar\r\n"));
+        // switched off: a layout builds only active layers, and this one's file is nowhere
+        layer->LayerBasic()->SetActive(false);
         TQuarvoStream stream;
         map->SaveQuarvoClassToStream(stream);
         return stream.Bytes();

@@ -304,7 +304,7 @@ TEST_F(MapLayerTest, AnInactiveLayerOfAMapInALayoutIsNotBuilt) {
     ASSERT_FALSE(package.isEmpty()) << error;
     auto map = TwoLayerMap(package);
     map->GetLayer(0)->SetActive(false);
-    map->PrepareDrawQuarvoClass(nullptr);
+    map->MapMode = TVYRAMapMode::vmm_Layout;
     auto viewer = std::make_shared<IGIS_Viewer>();
     map->RenderMap(viewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
     EXPECT_EQ(map->GetLayer(0)->TatukLayer(), nullptr);

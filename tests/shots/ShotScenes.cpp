@@ -187,6 +187,7 @@ constexpr TShotScene Scenes[] = {
     {"gis-kernel", &GisKernelScene},
     {"map-with-layers", &MapDocumentScene},
     {"map-archive-layers", &MapArchiveLayersScene},
+    {"map-layout", &MapLayoutScene},
     {"map-boreholes", &MapBoreholesScene},
     {"map-thumbnail", &MapThumbnailScene},
     {"map-settings-frame", &MapSettingsFrameScene},

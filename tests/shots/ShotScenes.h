@@ -354,6 +354,9 @@ QImage FillPatternDefinitionScene(TShotSession& Session);
 QImage GisKernelScene(TShotSession& Session);
 // MapArchiveLayerScenes.cpp
 QImage MapArchiveLayersScene(TShotSession& Session);
+// MapLayoutScenes.cpp
+QImage MapLayoutScene(TShotSession& Session);
+
 // MapDocumentScenes.cpp
 QImage MapDocumentScene(TShotSession& Session);
 QImage MapBoreholesScene(TShotSession& Session);

@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace quarvo {
 
 class IQuarvoVYRAMapPrint;
@@ -26,6 +28,8 @@ public:
     void ConnectLayout(TObject* AMapLayout) { FMapLayout = AMapLayout; }
     TObject* VYRA_MapLayout() const { return FMapLayout; }
     TObject* Map() const { return FMap; }
+    // Lives as long as the map information: an object that keeps a pointer to it checks a weak copy first.
+    std::weak_ptr<const bool> Alive() const { return FAlive; }
 
     TGIS_Extent PrintExtent;
     TRect MapLayoutRect;
@@ -76,6 +80,7 @@ private:
 
     TObject* FMapLayout = nullptr;
     TObject* FMap = nullptr;
+    std::shared_ptr<const bool> FAlive = std::make_shared<const bool>(true);
 };
 
 } // namespace quarvo

@@ -12,6 +12,7 @@
 
 #include "core/TQuarvoStream.h"
 #include "database/object/TADCPrepareData.h"
+#include "database/object/TADC_VYRAMapInfo.h"
 #include "platform/DateTime.h"
 #include "tables/TQClass_Record.h"
 
@@ -124,6 +125,9 @@ public:
     std::unique_ptr<TQuarvoStream> ADC_DATA;
     std::unique_ptr<TQClass_Record> ADC_DESCRecord;
     std::unique_ptr<TADC_DepthInfo> ADC_DepthInfo;
+    // Run-time only: the map information of a stored map shown in a layout, made by the picture element that
+    // shows the map; none otherwise.
+    std::unique_ptr<TADC_VYRAMapInfo> ADC_VYRAMapInfo;
     // Run-time only, set by the preparation for display: the display object (a picture container, a graphic, a map
     // or an information record), the shell's icon of the type and the positions of a borehole image.
     std::unique_ptr<TObject> ADC_PRDATA;

@@ -178,6 +178,12 @@ void IGIS_Viewer::SetRotation(double ADegrees) {
     Changed();
 }
 
+void IGIS_Viewer::SetRotationPoint(const QPointF& APoint) {
+    FHasRotationPoint = true;
+    FRotationPoint = APoint;
+    Changed();
+}
+
 QPointF IGIS_Viewer::MapToScreen(const QPointF& APoint) const {
     return GisViewTransform(ViewState()).map(APoint);
 }
@@ -306,7 +312,7 @@ bool IGIS_Viewer::ParseHierarchy(const QString& AText) {
 }
 
 TGIS_ViewState IGIS_Viewer::ViewState() const {
-    return {FCenter, FZoom, FSize, FPPI, FRotation, FSpatialReference};
+    return {FCenter, FZoom, FSize, FPPI, FRotation, FSpatialReference, FHasRotationPoint, FRotationPoint};
 }
 
 void IGIS_Viewer::Draw(QPainter& APainter) const {

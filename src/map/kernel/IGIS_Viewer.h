@@ -80,6 +80,9 @@ public:
     // Degrees, counter-clockwise, about the centre.
     double Rotation() const { return FRotation; }
     void SetRotation(double ADegrees);
+    // The map point the rotation turns about once one is set; the centre before.
+    QPointF RotationPoint() const { return FHasRotationPoint ? FRotationPoint : FCenter; }
+    void SetRotationPoint(const QPointF& APoint);
 
     // Device position of a map point, and back (with the rotation).
     QPointF MapToScreen(const QPointF& APoint) const;
@@ -149,6 +152,8 @@ private:
     QPointF FCenter;
     double FZoom = 1;
     double FRotation = 0;
+    bool FHasRotationPoint = false;
+    QPointF FRotationPoint;
     int FLockCount = 0;
     bool FChangedWhileLocked = false;
     int FLayerNumber = 0;

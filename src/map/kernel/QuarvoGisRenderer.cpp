@@ -216,6 +216,15 @@ void DrawPixel(const TGIS_ViewState& AView, const TGIS_LayerPixel& ALayer, QPain
 QTransform GisViewTransform(const TGIS_ViewState& AView) {
     QTransform T;
     T.translate(AView.Size.width() / 2.0, AView.Size.height() / 2.0);
+    if (AView.HasRotationPoint) {
+        // the map turned about the point, then shown unturned about the centre
+        T.scale(AView.Zoom, -AView.Zoom);
+        T.translate(-AView.Center.x(), -AView.Center.y());
+        T.translate(AView.RotationPoint.x(), AView.RotationPoint.y());
+        T.rotate(AView.Rotation);
+        T.translate(-AView.RotationPoint.x(), -AView.RotationPoint.y());
+        return T;
+    }
     T.rotate(-AView.Rotation);
     T.scale(AView.Zoom, -AView.Zoom);
     T.translate(-AView.Center.x(), -AView.Center.y());

@@ -26,6 +26,9 @@ struct TGIS_ViewState {
     int PPI = 96;
     double Rotation = 0;                             // degrees, counter-clockwise
     OGRSpatialReferenceH SpatialReference = nullptr; // not owned; none: coordinates drawn as they are
+    // The map point the rotation turns about; without one the centre.
+    bool HasRotationPoint = false;
+    QPointF RotationPoint;
 };
 
 // Map units to device pixels: Y upwards on the map, downwards on the device, rotated about the device's centre.

@@ -62,6 +62,10 @@ TGIS_ViewerLock::~TGIS_ViewerLock() {
 // ---- life
 
 TQClass_VYRA_Map::~TQClass_VYRA_Map() {
+    // A map drawn into a layout leaves the map information it was handed to, which may outlive it.
+    if (const std::shared_ptr<const bool> alive = FConnectedMapInfoAlive.lock();
+        alive && FConnectedMapInfo->Map() == static_cast<TObject*>(this))
+        FConnectedMapInfo->ConnectMap(nullptr);
     DoneRuntime();
     // The layers free their kernel layers while the viewer that holds them still lives.
     if (TQClass_VYRA_Layers* layers = VYRA_Layers())
@@ -90,6 +94,7 @@ void TQClass_VYRA_Map::DoneRuntime() {
     FOverlayHelper.reset();
     FMarkerManager.reset();
     FLegendHelper.reset();
+    FScreenBuffer.reset();
     FMapSearchQuery.reset();
     FBitmapHelper.reset();
     inherited::DoneRuntime();
@@ -115,10 +120,6 @@ void TQClass_VYRA_Map::GetJSONExportPropertyNames(TStringList& AList) const {
     AList.Clear();
     AList.Add(QStringLiteral("VYRA_Layers"));
     AList.Add(QStringLiteral("MapSettings"));
-}
-
-void TQClass_VYRA_Map::PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) {
-    MapMode = TVYRAMapMode::vmm_Layout;
 }
 
 void TQClass_VYRA_Map::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {

@@ -11,7 +11,9 @@
 
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "database/object/IQuarvoVYRAMapPrint.h"
 #include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
+#include "map/analysis/TQuarvoVYRALegend.h"
 #include "map/analysis/TVYRAMarkerManager.h"
 #include "map/kernel/TGIS_Extent.h"
 #include "map/layers/TMapCacheDatabase.h"
@@ -35,6 +37,7 @@ class TGIS_Shape;
 class TQClass_Database;
 class TQClass_Table;
 class TQClass_VYRA_LayerQuery;
+class TADC_VYRAMapInfo;
 class TQClass_DocumentItem;
 class TQClass_DocumentItems;
 class TQClass_VYRA_LayerCrossSection;
@@ -88,7 +91,7 @@ private:
     IGIS_Viewer* FViewer;
 };
 
-class TQClass_VYRA_Map : public TQ_Quarvo, public IQuarvoStream {
+class TQClass_VYRA_Map : public TQ_Quarvo, public IQuarvoStream, public IQuarvoVYRAMapPrint {
     QUARVO_CLASS(TQClass_VYRA_Map, TQ_Quarvo)
 public:
     static constexpr quint16 ClassNumber = 684;
@@ -101,7 +104,27 @@ public:
     int GetImageIndex() const override { return 165; }
     QString GetDocumentType() const override { return QStringLiteral("QGM"); }
     void GetJSONExportPropertyNames(TStringList& AList) const override;
+    // ---- printing and drawing into layouts (TQClass_VYRA_MapPrint.cpp) ----
+    // Only for a document item: the map becomes the document's, switches to layout mode and, the first time,
+    // builds its layers completely into its off-screen viewer (a layer that fails raises 4957); then it connects to
+    // the document's map information, turns its view for the layout's north arrow and hides the shapes that were
+    // not selected when printing started.
     void PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) override;
+    // Only for map information: draws the part of the displayed extent inside the clip rectangle, from its last
+    // picture while neither the clip's size nor its extent changed, then rebuilds the legend snapshot when the
+    // layout draws a legend. False when a layer failed (it still draws), or for other options. A picture that fails
+    // to render is dropped and nothing is drawn for that call.
+    bool DrawQuarvoClass(QPainter* DrawDC, int PixelsPerInch, const TRect& DestinationRectangle,
+                         const TRect& ClipRectangle, TObject* ExtendedDrawOptions) override;
+    // Appends, for each vector layer of the viewer in its order, the ids of its selected shapes (none: nothing).
+    void PRINT_AssignMapSelection(IGIS_Viewer* AViewerWindow);
+    // The viewer's full extent, its system's unit symbol and EPSG code; zeros and empty without a viewer.
+    TGIS_Extent PRINT_MapExtent() override;
+    QString PRINT_MapUnits() override;
+    qint32 PRINT_MapEPSG() override;
+    // How often a picture was rendered for a layout (not taken from the last one).
+    int LayoutRenderCount() const { return FLayoutRenderCount; }
+    TQuarvoVYRALegend* LegendHelper() const { return FLegendHelper.get(); }
     void ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) override;
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
     void SaveQuarvoClassToStream(QIODevice& S) override;
@@ -302,6 +325,8 @@ public:
     std::vector<std::unique_ptr<TPrint_LayerSelection>>& PrintMapSelection() { return FPrintMapSelection; }
 
 private:
+    // The kernel layer of a print selection: the vector layer of that display name or of that kernel layer name.
+    const TGIS_LayerVector* PrintSelectionLayer(const QString& AName) const;
     void LayerFinished(TQ_Quarvo* ASender);
     void CountLoadedLayer();
     void FinishLoad();
@@ -333,6 +358,15 @@ private:
     std::unique_ptr<TVYRA_BitmapHelper> FBitmapHelper;
     std::unique_ptr<TQClass_VYRA_MapSearchQuery> FMapSearchQuery;
     std::vector<std::unique_ptr<TPrint_LayerSelection>> FPrintMapSelection;
+    // The layout's last picture with its clip rectangle and world extent.
+    std::unique_ptr<QImage> FScreenBuffer;
+    TRect FPrevClipRect;
+    TGIS_Extent FPrevClipExtent;
+    bool FLayoutPainting = false;
+    int FLayoutRenderCount = 0;
+    // The map information the map was last handed to, while it lives.
+    TADC_VYRAMapInfo* FConnectedMapInfo = nullptr;
+    std::weak_ptr<const bool> FConnectedMapInfoAlive;
 };
 
 } // namespace quarvo

@@ -8,7 +8,7 @@
 
 namespace quarvo {
 
-TVYRA_BitmapHelper::TVYRA_BitmapHelper() : FSnapshotGIS(std::make_unique<TGIS_ViewerBmp>()) {}
+TVYRA_BitmapHelper::TVYRA_BitmapHelper() : FSnapshotGIS(std::make_shared<TGIS_ViewerBmp>()) {}
 
 TVYRA_BitmapHelper::~TVYRA_BitmapHelper() {
     // The layers belong to the map: only the references go.
@@ -30,6 +30,7 @@ void TVYRA_BitmapHelper::MapToBitmap(QImage* ABitmap, const QRect& AClipRect, co
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
+        viewer.Draw(painter);
         const TGIS_ViewState view = viewer.ViewState();
         for (const TGIS_Layer* layer : FLayers)
             if (layer->Active()) GisDrawLayer(view, *layer, painter);

@@ -44,16 +44,18 @@ public:
     TVYRA_BitmapHelper& operator=(const TVYRA_BitmapHelper&) = delete;
 
     TGIS_ViewerBmp& SnapshotGIS() const { return *FSnapshotGIS; }
+    // The same viewer for a map that builds its layers into it (layout mode).
+    std::shared_ptr<TGIS_ViewerBmp> SharedSnapshotGIS() const { return FSnapshotGIS; }
     // The layers drawn, bottom first; none are owned.
     void AttachLayer(TGIS_Layer* ALayer);
     void ClearLayers() { FLayers.clear(); }
     int LayerCount() const { return int(FLayers.size()); }
     // Nothing without a bitmap. Otherwise the viewer takes the resolution, the clip rectangle's size and the clip
-    // extent, draws the active layers on white and the bitmap becomes its picture.
+    // extent, draws its own active layers and then the attached ones on white, and the bitmap becomes its picture.
     void MapToBitmap(QImage* ABitmap, const QRect& AClipRect, const TGIS_Extent& AClipExtent, int APixelsPerInch);
 
 private:
-    std::unique_ptr<TGIS_ViewerBmp> FSnapshotGIS;
+    std::shared_ptr<TGIS_ViewerBmp> FSnapshotGIS;
     std::vector<TGIS_Layer*> FLayers;
 };
 
@@ -68,12 +70,6 @@ public:
 private:
     TQClass_VYRA_Map* FMap;
     bool FEnabled = false;
-};
-
-// The legend that a map drawn into a layout shows: no entries yet.
-class TQuarvoVYRALegend {
-public:
-    int Count() const { return 0; }
 };
 
 // The work layers of the geometry editor: none are made yet.

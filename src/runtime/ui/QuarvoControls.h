@@ -8,6 +8,7 @@
 // with Qt's box and grid layouts (the helpers below make the plain ones).
 #pragma once
 
+#include "platform/Alignment.h"
 #include "platform/ClassInfo.h"
 #include "platform/EnumSet.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
@@ -49,8 +50,7 @@ void SetTag(QObject* Object, qintptr Tag);
 qintptr GetTag(const QObject* Object);
 
 enum class TAlign : quint8 { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
-// Left, right or centred; vertical placements read left as top and right as bottom.
-enum class TAlignment : quint8 { taLeftJustify, taRightJustify, taCenter };
+// TAlignment (platform/Alignment.h): left, right or centred; vertical placements read left as top and right as bottom.
 
 // A box layout set on Parent (none for a nested one) with these margins and spacing, 0 unless given.
 QVBoxLayout* NewColumnLayout(QWidget* Parent, const QMargins& Margins = {}, int Spacing = 0);
