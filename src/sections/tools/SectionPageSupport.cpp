@@ -6,6 +6,8 @@
 #include "ui/frames/TQ3PropertyFrame.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,23 @@ void AddStepLabels(QWidget* AParent, QBoxLayout* ALayout, const quint16 (&ATexts
         ALayout->addWidget(label);
         AStepLabels[i] = label;
     }
+}
+
+void AddPaperGroup(QWidget* AParent, QBoxLayout* ALayout, QGroupBox*& AGroup, TQuarvoCheckBox*& AFitPage,
+                   TQuarvoLabel*& AMinCaption, TQuarvoLabel*& AMinValue) {
+    AGroup = new QGroupBox(GetText(1047), AParent);
+    auto* paper = new QGridLayout(AGroup);
+    AFitPage = new TQuarvoCheckBox(AGroup);
+    AFitPage->setText(GetText(1368));
+    AMinCaption = new TQuarvoLabel(AGroup);
+    AMinCaption->SetCaption(GetText(1364));
+    AMinValue = new TQuarvoLabel(AGroup);
+    paper->addWidget(AFitPage, 0, 0, 1, 2);
+    paper->addWidget(AMinCaption, 1, 0);
+    paper->addWidget(AMinValue, 1, 1);
+    paper->setColumnStretch(1, 1);
+    ALayout->addWidget(AGroup);
+    ALayout->addStretch(1);
 }
 
 TQ3PropertyFrame* AddDrawingOrderFrame(QWidget* AParent, QBoxLayout* ALayout) {

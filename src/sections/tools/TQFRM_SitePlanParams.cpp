@@ -126,19 +126,7 @@ TQFRM_SitePlanParams::TQFRM_SitePlanParams(QWidget* AOwner) : TQ3PropertyFrame(A
     position->addWidget(label(QStringLiteral("cm")), 1, 2);
     page->addWidget(GBPosScale);
 
-    GBPage = new QGroupBox(GetText(1047), this);
-    auto* paper = new QGridLayout(GBPage);
-    CBKPage = new TQuarvoCheckBox(GBPage);
-    CBKPage->setText(GetText(1368));
-    ST4Min = new TQuarvoLabel(GBPage);
-    ST4Min->SetCaption(GetText(1364));
-    ST4LBMinT = new TQuarvoLabel(GBPage);
-    paper->addWidget(CBKPage, 0, 0, 1, 2);
-    paper->addWidget(ST4Min, 1, 0);
-    paper->addWidget(ST4LBMinT, 1, 1);
-    paper->setColumnStretch(1, 1);
-    page->addWidget(GBPage);
-    page->addStretch(1);
+    AddPaperGroup(this, page, GBPage, CBKPage, ST4Min, ST4LBMinT);
 
     const auto unlessSetup = [this](void (TQFRM_SitePlanParams::*AHandler)()) {
         return [this, AHandler] {
