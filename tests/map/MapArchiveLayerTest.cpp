@@ -9,9 +9,12 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "elements/TQClass_VYRA_Geometry.h"
 #include "map/analysis/TGisHelper.h"
+#include "map/convert/ui/GetWMSLayerInfo.h"
 #include "map/kernel/TGIS_LayerWeb.h"
 #include "map/layers/TQClass_VYRA_LayerADC.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 
 #include <QBuffer>
@@ -556,6 +559,27 @@ TEST_F(MapWebLayerTest, ATileConfigurationIsAddedOnceAndDocumentLinksFollowARenu
     info->ADCIDMap()->AddString(QStringLiteral("2=12"));
     map->ChangeInternalDocumentLinks(info.get());
     EXPECT_EQ(archived->ADC_ID(), 12u);
+}
+
+TEST_F(MapWebLayerTest, TheLayersOfAServiceDocumentAreListedUnchecked) {
+    TileServer server;
+    const quint16 port = server.Start();
+    auto doc = CreateRoot<TQClass_DocumentItem>();
+    doc->SetADC_FILE(QStringLiteral("http://127.0.0.1:%1/wms?").arg(port));
+    TQuarvoListView view;
+    EXPECT_FALSE(GetWMSLayerInfo(doc.get(), &view));
+    ASSERT_EQ(view.ItemCount(), 1) << "the root without a name is no layer";
+    EXPECT_EQ(TQuarvoListView::SubItem(view.Item(0), 0), QStringLiteral("Roads"));
+    EXPECT_EQ(view.FindItemByCaption(QStringLiteral("roads"), false), view.Item(0));
+    EXPECT_EQ(view.Item(0)->CheckState(), Qt::Unchecked);
+    EXPECT_EQ(view.Item(0)->Data(), doc.get());
+
+    // no document: nothing; an address that is not on the web is refused before anything is read
+    EXPECT_FALSE(GetWMSLayerInfo(nullptr, &view));
+    EXPECT_EQ(view.ItemCount(), 1);
+    doc->SetADC_FILE(QStringLiteral("file:///etc/passwd"));
+    EXPECT_THROW(GetWMSLayerInfo(doc.get(), &view), EQuarvoError);
+    EXPECT_EQ(view.ItemCount(), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "map/kernel/QuarvoGisKernel.h"
 #include "map/kernel/QuarvoGisRenderer.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -179,14 +180,16 @@ QString TGIS_LayerWMS::Address() const {
     return address;
 }
 
-void TGIS_LayerWMS::Open() {
-    // The address, then parameters of the map requests on the following lines.
-    const QStringList parts = FPath.split(QLatin1Char('\r'));
-    const QString address = Address();
-    GisCheckWebAddress(address);
+namespace {
+
+// The layers a web map service offers, as GDAL's map requests with their titles, in the service's order. GDAL lists
+// them as sub-datasets ("SUBDATASET_n_NAME=WMS:...", "SUBDATASET_n_DESC=..."); an address GDAL names that is not on
+// the web is not followed.
+std::vector<std::pair<QUrl, QString>> OfferedMapRequests(const QString& AAddress) {
+    GisCheckWebAddress(AAddress);
     GisKernelStart();
     ClearGisErrors();
-    QUrl capabilities(address);
+    QUrl capabilities(AAddress);
     QUrlQuery capabilityQuery(capabilities);
     SetQueryValue(capabilityQuery, QStringLiteral("SERVICE"), QStringLiteral("WMS"));
     SetQueryValue(capabilityQuery, QStringLiteral("REQUEST"), QStringLiteral("GetCapabilities"));
@@ -195,22 +198,48 @@ void TGIS_LayerWMS::Open() {
     GDALDatasetH service =
         GDALOpenEx(capabilitiesName.constData(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, nullptr,
                    nullptr, nullptr);
-    if (!service) RaiseGisError(ServerUrlLine() + address);
-    // The offered layers, as GDAL's map requests.
-    QList<QUrl> requests;
-    // The service's layers stand in the list of its sub-datasets ("SUBDATASET_n_NAME=WMS:..."), in its order.
+    if (!service) RaiseGisError(ServerUrlLine() + AAddress);
+    std::vector<std::pair<QUrl, QString>> requests;
+    QMap<QString, QString> titles;
+    std::vector<std::pair<QString, QUrl>> named;
     if (char** subdatasets = GDALGetMetadata(service, "SUBDATASETS"))
         for (char** entry = subdatasets; *entry; ++entry) {
             const QString item = QString::fromUtf8(*entry);
             const qsizetype eq = item.indexOf(QLatin1Char('='));
-            if (eq < 0 || !item.left(eq).endsWith(QLatin1String("_NAME"))) continue;
+            if (eq < 0) continue;
+            const QString key = item.left(eq);
+            if (key.endsWith(QLatin1String("_DESC"))) {
+                titles.insert(key.chopped(5), item.mid(eq + 1));
+                continue;
+            }
+            if (!key.endsWith(QLatin1String("_NAME"))) continue;
             const QString request = item.mid(eq + 1);
             if (!request.startsWith(QLatin1String("WMS:"), Qt::CaseInsensitive)) continue;
             const QUrl url(request.mid(4));
-            // GDAL names the service's own addresses; one that is not on the web is not followed.
-            if (GisIsWebAddress(url.toString())) requests << url;
+            if (GisIsWebAddress(url.toString())) named.emplace_back(key.chopped(5), url);
         }
     GDALClose(service);
+    for (const auto& [key, url] : named) requests.emplace_back(url, titles.value(key));
+    return requests;
+}
+
+} // namespace
+
+std::vector<std::pair<QString, QString>> TGIS_LayerWMS::ReadSubLayers(const QString& APath) {
+    TGIS_LayerWMS probe;
+    probe.SetPath(APath);
+    std::vector<std::pair<QString, QString>> layers;
+    for (const auto& [url, title] : OfferedMapRequests(probe.Address()))
+        layers.emplace_back(QueryValue(QUrlQuery(url), QStringLiteral("LAYERS")), title);
+    return layers;
+}
+
+void TGIS_LayerWMS::Open() {
+    // The address, then parameters of the map requests on the following lines.
+    const QStringList parts = FPath.split(QLatin1Char('\r'));
+    const QString address = Address();
+    QList<QUrl> requests;
+    for (const auto& request : OfferedMapRequests(address)) requests << request.first;
     FOffered.clear();
     QUrl chosen;
     for (const QUrl& url : requests) {

@@ -15,6 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 namespace quarvo {
 
 // True for an http or https address with a host (scheme case ignored).
@@ -70,6 +73,8 @@ public:
     void Open();
     // Opens again with the current settings.
     void ReOpen() { Open(); }
+    // The layers the service at the path offers, in its order: each with its name and title.
+    static std::vector<std::pair<QString, QString>> ReadSubLayers(const QString& APath);
 
 private:
     QString FPath;
