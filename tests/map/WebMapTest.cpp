@@ -1,9 +1,13 @@
-// The web map command opened from the real main window over the editor fixture's boreholes: the objects shown (none
-// at 0/0 or without EPSG code), their places in Web Mercator, the label flag kept in the registry, the clipboard,
-// the wheel, and a picked object opening the data editor. The register rows of many objects read in blocks give the
+// The web map command opened from the real main window over the editor fixture's boreholes, with the tiles of a
+// loopback server: the objects shown (none at 0/0 or without EPSG code) over the tiles, their places in Web
+// Mercator, the label flag kept in the registry, the clipboard, the wheel, and a picked object opening the data
+// editor. The register rows of many objects read in blocks give the
 // rows of one read per object.
 #include "editors/EditorTestSupport.h"
+#include "map/MapTileServer.h"
 
+#include "config/QuarvoIniFiles.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "database/QDO_SQLText.h"
 #include "database/TQDOBASDatabase.h"
@@ -22,6 +26,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace quarvo::test {
@@ -38,6 +43,14 @@ protected:
         Place(2, 0, 0, 31467);
         Place(3, 3510000, 5510000, 0);
         Place(4, 3520000, 5520000, 31467);
+        const quint16 port = Tiles.Start();
+        ASSERT_NE(port, 0);
+        SetTileServer(QStringLiteral("http://127.0.0.1:%1/tiles").arg(port));
+    }
+    // The installation's tile-service address.
+    static void SetTileServer(const QString& AAddress) {
+        TIniFile(QuarvoConfig->QuarvoIniFileName())
+            .WriteString(QStringLiteral("MapSettings"), QStringLiteral("TileServerURL"), AAddress);
     }
     void Place(int AObject, double AX, double AY, int AEPSG) {
         TQDOBASDatabase& connection = Database().Connection();
@@ -58,6 +71,8 @@ protected:
         return AMap.ObjectLayer() ? AMap.ObjectLayer()->TatukVectorLayer() : nullptr;
     }
     // The places of BH 1 and BH 4 in EPSG 3785, as PROJ's command-line conversion from EPSG 31467 gives them.
+    static inline const QColor TileColor{230, 220, 180};
+    TileServer Tiles{TileColor};
     static inline const QPointF Expected[2] = {{1001759.53003087, 6383596.21385308},
                                                {1032695.01134054, 6414504.67371821}};
 };
@@ -75,10 +90,10 @@ TEST_F(WebMapTest, AQueryShowsItsObjectsWithPlaceAndSystemInWebMercator) {
     for (const QPointF& place : Expected) {
         const QPoint pixel = viewer.MapToScreen(place).toPoint();
         ASSERT_TRUE(picture.rect().contains(pixel)) << pixel.x() << "," << pixel.y();
-        // the marker covers its place (one pixel either way)
+        // the marker covers its place over the tiles (one pixel either way)
         bool marked = false;
         for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy) marked |= picture.pixelColor(pixel + QPoint(dx, dy)) != Qt::white;
+            for (int dy = -1; dy <= 1; ++dy) marked |= picture.pixelColor(pixel + QPoint(dx, dy)) != TileColor;
         EXPECT_TRUE(marked) << pixel.x() << "," << pixel.y();
     }
     // the status bar shows longitude and latitude, then the layer's own coordinates, never in exponent form
@@ -97,7 +112,47 @@ TEST_F(WebMapTest, AQueryShowsItsObjectsWithPlaceAndSystemInWebMercator) {
     EXPECT_EQ(Shapes(map)->ShapeCount(), 1);
     const double fitted = qMin(viewer.Size().width() / 2000.0, viewer.Size().height() / 2000.0);
     EXPECT_NEAR(viewer.Zoom(), fitted * 0.95, fitted * 1e-6);
-    EXPECT_EQ(map.FQuarvoMap->LayerCount(), 1);
+    EXPECT_EQ(map.FQuarvoMap->LayerCount(), 2);
+}
+
+TEST_F(WebMapTest, TheTilesOfTheSettingLieUnderTheObjectsAndStayForTheNextNode) {
+    TMethWebMap& map = OpenAt(Query());
+    ASSERT_EQ(map.FQuarvoMap->LayerCount(), 2);
+    const TQClass_VYRA_LayerElementar* tiles = map.FQuarvoMap->GetLayer(0);
+    EXPECT_EQ(tiles->LayerType(), TVYRALayerType::lt_TMS);
+    ASSERT_NE(tiles->TatukLayer(), nullptr) << tiles->ErrorText().toStdString();
+    ASSERT_NE(map.ObjectLayer(), nullptr);
+    const QImage picture = map.MapImage();
+    const QPoint away = map.FGISView->Viewer()->MapToScreen(Expected[0]).toPoint() + QPoint(40, -40);
+    ASSERT_TRUE(picture.rect().contains(away));
+    EXPECT_EQ(picture.pixelColor(away), TileColor);
+    // only tiles of the address were asked for
+    const QStringList requests = Tiles.Requests();
+    EXPECT_FALSE(requests.isEmpty());
+    for (const QString& path : requests)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^/tiles/\\d+/\\d+/\\d+\\.png$")).match(path).hasMatch())
+            << path.toStdString();
+    // the next node replaces the objects only
+    map.TreeViewChange(&Borehole(1));
+    ASSERT_EQ(map.FQuarvoMap->LayerCount(), 2);
+    EXPECT_EQ(map.FQuarvoMap->GetLayer(0), tiles);
+    ASSERT_NE(map.ObjectLayer(), nullptr);
+    EXPECT_EQ(map.ObjectLayer()->TatukVectorLayer()->ShapeCount(), 1);
+}
+
+TEST_F(WebMapTest, ATileAddressThatIsNoWebAddressIsReportedAndTheObjectsShowAlone) {
+    for (const QString& address : {QStringLiteral("file:///etc/passwd"), QString()}) {
+        SetTileServer(address);
+        Shown.clear();
+        TMethWebMap& map = OpenAt(Query());
+        EXPECT_EQ(map.FQuarvoMap->LayerCount(), 1) << address.toStdString();
+        ASSERT_NE(map.ObjectLayer(), nullptr);
+        EXPECT_EQ(map.ObjectLayer()->TatukVectorLayer()->ShapeCount(), 2);
+        EXPECT_FALSE(Shown.isEmpty()) << "the layer's error is shown";
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
+        FreeReleasedForms();
+    }
+    EXPECT_TRUE(Tiles.Requests().isEmpty());
 }
 
 TEST_F(WebMapTest, ObjectsAllAtZeroOrWithoutSystemGiveAnEmptyObjectLayer) {

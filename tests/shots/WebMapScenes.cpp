@@ -1,8 +1,12 @@
 // The web map of the demo boreholes in the main window, and the property frames of a map's behaviour.
 #include "ShotScenes.h"
 
+#include "config/QuarvoIniFiles.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "map/MapTileServer.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/layers/TQClass_VYRA_LayerBasic.h"
+#include "map/model/TQClass_VYRA_Map.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
@@ -16,14 +20,29 @@
 
 namespace quarvo::shots {
 
-// "Map view" on the demo project's borehole query: the boreholes as labelled points in Web Mercator.
+// "Map view" on the demo project's borehole query: the boreholes as labelled points in Web Mercator over the tiles
+// of a loopback server.
 QImage WebMapScene(TShotSession& Session) {
     TQuarvoOM& window = Session.MainWindow();
+    test::TileServer tiles(QColor(230, 220, 180));
+    const quint16 port = tiles.Start();
+    if (port == 0) throw std::runtime_error("the tile server does not listen");
+    // the installation's tile address for this scene only
+    struct TTileAddress {
+        TIniFile Ini{QuarvoConfig->QuarvoIniFileName()};
+        const QString Before = Ini.ReadString(QStringLiteral("MapSettings"), QStringLiteral("TileServerURL"), {});
+        void Set(const QString& AValue) {
+            Ini.WriteString(QStringLiteral("MapSettings"), QStringLiteral("TileServerURL"), AValue);
+        }
+        ~TTileAddress() { Set(Before); }
+    } address;
+    address.Set(QStringLiteral("http://127.0.0.1:%1/tiles").arg(port));
     DemoBoreholes(window).TreeViewUI_SelectNode();
     window.QOM_StartMethod(TMethodIdent::CWT_WebMap, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
     Settle();
     auto* map = qobject_cast<TMethWebMap*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_WebMap));
     if (!map || !map->ObjectLayer()) throw std::runtime_error("the web map shows no object layer");
+    if (map->FQuarvoMap->LayerCount() != 2) throw std::runtime_error("the web map shows no tiles");
     const QImage image = Picture(window);
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
     Settle();

@@ -1,7 +1,9 @@
 #include "map/analysis/TQuarvoVYRALegend.h"
 
+#include "map/analysis/TImageFromColorValues.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisRenderer.h"
+#include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "platform/Exceptions.h"
 
@@ -51,7 +53,28 @@ TQuarvoVYRALegend::TQuarvoVYRALegend() : FSnapshotViewer(std::make_unique<TGIS_V
     FSnapshotViewer->SetPPI(FDPI);
 }
 
-TQuarvoVYRALegend::~TQuarvoVYRALegend() = default;
+TQuarvoVYRALegend::~TQuarvoVYRALegend() {
+    Unsubscribe();
+}
+
+void TQuarvoVYRALegend::Subscribe(const std::shared_ptr<IGIS_Viewer>& AViewer) {
+    Unsubscribe();
+    if (!AViewer) return;
+    FSubscribedViewer = AViewer;
+    FSubscription = AViewer->Subscribe([this](IGIS_Viewer& AView, int AEvent) { SubscribedEvent(AView, AEvent); });
+}
+
+void TQuarvoVYRALegend::Unsubscribe() {
+    if (const std::shared_ptr<IGIS_Viewer> viewer = FSubscribedViewer.lock()) viewer->Unsubscribe(FSubscription);
+    FSubscribedViewer.reset();
+    FSubscription = 0;
+}
+
+void TQuarvoVYRALegend::SubscribedEvent(IGIS_Viewer& AViewer, int AEvent) {
+    if (AEvent != IGIS_Viewer::GIS_SUBSCRIBED_UPDATE_END) return;
+    RebuildLegend(&AViewer);
+    if (OnUpdate) OnUpdate();
+}
 
 void TQuarvoVYRALegend::SetImageWidth(int AValue) {
     FImageWidth = std::max(0, AValue);
@@ -90,7 +113,8 @@ void TQuarvoVYRALegend::RebuildLegend(const IGIS_Viewer* AViewer) {
         if (FOptions.Contains(TLegendOption::lo_VectorLayers))
             if (const auto* vector = dynamic_cast<const TGIS_LayerVector*>(layer))
                 AddVectorItems(*vector, entry, extent);
-        // Pixel layers have no zone list in this kernel: they give no items.
+        if (FOptions.Contains(TLegendOption::lo_PixelLayers))
+            if (const auto* pixel = dynamic_cast<const TGIS_LayerPixel*>(layer)) AddPixelItems(*pixel, entry);
         if (FOptions.Contains(TLegendOption::lo_IgnoreLayerWithoutItems) && entry.LegendItems.empty()) continue;
         FLayers.push_back(std::move(entry));
     }
@@ -142,6 +166,28 @@ void TQuarvoVYRALegend::AddVectorItems(const TGIS_LayerVector& ALayer, TLegendLa
                     painter.drawRect(QRect(0, 0, FImageWidth - 1, FImageHeight - 1));
                 }
             }
+            FImageList.append(picture);
+            item.ImageIndex = int(FImageList.size()) - 1;
+        }
+        ALegendLayer.LegendItems.push_back(item);
+    }
+}
+
+void TQuarvoVYRALegend::AddPixelItems(const TGIS_LayerPixel& ALayer, TLegendLayer& ALegendLayer) {
+    static const TImageFromColorValues colors;
+    for (int number = 1;; ++number) {
+        const QString key = QLatin1String(AltitudeMapZoneKey) + QString::number(number);
+        if (!ALayer.Params().Contains(key)) break;
+        // "min,max,colour,caption"
+        const QStringList parts = ALayer.Params().Value(key).split(QLatin1Char(','));
+        if (parts.size() != 4) continue;
+        const TColorValuesResult color = colors.GetColorFrom(parts[2]);
+        if (!color.Valid) continue;
+        TLegendItem item;
+        item.Caption = parts[3];
+        if (FImageWidth > 0 && FImageHeight > 0) {
+            QImage picture(FImageWidth, FImageHeight, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(QColor(color.Red, color.Green, color.Blue, color.Alpha));
             FImageList.append(picture);
             item.ImageIndex = int(FImageList.size()) - 1;
         }

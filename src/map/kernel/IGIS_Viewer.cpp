@@ -12,6 +12,7 @@
 
 #include <ogr_srs_api.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarvo {
@@ -196,7 +197,7 @@ void IGIS_Viewer::Unlock() {
     if (FLockCount == 0) return;
     if (--FLockCount == 0 && FChangedWhileLocked) {
         FChangedWhileLocked = false;
-        if (OnUpdateEnded) OnUpdateEnded(*this);
+        NotifyUpdateEnded();
     }
 }
 
@@ -205,7 +206,30 @@ void IGIS_Viewer::Changed() {
         FChangedWhileLocked = true;
         return;
     }
+    NotifyUpdateEnded();
+}
+
+int IGIS_Viewer::Subscribe(TGIS_SubscribeEvent AListener) {
+    FSubscribers.emplace_back(++FLastSubscription, std::move(AListener));
+    return FLastSubscription;
+}
+
+void IGIS_Viewer::Unsubscribe(int ASubscription) {
+    std::erase_if(FSubscribers, [ASubscription](const auto& AEntry) { return AEntry.first == ASubscription; });
+}
+
+void IGIS_Viewer::NotifyUpdateEnded() {
     if (OnUpdateEnded) OnUpdateEnded(*this);
+    // by number: a listener may change the list while it is called
+    std::vector<int> subscriptions;
+    for (const auto& entry : FSubscribers) subscriptions.push_back(entry.first);
+    for (const int subscription : subscriptions) {
+        const auto found = std::find_if(FSubscribers.begin(), FSubscribers.end(),
+                                        [subscription](const auto& AEntry) { return AEntry.first == subscription; });
+        if (found == FSubscribers.end()) continue;
+        const TGIS_SubscribeEvent listener = found->second;
+        if (listener) listener(*this, GIS_SUBSCRIBED_UPDATE_END);
+    }
 }
 
 IGIS_Viewer::TGroup* IGIS_Viewer::FindGroup(const QString& AName) {

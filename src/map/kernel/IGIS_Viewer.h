@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -94,6 +95,15 @@ public:
     void Unlock();
     bool IsLocked() const { return FLockCount > 0; }
     std::function<void(IGIS_Viewer& Viewer)> OnUpdateEnded;
+    // Further listeners of the viewer's events besides OnUpdateEnded (the viewer window's), called after it in the
+    // order of subscription with the event number. Subscribe gives the number for Unsubscribe; a listener may
+    // unsubscribe itself or another while it is called. Listeners are not owned: each unsubscribes before it goes.
+    static constexpr int GIS_SUBSCRIBED_UPDATE_END = 1; // a complete update of the map has ended
+    using TGIS_SubscribeEvent = std::function<void(IGIS_Viewer& Viewer, int AEvent)>;
+    int Subscribe(TGIS_SubscribeEvent AListener);
+    void Unsubscribe(int ASubscription);
+    // Reports "update ended" to OnUpdateEnded and every listener, lock or not.
+    void NotifyUpdateEnded();
 
     // Layer groups: each layer stands in at most one group; groups keep their order of creation.
     bool AddGroup(const QString& AName);
@@ -156,6 +166,8 @@ private:
     QPointF FRotationPoint;
     int FLockCount = 0;
     bool FChangedWhileLocked = false;
+    std::vector<std::pair<int, TGIS_SubscribeEvent>> FSubscribers;
+    int FLastSubscription = 0;
     int FLayerNumber = 0;
     // the flashing shape in a layer of its own, and the steps left (even: shown)
     std::unique_ptr<TGIS_LayerVector> FFlashLayer;

@@ -768,7 +768,7 @@ TGIS_Extent TQClass_VYRA_Map::GetProjectedExtent() const {
 }
 
 void TQClass_VYRA_Map::InvalidateWholeMap() {
-    if (FGISView && FGISView->OnUpdateEnded) FGISView->OnUpdateEnded(*FGISView);
+    if (FGISView) FGISView->NotifyUpdateEnded();
 }
 
 void TQClass_VYRA_Map::RaiseSelectionChanged() {

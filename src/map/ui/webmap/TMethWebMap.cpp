@@ -280,11 +280,13 @@ void TMethWebMap::PrepareMap(TQOM_Elementar& ANode) {
     FQuarvoMap->CurrentDB = ANode.GetDatabase();
     FQuarvoMap->MapSettings()->SetEPSGCode(WebMapEPSG);
     FGISView->Viewer()->SetEPSG(WebMapEPSG);
-    // The OpenStreetMap background is a tile layer of the map's web layers; until the map can build those the
-    // objects are shown on their own, the object layer at the bottom.
+    // The OpenStreetMap background at the bottom; a tile layer that fails to build is reported and taken out again
+    // by the map, and the objects are shown on their own.
     auto tiles = CreateRoot<TQClass_VYRA_TMSConfig>();
     tiles->InitOSMDefaults();
-    FHasTileLayer = false;
+    FQuarvoMap->PrepareTMSLayer(*tiles);
+    const TQClass_VYRA_LayerElementar* tileLayer = FQuarvoMap->LayerCount() > 0 ? FQuarvoMap->GetLayer(0) : nullptr;
+    FHasTileLayer = tileLayer && tileLayer->LayerType() == TVYRALayerType::lt_TMS && tileLayer->TatukLayer();
     FMapPrepared = true;
 }
 
