@@ -37,6 +37,14 @@ namespace quarvo {
 namespace {
 
 // The site plan (classes 294 to 308, 781, 990, 1076) and its start from the graphics window.
+// The section or site plan whose collection AObject is, found through the collection's owner; none for any other
+// object.
+template <class TOwner, class TChild>
+TOwner* OwnerWhoseChild(TQ_Quarvo* AObject, TChild* (TOwner::*AGetChild)() const) {
+    auto* owner = AObject ? dynamic_cast<TOwner*>(AObject->ParentQuarvo) : nullptr;
+    return owner && (owner->*AGetChild)() == AObject ? owner : nullptr;
+}
+
 void RegisterSitePlanClasses() {
     RegisterQuarvoClass(TQClass_SitePlanObject::Class(), 294);
     RegisterQuarvoClass(TQClass_SitePlanObjects::Class(), 295);
@@ -60,6 +68,25 @@ void RegisterSitePlanClasses() {
     TGraphicsWindowHooks& hooks = GraphicsWindowHooks();
     hooks.CreateSitePlanObjectsTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
         return new TTool_SitePlan_Objects(AOwner);
+    };
+    hooks.BindSitePlanObjectsTool = [](TQuarvoToolDlg& ATool, TQ_Quarvo* AObject) {
+        auto* plan = OwnerWhoseChild<TQClass_SitePlan>(AObject, &TQClass_SitePlan::GetSitePlanObjects);
+        if (!plan) return false;
+        auto* tool = dynamic_cast<TTool_SitePlan_Objects*>(&ATool);
+        if (!tool) return false;
+        if (tool->CurrentSitePlan() != plan) tool->SetCurrentSitePlan(plan);
+        return true;
+    };
+    hooks.SitePlanObjectsToolAddNode = [](TQuarvoToolDlg& ATool, TQClass_Graphic& AGraphic, TQOM_Elementar* ANode) {
+        auto* plan = AGraphic.GetObjectAs<TQClass_SitePlan>(9);
+        if (!plan) return;
+        auto* tool = dynamic_cast<TTool_SitePlan_Objects*>(&ATool);
+        if (!tool) return;
+        if (tool->CurrentSitePlan() != plan) tool->SetCurrentSitePlan(plan);
+        tool->AddNode(ANode);
+    };
+    hooks.MainSitePlan = [](TQClass_Graphic& AGraphic) -> TQ_Quarvo* {
+        return AGraphic.GetObjectAs<TQClass_SitePlan>(9);
     };
     hooks.SitePlanWorkStarted = [](TQClass_Graphic& AGraphic) {
         const auto* plan = AGraphic.GetObjectAs<TQClass_SitePlan>(9);
@@ -135,6 +162,32 @@ void RegisterClassIds_sections() {
     // the graphics window's line tool
     GraphicsWindowHooks().CreateCrossSectionLineTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
         return new TTool_CrossSection_Line(AOwner);
+    };
+    // the section tools follow the property tree and take the nodes the section was started for
+    GraphicsWindowHooks().BindCrossSectionObjectsTool = [](TQuarvoToolDlg& ATool, TQ_Quarvo* AObject) {
+        auto* section = OwnerWhoseChild<TQClass_Section>(AObject, &TQClass_Section::GetSectionObjects);
+        if (!section) return false;
+        auto* tool = dynamic_cast<TTool_CrossSection_Objects*>(&ATool);
+        if (!tool) return false;
+        if (tool->CurrentSection() != section) tool->SetCurrentSection(section);
+        return true;
+    };
+    GraphicsWindowHooks().BindCrossSectionLineTool = [](TQuarvoToolDlg& ATool, TQ_Quarvo* AObject) {
+        auto* section = OwnerWhoseChild<TQClass_Section>(AObject, &TQClass_Section::GetSectionPoints);
+        if (!section) return false;
+        auto* tool = dynamic_cast<TTool_CrossSection_Line*>(&ATool);
+        if (!tool) return false;
+        if (tool->CurrentSection() != section) tool->SetCurrentSection(section);
+        return true;
+    };
+    GraphicsWindowHooks().CrossSectionObjectsToolAddNode = [](TQuarvoToolDlg& ATool, TQClass_Graphic& AGraphic,
+                                                              TQOM_Elementar* ANode) {
+        auto* section = dynamic_cast<TQClass_Section*>(AGraphic.SECTION_Master());
+        if (!section) return;
+        auto* tool = dynamic_cast<TTool_CrossSection_Objects*>(&ATool);
+        if (!tool) return;
+        if (tool->CurrentSection() != section) tool->SetCurrentSection(section);
+        tool->AddNode(ANode);
     };
 }
 
