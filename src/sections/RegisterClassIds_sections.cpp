@@ -45,6 +45,17 @@ TOwner* OwnerWhoseChild(TQ_Quarvo* AObject, TChild* (TOwner::*AGetChild)() const
     return owner && (owner->*AGetChild)() == AObject ? owner : nullptr;
 }
 
+// Binds the tool to AOwner unless it is bound to it already; the tool, none without an owner or for a tool of
+// another class.
+template <class TTool, class TOwner>
+TTool* ToolBoundTo(TQuarvoToolDlg& ATool, TOwner* AOwner, TOwner* (TTool::*ACurrent)() const,
+                   void (TTool::*ASetCurrent)(TOwner*)) {
+    auto* tool = dynamic_cast<TTool*>(&ATool);
+    if (!tool || !AOwner) return nullptr;
+    if ((tool->*ACurrent)() != AOwner) (tool->*ASetCurrent)(AOwner);
+    return tool;
+}
+
 void RegisterSitePlanClasses() {
     RegisterQuarvoClass(TQClass_SitePlanObject::Class(), 294);
     RegisterQuarvoClass(TQClass_SitePlanObjects::Class(), 295);
@@ -70,20 +81,15 @@ void RegisterSitePlanClasses() {
         return new TTool_SitePlan_Objects(AOwner);
     };
     hooks.BindSitePlanObjectsTool = [](TQuarvoToolDlg& ATool, TQ_Quarvo* AObject) {
-        auto* plan = OwnerWhoseChild<TQClass_SitePlan>(AObject, &TQClass_SitePlan::GetSitePlanObjects);
-        if (!plan) return false;
-        auto* tool = dynamic_cast<TTool_SitePlan_Objects*>(&ATool);
-        if (!tool) return false;
-        if (tool->CurrentSitePlan() != plan) tool->SetCurrentSitePlan(plan);
-        return true;
+        return ToolBoundTo(ATool, OwnerWhoseChild(AObject, &TQClass_SitePlan::GetSitePlanObjects),
+                           &TTool_SitePlan_Objects::CurrentSitePlan,
+                           &TTool_SitePlan_Objects::SetCurrentSitePlan) != nullptr;
     };
     hooks.SitePlanObjectsToolAddNode = [](TQuarvoToolDlg& ATool, TQClass_Graphic& AGraphic, TQOM_Elementar* ANode) {
-        auto* plan = AGraphic.GetObjectAs<TQClass_SitePlan>(9);
-        if (!plan) return;
-        auto* tool = dynamic_cast<TTool_SitePlan_Objects*>(&ATool);
-        if (!tool) return;
-        if (tool->CurrentSitePlan() != plan) tool->SetCurrentSitePlan(plan);
-        tool->AddNode(ANode);
+        if (auto* tool =
+                ToolBoundTo(ATool, AGraphic.GetObjectAs<TQClass_SitePlan>(9), &TTool_SitePlan_Objects::CurrentSitePlan,
+                            &TTool_SitePlan_Objects::SetCurrentSitePlan))
+            tool->AddNode(ANode);
     };
     hooks.MainSitePlan = [](TQClass_Graphic& AGraphic) -> TQ_Quarvo* {
         return AGraphic.GetObjectAs<TQClass_SitePlan>(9);
@@ -165,29 +171,21 @@ void RegisterClassIds_sections() {
     };
     // the section tools follow the property tree and take the nodes the section was started for
     GraphicsWindowHooks().BindCrossSectionObjectsTool = [](TQuarvoToolDlg& ATool, TQ_Quarvo* AObject) {
-        auto* section = OwnerWhoseChild<TQClass_Section>(AObject, &TQClass_Section::GetSectionObjects);
-        if (!section) return false;
-        auto* tool = dynamic_cast<TTool_CrossSection_Objects*>(&ATool);
-        if (!tool) return false;
-        if (tool->CurrentSection() != section) tool->SetCurrentSection(section);
-        return true;
+        return ToolBoundTo(ATool, OwnerWhoseChild(AObject, &TQClass_Section::GetSectionObjects),
+                           &TTool_CrossSection_Objects::CurrentSection,
+                           &TTool_CrossSection_Objects::SetCurrentSection) != nullptr;
     };
     GraphicsWindowHooks().BindCrossSectionLineTool = [](TQuarvoToolDlg& ATool, TQ_Quarvo* AObject) {
-        auto* section = OwnerWhoseChild<TQClass_Section>(AObject, &TQClass_Section::GetSectionPoints);
-        if (!section) return false;
-        auto* tool = dynamic_cast<TTool_CrossSection_Line*>(&ATool);
-        if (!tool) return false;
-        if (tool->CurrentSection() != section) tool->SetCurrentSection(section);
-        return true;
+        return ToolBoundTo(ATool, OwnerWhoseChild(AObject, &TQClass_Section::GetSectionPoints),
+                           &TTool_CrossSection_Line::CurrentSection,
+                           &TTool_CrossSection_Line::SetCurrentSection) != nullptr;
     };
     GraphicsWindowHooks().CrossSectionObjectsToolAddNode = [](TQuarvoToolDlg& ATool, TQClass_Graphic& AGraphic,
                                                               TQOM_Elementar* ANode) {
-        auto* section = dynamic_cast<TQClass_Section*>(AGraphic.SECTION_Master());
-        if (!section) return;
-        auto* tool = dynamic_cast<TTool_CrossSection_Objects*>(&ATool);
-        if (!tool) return;
-        if (tool->CurrentSection() != section) tool->SetCurrentSection(section);
-        tool->AddNode(ANode);
+        if (auto* tool = ToolBoundTo(ATool, dynamic_cast<TQClass_Section*>(AGraphic.SECTION_Master()),
+                                     &TTool_CrossSection_Objects::CurrentSection,
+                                     &TTool_CrossSection_Objects::SetCurrentSection))
+            tool->AddNode(ANode);
     };
 }
 
