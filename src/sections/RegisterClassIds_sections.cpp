@@ -37,6 +37,25 @@ namespace quarvo {
 namespace {
 
 // The site plan (classes 294 to 308, 781, 990, 1076) and its start from the graphics window.
+// The section or site plan whose collection AObject is, found through the collection's owner; none for any other
+// object.
+template <class TOwner, class TChild>
+TOwner* OwnerWhoseChild(TQ_Quarvo* AObject, TChild* (TOwner::*AGetChild)() const) {
+    auto* owner = AObject ? dynamic_cast<TOwner*>(AObject->ParentQuarvo) : nullptr;
+    return owner && (owner->*AGetChild)() == AObject ? owner : nullptr;
+}
+
+// Binds the tool to AOwner unless it is bound to it already; the tool, none without an owner or for a tool of
+// another class.
+template <class TTool, class TOwner>
+TTool* ToolBoundTo(TQuarvoToolDlg& ATool, TOwner* AOwner, TOwner* (TTool::*ACurrent)() const,
+                   void (TTool::*ASetCurrent)(TOwner*)) {
+    auto* tool = dynamic_cast<TTool*>(&ATool);
+    if (!tool || !AOwner) return nullptr;
+    if ((tool->*ACurrent)() != AOwner) (tool->*ASetCurrent)(AOwner);
+    return tool;
+}
+
 void RegisterSitePlanClasses() {
     RegisterQuarvoClass(TQClass_SitePlanObject::Class(), 294);
     RegisterQuarvoClass(TQClass_SitePlanObjects::Class(), 295);
@@ -60,6 +79,20 @@ void RegisterSitePlanClasses() {
     TGraphicsWindowHooks& hooks = GraphicsWindowHooks();
     hooks.CreateSitePlanObjectsTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
         return new TTool_SitePlan_Objects(AOwner);
+    };
+    hooks.BindSitePlanObjectsTool = [](TQuarvoToolDlg& ATool, TQ_Quarvo* AObject) {
+        return ToolBoundTo(ATool, OwnerWhoseChild(AObject, &TQClass_SitePlan::GetSitePlanObjects),
+                           &TTool_SitePlan_Objects::CurrentSitePlan,
+                           &TTool_SitePlan_Objects::SetCurrentSitePlan) != nullptr;
+    };
+    hooks.SitePlanObjectsToolAddNode = [](TQuarvoToolDlg& ATool, TQClass_Graphic& AGraphic, TQOM_Elementar* ANode) {
+        if (auto* tool =
+                ToolBoundTo(ATool, AGraphic.GetObjectAs<TQClass_SitePlan>(9), &TTool_SitePlan_Objects::CurrentSitePlan,
+                            &TTool_SitePlan_Objects::SetCurrentSitePlan))
+            tool->AddNode(ANode);
+    };
+    hooks.MainSitePlan = [](TQClass_Graphic& AGraphic) -> TQ_Quarvo* {
+        return AGraphic.GetObjectAs<TQClass_SitePlan>(9);
     };
     hooks.SitePlanWorkStarted = [](TQClass_Graphic& AGraphic) {
         const auto* plan = AGraphic.GetObjectAs<TQClass_SitePlan>(9);
@@ -135,6 +168,24 @@ void RegisterClassIds_sections() {
     // the graphics window's line tool
     GraphicsWindowHooks().CreateCrossSectionLineTool = [](QWidget* AOwner) -> TQuarvoToolDlg* {
         return new TTool_CrossSection_Line(AOwner);
+    };
+    // the section tools follow the property tree and take the nodes the section was started for
+    GraphicsWindowHooks().BindCrossSectionObjectsTool = [](TQuarvoToolDlg& ATool, TQ_Quarvo* AObject) {
+        return ToolBoundTo(ATool, OwnerWhoseChild(AObject, &TQClass_Section::GetSectionObjects),
+                           &TTool_CrossSection_Objects::CurrentSection,
+                           &TTool_CrossSection_Objects::SetCurrentSection) != nullptr;
+    };
+    GraphicsWindowHooks().BindCrossSectionLineTool = [](TQuarvoToolDlg& ATool, TQ_Quarvo* AObject) {
+        return ToolBoundTo(ATool, OwnerWhoseChild(AObject, &TQClass_Section::GetSectionPoints),
+                           &TTool_CrossSection_Line::CurrentSection,
+                           &TTool_CrossSection_Line::SetCurrentSection) != nullptr;
+    };
+    GraphicsWindowHooks().CrossSectionObjectsToolAddNode = [](TQuarvoToolDlg& ATool, TQClass_Graphic& AGraphic,
+                                                              TQOM_Elementar* ANode) {
+        if (auto* tool = ToolBoundTo(ATool, dynamic_cast<TQClass_Section*>(AGraphic.SECTION_Master()),
+                                     &TTool_CrossSection_Objects::CurrentSection,
+                                     &TTool_CrossSection_Objects::SetCurrentSection))
+            tool->AddNode(ANode);
     };
 }
 

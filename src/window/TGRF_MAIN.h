@@ -16,6 +16,7 @@
 #include "shell/Q3BForm.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -305,6 +306,10 @@ public:
     // Main-window code 36: the active document switches its default sign table.
     void ChangeQUARDEFSign() override;
     TQuarvoFrameHandler* GraphicFrameHandler() const { return FGraphicFrameHandler.get(); }
+    // The three tool windows; none for a tool whose folder did not register its factory.
+    TQuarvoToolDlg* CrossSectionObjectsTool() const { return Tool_CrossSectionObjects; }
+    TQuarvoToolDlg* CrossSectionLineTool() const { return Tool_CrossSectionLine; }
+    TQuarvoToolDlg* SitePlanObjectsTool() const { return Tool_SitePlanObjects; }
     TTool_Palette* ToolPalette() const;
     QSplitter* PropsSplitter() const { return PropsHorSplitter; }
     TQuarvoPanel* PropertiesPanel() const { return PNProperties; }
@@ -431,6 +436,12 @@ private:
     QPointer<TQuarvoToolDlg> Tool_CrossSectionObjects;
     QPointer<TQuarvoToolDlg> Tool_CrossSectionLine;
     QPointer<TQuarvoToolDlg> Tool_SitePlanObjects;
+    // The tools already shown once (the first show centres them).
+    QSet<const TQuarvoToolDlg*> FToolsShownOnce;
+    using TToolBindHook = std::function<bool(TQuarvoToolDlg& ATool, TQ_Quarvo* AObject)>;
+    bool ToolFollowsTree(TQuarvoToolDlg* ATool, const TToolBindHook& ABind, TQ_Quarvo* ASelected);
+    // Window message codes 35 and 37: the objects tool takes the main section (site plan) and the started node.
+    void ObjectsToolTakesStartNode(bool SitePlan);
     // The objects of the selected node that the layout-list pages show in their first frames.
     std::unique_ptr<TQClass_QQResult> FNodeObjects;
     QList<TGRF_Page*> FCloseAfterWork;

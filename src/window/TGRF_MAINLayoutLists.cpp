@@ -10,7 +10,6 @@
 #include "document/TQClass_LayoutReferenceList.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_Interfaces.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/QuarvoFileDialogs.h"
@@ -176,7 +175,7 @@ void TGRF_MAIN::StartSectionWork(bool SitePlan, bool CallFromQOM) {
         SelectInTree(Hooks.SectionStart(*Doc));
     } else {
         if (Hooks.SitePlanWorkStarted && Hooks.SitePlanWorkStarted(*Doc)) {
-            QUARVO_LEAST_FORM("the main site plan selected in the property tree (MasterSitePlan)");
+            if (Hooks.MainSitePlan) SelectInTree(Hooks.MainSitePlan(*Doc));
             return;
         }
         if (!Hooks.SitePlanStartStop)
@@ -187,21 +186,53 @@ void TGRF_MAIN::StartSectionWork(bool SitePlan, bool CallFromQOM) {
     if (CallFromQOM) PostMessage(this, RegisterWindowMessage(QStringLiteral("Quarvo-MQG")), SitePlan ? 37 : 35, 0);
 }
 
+void TGRF_MAIN::ObjectsToolTakesStartNode(bool SitePlan) {
+    TGRF_Page* Page = GetActGRFPage();
+    TQClass_Graphic* Doc = Page ? Page->Graphic() : nullptr;
+    if (!Doc) return;
+    const TGraphicsWindowHooks& Hooks = GraphicsWindowHooks();
+    if (SitePlan) {
+        if (Tool_SitePlanObjects && Hooks.SitePlanObjectsToolAddNode)
+            Hooks.SitePlanObjectsToolAddNode(*Tool_SitePlanObjects, *Doc, QOMClass());
+    } else if (Tool_CrossSectionObjects && Hooks.CrossSectionObjectsToolAddNode) {
+        Hooks.CrossSectionObjectsToolAddNode(*Tool_CrossSectionObjects, *Doc, QOMClass());
+    }
+}
+
 void TGRF_MAIN::DoSectionToolEnd() {
     if (TGRF_Page* Page = GetActGRFPage(); Page && Page->GRFWin) Page->GRFWin->SectionToolEnd();
     ResetDrawTool();
 }
 
+// Binds ATool through ABind to the selected object and shows it, centred on the main window the first time; hides
+// it when the hook does not take the object. True when it is shown.
+bool TGRF_MAIN::ToolFollowsTree(TQuarvoToolDlg* ATool, const TToolBindHook& ABind, TQ_Quarvo* ASelected) {
+    if (!ATool) return false;
+    if (!ABind || !ASelected || !ABind(*ATool, ASelected)) {
+        ATool->hide();
+        return false;
+    }
+    if (!FToolsShownOnce.contains(ATool)) {
+        FToolsShownOnce.insert(ATool);
+        ATool->MoveToParentCenter();
+    }
+    ATool->show();
+    ATool->raise();
+    return true;
+}
+
 void TGRF_MAIN::CrossSection_HandleTVChange(TQ_Quarvo* ASelected) {
-    // The section collections are the only objects the two section tools work on; they come with the sections.
-    Q_UNUSED(ASelected);
-    if (Tool_CrossSectionLine) Tool_CrossSectionLine->hide();
-    if (Tool_CrossSectionObjects) Tool_CrossSectionObjects->hide();
+    const TGraphicsWindowHooks& Hooks = GraphicsWindowHooks();
+    // the objects node shows the objects tool, the points node the line tool, never both
+    if (ToolFollowsTree(Tool_CrossSectionObjects, Hooks.BindCrossSectionObjectsTool, ASelected)) {
+        if (Tool_CrossSectionLine) Tool_CrossSectionLine->hide();
+        return;
+    }
+    ToolFollowsTree(Tool_CrossSectionLine, Hooks.BindCrossSectionLineTool, ASelected);
 }
 
 void TGRF_MAIN::SitePlan_HandleTVChange(TQ_Quarvo* ASelected) {
-    Q_UNUSED(ASelected);
-    if (Tool_SitePlanObjects) Tool_SitePlanObjects->hide();
+    ToolFollowsTree(Tool_SitePlanObjects, GraphicsWindowHooks().BindSitePlanObjectsTool, ASelected);
 }
 
 bool TGRF_MAIN::CrossSection_CanShowMethod() {

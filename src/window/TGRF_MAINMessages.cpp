@@ -5,7 +5,6 @@
 #include "base/QuarvoTexts.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
-#include "platform/LeastForm.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQOM_Elementar.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
@@ -245,7 +244,7 @@ void TGRF_MAIN::HandleGraphicMessage(WPARAM ACode, LPARAM AArgument) {
         break;
     case 35:
     case 37:
-        QUARVO_LEAST_FORM("the section tools take the main section or site plan and the node (SetCurrentSection)");
+        ObjectsToolTakesStartNode(ACode == 37);
         break;
     default:
         // 8, 30 and unknown codes have no action

@@ -370,7 +370,9 @@ void TGRF_MAIN::Props_HandlePropChange(WPARAM ACode, LPARAM AArgument) {
         TQClass_Graphic* Doc = Page->Graphic();
         spd_PropHome->setEnabled(Handler.GetFirstNodeQuarvoClass() != Doc);
         spd_PropUp->setEnabled(Doc && Doc->Q4_SelectedElement);
-        QUARVO_LEAST_FORM("the cross-section and site-plan tools following the property tree (HandleTVChange)");
+        // the tool windows follow the tree (the quick view handles its own tree before this)
+        CrossSection_HandleTVChange(Handler.FrameSelectedClass());
+        SitePlan_HandleTVChange(Handler.FrameSelectedClass());
         break;
     }
     case QFH_DblClick:

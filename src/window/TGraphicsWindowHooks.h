@@ -16,6 +16,7 @@ namespace quarvo {
 class TQClass_Graphic;
 class TQClass_GraphicPage;
 class TQ_Quarvo;
+class TQOM_Elementar;
 class TQuarvoToolDlg;
 
 struct TGraphicsWindowHooks {
@@ -23,6 +24,18 @@ struct TGraphicsWindowHooks {
     std::function<TQuarvoToolDlg*(QWidget* AOwner)> CreateCrossSectionObjectsTool;
     std::function<TQuarvoToolDlg*(QWidget* AOwner)> CreateCrossSectionLineTool;
     std::function<TQuarvoToolDlg*(QWidget* AOwner)> CreateSitePlanObjectsTool;
+    // The tools follow the property tree: each binds the tool made by its factory to the section (site plan) whose
+    // objects collection (the line tool: points collection) AObject is, and answers true; for any other object it
+    // leaves the tool alone and answers false. A tool already bound to that section stays as it is.
+    std::function<bool(TQuarvoToolDlg& ATool, TQ_Quarvo* AObject)> BindCrossSectionObjectsTool;
+    std::function<bool(TQuarvoToolDlg& ATool, TQ_Quarvo* AObject)> BindCrossSectionLineTool;
+    std::function<bool(TQuarvoToolDlg& ATool, TQ_Quarvo* AObject)> BindSitePlanObjectsTool;
+    // Bind the objects tool to the document's main section (main site plan) and add the objects of ANode, the node
+    // of the database tree the work was started for. Nothing without a main section (site plan).
+    std::function<void(TQuarvoToolDlg& ATool, TQClass_Graphic& AGraphic, TQOM_Elementar* ANode)>
+        CrossSectionObjectsToolAddNode;
+    std::function<void(TQuarvoToolDlg& ATool, TQClass_Graphic& AGraphic, TQOM_Elementar* ANode)>
+        SitePlanObjectsToolAddNode;
     // True when a section of the document must show its finish dialog before its page closes.
     std::function<bool(TQClass_Graphic& AGraphic)> SectionMustShowFinishDialog;
     // Lets the document finish its sections, showing the cross-section object-link dialog over AParent; false when
@@ -45,6 +58,8 @@ struct TGraphicsWindowHooks {
     // next (none to select nothing). While a slot is empty the cross-section or the site plan cannot start.
     std::function<TQ_Quarvo*(TQClass_Graphic& AGraphic)> SectionStart;
     std::function<bool(TQClass_Graphic& AGraphic)> SitePlanWorkStarted;
+    // The document's main site plan, which the property tree selects while its work runs; none without one.
+    std::function<TQ_Quarvo*(TQClass_Graphic& AGraphic)> MainSitePlan;
     std::function<TQ_Quarvo*(TQClass_Graphic& AGraphic)> SitePlanStartStop;
 };
 

@@ -25,6 +25,7 @@
 #include "primitives/TQL_EditorOptions.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "sections/SectionMessages.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
@@ -32,10 +33,12 @@
 #include "sections/TQClass_SectionSceneSettings.h"
 #include "sections/TQClass_SectionScenes.h"
 #include "sections/TQ_SectionDrawElements.h"
+#include "sections/tools/TTool_CrossSection_Line.h"
+#include "sections/tools/TTool_CrossSection_Objects.h"
 #include "support/PdfTools.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
-#include "window/TGRF_MAIN.h"
 #include "window/PaintFormFixture.h"
+#include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 
 #include <QFile>
@@ -198,6 +201,47 @@ TEST_F(SectionStartMainTest, TheTreeStartsTheDocumentsSectionOnceAndShowsItsObje
     QCoreApplication::processEvents();
     EXPECT_FALSE(codes.Codes.contains(16)) << "nothing is rebuilt";
     document->SetMsgWinHandle(window);
+}
+
+TEST_F(SectionStartMainTest, TheToolsFollowTheSectionsNodesAndTheObjectsToolTakesTheStartedQuery) {
+    StartAt(Query(), TMethodIdent::CWT_StartSchnitt);
+    QCoreApplication::processEvents();
+    TGRF_MAIN* window = Graphic();
+    ASSERT_NE(window, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    auto* section = dynamic_cast<TQClass_Section*>(window->GetActGRFPage()->Graphic()->SECTION_Master());
+    ASSERT_NE(section, nullptr);
+    auto* objects = dynamic_cast<TTool_CrossSection_Objects*>(window->CrossSectionObjectsTool());
+    auto* line = dynamic_cast<TTool_CrossSection_Line*>(window->CrossSectionLineTool());
+    ASSERT_NE(objects, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(objects->isVisible());
+    EXPECT_EQ(objects->CurrentSection(), section);
+    EXPECT_FALSE(line->isVisible());
+    QStringList listed;
+    for (int i = 0; i < objects->ST1LBLocs->ItemCount(); ++i) listed << objects->ST1LBLocs->Item(i)->Texts(0);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("BH 1"), QStringLiteral("BH 2"), QStringLiteral("BH 3")}));
+    EXPECT_EQ(section->GetSectionObjects()->Count(), 3);
+
+    const auto select = [&](TQ_Quarvo* ANode) {
+        window->GraphicFrameHandler()->DoTVSelectNodeByObject(ANode);
+        QCoreApplication::processEvents();
+    };
+    select(section->GetSectionPoints());
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->CurrentSection(), section);
+    EXPECT_FALSE(objects->isVisible());
+    EXPECT_EQ(objects->CurrentSection(), nullptr) << "hiding lets go of the section";
+
+    // any other node hides both; the objects node shows the objects tool again with the section's objects
+    select(section->GetSectionParams());
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_FALSE(objects->isVisible());
+    select(section->GetSectionObjects());
+    EXPECT_TRUE(objects->isVisible());
+    EXPECT_EQ(objects->CurrentSection(), section);
+    EXPECT_EQ(objects->ST1LBLocs->ItemCount(), 3);
+    EXPECT_FALSE(line->isVisible());
 }
 
 } // namespace

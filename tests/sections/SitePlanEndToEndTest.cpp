@@ -27,14 +27,16 @@
 #include "primitives/TSGN_SgnReg.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
 #include "sections/siteplan/TQClass_SitePlanParams.h"
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
+#include "sections/tools/TTool_SitePlan_Objects.h"
 #include "support/PdfTools.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
-#include "window/TGRF_MAIN.h"
 #include "window/PaintFormFixture.h"
+#include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 
 #include <QImage>
@@ -202,8 +204,7 @@ TEST_P(SitePlanEndToEnd, BreakingOffLeavesTheElementsToTheDocumentAndALaterStart
 
     Document->SITEPLAN_BreakOff(*Plan);
     EXPECT_EQ(elements->Count(), count);
-    for (int i = 0; i < numbers->Count(); ++i)
-        EXPECT_FALSE(Document->LAYER_IsSitePlanLayer(int(numbers->GetID(i))));
+    for (int i = 0; i < numbers->Count(); ++i) EXPECT_FALSE(Document->LAYER_IsSitePlanLayer(int(numbers->GetID(i))));
     for (int i = 0; i < elements->Count(); ++i) EXPECT_FALSE(elements->ElementAt(i)->ElementInSitePlanLayer());
     EXPECT_EQ(Plan->GetSitePlanObjects()->Count(), 0);
     EXPECT_EQ(Plan->GetProjectList()->Count(), 0);
@@ -414,6 +415,15 @@ TEST_F(SitePlanStartMainTest, TheTreeOpensTheGraphicsWindowWithAStartedSitePlan)
         << "the property tree shows the plan's objects";
     for (int i = 0; i < plan->GetSitePlanScenes()->Count(); ++i)
         EXPECT_NE(plan->GetSitePlanScenes()->Scene(i)->GraphicLayerID(), 0);
+    auto* tool = dynamic_cast<TTool_SitePlan_Objects*>(window->SitePlanObjectsTool());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_EQ(tool->CurrentSitePlan(), plan) << "the plan's objects node binds the tool";
+    EXPECT_EQ(plan->GetSitePlanObjects()->Count(), 3) << "the tool took the started query";
+    EXPECT_EQ(tool->ST1LBLocs->ItemCount(), 3);
+    window->GraphicFrameHandler()->DoTVSelectNodeByObject(plan->GetSitePlanScenes());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tool->isVisible());
     // a second start leaves the running plan started
     window->DoLageplan(false);
     QCoreApplication::processEvents();
