@@ -162,9 +162,17 @@ public:
     // the centre of an object's shape.
     void DrawToPosition(QPainter& APainter, const std::function<QPoint(TObject* AShape)>& AShapeCentre) const;
 
-private:
+protected:
     // The picture of one overlay for the database; false when none was made.
-    bool CreateOverlayPicture(const QString& ADatabaseName, TVYRAOverlayObject& AOverlay);
+    virtual bool CreateOverlayPicture(const QString& ADatabaseName, TVYRAOverlayObject& AOverlay);
+    // The size of the pictures in pixels, for a picture made without the loaded layout.
+    void SetImageSize(int AWidth, int AHeight) {
+        FImageSizeX = AWidth;
+        FImageSizeY = AHeight;
+        FImageFlaechenInhalt = qint64(AWidth) * AHeight;
+    }
+
+private:
     void RefreshAlphaImage(TVYRAOverlayObject& AOverlay) const;
     void RecalcImageSize();
 
