@@ -1,64 +1,35 @@
 // The overlays of a map on a layout: a test mini layout hands a picture for every object the helper asks for, the
 // overlay manager turns them into picture elements of a layout document at their objects' positions.
 
+#include "map/MapOverlaySupport.h"
 #include "support/QuarvoTest.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQuarvoStream.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawPicture.h"
+#include "graphics/TQuarvoDC.h"
 #include "map/analysis/TQClass_VYRA_OverlayManager.h"
 #include "map/analysis/TQuarvoVYRAOverlayHelper.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/model/TQClass_VYRA_Map.h"
+#include "map/model/TQClass_VYRA_MapLayout.h"
 #include "platform/StringList.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace quarvo {
 
-// Makes a red picture of its size for every object.
-class TTestMiniLayout : public TQClass_VYRA_MiniLayout {
-    QUARVO_CLASS(TTestMiniLayout, TQClass_VYRA_MiniLayout)
-public:
-    void SetSize(int AWidth, int AHeight) { SetImageSize(AWidth, AHeight); }
-    int Made = 0;
-
-protected:
-    bool CreateOverlayPicture(const QString&, TVYRAOverlayObject& AOverlay) override {
-        AOverlay.Png = std::make_unique<QImage>(ImageSizeX(), ImageSizeY(), QImage::Format_RGB32);
-        AOverlay.Png->fill(Qt::red);
-        ++Made;
-        return true;
-    }
-};
 QUARVO_CLASS_IMPL(TTestMiniLayout)
 
 namespace {
-
-// A helper over one layer of point objects instead of the map's query layers.
-class TTestOverlayHelper : public TQuarvoVYRAOverlayHelper {
-public:
-    TTestOverlayHelper(TQClass_VYRA_Map* AMap, TGIS_LayerVector* ALayer, TQClass_VYRA_MiniLayout* AMini)
-        : TQuarvoVYRAOverlayHelper(AMap), Layer(ALayer), Mini(AMini) {}
-    TGIS_LayerVector* Layer;
-    TQClass_VYRA_MiniLayout* Mini;
-    int Invalidated = 0;
-
-protected:
-    std::vector<TVYRAOverlaySource> OverlaySources() const override {
-        return {{Layer, QStringLiteral("INVID"), {Mini}}};
-    }
-    QString DatabaseName() const override { return QStringLiteral("db"); }
-    bool InPrintPreview() const override { return false; }
-    TGIS_Extent ViewExtent() const override { return DisplayExtent; }
-    void InvalidateView() override { ++Invalidated; }
-};
 
 class MapOverlayTest : public QuarvoTest {
 protected:
@@ -79,10 +50,7 @@ protected:
         Helper.DisplayExtent = {0, 0, 1000, 500};
         Manager->ConnectCurrentOverlayManager(&Helper);
     }
-    void AddPoint(const QString& AID, double AX, double AY) {
-        auto shape = Layer->AddShapeFromText(QStringLiteral("POINT(%1 %2)").arg(AX).arg(AY));
-        shape->SetField(QStringLiteral("INVID"), AID);
-    }
+    void AddPoint(const QString& AID, double AX, double AY) { AddOverlayPoint(*Layer, AID, AX, AY); }
     // The helper rebuilds for the layout's extent, then the manager draws into the 1000 × 500 element.
     void Process() {
         Helper.RebuildOverlays();
@@ -134,6 +102,18 @@ TEST_F(MapOverlayTest, EveryObjectInViewGetsAPictureElementAtItsCorner) {
     EXPECT_EQ(Picture(QStringLiteral("Labels: B2"))->ElementRectangle(), (TRect{50, 75, 100, 50}));
     EXPECT_NE(Picture(QStringLiteral("Labels: O'Hara")), nullptr);
     EXPECT_EQ(Helper.Invalidated, 1);
+    // drawn: the picture's red around its object's point (an A4 page at a fifth of a pixel per unit), white beside it
+    QImage page(420, 594, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        TQuarvoDC dc(&painter);
+        TQL_DrawOptions options;
+        InitDrawOptions(1, options);
+        Layout->StretchDraw(dc, options, TRect{0, 0, 420, 594}, false);
+    }
+    EXPECT_EQ(page.pixelColor(100, 60), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(100, 75), QColor(Qt::white));
 
     // a second processing adds nothing
     Process();
@@ -235,6 +215,34 @@ TEST_F(MapOverlayTest, StoredIdsAreRequestedOnceAndFoundWithTheirApostrophes) {
     EXPECT_EQ(Mini->OverlayObject(0)->INVID, QStringLiteral("o'hara"));
     const QPointF centre = TQuarvoVYRAOverlayHelper::ShapeCentroid(*Mini->OverlayObject(0));
     EXPECT_EQ(centre, QPointF(900, 100));
+}
+
+TEST_F(MapOverlayTest, AStoredLayoutKeepsItsEntriesAndIsMarkedLoaded) {
+    Process();
+    Entries()->EntryByID(QStringLiteral("B1"))->SetPositionMode(TOVLPostitionMode::ovlpm_UserPosition);
+    auto layout = CreateRoot<TQClass_VYRA_MapLayout>();
+    layout->MapLayout_OverlayManager()->VYRA_Overlays()->AddCollectionClassItems(Manager->VYRA_Overlays());
+    EXPECT_FALSE(layout->MapLayout_OverlayManager()->WasLoaded);
+    TQuarvoStream stream;
+    stream.open(QIODevice::ReadWrite);
+    layout->SaveQuarvoClassToStream(stream);
+    auto loaded = CreateRoot<TQClass_VYRA_MapLayout>();
+    stream.seek(0);
+    loaded->LoadQuarvoClassFromStream(stream);
+    TQClass_VYRA_OverlayManager* manager = loaded->MapLayout_OverlayManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->WasLoaded);
+    const TQClass_VYRA_Overlay* overlay = manager->VYRA_Overlays()->OverlayByName(QStringLiteral("Labels"));
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->GraphicLayerID(), Layout->LAYER_GetNumber(QStringLiteral("Labels")));
+    EXPECT_EQ(overlay->PlacementCorner(), TPlacementCorner::pc_CenterCenter);
+    const TQClass_VYRA_OverlayObject* b1 = overlay->VYRA_OverlayObjects()->EntryByID(QStringLiteral("B1"));
+    ASSERT_NE(b1, nullptr);
+    EXPECT_EQ(b1->LayoutX(), 450);
+    EXPECT_EQ(b1->LayoutY(), 275);
+    EXPECT_EQ(b1->PositionMode(), TOVLPostitionMode::ovlpm_UserPosition);
+    EXPECT_TRUE(std::isnan(b1->MapX));
+    EXPECT_EQ(b1->DrawPicture, nullptr);
 }
 
 TEST_F(MapOverlayTest, MissingPartsEndQuietlyAndTheClassesAreKnown) {
