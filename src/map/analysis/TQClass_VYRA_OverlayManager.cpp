@@ -251,41 +251,10 @@ void TQClass_VYRA_OverlayManager::SyncToCurrentView() {
 void TQClass_VYRA_OverlayManager::CalcPositionFromMap(TQClass_VYRA_OverlayObject& AEntry, TPlacementCorner ACorner,
                                                       int AWidth, int AHeight) const {
     if (!FMapWorld || std::isnan(AEntry.MapX) || std::isnan(AEntry.MapY)) return;
-    int x = FMapWorld->ConWX(AEntry.MapX);
-    int y = FMapWorld->ConWY(AEntry.MapY);
-    // Halves go to the even neighbour (the default rounding of nearbyint).
-    const int halfW = int(std::nearbyint(AWidth / 2.0));
-    const int halfH = int(std::nearbyint(AHeight / 2.0));
-    switch (ACorner) {
-    case TPlacementCorner::pc_TopCenter:
-    case TPlacementCorner::pc_CenterCenter:
-    case TPlacementCorner::pc_BottomCenter:
-        x -= halfW;
-        break;
-    case TPlacementCorner::pc_TopRight:
-    case TPlacementCorner::pc_CenterRight:
-    case TPlacementCorner::pc_BottomRight:
-        x -= AWidth;
-        break;
-    default:
-        break;
-    }
-    switch (ACorner) {
-    case TPlacementCorner::pc_CenterLeft:
-    case TPlacementCorner::pc_CenterCenter:
-    case TPlacementCorner::pc_CenterRight:
-        y -= halfH;
-        break;
-    case TPlacementCorner::pc_BottomLeft:
-    case TPlacementCorner::pc_BottomCenter:
-    case TPlacementCorner::pc_BottomRight:
-        y -= AHeight;
-        break;
-    default:
-        break;
-    }
-    AEntry.SetLayoutX(x);
-    AEntry.SetLayoutY(y);
+    const QPoint corner =
+        PlaceAtCorner(QPoint(FMapWorld->ConWX(AEntry.MapX), FMapWorld->ConWY(AEntry.MapY)), ACorner, AWidth, AHeight);
+    AEntry.SetLayoutX(corner.x());
+    AEntry.SetLayoutY(corner.y());
 }
 
 TQClass_DrawPicture* TQClass_VYRA_OverlayManager::FindDrawPicture(const QString& ANameID) const {
