@@ -267,44 +267,50 @@ void TQClass_VYRA_MiniLayout::ClearOverlayCache() {
     FOverlayObjects.clear();
 }
 
+QPoint PlaceAtCorner(const QPoint& AAnchor, TPlacementCorner ACorner, int AWidth, int AHeight) {
+    int x = AAnchor.x();
+    int y = AAnchor.y();
+    // Halves go to the even neighbour (the default rounding of nearbyint).
+    const int halfX = int(std::nearbyint(AWidth / 2.0));
+    const int halfY = int(std::nearbyint(AHeight / 2.0));
+    switch (ACorner) {
+    case TPlacementCorner::pc_TopCenter:
+    case TPlacementCorner::pc_CenterCenter:
+    case TPlacementCorner::pc_BottomCenter:
+        x -= halfX;
+        break;
+    case TPlacementCorner::pc_TopRight:
+    case TPlacementCorner::pc_CenterRight:
+    case TPlacementCorner::pc_BottomRight:
+        x -= AWidth;
+        break;
+    default:
+        break;
+    }
+    switch (ACorner) {
+    case TPlacementCorner::pc_CenterLeft:
+    case TPlacementCorner::pc_CenterCenter:
+    case TPlacementCorner::pc_CenterRight:
+        y -= halfY;
+        break;
+    case TPlacementCorner::pc_BottomLeft:
+    case TPlacementCorner::pc_BottomCenter:
+    case TPlacementCorner::pc_BottomRight:
+        y -= AHeight;
+        break;
+    default:
+        break;
+    }
+    return {x, y};
+}
+
 void TQClass_VYRA_MiniLayout::DrawToPosition(QPainter& APainter,
                                              const std::function<QPoint(TObject* AShape)>& AShapeCentre) const {
     for (const std::unique_ptr<TVYRAOverlayObject>& overlay : FOverlayObjects) {
         if (!overlay->Png || !overlay->Image || !AShapeCentre) continue;
         const QPoint anchor = AShapeCentre(overlay->Shape);
-        int x = anchor.x();
-        int y = anchor.y();
-        const int halfX = int(std::nearbyint(FImageSizeX / 2.0));
-        const int halfY = int(std::nearbyint(FImageSizeY / 2.0));
-        switch (PlacementCorner()) {
-        case TPlacementCorner::pc_TopCenter:
-        case TPlacementCorner::pc_CenterCenter:
-        case TPlacementCorner::pc_BottomCenter:
-            x -= halfX;
-            break;
-        case TPlacementCorner::pc_TopRight:
-        case TPlacementCorner::pc_CenterRight:
-        case TPlacementCorner::pc_BottomRight:
-            x -= FImageSizeX;
-            break;
-        default:
-            break;
-        }
-        switch (PlacementCorner()) {
-        case TPlacementCorner::pc_CenterLeft:
-        case TPlacementCorner::pc_CenterCenter:
-        case TPlacementCorner::pc_CenterRight:
-            y -= halfY;
-            break;
-        case TPlacementCorner::pc_BottomLeft:
-        case TPlacementCorner::pc_BottomCenter:
-        case TPlacementCorner::pc_BottomRight:
-            y -= FImageSizeY;
-            break;
-        default:
-            break;
-        }
-        APainter.drawImage(QRect(x, y, FImageSizeX, FImageSizeY), *overlay->Image);
+        const QPoint corner = PlaceAtCorner(anchor, PlacementCorner(), FImageSizeX, FImageSizeY);
+        APainter.drawImage(QRect(corner.x(), corner.y(), FImageSizeX, FImageSizeY), *overlay->Image);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/TQ_Quarvo.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -99,6 +100,9 @@ struct TVYRAOverlayRequest {
 // Told the mini layout's name and the overlay that was created or is about to be removed.
 using TVYRAOverlayEvent = std::function<void(const QString& AMiniLayoutName, TVYRAOverlayObject* AOverlay)>;
 
+// The top left of a picture of that size whose placement corner sits on the anchor.
+QPoint PlaceAtCorner(const QPoint& AAnchor, TPlacementCorner ACorner, int AWidth, int AHeight);
+
 // One mini layout. 1 FileName, 2 PlacementCorner (pc_TopLeft), 3 OffsetX (30), 4 OffsetY (0), 5 OutLine,
 // 6 DrawOutLine (false), 7 Alpha (255), 8 OverlapValue (70), 9 Active (true), 10 RemoveWhite (true).
 class TQClass_VYRA_MiniLayout : public TQ_Quarvo {
@@ -162,9 +166,17 @@ public:
     // the centre of an object's shape.
     void DrawToPosition(QPainter& APainter, const std::function<QPoint(TObject* AShape)>& AShapeCentre) const;
 
-private:
+protected:
     // The picture of one overlay for the database; false when none was made.
-    bool CreateOverlayPicture(const QString& ADatabaseName, TVYRAOverlayObject& AOverlay);
+    virtual bool CreateOverlayPicture(const QString& ADatabaseName, TVYRAOverlayObject& AOverlay);
+    // The size of the pictures in pixels, for a picture made without the loaded layout.
+    void SetImageSize(int AWidth, int AHeight) {
+        FImageSizeX = AWidth;
+        FImageSizeY = AHeight;
+        FImageFlaechenInhalt = qint64(AWidth) * AHeight;
+    }
+
+private:
     void RefreshAlphaImage(TVYRAOverlayObject& AOverlay) const;
     void RecalcImageSize();
 

@@ -5,6 +5,7 @@
 #include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/analysis/TQClass_VYRA_MapObjectLinks.h"
 #include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
+#include "map/analysis/TQClass_VYRA_OverlayManager.h"
 #include "map/analysis/TQClass_VYRA_TSQSource.h"
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
@@ -74,11 +75,11 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1361, QStringLiteral("TQClass_VYRA_MapLegend_LayerOptions"), TQClass_VYRA_MapLegend_LayerOptions::Class()},
         {1362, QStringLiteral("TQClass_VYRA_MapLegend_ItemOptions"), TQClass_VYRA_MapLegend_ItemOptions::Class()},
         {1365, QStringLiteral("TQClass_VYRA_MapStartView"), TQClass_VYRA_MapStartView::Class()},
-        {1370, QStringLiteral("TQClass_VYRA_OverlayManager"), nullptr},
-        {1371, QStringLiteral("TQClass_VYRA_OverlayObject"), nullptr},
-        {1372, QStringLiteral("TQClass_VYRA_OverlayObjects"), nullptr},
-        {1373, QStringLiteral("TQClass_VYRA_Overlay"), nullptr},
-        {1374, QStringLiteral("TQClass_VYRA_Overlays"), nullptr},
+        {1370, QStringLiteral("TQClass_VYRA_OverlayManager"), TQClass_VYRA_OverlayManager::Class()},
+        {1371, QStringLiteral("TQClass_VYRA_OverlayObject"), TQClass_VYRA_OverlayObject::Class()},
+        {1372, QStringLiteral("TQClass_VYRA_OverlayObjects"), TQClass_VYRA_OverlayObjects::Class()},
+        {1373, QStringLiteral("TQClass_VYRA_Overlay"), TQClass_VYRA_Overlay::Class()},
+        {1374, QStringLiteral("TQClass_VYRA_Overlays"), TQClass_VYRA_Overlays::Class()},
         {1376, QStringLiteral("TQClass_VYRA_BehaviorScaleOptions"), TQClass_VYRA_BehaviorScaleOptions::Class()},
         {1377, QStringLiteral("TQClass_VYRA_MapAction_NewMap"), TQClass_VYRA_MapAction_NewMap::Class()},
         {1379, QStringLiteral("TQClass_VYRA_ContourLine"), TQClass_VYRA_ContourLine::Class()},

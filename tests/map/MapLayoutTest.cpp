@@ -20,6 +20,7 @@
 #include "elements/TQClass_DrawVarPicture.h"
 #include "elements/TQuarvoPDFDocument.h"
 #include "graphics/TQuarvoDC.h"
+#include "map/analysis/TQClass_VYRA_OverlayManager.h"
 #include "map/analysis/TQuarvoVYRALegend.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
@@ -102,7 +103,8 @@ TEST_F(MapLayoutTest, ANewLayoutDrawsNoDecorationAndRoundsTheMapsFullExtentToTho
     EXPECT_EQ(layout->GetUserClassName(), GetText(4958));
     EXPECT_EQ(layout->Extent()->XCoordMacro(), QStringLiteral("$XCOORD$"));
     EXPECT_EQ(layout->Extent()->EPSGMacro(), QStringLiteral("$EPSG@C$"));
-    EXPECT_EQ(layout->MapLayout_OverlayManager(), nullptr);
+    ASSERT_NE(layout->MapLayout_OverlayManager(), nullptr);
+    EXPECT_EQ(layout->MapLayout_OverlayManager()->GetUserClassName(), GetText(10212));
 
     struct TMapPrint : TObject, IQuarvoVYRAMapPrint {
         TGIS_Extent PRINT_MapExtent() override { return {1234.5, 1234.5, 5678.9, 5678.9}; }

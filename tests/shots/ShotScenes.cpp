@@ -188,6 +188,7 @@ constexpr TShotScene Scenes[] = {
     {"map-with-layers", &MapDocumentScene},
     {"map-archive-layers", &MapArchiveLayersScene},
     {"map-layout", &MapLayoutScene},
+    {"map-overlays", &MapOverlaysScene},
     {"map-boreholes", &MapBoreholesScene},
     {"map-thumbnail", &MapThumbnailScene},
     {"map-settings-frame", &MapSettingsFrameScene},

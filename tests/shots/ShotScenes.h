@@ -356,6 +356,8 @@ QImage GisKernelScene(TShotSession& Session);
 QImage MapArchiveLayersScene(TShotSession& Session);
 // MapLayoutScenes.cpp
 QImage MapLayoutScene(TShotSession& Session);
+// MapOverlayScenes.cpp
+QImage MapOverlaysScene(TShotSession& Session);
 
 // MapDocumentScenes.cpp
 QImage MapDocumentScene(TShotSession& Session);

@@ -199,7 +199,7 @@ void TQClass_VYRA_Map::RenderMap(std::shared_ptr<IGIS_Viewer> AGISView, TGIS_Con
     for (int i = 0; i < LayerCount(); ++i)
         if (TQClass_VYRA_LayerElementar* layer = GetLayer(i)) layer->FreeTatukLayer();
     FGISView = viewer;
-    if (!FOverlayHelper) FOverlayHelper = std::make_unique<TQuarvoVYRAOverlayHelper>(this);
+    if (!FOverlayHelper) FOverlayHelper = TQuarvoVYRAOverlayHelper::CreateFromMap(this);
     if (!FMarkerManager) FMarkerManager = TVYRAMarkerManager::CreateFromMap(this);
     FLegend = ALegend;
     FActiveLayer = nullptr;
@@ -275,7 +275,7 @@ void TQClass_VYRA_Map::FinishLoad() {
     if (FGISView && MapSettings()->EPSGCode() != 0) FGISView->SetEPSG(int(MapSettings()->EPSGCode()));
     SetActiveLayer(FGISView && !FGISView->IsEmpty() ? FGISView->Item(0) : nullptr);
     if (OnMapLoaded) OnMapLoaded();
-    if (MapMode == TVYRAMapMode::vmm_Interactive && FOverlayHelper) FOverlayHelper->SetEnabled(true);
+    if (MapMode == TVYRAMapMode::vmm_Interactive && FOverlayHelper) FOverlayHelper->SetActive(true);
 }
 
 void TQClass_VYRA_Map::BringLayerOrderInStep() {

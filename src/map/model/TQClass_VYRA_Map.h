@@ -14,6 +14,7 @@
 #include "database/object/IQuarvoVYRAMapPrint.h"
 #include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
 #include "map/analysis/TQuarvoVYRALegend.h"
+#include "map/analysis/TQuarvoVYRAOverlayHelper.h"
 #include "map/analysis/TVYRAMarkerManager.h"
 #include "map/kernel/TGIS_Extent.h"
 #include "map/layers/TMapCacheDatabase.h"

@@ -10,6 +10,7 @@
 #include "document/TQ_Interfaces.h"
 #include "elements/TQClass_DrawVarPicture.h"
 #include "elements/TQClass_VYRA_Geometry.h"
+#include "map/analysis/TQClass_VYRA_OverlayManager.h"
 #include "map/model/TQClass_VYRA_MapLegend.h"
 #include "map/model/TQClass_VYRA_MapScaleBar.h"
 #include "platform/StringList.h"
@@ -307,8 +308,7 @@ TQ_Quarvo* TQClass_VYRA_MapLayout::OverlayManager() const {
 }
 
 TQClass_VYRA_OverlayManager* TQClass_VYRA_MapLayout::MapLayout_OverlayManager() {
-    // The overlay manager's class is not part of the program yet: there is none to give.
-    return nullptr;
+    return dynamic_cast<TQClass_VYRA_OverlayManager*>(OverlayManager());
 }
 
 bool TQClass_VYRA_MapLayout::NeedBuildPortalInformation() const {

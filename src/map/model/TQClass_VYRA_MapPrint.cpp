@@ -7,12 +7,14 @@
 #include "database/object/TADC_VYRAMapInfo.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "graphics/TWO_System.h"
+#include "map/analysis/TQClass_VYRA_OverlayManager.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/model/TQClass_VYRA_MapLayout.h"
 #include "map/model/TQClass_VYRA_MapLegend.h"
 #include "platform/ScopedValue.h"
+#include "platform/StringList.h"
 
 #include <QPainter>
 
@@ -127,6 +129,19 @@ void TQClass_VYRA_Map::PrepareDrawQuarvoClass(TObject* ExtendedPrepareOptions) {
             FGISView->SetRotation(angle / DegToRad);
         }
     }
+    // The layout's overlays: a stored layout asks for its own objects again, a new one for all in its extent.
+    if (TQClass_VYRA_OverlayManager* overlays = layout->MapLayout_OverlayManager(); overlays && FOverlayHelper) {
+        FOverlayHelper->MapMode = TVYRAMapMode::vmm_Layout;
+        FOverlayHelper->DisplayExtent = info->DisplayExtent();
+        overlays->ConnectCurrentOverlayManager(FOverlayHelper.get());
+        if (overlays->WasLoaded) {
+            TStringList ids;
+            overlays->GetRequestedINVIDs(ids);
+            FOverlayHelper->RebuildOverlays(&ids);
+        } else {
+            FOverlayHelper->RebuildOverlays();
+        }
+    }
     for (const std::unique_ptr<TPrint_LayerSelection>& selection : FPrintMapSelection) {
         const auto* kernelLayer = PrintSelectionLayer(selection->Layername);
         if (!kernelLayer) continue;
@@ -190,7 +205,6 @@ bool TQClass_VYRA_Map::DrawQuarvoClass(QPainter* DrawDC, int PixelsPerInch, cons
         legend->ConnectCurrentLegend(FLegendHelper.get(), legendRect);
         FLegendHelper->RebuildLegend(FGISView.get());
     }
-    // Overlays wait for the overlay manager's class.
     return result;
 }
 

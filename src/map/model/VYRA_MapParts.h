@@ -1,7 +1,7 @@
 // The small parts a map owns or calls beside its layers: the legend control it talks to, the bitmap helper of
 // layout mode, and the parts whose work other map units bring (the cache database, overlays, search markers, the
 // legend of layouts and the geometry editor's work layers). Until then
-// these do nothing and say so: there are no overlays, markers or legend entries, and quick search does nothing.
+// these do nothing and say so: there are no markers or legend entries, and quick search does nothing.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
@@ -57,19 +57,6 @@ public:
 private:
     std::shared_ptr<TGIS_ViewerBmp> FSnapshotGIS;
     std::vector<TGIS_Layer*> FLayers;
-};
-
-// The overlays of a map: none yet.
-class TQuarvoVYRAOverlayHelper {
-public:
-    explicit TQuarvoVYRAOverlayHelper(TQClass_VYRA_Map* AMap) : FMap(AMap) {}
-    bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool AValue) { FEnabled = AValue; }
-    void UnsubscribeViewer() {}
-
-private:
-    TQClass_VYRA_Map* FMap;
-    bool FEnabled = false;
 };
 
 // The work layers of the geometry editor: none are made yet.

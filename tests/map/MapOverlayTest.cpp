@@ -1,0 +1,267 @@
+// The overlays of a map on a layout: a test mini layout hands a picture for every object the helper asks for, the
+// overlay manager turns them into picture elements of a layout document at their objects' positions.
+
+#include "map/MapOverlaySupport.h"
+#include "support/QuarvoTest.h"
+
+#include "base/QuarvoTexts.h"
+#include "core/TQuarvoStream.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_Picture.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_DrawPicture.h"
+#include "graphics/TQuarvoDC.h"
+#include "map/analysis/TQClass_VYRA_OverlayManager.h"
+#include "map/analysis/TQuarvoVYRAOverlayHelper.h"
+#include "map/kernel/TGIS_LayerVector.h"
+#include "map/model/TQClass_VYRA_Map.h"
+#include "map/model/TQClass_VYRA_MapLayout.h"
+#include "platform/StringList.h"
+#include "primitives/QuarvoPalettes.h"
+#include "primitives/TQL_EditorOptions.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace quarvo {
+
+QUARVO_CLASS_IMPL(TTestMiniLayout)
+
+namespace {
+
+class MapOverlayTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+        if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+        Layout->SetIsLayout(true);
+        Layout->GraphicLayers()->Layers()->CreateVisTab();
+        Layer->AddField(QStringLiteral("INVID"), TGIS_FieldType::String, 20);
+        AddPoint(QStringLiteral("B1"), 500, 200);
+        AddPoint(QStringLiteral("B2"), 100, 400);
+        AddPoint(QStringLiteral("O'Hara"), 900, 100);
+        Mini->SetFileName(QStringLiteral("/layouts/Labels.qgl"));
+        Mini->SetPlacementCorner(TPlacementCorner::pc_CenterCenter);
+        Mini->SetSize(100, 50);
+        Helper.MapMode = TVYRAMapMode::vmm_Layout;
+        Helper.DisplayExtent = {0, 0, 1000, 500};
+        Manager->ConnectCurrentOverlayManager(&Helper);
+    }
+    void AddPoint(const QString& AID, double AX, double AY) { AddOverlayPoint(*Layer, AID, AX, AY); }
+    // The helper rebuilds for the layout's extent, then the manager draws into the 1000 × 500 element.
+    void Process() {
+        Helper.RebuildOverlays();
+        TQL_DrawOptions options;
+        InitDrawOptions(1, options);
+        Manager->HandleOverlays(Layout.get(), TRect{0, 0, 1000, 500}, nullptr, nullptr, nullptr, options);
+    }
+    std::vector<TQClass_DrawPicture*> Pictures() const {
+        std::vector<TQClass_DrawPicture*> pictures;
+        for (TQ_Object* item : Layout->GraphicObjects()->Items())
+            if (auto* picture = dynamic_cast<TQClass_DrawPicture*>(item)) pictures.push_back(picture);
+        return pictures;
+    }
+    TQClass_DrawPicture* Picture(const QString& AName) const {
+        for (TQClass_DrawPicture* picture : Pictures())
+            if (picture->GetBasic()->ElementName() == AName) return picture;
+        return nullptr;
+    }
+    TQClass_VYRA_OverlayObjects* Entries() const {
+        TQClass_VYRA_Overlay* overlay = Manager->VYRA_Overlays()->OverlayByName(QStringLiteral("Labels"));
+        return overlay ? overlay->VYRA_OverlayObjects() : nullptr;
+    }
+
+    std::unique_ptr<TQClass_Graphic> Layout = CreateRoot<TQClass_Graphic>();
+    std::unique_ptr<TQClass_VYRA_Map> Map = CreateRoot<TQClass_VYRA_Map>();
+    std::unique_ptr<TGIS_LayerVector> Layer = std::make_unique<TGIS_LayerVector>();
+    std::unique_ptr<TTestMiniLayout> Mini = CreateRoot<TTestMiniLayout>();
+    std::unique_ptr<TQClass_VYRA_OverlayManager> Manager = CreateRoot<TQClass_VYRA_OverlayManager>();
+    TTestOverlayHelper Helper{Map.get(), Layer.get(), Mini.get()};
+};
+
+TEST_F(MapOverlayTest, EveryObjectInViewGetsAPictureElementAtItsCorner) {
+    Process();
+    ASSERT_EQ(Pictures().size(), 3u);
+    const int layer = Layout->LAYER_GetNumber(QStringLiteral("Labels"));
+    ASSERT_GE(layer, 0);
+    EXPECT_EQ(Manager->VYRA_Overlays()->OverlayByName(QStringLiteral("Labels"))->GraphicLayerID(), layer);
+    EXPECT_EQ(Manager->VYRA_Overlays()->OverlayByName(QStringLiteral("Labels"))->PlacementCorner(),
+              TPlacementCorner::pc_CenterCenter);
+    // (500, 200) lies at device (500, 300): the centre of 100 × 50 sits there
+    TQClass_DrawPicture* b1 = Picture(QStringLiteral("Labels: B1"));
+    ASSERT_NE(b1, nullptr);
+    EXPECT_EQ(b1->ElementRectangle(), (TRect{450, 275, 100, 50}));
+    EXPECT_EQ(b1->GetBasic()->Layer(), layer);
+    EXPECT_EQ(b1->GetBasic()->Style(), 31);
+    EXPECT_TRUE(b1->GetPicture()->PictureDrawOptions()->TransparentByColor());
+    EXPECT_EQ(b1->GetPicture()->PictureDrawOptions()->TransparentColor(), TColor(0));
+    ASSERT_NE(Picture(QStringLiteral("Labels: B2")), nullptr);
+    EXPECT_EQ(Picture(QStringLiteral("Labels: B2"))->ElementRectangle(), (TRect{50, 75, 100, 50}));
+    EXPECT_NE(Picture(QStringLiteral("Labels: O'Hara")), nullptr);
+    EXPECT_EQ(Helper.Invalidated, 1);
+    // drawn: the picture's red around its object's point (an A4 page at a fifth of a pixel per unit), white beside it
+    QImage page(420, 594, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        TQuarvoDC dc(&painter);
+        TQL_DrawOptions options;
+        InitDrawOptions(1, options);
+        Layout->StretchDraw(dc, options, TRect{0, 0, 420, 594}, false);
+    }
+    EXPECT_EQ(page.pixelColor(100, 60), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(100, 75), QColor(Qt::white));
+
+    // a second processing adds nothing
+    Process();
+    EXPECT_EQ(Pictures().size(), 3u);
+    EXPECT_EQ(Entries()->Count(), 3);
+}
+
+TEST_F(MapOverlayTest, ADeletedPictureLosesItsEntryAndComesBackWhileItsObjectIsInView) {
+    Process();
+    TQClass_DrawPicture* b2 = Picture(QStringLiteral("Labels: B2"));
+    ASSERT_NE(b2, nullptr);
+    EXPECT_TRUE(b2->BeforeUserDelete());
+    b2->FreeMySelf();
+    EXPECT_EQ(Entries()->EntryByID(QStringLiteral("B2")), nullptr);
+    EXPECT_EQ(Pictures().size(), 2u);
+
+    Process();
+    EXPECT_NE(Entries()->EntryByID(QStringLiteral("b2")), nullptr);
+    EXPECT_EQ(Pictures().size(), 3u);
+    EXPECT_NE(Picture(QStringLiteral("Labels: B2")), nullptr);
+}
+
+TEST_F(MapOverlayTest, AnObjectOutOfViewLosesItsEntryAndPicture) {
+    Process();
+    Helper.DisplayExtent = {0, 0, 600, 500};
+    Process();
+    EXPECT_EQ(Entries()->EntryByID(QStringLiteral("O'Hara")), nullptr);
+    EXPECT_EQ(Picture(QStringLiteral("Labels: O'Hara")), nullptr);
+    EXPECT_EQ(Pictures().size(), 2u);
+}
+
+TEST_F(MapOverlayTest, AMovedPictureStaysUntilPositionsAreRefreshed) {
+    Process();
+    TQClass_DrawPicture* b1 = Picture(QStringLiteral("Labels: B1"));
+    ASSERT_NE(b1, nullptr);
+    b1->SetElementPosition(10, 20, 60, 30);
+    Manager->DoProcessOverlays(false, false);
+    EXPECT_EQ(b1->ElementRectangle(), (TRect{10, 20, 60, 30}));
+    // the own size is kept: the centre of 60 × 30 goes onto the object
+    Manager->DoProcessOverlays(true, false);
+    EXPECT_EQ(b1->ElementRectangle(), (TRect{470, 285, 60, 30}));
+    Manager->DoProcessOverlays(true, true);
+    EXPECT_EQ(b1->ElementRectangle(), (TRect{450, 275, 100, 50}));
+}
+
+TEST_F(MapOverlayTest, CornersPlaceThePictureWithHalvesToEven) {
+    Process();
+    TQClass_VYRA_OverlayObject* entry = Entries()->EntryByID(QStringLiteral("B1"));
+    ASSERT_NE(entry, nullptr);
+    const struct {
+        TPlacementCorner Corner;
+        int Width, Height, X, Y;
+    } cases[] = {
+        {TPlacementCorner::pc_TopLeft, 100, 50, 500, 300},
+        {TPlacementCorner::pc_TopCenter, 100, 50, 450, 300},
+        {TPlacementCorner::pc_TopRight, 100, 50, 400, 300},
+        {TPlacementCorner::pc_CenterLeft, 100, 50, 500, 275},
+        {TPlacementCorner::pc_CenterCenter, 100, 50, 450, 275},
+        {TPlacementCorner::pc_CenterRight, 100, 50, 400, 275},
+        {TPlacementCorner::pc_BottomLeft, 100, 50, 500, 250},
+        {TPlacementCorner::pc_BottomCenter, 100, 50, 450, 250},
+        {TPlacementCorner::pc_BottomRight, 100, 50, 400, 250},
+        // 5 / 2 and 3 / 2 round to 2; 7 / 2 to 4
+        {TPlacementCorner::pc_CenterCenter, 5, 3, 498, 298},
+        {TPlacementCorner::pc_CenterCenter, 7, 7, 496, 296},
+    };
+    for (const auto& c : cases) {
+        Manager->CalcPositionFromMap(*entry, c.Corner, c.Width, c.Height);
+        EXPECT_EQ(entry->LayoutX(), c.X) << int(c.Corner) << " " << c.Width;
+        EXPECT_EQ(entry->LayoutY(), c.Y) << int(c.Corner) << " " << c.Height;
+    }
+    // an unknown map point changes nothing
+    entry->MapX = std::numeric_limits<double>::quiet_NaN();
+    Manager->CalcPositionFromMap(*entry, TPlacementCorner::pc_TopLeft, 10, 10);
+    EXPECT_EQ(entry->LayoutX(), 496);
+}
+
+TEST_F(MapOverlayTest, StoredIdsAreRequestedOnceAndFoundWithTheirApostrophes) {
+    EXPECT_EQ(OverlayIDCondition(QStringLiteral("INVID"), QStringLiteral("O'Hara")),
+              QStringLiteral("INVID = 'O''Hara'"));
+
+    auto* second = Manager->VYRA_Overlays()->AddClassToCollection<TQClass_VYRA_Overlay>();
+    second->SetDisplayName(QStringLiteral("Other"));
+    second->VYRA_OverlayObjects()->AddClassToCollection<TQClass_VYRA_OverlayObject>()->SetObjectID(
+        QStringLiteral("o'hara"));
+    auto* first = Manager->VYRA_Overlays()->AddClassToCollection<TQClass_VYRA_Overlay>();
+    first->SetDisplayName(QStringLiteral("Labels"));
+    first->VYRA_OverlayObjects()->AddClassToCollection<TQClass_VYRA_OverlayObject>()->SetObjectID(
+        QStringLiteral("O'Hara"));
+    EXPECT_EQ(first->VYRA_OverlayObjects()->Entry(0)->NameID(), QStringLiteral("Labels: O'Hara"));
+    TStringList ids;
+    Manager->GetRequestedINVIDs(ids);
+    ASSERT_EQ(ids.Count(), 1);
+    EXPECT_EQ(ids.Strings(0), QStringLiteral("o'hara"));
+
+    // the id query of a loaded layout finds the object whose id holds an apostrophe, and only it
+    Helper.RebuildOverlays(&ids);
+    ASSERT_EQ(Mini->OverlayCount(), 1);
+    EXPECT_EQ(Mini->OverlayObject(0)->INVID, QStringLiteral("o'hara"));
+    const QPointF centre = TQuarvoVYRAOverlayHelper::ShapeCentroid(*Mini->OverlayObject(0));
+    EXPECT_EQ(centre, QPointF(900, 100));
+}
+
+TEST_F(MapOverlayTest, AStoredLayoutKeepsItsEntriesAndIsMarkedLoaded) {
+    Process();
+    Entries()->EntryByID(QStringLiteral("B1"))->SetPositionMode(TOVLPostitionMode::ovlpm_UserPosition);
+    auto layout = CreateRoot<TQClass_VYRA_MapLayout>();
+    layout->MapLayout_OverlayManager()->VYRA_Overlays()->AddCollectionClassItems(Manager->VYRA_Overlays());
+    EXPECT_FALSE(layout->MapLayout_OverlayManager()->WasLoaded);
+    TQuarvoStream stream;
+    stream.open(QIODevice::ReadWrite);
+    layout->SaveQuarvoClassToStream(stream);
+    auto loaded = CreateRoot<TQClass_VYRA_MapLayout>();
+    stream.seek(0);
+    loaded->LoadQuarvoClassFromStream(stream);
+    TQClass_VYRA_OverlayManager* manager = loaded->MapLayout_OverlayManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->WasLoaded);
+    const TQClass_VYRA_Overlay* overlay = manager->VYRA_Overlays()->OverlayByName(QStringLiteral("Labels"));
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->GraphicLayerID(), Layout->LAYER_GetNumber(QStringLiteral("Labels")));
+    EXPECT_EQ(overlay->PlacementCorner(), TPlacementCorner::pc_CenterCenter);
+    const TQClass_VYRA_OverlayObject* b1 = overlay->VYRA_OverlayObjects()->EntryByID(QStringLiteral("B1"));
+    ASSERT_NE(b1, nullptr);
+    EXPECT_EQ(b1->LayoutX(), 450);
+    EXPECT_EQ(b1->LayoutY(), 275);
+    EXPECT_EQ(b1->PositionMode(), TOVLPostitionMode::ovlpm_UserPosition);
+    EXPECT_TRUE(std::isnan(b1->MapX));
+    EXPECT_EQ(b1->DrawPicture, nullptr);
+}
+
+TEST_F(MapOverlayTest, MissingPartsEndQuietlyAndTheClassesAreKnown) {
+    // no document interface, no helper: nothing happens
+    TQL_DrawOptions options;
+    InitDrawOptions(1, options);
+    Helper.RebuildOverlays();
+    Manager->HandleOverlays(Map.get(), TRect{0, 0, 1000, 500}, nullptr, nullptr, nullptr, options);
+    EXPECT_TRUE(Pictures().empty());
+    auto lone = CreateRoot<TQClass_VYRA_OverlayManager>();
+    lone->HandleOverlays(Layout.get(), TRect{0, 0, 1000, 500}, nullptr, nullptr, nullptr, options);
+    EXPECT_EQ(lone->MapWorld(), nullptr);
+    EXPECT_EQ(TQuarvoVYRAOverlayHelper::CreateFromMap(Layout.get()), nullptr);
+    EXPECT_NE(TQuarvoVYRAOverlayHelper::CreateFromMap(Map.get()), nullptr);
+    EXPECT_EQ(Manager->GetUserClassName(), GetText(10212));
+
+    for (const TUnresolvedFrameRegistration& row : UnresolvedPropertyFrameRegistrations())
+        EXPECT_FALSE(row.MissingNames.contains(QStringLiteral("TQClass_VYRA_OverlayManager")));
+}
+
+} // namespace
+} // namespace quarvo
