@@ -125,8 +125,9 @@ void RegisterClassIds_map() {
     RegisterQuarvoClass(TQClass_ScaleBarParams::Class(), TQClass_ScaleBarParams::ClassNumber);
     RegisterQuarvoClass(TQClass_ScaleBar::Class(), TQClass_ScaleBar::ClassNumber);
     RegisterQuarvoClass(TQClass_ScaleBarText::Class(), TQClass_ScaleBarText::ClassNumber);
-    // a stored map shown in a variable picture gets its layout's frames, north arrow, scale bar and legend
+    // a stored map shown in a variable picture gets its layout's frames, north arrow, scale bar, legend and overlays
     VYRA_MapFeaturesHook = &VYRA_AddMapLayoutFeatures;
+    VYRA_MapOverlaysHook = &VYRA_HandleMapLayoutOverlays;
     RegisterMapConvertHooks();
 }
 

@@ -198,6 +198,9 @@ private:
 };
 
 class TQClass_GraphicObjects;
+class TQuarvoDC;
+class TWO_System;
+struct TQL_DrawOptions;
 
 // Adds the layout's elements around a map shown in a picture element to the list on the layer, in this order: the
 // frames with grids for the displayed extent, the north arrow (symbol 129 turned by 3600 - 10 * Angle at the
@@ -205,5 +208,10 @@ class TQClass_GraphicObjects;
 // Nothing without the graphic document on the layout's parent chain.
 void VYRA_AddMapLayoutFeatures(TQ_Quarvo& AMapLayout, TQClass_GraphicObjects& AList, int ALayer,
                                TADC_VYRAMapInfo& AInfo, const TRect& AElementRect);
+// The layout's overlay manager places the overlays in the parent graphic for the element's rectangle (its
+// HandleOverlays); nothing without a manager.
+void VYRA_HandleMapLayoutOverlays(TQ_Quarvo& AMapLayout, TQ_Quarvo& AParentGraphic, const TRect& AElementRect,
+                                  TQuarvoDC* ADC, TQ_Quarvo* ADrawParent, TWO_System* AWorld,
+                                  const TQL_DrawOptions& ADrawOptions);
 
 } // namespace quarvo
