@@ -5,12 +5,13 @@
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "map/analysis/TQClass_VYRA_OverlayManager.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
 
 #include <QVBoxLayout>
 
 namespace quarvo {
 
-using namespace dictionaryframes;
+using dictionaryframes::FitHeight;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_VYRA_OverlayManager)
 
@@ -26,9 +27,14 @@ TQFRM_VYRA_OverlayManager::TQFRM_VYRA_OverlayManager(QWidget* AOwner)
     for (TQuarvoButton* button : {Btn_ReconnectAll, Btn_RefreshPositions, Btn_RefreshSizes}) outer->addWidget(button);
     outer->addStretch(1);
     FitHeight(this);
-    OnClick(this, Btn_ReconnectAll, FInSetup, [this] { Btn_ReconnectAllClick(); });
-    OnClick(this, Btn_RefreshPositions, FInSetup, [this] { Btn_RefreshPositionsClick(); });
-    OnClick(this, Btn_RefreshSizes, FInSetup, [this] { Btn_RefreshSizesClick(); });
+    // set-up fills nothing, so the buttons do not wait for it
+    const auto onClick = [this](TQuarvoButton* AButton, void (TQFRM_VYRA_OverlayManager::*AHandler)()) {
+        connect(AButton, &QAbstractButton::clicked, this,
+                [this, AHandler] { GuardedCall([&] { (this->*AHandler)(); }); });
+    };
+    onClick(Btn_ReconnectAll, &TQFRM_VYRA_OverlayManager::Btn_ReconnectAllClick);
+    onClick(Btn_RefreshPositions, &TQFRM_VYRA_OverlayManager::Btn_RefreshPositionsClick);
+    onClick(Btn_RefreshSizes, &TQFRM_VYRA_OverlayManager::Btn_RefreshSizesClick);
 }
 
 TQClass_VYRA_OverlayManager* TQFRM_VYRA_OverlayManager::OverlayManager() const {
