@@ -3,6 +3,11 @@
 // focus.
 #pragma once
 
+#include "dictionaries/ui/DictionaryFrameSupport.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQ3PropertyFrame.h"
+
+#include <QAbstractButton>
 #include <QtGlobal>
 
 #include <functional>
@@ -14,9 +19,7 @@ class QWidget;
 
 namespace quarvo {
 
-class TQ3PropertyFrame;
 class TQuarvoLabel;
-class TQuarvoSpinEdit;
 
 // The millimetres that a signed 16-bit tenth can hold: an edit offers no more, so that every value it gives fits.
 inline constexpr double MinStoredMillimetres = -3276.8;
@@ -28,6 +31,31 @@ void SetupMillimetreSpin(TQuarvoSpinEdit* ASpin, double AMin, double AMax);
 void ShowTenths(TQuarvoSpinEdit* ASpin, qint16 ATenths);
 // The checked value (clamped to the edit's range) times 10, rounded to the nearest integer.
 qint16 CheckedTenths(const TQuarvoSpinEdit* ASpin);
+
+// Each change of the edit outside set-up writes its checked tenths through ASetter of the frame's object (of class
+// T; nothing for another) and reports ACode.
+template <class T>
+void OnTenthsChange(TQ3PropertyFrame* AFrame, TQuarvoSpinEdit* AEdit, const bool& AInSetup, void (T::*ASetter)(qint16),
+                    quint16 ACode) {
+    dictionaryframes::OnText(AFrame, AEdit, AInSetup, [AFrame, AEdit, ASetter, ACode] {
+        auto* object = dynamic_cast<T*>(AFrame->GetPropertyClassObject());
+        if (!object) return;
+        (object->*ASetter)(CheckedTenths(AEdit));
+        AFrame->PropertyChange(ACode);
+    });
+}
+
+// The same for a check box and its state.
+template <class T>
+void OnSwitchClick(TQ3PropertyFrame* AFrame, QAbstractButton* ABox, const bool& AInSetup, void (T::*ASetter)(bool),
+                   quint16 ACode) {
+    dictionaryframes::OnClick(AFrame, ABox, AInSetup, [AFrame, ABox, ASetter, ACode] {
+        auto* object = dynamic_cast<T*>(AFrame->GetPropertyClassObject());
+        if (!object) return;
+        (object->*ASetter)(ABox->isChecked());
+        AFrame->PropertyChange(ACode);
+    });
+}
 
 // Runs AHandler through a queued call after AControl received the focus by the user's hand (a click, Tab, a
 // shortcut), not while AInSetup is raised. A modal dialog opened inside Qt's focus handling would re-enter it, and

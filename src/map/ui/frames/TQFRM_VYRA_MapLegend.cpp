@@ -44,21 +44,10 @@ TQFRM_VYRA_MapLegend::TQFRM_VYRA_MapLegend(QWidget* AOwner)
     outer->addStretch(1);
     FitHeight(this);
 
-    OnClick(this, CBDrawLegend, FInSetup, [this] {
-        if (!Legend()) return;
-        Legend()->SetDrawLegend(CBDrawLegend->isChecked());
-        PropertyChange(201);
-    });
-    const auto onLength = [this](TQuarvoSpinEdit* AEdit, void (TQClass_VYRA_MapLegend::*ASetter)(qint16)) {
-        OnText(this, AEdit, FInSetup, [this, AEdit, ASetter] {
-            if (!Legend()) return;
-            (Legend()->*ASetter)(CheckedTenths(AEdit));
-            PropertyChange(201);
-        });
-    };
-    onLength(EDX, &TQClass_VYRA_MapLegend::SetXOffset);
-    onLength(EDY, &TQClass_VYRA_MapLegend::SetYOffset);
-    onLength(EDXWide, &TQClass_VYRA_MapLegend::SetXWide);
+    OnSwitchClick(this, CBDrawLegend, FInSetup, &TQClass_VYRA_MapLegend::SetDrawLegend, 201);
+    OnTenthsChange(this, EDX, FInSetup, &TQClass_VYRA_MapLegend::SetXOffset, 201);
+    OnTenthsChange(this, EDY, FInSetup, &TQClass_VYRA_MapLegend::SetYOffset, 201);
+    OnTenthsChange(this, EDXWide, FInSetup, &TQClass_VYRA_MapLegend::SetXWide, 201);
 }
 
 TQClass_VYRA_MapLegend* TQFRM_VYRA_MapLegend::Legend() const {

@@ -48,16 +48,8 @@ TQFRM_VYRA_MapLegend_ItemOptions::TQFRM_VYRA_MapLegend_ItemOptions(QWidget* AOwn
     outer->addStretch(1);
     FitHeight(this);
 
-    OnText(this, ED_XShift, FInSetup, [this] {
-        if (!Options()) return;
-        Options()->SetXShift(CheckedTenths(ED_XShift));
-        PropertyChange(201);
-    });
-    OnText(this, ED_ItemImageSize, FInSetup, [this] {
-        if (!Options()) return;
-        Options()->SetImageSize(CheckedTenths(ED_ItemImageSize));
-        PropertyChange(201);
-    });
+    OnTenthsChange(this, ED_XShift, FInSetup, &TQClass_VYRA_MapLegend_ItemOptions::SetXShift, 201);
+    OnTenthsChange(this, ED_ItemImageSize, FInSetup, &TQClass_VYRA_MapLegend_ItemOptions::SetImageSize, 201);
 }
 
 TQClass_VYRA_MapLegend_ItemOptions* TQFRM_VYRA_MapLegend_ItemOptions::Options() const {

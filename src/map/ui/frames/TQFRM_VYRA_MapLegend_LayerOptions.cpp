@@ -49,21 +49,9 @@ TQFRM_VYRA_MapLegend_LayerOptions::TQFRM_VYRA_MapLegend_LayerOptions(QWidget* AO
     outer->addStretch(1);
     FitHeight(this);
 
-    OnClick(this, CBShowLayerNames, FInSetup, [this] {
-        if (!Options()) return;
-        Options()->SetShowLayerNames(CBShowLayerNames->isChecked());
-        PropertyChange(201);
-    });
-    OnClick(this, CBDrawSeperator, FInSetup, [this] {
-        if (!Options()) return;
-        Options()->SetDrawSeparatorLine(CBDrawSeperator->isChecked());
-        PropertyChange(201);
-    });
-    OnText(this, ED_XShift, FInSetup, [this] {
-        if (!Options()) return;
-        Options()->SetXShift(CheckedTenths(ED_XShift));
-        PropertyChange(201);
-    });
+    OnSwitchClick(this, CBShowLayerNames, FInSetup, &TQClass_VYRA_MapLegend_LayerOptions::SetShowLayerNames, 201);
+    OnSwitchClick(this, CBDrawSeperator, FInSetup, &TQClass_VYRA_MapLegend_LayerOptions::SetDrawSeparatorLine, 201);
+    OnTenthsChange(this, ED_XShift, FInSetup, &TQClass_VYRA_MapLegend_LayerOptions::SetXShift, 201);
 }
 
 TQClass_VYRA_MapLegend_LayerOptions* TQFRM_VYRA_MapLegend_LayerOptions::Options() const {

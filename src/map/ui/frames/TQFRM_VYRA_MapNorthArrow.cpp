@@ -82,22 +82,11 @@ TQFRM_VYRA_MapNorthArrow::TQFRM_VYRA_MapNorthArrow(QWidget* AOwner)
     outer->addStretch(1);
     FitHeight(this);
 
-    OnClick(this, CBDrawNorthArrow, FInSetup, [this] {
-        if (!NorthArrow()) return;
-        NorthArrow()->SetDrawNorthArrow(CBDrawNorthArrow->isChecked());
-        PropertyChange(201);
-    });
-    const auto onLength = [this](TQuarvoSpinEdit* AEdit, void (TQClass_VYRA_MapNorthArrow::*ASetter)(qint16)) {
-        OnText(this, AEdit, FInSetup, [this, AEdit, ASetter] {
-            if (!NorthArrow()) return;
-            (NorthArrow()->*ASetter)(CheckedTenths(AEdit));
-            PropertyChange(201);
-        });
-    };
-    onLength(EDX, &TQClass_VYRA_MapNorthArrow::SetX1);
-    onLength(EDY, &TQClass_VYRA_MapNorthArrow::SetY1);
-    onLength(EDWidth, &TQClass_VYRA_MapNorthArrow::SetWidth);
-    onLength(EDHeight, &TQClass_VYRA_MapNorthArrow::SetHeight);
+    OnSwitchClick(this, CBDrawNorthArrow, FInSetup, &TQClass_VYRA_MapNorthArrow::SetDrawNorthArrow, 201);
+    OnTenthsChange(this, EDX, FInSetup, &TQClass_VYRA_MapNorthArrow::SetX1, 201);
+    OnTenthsChange(this, EDY, FInSetup, &TQClass_VYRA_MapNorthArrow::SetY1, 201);
+    OnTenthsChange(this, EDWidth, FInSetup, &TQClass_VYRA_MapNorthArrow::SetWidth, 201);
+    OnTenthsChange(this, EDHeight, FInSetup, &TQClass_VYRA_MapNorthArrow::SetHeight, 201);
     OnText(this, Spin_Angle, FInSetup, [this] {
         if (!NorthArrow()) return;
         NorthArrow()->SetAngle(Spin_Angle->CheckedIntValue());

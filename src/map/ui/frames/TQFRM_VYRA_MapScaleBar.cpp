@@ -54,21 +54,10 @@ TQFRM_VYRA_MapScaleBar::TQFRM_VYRA_MapScaleBar(QWidget* AOwner)
     outer->addStretch(1);
     FitHeight(this);
 
-    OnClick(this, CBDrawScaleBar, FInSetup, [this] {
-        if (!ScaleBar()) return;
-        ScaleBar()->SetDrawScaleBar(CBDrawScaleBar->isChecked());
-        PropertyChange(201);
-    });
-    const auto onLength = [this](TQuarvoSpinEdit* AEdit, void (TQClass_VYRA_MapScaleBar::*ASetter)(qint16)) {
-        OnText(this, AEdit, FInSetup, [this, AEdit, ASetter] {
-            if (!ScaleBar()) return;
-            (ScaleBar()->*ASetter)(CheckedTenths(AEdit));
-            PropertyChange(201);
-        });
-    };
-    onLength(EDX, &TQClass_VYRA_MapScaleBar::SetX1);
-    onLength(EDY, &TQClass_VYRA_MapScaleBar::SetY1);
-    onLength(EDHeight, &TQClass_VYRA_MapScaleBar::SetScaleBarHeight);
+    OnSwitchClick(this, CBDrawScaleBar, FInSetup, &TQClass_VYRA_MapScaleBar::SetDrawScaleBar, 201);
+    OnTenthsChange(this, EDX, FInSetup, &TQClass_VYRA_MapScaleBar::SetX1, 201);
+    OnTenthsChange(this, EDY, FInSetup, &TQClass_VYRA_MapScaleBar::SetY1, 201);
+    OnTenthsChange(this, EDHeight, FInSetup, &TQClass_VYRA_MapScaleBar::SetScaleBarHeight, 201);
     OnText(this, EDWidth, FInSetup, [this] {
         if (!ScaleBar()) return;
         ScaleBar()->SetScaleBarWidthPercent(qint16(EDWidth->CheckedIntValue()));
