@@ -4,6 +4,7 @@
 // enabled states, the lists and the change codes that reach the owner. At the end the decorations edited through
 // their frames are stored with a layout beside its map in the document archive of each database system.
 #include "database/object/DatabaseObjectTestSupport.h"
+#include "map/MapArchiveSupport.h"
 #include "map/MapFrameTestSupport.h"
 #include "map/MapLayoutSupport.h"
 
@@ -465,9 +466,6 @@ TEST_F(LayoutDecorationFramesTest, TheHelpViewShowsTheSamplesAndWritesNothing) {
 
 // ---- end to end: a layout's decorations stored beside its map on each database system
 
-const QString Project = QStringLiteral("ABC123");
-const QString Object1 = QStringLiteral("ABC1230001BOH000");
-
 class LayoutDecorationArchiveTest : public DatabaseObjectTestBase {
 protected:
     void SetUp() override {
@@ -479,16 +477,7 @@ protected:
     }
 
     int Add(const QString& AType, const QString& AName, const QByteArray& AContent) {
-        auto item = CreateRoot<TQClass_DocumentItem>();
-        item->SetADC_NAME(AName);
-        item->SetADC_TYPE(AType);
-        item->SetADC_DATETIME(EncodeDate(2026, 3, 4));
-        item->SetADCLink_PRJID(Project);
-        item->SetADCLink_INVID(Object1);
-        item->ADC_DATA = std::make_unique<TQuarvoStream>(AContent);
-        item->SetADC_SIZE(int(AContent.size()));
-        Database->DOCUMENTS_AddDocument(*item, true);
-        return item->ADC_ID();
+        return AddArchiveDocument(*Database, AType, AName, AContent);
     }
 
     QByteArray Read(int AID) {
