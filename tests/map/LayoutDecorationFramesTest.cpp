@@ -18,6 +18,7 @@
 #include "map/model/TQClass_VYRA_MapLegend.h"
 #include "map/model/TQClass_VYRA_MapScaleBar.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
+#include "map/ui/frames/MapDecorationFrameSupport.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorScaleOptions.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSearchMarker.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSenSubMap.h"
@@ -43,6 +44,7 @@
 #include <QFocusEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -281,6 +283,27 @@ TEST_F(LayoutDecorationFramesTest, LegendOptionsShowTenthsAsMillimetresAndGoWith
     Type(itemFrame->ED_XShift, QStringLiteral("-1"));
     EXPECT_EQ(items->XShift(), -10);
     EXPECT_EQ(PostedCodes(), QList<LPARAM>(7, 201));
+}
+
+TEST_F(LayoutDecorationFramesTest, ARegisteredSubFrameStandsFourPixelsBelowItsLabel) {
+    // any registered frame class shows where the line and font frames go once they are there
+    TQ3PropertyFrame owner(nullptr);
+    auto* column = new QVBoxLayout(&owner);
+    auto* label = new TQuarvoLabel(&owner);
+    label->setText(QStringLiteral("Font:"));
+    TQ3PropertyFrame* sub = AddLabelledSubFrame(&owner, column, label, QStringLiteral("TQFRM_VYRA_MapObjectLink"),
+                                                QStringLiteral("SubFrameFont"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->objectName(), QStringLiteral("SubFrameFont"));
+    EXPECT_EQ(sub->parent(), &owner);
+    owner.resize(400, 600);
+    column->activate();
+    EXPECT_EQ(sub->y(), label->y() + label->height() + 4);
+    auto* other = new TQuarvoLabel(&owner);
+    EXPECT_EQ(
+        AddLabelledSubFrame(&owner, column, other, QStringLiteral("TQFRM_NotThere"), QStringLiteral("SubFrameLine")),
+        nullptr);
+    EXPECT_EQ(owner.findChild<QWidget*>(QStringLiteral("SubFrameLine")), nullptr);
 }
 
 TEST_F(LayoutDecorationFramesTest, ChoosingDocumentManagementStoresMethodEightAndRenamesTheNode) {
