@@ -379,6 +379,8 @@ QImage ContoursPreviewScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);
+// MapDecorationFrameScenes.cpp
+QImage MapDecorationFramesScene(TShotSession& Session);
 // ConditionPanelScenes.cpp
 QImage ConditionPanelScene(TShotSession& Session);
 // MapsManagerScenes.cpp

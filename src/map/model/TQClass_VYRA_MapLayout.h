@@ -122,9 +122,13 @@ public:
     bool DrawNorthArrow() const { return GetPVBoolean(1); }
     void SetDrawNorthArrow(bool AValue) { SetPVBoolean(1, AValue); }
     qint16 X1() const { return GetPVInt16(2); }
+    void SetX1(qint16 AValue) { SetPVInt16(2, AValue); }
     qint16 Y1() const { return GetPVInt16(3); }
+    void SetY1(qint16 AValue) { SetPVInt16(3, AValue); }
     qint16 Width() const { return GetPVInt16(4); }
+    void SetWidth(qint16 AValue) { SetPVInt16(4, AValue); }
     qint16 Height() const { return GetPVInt16(5); }
+    void SetHeight(qint16 AValue) { SetPVInt16(5, AValue); }
     qint32 Angle() const { return GetPVInt32(6); }
     void SetAngle(qint32 AValue) { SetPVInt32(6, AValue); }
     TRotationPointType RotationType() const { return TRotationPointType(GetPVByte(7)); }
