@@ -1,5 +1,6 @@
 #include "map/editor/TGeometryEditor.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "map/analysis/TGisHelper.h"
 #include "map/editor/TDrawingManager.h"
@@ -192,7 +193,13 @@ TGeometryEditor::TGeometryEditor(QWidget* AOwner, TLayerNeeds aWithLayer) : FOwn
         FSubscription = viewer.Subscribe([this](IGIS_Viewer&, int) { ViewerUpdated(); });
         viewer.Lock();
         try {
-            const int epsg = TGeometrierEditor_LayerFactory::CreateBackgroundLayer(viewer);
+            // Without a tile service (none configured, or one that does not open) the editor still edits: its
+            // layers then take the viewer's system.
+            int epsg = viewer.EPSG();
+            try {
+                epsg = TGeometrierEditor_LayerFactory::CreateBackgroundLayer(viewer);
+            } catch (const EQuarvoError&) {
+            }
             TGeometrierEditor_LayerFactory::CreateWorkLayers(viewer, epsg);
         } catch (...) {
             viewer.Unlock();

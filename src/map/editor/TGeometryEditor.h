@@ -2,7 +2,8 @@
 // viewer and hands it out as WKT, EWKT or GeoJSON. It works on a given viewer (the host forwards the viewer's mouse
 // events, and the map has built the editing layers) or makes its own viewer in a parent widget (EPSG 3785), and
 // with lnYes builds its background and editing layers, binds the viewer's mouse and zoom events and shows a scale
-// bar. The drawing itself is the drawing manager's (TDrawingManager.h).
+// bar; when the default tile service is not configured or does not open, the editing layers are built without a
+// background in the viewer's system. The drawing itself is the drawing manager's (TDrawingManager.h).
 //
 // The host sets EditMode: emEmpty ignores clicks, emNew adds a vertex per left click (in point mode only the first),
 // emModify moves the vertex or inserts at the middle point a left press hit, and opens the vertex popup on a right
