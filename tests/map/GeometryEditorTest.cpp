@@ -214,6 +214,23 @@ TEST_F(GeometryEditorTest, OnePolygonComesOutAsWKTEWKTAndGeoJSON) {
                              "[ 1000.0, 2100.0 ], [ 900.0, 1900.0 ] ] ] }"));
 }
 
+TEST_F(GeometryEditorTest, VerticesAndMiddlePointsAreDrawnOverTheLineInTheirColours) {
+    Start(TGeometryMode::gmPolygon, TEditMode::emModify);
+    Editor->Setup(QStringLiteral("POLYGON ((900 1900,1100 1900,1000 2080,900 1900))"), true);
+    const QImage picture = Editor->GIS()->grab().toImage();
+    const std::vector<QPointF> vertices = VertexPoints();
+    ASSERT_EQ(vertices.size(), 3u);
+    for (const QPointF& vertex : vertices)
+        EXPECT_EQ(picture.pixelColor(ScreenPoint(vertex)), QColor(255, 0, 0)) << Pair(vertex);
+    EXPECT_EQ(picture.pixelColor(ScreenPoint((vertices[0] + vertices[1]) / 2)), QColor(0, 0, 0x80));
+    EXPECT_EQ(picture.pixelColor(ScreenPoint((vertices[0] + vertices[2]) / 2)), QColor(0, 0, 0x80)); // closing
+    // the outline in blue, the area clear
+    const QColor outline = picture.pixelColor(ScreenPoint(QPointF(1050, 1900))); // smoothed over two rows
+    EXPECT_EQ(outline.blue(), 255);
+    EXPECT_LT(outline.red(), 200);
+    EXPECT_EQ(picture.pixelColor(ScreenPoint(QPointF(1000, 1960))), QColor(Qt::white));
+}
+
 TEST_F(GeometryEditorTest, LoadedTextsKeepTheirVertexOrder) {
     // the inner ring joins the outer one; only the very last vertex of the text is dropped
     Editor->Setup(QStringLiteral("POLYGON((0 0,10 0,10 10,0 0),(2 2,3 2,3 3,2 2))"), false);
@@ -438,18 +455,19 @@ TEST(GeometryEditorOwnLayersTest, TheEditorBuildsItsLayersAndTakesTheViewersMous
     IGIS_Viewer& viewer = *editor.GIS()->Viewer();
     // no tile service is configured here: the editing layers come without a background, in the viewer's system
     ASSERT_EQ(viewer.Items(), 4);
-    const QStringList names{QStringLiteral("ytHilfslayer"), QStringLiteral("ytLayerVectorKnotPoints"),
-                            QStringLiteral("ytLayerVectorMiddlePoints"), QStringLiteral("ytLayerVectorLine")};
+    // made in the order auxiliary, vertices, middle points, line; the line is drawn beneath the markers
+    const QStringList names{QStringLiteral("ytHilfslayer"), QStringLiteral("ytLayerVectorLine"),
+                            QStringLiteral("ytLayerVectorKnotPoints"), QStringLiteral("ytLayerVectorMiddlePoints")};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(viewer.Item(i)->Name(), names[i]);
         EXPECT_EQ(viewer.Item(i)->EPSG(), 3785);
     }
-    const TGIS_ParamsList& knots = viewer.Item(1)->Params();
+    const TGIS_ParamsList& knots = viewer.Item(2)->Params();
     EXPECT_EQ(knots.IntValue(QLatin1String(TGIS_ParamsList::MarkerSize), 0), -6);
     EXPECT_EQ(knots.ColorValue(QLatin1String(TGIS_ParamsList::MarkerColor), Qt::black).rgba(), 0xFFFF0000u);
-    EXPECT_EQ(viewer.Item(2)->Params().ColorValue(QLatin1String(TGIS_ParamsList::MarkerColor), Qt::black).rgba(),
+    EXPECT_EQ(viewer.Item(3)->Params().ColorValue(QLatin1String(TGIS_ParamsList::MarkerColor), Qt::black).rgba(),
               0xFF000080u);
-    EXPECT_EQ(viewer.Item(3)->Params().ColorValue(QLatin1String(TGIS_ParamsList::LineColor), Qt::black).rgba(),
+    EXPECT_EQ(viewer.Item(1)->Params().ColorValue(QLatin1String(TGIS_ParamsList::LineColor), Qt::black).rgba(),
               0xFF0000FFu);
     // a second build adds nothing
     EXPECT_EQ(TGeometrierEditor_LayerFactory::CreateWorkLayers(viewer, 3785), 0);

@@ -57,6 +57,11 @@ int TGeometrierEditor_LayerFactory::CreateWorkLayers(IGIS_Viewer& AViewer, int A
         AViewer.Add(std::move(layer));
         ++made;
     }
+    // The line and the polygon are drawn beneath the vertices and middle points, which stay visible on them.
+    const TGIS_Layer* knots = AViewer.Get(QLatin1String(GeoEditorKnotLayerName));
+    const TGIS_Layer* line = AViewer.Get(QLatin1String(GeoEditorLineLayerName));
+    if (made > 0 && knots && line && AViewer.IndexOf(line) > AViewer.IndexOf(knots))
+        AViewer.Move(AViewer.IndexOf(line), AViewer.IndexOf(knots));
     AViewer.NotifyUpdateEnded();
     return made;
 }

@@ -17,8 +17,9 @@ public:
     TGeometrierEditor_LayerFactory() = delete;
     // Adds a tile layer of the default tile service and gives the EPSG code of its system.
     static int CreateBackgroundLayer(IGIS_Viewer& AViewer);
-    // Makes each editing layer the viewer does not hold yet, in the system of the code (0: none), then redraws.
-    // Gives the number of layers made.
+    // Makes each editing layer the viewer does not hold yet, in the system of the code (0: none), in the order
+    // auxiliary, vertices, middle points, line; the line layer then moves beneath the vertex layer so that the
+    // markers are drawn over the line. Redraws and gives the number of layers made.
     static int CreateWorkLayers(IGIS_Viewer& AViewer, int AEPSG);
     // Adds an inactive layer of the GeoJSON text read from the device.
     static void BuildContinentLayerFromMemoryStream(IGIS_Viewer& AViewer, QIODevice& AStream);

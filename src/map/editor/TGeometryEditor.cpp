@@ -261,6 +261,14 @@ void TGeometryEditor::PlaceControlScale() {
 
 // ---- properties
 
+TQuarvo_GisViewerWnd* TGeometryEditor::GIS() const {
+    return FGIS;
+}
+
+TGIS_ControlScale* TGeometryEditor::ControlScale() const {
+    return FControlScale;
+}
+
 void TGeometryEditor::SetEditMode(TEditMode AValue) {
     FEditMode = AValue;
     FPopupMenu->SetItemEnable(0, AValue == TEditMode::emModify);

@@ -65,7 +65,7 @@ public:
     TGeometryEditor(const TGeometryEditor&) = delete;
     TGeometryEditor& operator=(const TGeometryEditor&) = delete;
 
-    TQuarvo_GisViewerWnd* GIS() const { return FGIS; }
+    TQuarvo_GisViewerWnd* GIS() const;
     bool OwnsViewer() const { return FOwnsViewer; }
 
     TEditMode EditMode() const { return FEditMode; }
@@ -109,7 +109,7 @@ public:
     TDrawingManager& DrawingManager() const { return *FDrawingManager; }
     TSnapping& Snapping() const { return *FSnapping; }
     TYTPopUpMenu& PopupMenu() const { return *FPopupMenu; }
-    TGIS_ControlScale* ControlScale() const { return FControlScale; }
+    TGIS_ControlScale* ControlScale() const;
     QPoint DragPosition() const { return FDragPosition; }
 
     TOnChangeGeometryEvent OnChangeGeometryEvent;
