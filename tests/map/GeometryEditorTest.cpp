@@ -447,6 +447,13 @@ TEST(GeometryStoringTest, PolygonsNeedThreeDistinctVerticesAndLinesTwo) {
         EXPECT_EQ(GeometryTextCountsAsGeometry(QString::fromLatin1(text)), counts) << text;
 }
 
+TEST(GeometryEditorScaleTest, TheBarTakesARoundLengthAndWritesMetresOrKilometres) {
+    const std::pair<double, double> lengths[] = {{7, 5}, {150, 100}, {240, 200}, {1, 1}, {0.3, 0.2}, {9999, 5000}};
+    for (const auto& [most, length] : lengths) EXPECT_DOUBLE_EQ(TGIS_ControlScale::RoundLength(most), length) << most;
+    EXPECT_EQ(TGIS_ControlScale::MetricText(500), QStringLiteral("500 m"));
+    EXPECT_EQ(TGIS_ControlScale::MetricText(2000), QStringLiteral("2 km"));
+}
+
 // With lnYes the editor builds its layers, binds the viewer's mouse and shows its scale bar.
 TEST(GeometryEditorOwnLayersTest, TheEditorBuildsItsLayersAndTakesTheViewersMouse) {
     QWidget form;
@@ -483,6 +490,13 @@ TEST(GeometryEditorOwnLayersTest, TheEditorBuildsItsLayersAndTakesTheViewersMous
     EXPECT_FALSE(scale->isHidden());
     editor.ToggleControlScaleVisible();
     EXPECT_TRUE(scale->isHidden());
+    viewer.SetZoom(0.1); // 240 pixels are 2400 m
+    QString text;
+    EXPECT_EQ(scale->BarLength(&text), 2000);
+    EXPECT_EQ(text, QStringLiteral("2 km"));
+    editor.SetScaleUnit(9001);
+    scale->BarLength(&text);
+    EXPECT_EQ(text, QStringLiteral("2000"));
 
     int activations = 0;
     editor.OnActivateGeometryEditor = [&](TObject* Sender) {
@@ -499,6 +513,16 @@ TEST(GeometryEditorOwnLayersTest, TheEditorBuildsItsLayersAndTakesTheViewersMous
     ASSERT_EQ(changes.size(), 2);
     EXPECT_TRUE(changes[1].startsWith(QStringLiteral("MULTIPOINT (")));
     EXPECT_EQ(editor.DrawingManager().Vertices().size(), 2u);
+
+    // zoom changes are told, except while a text loads
+    int zooms = 0;
+    editor.OnZoomChange = [&](TObject*) { ++zooms; };
+    viewer.SetZoom(viewer.Zoom() * 2);
+    EXPECT_EQ(zooms, 1);
+    const double before = viewer.Zoom();
+    editor.Setup(QStringLiteral("POINT(5000000 5000000)"), false);
+    EXPECT_NE(viewer.Zoom(), before);
+    EXPECT_EQ(zooms, 1);
 }
 
 // An editor on a viewer it does not own leaves the viewer, its paint handler and its layers in place.

@@ -35,21 +35,21 @@ double TGIS_ControlScale::BarLength(QString* AText) const {
     if (!FViewer) return 0;
     const IGIS_Viewer& viewer = *FViewer->Viewer();
     if (viewer.IsEmpty() || viewer.Zoom() <= 0 || width() <= 0) return 0;
-    const double most = width() * 0.8 / viewer.Zoom();
-    double step = std::pow(10.0, std::floor(std::log10(most)));
-    for (const double factor : {5.0, 2.0})
-        if (step * factor <= most) {
-            step *= factor;
-            break;
-        }
-    if (AText) {
-        if (FUnitsEPSG != MetricUnits)
-            *AText = FloatToStrGeneralPoint(step);
-        else
-            *AText = step >= 1000 ? FloatToStrGeneralPoint(step / 1000) + QStringLiteral(" km")
-                                  : FloatToStrGeneralPoint(step) + QStringLiteral(" m");
-    }
+    const double step = RoundLength(width() * 0.8 / viewer.Zoom());
+    if (AText) *AText = FUnitsEPSG == MetricUnits ? MetricText(step) : FloatToStrGeneralPoint(step);
     return step;
+}
+
+double TGIS_ControlScale::RoundLength(double AMost) {
+    double step = std::pow(10.0, std::floor(std::log10(AMost)));
+    for (const double factor : {5.0, 2.0})
+        if (step * factor <= AMost) return step * factor;
+    return step;
+}
+
+QString TGIS_ControlScale::MetricText(double AMetres) {
+    return AMetres >= 1000 ? FloatToStrGeneralPoint(AMetres / 1000) + QStringLiteral(" km")
+                           : FloatToStrGeneralPoint(AMetres) + QStringLiteral(" m");
 }
 
 void TGIS_ControlScale::paintEvent(QPaintEvent*) {

@@ -25,6 +25,10 @@ public:
     void SetColor(const QColor& AValue);
     // The length shown and its text for the current zoom; 0 and empty when nothing is drawn.
     double BarLength(QString* AText = nullptr) const;
+    // The largest of 1, 2 or 5 times a power of ten not above AMost (above 0).
+    static double RoundLength(double AMost);
+    // A length in metres as "n m", from 1000 m on as "n km".
+    static QString MetricText(double AMetres);
 
 protected:
     void paintEvent(QPaintEvent* AEvent) override;
