@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -513,6 +514,26 @@ TEST(GeometryEditorOwnLayersTest, TheEditorBuildsItsLayersAndTakesTheViewersMous
     ASSERT_EQ(changes.size(), 2);
     EXPECT_TRUE(changes[1].startsWith(QStringLiteral("MULTIPOINT (")));
     EXPECT_EQ(editor.DrawingManager().Vertices().size(), 2u);
+
+    // while a vertex is dragged with the button down, a dotted red square follows the mouse
+    editor.SetEditMode(TEditMode::emModify);
+    const QPoint vertex = viewer.MapToScreen(editor.DrawingManager().Vertices().front().Point).toPoint();
+    const QPoint drag(150, 120);
+    QTest::mousePress(editor.GIS(), Qt::LeftButton, Qt::NoModifier, vertex);
+    QMouseEvent move(QEvent::MouseMove, QPointF(drag), editor.GIS()->mapToGlobal(QPointF(drag)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor.GIS(), &move);
+    EXPECT_EQ(editor.DragPosition(), drag);
+    ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    const QImage dragged = editor.GIS()->grab().toImage();
+    int red = 0;
+    for (int dx = -3; dx <= 3; ++dx)
+        for (int dy = -3; dy <= 3; ++dy)
+            if (dragged.pixelColor(drag + QPoint(dx, dy)) == QColor(255, 0, 0)) ++red;
+    EXPECT_GE(red, 4); // dots of the square's outline
+    EXPECT_EQ(dragged.pixelColor(drag), QColor(Qt::white));
+    QTest::mouseRelease(editor.GIS(), Qt::LeftButton, Qt::NoModifier, drag);
+    EXPECT_EQ(editor.DrawingManager().Vertices().front().Point, viewer.ScreenToMap(QPointF(drag)));
 
     // zoom changes are told, except while a text loads
     int zooms = 0;

@@ -474,6 +474,7 @@ void TGeometryEditor::PopupClick() {
 void TGeometryEditor::PaintDragFeedback(QPainter& APainter) const {
     if (!(QGuiApplication::mouseButtons() & Qt::LeftButton) || FEditMode != TEditMode::emModify || !FPointHit) return;
     APainter.save();
+    APainter.setRenderHint(QPainter::Antialiasing, false);
     APainter.setPen(QPen(QColor::fromRgba(0xFFFF0000), 1, Qt::DotLine));
     APainter.setBrush(Qt::NoBrush);
     APainter.drawRect(QRect(QPoint(FDragPosition.x() - 2, FDragPosition.y() - 2),
