@@ -1,6 +1,7 @@
 // The geometry editor on a viewer of its own (EPSG 3785): drawing and editing by mouse, the vertex popup, texts in
 // and out, the geometry mode of a text, the position text, zooming, snapping, the display settings and their
 // defaults, and the check of a geometry text for storing.
+#include "map/MapTestSupport.h"
 #include "support/QuarvoTest.h"
 
 #include "map/editor/TDrawingManager.h"
@@ -12,6 +13,7 @@
 #include "map/editor/ui/TYTPopUpMenu.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "platform/FormatSettings.h"
 
@@ -352,6 +354,9 @@ TEST_F(GeometryEditorTest, SnappingTakesTheFootOnASegmentWithin225Twips) {
     EXPECT_EQ(snapping.GetPoint(&Viewer(), onLine.x(), onLine.y() + 16), MapPoint(onLine + QPoint(0, 16)));
     EXPECT_EQ(TSnapping::Tolerance(nullptr, 5), 5);
 
+    EXPECT_EQ(snapping.TryToSnapPoint(&Viewer(), QPointF(1010, 2003), 5), QPointF(1010, 2000));
+    EXPECT_EQ(snapping.TryToSnapPoint(&Viewer(), QPointF(1010, 2003), 1), QPointF(1010, 2003));
+
     // a new vertex snaps as well
     Start(TGeometryMode::gmPoint, TEditMode::emNew);
     Click(onLine + QPoint(0, 3));
@@ -544,6 +549,30 @@ TEST(GeometryEditorOwnLayersTest, TheEditorBuildsItsLayersAndTakesTheViewersMous
     editor.Setup(QStringLiteral("POINT(5000000 5000000)"), false);
     EXPECT_NE(viewer.Zoom(), before);
     EXPECT_EQ(zooms, 1);
+}
+
+// The map builds the editing layers on its own viewer; an editor made there draws into them.
+TEST(GeometryEditorOnAMapTest, TheMapsEditingLayersTakeTheDrawnGeometry) {
+    QWidget form;
+    auto* viewer = new TQuarvo_GisViewerWnd(&form);
+    const auto rows = test::BoreholeRows();
+    const auto map = test::BoreholeQueryMap(*rows, 25832, viewer->Viewer());
+    const int layers = viewer->Viewer()->Items();
+    map->CreateRuntimeEditorLayer();
+    ASSERT_EQ(viewer->Viewer()->Items(), layers + 4);
+    EXPECT_EQ(viewer->Viewer()->Get(QLatin1String(GeoEditorKnotLayerName))->EPSG(), 25832);
+    map->CreateRuntimeEditorLayer(); // once only
+    EXPECT_EQ(viewer->Viewer()->Items(), layers + 4);
+
+    TGeometryEditor editor(viewer, TLayerNeeds::lnNo);
+    editor.SetGeometryMode(TGeometryMode::gmPoint);
+    editor.SetEditMode(TEditMode::emNew);
+    editor.GISMouseDown(viewer, Qt::LeftButton, Qt::NoModifier, 30, 40);
+    editor.GISMouseUp(viewer, Qt::LeftButton, Qt::NoModifier, 30, 40);
+    const QPointF at = viewer->Viewer()->ScreenToMap(QPointF(30, 40));
+    editor.SetGeometryFormat(TGeometryFormat::gfEWKT);
+    EXPECT_EQ(editor.GetWKTString(), QStringLiteral("SRID=25832;POINT (%1 %2)")
+                                         .arg(QString::number(at.x(), 'g', 15), QString::number(at.y(), 'g', 15)));
 }
 
 // An editor on a viewer it does not own leaves the viewer, its paint handler and its layers in place.
