@@ -196,6 +196,7 @@ constexpr TShotScene Scenes[] = {
     {"coordinate-system-dialog", &CoordinateSystemDialogScene},
     {"web-cache-config-frame", &WebCacheConfigFrameScene},
     {"map-viewer-window", &MapViewerWindowScene},
+    {"geometry-editor", &GeometryEditorScene},
     {"map-section-lines", &MapSectionLinesScene},
     {"topology-result", &TopologyResultScene},
     {"interpolation-preview", &InterpolationPreviewScene},

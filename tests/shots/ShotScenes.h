@@ -369,6 +369,9 @@ QImage CoordinateSystemDialogScene(TShotSession& Session);
 QImage WebCacheConfigFrameScene(TShotSession& Session);
 // MapViewerWindowScenes.cpp
 QImage MapViewerWindowScene(TShotSession& Session);
+
+// GeometryEditorScenes.cpp
+QImage GeometryEditorScene(TShotSession& Session);
 // MapSectionLineScenes.cpp
 QImage MapSectionLinesScene(TShotSession& Session);
 // MapTopologyScenes.cpp
