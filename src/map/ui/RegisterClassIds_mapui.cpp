@@ -3,9 +3,13 @@
 #include "map/ui/TMethMapsManager.h"
 #include "map/ui/frames/TQFRM_VYRA_Behavior.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerBasic.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerConfig.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerExportOptions.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_HandleCache.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_ListMaps.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_NewMap.h"
+#include "map/ui/frames/TQFRM_VYRA_MapLayoutExtent.h"
 #include "map/ui/frames/TQFRM_VYRA_MapSettings.h"
 #include "map/ui/frames/TQFRM_VYRA_MapStartView.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
@@ -23,6 +27,10 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorQuickSearch::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorSelection::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_QuickSearchParams::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerBasic::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerConfig::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerExportOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapLayoutExtent::Class());
     RegisterMethodWindowClass(QStringLiteral("TMethWebMap"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethWebMap(AOwner); });
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_ListMaps::Class());
