@@ -367,6 +367,9 @@ QImage MapSettingsFrameScene(TShotSession& Session);
 QImage MapStartViewFrameScene(TShotSession& Session);
 QImage CoordinateSystemDialogScene(TShotSession& Session);
 QImage WebCacheConfigFrameScene(TShotSession& Session);
+// MapLayerFrameScenes.cpp
+QImage MapLayerFramesScene(TShotSession& Session);
+QImage MapLayoutFramesScene(TShotSession& Session);
 // MapViewerWindowScenes.cpp
 QImage MapViewerWindowScene(TShotSession& Session);
 // MapSectionLineScenes.cpp

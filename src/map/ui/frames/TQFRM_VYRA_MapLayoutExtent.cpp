@@ -170,6 +170,9 @@ TQFRM_VYRA_MapLayoutExtent::TQFRM_VYRA_MapLayoutExtent(QWidget* AOwner)
         outer->addWidget(w);
     outer->addStretch(1);
 
+    // a spin edit lower than its least height does not place its buttons
+    for (TQuarvoSpinEdit* edit : {REScale, EDR1, REX1, REY1, REX2, REY2, EDR, REXC, REYC})
+        edit->setMinimumHeight(edit->GetMinHeight());
     REScale->installEventFilter(this);
     for (TQuarvoButtonEdit* edit : {EDXMacro, EDYMacro, EDEPSGMacro}) edit->installEventFilter(this);
 
@@ -305,6 +308,8 @@ void TQFRM_VYRA_MapLayoutExtent::SetStatus() {
     PNUserExtend->setVisible(RB2->isChecked());
     PNUserCenter->setVisible(RB3->isChecked());
     CBKeep->setEnabled(!RB3->isChecked());
+    // the frame handler stacks frames by their height, which follows the panel shown
+    FitHeight(this);
 }
 
 bool TQFRM_VYRA_MapLayoutExtent::eventFilter(QObject* AWatched, QEvent* AEvent) {
