@@ -2,6 +2,7 @@
 // the layer style dialog that Build opens: what is loaded and written, the enabled states and the change codes.
 #include "dictionaries/ui/BoundFrame.h"
 #include "elements/TQClass_VYRA_LayerConfig.h"
+#include "map/MapFrameTestSupport.h"
 #include "map/MapTestFixture.h"
 #include "map/MapTestSupport.h"
 #include "map/kernel/IGIS_Viewer.h"
@@ -32,42 +33,8 @@
 namespace quarvo::test {
 namespace {
 
-// Records the change codes that the frames post through their handler.
-class TChangeRecorder : public QWidget {
-public:
-    QList<LPARAM> Codes;
-    bool event(QEvent* E) override {
-        if (E->type() == QClassPropertyChangeMessage()) {
-            const auto* M = static_cast<QuarvoMessageEvent*>(E);
-            if (M->WParam == QFH_PropertyChanged) Codes << M->LParam;
-            return true;
-        }
-        return QWidget::event(E);
-    }
-};
-
-class LayerFramesTest : public QuarvoTest {
+class LayerFramesTest : public MapFrameTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        RegisterProgramPropertyFrames();
-        Handler.SetMsgHandler(&Recorder);
-        Handler.SetMsgIdent(QClassPropertyChangeMessage());
-    }
-    void TearDown() override {
-        ExecModalHandler = nullptr;
-        QuarvoTest::TearDown();
-    }
-    template <class F> std::unique_ptr<F> Handled(TQ_Quarvo* AObject) {
-        auto frame = std::make_unique<F>(nullptr);
-        frame->SetPropertyClassObject(AObject, &Handler);
-        frame->SetupEdits();
-        return frame;
-    }
-    QList<LPARAM> PostedCodes() {
-        QCoreApplication::processEvents();
-        return Recorder.Codes;
-    }
     // A query layer over the borehole rows on a map rendered into a viewer.
     TQClass_VYRA_LayerQuery* QueryLayer() {
         Map = CreateRoot<TQClass_VYRA_Map>();
@@ -79,8 +46,6 @@ protected:
         return Map->PrepareQuarvoQueryLayerFromTable(Rows.get());
     }
 
-    TChangeRecorder Recorder;
-    TQuarvoFrameHandler Handler;
     std::unique_ptr<TQClass_Table> Rows;
     std::unique_ptr<TQClass_VYRA_Map> Map;
     std::shared_ptr<IGIS_Viewer> View;
@@ -252,15 +217,7 @@ TEST_F(LayerFramesTest, TheEPSGEditFollowsTheDefinedSystemAndKeepsItsCode) {
     EXPECT_TRUE(frame->BtnEdit_EPSG->isEnabled());
 
     int opened = -1;
-    ExecModalHandler = [&](QDialog& ADialog) {
-        auto* dialog = qobject_cast<TQuarvoCRSDialog*>(&ADialog);
-        if (!dialog) return int(mrCancel);
-        opened = dialog->EPSGCode;
-        dialog->Edit_Search->setText(QStringLiteral("3857"));
-        if (!dialog->SelectCode(3857)) return int(mrCancel);
-        dialog->ButtonOK->click();
-        return dialog->result();
-    };
+    ExecModalHandler = ChooseCRSCode(3857, opened);
     frame->BtnEdit_EPSGClick();
     EXPECT_EQ(opened, 25832);
     EXPECT_EQ(options->DefaultEPSG(), 3857);

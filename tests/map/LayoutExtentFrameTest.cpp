@@ -2,6 +2,7 @@
 // entered in its dialog (refused beyond a drawing of 10 m, and the centre extent in centred mode), the extent modes,
 // the twin rounding controls, the macros, and what the frame does without a picture or map information.
 #include "dictionaries/ui/BoundFrame.h"
+#include "map/MapFrameTestSupport.h"
 #include "map/MapLayoutSupport.h"
 #include "map/ui/frames/TQFRM_VYRA_MapLayoutExtent.h"
 
@@ -24,26 +25,10 @@
 namespace quarvo::test {
 namespace {
 
-class TChangeRecorder : public QWidget {
-public:
-    QList<LPARAM> Codes;
-    bool event(QEvent* E) override {
-        if (E->type() == QClassPropertyChangeMessage()) {
-            const auto* M = static_cast<QuarvoMessageEvent*>(E);
-            if (M->WParam == QFH_PropertyChanged) Codes << M->LParam;
-            return true;
-        }
-        return QWidget::event(E);
-    }
-};
-
-class LayoutExtentFrameTest : public QuarvoTest {
+class LayoutExtentFrameTest : public MapFrameTest {
 protected:
     void SetUp() override {
-        QuarvoTest::SetUp();
-        RegisterProgramPropertyFrames();
-        Handler.SetMsgHandler(&Recorder);
-        Handler.SetMsgIdent(QClassPropertyChangeMessage());
+        MapFrameTest::SetUp();
         ASSERT_TRUE(Folder.isValid());
         QString error;
         const QString package = WriteBoreholePackage(Folder.path(), error);
@@ -55,23 +40,8 @@ protected:
         Shown.Info()->MapLayoutRect = TRect{200, 200, 1800, 1400};
         Extent = Shown.Layout->Extent();
     }
-    void TearDown() override {
-        ExecModalHandler = nullptr;
-        QuarvoTest::TearDown();
-    }
     std::unique_ptr<TQFRM_VYRA_MapLayoutExtent> Frame(TQ_Quarvo* AObject) {
-        auto frame = std::make_unique<TQFRM_VYRA_MapLayoutExtent>(nullptr);
-        frame->SetPropertyClassObject(AObject, &Handler);
-        frame->SetupEdits();
-        return frame;
-    }
-    QList<LPARAM> PostedCodes() {
-        QCoreApplication::processEvents();
-        return Recorder.Codes;
-    }
-    void ClearCodes() {
-        QCoreApplication::processEvents();
-        Recorder.Codes.clear();
+        return Handled<TQFRM_VYRA_MapLayoutExtent>(AObject);
     }
     // The scale dialog answers with the scale; every other dialog's text is recorded and answered with OK.
     void AnswerScale(int AScale) {
@@ -94,8 +64,6 @@ protected:
         Extent->SetUserExtent({0, 0, AWidth, AHeight});
     }
 
-    TChangeRecorder Recorder;
-    TQuarvoFrameHandler Handler;
     QTemporaryDir Folder;
     TMapLayoutPage Shown;
     TQClass_VYRA_MapLayoutExtent* Extent = nullptr;

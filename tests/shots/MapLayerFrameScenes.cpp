@@ -14,10 +14,7 @@
 
 namespace quarvo::shots {
 
-namespace {
-
-// The pictures one below the other on white.
-QImage Stacked(const QList<QImage>& APictures) {
+QImage StackedPictures(const QList<QImage>& APictures) {
     int width = 0;
     int height = 0;
     for (const QImage& picture : APictures) {
@@ -34,6 +31,8 @@ QImage Stacked(const QList<QImage>& APictures) {
     }
     return image;
 }
+
+namespace {
 
 QString BoreholePackage(const QTemporaryDir& AFolder) {
     QString error;
@@ -67,7 +66,7 @@ QImage MapLayerFramesScene(TShotSession& Session) {
     frame.SetupEdits();
     frame.resize(600, frame.sizeHint().height());
     const QImage optionsPicture = frame.grab().toImage();
-    return Stacked({FrameDialogPicture(layer), FrameDialogPicture(config.get()), optionsPicture});
+    return StackedPictures({FrameDialogPicture(layer), FrameDialogPicture(config.get()), optionsPicture});
 }
 
 // The extent of the boreholes map on a layout page: the automatic extent with its print limits, then the
@@ -87,7 +86,7 @@ QImage MapLayoutFramesScene(TShotSession& Session) {
     extent->SetUseUserCenter(true);
     extent->SetCenterScale(5000);
     pictures << FrameDialogPicture(extent);
-    return Stacked(pictures);
+    return StackedPictures(pictures);
 }
 
 } // namespace quarvo::shots
