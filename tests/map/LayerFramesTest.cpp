@@ -28,6 +28,7 @@
 #include "ui/frames/TQuarvoFrameClasses.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 
 namespace quarvo::test {
@@ -194,6 +195,22 @@ TEST_F(LayerFramesTest, TheStyleDialogWritesOnlyWhatChangedAndKeepsEveryOtherLin
     EXPECT_TRUE(params.Text().startsWith(QStringLiteral("Area.Bitmap=\nArea.Color=0xFF808080\n; note\n")))
         << params.Text().toStdString();
     EXPECT_FALSE(params.Contains(QStringLiteral("Marker.Size")));
+
+    // a colour is picked in the colour dialog, opened at the colour shown; cancelling keeps it
+    QColor opened;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* colors = qobject_cast<QColorDialog*>(&ADialog);
+        if (!colors) return int(mrCancel);
+        opened = colors->currentColor();
+        colors->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        return int(mrOk);
+    };
+    dialog.ED_AreaColor->Button()->click();
+    EXPECT_EQ(opened, QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(dialog.ED_AreaColor->text(), QStringLiteral("0xFF123456"));
+    ExecModalHandler = [](QDialog&) { return int(mrCancel); };
+    dialog.ED_AreaColor->Button()->click();
+    EXPECT_EQ(dialog.ED_AreaColor->text(), QStringLiteral("0xFF123456"));
 }
 
 TEST_F(LayerFramesTest, TheEPSGEditFollowsTheDefinedSystemAndKeepsItsCode) {
