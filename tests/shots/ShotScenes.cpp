@@ -193,6 +193,8 @@ constexpr TShotScene Scenes[] = {
     {"map-thumbnail", &MapThumbnailScene},
     {"map-settings-frame", &MapSettingsFrameScene},
     {"map-start-view-frame", &MapStartViewFrameScene},
+    {"map-layer-frames", &MapLayerFramesScene},
+    {"map-layout-frames", &MapLayoutFramesScene},
     {"coordinate-system-dialog", &CoordinateSystemDialogScene},
     {"web-cache-config-frame", &WebCacheConfigFrameScene},
     {"map-viewer-window", &MapViewerWindowScene},

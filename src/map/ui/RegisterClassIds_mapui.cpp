@@ -6,9 +6,13 @@
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSearchMarker.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSenSubMap.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerBasic.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerConfig.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerExportOptions.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_HandleCache.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_ListMaps.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_NewMap.h"
+#include "map/ui/frames/TQFRM_VYRA_MapLayoutExtent.h"
 #include "map/ui/frames/TQFRM_VYRA_MapLegend.h"
 #include "map/ui/frames/TQFRM_VYRA_MapLegend_ItemOptions.h"
 #include "map/ui/frames/TQFRM_VYRA_MapLegend_LayerOptions.h"
@@ -47,6 +51,10 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_MapThumb::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_ObjectMethod::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_OverlayManager::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerBasic::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerConfig::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerExportOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapLayoutExtent::Class());
     RegisterMethodWindowClass(QStringLiteral("TMethWebMap"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethWebMap(AOwner); });
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_ListMaps::Class());
