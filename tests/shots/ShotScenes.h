@@ -376,6 +376,8 @@ QImage TopologyResultScene(TShotSession& Session);
 // MapGeneratorScenes.cpp
 QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);
+// GeneratorFrameScenes.cpp
+QImage GeneratorFramesScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);
