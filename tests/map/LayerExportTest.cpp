@@ -3,10 +3,12 @@
 // preview built off the user-interface thread with stale results dropped, and a failing export that leaves the
 // existing target as it was.
 #include "map/GisKernelFixture.h"
+#include "map/LayerExportSupport.h"
 
 #include "base/QuarvoTexts.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/export/DLG_VYRA_ExportManager.h"
 #include "map/ui/export/VYRA_LayerExport.h"
 #include "platform/Exceptions.h"
@@ -28,24 +30,6 @@
 
 namespace quarvo::test {
 namespace {
-
-// A point, a line and a polygon in Gauss-Krüger zone 3 (EPSG 31467), each with its NAME.
-std::unique_ptr<TGIS_LayerVector> ThreeShapeLayer() {
-    auto layer = std::make_unique<TGIS_LayerVector>();
-    layer->SetName(QStringLiteral("Sites"));
-    layer->SetEPSG(31467);
-    layer->AddField(QStringLiteral("NAME"), TGIS_FieldType::String, 20);
-    const std::pair<const char*, const char*> shapes[] = {
-        {"well", "POINT (3500100 5500100)"},
-        {"ditch", "LINESTRING (3500000 5500000,3501000 5500500,3502000 5500200)"},
-        {"pit", "POLYGON ((3503000 5503000,3504000 5503000,3504000 5504000,3503000 5503000))"},
-    };
-    for (const auto& [name, wkt] : shapes)
-        layer->AddShapeFilled(GisGeometryFromWKT(QString::fromLatin1(wkt)), [&](TGIS_Shape& AShape) {
-            AShape.SetField(QStringLiteral("NAME"), QString::fromLatin1(name));
-        });
-    return layer;
-}
 
 // The number ogrinfo reports for the file's first layer; -1 when it reports none.
 int OgrFeatureCount(const QString& AFileName) {
@@ -325,6 +309,21 @@ TEST_F(LayerExportTest, ANonNumericCodeStopsThePreview) {
     dialog->BtnEdit_EPSGButtonClick();
     EXPECT_EQ(dialog->RebuildNumber(), before + 1);
     EXPECT_EQ(dialog->BtnEdit_EPSG->text(), QStringLiteral("4326"));
+}
+
+TEST_F(LayerExportTest, ThePreviewDrawsWhatIsWritten) {
+    auto dialog = Dialog(31467, QString());
+    dialog->show();
+    QCoreApplication::processEvents();
+    auto* preview = dialog->findChild<TQuarvo_GisViewerWnd*>(QStringLiteral("FGIS"));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_GT(preview->width(), 100);
+    // the preview shows the whole layer: the inside of the pit and an empty corner of the view differ
+    const QImage picture = preview->grab().toImage();
+    const QPointF inside = preview->Viewer()->MapToScreen(QPointF(3503800, 5503200));
+    const QColor background = picture.pixelColor(picture.width() - 3, 2);
+    const QColor fill = picture.pixelColor(inside.toPoint());
+    EXPECT_NE(fill, background) << fill.name().toStdString();
 }
 
 } // namespace

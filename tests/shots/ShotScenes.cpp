@@ -201,6 +201,7 @@ constexpr TShotScene Scenes[] = {
     {"interpolation-preview", &InterpolationPreviewScene},
     {"contours-preview", &ContoursPreviewScene},
     {"generator-frames", &GeneratorFramesScene},
+    {"layer-export-dialog", &LayerExportDialogScene},
     {"web-map", &WebMapScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},
     {"condition-panel", &ConditionPanelScene},

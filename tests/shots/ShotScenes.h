@@ -378,6 +378,8 @@ QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);
 // GeneratorFrameScenes.cpp
 QImage GeneratorFramesScene(TShotSession& Session);
+// LayerExportScenes.cpp
+QImage LayerExportDialogScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);
