@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <gdal_utils.h>
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
@@ -60,7 +62,7 @@ struct TFixture {
             OGRGeometryH point = OGR_G_CreateGeometry(wkbPoint);
             OGR_G_SetPoint_2D(point, 0, x, y);
             OGR_F_SetGeometryDirectly(feature, point);
-            OGR_L_CreateFeature(layer, feature);
+            if (OGR_L_CreateFeature(layer, feature) != OGRERR_NONE) std::abort();
             OGR_F_Destroy(feature);
         }
     }

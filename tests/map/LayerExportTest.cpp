@@ -326,5 +326,22 @@ TEST_F(LayerExportTest, ThePreviewDrawsWhatIsWritten) {
     EXPECT_NE(fill, background) << fill.name().toStdString();
 }
 
+TEST_F(LayerExportTest, TheHelpViewShowsTheSampleInPlaceOfTheMap) {
+    auto dialog = Dialog(31467, QString());
+    dialog->SetHelpCtrlClassMode();
+    EXPECT_TRUE(dialog->BtnEdit_SaveFileName->text().endsWith(QStringLiteral("boreholes.gml")));
+    EXPECT_EQ(dialog->BtnEdit_EPSG->text(), QStringLiteral("4326"));
+    EXPECT_EQ(dialog->PreviewLayer(), nullptr);
+    EXPECT_NE(dialog->findChild<TQuarvoImage*>(QStringLiteral("IMG_HelpSample")), nullptr);
+    // Save does nothing without a preview viewer
+    dialog->TBtn_SaveClick();
+    // the first circle is centred at (0.2, 0.3) of the picture with a radius of 6
+    const QImage sample = LayerExportHelpPicture(QSize(200, 100));
+    const QColor edge = sample.pixelColor(46, 30);
+    EXPECT_GT(edge.red(), 200);
+    EXPECT_LT(edge.green(), 120);
+    EXPECT_EQ(sample.pixelColor(40, 30), QColor(Qt::white));
+}
+
 } // namespace
 } // namespace quarvo::test

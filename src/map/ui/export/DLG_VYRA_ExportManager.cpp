@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -168,6 +169,31 @@ bool TDlgVYRAExportManager::FormKeyDown(QKeyEvent* Event) {
         return true;
     }
     return TQuarvoToolDlg::FormKeyDown(Event);
+}
+
+QImage LayerExportHelpPicture(QSize ASize) {
+    QImage picture(ASize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::red, 2));
+    const QPointF centres[] = {{0.2, 0.3}, {0.45, 0.6}, {0.7, 0.25}, {0.8, 0.75}};
+    for (const QPointF& centre : centres)
+        painter.drawEllipse(QPointF(centre.x() * ASize.width(), centre.y() * ASize.height()), 6, 6);
+    return picture;
+}
+
+void TDlgVYRAExportManager::SetHelpCtrlClassMode() {
+    const ScopedValue inSetup(FInSetup, true);
+    BtnEdit_SaveFileName->setText(QDir::homePath() + QStringLiteral("/boreholes.gml"));
+    BtnEdit_EPSG->setText(QStringLiteral("4326"));
+    ++FRebuildNumber; // a running preview task hands over nothing now
+    delete FGIS;
+    FGIS = nullptr;
+    auto* sample = new TQuarvoImage(Panel_GIS);
+    sample->setObjectName(QStringLiteral("IMG_HelpSample"));
+    sample->setPixmap(QPixmap::fromImage(LayerExportHelpPicture(QSize(420, 260))));
+    Panel_GIS->layout()->addWidget(sample);
 }
 
 bool TDlgVYRAExportManager::IsShapeFile() const {

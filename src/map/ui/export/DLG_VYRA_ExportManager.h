@@ -13,6 +13,8 @@
 
 #include "shell/Q3BForm.h"
 
+#include <QImage>
+
 #include <memory>
 
 namespace quarvo {
@@ -43,6 +45,9 @@ public:
     void CreateHintsAndTags() override;
     int GetHelpID() override { return 10939; }
     bool FormKeyDown(QKeyEvent* Event) override;
+    // The illustration of the help pages: a sample file name and code, and in place of the preview map a sample
+    // picture with four red circle markers.
+    void SetHelpCtrlClassMode() override;
 
     // Builds a new preview viewer and starts the task that fills it.
     void RebuildPreview();
@@ -90,6 +95,9 @@ private:
     bool FInSetup = false;
     int FRebuildNumber = 0;
 };
+
+// The help pages' sample preview: white, with four red circles of 12 x 12 pixels and a pen of 2 pixels.
+QImage LayerExportHelpPicture(QSize ASize);
 
 // Opens the export manager for the layer of the map's viewer, starting at the code and the file name.
 TDlgVYRAExportManager* ShowLayerExportManager(QWidget* AOwner, const TGIS_LayerVector& ALayer,
