@@ -1,6 +1,7 @@
 // The property frames of the result-layer generators: what each control writes, the change codes that reach the
 // host, the method's child node in the properties dialog, the work extent's offered types, the kriging pictures and
 // the decimals that re-format the shown values while the stored ones stay.
+#include "map/MapFrameTestSupport.h"
 #include "map/MapGeneratorsTestSupport.h"
 
 #include "base/QuarvoTexts.h"
@@ -31,47 +32,17 @@
 namespace quarvo::test {
 namespace {
 
-// Records the change codes that the frames post through their handler.
-class TChangeRecorder : public QWidget {
-public:
-    QList<LPARAM> Codes;
-    bool event(QEvent* E) override {
-        if (E->type() == QClassPropertyChangeMessage()) {
-            const auto* M = static_cast<QuarvoMessageEvent*>(E);
-            if (M->WParam == QFH_PropertyChanged) Codes << M->LParam;
-            return true;
-        }
-        return QWidget::event(E);
-    }
-};
-
-class GeneratorFramesTest : public QuarvoTest {
+class GeneratorFramesTest : public MapFrameTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        RegisterProgramPropertyFrames();
-        Handler.SetMsgHandler(&Recorder);
-        Handler.SetMsgIdent(QClassPropertyChangeMessage());
-    }
     void TearDown() override {
         ExecModalHandler = nullptr;
-        QuarvoTest::TearDown();
-    }
-    // The frame bound to the object under the recording handler.
-    template <class F> std::unique_ptr<F> Handled(TQ_Quarvo* AObject) {
-        auto frame = std::make_unique<F>(nullptr);
-        frame->SetPropertyClassObject(AObject, &Handler);
-        frame->SetupEdits();
-        return frame;
+        MapFrameTest::TearDown();
     }
     // The codes posted since the last call.
     QList<LPARAM> TakeCodes() {
         QCoreApplication::processEvents();
         return std::exchange(Recorder.Codes, {});
     }
-
-    TChangeRecorder Recorder;
-    TQuarvoFrameHandler Handler;
 };
 
 TEST_F(GeneratorFramesTest, EachGeneratorClassGetsItsFrame) {

@@ -6,6 +6,7 @@
 #include "map/ui/frames/TQFRM_VYRA_Behavior.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
+#include "map/MapFrameTestSupport.h"
 
 #include "platform/Messages.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -22,43 +23,7 @@
 namespace quarvo::test {
 namespace {
 
-// Records the change codes that the frames post through their handler.
-class TChangeRecorder : public QWidget {
-public:
-    QList<LPARAM> Codes;
-    bool event(QEvent* E) override {
-        if (E->type() == QClassPropertyChangeMessage()) {
-            const auto* M = static_cast<QuarvoMessageEvent*>(E);
-            if (M->WParam == QFH_PropertyChanged) Codes << M->LParam;
-            return true;
-        }
-        return QWidget::event(E);
-    }
-};
-
-class MapBehaviorFramesTest : public QuarvoTest {
-protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        RegisterProgramPropertyFrames();
-        Handler.SetMsgHandler(&Recorder);
-        Handler.SetMsgIdent(QClassPropertyChangeMessage());
-    }
-    // The frame bound to the object under the recording handler.
-    template <class F> std::unique_ptr<F> Handled(TQ_Quarvo* AObject) {
-        auto frame = std::make_unique<F>(nullptr);
-        frame->SetPropertyClassObject(AObject, &Handler);
-        frame->SetupEdits();
-        return frame;
-    }
-    QList<LPARAM> PostedCodes() {
-        QCoreApplication::processEvents();
-        return Recorder.Codes;
-    }
-
-    TChangeRecorder Recorder;
-    TQuarvoFrameHandler Handler;
-};
+class MapBehaviorFramesTest : public MapFrameTest {};
 
 TEST_F(MapBehaviorFramesTest, EachBehaviourClassGetsItsFrame) {
     auto behavior = CreateRoot<TQClass_VYRA_Behavior>();
