@@ -203,6 +203,8 @@ constexpr TShotScene Scenes[] = {
     {"topology-result", &TopologyResultScene},
     {"interpolation-preview", &InterpolationPreviewScene},
     {"contours-preview", &ContoursPreviewScene},
+    {"generator-frames", &GeneratorFramesScene},
+    {"layer-export-dialog", &LayerExportDialogScene},
     {"web-map", &WebMapScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},
     {"map-decoration-frames", &MapDecorationFramesScene},

@@ -384,6 +384,10 @@ QImage TopologyResultScene(TShotSession& Session);
 // MapGeneratorScenes.cpp
 QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);
+// GeneratorFrameScenes.cpp
+QImage GeneratorFramesScene(TShotSession& Session);
+// LayerExportScenes.cpp
+QImage LayerExportDialogScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);

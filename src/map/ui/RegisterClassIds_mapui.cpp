@@ -26,6 +26,13 @@
 #include "map/ui/frames/TQFRM_VYRA_OverlayManager.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
 #include "map/ui/frames/TQFRM_WebCacheConfig.h"
+#include "map/ui/generators/TQFRM_VYRA_Clipping.h"
+#include "map/ui/generators/TQFRM_VYRA_ContourLine.h"
+#include "map/ui/generators/TQFRM_VYRA_GeneratorWorkExtent.h"
+#include "map/ui/generators/TQFRM_VYRA_InterpolIDW.h"
+#include "map/ui/generators/TQFRM_VYRA_InterpolKriging.h"
+#include "map/ui/generators/TQFRM_VYRA_Interpolation.h"
+#include "map/ui/generators/TQFRM_VYRA_Polygonizer.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "shell/TQuarvoMethodHandler.h"
 
@@ -61,6 +68,13 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_NewMap::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_HandleCache::Class());
     RegisterMapsManagerClass();
+    RegisterPropertyFrameClass(TQFRM_VYRA_Interpolation::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_GeneratorWorkExtent::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_InterpolKriging::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_InterpolIDW::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_Clipping::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_ContourLine::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_Polygonizer::Class());
 }
 
 } // namespace quarvo
