@@ -87,7 +87,10 @@ TQFRM_VYRA_TSQLayerSource::TQFRM_VYRA_TSQLayerSource(QWidget* AOwner)
 }
 
 // The source keeps its result handler: it holds only a guarded pointer to this frame.
-TQFRM_VYRA_TSQLayerSource::~TQFRM_VYRA_TSQLayerSource() = default;
+TQFRM_VYRA_TSQLayerSource::~TQFRM_VYRA_TSQLayerSource() {
+    // the condition panel frees its edit (in Panel_Memo) itself, with the edit's highlighter first
+    delete FConditionPanel;
+}
 
 void TQFRM_VYRA_TSQLayerSource::PlaceTopControls() {
     const int width = std::max(100, Panel_Top->width() - 16);

@@ -15,6 +15,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -126,12 +127,21 @@ TQFRM_VYRA_TopoOperation::TQFRM_VYRA_TopoOperation(QWidget* AOwner)
     OnClick(this, RB_SymbolPreview, FInSetup, [this] { RB_PreviewModeClick(); });
     OnClick(this, RB_DataPreview, FInSetup, [this] { RB_PreviewModeClick(); });
     OnText(this, SpinEdit_Buffer, FInSetup, [this] { SpinEdit_BufferChange(); });
-    // the viewer keeps showing the preview when the frame's size changes
-    connect(Panel_PreviewGIS, &TQuarvoPanel::Resized, this,
-            [this] { GuardedPaintCall([this] { UpdatePreviewLayer(); }); });
+    // the viewer keeps showing the preview when its size changes
+    FGISDemo->installEventFilter(this);
 }
 
 TQFRM_VYRA_TopoOperation::~TQFRM_VYRA_TopoOperation() = default;
+
+bool TQFRM_VYRA_TopoOperation::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AWatched == FGISDemo && AEvent->type() == QEvent::Resize)
+        GuardedPaintCall([&] {
+            // the viewer takes the size itself only after this filter
+            FGISDemo->Viewer()->SetSize(static_cast<QResizeEvent*>(AEvent)->size());
+            UpdatePreviewLayer();
+        });
+    return inherited::eventFilter(AWatched, AEvent);
+}
 
 TQClass_VYRA_TopoOperation* TQFRM_VYRA_TopoOperation::Operation() const {
     return dynamic_cast<TQClass_VYRA_TopoOperation*>(FPropQuarvo);

@@ -78,6 +78,9 @@ public:
     static constexpr const char* PreviewLayerName = "TopoPreview";
     static constexpr const char* ResultLayerName = "TopoPreviewResult";
 
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
 private:
     // Panel_TopoParams 40 pixels high for the buffer, else 0 and hidden.
     void AdjustTopoParams();
