@@ -1,20 +1,25 @@
 // The frame of a topological operation on its schematic preview, shown at a fixed size, and what its picture is
 // checked by: the upper crossing of the sample diamonds' edges, computed from their vertices (a vertex of their
-// union's outline), and whether the green of a result's outline is near a point (shot "topology-frames").
+// union's outline), whether the green of a result's outline is near a point (shot "topology-frames"), and a wait
+// for the end of background work.
 #pragma once
 
 #include "dictionaries/ui/BoundFrame.h"
 #include "map/analysis/TQClass_VYRA_TSQSource.h"
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
+#include "map/kernel/TGIS_LayerVector.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/frames/TQFRM_VYRA_TopoOperation.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
+#include <QThread>
 
+#include <functional>
 #include <memory>
 
 namespace quarvo::test {
@@ -66,6 +71,18 @@ inline bool GreenNear(const QImage& AImage, const QPointF& APoint, int ARadius =
             if (c.green() > c.red() + 40 && c.green() > c.blue() + 40) return true;
         }
     return false;
+}
+
+// Runs the event loop until ADone answers true; false after 20 seconds.
+inline bool WaitFor(const std::function<bool()>& ADone) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!ADone()) {
+        if (timer.elapsed() > 20000) return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 } // namespace quarvo::test

@@ -21,12 +21,10 @@
 #include "ui/frames/TQuarvoFrameClasses.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <cmath>
 #include <functional>
@@ -88,17 +86,6 @@ std::vector<std::pair<QString, double>> Shapes(const TGIS_LayerVector& ALayer) {
         return true;
     });
     return shapes;
-}
-
-bool WaitFor(const std::function<bool()>& ADone) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!ADone()) {
-        if (timer.elapsed() > 20000) return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 TEST_F(TopologyFramesTest, EachTopologyObjectGetsItsFrame) {

@@ -198,6 +198,7 @@ constexpr TShotScene Scenes[] = {
     {"map-viewer-window", &MapViewerWindowScene},
     {"map-section-lines", &MapSectionLinesScene},
     {"topology-result", &TopologyResultScene},
+    {"topology-frames", &TopologyFramesScene},
     {"interpolation-preview", &InterpolationPreviewScene},
     {"contours-preview", &ContoursPreviewScene},
     {"web-map", &WebMapScene},

@@ -373,6 +373,8 @@ QImage MapViewerWindowScene(TShotSession& Session);
 QImage MapSectionLinesScene(TShotSession& Session);
 // MapTopologyScenes.cpp
 QImage TopologyResultScene(TShotSession& Session);
+// TopologyFramesScenes.cpp
+QImage TopologyFramesScene(TShotSession& Session);
 // MapGeneratorScenes.cpp
 QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);

@@ -61,9 +61,9 @@ struct TStyle {
     // The fill of an area pattern ("FDiagonal": lines rising to the right); a name not listed fills solid.
     static Qt::BrushStyle AreaBrushStyle(const QString& APattern) {
         static const std::pair<const char*, Qt::BrushStyle> Patterns[] = {
-            {"Clear", Qt::NoBrush},       {"FDiagonal", Qt::BDiagPattern}, {"BDiagonal", Qt::FDiagPattern},
-            {"Cross", Qt::CrossPattern},  {"DiagCross", Qt::DiagCrossPattern},
-            {"Horizontal", Qt::HorPattern}, {"Vertical", Qt::VerPattern}};
+            {"Clear", Qt::NoBrush},      {"FDiagonal", Qt::BDiagPattern},     {"BDiagonal", Qt::FDiagPattern},
+            {"Cross", Qt::CrossPattern}, {"DiagCross", Qt::DiagCrossPattern}, {"Horizontal", Qt::HorPattern},
+            {"Vertical", Qt::VerPattern}};
         for (const auto& [Name, Style] : Patterns)
             if (APattern.compare(QLatin1String(Name), Qt::CaseInsensitive) == 0) return Style;
         return Qt::SolidPattern;
