@@ -99,6 +99,10 @@ TEST_F(TopologyFramesTest, EachTopologyObjectGetsItsFrame) {
     EXPECT_EQ(QuarvoFrameClasses().FindClass(source->VYRA_TSQLayerSource(), nullptr),
               TQFRM_VYRA_TSQLayerSource::Class());
     EXPECT_EQ(QuarvoFrameClasses().FindClass(source->VYRA_TSQLinkSource(), nullptr), TQFRM_VYRA_TSQLinkSource::Class());
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        EXPECT_FALSE(pair.FrameClassName.startsWith(QLatin1String("TQFRM_VYRA_TSQ")) ||
+                     pair.FrameClassName == QLatin1String("TQFRM_VYRA_TopoOperation"))
+            << pair.FrameClassName.toStdString();
 }
 
 TEST_F(TopologyFramesTest, TheSchematicPreviewShowsTheSampleShapesAndTheirResult) {
