@@ -160,6 +160,18 @@ TEST_F(TopologyFramesTest, TheUnionIsDrawnInGreenAtTheCrossingOfTheDiamonds) {
     TTopologyFrameScene unite = TopologyFrameScene(TTopoOpType::tot_Union);
     const QImage picture = unite.Picture();
     EXPECT_TRUE(GreenNear(picture, unite.At(notch)));
+    // inside A the union is not filled, and A is hatched: red lines with white between them
+    const QPoint inside = unite.At(QPointF(1.5, 3)).toPoint();
+    EXPECT_FALSE(GreenNear(picture, inside, 8));
+    int red = 0, white = 0;
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -8; dx <= 8; ++dx) {
+            const QColor c = picture.pixelColor(inside + QPoint(dx, dy));
+            if (c.red() > c.green() + 40 && c.red() > c.blue() + 40) ++red;
+            if (c.red() > 240 && c.green() > 240 && c.blue() > 240) ++white;
+        }
+    EXPECT_GT(red, 0);
+    EXPECT_GT(white, 0);
     // the red operands alone show no green: the crossing lies inside the hull of the single shape, away from its
     // outline, and the hull's own vertex is green
     TTopologyFrameScene hull = TopologyFrameScene(TTopoOpType::tot_ConvexHull);
