@@ -201,6 +201,7 @@ constexpr TShotScene Scenes[] = {
     {"geometry-editor", &GeometryEditorScene},
     {"map-section-lines", &MapSectionLinesScene},
     {"topology-result", &TopologyResultScene},
+    {"topology-frames", &TopologyFramesScene},
     {"interpolation-preview", &InterpolationPreviewScene},
     {"contours-preview", &ContoursPreviewScene},
     {"generator-frames", &GeneratorFramesScene},

@@ -381,6 +381,8 @@ QImage GeometryEditorScene(TShotSession& Session);
 QImage MapSectionLinesScene(TShotSession& Session);
 // MapTopologyScenes.cpp
 QImage TopologyResultScene(TShotSession& Session);
+// TopologyFramesScenes.cpp
+QImage TopologyFramesScene(TShotSession& Session);
 // MapGeneratorScenes.cpp
 QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);

@@ -25,6 +25,10 @@
 #include "map/ui/frames/TQFRM_VYRA_ObjectMethod.h"
 #include "map/ui/frames/TQFRM_VYRA_OverlayManager.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
+#include "map/ui/frames/TQFRM_VYRA_TSQLayerSource.h"
+#include "map/ui/frames/TQFRM_VYRA_TSQLinkSource.h"
+#include "map/ui/frames/TQFRM_VYRA_TSQSource.h"
+#include "map/ui/frames/TQFRM_VYRA_TopoOperation.h"
 #include "map/ui/frames/TQFRM_WebCacheConfig.h"
 #include "map/ui/generators/TQFRM_VYRA_Clipping.h"
 #include "map/ui/generators/TQFRM_VYRA_ContourLine.h"
@@ -62,6 +66,10 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_LayerConfig::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_LayerExportOptions::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapLayoutExtent::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TopoOperation::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TSQSource::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TSQLayerSource::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TSQLinkSource::Class());
     RegisterMethodWindowClass(QStringLiteral("TMethWebMap"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethWebMap(AOwner); });
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_ListMaps::Class());
