@@ -10,6 +10,7 @@
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
+#include "map/generators/TQClass_VYRA_KeyDateMeasurement.h"
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
 #include "map/layers/TQClass_VYRA_LayerCrossSection.h"
@@ -91,7 +92,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1385, QStringLiteral("TQClass_VYRA_Interpolation"), TQClass_VYRA_Interpolation::Class()},
         {1386, QStringLiteral("TQClass_VYRA_Clipping"), TQClass_VYRA_Clipping::Class()},
         {1387, QStringLiteral("TQClass_VYRA_GeneratorAbstract"), TQClass_VYRA_GeneratorAbstract::Class()},
-        {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), nullptr},
+        {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), TQClass_VYRA_KeyDateMeasurement::Class()},
         {1390, QStringLiteral("TQClass_VYRA_Elevation"), nullptr},
         {1521, QStringLiteral("TQClass_VYRA_OSMImage"), nullptr},
         {1522, QStringLiteral("TQClass_VYRA_Triangulation"), nullptr},
