@@ -11,6 +11,7 @@
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/TQClass_VYRA_KeyDateMeasurement.h"
+#include "map/generators/TQClass_VYRA_OSMImage.h"
 #include "map/generators/TQClass_VYRA_Triangulation.h"
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
@@ -95,7 +96,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1387, QStringLiteral("TQClass_VYRA_GeneratorAbstract"), TQClass_VYRA_GeneratorAbstract::Class()},
         {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), TQClass_VYRA_KeyDateMeasurement::Class()},
         {1390, QStringLiteral("TQClass_VYRA_Elevation"), nullptr},
-        {1521, QStringLiteral("TQClass_VYRA_OSMImage"), nullptr},
+        {1521, QStringLiteral("TQClass_VYRA_OSMImage"), TQClass_VYRA_OSMImage::Class()},
         {1522, QStringLiteral("TQClass_VYRA_Triangulation"), TQClass_VYRA_Triangulation::Class()},
         {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), TQClass_VYRA_MapAction_HandleCache::Class()},
         {1526, QStringLiteral("TQClass_VYRA_MapThumb"), TQClass_VYRA_MapThumb::Class()},

@@ -114,7 +114,7 @@ const TClassRow ClassRows[] = {
     {1387, "TQClass_VYRA_GeneratorAbstract", "TQ_Quarvo", false},
     {1389, "TQClass_VYRA_KeyDateMeasurement", "TQClass_VYRA_GeneratorAbstract", false},
     {1390, "TQClass_VYRA_Elevation", "TQClass_VYRA_GeneratorAbstract", true},
-    {1521, "TQClass_VYRA_OSMImage", "TQClass_VYRA_GeneratorAbstract", true},
+    {1521, "TQClass_VYRA_OSMImage", "TQClass_VYRA_GeneratorAbstract", false},
     {1522, "TQClass_VYRA_Triangulation", "TQClass_VYRA_GeneratorAbstract", false},
     {1525, "TQClass_VYRA_MapAction_HandleCache", "TQClass_VYRA_MapAction", false},
     {1526, "TQClass_VYRA_MapThumb", "TQ_Quarvo", false},

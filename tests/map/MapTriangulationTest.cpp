@@ -4,14 +4,21 @@
 #include "map/GisKernelFixture.h"
 #include "map/MapGeneratorsTestSupport.h"
 #include "map/MapTestFixture.h"
+#include "map/MapTileServer.h"
 #include "support/QuarvoTest.h"
 
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "map/generators/TQClass_VYRA_OSMImage.h"
 #include "map/generators/TQClass_VYRA_Triangulation.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -114,6 +121,108 @@ TEST_F(MapTriangulationTest, ThreePointsAreRefusedAndPointsOutsideTheViewTakeNoP
     generator->Execute();
     ASSERT_NE(Result(), nullptr);
     EXPECT_EQ(Result()->ShapeCount(), 2);
+}
+
+// The installation's tile server: the loopback server in a QUARVO.INI of a program-data folder of the test's own.
+class MapOSMImageTest : public MapTriangulationTest {
+protected:
+    void SetUp() override {
+        MapTriangulationTest::SetUp();
+        ASSERT_TRUE(Folder.isValid());
+        const quint16 port = Tiles.Start();
+        ASSERT_NE(port, 0);
+        QFile ini(Folder.filePath(QStringLiteral("QUARVO.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[MapSettings]\nTileServerURL=http://127.0.0.1:%1/tiles\n").arg(port).toUtf8());
+        ini.close();
+        InitQuarvoConfig({QStringLiteral("-af") + Folder.path()});
+    }
+    // A map of the generator system whose last dragged rectangle is ASize metres square, and a picture generator
+    // bound to it, its tiles in the preview.
+    std::unique_ptr<TQClass_VYRA_OSMImage> Picture(double ASize) {
+        Rows = GeneratorPointRows(Square);
+        MapViewer = std::make_shared<IGIS_Viewer>();
+        Map = GeneratorPointMap(*Rows, MapViewer);
+        Map->MouseSelMapRect = QRectF(GeneratorX0, GeneratorY0, ASize, ASize);
+        auto generator = CreateRoot<TQClass_VYRA_OSMImage>();
+        generator->SetPreviewGIS(Preview.get());
+        generator->MapPreview_InitByMap(Map.get());
+        generator->MapPreview_UpdateSources();
+        return generator;
+    }
+    static bool Run(TQClass_VYRA_GeneratorAbstract& AGenerator) {
+        bool done = false;
+        AGenerator.OnDone = [&done](TObject*) { done = true; };
+        AGenerator.Execute();
+        EXPECT_TRUE(WaitUntil([&] { return !AGenerator.Running(); }, 60000));
+        AGenerator.OnDone = nullptr;
+        return done;
+    }
+
+    QTemporaryDir Folder;
+    TileServer Tiles{QColor(30, 140, 60)};
+};
+
+TEST_F(MapOSMImageTest, ThePictureIsThreeTimesThePreviewWideAndSavedAsAGeoreferencedPNG) {
+    // a square preview (its viewer as the shown window would size it) shows the square rectangle
+    Preview->resize(500, 500);
+    Preview->Viewer()->SetSize(QSize(500, 500));
+    auto generator = Picture(2000);
+    EXPECT_TRUE(generator->CanExecute());
+    EXPECT_FALSE(generator->CanSaveData());
+    ASSERT_TRUE(Run(*generator));
+    ASSERT_TRUE(generator->CanSaveData());
+    EXPECT_FALSE(Tiles.Requests().isEmpty());
+    auto* snapshot = dynamic_cast<TGIS_LayerPixel*>(Preview->Viewer()->Get(QStringLiteral("SnapshotLayer")));
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(snapshot->Width(), 1500);
+    EXPECT_EQ(snapshot->Height(), 1500);
+    EXPECT_EQ(snapshot->EPSG(), GeneratorEPSG);
+
+    TFileSuggestions suggestions;
+    generator->GetSuggestionSaveFileNames(suggestions);
+    ASSERT_EQ(suggestions.size(), 1u);
+    EXPECT_EQ(suggestions[0]->FileName, QStringLiteral("Background"));
+    EXPECT_EQ(suggestions[0]->FileFilter, GetText(4908));
+    const QString file = Folder.filePath(QStringLiteral("Background.png"));
+    generator->SaveData(file);
+    EXPECT_TRUE(QFile::exists(Folder.filePath(QStringLiteral("Background.wld"))));
+    const QJsonObject info =
+        QJsonDocument::fromJson(
+            gisfixture::Output(QStringLiteral("gdalinfo"), {QStringLiteral("-json"), file}).toUtf8())
+            .object();
+    EXPECT_EQ(info.value(QStringLiteral("driverShortName")).toString(), QStringLiteral("PNG"));
+    const QJsonArray size = info.value(QStringLiteral("size")).toArray();
+    ASSERT_EQ(size.size(), 2);
+    EXPECT_EQ(size.at(0).toInt(), 1500);
+    EXPECT_EQ(size.at(1).toInt(), 1500);
+    // the world file places the picture over the work extent
+    const QJsonArray transform = info.value(QStringLiteral("geoTransform")).toArray();
+    ASSERT_EQ(transform.size(), 6);
+    EXPECT_NEAR(transform.at(0).toDouble(), generator->WorkExtent().XMin, 1e-3);
+    EXPECT_NEAR(transform.at(3).toDouble(), generator->WorkExtent().YMax, 1e-3);
+    EXPECT_NEAR(transform.at(1).toDouble(), generator->WorkExtent().Width() / 1500, 1e-6);
+    // the tiles' colour reaches the picture
+    QImage picture(file);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(QColor(picture.pixel(750, 750)).rgb(), QColor(30, 140, 60).rgb());
+
+    // a second run replaces the first picture
+    ASSERT_TRUE(Run(*generator));
+    int snapshots = 0;
+    for (int i = 0; i < Preview->Viewer()->Items(); ++i)
+        snapshots += Preview->Viewer()->Item(i)->Name() == QLatin1String("SnapshotLayer");
+    EXPECT_EQ(snapshots, 1);
+}
+
+TEST_F(MapOSMImageTest, UnreachableTilesLeaveNoPictureAndStillEndTheRun) {
+    auto generator = Picture(2000);
+    Tiles.quit();
+    Tiles.wait();
+    EXPECT_TRUE(Run(*generator));
+    EXPECT_FALSE(generator->Running());
+    EXPECT_FALSE(generator->CanSaveData());
+    EXPECT_EQ(Preview->Viewer()->Get(QStringLiteral("SnapshotLayer")), nullptr);
 }
 
 } // namespace
