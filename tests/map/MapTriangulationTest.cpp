@@ -5,6 +5,7 @@
 #include "map/MapGeneratorsTestSupport.h"
 #include "map/MapTestFixture.h"
 #include "map/MapTileServer.h"
+#include "map/MapTriangulationSupport.h"
 #include "support/QuarvoTest.h"
 
 #include "base/QuarvoTexts.h"
@@ -121,6 +122,31 @@ TEST_F(MapTriangulationTest, ThreePointsAreRefusedAndPointsOutsideTheViewTakeNoP
     generator->Execute();
     ASSERT_NE(Result(), nullptr);
     EXPECT_EQ(Result()->ShapeCount(), 2);
+}
+
+TEST_F(MapTriangulationTest, ThePreviewDrawsGreyTrianglesWithBlackEdgesBelowThePoints) {
+    Preview->show();
+    const auto scene = TriangulationPreview(*Preview);
+    ASSERT_TRUE(scene->Ok);
+    IGIS_Viewer& viewer = *Preview->Viewer();
+    ASSERT_EQ(viewer.IndexOf(Result()), 0);
+    // the points hidden: inside the square the triangles' grey, outside the viewer's white
+    viewer.Get(QStringLiteral("TriangulationSource"))->SetActive(false);
+    const QImage picture = Preview->grab().toImage();
+    int grey = 0, black = 0;
+    const QPoint from = viewer.MapToScreen({GeneratorX0, GeneratorY0 + 1000}).toPoint();
+    const QPoint to = viewer.MapToScreen({GeneratorX0 + 1000, GeneratorY0}).toPoint();
+    for (int y = from.y() + 2; y < to.y() - 2; ++y)
+        for (int x = from.x() + 2; x < to.x() - 2; ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            grey += c == QColor(0xD3, 0xD3, 0xD3);
+            black += c.lightness() < 60;
+        }
+    const int inside = (to.y() - from.y() - 4) * (to.x() - from.x() - 4);
+    EXPECT_GT(grey, inside / 2);
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(picture.pixelColor(viewer.MapToScreen({GeneratorX0 - 20, GeneratorY0 + 500}).toPoint()),
+              QColor(Qt::white));
 }
 
 // The installation's tile server: the loopback server in a QUARVO.INI of a program-data folder of the test's own.
