@@ -8,6 +8,7 @@
 #include "map/MapTestFixture.h"
 
 #include "base/QuarvoTexts.h"
+#include "database/QDO_KeyDateSQL.h"
 #include "database/QDO_SQLText.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -142,7 +143,9 @@ TEST_P(MapKeyDateTest, OnlyPostgreSQLPassesAndThenTheFirstFailingRuleWins) {
     if (!Postgres()) {
         // refused before any statement: nothing is read, nothing is shown, no run starts
         EXPECT_EQ(Generator->CanExecuteHint(), GetText(10307));
+        const QStringList logged = LogLines();
         Generator->Execute();
+        EXPECT_EQ(LogLines(), logged);
         EXPECT_FALSE(Generator->Running());
         EXPECT_EQ(Generator->ResultTable(), nullptr);
         EXPECT_EQ(Points(), nullptr);
@@ -177,7 +180,10 @@ TEST_P(MapKeyDateTest, OnlyPostgreSQLPassesAndThenTheFirstFailingRuleWins) {
 TEST_P(MapKeyDateTest, EachInvestigationGivesItsValueNearestToTheKeyDateWithinTheTolerance) {
     if (!Postgres()) GTEST_SKIP() << "the statement has a form on PostgreSQL only";
     EXPECT_EQ(Generator->KeyDateText(), QStringLiteral("10.03.2026"));
+    // the command log records the statement (the refusal of the other systems logs none)
+    const qsizetype logged = LogLines().size();
     ASSERT_TRUE(Run());
+    EXPECT_GT(LogLines().size(), logged);
     ASSERT_EQ(Generator->ErrorMessage(), QString());
     EXPECT_EQ(Generator->GetFinishedMessage(), QStringLiteral("2 measurement values found."));
     // A: two equally far, one row (the earlier); B: the one on the key date; C is too far off, D has no value
@@ -238,6 +244,24 @@ TEST_P(MapKeyDateTest, ADatabaseErrorBecomesTheFinishedMessageAndStillEndsTheRun
     EXPECT_FALSE(Generator->ErrorMessage().isEmpty());
     EXPECT_EQ(Generator->GetFinishedMessage(), Generator->ErrorMessage());
     EXPECT_TRUE(Generator->CanExecute());
+}
+
+TEST_P(MapKeyDateTest, TheStatementBindsTheKeyDateAndToleranceAndRefusesANameThatIsNotPlain) {
+    const QString form = QDO_KeyDateMeasurementTemplate(TQDO_ProviderType::ProviderType_PostGre);
+    const TQDO_SQLClause statement =
+        QDO_KeyDateMeasurementStatement(Database->Connection(), form, QStringLiteral("MES_GWLTAB01"),
+                                        QStringLiteral("LEVEL"), Generator->KeyDateText(), 2);
+    EXPECT_FALSE(statement.Text().contains(QStringLiteral("10.03.2026")));
+    EXPECT_FALSE(statement.Text().contains(QStringLiteral("<#")));
+    EXPECT_EQ(statement.Values().count(QVariant(QStringLiteral("10.03.2026"))),
+              form.count(QStringLiteral("<#KEYDATE>")));
+    EXPECT_EQ(statement.Values().count(QVariant(2)), form.count(QStringLiteral("<#TOLERANCE>")));
+    for (const char* name : {"LEVEL; DROP TABLE X", "LEVEL\"--"})
+        EXPECT_THROW(QDO_KeyDateMeasurementStatement(Database->Connection(), form, QStringLiteral("MES_GWLTAB01"),
+                                                     QLatin1String(name), Generator->KeyDateText(), 2),
+                     std::exception)
+            << name;
+    EXPECT_TRUE(QDO_KeyDateMeasurementTemplate(TQDO_ProviderType::ProviderType_SQLite).isEmpty());
 }
 
 QUARVO_INSTANTIATE_DATABASES(MapKeyDateTest);
