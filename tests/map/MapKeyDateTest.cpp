@@ -109,15 +109,7 @@ protected:
     }
     static QString ObjectId(int AObject) { return QStringLiteral("P00001%1").arg(AObject, 4, 10, QLatin1Char('0')); }
 
-    // Executes and waits for the end of the run; whether OnDone came.
-    bool Run() {
-        bool done = false;
-        Generator->OnDone = [&done](TObject*) { done = true; };
-        Generator->Execute();
-        EXPECT_TRUE(WaitUntil([&] { return !Generator->Running(); }, 30000));
-        Generator->OnDone = nullptr;
-        return done;
-    }
+    bool Run() { return RunGenerator(*Generator, 30000); }
     TGIS_LayerVector* Points() const {
         return dynamic_cast<TGIS_LayerVector*>(Preview->Viewer()->Get(QStringLiteral("PreviewLayer")));
     }

@@ -176,14 +176,7 @@ protected:
         generator->MapPreview_UpdateSources();
         return generator;
     }
-    static bool Run(TQClass_VYRA_GeneratorAbstract& AGenerator) {
-        bool done = false;
-        AGenerator.OnDone = [&done](TObject*) { done = true; };
-        AGenerator.Execute();
-        EXPECT_TRUE(WaitUntil([&] { return !AGenerator.Running(); }, 60000));
-        AGenerator.OnDone = nullptr;
-        return done;
-    }
+    static bool Run(TQClass_VYRA_GeneratorAbstract& AGenerator) { return RunGenerator(AGenerator, 60000); }
 
     QTemporaryDir Folder;
     TileServer Tiles{QColor(30, 140, 60)};
