@@ -189,8 +189,13 @@ TEST_F(MapOSMImageTest, ThePictureIsThreeTimesThePreviewWideAndSavedAsAGeorefere
     auto generator = Picture(2000);
     EXPECT_TRUE(generator->CanExecute());
     EXPECT_FALSE(generator->CanSaveData());
+    const double zoom = Preview->Viewer()->Zoom();
     ASSERT_TRUE(Run(*generator));
     ASSERT_TRUE(generator->CanSaveData());
+    // the picture shown in a wider view over the tiles, which fade
+    EXPECT_DOUBLE_EQ(Preview->Viewer()->Zoom(), zoom * 0.8);
+    ASSERT_NE(Preview->Viewer()->Get(GetText(8570)), nullptr);
+    EXPECT_EQ(Preview->Viewer()->Get(GetText(8570))->Transparency(), 30);
     EXPECT_FALSE(Tiles.Requests().isEmpty());
     auto* snapshot = dynamic_cast<TGIS_LayerPixel*>(Preview->Viewer()->Get(QStringLiteral("SnapshotLayer")));
     ASSERT_NE(snapshot, nullptr);
