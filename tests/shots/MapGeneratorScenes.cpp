@@ -1,10 +1,11 @@
 // The previews of the result-layer generators on a form of the main window: an interpolated grid under its points,
-// and contour lines labelled with their values over their grid.
+// contour lines labelled with their values over their grid, and the triangles of a layer's points below them.
 #include "ShotScenes.h"
 
 #include "base/EQuarvoError.h"
 
 #include "map/MapGeneratorsTestSupport.h"
+#include "map/MapTriangulationSupport.h"
 #include "shell/TQuarvoOM.h"
 
 #include <QDialog>
@@ -42,6 +43,14 @@ QImage ContoursPreviewScene(TShotSession& Session) {
     QTemporaryDir folder;
     const auto scene = test::ContourPreview(*preview, folder.path());
     if (!scene->Ok) throw EQuarvoError::CreateStr(QStringLiteral("the contour lines did not finish"));
+    return form.grab().toImage();
+}
+
+QImage TriangulationPreviewScene(TShotSession& Session) {
+    QDialog form(&Session.MainWindow());
+    TQuarvo_GisViewerWnd* preview = PreviewForm(form);
+    const auto scene = test::TriangulationPreview(*preview);
+    if (!scene->Ok) throw EQuarvoError::CreateStr(QStringLiteral("the triangulation did not finish"));
     return form.grab().toImage();
 }
 

@@ -206,6 +206,7 @@ constexpr TShotScene Scenes[] = {
     {"contours-preview", &ContoursPreviewScene},
     {"generator-frames", &GeneratorFramesScene},
     {"layer-export-dialog", &LayerExportDialogScene},
+    {"triangulation-preview", &TriangulationPreviewScene},
     {"web-map", &WebMapScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},
     {"map-decoration-frames", &MapDecorationFramesScene},

@@ -386,6 +386,7 @@ QImage TopologyFramesScene(TShotSession& Session);
 // MapGeneratorScenes.cpp
 QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);
+QImage TriangulationPreviewScene(TShotSession& Session);
 // GeneratorFrameScenes.cpp
 QImage GeneratorFramesScene(TShotSession& Session);
 // LayerExportScenes.cpp
