@@ -354,9 +354,23 @@ bool TQClass_DrawVarPicture::VYRA_RefreshMap(TQ_Quarvo*, int MapADCID, bool) {
     return false;
 }
 
-double TQClass_DrawVarPicture::VYRA_ScaleMap(double) {
-    QUARVO_LEAST_FORM("the map information computes the layout size of a scale");
-    return 1.0;
+double TQClass_DrawVarPicture::VYRA_ScaleMap(double NewScale) {
+    auto* info = dynamic_cast<TADC_VYRAMapInfo*>(VYRA_GetMapInfo());
+    TQClass_GraphicBasic* basic = GetBasic();
+    if (!info || !basic) return 1.0;
+    // the element takes the size the displayed extent has at the scale; the map fills it
+    int width = basic->XWide();
+    int height = basic->YWide();
+    info->CalculateScaleSize(NewScale, width, height);
+    SetElementPosition(basic->XPos(), basic->YPos(), width, height);
+    info->RecalcMapLayoutRect(ExtR);
+    const double scale = info->MapScale();
+    EDIT_Explose(true);
+    return scale;
+}
+
+void TQClass_DrawVarPicture::VYRA_RefreshMapInfo() {
+    if (auto* info = dynamic_cast<TADC_VYRAMapInfo*>(VYRA_GetMapInfo())) info->RecalcMapLayoutRect(ExtR);
 }
 
 } // namespace quarvo

@@ -92,8 +92,11 @@ public:
 
     // A current archive document exists and has that id.
     bool VYRA_ContainsMap(int MapADCID) const;
-    // The map scale after a new scale: 1.0 and nothing changed while no map is shown.
+    // The element takes the size of the displayed extent at the new scale (the enclosing group grows around it);
+    // the map's scale afterwards. 1.0 and nothing changed while no map is shown.
     double VYRA_ScaleMap(double NewScale);
+    // The map's layout rectangle inside the element's rectangle again; nothing while no map is shown.
+    void VYRA_RefreshMapInfo();
     // The symbol angle of the north arrow in tenths of a degree for its Angle in degrees: (360 - Angle) * 10.
     static int NorthArrowSymbolAngle(int Angle) { return (360 - Angle) * 10; }
 

@@ -574,5 +574,23 @@ TEST_F(MapLayoutPageTest, DrawingTheMapPlacesItsOverlayPicturesOnThePage) {
     manager->ConnectCurrentOverlayManager(nullptr);
 }
 
+TEST_F(MapLayoutPageTest, ScalingTheMapGivesItsPictureTheExtentsSizeAtThatScale) {
+    TQClass_GraphicBasic* basic = Shown.Picture->GetBasic();
+    EXPECT_DOUBLE_EQ(Shown.Picture->VYRA_ScaleMap(5000), 1.0) << "no map shown";
+    EXPECT_EQ(basic->XWide(), 1600);
+    EXPECT_EQ(basic->YWide(), 1200);
+
+    ShowMap(BoreholeMap());
+    TADC_VYRAMapInfo* info = Info();
+    ASSERT_NE(info, nullptr);
+    const TGIS_Extent extent = info->DisplayExtent();
+    // at 1:5,000 a metre takes two tenths of a millimetre
+    EXPECT_DOUBLE_EQ(Shown.Picture->VYRA_ScaleMap(5000), 5000);
+    EXPECT_EQ(basic->XWide(), qRound((extent.XMax - extent.XMin) * 2));
+    EXPECT_EQ(basic->YWide(), qRound((extent.YMax - extent.YMin) * 2));
+    EXPECT_EQ(basic->XPos(), 200) << "the element keeps its corner";
+    EXPECT_EQ(info->MapLayoutRect.Width(), basic->XWide()) << "the map fills the element";
+}
+
 } // namespace
 } // namespace quarvo::test

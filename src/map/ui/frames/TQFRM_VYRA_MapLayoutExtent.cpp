@@ -447,8 +447,7 @@ void TQFRM_VYRA_MapLayoutExtent::RescaleIfKept() {
     const TQClass_VYRA_MapLayoutExtent* extent = Extent();
     TADC_VYRAMapInfo* info = VYRAMapInfo();
     if (!FParentPic || !info || !extent || !extent->KeepScale()) return;
-    // the map information follows the changed extent: its layout rectangle for the picture's place on the page
-    info->RecalcMapLayoutRect(FParentPic->ExtR);
+    FParentPic->VYRA_RefreshMapInfo();
     FParentPic->VYRA_ScaleMap(REScale->Value());
 }
 
