@@ -9,6 +9,7 @@
 #include "map/analysis/TQClass_VYRA_TSQSource.h"
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
+#include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
@@ -97,10 +98,10 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1522, QStringLiteral("TQClass_VYRA_Triangulation"), nullptr},
         {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), TQClass_VYRA_MapAction_HandleCache::Class()},
         {1526, QStringLiteral("TQClass_VYRA_MapThumb"), TQClass_VYRA_MapThumb::Class()},
-        {1550, QStringLiteral("TQClass_VYRA_AssistentStep_SelectObjectType"), nullptr},
-        {1551, QStringLiteral("TQClass_VYRA_AssistentStep_Geometrie"), nullptr},
-        {1552, QStringLiteral("TQClass_VYRA_AssistentStep_MainDataMask"), nullptr},
-        {1553, QStringLiteral("TQClass_VYRA_AssistentStep_FieldMapping"), nullptr},
+        {1550, QStringLiteral("TQClass_VYRA_AssistentStep_SelectObjectType"), TQClass_VYRA_AssistentStep_SelectObjectType::Class()},
+        {1551, QStringLiteral("TQClass_VYRA_AssistentStep_Geometrie"), TQClass_VYRA_AssistentStep_Geometrie::Class()},
+        {1552, QStringLiteral("TQClass_VYRA_AssistentStep_MainDataMask"), TQClass_VYRA_AssistentStep_MainDataMask::Class()},
+        {1553, QStringLiteral("TQClass_VYRA_AssistentStep_FieldMapping"), TQClass_VYRA_AssistentStep_FieldMapping::Class()},
         {1561, QStringLiteral("TQClass_VYRA_WebServerConfig"), TQClass_VYRA_WebServerConfig::Class()},
         {1562, QStringLiteral("TQClass_VYRA_WebServerConfigs"), TQClass_VYRA_WebServerConfigs::Class()},
         {1563, QStringLiteral("TQClass_VYRA_WebServerSettings"), TQClass_VYRA_WebServerSettings::Class()},
@@ -125,6 +126,11 @@ void RegisterClassIds_map() {
     RegisterQuarvoClass(TQClass_ScaleBarParams::Class(), TQClass_ScaleBarParams::ClassNumber);
     RegisterQuarvoClass(TQClass_ScaleBar::Class(), TQClass_ScaleBar::ClassNumber);
     RegisterQuarvoClass(TQClass_ScaleBarText::Class(), TQClass_ScaleBarText::ClassNumber);
+    // The new-object wizard's framework.
+    RegisterQuarvoClass(TQClass_AssistentStepBase::Class(), TQClass_AssistentStepBase::ClassNumber);
+    RegisterQuarvoClass(TQClass_AssistentStepElementar::Class(), TQClass_AssistentStepElementar::ClassNumber);
+    RegisterQuarvoClass(TQClass_AssistentSteps::Class(), TQClass_AssistentSteps::ClassNumber);
+    RegisterQuarvoClass(TQClass_Assistent::Class(), TQClass_Assistent::ClassNumber);
     // a stored map shown in a variable picture gets its layout's frames, north arrow, scale bar and legend
     VYRA_MapFeaturesHook = &VYRA_AddMapLayoutFeatures;
     RegisterMapConvertHooks();
