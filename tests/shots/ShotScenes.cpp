@@ -202,6 +202,7 @@ constexpr TShotScene Scenes[] = {
     {"contours-preview", &ContoursPreviewScene},
     {"web-map", &WebMapScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},
+    {"field-matching-dialog", &FieldMatchingDialogScene},
     {"condition-panel", &ConditionPanelScene},
     {"maps-manager", &MapsManagerScene},
     // layout selection, layout collections and the small dialogs of the graphics window

@@ -381,6 +381,8 @@ QImage WebMapScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);
 // ConditionPanelScenes.cpp
 QImage ConditionPanelScene(TShotSession& Session);
+// FieldMatchingScenes.cpp
+QImage FieldMatchingDialogScene(TShotSession& Session);
 // MapsManagerScenes.cpp
 QImage MapsManagerScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
