@@ -14,6 +14,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQDO_CommandSetRecords.h"
@@ -258,6 +259,80 @@ TEST_F(NewObjectWizardTest, TooFewVerticesCountAsNoGeometry) {
     wizard.Geometry->GeometryChanged(QStringLiteral("POLYGON ((0 0,1 0,0 0))"));
     EXPECT_FALSE(wizard.Geometry->StepValid());
     EXPECT_EQ(Lines(wizard.Geometry->Messages()), QStringList({"Now create a geometry directly in the map window."}));
+}
+
+// An editor that records what the geometry step asks of it.
+class TRecordingEditor : public IWizardGeometryEditor {
+public:
+    explicit TRecordingEditor(QStringList& ACalls) : FCalls(ACalls) {}
+    void ClearLayers() override {
+        FCalls << QStringLiteral("clear");
+        Text.clear();
+    }
+    QString WKTString() const override { return Text; }
+    void SetGeometryMode(TGeometryMode AMode) override { FCalls << QStringLiteral("mode %1").arg(int(AMode)); }
+    void SetEditMode(TEditMode AMode) override { FCalls << QStringLiteral("edit %1").arg(int(AMode)); }
+    void SetSnapping(bool AEnabled, const QString& ALayerName) override {
+        FCalls << QStringLiteral("snap %1 %2").arg(AEnabled).arg(ALayerName);
+    }
+    void ApplyUserSettings() override { FCalls << QStringLiteral("settings"); }
+    void MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int AX, int AY) override {
+        FCalls << QStringLiteral("down %1 %2").arg(AX).arg(AY);
+    }
+    void MouseMove(Qt::KeyboardModifiers, int, int) override {}
+    void MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
+    QString Text = QStringLiteral("POINT (1 2)");
+
+private:
+    QStringList& FCalls;
+};
+
+TEST_F(NewObjectWizardTest, TheGeometryStepDrivesTheEditorOnTheMapsViewer) {
+    QTemporaryDir folder;
+    auto viewer = std::make_shared<TGIS_ViewerBmp>();
+    auto map = AreasMap(folder, viewer, nullptr);
+    TWizard wizard;
+    // without a map or an editor nothing happens
+    wizard.Geometry->SetupComponents();
+    wizard.Geometry->ClearLayerAndSetNewMode(false, TGeometryMode::gmLine);
+    EXPECT_EQ(wizard.Geometry->GeometryEditor(), nullptr);
+    QStringList calls;
+    std::function<void(const QString&)> changed;
+    IGIS_Viewer* editedViewer = nullptr;
+    const ScopedValue factory(WizardGeometryEditorFactory,
+                              TWizardGeometryEditorFactory([&](IGIS_Viewer& AViewer, auto AOnChange) {
+                                  editedViewer = &AViewer;
+                                  changed = AOnChange;
+                                  return std::make_unique<TRecordingEditor>(calls);
+                              }));
+    wizard.Session().SetQuarvoMap(map.get());
+    wizard.Geometry->SetupComponents();
+    ASSERT_NE(wizard.Geometry->GeometryEditor(), nullptr);
+    EXPECT_EQ(editedViewer, viewer.get());
+    changed(QStringLiteral("POINT (1 2)"));
+    EXPECT_EQ(wizard.Session().WKTString, "POINT (1 2)");
+    // a checked item keeps the drawing; a new kind clears it and the wizard state with it
+    wizard.Geometry->ClearLayerAndSetNewMode(true, TGeometryMode::gmLine);
+    EXPECT_EQ(wizard.Session().WKTString, "POINT (1 2)");
+    wizard.Geometry->ClearLayerAndSetNewMode(false, TGeometryMode::gmPolygon);
+    EXPECT_EQ(wizard.Session().WKTString, "");
+    wizard.Geometry->SetLastUsedGeometryType(TGeometryMode::gmMultipoint);
+    wizard.Geometry->SetEditMode(TEditMode::emModify);
+    wizard.Geometry->SetSnapping(true, QStringLiteral("Areas"));
+    wizard.Geometry->GISMouseDown(Qt::LeftButton, {}, 3, 4);
+    EXPECT_EQ(calls, QStringList({"mode 0", "settings", "mode 2", "clear", "mode 3", "mode 1", "edit 2", "snap 1 Areas",
+                                  "down 3 4"}));
+    EXPECT_EQ(wizard.Geometry->LastUsedGeometryType(), TGeometryMode::gmMultipoint);
+}
+
+TEST_F(NewObjectWizardTest, TheStepClassesNoLongerWaitForTheirKeysInTheFrameRegistrations) {
+    int steps = 0;
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations()) {
+        if (!pair.KeyClassName.startsWith(QLatin1String("TQClass_VYRA_AssistentStep_"))) continue;
+        ++steps;
+        EXPECT_FALSE(pair.MissingNames.contains(pair.KeyClassName)) << pair.KeyClassName;
+    }
+    EXPECT_EQ(steps, 4) << "the step pages come with the map user interface";
 }
 
 // ---- the whole wizard on a site database ----
