@@ -291,12 +291,13 @@ TEST_F(NewObjectWizardTest, TheGeometryStepDrivesTheEditorOnTheMapsViewer) {
     QTemporaryDir folder;
     auto viewer = std::make_shared<TGIS_ViewerBmp>();
     auto map = AreasMap(folder, viewer, nullptr);
+    // the editor records into the list until the wizard ends
+    QStringList calls;
     TWizard wizard;
     // without a map or an editor nothing happens
     wizard.Geometry->SetupComponents();
     wizard.Geometry->ClearLayerAndSetNewMode(false, TGeometryMode::gmLine);
     EXPECT_EQ(wizard.Geometry->GeometryEditor(), nullptr);
-    QStringList calls;
     std::function<void(const QString&)> changed;
     IGIS_Viewer* editedViewer = nullptr;
     const ScopedValue factory(WizardGeometryEditorFactory,
@@ -449,6 +450,11 @@ TEST_P(NewObjectWizardEndToEnd, AFailingGeneralDataWriteDeletesTheNewObject) {
     TQuarvoObjectSerialize& serialize = Wizard.Session().QuarvoObjectSerialize();
     ASSERT_GT(serialize.ObjectID, 0) << "the number stays set";
     EXPECT_ANY_THROW(LoadObject(serialize.ObjectID)) << "the object is deleted again";
+    EXPECT_EQ(serialize.QuarvoObject(), nullptr);
+    // finishing now saves nothing of the deleted object
+    Wizard.Assistent->DoStep(TStepDirection::tsd_next);
+    EXPECT_FALSE(serialize.DataSaved);
+    EXPECT_ANY_THROW(LoadObject(serialize.ObjectID));
     // entering the step again creates nothing
     const int number = serialize.ObjectID;
     EXPECT_NO_THROW(Wizard.Mask->Fire_BeforeStep());
@@ -543,7 +549,13 @@ TEST_F(FieldsMatchingDialogTest, TheSearchSelectsAFieldAndOKGivesLayerDotField) 
                                   dialog.SearchBox1->clear();
                                   QTest::keyClicks(dialog.SearchBox1, QStringLiteral("xyz"));
                                   EXPECT_EQ(dialog.SelectedFieldNode(), nullptr);
+                                  // a search emptied again finds nothing
                                   dialog.SearchBox1->clear();
+                                  QTest::keyClicks(dialog.SearchBox1, QStringLiteral("de"));
+                                  EXPECT_NE(dialog.SelectedFieldNode(), nullptr);
+                                  QTest::keyClick(dialog.SearchBox1, Qt::Key_Backspace);
+                                  QTest::keyClick(dialog.SearchBox1, Qt::Key_Backspace);
+                                  EXPECT_EQ(dialog.SelectedFieldNode(), nullptr);
                                   QTest::keyClicks(dialog.SearchBox1, QStringLiteral("tio"));
                                   dialog.btnOK->click();
                                   return dialog.result();

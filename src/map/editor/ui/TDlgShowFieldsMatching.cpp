@@ -118,7 +118,9 @@ void TDlgShowFieldsMatching::SearchFieldNode() {
     const QString search = UpperCase(SearchBox1->text());
     TQuarvoTreeNode* found = nullptr;
     TreeView1->NodeModel()->ForEach([&](TQuarvoTreeNode* ANode) {
-        if (!found && ANode->Parent() && UpperCase(ANode->Texts(0)).contains(search)) found = ANode;
+        // an empty search text is found nowhere
+        if (!found && !search.isEmpty() && ANode->Parent() && UpperCase(ANode->Texts(0)).contains(search))
+            found = ANode;
     });
     TreeView1->SetCurrentNode(found);
     if (!found) TreeView1->clearSelection();

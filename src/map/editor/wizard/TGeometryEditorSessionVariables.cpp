@@ -53,7 +53,13 @@ void TQuarvoObjectSerialize::PrepareGeneralData() {
         FDBDataObject->OBJECT_SaveData(*Database, *FQuarvoObject, SaveOption3);
         FDBDataObject->OBJECT_LoadData(*Database, *FQuarvoObject, AssignedPRJID, ObjectID);
     } catch (...) {
-        FDBDataObject->OBJECT_Delete(*Database, AssignedPRJID, ObjectID, {});
+        // The object goes again, and with it the site object: nothing of it may be saved later. A failing delete
+        // does not hide the error that caused it.
+        FQuarvoObject.reset();
+        try {
+            FDBDataObject->OBJECT_Delete(*Database, AssignedPRJID, ObjectID, {});
+        } catch (...) {
+        }
         throw;
     }
 }

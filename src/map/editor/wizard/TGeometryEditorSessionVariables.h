@@ -39,7 +39,8 @@ public:
     // Only while no object was created (the number is -1): OBJECT_New in the project (a project id it hands back
     // changed, compared without case, replaces AssignedPRJID), the site object made for the database, then
     // initialised as new in the project, the replace list written into its general data, saved and loaded again.
-    // A failure after OBJECT_New deletes the object (OBJECT_Delete) and raises again.
+    // A failure after OBJECT_New deletes the object (OBJECT_Delete), drops the site object (so SaveFinal then does
+    // nothing) and raises again.
     void PrepareGeneralData();
     // The text into "GEOWKT" of the only record of the object's geometry table (state trst_update), then the object
     // saved and DataSaved set. Nothing without object or geometry table; a table of no record or of several keeps
