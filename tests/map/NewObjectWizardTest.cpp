@@ -217,16 +217,17 @@ TEST_F(NewObjectWizardTest, TheReplaceListTakesOnlyResolvedSingleValuesAndEndsWi
     auto map = AreasMap(folder, viewer, nullptr);
     TWizard wizard;
     wizard.Session().SetQuarvoMap(map.get());
-    for (const char* line : {"Remark [REMARK] =Areas.NOTE", "Sheet [TK25] =Areas.PRJ_ID",
+    for (const char* line : {"System [EPSG] =Areas.DEPTH", "Remark [REMARK] =Areas.NOTE", "Sheet [TK25] =Areas.PRJ_ID",
                              "Driller [DRILLER] =", "Number [ARNUM] =Missing.NOTE", "Short [SHORTNAME] =Areas."})
         wizard.Session().FieldMappings.Add(QLatin1String(line));
     wizard.Geometry->GeometryChanged(InsideAreas);
     wizard.Geometry->Fire_AfterStep();
     EXPECT_EQ(Lines(wizard.Session().FieldValues),
-              QStringList({"Remark [REMARK]  =Clay pit", "Sheet [TK25]  =TST001",
+              QStringList({"System [EPSG]  =12", "Remark [REMARK]  =Clay pit", "Sheet [TK25]  =TST001",
                            "Driller [DRILLER] =", "Number [ARNUM] =Missing.NOTE", "Short [SHORTNAME] =Areas."}));
     TStringList replaces;
     wizard.Session().GetReplaceList(replaces);
+    // the viewer's system replaces a mapped one and ends the list
     EXPECT_EQ(Lines(replaces), QStringList({"REMARK=Clay pit", "TK25=TST001", "EPSG=4326"}));
 
     // values of several shapes are joined by ";" and never written

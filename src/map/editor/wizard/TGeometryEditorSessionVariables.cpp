@@ -137,7 +137,10 @@ void TGeometryEditorSessionVariables::GetReplaceList(TStringList& AList) const {
         if (!name.isEmpty()) AList.SetValues(name, value);
     }
     const IGIS_Viewer* viewer = FQuarvoMap ? FQuarvoMap->GISView() : nullptr;
-    AList.SetValues(QStringLiteral("EPSG"), QString::number(viewer ? viewer->EPSG() : 0));
+    // the viewer's system wins over a mapped value, and its entry ends the list
+    const QString epsg = QStringLiteral("EPSG");
+    for (int i = AList.IndexOfName(epsg); i >= 0; i = AList.IndexOfName(epsg)) AList.Delete(i);
+    AList.Add(epsg + QLatin1Char('=') + QString::number(viewer ? viewer->EPSG() : 0));
 }
 
 } // namespace quarvo
