@@ -54,18 +54,8 @@ TDlgShowFieldsMatching::TDlgShowFieldsMatching(QWidget* AOwner)
     SearchBox1->installEventFilter(this);
     connect(TreeView1, &TQuarvoNodeView::NodeSelectionChanged, this, [this] { UpdateOK(); });
     connect(TreeView1, &TQuarvoNodeView::NodeClicked, this, [this] { UpdateOK(); });
-    connect(TreeView1, &TQuarvoNodeView::NodeDoubleClicked, this, [this] {
-        GuardedCall([&] {
-            TakeSelection();
-            done(mrOk);
-        });
-    });
-    connect(btnOK, &QPushButton::clicked, this, [this] {
-        GuardedCall([&] {
-            TakeSelection();
-            done(mrOk);
-        });
-    });
+    connect(TreeView1, &TQuarvoNodeView::NodeDoubleClicked, this, [this] { GuardedCall([&] { OKClick(); }); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { OKClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this, [this] {
         ResultStr.clear();
         done(mrCancel);
@@ -136,9 +126,10 @@ void TDlgShowFieldsMatching::UpdateOK() {
     btnOK->setEnabled(SelectedFieldNode() != nullptr);
 }
 
-void TDlgShowFieldsMatching::TakeSelection() {
+void TDlgShowFieldsMatching::OKClick() {
     const TQuarvoTreeNode* node = SelectedFieldNode();
     ResultStr = node ? node->Parent()->Texts(0) + QLatin1Char('.') + node->Texts(0) : QString();
+    done(mrOk);
 }
 
 QString ShowFieldsMatching(QWidget* AOwner, TQClass_VYRA_Map* AMap, const TQClass_FieldDef* AFieldDef) {

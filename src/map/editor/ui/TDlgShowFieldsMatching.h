@@ -45,7 +45,8 @@ protected:
 private:
     void FillTree();
     void UpdateOK();
-    void TakeSelection();
+    // ResultStr from the selection (empty without a field node), then the dialog closes with OK.
+    void OKClick();
 };
 
 // Shows the dialog modally for the map and the field; the chosen "layer.field", empty when cancelled.
