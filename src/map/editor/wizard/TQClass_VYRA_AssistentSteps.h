@@ -113,7 +113,8 @@ public:
     void SetSnapLayer(const QString& AValue) { SetPVString(3, AValue); }
 
     // The editor on the map's viewer (whose editing layers the map builds first), in point mode with the user's
-    // display settings. Nothing without map, viewer or editor factory.
+    // display settings. Nothing without map, viewer or editor factory. The step's end clears the editor's layers,
+    // so the wizard ends before the map's viewer.
     void SetupComponents();
     void GISMouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int AX, int AY);
     void GISMouseMove(Qt::KeyboardModifiers AShift, int AX, int AY);
