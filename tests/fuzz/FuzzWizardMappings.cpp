@@ -3,7 +3,8 @@
 // text; the replace list must hold only single non-empty values and end with "EPSG".
 #include "FuzzInit.h"
 
-#include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
+#include "map/editor/TGeometryEditor.h"
+#include "map/editor/wizard/TGeometryEditorSessionVariables.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,7 @@ using namespace quarvo;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     fuzz::Init();
     const QStringList lines = QString::fromUtf8(fuzz::Bytes(Data, Size)).split(QLatin1Char('\n'));
-    IsUsableGeometryText(lines.value(0));
+    GeometryTextCountsAsGeometry(lines.value(0));
     TGeometryEditorSessionVariables session;
     for (int i = 1; i < lines.size(); ++i) session.FieldValues.AddObjectInt(lines[i], i % 2);
     TStringList replaces;

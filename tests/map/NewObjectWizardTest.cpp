@@ -7,8 +7,10 @@
 
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "map/editor/TGeometryEditor.h"
 #include "map/editor/ui/TDlgShowFieldsMatching.h"
 #include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
+#include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -37,7 +39,7 @@ const char* const AreasGeoJSON =
 const QString InsideAreas = QStringLiteral("POINT (9.5 50.5)");
 
 // A map in EPSG 4326 with the layer "Areas" of the polygon, built into the viewer.
-std::unique_ptr<TQClass_VYRA_Map> AreasMap(const QTemporaryDir& AFolder, std::shared_ptr<TGIS_ViewerBmp> AViewer,
+std::unique_ptr<TQClass_VYRA_Map> AreasMap(const QTemporaryDir& AFolder, std::shared_ptr<IGIS_Viewer> AViewer,
                                            TQClass_Database* ADatabase) {
     RegisterTestFileLayer();
     const QString file = AFolder.filePath(QStringLiteral("areas.geojson"));
@@ -239,92 +241,61 @@ TEST_F(NewObjectWizardTest, TheReplaceListTakesOnlyResolvedSingleValuesAndEndsWi
 }
 
 TEST_F(NewObjectWizardTest, TooFewVerticesCountAsNoGeometry) {
-    struct TCase {
-        const char* Text;
-        bool Usable;
-    } cases[] = {
-        {"POINT (1 2)", true},
-        {"MULTIPOINT ((1 2),(3 4))", true},
-        {"LINESTRING (1 2,3 4)", true},
-        {"LINESTRING (1 2,1 2)", false},
-        {"POLYGON ((0 0,1 0,1 1,0 0))", true},
-        {"POLYGON ((0 0,1 0,0 0))", false},
-        {"POLYGON ((0 0,1 0,1 0,0 0))", false},
-        {"SRID=4326;POLYGON ((0 0,1 0,1 1,0 0))", true},
-        {"POLYGON ((0 0", false},
-        {"", false},
-    };
-    for (const TCase& c : cases) EXPECT_EQ(IsUsableGeometryText(QLatin1String(c.Text)), c.Usable) << c.Text;
-
     TWizard wizard;
-    wizard.Geometry->GeometryChanged(QStringLiteral("POLYGON ((0 0,1 0,0 0))"));
-    EXPECT_FALSE(wizard.Geometry->StepValid());
-    EXPECT_EQ(Lines(wizard.Geometry->Messages()), QStringList({"Now create a geometry directly in the map window."}));
+    for (const char* text : {"", "POLYGON ((0 0,1 0,0 0))", "LINESTRING (1 2,1 2)", "POLYGON ((0 0"}) {
+        wizard.Geometry->GeometryChanged(QLatin1String(text));
+        EXPECT_FALSE(wizard.Geometry->StepValid()) << text;
+        EXPECT_EQ(Lines(wizard.Geometry->Messages()),
+                  QStringList({"Now create a geometry directly in the map window."}));
+    }
+    wizard.Geometry->GeometryChanged(QStringLiteral("POLYGON ((0 0,1 0,1 1,0 0))"));
+    EXPECT_TRUE(wizard.Geometry->StepValid());
 }
 
-// An editor that records what the geometry step asks of it.
-class TRecordingEditor : public IWizardGeometryEditor {
-public:
-    explicit TRecordingEditor(QStringList& ACalls) : FCalls(ACalls) {}
-    void ClearLayers() override {
-        FCalls << QStringLiteral("clear");
-        Text.clear();
-    }
-    QString WKTString() const override { return Text; }
-    void SetGeometryMode(TGeometryMode AMode) override { FCalls << QStringLiteral("mode %1").arg(int(AMode)); }
-    void SetEditMode(TEditMode AMode) override { FCalls << QStringLiteral("edit %1").arg(int(AMode)); }
-    void SetSnapping(bool AEnabled, const QString& ALayerName) override {
-        FCalls << QStringLiteral("snap %1 %2").arg(AEnabled).arg(ALayerName);
-    }
-    void ApplyUserSettings() override { FCalls << QStringLiteral("settings"); }
-    void MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int AX, int AY) override {
-        FCalls << QStringLiteral("down %1 %2").arg(AX).arg(AY);
-    }
-    void MouseMove(Qt::KeyboardModifiers, int, int) override {}
-    void MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
-    QString Text = QStringLiteral("POINT (1 2)");
-
-private:
-    QStringList& FCalls;
-};
-
-TEST_F(NewObjectWizardTest, TheGeometryStepDrivesTheEditorOnTheMapsViewer) {
+TEST_F(NewObjectWizardTest, TheGeometryStepDrawsWithTheEditorOnTheMapsViewer) {
     QTemporaryDir folder;
-    auto viewer = std::make_shared<TGIS_ViewerBmp>();
-    auto map = AreasMap(folder, viewer, nullptr);
-    // the editor records into the list until the wizard ends
-    QStringList calls;
+    QWidget form;
+    form.resize(400, 300);
+    auto* viewer = new TQuarvo_GisViewerWnd(&form);
+    viewer->resize(400, 300);
+    auto map = AreasMap(folder, viewer->Viewer(), nullptr);
     TWizard wizard;
-    // without a map or an editor nothing happens
+    wizard.Session().SetQuarvoMap(map.get());
+    // without a viewer nothing happens
     wizard.Geometry->SetupComponents();
     wizard.Geometry->ClearLayerAndSetNewMode(false, TGeometryMode::gmLine);
     EXPECT_EQ(wizard.Geometry->GeometryEditor(), nullptr);
-    std::function<void(const QString&)> changed;
-    IGIS_Viewer* editedViewer = nullptr;
-    const ScopedValue factory(WizardGeometryEditorFactory,
-                              TWizardGeometryEditorFactory([&](IGIS_Viewer& AViewer, auto AOnChange) {
-                                  editedViewer = &AViewer;
-                                  changed = AOnChange;
-                                  return std::make_unique<TRecordingEditor>(calls);
-                              }));
-    wizard.Session().SetQuarvoMap(map.get());
+    ASSERT_NE(wizard.Geometry->EditorBehavior(), nullptr);
+
+    wizard.Geometry->ParentGIS = viewer;
     wizard.Geometry->SetupComponents();
-    ASSERT_NE(wizard.Geometry->GeometryEditor(), nullptr);
-    EXPECT_EQ(editedViewer, viewer.get());
-    changed(QStringLiteral("POINT (1 2)"));
-    EXPECT_EQ(wizard.Session().WKTString, "POINT (1 2)");
-    // a checked item keeps the drawing; a new kind clears it and the wizard state with it
-    wizard.Geometry->ClearLayerAndSetNewMode(true, TGeometryMode::gmLine);
-    EXPECT_EQ(wizard.Session().WKTString, "POINT (1 2)");
-    wizard.Geometry->ClearLayerAndSetNewMode(false, TGeometryMode::gmPolygon);
+    TGeometryEditor* editor = wizard.Geometry->GeometryEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GeometryMode(), TGeometryMode::gmPoint);
+    wizard.Geometry->SetEditMode(TEditMode::emNew);
+    const auto click = [&](int AX, int AY) {
+        wizard.Geometry->GISMouseDown(viewer, Qt::LeftButton, Qt::NoModifier, AX, AY);
+        wizard.Geometry->GISMouseUp(viewer, Qt::LeftButton, Qt::NoModifier, AX, AY);
+    };
+    click(200, 150);
+    const QPointF at = viewer->Viewer()->ScreenToMap(QPointF(200, 150));
+    EXPECT_EQ(wizard.Session().WKTString,
+              QStringLiteral("POINT (%1 %2)").arg(QString::number(at.x(), 'g', 15), QString::number(at.y(), 'g', 15)));
+    EXPECT_TRUE(wizard.Geometry->StepValid());
+    // a checked kind keeps the drawing; a new kind clears it and the wizard state with it
+    wizard.Geometry->ClearLayerAndSetNewMode(true, TGeometryMode::gmPoint);
+    EXPECT_FALSE(wizard.Session().WKTString.isEmpty());
+    wizard.Geometry->ClearLayerAndSetNewMode(false, TGeometryMode::gmLine);
     EXPECT_EQ(wizard.Session().WKTString, "");
-    wizard.Geometry->SetLastUsedGeometryType(TGeometryMode::gmMultipoint);
-    wizard.Geometry->SetEditMode(TEditMode::emModify);
-    wizard.Geometry->SetSnapping(true, QStringLiteral("Areas"));
-    wizard.Geometry->GISMouseDown(Qt::LeftButton, {}, 3, 4);
-    EXPECT_EQ(calls, QStringList({"mode 0", "settings", "mode 2", "clear", "mode 3", "mode 1", "edit 2", "snap 1 Areas",
-                                  "down 3 4"}));
-    EXPECT_EQ(wizard.Geometry->LastUsedGeometryType(), TGeometryMode::gmMultipoint);
+    EXPECT_EQ(editor->GeometryMode(), TGeometryMode::gmLine);
+    // a line of one vertex is no geometry to store
+    click(100, 100);
+    EXPECT_FALSE(wizard.Geometry->StepValid());
+    click(300, 200);
+    EXPECT_TRUE(wizard.Geometry->StepValid());
+    EXPECT_TRUE(wizard.Session().WKTString.startsWith(QStringLiteral("LINESTRING (")));
+    wizard.Geometry->SetLastUsedGeometryType(TGeometryMode::gmPolygon);
+    EXPECT_EQ(editor->GeometryMode(), TGeometryMode::gmPolygon);
 }
 
 TEST_F(NewObjectWizardTest, TheStepClassesNoLongerWaitForTheirKeysInTheFrameRegistrations) {

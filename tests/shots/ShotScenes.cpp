@@ -196,6 +196,7 @@ constexpr TShotScene Scenes[] = {
     {"coordinate-system-dialog", &CoordinateSystemDialogScene},
     {"web-cache-config-frame", &WebCacheConfigFrameScene},
     {"map-viewer-window", &MapViewerWindowScene},
+    {"geometry-editor", &GeometryEditorScene},
     {"map-section-lines", &MapSectionLinesScene},
     {"topology-result", &TopologyResultScene},
     {"interpolation-preview", &InterpolationPreviewScene},
@@ -203,6 +204,7 @@ constexpr TShotScene Scenes[] = {
     {"web-map", &WebMapScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},
     {"field-matching-dialog", &FieldMatchingDialogScene},
+    {"map-decoration-frames", &MapDecorationFramesScene},
     {"condition-panel", &ConditionPanelScene},
     {"maps-manager", &MapsManagerScene},
     // layout selection, layout collections and the small dialogs of the graphics window

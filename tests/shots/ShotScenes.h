@@ -369,6 +369,9 @@ QImage CoordinateSystemDialogScene(TShotSession& Session);
 QImage WebCacheConfigFrameScene(TShotSession& Session);
 // MapViewerWindowScenes.cpp
 QImage MapViewerWindowScene(TShotSession& Session);
+
+// GeometryEditorScenes.cpp
+QImage GeometryEditorScene(TShotSession& Session);
 // MapSectionLineScenes.cpp
 QImage MapSectionLinesScene(TShotSession& Session);
 // MapTopologyScenes.cpp
@@ -379,6 +382,8 @@ QImage ContoursPreviewScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);
+// MapDecorationFrameScenes.cpp
+QImage MapDecorationFramesScene(TShotSession& Session);
 // ConditionPanelScenes.cpp
 QImage ConditionPanelScene(TShotSession& Session);
 // FieldMatchingScenes.cpp

@@ -5,6 +5,8 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "map/editor/TGeometryEditor.h"
+#include "map/editor/TQClass_GeoEditor_Behavior.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
@@ -12,8 +14,6 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_TableStructure.h"
-
-#include <QSet>
 
 namespace quarvo {
 
@@ -55,19 +55,6 @@ struct TDrawnShape {
 };
 
 } // namespace
-
-bool IsUsableGeometryText(const QString& AWKTString) {
-    TGIS_Geometry geometry = GisGeometryFromText(AWKTString);
-    if (!geometry) return false;
-    const TGIS_ShapeType type = GisGeometryShapeType(geometry.get());
-    if (type != TGIS_ShapeType::Arc && type != TGIS_ShapeType::Polygon) return true;
-    QSet<QPair<double, double>> vertices;
-    GisMoveGeometry(geometry.get(), [&](double& X, double& Y, double&) {
-        vertices.insert({X, Y});
-        return true;
-    });
-    return vertices.size() >= (type == TGIS_ShapeType::Polygon ? 3 : 2);
-}
 
 // ---- step 1: object type and project ----
 
@@ -187,7 +174,7 @@ void TQClass_VYRA_AssistentStep_FieldMapping::SaveCurrentMappingToSession(const 
 // ---- step 3: geometry ----
 
 TQClass_VYRA_AssistentStep_Geometrie::~TQClass_VYRA_AssistentStep_Geometrie() {
-    if (FEditor) FEditor->ClearLayers();
+    EndRuntime();
 }
 
 void TQClass_VYRA_AssistentStep_Geometrie::InitProperties() {
@@ -196,10 +183,30 @@ void TQClass_VYRA_AssistentStep_Geometrie::InitProperties() {
     InitProperty<TQ_PropertyString>(3);
 }
 
+void TQClass_VYRA_AssistentStep_Geometrie::InitRuntime() {
+    inherited::InitRuntime();
+    FEditorBehavior = CreateRoot<TQClass_GeoEditor_Behavior>();
+    FEditorBehavior->LoadFromUserRegistry(QLatin1String(GeoEditorRegistrySection),
+                                          QLatin1String(GeoEditorRegistryIdent));
+}
+
 void TQClass_VYRA_AssistentStep_Geometrie::DoneRuntime() {
-    if (FEditor) FEditor->ClearLayers();
-    FEditor.reset();
+    EndRuntime();
     inherited::DoneRuntime();
+}
+
+void TQClass_VYRA_AssistentStep_Geometrie::EndRuntime() {
+    if (FEditorBehavior) {
+        try {
+            FEditorBehavior->SaveToUserRegistry(QLatin1String(GeoEditorRegistrySection),
+                                                QLatin1String(GeoEditorRegistryIdent));
+        } catch (const std::exception&) {
+            // the settings stay as they were stored; the step ends all the same
+        }
+        FEditorBehavior.reset();
+    }
+    if (FEditor) FEditor->ClearLayer();
+    FEditor.reset();
 }
 
 void TQClass_VYRA_AssistentStep_Geometrie::SetLastUsedGeometryType(TGeometryMode AValue) {
@@ -207,34 +214,28 @@ void TQClass_VYRA_AssistentStep_Geometrie::SetLastUsedGeometryType(TGeometryMode
     if (FEditor) FEditor->SetGeometryMode(AValue);
 }
 
-IGIS_Viewer* TQClass_VYRA_AssistentStep_Geometrie::ParentGIS() const {
-    const TQClass_VYRA_Map* map = QuarvoMap();
-    return map ? map->GISView() : nullptr;
-}
-
 void TQClass_VYRA_AssistentStep_Geometrie::SetupComponents() {
-    TQClass_VYRA_Map* map = QuarvoMap();
-    IGIS_Viewer* viewer = ParentGIS();
-    if (!map || !viewer || !WizardGeometryEditorFactory) return;
-    map->CreateRuntimeEditorLayer();
-    FEditor = WizardGeometryEditorFactory(*viewer, [this](const QString& AText) { GeometryChanged(AText); });
-    if (!FEditor) return;
+    if (!ParentGIS) return;
+    if (TQClass_VYRA_Map* map = QuarvoMap()) map->CreateRuntimeEditorLayer();
+    FEditor = std::make_unique<TGeometryEditor>(ParentGIS, TLayerNeeds::lnNo);
+    FEditor->OnChangeGeometryEvent = [this](const QString& AText) { GeometryChanged(AText); };
     FEditor->SetGeometryMode(TGeometryMode::gmPoint);
-    FEditor->ApplyUserSettings();
+    SetShapeProperties();
 }
 
-void TQClass_VYRA_AssistentStep_Geometrie::GISMouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int AX,
-                                                        int AY) {
-    if (FEditor) FEditor->MouseDown(AButton, AShift, AX, AY);
+void TQClass_VYRA_AssistentStep_Geometrie::GISMouseDown(QObject* Sender, Qt::MouseButton Button,
+                                                        Qt::KeyboardModifiers Shift, int X, int Y) {
+    if (FEditor) FEditor->GISMouseDown(Sender, Button, Shift, X, Y);
 }
 
-void TQClass_VYRA_AssistentStep_Geometrie::GISMouseMove(Qt::KeyboardModifiers AShift, int AX, int AY) {
-    if (FEditor) FEditor->MouseMove(AShift, AX, AY);
+void TQClass_VYRA_AssistentStep_Geometrie::GISMouseMove(QObject* Sender, Qt::MouseButtons AHeld,
+                                                        Qt::KeyboardModifiers Shift, int X, int Y) {
+    if (FEditor) FEditor->GISMouseMove(Sender, AHeld, Shift, X, Y);
 }
 
-void TQClass_VYRA_AssistentStep_Geometrie::GISMouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int AX,
-                                                      int AY) {
-    if (FEditor) FEditor->MouseUp(AButton, AShift, AX, AY);
+void TQClass_VYRA_AssistentStep_Geometrie::GISMouseUp(QObject* Sender, Qt::MouseButton Button,
+                                                      Qt::KeyboardModifiers Shift, int X, int Y) {
+    if (FEditor) FEditor->GISMouseUp(Sender, Button, Shift, X, Y);
 }
 
 void TQClass_VYRA_AssistentStep_Geometrie::SetEditMode(TEditMode AMode) {
@@ -249,16 +250,16 @@ void TQClass_VYRA_AssistentStep_Geometrie::ClearLayerAndSetNewMode(bool aItemIsC
 
 void TQClass_VYRA_AssistentStep_Geometrie::ClearLayer() {
     if (!FEditor) return;
-    FEditor->ClearLayers();
-    if (TGeometryEditorSessionVariables* session = EditorSession()) session->WKTString = FEditor->WKTString();
+    FEditor->ClearLayer();
+    if (TGeometryEditorSessionVariables* session = EditorSession()) session->WKTString = FEditor->GetWKTString();
 }
 
 void TQClass_VYRA_AssistentStep_Geometrie::SetShapeProperties() {
-    if (FEditor) FEditor->ApplyUserSettings();
+    if (FEditor && FEditorBehavior) FEditor->SetShapeProperties(FEditorBehavior.get());
 }
 
 void TQClass_VYRA_AssistentStep_Geometrie::SetSnapping(bool aSnappingEnable, const QString& aLayerName) {
-    if (FEditor) FEditor->SetSnapping(aSnappingEnable, aLayerName);
+    if (FEditor) FEditor->SnappingOnOff(aSnappingEnable, aLayerName);
 }
 
 void TQClass_VYRA_AssistentStep_Geometrie::GeometryChanged(const QString& AWKTString) {
@@ -278,7 +279,7 @@ bool TQClass_VYRA_AssistentStep_Geometrie::StepValid() {
     Messages().Clear();
     const TGeometryEditorSessionVariables* session = EditorSession();
     // a polygon of fewer than three distinct vertices or a line of fewer than two is no geometry to store
-    bool valid = session && IsUsableGeometryText(session->WKTString);
+    bool valid = session && GeometryTextCountsAsGeometry(session->WKTString);
     if (!valid) Messages().Add(GetText(11002));
     if (!session || session->ProjectAssignment != TProjectAssignment::pa_FromMap) return valid;
     const QString projectID = ProjectIDFromMap();

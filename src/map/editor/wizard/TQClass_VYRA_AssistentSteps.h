@@ -7,46 +7,21 @@
 // keep only the property, and the operations that need the state or the map do nothing.
 #pragma once
 
+#include "map/editor/TGeometryEditor.h"
+#include "map/editor/TQClass_GeoEditor_Behavior.h"
 #include "map/editor/wizard/TGeometryEditorSessionVariables.h"
 #include "map/editor/wizard/TQClass_Assistent.h"
-
-#include <QPointF>
 
 #include <functional>
 #include <memory>
 
+class QObject;
+class QWidget;
+
 namespace quarvo {
 
-class IGIS_Viewer;
 class TQClass_FieldDef;
 class TQClass_Mask;
-
-// What a click of the geometry editor does. The editor declares the same ordinals.
-enum class TEditMode : quint8 { emEmpty, emNew, emModify };
-
-// What the geometry step asks of the geometry editor on the map's viewer. The editor's unit supplies it through
-// WizardGeometryEditorFactory; the step forwards the viewer's mouse events and its choices to it.
-class IWizardGeometryEditor {
-public:
-    virtual ~IWizardGeometryEditor() = default;
-    // Empties the editing layers; the text is then empty.
-    virtual void ClearLayers() = 0;
-    virtual QString WKTString() const = 0;
-    virtual void SetGeometryMode(TGeometryMode AMode) = 0;
-    virtual void SetEditMode(TEditMode AMode) = 0;
-    virtual void SetSnapping(bool AEnabled, const QString& ALayerName) = 0;
-    // The display settings of the user (registry "ChildWindows\GeometryEditor") applied to the editing layers.
-    virtual void ApplyUserSettings() = 0;
-    virtual void MouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int AX, int AY) = 0;
-    virtual void MouseMove(Qt::KeyboardModifiers AShift, int AX, int AY) = 0;
-    virtual void MouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int AX, int AY) = 0;
-};
-
-// An editor on the viewer (without layers of its own) whose geometry changes are passed to AOnChangeGeometry.
-using TWizardGeometryEditorFactory = std::function<std::unique_ptr<IWizardGeometryEditor>(
-    IGIS_Viewer& AViewer, std::function<void(const QString& AWKTString)> AOnChangeGeometry)>;
-// Set once by the geometry editor's registration; empty until then (the step then has no editor).
-inline TWizardGeometryEditorFactory WizardGeometryEditorFactory;
 
 // Class 1550: 2 Descriptor, 3 ProjectAssignment (byte, pa_Manuel), 4 AssignedPRJID, 5 PRJIDFieldInMap.
 class TQClass_VYRA_AssistentStep_SelectObjectType : public TQClass_AssistentStepElementar {
@@ -93,18 +68,22 @@ public:
     void SaveCurrentMappingToSession(const TStringList& AList);
 };
 
-// Class 1551: 2 LastUsedGeometryType (byte, gmPoint), 3 SnapLayer.
+// Class 1551: 2 LastUsedGeometryType (byte, gmPoint), 3 SnapLayer. At run time EditorBehavior holds the user's
+// display settings of the editing layers (registry GeoEditorRegistrySection, value GeoEditorRegistryIdent), read when
+// the step is made and written back at its end.
 class TQClass_VYRA_AssistentStep_Geometrie : public TQClass_AssistentStepElementar {
     QUARVO_CLASS(TQClass_VYRA_AssistentStep_Geometrie, TQClass_AssistentStepElementar)
 public:
     static constexpr quint16 ClassNumber = 1551;
     ~TQClass_VYRA_AssistentStep_Geometrie() override;
     void InitProperties() override;
+    void InitRuntime() override;
     void DoneRuntime() override;
     QString GetFrameMainCaption() const override { return StepCaption(3, 11008); }
     // With a geometry: the mappings resolved at it into FieldValues, and with pa_FromMap the project id taken.
     void AfterStep() override;
-    // 11002 without a usable geometry; with pa_FromMap 2466 when the map's database lacks the project there.
+    // 11002 without a geometry to store (GeometryTextCountsAsGeometry); with pa_FromMap 2466 when the map's database
+    // lacks the project there.
     bool StepValid() override;
 
     TGeometryMode LastUsedGeometryType() const { return TGeometryMode(GetPVByte(2)); }
@@ -112,29 +91,35 @@ public:
     QString SnapLayer() const { return GetPVString(3); }
     void SetSnapLayer(const QString& AValue) { SetPVString(3, AValue); }
 
-    // The editor on the map's viewer (whose editing layers the map builds first), in point mode with the user's
-    // display settings. Nothing without map, viewer or editor factory. The step's end clears the editor's layers,
-    // so the wizard ends before the map's viewer.
+    // The editor on ParentGIS (lnNo: the map builds its editing layers there first), in point mode with the user's
+    // display settings; its changes become the wizard state's WKTString. Nothing without ParentGIS. The step's end
+    // clears the editor's layers, so the wizard ends before the viewer.
     void SetupComponents();
-    void GISMouseDown(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int AX, int AY);
-    void GISMouseMove(Qt::KeyboardModifiers AShift, int AX, int AY);
-    void GISMouseUp(Qt::MouseButton AButton, Qt::KeyboardModifiers AShift, int AX, int AY);
+    void GISMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void GISMouseMove(QObject* Sender, Qt::MouseButtons AHeld, Qt::KeyboardModifiers Shift, int X, int Y);
+    void GISMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void SetEditMode(TEditMode AMode);
+    // Unless aItemIsChecked the drawing is cleared (and WKTString with it); then the editor takes the mode.
     void ClearLayerAndSetNewMode(bool aItemIsChecked, TGeometryMode aGeometryMode);
     void ClearLayer();
     void SetShapeProperties();
     void SetSnapping(bool aSnappingEnable, const QString& aLayerName);
     // The editor's change event: the text becomes the wizard state's WKTString.
     void GeometryChanged(const QString& AWKTString);
-    IWizardGeometryEditor* GeometryEditor() const { return FEditor.get(); }
+    TGeometryEditor* GeometryEditor() const { return FEditor.get(); }
+    TQClass_GeoEditor_Behavior* EditorBehavior() const { return FEditorBehavior.get(); }
 
     // The value of PRJIDFieldInMap ("layer.field") at the drawn geometry; empty when the layer is missing or no
     // vector layer, or nothing is drawn.
     QString ProjectIDFromMap() const;
-    IGIS_Viewer* ParentGIS() const;
+
+    // The map viewer window (TQuarvo_GisViewerWnd) of the open map that the editor is put on; not owned.
+    QWidget* ParentGIS = nullptr;
 
 private:
-    std::unique_ptr<IWizardGeometryEditor> FEditor;
+    void EndRuntime();
+    std::unique_ptr<TQClass_GeoEditor_Behavior> FEditorBehavior;
+    std::unique_ptr<TGeometryEditor> FEditor;
 };
 
 // Class 1552: no own properties.
@@ -154,9 +139,5 @@ public:
     std::function<void(TObject* Sender)> OnFinalGetMaskData;
     TQClass_Mask* Mask = nullptr;
 };
-
-// A polygon needs three distinct vertices, a line two: with fewer the text counts as no geometry, as does a text
-// that does not read. Points and multipoints count as they are.
-bool IsUsableGeometryText(const QString& AWKTString);
 
 } // namespace quarvo
