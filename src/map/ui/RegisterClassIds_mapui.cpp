@@ -6,9 +6,13 @@
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSearchMarker.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSenSubMap.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerBasic.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerConfig.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerExportOptions.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_HandleCache.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_ListMaps.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_NewMap.h"
+#include "map/ui/frames/TQFRM_VYRA_MapLayoutExtent.h"
 #include "map/ui/frames/TQFRM_VYRA_MapLegend.h"
 #include "map/ui/frames/TQFRM_VYRA_MapLegend_ItemOptions.h"
 #include "map/ui/frames/TQFRM_VYRA_MapLegend_LayerOptions.h"
@@ -21,7 +25,18 @@
 #include "map/ui/frames/TQFRM_VYRA_ObjectMethod.h"
 #include "map/ui/frames/TQFRM_VYRA_OverlayManager.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
+#include "map/ui/frames/TQFRM_VYRA_TSQLayerSource.h"
+#include "map/ui/frames/TQFRM_VYRA_TSQLinkSource.h"
+#include "map/ui/frames/TQFRM_VYRA_TSQSource.h"
+#include "map/ui/frames/TQFRM_VYRA_TopoOperation.h"
 #include "map/ui/frames/TQFRM_WebCacheConfig.h"
+#include "map/ui/generators/TQFRM_VYRA_Clipping.h"
+#include "map/ui/generators/TQFRM_VYRA_ContourLine.h"
+#include "map/ui/generators/TQFRM_VYRA_GeneratorWorkExtent.h"
+#include "map/ui/generators/TQFRM_VYRA_InterpolIDW.h"
+#include "map/ui/generators/TQFRM_VYRA_InterpolKriging.h"
+#include "map/ui/generators/TQFRM_VYRA_Interpolation.h"
+#include "map/ui/generators/TQFRM_VYRA_Polygonizer.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "shell/TQuarvoMethodHandler.h"
 
@@ -47,12 +62,27 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_MapThumb::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_ObjectMethod::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_OverlayManager::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerBasic::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerConfig::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerExportOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapLayoutExtent::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TopoOperation::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TSQSource::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TSQLayerSource::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TSQLinkSource::Class());
     RegisterMethodWindowClass(QStringLiteral("TMethWebMap"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethWebMap(AOwner); });
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_ListMaps::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_NewMap::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_HandleCache::Class());
     RegisterMapsManagerClass();
+    RegisterPropertyFrameClass(TQFRM_VYRA_Interpolation::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_GeneratorWorkExtent::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_InterpolKriging::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_InterpolIDW::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_Clipping::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_ContourLine::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_Polygonizer::Class());
 }
 
 } // namespace quarvo
