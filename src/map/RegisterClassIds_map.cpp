@@ -10,6 +10,7 @@
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/editor/TQClass_GeoEditor_Behavior.h"
+#include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/TQClass_VYRA_KeyDateMeasurement.h"
 #include "map/generators/TQClass_VYRA_OSMImage.h"
@@ -101,10 +102,13 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1522, QStringLiteral("TQClass_VYRA_Triangulation"), TQClass_VYRA_Triangulation::Class()},
         {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), TQClass_VYRA_MapAction_HandleCache::Class()},
         {1526, QStringLiteral("TQClass_VYRA_MapThumb"), TQClass_VYRA_MapThumb::Class()},
-        {1550, QStringLiteral("TQClass_VYRA_AssistentStep_SelectObjectType"), nullptr},
-        {1551, QStringLiteral("TQClass_VYRA_AssistentStep_Geometrie"), nullptr},
-        {1552, QStringLiteral("TQClass_VYRA_AssistentStep_MainDataMask"), nullptr},
-        {1553, QStringLiteral("TQClass_VYRA_AssistentStep_FieldMapping"), nullptr},
+        {1550, QStringLiteral("TQClass_VYRA_AssistentStep_SelectObjectType"),
+         TQClass_VYRA_AssistentStep_SelectObjectType::Class()},
+        {1551, QStringLiteral("TQClass_VYRA_AssistentStep_Geometrie"), TQClass_VYRA_AssistentStep_Geometrie::Class()},
+        {1552, QStringLiteral("TQClass_VYRA_AssistentStep_MainDataMask"),
+         TQClass_VYRA_AssistentStep_MainDataMask::Class()},
+        {1553, QStringLiteral("TQClass_VYRA_AssistentStep_FieldMapping"),
+         TQClass_VYRA_AssistentStep_FieldMapping::Class()},
         {1561, QStringLiteral("TQClass_VYRA_WebServerConfig"), TQClass_VYRA_WebServerConfig::Class()},
         {1562, QStringLiteral("TQClass_VYRA_WebServerConfigs"), TQClass_VYRA_WebServerConfigs::Class()},
         {1563, QStringLiteral("TQClass_VYRA_WebServerSettings"), TQClass_VYRA_WebServerSettings::Class()},
@@ -135,6 +139,11 @@ void RegisterClassIds_map() {
     RegisterQuarvoClass(TQClass_GeoEditor_Marker::Class(), TQClass_GeoEditor_Marker::ClassNumber);
     RegisterQuarvoClass(TQClass_GeoEditor_VirtualMarker::Class(), TQClass_GeoEditor_VirtualMarker::ClassNumber);
     RegisterQuarvoClass(TQClass_GeoEditor_Behavior::Class(), TQClass_GeoEditor_Behavior::ClassNumber);
+    // The new-object wizard's framework.
+    RegisterQuarvoClass(TQClass_AssistentStepBase::Class(), TQClass_AssistentStepBase::ClassNumber);
+    RegisterQuarvoClass(TQClass_AssistentStepElementar::Class(), TQClass_AssistentStepElementar::ClassNumber);
+    RegisterQuarvoClass(TQClass_AssistentSteps::Class(), TQClass_AssistentSteps::ClassNumber);
+    RegisterQuarvoClass(TQClass_Assistent::Class(), TQClass_Assistent::ClassNumber);
     // a stored map shown in a variable picture gets its layout's frames, north arrow, scale bar, legend and overlays
     VYRA_MapFeaturesHook = &VYRA_AddMapLayoutFeatures;
     VYRA_MapOverlaysHook = &VYRA_HandleMapLayoutOverlays;

@@ -209,6 +209,7 @@ constexpr TShotScene Scenes[] = {
     {"triangulation-preview", &TriangulationPreviewScene},
     {"web-map", &WebMapScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},
+    {"field-matching-dialog", &FieldMatchingDialogScene},
     {"map-decoration-frames", &MapDecorationFramesScene},
     {"condition-panel", &ConditionPanelScene},
     {"maps-manager", &MapsManagerScene},

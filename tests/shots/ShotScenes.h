@@ -398,6 +398,8 @@ QImage MapBehaviorFramesScene(TShotSession& Session);
 QImage MapDecorationFramesScene(TShotSession& Session);
 // ConditionPanelScenes.cpp
 QImage ConditionPanelScene(TShotSession& Session);
+// FieldMatchingScenes.cpp
+QImage FieldMatchingDialogScene(TShotSession& Session);
 // MapsManagerScenes.cpp
 QImage MapsManagerScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp
