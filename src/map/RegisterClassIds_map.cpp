@@ -9,6 +9,7 @@
 #include "map/analysis/TQClass_VYRA_TSQSource.h"
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
+#include "map/generators/TQClass_VYRA_Elevation.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
@@ -92,7 +93,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1386, QStringLiteral("TQClass_VYRA_Clipping"), TQClass_VYRA_Clipping::Class()},
         {1387, QStringLiteral("TQClass_VYRA_GeneratorAbstract"), TQClass_VYRA_GeneratorAbstract::Class()},
         {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), nullptr},
-        {1390, QStringLiteral("TQClass_VYRA_Elevation"), nullptr},
+        {1390, QStringLiteral("TQClass_VYRA_Elevation"), TQClass_VYRA_Elevation::Class()},
         {1521, QStringLiteral("TQClass_VYRA_OSMImage"), nullptr},
         {1522, QStringLiteral("TQClass_VYRA_Triangulation"), nullptr},
         {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), TQClass_VYRA_MapAction_HandleCache::Class()},

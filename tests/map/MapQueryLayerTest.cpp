@@ -113,7 +113,7 @@ const TClassRow ClassRows[] = {
     {1386, "TQClass_VYRA_Clipping", "TQClass_VYRA_GeneratorAbstract", false},
     {1387, "TQClass_VYRA_GeneratorAbstract", "TQ_Quarvo", false},
     {1389, "TQClass_VYRA_KeyDateMeasurement", "TQClass_VYRA_GeneratorAbstract", true},
-    {1390, "TQClass_VYRA_Elevation", "TQClass_VYRA_GeneratorAbstract", true},
+    {1390, "TQClass_VYRA_Elevation", "TQClass_VYRA_GeneratorAbstract", false},
     {1521, "TQClass_VYRA_OSMImage", "TQClass_VYRA_GeneratorAbstract", true},
     {1522, "TQClass_VYRA_Triangulation", "TQClass_VYRA_GeneratorAbstract", true},
     {1525, "TQClass_VYRA_MapAction_HandleCache", "TQClass_VYRA_MapAction", false},
