@@ -1,7 +1,6 @@
 // The elevation generator: tiles of a dragged rectangle downloaded from a loopback tile server into a cache folder,
 // cut to the rectangle, coloured by height and saved as a grid file (read back by gdalinfo).
-#include "map/MapGeneratorsTestSupport.h"
-#include "map/MapTileServer.h"
+#include "map/MapElevationTestSupport.h"
 #include "support/QuarvoTest.h"
 
 #include "base/QuarvoRootPath.h"
@@ -28,30 +27,6 @@ using namespace quarvo::test;
 
 namespace {
 
-// A tile of 50 × 50 cells of 0.1° from its north-west corner, in EPSG 4326, whose cell value is 200 + 3 × column +
-// 2 × row, but -99999 at column 25, row 25; the archive "<name>.zip" holding "<name>.tif", empty on failure.
-QByteArray TileArchive(const QString& AFolder, const QString& AName, double AWest, double ANorth) {
-    QByteArray text = "ncols 50\nnrows 50\nxllcorner " + QByteArray::number(AWest) + "\nyllcorner " +
-                      QByteArray::number(ANorth - 5) + "\ncellsize 0.1\nNODATA_value -32768\n";
-    for (int r = 0; r < 50; ++r) {
-        for (int c = 0; c < 50; ++c)
-            text += QByteArray::number(c == 25 && r == 25 ? -99999 : 200 + 3 * c + 2 * r) + ' ';
-        text += '\n';
-    }
-    const QString ascii = AFolder + QLatin1Char('/') + AName + QStringLiteral(".asc");
-    const QString tif = AFolder + QLatin1Char('/') + AName + QStringLiteral(".tif");
-    if (!gisfixture::WriteText(ascii, text)) return {};
-    const QString error = gisfixture::Run(QStringLiteral("gdal_translate"),
-                                          {QStringLiteral("-q"), QStringLiteral("-a_srs"), QStringLiteral("EPSG:4326"),
-                                           QStringLiteral("-ot"), QStringLiteral("Float32"), ascii, tif});
-    if (!error.isEmpty()) return {};
-    QFile file(tif);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    TQuarvoStream archive(file.readAll());
-    ZipStreamInPlace(archive, AName + QStringLiteral(".tif"));
-    return archive.Bytes();
-}
-
 class MapElevationTest : public QuarvoTest {
 protected:
     void SetUp() override {
@@ -77,11 +52,7 @@ protected:
     // A generator for the rectangle (degrees) dragged on a map in EPSG 4326, its sources in the preview.
     std::unique_ptr<TQClass_VYRA_Elevation> Elevation(const QRectF& ARect) {
         MapViewer = std::make_shared<IGIS_Viewer>();
-        Map = CreateRoot<TQClass_VYRA_Map>();
-        Map->MapSettings()->SetEPSGCode(4326);
-        MapViewer->SetSize(QSize(400, 400));
-        Map->RenderMap(MapViewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
-        Map->MouseSelMapRect = ARect;
+        Map = DraggedMap(ARect, MapViewer);
         auto generator = CreateRoot<TQClass_VYRA_Elevation>();
         generator->SetPreviewGIS(Preview.get());
         generator->SetSRTMCacheFolder(Cache());
@@ -194,6 +165,28 @@ TEST_F(MapElevationTest, ATileIsDownloadedCutToTheRectangleColouredAndSavedAsAGr
     EXPECT_TRUE(again->CanSaveData());
     EXPECT_EQ(Downloads(QStringLiteral("srtm_38_03")), 1);
     EXPECT_EQ(again->GetFinishedMessage(), GetText(10320));
+}
+
+TEST_F(MapElevationTest, ThePreviewShowsTheRampsEndsAtTheLowestAndHighestCellsOfTheRectangle) {
+    Preview->show();
+    const auto scene = ElevationPreview(*Preview);
+    ASSERT_TRUE(scene->Ok);
+    IGIS_Viewer& viewer = *Preview->Viewer();
+    const QImage picture = Preview->grab().toImage();
+    // the ramp's colours (alpha 0xE6) over the viewer's white: the lowest cell (column 20, row 20) and the highest
+    // (column 29, row 29)
+    const auto over = [](QRgb AColor) {
+        const auto mix = [&](int AValue) { return (AValue * qAlpha(AColor) + 255 * (255 - qAlpha(AColor))) / 255; };
+        return QColor(mix(qRed(AColor)), mix(qGreen(AColor)), mix(qBlue(AColor)));
+    };
+    const auto near = [](const QColor& AActual, const QColor& AExpected) {
+        return std::abs(AActual.red() - AExpected.red()) <= 3 && std::abs(AActual.green() - AExpected.green()) <= 3 &&
+               std::abs(AActual.blue() - AExpected.blue()) <= 3;
+    };
+    const QColor low = picture.pixelColor(viewer.MapToScreen(QPointF(7.05, 47.95)).toPoint());
+    const QColor high = picture.pixelColor(viewer.MapToScreen(QPointF(7.95, 47.05)).toPoint());
+    EXPECT_TRUE(near(low, over(0xE6375F90))) << low.name().toStdString();
+    EXPECT_TRUE(near(high, over(0xE6B4321E))) << high.name().toStdString();
 }
 
 TEST_F(MapElevationTest, ARectangleAcrossTheEquatorAndTheMeridianNamesTheTilesThatFailed) {

@@ -1,9 +1,10 @@
 // The previews of the result-layer generators on a form of the main window: an interpolated grid under its points,
-// and contour lines labelled with their values over their grid.
+// contour lines labelled with their values over their grid, and an elevation tile coloured by height.
 #include "ShotScenes.h"
 
 #include "base/EQuarvoError.h"
 
+#include "map/MapElevationTestSupport.h"
 #include "map/MapGeneratorsTestSupport.h"
 #include "shell/TQuarvoOM.h"
 
@@ -42,6 +43,14 @@ QImage ContoursPreviewScene(TShotSession& Session) {
     QTemporaryDir folder;
     const auto scene = test::ContourPreview(*preview, folder.path());
     if (!scene->Ok) throw EQuarvoError::CreateStr(QStringLiteral("the contour lines did not finish"));
+    return form.grab().toImage();
+}
+
+QImage ElevationPreviewScene(TShotSession& Session) {
+    QDialog form(&Session.MainWindow());
+    TQuarvo_GisViewerWnd* preview = PreviewForm(form);
+    const auto scene = test::ElevationPreview(*preview);
+    if (!scene->Ok) throw EQuarvoError::CreateStr(QStringLiteral("the elevation tiles did not finish"));
     return form.grab().toImage();
 }
 

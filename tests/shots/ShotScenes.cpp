@@ -200,6 +200,7 @@ constexpr TShotScene Scenes[] = {
     {"topology-result", &TopologyResultScene},
     {"interpolation-preview", &InterpolationPreviewScene},
     {"contours-preview", &ContoursPreviewScene},
+    {"elevation-preview", &ElevationPreviewScene},
     {"web-map", &WebMapScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},
     {"condition-panel", &ConditionPanelScene},
