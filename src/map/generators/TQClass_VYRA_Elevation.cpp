@@ -265,39 +265,47 @@ void TQClass_VYRA_Elevation::Execute() {
         });
 }
 
-void TQClass_VYRA_Elevation::ComputeRange(TSRTMTile& ATile, const TGIS_LayerPixel& ALayer) {
-    double Min = 1e38, Max = -1e38;
-    GDALDatasetH Dataset = ALayer.Dataset();
+void SRTMHeightRange(const TGIS_LayerPixel& AGrid, const TGIS_Extent& AExtent, double& AMin, double& AMax) {
+    AMin = 1e38;
+    AMax = -1e38;
+    GDALDatasetH Dataset = AGrid.Dataset();
     double Transform[6] = {0, 1, 0, 0, 0, 1};
-    GDALRasterBandH Band = Dataset ? GDALGetRasterBand(Dataset, 1) : nullptr;
-    if (Band && GDALGetGeoTransform(Dataset, Transform) == CE_None && Transform[1] != 0 && Transform[5] != 0) {
-        int HasNoData = 0;
-        const double NoData = GDALGetRasterNoDataValue(Band, &HasNoData);
-        // the cells whose centres lie inside the cutting rectangle
-        const TGIS_Extent& Cut = ATile.CuttingExtent;
-        const auto Column = [&](double AX) { return (AX - Transform[0]) / Transform[1] - 0.5; };
-        const auto Row = [&](double AY) { return (AY - Transform[3]) / Transform[5] - 0.5; };
-        const int W = ALayer.Width(), H = ALayer.Height();
-        const int C0 = std::max(0, int(std::ceil(std::min(Column(Cut.XMin), Column(Cut.XMax)))));
-        const int C1 = std::min(W - 1, int(std::floor(std::max(Column(Cut.XMin), Column(Cut.XMax)))));
-        const int R0 = std::max(0, int(std::ceil(std::min(Row(Cut.YMin), Row(Cut.YMax)))));
-        const int R1 = std::min(H - 1, int(std::floor(std::max(Row(Cut.YMin), Row(Cut.YMax)))));
-        std::vector<double> Line(size_t(std::max(C1 - C0 + 1, 0)));
-        for (int R = R0; R <= R1 && !Line.empty(); ++R) {
-            if (GDALRasterIO(Band, GF_Read, C0, R, int(Line.size()), 1, Line.data(), int(Line.size()), 1, GDT_Float64,
-                             0, 0) != CE_None)
-                break;
-            for (const double V : Line) {
-                if (V == NoHeight || (HasNoData && V == NoData) || !std::isfinite(V)) continue;
-                Min = std::min(Min, V);
-                Max = std::max(Max, V);
-            }
+    GDALRasterBandH Band = Dataset && GDALGetRasterCount(Dataset) > 0 ? GDALGetRasterBand(Dataset, 1) : nullptr;
+    if (!Band || GDALGetGeoTransform(Dataset, Transform) != CE_None || Transform[1] == 0 || Transform[5] == 0) return;
+    int HasNoData = 0;
+    const double NoData = GDALGetRasterNoDataValue(Band, &HasNoData);
+    const int W = AGrid.Width(), H = AGrid.Height();
+    // the cells whose centres lie inside the extent; a cell index is clamped before it becomes an integer
+    const auto Index = [](double AValue, int ACount, bool AUp) {
+        if (!std::isfinite(AValue)) return AUp ? ACount : -1;
+        return int(std::clamp(AUp ? std::ceil(AValue) : std::floor(AValue), -1.0, double(ACount)));
+    };
+    const double Cx0 = (AExtent.XMin - Transform[0]) / Transform[1] - 0.5;
+    const double Cx1 = (AExtent.XMax - Transform[0]) / Transform[1] - 0.5;
+    const double Ry0 = (AExtent.YMin - Transform[3]) / Transform[5] - 0.5;
+    const double Ry1 = (AExtent.YMax - Transform[3]) / Transform[5] - 0.5;
+    const int C0 = std::max(0, Index(std::min(Cx0, Cx1), W, true));
+    const int C1 = std::min(W - 1, Index(std::max(Cx0, Cx1), W, false));
+    const int R0 = std::max(0, Index(std::min(Ry0, Ry1), H, true));
+    const int R1 = std::min(H - 1, Index(std::max(Ry0, Ry1), H, false));
+    if (C1 < C0 || R1 < R0) return;
+    std::vector<double> Line(size_t(C1 - C0 + 1));
+    for (int R = R0; R <= R1; ++R) {
+        if (GDALRasterIO(Band, GF_Read, C0, R, int(Line.size()), 1, Line.data(), int(Line.size()), 1, GDT_Float64, 0,
+                         0) != CE_None)
+            return;
+        for (const double V : Line) {
+            if (V == NoHeight || (HasNoData && V == NoData) || !std::isfinite(V)) continue;
+            AMin = std::min(AMin, V);
+            AMax = std::max(AMax, V);
         }
     }
-    ATile.MinHeight = Min;
-    ATile.MaxHeight = Max;
-    FMinHeight = Min;
-    FMaxHeight = Max;
+}
+
+void TQClass_VYRA_Elevation::ComputeRange(TSRTMTile& ATile, const TGIS_LayerPixel& ALayer) {
+    SRTMHeightRange(ALayer, ATile.CuttingExtent, ATile.MinHeight, ATile.MaxHeight);
+    FMinHeight = ATile.MinHeight;
+    FMaxHeight = ATile.MaxHeight;
 }
 
 void TQClass_VYRA_Elevation::FinishRun(const std::vector<bool>& ATileOK) {

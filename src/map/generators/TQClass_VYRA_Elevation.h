@@ -40,6 +40,9 @@ public:
 // The tile name of the cell holding the point (degrees): srtm_XX_YY with XX = 1 + floor((lon + 180) / 5) and YY =
 // 1 + floor((60 - lat) / 5), both of two digits.
 QString SRTMTileName(double ALongitude, double ALatitude);
+// The smallest and largest height of the grid's first band over the cells whose centres lie inside the extent (in
+// the grid's system), skipping cells of -99999 and of the band's no-data value; 1e38 and -1e38 when there is none.
+void SRTMHeightRange(const TGIS_LayerPixel& AGrid, const TGIS_Extent& AExtent, double& AMin, double& AMax);
 // The installation's base address of the elevation-tile server; empty without one.
 QString SRTMTileServerAddress();
 
