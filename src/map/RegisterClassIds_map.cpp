@@ -10,6 +10,7 @@
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/generators/TQClass_VYRA_Elevation.h"
+#include "map/generators/TQClass_VYRA_ExportCrossSection3d.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
@@ -105,8 +106,8 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1561, QStringLiteral("TQClass_VYRA_WebServerConfig"), TQClass_VYRA_WebServerConfig::Class()},
         {1562, QStringLiteral("TQClass_VYRA_WebServerConfigs"), TQClass_VYRA_WebServerConfigs::Class()},
         {1563, QStringLiteral("TQClass_VYRA_WebServerSettings"), TQClass_VYRA_WebServerSettings::Class()},
-        {1678, QStringLiteral("TQClass_VYRA_ExportCrossSection3d"), nullptr},
-        {1679, QStringLiteral("TQClass_VYRA_ExportOption2D3D"), nullptr},
+        {1678, QStringLiteral("TQClass_VYRA_ExportCrossSection3d"), TQClass_VYRA_ExportCrossSection3d::Class()},
+        {1679, QStringLiteral("TQClass_VYRA_ExportOption2D3D"), TQClass_VYRA_ExportOption2D3D::Class()},
         {1684, QStringLiteral("TQClass_VYRA_Polygonizer"), TQClass_VYRA_Polygonizer::Class()},
         {1722, QStringLiteral("TQClass_VYRA_LayerQuarvoDatapool"), TQClass_VYRA_LayerQuarvoDatapool::Class()},
     };

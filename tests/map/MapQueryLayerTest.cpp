@@ -125,8 +125,8 @@ const TClassRow ClassRows[] = {
     {1561, "TQClass_VYRA_WebServerConfig", "TQ_Quarvo", false},
     {1562, "TQClass_VYRA_WebServerConfigs", "TQ_Quarvo", false},
     {1563, "TQClass_VYRA_WebServerSettings", "TQ_Quarvo", false},
-    {1678, "TQClass_VYRA_ExportCrossSection3d", "TQClass_VYRA_GeneratorAbstract", true},
-    {1679, "TQClass_VYRA_ExportOption2D3D", "TQ_Quarvo", true},
+    {1678, "TQClass_VYRA_ExportCrossSection3d", "TQClass_VYRA_GeneratorAbstract", false},
+    {1679, "TQClass_VYRA_ExportOption2D3D", "TQ_Quarvo", false},
     {1684, "TQClass_VYRA_Polygonizer", "TQClass_VYRA_GeneratorAbstract", false},
     {1722, "TQClass_VYRA_LayerQuarvoDatapool", "TQClass_VYRA_LayerElementarVector", false},
 };

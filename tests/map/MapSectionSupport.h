@@ -12,6 +12,7 @@
 
 #include <QPointF>
 
+#include <functional>
 #include <vector>
 
 namespace quarvo::test {
@@ -19,8 +20,9 @@ namespace quarvo::test {
 using TSectionLine = std::vector<QPointF>;
 
 // The master section follows the first line, a further section each other line; every section in the system of
-// the code.
-inline QByteArray SectionGraphic(const std::vector<TSectionLine>& ALines, int AEPSG) {
+// the code. AFill may add elements to the graphic before it is stored.
+inline QByteArray SectionGraphic(const std::vector<TSectionLine>& ALines, int AEPSG,
+                                 const std::function<void(TQClass_Graphic&)>& AFill = {}) {
     auto document = CreateRoot<TQClass_Graphic>();
     const auto fill = [AEPSG](TQClass_Section& ASection, const TSectionLine& ALine) {
         ASection.GetSectionParams()->SetEPSG(AEPSG);
@@ -31,6 +33,7 @@ inline QByteArray SectionGraphic(const std::vector<TSectionLine>& ALines, int AE
     TQ_Quarvo* more = document->FindClass(quint16(343));
     for (size_t i = 1; i < ALines.size(); ++i)
         fill(*static_cast<TQClass_Section*>(more->AddClassToCollection(quint16(223))), ALines[i]);
+    if (AFill) AFill(*document);
     TQuarvoStream stream;
     document->SaveQuarvoClassToStream(stream);
     return stream.Bytes();
