@@ -6,19 +6,14 @@
 #include "map/MapSectionSupport.h"
 
 #include "base/QuarvoTexts.h"
-#include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_Graphic.h"
-#include "document/TQ_GraphicBasic.h"
-#include "document/TQ_GraphicDocumentParts.h"
-#include "elements/TQClass_DrawPolyLine.h"
 #include "map/generators/TQClass_VYRA_ExportCrossSection3d.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/kernel/TGIS_ParamsList.h"
 #include "map/layers/TQClass_VYRA_LayerCrossSection.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
-#include "primitives/TQClass_PolyPoints.h"
-#include "primitives/TQClass_SignOutLine.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,27 +24,13 @@
 #include <gtest/gtest.h>
 
 using namespace quarvo;
+using quarvo::test::AddSectionPolyLine;
+using quarvo::test::TSectionFill;
 
 namespace {
 
 // The section runs 100 m east from (500000, 5540000); page X is the station and page Y the height, in centimetres.
 const test::TSectionLine Line = {{500000, 5540000}, {500100, 5540000}};
-
-enum class TFill { Vector, Brush, Open };
-
-// A polyline on the graphic's layer "Sand" named AName through the page points (stations and heights in metres).
-void AddPolyLine(TQClass_Graphic& AGraphic, const QString& AName, const std::vector<QPointF>& AKnots, TFill AFill) {
-    TQClass_Layers* layers = AGraphic.GraphicLayers()->Layers();
-    if (layers->NumberByName(QStringLiteral("Sand")) < 0) layers->AddNewLayer(QStringLiteral("Sand"));
-    auto* poly = AGraphic.GraphicObjects()->AddClassToCollection<TQClass_DrawPolyLine>();
-    poly->GetBasic()->SetLayer(quint8(layers->NumberByName(QStringLiteral("Sand"))));
-    poly->GetBasic()->SetElementName(AName);
-    for (const QPointF& knot : AKnots)
-        poly->PolyPoints()->AddSimplePoint(int(knot.x() * 100), int(knot.y() * 100), false);
-    TQClass_GraphicSign* sign = poly->GetSignOutLine()->Sign();
-    if (AFill != TFill::Open) sign->SignDefs()->MainSign(1)->SetIndex(3);
-    if (AFill == TFill::Vector) sign->SignDefs()->SetSignType(TQLBT_FillType::FTQL_Vector);
-}
 
 // A body from station 10 to 50 m between the heights 20 and 40 (closed by repeating its first knot).
 const std::vector<QPointF> Body = {{10, 20}, {50, 20}, {50, 40}, {10, 40}, {10, 20}};
@@ -106,8 +87,9 @@ protected:
 };
 
 TEST_P(MapExport3dTest, TheDefaultsAreTwoDimensionalWithYTheNegatedHeightAndTheSelectionIsRequired) {
-    auto generator =
-        Export([](TQClass_Graphic& AGraphic) { AddPolyLine(AGraphic, QStringLiteral("Body 1"), Body, TFill::Vector); });
+    auto generator = Export([](TQClass_Graphic& AGraphic) {
+        AddSectionPolyLine(AGraphic, QStringLiteral("Body 1"), Body, TSectionFill::Vector);
+    });
     const TQClass_VYRA_ExportOption2D3D& options = *generator->VYRA_ExportOption2D3D();
     EXPECT_EQ(options.Dimension(), TExportDimension::ed_2D);
     EXPECT_EQ(options.SourceX(), TValueToUse::useX);
@@ -147,9 +129,10 @@ TEST_P(MapExport3dTest, TheDefaultsAreTwoDimensionalWithYTheNegatedHeightAndTheS
 
 TEST_P(MapExport3dTest, ThreeDimensionalPolygonsStandAlongTheSectionAndAreSavedAsShapeFileAndDrawing) {
     auto generator = Export([](TQClass_Graphic& AGraphic) {
-        AddPolyLine(AGraphic, QStringLiteral("Body 1"), Body, TFill::Vector);
-        AddPolyLine(AGraphic, QStringLiteral("Boundary"), {{0, 30}, {100, 35}}, TFill::Vector);
-        AddPolyLine(AGraphic, QStringLiteral("Raster"), {{60, 20}, {90, 20}, {90, 40}, {60, 20}}, TFill::Brush);
+        AddSectionPolyLine(AGraphic, QStringLiteral("Body 1"), Body, TSectionFill::Vector);
+        AddSectionPolyLine(AGraphic, QStringLiteral("Boundary"), {{0, 30}, {100, 35}}, TSectionFill::Vector);
+        AddSectionPolyLine(AGraphic, QStringLiteral("Raster"), {{60, 20}, {90, 20}, {90, 40}, {60, 20}},
+                           TSectionFill::Brush);
     });
     generator->SetExportOption(TExportOption::teo_ExportAll);
     generator->VYRA_ExportOption2D3D()->SetDimension(TExportDimension::ed_3D);
@@ -181,14 +164,15 @@ TEST_P(MapExport3dTest, ThreeDimensionalPolygonsStandAlongTheSectionAndAreSavedA
     const QString drawing = Folder.filePath(QStringLiteral("section_polygons.dxf"));
     generator->SaveData(drawing);
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, ezdxf\n"
-                                 "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
-                                 "    if e.dxftype() == 'POLYLINE':\n"
-                                 "        print(e.dxf.layer, ' '.join('%.10g,%.10g,%.10g' % tuple(v.dxf.location) for v in "
-                                 "e.vertices))\n"),
-                  drawing});
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys, ezdxf\n"
+                        "for e in ezdxf.readfile(sys.argv[1]).modelspace():\n"
+                        "    if e.dxftype() == 'POLYLINE':\n"
+                        "        print(e.dxf.layer, ' '.join('%.10g,%.10g,%.10g' % tuple(v.dxf.location) for v in "
+                        "e.vertices))\n"),
+         drawing});
     ASSERT_TRUE(python.waitForFinished(60000));
     const QString read = QString::fromUtf8(python.readAllStandardOutput()).trimmed();
     EXPECT_EQ(read, QStringLiteral("Sand 500050,5540000,-20 500050,5540000,-40 500010,5540000,-40 "
@@ -203,8 +187,9 @@ TEST_P(MapExport3dTest, ThreeDimensionalPolygonsStandAlongTheSectionAndAreSavedA
 
 TEST_P(MapExport3dTest, InTwoDimensionsAContainedPolygonIsCutOutOfItsContainerUnlessKept) {
     auto generator = Export([](TQClass_Graphic& AGraphic) {
-        AddPolyLine(AGraphic, QStringLiteral("Outer"), {{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}}, TFill::Vector);
-        AddPolyLine(AGraphic, QStringLiteral("Inner"), Body, TFill::Vector);
+        AddSectionPolyLine(AGraphic, QStringLiteral("Outer"), {{0, 0}, {100, 0}, {100, 50}, {0, 50}, {0, 0}},
+                           TSectionFill::Vector);
+        AddSectionPolyLine(AGraphic, QStringLiteral("Inner"), Body, TSectionFill::Vector);
     });
     // the polygons with a hole
     const auto holed = [this] {
@@ -235,9 +220,32 @@ TEST_P(MapExport3dTest, InTwoDimensionsAContainedPolygonIsCutOutOfItsContainerUn
     EXPECT_EQ(holed(), 0);
 }
 
+TEST_P(MapExport3dTest, ThePreviewDrawsTheExportedPolygonsInsideTheirOutlines) {
+    auto generator = Export([](TQClass_Graphic& AGraphic) {
+        AddSectionPolyLine(AGraphic, QStringLiteral("Outer"), {{0, 0}, {100, 0}, {100, 50}, {0, 50}},
+                           TSectionFill::Vector);
+        AddSectionPolyLine(AGraphic, QStringLiteral("Body 1"), Body, TSectionFill::Vector);
+    });
+    generator->SetExportOption(TExportOption::teo_ExportAll);
+    Preview->resize(400, 300);
+    Preview->show();
+    generator->Execute();
+    auto* polygons = dynamic_cast<TGIS_LayerVector*>(Preview->Viewer()->Get(QStringLiteral("Polygons")));
+    ASSERT_NE(polygons, nullptr);
+    const QColor area(0x40, 0x80, 0xC0);
+    polygons->Params().SetColorValue(QLatin1String(TGIS_ParamsList::AreaColor), area);
+    const QImage picture = Preview->grab().toImage();
+    const IGIS_Viewer& viewer = *Preview->Viewer();
+    // the body's centre (station 30 m, height 30 m: Y = -30) inside the hole cut into the layer around it, that
+    // layer beside it, and the outside
+    EXPECT_EQ(picture.pixelColor(viewer.MapToScreen(QPointF(500030, -30)).toPoint()), area);
+    EXPECT_EQ(picture.pixelColor(viewer.MapToScreen(QPointF(500030, -45)).toPoint()), area);
+    EXPECT_NE(picture.pixelColor(viewer.MapToScreen(QPointF(500030, -55)).toPoint()), area);
+}
+
 TEST_P(MapExport3dTest, AGraphicWithoutClosedPolylinesExportsNothing) {
     auto generator = Export([](TQClass_Graphic& AGraphic) {
-        AddPolyLine(AGraphic, QStringLiteral("Boundary"), {{0, 30}, {100, 35}}, TFill::Vector);
+        AddSectionPolyLine(AGraphic, QStringLiteral("Boundary"), {{0, 30}, {100, 35}}, TSectionFill::Vector);
     });
     generator->SetExportOption(TExportOption::teo_ExportAll);
     generator->Execute();

@@ -201,6 +201,7 @@ constexpr TShotScene Scenes[] = {
     {"interpolation-preview", &InterpolationPreviewScene},
     {"contours-preview", &ContoursPreviewScene},
     {"elevation-preview", &ElevationPreviewScene},
+    {"cross-section-export-preview", &CrossSectionExportPreviewScene},
     {"web-map", &WebMapScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},
     {"condition-panel", &ConditionPanelScene},

@@ -377,6 +377,7 @@ QImage TopologyResultScene(TShotSession& Session);
 QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);
 QImage ElevationPreviewScene(TShotSession& Session);
+QImage CrossSectionExportPreviewScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);
