@@ -12,6 +12,7 @@
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "runtime/io/QuarvoZip.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,6 +243,17 @@ TEST_F(MapElevationTest, AMissingCacheFolderRefusesTheStartAndExecuteDoesNothing
     EXPECT_FALSE(generator->Running());
     EXPECT_EQ(generator->TileCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MapElevationClasses, TheFrameTableNoLongerWaitsForTheElevationAndExportClasses) {
+    const QStringList keys{QStringLiteral("TQClass_VYRA_Elevation"), QStringLiteral("TQClass_VYRA_ExportCrossSection3d"),
+                           QStringLiteral("TQClass_VYRA_ExportOption2D3D")};
+    for (const TUnresolvedFrameRegistration& row : UnresolvedPropertyFrameRegistrations())
+        for (const QString& key : keys) EXPECT_FALSE(row.MissingNames.contains(key)) << key.toStdString();
 }
 
 } // namespace
