@@ -54,21 +54,7 @@ protected:
     std::unique_ptr<TQClass_VYRA_Elevation> Elevation(const QRectF& ARect) {
         MapViewer = std::make_shared<IGIS_Viewer>();
         Map = DraggedMap(ARect, MapViewer);
-        auto generator = CreateRoot<TQClass_VYRA_Elevation>();
-        generator->SetPreviewGIS(Preview.get());
-        generator->SetSRTMCacheFolder(Cache());
-        generator->TileServerAddress = QStringLiteral("http://127.0.0.1:%1").arg(Port);
-        generator->MapPreview_InitByMap(Map.get());
-        generator->MapPreview_UpdateSources();
-        return generator;
-    }
-    static bool Run(TQClass_VYRA_GeneratorAbstract& AGenerator) {
-        bool done = false;
-        AGenerator.OnDone = [&done](TObject*) { done = true; };
-        AGenerator.Execute();
-        EXPECT_TRUE(WaitUntil([&] { return !AGenerator.Running(); }));
-        AGenerator.OnDone = nullptr;
-        return done;
+        return BoundElevation(*Preview, *Map, Cache(), Port);
     }
 
     QTemporaryDir Folder;
@@ -114,7 +100,7 @@ TEST_F(MapElevationTest, ATileIsDownloadedCutToTheRectangleColouredAndSavedAsAGr
 
     QList<std::pair<qint64, qint64>> busy;
     generator->OnBusyEvent = [&busy](TObject*, qint64 APos, qint64 AEnd, bool&) { busy.append({APos, AEnd}); };
-    ASSERT_TRUE(Run(*generator));
+    ASSERT_TRUE(ExecuteToEnd(*generator));
     EXPECT_FALSE(generator->Running());
     ASSERT_EQ(generator->TileCount(), 1);
     const TSRTMTile& tile = *generator->Tiles().front();
@@ -162,7 +148,7 @@ TEST_F(MapElevationTest, ATileIsDownloadedCutToTheRectangleColouredAndSavedAsAGr
     // one run per generator; a new one takes the tile from the cache
     EXPECT_EQ(generator->CanExecuteHint(), GetText(10314));
     auto again = Elevation(QRectF(QPointF(7, 47), QPointF(8, 48)));
-    ASSERT_TRUE(Run(*again));
+    ASSERT_TRUE(ExecuteToEnd(*again));
     EXPECT_TRUE(again->CanSaveData());
     EXPECT_EQ(Downloads(QStringLiteral("srtm_38_03")), 1);
     EXPECT_EQ(again->GetFinishedMessage(), GetText(10320));
@@ -193,7 +179,7 @@ TEST_F(MapElevationTest, ThePreviewShowsTheRampsEndsAtTheLowestAndHighestCellsOf
 TEST_F(MapElevationTest, ARectangleAcrossTheEquatorAndTheMeridianNamesTheTilesThatFailed) {
     Serve(QStringLiteral("srtm_37_12"), 0, 5);
     auto generator = Elevation(QRectF(QPointF(-0.5, -0.5), QPointF(0.5, 0.5)));
-    ASSERT_TRUE(Run(*generator));
+    ASSERT_TRUE(ExecuteToEnd(*generator));
     QStringList names;
     for (const auto& tile : generator->Tiles()) names << tile->Name;
     names.sort();
@@ -211,7 +197,7 @@ TEST_F(MapElevationTest, ARectangleAcrossTheEquatorAndTheMeridianNamesTheTilesTh
 
 TEST_F(MapElevationTest, ARectangleOutsideTheIndexFindsNoTileAndCannotBeSaved) {
     auto generator = Elevation(QRectF(QPointF(10, 70), QPointF(11, 71)));
-    ASSERT_TRUE(Run(*generator));
+    ASSERT_TRUE(ExecuteToEnd(*generator));
     EXPECT_EQ(generator->TileCount(), 0);
     EXPECT_FALSE(generator->CanSaveData());
     EXPECT_TRUE(Server.Requests().isEmpty());
@@ -230,7 +216,7 @@ TEST_F(MapElevationTest, ACancelledRunEndsRunningWithoutAResultAndMayStartAgain)
     EXPECT_FALSE(generator->CanSaveData());
     EXPECT_EQ(Preview->Viewer()->Get(QStringLiteral("srtm_38_03")), nullptr);
     EXPECT_TRUE(generator->CanExecute());
-    EXPECT_TRUE(Run(*generator));
+    EXPECT_TRUE(ExecuteToEnd(*generator));
     EXPECT_TRUE(generator->CanSaveData());
 }
 
@@ -250,7 +236,8 @@ TEST_F(MapElevationTest, AMissingCacheFolderRefusesTheStartAndExecuteDoesNothing
 namespace {
 
 TEST(MapElevationClasses, TheFrameTableNoLongerWaitsForTheElevationAndExportClasses) {
-    const QStringList keys{QStringLiteral("TQClass_VYRA_Elevation"), QStringLiteral("TQClass_VYRA_ExportCrossSection3d"),
+    const QStringList keys{QStringLiteral("TQClass_VYRA_Elevation"),
+                           QStringLiteral("TQClass_VYRA_ExportCrossSection3d"),
                            QStringLiteral("TQClass_VYRA_ExportOption2D3D")};
     for (const TUnresolvedFrameRegistration& row : UnresolvedPropertyFrameRegistrations())
         for (const QString& key : keys) EXPECT_FALSE(row.MissingNames.contains(key)) << key.toStdString();

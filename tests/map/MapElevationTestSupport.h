@@ -60,6 +60,29 @@ inline std::unique_ptr<TQClass_VYRA_Map> DraggedMap(const QRectF& ARect, const s
     return map;
 }
 
+// An elevation generator bound to the preview and the map, with the cache folder and the loopback server's port, its
+// sources in the preview.
+inline std::unique_ptr<TQClass_VYRA_Elevation> BoundElevation(TQuarvo_GisViewerWnd& APreview, TQClass_VYRA_Map& AMap,
+                                                              const QString& ACache, quint16 APort) {
+    auto generator = CreateRoot<TQClass_VYRA_Elevation>();
+    generator->SetPreviewGIS(&APreview);
+    generator->SetSRTMCacheFolder(ACache);
+    generator->TileServerAddress = QStringLiteral("http://127.0.0.1:%1").arg(APort);
+    generator->MapPreview_InitByMap(&AMap);
+    generator->MapPreview_UpdateSources();
+    return generator;
+}
+
+// Executes and waits for the end of the run; whether it ended and OnDone came.
+inline bool ExecuteToEnd(TQClass_VYRA_GeneratorAbstract& AGenerator) {
+    bool done = false;
+    AGenerator.OnDone = [&done](TObject*) { done = true; };
+    AGenerator.Execute();
+    const bool ended = WaitUntil([&] { return !AGenerator.Running(); });
+    AGenerator.OnDone = nullptr;
+    return ended && done;
+}
+
 inline std::unique_ptr<TElevationPreview> ElevationPreview(TQuarvo_GisViewerWnd& APreview) {
     auto scene = std::make_unique<TElevationPreview>();
     const QString cache = scene->Folder.filePath(QStringLiteral("cache"));
@@ -69,18 +92,8 @@ inline std::unique_ptr<TElevationPreview> ElevationPreview(TQuarvo_GisViewerWnd&
     scene->Server.SetFile(QStringLiteral("data/srtm_38_03.zip"), zip);
     const quint16 port = scene->Server.Start();
     scene->Map = DraggedMap(QRectF(QPointF(7, 47), QPointF(8, 48)), scene->MapViewer);
-    scene->Generator = CreateRoot<TQClass_VYRA_Elevation>();
-    TQClass_VYRA_Elevation& generator = *scene->Generator;
-    generator.SetPreviewGIS(&APreview);
-    generator.SetSRTMCacheFolder(cache);
-    generator.TileServerAddress = QStringLiteral("http://127.0.0.1:%1").arg(port);
-    generator.MapPreview_InitByMap(scene->Map.get());
-    generator.MapPreview_UpdateSources();
-    bool done = false;
-    generator.OnDone = [&done](TObject*) { done = true; };
-    generator.Execute();
-    scene->Ok = WaitUntil([&] { return !generator.Running(); }) && done;
-    generator.OnDone = nullptr;
+    scene->Generator = BoundElevation(APreview, *scene->Map, cache, port);
+    scene->Ok = ExecuteToEnd(*scene->Generator);
     return scene;
 }
 
