@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -289,17 +290,28 @@ void SRTMHeightRange(const TGIS_LayerPixel& AGrid, const TGIS_Extent& AExtent, d
     const int R0 = std::max(0, Index(std::min(Ry0, Ry1), H, true));
     const int R1 = std::min(H - 1, Index(std::max(Ry0, Ry1), H, false));
     if (C1 < C0 || R1 < R0) return;
-    std::vector<double> Line(size_t(C1 - C0 + 1));
-    for (int R = R0; R <= R1; ++R) {
-        if (GDALRasterIO(Band, GF_Read, C0, R, int(Line.size()), 1, Line.data(), int(Line.size()), 1, GDT_Float64, 0,
-                         0) != CE_None)
-            return;
-        for (const double V : Line) {
-            if (V == NoHeight || (HasNoData && V == NoData) || !std::isfinite(V)) continue;
-            AMin = std::min(AMin, V);
-            AMax = std::max(AMax, V);
+    // read in blocks of rows (about a million cells each), not cell row by cell row
+    const int Width = C1 - C0 + 1;
+    const int BlockRows = std::clamp((1 << 20) / Width, 1, R1 - R0 + 1);
+    std::vector<double> Block(size_t(Width) * size_t(BlockRows));
+    double Min = AMin, Max = AMax;
+    const double Skipped = HasNoData ? NoData : NoHeight;
+    for (int R = R0; R <= R1; R += BlockRows) {
+        const int Rows = std::min(BlockRows, R1 - R + 1);
+        if (GDALRasterIO(Band, GF_Read, C0, R, Width, Rows, Block.data(), Width, Rows, GDT_Float64, 0, 0) != CE_None)
+            break;
+        const double* End = Block.data() + size_t(Width) * size_t(Rows);
+        for (const double* V = Block.data(); V != End; ++V) {
+            const double Value = *V;
+            // NaN and the infinities fail the last test
+            if (Value == NoHeight || Value == Skipped || !(std::abs(Value) <= std::numeric_limits<double>::max()))
+                continue;
+            Min = std::min(Min, Value);
+            Max = std::max(Max, Value);
         }
     }
+    AMin = Min;
+    AMax = Max;
 }
 
 void TQClass_VYRA_Elevation::ComputeRange(TSRTMTile& ATile, const TGIS_LayerPixel& ALayer) {
