@@ -9,11 +9,13 @@
 #include "document/TQClass_Graphic.h"
 #include "map/generators/TQClass_VYRA_ExportCrossSection3d.h"
 #include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/TGIS_Geometry.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/kernel/TGIS_ParamsList.h"
 #include "map/layers/TQClass_VYRA_LayerCrossSection.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
+#include "platform/DateTime.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -241,6 +243,36 @@ TEST_P(MapExport3dTest, ThePreviewDrawsTheExportedPolygonsInsideTheirOutlines) {
     EXPECT_EQ(picture.pixelColor(viewer.MapToScreen(QPointF(500030, -30)).toPoint()), area);
     EXPECT_EQ(picture.pixelColor(viewer.MapToScreen(QPointF(500030, -45)).toPoint()), area);
     EXPECT_NE(picture.pixelColor(viewer.MapToScreen(QPointF(500030, -55)).toPoint()), area);
+}
+
+TEST_P(MapExport3dTest, ADocumentWhoseFileIsMissingEndsTheRunAndKeepsThePolygonsBuiltBefore) {
+    auto generator = Export([](TQClass_Graphic& AGraphic) {
+        AddSectionPolyLine(AGraphic, QStringLiteral("Body 1"), Body, TSectionFill::Vector);
+    });
+    // a line of a linked document whose file is gone, after the stored one
+    auto item = CreateRoot<TQClass_DocumentItem>();
+    item->SetADC_NAME(QStringLiteral("Linked"));
+    item->SetADC_TYPE(QStringLiteral("ADCL"));
+    const QString missing = Folder.filePath(QStringLiteral("gone.qgf"));
+    item->SetADC_FILE(missing);
+    item->SetADC_DATETIME(EncodeDate(2026, 3, 4));
+    item->SetADCLink_PRJID(QStringLiteral("ABC123"));
+    item->SetADCLink_INVID(QStringLiteral("ABC1230001BOH000"));
+    Database->DOCUMENTS_AddDocument(*item, false);
+    Layer->TatukVectorLayer()->AddShapeFilled(
+        GisGeometryFromWKT(QStringLiteral("LINESTRING (500000 5540100, 500100 5540100)")),
+        [&](TGIS_Shape& AShape) { AShape.SetField(QStringLiteral("ADC_ID"), item->ADC_ID()); });
+    generator->SetExportOption(TExportOption::teo_ExportAll);
+    try {
+        generator->Execute();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& E) {
+        EXPECT_EQ(QString::fromUtf8(E.what()), GetTextFmt(3692, {missing}));
+    }
+    EXPECT_FALSE(generator->Running());
+    EXPECT_EQ(generator->PolygonCount(), 1);
+    EXPECT_EQ(Rings().size(), 1u);
+    EXPECT_TRUE(generator->CanSaveData());
 }
 
 TEST_P(MapExport3dTest, AGraphicWithoutClosedPolylinesExportsNothing) {
