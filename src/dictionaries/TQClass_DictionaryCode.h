@@ -283,6 +283,8 @@ public:
     void SetDefaultLong(const QString& Value);
     QString DefaultNormText() const;
     void SetDefaultNormText(const QString& Value);
+    // The code's standard text: the default definition's.
+    QString Norm() const override { return DefaultNormText(); }
     // The definition of the standard, the default definition for 0: its long text (without the trailing comment
     // with ARemoveComment) and its norm text ("' '" read as one blank); empty without that definition.
     QString TranslationLong(quint16 ATranslateLanguage, bool ARemoveComment) const;

@@ -337,8 +337,10 @@ void TQClass_GraphicObjects::DrawAll(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, 
     if (InDrawToDevice) return;
     const ScopedValue<bool> running(InDrawToDevice, true);
     const TQL_DrawOptions options = DrawOpt;
+    // elements added while drawing (a map's overlay pictures, drawn at once by their manager) are not drawn again in
+    // this pass; one removed shortens it
     const int count = Count();
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count && i < Count(); ++i)
         if (TQClass_GraphicElementar* element = ElementAt(i)) element->CheckDraw(DrawDC, ParentClass, World, options);
 }
 

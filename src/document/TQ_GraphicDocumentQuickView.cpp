@@ -22,7 +22,6 @@
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/graphics/TQClass_WESKGeothermic.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "platform/Types.h"
@@ -394,6 +393,7 @@ void TQClass_Graphic::CALC_SpecialGeothermic() {
         cache->ClearCache();
         throw;
     }
+    TQClass_QuarvoObject* searchPoint = object.get();
     cache->AddRuntimeFrameQuarvoObject(std::move(object));
     // connected as data while its draw elements take the object, so that the connection does not start the
     // function again
@@ -401,7 +401,15 @@ void TQClass_Graphic::CALC_SpecialGeothermic() {
     frame->DATA_ConnectToDrawElements();
     frameParams->SetConnectionType(TQL_SFrameConType::QLSCon_Database);
     CalcAllDraw();
-    QUARVO_LEAST_FORM("the document's site plan shows the boreholes of the geothermal search (CreateSitePlan)");
+    // the document's site plan shows the boreholes the search found around the point
+    if (parameters->CreateSitePlan())
+        if (TQClass_Table* found = searchPoint->TABLES_FindTable(QStringLiteral("%SEARCHRESULT")))
+            if (auto* plan = dynamic_cast<IQuarvoSitePlan*>(GetObject(9))) {
+                const qint32 d = parameters->GetMaxDistance();
+                plan->SitePlanFromTable(*database, *found, parameters->SearchXField(), parameters->SearchYField(),
+                                        parameters->SearchX() - d, parameters->SearchX() + d, parameters->SearchY() - d,
+                                        parameters->SearchY() + d);
+            }
     IsBadGraph = wasBad;
 }
 

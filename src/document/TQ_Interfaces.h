@@ -24,6 +24,7 @@ class TQClass_QuarvoTree;
 class TQClass_QuarvoObject;
 class TQClass_LoadedQuarvoObject;
 class TQClass_Database;
+class TQClass_Table;
 class TQClass_DocumentsOfObjects;
 class TQClass_QuarvoObjectGraphics;
 class TQClass_GraphicElementar;
@@ -370,6 +371,10 @@ public:
     virtual void SITEPLAN_PreparePageProjection(TQ_Quarvo& AProjectionParams) {}
     // A plan that takes its objects from the layout replaces them by the result's objects (none: by none).
     virtual void ObjectsFromLayoutOverview(TQClass_QQResult* AResult) = 0;
+    // The plan shows the objects of a result table (its PRJ_ID and LOCID), their coordinates read from the two
+    // fields, over the extent MinR .. MaxR, MinH .. MaxH; the frame follows and the objects' elements are added.
+    virtual void SitePlanFromTable(TQClass_Database& ADatabase, TQClass_Table& ATable, const QString& AXField,
+                                   const QString& AYField, double AMinR, double AMaxR, double AMinH, double AMaxH) {}
     // Before the site plan is freed: frees its scenes.
     virtual void BeforeDelete() = 0;
     // The object that handles the quick-view configuration, or none.

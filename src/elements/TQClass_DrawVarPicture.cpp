@@ -304,12 +304,17 @@ void TQClass_DrawVarPicture::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
     inherited::DrawToDevice(DrawDC, ParentClass, World, DrawOpt);
     IQuarvoGraphic* graphic = nullptr;
     TQ_Quarvo* layout = GetVYRAMapLayout();
-    if (!info || !LastDrawOK || !layout || !VYRA_MapFeaturesHook || !ParentSupports(graphic)) return;
+    if (!info || !LastDrawOK || !layout || !ParentSupports(graphic)) return;
     auto* document = dynamic_cast<TQ_Quarvo*>(graphic);
     if (!document) return;
-    std::unique_ptr<TQClass_GraphicObjects> list = document->CreateRuntimeClass<TQClass_GraphicObjects>();
-    VYRA_MapFeaturesHook(*layout, *list, GetBasic() ? GetBasic()->Layer() : 0, *info, ExtR);
-    list->DrawAll(DrawDC, ParentClass, World, DrawOpt);
+    if (VYRA_MapFeaturesHook) {
+        std::unique_ptr<TQClass_GraphicObjects> list = document->CreateRuntimeClass<TQClass_GraphicObjects>();
+        VYRA_MapFeaturesHook(*layout, *list, GetBasic() ? GetBasic()->Layer() : 0, *info, ExtR);
+        list->DrawAll(DrawDC, ParentClass, World, DrawOpt);
+    }
+    // the overlay pictures are elements of the document: new ones are drawn at once, the document's pass draws
+    // the others in their turn
+    if (VYRA_MapOverlaysHook) VYRA_MapOverlaysHook(*layout, *document, ExtR, DrawDC, ParentClass, World, DrawOpt);
 }
 
 bool TQClass_DrawVarPicture::VYRA_AssignMap(TQ_Quarvo* MapADC, int MapLinkType) {

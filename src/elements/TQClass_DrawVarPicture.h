@@ -24,6 +24,12 @@ class TQClass_Table;
 inline std::function<void(TQ_Quarvo& AMapLayout, TQClass_GraphicObjects& AList, int ALayer, TADC_VYRAMapInfo& AInfo,
                           const TRect& AElementRect)>
     VYRA_MapFeaturesHook;
+// The layout's overlays of a map shown in a variable picture (the pictures of its objects' mini layouts), placed in
+// the parent graphic once the map is drawn into the element's rectangle; filled by the map's registration. Unbound,
+// a map is drawn without them.
+inline std::function<void(TQ_Quarvo& AMapLayout, TQ_Quarvo& AParentGraphic, const TRect& AElementRect, TQuarvoDC* ADC,
+                          TQ_Quarvo* ADrawParent, TWO_System* AWorld, const TQL_DrawOptions& ADrawOptions)>
+    VYRA_MapOverlaysHook;
 
 class TQClass_DrawVarPicture : public TQClass_DrawPicture {
     QUARVO_CLASS(TQClass_DrawVarPicture, TQClass_DrawPicture)

@@ -83,6 +83,12 @@ int TQClass_VYRA_ObjectMethod::CursorID() const {
     return row ? row->CursorID : -1;
 }
 
+QList<quint8> TQClass_VYRA_ObjectMethod::TableMethodIDs() {
+    QList<quint8> ids;
+    for (const TObjectMethodRow& row : ObjectMethodTable) ids << row.MethodID;
+    return ids;
+}
+
 // ---- the click methods
 
 void TQClass_VYRA_SingleObjectMethods::InitProperties() {

@@ -41,6 +41,8 @@ public:
     int SmallMethodIcon() const;
     int Tag() const;
     int CursorID() const;
+    // The method ids of the table in table order (the order in which a user chooses among them).
+    static QList<quint8> TableMethodIDs();
 };
 
 // Class 689: the click methods. Text 2472 "Methods", image 178.

@@ -9,6 +9,7 @@
 #include "map/analysis/TQClass_VYRA_TSQSource.h"
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
+#include "map/editor/TQClass_GeoEditor_Behavior.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/generators/TQClass_VYRA_Elevation.h"
@@ -127,8 +128,15 @@ void RegisterClassIds_map() {
     RegisterQuarvoClass(TQClass_ScaleBarParams::Class(), TQClass_ScaleBarParams::ClassNumber);
     RegisterQuarvoClass(TQClass_ScaleBar::Class(), TQClass_ScaleBar::ClassNumber);
     RegisterQuarvoClass(TQClass_ScaleBarText::Class(), TQClass_ScaleBarText::ClassNumber);
-    // a stored map shown in a variable picture gets its layout's frames, north arrow, scale bar and legend
+    // the geometry editor's display settings
+    RegisterQuarvoClass(TQClass_GeoEditor_DisplaySet::Class(), TQClass_GeoEditor_DisplaySet::ClassNumber);
+    RegisterQuarvoClass(TQClass_GeoEditor_Line::Class(), TQClass_GeoEditor_Line::ClassNumber);
+    RegisterQuarvoClass(TQClass_GeoEditor_Marker::Class(), TQClass_GeoEditor_Marker::ClassNumber);
+    RegisterQuarvoClass(TQClass_GeoEditor_VirtualMarker::Class(), TQClass_GeoEditor_VirtualMarker::ClassNumber);
+    RegisterQuarvoClass(TQClass_GeoEditor_Behavior::Class(), TQClass_GeoEditor_Behavior::ClassNumber);
+    // a stored map shown in a variable picture gets its layout's frames, north arrow, scale bar, legend and overlays
     VYRA_MapFeaturesHook = &VYRA_AddMapLayoutFeatures;
+    VYRA_MapOverlaysHook = &VYRA_HandleMapLayoutOverlays;
     RegisterMapConvertHooks();
 }
 

@@ -35,6 +35,8 @@
 #include "sections/TQClass_SectionScenes.h"
 #include "sections/TQ_SectionDrawElements.h"
 #include "sections/TQ_SectionDrawing.h"
+#include "tables/IQuarvoDictionaries.h"
+#include "tables/TQClass_FieldDef.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -180,9 +182,23 @@ double TQClass_Section::GetObjectElevation(TQClass_QuarvoObject& AObject) const 
     if (!std::isfinite(elevation)) return MissingElevation;
     const QString field = GetSectionParams()->CalculateAbsoluteVar();
     if (field.isEmpty() || elevation == MissingElevation) return elevation;
+    // only a text or number field of the general data adds its content; a text field with a dictionary adds the
+    // code's standard text, a code the dictionary does not know adds nothing
+    const TQClass_FieldDef* def = AObject.GENDATA_FindField(field);
+    if (!def) return elevation;
+    QString content = AObject.GENDATA_GetFieldContent(field).trimmed();
+    const QString type = def->Field_Type().left(1).toUpper();
+    if (content.isEmpty() || (type != QLatin1String("C") && type != QLatin1String("N"))) return elevation;
+    if (type == QLatin1String("C")) {
+        if (IQuarvoDictionary* dictionary = def->DICT_GetDictionary()) {
+            IQuarvoDictionaryCode* code = dictionary->FindCodeByCode(content);
+            if (!code) return elevation;
+            content = code->Norm().trimmed();
+        }
+    }
     // a text that is no number adds nothing
     double value = 0;
-    return TryStrToFloat(AObject.GENDATA_GetFieldContent(field).trimmed(), value) ? elevation + value : elevation;
+    return TryStrToFloat(content, value) ? elevation + value : elevation;
 }
 
 double TQClass_Section::CalcObjectElevations() {

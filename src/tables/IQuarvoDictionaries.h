@@ -50,6 +50,8 @@ public:
     virtual QString TranslationInputLong() const = 0;
     // The long text of the dictionary's default standard; empty when the code has none.
     virtual QString DefaultLongText() const = 0;
+    // The standard text of the dictionary's default standard; empty when the code has none.
+    virtual QString Norm() const = 0;
 
 protected:
     ~IQuarvoDictionaryCode() = default;

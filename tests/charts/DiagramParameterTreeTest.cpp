@@ -6,20 +6,30 @@
 #include "charts/ChartSiteFrame.h"
 #include "charts/FakeChartLoader.h"
 #include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
+#include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
+#include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "core/TQClass_QuarvoTree.h"
+#include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
+#include "elements/TQClass_ReportDataSource.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/Exceptions.h"
 #include "platform/StringList.h"
@@ -161,7 +171,9 @@ TEST_F(DiagramParameterTreeTest, ThePartToSelectFirstAndTheHelpIdsFollowTheKind)
                            {gdtTimeLine, Params->TimeLineDrawSeries()->Series()},
                            {gdtBoxplot, Definition->BoxplotChart()},
                            {gdtHistogram, Definition->HistogramChart()},
-                           {gdtDurovN, Definition->DurovN()}};
+                           {gdtDurovN, Definition->DurovN()},
+                           {gdtSingleCharts, Definition->SingleCharts()},
+                           {gdtStiff, Definition->StiffChart()}};
     for (const TCase& C : Cases) {
         Definition->SetChartType(C.Kind);
         EXPECT_EQ(Chart->TreeViewUI_DefaultClass(), C.Part) << int(C.Kind);
@@ -175,6 +187,15 @@ TEST_F(DiagramParameterTreeTest, ThePartToSelectFirstAndTheHelpIdsFollowTheKind)
     EXPECT_EQ(D->Triangle()->UpperEdge()->GetHelpClassID(nullptr), 677);
     EXPECT_EQ(D->BoxplotChart()->QDChartDataSource()->PreSelection()->GetHelpClassID(nullptr), 11192);
     EXPECT_EQ(Help->QDChartParams()->TimeLineDrawSeries()->Series()->GetHelpClassID(nullptr), 484);
+    const TQClass_QDTimeLineChart* TimeLine = D->TimelineChart();
+    EXPECT_EQ(TimeLine->GetHelpClassID(nullptr), 683);
+    EXPECT_EQ(TimeLine->TimeAxis()->AxisRange()->GetHelpClassID(nullptr), 704);
+    EXPECT_EQ(TimeLine->TimeAxis()->AxisText()->Font()->GetHelpClassID(nullptr), 1671);
+    EXPECT_EQ(TimeLine->RightYAxis()->AxisParams()->GetHelpClassID(nullptr), 698);
+    EXPECT_EQ(D->StiffChart()->ChartParamsLists()->GetHelpClassID(nullptr), 10801);
+    EXPECT_EQ(D->SingleCharts()->QDChartDataSource()->TableSelection()->GetHelpClassID(nullptr), 5473);
+    EXPECT_EQ(D->SingleCharts()->ChartTemplateSingleCharts()->Contour()->GetHelpClassID(nullptr), 5508);
+    EXPECT_EQ(D->GrainChart()->GetHelpClassID(nullptr), 6297);
 }
 
 TEST_F(DiagramParameterTreeTest, ARenamedFrameQueryReachesTimeLineAndChartSeries) {

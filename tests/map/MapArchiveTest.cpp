@@ -1,6 +1,7 @@
 // A map stored in the document archive: the preview prepares it as a map, and a copy of its object's documents
 // stores a map that reads back as the same map (on SQLite).
 #include "database/object/DatabaseObjectTestSupport.h"
+#include "map/MapArchiveSupport.h"
 #include "map/MapTestFixture.h"
 
 #include "database/object/TADCPrepareData.h"
@@ -13,8 +14,7 @@ using namespace quarvo::test;
 
 namespace {
 
-const QString Project = QStringLiteral("ABC123");
-const QString Object1 = QStringLiteral("ABC1230001BOH000");
+const QString Project = ArchiveProject;
 
 class MapArchiveTest : public DatabaseObjectTestBase {
 protected:
@@ -41,16 +41,7 @@ protected:
     }
 
     int Add(const QByteArray& AContent) {
-        auto item = CreateRoot<TQClass_DocumentItem>();
-        item->SetADC_NAME(QStringLiteral("Site map"));
-        item->SetADC_TYPE(QStringLiteral("QGM"));
-        item->SetADC_DATETIME(EncodeDate(2026, 3, 4));
-        item->SetADCLink_PRJID(Project);
-        item->SetADCLink_INVID(Object1);
-        item->ADC_DATA = std::make_unique<TQuarvoStream>(AContent);
-        item->SetADC_SIZE(int(AContent.size()));
-        Database->DOCUMENTS_AddDocument(*item, true);
-        return item->ADC_ID();
+        return AddArchiveDocument(*Database, QStringLiteral("QGM"), QStringLiteral("Site map"), AContent);
     }
 
     static void ExpectTheStoredMap(const TQClass_VYRA_Map& AMap) {

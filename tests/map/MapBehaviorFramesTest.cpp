@@ -1,13 +1,13 @@
 // The property frames of a map's behaviour, selection, quick-search presentation and a layer's quick search: what
 // the controls write, the enabled states, the target list and the change codes that reach the map window.
 #include "dictionaries/ui/BoundFrame.h"
+#include "map/MapFrameTestSupport.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/layers/TQClass_VYRA_LayerBasic.h"
 #include "map/ui/frames/TQFRM_VYRA_Behavior.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
 
-#include "platform/Messages.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
@@ -15,50 +15,11 @@
 #include "ui/controls/SignBox.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
-#include "ui/frames/TQuarvoFrameHandler.h"
-
-#include <QCoreApplication>
 
 namespace quarvo::test {
 namespace {
 
-// Records the change codes that the frames post through their handler.
-class TChangeRecorder : public QWidget {
-public:
-    QList<LPARAM> Codes;
-    bool event(QEvent* E) override {
-        if (E->type() == QClassPropertyChangeMessage()) {
-            const auto* M = static_cast<QuarvoMessageEvent*>(E);
-            if (M->WParam == QFH_PropertyChanged) Codes << M->LParam;
-            return true;
-        }
-        return QWidget::event(E);
-    }
-};
-
-class MapBehaviorFramesTest : public QuarvoTest {
-protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        RegisterProgramPropertyFrames();
-        Handler.SetMsgHandler(&Recorder);
-        Handler.SetMsgIdent(QClassPropertyChangeMessage());
-    }
-    // The frame bound to the object under the recording handler.
-    template <class F> std::unique_ptr<F> Handled(TQ_Quarvo* AObject) {
-        auto frame = std::make_unique<F>(nullptr);
-        frame->SetPropertyClassObject(AObject, &Handler);
-        frame->SetupEdits();
-        return frame;
-    }
-    QList<LPARAM> PostedCodes() {
-        QCoreApplication::processEvents();
-        return Recorder.Codes;
-    }
-
-    TChangeRecorder Recorder;
-    TQuarvoFrameHandler Handler;
-};
+class MapBehaviorFramesTest : public MapFrameTest {};
 
 TEST_F(MapBehaviorFramesTest, EachBehaviourClassGetsItsFrame) {
     auto behavior = CreateRoot<TQClass_VYRA_Behavior>();

@@ -139,16 +139,10 @@ TEST_F(MapBehaviorTest, TheTreeShowsTheObjectMapSettingsLastAndOnlyWithTheSpecia
     EXPECT_EQ(special[4], behavior->VYRA_BehaviorSenSubMap());
 }
 
-TEST_F(MapBehaviorTest, ThePropertyFramesOfTheBehavioursWaitForTheirFramesOnly) {
-    int waiting = 0;
+TEST_F(MapBehaviorTest, EveryBehaviourClassFindsItsPropertyFrame) {
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
-        if (pair.KeyClassName.startsWith(QLatin1String("TQClass_VYRA_Behavior"))) {
-            ++waiting;
-            EXPECT_FALSE(pair.MissingNames.contains(pair.KeyClassName)) << pair.KeyClassName.toStdString();
-        }
-    // the behaviour, selection and quick-search frames are there; those of the scale options, the search marker and
-    // the sensitive sub-maps come later
-    EXPECT_EQ(waiting, 3) << "the frames come with the map user interface";
+        EXPECT_FALSE(pair.KeyClassName.startsWith(QLatin1String("TQClass_VYRA_Behavior")))
+            << pair.KeyClassName.toStdString() << " waits for its frame";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // prepared and drawn for a layout (one render for repeated paints, clip outside, north-arrow turn, print selection,
 // failing layers), up to a layout page exported to PDF.
 #include "map/MapLayoutSupport.h"
+#include "map/MapOverlaySupport.h"
 #include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
 
@@ -16,6 +17,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "elements/TQClass_DrawPicture.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_DrawVarPicture.h"
 #include "elements/TQuarvoPDFDocument.h"
@@ -24,6 +26,7 @@
 #include "map/analysis/TQuarvoVYRALegend.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/TQClass_VYRA_MapLayout.h"
 #include "map/model/TQClass_VYRA_MapLegend.h"
 #include "map/model/TQClass_VYRA_MapScaleBar.h"
@@ -520,6 +523,55 @@ TEST_F(MapLayoutPageTest, TheLayoutPageShowsMapScaleBarLegendAndNorthArrowAndExp
     EXPECT_TRUE(text.contains(QStringLiteral("Boreholes"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Site areas"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("200 m"))) << text.toStdString();
+}
+
+TEST_F(MapLayoutPageTest, DrawingTheMapPlacesItsOverlayPicturesOnThePage) {
+    TQClass_VYRA_Map* map = ShowMap(BoreholeMap());
+    TADC_VYRAMapInfo* info = Info();
+    ASSERT_NE(info, nullptr);
+    TQClass_VYRA_OverlayManager* manager = Layout->MapLayout_OverlayManager();
+    ASSERT_NE(manager, nullptr);
+    // one object in the middle of the displayed extent, with a red picture of 100 by 50 centred on it
+    TGIS_LayerVector layer;
+    layer.AddField(QStringLiteral("INVID"), TGIS_FieldType::String, 20);
+    const TGIS_Extent extent = info->DisplayExtent();
+    AddOverlayPoint(layer, QStringLiteral("B1"), (extent.XMin + extent.XMax) / 2, (extent.YMin + extent.YMax) / 2);
+    auto mini = CreateRoot<TTestMiniLayout>();
+    mini->SetFileName(QStringLiteral("/layouts/Labels.qgl"));
+    mini->SetPlacementCorner(TPlacementCorner::pc_CenterCenter);
+    mini->SetSize(100, 50);
+    TTestOverlayHelper helper(map, &layer, mini.get());
+    helper.MapMode = TVYRAMapMode::vmm_Layout;
+    helper.DisplayExtent = extent;
+    manager->ConnectCurrentOverlayManager(&helper);
+    helper.RebuildOverlays();
+    const auto pictures = [&] {
+        std::vector<TQClass_DrawPicture*> found;
+        for (TQ_Object* item : Page->GraphicObjects()->Items())
+            if (auto* picture = dynamic_cast<TQClass_DrawPicture*>(item);
+                picture && picture != Shown.Picture &&
+                picture->GetBasic()->ElementName().startsWith(QLatin1String("Labels")))
+                found.push_back(picture);
+        return found;
+    };
+    ASSERT_TRUE(pictures().empty()) << "the pictures wait for the page's drawing";
+
+    // the page's drawing pass: the map's element (200, 200, 1600 by 1200) centres the extent at (1000, 800)
+    const QImage page = Render();
+    ASSERT_EQ(pictures().size(), 1u);
+    TQClass_DrawPicture* b1 = pictures().front();
+    EXPECT_EQ(b1->GetBasic()->ElementName(), QStringLiteral("Labels: B1"));
+    EXPECT_EQ(b1->ElementRectangle(), (TRect{950, 775, 100, 50}));
+    EXPECT_EQ(page.pixelColor(1000, 800), QColor(Qt::red)) << "drawn in the pass that made it";
+    EXPECT_EQ(page.pixelColor(1000, 830), QColor(Qt::white));
+    Render();
+    EXPECT_EQ(pictures().size(), 1u) << "a second pass adds nothing";
+
+    // the mini layout lets its pictures go: the next pass removes the element while the page is drawn
+    mini->ClearOverlayCache();
+    EXPECT_NO_THROW(Render());
+    EXPECT_TRUE(pictures().empty());
+    manager->ConnectCurrentOverlayManager(nullptr);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "graphics/TQuarvoDC.h"
 #include "map/analysis/TQClass_VYRA_OverlayManager.h"
 #include "map/analysis/TQuarvoVYRAOverlayHelper.h"
+#include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/TQClass_VYRA_MapLayout.h"
@@ -261,6 +262,58 @@ TEST_F(MapOverlayTest, MissingPartsEndQuietlyAndTheClassesAreKnown) {
 
     for (const TUnresolvedFrameRegistration& row : UnresolvedPropertyFrameRegistrations())
         EXPECT_FALSE(row.MissingNames.contains(QStringLiteral("TQClass_VYRA_OverlayManager")));
+}
+
+TEST_F(MapOverlayTest, TheHelperFollowsItsMapsViewerWhileActive) {
+    auto map = CreateRoot<TQClass_VYRA_Map>();
+    auto viewer = std::make_shared<IGIS_Viewer>();
+    map->RenderMap(viewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    {
+        TTestOverlayHelper helper(map.get(), Layer.get(), Mini.get());
+        helper.DisplayExtent = {0, 0, 1000, 500};
+        helper.SetActive(true);
+        EXPECT_EQ(helper.Invalidated, 1) << "activating rebuilds at once";
+        viewer->SetZoom(2);
+        EXPECT_EQ(helper.Invalidated, 2) << "every complete update of the interactive map rebuilds";
+        helper.SetActive(true);
+        viewer->SetZoom(3);
+        EXPECT_EQ(helper.Invalidated, 4) << "subscribed once: one rebuild for the activation, one for the change";
+        helper.MapMode = TVYRAMapMode::vmm_Layout;
+        viewer->SetZoom(4);
+        EXPECT_EQ(helper.Invalidated, 4) << "a layout's map follows its layout, not the viewer";
+        helper.MapMode = TVYRAMapMode::vmm_Interactive;
+        helper.SetActive(false);
+        viewer->SetZoom(5);
+        EXPECT_EQ(helper.Invalidated, 4);
+        helper.SetActive(true);
+        EXPECT_EQ(helper.Invalidated, 5);
+    }
+    // the helper left the viewer when it went
+    viewer->SetZoom(6);
+    SUCCEED();
+}
+
+TEST_F(MapOverlayTest, ALayerOfAnotherSystemIsSearchedInItsOwnAndPlacedInTheMaps) {
+    auto map = CreateRoot<TQClass_VYRA_Map>();
+    auto viewer = std::make_shared<IGIS_Viewer>();
+    map->RenderMap(viewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    viewer->SetEPSG(3857);
+    TGIS_LayerVector layer;
+    layer.SetEPSG(4326);
+    layer.AddField(QStringLiteral("INVID"), TGIS_FieldType::String, 20);
+    AddOverlayPoint(layer, QStringLiteral("G1"), 10, 50);
+    AddOverlayPoint(layer, QStringLiteral("G2"), 20, 50);
+    TTestOverlayHelper helper(map.get(), &layer, Mini.get());
+    helper.MapMode = TVYRAMapMode::vmm_Layout;
+    helper.DisplayExtent = {1.0e6, 6.4e6, 1.2e6, 6.5e6};
+    helper.RebuildOverlays();
+    EXPECT_EQ(Mini->GetOverlayObjectByID(QStringLiteral("G2")), nullptr) << "outside the map's extent";
+    const TVYRAOverlayObject* g1 = Mini->GetOverlayObjectByID(QStringLiteral("G1"));
+    ASSERT_NE(g1, nullptr);
+    // 10 degrees east, 50 north on the spherical Mercator map
+    const QPointF centre = TQuarvoVYRAOverlayHelper::ShapeCentroid(*g1);
+    EXPECT_NEAR(centre.x(), 1113194.908, 0.01);
+    EXPECT_NEAR(centre.y(), 6446275.841, 0.01);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The property frames of a map's settings and start view, and the coordinate-system dialog they use: what the
 // controls write, the validity of portal maps, the layers' load times, and the start view taken from the map.
 #include "dictionaries/ui/BoundFrame.h"
+#include "map/MapFrameTestSupport.h"
 #include "map/MapTestFixture.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
@@ -97,15 +98,7 @@ TEST_F(MapSettingsFramesTest, PortalFunctionsWithAnotherSystemShowTheMessageAtOn
 
     // the coordinate-system dialog opens at the viewer's system; 3857 is chosen by its code
     int opened = -1;
-    ExecModalHandler = [&](QDialog& ADialog) {
-        auto* dialog = qobject_cast<TQuarvoCRSDialog*>(&ADialog);
-        if (!dialog) return int(mrCancel);
-        opened = dialog->EPSGCode;
-        dialog->Edit_Search->setText(QStringLiteral("3857"));
-        if (!dialog->SelectCode(3857)) return int(mrCancel);
-        dialog->ButtonOK->click();
-        return dialog->result();
-    };
+    ExecModalHandler = ChooseCRSCode(3857, opened);
     frame->BtnEdit_EPSGClick();
     EXPECT_EQ(opened, map->GISView()->EPSG());
     EXPECT_EQ(settings->EPSGCode(), 3857u);

@@ -4,6 +4,9 @@
 #include "sections/SectionTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "core/TQClass_StringList.h"
 #include "definitions/TQClass_Font.h"
@@ -545,6 +548,27 @@ TEST_F(SectionDrawingTest, ALegendSceneBreaksOffIntoPlainGraphics) {
     EXPECT_EQ(scenes->Count(), count - 1);
     EXPECT_EQ(legends(), 0);
     EXPECT_GT(Document->GraphicObjects()->Count(), elements) << "its frame as a plain rectangle";
+}
+
+TEST_F(SectionDrawingTest, AChartSceneGivesEveryFrameAChartOfItsSettings) {
+    TQClass_SectionScene* scene = Section->GetSectionScenes()->AddScene(
+        GetText(1513), TQL_OType::QLOT_DrawQDChart, TSectionSceneObjectsType::ssot_user);
+    ASSERT_NE(scene, nullptr);
+    auto* settings = dynamic_cast<TQClass_QDChartParams*>(scene->SceneObject());
+    ASSERT_NE(settings, nullptr);
+    settings->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtPiper);
+    Section->SectionStart();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TQClass_SObjectFrame* frame = Section->GetSectionObjects()->Object(i)->ObjectFrame;
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(Count<TQClass_DrawQDChart>(*frame), 1);
+        for (TQ_Object* item : *frame->GroupObjects())
+            if (auto* chart = dynamic_cast<TQClass_DrawQDChart*>(item)) {
+                EXPECT_EQ(chart->QDChart()->GetChartType(), TCTO_DiagrammTyp::gdtPiper) << "the scene's settings";
+                EXPECT_EQ(chart->GetBasic()->ElementName(), scene->SceneElementNameIdent());
+            }
+    }
 }
 
 TEST_F(SectionDrawingTest, BreakingOffKeepsEveryElementOnOrdinaryLayersAndEndsTheSection) {

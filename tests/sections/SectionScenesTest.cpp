@@ -172,6 +172,16 @@ TEST_F(SectionScenesTest, OnlyMeasurementSequencesChartsAndReportsNeedTheObjectL
     serie->ParamDef()->SetParamName(DataSeqTagMESObject + QStringLiteral("VALUE"));
     EXPECT_TRUE(sequence->RequiresObjectLink()) << "a measurement series";
     EXPECT_TRUE(Scenes->RequiresObjectLink());
+
+    // a chart scene takes the chart parameters of the chart library, 600 by 500, and always needs the link
+    ASSERT_NE(GetQuarvoClass(310), nullptr);
+    TQClass_SectionScene* chart = Add(TQL_OType::QLOT_DrawQDChart);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->SceneObject()->ClassType(), GetQuarvoClass(310));
+    EXPECT_EQ(chart->SceneObjectType(), TQL_OType::QLOT_DrawQDChart);
+    EXPECT_EQ(chart->UserWide(), 600);
+    EXPECT_EQ(chart->UserHeight(), 500);
+    EXPECT_TRUE(chart->RequiresObjectLink());
 }
 
 TEST_F(SectionScenesTest, PastedSettingsOfAnotherClassChangeNothing) {

@@ -67,6 +67,8 @@ QImage Picture(QWidget& Widget);
 QImage PictureOfModal(const std::function<void()>& Open, const std::function<void(QDialog&)>& Prepare = {});
 // The properties dialog of the object with its property frame, as the program opens it.
 QImage FrameDialogPicture(TQ_Quarvo* AObject);
+// The pictures one below the other on white, as wide as the widest (MapLayerFrameScenes.cpp).
+QImage StackedPictures(const QList<QImage>& APictures);
 // The demo project's node, its database and itself expanded (ObjectDataEditorScenes.cpp).
 TQOMDB_Project& DemoProject(TQuarvoOM& Window);
 // The borehole query of the demo project, expanded (ObjectDataEditorScenes.cpp).
@@ -367,8 +369,14 @@ QImage MapSettingsFrameScene(TShotSession& Session);
 QImage MapStartViewFrameScene(TShotSession& Session);
 QImage CoordinateSystemDialogScene(TShotSession& Session);
 QImage WebCacheConfigFrameScene(TShotSession& Session);
+// MapLayerFrameScenes.cpp
+QImage MapLayerFramesScene(TShotSession& Session);
+QImage MapLayoutFramesScene(TShotSession& Session);
 // MapViewerWindowScenes.cpp
 QImage MapViewerWindowScene(TShotSession& Session);
+
+// GeometryEditorScenes.cpp
+QImage GeometryEditorScene(TShotSession& Session);
 // MapSectionLineScenes.cpp
 QImage MapSectionLinesScene(TShotSession& Session);
 // MapTopologyScenes.cpp
@@ -381,6 +389,8 @@ QImage CrossSectionExportPreviewScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);
+// MapDecorationFrameScenes.cpp
+QImage MapDecorationFramesScene(TShotSession& Session);
 // ConditionPanelScenes.cpp
 QImage ConditionPanelScene(TShotSession& Session);
 // MapsManagerScenes.cpp

@@ -14,8 +14,6 @@
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 
-#include <QPainter>
-
 #include <stdexcept>
 
 namespace quarvo::shots {
@@ -67,21 +65,7 @@ QImage MapBehaviorFramesScene(TShotSession& Session) {
     selection.resize(600, selection.sizeHint().height());
     pictures << selection.grab().toImage();
     pictures << FrameDialogPicture(behavior->VYRA_BehaviorQuickSearch()) << FrameDialogPicture(params.get());
-    int width = 0;
-    int height = 0;
-    for (const QImage& picture : pictures) {
-        width = qMax(width, picture.width());
-        height += picture.height();
-    }
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    int top = 0;
-    for (const QImage& picture : pictures) {
-        painter.drawImage(0, top, picture);
-        top += picture.height();
-    }
-    return image;
+    return StackedPictures(pictures);
 }
 
 } // namespace quarvo::shots

@@ -25,6 +25,7 @@ public:
     QString Code() const override { return FCode; }
     QString TranslationInputLong() const override { return FLong; }
     QString DefaultLongText() const override { return FLong; }
+    QString Norm() const override { return QString(); }
 
 private:
     QString FCode, FLong;

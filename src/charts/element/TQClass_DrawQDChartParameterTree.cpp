@@ -3,6 +3,7 @@
 // select first, the context-help ids of the parts, and the renaming of frame queries.
 #include "base/QuarvoTexts.h"
 #include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/QDChartClassNumbers.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
@@ -12,18 +13,25 @@
 #include "charts/kinds/TQClass_QDChartStatistics.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/kinds/TQClass_QDSingleCharts.h"
+#include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "definitions/QuarvoRuntimeCalculatedParams.h"
+#include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -229,8 +237,44 @@ void TQClass_DrawQDChart::InitHelp() {
         SetHelp(Boxplot->YAXisBoxplot(), 11202);
         SetHelp(Boxplot->QDTimeAxisRange(), 11204);
     }
-    // The time-line chart with its axes, the single charts, the grain chart and the Stiff diagram get theirs
-    // (683 ..., 5465 ..., 6297, 10784 ...) with their settings classes; the rose gets none.
+    if (TQClass_QDTimeLineChart* TimeLine = Chart->TimelineChart()) {
+        SetHelp(TimeLine, 683);
+        if (TQClass_QDTimeLineAxis* Axis = TimeLine->TimeAxis()) {
+            SetHelp(Axis, 702);
+            SetHelp(Axis->AxisScale(), 706);
+            SetHelp(Axis->AxisRange(), 704);
+            if (TQClass_QDTimeAxisText* Text = Axis->AxisText()) {
+                SetHelp(Text, 1669);
+                SetHelp(Text->Font(), 1671);
+            }
+        }
+        if (TQClass_QDTimeLineYAxis* Left = TimeLine->LeftYAxis()) {
+            SetHelp(Left, 694);
+            SetHelp(Left->AxisParams(), 700);
+        }
+        if (TQClass_QDTimeLineYAxis* Right = TimeLine->RightYAxis()) {
+            SetHelp(Right, 695);
+            SetHelp(Right->AxisParams(), 698);
+        }
+    }
+    if (TQClass_QDChartStiff* Stiff = Chart->StiffChart()) {
+        SetHelp(Stiff, 10784);
+        SetHelp(Stiff->QDChartAxisX(), 10790);
+        SetHelp(Stiff->QDTimeAxisRange(), 10794);
+        SetHelp(Stiff->ChartParamsLists(), 10801);
+        SetHelp(Stiff->SignOutLine(), 10807);
+    }
+    if (TQClass_QDSingleCharts* Singles = Chart->SingleCharts()) {
+        SetHelp(Singles, 5465);
+        SetHelp(Singles->SingleChartParams(), 5484);
+        SetSourceHelp(Singles->QDChartDataSource(), 5466, 5472, 5473);
+        if (TQClass_QDChartTemplateSingleCharts* Template = Singles->ChartTemplateSingleCharts()) {
+            SetHelp(Template, 5506);
+            SetHelp(Template->Contour(), 5508);
+        }
+    }
+    SetHelp(Chart->GrainChart(), 6297);
+    // the rose gets none
 }
 
 TQ_Quarvo* TQClass_DrawQDChart::TreeViewUI_DefaultClass() const {
@@ -247,9 +291,9 @@ TQ_Quarvo* TQClass_DrawQDChart::TreeViewUI_DefaultClass() const {
     case gdtDurovN:
         return Chart->DurovN();
     case gdtSingleCharts:
+        return Chart->SingleCharts();
     case gdtStiff:
-        // Their settings come with their own classes; until then nothing is selected first.
-        return nullptr;
+        return Chart->StiffChart();
     default:
         return Params->DrawSeries() ? Params->DrawSeries()->Series() : nullptr;
     }

@@ -48,6 +48,7 @@ public:
     void InitProperties() override;
     QString GetUserClassName() const override;
     TColor CrossColor() const { return TColor(GetPVInt32(1)); }
+    void SetCrossColor(TColor AValue) { SetPVInt32(1, qint32(AValue)); }
 };
 
 // 1 UseFlash (true), 2 UseSelect (false), 3 UseZoom (true), 4 ZoomPercent (75).
@@ -81,8 +82,11 @@ public:
     // (3692), MappingField not empty (8213). Without it always valid.
     bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override;
     QString SourceFolder() const { return GetPVString(1); }
+    void SetSourceFolder(const QString& AValue) { SetPVString(1, AValue); }
     QString MappingShape() const { return GetPVString(2); }
+    void SetMappingShape(const QString& AValue) { SetPVString(2, AValue); }
     QString MappingField() const { return GetPVString(3); }
+    void SetMappingField(const QString& AValue) { SetPVString(3, AValue); }
 };
 
 // 1 ScaleUnitOption (suo_UseMapUnitsystem).

@@ -2,6 +2,7 @@
 
 #include "database/object/TQClass_Database.h"
 #include "map/kernel/IGIS_Viewer.h"
+#include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_Map.h"
@@ -24,7 +25,9 @@ QString OverlayIDCondition(const QString& AIDField, const QString& AObjectID) {
 
 TQuarvoVYRAOverlayHelper::TQuarvoVYRAOverlayHelper(TQClass_VYRA_Map* AMap) : FMap(AMap) {}
 
-TQuarvoVYRAOverlayHelper::~TQuarvoVYRAOverlayHelper() = default;
+TQuarvoVYRAOverlayHelper::~TQuarvoVYRAOverlayHelper() {
+    UnsubscribeViewer();
+}
 
 std::unique_ptr<TQuarvoVYRAOverlayHelper> TQuarvoVYRAOverlayHelper::CreateFromMap(TObject* AMap) {
     auto* map = dynamic_cast<TQClass_VYRA_Map*>(AMap);
@@ -33,8 +36,26 @@ std::unique_ptr<TQuarvoVYRAOverlayHelper> TQuarvoVYRAOverlayHelper::CreateFromMa
 }
 
 void TQuarvoVYRAOverlayHelper::SetActive(bool AValue) {
-    FActive = AValue;
-    if (FActive) RebuildOverlays();
+    if (!AValue) {
+        UnsubscribeViewer();
+        return;
+    }
+    FActive = true;
+    // a map built anew may have another viewer: the helper follows the current one only
+    const std::shared_ptr<IGIS_Viewer> viewer = FMap ? FMap->SharedGISView() : nullptr;
+    if (viewer != FSubscribedViewer.lock() || !FSubscription) {
+        if (const std::shared_ptr<IGIS_Viewer> old = FSubscribedViewer.lock()) old->Unsubscribe(FSubscription);
+        FSubscribedViewer = viewer;
+        FSubscription = viewer ? viewer->Subscribe([this](IGIS_Viewer&, int AEvent) { GIS_Subscribe(AEvent); }) : 0;
+    }
+    RebuildOverlays();
+}
+
+void TQuarvoVYRAOverlayHelper::UnsubscribeViewer() {
+    FActive = false;
+    if (const std::shared_ptr<IGIS_Viewer> viewer = FSubscribedViewer.lock()) viewer->Unsubscribe(FSubscription);
+    FSubscribedViewer.reset();
+    FSubscription = 0;
 }
 
 void TQuarvoVYRAOverlayHelper::GIS_Subscribe(int AEvent) {
@@ -101,12 +122,20 @@ void TQuarvoVYRAOverlayHelper::RebuildOverlays(const TStringList* AIDs) {
     } rebuildEnd{FRebuilding};
 
     const TGIS_Extent extent = MapMode == TVYRAMapMode::vmm_Interactive ? ViewExtent() : DisplayExtent;
+    // the extent and the pictures' positions are the map's; a layer of another system is searched in its own
+    const IGIS_Viewer* viewer = FMap ? FMap->GISView() : nullptr;
+    OGRSpatialReferenceH mapSystem = viewer ? viewer->SpatialReference() : nullptr;
     bool processed = false;
     for (const TVYRAOverlaySource& source : OverlaySources()) {
         if (!source.Layer || source.MiniLayouts.empty()) continue;
+        OGRSpatialReferenceH layerSystem = source.Layer->SpatialReference();
+        const TGIS_Extent layerExtent = GisTransformExtent(extent, mapSystem, layerSystem);
         std::vector<TVYRAOverlayRequest> requests;
         const auto add = [&](TGIS_Shape& AShape, const QString& AObjectID) {
-            requests.push_back({AObjectID, ShapeFor(source.Layer, AObjectID, AShape.Centroid())});
+            const QPointF centre = AShape.Centroid();
+            const TGIS_Extent onMap =
+                GisTransformExtent({centre.x(), centre.y(), centre.x(), centre.y()}, layerSystem, mapSystem);
+            requests.push_back({AObjectID, ShapeFor(source.Layer, AObjectID, QPointF(onMap.XMin, onMap.YMin))});
         };
         if (AIDs) {
             for (int i = 0; i < AIDs->Count(); ++i) {
@@ -117,7 +146,7 @@ void TQuarvoVYRAOverlayHelper::RebuildOverlays(const TStringList* AIDs) {
                 });
             }
         } else {
-            source.Layer->Loop(&extent, {}, [&](TGIS_Shape& AShape) {
+            source.Layer->Loop(&layerExtent, {}, [&](TGIS_Shape& AShape) {
                 const QString id = AShape.GetField(source.IDField).toString();
                 if (!id.isEmpty()) add(AShape, id);
                 return true;

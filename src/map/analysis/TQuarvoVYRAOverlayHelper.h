@@ -18,11 +18,12 @@ class QPainter;
 
 namespace quarvo {
 
+class IGIS_Viewer;
 class TGIS_LayerVector;
 class TQClass_VYRA_Map;
 class TStringList;
 
-// A position the mini layouts keep for an object: the centroid of its shape in map coordinates. The helper owns
+// A position the mini layouts keep for an object: the centroid of its shape in the map's coordinates. The helper owns
 // one per layer and object for its lifetime, so that a mini layout's overlay never outlives its shape.
 class TVYRAOverlayShape : public TObject {
 public:
@@ -48,9 +49,11 @@ public:
     static std::unique_ptr<TQuarvoVYRAOverlayHelper> CreateFromMap(TObject* AMap);
 
     bool Active() const { return FActive; }
-    // True follows the map's viewer and rebuilds the overlays at once; false stops following it.
+    // True follows the map's viewer (subscribed to its events, once) and rebuilds the overlays at once; false stops
+    // following it.
     void SetActive(bool AValue);
-    void UnsubscribeViewer() { FActive = false; }
+    // Leaves the viewer's listeners and stops following it.
+    void UnsubscribeViewer();
     // A viewer event: 1 (a complete update of the map has ended) rebuilds the overlays of the interactive map.
     void GIS_Subscribe(int AEvent);
 
@@ -89,6 +92,8 @@ private:
     TVYRAOverlayShape* ShapeFor(const TGIS_LayerVector* ALayer, const QString& AObjectID, const QPointF& ACentroid);
 
     TQClass_VYRA_Map* FMap;
+    std::weak_ptr<IGIS_Viewer> FSubscribedViewer;
+    int FSubscription = 0;
     bool FActive = false;
     bool FRebuilding = false;
     std::map<std::pair<const TGIS_LayerVector*, QString>, std::unique_ptr<TVYRAOverlayShape>> FShapes;

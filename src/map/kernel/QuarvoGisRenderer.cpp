@@ -44,15 +44,17 @@ struct TStyle {
     explicit TStyle(const TGIS_ParamsList& P, int APPI) {
         using L = TGIS_ParamsList;
         MarkerStyle = P.Value(QLatin1String(L::MarkerStyle), QStringLiteral("Circle"));
-        MarkerSize = std::max(1.0, P.DoubleValue(QLatin1String(L::MarkerSize), 120) * APPI / TwipsPerInch);
+        // A negative marker size is in screen pixels, a positive one in twips.
+        const double Size = P.DoubleValue(QLatin1String(L::MarkerSize), 120);
+        MarkerSize = Size < 0 ? -Size : std::max(1.0, Size * APPI / TwipsPerInch);
         MarkerBrush = P.ColorValue(QLatin1String(L::MarkerColor), QColor(0x33, 0x66, 0xCC));
         MarkerPen = OutlinePen(P.ColorValue(QLatin1String(L::MarkerOutlineColor), Qt::black),
                                P.DoubleValue(QLatin1String(L::MarkerOutlineWidth), 1));
         LinePen = QPen(P.ColorValue(QLatin1String(L::LineColor), Qt::black),
-                       std::max(1.0, P.DoubleValue(QLatin1String(L::LineWidth), 1)));
+                       std::max(1.0, std::abs(P.DoubleValue(QLatin1String(L::LineWidth), 1))));
         AreaBrush = P.ColorValue(QLatin1String(L::AreaColor), QColor(0xCC, 0xE0, 0xCC));
         AreaPen = OutlinePen(P.ColorValue(QLatin1String(L::AreaOutlineColor), Qt::black),
-                             P.DoubleValue(QLatin1String(L::AreaOutlineWidth), 1));
+                             std::abs(P.DoubleValue(QLatin1String(L::AreaOutlineWidth), 1)));
         LabelField = P.Value(QLatin1String(L::LabelField));
         LabelColor = P.ColorValue(QLatin1String(L::LabelColor), Qt::black);
     }

@@ -1,7 +1,8 @@
 // The renderer of the GIS kernel: draws layers onto a QPainter for a view (centre, zoom, device size and
 // resolution, rotation, system). Vector layers are drawn by their parameter list (TGIS_ParamsList's style keys;
-// sizes in twips become pixels by the view's resolution, outline and line widths are pixels); pixel layers through
-// TGIS_LayerPixel::Render, warped into the view's system when theirs differs.
+// marker sizes in twips become pixels by the view's resolution, negative ones are pixels; outline and line widths
+// are pixels of either sign); pixel layers through TGIS_LayerPixel::Render, warped into the view's system when
+// theirs differs.
 #pragma once
 
 #include "map/kernel/TGIS_Extent.h"

@@ -47,6 +47,8 @@ public:
     QString GetUniqueCollectionItemName() const override { return DisplayName(); }
     void SetUniqueCollectionItemName(const QString& AName) override { SetDisplayName(AName); }
     void GetJSONExportPropertyNames(TStringList& AList) const override;
+    // The property tree edits a layer in the frame of its basics.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo*) const override { return TQClass_VYRA_LayerBasic::Class(); }
 
     TQClass_VYRA_LayerBasic* LayerBasic() const;
     // The map among the parents; none for a layer outside a map.

@@ -12,6 +12,7 @@
 #include "map/analysis/TGisHelper.h"
 #include "map/analysis/TVYRAMarkerManager.h"
 #include "map/convert/TVYRAFormatConverter.h"
+#include "map/editor/TGeometrierEditor_LayerFactory.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_Layer.h"
@@ -745,7 +746,7 @@ void TQClass_VYRA_Map::MapsManager_PrepareDefaultsNonVisual(bool UseOSM, quint32
 void TQClass_VYRA_Map::CreateRuntimeEditorLayer() {
     if (!FGISView) return;
     const TGIS_ViewerLock lock(FGISView.get());
-    TVYRA_EditorLayerFactory::CreateEditorLayers(*FGISView, FGISView->EPSG());
+    TGeometrierEditor_LayerFactory::CreateWorkLayers(*FGISView, FGISView->EPSG());
 }
 
 // ---- selection and view

@@ -152,6 +152,7 @@ public:
     void GetCurrentMapSettingsFromGIS(quint32 ARefreshMode);
 
     IGIS_Viewer* GISView() const { return FGISView.get(); }
+    std::shared_ptr<IGIS_Viewer> SharedGISView() const { return FGISView; }
     TGIS_ControlLegend* Legend() const { return FLegend; }
 
     // ---- layers ----

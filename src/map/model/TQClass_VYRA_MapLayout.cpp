@@ -318,6 +318,14 @@ bool TQClass_VYRA_MapLayout::NeedBuildPortalInformation() const {
     return !element || element->PortalEnabled();
 }
 
+void VYRA_HandleMapLayoutOverlays(TQ_Quarvo& AMapLayout, TQ_Quarvo& AParentGraphic, const TRect& AElementRect,
+                                  TQuarvoDC* ADC, TQ_Quarvo* ADrawParent, TWO_System* AWorld,
+                                  const TQL_DrawOptions& ADrawOptions) {
+    auto* layout = dynamic_cast<TQClass_VYRA_MapLayout*>(&AMapLayout);
+    if (TQClass_VYRA_OverlayManager* manager = layout ? layout->MapLayout_OverlayManager() : nullptr)
+        manager->HandleOverlays(&AParentGraphic, AElementRect, ADC, ADrawParent, AWorld, ADrawOptions);
+}
+
 void VYRA_AddMapLayoutFeatures(TQ_Quarvo& AMapLayout, TQClass_GraphicObjects& AList, int ALayer,
                                TADC_VYRAMapInfo& AInfo, const TRect& AElementRect) {
     auto* layout = dynamic_cast<TQClass_VYRA_MapLayout*>(&AMapLayout);

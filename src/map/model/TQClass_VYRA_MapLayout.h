@@ -122,9 +122,13 @@ public:
     bool DrawNorthArrow() const { return GetPVBoolean(1); }
     void SetDrawNorthArrow(bool AValue) { SetPVBoolean(1, AValue); }
     qint16 X1() const { return GetPVInt16(2); }
+    void SetX1(qint16 AValue) { SetPVInt16(2, AValue); }
     qint16 Y1() const { return GetPVInt16(3); }
+    void SetY1(qint16 AValue) { SetPVInt16(3, AValue); }
     qint16 Width() const { return GetPVInt16(4); }
+    void SetWidth(qint16 AValue) { SetPVInt16(4, AValue); }
     qint16 Height() const { return GetPVInt16(5); }
+    void SetHeight(qint16 AValue) { SetPVInt16(5, AValue); }
     qint32 Angle() const { return GetPVInt32(6); }
     void SetAngle(qint32 AValue) { SetPVInt32(6, AValue); }
     TRotationPointType RotationType() const { return TRotationPointType(GetPVByte(7)); }
@@ -198,6 +202,9 @@ private:
 };
 
 class TQClass_GraphicObjects;
+class TQuarvoDC;
+class TWO_System;
+struct TQL_DrawOptions;
 
 // Adds the layout's elements around a map shown in a picture element to the list on the layer, in this order: the
 // frames with grids for the displayed extent, the north arrow (symbol 129 turned by 3600 - 10 * Angle at the
@@ -205,5 +212,10 @@ class TQClass_GraphicObjects;
 // Nothing without the graphic document on the layout's parent chain.
 void VYRA_AddMapLayoutFeatures(TQ_Quarvo& AMapLayout, TQClass_GraphicObjects& AList, int ALayer,
                                TADC_VYRAMapInfo& AInfo, const TRect& AElementRect);
+// The layout's overlay manager places the overlays in the parent graphic for the element's rectangle (its
+// HandleOverlays); nothing without a manager.
+void VYRA_HandleMapLayoutOverlays(TQ_Quarvo& AMapLayout, TQ_Quarvo& AParentGraphic, const TRect& AElementRect,
+                                  TQuarvoDC* ADC, TQ_Quarvo* ADrawParent, TWO_System* AWorld,
+                                  const TQL_DrawOptions& ADrawOptions);
 
 } // namespace quarvo

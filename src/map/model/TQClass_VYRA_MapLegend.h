@@ -30,6 +30,7 @@ public:
     TQClass_Font* Font() const;
     TQClass_Line* Line() const;
     qint16 XShift() const { return GetPVInt16(4); }
+    void SetXShift(qint16 AValue) { SetPVInt16(4, AValue); }
     bool ShowLayerNames() const { return GetPVBoolean(5); }
     void SetShowLayerNames(bool AValue) { SetPVBoolean(5, AValue); }
 };
@@ -46,6 +47,7 @@ public:
 
     TQClass_Font* Font() const;
     qint16 XShift() const { return GetPVInt16(2); }
+    void SetXShift(qint16 AValue) { SetPVInt16(2, AValue); }
     qint16 ImageSize() const { return GetPVInt16(3); }
     void SetImageSize(qint16 AValue) { SetPVInt16(3, AValue); }
 };

@@ -88,6 +88,7 @@ public:
     qint16 Y1() const { return GetPVInt16(3); }
     void SetY1(qint16 AValue) { SetPVInt16(3, AValue); }
     qint16 ScaleBarHeight() const { return GetPVInt16(4); }
+    void SetScaleBarHeight(qint16 AValue) { SetPVInt16(4, AValue); }
     TQClass_ScaleBarParams* ScaleBarParams() const;
     qint16 ScaleBarWidthPercent() const { return GetPVInt16(6); }
     void SetScaleBarWidthPercent(qint16 AValue) { SetPVInt16(6, AValue); }

@@ -59,11 +59,4 @@ private:
     std::vector<TGIS_Layer*> FLayers;
 };
 
-// The work layers of the geometry editor: none are made yet.
-class TVYRA_EditorLayerFactory {
-public:
-    // The number of work layers made in the viewer for the system of that code.
-    static int CreateEditorLayers(IGIS_Viewer&, int) { return 0; }
-};
-
 } // namespace quarvo

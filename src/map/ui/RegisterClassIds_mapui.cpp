@@ -2,12 +2,28 @@
 
 #include "map/ui/TMethMapsManager.h"
 #include "map/ui/frames/TQFRM_VYRA_Behavior.h"
+#include "map/ui/frames/TQFRM_VYRA_BehaviorScaleOptions.h"
+#include "map/ui/frames/TQFRM_VYRA_BehaviorSearchMarker.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
+#include "map/ui/frames/TQFRM_VYRA_BehaviorSenSubMap.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerBasic.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerConfig.h"
+#include "map/ui/frames/TQFRM_VYRA_LayerExportOptions.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_HandleCache.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_ListMaps.h"
 #include "map/ui/frames/TQFRM_VYRA_MapAction_NewMap.h"
+#include "map/ui/frames/TQFRM_VYRA_MapLayoutExtent.h"
+#include "map/ui/frames/TQFRM_VYRA_MapLegend.h"
+#include "map/ui/frames/TQFRM_VYRA_MapLegend_ItemOptions.h"
+#include "map/ui/frames/TQFRM_VYRA_MapLegend_LayerOptions.h"
+#include "map/ui/frames/TQFRM_VYRA_MapNorthArrow.h"
+#include "map/ui/frames/TQFRM_VYRA_MapObjectLink.h"
+#include "map/ui/frames/TQFRM_VYRA_MapScaleBar.h"
 #include "map/ui/frames/TQFRM_VYRA_MapSettings.h"
 #include "map/ui/frames/TQFRM_VYRA_MapStartView.h"
+#include "map/ui/frames/TQFRM_VYRA_MapThumb.h"
+#include "map/ui/frames/TQFRM_VYRA_ObjectMethod.h"
+#include "map/ui/frames/TQFRM_VYRA_OverlayManager.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
 #include "map/ui/frames/TQFRM_WebCacheConfig.h"
 #include "map/ui/webmap/TMethWebMap.h"
@@ -23,6 +39,22 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorQuickSearch::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorSelection::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_QuickSearchParams::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorScaleOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorSearchMarker::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorSenSubMap::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapLegend::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapLegend_ItemOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapLegend_LayerOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapNorthArrow::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapObjectLink::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapScaleBar::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapThumb::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_ObjectMethod::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_OverlayManager::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerBasic::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerConfig::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_LayerExportOptions::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_MapLayoutExtent::Class());
     RegisterMethodWindowClass(QStringLiteral("TMethWebMap"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethWebMap(AOwner); });
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_ListMaps::Class());

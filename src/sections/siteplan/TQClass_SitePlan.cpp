@@ -548,6 +548,21 @@ void TQClass_SitePlan::ObjectsFromTable(TQClass_Database& ADatabase, TQClass_Tab
     GetSitePlanObjects()->HandleObjectsChange();
 }
 
+void TQClass_SitePlan::SitePlanFromTable(TQClass_Database& ADatabase, TQClass_Table& ATable, const QString& AXField,
+                                         const QString& AYField, double AMinR, double AMaxR, double AMinH,
+                                         double AMaxH) {
+    TQClass_SitePlanParams* params = GetSitePlanParams();
+    params->SetXCoordFieldName(AXField);
+    params->SetYCoordFieldName(AYField);
+    ObjectsFromTable(ADatabase, ATable);
+    params->SetMinRP(AMinR);
+    params->SetMaxRP(AMaxR);
+    params->SetMinHP(AMinH);
+    params->SetMaxHP(AMaxH);
+    FrameChanged();
+    CheckSitePlanObjects(TSitePlanChangeFlag::sitecfl_AddObjects);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Rebuild
 

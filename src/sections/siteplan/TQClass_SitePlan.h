@@ -262,6 +262,8 @@ public:
     bool CanBreakoff() const;
     void ObjectsFromLayoutOverview(TQClass_QQResult* AResult) override;
     void ObjectsFromTable(TQClass_Database& ADatabase, TQClass_Table& ATable);
+    void SitePlanFromTable(TQClass_Database& ADatabase, TQClass_Table& ATable, const QString& AXField,
+                           const QString& AYField, double AMinR, double AMaxR, double AMinH, double AMaxH) override;
     TQClass_SitePlanObject* AddSitePlanObject(const TQClass_ProjectParams& AProjectParams, int ALocationID);
     void LoadObjectsData();
     void ClearObjects();

@@ -86,7 +86,9 @@ public:
     QString MapScaleConstrains() const { return GetPVString(24); }
     void SetMapScaleConstrains(const QString& Value) { SetPVString(24, Value); }
     QString XCoordFieldName() const { return GetPVString(25); }
+    void SetXCoordFieldName(const QString& Value) { SetPVString(25, Value); }
     QString YCoordFieldName() const { return GetPVString(26); }
+    void SetYCoordFieldName(const QString& Value) { SetPVString(26, Value); }
 
     TQClass_SiteplanCalculationOptions* SiteplanCalculationOptions() const { return FCalculationOptions.get(); }
 

@@ -26,6 +26,8 @@
 #include "queries/layerqueries/TQ_SVQ_LayerQuery.h"
 #include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "sections/siteplan/TQClass_SitePlan.h"
+#include "sections/siteplan/TQClass_SitePlanParams.h"
 #include "support/GlobalDefinitions.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -148,11 +150,12 @@ protected:
                                          AValues));
     }
     void WriteBorehole(int AObjectID, const TBorehole& ABorehole) {
+        // the register keeps the position too, as a site plan reads it
         Insert(QStringLiteral("LOC_LOCREG"),
-               QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID"),
+               QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, PHYSFILE, ProjectGUID, XCOORD, YCOORD"),
                {Project, AObjectID, ObjectType,
                 Project + QStringLiteral("%1BRG000").arg(AObjectID, 4, 10, QLatin1Char('0')), 0,
-                QStringLiteral("20240131"), QStringLiteral("{G1}")});
+                QStringLiteral("20240131"), QStringLiteral("{G1}"), ABorehole.X, ABorehole.Y});
         Insert(
             QStringLiteral("LOC_GENGEO"),
             QStringLiteral("PRJ_ID, LOCID, RECID, SHORTNAME, LONGNAME, XCOORD, YCOORD, ZCOORDB, S1MAXDEPTH, GEOLPOS"),
@@ -430,6 +433,21 @@ TEST_P(GeothermicCalculationTest, LayoutFunctionShowsTheEvaluatedPointInItsFrame
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(Values(found, "LONGNAME"), QStringList({"B1", "B2"}));
     EXPECT_EQ(frame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Database);
+
+    // asked for, the document's site plan shows the boreholes found, over the largest distance around the point
+    auto* plan = dynamic_cast<TQClass_SitePlan*>(layout->GetObject(9));
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->GetSitePlanObjects()->Count(), 0) << "not without CreateSitePlan";
+    parameters.SetValue(QStringLiteral("CreateSitePlan"), QStringLiteral("1"));
+    layout->CALC_SpecialGeothermic();
+    EXPECT_EQ(plan->GetSitePlanObjects()->Count(), 2);
+    const TQClass_SitePlanParams* planParams = plan->GetSitePlanParams();
+    EXPECT_EQ(planParams->XCoordFieldName(), QStringLiteral("XCOORD"));
+    EXPECT_EQ(planParams->YCoordFieldName(), QStringLiteral("YCOORD"));
+    EXPECT_DOUBLE_EQ(planParams->MinRP(), -200);
+    EXPECT_DOUBLE_EQ(planParams->MaxRP(), 200);
+    EXPECT_DOUBLE_EQ(planParams->MinHP(), -200);
+    EXPECT_DOUBLE_EQ(planParams->MaxHP(), 200);
 
     // a search the layout names wrongly passes its error on and leaves the frame without the point
     parameters.SetValue(QStringLiteral("SearchTable"), QStringLiteral("LOCREG"));

@@ -3,16 +3,26 @@
 // with its data-sequence values from rows or from stored blobs, and the errors of a load.
 #include "objects/persistence/TQClass_DBData_Object.h"
 
+#include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartDesign.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
 #include "database/QDO_SQLText.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
+#include "document/TQ_GraphicBasic.h"
 #include "objects/graphics/SV_DrawWellElements.h"
-#include "queries/layerqueries/SV_GraphicPics.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/graphics/TQClass_WellText.h"
 #include "platform/DateTime.h"
 #include "platform/StringList.h"
+#include "primitives/TQClass_PolyPoints.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "tables/TQClass_ParameterViews.h"
 
 #include "DatabaseObjectTestSupport.h"
@@ -171,6 +181,40 @@ TEST_P(LoadSiteObjectTest, AFullLoadGivesEveryStoredTableWithItsRecordIdsAndValu
     EXPECT_EQ(Values(values, "DEPTH"), QStringList({"0.5", "2.5"}));
     EXPECT_EQ(Values(values, "SNDVALUE"), QStringList({"\u00e4", "7"}));
     EXPECT_EQ(object->DATASEQ_FindTableByName(QStringLiteral("qc"))->RecordCount(), 2);
+}
+
+// The data sequence of a data-sequence XY diagram replaces the loaded object's sequence of the element's name: one
+// design area doubles the x value of every point of the serie.
+TEST_P(LoadSiteObjectTest, ADiagramRefillsTheLoadedObjectsDataSequenceOfItsName) {
+    auto object = Load();
+    ASSERT_EQ(object->DATASEQ_FindTableByName(QStringLiteral("Qc"))->RecordCount(), 2);
+    auto chart = CreateRoot<TQClass_DrawQDChart>();
+    chart->GetBasic()->SetElementName(QStringLiteral("Qc"));
+    chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtXY);
+    TQClass_QDChartXY* xy = chart->QDChart()->XYChart();
+    xy->XAxis()->ChartParameter()->SetFormula(QStringLiteral("$>DS:CPT.QC$"));
+    xy->YAxis()->ChartParameter()->SetFormula(QStringLiteral("$>DS:CPT.FS$"));
+    auto* area = chart->QDChartParams()->ChartDesign()->UserPolyLines()->AddClassToCollection<TQClass_UserPolyLine>();
+    area->SetFormula(QStringLiteral("=$XVALUE$*2"));
+    area->SetDecimals(1);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}})
+        area->PolyPoints()->AddPoint(0, 0, x, y, false);
+    auto* serie = chart->QDChartParams()->DrawSeries()->Series()->AddClassToCollection<TQClass_QDChartSerie>();
+    for (auto [key, xValue] : {std::pair{20, "4"}, {10, "1.5"}}) {
+        TQClass_Record* point = serie->Pictures()->AppendRecord();
+        point->SetValueReal(0, 0.5);
+        point->SetValueReal(1, 0.5);
+        point->SetValueInt(3, key);
+        point->SetValue(4, QLatin1String(xValue));
+        point->SetValue(5, QStringLiteral("1"));
+    }
+    ASSERT_TRUE(chart->CalculateDataSequence(*object));
+    const TQClass_Table* sequence = object->DATASEQ_FindTableByName(QStringLiteral("Qc"));
+    ASSERT_NE(sequence, nullptr);
+    QStringList rows;
+    for (int i = 0; i < sequence->RecordCount(); ++i)
+        rows << sequence->GetRecord(i)->GetValue(3) + u'=' + sequence->GetRecord(i)->GetValue(4);
+    EXPECT_EQ(rows, (QStringList{"10=3.0", "20=8.0"})) << "the stored values replaced, sorted by the key";
 }
 
 TEST_P(LoadSiteObjectTest, ALoadedObjectFillsTemplatesAndLayerDescriptions) {

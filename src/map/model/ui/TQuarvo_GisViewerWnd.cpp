@@ -62,6 +62,7 @@ void TQuarvo_GisViewerWnd::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     FViewer->Draw(painter);
+    if (OnPaintExtra) OnPaintExtra(painter);
 }
 
 void TQuarvo_GisViewerWnd::resizeEvent(QResizeEvent* AEvent) {

@@ -10,7 +10,10 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+
+class QPainter;
 
 namespace quarvo {
 
@@ -41,6 +44,9 @@ public:
     QRect GetGISClientRect() const;
     // Nothing without layers; otherwise zooms by 1.25 (AZoomIn) or 0.8 about the screen point and sets AHandled.
     void MouseZoom(bool AZoomIn, const QPoint& AMousePos, bool& AHandled);
+
+    // Drawn over the layers at the end of every paint (the geometry editor's drag feedback); none by default.
+    std::function<void(QPainter& APainter)> OnPaintExtra;
 
 protected:
     void paintEvent(QPaintEvent* AEvent) override;

@@ -6,6 +6,7 @@
 #include "database/object/QuarvoRegisterRows.h"
 #include "database/object/TQClass_Database.h"
 #include "elements/TQClass_VYRA_Geometry.h"
+#include "map/editor/ui/TGIS_ControlScale.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
 #include "map/kernel/QuarvoGisRenderer.h"
@@ -78,21 +79,14 @@ protected:
     void paintEvent(QPaintEvent*) override {
         const IGIS_Viewer& viewer = *FViewer->Viewer();
         if (viewer.IsEmpty() || viewer.Zoom() <= 0) return;
-        const double most = width() * 0.8 / viewer.Zoom();
-        double step = std::pow(10.0, std::floor(std::log10(most)));
-        for (const double factor : {5.0, 2.0})
-            if (step * factor <= most) {
-                step *= factor;
-                break;
-            }
+        const double step = TGIS_ControlScale::RoundLength(width() * 0.8 / viewer.Zoom());
         const int length = qMax(1, int(std::lround(step * viewer.Zoom())));
         QPainter painter(this);
         painter.setPen(Qt::black);
         const int base = height() - 3;
         painter.fillRect(QRect(0, base - 3, length, 3), Qt::black);
-        const QString text = step >= 1000 ? FloatToStrGeneralPoint(step / 1000) + QStringLiteral(" km")
-                                          : FloatToStrGeneralPoint(step) + QStringLiteral(" m");
-        painter.drawText(QRect(0, 0, width(), base - 4), Qt::AlignLeft | Qt::AlignBottom, text);
+        painter.drawText(QRect(0, 0, width(), base - 4), Qt::AlignLeft | Qt::AlignBottom,
+                         TGIS_ControlScale::MetricText(step));
     }
 
 private:
