@@ -11,6 +11,9 @@
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/editor/TQClass_GeoEditor_Behavior.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
+#include "map/generators/TQClass_VYRA_KeyDateMeasurement.h"
+#include "map/generators/TQClass_VYRA_OSMImage.h"
+#include "map/generators/TQClass_VYRA_Triangulation.h"
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/generators/TQClass_VYRA_Elevation.h"
 #include "map/generators/TQClass_VYRA_ExportCrossSection3d.h"
@@ -94,10 +97,10 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1385, QStringLiteral("TQClass_VYRA_Interpolation"), TQClass_VYRA_Interpolation::Class()},
         {1386, QStringLiteral("TQClass_VYRA_Clipping"), TQClass_VYRA_Clipping::Class()},
         {1387, QStringLiteral("TQClass_VYRA_GeneratorAbstract"), TQClass_VYRA_GeneratorAbstract::Class()},
-        {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), nullptr},
+        {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), TQClass_VYRA_KeyDateMeasurement::Class()},
         {1390, QStringLiteral("TQClass_VYRA_Elevation"), TQClass_VYRA_Elevation::Class()},
-        {1521, QStringLiteral("TQClass_VYRA_OSMImage"), nullptr},
-        {1522, QStringLiteral("TQClass_VYRA_Triangulation"), nullptr},
+        {1521, QStringLiteral("TQClass_VYRA_OSMImage"), TQClass_VYRA_OSMImage::Class()},
+        {1522, QStringLiteral("TQClass_VYRA_Triangulation"), TQClass_VYRA_Triangulation::Class()},
         {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), TQClass_VYRA_MapAction_HandleCache::Class()},
         {1526, QStringLiteral("TQClass_VYRA_MapThumb"), TQClass_VYRA_MapThumb::Class()},
         {1550, QStringLiteral("TQClass_VYRA_AssistentStep_SelectObjectType"), nullptr},

@@ -163,5 +163,13 @@ TEST_F(ConditionPanelTest, DisabledGreysTheEditAndKeepsItsTextAndChangesAreRepor
     EXPECT_FALSE(Panel->Connected());
 }
 
+TEST_F(ConditionPanelTest, AnEditItsHostFreesFirstTakesItsHighlighterAlong) {
+    // the host owns the edit after SetupEdits and may free it before the panel
+    delete Panel->Memo_Condition();
+    EXPECT_EQ(Panel->Memo_Condition(), nullptr);
+    Panel->ConnectLayer(Layer.get());
+    Panel.reset();
+}
+
 } // namespace
 } // namespace quarvo::test

@@ -7,6 +7,7 @@
 #include "map/ui/frames/TQFRM_VYRA_Behavior.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
+#include "map/MapFrameTestSupport.h"
 
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"

@@ -9,6 +9,7 @@
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QCoreApplication>

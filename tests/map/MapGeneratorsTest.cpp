@@ -59,14 +59,7 @@ protected:
         return generator;
     }
     // Executes and waits for the end of the run; whether OnDone came.
-    static bool Run(TQClass_VYRA_GeneratorAbstract& AGenerator) {
-        bool done = false;
-        AGenerator.OnDone = [&done](TObject*) { done = true; };
-        AGenerator.Execute();
-        EXPECT_TRUE(WaitUntil([&] { return !AGenerator.Running(); }));
-        AGenerator.OnDone = nullptr;
-        return done;
-    }
+    static bool Run(TQClass_VYRA_GeneratorAbstract& AGenerator) { return RunGenerator(AGenerator); }
     // A grid map layer on a file of 40 × 30 cells whose value is 10 × the column plus the row / 8.
     TQClass_VYRA_LayerElementar* GridLayer() {
         const QString file = Path(QStringLiteral("dem.tif"));

@@ -152,6 +152,16 @@ inline bool WaitUntil(const std::function<bool()>& ACondition, int AMilliseconds
     return true;
 }
 
+// Executes the generator and waits for the end of its run (no longer Running); whether OnDone came.
+inline bool RunGenerator(TQClass_VYRA_GeneratorAbstract& AGenerator, int AMilliseconds = 120000) {
+    bool done = false;
+    AGenerator.OnDone = [&done](TObject*) { done = true; };
+    AGenerator.Execute();
+    const bool ended = WaitUntil([&] { return !AGenerator.Running(); }, AMilliseconds);
+    AGenerator.OnDone = nullptr;
+    return ended && done;
+}
+
 // The preview scenes of the shots and their pixel tests: the preview of an interpolation of 50 points (IDW over
 // 1000 × 1000 m, its grid under its points), and that of contour lines every 50 over a grid of 40 × 30 cells of
 // 10 m (values 10 × column + row / 8). Each holds its map and generator; Ok tells whether the run finished.

@@ -1,7 +1,7 @@
 // The previews of the result-layer generators on a form of the main window: an interpolated grid under its points,
-// contour lines labelled with their values over their grid, an elevation tile coloured by height, and the 2-D
-// polygons of a stored cross-section (a body cut out of the layer around it; the document leaves the demo archive
-// again).
+// contour lines labelled with their values over their grid, the triangles of a layer's points below them, an
+// elevation tile coloured by height, and the 2-D polygons of a stored cross-section (a body cut out of the layer
+// around it; the document leaves the demo archive again).
 #include "ShotScenes.h"
 
 #include "base/EQuarvoError.h"
@@ -9,6 +9,7 @@
 #include "map/MapElevationTestSupport.h"
 #include "map/MapGeneratorsTestSupport.h"
 #include "map/MapSectionSupport.h"
+#include "map/MapTriangulationSupport.h"
 #include "map/generators/TQClass_VYRA_ExportCrossSection3d.h"
 #include "map/layers/TQClass_VYRA_LayerCrossSection.h"
 #include "shell/TQuarvoOM.h"
@@ -91,6 +92,14 @@ QImage CrossSectionExportPreviewScene(TShotSession& Session) {
     generator->MapPreview_UpdateSources();
     generator->Execute();
     if (generator->PolygonCount() != 2) throw EQuarvoError::CreateStr(QStringLiteral("the export gave no polygons"));
+    return form.grab().toImage();
+}
+
+QImage TriangulationPreviewScene(TShotSession& Session) {
+    QDialog form(&Session.MainWindow());
+    TQuarvo_GisViewerWnd* preview = PreviewForm(form);
+    const auto scene = test::TriangulationPreview(*preview);
+    if (!scene->Ok) throw EQuarvoError::CreateStr(QStringLiteral("the triangulation did not finish"));
     return form.grab().toImage();
 }
 

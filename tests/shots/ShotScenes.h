@@ -381,11 +381,18 @@ QImage GeometryEditorScene(TShotSession& Session);
 QImage MapSectionLinesScene(TShotSession& Session);
 // MapTopologyScenes.cpp
 QImage TopologyResultScene(TShotSession& Session);
+// TopologyFramesScenes.cpp
+QImage TopologyFramesScene(TShotSession& Session);
 // MapGeneratorScenes.cpp
 QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);
 QImage ElevationPreviewScene(TShotSession& Session);
 QImage CrossSectionExportPreviewScene(TShotSession& Session);
+QImage TriangulationPreviewScene(TShotSession& Session);
+// GeneratorFrameScenes.cpp
+QImage GeneratorFramesScene(TShotSession& Session);
+// LayerExportScenes.cpp
+QImage LayerExportDialogScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);

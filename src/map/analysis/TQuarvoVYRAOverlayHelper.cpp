@@ -69,10 +69,14 @@ int TQuarvoVYRAOverlayHelper::DPI() const {
 
 std::vector<TVYRAOverlaySource> TQuarvoVYRAOverlayHelper::OverlaySources() const {
     std::vector<TVYRAOverlaySource> sources;
-    if (!FMap) return sources;
+    const IGIS_Viewer* viewer = FMap ? FMap->GISView() : nullptr;
+    if (!viewer) return sources;
     for (int i = 0; i < FMap->LayerCount(); ++i) {
         auto* layer = dynamic_cast<TQClass_VYRA_LayerQuery*>(FMap->GetLayer(i));
-        if (!layer || !layer->Active() || !layer->TatukVectorLayer()) continue;
+        // only a kernel layer the viewer still holds: a viewer being cleared has let go of the others
+        if (!layer || !layer->Active() || !layer->TatukLayer() || viewer->IndexOf(layer->TatukLayer()) < 0 ||
+            !layer->TatukVectorLayer())
+            continue;
         const TQClass_QQQuery* query = layer->QQQuery();
         const auto* config = query ? dynamic_cast<TQClass_VYRA_LayerConfig*>(query->VYRA_LayerConfig()) : nullptr;
         const TQClass_VYRA_MiniLayouts* minis = config ? config->MiniLayouts() : nullptr;

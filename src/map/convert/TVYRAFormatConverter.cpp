@@ -499,6 +499,37 @@ void TVYRAFormatConverter::GISFileToTable(const QString& AShapeFileName, TQClass
     });
 }
 
+void CopyRecordValuesToShape(const TQClass_FieldDefs& ADefs, TQClass_Record& ARecord, TGIS_Shape& AShape) {
+    // the values in their own kinds, so that numbers and dates do not pass through texts of the user's locale
+    for (int f = 0; f < ADefs.Count(); ++f) {
+        const QString name = ADefs.GetFieldName(f);
+        if (ARecord.GetValue(f).isEmpty() || AShape.Layer()->FindField(name) < 0) continue;
+        QVariant value;
+        switch (ADefs.FieldDef(f)->FieldTypeType()) {
+        case TQuarvoFieldType::quarft_Text:
+            value = ARecord.GetValue(f);
+            break;
+        case TQuarvoFieldType::quarft_Int:
+            value = ARecord.GetValueInt(f);
+            break;
+        case TQuarvoFieldType::quarft_Double:
+            value = ARecord.GetValueReal(f);
+            break;
+        case TQuarvoFieldType::quarft_Date:
+        case TQuarvoFieldType::quarft_TimeStamp:
+            value = ToQDateTime(ARecord.GetValueDate(f));
+            break;
+        default:
+            continue;
+        }
+        try {
+            AShape.SetField(name, value);
+        } catch (const EQuarvoError&) {
+            TakeGisErrors();
+        }
+    }
+}
+
 void TVYRAFormatConverter::DoConvertion(TQClass_Table& ASourceTable, TFormatDestination ADestType,
                                         const QString& AXField, const QString& AYField, const QString& ADestFileName) {
     TGIS_LayerVector layer;
@@ -506,35 +537,8 @@ void TVYRAFormatConverter::DoConvertion(TQClass_Table& ASourceTable, TFormatDest
     CreateStructureFromTable(ASourceTable, layer);
     if (ADestType != TFormatDestination::fd_PointShape) return;
     const TQClass_FieldDefs* defs = ASourceTable.TableStructure()->GetFieldDefs();
-    // the values in their own kinds, so that numbers and dates do not pass through texts of the user's locale
     const TShapeAddedEvent copyValues = [defs](TQClass_Record& ARecord, TGIS_Shape& AShape) {
-        for (int f = 0; f < defs->Count(); ++f) {
-            const QString name = defs->GetFieldName(f);
-            if (ARecord.GetValue(f).isEmpty() || AShape.Layer()->FindField(name) < 0) continue;
-            QVariant value;
-            switch (defs->FieldDef(f)->FieldTypeType()) {
-            case TQuarvoFieldType::quarft_Text:
-                value = ARecord.GetValue(f);
-                break;
-            case TQuarvoFieldType::quarft_Int:
-                value = ARecord.GetValueInt(f);
-                break;
-            case TQuarvoFieldType::quarft_Double:
-                value = ARecord.GetValueReal(f);
-                break;
-            case TQuarvoFieldType::quarft_Date:
-            case TQuarvoFieldType::quarft_TimeStamp:
-                value = ToQDateTime(ARecord.GetValueDate(f));
-                break;
-            default:
-                continue;
-            }
-            try {
-                AShape.SetField(name, value);
-            } catch (const EQuarvoError&) {
-                TakeGisErrors();
-            }
-        }
+        CopyRecordValuesToShape(*defs, ARecord, AShape);
     };
     const ScopedValue shapeAdded(OnShapeAdded, copyValues);
     AddPointsToLayer(ASourceTable, layer, AXField, AYField, QString());

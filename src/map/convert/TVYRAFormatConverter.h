@@ -30,6 +30,7 @@ class TGisCoordinateTransformation;
 class TGIS_Layer;
 class TGIS_LayerVector;
 class TGIS_Shape;
+class TQClass_FieldDefs;
 class TQClass_Record;
 class TQClass_Table;
 struct TEPSGPolygons;
@@ -160,6 +161,10 @@ private:
     std::shared_ptr<const QHash<int, TEPSGBoundingExtent>> FEPSGBoundings;
     std::shared_ptr<const TEPSGPolygons> FEPSGPolygons;
 };
+
+// The record's non-empty values in the shape's fields of the same names, each in its own kind (text, integer,
+// double, date); fields the shape lacks and values it refuses are passed over.
+void CopyRecordValuesToShape(const TQClass_FieldDefs& ADefs, TQClass_Record& ARecord, TGIS_Shape& AShape);
 
 // CoordConvertGeometry and WKTPointToPointF of a converter made for the call.
 QString ConvertGeometryWKT(const QString& AWKTString, int ASourceEPSG, int ADestEPSG);

@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
+#include "elements/TQClass_VYRA_Geometry.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/convert/TVYRAFormatConverter.h"
 #include "map/generators/VYRA_GeneratorTask.h"
@@ -10,6 +11,7 @@
 #include "map/kernel/QuarvoGisKernel.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/kernel/TGIS_LayerWeb.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
@@ -177,6 +179,7 @@ void TQClass_VYRA_GeneratorAbstract::SaveGridLayerToFile(const QString& AFileNam
     const char* DriverName = Extension == QLatin1String("grd")                                         ? "GSBG"
                              : Extension == QLatin1String("tif") || Extension == QLatin1String("tiff") ? "GTiff"
                              : Extension == QLatin1String("asc")                                       ? "AAIGrid"
+                             : Extension == QLatin1String("png")                                       ? "PNG"
                                                                                                        : nullptr;
     if (!DriverName) throw EQuarvoError::CreateStr(AFileName);
     GisKernelStart();
@@ -195,7 +198,30 @@ void TQClass_VYRA_GeneratorAbstract::SaveGridLayerToFile(const QString& AFileNam
     if (!Cut) RaiseGisError(AFileName);
     std::unique_ptr<TGIS_LayerPixel> Layer = TGIS_LayerPixel::FromDataset(Cut, QStringLiteral("Testout"));
     if (Source->EPSG() > 0) Layer->SetEPSG(Source->EPSG());
-    Layer->ExportToFile(AFileName, QLatin1String(DriverName));
+    if (QLatin1String(DriverName) != QLatin1String("PNG")) {
+        Layer->ExportToFile(AFileName, QLatin1String(DriverName));
+        return;
+    }
+    // a picture: its place in the world file beside it
+    char** Create = CSLAddString(nullptr, "WORLDFILE=YES");
+    GDALDatasetH Picture = GDALCreateCopy(GDALGetDriverByName("PNG"), AFileName.toUtf8().constData(), Layer->Dataset(),
+                                          0, Create, nullptr, nullptr);
+    CSLDestroy(Create);
+    if (!Picture) RaiseGisError(AFileName);
+    GDALClose(Picture);
+}
+
+TGIS_LayerWebTiles* TQClass_VYRA_GeneratorAbstract::AddOSMTilesToPreview() {
+    IGIS_Viewer* Viewer = PreviewViewer();
+    if (!Viewer) return nullptr;
+    auto Config = CreateRoot<TQClass_VYRA_TMSConfig>();
+    Config->InitOSMDefaults();
+    auto Tiles = std::make_unique<TGIS_LayerWebTiles>();
+    Tiles->SetPath(Config->ServiceConfigString());
+    Tiles->SetName(Config->ServiceName());
+    Tiles->Open();
+    TGIS_ViewerLock Lock(Viewer);
+    return static_cast<TGIS_LayerWebTiles*>(Viewer->Add(std::move(Tiles)));
 }
 
 void TQClass_VYRA_GeneratorAbstract::SaveVectorLayerToFile(const QString& AFileName, const QString& ALayerName) {

@@ -25,6 +25,7 @@ class IGIS_Viewer;
 class TGIS_Layer;
 class TGIS_LayerPixel;
 class TGIS_LayerVector;
+class TGIS_LayerWebTiles;
 class TGeneratorTask;
 class TQClass_VYRA_LayerElementar;
 class TQClass_VYRA_Map;
@@ -118,9 +119,12 @@ public:
     // A layer on the source grid's cells (its file opened again, or a copy in memory) under the name in the
     // preview, with the source's display parameters. None without a preview.
     TGIS_LayerPixel* AddGridCopyToPreview(const TGIS_LayerPixel& ASource, const QString& ALayerName);
+    // The OpenStreetMap tiles (the tile-service configuration's defaults) as a web-tiles layer of the preview, named
+    // after the service, opened; none without a preview. A tile address the configuration refuses raises.
+    TGIS_LayerWebTiles* AddOSMTilesToPreview();
     // The grid of the preview's layer over the extent, at its own resolution, into the file ("grd": Golden Software
-    // binary grid, "tif"/"tiff": GeoTIFF, "asc": ASCII grid). Nothing without the layer; an unknown extension or a
-    // refusal of GDAL raises the program's error.
+    // binary grid, "tif"/"tiff": GeoTIFF, "asc": ASCII grid, "png": PNG with a world file beside it). Nothing without
+    // the layer; an unknown extension or a refusal of GDAL raises the program's error.
     void SaveGridLayerToFile(const QString& AFileName, const QString& ALayerName, const TGIS_Extent& AExtent);
     // The preview's vector layer as the file (its extension chooses the format; shape file by default), in the
     // layer's system. Nothing without the layer.

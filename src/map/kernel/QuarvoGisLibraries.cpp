@@ -128,6 +128,14 @@ QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSTopologyPreserveSimplify_r,
 QUARVO_FORWARD(Geos, unsigned char*, GEOSGeomToWKB_buf_r, (GEOSContextHandle_t A0, const GEOSGeometry* A1, size_t* A2),
                (A0, A1, A2))
 QUARVO_FORWARD(Geos, void, GEOSFree_r, (GEOSContextHandle_t A0, void* A1), (A0, A1))
+// the triangulation generator
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSGeom_createCollection_r,
+               (GEOSContextHandle_t A0, int A1, GEOSGeometry** A2, unsigned int A3), (A0, A1, A2, A3))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSDelaunayTriangulation_r,
+               (GEOSContextHandle_t A0, const GEOSGeometry* A1, double A2, int A3), (A0, A1, A2, A3))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSVoronoiDiagram_r,
+               (GEOSContextHandle_t A0, const GEOSGeometry* A1, const GEOSGeometry* A2, double A3, int A4),
+               (A0, A1, A2, A3, A4))
 
 // ---- GDAL/OGR ----
 

@@ -12,6 +12,7 @@
 #include <ogr_srs_api.h>
 
 #include <cmath>
+#include <utility>
 
 namespace quarvo {
 
@@ -52,11 +53,22 @@ struct TStyle {
                                P.DoubleValue(QLatin1String(L::MarkerOutlineWidth), 1));
         LinePen = QPen(P.ColorValue(QLatin1String(L::LineColor), Qt::black),
                        std::max(1.0, std::abs(P.DoubleValue(QLatin1String(L::LineWidth), 1))));
-        AreaBrush = P.ColorValue(QLatin1String(L::AreaColor), QColor(0xCC, 0xE0, 0xCC));
+        AreaBrush = QBrush(P.ColorValue(QLatin1String(L::AreaColor), QColor(0xCC, 0xE0, 0xCC)),
+                           AreaBrushStyle(P.Value(QLatin1String(L::AreaPattern))));
         AreaPen = OutlinePen(P.ColorValue(QLatin1String(L::AreaOutlineColor), Qt::black),
                              std::abs(P.DoubleValue(QLatin1String(L::AreaOutlineWidth), 1)));
         LabelField = P.Value(QLatin1String(L::LabelField));
         LabelColor = P.ColorValue(QLatin1String(L::LabelColor), Qt::black);
+    }
+    // The fill of an area pattern ("FDiagonal": lines rising to the right); a name not listed fills solid.
+    static Qt::BrushStyle AreaBrushStyle(const QString& APattern) {
+        static const std::pair<const char*, Qt::BrushStyle> Patterns[] = {
+            {"Clear", Qt::NoBrush},      {"FDiagonal", Qt::BDiagPattern},     {"BDiagonal", Qt::FDiagPattern},
+            {"Cross", Qt::CrossPattern}, {"DiagCross", Qt::DiagCrossPattern}, {"Horizontal", Qt::HorPattern},
+            {"Vertical", Qt::VerPattern}};
+        for (const auto& [Name, Style] : Patterns)
+            if (APattern.compare(QLatin1String(Name), Qt::CaseInsensitive) == 0) return Style;
+        return Qt::SolidPattern;
     }
     static QPen OutlinePen(const QColor& AColor, double AWidth) {
         if (AWidth <= 0) return Qt::NoPen;

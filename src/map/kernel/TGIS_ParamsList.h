@@ -29,6 +29,8 @@ public:
     static constexpr const char* AreaColor = "Area.Color";
     static constexpr const char* AreaOutlineColor = "Area.OutlineColor";
     static constexpr const char* AreaOutlineWidth = "Area.OutlineWidth"; // twips
+    // "Solid" (the default), "Clear", "FDiagonal", "BDiagonal", "Cross", "DiagCross", "Horizontal", "Vertical"
+    static constexpr const char* AreaPattern = "Area.Pattern";
     static constexpr const char* LabelField = "Label.Field";
     static constexpr const char* LabelColor = "Label.Color";
     static constexpr const char* LabelOutlineWidth = "Label.OutlineWidth";

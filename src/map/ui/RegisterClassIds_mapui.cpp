@@ -25,7 +25,18 @@
 #include "map/ui/frames/TQFRM_VYRA_ObjectMethod.h"
 #include "map/ui/frames/TQFRM_VYRA_OverlayManager.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
+#include "map/ui/frames/TQFRM_VYRA_TSQLayerSource.h"
+#include "map/ui/frames/TQFRM_VYRA_TSQLinkSource.h"
+#include "map/ui/frames/TQFRM_VYRA_TSQSource.h"
+#include "map/ui/frames/TQFRM_VYRA_TopoOperation.h"
 #include "map/ui/frames/TQFRM_WebCacheConfig.h"
+#include "map/ui/generators/TQFRM_VYRA_Clipping.h"
+#include "map/ui/generators/TQFRM_VYRA_ContourLine.h"
+#include "map/ui/generators/TQFRM_VYRA_GeneratorWorkExtent.h"
+#include "map/ui/generators/TQFRM_VYRA_InterpolIDW.h"
+#include "map/ui/generators/TQFRM_VYRA_InterpolKriging.h"
+#include "map/ui/generators/TQFRM_VYRA_Interpolation.h"
+#include "map/ui/generators/TQFRM_VYRA_Polygonizer.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "shell/TQuarvoMethodHandler.h"
 
@@ -55,12 +66,23 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_LayerConfig::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_LayerExportOptions::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapLayoutExtent::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TopoOperation::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TSQSource::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TSQLayerSource::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_TSQLinkSource::Class());
     RegisterMethodWindowClass(QStringLiteral("TMethWebMap"),
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMethWebMap(AOwner); });
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_ListMaps::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_NewMap::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapAction_HandleCache::Class());
     RegisterMapsManagerClass();
+    RegisterPropertyFrameClass(TQFRM_VYRA_Interpolation::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_GeneratorWorkExtent::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_InterpolKriging::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_InterpolIDW::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_Clipping::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_ContourLine::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_Polygonizer::Class());
 }
 
 } // namespace quarvo

@@ -122,7 +122,7 @@ TQuarvoVYRAConditionPanel::TQuarvoVYRAConditionPanel(QWidget* AOwner) : TQuarvoP
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FMemo_Condition);
-    FSyntaxHighlighter = std::make_unique<TQuarvoConditionHighlighter>(FMemo_Condition->document());
+    FSyntaxHighlighter = new TQuarvoConditionHighlighter(FMemo_Condition->document());
     FSyntaxHighlighter->StringColor = palette().color(QPalette::Link);
 
     FValueItems = new TProposalModel(GetText(5008) + QStringLiteral("..."), this);
@@ -154,7 +154,7 @@ TQuarvoVYRAConditionPanel::~TQuarvoVYRAConditionPanel() {
         FMemo_Condition->removeEventFilter(this);
     }
     // the highlighter leaves the edit's document before the edit (with its two lists) goes
-    FSyntaxHighlighter.reset();
+    delete FSyntaxHighlighter.data();
     delete FMemo_Condition.data();
 }
 
@@ -178,8 +178,10 @@ void TQuarvoVYRAConditionPanel::ConnectLayer(TQClass_VYRA_LayerElementarVector* 
         const TStringList& names = FLayer->FieldNames();
         for (int i = 0; i < names.Count(); ++i) FFieldNames << names.Strings(i);
     }
-    FSyntaxHighlighter->TableNames = FFieldNames;
-    FSyntaxHighlighter->rehighlight();
+    if (FSyntaxHighlighter) {
+        FSyntaxHighlighter->TableNames = FFieldNames;
+        FSyntaxHighlighter->rehighlight();
+    }
     FTableItems->setStringList(FFieldNames);
     if (!FLayer) return;
     for (const QString& name : FFieldNames) {

@@ -72,7 +72,8 @@ private:
     QString WordBeforeCaret() const;
     void InsertCompletion(const QString& AText);
 
-    std::unique_ptr<TQuarvoConditionHighlighter> FSyntaxHighlighter;
+    // a child of the edit's document: it goes with the edit when the host frees that first
+    QPointer<TQuarvoConditionHighlighter> FSyntaxHighlighter;
     // the edit, which its host may own after SetupEdits; freed with the panel
     QPointer<QPlainTextEdit> FMemo_Condition;
     QCompleter* FValueHelper = nullptr;
