@@ -16,6 +16,8 @@
 #include "map/generators/TQClass_VYRA_OSMImage.h"
 #include "map/generators/TQClass_VYRA_Triangulation.h"
 #include "map/generators/VYRA_GridGenerators.h"
+#include "map/generators/TQClass_VYRA_Elevation.h"
+#include "map/generators/TQClass_VYRA_ExportCrossSection3d.h"
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
 #include "map/layers/TQClass_VYRA_LayerCrossSection.h"
 #include "map/layers/TQClass_VYRA_LayerADC.h"
@@ -97,7 +99,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1386, QStringLiteral("TQClass_VYRA_Clipping"), TQClass_VYRA_Clipping::Class()},
         {1387, QStringLiteral("TQClass_VYRA_GeneratorAbstract"), TQClass_VYRA_GeneratorAbstract::Class()},
         {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), TQClass_VYRA_KeyDateMeasurement::Class()},
-        {1390, QStringLiteral("TQClass_VYRA_Elevation"), nullptr},
+        {1390, QStringLiteral("TQClass_VYRA_Elevation"), TQClass_VYRA_Elevation::Class()},
         {1521, QStringLiteral("TQClass_VYRA_OSMImage"), TQClass_VYRA_OSMImage::Class()},
         {1522, QStringLiteral("TQClass_VYRA_Triangulation"), TQClass_VYRA_Triangulation::Class()},
         {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), TQClass_VYRA_MapAction_HandleCache::Class()},
@@ -112,8 +114,8 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1561, QStringLiteral("TQClass_VYRA_WebServerConfig"), TQClass_VYRA_WebServerConfig::Class()},
         {1562, QStringLiteral("TQClass_VYRA_WebServerConfigs"), TQClass_VYRA_WebServerConfigs::Class()},
         {1563, QStringLiteral("TQClass_VYRA_WebServerSettings"), TQClass_VYRA_WebServerSettings::Class()},
-        {1678, QStringLiteral("TQClass_VYRA_ExportCrossSection3d"), nullptr},
-        {1679, QStringLiteral("TQClass_VYRA_ExportOption2D3D"), nullptr},
+        {1678, QStringLiteral("TQClass_VYRA_ExportCrossSection3d"), TQClass_VYRA_ExportCrossSection3d::Class()},
+        {1679, QStringLiteral("TQClass_VYRA_ExportOption2D3D"), TQClass_VYRA_ExportOption2D3D::Class()},
         {1684, QStringLiteral("TQClass_VYRA_Polygonizer"), TQClass_VYRA_Polygonizer::Class()},
         {1722, QStringLiteral("TQClass_VYRA_LayerQuarvoDatapool"), TQClass_VYRA_LayerQuarvoDatapool::Class()},
     };

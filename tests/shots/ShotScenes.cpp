@@ -204,6 +204,8 @@ constexpr TShotScene Scenes[] = {
     {"topology-frames", &TopologyFramesScene},
     {"interpolation-preview", &InterpolationPreviewScene},
     {"contours-preview", &ContoursPreviewScene},
+    {"elevation-preview", &ElevationPreviewScene},
+    {"cross-section-export-preview", &CrossSectionExportPreviewScene},
     {"generator-frames", &GeneratorFramesScene},
     {"layer-export-dialog", &LayerExportDialogScene},
     {"triangulation-preview", &TriangulationPreviewScene},

@@ -386,6 +386,8 @@ QImage TopologyFramesScene(TShotSession& Session);
 // MapGeneratorScenes.cpp
 QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);
+QImage ElevationPreviewScene(TShotSession& Session);
+QImage CrossSectionExportPreviewScene(TShotSession& Session);
 QImage TriangulationPreviewScene(TShotSession& Session);
 // GeneratorFrameScenes.cpp
 QImage GeneratorFramesScene(TShotSession& Session);
