@@ -112,7 +112,7 @@ void TQClass_VYRA_KeyDateMeasurement::Execute() {
     const QString KeyDate = KeyDateText();
     const int MapEPSG = int(ParentMap()->MapSettings()->EPSGCode());
     AddToPreview(NewPreviewLayer(MapEPSG));
-    auto Rows = std::shared_ptr<TQClass_Table>(CreateRoot<TQClass_Table>().release());
+    std::shared_ptr<TQClass_Table> Rows = CreateRoot<TQClass_Table>();
     FResultTable = Rows;
     try {
         QDO_ReadKeyDateMeasurements(*MapConnection(ParentMap()), QStringLiteral("MES_") + DataType->INFO_TableTab01(),
