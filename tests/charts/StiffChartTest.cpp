@@ -7,6 +7,7 @@
 #include "charts/ChartStiffLayout.h"
 #include "charts/FakeChartLoader.h"
 #include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/grain/TQ_GrainConfIdents.h"
 #include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_SingleChartParams.h"
@@ -19,6 +20,8 @@
 #include "elements/ElementFixture.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "platform/ScopedValue.h"
+#include "primitives/TQClass_PolyPoints.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "runtime/ui/TQAction.h"
 #include "support/FakeGraphicDocument.h"
 #include "support/StreamRoundTrip.h"
@@ -264,6 +267,54 @@ TEST_F(StiffChartTest, TheGrainPictureShowsTheSampleOnTheGrainAxes) {
         // beside the curve, which runs through the dots' centres up to the right
         EXPECT_EQ(Picture.pixelColor(CW->ConWX(X) / 2 - 2, CW->ConWY(Y) / 2 - 2), Red) << i;
     }
+}
+
+// The grain-size bands: the curve areas become a closed band out along the upper and back along the lower limit,
+// and the first serie's calculated areas are drawn in the grain chart's sign.
+TEST_F(StiffChartTest, GrainCurveAreasBecomeAClosedBandDrawnUnderTheCurve) {
+    TChartGrainLayout L = BuildChartGrainLayout();
+    const TQClass_QDChartParams* Params = L.Chart->QDChartParams();
+    EXPECT_TRUE(Params->AllowAbsoluteDesigns()) << "the grain chart anchors design points at its axes";
+    TQClass_QDChartSerie* Serie = Params->DrawSeries()->Series()->Serie(0);
+    TQClass_GrainConfAreas* Areas = Serie->GrainCurveAreas()->GetGrainConfAreas();
+    Areas->FreeAll();
+    const double Limits[3][3] = {{0.002, 0, 5}, {0.2, 0, 40}, {2, 40, 60}};
+    for (const auto& A : Limits) {
+        auto* Area = Areas->AddClassToCollection<TQClass_GrainConfArea>();
+        Area->SetDiameter(A[0]);
+        Area->SetFromA(A[1]);
+        Area->SetToA(A[2]);
+    }
+    auto Band = CreateRuntime<TQClass_UserPolyLine>();
+    L.Chart->MakePolyLine(nullptr, *Band);
+    EXPECT_EQ(Band->PolyPoints()->Count(), 0) << "no areas leave the polyline unchanged";
+    L.Chart->MakePolyLine(Serie->GrainCurveAreas(), *Band);
+    ASSERT_EQ(Band->PolyPoints()->Count(), 6);
+    struct TExpected {
+        int Area;
+        bool Upper, Corner;
+    };
+    const TExpected Expected[6] = {{0, true, true},  {1, true, false}, {2, true, true},
+                                   {2, false, true}, {1, false, true}, {0, false, true}};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const TQClass_PolyPoint* Point = Band->PolyPoints()->PointAt(i);
+        const auto& A = Limits[Expected[i].Area];
+        EXPECT_DOUBLE_EQ(Point->RX(), Params->GetDesignPolyPointNormX(A[0]));
+        EXPECT_DOUBLE_EQ(Point->RY(), Params->GetDesignPolyPointNormY(Expected[i].Upper ? A[2] : A[1]));
+        // the ends, and a limit of exactly 0 %, are corners
+        EXPECT_EQ(Point->Unstetig(), Expected[i].Corner);
+    }
+
+    // drawn: inside the band at 1.2 mm and 45 % (off the grid lines), the grain chart's fill; above it none
+    const TColor Fill = L.Chart->QDChart()->GrainChart()->GetSignOutLine()->Sign()->Colors()->SignColor();
+    const QImage Picture = DrawChartGrainLayout(L);
+    const std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
+    const QPoint Inside(CW->ConWX(Params->GetDesignPolyPointNormX(1.2)) / 2,
+                        CW->ConWY(Params->GetDesignPolyPointNormY(45)) / 2);
+    EXPECT_EQ(Picture.pixelColor(Inside), Colour(Fill));
+    const QPoint Above(Inside.x(), CW->ConWY(Params->GetDesignPolyPointNormY(90)) / 2);
+    EXPECT_NE(Picture.pixelColor(Above), Colour(Fill));
 }
 
 } // namespace

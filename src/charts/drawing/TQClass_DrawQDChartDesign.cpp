@@ -2,8 +2,12 @@
 // symbols of the chart design, placed in chart coordinates or, where the kind has value axes, at axis values.
 #include "charts/drawing/TChartPainter.h"
 
+#include "charts/grain/TQ_GrainConfIdents.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
 #include "charts/model/TQClass_QDChartStiff.h"
 #include "document/TQ_GraphicBasic.h"
 #include "elements/TQClass_DrawPolyLine.h"
@@ -57,7 +61,8 @@ void TQClass_DrawQDChart::DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
     const TQClass_QDChartDesign* Design = Params ? Params->ChartDesign() : nullptr;
     const TQClass_UserPolyLines* Areas = Design && Design->DrawPolys() ? Design->UserPolyLines() : nullptr;
     const bool Stiff = ChartType() == TCTO_DiagrammTyp::gdtStiff;
-    if ((!Areas && !Stiff) || !AWorld || !AChartWorld) return;
+    const bool Grain = ChartType() == TCTO_DiagrammTyp::gdtGrain;
+    if ((!Areas && !Stiff && !Grain) || !Params || !AWorld || !AChartWorld) return;
     const TChartPainter P(*this, ADrawDC, ATemplateBlock, AWorld, AChartWorld, ADrawOpt);
     const int ClipLeft = std::min(P.WX(0), P.WX(1));
     const int ClipRight = std::max(P.WX(0), P.WX(1));
@@ -67,11 +72,12 @@ void TQClass_DrawQDChart::DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
     Poly->GetBasic()->SetLayer(P.Layer());
     TQClass_PolyPoints* Knots = Poly->PolyPoints();
     const TQL_DrawFillOptions FillAndOutline{TQL_DrawFillOption::QLDT_BackFill, TQL_DrawFillOption::QLDT_OutLine};
-    for (int i = 0; Areas && i < Areas->Count(); ++i) {
-        TQClass_UserPolyLine* Area = Areas->Area(i);
+    // One polyline with its own sign, or with the one given.
+    const auto DrawArea = [&](TQClass_UserPolyLine* Area, const TQClass_SignOutLine* AOwnSign) {
         TQClass_PolyPoints* Stored = Area ? Area->PolyPoints() : nullptr;
-        if (!Stored || Stored->Count() == 0) continue;
-        if (const TQClass_SignOutLine* Sign = Area->SignOutLine()) Poly->GetSignOutLine()->AssignClass(Sign);
+        if (!Stored || Stored->Count() == 0) return;
+        if (const TQClass_SignOutLine* Sign = AOwnSign ? AOwnSign : Area->SignOutLine())
+            Poly->GetSignOutLine()->AssignClass(Sign);
         if (Poly->PolyCurve() && Area->PolyCurve()) Poly->PolyCurve()->AssignClass(Area->PolyCurve());
         if (Area->AbsoluteCoords() && Params->AllowAbsoluteDesigns() && !Stored->HasAbsoluteCoords())
             Stored->SetAbsoluteCoords(true);
@@ -91,11 +97,11 @@ void TQClass_DrawQDChart::DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
                 World.push_back({P.WX(Point->RX()), P.WY(Point->RY())});
                 Corners.push_back(Point->Unstetig());
             }
-        if (World.empty()) continue;
+        if (World.empty()) return;
         SetKnots(*Knots, World, Corners);
         if (!Area->ClipPoly()) {
             Poly->SimpleSignOutLineOut(ADrawDC, ATemplateBlock, AWorld, ADrawOpt, FillAndOutline);
-            continue;
+            return;
         }
         TQuarvoGisShape Shape;
         Shape.Polygon = Poly->IsClosed();
@@ -108,7 +114,7 @@ void TQClass_DrawQDChart::DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
             // A polygon the intersection cannot take (one that crosses itself, say) is left out; the rest draws.
             qWarning("Diagram \"%s\": the area \"%s\" could not be clipped and is not drawn: %s",
                      qPrintable(GetUserClassName()), qPrintable(Area->Name()), E.what());
-            continue;
+            return;
         }
         for (const std::vector<QPointF>& Part : Cut.Parts) {
             std::vector<TPoint> PartPoints;
@@ -116,6 +122,23 @@ void TQClass_DrawQDChart::DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
             SetKnots(*Knots, PartPoints, {});
             Poly->SimpleSignOutLineOut(ADrawDC, ATemplateBlock, AWorld, ADrawOpt, FillAndOutline);
         }
+    };
+    for (int i = 0; Areas && i < Areas->Count(); ++i) DrawArea(Areas->Area(i), nullptr);
+    // The grain-size bands: the curve areas of the first serie's calculation, then the chart's own area set, both
+    // in the grain chart's sign.
+    const TQClass_QDChartGrain* GrainChart = Grain ? QDChart()->GrainChart() : nullptr;
+    const TQClass_QDChartSeries* Series = Params->DrawSeries() ? Params->DrawSeries()->Series() : nullptr;
+    if (GrainChart && Series && Series->SerieCount() > 0) {
+        const auto DrawBand = [&](const TQClass_GrainConfCurveAreas* ACurveAreas) {
+            auto Band = CreateRuntime<TQClass_UserPolyLine>();
+            MakePolyLine(ACurveAreas, *Band);
+            DrawArea(Band.get(), GrainChart->GetSignOutLine());
+        };
+        const TQClass_QDChartSerie* First = Series->Serie(0);
+        const TQClass_GrainConfCurveAreas* Calculated = First ? First->GrainCurveAreas() : nullptr;
+        if (Calculated && Calculated->GetGrainConfAreas() && Calculated->GetGrainConfAreas()->Count() > 1)
+            DrawBand(Calculated);
+        if (GrainChart->DrawCurveArea() == 1) DrawBand(GrainChart->GetCurveArea());
     }
     // The Stiff diagram's polygon of the half being drawn, over the user's polylines, on a polyline of its own.
     const TQClass_QDChartStiff* StiffChart = Stiff ? QDChart()->StiffChart() : nullptr;
@@ -129,6 +152,28 @@ void TQClass_DrawQDChart::DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* AT
     if (const TQClass_SignOutLine* Sign = StiffChart->SignOutLine()) Polygon->GetSignOutLine()->AssignClass(Sign);
     SetKnots(*Polygon->PolyPoints(), World, {});
     Polygon->SimpleSignOutLineOut(ADrawDC, ATemplateBlock, AWorld, ADrawOpt, FillAndOutline);
+}
+
+void TQClass_DrawQDChart::MakePolyLine(const TQClass_GrainConfCurveAreas* ACurveAreas,
+                                       TQClass_UserPolyLine& APolyLine) const {
+    const TQClass_QDChartParams* Params = QDChartParams();
+    const TQClass_GrainConfAreas* Areas = ACurveAreas ? ACurveAreas->GetGrainConfAreas() : nullptr;
+    TQClass_PolyPoints* Points = APolyLine.PolyPoints();
+    if (!Params || !Areas || !Points) return;
+    // out along the upper limit, back along the lower one: a closed band; the ends and the 0 % points are corners
+    const int Count = Areas->Count();
+    for (int i = 0; i < Count; ++i)
+        if (const TQClass_GrainConfArea* Area = Areas->Area(i))
+            Points->AddPoint(0, 0, Params->GetDesignPolyPointNormX(Area->Diameter()),
+                             Params->GetDesignPolyPointNormY(Area->ToA()),
+                             i == 0 || i == Count - 1 || Area->ToA() == 0);
+    for (int i = Count - 1; i >= 0; --i)
+        if (const TQClass_GrainConfArea* Area = Areas->Area(i))
+            Points->AddPoint(0, 0, Params->GetDesignPolyPointNormX(Area->Diameter()),
+                             Params->GetDesignPolyPointNormY(Area->FromA()),
+                             i == 0 || i == Count - 1 || Area->FromA() == 0);
+    if (APolyLine.PolyCurve() && ACurveAreas->GetPolyCurve())
+        APolyLine.PolyCurve()->AssignClass(ACurveAreas->GetPolyCurve());
 }
 
 void TQClass_DrawQDChart::DrawChartDesignTexts(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,

@@ -481,9 +481,9 @@ void TQClass_DrawQDChart::CalcGrainSeries(const TChartCalcContext& AContext, TQC
         QString ObjectType, ObjectID;
         DATA_GetObjectINVID(Index, ObjectType, ObjectID);
         const TQClass_QDChartLineConnection* Connection = Serie->QDChartLineConnection();
-        // The serie holds no curve areas of its own yet: the loader computes the curve without bands.
+        // the curve areas of the calculation go to the serie's run-time set, which the bands are drawn from
         AContext.Loader->MakeGrainSerie(Object, AContext.UnitSystem, Database, ObjectID, QString(),
-                                        Serie->LegendMacros(), Serie->Pictures(), nullptr,
+                                        Serie->LegendMacros(), Serie->Pictures(), Serie->GrainCurveAreas(),
                                         Connection ? Connection->PolyCurve() : nullptr, GrainChart->DrawSum());
     }
 }

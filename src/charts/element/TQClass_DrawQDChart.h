@@ -24,6 +24,7 @@ namespace quarvo {
 class IQuarvoChartDataLoader;
 class TQClass_AngleParam;
 class TQClass_CurveVisualResult;
+class TQClass_GrainConfCurveAreas;
 class TQClass_LegendMacros;
 class TQClass_QDTimeLineSpecial;
 class TQClass_QuarvoObject;
@@ -52,6 +53,7 @@ class TQClass_QDChartSeries;
 class TQClass_QDChartStiff;
 class TQClass_QDSingleCharts;
 class TQClass_Record;
+class TQClass_UserPolyLine;
 class TQClass_QDChartLineConnection;
 class TQClass_QDChartPointLabel;
 class TQClass_Table;
@@ -261,6 +263,9 @@ public:
     // is logged and left out.
     void DrawChartDesignPolys(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
                               TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
+    // A closed band through grain-size curve areas (each diameter at its upper limit, then back at its lower
+    // limit, in chart coordinates) with the areas' curve; none leave the polyline unchanged.
+    void MakePolyLine(const TQClass_GrainConfCurveAreas* ACurveAreas, TQClass_UserPolyLine& APolyLine) const;
     void DrawChartDesignTexts(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,
                               TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt);
     void DrawChartDesignSymbols(TQuarvoDC* ADrawDC, TQ_Quarvo* ATemplateBlock, TWO_System* AWorld,

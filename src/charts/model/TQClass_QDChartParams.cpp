@@ -1,13 +1,16 @@
 #include "charts/model/TQClass_QDChartParams.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartDesign.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
 
 namespace quarvo {
@@ -59,10 +62,26 @@ TQClass_QDChartDesign* TQClass_QDChartParams::ChartDesign() const {
 
 namespace {
 
+// The value axis design points are measured against: the XY chart's axes, the grain chart's axes, and for a
+// time line the left value axis as its y; none otherwise.
 TQClass_ValueAxisParams* XYAxisParams(const TQClass_QDChartParams& AParams, bool AX) {
     const TQClass_QDChart* Chart = AParams.QDChart();
-    if (!Chart || Chart->GetChartType() != TCTO_DiagrammTyp::gdtXY || !Chart->XYChart()) return nullptr;
-    const TQClass_QDChartAxis* Axis = AX ? Chart->XYChart()->XAxis() : Chart->XYChart()->YAxis();
+    if (!Chart) return nullptr;
+    const TQClass_QDChartAxis* Axis = nullptr;
+    switch (Chart->GetChartType()) {
+    case TCTO_DiagrammTyp::gdtXY:
+        if (const TQClass_QDChartXY* XY = Chart->XYChart()) Axis = AX ? XY->XAxis() : XY->YAxis();
+        break;
+    case TCTO_DiagrammTyp::gdtGrain:
+        if (const TQClass_QDChartGrain* Grain = Chart->GrainChart()) Axis = AX ? Grain->GetXAxis() : Grain->GetYAxis();
+        break;
+    case TCTO_DiagrammTyp::gdtTimeLine:
+        if (const TQClass_QDTimeLineChart* TimeLine = Chart->TimelineChart(); TimeLine && !AX)
+            if (const TQClass_QDTimeLineYAxis* Left = TimeLine->LeftYAxis()) return Left->AxisParams();
+        break;
+    default:
+        break;
+    }
     return Axis ? Axis->AxisParams() : nullptr;
 }
 

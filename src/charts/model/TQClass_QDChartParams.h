@@ -41,8 +41,8 @@ public:
     TQClass_QDChartDesign* ChartDesign() const;
 
     // ---- design points anchored at axis values ----
-    // The value axes that design points are measured against: those of an XY chart; none for the other kinds
-    // built so far.
+    // The value axes that design points are measured against: x and y of an XY or grain chart, the left value axis
+    // of a time line as its y; none for the other kinds.
     TQClass_ValueAxisParams* GetXValueAxisParams() const;
     TQClass_ValueAxisParams* GetYValueAxisParams() const;
     // Only a kind with an x value axis has design points at axis values.

@@ -1,6 +1,7 @@
 #include "charts/model/TQClass_QDChartSerie.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainConfIdents.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "core/TQ_Property.h"
@@ -78,9 +79,14 @@ void TQClass_QDChartSerie::InitProperties() {
     InitQuarvoClass(TQClass_QDChartPointLabel::Class(), 4);
     InitQuarvoClass(TQClass_LegendMacros::Class(), 5);
     InitQuarvoClass(TQClass_QDChartLineConnection::Class(), 6);
+    InitQuarvoClass(TQClass_GrainConfCurveAreas::Class(), 7);
     InitQuarvoClass(TQClass_QDTimeLineSpecials::Class(), 8);
     if (InitProperty<TQ_PropertyByte>(9)) SetPVBoolean(9, true);
     InitQuarvoClass(TQClass_QDChartXYSeriesParameters::Class(), 10);
+}
+
+TQClass_GrainConfCurveAreas* TQClass_QDChartSerie::CurveAreas() const {
+    return GetObjectAs<TQClass_GrainConfCurveAreas>(7);
 }
 
 TQClass_QDTimeLineSpecials* TQClass_QDChartSerie::CalculatedLines() const {
@@ -106,6 +112,7 @@ void TQClass_QDChartSerie::NormiereStatistic(TQClass_ValueAxisParams* AAxis) {
 void TQClass_QDChartSerie::InitRuntime() {
     inherited::InitRuntime();
     FPictures = CreateRoot<TQClass_Table>();
+    FGrainCurveAreas = CreateRoot<TQClass_GrainConfCurveAreas>();
 }
 
 QString TQClass_QDChartSerie::GetUserClassName() const {

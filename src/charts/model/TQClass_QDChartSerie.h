@@ -4,6 +4,7 @@
 // Not here yet: the curve areas (7) of a series.
 #pragma once
 
+#include "charts/grain/TQ_GrainConfIdents.h"
 #include "core/TQ_Quarvo.h"
 #include "runtime/QuarvoStatistics.h"
 #include "tables/TQClass_Table.h"
@@ -66,8 +67,8 @@ public:
 };
 
 // Class 313: 1 UserCaption, 2 DataSource, 3 Symbol, 4 PointLabel, 5 LegendMacros, 6 QDChartLineConnection,
-// 8 CalculatedLines, 9 ShowInLegend (true), 10 XYSeriesParameters. Its caption, else text 1746 "Series"; image 125,
-// change 203.
+// 7 CurveAreas, 8 CalculatedLines, 9 ShowInLegend (true), 10 XYSeriesParameters. Its caption, else text 1746 "Series";
+// image 125, change 203.
 class TQClass_QDChartSerie : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QDChartSerie, TQ_Quarvo)
 public:
@@ -86,6 +87,10 @@ public:
     TQClass_QDChartPointLabel* PointLabel() const;
     TQClass_LegendMacros* LegendMacros() const;
     TQClass_QDChartLineConnection* QDChartLineConnection() const;
+    // The stored curve areas of a grain-size serie.
+    TQClass_GrainConfCurveAreas* CurveAreas() const;
+    // The curve areas of the serie's last grain-size calculation (run-time, never none).
+    TQClass_GrainConfCurveAreas* GrainCurveAreas() const { return FGrainCurveAreas.get(); }
     // The statistical and trend lines of the serie.
     TQClass_QDTimeLineSpecials* CalculatedLines() const;
     bool ShowInLegend() const { return GetPVBoolean(9); }
@@ -123,6 +128,7 @@ public:
 
 private:
     std::unique_ptr<TQClass_Table> FPictures;
+    std::unique_ptr<TQClass_GrainConfCurveAreas> FGrainCurveAreas;
 };
 
 // Class 312, the series in collection order. Text 3553 "Measurement graphic series", image 58, change 203.
