@@ -5,6 +5,7 @@
 #include "map/MapGeneratorsTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "map/generators/TQClass_VYRA_Elevation.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/TQClass_VYRA_KeyDateMeasurement.h"
 #include "map/generators/TQClass_VYRA_Triangulation.h"
@@ -13,6 +14,7 @@
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/generators/TQFRM_VYRA_Clipping.h"
 #include "map/ui/generators/TQFRM_VYRA_ContourLine.h"
+#include "map/ui/generators/TQFRM_VYRA_Elevation.h"
 #include "map/ui/generators/TQFRM_VYRA_GeneratorWorkExtent.h"
 #include "map/ui/generators/TQFRM_VYRA_InterpolIDW.h"
 #include "map/ui/generators/TQFRM_VYRA_InterpolKriging.h"
@@ -33,6 +35,9 @@
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace quarvo::test {
 namespace {
@@ -56,6 +61,7 @@ TEST_F(GeneratorFramesTest, EachGeneratorClassGetsItsFrame) {
     auto contours = CreateRoot<TQClass_VYRA_ContourLine>();
     auto polygons = CreateRoot<TQClass_VYRA_Polygonizer>();
     auto keyDate = CreateRoot<TQClass_VYRA_KeyDateMeasurement>();
+    auto elevation = CreateRoot<TQClass_VYRA_Elevation>();
     auto triangulation = CreateRoot<TQClass_VYRA_Triangulation>();
     const std::pair<TQ_Quarvo*, TQ3PropertyFrameClass> pairs[] = {
         {interpolation.get(), TQFRM_VYRA_Interpolation::Class()},
@@ -66,6 +72,7 @@ TEST_F(GeneratorFramesTest, EachGeneratorClassGetsItsFrame) {
         {contours.get(), TQFRM_VYRA_ContourLine::Class()},
         {polygons.get(), TQFRM_VYRA_Polygonizer::Class()},
         {keyDate.get(), TQFRM_VYRA_KeyDateMeasurement::Class()},
+        {elevation.get(), TQFRM_VYRA_Elevation::Class()},
         {triangulation.get(), TQFRM_VYRA_Triangulation::Class()},
     };
     QStringList frameNames;
@@ -359,6 +366,45 @@ TEST_F(GeneratorFramesTest, KeyDateToleranceNeverGoesBelowZeroAndOnlyTheParamete
     EXPECT_DOUBLE_EQ(frame->Edit_Date->QuarvoDate(), Date());
     EXPECT_EQ(generator->Tolerance(), 0);
     EXPECT_TRUE(TakeCodes().isEmpty());
+}
+
+TEST_F(GeneratorFramesTest, ATypedCacheFolderGetsItsDelimiterAtOnceAndAnEmptyOneFallsBackToTheConfiguration) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto generator = CreateRoot<TQClass_VYRA_Elevation>();
+    const QString configured = generator->SRTMCacheFolder();
+    auto frame = Handled<TQFRM_VYRA_Elevation>(generator.get());
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->text(), configured);
+    EXPECT_TRUE(frame->BtnEdit_SRTMCache->toolTip().isEmpty());
+
+    const QString folder = dir.path() + QStringLiteral("/tiles");
+    frame->BtnEdit_SRTMCache->setText(folder);
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->text(), folder + QLatin1Char('/'));
+    EXPECT_EQ(generator->SRTMCacheFolder(), folder + QLatin1Char('/'));
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->toolTip(), generator->SRTMCacheFolderHint());
+    EXPECT_EQ(TakeCodes(), QList<LPARAM>{315});
+    // typing goes on before the appended delimiter
+    frame->BtnEdit_SRTMCache->setFocus();
+    QTest::keyClicks(frame->BtnEdit_SRTMCache, QStringLiteral("2"));
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->text(), folder + QStringLiteral("2/"));
+    // a folder that ends with either delimiter is kept as typed
+    frame->BtnEdit_SRTMCache->setText(QStringLiteral("C:\\SRTM\\"));
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->text(), QStringLiteral("C:\\SRTM\\"));
+    EXPECT_EQ(generator->SRTMCacheFolderHint(), QStringLiteral("C:\\SRTM\\"));
+
+    // the folder check tells a missing folder from one that exists
+    frame->BtnEdit_SRTMCache->setText(folder);
+    const int missing = frame->BtnEdit_SRTMCache->Notify()->ImageIndex();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    frame->BtnEdit_SRTMCache->setText(QString());
+    frame->BtnEdit_SRTMCache->setText(folder);
+    EXPECT_NE(frame->BtnEdit_SRTMCache->Notify()->ImageIndex(), missing);
+
+    // emptied, no root folder is stored: the configuration's cache applies
+    frame->BtnEdit_SRTMCache->setText(QString());
+    EXPECT_TRUE(frame->BtnEdit_SRTMCache->text().isEmpty());
+    EXPECT_TRUE(generator->SRTMCacheFolderHint().isEmpty());
+    EXPECT_EQ(generator->SRTMCacheFolder(), configured);
 }
 
 TEST_F(GeneratorFramesTest, TriangulationShowsTheKindsPictureAndTheInputLayersSystem) {

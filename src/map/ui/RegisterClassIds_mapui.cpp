@@ -32,6 +32,7 @@
 #include "map/ui/frames/TQFRM_WebCacheConfig.h"
 #include "map/ui/generators/TQFRM_VYRA_Clipping.h"
 #include "map/ui/generators/TQFRM_VYRA_ContourLine.h"
+#include "map/ui/generators/TQFRM_VYRA_Elevation.h"
 #include "map/ui/generators/TQFRM_VYRA_GeneratorWorkExtent.h"
 #include "map/ui/generators/TQFRM_VYRA_InterpolIDW.h"
 #include "map/ui/generators/TQFRM_VYRA_InterpolKriging.h"
@@ -86,6 +87,7 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_ContourLine::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_Polygonizer::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_KeyDateMeasurement::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_Elevation::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_Triangulation::Class());
 }
 
