@@ -36,6 +36,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -405,6 +406,23 @@ TEST_F(GeneratorFramesTest, ATypedCacheFolderGetsItsDelimiterAtOnceAndAnEmptyOne
     EXPECT_TRUE(frame->BtnEdit_SRTMCache->text().isEmpty());
     EXPECT_TRUE(generator->SRTMCacheFolderHint().isEmpty());
     EXPECT_EQ(generator->SRTMCacheFolder(), configured);
+
+    // the button's folder dialog starts at the edit's folder; the chosen one goes into the edit
+    frame->BtnEdit_SRTMCache->setText(folder);
+    QString caption, start;
+    ExecModalHandler = [&](QDialog& D) {
+        auto* files = qobject_cast<QFileDialog*>(&D);
+        if (!files) return int(mrCancel);
+        caption = files->windowTitle();
+        start = files->directory().absolutePath();
+        files->selectFile(dir.path());
+        return int(QDialog::Accepted);
+    };
+    frame->BtnEdit_SRTMCache->Button()->click();
+    EXPECT_EQ(caption, GetText(8427));
+    EXPECT_EQ(QDir(start), QDir(folder));
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->text(), dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(generator->SRTMCacheFolder(), dir.path() + QLatin1Char('/'));
 }
 
 TEST_F(GeneratorFramesTest, TriangulationShowsTheKindsPictureAndTheInputLayersSystem) {
