@@ -5,16 +5,23 @@
 #include "map/MapGeneratorsTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "map/generators/TQClass_VYRA_Elevation.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
+#include "map/generators/TQClass_VYRA_KeyDateMeasurement.h"
+#include "map/generators/TQClass_VYRA_Triangulation.h"
 #include "map/generators/VYRA_GridGenerators.h"
 #include "map/kernel/IGIS_Viewer.h"
+#include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/generators/TQFRM_VYRA_Clipping.h"
 #include "map/ui/generators/TQFRM_VYRA_ContourLine.h"
+#include "map/ui/generators/TQFRM_VYRA_Elevation.h"
 #include "map/ui/generators/TQFRM_VYRA_GeneratorWorkExtent.h"
 #include "map/ui/generators/TQFRM_VYRA_InterpolIDW.h"
 #include "map/ui/generators/TQFRM_VYRA_InterpolKriging.h"
 #include "map/ui/generators/TQFRM_VYRA_Interpolation.h"
+#include "map/ui/generators/TQFRM_VYRA_KeyDateMeasurement.h"
 #include "map/ui/generators/TQFRM_VYRA_Polygonizer.h"
+#include "map/ui/generators/TQFRM_VYRA_Triangulation.h"
 #include "platform/Messages.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -28,6 +35,10 @@
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace quarvo::test {
 namespace {
@@ -50,6 +61,9 @@ TEST_F(GeneratorFramesTest, EachGeneratorClassGetsItsFrame) {
     auto clipping = CreateRoot<TQClass_VYRA_Clipping>();
     auto contours = CreateRoot<TQClass_VYRA_ContourLine>();
     auto polygons = CreateRoot<TQClass_VYRA_Polygonizer>();
+    auto keyDate = CreateRoot<TQClass_VYRA_KeyDateMeasurement>();
+    auto elevation = CreateRoot<TQClass_VYRA_Elevation>();
+    auto triangulation = CreateRoot<TQClass_VYRA_Triangulation>();
     const std::pair<TQ_Quarvo*, TQ3PropertyFrameClass> pairs[] = {
         {interpolation.get(), TQFRM_VYRA_Interpolation::Class()},
         {interpolation->VYRA_GeneratorWorkExtent(), TQFRM_VYRA_GeneratorWorkExtent::Class()},
@@ -58,6 +72,9 @@ TEST_F(GeneratorFramesTest, EachGeneratorClassGetsItsFrame) {
         {clipping.get(), TQFRM_VYRA_Clipping::Class()},
         {contours.get(), TQFRM_VYRA_ContourLine::Class()},
         {polygons.get(), TQFRM_VYRA_Polygonizer::Class()},
+        {keyDate.get(), TQFRM_VYRA_KeyDateMeasurement::Class()},
+        {elevation.get(), TQFRM_VYRA_Elevation::Class()},
+        {triangulation.get(), TQFRM_VYRA_Triangulation::Class()},
     };
     QStringList frameNames;
     for (const auto& [object, frame] : pairs) {
@@ -304,6 +321,156 @@ TEST_F(GeneratorFramesTest, PolygonizerDecimalsReformatTheToleranceAndEachContro
     EXPECT_FALSE(polygons->IgnoreNoData());
     EXPECT_TRUE(polygons->SplitShapes());
     EXPECT_EQ(TakeCodes(), (QList<LPARAM>{315, 315, 315, 315, 315}));
+}
+
+TEST_F(GeneratorFramesTest, KeyDateToleranceNeverGoesBelowZeroAndOnlyTheParameterReports) {
+    auto generator = CreateRoot<TQClass_VYRA_KeyDateMeasurement>();
+    generator->SetReferenceDate(EncodeDate(2026, 3, 10));
+    generator->SetParameterName(QStringLiteral("GWL:LEVEL"));
+    auto frame = Handled<TQFRM_VYRA_KeyDateMeasurement>(generator.get());
+    EXPECT_EQ(frame->Spin_Tolerance->text(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(frame->Edit_Date->QuarvoDate(), EncodeDate(2026, 3, 10));
+    EXPECT_EQ(frame->BtnEdit_ParameterName->text(), QStringLiteral("GWL:LEVEL"));
+    EXPECT_TRUE(TakeCodes().isEmpty());
+
+    // typed text: what the edit then shows and what is stored
+    const struct {
+        const char* Typed;
+        const char* Shown;
+        qint32 Stored;
+    } cases[] = {{"-3", "0", 0}, {"7", "7", 7}, {"400", "400", 365}, {"-", "-", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        generator->SetTolerance(1);
+        frame->Spin_Tolerance->setText(QLatin1String(c.Typed));
+        EXPECT_EQ(frame->Spin_Tolerance->text(), QLatin1String(c.Shown));
+        EXPECT_EQ(generator->Tolerance(), c.Stored);
+    }
+
+    frame->Edit_Date->SetQuarvoDate(EncodeDate(2025, 12, 24));
+    EXPECT_DOUBLE_EQ(generator->ReferenceDate(), EncodeDate(2025, 12, 24));
+    // a text that is no date keeps the key date
+    frame->Edit_Date->setText(QStringLiteral("31.02.2026"));
+    frame->Edit_Date->clear();
+    EXPECT_DOUBLE_EQ(generator->ReferenceDate(), EncodeDate(2025, 12, 24));
+    EXPECT_TRUE(TakeCodes().isEmpty());
+
+    frame->BtnEdit_ParameterName->setText(QStringLiteral("GWL:TEMP"));
+    EXPECT_EQ(generator->ParameterName(), QStringLiteral("GWL:TEMP"));
+    EXPECT_EQ(TakeCodes(), QList<LPARAM>{315});
+    // without a map there are no measurement descriptions to pick from: the button changes nothing
+    frame->BtnEdit_ParameterName->Button()->click();
+    EXPECT_EQ(frame->BtnEdit_ParameterName->text(), QStringLiteral("GWL:TEMP"));
+
+    frame->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(frame->Spin_Tolerance->text(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(frame->Edit_Date->QuarvoDate(), Date());
+    EXPECT_EQ(generator->Tolerance(), 0);
+    EXPECT_TRUE(TakeCodes().isEmpty());
+}
+
+TEST_F(GeneratorFramesTest, ATypedCacheFolderGetsItsDelimiterAtOnceAndAnEmptyOneFallsBackToTheConfiguration) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto generator = CreateRoot<TQClass_VYRA_Elevation>();
+    const QString configured = generator->SRTMCacheFolder();
+    auto frame = Handled<TQFRM_VYRA_Elevation>(generator.get());
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->text(), configured);
+    EXPECT_TRUE(frame->BtnEdit_SRTMCache->toolTip().isEmpty());
+
+    const QString folder = dir.path() + QStringLiteral("/tiles");
+    frame->BtnEdit_SRTMCache->setText(folder);
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->text(), folder + QLatin1Char('/'));
+    EXPECT_EQ(generator->SRTMCacheFolder(), folder + QLatin1Char('/'));
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->toolTip(), generator->SRTMCacheFolderHint());
+    EXPECT_EQ(TakeCodes(), QList<LPARAM>{315});
+    // typing goes on before the appended delimiter
+    frame->BtnEdit_SRTMCache->setFocus();
+    QTest::keyClicks(frame->BtnEdit_SRTMCache, QStringLiteral("2"));
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->text(), folder + QStringLiteral("2/"));
+    // a folder that ends with either delimiter is kept as typed
+    frame->BtnEdit_SRTMCache->setText(QStringLiteral("C:\\SRTM\\"));
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->text(), QStringLiteral("C:\\SRTM\\"));
+    EXPECT_EQ(generator->SRTMCacheFolderHint(), QStringLiteral("C:\\SRTM\\"));
+
+    // the folder check tells a missing folder from one that exists
+    frame->BtnEdit_SRTMCache->setText(folder);
+    const int missing = frame->BtnEdit_SRTMCache->Notify()->ImageIndex();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    frame->BtnEdit_SRTMCache->setText(QString());
+    frame->BtnEdit_SRTMCache->setText(folder);
+    EXPECT_NE(frame->BtnEdit_SRTMCache->Notify()->ImageIndex(), missing);
+
+    // emptied, no root folder is stored: the configuration's cache applies
+    frame->BtnEdit_SRTMCache->setText(QString());
+    EXPECT_TRUE(frame->BtnEdit_SRTMCache->text().isEmpty());
+    EXPECT_TRUE(generator->SRTMCacheFolderHint().isEmpty());
+    EXPECT_EQ(generator->SRTMCacheFolder(), configured);
+
+    // the button's folder dialog starts at the edit's folder; the chosen one goes into the edit
+    frame->BtnEdit_SRTMCache->setText(folder);
+    QString caption, start;
+    ExecModalHandler = [&](QDialog& D) {
+        auto* files = qobject_cast<QFileDialog*>(&D);
+        if (!files) return int(mrCancel);
+        caption = files->windowTitle();
+        start = files->directory().absolutePath();
+        files->selectFile(dir.path());
+        return int(QDialog::Accepted);
+    };
+    frame->BtnEdit_SRTMCache->Button()->click();
+    EXPECT_EQ(caption, GetText(8427));
+    EXPECT_EQ(QDir(start), QDir(folder));
+    EXPECT_EQ(frame->BtnEdit_SRTMCache->text(), dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(generator->SRTMCacheFolder(), dir.path() + QLatin1Char('/'));
+}
+
+TEST_F(GeneratorFramesTest, TriangulationShowsTheKindsPictureAndTheInputLayersSystem) {
+    using T = TVYRA_TriangulationType;
+    auto rows = GeneratorPointRows(SpreadPoints(5, 100, 100));
+    auto viewer = std::make_shared<IGIS_Viewer>();
+    auto map = GeneratorPointMap(*rows, viewer);
+    TQuarvo_GisViewerWnd preview(nullptr);
+    auto generator = CreateRoot<TQClass_VYRA_Triangulation>();
+    generator->SetPreviewGIS(&preview);
+    generator->MapPreview_InitByLayer(map->GetLayer(0));
+    ASSERT_FALSE(generator->InputLayerCSName().isEmpty());
+    auto frame = Handled<TQFRM_VYRA_Triangulation>(generator.get());
+
+    ASSERT_EQ(frame->CB_TriangulationType->count(), 2);
+    EXPECT_EQ(frame->CB_TriangulationType->itemText(0), GetText(10322));
+    EXPECT_EQ(frame->CB_TriangulationType->itemText(1), GetText(10323));
+    EXPECT_EQ(frame->CB_TriangulationType->currentIndex(), 0);
+    EXPECT_EQ(frame->LB_Info->text(), GetText(10325).replace(QStringLiteral("%s"), generator->InputLayerCSName()));
+    EXPECT_EQ(frame->Group_Info->title(), GetText(3876));
+    EXPECT_FALSE(frame->Img_Delauny->isHidden());
+    EXPECT_TRUE(frame->Img_Voronoi->isHidden());
+
+    frame->CB_TriangulationType->setCurrentIndex(1);
+    EXPECT_EQ(generator->TriangulationType(), T::tt_voronoi);
+    EXPECT_TRUE(frame->Img_Delauny->isHidden());
+    EXPECT_FALSE(frame->Img_Voronoi->isHidden());
+    EXPECT_EQ(TakeCodes(), QList<LPARAM>{315});
+
+    // the triangles are blue lines on white; the cells are coloured areas with dark borders
+    auto count = [](const QImage& AImage, auto APredicate) {
+        int n = 0;
+        for (int y = 0; y < AImage.height(); ++y)
+            for (int x = 0; x < AImage.width(); ++x) n += APredicate(AImage.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    const QImage triangles = TriangulationPicture(T::tt_delauny, QSize(160, 100));
+    const QImage cells = TriangulationPicture(T::tt_voronoi, QSize(160, 100));
+    auto blue = [](const QColor& c) { return c.blue() > 150 && c.red() < 100; };
+    auto white = [](const QColor& c) { return c == QColor(Qt::white); };
+    EXPECT_GT(count(triangles, blue), 500);
+    EXPECT_GT(count(triangles, white), 160 * 100 / 2);
+    EXPECT_EQ(count(cells, blue), 0);
+    EXPECT_LT(count(cells, white), 100);
+
+    frame->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(frame->CB_TriangulationType->currentText(), QStringLiteral("Delauny"));
+    EXPECT_EQ(generator->TriangulationType(), T::tt_voronoi);
 }
 
 TEST_F(GeneratorFramesTest, TheHelpViewShowsTheSampleValues) {

@@ -17,8 +17,13 @@
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
+#include "map/ui/generators/TQFRM_VYRA_KeyDateMeasurement.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_Table.h"
+#include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/controls/QuarvoEditControls.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -254,6 +259,36 @@ TEST_P(MapKeyDateTest, TheStatementBindsTheKeyDateAndToleranceAndRefusesANameTha
                      std::exception)
             << name;
     EXPECT_TRUE(QDO_KeyDateMeasurementTemplate(TQDO_ProviderType::ProviderType_SQLite).isEmpty());
+}
+
+TEST_P(MapKeyDateTest, TheFramesParameterButtonPicksAFieldOfTheMeasurementDescriptionsAsTypeAndName) {
+    Generator->SetParameterName(QString());
+    TQFRM_VYRA_KeyDateMeasurement frame(nullptr);
+    frame.SetPropertyClassObject(Generator.get(), nullptr);
+    frame.SetupEdits();
+    QString caption;
+    bool offered = false;
+    ExecModalHandler = [&](QDialog& D) {
+        auto* chooser = qobject_cast<TQFRM_DLG_EditMakro*>(&D);
+        if (!chooser) return int(mrCancel);
+        chooser->show();
+        QCoreApplication::processEvents();
+        caption = chooser->windowTitle();
+        TQuarvoCxTreeListNode* node =
+            chooser->ParameterList->FindNode(QStringLiteral("LEVEL"), 1, TStringSearchType::stst_CaseSensitive);
+        offered = node != nullptr;
+        if (!node) return int(mrCancel);
+        chooser->ParameterList->clearSelection();
+        node->SetSelected(true);
+        chooser->ParameterListDblClick();
+        return chooser->result();
+    };
+    const auto reset = qScopeGuard([] { ExecModalHandler = nullptr; });
+    frame.BtnEdit_ParameterName->Button()->click();
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(caption, GetText(6157));
+    EXPECT_EQ(frame.BtnEdit_ParameterName->text(), QStringLiteral("GWL:LEVEL"));
+    EXPECT_EQ(Generator->ParameterName(), QStringLiteral("GWL:LEVEL"));
 }
 
 QUARVO_INSTANTIATE_DATABASES(MapKeyDateTest);

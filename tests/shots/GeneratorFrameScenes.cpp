@@ -1,10 +1,14 @@
 // The property frames of the result-layer generators in the properties dialog, one below the other: an
-// interpolation by kriging with its spherical model's graph, the work extent, contour lines, grid to polygons and
-// clipping.
+// interpolation by kriging with its spherical model's graph, the work extent, contour lines, grid to polygons,
+// clipping, a key-date map, elevation tiles and a triangulation into Voronoi cells.
 #include "ShotScenes.h"
 
+#include "map/generators/TQClass_VYRA_Elevation.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
+#include "map/generators/TQClass_VYRA_KeyDateMeasurement.h"
+#include "map/generators/TQClass_VYRA_Triangulation.h"
 #include "map/generators/VYRA_GridGenerators.h"
+#include "platform/DateTime.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 
 #include <QPainter>
@@ -24,10 +28,20 @@ QImage GeneratorFramesScene(TShotSession& Session) {
     auto polygons = CreateRoot<TQClass_VYRA_Polygonizer>();
     auto clipping = CreateRoot<TQClass_VYRA_Clipping>();
     clipping->SetPolygonLayerName(QStringLiteral("Areas"));
+    auto keyDate = CreateRoot<TQClass_VYRA_KeyDateMeasurement>();
+    keyDate->SetReferenceDate(EncodeDate(2026, 3, 10));
+    keyDate->SetTolerance(3);
+    keyDate->SetParameterName(QStringLiteral("GWL:LEVEL"));
+    auto elevation = CreateRoot<TQClass_VYRA_Elevation>();
+    elevation->SetSRTMCacheFolder(QStringLiteral("/srv/quarvo/srtm/"));
+    auto triangulation = CreateRoot<TQClass_VYRA_Triangulation>();
+    triangulation->SetTriangulationType(TVYRA_TriangulationType::tt_voronoi);
     QList<QImage> pictures;
     pictures << FrameDialogPicture(interpolation.get()) << FrameDialogPicture(interpolation->VYRA_InterpolKriging())
              << FrameDialogPicture(interpolation->VYRA_GeneratorWorkExtent()) << FrameDialogPicture(contours.get())
-             << FrameDialogPicture(polygons.get()) << FrameDialogPicture(clipping.get());
+             << FrameDialogPicture(polygons.get()) << FrameDialogPicture(clipping.get())
+             << FrameDialogPicture(keyDate.get()) << FrameDialogPicture(elevation.get())
+             << FrameDialogPicture(triangulation.get());
     int width = 0;
     int height = 0;
     for (const QImage& picture : pictures) {

@@ -32,11 +32,14 @@
 #include "map/ui/frames/TQFRM_WebCacheConfig.h"
 #include "map/ui/generators/TQFRM_VYRA_Clipping.h"
 #include "map/ui/generators/TQFRM_VYRA_ContourLine.h"
+#include "map/ui/generators/TQFRM_VYRA_Elevation.h"
 #include "map/ui/generators/TQFRM_VYRA_GeneratorWorkExtent.h"
 #include "map/ui/generators/TQFRM_VYRA_InterpolIDW.h"
 #include "map/ui/generators/TQFRM_VYRA_InterpolKriging.h"
 #include "map/ui/generators/TQFRM_VYRA_Interpolation.h"
+#include "map/ui/generators/TQFRM_VYRA_KeyDateMeasurement.h"
 #include "map/ui/generators/TQFRM_VYRA_Polygonizer.h"
+#include "map/ui/generators/TQFRM_VYRA_Triangulation.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "shell/TQuarvoMethodHandler.h"
 
@@ -83,6 +86,9 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_Clipping::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_ContourLine::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_Polygonizer::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_KeyDateMeasurement::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_Elevation::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_Triangulation::Class());
 }
 
 } // namespace quarvo

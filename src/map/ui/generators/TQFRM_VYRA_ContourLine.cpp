@@ -24,12 +24,16 @@ void KeepLeastHeight(TQuarvoSpinEdit* AEdit) {
 
 } // namespace
 
-void SetupDecimalsSpinEdit(TQuarvoSpinEdit* AEdit) {
+void SetupIntegerSpinEdit(TQuarvoSpinEdit* AEdit, int AMaxValue) {
     KeepLeastHeight(AEdit);
     AEdit->SetSpinValueType(TQuarvoSpinValueType::vtInteger);
     AEdit->SetMinValue(0);
-    AEdit->SetMaxValue(8);
+    AEdit->SetMaxValue(AMaxValue);
     AEdit->SetIncrement(1);
+}
+
+void SetupDecimalsSpinEdit(TQuarvoSpinEdit* AEdit) {
+    SetupIntegerSpinEdit(AEdit, 8);
 }
 
 void SetupRealSpinEdit(TQuarvoSpinEdit* AEdit) {

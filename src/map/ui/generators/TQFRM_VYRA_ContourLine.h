@@ -46,6 +46,8 @@ private:
     void ShowBaseAndInterval(int ADecimals, double ABase, double AInterval);
 };
 
+// An integer edit of the generators' frames: 0 to AMaxValue, step 1.
+void SetupIntegerSpinEdit(TQuarvoSpinEdit* AEdit, int AMaxValue);
 // The decimals edit of the grid generators' frames: an integer of 0 to 8, step 1.
 void SetupDecimalsSpinEdit(TQuarvoSpinEdit* AEdit);
 // A real edit of the grid generators' frames: step 1, no limits.
