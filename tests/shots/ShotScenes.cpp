@@ -205,6 +205,7 @@ constexpr TShotScene Scenes[] = {
     {"interpolation-preview", &InterpolationPreviewScene},
     {"contours-preview", &ContoursPreviewScene},
     {"generator-frames", &GeneratorFramesScene},
+    {"web-server-frames", &WebServerFramesScene},
     {"layer-export-dialog", &LayerExportDialogScene},
     {"triangulation-preview", &TriangulationPreviewScene},
     {"web-map", &WebMapScene},

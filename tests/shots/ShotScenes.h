@@ -389,6 +389,8 @@ QImage ContoursPreviewScene(TShotSession& Session);
 QImage TriangulationPreviewScene(TShotSession& Session);
 // GeneratorFrameScenes.cpp
 QImage GeneratorFramesScene(TShotSession& Session);
+// WebServerFrameScenes.cpp
+QImage WebServerFramesScene(TShotSession& Session);
 // LayerExportScenes.cpp
 QImage LayerExportDialogScene(TShotSession& Session);
 // WebMapScenes.cpp

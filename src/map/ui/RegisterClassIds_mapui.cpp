@@ -1,5 +1,7 @@
 #include "map/ui/RegisterClassIds_mapui.h"
 
+#include "core/QuarvoFrameKeys.h"
+#include "elements/TQClass_VYRA_LayerConfig.h"
 #include "map/ui/TMethMapsManager.h"
 #include "map/ui/frames/TQFRM_VYRA_Behavior.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorScaleOptions.h"
@@ -22,13 +24,18 @@
 #include "map/ui/frames/TQFRM_VYRA_MapSettings.h"
 #include "map/ui/frames/TQFRM_VYRA_MapStartView.h"
 #include "map/ui/frames/TQFRM_VYRA_MapThumb.h"
+#include "map/ui/frames/TQFRM_VYRA_MiniLayout.h"
 #include "map/ui/frames/TQFRM_VYRA_ObjectMethod.h"
 #include "map/ui/frames/TQFRM_VYRA_OverlayManager.h"
+#include "map/ui/frames/TQFRM_VYRA_PrintLayout.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
 #include "map/ui/frames/TQFRM_VYRA_TSQLayerSource.h"
 #include "map/ui/frames/TQFRM_VYRA_TSQLinkSource.h"
 #include "map/ui/frames/TQFRM_VYRA_TSQSource.h"
 #include "map/ui/frames/TQFRM_VYRA_TopoOperation.h"
+#include "map/ui/frames/TQFRM_VYRA_WebMapSettings.h"
+#include "map/ui/frames/TQFRM_VYRA_WebServerConfig.h"
+#include "map/ui/frames/TQFRM_VYRA_WebServerSettings.h"
 #include "map/ui/frames/TQFRM_WebCacheConfig.h"
 #include "map/ui/generators/TQFRM_VYRA_Clipping.h"
 #include "map/ui/generators/TQFRM_VYRA_ContourLine.h"
@@ -39,6 +46,7 @@
 #include "map/ui/generators/TQFRM_VYRA_Polygonizer.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "ui/frames/TQuarvoFrameClasses.h"
 
 namespace quarvo {
 
@@ -46,6 +54,14 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_MapSettings::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapStartView::Class());
     RegisterPropertyFrameClass(TQFRM_WebCacheConfig::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_WebMapSettings::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_WebServerSettings::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_WebServerConfig::Class());
+    RegisterFrameKeyClass(TQFrame_VYRA_PrintLayout::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_PrintLayout::Class());
+    // the mini layout has no class number and no row in the pair tables: its pair is entered here
+    RegisterPropertyFrameClass(TQFRM_VYRA_MiniLayout::Class());
+    QuarvoFrameClasses().RegisterClass(TQClass_VYRA_MiniLayout::Class(), TQFRM_VYRA_MiniLayout::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_Behavior::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorQuickSearch::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorSelection::Class());
