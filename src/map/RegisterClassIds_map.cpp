@@ -10,11 +10,14 @@
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/editor/TQClass_GeoEditor_Behavior.h"
+#include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/TQClass_VYRA_KeyDateMeasurement.h"
 #include "map/generators/TQClass_VYRA_OSMImage.h"
 #include "map/generators/TQClass_VYRA_Triangulation.h"
 #include "map/generators/VYRA_GridGenerators.h"
+#include "map/generators/TQClass_VYRA_Elevation.h"
+#include "map/generators/TQClass_VYRA_ExportCrossSection3d.h"
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
 #include "map/layers/TQClass_VYRA_LayerCrossSection.h"
 #include "map/layers/TQClass_VYRA_LayerADC.h"
@@ -96,20 +99,23 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1386, QStringLiteral("TQClass_VYRA_Clipping"), TQClass_VYRA_Clipping::Class()},
         {1387, QStringLiteral("TQClass_VYRA_GeneratorAbstract"), TQClass_VYRA_GeneratorAbstract::Class()},
         {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), TQClass_VYRA_KeyDateMeasurement::Class()},
-        {1390, QStringLiteral("TQClass_VYRA_Elevation"), nullptr},
+        {1390, QStringLiteral("TQClass_VYRA_Elevation"), TQClass_VYRA_Elevation::Class()},
         {1521, QStringLiteral("TQClass_VYRA_OSMImage"), TQClass_VYRA_OSMImage::Class()},
         {1522, QStringLiteral("TQClass_VYRA_Triangulation"), TQClass_VYRA_Triangulation::Class()},
         {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), TQClass_VYRA_MapAction_HandleCache::Class()},
         {1526, QStringLiteral("TQClass_VYRA_MapThumb"), TQClass_VYRA_MapThumb::Class()},
-        {1550, QStringLiteral("TQClass_VYRA_AssistentStep_SelectObjectType"), nullptr},
-        {1551, QStringLiteral("TQClass_VYRA_AssistentStep_Geometrie"), nullptr},
-        {1552, QStringLiteral("TQClass_VYRA_AssistentStep_MainDataMask"), nullptr},
-        {1553, QStringLiteral("TQClass_VYRA_AssistentStep_FieldMapping"), nullptr},
+        {1550, QStringLiteral("TQClass_VYRA_AssistentStep_SelectObjectType"),
+         TQClass_VYRA_AssistentStep_SelectObjectType::Class()},
+        {1551, QStringLiteral("TQClass_VYRA_AssistentStep_Geometrie"), TQClass_VYRA_AssistentStep_Geometrie::Class()},
+        {1552, QStringLiteral("TQClass_VYRA_AssistentStep_MainDataMask"),
+         TQClass_VYRA_AssistentStep_MainDataMask::Class()},
+        {1553, QStringLiteral("TQClass_VYRA_AssistentStep_FieldMapping"),
+         TQClass_VYRA_AssistentStep_FieldMapping::Class()},
         {1561, QStringLiteral("TQClass_VYRA_WebServerConfig"), TQClass_VYRA_WebServerConfig::Class()},
         {1562, QStringLiteral("TQClass_VYRA_WebServerConfigs"), TQClass_VYRA_WebServerConfigs::Class()},
         {1563, QStringLiteral("TQClass_VYRA_WebServerSettings"), TQClass_VYRA_WebServerSettings::Class()},
-        {1678, QStringLiteral("TQClass_VYRA_ExportCrossSection3d"), nullptr},
-        {1679, QStringLiteral("TQClass_VYRA_ExportOption2D3D"), nullptr},
+        {1678, QStringLiteral("TQClass_VYRA_ExportCrossSection3d"), TQClass_VYRA_ExportCrossSection3d::Class()},
+        {1679, QStringLiteral("TQClass_VYRA_ExportOption2D3D"), TQClass_VYRA_ExportOption2D3D::Class()},
         {1684, QStringLiteral("TQClass_VYRA_Polygonizer"), TQClass_VYRA_Polygonizer::Class()},
         {1722, QStringLiteral("TQClass_VYRA_LayerQuarvoDatapool"), TQClass_VYRA_LayerQuarvoDatapool::Class()},
     };
@@ -135,6 +141,11 @@ void RegisterClassIds_map() {
     RegisterQuarvoClass(TQClass_GeoEditor_Marker::Class(), TQClass_GeoEditor_Marker::ClassNumber);
     RegisterQuarvoClass(TQClass_GeoEditor_VirtualMarker::Class(), TQClass_GeoEditor_VirtualMarker::ClassNumber);
     RegisterQuarvoClass(TQClass_GeoEditor_Behavior::Class(), TQClass_GeoEditor_Behavior::ClassNumber);
+    // The new-object wizard's framework.
+    RegisterQuarvoClass(TQClass_AssistentStepBase::Class(), TQClass_AssistentStepBase::ClassNumber);
+    RegisterQuarvoClass(TQClass_AssistentStepElementar::Class(), TQClass_AssistentStepElementar::ClassNumber);
+    RegisterQuarvoClass(TQClass_AssistentSteps::Class(), TQClass_AssistentSteps::ClassNumber);
+    RegisterQuarvoClass(TQClass_Assistent::Class(), TQClass_Assistent::ClassNumber);
     // a stored map shown in a variable picture gets its layout's frames, north arrow, scale bar, legend and overlays
     VYRA_MapFeaturesHook = &VYRA_AddMapLayoutFeatures;
     VYRA_MapOverlaysHook = &VYRA_HandleMapLayoutOverlays;

@@ -295,7 +295,7 @@ TEST_F(ElementListTest, AnItemOfAnUnregisteredClassIsSkippedOnLoad) {
     EXPECT_EQ(loaded->ElementAt(1)->SortID, 2);
 }
 
-TEST_F(ElementListTest, DrawAllIgnoresAReentryAndStopsWithARangeErrorWhenElementsVanish) {
+TEST_F(ElementListTest, DrawAllIgnoresAReentryAndEndsQuietlyWhenElementsVanish) {
     TQL_DrawOptions options;
     InitDrawOptions(1, options);
     options.ClipRect = {0, 0, 2100, 2970};
@@ -306,10 +306,12 @@ TEST_F(ElementListTest, DrawAllIgnoresAReentryAndStopsWithARangeErrorWhenElement
     EXPECT_EQ(first->Draws, 1);
     EXPECT_EQ(second->Draws, 1);
 
+    // an element removed while the list draws (a map's overlay picture) shortens the pass instead of failing it
     first->OnDraw = [&] { List->FreeI(second); };
-    EXPECT_THROW(List->DrawAll(nullptr, nullptr, nullptr, options), EArgumentOutOfRangeException);
+    EXPECT_NO_THROW(List->DrawAll(nullptr, nullptr, nullptr, options));
     EXPECT_FALSE(List->InDrawToDevice);
     EXPECT_EQ(first->Draws, 2);
+    EXPECT_EQ(List->Count(), 1);
 }
 
 TEST_F(ElementListTest, PropertyTreeShowsListedElementsAndGroupChildren) {

@@ -6,6 +6,7 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QImage>
+#include <QMap>
 #include <QMutex>
 #include <QSemaphore>
 #include <QStringList>
@@ -16,7 +17,7 @@ namespace quarvo::test {
 
 // A tile server on its own thread (GDAL's requests block the thread that draws): level 1 of the web-Mercator grid,
 // four tiles in four colours, at /tiles/z/x/y.png; or, with a uniform colour, every tile of every level in it.
-// Every request path is recorded.
+// Every request path is recorded. Files set by SetFile are served at their paths before the tiles.
 class TileServer : public QThread {
 public:
     explicit TileServer(const QColor& AUniformColor = QColor()) : FUniformColor(AUniformColor) {}
@@ -35,6 +36,11 @@ public:
         const QMutexLocker lock(&Mutex);
         return FRequests;
     }
+    // A file at the path (without the leading "/"), served as application/octet-stream.
+    void SetFile(const QString& APath, const QByteArray& ABody) {
+        const QMutexLocker lock(&Mutex);
+        FFiles.insert(APath, ABody);
+    }
 
 protected:
     void run() override {
@@ -43,6 +49,12 @@ protected:
             {
                 const QMutexLocker lock(&Mutex);
                 FRequests << ARequest.url().path();
+            }
+            {
+                const QMutexLocker lock(&Mutex);
+                if (FFiles.contains(APath.path()))
+                    return QHttpServerResponse(QByteArrayLiteral("application/octet-stream"),
+                                               FFiles.value(APath.path()));
             }
             if (APath.path() == QLatin1String("wms")) return WmsResponse(ARequest);
             const QStringList parts = APath.path().split(QLatin1Char('/'));
@@ -106,6 +118,7 @@ private:
     quint16 Port = 0;
     mutable QMutex Mutex;
     QStringList FRequests;
+    QMap<QString, QByteArray> FFiles;
 };
 
 } // namespace quarvo::test

@@ -25,6 +25,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -430,6 +431,54 @@ TEST_F(TQuarvoHTTPTest, DownloadAndUnzipMakesTheUrlFileNameSafe) {
     Body = "no archive";
     TQuarvoHTTPHelper helper;
     EXPECT_THROW(helper.DownloadAndUnzip(Server.Url(QStringLiteral("/x.zip")), Dir.path(), false), EZipException);
+}
+
+TEST_F(TQuarvoHTTPTest, AWorkerThreadHelperDownloadsAndUnpacksOnItsOwnThreadAndStillRefusesEscapingEntries) {
+    TQuarvoHTTPHelper helper;
+    helper.SetWorkerThreadMode(true);
+    QList<qint64> ends;
+    QThread* worker = nullptr;
+    helper.SetOnWorkEnd([&](bool) { ends.append(QThread::currentThread() == worker ? 1 : 0); });
+    // runs the call on a thread of its own while this one serves
+    const auto onWorker = [&](const std::function<void()>& ACall) {
+        std::exception_ptr failure;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            try {
+                ACall();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }));
+        worker = thread.get();
+        thread->start();
+        while (!thread->wait(5)) QCoreApplication::processEvents();
+        if (failure) std::rethrow_exception(failure);
+    };
+
+    TQuarvoStream archive(QByteArray("packed"));
+    ZipStreamInPlace(archive, QStringLiteral("inside.txt"));
+    Body = archive.Bytes();
+    bool ok = false;
+    onWorker([&] { ok = helper.DownloadAndUnzip(Server.Url(QStringLiteral("/pack.zip")), Dir.path(), false); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(ends, QList<qint64>{1});
+    QFile inside(Dir.filePath(QStringLiteral("inside.txt")));
+    ASSERT_TRUE(inside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(inside.readAll(), QByteArray("packed"));
+
+    TQuarvoStream escaping(QByteArray("evil"));
+    ZipStreamInPlace(escaping, QStringLiteral("../evil.txt"));
+    Body = escaping.Bytes();
+    EXPECT_THROW(onWorker([&] { helper.DownloadAndUnzip(Server.Url(QStringLiteral("/evil.zip")), Dir.path(), false); }),
+                 EZipException);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(Dir.path()).dir().filePath(QStringLiteral("evil.txt"))));
+
+    // a failed transfer is reported on the worker's thread and is no success
+    QString error;
+    helper.SetOnError([&](const QString& AMessage) { error = AMessage; });
+    onWorker([&] { ok = helper.DownloadAndUnzip(Server.Url(QStringLiteral("/missing.zip")), Dir.path(), false); });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(error.contains(QStringLiteral("404"))) << error.toStdString();
 }
 
 TEST_F(TQuarvoHTTPTest, TheProgramWideClientAndTheBusyWindowsCancel) {

@@ -386,6 +386,8 @@ QImage TopologyFramesScene(TShotSession& Session);
 // MapGeneratorScenes.cpp
 QImage InterpolationPreviewScene(TShotSession& Session);
 QImage ContoursPreviewScene(TShotSession& Session);
+QImage ElevationPreviewScene(TShotSession& Session);
+QImage CrossSectionExportPreviewScene(TShotSession& Session);
 QImage TriangulationPreviewScene(TShotSession& Session);
 // GeneratorFrameScenes.cpp
 QImage GeneratorFramesScene(TShotSession& Session);
@@ -400,6 +402,8 @@ QImage MapBehaviorFramesScene(TShotSession& Session);
 QImage MapDecorationFramesScene(TShotSession& Session);
 // ConditionPanelScenes.cpp
 QImage ConditionPanelScene(TShotSession& Session);
+// FieldMatchingScenes.cpp
+QImage FieldMatchingDialogScene(TShotSession& Session);
 // MapsManagerScenes.cpp
 QImage MapsManagerScene(TShotSession& Session);
 // GraphicDialogsScenes.cpp

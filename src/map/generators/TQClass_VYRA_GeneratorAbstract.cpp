@@ -236,6 +236,23 @@ QString TQClass_VYRA_GeneratorAbstract::GetLayerDisplaySettings(const QString& A
     return Layer ? Layer->Params().Text() : QString();
 }
 
+void TQClass_VYRA_GeneratorAbstract::SetGridColorRamp(TGIS_LayerPixel& AGrid, const QColor& AStart,
+                                                      const QColor& AMiddle, const QColor& AEnd, double AMin,
+                                                      double AMax, double ARampSteps) {
+    AGrid.SetColorRamp(AStart, AEnd, AMin, AMax);
+    TGIS_ParamsList& Params = AGrid.Params();
+    const QString Section = QStringLiteral("Pixel");
+    Params.SetColorValue(QStringLiteral("Ramp.StartColor"), AStart, Section);
+    Params.SetColorValue(QStringLiteral("Ramp.MiddleColor"), AMiddle, Section);
+    Params.SetColorValue(QStringLiteral("Ramp.EndColor"), AEnd, Section);
+    Params.SetValue(QStringLiteral("Ramp.Min"), QString::number(AMin, 'g', 17), Section);
+    Params.SetValue(QStringLiteral("Ramp.Max"), QString::number(AMax, 'g', 17), Section);
+    Params.SetValue(QStringLiteral("Ramp.Middle"), QString::number((AMax - AMin) / 2, 'g', 17), Section);
+    Params.SetValue(QStringLiteral("Ramp.UseMiddle"), QStringLiteral("False"), Section);
+    Params.SetValue(QStringLiteral("Ramp.Interval"), QString::number((AMax - AMin) / ARampSteps, 'g', 17), Section);
+    Params.SetValue(QStringLiteral("Legend.Interval"), QString::number((AMax - AMin) / 10, 'g', 17), Section);
+}
+
 // ---- the work extent ----
 
 void TQClass_VYRA_GeneratorWorkExtent::InitProperties() {

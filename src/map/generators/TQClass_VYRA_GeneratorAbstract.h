@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QColor;
 class QLabel;
 
 namespace quarvo {
@@ -130,6 +131,11 @@ public:
     void SaveVectorLayerToFile(const QString& AFileName, const QString& ALayerName);
     // The parameter list of the preview's layer as text; empty without the layer.
     QString GetLayerDisplaySettings(const QString& ALayerName) const;
+    // The grid's colour ramp from AMin (AStart) to AMax (AEnd), the middle colour AMiddle at (AMax - AMin) / 2
+    // switched off; its settings stand in the layer's parameters, with the ramp interval (AMax - AMin) /
+    // ARampSteps and the legend interval (AMax - AMin) / 10.
+    static void SetGridColorRamp(TGIS_LayerPixel& AGrid, const QColor& AStart, const QColor& AMiddle,
+                                 const QColor& AEnd, double AMin, double AMax, double ARampSteps);
 
 protected:
     void SetParentMap(TQClass_VYRA_Map* AMap) { FParentMap = AMap; }

@@ -65,18 +65,7 @@ const QColor RampEnd = QColor::fromRgba(0xFFFF0000);
 void ColourResultGrid(TGIS_LayerPixel& AGrid) {
     double Min = 0, Max = 0;
     if (!AGrid.MinMax(1, Min, Max)) return;
-    AGrid.SetColorRamp(RampStart, RampEnd, Min, Max);
-    TGIS_ParamsList& Params = AGrid.Params();
-    const QString Section = QStringLiteral("Pixel");
-    Params.SetColorValue(QStringLiteral("Ramp.StartColor"), RampStart, Section);
-    Params.SetColorValue(QStringLiteral("Ramp.MiddleColor"), RampMiddle, Section);
-    Params.SetColorValue(QStringLiteral("Ramp.EndColor"), RampEnd, Section);
-    Params.SetValue(QStringLiteral("Ramp.Min"), QString::number(Min, 'g', 17), Section);
-    Params.SetValue(QStringLiteral("Ramp.Max"), QString::number(Max, 'g', 17), Section);
-    Params.SetValue(QStringLiteral("Ramp.Middle"), QString::number((Max - Min) / 2, 'g', 17), Section);
-    Params.SetValue(QStringLiteral("Ramp.UseMiddle"), QStringLiteral("False"), Section);
-    Params.SetValue(QStringLiteral("Ramp.Interval"), QString::number((Max - Min) / 100, 'g', 17), Section);
-    Params.SetValue(QStringLiteral("Legend.Interval"), QString::number((Max - Min) / 10, 'g', 17), Section);
+    TQClass_VYRA_GeneratorAbstract::SetGridColorRamp(AGrid, RampStart, RampMiddle, RampEnd, Min, Max, 100);
 }
 
 } // namespace

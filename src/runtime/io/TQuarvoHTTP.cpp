@@ -55,13 +55,22 @@ QString DecodeBody(const QByteArray& Bytes) {
     return DecodeAnsi(Bytes, SystemAnsiCodePage());
 }
 
-// Fetches the URL (made file-name safe when asked) into memory and unpacks it.
+// Fetches the URL (made file-name safe when asked) into memory and unpacks it with the options.
 bool FetchAndUnzip(const std::function<bool(const QString&, QIODevice&)>& Fetch, const QString& URL,
-                   const QString& TargetFolder, bool ReplaceSpecialChars) {
+                   const QString& TargetFolder, bool ReplaceSpecialChars, quint8 ZipOptions) {
     TQuarvoStream data;
     if (!Fetch(ReplaceSpecialChars ? TransliterateUmlauts(URL) : URL, data)) return false;
-    UnzipStreamToFolder(data, TargetFolder, ZipOptProgress);
+    UnzipStreamToFolder(data, TargetFolder, ZipOptions);
     return true;
+}
+
+// The proxy of the user's settings, or none.
+QNetworkProxy UserProxy() {
+    const auto proxy = CreateRoot<TQClass_HTTP_ProxyConfig>();
+    proxy->REGRestore();
+    if (!proxy->UseProxy()) return QNetworkProxy(QNetworkProxy::NoProxy);
+    return QNetworkProxy(QNetworkProxy::HttpProxy, proxy->ProxyServer(), proxy->ProxyPort(), proxy->ProxyUserName(),
+                         proxy->GetDecodedProxyPassword());
 }
 
 } // namespace
@@ -77,13 +86,7 @@ bool TQuarvoHTTPHelper::Get(const QString& URL, QIODevice& ContentStream) {
         FHTTPClient = nullptr;
     });
 
-    const auto proxy = CreateRoot<TQClass_HTTP_ProxyConfig>();
-    proxy->REGRestore();
-    if (proxy->UseProxy())
-        client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy->ProxyServer(), proxy->ProxyPort(),
-                                      proxy->ProxyUserName(), proxy->GetDecodedProxyPassword()));
-    else
-        client.setProxy(QNetworkProxy::NoProxy);
+    client.setProxy(FWorkerThreadMode ? FWorkerProxy : UserProxy());
 
     QNetworkRequest request{QUrl(URL)};
     request.setTransferTimeout(FTransferTimeout);
@@ -116,7 +119,8 @@ bool TQuarvoHTTPHelper::Get(const QString& URL, QIODevice& ContentStream) {
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop,
                      [&](qint64 Received, qint64 Total) { guarded([&] { DoReceiveData(Total, Received); }); });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) loop.exec(SynchronousWaitFlags());
+    // a worker thread has no user input and no busy window to keep painting
+    if (!reply->isFinished()) loop.exec(FWorkerThreadMode ? QEventLoop::AllEvents : SynchronousWaitFlags());
     guarded(takeBody);
     if (failure) std::rethrow_exception(failure);
 
@@ -124,7 +128,7 @@ bool TQuarvoHTTPHelper::Get(const QString& URL, QIODevice& ContentStream) {
     const bool completed = !aborted && reply->error() == QNetworkReply::NoError && HttpStatus(*reply) < 400;
     if (!completed && !aborted && FOnErrorProc) FOnErrorProc(FailureMessage(URL, *reply));
     ContentStream.seek(0);
-    if (FOnWorkEnd) FOnWorkEnd(FUserAbort);
+    if (FOnWorkEnd) FOnWorkEnd(FUserAbort.load());
     return completed;
 }
 
@@ -148,7 +152,12 @@ void TQuarvoHTTPHelper::Abort() {
 
 bool TQuarvoHTTPHelper::DownloadAndUnzip(const QString& URL, const QString& TargetFolder, bool ReplaceSpecialChars) {
     return FetchAndUnzip([this](const QString& Url, QIODevice& Data) { return Get(Url, Data); }, URL, TargetFolder,
-                         ReplaceSpecialChars);
+                         ReplaceSpecialChars, FWorkerThreadMode ? 0 : ZipOptProgress);
+}
+
+void TQuarvoHTTPHelper::SetWorkerThreadMode(bool Value) {
+    FWorkerThreadMode = Value;
+    FWorkerProxy = Value ? UserProxy() : QNetworkProxy(QNetworkProxy::NoProxy);
 }
 
 void TQuarvoHTTPHelper::DoReceiveData(qint64 ContentLength, qint64 ReadCount) {
@@ -259,7 +268,7 @@ bool TQuarvoHTTP::DownloadAndUnzip(quint16 QActionCaption, const QString& URL, c
                                    bool ReplaceSpecialChars) {
     return FetchAndUnzip(
         [&](const QString& Url, QIODevice& Data) { return GetWithProgress(QActionCaption, Url, Data); }, URL,
-        TargetFolder, ReplaceSpecialChars);
+        TargetFolder, ReplaceSpecialChars, ZipOptProgress);
 }
 
 void TQuarvoHTTP::Abort() {

@@ -18,13 +18,16 @@
 // when the server answered), CR LF CR LF, 3015 "Data transfer error.", CR LF CR LF, and 5444 formatted with 5451. A
 // transfer stopped by the helper's Abort is no failure: its result is false and no error is reported.
 //
-// User-interface thread only.
+// User-interface thread only, except a helper in worker-thread mode (SetWorkerThreadMode): its transfers run on the
+// thread that calls them.
 #pragma once
 
 #include <QJsonObject>
+#include <QNetworkProxy>
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,12 +65,20 @@ public:
     // The body into the file (replaced), written only after a completed transfer. EFCreateError when the file
     // cannot be written.
     bool GetFile(const QString& URL, const QString& FileName);
-    // Stops the running transfer at its next data block.
+    // Stops the running transfer at its next data block; in worker-thread mode from any thread.
     void Abort();
     // Fetches the URL into memory and unpacks it with the busy window (UnzipStreamToFolder, option 1). With
     // ReplaceSpecialChars the URL first goes through TransliterateUmlauts (a blank becomes "_"). True when both
     // succeeded; a body that is no ZIP archive raises the ZIP error.
     bool DownloadAndUnzip(const QString& URL, const QString& TargetFolder, bool ReplaceSpecialChars);
+
+    // Worker-thread mode: the calls above may then run on a background thread (one call at a time), each transfer
+    // with a network manager and an event loop of that thread, and nothing uses the busy window (unpacking shows
+    // none either; entries that would land outside the target folder are still refused). The events run on the
+    // calling thread. The user's proxy is read when the mode is switched on, in the user-interface thread, since
+    // its password comes from the desktop's secret store; switching it on again reads it afresh.
+    void SetWorkerThreadMode(bool Value);
+    bool WorkerThreadMode() const { return FWorkerThreadMode; }
 
     const TOnWorkProc& OnWork() const { return FOnWorkProc; }
     void SetOnWork(TOnWorkProc Value) { FOnWorkProc = std::move(Value); }
@@ -85,7 +96,9 @@ private:
 
     QNetworkAccessManager* FHTTPClient = nullptr; // during a transfer
     QNetworkReply* FReply = nullptr;              // during a transfer
-    bool FUserAbort = false;
+    std::atomic<bool> FUserAbort{false};
+    bool FWorkerThreadMode = false;
+    QNetworkProxy FWorkerProxy{QNetworkProxy::NoProxy};
     TOnWorkProc FOnWorkProc;
     TOnWorkEndProc FOnWorkEnd;
     TOnErrorProc FOnErrorProc;
