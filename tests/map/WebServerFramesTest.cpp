@@ -6,14 +6,18 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_PortalConfig.h"
 #include "document/TQClass_QuickViewLayout.h"
+#include "map/generators/TQClass_VYRA_ExportCrossSection3d.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "map/model/TQClass_VYRA_WebServerConfig.h"
+#include "map/ui/frames/TQFRM_VYRA_ExportCrossSection3d.h"
+#include "map/ui/frames/TQFRM_VYRA_ExportOption2D3D.h"
 #include "map/ui/frames/TQFRM_VYRA_PrintLayout.h"
 #include "map/ui/frames/TQFRM_VYRA_WebMapSettings.h"
 #include "map/ui/frames/TQFRM_VYRA_WebServerConfig.h"
 #include "map/ui/frames/TQFRM_VYRA_WebServerSettings.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
 #include "shell/TDlg_TGProp.h"
+#include "ui/controls/QuarvoCxEdit.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
@@ -63,9 +67,14 @@ TEST_F(WebServerFramesTest, EachClassGetsItsFrameAndNoPairIsLeftUnresolved) {
     EXPECT_EQ(QuarvoFrameClasses().FindClass(webMap.get(), nullptr), TQFRM_VYRA_WebMapSettings::Class());
     EXPECT_EQ(QuarvoFrameClasses().FindClass(servers.get(), nullptr), TQFRM_VYRA_WebServerSettings::Class());
     EXPECT_EQ(QuarvoFrameClasses().FindClass(config, nullptr), TQFRM_VYRA_WebServerConfig::Class());
-    const QStringList frames = {QStringLiteral("TQFRM_VYRA_WebMapSettings"),
-                                QStringLiteral("TQFRM_VYRA_WebServerSettings"),
-                                QStringLiteral("TQFRM_VYRA_WebServerConfig"), QStringLiteral("TQFRM_VYRA_PrintLayout")};
+    auto exporter = CreateRoot<TQClass_VYRA_ExportCrossSection3d>();
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(exporter.get(), nullptr), TQFRM_VYRA_ExportCrossSection3d::Class());
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(exporter->VYRA_ExportOption2D3D(), nullptr),
+              TQFRM_VYRA_ExportOption2D3D::Class());
+    const QStringList frames = {
+        QStringLiteral("TQFRM_VYRA_WebMapSettings"),       QStringLiteral("TQFRM_VYRA_WebServerSettings"),
+        QStringLiteral("TQFRM_VYRA_WebServerConfig"),      QStringLiteral("TQFRM_VYRA_PrintLayout"),
+        QStringLiteral("TQFRM_VYRA_ExportCrossSection3d"), QStringLiteral("TQFRM_VYRA_ExportOption2D3D")};
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         EXPECT_FALSE(frames.contains(pair.FrameClassName)) << pair.FrameClassName.toStdString();
 }
@@ -169,6 +178,62 @@ TEST_F(WebServerFramesTest, ThePrintLayoutHandsOnItsExtentAndReportsEditAndPrint
     frame->BtWork->click();
     frame->BTPrint->click();
     EXPECT_EQ(PostedCodes(), (QList<LPARAM>{287, 286}));
+}
+
+TEST_F(WebServerFramesTest, TheDefault2DExportTakesXWithOneAndZWithMinusOneAndTheListsStoreTheirItem) {
+    auto exporter = CreateRoot<TQClass_VYRA_ExportCrossSection3d>();
+    TQClass_VYRA_ExportOption2D3D* options = exporter->VYRA_ExportOption2D3D();
+    InDialog<TQFRM_VYRA_ExportOption2D3D>(exporter.get(), options, [&](TQFRM_VYRA_ExportOption2D3D* frame) {
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->RB_2D->isChecked());
+        EXPECT_FALSE(frame->RB_3D->isEnabled());
+        EXPECT_EQ(frame->Cbx_SourceX->currentText(), QStringLiteral("x"));
+        EXPECT_EQ(frame->Cbx_SourceY->currentText(), QStringLiteral("z"));
+        EXPECT_DOUBLE_EQ(frame->NumEdit_FactorX->Value(), 1);
+        EXPECT_DOUBLE_EQ(frame->NumEdit_FactorY->Value(), -1);
+        EXPECT_EQ(frame->Cbx_SourceY->count(), 3);
+
+        frame->Cbx_SourceX->setCurrentIndex(1);
+        frame->Cbx_SourceY->setCurrentIndex(0);
+        EXPECT_EQ(options->SourceX(), TValueToUse::useY);
+        EXPECT_EQ(options->SourceY(), TValueToUse::useX);
+        frame->Cbx_SourceY->setCurrentIndex(-1); // no selection stores nothing
+        EXPECT_EQ(options->SourceY(), TValueToUse::useX);
+        frame->NumEdit_FactorX->setText(QStringLiteral("-2.5"));
+        EXPECT_DOUBLE_EQ(options->FactorX(), -2.5);
+    });
+    // a stored 3-D export still shows it
+    options->SetDimension(TExportDimension::ed_3D);
+    auto frame = Handled<TQFRM_VYRA_ExportOption2D3D>(options);
+    EXPECT_TRUE(frame->RB_3D->isChecked());
+    EXPECT_FALSE(frame->RB_2D->isChecked());
+    frame->RB_2D->click();
+    EXPECT_EQ(options->Dimension(), TExportDimension::ed_2D);
+    EXPECT_TRUE(PostedCodes().isEmpty());
+}
+
+TEST_F(WebServerFramesTest, TheSectionExportShowsAndStoresItsSetOverlapAndFillSwitch) {
+    auto exporter = CreateRoot<TQClass_VYRA_ExportCrossSection3d>();
+    auto frame = Handled<TQFRM_VYRA_ExportCrossSection3d>(exporter.get());
+    EXPECT_TRUE(frame->RB_Selected->isChecked());
+    EXPECT_TRUE(frame->RB_Difference->isChecked());
+    EXPECT_TRUE(frame->Check_IgnoreRasterFilledPoly->isChecked());
+    EXPECT_EQ(frame->Group_Overlapping->title(), GetTextColon(1487));
+
+    frame->RB_All->click();
+    frame->RB_Keep->click();
+    frame->Check_IgnoreRasterFilledPoly->click();
+    EXPECT_EQ(exporter->ExportOption(), TExportOption::teo_ExportAll);
+    EXPECT_EQ(exporter->SplitMode(), TPolygonSplitmode::psm_Keep);
+    EXPECT_FALSE(exporter->IgnoreRasterPolygons());
+    frame->RB_Selected->click();
+    frame->RB_Difference->click();
+    EXPECT_EQ(exporter->ExportOption(), TExportOption::teo_ExportSelected);
+    EXPECT_EQ(exporter->SplitMode(), TPolygonSplitmode::psm_Difference);
+
+    frame->SetupEdits();
+    EXPECT_FALSE(frame->Check_IgnoreRasterFilledPoly->isChecked());
+    EXPECT_TRUE(PostedCodes().isEmpty());
 }
 
 } // namespace

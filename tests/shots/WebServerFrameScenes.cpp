@@ -1,8 +1,9 @@
 // The property frames of a map's web-map settings, the user's web map servers (the list with its hint, one WMTS
-// entry) and a map's print layout, one below the other.
+// entry), a map's print layout and the cross-section export with its axes, one below the other.
 #include "ShotScenes.h"
 
 #include "document/TQClass_QuickViewLayout.h"
+#include "map/generators/TQClass_VYRA_ExportCrossSection3d.h"
 #include "map/model/TQClass_VYRA_MapSettings.h"
 #include "map/model/TQClass_VYRA_WebServerConfig.h"
 #include "map/ui/frames/TQFRM_VYRA_PrintLayout.h"
@@ -40,10 +41,12 @@ QImage WebServerFramesScene(TShotSession& Session) {
     auto layout = CreateRoot<TQClass_QVLayout>();
     layout->PrepareQVGraphic();
     TQFRM_VYRA_PrintLayout printFrame(nullptr);
+    auto exporter = CreateRoot<TQClass_VYRA_ExportCrossSection3d>();
 
     QList<QImage> pictures;
     pictures << FrameDialogPicture(webMap.get()) << FrameDialogPicture(servers.get()) << FrameDialogPicture(config)
-             << BoundFramePicture(printFrame, layout.get());
+             << BoundFramePicture(printFrame, layout.get()) << FrameDialogPicture(exporter.get())
+             << FrameDialogPicture(exporter->VYRA_ExportOption2D3D());
     int width = 0;
     int height = 0;
     for (const QImage& picture : pictures) {

@@ -8,6 +8,8 @@
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSearchMarker.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSenSubMap.h"
+#include "map/ui/frames/TQFRM_VYRA_ExportCrossSection3d.h"
+#include "map/ui/frames/TQFRM_VYRA_ExportOption2D3D.h"
 #include "map/ui/frames/TQFRM_VYRA_LayerBasic.h"
 #include "map/ui/frames/TQFRM_VYRA_LayerConfig.h"
 #include "map/ui/frames/TQFRM_VYRA_LayerExportOptions.h"
@@ -59,6 +61,8 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_WebServerConfig::Class());
     RegisterFrameKeyClass(TQFrame_VYRA_PrintLayout::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_PrintLayout::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_ExportCrossSection3d::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_ExportOption2D3D::Class());
     // the mini layout has no class number and no row in the pair tables: its pair is entered here
     RegisterPropertyFrameClass(TQFRM_VYRA_MiniLayout::Class());
     QuarvoFrameClasses().RegisterClass(TQClass_VYRA_MiniLayout::Class(), TQFRM_VYRA_MiniLayout::Class());
