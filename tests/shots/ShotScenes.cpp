@@ -208,6 +208,7 @@ constexpr TShotScene Scenes[] = {
     {"cross-section-export-preview", &CrossSectionExportPreviewScene},
     {"generator-frames", &GeneratorFramesScene},
     {"web-server-frames", &WebServerFramesScene},
+    {"mini-layout-frame", &MiniLayoutFrameScene},
     {"layer-export-dialog", &LayerExportDialogScene},
     {"triangulation-preview", &TriangulationPreviewScene},
     {"web-map", &WebMapScene},

@@ -393,6 +393,8 @@ QImage TriangulationPreviewScene(TShotSession& Session);
 QImage GeneratorFramesScene(TShotSession& Session);
 // WebServerFrameScenes.cpp
 QImage WebServerFramesScene(TShotSession& Session);
+// MiniLayoutFrameScenes.cpp
+QImage MiniLayoutFrameScene(TShotSession& Session);
 // LayerExportScenes.cpp
 QImage LayerExportDialogScene(TShotSession& Session);
 // WebMapScenes.cpp
