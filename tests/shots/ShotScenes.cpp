@@ -207,6 +207,8 @@ constexpr TShotScene Scenes[] = {
     {"elevation-preview", &ElevationPreviewScene},
     {"cross-section-export-preview", &CrossSectionExportPreviewScene},
     {"generator-frames", &GeneratorFramesScene},
+    {"web-server-frames", &WebServerFramesScene},
+    {"mini-layout-frame", &MiniLayoutFrameScene},
     {"layer-export-dialog", &LayerExportDialogScene},
     {"triangulation-preview", &TriangulationPreviewScene},
     {"web-map", &WebMapScene},

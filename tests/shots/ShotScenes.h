@@ -391,6 +391,10 @@ QImage CrossSectionExportPreviewScene(TShotSession& Session);
 QImage TriangulationPreviewScene(TShotSession& Session);
 // GeneratorFrameScenes.cpp
 QImage GeneratorFramesScene(TShotSession& Session);
+// WebServerFrameScenes.cpp
+QImage WebServerFramesScene(TShotSession& Session);
+// MiniLayoutFrameScenes.cpp
+QImage MiniLayoutFrameScene(TShotSession& Session);
 // LayerExportScenes.cpp
 QImage LayerExportDialogScene(TShotSession& Session);
 // WebMapScenes.cpp

@@ -87,6 +87,10 @@ QString TQClass_VYRA_ExportCrossSection3d::GetUserClassName() const {
     return GetText(11091);
 }
 
+void TQClass_VYRA_ExportCrossSection3d::TreeViewUI_CreateChildNodes() {
+    TreeViewUI_AddChildClass(VYRA_ExportOption2D3D());
+}
+
 TQClass_VYRA_ExportOption2D3D* TQClass_VYRA_ExportCrossSection3d::VYRA_ExportOption2D3D() const {
     return GetObjectAs<TQClass_VYRA_ExportOption2D3D>(4);
 }

@@ -56,6 +56,8 @@ public:
     void InitProperties() override;
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 167; }
+    // The axes of the export (a child without sort id, so named here).
+    void TreeViewUI_CreateChildNodes() override;
 
     // Takes the layer's lines; the map's layer keeps its name (the display name is kept here for the captions).
     void MapPreview_InitByLayer(TQClass_VYRA_LayerElementar* ASourceLayer) override;

@@ -61,6 +61,10 @@ bool TQClass_VYRA_WebMapSettings::TreeViewUI_CanAddChildClass(TQ_Quarvo* ChildCl
     return inherited::TreeViewUI_CanAddChildClass(ChildClass);
 }
 
+void TQClass_VYRA_WebMapSettings::TreeViewUI_CreateChildNodes() {
+    if (TreeViewUI_CanAddChildClass(WebCacheConfig())) TreeViewUI_AddChildClass(WebCacheConfig());
+}
+
 TQClass_WebCacheConfig* TQClass_VYRA_WebMapSettings::WebCacheConfig() const {
     return GetObjectAs<TQClass_WebCacheConfig>(3);
 }

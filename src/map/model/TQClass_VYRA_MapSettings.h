@@ -26,6 +26,8 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 297; }
     bool TreeViewUI_CanAddChildClass(TQ_Quarvo* ChildClass) const override;
+    // The cache settings, while the cache is used.
+    void TreeViewUI_CreateChildNodes() override;
 
     TBaseMapType BaseMapType() const { return TBaseMapType(GetPVByte(1)); }
     void SetBaseMapType(TBaseMapType AValue) { SetPVByte(1, quint8(AValue)); }

@@ -140,6 +140,10 @@ TSTMIdf TQClass_VYRA_WebServerSettings::GetStmIdf(quint16& OldStreamClassID) con
     return StreamIdentifierRecord(TStreamIdentifier::stmid_WMSConfiguration, OldStreamClassID);
 }
 
+void TQClass_VYRA_WebServerSettings::TreeViewUI_CreateChildNodes() {
+    TreeViewUI_AddChildClass(VYRA_WebServerConfigs());
+}
+
 TQClass_VYRA_WebServerConfigs* TQClass_VYRA_WebServerSettings::VYRA_WebServerConfigs() const {
     return GetObjectAs<TQClass_VYRA_WebServerConfigs>(1);
 }

@@ -69,6 +69,8 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 33; }
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
+    // The list of servers (a child without sort id, so named here).
+    void TreeViewUI_CreateChildNodes() override;
 
     TQClass_VYRA_WebServerConfigs* VYRA_WebServerConfigs() const;
 

@@ -1,11 +1,15 @@
 #include "map/ui/RegisterClassIds_mapui.h"
 
+#include "core/QuarvoFrameKeys.h"
+#include "elements/TQClass_VYRA_LayerConfig.h"
 #include "map/ui/TMethMapsManager.h"
 #include "map/ui/frames/TQFRM_VYRA_Behavior.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorScaleOptions.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSearchMarker.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSenSubMap.h"
+#include "map/ui/frames/TQFRM_VYRA_ExportCrossSection3d.h"
+#include "map/ui/frames/TQFRM_VYRA_ExportOption2D3D.h"
 #include "map/ui/frames/TQFRM_VYRA_LayerBasic.h"
 #include "map/ui/frames/TQFRM_VYRA_LayerConfig.h"
 #include "map/ui/frames/TQFRM_VYRA_LayerExportOptions.h"
@@ -22,13 +26,18 @@
 #include "map/ui/frames/TQFRM_VYRA_MapSettings.h"
 #include "map/ui/frames/TQFRM_VYRA_MapStartView.h"
 #include "map/ui/frames/TQFRM_VYRA_MapThumb.h"
+#include "map/ui/frames/TQFRM_VYRA_MiniLayout.h"
 #include "map/ui/frames/TQFRM_VYRA_ObjectMethod.h"
 #include "map/ui/frames/TQFRM_VYRA_OverlayManager.h"
+#include "map/ui/frames/TQFRM_VYRA_PrintLayout.h"
 #include "map/ui/frames/TQFRM_VYRA_QuickSearchParams.h"
 #include "map/ui/frames/TQFRM_VYRA_TSQLayerSource.h"
 #include "map/ui/frames/TQFRM_VYRA_TSQLinkSource.h"
 #include "map/ui/frames/TQFRM_VYRA_TSQSource.h"
 #include "map/ui/frames/TQFRM_VYRA_TopoOperation.h"
+#include "map/ui/frames/TQFRM_VYRA_WebMapSettings.h"
+#include "map/ui/frames/TQFRM_VYRA_WebServerConfig.h"
+#include "map/ui/frames/TQFRM_VYRA_WebServerSettings.h"
 #include "map/ui/frames/TQFRM_WebCacheConfig.h"
 #include "map/ui/generators/TQFRM_VYRA_Clipping.h"
 #include "map/ui/generators/TQFRM_VYRA_ContourLine.h"
@@ -42,6 +51,7 @@
 #include "map/ui/generators/TQFRM_VYRA_Triangulation.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "ui/frames/TQuarvoFrameClasses.h"
 
 namespace quarvo {
 
@@ -49,6 +59,16 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_MapSettings::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_MapStartView::Class());
     RegisterPropertyFrameClass(TQFRM_WebCacheConfig::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_WebMapSettings::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_WebServerSettings::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_WebServerConfig::Class());
+    RegisterFrameKeyClass(TQFrame_VYRA_PrintLayout::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_PrintLayout::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_ExportCrossSection3d::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_ExportOption2D3D::Class());
+    // the mini layout has no class number and no row in the pair tables: its pair is entered here
+    RegisterPropertyFrameClass(TQFRM_VYRA_MiniLayout::Class());
+    QuarvoFrameClasses().RegisterClass(TQClass_VYRA_MiniLayout::Class(), TQFRM_VYRA_MiniLayout::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_Behavior::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorQuickSearch::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_BehaviorSelection::Class());

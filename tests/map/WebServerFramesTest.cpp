@@ -1,0 +1,240 @@
+// The property frames of a map's web-map settings, the user's web map servers and a map's print layout: what the
+// controls write, the nodes they rename or add in the properties dialog, and the change kinds of the print layout.
+#include "map/MapFrameTestSupport.h"
+
+#include "base/QuarvoTexts.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_PortalConfig.h"
+#include "document/TQClass_QuickViewLayout.h"
+#include "map/generators/TQClass_VYRA_ExportCrossSection3d.h"
+#include "map/model/TQClass_VYRA_MapSettings.h"
+#include "map/model/TQClass_VYRA_WebServerConfig.h"
+#include "map/ui/frames/TQFRM_VYRA_ExportCrossSection3d.h"
+#include "map/ui/frames/TQFRM_VYRA_ExportOption2D3D.h"
+#include "map/ui/frames/TQFRM_VYRA_PrintLayout.h"
+#include "map/ui/frames/TQFRM_VYRA_WebMapSettings.h"
+#include "map/ui/frames/TQFRM_VYRA_WebServerConfig.h"
+#include "map/ui/frames/TQFRM_VYRA_WebServerSettings.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "shell/TDlg_TGProp.h"
+#include "ui/controls/QuarvoCxEdit.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameClasses.h"
+
+#include <QTest>
+
+namespace quarvo::test {
+namespace {
+
+class WebServerFramesTest : public MapFrameTest {
+protected:
+    // Opens the properties dialog on the root, selects the node of ASelect (expanding its parents), lets Drive act
+    // on the frame then shown first (null when it is no F) and closes the dialog with OK.
+    template <class F> void InDialog(TQ_Quarvo* ARoot, TQ_Quarvo* ASelect, const std::function<void(F*)>& Drive) {
+        bool driven = false;
+        ExecModalHandler = [&](QDialog& D) {
+            auto* form = qobject_cast<TDlg_TGProp*>(&D);
+            if (!form) return int(mrCancel);
+            form->show();
+            QCoreApplication::processEvents();
+            if (ASelect) {
+                QList<TQ_Quarvo*> parents;
+                for (TQ_Quarvo* parent = ASelect->ParentQuarvo; parent; parent = parent->ParentQuarvo)
+                    parents.prepend(parent);
+                for (TQ_Quarvo* parent : parents) parent->TreeViewUI_ExpandNode(false);
+                ASelect->TreeViewUI_SelectNode();
+                QCoreApplication::processEvents();
+            }
+            const auto panels = form->ClassEditPanel->FrameHandler()->ActivePropertyFrames();
+            Drive(panels.empty() ? nullptr : dynamic_cast<F*>(TQuarvoFrameHandler::PanelFrame(panels[0])));
+            driven = true;
+            return int(mrOk);
+        };
+        EXPECT_TRUE(ExecutePropertiesDialog(ARoot, QString(), nullptr, QPoint(0, 0), TEW_PosType::ewpt_Center, {}, -1,
+                                            0, 0, nullptr, QEvent::None));
+        EXPECT_TRUE(driven);
+    }
+    static QString NodeCaption(const TQ_Quarvo* AObject) {
+        const auto* node = static_cast<const TQuarvoTreeNode*>(AObject->TreeViewUI_TreeNode());
+        return node ? node->Texts(0) : QStringLiteral("<no node>");
+    }
+};
+
+TEST_F(WebServerFramesTest, EachClassGetsItsFrameAndNoPairIsLeftUnresolved) {
+    auto webMap = CreateRoot<TQClass_VYRA_WebMapSettings>();
+    auto servers = CreateRoot<TQClass_VYRA_WebServerSettings>();
+    auto* config = servers->VYRA_WebServerConfigs()->AddClassToCollection<TQClass_VYRA_WebServerConfig>();
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(webMap.get(), nullptr), TQFRM_VYRA_WebMapSettings::Class());
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(servers.get(), nullptr), TQFRM_VYRA_WebServerSettings::Class());
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(config, nullptr), TQFRM_VYRA_WebServerConfig::Class());
+    auto exporter = CreateRoot<TQClass_VYRA_ExportCrossSection3d>();
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(exporter.get(), nullptr), TQFRM_VYRA_ExportCrossSection3d::Class());
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(exporter->VYRA_ExportOption2D3D(), nullptr),
+              TQFRM_VYRA_ExportOption2D3D::Class());
+    const QStringList frames = {
+        QStringLiteral("TQFRM_VYRA_WebMapSettings"),       QStringLiteral("TQFRM_VYRA_WebServerSettings"),
+        QStringLiteral("TQFRM_VYRA_WebServerConfig"),      QStringLiteral("TQFRM_VYRA_PrintLayout"),
+        QStringLiteral("TQFRM_VYRA_ExportCrossSection3d"), QStringLiteral("TQFRM_VYRA_ExportOption2D3D")};
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        EXPECT_FALSE(frames.contains(pair.FrameClassName)) << pair.FrameClassName.toStdString();
+}
+
+TEST_F(WebServerFramesTest, ANewServerShowsWMSAndEmptyTextsAndRenamingRenamesItsNode) {
+    auto servers = CreateRoot<TQClass_VYRA_WebServerSettings>();
+    auto* config = servers->VYRA_WebServerConfigs()->AddClassToCollection<TQClass_VYRA_WebServerConfig>();
+    InDialog<TQFRM_VYRA_WebServerConfig>(servers.get(), config, [&](TQFRM_VYRA_WebServerConfig* frame) {
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->RB_WMS->isChecked());
+        EXPECT_FALSE(frame->RB_TMS->isChecked() || frame->RB_WMTS->isChecked());
+        EXPECT_TRUE(frame->Edit_DisplayName->text().isEmpty());
+        EXPECT_TRUE(frame->Edit_URL->text().isEmpty());
+        EXPECT_TRUE(frame->Memo_Comment->toPlainText().isEmpty());
+        EXPECT_EQ(NodeCaption(config), GetText(1042));
+
+        QTest::keyClicks(frame->Edit_DisplayName, QStringLiteral("Topo"));
+        EXPECT_EQ(config->DisplayName(), QStringLiteral("Topo"));
+        EXPECT_EQ(NodeCaption(config), QStringLiteral("Topo"));
+        QTest::keyClicks(frame->Edit_URL, QStringLiteral("https://tiles.example/{z}"));
+        frame->Memo_Comment->setPlainText(QStringLiteral("line one\nline two"));
+        EXPECT_EQ(config->URL(), QStringLiteral("https://tiles.example/{z}"));
+        EXPECT_EQ(config->Comment(), QStringLiteral("line one\nline two"));
+
+        // the three kinds with their stored values
+        const std::pair<TQuarvoRadioButton*, quint8> kinds[] = {
+            {frame->RB_TMS, 14}, {frame->RB_WMTS, 18}, {frame->RB_WMS, 11}};
+        for (const auto& [button, value] : kinds) {
+            button->click();
+            EXPECT_EQ(quint8(config->ServerType()), value);
+        }
+    });
+    EXPECT_EQ(config->DisplayName(), QStringLiteral("Topo"));
+}
+
+TEST_F(WebServerFramesTest, AStoredServerIsShownAsStoredAndSetUpWritesNothing) {
+    auto servers = CreateRoot<TQClass_VYRA_WebServerSettings>();
+    auto* config = servers->VYRA_WebServerConfigs()->AddClassToCollection<TQClass_VYRA_WebServerConfig>();
+    config->SetDisplayName(QStringLiteral("Ortho"));
+    config->SetURL(QStringLiteral("https://wmts.example"));
+    config->SetComment(QStringLiteral("note"));
+    config->SetServerType(TVYRALayerType::lt_WMTS);
+    auto frame = Handled<TQFRM_VYRA_WebServerConfig>(config);
+    EXPECT_EQ(frame->Edit_DisplayName->text(), QStringLiteral("Ortho"));
+    EXPECT_EQ(frame->Edit_URL->text(), QStringLiteral("https://wmts.example"));
+    EXPECT_EQ(frame->Memo_Comment->toPlainText(), QStringLiteral("note"));
+    EXPECT_TRUE(frame->RB_WMTS->isChecked());
+    EXPECT_FALSE(frame->RB_WMS->isChecked());
+    EXPECT_EQ(config->ServerType(), TVYRALayerType::lt_WMTS);
+    EXPECT_TRUE(PostedCodes().isEmpty());
+}
+
+TEST_F(WebServerFramesTest, KeepMapInCacheAddsAndRemovesTheCacheNodeAndTheBaseMapIsStored) {
+    auto settings = CreateRoot<TQClass_VYRA_WebMapSettings>();
+    ASSERT_FALSE(settings->UseWebCache());
+    InDialog<TQFRM_VYRA_WebMapSettings>(settings.get(), nullptr, [&](TQFRM_VYRA_WebMapSettings* frame) {
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->CB_Streets->isChecked());
+        EXPECT_FALSE(frame->Check_UseCache->isChecked());
+        EXPECT_FALSE(settings->WebCacheConfig()->TreeViewUI_HasConnection());
+
+        frame->Check_UseCache->click();
+        EXPECT_TRUE(settings->UseWebCache());
+        EXPECT_TRUE(settings->WebCacheConfig()->TreeViewUI_HasConnection());
+        frame->Check_UseCache->click();
+        EXPECT_FALSE(settings->UseWebCache());
+        EXPECT_FALSE(settings->WebCacheConfig()->TreeViewUI_HasConnection());
+
+        frame->CB_Sat->click();
+        EXPECT_EQ(settings->BaseMapType(), TBaseMapType::bmt_Sat);
+        frame->CB_Streets->click();
+        EXPECT_EQ(settings->BaseMapType(), TBaseMapType::bmt_Street);
+    });
+}
+
+TEST_F(WebServerFramesTest, SatelliteWithCacheIsShownAndTheHelpViewShowsStreetsWithoutCache) {
+    auto settings = CreateRoot<TQClass_VYRA_WebMapSettings>();
+    settings->SetBaseMapType(TBaseMapType::bmt_Sat);
+    settings->SetUseWebCache(true);
+    auto frame = Handled<TQFRM_VYRA_WebMapSettings>(settings.get());
+    EXPECT_TRUE(frame->CB_Sat->isChecked());
+    EXPECT_TRUE(frame->Check_UseCache->isChecked());
+    frame->SetHelpCtrlClassMode(true);
+    EXPECT_TRUE(frame->CB_Streets->isChecked());
+    EXPECT_FALSE(frame->Check_UseCache->isChecked());
+    // the help view writes nothing
+    EXPECT_EQ(settings->BaseMapType(), TBaseMapType::bmt_Sat);
+    EXPECT_TRUE(settings->UseWebCache());
+}
+
+TEST_F(WebServerFramesTest, ThePrintLayoutHandsOnItsExtentAndReportsEditAndPrint) {
+    auto layout = CreateRoot<TQClass_QVLayout>();
+    layout->PrepareQVGraphic();
+    ASSERT_NE(layout->Graphic(), nullptr);
+    PrintLayoutMaxExtend = 0;
+    auto frame = Handled<TQFRM_VYRA_PrintLayout>(layout.get());
+    EXPECT_EQ(PrintLayoutMaxExtend, 2970); // the larger side of the A4 portrait page
+    EXPECT_FALSE(frame->BTPrint->isVisibleTo(frame.get()));
+    EXPECT_EQ(frame->BtWork->text(), GetText(2315));
+    EXPECT_TRUE(PostedCodes().isEmpty());
+    frame->BtWork->click();
+    frame->BTPrint->click();
+    EXPECT_EQ(PostedCodes(), (QList<LPARAM>{287, 286}));
+}
+
+TEST_F(WebServerFramesTest, TheDefault2DExportTakesXWithOneAndZWithMinusOneAndTheListsStoreTheirItem) {
+    auto exporter = CreateRoot<TQClass_VYRA_ExportCrossSection3d>();
+    TQClass_VYRA_ExportOption2D3D* options = exporter->VYRA_ExportOption2D3D();
+    InDialog<TQFRM_VYRA_ExportOption2D3D>(exporter.get(), options, [&](TQFRM_VYRA_ExportOption2D3D* frame) {
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->RB_2D->isChecked());
+        EXPECT_FALSE(frame->RB_3D->isEnabled());
+        EXPECT_EQ(frame->Cbx_SourceX->currentText(), QStringLiteral("x"));
+        EXPECT_EQ(frame->Cbx_SourceY->currentText(), QStringLiteral("z"));
+        EXPECT_DOUBLE_EQ(frame->NumEdit_FactorX->Value(), 1);
+        EXPECT_DOUBLE_EQ(frame->NumEdit_FactorY->Value(), -1);
+        EXPECT_EQ(frame->Cbx_SourceY->count(), 3);
+
+        frame->Cbx_SourceX->setCurrentIndex(1);
+        frame->Cbx_SourceY->setCurrentIndex(0);
+        EXPECT_EQ(options->SourceX(), TValueToUse::useY);
+        EXPECT_EQ(options->SourceY(), TValueToUse::useX);
+        frame->Cbx_SourceY->setCurrentIndex(-1); // no selection stores nothing
+        EXPECT_EQ(options->SourceY(), TValueToUse::useX);
+        frame->NumEdit_FactorX->setText(QStringLiteral("-2.5"));
+        EXPECT_DOUBLE_EQ(options->FactorX(), -2.5);
+    });
+    // a stored 3-D export still shows it
+    options->SetDimension(TExportDimension::ed_3D);
+    auto frame = Handled<TQFRM_VYRA_ExportOption2D3D>(options);
+    EXPECT_TRUE(frame->RB_3D->isChecked());
+    EXPECT_FALSE(frame->RB_2D->isChecked());
+    frame->RB_2D->click();
+    EXPECT_EQ(options->Dimension(), TExportDimension::ed_2D);
+    EXPECT_TRUE(PostedCodes().isEmpty());
+}
+
+TEST_F(WebServerFramesTest, TheSectionExportShowsAndStoresItsSetOverlapAndFillSwitch) {
+    auto exporter = CreateRoot<TQClass_VYRA_ExportCrossSection3d>();
+    auto frame = Handled<TQFRM_VYRA_ExportCrossSection3d>(exporter.get());
+    EXPECT_TRUE(frame->RB_Selected->isChecked());
+    EXPECT_TRUE(frame->RB_Difference->isChecked());
+    EXPECT_TRUE(frame->Check_IgnoreRasterFilledPoly->isChecked());
+    EXPECT_EQ(frame->Group_Overlapping->title(), GetTextColon(1487));
+
+    frame->RB_All->click();
+    frame->RB_Keep->click();
+    frame->Check_IgnoreRasterFilledPoly->click();
+    EXPECT_EQ(exporter->ExportOption(), TExportOption::teo_ExportAll);
+    EXPECT_EQ(exporter->SplitMode(), TPolygonSplitmode::psm_Keep);
+    EXPECT_FALSE(exporter->IgnoreRasterPolygons());
+    frame->RB_Selected->click();
+    frame->RB_Difference->click();
+    EXPECT_EQ(exporter->ExportOption(), TExportOption::teo_ExportSelected);
+    EXPECT_EQ(exporter->SplitMode(), TPolygonSplitmode::psm_Difference);
+
+    frame->SetupEdits();
+    EXPECT_FALSE(frame->Check_IgnoreRasterFilledPoly->isChecked());
+    EXPECT_TRUE(PostedCodes().isEmpty());
+}
+
+} // namespace
+} // namespace quarvo::test
