@@ -37,6 +37,7 @@
 #include "map/ui/generators/TQFRM_VYRA_InterpolKriging.h"
 #include "map/ui/generators/TQFRM_VYRA_Interpolation.h"
 #include "map/ui/generators/TQFRM_VYRA_Polygonizer.h"
+#include "map/ui/geometry/TQuarvoGeometrieEditorPanel.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "shell/TQuarvoMethodHandler.h"
 
@@ -83,6 +84,7 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_Clipping::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_ContourLine::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_Polygonizer::Class());
+    RegisterGeometrieEditorPanel();
 }
 
 } // namespace quarvo
