@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -81,6 +82,14 @@ protected:
 private:
     std::function<void()> FOnEnter;
 };
+
+// The text as the editor reads its mode: the converter writes "POLYGON ((...", whose blank before the bracket
+// would make the editor fall back to its lowest mode.
+QString EditorGeometryText(const QString& AText) {
+    static const QRegularExpression keyword(QStringLiteral("^\\s*([A-Za-z]+)\\s+\\("));
+    QString text = AText;
+    return text.replace(keyword, QStringLiteral("\\1("));
+}
 
 } // namespace
 
@@ -373,7 +382,7 @@ void TQuarvoGeometrieEditorPanel::SetupEdits(TQClass_QuarvoObject* AObject) {
         FEditXCoord->SetValue(x);
         FEditYCoord->SetValue(y);
     }
-    if (!wkt.isEmpty()) wkt = FFormatConverter->CoordConvertGeometry(wkt, epsg, FEditor->EPSG());
+    if (!wkt.isEmpty()) wkt = EditorGeometryText(FFormatConverter->CoordConvertGeometry(wkt, epsg, FEditor->EPSG()));
 
     FPanelCoordinateEdits->setVisible(!geometryObject);
     FEditor->SetSupportedGeometries(FGeometryTypes);
@@ -414,7 +423,7 @@ void TQuarvoGeometrieEditorPanel::UpdateCoordinatesByQuarvoObject(TQClass_Quarvo
             PointTextFromDoubles(CoordinateOrZero(AObject->GENDATA_GetX()), CoordinateOrZero(AObject->GENDATA_GetY()));
     }
     if (!wkt.isEmpty()) wkt = FFormatConverter->CoordConvertGeometry(wkt, AObject->GENDATA_GetEPSG(), FEditor->EPSG());
-    FEditor->Setup(wkt, true);
+    FEditor->Setup(EditorGeometryText(wkt), true);
     UpdateRefreshButtonState();
 }
 
@@ -441,7 +450,7 @@ void TQuarvoGeometrieEditorPanel::UpdatePreviewAndQuarvoObject() {
     FQuarvoObject->GENDATA_SetFieldContentInteger(QStringLiteral("EPSG"), code, true);
     QString wkt = PointTextFromDoubles(x, y);
     if (!wkt.isEmpty()) wkt = FFormatConverter->CoordConvertGeometry(wkt, code, FEditor->EPSG());
-    FEditor->Setup(wkt, true);
+    FEditor->Setup(EditorGeometryText(wkt), true);
     UpdateRefreshButtonState();
     if (FOnCoordinateChanged) FOnCoordinateChanged(x, y);
 }
