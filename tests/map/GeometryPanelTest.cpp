@@ -13,13 +13,17 @@
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
+#include "map/ui/geometry/TQFRM_GeoEditor_DisplaySet.h"
 #include "map/ui/geometry/TQuarvoGeometrieEditorPanel.h"
 #include "platform/Messages.h"
 #include "runtime/text/QuarvoQueryTexts.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/controls/SignBox.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QAction>
 #include <QApplication>
@@ -368,6 +372,38 @@ TEST_F(GeometryPanelTest, DisplaySettingsSurviveThePanelAndReachTheEditorOnAChan
     EXPECT_EQ(again.EditorBehavior()->GetGeoEditor_Marker()->GetGeoEditor_DisplaySet()->Size(), 11);
     const auto* knots = dynamic_cast<const TGIS_LayerVector*>(Viewer().Get(QLatin1String(GeoEditorKnotLayerName)));
     EXPECT_EQ(knots->Params().IntValue(QLatin1String(TGIS_ParamsList::MarkerSize), 0), -11);
+}
+
+// The frame of one display setting writes each change into the setting and reports it with type 360 to the panel,
+// which applies the settings to its editor.
+TEST_F(GeometryPanelTest, TheDisplaySetFrameWritesItsSettingAndThePanelAppliesIt) {
+    RegisterProgramPropertyFrames();
+    ASSERT_EQ(FindPropertyFrameClass(QStringLiteral("TQFRM_GeoEditor_DisplaySet")),
+              TQFRM_GeoEditor_DisplaySet::Class());
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        EXPECT_FALSE(pair.MissingNames.contains(QLatin1String("TQFRM_GeoEditor_DisplaySet")));
+    MakePointType();
+    TQuarvoGeometrieEditorPanel& panel = NewPanel();
+    TQClass_GeoEditor_DisplaySet* marker = panel.EditorBehavior()->GetGeoEditor_Marker()->GetGeoEditor_DisplaySet();
+    TQuarvoFrameHandler handler;
+    handler.SetMsgHandler(&panel);
+    handler.SetMsgIdent(QClassPropertyChangeMessage());
+    TQFRM_GeoEditor_DisplaySet frame(nullptr);
+    frame.SetPropertyClassObject(marker, &handler);
+    frame.SetupEdits();
+    EXPECT_EQ(frame.Spin_Size->IntValue(), 8);
+    EXPECT_TRUE(frame.Cbx_Visible->isChecked());
+    EXPECT_EQ(frame.ColorBox->GDIColor(), marker->Color());
+
+    frame.Spin_Size->SetIntValue(14);
+    frame.Cbx_Visible->setChecked(false);
+    EXPECT_EQ(marker->Size(), 14);
+    EXPECT_FALSE(marker->Visible());
+    QApplication::processEvents();
+    const auto* knots = dynamic_cast<const TGIS_LayerVector*>(Viewer().Get(QLatin1String(GeoEditorKnotLayerName)));
+    ASSERT_NE(knots, nullptr);
+    EXPECT_EQ(knots->Params().IntValue(QLatin1String(TGIS_ParamsList::MarkerSize), 0), -14);
+    EXPECT_FALSE(knots->Active());
 }
 
 } // namespace

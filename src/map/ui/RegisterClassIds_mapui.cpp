@@ -37,6 +37,7 @@
 #include "map/ui/generators/TQFRM_VYRA_InterpolKriging.h"
 #include "map/ui/generators/TQFRM_VYRA_Interpolation.h"
 #include "map/ui/generators/TQFRM_VYRA_Polygonizer.h"
+#include "map/ui/geometry/TQFRM_GeoEditor_DisplaySet.h"
 #include "map/ui/geometry/TQuarvoGeometrieEditorPanel.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -84,6 +85,7 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_Clipping::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_ContourLine::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_Polygonizer::Class());
+    RegisterPropertyFrameClass(TQFRM_GeoEditor_DisplaySet::Class());
     RegisterGeometrieEditorPanel();
 }
 
