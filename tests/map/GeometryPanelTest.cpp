@@ -272,6 +272,9 @@ TEST_F(GeometryPanelTest, ChangingTheGeometryTypeAsksAndKeepsTheGeometryOnNo) {
     TQuarvoGeometrieEditorPanel& panel = NewPanel();
     panel.SetupEdits(Object.get());
     ASSERT_EQ(panel.Editor()->GeometryMode(), TGeometryMode::gmLine);
+    const auto* lineLayer = dynamic_cast<const TGIS_LayerVector*>(Viewer().Get(QLatin1String(GeoEditorLineLayerName)));
+    ASSERT_NE(lineLayer, nullptr);
+    EXPECT_EQ(lineLayer->Params().ColorValue(QLatin1String(TGIS_ParamsList::LineColor), Qt::black), QColor(0, 0, 0xEE));
     const QString line = panel.Editor()->GetWKTString();
     ASSERT_FALSE(line.isEmpty());
     QAction* lineItem = panel.FPopUpMenuShapePattern->actions().at(0);
@@ -294,6 +297,11 @@ TEST_F(GeometryPanelTest, ChangingTheGeometryTypeAsksAndKeepsTheGeometryOnNo) {
     EXPECT_EQ(panel.Editor()->GeometryMode(), TGeometryMode::gmPolygon);
     EXPECT_TRUE(panel.Editor()->GetWKTString().isEmpty());
     EXPECT_EQ(ShapeItems(), (QStringList{QStringLiteral("Line"), QStringLiteral("Polygon points*")}));
+    // the display settings style the outline of the new mode
+    const auto* outline = dynamic_cast<const TGIS_LayerVector*>(Viewer().Get(QLatin1String(GeoEditorLineLayerName)));
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->Params().ColorValue(QLatin1String(TGIS_ParamsList::AreaOutlineColor), Qt::black),
+              QColor(0, 0, 0xEE));
 }
 
 TEST_F(GeometryPanelTest, WithoutInputOnlyTheViewButtonsWork) {

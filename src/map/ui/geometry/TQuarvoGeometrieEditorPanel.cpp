@@ -388,6 +388,8 @@ void TQuarvoGeometrieEditorPanel::SetupEdits(TQClass_QuarvoObject* AObject) {
     FEditor->SetSupportedGeometries(FGeometryTypes);
     RebuildShapePatternMenu();
     FEditor->Setup(wkt, false);
+    // the editor styles the outline of the mode it is in: the settings again for the object's mode
+    FEditor->SetShapeProperties(FEditorBehavior.get());
     UpdateRefreshButtonState();
 
     if (std::isnan(FLastZoom)) {
@@ -641,6 +643,7 @@ void TQuarvoGeometrieEditorPanel::ShapePatternItemClick(::QAction* AItem) {
     ShowModeImage(mode);
     if (!wasChecked) FEditor->ClearLayer();
     FEditor->SetGeometryMode(mode);
+    FEditor->SetShapeProperties(FEditorBehavior.get());
     AItem->setChecked(true);
 }
 
