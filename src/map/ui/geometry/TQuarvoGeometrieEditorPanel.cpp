@@ -9,6 +9,7 @@
 #include "map/kernel/TGIS_Geometry.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/TQuarvoCRSDialog.h"
+#include "map/ui/geometry/TQFRM_GeoEditor_DisplaySet.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Messages.h"
 #include "platform/ScopedValue.h"
@@ -46,7 +47,6 @@ namespace quarvo {
 namespace {
 
 constexpr int MapGeometryTableType = 34;
-constexpr quint16 DisplaySettingsChangeType = 360;
 constexpr int ScaleUnitMetric = 904201;
 constexpr int ScaleUnitUSCustomary = 904202;
 
@@ -179,7 +179,7 @@ TQuarvoGeometrieEditorPanel::TQuarvoGeometrieEditorPanel(QWidget* AOwner)
 bool TQuarvoGeometrieEditorPanel::event(QEvent* AEvent) {
     if (AEvent->type() == QClassPropertyChangeMessage()) {
         const auto* message = static_cast<const QuarvoMessageEvent*>(AEvent);
-        if (message->WParam == 100 && message->LParam == DisplaySettingsChangeType)
+        if (message->WParam == 100 && message->LParam == TQFRM_GeoEditor_DisplaySet::DisplaySettingsChangeType)
             GuardedCall([&] { UpdateDisplaySettings(); });
         return true;
     }
