@@ -297,6 +297,8 @@ TEST_F(GeometryPanelTest, ChangingTheGeometryTypeAsksAndKeepsTheGeometryOnNo) {
     EXPECT_EQ(panel.Editor()->GeometryMode(), TGeometryMode::gmPolygon);
     EXPECT_TRUE(panel.Editor()->GetWKTString().isEmpty());
     EXPECT_EQ(ShapeItems(), (QStringList{QStringLiteral("Line"), QStringLiteral("Polygon points*")}));
+    panel.LanguageChanged();
+    EXPECT_EQ(ShapeItems(), (QStringList{QStringLiteral("Line"), QStringLiteral("Polygon points*")}));
     // the display settings style the outline of the new mode
     const auto* outline = dynamic_cast<const TGIS_LayerVector*>(Viewer().Get(QLatin1String(GeoEditorLineLayerName)));
     ASSERT_NE(outline, nullptr);

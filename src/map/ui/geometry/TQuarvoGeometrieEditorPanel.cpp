@@ -576,6 +576,8 @@ void TQuarvoGeometrieEditorPanel::LanguageChanged() {
         units[1]->setText(GetText(8617));
     }
     RebuildShapePatternMenu();
+    // the new items check the editor's mode, not the first type
+    if (FEditor) Event_OnChangeGeometryMode(FEditor->GeometryMode());
     FButtonShapeProperties->setToolTip(GetText(2416));
 }
 
