@@ -199,6 +199,7 @@ constexpr TShotScene Scenes[] = {
     {"web-cache-config-frame", &WebCacheConfigFrameScene},
     {"map-viewer-window", &MapViewerWindowScene},
     {"geometry-editor", &GeometryEditorScene},
+    {"geometry-panel", &GeometryPanelScene},
     {"map-section-lines", &MapSectionLinesScene},
     {"topology-result", &TopologyResultScene},
     {"topology-frames", &TopologyFramesScene},

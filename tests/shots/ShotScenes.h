@@ -377,6 +377,8 @@ QImage MapViewerWindowScene(TShotSession& Session);
 
 // GeometryEditorScenes.cpp
 QImage GeometryEditorScene(TShotSession& Session);
+// GeometryPanelScenes.cpp
+QImage GeometryPanelScene(TShotSession& Session);
 // MapSectionLineScenes.cpp
 QImage MapSectionLinesScene(TShotSession& Session);
 // MapTopologyScenes.cpp

@@ -36,6 +36,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "runtime/QuarvoMemoryLoad.h"
+#include "editors/objectdata/IQuarvoGeometrieEditorPanel.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
 #include "editors/objectdata/TDlgGetAusbau.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
@@ -117,6 +118,8 @@ void ResetGlobalState() {
     QuarvoErrorDlg = nullptr;
     FreeHelpWindow();
     QuarvoHelperFactory = nullptr;
+    // the map user interface fills it when it registers: a test that wants the real map preview registers it again
+    GeometrieEditorPanelFactory = nullptr;
     QuarvoHelper = nullptr;
     HelpFullTextCancelled = false;
     ClearKitTexts();

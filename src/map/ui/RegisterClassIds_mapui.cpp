@@ -49,6 +49,8 @@
 #include "map/ui/generators/TQFRM_VYRA_KeyDateMeasurement.h"
 #include "map/ui/generators/TQFRM_VYRA_Polygonizer.h"
 #include "map/ui/generators/TQFRM_VYRA_Triangulation.h"
+#include "map/ui/geometry/TQFRM_GeoEditor_DisplaySet.h"
+#include "map/ui/geometry/TQuarvoGeometrieEditorPanel.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
@@ -109,6 +111,8 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_KeyDateMeasurement::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_Elevation::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_Triangulation::Class());
+    RegisterPropertyFrameClass(TQFRM_GeoEditor_DisplaySet::Class());
+    RegisterGeometrieEditorPanel();
 }
 
 } // namespace quarvo
