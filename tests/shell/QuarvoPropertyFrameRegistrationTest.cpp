@@ -4,6 +4,7 @@
 
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Quarvo.h"
+#include "elements/TQClass_VYRA_LayerConfig.h"
 #include "support/QuarvoTest.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
@@ -131,6 +132,8 @@ TEST(QuarvoPropertyFrameRegistrationTest, AfterStartUpEveryRegisteredKeyFindsIts
             EXPECT_EQ(Classes.FindClassType(K), F) << Key(Row);
         }
     }
+    // the mini layout has no class number and no table row: the map's user interface registers its pair directly
+    if (Classes.FindClassType(TQClass_VYRA_MiniLayout::Class())) ++Registered;
     EXPECT_EQ(Classes.Count(), Registered);
     EXPECT_EQ(Classes.FindClassType(TQ_Quarvo::Class()), nullptr);
     // Every persisted class that is no key, base classes of listed keys among them, finds nothing.
