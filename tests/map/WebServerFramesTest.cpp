@@ -3,6 +3,7 @@
 #include "map/MapFrameTestSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_UsersAndGroups.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_PortalConfig.h"
 #include "document/TQClass_QuickViewLayout.h"
@@ -125,6 +126,20 @@ TEST_F(WebServerFramesTest, AStoredServerIsShownAsStoredAndSetUpWritesNothing) {
     EXPECT_FALSE(frame->RB_WMS->isChecked());
     EXPECT_EQ(config->ServerType(), TVYRALayerType::lt_WMTS);
     EXPECT_TRUE(PostedCodes().isEmpty());
+}
+
+TEST_F(WebServerFramesTest, TheMapSettingsShowTheirStartViewAndThumbnailAndWithThePortalTheWebMap) {
+    auto settings = CreateRoot<TQClass_VYRA_MapSettings>();
+    InDialog<TQ3PropertyFrame>(settings.get(), nullptr, [&](TQ3PropertyFrame*) {
+        EXPECT_TRUE(settings->MapStartView()->TreeViewUI_HasConnection());
+        EXPECT_TRUE(settings->MapThumb()->TreeViewUI_HasConnection());
+        EXPECT_FALSE(settings->WebMapSettings()->TreeViewUI_HasConnection()) << "not without the portal";
+    });
+    settings->SetUseMapInPortalServer(true);
+    InDialog<TQ3PropertyFrame>(settings.get(), nullptr, [&](TQ3PropertyFrame*) {
+        EXPECT_TRUE(settings->WebMapSettings()->TreeViewUI_HasConnection()) << "the web map's node with the portal";
+        EXPECT_TRUE(settings->UserRestrictions()->TreeViewUI_HasConnection());
+    });
 }
 
 TEST_F(WebServerFramesTest, KeepMapInCacheAddsAndRemovesTheCacheNodeAndTheBaseMapIsStored) {

@@ -205,6 +205,12 @@ bool TQClass_VYRA_MapSettings::TreeViewUI_CanAddChildClass(TQ_Quarvo* ChildClass
     return inherited::TreeViewUI_CanAddChildClass(ChildClass);
 }
 
+void TQClass_VYRA_MapSettings::TreeViewUI_CreateChildNodes() {
+    for (TQ_Quarvo* child :
+         std::initializer_list<TQ_Quarvo*>{MapStartView(), MapThumb(), WebMapSettings(), UserRestrictions()})
+        if (TreeViewUI_CanAddChildClass(child)) TreeViewUI_AddChildClass(child);
+}
+
 bool TQClass_VYRA_MapSettings::ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) {
     if (UseMapInPortalServer() && EPSGCode() != 3785 && EPSGCode() != 3857) {
         ValidInfo.IsValid = false;

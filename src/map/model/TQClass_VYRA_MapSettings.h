@@ -112,6 +112,9 @@ public:
     int GetImageIndex() const override { return 33; }
     void GetJSONExportPropertyNames(TStringList& AList) const override;
     bool TreeViewUI_CanAddChildClass(TQ_Quarvo* ChildClass) const override;
+    // The start view and the thumbnail; with the portal on also the web-map settings and the user restrictions
+    // (the children have sort id 0, which the tree's default passes over).
+    void TreeViewUI_CreateChildNodes() override;
     // With the portal on, the code must be 3785 or 3857 (10147).
     bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override;
 
