@@ -115,15 +115,18 @@ void TQClass_VYRA_Triangulation::Execute() {
         GEOSContextHandle_t Context = GisGeosContext();
         // the shapes of every kind within the visible extent: their vertices are the nodes
         const TGIS_Extent Visible = Viewer->VisibleExtent();
-        std::vector<GEOSGeometry*> Parts;
+        // the parts stay owned here until the collection has taken them over (also when reading a shape fails)
+        std::vector<TGeosGeometry> Parts;
         Copy->Loop(&Visible, {}, [&](TGIS_Shape& Shape) {
-            if (TGeosGeometry Geometry = ToGeos(Shape.Geometry())) Parts.push_back(Geometry.release());
+            if (TGeosGeometry Geometry = ToGeos(Shape.Geometry())) Parts.push_back(std::move(Geometry));
             return true;
         });
+        std::vector<GEOSGeometry*> Handles;
+        for (const TGeosGeometry& Part : Parts) Handles.push_back(Part.get());
         TGeosGeometry Input(
-            GEOSGeom_createCollection_r(Context, GEOS_GEOMETRYCOLLECTION, Parts.data(), unsigned(Parts.size())));
-        if (!Input)
-            for (GEOSGeometry* Part : Parts) GEOSGeom_destroy_r(Context, Part);
+            GEOSGeom_createCollection_r(Context, GEOS_GEOMETRYCOLLECTION, Handles.data(), unsigned(Handles.size())));
+        if (Input)
+            for (TGeosGeometry& Part : Parts) (void)Part.release(); // the collection owns them now
         TGeosGeometry Cells;
         if (Input && TriangulationType() == TVYRA_TriangulationType::tt_voronoi) {
             const TGeosGeometry Envelope = ExtentPolygon(Visible);
