@@ -22,6 +22,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LegendItems.h"
 #include "document/TQ_OlderDocumentConverter.h"
+#include "document/legacy/OlderValueConversions.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
@@ -87,6 +88,7 @@ TEST_F(OlderChartConversionTest, SeriesFormulasAggregationSourcesAndCalculatedLi
     SeriesFields mean = Fields(2, 5, "mean");
     mean.DatTyp = "DT02";
     mean.Aggregation = 1;
+    mean.InvId = "INDEX=70000";
     const QByteArray seriesList = OlderBytes().Coll({
         chart::LineSeries(inverted),
         chart::BarSeries(divided),
@@ -130,7 +132,8 @@ TEST_F(OlderChartConversionTest, SeriesFormulasAggregationSourcesAndCalculatedLi
     EXPECT_EQ(series->Serie(2)->Aggregation()->StatisticType(), TStatisticMethod::tsm_Sum);
     EXPECT_EQ(series->Serie(4)->Aggregation()->StatisticType(), TStatisticMethod::tsm_Mean);
 
-    // "INDEX=7" names the object, "INDEX=0" the frame's objects, an unreadable number nothing
+    // "INDEX=7" names the object, "INDEX=0" the frame's objects, an unreadable number nothing, nor one that a 16-bit
+    // index cannot hold
     const auto* fresh = series->Serie(3)->DataSource();
     EXPECT_EQ(series->Serie(0)->DataSource()->INVObjIndex(), 7);
     EXPECT_EQ(series->Serie(0)->DataSource()->DataSourceType(), fresh->DataSourceType());
@@ -138,6 +141,8 @@ TEST_F(OlderChartConversionTest, SeriesFormulasAggregationSourcesAndCalculatedLi
     EXPECT_EQ(series->Serie(1)->DataSource()->INVObjIndex(), fresh->INVObjIndex());
     EXPECT_EQ(fresh->DataSourceType(), 8);
     EXPECT_EQ(fresh->INVObjIndex(), 1);
+    EXPECT_EQ(series->Serie(4)->DataSource()->INVObjIndex(), 1);
+    EXPECT_EQ(series->Serie(4)->DataSource()->DataSourceType(), 8);
 
     // monthly statistics of the aggregated series, on the right axis when the older one was
     const TQClass_QDTimeLineCalculation* divCalc = series->Serie(1)->Calculation();
@@ -255,6 +260,26 @@ TEST_F(OlderChartConversionTest, SeriesDrawingAxesAndTemplate) {
     EXPECT_EQ(layout->Parameters()->Font()->FontAngle(), 0);
     EXPECT_EQ(layout->Parameters()->Font()->FontName(), QStringLiteral("Arial"));
     EXPECT_TRUE(layout->BackGroundOpaque());
+}
+
+TEST_F(OlderChartConversionTest, ChartFontAnglesOutsideTheCircleGiveZero) {
+    const struct {
+        qint32 Angle;
+        quint16 FontAngle;
+    } cases[] = {{0, 0}, {90, 900}, {359, 3590}, {360, 0}, {-90, 0}};
+    for (const auto& c : cases) {
+        auto font = CreateRoot<TQClass_Font>();
+        TOlderChartFont older;
+        older.Name = QStringLiteral("Courier");
+        older.Height = -20;
+        older.Italic = true;
+        older.Angle = c.Angle;
+        ConvertOlderChartFont(older, font.get());
+        EXPECT_EQ(font->FontAngle(), c.FontAngle) << c.Angle;
+        EXPECT_EQ(font->FontSize(), 15);
+        EXPECT_TRUE(font->FontItalic());
+        EXPECT_FALSE(font->FontBold());
+    }
 }
 
 TEST_F(OlderChartConversionTest, AChartOfAnotherClassBecomesAnEmptyTimeLine) {
