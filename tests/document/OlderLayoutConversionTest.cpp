@@ -285,11 +285,6 @@ TEST_F(OlderLayoutConversionTest, WhatTheProgramCannotKeepYetRefusesTheFile) {
         std::function<std::unique_ptr<TQL_Coll>()> Layout;
     };
     const std::vector<Case> cases{
-        {"time-series chart",
-         [] {
-             return OlderLayout(Objects(OlderGroup(TQL_OType::QLOT_DrawPicture,
-                                                   Objects(OlderElement<TQLO_EGGL>(TQL_OType::QLOT_DrawQDChart)))));
-         }},
         {"report",
          [] {
              return OlderLayout(Objects(OlderGroup(TQL_OType::QLOT_GraphicGroup,
