@@ -6,6 +6,7 @@
 
 #include "core/TQ_Quarvo.h"
 #include "platform/EnumSet.h"
+#include "platform/FontStyles.h" // the style members, in the order of properties 3 to 6
 #include "platform/Types.h"
 
 #include <QColor>
@@ -14,11 +15,6 @@
 #include <array>
 
 namespace quarvo {
-
-// The style members of a font, in the order of properties 3 to 6.
-enum class TFontStyle : quint8 { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-QUARVO_ENUM_RANGE(TFontStyle, fsBold, fsStrikeOut)
-using TFontStyles = EnumSet<TFontStyle>;
 
 // The rotated box of a text: four corners.
 using TQLBT_TextPol = std::array<TPoint, 4>;

@@ -16,12 +16,15 @@
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/LegacyCharts.h"
+#include "core/legacy/ReadOlder.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LegendItems.h"
 #include "document/TQ_OlderDocumentConverter.h"
+#include "document/legacy/OlderChartSettings.h"
 #include "document/legacy/OlderValueConversions.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "primitives/TQClass_GraphicSymbol.h"
@@ -269,14 +272,12 @@ TEST_F(OlderChartConversionTest, ChartFontAnglesOutsideTheCircleGiveZero) {
     } cases[] = {{0, 0}, {90, 900}, {359, 3590}, {360, 0}, {-90, 0}};
     for (const auto& c : cases) {
         auto font = CreateRoot<TQClass_Font>();
-        TOlderChartFont older;
-        older.Name = QStringLiteral("Courier");
-        older.Height = -20;
-        older.Italic = true;
-        older.Angle = c.Angle;
-        ConvertOlderChartFont(older, font.get());
+        // Arial, height -11, italic
+        const auto older = ReadOlder<TCTO_QDChartFont>(chart::Font(0, 1, 0, 0));
+        ASSERT_NE(older, nullptr);
+        ConvertOlderChartFont(older.get(), c.Angle, font.get());
         EXPECT_EQ(font->FontAngle(), c.FontAngle) << c.Angle;
-        EXPECT_EQ(font->FontSize(), 15);
+        EXPECT_EQ(font->FontSize(), 8);
         EXPECT_TRUE(font->FontItalic());
         EXPECT_FALSE(font->FontBold());
     }

@@ -8,6 +8,7 @@
 
 #include "core/legacy/QL3_SClasses.h"
 #include "platform/EnumSet.h"
+#include "platform/FontStyles.h"
 #include "platform/StringList.h"
 
 namespace quarvo {
@@ -91,9 +92,6 @@ enum class TBarStyle : quint8 {
 enum class TMultiBar : quint8 { mbNone, mbSide, mbStacked, mbStacked100, mbSideAll };
 enum class TGradientDirection : quint8 { gdHorizontal, gdVertical };
 enum class TBevelCut : quint8 { bvNone, bvLowered, bvRaised, bvSpace };
-enum class TFontStyle : quint8 { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-QUARVO_ENUM_RANGE(TFontStyle, fsBold, fsStrikeOut)
-using TFontStyles = EnumSet<TFontStyle>;
 
 // Body: `Color` i32, `Style` byte.
 class TCTO_QDChartBrush : public TSObject {

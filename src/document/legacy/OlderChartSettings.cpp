@@ -14,6 +14,7 @@
 #include "core/TQClass_StringList.h"
 #include "core/legacy/LegacyCharts.h"
 #include "core/legacy/LegacyGraphicRecords.h"
+#include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQ_LegendItems.h"
 #include "document/legacy/OlderValueConversions.h"
@@ -125,20 +126,6 @@ void ConvertChartPointer(const TCTO_QDSeriesPointer& AOlder, TQClass_DataSeqSymb
     }
     ASymbol->SetXWide(qint16(AOlder.HorizSize * 4));
     ASymbol->SetYWide(qint16(AOlder.VertSize * 4));
-}
-
-void ConvertChartFont(const TCTO_QDChartFont* AOlder, qint32 AAngle, TQClass_Font* AFont) {
-    if (!AOlder) return;
-    TOlderChartFont font;
-    font.Name = AOlder->Name;
-    font.Height = AOlder->Height;
-    font.Color = TColor(AOlder->Color);
-    font.Bold = AOlder->Style.Contains(TFontStyle::fsBold);
-    font.Italic = AOlder->Style.Contains(TFontStyle::fsItalic);
-    font.Underline = AOlder->Style.Contains(TFontStyle::fsUnderline);
-    font.StrikeOut = AOlder->Style.Contains(TFontStyle::fsStrikeOut);
-    font.Angle = AAngle;
-    ConvertOlderChartFont(font, AFont);
 }
 
 // ---- series
@@ -291,7 +278,7 @@ void ConvertTimeAxis(const TCTO_QDZeitreihe& AOlder, TQClass_QDTimeLineAxis* AAx
         if (bottom->Title) AAxis->SetTitle(bottom->Title->Caption);
         if (TQClass_QDTimeAxisText* text = AAxis->AxisText()) {
             text->SetDateTimeFormat(bottom->DateTimeFormat);
-            ConvertChartFont(bottom->LabelsFont.get(), bottom->LabelsAngle, text->Font());
+            ConvertOlderChartFont(bottom->LabelsFont.get(), bottom->LabelsAngle, text->Font());
         }
     }
     if (TQClass_QDTimeAxisRange* range = AAxis->AxisRange()) {
@@ -326,9 +313,9 @@ void ConvertChartTemplate(const TCTO_QDChart& AOlder, TQClass_QDChartTemplate* A
     if (!ATemplate) return;
     if (const TCTO_QDChartAxis* left = AOlder.LeftAxis.get()) {
         if (TQClass_TextDrawOption* labels = ATemplate->Labels())
-            ConvertChartFont(left->LabelsFont.get(), left->LabelsAngle, labels->Font());
+            ConvertOlderChartFont(left->LabelsFont.get(), left->LabelsAngle, labels->Font());
         if (TQClass_TextDrawOption* parameters = ATemplate->Parameters(); parameters && left->Title)
-            ConvertChartFont(left->Title->Font.get(), 0, parameters->Font());
+            ConvertOlderChartFont(left->Title->Font.get(), 0, parameters->Font());
     }
     if (AOlder.Brush) ATemplate->SetBackGroundOpaque(AOlder.Brush->Style != TBrushStyle::bsClear);
 }
@@ -350,6 +337,19 @@ void ConvertOlderChartParam(const TQLPG_GRFChartParam& AOlder, TQClass_QDChartPa
         ConvertYAxis(older->RightAxis.get(), timeLine->RightYAxis());
     }
     ConvertChartTemplate(*older, AParams->ChartTemplate());
+}
+
+void ConvertOlderChartFont(const TCTO_QDChartFont* AOlder, qint32 AAngle, TQClass_Font* AFont) {
+    if (!AOlder || !AFont) return;
+    AFont->SetFontName(AOlder->Name);
+    AFont->SetFontSize(OlderFontSize(AOlder->Height));
+    AFont->SetFontBold(AOlder->Style.Contains(TFontStyle::fsBold));
+    AFont->SetFontItalic(AOlder->Style.Contains(TFontStyle::fsItalic));
+    AFont->SetFontUnderline(AOlder->Style.Contains(TFontStyle::fsUnderline));
+    AFont->SetFontStrikeOut(AOlder->Style.Contains(TFontStyle::fsStrikeOut));
+    AFont->SetFontColor(TColor(AOlder->Color));
+    // a stored angle outside the circle would wrap into another one
+    AFont->SetFontAngle(OlderFontAngle(AAngle * 10));
 }
 
 } // namespace quarvo
