@@ -33,6 +33,7 @@
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "sections/TQClass_SectionScenes.h"
+#include "sections/siteplan/TQClass_SitePlanScenes.h"
 #include "tables/TQClass_Record.h"
 
 namespace quarvo {
@@ -467,8 +468,17 @@ void ConvertOlderDocumentStream(TQuarvoStream& S, TQ_Quarvo& ATarget) {
             }
         } else if (auto* scenes = dynamic_cast<const TQLO_SScenen*>(root.get())) {
             if (auto* target = dynamic_cast<TQClass_SectionScenes*>(&ATarget)) {
+                // without an older scene list the list stays as it is
+                if (!scenes->SceneList) return;
                 auto converted = CreateRoot<TQClass_SectionScenes>();
                 ConvertOlderSectionScenes(*scenes, *converted);
+                return target->AssignClass(converted.get());
+            }
+        } else if (auto* planScenes = dynamic_cast<const TQLO_PScenen*>(root.get())) {
+            if (auto* target = dynamic_cast<TQClass_SitePlanScenes*>(&ATarget)) {
+                if (!planScenes->SceneList) return;
+                auto converted = CreateRoot<TQClass_SitePlanScenes>();
+                ConvertOlderSitePlanScenes(*planScenes, *converted);
                 return target->AssignClass(converted.get());
             }
         } else if (auto* palette = dynamic_cast<const TPALO_UserPals*>(root.get())) {
