@@ -10,6 +10,7 @@
 #include "core/legacy/LegacyGraphicElements.h"
 #include "core/legacy/LegacyLayouts.h"
 #include "core/legacy/LegacyMeasurement.h"
+#include "core/legacy/LegacyObjectTypes.h"
 #include "core/legacy/LegacySignLibraries.h"
 #include "core/legacy/QL3_SClasses.h"
 #include "definitions/TQClass_Font.h"
@@ -50,8 +51,10 @@
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "logs/TQClass_WellParams.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/ScopedValue.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
@@ -987,6 +990,11 @@ TEST_F(OlderLayoutConversionTest, FrameConnectionAndScaleParameters) {
         frame->PGParams.ThePrjID = TPJO_PrjID::Create();
         frame->PGParams.ThePrjID->PrjId = QStringLiteral("P1");
         frame->PGParams.ThePrjID->PrjName = QStringLiteral("Harbour");
+        auto site = NewOlderObject<TSVO_LOCOBJ>();
+        site->PrjIDCreate = QStringLiteral("P1");
+        site->LOCID = 12;
+        site->LoadedINVID = QStringLiteral("INV-12");
+        frame->TheSV = std::move(site);
         auto graphic = CreateRoot<TQClass_Graphic>();
         ConvertOlderLayout(*OlderLayout(Objects(std::move(frame))), *graphic);
         auto* converted = dynamic_cast<TQClass_SObjectFrame*>(Elements(graphic->GraphicObjects()).at(0));
@@ -1000,6 +1008,14 @@ TEST_F(OlderLayoutConversionTest, FrameConnectionAndScaleParameters) {
         EXPECT_EQ(params->ScaleParams()->ScaleField(), QStringLiteral("SCALE"));
         EXPECT_TRUE(params->ScaleParams()->UserBreak());
         EXPECT_EQ(params->ScaleParams()->UserBreakBy(), 2.5);
+        // only a data connection keeps the older site object as its embedded object
+        TQClass_LoadedQuarvoObject* embedded = converted->GetDATA_FirstObject();
+        EXPECT_EQ(embedded != nullptr, join == 1);
+        if (embedded) {
+            ASSERT_NE(embedded->LoadedObject, nullptr);
+            EXPECT_EQ(embedded->ObjectPrjID(), QStringLiteral("P1"));
+            EXPECT_EQ(embedded->LoadedObject->Params()->LocationID(), 12u);
+        }
     }
     // the bare scale rule clears the scale field and the breaks whatever the target held
     auto scale = CreateRoot<TQClass_ScaleParams>();
