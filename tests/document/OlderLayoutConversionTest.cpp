@@ -964,7 +964,12 @@ TEST_F(OlderLayoutConversionTest, OlderSceneFilesLoadThroughTheirLoaders) {
     EXPECT_EQ(StreamStringMode, 3);
     EXPECT_FALSE(SceneVersionSwitch);
 
-    // a damaged older file is the file's internal error and leaves the list as it was
+    // a file without a scene list, and a damaged one (the file's internal error), leave the list as it was
+    planScenes->LoadQuarvoClassFromFile(
+        Write(QStringLiteral("NoList.QPZ"),
+              OlderBytes().Obj(3109, OlderBytes().RootHeader("Quarvo20-PSCENE", 0, 14).Raw(Scale()).None())),
+        true);
+    EXPECT_EQ(planScenes->Count(), 3);
     const QByteArray whole = SceneList(3109, "Quarvo20-PSCENE", 14, {PlanScene(14, 34)});
     EXPECT_EQ(RaisedError([&] {
                   planScenes->LoadQuarvoClassFromFile(Write(QStringLiteral("Cut.QPZ"), whole.chopped(40)), true);
