@@ -21,8 +21,14 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QAbstractEventDispatcher>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace quarvo::test {
 namespace {
@@ -184,6 +190,57 @@ TEST_F(ChartDesignTest, TheLoopRunsPendingTimersAndStopsAtTheAbortFlag) {
     EXPECT_EQ(pictures.At(0)->PicColor, 0xFFFFFF); // the timer ran before the first picture
     EXPECT_EQ(pictures.At(2)->PicColor, 0xFFFFFF);
     EXPECT_TRUE(First->PolyPoints()->PolyRegion1000.isEmpty());
+}
+
+// A window that counts the mouse presses the application delivers to it.
+class PressCounter : public QWidget {
+public:
+    int Presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++Presses; }
+};
+
+// A click as the platform hands it over: queued in the window system's event queue, delivered by the event loop.
+// The test program runs with the plain event dispatcher (QT_NO_GLIB, tests/CMakeLists.txt), which delivers that
+// queue from processEvents as the program's own does; the GLib one under offscreen delivers it only on a flush.
+void QueueClick(QWidget& AWidget) {
+    QWindow* window = AWidget.windowHandle();
+    const QPointF local(10, 10);
+    const QPointF global = AWidget.mapToGlobal(local.toPoint());
+    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                                             QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+                                             QEvent::MouseButtonRelease);
+}
+
+TEST_F(ChartDesignTest, AClickQueuedWhileTheLegendIsCalculatedWaitsUntilItEnds) {
+    if (QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib") ||
+        QAbstractEventDispatcher::instance()->inherits("QPAEventDispatcherGlib"))
+        GTEST_SKIP() << "the GLib event dispatcher delivers queued window-system input only on a flush";
+    PressCounter window;
+    window.resize(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // the event loop delivers a queued click (so the check below can fail)
+    QueueClick(window);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.Presses, 1);
+
+    AddFivePictures();
+    TSVO_DataSeqPics pictures;
+    for (double lg : {10.0, 20.0, 50.0, 90.0})
+        pictures.Insert(std::make_unique<TSVO_DataSeqPic>(0, lg, 0, true, QString(), 0));
+    int timerRuns = 0;
+    QTimer::singleShot(0, [&] { ++timerRuns; });
+    QueueClick(window);
+    Design->CalculateLegend(*Pictures, pictures);
+    EXPECT_EQ(timerRuns, 1);      // the loop let other events run
+    EXPECT_EQ(window.Presses, 1); // but not the click
+    EXPECT_EQ(TColor(pictures.GetByLG(90)->PicColor), MasterColor(Second));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Presses, 2);
 }
 
 TEST_F(ChartDesignTest, ALegendDrivenTextIsStoredEmptyExceptInAnUndoStep) {

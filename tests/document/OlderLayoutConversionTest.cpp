@@ -295,11 +295,6 @@ TEST_F(OlderLayoutConversionTest, WhatTheProgramCannotKeepYetRefusesTheFile) {
         int MissingChild = 0;
     };
     const std::vector<Case> cases{
-        {"time-series chart",
-         [] {
-             return OlderLayout(Objects(OlderGroup(TQL_OType::QLOT_DrawPicture,
-                                                   Objects(OlderElement<TQLO_EGGL>(TQL_OType::QLOT_DrawQDChart)))));
-         }},
         {"report",
          [] {
              return OlderLayout(Objects(OlderGroup(TQL_OType::QLOT_GraphicGroup,

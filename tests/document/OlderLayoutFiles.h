@@ -1,7 +1,8 @@
 // Whole older layouts as bytes, for the conversion tests, the fuzz seeds and the benchmark: a layout of CADGRF 0.15
-// with an empty section and site plan, and elements of the kinds the converters take. Header-only.
+// with an empty section and site plan, and elements of the kinds the converters take (charts among them). Header-only.
 #pragma once
 
+#include "../core/legacy/OlderChartBytes.h"
 #include "../core/legacy/OlderGraphicBytes.h"
 #include "base/Q3_TC.h"
 
@@ -56,6 +57,15 @@ inline QByteArray GroupedColumns() {
                                column(3054, TQL_OType::QLOT_DrawWell, WellParam(15)),
                                column(3064, TQL_OType::QLOT_DrawDataSequence, SoundingParam(15, 12))}),
                     TQL_OType::QLOT_GraphicGroup);
+}
+
+// A picture wrapper of kind 27 around a chart element of kind 43 (without a picture of its own) holding the older
+// chart (its [number][body], or a none).
+inline QByteArray WrappedChart(const QByteArray& AChart) {
+    OlderBytes element;
+    element.Raw(RectBody(15, 300, 400)).U8(0).U8(0).U32(0).U8(0).Raw(Zeros(3)).Raw(AChart).Raw(Zeros(4));
+    return WithKind(Group(15, {WithKind(OlderBytes().Obj(3070, element), TQL_OType::QLOT_DrawQDChart)}, 3038),
+                    TQL_OType::QLOT_DrawPicture);
 }
 
 } // namespace quarvo::test::older

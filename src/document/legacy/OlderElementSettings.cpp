@@ -1,5 +1,6 @@
 #include "document/legacy/OlderElementSettings.h"
 
+#include "charts/element/TQClass_DrawQDChart.h"
 #include "core/legacy/LegacyGraphicElements.h"
 #include "core/legacy/LegacyLayouts.h"
 #include "core/legacy/LegacyMeasurement.h"
@@ -8,6 +9,7 @@
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQ_LegendItems.h"
+#include "document/legacy/OlderChartSettings.h"
 #include "document/legacy/OlderValueConversions.h"
 #include "elements/TQClass_DrawVarPicture.h"
 #include "logs/TQClass_DataSeqParams.h"
@@ -596,9 +598,8 @@ bool OlderElementSettingsFit(const TQLO_EBasis& AOlder, TQL_OType AKind) {
 
 bool OlderElementContentConvertible(TQL_OType AKind) {
     switch (AKind) {
-    case TQL_OType::QLOT_DrawQDChart:
     case TQL_OType::QLOT_DrawReport:
-        QUARVO_LEAST_FORM("the settings converters of the older chart and report columns");
+        QUARVO_LEAST_FORM("the settings converter of the older report columns");
         return false;
     default:
         return true;
@@ -626,6 +627,9 @@ void ConvertOlderElementSettings(const TQLO_EBasis& AOlder, TQClass_GraphicEleme
     } else if (const auto* symbols = dynamic_cast<const TQLO_ESonder*>(&AOlder)) {
         if (auto* element = dynamic_cast<TQClass_DrawSymbolLog*>(&AElement))
             ConvertSymbolLog(symbols->DrawParam, element->SymbolLogParams());
+    } else if (const auto* chart = dynamic_cast<const TQLO_EGGL*>(&AOlder)) {
+        if (auto* element = dynamic_cast<TQClass_DrawQDChart*>(&AElement))
+            ConvertOlderChartParam(chart->GRFChartParam, element->QDChartParams());
     }
     if (const auto* var = dynamic_cast<const TQLO_EVarPict*>(&AOlder))
         if (auto* element = dynamic_cast<TQClass_DrawVarPicture*>(&AElement)) ConvertVarPicture(*var, *element);

@@ -55,6 +55,19 @@ void ConvertOlderFont(const TLogFont& AOlder, TColor AColor, TQClass_Font* AFont
     AFont->CheckFontCharSet();
 }
 
+void ConvertOlderChartFont(const TOlderChartFont& AOlder, TQClass_Font* AFont) {
+    if (!AFont) return;
+    AFont->SetFontName(AOlder.Name);
+    AFont->SetFontSize(OlderFontSize(AOlder.Height));
+    AFont->SetFontBold(AOlder.Bold);
+    AFont->SetFontItalic(AOlder.Italic);
+    AFont->SetFontUnderline(AOlder.Underline);
+    AFont->SetFontStrikeOut(AOlder.StrikeOut);
+    AFont->SetFontColor(AOlder.Color);
+    // a stored angle outside the circle would wrap into another one
+    AFont->SetFontAngle(OlderFontAngle(AOlder.Angle * 10));
+}
+
 void ConvertOlderSign(const T3SDSign& AOlder, TQClass_GraphicSign* ASign) {
     if (!ASign) return;
     if (TQClass_MergedSign* merged = ASign->SignDefs()) {

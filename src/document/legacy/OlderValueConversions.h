@@ -6,6 +6,8 @@
 
 #include "base/Q3_TC.h"
 
+#include <QString>
+
 namespace quarvo {
 
 struct T3SDSign;
@@ -39,6 +41,20 @@ bool IsUprightAngle(quint16 AAngle);
 void ConvertOlderLine(const TQLBT_BaseLineParam& AOlder, TQClass_Line* ALine);
 // Name, size, weight > 400 as bold, italic, underline, strike-out, colour, angle; then the default character set.
 void ConvertOlderFont(const TLogFont& AOlder, TColor AColor, TQClass_Font* AFont);
+// A font of an older chart: face, pixel height (negative for the character height), colour, style and an angle in
+// degrees.
+struct TOlderChartFont {
+    QString Name;
+    qint32 Height = 0;
+    TColor Color = 0;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    qint32 Angle = 0;
+};
+// Name, size as for ConvertOlderFont, the four styles, colour, and the angle in tenths (0 outside 0..3599).
+void ConvertOlderChartFont(const TOlderChartFont& AOlder, TQClass_Font* AFont);
 // The merged sign cleared, MainSignC (at most four) main signs and the help sign, the user-defined sign colours.
 void ConvertOlderSign(const T3SDSign& AOlder, TQClass_GraphicSign* ASign);
 // The sign library, the fill kind, the sign and the sign pen width.

@@ -5,14 +5,13 @@
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
 #include "map/kernel/QuarvoGisKernel.h"
+#include "map/kernel/TGIS_Geos.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 
 #include <QColor>
-
-#include <geos_c.h>
 
 #include <memory>
 #include <vector>
@@ -22,28 +21,6 @@ namespace quarvo {
 QUARVO_CLASS_IMPL(TQClass_VYRA_Triangulation)
 
 namespace {
-
-// A GEOS geometry freed with its context.
-struct TGeosDeleter {
-    void operator()(GEOSGeometry* AGeometry) const { GEOSGeom_destroy_r(GisGeosContext(), AGeometry); }
-};
-using TGeosGeometry = std::unique_ptr<GEOSGeometry, TGeosDeleter>;
-
-TGeosGeometry ToGeos(OGRGeometryH AGeometry) {
-    const QByteArray Wkb = GisGeometryToWKB(AGeometry);
-    return TGeosGeometry(GEOSGeomFromWKB_buf_r(
-        GisGeosContext(), reinterpret_cast<const unsigned char*>(Wkb.constData()), size_t(Wkb.size())));
-}
-
-TGIS_Geometry FromGeos(const GEOSGeometry* AGeometry) {
-    GEOSContextHandle_t Context = GisGeosContext();
-    size_t Size = 0;
-    unsigned char* Buffer = GEOSGeomToWKB_buf_r(Context, AGeometry, &Size);
-    if (!Buffer) return {};
-    TGIS_Geometry Result = GisGeometryFromWKB(QByteArray(reinterpret_cast<const char*>(Buffer), qsizetype(Size)));
-    GEOSFree_r(Context, Buffer);
-    return Result;
-}
 
 // The polygon of the extent.
 TGeosGeometry ExtentPolygon(const TGIS_Extent& AExtent) {
@@ -118,7 +95,7 @@ void TQClass_VYRA_Triangulation::Execute() {
         // the parts stay owned here until the collection has taken them over (also when reading a shape fails)
         std::vector<TGeosGeometry> Parts;
         Copy->Loop(&Visible, {}, [&](TGIS_Shape& Shape) {
-            if (TGeosGeometry Geometry = ToGeos(Shape.Geometry())) Parts.push_back(std::move(Geometry));
+            if (TGeosGeometry Geometry = GisToGeos(Context, Shape.Geometry())) Parts.push_back(std::move(Geometry));
             return true;
         });
         std::vector<GEOSGeometry*> Handles;
@@ -136,7 +113,7 @@ void TQClass_VYRA_Triangulation::Execute() {
         }
         const int Count = Cells ? GEOSGetNumGeometries_r(Context, Cells.get()) : 0;
         for (int i = 0; i < Count; ++i)
-            if (TGIS_Geometry Cell = FromGeos(GEOSGetGeometryN_r(Context, Cells.get(), i)))
+            if (TGIS_Geometry Cell = GisFromGeos(Context, GEOSGetGeometryN_r(Context, Cells.get(), i)))
                 Result->AddShape(std::move(Cell));
     } catch (...) {
         SetRunning(false);

@@ -6,6 +6,7 @@
 #include "map/generators/VYRA_GeneratorTask.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisKernel.h"
+#include "map/kernel/TGIS_Geos.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
@@ -23,7 +24,6 @@
 #include <gdal.h>
 #include <gdal_alg.h>
 #include <gdal_utils.h>
-#include <geos_c.h>
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
 
@@ -75,20 +75,11 @@ void CopyShapes(const TGIS_LayerVector& ASource, TGIS_LayerVector& ATarget, cons
 
 // The geometry simplified by GEOS, keeping its topology; the geometry as it is when GEOS refuses.
 TGIS_Geometry SimplifyPreserveTopology(OGRGeometryH AGeometry, double ATolerance) {
-    const QByteArray Wkb = GisGeometryToWKB(AGeometry);
     GEOSContextHandle_t Context = GisGeosContext();
-    GEOSGeometry* Geos =
-        GEOSGeomFromWKB_buf_r(Context, reinterpret_cast<const unsigned char*>(Wkb.constData()), size_t(Wkb.size()));
+    const TGeosGeometry Geos = GisToGeos(Context, AGeometry);
     if (!Geos) return GisCloneGeometry(AGeometry);
-    GEOSGeometry* Simple = GEOSTopologyPreserveSimplify_r(Context, Geos, ATolerance);
-    GEOSGeom_destroy_r(Context, Geos);
-    if (!Simple) return GisCloneGeometry(AGeometry);
-    size_t Size = 0;
-    unsigned char* Buffer = GEOSGeomToWKB_buf_r(Context, Simple, &Size);
-    GEOSGeom_destroy_r(Context, Simple);
-    if (!Buffer) return GisCloneGeometry(AGeometry);
-    TGIS_Geometry Result = GisGeometryFromWKB(QByteArray(reinterpret_cast<const char*>(Buffer), qsizetype(Size)));
-    GEOSFree_r(Context, Buffer);
+    const TGeosGeometry Simple(GEOSTopologyPreserveSimplify_r(Context, Geos.get(), ATolerance), {Context});
+    TGIS_Geometry Result = GisFromGeos(Context, Simple.get());
     return Result ? std::move(Result) : GisCloneGeometry(AGeometry);
 }
 

@@ -1,8 +1,6 @@
 #include "map/kernel/TGIS_Topology.h"
 
-#include "map/kernel/QuarvoGisKernel.h"
-
-#include <geos_c.h>
+#include "map/kernel/TGIS_Geos.h"
 
 #include <algorithm>
 
@@ -10,65 +8,13 @@ namespace quarvo {
 
 namespace {
 
-struct TGeosDeleter {
-    GEOSContextHandle_t Handle;
-    void operator()(GEOSGeometry* AGeometry) const {
-        if (AGeometry) GEOSGeom_destroy_r(Handle, AGeometry);
-    }
-};
-using TGeosGeometry = std::unique_ptr<GEOSGeometry, TGeosDeleter>;
-
-// The WKB reader of the calling thread (GEOS's own reading function makes a reader with its geometry factory at every
-// call); it goes before the thread's context, which was made before it.
-class TThreadWKBReader {
-public:
-    explicit TThreadWKBReader(GEOSContextHandle_t AHandle)
-        : FHandle(AHandle), FReader(AHandle ? GEOSWKBReader_create_r(AHandle) : nullptr) {}
-    ~TThreadWKBReader() {
-        if (FReader) GEOSWKBReader_destroy_r(FHandle, FReader);
-    }
-    TThreadWKBReader(const TThreadWKBReader&) = delete;
-    TThreadWKBReader& operator=(const TThreadWKBReader&) = delete;
-    GEOSWKBReader* Reader() const { return FReader; }
-
-private:
-    GEOSContextHandle_t FHandle;
-    GEOSWKBReader* FReader;
-};
-
-TGeosGeometry ToGeos(GEOSContextHandle_t AHandle, OGRGeometryH AGeometry) {
-    thread_local const TThreadWKBReader Reader(GisGeosContext());
-    const QByteArray Bytes = GisGeometryToWKB(AGeometry);
-    if (Bytes.isEmpty() || !Reader.Reader()) return TGeosGeometry(nullptr, {AHandle});
-    TGeosGeometry Result(GEOSWKBReader_read_r(AHandle, Reader.Reader(),
-                                              reinterpret_cast<const unsigned char*>(Bytes.constData()),
-                                              size_t(Bytes.size())),
-                         {AHandle});
-    if (Result && GEOSisEmpty_r(AHandle, Result.get()) != 0) Result.reset();
-    return Result;
-}
-
-TGIS_Geometry FromGeos(GEOSContextHandle_t AHandle, const TGeosGeometry& AGeometry) {
-    if (!AGeometry || GEOSisEmpty_r(AHandle, AGeometry.get()) != 0) return {};
-    GEOSWKBWriter* Writer = GEOSWKBWriter_create_r(AHandle);
-    if (!Writer) return {};
-    GEOSWKBWriter_setOutputDimension_r(AHandle, Writer, 3);
-    size_t Size = 0;
-    unsigned char* Bytes = GEOSWKBWriter_write_r(AHandle, Writer, AGeometry.get(), &Size);
-    GEOSWKBWriter_destroy_r(AHandle, Writer);
-    if (!Bytes) return {};
-    TGIS_Geometry Result = GisGeometryFromWKB(QByteArray(reinterpret_cast<const char*>(Bytes), qsizetype(Size)));
-    GEOSFree_r(AHandle, Bytes);
-    return Result;
-}
-
 // The result of a GEOS operation on the geometry converted once.
 template <class TOperation> TGIS_Geometry Unary(OGRGeometryH AGeometry, TOperation AOperation) {
     GEOSContextHandle_t Handle = GisGeosContext();
     if (!Handle) return {};
-    const TGeosGeometry Source = ToGeos(Handle, AGeometry);
+    const TGeosGeometry Source = GisToGeos(Handle, AGeometry);
     if (!Source) return {};
-    return FromGeos(Handle, TGeosGeometry(AOperation(Handle, Source.get()), {Handle}));
+    return GisFromGeos(Handle, TGeosGeometry(AOperation(Handle, Source.get()), {Handle}).get());
 }
 
 } // namespace
@@ -76,8 +22,8 @@ template <class TOperation> TGIS_Geometry Unary(OGRGeometryH AGeometry, TOperati
 TGIS_Geometry GisTopologyCombine(OGRGeometryH AFirst, OGRGeometryH ASecond, TGIS_TopologyCombineType AType) {
     GEOSContextHandle_t Handle = GisGeosContext();
     if (!Handle) return {};
-    const TGeosGeometry A = ToGeos(Handle, AFirst);
-    const TGeosGeometry B = ToGeos(Handle, ASecond);
+    const TGeosGeometry A = GisToGeos(Handle, AFirst);
+    const TGeosGeometry B = GisToGeos(Handle, ASecond);
     if (!A || !B) return {};
     GEOSGeometry* Result = nullptr;
     switch (AType) {
@@ -94,7 +40,7 @@ TGIS_Geometry GisTopologyCombine(OGRGeometryH AFirst, OGRGeometryH ASecond, TGIS
         Result = GEOSSymDifference_r(Handle, A.get(), B.get());
         break;
     }
-    return FromGeos(Handle, TGeosGeometry(Result, {Handle}));
+    return GisFromGeos(Handle, TGeosGeometry(Result, {Handle}).get());
 }
 
 TGIS_Geometry GisConvexHull(OGRGeometryH AGeometry) {
@@ -110,15 +56,15 @@ TGIS_Geometry GisBuffer(OGRGeometryH AGeometry, double ADistance) {
 bool GisIntersects(OGRGeometryH AFirst, OGRGeometryH ASecond) {
     GEOSContextHandle_t Handle = GisGeosContext();
     if (!Handle) return false;
-    const TGeosGeometry A = ToGeos(Handle, AFirst);
-    const TGeosGeometry B = ToGeos(Handle, ASecond);
+    const TGeosGeometry A = GisToGeos(Handle, AFirst);
+    const TGeosGeometry B = GisToGeos(Handle, ASecond);
     return A && B && GEOSIntersects_r(Handle, A.get(), B.get()) == 1;
 }
 
 double GisGeometryArea(OGRGeometryH AGeometry) {
     GEOSContextHandle_t Handle = GisGeosContext();
     if (!Handle) return 0;
-    const TGeosGeometry G = ToGeos(Handle, AGeometry);
+    const TGeosGeometry G = GisToGeos(Handle, AGeometry);
     double Area = 0;
     if (!G || GEOSArea_r(Handle, G.get(), &Area) != 1) return 0;
     return Area;
@@ -141,7 +87,7 @@ TGIS_IntersectionIndex::TGIS_IntersectionIndex(const std::vector<OGRGeometryH>& 
     FData->Geometries.reserve(AGeometries.size());
     FData->Prepared.resize(AGeometries.size(), nullptr);
     for (size_t i = 0; i < AGeometries.size(); ++i) {
-        FData->Geometries.push_back(ToGeos(FData->Handle, AGeometries[i]));
+        FData->Geometries.push_back(GisToGeos(FData->Handle, AGeometries[i]));
         if (!FData->Geometries.back() || !FData->Tree) continue;
         FData->Prepared[i] = GEOSPrepare_r(FData->Handle, FData->Geometries.back().get());
         // the item is the position, kept in the pointer
@@ -160,7 +106,7 @@ TGIS_IntersectionIndex::~TGIS_IntersectionIndex() {
 std::vector<int> TGIS_IntersectionIndex::Intersecting(OGRGeometryH AGeometry, bool AFirstOnly) const {
     std::vector<int> Result;
     if (!FData->Handle || !FData->Tree) return Result;
-    const TGeosGeometry Query = ToGeos(FData->Handle, AGeometry);
+    const TGeosGeometry Query = GisToGeos(FData->Handle, AGeometry);
     if (!Query) return Result;
     std::vector<int> Candidates;
     GEOSSTRtree_query_r(

@@ -5,125 +5,14 @@
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
 
+#include "OlderChartBytes.h"
 #include "ReadOlder.h"
 
 using namespace quarvo;
 using namespace quarvo::test;
+using namespace quarvo::test::chart;
 
 namespace {
-
-QByteArray Brush(qint32 Color = 0xFF) {
-    return OlderBytes().Obj(3500, OlderBytes().I32(Color).U8(6));
-}
-
-QByteArray Pen(qint16 Width = 2) {
-    return OlderBytes().Obj(3501, OlderBytes().I32(0x00FF00).U8(14).U8(3).I16(Width).U8(1));
-}
-
-// A font with the four style bytes as given.
-QByteArray Font(quint8 Bold = 1, quint8 Italic = 0, quint8 Underline = 1, quint8 StrikeOut = 0) {
-    return OlderBytes().Obj(
-        3502, OlderBytes().Ansi("Arial").I16(-11).I32(0x123456).U8(Bold).U8(Italic).U8(Underline).U8(StrikeOut));
-}
-
-QByteArray Axis() {
-    return OlderBytes().Obj(3509, OlderBytes()
-                                      .U8(1)
-                                      .U8(0)
-                                      .U8(1)
-                                      .Raw(Pen())
-                                      .Ansi("0.0")
-                                      .Ansi("dd.mm.yyyy")
-                                      .U8(0)
-                                      .Raw(Pen())
-                                      .F64(2.5)
-                                      .U8(1)
-                                      .U8(1)
-                                      .I16(90)
-                                      .Raw(Font())
-                                      .U8(0)
-                                      .I16(10)
-                                      .I16(0)
-                                      .U8(4)
-                                      .U8(1)
-                                      .F64(100)
-                                      .F64(-5)
-                                      .I16(3)
-                                      .I16(2)
-                                      .Raw(Pen())
-                                      .U8(0)
-                                      .I16(0)
-                                      .I16(4)
-                                      .U8(0)
-                                      .Raw(Pen())
-                                      .Raw(Pen())
-                                      .Obj(3507, OlderBytes().I16(90).Ansi("Depth").Raw(Font()))
-                                      .I16(0)
-                                      .U8(1));
-}
-
-QByteArray Wall() {
-    return OlderBytes().Obj(3504, OlderBytes().Raw(Brush()).I32(7).Raw(Pen()));
-}
-
-QByteArray Title(const QByteArray& Text) {
-    return OlderBytes().Obj(3506, OlderBytes().U8(1).U8(2).Raw(Brush()).Raw(Font()).Raw(Pen()).UsList({Text}).U8(1));
-}
-
-QByteArray SeriesBody(const QByteArray& Name) {
-    return OlderBytes()
-        .Desc4("DT01")
-        .Ansi("WERT")
-        .Ansi(Name)
-        .I16(3)
-        .I16(0)
-        .U8(1)
-        .I16(0)
-        .I16(1)
-        .Real48(2.5)
-        .Real48(-1)
-        .U8(1)
-        .U8(0)
-        .U8(1)
-        .I16(0)
-        .I16(1)
-        .Ansi("note")
-        .U8(0)
-        .Short("P10007BO", 16);
-}
-
-QByteArray Pointer() {
-    return OlderBytes().Obj(3503, OlderBytes().Raw(Pen()).Raw(Brush()).U8(7).I16(4).I16(4).U8(1).U8(0).U8(1));
-}
-
-// A chart body with every object present; the series list as given (already [number][body], or a none).
-OlderBytes ChartBody(const QByteArray& SeriesList, quint8 Bold = 1) {
-    OlderBytes body;
-    body.RootHeader("Quarvo30-Chart", 0, 7).I32(0xFFFFFF).Raw(Brush()).U8(1).U8(2).I16(1).I16(0).U8(1).U8(1);
-    body.I32(0x808080).Raw(Axis()).Raw(Wall()).I16(15).U8(1).Raw(Title("foot")).Raw(Pen());
-    body.Obj(3505, OlderBytes().U8(1).I32(1).I32(2).U8(1)).Raw(Axis()).Raw(Wall());
-    body.Obj(3508, OlderBytes()
-                       .U8(3)
-                       .I32(5)
-                       .I16(20)
-                       .Raw(Pen())
-                       .Raw(Font(Bold))
-                       .Raw(Pen())
-                       .U8(0)
-                       .U8(1)
-                       .I32(0)
-                       .I16(3)
-                       .U8(9)
-                       .U8(1)
-                       .U8(1)
-                       .I16(1)
-                       .I16(2)
-                       .I16(3)
-                       .I32(4));
-    body.I16(1).I16(2).I16(3).I16(4).Raw(Axis()).Raw(Title("Chart")).Raw(Axis()).U8(0).U8(1);
-    body.Raw(SeriesList).Ansi("comment").I16(96).I16(96);
-    return body;
-}
 
 class LegacyChartsTest : public QuarvoTest {};
 
