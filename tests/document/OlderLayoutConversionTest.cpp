@@ -138,6 +138,13 @@ protected:
         ASSERT_TRUE(Dir.isValid());
     }
     QString PathOf(const QString& AName) const { return Dir.filePath(AName); }
+    // The document saved in the current form and read again from that file.
+    std::unique_ptr<TQClass_Graphic> SavedAndReadAgain(TQClass_Graphic& AGraphic, const QString& AName) const {
+        AGraphic.SaveToFile(PathOf(AName));
+        auto reread = CreateRoot<TQClass_Graphic>();
+        reread->LoadFromFileExt(PathOf(AName));
+        return reread;
+    }
     QString Write(const QString& AName, const QByteArray& ABytes) const {
         QFile file(PathOf(AName));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -643,10 +650,7 @@ TEST_F(OlderLayoutConversionTest, TheMasterSectionTakesObjectsProjectsPointsPara
 
     auto graphic = CreateRoot<TQClass_Graphic>();
     ConvertOlderLayout(*layout, *graphic);
-    const QString path = PathOf(QStringLiteral("Section.QGF"));
-    graphic->SaveToFile(path);
-    auto reread = CreateRoot<TQClass_Graphic>();
-    reread->LoadFromFileExt(path);
+    const auto reread = SavedAndReadAgain(*graphic, QStringLiteral("Section.QGF"));
     for (const TQClass_Graphic* document : {graphic.get(), reread.get()}) {
         SCOPED_TRACE(document == graphic.get() ? "converted" : "saved and read again");
         auto* target = dynamic_cast<TQClass_Section*>(document->GetObject(8));
@@ -844,10 +848,7 @@ TEST_F(OlderLayoutConversionTest, TheMasterSitePlanTakesSortedObjectsProjectsPar
     ASSERT_NE(before, nullptr);
     before->GetProjectList()->AddClassToCollection<TQClass_ProjectParams>()->SetPrjID(QStringLiteral("P0"));
     ConvertOlderLayout(*layout, *graphic);
-    const QString path = PathOf(QStringLiteral("Plan.QGF"));
-    graphic->SaveToFile(path);
-    auto reread = CreateRoot<TQClass_Graphic>();
-    reread->LoadFromFileExt(path);
+    const auto reread = SavedAndReadAgain(*graphic, QStringLiteral("Plan.QGF"));
     for (const TQClass_Graphic* document : {graphic.get(), reread.get()}) {
         SCOPED_TRACE(document == graphic.get() ? "converted" : "saved and read again");
         auto* target = dynamic_cast<TQClass_SitePlan*>(document->GetObject(9));
