@@ -1,8 +1,9 @@
-// The one way from the loaders of this folder to the converters of older stored documents. A graphic or layout, a
-// layout list or a user palette written by the older generation of the program is an older object stream, not a
-// class stream; its loader recognises it by the version of its header and hands the stream and the object to load to
-// the converter, which reads the older object tree and fills the object from it. The converters create elements,
-// logs and other classes above this folder, so they live in document/legacy/ and fill the hook at registration.
+// The one way from the loaders of this folder and of the section and site-plan scene files to the converters of
+// older stored documents. A graphic or layout, a layout list, a scene list or a user palette written by the older
+// generation of the program is an older object stream, not a class stream; its loader recognises it by the version
+// of its header and hands the stream and the object to load to the converter, which reads the older object tree and
+// fills the object from it. The converters create elements, logs and other classes above this folder, so they live
+// in document/legacy/ and fill the hook at registration.
 #pragma once
 
 namespace quarvo {

@@ -5,9 +5,11 @@
 #include "core/QuarvoStreams.h"
 #include "core/TQ_ClassRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/QL3_SClasses.h"
 #include "definitions/TQClass_Font.h"
 #include "document/TQ_Interfaces.h"
 #include "document/TQ_LegendItems.h"
+#include "document/TQ_OlderDocumentConverter.h"
 #include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
 #include "logs/TQClass_DataSeqSeries.h"
@@ -353,9 +355,11 @@ void TQClass_SectionScenes::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     const quint8 versionHi = quint8(version & 0xFF);
     const quint8 versionLo = quint8(version >> 8);
     S.SetPosition(0);
-    // the converter of the older object streams does not read scene lists
-    if (versionHi == 0 && versionLo <= 15) throw EQuarvoError::CreateRes(1631);
-    if (versionHi == 0 && versionLo == 16) {
+    if (versionHi == 0 && versionLo <= 15) {
+        // an older object stream: its column records read at the scene file's version
+        ScopedValue sceneVersions(SceneVersionSwitch, true);
+        ConvertOlderDocument(S, *this);
+    } else if (versionHi == 0 && versionLo == 16) {
         ScopedValue mode(StreamStringMode, quint8(0));
         inherited::LoadQuarvoClassFromStream(S);
     } else {

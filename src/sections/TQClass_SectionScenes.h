@@ -128,7 +128,8 @@ public:
     bool BeforeUserAddCollectionItem() override;
     // "Quarvo20-SSCENE" 0.18, old id 3101.
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
-    // Versions up to 0.15 are refused (1631, nothing changed); 0.16 is read with string mode 0; newer directly.
+    // Versions up to 0.15 are older object streams, converted through the converter hook (1631 and nothing changed
+    // when that fails); 0.16 is read with string mode 0; newer directly.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
     // Caption text 1084 "New"; one prepared scene of each offered kind, in the order of the "New" menu.
     QString ListViewUI_SelectNewClass(TQ_Quarvo* NewClasses) override;

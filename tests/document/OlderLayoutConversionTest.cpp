@@ -1,7 +1,8 @@
-// Older stored layouts, layout lists and user palettes converted into the current classes: the top-level and
-// element-kind tables with the group offsets, the font, text and picture rules, the nesting limit, the refusal of
-// elements and sections the program cannot keep yet, the frame and scale parameters, and whole older files read
-// through their loaders and saved again in the current form.
+// Older stored layouts, layout lists, scene files and user palettes converted into the current classes: the
+// top-level and element-kind tables with the group offsets, the font, text and picture rules, the nesting limit, the
+// refusal of elements, sections and site plans the program cannot keep, the sections and site plans with their
+// scenes, frames and symbols, the frame and scale parameters, and whole older files read through their loaders and
+// saved again in the current form.
 #include "base/EQuarvoError.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
@@ -9,6 +10,7 @@
 #include "core/legacy/LegacyGraphicElements.h"
 #include "core/legacy/LegacyLayouts.h"
 #include "core/legacy/LegacyMeasurement.h"
+#include "core/legacy/LegacyObjectTypes.h"
 #include "core/legacy/LegacySignLibraries.h"
 #include "core/legacy/QL3_SClasses.h"
 #include "definitions/TQClass_Font.h"
@@ -49,8 +51,10 @@
 #include "logs/TQClass_ValueAxis.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "logs/TQClass_WellParams.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/ScopedValue.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
@@ -59,6 +63,10 @@
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
 #include "sections/TQClass_SectionScenes.h"
+#include "sections/siteplan/TQClass_SitePlan.h"
+#include "sections/siteplan/TQClass_SitePlanFrame.h"
+#include "sections/siteplan/TQClass_SitePlanParams.h"
+#include "sections/siteplan/TQClass_SitePlanScenes.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Selectors.h"
@@ -130,6 +138,13 @@ protected:
         ASSERT_TRUE(Dir.isValid());
     }
     QString PathOf(const QString& AName) const { return Dir.filePath(AName); }
+    // The document saved in the current form and read again from that file.
+    std::unique_ptr<TQClass_Graphic> SavedAndReadAgain(TQClass_Graphic& AGraphic, const QString& AName) const {
+        AGraphic.SaveToFile(PathOf(AName));
+        auto reread = CreateRoot<TQClass_Graphic>();
+        reread->LoadFromFileExt(PathOf(AName));
+        return reread;
+    }
     QString Write(const QString& AName, const QByteArray& ABytes) const {
         QFile file(PathOf(AName));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -283,6 +298,8 @@ TEST_F(OlderLayoutConversionTest, WhatTheProgramCannotKeepYetRefusesTheFile) {
     struct Case {
         const char* Name;
         std::function<std::unique_ptr<TQL_Coll>()> Layout;
+        // the child of the document taken out first: a program without that class
+        int MissingChild = 0;
     };
     const std::vector<Case> cases{
         {"report",
@@ -290,7 +307,7 @@ TEST_F(OlderLayoutConversionTest, WhatTheProgramCannotKeepYetRefusesTheFile) {
              return OlderLayout(Objects(OlderGroup(TQL_OType::QLOT_GraphicGroup,
                                                    Objects(OlderElement<TQLO_ELTable>(TQL_OType::QLOT_DrawReport)))));
          }},
-        {"site plan with an object",
+        {"site plan with an object, without the site-plan class",
          [] {
              auto layout = OlderLayout({});
              layout->PlanParams = NewOlderObject<TQLO_Plan>();
@@ -298,11 +315,23 @@ TEST_F(OlderLayoutConversionTest, WhatTheProgramCannotKeepYetRefusesTheFile) {
              std::unique_ptr<TSObject> borehole = NewOlderObject<TQLO_LPBrg>();
              layout->PlanParams->BrgList->AtInsert(0, std::move(borehole));
              return layout;
-         }},
+         },
+         9},
+        {"section with a line point, without the section class",
+         [] {
+             auto layout = OlderLayout({});
+             layout->SchnittParams = NewOlderObject<TQLO_Schnitt>();
+             layout->SchnittParams->SchnittL = NewOlderObject<TColl>();
+             std::unique_ptr<TSObject> point = NewOlderObject<TQLO_SLinePoint>();
+             layout->SchnittParams->SchnittL->AtInsert(0, std::move(point));
+             return layout;
+         },
+         8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         auto graphic = CreateRoot<TQClass_Graphic>();
+        const std::unique_ptr<TQ_Object> missing(c.MissingChild ? graphic->DeleteChildObject(c.MissingChild) : nullptr);
         EXPECT_EQ(RaisedError([&] { ConvertOlderLayout(*c.Layout(), *graphic); }), 1631);
     }
     // an empty section and site plan, and kinds without any current class, change nothing
@@ -621,10 +650,7 @@ TEST_F(OlderLayoutConversionTest, TheMasterSectionTakesObjectsProjectsPointsPara
 
     auto graphic = CreateRoot<TQClass_Graphic>();
     ConvertOlderLayout(*layout, *graphic);
-    const QString path = PathOf(QStringLiteral("Section.QGF"));
-    graphic->SaveToFile(path);
-    auto reread = CreateRoot<TQClass_Graphic>();
-    reread->LoadFromFileExt(path);
+    const auto reread = SavedAndReadAgain(*graphic, QStringLiteral("Section.QGF"));
     for (const TQClass_Graphic* document : {graphic.get(), reread.get()}) {
         SCOPED_TRACE(document == graphic.get() ? "converted" : "saved and read again");
         auto* target = dynamic_cast<TQClass_Section*>(document->GetObject(8));
@@ -686,6 +712,270 @@ TEST_F(OlderLayoutConversionTest, AnOlderSceneFileConvertsThroughTheConverterHoo
     EXPECT_EQ(RaisedError([&] { ConvertOlderDocument(sceneStream, *graphic); }), 1631);
 }
 
+TEST_F(OlderLayoutConversionTest, SitePlanFramesAndSymbolsTakeTheirFlagsFromTheOlderRecords) {
+    // each flag once on and once off, the older order being top, bottom, left, right
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        const quint8 yes = on ? 1 : 0;
+        const quint8 no = on ? 0 : 1;
+        TQLP_LPRahmDef frameRecord;
+        frameRecord.RahmDraw = {yes, no, no, yes};
+        frameRecord.GittDraw = {no, yes};
+        frameRecord.TextDraw = {no, yes};
+        frameRecord.GittStep = 250;
+        frameRecord.TextKomma = 2;
+        frameRecord.RahmLineP.PenColor = 0xFF;
+        frameRecord.GittLineP.PenWidth = 3;
+        frameRecord.TextFontP.lfHeight = -20;
+        frameRecord.TextFontC = 0x00FF00;
+        auto frame = CreateRoot<TQClass_SitePlanFrame>();
+        ConvertOlderSitePlanFrame(frameRecord, *frame);
+        EXPECT_EQ(frame->Borders()->DrawTopBorder(), on);
+        EXPECT_EQ(frame->Borders()->DrawBottomBorder(), !on);
+        EXPECT_EQ(frame->Borders()->DrawLeftBorder(), !on);
+        EXPECT_EQ(frame->Borders()->DrawRightBorder(), on);
+        EXPECT_EQ(frame->Borders()->BorderLine()->Color(), 0xFFu);
+        EXPECT_EQ(frame->Grid()->DrawHorizontalGrid(), !on);
+        EXPECT_EQ(frame->Grid()->DrawVerticalGrid(), on);
+        EXPECT_EQ(frame->Grid()->GridStep(), 250);
+        EXPECT_EQ(frame->Grid()->GridLine()->Width(), 3);
+        const TQClass_SitePlanGridText& text = *frame->GridText();
+        EXPECT_EQ(text.LeftGridText(), !on);
+        EXPECT_EQ(text.RightGridText(), !on);
+        EXPECT_EQ(text.TopGridText(), on);
+        EXPECT_EQ(text.BottomGridText(), on);
+        EXPECT_EQ(text.TextDecimals(), 2);
+        EXPECT_EQ(text.Font()->FontSize(), 15);
+        EXPECT_EQ(text.Font()->FontColor(), 0x00FF00u);
+
+        TQLP_LPSymDef symbolRecord;
+        symbolRecord.SymbolP.SymbTab = QStringLiteral("QUARSYM");
+        symbolRecord.SymbolP.SymbNr = 42;
+        symbolRecord.SymbolP.SymbDraw.FillSign.SignColor = 0x0000FF;
+        symbolRecord.SymbolP.BackMode = no;
+        symbolRecord.SymType = yes;
+        symbolRecord.SymFld = QStringLiteral("SYM");
+        symbolRecord.ColType = no;
+        symbolRecord.ColFld = QStringLiteral("COL");
+        symbolRecord.WidType = yes;
+        symbolRecord.WidFld = QStringLiteral("WID");
+        symbolRecord.SWide = 35;
+        symbolRecord.PenType = no;
+        auto symbol = CreateRoot<TQClass_SitePlanSymbol>();
+        ConvertOlderSitePlanSymbol(symbolRecord, *symbol);
+        EXPECT_EQ(symbol->SymbolType()->SymbTab(), QStringLiteral("QUARSYM"));
+        EXPECT_EQ(symbol->SymbolType()->Index(), 42);
+        EXPECT_EQ(symbol->SymbolType()->ReadFromData(), on);
+        EXPECT_EQ(symbol->SymbolType()->DataSource(), QStringLiteral("SYM"));
+        EXPECT_EQ(symbol->ColorType()->Color(), 0x0000FFu);
+        EXPECT_EQ(symbol->ColorType()->ReadFromData(), !on);
+        EXPECT_EQ(symbol->ColorType()->DataSource(), QStringLiteral("COL"));
+        EXPECT_EQ(symbol->ColorType()->Transparent(), on) << "BackMode 0 is transparent";
+        EXPECT_EQ(symbol->SizeType()->SizeX(), 35);
+        EXPECT_EQ(symbol->SizeType()->SizeY(), 35);
+        EXPECT_EQ(symbol->SizeType()->ReadFromData(), on);
+        EXPECT_EQ(symbol->SizeType()->DataSource(), QStringLiteral("WID"));
+        EXPECT_EQ(symbol->SymbolParams()->LineColorFromSymbol(), on) << "PenType 0 takes the symbol's colour";
+    }
+}
+
+// An older site-plan scene of the kind with its name, width and offsets.
+std::unique_ptr<TQLO_PScene> OlderPlanScene(quint8 AKind, const char* AName) {
+    auto scene = NewOlderObject<TQLO_PScene>();
+    scene->ScType = AKind;
+    scene->ScName = QLatin1String(AName);
+    scene->UsrWide = 40;
+    scene->OffX = -3;
+    scene->OffY = 8;
+    return scene;
+}
+
+TEST_F(OlderLayoutConversionTest, TheMasterSitePlanTakesSortedObjectsProjectsParametersAndScenes) {
+    auto plan = NewOlderObject<TQLO_Plan>();
+    plan->BrgList = NewOlderObject<TQLO_LPBrgL>();
+    // the older list keeps its order; the current one is sorted descending
+    for (const auto& [name, x] : {std::pair{"West", 10.0}, std::pair{"East", 30.0}, std::pair{"Middle", 20.0}}) {
+        auto borehole = NewOlderObject<TQLO_LPBrg>();
+        borehole->PrjID = QStringLiteral("P1");
+        borehole->LocID = 3;
+        borehole->LongName = QLatin1String(name);
+        borehole->ShortName = QLatin1String(name).left(1);
+        borehole->XCoord = x;
+        borehole->YCoord = 5800000;
+        borehole->XCoordKorr = x + 0.5;
+        borehole->YCoordKorr = 7;
+        std::unique_ptr<TSObject> item = std::move(borehole);
+        plan->BrgList->AtInsert(plan->BrgList->Count(), std::move(item));
+    }
+    plan->PrjList = NewOlderObject<TColl>();
+    auto project = NewOlderObject<TPJO_BasicPrjParam>();
+    project->PrjId = QStringLiteral("P1");
+    project->PrjName = QStringLiteral("Harbour");
+    std::unique_ptr<TSObject> projectItem = std::move(project);
+    plan->PrjList->AtInsert(0, std::move(projectItem));
+    plan->MapScale = 2500;
+    plan->Meridian = 9;
+    plan->RoundEcken = true;
+    plan->StepWide = 50;
+    plan->Sueden = true;
+    plan->DPBZIgnLimit = true;
+    plan->DPBZOver = true;
+    plan->DPBZAnWide = 12;
+    plan->DPBZCenter = true;
+    plan->PosX = 150;
+    plan->PosY = 250;
+    plan->KonfPage = true;
+    plan->KonfPrj = true;
+    plan->ScaleP.BSVerScale = 777; // not taken over
+    plan->Scenen = NewOlderObject<TQLO_PScenen>();
+    plan->Scenen->SceneList = NewOlderObject<TColl>();
+    auto frameScene = OlderPlanScene(21, "Frame");
+    frameScene->LPRahmP.GittStep = 125;
+    auto textScene = OlderPlanScene(34, "Name");
+    textScene->VTextP.TheText = QStringLiteral("$SHORTNAME$");
+    auto lineScene = OlderPlanScene(25, "Tag");
+    lineScene->AnstrichP.PenColor = 0x00FF00;
+    auto symbolScene = OlderPlanScene(38, "Symbol");
+    symbolScene->LPSymP.SymbolP.SymbNr = 9;
+    for (auto& scene : Objects(std::move(frameScene), std::move(textScene), std::move(lineScene),
+                               std::move(symbolScene), OlderPlanScene(7, "Other")))
+        plan->Scenen->SceneList->AtInsert(plan->Scenen->SceneList->Count(), std::move(scene));
+    auto layout = OlderLayout({});
+    layout->PlanParams = std::move(plan);
+
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    auto* before = dynamic_cast<TQClass_SitePlan*>(graphic->GetObject(9));
+    ASSERT_NE(before, nullptr);
+    before->GetProjectList()->AddClassToCollection<TQClass_ProjectParams>()->SetPrjID(QStringLiteral("P0"));
+    ConvertOlderLayout(*layout, *graphic);
+    const auto reread = SavedAndReadAgain(*graphic, QStringLiteral("Plan.QGF"));
+    for (const TQClass_Graphic* document : {graphic.get(), reread.get()}) {
+        SCOPED_TRACE(document == graphic.get() ? "converted" : "saved and read again");
+        auto* target = dynamic_cast<TQClass_SitePlan*>(document->GetObject(9));
+        ASSERT_NE(target, nullptr);
+        const TQClass_SitePlanObjects& objects = *target->GetSitePlanObjects();
+        ASSERT_EQ(objects.Count(), 3);
+        EXPECT_EQ(objects.Object(0)->LongName(), QStringLiteral("East"));
+        EXPECT_EQ(objects.Object(1)->LongName(), QStringLiteral("Middle"));
+        EXPECT_EQ(objects.Object(2)->LongName(), QStringLiteral("West"));
+        EXPECT_EQ(objects.Object(0)->ShortName(), QStringLiteral("E"));
+        EXPECT_EQ(objects.Object(0)->ProjectID(), QStringLiteral("P1"));
+        EXPECT_EQ(objects.Object(0)->LocationID(), 3);
+        EXPECT_EQ(objects.Object(0)->YCoord(), 5800000);
+        EXPECT_EQ(objects.Object(0)->XCalcCoord(), 30.5);
+        EXPECT_EQ(objects.Object(0)->YCalcCoord(), 7);
+        // the projects are appended to those the plan had
+        ASSERT_EQ(target->GetProjectList()->Count(), 2);
+        EXPECT_EQ(target->GetProjectList()->Project(0)->PrjID(), QStringLiteral("P0"));
+        EXPECT_EQ(target->GetProjectList()->Project(1)->PrjName(), QStringLiteral("Harbour"));
+        const TQClass_SitePlanParams& params = *target->GetSitePlanParams();
+        EXPECT_EQ(params.MapScale(), 2500);
+        EXPECT_EQ(params.Meridian(), 9);
+        EXPECT_TRUE(params.RoundMapLimits());
+        EXPECT_EQ(params.RoundStep(), 50);
+        EXPECT_TRUE(params.SouthernHemisphere());
+        EXPECT_TRUE(params.CTPIgnoreLimits());
+        EXPECT_TRUE(params.CTPIgnoreOverlapping());
+        EXPECT_EQ(params.CTPMaxTickLen(), 12);
+        EXPECT_TRUE(params.CTPTickToSymbolCenter());
+        EXPECT_EQ(params.XPosition(), 150);
+        EXPECT_EQ(params.YPosition(), 250);
+        EXPECT_TRUE(params.KonfigurePage());
+        EXPECT_TRUE(params.KonfigureProjection());
+        // every older scene in order, the older text (34) as a text scene (24)
+        const TQClass_SitePlanScenes& scenes = *target->GetSitePlanScenes();
+        ASSERT_EQ(scenes.Count(), 5);
+        const TQL_OType kinds[] = {TQL_OType::QLOT_DrawRectangle, TQL_OType::QLOT_DrawText, TQL_OType::QLOT_DrawLine,
+                                   TQL_OType::QLOT_DrawSymbol, TQL_OType::QLOT_Null};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(scenes.Scene(i)->SceneType(), kinds[i]) << i;
+            EXPECT_EQ(scenes.Scene(i)->UserWide(), 40);
+            EXPECT_EQ(scenes.Scene(i)->OffsetX(), -3);
+            EXPECT_EQ(scenes.Scene(i)->OffsetY(), 8);
+        }
+        EXPECT_EQ(scenes.Scene(1)->SceneName(), QStringLiteral("Name"));
+        EXPECT_EQ(dynamic_cast<TQClass_SitePlanFrame*>(scenes.Scene(0)->GetSceneObject())->Grid()->GridStep(), 125);
+        EXPECT_EQ(dynamic_cast<TQClass_TextOut*>(scenes.Scene(1)->GetSceneObject())->TextParams()->Text(),
+                  QStringLiteral("$SHORTNAME$"));
+        EXPECT_EQ(dynamic_cast<TQClass_Line*>(scenes.Scene(2)->GetSceneObject())->Color(), 0x00FF00u);
+        EXPECT_EQ(dynamic_cast<TQClass_SitePlanSymbol*>(scenes.Scene(3)->GetSceneObject())->SymbolType()->Index(), 9);
+    }
+}
+
+TEST_F(OlderLayoutConversionTest, AnOlderLayoutFileWithSectionAndSitePlanOpens) {
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    graphic->LoadFromFileExt(Write(QStringLiteral("Both.QGF"), graphic::Layout(15, {WrappedRectangle()})));
+    EXPECT_EQ(Elements(graphic->GraphicObjects()).size(), 1u);
+    auto* section = dynamic_cast<TQClass_Section*>(graphic->GetObject(8));
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->GetSectionObjects()->Count(), 1);
+    auto* plan = dynamic_cast<TQClass_SitePlan*>(graphic->GetObject(9));
+    ASSERT_NE(plan, nullptr);
+    ASSERT_EQ(plan->GetSitePlanObjects()->Count(), 1);
+    EXPECT_EQ(plan->GetSitePlanObjects()->Object(0)->ShortName(), QStringLiteral("B1"));
+    EXPECT_EQ(plan->GetSitePlanObjects()->Object(0)->LocationID(), 7);
+    EXPECT_EQ(plan->GetSitePlanParams()->MapScale(), 1000);
+    EXPECT_EQ(plan->GetSitePlanParams()->CTPMaxTickLen(), 5);
+    EXPECT_TRUE(plan->GetSitePlanParams()->SouthernHemisphere());
+    // the file holds no scene list: the plan keeps its own
+    EXPECT_EQ(plan->GetSitePlanScenes()->Count(), 4);
+}
+
+TEST_F(OlderLayoutConversionTest, OlderSceneFilesLoadThroughTheirLoaders) {
+    // files of 0.14, whose column records differ from those of the current layouts: read at the file's version
+    auto planScenes = CreateRoot<TQClass_SitePlanScenes>();
+    planScenes->LoadQuarvoClassFromFile(
+        Write(QStringLiteral("Older.QPZ"),
+              SceneList(3109, "Quarvo20-PSCENE", 14, {PlanScene(14, 34), PlanScene(14, 38), PlanScene(14, 21)})),
+        true);
+    ASSERT_EQ(planScenes->Count(), 3);
+    EXPECT_EQ(planScenes->Scene(0)->SceneName(), QStringLiteral("Scene"));
+    EXPECT_EQ(planScenes->Scene(0)->UserWide(), 10);
+    EXPECT_EQ(planScenes->Scene(0)->OffsetY(), 2);
+    auto* text = dynamic_cast<TQClass_TextOut*>(planScenes->Scene(0)->GetSceneObject());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->TextParams()->Text(), QStringLiteral("V"));
+    auto* symbol = dynamic_cast<TQClass_SitePlanSymbol*>(planScenes->Scene(1)->GetSceneObject());
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->SymbolType()->SymbTab(), QStringLiteral("QUARSYM"));
+    EXPECT_EQ(symbol->SymbolType()->Index(), 5);
+    EXPECT_EQ(symbol->SymbolType()->DataSource(), QStringLiteral("S"));
+    EXPECT_EQ(symbol->ColorType()->Color(), 0x0000FFu);
+    EXPECT_EQ(symbol->SizeType()->SizeX(), 20);
+    EXPECT_FALSE(symbol->SymbolParams()->LineColorFromSymbol());
+    auto* frame = dynamic_cast<TQClass_SitePlanFrame*>(planScenes->Scene(2)->GetSceneObject());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->Borders()->DrawTopBorder());
+    EXPECT_EQ(frame->Grid()->GridStep(), 100);
+    EXPECT_EQ(frame->GridText()->TextDecimals(), 2);
+
+    auto sectionScenes = CreateRoot<TQClass_SectionScenes>();
+    sectionScenes->LoadQuarvoClassFromFile(
+        Write(QStringLiteral("Older.QSZ"),
+              SceneList(3101, "Quarvo20-SSCENE", 14, {SectionScene(14, 29), SectionScene(14, 36)})),
+        true);
+    ASSERT_EQ(sectionScenes->Count(), 2);
+    EXPECT_NE(dynamic_cast<TQClass_Log*>(sectionScenes->Scene(0)->SceneObject()), nullptr);
+    EXPECT_NE(dynamic_cast<TQClass_DataSeq*>(sectionScenes->Scene(1)->SceneObject()), nullptr);
+    EXPECT_EQ(StreamStringMode, 3);
+    EXPECT_FALSE(SceneVersionSwitch);
+
+    // a file without a scene list, and a damaged one (the file's internal error), leave the list as it was
+    planScenes->LoadQuarvoClassFromFile(
+        Write(QStringLiteral("NoList.QPZ"),
+              OlderBytes().Obj(3109, OlderBytes().RootHeader("Quarvo20-PSCENE", 0, 14).Raw(Scale()).None())),
+        true);
+    EXPECT_EQ(planScenes->Count(), 3);
+    const QByteArray whole = SceneList(3109, "Quarvo20-PSCENE", 14, {PlanScene(14, 34)});
+    EXPECT_EQ(RaisedError([&] {
+                  planScenes->LoadQuarvoClassFromFile(Write(QStringLiteral("Cut.QPZ"), whole.chopped(40)), true);
+              }),
+              1631);
+    EXPECT_EQ(planScenes->Count(), 3);
+    EXPECT_EQ(StreamStringMode, 3);
+    EXPECT_FALSE(SceneVersionSwitch);
+}
+
 TEST_F(OlderLayoutConversionTest, FrameConnectionAndScaleParameters) {
     for (const auto& [join, expected] :
          {std::pair{quint8(1), TQL_SFrameConType::QLSCon_Data}, std::pair{quint8(2), TQL_SFrameConType::QLSCon_Link},
@@ -701,6 +991,11 @@ TEST_F(OlderLayoutConversionTest, FrameConnectionAndScaleParameters) {
         frame->PGParams.ThePrjID = TPJO_PrjID::Create();
         frame->PGParams.ThePrjID->PrjId = QStringLiteral("P1");
         frame->PGParams.ThePrjID->PrjName = QStringLiteral("Harbour");
+        auto site = NewOlderObject<TSVO_LOCOBJ>();
+        site->PrjIDCreate = QStringLiteral("P1");
+        site->LOCID = 12;
+        site->LoadedINVID = QStringLiteral("INV-12");
+        frame->TheSV = std::move(site);
         auto graphic = CreateRoot<TQClass_Graphic>();
         ConvertOlderLayout(*OlderLayout(Objects(std::move(frame))), *graphic);
         auto* converted = dynamic_cast<TQClass_SObjectFrame*>(Elements(graphic->GraphicObjects()).at(0));
@@ -714,6 +1009,14 @@ TEST_F(OlderLayoutConversionTest, FrameConnectionAndScaleParameters) {
         EXPECT_EQ(params->ScaleParams()->ScaleField(), QStringLiteral("SCALE"));
         EXPECT_TRUE(params->ScaleParams()->UserBreak());
         EXPECT_EQ(params->ScaleParams()->UserBreakBy(), 2.5);
+        // only a data connection keeps the older site object as its embedded object
+        TQClass_LoadedQuarvoObject* embedded = converted->GetDATA_FirstObject();
+        EXPECT_EQ(embedded != nullptr, join == 1);
+        if (embedded) {
+            ASSERT_NE(embedded->LoadedObject, nullptr);
+            EXPECT_EQ(embedded->ObjectPrjID(), QStringLiteral("P1"));
+            EXPECT_EQ(embedded->LoadedObject->Params()->LocationID(), 12u);
+        }
     }
     // the bare scale rule clears the scale field and the breaks whatever the target held
     auto scale = CreateRoot<TQClass_ScaleParams>();

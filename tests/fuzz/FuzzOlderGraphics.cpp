@@ -2,10 +2,10 @@
 // first four bytes choose the reading state the nested records depend on: StreamStringMode (byte 0 modulo 4), the
 // scene-version switch (bit 0 of byte 1) and the load version of "Quarvo20-CADGRF" in force (bytes 2 and 3, major
 // and minor), which palettes and nested graphics read when no layout sets it. The rest is read as one object with
-// TQuarvoStream::Get. A layout, layout list, section-scene list or user palette read is then converted into the
-// current document, list, scenes or palette, as their loaders do. Every input ends in an object or in the program's
-// error (EQuarvoError, or the read error of the stream layer); any other exception, a crash, a hang or a large
-// allocation is a finding.
+// TQuarvoStream::Get. A layout (with its section and site plan), layout list, section-scene or site-plan-scene list
+// or user palette read is then converted into the current document, list, scenes or palette, as their loaders do.
+// Every input ends in an object or in the program's error (EQuarvoError, or the read error of the stream layer); any
+// other exception, a crash, a hang or a large allocation is a finding.
 #include "FuzzInit.h"
 
 #include "base/EQuarvoError.h"
@@ -22,6 +22,7 @@
 #include "document/legacy/OlderSectionsFrames.h"
 #include "platform/ScopedValue.h"
 #include "sections/TQClass_SectionScenes.h"
+#include "sections/siteplan/TQClass_SitePlanScenes.h"
 
 using namespace quarvo;
 
@@ -45,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         } else if (const auto* scenes = dynamic_cast<const TQLO_SScenen*>(older.get())) {
             auto sectionScenes = CreateRoot<TQClass_SectionScenes>();
             ConvertOlderSectionScenes(*scenes, *sectionScenes);
+        } else if (const auto* planScenes = dynamic_cast<const TQLO_PScenen*>(older.get())) {
+            auto sitePlanScenes = CreateRoot<TQClass_SitePlanScenes>();
+            ConvertOlderSitePlanScenes(*planScenes, *sitePlanScenes);
         } else if (const auto* palette = dynamic_cast<const TPALO_UserPals*>(older.get())) {
             auto user = CreateRoot<TQClass_UserPalette>();
             ConvertOlderUserPalette(*palette, *user);

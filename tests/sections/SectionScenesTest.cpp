@@ -237,8 +237,8 @@ TEST_F(SectionScenesTest, TheScenarioFileHasItsHeaderAndReadsBackIdentical) {
     EXPECT_EQ(ReadBytes(second), ReadBytes(third));
     EXPECT_EQ(ReadBytes(first).size(), ReadBytes(second).size());
 
-    // an empty list marked 0.16 (whose texts would be single-byte) is read with mode 3 restored afterwards; 0.15
-    // and older are refused and the list stays empty
+    // an empty list marked 0.16 (whose texts would be single-byte) is read with mode 3 restored afterwards; marked
+    // 0.15 it is no older object stream and is refused, the list staying as it was
     const QString empty = folder.filePath(QStringLiteral("Empty.qsz"));
     CreateRoot<TQClass_SectionScenes>()->SaveQuarvoClassToFile(empty);
     QByteArray older = ReadBytes(empty);

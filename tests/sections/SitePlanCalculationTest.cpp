@@ -331,7 +331,8 @@ TEST_F(SitePlanCalculationTest, ScenarioFilesRoundTripAndVersionSixteenReadsWith
     ASSERT_EQ(loaded->Count(), 4);
     EXPECT_EQ(loaded->Scene(3)->SceneName(), QStringLiteral("Label"));
 
-    // the same file marked version 15 is refused, 16 reads with the string mode 0 and leaves 3
+    // the same file marked version 15 is no older object stream and is refused, 16 reads with the string mode 0 and
+    // leaves 3
     QByteArray older = bytes;
     older[20] = 15;
     QFile oldFile(path);

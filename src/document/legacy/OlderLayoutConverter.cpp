@@ -33,7 +33,10 @@
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "sections/TQClass_SectionScenes.h"
+#include "sections/siteplan/TQClass_SitePlanScenes.h"
 #include "tables/TQClass_Record.h"
+
+#include <type_traits>
 
 namespace quarvo {
 
@@ -445,6 +448,26 @@ void ConvertOlderUserPalette(const TPALO_UserPals& AOlder, TQClass_UserPalette& 
     if (ATarget.SymbolPalette()) ATarget.SymbolPalette()->CheckMinOneSymbol();
 }
 
+namespace {
+
+// The older root converted into a fresh object of the target's class and taken over whole, so that a failure leaves
+// the target as it was. False when the root or the target is of another class.
+template <class TOlder, class TCurrent>
+bool ConvertApart(const TSObject* ARoot, TQ_Quarvo& ATarget, void (*AConvert)(const TOlder&, TCurrent&)) {
+    const auto* older = dynamic_cast<const TOlder*>(ARoot);
+    auto* target = dynamic_cast<TCurrent*>(&ATarget);
+    if (!older || !target) return false;
+    // a scene file without its scene list changes nothing
+    if constexpr (std::is_base_of_v<TQLO_Scenen, TOlder>)
+        if (!older->SceneList) return true;
+    auto converted = CreateRoot<TCurrent>();
+    AConvert(*older, *converted);
+    target->AssignClass(converted.get());
+    return true;
+}
+
+} // namespace
+
 void ConvertOlderDocumentStream(TQuarvoStream& S, TQ_Quarvo& ATarget) {
     // whatever the older reader or a converter raises, the file is reported as damaged
     try {
@@ -458,25 +481,11 @@ void ConvertOlderDocumentStream(TQuarvoStream& S, TQ_Quarvo& ATarget) {
         }
         if (auto* layout = dynamic_cast<const TQL_Coll*>(root.get())) {
             if (auto* graphic = dynamic_cast<TQClass_Graphic*>(&ATarget)) return ConvertOlderLayout(*layout, *graphic);
-        } else if (auto* list = dynamic_cast<const TQL_LayoutList*>(root.get())) {
-            // converted apart and taken over whole: a failure leaves the list as it was
-            if (auto* target = dynamic_cast<TQClass_LayoutList*>(&ATarget)) {
-                auto converted = CreateRoot<TQClass_LayoutList>();
-                ConvertOlderLayoutList(*list, *converted);
-                return target->AssignClass(converted.get());
-            }
-        } else if (auto* scenes = dynamic_cast<const TQLO_SScenen*>(root.get())) {
-            if (auto* target = dynamic_cast<TQClass_SectionScenes*>(&ATarget)) {
-                auto converted = CreateRoot<TQClass_SectionScenes>();
-                ConvertOlderSectionScenes(*scenes, *converted);
-                return target->AssignClass(converted.get());
-            }
-        } else if (auto* palette = dynamic_cast<const TPALO_UserPals*>(root.get())) {
-            if (auto* target = dynamic_cast<TQClass_UserPalette*>(&ATarget)) {
-                auto converted = CreateRoot<TQClass_UserPalette>();
-                ConvertOlderUserPalette(*palette, *converted);
-                return target->AssignClass(converted.get());
-            }
+        } else if (ConvertApart(root.get(), ATarget, &ConvertOlderLayoutList) ||
+                   ConvertApart(root.get(), ATarget, &ConvertOlderSectionScenes) ||
+                   ConvertApart(root.get(), ATarget, &ConvertOlderSitePlanScenes) ||
+                   ConvertApart(root.get(), ATarget, &ConvertOlderUserPalette)) {
+            return;
         }
     } catch (const std::exception&) {
     }

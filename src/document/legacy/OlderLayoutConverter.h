@@ -33,8 +33,9 @@ void ConvertOlderLayoutList(const TQL_LayoutList& AOlder, TQClass_LayoutList& AT
 void ConvertOlderUserPalette(const TPALO_UserPals& AOlder, TQClass_UserPalette& ATarget);
 
 // The converter of the hook: reads the older root from S in the 8-bit string mode and converts it into ATarget (a
-// graphic document, a layout list, a section-scene list or a user palette). A root of another class, or a target of
-// another class, raises EQuarvoError 1631; so does any failure of the reader or of the conversion.
+// graphic document, a layout list, a section-scene or site-plan-scene list, or a user palette). A root of another
+// class, or a target of another class, raises EQuarvoError 1631; so does any failure of the reader or of the
+// conversion.
 void ConvertOlderDocumentStream(TQuarvoStream& S, TQ_Quarvo& ATarget);
 
 } // namespace quarvo

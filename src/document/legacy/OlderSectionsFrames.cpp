@@ -11,12 +11,18 @@
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/legacy/OlderElementSettings.h"
+#include "document/legacy/OlderValueConversions.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_TextOut.h"
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
 #include "sections/TQClass_SectionScenes.h"
+#include "sections/siteplan/TQClass_SitePlan.h"
+#include "sections/siteplan/TQClass_SitePlanFrame.h"
+#include "sections/siteplan/TQClass_SitePlanParams.h"
+#include "sections/siteplan/TQClass_SitePlanScenes.h"
 
 namespace quarvo {
 
@@ -48,6 +54,13 @@ void ConvertOlderProjectParams(const TPJO_BasicPrjParam& AOlder, TQClass_Project
     if (withInfo && withInfo->ExtPrjInfo && AProject->EnhancedProjectParams())
         for (int i = 0; i < withInfo->ExtPrjInfo->Count(); ++i)
             AProject->EnhancedProjectParams()->AddString(withInfo->ExtPrjInfo->Strings(i));
+}
+
+void ConvertOlderProjectList(const TColl* AOlder, TQClass_ProjectList* ATarget) {
+    if (!AOlder || !ATarget) return;
+    for (TSObject* item : AOlder->Items())
+        if (const auto* older = dynamic_cast<const TPJO_BasicPrjParam*>(item))
+            ConvertOlderProjectParams(*older, ATarget->AddClassToCollection<TQClass_ProjectParams>());
 }
 
 void ConvertOlderFrameParams(const TQLO_Profil& AOlder, TQClass_SObjectFrame& AFrame) {
@@ -193,11 +206,7 @@ void ConvertOlderSection(const TQLO_Schnitt& AOlder, TQClass_Section& ATarget) {
             if (const auto* older = dynamic_cast<const TQLO_PSBrg*>(item))
                 if (TQClass_SectionObject* object = objects.AddObject()) ConvertSectionObject(*older, *object);
     }
-    if (AOlder.PrjList)
-        for (TSObject* item : AOlder.PrjList->Items())
-            if (const auto* older = dynamic_cast<const TPJO_BasicPrjParam*>(item))
-                ConvertOlderProjectParams(*older,
-                                          ATarget.GetProjectList()->AddClassToCollection<TQClass_ProjectParams>());
+    ConvertOlderProjectList(AOlder.PrjList.get(), ATarget.GetProjectList());
     ConvertSectionParams(AOlder, *ATarget.GetSectionParams());
     if (AOlder.SchnittL)
         for (TSObject* item : AOlder.SchnittL->Items())
@@ -215,9 +224,135 @@ void ConvertOlderMasterSection(const TQLO_Schnitt* AOlder, TQClass_Graphic& ATar
         throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
 }
 
-void ConvertOlderMasterSitePlan(const TQLO_Plan* AOlder, TQClass_Graphic&) {
+void ConvertOlderSitePlanFrame(const TQLP_LPRahmDef& AOlder, TQClass_SitePlanFrame& ATarget) {
+    if (TQClass_SitePlanBorders* borders = ATarget.Borders()) {
+        // the older flags stand top, bottom, left, right
+        borders->SetDrawLeftBorder(AOlder.RahmDraw[2] != 0);
+        borders->SetDrawRightBorder(AOlder.RahmDraw[3] != 0);
+        borders->SetDrawTopBorder(AOlder.RahmDraw[0] != 0);
+        borders->SetDrawBottomBorder(AOlder.RahmDraw[1] != 0);
+        ConvertOlderLine(AOlder.RahmLineP, borders->BorderLine());
+    }
+    if (TQClass_SitePlanGrid* grid = ATarget.Grid()) {
+        grid->SetDrawHorizontalGrid(AOlder.GittDraw[0] != 0);
+        grid->SetDrawVerticalGrid(AOlder.GittDraw[1] != 0);
+        grid->SetGridStep(AOlder.GittStep);
+        ConvertOlderLine(AOlder.GittLineP, grid->GridLine());
+    }
+    if (TQClass_SitePlanGridText* text = ATarget.GridText()) {
+        text->SetLeftGridText(AOlder.TextDraw[0] != 0);
+        text->SetRightGridText(AOlder.TextDraw[0] != 0);
+        text->SetTopGridText(AOlder.TextDraw[1] != 0);
+        text->SetBottomGridText(AOlder.TextDraw[1] != 0);
+        text->SetTextDecimals(AOlder.TextKomma);
+        ConvertOlderFont(AOlder.TextFontP, AOlder.TextFontC, text->Font());
+    }
+}
+
+void ConvertOlderSitePlanSymbol(const TQLP_LPSymDef& AOlder, TQClass_SitePlanSymbol& ATarget) {
+    if (TQClass_SitePlanSymbolType* symbol = ATarget.SymbolType()) {
+        symbol->SetSymbTab(AOlder.SymbolP.SymbTab);
+        symbol->SetIndex(quint16(AOlder.SymbolP.SymbNr));
+        symbol->SetReadFromData(AOlder.SymType != 0);
+        symbol->SetDataSource(AOlder.SymFld);
+    }
+    if (TQClass_SitePlanColorType* color = ATarget.ColorType()) {
+        color->SetColor(AOlder.SymbolP.SymbDraw.FillSign.SignColor);
+        color->SetReadFromData(AOlder.ColType != 0);
+        color->SetDataSource(AOlder.ColFld);
+        color->SetPVBoolean(4, AOlder.SymbolP.BackMode == 0);
+    }
+    if (TQClass_SitePlanSizeType* size = ATarget.SizeType()) {
+        size->SetSizeX(quint16(AOlder.SWide));
+        size->SetSizeY(quint16(AOlder.SWide));
+        size->SetReadFromData(AOlder.WidType != 0);
+        size->SetDataSource(AOlder.WidFld);
+    }
+    if (TQClass_SitePlanSymbolParams* params = ATarget.SymbolParams())
+        params->SetLineColorFromSymbol(AOlder.PenType == 0);
+}
+
+void ConvertOlderSitePlanScenes(const TQLO_PScenen& AOlder, TQClass_SitePlanScenes& ATarget) {
+    if (!AOlder.SceneList) return;
+    ATarget.FreeAll();
+    for (TSObject* item : AOlder.SceneList->Items()) {
+        const auto* older = dynamic_cast<const TQLO_PScene*>(item);
+        if (!older) continue;
+        TQClass_SitePlanScene* scene = ATarget.AddScene(older->ScName, OlderSitePlanSceneKind(older->ScType));
+        scene->SetPVInt16(3, older->UsrWide);
+        scene->SetOffsetX(older->OffX);
+        scene->SetOffsetY(older->OffY);
+        // a scene whose object is not of the class its kind expects keeps its defaults
+        TQ_Quarvo* object = scene->GetSceneObject();
+        switch (OlderSitePlanSceneKind(older->ScType)) {
+        case TQL_OType::QLOT_DrawRectangle:
+            if (auto* frame = dynamic_cast<TQClass_SitePlanFrame*>(object))
+                ConvertOlderSitePlanFrame(older->LPRahmP, *frame);
+            break;
+        case TQL_OType::QLOT_DrawText:
+            if (auto* text = dynamic_cast<TQClass_TextOut*>(object)) ConvertOlderText(older->VTextP, text);
+            break;
+        case TQL_OType::QLOT_DrawLine:
+            if (auto* line = dynamic_cast<TQClass_Line*>(object)) ConvertOlderLine(older->AnstrichP, line);
+            break;
+        case TQL_OType::QLOT_DrawSymbol:
+            if (auto* symbol = dynamic_cast<TQClass_SitePlanSymbol*>(object))
+                ConvertOlderSitePlanSymbol(older->LPSymP, *symbol);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+namespace {
+
+void ConvertSitePlanParams(const TQLO_Plan& AOlder, TQClass_SitePlanParams& AParams) {
+    AParams.SetMapScale(AOlder.MapScale);
+    AParams.SetMeridian(AOlder.Meridian);
+    AParams.SetRoundMapLimits(AOlder.RoundEcken);
+    AParams.SetRoundStep(AOlder.StepWide);
+    AParams.SetSouthernHemisphere(AOlder.Sueden);
+    AParams.SetCTPIgnoreLimits(AOlder.DPBZIgnLimit);
+    AParams.SetCTPIgnoreOverlapping(AOlder.DPBZOver);
+    AParams.SetCTPMaxTickLen(quint16(AOlder.DPBZAnWide));
+    AParams.SetCTPTickToSymbolCenter(AOlder.DPBZCenter);
+    AParams.SetXPosition(AOlder.PosX);
+    AParams.SetYPosition(AOlder.PosY);
+    AParams.SetKonfigurePage(AOlder.KonfPage);
+    AParams.SetKonfigureProjection(AOlder.KonfPrj);
+}
+
+} // namespace
+
+void ConvertOlderSitePlan(const TQLO_Plan& AOlder, TQClass_SitePlan& ATarget) {
+    if (AOlder.BrgList) {
+        TQClass_SitePlanObjects& objects = *ATarget.GetSitePlanObjects();
+        objects.FreeAll();
+        for (TSObject* item : AOlder.BrgList->Items())
+            if (const auto* older = dynamic_cast<const TQLO_LPBrg*>(item)) {
+                auto* object = objects.AddClassToCollection<TQClass_SitePlanObject>();
+                if (!object) continue;
+                object->SetProjectID(older->PrjID);
+                object->SetLocationID(older->LocID);
+                object->SetShortName(older->ShortName);
+                object->SetLongName(older->LongName);
+                object->SetXCoord(older->XCoord);
+                object->SetYCoord(older->YCoord);
+                object->SetXCalcCoord(older->XCoordKorr);
+                object->SetYCalcCoord(older->YCoordKorr);
+            }
+        objects.SortDown(false);
+    }
+    ConvertOlderProjectList(AOlder.PrjList.get(), ATarget.GetProjectList());
+    ConvertSitePlanParams(AOlder, *ATarget.GetSitePlanParams());
+    if (AOlder.Scenen) ConvertOlderSitePlanScenes(*AOlder.Scenen, *ATarget.GetSitePlanScenes());
+}
+
+void ConvertOlderMasterSitePlan(const TQLO_Plan* AOlder, TQClass_Graphic& ATarget) {
     if (!AOlder) return;
-    QUARVO_LEAST_FORM("the site-plan classes of the document, which the older site plan then fills");
+    if (auto* plan = dynamic_cast<TQClass_SitePlan*>(ATarget.GetObject(9))) return ConvertOlderSitePlan(*AOlder, *plan);
+    // without the site-plan class the content would be lost
     if (HasItems(AOlder->BrgList.get()) || HasItems(AOlder->PrjList.get()) || HasScenes(AOlder->Scenen.get()))
         throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
 }

@@ -1,10 +1,11 @@
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
 
-#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQuarvoStream.h"
+#include "core/legacy/QL3_SClasses.h"
 #include "definitions/TQClass_Font.h"
+#include "document/TQ_OlderDocumentConverter.h"
 #include "platform/ScopedValue.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_TextOut.h"
@@ -238,10 +239,12 @@ void TQClass_SitePlanScenes::LoadQuarvoClassFromStream(TQuarvoStream& S) {
         idf.STM_LVHi = idf.STM_SVHi;
         idf.STM_LVLo = idf.STM_SVLo;
     });
-    // the older object stream needs the converter of the older stored layouts
-    if (versionHi == 0 && versionLo <= 15) throw EQuarvoError::CreateRes(1631);
     S.SetPosition(0);
-    if (versionHi == 0 && versionLo == 16) {
+    if (versionHi == 0 && versionLo <= 15) {
+        // an older object stream: its column records read at the scene file's version
+        ScopedValue sceneVersions(SceneVersionSwitch, true);
+        ConvertOlderDocument(S, *this);
+    } else if (versionHi == 0 && versionLo == 16) {
         ScopedValue mode(StreamStringMode, quint8(0));
         inherited::LoadQuarvoClassFromStream(S);
     } else {

@@ -3,8 +3,8 @@
 // own. The list is applied to every object in its order and is saved to and read from plan scenario files (.qpz).
 //
 // Failure behaviour: a scene without settings object is of kind QLOT_Null and draws nothing. Loading a scenario file
-// of another identifier or of a newer version raises the stream check's error; a file of version 15 or older raises
-// EQuarvoError 1631 (its older object stream is not read here).
+// of another identifier or of a newer version raises the stream check's error; a file of version 15 or older that
+// the converter of older streams cannot read raises EQuarvoError 1631 and leaves the list as it was.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -83,7 +83,8 @@ public:
     void BeforeDeleteCollectionItem(TQ_Quarvo* Item, bool& ItemRemoved) override;
     // "Quarvo20-PSCENE", 0.18, old id 3109.
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
-    // Version 16 reads with string mode 0 (restored afterwards); 15 and older raise 1631.
+    // Version 16 reads with string mode 0 (restored afterwards); 15 and older are older object streams, converted
+    // through the converter hook (1631 and nothing changed when that fails).
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
 
     TQClass_SitePlanScene* Scene(int Index) const;

@@ -282,10 +282,10 @@ inline QByteArray SpecialColumnParam() {
     return OlderBytes().Desc9("QVSP").U8(0).I16(33).U32(0xFF).U8(1).Raw(Font("Special")).U32(9).Raw(Zeros(15));
 }
 
-// A site-plan scene whose column records are stored at CADGRF minor Minor.
-inline QByteArray PlanScene(int Minor) {
+// A site-plan scene of the kind whose column records are stored at CADGRF minor Minor.
+inline QByteArray PlanScene(int Minor, quint8 Kind = 1) {
     OlderBytes body;
-    body.Ansi("Scene").U8(1).I16(10).I16(1).I16(2);
+    body.Ansi("Scene").U8(Kind).I16(10).I16(1).I16(2);
     body.Raw(Line()).Raw(Zeros(4)).Raw(Line()).Raw(Zeros(2)).Real48(100).Raw(Font()).U32(0).Raw(Zeros(2)).U8(2);
     body.Raw(Symbol()).U8(1).Ansi("S").U8(0).Ansi("C").U8(0).Ansi("W").I16(20).U8(1);
     body.Raw(Line()).Raw(TextRecord("V"));
