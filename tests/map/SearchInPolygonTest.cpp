@@ -236,11 +236,21 @@ TEST_F(SearchInPolygonTest, EveryHitHasAMarkerWithABlackOutlineAtItsPlaceInThePr
     const QImage picture = Dialog->PreviewViewer()->grab().toImage();
     const IGIS_Viewer& viewer = *Dialog->PreviewViewer()->Viewer();
     for (int i = 0; i < 3; ++i) {
-        // the outline of 2 pixels on the circle of 8 pixels, its pixel half a pixel inside the radius: black at the
-        // layer's 80 % opacity
-        const QPointF at = viewer.MapToScreen(SearchObjectPoints[i]) - QPointF(3.5, 0);
-        const QColor outline = picture.pixelColor(int(std::floor(at.x())), int(std::floor(at.y())));
-        EXPECT_LE(qMax(outline.red(), qMax(outline.green(), outline.blue())), 60) << i;
+        // The outline of 2 pixels on the circle of 8 pixels covers the band 3 to 5 pixels from the centre: left and
+        // right of the centre, the darker of the pixels whose centres lie in that band is black at the layer's 80 %
+        // opacity (at most 20 % of the background shows through).
+        const QPointF centre = viewer.MapToScreen(SearchObjectPoints[i]);
+        const int row = int(std::floor(centre.y()));
+        for (const int side : {-1, 1}) {
+            int darkest = 255;
+            for (int x = int(centre.x()) - 6; x <= int(centre.x()) + 6; ++x) {
+                const double distance = (x + 0.5 - centre.x()) * side;
+                if (distance < 3 || distance > 5) continue;
+                const QColor c = picture.pixelColor(x, row);
+                darkest = qMin(darkest, qMax(c.red(), qMax(c.green(), c.blue())));
+            }
+            EXPECT_LE(darkest, 60) << i << " " << side;
+        }
     }
     // inside the circle, the marker's fill shows instead
     const QColor fill = picture.pixelColor(viewer.MapToScreen(SearchObjectPoints[0]).toPoint());

@@ -1,11 +1,13 @@
 // The web map command opened from the real main window over the editor fixture's boreholes, with the tiles of a
 // loopback server: the objects shown (none at 0/0 or without EPSG code) over the tiles, their places in Web
 // Mercator, the label flag kept in the registry, the clipboard, the wheel, and a picked object opening the data
-// editor. The register rows of many objects read in blocks give the
-// rows of one read per object.
+// editor; the search in polygons opened from the toolbar on the window's map. The register rows of many objects read
+// in blocks give the rows of one read per object.
 #include "editors/EditorTestSupport.h"
 #include "map/MapTileServer.h"
+#include "map/SearchInPolygonSupport.h"
 
+#include "base/QuarvoTexts.h"
 #include "config/QuarvoIniFiles.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
@@ -237,6 +239,41 @@ TEST_F(WebMapTest, AClickNearAPointOffersTheEditorsAndDataManagementOpensTheObje
     QCoreApplication::processEvents();
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(Editor()->QOMClass(), &Borehole(4));
+}
+
+TEST_F(WebMapTest, TheSearchInPolygonsOpensFromTheToolbarOnTheWindowsMap) {
+    TMethWebMap& map = OpenAt(Query());
+    ASSERT_NE(map.ObjectLayer(), nullptr);
+    TQClass_VYRA_LayerElementarVector* objects = map.ObjectLayer();
+    // a zone around BH 1 in the map's Web Mercator, selected
+    RegisterTestShapeLayer();
+    auto* zones = map.FQuarvoMap->VYRA_Layers()->AddClassToCollection<TTestShapeLayer>();
+    zones->LayerBasic()->SetDisplayName(QStringLiteral("Zones"));
+    zones->Shapes = {Square(Expected[0].x() - 500, Expected[0].y() - 500, 1000)};
+    zones->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
+    zones->TatukVectorLayer()->GetShape(1)->SetIsSelected(true);
+
+    ASSERT_NE(map.TBtn_SearchInPolygon, nullptr);
+    EXPECT_EQ(map.TBtn_SearchInPolygon->toolTip(), GetText(10171));
+    map.TBtn_SearchInPolygon->click();
+    TDlgVYRASearchInPolygon* dialog = map.SearchInPolygonDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->QuarvoMap(), map.FQuarvoMap.get());
+    ASSERT_EQ(dialog->Cbx_QuarvoLayer->count(), 1);
+    ASSERT_EQ(dialog->Cbx_BaseLayer->count(), 1);
+    dialog->Cbx_QuarvoLayer->setCurrentIndex(0);
+    dialog->Cbx_BaseLayer->setCurrentIndex(0);
+    dialog->Btn_Execute->click();
+    EXPECT_EQ(dialog->LB_ProcessInfo->text(), QStringLiteral("1 Matches"));
+    EXPECT_EQ(objects->TatukVectorLayer()->FindShapes(QStringLiteral("GIS_Selected = True")).size(), 1);
+    // Escape hides it; the next click shows the same dialog again
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    dialog->FormKeyDown(&escape);
+    EXPECT_FALSE(dialog->isVisible());
+    map.TBtn_SearchInPolygon->click();
+    EXPECT_EQ(map.SearchInPolygonDialog(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(WebMapTest, RegisterRowsInBlocksAreTheRowsOfOneReadPerObject) {

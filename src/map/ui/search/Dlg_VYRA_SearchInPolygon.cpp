@@ -111,12 +111,17 @@ TDlgVYRASearchInPolygon::TDlgVYRASearchInPolygon(QWidget* AOwner) : TQuarvoToolD
     choices->addWidget(Check_UseBuffer, 7, 0);
     choices->addWidget(SpinEdit_Buffer, 7, 1);
     choices->addWidget(LB_MapUnit, 7, 2);
+    SpinEdit_Buffer->setFixedWidth(80);
     choices->addWidget(Check_AutoRefresh, 8, 0, 1, 3);
     choices->setRowStretch(9, 1);
-    choices->setColumnStretch(1, 1);
+    choices->setColumnStretch(2, 1);
+    auto* choicesPanel = new QWidget(this);
+    choicesPanel->setFixedWidth(210);
+    choicesPanel->setLayout(choices);
+    choices->setContentsMargins(0, 0, 0, 0);
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(8, 6, 8, 0);
-    middle->addLayout(choices, 0);
+    middle->addWidget(choicesPanel);
     middle->addWidget(Panel_PreviewGIS, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(8, 4, 8, 4);
@@ -200,6 +205,9 @@ void TDlgVYRASearchInPolygon::SetupEdits(TQClass_VYRA_Map* AMap, const QPoint& A
     {
         const ScopedValue inSetup(FInSetup, true);
         MoveToPosition(APoint, TEW_PosType::ewpt_TopLeft);
+        // the preview fits the search area at its real size, also before the dialog is first shown
+        layout()->activate();
+        Panel_PreviewGIS->layout()->activate();
         FQuarvoMap = AMap;
         EnsureDemoLayer();
         const quint32 epsg = MapEPSG(FQuarvoMap);
@@ -367,6 +375,8 @@ void TDlgVYRASearchInPolygon::ZoomPreview() {
     // an empty preview keeps its view: an extent without size gives no zoom
     if (layer && layer->ShapeCount() > 0) {
         IGIS_Viewer& viewer = *FGISDemo->Viewer();
+        // a hidden viewer window gets its resize event only when shown: the viewer takes the window's laid-out size
+        if (!FGISDemo->size().isEmpty()) viewer.SetSize(FGISDemo->size());
         viewer.SetVisibleExtent(layer->Extent());
         viewer.SetZoom(viewer.Zoom() * 0.8);
     }

@@ -14,6 +14,7 @@
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
+#include "map/ui/search/Dlg_VYRA_SearchInPolygon.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -109,6 +110,7 @@ void TMethWebMap::CreateHintsAndTags() {
     setWindowTitle(GetText(3035));
     if (TBtn_Labels) TBtn_Labels->setToolTip(GetText(4836));
     if (TBtn_Clipboard) TBtn_Clipboard->setToolTip(GetText(11130));
+    if (TBtn_SearchInPolygon) TBtn_SearchInPolygon->setToolTip(GetText(10171));
 }
 
 void TMethWebMap::InitMethodForm() {
@@ -157,10 +159,16 @@ void TMethWebMap::InitMethodForm() {
     TBtn_Clipboard = new QToolButton(ToolBar1);
     TBtn_Clipboard->setObjectName(QStringLiteral("TBtn_Clipboard"));
     TBtn_Clipboard->setIcon(ProgramImage(495));
+    TBtn_SearchInPolygon = new QToolButton(ToolBar1);
+    TBtn_SearchInPolygon->setObjectName(QStringLiteral("TBtn_SearchInPolygon"));
+    TBtn_SearchInPolygon->setIcon(ProgramImage(364));
     ToolBar1->addWidget(TBtn_Labels);
     ToolBar1->addWidget(TBtn_Clipboard);
+    ToolBar1->addWidget(TBtn_SearchInPolygon);
     connect(TBtn_Labels, &QToolButton::clicked, this, [this] { GuardedCall([&] { Btn_LabelsClick(); }); });
     connect(TBtn_Clipboard, &QToolButton::clicked, this, [this] { GuardedCall([&] { Btn_ClipboardClick(); }); });
+    connect(TBtn_SearchInPolygon, &QToolButton::clicked, this,
+            [this] { GuardedCall([&] { Btn_SearchInPolygonClick(); }); });
     viewLayout->addWidget(ControlBar1);
 
     auto* popup = new TQuarvoPopupMenu(this);
@@ -187,6 +195,9 @@ void TMethWebMap::InitMethodForm() {
     FQuarvoMap = CreateRoot<TQClass_VYRA_Map>();
     // the map builds into the window's viewer; its layers stay the map's
     FQuarvoMap->RenderMap(FGISView->Viewer(), nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    FQuarvoMap->OnMapSelectionChanged = [this] {
+        if (FSearchInPolygon) FSearchInPolygon->MapSelectionChanged();
+    };
     FQuery = nullptr;
     FWorkTable.reset();
     Panel_WorldLocator = new TQuarvoPanel(Panel_MapView);
@@ -201,6 +212,8 @@ void TMethWebMap::InitMethodForm() {
 void TMethWebMap::DoneMethodForm() {
     if (!FQuarvoMap) return;
     UserRegWriteInteger(LabelsSubKey, LabelsSection, LabelsValue, FShowLabels ? 1 : 0);
+    // the search dialog works on the map: it goes first
+    delete FSearchInPolygon;
     // the map's layers leave the viewer before the map and its work table go
     FGISView->Viewer()->Clear();
     FQuarvoMap.reset();
@@ -355,6 +368,19 @@ QImage TMethWebMap::MapImage() const {
     QPainter painter(&image);
     FGISView->Viewer()->Draw(painter);
     return image;
+}
+
+void TMethWebMap::Btn_SearchInPolygonClick() {
+    if (!FQuarvoMap) return;
+    if (!FSearchInPolygon) FSearchInPolygon = new TDlgVYRASearchInPolygon(this);
+    FSearchInPolygon->SetupEdits(FQuarvoMap.get(),
+                                 TBtn_SearchInPolygon->mapToGlobal(QPoint(0, TBtn_SearchInPolygon->height())));
+    FSearchInPolygon->show();
+    FSearchInPolygon->raise();
+}
+
+TDlgVYRASearchInPolygon* TMethWebMap::SearchInPolygonDialog() const {
+    return FSearchInPolygon.data();
 }
 
 void TMethWebMap::Btn_ClipboardClick() {

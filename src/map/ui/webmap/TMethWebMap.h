@@ -11,6 +11,8 @@
 
 #include "shell/Q3BForm.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QLabel;
@@ -28,6 +30,7 @@ class TQClass_Table;
 class TQClass_VYRA_LayerElementarVector;
 class TQClass_VYRA_Map;
 class TQOM_Elementar;
+class TDlgVYRASearchInPolygon;
 class TQuarvoPanel;
 class TQuarvo_GisViewerWnd;
 class TWebMapScaleBar;
@@ -61,6 +64,11 @@ public:
 
     void Btn_LabelsClick();
     void Btn_ClipboardClick();
+    // Opens the search in polygons on the window's map below its button (the dialog lives on until the window goes);
+    // the map's selection events reach it while it is shown.
+    void Btn_SearchInPolygonClick();
+    // None before the first click.
+    TDlgVYRASearchInPolygon* SearchInPolygonDialog() const;
     // The coordinates of the viewer point in the status bar.
     void Panel_MapViewMouseMove(const QPoint& AViewerPos);
     // The picking and panning of a press and a release of the mouse at a viewer point.
@@ -80,6 +88,7 @@ public:
     QToolBar* ToolBar1 = nullptr;
     QToolButton* TBtn_Labels = nullptr;
     QToolButton* TBtn_Clipboard = nullptr;
+    QToolButton* TBtn_SearchInPolygon = nullptr;
     QStatusBar* StatusBar = nullptr;
     QList<QLabel*> StatusPanels;
     QMenu* Popup = nullptr;
@@ -109,6 +118,7 @@ private:
     bool HasObjectLayer() const;
     void PlaceScaleBar();
 
+    QPointer<TDlgVYRASearchInPolygon> FSearchInPolygon;
     bool FMapPrepared = false;
     bool FHasTileLayer = false;
     bool FDragging = false;
