@@ -365,8 +365,12 @@ void TDlgVYRASearchInPolygon::ShowSearchStatus(const QString& AText, int AImageI
 // ---- the search
 
 void TDlgVYRASearchInPolygon::ClearPreview() {
-    if (TGIS_LayerVector* layer = PreviewLayer())
-        for (qint64 id : layer->FindShapes({})) layer->DeleteShape(id);
+    if (TGIS_LayerVector* layer = PreviewLayer()) {
+        // the ids of the shapes the search added, without a loop over the layer; all of them otherwise
+        const QList<qint64> ids = layer->ShapeCount() == FPreviewShapes.size() ? FPreviewShapes : layer->FindShapes({});
+        for (qint64 id : ids) layer->DeleteShape(id);
+    }
+    FPreviewShapes.clear();
     FGISDemo->update();
 }
 
@@ -423,10 +427,12 @@ void TDlgVYRASearchInPolygon::SearchObjects(TGIS_LayerVector& APolygons, TQClass
         return;
     }
     std::unique_ptr<TGIS_Shape> area = preview.AddShape(std::move(merged));
+    FPreviewShapes << area->Uid();
     if (Check_UseBuffer->isChecked()) {
         TGIS_Geometry buffer = GisBuffer(area->Geometry(), SpinEdit_Buffer->IntValue());
         // a buffer that leaves no area (a negative distance larger than the polygons) contains nothing
         area = preview.AddShape(std::move(buffer));
+        FPreviewShapes << area->Uid();
     }
     if (!area->IsEditable()) area->SetIsEditable(true);
     if (area->IsSelected()) area->SetIsSelected(false);
@@ -445,7 +451,7 @@ void TDlgVYRASearchInPolygon::SearchObjects(TGIS_LayerVector& APolygons, TQClass
                 if (!searchArea.Contains(AShape.Geometry())) return true;
                 ++count;
                 // the marker copy: new shapes are not selected
-                preview.AddShape(GisCloneGeometry(AShape.Geometry()));
+                FPreviewShapes << preview.AddShape(GisCloneGeometry(AShape.Geometry()))->Uid();
                 if (ASelect) hits << AShape.Uid();
                 return true;
             });

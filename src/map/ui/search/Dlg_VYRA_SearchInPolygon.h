@@ -15,6 +15,7 @@
 
 #include "shell/Q3BForm.h"
 
+#include <QList>
 #include <QString>
 
 namespace quarvo {
@@ -120,6 +121,8 @@ private:
     bool FInSetup = false;
     bool FInSearch = false;
     int FStatusImageIndex = -1;
+    // the ids of the shapes the search put into the preview layer
+    QList<qint64> FPreviewShapes;
 };
 
 } // namespace quarvo
