@@ -252,6 +252,10 @@ TEST_F(SearchInPolygonTest, EveryHitHasAMarkerWithABlackOutlineAtItsPlaceInThePr
             EXPECT_LE(darkest, 60) << i << " " << side;
         }
     }
+    // the preview shows the search area with a margin: the fitting zoom times 0.8
+    const TGIS_Extent area = Dialog->PreviewLayer()->Extent();
+    const TGIS_Extent shown = viewer.VisibleExtent();
+    EXPECT_NEAR(qMin(shown.Width() / area.Width(), shown.Height() / area.Height()), 1 / 0.8, 1e-9);
     // inside the circle, the marker's fill shows instead
     const QColor fill = picture.pixelColor(viewer.MapToScreen(SearchObjectPoints[0]).toPoint());
     EXPECT_GT(fill.blue(), 120);
