@@ -211,6 +211,7 @@ constexpr TShotScene Scenes[] = {
     {"web-server-frames", &WebServerFramesScene},
     {"mini-layout-frame", &MiniLayoutFrameScene},
     {"layer-export-dialog", &LayerExportDialogScene},
+    {"search-in-polygon", &SearchInPolygonScene},
     {"triangulation-preview", &TriangulationPreviewScene},
     {"web-map", &WebMapScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},

@@ -399,6 +399,8 @@ QImage WebServerFramesScene(TShotSession& Session);
 QImage MiniLayoutFrameScene(TShotSession& Session);
 // LayerExportScenes.cpp
 QImage LayerExportDialogScene(TShotSession& Session);
+// SearchInPolygonScenes.cpp
+QImage SearchInPolygonScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);

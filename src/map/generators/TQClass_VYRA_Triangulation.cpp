@@ -92,18 +92,17 @@ void TQClass_VYRA_Triangulation::Execute() {
         GEOSContextHandle_t Context = GisGeosContext();
         // the shapes of every kind within the visible extent: their vertices are the nodes
         const TGIS_Extent Visible = Viewer->VisibleExtent();
-        // the parts stay owned here until the collection has taken them over (also when reading a shape fails)
+        // the parts stay owned here while the shapes are read (also when reading one fails)
         std::vector<TGeosGeometry> Parts;
         Copy->Loop(&Visible, {}, [&](TGIS_Shape& Shape) {
             if (TGeosGeometry Geometry = GisToGeos(Context, Shape.Geometry())) Parts.push_back(std::move(Geometry));
             return true;
         });
+        // GEOS takes the parts over at the call, also when it fails (it frees them then)
         std::vector<GEOSGeometry*> Handles;
-        for (const TGeosGeometry& Part : Parts) Handles.push_back(Part.get());
+        for (TGeosGeometry& Part : Parts) Handles.push_back(Part.release());
         TGeosGeometry Input(
             GEOSGeom_createCollection_r(Context, GEOS_GEOMETRYCOLLECTION, Handles.data(), unsigned(Handles.size())));
-        if (Input)
-            for (TGeosGeometry& Part : Parts) (void)Part.release(); // the collection owns them now
         TGeosGeometry Cells;
         if (Input && TriangulationType() == TVYRA_TriangulationType::tt_voronoi) {
             const TGeosGeometry Envelope = ExtentPolygon(Visible);

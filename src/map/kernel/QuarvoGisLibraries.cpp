@@ -104,6 +104,11 @@ QUARVO_FORWARD(Geos, void, GEOSPreparedGeom_destroy_r, (GEOSContextHandle_t A0, 
                (A0, A1))
 QUARVO_FORWARD(Geos, char, GEOSPreparedIntersects_r,
                (GEOSContextHandle_t A0, const GEOSPreparedGeometry* A1, const GEOSGeometry* A2), (A0, A1, A2))
+QUARVO_FORWARD(Geos, char, GEOSPreparedContains_r,
+               (GEOSContextHandle_t A0, const GEOSPreparedGeometry* A1, const GEOSGeometry* A2), (A0, A1, A2))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSUnaryUnion_r, (GEOSContextHandle_t A0, const GEOSGeometry* A1), (A0, A1))
+QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSGeom_createPointFromXY_r, (GEOSContextHandle_t A0, double A1, double A2),
+               (A0, A1, A2))
 QUARVO_FORWARD(Geos, GEOSSTRtree*, GEOSSTRtree_create_r, (GEOSContextHandle_t A0, size_t A1), (A0, A1))
 QUARVO_FORWARD(Geos, void, GEOSSTRtree_insert_r,
                (GEOSContextHandle_t A0, GEOSSTRtree* A1, const GEOSGeometry* A2, void* A3), (A0, A1, A2, A3))

@@ -2,6 +2,8 @@
 
 #include "map/kernel/TGIS_Geos.h"
 
+#include <ogr_api.h>
+
 #include <algorithm>
 
 namespace quarvo {
@@ -68,6 +70,62 @@ double GisGeometryArea(OGRGeometryH AGeometry) {
     double Area = 0;
     if (!G || GEOSArea_r(Handle, G.get(), &Area) != 1) return 0;
     return Area;
+}
+
+TGIS_Geometry GisUnaryUnion(const std::vector<OGRGeometryH>& AGeometries) {
+    GEOSContextHandle_t Handle = GisGeosContext();
+    if (!Handle) return {};
+    std::vector<TGeosGeometry> Parts;
+    Parts.reserve(AGeometries.size());
+    for (OGRGeometryH Geometry : AGeometries)
+        if (TGeosGeometry Part = GisToGeos(Handle, Geometry)) Parts.push_back(std::move(Part));
+    if (Parts.empty()) return {};
+    // the collection takes the parts over, also when it fails
+    std::vector<GEOSGeometry*> Raw;
+    Raw.reserve(Parts.size());
+    for (TGeosGeometry& Part : Parts) Raw.push_back(Part.release());
+    const TGeosGeometry Collection(
+        GEOSGeom_createCollection_r(Handle, GEOS_GEOMETRYCOLLECTION, Raw.data(), unsigned(Raw.size())), {Handle});
+    if (!Collection) return {};
+    return GisFromGeos(Handle, TGeosGeometry(GEOSUnaryUnion_r(Handle, Collection.get()), {Handle}).get());
+}
+
+// ---- TGIS_PreparedGeometry ----
+
+struct TGIS_PreparedGeometry::TData {
+    GEOSContextHandle_t Handle = nullptr;
+    TGeosGeometry Geometry{nullptr, {nullptr}};
+    const GEOSPreparedGeometry* Prepared = nullptr;
+};
+
+TGIS_PreparedGeometry::TGIS_PreparedGeometry(OGRGeometryH AGeometry) : FData(std::make_unique<TData>()) {
+    FData->Handle = GisGeosContext();
+    if (!FData->Handle) return;
+    FData->Geometry = GisToGeos(FData->Handle, AGeometry);
+    if (FData->Geometry) FData->Prepared = GEOSPrepare_r(FData->Handle, FData->Geometry.get());
+}
+
+TGIS_PreparedGeometry::~TGIS_PreparedGeometry() {
+    if (FData->Prepared) GEOSPreparedGeom_destroy_r(FData->Handle, FData->Prepared);
+}
+
+bool TGIS_PreparedGeometry::IsEmpty() const {
+    return !FData->Prepared;
+}
+
+bool TGIS_PreparedGeometry::Contains(OGRGeometryH AGeometry) const {
+    if (!FData->Prepared || !AGeometry) return false;
+    // a point goes to GEOS by its coordinates, without the detour through WKB
+    if (OGR_G_GetGeometryType(AGeometry) == wkbPoint)
+        return !OGR_G_IsEmpty(AGeometry) && ContainsPoint(OGR_G_GetX(AGeometry, 0), OGR_G_GetY(AGeometry, 0));
+    const TGeosGeometry Test = GisToGeos(FData->Handle, AGeometry);
+    return Test && GEOSPreparedContains_r(FData->Handle, FData->Prepared, Test.get()) == 1;
+}
+
+bool TGIS_PreparedGeometry::ContainsPoint(double AX, double AY) const {
+    if (!FData->Prepared) return false;
+    const TGeosGeometry Test(GEOSGeom_createPointFromXY_r(FData->Handle, AX, AY), {FData->Handle});
+    return Test && GEOSPreparedContains_r(FData->Handle, FData->Prepared, Test.get()) == 1;
 }
 
 // ---- TGIS_IntersectionIndex ----

@@ -22,6 +22,30 @@ TGIS_Geometry GisBuffer(OGRGeometryH AGeometry, double ADistance);
 bool GisIntersects(OGRGeometryH AFirst, OGRGeometryH ASecond);
 // The area of a polygon (0 for other shapes).
 double GisGeometryArea(OGRGeometryH AGeometry);
+// The union of all the geometries in one pass (GEOS's unary union of their collection), the same area as their union
+// one by one; none and empty geometries in the list are left out, and none is left for a list without any other.
+TGIS_Geometry GisUnaryUnion(const std::vector<OGRGeometryH>& AGeometries);
+
+// A geometry prepared for many containment tests against it. It belongs to the thread that made it (its GEOS
+// context). A prepared none or empty geometry contains nothing.
+class TGIS_PreparedGeometry {
+public:
+    explicit TGIS_PreparedGeometry(OGRGeometryH AGeometry);
+    ~TGIS_PreparedGeometry();
+    TGIS_PreparedGeometry(const TGIS_PreparedGeometry&) = delete;
+    TGIS_PreparedGeometry& operator=(const TGIS_PreparedGeometry&) = delete;
+
+    bool IsEmpty() const;
+    // No point of the geometry lies outside, and one of its points lies inside the interior (a point on the
+    // boundary is not contained). False for none or an empty geometry.
+    bool Contains(OGRGeometryH AGeometry) const;
+    // The same for the point (X, Y).
+    bool ContainsPoint(double AX, double AY) const;
+
+private:
+    struct TData;
+    std::unique_ptr<TData> FData;
+};
 
 // A list of geometries prepared for intersection tests, found through an STR tree by their bounding boxes: a test
 // of one geometry against the list touches only the entries whose boxes meet its box. It belongs to the thread that
