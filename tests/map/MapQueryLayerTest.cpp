@@ -183,7 +183,7 @@ TEST(MapClassNumbers, ObjectsAreMadeByNumberAndASecondRegistrationRaises) {
         RegisterVYRAClassIds();
         ADD_FAILURE() << "no error";
     } catch (const std::exception& E) {
-        EXPECT_EQ(QString::fromUtf8(E.what()), QStringLiteral("Duplicate Class Registration: TQClass_VYRA_LayerADC"));
+        EXPECT_EQ(QString::fromUtf8(E.what()), QStringLiteral("Duplicate Class Registration: TQClass_CommandScript"));
     }
 }
 
