@@ -9,14 +9,7 @@ namespace quarvo {
 QUARVO_FRAME_CLASS_IMPL(TQFRM_InterpolSrfSubProcDifference)
 
 TQFRM_InterpolSrfSubProcDifference::TQFRM_InterpolSrfSubProcDifference(QWidget* AOwner)
-    : TQFRM_InterpolSrfEdits(AOwner) {
-    Edt_Name = AddEdit("Edt_Name");
-    Edt_OfwFile = AddEdit("Edt_OfwFile");
-    Edt_Typ = AddEdit("Edt_Typ");
-    Edt_MNrFile = AddEdit("Edt_MNrFile");
-    Edt_BlankFile = AddEdit("Edt_BlankFile");
-    SetStoredEdit(Edt_Name, 1);
-}
+    : TQFRM_InterpolSrfProcess(AOwner) {}
 
 void TQFRM_InterpolSrfSubProcDifference::SetupEdits() {
     const auto* difference = dynamic_cast<const TQClass_InterpolSrfSubProcDifference*>(FPropQuarvo);
