@@ -76,6 +76,7 @@ TEST_F(InterpolationFramesTest, OnlyTheNameEditRenamesAProcessAndTheFilesComeFro
         EXPECT_EQ(frame->Edt_MNrFile->text(), QStringLiteral("mnr.txt"));
         EXPECT_TRUE(frame->Edt_OfwFile->text().isEmpty()) << "one data source has no second file";
         EXPECT_EQ(frame->Edt_BlankFile->text(), QStringLiteral("site.bln"));
+        EXPECT_FALSE(frame->Edt_BlankFile->visibleRegion().isEmpty()) << "the last edit shows in the dialog";
 
         QTest::keyClicks(frame->Edt_Typ, QStringLiteral("X"));
         EXPECT_EQ(process->Typ(), QStringLiteral("GW"));

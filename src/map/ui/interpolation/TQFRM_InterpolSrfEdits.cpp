@@ -1,5 +1,6 @@
 #include "map/ui/interpolation/TQFRM_InterpolSrfEdits.h"
 
+#include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -14,6 +15,7 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_InterpolSrfEdits)
 
 TQFRM_InterpolSrfEdits::TQFRM_InterpolSrfEdits(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), FramePanel(NamedWidget<TQuarvoPanel>(this, "FramePanel")) {
+    SetAlignClient(true);
     FramePanel->SetPanelStyle(TQuarvoPanelStyle::qps_GroupBox);
     FGrid = new QGridLayout(FramePanel);
     FGrid->setColumnStretch(0, 1);
@@ -44,6 +46,8 @@ void TQFRM_InterpolSrfEdits::SetStoredEdit(TQuarvoEdit* AEdit, int AStoredIdent)
     FStoredIdent = AStoredIdent;
     // still in set-up: the handler ignores it
     FStoredEdit->clear();
+    // the frame handler stacks frames by their height
+    dictionaryframes::FitHeight(this);
 }
 
 void TQFRM_InterpolSrfEdits::EditChange() {

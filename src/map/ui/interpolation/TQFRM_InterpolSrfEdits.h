@@ -29,7 +29,8 @@ public:
 protected:
     // An edit of that name in the next row; ABeside puts it right of the previous one.
     TQuarvoEdit* AddEdit(const char* AName, bool ABeside = false);
-    // Called once the edits exist: the edit whose text is stored into property AStoredIdent; its text is cleared.
+    // Called once the edits exist: the edit whose text is stored into property AStoredIdent; its text is cleared
+    // and the frame made as high as its edits need.
     void SetStoredEdit(TQuarvoEdit* AEdit, int AStoredIdent);
 
 private:
