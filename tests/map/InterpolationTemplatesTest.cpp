@@ -119,7 +119,7 @@ TEST_F(InterpolationTemplatesTest, ANewExportHasTheScriptHostAndNoScriptsAndNoFi
 TEST_F(InterpolationTemplatesTest, UpdateToFileWritesTheTemplateThatPrepareReadsBack) {
     ASSERT_TRUE(QDir(ConfigFolder).removeRecursively());
     auto exporter = CreateRoot<TQClass_InterpolationExport>();
-    exporter->ScriptContainer()->SetScripterPath(QStringLiteral("D:\\Surfer\\Scripter.exe"));
+    exporter->ScriptContainer()->SetScripterPath(QStringLiteral("D:\\Tools\\scripter.exe"));
     auto* script = exporter->Scripts()->AddClassToCollection<TQClass_CommandScript>();
     script->SetDisplayName(QStringLiteral("Isolines"));
     script->SetScript(QStringLiteral("Sub Main()\rEnd Sub"));
@@ -139,7 +139,7 @@ TEST_F(InterpolationTemplatesTest, UpdateToFileWritesTheTemplateThatPrepareReads
     auto back = CreateRoot<TQClass_InterpolationExport>();
     EXPECT_TRUE(back->Prepare());
     EXPECT_TRUE(back->ScriptsOK());
-    EXPECT_EQ(back->ScriptContainer()->ScripterPath(), QStringLiteral("D:\\Surfer\\Scripter.exe"));
+    EXPECT_EQ(back->ScriptContainer()->ScripterPath(), QStringLiteral("D:\\Tools\\scripter.exe"));
     ASSERT_EQ(back->Scripts()->Count(), 1);
     EXPECT_EQ(back->Scripts()->Script(0)->DisplayName(), QStringLiteral("Isolines"));
     EXPECT_EQ(back->Scripts()->Script(0)->Script(), QStringLiteral("Sub Main()\rEnd Sub"));

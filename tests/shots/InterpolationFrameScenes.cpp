@@ -50,8 +50,7 @@ QImage InterpolationFramesScene(TShotSession& Session) {
     auto* script = exporter->Scripts()->AddClassToCollection<TQClass_CommandScript>();
     script->SetDisplayName(QStringLiteral("Isolines"));
     script->SetDescriptionText(QStringLiteral("Calculate Isolines (distance = 1m)"));
-    script->SetScript(QStringLiteral("Sub Main()\n  Dim SurferApp As Object\n  Set SurferApp = "
-                                     "CreateObject(\"Surfer.Application\")\nEnd Sub"));
+    script->SetScript(QStringLiteral("Sub Main()\n  Dim App As Object\n  ' contours every metre\nEnd Sub"));
     return StackedPictures({FrameDialogPicture(monitoring.get()), FrameDialogPicture(process.get()),
                             FrameDialogPicture(levels.get()), FrameDialogPicture(theme.get()),
                             FrameDialogPicture(difference.get()), FrameDialogPicture(script)});
