@@ -29,12 +29,25 @@
 #include "map/model/TQClass_VYRA_MapLegend.h"
 #include "map/model/TQClass_VYRA_MapScaleBar.h"
 #include "map/model/TQClass_VYRA_WebServerConfig.h"
+#include "map/ui/interpolation/TQClass_CommandScript.h"
+#include "map/ui/interpolation/TQ_InterpolSrfDatasource.h"
+#include "map/ui/interpolation/TQ_InterpolSrfKriging.h"
+#include "map/ui/interpolation/TQ_InterpolSrfLabel.h"
+#include "map/ui/interpolation/TQ_InterpolSrfMonitoring.h"
+#include "map/ui/interpolation/TQ_InterpolSrfProcess.h"
+#include "map/ui/interpolation/TQ_InterpolSrfSubProcDifference.h"
+#include "map/ui/interpolation/TQ_InterpolSrfTheme.h"
+#include "map/ui/interpolation/TQ_InterpolSrfVariogram.h"
+#include "map/ui/interpolation/TQ_InterpolationExport.h"
+#include "map/ui/interpolation/TQ_SurferScriptContainer.h"
 
 namespace quarvo {
 
 // The numbers are part of every stored map, layout and configuration: they never change.
 const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
     static const std::vector<TVYRAClassNumber> numbers = {
+        {659, QStringLiteral("TQClass_CommandScript"), TQClass_CommandScript::Class()},
+        {660, QStringLiteral("TQClass_CommandScripts"), TQClass_CommandScripts::Class()},
         {682, QStringLiteral("TQClass_VYRA_LayerADC"), TQClass_VYRA_LayerADC::Class()},
         {683, QStringLiteral("TQClass_VYRA_Layers"), TQClass_VYRA_Layers::Class()},
         {684, QStringLiteral("TQClass_VYRA_Map"), TQClass_VYRA_Map::Class()},
@@ -50,6 +63,8 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {955, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayer"), TQClass_VYRA_MapSearchRequiredLayer::Class()},
         {956, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayers"), TQClass_VYRA_MapSearchRequiredLayers::Class()},
         {957, QStringLiteral("TQClass_VYRA_MapScaleBar"), TQClass_VYRA_MapScaleBar::Class()},
+        {958, QStringLiteral("TQClass_SurferScriptContainer"), TQClass_SurferScriptContainer::Class()},
+        {959, QStringLiteral("TQClass_InterpolationExport"), TQClass_InterpolationExport::Class()},
         {960, QStringLiteral("TQClass_VYRA_Behavior"), TQClass_VYRA_Behavior::Class()},
         {961, QStringLiteral("TQClass_VYRA_BehaviorSelection"), TQClass_VYRA_BehaviorSelection::Class()},
         {962, QStringLiteral("TQClass_VYRA_BehaviorSearchMarker"), TQClass_VYRA_BehaviorSearchMarker::Class()},
@@ -100,6 +115,24 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1387, QStringLiteral("TQClass_VYRA_GeneratorAbstract"), TQClass_VYRA_GeneratorAbstract::Class()},
         {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), TQClass_VYRA_KeyDateMeasurement::Class()},
         {1390, QStringLiteral("TQClass_VYRA_Elevation"), TQClass_VYRA_Elevation::Class()},
+        {1481, QStringLiteral("TQClass_InterpolSrfTheme"), TQClass_InterpolSrfTheme::Class()},
+        {1482, QStringLiteral("TQClass_InterpolSrfThemes"), TQClass_InterpolSrfThemes::Class()},
+        {1483, QStringLiteral("TQClass_InterpolSrfKriging"), TQClass_InterpolSrfKriging::Class()},
+        {1484, QStringLiteral("TQClass_InterpolSrfInterpolations"), TQClass_InterpolSrfInterpolations::Class()},
+        {1485, QStringLiteral("TQClass_InterpolSrfVariogram"), TQClass_InterpolSrfVariogram::Class()},
+        {1486, QStringLiteral("TQClass_InterpolSrfVariograms"), TQClass_InterpolSrfVariograms::Class()},
+        {1487, QStringLiteral("TQClass_InterpolSrfLabel"), TQClass_InterpolSrfLabel::Class()},
+        {1488, QStringLiteral("TQClass_InterpolSrfLabels"), TQClass_InterpolSrfLabels::Class()},
+        {1489, QStringLiteral("TQClass_InterpolSrfProcess"), TQClass_InterpolSrfProcess::Class()},
+        {1490, QStringLiteral("TQClass_InterpolSrfProcesses"), TQClass_InterpolSrfProcesses::Class()},
+        {1491, QStringLiteral("TQClass_InterpolSrfMespoint"), TQClass_InterpolSrfMespoint::Class()},
+        {1492, QStringLiteral("TQClass_InterpolSrfMespointList"), TQClass_InterpolSrfMespointList::Class()},
+        {1493, QStringLiteral("TQClass_InterpolSrfDatasource"), TQClass_InterpolSrfDatasource::Class()},
+        {1494, QStringLiteral("TQClass_InterpolSrfDatasourceList"), TQClass_InterpolSrfDatasourceList::Class()},
+        {1495, QStringLiteral("TQClass_InterpolSrfMonitoring"), TQClass_InterpolSrfMonitoring::Class()},
+        {1496, QStringLiteral("TQClass_InterpolSrfSubProcDifference"), TQClass_InterpolSrfSubProcDifference::Class()},
+        // no number of the program's tables: ours, so that a process can store its differences
+        {1497, QStringLiteral("TQClass_InterpolSrfSubProcDifferences"), TQClass_InterpolSrfSubProcDifferences::Class()},
         {1521, QStringLiteral("TQClass_VYRA_OSMImage"), TQClass_VYRA_OSMImage::Class()},
         {1522, QStringLiteral("TQClass_VYRA_Triangulation"), TQClass_VYRA_Triangulation::Class()},
         {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), TQClass_VYRA_MapAction_HandleCache::Class()},

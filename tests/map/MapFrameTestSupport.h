@@ -6,15 +6,19 @@
 #include "platform/Messages.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "shell/TDlg_TGProp.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace quarvo::test {
@@ -61,6 +65,38 @@ protected:
     void ClearCodes() {
         QCoreApplication::processEvents();
         Recorder.Codes.clear();
+    }
+
+    // Opens the properties dialog on the root, selects the node of ASelect (expanding its parents), lets Drive act
+    // on the frame then shown first (null when it is no F) and closes the dialog with OK.
+    template <class F> void InDialog(TQ_Quarvo* ARoot, TQ_Quarvo* ASelect, const std::function<void(F*)>& Drive) {
+        bool driven = false;
+        ExecModalHandler = [&](QDialog& D) {
+            auto* form = qobject_cast<TDlg_TGProp*>(&D);
+            if (!form) return int(mrCancel);
+            form->show();
+            QCoreApplication::processEvents();
+            if (ASelect) {
+                QList<TQ_Quarvo*> parents;
+                for (TQ_Quarvo* parent = ASelect->ParentQuarvo; parent; parent = parent->ParentQuarvo)
+                    parents.prepend(parent);
+                for (TQ_Quarvo* parent : parents) parent->TreeViewUI_ExpandNode(false);
+                ASelect->TreeViewUI_SelectNode();
+                QCoreApplication::processEvents();
+            }
+            const auto panels = form->ClassEditPanel->FrameHandler()->ActivePropertyFrames();
+            Drive(panels.empty() ? nullptr : dynamic_cast<F*>(TQuarvoFrameHandler::PanelFrame(panels[0])));
+            driven = true;
+            return int(mrOk);
+        };
+        EXPECT_TRUE(ExecutePropertiesDialog(ARoot, QString(), nullptr, QPoint(0, 0), TEW_PosType::ewpt_Center, {}, -1,
+                                            0, 0, nullptr, QEvent::None));
+        EXPECT_TRUE(driven);
+    }
+    // The caption of the object's node in the shown tree.
+    static QString NodeCaption(const TQ_Quarvo* AObject) {
+        const auto* node = static_cast<const TQuarvoTreeNode*>(AObject->TreeViewUI_TreeNode());
+        return node ? node->Texts(0) : QStringLiteral("<no node>");
     }
 
     TChangeRecorder Recorder;

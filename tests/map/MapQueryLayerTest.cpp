@@ -43,6 +43,8 @@ struct TClassRow {
 
 // The stored class numbers of the map model, with the base of each class.
 const TClassRow ClassRows[] = {
+    {659, "TQClass_CommandScript", "TQ_Quarvo", false},
+    {660, "TQClass_CommandScripts", "TQ_Quarvo", false},
     {682, "TQClass_VYRA_LayerADC", "TQClass_VYRA_LayerElementarVector", false},
     {683, "TQClass_VYRA_Layers", "TQ_Quarvo", false},
     {684, "TQClass_VYRA_Map", "TQ_Quarvo", false},
@@ -61,6 +63,8 @@ const TClassRow ClassRows[] = {
     {955, "TQClass_VYRA_MapSearchRequiredLayer", "TQ_Quarvo", false},
     {956, "TQClass_VYRA_MapSearchRequiredLayers", "TQ_Quarvo", false},
     {957, "TQClass_VYRA_MapScaleBar", "TQ_Quarvo", false},
+    {958, "TQClass_SurferScriptContainer", "TQ_Quarvo", false},
+    {959, "TQClass_InterpolationExport", "TQ_Quarvo", false},
     {960, "TQClass_VYRA_Behavior", "TQ_Quarvo", false},
     {961, "TQClass_VYRA_BehaviorSelection", "TQ_Quarvo", false},
     {962, "TQClass_VYRA_BehaviorSearchMarker", "TQ_Quarvo", false},
@@ -114,6 +118,23 @@ const TClassRow ClassRows[] = {
     {1387, "TQClass_VYRA_GeneratorAbstract", "TQ_Quarvo", false},
     {1389, "TQClass_VYRA_KeyDateMeasurement", "TQClass_VYRA_GeneratorAbstract", false},
     {1390, "TQClass_VYRA_Elevation", "TQClass_VYRA_GeneratorAbstract", false},
+    {1481, "TQClass_InterpolSrfTheme", "TQ_Quarvo", false},
+    {1482, "TQClass_InterpolSrfThemes", "TQ_Quarvo", false},
+    {1483, "TQClass_InterpolSrfKriging", "TQ_Quarvo", false},
+    {1484, "TQClass_InterpolSrfInterpolations", "TQ_Quarvo", false},
+    {1485, "TQClass_InterpolSrfVariogram", "TQ_Quarvo", false},
+    {1486, "TQClass_InterpolSrfVariograms", "TQ_Quarvo", false},
+    {1487, "TQClass_InterpolSrfLabel", "TQ_Quarvo", false},
+    {1488, "TQClass_InterpolSrfLabels", "TQ_Quarvo", false},
+    {1489, "TQClass_InterpolSrfProcess", "TQ_Quarvo", false},
+    {1490, "TQClass_InterpolSrfProcesses", "TQ_Quarvo", false},
+    {1491, "TQClass_InterpolSrfMespoint", "TQ_Quarvo", false},
+    {1492, "TQClass_InterpolSrfMespointList", "TQ_Quarvo", false},
+    {1493, "TQClass_InterpolSrfDatasource", "TQ_Quarvo", false},
+    {1494, "TQClass_InterpolSrfDatasourceList", "TQ_Quarvo", false},
+    {1495, "TQClass_InterpolSrfMonitoring", "TQ_Quarvo", false},
+    {1496, "TQClass_InterpolSrfSubProcDifference", "TQ_Quarvo", false},
+    {1497, "TQClass_InterpolSrfSubProcDifferences", "TQ_Quarvo", false},
     {1521, "TQClass_VYRA_OSMImage", "TQClass_VYRA_GeneratorAbstract", false},
     {1522, "TQClass_VYRA_Triangulation", "TQClass_VYRA_GeneratorAbstract", false},
     {1525, "TQClass_VYRA_MapAction_HandleCache", "TQClass_VYRA_MapAction", false},
@@ -132,7 +153,7 @@ const TClassRow ClassRows[] = {
 };
 
 TEST(MapClassNumbers, EveryRowOfTheTableResolvesBothWaysWithItsBase) {
-    ASSERT_EQ(std::size(ClassRows), 86u);
+    ASSERT_EQ(std::size(ClassRows), 107u);
     QSet<quint16> numbers;
     for (const TClassRow& row : ClassRows) {
         EXPECT_FALSE(numbers.contains(row.Number)) << row.Number;
@@ -150,7 +171,7 @@ TEST(MapClassNumbers, EveryRowOfTheTableResolvesBothWaysWithItsBase) {
     }
     // The map's own table keeps the numbers of the classes still to come, so it lists every row but the six of the
     // layer configuration.
-    EXPECT_EQ(VYRAClassNumbers().size(), 80u);
+    EXPECT_EQ(VYRAClassNumbers().size(), 101u);
     for (const TVYRAClassNumber& entry : VYRAClassNumbers()) EXPECT_TRUE(numbers.contains(entry.Number));
 }
 
@@ -162,7 +183,7 @@ TEST(MapClassNumbers, ObjectsAreMadeByNumberAndASecondRegistrationRaises) {
         RegisterVYRAClassIds();
         ADD_FAILURE() << "no error";
     } catch (const std::exception& E) {
-        EXPECT_EQ(QString::fromUtf8(E.what()), QStringLiteral("Duplicate Class Registration: TQClass_VYRA_LayerADC"));
+        EXPECT_EQ(QString::fromUtf8(E.what()), QStringLiteral("Duplicate Class Registration: TQClass_CommandScript"));
     }
 }
 

@@ -27,39 +27,7 @@
 namespace quarvo::test {
 namespace {
 
-class WebServerFramesTest : public MapFrameTest {
-protected:
-    // Opens the properties dialog on the root, selects the node of ASelect (expanding its parents), lets Drive act
-    // on the frame then shown first (null when it is no F) and closes the dialog with OK.
-    template <class F> void InDialog(TQ_Quarvo* ARoot, TQ_Quarvo* ASelect, const std::function<void(F*)>& Drive) {
-        bool driven = false;
-        ExecModalHandler = [&](QDialog& D) {
-            auto* form = qobject_cast<TDlg_TGProp*>(&D);
-            if (!form) return int(mrCancel);
-            form->show();
-            QCoreApplication::processEvents();
-            if (ASelect) {
-                QList<TQ_Quarvo*> parents;
-                for (TQ_Quarvo* parent = ASelect->ParentQuarvo; parent; parent = parent->ParentQuarvo)
-                    parents.prepend(parent);
-                for (TQ_Quarvo* parent : parents) parent->TreeViewUI_ExpandNode(false);
-                ASelect->TreeViewUI_SelectNode();
-                QCoreApplication::processEvents();
-            }
-            const auto panels = form->ClassEditPanel->FrameHandler()->ActivePropertyFrames();
-            Drive(panels.empty() ? nullptr : dynamic_cast<F*>(TQuarvoFrameHandler::PanelFrame(panels[0])));
-            driven = true;
-            return int(mrOk);
-        };
-        EXPECT_TRUE(ExecutePropertiesDialog(ARoot, QString(), nullptr, QPoint(0, 0), TEW_PosType::ewpt_Center, {}, -1,
-                                            0, 0, nullptr, QEvent::None));
-        EXPECT_TRUE(driven);
-    }
-    static QString NodeCaption(const TQ_Quarvo* AObject) {
-        const auto* node = static_cast<const TQuarvoTreeNode*>(AObject->TreeViewUI_TreeNode());
-        return node ? node->Texts(0) : QStringLiteral("<no node>");
-    }
-};
+class WebServerFramesTest : public MapFrameTest {};
 
 TEST_F(WebServerFramesTest, EachClassGetsItsFrameAndNoPairIsLeftUnresolved) {
     auto webMap = CreateRoot<TQClass_VYRA_WebMapSettings>();

@@ -210,6 +210,7 @@ constexpr TShotScene Scenes[] = {
     {"generator-frames", &GeneratorFramesScene},
     {"web-server-frames", &WebServerFramesScene},
     {"mini-layout-frame", &MiniLayoutFrameScene},
+    {"interpolation-frames", &InterpolationFramesScene},
     {"layer-export-dialog", &LayerExportDialogScene},
     {"search-in-polygon", &SearchInPolygonScene},
     {"triangulation-preview", &TriangulationPreviewScene},

@@ -397,6 +397,8 @@ QImage GeneratorFramesScene(TShotSession& Session);
 QImage WebServerFramesScene(TShotSession& Session);
 // MiniLayoutFrameScenes.cpp
 QImage MiniLayoutFrameScene(TShotSession& Session);
+// InterpolationFrameScenes.cpp
+QImage InterpolationFramesScene(TShotSession& Session);
 // LayerExportScenes.cpp
 QImage LayerExportDialogScene(TShotSession& Session);
 // SearchInPolygonScenes.cpp

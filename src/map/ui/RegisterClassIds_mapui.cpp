@@ -51,6 +51,12 @@
 #include "map/ui/generators/TQFRM_VYRA_Triangulation.h"
 #include "map/ui/geometry/TQFRM_GeoEditor_DisplaySet.h"
 #include "map/ui/geometry/TQuarvoGeometrieEditorPanel.h"
+#include "map/ui/interpolation/TQFRM_CommandScript.h"
+#include "map/ui/interpolation/TQFRM_InterpolSrfDatasource.h"
+#include "map/ui/interpolation/TQFRM_InterpolSrfMonitoring.h"
+#include "map/ui/interpolation/TQFRM_InterpolSrfProcess.h"
+#include "map/ui/interpolation/TQFRM_InterpolSrfSubProcDifference.h"
+#include "map/ui/interpolation/TQFRM_InterpolSrfTheme.h"
 #include "map/ui/webmap/TMethWebMap.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
@@ -113,6 +119,13 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_Triangulation::Class());
     RegisterPropertyFrameClass(TQFRM_GeoEditor_DisplaySet::Class());
     RegisterGeometrieEditorPanel();
+    // the surface-interpolation settings and the scripts of their program
+    RegisterPropertyFrameClass(TQFRM_InterpolSrfMonitoring::Class());
+    RegisterPropertyFrameClass(TQFRM_InterpolSrfProcess::Class());
+    RegisterPropertyFrameClass(TQFRM_InterpolSrfDatasource::Class());
+    RegisterPropertyFrameClass(TQFRM_InterpolSrfTheme::Class());
+    RegisterPropertyFrameClass(TQFRM_InterpolSrfSubProcDifference::Class());
+    RegisterPropertyFrameClass(TQFRM_CommandScript::Class());
 }
 
 } // namespace quarvo
