@@ -214,19 +214,30 @@ TEST_F(EmbeddedLayoutsTest, TheSnippetInFrontCoversTheHostWhereTheyOverlap) {
 TEST_F(EmbeddedLayoutsTest, ASavedSnippetReloadsWhereItIsEmbeddedUntilTheFirstInactiveEntry) {
     WriteLayout(QStringLiteral("B.QLO"), 20, {});
     WriteLayout(QStringLiteral("C.QLO"), 30, {});
-    WriteLayout(QStringLiteral("A.QLO"), 10, {QStringLiteral("B.QLO"), QStringLiteral("C.QLO")});
+    WriteLayout(QStringLiteral("D.QLO"), 60, {});
+    WriteLayout(QStringLiteral("A.QLO"), 10,
+                {QStringLiteral("B.QLO"), QStringLiteral("C.QLO"), QStringLiteral("D.QLO")});
     auto a = CreateRoot<TQClass_Graphic>();
     a->LoadFromFileExt(FilePath(QStringLiteral("A.QLO")));
     a->LAYOUTSNIPPETS_RefreshLayouts();
-    EXPECT_EQ(Order(*a), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(Order(*a), (std::vector<int>{10, 20, 30, 60}));
 
-    // B is saved with its rectangle elsewhere: only B loads again, and A keeps C as it was
+    // B is saved with its rectangle elsewhere: only B loads again, and A keeps C and D as they were
     WriteLayout(QStringLiteral("B.QLO"), 40, {});
     EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("other.QLO")), true));
     EXPECT_TRUE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("B.QLO")), true));
     std::vector<int> order = Order(*a);
     std::sort(order.begin(), order.end());
-    EXPECT_EQ(order, (std::vector<int>{10, 30, 40}));
+    EXPECT_EQ(order, (std::vector<int>{10, 30, 40, 60}));
+
+    // (active B, inactive C, active D): D's file was saved, but the walk ends at C
+    a->EMDLAYOUTS_List()->Layout(1)->SetIsActive(false);
+    WriteLayout(QStringLiteral("D.QLO"), 70, {});
+    EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("D.QLO")), true));
+    order = Order(*a);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{10, 30, 40, 60}));
+    a->EMDLAYOUTS_List()->Layout(1)->SetIsActive(true);
 
     // an inactive first entry ends the walk: C is not reloaded
     a->EMDLAYOUTS_List()->Layout(0)->SetIsActive(false);
@@ -234,7 +245,7 @@ TEST_F(EmbeddedLayoutsTest, ASavedSnippetReloadsWhereItIsEmbeddedUntilTheFirstIn
     EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("C.QLO")), true));
     order = Order(*a);
     std::sort(order.begin(), order.end());
-    EXPECT_EQ(order, (std::vector<int>{10, 30, 40}));
+    EXPECT_EQ(order, (std::vector<int>{10, 30, 40, 60}));
 }
 
 TEST_F(EmbeddedLayoutsTest, TheSnippetLayersSettingsGoToItsEntry) {
@@ -243,9 +254,21 @@ TEST_F(EmbeddedLayoutsTest, TheSnippetLayersSettingsGoToItsEntry) {
     ASSERT_NE(entry->CurrentLayerID, -1);
     TQClass_Layer* layer = host->GraphicLayers()->Layers()->ByNumber(entry->CurrentLayerID);
     ASSERT_NE(layer, nullptr);
+    const TQClass_EmbeddedLayoutLayer* settings = entry->LayoutLayer();
+    // a layer that no entry uses changes nothing
+    const auto before = std::vector<bool>{settings->LayerVisible(), settings->LayerScreen(), settings->LayerPrinter(),
+                                          settings->LayerQuickSetting()};
+    TQClass_Layer* other =
+        host->GraphicLayers()->Layers()->ByNumber(host->LAYER_SetName(0, QStringLiteral("Other"), -1));
+    ASSERT_NE(other, nullptr);
+    other->SetOptions(TQClass_Layer::OptionNoScreen | TQClass_Layer::OptionNoPrinter);
+    host->LAYOUTSNIPPETS_LayerOptionChanged(*other);
+    EXPECT_EQ((std::vector<bool>{settings->LayerVisible(), settings->LayerScreen(), settings->LayerPrinter(),
+                                 settings->LayerQuickSetting()}),
+              before);
+
     layer->SetOptions(TQClass_Layer::OptionNoPrinter | TQClass_Layer::OptionQuickSetting);
     host->LAYOUTSNIPPETS_LayerOptionChanged(*layer);
-    const TQClass_EmbeddedLayoutLayer* settings = entry->LayoutLayer();
     EXPECT_FALSE(settings->LayerVisible());
     EXPECT_TRUE(settings->LayerScreen());
     EXPECT_FALSE(settings->LayerPrinter());
