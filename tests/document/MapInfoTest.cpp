@@ -67,6 +67,12 @@ TEST_F(MapInfoTest, WithoutLayoutAndMapEveryPropertyHasItsDefault) {
     EXPECT_EQ(info.PRINT_MapUnits(), QString());
     EXPECT_EQ(info.PRINT_MapEPSG(), 0);
     EXPECT_TRUE(info.UseScreenBuffer);
+    EXPECT_EQ(info.LegendXPos(), 0);
+    EXPECT_EQ(info.ScalebarY1Pos(), 0);
+    for (const TGIS_Extent& extent : {info.UserExtent(), info.UserCenter(), info.PRINT_MapExtent()})
+        EXPECT_TRUE(extent.XMin == 0 && extent.YMin == 0 && extent.XMax == 0 && extent.YMax == 0);
+    EXPECT_FALSE(info.HasUserExtent());
+    EXPECT_FALSE(info.HasUserCenter());
     // the print extent (all zero) rounded with the step 1000 that rounding then reads
     const TGIS_Extent shown = info.DisplayExtent();
     EXPECT_EQ(shown.XMin, 0);
@@ -137,6 +143,28 @@ TEST_F(MapInfoTest, ScaleLayoutRectangleAndScaleSize) {
     info.CalculateScaleSize(5000, width, height);
     EXPECT_EQ(width, 4000);
     EXPECT_EQ(height, 2000);
+}
+
+TEST_F(MapInfoTest, TheMapScaleIsRoundedToWhatOnePixelChanges) {
+    TTestMapLayout layout;
+    TTestMap map;
+    TADC_VYRAMapInfo info;
+    info.ConnectLayout(&layout);
+    info.ConnectMap(&map);
+    layout.Round = false;
+    struct TCase {
+        double Width;
+        int Pixels;
+        double Scale;
+    };
+    // a pixel more or less changes 2345 m on 1000 by about 23, so the scale is rounded to hundreds, halves to even;
+    // on 100 pixels by about 2369, rounded to ten thousands
+    for (const TCase& c :
+         {TCase{2000, 1000, 20000}, TCase{2345, 1000, 23400}, TCase{2355, 1000, 23600}, TCase{2345, 100, 230000}}) {
+        map.Extent = {0, 0, c.Width, 1000};
+        info.MapLayoutRect = TRect{0, 0, c.Pixels, 500};
+        EXPECT_DOUBLE_EQ(info.MapScale(), c.Scale) << c.Width << " on " << c.Pixels;
+    }
 }
 
 } // namespace
