@@ -93,7 +93,9 @@ inline QUARVO_CLASS_IMPL(TTestAreaChart)
     class TTestBreakLegend : public TTestElementKind<TQL_OType::QLOT_DrawGraphicLegend> {
     QUARVO_CLASS(TTestBreakLegend, TTestElementKind<TQL_OType::QLOT_DrawGraphicLegend>)
 public:
+    QString LinkedTo;
     QString GetUserClassName() const override { return QStringLiteral("Test legend"); }
+    bool Link_IsLinkedTo(const QString& ALinkToName) const override { return ALinkToName == LinkedTo; }
     void DRAW_GetElementList(TQClass_GraphicObjects* ElementList, TWO_System*, quint8 Layer) override {
         auto* part = ElementList->AddClassToCollection<TTestRectangleElement>();
         part->GetBasic()->SetLayer(Layer);
@@ -273,6 +275,20 @@ inline QUARVO_CLASS_IMPL(TTestBreakLegend)
         ASSERT_EQ(Graphic->BackSteps->Count(), before + 1);
         EXPECT_TRUE(Graphic->BackSteps->Step(before)->StepName.contains(QStringLiteral("Break up legend")))
             << Graphic->BackSteps->Step(before)->StepName.toStdString();
+    }
+
+    TEST_F(DocumentInfoTest, TheLinkedLegendIsFoundAtAnyDepth) {
+        auto* log = Graphic->GraphicObjects()->AddClassToCollection<TTestLogElement>();
+        log->GetBasic()->SetElementName(QStringLiteral("Log"));
+        auto* other = Graphic->GraphicObjects()->AddClassToCollection<TTestBreakLegend>();
+        other->LinkedTo = QStringLiteral("Chart");
+        EXPECT_EQ(Graphic->FindLinkedElement(log), nullptr);
+        TQClass_GraphicElementar* frame = AddFrame(*Graphic);
+        ASSERT_NE(frame, nullptr);
+        auto* nested = TQClass_GraphicObjects::GroupObjectsOf(frame)->AddClassToCollection<TTestBreakLegend>();
+        nested->LinkedTo = QStringLiteral("Log");
+        EXPECT_EQ(Graphic->FindLinkedElement(log), nested);
+        EXPECT_EQ(Graphic->FindLinkedElement(nullptr), nullptr);
     }
 
     TEST_F(DocumentInfoTest, OnlyVariableTextsWithSelectorContentAreMadeAgain) {
