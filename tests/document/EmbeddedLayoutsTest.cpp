@@ -29,6 +29,11 @@ protected:
             xs.push_back(ADocument.GraphicObjects()->ElementAt(i)->GetBasic()->XPos());
         return xs;
     }
+    static std::vector<int> SortedOrder(const TQClass_Graphic& ADocument) {
+        std::vector<int> xs = Order(ADocument);
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    }
     // A layout file with one rectangle at X, embedding the files named.
     void WriteLayout(const QString& AName, int AX, const QStringList& AEmbeds) {
         auto layout = CreateRoot<TQClass_Graphic>();
@@ -226,26 +231,22 @@ TEST_F(EmbeddedLayoutsTest, ASavedSnippetReloadsWhereItIsEmbeddedUntilTheFirstIn
     WriteLayout(QStringLiteral("B.QLO"), 40, {});
     EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("other.QLO")), true));
     EXPECT_TRUE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("B.QLO")), true));
-    std::vector<int> order = Order(*a);
-    std::sort(order.begin(), order.end());
-    EXPECT_EQ(order, (std::vector<int>{10, 30, 40, 60}));
+    EXPECT_EQ(SortedOrder(*a), (std::vector<int>{10, 30, 40, 60}));
 
-    // (active B, inactive C, active D): D's file was saved, but the walk ends at C
-    a->EMDLAYOUTS_List()->Layout(1)->SetIsActive(false);
-    WriteLayout(QStringLiteral("D.QLO"), 70, {});
-    EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("D.QLO")), true));
-    order = Order(*a);
-    std::sort(order.begin(), order.end());
-    EXPECT_EQ(order, (std::vector<int>{10, 30, 40, 60}));
-    a->EMDLAYOUTS_List()->Layout(1)->SetIsActive(true);
-
-    // an inactive first entry ends the walk: C is not reloaded
-    a->EMDLAYOUTS_List()->Layout(0)->SetIsActive(false);
-    WriteLayout(QStringLiteral("C.QLO"), 50, {});
-    EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("C.QLO")), true));
-    order = Order(*a);
-    std::sort(order.begin(), order.end());
-    EXPECT_EQ(order, (std::vector<int>{10, 30, 40, 60}));
+    // an inactive entry ends the walk: with (active B, inactive C, active D) a saved D is not reloaded, and with an
+    // inactive first entry a saved C is not
+    struct TCase {
+        int Inactive;
+        const char* Saved;
+        int X;
+    };
+    for (const TCase& c : {TCase{1, "D.QLO", 70}, TCase{0, "C.QLO", 50}}) {
+        a->EMDLAYOUTS_List()->Layout(c.Inactive)->SetIsActive(false);
+        WriteLayout(QString::fromLatin1(c.Saved), c.X, {});
+        EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QString::fromLatin1(c.Saved)), true)) << c.Saved;
+        EXPECT_EQ(SortedOrder(*a), (std::vector<int>{10, 30, 40, 60})) << c.Saved;
+        a->EMDLAYOUTS_List()->Layout(c.Inactive)->SetIsActive(true);
+    }
 }
 
 TEST_F(EmbeddedLayoutsTest, TheSnippetLayersSettingsGoToItsEntry) {
