@@ -1,5 +1,6 @@
 #include "document/RegisterClassIds_document.h"
 
+#include "base/EQuarvoError.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/VYRAMapInfoWorld.h"
@@ -32,6 +33,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
+#include "document/TQ_Interfaces.h"
 #include "document/UserPaletteSignSource.h"
 #include "editors/objectdata/QuarvoLayerPreview.h"
 #include "editors/objectdata/TBAS_EDITOR.h"
@@ -39,6 +41,7 @@
 #include "queries/QuarvoQueryHooks.h"
 #include "shell/QuarvoHintLayerName.h"
 #include "shell/QuarvoShutDownHooks.h"
+#include "tables/TQClass_Record.h"
 
 namespace quarvo {
 
@@ -51,6 +54,20 @@ void RegisterDataSeqLayoutHooks() {
     };
     DataSeqLayoutCalculationHook = calculateByLayout;
     QuarvoQueryHooks().LayoutCalculateSeries = calculateByLayout;
+}
+
+void RegisterLayoutAreaClassificationHook() {
+    QuarvoQueryHooks().LayoutAreaClassification = [](const QString& ALayoutFile, const TQClass_Table&,
+                                                     const TQClass_Record& ARecord) {
+        // the document comes from the class registry; without it the creation raises
+        std::unique_ptr<TQ_Quarvo> created = CreateQuarvoClassByGUID(135);
+        auto* graphic = dynamic_cast<IQuarvoGraphic*>(created.get());
+        if (!graphic) throw EQuarvoError::CreateResFmt(3208, {QStringLiteral("135")});
+        graphic->LoadFromFileExt(ALayoutFile);
+        graphic->CALC_Initialization();
+        // the chart only reads the record
+        return graphic->GetAreaClassification(const_cast<TQClass_Record*>(&ARecord));
+    };
 }
 
 void RegisterClassIds_document() {
@@ -235,6 +252,7 @@ void RegisterClassIds_document() {
     RegisterQuarvoClass(TQClass_LinkMapItem::Class(), TQClass_LinkMapItem::ClassNumber);
     RegisterQuarvoClass(TQClass_LinkMapItems::Class(), TQClass_LinkMapItems::ClassNumber);
     RegisterDataSeqLayoutHooks();
+    RegisterLayoutAreaClassificationHook();
     // the pattern import of the sign editor reads sign drawings
     GraphicSignDefinitionHook = [](const QString& AFileName, TStringList& ALines) {
         auto graphic = CreateRoot<TQClass_Graphic>();

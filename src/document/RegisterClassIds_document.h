@@ -8,4 +8,7 @@ void RegisterClassIds_document();
 // file is loaded into a document of its own, which computes its charts' series for the object and is freed.
 // RegisterClassIds_document binds them; the hooks are process-wide, so tests bind them again after a reset.
 void RegisterDataSeqLayoutHooks();
+// The area classification of a record by a layout file ("%LAYOUT" of the macro language): the file is loaded into a
+// document of its own, calculated once, and its first chart of its first single-object frame names the area.
+void RegisterLayoutAreaClassificationHook();
 } // namespace quarvo

@@ -12,8 +12,10 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "document/TQClass_GraphicGroup.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_QVConfigTree.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementBuilders.h"
@@ -204,12 +206,6 @@ TQ_QuarvoClass TQClass_Graphic::GetFrameClass(TQ_Quarvo* ReferenzType) const {
 void TQClass_Graphic::UI_LanguageChanged() {
     QUARVO_LEAST_FORM("groups refresh their data and elements recalculate on their canvas after a language change");
     QUARVO_LEAST_FORM("the page count of the document is computed again");
-}
-
-void TQClass_Graphic::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {
-    if (TQClass_GraphicObjects* elements = GraphicObjects())
-        for (TQ_Object* item : *elements)
-            if (auto* element = dynamic_cast<TQ_Quarvo*>(item)) element->ChangeInternalDocumentLinks(ChangeInfo);
 }
 
 TSTMIdf TQClass_Graphic::GetStmIdf(quint16& OldStreamClassID) const {
@@ -785,6 +781,18 @@ std::vector<TQ_Quarvo*> OwnAndFurther(const TQClass_Graphic& AGraphic, int AMast
 }
 
 } // namespace
+
+void TQClass_Graphic::ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) {
+    // the object frames, then the sections (own first) and the site plans (own first)
+    if (TQClass_GraphicObjects* elements = GraphicObjects())
+        for (int i = 0; i < elements->Count(); ++i)
+            if (TQClass_GraphicElementar* element = elements->ElementAt(i);
+                element &&
+                (dynamic_cast<TQClass_SObjectFrame*>(element) || dynamic_cast<TQClass_MObjectFrame*>(element)))
+                element->ChangeInternalDocumentLinks(ChangeInfo);
+    for (TQ_Quarvo* section : OwnAndFurther(*this, 8, 13)) section->ChangeInternalDocumentLinks(ChangeInfo);
+    for (TQ_Quarvo* plan : OwnAndFurther(*this, 9, 14)) plan->ChangeInternalDocumentLinks(ChangeInfo);
+}
 
 TQ_Quarvo* TQClass_Graphic::SECTION_LinkTargetByLayer(int LayerID) {
     for (TQ_Quarvo* item : OwnAndFurther(*this, 8, 13))

@@ -815,6 +815,10 @@ public:
     // inside a cross-section is left to the section, and the answer is false then, as for anything that is not an
     // element.
     bool LEGEND_BreakOff(TQ_Quarvo* Legend);
+    // Makes this document a map layout of one paper format (Width × Height page units, Landscape already in them):
+    // a single-object frame over the page holding a variable picture with a margin of 200 that shows the stored
+    // map named "Map", the current map view used when UseCurrentMapView is set, and one map frame.
+    void VYRA_PrepareFormatLayout(int Width, int Height, bool Landscape, const QString& AName, bool UseCurrentMapView);
     // Every variable picture of the top-level object frames is offered the stored map; the frame of the first that
     // accepts, and every later frame, shows MapOwner. Whether one accepted.
     bool VYRA_AssignMap(TQ_Quarvo* MapOwner, TQ_Quarvo* MapADC, quint8 MapLinkType);
@@ -1045,6 +1049,10 @@ struct TGraphicElementPasses {
         DoCopyToClipBoard;
 };
 inline TGraphicElementPasses GraphicElementPasses;
+// The map layout of a variable picture made ready for a map layout of one paper format: its user centre switched
+// as given and its single map frame appended. The map folder binds it at start-up; unbound, the format layout's
+// preparation raises, as the program then has no map layout.
+inline std::function<void(TQ_Quarvo& AMapLayout, bool AUseUserCenter)> VYRA_PrepareFormatMapLayoutHook;
 // The fitting flag of the world systems that map a page onto printers, pictures and bitmaps (off at start).
 inline bool WorldSystemFitting = false;
 

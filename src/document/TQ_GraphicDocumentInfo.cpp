@@ -12,6 +12,7 @@
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_MultiSelectedObjects.h"
+#include "document/TQClass_Picture.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -297,6 +298,40 @@ TQClass_GraphicElementar* TQClass_Graphic::REPORT_CalculateResults(TQ_Quarvo* QO
 }
 
 // ---- map layouts and map pictures ----
+
+void TQClass_Graphic::VYRA_PrepareFormatLayout(int Width, int Height, bool, const QString& AName,
+                                               bool UseCurrentMapView) {
+    // the picture's map layout lies in the map folder, above this one
+    if (!VYRA_PrepareFormatMapLayoutHook || !GetQuarvoClass(VarPictureElementClassNumber))
+        throw EQuarvoError::CreateResFmt(3208, {QString::number(VarPictureElementClassNumber)});
+    TQClass_GraphicObjects* elements = GraphicObjects();
+    if (!elements) return;
+    // the format is given with the orientation already in width and height
+    SetNewPage(Width, Height);
+    SetDescription(AName);
+    const quint8 layer = LAYER_ActLayer();
+    auto* frame =
+        dynamic_cast<TQClass_GraphicElementar*>(elements->AddClassToCollection(TQClass_SObjectFrame::Class()));
+    TQClass_GraphicObjects* children = frame ? TQClass_GraphicObjects::GroupObjectsOf(frame) : nullptr;
+    if (!children) return;
+    frame->AfterInsert(Width, Height, 0, layer);
+    auto* picture =
+        dynamic_cast<TQClass_GraphicElementar*>(children->AddClassToCollection(VarPictureElementClassNumber));
+    if (!picture) return;
+    // a margin of 20 mm on every side
+    picture->AfterInsert(Width - 400, Height - 400, 0, layer);
+    picture->GetBasic()->SetXPos(200);
+    picture->GetBasic()->SetYPos(200);
+    const auto* content = picture->GetObjectAs<TQClass_Picture>(2);
+    if (TQClass_PictureDataSource* source = content ? content->PictureDataSource() : nullptr) {
+        source->SetPictureType(TGraphPictureType::gpt_adc);
+        source->SetVarPictureSource(TGraphVarPictureSource::gvps_adc);
+        source->SetPictureSourceMacro(QStringLiteral("Map"));
+    }
+    if (TQ_Quarvo* mapLayout = picture->GetVYRAMapLayout())
+        VYRA_PrepareFormatMapLayoutHook(*mapLayout, UseCurrentMapView);
+    CalcAllDraw();
+}
 
 bool TQClass_Graphic::VYRA_AssignMap(TQ_Quarvo* MapOwner, TQ_Quarvo* MapADC, quint8 MapLinkType) {
     bool result = false;

@@ -166,14 +166,20 @@ void TQClass_Graphic::LayerPreview_Change(TQClass_QuarvoObject* QuarvoObject, co
                                                   ? cache->QuarvoObjects()->Entry(0)
                                                   : nullptr;
     TQClass_QuarvoObject* preview = entry ? entry->LoadedObject : nullptr;
-    if (TQClass_GraphicElementar* column = FirstLogColumn(frame); preview && column && QuarvoObject) {
-        // the column's texts in the standard of the preview (its macro is not needed here)
-        column->LayerPreview_GetMacro(TranslationID);
-        // the layer is drawn over the page height less 0.2 mm: 2 m at 1:100 for the prepared page
-        const double layerHeight = (GetPageSizeY() - 2) / 100.0;
-        preview->LAYERS_LayerPreview_Change(*QuarvoObject, DataTableDescriptor, DrawTableDescriptor, UGL_Layers,
-                                            RecordIndex, layerHeight);
-        frame->CALC_CreateAllPictures();
+    try {
+        if (TQClass_GraphicElementar* column = FirstLogColumn(frame); preview && column && QuarvoObject) {
+            // the column's texts in the standard of the preview (its macro is not needed here)
+            column->LayerPreview_GetMacro(TranslationID);
+            // the layer is drawn over the page height less 0.2 mm: 2 m at 1:100 for the prepared page
+            const double layerHeight = (GetPageSizeY() - 2) / 100.0;
+            preview->LAYERS_LayerPreview_Change(*QuarvoObject, DataTableDescriptor, DrawTableDescriptor, UGL_Layers,
+                                                RecordIndex, layerHeight);
+            frame->CALC_CreateAllPictures();
+        }
+    } catch (...) {
+        // the drawings are recalculated also when the layer could not be taken
+        CalcAllDraw();
+        throw;
     }
     CalcAllDraw();
 }

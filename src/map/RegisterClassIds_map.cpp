@@ -1,6 +1,7 @@
 #include "map/RegisterClassIds_map.h"
 
 #include "core/TQ_ClassRegistry.h"
+#include "document/TQClass_Graphic.h"
 #include "elements/TQClass_DrawVarPicture.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/analysis/TQClass_VYRA_MapObjectLinks.h"
@@ -182,6 +183,7 @@ void RegisterClassIds_map() {
     // a stored map shown in a variable picture gets its layout's frames, north arrow, scale bar, legend and overlays
     VYRA_MapFeaturesHook = &VYRA_AddMapLayoutFeatures;
     VYRA_MapOverlaysHook = &VYRA_HandleMapLayoutOverlays;
+    VYRA_PrepareFormatMapLayoutHook = &VYRA_PrepareFormatMapLayout;
     RegisterMapConvertHooks();
 }
 

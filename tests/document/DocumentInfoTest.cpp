@@ -6,16 +6,30 @@
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "document/DocumentTestClasses.h"
 #include "document/IQuarvoReportCalculation.h"
+#include "document/RegisterClassIds_document.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_Picture.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_ReportTableExport.h"
 #include "elements/TQClass_DrawVarPicture.h"
+#include "map/model/TQClass_VYRA_MapLayout.h"
 #include "platform/ScopedValue.h"
 #include "support/QuarvoTest.h"
+
+#include "base/EQuarvoError.h"
+#include "queries/QuarvoQueryHooks.h"
+#include "sections/siteplan/TQClass_SitePlanFrame.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
+#include "tables/TQClass_TableStructure.h"
+
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -63,6 +77,32 @@ public:
 };
 inline QUARVO_CLASS_IMPL(TTestSelectorText)
 
+    // A chart that names the area of a record by the record's first value.
+    class TTestAreaChart : public TTestElementKind<TQL_OType::QLOT_DrawQDChart> {
+    QUARVO_CLASS(TTestAreaChart, TTestElementKind<TQL_OType::QLOT_DrawQDChart>)
+public:
+    QString GetUserClassName() const override { return QStringLiteral("Test area chart"); }
+    void CALC_AreaClassification(QString& Text, TQ_Quarvo* ARecord) override {
+        const auto* record = dynamic_cast<const TQClass_Record*>(ARecord);
+        Text = record ? QStringLiteral("Area of ") + record->GetValue(0) : QStringLiteral("no record");
+    }
+};
+inline QUARVO_CLASS_IMPL(TTestAreaChart)
+
+    // A legend that breaks up into one rectangle on the layer it is given.
+    class TTestBreakLegend : public TTestElementKind<TQL_OType::QLOT_DrawGraphicLegend> {
+    QUARVO_CLASS(TTestBreakLegend, TTestElementKind<TQL_OType::QLOT_DrawGraphicLegend>)
+public:
+    QString LinkedTo;
+    QString GetUserClassName() const override { return QStringLiteral("Test legend"); }
+    bool Link_IsLinkedTo(const QString& ALinkToName) const override { return ALinkToName == LinkedTo; }
+    void DRAW_GetElementList(TQClass_GraphicObjects* ElementList, TWO_System*, quint8 Layer) override {
+        auto* part = ElementList->AddClassToCollection<TTestRectangleElement>();
+        part->GetBasic()->SetLayer(Layer);
+    }
+};
+inline QUARVO_CLASS_IMPL(TTestBreakLegend)
+
     namespace {
 
     class DocumentInfoTest : public QuarvoTest {
@@ -73,6 +113,7 @@ inline QUARVO_CLASS_IMPL(TTestSelectorText)
             // the program's report element takes this place once it exists
             static const bool Registered = [] {
                 if (!GetQuarvoClass(250)) RegisterQuarvoClass(TTestCallReport::Class(), 250);
+                RegisterQuarvoClass(TTestAreaChart::Class(), 60898);
                 return true;
             }();
             (void)Registered;
@@ -168,6 +209,31 @@ inline QUARVO_CLASS_IMPL(TTestSelectorText)
         EXPECT_FALSE(element->GetBasic()->Selected());
     }
 
+    TEST_F(DocumentInfoTest, TheLayoutMacroClassifiesARecordByTheFirstChartOfTheLayoutFile) {
+        // the chart of the first single-object frame answers; the one of the second frame is not asked
+        for (const char* name : {"first", "second"}) {
+            TQClass_GraphicElementar* frame = AddFrame(*Graphic);
+            ASSERT_NE(frame, nullptr);
+            TQClass_GraphicObjects::GroupObjectsOf(frame)
+                ->AddClassToCollection<TTestAreaChart>()
+                ->GetBasic()
+                ->SetElementName(QString::fromLatin1(name));
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Piper.QLO"));
+        Graphic->SaveToFile(path);
+        auto table = CreateRoot<TQClass_Table>();
+        table->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("SAMPLE"), QStringLiteral("C"), 20, 0);
+        TQClass_Record* record = table->TableData()->AppendRecord();
+        record->SetValue(0, QStringLiteral("W1"));
+
+        RegisterLayoutAreaClassificationHook(); // the hooks are reset between tests
+        const TQueryLayoutAreaClassification& classify = QuarvoQueryHooks().LayoutAreaClassification;
+        ASSERT_TRUE(classify);
+        EXPECT_EQ(classify(path, *table, *record), QStringLiteral("Area of W1"));
+        EXPECT_THROW(classify(dir.filePath(QStringLiteral("Missing.QLO")), *table, *record), EQuarvoError);
+    }
+
     TEST_F(DocumentInfoTest, ExtentPicturesAndLegendsOfAnEmptySelection) {
         Graphic->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
         const TRect extent = Graphic->INFO_GetExtent();
@@ -187,6 +253,42 @@ inline QUARVO_CLASS_IMPL(TTestSelectorText)
         Graphic->ExceptionStack.Add(QStringLiteral("failed"));
         Graphic->EXCEPTION_ClearStack();
         EXPECT_EQ(Graphic->ExceptionStack.Count(), 0);
+    }
+
+    TEST_F(DocumentInfoTest, ALegendBreaksUpIntoTheListThatHoldsItOnItsLayer) {
+        Graphic->InitialisizeBackSteps();
+        Graphic->StoreToBackStream(QString(), 0, true);
+        const int before = Graphic->BackSteps->Count();
+        TQClass_GraphicElementar* frame = AddFrame(*Graphic);
+        ASSERT_NE(frame, nullptr);
+        TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(frame);
+        auto* legend = children->AddClassToCollection<TTestBreakLegend>();
+        const int layer = Graphic->LAYER_SetName(0, QStringLiteral("Legend"), -1);
+        legend->GetBasic()->SetLayer(quint8(layer));
+        Graphic->IsBadGraph = false;
+        EXPECT_TRUE(Graphic->LEGEND_BreakOff(legend));
+        ASSERT_EQ(children->Count(), 1);
+        EXPECT_EQ(children->ElementAt(0)->GetBasic()->GetIdent(), TQL_OType::QLOT_DrawRectangle);
+        EXPECT_EQ(children->ElementAt(0)->GetBasic()->Layer(), layer);
+        EXPECT_EQ(Graphic->GraphicObjects()->Count(), 1); // nothing went to the top level
+        EXPECT_TRUE(Graphic->IsBadGraph);
+        ASSERT_EQ(Graphic->BackSteps->Count(), before + 1);
+        EXPECT_TRUE(Graphic->BackSteps->Step(before)->StepName.contains(QStringLiteral("Break up legend")))
+            << Graphic->BackSteps->Step(before)->StepName.toStdString();
+    }
+
+    TEST_F(DocumentInfoTest, TheLinkedLegendIsFoundAtAnyDepth) {
+        auto* log = Graphic->GraphicObjects()->AddClassToCollection<TTestLogElement>();
+        log->GetBasic()->SetElementName(QStringLiteral("Log"));
+        auto* other = Graphic->GraphicObjects()->AddClassToCollection<TTestBreakLegend>();
+        other->LinkedTo = QStringLiteral("Chart");
+        EXPECT_EQ(Graphic->FindLinkedElement(log), nullptr);
+        TQClass_GraphicElementar* frame = AddFrame(*Graphic);
+        ASSERT_NE(frame, nullptr);
+        auto* nested = TQClass_GraphicObjects::GroupObjectsOf(frame)->AddClassToCollection<TTestBreakLegend>();
+        nested->LinkedTo = QStringLiteral("Log");
+        EXPECT_EQ(Graphic->FindLinkedElement(log), nested);
+        EXPECT_EQ(Graphic->FindLinkedElement(nullptr), nullptr);
     }
 
     TEST_F(DocumentInfoTest, OnlyVariableTextsWithSelectorContentAreMadeAgain) {
@@ -241,11 +343,53 @@ inline QUARVO_CLASS_IMPL(TTestSelectorText)
         EXPECT_TRUE(Graphic->INFO_HasReportElement());
     }
 
+    TEST_F(DocumentInfoTest, AFormatLayoutShowsTheStoredMapWithAMarginAndOneMapFrame) {
+        Graphic->VYRA_PrepareFormatLayout(2970, 2100, true, QStringLiteral("A4 landscape"), true);
+        EXPECT_EQ(Graphic->GetPageSizeX(), 2970);
+        EXPECT_EQ(Graphic->GetPageSizeY(), 2100);
+        EXPECT_EQ(Graphic->Description(), QStringLiteral("A4 landscape"));
+        ASSERT_EQ(Graphic->GraphicObjects()->Count(), 1);
+        auto* frame = dynamic_cast<TQClass_SObjectFrame*>(Graphic->GraphicObjects()->ElementAt(0));
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(frame->Children().size(), 1u);
+        auto* picture = dynamic_cast<TQClass_DrawVarPicture*>(frame->Children()[0]);
+        ASSERT_NE(picture, nullptr);
+        const TQClass_GraphicBasic* basic = picture->GetBasic();
+        EXPECT_EQ((std::vector<int>{basic->XPos(), basic->YPos(), basic->XWide(), basic->YWide()}),
+                  (std::vector<int>{200, 200, 2570, 1700}));
+        const TQClass_PictureDataSource* source = picture->GetDataSource();
+        EXPECT_EQ(source->PictureType(), TGraphPictureType::gpt_adc);
+        EXPECT_EQ(source->VarPictureSource(), TGraphVarPictureSource::gvps_adc);
+        EXPECT_EQ(source->PictureSourceMacro(), QStringLiteral("Map"));
+        auto* layout = dynamic_cast<TQClass_VYRA_MapLayout*>(picture->GetVYRAMapLayout());
+        ASSERT_NE(layout, nullptr);
+        EXPECT_TRUE(layout->Extent()->UseUserCenter());
+        ASSERT_EQ(layout->Frames()->Count(), 1);
+        const TQClass_SitePlanFrame* mapFrame = layout->Frames()->Frame(0);
+        EXPECT_FALSE(mapFrame->Grid()->DrawHorizontalGrid() || mapFrame->Grid()->DrawVerticalGrid());
+        const TQClass_SitePlanGridText* texts = mapFrame->GridText();
+        EXPECT_FALSE(texts->TopGridText() || texts->BottomGridText() || texts->LeftGridText() ||
+                     texts->RightGridText());
+
+        // without the current map view the picture shows the map's own extent
+        auto other = CreateRoot<TQClass_Graphic>();
+        other->VYRA_PrepareFormatLayout(2100, 2970, false, QStringLiteral("A4"), false);
+        auto* otherFrame = dynamic_cast<TQClass_SObjectFrame*>(other->GraphicObjects()->ElementAt(0));
+        ASSERT_NE(otherFrame, nullptr);
+        auto* otherLayout = dynamic_cast<TQClass_VYRA_MapLayout*>(otherFrame->Children()[0]->GetVYRAMapLayout());
+        ASSERT_NE(otherLayout, nullptr);
+        EXPECT_FALSE(otherLayout->Extent()->UseUserCenter());
+    }
+
     TEST_F(DocumentInfoTest, OnlyTheMapPictureOfTheSecondFrameTakesTheStoredMap) {
         std::vector<TQClass_DrawVarPicture*> pictures;
+        std::vector<TQClass_ObjectFrameLinkOptions*> links;
         for (const char* macro : {"Logo.png", "map", "Logo.png"}) {
-            TQClass_GraphicElementar* frame = AddFrame(*Graphic);
+            auto* frame = dynamic_cast<TQClass_SObjectFrame*>(AddFrame(*Graphic));
             ASSERT_NE(frame, nullptr);
+            links.push_back(frame->FrameParams()->ObjectFrameLinkOptions());
+            links.back()->SetLinkDatabase(false);
+            links.back()->SetLinkProject(false);
             auto* picture = dynamic_cast<TQClass_DrawVarPicture*>(
                 TQClass_GraphicObjects::GroupObjectsOf(frame)->AddClassToCollection(
                     TQClass_DrawVarPicture::ClassNumber));
@@ -264,6 +408,9 @@ inline QUARVO_CLASS_IMPL(TTestSelectorText)
         EXPECT_EQ(pictures[1]->GetDataSource()->PictureSourceMacro(), QStringLiteral("%ADC_ID=42"));
         EXPECT_EQ(pictures[1]->GetDataSource()->PictureADCLink(), TGraphPictureADCLink::gpadcl_invid);
         EXPECT_EQ(pictures[2]->GetDataSource()->PictureSourceMacro(), QStringLiteral("Logo.png"));
+        // the frame of the accepting picture and every later frame take all link types for the map's owner
+        EXPECT_FALSE(links[0]->LinkDatabase() || links[0]->LinkProject());
+        for (int i : {1, 2}) EXPECT_TRUE(links[i]->LinkDatabase() && links[i]->LinkProject()) << i;
         // the map is no longer offered by name, and no picture shows it yet
         EXPECT_FALSE(Graphic->VYRA_AssignMap(owner.get(), map.get(), 6));
         EXPECT_FALSE(Graphic->VYRA_RefreshMap(map.get(), 42, false));

@@ -10,9 +10,12 @@
 #include "editors/objectdata/QuarvoLayerPreview.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "shell/TQFRM_HintDblClickSelect.h"
 #include "support/QuarvoTest.h"
 
 #include <QImage>
+#include <QWidget>
 
 namespace quarvo::test {
 namespace {
@@ -74,6 +77,19 @@ TEST_F(DocumentLayersTest, QuestionsAboutMissingLayersAndTheWorkLayer) {
     Graphic->LAYER_Delete(normal);
     EXPECT_EQ(Graphic->LAYER_GetName(normal), QString());
     Graphic->LAYER_Delete(normal); // a second time: nothing
+}
+
+TEST_F(DocumentLayersTest, TheDoubleClickHintOfAnElementNamesItsLayer) {
+    const int base = Graphic->LAYER_SetName(0, QStringLiteral("Base"), -1);
+    auto* element = Graphic->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
+    element->GetBasic()->SetLayer(quint8(base));
+    QWidget owner;
+    TQFRM_HintDblClickSelect frame(&owner);
+    frame.SetPropertyClassObject(element, nullptr);
+    EXPECT_EQ(frame.LBAuf->Caption(), QStringLiteral("Base"));
+    Graphic->LAYER_SetName(base, QStringLiteral("Ground"), -1);
+    frame.SetPropertyClassObject(element, nullptr);
+    EXPECT_EQ(frame.LBAuf->Caption(), QStringLiteral("Ground"));
 }
 
 TEST_F(DocumentLayersTest, PrepareBuildsThePreviewPage) {

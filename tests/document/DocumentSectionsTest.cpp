@@ -3,6 +3,10 @@
 #include "document/DocumentEditingFixture.h"
 
 #include "config/QuarvoIniFiles.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Exceptions.h"
@@ -42,12 +46,24 @@ public:
         APaperX = int(AX);
         return true;
     }
+    void ChangeInternalDocumentLinks(TQ_Quarvo*) override { ++LinksChanged; }
     bool Running = false;
     bool NeedsDialog = false;
     int Finished = 0;
+    int LinksChanged = 0;
 };
 
 QUARVO_CLASS_IMPL(TTestSection)
+
+// A rectangle that counts the changes of document links it is given.
+class TLinkCountingRectangle : public TTestRectangleElement {
+    QUARVO_CLASS(TLinkCountingRectangle, TTestRectangleElement)
+public:
+    void ChangeInternalDocumentLinks(TQ_Quarvo*) override { ++LinksChanged; }
+    int LinksChanged = 0;
+};
+
+QUARVO_CLASS_IMPL(TLinkCountingRectangle)
 
 class DocumentSectionsTest : public DocumentEditingTest {
 protected:
@@ -80,6 +96,19 @@ TEST_F(DocumentSectionsTest, RunningAndFinishingAskEverySection) {
     EXPECT_EQ(Sub->Finished, 0) << "the first refusal ends the finishing";
     EXPECT_TRUE(Doc->SECTION_Finish([](TQ_Quarvo*, bool, bool&) { return true; }));
     EXPECT_EQ(Sub->Finished, 1);
+}
+
+TEST_F(DocumentSectionsTest, ChangedDocumentLinksReachTheFramesAndEverySection) {
+    auto* frame = Elements()->AddClassToCollection<TQClass_SObjectFrame>();
+    frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Project);
+    auto* loose = Elements()->AddClassToCollection<TLinkCountingRectangle>();
+    const auto info = CreateRoot<TQClass_DocumentLinksChangeInfo>();
+    info->SetDstDatabasename(QStringLiteral("COPY"));
+    Doc->ChangeInternalDocumentLinks(info.get());
+    EXPECT_EQ(Master->LinksChanged, 1);
+    EXPECT_EQ(Sub->LinksChanged, 1);
+    EXPECT_EQ(frame->FrameParams()->ProjectParams()->PrjDatabaseName(), QStringLiteral("COPY"));
+    EXPECT_EQ(loose->LinksChanged, 0) << "an element outside the object frames holds no document links";
 }
 
 TEST_F(DocumentSectionsTest, LayerBoundariesTakeTheInfosAtTheirSectionPositions) {

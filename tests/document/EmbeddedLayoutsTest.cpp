@@ -29,6 +29,11 @@ protected:
             xs.push_back(ADocument.GraphicObjects()->ElementAt(i)->GetBasic()->XPos());
         return xs;
     }
+    static std::vector<int> SortedOrder(const TQClass_Graphic& ADocument) {
+        std::vector<int> xs = Order(ADocument);
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    }
     // A layout file with one rectangle at X, embedding the files named.
     void WriteLayout(const QString& AName, int AX, const QStringList& AEmbeds) {
         auto layout = CreateRoot<TQClass_Graphic>();
@@ -214,27 +219,34 @@ TEST_F(EmbeddedLayoutsTest, TheSnippetInFrontCoversTheHostWhereTheyOverlap) {
 TEST_F(EmbeddedLayoutsTest, ASavedSnippetReloadsWhereItIsEmbeddedUntilTheFirstInactiveEntry) {
     WriteLayout(QStringLiteral("B.QLO"), 20, {});
     WriteLayout(QStringLiteral("C.QLO"), 30, {});
-    WriteLayout(QStringLiteral("A.QLO"), 10, {QStringLiteral("B.QLO"), QStringLiteral("C.QLO")});
+    WriteLayout(QStringLiteral("D.QLO"), 60, {});
+    WriteLayout(QStringLiteral("A.QLO"), 10,
+                {QStringLiteral("B.QLO"), QStringLiteral("C.QLO"), QStringLiteral("D.QLO")});
     auto a = CreateRoot<TQClass_Graphic>();
     a->LoadFromFileExt(FilePath(QStringLiteral("A.QLO")));
     a->LAYOUTSNIPPETS_RefreshLayouts();
-    EXPECT_EQ(Order(*a), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(Order(*a), (std::vector<int>{10, 20, 30, 60}));
 
-    // B is saved with its rectangle elsewhere: only B loads again, and A keeps C as it was
+    // B is saved with its rectangle elsewhere: only B loads again, and A keeps C and D as they were
     WriteLayout(QStringLiteral("B.QLO"), 40, {});
     EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("other.QLO")), true));
     EXPECT_TRUE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("B.QLO")), true));
-    std::vector<int> order = Order(*a);
-    std::sort(order.begin(), order.end());
-    EXPECT_EQ(order, (std::vector<int>{10, 30, 40}));
+    EXPECT_EQ(SortedOrder(*a), (std::vector<int>{10, 30, 40, 60}));
 
-    // an inactive first entry ends the walk: C is not reloaded
-    a->EMDLAYOUTS_List()->Layout(0)->SetIsActive(false);
-    WriteLayout(QStringLiteral("C.QLO"), 50, {});
-    EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QStringLiteral("C.QLO")), true));
-    order = Order(*a);
-    std::sort(order.begin(), order.end());
-    EXPECT_EQ(order, (std::vector<int>{10, 30, 40}));
+    // an inactive entry ends the walk: with (active B, inactive C, active D) a saved D is not reloaded, and with an
+    // inactive first entry a saved C is not
+    struct TCase {
+        int Inactive;
+        const char* Saved;
+        int X;
+    };
+    for (const TCase& c : {TCase{1, "D.QLO", 70}, TCase{0, "C.QLO", 50}}) {
+        a->EMDLAYOUTS_List()->Layout(c.Inactive)->SetIsActive(false);
+        WriteLayout(QString::fromLatin1(c.Saved), c.X, {});
+        EXPECT_FALSE(a->LAYOUTSNIPPETS_CheckChanges(FilePath(QString::fromLatin1(c.Saved)), true)) << c.Saved;
+        EXPECT_EQ(SortedOrder(*a), (std::vector<int>{10, 30, 40, 60})) << c.Saved;
+        a->EMDLAYOUTS_List()->Layout(c.Inactive)->SetIsActive(true);
+    }
 }
 
 TEST_F(EmbeddedLayoutsTest, TheSnippetLayersSettingsGoToItsEntry) {
@@ -243,9 +255,21 @@ TEST_F(EmbeddedLayoutsTest, TheSnippetLayersSettingsGoToItsEntry) {
     ASSERT_NE(entry->CurrentLayerID, -1);
     TQClass_Layer* layer = host->GraphicLayers()->Layers()->ByNumber(entry->CurrentLayerID);
     ASSERT_NE(layer, nullptr);
+    const TQClass_EmbeddedLayoutLayer* settings = entry->LayoutLayer();
+    // a layer that no entry uses changes nothing
+    const auto before = std::vector<bool>{settings->LayerVisible(), settings->LayerScreen(), settings->LayerPrinter(),
+                                          settings->LayerQuickSetting()};
+    TQClass_Layer* other =
+        host->GraphicLayers()->Layers()->ByNumber(host->LAYER_SetName(0, QStringLiteral("Other"), -1));
+    ASSERT_NE(other, nullptr);
+    other->SetOptions(TQClass_Layer::OptionNoScreen | TQClass_Layer::OptionNoPrinter);
+    host->LAYOUTSNIPPETS_LayerOptionChanged(*other);
+    EXPECT_EQ((std::vector<bool>{settings->LayerVisible(), settings->LayerScreen(), settings->LayerPrinter(),
+                                 settings->LayerQuickSetting()}),
+              before);
+
     layer->SetOptions(TQClass_Layer::OptionNoPrinter | TQClass_Layer::OptionQuickSetting);
     host->LAYOUTSNIPPETS_LayerOptionChanged(*layer);
-    const TQClass_EmbeddedLayoutLayer* settings = entry->LayoutLayer();
     EXPECT_FALSE(settings->LayerVisible());
     EXPECT_TRUE(settings->LayerScreen());
     EXPECT_FALSE(settings->LayerPrinter());

@@ -51,6 +51,19 @@ public:
 
 using MapInfoTest = QuarvoTest;
 
+// The map information connected to a test layout and a test map.
+class ConnectedMapInfoTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        Info.ConnectLayout(&Layout);
+        Info.ConnectMap(&Map);
+    }
+    TTestMapLayout Layout;
+    TTestMap Map;
+    TADC_VYRAMapInfo Info;
+};
+
 TEST_F(MapInfoTest, WithoutLayoutAndMapEveryPropertyHasItsDefault) {
     TADC_VYRAMapInfo info;
     EXPECT_FALSE(info.DrawScalebar());
@@ -67,6 +80,12 @@ TEST_F(MapInfoTest, WithoutLayoutAndMapEveryPropertyHasItsDefault) {
     EXPECT_EQ(info.PRINT_MapUnits(), QString());
     EXPECT_EQ(info.PRINT_MapEPSG(), 0);
     EXPECT_TRUE(info.UseScreenBuffer);
+    EXPECT_EQ(info.LegendXPos(), 0);
+    EXPECT_EQ(info.ScalebarY1Pos(), 0);
+    for (const TGIS_Extent& extent : {info.UserExtent(), info.UserCenter(), info.PRINT_MapExtent()})
+        EXPECT_TRUE(extent.XMin == 0 && extent.YMin == 0 && extent.XMax == 0 && extent.YMax == 0);
+    EXPECT_FALSE(info.HasUserExtent());
+    EXPECT_FALSE(info.HasUserCenter());
     // the print extent (all zero) rounded with the step 1000 that rounding then reads
     const TGIS_Extent shown = info.DisplayExtent();
     EXPECT_EQ(shown.XMin, 0);
@@ -79,64 +98,71 @@ TEST_F(MapInfoTest, WithoutLayoutAndMapEveryPropertyHasItsDefault) {
     EXPECT_EQ(info.PRINT_MapEPSG(), 0);
 }
 
-TEST_F(MapInfoTest, TheShownExtentIsRoundedToTheStep) {
-    TTestMapLayout layout;
-    TTestMap map;
-    TADC_VYRAMapInfo info;
-    info.ConnectLayout(&layout);
-    info.ConnectMap(&map);
-    layout.UseExtent = true;
-    layout.Extent = {1234.5, 1234.5, 5678.9, 5678.9};
-    TGIS_Extent shown = info.DisplayExtent();
+TEST_F(ConnectedMapInfoTest, TheShownExtentIsRoundedToTheStep) {
+    Layout.UseExtent = true;
+    Layout.Extent = {1234.5, 1234.5, 5678.9, 5678.9};
+    TGIS_Extent shown = Info.DisplayExtent();
     EXPECT_EQ(shown.XMin, 1000);
     EXPECT_EQ(shown.YMin, 1000);
     EXPECT_EQ(shown.XMax, 6000);
     EXPECT_EQ(shown.YMax, 6000);
-    EXPECT_EQ(info.CheckRoundExtentMax(5000), 5000);
-    EXPECT_EQ(info.CheckRoundExtentMax(5001), 6000);
-    EXPECT_EQ(info.CheckRoundExtentMin(-1500), -1000); // towards zero
-    EXPECT_DOUBLE_EQ(info.GetCenterX(), 3500);
+    EXPECT_EQ(Info.CheckRoundExtentMax(5000), 5000);
+    EXPECT_EQ(Info.CheckRoundExtentMax(5001), 6000);
+    EXPECT_EQ(Info.CheckRoundExtentMin(-1500), -1000); // towards zero
+    EXPECT_DOUBLE_EQ(Info.GetCenterX(), 3500);
     // an empty user extent is not used; a valid user centre is shown as it is
-    layout.Extent = {2000, 0, 2000, 100};
-    layout.UseCenter = true;
-    layout.Center = {1234.5, 10, 2234.5, 510};
-    shown = info.DisplayExtent();
+    Layout.Extent = {2000, 0, 2000, 100};
+    Layout.UseCenter = true;
+    Layout.Center = {1234.5, 10, 2234.5, 510};
+    shown = Info.DisplayExtent();
     EXPECT_EQ(shown.XMin, 1234.5);
     EXPECT_EQ(shown.XMax, 2234.5);
     // without user settings the print extent, rounded; without rounding unchanged
-    layout.UseCenter = false;
-    map.Extent = {100, 200, 2100, 1200};
-    EXPECT_EQ(info.DisplayExtent().XMax, 3000);
-    layout.Round = false;
-    EXPECT_EQ(info.DisplayExtent().XMax, 2100);
-    EXPECT_EQ(info.PRINT_MapUnits(), QStringLiteral("m"));
-    EXPECT_EQ(info.PRINT_MapEPSG(), 25832);
+    Layout.UseCenter = false;
+    Map.Extent = {100, 200, 2100, 1200};
+    EXPECT_EQ(Info.DisplayExtent().XMax, 3000);
+    Layout.Round = false;
+    EXPECT_EQ(Info.DisplayExtent().XMax, 2100);
+    EXPECT_EQ(Info.PRINT_MapUnits(), QStringLiteral("m"));
+    EXPECT_EQ(Info.PRINT_MapEPSG(), 25832);
 }
 
-TEST_F(MapInfoTest, ScaleLayoutRectangleAndScaleSize) {
-    TTestMapLayout layout;
-    TTestMap map;
-    TADC_VYRAMapInfo info;
-    info.ConnectLayout(&layout);
-    info.ConnectMap(&map);
-    layout.Round = false;
-    map.Extent = {0, 0, 2000, 1000};
-    info.MapLayoutRect = TRect{0, 0, 1000, 500};
-    EXPECT_DOUBLE_EQ(info.MapScale(), 20000);
-    info.RecalcMapLayoutRect(TRect{0, 0, 1000, 1000});
-    EXPECT_EQ(info.MapLayoutRect, (TRect{0, 250, 1000, 750}));
-    EXPECT_EQ(info.ScalebarX1Pos(), 10);
-    EXPECT_EQ(info.ScalebarY1Pos(), 270);
-    EXPECT_EQ(info.ScalebarWidth(), 250);
-    EXPECT_EQ(info.LegendXPos(), 30);
+TEST_F(ConnectedMapInfoTest, ScaleLayoutRectangleAndScaleSize) {
+    Layout.Round = false;
+    Map.Extent = {0, 0, 2000, 1000};
+    Info.MapLayoutRect = TRect{0, 0, 1000, 500};
+    EXPECT_DOUBLE_EQ(Info.MapScale(), 20000);
+    Info.RecalcMapLayoutRect(TRect{0, 0, 1000, 1000});
+    EXPECT_EQ(Info.MapLayoutRect, (TRect{0, 250, 1000, 750}));
+    EXPECT_EQ(Info.ScalebarX1Pos(), 10);
+    EXPECT_EQ(Info.ScalebarY1Pos(), 270);
+    EXPECT_EQ(Info.ScalebarWidth(), 250);
+    EXPECT_EQ(Info.LegendXPos(), 30);
     int width = -7;
     int height = -7;
-    info.CalculateScaleSize(0, width, height);
+    Info.CalculateScaleSize(0, width, height);
     EXPECT_EQ(width, -7);
     EXPECT_EQ(height, -7);
-    info.CalculateScaleSize(5000, width, height);
+    Info.CalculateScaleSize(5000, width, height);
     EXPECT_EQ(width, 4000);
     EXPECT_EQ(height, 2000);
+}
+
+TEST_F(ConnectedMapInfoTest, TheMapScaleIsRoundedToWhatOnePixelChanges) {
+    Layout.Round = false;
+    struct TCase {
+        double Width;
+        int Pixels;
+        double Scale;
+    };
+    // a pixel more or less changes 2345 m on 1000 by about 23, so the scale is rounded to hundreds, halves to even;
+    // on 100 pixels by about 2369, rounded to ten thousands
+    for (const TCase& c :
+         {TCase{2000, 1000, 20000}, TCase{2345, 1000, 23400}, TCase{2355, 1000, 23600}, TCase{2345, 100, 230000}}) {
+        Map.Extent = {0, 0, c.Width, 1000};
+        Info.MapLayoutRect = TRect{0, 0, c.Pixels, 500};
+        EXPECT_DOUBLE_EQ(Info.MapScale(), c.Scale) << c.Width << " on " << c.Pixels;
+    }
 }
 
 } // namespace

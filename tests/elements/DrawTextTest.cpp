@@ -19,14 +19,18 @@
 #include "primitives/TQClass_TextOut.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "runtime/io/QuarvoRTF.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 #include "ui/richtext/TQFRM_BasicRTF.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <cmath>
@@ -380,6 +384,30 @@ TEST_F(DrawTextTest, TheRichTextFrameTakesTheFontAlignmentAndColoursOfTheText) {
     EXPECT_EQ(cursor.charFormat().background().color(), QColor(Qt::yellow));
     EXPECT_TRUE(cursor.charFormat().font().bold());
     EXPECT_FALSE(frame->cxRichEdit1->textCursor().hasSelection());
+}
+
+TEST_F(DrawTextTest, TypingIntoTheRichTextFrameRenamesTheTextsNodeInTheDocumentTree) {
+    auto* text = Place(QStringLiteral("Clay"), 0, 0);
+    text->GetTextParams()->SetAsRTF(true);
+    TQuarvoTreeView tree;
+    Layout->TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+    ASSERT_TRUE(text->TreeViewUI_HasConnection()) << "the layout shows its elements";
+    auto* node = static_cast<TQuarvoTreeNode*>(text->TreeViewUI_TreeNode());
+    EXPECT_EQ(node->Texts(0), QStringLiteral("Clay"));
+
+    QWidget window;
+    TQuarvoFrameHandler handler;
+    auto* frame = new TQFRM_BasicRTF(&window);
+    frame->SetPropertyClassObject(text->GetTextParams(), &handler);
+    frame->SetupEdits();
+    window.show();
+    QCoreApplication::processEvents();
+    frame->cxRichEdit1->setFocus();
+    frame->cxRichEdit1->selectAll();
+    QTest::keyClicks(frame->cxRichEdit1, QStringLiteral("Sand"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->GetUserClassName(), QStringLiteral("Sand"));
+    EXPECT_EQ(node->Texts(0), QStringLiteral("Sand"));
 }
 
 } // namespace

@@ -5,11 +5,16 @@
 #include "logs/TestBoreholeColumnsFixture.h"
 
 #include "editors/objectdata/QuarvoLayerPreview.h"
+#include "logs/TQClass_Log.h"
+#include "logs/TQClass_LogText.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "runtime/ui/TQAction.h"
 #include "support/ImagesMatch.h"
+#include "support/SystemLibraryFixture.h"
 
 #include <QImage>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace quarvo::test {
 namespace {
@@ -56,6 +61,39 @@ TEST_F(LayerPreviewColumnTest, TheLayerOfARecordIsDrawnAsAColumnIntoTheRow) {
     EXPECT_TRUE(ProgressOwnerLocked);
     EXPECT_EQ(ProgressOwnerToken, token);
     TQAction::ProgressOwnerLock(false, token);
+}
+
+// The preview's column takes its settings from the template's column of the draw table's name, found without
+// regard to case; without such a column it keeps its own.
+TEST_F(LayerPreviewColumnTest, TheTemplateColumnOfTheDrawTableLendsItsSettings) {
+    QTemporaryDir folder;
+    const QString oldFolder = QuarvoConfig ? QuarvoConfig->GetConfigSystem()->SyslibFolder : QString();
+    const auto restore = qScopeGuard([&] {
+        if (QuarvoConfig) QuarvoConfig->GetConfigSystem()->SyslibFolder = oldFolder;
+    });
+    UseSystemLibraryFolder(folder.path());
+    auto templ = CreateRoot<TQClass_Graphic>();
+    templ->SetIsLayout(true);
+    auto* frame = templ->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    for (const char* name : {"X", "y"}) {
+        auto* column = frame->GroupObjects()->AddClassToCollection<TQClass_DrawLog>();
+        column->GetBasic()->SetElementName(QString::fromLatin1(name));
+        column->LogParams()->LogText()->LogTextMacro()->SetTextMacro(QStringLiteral("$%1$").arg(QLatin1String(name)));
+    }
+    templ->SaveToFile(TQClass_Graphic::LayerPreviewTemplateFileName());
+
+    auto preview = CreateRoot<TQClass_Graphic>();
+    preview->SetIsLayout(true);
+    preview->LayerPreview_Prepare();
+    const auto macroFor = [&](const QString& ADrawTable) {
+        preview->LayerPreview_Init(nullptr, ADrawTable, 0);
+        auto* column =
+            dynamic_cast<TQClass_DrawLog*>(preview->FIND_SFrameElementByIdent(TQL_OType::QLOT_DrawLog, QString()));
+        return column ? column->LogParams()->LogText()->LogTextMacro()->TextMacro() : QStringLiteral("<no column>");
+    };
+    EXPECT_EQ(macroFor(QStringLiteral("Y")), QStringLiteral("$y$"));
+    EXPECT_EQ(macroFor(QStringLiteral("x")), QStringLiteral("$X$"));
+    EXPECT_EQ(macroFor(QStringLiteral("Z")), QString());
 }
 
 } // namespace

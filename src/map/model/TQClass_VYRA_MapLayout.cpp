@@ -287,6 +287,30 @@ TQClass_SitePlanFrames* TQClass_VYRA_MapLayout::Frames() const {
     return GetObjectAs<TQClass_SitePlanFrames>(2);
 }
 
+TQClass_SitePlanFrame* TQClass_VYRA_MapLayout::AddSingleFrame() {
+    TQClass_SitePlanFrames* frames = Frames();
+    auto* frame = frames ? frames->AddClassToCollection<TQClass_SitePlanFrame>() : nullptr;
+    if (!frame) return nullptr;
+    if (TQClass_SitePlanGrid* grid = frame->Grid()) {
+        grid->SetDrawHorizontalGrid(false);
+        grid->SetDrawVerticalGrid(false);
+    }
+    if (TQClass_SitePlanGridText* texts = frame->GridText()) {
+        texts->SetTopGridText(false);
+        texts->SetBottomGridText(false);
+        texts->SetLeftGridText(false);
+        texts->SetRightGridText(false);
+    }
+    return frame;
+}
+
+void VYRA_PrepareFormatMapLayout(TQ_Quarvo& AMapLayout, bool AUseUserCenter) {
+    auto* layout = dynamic_cast<TQClass_VYRA_MapLayout*>(&AMapLayout);
+    if (!layout) return;
+    if (TQClass_VYRA_MapLayoutExtent* extent = layout->Extent()) extent->SetUseUserCenter(AUseUserCenter);
+    layout->AddSingleFrame();
+}
+
 TQClass_VYRA_MapLegend* TQClass_VYRA_MapLayout::Legend() const {
     return GetObjectAs<TQClass_VYRA_MapLegend>(3);
 }

@@ -26,6 +26,7 @@ namespace quarvo {
 class TADC_VYRAMapInfo;
 class TQClass_GraphicElementar;
 class TQClass_QLConditionLinks;
+class TQClass_SitePlanFrame;
 class TStringList;
 
 // The shown part of the map: 1–4 UserExtent, 5 UseUserExtent, 6 RoundMapLimits, 7 RoundStep, 8 KeepScale,
@@ -172,6 +173,9 @@ public:
     TMapRuntimeInformation* MapRuntimeInformation() const { return FMapRuntimeInformation.get(); }
     // The object links hold a link and the layout stands in no picture element, or in one with portal output.
     bool NeedBuildPortalInformation() const;
+    // Appends one map frame with its horizontal and vertical grids and its four grid texts off; none without the
+    // frames.
+    TQClass_SitePlanFrame* AddSingleFrame();
 
     // ---- IQuarvoVYRAMapLayout ----
     bool SCALEBAR_DrawScaleBar() override;
@@ -217,5 +221,9 @@ void VYRA_AddMapLayoutFeatures(TQ_Quarvo& AMapLayout, TQClass_GraphicObjects& AL
 void VYRA_HandleMapLayoutOverlays(TQ_Quarvo& AMapLayout, TQ_Quarvo& AParentGraphic, const TRect& AElementRect,
                                   TQuarvoDC* ADC, TQ_Quarvo* ADrawParent, TWO_System* AWorld,
                                   const TQL_DrawOptions& ADrawOptions);
+
+// A map layout of one paper format (the graphic document's format layouts): the user centre switched as given and
+// one map frame without grids appended. Nothing for an object that is no map layout.
+void VYRA_PrepareFormatMapLayout(TQ_Quarvo& AMapLayout, bool AUseUserCenter);
 
 } // namespace quarvo
