@@ -113,7 +113,8 @@ protected:
 private:
     // The layer element chosen in the list; none without a choice or when it is no longer in the map.
     TQClass_VYRA_LayerElementarVector* ChosenLayer(const TQuarvoCBDropDownList* AList) const;
-    // Steps 4 to 11 of the search over the two chosen layers.
+    // The search over the two chosen layers: the union of the polygons in scope and its buffer drawn into the
+    // preview, the objects inside counted and marked there, and with ASelect selected in the map.
     void SearchObjects(TGIS_LayerVector& APolygons, TQClass_VYRA_LayerElementarVector& AObjects, bool ASelect);
 
     TQClass_VYRA_Map* FQuarvoMap = nullptr;
