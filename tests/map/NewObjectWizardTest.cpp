@@ -3,6 +3,7 @@
 // picks a map field.
 #include "map/MapSiteTestSupport.h"
 #include "map/MapTestFixture.h"
+#include "map/WizardTestSupport.h"
 #include "support/QuarvoTest.h"
 
 #include "core/QuarvoRegistry.h"
@@ -30,52 +31,6 @@
 
 namespace quarvo::test {
 namespace {
-
-// One polygon (9..10 E, 50..51 N) with a project id, a note, an integer depth and a floating ratio.
-const char* const AreasGeoJSON =
-    R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":)"
-    R"({"PRJ_ID":"TST001","NOTE":"Clay pit","DEPTH":12,"RATIO":0.5},"geometry":{"type":"Polygon",)"
-    R"("coordinates":[[[9,50],[10,50],[10,51],[9,51],[9,50]]]}}]})";
-const QString InsideAreas = QStringLiteral("POINT (9.5 50.5)");
-
-// A map in EPSG 4326 with the layer "Areas" of the polygon, built into the viewer.
-std::unique_ptr<TQClass_VYRA_Map> AreasMap(const QTemporaryDir& AFolder, std::shared_ptr<IGIS_Viewer> AViewer,
-                                           TQClass_Database* ADatabase) {
-    RegisterTestFileLayer();
-    const QString file = AFolder.filePath(QStringLiteral("areas.geojson"));
-    QFile out(file);
-    if (out.open(QIODevice::WriteOnly)) out.write(AreasGeoJSON);
-    out.close();
-    auto map = CreateRoot<TQClass_VYRA_Map>();
-    map->CurrentDB = ADatabase;
-    map->MapSettings()->SetEPSGCode(4326);
-    auto* layer = map->VYRA_Layers()->AddClassToCollection<TTestFileLayer>();
-    layer->SetFileName(file);
-    layer->LayerBasic()->SetDisplayName(QStringLiteral("Areas"));
-    AViewer->SetSize(QSize(400, 300));
-    map->RenderMap(AViewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
-    return map;
-}
-
-// The wizard's four steps in the order of their captions.
-struct TWizard {
-    std::unique_ptr<TQClass_Assistent> Assistent = CreateRoot<TQClass_Assistent>();
-    TQClass_VYRA_AssistentStep_SelectObjectType* Select =
-        dynamic_cast<TQClass_VYRA_AssistentStep_SelectObjectType*>(Assistent->RegisterStep(1550));
-    TQClass_VYRA_AssistentStep_FieldMapping* Mapping =
-        dynamic_cast<TQClass_VYRA_AssistentStep_FieldMapping*>(Assistent->RegisterStep(1553));
-    TQClass_VYRA_AssistentStep_Geometrie* Geometry =
-        dynamic_cast<TQClass_VYRA_AssistentStep_Geometrie*>(Assistent->RegisterStep(1551));
-    TQClass_VYRA_AssistentStep_MainDataMask* Mask =
-        dynamic_cast<TQClass_VYRA_AssistentStep_MainDataMask*>(Assistent->RegisterStep(1552));
-    TGeometryEditorSessionVariables& Session() const { return *Assistent->EditorSession(); }
-};
-
-QStringList Lines(const TStringList& AList) {
-    QStringList lines;
-    for (int i = 0; i < AList.Count(); ++i) lines << AList[i];
-    return lines;
-}
 
 class NewObjectWizardTest : public QuarvoTest {};
 
@@ -298,14 +253,10 @@ TEST_F(NewObjectWizardTest, TheGeometryStepDrawsWithTheEditorOnTheMapsViewer) {
     EXPECT_EQ(editor->GeometryMode(), TGeometryMode::gmPolygon);
 }
 
-TEST_F(NewObjectWizardTest, TheStepClassesNoLongerWaitForTheirKeysInTheFrameRegistrations) {
-    int steps = 0;
-    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations()) {
-        if (!pair.KeyClassName.startsWith(QLatin1String("TQClass_VYRA_AssistentStep_"))) continue;
-        ++steps;
-        EXPECT_FALSE(pair.MissingNames.contains(pair.KeyClassName)) << pair.KeyClassName;
-    }
-    EXPECT_EQ(steps, 4) << "the step pages come with the map user interface";
+TEST_F(NewObjectWizardTest, TheStepClassesNoLongerWaitInTheFrameRegistrations) {
+    // the step pages come with the map user interface: neither key nor page is missing
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        EXPECT_FALSE(pair.KeyClassName.startsWith(QLatin1String("TQClass_VYRA_AssistentStep_"))) << pair.KeyClassName;
 }
 
 // ---- the whole wizard on a site database ----
