@@ -59,6 +59,7 @@ TQFRM_VYRA_AssistentStep_FieldMapping::TQFRM_VYRA_AssistentStep_FieldMapping(QWi
     FVLEditor->setSelectionBehavior(QAbstractItemView::SelectRows);
     FVLEditor->horizontalHeader()->setSectionsMovable(false);
     FVLEditor->setHorizontalHeaderLabels({GetText(2142), GetText(10390)});
+    FVLEditor->setColumnWidth(0, 220);
     Panel_Main->layout()->addWidget(FVLEditor);
 
     auto* column = new QVBoxLayout(this);
