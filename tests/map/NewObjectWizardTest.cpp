@@ -8,10 +8,12 @@
 
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "definitions/MaskTestSupport.h"
 #include "map/editor/TGeometryEditor.h"
 #include "map/editor/ui/TDlgShowFieldsMatching.h"
 #include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
+#include "map/ui/wizard/TQFRM_VYRA_AssistentStep_MainDataMask.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -269,17 +271,11 @@ protected:
         // The object type's general data keeps the system of the geometry, and its map geometry table takes
         // points.
         const QString type = QLatin1String(SiteObjectFixture::ObjectType);
-        TQClass_ObjectTypeDefinitions* definitions = Database().ObjectTypeDefinitions();
-        TQClass_TableStructure* general = definitions->FindObjectTypeDataStructure(type, 1, false, -1);
-        TQClass_TableStructure* geometry = definitions->FindObjectTypeDataStructure(type, 34, false, -1);
-        ASSERT_TRUE(general && geometry);
-        DefinitionsBuilder::Field(general, QStringLiteral("EPSG"), "N", 10, 0)
-            ->SetPhysicalDataType(TQDO_FieldDataType::qdoft_Integer);
-        QSqlQuery alter(Database().Connection().QDO_SqlDatabase());
-        ASSERT_TRUE(alter.exec(QStringLiteral("ALTER TABLE ") +
-                               Database().Connection().QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_GENMAIN")) +
-                               QStringLiteral(" ADD EPSG INTEGER")))
-            << alter.lastError().text();
+        TQClass_TableStructure* geometry =
+            Database().ObjectTypeDefinitions()->FindObjectTypeDataStructure(type, 34, false, -1);
+        ASSERT_NE(geometry, nullptr);
+        AddEPSGToTestBore();
+        if (HasFatalFailure()) return;
         geometry->GetDescription()->Tab_ExtOptions()->TableExtOption_Geometry()->SetSupportsPoint(true);
         Map = AreasMap(Folder, View, &Database());
         ASSERT_NE(Map->GetQuarvoLayerVector(QStringLiteral("Areas")), nullptr);
@@ -397,6 +393,43 @@ TEST_P(NewObjectWizardEndToEnd, AProjectMissingAtTheGeometryAndATwoVertexPolygon
     EXPECT_EQ(Lines(Wizard.Geometry->Messages()).value(0), "Now create a geometry directly in the map window.");
     Wizard.Geometry->GeometryChanged(QStringLiteral("POLYGON ((9.2 50.2,9.4 50.2,9.4 50.4,9.2 50.2))"));
     EXPECT_TRUE(Wizard.Geometry->StepValid()) << Lines(Wizard.Geometry->Messages()).join(' ');
+}
+
+TEST_P(NewObjectWizardEndToEnd, TheMaskPageWritesTheTypedDataAndMarksTheObjectAsMadeOnAMap) {
+    RunToMask({}, InsideAreas);
+    Wizard.Mask->Fire_BeforeStep();
+    TQuarvoObjectSerialize& serialize = Wizard.Session().QuarvoObjectSerialize();
+    ASSERT_GT(serialize.ObjectID, 0);
+    const std::unique_ptr<TQClass_Mask> mask = SimpleMask(QStringLiteral("GENMAIN"), {QStringLiteral("REMARK")});
+    auto* remark = static_cast<TQClass_MaskItem_Edit*>(mask->MaskPages()->Page(0)->MaskItems()->At(0));
+    remark->Position()->SetBounds(110, 10, 250, 21);
+    Wizard.Mask->Mask = mask.get();
+    QWidget host;
+    host.resize(600, 400);
+    auto* page = new TQFRM_VYRA_AssistentStep_MainDataMask(&host);
+    page->resize(600, 400);
+    page->SetPropertyClassObject(Wizard.Mask, nullptr);
+    page->SetupEdits();
+    ASSERT_NE(page->FEditNote, nullptr);
+    host.show();
+    auto* edit = qobject_cast<QWidget*>(remark->EditComponent);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("Typed on the map"));
+
+    Wizard.Assistent->DoStep(TStepDirection::tsd_next);
+    ASSERT_TRUE(serialize.DataSaved);
+    auto stored = LoadObject(serialize.ObjectID);
+    EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("REMARK")), "Typed on the map");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT OPT_PARAM FROM %1 WHERE LOCID = ") + QString::number(serialize.ObjectID),
+                     "LOC_LOCREG") &
+                  (1 << 5),
+              1 << 5)
+        << "option 5 reaches the registry row";
+    // a page that is gone posts nothing
+    delete page;
+    EXPECT_NO_THROW(Wizard.Mask->OnFinalGetMaskData(Wizard.Mask));
+    serialize.RemoveObject();
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, NewObjectWizardEndToEnd, ::testing::Values("SQLite", "PG"),

@@ -52,8 +52,11 @@ void TQFRM_VYRA_AssistentStep_MainDataMask::SetupEdits() {
 void TQFRM_VYRA_AssistentStep_MainDataMask::FinalGetMaskData() {
     TQClass_VYRA_AssistentStep_MainDataMask* step = Step();
     TGeometryEditorSessionVariables* session = step ? step->EditorSession() : nullptr;
-    if (TQClass_QuarvoObject* object = session ? session->QuarvoObjectSerialize().QuarvoObject() : nullptr)
+    if (TQClass_QuarvoObject* object = session ? session->QuarvoObjectSerialize().QuarvoObject() : nullptr) {
         object->LocRegOptions |= 1 << CreatedOnMapOption;
+        // the options live in the object's registry row, which a save writes only when told to
+        object->LocRegUpdate = true;
+    }
     if (FEditNote) FEditNote->PostDataEdit();
 }
 

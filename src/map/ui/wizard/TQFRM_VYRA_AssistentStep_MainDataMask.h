@@ -21,7 +21,8 @@ public:
     explicit TQFRM_VYRA_AssistentStep_MainDataMask(QWidget* AOwner);
     void SetupEdits() override;
     TQClass_VYRA_AssistentStep_MainDataMask* Step() const;
-    // Option 5 of the new object's register options, then the mask's data into its record.
+    // Option 5 of the new object's register options (its registry row marked for the save), then the mask's data
+    // into its record.
     void FinalGetMaskData();
 
     TQuarvoPanel* FramePanel;
