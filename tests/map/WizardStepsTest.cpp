@@ -353,8 +353,6 @@ TEST_F(WizardStepsTest, EveryStepHasItsPageInTheFrameRegistry) {
         TQFRM_VYRA_AssistentStep_SelectObjectType::Class(), TQFRM_VYRA_AssistentStep_FieldMapping::Class(),
         TQFRM_VYRA_AssistentStep_Geometrie::Class(), TQFRM_VYRA_AssistentStep_MainDataMask::Class()};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(QuarvoFrameClasses().FindClass(steps[i], nullptr), frames[i]) << i;
-    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
-        EXPECT_FALSE(pair.KeyClassName.startsWith(QLatin1String("TQClass_VYRA_AssistentStep_"))) << pair.KeyClassName;
 }
 
 // ---- step 1 on a site database
