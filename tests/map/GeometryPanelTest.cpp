@@ -95,10 +95,11 @@ protected:
         Panel->Editor()->GISMouseUp(nullptr, Qt::LeftButton, Qt::NoModifier, P.x(), P.y());
     }
     QPointF MapPoint(const QPoint& P) const { return Viewer().ScreenToMap(QPointF(P)); }
+    // The offered items of the geometry-type menu (the others are disabled), "*" marking the checked one.
     QStringList ShapeItems() const {
         QStringList items;
         for (const QAction* item : Panel->FPopUpMenuShapePattern->actions())
-            items << item->text() + (item->isChecked() ? QStringLiteral("*") : QString());
+            if (item->isEnabled()) items << item->text() + (item->isChecked() ? QStringLiteral("*") : QString());
         return items;
     }
 
@@ -227,7 +228,7 @@ TEST_F(GeometryPanelTest, APolygonDrawnOnTheMapIsWrittenToTheGeometryTableAndRea
     ASSERT_EQ(Object->TABLES_FindTableByType(34), nullptr);
 
     Answer = mrYes;
-    panel.ShapePatternItemClick(panel.FPopUpMenuShapePattern->actions().at(1));
+    panel.ShapePatternItemClick(panel.FPopUpMenuShapePattern->actions().at(3));
     ASSERT_EQ(panel.Editor()->GeometryMode(), TGeometryMode::gmPolygon);
     // drawn around the object's position, a metre a pixel
     double cx = 0, cy = 0;
@@ -277,8 +278,9 @@ TEST_F(GeometryPanelTest, ChangingTheGeometryTypeAsksAndKeepsTheGeometryOnNo) {
     EXPECT_EQ(lineLayer->Params().ColorValue(QLatin1String(TGIS_ParamsList::LineColor), Qt::black), QColor(0, 0, 0xEE));
     const QString line = panel.Editor()->GetWKTString();
     ASSERT_FALSE(line.isEmpty());
-    QAction* lineItem = panel.FPopUpMenuShapePattern->actions().at(0);
-    QAction* polygonItem = panel.FPopUpMenuShapePattern->actions().at(1);
+    // the menu always holds point, line, multipoint and polygon
+    QAction* lineItem = panel.FPopUpMenuShapePattern->actions().at(1);
+    QAction* polygonItem = panel.FPopUpMenuShapePattern->actions().at(3);
 
     lineItem->trigger(); // the checked type again: no question
     EXPECT_TRUE(Messages.isEmpty());

@@ -8,6 +8,10 @@
 #include "editors/ServerEditorTestSupport.h"
 #include "map/MapTestSupport.h"
 #include "objects/SiteObjectFixture.h"
+#include "tables/TQDO_CommandSetRecords.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace quarvo::test {
 
@@ -36,6 +40,7 @@ protected:
         for (int i = 0; i < 3; ++i) SetPosition(i + 1, MapTestBoreholes[i]);
         // the fixture's object type with its tables, from the fixture's definitions
         SiteObjectFixture fixture;
+        AdjustTestBore(fixture);
         Database().OBJECT_PrepareLinkedObjectTypes(QLatin1String(SiteObjectFixture::ObjectType), &fixture.Definitions(),
                                                    EditorProjectID, {}, nullptr, nullptr);
         TestBore = WriteNewObject(
@@ -52,6 +57,24 @@ protected:
                 geometry->TableData()->RecordIDs_SetAllRecordsAsUpdated();
             },
             {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+
+    // Changes the fixture's definitions of "TESTBORE" before the type is stored in the database.
+    virtual void AdjustTestBore(SiteObjectFixture& AFixture) {}
+
+    // The general data of "TESTBORE" keep the object's EPSG code: the field in the definitions and the column in the
+    // table (a load registers the type again as the database stores it, without the field).
+    void AddEPSGToTestBore() {
+        TQClass_TableStructure* general = Database().ObjectTypeDefinitions()->FindObjectTypeDataStructure(
+            QLatin1String(SiteObjectFixture::ObjectType), 1, false, -1);
+        ASSERT_NE(general, nullptr);
+        DefinitionsBuilder::Field(general, QStringLiteral("EPSG"), "N", 10, 0)
+            ->SetPhysicalDataType(TQDO_FieldDataType::qdoft_Integer);
+        QSqlQuery alter(Database().Connection().QDO_SqlDatabase());
+        ASSERT_TRUE(alter.exec(QStringLiteral("ALTER TABLE ") +
+                               Database().Connection().QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_GENMAIN")) +
+                               QStringLiteral(" ADD EPSG INTEGER")))
+            << alter.lastError().text().toStdString();
     }
 
     // Loads the borehole, gives it the position and saves it through the site object.

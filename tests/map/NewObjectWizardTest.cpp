@@ -3,14 +3,17 @@
 // picks a map field.
 #include "map/MapSiteTestSupport.h"
 #include "map/MapTestFixture.h"
+#include "map/WizardTestSupport.h"
 #include "support/QuarvoTest.h"
 
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
+#include "definitions/MaskTestSupport.h"
 #include "map/editor/TGeometryEditor.h"
 #include "map/editor/ui/TDlgShowFieldsMatching.h"
 #include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
+#include "map/ui/wizard/TQFRM_VYRA_AssistentStep_MainDataMask.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -30,52 +33,6 @@
 
 namespace quarvo::test {
 namespace {
-
-// One polygon (9..10 E, 50..51 N) with a project id, a note, an integer depth and a floating ratio.
-const char* const AreasGeoJSON =
-    R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":)"
-    R"({"PRJ_ID":"TST001","NOTE":"Clay pit","DEPTH":12,"RATIO":0.5},"geometry":{"type":"Polygon",)"
-    R"("coordinates":[[[9,50],[10,50],[10,51],[9,51],[9,50]]]}}]})";
-const QString InsideAreas = QStringLiteral("POINT (9.5 50.5)");
-
-// A map in EPSG 4326 with the layer "Areas" of the polygon, built into the viewer.
-std::unique_ptr<TQClass_VYRA_Map> AreasMap(const QTemporaryDir& AFolder, std::shared_ptr<IGIS_Viewer> AViewer,
-                                           TQClass_Database* ADatabase) {
-    RegisterTestFileLayer();
-    const QString file = AFolder.filePath(QStringLiteral("areas.geojson"));
-    QFile out(file);
-    if (out.open(QIODevice::WriteOnly)) out.write(AreasGeoJSON);
-    out.close();
-    auto map = CreateRoot<TQClass_VYRA_Map>();
-    map->CurrentDB = ADatabase;
-    map->MapSettings()->SetEPSGCode(4326);
-    auto* layer = map->VYRA_Layers()->AddClassToCollection<TTestFileLayer>();
-    layer->SetFileName(file);
-    layer->LayerBasic()->SetDisplayName(QStringLiteral("Areas"));
-    AViewer->SetSize(QSize(400, 300));
-    map->RenderMap(AViewer, nullptr, TVYRA_LoadMode::UseCompleteLoading);
-    return map;
-}
-
-// The wizard's four steps in the order of their captions.
-struct TWizard {
-    std::unique_ptr<TQClass_Assistent> Assistent = CreateRoot<TQClass_Assistent>();
-    TQClass_VYRA_AssistentStep_SelectObjectType* Select =
-        dynamic_cast<TQClass_VYRA_AssistentStep_SelectObjectType*>(Assistent->RegisterStep(1550));
-    TQClass_VYRA_AssistentStep_FieldMapping* Mapping =
-        dynamic_cast<TQClass_VYRA_AssistentStep_FieldMapping*>(Assistent->RegisterStep(1553));
-    TQClass_VYRA_AssistentStep_Geometrie* Geometry =
-        dynamic_cast<TQClass_VYRA_AssistentStep_Geometrie*>(Assistent->RegisterStep(1551));
-    TQClass_VYRA_AssistentStep_MainDataMask* Mask =
-        dynamic_cast<TQClass_VYRA_AssistentStep_MainDataMask*>(Assistent->RegisterStep(1552));
-    TGeometryEditorSessionVariables& Session() const { return *Assistent->EditorSession(); }
-};
-
-QStringList Lines(const TStringList& AList) {
-    QStringList lines;
-    for (int i = 0; i < AList.Count(); ++i) lines << AList[i];
-    return lines;
-}
 
 class NewObjectWizardTest : public QuarvoTest {};
 
@@ -298,14 +255,10 @@ TEST_F(NewObjectWizardTest, TheGeometryStepDrawsWithTheEditorOnTheMapsViewer) {
     EXPECT_EQ(editor->GeometryMode(), TGeometryMode::gmPolygon);
 }
 
-TEST_F(NewObjectWizardTest, TheStepClassesNoLongerWaitForTheirKeysInTheFrameRegistrations) {
-    int steps = 0;
-    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations()) {
-        if (!pair.KeyClassName.startsWith(QLatin1String("TQClass_VYRA_AssistentStep_"))) continue;
-        ++steps;
-        EXPECT_FALSE(pair.MissingNames.contains(pair.KeyClassName)) << pair.KeyClassName;
-    }
-    EXPECT_EQ(steps, 4) << "the step pages come with the map user interface";
+TEST_F(NewObjectWizardTest, TheStepClassesNoLongerWaitInTheFrameRegistrations) {
+    // the step pages come with the map user interface: neither key nor page is missing
+    for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
+        EXPECT_FALSE(pair.KeyClassName.startsWith(QLatin1String("TQClass_VYRA_AssistentStep_"))) << pair.KeyClassName;
 }
 
 // ---- the whole wizard on a site database ----
@@ -318,17 +271,11 @@ protected:
         // The object type's general data keeps the system of the geometry, and its map geometry table takes
         // points.
         const QString type = QLatin1String(SiteObjectFixture::ObjectType);
-        TQClass_ObjectTypeDefinitions* definitions = Database().ObjectTypeDefinitions();
-        TQClass_TableStructure* general = definitions->FindObjectTypeDataStructure(type, 1, false, -1);
-        TQClass_TableStructure* geometry = definitions->FindObjectTypeDataStructure(type, 34, false, -1);
-        ASSERT_TRUE(general && geometry);
-        DefinitionsBuilder::Field(general, QStringLiteral("EPSG"), "N", 10, 0)
-            ->SetPhysicalDataType(TQDO_FieldDataType::qdoft_Integer);
-        QSqlQuery alter(Database().Connection().QDO_SqlDatabase());
-        ASSERT_TRUE(alter.exec(QStringLiteral("ALTER TABLE ") +
-                               Database().Connection().QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_GENMAIN")) +
-                               QStringLiteral(" ADD EPSG INTEGER")))
-            << alter.lastError().text();
+        TQClass_TableStructure* geometry =
+            Database().ObjectTypeDefinitions()->FindObjectTypeDataStructure(type, 34, false, -1);
+        ASSERT_NE(geometry, nullptr);
+        AddEPSGToTestBore();
+        if (HasFatalFailure()) return;
         geometry->GetDescription()->Tab_ExtOptions()->TableExtOption_Geometry()->SetSupportsPoint(true);
         Map = AreasMap(Folder, View, &Database());
         ASSERT_NE(Map->GetQuarvoLayerVector(QStringLiteral("Areas")), nullptr);
@@ -446,6 +393,43 @@ TEST_P(NewObjectWizardEndToEnd, AProjectMissingAtTheGeometryAndATwoVertexPolygon
     EXPECT_EQ(Lines(Wizard.Geometry->Messages()).value(0), "Now create a geometry directly in the map window.");
     Wizard.Geometry->GeometryChanged(QStringLiteral("POLYGON ((9.2 50.2,9.4 50.2,9.4 50.4,9.2 50.2))"));
     EXPECT_TRUE(Wizard.Geometry->StepValid()) << Lines(Wizard.Geometry->Messages()).join(' ');
+}
+
+TEST_P(NewObjectWizardEndToEnd, TheMaskPageWritesTheTypedDataAndMarksTheObjectAsMadeOnAMap) {
+    RunToMask({}, InsideAreas);
+    Wizard.Mask->Fire_BeforeStep();
+    TQuarvoObjectSerialize& serialize = Wizard.Session().QuarvoObjectSerialize();
+    ASSERT_GT(serialize.ObjectID, 0);
+    const std::unique_ptr<TQClass_Mask> mask = SimpleMask(QStringLiteral("GENMAIN"), {QStringLiteral("REMARK")});
+    auto* remark = static_cast<TQClass_MaskItem_Edit*>(mask->MaskPages()->Page(0)->MaskItems()->At(0));
+    remark->Position()->SetBounds(110, 10, 250, 21);
+    Wizard.Mask->Mask = mask.get();
+    QWidget host;
+    host.resize(600, 400);
+    auto* page = new TQFRM_VYRA_AssistentStep_MainDataMask(&host);
+    page->resize(600, 400);
+    page->SetPropertyClassObject(Wizard.Mask, nullptr);
+    page->SetupEdits();
+    ASSERT_NE(page->FEditNote, nullptr);
+    host.show();
+    auto* edit = qobject_cast<QWidget*>(remark->EditComponent);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("Typed on the map"));
+
+    Wizard.Assistent->DoStep(TStepDirection::tsd_next);
+    ASSERT_TRUE(serialize.DataSaved);
+    auto stored = LoadObject(serialize.ObjectID);
+    EXPECT_EQ(stored->GENDATA_GetFieldContent(QStringLiteral("REMARK")), "Typed on the map");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT OPT_PARAM FROM %1 WHERE LOCID = ") + QString::number(serialize.ObjectID),
+                     "LOC_LOCREG") &
+                  (1 << 5),
+              1 << 5)
+        << "option 5 reaches the registry row";
+    // a page that is gone posts nothing
+    delete page;
+    EXPECT_NO_THROW(Wizard.Mask->OnFinalGetMaskData(Wizard.Mask));
+    serialize.RemoveObject();
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, NewObjectWizardEndToEnd, ::testing::Values("SQLite", "PG"),

@@ -208,6 +208,7 @@ constexpr TShotScene Scenes[] = {
     {"elevation-preview", &ElevationPreviewScene},
     {"cross-section-export-preview", &CrossSectionExportPreviewScene},
     {"generator-frames", &GeneratorFramesScene},
+    {"wizard-steps", &WizardStepsScene},
     {"web-server-frames", &WebServerFramesScene},
     {"mini-layout-frame", &MiniLayoutFrameScene},
     {"interpolation-frames", &InterpolationFramesScene},

@@ -393,6 +393,8 @@ QImage CrossSectionExportPreviewScene(TShotSession& Session);
 QImage TriangulationPreviewScene(TShotSession& Session);
 // GeneratorFrameScenes.cpp
 QImage GeneratorFramesScene(TShotSession& Session);
+// WizardStepsScenes.cpp
+QImage WizardStepsScene(TShotSession& Session);
 // WebServerFrameScenes.cpp
 QImage WebServerFramesScene(TShotSession& Session);
 // MiniLayoutFrameScenes.cpp

@@ -58,6 +58,10 @@
 #include "map/ui/interpolation/TQFRM_InterpolSrfSubProcDifference.h"
 #include "map/ui/interpolation/TQFRM_InterpolSrfTheme.h"
 #include "map/ui/webmap/TMethWebMap.h"
+#include "map/ui/wizard/TQFRM_VYRA_AssistentStep_FieldMapping.h"
+#include "map/ui/wizard/TQFRM_VYRA_AssistentStep_Geometrie.h"
+#include "map/ui/wizard/TQFRM_VYRA_AssistentStep_MainDataMask.h"
+#include "map/ui/wizard/TQFRM_VYRA_AssistentStep_SelectObjectType.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
@@ -118,6 +122,10 @@ void RegisterClassIds_mapui() {
     RegisterPropertyFrameClass(TQFRM_VYRA_Elevation::Class());
     RegisterPropertyFrameClass(TQFRM_VYRA_Triangulation::Class());
     RegisterPropertyFrameClass(TQFRM_GeoEditor_DisplaySet::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_AssistentStep_SelectObjectType::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_AssistentStep_FieldMapping::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_AssistentStep_Geometrie::Class());
+    RegisterPropertyFrameClass(TQFRM_VYRA_AssistentStep_MainDataMask::Class());
     RegisterGeometrieEditorPanel();
     // the surface-interpolation settings and the scripts of their program
     RegisterPropertyFrameClass(TQFRM_InterpolSrfMonitoring::Class());

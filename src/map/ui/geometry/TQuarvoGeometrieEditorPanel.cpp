@@ -10,6 +10,7 @@
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/TQuarvoCRSDialog.h"
 #include "map/ui/geometry/TQFRM_GeoEditor_DisplaySet.h"
+#include "map/ui/wizard/uYT_Controls.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Messages.h"
 #include "platform/ScopedValue.h"
@@ -111,61 +112,6 @@ bool PointFromGeometryText(const QString& AText, double& AX, double& AY) {
     return true;
 }
 
-int GeometryModeImageIndex(TGeometryMode AMode) {
-    switch (AMode) {
-    case TGeometryMode::gmPoint:
-        return 621;
-    case TGeometryMode::gmMultipoint:
-        return 624;
-    case TGeometryMode::gmLine:
-        return 622;
-    case TGeometryMode::gmPolygon:
-        return 623;
-    }
-    return -1;
-}
-
-TGeometryMode GeometryModeOfMenuTag(qintptr ATag) {
-    switch (ATag) {
-    case 1:
-        return TGeometryMode::gmLine;
-    case 2:
-        return TGeometryMode::gmMultipoint;
-    case 3:
-        return TGeometryMode::gmPolygon;
-    default:
-        return TGeometryMode::gmPoint;
-    }
-}
-
-void CreateShapePatternMenuItems(TQuarvoPopupMenu& AMenu, TSupportedGeometries ATypes,
-                                 const TQuarvoMenuClickEvent& AOnClick) {
-    AMenu.clear();
-    struct TItem {
-        TGeometryMode Mode;
-        quint16 Text;
-        qintptr Tag;
-    };
-    // point, line, multipoint, polygon
-    static constexpr TItem Items[] = {{TGeometryMode::gmPoint, 3460, 0},
-                                      {TGeometryMode::gmLine, 1027, 1},
-                                      {TGeometryMode::gmMultipoint, 1447, 2},
-                                      {TGeometryMode::gmPolygon, 3459, 3}};
-    bool first = true;
-    for (const TItem& item : Items) {
-        if (!ATypes.Contains(item.Mode)) continue;
-        ::QAction* action = AMenu.AddPopupItem(GetText(item.Text), first, true, AOnClick, item.Tag,
-                                               AMenu.Images() ? GeometryModeImageIndex(item.Mode) : -1);
-        action->setCheckable(true);
-        first = false;
-    }
-}
-
-bool QueryDeleteYes(quint16 AMessageId) {
-    return MsgDlgButtons(GetText(AMessageId), GetText(1519), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
-                         TMsgDlgType::mtConfirmation) == mrYes;
-}
-
 // ---- the panel
 
 TQuarvoGeometrieEditorPanel::TQuarvoGeometrieEditorPanel(QWidget* AOwner)
@@ -256,7 +202,8 @@ void TQuarvoGeometrieEditorPanel::SetupControls() {
     FToolBarForShapeProperties = new TQuarvoToolbar(FControlBar);
     FToolBarForShapeProperties->setObjectName(QStringLiteral("ToolBarForShapePropertiesBtn"));
     FButtonShapeProperties = FToolBarForShapeProperties->AddToolButton(
-        0, 70, 2416, [this](QWidget*) { ButtonShapePropertiesClick(); }, TToolButtonStyle::tbsCheck);
+        0, 70, THandleHints::GetHintBtnShapeProperties(), [this](QWidget*) { ButtonShapePropertiesClick(); },
+        TToolButtonStyle::tbsCheck);
     FToolBarForShapeProperties->setFixedWidth(60);
     bars->addWidget(FToolBarForShapeProperties);
     bars->addStretch(1);
@@ -388,6 +335,8 @@ void TQuarvoGeometrieEditorPanel::SetupEdits(TQClass_QuarvoObject* AObject) {
     FEditor->SetSupportedGeometries(FGeometryTypes);
     RebuildShapePatternMenu();
     FEditor->Setup(wkt, false);
+    // the menu checks the mode the object's geometry brought
+    Event_OnChangeGeometryMode(FEditor->GeometryMode());
     // the editor styles the outline of the mode it is in: the settings again for the object's mode
     FEditor->SetShapeProperties(FEditorBehavior.get());
     UpdateRefreshButtonState();
@@ -578,17 +527,17 @@ void TQuarvoGeometrieEditorPanel::LanguageChanged() {
     RebuildShapePatternMenu();
     // the new items check the editor's mode, not the first type
     if (FEditor) Event_OnChangeGeometryMode(FEditor->GeometryMode());
-    FButtonShapeProperties->setToolTip(GetText(2416));
+    FButtonShapeProperties->setToolTip(THandleHints::GetHintBtnShapeProperties());
 }
 
 void TQuarvoGeometrieEditorPanel::RebuildShapePatternMenu() {
-    CreateShapePatternMenuItems(*FPopUpMenuShapePattern, FGeometryTypes,
-                                [this](::QAction* AItem) { ShapePatternItemClick(AItem); });
+    TCreateMenuItems().CreateShapePatternMenuItem(
+        FPopUpMenuShapePattern, [this](::QAction* AItem) { ShapePatternItemClick(AItem); }, FGeometryTypes);
 }
 
 void TQuarvoGeometrieEditorPanel::ShowModeImage(TGeometryMode AMode) {
     const QList<QIcon>* images = FToolBarForButtons->Images();
-    const int index = GeometryModeImageIndex(AMode);
+    const int index = THandleGeometryMode::GetImageIndex(AMode);
     if (images && index >= 0 && index < images->size()) FcbGeometryMode->setIcon(images->at(index));
     FcbGeometryMode->setProperty("ImageIndex", index);
 }
@@ -627,7 +576,7 @@ void TQuarvoGeometrieEditorPanel::BtnModifyClick() {
 }
 
 void TQuarvoGeometrieEditorPanel::BtnDeleteClick() {
-    if (!FEditor || !QueryDeleteYes(10801) || !FBtnDelete->isChecked()) return;
+    if (!FEditor || !THandleGeometryMode::QueryDeleteYes(10801) || !FBtnDelete->isChecked()) return;
     FEditor->ClearLayer();
     FEditor->GIS()->SetMode(TGIS_ViewerMode::Select);
 }
@@ -636,12 +585,13 @@ void TQuarvoGeometrieEditorPanel::ShapePatternItemClick(::QAction* AItem) {
     if (!FEditor || !AItem) return;
     // a click has already toggled a checkable item: its state before is the opposite
     const bool wasChecked = AItem->isCheckable() ? !AItem->isChecked() : AItem->isChecked();
-    if (!wasChecked && !QueryDeleteYes(10800)) {
+    if (!wasChecked && !THandleGeometryMode::QueryDeleteYes(10800)) {
         AItem->setChecked(wasChecked);
         return;
     }
-    for (::QAction* item : FPopUpMenuShapePattern->actions()) item->setChecked(false);
-    const TGeometryMode mode = GeometryModeOfMenuTag(GetTag(AItem));
+    THandleGeometryMode::SetMenuItemsUnchecked(FPopUpMenuShapePattern);
+    TGeometryMode mode = TGeometryMode::gmPoint;
+    THandleGeometryMode::GetGeometryMode(GetTag(AItem), mode);
     ShowModeImage(mode);
     if (!wasChecked) FEditor->ClearLayer();
     FEditor->SetGeometryMode(mode);
@@ -651,8 +601,11 @@ void TQuarvoGeometrieEditorPanel::ShapePatternItemClick(::QAction* AItem) {
 
 void TQuarvoGeometrieEditorPanel::Event_OnChangeGeometryMode(TGeometryMode AMode) {
     if (!FPopUpMenuShapePattern) return;
-    for (::QAction* item : FPopUpMenuShapePattern->actions())
-        item->setChecked(GeometryModeOfMenuTag(GetTag(item)) == AMode);
+    for (::QAction* item : FPopUpMenuShapePattern->actions()) {
+        TGeometryMode itemMode = TGeometryMode::gmPoint;
+        THandleGeometryMode::GetGeometryMode(GetTag(item), itemMode);
+        item->setChecked(itemMode == AMode);
+    }
     ShowModeImage(AMode);
 }
 

@@ -40,16 +40,6 @@ QString PointTextFromDoubles(double AX, double AY);
 // The point of a geometry text (its centroid) in full precision; false for a text that does not parse or is empty.
 bool PointFromGeometryText(const QString& AText, double& AX, double& AY);
 
-// The geometry-type menu: its items for the offered types in the order point, line, multipoint, polygon, tagged by
-// the type number (0 point, 1 line, 2 multipoint, 3 polygon), with their images; the first item is checked.
-void CreateShapePatternMenuItems(TQuarvoPopupMenu& AMenu, TSupportedGeometries ATypes,
-                                 const TQuarvoMenuClickEvent& AOnClick);
-// The image of a geometry mode (point 621, multipoint 624, line 622, polygon 623) and the mode of a menu tag.
-int GeometryModeImageIndex(TGeometryMode AMode);
-TGeometryMode GeometryModeOfMenuTag(qintptr ATag);
-// The confirmation with the text, caption 1519, Yes and No with No the default; true on Yes.
-bool QueryDeleteYes(quint16 AMessageId);
-
 class TQuarvoGeometrieEditorPanel : public TQuarvoPanel, public IQuarvoGeometrieEditorPanel {
     Q_OBJECT
 public:
