@@ -10,12 +10,14 @@
 #pragma once
 
 #include "elements/TQClass_DrawPicture.h"
+#include "map/kernel/TGIS_Extent.h"
 
 #include <functional>
 
 namespace quarvo {
 
 class TADC_VYRAMapInfo;
+class TQClass_DocumentItem;
 class TQClass_GraphicObjects;
 class TQClass_Table;
 
@@ -31,6 +33,20 @@ inline std::function<void(TQ_Quarvo& AMapLayout, TQ_Quarvo& AParentGraphic, cons
                           TQ_Quarvo* ADrawParent, TWO_System* AWorld, const TQL_DrawOptions& ADrawOptions)>
     VYRA_MapOverlaysHook;
 
+// What a variable picture asks of its map layout (child 4) beyond reading it; filled by the map's registration.
+// Unbound, each does nothing (false).
+struct TVYRA_MapLayoutOperations {
+    // The extent's user centre becomes the extent, widened on one axis to the aspect of the element.
+    std::function<void(TQ_Quarvo& AMapLayout, const TGIS_Extent& AExtent)> AdjustUserCenter;
+    // The point, converted from the EPSG code AEPSG into the print EPSG code of the map shown with the map
+    // information, becomes the centre of the extent; false when it cannot be converted.
+    std::function<bool(TQ_Quarvo& AMapLayout, TADC_VYRAMapInfo& AInfo, int AEPSG, double AX, double AY)>
+        SetUserCenterPoint;
+    // Appends a site-plan frame with the horizontal and vertical grids and the four grid texts off.
+    std::function<void(TQ_Quarvo& AMapLayout)> AddSingleFrame;
+};
+inline TVYRA_MapLayoutOperations VYRA_MapLayoutOperations;
+
 class TQClass_DrawVarPicture : public TQClass_DrawPicture {
     QUARVO_CLASS(TQClass_DrawVarPicture, TQClass_DrawPicture)
 public:
@@ -43,6 +59,14 @@ public:
     static inline const QString ADCIDMacro = QStringLiteral("%ADC_ID=");
     // The symbol of the north arrow.
     static constexpr int NorthArrowSymbolIndex = 129;
+    // The parts of the map layout and the properties read of them.
+    static constexpr int MapLayoutExtentItem = 1;
+    static constexpr int MapLayoutNorthArrowItem = 6;
+    static constexpr int ExtentUseUserCenter = 9;
+    static constexpr int ExtentXCoordMacro = 14;
+    static constexpr int ExtentYCoordMacro = 15;
+    static constexpr int ExtentEPSGMacro = 16;
+    static constexpr int NorthArrowAngle = 6;
 
     // Base properties, then 4 VYRA_MapLayout (class 884, sort number 0) when the program has the map layout.
     void InitProperties() override;
@@ -80,15 +104,38 @@ public:
     // document link (4 project, 5 object, 6 measuring point, else the database) and the macro "%ADC_ID=" and the
     // document's id; true. False and nothing changed otherwise.
     bool VYRA_AssignMap(TQ_Quarvo* MapADC, int MapLinkType) override;
-    // False unless the element shows that map document.
+    // False unless the element shows that map document (and a map is given). The document's display object is
+    // released; then with UseMapInstance the document shows the map itself without owning it, held through its
+    // life token so that freeing the map leaves the document without a map (a map without a token is copied
+    // instead); otherwise the document owns a copy (class 684). The map is prepared for the document, and with
+    // UseUserCenter the extent takes its user centre from the print extent. A failing copy or preparation
+    // releases the display object again and passes on. True.
     bool VYRA_RefreshMap(TQ_Quarvo* Map, int MapADCID, bool UseMapInstance) override;
     // The current document's map information while that document is a stored map; none otherwise.
     TObject* VYRA_GetMapInfo() override;
     // A stored map as the current document gets its map information for the map layout before it is prepared.
     void BeforeADCPrepare() override;
-    // With a map shown: its layout rectangle recomputed in the element and the screen buffer used only on the
-    // display; then the picture, then the map's layout elements (VYRA_MapFeaturesHook).
+    // With a map shown: its layout rectangle recomputed in the element; while a drawing surface pans the element's
+    // rectangle joins the deferred map rectangle and nothing is drawn; else the screen buffer is used only on the
+    // display. Then the picture, then the map's layout elements (VYRA_MapFeaturesHook).
     void DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawOptions DrawOpt) override;
+    // The picture's calculation, then the map's layout rectangle and the user centre.
+    void CalcDraw() override;
+    // The picture's rectangle, widened to a legend of the map that reaches past it (left or right, and up), then
+    // by 100 on every side.
+    TRect CalculateScreenRefreshRectangle() override;
+    // The rectangle's corner move; with a map shown and UseUserCenter the extent takes its user centre from the
+    // displayed extent.
+    void CornerMove(TQuarvoDC* CalcDC, int ActCorner, bool CtrlPressed, int ByX, int ByY, int World2) override;
+    // The base's information; right-click parameter 1 for an archive document shown as an icon.
+    void GetRightInfo(TQClass_GraphicPage* ThePage, const TPoint& MousePnt, TQL_RightInfo& RightInfo) override;
+    // Position, picture with its source, then under the picture the map layout while a map is shown, else the
+    // bar-code options for bar codes, else the draw options; the portal link while the portal is on.
+    void TreeViewUI_CreateChildNodes() override;
+    // The map rotation of the quick view (class 1368): the north arrow's Angle.
+    TQClass_GraphicElementar* QView_IAmQVClassHandler(TQ_Quarvo* Config) override;
+    bool QView_PrepareConfigClass(TQ_Quarvo* Config) override;
+    void QView_DoPropChange(TQ_Quarvo* Config, int TheAction) override;
 
     // A current archive document exists and has that id.
     bool VYRA_ContainsMap(int MapADCID) const;
@@ -97,6 +144,15 @@ public:
     double VYRA_ScaleMap(double NewScale);
     // The map's layout rectangle inside the element's rectangle again; nothing while no map is shown.
     void VYRA_RefreshMapInfo();
+    // With UseUserCenter and a shown object: the macros X, Y (decimal numbers, "," read as ".") and EPSG (an
+    // integer) evaluated over the object's general data; when all three read and a map is shown, the point in
+    // that EPSG code becomes the extent's centre in the map's. A value that reads as no number changes nothing.
+    void VYRA_CheckUserCenterCoordinates();
+    // Reads the three evaluated values of the user centre; false when any of them is no number.
+    static bool VYRA_ReadUserCenter(const QString& AX, const QString& AY, const QString& AEPSG, double& X, double& Y,
+                                    int& EPSG);
+    // Appends a site-plan frame without grids and grid texts to the map layout.
+    void VYRA_AddSingleFrame();
     // The symbol angle of the north arrow in tenths of a degree for its Angle in degrees: (360 - Angle) * 10.
     static int NorthArrowSymbolAngle(int Angle) { return (360 - Angle) * 10; }
 
@@ -110,6 +166,14 @@ private:
     void AddSourceDocument(const QString& AName);
     // The language of the macro: MacroTRC, or the shown object's language for 0.
     int MacroLanguage() const;
+    // The macro over the shown object's general data in that language; the macro itself without an object.
+    QString EvaluateMacro(const QString& AMacro, int ALanguage);
+    // The current archive document, when there is one.
+    TQClass_DocumentItem* CurrentDocument() const;
+    // The numbered part of the map layout; none without one.
+    TQ_Quarvo* MapLayoutPart(int AItem) const;
+    // A stored map is shown: the current document is one and has its map information.
+    TADC_VYRAMapInfo* ShownMapInfo() const;
     void ResolveSinglePicture(const QString& AMacro);
     void ResolveDataSourcePictures(const QString& AMacro);
 

@@ -149,6 +149,8 @@ void RegisterClassIds_map() {
     // a stored map shown in a variable picture gets its layout's frames, north arrow, scale bar, legend and overlays
     VYRA_MapFeaturesHook = &VYRA_AddMapLayoutFeatures;
     VYRA_MapOverlaysHook = &VYRA_HandleMapLayoutOverlays;
+    VYRA_MapLayoutOperations = {&VYRA_AdjustMapLayoutUserCenter, &VYRA_SetMapLayoutUserCenterPoint,
+                                &VYRA_AddMapLayoutSingleFrame};
     RegisterMapConvertHooks();
 }
 
