@@ -476,8 +476,9 @@ TRect TQClass_DrawVarPicture::CalculateScreenRefreshRectangle() {
         const int left = info->LegendXPos();
         const int right = left + info->LegendXWide();
         const int top = info->LegendYPos();
+        // the rectangle only grows: a legend inside the element leaves the element's edge
         if (left < info->MapLayoutRect.Left)
-            rect.Left = left;
+            rect.Left = std::min(rect.Left, left);
         else if (right > rect.Right)
             rect.Right = right;
         if (top < rect.Top) rect.Top = top;

@@ -8,6 +8,7 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_Picture.h"
+#include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -213,6 +214,43 @@ TEST_F(VarPictureMapTest, TheSingleFrameHasNoGridsAndNoGridTexts) {
     EXPECT_FALSE(frame->Grid()->DrawVerticalGrid());
     const TQClass_SitePlanGridText* texts = frame->GridText();
     EXPECT_FALSE(texts->TopGridText() || texts->BottomGridText() || texts->LeftGridText() || texts->RightGridText());
+}
+
+TEST_F(VarPictureMapTest, TheRefreshRectangleReachesALegendOutsideTheMapAndAHundredBeyond) {
+    Picture->VYRA_RefreshMapInfo();
+    const TRect map = Info()->MapLayoutRect;
+    TQClass_VYRA_MapLegend* legend = Shown.Layout->Legend();
+    legend->SetXWide(300);
+    struct Case {
+        bool Draw;
+        qint16 X;
+        qint16 Y;
+        TRect Expected;
+    };
+    const TRect element{200, 200, 1800, 1400};
+    for (const Case& c : {Case{false, -500, -500, element},
+                          Case{true, 100, 100, element},
+                          Case{true, qint16(100 - map.Left), 100, TRect{100, 200, 1800, 1400}},
+                          Case{true, qint16(1800 - map.Left), qint16(50 - map.Top), TRect{200, 50, 2100, 1400}}}) {
+        legend->SetDrawLegend(c.Draw);
+        legend->SetXOffset(c.X);
+        legend->SetYOffset(c.Y);
+        const TRect expected{c.Expected.Left - 100, c.Expected.Top - 100, c.Expected.Right + 100,
+                             c.Expected.Bottom + 100};
+        EXPECT_EQ(Picture->CalculateScreenRefreshRectangle(), expected) << c.Draw << " " << c.X << " " << c.Y;
+        EXPECT_EQ(Picture->ScreenRefreshRectangle, expected);
+    }
+}
+
+TEST_F(VarPictureMapTest, TheQuickViewsMapRotationIsTheNorthArrowsAngle) {
+    auto rotation = CreateRuntime<TQClass_QVC_MapRotation>();
+    EXPECT_EQ(Picture->QView_IAmQVClassHandler(rotation.get()), Picture);
+    Shown.Layout->NorthArrow()->SetAngle(45);
+    ASSERT_TRUE(Picture->QView_PrepareConfigClass(rotation.get()));
+    EXPECT_EQ(rotation->Angle(), 45);
+    rotation->SetAngle(120);
+    Picture->QView_DoPropChange(rotation.get(), 0);
+    EXPECT_EQ(Shown.Layout->NorthArrow()->Angle(), 120);
 }
 
 } // namespace
