@@ -6,8 +6,10 @@
 #include "database/object/TADC_VYRAMapInfo.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "document/TQClass_Picture.h"
+#include "document/TQClass_QLLink.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -34,6 +36,8 @@ QUARVO_CLASS_IMPL(TQClass_DrawVarPicture)
 namespace {
 
 constexpr quint16 PictureSourceClassNumber = 203;
+constexpr quint16 MapLayoutExtentClassNumber = 782;
+constexpr quint16 PortalSettingClassNumber = 524;
 constexpr quint16 NoPreviewMessage = 2861;
 constexpr quint16 MapClassNumber = 684;
 const QString ObjectManagerQuery = QStringLiteral("->UTQREP");
@@ -100,6 +104,10 @@ QString TQClass_DrawVarPicture::TabList_GetInfoHint(int) const {
 }
 
 void TQClass_DrawVarPicture::TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) {
+    if (PropQuarvo && PropQuarvo->IsClassType(PortalSettingClassNumber)) {
+        PORTAL_AddLayoutQVCNames(PropQuarvo->GetParentClass<TQClass_QLLink>(), List);
+        return;
+    }
     if (!PropQuarvo || !PropQuarvo->IsClassType(PictureSourceClassNumber)) {
         inherited::TabList_AddListItems(PropQuarvo, PropID, List);
         return;
@@ -109,6 +117,32 @@ void TQClass_DrawVarPicture::TabList_AddListItems(TQ_Quarvo* PropQuarvo, int Pro
     DATA_AddQueryDataSources(List);
     if (TQClass_LoadedQuarvoObject* object = DATA_GetObject(); object && object->LoadedObject)
         object->LoadedObject->TABLES_AddQuarvoDrawClasses(List);
+}
+
+bool TQClass_DrawVarPicture::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree,
+                                                QString& InfoHint) {
+    InfoHint = GetText(2715);
+    const TQClass_PictureDataSource* source = GetDataSource();
+    if (!Tree || !source) return true;
+    const TQClass_LoadedQuarvoObject* object = GetDATA_FirstObject();
+    if (!PropQuarvo ||
+        (!PropQuarvo->IsClassType(PictureSourceClassNumber) && !PropQuarvo->IsClassType(MapLayoutExtentClassNumber))) {
+        PORTAL_BuildLinkParameters(object, source->MacroDataSource(), PropQuarvo, PropID, Tree);
+        return true;
+    }
+    const TQClass_ObjectTypeDefinitions* definitions = object ? object->QuarvoObjectDefinitions() : nullptr;
+    if (!source->MacroDataSource().isEmpty() || !definitions) {
+        AddDataSourceQueryParams(source->MacroDataSource(), Tree);
+        return true;
+    }
+    using enum TLTO_BuildFieldListOption;
+    definitions->BuildObjectTypeParameters(Tree, nullptr, object->ObjectDescriptor(), QString(), 3, -1,
+                                           {lbtvo_addallheadtables, lbtvo_locvars}, QString());
+    return true;
+}
+
+void TQClass_DrawVarPicture::PORTAL_GetLinkMap(TWO_System* World, TQ_Quarvo* LinkMapItems) {
+    if (PortalEnabled()) inherited::PORTAL_GetLinkMap(World, LinkMapItems);
 }
 
 TQ_Quarvo* TQClass_DrawVarPicture::GetVYRAMapLayout() const {
@@ -240,7 +274,13 @@ void TQClass_DrawVarPicture::ResolveDataSourcePictures(const QString&) {
         GraphicADCs->ActProblem.clear();
         DOCUMENTS_AddRecordDocuments(*result->ResultTable);
     }
-    QUARVO_LEAST_FORM("the database reads the archive documents recorded as foreign by their ids");
+    // documents named by an id that the object does not hold are read from the database
+    if (GraphicADCs->ForeignADCIDs.Count() > 0 && GraphicADCs->Documents()) {
+        QList<int> ids;
+        for (int i = 0; i < GraphicADCs->ForeignADCIDs.Count(); ++i)
+            if (int id = 0; TryStrToInt(GraphicADCs->ForeignADCIDs[i], id)) ids.append(id);
+        database->DOCUMENTS_ReadDocumentItems(ids, *GraphicADCs->Documents());
+    }
     inherited::CreateElementPictures();
 }
 

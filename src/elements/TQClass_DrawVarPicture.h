@@ -84,8 +84,15 @@ public:
     // Text 2715.
     QString TabList_GetInfoHint(int PropID) const override;
     // For a picture source (203): "(Automatic)" (image 34), "Object manager query [->UTQREP]" (image 90), then the
-    // data-source queries of the frame and, with a shown object, its drawing tables.
+    // data-source queries of the frame and, with a shown object, its drawing tables. For a portal setting (524):
+    // the quick-view names of the portal link's layout.
     void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
+    // Hint 2715. For a picture source (203) or a map extent (782): the parameters of the data-source query when
+    // one is set or no object is shown, else all variables of the shown object's type; for anything else the
+    // portal link's parameters over the data-source query.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // The picture's link areas, only while the portal is on for the element.
+    void PORTAL_GetLinkMap(TWO_System* World, TQ_Quarvo* LinkMapItems) override;
     TQ_Quarvo* GetVYRAMapLayout() const override;
     // The frame-object problems of the base; then, with a database and a problem text, problem 1 with that text and
     // the solution 3254 for a document the preview cannot show (2861), else 3164.
