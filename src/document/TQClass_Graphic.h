@@ -820,6 +820,10 @@ public:
     bool VYRA_AssignMap(TQ_Quarvo* MapOwner, TQ_Quarvo* MapADC, quint8 MapLinkType);
     // Every variable picture of the top-level object frames refreshes its map; whether one did.
     bool VYRA_RefreshMap(TQ_Quarvo* Map, int MapADCID, bool UseMapInstance);
+    // A map layout of one paper format: the page Width x Height (Landscape changes nothing), Description AName, a
+    // single-object frame of the page's size holding a variable picture with a margin of 200 on every side that
+    // shows the stored map "Map", with the user centre when UseCurrentMapView and one frame without grids.
+    void VYRA_PrepareFormatLayout(int Width, int Height, bool Landscape, const QString& AName, bool UseCurrentMapView);
     // After documents of the archive changed: the groups redraw their pictures; when one did, all drawings are
     // recalculated and the window repaints.
     void ADCDataChanged(TQClass_Database* DataBase);

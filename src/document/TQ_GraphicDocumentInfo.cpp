@@ -6,12 +6,14 @@
 #include "base/EQuarvoError.h"
 #include "core/TQ_ClassRegistry.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "database/object/VYRAMapLayoutOperations.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
 #include "document/IQuarvoReportCalculation.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_MultiSelectedObjects.h"
+#include "document/TQClass_Picture.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -43,6 +45,10 @@ constexpr quint16 VarPictureElementClassNumber = 212;
 constexpr quint16 ReportElementClassNumber = 250;
 // The character that stands for a backslash of the folder in macro texts.
 constexpr QChar FolderDelimiterMark(17);
+// A map layout of a paper format: the picture's margin, and its map extent's switch of the user centre.
+constexpr int FormatLayoutMargin = 200;
+constexpr int MapLayoutExtentItem = 1;
+constexpr int ExtentUseUserCenter = 9;
 
 TQL_OType KindOf(const TQClass_GraphicElementar* AElement) {
     return TQClass_MultiSelectedObjects::KindOf(AElement);
@@ -325,6 +331,42 @@ bool TQClass_Graphic::VYRA_RefreshMap(TQ_Quarvo* Map, int MapADCID, bool UseMapI
                 result = true;
     }
     return result;
+}
+
+void TQClass_Graphic::VYRA_PrepareFormatLayout(int Width, int Height, bool, const QString& AName,
+                                               bool UseCurrentMapView) {
+    SetNewPage(Width, Height);
+    SetDescription(AName);
+    TQClass_GraphicObjects* elements = GraphicObjects();
+    const quint8 layer = LAYER_ActLayer();
+    auto* frame =
+        elements
+            ? dynamic_cast<TQClass_GraphicElementar*>(elements->AddClassToCollection(TQClass_SObjectFrame::Class()))
+            : nullptr;
+    if (!frame) return;
+    frame->AfterInsert(Width, Height, 0, layer);
+    TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(frame);
+    auto* picture =
+        children ? dynamic_cast<TQClass_GraphicElementar*>(children->AddClassToCollection(VarPictureElementClassNumber))
+                 : nullptr;
+    if (picture) {
+        const int width = Width - 2 * FormatLayoutMargin;
+        const int height = Height - 2 * FormatLayoutMargin;
+        picture->AfterInsert(width, height, 0, layer);
+        picture->SetElementPosition(FormatLayoutMargin, FormatLayoutMargin, width, height);
+        const auto* pictureData = picture->GetObjectAs<TQClass_Picture>(2);
+        if (TQClass_PictureDataSource* source = pictureData ? pictureData->PictureDataSource() : nullptr) {
+            source->SetPictureType(TGraphPictureType::gpt_adc);
+            source->SetVarPictureSource(TGraphVarPictureSource::gvps_adc);
+            source->SetPictureSourceMacro(QStringLiteral("Map"));
+        }
+        if (TQ_Quarvo* layout = picture->GetVYRAMapLayout()) {
+            if (TQ_Quarvo* extent = layout->GetObjectAs<TQ_Quarvo>(MapLayoutExtentItem))
+                extent->SetPVBoolean(ExtentUseUserCenter, UseCurrentMapView);
+            if (VYRA_MapLayoutOperations.AddSingleFrame) VYRA_MapLayoutOperations.AddSingleFrame(*layout);
+        }
+    }
+    CalcAllDraw();
 }
 
 // ---- data links ----

@@ -330,6 +330,45 @@ TADC_VYRAMapInfo* TQClass_DrawVarPicture::ShownMapInfo() const {
     return document && document->IsVYRAMap() ? document->ADC_VYRAMapInfo.get() : nullptr;
 }
 
+IQuarvoVYRAMapLayout* TQClass_DrawVarPicture::MapLayoutInterface() const {
+    return dynamic_cast<IQuarvoVYRAMapLayout*>(GetVYRAMapLayout());
+}
+
+TQClass_VYRA_MapLayoutExtent* TQClass_DrawVarPicture::VYRA_MapLayoutExtent() const {
+    IQuarvoVYRAMapLayout* layout = MapLayoutInterface();
+    return layout ? layout->MapLayout_Extent() : nullptr;
+}
+
+TMapRuntimeInformation* TQClass_DrawVarPicture::VYRA_MapLayoutRuntime() const {
+    IQuarvoVYRAMapLayout* layout = MapLayoutInterface();
+    return layout ? layout->MapLayout_RuntimeInformation() : nullptr;
+}
+
+TQClass_SitePlanFrames* TQClass_DrawVarPicture::VYRA_SitePlanFrames() const {
+    IQuarvoVYRAMapLayout* layout = MapLayoutInterface();
+    return layout ? layout->MapLayout_SitePlanFrames() : nullptr;
+}
+
+TQClass_VYRA_MapNorthArrow* TQClass_DrawVarPicture::VYRA_NorthArrow() const {
+    IQuarvoVYRAMapLayout* layout = MapLayoutInterface();
+    return layout ? layout->MapLayout_NorthArrow() : nullptr;
+}
+
+TQClass_VYRA_MapScaleBar* TQClass_DrawVarPicture::VYRA_MapScaleBar() const {
+    IQuarvoVYRAMapLayout* layout = MapLayoutInterface();
+    return layout ? layout->MapLayout_ScaleBar() : nullptr;
+}
+
+TQClass_VYRA_MapLegend* TQClass_DrawVarPicture::VYRA_MapLegend() const {
+    IQuarvoVYRAMapLayout* layout = MapLayoutInterface();
+    return layout ? layout->MapLayout_Legend() : nullptr;
+}
+
+TQClass_VYRA_OverlayManager* TQClass_DrawVarPicture::VYRA_OverlayManager() const {
+    IQuarvoVYRAMapLayout* layout = MapLayoutInterface();
+    return layout ? layout->MapLayout_OverlayManager() : nullptr;
+}
+
 TQ_Quarvo* TQClass_DrawVarPicture::MapLayoutPart(int AItem) const {
     const TQ_Quarvo* layout = GetVYRAMapLayout();
     return layout ? layout->GetObjectAs<TQ_Quarvo>(AItem) : nullptr;

@@ -9,8 +9,9 @@
 // element is written and put back afterwards, with the picture type as it was.
 #pragma once
 
+#include "database/object/IQuarvoVYRAMapLayout.h"
+#include "database/object/VYRAMapLayoutOperations.h"
 #include "elements/TQClass_DrawPicture.h"
-#include "map/kernel/TGIS_Extent.h"
 
 #include <functional>
 
@@ -32,20 +33,6 @@ inline std::function<void(TQ_Quarvo& AMapLayout, TQClass_GraphicObjects& AList, 
 inline std::function<void(TQ_Quarvo& AMapLayout, TQ_Quarvo& AParentGraphic, const TRect& AElementRect, TQuarvoDC* ADC,
                           TQ_Quarvo* ADrawParent, TWO_System* AWorld, const TQL_DrawOptions& ADrawOptions)>
     VYRA_MapOverlaysHook;
-
-// What a variable picture asks of its map layout (child 4) beyond reading it; filled by the map's registration.
-// Unbound, each does nothing (false).
-struct TVYRA_MapLayoutOperations {
-    // The extent's user centre becomes the extent, widened on one axis to the aspect of the element.
-    std::function<void(TQ_Quarvo& AMapLayout, const TGIS_Extent& AExtent)> AdjustUserCenter;
-    // The point, converted from the EPSG code AEPSG into the print EPSG code of the map shown with the map
-    // information, becomes the centre of the extent; false when it cannot be converted.
-    std::function<bool(TQ_Quarvo& AMapLayout, TADC_VYRAMapInfo& AInfo, int AEPSG, double AX, double AY)>
-        SetUserCenterPoint;
-    // Appends a site-plan frame with the horizontal and vertical grids and the four grid texts off.
-    std::function<void(TQ_Quarvo& AMapLayout)> AddSingleFrame;
-};
-inline TVYRA_MapLayoutOperations VYRA_MapLayoutOperations;
 
 class TQClass_DrawVarPicture : public TQClass_DrawPicture {
     QUARVO_CLASS(TQClass_DrawVarPicture, TQClass_DrawPicture)
@@ -144,6 +131,15 @@ public:
     bool QView_PrepareConfigClass(TQ_Quarvo* Config) override;
     void QView_DoPropChange(TQ_Quarvo* Config, int TheAction) override;
 
+    // The parts of the map layout, read through its interface; none without a map layout.
+    TQClass_VYRA_MapLayoutExtent* VYRA_MapLayoutExtent() const;
+    TMapRuntimeInformation* VYRA_MapLayoutRuntime() const;
+    TQClass_SitePlanFrames* VYRA_SitePlanFrames() const;
+    TQClass_VYRA_MapNorthArrow* VYRA_NorthArrow() const;
+    TQClass_VYRA_MapScaleBar* VYRA_MapScaleBar() const;
+    TQClass_VYRA_MapLegend* VYRA_MapLegend() const;
+    TQClass_VYRA_OverlayManager* VYRA_OverlayManager() const;
+
     // A current archive document exists and has that id.
     bool VYRA_ContainsMap(int MapADCID) const;
     // The element takes the size of the displayed extent at the new scale (the enclosing group grows around it);
@@ -177,6 +173,7 @@ private:
     QString EvaluateMacro(const QString& AMacro, int ALanguage);
     // The current archive document, when there is one.
     TQClass_DocumentItem* CurrentDocument() const;
+    IQuarvoVYRAMapLayout* MapLayoutInterface() const;
     // The numbered part of the map layout; none without one.
     TQ_Quarvo* MapLayoutPart(int AItem) const;
     // A stored map is shown: the current document is one and has its map information.

@@ -205,6 +205,10 @@ TEST_F(VarPictureMapTest, TheObjectsMacrosMoveTheUserCentreOnlyWhenAllThreeAreNu
 }
 
 TEST_F(VarPictureMapTest, TheSingleFrameHasNoGridsAndNoGridTexts) {
+    ASSERT_EQ(Picture->VYRA_SitePlanFrames(), Shown.Layout->Frames());
+    EXPECT_EQ(Picture->VYRA_MapLayoutExtent(), Shown.Layout->Extent());
+    EXPECT_EQ(Picture->VYRA_NorthArrow(), Shown.Layout->NorthArrow());
+    EXPECT_EQ(Picture->VYRA_MapLegend(), Shown.Layout->Legend());
     const int before = Shown.Layout->Frames()->Count();
     Picture->VYRA_AddSingleFrame();
     ASSERT_EQ(Shown.Layout->Frames()->Count(), before + 1);
@@ -228,8 +232,7 @@ TEST_F(VarPictureMapTest, TheRefreshRectangleReachesALegendOutsideTheMapAndAHund
         TRect Expected;
     };
     const TRect element{200, 200, 1800, 1400};
-    for (const Case& c : {Case{false, -500, -500, element},
-                          Case{true, 100, 100, element},
+    for (const Case& c : {Case{false, -500, -500, element}, Case{true, 100, 100, element},
                           Case{true, qint16(100 - map.Left), 100, TRect{100, 200, 1800, 1400}},
                           Case{true, qint16(1800 - map.Left), qint16(50 - map.Top), TRect{200, 50, 2100, 1400}}}) {
         legend->SetDrawLegend(c.Draw);
@@ -251,6 +254,41 @@ TEST_F(VarPictureMapTest, TheQuickViewsMapRotationIsTheNorthArrowsAngle) {
     rotation->SetAngle(120);
     Picture->QView_DoPropChange(rotation.get(), 0);
     EXPECT_EQ(Shown.Layout->NorthArrow()->Angle(), 120);
+}
+
+TEST_F(VarPictureMapTest, AFormatLayoutShowsTheStoredMapInAPictureWithAMarginAndOneFrame) {
+    for (const bool currentView : {true, false}) {
+        auto document = CreateRoot<TQClass_Graphic>();
+        document->SetIsLayout(true);
+        document->VYRA_PrepareFormatLayout(2970, 2100, true, QStringLiteral("A4 landscape"), currentView);
+        EXPECT_EQ(document->GetPageSizeX(), 2970);
+        EXPECT_EQ(document->GetPageSizeY(), 2100);
+        EXPECT_EQ(document->Description(), QStringLiteral("A4 landscape"));
+        ASSERT_EQ(document->GraphicObjects()->Count(), 1);
+        auto* frame = dynamic_cast<TQClass_SObjectFrame*>(document->GraphicObjects()->ElementAt(0));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetBasic()->XWide(), 2970);
+        TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(frame);
+        ASSERT_EQ(children->Count(), 1);
+        auto* picture = dynamic_cast<TQClass_DrawVarPicture*>(children->ElementAt(0));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->ExtR, (TRect{200, 200, 2770, 1900}));
+        const TQClass_PictureDataSource* source = picture->GetDataSource();
+        EXPECT_EQ(source->PictureType(), TGraphPictureType::gpt_adc);
+        EXPECT_EQ(source->VarPictureSource(), TGraphVarPictureSource::gvps_adc);
+        EXPECT_EQ(source->PictureSourceMacro(), QStringLiteral("Map"));
+        auto* layout = dynamic_cast<TQClass_VYRA_MapLayout*>(picture->GetVYRAMapLayout());
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->Extent()->UseUserCenter(), currentView);
+        ASSERT_EQ(layout->Frames()->Count(), 1);
+        EXPECT_FALSE(layout->Frames()->Frame(0)->Grid()->DrawHorizontalGrid());
+        // the layout takes the map of the quick view
+        auto owner = CreateRuntime<TQClass_DocumentItem>();
+        auto map = CreateRuntime<TQClass_DocumentItem>();
+        map->SetADC_ID(MapID);
+        EXPECT_TRUE(document->VYRA_AssignMap(owner.get(), map.get(), 5));
+        EXPECT_EQ(source->PictureSourceMacro(), QStringLiteral("%ADC_ID=1207"));
+    }
 }
 
 } // namespace
