@@ -585,23 +585,10 @@ void TQClass_DrawVarPicture::GetRightInfo(TQClass_GraphicPage* ThePage, const TP
         RightInfo.RightIParam = 1;
 }
 
-void TQClass_DrawVarPicture::TreeViewUI_CreateChildNodes() {
-    if (TQClass_GraphicBasic* basic = GetBasic()) TreeViewUI_AddChildNode(basic, nullptr);
-    TQClass_Picture* picture = GetPicture();
-    if (!picture) return;
-    TreeViewUI_AddChildNode(picture, nullptr);
-    if (TQClass_PictureDataSource* source = picture->PictureDataSource()) {
-        TreeViewUI_AddChildNode(source, picture);
-        TQ_Quarvo* options = nullptr;
-        if (ShownMapInfo())
-            options = GetVYRAMapLayout();
-        else if (source->VarPictureSource() == TGraphVarPictureSource::gvps_BarCode)
-            options = picture->PictureBarCodeOptions();
-        else
-            options = picture->PictureDrawOptions();
-        if (options) TreeViewUI_AddChildNode(options, picture);
-    }
-    if (PortalEnabled() && picture->QLPortalLink()) TreeViewUI_AddChildNode(picture->QLPortalLink(), picture);
+TQ_Quarvo* TQClass_DrawVarPicture::TreeViewUI_PictureOptions(const TQClass_Picture& APicture,
+                                                             const TQClass_PictureDataSource& ASource) const {
+    if (ShownMapInfo()) return GetVYRAMapLayout();
+    return inherited::TreeViewUI_PictureOptions(APicture, ASource);
 }
 
 // ---- the map rotation of the quick view ----

@@ -123,9 +123,9 @@ public:
     void CornerMove(TQuarvoDC* CalcDC, int ActCorner, bool CtrlPressed, int ByX, int ByY, int World2) override;
     // The base's information; right-click parameter 1 for an archive document shown as an icon.
     void GetRightInfo(TQClass_GraphicPage* ThePage, const TPoint& MousePnt, TQL_RightInfo& RightInfo) override;
-    // Position, picture with its source, then under the picture the map layout while a map is shown, else the
-    // bar-code options for bar codes, else the draw options; the portal link while the portal is on.
-    void TreeViewUI_CreateChildNodes() override;
+    // Under the picture after its source: the map layout while a map is shown, else as the picture element.
+    TQ_Quarvo* TreeViewUI_PictureOptions(const TQClass_Picture& APicture,
+                                         const TQClass_PictureDataSource& ASource) const override;
     // The map rotation of the quick view (class 1368): the north arrow's Angle.
     TQClass_GraphicElementar* QView_IAmQVClassHandler(TQ_Quarvo* Config) override;
     bool QView_PrepareConfigClass(TQ_Quarvo* Config) override;

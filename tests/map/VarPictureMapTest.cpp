@@ -245,6 +245,16 @@ TEST_F(VarPictureMapTest, TheRefreshRectangleReachesALegendOutsideTheMapAndAHund
     }
 }
 
+TEST_F(VarPictureMapTest, ThePropertyTreeShowsTheMapLayoutUnderThePictureWhileAMapIsShown) {
+    TQClass_Picture* picture = Picture->GetPicture();
+    TQClass_PictureDataSource* source = Picture->GetDataSource();
+    EXPECT_EQ(Picture->TreeViewUI_PictureOptions(*picture, *source), Shown.Layout);
+    source->CurrentADCObject = nullptr;
+    EXPECT_EQ(Picture->TreeViewUI_PictureOptions(*picture, *source), picture->PictureDrawOptions());
+    source->SetVarPictureSource(TGraphVarPictureSource::gvps_BarCode);
+    EXPECT_EQ(Picture->TreeViewUI_PictureOptions(*picture, *source), picture->PictureBarCodeOptions());
+}
+
 TEST_F(VarPictureMapTest, TheQuickViewsMapRotationIsTheNorthArrowsAngle) {
     auto rotation = CreateRuntime<TQClass_QVC_MapRotation>();
     EXPECT_EQ(Picture->QView_IAmQVClassHandler(rotation.get()), Picture);
