@@ -477,7 +477,7 @@ bool TQClass_Picture::WorldDrawDC(TWO_System* World, TQuarvoDC* DC, const TQL_Dr
         break;
     case TGraphPictureType::gpt_adc:
         if (const auto* document = dynamic_cast<const TQClass_DocumentItem*>(source->CurrentADCObject)) {
-            TObject* prepared = document->ADC_PRDATA.get();
+            TObject* prepared = document->PreparedData();
             if (!dynamic_cast<TADCInfo*>(prepared) || document->IsVYRAMap()) {
                 // the prepared document draws itself: a picture fitted like the picture's own, a graphic stretched
                 if (auto* image = dynamic_cast<TSJPGImage*>(prepared)) {

@@ -88,12 +88,16 @@ void TQClass_DrawPicture::TreeViewUI_CreateChildNodes() {
     TreeViewUI_AddChildNode(picture, nullptr);
     if (TQClass_PictureDataSource* source = picture->PictureDataSource()) {
         TreeViewUI_AddChildNode(source, picture);
-        TQ_Quarvo* options = source->VarPictureSource() == TGraphVarPictureSource::gvps_BarCode
-                                 ? picture->PictureBarCodeOptions()
-                                 : static_cast<TQ_Quarvo*>(picture->PictureDrawOptions());
-        if (options) TreeViewUI_AddChildNode(options, picture);
+        if (TQ_Quarvo* options = TreeViewUI_PictureOptions(*picture, *source))
+            TreeViewUI_AddChildNode(options, picture);
     }
     if (PortalEnabled() && picture->QLPortalLink()) TreeViewUI_AddChildNode(picture->QLPortalLink(), picture);
+}
+
+TQ_Quarvo* TQClass_DrawPicture::TreeViewUI_PictureOptions(const TQClass_Picture& APicture,
+                                                          const TQClass_PictureDataSource& ASource) const {
+    if (ASource.VarPictureSource() == TGraphVarPictureSource::gvps_BarCode) return APicture.PictureBarCodeOptions();
+    return APicture.PictureDrawOptions();
 }
 
 TQ_Quarvo* TQClass_DrawPicture::TreeViewUI_DefaultClass() const {

@@ -37,6 +37,9 @@ public:
     void TreeViewUI_CreateChildNodes() override;
     // The data source.
     TQ_Quarvo* TreeViewUI_DefaultClass() const override;
+    // The node under the picture after its source: the bar-code options for bar codes, else the draw options.
+    virtual TQ_Quarvo* TreeViewUI_PictureOptions(const TQClass_Picture& APicture,
+                                                 const TQClass_PictureDataSource& ASource) const;
     // The portal link parameters of the frame object that the portal link names.
     bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
     // The inherited information; with a problem text: problem 1 with that text and solution 3164.

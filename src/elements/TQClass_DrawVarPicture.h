@@ -9,6 +9,8 @@
 // element is written and put back afterwards, with the picture type as it was.
 #pragma once
 
+#include "database/object/IQuarvoVYRAMapLayout.h"
+#include "database/object/VYRAMapLayoutOperations.h"
 #include "elements/TQClass_DrawPicture.h"
 
 #include <functional>
@@ -16,6 +18,7 @@
 namespace quarvo {
 
 class TADC_VYRAMapInfo;
+class TQClass_DocumentItem;
 class TQClass_GraphicObjects;
 class TQClass_Table;
 
@@ -43,6 +46,14 @@ public:
     static inline const QString ADCIDMacro = QStringLiteral("%ADC_ID=");
     // The symbol of the north arrow.
     static constexpr int NorthArrowSymbolIndex = 129;
+    // The parts of the map layout and the properties read of them.
+    static constexpr int MapLayoutExtentItem = 1;
+    static constexpr int MapLayoutNorthArrowItem = 6;
+    static constexpr int ExtentUseUserCenter = 9;
+    static constexpr int ExtentXCoordMacro = 14;
+    static constexpr int ExtentYCoordMacro = 15;
+    static constexpr int ExtentEPSGMacro = 16;
+    static constexpr int NorthArrowAngle = 6;
 
     // Base properties, then 4 VYRA_MapLayout (class 884, sort number 0) when the program has the map layout.
     void InitProperties() override;
@@ -60,8 +71,15 @@ public:
     // Text 2715.
     QString TabList_GetInfoHint(int PropID) const override;
     // For a picture source (203): "(Automatic)" (image 34), "Object manager query [->UTQREP]" (image 90), then the
-    // data-source queries of the frame and, with a shown object, its drawing tables.
+    // data-source queries of the frame and, with a shown object, its drawing tables. For a portal setting (524):
+    // the quick-view names of the portal link's layout.
     void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
+    // Hint 2715. For a picture source (203) or a map extent (782): the parameters of the data-source query when
+    // one is set or no object is shown, else all variables of the shown object's type; for anything else the
+    // portal link's parameters over the data-source query.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // The picture's link areas, only while the portal is on for the element.
+    void PORTAL_GetLinkMap(TWO_System* World, TQ_Quarvo* LinkMapItems) override;
     TQ_Quarvo* GetVYRAMapLayout() const override;
     // The frame-object problems of the base; then, with a database and a problem text, problem 1 with that text and
     // the solution 3254 for a document the preview cannot show (2861), else 3164.
@@ -80,15 +98,47 @@ public:
     // document link (4 project, 5 object, 6 measuring point, else the database) and the macro "%ADC_ID=" and the
     // document's id; true. False and nothing changed otherwise.
     bool VYRA_AssignMap(TQ_Quarvo* MapADC, int MapLinkType) override;
-    // False unless the element shows that map document.
+    // False unless the element shows that map document (and a map is given). The document's display object is
+    // released; then with UseMapInstance the document shows the map itself without owning it, held through its
+    // life token so that freeing the map leaves the document without a map (a map without a token is copied
+    // instead); otherwise the document owns a copy (class 684). The map is prepared for the document, and with
+    // UseUserCenter the extent takes its user centre from the print extent. A failing copy or preparation
+    // releases the display object again and passes on. True.
     bool VYRA_RefreshMap(TQ_Quarvo* Map, int MapADCID, bool UseMapInstance) override;
     // The current document's map information while that document is a stored map; none otherwise.
     TObject* VYRA_GetMapInfo() override;
     // A stored map as the current document gets its map information for the map layout before it is prepared.
     void BeforeADCPrepare() override;
-    // With a map shown: its layout rectangle recomputed in the element and the screen buffer used only on the
-    // display; then the picture, then the map's layout elements (VYRA_MapFeaturesHook).
+    // With a map shown: its layout rectangle recomputed in the element; while a drawing surface pans the element's
+    // rectangle joins the deferred map rectangle and nothing is drawn; else the screen buffer is used only on the
+    // display. Then the picture, then the map's layout elements (VYRA_MapFeaturesHook).
     void DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, TQL_DrawOptions DrawOpt) override;
+    // The picture's calculation, then the map's layout rectangle and the user centre.
+    void CalcDraw() override;
+    // The picture's rectangle, widened to a legend of the map that reaches past it (left or right, and up), then
+    // by 100 on every side.
+    TRect CalculateScreenRefreshRectangle() override;
+    // The rectangle's corner move; with a map shown and UseUserCenter the extent takes its user centre from the
+    // displayed extent.
+    void CornerMove(TQuarvoDC* CalcDC, int ActCorner, bool CtrlPressed, int ByX, int ByY, int World2) override;
+    // The base's information; right-click parameter 1 for an archive document shown as an icon.
+    void GetRightInfo(TQClass_GraphicPage* ThePage, const TPoint& MousePnt, TQL_RightInfo& RightInfo) override;
+    // Under the picture after its source: the map layout while a map is shown, else as the picture element.
+    TQ_Quarvo* TreeViewUI_PictureOptions(const TQClass_Picture& APicture,
+                                         const TQClass_PictureDataSource& ASource) const override;
+    // The map rotation of the quick view (class 1368): the north arrow's Angle.
+    TQClass_GraphicElementar* QView_IAmQVClassHandler(TQ_Quarvo* Config) override;
+    bool QView_PrepareConfigClass(TQ_Quarvo* Config) override;
+    void QView_DoPropChange(TQ_Quarvo* Config, int TheAction) override;
+
+    // The parts of the map layout, read through its interface; none without a map layout.
+    TQClass_VYRA_MapLayoutExtent* VYRA_MapLayoutExtent() const;
+    TMapRuntimeInformation* VYRA_MapLayoutRuntime() const;
+    TQClass_SitePlanFrames* VYRA_SitePlanFrames() const;
+    TQClass_VYRA_MapNorthArrow* VYRA_NorthArrow() const;
+    TQClass_VYRA_MapScaleBar* VYRA_MapScaleBar() const;
+    TQClass_VYRA_MapLegend* VYRA_MapLegend() const;
+    TQClass_VYRA_OverlayManager* VYRA_OverlayManager() const;
 
     // A current archive document exists and has that id.
     bool VYRA_ContainsMap(int MapADCID) const;
@@ -97,6 +147,15 @@ public:
     double VYRA_ScaleMap(double NewScale);
     // The map's layout rectangle inside the element's rectangle again; nothing while no map is shown.
     void VYRA_RefreshMapInfo();
+    // With UseUserCenter and a shown object: the macros X, Y (decimal numbers, "," read as ".") and EPSG (an
+    // integer) evaluated over the object's general data; when all three read and a map is shown, the point in
+    // that EPSG code becomes the extent's centre in the map's. A value that reads as no number changes nothing.
+    void VYRA_CheckUserCenterCoordinates();
+    // Reads the three evaluated values of the user centre; false when any of them is no number.
+    static bool VYRA_ReadUserCenter(const QString& AX, const QString& AY, const QString& AEPSG, double& X, double& Y,
+                                    int& EPSG);
+    // Appends a site-plan frame without grids and grid texts to the map layout.
+    void VYRA_AddSingleFrame();
     // The symbol angle of the north arrow in tenths of a degree for its Angle in degrees: (360 - Angle) * 10.
     static int NorthArrowSymbolAngle(int Angle) { return (360 - Angle) * 10; }
 
@@ -110,6 +169,15 @@ private:
     void AddSourceDocument(const QString& AName);
     // The language of the macro: MacroTRC, or the shown object's language for 0.
     int MacroLanguage() const;
+    // The macro over the shown object's general data in that language; the macro itself without an object.
+    QString EvaluateMacro(const QString& AMacro, int ALanguage);
+    // The current archive document, when there is one.
+    TQClass_DocumentItem* CurrentDocument() const;
+    IQuarvoVYRAMapLayout* MapLayoutInterface() const;
+    // The numbered part of the map layout; none without one.
+    TQ_Quarvo* MapLayoutPart(int AItem) const;
+    // A stored map is shown: the current document is one and has its map information.
+    TADC_VYRAMapInfo* ShownMapInfo() const;
     void ResolveSinglePicture(const QString& AMacro);
     void ResolveDataSourcePictures(const QString& AMacro);
 

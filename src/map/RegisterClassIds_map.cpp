@@ -184,6 +184,8 @@ void RegisterClassIds_map() {
     VYRA_MapFeaturesHook = &VYRA_AddMapLayoutFeatures;
     VYRA_MapOverlaysHook = &VYRA_HandleMapLayoutOverlays;
     VYRA_PrepareFormatMapLayoutHook = &VYRA_PrepareFormatMapLayout;
+    VYRA_MapLayoutOperations = {&VYRA_AdjustMapLayoutUserCenter, &VYRA_SetMapLayoutUserCenterPoint,
+                                &VYRA_AddMapLayoutSingleFrame};
     RegisterMapConvertHooks();
 }
 

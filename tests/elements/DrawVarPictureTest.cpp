@@ -130,6 +130,34 @@ TEST_F(DrawVarPictureTest, OnlyTheMapMacroTakesAStoredMap) {
     EXPECT_FALSE(Picture->VYRA_RefreshMap(map.get(), 1207, true));
 }
 
+TEST_F(DrawVarPictureTest, AnArchiveDocumentShownAsAnIconOffersItsDisplayOnTheRightClick) {
+    Source->SetVarPictureSource(TGraphVarPictureSource::gvps_adc);
+    Source->SetPictureType(TGraphPictureType::gpt_adc);
+    auto documents = CreateRoot<TQClass_DocumentItems>();
+    TQClass_DocumentItem* document = documents->AddItem();
+    Picture->GraphicADCs->ADCList = std::move(documents);
+    Source->CurrentADCObject = document;
+    struct Case {
+        const char* Type;
+        bool Icon;
+        int Expected;
+    };
+    for (const Case& c : {Case{"DOCX", true, 1}, Case{"PNG", false, -1}, Case{"NULL", true, -1}}) {
+        document->SetADC_TYPE(QString::fromLatin1(c.Type));
+        document->ReleasePreparedData();
+        if (c.Icon) document->ADC_PRDATA = std::make_unique<TADCInfo>();
+        TQL_RightInfo info;
+        Picture->GetRightInfo(nullptr, TPoint{}, info);
+        EXPECT_EQ(info.RightIParam, c.Expected) << c.Type;
+    }
+    Source->SetVarPictureSource(TGraphVarPictureSource::gvps_file);
+    document->SetADC_TYPE(QStringLiteral("DOCX"));
+    document->ADC_PRDATA = std::make_unique<TADCInfo>();
+    TQL_RightInfo info;
+    Picture->GetRightInfo(nullptr, TPoint{}, info);
+    EXPECT_EQ(info.RightIParam, -1) << "only archive pictures";
+}
+
 TEST_F(DrawVarPictureTest, NorthArrowAngleAndScaleWithoutMap) {
     EXPECT_EQ(TQClass_DrawVarPicture::NorthArrowSymbolAngle(90), 2700);
     EXPECT_EQ(TQClass_DrawVarPicture::NorthArrowSymbolAngle(0), 3600);

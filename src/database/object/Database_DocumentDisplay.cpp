@@ -118,7 +118,8 @@ std::unique_ptr<TQ_Quarvo> LoadDisplayClass(quint16 AClassNumber, TQuarvoStream&
 } // namespace
 
 void TQClass_Database::DOCUMENTS_ADCPrepare(TQClass_DocumentItem& AItem, TADC_PrepareOptions AOptions) {
-    if (AItem.ADC_PRDATA) return;
+    // a map that the document shows without owning it stays
+    if (AItem.PreparedData()) return;
     using enum TADC_PrepareOption;
     try {
         const QString type = AItem.ADC_TYPE();

@@ -21,7 +21,7 @@ IQuarvoVYRAMapLayout* TADC_VYRAMapInfo::Layout() const {
 }
 
 IQuarvoVYRAMapPrint* TADC_VYRAMapInfo::MapPrint() const {
-    return dynamic_cast<IQuarvoVYRAMapPrint*>(FMap);
+    return dynamic_cast<IQuarvoVYRAMapPrint*>(Map());
 }
 
 bool TADC_VYRAMapInfo::DrawScalebar() const {

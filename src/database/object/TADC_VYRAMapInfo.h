@@ -8,6 +8,7 @@
 // positions and widths 0, extents all zero, RoundMapLimits true, RoundStep 1000, empty units and EPSG code 0.
 #pragma once
 
+#include "core/QuarvoGuardedPtr.h"
 #include "database/object/IQuarvoVYRAMapLayout.h"
 #include "database/object/VYRAMapInfoWorld.h"
 #include "platform/ClassInfo.h"
@@ -23,11 +24,17 @@ class IQuarvoVYRAMapPrint;
 
 class TADC_VYRAMapInfo : public TObject {
 public:
-    // The map remembers itself when it is prepared for the document, and then writes its print extent here.
-    void ConnectMap(TObject* AMap) { FMap = AMap; }
+    // The map remembers itself when it is prepared for the document, and then writes its print extent here. A map
+    // with a life token (IQuarvoLifeToken) is watched and reads none once it is freed, also when it was shown in
+    // several layouts; any other must outlive the information or connect none before it goes.
+    void ConnectMap(TObject* AMap) {
+        FMap = AMap;
+        FMapGuard = TGuardedPtr<TObject>::Guard(AMap);
+        FMapGuarded = bool(FMapGuard);
+    }
     void ConnectLayout(TObject* AMapLayout) { FMapLayout = AMapLayout; }
     TObject* VYRA_MapLayout() const { return FMapLayout; }
-    TObject* Map() const { return FMap; }
+    TObject* Map() const { return FMapGuarded ? FMapGuard.get() : FMap; }
     // Lives as long as the map information: an object that keeps a pointer to it checks a weak copy first.
     std::weak_ptr<const bool> Alive() const { return FAlive; }
 
@@ -80,6 +87,8 @@ private:
 
     TObject* FMapLayout = nullptr;
     TObject* FMap = nullptr;
+    TGuardedPtr<TObject> FMapGuard;
+    bool FMapGuarded = false;
     std::shared_ptr<const bool> FAlive = std::make_shared<const bool>(true);
 };
 

@@ -41,6 +41,18 @@ bool IsUANType(const QString& ACode) {
 
 TQClass_DocumentItem::~TQClass_DocumentItem() = default;
 
+bool TQClass_DocumentItem::ShowSharedPreparedData(TObject* AObject) {
+    ReleasePreparedData();
+    if (!AObject || !TGuardedPtr<TObject>::CanGuard(AObject)) return false;
+    ADC_SharedPRDATA = TGuardedPtr<TObject>::Guard(AObject);
+    return true;
+}
+
+void TQClass_DocumentItem::ReleasePreparedData() {
+    ADC_PRDATA.reset();
+    ADC_SharedPRDATA.reset();
+}
+
 void TQClass_DocumentItem::InitProperties() {
     inherited::InitProperties();
     InitProperty<TQ_PropertyInt32>(1);

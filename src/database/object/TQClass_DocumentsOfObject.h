@@ -8,6 +8,7 @@
 #pragma once
 
 #include "base/Q3_TC.h"
+#include "core/QuarvoGuardedPtr.h"
 #include "core/TQ_Quarvo.h"
 
 #include "core/TQuarvoStream.h"
@@ -131,6 +132,17 @@ public:
     // Run-time only, set by the preparation for display: the display object (a picture container, a graphic, a map
     // or an information record), the shell's icon of the type and the positions of a borehole image.
     std::unique_ptr<TObject> ADC_PRDATA;
+    // Run-time only: a display object that the document shows without owning it (the map window's own map, shown
+    // in a layout), held while it lives; the owned ADC_PRDATA is then none. A freed object leaves the document
+    // without a display object.
+    TGuardedPtr<TObject> ADC_SharedPRDATA;
+    // The display object: the owned one, else the shown one while it lives; none when there is neither.
+    TObject* PreparedData() const { return ADC_PRDATA ? ADC_PRDATA.get() : ADC_SharedPRDATA.get(); }
+    // Shows the object without owning it, in place of any display object; an object that cannot be guarded
+    // (IQuarvoLifeToken) is not taken: false, and the document is left without a display object.
+    bool ShowSharedPreparedData(TObject* AObject);
+    // Frees the owned display object and lets go of a shown one.
+    void ReleasePreparedData();
     QIcon ADC_ICON;
     std::unique_ptr<TADCPicLogInfo> ADC_PicLogInfo;
 };

@@ -63,6 +63,8 @@ TGIS_ViewerLock::~TGIS_ViewerLock() {
 // ---- life
 
 TQClass_VYRA_Map::~TQClass_VYRA_Map() {
+    // whoever shows the map without owning it lets go of it before anything of it is freed
+    FLifeToken.Expire();
     // A map drawn into a layout leaves the map information it was handed to, which may outlive it.
     if (const std::shared_ptr<const bool> alive = FConnectedMapInfoAlive.lock();
         alive && FConnectedMapInfo->Map() == static_cast<TObject*>(this))

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/QuarvoClassFiles.h"
+#include "core/QuarvoGuardedPtr.h"
 #include "core/TQ_Quarvo.h"
 #include "database/object/IQuarvoVYRAMapPrint.h"
 #include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
@@ -92,11 +93,13 @@ private:
     IGIS_Viewer* FViewer;
 };
 
-class TQClass_VYRA_Map : public TQ_Quarvo, public IQuarvoStream, public IQuarvoVYRAMapPrint {
+class TQClass_VYRA_Map : public TQ_Quarvo, public IQuarvoStream, public IQuarvoVYRAMapPrint, public IQuarvoLifeToken {
     QUARVO_CLASS(TQClass_VYRA_Map, TQ_Quarvo)
 public:
     static constexpr quint16 ClassNumber = 684;
     ~TQClass_VYRA_Map() override;
+    // A layout document may show this map without owning it: it watches the map through this token.
+    std::weak_ptr<const bool> LifeToken() const override { return FLifeToken.Watch(); }
     void InitProperties() override;
     void InitRuntime() override;
     void DoneRuntime() override;
@@ -369,6 +372,7 @@ private:
     // The map information the map was last handed to, while it lives.
     TADC_VYRAMapInfo* FConnectedMapInfo = nullptr;
     std::weak_ptr<const bool> FConnectedMapInfoAlive;
+    TLifeToken FLifeToken;
 };
 
 } // namespace quarvo

@@ -11,6 +11,7 @@
 #include "elements/TQClass_DrawVarPicture.h"
 #include "elements/TQClass_VYRA_Geometry.h"
 #include "map/analysis/TQClass_VYRA_OverlayManager.h"
+#include "map/convert/TVYRAFormatConverter.h"
 #include "map/model/TQClass_VYRA_MapLegend.h"
 #include "map/model/TQClass_VYRA_MapScaleBar.h"
 #include "platform/StringList.h"
@@ -389,6 +390,27 @@ void VYRA_AddMapLayoutFeatures(TQ_Quarvo& AMapLayout, TQClass_GraphicObjects& AL
     }
     if (TQClass_VYRA_MapLegend* legend = layout->Legend(); legend && AInfo.DrawLegend())
         legend->GetElementList(&AList, ALayer);
+}
+
+void VYRA_AdjustMapLayoutUserCenter(TQ_Quarvo& AMapLayout, const TGIS_Extent& AExtent) {
+    const auto* layout = dynamic_cast<const TQClass_VYRA_MapLayout*>(&AMapLayout);
+    if (TQClass_VYRA_MapLayoutExtent* extent = layout ? layout->Extent() : nullptr) extent->AdjustUserCenter(AExtent);
+}
+
+bool VYRA_SetMapLayoutUserCenterPoint(TQ_Quarvo& AMapLayout, TADC_VYRAMapInfo& AInfo, int AEPSG, double AX, double AY) {
+    const auto* layout = dynamic_cast<const TQClass_VYRA_MapLayout*>(&AMapLayout);
+    TQClass_VYRA_MapLayoutExtent* extent = layout ? layout->Extent() : nullptr;
+    if (!extent) return false;
+    double x = 0;
+    double y = 0;
+    if (!TVYRAFormatConverter().CoordConvert2D(AEPSG, AInfo.PRINT_MapEPSG(), AX, AY, x, y)) return false;
+    extent->SetCenterX(x);
+    extent->SetCenterY(y);
+    return true;
+}
+
+void VYRA_AddMapLayoutSingleFrame(TQ_Quarvo& AMapLayout) {
+    if (auto* layout = dynamic_cast<TQClass_VYRA_MapLayout*>(&AMapLayout)) layout->AddSingleFrame();
 }
 
 bool TQClass_VYRA_MapLayout::SCALEBAR_DrawScaleBar() {

@@ -216,6 +216,13 @@ struct TQL_DrawOptions;
 // Nothing without the graphic document on the layout's parent chain.
 void VYRA_AddMapLayoutFeatures(TQ_Quarvo& AMapLayout, TQClass_GraphicObjects& AList, int ALayer,
                                TADC_VYRAMapInfo& AInfo, const TRect& AElementRect);
+// What a variable picture asks of its map layout (VYRA_MapLayoutOperations), each nothing (false) for another
+// object: the extent's AdjustUserCenter for the extent; the point converted from AEPSG into the print EPSG code of
+// the shown map as the extent's centre (false when the conversion fails); a new site-plan frame without grids and
+// grid texts.
+void VYRA_AdjustMapLayoutUserCenter(TQ_Quarvo& AMapLayout, const TGIS_Extent& AExtent);
+bool VYRA_SetMapLayoutUserCenterPoint(TQ_Quarvo& AMapLayout, TADC_VYRAMapInfo& AInfo, int AEPSG, double AX, double AY);
+void VYRA_AddMapLayoutSingleFrame(TQ_Quarvo& AMapLayout);
 // The layout's overlay manager places the overlays in the parent graphic for the element's rectangle (its
 // HandleOverlays); nothing without a manager.
 void VYRA_HandleMapLayoutOverlays(TQ_Quarvo& AMapLayout, TQ_Quarvo& AParentGraphic, const TRect& AElementRect,
