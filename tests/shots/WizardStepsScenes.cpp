@@ -7,8 +7,10 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/MaskTestSupport.h"
 #include "map/WizardTestSupport.h"
+#include "map/editor/wizard/TGeometryEditorSessionVariables.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "objects/SiteObjectFixture.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Project.h"
@@ -59,8 +61,20 @@ QImage WizardStepsScene(TShotSession& Session) {
         test::AddMaskEdit(*page, QLatin1String(names[i][0]))->Position()->SetBounds(110, 10 + 30 * i, 250, 21);
     }
     wizard.Mask->Mask = mask.get();
-    return StackedPictures({select, FrameDialogPicture(wizard.Mapping), FrameDialogPicture(wizard.Geometry),
-                            FrameDialogPicture(wizard.Mask)});
+    QImage mapping = FrameDialogPicture(wizard.Mapping);
+    QImage geometryPage = FrameDialogPicture(wizard.Geometry);
+    // the object exists once the geometry step is left: the mask edits its general data
+    TQuarvoObjectSerialize& serialize = wizard.Session().QuarvoObjectSerialize();
+    serialize.OTDescriptor = type;
+    serialize.AssignedPRJID = QStringLiteral("DEMO01");
+    serialize.PrepareGeneralData();
+    struct TRemoveObject {
+        TQuarvoObjectSerialize& Serialize;
+        ~TRemoveObject() { Serialize.RemoveObject(); }
+    } removeObject{serialize};
+    if (TQClass_QuarvoObject* object = serialize.QuarvoObject())
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("B 17"), true);
+    return StackedPictures({select, mapping, geometryPage, FrameDialogPicture(wizard.Mask)});
 }
 
 } // namespace quarvo::shots
