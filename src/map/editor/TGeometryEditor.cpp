@@ -140,8 +140,11 @@ protected:
             return false;
         }
         if (AObject != FEditor->FGIS) return false;
+        const QEvent::Type type = AEvent->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
         const auto* mouse = static_cast<const QMouseEvent*>(AEvent);
-        switch (AEvent->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             FEditor->GISMouseDown(AObject, mouse->button(), mouse->modifiers(), mouse->position().toPoint().x(),
                                   mouse->position().toPoint().y());
