@@ -260,7 +260,9 @@ void TQuarvoVYRAConditionPanel::InsertCompletion(const QString& AText) {
 }
 
 bool TQuarvoVYRAConditionPanel::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AWatched == FMemo_Condition && AEvent->type() == QEvent::KeyPress) {
+    // the type first: while the edit is being destroyed it still sends events, and reading the guarded pointer then
+    // would treat the half-destroyed widget as an edit
+    if (AEvent->type() == QEvent::KeyPress && AWatched == FMemo_Condition) {
         auto* key = static_cast<QKeyEvent*>(AEvent);
         bool consumed = false;
         GuardedCall([&] {
