@@ -80,12 +80,12 @@ QString QDO_EscapeLike(const QString& AValue) {
     return result;
 }
 
-const QString& QDO_SQLName(const QString& AName) {
+QString QDO_SQLName(const QString& AName) {
     CheckPlainSQLName(AName);
     return AName;
 }
 
-const QString& QDO_SQLTableName(const QString& AName) {
+QString QDO_SQLTableName(const QString& AName) {
     const QStringList parts = AName.split(QLatin1Char('.'));
     if (parts.size() > 2) CheckPlainSQLName(AName);
     for (const QString& part : parts) CheckPlainSQLName(part);

@@ -64,10 +64,11 @@ constexpr char16_t QDO_LikeEscape = u'!';
 // AValue with the escape character put before every "%", "_" and escape character, so that it matches itself only.
 QString QDO_EscapeLike(const QString& AValue);
 
-// The name as it stands when it is a plain name (CheckPlainSQLName); raises otherwise.
-const QString& QDO_SQLName(const QString& AName);
+// The name as it stands when it is a plain name (CheckPlainSQLName); raises otherwise. A copy, so that the name of a
+// temporary (a record's field name) stays valid where the caller keeps it.
+QString QDO_SQLName(const QString& AName);
 // A table name, optionally with its schema in front ("SCHEMA.TABLE"): each part a plain name.
-const QString& QDO_SQLTableName(const QString& AName);
+QString QDO_SQLTableName(const QString& AName);
 
 // The literal that the driver writes for AValue (a typed NULL for a null value), escaped as that server reads it; for
 // the command log and for the statements that must hold a literal (DDL defaults). Without a driver the value's text
