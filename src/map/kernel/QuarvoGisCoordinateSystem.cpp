@@ -127,12 +127,8 @@ std::shared_ptr<const TGisCoordinateSystem> TGisCoordinateSystem::FromWKT(const 
     if (text.isEmpty()) return nullptr;
     const std::lock_guard<std::mutex> lock(ProjLock());
     PJ_CONTEXT* context = ProjContext();
-    PROJ_STRING_LIST warnings = nullptr;
-    PROJ_STRING_LIST errors = nullptr;
-    PJ* crs = F.create_from_wkt(context, text.constData(), nullptr, &warnings, &errors);
-    // the lists are PROJ's; only whether a system came out counts
-    (void)warnings;
-    (void)errors;
+    // only whether a system came out counts: no warning or error lists are asked for (the caller would own them)
+    PJ* crs = F.create_from_wkt(context, text.constData(), nullptr, nullptr, nullptr);
     if (!crs) return nullptr;
     if (!F.is_crs(crs)) {
         F.destroy(crs);
