@@ -44,8 +44,10 @@ QImage WebServerFramesScene(TShotSession& Session) {
     auto exporter = CreateRoot<TQClass_VYRA_ExportCrossSection3d>();
 
     QList<QImage> pictures;
-    pictures << FrameDialogPicture(webMap.get()) << FrameDialogPicture(servers.get()) << FrameDialogPicture(config)
-             << BoundFramePicture(printFrame, layout.get()) << FrameDialogPicture(exporter.get())
+    pictures << FrameDialogPicture(webMap.get()) << FrameDialogPicture(servers.get());
+    // the dialog wrote its copy back, and with it a new server object
+    config = dynamic_cast<TQClass_VYRA_WebServerConfig*>(servers->VYRA_WebServerConfigs()->At(0));
+    pictures << FrameDialogPicture(config) << BoundFramePicture(printFrame, layout.get()) << FrameDialogPicture(exporter.get())
              << FrameDialogPicture(exporter->VYRA_ExportOption2D3D());
     int width = 0;
     int height = 0;
