@@ -118,7 +118,11 @@ TEST_F(LayoutExtentFrameTest, AScaleIsRefusedOnlyWhenItsDrawingExceedsTenMetres)
         EXPECT_EQ(Extent->KeepScale(), c.Accepted);
         EXPECT_EQ(frame->CBKeep->isChecked(), c.Accepted);
         EXPECT_EQ(frame->REScale->IntValue(), c.Accepted ? 1000 : before);
-        EXPECT_EQ(PostedCodes(), c.Accepted ? QList<LPARAM>{291} : QList<LPARAM>{});
+        // as lists of the standard library: Qt 6.4 compares an empty list with a reserved one through memcmp on a
+        // null pointer, which the sanitizer build refuses
+        const QList<LPARAM> codes = PostedCodes();
+        EXPECT_EQ(std::vector<LPARAM>(codes.begin(), codes.end()),
+                  c.Accepted ? std::vector<LPARAM>{291} : std::vector<LPARAM>{});
     }
 }
 
