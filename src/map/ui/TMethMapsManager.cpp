@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -122,7 +123,15 @@ void TMethMapsManager::StartActionClicked(int ATag) {
 }
 
 void TMethMapsManager::ShowActions() {
-    delete FFrame;
+    // The frame and its action may be inside the call that led here (opening a map selects its node, and the new
+    // node shows the actions again): both go once that call has returned, the frame before its action.
+    if (FFrame) {
+        FFrame->hide();
+        QPointer<TQ3PropertyFrame> frame(FFrame);
+        std::shared_ptr<TQClass_VYRA_MapAction> action = std::move(FAction);
+        QMetaObject::invokeMethod(
+            this, [frame, action] { delete frame.data(); }, Qt::QueuedConnection);
+    }
     FFrame = nullptr;
     FAction.reset();
     Panel_ClassFrame->hide();
