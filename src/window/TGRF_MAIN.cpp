@@ -37,6 +37,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -182,7 +183,10 @@ void TGRF_MAIN::DoneMethodForm() {
     if (!FGRFPages) return;
     DonePropsPanel();
     delete FGraphMPlay.data();
-    // The pages with their documents, then their tab sheets (their surfaces go with them).
+    // The pages with their documents, then their tab sheets (their surfaces go with them). The page control reports
+    // no page changes meanwhile: the window is going, and what its controls would show (its tree node among them)
+    // may be gone already.
+    const QSignalBlocker quiet(FPageCt);
     FGRFPages.reset();
     while (FPageCt->count() > 0) {
         QWidget* Sheet = FPageCt->widget(0);
