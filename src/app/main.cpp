@@ -1,6 +1,7 @@
 // The program body of quarvo: the first process of a user becomes the running program; a later one hands its file
 // argument and "-em" text over to it and ends with status 0.
 #include "config/QuarvoCommandLine.h"
+#include "platform/FormatSettings.h"
 #include "platform/ScopedValue.h"
 #include "config/RegisterClassIds_config.h"
 #include "config/TQClass_QuarvoConfig.h"
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
     GetMemoryLoadPercent();
     TQuarvoApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvo"));
+    // Dates, times and numbers are written in the user's locale (the date edits of the masks, the protocols).
+    InitFormatSettings();
     QStringList Arguments = App.arguments().mid(1);
 
     QUARVO_StartInfo Info;
