@@ -305,6 +305,15 @@ void TCommandWalk::Run(const QString& AReportFile) {
     }
 }
 
+void TCommandWalk::RunAt(TQuarvoTreeView* ATree, const QStringList& APath) {
+    TWatchdog Guard(FWatchdogSeconds);
+    Watchdog = &Guard;
+    TPath Path;
+    for (const QString& Text : APath) Path.push_back({Text, 0});
+    RunCommands(ATree, Path);
+    Watchdog = nullptr;
+}
+
 void TCommandWalk::WalkTree(TQuarvoTreeView* ATree) {
     // the page of the tree becomes the shown one, so that the command list follows its selection
     auto* Pages = FWindow.findChild<QTabWidget*>(QStringLiteral("MainPageControl"));
@@ -511,6 +520,8 @@ int TCommandWalk::AnswerDialog(QDialog& ADialog) {
     for (const TWalkAnswer& Answer : WalkAnswers())
         if (CommandMatches(Answer.Command, Command) && Text.contains(QLatin1String(Answer.DialogPart))) {
             FAnswered << QStringLiteral("answered %1: %2").arg(Answer.Result).arg(Text);
+            // the dialog of the table is the window the command opens
+            FOwnWindowShown = true;
             return Answer.Result;
         }
     Fail(QStringLiteral("unexpected dialog ") + Text);

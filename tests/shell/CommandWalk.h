@@ -77,6 +77,9 @@ public:
     // Walks both trees; the rows are written to AReportFile (when given) as they come.
     void Run(const QString& AReportFile);
 
+    // Starts the commands of the one node at the captions' path (from the tree's top level), not of its subtree.
+    void RunAt(TQuarvoTreeView* ATree, const QStringList& APath);
+
     const std::vector<TWalkRow>& Rows() const { return FRows; }
     // The number of nodes visited.
     int NodeCount() const { return FNodeCount; }

@@ -9,7 +9,10 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
 #include "shell/MainWindowStart.h"
 #include "shell/MethodTestSupport.h"
 #include "shell/QuarvoInstallation.h"
@@ -88,6 +91,21 @@ QStringList DemoObjectNames(const QString& AFolder) {
     return Names;
 }
 
+// A command window that fails as it takes its node.
+class TFailingMethodForm : public TQuarvoMethodForm {
+public:
+    using TQuarvoMethodForm::TQuarvoMethodForm;
+    bool PrepareNode() override { throw EQuarvoError::CreateResFmt(1044, {QStringLiteral("walk.txt")}); }
+};
+
+// A command window that shows a message nobody expects before it opens.
+class TAskingMethodForm : public TQuarvoMethodForm {
+public:
+    using TQuarvoMethodForm::TQuarvoMethodForm;
+    bool PrepareNode() override { return true; }
+    void InitAfterShow() override { MsgDlgRes(3093, 3078, TMsgDlgType::mtInformation); }
+};
+
 class CommandWalkTest : public QuarvoTest {
 protected:
     void TearDown() override {
@@ -161,6 +179,52 @@ TEST_F(CommandWalkTest, EveryEnabledCommandOfEveryNodeOpensOrFinishesOnACopyOfTh
     const QStringList Objects = DemoObjectNames(Copy.path());
     EXPECT_FALSE(Objects.isEmpty());
     EXPECT_TRUE(Objects.contains(QStringLiteral("BH 1"))) << Objects.join(QLatin1Char(',')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The walk's own findings: a command whose window fails shows the program's error window with the numbered text,
+// and a dialog outside the table of answers is named; both rows fail, and the data of the node stays.
+TEST_F(CommandWalkTest, ACommandThatFailsOrAsksUnexpectedlyIsAFailedRowNamingTheErrorWindowOrTheDialog) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QStringList Arguments = {QStringLiteral("-af") + Folder.path()};
+    test::InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'), test::SystemLibrarySourceFolder());
+    // the classes are taken when the main window registers its commands
+    const test::TScopedMethodWindowClasses Failing(
+        {"TMethDatabaseCreateConnection"}, [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TFailingMethodForm(AOwner); });
+    std::vector<test::TWalkRow> Rows;
+    {
+        TQuarvoOM Window(Arguments);
+        TQuarvoErrorDlg ErrorWindow;
+        test::TCommandWalk Walk(Window, 60);
+        Window.show();
+        test::WaitForStart(Window);
+        ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError().toStdString();
+        Walk.RunAt(Window.DatabaseTree(), {QStringLiteral("Databases")});
+        {
+            const test::TScopedMethodWindowClasses Asking(
+                {"TMethDatabaseCreateConnection"},
+                [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TAskingMethodForm(AOwner); });
+            QuarvoMethodHandler->UnRegisterMethodClasses();
+            QuarvoMethodHandler->RegisterMethodClasses();
+            Walk.RunAt(Window.DatabaseTree(), {QStringLiteral("Databases")});
+        }
+        Rows = Walk.Rows();
+    }
+    test::FreeReleasedForms();
+    ASSERT_EQ(Rows.size(), 2u);
+    EXPECT_EQ(Rows[0].Command, QStringLiteral("CWT_DBConnectionCreate"));
+    EXPECT_EQ(Rows[0].Outcome, test::TWalkOutcome::Failed);
+    EXPECT_TRUE(Rows[0].Detail.startsWith(QStringLiteral("error window: ") +
+                                          GetTextFmt(1044, {QStringLiteral("walk.txt")})))
+        << Rows[0].Detail.toStdString();
+    EXPECT_EQ(Rows[1].Outcome, test::TWalkOutcome::Failed);
+    EXPECT_TRUE(Rows[1].Detail.contains(QStringLiteral("unexpected dialog ")) &&
+                Rows[1].Detail.contains(GetText(3093).simplified()))
+        << Rows[1].Detail.toStdString();
 }
 
 } // namespace
