@@ -463,7 +463,7 @@ void TCommandWalk::RunCommand(QListWidgetItem* AItem, TMethodIdent AMethod, TWal
     emit FWindow.MethodList()->itemDoubleClicked(AItem);
     Settle();
     const bool Opened = FOwnWindowShown || !ScreenMethodForms().isEmpty() || VisibleWindows(&FWindow) != Before;
-    CloseOpenWindows(AMethod, ARow);
+    CloseOpenWindows();
     for (QWidget* Window : VisibleWindows(&FWindow))
         if (!Before.contains(Window)) {
             FAnswered << QStringLiteral("closed ") + QString::fromLatin1(Window->metaObject()->className());
@@ -487,9 +487,7 @@ void TCommandWalk::RunCommand(QListWidgetItem* AItem, TMethodIdent AMethod, TWal
     ARow.Detail = FAnswered.join(QStringLiteral("; "));
 }
 
-void TCommandWalk::CloseOpenWindows(TMethodIdent AMethod, TWalkRow& ARow) {
-    Q_UNUSED(AMethod);
-    Q_UNUSED(ARow);
+void TCommandWalk::CloseOpenWindows() {
     for (int Round = 0; Round < 3 && !ScreenMethodForms().isEmpty(); ++Round) {
         const QList<TQuarvoMethodForm*> Open = ScreenMethodForms();
         for (TQuarvoMethodForm* Form : Open) {

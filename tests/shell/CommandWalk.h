@@ -103,7 +103,8 @@ private:
     void RunNodeCommands(TQuarvoTreeView* ATree, const TPath& APath, const QString& AKind,
                          const std::vector<TMethodIdent>& ACommands);
     void RunCommand(QListWidgetItem* AItem, TMethodIdent AMethod, TWalkRow& ARow);
-    void CloseOpenWindows(TMethodIdent AMethod, TWalkRow& ARow);
+    // Closes every open command window through the command manager; one that refuses is closed anyway.
+    void CloseOpenWindows();
     int AnswerDialog(QDialog& ADialog);
     void Fail(const QString& AWhy);
     void AddRow(TWalkRow ARow);
