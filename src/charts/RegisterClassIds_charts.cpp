@@ -45,6 +45,7 @@
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
+#include "shell/QuarvoInstallation.h"
 
 namespace quarvo {
 
@@ -203,6 +204,11 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_GrainConfAreometerDefaultTimesSets::Class(),
                         TQClass_GrainConfAreometerDefaultTimesSets::ClassNumber);
     BindSystemLibraryHooks_grain();
+    static const bool grainConfWriter = [] {
+        FirstStartFileWriters().push_back(&WriteMissingGrainConfFile);
+        return true;
+    }();
+    (void)grainConfWriter;
     // the grain-size analysis of a sample
     RegisterQuarvoClass(TQClass_GrainMain::Class(), TQClass_GrainMain::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainFilter::Class(), TQClass_GrainFilter::ClassNumber);

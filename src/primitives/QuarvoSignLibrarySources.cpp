@@ -1,5 +1,6 @@
 #include "primitives/QuarvoSignLibrarySources.h"
 
+#include "core/TQClass_TranslationTypes.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
@@ -141,12 +142,32 @@ std::unique_ptr<TQClass_SignLib> SignLibFromSource(const QJsonObject& ASource) {
 void GenerateSignLibraries(const QString& ASourceFolder, const QString& ADestinationFolder) {
     const QString destination = IncludeTrailingPathDelimiter(ADestinationFolder);
     TSGN_SgnReg registry;
+    QStringList written;
+    QJsonObject defaultSource;
     GenerateLibraries(ASourceFolder, QStringLiteral("signs"), [&](const QJsonObject& ASource) {
         std::unique_ptr<TQClass_SignLib> lib = SignLibFromSource(ASource);
         const QString descriptor = lib->Descriptor();
+        if (descriptor.compare(TQClass_TranslationTypes::DefaultTableName(), Qt::CaseInsensitive) == 0)
+            defaultSource = ASource;
         registry.RefreshSignLib(descriptor, std::move(lib));
         registry.StoreSignLib(descriptor, destination + descriptor + QStringLiteral(".SGN"));
+        written << descriptor.toUpper();
     });
+    if (defaultSource.isEmpty()) return;
+    // The sign table of each standard that a dictionary source names: the dictionary editor and the logs load it
+    // by the standard, so a standard without a source of its own gets the default signs under its table's name.
+    auto standards = CreateRoot<TQClass_TranslationTypes>();
+    const QDir dictionaries(IncludeTrailingPathDelimiter(ASourceFolder) + QStringLiteral("dictionaries"));
+    for (const QString& name : dictionaries.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        const int standard = ReadJsonSource(dictionaries.filePath(name)).value(QLatin1String("standard")).toInt(-1);
+        const QString table = standard > 0 ? standards->GetSignTable(quint16(standard)) : QString();
+        if (table.isEmpty() || written.contains(table.toUpper())) continue;
+        std::unique_ptr<TQClass_SignLib> lib = SignLibFromSource(defaultSource);
+        lib->SetDescriptor(table);
+        registry.RefreshSignLib(table, std::move(lib));
+        registry.StoreSignLib(table, destination + table + QStringLiteral(".SGN"));
+        written << table.toUpper();
+    }
 }
 
 std::unique_ptr<TQClass_SymbolLib> SymbolLibFromSource(const QJsonObject& ASource) {

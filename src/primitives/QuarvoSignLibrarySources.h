@@ -33,7 +33,9 @@ class TQClass_SymbolLib;
 
 // The library of one source object.
 std::unique_ptr<TQClass_SignLib> SignLibFromSource(const QJsonObject& ASource);
-// Writes every library of ASourceFolder/signs into ADestinationFolder; nothing when there is no such folder.
+// Writes every library of ASourceFolder/signs into ADestinationFolder; nothing when there is no such folder. The
+// standard ("standard") of each dictionary source in ASourceFolder/dictionaries whose sign table no library source
+// gives gets the default library (QUARDEF, when a source gives it) under that table's name.
 void GenerateSignLibraries(const QString& ASourceFolder, const QString& ADestinationFolder);
 
 std::unique_ptr<TQClass_SymbolLib> SymbolLibFromSource(const QJsonObject& ASource);

@@ -123,6 +123,11 @@ std::vector<std::function<void()>>& FirstActivationHooks() {
     return Hooks;
 }
 
+std::vector<std::function<void(const QString& ADataFolder)>>& FirstStartFileWriters() {
+    static std::vector<std::function<void(const QString& ADataFolder)>> Writers;
+    return Writers;
+}
+
 std::vector<TDemoProjectHook>& DemoProjectHooks() {
     static std::vector<TDemoProjectHook> Hooks;
     return Hooks;
@@ -163,6 +168,7 @@ void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASy
     if (!QFile::exists(Ini)) WriteNewFile(Ini, "[Database]\r\nDefaultDB=Demo\r\nUserADODatabases=1\r\n");
 
     WriteMissingSystemLibraryFiles(ADataFolder, ASyslibSources);
+    for (const auto& Writer : FirstStartFileWriters()) Writer(ADataFolder);
 
     const QString Con = ADataFolder + QStringLiteral("CONFIG/Demo.CON");
     if (!QFile::exists(Con)) {

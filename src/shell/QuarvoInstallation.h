@@ -24,6 +24,11 @@ std::vector<TDemoProjectHook>& DemoProjectHooks();
 // options), added by their registration at start-up; each runs after the shell's own registry settings.
 std::vector<std::function<void()>>& FirstActivationHooks();
 
+// What higher folders write into a new installation besides the system library (the grain-size configuration),
+// added by their registration at start-up: each gets the data folder (with its closing slash), runs with the
+// configuration read for it and writes only a file the installation lacks.
+std::vector<std::function<void(const QString& ADataFolder)>>& FirstStartFileWriters();
+
 // The default program-data folder: "Quarvo-System/" in the user's data folder (XDG_DATA_HOME), with a trailing "/".
 QString DefaultProgramDataFolder();
 // Writes into ADataFolder + "SYSLIB/" every file that the system-library generator writes from ASyslibSources
@@ -33,7 +38,8 @@ QString DefaultProgramDataFolder();
 // into a temporary folder. Raises the error of the step that fails (1044 with the file that cannot be written).
 void WriteMissingSystemLibraryFiles(const QString& ADataFolder, const QString& ASyslibSources);
 // Creates in ADataFolder (with a trailing "/") what is missing of: QUARVO.INI ([Database] DefaultDB=Demo and
-// UserADODatabases=1), the system library in SYSLIB/ (WriteMissingSystemLibraryFiles), CONFIG/Demo.CON
+// UserADODatabases=1), the system library in SYSLIB/ (WriteMissingSystemLibraryFiles), the files of the
+// FirstStartFileWriters, CONFIG/Demo.CON
 // (SQLite, the database file Demo.sqlite in the folder, opened automatically) and the database, created by opening
 // it once. In a Demo.sqlite made here, with a demo source (ADemoSource, the format of CreateDemoProject) the
 // opening makes the database's system tables and the demo project, with the system library loaded for it unless

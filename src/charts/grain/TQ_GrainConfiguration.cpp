@@ -12,6 +12,7 @@
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace quarvo {
@@ -112,6 +113,15 @@ TQClass_GrainConfFilterSets* TQClass_GrainConfiguration::GetKoehnSets() const {
 
 TQClass_GrainConfAreometerDefaultTimesSets* TQClass_GrainConfiguration::GetAreometerDefaultTimesSets() const {
     return GetObjectAs<TQClass_GrainConfAreometerDefaultTimesSets>(7);
+}
+
+void WriteMissingGrainConfFile(const QString& ADataFolder) {
+    Q_UNUSED(ADataFolder);
+    if (!QuarvoConfig) return;
+    const QString file = QuarvoConfig->GetConfigSystem()->GrainConfFile();
+    if (file.isEmpty() || QFileInfo::exists(ResolveFileCase(file))) return;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    CreateRoot<TQClass_GrainConfiguration>()->SaveQuarvoClassToFile(file);
 }
 
 void BindSystemLibraryHooks_grain() {

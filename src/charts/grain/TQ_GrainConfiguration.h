@@ -64,4 +64,9 @@ inline TQClass_GrainConfiguration* QuarvoGrainConfiguration = nullptr;
 // once through the start-up's error display and leaves the empty configuration), free it.
 void BindSystemLibraryHooks_grain();
 
+// Writes the empty grain-size configuration into the configuration's "GrainConf.qxc" when the file is missing (the
+// writer of a new installation: the sample pages of the measurement editor need the file). An existing file is never
+// changed; nothing without configuration. Raises the error of the save when the file cannot be written.
+void WriteMissingGrainConfFile(const QString& ADataFolder);
+
 } // namespace quarvo

@@ -7,6 +7,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "dictionaries/ui/TMeth_EditDictionary.h"
+#include "primitives/TSGN_SgnReg.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "tables/TQClass_Record.h"
@@ -26,9 +27,8 @@ protected:
 };
 
 TEST_F(DictionaryEditorWindowTest, TheDictionaryNodeOpensTheEditorOnItsCodes) {
-    // the sign library of the dictionary's standard: a copy of the default library
-    ASSERT_TRUE(QFile::copy(QuarvoSyslibFolder() + QStringLiteral("QUARDEF.SGN"),
-                            QuarvoSyslibFolder() + QStringLiteral("INTENG.SGN")));
+    // the default library brings the sign library of the dictionary's standard
+    ASSERT_TRUE(QFile::exists(QuarvoSyslibFolder() + QStringLiteral("INTENG.SGN")));
     TQOMSY_Dictionary* node = DictionaryNode(QStringLiteral("QSOIL"));
     ASSERT_NE(node, nullptr);
     StartAt(*node, TMethodIdent::CWT_EditDic);
@@ -51,8 +51,6 @@ TEST_F(DictionaryEditorWindowTest, TheDictionaryNodeOpensTheEditorOnItsCodes) {
 }
 
 TEST_F(DictionaryEditorWindowTest, ABrushStyleFillIsEditedInTheFillPatternDialogAndCancelKeepsIt) {
-    ASSERT_TRUE(QFile::copy(QuarvoSyslibFolder() + QStringLiteral("QUARDEF.SGN"),
-                            QuarvoSyslibFolder() + QStringLiteral("INTENG.SGN")));
     TQOMSY_Dictionary* node = DictionaryNode(QStringLiteral("QSOIL"));
     ASSERT_NE(node, nullptr);
     StartAt(*node, TMethodIdent::CWT_EditDic);
@@ -98,6 +96,11 @@ TEST_F(DictionaryEditorWindowTest, ABrushStyleFillIsEditedInTheFillPatternDialog
 }
 
 TEST_F(DictionaryEditorWindowTest, AMissingSignLibraryLeavesTheWindowEmpty) {
+    // the library of the dictionary's standard gone from the folder and from the loaded libraries
+    ASSERT_TRUE(QFile::remove(QuarvoSyslibFolder() + QStringLiteral("INTENG.SGN")));
+    auto* signs = dynamic_cast<TSGN_SgnReg*>(QuarvoSignRegistry);
+    ASSERT_NE(signs, nullptr);
+    signs->UnLoadSignLib(QStringLiteral("INTENG"));
     TQOMSY_Dictionary* node = DictionaryNode(QStringLiteral("QSOIL"));
     ASSERT_NE(node, nullptr);
     try {

@@ -337,7 +337,8 @@ TEST_F(MesEditorWindowTest, AGrainSizePageWithoutConfigurationFileNamesTheFile) 
     TQClass_MeasurementDataType& Levels = *Database().MeasurementDescription()->DATATYPE_ROOT_FindDataType(
         QStringLiteral("GWL"));
     Levels.SetOptions(Levels.Options() | (1u << TQClass_MeasurementDataType::obQuarvoClass));
-    ASSERT_FALSE(QFile::exists(MesEditGrainConfFile()));
+    // a new installation brings the file
+    ASSERT_TRUE(QFile::remove(MesEditGrainConfFile()));
     // The error reaches the caller (the tree's handler shows it); the window keeps no page.
     QString Message;
     try {

@@ -1,0 +1,133 @@
+// The command walk: the real main window on a copy of a first-start installation, every node of both trees visited
+// down to the objects, measuring points and documents of the demo project, and every command of a node's command
+// list that is shown enabled started as a double-click in the list starts it. Each start must open its window or
+// finish its job without an error window, an exception reaching the event-loop guard, a dialog that the walk's own
+// table of answers does not name, or a hang (a watchdog thread names the command and ends the process).
+//
+// Every window a command opens is closed before the next command: a modal command window is answered Cancel,
+// docked and free windows are closed through the command manager or closed directly.
+#pragma once
+
+#include "runtime/Q3_TCIdentifiers.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QDialog;
+class QListWidgetItem;
+
+namespace quarvo {
+
+class TQuarvoOM;
+class TQuarvoTreeView;
+class TQuarvoTreeNode;
+
+namespace test {
+
+// The outcome of one command at one node.
+enum class TWalkOutcome { Opened, Finished, NotBuilt, Disabled, KnownFailure, Failed };
+
+struct TWalkRow {
+    QString NodeKind;   // the node's class, "TQOMDB_Project"
+    QString NodePath;   // the captions from the tree's top level down, joined by " > "
+    QString Command;    // "CWT_ProjectOpen"
+    TWalkOutcome Outcome = TWalkOutcome::Finished;
+    QString Detail;     // the answered dialogs, or why the command failed
+};
+
+// The name of the command number, "CWT_ProjectOpen"; "CWT_#n" for a number without a name.
+QString CommandName(TMethodIdent AMethod);
+
+// The registered commands that have no window class in this build: the command list shows them disabled with
+// text 2469. The walk checks that the registry agrees with this list, so that it stays the one place that says
+// which commands are not yet reachable.
+const QStringList& CommandsWithoutWindowClass();
+
+// A dialog that a command may show, and how the walk answers it: the command ("*" for every command), a part of the
+// dialog's description (DescribeDialog) and the modal result. A dialog found in no row fails the walk.
+struct TWalkAnswer {
+    const char* Command;
+    const char* DialogPart;
+    int Result;
+};
+const std::vector<TWalkAnswer>& WalkAnswers();
+
+// A failure of the walk that another branch of work is mending: the command, a part of the failure's text, and
+// who mends it. Rows of it are reported as known failures and do not fail the walk.
+struct TKnownWalkFailure {
+    const char* Command;
+    const char* FailurePart;
+    const char* Reason;
+};
+const std::vector<TKnownWalkFailure>& KnownWalkFailures();
+
+// The class, object name and label texts of a dialog: "TMessageForm MessageForm: text|text".
+QString DescribeDialog(QDialog& ADialog);
+
+class TCommandWalk {
+public:
+    // The walk over the window, which must have finished its start. AWatchdogSeconds bound every command.
+    TCommandWalk(TQuarvoOM& AWindow, int AWatchdogSeconds);
+    ~TCommandWalk();
+    TCommandWalk(const TCommandWalk&) = delete;
+    TCommandWalk& operator=(const TCommandWalk&) = delete;
+
+    // Walks both trees; the rows are written to AReportFile (when given) as they come.
+    void Run(const QString& AReportFile);
+
+    // Starts the commands of the one node at the captions' path (from the tree's top level), not of its subtree.
+    void RunAt(TQuarvoTreeView* ATree, const QStringList& APath);
+
+    const std::vector<TWalkRow>& Rows() const { return FRows; }
+    // The number of nodes visited.
+    int NodeCount() const { return FNodeCount; }
+    // The table of the rows as text, with the counts of each outcome at its end.
+    QString Table() const;
+
+private:
+    struct TPathStep {
+        QString Text;
+        int Occurrence;   // among the siblings of the same text
+    };
+    using TPath = std::vector<TPathStep>;
+
+    void WalkTree(TQuarvoTreeView* ATree);
+    // Post-order: the children first, then the node's commands, so that a command that closes or rebuilds the node
+    // (closing a database, refreshing) comes after its subtree was walked.
+    void VisitNode(TQuarvoTreeView* ATree, const TPath& APath);
+    TQuarvoTreeNode* Resolve(TQuarvoTreeView* ATree, const TPath& APath) const;
+    bool Select(TQuarvoTreeView* ATree, TQuarvoTreeNode* AItem);
+    void RunCommands(TQuarvoTreeView* ATree, const TPath& APath);
+    void RunNodeCommands(TQuarvoTreeView* ATree, const TPath& APath, const QString& AKind,
+                         const std::vector<TMethodIdent>& ACommands);
+    void RunCommand(QListWidgetItem* AItem, TMethodIdent AMethod, TWalkRow& ARow);
+    // Closes every open command window through the command manager; one that refuses is closed anyway.
+    void CloseOpenWindows();
+    int AnswerDialog(QDialog& ADialog);
+    void Fail(const QString& AWhy);
+    void AddRow(TWalkRow ARow);
+    QString PathText(const TPath& APath) const;
+
+    struct TDeferred {
+        TQuarvoTreeView* Tree;
+        TPath Path;
+        TMethodIdent Command;
+    };
+
+    TQuarvoOM& FWindow;
+    std::vector<TDeferred> FDeferred;
+    int FWatchdogSeconds;
+    std::vector<TWalkRow> FRows;
+    int FNodeCount = 0;
+    QString FReportFile;
+    // The command being started and what its start showed.
+    TMethodIdent FCurrent = TMethodIdent::CWT_Unknown;
+    bool FOwnWindowShown = false;
+    QStringList FAnswered;
+    QStringList FFailures;
+};
+
+} // namespace test
+} // namespace quarvo

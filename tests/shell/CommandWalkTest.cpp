@@ -1,0 +1,230 @@
+// The command walk over the demo project of a first start (CommandWalk.h), in an installation copied for the walk:
+// the user's installation stays byte for byte as it was, and the walk's copy of the demo database still opens and
+// lists its objects afterwards.
+#include "shell/CommandWalk.h"
+
+#include "config/TQClass_DatabaseSettings.h"
+#include "config/TQClass_ProjectParams.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/QuarvoGlobalRoots.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "shell/MainWindowStart.h"
+#include "shell/MethodTestSupport.h"
+#include "shell/QuarvoInstallation.h"
+#include "shell/TQuarvoErrorDlg.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "shell/TQuarvoOM.h"
+#include "support/QuarvoTest.h"
+#include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace quarvo;
+
+namespace {
+
+// The digest of every file below the folder, by its path relative to the folder.
+QMap<QString, QByteArray> FolderDigests(const QString& AFolder) {
+    QMap<QString, QByteArray> Digests;
+    QDirIterator It(AFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (It.hasNext()) {
+        const QString Path = It.next();
+        QFile File(Path);
+        Digests[QDir(AFolder).relativeFilePath(Path)] =
+            File.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256)
+                                           : QByteArray("unreadable");
+    }
+    return Digests;
+}
+
+// Copies every file below ASource into ATarget (with the same subfolders).
+void CopyFolder(const QString& ASource, const QString& ATarget) {
+    QDirIterator It(ASource, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (It.hasNext()) {
+        const QString Path = It.next();
+        const QString Target = ATarget + QLatin1Char('/') + QDir(ASource).relativeFilePath(Path);
+        QDir().mkpath(QFileInfo(Target).path());
+        ASSERT_TRUE(QFile::copy(Path, Target)) << Target.toStdString();
+    }
+}
+
+// The long names of the project's objects in the database "Demo" of the installation; the error's text when it
+// does not open.
+QStringList DemoObjectNames(const QString& AFolder) {
+    InitQuarvoConfig({QStringLiteral("-af") + AFolder});
+    test::UseSystemLibraryFolder(AFolder + QStringLiteral("/SYSLIB"));
+    CreateGlobalRoots();
+    LoadSystemLibrary(false);
+    QStringList Names;
+    try {
+        auto Database = CreateRoot<TQClass_Database>();
+        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("Demo"));
+        if (Database->INIT_OpenPhysicalLink(QString(), QString(), true)) {
+            auto List = CreateRoot<TQClass_Table>();
+            Database->PROJECT_GetLocationList(QStringLiteral("DEMO01"), *List);
+            for (int i = 0; i < List->RecordCount(); ++i)
+                Names << List->GetRecord(i)->GetValue(QStringLiteral("LONGNAME"));
+            Database->QuarvoClose();
+        }
+    } catch (const std::exception& E) {
+        Names << QString::fromUtf8(E.what());
+    }
+    FreeSystemLibrary();
+    FreeGlobalRoots();
+    DoneQuarvoConfig();
+    return Names;
+}
+
+// A command window that fails as it takes its node.
+class TFailingMethodForm : public TQuarvoMethodForm {
+public:
+    using TQuarvoMethodForm::TQuarvoMethodForm;
+    bool PrepareNode() override { throw EQuarvoError::CreateResFmt(1044, {QStringLiteral("walk.txt")}); }
+};
+
+// A command window that shows a message nobody expects before it opens.
+class TAskingMethodForm : public TQuarvoMethodForm {
+public:
+    using TQuarvoMethodForm::TQuarvoMethodForm;
+    bool PrepareNode() override { return true; }
+    void InitAfterShow() override { MsgDlgRes(3093, 3078, TMsgDlgType::mtInformation); }
+};
+
+class CommandWalkTest : public QuarvoTest {
+protected:
+    void TearDown() override {
+        ExecModalHandler = nullptr;
+        test::FreeReleasedForms();
+        QuarvoTest::TearDown();
+    }
+};
+
+TEST_F(CommandWalkTest, EveryEnabledCommandOfEveryNodeOpensOrFinishesOnACopyOfTheDemo) {
+    // the user's installation of a first start, with the demo project
+    QTemporaryDir User;
+    QTemporaryDir Copy;
+    ASSERT_TRUE(User.isValid() && Copy.isValid());
+    InitQuarvoConfig({QStringLiteral("-af") + User.path()});
+    CreateFirstStartInstallation(User.path() + QLatin1Char('/'), test::SystemLibrarySourceFolder(),
+                                 QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json"));
+    DoneQuarvoConfig();
+    const QMap<QString, QByteArray> UserFiles = FolderDigests(User.path());
+    ASSERT_TRUE(UserFiles.contains(QStringLiteral("Demo.sqlite")));
+
+    // the walk's installation: a copy whose connection names the copy's database
+    CopyFolder(User.path(), Copy.path());
+    {
+        InitQuarvoConfig({QStringLiteral("-af") + Copy.path()});
+        const QString Con = Copy.path() + QStringLiteral("/CONFIG/Demo.CON");
+        auto Settings = CreateRoot<TQClass_DatabaseSettings>();
+        Settings->LoadQuarvoClassFromFile(Con, true);
+        Settings->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + Copy.path() +
+                                      QStringLiteral("/Demo.sqlite"));
+        Settings->SaveQuarvoClassToFile(Con);
+        DoneQuarvoConfig();
+    }
+    ASSERT_EQ(DemoObjectNames(Copy.path()), QStringList({"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "GWM 1"}));
+
+    const QString ReportFile = QStringLiteral(QUARVO_COMMAND_WALK_REPORT);
+    std::vector<test::TWalkRow> Rows;
+    QStringList Unbuilt;
+    {
+        TQuarvoOM Window({QStringLiteral("-af") + Copy.path()});
+        // the program's error window, made after the main window as the program makes it
+        TQuarvoErrorDlg ErrorWindow;
+        test::TCommandWalk Walk(Window, 120);
+        Window.show();
+        test::WaitForStart(Window);
+        ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError().toStdString();
+        Walk.Run(ReportFile);
+        std::fputs(Walk.Table().toUtf8().constData(), stdout);
+        Rows = Walk.Rows();
+        for (int i = 0; i < 256; ++i)
+            if (QuarvoMethodHandler->IsMethodRegistered(i) && !QuarvoMethodHandler->IsMethodBuilt(TMethodIdent(i)))
+                Unbuilt << test::CommandName(TMethodIdent(i));
+        EXPECT_GT(Walk.NodeCount(), 30);
+    }
+    test::FreeReleasedForms();
+
+    int NotBuilt = 0;
+    QStringList Failed;
+    for (const test::TWalkRow& Row : Rows) {
+        if (Row.Outcome == test::TWalkOutcome::NotBuilt) ++NotBuilt;
+        if (Row.Outcome == test::TWalkOutcome::Failed)
+            Failed << Row.Command + QStringLiteral(" at ") + Row.NodeKind + QLatin1Char(' ') + Row.NodePath +
+                          QStringLiteral(": ") + Row.Detail;
+    }
+    EXPECT_EQ(Failed.join(QLatin1Char('\n')), QString());
+    std::printf("%d rows disabled with 2469; the table is in %s\n", NotBuilt, ReportFile.toUtf8().constData());
+    EXPECT_EQ(Unbuilt, test::CommandsWithoutWindowClass());
+
+    // nothing of the user's installation changed; the walk's copy still opens with its objects
+    EXPECT_EQ(FolderDigests(User.path()), UserFiles);
+    const QStringList Objects = DemoObjectNames(Copy.path());
+    EXPECT_FALSE(Objects.isEmpty());
+    EXPECT_TRUE(Objects.contains(QStringLiteral("BH 1"))) << Objects.join(QLatin1Char(',')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The walk's own findings: a command whose window fails shows the program's error window with the numbered text,
+// and a dialog outside the table of answers is named; both rows fail, and the data of the node stays.
+TEST_F(CommandWalkTest, ACommandThatFailsOrAsksUnexpectedlyIsAFailedRowNamingTheErrorWindowOrTheDialog) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QStringList Arguments = {QStringLiteral("-af") + Folder.path()};
+    test::InstallFirstStart(Arguments, Folder.path() + QLatin1Char('/'), test::SystemLibrarySourceFolder());
+    // the classes are taken when the main window registers its commands
+    const test::TScopedMethodWindowClasses Failing(
+        {"TMethDatabaseCreateConnection"}, [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TFailingMethodForm(AOwner); });
+    std::vector<test::TWalkRow> Rows;
+    {
+        TQuarvoOM Window(Arguments);
+        TQuarvoErrorDlg ErrorWindow;
+        test::TCommandWalk Walk(Window, 60);
+        Window.show();
+        test::WaitForStart(Window);
+        ASSERT_TRUE(Window.FinalInitDone()) << Window.LastStartError().toStdString();
+        Walk.RunAt(Window.DatabaseTree(), {QStringLiteral("Databases")});
+        {
+            const test::TScopedMethodWindowClasses Asking(
+                {"TMethDatabaseCreateConnection"},
+                [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TAskingMethodForm(AOwner); });
+            QuarvoMethodHandler->UnRegisterMethodClasses();
+            QuarvoMethodHandler->RegisterMethodClasses();
+            Walk.RunAt(Window.DatabaseTree(), {QStringLiteral("Databases")});
+        }
+        Rows = Walk.Rows();
+    }
+    test::FreeReleasedForms();
+    ASSERT_EQ(Rows.size(), 2u);
+    EXPECT_EQ(Rows[0].Command, QStringLiteral("CWT_DBConnectionCreate"));
+    EXPECT_EQ(Rows[0].Outcome, test::TWalkOutcome::Failed);
+    EXPECT_TRUE(Rows[0].Detail.startsWith(QStringLiteral("error window: ") +
+                                          GetTextFmt(1044, {QStringLiteral("walk.txt")})))
+        << Rows[0].Detail.toStdString();
+    EXPECT_EQ(Rows[1].Outcome, test::TWalkOutcome::Failed);
+    EXPECT_TRUE(Rows[1].Detail.contains(QStringLiteral("unexpected dialog ")) &&
+                Rows[1].Detail.contains(GetText(3093).simplified()))
+        << Rows[1].Detail.toStdString();
+}
+
+} // namespace
