@@ -407,6 +407,14 @@ QImage LayerExportDialogScene(TShotSession& Session);
 QImage SearchInPolygonScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
+QImage MapViewScene(TShotSession& Session);
+QImage MapViewInterpolationScene(TShotSession& Session);
+QImage MapViewContoursScene(TShotSession& Session);
+QImage MapViewGridToPolygonScene(TShotSession& Session);
+QImage MapViewClippingScene(TShotSession& Session);
+QImage MapViewNewObjectScene(TShotSession& Session);
+QImage MapViewSearchInPolygonScene(TShotSession& Session);
+QImage MapViewLayerExportScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);
 // MapDecorationFrameScenes.cpp
 QImage MapDecorationFramesScene(TShotSession& Session);

@@ -1,4 +1,5 @@
-// The web map of the demo boreholes in the main window, and the property frames of a map's behaviour.
+// The web map of the demo boreholes in the main window, with and without tiles, the windows of its tools, and the
+// property frames of a map's behaviour.
 #include "ShotScenes.h"
 
 #include "config/QuarvoIniFiles.h"
@@ -13,6 +14,9 @@
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+
+#include <QAction>
+#include <QDialog>
 
 #include <stdexcept>
 
@@ -45,6 +49,67 @@ QImage WebMapScene(TShotSession& Session) {
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
     Settle();
     return image;
+}
+
+namespace {
+
+// "Map view" on the demo project's borehole query as the installation gives it: without a tile server.
+TMethWebMap& DemoMapView(TShotSession& Session) {
+    TQuarvoOM& window = Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    DemoBoreholes(window).TreeViewUI_SelectNode();
+    window.QOM_StartMethod(TMethodIdent::CWT_WebMap, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Settle();
+    auto* map = qobject_cast<TMethWebMap*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_WebMap));
+    if (!map || !map->ObjectLayer()) throw std::runtime_error("the map view shows no object layer");
+    return *map;
+}
+
+// The window of the map view's tool as it opens on the demo map.
+QImage MapViewToolPicture(TShotSession& Session, TMethWebMap::TMapTool ATool) {
+    TMethWebMap& map = DemoMapView(Session);
+    QAction* action = map.ToolAction(ATool);
+    if (!action) throw std::runtime_error("the map view has no such tool");
+    const QImage image = PictureOfModal([&] { action->trigger(); }, [](QDialog&) {
+        // the export manager's preview arrives from its task
+        for (int i = 0; i < 50; ++i) Settle();
+    });
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
+    Settle();
+    return image;
+}
+
+} // namespace
+
+QImage MapViewScene(TShotSession& Session) {
+    TQuarvoOM& window = Session.MainWindow();
+    DemoMapView(Session);
+    const QImage image = Picture(window);
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
+    Settle();
+    return image;
+}
+
+QImage MapViewInterpolationScene(TShotSession& Session) {
+    return MapViewToolPicture(Session, TMethWebMap::TMapTool::Interpolation);
+}
+QImage MapViewContoursScene(TShotSession& Session) {
+    return MapViewToolPicture(Session, TMethWebMap::TMapTool::ContourLines);
+}
+QImage MapViewGridToPolygonScene(TShotSession& Session) {
+    return MapViewToolPicture(Session, TMethWebMap::TMapTool::GridToPolygon);
+}
+QImage MapViewClippingScene(TShotSession& Session) {
+    return MapViewToolPicture(Session, TMethWebMap::TMapTool::Clipping);
+}
+QImage MapViewNewObjectScene(TShotSession& Session) {
+    return MapViewToolPicture(Session, TMethWebMap::TMapTool::NewObject);
+}
+QImage MapViewSearchInPolygonScene(TShotSession& Session) {
+    return MapViewToolPicture(Session, TMethWebMap::TMapTool::SearchInPolygon);
+}
+QImage MapViewLayerExportScene(TShotSession& Session) {
+    return MapViewToolPicture(Session, TMethWebMap::TMapTool::LayerExport);
 }
 
 // The frames of a map's behaviour, its selection, its quick-search presentation and a layer's quick search, one

@@ -398,7 +398,11 @@ void TDlgVYRASearchInPolygon::RunPolygonSearch(bool ASelect) {
     TQClass_VYRA_LayerElementarVector* polygons = ChosenLayer(Cbx_BaseLayer);
     TQClass_VYRA_LayerElementarVector* objects = ChosenLayer(Cbx_QuarvoLayer);
     TGIS_LayerVector* polygonShapes = polygons ? polygons->AsVectorLayer() : nullptr;
-    if (polygonShapes && objects && objects->AsVectorLayer()) SearchObjects(*polygonShapes, *objects, ASelect);
+    if (polygonShapes && objects && objects->AsVectorLayer())
+        SearchObjects(*polygonShapes, *objects, ASelect);
+    else if (!polygonShapes)
+        // a map without polygon layer (or no choice of one) has no polygon to search in
+        ShowSearchStatus(GetText(10150), 420);
     ZoomPreview();
 }
 
