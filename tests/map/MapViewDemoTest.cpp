@@ -56,7 +56,8 @@ protected:
         DoneQuarvoConfig();
         ExecModalHandler = [this](QDialog& ADialog) {
             if (OnDialog) return OnDialog(ADialog);
-            Shown << QString::fromLatin1(ADialog.metaObject()->className()) + QStringLiteral(": ") + DialogText(ADialog);
+            Shown << QString::fromLatin1(ADialog.metaObject()->className()) + QStringLiteral(": ") +
+                         DialogText(ADialog);
             return int(mrOk);
         };
         Window = std::make_unique<TQuarvoOM>(arguments);
@@ -159,7 +160,8 @@ TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
             timer.start();
             while (!exporter->PreviewLayer() && timer.elapsed() < 10000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            opened.Says = exporter->PreviewLayer() ? QString::number(exporter->PreviewLayer()->ShapeCount()) : QString();
+            opened.Says =
+                exporter->PreviewLayer() ? QString::number(exporter->PreviewLayer()->ShapeCount()) : QString();
         }
         return int(mrCancel);
     };

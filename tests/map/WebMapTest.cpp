@@ -148,7 +148,8 @@ TEST_F(WebMapTest, ATileAddressThatIsNoWebAddressIsReportedAndTheObjectsShowAlon
         QString Status;
     } cases[] = {{QStringLiteral("file:///etc/passwd"), true, QString()},
                  {QString(), false, QStringLiteral("The layer OpenStreetMaps Tiles could not be created. Server URL:")},
-                 {QStringLiteral("  "), false, QStringLiteral("The layer OpenStreetMaps Tiles could not be created. Server URL:")}};
+                 {QStringLiteral("  "), false,
+                  QStringLiteral("The layer OpenStreetMaps Tiles could not be created. Server URL:")}};
     for (const auto& c : cases) {
         const QString& address = c.Address;
         SetTileServer(address);

@@ -408,13 +408,12 @@ QImage SearchInPolygonScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
 QImage MapViewScene(TShotSession& Session);
-QImage MapViewInterpolationScene(TShotSession& Session);
-QImage MapViewContoursScene(TShotSession& Session);
-QImage MapViewGridToPolygonScene(TShotSession& Session);
-QImage MapViewClippingScene(TShotSession& Session);
-QImage MapViewNewObjectScene(TShotSession& Session);
-QImage MapViewSearchInPolygonScene(TShotSession& Session);
-QImage MapViewLayerExportScene(TShotSession& Session);
+// The window of the map view's tool, by its place in the tool menu (0 interpolation ... 6 layer export), as it
+// opens on the demo map.
+QImage MapViewToolScene(TShotSession& Session, int ATool);
+template <int ATool> QImage MapViewToolScene(TShotSession& Session) {
+    return MapViewToolScene(Session, ATool);
+}
 QImage MapBehaviorFramesScene(TShotSession& Session);
 // MapDecorationFrameScenes.cpp
 QImage MapDecorationFramesScene(TShotSession& Session);

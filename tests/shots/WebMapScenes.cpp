@@ -70,10 +70,11 @@ QImage MapViewToolPicture(TShotSession& Session, TMethWebMap::TMapTool ATool) {
     TMethWebMap& map = DemoMapView(Session);
     QAction* action = map.ToolAction(ATool);
     if (!action) throw std::runtime_error("the map view has no such tool");
-    const QImage image = PictureOfModal([&] { action->trigger(); }, [](QDialog&) {
-        // the export manager's preview arrives from its task
-        for (int i = 0; i < 50; ++i) Settle();
-    });
+    const QImage image = PictureOfModal([&] { action->trigger(); },
+                                        [](QDialog&) {
+                                            // the export manager's preview arrives from its task
+                                            for (int i = 0; i < 50; ++i) Settle();
+                                        });
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
     Settle();
     return image;
@@ -90,26 +91,8 @@ QImage MapViewScene(TShotSession& Session) {
     return image;
 }
 
-QImage MapViewInterpolationScene(TShotSession& Session) {
-    return MapViewToolPicture(Session, TMethWebMap::TMapTool::Interpolation);
-}
-QImage MapViewContoursScene(TShotSession& Session) {
-    return MapViewToolPicture(Session, TMethWebMap::TMapTool::ContourLines);
-}
-QImage MapViewGridToPolygonScene(TShotSession& Session) {
-    return MapViewToolPicture(Session, TMethWebMap::TMapTool::GridToPolygon);
-}
-QImage MapViewClippingScene(TShotSession& Session) {
-    return MapViewToolPicture(Session, TMethWebMap::TMapTool::Clipping);
-}
-QImage MapViewNewObjectScene(TShotSession& Session) {
-    return MapViewToolPicture(Session, TMethWebMap::TMapTool::NewObject);
-}
-QImage MapViewSearchInPolygonScene(TShotSession& Session) {
-    return MapViewToolPicture(Session, TMethWebMap::TMapTool::SearchInPolygon);
-}
-QImage MapViewLayerExportScene(TShotSession& Session) {
-    return MapViewToolPicture(Session, TMethWebMap::TMapTool::LayerExport);
+QImage MapViewToolScene(TShotSession& Session, int ATool) {
+    return MapViewToolPicture(Session, TMethWebMap::TMapTool(ATool));
 }
 
 // The frames of a map's behaviour, its selection, its quick-search presentation and a layer's quick search, one

@@ -4,6 +4,7 @@
 #include "map/generators/TQClass_VYRA_GeneratorAbstract.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
+#include "map/ui/MapDialogButtons.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -38,19 +39,10 @@ TDlgVYRAGenerator::TDlgVYRAGenerator(QWidget* AOwner) : TQuarvoToolDlg(AOwner) {
     LB_State->setObjectName(QStringLiteral("LB_State"));
     LB_State->setWordWrap(true);
     outer->addWidget(LB_State);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    const auto button = [&](const char* AName, std::function<void()> AClick) {
-        auto* result = new TQuarvoButton(this);
-        result->setObjectName(QLatin1String(AName));
-        connect(result, &QPushButton::clicked, this, [click = std::move(AClick)] { GuardedCall(click); });
-        buttons->addWidget(result);
-        return result;
-    };
-    Btn_Execute = button("Btn_Execute", [this] { Btn_ExecuteClick(); });
-    Btn_Save = button("Btn_Save", [this] { Btn_SaveClick(); });
-    Btn_Close = button("Btn_Close", [this] { reject(); });
-    outer->addLayout(buttons);
+    QHBoxLayout* buttons = AddDialogButtonRow(outer);
+    Btn_Execute = AddDialogButton(this, buttons, "Btn_Execute", [this] { Btn_ExecuteClick(); });
+    Btn_Save = AddDialogButton(this, buttons, "Btn_Save", [this] { Btn_SaveClick(); });
+    Btn_Close = AddDialogButton(this, buttons, "Btn_Close", [this] { reject(); });
     // the settings frames report to no handler here: the state is read again while the dialog is open
     FStateTimer = new QTimer(this);
     FStateTimer->setInterval(300);

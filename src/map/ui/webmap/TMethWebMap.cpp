@@ -7,14 +7,14 @@
 #include "database/object/TQClass_Database.h"
 #include "elements/TQClass_VYRA_Geometry.h"
 #include "map/editor/ui/TGIS_ControlScale.h"
+#include "map/generators/TQClass_VYRA_Interpolation.h"
+#include "map/generators/VYRA_GridGenerators.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
 #include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_LayerVector.h"
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_Map.h"
-#include "map/generators/TQClass_VYRA_Interpolation.h"
-#include "map/generators/VYRA_GridGenerators.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "map/ui/export/DLG_VYRA_ExportManager.h"
 #include "map/ui/generators/Dlg_VYRA_Generator.h"
@@ -189,7 +189,8 @@ void TMethWebMap::InitMethodForm() {
         if (tool.Tool == TMapTool::NewObject || tool.Tool == TMapTool::SearchInPolygon) ToolsMenu->addSeparator();
         QAction* action = ToolsMenu->addAction(ProgramImage(tool.Image), GetText(tool.Text));
         action->setObjectName(QStringLiteral("Act_%1").arg(int(tool.Tool)));
-        connect(action, &QAction::triggered, this, [this, which = tool.Tool] { GuardedCall([&] { OpenTool(which); }); });
+        connect(action, &QAction::triggered, this,
+                [this, which = tool.Tool] { GuardedCall([&] { OpenTool(which); }); });
         FToolActions << action;
     }
     TBtn_Tools->setMenu(ToolsMenu);

@@ -10,9 +10,9 @@
 //
 // The map holds at most two layers: the tile layer at the bottom and the object layer over the work table of the
 // objects' register rows. An installation that names no tile server gets no tile layer and no message: the last
-// status panel says why (4876 and 8516), and the objects are drawn on their own. Objects at 0/0, with EPSG code 0 or without register row are left out. An error while
-// reading the objects or building the layer passes on (the window is cleared by TreeViewChange); the viewer lock
-// is released on every path. Picking without object layer does nothing.
+// status panel says why (4876 and 8516), and the objects are drawn on their own. Objects at 0/0, with EPSG code 0 or
+// without register row are left out. An error while reading the objects or building the layer passes on (the window is
+// cleared by TreeViewChange); the viewer lock is released on every path. Picking without object layer does nothing.
 #pragma once
 
 #include "shell/Q3BForm.h"
@@ -78,7 +78,16 @@ public:
     void PopupItemClick(int ATag);
 
     // ---- the tool menu ----
-    enum class TMapTool : quint8 { Interpolation, ContourLines, GridToPolygon, Clipping, NewObject, SearchInPolygon, LayerExport };
+    // The tools in their menu order.
+    enum class TMapTool : quint8 {
+        Interpolation,
+        ContourLines,
+        GridToPolygon,
+        Clipping,
+        NewObject,
+        SearchInPolygon,
+        LayerExport,
+    };
     // Opens the tool in its window, modally; returns when the window closed.
     void OpenTool(TMapTool ATool);
     // The menu's action of the tool.
@@ -127,7 +136,8 @@ private:
     void PlaceScaleBar();
     // The first grid layer of the map that is no web service; none without one.
     TQClass_VYRA_LayerElementar* GridLayer() const;
-    void OpenGenerator(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator, TQClass_VYRA_LayerElementar* ASource);
+    void OpenGenerator(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator,
+                       TQClass_VYRA_LayerElementar* ASource);
     void UpdateToolActions();
     QList<QAction*> FToolActions;
 

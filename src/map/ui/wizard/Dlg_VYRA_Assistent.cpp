@@ -3,8 +3,8 @@
 #include "base/QuarvoTexts.h"
 #include "map/editor/wizard/TGeometryEditorSessionVariables.h"
 #include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
+#include "map/ui/MapDialogButtons.h"
 #include "runtime/ui/QuarvoControls.h"
-#include "runtime/ui/QuarvoGuardedCall.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
@@ -33,19 +33,10 @@ TDlgVYRAAssistent::TDlgVYRAAssistent(QWidget* AOwner) : TQuarvoToolDlg(AOwner) {
     LB_Messages->setObjectName(QStringLiteral("LB_Messages"));
     LB_Messages->setWordWrap(true);
     outer->addWidget(LB_Messages);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    const auto button = [&](const char* AName, std::function<void()> AClick) {
-        auto* result = new TQuarvoButton(this);
-        result->setObjectName(QLatin1String(AName));
-        connect(result, &QPushButton::clicked, this, [click = std::move(AClick)] { GuardedCall(click); });
-        buttons->addWidget(result);
-        return result;
-    };
-    Btn_Back = button("Btn_Back", [this] { Btn_BackClick(); });
-    Btn_Next = button("Btn_Next", [this] { Btn_NextClick(); });
-    Btn_Cancel = button("Btn_Cancel", [this] { Btn_CancelClick(); });
-    outer->addLayout(buttons);
+    QHBoxLayout* buttons = AddDialogButtonRow(outer);
+    Btn_Back = AddDialogButton(this, buttons, "Btn_Back", [this] { Btn_BackClick(); });
+    Btn_Next = AddDialogButton(this, buttons, "Btn_Next", [this] { Btn_NextClick(); });
+    Btn_Cancel = AddDialogButton(this, buttons, "Btn_Cancel", [this] { Btn_CancelClick(); });
     CreateHintsAndTags();
 }
 
@@ -70,10 +61,10 @@ void TDlgVYRAAssistent::CreateHintsAndTags() {
 void TDlgVYRAAssistent::Setup(TQClass_VYRA_Map* AMap, QWidget* AParentGIS) {
     FAssistent = CreateRoot<TQClass_Assistent>();
     TQClass_Assistent& wizard = *FAssistent;
-    for (const quint16 step : {TQClass_VYRA_AssistentStep_SelectObjectType::ClassNumber,
-                               TQClass_VYRA_AssistentStep_FieldMapping::ClassNumber,
-                               TQClass_VYRA_AssistentStep_Geometrie::ClassNumber,
-                               TQClass_VYRA_AssistentStep_MainDataMask::ClassNumber})
+    for (const quint16 step :
+         {TQClass_VYRA_AssistentStep_SelectObjectType::ClassNumber,
+          TQClass_VYRA_AssistentStep_FieldMapping::ClassNumber, TQClass_VYRA_AssistentStep_Geometrie::ClassNumber,
+          TQClass_VYRA_AssistentStep_MainDataMask::ClassNumber})
         if (auto* geometry = dynamic_cast<TQClass_VYRA_AssistentStep_Geometrie*>(wizard.RegisterStep(step)))
             geometry->ParentGIS = AParentGIS;
     wizard.EditorSession()->SetQuarvoMap(AMap);
