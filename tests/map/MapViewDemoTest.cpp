@@ -1,7 +1,7 @@
 // The map view of the demo installation through the real main window: an installation that names no tile server
 // opens the map of BH 1 to BH 5 and GWM 1 without a message, the status bar says why the tiles are missing, and the
 // tools of its menu open on that map, each saying with its numbered text what the demo lacks.
-#include "shell/MainWindowStart.h"
+#include "editors/EditorTestSupport.h"
 #include "shell/MethodTestSupport.h"
 #include "support/QuarvoTest.h"
 
@@ -20,11 +20,6 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/TQuarvoMethods.h"
-#include "shell/tree/TQOMDB_Database.h"
-#include "shell/tree/TQOMDB_Object.h"
-#include "shell/tree/TQOMDB_ObjectQuery.h"
-#include "shell/tree/TQOMDB_Objects.h"
-#include "shell/tree/TQOMDB_Project.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 #include <QAction>
@@ -76,16 +71,9 @@ protected:
         TQOMDB_Database* demo = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
         if (!demo) return nullptr;
         demo->TreeViewUI_ExpandNode(false);
-        TQOMDB_Project* project = demo->SearchProjektKnoten(QStringLiteral("DEMO01"));
-        if (!project) return nullptr;
-        project->TreeViewUI_ExpandNode(false);
-        auto* objects = dynamic_cast<TQOMDB_Objects*>(project->GetLocationsNode());
-        if (!objects) return nullptr;
-        objects->TreeViewUI_ExpandNode(false);
-        TQOMDB_ObjectQuery* boreholes = objects->GetDescLocQuery(QStringLiteral("QVBORE"));
-        if (!boreholes) return nullptr;
-        boreholes->TreeViewUI_ExpandNode(false);
-        boreholes->TreeViewUI_SelectNode();
+        TQOMDB_ObjectQuery& boreholes =
+            ObjectQueryNode(ObjectsNode(ProjectNode(*demo, QStringLiteral("DEMO01"))), QStringLiteral("QVBORE"));
+        boreholes.TreeViewUI_SelectNode();
         Window->QOM_StartMethod(TMethodIdent::CWT_WebMap, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
         QCoreApplication::processEvents();
         return qobject_cast<TMethWebMap*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_WebMap));
@@ -176,8 +164,8 @@ TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
         {T::GridToPolygon, "quarvo::TDlgVYRAGenerator", GetText(11105), GetText(10294)},
         {T::Clipping, "quarvo::TDlgVYRAGenerator", GetText(10290), GetText(10292)},
         {T::NewObject, "quarvo::TDlgVYRAAssistent", GetText(2318),
-         GetTextFmt(11005, {QStringLiteral("1"), QStringLiteral("4"), GetText(11006)}) + QLatin1Char('|') +
-             GetText(11000)},
+         QStringLiteral("Step 1 of 4: Choose object type and destination project|") + GetText(11001) +
+             QLatin1Char('\n') + GetText(11000)},
         {T::SearchInPolygon, "quarvo::TDlgVYRASearchInPolygon", QString(), GetText(10150)},
         {T::LayerExport, "quarvo::TDlgVYRAExportManager", GetText(2438) + QStringLiteral("..."), QStringLiteral("6")},
     };
@@ -189,7 +177,9 @@ TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
         action->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(opened.Class, QLatin1String(c.Class)) << action->text().toStdString();
-        if (!c.Caption.isNull()) EXPECT_EQ(opened.Caption, c.Caption) << action->text().toStdString();
+        if (!c.Caption.isNull()) {
+            EXPECT_EQ(opened.Caption, c.Caption) << action->text().toStdString();
+        }
         EXPECT_EQ(opened.Says, c.Says) << action->text().toStdString();
     }
     EXPECT_EQ(Shown, QStringList());

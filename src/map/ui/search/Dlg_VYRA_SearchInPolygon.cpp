@@ -226,6 +226,8 @@ void TDlgVYRASearchInPolygon::SetupEdits(TQClass_VYRA_Map* AMap, const QPoint& A
         }
     }
     UpdateSearchControls();
+    // a map without polygon layer has no polygon to search in: execute stays disabled, and the status says why
+    if (Cbx_BaseLayer->count() == 0) ShowSearchStatus(GetText(10150), 420);
     RunPolygonSearch(false);
 }
 
@@ -328,6 +330,8 @@ void TDlgVYRASearchInPolygon::MapSelectionChanged() {
 void TDlgVYRASearchInPolygon::OnRebuild() {
     if (FInSetup) return;
     UpdateSearchControls();
+    // a map without polygon layer has no polygon to search in: execute stays disabled, and the status says why
+    if (Cbx_BaseLayer->count() == 0) ShowSearchStatus(GetText(10150), 420);
     RunPolygonSearch(false);
 }
 
@@ -398,11 +402,7 @@ void TDlgVYRASearchInPolygon::RunPolygonSearch(bool ASelect) {
     TQClass_VYRA_LayerElementarVector* polygons = ChosenLayer(Cbx_BaseLayer);
     TQClass_VYRA_LayerElementarVector* objects = ChosenLayer(Cbx_QuarvoLayer);
     TGIS_LayerVector* polygonShapes = polygons ? polygons->AsVectorLayer() : nullptr;
-    if (polygonShapes && objects && objects->AsVectorLayer())
-        SearchObjects(*polygonShapes, *objects, ASelect);
-    else if (!polygonShapes)
-        // a map without polygon layer (or no choice of one) has no polygon to search in
-        ShowSearchStatus(GetText(10150), 420);
+    if (polygonShapes && objects && objects->AsVectorLayer()) SearchObjects(*polygonShapes, *objects, ASelect);
     ZoomPreview();
 }
 
