@@ -10,6 +10,7 @@
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
 #include "map/ui/webmap/TMethWebMap.h"
+#include "map/ui/wizard/Dlg_VYRA_Assistent.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
@@ -70,11 +71,12 @@ QImage MapViewToolPicture(TShotSession& Session, TMethWebMap::TMapTool ATool) {
     TMethWebMap& map = DemoMapView(Session);
     QAction* action = map.ToolAction(ATool);
     if (!action) throw std::runtime_error("the map view has no such tool");
-    const QImage image = PictureOfModal([&] { action->trigger(); },
-                                        [](QDialog&) {
-                                            // the export manager's preview arrives from its task
-                                            for (int i = 0; i < 50; ++i) Settle();
-                                        });
+    const auto prepare = [](QDialog& ADialog) {
+        // the wizard shows why its first step cannot go on; the export manager's preview arrives from its task
+        if (auto* wizard = qobject_cast<TDlgVYRAAssistent*>(&ADialog)) wizard->Btn_NextClick();
+        for (int i = 0; i < 50; ++i) Settle();
+    };
+    const QImage image = PictureOfModal([&] { action->trigger(); }, prepare);
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
     Settle();
     return image;

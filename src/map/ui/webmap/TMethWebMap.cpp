@@ -133,7 +133,7 @@ void TMethWebMap::InitMethodForm() {
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(19);
     StatusBar->setSizeGripEnabled(false);
-    // four panels of coordinates and one of the map's state, which takes the rest of the bar
+    // four panels of coordinates, shown once they have some, and one of the map's state, which takes the rest
     for (int i = 0; i < 5; ++i) {
         auto* panel = new QLabel(StatusBar);
         if (i < 4)
@@ -141,6 +141,7 @@ void TMethWebMap::InitMethodForm() {
         else
             panel->setMinimumWidth(300);
         StatusBar->addWidget(panel, i < 4 ? 0 : 1);
+        panel->setVisible(i == 4);
         StatusPanels << panel;
     }
     outer->addWidget(StatusBar);
@@ -316,7 +317,9 @@ void TMethWebMap::PrepareMap(TQOM_Elementar& ANode) {
     // by the map, and the objects are shown on their own. Without a tile server the status bar says so.
     auto tiles = CreateRoot<TQClass_VYRA_TMSConfig>();
     tiles->InitOSMDefaults();
-    StatusPanels[4]->setText(FQuarvoMap->PrepareTMSLayer(*tiles));
+    const QString missing = FQuarvoMap->PrepareTMSLayer(*tiles);
+    StatusPanels[4]->setText(missing);
+    StatusPanels[4]->setToolTip(missing);
     const TQClass_VYRA_LayerElementar* tileLayer = FQuarvoMap->LayerCount() > 0 ? FQuarvoMap->GetLayer(0) : nullptr;
     FHasTileLayer = tileLayer && tileLayer->LayerType() == TVYRALayerType::lt_TMS && tileLayer->TatukLayer();
     FMapPrepared = true;
@@ -435,10 +438,14 @@ void TMethWebMap::Panel_MapViewMouseMove(const QPoint& AViewerPos) {
     const QPointF geographic = Converted(at, system, system ? system->GeographicSystem() : nullptr);
     StatusPanels[0]->setText(FloatToStrGeneralPoint(geographic.x()));
     StatusPanels[1]->setText(FloatToStrGeneralPoint(geographic.y()));
+    StatusPanels[0]->setVisible(true);
+    StatusPanels[1]->setVisible(true);
     if (const TQClass_VYRA_LayerElementarVector* layer = ObjectLayer(); layer && layer->TatukLayer()) {
         const QPointF own = Converted(at, system, TGisCoordinateSystem::FromEPSG(layer->TatukLayer()->EPSG()));
         StatusPanels[2]->setText(FloatToStrGeneralPoint(own.x()));
         StatusPanels[3]->setText(FloatToStrGeneralPoint(own.y()));
+        StatusPanels[2]->setVisible(true);
+        StatusPanels[3]->setVisible(true);
     }
 }
 
