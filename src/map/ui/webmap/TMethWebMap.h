@@ -6,11 +6,14 @@
 // The tool menu of the tool bar opens the map's tools on the map shown: the result-layer generators (interpolation
 // of the objects, contour lines, grid to polygon and clipping of a grid layer) in their host window, the new-object
 // wizard on the viewer, the search in polygons and the layer export of the objects. A tool whose input the map lacks
-// (no grid or polygon layer) still opens, and its window says why with its numbered text.
+// (no grid or polygon layer) still opens, and its window says why with its numbered text. The tools of the objects
+// (interpolation, search, export) are disabled while the map has no object layer; an object the wizard created is
+// shown at once.
 //
 // The map holds at most two layers: the tile layer at the bottom and the object layer over the work table of the
 // objects' register rows. An installation that names no tile server gets no tile layer and no message: the last
-// status panel says why (4876 and 8516), and the objects are drawn on their own. Objects at 0/0, with EPSG code 0 or
+// status panel says why (4876 and 8516), and the objects are drawn on their own. The four coordinate panels show from
+// the first coordinates on. Objects at 0/0, with EPSG code 0 or
 // without register row are left out. An error while reading the objects or building the layer passes on (the window is
 // cleared by TreeViewChange); the viewer lock is released on every path. Picking without object layer does nothing.
 #pragma once
