@@ -133,6 +133,8 @@ void TMethWebMap::InitMethodForm() {
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(19);
     StatusBar->setSizeGripEnabled(false);
+    // as wide as all its panels, also while the coordinate panels are hidden
+    StatusBar->setMinimumWidth(4 * 100 + 300);
     // four panels of coordinates, shown once they have some, and one of the map's state, which takes the rest
     for (int i = 0; i < 5; ++i) {
         auto* panel = new QLabel(StatusBar);
