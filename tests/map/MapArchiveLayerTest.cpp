@@ -442,11 +442,17 @@ TEST_F(MapWebLayerTest, ATileConfigurationIsAddedOnceAndDocumentLinksFollowARenu
     // Opening a tile layer asks the server nothing yet.
     config->SetServiceConfigString(
         TGisHelper::GetTMSParamsString(QStringLiteral("Local tiles"), QStringLiteral("http://127.0.0.1:9/t")));
-    map->PrepareTMSLayer(*config);
+    EXPECT_EQ(map->PrepareTMSLayer(*config), QString());
     ASSERT_EQ(map->LayerCount(), 1);
     ASSERT_NE(dynamic_cast<TGIS_LayerWebTiles*>(map->GetLayer(0)->TatukLayer()), nullptr)
         << map->GetLayer(0)->ErrorText().toStdString();
-    EXPECT_EQ(ErrorOf([&] { map->PrepareTMSLayer(*config); }), 10359);
+    EXPECT_EQ(ErrorOf([&] { (void)map->PrepareTMSLayer(*config); }), 10359);
+    EXPECT_EQ(map->LayerCount(), 1);
+    // Without a tile address (an installation that names no tile server) no layer is added; the answer says why.
+    auto unset = CreateRoot<TQClass_VYRA_TMSConfig>();
+    unset->SetServiceName(QStringLiteral("No tiles"));
+    unset->SetServiceConfigString(TGisHelper::GetTMSParamsString(QStringLiteral("No tiles"), QStringLiteral(" ")));
+    EXPECT_EQ(map->PrepareTMSLayer(*unset), QStringLiteral("The layer No tiles could not be created. Server URL:"));
     EXPECT_EQ(map->LayerCount(), 1);
 
     // The OpenStreetMap default is added without being built.

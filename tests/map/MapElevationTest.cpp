@@ -195,6 +195,19 @@ TEST_F(MapElevationTest, ARectangleAcrossTheEquatorAndTheMeridianNamesTheTilesTh
     EXPECT_FALSE(generator->CanSaveData());
 }
 
+TEST_F(MapElevationTest, WithoutAServerOnlyTheCacheServesAndNothingIsSent) {
+    Serve(QStringLiteral("srtm_38_03"), 5, 50);
+    for (const QString& address : {QString(), QStringLiteral("ftp://127.0.0.1:%1").arg(Port)}) {
+        auto generator = Elevation(QRectF(QPointF(7, 47), QPointF(8, 48)));
+        generator->TileServerAddress = address;
+        ASSERT_TRUE(ExecuteToEnd(*generator));
+        EXPECT_TRUE(Server.Requests().isEmpty());
+        EXPECT_EQ(generator->ErrorMessages(), QStringList{(GetTextColonSpace(8516) + address).trimmed()});
+        EXPECT_EQ(generator->GetFinishedMessage(), GetTextFmt(10319, {QStringLiteral("srtm_38_03")}));
+        EXPECT_FALSE(generator->CanSaveData());
+    }
+}
+
 TEST_F(MapElevationTest, ARectangleOutsideTheIndexFindsNoTileAndCannotBeSaved) {
     auto generator = Elevation(QRectF(QPointF(10, 70), QPointF(11, 71)));
     ASSERT_TRUE(ExecuteToEnd(*generator));

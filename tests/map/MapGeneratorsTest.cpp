@@ -122,22 +122,28 @@ TEST_F(MapGeneratorsTest, TheBaseChangesNothingWithoutItsInputsAndCanExecuteFoll
     auto contour = CreateRoot<TQClass_VYRA_ContourLine>();
     auto polygons = CreateRoot<TQClass_VYRA_Polygonizer>();
     auto clipping = CreateRoot<TQClass_VYRA_Clipping>();
-    contour->SetInterval(0);
-    polygons->SetTolerance(0);
+    // without an input grid the grid generators refuse whatever their settings
+    contour->SetInterval(5);
+    polygons->SetTolerance(1);
     const std::pair<TQClass_VYRA_GeneratorAbstract*, QString> cases[] = {
         {generator.get(), GetText(10295)},
-        {contour.get(), GetText(10296)},
-        {polygons.get(), GetText(11109)},
+        {contour.get(), GetText(10294)},
+        {polygons.get(), GetText(10294)},
         {clipping.get(), GetText(10292)},
     };
     for (const auto& [item, hint] : cases) {
         EXPECT_EQ(item->CanExecuteHint(), hint);
         EXPECT_FALSE(item->CanExecute());
     }
-    contour->SetInterval(5);
-    polygons->SetTolerance(1);
+    TQClass_VYRA_LayerElementar* grid = GridLayer();
+    contour->MapPreview_InitByLayer(grid);
+    polygons->MapPreview_InitByLayer(grid);
     EXPECT_TRUE(contour->CanExecute());
     EXPECT_TRUE(polygons->CanExecute());
+    contour->SetInterval(0);
+    polygons->SetTolerance(0);
+    EXPECT_EQ(contour->CanExecuteHint(), GetText(10296));
+    EXPECT_EQ(polygons->CanExecuteHint(), GetText(11109));
 }
 
 TEST_F(MapGeneratorsTest, ThePreviewCopyTakesTheAskedFieldOrAllOrNoneButAlwaysEveryShape) {

@@ -141,14 +141,25 @@ TEST_F(WebMapTest, TheTilesOfTheSettingLieUnderTheObjectsAndStayForTheNextNode) 
 }
 
 TEST_F(WebMapTest, ATileAddressThatIsNoWebAddressIsReportedAndTheObjectsShowAlone) {
-    for (const QString& address : {QStringLiteral("file:///etc/passwd"), QString()}) {
+    // a refused address is the layer's error; no address at all is no error: the status bar says why
+    const struct {
+        QString Address;
+        bool Shown;
+        QString Status;
+    } cases[] = {{QStringLiteral("file:///etc/passwd"), true, QString()},
+                 {QString(), false, QStringLiteral("The layer OpenStreetMaps Tiles could not be created. Server URL:")},
+                 {QStringLiteral("  "), false,
+                  QStringLiteral("The layer OpenStreetMaps Tiles could not be created. Server URL:")}};
+    for (const auto& c : cases) {
+        const QString& address = c.Address;
         SetTileServer(address);
         Shown.clear();
         TMethWebMap& map = OpenAt(Query());
         EXPECT_EQ(map.FQuarvoMap->LayerCount(), 1) << address.toStdString();
         ASSERT_NE(map.ObjectLayer(), nullptr);
         EXPECT_EQ(map.ObjectLayer()->TatukVectorLayer()->ShapeCount(), 2);
-        EXPECT_FALSE(Shown.isEmpty()) << "the layer's error is shown";
+        EXPECT_EQ(!Shown.isEmpty(), c.Shown) << address.toStdString() << ": " << Shown.join('|').toStdString();
+        EXPECT_EQ(map.StatusPanels[4]->text(), c.Status) << address.toStdString();
         QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
         FreeReleasedForms();
     }

@@ -407,6 +407,13 @@ QImage LayerExportDialogScene(TShotSession& Session);
 QImage SearchInPolygonScene(TShotSession& Session);
 // WebMapScenes.cpp
 QImage WebMapScene(TShotSession& Session);
+QImage MapViewScene(TShotSession& Session);
+// The window of the map view's tool, by its place in the tool menu (0 interpolation ... 6 layer export), as it
+// opens on the demo map.
+QImage MapViewToolScene(TShotSession& Session, int ATool);
+template <int ATool> QImage MapViewToolScene(TShotSession& Session) {
+    return MapViewToolScene(Session, ATool);
+}
 QImage MapBehaviorFramesScene(TShotSession& Session);
 // MapDecorationFrameScenes.cpp
 QImage MapDecorationFramesScene(TShotSession& Session);

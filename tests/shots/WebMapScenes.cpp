@@ -1,4 +1,5 @@
-// The web map of the demo boreholes in the main window, and the property frames of a map's behaviour.
+// The web map of the demo boreholes in the main window, with and without tiles, the windows of its tools, and the
+// property frames of a map's behaviour.
 #include "ShotScenes.h"
 
 #include "config/QuarvoIniFiles.h"
@@ -9,10 +10,14 @@
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/ui/frames/TQFRM_VYRA_BehaviorSelection.h"
 #include "map/ui/webmap/TMethWebMap.h"
+#include "map/ui/wizard/Dlg_VYRA_Assistent.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+
+#include <QAction>
+#include <QDialog>
 
 #include <stdexcept>
 
@@ -45,6 +50,51 @@ QImage WebMapScene(TShotSession& Session) {
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
     Settle();
     return image;
+}
+
+namespace {
+
+// "Map view" on the demo project's borehole query as the installation gives it: without a tile server.
+TMethWebMap& DemoMapView(TShotSession& Session) {
+    TQuarvoOM& window = Session.MainWindow();
+    RegisterProgramPropertyFrames();
+    DemoBoreholes(window).TreeViewUI_SelectNode();
+    window.QOM_StartMethod(TMethodIdent::CWT_WebMap, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Settle();
+    auto* map = qobject_cast<TMethWebMap*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_WebMap));
+    if (!map || !map->ObjectLayer()) throw std::runtime_error("the map view shows no object layer");
+    return *map;
+}
+
+// The window of the map view's tool as it opens on the demo map.
+QImage MapViewToolPicture(TShotSession& Session, TMethWebMap::TMapTool ATool) {
+    TMethWebMap& map = DemoMapView(Session);
+    QAction* action = map.ToolAction(ATool);
+    if (!action) throw std::runtime_error("the map view has no such tool");
+    const auto prepare = [](QDialog& ADialog) {
+        // the wizard shows why its first step cannot go on; the export manager's preview arrives from its task
+        if (auto* wizard = qobject_cast<TDlgVYRAAssistent*>(&ADialog)) wizard->Btn_NextClick();
+        for (int i = 0; i < 50; ++i) Settle();
+    };
+    const QImage image = PictureOfModal([&] { action->trigger(); }, prepare);
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
+    Settle();
+    return image;
+}
+
+} // namespace
+
+QImage MapViewScene(TShotSession& Session) {
+    TQuarvoOM& window = Session.MainWindow();
+    DemoMapView(Session);
+    const QImage image = Picture(window);
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
+    Settle();
+    return image;
+}
+
+QImage MapViewToolScene(TShotSession& Session, int ATool) {
+    return MapViewToolPicture(Session, TMethWebMap::TMapTool(ATool));
 }
 
 // The frames of a map's behaviour, its selection, its quick-search presentation and a layer's quick search, one

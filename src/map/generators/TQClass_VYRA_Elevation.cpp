@@ -13,6 +13,7 @@
 #include "map/kernel/QuarvoGisRenderer.h"
 #include "map/kernel/TGIS_LayerPixel.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/kernel/TGIS_LayerWeb.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
 #include "runtime/io/QuarvoZip.h"
@@ -230,7 +231,10 @@ void TQClass_VYRA_Elevation::Execute() {
         QString File, Url;
     };
     std::vector<TDownload> Downloads;
-    QString Server = TileServerAddress;
+    QString Server = TileServerAddress.trimmed();
+    // without a server only the cache serves: nothing is sent, and a missing tile is named by the finished message
+    const bool HasServer = GisIsWebAddress(Server);
+    const QString NoServer = (GetTextColon(8516) + QLatin1Char(' ') + Server).trimmed();
     if (!Server.isEmpty() && !Server.endsWith(QLatin1Char('/'))) Server += QLatin1Char('/');
     for (const std::unique_ptr<TSRTMTile>& Tile : FTiles)
         Downloads.push_back({Folder + Tile->Name + QStringLiteral(".tif"),
@@ -245,10 +249,13 @@ void TQClass_VYRA_Elevation::Execute() {
     Helper->SetOnWorkEnd([State](bool) { PostBusy(State, -1, 0); });
     Helper->SetOnError([State](const QString& AMessage) { State->AddError(AMessage); });
     StartTask(
-        [Downloads, TileOK, Helper, State, Folder](TGeneratorTask& Task) {
+        [Downloads, TileOK, Helper, State, Folder, HasServer, NoServer](TGeneratorTask& Task) {
+            bool Told = false;
             for (size_t i = 0; i < Downloads.size(); ++i) {
                 if (!Task.IsRunning()) return;
-                if (!QFileInfo::exists(Downloads[i].File)) {
+                if (!QFileInfo::exists(Downloads[i].File) && !HasServer) {
+                    if (!std::exchange(Told, true)) State->AddError(NoServer);
+                } else if (!QFileInfo::exists(Downloads[i].File)) {
                     try {
                         Helper->DownloadAndUnzip(Downloads[i].Url, Folder, false);
                     } catch (const std::exception& E) {

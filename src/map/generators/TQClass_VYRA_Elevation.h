@@ -7,7 +7,9 @@
 // between 60° south and 60° north by the naming rule, with size 0. A cell without land data is listed too; its
 // download fails and the finished message names it. The server's base address is the installation setting
 // "MapSettings" / "SRTMServerURL" of QUARVO.INI, without a default host; a tile is fetched from the base address,
-// "data/", its name and ".zip", and the archive holds "<name>.tif".
+// "data/", its name and ".zip", and the archive holds "<name>.tif". Without a server (no http or https address
+// with a host) nothing is sent: only cached tiles are used, and a run that misses one adds "Server URL:" and the
+// address to its errors, so that the finished message names the missing tiles (10319).
 //
 // Only the downloads run on the task; loading, cutting, the height range and colouring happen in the user-interface
 // thread once the task handed over. One generator completes one run: a second start is refused with 10314.

@@ -299,6 +299,8 @@ void TQClass_VYRA_ContourLine::MapPreview_UpdateSources() {
 
 QString TQClass_VYRA_ContourLine::CanExecuteHint() {
     if (Running()) return GetText(10311);
+    // without an input grid there is nothing to draw lines of (as clipping says)
+    if (!FSourceGrid || FSourceGrid->EPSG() == 0) return GetText(10294);
     if (Interval() == 0) return GetText(10296);
     return {};
 }
@@ -424,6 +426,7 @@ void TQClass_VYRA_Polygonizer::MapPreview_UpdateSources() {
 
 QString TQClass_VYRA_Polygonizer::CanExecuteHint() {
     if (Running()) return GetText(10311);
+    if (!FSourceGrid || FSourceGrid->EPSG() == 0) return GetText(10294);
     if (Tolerance() == 0) return GetText(11109);
     return {};
 }

@@ -691,7 +691,10 @@ void TQClass_VYRA_Map::PrepareTMSLayer(const QString& AUrl, const QString& ADisp
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
 }
 
-void TQClass_VYRA_Map::PrepareTMSLayer(const TQClass_VYRA_TMSConfig& AServiceConfig) {
+QString TQClass_VYRA_Map::PrepareTMSLayer(const TQClass_VYRA_TMSConfig& AServiceConfig) {
+    // without an address the layer could only fail, and its failure would stop the user with a message
+    if (GisDefinitionValue(AServiceConfig.ServiceConfigString(), QStringLiteral("Url1")).trimmed().isEmpty())
+        return GetTextFmt(4876, {AServiceConfig.ServiceName()}) + QLatin1Char(' ') + GetTextColon(8516);
     for (int i = 0; i < LayerCount(); ++i)
         if (const auto* layer = dynamic_cast<const TQClass_VYRA_LayerADC*>(GetLayer(i));
             layer && layer->LayerType() == TVYRALayerType::lt_TMS &&
@@ -701,6 +704,7 @@ void TQClass_VYRA_Map::PrepareTMSLayer(const TQClass_VYRA_TMSConfig& AServiceCon
     layer->OnLayerLoaded = [this](TQ_Quarvo* ASender) { LayerAddedLoaded(ASender); };
     layer->BuildLayer(TVYRA_LoadMode::UseCompleteLoading);
     InvalidateWholeMap();
+    return {};
 }
 
 void TQClass_VYRA_Map::PrepareADOLayer(const QString& AMDBFileName, const QString& ALayerName) {

@@ -218,8 +218,11 @@ public:
     TQClass_VYRA_LayerADC* PrepareTMSLayer_NonVisual(const TQClass_VYRA_TMSConfig& AServiceConfig);
     // A tile layer of the address, built at once; nothing when a tile layer of that definition exists.
     void PrepareTMSLayer(const QString& AUrl, const QString& ADisplayName);
-    // A tile layer of the configuration, built at once; 10359 when the map holds that definition already.
-    void PrepareTMSLayer(const TQClass_VYRA_TMSConfig& AServiceConfig);
+    // A tile layer of the configuration, built at once; 10359 when the map holds that definition already. A
+    // configuration without tile address ("Url1=" empty: the installation names no tile server) adds no layer and
+    // sends nothing: the answer is why, 4876 with the service name and 8516 ("The layer OpenStreetMaps Tiles could
+    // not be created. Server URL:"). Empty when the layer was added.
+    [[nodiscard]] QString PrepareTMSLayer(const TQClass_VYRA_TMSConfig& AServiceConfig);
     // A layer of an Access database's table, built on a task (Access has no reader here: it fails).
     void PrepareADOLayer(const QString& AMDBFileName, const QString& ALayerName);
     void CreateRuntimeEditorLayer();

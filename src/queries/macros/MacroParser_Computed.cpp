@@ -445,8 +445,10 @@ void TransformCoordinateByService(int ASourceEPSG, int ATargetEPSG, double AX, d
         host = TIniFile(QuarvoConfig->QuarvoIniFileName())
                    .ReadString(QStringLiteral("Services"), QStringLiteral("CoordinateTransformHost"), QString())
                    .trimmed();
+    // an installation that names no host has no such service: nothing is sent and nothing is shown
+    if (host.isEmpty()) return;
     QString answer;
-    if (!host.isEmpty()) {
+    {
         QUrl url;
         url.setScheme(QStringLiteral("https"));
         url.setAuthority(host);

@@ -55,8 +55,9 @@ QString DMYHMSText(TDateTime ADateTime);
 inline bool CoordinateServiceFailureShown = false;
 
 // The coordinate-transform web service: HTTPS GET of /grs/rest/geocoding/geometry/transform.json on the host of the
-// setting "CoordinateTransformHost" in section "Services" of QUARVO.INI. A failed request (also an empty host)
-// shows text 10240 with caption 8226 once until a request succeeds; the coordinates are then NaN.
+// setting "CoordinateTransformHost" in section "Services" of QUARVO.INI. Without a host nothing is sent, nothing is
+// shown and the coordinates are NaN. A failed request shows text 10240 with caption 8226 once until a request
+// succeeds; the coordinates are then NaN.
 void TransformCoordinateByService(int ASourceEPSG, int ATargetEPSG, double AX, double AY, double& AOutX,
                                   double& AOutY);
 // The request's "data" value: the GeoJSON point feature without blanks.

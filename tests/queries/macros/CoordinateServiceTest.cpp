@@ -190,6 +190,15 @@ TEST_F(CoordinateServiceTest, AServiceThatIsDownShowsOneMessageForAllRecords) {
     }
 }
 
+TEST_F(CoordinateServiceTest, WithoutAHostNothingIsSentAndNothingShown) {
+    QuarvoConfig->WriteString(QStringLiteral("Services"), QStringLiteral("CoordinateTransformHost"), QStringLiteral(" "));
+    for (int i = 0; i < 3; ++i) AddRecord(356789.5 + i, 5667890.25);
+    for (int i = 0; i < Table->RecordCount(); ++i) Parser->CalculateRecordFormulas(Formulas.get(), Table->GetRecord(i), -1);
+    EXPECT_EQ(Paths.size(), 0);
+    EXPECT_EQ(Dialogs, 0);
+    for (int i = 0; i < Table->RecordCount(); ++i) EXPECT_TRUE(std::isnan(Table->GetRecord(i)->GetValueReal(4))) << i;
+}
+
 TEST_F(CoordinateServiceTest, AnswersAreReadFromTheirFirstBrackets) {
     struct Case {
         const char* Answer;

@@ -226,6 +226,8 @@ void TDlgVYRASearchInPolygon::SetupEdits(TQClass_VYRA_Map* AMap, const QPoint& A
         }
     }
     UpdateSearchControls();
+    // a map without polygon layer has no polygon to search in: execute stays disabled, and the status says why
+    if (Cbx_BaseLayer->count() == 0) ShowSearchStatus(GetText(10150), 420);
     RunPolygonSearch(false);
 }
 
@@ -328,6 +330,8 @@ void TDlgVYRASearchInPolygon::MapSelectionChanged() {
 void TDlgVYRASearchInPolygon::OnRebuild() {
     if (FInSetup) return;
     UpdateSearchControls();
+    // a map without polygon layer has no polygon to search in: execute stays disabled, and the status says why
+    if (Cbx_BaseLayer->count() == 0) ShowSearchStatus(GetText(10150), 420);
     RunPolygonSearch(false);
 }
 

@@ -7,7 +7,8 @@
 // The polygons are merged in one union (GEOS's unary union), so an object inside two overlapping polygons counts
 // once; the objects are tested against the search area prepared once.
 //
-// Failures: no polygon found shows 10150 "There is no polygon selected" and leaves the map's selection as it was.
+// Failures: no polygon found, and a map without polygon layer, show 10150 "There is no polygon selected" and leave
+// the map's selection as it was.
 // An error inside the search (a condition the layer refuses, a failing geometry operation) passes on to the event
 // boundary, which shows it; both viewers are unlocked, the cursor is restored and the search flag is cleared on
 // the way out. A stored layer name that no longer exists leaves its list without a choice.

@@ -7,6 +7,8 @@
 #include "database/object/TQClass_Database.h"
 #include "elements/TQClass_VYRA_Geometry.h"
 #include "map/editor/ui/TGIS_ControlScale.h"
+#include "map/generators/TQClass_VYRA_Interpolation.h"
+#include "map/generators/VYRA_GridGenerators.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
 #include "map/kernel/QuarvoGisRenderer.h"
@@ -14,9 +16,14 @@
 #include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/ui/TQuarvo_GisViewerWnd.h"
+#include "map/ui/export/DLG_VYRA_ExportManager.h"
+#include "map/ui/generators/Dlg_VYRA_Generator.h"
+#include "map/ui/search/Dlg_VYRA_SearchInPolygon.h"
+#include "map/ui/wizard/Dlg_VYRA_Assistent.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
@@ -30,6 +37,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
@@ -109,6 +117,7 @@ void TMethWebMap::CreateHintsAndTags() {
     setWindowTitle(GetText(3035));
     if (TBtn_Labels) TBtn_Labels->setToolTip(GetText(4836));
     if (TBtn_Clipboard) TBtn_Clipboard->setToolTip(GetText(11130));
+    if (TBtn_Tools) TBtn_Tools->setToolTip(GetText(4846));
 }
 
 void TMethWebMap::InitMethodForm() {
@@ -124,10 +133,17 @@ void TMethWebMap::InitMethodForm() {
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(19);
     StatusBar->setSizeGripEnabled(false);
-    for (const int width : {100, 100, 100, 100, 300}) {
+    // as wide as all its panels, also while the coordinate panels are hidden
+    StatusBar->setMinimumWidth(4 * 100 + 300);
+    // four panels of coordinates, shown once they have some, and one of the map's state, which takes the rest
+    for (int i = 0; i < 5; ++i) {
         auto* panel = new QLabel(StatusBar);
-        panel->setFixedWidth(width);
-        StatusBar->addWidget(panel);
+        if (i < 4)
+            panel->setFixedWidth(100);
+        else
+            panel->setMinimumWidth(300);
+        StatusBar->addWidget(panel, i < 4 ? 0 : 1);
+        panel->setVisible(i == 4);
         StatusPanels << panel;
     }
     outer->addWidget(StatusBar);
@@ -157,8 +173,33 @@ void TMethWebMap::InitMethodForm() {
     TBtn_Clipboard = new QToolButton(ToolBar1);
     TBtn_Clipboard->setObjectName(QStringLiteral("TBtn_Clipboard"));
     TBtn_Clipboard->setIcon(ProgramImage(495));
+    TBtn_Tools = new QToolButton(ToolBar1);
+    TBtn_Tools->setObjectName(QStringLiteral("TBtn_Tools"));
+    TBtn_Tools->setIcon(ProgramImage(450));
+    TBtn_Tools->setPopupMode(QToolButton::InstantPopup);
+    ToolsMenu = new QMenu(TBtn_Tools);
+    ToolsMenu->setObjectName(QStringLiteral("ToolsMenu"));
+    // the tools in their menu order, each with its text and image
+    const struct {
+        TMapTool Tool;
+        quint16 Text;
+        int Image;
+    } tools[] = {{TMapTool::Interpolation, 4951, 450},  {TMapTool::ContourLines, 10254, 534},
+                 {TMapTool::GridToPolygon, 11105, 534}, {TMapTool::Clipping, 10290, 537},
+                 {TMapTool::NewObject, 2318, 100},      {TMapTool::SearchInPolygon, 10171, 420},
+                 {TMapTool::LayerExport, 2438, 447}};
+    for (const auto& tool : tools) {
+        if (tool.Tool == TMapTool::NewObject || tool.Tool == TMapTool::SearchInPolygon) ToolsMenu->addSeparator();
+        QAction* action = ToolsMenu->addAction(ProgramImage(tool.Image), GetText(tool.Text));
+        action->setObjectName(QStringLiteral("Act_%1").arg(int(tool.Tool)));
+        connect(action, &QAction::triggered, this,
+                [this, which = tool.Tool] { GuardedCall([&] { OpenTool(which); }); });
+        FToolActions << action;
+    }
+    TBtn_Tools->setMenu(ToolsMenu);
     ToolBar1->addWidget(TBtn_Labels);
     ToolBar1->addWidget(TBtn_Clipboard);
+    ToolBar1->addWidget(TBtn_Tools);
     connect(TBtn_Labels, &QToolButton::clicked, this, [this] { GuardedCall([&] { Btn_LabelsClick(); }); });
     connect(TBtn_Clipboard, &QToolButton::clicked, this, [this] { GuardedCall([&] { Btn_ClipboardClick(); }); });
     viewLayout->addWidget(ControlBar1);
@@ -275,10 +316,12 @@ void TMethWebMap::PrepareMap(TQOM_Elementar& ANode) {
     FQuarvoMap->MapSettings()->SetEPSGCode(WebMapEPSG);
     FGISView->Viewer()->SetEPSG(WebMapEPSG);
     // The OpenStreetMap background at the bottom; a tile layer that fails to build is reported and taken out again
-    // by the map, and the objects are shown on their own.
+    // by the map, and the objects are shown on their own. Without a tile server the status bar says so.
     auto tiles = CreateRoot<TQClass_VYRA_TMSConfig>();
     tiles->InitOSMDefaults();
-    FQuarvoMap->PrepareTMSLayer(*tiles);
+    const QString missing = FQuarvoMap->PrepareTMSLayer(*tiles);
+    StatusPanels[4]->setText(missing);
+    StatusPanels[4]->setToolTip(missing);
     const TQClass_VYRA_LayerElementar* tileLayer = FQuarvoMap->LayerCount() > 0 ? FQuarvoMap->GetLayer(0) : nullptr;
     FHasTileLayer = tileLayer && tileLayer->LayerType() == TVYRALayerType::lt_TMS && tileLayer->TatukLayer();
     FMapPrepared = true;
@@ -327,6 +370,7 @@ void TMethWebMap::RefreshObjectLayer() {
         viewer.SetZoom(viewer.Zoom() * 0.95);
     }
     FQuarvoMap->InvalidateWholeMap();
+    UpdateToolActions();
 }
 
 void TMethWebMap::ApplyLabels(bool AShowLabels) {
@@ -396,10 +440,14 @@ void TMethWebMap::Panel_MapViewMouseMove(const QPoint& AViewerPos) {
     const QPointF geographic = Converted(at, system, system ? system->GeographicSystem() : nullptr);
     StatusPanels[0]->setText(FloatToStrGeneralPoint(geographic.x()));
     StatusPanels[1]->setText(FloatToStrGeneralPoint(geographic.y()));
+    StatusPanels[0]->setVisible(true);
+    StatusPanels[1]->setVisible(true);
     if (const TQClass_VYRA_LayerElementarVector* layer = ObjectLayer(); layer && layer->TatukLayer()) {
         const QPointF own = Converted(at, system, TGisCoordinateSystem::FromEPSG(layer->TatukLayer()->EPSG()));
         StatusPanels[2]->setText(FloatToStrGeneralPoint(own.x()));
         StatusPanels[3]->setText(FloatToStrGeneralPoint(own.y()));
+        StatusPanels[2]->setVisible(true);
+        StatusPanels[3]->setVisible(true);
     }
 }
 
@@ -449,6 +497,77 @@ void TMethWebMap::PopupItemClick(int ATag) {
     target->TreeViewUI_SelectNode();
     const TMethodIdent editor = ATag == 1 ? TMethodIdent::CWT_BASEditor : TMethodIdent::CWT_MESEditor;
     PostMessage(ApplicationMainForm, QuarvoMQ3Message(), MQ3_StartMethod, LPARAM(editor));
+}
+
+// ---- the tool menu
+
+QAction* TMethWebMap::ToolAction(TMapTool ATool) const {
+    return FToolActions.value(int(ATool));
+}
+
+void TMethWebMap::UpdateToolActions() {
+    // the tools of the objects need the object layer; the others say for themselves what they lack
+    const bool objects = ObjectLayer() && ObjectLayer()->TatukVectorLayer();
+    for (const TMapTool tool : {TMapTool::Interpolation, TMapTool::SearchInPolygon, TMapTool::LayerExport})
+        if (QAction* action = ToolAction(tool)) action->setEnabled(objects);
+}
+
+TQClass_VYRA_LayerElementar* TMethWebMap::GridLayer() const {
+    using enum TVYRALayerType;
+    for (int i = 0; FQuarvoMap && i < FQuarvoMap->LayerCount(); ++i)
+        if (TQClass_VYRA_LayerElementar* layer = FQuarvoMap->GetLayer(i);
+            layer && layer->AsPixelLayer() && layer->LayerType() != lt_TMS && layer->LayerType() != lt_WMS &&
+            layer->LayerType() != lt_WMTS)
+            return layer;
+    return nullptr;
+}
+
+void TMethWebMap::OpenGenerator(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator,
+                                TQClass_VYRA_LayerElementar* ASource) {
+    TDlgVYRAGenerator dialog(this);
+    dialog.Setup(std::move(AGenerator), ASource);
+    ExecModal(dialog);
+}
+
+void TMethWebMap::OpenTool(TMapTool ATool) {
+    if (!FQuarvoMap) return;
+    switch (ATool) {
+    case TMapTool::Interpolation:
+        OpenGenerator(CreateRoot<TQClass_VYRA_Interpolation>(), ObjectLayer());
+        break;
+    case TMapTool::ContourLines:
+        OpenGenerator(CreateRoot<TQClass_VYRA_ContourLine>(), GridLayer());
+        break;
+    case TMapTool::GridToPolygon:
+        OpenGenerator(CreateRoot<TQClass_VYRA_Polygonizer>(), GridLayer());
+        break;
+    case TMapTool::Clipping:
+        OpenGenerator(CreateRoot<TQClass_VYRA_Clipping>(), GridLayer());
+        break;
+    case TMapTool::NewObject: {
+        TDlgVYRAAssistent dialog(this);
+        dialog.Setup(FQuarvoMap.get(), FGISView);
+        // a created object shows on the map
+        if (ExecModal(dialog) == QDialog::Accepted && QOMClass()) PrepareNode();
+        break;
+    }
+    case TMapTool::SearchInPolygon: {
+        TDlgVYRASearchInPolygon dialog(this);
+        dialog.SetupEdits(FQuarvoMap.get(), FGISView->mapToGlobal(QPoint(20, 20)));
+        ExecModal(dialog);
+        FGISView->update();
+        break;
+    }
+    case TMapTool::LayerExport: {
+        const TQClass_VYRA_LayerElementarVector* layer = ObjectLayer();
+        if (!layer || !layer->TatukVectorLayer()) return;
+        TDlgVYRAExportManager dialog(this);
+        dialog.SetVectorSource(layer->TatukVectorLayer(), FGISView->Viewer().get());
+        dialog.Setup(layer->TatukVectorLayer()->EPSG(), QString());
+        ExecModal(dialog);
+        break;
+    }
+    }
 }
 
 // ---- events

@@ -3,10 +3,19 @@
 // coordinates of the mouse in the status bar, wheel zoom, panning, a copy of the view for the clipboard, and the
 // object data editor or the measurement editor for an object picked on the map.
 //
+// The tool menu of the tool bar opens the map's tools on the map shown: the result-layer generators (interpolation
+// of the objects, contour lines, grid to polygon and clipping of a grid layer) in their host window, the new-object
+// wizard on the viewer, the search in polygons and the layer export of the objects. A tool whose input the map lacks
+// (no grid or polygon layer) still opens, and its window says why with its numbered text. The tools of the objects
+// (interpolation, search, export) are disabled while the map has no object layer; an object the wizard created is
+// shown at once.
+//
 // The map holds at most two layers: the tile layer at the bottom and the object layer over the work table of the
-// objects' register rows. Objects at 0/0, with EPSG code 0 or without register row are left out. An error while
-// reading the objects or building the layer passes on (the window is cleared by TreeViewChange); the viewer lock
-// is released on every path. Picking without object layer does nothing.
+// objects' register rows. An installation that names no tile server gets no tile layer and no message: the last
+// status panel says why (4876 and 8516), and the objects are drawn on their own. The four coordinate panels show from
+// the first coordinates on. Objects at 0/0, with EPSG code 0 or
+// without register row are left out. An error while reading the objects or building the layer passes on (the window is
+// cleared by TreeViewChange); the viewer lock is released on every path. Picking without object layer does nothing.
 #pragma once
 
 #include "shell/Q3BForm.h"
@@ -25,6 +34,8 @@ namespace quarvo {
 class TQClass_Database;
 class TQClass_QQQuery;
 class TQClass_Table;
+class TQClass_VYRA_GeneratorAbstract;
+class TQClass_VYRA_LayerElementar;
 class TQClass_VYRA_LayerElementarVector;
 class TQClass_VYRA_Map;
 class TQOM_Elementar;
@@ -69,6 +80,22 @@ public:
     // Opens the data editor (tag 1) or the measurement editor (tag 2) for the picked object.
     void PopupItemClick(int ATag);
 
+    // ---- the tool menu ----
+    // The tools in their menu order.
+    enum class TMapTool : quint8 {
+        Interpolation,
+        ContourLines,
+        GridToPolygon,
+        Clipping,
+        NewObject,
+        SearchInPolygon,
+        LayerExport,
+    };
+    // Opens the tool in its window, modally; returns when the window closed.
+    void OpenTool(TMapTool ATool);
+    // The menu's action of the tool.
+    QAction* ToolAction(TMapTool ATool) const;
+
     // The visible map as a picture.
     QImage MapImage() const;
     // The object layer; none while the map holds none.
@@ -80,6 +107,8 @@ public:
     QToolBar* ToolBar1 = nullptr;
     QToolButton* TBtn_Labels = nullptr;
     QToolButton* TBtn_Clipboard = nullptr;
+    QToolButton* TBtn_Tools = nullptr;
+    QMenu* ToolsMenu = nullptr;
     QStatusBar* StatusBar = nullptr;
     QList<QLabel*> StatusPanels;
     QMenu* Popup = nullptr;
@@ -108,6 +137,12 @@ private:
     int ObjectLayerIndex() const;
     bool HasObjectLayer() const;
     void PlaceScaleBar();
+    // The first grid layer of the map that is no web service; none without one.
+    TQClass_VYRA_LayerElementar* GridLayer() const;
+    void OpenGenerator(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator,
+                       TQClass_VYRA_LayerElementar* ASource);
+    void UpdateToolActions();
+    QList<QAction*> FToolActions;
 
     bool FMapPrepared = false;
     bool FHasTileLayer = false;

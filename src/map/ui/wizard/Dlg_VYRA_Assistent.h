@@ -1,0 +1,62 @@
+// The host window of the new-object wizard on a map: the caption of the current step, its page (the step's property
+// frame), the lines of its last check, and the buttons back, next (create on the last step) and cancel. The geometry
+// step draws on the map window's viewer that the host is given; the map gives the wizard its database.
+//
+// Next on a step that its check refuses stays on the step and shows the check's lines (numbered texts such as 11000
+// "First select the type of object to be created."). Cancel after the last step created the object deletes it again.
+// Errors of the steps pass on to the event boundary, which shows them.
+#pragma once
+
+#include "shell/Q3BForm.h"
+
+#include <memory>
+
+namespace quarvo {
+
+class TQ3PropertyFrame;
+class TQClass_Assistent;
+class TQClass_VYRA_Map;
+class TQuarvoButton;
+class TQuarvoLabel;
+class TQuarvoPanel;
+
+class TDlgVYRAAssistent : public TQuarvoToolDlg {
+    Q_OBJECT
+public:
+    explicit TDlgVYRAAssistent(QWidget* AOwner = nullptr);
+    ~TDlgVYRAAssistent() override;
+
+    // The wizard's four steps on the map (not owned; it must outlive the dialog) and the map window's viewer (a
+    // TQuarvo_GisViewerWnd, not owned), started at the first step.
+    void Setup(TQClass_VYRA_Map* AMap, QWidget* AParentGIS);
+
+    void CreateHintsAndTags() override;
+
+    void Btn_BackClick();
+    void Btn_NextClick();
+    void Btn_CancelClick();
+
+    TQClass_Assistent* Assistent() const { return FAssistent.get(); }
+    TQ3PropertyFrame* StepFrame() const { return FStepFrame; }
+
+    TQuarvoLabel* LB_StepCaption = nullptr;
+    TQuarvoPanel* Panel_Step = nullptr;
+    TQuarvoLabel* LB_Messages = nullptr;
+    TQuarvoButton* Btn_Back = nullptr;
+    TQuarvoButton* Btn_Next = nullptr;
+    TQuarvoButton* Btn_Cancel = nullptr;
+
+protected:
+    void reject() override;
+
+private:
+    // The page of the step entered: the step left forward finishes first, the new one prepares itself.
+    void StepChanged(int AOldStepIndex, int ANewStepIndex, bool AForward);
+    void UpdateStepControls();
+
+    std::unique_ptr<TQClass_Assistent> FAssistent;
+    TQ3PropertyFrame* FStepFrame = nullptr;
+    bool FFinished = false;
+};
+
+} // namespace quarvo
