@@ -239,11 +239,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
 }
 
 const std::vector<TKnownWalkFailure>& KnownWalkFailures() {
-    static const std::vector<TKnownWalkFailure> Failures = {
-        // the map view's tile layer names no server by default; branch mapui mends the map view without a host
-        {"CWT_WebMap", "The layer OpenStreetMaps Tiles could not be created",
-         "known: the map view's tile layer without server (branch mapui)"},
-    };
+    // Every command of the demo opens or finishes: no failure is known.
+    static const std::vector<TKnownWalkFailure> Failures;
     return Failures;
 }
 
