@@ -1,7 +1,8 @@
 // The borehole-log layout list of the demo installation: written at the first start beside Demo.sqlite, at the top
 // of the graphic history and the default layout list when the user has none, never over a file of that name; and,
 // through the real main window, the graphics window opened on the first demo borehole shows its log with the
-// groundwater tick at its water level.
+// groundwater tick at its water level and its depth texts inside the log element, also when they are wider than the
+// sample text; a well column added to the log of the demo well draws its well design from the plain well tables.
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "definitions/QuarvoGlobalRoots.h"
@@ -21,6 +22,7 @@
 #include "logs/TQClass_DrawWell.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogText.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "primitives/TQClass_Line.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoInstallation.h"
@@ -95,15 +97,19 @@ protected:
         ASSERT_EQ(Shown, QStringList());
     }
     QString ListFile() const { return DataFolder + QStringLiteral("Demo.QLL"); }
-    // The graphics window of AWindow on the demo borehole ALocation, with the demo layout list from the history.
-    void OpenDemoLog(TQuarvoOM& AWindow, int ALocation, TGRF_Page*& APage) {
+    // After the first start, the main window's graphics window on the demo borehole ALocation with the demo layout
+    // list from the history.
+    void OpenDemoLog(int ALocation, TGRF_Page*& APage) {
         APage = nullptr;
+        FirstStart();
+        if (HasFatalFailure()) return;
         ExecModalHandler = [](QDialog&) { return mrOk; };
-        AWindow.resize(1400, 1200);
-        AWindow.show();
-        WaitForStart(AWindow);
-        ASSERT_TRUE(AWindow.FinalInitDone()) << AWindow.LastStartError().toStdString();
-        TQOMDB_Database* demo = AWindow.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+        Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+        Window->resize(1400, 1200);
+        Window->show();
+        WaitForStart(*Window);
+        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+        TQOMDB_Database* demo = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
         ASSERT_NE(demo, nullptr);
         demo->TreeViewUI_ExpandNode(false);
         TQOMDB_ObjectQuery& boreholes =
@@ -111,7 +117,7 @@ protected:
         TQOMDB_Object* object = boreholes.GetLocationNode(QStringLiteral("DEMO01"), ALocation);
         ASSERT_NE(object, nullptr);
         object->TreeViewUI_SelectNode();
-        AWindow.TB_GraphClick();
+        Window->TB_GraphClick();
         QCoreApplication::processEvents();
         Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
         ASSERT_NE(Graphic, nullptr);
@@ -130,12 +136,14 @@ protected:
     void TearDown() override {
         if (Graphic) Graphic->close();
         QCoreApplication::processEvents();
+        Window.reset();
         QuarvoTest::TearDown();
     }
 
     QTemporaryDir Folder;
     QString DataFolder;
     QStringList Shown;
+    std::unique_ptr<TQuarvoOM> Window;
     QPointer<TGRF_MAIN> Graphic;
 };
 
@@ -201,10 +209,8 @@ TEST_F(DemoBoreholeLogTest, AUsersFileAndDefaultListStay) {
 }
 
 TEST_F(DemoBoreholeLogTest, TheGraphicsWindowShowsTheFirstDemoBoreholeWithItsGroundwater) {
-    FirstStart();
-    TQuarvoOM window({QStringLiteral("-af") + Folder.path()});
     TGRF_Page* page = nullptr;
-    OpenDemoLog(window, 1, page);
+    OpenDemoLog(1, page);
     ASSERT_NE(page, nullptr);
     TQGPaintForm* surface = page->GRFWin;
     const TDemoColumns columns = Columns(*page->Graphic());
@@ -234,10 +240,8 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsWindowShowsTheFirstDemoBoreholeWithItsGro
 }
 
 TEST_F(DemoBoreholeLogTest, TheDepthTextsStayInsideTheLogElement) {
-    FirstStart();
-    TQuarvoOM window({QStringLiteral("-af") + Folder.path()});
     TGRF_Page* page = nullptr;
-    OpenDemoLog(window, 1, page);
+    OpenDemoLog(1, page);
     ASSERT_NE(page, nullptr);
     const TDemoColumns columns = Columns(*page->Graphic());
     ASSERT_NE(columns.Log, nullptr);
@@ -274,10 +278,8 @@ TEST_F(DemoBoreholeLogTest, TheDepthTextsStayInsideTheLogElement) {
 }
 
 TEST_F(DemoBoreholeLogTest, ANewWellColumnDrawsTheCasingOfTheDemoWell) {
-    FirstStart();
-    TQuarvoOM window({QStringLiteral("-af") + Folder.path()});
     TGRF_Page* page = nullptr;
-    OpenDemoLog(window, 6, page);
+    OpenDemoLog(6, page);
     ASSERT_NE(page, nullptr);
     const TDemoColumns columns = Columns(*page->Graphic());
     ASSERT_NE(columns.Frame, nullptr);
@@ -298,17 +300,29 @@ TEST_F(DemoBoreholeLogTest, ANewWellColumnDrawsTheCasingOfTheDemoWell) {
     ASSERT_TRUE(well->HasPict()) << "the well design of GWM 1";
     ASSERT_TRUE(well->CalcOK) << int(well->CalcError);
 
+    // the three pieces of the casing string: riser from 0.75 m above ground, screen and sump, each 125 mm wide
+    const TSVO_WellPics& casing = well->WellElements().CasingElements;
+    ASSERT_EQ(casing.Count(), 3);
+    EXPECT_DOUBLE_EQ(casing.At(0)->HG, -0.75);
+    EXPECT_DOUBLE_EQ(casing.At(2)->LG, 9.0);
+    EXPECT_DOUBLE_EQ(casing.At(1)->Dum, 125);
+
     Repaint(*page->GRFWin);
     const auto world = page->GRFWin->CreateScreenWorld();
     const QImage shown = page->GRFWin->BackBuffer();
     const TQClass_GraphicBasic* basic = well->GetBasic();
-    // the riser from -0.75 m to 4 m: at 2 m depth the drawing's axis has ink on both of its walls
-    const int axis = basic->BeginPX() + (well->InnerRight - basic->BasePX()) / 2;
-    const int y = world->ConWY(basic->BeginPY() + int(std::lround(2.0 / 0.005)));
+    // the casing's top above ground: its depth label and tick left of the drawing, where nothing else stands
+    const int top = world->ConWY(basic->BeginPY() - int(std::lround(0.75 / 0.005)));
     int ink = 0;
-    for (int x = world->ConWX(basic->BeginPX()); x <= world->ConWX(basic->XPos() + well->InnerRight); ++x)
-        ink += Ink(shown, {x, y});
-    EXPECT_GE(ink, 2) << "the casing walls at 2 m beside the axis at " << world->ConWX(axis);
+    for (int y = top - 3; y <= top + 3; ++y)
+        for (int x = world->ConWX(basic->XPos()); x <= world->ConWX(basic->BeginPX()); ++x) ink += Ink(shown, {x, y});
+    EXPECT_GT(ink, 0) << "the casing top at 0.75 m above ground, pixel row " << top;
+    // and the borehole of 324 mm around it: its outline on both sides at 2 m depth
+    const int y = world->ConWY(basic->BeginPY() + int(std::lround(2.0 / 0.005)));
+    int edges = 0;
+    for (int x = world->ConWX(basic->BeginPX()) - 2; x <= world->ConWX(basic->XPos() + well->InnerRight) + 2; ++x)
+        edges += Ink(shown, {x, y});
+    EXPECT_GE(edges, 2) << "the borehole walls at 2 m";
 }
 
 } // namespace
