@@ -89,12 +89,16 @@ void TQClass_DrawSymbol::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGroup,
     const TQClass_GraphicBasic* Basic = GetBasic();
     const TQClass_GraphicSymbol* Symbol = GetSymbol();
     if (!Registry || !Basic || !Symbol || !World) return;
+    // the box's corner about the stored centre; one past the coordinate range draws nothing
+    const qint64 Left = qint64(Basic->XPos()) - Basic->XWide() / 2;
+    const qint64 Top = qint64(Basic->YPos()) - Basic->YWide() / 2;
+    if (Left != qint32(Left) || Top != qint32(Top)) return;
     TQ_Quarvo* Block = ExportGroup ? CheckExportBlock(ExportGroup, QString()) : nullptr;
     if (ExportGroup && !Block) return;
     TQuarvoDC NoDevice(nullptr);
     TQuarvoDC& DC = DrawDC && !Block ? *DrawDC : NoDevice;
-    Registry->DrawSymbolToWorld(DC, Block, *Symbol, *World, Basic->Layer(), Basic->XPos() - Basic->XWide() / 2,
-                                Basic->YPos() - Basic->YWide() / 2, Basic->XWide(), Basic->YWide());
+    Registry->DrawSymbolToWorld(DC, Block, *Symbol, *World, Basic->Layer(), int(Left), int(Top), Basic->XWide(),
+                                Basic->YWide());
 }
 
 void TQClass_DrawSymbol::DrawFaks(TQuarvoDC* FaksDC, TQL_FaxMode, TWO_System* World, int ActCorner, int ByX,

@@ -682,7 +682,18 @@ int TQClass_DrawLog::CalculateBasePX(TWO_System* World) {
     TQClass_Font* font = LogFont();
     int width = 0;
     int height = 0;
-    if (font) GetTextExtend(*font, World, DepthTextSample, width, height);
+    if (!font) return 50;
+    GetTextExtend(*font, World, DepthTextSample, width, height);
+    if (FLayerPics && LogParams()->LogText()->LogTextOptions()->DrawDepth()) {
+        // the texts as the text pass writes them: more decimals, large or absolute depths may be wider
+        const double elevation = DATA_GetElevation();
+        double largest = 0;
+        const double offset = DATA_MFrameUseElevation(largest) ? largest - elevation : 0;
+        for (int i = 0; i < FLayerPics->Count(); ++i)
+            for (double depth : {FLayerPics->At(i)->HG, FLayerPics->At(i)->LG})
+                GetMaxTextExtend(*font, World, GetAngleTiefenText(depth, elevation, offset, FDepthDecimals), width,
+                                 height);
+    }
     return width + 50;
 }
 

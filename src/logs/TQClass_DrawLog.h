@@ -111,7 +111,8 @@ public:
     void CalcDraw(TQuarvoDC* CalcDC) override;
     using TQClass_GraphicElementar::CalcDraw;
     quint8 PrepareCalculation(TWO_System* World) override;
-    // 50 for the table type, else the width of "888.00" in the log font + 50.
+    // 50 for the table type, else the width of "888.00", or of the widest depth text of the pictures when that is
+    // wider, in the log font + 50: the depth texts end 50 left of the column and so stay inside the element.
     int CalculateBasePX(TWO_System* World) override;
     // |PictHG(0)| / output factor with AutoRange or a first depth not above 0; else 0.
     int CalculateBasePY(TWO_System* World) override;

@@ -11,9 +11,11 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace quarvo {
@@ -414,6 +416,11 @@ void TQClass_Line::MakeArcChordPie(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const 
 
 namespace {
 
+// The step of the wave of period APar1: the period less the two end cuts of its arc.
+int WaveStep(int APar1) {
+    return APar1 - 2 * Rounded(APar1 / 2.0 - APar1 * WaveArcShare / 2.0);
+}
+
 // One run of DrawWorldSpecial: the pattern values and the figures on the device or in the export.
 class TVerticalPattern {
 public:
@@ -462,8 +469,8 @@ public:
     bool Wave(int Dx) const {
         const int x0 = X1 + Dx;
         const int c = Rounded(Par1 / 4.0);
-        const int e = Rounded(Par1 / 2.0 - Par1 * WaveArcShare / 2.0);
-        const int s = Par1 - 2 * e;
+        const int s = WaveStep(Par1);
+        const int e = (Par1 - s) / 2;
         if (s == 0) return false;
         const int steps = (Y2 - Y1) / s;
         const int rest = (Y2 - Y1) % s;
@@ -528,6 +535,10 @@ void TQClass_Line::DrawWorldSpecial(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const
                                     bool Doppelt, bool Welle2Dash, bool ATripple) const {
     // the pattern repeats every Par1: without a period there is nothing to draw
     if (Style() == 0 || Par1 == 0) return;
+    // a pattern over more repeats than a page holds, or beyond the coordinate range, is refused whole
+    const qint64 margin = std::abs(qint64(Par1)) + std::abs(qint64(Par2)) + std::abs(qint64(Breite));
+    if (!SpecialCoordinatesInRange(X1, Y1, Y2, margin) || !SpecialRepeatsAllowed(Y1, Y2, Par1)) return;
+    if (SpecialType == 3 && !SpecialRepeatsAllowed(Y1, Y2, WaveStep(Par1))) return;
     std::optional<TQPenSelection> selection;
     if (!ParentClass) selection.emplace(DC, CreatePen(World));
     try {
@@ -626,6 +637,18 @@ void TQClass_Line::DrawWorldSpecial(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const
     } catch (...) {
         // a pattern that fails is left as far as it came
     }
+}
+
+bool TQClass_Line::SpecialCoordinatesInRange(qint64 X1, qint64 Y1, qint64 Y2, qint64 AMargin) {
+    constexpr qint64 low = std::numeric_limits<qint32>::min();
+    constexpr qint64 high = std::numeric_limits<qint32>::max();
+    return std::abs(Y2 - Y1) <= high && X1 - AMargin >= low && X1 + AMargin <= high &&
+           std::min(Y1, Y2) - AMargin >= low && std::max(Y1, Y2) + AMargin <= high;
+}
+
+bool TQClass_Line::SpecialRepeatsAllowed(qint64 Y1, qint64 Y2, qint64 AStep) {
+    if (AStep == 0) return false;
+    return std::abs(Y2 - Y1) / std::abs(AStep) <= MaxSpecialRepeats;
 }
 
 // ---- export writers

@@ -138,10 +138,21 @@ public:
                          const TPoint& P4) const;
 
     // A vertical pattern along x = X1 from Y1 to Y2, repeated every Par1 (see the implementation for the fourteen
-    // types). A Par1 of 0, or any failure, ends the pattern silently with the context's pen put back.
+    // types). A Par1 of 0, or any failure, ends the pattern silently with the context's pen put back. A pattern that
+    // SpecialRepeatsAllowed refuses (for the wave also over its shorter step), or whose coordinates with a margin of
+    // |Par1| + |Par2| + |Breite| leave SpecialCoordinatesInRange, draws and exports nothing at all.
     void DrawWorldSpecial(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const TWO_System& World, quint8 Layer, int SpecialType,
                           int X1, int Y1, int Y2, int Breite, int Par1, int Par2, bool Doppelt, bool Welle2Dash,
                           bool ATripple) const;
+    // The most repeats that one special pattern, or one column of consistency marks, may draw: more than a page can
+    // hold at any scale that shows them.
+    static constexpr qint64 MaxSpecialRepeats = 100000;
+    // True when the repeats of a period of AStep over the height from Y1 to Y2 (either order, either sign of the
+    // step) are at most MaxSpecialRepeats; false for a step of 0.
+    static bool SpecialRepeatsAllowed(qint64 Y1, qint64 Y2, qint64 AStep);
+    // True when the height from Y1 to Y2, X1 widened by AMargin on either side and the Y range widened by AMargin
+    // at either end are all 32-bit coordinates: the sums a pattern forms within that margin cannot overflow.
+    static bool SpecialCoordinatesInRange(qint64 X1, qint64 Y1, qint64 Y2, qint64 AMargin);
 
     // ---- the export writers; nothing when the target has no element list ----
     void GRFIO_AddLine(TQ_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1, qint32 X2, qint32 Y2) const;

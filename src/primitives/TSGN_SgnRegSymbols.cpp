@@ -328,6 +328,8 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC& DC, TQ_Quarvo* ParentClass, const
         const TQClass_SymbolLib* lib = defs && SymbolRegistry() ? SymbolRegistry()->FindSymbolLib(defs->SymbTab())
                                                                 : nullptr;
         if (!lib || lib->SymbolCount() == 0) return;
+        // a box whose far corner lies past the coordinate range draws nothing
+        if (!TQClass_Line::SpecialCoordinatesInRange(X, Y, qint64(Y) + YWide, std::abs(qint64(XWide)))) return;
         const TQClass_BasicSymbol* symbol = lib->GetSymbolByNumber(qint16(defs->Index()));
         if (!symbol) symbol = lib->GetSymbolByIndex(0);
         if (!symbol) return;
@@ -518,6 +520,10 @@ void TSGN_SgnReg::DrawKons(TQuarvoDC& DrawDC, TQ_Quarvo* ParentClass, const TWO_
                            const QString& BlockName, bool BMPFill, int X1, int Y1, int Y2, int Breite, int Abstand,
                            const TConsistencyRefs& TheKons, const QString& TheSymTable, const QString& TheSgnTable,
                            const TQClass_Line& LineType) const {
+    // the marks reach up to two widths and the distance beside X1 and a block beyond Y2: past the coordinate range
+    // nothing is drawn
+    const qint64 margin = 2 * std::abs(qint64(Breite)) + std::abs(qint64(Abstand)) + 20;
+    if (!TQClass_Line::SpecialCoordinatesInRange(X1, Y1, Y2, margin)) return;
     const int left = X1 - Breite / 2;
     const int right = X1 + Breite / 2;
     for (int i = 0; i < 2; ++i) {
@@ -528,10 +534,13 @@ void TSGN_SgnReg::DrawKons(TQuarvoDC& DrawDC, TQ_Quarvo* ParentClass, const TWO_
                                       Breite, 20, 5, pattern->Double, pattern->WaveDash, pattern->Triple);
         } else if (code >= 20 && code <= 41) {
             TMarkDrawer mark(DrawDC, ParentClass, World, LayerNumb, LineType);
+            // bars every 10 and blocks every 20 over more than a page holds are refused whole
             if (code == 20) {
+                if (!TQClass_Line::SpecialRepeatsAllowed(Y1, Y2, 10)) continue;
                 for (int k = 0; k < (Y2 - Y1) / 10; ++k)
                     mark.FilledRect(BrushFull, left, Y1 + 10 * k + 3, right, Y1 + 10 * k + 6);
             } else if (code == 21) {
+                if (!TQClass_Line::SpecialRepeatsAllowed(Y1, Y2, 20)) continue;
                 const int n = (Y2 - Y1) / 20;
                 for (int k = 0; k < n; ++k) mark.FilledRect(BrushFull, left, Y1 + 20 * k, right, Y1 + 20 * k + 15);
                 const int rest = (Y2 - Y1) % 20;

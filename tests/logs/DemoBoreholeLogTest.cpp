@@ -1,7 +1,8 @@
 // The borehole-log layout list of the demo installation: written at the first start beside Demo.sqlite, at the top
 // of the graphic history and the default layout list when the user has none, never over a file of that name; and,
 // through the real main window, the graphics window opened on the first demo borehole shows its log with the
-// groundwater tick at its water level.
+// groundwater tick at its water level and its depth texts inside the log element, also when they are wider than the
+// sample text; a well column added to the log of the demo well draws its well design from the plain well tables.
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "definitions/QuarvoGlobalRoots.h"
@@ -18,6 +19,10 @@
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_DrawWell.h"
+#include "logs/TQClass_Log.h"
+#include "logs/TQClass_LogText.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
 #include "primitives/TQClass_Line.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoInstallation.h"
@@ -29,6 +34,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -91,11 +97,60 @@ protected:
         ASSERT_EQ(Shown, QStringList());
     }
     QString ListFile() const { return DataFolder + QStringLiteral("Demo.QLL"); }
+    // After the first start, the main window's graphics window on the demo borehole ALocation with the demo layout
+    // list from the history.
+    void OpenDemoLog(int ALocation, TGRF_Page*& APage) {
+        APage = nullptr;
+        FirstStart();
+        if (HasFatalFailure()) return;
+        ExecModalHandler = [](QDialog&) { return mrOk; };
+        Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+        Window->resize(1400, 1200);
+        Window->show();
+        WaitForStart(*Window);
+        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+        TQOMDB_Database* demo = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+        ASSERT_NE(demo, nullptr);
+        demo->TreeViewUI_ExpandNode(false);
+        TQOMDB_ObjectQuery& boreholes =
+            ObjectQueryNode(ObjectsNode(ProjectNode(*demo, QStringLiteral("DEMO01"))), QStringLiteral("QVBORE"));
+        TQOMDB_Object* object = boreholes.GetLocationNode(QStringLiteral("DEMO01"), ALocation);
+        ASSERT_NE(object, nullptr);
+        object->TreeViewUI_SelectNode();
+        Window->TB_GraphClick();
+        QCoreApplication::processEvents();
+        Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+        ASSERT_NE(Graphic, nullptr);
+        Graphic->LoadFileFromHistory(1);
+        QCoreApplication::processEvents();
+        APage = Graphic->GetActGRFPage();
+        ASSERT_NE(APage, nullptr);
+        ASSERT_TRUE(APage->GRFWin->IsLayoutListPage());
+    }
+    // The page drawn anew at zoom to page.
+    static void Repaint(TQGPaintForm& ASurface) {
+        ASurface.ZoomToPage();
+        ASurface.viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        if (Graphic) Graphic->close();
+        QCoreApplication::processEvents();
+        Window.reset();
+        QuarvoTest::TearDown();
+    }
 
     QTemporaryDir Folder;
     QString DataFolder;
     QStringList Shown;
+    std::unique_ptr<TQuarvoOM> Window;
+    QPointer<TGRF_MAIN> Graphic;
 };
+
+// Whether a pixel is drawn on: darker than the light paper and grid of the page.
+bool Ink(const QImage& AImage, const QPoint& APoint) {
+    return qGray(AImage.pixel(APoint)) < 160;
+}
 
 TEST_F(DemoBoreholeLogTest, TheFirstStartWritesTheLayoutListOnceAndNamesIt) {
     FirstStart();
@@ -154,32 +209,10 @@ TEST_F(DemoBoreholeLogTest, AUsersFileAndDefaultListStay) {
 }
 
 TEST_F(DemoBoreholeLogTest, TheGraphicsWindowShowsTheFirstDemoBoreholeWithItsGroundwater) {
-    FirstStart();
-    ExecModalHandler = [](QDialog&) { return mrOk; };
-    TQuarvoOM window({QStringLiteral("-af") + Folder.path()});
-    window.resize(1400, 1200);
-    window.show();
-    WaitForStart(window);
-    ASSERT_TRUE(window.FinalInitDone()) << window.LastStartError().toStdString();
-    TQOMDB_Database* demo = window.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
-    ASSERT_NE(demo, nullptr);
-    demo->TreeViewUI_ExpandNode(false);
-    TQOMDB_ObjectQuery& boreholes =
-        ObjectQueryNode(ObjectsNode(ProjectNode(*demo, QStringLiteral("DEMO01"))), QStringLiteral("QVBORE"));
-    TQOMDB_Object* first = boreholes.GetLocationNode(QStringLiteral("DEMO01"), 1);
-    ASSERT_NE(first, nullptr);
-    first->TreeViewUI_SelectNode();
-    window.TB_GraphClick();
-    QCoreApplication::processEvents();
-    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
-    ASSERT_NE(graphic, nullptr);
-
-    graphic->LoadFileFromHistory(1);
-    QCoreApplication::processEvents();
-    TGRF_Page* page = graphic->GetActGRFPage();
+    TGRF_Page* page = nullptr;
+    OpenDemoLog(1, page);
     ASSERT_NE(page, nullptr);
     TQGPaintForm* surface = page->GRFWin;
-    ASSERT_TRUE(surface->IsLayoutListPage());
     const TDemoColumns columns = Columns(*page->Graphic());
     ASSERT_NE(columns.Frame, nullptr);
     ASSERT_NE(columns.Frame->GetDATA_FirstObject(), nullptr) << "the frame shows the selected borehole";
@@ -191,9 +224,7 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsWindowShowsTheFirstDemoBoreholeWithItsGro
     const double level = columns.Groundwater->GWPics->At(0)->LG;
     EXPECT_DOUBLE_EQ(level, 3.4) << "BH 1's water level at rest";
 
-    surface->ZoomToPage();
-    surface->viewport()->repaint();
-    QCoreApplication::processEvents();
+    Repaint(*surface);
     const auto world = surface->CreateScreenWorld();
     // the level lies 3.4 m / (50 / 10000 m) = 680 units below the log's top; the tick runs along it
     const int levelY = columns.Log->GetBasic()->BeginPY() + int(std::lround(level / 0.005));
@@ -206,8 +237,92 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsWindowShowsTheFirstDemoBoreholeWithItsGro
     for (int dy = -2; dy <= 2 && !found; ++dy)
         for (int dx = -2; dx <= 2 && !found; ++dx) found = shown.pixelColor(at + QPoint(dx, dy)) == wanted;
     EXPECT_TRUE(found) << "the groundwater tick at the level's pixel " << at.x() << ", " << at.y();
-    graphic->close();
-    QCoreApplication::processEvents();
+}
+
+TEST_F(DemoBoreholeLogTest, TheDepthTextsStayInsideTheLogElement) {
+    TGRF_Page* page = nullptr;
+    OpenDemoLog(1, page);
+    ASSERT_NE(page, nullptr);
+    const TDemoColumns columns = Columns(*page->Graphic());
+    ASSERT_NE(columns.Log, nullptr);
+    ASSERT_NE(columns.Scale, nullptr);
+    // the log alone in its frame, and six decimals that make every depth text wider than the sample "888.00"
+    TQClass_GraphicObjects* group = columns.Frame->GroupObjects();
+    group->AtFree(group->IndexOf(columns.Scale));
+    TQClass_LogTextOptions* options = columns.Log->LogParams()->LogText()->LogTextOptions();
+    options->SetPVBoolean(10, true);
+    options->SetPVByte(11, 6);
+    columns.Log->CreateElementPicturesCalcDrawDC();
+    ASSERT_TRUE(columns.Log->CalcOK) << int(columns.Log->CalcError);
+    Repaint(*page->GRFWin);
+    const auto world = page->GRFWin->CreateScreenWorld();
+    const QImage shown = page->GRFWin->BackBuffer();
+    const TQClass_GraphicBasic* log = columns.Log->GetBasic();
+    // between the frame's left edge and the log's left edge the page stays empty over the log's height
+    const int left = world->ConWX(columns.Frame->GetBasic()->XPos()) + 3;
+    const int right = world->ConWX(log->XPos()) - 2;
+    const int top = world->ConWY(log->YPos());
+    const int bottom = world->ConWY(log->YPos() + log->YWide());
+    ASSERT_LT(left, right);
+    ASSERT_TRUE(shown.rect().contains(QPoint(left, top)) && shown.rect().contains(QPoint(right, bottom)));
+    int outside = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) outside += Ink(shown, {x, y});
+    EXPECT_EQ(outside, 0) << "pixels drawn left of the log element";
+    // and the depth texts are drawn inside it, left of the column
+    const int columnLeft = world->ConWX(log->BeginPX());
+    int inside = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = right + 2; x < columnLeft - 2; ++x) inside += Ink(shown, {x, y});
+    EXPECT_GT(inside, 0) << "no depth text between the element's left edge and its column";
+}
+
+TEST_F(DemoBoreholeLogTest, ANewWellColumnDrawsTheCasingOfTheDemoWell) {
+    TGRF_Page* page = nullptr;
+    OpenDemoLog(6, page);
+    ASSERT_NE(page, nullptr);
+    const TDemoColumns columns = Columns(*page->Graphic());
+    ASSERT_NE(columns.Frame, nullptr);
+    ASSERT_NE(columns.Frame->GetDATA_FirstObject(), nullptr);
+    ASSERT_EQ(columns.Frame->GetDATA_FirstObject()->LoadedObject->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")),
+              QStringLiteral("GWM 1"));
+    ASSERT_TRUE(columns.Log->CalcOK) << int(columns.Log->CalcError);
+
+    // a new well column in place of the groundwater column
+    TQClass_GraphicObjects* group = columns.Frame->GroupObjects();
+    group->AtFree(group->IndexOf(columns.Groundwater));
+    auto created = CreateRuntime<TQClass_DrawWell>(group);
+    TQClass_DrawWell* well = created.get();
+    group->Insert(std::move(created));
+    well->SetElementPosition(1500, columns.Log->GetBasic()->YPos(), 350, columns.Log->GetBasic()->YWide());
+    well->GetBasic()->SetLayer(1);
+    well->CreateElementPicturesCalcDrawDC();
+    ASSERT_TRUE(well->HasPict()) << "the well design of GWM 1";
+    ASSERT_TRUE(well->CalcOK) << int(well->CalcError);
+
+    // the three pieces of the casing string: riser from 0.75 m above ground, screen and sump, each 125 mm wide
+    const TSVO_WellPics& casing = well->WellElements().CasingElements;
+    ASSERT_EQ(casing.Count(), 3);
+    EXPECT_DOUBLE_EQ(casing.At(0)->HG, -0.75);
+    EXPECT_DOUBLE_EQ(casing.At(2)->LG, 9.0);
+    EXPECT_DOUBLE_EQ(casing.At(1)->Dum, 125);
+
+    Repaint(*page->GRFWin);
+    const auto world = page->GRFWin->CreateScreenWorld();
+    const QImage shown = page->GRFWin->BackBuffer();
+    const TQClass_GraphicBasic* basic = well->GetBasic();
+    // the casing's top above ground: its depth label and tick left of the drawing, where nothing else stands
+    const int top = world->ConWY(basic->BeginPY() - int(std::lround(0.75 / 0.005)));
+    int ink = 0;
+    for (int y = top - 3; y <= top + 3; ++y)
+        for (int x = world->ConWX(basic->XPos()); x <= world->ConWX(basic->BeginPX()); ++x) ink += Ink(shown, {x, y});
+    EXPECT_GT(ink, 0) << "the casing top at 0.75 m above ground, pixel row " << top;
+    // and the borehole of 324 mm around it: its outline on both sides at 2 m depth
+    const int y = world->ConWY(basic->BeginPY() + int(std::lround(2.0 / 0.005)));
+    int edges = 0;
+    for (int x = world->ConWX(basic->BeginPX()) - 2; x <= world->ConWX(basic->XPos() + well->InnerRight) + 2; ++x)
+        edges += Ink(shown, {x, y});
+    EXPECT_GE(edges, 2) << "the borehole walls at 2 m";
 }
 
 } // namespace

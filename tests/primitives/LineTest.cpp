@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -342,6 +343,50 @@ TEST_F(LineTest, WavesTeethArcsAndColumns) {
     ASSERT_EQ(open.size(), 4u);
     EXPECT_EQ(open[0].second, (std::vector<qint32>{95, 15, 3}));
     EXPECT_EQ(open[2].second, (std::vector<qint32>{105, 15, 3}));
+}
+
+TEST_F(LineTest, SpecialPatternOverMoreRepeatsThanAPageHoldsIsRefusedWhole) {
+    constexpr int most = int(TQClass_Line::MaxSpecialRepeats);
+    constexpr int high = std::numeric_limits<int>::max();
+    struct TCase {
+        const char* What;
+        int Type;
+        int Y1;
+        int Y2;
+        int Par1;
+        bool Doppelt;
+    };
+    // on the device and in the export nothing at all of the pattern, not even its full-height lines
+    const TCase refused[] = {
+        {"dashes one period past the bound", 2, 0, 20 * (most + 1), 20, true},
+        {"a line that a pattern of periods carries", 1, 0, 20 * (most + 1), 20, false},
+        {"a ladder with its rungs", 14, 0, 20 * (most + 1), 20, false},
+        {"columns of circles", 6, 0, 20 * (most + 1), 20, true},
+        {"half circles in the other direction", 5, 20 * (most + 1), 0, -20, false},
+        {"a wave over its shorter step of 18", 3, 0, 18 * (most + 1), 20, true},
+        {"a period of 1 over a tall page", 13, 0, most + 1, 1, false},
+        {"a height past the coordinate range", 2, -high + 10, high - 10, 1 << 29, false},
+        {"a wave whose last arc box ends past the range", 3, high - 36, high, 20, false},
+    };
+    const QPen before(Qt::blue);
+    for (const TCase& c : refused) {
+        Device.Clear();
+        Model = CreateRoot<TQClass_GrfExpGroup>();
+        DC->SelectPen(before);
+        Line->DrawWorldSpecial(*DC, nullptr, Page, 1, c.Type, 100, c.Y1, c.Y2, 10, c.Par1, 5, c.Doppelt, false,
+                               false);
+        Line->DrawWorldSpecial(*DC, Model.get(), Page, 1, c.Type, 100, c.Y1, c.Y2, 10, c.Par1, 5, c.Doppelt, false,
+                               false);
+        EXPECT_TRUE(Device.Lines().isEmpty()) << c.What;
+        EXPECT_TRUE(Exported().empty()) << c.What;
+        EXPECT_EQ(DC->Pen(), before) << c.What;
+    }
+
+    // at the bound the pattern is still drawn
+    Model = CreateRoot<TQClass_GrfExpGroup>();
+    Line->DrawWorldSpecial(*DC, Model.get(), Page, 1, 1, 100, 0, 20 * most, 10, 20, 5, false, false, false);
+    ASSERT_EQ(Exported().size(), 1u);
+    EXPECT_EQ(Exported()[0].second, Seg(100, 0, 100, 20 * most));
 }
 
 TEST_F(LineTest, PatternPixelsOnAnImage) {

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 using namespace quarvo;
@@ -256,6 +257,30 @@ TEST_F(SymbolDrawingTest, ConsistencyBlocksAndBarsFillTheColumn) {
     EXPECT_EQ(YRanges(Only(QStringLiteral("closed"))), (std::vector<std::pair<int, int>>{{100, 115}, {120, 127}}));
     Model->Elements()->FreeAll();
     Consistency(0, 47, 200);
+    EXPECT_TRUE(Exported().empty());
+}
+
+TEST_F(SymbolDrawingTest, ConsistencyMarksBeyondAPageOrTheCoordinateRangeAreRefused) {
+    constexpr int most = int(TQClass_Line::MaxSpecialRepeats);
+    // bars every 10 and blocks every 20 one repeat past the bound: nothing of them, the other code still drawn
+    for (int code : {20, 21}) {
+        Model->Elements()->FreeAll();
+        Consistency(code, 22, 100 + (code == 20 ? 10 : 20) * (most + 1));
+        EXPECT_EQ(Exported().size(), 1u) << code;
+        EXPECT_TRUE(Only(QStringLiteral("hatch")).empty()) << code;
+    }
+    // a symbol box whose bottom lies past the coordinate range draws no blocks at wrapped coordinates
+    Model->Elements()->FreeAll();
+    const int top = std::numeric_limits<int>::max() - 100;
+    Registry.DrawSymbolToWorld(*DC, Model.get(), *Symbol(QStringLiteral("$Consistency"), 21), Page, 1, 0, top, 100,
+                               1000);
+    EXPECT_TRUE(Exported().empty());
+    // as does a second line whose distance takes it past the range
+    TConsistencyRefs refs;
+    ClearSymbolPair(refs);
+    refs[1].DrawType = 4;
+    Registry.DrawKons(*DC, Model.get(), Page, 1, QString(), false, 100, 100, 200, 30, std::numeric_limits<int>::max(),
+                      refs, QString(), QString(), *Line);
     EXPECT_TRUE(Exported().empty());
 }
 

@@ -40,6 +40,8 @@ bool HasField(const TQClass_TableStructure* AStructure, const char* AName) {
     return AStructure && AStructure->GetFieldDefs()->HasField(QLatin1String(AName));
 }
 
+// The versioned well tables; an object without them keeps the plain tables 4 to 8, which TABLES_FindWellTableByType
+// gives in their place.
 constexpr int BoreholeType = 27;
 constexpr int BackfillType = 28;
 constexpr int CasingType = 29;
@@ -173,7 +175,7 @@ void TQClass_QuarvoObjectGraphics::WELL_CalcBoreholeAndBackfillPics(TQClass_Quar
                                                                     double AAngleFactor,
                                                                     const QString& AUnitSystem) const {
     const TQClass_WellGraphicOptions& options = *AElements.WellGraphicOptions;
-    const TQClass_Table* boreholes = AQuarvoObject.TABLES_FindTableByType(BoreholeType);
+    const TQClass_Table* boreholes = AQuarvoObject.TABLES_FindWellTableByType(BoreholeType);
     if (boreholes) {
         TQClass_TableStructure* structure = boreholes->TableStructure();
         const TQClass_WellTableText* text = AWellText.TextBorehole();
@@ -211,7 +213,7 @@ void TQClass_QuarvoObjectGraphics::WELL_CalcBoreholeAndBackfillPics(TQClass_Quar
         }
     }
 
-    const TQClass_Table* backfills = AQuarvoObject.TABLES_FindTableByType(BackfillType);
+    const TQClass_Table* backfills = AQuarvoObject.TABLES_FindWellTableByType(BackfillType);
     if (!backfills || backfills->RecordCount() == 0) return;
     // the split pieces live in a working copy only
     auto work = CreateRoot<TQClass_Table>();
@@ -329,7 +331,7 @@ int TQClass_QuarvoObjectGraphics::WELL_CalcInstallationPics(TQClass_QuarvoObject
                                                             double AAngleFactor, const QString& AUnitSystem) const {
     const bool casing = ATableType == CasingType;
     (casing ? AElements.MaxCasingDiameter : AElements.MaxSpecialDiameter) = 0;
-    const TQClass_Table* table = AQuarvoObject.TABLES_FindTableByType(ATableType);
+    const TQClass_Table* table = AQuarvoObject.TABLES_FindWellTableByType(ATableType);
     if (!table) return 0;
     const TQClass_WellGraphicOptions& options = *AElements.WellGraphicOptions;
     TQClass_TableStructure* structure = table->TableStructure();
@@ -461,7 +463,7 @@ int TQClass_QuarvoObjectGraphics::WELL_CalcInstallationPics(TQClass_QuarvoObject
 
 bool TQClass_QuarvoObjectGraphics::WELL_CalcFILPics(const TQClass_QuarvoObject& AQuarvoObject, int AWellVersion,
                                                     int ATRCDrv, TSVO_WellPics& ResFILPics) const {
-    const TQClass_Table* table = AQuarvoObject.TABLES_FindTableByType(CasingType);
+    const TQClass_Table* table = AQuarvoObject.TABLES_FindWellTableByType(CasingType);
     if (table) {
         const QString codeDictionary = FieldDictionary(table->TableStructure(), "ELCODE");
         TDrawSign noSign;
@@ -528,7 +530,7 @@ void TQClass_QuarvoObjectGraphics::WELL_CreateDefaultTranslations(const TQClass_
 
 double TQClass_QuarvoObjectGraphics::WELL_FindBoreholeDiameter(const TQClass_QuarvoObject& AQuarvoObject,
                                                                 int AWellVersion, double ADepth) const {
-    const TQClass_Table* boreholes = AQuarvoObject.TABLES_FindTableByType(27);
+    const TQClass_Table* boreholes = AQuarvoObject.TABLES_FindWellTableByType(BoreholeType);
     if (!boreholes) return 0;
     for (const TQClass_Record* record : boreholes->Records(AWellVersion))
         if (record->GetValueReal(QStringLiteral("BLBEG")) <= ADepth &&
