@@ -3,10 +3,12 @@
 // object-details sets); it answers for its project id, object number, key and result object, and shows its
 // documents when expanded.
 //
-// The query and its result object belong to the query node's definition; the node only refers to them and must not
-// outlive the query node's children.
+// The query and its result object belong to the query node's definition; the node only refers to them, through a
+// reference that follows the definition's life. Once the definition is freed or its query replaced, the node has
+// no query and no result object: it shows no name and answers as without one.
 #pragma once
 
+#include "database/object/TQClass_PrjDefItems.h"
 #include "shell/TQOM_Elementar.h"
 
 namespace quarvo {
@@ -38,12 +40,12 @@ public:
     int LOC_ID() const override;
     QString INV_ID() const override;
     // The parameters of the point's project in the query result's project list.
-    TQClass_ProjectParams* GetProjectParams() const override { return ResultObjectProjectParams(PQQ_TQObject); }
+    TQClass_ProjectParams* GetProjectParams() const override { return ResultObjectProjectParams(PQQ_TQObject()); }
     // The definition of the query node above; null without one.
     TQClass_PrjDefItem* GetObjectPrjDef() const override;
     // The result object's ObjectIdent.
     QString GetQueryTemplateObjectID() const override;
-    TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject; }
+    TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject(); }
     // The node information of its own result object (DataEdit_GetResultObjectNodeInfo).
     void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
     // Its own key, and the name line key TAB VisName; no selectors. Nothing without a result object.
@@ -74,8 +76,19 @@ public:
 
     bool AllowChilds = false;
     bool HasNodeQueries = false;
-    TQClass_QQQuery* PQQ_TQQuery = nullptr;
-    TQClass_QQResultObject* PQQ_TQObject = nullptr;
+    // The query of the query node's definition and the result object that the node shows; none once the
+    // definition is freed or its query replaced.
+    TQClass_QQQuery* PQQ_TQQuery() const { return FResultObject.Query(); }
+    TQClass_QQResultObject* PQQ_TQObject() const { return FResultObject.Get(); }
+    // The result object of the definition's query that the node shows; none when the query is not the
+    // definition's.
+    void SetQueryResultObject(TQClass_PrjDefItem* APrjDefItem, TQClass_QQQuery& AQuery,
+                              TQClass_QQResultObject& AResultObject) {
+        FResultObject = TPrjDefQueryPtr<TQClass_QQResultObject>(APrjDefItem, &AQuery, &AResultObject);
+    }
+
+private:
+    TPrjDefQueryPtr<TQClass_QQResultObject> FResultObject;
 };
 
 class TQClass_PreSelection;

@@ -2,10 +2,12 @@
 // the object's name and, by its image, whether measurement data or documents exist for it (the database's two
 // object-details sets), and answers for its project id, object number and result object.
 //
-// The query and its result object belong to the query node's definition; the node only refers to them and must not
-// outlive the query node's children.
+// The query and its result object belong to the query node's definition; the node only refers to them, through a
+// reference that follows the definition's life. Once the definition is freed or its query replaced, the node has
+// no query and no result object: it shows no name and answers as without one.
 #pragma once
 
+#include "database/object/TQClass_PrjDefItems.h"
 #include "shell/TQOM_Elementar.h"
 
 namespace quarvo {
@@ -36,7 +38,7 @@ public:
     // The register entry's key; empty without one.
     QString INV_ID() const override;
     // The parameters of the object's project in the query result's project list.
-    TQClass_ProjectParams* GetProjectParams() const override { return ResultObjectProjectParams(PQQ_TQObject); }
+    TQClass_ProjectParams* GetProjectParams() const override { return ResultObjectProjectParams(PQQ_TQObject()); }
     // The commands for one object; none without a database. DefaultMethod becomes CWT_GrfMain for the object types
     // "SNUISAG" and "SNUISPV" (without regard to case), else stays CWT_BASEditor.
     void GetMethodList() override;
@@ -44,7 +46,7 @@ public:
     TQClass_PrjDefItem* GetObjectPrjDef() const override;
     // The result object's ObjectIdent.
     QString GetQueryTemplateObjectID() const override;
-    TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject; }
+    TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject(); }
     // The investigation types of the object's type, the object type, and read-only when the project may not edit
     // measurement data; nothing without a database or register entry.
     void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
@@ -94,8 +96,19 @@ public:
     bool AllowChilds = false;
     bool HasNodeQueries = false;
     bool JustCreatedLoc = false;
-    TQClass_QQQuery* PQQ_TQQuery = nullptr;
-    TQClass_QQResultObject* PQQ_TQObject = nullptr;
+    // The query of the query node's definition and the result object that the node shows; none once the
+    // definition is freed or its query replaced.
+    TQClass_QQQuery* PQQ_TQQuery() const { return FResultObject.Query(); }
+    TQClass_QQResultObject* PQQ_TQObject() const { return FResultObject.Get(); }
+    // The result object of the definition's query that the node shows; none when the query is not the
+    // definition's.
+    void SetQueryResultObject(TQClass_PrjDefItem* APrjDefItem, TQClass_QQQuery& AQuery,
+                              TQClass_QQResultObject& AResultObject) {
+        FResultObject = TPrjDefQueryPtr<TQClass_QQResultObject>(APrjDefItem, &AQuery, &AResultObject);
+    }
+
+private:
+    TPrjDefQueryPtr<TQClass_QQResultObject> FResultObject;
 };
 
 } // namespace quarvo
