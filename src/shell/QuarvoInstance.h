@@ -1,5 +1,6 @@
 // One desktop program per user: the first process of a user holds the instance lock and listens for hand-overs;
-// a later process hands its file argument and command text to the running one and ends.
+// a later process waits until the running one has published its handle, hands its file argument and command text
+// to it and ends.
 //
 // The lock is a QLockFile named after the instance name in the user's runtime folder; a lock left by a process that
 // no longer runs is taken over. The hand-over goes through a local socket that only the user can reach: one frame a

@@ -3,19 +3,19 @@
 // object-details sets); it answers for its project id, object number, key and result object, and shows its
 // documents when expanded.
 //
-// The query and its result object belong to the query node's definition; the node only refers to them, through a
-// reference that follows the definition's life. Once the definition is freed or its query replaced, the node has
-// no query and no result object: it shows no name and answers as without one.
+// The query and its result object belong to the query node's definition; the node only refers to them
+// (TQOMDB_ResultObjectLink). Once the definition is freed or its query replaced, it shows no name and answers as
+// without a result object.
 #pragma once
 
-#include "database/object/TQClass_PrjDefItems.h"
 #include "shell/TQOM_Elementar.h"
+#include "shell/tree/TQOMDB_ResultObjectLink.h"
 
 namespace quarvo {
 
 class TObjectLOCRegistryItem;
 
-class TQOMDB_MesPoint : public TQOM_Elementar {
+class TQOMDB_MesPoint : public TQOM_Elementar, public TQOMDB_ResultObjectLink {
     QUARVO_CLASS(TQOMDB_MesPoint, TQOM_Elementar)
 public:
     // The base, then DefaultMethod CWT_MESEditor (the measurement editor).
@@ -76,19 +76,6 @@ public:
 
     bool AllowChilds = false;
     bool HasNodeQueries = false;
-    // The query of the query node's definition and the result object that the node shows; none once the
-    // definition is freed or its query replaced.
-    TQClass_QQQuery* PQQ_TQQuery() const { return FResultObject.Query(); }
-    TQClass_QQResultObject* PQQ_TQObject() const { return FResultObject.Get(); }
-    // The result object of the definition's query that the node shows; none when the query is not the
-    // definition's.
-    void SetQueryResultObject(TQClass_PrjDefItem* APrjDefItem, TQClass_QQQuery& AQuery,
-                              TQClass_QQResultObject& AResultObject) {
-        FResultObject = TPrjDefQueryPtr<TQClass_QQResultObject>(APrjDefItem, &AQuery, &AResultObject);
-    }
-
-private:
-    TPrjDefQueryPtr<TQClass_QQResultObject> FResultObject;
 };
 
 class TQClass_PreSelection;
