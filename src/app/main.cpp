@@ -1,5 +1,7 @@
-// The program body of quarvo: the first process of a user becomes the running program; a later one hands its file
-// argument and "-em" text over to it and ends with status 0.
+// The program body of quarvo: the first process of a user becomes the running program; a later one waits until it
+// has started, hands its file argument and "-em" text over to it and ends with status 0 (status 1 when the running
+// program is still starting after the wait).
+#include "base/QuarvoTexts.h"
 #include "config/QuarvoCommandLine.h"
 #include "platform/FormatSettings.h"
 #include "platform/ScopedValue.h"
@@ -30,6 +32,7 @@
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
 #include "shell/QuarvoInstallation.h"
 #include "shell/QuarvoInstance.h"
 #include "shell/TQuarvoErrorDlg.h"
@@ -195,9 +198,20 @@ int main(int argc, char** argv) {
     RegisterProgramClassIds();
     LoadStringResources();
 
+    // A later start waits while the running program starts, hands over once it is ready and ends; when the running
+    // program ends before that, this start becomes the running program.
     if (!Lock.IsFirstInstance()) {
-        HandOverToRunningInstance(Info, MutexName);
-        return 0;
+        switch (WaitForRunningInstance(Lock, RunningInstanceStartWaitMs)) {
+        case TRunningInstanceWait::Ready:
+            HandOverToRunningInstance(Info, MutexName);
+            return 0;
+        case TRunningInstanceWait::StillStarting:
+            GuardedCall([] { MsgDlg(GetText(10311), QStringLiteral("Quarvo"), TMsgDlgType::mtInformation); });
+            return 1;
+        case TRunningInstanceWait::TakenOver:
+            FontPreload.emplace();
+            break;
+        }
     }
 
     // The first start of a user creates the installation in the user's data folder; a later start writes the files

@@ -6,10 +6,12 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -96,6 +98,34 @@ TQuarvoInstanceLock::TQuarvoInstanceLock(const QString& MutexName)
 }
 
 TQuarvoInstanceLock::~TQuarvoInstanceLock() = default;
+
+qint64 TQuarvoInstanceLock::HolderPid() const {
+    qint64 Pid = 0;
+    QString HostName, AppName;
+    return FLock->getLockInfo(&Pid, &HostName, &AppName) ? Pid : 0;
+}
+
+bool TQuarvoInstanceLock::TryTakeOver() {
+    if (!FFirst) FFirst = FLock->tryLock(0);
+    return FFirst;
+}
+
+TRunningInstanceWait WaitForRunningInstance(TQuarvoInstanceLock& Lock, int TimeoutMs, int PollMs) {
+    QElapsedTimer Timer;
+    Timer.start();
+    for (;;) {
+        if (Lock.TryTakeOver()) return TRunningInstanceWait::TakenOver;
+        qint64 Handle = 0;
+        try {
+            Handle = UserRegReadInteger(QString(), QStringLiteral("System"), QStringLiteral("Handle"), 0);
+        } catch (const std::exception&) {
+            Handle = 0;
+        }
+        if (Handle != 0 && Handle == Lock.HolderPid()) return TRunningInstanceWait::Ready;
+        if (Timer.elapsed() >= TimeoutMs) return TRunningInstanceWait::StillStarting;
+        QThread::msleep(ulong(qMax(1, PollMs)));
+    }
+}
 
 // ---- TQuarvoHandOverServer ----
 

@@ -1,5 +1,6 @@
 // One desktop program per user: the first process of a user holds the instance lock and listens for hand-overs;
-// a later process hands its file argument and command text to the running one and ends.
+// a later process waits until the running one has published its handle, hands its file argument and command text
+// to it and ends.
 //
 // The lock is a QLockFile named after the instance name in the user's runtime folder; a lock left by a process that
 // no longer runs is taken over. The hand-over goes through a local socket that only the user can reach: one frame a
@@ -54,11 +55,27 @@ public:
     // True when this process holds the lock. Any failure to take it (another holder, an unwritable folder) counts as
     // a later process.
     bool IsFirstInstance() const { return FFirst; }
+    // The process id that the lock file names (the holder's); 0 when it cannot be read.
+    qint64 HolderPid() const;
+    // Tries again to take the lock, which its holder leaves when it ends; true when this process holds it now.
+    bool TryTakeOver();
 
 private:
     std::unique_ptr<QLockFile> FLock;
     bool FFirst = false;
 };
+
+// How long a later process waits for the running program to finish its start.
+inline constexpr int RunningInstanceStartWaitMs = 120000;
+
+// How the wait of a later process for the running program ended.
+enum class TRunningInstanceWait : quint8 { Ready, TakenOver, StillStarting };
+// A later process, which could not take the lock, waits while the running program starts. Every PollMs it checks
+// whether the program has published its handle: System\Handle is the process id of the lock's holder (a handle left
+// by a program that has ended does not count): Ready. Else whether the holder has ended, so that the lock can be
+// taken: TakenOver, and this process holds the lock and becomes the running program. After TimeoutMs without
+// either: StillStarting. Never raises.
+TRunningInstanceWait WaitForRunningInstance(TQuarvoInstanceLock& Lock, int TimeoutMs, int PollMs = 100);
 
 // The running program's end of the hand-over: accepts connections of the same user and hands each valid frame to
 // the receiver (normally the main window). A connection that sends any other code, an argument or a text that does

@@ -997,14 +997,25 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
     }
 }
 
+namespace {
+
+// The tree's current item, else its selected one. A mouse press makes the pressed item current before it selects
+// it, and the command list that follows the current item must not show the commands of the item selected before.
+TQuarvoTreeNode* CurrentOrSelectedItem(const TQuarvoTreeView& ATree) {
+    TQuarvoTreeNode* Item = ATree.CurrentNode();
+    return Item ? Item : ATree.Selected();
+}
+
+} // namespace
+
 TQOM_Elementar* TQuarvoOM::QOM_GetSelectedNode(const TQuarvoTreeView* ATree) const {
-    TQuarvoTreeNode* Item = ATree ? ATree->Selected() : nullptr;
+    TQuarvoTreeNode* Item = ATree ? CurrentOrSelectedItem(*ATree) : nullptr;
     return Item ? dynamic_cast<TQOM_Elementar*>(ItemData(Item)) : nullptr;
 }
 
 QPoint TQuarvoOM::QOM_GetSelNodePos() const {
     const TQuarvoTreeView* Tree = ActiveTree();
-    return Tree->NodeMethodPosition(Tree->Selected());
+    return Tree->NodeMethodPosition(CurrentOrSelectedItem(*Tree));
 }
 
 TQuarvoMethodForm* TQuarvoOM::QOM_StartMethod(TMethodIdent AMethodIdent, int AGlbIndex, const QPoint& APos,

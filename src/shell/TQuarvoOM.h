@@ -126,12 +126,13 @@ public:
     TQuarvoMethodForm* QOM_StartMethod(TMethodIdent AMethodIdent, int AGlbIndex, const QPoint& APos,
                                        TEW_PosType APosType, const TQ3OnCreateProc& OnCreate,
                                        TQ_Quarvo* MethodParams);
-    // The node of the tree's selected item; null without selection or for an item that carries no node.
+    // The node of the tree's current item (its selected item when none is current); null without either or for an
+    // item that carries no node.
     TQOM_Elementar* QOM_GetSelectedNode(const TQuarvoTreeView* ATree) const;
     // Code 21, on the database page only: the create-object command for a database with unique object numbers,
     // else the object query above the selected object creates an object of its type there (which posts code 8).
     void QOM_NewObjectThroughEditor();
-    // The screen position of the active tree's selected node (its text's bottom-right corner).
+    // The screen position of the active tree's current (else selected) node (its text's bottom-right corner).
     QPoint QOM_GetSelNodePos() const;
     // The active tree's selected node; null without one.
     TQOM_Elementar* QOM_GetSelectedNode() const { return QOM_GetSelectedNode(ActiveTree()); }

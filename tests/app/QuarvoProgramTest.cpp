@@ -271,6 +271,66 @@ TEST_F(ProgramTest, ASecondStartHandsItsFileAndCommandTextToTheRunningProgramAnd
               (QList<QPair<WPARAM, QString>>{{23, QString()}, {17, QFileInfo(Plan.fileName()).absoluteFilePath()}, {60, QStringLiteral("2")}}));
 }
 
+// Later starts while the first start makes the installation and the demo project: one at once and one each 1, 3
+// and 10 s after the first. Each waits for the running program and hands over within a few seconds of its published
+// handle, and ends; one program goes on running (the one at once may be the first to take the lock).
+TEST_F(ProgramTest, LaterStartsWhileTheFirstStartsHandOverOnceItIsReady) {
+    const std::vector<qint64> Delays{0, 0, 1000, 3000, 10000};
+    std::vector<std::unique_ptr<QProcess>> Programs;
+    std::vector<qint64> Started, Ended;
+    const auto Stop = qScopeGuard([&] {
+        for (const auto& Program : Programs)
+            if (Program->state() != QProcess::NotRunning) {
+                Program->kill();
+                Program->waitForFinished(5000);
+            }
+    });
+    QElapsedTimer Clock;
+    Clock.start();
+    qint64 Published = -1;
+    qint64 Handle = 0;
+    WaitFor([&] {
+        while (Programs.size() < Delays.size() && Clock.elapsed() >= Delays[Programs.size()]) {
+            Programs.push_back(std::make_unique<QProcess>());
+            Start(*Programs.back());
+            Started.push_back(Clock.elapsed());
+            Ended.push_back(-1);
+        }
+        if (Published < 0 && HandlePublished()) {
+            Published = Clock.elapsed();
+            Handle = Registry(QString(), QStringLiteral("System"), QStringLiteral("Handle")).toLongLong();
+        }
+        int Running = 0;
+        for (size_t i = 0; i < Programs.size(); ++i) {
+            if (Ended[i] < 0 && Programs[i]->state() == QProcess::NotRunning) Ended[i] = Clock.elapsed();
+            Running += Ended[i] < 0 ? 1 : 0;
+        }
+        return Programs.size() == Delays.size() && Published >= 0 && Running == 1;
+    }, 90000);
+    ASSERT_EQ(Programs.size(), Delays.size());
+    ASSERT_GE(Published, 0) << "the first start never published its handle";
+    int Survivors = 0;
+    for (size_t i = 0; i < Programs.size(); ++i) {
+        SCOPED_TRACE("the start at " + std::to_string(Delays[i]) + " ms");
+        if (Ended[i] < 0) {
+            ++Survivors;
+            EXPECT_EQ(Programs[i]->processId(), Handle) << "the running program published its own handle";
+            continue;
+        }
+        EXPECT_EQ(Programs[i]->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(Programs[i]->exitCode(), 0);
+        EXPECT_LE(Ended[i], qMax(Published, Started[i]) + 5000)
+            << "ended " << Ended[i] << " ms, handle published at " << Published << " ms";
+    }
+    EXPECT_EQ(Survivors, 1);
+    for (const auto& Program : Programs)
+        if (Program->state() == QProcess::Running) {
+            ::kill(pid_t(Program->processId()), SIGTERM);
+            EXPECT_TRUE(Program->waitForFinished(10000));
+            EXPECT_EQ(Program->exitCode(), 0);
+        }
+}
+
 TEST_F(ProgramTest, AfterARunningProgramWasKilledTheNextStartIsTheRunningProgram) {
     QProcess Killed;
     Start(Killed);

@@ -1345,7 +1345,7 @@ TEST_F(ObjectManagerTest, TodaysObjectsOneObjectAndRenamedObjectsFollowTheObject
     EXPECT_EQ(Second.UserClassName(), QStringLiteral("O'Neil"));
     Project(QStringLiteral("PRJ001")).ObjectNameChanged(Renamed.get());
     EXPECT_EQ(Second.UserClassName(), QStringLiteral("Renamed"));
-    EXPECT_EQ(Second.PQQ_TQObject->VisName(), QStringLiteral("Renamed"));
+    EXPECT_EQ(Second.PQQ_TQObject()->VisName(), QStringLiteral("Renamed"));
     EXPECT_EQ(New->GetLocationNode(QStringLiteral("PRJ001"), 1)->UserClassName(), QStringLiteral("B1"));
 }
 

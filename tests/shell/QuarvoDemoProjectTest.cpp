@@ -15,9 +15,12 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/QuarvoDemoProject.h"
+#include "shell/TQOM_Elementar.h"
+#include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/QuarvoInstallation.h"
 #include "database/DatabaseTestSupport.h"
+#include "shell/MainWindowStart.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -29,6 +32,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -206,6 +211,101 @@ TEST_F(DemoProjectTest, TheDatabaseTreeListsTheDemoProjectWithItsBoreholes) {
     const QStringList Screens = ChildTexts(ItemAt(Project, {"Measurement points", "Well screen"}));
     ASSERT_EQ(Screens.size(), 1);
     EXPECT_TRUE(Screens[0].endsWith(QStringLiteral("GWM 1 F1 (4.00 - 8.00m)"))) << Screens[0].toStdString();
+}
+
+// The main window started on the demo installation, its start ended.
+class DemoWindowTest : public DemoProjectTest {
+protected:
+    void SetUp() override {
+        DemoProjectTest::SetUp();
+        CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
+        ASSERT_EQ(Shown, QStringList());
+        DoneQuarvoConfig();
+        ExecModalHandler = [](QDialog&) { return mrOk; };
+        Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+        Window->resize(1000, 700);
+        Window->show();
+        test::WaitForStart(*Window);
+        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+    }
+    void TearDown() override {
+        Window.reset();
+        DemoProjectTest::TearDown();
+    }
+    // The command list's entries, each checked to be an entry of the node's own list of commands.
+    QStringList Commands(const TQuarvoTreeNode* AItem) const {
+        const auto* Node = dynamic_cast<const TQOM_Elementar*>(ItemData(AItem));
+        QStringList Names;
+        if (!Node) return Names;
+        const TQuarvoObjectCollection& Own = Node->MethodList()->Methods;
+        const QListWidget& List = *Window->MethodList();
+        for (int i = 0; i < List.count(); ++i) {
+            const auto* Entry = static_cast<const TQ3_Method*>(List.item(i)->data(Qt::UserRole).value<void*>());
+            bool Found = false;
+            for (int k = 0; k < Own.Count(); ++k) Found = Found || Own.At(k) == Entry;
+            Names << (Found ? List.item(i)->text() : QStringLiteral("(not the node's) ") + List.item(i)->text());
+        }
+        return Names;
+    }
+    void Click(TQuarvoTreeNode* AItem) {
+        TQuarvoTreeView& Tree = *Window->DatabaseTree();
+        Tree.ScrollToNode(AItem);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(Tree.viewport(), Qt::LeftButton, {}, Tree.NodeRect(AItem).center());
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<TQuarvoOM> Window;
+};
+
+TEST_F(DemoWindowTest, TheCommandListFollowsTheCurrentNodeByMouseKeyAndProgram) {
+    TQuarvoTreeView& Tree = *Window->DatabaseTree();
+    TQuarvoTreeNode* Project = ItemAt(Tree.TopLevelNode(0), {"Demo", "Demo"});
+    ASSERT_NE(Project, nullptr);
+    TQuarvoTreeNode* Borehole = ItemAt(Project, {"Objects", "Borehole", "BH 1"});
+    TQuarvoTreeNode* Screens = ItemAt(Project, {"Measurement points", "Well screen"});
+    TQuarvoTreeNode* Samples = ItemAt(Project, {"Measurement points", "Sample"});
+    ASSERT_TRUE(Borehole && Screens && Samples);
+    ChildTexts(Screens);
+    ASSERT_EQ(Screens->Count(), 1);
+    TQuarvoTreeNode* Screen = Screens->Items(0);
+    ASSERT_TRUE(Screen->Texts(0).endsWith(QStringLiteral("GWM 1 F1 (4.00 - 8.00m)")));
+
+    // Each node's list as a change of the current node by program shows it.
+    const std::vector<TQuarvoTreeNode*> Nodes{Borehole, Screen, Samples};
+    std::vector<QStringList> Lists;
+    for (TQuarvoTreeNode* Item : Nodes) {
+        Tree.SetCurrentNode(Item);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Tree.CurrentNode(), Item);
+        Lists.push_back(Commands(Item));
+        EXPECT_FALSE(Lists.back().isEmpty()) << Item->Texts(0).toStdString();
+    }
+    ASSERT_NE(Lists[0], Lists[1]);
+    ASSERT_NE(Lists[1], Lists[2]);
+    ASSERT_NE(Lists[0], Lists[2]);
+
+    // A mouse click, from each node to the next.
+    for (size_t i : {0u, 1u, 2u, 0u}) {
+        Click(Nodes[i]);
+        ASSERT_EQ(Tree.CurrentNode(), Nodes[i]);
+        EXPECT_TRUE(Nodes[i]->Selected());
+        EXPECT_EQ(Commands(Nodes[i]), Lists[i]) << "clicked " << Nodes[i]->Texts(0).toStdString();
+        EXPECT_EQ(Window->QOM_GetSelectedNode(), ItemData(Nodes[i]));
+    }
+
+    // The keyboard: the node above the borehole, and back down to it.
+    Tree.setFocus();
+    QTest::keyClick(&Tree, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    TQuarvoTreeNode* Above = Tree.CurrentNode();
+    ASSERT_NE(Above, Borehole);
+    const QStringList AboveList = Commands(Above);
+    EXPECT_FALSE(AboveList.join(QString()).contains(QStringLiteral("(not the node's)")));
+    QTest::keyClick(&Tree, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Tree.CurrentNode(), Borehole);
+    EXPECT_EQ(Commands(Borehole), Lists[0]);
 }
 
 // A source that fails at its last object: the error is shown, and the database keeps its system tables and no

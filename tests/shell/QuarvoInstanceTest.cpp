@@ -127,6 +127,37 @@ TEST_F(InstanceTest, OneHolderAtATimeAndALockOfAnEndedProcessIsTakenOver) {
     EXPECT_TRUE(Next.IsFirstInstance());
 }
 
+// A later start waits for the holder of the lock: ready only once the holder's own process id is the published
+// handle (not 0, not the handle an ended program left), still starting after the wait, and the running program
+// itself once the holder has gone.
+TEST_F(InstanceTest, ALaterStartWaitsUntilTheHolderPublishesItsHandleOrEnds) {
+    auto First = std::make_unique<TQuarvoInstanceLock>(Name);
+    ASSERT_TRUE(First->IsFirstInstance());
+    TQuarvoInstanceLock Later(Name);
+    ASSERT_FALSE(Later.IsFirstInstance());
+    EXPECT_EQ(Later.HolderPid(), QCoreApplication::applicationPid());
+    struct Case {
+        qint64 Handle;
+        TRunningInstanceWait Expected;
+    };
+    for (const Case C : {Case{0, TRunningInstanceWait::StillStarting}, Case{4711, TRunningInstanceWait::StillStarting},
+                         Case{QCoreApplication::applicationPid(), TRunningInstanceWait::Ready}}) {
+        UserRegWriteInteger(QString(), QStringLiteral("System"), QStringLiteral("Handle"), int(C.Handle));
+        QElapsedTimer Timer;
+        Timer.start();
+        EXPECT_EQ(WaitForRunningInstance(Later, 300, 20), C.Expected) << C.Handle;
+        if (C.Expected == TRunningInstanceWait::StillStarting) {
+            EXPECT_GE(Timer.elapsed(), 300) << C.Handle;
+        }
+        EXPECT_FALSE(Later.IsFirstInstance());
+    }
+    First.reset();
+    EXPECT_EQ(WaitForRunningInstance(Later, 300, 20), TRunningInstanceWait::TakenOver);
+    EXPECT_TRUE(Later.IsFirstInstance());
+    TQuarvoInstanceLock Third(Name);
+    EXPECT_FALSE(Third.IsFirstInstance()) << "the later start holds the lock now";
+}
+
 TEST_F(InstanceTest, ALaterStartHandsOverItsFileAndThenItsCommandText) {
     TRecordingReceiver Receiver;
     TQuarvoHandOverServer Server(Name, &Receiver);

@@ -6,6 +6,7 @@
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "support/QuarvoTest.h"
@@ -78,24 +79,55 @@ TEST_F(QueryNodeTest, AQueryNodeWithoutImageTakesTheImageOfItsDefinitionsKind) {
     Parent->TreeViewUI_RemoveChildNodes();
 }
 
-// A definition that its list frees while the node is shown, with an object node below it, leaves the node and
-// its object node without definition and query until the parent is refreshed.
-TEST_F(QueryNodeTest, AShownQueryNodeOutlivesItsDefinition) {
-    TQClass_PrjDefItem& Item = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
-    TQClass_QQQuery& Query = *Item.Query();
-    Query.Executed = true;
-    TQClass_QQResultObjects& Found = *Query.QueryResult()->Objects();
-    Found.AddLocationObject(QStringLiteral("PRJ001"), 1, QStringLiteral("B1"));
-    TQOMDB_ObjectQuery* Node = Parent->AddLocQueryKnoten(&Item, -1);
-    const TQOMDB_Object* Child = Node->AddQOMDB_Object(Query, *Found.ResultObject(0), false, false);
-    ASSERT_EQ(Node->GetObjectPrjDef(), &Item);
-    ASSERT_EQ(Child->GetObjectPrjDef(), &Item);
+// A definition that its list frees while the nodes are shown, with an object node below an object query and a
+// measuring-point node below a measuring-point query, leaves the query nodes and their children without definition,
+// query and result object until the parent is refreshed: their names and commands read nothing of the freed query.
+TEST_F(QueryNodeTest, AShownQueryNodeAndItsChildrenOutliveTheirDefinition) {
+    TQClass_PrjDefItem& LocItem = Definition(QStringLiteral("LOCQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+    TQClass_PrjDefItem& MesItem = Definition(QStringLiteral("MESQUERY"), TQQ_QueryExecuteType::qqqet_sqlselect);
+    TQClass_QQQuery& LocQuery = *LocItem.Query();
+    TQClass_QQQuery& MesQuery = *MesItem.Query();
+    LocQuery.Executed = true;
+    TQClass_QQResultObject& Found =
+        *LocQuery.QueryResult()->Objects()->AddLocationObject(QStringLiteral("PRJ001"), 1, QStringLiteral("B1"));
+    TQClass_QQResultObject& Point =
+        *MesQuery.QueryResult()->Objects()->AddLocationObject(QStringLiteral("PRJ001"), 1, QStringLiteral("GWM 1"));
+    TQOMDB_ObjectQuery* LocNode = Parent->AddLocQueryKnoten(&LocItem, -1);
+    TQOMDB_ObjectQuery* MesNode = Parent->AddMesQueryKnoten(&MesItem, -1);
+    TQOMDB_Object* Object = LocNode->AddQOMDB_Object(LocQuery, Found, false, false);
+    auto* MesPoint = MesNode->AddClassToCollection<TQOMDB_MesPoint>();
+    MesPoint->SetQueryResultObject(&MesItem, MesQuery, Point);
+    MesNode->TreeViewUI_AddChildNode(MesPoint, nullptr);
+    ASSERT_EQ(Object->GetObjectPrjDef(), &LocItem);
+    ASSERT_EQ(Object->UserClassName(), QStringLiteral("B1"));
+    ASSERT_EQ(Object->GetQueryResultObject(), &Found);
+    ASSERT_EQ(MesPoint->UserClassName(), QStringLiteral("GWM 1"));
+    ASSERT_EQ(MesPoint->PQQ_TQQuery(), &MesQuery);
+    // A result object of a query other than the definition's is not taken.
+    auto Other = CreateRoot<TQClass_QQQuery>();
+    TQOMDB_Object* Stray = LocNode->AddQOMDB_Object(*Other, Found, false, false);
+    EXPECT_EQ(Stray->PQQ_TQObject(), nullptr);
+    EXPECT_EQ(Stray->UserClassName(), QString());
+
     Definitions.clear();
-    EXPECT_EQ(Node->GetObjectPrjDef(), nullptr);
-    EXPECT_EQ(Node->GetObjectQuery(), nullptr);
-    EXPECT_EQ(Node->GetUserClassName(), QString());
-    EXPECT_EQ(Node->GetHint(), QString());
-    EXPECT_EQ(Child->GetObjectPrjDef(), nullptr);
+    EXPECT_EQ(LocNode->GetObjectPrjDef(), nullptr);
+    EXPECT_EQ(LocNode->GetObjectQuery(), nullptr);
+    EXPECT_EQ(LocNode->GetUserClassName(), QString());
+    EXPECT_EQ(LocNode->GetHint(), QString());
+    for (TQ_Quarvo* Child : std::initializer_list<TQ_Quarvo*>{Object, MesPoint}) {
+        auto* Node = static_cast<TQOM_Elementar*>(Child);
+        SCOPED_TRACE(Node->ClassType()->Name.toStdString());
+        EXPECT_EQ(Node->GetObjectPrjDef(), nullptr);
+        EXPECT_EQ(Node->GetQueryResultObject(), nullptr);
+        EXPECT_EQ(Node->UserClassName(), QString());
+        EXPECT_EQ(Node->GetQueryTemplateObjectID(), QString());
+        EXPECT_FALSE(Node->IsHiddenQueryMethod(1));
+        EXPECT_EQ(Node->GetProjectParams(), nullptr);
+        Node->TreeViewUI_RefreshNodeName();
+    }
+    EXPECT_FALSE(Object->CanDuplicateLoc());
+    EXPECT_EQ(MesPoint->PRJ_ID(), QString());
+    EXPECT_EQ(MesPoint->INV_ID(), QString());
     Parent->Refresh(true, false);
     EXPECT_EQ(Parent->Count(), 0);
 }

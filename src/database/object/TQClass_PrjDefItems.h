@@ -94,6 +94,29 @@ private:
     std::shared_ptr<TQClass_PrjDefItem*> FLifeCell;
 };
 
+// A pointer to a part of an item's query (one of its result objects), kept by a node that shows that part below
+// the item's query node. Get gives the part, and Query the query, only while the item lives and still holds the
+// query that was given; once the item is freed or its query replaced, both give none. Made with a query other than
+// the item's, or without item, it gives none from the start.
+template <class T>
+class TPrjDefQueryPtr {
+public:
+    TPrjDefQueryPtr() = default;
+    TPrjDefQueryPtr(TQClass_PrjDefItem* AItem, TQClass_QQQuery* AQuery, T* APart)
+        : FItem(AItem), FQuery(AItem && AQuery && AItem->Query() == AQuery ? AQuery : nullptr),
+          FPart(FQuery ? APart : nullptr) {}
+    TQClass_QQQuery* Query() const {
+        const TQClass_PrjDefItem* Item = FItem.Get();
+        return Item && FQuery && Item->Query() == FQuery ? FQuery : nullptr;
+    }
+    T* Get() const { return Query() ? FPart : nullptr; }
+
+private:
+    TPrjDefItemRef FItem;
+    TQClass_QQQuery* FQuery = nullptr;
+    T* FPart = nullptr;
+};
+
 // Class 1448: a collection of TQClass_PrjDefItem.
 class TQClass_PrjDefItems : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_PrjDefItems, TQ_Quarvo)

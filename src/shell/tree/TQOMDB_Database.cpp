@@ -627,12 +627,12 @@ bool TQOMDB_Database::PrepareObjectQuery(TQClass_QQQuery& AQuery) {
 void TQOMDB_Database::ObjectWasDeleted(const QString& AProjectID, int AObjectID) {
     const auto ResultOf = [](TQ_Quarvo* ANode, TQClass_QQQuery*& AQuery) -> TQClass_QQResultObject* {
         if (auto* Object = dynamic_cast<TQOMDB_Object*>(ANode)) {
-            AQuery = Object->PQQ_TQQuery;
-            return Object->PQQ_TQObject;
+            AQuery = Object->PQQ_TQQuery();
+            return Object->PQQ_TQObject();
         }
         if (auto* Point = dynamic_cast<TQOMDB_MesPoint*>(ANode)) {
-            AQuery = Point->PQQ_TQQuery;
-            return Point->PQQ_TQObject;
+            AQuery = Point->PQQ_TQQuery();
+            return Point->PQQ_TQObject();
         }
         return nullptr;
     };

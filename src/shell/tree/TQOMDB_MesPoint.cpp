@@ -25,7 +25,7 @@ void TQOMDB_MesPoint::InitRuntime() {
 }
 
 QString TQOMDB_MesPoint::GetUserClassName() const {
-    return PQQ_TQObject ? PQQ_TQObject->VisName() : QString();
+    return PQQ_TQObject() ? PQQ_TQObject()->VisName() : QString();
 }
 
 int TQOMDB_MesPoint::GetImageIndex() const {
@@ -37,7 +37,8 @@ int TQOMDB_MesPoint::GetImageIndex() const {
 }
 
 bool TQOMDB_MesPoint::IsHiddenQueryMethod(int AMethodVUID) const {
-    return PQQ_TQQuery && PQQ_TQQuery->GetQueryConfig()->ConfigQOM()->IsHiddenResultObjectsMethod(quint32(AMethodVUID));
+    const TQClass_QQQuery* Query = PQQ_TQQuery();
+    return Query && Query->GetQueryConfig()->ConfigQOM()->IsHiddenResultObjectsMethod(quint32(AMethodVUID));
 }
 
 bool TQOMDB_MesPoint::GetTreeViewUI_NodeHasChildren() const {
@@ -45,15 +46,15 @@ bool TQOMDB_MesPoint::GetTreeViewUI_NodeHasChildren() const {
 }
 
 QString TQOMDB_MesPoint::PRJ_ID() const {
-    return PQQ_TQObject ? PQQ_TQObject->PRJID() : QString();
+    return PQQ_TQObject() ? PQQ_TQObject()->PRJID() : QString();
 }
 
 int TQOMDB_MesPoint::LOC_ID() const {
-    return PQQ_TQObject ? PQQ_TQObject->LocationID() : 0;
+    return PQQ_TQObject() ? PQQ_TQObject()->LocationID() : 0;
 }
 
 QString TQOMDB_MesPoint::INV_ID() const {
-    return PQQ_TQObject ? PQQ_TQObject->INVID() : QString();
+    return PQQ_TQObject() ? PQQ_TQObject()->INVID() : QString();
 }
 
 TQClass_PrjDefItem* TQOMDB_MesPoint::GetObjectPrjDef() const {
@@ -62,12 +63,12 @@ TQClass_PrjDefItem* TQOMDB_MesPoint::GetObjectPrjDef() const {
 }
 
 QString TQOMDB_MesPoint::GetQueryTemplateObjectID() const {
-    return PQQ_TQObject ? PQQ_TQObject->ObjectIdent() : QString();
+    return PQQ_TQObject() ? PQQ_TQObject()->ObjectIdent() : QString();
 }
 
 TObjectLOCRegistryItem* TQOMDB_MesPoint::ObjectRegistryItem() const {
     TQClass_Database* Database = GetDatabase();
-    if (!Database || !PQQ_TQObject) return nullptr;
+    if (!Database || !PQQ_TQObject()) return nullptr;
     try {
         return Database->OBJECT_LOCRegistryItemNeeded(PRJ_ID(), LOC_ID());
     } catch (const std::exception&) {
@@ -171,7 +172,8 @@ void TQOMDB_MesSelection::GetMethodList() {
 
 void TQOMDB_MesPoint::DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) {
     Q_UNUSED(ACollection);
-    if (PQQ_TQQuery && PQQ_TQObject) DataEdit_GetResultObjectNodeInfo(*PQQ_TQQuery, *PQQ_TQObject, ANodeInfo);
+    TQClass_QQResultObject* Object = PQQ_TQObject();
+    if (Object) DataEdit_GetResultObjectNodeInfo(*PQQ_TQQuery(), *Object, ANodeInfo);
 }
 
 void TQOMDB_MesSelection::DataEdit_Prepare() {
@@ -187,9 +189,9 @@ void TQOMDB_MesPoint::MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvTyp
                                            TStringList& ANames, TQClass_Selectors*& ASelectors) {
     Q_UNUSED(AInvType);
     ASelectors = nullptr;
-    if (!PQQ_TQObject) return;
+    if (!PQQ_TQObject()) return;
     AInvIDs.Add(INV_ID());
-    ANames.Add(INV_ID() + QLatin1Char('\t') + PQQ_TQObject->VisName());
+    ANames.Add(INV_ID() + QLatin1Char('\t') + PQQ_TQObject()->VisName());
 }
 
 void TQOMDB_MesPoint::DBMesEditChangeNode(const TStringList* AInvIDs) {

@@ -3,17 +3,19 @@
 // object-details sets); it answers for its project id, object number, key and result object, and shows its
 // documents when expanded.
 //
-// The query and its result object belong to the query node's definition; the node only refers to them and must not
-// outlive the query node's children.
+// The query and its result object belong to the query node's definition; the node only refers to them
+// (TQOMDB_ResultObjectLink). Once the definition is freed or its query replaced, it shows no name and answers as
+// without a result object.
 #pragma once
 
 #include "shell/TQOM_Elementar.h"
+#include "shell/tree/TQOMDB_ResultObjectLink.h"
 
 namespace quarvo {
 
 class TObjectLOCRegistryItem;
 
-class TQOMDB_MesPoint : public TQOM_Elementar {
+class TQOMDB_MesPoint : public TQOM_Elementar, public TQOMDB_ResultObjectLink {
     QUARVO_CLASS(TQOMDB_MesPoint, TQOM_Elementar)
 public:
     // The base, then DefaultMethod CWT_MESEditor (the measurement editor).
@@ -38,12 +40,12 @@ public:
     int LOC_ID() const override;
     QString INV_ID() const override;
     // The parameters of the point's project in the query result's project list.
-    TQClass_ProjectParams* GetProjectParams() const override { return ResultObjectProjectParams(PQQ_TQObject); }
+    TQClass_ProjectParams* GetProjectParams() const override { return ResultObjectProjectParams(PQQ_TQObject()); }
     // The definition of the query node above; null without one.
     TQClass_PrjDefItem* GetObjectPrjDef() const override;
     // The result object's ObjectIdent.
     QString GetQueryTemplateObjectID() const override;
-    TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject; }
+    TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject(); }
     // The node information of its own result object (DataEdit_GetResultObjectNodeInfo).
     void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
     // Its own key, and the name line key TAB VisName; no selectors. Nothing without a result object.
@@ -74,8 +76,6 @@ public:
 
     bool AllowChilds = false;
     bool HasNodeQueries = false;
-    TQClass_QQQuery* PQQ_TQQuery = nullptr;
-    TQClass_QQResultObject* PQQ_TQObject = nullptr;
 };
 
 class TQClass_PreSelection;

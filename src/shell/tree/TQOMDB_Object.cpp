@@ -28,7 +28,7 @@ void TQOMDB_Object::InitRuntime() {
 }
 
 QString TQOMDB_Object::GetUserClassName() const {
-    return PQQ_TQObject ? PQQ_TQObject->VisName() : QString();
+    return PQQ_TQObject() ? PQQ_TQObject()->VisName() : QString();
 }
 
 QString TQOMDB_Object::GetDetails() const {
@@ -49,7 +49,8 @@ int TQOMDB_Object::GetImageIndex() const {
 }
 
 bool TQOMDB_Object::IsHiddenQueryMethod(int AMethodVUID) const {
-    return PQQ_TQQuery && PQQ_TQQuery->GetQueryConfig()->ConfigQOM()->IsHiddenResultObjectsMethod(quint32(AMethodVUID));
+    const TQClass_QQQuery* Query = PQQ_TQQuery();
+    return Query && Query->GetQueryConfig()->ConfigQOM()->IsHiddenResultObjectsMethod(quint32(AMethodVUID));
 }
 
 bool TQOMDB_Object::GetTreeViewUI_NodeHasChildren() const {
@@ -62,12 +63,12 @@ TQClass_PrjDefItem* TQOMDB_Object::GetObjectPrjDef() const {
 }
 
 QString TQOMDB_Object::GetQueryTemplateObjectID() const {
-    return PQQ_TQObject ? PQQ_TQObject->ObjectIdent() : QString();
+    return PQQ_TQObject() ? PQQ_TQObject()->ObjectIdent() : QString();
 }
 
 TObjectLOCRegistryItem* TQOMDB_Object::ObjectRegistryItem() const {
     TQClass_Database* Database = GetDatabase();
-    if (!Database || !PQQ_TQObject) return nullptr;
+    if (!Database || !PQQ_TQObject()) return nullptr;
     try {
         return Database->OBJECT_LOCRegistryItemNeeded(PrivPRJID, PrivLOCID);
     } catch (const std::exception&) {
@@ -96,7 +97,8 @@ QString TQOMDB_Object::ObjectTypeDecriptor() const {
 }
 
 bool TQOMDB_Object::CanDuplicateLoc() const {
-    return PQQ_TQQuery && PQQ_TQQuery->CanDuplicateLoc();
+    const TQClass_QQQuery* Query = PQQ_TQQuery();
+    return Query && Query->CanDuplicateLoc();
 }
 
 bool TQOMDB_Object::IsADCINVID(const QString& AINVID) const {

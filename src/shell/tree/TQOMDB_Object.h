@@ -2,11 +2,13 @@
 // the object's name and, by its image, whether measurement data or documents exist for it (the database's two
 // object-details sets), and answers for its project id, object number and result object.
 //
-// The query and its result object belong to the query node's definition; the node only refers to them and must not
-// outlive the query node's children.
+// The query and its result object belong to the query node's definition; the node only refers to them
+// (TQOMDB_ResultObjectLink). Once the definition is freed or its query replaced, it shows no name and answers as
+// without a result object.
 #pragma once
 
 #include "shell/TQOM_Elementar.h"
+#include "shell/tree/TQOMDB_ResultObjectLink.h"
 
 namespace quarvo {
 
@@ -14,7 +16,7 @@ class TQClass_QQQuery;
 class TQClass_QQResultObject;
 class TObjectLOCRegistryItem;
 
-class TQOMDB_Object : public TQOM_Elementar {
+class TQOMDB_Object : public TQOM_Elementar, public TQOMDB_ResultObjectLink {
     QUARVO_CLASS(TQOMDB_Object, TQOM_Elementar)
 public:
     // The base, then DefaultMethod CWT_BASEditor (the object data editor).
@@ -36,7 +38,7 @@ public:
     // The register entry's key; empty without one.
     QString INV_ID() const override;
     // The parameters of the object's project in the query result's project list.
-    TQClass_ProjectParams* GetProjectParams() const override { return ResultObjectProjectParams(PQQ_TQObject); }
+    TQClass_ProjectParams* GetProjectParams() const override { return ResultObjectProjectParams(PQQ_TQObject()); }
     // The commands for one object; none without a database. DefaultMethod becomes CWT_GrfMain for the object types
     // "SNUISAG" and "SNUISPV" (without regard to case), else stays CWT_BASEditor.
     void GetMethodList() override;
@@ -44,7 +46,7 @@ public:
     TQClass_PrjDefItem* GetObjectPrjDef() const override;
     // The result object's ObjectIdent.
     QString GetQueryTemplateObjectID() const override;
-    TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject; }
+    TQClass_QQResultObject* GetQueryResultObject() const override { return PQQ_TQObject(); }
     // The investigation types of the object's type, the object type, and read-only when the project may not edit
     // measurement data; nothing without a database or register entry.
     void DataEdit_GetNodeInfo(TQClass_DataEditNodeInfo& ANodeInfo, TNodeInvTypeCollection ACollection) override;
@@ -94,8 +96,6 @@ public:
     bool AllowChilds = false;
     bool HasNodeQueries = false;
     bool JustCreatedLoc = false;
-    TQClass_QQQuery* PQQ_TQQuery = nullptr;
-    TQClass_QQResultObject* PQQ_TQObject = nullptr;
 };
 
 } // namespace quarvo

@@ -141,8 +141,7 @@ void TQOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand() {
 TQOMDB_Object* TQOMDB_ObjectQuery::NewQOMDB_Object(TQClass_QQQuery& AQuery, TQClass_QQResultObject& AResultObject,
                                                    bool AAllowOpenChildNodes, bool AHasNodeQueries) {
     auto* Node = AddClassToCollection<TQOMDB_Object>();
-    Node->PQQ_TQQuery = &AQuery;
-    Node->PQQ_TQObject = &AResultObject;
+    Node->SetQueryResultObject(QPrjDefItem(), AQuery, AResultObject);
     const QString Ident = AResultObject.ObjectIdent();
     if (const QStringView PrjID = QStringView(Ident).left(6); FLastPRJID != PrjID) FLastPRJID = PrjID.toString();
     Node->PrivPRJID = FLastPRJID;
@@ -211,7 +210,7 @@ void TQOMDB_ObjectQuery::DeleteLocation(TQOMDB_Object& ANode) {
         DatabaseNode->ObjectWasDeleted(ProjectID, ObjectID);
         return;
     }
-    TQClass_QQResultObject* Object = ANode.PQQ_TQObject;
+    TQClass_QQResultObject* Object = ANode.PQQ_TQObject();
     TreeViewUI_RemoveChildNode(&ANode);
     if (TQClass_QQQuery* Query = GetObjectQuery(); Query && Object) Query->QueryResult()->Objects()->FreeI(Object);
 }
@@ -377,8 +376,7 @@ void TQOMDB_MesQuery::TreeViewUI_AddChildsOnExpand() {
                             Database->INFO_DetailsInObjectManager());
     ForEachResultObject(*Query, 2409, false, ExtraWork, [&](TQClass_QQResultObject& AObject) {
         auto* Node = AddClassToCollection<TQOMDB_MesPoint>();
-        Node->PQQ_TQQuery = Query;
-        Node->PQQ_TQObject = &AObject;
+        Node->SetQueryResultObject(QPrjDefItem(), *Query, AObject);
         Node->AllowChilds = AllowOpenChildNodes;
         Node->HasNodeQueries = HasNodeQueries;
     });

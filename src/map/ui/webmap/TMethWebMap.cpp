@@ -259,7 +259,7 @@ bool TMethWebMap::PrepareNode() {
         FQuery = queryNode->ExecutedObjectQueryNeeded();
         BuildWorkTableOfQuery(*queryNode);
     } else {
-        FQuery = objectNode->PQQ_TQQuery;
+        FQuery = objectNode->PQQ_TQQuery();
         BuildWorkTableOfObject(*objectNode);
     }
     PrepareMap(*node);
@@ -272,9 +272,9 @@ void TMethWebMap::BuildWorkTableOfObject(TQOM_Elementar& ANode) {
     FWorkTable = CreateRoot<TQClass_Table>();
     const auto& node = static_cast<TQOMDB_Object&>(ANode);
     TQClass_Database* database = ANode.GetDatabase();
-    if (!database || !node.PQQ_TQObject) return;
-    database->OBJECT_ReadREGTable(RegisterTable, *FWorkTable, node.PQQ_TQObject->PRJID(),
-                                  node.PQQ_TQObject->LocationID(), {TReadTableContentOption::rtcoo_ExpandStructure},
+    if (!database || !node.PQQ_TQObject()) return;
+    database->OBJECT_ReadREGTable(RegisterTable, *FWorkTable, node.PQQ_TQObject()->PRJID(),
+                                  node.PQQ_TQObject()->LocationID(), {TReadTableContentOption::rtcoo_ExpandStructure},
                                   QString());
 }
 
