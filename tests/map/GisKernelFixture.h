@@ -22,11 +22,14 @@ inline const QColor AreaColor(0, 150, 60);
 inline const QColor RampLow(20, 40, 200);
 inline const QColor RampHigh(250, 220, 40);
 
+// The GDAL tools write small files, but on a machine busy with the sanitizer suite a run has taken over a minute.
+inline constexpr int ToolTimeoutMs = 300000;
+
 // Runs the tool; its error output when it fails, else empty.
 inline QString Run(const QString& AProgram, const QStringList& AArguments) {
     QProcess Process;
     Process.start(AProgram, AArguments);
-    if (!Process.waitForFinished(60000) || Process.exitStatus() != QProcess::NormalExit || Process.exitCode() != 0)
+    if (!Process.waitForFinished(ToolTimeoutMs) || Process.exitStatus() != QProcess::NormalExit || Process.exitCode() != 0)
         return AProgram + QStringLiteral(": ") + QString::fromUtf8(Process.readAllStandardError()) +
                Process.errorString();
     return {};
@@ -36,7 +39,7 @@ inline QString Run(const QString& AProgram, const QStringList& AArguments) {
 inline QString Output(const QString& AProgram, const QStringList& AArguments) {
     QProcess process;
     process.start(AProgram, AArguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    if (!process.waitForFinished(ToolTimeoutMs) || process.exitCode() != 0)
         return QStringLiteral("failed: ") + QString::fromUtf8(process.readAllStandardError());
     return QString::fromUtf8(process.readAllStandardOutput());
 }
