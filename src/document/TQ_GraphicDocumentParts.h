@@ -275,7 +275,7 @@ public:
     // their order.
     void DeleteGraphicSubElements();
 
-    // The element at Index (a range error past the end); none for an item that is no element (a damaged file).
+    // The element at Index (a range error past the end).
     TQClass_GraphicElementar* ElementAt(int Index) const;
     // The element supports IQuarvoGraphicGroup; its element list, none for other elements.
     static bool IsGroupElement(const TQClass_GraphicElementar* AElement);
