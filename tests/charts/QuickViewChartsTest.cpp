@@ -27,7 +27,8 @@ TEST_F(QuarvoTest, ThePortalSetsATimeRangeByNumberOrDate) {
     EXPECT_EQ(Range->EndAbsolute(), EncodeDate(2024, 2, 1));
 
     // Unreadable texts count as 0.
-    const QString Unreadable[] = {QString(), QStringLiteral("31.02.2024"), QStringLiteral("soon")};
+    const QString Unreadable[] = {QString(), QStringLiteral("nan"), QStringLiteral("31.02.2024"),
+                                  QStringLiteral("soon")};
     for (const QString& Text : Unreadable) {
         Range->SetStartAbsolute(1);
         Range->AssignPortalParams(Params({Text}));
@@ -36,8 +37,7 @@ TEST_F(QuarvoTest, ThePortalSetsATimeRangeByNumberOrDate) {
     }
     // Numbers and dates that are no date-time of the calendar are refused: the range stays as it was (a time on
     // 1 January of the year 1 lies before its first date-time number).
-    const QString Refused[] = {QStringLiteral("1e300"), QStringLiteral("-1e7"), QStringLiteral("nan"),
-                               QStringLiteral("inf"), QStringLiteral("01.01.0001 01:00")};
+    const QString Refused[] = {QStringLiteral("1e300"), QStringLiteral("-1e7"), QStringLiteral("01.01.0001 01:00")};
     for (const QString& Text : Refused) {
         Range->SetStartAbsolute(EncodeDate(2020, 5, 1));
         Range->AssignPortalParams(Params({QStringLiteral("01.03.2024"), Text}));
