@@ -57,6 +57,14 @@ bool SameName(const QString& A, const QString& B) {
 
 enum class TLineKind { Blank, Comment, Header, Data };
 
+// A trimmed data line split at its first "=": the name and the value, both trimmed (the whole text and no value
+// without one).
+void SplitDataLine(const QString& Text, QString* Name, QString* Value) {
+    const qsizetype eq = Text.indexOf(QLatin1Char('='));
+    if (Name) *Name = eq < 0 ? Text : Trim(Text.left(eq));
+    if (Value) *Value = eq < 0 ? QString() : Trim(Text.mid(eq + 1));
+}
+
 // What a line of INI text is; Name and Value are filled for headers (Name) and data lines.
 TLineKind ClassifyLine(const QString& Line, QString* Name = nullptr, QString* Value = nullptr) {
     const QString text = Trim(Line);
@@ -69,17 +77,16 @@ TLineKind ClassifyLine(const QString& Line, QString* Name = nullptr, QString* Va
         }
         return TLineKind::Header;
     }
-    const qsizetype eq = text.indexOf(QLatin1Char('='));
-    if (Name) *Name = eq < 0 ? text : Trim(text.left(eq));
-    if (Value) *Value = eq < 0 ? QString() : Trim(text.mid(eq + 1));
+    SplitDataLine(text, Name, Value);
     return TLineKind::Data;
 }
 
-// The normal form of a data line: "name=value", or the trimmed line when it has no "=".
+// The normal form of a data line: "name=value", or the trimmed line when it has no "=". The line is taken as data
+// whatever it begins with: in memory a line "[" or "[a" that does not close its bracket is a line of the section.
 QString DataLineText(const QString& Line) {
     QString name;
     QString value;
-    ClassifyLine(Line, &name, &value);
+    SplitDataLine(Trim(Line), &name, &value);
     return Line.contains(QLatin1Char('=')) ? name + QLatin1Char('=') + value : name;
 }
 
@@ -199,7 +206,11 @@ private:
         return QStringLiteral("\r\n");
     }
     QString Decode(const QByteArray& Bytes) const {
-        return FEncoding == TEncoding::Ansi ? DecodeAnsi(Bytes, FCodePage) : QString::fromUtf8(Bytes);
+        if (FEncoding == TEncoding::Ansi) return DecodeAnsi(Bytes, FCodePage);
+        // each line is decoded on its own: a byte order mark that begins a line is a character of it, not the mark
+        // of a text (QString::fromUtf8 would drop it, and the line would not read back as written)
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(Bytes);
     }
     QByteArray Encode(const QString& Text) const {
         switch (FEncoding) {

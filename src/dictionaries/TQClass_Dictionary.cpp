@@ -5,6 +5,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
 #include "core/legacy/LegacyDictionaries.h"
 #include "database/QuarvoMemTable.h"
@@ -663,16 +664,53 @@ TSTMIdf TQClass_Dictionary::GetStmIdf(quint16& OldStreamClassID) const {
     return StreamIdentifierRecord(TStreamIdentifier::stmid_DICSTM, OldStreamClassID);
 }
 
+namespace {
+
+// Whether class XML can carry the text: no control character but tab, line feed and carriage return, no unpaired
+// surrogate and neither U+FFFE nor U+FFFF.
+bool XmlCarries(const QString& AText) {
+    for (qsizetype i = 0; i < AText.size(); ++i) {
+        const char16_t c = AText[i].unicode();
+        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') return false;
+        if (c == 0xFFFE || c == 0xFFFF) return false;
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= AText.size() || !AText[i + 1].isLowSurrogate()) return false;
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every text of the object and of its children can be stored as class XML.
+bool XmlCarriesTexts(const TQ_Quarvo& AObject) {
+    for (const TQ_Object* item : AObject.Items()) {
+        if (const auto* text = dynamic_cast<const TQ_PropertyString*>(item)) {
+            if (!XmlCarries(text->Value())) return false;
+        } else if (const auto* memo = dynamic_cast<const TQ_PropertyMemo*>(item)) {
+            if (!XmlCarries(memo->Value())) return false;
+        } else if (const auto* child = dynamic_cast<const TQ_Quarvo*>(item)) {
+            if (!XmlCarriesTexts(*child)) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void TQClass_Dictionary::LoadQuarvoClassFromStream(TQuarvoStream& S) {
     quint16 oldStreamClassID = 0;
     const quint16 version = S.CheckStream(GetStmIdf(oldStreamClassID));
     if ((version & 0xFF) > 1) {
         inherited::LoadQuarvoClassFromStream(S);
-        return;
+    } else {
+        // The older format, converted into the current model.
+        const std::unique_ptr<TWBO_DIC> older = ReadOlderDictionaryFile(S);
+        AssignFromOlderDictionary(*older);
     }
-    // The older format, converted into the current model.
-    const std::unique_ptr<TWBO_DIC> older = ReadOlderDictionaryFile(S);
-    AssignFromOlderDictionary(*older);
+    // A dictionary can always be stored as class XML again: a text that XML cannot carry marks a damaged file.
+    if (!XmlCarriesTexts(*this)) throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
 }
 
 void TQClass_Dictionary::PrepareEmptyDictionary(const QString& ADescriptor, const QString& ADisplayName,

@@ -422,7 +422,9 @@ public:
     TSTMIdf GetStmIdf(quint16& OldStreamClassID) const override;
     // Checks the header against "Quarvo20-DICSTM" 2.2. A file of major version 1 or lower holds a dictionary of the
     // older file format: it is read with single-byte texts and converted (AssignFromOlderDictionary); a file that
-    // holds no such dictionary raises EQuarvoError 1631.
+    // holds no such dictionary raises EQuarvoError 1631, and so does a dictionary with a text that class XML cannot
+    // carry (a control character other than tab and line ends, an unpaired surrogate, U+FFFE or U+FFFF), so that
+    // every dictionary that loads can be stored as class XML.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
     // Fills the dictionary from a dictionary of the older file format: description, codes with their long texts,
     // signs, graphics, grammar and types per standard, parameters, code types and the class tree; then the run-time

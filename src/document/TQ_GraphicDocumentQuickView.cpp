@@ -499,7 +499,9 @@ void TQClass_Graphic::QView_ClearThumbFull() {
 
 void TQClass_Graphic::LoadUsedSgnTabs(const QString& ChangeQUARDEF) {
     const TQClass_GraphicObjects* elements = GraphicObjects();
-    for (int i = 0; elements && i < elements->Count(); ++i) elements->ElementAt(i)->LoadSgnSymTabs(ChangeQUARDEF);
+    // an item of the list that is no element (a damaged file) has no tables to load
+    for (int i = 0; elements && i < elements->Count(); ++i)
+        if (TQClass_GraphicElementar* element = elements->ElementAt(i)) element->LoadSgnSymTabs(ChangeQUARDEF);
 }
 
 } // namespace quarvo

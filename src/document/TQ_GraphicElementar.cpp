@@ -13,6 +13,7 @@
 #include <QPicture>
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace quarvo {
 
@@ -347,7 +348,13 @@ void TQClass_GraphicElementar::ClearScreenBuffer() {
 void TQClass_GraphicElementar::SetExtention() {
     const TQClass_GraphicBasic* basic = GetBasic();
     if (!basic) return;
-    ExtR = {basic->XPos(), basic->YPos(), basic->XPos() + basic->XWide(), basic->YPos() + basic->YWide()};
+    // the far corner in 64 bits, held to the page's 32-bit range
+    const auto farEdge = [](qint32 APos, qint32 AWide) {
+        return qint32(std::clamp<qint64>(qint64(APos) + AWide, std::numeric_limits<qint32>::min(),
+                                         std::numeric_limits<qint32>::max()));
+    };
+    ExtR = {basic->XPos(), basic->YPos(), farEdge(basic->XPos(), basic->XWide()),
+            farEdge(basic->YPos(), basic->YWide())};
     CalculateScreenRefreshRectangle();
 }
 

@@ -116,7 +116,7 @@ TADCPictureLogPage* TQClass_DrawLog::GetPictureLogPage(int APage, double APageSt
         const double firstEnd = GetPageEnd(1);
         if (TQClass_DocumentItem* first = sorted.GetFirstPicture(firstStart, firstEnd))
             settings->AddHeader(first, pages, page->PageImage->Width(), page->PageImage->Height(), firstStart,
-                                firstEnd);
+                                firstEnd, TADCSortedPictureLog::MaxPageImagePixels);
     }
     return page;
 }

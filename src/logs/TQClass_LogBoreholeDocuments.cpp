@@ -188,7 +188,7 @@ void TQClass_LogBoreholeDocuments::FillImage(TQClass_DocumentItem& AItem, QImage
 
 void TQClass_LogBoreholeDocuments::AddHeader(TQClass_DocumentItem* AFirstItem, TADCPictureLogPages& APages,
                                              int AMainImageWidth, int AMainImageHeight, double APageStart,
-                                             double APageEnd) {
+                                             double APageEnd, double AMaxPixels) {
     const TSJPGImage* picture = AFirstItem ? TADCSortedPictureLog::PictureOf(*AFirstItem) : nullptr;
     if (!picture || picture->Width() <= 0 || AMainImageWidth <= 0) return;
     const TADCPicLogInfo& info = *AFirstItem->ADC_PicLogInfo;
@@ -214,7 +214,10 @@ void TQClass_LogBoreholeDocuments::AddHeader(TQClass_DocumentItem* AFirstItem, T
     const int hp = shown.Bottom - shown.Top;
     const double shownRows = p * (info.OverTo - info.OverFrom);
     if (!(shownRows > 0)) return;
-    const int headerHeight = Rnd((bottom - top) / shownRows * hp);
+    // the header rows at the page's scale, within the limit of pixels
+    const double rows = (bottom - top) / shownRows * hp;
+    if (!(rows * AMainImageWidth <= std::min(AMaxPixels, TADCSortedPictureLog::MaxPageImagePixels))) return;
+    const int headerHeight = Rnd(rows);
     if (headerHeight < 1) return;
     QImage bitmap(AMainImageWidth, headerHeight, PageFormat(image));
     bitmap.fill(Qt::white);

@@ -84,9 +84,11 @@ public:
     // without rows or columns in the range, of equal depths or without picture are skipped.
     void FillImage(TQClass_DocumentItem& AItem, QImage& APageImage, double APageStart, double APageEnd) const;
     // The header image of the page list from the header strip of the first item, at the vertical scale of its
-    // picture on the page; nothing for a strip of no height.
+    // picture on the page; nothing for a strip of no height, and nothing when the header would have more than
+    // AMaxPixels pixels (never more than TADCSortedPictureLog::MaxPageImagePixels: a page that shows a thin slice
+    // of the picture would stretch the strip without bound).
     void AddHeader(TQClass_DocumentItem* AFirstItem, TADCPictureLogPages& APages, int AMainImageWidth,
-                   int AMainImageHeight, double APageStart, double APageEnd);
+                   int AMainImageHeight, double APageStart, double APageEnd, double AMaxPixels);
 
     // Written by the log element while it draws.
     TRect PageRect;

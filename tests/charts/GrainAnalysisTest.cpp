@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <random>
 
 #include <vector>
@@ -394,6 +395,16 @@ TEST_F(MeasuredValuesTest, ACombinedAnalysisGivesWayToTheSievesInTheTableOnly) {
     while (Table->RecordCount() > 0) Table->DeleteRecord(0);
     Sample->GetMessVals(Table.get(), false);
     EXPECT_EQ(Table->GetRecord(Table->RecordCount() - 1)->GetValueReal(1), 10);
+}
+
+TEST_F(MeasuredValuesTest, ASieveWhoseSizeIsNoNumberIsLeftOut) {
+    // a stored sample whose sieve size does not read ("0Z5") has NaN there
+    Sample->SetAnalysisType(TTrialType::an_Filter);
+    SetSieves(*Sieve, {2, std::nan(""), 0.063, 0}, {10, 20, 50, 20});
+    Sieve->SetProbeWeight(100);
+    Sample->GetMessVals(Table.get(), true);
+    EXPECT_EQ(Rows(), (Values{0.063, 2}));
+    EXPECT_EQ(Points(), (Values{0.063, 2}));
 }
 
 TEST_F(MeasuredValuesTest, AKoehnAnalysisWithoutRemainderOnTheCoarsestEntryStartsAt100) {

@@ -26,14 +26,25 @@ TEST_F(QuarvoTest, ThePortalSetsATimeRangeByNumberOrDate) {
     EXPECT_EQ(Range->StartAbsolute(), EncodeDate(2024, 1, 1));
     EXPECT_EQ(Range->EndAbsolute(), EncodeDate(2024, 2, 1));
 
-    // Texts that are no date-time of the calendar count as 0.
-    const QString Unreadable[] = {QStringLiteral("1e300"), QStringLiteral("-1e7"),       QString(),
-                                  QStringLiteral("nan"),   QStringLiteral("31.02.2024"), QStringLiteral("soon")};
+    // Unreadable texts count as 0.
+    const QString Unreadable[] = {QString(), QStringLiteral("nan"), QStringLiteral("31.02.2024"),
+                                  QStringLiteral("soon")};
     for (const QString& Text : Unreadable) {
         Range->SetStartAbsolute(1);
         Range->AssignPortalParams(Params({Text}));
         EXPECT_EQ(Range->StartAbsolute(), 0) << Text.toStdString();
         EXPECT_EQ(Range->EndAbsolute(), EncodeDate(2024, 2, 1)); // one parameter leaves the end
+    }
+    // Numbers and dates that are no date-time of the calendar are refused: the range stays as it was (a time on
+    // 1 January of the year 1 lies before its first date-time number).
+    const QString Refused[] = {QStringLiteral("1e300"), QStringLiteral("-1e7"), QStringLiteral("01.01.0001 01:00")};
+    for (const QString& Text : Refused) {
+        Range->SetStartAbsolute(EncodeDate(2020, 5, 1));
+        Range->AssignPortalParams(Params({QStringLiteral("01.03.2024"), Text}));
+        EXPECT_EQ(Range->StartAbsolute(), EncodeDate(2024, 3, 1)) << Text.toStdString();
+        EXPECT_EQ(Range->EndAbsolute(), EncodeDate(2024, 2, 1)) << Text.toStdString();
+        Range->AssignPortalParams(Params({Text}));
+        EXPECT_EQ(Range->StartAbsolute(), EncodeDate(2024, 3, 1)) << Text.toStdString();
     }
 
     TStringList Info;

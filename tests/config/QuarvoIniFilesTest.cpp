@@ -229,6 +229,22 @@ TEST_F(QuarvoIniFilesTest, EncodingsAndBytesOutsideTheWrittenLinesSurvive) {
     EXPECT_EQ(Read(), utf16 + QByteArray(reinterpret_cast<const char*>(added.utf16()), added.size() * 2));
 }
 
+TEST_F(QuarvoIniFilesTest, AByteOrderMarkAtTheStartOfALineBelongsToTheLine) {
+    // only a mark at the start of the file marks its encoding; one after a line break is a character of the line
+    const QString marked = QStringLiteral("\uFEFFK");
+    Write("[S]\r\n\xEF\xBB\xBFK=1\r\nL=2\r\n");
+    TIniFile ini(Path());
+    TStringList names;
+    ini.ReadSection(QStringLiteral("S"), names);
+    EXPECT_EQ(Lines(names), QStringList({marked, QStringLiteral("L")}));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("S"), marked, QString()), QStringLiteral("1"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("none")), QStringLiteral("none"));
+    // what is written reads back, and the line keeps its bytes
+    ini.WriteString(QStringLiteral("S"), marked, QStringLiteral("\uFEFF3"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("S"), marked, QString()), QStringLiteral("\uFEFF3"));
+    EXPECT_EQ(Read(), QByteArray("[S]\r\n\xEF\xBB\xBFK=\xEF\xBB\xBF\x33\r\nL=2\r\n"));
+}
+
 TEST_F(QuarvoIniFilesTest, FileNameCaseAndWriteFailures) {
     Write("[S]\r\nK=1\r\n", "quarvo.ini");
     TIniFile ini(Path("QUARVO.INI"));
@@ -312,4 +328,19 @@ TEST_F(QuarvoIniFilesTest, MemoryIniText) {
     EXPECT_EQ(ini.Text(), QStringLiteral("[P]\r\nP0=a\r\np1=b\r\nP2=c\r\n\r\n[New]\r\nK=v\r\n\r\n"));
     ini.ReadSections(list);
     EXPECT_EQ(Lines(list), QStringList({"P", "New"}));
+}
+
+TEST_F(QuarvoIniFilesTest, InMemoryALineThatOpensABracketWithoutClosingItBelongsToTheSection) {
+    TExtMemIniFile ini;
+    ini.SetStringsFromString(QStringLiteral("[S]\n[\n [a = 1\n[b]\nk=v\n"));
+    TStringList lines;
+    ini.ReadSectionValues(QStringLiteral("S"), lines);
+    EXPECT_EQ(Lines(lines), QStringList({"[", "[a=1"}));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("[a"), QString()), QStringLiteral("1"));
+    // and they read back from the text written
+    TExtMemIniFile again;
+    again.SetStringsFromString(ini.Text());
+    EXPECT_EQ(again.Text(), ini.Text());
+    again.ReadSectionValues(QStringLiteral("S"), lines);
+    EXPECT_EQ(Lines(lines), QStringList({"[", "[a=1"}));
 }

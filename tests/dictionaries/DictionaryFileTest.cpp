@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -131,6 +132,42 @@ TEST_F(DictionaryFileTest, BadHeadersRaiseTheirTextsAndTheRegistrationKeepsNothi
             EXPECT_TRUE(E.Errors().Text().contains(GetTextFmt(1745, {QStringLiteral("TSTDIC")}))) << c.Name;
         }
         EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("TSTDIC")), nullptr) << c.Name;
+    }
+}
+
+TEST_F(DictionaryFileTest, ATextThatClassXMLCannotCarryRefusesTheBinaryFile) {
+    const struct {
+        const char* Name;
+        QString Text;
+        bool Refused;
+    } cases[] = {
+        {"control character", QStringLiteral("Test\u0001"), true},
+        {"unpaired surrogate", QStringLiteral("Test") + QChar(0xD800), true},
+        {"not a character", QStringLiteral("Test\uFFFE"), true},
+        {"tab, line ends and a surrogate pair", QStringLiteral("Test\t\r\n\U0001F600"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto original = MakeTestDictionary();
+        original->Description()->SetDisplayName(c.Text);
+        WriteTestDictionary(*original);
+        // each case with a registration item of its own name
+        const auto forget = qScopeGuard(
+            [this] { Registration->RemoveRegistrationItemByDescriptor(QStringLiteral("TSTDIC")); });
+        if (!c.Refused) {
+            TQClass_Dictionary* loaded = Registration->LoadStreamDictionary(QStringLiteral("TSTDIC"));
+            ASSERT_NE(loaded, nullptr);
+            EXPECT_EQ(loaded->Description()->DisplayName(), c.Text);
+            EXPECT_NO_THROW(loaded->SaveToClassXMLString());
+            continue;
+        }
+        try {
+            Registration->LoadStreamDictionary(QStringLiteral("TSTDIC"));
+            ADD_FAILURE() << "loaded";
+        } catch (const EQuarvoError& E) {
+            EXPECT_TRUE(E.Errors().Text().contains(GetText(1631))) << E.Errors().Text().toStdString();
+        }
+        EXPECT_EQ(Registration->GetDictionaryByDescriptor(QStringLiteral("TSTDIC")), nullptr);
     }
 }
 

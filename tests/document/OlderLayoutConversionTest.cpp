@@ -76,6 +76,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace quarvo::test {
 namespace {
 
@@ -343,6 +345,40 @@ TEST_F(OlderLayoutConversionTest, WhatTheProgramCannotKeepYetRefusesTheFile) {
     ConvertOlderLayout(*layout, *graphic);
     ASSERT_EQ(Elements(graphic->GraphicObjects()).size(), 1u);
     EXPECT_TRUE(Elements(TQClass_GraphicObjects::GroupObjectsOf(Elements(graphic->GraphicObjects())[0])).empty());
+}
+
+TEST_F(OlderLayoutConversionTest, AnElementOutsideThePageCoordinatesRefusesTheFile) {
+    constexpr qint32 Max = std::numeric_limits<qint32>::max();
+    constexpr qint32 Min = std::numeric_limits<qint32>::min();
+    const struct {
+        const char* Name;
+        qint32 XPos, YPos, GroupLeft, GroupTop, XWide, YWide;
+        bool Refused;
+    } cases[] = {
+        {"far corner at the largest coordinate", Max - 20, 0, 0, 0, 20, 5, false},
+        {"far corner past the largest coordinate", Max - 10, 0, 0, 0, 20, 5, true},
+        {"far corner below the smallest coordinate", 0, Min + 5, 0, 0, 5, -10, true},
+        {"group offset past the largest coordinate", Max, 0, 1, 0, 0, 0, true},
+        {"group offset below the smallest coordinate", 0, Min + 5, 0, -10, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto rectangle = OlderElement<TQLO_ERectangle>(TQL_OType::QLOT_Quarvo3DrawRectangle, c.XPos, c.YPos);
+        rectangle->GroupRect = Rect(c.GroupLeft, c.GroupTop, c.GroupLeft, c.GroupTop);
+        rectangle->XWide = c.XWide;
+        rectangle->YWide = c.YWide;
+        const auto layout = OlderLayout(Objects(OlderGroup(TQL_OType::QLOT_DrawRectangle, Objects(std::move(rectangle)))));
+        auto graphic = CreateRoot<TQClass_Graphic>();
+        if (c.Refused) {
+            EXPECT_EQ(RaisedError([&] { ConvertOlderLayout(*layout, *graphic); }), 1631);
+            continue;
+        }
+        ConvertOlderLayout(*layout, *graphic);
+        const auto top = Elements(graphic->GraphicObjects());
+        ASSERT_EQ(top.size(), 1u);
+        EXPECT_EQ(top[0]->ExtR.Right, Max);
+        EXPECT_EQ(top[0]->ExtR.Bottom, 5);
+    }
 }
 
 // The one element that a group around the older element gives.

@@ -2,7 +2,7 @@
 // settings, a page range and up to four small pictures (their depths, pixel bounds, header rows and sizes). The
 // pictures are sorted, the page image sized (at most a million pixels here), every picture found on the page copied
 // into it and the header built. The search must walk down the page (each picture found at most once) and the page
-// image keep to its limit.
+// image and the header image keep to their limit.
 #include "FuzzInit.h"
 
 #include "database/object/TADCPrepareData.h"
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (!page.isNull()) {
         TADCPictureLogPages pages;
         settings->AddHeader(log.GetFirstPicture(pageStart, pageEnd), pages, page.width(), page.height(), pageStart,
-                            pageEnd);
+                            pageEnd, FuzzMaxPixels);
         if (pages.Header && pages.Header->HeaderImage && pages.Header->HeaderImage->Width() != page.width())
             std::abort();
     }

@@ -199,24 +199,39 @@ TEST_F(PictureLogTest, TheHeaderStripAtThePicturesScale) {
     info.OverTo = 2;
     TADCPictureLogPages pages;
     // no strip: no header
-    Settings->AddHeader(item.get(), pages, 100, 200, 0, 4);
+    Settings->AddHeader(item.get(), pages, 100, 200, 0, 4, TADCSortedPictureLog::MaxPageImagePixels);
     EXPECT_EQ(pages.Header, nullptr);
     // rows 0-10 of the picture; the picture shows 100 rows over 100 page rows, so the header is 10 rows high
     info.PixHeaderTop = 0;
     info.PixHeaderBottom = 10;
-    Settings->AddHeader(item.get(), pages, 100, 200, 0, 4);
+    Settings->AddHeader(item.get(), pages, 100, 200, 0, 4, TADCSortedPictureLog::MaxPageImagePixels);
     ASSERT_NE(pages.Header, nullptr);
     ASSERT_NE(pages.Header->HeaderImage, nullptr);
     EXPECT_EQ(pages.Header->HeaderImage->Height(), 10);
     EXPECT_EQ(pages.Header->HeaderImage->Width(), 100);
     EXPECT_EQ(Settings->LogBoreholeDocumentsHeader()->Pixel, 10);
     EXPECT_EQ(pages.Header->HeaderImage->Image().pixelColor(5, 5), QColor(Qt::green));
+    // a header above the limit of pixels is left out: the strip of 10 rows needs 1,000
+    TADCPictureLogPages limited;
+    Settings->AddHeader(item.get(), limited, 100, 200, 0, 4, 999);
+    EXPECT_EQ(limited.Header, nullptr);
+    Settings->AddHeader(item.get(), limited, 100, 200, 0, 4, 1000);
+    EXPECT_NE(limited.Header, nullptr);
+    // log information that gives the picture one row for 10 km stretches the strip to 5 million rows on a page of
+    // 50 rows a metre (500 million pixels)
+    TADCPictureLogPages stretched;
+    info.PixBottom = 1;
+    info.DepthBottom = 10000;
+    Settings->AddHeader(item.get(), stretched, 100, 200, 0, 4, TADCSortedPictureLog::MaxPageImagePixels);
+    EXPECT_EQ(stretched.Header, nullptr);
+    info.PixBottom = 0;
+    info.DepthBottom = 2;
     // a selection that leaves nothing: no new header
     TADCPictureLogPages other;
     Settings->LogBoreholeDocumentsHeader()->SetUserSelection(true);
     Settings->LogBoreholeDocumentsHeader()->SetPosTop(5);
     Settings->LogBoreholeDocumentsHeader()->SetPosBottom(5);
-    Settings->AddHeader(item.get(), other, 100, 200, 0, 4);
+    Settings->AddHeader(item.get(), other, 100, 200, 0, 4, TADCSortedPictureLog::MaxPageImagePixels);
     EXPECT_EQ(other.Header, nullptr);
 }
 

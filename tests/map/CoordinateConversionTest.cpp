@@ -251,6 +251,26 @@ TEST_F(PRJCoordinateSystemTest, NoConfigurationFolderListsNothing) {
     EXPECT_TRUE(GetCoordinateSystemByEPSG(LocalUTM32)->Unknown);
 }
 
+TEST_F(PRJCoordinateSystemTest, AFilesSystemIsJoinedWithoutASearchThroughOtherSystems) {
+    // the datum of WGS 84 by name on an ellipsoid of another flattening: PROJ's database holds no operation for it,
+    // and the search through intermediate systems took long and found none; the direct operation joins it
+    const QString wkt = QStringLiteral(
+        R"w(GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0,298.128611781]],)w"
+        R"w(PRIMEM["Greenwich",0.0],UNIT["Degree",0.0174532925199433]])w");
+    const auto system = TGisCoordinateSystem::FromWKT(wkt);
+    ASSERT_TRUE(system);
+    const auto wgs84 = TGisCoordinateSystem::FromEPSG(4326);
+    ASSERT_TRUE(wgs84);
+    for (const auto& [from, to] : {std::pair(wgs84, system), std::pair(system, wgs84)}) {
+        const auto transformation = TGisCoordinateTransformation::Between(*from, *to);
+        ASSERT_TRUE(transformation);
+        double x = 9, y = 50;
+        ASSERT_TRUE(transformation->Transform(x, y));
+        EXPECT_NEAR(x, 9, 1e-9);
+        EXPECT_NEAR(y, 50, 1e-9);
+    }
+}
+
 class AreaOfUseTest : public QuarvoTest {};
 
 TEST_F(AreaOfUseTest, ExtentsAndPointsInTheAreaOfUse) {

@@ -59,7 +59,7 @@ void TQClass_GrainCalcs::InitHelp() {
 }
 
 void TQClass_GrainCalcs::AddValue(double Diameter, double Pass) {
-    if (m_Values) m_Values->AddPoint(0, 0, Diameter, Pass, false);
+    if (m_Values && !std::isnan(Diameter)) m_Values->AddPoint(0, 0, Diameter, Pass, false);
 }
 
 void TQClass_GrainCalcs::ClearValues() {

@@ -29,7 +29,8 @@ public:
     void InitRuntime() override;
     void InitHelp() override;
 
-    // Appends the point (diameter in mm, percentage passing); the points come in ascending diameter order.
+    // Appends the point (diameter in mm, percentage passing); the points come in ascending diameter order. A
+    // diameter that is not a number (a damaged sample) is left out.
     void AddValue(double Diameter, double Pass);
     void ClearValues();
     const TQClass_PolyPoints* Values() const { return m_Values.get(); }

@@ -226,8 +226,9 @@ void TQClass_GrainMain::GetMessVals(TQClass_Table* ResultTable, bool Summarisch)
     TQClass_GrainCalcs* calcs = GetGrainCalcs();
     if (!calcs) return;
     calcs->ClearValues();
+    // a point whose grain size is not a number (a damaged sample) is left out of the table and the curve
     const auto addRow = [ResultTable](double ADiameter, double APercent) {
-        if (!ResultTable) return;
+        if (!ResultTable || std::isnan(ADiameter)) return;
         TQClass_Record* row = ResultTable->AppendRecord();
         row->SetValueReal(0, ADiameter, 6);
         row->SetValueReal(1, APercent, 6);

@@ -63,14 +63,17 @@ QString NumericCaption(quint16 AText) {
 
 } // namespace
 
-TDateTime PortalTextToDateTime(const QString& AText) {
-    double Number = 0;
-    if (TryTextToFloatValue(AText, Number)) return IsCalendarDateTime(Number) ? Number : 0;
-    try {
-        return DMYTextToDateOrZero(AText);
-    } catch (const EConvertError&) {
-        return 0;
+std::optional<TDateTime> PortalTextToDateTime(const QString& AText) {
+    double Value = 0;
+    if (!TryTextToFloatValue(AText, Value)) {
+        try {
+            Value = DMYTextToDateOrZero(AText);
+        } catch (const EConvertError&) {
+            return 0;
+        }
     }
+    if (!IsCalendarDateTime(Value)) return std::nullopt;
+    return Value;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -127,8 +130,10 @@ int TQClass_QVC_TimeLineAxisRange::GetPortalParameterInfo(TStringList* AList) {
 }
 
 void TQClass_QVC_TimeLineAxisRange::AssignPortalParams(const TStringList& Params) {
-    if (Params.Count() > 0) SetStartAbsolute(PortalTextToDateTime(Params.Strings(0)));
-    if (Params.Count() > 1) SetEndAbsolute(PortalTextToDateTime(Params.Strings(1)));
+    if (Params.Count() > 0)
+        if (const auto Start = PortalTextToDateTime(Params.Strings(0))) SetStartAbsolute(*Start);
+    if (Params.Count() > 1)
+        if (const auto End = PortalTextToDateTime(Params.Strings(1))) SetEndAbsolute(*End);
 }
 
 void TQClass_QVC_TimeLineAxisRange::GetPortalParams(TStringList& Params) {

@@ -3,21 +3,25 @@
 // line, the parameters, ranges and scales of the chart axes, and the time-line wizard. The diagram element fills
 // them from its chart definition and writes them back after a change.
 //
-// Portal parameters come from outside: a number that is no date-time of the years 1 to 9999 (or not finite) counts
-// as 0, as an unreadable text does.
+// Portal parameters come from outside: a number or date that is no date-time of the years 1 to 9999 (or not
+// finite) is refused and leaves the value as it was; an unreadable text counts as 0.
 #pragma once
 
 #include "charts/timelines/QDTimeLineTypes.h"
 #include "document/TQClass_QVC_Elementar.h"
 #include "platform/DateTime.h"
 
+#include <optional>
+
 namespace quarvo {
 
 class TQClass_QDTimeLineSeries;
 
 // The date-time a portal text stands for: a number as the date-time number itself, any other text as a date
-// "dd.mm.yyyy"; 0 for an empty or unreadable text and for a number outside the years 1 to 9999.
-TDateTime PortalTextToDateTime(const QString& AText);
+// "dd.mm.yyyy" (with a time "hh:nn:ss.zzz" after it); 0 for an empty or unreadable text. None for a number or a
+// date and time that is no date-time of the calendar (not finite, or outside the years 1 to 9999): such a value
+// is refused.
+std::optional<TDateTime> PortalTextToDateTime(const QString& AText);
 
 // Class 476: 1 StartAbsolute (1 January of the previous year), 2 EndAbsolute (1 January of the next year),
 // 3 FrameHTML. Text 3397 "Time interval", image 139, change 203, help 4335.
@@ -39,7 +43,7 @@ public:
     // 2: "Start time (Numeric)" and "End time (Numeric)".
     int GetPortalParameterInfo(TStringList* AList) override;
     QString GetPortalName() override { return QStringLiteral("TimeLineAxisRange"); }
-    // Parameter 1 the start, parameter 2 the end (PortalTextToDateTime).
+    // Parameter 1 the start, parameter 2 the end (PortalTextToDateTime); a refused value leaves its end as it was.
     void AssignPortalParams(const TStringList& Params) override;
     // "Param1=" and "Param2=" with the start and end as date and time texts.
     void GetPortalParams(TStringList& Params) override;

@@ -36,6 +36,7 @@
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
 #include "tables/TQClass_Record.h"
 
+#include <limits>
 #include <type_traits>
 
 namespace quarvo {
@@ -120,12 +121,26 @@ TQClass_GraphicElementar* AppendElement(TQClass_GraphicObjects& AList, quint16 A
     return element;
 }
 
+// The sum of two page coordinates; a sum outside the 32-bit range places nothing and refuses the file.
+qint32 PlacedSum(qint32 A, qint32 B) {
+    const qint64 sum = qint64(A) + B;
+    if (sum < std::numeric_limits<qint32>::min() || sum > std::numeric_limits<qint32>::max())
+        throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
+    return qint32(sum);
+}
+
+// The far corner of the element must be a page coordinate too.
+void RequirePlaceable(const TQClass_GraphicBasic& ABasic) {
+    PlacedSum(ABasic.XPos(), ABasic.XWide());
+    PlacedSum(ABasic.YPos(), ABasic.YWide());
+}
+
 void ConvertBasis(const TQLO_EBasis& AOlder, TQClass_GraphicBasic& ABasic) {
     ABasic.SetSelected(AOlder.Selecte);
     ABasic.SetLayer(AOlder.Layer);
     ABasic.SetStyle(AOlder.Style);
-    ABasic.SetXPos(AOlder.XPos + AOlder.GroupRect.Left);
-    ABasic.SetYPos(AOlder.YPos + AOlder.GroupRect.Top);
+    ABasic.SetXPos(PlacedSum(AOlder.XPos, AOlder.GroupRect.Left));
+    ABasic.SetYPos(PlacedSum(AOlder.YPos, AOlder.GroupRect.Top));
     ABasic.SetRXPos(AOlder.RXPos);
     ABasic.SetRYPos(AOlder.RYPos);
 }
@@ -160,9 +175,10 @@ void ConvertGeometry(const TQLO_EBasis& AOlder, TOlderGeometry AGeometry, TQClas
             ABasic.SetBasePY(column->InnRect.Top);
         } else if (kind == TQL_OType::QLOT_DrawWell) {
             ABasic.SetBasePX(column->InnRect.Left);
-            ABasic.SetBasePY(column->InnRect.Top + column->GOKBeg);
+            ABasic.SetBasePY(PlacedSum(column->InnRect.Top, column->GOKBeg));
         }
     }
+    RequirePlaceable(ABasic);
 }
 
 // The attribute data set of a line or polyline: a list of field-number/value entries.

@@ -38,6 +38,18 @@ const TProjFunctions& Proj() {
         Resolve(Library, "proj_create_from_database", F.create_from_database, E);
         Resolve(Library, "proj_create_from_wkt", F.create_from_wkt, E);
         Resolve(Library, "proj_create_crs_to_crs_from_pj", F.create_crs_to_crs_from_pj, E);
+        Resolve(Library, "proj_create_operation_factory_context", F.create_operation_factory_context, E);
+        Resolve(Library, "proj_operation_factory_context_destroy", F.operation_factory_context_destroy, E);
+        Resolve(Library, "proj_operation_factory_context_set_allow_use_intermediate_crs",
+                F.operation_factory_context_set_allow_use_intermediate_crs, E);
+        Resolve(Library, "proj_operation_factory_context_set_grid_availability_use",
+                F.operation_factory_context_set_grid_availability_use, E);
+        Resolve(Library, "proj_operation_factory_context_set_spatial_criterion",
+                F.operation_factory_context_set_spatial_criterion, E);
+        Resolve(Library, "proj_create_operations", F.create_operations, E);
+        Resolve(Library, "proj_list_get_count", F.list_get_count, E);
+        Resolve(Library, "proj_list_get", F.list_get, E);
+        Resolve(Library, "proj_list_destroy", F.list_destroy, E);
         Resolve(Library, "proj_normalize_for_visualization", F.normalize_for_visualization, E);
         Resolve(Library, "proj_trans", F.trans, E);
         Resolve(Library, "proj_trans_generic", F.trans_generic, E);

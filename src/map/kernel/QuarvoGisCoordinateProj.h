@@ -27,6 +27,18 @@ struct TProjFunctions {
     decltype(&proj_create_from_database) create_from_database = nullptr;
     decltype(&proj_create_from_wkt) create_from_wkt = nullptr;
     decltype(&proj_create_crs_to_crs_from_pj) create_crs_to_crs_from_pj = nullptr;
+    decltype(&proj_create_operation_factory_context) create_operation_factory_context = nullptr;
+    decltype(&proj_operation_factory_context_destroy) operation_factory_context_destroy = nullptr;
+    decltype(&proj_operation_factory_context_set_allow_use_intermediate_crs)
+        operation_factory_context_set_allow_use_intermediate_crs = nullptr;
+    decltype(&proj_operation_factory_context_set_grid_availability_use)
+        operation_factory_context_set_grid_availability_use = nullptr;
+    decltype(&proj_operation_factory_context_set_spatial_criterion) operation_factory_context_set_spatial_criterion =
+        nullptr;
+    decltype(&proj_create_operations) create_operations = nullptr;
+    decltype(&proj_list_get_count) list_get_count = nullptr;
+    decltype(&proj_list_get) list_get = nullptr;
+    decltype(&proj_list_destroy) list_destroy = nullptr;
     decltype(&proj_normalize_for_visualization) normalize_for_visualization = nullptr;
     decltype(&proj_trans) trans = nullptr;
     decltype(&proj_trans_generic) trans_generic = nullptr;

@@ -46,10 +46,31 @@ TCoordinateCaches& Caches() {
     return *caches;
 }
 
+// The best of the operations between the systems that PROJ's database gives directly (no intermediate system, no
+// grid that is not installed), or none. Called under the lock.
+PJ* DirectOperation(PJ_CONTEXT* AContext, const PJ* ASource, const PJ* ADest) {
+    const TProjFunctions& F = Proj();
+    PJ_OPERATION_FACTORY_CONTEXT* factory = F.create_operation_factory_context(AContext, nullptr);
+    if (!factory) return nullptr;
+    F.operation_factory_context_set_allow_use_intermediate_crs(AContext, factory, PROJ_INTERMEDIATE_CRS_USE_NEVER);
+    F.operation_factory_context_set_grid_availability_use(AContext, factory,
+                                                           PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
+    F.operation_factory_context_set_spatial_criterion(AContext, factory,
+                                                       PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+    PJ* operation = nullptr;
+    // the operations come sorted, the most fitting first
+    if (PJ_OBJ_LIST* operations = F.create_operations(AContext, ASource, ADest, factory)) {
+        if (F.list_get_count(operations) > 0) operation = F.list_get(AContext, operations, 0);
+        F.list_destroy(operations);
+    }
+    F.operation_factory_context_destroy(factory);
+    return operation;
+}
+
 } // namespace
 
-TGisCoordinateSystem::TGisCoordinateSystem(PJconsts* ACrs, int AEPSGCode)
-    : FCrs(ACrs), FId(NextSystemId()), FEPSGCode(AEPSGCode) {
+TGisCoordinateSystem::TGisCoordinateSystem(PJconsts* ACrs, int AEPSGCode, bool AFromText)
+    : FCrs(ACrs), FId(NextSystemId()), FEPSGCode(AEPSGCode), FFromText(AFromText) {
     // Called under the lock.
     const TProjFunctions& F = Proj();
     PJ_CONTEXT* context = ProjContext();
@@ -115,7 +136,7 @@ std::shared_ptr<const TGisCoordinateSystem> TGisCoordinateSystem::FromEPSG(int A
         const QByteArray code = QByteArray::number(AEPSGCode);
         PJ* crs = F.create_from_database(ProjContext(), "EPSG", code.constData(), PJ_CATEGORY_CRS, 0, nullptr);
         std::shared_ptr<const TGisCoordinateSystem> system;
-        if (crs) system.reset(new TGisCoordinateSystem(crs, AEPSGCode));
+        if (crs) system.reset(new TGisCoordinateSystem(crs, AEPSGCode, false));
         found = systems.emplace(AEPSGCode, std::move(system)).first;
     }
     return found->second;
@@ -134,7 +155,7 @@ std::shared_ptr<const TGisCoordinateSystem> TGisCoordinateSystem::FromWKT(const 
         F.destroy(crs);
         return nullptr;
     }
-    return std::shared_ptr<const TGisCoordinateSystem>(new TGisCoordinateSystem(crs, 0));
+    return std::shared_ptr<const TGisCoordinateSystem>(new TGisCoordinateSystem(crs, 0, true));
 }
 
 bool TGisCoordinateSystem::AreaOfUse(double& AWest, double& ASouth, double& AEast, double& ANorth) const {
@@ -185,7 +206,7 @@ std::shared_ptr<const TGisCoordinateSystem> TGisCoordinateSystem::GeographicSyst
             if (F.get_type(crs) == PJ_TYPE_GEOCENTRIC_CRS)
                 F.destroy(crs);
             else
-                geographic.reset(new TGisCoordinateSystem(crs, 0));
+                geographic.reset(new TGisCoordinateSystem(crs, 0, FFromText));
         }
         found = systems.emplace(FId, std::move(geographic)).first;
     }
@@ -202,7 +223,10 @@ std::shared_ptr<TGisCoordinateTransformation> TGisCoordinateTransformation::Betw
     if (found == transformations.end()) {
         PJ_CONTEXT* context = ProjContext();
         std::shared_ptr<TGisCoordinateTransformation> made;
-        if (PJ* transformation = F.create_crs_to_crs_from_pj(context, ASource.FCrs, ADest.FCrs, nullptr, nullptr)) {
+        PJ* transformation = ASource.FFromText || ADest.FFromText
+                                 ? DirectOperation(context, ASource.FCrs, ADest.FCrs)
+                                 : F.create_crs_to_crs_from_pj(context, ASource.FCrs, ADest.FCrs, nullptr, nullptr);
+        if (transformation) {
             // x is the easting or longitude, y the northing or latitude, whatever the systems' axis order
             PJ* normalised = F.normalize_for_visualization(context, transformation);
             F.destroy(transformation);

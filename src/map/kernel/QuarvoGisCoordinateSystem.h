@@ -3,7 +3,9 @@
 // and gives X = easting or longitude and Y = northing or latitude, whatever order the system's authority defines.
 //
 // Systems of EPSG codes and transformations are made once each and kept for the rest of the process: a run converts
-// many points between the same systems. Every function may be called from any thread. A PROJ that cannot be opened
+// many points between the same systems. A transformation from or to a system of a WKT text (or that system's
+// geographic system) is looked for only among the direct operations of PROJ's database, with no intermediate system
+// and no grid that is not installed: a damaged or unusual definition cannot make the search run long. Every function may be called from any thread. A PROJ that cannot be opened
 // raises the program's exception; everything else answers none or false.
 #pragma once
 
@@ -50,7 +52,7 @@ public:
     quint64 Id() const { return FId; }
 
 private:
-    explicit TGisCoordinateSystem(PJconsts* ACrs, int AEPSGCode);
+    TGisCoordinateSystem(PJconsts* ACrs, int AEPSGCode, bool AFromText);
     friend class TGisCoordinateTransformation;
 
     PJconsts* FCrs = nullptr;
@@ -60,6 +62,7 @@ private:
     QString FUnitSymbol;
     bool FProjected = false;
     bool FGeographic = false;
+    bool FFromText = false; // made from a WKT text, or the geographic system of such a system
 };
 
 // The transformation between two systems, made once per pair and kept for the rest of the process.

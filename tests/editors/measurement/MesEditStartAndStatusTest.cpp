@@ -66,6 +66,34 @@ TEST_F(MesEditStartTest, TheSectionsGiveTheObjectsAndParametersAndThePasswordCan
     EXPECT_EQ(Again.ObjIDs.Count(), 2);
 }
 
+TEST_F(MesEditStartTest, TheTextWithoutThePasswordReadsAsBeforeAndHoldsNoPassword) {
+    const struct {
+        const char* Name;
+        const char* Text;
+    } Cases[] = {
+        // lines that open a bracket without closing it are keys of their section
+        {"unclosed brackets", "[Params]\r\nDatabase=Site\r\nPassword=secret\r\n[Objects]\r\n[\r\n[TST0010001\r\n"
+                              "TST0010001FIL001\r\n[Parameters]\r\n[DEPTHW\r\n"},
+        // every password line of the section goes, in whatever case and spacing, and in a repeated section
+        {"repeated passwords", "[Params]\nPassword=secret\n[PARAMS]\n  password = secret \nDatabase=Site\n"
+                               "[Objects]\nTST0010001FIL001\n"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TDataLoader Loader;
+        Loader.SetText(QString::fromLatin1(Case.Text));
+        ASSERT_EQ(Loader.Password, QStringLiteral("secret"));
+        Loader.ClearPassword();
+        EXPECT_FALSE(Loader.Text().contains(QStringLiteral("secret"))) << Loader.Text().toStdString();
+        TDataLoader Again;
+        Again.SetText(Loader.Text());
+        EXPECT_TRUE(Again.Password.isEmpty());
+        EXPECT_EQ(Again.DBName, QStringLiteral("Site"));
+        EXPECT_EQ(Again.ObjIDs.ToQStringList(), Loader.ObjIDs.ToQStringList());
+        EXPECT_EQ(Again.Parameters.ToQStringList(), Loader.Parameters.ToQStringList());
+    }
+}
+
 class WorkStatusDialogTest : public QuarvoTest {};
 
 TEST_F(WorkStatusDialogTest, OnlyAStatusTextAsItStandsGivesItsCode) {
