@@ -139,15 +139,23 @@ TEST_F(StiffChartTest, TheXAxisRunsToTheLargestValueAndTheLeftHalfIsMirrored) {
     }
 }
 
-class StiffPipelineTest : public TChartLoaderTest<StiffChartTest> {};
+class StiffPipelineTest : public TChartLoaderTest<StiffChartTest> {
+protected:
+    // A Stiff diagram of two rows in a frame of one object.
+    TQClass_DrawQDChart* AddStiffChart() {
+        auto* Frame = AddTestChild<TTestChartSFrame>(Document.get());
+        Frame->Objects.push_back(CreateRoot<TQClass_LoadedQuarvoObject>());
+        auto* Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
+        Chart->QDChart()->SetChartType(gdtStiff);
+        for (int i = 0; i < 2; ++i)
+            Chart->QDChart()->StiffChart()->ChartParamsLists()->AddClassToCollection<TQClass_ChartParamsList>();
+        return Chart;
+    }
+};
 
 TEST_F(StiffPipelineTest, TheLoadersValuesAreNormalisedAgainstTheXAxis) {
-    auto* Frame = AddTestChild<TTestChartSFrame>(Document.get());
-    Frame->Objects.push_back(CreateRoot<TQClass_LoadedQuarvoObject>());
-    auto* Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
-    Chart->QDChart()->SetChartType(gdtStiff);
+    TQClass_DrawQDChart* Chart = AddStiffChart();
     TQClass_QDChartStiff* Stiff = Chart->QDChart()->StiffChart();
-    for (int i = 0; i < 2; ++i) Stiff->ChartParamsLists()->AddClassToCollection<TQClass_ChartParamsList>();
     Chart->CreateElementPictures();
     ASSERT_EQ(Loader.Asked.size(), 1u);
     // left 1 and 2, right 2 and 4 on the new axis from 0 to 5
@@ -161,12 +169,8 @@ TEST_F(StiffPipelineTest, TheLoadersValuesAreNormalisedAgainstTheXAxis) {
 // largest doubles included: after the calculation and the drawing with each, and after a calculation that fails, the
 // axis is clear again.
 TEST_F(StiffPipelineTest, TheRealPassesLeaveTheAxisClearWhateverTheValuesAndAfterAnError) {
-    auto* Frame = AddTestChild<TTestChartSFrame>(Document.get());
-    Frame->Objects.push_back(CreateRoot<TQClass_LoadedQuarvoObject>());
-    auto* Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
-    Chart->QDChart()->SetChartType(gdtStiff);
+    TQClass_DrawQDChart* Chart = AddStiffChart();
     TQClass_QDChartStiff* Stiff = Chart->QDChart()->StiffChart();
-    for (int i = 0; i < 2; ++i) Stiff->ChartParamsLists()->AddClassToCollection<TQClass_ChartParamsList>();
     TQClass_ValueAxisParams* X = XOf(*Stiff);
     X->SetUserRange(false);
     TWO_System Page = TWO_System::CreatePage(1000, 1000);
