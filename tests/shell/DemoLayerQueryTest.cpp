@@ -57,7 +57,7 @@ protected:
     }
 
     // A layer query of the borehole type whose layer classification 1 takes every layer, with a geothermal
-    // evaluation of 2.5 both above and below the groundwater; its evaluation id.
+    // evaluation of 3 above and below the groundwater and where its level is unknown; its evaluation id.
     int WriteLayerQuery(const QString& AFile) {
         auto Query = CreateRoot<TQClass_SVQ_LayerQuery>();
         Query->SetObjectTypeDesc(QStringLiteral("QVBORE"));
@@ -65,8 +65,9 @@ protected:
         AddOperation(Query->Execute()->Classifications(), QStringLiteral("Any"), QStringLiteral("1"));
         auto* Geothermic = Query->Execute()->Geothermics()->AddClassToCollection<TQClass_SVQ_Geothermic>();
         Geothermic->SetBasisID(1);
-        Geothermic->SetExpressionWithoutWater(QStringLiteral("2.5"));
-        Geothermic->SetExpressionWithWater(QStringLiteral("2.5"));
+        Geothermic->SetExpressionWithoutWater(QStringLiteral("3"));
+        Geothermic->SetExpressionWithWater(QStringLiteral("3"));
+        Geothermic->SetExpressionUnknownWater(QStringLiteral("3"));
         Query->SaveQuarvoClassToFile(AFile);
         return Geothermic->GeothermicID();
     }
@@ -108,7 +109,7 @@ TEST_F(DemoLayerQueryTest, TheLayerQueryPlaceholderTakesTheEnginesValueOfADemoLa
     TQClass_Record& Sand = *Layers->GetRecord(2);
     const QString Engine = QuarvoLayerQueries->SVQMain_LOCVAR_Macro(
         File, 5, Evaluation, Borehole->SVQ_GetLayerQueryInfo(QStringLiteral("QVBLAYER")), *Layers, Sand);
-    EXPECT_EQ(Engine, QStringLiteral("2.5"));
+    EXPECT_EQ(Engine, QStringLiteral("3"));
     EXPECT_EQ(Evaluate(QStringLiteral("GEO"), 2), Engine);
 
     // Every other outcome leaves the placeholder missing: the text formula gets no value.
