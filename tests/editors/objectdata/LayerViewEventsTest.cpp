@@ -15,6 +15,8 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
+#include <QApplication>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -82,6 +84,8 @@ TEST_F(LayerViewEventsTest, TheLayerMasksRecordCheckDependsOnTheRecordAlone) {
     Form.SetEditMode(true);
     TQuarvoMaskEditor& Mask = *Form.MaskEditor();
     Form.Action_Navigate(TEditorNavigation::engd_GotoLast);
+    // no control keeps a text of its own: a focused one would commit it when the window is disabled
+    if (QWidget* Focus = QApplication::focusWidget()) Focus->clearFocus();
     Mask.SetFieldContent(QStringLiteral("DEPTH"), QStringLiteral("1.5"));
     QWidget* Window = Mask.window();
     for (const bool Enabled : {true, false, true}) {
