@@ -270,7 +270,7 @@ QString TQClass_DatabaseSettings::FinalConnectionString() const {
 }
 
 QString TQClass_DatabaseSettings::ConnectionParam(const QString& ParamName) const {
-    return Trim(GetDelimitedValue(ConnectionString(), ParamName, QLatin1Char(';')));
+    return QDO_ConnectionStringValue(ConnectionString(), ParamName);
 }
 
 TQClass_DatabaseSettingsDocuments* TQClass_DatabaseSettings::DocumentSettings() const {

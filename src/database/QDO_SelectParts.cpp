@@ -63,21 +63,25 @@ void ForEachStretch(const QString& ASQL, F AStretch) {
     throw EQuarvoError::CreateRes(2566);
 }
 
-// The next placeholder of the list in the text from AFrom (without regard to case): its index in the list and its
-// position; -1 when none follows.
+// The next placeholder of the list in the text from AFrom (QDO_IndexOfPlaceholder; of two at the same place the
+// longer one): its index in the list and its position; -1 when none follows.
 int NextPlaceholder(const QString& AText, qsizetype AFrom, const std::vector<TQDO_UserSQLPlaceholder>& AItems,
                     qsizetype& APos) {
     int found = -1;
     APos = -1;
     for (int k = 0; k < int(AItems.size()); ++k) {
-        if (AItems[k].Name.isEmpty()) continue;
-        const qsizetype at = AText.indexOf(AItems[k].Name, AFrom, Qt::CaseInsensitive);
-        if (at >= 0 && (APos < 0 || at < APos)) {
+        const qsizetype at = QDO_IndexOfPlaceholder(AText, AItems[k].Name, AFrom);
+        if (at < 0) continue;
+        if (APos < 0 || at < APos || (at == APos && AItems[k].Name.size() > AItems[found].Name.size())) {
             APos = at;
             found = k;
         }
     }
     return found;
+}
+
+bool IsNameChar(QChar AChar) {
+    return AChar.isLetterOrNumber() || AChar == QLatin1Char('_');
 }
 
 } // namespace
@@ -155,10 +159,32 @@ TQDO_SQLClause QDO_UserSQLWithPlaceholders(const QString& ASQL, const std::vecto
 bool QDO_HasQuotedPlaceholder(const QString& ASQL, const QString& AName) {
     bool found = false;
     ForEachStretch(ASQL, [&](TSQLStretch AKind, qsizetype AStart, qsizetype ALength) {
-        if (AKind == TSQLStretch::Quoted && ASQL.mid(AStart, ALength).contains(AName, Qt::CaseInsensitive))
+        if (AKind == TSQLStretch::Quoted && QDO_IndexOfPlaceholder(ASQL.mid(AStart, ALength), AName) >= 0)
             found = true;
     });
     return found;
+}
+
+qsizetype QDO_IndexOfPlaceholder(const QString& AText, const QString& AName, qsizetype AFrom) {
+    if (AName.isEmpty()) return -1;
+    const bool wordEnd = IsNameChar(AName.back());
+    for (qsizetype at = AText.indexOf(AName, AFrom, Qt::CaseInsensitive); at >= 0;
+         at = AText.indexOf(AName, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype after = at + AName.size();
+        if (!wordEnd || after >= AText.size() || !IsNameChar(AText[after])) return at;
+    }
+    return -1;
+}
+
+QString QDO_ReplacePlaceholder(const QString& AText, const QString& AName, const QString& AValue) {
+    QString result;
+    qsizetype from = 0;
+    for (qsizetype at = QDO_IndexOfPlaceholder(AText, AName, 0); at >= 0;
+         at = QDO_IndexOfPlaceholder(AText, AName, from)) {
+        result += AText.mid(from, at - from) + AValue;
+        from = at + AName.size();
+    }
+    return result + AText.mid(from);
 }
 
 int QDO_ReadQueryRows(TQDOBASDatabase& ADatabase, const TQDO_SQLClause& AStatement, TQClass_Table& ADest,

@@ -59,13 +59,21 @@ bool QDO_HasSecondStatement(const QString& ASQL);
 // Raises text 2566 when QDO_HasSecondStatement.
 void QDO_CheckOneStatement(const QString& ASQL);
 
-// The user's statement with the placeholders, in list order, replaced: outside quotes and comments by a marker
-// with the value bound, inside a quoted literal by QuotedText (raises text 2566 unless AllowQuoted), inside a
-// comment left as they stand.
+// The user's statement with the placeholders replaced, each matched on its whole name (QDO_IndexOfPlaceholder) and,
+// where two start at the same place, the longer one: outside quotes and comments by a marker with the value bound,
+// inside a quoted literal by QuotedText (raises text 2566 unless AllowQuoted), inside a comment left as they stand.
 TQDO_SQLClause QDO_UserSQLWithPlaceholders(const QString& ASQL, const std::vector<TQDO_UserSQLPlaceholder>& AItems);
 
 // The placeholder (without regard to case) stands inside a quoted literal somewhere in the text.
 bool QDO_HasQuotedPlaceholder(const QString& ASQL, const QString& AName);
+
+// The position of the next occurrence of the placeholder in the text from AFrom on (without regard to case), matched
+// on its whole name: a name that ends in a letter, digit or "_" does not match where one of those follows, so that
+// %DATE is not found at the start of %DATETIME, nor %STRINGPARAM1 in %STRINGPARAM12. -1 when none follows and for
+// an empty name.
+qsizetype QDO_IndexOfPlaceholder(const QString& AText, const QString& AName, qsizetype AFrom = 0);
+// The text with every occurrence of the placeholder (QDO_IndexOfPlaceholder) replaced by AValue.
+QString QDO_ReplacePlaceholder(const QString& AText, const QString& AName, const QString& AValue);
 
 // Reads the rows of the statement read-only into ADest (with rtcoo_ExpandStructure the table takes the result's
 // structure, else the rows fill the structure it has); refuses a second statement. Returns the record count.

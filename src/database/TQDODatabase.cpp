@@ -34,9 +34,9 @@ namespace {
 // The value of the last item of that name (without regard to case); none when the string has no such item.
 std::optional<QString> FindConnectionParam(const QString& AConnectionString, const QString& AName) {
     std::optional<QString> value;
-    for (const QString& item : AConnectionString.split(QLatin1Char(';')))
-        if (const qsizetype eq = item.indexOf(QLatin1Char('=')); eq >= 0 && SameText(Trim(item.left(eq)), AName))
-            value = item.mid(eq + 1);
+    for (const QString& item : QDO_ConnectionStringItems(AConnectionString))
+        if (item.contains(QLatin1Char('=')) && SameText(QDO_ConnectionItemName(item), AName))
+            value = QDO_ConnectionItemValue(item, false);
     return value;
 }
 
@@ -62,7 +62,7 @@ const QString ADONoRight = QStringLiteral("80004005");
 const QString ADOSyntaxError = QStringLiteral("80040E14");
 
 QString ParamValue(const QString& AConnectionString, const char* AName) {
-    return Trim(GetDelimitedValue(AConnectionString, QString::fromLatin1(AName), QLatin1Char(';')));
+    return QDO_ConnectionStringValue(AConnectionString, QString::fromLatin1(AName));
 }
 
 bool FileExistsLocal(const QString& AFileName) {
@@ -250,6 +250,9 @@ void TQDOConnection::SetParams(const QString& AConnectionString) {
         db.setDatabaseName(database);
         // A server given as an absolute path is the Unix socket of a server on this computer.
         if (server.startsWith(QLatin1Char('/'))) {
+            // The driver splits its options at ";" and knows no quoting: such a path cannot be handed to it.
+            if (server.contains(QLatin1Char(';')))
+                throw EQuarvoError::CreateRes(5109, TQuarvoErrorCategorie::EC_QDO_Error);
             db.setHostName(QStringLiteral("localhost"));
             options << QStringLiteral("UNIX_SOCKET=") + server;
         } else {
@@ -510,8 +513,12 @@ void TQDODatabase::QDO_CloseDataBase() {
 QString TQDODatabase::QDO_AccessConnectionString(const QString& AFileName) {
     const QString ext = ExtractFileExt(AFileName);
     if (SameText(ext, QStringLiteral(".MDB")) || SameText(ext, QStringLiteral(".ACCDB")))
-        return QStringLiteral("DriverID=MSAcc;Database=") + AFileName;
+        return QStringLiteral("DriverID=MSAcc;") + QDO_ConnectionItem(QStringLiteral("Database"), AFileName);
     return QString();
+}
+
+QString TQDODatabase::QDO_SQLiteConnectionString(const QString& AFileName) {
+    return QStringLiteral("DriverID=SQLite;") + QDO_ConnectionItem(QStringLiteral("Database"), AFileName);
 }
 
 QString TQDODatabase::QDO_EditConnectionString(const QString& AConnectionString) {
@@ -542,9 +549,9 @@ QString TQDODatabase::QDO_ConnectionStringParam(const QString& AConnectionString
 QString TQDODatabase::QDO_ConnectionStringSetParam(const QString& AConnectionString, const QString& AName,
                                                    const QString& AValue) {
     QStringList items;
-    for (const QString& item : AConnectionString.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (!SameText(Trim(item.left(item.indexOf(QLatin1Char('=')))), AName)) items << item;
-    if (!AValue.isEmpty()) items << AName + QLatin1Char('=') + AValue;
+    for (const QString& item : QDO_ConnectionStringItems(AConnectionString))
+        if (!item.isEmpty() && !SameText(Trim(item.left(item.indexOf(QLatin1Char('=')))), AName)) items << item;
+    if (!AValue.isEmpty()) items << QDO_ConnectionItem(AName, AValue);
     return items.join(QLatin1Char(';'));
 }
 

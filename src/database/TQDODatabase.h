@@ -100,9 +100,10 @@ public:
     // The QtSql connection (a handle that shares the connection).
     QSqlDatabase Database() const;
 
-    // Takes Database, Server, Port and ReadOnly from the items of AConnectionString ("name=value" separated by
-    // ";", names without regard to case): the file (or ":memory:") of SQLite, host, port and database of the
+    // Takes Database, Server, Port and ReadOnly from the items of AConnectionString (QDO_ConnectionStringItems,
+    // names without regard to case): the file (or ":memory:") of SQLite, host, port and database of the
     // servers. ReadOnly=True opens SQLite read-only and makes the transactions of PostgreSQL and ODBC read-only.
+    // A MySQL server given as a socket path that holds ";" raises text 5109: the driver's options cannot hold it.
     void SetParams(const QString& AConnectionString);
     // The login, handed to the driver as user name and password.
     void SetLogin(const QString& AUserName, const QString& APassword);
@@ -189,6 +190,10 @@ public:
     void QDO_SetRuntimeLogin(const QString& AUserName, const QString& APassword);
     // "DriverID=MSAcc;Database=<file>" for a file ending in ".MDB" or ".ACCDB" (any case), else "".
     static QString QDO_AccessConnectionString(const QString& AFileName);
+    // "DriverID=SQLite;Database=<file>": the program's SQLite database of that file. The file name is an item of its
+    // own whatever it holds (quoted where it needs it, QDO_ConnectionItem): a ";" in it opens that file and sets no
+    // option.
+    static QString QDO_SQLiteConnectionString(const QString& AFileName);
     // The connection string as the editor of the shell (QDOConnectionEditor) returns it when confirmed; unchanged
     // without an editor or when cancelled.
     static QString QDO_EditConnectionString(const QString& AConnectionString);
@@ -202,10 +207,11 @@ public:
     // all (the login asks for it). A string without password removes a stored one. QDO_GetIniParams puts the
     // stored password back into the string it reads.
     static void QDO_WriteUserConnectionString(const QString& ADatabaseName, const QString& AConnectionString);
-    // The value of the last ";"-separated item of that name (without regard to case); "" when there is none.
+    // The value of the last item of that name (without regard to case; QDO_ConnectionStringItems); "" when there
+    // is none.
     static QString QDO_ConnectionStringParam(const QString& AConnectionString, const QString& AName);
-    // The string with every item of that name (without regard to case) removed and, for a non-empty value, the
-    // item name=value appended.
+    // The string with every item of that name (without regard to case) and every empty item removed and, for a
+    // non-empty value, the item name=value appended (QDO_ConnectionItem).
     static QString QDO_ConnectionStringSetParam(const QString& AConnectionString, const QString& AName,
                                                 const QString& AValue);
 

@@ -134,13 +134,15 @@ public:
         P->CalculateShares();
         P->AttachResultsToRecord(*R->AppendRecord());
     }
-    // Row i: the left value i + 1, the right one 2 (i + 1).
+    // Row i: the left value i + 1, the right one 2 (i + 1), then AfterStiff (which may change them or raise).
+    std::function<void(TQClass_QDChartStiff& AChart)> AfterStiff;
     void MakeStiffChart(const TQChartLoaderSource& S, TQClass_QDChartStiff* AChart) override {
         Asked.push_back(S.Object);
         for (int i = 0; i < AChart->RowCount(); ++i) {
             AChart->LeftParam(i)->m_Value = i + 1;
             AChart->RightParam(i)->m_Value = 2 * (i + 1);
         }
+        if (AfterStiff) AfterStiff(*AChart);
         AChart->PrepareResultTable();
     }
     void MakeBoxplot(const TQChartLoaderSource&, TQClass_QDChartBoxplot*) override {}

@@ -29,6 +29,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace quarvo::test {
 namespace {
 
@@ -137,29 +139,23 @@ TEST_F(StiffChartTest, TheXAxisRunsToTheLargestValueAndTheLeftHalfIsMirrored) {
     }
 }
 
-TEST_F(StiffChartTest, AnErrorWhileTheLeftHalfIsMirroredLeavesTheAxisClear) {
-    // the left half is normalised inside the mirrored scope; whatever raises there unwinds through it
-    TChartStiffLayout L = BuildChartStiffLayout();
-    TQClass_ValueAxisParams* X = XOf(*L.Stiff);
-    EXPECT_THROW(
-        {
-            const TMirroredAxis Mirrored(*X);
-            ASSERT_TRUE(X->Spiegel());
-            throw EQuarvoError::Create(0, QStringLiteral("normalisation failed"));
-        },
-        EQuarvoError);
-    EXPECT_FALSE(X->Spiegel());
-}
-
-class StiffPipelineTest : public TChartLoaderTest<StiffChartTest> {};
+class StiffPipelineTest : public TChartLoaderTest<StiffChartTest> {
+protected:
+    // A Stiff diagram of two rows in a frame of one object.
+    TQClass_DrawQDChart* AddStiffChart() {
+        auto* Frame = AddTestChild<TTestChartSFrame>(Document.get());
+        Frame->Objects.push_back(CreateRoot<TQClass_LoadedQuarvoObject>());
+        auto* Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
+        Chart->QDChart()->SetChartType(gdtStiff);
+        for (int i = 0; i < 2; ++i)
+            Chart->QDChart()->StiffChart()->ChartParamsLists()->AddClassToCollection<TQClass_ChartParamsList>();
+        return Chart;
+    }
+};
 
 TEST_F(StiffPipelineTest, TheLoadersValuesAreNormalisedAgainstTheXAxis) {
-    auto* Frame = AddTestChild<TTestChartSFrame>(Document.get());
-    Frame->Objects.push_back(CreateRoot<TQClass_LoadedQuarvoObject>());
-    auto* Chart = AddTestChild<TQClass_DrawQDChart>(Frame->GetGroupObjects());
-    Chart->QDChart()->SetChartType(gdtStiff);
+    TQClass_DrawQDChart* Chart = AddStiffChart();
     TQClass_QDChartStiff* Stiff = Chart->QDChart()->StiffChart();
-    for (int i = 0; i < 2; ++i) Stiff->ChartParamsLists()->AddClassToCollection<TQClass_ChartParamsList>();
     Chart->CreateElementPictures();
     ASSERT_EQ(Loader.Asked.size(), 1u);
     // left 1 and 2, right 2 and 4 on the new axis from 0 to 5
@@ -167,6 +163,34 @@ TEST_F(StiffPipelineTest, TheLoadersValuesAreNormalisedAgainstTheXAxis) {
     EXPECT_NEAR(Stiff->ResultTableLeft()->GetRecord(0)->GetValueReal(0), 0.8, 1e-9);
     Chart->ClearElementPictures();
     EXPECT_EQ(Stiff->ResultTableRight()->RecordCount(), 0);
+}
+
+// The left half is normalised and drawn with the x axis mirrored. The passes refuse no value, NaN, infinity and the
+// largest doubles included: after the calculation and the drawing with each, and after a calculation that fails, the
+// axis is clear again.
+TEST_F(StiffPipelineTest, TheRealPassesLeaveTheAxisClearWhateverTheValuesAndAfterAnError) {
+    TQClass_DrawQDChart* Chart = AddStiffChart();
+    TQClass_QDChartStiff* Stiff = Chart->QDChart()->StiffChart();
+    TQClass_ValueAxisParams* X = XOf(*Stiff);
+    X->SetUserRange(false);
+    TWO_System Page = TWO_System::CreatePage(1000, 1000);
+    for (const double Value : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -1e308}) {
+        SCOPED_TRACE(Value);
+        Loader.AfterStiff = [Value](TQClass_QDChartStiff& AStiff) {
+            AStiff.LeftParam(1)->m_Value = Value;
+            AStiff.RightParam(0)->m_Value = Value;
+        };
+        Chart->CreateElementPictures();
+        ASSERT_EQ(Stiff->ResultTableLeft()->RecordCount(), 2);
+        EXPECT_FALSE(X->Spiegel()) << "after the calculation";
+        Chart->CalcMargins();
+        Record([&](TQuarvoDC& DC) { Chart->IntDrawToDevice(&DC, nullptr, &Page, Options); });
+        EXPECT_FALSE(X->Spiegel()) << "after the drawing";
+        Chart->ClearElementPictures();
+    }
+    Loader.AfterStiff = [](TQClass_QDChartStiff&) { throw EQuarvoError::Create(0, QStringLiteral("no values")); };
+    EXPECT_THROW(Chart->CreateElementPictures(), EQuarvoError);
+    EXPECT_FALSE(X->Spiegel()) << "after the failed calculation";
 }
 
 // The grain-size curves name their samples through their data sources: each serie once, whatever the frame holds.

@@ -359,10 +359,64 @@ TEST(TQDODatabaseTest, MaskPassword) {
         {"FireDACConnection=Password=geheim;DriverID=PG", "FireDACConnection=Password=*****;DriverID=PG"},
         {"DriverID=SQLite;Database=/data/password.db", "DriverID=SQLite;Database=/data/password.db"},
         {"DriverID=SQLite;Database=a.db", "DriverID=SQLite;Database=a.db"},
+        // a quoted password is masked whole, its ";" included
+        {"DriverID=PG;Password=\"a;b\";Server=h", "DriverID=PG;Password=*****;Server=h"},
         {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QDO_MaskPassword(QString::fromLatin1(c.text)), QString::fromLatin1(c.shown)) << c.text;
+}
+
+TEST(TQDODatabaseTest, AValueIsOneItemWhateverItHolds) {
+    // Composed by the layer, each value reads back as it was and sets no other item.
+    for (const char* value : {"/data/a;ReadOnly=True.sqlite", "\"quoted\"", " blanks ", "a\"b;\"\"", "plain", "=;="}) {
+        SCOPED_TRACE(value);
+        const QString connection = QStringLiteral("DriverID=SQLite;") +
+                                   QDO_ConnectionItem(QStringLiteral("Database"), QString::fromLatin1(value)) +
+                                   QStringLiteral(";Server=h");
+        EXPECT_EQ(TQDODatabase::QDO_ConnectionStringParam(connection, QStringLiteral("Database")),
+                  QString::fromLatin1(value));
+        EXPECT_EQ(QDO_ConnectionStringValue(connection, QStringLiteral("server")), QStringLiteral("h"));
+        EXPECT_EQ(TQDODatabase::QDO_ConnectionStringParam(connection, QStringLiteral("ReadOnly")), QString());
+        EXPECT_EQ(QDO_ConnectionStringItems(connection).size(), 3);
+    }
+    EXPECT_EQ(TQDODatabase::QDO_SQLiteConnectionString(QStringLiteral("/data/a;b.sqlite")),
+              QStringLiteral("DriverID=SQLite;Database=\"/data/a;b.sqlite\""));
+    EXPECT_EQ(TQDODatabase::QDO_SQLiteConnectionString(QStringLiteral("/data/a.sqlite")),
+              QStringLiteral("DriverID=SQLite;Database=/data/a.sqlite"));
+
+    // Strings without quoted values read as they always did: a quote inside a value, or one left open, is a
+    // character of the value.
+    const struct {
+        const char* Text;
+        const char* Name;
+        const char* Value;
+    } stored[] = {
+        {"DriverID=PG;Password=ab\"c;Port=1", "Password", "ab\"c"},
+        {"DriverID=PG;Password=\"open;Port=1", "Password", "\"open"},
+        {"DriverID=PG;Password=\"open;Port=1", "Port", "1"},
+        {"DriverID=PG; Server = h ;Port=1", "Server", " h "},
+        {"DriverID=PG;Database= \"a;b\" ;Port=1", "Database", "a;b"},
+    };
+    for (const auto& c : stored)
+        EXPECT_EQ(TQDODatabase::QDO_ConnectionStringParam(QLatin1String(c.Text), QLatin1String(c.Name)),
+                  QLatin1String(c.Value))
+            << c.Text;
+    // an item set again keeps the others as they stand and is composed as one item
+    EXPECT_EQ(TQDODatabase::QDO_ConnectionStringSetParam(QStringLiteral("Database=\"a;b\";Password=x"),
+                                                         QStringLiteral("Password"), QStringLiteral("y;z")),
+              QStringLiteral("Database=\"a;b\";Password=\"y;z\""));
+}
+
+TEST_F(DatabaseConnectionTest, AMySQLSocketPathWithASemicolonIsRefused) {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL"))) GTEST_SKIP() << "no MySQL driver";
+    // The driver's options cannot quote it: the path would add options of its own.
+    const auto e = QuarvoErrorOf([&] {
+        Db->QDO_Open(QStringLiteral("DriverID=MySQL;Server=\"/tmp/a;MYSQL_OPT_RECONNECT=1\";Database=q"), true);
+    });
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->Errors().Text().contains(GetText(5109))) << e->Message;
+    EXPECT_FALSE(Db->IsOpen());
 }
 
 // ---- the PostgreSQL server

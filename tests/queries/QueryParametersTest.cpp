@@ -2,6 +2,7 @@
 // default kind (no statement is sent).
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "database/QDO_SelectParts.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/DateTime.h"
 #include "queries/objectqueries/TQClass_QQQOMQuery.h"
@@ -88,6 +89,49 @@ TEST_F(QueryParametersTest, TypedPlaceholdersOfAUsersStatementAreBound) {
     EXPECT_EQ(number.Values(), QVariantList({5.0}));
     EXPECT_THROW(Engine->AssignUserSQLQueryParams(*Database, values, QStringLiteral("SELECT '%STRINGPARAM1'")),
                  EQuarvoError);
+}
+
+TEST_F(QueryParametersTest, APlaceholderIsMatchedOnItsWholeNameTheLongestFirst) {
+    // Placeholders that share a start, in either order of the list: each stands only for its own whole name.
+    const struct {
+        const char* SQL;
+        std::vector<const char*> Names; // each bound to its own name as value
+        const char* Text;
+        std::vector<const char*> Bound;
+    } cases[] = {
+        {"A = %DATETIME AND B = %DATE", {"%DATE", "%DATETIME"}, "A = :W0 AND B = :W1", {"%DATETIME", "%DATE"}},
+        {"A = %DATETIME AND B = %DATE", {"%DATETIME", "%DATE"}, "A = :W0 AND B = :W1", {"%DATETIME", "%DATE"}},
+        {"A = %STRINGPARAM12 OR A = %stringparam1", {"%STRINGPARAM1", "%STRINGPARAM12"}, "A = :W0 OR A = :W1",
+         {"%STRINGPARAM12", "%STRINGPARAM1"}},
+        {"A = %STRINGPARAM1_X", {"%STRINGPARAM1"}, "A = %STRINGPARAM1_X", {}},
+        {"A = %STRINGPARAM1+1", {"%STRINGPARAM1"}, "A = :W0+1", {"%STRINGPARAM1"}},
+        // a name that ends in another character needs nothing behind it
+        {"A = $INVID$X", {"$INVID$"}, "A = :W0X", {"$INVID$"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.SQL);
+        std::vector<TQDO_UserSQLPlaceholder> items;
+        for (const char* name : c.Names) items.push_back({QLatin1String(name), QLatin1String(name), QString(), false});
+        const TQDO_SQLClause bound = QDO_UserSQLWithPlaceholders(QLatin1String(c.SQL), items);
+        EXPECT_EQ(bound.Text(), QLatin1String(c.Text));
+        QVariantList expected;
+        for (const char* value : c.Bound) expected << QString(QLatin1String(value));
+        EXPECT_EQ(bound.Values(), expected);
+    }
+
+    // The typed parameters of a statement: PARAM1 is not found inside %STRINGPARAM10, and beside PARAM12 each takes
+    // its own place.
+    TStringList values;
+    values.Add(QStringLiteral("PARAM1=5"));
+    const TQDO_SQLClause alone =
+        Engine->AssignUserSQLQueryParams(*Database, values, QStringLiteral("SELECT * FROM T WHERE A = %STRINGPARAM10"));
+    EXPECT_EQ(alone.Text(), QStringLiteral("SELECT * FROM T WHERE A = %STRINGPARAM10"));
+    EXPECT_TRUE(alone.Values().isEmpty());
+    values.Add(QStringLiteral("PARAM12=7"));
+    const TQDO_SQLClause both = Engine->AssignUserSQLQueryParams(
+        *Database, values, QStringLiteral("SELECT * FROM T WHERE A = %NUMERICPARAM12 AND B = %STRINGPARAM1"));
+    EXPECT_EQ(both.Text(), QStringLiteral("SELECT * FROM T WHERE A = :W0 AND B = :W1"));
+    EXPECT_EQ(both.Values(), QVariantList({7.0, QStringLiteral("5")}));
 }
 
 TEST_F(QueryParametersTest, ConditionDescriptionLinesAndTheEmptyForm) {

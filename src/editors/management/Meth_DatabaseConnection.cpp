@@ -51,10 +51,11 @@ QString Placeholder(quint16 AText) {
 }
 
 // The connection string of a database file: the Access string for ".MDB" and ".ACCDB" (which the connection layer
-// refuses with its clear error), else the program's SQLite database.
+// refuses with its clear error), else the program's SQLite database. Either keeps the file name one item, whatever
+// it holds.
 QString DatabaseFileConnection(const QString& AFileName) {
     const QString Access = TQDODatabase::QDO_AccessConnectionString(AFileName);
-    return Access.isEmpty() ? QStringLiteral("DriverID=SQLite;Database=") + AFileName : Access;
+    return Access.isEmpty() ? TQDODatabase::QDO_SQLiteConnectionString(AFileName) : Access;
 }
 
 } // namespace

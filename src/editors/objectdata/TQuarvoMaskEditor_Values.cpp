@@ -272,12 +272,13 @@ bool TQuarvoMaskEditor::ValidateRecord() {
     TQClass_Record* Record = CurrentRecord();
     TQClass_Table* Table = DataTable();
     if (!Record || !Table || !FInputMask) return true;
+    // The fields checked are those the record lets the user edit (ItemEditable), not the controls' enabled states,
+    // which other events change: the check depends on the record alone.
     auto Fields = CreateRuntime<TQClass_IDList>();
     for (int p = 0; p < FInputMask->MaskPages()->Count(); ++p)
         for (TMaskItem_Edit_Enumerator It = FInputMask->MaskPages()->Page(p)->GetEnumerator(); It.MoveNext();) {
-            const auto* Control = qobject_cast<QWidget*>(It.Current()->EditComponent);
             const int Index = FieldIndexOf(*It.Current());
-            if (Control && Control->isEnabled() && Index >= 0) Fields->AddNotExistingID(quint32(Index));
+            if (Index >= 0 && ItemEditable(*It.Current())) Fields->AddNotExistingID(quint32(Index));
         }
     FValidInfo.Clear();
     Table->EDIT_ValidateStaticRecordContent(Record, *Fields, FValidInfo);
@@ -286,7 +287,7 @@ bool TQuarvoMaskEditor::ValidateRecord() {
         OnRecordValidate(Table, Record, *Fields, FValidInfo);
     }
     if (FValidInfo.IsValid) return true;
-    // The error's place: the first enabled control of the field, else the first field of the first page.
+    // The error's place: the first editable control of the field, else the first field of the first page.
     FValidInfo.MaskPageIdx = 0;
     FValidInfo.MaskEntryIdx = -1;
     const QString Name = FValidInfo.InFieldIndex >= 0
@@ -296,8 +297,7 @@ bool TQuarvoMaskEditor::ValidateRecord() {
         const TQClass_MaskPage* Page = FInputMask->MaskPages()->Page(p);
         for (int i = 0; i < Page->MaskItems()->Count(); ++i) {
             const auto* Item = dynamic_cast<TQClass_MaskItem_Edit*>(Page->MaskItem(i));
-            const auto* Control = Item ? qobject_cast<QWidget*>(Item->EditComponent) : nullptr;
-            if (Control && Control->isEnabled() && Item->FieldName().compare(Name, Qt::CaseInsensitive) == 0) {
+            if (Item && ItemEditable(*Item) && Item->FieldName().compare(Name, Qt::CaseInsensitive) == 0) {
                 FValidInfo.MaskPageIdx = p;
                 FValidInfo.MaskEntryIdx = i;
                 return false;

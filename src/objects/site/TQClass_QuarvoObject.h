@@ -1158,6 +1158,9 @@ public:
     void MacroFireParserMessage(const QString& AMessage) override { FireParserMessage(AMessage); }
     bool MacroInDatabase() const override { return HasParentDatabase(); }
     QString MacroConfigParam(const QString& AName) const override;
+    TQuarvoObjectLayerQueryInfo MacroLayerQueryInfo(const QString& ALayerTableDesc) override {
+        return SVQ_GetLayerQueryInfo(ALayerTableDesc);
+    }
 
     // ---- TRANSLATE_: text templates (QuarvoObject_Translate.cpp)
     // The template translated for the record of the structure (see the source for the item syntax and the

@@ -7,6 +7,7 @@
 
 #include "base/Q3_TC.h"
 #include "platform/ClassInfo.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 
 #include <QString>
 
@@ -42,6 +43,8 @@ public:
     virtual bool MacroInDatabase() const = 0;
     // The value of the entry in the configuration parameters of the object's database connection; empty.
     virtual QString MacroConfigParam(const QString& AName) const = 0;
+    // What the layer-query engine needs of the object for its layer table of that descriptor.
+    virtual TQuarvoObjectLayerQueryInfo MacroLayerQueryInfo(const QString& ALayerTableDesc) = 0;
 
 protected:
     ~IQuarvoMacroObject() = default;

@@ -4,16 +4,17 @@
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoIdentifiers.h"
 #include "base/QuarvoNumberTexts.h"
+#include "base/QuarvoRootPath.h"
 #include "base/QuarvoSystemHelpers.h"
 #include "core/QuarvoRegistry.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "platform/DateTime.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "queries/QuarvoQueryHooks.h"
+#include "queries/layerqueries/TSVQ_LayerQueries.h"
 #include "queries/macros/IQuarvoMacroObject.h"
 #include "tables/TQClass_CalcFormulas.h"
 #include "tables/TQClass_FieldDef.h"
@@ -24,6 +25,7 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <cmath>
+#include <optional>
 
 namespace quarvo {
 
@@ -40,6 +42,33 @@ bool IsTableFunctionName(const QString& AName) {
     for (const char* prefix : {"%MAXDEPTH", "%CHECKTABLECOUNT", "%QLQ", "%OBJECTID", "%PRJ_ID", "%PRJIDTK25"})
         if (StartsText(AName, prefix)) return true;
     return false;
+}
+
+// The value of "%QLQ=NAME" for the record: the geothermal evaluation of a layer query on it, named by the
+// configuration parameters of the object's database: NAME the query file (the program path expanded), NAME +
+// "OPERATION" the kind of operation and NAME + "OPERATIONID" the evaluation. None when the object has no layer table
+// loaded (table types 2 and 19) or lies in no database, the record lies in no table, the name, the file or either
+// number is missing, or the evaluation raises.
+std::optional<QString> LayerQueryValue(IQuarvoMacroObject& AObject, const QString& AName, TQClass_Record* ARecord) {
+    TQClass_Table* table = ARecord ? ARecord->ParentTable() : nullptr;
+    const qsizetype equals = AName.indexOf(QLatin1Char('='));
+    if (!table || !QuarvoLayerQueries || equals < 0 || !AObject.MacroInDatabase() ||
+        !(AObject.MacroTableTypeLoaded(2) || AObject.MacroTableTypeLoaded(19)))
+        return std::nullopt;
+    const QString name = Trim(AName.mid(equals + 1));
+    if (name.isEmpty()) return std::nullopt;
+    const QString file = ExpandQuarvoRootPath(AObject.MacroConfigParam(name));
+    int operation = 0;
+    int operationID = 0;
+    if (file.isEmpty() || !TryStrToInt(Trim(AObject.MacroConfigParam(name + QStringLiteral("OPERATION"))), operation) ||
+        !TryStrToInt(Trim(AObject.MacroConfigParam(name + QStringLiteral("OPERATIONID"))), operationID))
+        return std::nullopt;
+    try {
+        const TQuarvoObjectLayerQueryInfo info = AObject.MacroLayerQueryInfo(table->StructureDescriptor());
+        return QuarvoLayerQueries->SVQMain_LOCVAR_Macro(file, operation, operationID, info, *table, *ARecord);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 // The id %AUTOCHARID gave last: the next one differs from it.
@@ -406,9 +435,9 @@ void TQClass_MacroParser::CalculateTableFunctionParameters(IQuarvoMacroObject& A
                 ref->SetParameterState(mpast_ParameterMissing);
             else
                 ref->SetRecordValueFromString(result);
+        } else if (const std::optional<QString> value = LayerQueryValue(AObject, name, ARecord)) {
+            ref->SetRecordValueFromString(*value);
         } else {
-            // %QLQ=NAME
-            QUARVO_LEAST_FORM("the layer-query engine's value of a layer record");
             ref->SetParameterState(mpast_ParameterMissing);
         }
         HandOnParsing(ref);

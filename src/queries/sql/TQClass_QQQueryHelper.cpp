@@ -523,14 +523,14 @@ bool TQClass_QQQueryHelper::GetUserSQLTableStructure(IQuarvoQueryDatabase& AData
     for (int n = 1; n <= 9; ++n)
         for (const TParamMapItem& row : ParamMapItems()) {
             const QString placeholder = row.Prefix + QStringLiteral("PARAM") + QString::number(n);
-            if (!sql.contains(placeholder, Qt::CaseInsensitive)) continue;
+            if (QDO_IndexOfPlaceholder(sql, placeholder) < 0) continue;
             using enum TQuarvoFieldType;
             const QString sample = row.QuarvoFieldType == quarft_Text     ? QStringLiteral("QZ")
                                    : row.QuarvoFieldType == quarft_Double ? QStringLiteral("0")
                                                                           : QStringLiteral("03.01.1964");
             QString unused;
-            sql.replace(placeholder, connection.QDO_FormatPortalParameter(sample, row.QuarvoFieldType, unused),
-                        Qt::CaseInsensitive);
+            sql = QDO_ReplacePlaceholder(sql, placeholder,
+                                         connection.QDO_FormatPortalParameter(sample, row.QuarvoFieldType, unused));
             break;
         }
     sql = ASingle.Tables()->AddDBOwnerNames(connection.DBOwner(), sql);
@@ -845,7 +845,7 @@ std::vector<TQDO_UserSQLPlaceholder> TQClass_QQQueryHelper::UserSQLParamPlacehol
         const QString value = equals < 0 ? QString() : line.mid(equals + 1);
         for (const TParamMapItem& row : ParamMapItems()) {
             const QString placeholder = row.Prefix + name;
-            if (!AUserSQL.contains(placeholder, Qt::CaseInsensitive)) continue;
+            if (QDO_IndexOfPlaceholder(AUserSQL, placeholder) < 0) continue;
             placeholders.push_back({placeholder, TypedParamValue(value, row.QuarvoFieldType), QString(), false});
             break;
         }

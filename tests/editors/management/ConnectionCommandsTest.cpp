@@ -204,6 +204,54 @@ TEST_F(ConnectionCommandsTest, ANewDatabaseFileOpensAsAProjectDatabaseWithItsSys
     EXPECT_FALSE(UserRegSectionExists(QStringLiteral("Database"), QStringLiteral("Fresh")));
 }
 
+// A database file whose name holds ";" and what looks like an option: the connection opens that very file and sets
+// no option; read-only is the window's own choice.
+TEST_F(ConnectionCommandsTest, ADatabaseFileWhoseNameHoldsASemicolonOpensThatFileAndSetsNoOption) {
+    MakeDatabase(0);
+    OpenWindow();
+    const QString File = Folder.filePath(QStringLiteral("New;ReadOnly=True"));
+    QuarvoUIBridge().UIOnGetSaveFileName = [&](const QString&, QString& AFileName, const QString&, bool) {
+        AFileName = File;
+        return true;
+    };
+    QuarvoUIBridge().UIOnGetOpenFileName = [&](const QString&, QString& AFileName, const QString&) {
+        AFileName = File;
+        return true;
+    };
+    // Created new, then chosen again as a second connection that is read-only.
+    const auto Create = [&](const char* AName, bool AChoose) {
+        OnWindow = [&, AName, AChoose](TQuarvoMethodForm& AForm) {
+            auto& Form = dynamic_cast<TMethDatabaseCreateConnection&>(AForm);
+            Form.Edit_DBName->setText(QLatin1String(AName));
+            (AChoose ? Form.RB_UseClientServerDB : Form.RdB_DBCreate)->setChecked(true);
+            (AChoose ? Form.Btn_DBSelect : Form.Btn_DBCreate)->click();
+            Form.CBReadOnly->setChecked(AChoose);
+            Form.BtnOK->click();
+            return Form.result();
+        };
+        StartOn(Root(), TMethodIdent::CWT_DBConnectionCreate);
+    };
+    for (const bool Chosen : {false, true}) {
+        SCOPED_TRACE(Chosen ? "chosen read-only" : "created");
+        const char* Name = Chosen ? "Chosen" : "Fresh";
+        Create(Name, Chosen);
+        TQOMDB_Database* Node = Root().FindDatabaseByName(QLatin1String(Name));
+        ASSERT_NE(Node, nullptr) << Messages.join('\n').toStdString();
+        Node->TreeViewUI_ExpandNode(false);
+        ASSERT_TRUE(Node->DatabaseIsOpen()) << Messages.join('\n').toStdString();
+        TQDOBASDatabase& Connection = Node->FDatabase->Connection();
+        EXPECT_EQ(Connection.DesktopDBFileName(), File);
+        EXPECT_EQ(Connection.NativeFDConnection()->ConnectOptions(),
+                  Chosen ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+        EXPECT_EQ(Connection.ConnectReadOnly(), Chosen);
+        EXPECT_TRUE(Node->FDatabase->TABLE_Exists(QStringLiteral("QUARVO_SYS_LOCTYPES")));
+        Node->Close();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Folder.filePath(QStringLiteral("New"))));
+    EXPECT_EQ(Values(QStringLiteral("Fresh")),
+              QStringList({QStringLiteral("FireDACConnection=DriverID=SQLite;Database=\"") + File + QLatin1Char('"')}));
+}
+
 // A failed connection test reaches the error dialog without the password.
 TEST_F(ConnectionCommandsTest, AFailedConnectionTestShowsItsErrorWithoutThePassword) {
     MakeDatabase(0);

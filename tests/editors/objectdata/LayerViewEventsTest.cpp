@@ -15,6 +15,8 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
+#include <QApplication>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -72,6 +74,32 @@ TEST_F(LayerViewEventsTest, TheLayerMasksRecordCheckIsTheObjectsLayerRule) {
     EXPECT_EQ(Mask.ValidInfo().ErrorMessage, GetText(1845));
     Mask.OnRecordValidate = nullptr;
     EXPECT_TRUE(Mask.ValidateRecord()) << "without the object the field checks alone pass the layer";
+}
+
+// The record check asks what the record lets the user edit, not whether the controls are enabled at the moment: a
+// window disabled around it (as the busy window disables the main window) changes nothing, and neither does a
+// second call.
+TEST_F(LayerViewEventsTest, TheLayerMasksRecordCheckDependsOnTheRecordAlone) {
+    TBAS_EDITOR& Form = OpenLayers();
+    Form.SetEditMode(true);
+    TQuarvoMaskEditor& Mask = *Form.MaskEditor();
+    Form.Action_Navigate(TEditorNavigation::engd_GotoLast);
+    // no control keeps a text of its own: a focused one would commit it when the window is disabled
+    if (QWidget* Focus = QApplication::focusWidget()) Focus->clearFocus();
+    Mask.SetFieldContent(QStringLiteral("DEPTH"), QStringLiteral("1.5"));
+    QWidget* Window = Mask.window();
+    for (const bool Enabled : {true, false, true}) {
+        SCOPED_TRACE(Enabled ? "enabled" : "window disabled");
+        Window->setEnabled(Enabled);
+        for (int Call = 1; Call <= 2; ++Call) {
+            EXPECT_FALSE(Mask.ValidateRecord()) << "call " << Call;
+            EXPECT_EQ(Mask.ValidInfo().ErrorMessage, GetText(1845)) << "call " << Call;
+        }
+    }
+    Mask.SetFieldContent(QStringLiteral("DEPTH"), QStringLiteral("4"));
+    Window->setEnabled(false);
+    EXPECT_TRUE(Mask.ValidateRecord()) << Mask.ValidInfo().ErrorMessage.toStdString();
+    Window->setEnabled(true);
 }
 
 TEST_F(LayerViewEventsTest, APreviewRowIsRefusedWhenThePostRemovesTheEmptyLastLayer) {

@@ -51,6 +51,7 @@ public:
     void MacroFireParserMessage(const QString&) override {}
     bool MacroInDatabase() const override { return false; }
     QString MacroConfigParam(const QString&) const override { return {}; }
+    TQuarvoObjectLayerQueryInfo MacroLayerQueryInfo(const QString&) override { return {}; }
 };
 
 } // namespace

@@ -38,6 +38,7 @@ public:
     void MacroFireParserMessage(const QString&) override {}
     bool MacroInDatabase() const override { return false; }
     QString MacroConfigParam(const QString&) const override { return {}; }
+    TQuarvoObjectLayerQueryInfo MacroLayerQueryInfo(const QString&) override { return {}; }
     QString ProjectID = QStringLiteral("AB1234");
 };
 
