@@ -174,7 +174,7 @@ void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASy
     if (!QFile::exists(Con)) {
         auto Settings = CreateRoot<TQClass_DatabaseSettings>();
         const QString DatabaseFile = ADataFolder + QStringLiteral("Demo.sqlite");
-        Settings->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + DatabaseFile);
+        Settings->SetConnectionString(TQDODatabase::QDO_SQLiteConnectionString(DatabaseFile));
         Settings->SetAutoOpen(true);
         Settings->SaveQuarvoClassToFile(Con);
         const auto OpenOnce = [] {
