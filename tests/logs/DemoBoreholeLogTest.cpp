@@ -3,11 +3,16 @@
 // through the real main window, the graphics window opened on the first demo borehole shows its log with the
 // groundwater tick at its water level.
 #include "config/TQClass_QuarvoConfig.h"
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
+#include "document/TQClass_QuickViewLayout.h"
+#include "document/TQClass_QuickViewLayouts.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
@@ -22,6 +27,8 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoInstallation.h"
 #include "support/QuarvoTest.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "window/QV_ThumbView.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
@@ -206,6 +213,81 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsWindowShowsTheFirstDemoBoreholeWithItsGro
     for (int dy = -2; dy <= 2 && !found; ++dy)
         for (int dx = -2; dx <= 2 && !found; ++dx) found = shown.pixelColor(at + QPoint(dx, dy)) == wanted;
     EXPECT_TRUE(found) << "the groundwater tick at the level's pixel " << at.x() << ", " << at.y();
+    graphic->close();
+    QCoreApplication::processEvents();
+}
+
+// The graphics command of the first demo borehole, as the command list starts it: the window opens in the quick
+// view, whose tree offers the demo's layout list and the installation's layout folder; double clicks through the
+// thumbnails reach the demo layout, which shows that borehole's log. A command text naming the layout selects it.
+TEST_F(DemoBoreholeLogTest, TheGraphicsCommandOnTheFirstBoreholeOffersTheDemoLayoutAndDrawsItsLog) {
+    FirstStart();
+    ExecModalHandler = [](QDialog&) { return mrOk; };
+    TQuarvoOM window({QStringLiteral("-af") + Folder.path()});
+    window.resize(1400, 1200);
+    window.show();
+    WaitForStart(window);
+    ASSERT_TRUE(window.FinalInitDone()) << window.LastStartError().toStdString();
+    TQOMDB_Database* demo = window.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+    ASSERT_NE(demo, nullptr);
+    demo->TreeViewUI_ExpandNode(false);
+    TQOMDB_ObjectQuery& boreholes =
+        ObjectQueryNode(ObjectsNode(ProjectNode(*demo, QStringLiteral("DEMO01"))), QStringLiteral("QVBORE"));
+    TQOMDB_Object* first = boreholes.GetLocationNode(QStringLiteral("DEMO01"), 1);
+    ASSERT_NE(first, nullptr);
+    first->TreeViewUI_SelectNode();
+    window.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    QCoreApplication::processEvents();
+    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    ASSERT_NE(graphic, nullptr);
+    ASSERT_TRUE(graphic->QuickView_Visible());
+    ASSERT_NE(GlobalQVLayouts, nullptr);
+
+    // the tree of the available layouts: the demo's list first, then the layout folder of the installation
+    QStringList roots;
+    for (int i = 0; i < GlobalQVLayouts->LayoutFolders()->Count(); ++i)
+        roots << GlobalQVLayouts->LayoutFolders()->Folder(i)->SourceName;
+    ASSERT_FALSE(roots.isEmpty()) << "the tree of the available layouts is empty";
+    EXPECT_EQ(CanonicalGraphicFileName(roots[0]), CanonicalGraphicFileName(ListFile()));
+    EXPECT_EQ(GlobalQVLayouts->LayoutFolders()->Folder(0)->LayoutFolderType, TQVLayoutFolderType::qvlft_LayoutList);
+    EXPECT_TRUE(roots.contains(DataFolder + QStringLiteral("LAYOUTS/"))) << roots.join(QLatin1Char(' ')).toStdString();
+
+    // the user double-clicks through the thumbnails down to the first layout
+    TQClass_QVLayout* shown = nullptr;
+    for (int depth = 0; depth < 3 && !shown; ++depth) {
+        TQV_ThumbView& thumbs = *graphic->ThumbView();
+        ASSERT_GT(thumbs.EntryCount(), 0) << "nothing to choose at depth " << depth;
+        int pick = 0;
+        for (int i = 0; i < thumbs.EntryCount(); ++i)
+            if (dynamic_cast<TQClass_QVLayout*>(thumbs.Entry(i))) pick = i;
+        graphic->QuickView_ThumbsDblClick(pick);
+        QCoreApplication::processEvents();
+        shown = graphic->CurrentQVLayout();
+    }
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->Graphic(), nullptr);
+    EXPECT_EQ(shown->Graphic()->Description(), QStringLiteral("Borehole log 1:50"));
+    EXPECT_EQ(graphic->GetActGRFPage()->GRFWin->Graphic(), shown->Graphic());
+    const TDemoColumns columns = Columns(*shown->Graphic());
+    ASSERT_NE(columns.Frame, nullptr);
+    ASSERT_NE(columns.Frame->GetDATA_FirstObject(), nullptr) << "the frame shows the selected borehole";
+    EXPECT_EQ(columns.Frame->FrameParams()->LocationID(), 1);
+    ASSERT_NE(columns.Log, nullptr);
+    EXPECT_TRUE(columns.Log->CalcOK) << int(columns.Log->CalcError);
+
+    // a command text names the layout: back at the list's root, the command selects it again
+    graphic->QuickView_SelectNode(GlobalQVLayouts->LayoutFolders()->Folder(0));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(graphic->CurrentQVLayout(), nullptr);
+    InternalExecuteMethodParams(2, QStringLiteral("LAYOUT:Borehole log 1:50"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graphic->CurrentQVLayout(), shown);
+    try {
+        InternalExecuteMethodParams(2, QStringLiteral("LAYOUT:No such layout"));
+        ADD_FAILURE() << "an unknown layout is reported";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, GetTextFmt(3304, {QStringLiteral("LAYOUT:No such layout")}));
+    }
     graphic->close();
     QCoreApplication::processEvents();
 }

@@ -9,7 +9,6 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "platform/Variants.h"
@@ -582,9 +581,9 @@ void TQuarvoCxTableView::SelectUserEditUnit(int AColumnIndex) {
                GetText(6317), TMsgDlgType::mtInformation);
         return;
     }
-    QUARVO_LEAST_FORM("the edit-unit dialog of the grid");
-    // The choice of a unit is the edit-unit dialog's, which this build does not have yet.
-    throw EQuarvoError::CreateStr(QStringLiteral("SelectUserEditUnit: the edit-unit dialog is not available"));
+    if (!QuarvoCxGridEditUnitDialog)
+        throw EQuarvoError::CreateStr(QStringLiteral("SelectUserEditUnit: the edit-unit dialog is not available"));
+    if (QuarvoCxGridEditUnitDialog(field)) UnitSystemChanged();
 }
 
 void TQuarvoCxTableView::UnitSystemChanged() {
