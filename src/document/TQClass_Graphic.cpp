@@ -214,7 +214,8 @@ namespace {
 bool AnyElement(TQClass_GraphicElementar* AElement, const std::function<bool(TQClass_GraphicElementar&)>& ATest) {
     if (!AElement) return false;
     if (ATest(*AElement)) return true;
-    for (TQClass_GraphicElementar* child : TopLevel(TQClass_GraphicObjects::GroupObjectsOf(AElement)))
+    for (TQClass_GraphicElementar* child :
+         graphic_editing::TopLevel(TQClass_GraphicObjects::GroupObjectsOf(AElement)))
         if (AnyElement(child, ATest)) return true;
     return false;
 }
@@ -222,9 +223,11 @@ bool AnyElement(TQClass_GraphicElementar* AElement, const std::function<bool(TQC
 } // namespace
 
 void TQClass_Graphic::UI_LanguageChanged() {
-    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects())) {
+    for (TQClass_GraphicElementar* element : graphic_editing::TopLevel(GraphicObjects())) {
         auto* group = dynamic_cast<TQClass_GraphicGroup*>(element);
-        const auto needsRefresh = [](TQClass_GraphicElementar& AChild) { return AChild.LanguageChangedNeedsDATARefresh(); };
+        const auto needsRefresh = [](TQClass_GraphicElementar& AChild) {
+            return AChild.LanguageChangedNeedsDATARefresh();
+        };
         if (group && AnyElement(group, needsRefresh))
             group->DATA_Refresh(true);
         else
@@ -557,7 +560,8 @@ void TQClass_Graphic::BeforeLayoutListLost(TQ_Quarvo* LayoutList) {
         }
         return false;
     };
-    for (TQClass_GraphicElementar* element : TopLevel(GraphicObjects())) AnyElement(element, takeListPicture);
+    for (TQClass_GraphicElementar* element : graphic_editing::TopLevel(GraphicObjects()))
+        AnyElement(element, takeListPicture);
 }
 
 void TQClass_Graphic::CreateSessionID() {

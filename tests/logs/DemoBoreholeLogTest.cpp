@@ -276,7 +276,7 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsCommandOnTheFirstBoreholeOffersTheDemoLay
     EXPECT_TRUE(columns.Log->CalcOK) << int(columns.Log->CalcError);
 
     // a command text names the layout: back at the list's root, the command selects it again
-    graphic->QuickView_SelectNode(GlobalQVLayouts->LayoutFolders()->Folder(0));
+    GlobalQVLayouts->LayoutFolders()->Folder(0)->TreeViewUI_SelectNode();
     QCoreApplication::processEvents();
     ASSERT_EQ(graphic->CurrentQVLayout(), nullptr);
     InternalExecuteMethodParams(2, QStringLiteral("LAYOUT:Borehole log 1:50"));

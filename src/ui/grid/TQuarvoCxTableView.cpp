@@ -569,9 +569,8 @@ void TQuarvoCxTableView::SetHeaderStyles() {
 }
 
 void TQuarvoCxTableView::SelectUserEditUnit(int AColumnIndex) {
-    const TQClass_FieldDef* field = FQuarvoCxDataSource
-                                        ? FQuarvoCxDataSource->FieldDefOf(ColumnFieldIndex(AColumnIndex))
-                                        : nullptr;
+    TQClass_FieldDef* field =
+        FQuarvoCxDataSource ? FQuarvoCxDataSource->FieldDefOf(ColumnFieldIndex(AColumnIndex)) : nullptr;
     if (!field) return;
     const QString unit = field->Field_Unit();
     if (!field->HasValidUnit()) {
