@@ -150,7 +150,9 @@ TEST_F(PaintFormEditTest, AnElementChosenInThePropertyTreeBlinksUnlessItIsTheSel
         ASSERT_EQ(Doc().Q4_SelectedElement, c.Selected);
         Surface->DoPropChange(c.Chosen, c.Chosen, 101, c.Times);
         EXPECT_EQ(Surface->HighlightedElement(), c.LoopStop ? c.Chosen : nullptr);
-        if (c.LoopStop) EXPECT_EQ(Surface->HighlightLoopStop, c.LoopStop);
+        if (c.LoopStop) {
+            EXPECT_EQ(Surface->HighlightLoopStop, c.LoopStop);
+        }
         EXPECT_FALSE(Doc().IsChangedGraph) << "blinking changes nothing";
         Surface->ClearHighlightElement();
     }
