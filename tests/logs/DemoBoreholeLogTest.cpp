@@ -98,6 +98,21 @@ protected:
         ASSERT_EQ(Shown, QStringList());
     }
     QString ListFile() const { return DataFolder + QStringLiteral("Demo.QLL"); }
+    // The window shown and started, the first demo borehole selected in its tree.
+    void SelectFirstDemoBorehole(TQuarvoOM& AWindow) {
+        AWindow.resize(1400, 1200);
+        AWindow.show();
+        WaitForStart(AWindow);
+        ASSERT_TRUE(AWindow.FinalInitDone()) << AWindow.LastStartError().toStdString();
+        TQOMDB_Database* demo = AWindow.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+        ASSERT_NE(demo, nullptr);
+        demo->TreeViewUI_ExpandNode(false);
+        TQOMDB_ObjectQuery& boreholes =
+            ObjectQueryNode(ObjectsNode(ProjectNode(*demo, QStringLiteral("DEMO01"))), QStringLiteral("QVBORE"));
+        TQOMDB_Object* first = boreholes.GetLocationNode(QStringLiteral("DEMO01"), 1);
+        ASSERT_NE(first, nullptr);
+        first->TreeViewUI_SelectNode();
+    }
 
     QTemporaryDir Folder;
     QString DataFolder;
@@ -164,18 +179,8 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsWindowShowsTheFirstDemoBoreholeWithItsGro
     FirstStart();
     ExecModalHandler = [](QDialog&) { return mrOk; };
     TQuarvoOM window({QStringLiteral("-af") + Folder.path()});
-    window.resize(1400, 1200);
-    window.show();
-    WaitForStart(window);
-    ASSERT_TRUE(window.FinalInitDone()) << window.LastStartError().toStdString();
-    TQOMDB_Database* demo = window.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
-    ASSERT_NE(demo, nullptr);
-    demo->TreeViewUI_ExpandNode(false);
-    TQOMDB_ObjectQuery& boreholes =
-        ObjectQueryNode(ObjectsNode(ProjectNode(*demo, QStringLiteral("DEMO01"))), QStringLiteral("QVBORE"));
-    TQOMDB_Object* first = boreholes.GetLocationNode(QStringLiteral("DEMO01"), 1);
-    ASSERT_NE(first, nullptr);
-    first->TreeViewUI_SelectNode();
+    SelectFirstDemoBorehole(window);
+    if (HasFatalFailure()) return;
     window.TB_GraphClick();
     QCoreApplication::processEvents();
     auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
@@ -224,18 +229,8 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsCommandOnTheFirstBoreholeOffersTheDemoLay
     FirstStart();
     ExecModalHandler = [](QDialog&) { return mrOk; };
     TQuarvoOM window({QStringLiteral("-af") + Folder.path()});
-    window.resize(1400, 1200);
-    window.show();
-    WaitForStart(window);
-    ASSERT_TRUE(window.FinalInitDone()) << window.LastStartError().toStdString();
-    TQOMDB_Database* demo = window.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
-    ASSERT_NE(demo, nullptr);
-    demo->TreeViewUI_ExpandNode(false);
-    TQOMDB_ObjectQuery& boreholes =
-        ObjectQueryNode(ObjectsNode(ProjectNode(*demo, QStringLiteral("DEMO01"))), QStringLiteral("QVBORE"));
-    TQOMDB_Object* first = boreholes.GetLocationNode(QStringLiteral("DEMO01"), 1);
-    ASSERT_NE(first, nullptr);
-    first->TreeViewUI_SelectNode();
+    SelectFirstDemoBorehole(window);
+    if (HasFatalFailure()) return;
     window.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
     QCoreApplication::processEvents();
     auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));

@@ -49,6 +49,15 @@ protected:
         if (OnLine) object->SetPositionType(TSectionPositionType::spt_direct);
         return object;
     }
+    // A data-sequence scene of measured values, which needs the objects' link.
+    void AddMeasurementScene() {
+        TQClass_SectionScene* sequence = Section->GetSectionScenes()->AddScene(
+            QStringLiteral("CPT"), TQL_OType::QLOT_DrawDataSequence, TSectionSceneObjectsType::ssot_user);
+        auto* serie = static_cast<TQClass_DataSeq*>(sequence->SceneObject())
+                          ->Serien()
+                          ->AddClassToCollection<TQClass_DataSeqSerie>();
+        serie->ParamDef()->SetParamName(DataSeqTagMESObject + QStringLiteral("VALUE"));
+    }
     QList<int> Posted() {
         QCoreApplication::processEvents();
         return std::exchange(Codes.Codes, {});
@@ -147,11 +156,7 @@ TEST_F(SectionDocumentTest, TheFinishDialogChoosesTheLinkAndACancelChangesNothin
 
 TEST_F(SectionDocumentTest, AMeasurementSceneRequiresTheLinkAndAcceptingReconnectsEveryFrame) {
     TQClass_SectionObject* on = Object(*Section, QStringLiteral("BH 1"), true);
-    TQClass_SectionScene* sequence = Section->GetSectionScenes()->AddScene(
-        QStringLiteral("CPT"), TQL_OType::QLOT_DrawDataSequence, TSectionSceneObjectsType::ssot_user);
-    auto* serie =
-        static_cast<TQClass_DataSeq*>(sequence->SceneObject())->Serien()->AddClassToCollection<TQClass_DataSeqSerie>();
-    serie->ParamDef()->SetParamName(DataSeqTagMESObject + QStringLiteral("VALUE"));
+    AddMeasurementScene();
     Section->SectionStart();
     ASSERT_NE(on->ObjectFrame, nullptr);
     EXPECT_TRUE(Section->ObjectLinkRequired());
@@ -172,11 +177,7 @@ TEST_F(SectionDocumentTest, TheGraphicsWindowAsksForTheLinkOfAnUnfinishedSection
     ASSERT_TRUE(hooks.SectionMustShowFinishDialog && hooks.SectionFinish);
     EXPECT_FALSE(hooks.SectionMustShowFinishDialog(*Document)) << "no section started";
     Object(*Section, QStringLiteral("BH 1"), true);
-    TQClass_SectionScene* sequence = Section->GetSectionScenes()->AddScene(
-        QStringLiteral("CPT"), TQL_OType::QLOT_DrawDataSequence, TSectionSceneObjectsType::ssot_user);
-    auto* serie =
-        static_cast<TQClass_DataSeq*>(sequence->SceneObject())->Serien()->AddClassToCollection<TQClass_DataSeqSerie>();
-    serie->ParamDef()->SetParamName(DataSeqTagMESObject + QStringLiteral("VALUE"));
+    AddMeasurementScene();
     Section->SectionStart();
     ASSERT_TRUE(hooks.SectionMustShowFinishDialog(*Document));
 

@@ -4,6 +4,7 @@
 #include "ShotScenes.h"
 
 #include "config/TQClass_QuarvoConfig.h"
+#include "document/TQClass_Graphic.h"
 #include "document/TQClass_QuickViewLayout.h"
 #include "document/TQClass_QuickViewLayouts.h"
 #include "logs/LogDemoLayouts.h"

@@ -129,6 +129,9 @@ TEST_F(PaintFormEditTest, AnElementChosenInThePropertyTreeBlinksUnlessItIsTheSel
     group->SetElementPosition(1000, 1000, 400, 400);
     auto* child = group->GroupObjects()->AddClassToCollection<TQClass_DrawRectangle>();
     child->SetElementPosition(1100, 1100, 100, 100);
+    for (TQClass_GraphicElementar* element : {static_cast<TQClass_GraphicElementar*>(group),
+                                              static_cast<TQClass_GraphicElementar*>(child)})
+        element->GetBasic()->SetLayer(Rectangle()->GetBasic()->Layer());
     struct TCase {
         const char* What;
         TQClass_GraphicElementar* Selected;
