@@ -12,13 +12,16 @@
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "document/TQClass_GraphicGroup.h"
+#include "document/TQClass_LayoutList.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_MultiSelectedObjects.h"
+#include "document/TQClass_Picture.h"
 #include "document/TQClass_QVConfigTree.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementBuilders.h"
+#include "document/TQ_GraphicEditing.h"
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_OlderDocumentConverter.h"
@@ -37,6 +40,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 #include <atomic>
 
 namespace quarvo {
@@ -203,9 +207,33 @@ TQ_QuarvoClass TQClass_Graphic::GetFrameClass(TQ_Quarvo* ReferenzType) const {
     return inherited::GetFrameClass(ReferenzType);
 }
 
+namespace {
+
+// Visits the element and, for a group or frame, the elements inside it at any depth, until ATest answers true;
+// answers whether it did.
+bool AnyElement(TQClass_GraphicElementar* AElement, const std::function<bool(TQClass_GraphicElementar&)>& ATest) {
+    if (!AElement) return false;
+    if (ATest(*AElement)) return true;
+    for (TQClass_GraphicElementar* child :
+         graphic_editing::TopLevel(TQClass_GraphicObjects::GroupObjectsOf(AElement)))
+        if (AnyElement(child, ATest)) return true;
+    return false;
+}
+
+} // namespace
+
 void TQClass_Graphic::UI_LanguageChanged() {
-    QUARVO_LEAST_FORM("groups refresh their data and elements recalculate on their canvas after a language change");
-    QUARVO_LEAST_FORM("the page count of the document is computed again");
+    for (TQClass_GraphicElementar* element : graphic_editing::TopLevel(GraphicObjects())) {
+        auto* group = dynamic_cast<TQClass_GraphicGroup*>(element);
+        const auto needsRefresh = [](TQClass_GraphicElementar& AChild) {
+            return AChild.LanguageChangedNeedsDATARefresh();
+        };
+        if (group && AnyElement(group, needsRefresh))
+            group->DATA_Refresh(true);
+        else
+            element->CalcDrawCanvas();
+    }
+    SetGRLPagesC();
 }
 
 TSTMIdf TQClass_Graphic::GetStmIdf(quint16& OldStreamClassID) const {
@@ -508,8 +536,32 @@ std::unique_ptr<TQClass_Graphic> TQClass_Graphic::GetCopyOfGraphic(bool AsLayout
 }
 
 void TQClass_Graphic::BeforeLayoutListLost(TQ_Quarvo* LayoutList) {
-    if (!LayoutList) return;
-    QUARVO_LEAST_FORM("picture elements take their pictures out of the layout list");
+    const auto* list = dynamic_cast<const TQClass_LayoutList*>(LayoutList);
+    if (!list) return;
+    const auto takeListPicture = [list](TQClass_GraphicElementar& AElement) {
+        if (TQClass_MultiSelectedObjects::KindOf(&AElement) != TQL_OType::QLOT_DrawPicture) return false;
+        // child 2 of a picture element is its picture
+        const TQClass_Picture* picture = AElement.GetObjectAs<TQClass_Picture>(2);
+        TQClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+        if (!source || source->PictureType() != TGraphPictureType::gpt_Layoutlist) return false;
+        const TQClass_LayoutListPicture* entry = list->GetLayoutListPictureByName(source->DataSourceName());
+        const TQClass_Picture* listed = entry ? entry->Picture() : nullptr;
+        const TQClass_PictureDataSource* listedSource = listed ? listed->PictureDataSource() : nullptr;
+        const TQuarvoStream* listedData = listedSource ? listedSource->PictureData() : nullptr;
+        if (!listedData) return false;
+        try {
+            source->PictureDataNeeded()->SetBytes(listedData->Bytes());
+            source->SetPictureType(listedSource->PictureType());
+            source->SetPictureSubType(listedSource->PictureSubType());
+            source->ClearPRDATA();
+        } catch (...) {
+            source->SetPictureType(TGraphPictureType::gpt_empty);
+            throw;
+        }
+        return false;
+    };
+    for (TQClass_GraphicElementar* element : graphic_editing::TopLevel(GraphicObjects()))
+        AnyElement(element, takeListPicture);
 }
 
 void TQClass_Graphic::CreateSessionID() {

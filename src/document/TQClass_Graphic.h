@@ -141,7 +141,9 @@ public:
     TQ_Quarvo* TreeViewUI_DefaultClass() const override;
     // The read-only page for a document that cannot be edited, the layout page under a layout list (202).
     TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
-    // After a change of the interface language: the elements recalculate, then the pages are counted again.
+    // After a change of the interface language: a top-level group holding an element that needs its data for the new
+    // language refreshes its data, every other top-level element recalculates on its canvas; then the pages are
+    // counted again.
     void UI_LanguageChanged();
     // Every element changes its links to documents of the archive.
     void ChangeInternalDocumentLinks(TQ_Quarvo* ChangeInfo) override;
@@ -288,7 +290,9 @@ public:
     void LoadFromFileContent(const QString& AFileName, const QByteArray& ABytes, QObject* AMsgWinHandle);
     // A new stand-alone copy (the caller owns it) as layout or graphic, with its own session number.
     std::unique_ptr<TQClass_Graphic> GetCopyOfGraphic(bool AsLayout, bool LayoutListLost);
-    // Makes the layout independent of the pictures of its layout list.
+    // Makes the layout independent of the pictures of its layout list: every picture element taken from the list
+    // (gpt_Layoutlist) gets a copy of the listed picture's data and kind. An element whose name the list lacks, or
+    // whose listed picture has no data, stays as it is; nothing for none or for an object that is no layout list.
     void BeforeLayoutListLost(TQ_Quarvo* LayoutList);
     // The next session number: 1 to 65535, then 1 again; one indivisible step on every thread.
     void CreateSessionID();

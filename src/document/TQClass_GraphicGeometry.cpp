@@ -267,8 +267,9 @@ bool TQClass_Graphic::ChangeObjKoord(TWO_System* World, TQClass_GraphicElementar
             y1 = ClampInto(y1, edges.Top, edges.Bottom);
             y2 = ClampInto(y2, edges.Top, edges.Bottom);
         }
-        QUARVO_LEAST_FORM("the straight line recomputes its geometry from the new end points (RotateWell)");
-        TheObj->SetElementPosition(x1, y1, x2 - x1, y2 - y1);
+        // the line's own rectangle rule normalises it (the start becomes the upper end) and recomputes its extent
+        TheObj->SetElementRectangle(TRect{x1, y1, x2 - x1, y2 - y1});
+        TheObj->ElementarCalcDraw();
         AddRectToUpdNew(TheObj->ExtR);
         changed = true;
     } else {
@@ -597,7 +598,7 @@ void TQClass_Graphic::SetNewPage() {
                                                  params->PageSizeY());
     params->OldPageSizeX = params->PageSizeX();
     params->OldPageSizeY = params->PageSizeY();
-    QUARVO_LEAST_FORM("every element is recalculated after a page change (CalcAllDraw)");
+    CalcAllDraw();
     IsBadGraph = true;
     Q4_CoordChangedUnknown();
 }

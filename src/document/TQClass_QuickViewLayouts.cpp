@@ -460,10 +460,8 @@ void TQClass_QVLayouts::PrepareFromConfig(TStringList& AErrors) {
     TQClass_QVLayoutsConfig* config = Config();
     config->REGRestore(QVLConfigRegOption::CRG_FullSave);
     LayoutCount = 0;
-    const auto eachCollecting = [&AErrors](const TQClass_StringList& ANames, const std::function<void(const QString&)>& AAdd) {
-        TStringList names;
-        ANames.GetItems(names, false);
-        for (const QString& name : names) {
+    const auto eachCollecting = [&AErrors](const TStringList& ANames, const std::function<void(const QString&)>& AAdd) {
+        for (const QString& name : ANames) {
             try {
                 AAdd(name);
             } catch (const std::exception& E) {
@@ -471,9 +469,23 @@ void TQClass_QVLayouts::PrepareFromConfig(TStringList& AErrors) {
             }
         }
     };
-    eachCollecting(*config->LayoutLists(), [this](const QString& AName) { AddLayoutList(AName); });
+    const auto addList = [this](const QString& AName) { AddLayoutList(AName); };
+    TStringList names;
+    config->LayoutLists()->GetItems(names, false);
+    eachCollecting(names, addList);
+    // a user whose configuration yields no list is offered the layout lists of the graphic history
+    if (LayoutFolders()->Count() == 0 && QuarvoConfig) {
+        TStringList history;
+        for (const QString& name : QuarvoConfig->GraphicHistoryList)
+            if (SameText(ExtractFileExt(name), QStringLiteral(".QLL")) ||
+                SameText(ExtractFileExt(name), QStringLiteral(".QLC")))
+                history.Add(name);
+        eachCollecting(history, addList);
+    }
     PrepareAllLayouts();
-    eachCollecting(*config->LayoutFolders(), [this](const QString& AName) { AddFolder(AName); });
+    names.Clear();
+    config->LayoutFolders()->GetItems(names, false);
+    eachCollecting(names, [this](const QString& AName) { AddFolder(AName); });
 }
 
 TQClass_QVLayoutFolder* TQClass_QVLayouts::AddLayoutList(const QString& AFileName) {

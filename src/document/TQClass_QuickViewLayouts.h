@@ -166,7 +166,8 @@ public:
     TQClass_LayoutReferenceLists* RuntimeQLCs() const { return FRuntimeQLCs.get(); }
 
     // Restores the configuration (CRG_FullSave), then the configured lists and folders as root folders in that
-    // order; a list or folder that fails adds its message lines to AErrors and the build goes on.
+    // order; when no configured list exists, the layout lists (.QLL, .QLC) of the graphic history take their place.
+    // A list or folder that fails adds its message lines to AErrors and the build goes on.
     void PrepareFromConfig(TStringList& AErrors);
     // A ".QLL" or ".QLC" file as a new root folder; none for a missing file or another extension. Load errors
     // propagate (a failed list is not kept).

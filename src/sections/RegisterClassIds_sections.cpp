@@ -13,6 +13,7 @@
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
 #include "sections/siteplan/TQClass_SitePlanParams.h"
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
+#include "sections/tools/TDlg_CrossSection_ObjectLinkType.h"
 #include "sections/tools/TQFRM_Section.h"
 #include "sections/tools/TQFRM_SectionElevationOptions.h"
 #include "sections/tools/TQFRM_SectionHorScaleGraphic.h"
@@ -179,6 +180,13 @@ void RegisterClassIds_sections() {
         return ToolBoundTo(ATool, OwnerWhoseChild(AObject, &TQClass_Section::GetSectionPoints),
                            &TTool_CrossSection_Line::CurrentSection,
                            &TTool_CrossSection_Line::SetCurrentSection) != nullptr;
+    };
+    // a page whose sections still need their link choice asks for it with the object-link dialog before it closes
+    GraphicsWindowHooks().SectionMustShowFinishDialog = [](TQClass_Graphic& AGraphic) {
+        return AGraphic.SECTION_MustShowFinishDialog();
+    };
+    GraphicsWindowHooks().SectionFinish = [](TQClass_Graphic& AGraphic, QWidget*) {
+        return AGraphic.SECTION_Finish(ExecuteObjectLinkTypeDialog);
     };
     GraphicsWindowHooks().CrossSectionObjectsToolAddNode = [](TQuarvoToolDlg& ATool, TQClass_Graphic& AGraphic,
                                                               TQOM_Elementar* ANode) {

@@ -27,6 +27,10 @@ public:
     virtual void LoadFile(const QString& AFileName, bool UseActPage, bool InsertPage, bool ShowLoadExeception) = 0;
     // An automation request whose "Method" section names "ZoomCrossSection", handed to the active page.
     virtual void COM_OpenGraphicFile(TExtMemIniFile& Params) = 0;
+    // Any other automation request: the quick-view layout the text names ("LAYOUT:" or "REPORT:" and a name, or a
+    // layout file, optionally "|" and a list file) is selected; its look-up errors pass on. Nothing before the quick
+    // view has been on.
+    virtual void QuickView_COMLayoutNeeded(const QString& AParameters) = 0;
     // Main-window codes 11 and 12: the cross-section or the site plan of the active page starts (CallFromQOM).
     virtual void DoGeoProfil(bool CallFromQOM) = 0;
     virtual void DoLageplan(bool CallFromQOM) = 0;

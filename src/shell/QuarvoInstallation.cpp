@@ -164,8 +164,12 @@ void WriteMissingSystemLibraryFiles(const QString& ADataFolder, const QString& A
 void CreateFirstStartInstallation(const QString& ADataFolder, const QString& ASyslibSources,
                                   const QString& ADemoSource) {
     QDir().mkpath(ADataFolder + QStringLiteral("CONFIG"));
+    QDir().mkpath(ADataFolder + QStringLiteral("LAYOUTS"));
     const QString Ini = ADataFolder + QStringLiteral("QUARVO.INI");
-    if (!QFile::exists(Ini)) WriteNewFile(Ini, "[Database]\r\nDefaultDB=Demo\r\nUserADODatabases=1\r\n");
+    // the demo's layout list is offered to every user of the installation once the demo project has written it
+    if (!QFile::exists(Ini))
+        WriteNewFile(Ini, "[Database]\r\nDefaultDB=Demo\r\nUserADODatabases=1\r\n"
+                          "[LayoutLists]\r\nDemo=$%QUARVOROOT$Demo.QLL\r\n");
 
     WriteMissingSystemLibraryFiles(ADataFolder, ASyslibSources);
     for (const auto& Writer : FirstStartFileWriters()) Writer(ADataFolder);

@@ -38,10 +38,10 @@ QString DefaultProgramDataFolder();
 // into a temporary folder. Raises the error of the step that fails (1044 with the file that cannot be written).
 void WriteMissingSystemLibraryFiles(const QString& ADataFolder, const QString& ASyslibSources);
 // Creates in ADataFolder (with a trailing "/") what is missing of: QUARVO.INI ([Database] DefaultDB=Demo and
-// UserADODatabases=1), the system library in SYSLIB/ (WriteMissingSystemLibraryFiles), the files of the
-// FirstStartFileWriters, CONFIG/Demo.CON
-// (SQLite, the database file Demo.sqlite in the folder, opened automatically) and the database, created by opening
-// it once. In a Demo.sqlite made here, with a demo source (ADemoSource, the format of CreateDemoProject) the
+// UserADODatabases=1, [LayoutLists] Demo=$%QUARVOROOT$Demo.QLL), the layout folder LAYOUTS/, the system library
+// in SYSLIB/ (WriteMissingSystemLibraryFiles), the files of the FirstStartFileWriters, CONFIG/Demo.CON (SQLite, the
+// database file Demo.sqlite in the folder, opened automatically) and the database, created by opening it once. In a
+// Demo.sqlite made here, with a demo source (ADemoSource, the format of CreateDemoProject) the
 // opening makes the database's system tables and the demo project, with the system library loaded for it unless
 // it is loaded, then the first-start hooks run. Needs the configuration (InitQuarvoConfig) for the connection
 // file's and the system library's folders. Raises the error of the step that fails; a failure of the demo project

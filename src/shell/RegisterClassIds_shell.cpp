@@ -6,6 +6,7 @@
 #include "shell/TDLG_Sep3Quarvo.h"
 #include "shell/TDlgGetName.h"
 #include "shell/TDlgSearchCode.h"
+#include "shell/TDlgSelectUserEditUnit.h"
 #include "shell/TDlg_Edit_DuplicateRecord.h"
 #include "shell/TQFRM_HintDblClickSelect.h"
 #include "shell/TFRMDLG_NewCollectionItem.h"
@@ -45,6 +46,7 @@ void RegisterClassIds_shell() {
         return ExecuteInputNameDialog(ACaptionID, AText, false, false, AMaxLength);
     };
     QuarvoCxGridDuplicateDialog = ExecuteDuplicateRecordDialog;
+    QuarvoCxGridEditUnitDialog = [](TQClass_FieldDef* AFieldDef) { return ExecuteSelectUserEditUnit(AFieldDef); };
     QuarvoCxGridSearchDicCode = ExecuteSearchDicCode;
     QuarvoCxGridSep3ErrorDialog = ExecuteSep3SyntaxErrorDialog;
     QuarvoCxGridSep3TreeDialog = ExecuteSep3TreeDialog;

@@ -579,9 +579,7 @@ void InternalExecuteMethodParams(int AMethodID, const QString& AMethodParams) {
             Graphic->COM_OpenGraphicFile(Params);
             break;
         }
-        QUARVO_LEAST_FORM("the quick view of the graphics window");
-        throw EQuarvoError::CreateStr(
-            QStringLiteral("Selecting a quick-view layout from command parameters is not available yet."));
+        Graphic->QuickView_COMLayoutNeeded(AMethodParams);
     }
     default:
         break;

@@ -12,7 +12,6 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_QuickViewLayouts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
-#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -253,8 +252,21 @@ bool TGRF_MAIN::CanDestroyMethod() {
 
 void TGRF_MAIN::HandleObjDataChange(quint8 SenderType) {
     if (SenderType != quint8(TMethodIdent::CWT_BASEditor)) return;
-    QUARVO_LEAST_FORM("the joined objects of layouts (UpdateJoinedObjects)");
+    TQOM_Elementar* Node = QOMClass();
+    if (!QuickView_Visible() && (dynamic_cast<TQOMDB_Object*>(Node) || dynamic_cast<TQOMDB_MesPoint*>(Node)))
+        UpdateJoinedObjects(*Node);
     HandleNodeChange();
+}
+
+void TGRF_MAIN::UpdateJoinedObjects(TQOM_Elementar& ANode) {
+    const QString ProjectID = ANode.PRJ_ID();
+    const QString ObjectID = QString::number(ANode.LOC_ID());
+    for (int i = 0; i < FGRFPages->Count(); ++i) {
+        TGRF_Page* Page = FGRFPages->Page(i);
+        if (!Page->GRFWin || Page->GRFWin->IsLayoutListPage() || !Page->GRFWin->HasJoinedLoc(ProjectID, ObjectID))
+            continue;
+        WithPropsStopped([&] { Page->GRFWin->UpdateJoinedObjectFromQOM(&ANode); });
+    }
 }
 
 int TGRF_MAIN::FindADCPage(const QString& ADatabaseName, int ADocumentID) const {

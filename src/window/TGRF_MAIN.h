@@ -353,7 +353,7 @@ public:
     void QuickView_QVMakeThumb();
     void QuickView_QVConfig();
     void QuickView_ThumbsDblClick(int Index);
-    void QuickView_COMLayoutNeeded(const QString& AParameters);
+    void QuickView_COMLayoutNeeded(const QString& AParameters) override;
     void QuickView_ExecuteCommand(int ATag);
     // The quick-view tool button with the command number; none.
     QToolButton* QVToolButton(int ATag) const;
@@ -388,6 +388,9 @@ private:
     // Runs AWork with the property connection stopped; afterwards, also on failure, the controls are refreshed,
     // the connection is restarted and main-window code 6 is posted.
     void WithPropsStopped(const std::function<void()>& AWork);
+    // Every page that is no layout-list page and whose document holds frames joined to the node's object updates
+    // them from the node, its property connection closed meanwhile.
+    void UpdateJoinedObjects(TQOM_Elementar& ANode);
     void PostShowMethods();
     // ---- layout-list pages ----
     // The page at the index becomes a layout-list page read from S, or from the file without a stream, showing

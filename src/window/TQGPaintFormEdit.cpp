@@ -25,7 +25,6 @@
 #include "logs/TQClass_DrawDataSeq.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_DrawWell.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_BasicSign.h"
@@ -58,6 +57,13 @@ template <class T> T* OwnerOf(TQ_Quarvo* AObject) {
     for (TQ_Quarvo* item = AObject; item; item = item->ParentQuarvo)
         if (auto* owner = dynamic_cast<T*>(item)) return owner;
     return nullptr;
+}
+
+// AObject lies below AOwner in the parent chain.
+bool LiesWithin(const TQ_Quarvo* AObject, const TQ_Quarvo* AOwner) {
+    for (const TQ_Quarvo* p = AObject ? AObject->ParentQuarvo : nullptr; p; p = p->ParentQuarvo)
+        if (p == AOwner) return true;
+    return false;
 }
 
 } // namespace
@@ -135,7 +141,10 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
     WithScreenDC([&] {
         switch (TheAction) {
         case 101:
-            QUARVO_LEAST_FORM("the element highlight of the drawing surface (blinking)");
+            // an element chosen in the property tree blinks: one inside the selected group, or any one while
+            // nothing is selected
+            if (element && (!sel || LiesWithin(element, sel)))
+                SetHighlightElement(element, LParam == 0 ? 3 : int(LParam));
             break;
         case 102:
             if (element) SetSelectionToThisElement(element);

@@ -7,6 +7,11 @@
 #include "core/QuarvoClassFiles.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_GraphicGroup.h"
+#include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LayoutList.h"
+#include "document/TQClass_Picture.h"
+#include "elements/TQClass_DrawPicture.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
 #include "support/QuarvoTest.h"
@@ -44,6 +49,32 @@ public:
 };
 
 QUARVO_CLASS_IMPL(TDeclaringElement)
+
+// A group that notes the data refreshes it is asked for.
+class TRefreshNotingGroup : public TQClass_GraphicGroup {
+    QUARVO_CLASS(TRefreshNotingGroup, TQClass_GraphicGroup)
+public:
+    void DATA_Refresh(bool ClearFrameQueryParams) override { Refreshes << ClearFrameQueryParams; }
+    QList<bool> Refreshes;
+};
+
+// An element whose content depends on the interface language.
+class TLanguageElement : public TTestRectangleElement {
+    QUARVO_CLASS(TLanguageElement, TTestRectangleElement)
+public:
+    bool LanguageChangedNeedsDATARefresh() const override { return true; }
+};
+
+// An element that spreads over three pages.
+class TThreePageElement : public TTestRectangleElement {
+    QUARVO_CLASS(TThreePageElement, TTestRectangleElement)
+public:
+    int CALC_GetPageCount() override { return 3; }
+};
+
+QUARVO_CLASS_IMPL(TRefreshNotingGroup)
+QUARVO_CLASS_IMPL(TLanguageElement)
+QUARVO_CLASS_IMPL(TThreePageElement)
 
 constexpr quint16 ThrowingElementNumber = 60811;
 constexpr quint16 DeclaringElementNumber = 60812;
@@ -374,6 +405,69 @@ TEST_F(GraphicDocumentTest, CopiesAreStandAloneWithTheirOwnSession) {
     EXPECT_EQ(copy->ParentQuarvo, nullptr);
     const auto asLayout = layout->GetCopyOfGraphic(true, true);
     EXPECT_TRUE(asLayout->IsLayout());
+}
+
+TEST_F(GraphicDocumentTest, ALayoutLeavingItsListKeepsCopiesOfTheListsPictures) {
+    auto list = CreateRoot<TQClass_LayoutList>();
+    auto* entry = list->LayoutListPictures()->AddClassToCollection<TQClass_LayoutListPicture>();
+    entry->SetPictureName(QStringLiteral("Logo"));
+    TQClass_PictureDataSource* listed = entry->Picture()->PictureDataSource();
+    listed->PictureDataNeeded()->SetBytes(QByteArrayLiteral("\x89PNG-bytes"));
+    listed->SetPictureType(TGraphPictureType::gpt_mcm);
+    listed->SetPictureSubType(TQuarvoImageFormat::qifmt_png);
+    auto owned = CreateRoot<TQClass_Graphic>();
+    owned->SetIsLayout(true);
+    TQClass_Graphic* layout = owned.get();
+    list->AtInsertLayout(0, std::move(owned));
+    const auto addPicture = [&](TQClass_GraphicObjects* AList, const QString& AName) {
+        auto* picture = AList->AddClassToCollection<TQClass_DrawPicture>();
+        picture->SetElementPosition(100, 100, 200, 200);
+        picture->GetDataSource()->SetPictureType(TGraphPictureType::gpt_Layoutlist);
+        picture->GetDataSource()->SetDataSourceName(AName);
+        return picture;
+    };
+    addPicture(layout->GraphicObjects(), QStringLiteral("Logo"));
+    addPicture(layout->GraphicObjects(), QStringLiteral("Missing"));
+    auto* group = layout->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    addPicture(group->GroupObjects(), QStringLiteral("Logo"));
+
+    const auto sourceOf = [](TQClass_Graphic& ACopy, int AIndex) {
+        TAllElementsEnumerator all(ACopy.GraphicObjects());
+        int n = 0;
+        while (all.MoveNext())
+            if (auto* picture = dynamic_cast<TQClass_DrawPicture*>(all.GetCurrent()); picture && n++ == AIndex)
+                return picture->GetDataSource();
+        return static_cast<TQClass_PictureDataSource*>(nullptr);
+    };
+    const auto lost = layout->GetCopyOfGraphic(true, true);
+    for (int i : {0, 2}) {
+        SCOPED_TRACE(i);
+        const TQClass_PictureDataSource* copied = sourceOf(*lost, i);
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->PictureType(), TGraphPictureType::gpt_mcm);
+        EXPECT_EQ(copied->PictureSubType(), TQuarvoImageFormat::qifmt_png);
+        ASSERT_NE(copied->PictureData(), nullptr);
+        EXPECT_EQ(copied->PictureData()->Bytes(), listed->PictureData()->Bytes());
+    }
+    EXPECT_EQ(sourceOf(*lost, 1)->PictureType(), TGraphPictureType::gpt_Layoutlist) << "a name the list lacks stays";
+    // a copy that keeps its list keeps the references
+    const auto kept = layout->GetCopyOfGraphic(true, false);
+    EXPECT_EQ(sourceOf(*kept, 0)->PictureType(), TGraphPictureType::gpt_Layoutlist);
+}
+
+TEST_F(GraphicDocumentTest, ALanguageChangeRefreshesTheGroupsThatNeedItAndCountsThePagesAgain) {
+    auto doc = CreateRoot<TQClass_Graphic>();
+    auto* needing = doc->GraphicObjects()->AddClassToCollection<TRefreshNotingGroup>();
+    needing->GroupObjects()->AddClassToCollection<TTestRectangleElement>();
+    needing->GroupObjects()->AddClassToCollection<TLanguageElement>();
+    auto* plain = doc->GraphicObjects()->AddClassToCollection<TRefreshNotingGroup>();
+    plain->GroupObjects()->AddClassToCollection<TTestRectangleElement>();
+    doc->GraphicObjects()->AddClassToCollection<TThreePageElement>();
+    ASSERT_NE(doc->GraphicPage()->PageInformation.PageCount, 3);
+    doc->UI_LanguageChanged();
+    EXPECT_EQ(needing->Refreshes, QList<bool>{true});
+    EXPECT_TRUE(plain->Refreshes.isEmpty());
+    EXPECT_EQ(doc->GraphicPage()->PageInformation.PageCount, 3);
 }
 
 TEST_F(GraphicDocumentTest, SessionNumbersRunFrom1To65535AndNeverRepeatAcrossThreads) {

@@ -7,6 +7,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "elements/TQClass_DrawLine.h"
 
 namespace quarvo::test {
 namespace {
@@ -39,6 +40,18 @@ class TNotingSymbol : public TCornerNotingElement<TQL_OType::QLOT_DrawSymbol> {
 class TNotingLine : public TCornerNotingElement<TQL_OType::QLOT_DrawLine> {
     QUARVO_CLASS(TNotingLine, TCornerNotingElement<TQL_OType::QLOT_DrawLine>)
 };
+// A rectangle that counts its drawing calculations.
+class TCalculationCountingRectangle : public TTestRectangleElement {
+    QUARVO_CLASS(TCalculationCountingRectangle, TTestRectangleElement)
+public:
+    using TTestRectangleElement::CalcDraw;
+    void CalcDraw(TQuarvoDC* CalcDC) override {
+        ++Calculations;
+        TTestRectangleElement::CalcDraw(CalcDC);
+    }
+    int Calculations = 0;
+};
+QUARVO_CLASS_IMPL(TCalculationCountingRectangle)
 QUARVO_CLASS_IMPL(TNotingRectangle)
 QUARVO_CLASS_IMPL(TNotingEllipse)
 QUARVO_CLASS_IMPL(TNotingCircle)
@@ -124,6 +137,36 @@ TEST_F(GraphicGeometryTest, StraightLineTypedOutsideItsGroupIsClampedToTheGroup)
     EXPECT_EQ(preview.NewPointY1, 500);
     EXPECT_EQ(preview.NewPointX2, 300);
     EXPECT_EQ(preview.NewPointY2, 100);
+}
+
+TEST_F(GraphicGeometryTest, AStraightLineTypedFromItsLowerOrRightEndStartsAtItsUpperOrLeftEnd) {
+    struct TCase {
+        const char* Name;
+        TPoint TypedStart, TypedEnd;
+        TPoint Start, End;
+    };
+    const TCase cases[] = {
+        {"downwards", {100, 100}, {300, 400}, {100, 100}, {300, 400}},
+        {"upwards", {300, 400}, {100, 150}, {100, 150}, {300, 400}},
+        {"upwards to the right", {100, 400}, {300, 150}, {300, 150}, {100, 400}},
+        {"horizontal, right to left", {400, 200}, {100, 200}, {100, 200}, {400, 200}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* line = Add<TQClass_DrawLine>(50, 50, 10, 10);
+        TQL_ObjPKoord typed;
+        typed.ObjPointX1 = c.TypedStart.X;
+        typed.ObjPointY1 = c.TypedStart.Y;
+        typed.ObjPointX2 = c.TypedEnd.X;
+        typed.ObjPointY2 = c.TypedEnd.Y;
+        ASSERT_TRUE(Doc->ChangeObjKoord(nullptr, line, typed, nullptr));
+        EXPECT_EQ(line->StartPoint(), c.Start);
+        EXPECT_EQ(line->EndPoint(), c.End);
+        EXPECT_GE(line->GetBasic()->YWide(), 0);
+        // the extent covers the normalised line
+        EXPECT_LE(line->ExtR.Top, c.Start.Y);
+        EXPECT_GE(line->ExtR.Bottom, c.End.Y);
+    }
 }
 
 TEST_F(GraphicGeometryTest, PreviewOfTypedSizesIsLimitedLikeTheChange) {
@@ -405,6 +448,14 @@ TEST_F(GraphicGeometryTest, NewPageSizeMovesAnchoredElements) {
     EXPECT_EQ(element->GetBasic()->XPos(), 1900 + 870);
     EXPECT_EQ(element->GetBasic()->YPos(), 2800 - 870);
     EXPECT_TRUE(Doc->IsBadGraph);
+}
+
+TEST_F(GraphicGeometryTest, EveryElementIsCalculatedAgainAfterAPageChange) {
+    auto* first = Add<TCalculationCountingRectangle>(100, 100, 100, 100);
+    auto* second = Add<TCalculationCountingRectangle>(400, 100, 100, 100);
+    Doc->SetNewPage(2970, 2100);
+    EXPECT_EQ(first->Calculations, 1);
+    EXPECT_EQ(second->Calculations, 1);
 }
 
 } // namespace

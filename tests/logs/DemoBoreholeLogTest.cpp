@@ -4,11 +4,16 @@
 // groundwater tick at its water level and its depth texts inside the log element, also when they are wider than the
 // sample text; a well column added to the log of the demo well draws its well design from the plain well tables.
 #include "config/TQClass_QuarvoConfig.h"
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
 #include "definitions/QuarvoGlobalRoots.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
+#include "document/TQClass_QuickViewLayout.h"
+#include "document/TQClass_QuickViewLayouts.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
@@ -27,6 +32,8 @@
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoInstallation.h"
 #include "support/QuarvoTest.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "window/QV_ThumbView.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
@@ -97,6 +104,22 @@ protected:
         ASSERT_EQ(Shown, QStringList());
     }
     QString ListFile() const { return DataFolder + QStringLiteral("Demo.QLL"); }
+    // The window shown and started, the demo borehole ALocation selected in its tree.
+    void SelectDemoBorehole(TQuarvoOM& AWindow, int ALocation = 1) {
+        AWindow.resize(1400, 1200);
+        AWindow.show();
+        WaitForStart(AWindow);
+        ASSERT_TRUE(AWindow.FinalInitDone()) << AWindow.LastStartError().toStdString();
+        TQOMDB_Database* demo = AWindow.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+        ASSERT_NE(demo, nullptr);
+        demo->TreeViewUI_ExpandNode(false);
+        TQOMDB_ObjectQuery& boreholes =
+            ObjectQueryNode(ObjectsNode(ProjectNode(*demo, QStringLiteral("DEMO01"))), QStringLiteral("QVBORE"));
+        TQOMDB_Object* object = boreholes.GetLocationNode(QStringLiteral("DEMO01"), ALocation);
+        ASSERT_NE(object, nullptr);
+        object->TreeViewUI_SelectNode();
+    }
+    void SelectFirstDemoBorehole(TQuarvoOM& AWindow) { SelectDemoBorehole(AWindow, 1); }
     // After the first start, the main window's graphics window on the demo borehole ALocation with the demo layout
     // list from the history.
     void OpenDemoLog(int ALocation, TGRF_Page*& APage) {
@@ -105,18 +128,8 @@ protected:
         if (HasFatalFailure()) return;
         ExecModalHandler = [](QDialog&) { return mrOk; };
         Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
-        Window->resize(1400, 1200);
-        Window->show();
-        WaitForStart(*Window);
-        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
-        TQOMDB_Database* demo = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
-        ASSERT_NE(demo, nullptr);
-        demo->TreeViewUI_ExpandNode(false);
-        TQOMDB_ObjectQuery& boreholes =
-            ObjectQueryNode(ObjectsNode(ProjectNode(*demo, QStringLiteral("DEMO01"))), QStringLiteral("QVBORE"));
-        TQOMDB_Object* object = boreholes.GetLocationNode(QStringLiteral("DEMO01"), ALocation);
-        ASSERT_NE(object, nullptr);
-        object->TreeViewUI_SelectNode();
+        SelectDemoBorehole(*Window, ALocation);
+        if (HasFatalFailure()) return;
         Window->TB_GraphClick();
         QCoreApplication::processEvents();
         Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
@@ -323,6 +336,71 @@ TEST_F(DemoBoreholeLogTest, ANewWellColumnDrawsTheCasingOfTheDemoWell) {
     for (int x = world->ConWX(basic->BeginPX()) - 2; x <= world->ConWX(basic->XPos() + well->InnerRight) + 2; ++x)
         edges += Ink(shown, {x, y});
     EXPECT_GE(edges, 2) << "the borehole walls at 2 m";
+}
+
+// The graphics command of the first demo borehole, as the command list starts it: the window opens in the quick
+// view, whose tree offers the demo's layout list and the installation's layout folder; double clicks through the
+// thumbnails reach the demo layout, which shows that borehole's log. A command text naming the layout selects it.
+TEST_F(DemoBoreholeLogTest, TheGraphicsCommandOnTheFirstBoreholeOffersTheDemoLayoutAndDrawsItsLog) {
+    FirstStart();
+    ExecModalHandler = [](QDialog&) { return mrOk; };
+    TQuarvoOM window({QStringLiteral("-af") + Folder.path()});
+    SelectFirstDemoBorehole(window);
+    if (HasFatalFailure()) return;
+    window.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    QCoreApplication::processEvents();
+    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    ASSERT_NE(graphic, nullptr);
+    ASSERT_TRUE(graphic->QuickView_Visible());
+    ASSERT_NE(GlobalQVLayouts, nullptr);
+
+    // the tree of the available layouts: the demo's list first, then the layout folder of the installation
+    QStringList roots;
+    for (int i = 0; i < GlobalQVLayouts->LayoutFolders()->Count(); ++i)
+        roots << GlobalQVLayouts->LayoutFolders()->Folder(i)->SourceName;
+    ASSERT_FALSE(roots.isEmpty()) << "the tree of the available layouts is empty";
+    EXPECT_EQ(CanonicalGraphicFileName(roots[0]), CanonicalGraphicFileName(ListFile()));
+    EXPECT_EQ(GlobalQVLayouts->LayoutFolders()->Folder(0)->LayoutFolderType, TQVLayoutFolderType::qvlft_LayoutList);
+    EXPECT_TRUE(roots.contains(DataFolder + QStringLiteral("LAYOUTS/"))) << roots.join(QLatin1Char(' ')).toStdString();
+
+    // the user double-clicks through the thumbnails down to the first layout
+    TQClass_QVLayout* shown = nullptr;
+    for (int depth = 0; depth < 3 && !shown; ++depth) {
+        TQV_ThumbView& thumbs = *graphic->ThumbView();
+        ASSERT_GT(thumbs.EntryCount(), 0) << "nothing to choose at depth " << depth;
+        int pick = 0;
+        for (int i = 0; i < thumbs.EntryCount(); ++i)
+            if (dynamic_cast<TQClass_QVLayout*>(thumbs.Entry(i))) pick = i;
+        graphic->QuickView_ThumbsDblClick(pick);
+        QCoreApplication::processEvents();
+        shown = graphic->CurrentQVLayout();
+    }
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->Graphic(), nullptr);
+    EXPECT_EQ(shown->Graphic()->Description(), QStringLiteral("Borehole log 1:50"));
+    EXPECT_EQ(graphic->GetActGRFPage()->GRFWin->Graphic(), shown->Graphic());
+    const TDemoColumns columns = Columns(*shown->Graphic());
+    ASSERT_NE(columns.Frame, nullptr);
+    ASSERT_NE(columns.Frame->GetDATA_FirstObject(), nullptr) << "the frame shows the selected borehole";
+    EXPECT_EQ(columns.Frame->FrameParams()->LocationID(), 1);
+    ASSERT_NE(columns.Log, nullptr);
+    EXPECT_TRUE(columns.Log->CalcOK) << int(columns.Log->CalcError);
+
+    // a command text names the layout: back at the list's root, the command selects it again
+    GlobalQVLayouts->LayoutFolders()->Folder(0)->TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(graphic->CurrentQVLayout(), nullptr);
+    InternalExecuteMethodParams(2, QStringLiteral("LAYOUT:Borehole log 1:50"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(graphic->CurrentQVLayout(), shown);
+    try {
+        InternalExecuteMethodParams(2, QStringLiteral("LAYOUT:No such layout"));
+        ADD_FAILURE() << "an unknown layout is reported";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.Message, GetTextFmt(3304, {QStringLiteral("LAYOUT:No such layout")}));
+    }
+    graphic->close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace

@@ -17,9 +17,14 @@
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
 #include "sections/TQClass_SectionScenes.h"
+#include "sections/tools/TDlg_CrossSection_ObjectLinkType.h"
+#include "base/QuarvoTexts.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "window/TGraphicsWindowHooks.h"
 #include "support/StreamRoundTrip.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +48,15 @@ protected:
         object->SetLongName(AName);
         if (OnLine) object->SetPositionType(TSectionPositionType::spt_direct);
         return object;
+    }
+    // A data-sequence scene of measured values, which needs the objects' link.
+    void AddMeasurementScene() {
+        TQClass_SectionScene* sequence = Section->GetSectionScenes()->AddScene(
+            QStringLiteral("CPT"), TQL_OType::QLOT_DrawDataSequence, TSectionSceneObjectsType::ssot_user);
+        auto* serie = static_cast<TQClass_DataSeq*>(sequence->SceneObject())
+                          ->Serien()
+                          ->AddClassToCollection<TQClass_DataSeqSerie>();
+        serie->ParamDef()->SetParamName(DataSeqTagMESObject + QStringLiteral("VALUE"));
     }
     QList<int> Posted() {
         QCoreApplication::processEvents();
@@ -142,11 +156,7 @@ TEST_F(SectionDocumentTest, TheFinishDialogChoosesTheLinkAndACancelChangesNothin
 
 TEST_F(SectionDocumentTest, AMeasurementSceneRequiresTheLinkAndAcceptingReconnectsEveryFrame) {
     TQClass_SectionObject* on = Object(*Section, QStringLiteral("BH 1"), true);
-    TQClass_SectionScene* sequence = Section->GetSectionScenes()->AddScene(
-        QStringLiteral("CPT"), TQL_OType::QLOT_DrawDataSequence, TSectionSceneObjectsType::ssot_user);
-    auto* serie =
-        static_cast<TQClass_DataSeq*>(sequence->SceneObject())->Serien()->AddClassToCollection<TQClass_DataSeqSerie>();
-    serie->ParamDef()->SetParamName(DataSeqTagMESObject + QStringLiteral("VALUE"));
+    AddMeasurementScene();
     Section->SectionStart();
     ASSERT_NE(on->ObjectFrame, nullptr);
     EXPECT_TRUE(Section->ObjectLinkRequired());
@@ -160,6 +170,32 @@ TEST_F(SectionDocumentTest, AMeasurementSceneRequiresTheLinkAndAcceptingReconnec
     EXPECT_FALSE(Section->WorkStarted);
     EXPECT_TRUE(Section->GetSectionParams()->LinkToObjects());
     EXPECT_EQ(on->ObjectFrame->FrameParams()->ConnectionType(), TQL_SFrameConType::QLSCon_Link);
+}
+
+TEST_F(SectionDocumentTest, TheGraphicsWindowAsksForTheLinkOfAnUnfinishedSectionBeforeItsPageCloses) {
+    const TGraphicsWindowHooks& hooks = GraphicsWindowHooks();
+    ASSERT_TRUE(hooks.SectionMustShowFinishDialog && hooks.SectionFinish);
+    EXPECT_FALSE(hooks.SectionMustShowFinishDialog(*Document)) << "no section started";
+    Object(*Section, QStringLiteral("BH 1"), true);
+    AddMeasurementScene();
+    Section->SectionStart();
+    ASSERT_TRUE(hooks.SectionMustShowFinishDialog(*Document));
+
+    QStringList asked;
+    int answer = mrCancel;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* dialog = qobject_cast<TDlg_CrossSection_ObjectLinkType*>(&ADialog);
+        asked << (dialog ? ADialog.windowTitle() : QStringLiteral("another dialog"));
+        return answer;
+    };
+    EXPECT_FALSE(hooks.SectionFinish(*Document, nullptr)) << "a cancelled choice keeps the page";
+    EXPECT_TRUE(Section->WorkStarted);
+    answer = mrOk;
+    EXPECT_TRUE(hooks.SectionFinish(*Document, nullptr));
+    EXPECT_EQ(asked, QStringList(2, GetText(2253)));
+    EXPECT_TRUE(Section->GetSectionParams()->LinkToObjects()) << "the measurement scene needs the link";
+    EXPECT_FALSE(hooks.SectionMustShowFinishDialog(*Document));
+    ExecModalHandler = nullptr;
 }
 
 TEST_F(SectionDocumentTest, TheDocumentsVariablesGiveTheSectionsScales) {

@@ -4,11 +4,15 @@
 #include "ShotScenes.h"
 
 #include "config/TQClass_QuarvoConfig.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_QuickViewLayout.h"
+#include "document/TQClass_QuickViewLayouts.h"
 #include "logs/LogDemoLayouts.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "window/QV_ThumbView.h"
 #include "window/TGRF_MAIN.h"
 #include "window/TGRF_Page.h"
 #include "window/TQGPaintForm.h"
@@ -39,6 +43,36 @@ QImage DemoBoreholeLogScene(TShotSession& Session) {
     if (!Graphic->GetActGRFPage() || !Graphic->GetActGRFPage()->GRFWin->IsLayoutListPage())
         throw std::runtime_error("the demo layout list did not open into a page");
     Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
+    const QImage Image = Picture(Window);
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
+    Settle();
+    return Image;
+}
+
+// The graphics command on "BH 1" as the command list starts it: the quick view with the tree of the available
+// layouts, the demo's list and layout folder, and the demo layout reached by double clicks through the thumbnails,
+// drawn with BH 1's log.
+QImage GraphicsWindowFromObjectScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
+    if (!First) throw std::runtime_error("no first borehole");
+    First->TreeViewUI_SelectNode();
+    // the tree is built afresh from the installation, as at the first graphics command of a program run
+    ReplaceGlobalQVLayouts(nullptr);
+    Window.QOM_StartMethod(TMethodIdent::CWT_GrfMain, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+    Settle();
+    auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    if (!Graphic || !Graphic->QuickView_Visible()) throw std::runtime_error("the quick view did not open");
+    for (int Depth = 0; Depth < 3 && !Graphic->CurrentQVLayout(); ++Depth) {
+        TQV_ThumbView& Thumbs = *Graphic->ThumbView();
+        if (Thumbs.EntryCount() == 0) throw std::runtime_error("the available layouts offer nothing");
+        int Pick = 0;
+        for (int i = 0; i < Thumbs.EntryCount(); ++i)
+            if (dynamic_cast<TQClass_QVLayout*>(Thumbs.Entry(i))) Pick = i;
+        Graphic->QuickView_ThumbsDblClick(Pick);
+        Settle();
+    }
+    if (!Graphic->CurrentQVLayout()) throw std::runtime_error("no layout was reached");
     const QImage Image = Picture(Window);
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
     Settle();

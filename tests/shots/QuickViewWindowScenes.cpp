@@ -29,8 +29,8 @@ namespace quarvo::shots {
 
 namespace {
 
-// Writes three layouts into a folder, makes the folder the quick view's only one, opens the quick view on the first
-// demo borehole and runs AWork on the window once every thumbnail is loaded. The configuration the session had is
+// Writes three layouts into a folder, makes the folder the quick view's only configured one, opens the quick view on
+// the first demo borehole with that folder chosen and runs AWork on the window once every thumbnail is loaded. The configuration the session had is
 // restored and the window closed afterwards, also when AWork raises.
 QImage WithQuickView(TShotSession& Session, const std::function<QImage(TQuarvoOM&, TGRF_MAIN&)>& AWork) {
     TQuarvoOM& Window = Session.MainWindow();
@@ -67,6 +67,13 @@ QImage WithQuickView(TShotSession& Session, const std::function<QImage(TQuarvoOM
     Settle();
     auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     if (!Graphic || !Graphic->QuickView_Visible()) throw std::runtime_error("the quick view did not open");
+    // the installation's own layout lists stand beside the folder: the folder is chosen in the tree
+    if (TQClass_QVLayoutFolder* Own =
+            GlobalQVLayouts ? GlobalQVLayouts->FindARootFolder(TQVLayoutFolderType::qvlft_folder, Folder.path())
+                            : nullptr) {
+        Own->TreeViewUI_SelectNode();
+        Settle();
+    }
     TQV_ThumbView& View = *Graphic->ThumbView();
     if (View.EntryCount() != 3) throw std::runtime_error("the quick view shows no folder of three layouts");
     // the background loader reads the layouts while the view paints

@@ -1,5 +1,6 @@
 #include "support/QuarvoTest.h"
 #include "dictionaries/ui/TImportPatterns.h"
+#include "support/RegisteredHooks.h"
 #include "queries/QuarvoQueryHooks.h"
 #include "queries/ui/QueryWindowHooks.h"
 #include "queries/macros/TQClass_MacroParser.h"
@@ -99,10 +100,42 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The hooks that the registration functions bound into the tables that every reset empties, kept at the first reset
+// (the test main runs it right after the registrations).
+struct TRegisteredHooks {
+    quarvo::TQuarvoUIHandlerHooks UIHandler;
+    std::function<std::unique_ptr<quarvo::TQ_QuarvoHelper>()> HelperFactory;
+    quarvo::ISystemTreePublications* Publications = nullptr;
+};
+
+const TRegisteredHooks& RegisteredHooks() {
+    static const TRegisteredHooks hooks{quarvo::QuarvoUIHandlerHooks(), quarvo::QuarvoHelperFactory,
+                                        quarvo::QuarvoSystemPublications};
+    return hooks;
+}
+
+} // namespace
+
+namespace quarvo::test {
+
+void RestoreRegisteredHooks() {
+    QuarvoUIHandlerHooks() = RegisteredHooks().UIHandler;
+    QuarvoHelperFactory = RegisteredHooks().HelperFactory;
+    QuarvoSystemPublications = RegisteredHooks().Publications;
+}
+
+} // namespace quarvo::test
+
 namespace testing {
 
 void ResetGlobalState() {
     using namespace quarvo;
+    RegisteredHooks();
     FormatSettings = InvariantFormatSettings();
     WallClock = nullptr;
     QuarvoUIBridge() = TQuarvoUIBridge();
@@ -126,6 +159,7 @@ void ResetGlobalState() {
     QuarvoCxGridEmptyViewText.clear();
     QuarvoCxGridSearchDialog = nullptr;
     QuarvoCxGridDuplicateDialog = nullptr;
+    QuarvoCxGridEditUnitDialog = nullptr;
     QuarvoCxGridSearchDicCode = nullptr;
     QuarvoCxGridSep3ErrorDialog = nullptr;
     QuarvoCxGridSep3TreeDialog = nullptr;

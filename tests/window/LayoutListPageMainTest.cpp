@@ -163,5 +163,46 @@ TEST_F(LayoutListPageMainTest, AFrameJoinedToAnObjectTakesItsNewDataAndTheDocume
     EXPECT_TRUE(Doc->IsBadGraph);
 }
 
+TEST_F(LayoutListPageMainTest, ASavedObjectUpdatesTheFramesJoinedToItOnEveryPageOutsideTheQuickView) {
+    StartAt(Borehole(1), TMethodIdent::CWT_GrfMain);
+    TGRF_MAIN* Window44 = Graphic();
+    ASSERT_NE(Window44, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
+    // a frame joined to BH 1 that has not loaded it
+    const auto joinedFrame = [&](TQClass_Graphic& ADoc) {
+        auto* Frame = ADoc.GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+        Frame->SetElementPosition(100, 100, 800, 1200);
+        Frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Link);
+        Frame->FrameParams()->ProjectParams()->SetPrjID(Borehole(1).PRJ_ID());
+        Frame->FrameParams()->SetLocationID(qint16(Borehole(1).LOC_ID()));
+        return Frame;
+    };
+    const auto saved = [&] { Window44->HandleObjDataChange(quint8(TMethodIdent::CWT_BASEditor)); };
+
+    // in the quick view the editor's save leaves the documents alone
+    TQClass_SObjectFrame* InQuickView = joinedFrame(*Window44->GetActGRFPage()->GRFWin->Graphic());
+    saved();
+    EXPECT_EQ(InQuickView->GetDATA_FirstObject(), nullptr);
+
+    Window44->QuickView_DetailViewNeeded();
+    TQGPaintForm* Surface = Window44->GetActGRFPage()->GRFWin;
+    ASSERT_FALSE(Surface->IsLayoutListPage());
+    TQClass_SObjectFrame* Frame = joinedFrame(*Surface->Graphic());
+    // another command's save, and the save of another object, do nothing
+    Window44->HandleObjDataChange(quint8(TMethodIdent::CWT_MESEditor));
+    EXPECT_EQ(Frame->GetDATA_FirstObject(), nullptr);
+    Borehole(2).TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    saved();
+    EXPECT_EQ(Frame->GetDATA_FirstObject(), nullptr);
+
+    Borehole(1).TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    Surface->Graphic()->IsBadGraph = false;
+    saved();
+    ASSERT_NE(Frame->GetDATA_FirstObject(), nullptr);
+    EXPECT_EQ(Frame->FrameParams()->LocationID(), Borehole(1).LOC_ID());
+    EXPECT_TRUE(Surface->Graphic()->IsBadGraph);
+}
+
 } // namespace
 } // namespace quarvo::test

@@ -6,6 +6,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "document/TQClass_GraphicGroup.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "elements/TQClass_DrawRectangle.h"
@@ -121,6 +122,43 @@ TEST_F(PaintFormEditTest, ThePropertyPagesMakeOneUndoStepPerElementVisit) {
     // leaving without a change stores nothing
     Surface->CheckClosePropsElementConnection(Rectangle());
     EXPECT_EQ(Doc().GetBackStepCount(), 2);
+}
+
+TEST_F(PaintFormEditTest, AnElementChosenInThePropertyTreeBlinksUnlessItIsTheSelectionOrOutsideIt) {
+    auto* group = Doc().GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    group->SetElementPosition(1000, 1000, 400, 400);
+    auto* child = group->GroupObjects()->AddClassToCollection<TQClass_DrawRectangle>();
+    child->SetElementPosition(1100, 1100, 100, 100);
+    for (TQClass_GraphicElementar* element : {static_cast<TQClass_GraphicElementar*>(group),
+                                              static_cast<TQClass_GraphicElementar*>(child)})
+        element->GetBasic()->SetLayer(Rectangle()->GetBasic()->Layer());
+    struct TCase {
+        const char* What;
+        TQClass_GraphicElementar* Selected;
+        TQClass_GraphicElementar* Chosen;
+        LPARAM Times;
+        int LoopStop;   // 0: no blinking
+    };
+    const TCase cases[] = {
+        {"nothing selected, three turns by default", nullptr, Rectangle(), 0, 3},
+        {"nothing selected, the turns asked for", nullptr, Rectangle(), 5, 5},
+        {"inside the selected group", group, child, 2, 2},
+        {"the selection itself", Rectangle(), Rectangle(), 0, 0},
+        {"outside the selected group", group, Rectangle(), 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Doc().Q4_ResetAllSelection();
+        if (c.Selected) Doc().SetSelectionToThis(c.Selected);
+        ASSERT_EQ(Doc().Q4_SelectedElement, c.Selected);
+        Surface->DoPropChange(c.Chosen, c.Chosen, 101, c.Times);
+        EXPECT_EQ(Surface->HighlightedElement(), c.LoopStop ? c.Chosen : nullptr);
+        if (c.LoopStop) {
+            EXPECT_EQ(Surface->HighlightLoopStop, c.LoopStop);
+        }
+        EXPECT_FALSE(Doc().IsChangedGraph) << "blinking changes nothing";
+        Surface->ClearHighlightElement();
+    }
 }
 
 TEST_F(PaintFormEditTest, PropertyActionsFollowTheirTable) {

@@ -48,6 +48,10 @@ inline TQuarvoCxGridSearchDialog QuarvoCxGridSearchDialog;
 // asks (ShowDuplicateDialog) raises.
 using TQuarvoCxGridDuplicateDialog = std::function<bool(bool ShowDetails, bool& AsLast, bool& WithDetails)>;
 inline TQuarvoCxGridDuplicateDialog QuarvoCxGridDuplicateDialog;
+// The edit-unit dialog of a column's field: the user chooses the unit the column shows and takes values in; true
+// when a unit was confirmed. The shell sets it at start-up; without it the header menu's unit choice raises.
+using TQuarvoCxGridEditUnitDialog = std::function<bool(TQClass_FieldDef* AFieldDef)>;
+inline TQuarvoCxGridEditUnitDialog QuarvoCxGridEditUnitDialog;
 // The dictionary-code search of a dictionary cell: the dialog takes the query (the editor's text and selection,
 // the stored field content, the restriction) and writes its result into it; true when the user applied a result.
 // The shell sets it at start-up; without it the dictionary button raises.

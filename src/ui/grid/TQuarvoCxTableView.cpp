@@ -9,7 +9,6 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "platform/Variants.h"
@@ -570,9 +569,8 @@ void TQuarvoCxTableView::SetHeaderStyles() {
 }
 
 void TQuarvoCxTableView::SelectUserEditUnit(int AColumnIndex) {
-    const TQClass_FieldDef* field = FQuarvoCxDataSource
-                                        ? FQuarvoCxDataSource->FieldDefOf(ColumnFieldIndex(AColumnIndex))
-                                        : nullptr;
+    TQClass_FieldDef* field =
+        FQuarvoCxDataSource ? FQuarvoCxDataSource->FieldDefOf(ColumnFieldIndex(AColumnIndex)) : nullptr;
     if (!field) return;
     const QString unit = field->Field_Unit();
     if (!field->HasValidUnit()) {
@@ -582,9 +580,9 @@ void TQuarvoCxTableView::SelectUserEditUnit(int AColumnIndex) {
                GetText(6317), TMsgDlgType::mtInformation);
         return;
     }
-    QUARVO_LEAST_FORM("the edit-unit dialog of the grid");
-    // The choice of a unit is the edit-unit dialog's, which this build does not have yet.
-    throw EQuarvoError::CreateStr(QStringLiteral("SelectUserEditUnit: the edit-unit dialog is not available"));
+    if (!QuarvoCxGridEditUnitDialog)
+        throw EQuarvoError::CreateStr(QStringLiteral("SelectUserEditUnit: the edit-unit dialog is not available"));
+    if (QuarvoCxGridEditUnitDialog(field)) UnitSystemChanged();
 }
 
 void TQuarvoCxTableView::UnitSystemChanged() {

@@ -706,6 +706,36 @@ TEST_F(GridEditTest, AValueTypedInTheColumnsUnitIsStoredInTheBasicUnit) {
     EXPECT_NEAR(Record(1)->GetValueReal(2), 2.5, 1e-9);
 }
 
+TEST_F(GridEditTest, TheUnitChosenForAColumnIsShownInItsHeaderAndTakesTypedValues) {
+    test::InstallUnitCatalogue();
+    TQClass_FieldDef* depth = Table->TableStructure()->GetFieldDefs()->FieldDef(2);
+    depth->SetField_Unit(QStringLiteral("m"));
+    Table->TableStructure()->PrepareValidationOptions();
+    Root->Initialize(Table.get(), false);
+    const int column = Root->ColumnByFieldName(QStringLiteral("DEPTH"));
+    QList<TQClass_FieldDef*> asked;
+    bool confirm = false;
+    QuarvoCxGridEditUnitDialog = [&](TQClass_FieldDef* AField) {
+        asked << AField;
+        if (confirm) AField->UserEditUnitSymbol = QStringLiteral("cm");
+        return confirm;
+    };
+    Root->SelectUserEditUnit(column);
+    EXPECT_EQ(asked, QList<TQClass_FieldDef*>{depth});
+    EXPECT_FALSE(Root->ColumnHeaderItalic(column)) << "a cancelled choice leaves the header";
+    confirm = true;
+    Root->SelectUserEditUnit(column);
+    EXPECT_TRUE(Root->ColumnHeaderItalic(column)) << "the header marks a unit of the user's";
+    Grid->BeginDataEdit();
+    QLineEdit* editor = Type(1, 2, QStringLiteral("250"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_NEAR(Record(1)->GetValueReal(2), 2.5, 1e-9);
+    // without a dialog the choice raises instead of pretending to have been made
+    QuarvoCxGridEditUnitDialog = nullptr;
+    EXPECT_THROW(Root->SelectUserEditUnit(column), EQuarvoError);
+}
+
 TEST_F(GridEditTest, DownOnTheLastRowAppendsAndOnlyAnInsertReportsTheMoveToItsNewRecord) {
     // Shared with the events, which the grid still calls while the fixture takes it down.
     const auto focusedList = std::make_shared<QList<TQClass_Record*>>();
