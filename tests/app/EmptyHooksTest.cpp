@@ -27,7 +27,8 @@ const char* const GraphicsWindowDialogs = "Favoured layouts, element and web-por
                                           "and import dialogs of the graphics window";
 const char* const ObjectTypes = "Object types: the installer, the database structure update, the database-layer "
                                 "dialogs, the object-type and data-sequence type pages";
-const char* const QueryDialogs = "Query parameter and query sequence dialogs";
+const char* const QueryDialogs = "Object query builder with its sub-query editor, and the query parameter and query "
+                                 "sequence dialogs";
 
 // Every hook that stays empty, with the work that fills it.
 const std::map<std::string, std::string> EmptyHooks = {

@@ -123,8 +123,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Dictionaries: code definitions and number translations of parameters"},
     {"objects/site/QuarvoObject_Translate.cpp", "the translation of rich-text templates",
      "Rich-text templates and their translation"},
-    {"queries/macros/MacroParser_Kinds.cpp", "the layer-query engine's value of a layer record",
-     "Masks, connections and the %QLQ macro"},
     {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",
      "Plug-ins: the reader of the plug-in configuration file"},
     {"shell/TQOM_ElementarQueries.cpp", "the user restrictions of queries",
