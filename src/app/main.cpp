@@ -179,8 +179,10 @@ int main(int argc, char** argv) {
     GetMemoryLoadPercent();
     TQuarvoApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvo"));
-    // Dates, times and numbers are written in the user's locale (the date edits of the masks, the protocols).
-    InitFormatSettings();
+    // The date, time and number formats of the whole program (the date edits of the masks, the splash, the
+    // protocols): the invariant settings, with which every test of the program runs; without them the date and time
+    // patterns stay empty.
+    FormatSettings = InvariantFormatSettings();
     QStringList Arguments = App.arguments().mid(1);
 
     QUARVO_StartInfo Info;
