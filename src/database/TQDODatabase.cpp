@@ -549,8 +549,17 @@ QString TQDODatabase::QDO_ConnectionStringParam(const QString& AConnectionString
 QString TQDODatabase::QDO_ConnectionStringSetParam(const QString& AConnectionString, const QString& AName,
                                                    const QString& AValue) {
     QStringList items;
-    for (const QString& item : QDO_ConnectionStringItems(AConnectionString))
-        if (!item.isEmpty() && !SameText(Trim(item.left(item.indexOf(QLatin1Char('=')))), AName)) items << item;
+    for (const QString& item : QDO_ConnectionStringItems(AConnectionString)) {
+        const qsizetype equals = item.indexOf(QLatin1Char('='));
+        if (item.isEmpty() || SameText(Trim(item.left(equals)), AName)) continue;
+        // A value that opens a quote it does not close is read as it stands, but only while no quote follows in the
+        // string: such an item is written quoted, so that the item joined after it cannot close its quote.
+        const QString raw = equals < 0 ? QString() : item.mid(equals + 1);
+        if (Trim(raw).startsWith(QLatin1Char('"')) && QDO_ConnectionItemValue(item, false) == raw)
+            items << QDO_ConnectionItem(item.left(equals), raw);
+        else
+            items << item;
+    }
     if (!AValue.isEmpty()) items << QDO_ConnectionItem(AName, AValue);
     return items.join(QLatin1Char(';'));
 }

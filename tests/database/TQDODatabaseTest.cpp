@@ -406,6 +406,12 @@ TEST(TQDODatabaseTest, AValueIsOneItemWhateverItHolds) {
     EXPECT_EQ(TQDODatabase::QDO_ConnectionStringSetParam(QStringLiteral("Database=\"a;b\";Password=x"),
                                                          QStringLiteral("Password"), QStringLiteral("y;z")),
               QStringLiteral("Database=\"a;b\";Password=\"y;z\""));
+    // a value left open is written quoted when an item is set after it, so that the new item's quotes cannot close
+    // it: both read back as they were
+    const QString open = TQDODatabase::QDO_ConnectionStringSetParam(QStringLiteral("Password=x;User_Name=\"u"),
+                                                                    QStringLiteral("Password"), QStringLiteral("p;\"q\""));
+    EXPECT_EQ(TQDODatabase::QDO_ConnectionStringParam(open, QStringLiteral("User_Name")), QStringLiteral("\"u"));
+    EXPECT_EQ(TQDODatabase::QDO_ConnectionStringParam(open, QStringLiteral("Password")), QStringLiteral("p;\"q\""));
 }
 
 TEST_F(DatabaseConnectionTest, AMySQLSocketPathWithASemicolonIsRefused) {
