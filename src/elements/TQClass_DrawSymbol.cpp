@@ -11,7 +11,9 @@
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TSGN_SgnReg.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace quarvo {
 
@@ -124,9 +126,15 @@ void TQClass_DrawSymbol::DrawPositionFaks(TQuarvoDC* FaksDC, TWO_System* World) 
 void TQClass_DrawSymbol::SetExtention() {
     const TQClass_GraphicBasic* Basic = GetBasic();
     if (!Basic) return;
-    const int HalfX = Basic->XWide() / 2;
-    const int HalfY = Basic->YWide() / 2;
-    ExtR = {Basic->XPos() - HalfX, Basic->YPos() - HalfY, Basic->XPos() + HalfX, Basic->YPos() + HalfY};
+    // the corners in 64 bits, held to the page's 32-bit range: a stored symbol may lie at its edge
+    const auto Corner = [](qint32 APos, qint64 AOffset) {
+        return qint32(std::clamp<qint64>(APos + AOffset, std::numeric_limits<qint32>::min(),
+                                         std::numeric_limits<qint32>::max()));
+    };
+    const qint64 HalfX = Basic->XWide() / 2;
+    const qint64 HalfY = Basic->YWide() / 2;
+    ExtR = {Corner(Basic->XPos(), -HalfX), Corner(Basic->YPos(), -HalfY), Corner(Basic->XPos(), HalfX),
+            Corner(Basic->YPos(), HalfY)};
     CalculateScreenRefreshRectangle();
 }
 
