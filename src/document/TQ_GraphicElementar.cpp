@@ -7,13 +7,13 @@
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQ_GraphicBasic.h"
 #include "platform/LeastForm.h"
+#include "platform/SaturatedInt.h"
 #include "platform/StringList.h"
 #include "primitives/TQL_EditorOptions.h"
 
 #include <QPicture>
 #include <algorithm>
 #include <atomic>
-#include <limits>
 
 namespace quarvo {
 
@@ -348,13 +348,9 @@ void TQClass_GraphicElementar::ClearScreenBuffer() {
 void TQClass_GraphicElementar::SetExtention() {
     const TQClass_GraphicBasic* basic = GetBasic();
     if (!basic) return;
-    // the far corner in 64 bits, held to the page's 32-bit range
-    const auto farEdge = [](qint32 APos, qint32 AWide) {
-        return qint32(std::clamp<qint64>(qint64(APos) + AWide, std::numeric_limits<qint32>::min(),
-                                         std::numeric_limits<qint32>::max()));
-    };
-    ExtR = {basic->XPos(), basic->YPos(), farEdge(basic->XPos(), basic->XWide()),
-            farEdge(basic->YPos(), basic->YWide())};
+    // the far corner held to the page's range
+    ExtR = {basic->XPos(), basic->YPos(), SaturatedSum(basic->XPos(), basic->XWide()),
+            SaturatedSum(basic->YPos(), basic->YWide())};
     CalculateScreenRefreshRectangle();
 }
 

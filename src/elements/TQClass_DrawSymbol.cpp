@@ -5,15 +5,14 @@
 #include "document/TQClass_GraphicPage.h"
 #include "graphics/TQuarvoDC.h"
 #include "graphics/TWO_System.h"
+#include "platform/SaturatedInt.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TSGN_SgnReg.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace quarvo {
 
@@ -126,15 +125,11 @@ void TQClass_DrawSymbol::DrawPositionFaks(TQuarvoDC* FaksDC, TWO_System* World) 
 void TQClass_DrawSymbol::SetExtention() {
     const TQClass_GraphicBasic* Basic = GetBasic();
     if (!Basic) return;
-    // the corners in 64 bits, held to the page's 32-bit range: a stored symbol may lie at its edge
-    const auto Corner = [](qint32 APos, qint64 AOffset) {
-        return qint32(std::clamp<qint64>(APos + AOffset, std::numeric_limits<qint32>::min(),
-                                         std::numeric_limits<qint32>::max()));
-    };
+    // a stored symbol may lie at the edge of the page's coordinates
     const qint64 HalfX = Basic->XWide() / 2;
     const qint64 HalfY = Basic->YWide() / 2;
-    ExtR = {Corner(Basic->XPos(), -HalfX), Corner(Basic->YPos(), -HalfY), Corner(Basic->XPos(), HalfX),
-            Corner(Basic->YPos(), HalfY)};
+    ExtR = {SaturatedSum(Basic->XPos(), -HalfX), SaturatedSum(Basic->YPos(), -HalfY),
+            SaturatedSum(Basic->XPos(), HalfX), SaturatedSum(Basic->YPos(), HalfY)};
     CalculateScreenRefreshRectangle();
 }
 
