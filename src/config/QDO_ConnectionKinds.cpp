@@ -40,14 +40,18 @@ QStringList QDO_ConnectionStringItems(const QString& AConnectionString) {
     QStringList items;
     qsizetype start = 0;
     qsizetype i = 0;
+    // only the first "=" of an item starts its value, which may be quoted; a quote after a later "=" is a character
+    bool inValue = false;
     while (i < AConnectionString.size()) {
         const QChar c = AConnectionString[i];
-        const qsizetype quote = c == QLatin1Char('=') ? QuoteAfter(AConnectionString, i) : -1;
+        const qsizetype quote = c == QLatin1Char('=') && !inValue ? QuoteAfter(AConnectionString, i) : -1;
+        if (c == QLatin1Char('=')) inValue = true;
         if (quote >= 0) {
             i = QuotedEnd(AConnectionString, quote, nullptr);
         } else if (c == QLatin1Char(';')) {
             items << AConnectionString.mid(start, i - start);
             start = ++i;
+            inValue = false;
         } else {
             ++i;
         }
