@@ -28,4 +28,11 @@ endif()
 if(QUARVO_SANITIZE OR QUARVO_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # The run-time options of every test process under the sanitizers (ctest's ENVIRONMENT entries).
+    # The leak check scans each thread's dynamic TLS blocks by the bounds that the __tls_get_addr interceptor
+    # guesses from a block header of old glibc versions; glibc now takes the blocks from malloc, and one that
+    # starts 16 bytes past a page boundary is read as a bogus range that crashes the check's tracer at the
+    # process's end (seen in every process that used the embedded Firebird engine). Without the interceptor the
+    # blocks are still found, as heap memory that glibc's thread vector points to, so no leak goes unseen.
+    set(QUARVO_SANITIZER_ENVIRONMENT "ASAN_OPTIONS=intercept_tls_get_addr=0")
 endif()

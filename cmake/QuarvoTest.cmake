@@ -31,7 +31,8 @@ function(quarvo_add_test name)
         "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;TZ=Europe/Berlin;QUARVO_ANSI_CODEPAGE=1252;QUARVO_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
     if(QUARVO_SANITIZE)
         # memory that system libraries keep until the process ends is not a finding of ours
-        list(APPEND environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/fuzz/lsan-system.supp")
+        list(APPEND environment "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/fuzz/lsan-system.supp"
+            ${QUARVO_SANITIZER_ENVIRONMENT})
     endif()
     if(ARG_CASES)
         set(others)
