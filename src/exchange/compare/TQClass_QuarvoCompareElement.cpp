@@ -1,6 +1,7 @@
 #include "exchange/compare/TQClass_QuarvoCompareElement.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQ_ClassRegistry.h"
 #include "core/TQ_Property.h"
 
 namespace quarvo {
@@ -69,6 +70,21 @@ int ChildElementCount(const TQClass_QuarvoCompareElement& AElement) {
 
 } // namespace
 
+TQ_Quarvo* TQClass_QuarvoCompareElement::InitElementContainer(TQ_Quarvo& AOwner, quint8 AIdent) {
+    TQ_QuarvoLoaded* stored =
+        AOwner.LoadedQuarvo() ? dynamic_cast<TQ_QuarvoLoaded*>(AOwner.LoadedQuarvo()->GetObject(AIdent)) : nullptr;
+    TQ_Quarvo* container = AOwner.InitVariantQuarvoClass(AIdent);
+    // a plain container declares no items of its own: its stored elements are taken over here
+    if (!stored || container->ClassType() != TQ_Quarvo::Class()) return container;
+    for (int i = 0; i < stored->Count(); ++i) {
+        auto* node = dynamic_cast<TQ_QuarvoLoaded*>(stored->At(i));
+        TQ_QuarvoClass cls = node ? QuarvoClassRegistry().GetQuarvoClass(node->LoadedQuarvoClassID) : nullptr;
+        if (cls && cls->InheritsFrom(TQClass_QuarvoCompareElement::Class()))
+            container->Insert(CreateLoaded(cls, node, container));
+    }
+    return container;
+}
+
 // ---- TQClass_QuarvoCompareElement
 
 TQClass_QuarvoCompareElement::~TQClass_QuarvoCompareElement() { DoneRuntime(); }
@@ -80,7 +96,7 @@ void TQClass_QuarvoCompareElement::InitProperties() {
     if (InitProperty<TQ_PropertyByte>(3)) SetPVByte(3, quint8(ccmpst_Unknown));
     if (InitProperty<TQ_PropertyByte>(4)) SetPVByte(4, quint8(ccmpst_Unknown));
     if (InitProperty<TQ_PropertyByte>(5)) SetPVByte(5, quint8(TCompareElementAction::CmpElAction_Nothing));
-    InitVariantQuarvoClass(6);
+    InitElementContainer(*this, 6);
 }
 
 void TQClass_QuarvoCompareElement::InitRuntime() {
@@ -328,7 +344,7 @@ void TQClass_QuarvoCompareObject::InitProperties() {
     if (InitProperty<TQ_PropertyString>(4)) SetPVString(4, QString());
     if (InitProperty<TQ_PropertyInt32>(5)) SetPVInt32(5, 0);
     if (InitProperty<TQ_PropertyInt32>(6)) SetPVInt32(6, 0);
-    InitVariantQuarvoClass(7);
+    TQClass_QuarvoCompareElement::InitElementContainer(*this, 7);
 }
 
 void TQClass_QuarvoCompareObject::TreeViewUI_CreateChildNodes() {

@@ -125,6 +125,9 @@ protected:
     friend class TQClass_QuarvoCompareObject;
     static bool RemoveSameUpdateElements(TQ_Quarvo& AList);
     static bool RemoveEmptyGroupElements(TQ_Quarvo& AList);
+    // The container of child elements under the number: of its stored class, else a plain TQ_Quarvo that takes
+    // over the stored elements (a plain object declares no items of its own).
+    static TQ_Quarvo* InitElementContainer(TQ_Quarvo& AOwner, quint8 AIdent);
 
 private:
     std::unique_ptr<TChildClassElements> FChildClassElements;
