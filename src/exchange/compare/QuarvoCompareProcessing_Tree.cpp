@@ -15,6 +15,8 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <optional>
+
 namespace quarvo {
 
 using enum TClassCompareState;
@@ -26,7 +28,8 @@ constexpr qint16 BoreholeClassID = 539;
 
 // The table-element rule: the tables of the key in both objects; an element under the parent when they differ.
 void CompareTablePair(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObject& ASource, const QString& AKey,
-                      int ATableType, TQClass_QuarvoCompareElement& AParent, const QString& AElementName = {}) {
+                      int ATableType, TQClass_QuarvoCompareElement& AParent,
+                      const std::optional<QString>& AElementName = std::nullopt) {
     TQClass_Table* destination = ADestination.TABLES_FindTable(AKey);
     TQClass_Table* source = ASource.TABLES_FindTable(AKey);
     if (!destination && !source) return;
@@ -50,7 +53,7 @@ void CompareTablePair(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObject& 
     const QString displayName = destination ? ADestination.TABLES_GetDisplayName(destination, false, dataSource)
                                             : ASource.TABLES_GetDisplayName(source, false, dataSource);
     auto* element = AParent.AddChildElement<TQClass_QuarvoCompareElementTable>();
-    element->SetElementName(AElementName.isEmpty() ? displayName : AElementName);
+    element->SetElementName(AElementName.value_or(displayName));
     element->SetElementType(TCompareElementType::CmpEl_DataTable);
     element->SetTableType(qint16(ATableType));
     element->SetDestinationDescriptor(dataSource);
