@@ -185,7 +185,7 @@ void CompareGroundDescriptions(TQClass_QuarvoObject& ADestination, TQClass_Quarv
 
 void TQClass_QuarvoCompareProcessing::AddCompareObjects() {
     CompareObjects()->FreeAll();
-    QAction->Start(6233, FSyncObjects->Count(), {TQDActionOption::qdaOpt_AllowCancel});
+    if (QAction) QAction->Start(6233, FSyncObjects->Count(), {TQDActionOption::qdaOpt_AllowCancel});
     try {
         for (int i = 0; i < FSyncObjects->Count(); ++i) {
             const TCollectionSyncItem& link = *FSyncObjects->At(i);
@@ -195,7 +195,7 @@ void TQClass_QuarvoCompareProcessing::AddCompareObjects() {
                 continue;
             const TQClass_QuarvoObject& destinationListed = *destinationEntry->LoadedObject;
             const TQClass_QuarvoObject& sourceListed = *sourceEntry->LoadedObject;
-            QAction->SetActionTxtInc(destinationListed.QOMClassName);
+            if (QAction) QAction->SetActionTxtInc(destinationListed.QOMClassName);
             if (ProgressCancelled) break;
             std::unique_ptr<TQClass_QuarvoObject> destination =
                 TQClass_QuarvoObject::Database_Create(FDestinationDatabase);
@@ -209,10 +209,10 @@ void TQClass_QuarvoCompareProcessing::AddCompareObjects() {
             AddCompareObject(destinationListed.QOMClassName, *destination, sourceListed.QOMClassName, *source);
         }
     } catch (...) {
-        QAction->Stop();
+        if (QAction) QAction->Stop();
         throw;
     }
-    QAction->Stop();
+    if (QAction) QAction->Stop();
 }
 
 TQClass_QuarvoCompareObject* TQClass_QuarvoCompareProcessing::AddCompareObject(

@@ -109,19 +109,19 @@ void TQClass_QuarvoCompareProcessing::AddObjectsFromQOM(TQOM_Elementar* AQOMElem
     TQClass_QQQuery* query = queryNode->ExecutedObjectQueryNeeded();
     if (!query || !query->IsExecuted()) return;
     const TQClass_QQResultObjects& result = *query->QueryResult()->Objects();
-    QAction->Start(2110, result.Count(), {TQDActionOption::qdaOpt_AllowCancel});
+    if (QAction) QAction->Start(2110, result.Count(), {TQDActionOption::qdaOpt_AllowCancel});
     try {
         for (int i = 0; i < result.Count(); ++i) {
             const TQClass_QQResultObject& item = *result.ResultObject(i);
-            QAction->SetActionTxtInc(item.VisName());
+            if (QAction) QAction->SetActionTxtInc(item.VisName());
             if (ProgressCancelled) break;
             AddObjectToList(ATarget, database, item.VisName(), item.PRJID(), item.LocationID());
         }
     } catch (...) {
-        QAction->Stop();
+        if (QAction) QAction->Stop();
         throw;
     }
-    QAction->Stop();
+    if (QAction) QAction->Stop();
 }
 
 bool TQClass_QuarvoCompareProcessing::AddObjectToList(TAddObjectsTarget ATarget, TQClass_Database& ADatabase,
