@@ -5,41 +5,19 @@
 #include "core/TQuarvoStream.h"
 #include "support/QuarvoTest.h"
 
+#include "CompareTreeText.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 
 using namespace quarvo;
+using namespace quarvo::test;
 
 namespace {
 
 using enum TClassCompareState;
 using Action = TCompareElementAction;
 using Type = TCompareElementType;
-
-QString StateText(TClassCompareState AState) {
-    switch (AState) {
-    case ccmpst_SameClass: return QStringLiteral("same");
-    case ccmpst_SameClassPropsDifferent: return QStringLiteral("diff");
-    case ccmpst_NewClass: return QStringLiteral("new");
-    case ccmpst_MissingClass: return QStringLiteral("missing");
-    default: return QStringLiteral("?");
-    }
-}
-
-// "name(destination,source)" per element, children in brackets.
-QString Tree(const TQ_Quarvo* AList) {
-    QStringList parts;
-    for (int i = 0; AList && i < AList->Count(); ++i) {
-        auto* element = dynamic_cast<TQClass_QuarvoCompareElement*>(AList->At(i));
-        if (!element) continue;
-        QString part = element->ElementName() + QLatin1Char('(') + StateText(element->DestinationCompareState()) +
-                       QLatin1Char(',') + StateText(element->SourceCompareState()) + QLatin1Char(')');
-        const QString children = Tree(element->ChildCompareElements());
-        if (!children.isEmpty()) part += QLatin1Char('[') + children + QLatin1Char(']');
-        parts << part;
-    }
-    return parts.join(QLatin1Char(' '));
-}
 
 template <class T>
 T* Add(TQ_Quarvo* AList, const char* AName, Type AType, TClassCompareState ADestination,
@@ -119,7 +97,7 @@ TEST_F(CompareModelTest, RemoveSameElementsPrunesUpdateElementsThenEmptyGroups) 
         Object->CompareElements()->FreeAll();
         BuildTree(c.Table, c.Master, c.VersionTable);
         Object->RemoveSameElements();
-        EXPECT_EQ(Tree(Object->CompareElements()), QLatin1String(c.Left));
+        EXPECT_EQ(CompareTreeText(Object->CompareElements()), QLatin1String(c.Left));
     }
     // all resolved: the compare object leaves the list
     Object->CompareElements()->FreeAll();
@@ -162,7 +140,7 @@ TEST_F(CompareModelTest, ActionAndUpdateElements) {
 
     deleted->SetElementAction(Action::CmpElAction_DeleteDest);
     Group->RemoveDeletedDestChilds();
-    EXPECT_EQ(Tree(table->ChildCompareElements()), "2.5 m(diff,diff)[PETRO(diff,diff)]");
+    EXPECT_EQ(CompareTreeText(table->ChildCompareElements()), "2.5 m(diff,diff)[PETRO(diff,diff)]");
 }
 
 TEST_F(CompareModelTest, ChildClassElementsFilterByClassAndSubclass) {
@@ -182,7 +160,7 @@ TEST_F(CompareModelTest, ChildClassElementsFilterByClassAndSubclass) {
 
     Version->RemoveChildCompareElements(TQClass_QuarvoCompareElementRecord::Class());
     EXPECT_EQ(Version->GetLayerVersionMasterRecord(), nullptr);
-    EXPECT_EQ(Tree(Version->ChildCompareElements()), "Version layers(diff,diff)");
+    EXPECT_EQ(CompareTreeText(Version->ChildCompareElements()), "Version layers(diff,diff)");
 }
 
 TEST_F(CompareModelTest, StructureDescriptorOfVersions) {
@@ -223,7 +201,7 @@ TEST_F(CompareModelTest, TreeWrittenAsClassFileReadsBackTheSame) {
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->DestObjectName(), "B1");
     EXPECT_EQ(object->DestObjectID(), 7);
-    EXPECT_EQ(Tree(object->CompareElements()), Tree(Object->CompareElements()));
+    EXPECT_EQ(CompareTreeText(object->CompareElements()), CompareTreeText(Object->CompareElements()));
     auto* group = object->Element(1);
     ASSERT_NE(group, nullptr);
     auto* version = dynamic_cast<TQClass_QuarvoCompareElementTable*>(group->ChildElement(1));

@@ -8,6 +8,8 @@
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
 
+#include "CompareTreeText.h"
+
 #include <functional>
 
 using namespace quarvo;
@@ -17,33 +19,6 @@ namespace {
 
 using enum TClassCompareState;
 using Cat = TCategorieTableType;
-
-QString StateText(TClassCompareState AState) {
-    switch (AState) {
-    case ccmpst_SameClass: return QStringLiteral("same");
-    case ccmpst_SameClassPropsDifferent: return QStringLiteral("diff");
-    case ccmpst_NewClass: return QStringLiteral("new");
-    case ccmpst_MissingClass: return QStringLiteral("missing");
-    default: return QStringLiteral("?");
-    }
-}
-
-// "name(destination,source)" per element, children in brackets; a class element adds its search id.
-QString Tree(const TQ_Quarvo* AList) {
-    QStringList parts;
-    for (int i = 0; AList && i < AList->Count(); ++i) {
-        auto* element = dynamic_cast<TQClass_QuarvoCompareElement*>(AList->At(i));
-        if (!element) continue;
-        QString part = element->ElementName() + QLatin1Char('(') + StateText(element->DestinationCompareState()) +
-                       QLatin1Char(',') + StateText(element->SourceCompareState()) + QLatin1Char(')');
-        if (auto* borehole = dynamic_cast<TQClass_QuarvoCompareElementClass*>(element))
-            part += QLatin1Char('#') + borehole->SearchID();
-        const QString children = Tree(element->ChildCompareElements());
-        if (!children.isEmpty()) part += QLatin1Char('[') + children + QLatin1Char(']');
-        parts << part;
-    }
-    return parts.join(QLatin1Char(' '));
-}
 
 class CompareTreeTest : public QuarvoTest {
 protected:
@@ -101,7 +76,7 @@ protected:
         EXPECT_EQ(Engine->CompareObjects()->Count(), 1);
         EXPECT_EQ(compare->SourceObjectName(), "B9");
         EXPECT_EQ(compare->SourceObjectID(), 9);
-        return Tree(compare->CompareElements());
+        return CompareTreeText(compare->CompareElements());
     }
 
     SiteObjectFixture Fixture;

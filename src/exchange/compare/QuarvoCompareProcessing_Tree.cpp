@@ -16,6 +16,7 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <optional>
+#include <utility>
 
 namespace quarvo {
 
@@ -26,6 +27,14 @@ namespace {
 constexpr quint16 GroundDescriptionClassID = 1270;
 constexpr qint16 BoreholeClassID = 539;
 
+// The states of a pair of which at least one side exists: one side only gives (new, missing) or (missing, new),
+// both sides (props different, props different).
+std::pair<TClassCompareState, TClassCompareState> PairStates(bool AHasDestination, bool AHasSource) {
+    if (!AHasSource) return {ccmpst_NewClass, ccmpst_MissingClass};
+    if (!AHasDestination) return {ccmpst_MissingClass, ccmpst_NewClass};
+    return {ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent};
+}
+
 // The table-element rule: the tables of the key in both objects; an element under the parent when they differ.
 void CompareTablePair(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObject& ASource, const QString& AKey,
                       int ATableType, TQClass_QuarvoCompareElement& AParent,
@@ -33,15 +42,8 @@ void CompareTablePair(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObject& 
     TQClass_Table* destination = ADestination.TABLES_FindTable(AKey);
     TQClass_Table* source = ASource.TABLES_FindTable(AKey);
     if (!destination && !source) return;
-    TClassCompareState destinationState = ccmpst_SameClassPropsDifferent;
-    TClassCompareState sourceState = ccmpst_SameClassPropsDifferent;
-    if (!source) {
-        destinationState = ccmpst_NewClass;
-        sourceState = ccmpst_MissingClass;
-    } else if (!destination) {
-        destinationState = ccmpst_MissingClass;
-        sourceState = ccmpst_NewClass;
-    } else {
+    const auto [destinationState, sourceState] = PairStates(destination != nullptr, source != nullptr);
+    if (destination && source) {
         const bool identical =
             destination->TableStructure()->GetDescription()->IsLayerDataTableWithComponents()
                 ? COMPARE_ComponentTablesIdentical(ADestination, ASource, *destination, *source, nullptr)
@@ -157,18 +159,9 @@ void CompareGroundDescriptions(TQClass_QuarvoObject& ADestination, TQClass_Quarv
             const TCollectionSyncItem& pair = *pairs.At(i);
             auto* destination = static_cast<TQClass_UGL_Borehole*>(pair.FDestinationItem);
             auto* source = static_cast<TQClass_UGL_Borehole*>(pair.FSourceItem);
-            TClassCompareState destinationState = ccmpst_SameClassPropsDifferent;
-            TClassCompareState sourceState = ccmpst_SameClassPropsDifferent;
             if (!destination && !source) continue;
-            if (!source) {
-                destinationState = ccmpst_NewClass;
-                sourceState = ccmpst_MissingClass;
-            } else if (!destination) {
-                destinationState = ccmpst_MissingClass;
-                sourceState = ccmpst_NewClass;
-            } else if (destination->Compare_ClassIdenticalWith(source)) {
-                continue;
-            }
+            if (destination && source && destination->Compare_ClassIdenticalWith(source)) continue;
+            const auto [destinationState, sourceState] = PairStates(destination != nullptr, source != nullptr);
             auto* element = AGroup.AddChildElement<TQClass_QuarvoCompareElementClass>();
             element->SetElementName(pair.FDisplayName);
             element->SetElementType(TCompareElementType::CmpEl_Class);
