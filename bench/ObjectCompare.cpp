@@ -37,7 +37,8 @@ void InsertPairs(QSqlDatabase ADb) {
     QSqlQuery registry(ADb), general(ADb), layers(ADb);
     registry.prepare(QStringLiteral(
         "INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LONGNAME, INVID, LOCTYPE) VALUES (?, ?, ?, ?, ?)"));
-    general.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_GENMAIN (PRJ_ID, LOCID, RECID, LONGNAME) VALUES (?, ?, 1, ?)"));
+    general.prepare(
+        QStringLiteral("INSERT INTO QUARVO_LOC_GENMAIN (PRJ_ID, LOCID, RECID, LONGNAME) VALUES (?, ?, 1, ?)"));
     layers.prepare(QStringLiteral("INSERT INTO QUARVO_LOC_LAYERS (PRJ_ID, LOCID, RECID, LAYERID, LAYERCNTR, DEPTHTO, "
                                   "PETRO) VALUES (?, ?, ?, ?, 0, ?, ?)"));
     for (int id = 1; id <= 2 * Pairs; ++id) {
@@ -68,8 +69,8 @@ void InsertPairs(QSqlDatabase ADb) {
 TCompareFixture& Fixture() {
     static TCompareFixture* fixture = [] {
         auto f = new TCompareFixture;
-        f->Database = bench::OpenSiteObjectDatabase(f->Dir, QStringLiteral("benchcompare"), ProjectID,
-                                                    QStringLiteral("{BENCH}"));
+        f->Database =
+            bench::OpenSiteObjectDatabase(f->Dir, QStringLiteral("benchcompare"), ProjectID, QStringLiteral("{BENCH}"));
         f->Database->Connection().SetShowQDOCursor(false);
         InsertPairs(f->Database->Connection().QDO_SqlDatabase());
         f->Database->OBJECT_LoadProjectLOCRegistry(ProjectID);
@@ -115,6 +116,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::RegisterAllClassIds();
     return bench::RunWithRatios(argc, argv,
-                                {{"ObjectCompare/AddCompareObjects/iterations:3", "ObjectCompare/ObjectLoad/iterations:3",
-                                  "loading the 200 objects"}});
+                                {{"ObjectCompare/AddCompareObjects/iterations:3",
+                                  "ObjectCompare/ObjectLoad/iterations:3", "loading the 200 objects"}});
 }

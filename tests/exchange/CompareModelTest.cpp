@@ -20,8 +20,8 @@ using Action = TCompareElementAction;
 using Type = TCompareElementType;
 
 template <class T>
-T* Add(TQ_Quarvo* AList, const char* AName, Type AType, TClassCompareState ADestination,
-       TClassCompareState ASource, Action AAction = Action::CmpElAction_Nothing) {
+T* Add(TQ_Quarvo* AList, const char* AName, Type AType, TClassCompareState ADestination, TClassCompareState ASource,
+       Action AAction = Action::CmpElAction_Nothing) {
     T* element = AList->AddClassToCollection<T>();
     element->SetElementName(QLatin1String(AName));
     element->SetElementType(AType);
@@ -51,18 +51,18 @@ protected:
         Add<TQClass_QuarvoCompareElementRecord>(Object->CompareElements(), "General data", Type::CmpEl_Record,
                                                 ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent)
             ->SetRecordType(TCompareElementRecordType::CmpRecType_GeneralData);
-        Group = Add<TQClass_QuarvoCompareElement>(Object->CompareElements(), "Layer data",
-                                                  Type::CmpEl_LayerDataGroup, ccmpst_Unknown, ccmpst_Unknown);
-        Add<TQClass_QuarvoCompareElementTable>(Group->ChildCompareElements(), "Layers", Type::CmpEl_DataTable,
-                                               ATable, ATable);
+        Group = Add<TQClass_QuarvoCompareElement>(Object->CompareElements(), "Layer data", Type::CmpEl_LayerDataGroup,
+                                                  ccmpst_Unknown, ccmpst_Unknown);
+        Add<TQClass_QuarvoCompareElementTable>(Group->ChildCompareElements(), "Layers", Type::CmpEl_DataTable, ATable,
+                                               ATable);
         Version = Add<TQClass_QuarvoCompareElementTable>(Group->ChildCompareElements(), "Version 1",
                                                          Type::CmpEl_LayerVersion, ccmpst_Unknown, ccmpst_Unknown);
         Version->SetTableType(18);
         Add<TQClass_QuarvoCompareElementRecord>(Version->ChildCompareElements(), "Title", Type::CmpEl_Record, AMaster,
                                                 AMaster)
             ->SetRecordType(TCompareElementRecordType::CmpRecType_Master);
-        Add<TQClass_QuarvoCompareElementTable>(Version->ChildCompareElements(), "Version layers",
-                                               Type::CmpEl_DataTable, AVersionTable, AVersionTable)
+        Add<TQClass_QuarvoCompareElementTable>(Version->ChildCompareElements(), "Version layers", Type::CmpEl_DataTable,
+                                               AVersionTable, AVersionTable)
             ->SetTableType(19);
     }
 
@@ -87,8 +87,8 @@ TEST_F(CompareModelTest, RemoveSameElementsPrunesUpdateElementsThenEmptyGroups) 
          "Version layers(diff,diff)]]"},
         {"the version synchronised: the version goes, the group stays", ccmpst_SameClassPropsDifferent,
          ccmpst_SameClass, ccmpst_SameClass, "General data(diff,diff) Layer data(?,?)[Layers(diff,diff)]"},
-        {"a deleted destination-only table counts as same", ccmpst_MissingClass, ccmpst_SameClass,
-         ccmpst_SameClass, "General data(diff,diff)"},
+        {"a deleted destination-only table counts as same", ccmpst_MissingClass, ccmpst_SameClass, ccmpst_SameClass,
+         "General data(diff,diff)"},
         {"only the master record", ccmpst_SameClass, ccmpst_SameClass, ccmpst_NewClass,
          "General data(diff,diff) Layer data(?,?)[Version 1(?,?)[Version layers(new,new)]]"},
     };
@@ -113,14 +113,14 @@ TEST_F(CompareModelTest, ActionAndUpdateElements) {
     BuildTree(ccmpst_NewClass, ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent);
     auto* table = static_cast<TQClass_QuarvoCompareElementTable*>(Group->ChildElement(0));
     auto* kept = Add<TQClass_QuarvoCompareElementRecord>(table->ChildCompareElements(), "2.5 m", Type::CmpEl_Record,
-                                                         ccmpst_SameClassPropsDifferent,
-                                                         ccmpst_SameClassPropsDifferent, Action::CmpElAction_Assign);
+                                                         ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent,
+                                                         Action::CmpElAction_Assign);
     Add<TQClass_QuarvoCompareElementRecordValue>(kept->ChildCompareElements(), "PETRO", Type::CmpEl_Undefined,
                                                  ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent,
                                                  Action::CmpElAction_Source2Dest);
-    auto* deleted = Add<TQClass_QuarvoCompareElementRecord>(table->ChildCompareElements(), "4 m", Type::CmpEl_Record,
-                                                            ccmpst_NewClass, ccmpst_MissingClass,
-                                                            Action::CmpElAction_DeleteDest);
+    auto* deleted =
+        Add<TQClass_QuarvoCompareElementRecord>(table->ChildCompareElements(), "4 m", Type::CmpEl_Record,
+                                                ccmpst_NewClass, ccmpst_MissingClass, Action::CmpElAction_DeleteDest);
     Add<TQClass_QuarvoCompareElementRecordValue>(deleted->ChildCompareElements(), "below the deletion",
                                                  Type::CmpEl_Undefined, ccmpst_NewClass, ccmpst_MissingClass,
                                                  Action::CmpElAction_Source2Dest);
@@ -175,16 +175,16 @@ TEST_F(CompareModelTest, StructureDescriptorOfVersions) {
 
 TEST_F(CompareModelTest, TreeWrittenAsClassFileReadsBackTheSame) {
     BuildTree(ccmpst_MissingClass, ccmpst_SameClassPropsDifferent, ccmpst_NewClass);
-    auto* borehole = Add<TQClass_QuarvoCompareElementClass>(Group->ChildCompareElements(), "Borehole description",
-                                                            Type::CmpEl_Class, ccmpst_SameClassPropsDifferent,
-                                                            ccmpst_SameClassPropsDifferent);
+    auto* borehole =
+        Add<TQClass_QuarvoCompareElementClass>(Group->ChildCompareElements(), "Borehole description", Type::CmpEl_Class,
+                                               ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent);
     borehole->SetSearchID(QStringLiteral("$UGL1$"));
     borehole->SetQuarvoClassID(539);
     auto* record = static_cast<TQClass_QuarvoCompareElementRecord*>(Version->ChildElement(0));
     record->SetDestinationRecordID(12);
-    auto* value = Add<TQClass_QuarvoCompareElementRecordValue>(record->ChildCompareElements(), "PETRO",
-                                                               Type::CmpEl_Undefined, ccmpst_SameClassPropsDifferent,
-                                                               ccmpst_SameClassPropsDifferent);
+    auto* value =
+        Add<TQClass_QuarvoCompareElementRecordValue>(record->ChildCompareElements(), "PETRO", Type::CmpEl_Undefined,
+                                                     ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent);
     value->SetFieldIndex(4);
     value->SetDestValue(QStringLiteral("G"));
     value->SetSourceValue(QStringLiteral("S"));
@@ -220,11 +220,10 @@ TEST_F(CompareModelTest, TreeWrittenAsClassFileReadsBackTheSame) {
 
     // the independent reader sees the class numbers of the tree
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), QStringLiteral("--no-header"),
-                  path});
-    ASSERT_TRUE(python.waitForFinished(30000) && python.exitCode() == 0)
-        << python.readAllStandardError().toStdString();
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/classstream_dump.py"), QStringLiteral("--no-header"), path});
+    ASSERT_TRUE(python.waitForFinished(30000) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
     QSet<QString> classes;
     for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n')))
         if (line.trimmed().startsWith(QStringLiteral("node ")))
@@ -246,9 +245,8 @@ TEST_F(CompareModelTest, ImagesAndNames) {
     EXPECT_EQ(plainVersion->GetImageIndex(), 23);
     EXPECT_EQ(Object->Element(0)->GetImageIndex(), 107);
     EXPECT_EQ(Version->GetLayerVersionTable()->GetImageIndex(), 28);
-    auto* value = Add<TQClass_QuarvoCompareElementRecordValue>(Version->ChildCompareElements(), "V",
-                                                               Type::CmpEl_Undefined, ccmpst_MissingClass,
-                                                               ccmpst_NewClass);
+    auto* value = Add<TQClass_QuarvoCompareElementRecordValue>(
+        Version->ChildCompareElements(), "V", Type::CmpEl_Undefined, ccmpst_MissingClass, ccmpst_NewClass);
     EXPECT_EQ(value->GetImageIndex(), 453);
     value->SetDestinationCompareState(ccmpst_Unknown);
     EXPECT_EQ(value->GetImageIndex(), 265);

@@ -88,7 +88,7 @@ protected:
 } // namespace
 
 TEST_F(CompareTreeTest, PairsOfObjects) {
-    using Setup = std::function<void(TQClass_QuarvoObject& D, TQClass_QuarvoObject& S)>;
+    using Setup = std::function<void(TQClass_QuarvoObject & D, TQClass_QuarvoObject & S)>;
     struct Case {
         const char* Name;
         Setup Build;
@@ -115,8 +115,7 @@ TEST_F(CompareTreeTest, PairsOfObjects) {
              Layer(S, "1.0", "S");
          },
          "Layer data(?,?)[LAYERS(diff,diff)]"},
-        {"layers only in the destination",
-         [](auto& D, auto&) { Layer(D, "1.0", "G"); },
+        {"layers only in the destination", [](auto& D, auto&) { Layer(D, "1.0", "G"); },
          "Layer data(?,?)[LAYERS(new,missing)]"},
         {"different general data",
          [](auto& D, auto& S) {
@@ -124,8 +123,7 @@ TEST_F(CompareTreeTest, PairsOfObjects) {
              S.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Nine"), true);
          },
          "General data(diff,diff)"},
-        {"a version only in the source",
-         [](auto&, auto& S) { Version(S, 2, "Second", "4.0"); },
+        {"a version only in the source", [](auto&, auto& S) { Version(S, 2, "Second", "4.0"); },
          "Layer data(?,?)[Version layers(?,?)[Title(missing,new) Version layers(missing,new)]]"},
         {"a version that differs only in its layers",
          [](auto& D, auto& S) {

@@ -10,11 +10,16 @@ namespace quarvo::test {
 
 inline QString CompareStateText(TClassCompareState AState) {
     switch (AState) {
-    case TClassCompareState::ccmpst_SameClass: return QStringLiteral("same");
-    case TClassCompareState::ccmpst_SameClassPropsDifferent: return QStringLiteral("diff");
-    case TClassCompareState::ccmpst_NewClass: return QStringLiteral("new");
-    case TClassCompareState::ccmpst_MissingClass: return QStringLiteral("missing");
-    default: return QStringLiteral("?");
+    case TClassCompareState::ccmpst_SameClass:
+        return QStringLiteral("same");
+    case TClassCompareState::ccmpst_SameClassPropsDifferent:
+        return QStringLiteral("diff");
+    case TClassCompareState::ccmpst_NewClass:
+        return QStringLiteral("new");
+    case TClassCompareState::ccmpst_MissingClass:
+        return QStringLiteral("missing");
+    default:
+        return QStringLiteral("?");
     }
 }
 

@@ -108,7 +108,8 @@ void CompareLayerVersions(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObje
         element->SetSourceDescriptor(titlesDescriptor);
         element->SetDestinationLayerVersionDesc(version.FCompareIdent);
         element->SetSourceLayerVersionDesc(version.FCompareIdent);
-        const TQClass_Record* destinationMaster = ADestination.LAYERS_FindLayerVersionMasterRecord(version.FCompareIdent);
+        const TQClass_Record* destinationMaster =
+            ADestination.LAYERS_FindLayerVersionMasterRecord(version.FCompareIdent);
         const TQClass_Record* sourceMaster = ASource.LAYERS_FindLayerVersionMasterRecord(version.FCompareIdent);
         if (destinationMaster || sourceMaster) {
             TQClass_QuarvoCompareElementRecord* master =
@@ -195,8 +196,8 @@ void TQClass_QuarvoCompareProcessing::AddCompareObjects() {
             std::unique_ptr<TQClass_QuarvoObject> source = TQClass_QuarvoObject::Database_Create(FSourceDatabase);
             const TLTO_TabSet types{1, 2, 18, 19};
             FDestinationDBData_Object->OBJECT_LoadData(*FDestinationDatabase, *destination,
-                                                       destinationListed.ProjectID(),
-                                                       int(destinationListed.ObjectID()), types, {});
+                                                       destinationListed.ProjectID(), int(destinationListed.ObjectID()),
+                                                       types, {});
             FSourceDBData_Object->OBJECT_LoadData(*FSourceDatabase, *source, sourceListed.ProjectID(),
                                                   int(sourceListed.ObjectID()), types, {});
             AddCompareObject(destinationListed.QOMClassName, *destination, sourceListed.QOMClassName, *source);
@@ -208,9 +209,10 @@ void TQClass_QuarvoCompareProcessing::AddCompareObjects() {
     if (QAction) QAction->Stop();
 }
 
-TQClass_QuarvoCompareObject* TQClass_QuarvoCompareProcessing::AddCompareObject(
-    const QString& ADestinationObjectName, TQClass_QuarvoObject& ADestinationObject,
-    const QString& ASourceObjectName, TQClass_QuarvoObject& ASourceObject) {
+TQClass_QuarvoCompareObject* TQClass_QuarvoCompareProcessing::AddCompareObject(const QString& ADestinationObjectName,
+                                                                               TQClass_QuarvoObject& ADestinationObject,
+                                                                               const QString& ASourceObjectName,
+                                                                               TQClass_QuarvoObject& ASourceObject) {
     auto* compare = CompareObjects()->AddClassToCollection<TQClass_QuarvoCompareObject>();
     compare->SetDestObjectName(ADestinationObjectName);
     compare->SetSourceObjectName(ASourceObjectName);

@@ -30,20 +30,24 @@ int FieldIndex(const TQClass_TableStructure& AStructure, const char* AName) {
     return AStructure.GetFieldDefs()->FindFieldIndex(QLatin1String(AName));
 }
 
-int TableType(const TQClass_TableStructure& AStructure) { return AStructure.GetDescription()->Tab_Type(); }
+int TableType(const TQClass_TableStructure& AStructure) {
+    return AStructure.GetDescription()->Tab_Type();
+}
 
 bool WithComponents(const TQClass_TableStructure& AStructure) {
     return AStructure.GetDescription()->IsLayerDataTableWithComponents();
 }
 
-int FieldCount(const TQClass_Table& ATable) { return ATable.TableStructure()->GetFieldDefs()->Count(); }
+int FieldCount(const TQClass_Table& ATable) {
+    return ATable.TableStructure()->GetFieldDefs()->Count();
+}
 
 QString RecordCaption(TQClass_QuarvoObject& AObject, const TQClass_Table& ATable, TQClass_Record& ARecord,
                       const QString& AMacro, const QString& AKey) {
     if (AMacro.isEmpty()) return AKey;
-    const QString caption = AObject.TRANSLATE_RecordData(AMacro, GlobalTranslationLanguage,
-                                                         GetQuarvoCurrentUnitSystem(), &ARecord,
-                                                         ATable.TableStructure(), TSVO_TransOpts{});
+    const QString caption =
+        AObject.TRANSLATE_RecordData(AMacro, GlobalTranslationLanguage, GetQuarvoCurrentUnitSystem(), &ARecord,
+                                     ATable.TableStructure(), TSVO_TransOpts{});
     return caption.isEmpty() ? AKey : caption;
 }
 
@@ -108,7 +112,8 @@ TCompareItems COMPARE_GetKeyFields(const TQClass_TableStructure& AStructure, boo
     const int type = TableType(AStructure);
     if (type != 2 && type != 19) return {};
     if (AComponentMode) return {{FieldIndex(AStructure, "LAYERCNTR"), TQuarvoFieldType::quarft_Text}};
-    return {{FieldIndex(AStructure, WithComponents(AStructure) ? "DEPTHTO" : "DEPTH"), TQuarvoFieldType::quarft_Double}};
+    return {
+        {FieldIndex(AStructure, WithComponents(AStructure) ? "DEPTHTO" : "DEPTH"), TQuarvoFieldType::quarft_Double}};
 }
 
 std::vector<int> COMPARE_GetExclusions(const TQClass_TableStructure& AStructure, bool AComponentMode) {
@@ -134,8 +139,8 @@ QString COMPARE_RecordKey(const TQClass_Record& ARecord, const TCompareItems& AK
     QString key;
     for (const TCompareItem& item : AKeys) {
         const QString value = ARecord.GetValue(item.FFieldIndex);
-        key += item.FFieldType == TQuarvoFieldType::quarft_Double ? RemoveTrailingZeros(value, QLatin1Char('.'))
-                                                                  : value;
+        key +=
+            item.FFieldType == TQuarvoFieldType::quarft_Double ? RemoveTrailingZeros(value, QLatin1Char('.')) : value;
     }
     return key;
 }
@@ -148,7 +153,9 @@ QString COMPARE_LayerCaptionMacro(const TQClass_TableStructure& AStructure) {
     return field->Field_Long() + QStringLiteral(": $") + name + QStringLiteral("$$") + name + QStringLiteral("~US$");
 }
 
-QString COMPARE_SubLayerCaptionMacro() { return GetText(2660) + QStringLiteral(": $LAYERCNTR$"); }
+QString COMPARE_SubLayerCaptionMacro() {
+    return GetText(2660) + QStringLiteral(": $LAYERCNTR$");
+}
 
 bool COMPARE_RecordsEqual(const TQClass_Record& A, const TQClass_Record& B, int AFieldCount,
                           const std::vector<int>& AExclusions) {
@@ -226,9 +233,8 @@ bool COMPARE_ComponentTablesIdentical(TQClass_QuarvoObject& ADestinationObject, 
     const std::vector<int> exclusions = COMPARE_GetExclusions(structure, true);
     const int fieldCount = FieldCount(A);
     TCollectionSyncItems mainPairs;
-    const bool mainsIdentical =
-        COMPARE_TablesIdentical(ADestinationObject, *destinationMains.Table, *sourceMains.Table, false,
-                                COMPARE_LayerCaptionMacro(structure), &mainPairs);
+    const bool mainsIdentical = COMPARE_TablesIdentical(ADestinationObject, *destinationMains.Table, *sourceMains.Table,
+                                                        false, COMPARE_LayerCaptionMacro(structure), &mainPairs);
     if (!AParentElement && !mainsIdentical) return false;
     for (int i = 0; i < mainPairs.Count(); ++i) {
         const TCollectionSyncItem* pair = mainPairs.At(i);
@@ -236,8 +242,8 @@ bool COMPARE_ComponentTablesIdentical(TQClass_QuarvoObject& ADestinationObject, 
         auto* source = static_cast<const TQClass_Record*>(pair->FSourceItem);
         TQClass_QuarvoCompareElementRecord* mainElement = nullptr;
         if (AParentElement) {
-            mainElement = COMPARE_AddRecordElement(*AParentElement, pair->FDisplayName, destination, source,
-                                                   fieldCount, exclusions);
+            mainElement = COMPARE_AddRecordElement(*AParentElement, pair->FDisplayName, destination, source, fieldCount,
+                                                   exclusions);
             mainElement->SetRecordType(TCompareElementRecordType::CmpRecType_ComponentMainLayer);
         } else if (!destination || !source) {
             return false;
@@ -252,8 +258,7 @@ bool COMPARE_ComponentTablesIdentical(TQClass_QuarvoObject& ADestinationObject, 
                 const TCollectionSyncItem* sub = subPairs.At(j);
                 COMPARE_AddRecordElement(*mainElement, sub->FDisplayName,
                                          static_cast<const TQClass_Record*>(sub->FDestinationItem),
-                                         static_cast<const TQClass_Record*>(sub->FSourceItem), fieldCount,
-                                         exclusions)
+                                         static_cast<const TQClass_Record*>(sub->FSourceItem), fieldCount, exclusions)
                     ->SetRecordType(TCompareElementRecordType::CmpRecType_ComponentSubLayer);
             }
         } else if (!subsIdentical) {

@@ -29,8 +29,7 @@ TQClass_QuarvoCompareElement* ElementAt(const TQ_Quarvo* AList, int AIndex) {
 }
 
 // Depth first, parents before children; stops when AVisit answers true.
-template <class F>
-bool AnyElement(const TQ_Quarvo* AList, const F& AVisit) {
+template <class F> bool AnyElement(const TQ_Quarvo* AList, const F& AVisit) {
     for (int i = 0; AList && i < AList->Count(); ++i) {
         TQClass_QuarvoCompareElement* element = ElementAt(AList, i);
         if (!element) continue;
@@ -87,7 +86,9 @@ TQ_Quarvo* TQClass_QuarvoCompareElement::InitElementContainer(TQ_Quarvo& AOwner,
 
 // ---- TQClass_QuarvoCompareElement
 
-TQClass_QuarvoCompareElement::~TQClass_QuarvoCompareElement() { DoneRuntime(); }
+TQClass_QuarvoCompareElement::~TQClass_QuarvoCompareElement() {
+    DoneRuntime();
+}
 
 void TQClass_QuarvoCompareElement::InitProperties() {
     inherited::InitProperties();
@@ -104,15 +105,22 @@ void TQClass_QuarvoCompareElement::InitRuntime() {
     FChildClassElements = std::make_unique<TChildClassElements>(TQClass_QuarvoCompareElement::Class(), nullptr);
 }
 
-void TQClass_QuarvoCompareElement::DoneRuntime() { FChildClassElements.reset(); }
+void TQClass_QuarvoCompareElement::DoneRuntime() {
+    FChildClassElements.reset();
+}
 
-QString TQClass_QuarvoCompareElement::GetUserClassName() const { return ElementName(); }
+QString TQClass_QuarvoCompareElement::GetUserClassName() const {
+    return ElementName();
+}
 
 int TQClass_QuarvoCompareElement::GetImageIndex() const {
     switch (ElementType()) {
-    case TCompareElementType::CmpEl_LayerDataGroup: return 491;
-    case TCompareElementType::CmpEl_LayerVersion: return 23;
-    default: return 1;
+    case TCompareElementType::CmpEl_LayerDataGroup:
+        return 491;
+    case TCompareElementType::CmpEl_LayerVersion:
+        return 23;
+    default:
+        return 1;
     }
 }
 
@@ -136,8 +144,10 @@ bool TQClass_QuarvoCompareElement::IsUpdateElement() const {
     switch (ElementType()) {
     case TCompareElementType::CmpEl_DataTable:
     case TCompareElementType::CmpEl_Record:
-    case TCompareElementType::CmpEl_Class: return true;
-    default: return false;
+    case TCompareElementType::CmpEl_Class:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -237,11 +247,16 @@ void TQClass_QuarvoCompareElementRecordValue::InitProperties() {
 
 int TQClass_QuarvoCompareElementRecordValue::GetImageIndex() const {
     switch (DestinationCompareState()) {
-    case ccmpst_SameClass: return 423;
-    case ccmpst_SameClassPropsDifferent: return 452;
-    case ccmpst_NewClass: return 256;
-    case ccmpst_MissingClass: return 453;
-    default: return 265;
+    case ccmpst_SameClass:
+        return 423;
+    case ccmpst_SameClassPropsDifferent:
+        return 452;
+    case ccmpst_NewClass:
+        return 256;
+    case ccmpst_MissingClass:
+        return 453;
+    default:
+        return 265;
     }
 }
 
@@ -257,8 +272,10 @@ void TQClass_QuarvoCompareElementRecord::InitProperties() {
 int TQClass_QuarvoCompareElementRecord::GetImageIndex() const {
     switch (RecordType()) {
     case TCompareElementRecordType::CmpRecType_GeneralData:
-    case TCompareElementRecordType::CmpRecType_Master: return 107;
-    default: return 506;
+    case TCompareElementRecordType::CmpRecType_Master:
+        return 107;
+    default:
+        return 506;
     }
 }
 
@@ -396,7 +413,9 @@ void TQClass_QuarvoCompareObjects::GetCollectionClassInfo(TCollectionOptions& Co
     CollectionOptions.CollectionClass = TQClass_QuarvoCompareObject::Class();
 }
 
-QString TQClass_QuarvoCompareObjects::GetUserClassName() const { return GetText(1408); }
+QString TQClass_QuarvoCompareObjects::GetUserClassName() const {
+    return GetText(1408);
+}
 
 TQClass_QuarvoCompareObject* TQClass_QuarvoCompareObjects::CompareObject(int AIndex) const {
     if (AIndex < 0 || AIndex >= Count()) return nullptr;
@@ -412,20 +431,26 @@ std::unique_ptr<TChildClassElementEnumerator> TChildClassElements::GetEnumerator
 TChildClassElements::Iterator::Iterator(std::shared_ptr<TChildClassElementEnumerator> AEnumerator)
     : FEnumerator(std::move(AEnumerator)), FAtEnd(!FEnumerator || !FEnumerator->MoveNext()) {}
 
-TQ_Quarvo* TChildClassElements::Iterator::operator*() const { return FEnumerator->Current(); }
+TQ_Quarvo* TChildClassElements::Iterator::operator*() const {
+    return FEnumerator->Current();
+}
 
 TChildClassElements::Iterator& TChildClassElements::Iterator::operator++() {
     FAtEnd = !FEnumerator->MoveNext();
     return *this;
 }
 
-bool TChildClassElements::Iterator::operator!=(const Iterator& AOther) const { return FAtEnd != AOther.FAtEnd; }
+bool TChildClassElements::Iterator::operator!=(const Iterator& AOther) const {
+    return FAtEnd != AOther.FAtEnd;
+}
 
 TChildClassElements::Iterator TChildClassElements::begin() const {
     return Iterator(std::shared_ptr<TChildClassElementEnumerator>(GetEnumerator()));
 }
 
-TChildClassElements::Iterator TChildClassElements::end() const { return Iterator(nullptr); }
+TChildClassElements::Iterator TChildClassElements::end() const {
+    return Iterator(nullptr);
+}
 
 bool TChildClassElementEnumerator::MoveNext() {
     const int count = FChildCompareElements ? FChildCompareElements->Count() : 0;

@@ -86,10 +86,7 @@ public:
     // The child element at the list position; none when that item is no compare element or the index is outside.
     TQClass_QuarvoCompareElement* ChildElement(int AIndex) const;
     // Appends a new child element of the class; the list owns it.
-    template <class T>
-    T* AddChildElement() {
-        return ChildCompareElements()->AddClassToCollection<T>();
-    }
+    template <class T> T* AddChildElement() { return ChildCompareElements()->AddClassToCollection<T>(); }
 
     void SetCompareStates(TClassCompareState ADestinationCompareState, TClassCompareState ASourceCompareState);
     bool SameClassState() const { return CompareStatesSame(DestinationCompareState(), SourceCompareState()); }
@@ -108,10 +105,7 @@ public:
     void RemoveChildCompareElements(TQ_QuarvoClass AChildClassType);
     // The element's one enumeration object with its filter set: one enumeration per element at a time.
     TChildClassElements& ChildClassElements(TQ_QuarvoClass AChildClassType) const;
-    template <class T>
-    TChildClassElements& ChildClassElements() const {
-        return ChildClassElements(T::Class());
-    }
+    template <class T> TChildClassElements& ChildClassElements() const { return ChildClassElements(T::Class()); }
     // The current tree binding kept aside and put back (an element shown as the root of a second tree view).
     void TreeViewUI_SaveHandler();
     void TreeViewUI_RestoreHandler();
@@ -260,10 +254,7 @@ public:
     TQ_Quarvo* CompareElements() const { return GetObjectAs<TQ_Quarvo>(7); }
     // The top element at the list position; none when that item is no compare element or the index is outside.
     TQClass_QuarvoCompareElement* Element(int AIndex) const;
-    template <class T>
-    T* AddElement() {
-        return CompareElements()->AddClassToCollection<T>();
-    }
+    template <class T> T* AddElement() { return CompareElements()->AddClassToCollection<T>(); }
 
     // Appends every update element of the whole tree whose action is not CmpElAction_Nothing, depth first, parents
     // first, descending into all elements.

@@ -1,5 +1,6 @@
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 
+#include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_ObjectType.h"
@@ -11,7 +12,6 @@
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/TQAction.h"
-#include "base/QuarvoSystemHelpers.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
@@ -40,7 +40,9 @@ bool ObjectTypeDefinitionIdentical(const TQClass_ObjectTypeDefinitions& AFirst,
 
 } // namespace
 
-TQClass_QuarvoCompareProcessing::~TQClass_QuarvoCompareProcessing() { DoneRuntime(); }
+TQClass_QuarvoCompareProcessing::~TQClass_QuarvoCompareProcessing() {
+    DoneRuntime();
+}
 
 void TQClass_QuarvoCompareProcessing::InitProperties() {
     inherited::InitProperties();
@@ -125,8 +127,7 @@ void TQClass_QuarvoCompareProcessing::AddObjectsFromQOM(TQOM_Elementar* AQOMElem
 }
 
 bool TQClass_QuarvoCompareProcessing::AddObjectToList(TAddObjectsTarget ATarget, TQClass_Database& ADatabase,
-                                                      const QString& AName, const QString& AProjectID,
-                                                      int AObjectID) {
+                                                      const QString& AName, const QString& AProjectID, int AObjectID) {
     TQClass_Database*& side = SideDatabase(ATarget);
     const TAddObjectsTarget otherTarget = ATarget == TAddObjectsTarget::aot_Destination
                                               ? TAddObjectsTarget::aot_Source
@@ -208,14 +209,15 @@ bool TQClass_QuarvoCompareProcessing::AutoConnectObjects() {
     return linked;
 }
 
-TCollectionSyncItem* TQClass_QuarvoCompareProcessing::ManualConnectObjects(
-    TQClass_LoadedQuarvoObject* ADestinationLoadedObject, TQClass_LoadedQuarvoObject* ASourceLoadedObject) {
+TCollectionSyncItem*
+TQClass_QuarvoCompareProcessing::ManualConnectObjects(TQClass_LoadedQuarvoObject* ADestinationLoadedObject,
+                                                      TQClass_LoadedQuarvoObject* ASourceLoadedObject) {
     FLoadObjectsMessages->Clear();
     if (!ADestinationLoadedObject || !ASourceLoadedObject) return nullptr;
     if (ADestinationLoadedObject->ObjectDescriptor() != ASourceLoadedObject->ObjectDescriptor()) {
         FLoadObjectsMessages->Add(GetText(6252));
-        FLoadObjectsMessages->Add(Format(GetText(6251), {ADestinationLoadedObject->GetUserClassName(),
-                                                         ASourceLoadedObject->GetUserClassName()}));
+        FLoadObjectsMessages->Add(Format(
+            GetText(6251), {ADestinationLoadedObject->GetUserClassName(), ASourceLoadedObject->GetUserClassName()}));
         return nullptr;
     }
     TCollectionSyncItem* link =

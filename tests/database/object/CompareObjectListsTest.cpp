@@ -34,14 +34,13 @@ protected:
         if (SetUpStopped()) return;
         SiteObjectFixture fixture;
         TQClass_ObjectTypeDefinitions& definitions = fixture.Definitions();
-        DefinitionsBuilder::Field(
-            definitions.FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType),
-                                                    QStringLiteral("GENMAIN")),
-            QStringLiteral("BID"), "C", 20, 0);
+        DefinitionsBuilder::Field(definitions.FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType),
+                                                                          QStringLiteral("GENMAIN")),
+                                  QStringLiteral("BID"), "C", 20, 0);
         SetGlobalObjectTypeDefinitions(definitions);
         Database = OpenDatabase();
         const ObjectValues objects[] = {
-            {1, "Well A", "K1", "{GA}", "G"}, {2, "Well B", "", "{GB}", "G"}, {3, "Well C", "K3", "{GC}", "G"},
+            {1, "Well A", "K1", "{GA}", "G"},      {2, "Well B", "", "{GB}", "G"}, {3, "Well C", "K3", "{GC}", "G"},
             {4, "Well A copy", "K1", "{GA}", "S"}, {5, "Well B", "", "{GX}", "G"}, {6, "Well C2", "K1", "{GC}", "G"},
         };
         for (const ObjectValues& values : objects) Save(values);
@@ -159,15 +158,18 @@ TEST_P(CompareObjectListsTest, ManualLinksNeedOneObjectType) {
     TQClass_LoadedQuarvoObject* source = Engine->ObjectList(Side::aot_Source)->Entry(0);
     // another object type: refused with two messages
     const QString type = source->LoadedObject->ObjectDescriptor();
-    source->LoadedObject->QuarvoObjectDefinitions()->FindObjectType(type, false)->SetDescriptor(
-        QStringLiteral("OTHER"));
+    source->LoadedObject->QuarvoObjectDefinitions()
+        ->FindObjectType(type, false)
+        ->SetDescriptor(QStringLiteral("OTHER"));
     EXPECT_EQ(Engine->ManualConnectObjects(destination, source), nullptr);
-    EXPECT_EQ(Messages(), (QStringList{"The objects cannot be compared.",
-                                       "The objekt type is different for the objects \"" +
-                                           destination->GetUserClassName() + "\" und \"" +
-                                           source->GetUserClassName() + "\"."}));
+    EXPECT_EQ(Messages(),
+              (QStringList{"The objects cannot be compared.", "The objekt type is different for the objects \"" +
+                                                                  destination->GetUserClassName() + "\" und \"" +
+                                                                  source->GetUserClassName() + "\"."}));
     EXPECT_FALSE(destination->LinkFounded());
-    source->LoadedObject->QuarvoObjectDefinitions()->FindObjectType(QStringLiteral("OTHER"), false)->SetDescriptor(type);
+    source->LoadedObject->QuarvoObjectDefinitions()
+        ->FindObjectType(QStringLiteral("OTHER"), false)
+        ->SetDescriptor(type);
     TCollectionSyncItem* link = Engine->ManualConnectObjects(destination, source);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->FDisplayName, "manual");
