@@ -6,6 +6,10 @@
 #include "SiteObjectDatabaseTestSupport.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "runtime/ui/TQAction.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <functional>
 #include "support/GlobalDefinitions.h"
 #include "tables/TQClass_FieldDefs.h"
 
@@ -201,6 +205,30 @@ TEST_P(CompareObjectListsTest, LinkedPairsThatDifferBecomeCompareObjects) {
     ProgressCancelled = true;
     Engine->AddCompareObjects();
     EXPECT_EQ(Engine->CompareObjects()->Count(), 0);
+}
+
+TEST_P(CompareObjectListsTest, CancelAfterTheFirstPairKeepsItsCompareObject) {
+    for (int id : {1, 3}) Add(Side::aot_Destination, *Destination, id);
+    for (int id : {4, 6}) Add(Side::aot_Source, *Source, id);
+    for (int i = 0; i < 2; ++i)
+        Engine->ManualConnectObjects(Engine->ObjectList(Side::aot_Destination)->Entry(i),
+                                     Engine->ObjectList(Side::aot_Source)->Entry(i));
+    // the progress window's event handling: the cancel button is pressed once the first pair is compared
+    auto action = std::make_unique<TQAction>();
+    QAction = action.get();
+    auto restore = qScopeGuard([] { QAction = nullptr; });
+    std::function<void()> press = [&] {
+        if (Engine->CompareObjects()->Count() > 0)
+            ProgressCancelled = true;
+        else
+            QMetaObject::invokeMethod(qApp, press, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(qApp, press, Qt::QueuedConnection);
+    Engine->AddCompareObjects();
+    ASSERT_EQ(Engine->CompareObjects()->Count(), 1);
+    EXPECT_EQ(Engine->CompareObjects()->CompareObject(0)->DestObjectID(), 1);
+    EXPECT_EQ(Engine->DestinationDBData_Object()->QuarvoObjectsCache()->QuarvoObjects()->Count(), 2)
+        << "the lists keep their objects";
 }
 
 QUARVO_INSTANTIATE_DATABASES(CompareObjectListsTest);
