@@ -3,6 +3,8 @@
 #include "core/TQ_ClassRegistry.h"
 #include "exchange/TQClass_SQLParam.h"
 #include "exchange/TQFRM_SQLParam.h"
+#include "exchange/compare/TQClass_QuarvoCompareElement.h"
+#include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQFRM_MesImportOptions.h"
@@ -19,6 +21,14 @@ void RegisterClassIds_exchange() {
     RegisterPropertyFrameClass(TQFRM_QMesImportOptionsrecords::Class());
     RegisterPropertyFrameClass(TQFRM_MesImportParam::Class());
     RegisterMesAutoImportClass();
+    RegisterQuarvoClass(TQClass_QuarvoCompareProcessing::Class(), 1453);
+    RegisterQuarvoClass(TQClass_QuarvoCompareObjects::Class(), 1454);
+    RegisterQuarvoClass(TQClass_QuarvoCompareObject::Class(), 1455);
+    RegisterQuarvoClass(TQClass_QuarvoCompareElement::Class(), 1456);
+    RegisterQuarvoClass(TQClass_QuarvoCompareElementTable::Class(), 1457);
+    RegisterQuarvoClass(TQClass_QuarvoCompareElementRecord::Class(), 1458);
+    RegisterQuarvoClass(TQClass_QuarvoCompareElementRecordValue::Class(), 1459);
+    RegisterQuarvoClass(TQClass_QuarvoCompareElementClass::Class(), 1460);
 }
 
 } // namespace quarvo
