@@ -276,7 +276,8 @@ TEST_F(MapViewDemoTest, TheMiniGraphicsOfTheObjectsOpenFromTheMenuAndTheirPictur
     ASSERT_TRUE(map->PrepareNode());
     ASSERT_NE(map->ObjectMiniLayouts(), nullptr);
     ASSERT_EQ(map->ObjectMiniLayouts()->Count(), 2);
-    EXPECT_EQ(map->ObjectMiniLayouts()->MiniLayout(0)->FileName(), Folder.path() + QStringLiteral("/BoreholeLabel.QLO"));
+    EXPECT_EQ(map->ObjectMiniLayouts()->MiniLayout(0)->FileName(),
+              Folder.path() + QStringLiteral("/BoreholeLabel.QLO"));
     EXPECT_EQ(map->ObjectMiniLayouts()->MiniLayout(1)->PlacementCorner(), TPlacementCorner::pc_CenterCenter);
     EXPECT_EQ(Shown, QStringList());
 }

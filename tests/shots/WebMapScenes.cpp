@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFont>
 #include <QPainter>
 
 #include <stdexcept>
@@ -38,6 +39,9 @@ protected:
         card->fill(QColor(255, 250, 225));
         {
             QPainter painter(card.get());
+            QFont font = painter.font();
+            font.setPixelSize(10);
+            painter.setFont(font);
             painter.setPen(QColor(120, 90, 30));
             painter.drawRect(card->rect().adjusted(0, 0, -1, -1));
             painter.drawText(card->rect(), Qt::AlignCenter, AOverlay.INVID);
@@ -137,10 +141,10 @@ QImage MapViewOverlayScene(TShotSession& Session) {
     // the dialog with a mini graphic of a layout file, as a user added it
     minis->AddMiniLayout()->SetFileName(QStringLiteral("/data/layouts/BoreholeLabel.qlo"));
     const QImage dialog = PictureOfModal([&] { action->trigger(); }, [](QDialog&) { Settle(); });
-    // cards of the objects' ids at the objects, their lower-left corners on them
+    // cards of the objects' ids above and left of the objects, their lower-right corners on them
     auto* cards = minis->AddClassToCollection<TShotMiniLayout>();
-    cards->SetSize(96, 20);
-    cards->SetPlacementCorner(TPlacementCorner::pc_BottomLeft);
+    cards->SetSize(124, 16);
+    cards->SetPlacementCorner(TPlacementCorner::pc_BottomRight);
     map.RefreshOverlays();
     const QImage shown = Picture(window);
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);

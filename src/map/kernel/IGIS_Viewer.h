@@ -1,7 +1,7 @@
 // The non-visual viewer of the GIS kernel: an ordered list of layers (owned, the first drawn at the bottom), the
 // coordinate system of the view, the visible extent on a device of a size and resolution, zoom, scale text "1:n",
-// rotation, the update lock, the layer groups, and an "update ended" callback. Draw paints the layers onto a
-// QPainter (the renderer: QuarvoGisRenderer.h).
+// rotation, the update lock, the layer groups, an "update ended" callback and listeners, and after-paint listeners.
+// Draw paints the layers onto a QPainter (the renderer: QuarvoGisRenderer.h), then lets the listeners draw over them.
 //
 // Nothing here raises for a missing layer or group: they give none, -1 or false.
 #pragma once

@@ -266,10 +266,11 @@ void TQClass_VYRA_Map::BindPaintExtra(const std::shared_ptr<IGIS_Viewer>& AViewe
     if (bound && bound == AViewer) return;
     if (bound) bound->UnsubscribePaintExtra(FPaintExtraSubscription);
     FPaintExtraViewer = AViewer;
-    FPaintExtraSubscription =
-        AViewer ? AViewer->SubscribePaintExtra(
-                      [this](const IGIS_Viewer& AView, QPainter& APainter) { DoPaintExtraEvent(AView, APainter); })
-                : 0;
+    FPaintExtraSubscription = AViewer
+                                  ? AViewer->SubscribePaintExtra([this](const IGIS_Viewer& AView, QPainter& APainter) {
+                                        DoPaintExtraEvent(AView, APainter);
+                                    })
+                                  : 0;
 }
 
 void TQClass_VYRA_Map::CountLoadedLayer() {
