@@ -1,6 +1,7 @@
 // A mini layout and an overlay helper for the overlay tests and pictures: the mini layout makes a red picture of
-// its size for every object, the helper offers one layer of point objects (field "INVID") instead of the map's
-// query layers. A file that uses the mini layout states QUARVO_CLASS_IMPL(TTestMiniLayout) once.
+// its size for every object (with its opaque copy to draw on a map, as a renderer of layouts would), the helper
+// offers one layer of point objects (field "INVID") instead of the map's query layers. A file that uses the mini
+// layout states QUARVO_CLASS_IMPL(TTestMiniLayout) once.
 #pragma once
 
 #include "map/analysis/TQuarvoVYRAOverlayHelper.h"
@@ -10,7 +11,7 @@
 
 namespace quarvo {
 
-// Makes a red picture of its size for every object.
+// Makes a red picture of its size for every object, and its copy to draw on a map.
 class TTestMiniLayout : public TQClass_VYRA_MiniLayout {
     QUARVO_CLASS(TTestMiniLayout, TQClass_VYRA_MiniLayout)
 public:
@@ -21,6 +22,7 @@ protected:
     bool CreateOverlayPicture(const QString&, TVYRAOverlayObject& AOverlay) override {
         AOverlay.Png = std::make_unique<QImage>(ImageSizeX(), ImageSizeY(), QImage::Format_RGB32);
         AOverlay.Png->fill(Qt::red);
+        AOverlay.Image = std::make_unique<QImage>(AOverlay.Png->convertToFormat(QImage::Format_ARGB32_Premultiplied));
         ++Made;
         return true;
     }

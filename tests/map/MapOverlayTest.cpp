@@ -1,7 +1,9 @@
 // The overlays of a map on a layout: a test mini layout hands a picture for every object the helper asks for, the
-// overlay manager turns them into picture elements of a layout document at their objects' positions.
+// overlay manager turns them into picture elements of a layout document at their objects' positions. On the
+// interactive map the pictures are drawn over the layers whenever the map's viewer is drawn.
 
 #include "map/MapOverlaySupport.h"
+#include "map/MapTestSupport.h"
 #include "support/QuarvoTest.h"
 
 #include "base/QuarvoTexts.h"
@@ -11,11 +13,13 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_DrawPicture.h"
+#include "elements/TQClass_VYRA_LayerConfig.h"
 #include "graphics/TQuarvoDC.h"
 #include "map/analysis/TQClass_VYRA_OverlayManager.h"
 #include "map/analysis/TQuarvoVYRAOverlayHelper.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/TGIS_LayerVector.h"
+#include "map/layers/TQClass_VYRA_LayerQuery.h"
 #include "map/model/TQClass_VYRA_Map.h"
 #include "map/model/TQClass_VYRA_MapLayout.h"
 #include "platform/StringList.h"
@@ -314,6 +318,64 @@ TEST_F(MapOverlayTest, ALayerOfAnotherSystemIsSearchedInItsOwnAndPlacedInTheMaps
     const QPointF centre = TQuarvoVYRAOverlayHelper::ShapeCentroid(*g1);
     EXPECT_NEAR(centre.x(), 1113194.908, 0.01);
     EXPECT_NEAR(centre.y(), 6446275.841, 0.01);
+}
+
+TEST_F(MapOverlayTest, TheInteractiveMapDrawsItsOverlaysOverItsLayersWheneverItsViewerIsDrawn) {
+    const std::unique_ptr<TQClass_Table> rows = test::BoreholeRows();
+    auto viewer = std::make_shared<TGIS_ViewerBmp>();
+    std::unique_ptr<TQClass_VYRA_Map> map = test::BoreholeQueryMap(*rows, 25832, viewer);
+    auto* layer = dynamic_cast<TQClass_VYRA_LayerQuery*>(map->GetLayer(0));
+    ASSERT_TRUE(layer && layer->TatukVectorLayer());
+    auto* settings = dynamic_cast<TQClass_VYRA_LayerConfig*>(layer->QQQuery()->VYRA_LayerConfig());
+    ASSERT_NE(settings, nullptr);
+    auto* red = settings->MiniLayouts()->AddClassToCollection<TTestMiniLayout>();
+    red->SetSize(20, 10);
+    red->SetPlacementCorner(TPlacementCorner::pc_BottomRight);
+    const QImage without = viewer->Bitmap();
+    map->OVERLAY_RefreshAll();
+    ASSERT_EQ(red->OverlayCount(), 3);
+    // the objects' places on the viewer, and how many of them have their picture up and left of them, its
+    // bottom-right corner on the object
+    QList<QPoint> places;
+    const auto locate = [&] {
+        places.clear();
+        for (qint64 uid = 1; uid <= 3; ++uid)
+            places << viewer->MapToScreen(layer->TatukVectorLayer()->GetShape(uid)->Centroid()).toPoint();
+    };
+    const auto placed = [&](const QImage& APicture) {
+        int count = 0;
+        for (const QPoint& at : places) {
+            const auto isRed = [&](int dx, int dy) { return APicture.pixelColor(at + QPoint(dx, dy)) == Qt::red; };
+            count += isRed(-2, -2) && isRed(-19, -9) && !isRed(-22, -2) && !isRed(-2, -12) && !isRed(2, 2) ? 1 : 0;
+        }
+        return count;
+    };
+    locate();
+    EXPECT_EQ(placed(without), 0);
+    EXPECT_EQ(placed(viewer->Bitmap()), 3);
+    // a view moved: the pictures follow at once, the helper having rebuilt them for the new view
+    viewer->SetZoom(viewer->Zoom() * 0.8);
+    locate();
+    EXPECT_EQ(placed(viewer->Bitmap()), 3);
+    // an inactive mini layout draws nothing
+    red->SetActive(false);
+    EXPECT_EQ(placed(viewer->Bitmap()), 0);
+    red->SetActive(true);
+
+    // a map drawn into a layout shows its overlays as picture elements of the layout, not in its picture
+    map->MapMode = TVYRAMapMode::vmm_Layout;
+    EXPECT_EQ(placed(viewer->Bitmap()), 0);
+    map->MapMode = TVYRAMapMode::vmm_Interactive;
+
+    // the map's markers follow its overlays through the same hook
+    const QImage overlays = viewer->Bitmap();
+    ASSERT_EQ(map->MarkerManager()->AddNextFree(QPoint(50, 250)), 0);
+    const QImage marked = viewer->Bitmap();
+    EXPECT_NE(marked.copy(map->MarkerManager()->MarkerRect(0)), overlays.copy(map->MarkerManager()->MarkerRect(0)));
+
+    // a freed map leaves the viewer's drawing: the viewer draws on without it
+    map.reset();
+    EXPECT_EQ(placed(viewer->Bitmap()), 0);
 }
 
 } // namespace

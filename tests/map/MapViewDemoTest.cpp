@@ -1,11 +1,15 @@
 // The map view of the demo installation through the real main window: an installation that names no tile server
 // opens the map of BH 1 to BH 5 and GWM 1 without a message, the status bar says why the tiles are missing, and the
-// tools of its menu open on that map, each saying with its numbered text what the demo lacks.
+// tools of its menu open on that map, each saying with its numbered text what the demo lacks. The mini graphics of
+// the objects open there too; the program makes no picture of a layout yet, so the status bar says that there is
+// none, and a mini graphic that makes pictures (the overlay tests' red one) is drawn at every object.
 #include "editors/EditorTestSupport.h"
+#include "map/MapOverlaySupport.h"
 #include "shell/MethodTestSupport.h"
 #include "support/QuarvoTest.h"
 
 #include "base/QuarvoTexts.h"
+#include "elements/TQClass_VYRA_LayerConfig.h"
 #include "map/kernel/IGIS_Viewer.h"
 #include "map/kernel/QuarvoGisCoordinateSystem.h"
 #include "map/kernel/TGIS_LayerVector.h"
@@ -19,8 +23,10 @@
 #include "map/ui/wizard/Dlg_VYRA_Assistent.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoMethods.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QAction>
 #include <QDialog>
@@ -79,6 +85,36 @@ protected:
         return qobject_cast<TMethWebMap*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_WebMap));
     }
 
+    // The viewer positions of the map's objects, as the viewer places them from their own system.
+    static QList<QPoint> ObjectPixels(const TMethWebMap& AMap) {
+        QList<QPoint> pixels;
+        const TGIS_LayerVector* shapes = AMap.ObjectLayer() ? AMap.ObjectLayer()->TatukVectorLayer() : nullptr;
+        const IGIS_Viewer& viewer = *AMap.FGISView->Viewer();
+        const auto layerSystem = shapes ? TGisCoordinateSystem::FromEPSG(shapes->EPSG()) : nullptr;
+        const auto viewerSystem = TGisCoordinateSystem::FromEPSG(viewer.EPSG());
+        if (!layerSystem || !viewerSystem) return pixels;
+        const std::shared_ptr<TGisCoordinateTransformation> toViewer =
+            TGisCoordinateTransformation::Between(*layerSystem, *viewerSystem);
+        shapes->Loop(nullptr, {}, [&](TGIS_Shape& AShape) {
+            double x = AShape.Centroid().x();
+            double y = AShape.Centroid().y();
+            if (toViewer && toViewer->Transform(x, y)) pixels << viewer.MapToScreen(QPointF(x, y)).toPoint();
+            return true;
+        });
+        return pixels;
+    }
+    // How many pixels of the 3 × 3 square around the point lie in the picture and have the colour.
+    static int Around(const QImage& APicture, const QPoint& APoint, const std::function<bool(const QColor&)>& AIs) {
+        int count = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                count += APicture.rect().contains(APoint + QPoint(dx, dy)) &&
+                                 AIs(APicture.pixelColor(APoint + QPoint(dx, dy)))
+                             ? 1
+                             : 0;
+        return count;
+    }
+
     QTemporaryDir Folder;
     std::unique_ptr<TQuarvoOM> Window;
     QStringList Shown;
@@ -97,28 +133,12 @@ TEST_F(MapViewDemoTest, WithoutATileServerTheMapOpensWithoutAMessageAndDrawsTheS
     ASSERT_NE(shapes, nullptr);
     ASSERT_EQ(shapes->ShapeCount(), 6);
     // every object is drawn where the viewer places it: a marker pixel at its place on the white picture
-    const IGIS_Viewer& viewer = *map->FGISView->Viewer();
     const QImage picture = map->MapImage();
-    const auto layerSystem = TGisCoordinateSystem::FromEPSG(shapes->EPSG());
-    const auto viewerSystem = TGisCoordinateSystem::FromEPSG(viewer.EPSG());
-    ASSERT_TRUE(layerSystem && viewerSystem);
-    const std::shared_ptr<TGisCoordinateTransformation> toViewer =
-        TGisCoordinateTransformation::Between(*layerSystem, *viewerSystem);
-    int drawn = 0;
-    shapes->Loop(nullptr, {}, [&](TGIS_Shape& AShape) {
-        double x = AShape.Centroid().x();
-        double y = AShape.Centroid().y();
-        if (!toViewer || !toViewer->Transform(x, y)) return true;
-        const QPoint pixel = viewer.MapToScreen(QPointF(x, y)).toPoint();
-        bool marked = false;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                marked |= picture.rect().contains(pixel + QPoint(dx, dy)) &&
-                          picture.pixelColor(pixel + QPoint(dx, dy)) != QColor(Qt::white);
-        drawn += marked ? 1 : 0;
-        return true;
-    });
-    EXPECT_EQ(drawn, 6);
+    const QList<QPoint> pixels = ObjectPixels(*map);
+    ASSERT_EQ(pixels.size(), 6);
+    for (const QPoint& pixel : pixels)
+        EXPECT_GT(Around(picture, pixel, [](const QColor& AColor) { return AColor != Qt::white; }), 0)
+            << pixel.x() << "," << pixel.y();
 }
 
 TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
@@ -182,6 +202,83 @@ TEST_F(MapViewDemoTest, EveryToolOfTheMenuOpensOnTheDemoMapAndSaysWhatItLacks) {
         }
         EXPECT_EQ(opened.Says, c.Says) << action->text().toStdString();
     }
+    EXPECT_EQ(Shown, QStringList());
+}
+
+TEST_F(MapViewDemoTest, TheMiniGraphicsOfTheObjectsOpenFromTheMenuAndTheirPicturesAreDrawnAtTheObjects) {
+    TMethWebMap* map = OpenMapView();
+    ASSERT_NE(map, nullptr);
+    QAction* action = map->ToolAction(TMethWebMap::TMapTool::MiniGraphics);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), GetText(10212));
+    EXPECT_TRUE(action->isEnabled());
+    TQClass_VYRA_MiniLayouts* minis = map->ObjectMiniLayouts();
+    ASSERT_NE(minis, nullptr);
+    const QString tiles = map->StatusPanels[4]->text();
+    const QImage before = map->MapImage();
+    const auto isRed = [](const QColor& AColor) { return AColor == Qt::red; };
+
+    // the demo gives its boreholes no mini graphic: the dialog opens on the empty list, and the user adds one
+    struct TOpened {
+        QString Caption;
+        TQ_Quarvo* Edits = nullptr;
+        int Count = -1;
+    } opened;
+    OnDialog = [&](QDialog& ADialog) {
+        auto* dialog = qobject_cast<TDlg_TGProp*>(&ADialog);
+        if (!dialog) return int(mrCancel);
+        opened = {dialog->windowTitle(), dialog->WorkParams, minis->Count()};
+        minis->AddMiniLayout()->SetFileName(Folder.path() + QStringLiteral("/BoreholeLabel.QLO"));
+        return int(mrOk);
+    };
+    action->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened.Caption, GetText(10212));
+    EXPECT_EQ(opened.Edits, minis);
+    EXPECT_EQ(opened.Count, 0);
+    ASSERT_EQ(minis->Count(), 1);
+    // the program makes no picture of a layout for an object yet: nothing more is drawn, and the status bar says so
+    EXPECT_EQ(minis->MiniLayout(0)->OverlayCount(), 0);
+    EXPECT_EQ(map->MapImage(), before);
+    EXPECT_EQ(map->StatusPanels[4]->text(), tiles + QStringLiteral(" | ") + GetText(2880));
+
+    // A mini graphic that makes its pictures (red, 30 × 16, centred on its object), added while the dialog is open:
+    // the map follows the dialog's report at once, and draws a picture at every object, on the screen and in the
+    // clipboard's copy.
+    int followed = -1;
+    OnDialog = [&](QDialog&) {
+        auto* red = minis->AddClassToCollection<TTestMiniLayout>();
+        red->SetSize(30, 16);
+        red->SetPlacementCorner(TPlacementCorner::pc_CenterCenter);
+        PostMessage(map, QClassPropertyChangeMessage(), QFH_PropertyChanged, 311);
+        QCoreApplication::processEvents();
+        followed = red->OverlayCount();
+        return int(mrOk);
+    };
+    action->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(followed, 6);
+    EXPECT_EQ(map->StatusPanels[4]->text(), tiles);
+    const QImage copied = map->MapImage();
+    const QImage shown = map->FGISView->grab().toImage();
+    for (const QPoint& pixel : ObjectPixels(*map)) {
+        EXPECT_EQ(Around(before, pixel, isRed), 0) << pixel.x() << "," << pixel.y();
+        EXPECT_EQ(Around(copied, pixel, isRed), 9) << pixel.x() << "," << pixel.y();
+        EXPECT_EQ(Around(shown, pixel, isRed), 9) << pixel.x() << "," << pixel.y();
+    }
+    // the pictures follow the view
+    map->FGISView->Viewer()->SetZoom(map->FGISView->Viewer()->Zoom() * 0.5);
+    const QImage zoomed = map->MapImage();
+    for (const QPoint& pixel : ObjectPixels(*map))
+        EXPECT_EQ(Around(zoomed, pixel, isRed), 9) << pixel.x() << "," << pixel.y();
+
+    // the mini graphics stay with the objects when the window shows its node anew
+    ASSERT_TRUE(map->PrepareNode());
+    ASSERT_NE(map->ObjectMiniLayouts(), nullptr);
+    ASSERT_EQ(map->ObjectMiniLayouts()->Count(), 2);
+    EXPECT_EQ(map->ObjectMiniLayouts()->MiniLayout(0)->FileName(),
+              Folder.path() + QStringLiteral("/BoreholeLabel.QLO"));
+    EXPECT_EQ(map->ObjectMiniLayouts()->MiniLayout(1)->PlacementCorner(), TPlacementCorner::pc_CenterCenter);
     EXPECT_EQ(Shown, QStringList());
 }
 

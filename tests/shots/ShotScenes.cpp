@@ -225,6 +225,7 @@ constexpr TShotScene Scenes[] = {
     {"map-view-new-object", &MapViewToolScene<4>},
     {"map-view-search-in-polygon", &MapViewToolScene<5>},
     {"map-view-layer-export", &MapViewToolScene<6>},
+    {"map-view-overlay", &MapViewOverlayScene},
     {"map-behavior-frames", &MapBehaviorFramesScene},
     {"field-matching-dialog", &FieldMatchingDialogScene},
     {"map-decoration-frames", &MapDecorationFramesScene},

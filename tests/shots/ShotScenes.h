@@ -415,6 +415,9 @@ QImage MapViewToolScene(TShotSession& Session, int ATool);
 template <int ATool> QImage MapViewToolScene(TShotSession& Session) {
     return MapViewToolScene(Session, ATool);
 }
+// The map view's mini graphics on the demo map: the main window with a mini graphic drawn at every object, above
+// the dialog of the mini graphics as the tool menu opens it.
+QImage MapViewOverlayScene(TShotSession& Session);
 QImage MapBehaviorFramesScene(TShotSession& Session);
 // MapDecorationFrameScenes.cpp
 QImage MapDecorationFramesScene(TShotSession& Session);

@@ -1,9 +1,10 @@
-// The web map of the demo boreholes in the main window, with and without tiles, the windows of its tools, and the
-// property frames of a map's behaviour.
+// The web map of the demo boreholes in the main window, with and without tiles, the windows of its tools, its mini
+// graphics, and the property frames of a map's behaviour.
 #include "ShotScenes.h"
 
 #include "config/QuarvoIniFiles.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "elements/TQClass_VYRA_LayerConfig.h"
 #include "map/MapTileServer.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/layers/TQClass_VYRA_LayerBasic.h"
@@ -18,8 +19,42 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFont>
+#include <QPainter>
 
 #include <stdexcept>
+
+namespace quarvo {
+
+// A mini graphic whose pictures are cards with their object's id, for the picture of the map view's overlays: the
+// program makes no picture of a layout yet.
+class TShotMiniLayout : public TQClass_VYRA_MiniLayout {
+    QUARVO_CLASS(TShotMiniLayout, TQClass_VYRA_MiniLayout)
+public:
+    void SetSize(int AWidth, int AHeight) { SetImageSize(AWidth, AHeight); }
+
+protected:
+    bool CreateOverlayPicture(const QString&, TVYRAOverlayObject& AOverlay) override {
+        auto card = std::make_unique<QImage>(ImageSizeX(), ImageSizeY(), QImage::Format_ARGB32_Premultiplied);
+        card->fill(QColor(255, 250, 225));
+        {
+            QPainter painter(card.get());
+            QFont font = painter.font();
+            font.setPixelSize(10);
+            painter.setFont(font);
+            painter.setPen(QColor(120, 90, 30));
+            painter.drawRect(card->rect().adjusted(0, 0, -1, -1));
+            painter.drawText(card->rect(), Qt::AlignCenter, AOverlay.INVID);
+        }
+        AOverlay.Image = std::make_unique<QImage>(*card);
+        AOverlay.Png = std::move(card);
+        return true;
+    }
+};
+
+QUARVO_CLASS_IMPL(TShotMiniLayout)
+
+} // namespace quarvo
 
 namespace quarvo::shots {
 
@@ -95,6 +130,26 @@ QImage MapViewScene(TShotSession& Session) {
 
 QImage MapViewToolScene(TShotSession& Session, int ATool) {
     return MapViewToolPicture(Session, TMethWebMap::TMapTool(ATool));
+}
+
+QImage MapViewOverlayScene(TShotSession& Session) {
+    TQuarvoOM& window = Session.MainWindow();
+    TMethWebMap& map = DemoMapView(Session);
+    TQClass_VYRA_MiniLayouts* minis = map.ObjectMiniLayouts();
+    QAction* action = map.ToolAction(TMethWebMap::TMapTool::MiniGraphics);
+    if (!minis || !action) throw std::runtime_error("the map view has no mini graphics");
+    // the dialog with a mini graphic of a layout file, as a user added it
+    minis->AddMiniLayout()->SetFileName(QStringLiteral("/data/layouts/BoreholeLabel.qlo"));
+    const QImage dialog = PictureOfModal([&] { action->trigger(); }, [](QDialog&) { Settle(); });
+    // cards of the objects' ids above and left of the objects, their lower-right corners on them
+    auto* cards = minis->AddClassToCollection<TShotMiniLayout>();
+    cards->SetSize(124, 16);
+    cards->SetPlacementCorner(TPlacementCorner::pc_BottomRight);
+    map.RefreshOverlays();
+    const QImage shown = Picture(window);
+    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_WebMap);
+    Settle();
+    return StackedPictures({shown, dialog});
 }
 
 // The frames of a map's behaviour, its selection, its quick-search presentation and a layer's quick search, one

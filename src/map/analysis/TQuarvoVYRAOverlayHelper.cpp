@@ -197,6 +197,15 @@ bool TQuarvoVYRAOverlayHelper::HasOverlays() const {
     return false;
 }
 
+bool TQuarvoVYRAOverlayHelper::HasOverlayPictures() const {
+    for (const TVYRAOverlaySource& source : OverlaySources())
+        for (const TQClass_VYRA_MiniLayout* mini : source.MiniLayouts)
+            for (int i = 0; mini->Active() && i < mini->OverlayCount(); ++i)
+                if (const TVYRAOverlayObject* overlay = mini->OverlayObject(i); overlay->Png && overlay->Image)
+                    return true;
+    return false;
+}
+
 TQClass_VYRA_MiniLayout* TQuarvoVYRAOverlayHelper::MiniLayoutByName(const QString& AName) const {
     for (const TVYRAOverlaySource& source : OverlaySources())
         for (TQClass_VYRA_MiniLayout* mini : source.MiniLayouts)

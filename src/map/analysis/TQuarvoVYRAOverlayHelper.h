@@ -64,6 +64,8 @@ public:
     void RedrawOverlays(QPainter& APainter, const std::function<QPoint(const QPointF&)>& AMapToDevice) const;
     // An active layer has an active mini layout.
     bool HasOverlays() const;
+    // An active mini layout of an active layer holds a picture to draw.
+    bool HasOverlayPictures() const;
     // By the first mini layout of that name among the layers in map order.
     TVYRAOverlayObject* FindActiveOverlayObject(const QString& AMiniLayoutName, const QString& AObjectID) const;
     void OverlayDimensionByName(const QString& AMiniLayoutName, int& AWidth, int& AHeight) const;

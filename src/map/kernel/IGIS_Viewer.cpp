@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <ogr_srs_api.h>
@@ -23,6 +24,21 @@ constexpr double MetresPerDegree = 111319.49079327357;
 
 bool SameName(const QString& A, const QString& B) {
     return A.compare(B, Qt::CaseInsensitive) == 0;
+}
+
+// Calls each listener of the list that is still subscribed when its turn comes, by number: a listener may change
+// the list while it is called.
+template <class TListener, class TCall>
+void CallListeners(const std::vector<std::pair<int, TListener>>& AListeners, const TCall& ACall) {
+    std::vector<int> numbers;
+    for (const auto& entry : AListeners) numbers.push_back(entry.first);
+    for (const int number : numbers) {
+        const auto found = std::find_if(AListeners.begin(), AListeners.end(),
+                                        [number](const auto& AEntry) { return AEntry.first == number; });
+        if (found == AListeners.end() || !found->second) continue;
+        const TListener listener = found->second;
+        ACall(listener);
+    }
 }
 
 } // namespace
@@ -218,18 +234,19 @@ void IGIS_Viewer::Unsubscribe(int ASubscription) {
     std::erase_if(FSubscribers, [ASubscription](const auto& AEntry) { return AEntry.first == ASubscription; });
 }
 
+int IGIS_Viewer::SubscribePaintExtra(TGIS_PaintExtraEvent AListener) {
+    FPaintListeners.emplace_back(++FLastSubscription, std::move(AListener));
+    return FLastSubscription;
+}
+
+void IGIS_Viewer::UnsubscribePaintExtra(int ASubscription) {
+    std::erase_if(FPaintListeners, [ASubscription](const auto& AEntry) { return AEntry.first == ASubscription; });
+}
+
 void IGIS_Viewer::NotifyUpdateEnded() {
     if (OnUpdateEnded) OnUpdateEnded(*this);
-    // by number: a listener may change the list while it is called
-    std::vector<int> subscriptions;
-    for (const auto& entry : FSubscribers) subscriptions.push_back(entry.first);
-    for (const int subscription : subscriptions) {
-        const auto found = std::find_if(FSubscribers.begin(), FSubscribers.end(),
-                                        [subscription](const auto& AEntry) { return AEntry.first == subscription; });
-        if (found == FSubscribers.end()) continue;
-        const TGIS_SubscribeEvent listener = found->second;
-        if (listener) listener(*this, GIS_SUBSCRIBED_UPDATE_END);
-    }
+    CallListeners(FSubscribers,
+                  [this](const TGIS_SubscribeEvent& AListener) { AListener(*this, GIS_SUBSCRIBED_UPDATE_END); });
 }
 
 IGIS_Viewer::TGroup* IGIS_Viewer::FindGroup(const QString& AName) {
@@ -344,6 +361,12 @@ void IGIS_Viewer::Draw(QPainter& APainter) const {
     for (const auto& Layer : FLayers)
         if (Layer->Active()) GisDrawLayer(View, *Layer, APainter);
     if (FFlashLayer && FlashShown()) GisDrawLayer(View, *FFlashLayer, APainter);
+    CallListeners(FPaintListeners, [&](const TGIS_PaintExtraEvent& AListener) {
+        // each listener starts from the painter as the layers left it
+        APainter.save();
+        const auto restore = qScopeGuard([&APainter] { APainter.restore(); });
+        AListener(*this, APainter);
+    });
 }
 
 namespace {

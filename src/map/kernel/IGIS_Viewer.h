@@ -1,7 +1,7 @@
 // The non-visual viewer of the GIS kernel: an ordered list of layers (owned, the first drawn at the bottom), the
 // coordinate system of the view, the visible extent on a device of a size and resolution, zoom, scale text "1:n",
-// rotation, the update lock, the layer groups, and an "update ended" callback. Draw paints the layers onto a
-// QPainter (the renderer: QuarvoGisRenderer.h).
+// rotation, the update lock, the layer groups, an "update ended" callback and listeners, and after-paint listeners.
+// Draw paints the layers onto a QPainter (the renderer: QuarvoGisRenderer.h), then lets the listeners draw over them.
 //
 // Nothing here raises for a missing layer or group: they give none, -1 or false.
 #pragma once
@@ -126,8 +126,15 @@ public:
     // The view for the renderer.
     TGIS_ViewState ViewState() const;
     // Draws the active layers onto the painter over the device rectangle (0, 0, Size), then a flashing shape while
-    // its flash shows it.
+    // its flash shows it, then what the after-paint listeners draw.
     void Draw(QPainter& APainter) const;
+    // The after-paint listeners: each draws over the layers at the end of every Draw, in the order of subscription,
+    // on the painter and in the device coordinates of that Draw (the map bound to the viewer draws its overlays and
+    // markers so). SubscribePaintExtra gives the number for UnsubscribePaintExtra; listeners are not owned: each
+    // unsubscribes before it goes.
+    using TGIS_PaintExtraEvent = std::function<void(const IGIS_Viewer& Viewer, QPainter& APainter)>;
+    int SubscribePaintExtra(TGIS_PaintExtraEvent AListener);
+    void UnsubscribePaintExtra(int ASubscription);
 
     // Flashing a shape: a copy of it is drawn over the layers in FlashColor (markers, lines and areas, no label),
     // shown and hidden in turn ATimes; every step asks for an update. A running flash is replaced; an unknown shape
@@ -168,6 +175,7 @@ private:
     bool FChangedWhileLocked = false;
     std::vector<std::pair<int, TGIS_SubscribeEvent>> FSubscribers;
     int FLastSubscription = 0;
+    std::vector<std::pair<int, TGIS_PaintExtraEvent>> FPaintListeners;
     int FLayerNumber = 0;
     // the flashing shape in a layer of its own, and the steps left (even: shown)
     std::unique_ptr<TGIS_LayerVector> FFlashLayer;

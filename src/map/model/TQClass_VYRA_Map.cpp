@@ -91,6 +91,7 @@ void TQClass_VYRA_Map::InitRuntime() {
 }
 
 void TQClass_VYRA_Map::DoneRuntime() {
+    BindPaintExtra(nullptr);
     FCacheDatabase.reset();
     FPrintMapSelection.clear();
     if (FOverlayHelper) FOverlayHelper->UnsubscribeViewer();
@@ -202,6 +203,7 @@ void TQClass_VYRA_Map::RenderMap(std::shared_ptr<IGIS_Viewer> AGISView, TGIS_Con
     for (int i = 0; i < LayerCount(); ++i)
         if (TQClass_VYRA_LayerElementar* layer = GetLayer(i)) layer->FreeTatukLayer();
     FGISView = viewer;
+    BindPaintExtra(viewer);
     if (!FOverlayHelper) FOverlayHelper = TQuarvoVYRAOverlayHelper::CreateFromMap(this);
     if (!FMarkerManager) FMarkerManager = TVYRAMarkerManager::CreateFromMap(this);
     FLegend = ALegend;
@@ -257,6 +259,18 @@ void TQClass_VYRA_Map::LayerFinished(TQ_Quarvo* ASender) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), count, Qt::AutoConnection);
     else
         count();
+}
+
+void TQClass_VYRA_Map::BindPaintExtra(const std::shared_ptr<IGIS_Viewer>& AViewer) {
+    const std::shared_ptr<IGIS_Viewer> bound = FPaintExtraViewer.lock();
+    if (bound && bound == AViewer) return;
+    if (bound) bound->UnsubscribePaintExtra(FPaintExtraSubscription);
+    FPaintExtraViewer = AViewer;
+    FPaintExtraSubscription = AViewer
+                                  ? AViewer->SubscribePaintExtra([this](const IGIS_Viewer& AView, QPainter& APainter) {
+                                        DoPaintExtraEvent(AView, APainter);
+                                    })
+                                  : 0;
 }
 
 void TQClass_VYRA_Map::CountLoadedLayer() {

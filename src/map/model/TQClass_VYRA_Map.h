@@ -31,6 +31,8 @@
 #include <map>
 #include <memory>
 
+class QPainter;
+
 namespace quarvo {
 
 class IGIS_Viewer;
@@ -258,6 +260,17 @@ public:
     // The selected object ids by kind: objects and measuring points of query layers, documents of section and
     // shapefile layers whose id field is ADC_ID (none for GIS_UID), objects of other shapefile layers.
     void GetSelectedObjectIDs(TStringList& ALocList, TStringList& AMesList, TStringList& AADCIDList) const;
+    // The after-paint hook of the viewer the map is bound to, with its painter at the end of every drawing: the
+    // overlays of the interactive map (OVERLAY_DrawAll; a map drawn into a layout shows its overlays as picture
+    // elements of the layout instead), then the markers (MARKERS_DrawAll).
+    void DoPaintExtraEvent(const IGIS_Viewer& AViewer, QPainter& APainter) const;
+    // The overlay helper rebuilds the overlays of every layer for the current view; nothing without one.
+    void OVERLAY_RefreshAll();
+    // The mini layouts draw their pictures, each at its object's position on the viewer; only when the helper has
+    // overlays.
+    void OVERLAY_DrawAll(const IGIS_Viewer& AViewer, QPainter& APainter) const;
+    // The active markers; nothing without a marker manager.
+    void MARKERS_DrawAll(QPainter& APainter) const;
 
     // The viewer's groups in their order.
     void Hierarchy_GetGroupNames(TStringList& AList) const;
@@ -343,7 +356,13 @@ private:
     void LayerContentChanged(TQ_Quarvo* ASender);
     void Legend_UpdateControl();
 
+    // Binds the after-paint hook to the viewer (and takes it off the one bound before).
+    void BindPaintExtra(const std::shared_ptr<IGIS_Viewer>& AViewer);
+
     std::shared_ptr<IGIS_Viewer> FGISView;
+    // The viewer whose after-paint listeners hold the map's hook, and the hook's number there.
+    std::weak_ptr<IGIS_Viewer> FPaintExtraViewer;
+    int FPaintExtraSubscription = 0;
     TGIS_ControlLegend* FLegend = nullptr;
     TGIS_Layer* FActiveLayer = nullptr;
     int FActiveLoaders = 0;

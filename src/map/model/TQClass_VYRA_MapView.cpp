@@ -1,5 +1,6 @@
 // The map's operations while a user works with a built map: mouse selection by the user's target mode, the ids of
-// selected objects, the viewer's layer groups, and the view (extents, zoom, scale, coordinates).
+// selected objects, what the map draws over its layers, the viewer's layer groups, and the view (extents, zoom,
+// scale, coordinates).
 #include "map/model/TQClass_VYRA_Map.h"
 
 #include "base/QuarvoTexts.h"
@@ -15,6 +16,8 @@
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "shell/TDlgGetName.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -189,6 +192,28 @@ void TQClass_VYRA_Map::GetSelectedObjectIDs(TStringList& ALocList, TStringList& 
             break;
         }
     }
+}
+
+// ---- drawing over the layers
+
+void TQClass_VYRA_Map::DoPaintExtraEvent(const IGIS_Viewer& AViewer, QPainter& APainter) const {
+    if (MapMode == TVYRAMapMode::vmm_Interactive) OVERLAY_DrawAll(AViewer, APainter);
+    MARKERS_DrawAll(APainter);
+}
+
+void TQClass_VYRA_Map::OVERLAY_RefreshAll() {
+    if (FOverlayHelper) FOverlayHelper->RebuildOverlays();
+}
+
+void TQClass_VYRA_Map::OVERLAY_DrawAll(const IGIS_Viewer& AViewer, QPainter& APainter) const {
+    if (!FOverlayHelper || !FOverlayHelper->HasOverlays()) return;
+    // the helper keeps the objects' positions in the map's system, which is the viewer's
+    FOverlayHelper->RedrawOverlays(APainter,
+                                   [&AViewer](const QPointF& APoint) { return AViewer.MapToScreen(APoint).toPoint(); });
+}
+
+void TQClass_VYRA_Map::MARKERS_DrawAll(QPainter& APainter) const {
+    if (FMarkerManager) FMarkerManager->RedrawMarkers(APainter);
 }
 
 // ---- layer groups

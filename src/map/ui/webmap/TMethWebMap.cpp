@@ -6,6 +6,7 @@
 #include "database/object/QuarvoRegisterRows.h"
 #include "database/object/TQClass_Database.h"
 #include "elements/TQClass_VYRA_Geometry.h"
+#include "elements/TQClass_VYRA_LayerConfig.h"
 #include "map/editor/ui/TGIS_ControlScale.h"
 #include "map/generators/TQClass_VYRA_Interpolation.h"
 #include "map/generators/VYRA_GridGenerators.h"
@@ -27,11 +28,14 @@
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
+#include "shell/TDlg_TGProp.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -187,9 +191,11 @@ void TMethWebMap::InitMethodForm() {
     } tools[] = {{TMapTool::Interpolation, 4951, 450},  {TMapTool::ContourLines, 10254, 534},
                  {TMapTool::GridToPolygon, 11105, 534}, {TMapTool::Clipping, 10290, 537},
                  {TMapTool::NewObject, 2318, 100},      {TMapTool::SearchInPolygon, 10171, 420},
-                 {TMapTool::LayerExport, 2438, 447}};
+                 {TMapTool::LayerExport, 2438, 447},    {TMapTool::MiniGraphics, 10212, 144}};
     for (const auto& tool : tools) {
-        if (tool.Tool == TMapTool::NewObject || tool.Tool == TMapTool::SearchInPolygon) ToolsMenu->addSeparator();
+        if (tool.Tool == TMapTool::NewObject || tool.Tool == TMapTool::SearchInPolygon ||
+            tool.Tool == TMapTool::MiniGraphics)
+            ToolsMenu->addSeparator();
         QAction* action = ToolsMenu->addAction(ProgramImage(tool.Image), GetText(tool.Text));
         action->setObjectName(QStringLiteral("Act_%1").arg(int(tool.Tool)));
         connect(action, &QAction::triggered, this,
@@ -228,6 +234,8 @@ void TMethWebMap::InitMethodForm() {
     FQuarvoMap = CreateRoot<TQClass_VYRA_Map>();
     // the map builds into the window's viewer; its layers stay the map's
     FQuarvoMap->RenderMap(FGISView->Viewer(), nullptr, TVYRA_LoadMode::UseCompleteLoading);
+    // after the map's overlay helper, which rebuilds the overlays at every update of the view
+    FViewerSubscription = FGISView->Viewer()->Subscribe([this](IGIS_Viewer&, int) { UpdateStatePanel(); });
     FQuery = nullptr;
     FWorkTable.reset();
     Panel_WorldLocator = new TQuarvoPanel(Panel_MapView);
@@ -242,10 +250,13 @@ void TMethWebMap::InitMethodForm() {
 void TMethWebMap::DoneMethodForm() {
     if (!FQuarvoMap) return;
     UserRegWriteInteger(LabelsSubKey, LabelsSection, LabelsValue, FShowLabels ? 1 : 0);
+    FGISView->Viewer()->Unsubscribe(FViewerSubscription);
+    FViewerSubscription = 0;
     // the map's layers leave the viewer before the map and its work table go
     FGISView->Viewer()->Clear();
     FQuarvoMap.reset();
     FWorkTable.reset();
+    FKeptMiniLayouts.reset();
 }
 
 // ---- the node
@@ -319,9 +330,8 @@ void TMethWebMap::PrepareMap(TQOM_Elementar& ANode) {
     // by the map, and the objects are shown on their own. Without a tile server the status bar says so.
     auto tiles = CreateRoot<TQClass_VYRA_TMSConfig>();
     tiles->InitOSMDefaults();
-    const QString missing = FQuarvoMap->PrepareTMSLayer(*tiles);
-    StatusPanels[4]->setText(missing);
-    StatusPanels[4]->setToolTip(missing);
+    FTileState = FQuarvoMap->PrepareTMSLayer(*tiles);
+    UpdateStatePanel();
     const TQClass_VYRA_LayerElementar* tileLayer = FQuarvoMap->LayerCount() > 0 ? FQuarvoMap->GetLayer(0) : nullptr;
     FHasTileLayer = tileLayer && tileLayer->LayerType() == TVYRALayerType::lt_TMS && tileLayer->TatukLayer();
     FMapPrepared = true;
@@ -340,9 +350,21 @@ TQClass_VYRA_LayerElementarVector* TMethWebMap::ObjectLayer() const {
                             : nullptr;
 }
 
+TQClass_VYRA_MiniLayouts* TMethWebMap::ObjectMiniLayouts() const {
+    const auto* layer = dynamic_cast<const TQClass_VYRA_LayerQuery*>(ObjectLayer());
+    const TQClass_QQQuery* query = layer ? layer->QQQuery() : nullptr;
+    const auto* settings = query ? dynamic_cast<const TQClass_VYRA_LayerConfig*>(query->VYRA_LayerConfig()) : nullptr;
+    return settings ? settings->MiniLayouts() : nullptr;
+}
+
 void TMethWebMap::RefreshObjectLayer() {
     IGIS_Viewer& viewer = *FGISView->Viewer();
     const TGIS_ViewerLock lock(&viewer);
+    // the user's mini graphics go over to the layer built next
+    if (const TQClass_VYRA_MiniLayouts* minis = ObjectMiniLayouts()) {
+        FKeptMiniLayouts = CreateRoot<TQClass_VYRA_MiniLayouts>();
+        FKeptMiniLayouts->AssignClass(minis);
+    }
     if (FQuarvoMap->LayerCount() > ObjectLayerIndex()) FQuarvoMap->RemoveVYRALayer(ObjectLayerIndex());
     // a query without objects leaves the work table without structure: the tiles show at their full extent
     if (FWorkTable->TableStructure()->GetFieldDefs()->Count() == 0) {
@@ -352,6 +374,10 @@ void TMethWebMap::RefreshObjectLayer() {
     }
     // a layer that fails to build is reported and taken out again by the map
     FQuarvoMap->PrepareQuarvoQueryLayerFromTable(FWorkTable.get());
+    if (TQClass_VYRA_MiniLayouts* minis = ObjectMiniLayouts(); minis && FKeptMiniLayouts) {
+        minis->AssignClass(FKeptMiniLayouts.get());
+        FKeptMiniLayouts.reset();
+    }
     const TQClass_VYRA_LayerElementarVector* layer = ObjectLayer();
     const TGIS_Layer* kernelLayer = layer ? layer->TatukLayer() : nullptr;
     if (kernelLayer && FWorkTable->RecordCount() == 0) {
@@ -508,7 +534,8 @@ QAction* TMethWebMap::ToolAction(TMapTool ATool) const {
 void TMethWebMap::UpdateToolActions() {
     // the tools of the objects need the object layer; the others say for themselves what they lack
     const bool objects = ObjectLayer() && ObjectLayer()->TatukVectorLayer();
-    for (const TMapTool tool : {TMapTool::Interpolation, TMapTool::SearchInPolygon, TMapTool::LayerExport})
+    for (const TMapTool tool :
+         {TMapTool::Interpolation, TMapTool::SearchInPolygon, TMapTool::LayerExport, TMapTool::MiniGraphics})
         if (QAction* action = ToolAction(tool)) action->setEnabled(objects);
 }
 
@@ -567,13 +594,49 @@ void TMethWebMap::OpenTool(TMapTool ATool) {
         ExecModal(dialog);
         break;
     }
+    case TMapTool::MiniGraphics: {
+        TQClass_VYRA_MiniLayouts* minis = ObjectMiniLayouts();
+        if (!minis) return;
+        // the overlays follow every change while the dialog is open, and its end: a dialog cancelled gives the mini
+        // graphics back their state from before
+        ExecutePropertiesDialog(minis, QString(), nullptr, FGISView->mapToGlobal(QPoint(20, 20)),
+                                TEW_PosType::ewpt_TopLeft, {}, 800, 560, 240, this, QClassPropertyChangeMessage());
+        RefreshOverlays();
+        break;
     }
+    }
+}
+
+void TMethWebMap::RefreshOverlays() {
+    if (!FQuarvoMap) return;
+    FQuarvoMap->OVERLAY_RefreshAll();
+    FGISView->update();
+    UpdateStatePanel();
+}
+
+void TMethWebMap::UpdateStatePanel() {
+    QStringList states;
+    if (!FTileState.isEmpty()) states << FTileState;
+    const TQuarvoVYRAOverlayHelper* overlays = FQuarvoMap ? FQuarvoMap->OverlayHelper() : nullptr;
+    if (overlays && overlays->HasOverlays() && !overlays->HasOverlayPictures()) states << GetText(2880);
+    const QString text = states.join(QLatin1String(" | "));
+    StatusPanels[4]->setText(text);
+    StatusPanels[4]->setToolTip(text);
 }
 
 // ---- events
 
 void TMethWebMap::PlaceScaleBar() {
     if (ScaleBar) ScaleBar->setGeometry(Panel_MapView->width() - 330, Panel_MapView->height() - 35, 300, 20);
+}
+
+bool TMethWebMap::event(QEvent* AEvent) {
+    if (AEvent->type() == QClassPropertyChangeMessage()) {
+        if (static_cast<const QuarvoMessageEvent*>(AEvent)->WParam == QFH_PropertyChanged)
+            GuardedCall([&] { RefreshOverlays(); });
+        return true;
+    }
+    return TQuarvoMethodForm::event(AEvent);
 }
 
 bool TMethWebMap::eventFilter(QObject* AWatched, QEvent* AEvent) {

@@ -5,10 +5,17 @@
 //
 // The tool menu of the tool bar opens the map's tools on the map shown: the result-layer generators (interpolation
 // of the objects, contour lines, grid to polygon and clipping of a grid layer) in their host window, the new-object
-// wizard on the viewer, the search in polygons and the layer export of the objects. A tool whose input the map lacks
-// (no grid or polygon layer) still opens, and its window says why with its numbered text. The tools of the objects
-// (interpolation, search, export) are disabled while the map has no object layer; an object the wizard created is
-// shown at once.
+// wizard on the viewer, the search in polygons, the layer export of the objects and the mini graphics of the object
+// layer (10212). A tool whose input the map lacks (no grid or polygon layer) still opens, and its window says why
+// with its numbered text. The tools of the objects (interpolation, search, export, mini graphics) are disabled while
+// the map has no object layer; an object the wizard created is shown at once.
+//
+// The mini graphics are the overlays of the map: a small picture of a layout for each object in view, which the map
+// draws over its layers whenever the viewer is drawn (on the screen and in the clipboard's copy). They are edited in
+// the properties dialog of the object layer's mini layouts; every change there, and the dialog's end, brings the
+// overlays in line at once. They stay with the window's object layer when it is built anew for another node or a
+// new object (the program keeps them while it runs; they are not stored). While an active mini graphic has no
+// picture to draw, the last status panel says so (2880) after the reason for missing tiles.
 //
 // The map holds at most two layers: the tile layer at the bottom and the object layer over the work table of the
 // objects' register rows. An installation that names no tile server gets no tile layer and no message: the last
@@ -38,6 +45,7 @@ class TQClass_VYRA_GeneratorAbstract;
 class TQClass_VYRA_LayerElementar;
 class TQClass_VYRA_LayerElementarVector;
 class TQClass_VYRA_Map;
+class TQClass_VYRA_MiniLayouts;
 class TQOM_Elementar;
 class TQuarvoPanel;
 class TQuarvo_GisViewerWnd;
@@ -90,6 +98,7 @@ public:
         NewObject,
         SearchInPolygon,
         LayerExport,
+        MiniGraphics,
     };
     // Opens the tool in its window, modally; returns when the window closed.
     void OpenTool(TMapTool ATool);
@@ -100,6 +109,11 @@ public:
     QImage MapImage() const;
     // The object layer; none while the map holds none.
     TQClass_VYRA_LayerElementarVector* ObjectLayer() const;
+    // The mini graphics of the object layer (the mini layouts of its query's map layer settings); none without object
+    // layer.
+    TQClass_VYRA_MiniLayouts* ObjectMiniLayouts() const;
+    // The overlays rebuilt for the current view and drawn, and the status panel told whether they have pictures.
+    void RefreshOverlays();
 
     TQuarvoPanel* Panel_Main = nullptr;
     TQuarvoPanel* Panel_MapView = nullptr;
@@ -125,6 +139,8 @@ public:
     TQuarvo_GisViewerWnd* FGISView = nullptr;
 
 protected:
+    // A change reported by the mini graphics' dialog refreshes the overlays.
+    bool event(QEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
@@ -142,7 +158,13 @@ private:
     void OpenGenerator(std::unique_ptr<TQClass_VYRA_GeneratorAbstract> AGenerator,
                        TQClass_VYRA_LayerElementar* ASource);
     void UpdateToolActions();
+    // The last status panel: why tiles are missing, then why the overlays show no picture.
+    void UpdateStatePanel();
     QList<QAction*> FToolActions;
+    QString FTileState;
+    // The mini graphics of an object layer built anew, kept while the map holds no object layer.
+    std::unique_ptr<TQClass_VYRA_MiniLayouts> FKeptMiniLayouts;
+    int FViewerSubscription = 0;
 
     bool FMapPrepared = false;
     bool FHasTileLayer = false;
