@@ -7,6 +7,7 @@
 #include "definitions/QuarvoSystemLibraryMaskSources.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
@@ -24,6 +25,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cmath>
 
 namespace quarvo {
 
@@ -134,6 +137,39 @@ void WriteFile(const QString& AFileName, const QByteArray& ABytes) {
     }
 }
 
+// The whole number AName of a source row, 0 when absent; one outside 0 to AMaximum raises.
+int SourceNumber(const QJsonObject& ARow, const char* AName, int AMaximum) {
+    const QJsonValue value = ARow.value(QLatin1String(AName));
+    if (value.isUndefined()) return 0;
+    const double number = value.toDouble(-1);
+    if (!(number >= 0 && number <= AMaximum) || number != std::floor(number))
+        throw Exception(QStringLiteral("\"%1\" of 0 to %2 expected").arg(QLatin1String(AName)).arg(AMaximum));
+    return int(number);
+}
+
+// The fill and the drawing of a code in the standard of the definition: the row's "sign" and "graphic" objects.
+void SetCodeDrawing(TQClass_DictionaryCodeDef& ADefinition, const QJsonObject& ARow) {
+    if (const QJsonValue value = ARow.value(QLatin1String("sign")); !value.isUndefined()) {
+        const QJsonObject source = value.toObject();
+        TQClass_DictionaryCodeSign& sign = *ADefinition.Sign();
+        sign.SetIntensity(quint8(SourceNumber(source, "intensity", 255)));
+        sign.SetSign1(quint16(SourceNumber(source, "sign1", 65535)));
+        sign.SetSign2(quint16(SourceNumber(source, "sign2", 65535)));
+        sign.SetSignColor(SourceColor(source.value(QLatin1String("sign")), sign.SignColor()));
+        sign.SetBackColor(SourceColor(source.value(QLatin1String("back")), sign.BackColor()));
+        sign.SetTransparent(source.value(QLatin1String("transparent")).toBool());
+    }
+    if (const QJsonValue value = ARow.value(QLatin1String("graphic")); !value.isUndefined()) {
+        const QJsonObject source = value.toObject();
+        TQClass_DictionaryCodeGraphic& graphic = *ADefinition.Graphic();
+        graphic.SetGraphicType(quint16(SourceNumber(source, "type", 65535)));
+        graphic.SetSymbolNumber(quint16(SourceNumber(source, "symbol", 65535)));
+        graphic.SetLineStyle(quint8(SourceNumber(source, "lineStyle", 255)));
+        graphic.SetDrawOrder(quint8(SourceNumber(source, "order", 255)));
+        graphic.SetTextAlign(quint8(SourceNumber(source, "textAlign", 255)));
+    }
+}
+
 // One dictionary source: its registration item and its dictionary file (descriptor + ".QSD").
 void AddDictionary(TQClass_DictionaryRegistration& ARegistration, const QJsonObject& ASource,
                    const QString& ADestination) {
@@ -161,12 +197,22 @@ void AddDictionary(TQClass_DictionaryRegistration& ARegistration, const QJsonObj
         TQClass_DictionaryCode* code = codes.CODE_Add(row.value(QLatin1String("code")).toString(), english, QString());
         TQClass_DictionaryCodeDef& definition = *code->CodeDefs()->DefaultCodeDef();
         SetNames(definition.Long_LocalizeStrings(), english, row.value(QLatin1String("de")).toString());
+        SetCodeDrawing(definition, row);
     }
     dictionary->REFRESH_CodesRuntimes();
     dictionary->SaveQuarvoClassToFile(ADestination + descriptor + QStringLiteral(".QSD"));
 }
 
 } // namespace
+
+TColor SourceColor(const QJsonValue& AValue, TColor ADefault) {
+    if (AValue.isUndefined()) return ADefault;
+    const QString text = AValue.toString();
+    bool ok = false;
+    const uint rgb = text.startsWith(QLatin1Char('#')) && text.size() == 7 ? text.mid(1).toUInt(&ok, 16) : 0;
+    if (!ok) throw Exception(QStringLiteral("colour \"%1\" is not #RRGGBB").arg(text));
+    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
 
 QJsonObject ReadJsonSource(const QString& AFileName) {
     QFile file(AFileName);

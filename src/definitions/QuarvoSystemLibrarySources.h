@@ -33,12 +33,18 @@
 //
 // The folder "dictionaries" holds one JSON file per code dictionary (read in file-name order):
 //   { "descriptor": "..." (1 to 8 characters), "names": {"en": "...", "de": "..."}, "standard": translation type,
-//     "delimiters": "...", "options": [option bits], "codes": [ {"code", "en", "de" (long texts)}, ... ] }
+//     "delimiters": "...", "options": [option bits], "codes": [ {"code", "en", "de" (long texts),
+//                                                               "sign": {...}, "graphic": {...}}, ... ] }
 // Each becomes a registration item of DICREG.SYS and the dictionary file descriptor + ".QSD"; the long texts belong
-// to the definition of the dictionary's standard. A field row may name its dictionary ("dictionary").
+// to the definition of the dictionary's standard. A field row may name its dictionary ("dictionary"). A code may
+// give its fill, "sign": {"sign1", "sign2" (sign numbers), "sign", "back" ("#RRGGBB"), "intensity", "transparent"},
+// and its drawing in well columns, "graphic": {"type" (graphic type), "symbol", "lineStyle", "order" (drawing pass),
+// "textAlign"}; what a row leaves out keeps the definition's default, and a number outside its item's range raises.
 //
 // The output is the same bytes from run to run: nothing in it depends on the time, the machine or the run.
 #pragma once
+
+#include "platform/Types.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -58,6 +64,8 @@ void AddObjectTypesFromSources(TQClass_ObjectTypeDefinitions& ADefinitions, cons
 // The bytes of IMEXFLTR.SYS from the import filters of the sources. A source that cannot be read, a header longer
 // than 9 characters or an entry that is not five numbers 0-255 raises an error naming the file.
 QByteArray ImportExportFiltersFromSources(const QString& ASourceFolder);
+// "#RRGGBB" of a source as 0x00BBGGRR; ADefault when the value is absent. Any other text raises.
+TColor SourceColor(const QJsonValue& AValue, TColor ADefault);
 // The JSON object of a source file; a file that cannot be read or holds no object raises an error naming it.
 QJsonObject ReadJsonSource(const QString& AFileName);
 // Adds the investigation types and measurement data types of the sources to the description. A source that cannot

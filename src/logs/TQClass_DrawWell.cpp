@@ -250,7 +250,7 @@ void TQClass_DrawWell::CreateElementPictures() {
     if (!CALC_GetQuarvoObjectGraphics() || !INFO_GetScaleParams() || !object) return;
     GetCalculateParams(object);
     TQClass_Well* params = WellParams();
-    const int version = object->WELL_HasVersions() ? params->WellSourceOptions()->WellSource_Intv() : 0;
+    const int version = object->WELL_HasVersions() ? params->WellSourceOptions()->DrawnVersion(*object) : 0;
     FWellElements->WellGraphicOptions->AssignClass(params->WellGraphicOptions());
     FWellElements->WellTextOptions->AssignClass(params->WellText()->WellTextOptions());
     FWellElements->SignLanguageID = SignTRC;

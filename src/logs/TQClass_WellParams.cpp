@@ -6,6 +6,7 @@
 #include "logs/TQClass_SampleParams.h"
 #include "objects/graphics/TQClass_WellGraphicOptions.h"
 #include "objects/graphics/TQClass_WellText.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
 #include "tables/TQClass_QUnitSystem.h"
 
@@ -93,7 +94,12 @@ void TQClass_WellSourceOptions::InitProperties() {
     inherited::InitProperties();
     InitProperty<TQ_PropertyString>(1);
     if (InitProperty<TQ_PropertyWord16>(2)) SetMFrameObjIndex(1);
-    InitProperty<TQ_PropertyInt32>(3);
+    if (InitProperty<TQ_PropertyInt32>(3)) SetWellSource_Intv(AutomaticVersion);
+}
+
+qint32 TQClass_WellSourceOptions::DrawnVersion(const TQClass_QuarvoObject& AObject) const {
+    const qint32 version = WellSource_Intv();
+    return version >= 0 ? version : AObject.WELL_GetVersionByName(WellSource_VersionName());
 }
 
 void TQClass_WellSourceOptions::InitHelp() {

@@ -9,6 +9,7 @@
 namespace quarvo {
 
 class TQClass_Piezometers;
+class TQClass_QuarvoObject;
 class TQClass_WellGraphicOptions;
 class TQClass_WellText;
 
@@ -62,11 +63,16 @@ public:
 };
 
 // Class 266, the data source. 1 WellSource_VersionName (descriptor of the well-design version), 2 MFrameObjIndex
-// (word16, 1), 3 WellSource_Intv (int32, 0: the version number where the object type keeps versions). Node text
-// 3141 "Data source" (image 25), change 203.
+// (word16, 1), 3 WellSource_Intv (int32: the version number where the object type keeps versions). A new data
+// source takes the automatic choice (-1, no name): the drawing shows the version that its name gives, else the
+// object's first version, as GetWellVersionName names it. A stored number, 0 included, loads and is used as stored.
+// Node text 3141 "Data source" (image 25), change 203.
 class TQClass_WellSourceOptions : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_WellSourceOptions, TQ_Quarvo)
 public:
+    // The version number of the automatic choice.
+    static constexpr qint32 AutomaticVersion = -1;
+
     void InitProperties() override;
     void InitHelp() override;
     QString GetUserClassName() const override;
@@ -79,6 +85,10 @@ public:
     void SetMFrameObjIndex(quint16 Value) { SetPVWord16(2, Value); }
     qint32 WellSource_Intv() const { return GetPVInt32(3); }
     void SetWellSource_Intv(qint32 Value) { SetPVInt32(3, Value); }
+    // The version drawn of an object with well-design versions: WellSource_Intv, or for the automatic choice (any
+    // number below 0) the version named by WellSource_VersionName, else the first version; -1 when the object has
+    // none.
+    qint32 DrawnVersion(const TQClass_QuarvoObject& AObject) const;
 };
 
 // Class 263 (no property 1). 2 WellHorScale, 3 WellSourceOptions, 4 WellGraphicOptions (267), 5 WellText (270), 6

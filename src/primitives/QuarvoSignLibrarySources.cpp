@@ -34,16 +34,6 @@ TSgnDrawType ParseSignType(const QString& AName) {
     Fail(QStringLiteral("unknown sign type \"%1\"").arg(AName));
 }
 
-// "#RRGGBB" as 0x00BBGGRR.
-TColor ParseColor(const QJsonValue& AValue, TColor ADefault) {
-    if (AValue.isUndefined()) return ADefault;
-    const QString text = AValue.toString();
-    bool ok = false;
-    const uint rgb = text.startsWith(QLatin1Char('#')) && text.size() == 7 ? text.mid(1).toUInt(&ok, 16) : 0;
-    if (!ok) Fail(QStringLiteral("colour \"%1\" is not #RRGGBB").arg(text));
-    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-}
-
 // AListOf(filled) gives the command list the keyword's command goes into.
 template <class ListOf>
 void AddCommand(ListOf&& AListOf, const QString& AText) {
@@ -121,8 +111,8 @@ std::unique_ptr<TQClass_SignLib> SignLibFromSource(const QJsonObject& ASource) {
         sign->SetSignType(ParseSignType(source.value(QLatin1String("type")).toString()));
         sign->SetSignHWide(quint16(source.value(QLatin1String("width")).toInt(100)));
         sign->SetSignVWide(quint16(source.value(QLatin1String("height")).toInt(100)));
-        sign->SetBKColor(ParseColor(source.value(QLatin1String("back")), 0xFFFFFF));
-        sign->SetSYColor(ParseColor(source.value(QLatin1String("sign")), 0));
+        sign->SetBKColor(SourceColor(source.value(QLatin1String("back")), 0xFFFFFF));
+        sign->SetSYColor(SourceColor(source.value(QLatin1String("sign")), 0));
         const QJsonArray extent = source.value(QLatin1String("extent")).toArray();
         sign->DrawExt()->SetRect(extent.size() == 4 ? TRect{extent[0].toInt(), extent[1].toInt(), extent[2].toInt(),
                                                              extent[3].toInt()}

@@ -4,11 +4,14 @@
 #include "core/TQClass_StringList.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/QuarvoSystemLibrarySources.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
+#include "platform/Exceptions.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/SystemLibraryFixture.h"
@@ -281,7 +284,7 @@ TEST_F(DefaultSystemLibraryTest, TheBoreholeLoadsEveryDictionaryAndCarriesThemIn
                                            {}, {}, database);
     EXPECT_EQ(database.Count(), 0);
     const QStringList files = QDir(SyslibFolder).entryList({QStringLiteral("*.QSD")}, QDir::Files);
-    EXPECT_EQ(files.size(), 11);
+    EXPECT_EQ(files.size(), 12);
     for (const QString& file : files)
         EXPECT_NE(QuarvoDictionaryRegistration->GetDictionaryByDescriptor(QFileInfo(file).completeBaseName()), nullptr)
             << file.toStdString();
@@ -357,4 +360,44 @@ TEST_F(DefaultSystemLibraryTest, TheBoreholeNamesItsCoordinateSystemFromAnEPSGDi
     EXPECT_EQ(definitions.FindObjectType(QStringLiteral("QVBORE"), false)->ObjectTypeDictionaries()->GetString(0),
               QStringLiteral("QWEATHER"));
     EXPECT_TRUE(definitions.DICT_IsObjectTypeDictionary(QStringLiteral("QWEATHER")));
+}
+
+// The casing codes of the borehole's well table draw in well columns: each has a graphic (wall strips in the second
+// pass, solid outline) and a fill whose intensity is the wall's width. A source number outside its item is refused.
+TEST_F(DefaultSystemLibraryTest, TheBoreholesCasingCodesDrawAsWallsAndASourceNumberOutOfRangeIsRefused) {
+    LoadSystemLibrary(false);
+    ASSERT_NE(QuarvoObjectTypeDefinitions, nullptr);
+    const TQClass_FieldDef* code =
+        QuarvoObjectTypeDefinitions->FindDefinitionsCoreStructure(QStringLiteral("QVBCASE"))->GetFieldDefs()->FindFieldDef(
+            QStringLiteral("ELCODE"));
+    ASSERT_NE(code, nullptr);
+    const TQClass_Dictionary* dictionary = QuarvoDictionaryRegistration->LoadStreamDictionary(code->Field_Dic());
+    ASSERT_NE(dictionary, nullptr);
+    for (const char* name : {"RISER", "SCREEN", "SUMP"}) {
+        const TQClass_DictionaryCode* entry = dictionary->Codes()->FindCode(QLatin1String(name), false);
+        ASSERT_NE(entry, nullptr) << name;
+        const TQClass_DictionaryCodeDef* definition = entry->CodeDefs()->FindCodeDef(5);
+        ASSERT_NE(definition, nullptr) << name;
+        EXPECT_EQ(definition->Graphic()->GraphicType(), 3) << name;
+        EXPECT_EQ(definition->Graphic()->DrawOrder(), 2) << name;
+        EXPECT_EQ(definition->Graphic()->LineStyle(), 1) << name;
+        EXPECT_GT(definition->Sign()->Intensity(), 0) << name;
+    }
+    EXPECT_EQ(dictionary->Codes()->FindCode(QStringLiteral("RISER"), false)->CodeDefs()->FindCodeDef(5)->Sign()->BackColor(),
+              0u);
+
+    const QString sources = FTempFolder.path() + QStringLiteral("/CASESRC/");
+    ASSERT_TRUE(QDir().mkpath(sources + QStringLiteral("dictionaries")));
+    QFile file(sources + QStringLiteral("dictionaries/QBAD.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"descriptor": "QBAD", "names": {"en": "Bad", "de": "Schlecht"}, "standard": 5, "delimiters": ",",
+                  "options": [], "codes": [{"code": "X", "en": "x", "de": "x", "graphic": {"order": 256}}]})");
+    file.close();
+    ASSERT_TRUE(QDir().mkpath(FTempFolder.path() + QStringLiteral("/CASEOUT")));
+    try {
+        GenerateDictionaries(sources, FTempFolder.path() + QStringLiteral("/CASEOUT"));
+        ADD_FAILURE() << "a drawing pass of 256 is refused";
+    } catch (const Exception& E) {
+        EXPECT_TRUE(E.Message.contains(QStringLiteral("\"order\" of 0 to 255 expected"))) << E.Message.toStdString();
+    }
 }

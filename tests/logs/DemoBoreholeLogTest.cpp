@@ -2,7 +2,8 @@
 // of the graphic history and the default layout list when the user has none, never over a file of that name; and,
 // through the real main window, the graphics window opened on the first demo borehole shows its log with the
 // groundwater tick at its water level and its depth texts inside the log element, also when they are wider than the
-// sample text; a well column added to the log of the demo well draws its well design from the plain well tables.
+// sample text; a well column added to the log of the demo well draws its well design from the plain well tables,
+// with the casing walls that the demo's casing codes give.
 #include "config/TQClass_QuarvoConfig.h"
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
@@ -336,6 +337,18 @@ TEST_F(DemoBoreholeLogTest, ANewWellColumnDrawsTheCasingOfTheDemoWell) {
     for (int x = world->ConWX(basic->BeginPX()) - 2; x <= world->ConWX(basic->XPos() + well->InnerRight) + 2; ++x)
         edges += Ink(shown, {x, y});
     EXPECT_GE(edges, 2) << "the borehole walls at 2 m";
+    // and the casing walls inside it, on both sides of the string's axis, in the riser at 2 m and the screen at 6 m;
+    // the borehole's walls lie 162 units from the axis, outside the windows looked at
+    const int axis = basic->XPos() + basic->BasePX() + int(std::lround(well->WellElements().CasingLeftStart));
+    for (const double depth : {2.0, 6.0}) {
+        const int row = world->ConWY(basic->BeginPY() + int(std::lround(depth / 0.005)));
+        int left = 0;
+        int right = 0;
+        for (int x = world->ConWX(axis - 80); x <= world->ConWX(axis - 40); ++x) left += Ink(shown, {x, row});
+        for (int x = world->ConWX(axis + 40); x <= world->ConWX(axis + 80); ++x) right += Ink(shown, {x, row});
+        EXPECT_GT(left, 0) << "the left casing wall at " << depth << " m, pixel row " << row;
+        EXPECT_GT(right, 0) << "the right casing wall at " << depth << " m, pixel row " << row;
+    }
 }
 
 // The graphics command of the first demo borehole, as the command list starts it: the window opens in the quick

@@ -1,5 +1,6 @@
-// The well-construction column: its horizontal scale, the shapes of the graphic types, its calculation and paging,
-// a change of the horizontal scale and its drawing on the log fixture of B1 (1:25, one page unit per pixel).
+// The well-construction column: its horizontal scale, the well-design version it draws, the shapes of the graphic
+// types, its calculation and paging, a change of the horizontal scale and its drawing on the log fixture of B1 (1:25,
+// one page unit per pixel).
 #include "logs/SampleWellColumnFixture.h"
 #include "logs/TQClass_WellParams.h"
 
@@ -111,6 +112,76 @@ TEST(WellHorizontalScale, StoredColumnLoadsWithItsSettingsAndKind) {
     EXPECT_NE(back.Piezometers(), nullptr);
     EXPECT_EQ(back.WellHorScale()->GetClassChangeMsg(), 212);
     EXPECT_EQ(loaded->GetImageIndex(), 83);
+}
+
+// ---- the version drawn ----
+
+// B1 of an object type that keeps well-design versions: its title table (type 26, with the fields of the system's
+// title structure: INTV and INTVNAME) names the versions.
+class TB1VersionsFixture : public TB1Fixture {
+public:
+    TB1VersionsFixture() : TB1Fixture("WVBORLOG") {
+        TQClass_TableStructure* titles = Definitions().AddCoreTableStructure(QStringLiteral("WVTITLE"));
+        titles->GetDescription()->SetTab_Type(26);
+        titles->GetFieldDefs()->AddCollectionClassItems(GetSystemStructure(QStringLiteral("ASBVTI"))->GetFieldDefs());
+        Definitions().FindObjectType(QStringLiteral("WVBORLOG"), false)->AddCoreTableDescriptor(
+            QStringLiteral("WVTITLE"));
+    }
+};
+
+// A well column that keeps the version its pictures are asked for.
+class TVersionWell : public TQClass_DrawWell {
+    QUARVO_CLASS(TVersionWell, TQClass_DrawWell)
+public:
+    int Drawn = -2;
+
+protected:
+    void CalculatePictures(TQClass_QuarvoObject&, int AVersion) override { Drawn = AVersion; }
+};
+
+QUARVO_CLASS_IMPL(TVersionWell)
+
+TEST(WellSource, ANewColumnDrawsTheVersionItsNameGivesElseTheFirstAndAStoredNumberAsStored) {
+    // a new column stores the automatic choice; a stored 0 loads as it was stored
+    auto stored = CreateRoot<TQClass_DrawWell>();
+    EXPECT_EQ(stored->WellParams()->WellSourceOptions()->WellSource_Intv(), -1);
+    stored->WellParams()->WellSourceOptions()->SetWellSource_Intv(0);
+    EXPECT_EQ(Reloaded(*stored)->WellParams()->WellSourceOptions()->WellSource_Intv(), 0);
+
+    TB1VersionsFixture fixture;
+    TB1Layout<TFixedPictureLog> base(fixture);
+    auto column = CreateRuntime<TVersionWell>(base.Frame->GroupObjects());
+    TVersionWell* well = column.get();
+    base.Frame->GroupObjects()->Insert(std::move(column));
+    TQClass_QuarvoObject* object = well->DATA_GetObject(0)->LoadedObject;
+    TQClass_Table* titles = object->TABLES_TableNeeded(QStringLiteral("WVTITLE"));
+    TB1Fixture::AddRecord(titles, {{"INTV", QStringLiteral("3")}, {"INTVNAME", QStringLiteral("Planned")}});
+    TB1Fixture::AddRecord(titles, {{"INTV", QStringLiteral("5")}, {"INTVNAME", QStringLiteral("Built")}});
+    ASSERT_TRUE(object->WELL_HasVersions());
+
+    // the new column draws the version it names
+    well->CreateElementPictures();
+    EXPECT_EQ(well->Drawn, 3);
+    EXPECT_EQ(well->GetWellVersionName(), QStringLiteral("Planned"));
+
+    struct Case {
+        qint32 Stored;
+        const char* Name;
+        int Drawn;
+    };
+    const Case cases[] = {
+        {-1, "Built", 5}, // the automatic choice with a version name
+        {-1, "Gone", 3},  // a name that no version has: the first version
+        {5, "", 5},       // a chosen number
+        {0, "", 0},       // a stored 0 as before
+    };
+    TQClass_WellSourceOptions* source = well->WellParams()->WellSourceOptions();
+    for (const Case& c : cases) {
+        source->SetWellSource_Intv(c.Stored);
+        source->SetWellSource_VersionName(QLatin1String(c.Name));
+        well->CreateElementPictures();
+        EXPECT_EQ(well->Drawn, c.Drawn) << c.Stored << " " << c.Name;
+    }
 }
 
 // ---- the shapes of the graphic types ----

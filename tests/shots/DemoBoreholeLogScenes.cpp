@@ -1,13 +1,20 @@
 // The demo borehole log: the graphics window opened on the first borehole of the demo project with the first entry
 // of its graphic history, the demo's layout list: the log of "BH 1" at 1:50 with its depth scale on the left and its
-// groundwater level at rest on the right.
+// groundwater level at rest on the right; and the log of the demo well with a new well column.
 #include "ShotScenes.h"
 
 #include "config/TQClass_QuarvoConfig.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQClass_QuickViewLayout.h"
 #include "document/TQClass_QuickViewLayouts.h"
 #include "logs/LogDemoLayouts.h"
+#include "logs/TQClass_DrawGWater.h"
+#include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_DrawWell.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Object.h"
@@ -23,11 +30,15 @@
 
 namespace quarvo::shots {
 
-QImage DemoBoreholeLogScene(TShotSession& Session) {
+namespace {
+
+// The graphics window on the demo borehole ALocation with the demo layout list from the graphic history, zoomed to
+// the page.
+TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation) {
     TQuarvoOM& Window = Session.MainWindow();
-    TQOMDB_Object* First = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), 1);
-    if (!First) throw std::runtime_error("no first borehole");
-    First->TreeViewUI_SelectNode();
+    TQOMDB_Object* Borehole = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), ALocation);
+    if (!Borehole) throw std::runtime_error("no such demo borehole");
+    Borehole->TreeViewUI_SelectNode();
     Window.TB_GraphClick();
     Settle();
     auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
@@ -43,10 +54,53 @@ QImage DemoBoreholeLogScene(TShotSession& Session) {
     if (!Graphic->GetActGRFPage() || !Graphic->GetActGRFPage()->GRFWin->IsLayoutListPage())
         throw std::runtime_error("the demo layout list did not open into a page");
     Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
-    const QImage Image = Picture(Window);
+    return *Graphic;
+}
+
+QImage PictureAndClose(TShotSession& Session) {
+    const QImage Image = Picture(Session.MainWindow());
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
     Settle();
     return Image;
+}
+
+} // namespace
+
+QImage DemoBoreholeLogScene(TShotSession& Session) {
+    OpenDemoLog(Session, 1);
+    return PictureAndClose(Session);
+}
+
+// The demo well "GWM 1" in the demo layout, a new well column in place of the groundwater column: the borehole of
+// 324 mm with its backfill, the casing string from 0.75 m above ground with its riser, screen and sump walls, the
+// depth labels left of it and the data texts right of it.
+QImage DemoWellLogScene(TShotSession& Session) {
+    TGRF_MAIN& Graphic = OpenDemoLog(Session, 6);
+    TQClass_SObjectFrame* Frame = nullptr;
+    TQClass_DrawLog* Log = nullptr;
+    TQClass_DrawGWater* Groundwater = nullptr;
+    TAllElementsEnumerator All(Graphic.GetActGRFPage()->Graphic()->GraphicObjects());
+    while (All.MoveNext()) {
+        TQ_Quarvo* Element = All.GetCurrent();
+        if (auto* frame = dynamic_cast<TQClass_SObjectFrame*>(Element); frame && !Frame) Frame = frame;
+        if (auto* log = dynamic_cast<TQClass_DrawLog*>(Element)) Log = log;
+        if (auto* water = dynamic_cast<TQClass_DrawGWater*>(Element)) Groundwater = water;
+    }
+    if (!Frame || !Log || !Groundwater) throw std::runtime_error("the demo layout lacks its frame or columns");
+    TQClass_GraphicObjects* Group = Frame->GroupObjects();
+    Group->AtFree(Group->IndexOf(Groundwater));
+    auto Created = CreateRuntime<TQClass_DrawWell>(Group);
+    TQClass_DrawWell* Well = Created.get();
+    Group->Insert(std::move(Created));
+    Well->SetElementPosition(1500, Log->GetBasic()->YPos(), 350, Log->GetBasic()->YWide());
+    Well->GetBasic()->SetLayer(1);
+    Well->CreateElementPicturesCalcDrawDC();
+    if (!Well->CalcOK) throw std::runtime_error("the well column of GWM 1 is not calculated");
+    TQGPaintForm& Surface = *Graphic.GetActGRFPage()->GRFWin;
+    Surface.ZoomToPage();
+    Surface.viewport()->repaint();
+    Settle();
+    return PictureAndClose(Session);
 }
 
 // The graphics command on "BH 1" as the command list starts it: the quick view with the tree of the available
@@ -73,10 +127,7 @@ QImage GraphicsWindowFromObjectScene(TShotSession& Session) {
         Settle();
     }
     if (!Graphic->CurrentQVLayout()) throw std::runtime_error("no layout was reached");
-    const QImage Image = Picture(Window);
-    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
-    Settle();
-    return Image;
+    return PictureAndClose(Session);
 }
 
 } // namespace quarvo::shots

@@ -315,6 +315,7 @@ QImage LayoutListPageScene(TShotSession& Session);
 QImage LayoutListConfigurationScene(TShotSession& Session);
 // DemoBoreholeLogScenes.cpp
 QImage DemoBoreholeLogScene(TShotSession& Session);
+QImage DemoWellLogScene(TShotSession& Session);
 QImage GraphicsWindowFromObjectScene(TShotSession& Session);
 // CrossSectionScenes.cpp
 QImage CrossSectionScene(TShotSession& Session);
