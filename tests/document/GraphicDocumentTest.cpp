@@ -455,6 +455,20 @@ TEST_F(GraphicDocumentTest, ALayoutLeavingItsListKeepsCopiesOfTheListsPictures) 
     EXPECT_EQ(sourceOf(*kept, 0)->PictureType(), TGraphPictureType::gpt_Layoutlist);
 }
 
+TEST_F(GraphicDocumentTest, AnElementsCurrentAndLastPageAreThoseOfItsDocument) {
+    auto doc = CreateRoot<TQClass_Graphic>();
+    auto* group = doc->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    auto* element = group->GroupObjects()->AddClassToCollection<TTestRectangleElement>();
+    doc->GraphicObjects()->AddClassToCollection<TThreePageElement>();
+    doc->SetGRLPagesC();
+    doc->SetActiveGraphPage(2);
+    EXPECT_EQ(element->GetGraphActPage(), 2);
+    EXPECT_EQ(element->GetGraphMaxPage(), 3);
+    // a page count not yet reckoned still gives one page
+    doc->GraphicPage()->PageInformation.PageCount = 0;
+    EXPECT_EQ(element->GetGraphMaxPage(), 1);
+}
+
 TEST_F(GraphicDocumentTest, ALanguageChangeRefreshesTheGroupsThatNeedItAndCountsThePagesAgain) {
     auto doc = CreateRoot<TQClass_Graphic>();
     auto* needing = doc->GraphicObjects()->AddClassToCollection<TRefreshNotingGroup>();

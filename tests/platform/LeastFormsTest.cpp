@@ -61,8 +61,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Object frames: frame queries, object-type caches, layout collections and layout-list pictures"},
     {"document/TQ_GraphicDocumentBuild.cpp", "the sign table of an opened companion database",
      "Sign tables of companion databases and the default sign table of the drawing surface"},
-    {"document/TQ_GraphicElementar.cpp", "the graphic page gives its last page",
-     "Object frames: frame queries, object-type caches, layout collections and layout-list pictures"},
     {"document/TQ_GraphicElementar.cpp", "the measurement description of the frame names the graphic parameters",
      "Measurement data of graphic frames: descriptions, prepared data and macros"},
     {"document/TQ_GraphicElementar.cpp", "the measurement descriptions give the field names of a data type",
