@@ -15,6 +15,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LayoutList.h"
 #include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
@@ -177,9 +178,9 @@ TQ_Quarvo* TQClass_GraphicElementar::DATA_GetSourceQuery(const QString& SourceNa
 
 // ---- IQuarvoGraphicElementar ----
 
-TQClass_Picture* TQClass_GraphicElementar::GetLayoutListPictureByName(const QString&) {
-    QUARVO_LEAST_FORM("the layout-list pictures of the element data access");
-    return nullptr;
+TQClass_Picture* TQClass_GraphicElementar::GetLayoutListPictureByName(const QString& PictureName) {
+    const auto* list = dynamic_cast<const TQClass_LayoutList*>(INFO_GetPictureLayoutList());
+    return list ? list->GetPictureByName(PictureName) : nullptr;
 }
 
 bool TQClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation& PageInformation) {

@@ -455,6 +455,27 @@ TEST_F(GraphicDocumentTest, ALayoutLeavingItsListKeepsCopiesOfTheListsPictures) 
     EXPECT_EQ(sourceOf(*kept, 0)->PictureType(), TGraphPictureType::gpt_Layoutlist);
 }
 
+TEST_F(GraphicDocumentTest, AnElementFindsThePicturesOfItsLayoutsListByNameCaseIgnored) {
+    auto list = CreateRoot<TQClass_LayoutList>();
+    auto* entry = list->LayoutListPictures()->AddClassToCollection<TQClass_LayoutListPicture>();
+    entry->SetPictureName(QStringLiteral("Logo"));
+    auto owned = CreateRoot<TQClass_Graphic>();
+    owned->SetIsLayout(true);
+    TQClass_Graphic* layout = owned.get();
+    list->AtInsertLayout(0, std::move(owned));
+    auto* group = layout->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    auto* element = group->GroupObjects()->AddClassToCollection<TTestRectangleElement>();
+    ASSERT_NE(entry->Picture(), nullptr);
+    EXPECT_EQ(element->GetLayoutListPictureByName(QStringLiteral("LOGO")), entry->Picture());
+    EXPECT_EQ(element->GetLayoutListPictureByName(QStringLiteral("Missing")), nullptr);
+    EXPECT_EQ(element->GetLayoutListPictureByName(QString()), nullptr);
+    // a layout outside any list has no pictures to offer
+    auto alone = CreateRoot<TQClass_Graphic>();
+    alone->SetIsLayout(true);
+    auto* outside = alone->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
+    EXPECT_EQ(outside->GetLayoutListPictureByName(QStringLiteral("Logo")), nullptr);
+}
+
 TEST_F(GraphicDocumentTest, AnElementsCurrentAndLastPageAreThoseOfItsDocument) {
     auto doc = CreateRoot<TQClass_Graphic>();
     auto* group = doc->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();

@@ -67,8 +67,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Measurement data of graphic frames: descriptions, prepared data and macros"},
     {"document/TQ_GraphicElementarData.cpp", "the item names of an enclosing layout collection",
      "Object frames: frame queries, object-type caches, layout collections and layout-list pictures"},
-    {"document/TQ_GraphicElementarData.cpp", "the layout-list pictures of the element data access",
-     "Object frames: frame queries, object-type caches, layout collections and layout-list pictures"},
     {"document/legacy/OlderElementSettings.cpp", "the settings converter of the older report columns",
      "Older reports: the settings converter of the older report columns"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",
