@@ -625,11 +625,6 @@ TQ_Quarvo* TQClass_Graphic::GetPictureLayoutList() {
     return QVLayoutList;
 }
 
-TQClass_QuarvoObject* TQClass_Graphic::GetFirstFrameQuarvoObject() {
-    QUARVO_LEAST_FORM("single-object frames hand over their current site object");
-    return nullptr;
-}
-
 namespace {
 
 const TQClass_Layer* LayerOf(const TQClass_Graphic& AGraphic, int LayerNumber) {

@@ -11,6 +11,9 @@
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_Picture.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "elements/TQClass_DrawPicture.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
@@ -474,6 +477,28 @@ TEST_F(GraphicDocumentTest, AnElementFindsThePicturesOfItsLayoutsListByNameCaseI
     alone->SetIsLayout(true);
     auto* outside = alone->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
     EXPECT_EQ(outside->GetLayoutListPictureByName(QStringLiteral("Logo")), nullptr);
+}
+
+TEST_F(GraphicDocumentTest, TheFirstFramesFirstObjectIsTheDocumentsFirstFrameObject) {
+    auto doc = CreateRoot<TQClass_Graphic>();
+    EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), nullptr);
+    // a plain group is no frame; the first frame lies inside it
+    auto* group = doc->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    auto* first = group->GroupObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), nullptr) << "a frame without object";
+    auto* second = doc->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    const auto addObject = [](TQClass_SObjectFrame* AFrame, int ALocID) {
+        std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Graphic_Create(AFrame);
+        object->Params()->SetLocationID(ALocID);
+        TQClass_QuarvoObject* raw = object.get();
+        AFrame->QuarvoObjectsCache()->AddObjectFrameEmbeddedQuarvoObject(std::move(object));
+        return raw;
+    };
+    addObject(second, 2);
+    EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), nullptr) << "only the first frame counts";
+    TQClass_QuarvoObject* object = addObject(first, 1);
+    addObject(first, 3);
+    EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), object);
 }
 
 TEST_F(GraphicDocumentTest, AnElementsCurrentAndLastPageAreThoseOfItsDocument) {
