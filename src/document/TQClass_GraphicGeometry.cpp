@@ -5,6 +5,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQ_ClassRegistry.h"
+#include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_PageParams.h"
 #include "document/TQClass_PortalConfig.h"
@@ -490,6 +491,7 @@ void TQClass_Graphic::JoinGroups(TRect& AInvRect) {
     if (!target) target = elements->ELEMENTS_FindMostLeft({TQL_OType::QLOT_GraphicGroup}, true);
     TQClass_GraphicObjects* targetChildren = TQClass_GraphicObjects::GroupObjectsOf(target);
     if (!targetChildren) return;
+    auto* targetGroup = dynamic_cast<TQClass_GraphicGroup*>(target);
     AInvRect = target->ExtR;
     TRect extent;
     for (const TQClass_GraphicElementar* element : TopLevel(elements))
@@ -500,8 +502,10 @@ void TQClass_Graphic::JoinGroups(TRect& AInvRect) {
         TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(element);
         if (element == target || !children || !IsFlagSelected(element) || !joined.Contains(KindOf(element))) continue;
         AInvRect = UnionRect(AInvRect, element->ExtR);
-        QUARVO_LEAST_FORM("the group adopts a moved child (SetUpNewElementar)");
-        for (TQClass_GraphicElementar* child : TopLevel(children)) targetChildren->MoveCollectionItemFrom(children, child);
+        for (TQClass_GraphicElementar* child : TopLevel(children)) {
+            targetChildren->MoveCollectionItemFrom(children, child);
+            if (targetGroup) targetGroup->SetUpNewElementar(child);
+        }
         Q4_ForgetElement(element);
         elements->FreeI(element);
     }

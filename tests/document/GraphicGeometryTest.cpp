@@ -3,7 +3,9 @@
 #include "document/DocumentEditingFixture.h"
 
 #include "base/QuarvoTexts.h"
+#include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_PageParams.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -51,7 +53,18 @@ public:
     }
     int Calculations = 0;
 };
+// A rectangle that counts how often its parameters are set up.
+class TParamsCountingRectangle : public TTestRectangleElement {
+    QUARVO_CLASS(TParamsCountingRectangle, TTestRectangleElement)
+public:
+    void SetParams() override {
+        ++SetUps;
+        TTestRectangleElement::SetParams();
+    }
+    int SetUps = 0;
+};
 QUARVO_CLASS_IMPL(TCalculationCountingRectangle)
+QUARVO_CLASS_IMPL(TParamsCountingRectangle)
 QUARVO_CLASS_IMPL(TNotingRectangle)
 QUARVO_CLASS_IMPL(TNotingEllipse)
 QUARVO_CLASS_IMPL(TNotingCircle)
@@ -334,6 +347,22 @@ TEST_F(GraphicGeometryTest, JoinPlainGroupIntoSingleObjectFrame) {
     EXPECT_EQ(g1->ParentQuarvo, ChildrenOf(frame));
     EXPECT_EQ(Doc->Q4_SelectedElement, frame);
     EXPECT_EQ(LastStepName(), GetText(1574));
+}
+
+TEST_F(GraphicGeometryTest, TheJoiningFrameSetsUpEveryChildItTakesIn) {
+    auto* group = Add<TQClass_GraphicGroup>(0, 0, 200, 200, true);
+    auto* moved = Add<TParamsCountingRectangle>(10, 10, 10, 10, false, ChildrenOf(group));
+    auto* frame = Add<TQClass_SObjectFrame>(300, 100, 200, 300, true);
+    auto* own = Add<TParamsCountingRectangle>(310, 110, 10, 10, false, ChildrenOf(frame));
+    Recount();
+    ASSERT_TRUE(Doc->CanJoinGroups());
+    TRect area;
+    Doc->JoinGroups(area);
+    ASSERT_EQ(Elements()->Count(), 1);
+    EXPECT_EQ(Elements()->ElementAt(0), frame);
+    EXPECT_EQ(moved->ParentQuarvo, ChildrenOf(frame));
+    EXPECT_EQ(moved->SetUps, 1);
+    EXPECT_EQ(own->SetUps, 0);
 }
 
 TEST_F(GraphicGeometryTest, LockAndUnlockGroupElements) {

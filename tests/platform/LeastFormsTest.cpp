@@ -45,8 +45,6 @@ const TLeastForm RemainingLeastForms[] = {
      "window"},
     {"document/TQClass_GraphicGeometry.cpp", "the frame queries are copied when both frames have them",
      "Object frames: frame queries, object-type caches, layout collections and layout-list pictures"},
-    {"document/TQClass_GraphicGeometry.cpp", "the group adopts a moved child (SetUpNewElementar)",
-     "Mouse editing of groups: adopting elements and resetting the selection"},
     {"document/TQClass_GraphicGeometry.cpp", "the new object frame refreshes its data (DATA_Refresh)",
      "Object frames: frame queries, object-type caches, layout collections and layout-list pictures"},
     {"document/TQClass_GraphicMouse.cpp", "the group adopts its new element (SetUpNewElementar)",
