@@ -14,10 +14,10 @@
 #include "document/TQ_GraphicEditing.h"
 #include "document/TQ_GraphicElementar.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 
 #include <QRegion>
 #include <algorithm>
@@ -565,12 +565,16 @@ void TQClass_Graphic::ChangeFrame(TQClass_GraphicElementar* SourceFrame, TRect& 
     frame->GetBasic()->AssignClass(SourceFrame->GetBasic());
     frame->GetBasic()->SetIdent(newKind);
     frameChildren->MoveCollectionItems(sourceChildren);
-    QUARVO_LEAST_FORM("the frame queries are copied when both frames have them");
+    auto* frameGroup = dynamic_cast<TQClass_GraphicGroup*>(frame);
+    auto* sourceGroup = dynamic_cast<TQClass_GraphicGroup*>(SourceFrame);
+    TQClass_QQSingleQueries* sourceQueries = sourceGroup ? sourceGroup->GetDATA_FrameQueries() : nullptr;
+    TQClass_QQSingleQueries* frameQueries = frameGroup ? frameGroup->GetDATA_FrameQueries() : nullptr;
+    if (sourceQueries && frameQueries) frameQueries->AssignClass(sourceQueries);
     frame->SortID = SourceFrame->SortID;
     AInvRect = SourceFrame->ExtR;
     Q4_ForgetElement(SourceFrame);
     elements->FreeI(SourceFrame);
-    QUARVO_LEAST_FORM("the new object frame refreshes its data (DATA_Refresh)");
+    if (frameGroup) frameGroup->DATA_Refresh(false);
     frame->SetExtention();
     frame->CalcWorldCoord();
     EndWithSingleSelection(*this, frame, 4003);

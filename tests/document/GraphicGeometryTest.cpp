@@ -5,7 +5,9 @@
 #include "base/QuarvoTexts.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_PageParams.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -410,6 +412,32 @@ TEST_F(GraphicGeometryTest, ConvertMultiObjectFrameToSingleObjectFrame) {
     Doc->ChangeFrame(Elements()->ElementAt(0), area);
     EXPECT_EQ(area, TRect());
     EXPECT_EQ(Elements()->Count(), 2);
+}
+
+TEST_F(GraphicGeometryTest, AConvertedFrameTakesTheFrameQueriesAndSetsUpItsChildrenAgain) {
+    auto* source = Add<TQClass_SObjectFrame>(100, 100, 300, 200, true);
+    source->GetDATA_FrameQueries()->AddSingleQuery()->SetQueryName(QStringLiteral("Wells"));
+    source->GetDATA_FrameQueries()->AddSingleQuery()->SetQueryName(QStringLiteral("Layers"));
+    auto* child = Add<TParamsCountingRectangle>(110, 110, 10, 10, false, ChildrenOf(source));
+    Recount();
+    TRect area;
+    Doc->ChangeFrame(source, area);
+    ASSERT_EQ(Elements()->Count(), 1);
+    auto* frame = dynamic_cast<TQClass_MObjectFrame*>(Elements()->ElementAt(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(child->ParentQuarvo, ChildrenOf(frame));
+    TQClass_QQSingleQueries* queries = frame->GetDATA_FrameQueries();
+    ASSERT_NE(queries, nullptr);
+    ASSERT_EQ(queries->Count(), 2);
+    EXPECT_EQ(queries->SingleQuery(0)->QueryName(), QStringLiteral("Wells"));
+    EXPECT_EQ(queries->SingleQuery(1)->QueryName(), QStringLiteral("Layers"));
+    EXPECT_GE(child->SetUps, 1) << "the new frame refreshes its data";
+    // and back: the single-object frame takes them as well
+    Doc->ChangeFrame(frame, area);
+    auto* single = dynamic_cast<TQClass_SObjectFrame*>(Elements()->ElementAt(0));
+    ASSERT_NE(single, nullptr);
+    ASSERT_EQ(single->GetDATA_FrameQueries()->Count(), 2);
+    EXPECT_EQ(single->GetDATA_FrameQueries()->SingleQuery(1)->QueryName(), QStringLiteral("Layers"));
 }
 
 TEST_F(GraphicGeometryTest, ExtentsOfSelectedKindsAndLayers) {
