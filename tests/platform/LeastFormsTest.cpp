@@ -39,8 +39,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"document/TQClass_Graphic.cpp", "the section tool of the document",
      "Favoured layouts, element and web-portal links, and the option, projection and import dialogs of the graphics "
      "window"},
-    {"document/TQClass_GraphicMouse.cpp", "the group adopts its new element (SetUpNewElementar)",
-     "Mouse editing of groups: adopting elements and resetting the selection"},
     {"document/TQClass_QQFrameQuery.cpp", "the result structure of a template without a select list named table:field",
      "Object frames: frame queries, object-type caches, layout collections and layout-list pictures"},
     {"document/TQClass_SObjectFrame.cpp", "the measurement data of the frame's objects prepared for its elements",
