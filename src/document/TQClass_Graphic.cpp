@@ -531,7 +531,7 @@ std::unique_ptr<TQClass_Graphic> TQClass_Graphic::GetCopyOfGraphic(bool AsLayout
     copy->CreateSessionID();
     if (LayoutListLost)
         if (TQ_Quarvo* list = GetParentClass(LayoutListClassNumber)) copy->BeforeLayoutListLost(list);
-    QUARVO_LEAST_FORM("the copy's selection is reset by the mouse editing");
+    copy->Q4_ResetAllSelection();
     return copy;
 }
 

@@ -15,6 +15,7 @@
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "elements/TQClass_DrawPicture.h"
+#include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
 #include "support/QuarvoTest.h"
@@ -396,6 +397,27 @@ TEST_F(GraphicDocumentTest, EmbeddedLayoutContentStaysOutOfTheFileAndInTheDocume
     EXPECT_THROW(layout->SaveToFile(path), EWriteError);
     layout->GraphicObjects()->AtFree(3);
     unchanged();
+}
+
+TEST_F(GraphicDocumentTest, ACopyStartsWithNothingSelectedAndTheSourceKeepsItsSelection) {
+    auto doc = CreateRoot<TQClass_Graphic>();
+    auto* group = doc->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    auto* child = group->GroupObjects()->AddClassToCollection<TTestRectangleElement>();
+    auto* element = doc->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
+    for (TQClass_GraphicElementar* e : std::initializer_list<TQClass_GraphicElementar*>{group, child, element})
+        e->GetBasic()->SetLayer(1);
+    element->SetSelectionFlag(true);
+    child->SetSelectionFlag(true);
+    const auto copy = doc->GetCopyOfGraphic(false, false);
+    TAllElementsEnumerator all(copy->GraphicObjects());
+    int count = 0;
+    while (all.MoveNext()) {
+        ++count;
+        EXPECT_FALSE(all.GetCurrent()->GetBasic()->Selected()) << count;
+    }
+    EXPECT_EQ(count, 3);
+    EXPECT_TRUE(element->GetBasic()->Selected());
+    EXPECT_TRUE(child->GetBasic()->Selected());
 }
 
 TEST_F(GraphicDocumentTest, CopiesAreStandAloneWithTheirOwnSession) {

@@ -34,8 +34,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Sign libraries: the fills of signs and brush styles"},
     {"document/TQClass_Graphic.cpp", "object frames tell the object-type definitions of their cached site objects",
      "Object frames: frame queries, object-type caches, layout collections and layout-list pictures"},
-    {"document/TQClass_Graphic.cpp", "the copy's selection is reset by the mouse editing",
-     "Mouse editing of groups: adopting elements and resetting the selection"},
     {"document/TQClass_Graphic.cpp", "the section tool of the document",
      "Favoured layouts, element and web-portal links, and the option, projection and import dialogs of the graphics "
      "window"},
