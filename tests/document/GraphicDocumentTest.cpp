@@ -5,6 +5,7 @@
 
 #include "base/EQuarvoError.h"
 #include "core/QuarvoClassFiles.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicGroup.h"
@@ -521,6 +522,36 @@ TEST_F(GraphicDocumentTest, TheFirstFramesFirstObjectIsTheDocumentsFirstFrameObj
     TQClass_QuarvoObject* object = addObject(first, 1);
     addObject(first, 3);
     EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), object);
+}
+
+TEST_F(GraphicDocumentTest, TheAvailableLayoutsAreThoseOfTheEnclosingListElseTheLayoutFilesBesideTheSource) {
+    QFile(PathOf(QStringLiteral("Beside.QLO"))).open(QIODevice::WriteOnly);
+    const auto childTexts = [](TQClass_GraphicElementar* AElement) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        AElement->PORTAL_AddPortalInformation(tree.get(), 1);
+        QStringList texts;
+        TQClass_QuarvoTreeNode* root = tree->RootNode();
+        for (TQClass_QuarvoTreeNode* node = root ? root->GetFirstChild() : nullptr; node;
+             node = root->GetNextChild(node))
+            texts << node->Text();
+        return texts;
+    };
+    auto list = CreateRoot<TQClass_LayoutList>();
+    list->SetClassFileName(PathOf(QStringLiteral("Site.QLL")));
+    for (const char* name : {"Well", "Cover"}) {
+        auto layout = CreateRoot<TQClass_Graphic>();
+        layout->SetIsLayout(true);
+        layout->SetDescription(QLatin1String(name));
+        list->AtInsertLayout(list->LayoutCount(), std::move(layout));
+    }
+    auto* listed = list->Layouts()->Layout(0)->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
+    EXPECT_EQ(childTexts(listed), (QStringList{"Cover", "Well"}));
+
+    auto alone = CreateRoot<TQClass_Graphic>();
+    alone->SetIsLayout(true);
+    alone->SetClassFileName(PathOf(QStringLiteral("Alone.QLO")));
+    auto* outside = alone->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
+    EXPECT_EQ(childTexts(outside), QStringList{"Beside"});
 }
 
 TEST_F(GraphicDocumentTest, AnElementsCurrentAndLastPageAreThoseOfItsDocument) {

@@ -49,8 +49,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Measurement data of graphic frames: descriptions, prepared data and macros"},
     {"document/TQ_GraphicElementar.cpp", "the measurement descriptions give the field names of a data type",
      "Measurement data of graphic frames: descriptions, prepared data and macros"},
-    {"document/TQ_GraphicElementarData.cpp", "the item names of an enclosing layout collection",
-     "Object frames: frame queries, object-type caches, layout collections and layout-list pictures"},
     {"document/legacy/OlderElementSettings.cpp", "the settings converter of the older report columns",
      "Older reports: the settings converter of the older report columns"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",
