@@ -97,8 +97,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Measurement data of graphic frames: descriptions, prepared data and macros"},
     {"elements/TQClass_VYRA_LayerConfig.cpp", "the mini layout rendered for one object of the map layer",
      "Map layers: the mini layout of a layer object"},
-    {"objects/site/QuarvoObject_GeneralData.cpp", "the code definitions (symbols) of a loaded dictionary",
-     "Dictionaries: code definitions and number translations of parameters"},
     {"objects/site/QuarvoObject_Translate.cpp", "the translation of rich-text templates",
      "Rich-text templates and their translation"},
     {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",
