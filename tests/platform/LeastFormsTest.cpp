@@ -113,8 +113,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Document archive: document items and document selections"},
     {"shell/tree/TQOMDB_Documents.cpp", "the document items of the document archive",
      "Document archive: document items and document selections"},
-    {"ui/frames/TQ3PropertyFrame.cpp", "the grids of the property frames",
-     "Property frames: their grids and the editor's property-frame view"},
     {"window/TGRF_MAINProps.cpp", "the drawing surface's own switch of the default sign table (ChangeQUARDEFSign)",
      "Sign tables of companion databases and the default sign table of the drawing surface"},
 };
