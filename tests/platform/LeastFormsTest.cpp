@@ -101,8 +101,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Rich-text templates and their translation"},
     {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",
      "Plug-ins: the reader of the plug-in configuration file"},
-    {"shell/TQOM_ElementarQueries.cpp", "the user restrictions of queries",
-     "Users and groups: the user restrictions of queries"},
     {"shell/TQuarvoMethodHandler.cpp", "the window class of each command, registered by the subsystem that owns it",
      "Command windows of later subsystems: their window classes and the object-type update window"},
     {"shell/TQuarvoOM.cpp", "closing a database node by name in the database-tree root",

@@ -6,6 +6,7 @@
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "database/QDO_SQLText.h"
@@ -76,6 +77,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <tuple>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -761,14 +763,16 @@ TEST_F(ObjectManagerTest, ASystemQueryReplacingTheAllObjectsQueryNamesItsNode) {
 }
 
 // System queries below the project node that ask to appear only with results: one finds the project's objects,
-// the other none and is left out. A query stored below the objects node lists the objects it finds.
+// the other none and is left out; one that finds objects but whose user restrictions admit nobody is left out too.
+// A query stored below the objects node lists the objects it finds.
 TEST_F(ObjectManagerTest, SystemQueriesWithResultsOnlyAppearWhenTheyFindObjectsAndAStoredQueryListsItsObjects) {
     const QString Folder_ = Folder.filePath(QStringLiteral("QUERYDEF"));
     {
         auto List = CreateRoot<TQClass_QQSystemQueries>();
         TStringList Files;
-        for (const auto& [Name, Condition] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"Named wells", "LIKE 'W%'"}, {"Nothing", "= 'none'"}}) {
+        for (const auto& [Name, Condition, Restricted] : std::initializer_list<std::tuple<const char*, const char*, bool>>{
+                 {"Named wells", "LIKE 'W%'", false}, {"Nothing", "= 'none'", false},
+                 {"Restricted wells", "LIKE 'W%'", true}}) {
             auto* Entry = List->AddClassToCollection<TQClass_QQSystemQuery>();
             Entry->FileName = Folder_ + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".QSQ");
             TQClass_QQQuery& Query = *Entry->GetQQQuery();
@@ -778,6 +782,7 @@ TEST_F(ObjectManagerTest, SystemQueriesWithResultsOnlyAppearWhenTheyFindObjectsA
             Query.GetQueryConfig()->ConfigSysExecute()->SetOnlyIfResultsExists(true);
             Query.InitSimpleLocQuery(QStringLiteral("QUARVO_LOC_LOCREG"), QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"),
                                      QLatin1String(Condition), true);
+            Query.UserRestrictions()->SetRestrictionsEnabled(Restricted);
             Files.Add(Entry->FileName);
         }
         List->SaveSysQueries(Files);
@@ -820,6 +825,7 @@ TEST_F(ObjectManagerTest, SystemQueriesWithResultsOnlyAppearWhenTheyFindObjectsA
     const QStringList Below = ChildCaptions(Harbour);
     EXPECT_TRUE(Below.contains(QStringLiteral("Named wells"))) << Below.join(QLatin1Char(',')).toStdString();
     EXPECT_FALSE(Below.contains(QStringLiteral("Nothing"))) << Below.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(Below.contains(QStringLiteral("Restricted wells"))) << Below.join(QLatin1Char(',')).toStdString();
 
     auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
     Objects.TreeViewUI_ExpandNode(false);
