@@ -103,8 +103,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Plug-ins: the reader of the plug-in configuration file"},
     {"shell/TQuarvoMethodHandler.cpp", "the window class of each command, registered by the subsystem that owns it",
      "Command windows of later subsystems: their window classes and the object-type update window"},
-    {"shell/TQuarvoOM.cpp", "closing a database node by name in the database-tree root",
-     "Command windows of later subsystems: their window classes and the object-type update window"},
     {"shell/TQuarvoOM.cpp", "the window class of the object-type updates",
      "Command windows of later subsystems: their window classes and the object-type update window"},
     {"shell/tree/TQOMDB_Database.cpp", "the document reading of the database for document selections",

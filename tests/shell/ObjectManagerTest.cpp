@@ -207,6 +207,30 @@ protected:
     std::unique_ptr<TQuarvoOM> Window;
 };
 
+// Code 65 of the main window: the database that the project converter of another instance names is closed.
+TEST_F(ObjectManagerTest, TheConvertersHandOverClosesTheDatabaseNodeOfThatName) {
+    constexpr WPARAM CloseProjectConvertDB = 65;
+    const auto Handed = [] {
+        return UserRegReadString(QString(), QStringLiteral("System"), QStringLiteral("ProjectConvertDB"),
+                                 QStringLiteral("?"));
+    };
+    OpenWithProjects({QStringLiteral("Harbour")});
+    for (const char* Other : {"Elsewhere", ""}) {
+        UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("ProjectConvertDB"),
+                           QLatin1String(Other));
+        PostMessage(Window.get(), MQ3_Message, CloseProjectConvertDB, 0);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        EXPECT_TRUE(Site().DatabaseIsOpen()) << Other;
+        EXPECT_EQ(Handed(), QString()) << Other;
+    }
+    UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("ProjectConvertDB"), QStringLiteral("SITE"));
+    PostMessage(Window.get(), MQ3_Message, CloseProjectConvertDB, 0);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(Site().DatabaseIsOpen());
+    EXPECT_EQ(Site().Count(), 0);
+    EXPECT_EQ(Handed(), QString());
+}
+
 TEST_F(ObjectManagerTest, AnOpenedDatabaseShowsItsProjectsInListOrderAndClosingDropsThem) {
     EXPECT_EQ(Site().GetImageIndex(), 563) << "a valid configured database, closed";
     OpenWithProjects({QStringLiteral("Harbour"), QStringLiteral("Bridge"), QStringLiteral("Canal")});
