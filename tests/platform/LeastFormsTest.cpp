@@ -30,8 +30,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"charts/timelines/TQClass_QDTimeLineSerie.cpp", "the extended value-axis ranges of the time-line chart",
      "Time-line charts: regression, calculated lines and extended value axes"},
     {"config/TQClass_Updates.cpp", "the build list of the online update", "Online update: the build list"},
-    {"dictionaries/ui/TMeth_EditDictionary.cpp", "the brush-style palette draws the brush-style fill of graphic type 7",
-     "Sign libraries: the fills of signs and brush styles"},
     {"document/TQClass_Graphic.cpp", "object frames tell the object-type definitions of their cached site objects",
      "Object frames: frame queries, object-type caches, layout collections and layout-list pictures"},
     {"document/TQClass_Graphic.cpp", "the section tool of the document",
