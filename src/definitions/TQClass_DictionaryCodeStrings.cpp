@@ -10,7 +10,6 @@
 #include "definitions/TDictionaryParseHelper.h"
 #include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoQueryTexts.h"
@@ -270,32 +269,45 @@ QString TQClass_DictionaryRegistration::TRANSLATE_Content(const QString& AConten
         if (parser.CutCode == 2) {
             result += parser.CutTeil;
         } else if (parser.CutCode <= 12 && !plainOnly) {
+            // the standard text takes the standard-text extension of the number after it, the long text the
+            // number's translation (of the code's number type) and a blank before it
+            const bool longText = ATranslateType != 0;
+            const auto withNumber = [&](const QString& AText, TDictCodeTranslateNumberType ANumberType) {
+                if (!longText) return AText + dictionary.PARAMS_GetNormExtension(parser.Zahl, language);
+                const QString number = dictionary.PARAMS_GetNumberTranslation(parser.Zahl, language, ANumberType);
+                return number.isEmpty() ? AText : number + QLatin1Char(' ') + AText;
+            };
             QString text;
             if (dictionary.Description()->AllowConcatCode()) {
                 TStringList parts;
                 dictionary.SEARCH_ConcatCodes(parser.CutTeil, nullptr, parts);
                 QStringList texts;
+                const TQClass_DictionaryCode* firstCode = nullptr;
                 for (int i = 0; i < parts.Count(); ++i) {
                     if (parts[i] == QLatin1String("=")) continue;
                     const auto* code = dynamic_cast<const TQClass_DictionaryCode*>(parts.Objects(i));
-                    QString partText = code ? dictionary.CodeTranslation(*code, language, ATranslateType != 0)
-                                            : parts[i];
+                    if (code && !firstCode) firstCode = code;
+                    QString partText = code ? dictionary.CodeTranslation(*code, language, longText) : parts[i];
                     if (partText.isEmpty()) partText = parts[i];
                     if (i + 1 < parts.Count() && parts[i + 1] == QLatin1String("="))
                         partText = TQClass_Dictionary::SEARCH_ReplaceLich(partText, language);
                     texts << partText;
                 }
-                text = texts.join(language == 5 ? QStringLiteral("-") : QStringLiteral(" "));
+                // the number goes before (or after) the whole, in the number type of its first code
+                text = withNumber(texts.join(language == 5 ? QStringLiteral("-") : QStringLiteral(" ")),
+                                  firstCode ? firstCode->TranslateNumberType()
+                                            : TDictCodeTranslateNumberType::dctnu_Empty);
             } else {
                 QChar marker = parser.FZ;
                 found = dictionary.SEARCH_CODEExt(parser.CutTeil, marker, nullptr);
-                if (found) text = dictionary.CodeTranslation(*found, language, ATranslateType != 0);
-                if (text.isEmpty()) text = parser.CutTeil;
+                if (found) text = dictionary.CodeTranslation(*found, language, longText);
+                if (found && !text.isEmpty())
+                    text = withNumber(text, found->TranslateNumberType());
+                else if (parser.Zahl != 0)
+                    text = parser.CutTeil + QString::number(parser.Zahl);
+                else
+                    text = parser.CutTeil;
             }
-            QUARVO_LEAST_FORM("the number translations of the dictionary parameters");
-            // The number translations of the dictionary's parameters are not read yet: the intensity stays a digit
-            // after the text.
-            if (parser.Zahl != 0) text += QString::number(parser.Zahl);
             result += text;
         }
         if (plainOnly) {

@@ -2,7 +2,6 @@
 
 #include "base/QuarvoRootPath.h"
 #include "base/EQuarvoError.h"
-#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "runtime/ui/QuarvoColors.h"
 
@@ -57,8 +56,9 @@ void IQuarvoSignRegistry::LoadSignLib(const QString& ASignTable, bool IgnoreExce
 }
 
 void IQuarvoSignRegistry::ShowCodeEditSign(QPainter& APainter, const QRect& ARect, const TCodeEditSign& ASign, int ASize) const {
+    // the neutral answer of a registry without sign libraries; the program's registry of the sign libraries
+    // (TSGN_SgnReg) draws the signs
     (void)ASize;
-    QUARVO_LEAST_FORM("the sign libraries draw the signs of a fill");
     APainter.fillRect(ARect, TColorToQColor(ASign.BackCol));
 }
 

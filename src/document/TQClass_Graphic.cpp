@@ -531,7 +531,7 @@ std::unique_ptr<TQClass_Graphic> TQClass_Graphic::GetCopyOfGraphic(bool AsLayout
     copy->CreateSessionID();
     if (LayoutListLost)
         if (TQ_Quarvo* list = GetParentClass(LayoutListClassNumber)) copy->BeforeLayoutListLost(list);
-    QUARVO_LEAST_FORM("the copy's selection is reset by the mouse editing");
+    copy->Q4_ResetAllSelection();
     return copy;
 }
 
@@ -623,11 +623,6 @@ QString TQClass_Graphic::GetUnitSystemName() {
 TQ_Quarvo* TQClass_Graphic::GetPictureLayoutList() {
     if (TQ_Quarvo* list = GetParentClass(LayoutListClassNumber)) return list;
     return QVLayoutList;
-}
-
-TQClass_QuarvoObject* TQClass_Graphic::GetFirstFrameQuarvoObject() {
-    QUARVO_LEAST_FORM("single-object frames hand over their current site object");
-    return nullptr;
 }
 
 namespace {

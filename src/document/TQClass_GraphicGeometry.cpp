@@ -5,6 +5,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQ_ClassRegistry.h"
+#include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQClass_PageParams.h"
 #include "document/TQClass_PortalConfig.h"
@@ -13,10 +14,10 @@
 #include "document/TQ_GraphicEditing.h"
 #include "document/TQ_GraphicElementar.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 
 #include <QRegion>
 #include <algorithm>
@@ -490,6 +491,7 @@ void TQClass_Graphic::JoinGroups(TRect& AInvRect) {
     if (!target) target = elements->ELEMENTS_FindMostLeft({TQL_OType::QLOT_GraphicGroup}, true);
     TQClass_GraphicObjects* targetChildren = TQClass_GraphicObjects::GroupObjectsOf(target);
     if (!targetChildren) return;
+    auto* targetGroup = dynamic_cast<TQClass_GraphicGroup*>(target);
     AInvRect = target->ExtR;
     TRect extent;
     for (const TQClass_GraphicElementar* element : TopLevel(elements))
@@ -500,8 +502,10 @@ void TQClass_Graphic::JoinGroups(TRect& AInvRect) {
         TQClass_GraphicObjects* children = TQClass_GraphicObjects::GroupObjectsOf(element);
         if (element == target || !children || !IsFlagSelected(element) || !joined.Contains(KindOf(element))) continue;
         AInvRect = UnionRect(AInvRect, element->ExtR);
-        QUARVO_LEAST_FORM("the group adopts a moved child (SetUpNewElementar)");
-        for (TQClass_GraphicElementar* child : TopLevel(children)) targetChildren->MoveCollectionItemFrom(children, child);
+        for (TQClass_GraphicElementar* child : TopLevel(children)) {
+            targetChildren->MoveCollectionItemFrom(children, child);
+            if (targetGroup) targetGroup->SetUpNewElementar(child);
+        }
         Q4_ForgetElement(element);
         elements->FreeI(element);
     }
@@ -561,12 +565,16 @@ void TQClass_Graphic::ChangeFrame(TQClass_GraphicElementar* SourceFrame, TRect& 
     frame->GetBasic()->AssignClass(SourceFrame->GetBasic());
     frame->GetBasic()->SetIdent(newKind);
     frameChildren->MoveCollectionItems(sourceChildren);
-    QUARVO_LEAST_FORM("the frame queries are copied when both frames have them");
+    auto* frameGroup = dynamic_cast<TQClass_GraphicGroup*>(frame);
+    auto* sourceGroup = dynamic_cast<TQClass_GraphicGroup*>(SourceFrame);
+    TQClass_QQSingleQueries* sourceQueries = sourceGroup ? sourceGroup->GetDATA_FrameQueries() : nullptr;
+    TQClass_QQSingleQueries* frameQueries = frameGroup ? frameGroup->GetDATA_FrameQueries() : nullptr;
+    if (sourceQueries && frameQueries) frameQueries->AssignClass(sourceQueries);
     frame->SortID = SourceFrame->SortID;
     AInvRect = SourceFrame->ExtR;
     Q4_ForgetElement(SourceFrame);
     elements->FreeI(SourceFrame);
-    QUARVO_LEAST_FORM("the new object frame refreshes its data (DATA_Refresh)");
+    if (frameGroup) frameGroup->DATA_Refresh(false);
     frame->SetExtention();
     frame->CalcWorldCoord();
     EndWithSingleSelection(*this, frame, 4003);

@@ -8,6 +8,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQ_ClassRegistry.h"
+#include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_MultiSelectedObjects.h"
 #include "document/TQ_GraphicBasic.h"
@@ -16,7 +17,6 @@
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "graphics/TQuarvoDC.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQL_EditorOptions.h"
@@ -343,7 +343,7 @@ void TQClass_Graphic::UI_LButtonUp(TQL_OType QLObjType, const QPoint& AMousePos,
                 Q4_UpdRectNew = TRect();
                 TQClass_GraphicElementar* group = EnclosingGroup(element);
                 if (group) {
-                    QUARVO_LEAST_FORM("the group adopts its new element (SetUpNewElementar)");
+                    if (auto* adopting = dynamic_cast<TQClass_GraphicGroup*>(group)) adopting->SetUpNewElementar(element);
                     group->ResetMoveStatus();
                 }
                 if (Q4_ActCorner != 0) {

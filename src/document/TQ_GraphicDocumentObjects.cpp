@@ -252,6 +252,14 @@ void TQClass_Graphic::DATA_ClearObjects() {
     SITEPLAN_ObjectsFromLayoutOverview(nullptr);
 }
 
+TQClass_QuarvoObject* TQClass_Graphic::GetFirstFrameQuarvoObject() {
+    std::vector<TQClass_GraphicGroup*> frames;
+    CollectFrames(GraphicObjects(), frames);
+    if (frames.empty()) return nullptr;
+    const TQClass_LoadedQuarvoObject* first = frames.front()->GetDATA_FirstObject();
+    return first ? first->LoadedObject : nullptr;
+}
+
 void TQClass_Graphic::DATA_CopyFrameObjectsTo(TQClass_Graphic& ACopy) {
     // the copy's element tree is the source's, element for element
     TAllElementsEnumerator source(GraphicObjects());

@@ -106,9 +106,8 @@ int TQClass_GraphicElementar::GetGraphActPage() const {
 }
 
 int TQClass_GraphicElementar::GetGraphMaxPage() const {
-    if (!GetGraphicPage()) return 1;
-    QUARVO_LEAST_FORM("the graphic page gives its last page");
-    return 1;
+    const TQClass_GraphicPage* page = GetGraphicPage();
+    return page ? std::max(1, page->PageInformation.PageCount) : 1;
 }
 
 int TQClass_GraphicElementar::GetGraphPageFX() const {

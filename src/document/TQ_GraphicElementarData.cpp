@@ -15,6 +15,7 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LayoutList.h"
 #include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
@@ -27,7 +28,6 @@
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
 #include "platform/Paths.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -177,9 +177,9 @@ TQ_Quarvo* TQClass_GraphicElementar::DATA_GetSourceQuery(const QString& SourceNa
 
 // ---- IQuarvoGraphicElementar ----
 
-TQClass_Picture* TQClass_GraphicElementar::GetLayoutListPictureByName(const QString&) {
-    QUARVO_LEAST_FORM("the layout-list pictures of the element data access");
-    return nullptr;
+TQClass_Picture* TQClass_GraphicElementar::GetLayoutListPictureByName(const QString& PictureName) {
+    const auto* list = dynamic_cast<const TQClass_LayoutList*>(INFO_GetPictureLayoutList());
+    return list ? list->GetPictureByName(PictureName) : nullptr;
 }
 
 bool TQClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation& PageInformation) {
@@ -684,16 +684,22 @@ void TQClass_GraphicElementar::PORTAL_AddPortalInformation(TQClass_QuarvoTree* T
     if (!Tree || source.isEmpty() || (What != 1 && What != 2)) return;
     const QString folder = ExtractFilePath(source);
     TStringList files;
+    TStringList names;
     TQClass_QuarvoTreeNode* root = nullptr;
     if (What == 1) {
         root = Tree->AddNameDescriptorNode(nullptr, quint16(3511), QString(), 145, nullptr);
-        QUARVO_LEAST_FORM("the item names of an enclosing layout collection");
-        FindFilesByMasks(folder, QStringLiteral("*.QLO"), files, false);
+        // the layouts of the enclosing layout collection, else the layout files beside the source
+        if (const auto* collection =
+                dynamic_cast<const TQClass_LayoutCollection*>(GetParentClass(TQClass_LayoutCollection::ClassNumber))) {
+            for (int i = 0; i < collection->Count(); ++i)
+                if (const TQ_Quarvo* layout = collection->CollectionItemClass(i)) names.Add(layout->GetUserClassName());
+        } else {
+            FindFilesByMasks(folder, QStringLiteral("*.QLO"), files, false);
+        }
     } else {
         root = Tree->AddNameDescriptorNode(nullptr, quint16(5930), QString(), 144, nullptr);
         FindFilesByMasks(folder, QStringLiteral("*.QLL;*.QLC"), files, false);
     }
-    TStringList names;
     for (int i = 0; i < files.Count(); ++i) names.Add(FileNameWithoutExt(files[i]));
     names.Sort();
     for (int i = 0; i < names.Count(); ++i) Tree->AddNameNode(root, names[i], 145, nullptr);

@@ -9,7 +9,6 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQConfig.h"
@@ -302,9 +301,7 @@ void TQOM_Elementar::AddSystemQueriesNodes(TQQ_QueryParentNodeType AParentNodeTy
     for (int i = 0; i < QuarvoSystemQueries->Count(); ++i) {
         TQClass_QQSystemQuery* SystemQuery = QuarvoSystemQueries->SystemQuery(i);
         const TQClass_QQQuery* Query = SystemQuery ? SystemQuery->GetQQQuery() : nullptr;
-        QUARVO_LEAST_FORM("the user restrictions of queries");
-        // Queries carry no user restrictions yet: every user may see them.
-        if (!Query || Query->ReplaceDefaultQuarvoQuery()) continue;
+        if (!Query || !Query->CheckUserRestrictions() || Query->ReplaceDefaultQuarvoQuery()) continue;
         if (!Database->QUERY_CanAddQueryToQOM(*Query, AParentNodeType, AResultTypes, ACondition)) continue;
         const QString Key =
             QStringLiteral("%1").arg(Query->GetQueryConfig()->ConfigSysExecute()->OrderID(), 10, 10, QLatin1Char('0')) +

@@ -932,11 +932,12 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
             QuarvoApplication->Databases()->AddDatabase(TQDO_DataBaseType::FDC_DataBase, Name, QString(), true));
         break;
     }
-    case MQ3_CloseProjectConvertDB:
-        QUARVO_LEAST_FORM("closing a database node by name in the database-tree root");
-        // Closing the node of the database named by the value comes with the database-tree root.
-        TakeSystemValue(QStringLiteral("ProjectConvertDB"));
+    case MQ3_CloseProjectConvertDB: {
+        const QString Name = TakeSystemValue(QStringLiteral("ProjectConvertDB"));
+        if (Name.isEmpty()) break;
+        if (TQOMDB_Database* Node = FDatabases->FindDatabaseByName(Name)) Node->Close();
         break;
+    }
     case MQ3_ObjectTypeUpdatesDB:
         COMMethodParams = TakeSystemValue(QStringLiteral("ObjectTypeUpdatesDB"));
         QUARVO_LEAST_FORM("the window class of the object-type updates");

@@ -157,13 +157,19 @@ void TDlgRaster::MonBoxPaint(QPainter& APainter) {
     const QRect Area = MonBox->rect();
     APainter.fillRect(Area, Qt::white);
     if (!QuarvoBrushStylePalette) return;
-    const QRect R = Area.adjusted(SampleInset, SampleInset, -SampleInset, -SampleInset);
+    APainter.setPen(QPen(Qt::black, 0, Qt::SolidLine));
+    DrawBrushStyleSample(APainter, Area.adjusted(SampleInset, SampleInset, -SampleInset, -SampleInset), SignIndex,
+                         BackColor, SignColor);
+}
+
+void DrawBrushStyleSample(QPainter& APainter, const QRect& ARect, int ABrushStyle, TColor ABackColor,
+                          TColor ASignColor) {
+    if (!QuarvoBrushStylePalette) return;
     TQuarvoDC DC(&APainter);
-    DC.SelectPen(QPen(Qt::black, 0, Qt::SolidLine));
     QColor OldBKC, OldTextC;
-    DC.SelectBrush(QuarvoBrushStylePalette->CreateStyleBrush(DC, SignIndex, BackColor, SignColor, OldBKC, OldTextC));
+    DC.SelectBrush(QuarvoBrushStylePalette->CreateStyleBrush(DC, ABrushStyle, ABackColor, ASignColor, OldBKC, OldTextC));
     const auto Release = qScopeGuard([&] { TQClass_BrushStylePalette::ReleaseStyleBrush(DC, OldBKC, OldTextC); });
-    DC.Rectangle(R.left(), R.top(), R.right() + 1, R.bottom() + 1);
+    DC.Rectangle(ARect.left(), ARect.top(), ARect.right() + 1, ARect.bottom() + 1);
 }
 
 bool ExecuteRasterDlg(qint32& ASignIndex, TColor& ASignColor, TColor& ABackColor, const QPoint& APosition) {

@@ -62,5 +62,9 @@ private:
 // The dialog centred on APosition; on OK the pattern index and the two colours take the chosen values and the
 // result is true.
 bool ExecuteRasterDlg(qint32& ASignIndex, TColor& ASignColor, TColor& ABackColor, const QPoint& APosition);
+// The rectangle filled with the brush style of the brush-style palette in the two colours and outlined with the
+// painter's pen; nothing without the palette.
+void DrawBrushStyleSample(QPainter& APainter, const QRect& ARect, int ABrushStyle, TColor ABackColor,
+                          TColor ASignColor);
 
 } // namespace quarvo

@@ -14,9 +14,10 @@ void RegisterClassIds_window() {
                               [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TGRF_MAIN(AOwner); });
     // the start functions of the database tree: quick view, cross-section, site plan
     RegisterGraphicStartFunctions();
-    // the small dialogs of the window that lower folders open: link-database choice, fill pattern
+    // the small dialogs of the window that lower folders open: link-database choice, fill pattern and its sample
     RegisterGraphicLinkDatabaseDialog();
     DictionaryRasterDialog = ExecuteRasterDlg;
+    DictionaryBrushStyleSample = DrawBrushStyleSample;
 }
 
 } // namespace quarvo

@@ -226,6 +226,30 @@ TEST_F(CodeStringsTest, ContentTranslatesIntoLongOrStandardTexts) {
               QStringLiteral("sa,gs"));
 }
 
+TEST_F(CodeStringsTest, AnIntensityIsTranslatedByTheDictionarysNumberParameters) {
+    TQClass_Dictionary* soil = Registration->GetDictionaryByDescriptor(QStringLiteral("SOIL"));
+    soil->Params()->FindParam(QStringLiteral("$TRNUMB2"))->ParamDefs()->FindParamDef(5)->SetNorm(QStringLiteral("'"));
+    auto* slightly = soil->Params()->AddClassToCollection<TQClass_DictionaryParam>();
+    slightly->SetParamName(QStringLiteral("$TRCODE2"));
+    slightly->SetDefaultContent(QStringLiteral("slightly"));
+    const struct {
+        const char* Content;
+        int Type;
+        const char* Expected;
+    } cases[] = {
+        {"sa2,gs", 2, "slightly Sand,Gravel"}, // the long text after the number's word
+        {"sa2,gs", 0, "S',G"},                 // the standard text with the number's extension
+        {"sa3", 2, "Sand"},                    // no word and no extension for that number
+        {"sa3", 0, "S"},
+        {"zz2", 2, "zz2"},                     // a code that is not found keeps its number
+        {"u2", 2, "Silt two"},                 // a code that ends in a digit has no number
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Registration->TRANSLATE_Content(QString::fromUtf8(c.Content), QStringLiteral("SOIL"), 0, c.Type, 0),
+                  QString::fromUtf8(c.Expected))
+            << c.Content << " " << c.Type;
+}
+
 TEST_F(CodeStringsTest, RecodingWritesDatabaseCodesAndKeepsEverythingElse) {
     TQClass_Dictionary* soil = Registration->GetDictionaryByDescriptor(QStringLiteral("SOIL"));
     EXPECT_EQ(Registration->EDIT_RecodeCodes(QStringLiteral("sa3?,'x y',zz,(gs)"), QStringLiteral("SOIL"), false, 0),

@@ -5,13 +5,18 @@
 
 #include "base/EQuarvoError.h"
 #include "core/QuarvoClassFiles.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQClass_Picture.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "elements/TQClass_DrawPicture.h"
+#include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "platform/Messages.h"
 #include "support/QuarvoTest.h"
@@ -395,6 +400,27 @@ TEST_F(GraphicDocumentTest, EmbeddedLayoutContentStaysOutOfTheFileAndInTheDocume
     unchanged();
 }
 
+TEST_F(GraphicDocumentTest, ACopyStartsWithNothingSelectedAndTheSourceKeepsItsSelection) {
+    auto doc = CreateRoot<TQClass_Graphic>();
+    auto* group = doc->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    auto* child = group->GroupObjects()->AddClassToCollection<TTestRectangleElement>();
+    auto* element = doc->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
+    for (TQClass_GraphicElementar* e : std::initializer_list<TQClass_GraphicElementar*>{group, child, element})
+        e->GetBasic()->SetLayer(1);
+    element->SetSelectionFlag(true);
+    child->SetSelectionFlag(true);
+    const auto copy = doc->GetCopyOfGraphic(false, false);
+    TAllElementsEnumerator all(copy->GraphicObjects());
+    int count = 0;
+    while (all.MoveNext()) {
+        ++count;
+        EXPECT_FALSE(all.GetCurrent()->GetBasic()->Selected()) << count;
+    }
+    EXPECT_EQ(count, 3);
+    EXPECT_TRUE(element->GetBasic()->Selected());
+    EXPECT_TRUE(child->GetBasic()->Selected());
+}
+
 TEST_F(GraphicDocumentTest, CopiesAreStandAloneWithTheirOwnSession) {
     auto layout = SavedLayout(PathOf(QStringLiteral("Copy.QLO")));
     const auto copy = layout->GetCopyOfGraphic(false, false);
@@ -453,6 +479,93 @@ TEST_F(GraphicDocumentTest, ALayoutLeavingItsListKeepsCopiesOfTheListsPictures) 
     // a copy that keeps its list keeps the references
     const auto kept = layout->GetCopyOfGraphic(true, false);
     EXPECT_EQ(sourceOf(*kept, 0)->PictureType(), TGraphPictureType::gpt_Layoutlist);
+}
+
+TEST_F(GraphicDocumentTest, AnElementFindsThePicturesOfItsLayoutsListByNameCaseIgnored) {
+    auto list = CreateRoot<TQClass_LayoutList>();
+    auto* entry = list->LayoutListPictures()->AddClassToCollection<TQClass_LayoutListPicture>();
+    entry->SetPictureName(QStringLiteral("Logo"));
+    auto owned = CreateRoot<TQClass_Graphic>();
+    owned->SetIsLayout(true);
+    TQClass_Graphic* layout = owned.get();
+    list->AtInsertLayout(0, std::move(owned));
+    auto* group = layout->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    auto* element = group->GroupObjects()->AddClassToCollection<TTestRectangleElement>();
+    ASSERT_NE(entry->Picture(), nullptr);
+    EXPECT_EQ(element->GetLayoutListPictureByName(QStringLiteral("LOGO")), entry->Picture());
+    EXPECT_EQ(element->GetLayoutListPictureByName(QStringLiteral("Missing")), nullptr);
+    EXPECT_EQ(element->GetLayoutListPictureByName(QString()), nullptr);
+    // a layout outside any list has no pictures to offer
+    auto alone = CreateRoot<TQClass_Graphic>();
+    alone->SetIsLayout(true);
+    auto* outside = alone->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
+    EXPECT_EQ(outside->GetLayoutListPictureByName(QStringLiteral("Logo")), nullptr);
+}
+
+TEST_F(GraphicDocumentTest, TheFirstFramesFirstObjectIsTheDocumentsFirstFrameObject) {
+    auto doc = CreateRoot<TQClass_Graphic>();
+    EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), nullptr);
+    // a plain group is no frame; the first frame lies inside it
+    auto* group = doc->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    auto* first = group->GroupObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), nullptr) << "a frame without object";
+    auto* second = doc->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    const auto addObject = [](TQClass_SObjectFrame* AFrame, int ALocID) {
+        std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Graphic_Create(AFrame);
+        object->Params()->SetLocationID(ALocID);
+        TQClass_QuarvoObject* raw = object.get();
+        AFrame->QuarvoObjectsCache()->AddObjectFrameEmbeddedQuarvoObject(std::move(object));
+        return raw;
+    };
+    addObject(second, 2);
+    EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), nullptr) << "only the first frame counts";
+    TQClass_QuarvoObject* object = addObject(first, 1);
+    addObject(first, 3);
+    EXPECT_EQ(doc->GetFirstFrameQuarvoObject(), object);
+}
+
+TEST_F(GraphicDocumentTest, TheAvailableLayoutsAreThoseOfTheEnclosingListElseTheLayoutFilesBesideTheSource) {
+    QFile(PathOf(QStringLiteral("Beside.QLO"))).open(QIODevice::WriteOnly);
+    const auto childTexts = [](TQClass_GraphicElementar* AElement) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        AElement->PORTAL_AddPortalInformation(tree.get(), 1);
+        QStringList texts;
+        TQClass_QuarvoTreeNode* root = tree->RootNode();
+        for (TQClass_QuarvoTreeNode* node = root ? root->GetFirstChild() : nullptr; node;
+             node = root->GetNextChild(node))
+            texts << node->Text();
+        return texts;
+    };
+    auto list = CreateRoot<TQClass_LayoutList>();
+    list->SetClassFileName(PathOf(QStringLiteral("Site.QLL")));
+    for (const char* name : {"Well", "Cover"}) {
+        auto layout = CreateRoot<TQClass_Graphic>();
+        layout->SetIsLayout(true);
+        layout->SetDescription(QLatin1String(name));
+        list->AtInsertLayout(list->LayoutCount(), std::move(layout));
+    }
+    auto* listed = list->Layouts()->Layout(0)->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
+    EXPECT_EQ(childTexts(listed), (QStringList{"Cover", "Well"}));
+
+    auto alone = CreateRoot<TQClass_Graphic>();
+    alone->SetIsLayout(true);
+    alone->SetClassFileName(PathOf(QStringLiteral("Alone.QLO")));
+    auto* outside = alone->GraphicObjects()->AddClassToCollection<TTestRectangleElement>();
+    EXPECT_EQ(childTexts(outside), QStringList{"Beside"});
+}
+
+TEST_F(GraphicDocumentTest, AnElementsCurrentAndLastPageAreThoseOfItsDocument) {
+    auto doc = CreateRoot<TQClass_Graphic>();
+    auto* group = doc->GraphicObjects()->AddClassToCollection<TQClass_GraphicGroup>();
+    auto* element = group->GroupObjects()->AddClassToCollection<TTestRectangleElement>();
+    doc->GraphicObjects()->AddClassToCollection<TThreePageElement>();
+    doc->SetGRLPagesC();
+    doc->SetActiveGraphPage(2);
+    EXPECT_EQ(element->GetGraphActPage(), 2);
+    EXPECT_EQ(element->GetGraphMaxPage(), 3);
+    // a page count not yet reckoned still gives one page
+    doc->GraphicPage()->PageInformation.PageCount = 0;
+    EXPECT_EQ(element->GetGraphMaxPage(), 1);
 }
 
 TEST_F(GraphicDocumentTest, ALanguageChangeRefreshesTheGroupsThatNeedItAndCountsThePagesAgain) {

@@ -3,7 +3,11 @@
 #include "document/DocumentEditingFixture.h"
 
 #include "base/QuarvoTexts.h"
+#include "document/TQClass_GraphicGroup.h"
 #include "document/TQClass_PageParams.h"
+#include "document/TQClass_MObjectFrame.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -51,7 +55,18 @@ public:
     }
     int Calculations = 0;
 };
+// A rectangle that counts how often its parameters are set up.
+class TParamsCountingRectangle : public TTestRectangleElement {
+    QUARVO_CLASS(TParamsCountingRectangle, TTestRectangleElement)
+public:
+    void SetParams() override {
+        ++SetUps;
+        TTestRectangleElement::SetParams();
+    }
+    int SetUps = 0;
+};
 QUARVO_CLASS_IMPL(TCalculationCountingRectangle)
+QUARVO_CLASS_IMPL(TParamsCountingRectangle)
 QUARVO_CLASS_IMPL(TNotingRectangle)
 QUARVO_CLASS_IMPL(TNotingEllipse)
 QUARVO_CLASS_IMPL(TNotingCircle)
@@ -336,6 +351,22 @@ TEST_F(GraphicGeometryTest, JoinPlainGroupIntoSingleObjectFrame) {
     EXPECT_EQ(LastStepName(), GetText(1574));
 }
 
+TEST_F(GraphicGeometryTest, TheJoiningFrameSetsUpEveryChildItTakesIn) {
+    auto* group = Add<TQClass_GraphicGroup>(0, 0, 200, 200, true);
+    auto* moved = Add<TParamsCountingRectangle>(10, 10, 10, 10, false, ChildrenOf(group));
+    auto* frame = Add<TQClass_SObjectFrame>(300, 100, 200, 300, true);
+    auto* own = Add<TParamsCountingRectangle>(310, 110, 10, 10, false, ChildrenOf(frame));
+    Recount();
+    ASSERT_TRUE(Doc->CanJoinGroups());
+    TRect area;
+    Doc->JoinGroups(area);
+    ASSERT_EQ(Elements()->Count(), 1);
+    EXPECT_EQ(Elements()->ElementAt(0), frame);
+    EXPECT_EQ(moved->ParentQuarvo, ChildrenOf(frame));
+    EXPECT_EQ(moved->SetUps, 1);
+    EXPECT_EQ(own->SetUps, 0);
+}
+
 TEST_F(GraphicGeometryTest, LockAndUnlockGroupElements) {
     TTestPlainGroup* selectedGroup = Add<TTestPlainGroup>(0, 0, 200, 200, true);
     TTestRectangleElement* a = Add(10, 10, 10, 10, false, ChildrenOf(selectedGroup));
@@ -381,6 +412,32 @@ TEST_F(GraphicGeometryTest, ConvertMultiObjectFrameToSingleObjectFrame) {
     Doc->ChangeFrame(Elements()->ElementAt(0), area);
     EXPECT_EQ(area, TRect());
     EXPECT_EQ(Elements()->Count(), 2);
+}
+
+TEST_F(GraphicGeometryTest, AConvertedFrameTakesTheFrameQueriesAndSetsUpItsChildrenAgain) {
+    auto* source = Add<TQClass_SObjectFrame>(100, 100, 300, 200, true);
+    source->GetDATA_FrameQueries()->AddSingleQuery()->SetQueryName(QStringLiteral("Wells"));
+    source->GetDATA_FrameQueries()->AddSingleQuery()->SetQueryName(QStringLiteral("Layers"));
+    auto* child = Add<TParamsCountingRectangle>(110, 110, 10, 10, false, ChildrenOf(source));
+    Recount();
+    TRect area;
+    Doc->ChangeFrame(source, area);
+    ASSERT_EQ(Elements()->Count(), 1);
+    auto* frame = dynamic_cast<TQClass_MObjectFrame*>(Elements()->ElementAt(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(child->ParentQuarvo, ChildrenOf(frame));
+    TQClass_QQSingleQueries* queries = frame->GetDATA_FrameQueries();
+    ASSERT_NE(queries, nullptr);
+    ASSERT_EQ(queries->Count(), 2);
+    EXPECT_EQ(queries->SingleQuery(0)->QueryName(), QStringLiteral("Wells"));
+    EXPECT_EQ(queries->SingleQuery(1)->QueryName(), QStringLiteral("Layers"));
+    EXPECT_GE(child->SetUps, 1) << "the new frame refreshes its data";
+    // and back: the single-object frame takes them as well
+    Doc->ChangeFrame(frame, area);
+    auto* single = dynamic_cast<TQClass_SObjectFrame*>(Elements()->ElementAt(0));
+    ASSERT_NE(single, nullptr);
+    ASSERT_EQ(single->GetDATA_FrameQueries()->Count(), 2);
+    EXPECT_EQ(single->GetDATA_FrameQueries()->SingleQuery(1)->QueryName(), QStringLiteral("Layers"));
 }
 
 TEST_F(GraphicGeometryTest, ExtentsOfSelectedKindsAndLayers) {

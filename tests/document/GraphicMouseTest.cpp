@@ -7,6 +7,7 @@
 #include "document/KnotEditingPicture.h"
 
 #include "document/TQClass_LinkMapItems.h"
+#include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
@@ -34,7 +35,19 @@ public:
     QString GetUserClassName() const override { return QStringLiteral("Test depth scale"); }
 };
 
+// A single-object frame that notes the elements it sets up as new children.
+class TAdoptingFrame : public TQClass_SObjectFrame {
+    QUARVO_CLASS(TAdoptingFrame, TQClass_SObjectFrame)
+public:
+    void SetUpNewElementar(TQClass_GraphicElementar* NewElementar) override {
+        Adopted.push_back(NewElementar);
+        TQClass_SObjectFrame::SetUpNewElementar(NewElementar);
+    }
+    std::vector<TQClass_GraphicElementar*> Adopted;
+};
+
 QUARVO_CLASS_IMPL(TTestDepthScale)
+QUARVO_CLASS_IMPL(TAdoptingFrame)
 
 class GraphicMouseTest : public DocumentEditingTest {
 protected:
@@ -43,6 +56,7 @@ protected:
         static const bool registered = [] {
             // under the numbers of the program's classes only while the program has none there
             if (!GetQuarvoClass(228)) RegisterQuarvoClass(TTestDepthScale::Class(), 228);
+            RegisterQuarvoClass(TAdoptingFrame::Class(), 60861);
             return true;
         }();
         (void)registered;
@@ -140,6 +154,14 @@ TEST_F(GraphicMouseTest, AColumnClickedIntoAFrameStaysAtTheTopWithTheFrameHeight
     const quint16 cleared = TQClass_GraphicBasic::StyleMoveV | TQClass_GraphicBasic::StyleScaleH |
                             TQClass_GraphicBasic::StyleScaleV;
     EXPECT_EQ(scale->Style() & cleared, 0);
+}
+
+TEST_F(GraphicMouseTest, AFrameSetsUpTheColumnDraggedIntoIt) {
+    auto* frame = Add<TAdoptingFrame>(1000, 1000, 500, 800, true);
+    Recount();
+    Drag(K::QLOT_DrawDepthScale, 1200, 1300, 1300, 1400);
+    ASSERT_EQ(ChildrenOf(frame)->Count(), 1);
+    EXPECT_EQ(frame->Adopted, std::vector<TQClass_GraphicElementar*>{ChildrenOf(frame)->ElementAt(0)});
 }
 
 TEST_F(GraphicMouseTest, TheInsertionTableCoversItsKindsAndNoTool) {

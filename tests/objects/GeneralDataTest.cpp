@@ -1,5 +1,8 @@
 // The general data of a site object: fields read and written by name over both general-data structures.
 #include "core/TQClass_StringList.h"
+#include "definitions/CodeStringsTestSupport.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
+#include "tables/TQClass_FieldDef.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/Exceptions.h"
 #include "support/QuarvoTest.h"
@@ -98,6 +101,41 @@ TEST_F(GeneralDataTest, NumbersDatesAndCoordinates) {
     EXPECT_EQ(description, QString());
     EXPECT_EQ(order, 0);
     EXPECT_EQ(Object->GENDATA_GetSitePlanSymbol(QStringLiteral("NOFIELD"), description, order), 0);
+}
+
+TEST_F(GeneralDataTest, ADictionaryFieldGivesTheSymbolOfItsCodesDefaultDefinition) {
+    QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+    TQClass_Dictionary* sheets = AddCodeDictionary(*QuarvoDictionaryRegistration, QStringLiteral("SHEETS"),
+                                                   {"A1\tSheet one\tS1", "B2\tSheet two\tS2"}, QStringLiteral(","));
+    TQClass_DictionaryCodeGraphic* graphic =
+        sheets->Codes()->FindCode(QStringLiteral("A1"), false)->CodeDefs()->DefaultCodeDef()->Graphic();
+    graphic->SetSymbolNumber(44);
+    graphic->SetDrawOrder(3);
+    sheets->Codes()->FindCode(QStringLiteral("B2"), false)->CodeDefs()->FreeAll();
+    Object->GENDATA_FindField(QStringLiteral("TK25"))->SetField_Dic(QStringLiteral("SHEETS"));
+
+    struct TCase {
+        const char* Value;
+        int Symbol;
+        const char* Description;
+        int Order;
+    };
+    for (const TCase& c : {TCase{"A1", 44, "Sheet one", 3}, TCase{"B2", 0, "", 0},
+                           TCase{"C3", 0, "", 0}, TCase{"", 0, "", 0}}) {
+        SCOPED_TRACE(c.Value);
+        Put("GENMAIN", "TK25", QLatin1String(c.Value));
+        QString description = QStringLiteral("x");
+        int order = 9;
+        EXPECT_EQ(Object->GENDATA_GetSitePlanSymbol(QStringLiteral("TK25"), description, order), c.Symbol);
+        EXPECT_EQ(description, QLatin1String(c.Description));
+        EXPECT_EQ(order, c.Order);
+    }
+    // a dictionary that cannot be loaded gives no symbol
+    Object->GENDATA_FindField(QStringLiteral("TK25"))->SetField_Dic(QStringLiteral("NODIC"));
+    Put("GENMAIN", "TK25", QStringLiteral("A1"));
+    QString description;
+    int order = 0;
+    EXPECT_EQ(Object->GENDATA_GetSitePlanSymbol(QStringLiteral("TK25"), description, order), 0);
 }
 
 TEST_F(GeneralDataTest, WritingChangesEveryCopy) {

@@ -6,6 +6,7 @@
 #include "config/TQClass_DatabaseSettings.h"
 #include "config/TQClass_ProjectParams.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_UsersAndGroups.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "database/QDO_SQLText.h"
@@ -76,6 +77,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <tuple>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -204,6 +206,30 @@ protected:
     std::unique_ptr<TScopedMethodWindowClasses> Classes;
     std::unique_ptr<TQuarvoOM> Window;
 };
+
+// Code 65 of the main window: the database that the project converter of another instance names is closed.
+TEST_F(ObjectManagerTest, TheConvertersHandOverClosesTheDatabaseNodeOfThatName) {
+    constexpr WPARAM CloseProjectConvertDB = 65;
+    const auto Handed = [] {
+        return UserRegReadString(QString(), QStringLiteral("System"), QStringLiteral("ProjectConvertDB"),
+                                 QStringLiteral("?"));
+    };
+    OpenWithProjects({QStringLiteral("Harbour")});
+    for (const char* Other : {"Elsewhere", ""}) {
+        UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("ProjectConvertDB"),
+                           QLatin1String(Other));
+        PostMessage(Window.get(), MQ3_Message, CloseProjectConvertDB, 0);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        EXPECT_TRUE(Site().DatabaseIsOpen()) << Other;
+        EXPECT_EQ(Handed(), QString()) << Other;
+    }
+    UserRegWriteString(QString(), QStringLiteral("System"), QStringLiteral("ProjectConvertDB"), QStringLiteral("SITE"));
+    PostMessage(Window.get(), MQ3_Message, CloseProjectConvertDB, 0);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(Site().DatabaseIsOpen());
+    EXPECT_EQ(Site().Count(), 0);
+    EXPECT_EQ(Handed(), QString());
+}
 
 TEST_F(ObjectManagerTest, AnOpenedDatabaseShowsItsProjectsInListOrderAndClosingDropsThem) {
     EXPECT_EQ(Site().GetImageIndex(), 563) << "a valid configured database, closed";
@@ -761,14 +787,16 @@ TEST_F(ObjectManagerTest, ASystemQueryReplacingTheAllObjectsQueryNamesItsNode) {
 }
 
 // System queries below the project node that ask to appear only with results: one finds the project's objects,
-// the other none and is left out. A query stored below the objects node lists the objects it finds.
+// the other none and is left out; one that finds objects but whose user restrictions admit nobody is left out too.
+// A query stored below the objects node lists the objects it finds.
 TEST_F(ObjectManagerTest, SystemQueriesWithResultsOnlyAppearWhenTheyFindObjectsAndAStoredQueryListsItsObjects) {
     const QString Folder_ = Folder.filePath(QStringLiteral("QUERYDEF"));
     {
         auto List = CreateRoot<TQClass_QQSystemQueries>();
         TStringList Files;
-        for (const auto& [Name, Condition] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"Named wells", "LIKE 'W%'"}, {"Nothing", "= 'none'"}}) {
+        for (const auto& [Name, Condition, Restricted] : std::initializer_list<std::tuple<const char*, const char*, bool>>{
+                 {"Named wells", "LIKE 'W%'", false}, {"Nothing", "= 'none'", false},
+                 {"Restricted wells", "LIKE 'W%'", true}}) {
             auto* Entry = List->AddClassToCollection<TQClass_QQSystemQuery>();
             Entry->FileName = Folder_ + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".QSQ");
             TQClass_QQQuery& Query = *Entry->GetQQQuery();
@@ -778,6 +806,7 @@ TEST_F(ObjectManagerTest, SystemQueriesWithResultsOnlyAppearWhenTheyFindObjectsA
             Query.GetQueryConfig()->ConfigSysExecute()->SetOnlyIfResultsExists(true);
             Query.InitSimpleLocQuery(QStringLiteral("QUARVO_LOC_LOCREG"), QStringLiteral("QUARVO_LOC_LOCREG.LONGNAME"),
                                      QLatin1String(Condition), true);
+            Query.UserRestrictions()->SetRestrictionsEnabled(Restricted);
             Files.Add(Entry->FileName);
         }
         List->SaveSysQueries(Files);
@@ -820,6 +849,7 @@ TEST_F(ObjectManagerTest, SystemQueriesWithResultsOnlyAppearWhenTheyFindObjectsA
     const QStringList Below = ChildCaptions(Harbour);
     EXPECT_TRUE(Below.contains(QStringLiteral("Named wells"))) << Below.join(QLatin1Char(',')).toStdString();
     EXPECT_FALSE(Below.contains(QStringLiteral("Nothing"))) << Below.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(Below.contains(QStringLiteral("Restricted wells"))) << Below.join(QLatin1Char(',')).toStdString();
 
     auto& Objects = *dynamic_cast<TQOMDB_Objects*>(Harbour.GetLocationsNode());
     Objects.TreeViewUI_ExpandNode(false);

@@ -8,7 +8,6 @@
 #include "definitions/TSGN_SgnReg.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
-#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -582,9 +581,14 @@ void TMeth_EditDictionary::MonBoxPaint(QPainter& APainter, const QRect& AClientR
     if (!FDicRegItem || standard < 0 || !code) return;
     const TQClass_DictionaryCodeDef* def = code->CodeDefs()->FindCodeDef(quint16(standard));
     if ((FDicRegItem->Options() & 7) == 1 && def && def->Graphic()->GraphicType() == 7) {
-        QUARVO_LEAST_FORM("the brush-style palette draws the brush-style fill of graphic type 7");
-        APainter.setBrush(Qt::NoBrush);
-        APainter.drawRect(AClientRect.adjusted(8, 8, -9, -9));
+        const QRect inner = AClientRect.adjusted(8, 8, -8, -8);
+        if (DictionaryBrushStyleSample) {
+            DictionaryBrushStyleSample(APainter, inner, def->Sign()->Sign1(), def->Sign()->BackColor(),
+                                       def->Sign()->SignColor());
+        } else {
+            APainter.setBrush(Qt::NoBrush);
+            APainter.drawRect(inner.adjusted(0, 0, -1, -1));
+        }
         return;
     }
     TCodeEditSign sign;

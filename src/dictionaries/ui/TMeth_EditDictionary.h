@@ -30,7 +30,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
+class QRect;
 class QSpinBox;
 class QWidget;
 
@@ -41,6 +43,12 @@ namespace quarvo {
 // centred on the position; true on OK. While it is empty a brush-style fill cannot be edited.
 inline std::function<bool(qint32& ASignIndex, TColor& ASignColor, TColor& ABackColor, const QPoint& APosition)>
     DictionaryRasterDialog;
+// The fill-pattern sample of the graphics window, filled by the same registration: the rectangle filled with that
+// brush style of the brush-style palette in the back and sign colours, outlined with the painter's pen. While it is
+// empty a brush-style fill shows only its outline.
+inline std::function<void(QPainter& APainter, const QRect& ARect, int ABrushStyle, TColor ABackColor,
+                          TColor ASignColor)>
+    DictionaryBrushStyleSample;
 
 class TQClass_Dictionary;
 class TQClass_DictionaryCode;

@@ -1,5 +1,6 @@
 // The GENDATA_ operations of the site object: general-data fields read and written by name over every general-data
 // structure (table type 1), each of which holds one record that is made on first access.
+#include "base/EQuarvoError.h"
 #include "base/NumericHelpers.h"
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoNumberTexts.h"
@@ -9,9 +10,10 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/TQClass_Dictionary.h"
+#include "dictionaries/TQClass_DictionaryCode.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
-#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -114,10 +116,21 @@ int TQClass_QuarvoObject::GENDATA_GetSitePlanSymbol(const QString& AFieldName, Q
         const int number = value.trimmed().toInt(&ok);
         return ok ? number : 0;
     }
-    QUARVO_LEAST_FORM("the code definitions (symbols) of a loaded dictionary");
-    // the symbol of a code comes from its dictionary's code definitions, which cannot be loaded yet: no symbol
-    if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->LoadStreamDictionary(field->Field_Dic());
-    return 0;
+    // the symbol of the code's default definition; a dictionary that cannot be loaded gives no symbol
+    const TQClass_Dictionary* dictionary = nullptr;
+    try {
+        if (QuarvoDictionaryRegistration)
+            dictionary = QuarvoDictionaryRegistration->LoadStreamDictionary(field->Field_Dic());
+    } catch (const EQuarvoError&) {
+        return 0;
+    }
+    const TQClass_DictionaryCode* code = dictionary ? dictionary->SEARCH_SearchCode(value, false) : nullptr;
+    if (!code) return 0;
+    ADescription = code->DefaultLong();
+    const TQClass_DictionaryCodeDef* definition = code->CodeDefs()->DefaultCodeDef();
+    if (!definition) return 0;
+    AOrder = definition->Graphic()->DrawOrder();
+    return definition->Graphic()->SymbolNumber();
 }
 
 bool TQClass_QuarvoObject::GENDATA_IsQuarvoClass(QString& ATableDescriptor) const {

@@ -876,7 +876,9 @@ public:
     bool GENDATA_MainTableAllowInsertRecord() const;
     bool GENDATA_HasUnvisibleTable() const;
     // The symbol number of the field's value: the value itself for a field without dictionary (0 when no number);
-    // for a dictionary field 0 while the dictionary cannot be loaded. ADescription empty, AOrder 0 then.
+    // for a dictionary field the symbol of the default definition of the code equal to the value, ADescription the
+    // code's default long text and AOrder the definition's drawing order. 0 (ADescription empty, AOrder 0) without
+    // field, value, loadable dictionary, code or code definition.
     int GENDATA_GetSitePlanSymbol(const QString& AFieldName, QString& ADescription, int& AOrder);
     // The object type keeps the object as class data in a general-data table, and which.
     bool GENDATA_IsQuarvoClass(QString& ATableDescriptor) const;

@@ -4,7 +4,6 @@
 #include "base/QuarvoTexts.h"
 #include "core/TTQ_ValidInfo.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/ScopedValue.h"
 #include "platform/StringList.h"
@@ -18,6 +17,7 @@
 #include "ui/controls/SignBox.h"
 #include "ui/frames/QuarvoFrameDialogs.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
+#include "ui/grid/TQuarvoCxGrid.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -227,8 +227,8 @@ bool TQ3PropertyFrame::ShowCompareFrame() const {
 // ---- edit mode and highlighting ----
 
 void TQ3PropertyFrame::CancelFrameEditMode() {
-    QUARVO_LEAST_FORM("the grids of the property frames");
-    // Only grids keep a pending edit; the frames show none yet.
+    // only grids keep a pending edit: each one drops it and stays in edit mode
+    for (TQuarvoCxGrid* Grid : findChildren<TQuarvoCxGrid*>()) Grid->CancelDataEdit(false);
 }
 
 void TQ3PropertyFrame::HighlightProperties(const TStringList& Properties) {

@@ -127,7 +127,7 @@ public:
     bool ShowCompareFrame() const;
 
     // ---- edit mode and highlighting ----
-    // The pending edit of every grid of the frame is cancelled; none here yet, so nothing happens.
+    // The pending edit of every grid inside the frame is cancelled; the grids stay in edit mode.
     void CancelFrameEditMode();
     // Colours red every listed control (its Tag as a decimal number in the list); a component whose Tag is 0 or not
     // listed is skipped with all it contains. Nothing for an empty list.

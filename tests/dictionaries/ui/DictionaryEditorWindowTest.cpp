@@ -7,6 +7,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "dictionaries/ui/TMeth_EditDictionary.h"
+#include "primitives/QuarvoPalettes.h"
 #include "primitives/TSGN_SgnReg.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/tree/TQOMSY_System.h"
@@ -23,6 +24,23 @@ protected:
     TQOMSY_Dictionary* DictionaryNode(const QString& ADescriptor) { return FindDictionaryNode(*Window, ADescriptor); }
     TMeth_EditDictionary* DictionaryEditor() const {
         return qobject_cast<TMeth_EditDictionary*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_EditDic));
+    }
+    // The editor on QSOIL made a dictionary of the kind whose codes have fills, and the definition of its focused
+    // code in the current standard with a brush-style fill (graphic type 7) of that style and colours.
+    TQClass_DictionaryCodeDef* BrushStyleCode(quint16 AStyle, TColor ASignColor, TColor ABackColor) {
+        TQOMSY_Dictionary* node = DictionaryNode(QStringLiteral("QSOIL"));
+        if (!node) return nullptr;
+        StartAt(*node, TMethodIdent::CWT_EditDic);
+        TMeth_EditDictionary* editor = DictionaryEditor();
+        if (!editor || !editor->DicRegItem() || !editor->FocusedCode()) return nullptr;
+        editor->DicRegItem()->SetOptions((editor->DicRegItem()->Options() & ~7u) | 1);
+        TQClass_DictionaryCodeDef* def =
+            editor->FocusedCode()->CodeDefs()->LanguageCodeDefNeeded(quint16(editor->CurrentLanguage()));
+        def->Graphic()->SetGraphicType(7);
+        def->Sign()->SetSign1(AStyle);
+        def->Sign()->SetSignColor(ASignColor);
+        def->Sign()->SetBackColor(ABackColor);
+        return def;
     }
 };
 
@@ -51,22 +69,9 @@ TEST_F(DictionaryEditorWindowTest, TheDictionaryNodeOpensTheEditorOnItsCodes) {
 }
 
 TEST_F(DictionaryEditorWindowTest, ABrushStyleFillIsEditedInTheFillPatternDialogAndCancelKeepsIt) {
-    TQOMSY_Dictionary* node = DictionaryNode(QStringLiteral("QSOIL"));
-    ASSERT_NE(node, nullptr);
-    StartAt(*node, TMethodIdent::CWT_EditDic);
+    TQClass_DictionaryCodeDef* def = BrushStyleCode(2, 0x000080, 0xFFFFFF);
+    ASSERT_NE(def, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
     TMeth_EditDictionary* editor = DictionaryEditor();
-    ASSERT_NE(editor, nullptr) << Shown.join(QLatin1Char('\n')).toStdString();
-    ASSERT_NE(editor->DicRegItem(), nullptr);
-    // a dictionary of the kind whose codes have fills
-    editor->DicRegItem()->SetOptions((editor->DicRegItem()->Options() & ~7u) | 1);
-    TQClass_DictionaryCode* code = editor->FocusedCode();
-    ASSERT_NE(code, nullptr);
-    const int standard = editor->CurrentLanguage();
-    TQClass_DictionaryCodeDef* def = code->CodeDefs()->LanguageCodeDefNeeded(quint16(standard));
-    def->Graphic()->SetGraphicType(7);
-    def->Sign()->SetSign1(2);
-    def->Sign()->SetSignColor(0x000080);
-    def->Sign()->SetBackColor(0xFFFFFF);
 
     const auto saved = DictionaryRasterDialog;
     const auto restore = qScopeGuard([&] { DictionaryRasterDialog = saved; });
@@ -93,6 +98,16 @@ TEST_F(DictionaryEditorWindowTest, ABrushStyleFillIsEditedInTheFillPatternDialog
     EXPECT_EQ(def->Sign()->Sign1(), 5);
     EXPECT_EQ(def->Sign()->SignColor(), 0x00FF00u);
     EXPECT_EQ(def->Sign()->BackColor(), 0x101010u);
+}
+
+TEST_F(DictionaryEditorWindowTest, ABrushStyleFillIsPreviewedWithTheBrushOfThePalette) {
+    ASSERT_NE(BrushStyleCode(1, 0x0000FF, 0xFFFFFF), nullptr) << Shown.join(QLatin1Char('\n')).toStdString(); // solid
+    TMeth_EditDictionary* editor = DictionaryEditor();
+    if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles(); // as at the program's start
+    const QImage preview = editor->MonBox()->grab().toImage();
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(QColor(preview.pixel(preview.width() / 2, preview.height() / 2)), QColor(Qt::red)) << "the fill";
+    EXPECT_EQ(QColor(preview.pixel(3, 3)), QColor(Qt::white)) << "the margin";
 }
 
 TEST_F(DictionaryEditorWindowTest, AMissingSignLibraryLeavesTheWindowEmpty) {

@@ -20,6 +20,7 @@
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/grid/GridModelTesters.h"
 #include "ui/grid/QuarvoCxGridModels.h"
 #include "ui/grid/TQuarvoCxExport.h"
@@ -801,6 +802,19 @@ TEST_F(GridTest, AnAppendedRecordIsRealAndGoesAgainOnCancel) {
     Grid->CancelDataEdit(true);
     EXPECT_EQ(Table->RecordCount(), 51);
     EXPECT_FALSE(Grid->DataEditMode());
+}
+
+TEST_F(GridTest, APropertyFrameCancelsThePendingEditOfTheGridsInsideIt) {
+    TQ3PropertyFrame frame(&Window);
+    auto* inner = new QWidget(&frame);
+    Grid->setParent(inner);
+    Grid->BeginDataEdit();
+    Grid->AppendRecord();
+    EXPECT_EQ(Table->RecordCount(), 51);
+    frame.CancelFrameEditMode();
+    EXPECT_EQ(Table->RecordCount(), 50);
+    EXPECT_TRUE(Grid->DataEditMode());
+    Grid->setParent(&Window);
 }
 
 TEST_F(GridTest, SelectedRecordsAreDeletedAfterOneConfirmation) {
