@@ -89,6 +89,10 @@ public:
     std::function<void(int ACall)> AfterCall;
     TQClass_MeasurementDescription* GetMeasurementDescription() override { return nullptr; }
     void LoadDataGraphic(const TStringList&, const TStringList&, const QString&, int, const QString&) override {}
+    void InitalizeMeasurementDescription(const TQClass_MeasurementDescription&, const QString&) override {}
+    void UnloadData() override {}
+    void MakeGrfText(TQClass_QuarvoObject*, TQClass_Table*, const QString&, const QString&, bool, int,
+                     QString&) override {}
     void MakeTriangleSerie(const TQChartLoaderSource& S, const QString&, const QString&, const QString&, const QString&,
                            const QString&, TQClass_LegendMacros* ALegend, TQClass_Table* R) override {
         Asked.push_back(S.Object);

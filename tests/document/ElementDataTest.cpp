@@ -130,6 +130,10 @@ public:
                      .arg(ALoadMode)
                      .arg(AUnitSystem);
     }
+    void InitalizeMeasurementDescription(const TQClass_MeasurementDescription&, const QString&) override {}
+    void UnloadData() override {}
+    void MakeGrfText(TQClass_QuarvoObject*, TQClass_Table*, const QString&, const QString&, bool, int,
+                     QString&) override {}
     static TTestMesDataLoader& Instance() {
         static TTestMesDataLoader loader;
         return loader;
