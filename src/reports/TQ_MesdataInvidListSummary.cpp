@@ -246,8 +246,7 @@ bool TQClass_MesdataInvidList::AppendInvidRecords(TQClass_QuarvoObject* QuarvoOb
     const TQClass_Record* source =
         Linker.INVIDType == 1 ? objectTable->GetRecord(0) : objectTable->FindRecordByINVID(INVID);
     if (!source) return false;
-    // an investigation without measured records joins nothing, and may still give its object row below
-    JoinInvidRecords(Linker, INVID, PreSelection, Options, Table);
+    if (!JoinInvidRecords(Linker, INVID, PreSelection, Options, Table)) return false;
     bool addedEmpty = false;
     if (Table.RecordCount() == 0 && Options.Contains(TSVO_InterpretationType::tsvo_AddEmptyMesDS)) {
         Table.AppendRecord();
