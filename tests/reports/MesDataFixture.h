@@ -2,7 +2,7 @@
 // database list, measurement records of known dates and samples, and a borehole of the site-object fixture type
 // (objects/SiteObjectFixture.h) with three samples and a well filter, whose ids carry the records.
 //
-// Object 7 of project P00001 is LocInvid; its samples are Sample(1..3), its filter FilterInvid. OtherInvid is an object
+// Object 7 of project P00001 ("B7") is LocInvid; its samples are Sample(1..3), its filter FilterInvid. OtherInvid is an object
 // of project P00002. Data types, each READING (number), REMARK, MEASURED and, for SMP, DEPTH:
 // - LOC (location): LocInvid 01.05.2024 READING 1 and 02.05.2024 READING 2; OtherInvid 01.05.2024 READING 9.
 // - CHM (location): LocInvid 01.05.2024 READING 10.
@@ -64,6 +64,8 @@ protected:
         }
 
         Object = Fixture.NewObject(QStringLiteral("P00001"), 7);
+        SiteObjectFixture::AddRecord(Object->TABLES_TableNeeded(QStringLiteral("GENMAIN")),
+                                     {{"SHORTNAME", QStringLiteral("B7")}, {"ZCOORDB", QStringLiteral("12.5")}});
         TQClass_Table* samples = Object->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
         for (int i = 1; i <= 3; ++i)
             SiteObjectFixture::AddRecord(samples, {{"INVID", Sample(i)},
@@ -110,14 +112,16 @@ protected:
         }
     }
 
-    // The statements that read measurement registers so far (one per load request).
-    static qsizetype RegisterReads() {
-        const QStringList lines = LogLines();
-        return std::count_if(lines.begin(), lines.end(), [](const QString& ALine) {
-            return ALine.contains(QLatin1String("MESREG"), Qt::CaseInsensitive) &&
-                   ALine.contains(QLatin1String("SELECT"), Qt::CaseInsensitive);
-        });
+    // The statements that read the measurement register of a data type so far (one per load request), in order.
+    static QStringList RegisterReadLines() {
+        QStringList reads;
+        for (const QString& line : LogLines())
+            if (line.startsWith(QLatin1String("SELECT")) && line.contains(QLatin1String("MES_MESREG")) &&
+                line.contains(QLatin1String("DAT_TYPE = ")))
+                reads << line;
+        return reads;
     }
+    static qsizetype RegisterReads() { return RegisterReadLines().size(); }
     static TStringList List_(std::initializer_list<QString> AItems) {
         TStringList list;
         for (const QString& item : AItems) list.Add(item);

@@ -24,18 +24,17 @@ TEST_P(MesdataInvidListTest, LoadsEachProjectInOneRequestAndNothingTwice) {
     const qsizetype before = RegisterReads();
     Load({LocInvid, OtherInvid, secondA}, {QStringLiteral("LOC")});
     EXPECT_EQ(RegisterReads() - before, 2);
-    // project A's group was read first: its ids were created before project B's
     ASSERT_NE(Loaded(LocInvid, "LOC"), nullptr);
     EXPECT_EQ(Loaded(LocInvid, "LOC")->RecordCount(), 2);
     EXPECT_EQ(Loaded(OtherInvid, "LOC")->RecordCount(), 1);
     // an id without records is loaded all the same, with an empty table
     ASSERT_NE(Loaded(secondA, "LOC"), nullptr);
     EXPECT_EQ(Loaded(secondA, "LOC")->RecordCount(), 0);
-    const QStringList log = LogLines();
-    const auto first = std::find_if(log.begin(), log.end(), [](const QString& ALine) {
-        return ALine.contains(QLatin1String("MESREG"), Qt::CaseInsensitive);
-    });
-    ASSERT_NE(first, log.end());
+    // project A's two ids went in the first request
+    const QStringList reads = RegisterReadLines().mid(before);
+    ASSERT_EQ(reads.size(), 2);
+    EXPECT_TRUE(reads[0].contains(QLatin1String("INVID = :W2")));
+    EXPECT_FALSE(reads[1].contains(QLatin1String("INVID = :W2")));
 
     Load({LocInvid, OtherInvid, secondA}, {QStringLiteral("LOC")});
     EXPECT_EQ(RegisterReads() - before, 2);
@@ -160,7 +159,7 @@ TEST_P(MesdataInvidListTest, SummaryTablesJoinTheLoadedRecords) {
          {"|" + Sample(3)}},
     };
     Load({LocInvid, Sample(1), Sample(2), Sample(3)}, {"LOC", "CHM", "GAS", "STA", "SMP", "CPX"});
-    List->LoadDataGraphic(QStringLiteral("MYDB"), List_({Sample(1)}), List_({QStringLiteral("CPX")}),
+    List->LoadDataGraphic(QStringLiteral("MYDB"), List_({Sample(1)}), List_({QStringLiteral("CPS")}),
                           {TInvIDList_LoadOption::ivllo_LoadComplexSubDatTypes}, QString());
     for (const SummaryCase& c : cases) {
         SCOPED_TRACE(c.Name);
