@@ -37,7 +37,9 @@ class TQClass_Database;
 class TQClass_DBData_Measurements;
 class TQClass_FieldDef;
 class TQClass_MeasurementDataType;
+class TQClass_LegendMacros;
 class TQClass_PreSelection;
+class TQClass_QQSingleQuery;
 class TQClass_QuarvoObject;
 class TQClass_Record;
 class TQClass_Table;
@@ -149,6 +151,16 @@ public:
     // without object or without a depth selection.
     void CheckDepthSelection(int ADepthToField, TQClass_PreSelection* APreSelection,
                              TQClass_QuarvoObject* AQuarvoObject, TQClass_Table& AResultTable);
+
+    // Sets the legend text of every macro of both lists (either may be none): the macro's text with the axis-field
+    // macros ("$%MESPARAMLONG$" ..., "$%YAXISPARAMUNIT$") of the fields AXField and AYField of ATable replaced, then
+    // translated over the first row of ATable, which an empty ATable without query first gets from the one-INVID
+    // summary table of the data types. Nothing without an object.
+    void FillLegendMacros(TQClass_QuarvoObject* QuarvoObject, const QString& AUnitSystem,
+                          TQClass_QQSingleQuery* SourceSingleQuery, quint8 INVIDType, const QString& INVID,
+                          const TStringList* DATTYPESList, TQClass_PreSelection* PreSelection, const QString& AXField,
+                          const QString& AYField, TQClass_LegendMacros* LegendMacros,
+                          TQClass_LegendMacros* SpecialMacros, TQClass_Table& ATable);
 
     // ---- text macros (TQ_MesdataInvidListMacros.cpp)
     // Replaces the recognised statistic, unit and parameter-extension macros of AMacro (plain text, or RTF with

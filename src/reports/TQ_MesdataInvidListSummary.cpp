@@ -7,12 +7,16 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
+#include "base/QuarvoLanguages.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
 #include "platform/SysUtils.h"
+#include "runtime/text/QuarvoMacros.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -487,6 +491,59 @@ void TQClass_MesdataInvidList::CheckDepthSelection(int ADepthToField, TQClass_Pr
         bool ok = false;
         const double depth = AResultTable.GetRecord(r)->GetValue(ADepthToField).toDouble(&ok);
         if (!AQuarvoObject->LAYERS_CheckDepthSelection(APreSelection, ok ? depth : 0)) AResultTable.DeleteRecord(r);
+    }
+}
+
+namespace {
+
+// The axis-field macros of one axis replaced by the field's long name, short name (after its ":") and unit.
+void ReplaceAxisMacros(QString& AText, const TQClass_Table& ATable, const QString& AField,
+                       std::initializer_list<const char*> ALong, std::initializer_list<const char*> AShort,
+                       std::initializer_list<const char*> AUnit) {
+    QString name, prefix, suffix, format, condition;
+    bool percent = false;
+    if (!SplitMacro(AField, name, prefix, suffix, format, condition, percent)) return;
+    const TQClass_FieldDef* field = ATable.TableStructure()->GetFieldDefs()->FindFieldDef(name);
+    if (!field) return;
+    const QString fieldName = field->Field_Name();
+    const qsizetype colon = fieldName.indexOf(QLatin1Char(':'));
+    const QString shortName = colon < 0 ? fieldName : fieldName.mid(colon + 1);
+    const auto replace = [&](std::initializer_list<const char*> AMacros, const QString& AValue) {
+        for (const char* macro : AMacros)
+            AText = StringReplace(AText, QLatin1Char('$') + QLatin1String(macro) + QLatin1Char('$'), AValue,
+                                  {TReplaceFlag::rfReplaceAll, TReplaceFlag::rfIgnoreCase});
+    };
+    replace(ALong, field->Field_Long());
+    replace(AShort, shortName);
+    replace(AUnit, field->Field_Unit());
+}
+
+} // namespace
+
+void TQClass_MesdataInvidList::FillLegendMacros(TQClass_QuarvoObject* QuarvoObject, const QString& AUnitSystem,
+                                                TQClass_QQSingleQuery* SourceSingleQuery, quint8 INVIDType,
+                                                const QString& INVID, const TStringList* DATTYPESList,
+                                                TQClass_PreSelection* PreSelection, const QString& AXField,
+                                                const QString& AYField, TQClass_LegendMacros* LegendMacros,
+                                                TQClass_LegendMacros* SpecialMacros, TQClass_Table& ATable) {
+    if (!QuarvoObject) return;
+    for (TQClass_LegendMacros* macros : {LegendMacros, SpecialMacros}) {
+        for (int i = 0; macros && i < macros->Count(); ++i) {
+            TQClass_LegendMacro* macro = macros->LegendMacro(i);
+            if (!macro) continue;
+            const int language = macro->Translation() != 0 ? macro->Translation() : GlobalTranslationLanguage;
+            QString text = macro->Macro();
+            ReplaceAxisMacros(text, ATable, AXField, {"%MESPARAMLONG", "%XAXISPARAMLONG"},
+                              {"%MESPARAMSHORT", "%XAXISPARAMSHORT"}, {"%MESPARAMUNIT", "%XAXISPARAMUNIT"});
+            ReplaceAxisMacros(text, ATable, AYField, {"%YAXISPARAMLONG"}, {"%YAXISPARAMSHORT"}, {"%YAXISPARAMUNIT"});
+            if (ATable.RecordCount() == 0 && !SourceSingleQuery && DATTYPESList && DATTYPESList->Count() > 0)
+                MakeInvidSummaryTable(QuarvoObject, INVIDType, INVID, *DATTYPESList, PreSelection, QString(),
+                                      {TSVO_InterpretationType::tsvo_AddEmptyMesDS}, ATable);
+            if (ATable.RecordCount() > 0)
+                text = QuarvoObject->TRANSLATE_RecordData(text, language, AUnitSystem, ATable.GetRecord(0),
+                                                          ATable.TableStructure(), {TSVO_TransOpt::to_UseChar13});
+            macro->LegendText = text;
+        }
     }
 }
 

@@ -153,8 +153,11 @@ TEST_F(ElementDataTest, MeasurementDataComeThroughTheFramesLoader) {
     types.Add(QStringLiteral("WAS"));
 
     // No loader bound: none, and nothing is loaded.
-    EXPECT_EQ(element->DATA_GetMeasurementDescription(), nullptr);
-    element->DATA_LoadMessData(QStringLiteral("P000010007"), types);
+    {
+        ScopedValue<TMesDataLoaderOf> unbound(MesDataLoaderOf, nullptr);
+        EXPECT_EQ(element->DATA_GetMeasurementDescription(), nullptr);
+        element->DATA_LoadMessData(QStringLiteral("P000010007"), types);
+    }
 
     ScopedValue<TMesDataLoaderOf> bound(
         MesDataLoaderOf, [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {

@@ -8,6 +8,8 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/HalfScalePage.h"
+#include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_DrawVarText.h"
 #include "primitives/TQClass_TextOut.h"
 
@@ -71,6 +73,32 @@ TEST_P(FrameMesDataTest, AVariableTextShowsTheMeanOfTheFramesObject) {
     Frame->DATA_Refresh(false);
     EXPECT_EQ(Shown(), QStringLiteral("Mean 4.00"));
     EXPECT_EQ(RegisterReads(), reads + 2);
+}
+
+// The bounding box of the pixels that are not white; empty for a white picture.
+QRect Inked(const QImage& AImage) {
+    QRect box;
+    for (int y = 0; y < AImage.height(); ++y)
+        for (int x = 0; x < AImage.width(); ++x)
+            if (AImage.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_P(FrameMesDataTest, TheTextDrawsAsTheSameTextAlone) {
+    Frame->DATA_ConnectDSCalcObject(QStringLiteral("MYDB"), Object.get());
+    ASSERT_EQ(Shown(), QStringLiteral("Mean 1.50"));
+    const QImage page = DrawHalfScalePage(2100, 1485, {Layout->GraphicObjects()});
+
+    auto alone = CreateRoot<TQClass_Graphic>();
+    alone->SetIsLayout(true);
+    auto* text = AddTestChild<TQClass_DrawText>(alone->GraphicObjects());
+    text->SetElementPosition(300, 300, 0, 0);
+    text->GetTextParams()->SetText(QStringLiteral("Mean 1.50"));
+    text->CalcDraw();
+    const QImage reference = DrawHalfScalePage(2100, 1485, {alone->GraphicObjects()});
+    const QRect box = Inked(reference);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_EQ(page.copy(box), reference.copy(box));
 }
 
 TEST_P(FrameMesDataTest, ParameterNamesComeFromTheFramesDescription) {

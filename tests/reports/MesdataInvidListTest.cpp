@@ -3,6 +3,8 @@
 // and unit macros of texts, plain and rich.
 #include "MesDataFixture.h"
 
+#include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
 #include "runtime/io/QuarvoRTF.h"
 #include "tables/TQClass_TableStructure.h"
 
@@ -196,6 +198,29 @@ TEST_P(MesdataInvidListTest, SummaryTablesWithoutFieldsForWhatTheyCannotBuild) {
         EXPECT_EQ(result->TableStructure()->GetFieldDefs()->Count(), 0);
         EXPECT_EQ(result->RecordCount(), 0);
     }
+}
+
+TEST_P(MesdataInvidListTest, LegendMacrosTakeTheAxisFieldAndTheFirstRow) {
+    Load({LocInvid}, {"LOC"});
+    const TStringList types = List_({QStringLiteral("LOC")});
+    // an empty table is filled with the summary table first
+    auto legend = CreateRoot<TQClass_LegendMacros>();
+    legend->AddClassToCollection<TQClass_LegendMacro>()->SetMacro(QStringLiteral("first $LOC:SMPNAME$"));
+    auto table = CreateRoot<TQClass_Table>();
+    List->FillLegendMacros(Object.get(), QString(), nullptr, 1, LocInvid, &types, nullptr, QString(), QString(),
+                           legend.get(), nullptr, *table);
+    EXPECT_EQ(table->RecordCount(), 2);
+    EXPECT_EQ(legend->GetMasterLegendText(), QStringLiteral("first L1"));
+    // the axis field's names and unit
+    legend->LegendMacro(0)->SetMacro(QStringLiteral("$%mesparamshort$ [$%XAXISPARAMUNIT$] of $LOC:SMPNAME$"));
+    List->FillLegendMacros(Object.get(), QString(), nullptr, 1, LocInvid, &types, nullptr,
+                           QStringLiteral("$LOC:READING$"), QString(), legend.get(), nullptr, *table);
+    EXPECT_EQ(legend->GetMasterLegendText(), QStringLiteral("READING [] of L1"));
+    // without an object nothing is set
+    legend->ResetLegendTexts();
+    List->FillLegendMacros(nullptr, QString(), nullptr, 1, LocInvid, &types, nullptr, QString(), QString(),
+                           legend.get(), nullptr, *table);
+    EXPECT_EQ(legend->GetMasterLegendText(), QString());
 }
 
 // ---- macros
