@@ -7,10 +7,12 @@
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/HalfScalePage.h"
 #include "elements/TQClass_DrawText.h"
 #include "elements/TQClass_DrawVarText.h"
+#include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_TextOut.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +27,17 @@ protected:
     void SetUp() override {
         MesDataFixture::SetUp();
         if (SetUpStopped()) return;
+        if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
+        if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
         Layout = CreateRoot<TQClass_Graphic>();
         Layout->SetIsLayout(true);
+        Layout->GraphicLayers()->Layers()->CreateVisTab();
         Frame = AddTestChild<TQClass_SObjectFrame>(Layout->GraphicObjects());
         Frame->SetElementPosition(100, 100, 1800, 1000);
+        Frame->GetBasic()->SetLayer(1);
         Text = AddTestChild<TQClass_DrawVarText>(Frame->GroupObjects());
         Text->SetElementPosition(300, 300, 0, 0);
+        Text->GetBasic()->SetLayer(1);
         Text->GetTextParams()->SetText(QStringLiteral("Mean $LOC:READING@MEAN$"));
         Text->GetGraphicObjectLink()->SetQueryName(TQClass_GraphicObjectLink::ObjectManagerQuery);
     }
@@ -91,8 +98,10 @@ TEST_P(FrameMesDataTest, TheTextDrawsAsTheSameTextAlone) {
 
     auto alone = CreateRoot<TQClass_Graphic>();
     alone->SetIsLayout(true);
+    alone->GraphicLayers()->Layers()->CreateVisTab();
     auto* text = AddTestChild<TQClass_DrawText>(alone->GraphicObjects());
     text->SetElementPosition(300, 300, 0, 0);
+    text->GetBasic()->SetLayer(1);
     text->GetTextParams()->SetText(QStringLiteral("Mean 1.50"));
     text->CalcDraw();
     const QImage reference = DrawHalfScalePage(2100, 1485, {alone->GraphicObjects()});

@@ -143,6 +143,14 @@ TEST_P(MesdataInvidListTest, SummaryTablesJoinTheLoadedRecords) {
          {},
          {"LOC:SMPNAME"},
          {"L1", "L2"}},
+        {"rows of offsets sort by their depth, and parts without offsets join none of them",
+         9,
+         {Sample(2)},
+         {"SMP", "OFS"},
+         QString(),
+         {},
+         {"SMP:SMPNAME", "OFS:SMPNAME", "___:%BEG+OFF"},
+         {"S2A||1.50", "|O2|2.10", "|O1|2.30", "S2B||3.00"}},
         {"the complex data type gives one row per path",
          9,
          {Sample(1)},
@@ -160,7 +168,7 @@ TEST_P(MesdataInvidListTest, SummaryTablesJoinTheLoadedRecords) {
          {"SMP:SMPNAME", "INVID"},
          {"|" + Sample(3)}},
     };
-    Load({LocInvid, Sample(1), Sample(2), Sample(3)}, {"LOC", "CHM", "GAS", "STA", "SMP", "CPX"});
+    Load({LocInvid, Sample(1), Sample(2), Sample(3)}, {"LOC", "CHM", "GAS", "STA", "SMP", "OFS", "CPX"});
     List->LoadDataGraphic(QStringLiteral("MYDB"), List_({Sample(1)}), List_({QStringLiteral("CPS")}),
                           {TInvIDList_LoadOption::ivllo_LoadComplexSubDatTypes}, QString());
     for (const SummaryCase& c : cases) {
@@ -180,7 +188,8 @@ TEST_P(MesdataInvidListTest, SummaryTablesJoinTheLoadedRecords) {
                 QString value = result->GetRecord(r)->GetValue(index);
                 bool number = false;
                 const double d = value.toDouble(&number);
-                if (number && field.endsWith(QLatin1String("READING"))) value = QString::number(d, 'f', 2);
+                if (number && (field.endsWith(QLatin1String("READING")) || field.startsWith(QLatin1String("___"))))
+                    value = QString::number(d, 'f', 2);
                 values << value;
             }
             rows << values.join(QLatin1Char('|'));
@@ -205,17 +214,17 @@ TEST_P(MesdataInvidListTest, LegendMacrosTakeTheAxisFieldAndTheFirstRow) {
     const TStringList types = List_({QStringLiteral("LOC")});
     // an empty table is filled with the summary table first
     auto legend = CreateRoot<TQClass_LegendMacros>();
-    legend->AddClassToCollection<TQClass_LegendMacro>()->SetMacro(QStringLiteral("first $LOC:SMPNAME$"));
+    legend->AddClassToCollection<TQClass_LegendMacro>()->SetMacro(QStringLiteral("first $SHORTNAME$"));
     auto table = CreateRoot<TQClass_Table>();
     List->FillLegendMacros(Object.get(), QString(), nullptr, 1, LocInvid, &types, nullptr, QString(), QString(),
                            legend.get(), nullptr, *table);
     EXPECT_EQ(table->RecordCount(), 2);
-    EXPECT_EQ(legend->GetMasterLegendText(), QStringLiteral("first L1"));
+    EXPECT_EQ(legend->GetMasterLegendText(), QStringLiteral("first B7"));
     // the axis field's names and unit
-    legend->LegendMacro(0)->SetMacro(QStringLiteral("$%mesparamshort$ [$%XAXISPARAMUNIT$] of $LOC:SMPNAME$"));
+    legend->LegendMacro(0)->SetMacro(QStringLiteral("$%mesparamshort$ [$%XAXISPARAMUNIT$] of $SHORTNAME$"));
     List->FillLegendMacros(Object.get(), QString(), nullptr, 1, LocInvid, &types, nullptr,
                            QStringLiteral("$LOC:READING$"), QString(), legend.get(), nullptr, *table);
-    EXPECT_EQ(legend->GetMasterLegendText(), QStringLiteral("READING [] of L1"));
+    EXPECT_EQ(legend->GetMasterLegendText(), QStringLiteral("READING [] of B7"));
     // without an object nothing is set
     legend->ResetLegendTexts();
     List->FillLegendMacros(nullptr, QString(), nullptr, 1, LocInvid, &types, nullptr, QString(), QString(),
