@@ -15,15 +15,15 @@ TMesDataListOwner NewMesDataList() {
     return TMesDataListOwner(CreateRuntime<TQClass_MesdataInvidList>().release(), &FreeMesDataList);
 }
 
-IQuarvoMesDataLoader* LoaderOfMesDataList(TQClass_MesdataInvidList* AMesData) {
+} // namespace
+
+IQuarvoMesDataLoader* MesDataListLoader(TQClass_MesdataInvidList* AMesData) {
     return AMesData;
 }
 
-} // namespace
-
 void RegisterClassIds_reports() {
     CreateMesDataList = &NewMesDataList;
-    MesDataLoaderOf = &LoaderOfMesDataList;
+    MesDataLoaderOf = &MesDataListLoader;
 }
 
 } // namespace quarvo

@@ -15,6 +15,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "document/DocumentTestClasses.h"
 #include "document/IQuarvoMesDataLoader.h"
+#include "reports/RegisterClassIds_reports.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "elements/TQClass_LegendMacros.h"
@@ -49,7 +50,10 @@ public:
         const int Index = AIndex < 0 ? 0 : AIndex;
         return Index < int(Objects.size()) ? Objects[size_t(Index)].get() : nullptr;
     }
-    TQClass_MesdataInvidList* GetDATA_MesData() override { return LoaderToken(); }
+    // The token stands for a list only while a fake loader is bound in place of the program's own.
+    TQClass_MesdataInvidList* GetDATA_MesData() override {
+        return MesDataLoaderOf == &MesDataListLoader ? nullptr : LoaderToken();
+    }
     // With FakeINVIDs, site objects of type 1 whose ids are their positions (for a frame without result objects).
     bool FakeINVIDs = false;
     void DATA_GetObjectINVIDs(int AIndex, QString& ObjectType, QString& ObjectID, QString& MesPointID) override {
