@@ -73,6 +73,11 @@ void TQClass_MesdataInvidList::UnloadData() {
     for (TQClass_DBData_Measurements* entry : loaded) delete entry;
 }
 
+void MoveRecordTo(std::unique_ptr<TQ_Object> ARecord, TQClass_TableData& ATarget) {
+    if (auto* record = dynamic_cast<TQ_Quarvo*>(ARecord.get())) record->ParentQuarvo = &ATarget;
+    ATarget.Insert(std::move(ARecord));
+}
+
 TInvIDList_LoadOptions LoadOptionsOfMode(int ALoadMode) {
     TInvIDList_LoadOptions options;
     if (ALoadMode & 1) options.Include(TInvIDList_LoadOption::ivllo_LoadComplexSubDatTypes);
@@ -146,7 +151,7 @@ void DistributeRecords(TQClass_Table& ALoaded, const QHash<QString, TQClass_DBDa
                 if (TQClass_DBData_DataType* dataType = entry->DBData_DataTypes()->FindMesdataDataType(ADescriptor))
                     target = dataType->LoadedDataTypeTable()->TableData();
         }
-        if (target) target->Insert(std::move(record));
+        if (target) MoveRecordTo(std::move(record), *target);
     }
 }
 

@@ -43,6 +43,7 @@ class TQClass_QQSingleQuery;
 class TQClass_QuarvoObject;
 class TQClass_Record;
 class TQClass_Table;
+class TQClass_TableData;
 
 enum class TInvIDList_LoadOption : quint8 { ivllo_LoadComplexSubDatTypes, ivllo_WithoutTableStructures };
 QUARVO_ENUM_RANGE(TInvIDList_LoadOption, ivllo_LoadComplexSubDatTypes, ivllo_WithoutTableStructures)
@@ -194,6 +195,9 @@ private:
 
     std::unique_ptr<TQClass_MeasurementDescription> FMesDescription;
 };
+
+// Appends a record taken out of its table to ATarget, whose child it then is (its parent link follows).
+void MoveRecordTo(std::unique_ptr<TQ_Object> ARecord, TQClass_TableData& ATarget);
 
 // The load options of an element's load mode.
 TInvIDList_LoadOptions LoadOptionsOfMode(int ALoadMode);

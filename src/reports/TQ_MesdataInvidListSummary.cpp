@@ -144,7 +144,7 @@ void TQClass_MesdataInvidList::MakeSummaryTable(TQClass_QuarvoObject* QuarvoObje
         std::vector<TQ_Object*> moved;
         for (int r = 0; r < rows.Count(); ++r) moved.push_back(rows.At(r));
         rows.DeleteAll();
-        for (TQ_Object* row : moved) ResultTable.TableData()->Insert(std::unique_ptr<TQ_Object>(row));
+        for (TQ_Object* row : moved) MoveRecordTo(std::unique_ptr<TQ_Object>(row), *ResultTable.TableData());
     }
     if (Options.Contains(tsvo_MakeLayerSelection))
         CheckDepthSelection(ResultTable.TableStructure()->GetFieldDefs()->SAMPLES_GetBestZEndField(linker.LinkOffsets),

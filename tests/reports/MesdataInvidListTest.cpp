@@ -29,6 +29,9 @@ TEST_P(MesdataInvidListTest, LoadsEachProjectInOneRequestAndNothingTwice) {
     ASSERT_NE(Loaded(LocInvid, "LOC"), nullptr);
     EXPECT_EQ(Loaded(LocInvid, "LOC")->RecordCount(), 2);
     EXPECT_EQ(Loaded(OtherInvid, "LOC")->RecordCount(), 1);
+    // the moved records are the entries' own: they find their table and read by field name
+    EXPECT_EQ(Loaded(LocInvid, "LOC")->GetRecord(1)->ParentTable(), Loaded(LocInvid, "LOC"));
+    EXPECT_EQ(Loaded(LocInvid, "LOC")->GetRecord(1)->GetValue(QStringLiteral("SMPNAME")), QStringLiteral("L2"));
     // an id without records is loaded all the same, with an empty table
     ASSERT_NE(Loaded(secondA, "LOC"), nullptr);
     EXPECT_EQ(Loaded(secondA, "LOC")->RecordCount(), 0);
