@@ -7,6 +7,7 @@
 // The destination folder is created when missing; the files written are the same bytes from run to run.
 #include "admin/RegisterClassIds_admin.h"
 #include "charts/RegisterClassIds_charts.h"
+#include "reports/RegisterClassIds_reports.h"
 #include "config/RegisterClassIds_config.h"
 #include "core/RegisterClassIds_core.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     RegisterClassIds_map();
     RegisterClassIds_mapui();
     RegisterClassIds_charts();
+    RegisterClassIds_reports();
     RegisterClassIds_admin();
     try {
         GenerateSystemLibrary(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));

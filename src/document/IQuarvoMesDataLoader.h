@@ -1,16 +1,21 @@
-// The measurement-data loader of a group or an object frame (its TQClass_MesdataInvidList): what the elements need
-// of it. The loader lives in a higher folder, which binds MesDataLoaderOf once at start-up, like a registry; while
-// the slot is empty no element has a loader, and the operations built on it answer none or load nothing.
+// The measurement-data loader of a group or an object frame (its TQClass_MesdataInvidList): what the frames and the
+// elements need of it. The loader lives in a higher folder, which binds CreateMesDataList and MesDataLoaderOf once
+// at start-up, like a registry; while the slots are empty no frame has a list, and the operations built on it answer
+// none or load nothing.
 #pragma once
 
 #include "platform/ClassInfo.h"
 
 #include <QString>
 
+#include <memory>
+
 namespace quarvo {
 
 class TQClass_MeasurementDescription;
 class TQClass_MesdataInvidList;
+class TQClass_QuarvoObject;
+class TQClass_Table;
 class TStringList;
 
 class IQuarvoMesDataLoader {
@@ -21,6 +26,16 @@ public:
     // Loads the graphic measurement data of the object ids and data types from the named database.
     virtual void LoadDataGraphic(const TStringList& AInvidList, const TStringList& ADatTypList,
                                  const QString& ADatabaseName, int ALoadMode, const QString& AUnitSystem) = 0;
+    // The loader's description becomes a copy of the given one, prepared for the unit system.
+    virtual void InitalizeMeasurementDescription(const TQClass_MeasurementDescription& AMeasurementDescription,
+                                                 const QString& AUnitSystem) = 0;
+    // Frees everything loaded; the next load reads again.
+    virtual void UnloadData() = 0;
+    // Replaces the measurement-data macros (between "$") of AMacro for the object, or over the optional table;
+    // macros it does not recognise stay.
+    virtual void MakeGrfText(TQClass_QuarvoObject* QuarvoObject, TQClass_Table* OptionalDataTable,
+                             const QString& DatabaseName, const QString& AINVID, bool AsRTF, int TranslateLanguage,
+                             QString& AMacro) = 0;
 
 protected:
     ~IQuarvoMesDataLoader() = default;
@@ -29,5 +44,10 @@ protected:
 // The loader interface of a frame's measurement data; none for none.
 using TMesDataLoaderOf = IQuarvoMesDataLoader* (*)(TQClass_MesdataInvidList* AMesData);
 inline TMesDataLoaderOf MesDataLoaderOf = nullptr;
+
+// A new measurement-data list for a frame, freed by the deleter of the folder that made it; none while unbound.
+using TMesDataListOwner = std::unique_ptr<TQClass_MesdataInvidList, void (*)(TQClass_MesdataInvidList*)>;
+using TCreateMesDataList = TMesDataListOwner (*)();
+inline TCreateMesDataList CreateMesDataList = nullptr;
 
 } // namespace quarvo

@@ -88,6 +88,24 @@ QString InLastBrackets(const QString& AText) {
 
 } // namespace
 
+TQClass_MesdataInvidList* TQClass_GraphicGroup::FrameMesData() {
+    if (!FMesData && CreateMesDataList) FMesData = CreateMesDataList();
+    return FMesData.get();
+}
+
+void TQClass_GraphicGroup::DATA_PrepareMesData() {
+    TQClass_MesdataInvidList* list = FrameMesData();
+    IQuarvoMesDataLoader* loader = list && MesDataLoaderOf ? MesDataLoaderOf(list) : nullptr;
+    const TQClass_Database* database = GetDATA_Database();
+    if (!loader || !database || !database->MeasurementDescription()) return;
+    loader->InitalizeMeasurementDescription(*database->MeasurementDescription(), INFO_UnitSystem());
+}
+
+void TQClass_GraphicGroup::DATA_UnloadMesData() {
+    if (FMesData && MesDataLoaderOf)
+        if (IQuarvoMesDataLoader* loader = MesDataLoaderOf(FMesData.get())) loader->UnloadData();
+}
+
 TQClass_GraphicGroup::~TQClass_GraphicGroup() {
     LinkSorter.clear();
 }

@@ -13,6 +13,7 @@
 // ParentUpdate clear their re-entrance flag also when a child raises.
 #pragma once
 
+#include "document/IQuarvoMesDataLoader.h"
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_LegendItems.h"
@@ -268,6 +269,13 @@ protected:
     // A frame's data source: "->UTQREP" (any case) the object-manager query, else the frame query whose name
     // follows "-> " (any case); none without frame queries.
     TQ_Quarvo* DATA_FrameSourceQuery(const QString& SourceName);
+    // The frame's measurement-data list, made once on first use; none while no subsystem makes lists.
+    TQClass_MesdataInvidList* FrameMesData();
+    // The list's description becomes the measurement description of the frame's database, for the document's unit
+    // system; nothing without list, database or description.
+    void DATA_PrepareMesData();
+    // Frees what the list has loaded; the next drawing loads again.
+    void DATA_UnloadMesData();
     // The children in list order, each with a copy of the options, with ParentClass as export parent.
     void DrawChildren(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass, TWO_System* World, const TQL_DrawOptions& DrawOpt);
     // Each child's CalcDraw; during the document's first calculation a failure becomes a graphic problem.
@@ -280,6 +288,7 @@ protected:
     std::unique_ptr<TQClass_QuarvoObjectsCache> FQuarvoObjectsCache;
     std::unique_ptr<TQClass_QuarvoObjectGraphics> FQuarvoObjectGraphics;
     std::unique_ptr<TQ_Quarvo> FQOMQuery;
+    TMesDataListOwner FMesData{nullptr, nullptr};
     // What EMDLAYOUTS_SaveToBuffer kept aside, each with its index in the full list, in descending order.
     using TBufferedItems = std::vector<std::pair<int, std::unique_ptr<TQ_Object>>>;
     TBufferedItems FObjectsBuffer;

@@ -608,6 +608,7 @@ void TQClass_MObjectFrame::DATA_Clear(bool ClearFrameQueryParams) {
     ClearFrameQueryResults(ClearFrameQueryParams);
     if (FFrameQueryHelper) FFrameQueryHelper->ClearExternalTableStrucs();
     params->SetConnectionType(TQL_MFrameConType::QLMCon_ResultObjects);
+    DATA_UnloadMesData();
     DATA_ResetFrameElements();
 }
 
@@ -615,6 +616,7 @@ void TQClass_MObjectFrame::DATA_Refresh(bool ClearFrameQueryParams) {
     if (TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache()) cache->ClearCache();
     ClearFrameQueryResults(ClearFrameQueryParams);
     DOCUMENTS_ClearDocumentsCache();
+    DATA_UnloadMesData();
     DATA_ObjectsChanged();
 }
 
@@ -633,6 +635,7 @@ void TQClass_MObjectFrame::DATA_ConnectToDrawElements() {
     FMaxYBaseOffset = 0;
     ResetStartOnDataSequence();
     CALC_CheckScaleField();
+    DATA_PrepareMesData();
     SetGroupElementParams();
     CALC_MaxYBaseOffset();
 }

@@ -155,7 +155,7 @@ public:
     QString DATA_GetObjectName(int ObjectIndex) override;
     QString DATA_GetMessPointNameHint(int DataSourceType, int ObjectIndex, int MesPointIndex) override;
     TQClass_LoadedQuarvoObject* GetDATA_FirstObject() override;
-    TQClass_MesdataInvidList* GetDATA_MesData() override { return nullptr; }
+    TQClass_MesdataInvidList* GetDATA_MesData() override { return FrameMesData(); }
     // The object at the index (from 0), from the cache or loaded into it; none outside the list, without its
     // project or database.
     TQClass_LoadedQuarvoObject* DATA_GetObject(int ObjectIndex) override;

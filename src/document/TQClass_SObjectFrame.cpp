@@ -221,7 +221,7 @@ void TQClass_SObjectFrame::DATA_ConnectToDrawElements() {
     CALC_CheckScaleField();
     IQuarvoGraphic* graphic = nullptr;
     if (GetDATA_DatabaseConnected() && GetGraphicInterface(graphic)) graphic->CALC_SpecialGeothermic();
-    QUARVO_LEAST_FORM("the measurement data of the frame's objects prepared for its elements");
+    DATA_PrepareMesData();
     SetGroupElementParams();
     CALC_MaxYBaseOffset();
 }
@@ -456,6 +456,7 @@ void TQClass_SObjectFrame::DATA_Clear(bool ClearFrameQueryParams) {
     FQOMQuery.reset();
     ClearFrameQueryResults(ClearFrameQueryParams);
     if (FFrameQueryHelper) FFrameQueryHelper->ClearExternalTableStrucs();
+    DATA_UnloadMesData();
     DATA_ResetFrameElements();
 }
 
@@ -550,6 +551,7 @@ void TQClass_SObjectFrame::DATA_ObjectsChanged() {
 
 void TQClass_SObjectFrame::DATA_Refresh(bool ClearFrameQueryParams) {
     ClearFrameQueryResults(ClearFrameQueryParams);
+    DATA_UnloadMesData();
     DOCUMENTS_ClearDocumentsCache();
     if (FrameParams()->ConnectionType() == TQL_SFrameConType::QLSCon_Link)
         DATA_ObjectsChanged();

@@ -122,7 +122,7 @@ public:
     QString DATA_GetObjectName(int ObjectIndex) override;
     QString DATA_GetMessPointNameHint(int DataSourceType, int ObjectIndex, int MesPointIndex) override;
     TQClass_LoadedQuarvoObject* GetDATA_FirstObject() override;
-    TQClass_MesdataInvidList* GetDATA_MesData() override { return nullptr; }
+    TQClass_MesdataInvidList* GetDATA_MesData() override { return FrameMesData(); }
     TQClass_LoadedQuarvoObject* DATA_GetObject(int ObjectIndex) override { return GetDATA_FirstObject(); }
     TQClass_LoadedQuarvoObject* DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) override;
     TQClass_LoadedQuarvoObject* DATA_GetDBQuarvoObject() override { return nullptr; }

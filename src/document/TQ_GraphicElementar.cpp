@@ -3,6 +3,8 @@
 #include "base/EQuarvoError.h"
 #include "core/QuarvoFrameKeys.h"
 #include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "document/TQClass_GraphicElementAttributes.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQ_GraphicBasic.h"
@@ -10,6 +12,8 @@
 #include "platform/SaturatedInt.h"
 #include "platform/StringList.h"
 #include "primitives/TQL_EditorOptions.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
 
 #include <QPicture>
 #include <algorithm>
@@ -300,7 +304,8 @@ TQClass_ScaleParams* TQClass_GraphicElementar::INFO_GetScaleParams() {
 
 QString TQClass_GraphicElementar::GetUIGraphicParamName(const QString& AGraphicParam) {
     if (AGraphicParam.isEmpty()) return QString();
-    QUARVO_LEAST_FORM("the measurement description of the frame names the graphic parameters");
+    if (const TQClass_MeasurementDescription* description = DATA_GetMeasurementDescription())
+        return description->COMPLEX_GetUIGraphicParamName(AGraphicParam);
     return QLatin1Char('[') + AGraphicParam + QLatin1Char(']');
 }
 
@@ -311,9 +316,28 @@ void TQClass_GraphicElementar::INFO_AppendMacroParameters(TLTO_CalculatedLocType
     if (GetGraphicInterface(graphic)) graphic->AppendMacroParameters(CalcVars);
 }
 
-void TQClass_GraphicElementar::GetDataTypeFieldNames(TQ_Quarvo*, const QString&, TStringList& AList, bool) {
+void TQClass_GraphicElementar::GetDataTypeFieldNames(TQ_Quarvo* ADataTypeDescriptor, const QString& AProgramName,
+                                                     TStringList& AList, bool AFlag) {
     AList.Clear();
-    QUARVO_LEAST_FORM("the measurement descriptions give the field names of a data type");
+    if (!ADataTypeDescriptor) return;
+    const QString descriptor = ADataTypeDescriptor->GetDescriptor();
+    if (!AProgramName.isEmpty()) {
+        const TQClass_MeasurementDataType* dataType =
+            QuarvoMeasurementDescription ? QuarvoMeasurementDescription->DATATYPE_COMPLEX_FindDataType(descriptor)
+                                         : nullptr;
+        if (!dataType) return;
+        auto fields = CreateRoot<TQClass_FieldDefs>();
+        dataType->MESPROGRAMS_GetFieldDefs(AProgramName, *fields);
+        for (int i = 0; i < fields->Count(); ++i) AList.Add(fields->FieldDef(i)->Field_Name());
+        return;
+    }
+    const TQClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    const TQClass_MeasurementDataType* dataType =
+        description ? description->DATATYPE_COMPLEX_FindDataType(descriptor) : nullptr;
+    if (!dataType) return;
+    // the flag chooses the user parameters, else the parameters alone
+    dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(AList, AFlag ? TDataTypeFieldListType::dtfltp_UserParameters
+                                                                  : TDataTypeFieldListType::dtfltp_ParametersOnly);
 }
 
 // ---- virtual operations ----

@@ -5,6 +5,7 @@
 #include "core/TQ_Property.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_ObjectTypeVars.h"
+#include "document/IQuarvoMesDataLoader.h"
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
 #include "document/TQClass_QLQuerySettings.h"
@@ -13,12 +14,13 @@
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_TextOut.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "runtime/io/QuarvoRTF.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 
 #include <array>
 
@@ -238,12 +240,21 @@ void TQClass_DrawVarText::TranslateDataSourceFields(TQClass_QuarvoObject& AObjec
                                                     const QString& AMesPointID, QString& AWork) {
     const TQClass_TextParams* Params = GetTextParams();
     const TQClass_GraphicObjectLink* Link = GetGraphicObjectLink();
-    QUARVO_LEAST_FORM("the measurement-data macros of the frame's measurement data (MakeGrfText)");
+    TQClass_MesdataInvidList* MesData = GetDATA_MesData();
+    IQuarvoMesDataLoader* Loader = MesData && MesDataLoaderOf ? MesDataLoaderOf(MesData) : nullptr;
+    if (Loader && SameText(Link->QueryName(), QStringLiteral("->UTQREP")))
+        Loader->MakeGrfText(&AObject, nullptr, GetDATA_DatabaseName(), AMesPointID, Params->AsRTF(), ALanguage, AWork);
     if (!AWork.contains(QLatin1Char('$')) || !GetDATA_Database()) return;
     try {
-        TQClass_Record* Record = nullptr;
-        TQClass_TableStructure* Structure = nullptr;
-        if (!DATA_FrameQueryFirstRecord(Link->QueryName(), int(Link->MFrameObjIndex()) - 1, Record, Structure)) return;
+        TLoadedSingleQueryResult* Result =
+            DATA_SourceQueryResultNeeded(Link->QueryName(), int(Link->MFrameObjIndex()) - 1);
+        if (!Result) return;
+        TQClass_Table& ResultTable = *Result->ResultTable;
+        if (Loader)
+            Loader->MakeGrfText(&AObject, &ResultTable, GetDATA_DatabaseName(), AMesPointID, Params->AsRTF(),
+                                ALanguage, AWork);
+        TQClass_Record* Record = ResultTable.RecordCount() > 0 ? ResultTable.GetRecord(0) : nullptr;
+        TQClass_TableStructure* Structure = ResultTable.TableStructure();
         // a result without rows translates against an empty record
         std::unique_ptr<TQClass_Record> Empty;
         if (!Record) {

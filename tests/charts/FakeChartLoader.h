@@ -15,6 +15,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "document/DocumentTestClasses.h"
 #include "document/IQuarvoMesDataLoader.h"
+#include "reports/RegisterClassIds_reports.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "elements/TQClass_LegendMacros.h"
@@ -49,7 +50,10 @@ public:
         const int Index = AIndex < 0 ? 0 : AIndex;
         return Index < int(Objects.size()) ? Objects[size_t(Index)].get() : nullptr;
     }
-    TQClass_MesdataInvidList* GetDATA_MesData() override { return LoaderToken(); }
+    // The token stands for a list only while a fake loader is bound in place of the program's own.
+    TQClass_MesdataInvidList* GetDATA_MesData() override {
+        return MesDataLoaderOf == &MesDataListLoader ? nullptr : LoaderToken();
+    }
     // With FakeINVIDs, site objects of type 1 whose ids are their positions (for a frame without result objects).
     bool FakeINVIDs = false;
     void DATA_GetObjectINVIDs(int AIndex, QString& ObjectType, QString& ObjectID, QString& MesPointID) override {
@@ -89,6 +93,10 @@ public:
     std::function<void(int ACall)> AfterCall;
     TQClass_MeasurementDescription* GetMeasurementDescription() override { return nullptr; }
     void LoadDataGraphic(const TStringList&, const TStringList&, const QString&, int, const QString&) override {}
+    void InitalizeMeasurementDescription(const TQClass_MeasurementDescription&, const QString&) override {}
+    void UnloadData() override {}
+    void MakeGrfText(TQClass_QuarvoObject*, TQClass_Table*, const QString&, const QString&, bool, int,
+                     QString&) override {}
     void MakeTriangleSerie(const TQChartLoaderSource& S, const QString&, const QString&, const QString&, const QString&,
                            const QString&, TQClass_LegendMacros* ALegend, TQClass_Table* R) override {
         Asked.push_back(S.Object);

@@ -130,6 +130,10 @@ public:
                      .arg(ALoadMode)
                      .arg(AUnitSystem);
     }
+    void InitalizeMeasurementDescription(const TQClass_MeasurementDescription&, const QString&) override {}
+    void UnloadData() override {}
+    void MakeGrfText(TQClass_QuarvoObject*, TQClass_Table*, const QString&, const QString&, bool, int,
+                     QString&) override {}
     static TTestMesDataLoader& Instance() {
         static TTestMesDataLoader loader;
         return loader;
@@ -149,8 +153,11 @@ TEST_F(ElementDataTest, MeasurementDataComeThroughTheFramesLoader) {
     types.Add(QStringLiteral("WAS"));
 
     // No loader bound: none, and nothing is loaded.
-    EXPECT_EQ(element->DATA_GetMeasurementDescription(), nullptr);
-    element->DATA_LoadMessData(QStringLiteral("P000010007"), types);
+    {
+        ScopedValue<TMesDataLoaderOf> unbound(MesDataLoaderOf, nullptr);
+        EXPECT_EQ(element->DATA_GetMeasurementDescription(), nullptr);
+        element->DATA_LoadMessData(QStringLiteral("P000010007"), types);
+    }
 
     ScopedValue<TMesDataLoaderOf> bound(
         MesDataLoaderOf, [](TQClass_MesdataInvidList* AMesData) -> IQuarvoMesDataLoader* {

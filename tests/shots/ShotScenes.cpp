@@ -140,6 +140,7 @@ constexpr TShotScene Scenes[] = {
     {"picture-element", &PictureElementScene},
     {"text-legend-elements", &TextLegendElementsScene},
     {"variable-text-element", &VariableTextElementScene},
+    {"text-statistic-macros", &TextStatisticMacrosScene},
     {"line-elements", &LineElementsScene},
     {"editing-overlay", &EditingOverlayScene},
     {"knot-editing", &KnotEditingScene},

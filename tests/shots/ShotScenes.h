@@ -259,6 +259,7 @@ QImage ChartLegendScene(TShotSession& Session);
 QImage ChartTimeLineScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
+QImage TextStatisticMacrosScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);
 QImage KnotEditingScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);

@@ -1,0 +1,205 @@
+// The measurement-data list of an object frame: the measurement records of the frame's objects and of their
+// investigations (samples, well filters), loaded per object id (INVID) and data type from one project database and
+// kept for the life of the frame, with the builders that turn them into the tables the elements draw.
+//
+// Loading (LoadDataGraphic) works project by project on the first six characters of the ids: one request per
+// project and data type for the ids not yet loaded, the records then moved into the entry of their id. Loading is
+// additive: a loaded combination is never read again until UnloadData. A database name that is not open loads
+// nothing and raises nothing; unknown data-type descriptors are skipped; the program-wide cancel flag
+// (ProgressCancelled) stops between project groups and between data types, and what was loaded stays. Errors of the
+// database layer pass on to the caller; entries distributed before stay loaded, the failed data type is not marked
+// loaded, so a later call reads it again.
+//
+// Summary tables (MakeSummaryTable, TQ_MesdataInvidListSummary.cpp) join the loaded records of several data types
+// of one investigation side by side with the object's own data and, for samples, the matching ground-description
+// layer; they never read the database. The text macros (MakeGrfText, TQ_MesdataInvidListMacros.cpp) replace
+// statistic, unit and parameter-extension macros between "$" in plain or rich texts, loading on demand.
+// User-interface thread only.
+#pragma once
+
+#include "base/Q3_TC.h"
+#include "core/QuarvoCollections.h"
+#include "core/TQ_Quarvo.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "document/IQuarvoMesDataLoader.h"
+#include "platform/EnumSet.h"
+#include "platform/StringList.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace quarvo {
+
+class TQClass_Database;
+class TQClass_DBData_Measurements;
+class TQClass_FieldDef;
+class TQClass_MeasurementDataType;
+class TQClass_LegendMacros;
+class TQClass_PreSelection;
+class TQClass_QQSingleQuery;
+class TQClass_QuarvoObject;
+class TQClass_Record;
+class TQClass_Table;
+class TQClass_TableData;
+
+enum class TInvIDList_LoadOption : quint8 { ivllo_LoadComplexSubDatTypes, ivllo_WithoutTableStructures };
+QUARVO_ENUM_RANGE(TInvIDList_LoadOption, ivllo_LoadComplexSubDatTypes, ivllo_WithoutTableStructures)
+using TInvIDList_LoadOptions = EnumSet<TInvIDList_LoadOption>;
+
+// How a part of a summary table finds its record for a leading record: by equal sample name or by date.
+enum class TIDO_LinkType : quint8 { tidolt_smpname, tidolt_smpdate };
+
+// One data type taking part in a summary table.
+class TIDO_LinkPart : public TObject {
+public:
+    ~TIDO_LinkPart() override;
+    QString DatTypeDesc;
+    // The data type in the list's description; not owned.
+    TQClass_MeasurementDataType* RootDatType = nullptr;
+    // The records of this data type for the INVID being joined; owned only while FreePartData is set.
+    TQClass_Table* PartData = nullptr;
+    bool FreePartData = true;
+    int SumStrStart = -1;
+    int PartFieldCnt = 0;
+    int OffsetField = -1;
+    int LinkField = -1;
+    // The data type's position in the root data-type list, or 999 for data types that describe a state or defaults.
+    int StateIndex = 0;
+    // Frees PartData when it is owned; nothing otherwise.
+    void ClearPartData();
+};
+
+// Orders parts by ascending StateIndex.
+int TIDO_LinkPartComparer(TIDO_LinkPart* Left, TIDO_LinkPart* Right);
+
+// The parts of one summary table, kept in ascending StateIndex order (ties in insertion order), and the positions of
+// the summary structure's special fields (-1 when absent).
+class TIDO_Linker : public TQuarvoObjectSortedCollection<TIDO_LinkPart> {
+public:
+    TIDO_Linker();
+    TIDO_LinkPart* Part(int AIndex) const { return begin()[AIndex]; }
+    int INVIDType = 0;
+    TIDO_LinkType LinkType = TIDO_LinkType::tidolt_smpname;
+    bool LinkOffsets = false;
+    int MESCBEGPOFF = -1;
+    int MESCGEOLDESC = -1;
+    int SMPGEOLDESC_FROM = -1;
+    int SMPGEOLDESC_TO = -1;
+    int SMPGROUNDUNIT = -1;
+    int ZBegField = -1;
+    int GenDataStart = -1;
+    int AddSortFieldIndex = -1;
+    bool AddSortFieldSortUp = true;
+    TStringList DTListMain;
+    QList<int> DepthFields;
+    // The first part in list order that is no state part and whose PartData holds a record; none otherwise.
+    TIDO_LinkPart* SearchPartWithData() const;
+    void ClearPartData();
+};
+
+// Runtime only; never stored.
+class TQClass_MesdataInvidList : public TQ_Quarvo, public IQuarvoMesDataLoader {
+    QUARVO_CLASS(TQClass_MesdataInvidList, TQ_Quarvo)
+public:
+    ~TQClass_MesdataInvidList() override;
+    void InitRuntime() override;
+
+    // The loaded measurement data per INVID (exact, case-sensitive keys); the list owns the values.
+    QHash<QString, TQClass_DBData_Measurements*> Invids;
+    // The list's own copy of the database's measurement description, prepared for the graphic's unit system.
+    TQClass_MeasurementDescription* MesDescription() const { return FMesDescription.get(); }
+
+    // Replaces the description's content by the given one and prepares its data types' graphic field structures for
+    // the unit system.
+    void InitalizeMeasurementDescription(const TQClass_MeasurementDescription& AMeasurementDescription,
+                                         const QString& AUnitSystem) override;
+    void LoadDataGraphic(const QString& ADatabaseName, const TStringList& AInvidList, const TStringList& ADatTypList,
+                         TInvIDList_LoadOptions ALoadOptions, const QString& AUnitSystem);
+    void LoadDataGraphic(const QString& ADatabaseName, const QString& AInvid, const TStringList& ADatTypList,
+                         TInvIDList_LoadOptions ALoadOptions, const QString& AUnitSystem);
+    void LoadDataGraphic(const QString& ADatabaseName, const QString& AInvid, const QString& ADatType,
+                         TInvIDList_LoadOptions ALoadOptions, const QString& AUnitSystem);
+    // The entry of the INVID; none when it has none.
+    TQClass_DBData_Measurements* GetInvidMesdataData(const QString& AInvid) const;
+    // Frees every loaded entry.
+    void UnloadData() override;
+
+    // ---- the element side (IQuarvoMesDataLoader)
+    TQClass_MeasurementDescription* GetMeasurementDescription() override { return FMesDescription.get(); }
+    // Load mode 3 is {ivllo_LoadComplexSubDatTypes, ivllo_WithoutTableStructures}; bit 0 and bit 1 of any mode stand
+    // for the two options.
+    void LoadDataGraphic(const TStringList& AInvidList, const TStringList& ADatTypList, const QString& ADatabaseName,
+                         int ALoadMode, const QString& AUnitSystem) override;
+
+    // ---- summary tables (TQ_MesdataInvidListSummary.cpp)
+    // Rebuilds ResultTable (records and field definitions cleared first). An unsupported table type, an empty INVID
+    // list or no structure leave it without fields; an INVID without loaded data, object row or records adds no row
+    // (unless tsvo_AddEmptyMesDS adds the object row). A faulty TableSelectionString keeps every row. QuarvoObject
+    // and PreSelection may be none.
+    void MakeSummaryTable(TQClass_QuarvoObject* QuarvoObject, quint8 INVIDType, const TStringList& INVIDList,
+                          const TStringList& DATTYPESList, TQClass_PreSelection* PreSelection,
+                          const QString& TableSelectionString, TSVO_InterpretationTypes Options,
+                          TQClass_Table& ResultTable, const QString& ADatasourceDesc = QString(),
+                          const QString& AAddSortField = QString(), bool ASortFieldSortUp = true);
+    void MakeInvidSummaryTable(TQClass_QuarvoObject* QuarvoObject, quint8 INVIDType, const QString& INVID,
+                               const TStringList& DATTYPESList, TQClass_PreSelection* PreSelection,
+                               const QString& TableSelectionString, TSVO_InterpretationTypes Options,
+                               TQClass_Table& ResultTable);
+    // Removes the rows whose depth in ADepthToField lies outside the object's depth selection; nothing with field -1,
+    // without object or without a depth selection.
+    void CheckDepthSelection(int ADepthToField, TQClass_PreSelection* APreSelection,
+                             TQClass_QuarvoObject* AQuarvoObject, TQClass_Table& AResultTable);
+
+    // Sets the legend text of every macro of both lists (either may be none): the macro's text with the axis-field
+    // macros ("$%MESPARAMLONG$" ..., "$%YAXISPARAMUNIT$") of the fields AXField and AYField of ATable replaced, then
+    // translated over the first row of ATable, which an empty ATable without query first gets from the one-INVID
+    // summary table of the data types. Nothing without an object.
+    void FillLegendMacros(TQClass_QuarvoObject* QuarvoObject, const QString& AUnitSystem,
+                          TQClass_QQSingleQuery* SourceSingleQuery, quint8 INVIDType, const QString& INVID,
+                          const TStringList* DATTYPESList, TQClass_PreSelection* PreSelection, const QString& AXField,
+                          const QString& AYField, TQClass_LegendMacros* LegendMacros,
+                          TQClass_LegendMacros* SpecialMacros, TQClass_Table& ATable);
+
+    // ---- text macros (TQ_MesdataInvidListMacros.cpp)
+    // Replaces the recognised statistic, unit and parameter-extension macros of AMacro (plain text, or RTF with
+    // AsRTF, whose formatting around the macros is kept); macros not recognised stay unchanged. Database errors
+    // while loading pass on.
+    void MakeGrfText(TQClass_QuarvoObject* QuarvoObject, TQClass_Table* OptionalDataTable,
+                     const QString& DatabaseName, const QString& AINVID, bool AsRTF, int TranslateLanguage,
+                     QString& AMacro) override;
+
+private:
+    bool PrepareSummaryStructure(TQClass_QuarvoObject* QuarvoObject, int INVIDType, const TStringList& DATTYPESList,
+                                 TIDO_Linker& Linker, TQClass_Table& ResultTable);
+    bool AppendInvidRecords(TQClass_QuarvoObject* QuarvoObject, TIDO_Linker& Linker, const QString& INVID,
+                            TQClass_PreSelection* PreSelection, TSVO_InterpretationTypes Options,
+                            TQClass_Table& Table, const QString& ADatasourceDesc);
+    bool JoinInvidRecords(TIDO_Linker& Linker, const QString& INVID, TQClass_PreSelection* PreSelection,
+                          TSVO_InterpretationTypes Options, TQClass_Table& Table);
+    void CalcComplexTable(const TQClass_MeasurementDataType& RootDataType, TQClass_DBData_Measurements& Measurements,
+                          TQClass_PreSelection* PreSelection, TSVO_InterpretationTypes Options);
+    void AddGroundDescriptionValues(TQClass_QuarvoObject& QuarvoObject, TIDO_Linker& Linker, const QString& INVID,
+                                    const TQClass_Record& SourceRow, TSVO_InterpretationTypes Options,
+                                    TQClass_Table& Table, const QString& ADatasourceDesc);
+    // One macro's inner text evaluated; false when it is not recognised (it then stays in the text).
+    bool EvaluateMacro(TQClass_QuarvoObject* QuarvoObject, TQClass_Table* OptionalDataTable,
+                       const QString& DatabaseName, const QString& AINVID, int TranslateLanguage,
+                       const QString& AInner, QString& AResult);
+    // The value of a split macro (name and format part); false when it is not recognised.
+    bool EvaluateMacroValue(TQClass_QuarvoObject* QuarvoObject, TQClass_Table* OptionalDataTable,
+                            const QString& DatabaseName, const QString& AINVID, int TranslateLanguage,
+                            const QString& AName, const QString& AFormat, QString& AValue);
+
+    std::unique_ptr<TQClass_MeasurementDescription> FMesDescription;
+};
+
+// Appends a record taken out of its table to ATarget, whose child it then is (its parent link follows).
+void MoveRecordTo(std::unique_ptr<TQ_Object> ARecord, TQClass_TableData& ATarget);
+
+// The load options of an element's load mode.
+TInvIDList_LoadOptions LoadOptionsOfMode(int ALoadMode);
+
+} // namespace quarvo
