@@ -114,6 +114,8 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_QDChartDataSource::Class(), TQClass_QDChartDataSource::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartXYSeriesParameters::Class(), TQClass_QDChartXYSeriesParameters::ClassNumber);
     RegisterQuarvoClass(TQClass_DrawQDChart::Class(), TQClass_DrawQDChart::ClassNumber);
+    for (TQ_QuarvoClass key : {TQHint_Protokoll::Class(), TQFrame_DataScourceGrain::Class()})
+        RegisterFrameKeyClass(key);
     // the time axis's range, scale and texts, and the value axes of a time-line chart
     RegisterQuarvoClass(TQClass_QDTimeAxisRange::Class(), TQClass_QDTimeAxisRange::ClassNumber);
     RegisterQuarvoClass(TQClass_QDTimeAxisScale::Class(), TQClass_QDTimeAxisScale::ClassNumber);

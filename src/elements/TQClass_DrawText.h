@@ -189,6 +189,10 @@ public:
     // TheText at a point, placed by its angle and alignment; nothing for an empty text.
     void PointTextOut(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGroup, TWO_System* World, const TQL_DrawOptions& DrawOpt,
                       int X, int Y, const QString& TheText);
+    // The box, in world units, that PointTextOut fills with TheText at the point; nothing is drawn. An empty
+    // rectangle at the point for an empty text.
+    TRect PointTextRect(TQuarvoDC* DrawDC, TWO_System* World, const TQL_DrawOptions& DrawOpt, int X, int Y,
+                        const QString& TheText);
     // The top-left corner of PointTextOut's box of w by h at (X, Y) for the font's angle and alignment.
     void PointTextOrigin(int X, int Y, int w, int h, int& L, int& T) const;
 

@@ -101,7 +101,7 @@ TRect TQClass_DrawText::CalcTextExtentionAligned(TQuarvoDC* DC, TWO_System* Worl
         CalcExtention(&Measure.DC(), World, FRTextXWide, FRTextYWide, FMLineTextXWide);
     }
     const int XWide = Basic->XWide();
-    Basic->SetXPos(Font->TextAlignCenter() ? AlignedX - XWide / 2
+    Basic->SetXPos(Font->TextAlignCenter()  ? AlignedX - XWide / 2
                    : Font->TextAlignRight() ? AlignedX - XWide
                                             : AlignedX);
     Basic->SetYPos(Font->TextAlignBottom() ? AlignedY - Basic->YWide() : AlignedY);
@@ -117,8 +117,7 @@ TRect TQClass_DrawText::AlignedTextOut(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGroup
     const auto Restore = qScopeGuard([&] { Font->SetTextAlign(OldAlign); });
     Font->SetTextAlign(Align);
     TMeasureDC Measure(DrawDC, this);
-    const TRect Result =
-        CalcTextExtentionAligned(&Measure.DC(), World, Align, WordBreak, AlignedX, AlignedY, TheText);
+    const TRect Result = CalcTextExtentionAligned(&Measure.DC(), World, Align, WordBreak, AlignedX, AlignedY, TheText);
     if (!CalcExtentionOnly) DrawToDevice(&Measure.DC(), ExportGroup, World, DrawOpt);
     return Result;
 }
@@ -147,7 +146,7 @@ void TQClass_DrawText::RectangleTextOut(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGrou
         CalcExtention(&Measure.DC(), World, FRTextXWide, FRTextYWide, FMLineTextXWide);
     }
     const int XWide = Basic->XWide();
-    Basic->SetXPos(Font->TextAlignCenter() ? DestRect.Left + (DestRect.Right - DestRect.Left) / 2 - XWide / 2
+    Basic->SetXPos(Font->TextAlignCenter()  ? DestRect.Left + (DestRect.Right - DestRect.Left) / 2 - XWide / 2
                    : Font->TextAlignRight() ? DestRect.Right - XWide
                                             : DestRect.Left);
     Basic->SetYPos(Font->TextAlignBottom() ? DestRect.Bottom - Basic->YWide() : DestRect.Top);
@@ -156,8 +155,8 @@ void TQClass_DrawText::RectangleTextOut(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGrou
 }
 
 void TQClass_DrawText::RectangleTextOutFontAlign(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGroup, TWO_System* World,
-                                                 const TQL_DrawOptions& DrawOpt, bool WordBreak,
-                                                 const TRect& DestRect, const QString& TheText) {
+                                                 const TQL_DrawOptions& DrawOpt, bool WordBreak, const TRect& DestRect,
+                                                 const QString& TheText) {
     RectangleTextOut(DrawDC, ExportGroup, World, DrawOpt, GetFont()->TextAlign(), WordBreak, DestRect, TheText);
 }
 
@@ -191,6 +190,16 @@ void TQClass_DrawText::PointTextOut(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGroup, T
         AlignedTextOutFontAlign(DrawDC, ExportGroup, World, DrawOpt, false, X, Y, TheText, false);
         return;
     }
+    RectangleTextOutFontAlign(DrawDC, ExportGroup, World, DrawOpt, false,
+                              PointTextRect(DrawDC, World, DrawOpt, X, Y, TheText), TheText);
+}
+
+TRect TQClass_DrawText::PointTextRect(TQuarvoDC* DrawDC, TWO_System* World, const TQL_DrawOptions& DrawOpt, int X,
+                                      int Y, const QString& TheText) {
+    if (TheText.isEmpty()) return {X, Y, X, Y};
+    TQClass_Font* Font = GetFont();
+    if (Font->FontAngle() == 0)
+        return AlignedTextOutFontAlign(DrawDC, nullptr, World, DrawOpt, false, X, Y, TheText, true);
     int w = 0;
     int h = 0;
     {
@@ -201,7 +210,7 @@ void TQClass_DrawText::PointTextOut(TQuarvoDC* DrawDC, TQ_Quarvo* ExportGroup, T
     int L = 0;
     int T = 0;
     PointTextOrigin(X, Y, w, h, L, T);
-    RectangleTextOutFontAlign(DrawDC, ExportGroup, World, DrawOpt, false, {L, T, L + w, T + h}, TheText);
+    return {L, T, L + w, T + h};
 }
 
 } // namespace quarvo

@@ -60,7 +60,7 @@ inline TChartStatisticsLayout BuildChartStatisticsLayout(TCTO_DiagrammTyp AKind)
     if (AKind == TCTO_DiagrammTyp::gdtHistogram) {
         // 25 chloride values, more of them in the middle
         for (int i = 0; i < 25; ++i) Values->AppendRecord()->SetValueReal(0, 20 + (i * 7) % 13 + (i % 5) * 3, 0);
-        TQClass_QDChartHistogram* Histogram = L.Chart->QDChart()->HistogramChart();
+        TQClass_QDChartHistogram* Histogram = L.Chart->QDChart()->Histogram();
         Histogram->SignOutLine()->SetSolidSingleColor(ChartBarColor);
         Histogram->XAxisHistogram()->QDChartAxis()->ChartParameter()->SetTitle(QStringLiteral("Chloride"));
         Histogram->YAxisHistogram()->QDChartAxis()->ChartParameter()->SetTitle(QStringLiteral("Count"));
@@ -119,7 +119,7 @@ inline TChartStatisticsLayout BuildChartStatisticsLayout(TCTO_DiagrammTyp AKind)
     } else {
         for (int i = 1; i <= 20; ++i) Values->AppendRecord()->SetValueReal(0, i, 0);
         Values->AppendRecord()->SetValueReal(0, 45, 0); // an outlier
-        TQClass_QDChartBoxplot* Boxplot = L.Chart->QDChart()->BoxplotChart();
+        TQClass_QDChartBoxplot* Boxplot = L.Chart->QDChart()->Boxplot();
         TQClass_QDChartParameter* Parameter = Boxplot->QDChartParameters()->Parameter(0);
         Parameter->SetTitle(QStringLiteral("Sulphate"));
         Parameter->ChartParameterOptions_Boxplot()->SignOutLine()->SetSolidSingleColor(ChartBoxColor);

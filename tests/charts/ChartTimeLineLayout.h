@@ -1,7 +1,9 @@
 // A layout page of 1000 by 1000 units with a time-line diagram whose series are given as fixture rows (time stamps
 // and values as a loader writes them) and then go through the final calculation: "Level" (a blue curve with red dot
 // symbols and a green mean line over its whole time) spans days 0 to 100, "Rain" (grey bars 30 units wide) only
-// days 50 to 100. The left value axis runs from 0 to 100. Shared by the drawing test and the picture of ./dev shots.
+// days 50 to 100. The left value axis runs from 0 to 100. Its portal form adds a link to a portal page to the time
+// axis and outlines the rectangles of the axis' image-map pass over the drawn page. Shared by the drawing test and
+// the pictures of ./dev shots.
 #pragma once
 
 #include "charts/element/TQClass_DrawQDChart.h"
@@ -16,16 +18,21 @@
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQClass_LinkMapItems.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
 #include "document/TQ_LegendItems.h"
 #include "elements/HalfScalePage.h"
 #include "elements/SymbolElementLayout.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "platform/DateTime.h"
+#include "platform/StringList.h"
 #include "primitives/QuarvoPalettes.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "tables/TQClass_Record.h"
 
+#include <QPainter>
 #include <QPoint>
 #include <memory>
 #include <vector>
@@ -79,7 +86,7 @@ inline TChartTimeLineLayout BuildChartTimeLineLayout() {
     L.Chart = AddTestChild<TQClass_DrawQDChart>(L.Layout->GraphicObjects());
     L.Chart->SetBasicProperties(50, 50, 900, 900, 1);
     L.Chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtTimeLine);
-    TQClass_ValueAxisParams* Left = L.Chart->QDChart()->TimelineChart()->LeftYAxis()->AxisParams();
+    TQClass_ValueAxisParams* Left = L.Chart->QDChart()->TimeLineChart()->LeftYAxis()->AxisParams();
     Left->SetUserRange(true);
     Left->SetUserVon(0);
     Left->SetUserBis(100);
@@ -120,6 +127,42 @@ inline TChartTimeLineLayout BuildChartTimeLineLayout() {
 
 inline QImage DrawChartTimeLineLayout(TChartTimeLineLayout& L) {
     return DrawHalfScalePage(1000, 1000, {L.Layout->GraphicObjects()});
+}
+
+inline constexpr QRgb TimeLinePortalColor = 0xFFFF00FF; // magenta
+
+// The image-map pass of the time axis, its first condition link going to the portal page "Levels", in the page
+// world of DrawChartTimeLineLayout (half a pixel a unit): one item per drawn tick label, at its pixel rectangle.
+inline std::unique_ptr<TQClass_LinkMapItems> ChartTimeLinePortalItems(TChartTimeLineLayout& L) {
+    TQClass_QDTimeLineAxis* Axis = L.Chart->QDChart()->TimeLineChart()->TimeAxis();
+    if (Axis->ConditionLinks()->Count() == 0) {
+        TQClass_QLLink* Link =
+            Axis->ConditionLinks()->AddConditionLink(Tcltype::tcl_withoutcondition, QString())->QLLink();
+        Link->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+        Link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Levels"));
+    }
+    TWO_System World = TWO_System::CreatePage(1000, 1000);
+    World.Setup(0, 1000, 1000, 0, 0, 500, 500, 0);
+    const std::unique_ptr<TWO_System> ChartWorld = L.Chart->CreateChartWorld();
+    TQL_DrawOptions Options;
+    InitDrawOptions(1, Options);
+    auto Items = CreateRoot<TQClass_LinkMapItems>();
+    const TStringList ObjectIDs;
+    Axis->HandleCalcAndDraw(nullptr, nullptr, &World, ChartWorld.get(), Options, Items.get(), &ObjectIDs);
+    return Items;
+}
+
+// The drawn page with the outline of every item's rectangle.
+inline QImage DrawChartTimeLinePortal(TChartTimeLineLayout& L, const TQClass_LinkMapItems& AItems) {
+    QImage Picture = DrawChartTimeLineLayout(L);
+    QPainter Painter(&Picture);
+    Painter.setPen(QColor::fromRgb(TimeLinePortalColor));
+    for (int i = 0; i < AItems.Count(); ++i) {
+        TRect R;
+        AItems.Item(i)->GetRectangle(R);
+        Painter.drawRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
+    }
+    return Picture;
 }
 
 } // namespace quarvo::test

@@ -336,7 +336,7 @@ TEST_F(DiagramElementTest, RefreshRectangleCoversTheDesignTexts) {
 TEST_F(DiagramElementTest, TimeLineMarginsGrowByTheTextsTheyDraw) {
     auto* Chart = NewChart(gdtTimeLine);
     TQClass_QDChartTemplate* T = TemplateOf(Chart);
-    TQClass_QDTimeLineAxis* TimeAxis = Chart->QDChart()->TimelineChart()->TimeAxis();
+    TQClass_QDTimeLineAxis* TimeAxis = Chart->QDChart()->TimeLineChart()->TimeAxis();
     T->Labels()->SetDoDraw(false);
     T->Parameters()->SetDoDraw(false);
     TimeAxis->AxisText()->SetDoDraw(false);

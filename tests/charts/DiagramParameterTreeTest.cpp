@@ -169,8 +169,8 @@ TEST_F(DiagramParameterTreeTest, ThePartToSelectFirstAndTheHelpIdsFollowTheKind)
     const TCase Cases[] = {{gdtPiper, Params->DrawSeries()->Series()},
                            {gdtXY, Params->DrawSeries()->Series()},
                            {gdtTimeLine, Params->TimeLineDrawSeries()->Series()},
-                           {gdtBoxplot, Definition->BoxplotChart()},
-                           {gdtHistogram, Definition->HistogramChart()},
+                           {gdtBoxplot, Definition->Boxplot()},
+                           {gdtHistogram, Definition->Histogram()},
                            {gdtDurovN, Definition->DurovN()},
                            {gdtSingleCharts, Definition->SingleCharts()},
                            {gdtStiff, Definition->StiffChart()}};
@@ -185,9 +185,9 @@ TEST_F(DiagramParameterTreeTest, ThePartToSelectFirstAndTheHelpIdsFollowTheKind)
     EXPECT_EQ(D->GetHelpClassID(nullptr), 622);
     EXPECT_EQ(D->XYChart()->XAxis()->GetHelpClassID(nullptr), 685);
     EXPECT_EQ(D->Triangle()->UpperEdge()->GetHelpClassID(nullptr), 677);
-    EXPECT_EQ(D->BoxplotChart()->QDChartDataSource()->PreSelection()->GetHelpClassID(nullptr), 11192);
+    EXPECT_EQ(D->Boxplot()->QDChartDataSource()->PreSelection()->GetHelpClassID(nullptr), 11192);
     EXPECT_EQ(Help->QDChartParams()->TimeLineDrawSeries()->Series()->GetHelpClassID(nullptr), 484);
-    const TQClass_QDTimeLineChart* TimeLine = D->TimelineChart();
+    const TQClass_QDTimeLineChart* TimeLine = D->TimeLineChart();
     EXPECT_EQ(TimeLine->GetHelpClassID(nullptr), 683);
     EXPECT_EQ(TimeLine->TimeAxis()->AxisRange()->GetHelpClassID(nullptr), 704);
     EXPECT_EQ(TimeLine->TimeAxis()->AxisText()->Font()->GetHelpClassID(nullptr), 1671);
@@ -214,15 +214,10 @@ TEST_F(DiagramParameterTreeTest, ARenamedFrameQueryReachesTimeLineAndChartSeries
     EXPECT_EQ(Names.Count(), 3);
 }
 
-TEST_F(DiagramParameterTreeTest, AChangedSignTableReachesTheDesignAreasAndIsLoaded) {
+TEST_F(DiagramParameterTreeTest, AChangedSignTableReachesTheDesignAreasAndAMissingOneIsSkipped) {
     auto* Area = Chart->QDChartParams()->ChartDesign()->UserPolyLines()->AddClassToCollection<TQClass_UserPolyLine>();
     Chart->LoadSgnSymTabs(QString()); // an area without table loads nothing
-    try {
-        Chart->LoadSgnSymTabs(QStringLiteral("NOSUCHTABLE"));
-        FAIL() << "a missing sign table was not reported";
-    } catch (const EQuarvoError& E) {
-        EXPECT_TRUE(E.Message.contains(QStringLiteral("NOSUCHTABLE"))) << E.Message.toStdString();
-    }
+    EXPECT_NO_THROW(Chart->LoadSgnSymTabs(QStringLiteral("NOSUCHTABLE")));
     EXPECT_EQ(Area->SignOutLine()->Sign()->SignDefs()->SignTab(), QStringLiteral("NOSUCHTABLE"));
 }
 

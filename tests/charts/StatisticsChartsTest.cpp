@@ -200,7 +200,7 @@ TEST_F(StatisticsChartsTest, HistogramBarsStandOnTheBaseWithTheirCountsOverTheAx
                  {{0, 1, 2, 3, 4}, QDHis_IntervalType::QDHis_Count, {1, 1, 2, 1}}};
     for (const TCase& C : Cases) {
         TQClass_DrawQDChart* Chart = NewChart(gdtHistogram);
-        TQClass_QDChartHistogram* Histogram = Chart->QDChart()->HistogramChart();
+        TQClass_QDChartHistogram* Histogram = Chart->QDChart()->Histogram();
         Histogram->XAxisHistogram()->SetIntervalType(C.Type);
         Histogram->XAxisHistogram()->SetIntervalCount(4);
         Histogram->XAxisHistogram()->SetSigDecimals(1);
@@ -228,7 +228,7 @@ TEST_F(StatisticsChartsTest, HistogramBarsStandOnTheBaseWithTheirCountsOverTheAx
 
 TEST_F(StatisticsChartsTest, BoxplotBoxCapsAndTheirAbsenceForEqualQuartiles) {
     TQClass_DrawQDChart* Chart = NewChart(gdtBoxplot);
-    TQClass_QDChartBoxplot* Boxplot = Chart->QDChart()->BoxplotChart();
+    TQClass_QDChartBoxplot* Boxplot = Chart->QDChart()->Boxplot();
     Boxplot->QDChartParameters()->Parameter(0)->ChartParameterOptions_Boxplot()->SetWhiskerWidth(50);
     Boxplot->AddToResultTable(ValuesTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 100}).get());
     const QStringList Lines = RecordPass(Chart);
@@ -263,7 +263,7 @@ TEST_F(StatisticsChartsTest, ThePicturesShowTheBarsAndTheBoxWhereTheirValuesLie)
     {
         TChartStatisticsLayout L = BuildChartStatisticsLayout(gdtHistogram);
         const QImage Picture = DrawChartStatisticsLayout(L);
-        const TQClass_QDChartHistogram* H = L.Chart->QDChart()->HistogramChart();
+        const TQClass_QDChartHistogram* H = L.Chart->QDChart()->Histogram();
         ASSERT_GT(H->IntervalTableCount(), 0);
         TQClass_ValueAxisParams* Y = Params(H->YAxisHistogram()->QDChartAxis());
         Y->CalculateDrawing();
@@ -281,7 +281,7 @@ TEST_F(StatisticsChartsTest, ThePicturesShowTheBarsAndTheBoxWhereTheirValuesLie)
     }
     TChartStatisticsLayout L = BuildChartStatisticsLayout(gdtBoxplot);
     const QImage Picture = DrawChartStatisticsLayout(L);
-    const TQClass_QDChartBoxplot* B = L.Chart->QDChart()->BoxplotChart();
+    const TQClass_QDChartBoxplot* B = L.Chart->QDChart()->Boxplot();
     ASSERT_TRUE(B->FCalcDone);
     const TQClass_ValueAxisParams* Y = Params(B->YAXisBoxplot()->QDChartAxis());
     std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
@@ -363,7 +363,7 @@ TEST_F(StatisticsChartsTest, AnExportGathersTheDrawingInTheChartsGroups) {
     const auto BoxGroups = GroupsOf(*BoxModel);
     ASSERT_TRUE(BoxGroups.count(QStringLiteral("ChartTemplate")));
     ASSERT_TRUE(BoxGroups.count(QStringLiteral("ChartBoxplot")));
-    const TQClass_QDChartBoxplot* B = Box.Chart->QDChart()->BoxplotChart();
+    const TQClass_QDChartBoxplot* B = Box.Chart->QDChart()->Boxplot();
     const TQClass_ValueAxisParams* Y = Params(B->YAXisBoxplot()->QDChartAxis());
     std::unique_ptr<TWO_System> CW = Box.Chart->CreateChartWorld();
     auto WY = [&](double V) { return CW->ConWY((V - Y->StartValue) / (Y->FEndValue - Y->StartValue)); };

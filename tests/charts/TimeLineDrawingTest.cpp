@@ -10,10 +10,19 @@
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "core/TQClass_StringList.h"
 #include "document/TQClass_GraphicPage.h"
+#include "document/TQClass_LinkMapItems.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
+#include "document/TQClass_QLQuerySettings.h"
 #include "document/TQuarvoPrinter.h"
 #include "elements/ElementFixture.h"
 #include "logs/TQClass_TickLine.h"
 #include "platform/DateTime.h"
+#include "platform/StringList.h"
+#include "primitives/QuarvoFontDrawing.h"
+#include "runtime/text/TQClass_LocalizeStrings.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/PdfTools.h"
 #include "tables/TQClass_Table.h"
 
@@ -114,7 +123,7 @@ protected:
         Chart = AddTestChild<TQClass_DrawQDChart>(Layout->GraphicObjects());
         Chart->SetBasicProperties(0, 0, 1000, 1000, 1);
         Chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtTimeLine);
-        TimeLine = Chart->QDChart()->TimelineChart();
+        TimeLine = Chart->QDChart()->TimeLineChart();
         Series = Chart->QDChartParams()->TimeLineDrawSeries()->Series();
     }
     TQClass_QDTimeLineSerie* AddSerie(std::initializer_list<std::pair<double, double>> ARows) {
@@ -414,8 +423,8 @@ TEST_F(TimeLineDrawingTest, TheTimeAxisDrawsItsStartAndEndDatesAndTheDecadesBetw
     Series->MaxTimeStamp = EncodeDate(2060, 1, 1);
     Axis->AxisScale()->SetAnzahlHaupt(5);
     Axis->AxisScale()->SetAnzahlTeil(0);
-    const QStringList Lines =
-        RecordChart([&](TQuarvoDC* DC) { Axis->HandleCalcAndDraw(DC, nullptr, &Page, &ChartWorld, Options); });
+    const QStringList Lines = RecordChart(
+        [&](TQuarvoDC* DC) { Axis->HandleCalcAndDraw(DC, nullptr, &Page, &ChartWorld, Options, nullptr, nullptr); });
     QStringList Texts;
     static const QRegularExpression Text(QStringLiteral("^text [-\\d.]+,[-\\d.]+ \"([^\"]*)\""));
     for (const QString& L : Lines)
@@ -427,6 +436,130 @@ TEST_F(TimeLineDrawingTest, TheTimeAxisDrawsItsStartAndEndDatesAndTheDecadesBetw
         const int X = ChartWorld.ConWX((EncodeDate(Year, 1, 1) - Series->MinTimeStamp) / W);
         EXPECT_EQ(CountLines(Lines, X, 900, X, 920), 1) << Year;
     }
+}
+
+TEST_F(TimeLineDrawingTest, AMainTickCountOfOneDrawsAsACountOfNone) {
+    TQClass_QDTimeLineAxis* Axis = TimeLine->TimeAxis();
+    Series->MinTimeStamp = EncodeDate(2024, 3, 1);
+    Series->MaxTimeStamp = Series->MinTimeStamp + 3;
+    Axis->AxisScale()->SetAnzahlTeil(1);
+    auto Drawn = [&](int AMain) {
+        Axis->AxisScale()->SetAnzahlHaupt(quint8(AMain));
+        return RecordChart([&](TQuarvoDC* DC) {
+            Axis->HandleCalcAndDraw(DC, nullptr, &Page, &ChartWorld, Options, nullptr, nullptr);
+        });
+    };
+    const QStringList None = Drawn(0);
+    EXPECT_EQ(Axis->AxisRounder, TQClass_QDTimeLineAxis::TTimeAxisRounder::tar_Day);
+    EXPECT_EQ(Axis->Stepper, 3);
+    EXPECT_EQ(Axis->EndCounter, 2);
+    EXPECT_EQ(Drawn(1), None); // the whole range is one step, not a step of infinite length
+    EXPECT_EQ(Axis->AxisRounder, TQClass_QDTimeLineAxis::TTimeAxisRounder::tar_Day);
+    EXPECT_EQ(Axis->EndCounter, 2);
+}
+
+TEST_F(TimeLineDrawingTest, ALabelOfElapsedUnitsWithoutDecimalsIsMeasuredWithItsPoint) {
+    TQClass_QDTimeLineAxis* Axis = TimeLine->TimeAxis();
+    TQClass_QDTimeAxisRange* Range = Axis->AxisRange();
+    Range->SetStartType(TTisType::tiaxt_absolut);
+    Range->SetEndType(TTisType::tiaxt_absolut);
+    Range->SetStartAbsolute(EncodeDate(2024, 1, 1));
+    Range->SetEndAbsolute(EncodeDate(2024, 1, 11) + 0.5);
+    TQClass_QDTimeAxisText* Text = Axis->AxisText();
+    Text->SetTextMode(TtatMode::tatm_relative);
+    Text->SetRelativeMode(TTimeRange::tiaxrt_days);
+    Text->SetDecimals(0);
+    int W = 0, H = 0;
+    Axis->GetTextExtend(&Page, 0, 0, W, H);
+    int PointW = 0, PointH = 0, BareW = 0, BareH = 0;
+    GetTextExtendAngle(*Text->Font(), &Page, QStringLiteral("10."), PointW, PointH);
+    GetTextExtendAngle(*Text->Font(), &Page, QStringLiteral("10"), BareW, BareH);
+    EXPECT_EQ(W, PointW);
+    EXPECT_EQ(H, PointH);
+    EXPECT_GT(W, BareW);
+}
+
+TEST_F(TimeLineDrawingTest, TheImageMapPassGivesEachDrawnLabelItsRectangleAndTheFirstConditionsLink) {
+    TQClass_QDTimeLineAxis* Axis = TimeLine->TimeAxis();
+    Series->MinTimeStamp = EncodeDate(2020, 1, 1);
+    Series->MaxTimeStamp = EncodeDate(2060, 1, 1);
+    Axis->AxisScale()->SetAnzahlHaupt(5);
+    Axis->AxisScale()->SetAnzahlTeil(1);
+    const QStringList Drawn = RecordChart(
+        [&](TQuarvoDC* DC) { Axis->HandleCalcAndDraw(DC, nullptr, &Page, &ChartWorld, Options, nullptr, nullptr); });
+    // where each label's text starts on the device: its point through the transform of the turned font
+    static const QRegularExpression Text(QStringLiteral("^text ([-\\d.]+),([-\\d.]+) .*?(?: transform=(\\S+))?$"));
+    std::vector<QPoint> Anchors;
+    for (const QString& L : Drawn)
+        if (const QRegularExpressionMatch M = Text.match(L); M.hasMatch()) {
+            const double X = M.captured(1).toDouble(), Y = M.captured(2).toDouble();
+            const QStringList T = M.captured(3).isEmpty() ? QStringList({"1", "0", "0", "1", "0", "0"})
+                                                          : M.captured(3).split(QLatin1Char(','));
+            ASSERT_EQ(T.size(), 6) << L.toStdString();
+            Anchors.emplace_back(qRound(T[0].toDouble() * X + T[2].toDouble() * Y + T[4].toDouble()),
+                                 qRound(T[1].toDouble() * X + T[3].toDouble() * Y + T[5].toDouble()));
+        }
+    ASSERT_EQ(Anchors.size(), 5u); // the start and end dates and the decades between
+
+    TStringList ObjectIDs;
+    ObjectIDs.Add(QStringLiteral("B-17"));
+    auto Pass = [&](TQClass_LinkMapItems& AItems) {
+        return RecordChart([&](TQuarvoDC* DC) {
+            Axis->HandleCalcAndDraw(DC, nullptr, &Page, &ChartWorld, Options, &AItems, &ObjectIDs);
+        });
+    };
+    auto NoLinks = CreateRoot<TQClass_LinkMapItems>();
+    EXPECT_TRUE(Pass(*NoLinks).isEmpty());
+    EXPECT_EQ(NoLinks->Count(), 0) << "no condition links, no items";
+
+    TQClass_QLConditionLinks* Links = Axis->ConditionLinks();
+    TQClass_QLLink* Link = Links->AddConditionLink(Tcltype::tcl_withoutcondition, QString())->QLLink();
+    Link->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    Link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Ticks"));
+    // a second link is never asked
+    Links->AddConditionLink(Tcltype::tcl_withoutcondition, QString())->QLLink()->SetLinkType(TQLinkType::qlinkt_None);
+    auto Items = CreateRoot<TQClass_LinkMapItems>();
+    EXPECT_TRUE(Pass(*Items).isEmpty()) << "the image-map pass draws nothing";
+    ASSERT_EQ(Items->Count(), 5);
+    const double W = Series->MaxTimeStamp - Series->MinTimeStamp;
+    const int Years[] = {2020, 2060, 2030, 2040, 2050};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(Years[i]);
+        const TQClass_LinkMapItem* Item = Items->Item(i);
+        TRect R;
+        Item->GetRectangle(R);
+        const int TickX = ChartWorld.ConWX((EncodeDate(Years[i], 1, 1) - Series->MinTimeStamp) / W);
+        EXPECT_TRUE(R.Left <= TickX && TickX <= R.Right) << TickX;
+        const QPoint Text = Anchors[size_t(i)];
+        EXPECT_TRUE(R.Left <= Text.x() && Text.x() <= R.Right && R.Top <= Text.y() && Text.y() <= R.Bottom)
+            << Text.x() << "," << Text.y() << " in " << R.Left << "," << R.Top << " " << R.Right << "," << R.Bottom;
+        EXPECT_GT(R.Bottom, R.Top);
+        EXPECT_EQ(Item->QuarvoServiceAction(), QStringLiteral("/getportalpage?"));
+        EXPECT_EQ(Item->URLParams(), QStringLiteral("LAYOUT=Ticks&ObjectID1=B-17"));
+        EXPECT_TRUE(Item->HintText().isEmpty());
+    }
+    EXPECT_EQ(Link->LinkGetPortalPage()->ObjectIDs()->Count(), 0) << "the frame's ids are not kept in the link";
+}
+
+TEST_F(TimeLineDrawingTest, TheConditionLinksOfTheTimeAxisAreShownOnlyWithPortalOutput) {
+    TQClass_QDTimeLineAxis* Axis = TimeLine->TimeAxis();
+    TQuarvoTreeView Tree;
+    auto Shown = [&] {
+        Axis->TreeViewUI_RemoveClass();
+        Axis->TreeViewUI_AddRootClassTree(Tree.TreeViewHandler());
+        std::vector<TObject*> Result;
+        const TQuarvoTreeNode* Node = Tree.SearchNodeByData(Axis, false);
+        for (int i = 0; Node && i < Node->Count(); ++i) Result.push_back(Node->Items(i)->Data());
+        Axis->TreeViewUI_RemoveClass();
+        return Result;
+    };
+    const std::vector<TObject*> Base{Axis->Title_LocalizeStrings(), Axis->AxisRange(), Axis->AxisScale(),
+                                     Axis->AxisText()};
+    EXPECT_EQ(Shown(), Base);
+    Layout->GraphicExtConfig()->SetEnablePortalFunctions(true);
+    std::vector<TObject*> WithLinks = Base;
+    WithLinks.push_back(Axis->ConditionLinks());
+    EXPECT_EQ(Shown(), WithLinks);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -454,6 +587,38 @@ TEST_F(ChartTimeLinePageTest, CurveSymbolsMeanLineAndBarsLieAtThePixelsOfTheirVa
         EXPECT_EQ(Picture.pixelColor(L.PagePoint({R.Day - 0.5, R.Value / 2}) / 2), QColor(128, 128, 128));
     }
     EXPECT_NE(Picture.pixelColor(L.PagePoint({25, 5}) / 2), QColor(128, 128, 128));
+}
+
+TEST_F(ChartTimeLinePageTest, ThePortalRectanglesOfTheTimeAxisLieUnderItsTickMarks) {
+    TChartTimeLineLayout L = BuildChartTimeLineLayout();
+    const std::unique_ptr<TQClass_LinkMapItems> Items = ChartTimeLinePortalItems(L);
+    const QImage Picture = DrawChartTimeLinePortal(L, *Items);
+    // the pixel columns of the labelled ticks, from the dates the axis gives them: the start and end dates first,
+    // then the ticks between that keep 40 units off the end
+    const TQClass_QDTimeLineAxis* Axis = L.Chart->QDChart()->TimeLineChart()->TimeAxis();
+    ASSERT_TRUE(Axis->AxisText()->FinalDrawStartEnd());
+    const std::unique_ptr<TWO_System> CW = L.Chart->CreateChartWorld();
+    const double W = Axis->EndValue - Axis->StartValue;
+    std::vector<int> Ticks{CW->ConWX(0) / 2, CW->ConWX(1) / 2};
+    for (int n = -1; n <= Axis->EndCounter; ++n) {
+        QString Label;
+        const double P = (Axis->GetBetterTickDate(n, Label) - Axis->StartValue) / W;
+        if (P > 0 && P < 1 && CW->ConWX(P) < CW->ConWX(1) - 40) Ticks.push_back(CW->ConWX(P) / 2);
+    }
+    const int AxisY = CW->ConWY(0) / 2;
+    ASSERT_GE(Ticks.size(), 3u);
+    ASSERT_EQ(Items->Count(), int(Ticks.size()));
+    for (int i = 0; i < Items->Count(); ++i) {
+        SCOPED_TRACE(i);
+        TRect R;
+        Items->Item(i)->GetRectangle(R);
+        EXPECT_EQ(Items->Item(i)->URLParams(), QStringLiteral("LAYOUT=Levels"));
+        const int X = Ticks[size_t(i)];
+        ASSERT_TRUE(R.Left < X && X < R.Right) << X << " outside " << R.Left << " to " << R.Right;
+        EXPECT_TRUE(R.Top < AxisY + 15 && AxisY + 15 < R.Bottom) << "the label 30 units below the axis";
+        EXPECT_EQ(Picture.pixel(X, R.Top), TimeLinePortalColor);
+        EXPECT_EQ(Picture.pixel(X, R.Bottom), TimeLinePortalColor);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

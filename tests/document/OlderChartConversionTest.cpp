@@ -229,7 +229,7 @@ TEST_F(OlderChartConversionTest, SeriesDrawingAxesAndTemplate) {
     EXPECT_EQ(graphic(6)->Symbol()->XWide(), 16);
 
     // the time axis from the bottom axis and the chart's own range
-    TQClass_QDTimeLineChart* timeLine = element->QDChart()->TimelineChart();
+    TQClass_QDTimeLineChart* timeLine = element->QDChart()->TimeLineChart();
     TQClass_QDTimeLineAxis* timeAxis = timeLine->TimeAxis();
     EXPECT_EQ(timeAxis->Title(), QStringLiteral("Depth"));
     EXPECT_EQ(timeAxis->AxisText()->DateTimeFormat(), QStringLiteral("dd.mm.yyyy"));

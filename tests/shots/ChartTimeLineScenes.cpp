@@ -1,4 +1,4 @@
-// A layout page with a time-line diagram.
+// A layout page with a time-line diagram, and the same page with the portal rectangles of its time-axis labels.
 #include "ShotScenes.h"
 
 #include "charts/ChartTimeLineLayout.h"
@@ -10,6 +10,13 @@ namespace quarvo::shots {
 QImage ChartTimeLineScene(TShotSession&) {
     test::TChartTimeLineLayout layout = test::BuildChartTimeLineLayout();
     return test::DrawChartTimeLineLayout(layout);
+}
+
+// The same page with the rectangle of every tick label of the time axis' image-map pass outlined in magenta.
+QImage ChartTimeLinePortalScene(TShotSession&) {
+    test::TChartTimeLineLayout layout = test::BuildChartTimeLineLayout();
+    const std::unique_ptr<TQClass_LinkMapItems> items = test::ChartTimeLinePortalItems(layout);
+    return test::DrawChartTimeLinePortal(layout, *items);
 }
 
 } // namespace quarvo::shots

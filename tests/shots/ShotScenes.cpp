@@ -133,6 +133,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-grain", &ChartGrainScene},
     {"chart-legend", &ChartLegendScene},
     {"chart-timeline", &ChartTimeLineScene},
+    {"chart-timeline-portal", &ChartTimeLinePortalScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

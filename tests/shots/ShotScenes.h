@@ -257,6 +257,7 @@ QImage ChartGrainScene(TShotSession& Session);
 QImage ChartLegendScene(TShotSession& Session);
 // ChartTimeLineScenes.cpp
 QImage ChartTimeLineScene(TShotSession& Session);
+QImage ChartTimeLinePortalScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage TextStatisticMacrosScene(TShotSession& Session);

@@ -44,7 +44,7 @@ bool SameValue(double A, double B) {
 void TQClass_DrawQDChart::DrawHistogramTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
                                                 TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
     const TQClass_QDChart* Chart = QDChart();
-    const TQClass_QDChartHistogram* Histogram = Chart ? Chart->HistogramChart() : nullptr;
+    const TQClass_QDChartHistogram* Histogram = Chart ? Chart->Histogram() : nullptr;
     if (Histogram)
         DrawXYAchsen(ADrawDC, AParentClass, AWorld, AChartWorld, ADrawOpt, Histogram->XAxisHistogram()->QDChartAxis(),
                      Histogram->YAxisHistogram()->QDChartAxis());
@@ -85,7 +85,7 @@ void TQClass_DrawQDChart::DrawHistogram(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentCl
 void TQClass_DrawQDChart::DrawBoxplotTemplate(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
                                               TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
     const TQClass_QDChart* Chart = QDChart();
-    TQClass_QDChartBoxplot* Boxplot = Chart ? Chart->BoxplotChart() : nullptr;
+    TQClass_QDChartBoxplot* Boxplot = Chart ? Chart->Boxplot() : nullptr;
     if (!Boxplot) return;
     Boxplot->PrepareCategoriesLabels();
     const TQClass_QDChartAxis* XAxis = Boxplot->XAXisBoxplot()->QDChartAxis();

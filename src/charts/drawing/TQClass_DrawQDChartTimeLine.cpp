@@ -39,7 +39,7 @@ namespace {
 
 const TQClass_QDTimeLineChart* TimeLineOf(const TQClass_DrawQDChart& AChart) {
     const TQClass_QDChart* Chart = AChart.QDChart();
-    return Chart ? Chart->TimelineChart() : nullptr;
+    return Chart ? Chart->TimeLineChart() : nullptr;
 }
 
 TQClass_QDTimeLineSeries* TimeLineSeriesOf(const TQClass_DrawQDChart& AChart) {
@@ -564,7 +564,7 @@ void TQClass_DrawQDChart::DrawTimeLineAxis(TQuarvoDC* ADrawDC, TQ_Quarvo* AParen
     const TQClass_QDTimeLineChart* TimeLine = TimeLineOf(*this);
     TQClass_QDTimeLineAxis* TimeAxis = TimeLine ? TimeLine->TimeAxis() : nullptr;
     if (!TimeAxis) return;
-    TimeAxis->HandleCalcAndDraw(ADrawDC, AParentClass, AWorld, AChartWorld, ADrawOpt);
+    TimeAxis->HandleCalcAndDraw(ADrawDC, AParentClass, AWorld, AChartWorld, ADrawOpt, nullptr, nullptr);
     const TChartPainter P(*this, ADrawDC, AParentClass, AWorld, AChartWorld, ADrawOpt);
     const TQClass_TextDrawOption* Parameters = P.Template ? P.Template->Parameters() : nullptr;
     const QString Title = TimeAxis->Title();

@@ -124,8 +124,8 @@ QString FormulaOf(const TQClass_QDChartAxis* AAxis) {
 void TQClass_DrawQDChart::ClearElementPictures() {
     if (TQClass_QDChartSeries* Series = DrawSeriesOf(QDChartParams())) Series->ClearPictures();
     if (TQClass_QDChart* Chart = QDChart()) {
-        if (TQClass_QDChartHistogram* Histogram = Chart->HistogramChart()) Histogram->ClearElementPictures();
-        if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) Boxplot->ClearElementPictures();
+        if (TQClass_QDChartHistogram* Histogram = Chart->Histogram()) Histogram->ClearElementPictures();
+        if (TQClass_QDChartBoxplot* Boxplot = Chart->Boxplot()) Boxplot->ClearElementPictures();
         if (TQClass_QDSingleCharts* Single = Chart->SingleCharts(); Single && Single->ResultTable())
             Single->ResultTable()->ClearRecords();
         if (TQClass_QDChartStiff* Stiff = Chart->StiffChart()) Stiff->ClearResultTable();
@@ -139,9 +139,9 @@ TQClass_QDChartDataSource* TQClass_DrawQDChart::OwnDataSource() const {
     if (!Chart) return nullptr;
     switch (Chart->GetChartType()) {
     case gdtHistogram:
-        return Chart->HistogramChart() ? Chart->HistogramChart()->QDChartDataSource() : nullptr;
+        return Chart->Histogram() ? Chart->Histogram()->QDChartDataSource() : nullptr;
     case gdtBoxplot:
-        return Chart->BoxplotChart() ? Chart->BoxplotChart()->QDChartDataSource() : nullptr;
+        return Chart->Boxplot() ? Chart->Boxplot()->QDChartDataSource() : nullptr;
     case gdtSingleCharts:
         return Chart->SingleCharts() ? Chart->SingleCharts()->QDChartDataSource() : nullptr;
     case gdtStiff:
@@ -234,10 +234,10 @@ void TQClass_DrawQDChart::CreateElementPictures() {
         if (const TQClass_QDChartDurovN* DurovN = Chart->DurovN()) DurovN->GetUsedDatTypes(DatTypes);
         break;
     case gdtHistogram:
-        if (const TQClass_QDChartHistogram* Histogram = Chart->HistogramChart()) Histogram->GetUsedDatTypes(DatTypes);
+        if (const TQClass_QDChartHistogram* Histogram = Chart->Histogram()) Histogram->GetUsedDatTypes(DatTypes);
         break;
     case gdtBoxplot:
-        if (const TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) Boxplot->GetUsedDatTypes(DatTypes);
+        if (const TQClass_QDChartBoxplot* Boxplot = Chart->Boxplot()) Boxplot->GetUsedDatTypes(DatTypes);
         break;
     default:
         // Nothing to compute: no kind, the rose, and the kinds whose settings come with their own calculation.
@@ -397,10 +397,10 @@ void TQClass_DrawQDChart::CalcChartSerie(const TChartCalcContext& AContext, int 
 
     switch (Chart->GetChartType()) {
     case gdtHistogram:
-        Loader->MakeHistogram(Source, Chart->HistogramChart());
+        Loader->MakeHistogram(Source, Chart->Histogram());
         return;
     case gdtBoxplot:
-        Loader->MakeBoxplot(Source, Chart->BoxplotChart());
+        Loader->MakeBoxplot(Source, Chart->Boxplot());
         return;
     case gdtSingleCharts: {
         TQClass_QDSingleCharts* Single = Chart->SingleCharts();

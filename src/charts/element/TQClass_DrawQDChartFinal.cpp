@@ -69,7 +69,7 @@ void TQClass_DrawQDChart::NormaliseStiffTables(TQClass_QDChartStiff& AStiff, TQC
 void TQClass_DrawQDChart::FinalTimeLineCalculation() {
     const TQClass_QDChart* Chart = QDChart();
     const TQClass_QDChartParams* Params = QDChartParams();
-    const TQClass_QDTimeLineChart* TimeLine = Chart ? Chart->TimelineChart() : nullptr;
+    const TQClass_QDTimeLineChart* TimeLine = Chart ? Chart->TimeLineChart() : nullptr;
     TQClass_QDTimeLineAxis* TimeAxis = TimeLine ? TimeLine->TimeAxis() : nullptr;
     TQClass_QDTimeAxisRange* Range = TimeAxis ? TimeAxis->AxisRange() : nullptr;
     TQClass_QDTimeLineDrawSeries* Draw = Params ? Params->TimeLineDrawSeries() : nullptr;

@@ -259,7 +259,7 @@ void TQClass_DrawQDChart::CalcMargins() {
                              XY->FixedGrid());
         break;
     case gdtHistogram:
-        if (TQClass_QDChartHistogram* Histogram = Chart->HistogramChart()) {
+        if (TQClass_QDChartHistogram* Histogram = Chart->Histogram()) {
             Histogram->Calculate();
             const TQClass_QDChartAxis* X = Histogram->XAxisHistogram()->QDChartAxis();
             const TQClass_QDChartAxis* Y = Histogram->YAxisHistogram()->QDChartAxis();
@@ -313,7 +313,7 @@ void TQClass_DrawQDChart::CalcMargins() {
                              Schoeller->XAxisLabel(), Schoeller->YAxisLabel(), false);
         break;
     case gdtBoxplot:
-        if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) {
+        if (TQClass_QDChartBoxplot* Boxplot = Chart->Boxplot()) {
             Boxplot->Calculate();
             const TQClass_QDChartAxis* X = Boxplot->XAXisBoxplot()->QDChartAxis();
             const TQClass_QDChartAxis* Y = Boxplot->YAXisBoxplot()->QDChartAxis();
@@ -321,7 +321,7 @@ void TQClass_DrawQDChart::CalcMargins() {
         }
         break;
     case gdtTimeLine:
-        if (const TQClass_QDTimeLineChart* TimeLine = Chart->TimelineChart())
+        if (const TQClass_QDTimeLineChart* TimeLine = Chart->TimeLineChart())
             TimeLineMargins(*TimeLine, Labels, Titles);
         break;
     default:
@@ -444,7 +444,7 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
                             Kind == gdtDurov || Kind == gdtSchoeller || Kind == gdtHistogram || Kind == gdtBoxplot ||
                             Kind == gdtDurovN || Kind == gdtCircle || Kind == gdtGrain || Kind == gdtTimeLine;
     if (Kind == gdtTimeLine)
-        if (const TQClass_QDTimeLineChart* TimeLine = QDChart()->TimelineChart())
+        if (const TQClass_QDTimeLineChart* TimeLine = QDChart()->TimeLineChart())
             for (const TQClass_QDTimeLineYAxis* Axis : {TimeLine->LeftYAxis(), TimeLine->RightYAxis()})
                 if (TQClass_ValueAxisParams* Params = Axis ? Axis->AxisParams() : nullptr) Params->CheckGesamtMinMax();
     if (Kind == gdtSchoeller)
@@ -490,11 +490,11 @@ void TQClass_DrawQDChart::IntDrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentCl
         break;
     case gdtHistogram:
         DrawHistogramTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
-        DrawHistogram(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->HistogramChart());
+        DrawHistogram(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->Histogram());
         break;
     case gdtBoxplot:
         DrawBoxplotTemplate(DrawDC, TemplateBlock, World, CW, DrawOpt);
-        DrawBoxplot(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->BoxplotChart());
+        DrawBoxplot(DrawDC, ParentClass, World, CW, DrawOpt, QDChart()->Boxplot());
         break;
     case gdtGrain:
         if (const TQClass_QDChartGrain* GrainChart = QDChart()->GrainChart()) {

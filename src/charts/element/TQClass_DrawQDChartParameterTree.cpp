@@ -94,8 +94,6 @@ inline constexpr quint16 TimeLineCheckedFixedLine = 1359;
 inline constexpr quint16 ChartDataSource = 315;
 } // namespace edited
 
-inline const QString FrameQueryPrefix = QStringLiteral("-> ");
-
 TLTO_BuildFieldListOptions Options(quint32 ABits) {
     return TLTO_BuildFieldListOptions::FromUInt64(ABits);
 }
@@ -104,33 +102,10 @@ void SetHelp(TQ_Quarvo* APart, int AID) {
     if (APart) APart->SetHelpClassID(AID);
 }
 
-// The chart serie the edited object belongs to, and the type of its data source (0 without one).
-const TQClass_QDChartSerie* OwningChartSerie(const TQ_Quarvo* AEdited) {
-    if (!AEdited) return nullptr;
-    if (const auto* Serie = dynamic_cast<const TQClass_QDChartSerie*>(AEdited)) return Serie;
-    return AEdited->GetParentClass<TQClass_QDChartSerie>();
-}
-
-int SerieDataSourceType(const TQ_Quarvo* AEdited) {
-    const TQClass_QDChartSerie* Serie = OwningChartSerie(AEdited);
-    const TQClass_QDChartDataSource* Source = Serie ? Serie->DataSource() : nullptr;
-    return Source ? Source->DataSourceType() : 0;
-}
-
 const TQClass_QDTimeLineSerie* OwningTimeLineSerie(const TQ_Quarvo* AEdited) {
     if (!AEdited) return nullptr;
     if (const auto* Serie = dynamic_cast<const TQClass_QDTimeLineSerie*>(AEdited)) return Serie;
     return AEdited->GetParentClass<TQClass_QDTimeLineSerie>();
-}
-
-// The frame query the chart series read: the query of the first serie that reads one.
-QString ChartFrameQueryName(const TQClass_QDChartParams* AParams) {
-    const TQClass_QDChartDrawSeries* Draw = AParams ? AParams->DrawSeries() : nullptr;
-    const TQClass_QDChartSeries* Series = Draw ? Draw->Series() : nullptr;
-    for (int i = 0; Series && i < Series->SerieCount(); ++i)
-        if (const TQClass_QDChartSerie* S = Series->Serie(i); S && S->DataSource())
-            if (const QString Name = S->DataSource()->QueryName(); Name.startsWith(FrameQueryPrefix)) return Name;
-    return QString();
 }
 
 // A group of macros under a new "Series parameter" node.
@@ -222,7 +197,7 @@ void TQClass_DrawQDChart::InitHelp() {
         SetHelp(ASource->PreSelection(), APreSelectionID);
         SetHelp(ASource->TableSelection(), ATableSelectionID);
     };
-    if (TQClass_QDChartHistogram* Histogram = Chart->HistogramChart()) {
+    if (TQClass_QDChartHistogram* Histogram = Chart->Histogram()) {
         SetHelp(Histogram, 11163);
         SetSourceHelp(Histogram->QDChartDataSource(), 11170, 11172, 11174);
         SetHelp(Histogram->XAxisHistogram(), 11176);
@@ -230,14 +205,14 @@ void TQClass_DrawQDChart::InitHelp() {
         SetHelp(Histogram->QDTimeAxisRange(), 11182);
         SetHelp(Histogram->SignOutLine(), 11168);
     }
-    if (TQClass_QDChartBoxplot* Boxplot = Chart->BoxplotChart()) {
+    if (TQClass_QDChartBoxplot* Boxplot = Chart->Boxplot()) {
         SetHelp(Boxplot, 11185);
         SetSourceHelp(Boxplot->QDChartDataSource(), 11190, 11192, 11194);
         SetHelp(Boxplot->XAXisBoxplot(), 11196);
         SetHelp(Boxplot->YAXisBoxplot(), 11202);
         SetHelp(Boxplot->QDTimeAxisRange(), 11204);
     }
-    if (TQClass_QDTimeLineChart* TimeLine = Chart->TimelineChart()) {
+    if (TQClass_QDTimeLineChart* TimeLine = Chart->TimeLineChart()) {
         SetHelp(TimeLine, 683);
         if (TQClass_QDTimeLineAxis* Axis = TimeLine->TimeAxis()) {
             SetHelp(Axis, 702);
@@ -285,9 +260,9 @@ TQ_Quarvo* TQClass_DrawQDChart::TreeViewUI_DefaultClass() const {
     case gdtTimeLine:
         return Params->TimeLineDrawSeries() ? Params->TimeLineDrawSeries()->Series() : nullptr;
     case gdtBoxplot:
-        return Chart->BoxplotChart();
+        return Chart->Boxplot();
     case gdtHistogram:
-        return Chart->HistogramChart();
+        return Chart->Histogram();
     case gdtDurovN:
         return Chart->DurovN();
     case gdtSingleCharts:
@@ -348,6 +323,8 @@ bool TQClass_DrawQDChart::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, 
     const TCTO_DiagrammTyp Kind = ChartType();
     const bool DataSeqXY = Chart && Chart->IsDataSeqXYChart();
     const bool DynMesXY = Chart && Chart->IsDynamicMeasurementDataXYChart();
+    const QString FrameQuery = Params ? Params->GetFrameQueryName() : QString();
+    const int SerieDataSourceType = Params ? Params->GetSerieDataSourceType(PropQuarvo) : 0;
 
     auto Complex = [&](quint32 AOptions, const QString& AInvType = QString()) {
         if (Description)
@@ -396,7 +373,6 @@ bool TQClass_DrawQDChart::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, 
     case edited::AngleParam:
     case edited::ValueParam:
     case edited::XYSeriesParameters: {
-        const QString FrameQuery = ChartFrameQueryName(Params);
         if (PropQuarvo->QuarvoClassRegGUID() == chartclass::ChartParameter && PropID == 6) {
             Complex(16640);
             AddQueryTemplateStructures(FrameQuery, Tree, 18432);
@@ -415,7 +391,7 @@ bool TQClass_DrawQDChart::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, 
         break;
     case edited::DiagParam:
         Complex(16384);
-        AddQueryTemplateStructures(ChartFrameQueryName(Params), Tree, 1067008);
+        AddQueryTemplateStructures(FrameQuery, Tree, 1067008);
         break;
     case edited::TimeLineDataSource:
         if (const auto* Source = dynamic_cast<const TQClass_QDTimeLineDataSource*>(PropQuarvo))
@@ -455,7 +431,7 @@ bool TQClass_DrawQDChart::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, 
         } else if (Kind == gdtTimeLine) {
             DataSerieParameters(OwningTimeLineSerie(PropQuarvo), 480);
         } else {
-            BuildInvTypeParameters(Tree, SerieDataSourceType(PropQuarvo), 480);
+            BuildInvTypeParameters(Tree, SerieDataSourceType, 480);
             SerieQuery();
         }
         break;
@@ -487,7 +463,7 @@ bool TQClass_DrawQDChart::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, 
                 break;
             }
         } else {
-            BuildInvTypeParameters(Tree, SerieDataSourceType(PropQuarvo), 480);
+            BuildInvTypeParameters(Tree, SerieDataSourceType, 480);
             SerieQuery();
             if (Kind == gdtXY)
                 AddMacroGroup(Tree, {{1279, 3712, "%XAXISPARAMLONG"},
@@ -516,7 +492,7 @@ bool TQClass_DrawQDChart::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, 
         break;
     }
     case edited::TableSelection:
-        BuildInvTypeParameters(Tree, SerieDataSourceType(PropQuarvo), 384);
+        BuildInvTypeParameters(Tree, SerieDataSourceType, 384);
         SerieQuery();
         if (Kind == gdtXY) Object->DYNMESDATA_BuildParameters(Tree, nullptr, Options(8192), QString());
         break;
@@ -556,18 +532,7 @@ bool TQClass_DrawQDChart::BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, 
 
 void TQClass_DrawQDChart::LoadSgnSymTabs(const QString& ChangeQUARDEF) {
     inherited::LoadSgnSymTabs(ChangeQUARDEF);
-    // The chart design's areas fill with signs of their own table.
-    const TQClass_QDChartParams* Params = QDChartParams();
-    const TQClass_QDChartDesign* Design = Params ? Params->ChartDesign() : nullptr;
-    const TQClass_UserPolyLines* Areas = Design ? Design->UserPolyLines() : nullptr;
-    for (int i = 0; Areas && i < Areas->Count(); ++i) {
-        const TQClass_UserPolyLine* Area = Areas->Area(i);
-        TQClass_GraphicSign* Sign = Area && Area->SignOutLine() ? Area->SignOutLine()->Sign() : nullptr;
-        if (!Sign || !Sign->SignDefs()) continue;
-        if (!ChangeQUARDEF.isEmpty()) Sign->SignDefs()->SetSignTab(ChangeQUARDEF);
-        // An area without a table of its own has nothing to load.
-        if (!Sign->SignDefs()->SignTab().isEmpty()) LoadSignLib(Sign->SignDefs()->SignTab(), false);
-    }
+    if (TQClass_QDChartParams* Params = QDChartParams()) Params->LoadSgnSymTabs(ChangeQUARDEF);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -579,16 +544,8 @@ void TQClass_DrawQDChart::DATA_HandleFrameQueryNames(const QString& OldName, con
     if (!Params) return;
     if (TQClass_QDTimeLineDrawSeries* Draw = Params->TimeLineDrawSeries(); Draw && Draw->Series())
         Draw->Series()->DATA_HandleFrameQueryNames(OldName, NewName, &List);
-    const TQClass_QDChartDrawSeries* Draw = Params->DrawSeries();
-    const TQClass_QDChartSeries* Series = Draw ? Draw->Series() : nullptr;
-    for (int i = 0; Series && i < Series->SerieCount(); ++i) {
-        const TQClass_QDChartSerie* S = Series->Serie(i);
-        TQClass_QDChartDataSource* Source = S ? S->DataSource() : nullptr;
-        if (!Source || !Source->QueryName().startsWith(FrameQueryPrefix)) continue;
-        if (!OldName.isEmpty() && Source->QueryName() == FrameQueryPrefix + OldName)
-            Source->SetQueryName(FrameQueryPrefix + NewName);
-        List.Add(Source->QueryName());
-    }
+    if (TQClass_QDChartDrawSeries* Draw = Params->DrawSeries(); Draw && Draw->Series())
+        Draw->Series()->DATA_HandleFrameQueryNames(OldName, NewName, &List);
 }
 
 } // namespace quarvo

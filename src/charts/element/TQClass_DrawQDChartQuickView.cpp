@@ -511,17 +511,7 @@ bool TQClass_DrawQDChart::HasQVSelectors(TStringList* AList) const {
         return false;
     default: {
         const TQClass_QDChartDrawSeries* Draw = Params->DrawSeries();
-        const TQClass_QDChartSeries* Series = Draw ? Draw->Series() : nullptr;
-        bool Found = false;
-        for (int i = 0; Series && i < Series->SerieCount(); ++i) {
-            const TQClass_QDChartSerie* S = Series->Serie(i);
-            const TQClass_PreSelection* Pre = S && S->DataSource() ? S->DataSource()->PreSelection() : nullptr;
-            if (Pre && Pre->HasQVSelectors(AList)) {
-                Found = true;
-                if (!AList) break;
-            }
-        }
-        return Found;
+        return Draw && Draw->Series() && Draw->Series()->HasQVSelectors(AList);
     }
     }
 }
@@ -539,14 +529,7 @@ bool TQClass_DrawQDChart::QView_SelectorParamChange(const QString& SelectorName,
     }
     if (ChartType() == gdtSingleCharts) return false;
     const TQClass_QDChartDrawSeries* Draw = Params->DrawSeries();
-    const TQClass_QDChartSeries* Series = Draw ? Draw->Series() : nullptr;
-    bool Changed = false;
-    for (int i = 0; Series && i < Series->SerieCount(); ++i) {
-        const TQClass_QDChartSerie* S = Series->Serie(i);
-        if (TQClass_PreSelection* Pre = S && S->DataSource() ? S->DataSource()->PreSelection() : nullptr)
-            Changed = Pre->HasChangedQVSelectors(SelectorName, SelectorParam) || Changed;
-    }
-    return Changed;
+    return Draw && Draw->Series() && Draw->Series()->HasChangedQVSelectors(SelectorName, SelectorParam);
 }
 
 } // namespace quarvo

@@ -6,10 +6,13 @@
 #include "charts/kinds/TQClass_QDChartCircle.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartRose.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/kinds/TQClass_QDSingleCharts.h"
+#include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "core/TQ_Property.h"
@@ -41,6 +44,53 @@ QString TQClass_QDChart::GetUserClassName() const {
     return GetText(6434);
 }
 
+void TQClass_QDChart::TreeViewUI_CreateChildNodes() {
+    const auto* Params = GetParentClass<TQClass_QDChartParams>();
+    TQ_Quarvo* Settings = KindSettings();
+    if (!Params || !Settings) return;
+    TreeViewUI_AddChildClass(Settings);
+    if (GetChartType() != TCTO_DiagrammTyp::gdtSingleCharts)
+        Settings->TreeViewUI_AddChildClass(Params->ChartTemplate());
+}
+
+TQ_Quarvo* TQClass_QDChart::KindSettings() const {
+    using enum TCTO_DiagrammTyp;
+    switch (GetChartType()) {
+    case gdtTri:
+        return Triangle();
+    case gdtXY:
+        return XYChart();
+    case gdtTimeLine:
+        return TimeLineChart();
+    case gdtGeneseBbg:
+        return GeneseChart();
+    case gdtPiper:
+        return PiperChart();
+    case gdtDurov:
+        return DurovChart();
+    case gdtSingleCharts:
+        return SingleCharts();
+    case gdtGrain:
+        return GrainChart();
+    case gdtSchoeller:
+        return SchoellerChart();
+    case gdtCircle:
+        return CircleChart();
+    case gdtStiff:
+        return StiffChart();
+    case gdtBoxplot:
+        return Boxplot();
+    case gdtHistogram:
+        return Histogram();
+    case gdtDurovN:
+        return DurovN();
+    case gdtUnknown:
+    case gdtRose: // no settings child: item 11 is not declared
+    default:
+        return nullptr;
+    }
+}
+
 TQClass_QDChartTriangle* TQClass_QDChart::Triangle() const {
     return GetObjectAs<TQClass_QDChartTriangle>(2);
 }
@@ -69,7 +119,7 @@ TQClass_QDChartGrain* TQClass_QDChart::GrainChart() const {
     return GetObjectAs<TQClass_QDChartGrain>(9);
 }
 
-TQClass_QDTimeLineChart* TQClass_QDChart::TimelineChart() const {
+TQClass_QDTimeLineChart* TQClass_QDChart::TimeLineChart() const {
     return GetObjectAs<TQClass_QDTimeLineChart>(7);
 }
 
@@ -77,11 +127,15 @@ TQClass_QDChartSchoeller* TQClass_QDChart::SchoellerChart() const {
     return GetObjectAs<TQClass_QDChartSchoeller>(10);
 }
 
-TQClass_QDChartBoxplot* TQClass_QDChart::BoxplotChart() const {
+TQClass_QDChartRose* TQClass_QDChart::RoseChart() const {
+    return GetObjectAs<TQClass_QDChartRose>(11);
+}
+
+TQClass_QDChartBoxplot* TQClass_QDChart::Boxplot() const {
     return GetObjectAs<TQClass_QDChartBoxplot>(14);
 }
 
-TQClass_QDChartHistogram* TQClass_QDChart::HistogramChart() const {
+TQClass_QDChartHistogram* TQClass_QDChart::Histogram() const {
     return GetObjectAs<TQClass_QDChartHistogram>(15);
 }
 

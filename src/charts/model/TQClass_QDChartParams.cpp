@@ -9,12 +9,20 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineChart.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
+#include "definitions/TQClass_GraphicSign.h"
+#include "definitions/TSGN_SgnReg.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "primitives/TQClass_GraphicSymbol.h"
+#include "primitives/TQClass_PolyPoints.h"
+#include "primitives/TQClass_SignOutLine.h"
 
 namespace quarvo {
 
+QUARVO_CLASS_IMPL(TQHint_Protokoll)
 QUARVO_CLASS_IMPL(TQClass_QDChartDrawSeries)
 QUARVO_CLASS_IMPL(TQClass_QDChartParams)
 
@@ -38,6 +46,92 @@ void TQClass_QDChartParams::InitProperties() {
 
 QString TQClass_QDChartParams::GetUserClassName() const {
     return GetText(2494);
+}
+
+void TQClass_QDChartParams::TreeViewUI_CreateChildNodes() {
+    using enum TCTO_DiagrammTyp;
+    TQClass_QDChart* Chart = QDChart();
+    TreeViewUI_AddChildClass(Chart);
+    switch (Chart ? Chart->GetChartType() : gdtUnknown) {
+    case gdtTimeLine:
+        if (TQClass_QDTimeLineDrawSeries* Draw = TimeLineDrawSeries()) TreeViewUI_AddChildClass(Draw->Series());
+        break;
+    case gdtTri:
+    case gdtXY:
+    case gdtGeneseBbg:
+    case gdtPiper:
+    case gdtDurov:
+    case gdtGrain:
+    case gdtSchoeller:
+    case gdtCircle:
+    case gdtDurovN:
+        if (TQClass_QDChartDrawSeries* Draw = DrawSeries()) TreeViewUI_AddChildClass(Draw->Series());
+        break;
+    default: // their data sources live in their settings
+        break;
+    }
+    TreeViewUI_AddChildClass(ChartDesign());
+}
+
+TQ_QuarvoClass TQClass_QDChartParams::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    using enum TCTO_DiagrammTyp;
+    switch (QDChart() ? QDChart()->GetChartType() : gdtUnknown) {
+    case gdtGeneseBbg:
+    case gdtPiper:
+    case gdtDurov:
+    case gdtSchoeller:
+    case gdtStiff:
+    case gdtBoxplot:
+    case gdtHistogram:
+    case gdtDurovN:
+        return TQHint_Protokoll::Class();
+    default:
+        return inherited::GetFrameClass(ReferenzType);
+    }
+}
+
+int TQClass_QDChartParams::GetSerieDataSourceType(const TQ_Quarvo* AChild) const {
+    if (!AChild) return 0;
+    const auto* Serie = dynamic_cast<const TQClass_QDChartSerie*>(AChild);
+    if (!Serie) Serie = AChild->GetParentClass<TQClass_QDChartSerie>();
+    if (Serie) return Serie->DataSource() ? Serie->DataSource()->DataSourceType() : 0;
+    const auto* TimeLine = dynamic_cast<const TQClass_QDTimeLineSerie*>(AChild);
+    if (!TimeLine) TimeLine = AChild->GetParentClass<TQClass_QDTimeLineSerie>();
+    return TimeLine && TimeLine->DataSource() ? TimeLine->DataSource()->DataSourceType() : 0;
+}
+
+QString TQClass_QDChartParams::GetFrameQueryName() const {
+    const TQClass_QDChartDrawSeries* Draw = DrawSeries();
+    const TQClass_QDChartSeries* Series = Draw ? Draw->Series() : nullptr;
+    const TQClass_QDChartSerie* First = Series ? Series->Serie(0) : nullptr;
+    return First && First->DataSource() ? First->DataSource()->QueryName() : QString();
+}
+
+void TQClass_QDChartParams::LoadSgnSymTabs(const QString& AChangeDefaultTable) {
+    const TQClass_QDChartDesign* Design = ChartDesign();
+    if (!Design) return;
+    const TQClass_UserPolyLines* Areas = Design->UserPolyLines();
+    for (int i = 0; Areas && i < Areas->Count(); ++i) {
+        const TQClass_UserPolyLine* Area = Areas->Area(i);
+        const TQClass_GraphicSign* Sign = Area && Area->SignOutLine() ? Area->SignOutLine()->Sign() : nullptr;
+        TQClass_MergedSign* Defs = Sign ? Sign->SignDefs() : nullptr;
+        if (!Defs) continue;
+        if (!AChangeDefaultTable.isEmpty()) Defs->SetSignTab(AChangeDefaultTable);
+        if (!Defs->SignTab().isEmpty()) LoadSignLib(Defs->SignTab(), true);
+    }
+    const TQClass_UserSymbols* Symbols = Design->UserSymbols();
+    for (int i = 0; Symbols && i < Symbols->Count(); ++i) {
+        const auto* Item = dynamic_cast<const TQClass_UserSymbol*>(Symbols->CollectionItemClass(i));
+        const TQClass_GraphicSymbol* Symbol = Item ? Item->Symbol() : nullptr;
+        const TQClass_SingleSymbol* Defs = Symbol ? Symbol->SymbolDefs() : nullptr;
+        if (Defs && !Defs->SymbTab().isEmpty()) LoadSymbolLib(Defs->SymbTab(), true);
+    }
+}
+
+void TQClass_QDChartParams::SetTimeLineYAxisScaleForStackPercent(bool ARestore) {
+    const TQClass_QDChart* Chart = QDChart();
+    if (!Chart || Chart->GetChartType() != TCTO_DiagrammTyp::gdtTimeLine) return;
+    if (TQClass_QDTimeLineChart* TimeLine = Chart->TimeLineChart()) TimeLine->SetYAxisScaleForStackPercent(ARestore);
 }
 
 TQClass_QDChartDrawSeries* TQClass_QDChartParams::DrawSeries() const {
@@ -76,7 +170,7 @@ TQClass_ValueAxisParams* XYAxisParams(const TQClass_QDChartParams& AParams, bool
         if (const TQClass_QDChartGrain* Grain = Chart->GrainChart()) Axis = AX ? Grain->GetXAxis() : Grain->GetYAxis();
         break;
     case TCTO_DiagrammTyp::gdtTimeLine:
-        if (const TQClass_QDTimeLineChart* TimeLine = Chart->TimelineChart(); TimeLine && !AX)
+        if (const TQClass_QDTimeLineChart* TimeLine = Chart->TimeLineChart(); TimeLine && !AX)
             if (const TQClass_QDTimeLineYAxis* Left = TimeLine->LeftYAxis()) return Left->AxisParams();
         break;
     default:
@@ -103,6 +197,26 @@ double TQClass_QDChartParams::GetDesignPolyPointNormX(double AValue) const {
 double TQClass_QDChartParams::GetDesignPolyPointNormY(double AValue) const {
     TQClass_ValueAxisParams* Axis = GetYValueAxisParams();
     return Axis ? Axis->NormiereEinzelWert(AValue) : 0;
+}
+
+double TQClass_QDChartParams::GetDesignPolyPointX(double ANormValue) const {
+    TQClass_ValueAxisParams* Axis = GetXValueAxisParams();
+    return Axis ? Axis->ReNormiereEinzelWert(ANormValue) : 0;
+}
+
+double TQClass_QDChartParams::GetDesignPolyPointY(double ANormValue) const {
+    TQClass_ValueAxisParams* Axis = GetYValueAxisParams();
+    return Axis ? Axis->ReNormiereEinzelWert(ANormValue) : 0;
+}
+
+void TQClass_QDChartParams::NormierePolyPoints(TQClass_PolyPoints* APoints) const {
+    if (TQClass_ValueAxisParams* X = GetXValueAxisParams()) X->NormierePolyPointsX(APoints);
+    if (TQClass_ValueAxisParams* Y = GetYValueAxisParams()) Y->NormierePolyPointsY(APoints);
+}
+
+void TQClass_QDChartParams::ReNormierePolyPoints(TQClass_PolyPoints* APoints) const {
+    if (TQClass_ValueAxisParams* X = GetXValueAxisParams()) X->ReNormierePolyPointsX(APoints);
+    if (TQClass_ValueAxisParams* Y = GetYValueAxisParams()) Y->ReNormierePolyPointsY(APoints);
 }
 
 void TQClass_QDChartParams::CheckNormierePolyPoints(TQClass_PolyPoints* APoints) const {

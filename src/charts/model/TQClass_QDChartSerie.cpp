@@ -3,13 +3,21 @@
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_GrainConfIdents.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "core/TQ_Property.h"
+#include "definitions/TQClass_Font.h"
 #include "document/TQ_LegendItems.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_ReportDataSource.h"
+#include "logs/TQClass_TickLine.h"
 #include "logs/TQClass_ValueAxisParams.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "primitives/TQClass_GraphicSymbol.h"
+#include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "runtime/text/QuarvoMacros.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Selectors.h"
@@ -20,10 +28,27 @@
 
 namespace quarvo {
 
+QUARVO_CLASS_IMPL(TQFrame_DataScourceGrain)
 QUARVO_CLASS_IMPL(TQClass_QDChartDataSource)
 QUARVO_CLASS_IMPL(TQClass_QDChartXYSeriesParameters)
 QUARVO_CLASS_IMPL(TQClass_QDChartSerie)
 QUARVO_CLASS_IMPL(TQClass_QDChartSeries)
+
+namespace {
+
+// The kind of the chart parameters enclosing AObject; unknown outside them.
+TCTO_DiagrammTyp EnclosingChartKind(const TQ_Quarvo& AObject, bool& AInParams) {
+    const auto* Params = AObject.GetParentClass<TQClass_QDChartParams>();
+    AInParams = Params != nullptr;
+    const TQClass_QDChart* Chart = Params ? Params->QDChart() : nullptr;
+    return Chart ? Chart->GetChartType() : TCTO_DiagrammTyp::gdtUnknown;
+}
+
+void SetHelp(TQ_Quarvo* APart, int AID) {
+    if (APart) APart->SetHelpClassID(AID);
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
 // Data source
@@ -53,6 +78,25 @@ TQClass_TableSelection* TQClass_QDChartDataSource::TableSelection() const {
     return GetObjectAs<TQClass_TableSelection>(7);
 }
 
+bool TQClass_QDChartDataSource::SerieInGrainChart() const {
+    bool InParams = false;
+    return EnclosingChartKind(*this, InParams) == TCTO_DiagrammTyp::gdtGrain;
+}
+
+TQ_QuarvoClass TQClass_QDChartDataSource::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    return SerieInGrainChart() ? TQFrame_DataScourceGrain::Class() : inherited::GetFrameClass(ReferenzType);
+}
+
+TObject* TQClass_QDChartDataSource::GetFrameInfoHandler() {
+    return GetParentGraphicElementar();
+}
+
+void TQClass_QDChartDataSource::TreeViewUI_CreateChildNodes() {
+    if (SerieInGrainChart()) return;
+    TreeViewUI_AddChildClass(PreSelection());
+    TreeViewUI_AddChildClass(TableSelection());
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // XY formulas of one series
 
@@ -64,6 +108,10 @@ void TQClass_QDChartXYSeriesParameters::InitProperties() {
 
 QString TQClass_QDChartXYSeriesParameters::GetUserClassName() const {
     return GetText(3050);
+}
+
+TObject* TQClass_QDChartXYSeriesParameters::GetFrameInfoHandler() {
+    return GetParentGraphicElementar();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -83,6 +131,55 @@ void TQClass_QDChartSerie::InitProperties() {
     InitQuarvoClass(TQClass_QDTimeLineSpecials::Class(), 8);
     if (InitProperty<TQ_PropertyByte>(9)) SetPVBoolean(9, true);
     InitQuarvoClass(TQClass_QDChartXYSeriesParameters::Class(), 10);
+}
+
+void TQClass_QDChartSerie::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(629);
+    if (TQClass_QDChartDataSource* Source = DataSource()) {
+        SetHelp(Source, 648);
+        if (TQClass_PreSelection* Pre = Source->PreSelection()) {
+            SetHelp(Pre, 650);
+            SetHelp(Pre->Selectors(), 652);
+        }
+        SetHelp(Source->TableSelection(), 656);
+    }
+    SetHelp(XYSeriesParameters(), 8760);
+    if (TQClass_DataSeqSymbol* Point = Symbol()) {
+        SetHelp(Point, 658);
+        TQ_Quarvo* Definition = Point->Symbol();
+        SetHelp(Definition, 662);
+        if (const auto* Graphic = dynamic_cast<const TQClass_GraphicSymbol*>(Definition))
+            SetHelp(Graphic->SignOutLine(), 664);
+    }
+    if (TQClass_QDChartPointLabel* Label = PointLabel()) {
+        SetHelp(Label, 660);
+        SetHelp(Label->Font(), 665);
+        SetHelp(Label->TickLine(), 667);
+    }
+    SetHelp(CalculatedLines(), 709);
+    SetHelp(LegendMacros(), 2778);
+}
+
+void TQClass_QDChartSerie::TreeViewUI_CreateChildNodes() {
+    using enum TCTO_DiagrammTyp;
+    bool InParams = false;
+    const TCTO_DiagrammTyp Kind = EnclosingChartKind(*this, InParams);
+    if (!InParams) return;
+    TreeViewUI_AddChildClass(DataSource());
+    if (Kind == gdtXY) TreeViewUI_AddChildClass(XYSeriesParameters());
+    TreeViewUI_AddChildClass(Symbol());
+    TQClass_QDChartLineConnection* Connection = QDChartLineConnection();
+    if (Kind == gdtXY) {
+        TreeViewUI_AddChildClass(Connection);
+        TreeViewUI_AddChildClass(CalculatedLines());
+    } else if (Kind == gdtCircle) {
+        TreeViewUI_AddChildClass(Connection);
+    } else if ((Kind == gdtGrain || Kind == gdtSchoeller) && Connection) {
+        TreeViewUI_AddChildClass(Connection->Line());
+    }
+    if (Kind != gdtGrain && Kind != gdtSchoeller) TreeViewUI_AddChildClass(PointLabel());
+    TreeViewUI_AddChildClass(LegendMacros());
 }
 
 TQClass_GrainConfCurveAreas* TQClass_QDChartSerie::CurveAreas() const {
@@ -205,8 +302,68 @@ QString TQClass_QDChartSeries::GetUserClassName() const {
     return GetText(3553);
 }
 
+void TQClass_QDChartSeries::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(1);
+    CollectionOptions.CollectionClass = TQClass_QDChartSerie::Class();
+    CollectionOptions.PropsMsg = 203;
+    CollectionOptions.HintRes = 3101;
+    CollectionOptions.MinItemCount = 0;
+}
+
 TQClass_QDChartSerie* TQClass_QDChartSeries::Serie(int AIndex) const {
-    return dynamic_cast<TQClass_QDChartSerie*>(At(AIndex));
+    return AIndex >= 0 && AIndex < Count() ? dynamic_cast<TQClass_QDChartSerie*>(At(AIndex)) : nullptr;
+}
+
+bool TQClass_QDChartSeries::HasQVSelectors(TStringList* AList) const {
+    bool Found = false;
+    for (int i = 0; i < SerieCount(); ++i) {
+        const TQClass_QDChartSerie* S = Serie(i);
+        const TQClass_QDChartDataSource* Source = S ? S->DataSource() : nullptr;
+        if (!Source) continue;
+        const TQClass_PreSelection* Pre = Source->DataSourceType() != 0 ? Source->PreSelection() : nullptr;
+        if (Pre && Pre->HasQVSelectors(AList)) {
+            Found = true;
+            if (!AList) return true;
+        }
+        if (const TQClass_TableSelection* Selection = Source->TableSelection();
+            Selection && Selection->HasQVSelector(AList)) {
+            Found = true;
+            if (!AList) return true;
+        }
+    }
+    return Found;
+}
+
+bool TQClass_QDChartSeries::HasChangedQVSelectors(const QString& ASelectorName, const QString& ASelectorParam) {
+    bool Changed = false;
+    for (int i = 0; i < SerieCount(); ++i) {
+        const TQClass_QDChartSerie* S = Serie(i);
+        TQClass_QDChartDataSource* Source = S ? S->DataSource() : nullptr;
+        if (!Source) continue;
+        if (TQClass_PreSelection* Pre = Source->DataSourceType() != 0 ? Source->PreSelection() : nullptr)
+            Changed = Pre->HasChangedQVSelectors(ASelectorName, ASelectorParam) || Changed;
+        if (TQClass_TableSelection* Selection = Source->TableSelection())
+            Changed = Selection->HasChangedQVSelector(ASelectorName, ASelectorParam) || Changed;
+    }
+    return Changed;
+}
+
+void TQClass_QDChartSeries::DATA_HandleFrameQueryNames(const QString& AOldName, const QString& ANewName,
+                                                       TStringList* AList) {
+    for (int i = 0; i < SerieCount(); ++i) {
+        const TQClass_QDChartSerie* S = Serie(i);
+        TQClass_QDChartDataSource* Source = S ? S->DataSource() : nullptr;
+        if (!Source || !Source->QueryName().startsWith(ReportDataToken::QueryReport)) continue;
+        if (!AOldName.isEmpty() && Source->QueryName() == ReportDataToken::QueryReport + AOldName)
+            Source->SetQueryName(ReportDataToken::QueryReport + ANewName);
+        if (AList) AList->Add(Source->QueryName());
+    }
+}
+
+void TQClass_QDChartSeries::SetGrainDefaults() {
+    for (int i = 0; i < SerieCount(); ++i)
+        if (const TQClass_QDChartSerie* S = Serie(i); S && S->DataSource()) S->DataSource()->SetDataSourceType(9);
 }
 
 void TQClass_QDChartSeries::ClearPictures() {

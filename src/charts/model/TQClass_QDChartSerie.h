@@ -1,7 +1,7 @@
 // One series of an ordinary diagram, its data source and its own XY formulas, and the collection of series. The
 // run-time result table Pictures holds one record per point, its values addressed by field index as text (field
-// 0 the X, field 1 the Y, field 2 the point label); the builders of the measurement-data list fill it.
-// Not here yet: the curve areas (7) of a series.
+// 0 the X, field 1 the Y, field 2 the point label); the builders of the measurement-data list fill it. Outside
+// chart parameters a series and its data source show no tree nodes; nothing here raises for missing parts.
 #pragma once
 
 #include "charts/grain/TQ_GrainConfIdents.h"
@@ -23,9 +23,15 @@ class TQClass_TableSelection;
 class TQClass_ValueAxisParams;
 class TStringList;
 
+// Frame key of the data source of a grain chart's series (mapped by name to the grain data-source page); never
+// instantiated or stored.
+class TQFrame_DataScourceGrain : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_DataScourceGrain, TQ_Quarvo)
+};
+
 // Class 315: 1 DataSourceType (byte, 8), 2 INVArtenField, 3 INVArten, 4 INVArtenExcl, 5 MFrameObjIndex (16 bits,
 // 0: every frame object, n: object n - 1 only), 6 PreSelection, 7 TableSelection, 8 QueryName ("->UTQREP"),
-// 10 SampleNumber (16 bits, 1). Text 3141 "Data source", image 25, change 203.
+// 10 SampleNumber (16 bits, 1); 9 and 11 are never declared. Text 3141 "Data source", image 25, change 203.
 class TQClass_QDChartDataSource : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_QDChartDataSource, TQ_Quarvo)
 public:
@@ -34,6 +40,14 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 25; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // TQFrame_DataScourceGrain in a grain chart, else the frame of the base class.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
+    // The nearest enclosing graphic element.
+    TObject* GetFrameInfoHandler() override;
+    // The pre-selection and the table selection; none in a grain chart.
+    void TreeViewUI_CreateChildNodes() override;
+    // The enclosing chart parameters are of the grain kind.
+    bool SerieInGrainChart() const;
 
     quint8 DataSourceType() const { return GetPVByte(1); }
     void SetDataSourceType(quint8 Value) { SetPVByte(1, Value); }
@@ -60,6 +74,8 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 110; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // The nearest enclosing graphic element.
+    TObject* GetFrameInfoHandler() override;
     QString XFormula() const { return GetPVString(1); }
     void SetXFormula(const QString& Value) { SetPVString(1, Value); }
     QString YFormula() const { return GetPVString(2); }
@@ -76,9 +92,15 @@ public:
     ~TQClass_QDChartSerie() override;
     void InitProperties() override;
     void InitRuntime() override;
+    // The help topics of the series and its parts.
+    void InitHelp() override;
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 125; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // Inside chart parameters only, by the chart's kind: the data source; for XY the series' formulas; the symbol;
+    // for XY the connection line and the calculated lines, for a circle the connection line, for grain and
+    // Schoeller charts the connection's line; the point label except for grain and Schoeller charts; the legend.
+    void TreeViewUI_CreateChildNodes() override;
 
     QString UserCaption() const { return GetPVString(1); }
     void SetUserCaption(const QString& Value) { SetPVString(1, Value); }
@@ -140,12 +162,26 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 58; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
 
     int SerieCount() const { return Count(); }
+    // None outside 0 ... SerieCount() - 1.
     TQClass_QDChartSerie* Serie(int AIndex) const;
     void ClearPictures();
     bool HasPictures() const;
     void GetUsedDatTypes(TStringList& AList) const;
+    // Whether a series' pre-selection (asked only when its DataSourceType is not 0) or table selection uses a
+    // quick-view selector. Without a list the first hit answers; with one every selection of every series adds its
+    // selectors to it.
+    bool HasQVSelectors(TStringList* AList) const;
+    // Every series' pre-selection (only when its DataSourceType is not 0) and table selection are told of the
+    // changed selector, also after one of them took it; whether any did.
+    bool HasChangedQVSelectors(const QString& ASelectorName, const QString& ASelectorParam);
+    // For the series that read a frame query ("-> " and its name): the query AOldName (when given) becomes
+    // ANewName, and the (new) name is added to AList (when given). "->UTQREP" is no frame query.
+    void DATA_HandleFrameQueryNames(const QString& AOldName, const QString& ANewName, TStringList* AList);
+    // Every series' data source reads the grain data (DataSourceType 9).
+    void SetGrainDefaults();
     void CalculateSummaryStatistic();
     // The legend texts of every serie's calculated lines (with the statistic of the user's range first where a
     // line asks for it).

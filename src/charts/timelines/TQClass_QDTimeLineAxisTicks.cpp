@@ -8,7 +8,15 @@
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "document/TQClass_LinkMapItems.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLLink.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <cmath>
 #include <limits>
@@ -183,7 +191,18 @@ TDateTime TQClass_QDTimeLineAxis::GetBetterTickDate(int ATick, QString& ALabel) 
 }
 
 void TQClass_QDTimeLineAxis::HandleCalcAndDraw(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld,
-                                               TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt) {
+                                               TWO_System* AChartWorld, const TQL_DrawOptions& ADrawOpt,
+                                               TQ_Quarvo* ALinkMapItems, const TStringList* AObjectIDs) {
+    // The image-map pass uses the first condition link for every label.
+    const bool ImageMap = ALinkMapItems != nullptr;
+    auto* Items = dynamic_cast<TQClass_LinkMapItems*>(ALinkMapItems);
+    TQClass_QLLink* Link = nullptr;
+    if (ImageMap) {
+        const TQClass_QLConditionLinks* Links = ConditionLinks();
+        const TQClass_QLConditionLink* First = Links && Links->Count() > 0 ? Links->ConditionLink(0) : nullptr;
+        Link = First ? First->QLLink() : nullptr;
+        if (!Link || !Items) return;
+    }
     auto* Chart = GetParentClass<TQClass_DrawQDChart>();
     const TQClass_QDChartParams* Params = Chart ? Chart->QDChartParams() : nullptr;
     const TQClass_QDTimeLineDrawSeries* Draw = Params ? Params->TimeLineDrawSeries() : nullptr;
@@ -198,26 +217,66 @@ void TQClass_QDTimeLineAxis::HandleCalcAndDraw(TQuarvoDC* ADrawDC, TQ_Quarvo* AP
     if (!(W > 0)) return;
     CalculateDrawing(Series->MinTimeStamp, Series->MaxTimeStamp);
     std::unique_ptr<TQClass_DrawText> Label = P.NewText(Text->Font());
+    // The link parameters of a label: its tick date as the one field of one record.
+    std::unique_ptr<TQClass_Table> LinkTable;
+    TQClass_Record* LinkRecord = nullptr;
+    if (ImageMap) {
+        LinkTable = CreateRoot<TQClass_Table>();
+        if (TQClass_FieldDefs* Fields =
+                LinkTable->TableStructure() ? LinkTable->TableStructure()->GetFieldDefs() : nullptr)
+            Fields->AddField(QStringLiteral("%PORTAL_TIMEAXIS_TICKDATETIME"), QStringLiteral("S"), 20, 10);
+        LinkRecord = LinkTable->AppendRecord();
+    }
+    auto AddLinkMapItem = [&](int AX, int AY, const QString& ALabel, TDateTime ATick) {
+        if (!LinkRecord || ALabel.isEmpty()) return;
+        LinkRecord->SetValueTimeStamp(0, ATick);
+        TQClass_QLGetPortalPage* Page = Link->LinkGetPortalPage();
+        const TStringList NoIDs;
+        auto LinkParams = CreateRuntime<TQClass_QLLinkParams>(this);
+        bool Built = false;
+        // the object ids belong to this call only: they must not stay in the stored link
+        if (Page && AObjectIDs) Page->SetObjectIDsFromList(*AObjectIDs);
+        try {
+            Built = Link->GetLinkParams(*LinkParams, QString(), nullptr, LinkRecord, LinkTable->TableStructure());
+        } catch (...) {
+            if (Page && AObjectIDs) Page->SetObjectIDsFromList(NoIDs);
+            throw;
+        }
+        if (Page && AObjectIDs) Page->SetObjectIDsFromList(NoIDs);
+        if (!Built) return;
+        const TRect Box = AWorld->ConWRect(Label->PointTextRect(ADrawDC, AWorld, ADrawOpt, AX, AY, ALabel));
+        TQClass_LinkMapItem* Item = Items->AddItem();
+        Item->SetRectangle(std::min(Box.Left, Box.Right), std::min(Box.Top, Box.Bottom), std::max(Box.Left, Box.Right),
+                           std::max(Box.Top, Box.Bottom));
+        Item->SetQuarvoServiceAction(LinkParams->QuarvoServiceAction());
+        Item->SetURLParams(LinkParams->URLParams());
+        Item->SetHREFMacro(LinkParams->HREFMacro());
+        Item->SetHintText(QString());
+    };
     const bool StartEnd = Text->FinalDrawStartEnd();
     const int Axis = P.WY(0);
     const int Right = P.WX(1);
-    auto MainTick = [&](double AP, const QString& ALabel, bool AInner) {
+    auto MainTick = [&](double AP, const QString& ALabel, TDateTime ATick, bool AInner) {
         if (!(AP >= 0 && AP <= 1)) return;
         const int X = P.WX(AP);
-        P.WorldLine(P.Template->Contour(), X, Axis, X, Axis + 20);
-        if (Text->DoDraw() && (!AInner || !StartEnd || X < Right - 40))
-            Label->PointTextOut(P.DC(), P.Block(), P.World(), ADrawOpt, X, Axis + 30, ALabel);
-        P.Line(P.Template->MainDivisions(), AP, 0, AP, 1);
+        if (!ImageMap) P.WorldLine(P.Template->Contour(), X, Axis, X, Axis + 20);
+        if (Text->DoDraw() && (!AInner || !StartEnd || X < Right - 40)) {
+            if (ImageMap)
+                AddLinkMapItem(X, Axis + 30, ALabel, ATick);
+            else
+                Label->PointTextOut(P.DC(), P.Block(), P.World(), ADrawOpt, X, Axis + 30, ALabel);
+        }
+        if (!ImageMap) P.Line(P.Template->MainDivisions(), AP, 0, AP, 1);
     };
     auto SubTick = [&](double AP) {
-        if (!(AP >= 0 && AP <= 1)) return;
+        if (ImageMap || !(AP >= 0 && AP <= 1)) return;
         const int X = P.WX(AP);
         P.WorldLine(P.Template->Contour(), X, Axis, X, Axis + 10);
         P.Line(P.Template->HelpDivisions(), AP, 0, AP, 1);
     };
     if (StartEnd) {
-        MainTick(0, FormatDateTime(Text->DateTimeFormat(), StartValue), false);
-        MainTick(1, FormatDateTime(Text->DateTimeFormat(), EndValue), false);
+        MainTick(0, FormatDateTime(Text->DateTimeFormat(), StartValue), StartValue, false);
+        MainTick(1, FormatDateTime(Text->DateTimeFormat(), EndValue), EndValue, false);
     }
     const int Subs = Scale->AnzahlTeil();
     if (!Scale->LogScale()) {
@@ -226,7 +285,7 @@ void TQClass_QDTimeLineAxis::HandleCalcAndDraw(TQuarvoDC* ADrawDC, TQ_Quarvo* AP
             const TDateTime D = GetBetterTickDate(n, Caption);
             if (std::isnan(D)) continue;
             const double Pos = (D - StartValue) / W;
-            if (!(StartEnd && (Pos == 0 || Pos == 1))) MainTick(Pos, Caption, true);
+            if (!(StartEnd && (Pos == 0 || Pos == 1))) MainTick(Pos, Caption, D, true);
             for (int k = 1; k <= Subs; ++k) SubTick(Pos + k * HelpStep / W);
         }
         return;
@@ -241,7 +300,8 @@ void TQClass_QDTimeLineAxis::HandleCalcAndDraw(TQuarvoDC* ADrawDC, TQ_Quarvo* AP
         const double V = std::pow(10.0, i) / F;
         const double Pos = std::log10(V * F) / Span;
         const double Shown = Place(Pos);
-        if (!(StartEnd && (Shown == 0 || Shown == 1))) MainTick(Shown, FloatToStrGeneralPoint(V), true);
+        // the label is the elapsed number of days; its link receives the date that lies that far after the start
+        if (!(StartEnd && (Shown == 0 || Shown == 1))) MainTick(Shown, FloatToStrGeneralPoint(V), StartValue + V, true);
         for (int k = 1; k <= Subs; ++k) SubTick(Place(Pos + std::log10(k * Step) / Span));
     }
 }

@@ -1,6 +1,7 @@
 #include "charts/timelines/TQClass_QDTimeLineChart.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineYAxis.h"
@@ -36,6 +37,12 @@ void TQClass_QDTimeLineAxis::AfterInitProperties() {
 
 QString TQClass_QDTimeLineAxis::GetUserClassName() const {
     return GetText(3371);
+}
+
+void TQClass_QDTimeLineAxis::TreeViewUI_CreateChildNodes() {
+    inherited::TreeViewUI_CreateChildNodes();
+    const auto* Chart = GetParentClass<TQClass_DrawQDChart>();
+    if (Chart && Chart->PortalEnabled()) TreeViewUI_AddChildClass(ConditionLinks());
 }
 
 QString TQClass_QDTimeLineAxis::Title() const {

@@ -15,6 +15,7 @@ class TQClass_QDTimeAxisText;
 class TQClass_QDTimeLineYAxis;
 class TQClass_QLConditionLinks;
 class TQuarvoDC;
+class TStringList;
 struct TQL_DrawOptions;
 class TWO_System;
 
@@ -31,6 +32,9 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 124; }
     quint16 GetClassChangeMsg() const override { return 202; }
+    // The nodes of the base class, then the condition links when the enclosing diagram element's document has
+    // web-portal output.
+    void TreeViewUI_CreateChildNodes() override;
 
     QString Title() const;
     void SetTitle(const QString& Value);
@@ -65,14 +69,18 @@ public:
         tar_Minute
     };
     // The ticks for data from AFirst to ALast: the final range, the unit, the step in units, the sub-tick span and
-    // the number of main steps. An empty range keeps the previous values.
+    // the number of main steps. An empty range keeps the previous values. A main-tick count of 1 counts as 0 (the
+    // whole range is one step): there is no interval to divide the range by.
     void CalculateDrawing(TDateTime AFirst, TDateTime ALast);
     // The date of tick n and its label; NaN for a date outside the calendar.
     TDateTime GetBetterTickDate(int ATick, QString& ALabel) const;
     // The ticks, labels and grid lines along the bottom of the chart of the enclosing diagram element; nothing
-    // without its time-line series or for an empty range.
+    // without its time-line series or for an empty range. With ALinkMapItems (a TQClass_LinkMapItems) nothing is
+    // drawn: every label that would be drawn adds a link-map item at its device rectangle with the parameters the
+    // first condition link builds for the label's date and the frame's object ids (AObjectIDs, none: no ids); no
+    // item without condition links or when the link builds no parameters.
     void HandleCalcAndDraw(TQuarvoDC* ADrawDC, TQ_Quarvo* AParentClass, TWO_System* AWorld, TWO_System* AChartWorld,
-                           const TQL_DrawOptions& ADrawOpt);
+                           const TQL_DrawOptions& ADrawOpt, TQ_Quarvo* ALinkMapItems, const TStringList* AObjectIDs);
 
     // Run-time values of the tick calculation; EndCounter and Stepper also give the extent of a logarithmic time
     // axis to the curve drawing.

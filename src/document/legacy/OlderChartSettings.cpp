@@ -331,7 +331,7 @@ void ConvertOlderChartParam(const TQLPG_GRFChartParam& AOlder, TQClass_QDChartPa
     if (!older) return;
     if (older->SeriesList && AParams->TimeLineDrawSeries() && AParams->TimeLineDrawSeries()->Series())
         ConvertSeriesList(*older->SeriesList, *AParams->TimeLineDrawSeries()->Series());
-    if (TQClass_QDTimeLineChart* timeLine = chart ? chart->TimelineChart() : nullptr) {
+    if (TQClass_QDTimeLineChart* timeLine = chart ? chart->TimeLineChart() : nullptr) {
         ConvertTimeAxis(*older, timeLine->TimeAxis());
         ConvertYAxis(older->LeftAxis.get(), timeLine->LeftYAxis());
         ConvertYAxis(older->RightAxis.get(), timeLine->RightYAxis());
