@@ -20,6 +20,9 @@ struct TLeastForm {
     const char* LaterWork; // the work that completes it
 };
 
+const char* const PublicationElements =
+    "Publication elements, ground-description export, data-sequence unpacking and the measurement-data export";
+
 const TLeastForm RemainingLeastForms[] = {
     {"charts/timelines/TQClass_QDTimeLineCalcLines.cpp", "the macro values of calculated lines",
      "Time-line charts: regression, calculated lines and extended value axes"},
@@ -119,6 +122,11 @@ const TLeastForm RemainingLeastForms[] = {
      "Measurement data of graphic frames: descriptions, prepared data and macros"},
     {"elements/TQClass_VYRA_LayerConfig.cpp", "the mini layout rendered for one object of the map layer",
      "Map layers: the mini layout of a layer object"},
+    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
+    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
+    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
+    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
+    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"objects/site/QuarvoObject_GeneralData.cpp", "the code definitions (symbols) of a loaded dictionary",
      "Dictionaries: code definitions and number translations of parameters"},
     {"objects/site/QuarvoObject_Translate.cpp", "the translation of rich-text templates",
