@@ -177,7 +177,9 @@ bool TQClass_SQLParam::ValidInputValue(TTQ_ValidInfo& ValidInfo) const {
         if (!IsValidDateText(FInputValue)) return invalid(GetTextFmt(1645, {FInputValue}));
         break;
     case TQuarvoFieldType::quarft_TimeStamp:
-        if (!IsValidDateTimeText(FInputValue)) return invalid(GetTextFmt(1645, {FInputValue}));
+        // a date alone is no date and time
+        if (FInputValue.mid(11).trimmed().isEmpty() || !IsValidDateTimeText(FInputValue))
+            return invalid(GetTextFmt(1645, {FInputValue}));
         break;
     case TQuarvoFieldType::quarft_Unknown:
         if (BreaksOutOfStatement(FInputValue)) return invalid(GetText(5109));

@@ -1,6 +1,8 @@
 // The publication file and model: the bytes a publication stores, the configuration folder's files in the global
 // list, the parameter-name check, the statement choice, the parameter checks and the run of a publication's
 // elements.
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
 #include "core/TTQ_ValidInfo.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
@@ -59,8 +61,10 @@ TEST_F(PublicationFileTest, AFullPublicationStoresTheSameBytesAfterTwoLoadsAndHo
     for (const QString& line : lines)
         if (const QRegularExpressionMatch match = node.match(line); match.hasMatch())
             classes.insert(match.captured(1).toInt());
-    const QSet<int> table = {1184, 1172, 1183, 207,  1182, 1193, 1442, 1310, 1311, 1315, 1672,
-                             1192, 418,  417,  1191, 1190, 1445, 1444, 1443, 1447, 1446, 1705};
+    // The file's classes, and the entries of the multilingual texts and the string lists of the user restrictions
+    // inside them.
+    const QSet<int> table = {1184, 1172, 1183, 207,  1182, 1193, 1442, 1310, 1311, 1315, 1672, 1192,
+                             418,  417,  1191, 1190, 1445, 1444, 1443, 1447, 1446, 1705, 1171, 236};
     EXPECT_EQ(classes, table);
 
     // What was set came back, the defaults of the kinds included.
@@ -158,9 +162,10 @@ TEST_F(PublicationFileTest, ParameterNamesOfThePublicationAndItsActiveSQLElement
                                                                  QStringLiteral("DEPTH"));
         TTQ_ValidInfo info;
         EXPECT_EQ(publication->CheckClassValid(info, true), c.Valid) << c.ElementActive;
-        if (!c.Valid)
+        if (!c.Valid) {
             EXPECT_EQ(info.ErrorMessage, QStringLiteral("The parameter [%STRINGPARAMDEPTH] has been defined twice. "
                                                         "Please choose a unique identifier."));
+        }
     }
 }
 
@@ -215,7 +220,9 @@ TEST_F(PublicationFileTest, EnteredValuesAreCheckedByTheirKind) {
         TTQ_ValidInfo info;
         const bool valid = param->ValidInputValue(info);
         EXPECT_EQ(valid, *c.Reason == 0) << c.Value;
-        if (!valid) EXPECT_EQ(info.ErrorMessage, QStringLiteral("Prompt\r\n\r\n") + QString::fromUtf8(c.Reason)) << c.Value;
+        if (!valid) {
+            EXPECT_EQ(info.ErrorMessage, QStringLiteral("Prompt\r\n\r\n") + QString::fromUtf8(c.Reason)) << c.Value;
+        }
     }
 }
 

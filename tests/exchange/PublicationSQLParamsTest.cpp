@@ -11,6 +11,7 @@
 #include "database/CommandSetTestSupport.h"
 
 #include <QDate>
+#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace quarvo;

@@ -1,10 +1,13 @@
 // Publications in the running program: the files of the configuration folder in the system tree's publications node
 // and its refresh, where a publication is offered, and the node ids in element texts.
 #include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
+#include "exchange/publications/TQClass_PublicationMethod.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "support/RaisedErrorText.h"
+#include "support/RegisteredHooks.h"
 
 #include "editors/EditorTestSupport.h"
 
@@ -29,6 +32,7 @@ class PublicationTreeTest : public EditorTest {
 protected:
     void MakeSiteConnection(TQClass_DatabaseSettings& ASettings, const QString& AFolder) override {
         EditorTest::MakeSiteConnection(ASettings, AFolder);
+        RestoreRegisteredHooks();
         ConfigFolder = AFolder + QStringLiteral("/CONFIG/");
         WritePublicationFile(ConfigFolder, QStringLiteral("Wells"), {1112});
         WritePublicationFile(ConfigFolder, QStringLiteral("Layers"), {1108});
@@ -89,7 +93,9 @@ TEST_F(PublicationTreeTest, APublicationIsOfferedAtItsNodesForTheDatabasesThatMe
         EXPECT_EQ(publication->CheckPublicationConditions(c.ClosedDatabase ? closed.get() : &Database(), &node),
                   c.Offered)
             << c.Title;
-        if (!c.AtDatabaseNode) EXPECT_EQ(node.TreeViewUI_NodeIsExpanded(), c.Offered) << c.Title;
+        if (!c.AtDatabaseNode) {
+            EXPECT_EQ(node.TreeViewUI_NodeIsExpanded(), c.Offered) << c.Title;
+        }
     }
 }
 
@@ -107,6 +113,38 @@ TEST_F(PublicationTreeTest, NodeIdsInElementTextsAreReplacedInAnyCaseAndOnlyWhen
     EXPECT_EQ(ErrorText([&] { TQClass_PublicationElement::ParseIDs(&node, QStringLiteral("'$PRJID$'")); }),
               GetText(2005) + QStringLiteral("\r\n"));
     EXPECT_EQ(TQClass_PublicationElement::ParseIDs(&node, QStringLiteral("L=$LOCID$")), QStringLiteral("L=%1").arg(number));
+}
+
+TEST_F(PublicationTreeTest, TheMethodListHoldsACopyOfEveryOfferedPublicationSortedByName) {
+    QuarvoPublications->FreeAll();
+    const auto add = [](const QString& AName, quint32 AClass) {
+        auto* publication = QuarvoPublications->AddClassToCollection<TQClass_Publication>();
+        publication->QOMNameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, AName);
+        publication->Config()->QOMClassIDs()->AddID(AClass);
+        return publication;
+    };
+    TQClass_Publication* first = add(QStringLiteral("beta"), 1113);
+    add(QStringLiteral("Alpha"), 1113);
+    add(QStringLiteral("Other node"), 1112);
+    TQClass_Publication* second = add(QStringLiteral("Beta"), 1113);
+    second->FileName = QStringLiteral("second");
+    add(QStringLiteral("Broken"), 1113)->LoadException = QStringLiteral("damaged");
+    TQOMDB_Object& node = Borehole(1);
+    auto methods = CreateRoot<TQClass_PublicationMethods>();
+    methods->SetupMethods(&Database(), &node);
+    QStringList names;
+    for (int i = 0; i < methods->Count(); ++i) names << methods->Method(i)->QOMName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Beta")}));
+    EXPECT_EQ(methods->MethodImages().size(), 3);
+    auto* run = dynamic_cast<TQClass_PublicationMethodUserConfig*>(methods->Method(2));
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->MethodVUID(), -1);
+    EXPECT_EQ(run->Database, &Database());
+    EXPECT_EQ(run->PublicationConfig()->FileName, QStringLiteral("second"));
+    EXPECT_NE(run->PublicationConfig(), second) << "the method runs a copy";
+    run->PublicationConfig()->QOMNameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("x"));
+    EXPECT_EQ(second->GetUserClassName(), QStringLiteral("Beta"));
+    EXPECT_EQ(first->GetUserClassName(), QStringLiteral("beta"));
 }
 
 } // namespace

@@ -17,10 +17,21 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "runtime/ui/QuarvoImages.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_Databases.h"
+#include "shell/tree/TQOMDB_Documents.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_Object.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "shell/tree/TQOMSY_System.h"
 
 #include <QImage>
 #include <QPainter>
+
+#include <utility>
 
 namespace quarvo {
 
@@ -38,6 +49,22 @@ constexpr quint16 MesQueryNode = 1114;
 constexpr quint16 DatabaseNode = 1108;
 // The default icon of the method image list.
 constexpr int DefaultMethodIcon = 150;
+
+// The class numbers of the tree nodes, by their exact classes: the node classes carry no numbers of their own.
+quint16 NodeClassNumber(const TQ_Quarvo& ANode) {
+    static const std::pair<TQ_QuarvoClass, quint16> nodes[] = {
+        {TQOMDB_Databases::Class(), 1106},      {TQOMDB_DatabaseGroup::Class(), 1107},
+        {TQOMDB_Database::Class(), 1108},       {TQOMDB_Project::Class(), 1109},
+        {TQOMDB_Objects::Class(), 1110},        {TQOMDB_MesPoints::Class(), 1111},
+        {TQOMDB_ObjectQuery::Class(), 1112},    {TQOMDB_Object::Class(), 1113},
+        {TQOMDB_MesQuery::Class(), 1114},       {TQOMDB_MesPoint::Class(), 1115},
+        {TQOMDB_MesSelection::Class(), 1116},   {TQOMDB_Documents::Class(), 1117},
+        {TQOMDB_DocumentElement::Class(), 1118},
+    };
+    for (const auto& [cls, number] : nodes)
+        if (ANode.ClassType() == cls) return number;
+    return 0;
+}
 
 // The method icon of the image module as a picture; an empty picture of the size without the module.
 QImage DefaultMethodIconImage() {
@@ -200,7 +227,8 @@ void TQClass_Publication::MethodIconImageClear() {
 
 bool TQClass_Publication::CheckPublicationConditions(TQClass_Database* ADatabase, TQ_Quarvo* AQOMClass) {
     if (!LoadException.isEmpty() || !AQOMClass || !ADatabase) return false;
-    const quint16 nodeClass = AQOMClass->QuarvoClassRegGUID();
+    const quint16 nodeClass = NodeClassNumber(*AQOMClass);
+    if (nodeClass == 0) return false;
     const TQClass_IDList* classes = Config() ? Config()->QOMClassIDs() : nullptr;
     if (!classes || !classes->HasID(nodeClass)) return false;
     if (nodeClass == DatabaseNode && !(ADatabase->QDODatabase() && ADatabase->QDODatabase()->IsOpen())) return false;
