@@ -89,7 +89,7 @@ void TQClass_PublicationElements::InitProperties() {
 
 void TQClass_PublicationElements::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = TQClass_PublicationElement::Class();
+    // the items are of the five kinds, chosen through ListViewUI_SelectNewClass
     CollectionOptions.CollectionFrameOption = {TCollectionFrameOption::tcfb_addnewclassinstance,
                                                TCollectionFrameOption::tcfb_SpecialButtonSet,
                                                TCollectionFrameOption::tcfb_SearchPanel};
