@@ -71,7 +71,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo20-SGNLIB", 2, 2, "TQClass_SignLib", 1607},
     {"Quarvo20-SYMLIB", 2, 0, "TQClass_SymbolLib", 1605},
     {"Quarvo-USRPAL", 3, 0, "TQClass_UserPalette", 1616},
-    {"Quarvo-Publication", 1, 0, "TQClass_Publication", 0},
+    {"Quarvo-Publication", 1, 1, "TQClass_Publication", 0},
     {"Quarvo-DicRegItemLocal", 1, 1, "TQClass_DictionaryRegistrationItemLocal", 0},
     {"Quarvo30-LOCMESQUERY", 5, 5, "TQClass_QQQuery", 3606},
     {"Quarvo-ADCSTRUC", 2, 0, "TQClass_DocumentStructure", 2094},

@@ -8,12 +8,38 @@
 #include "exchange/import/TFunc_MesAutoImport.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQFRM_MesImportOptions.h"
+#include "exchange/publications/TQClass_Publication.h"
+#include "exchange/publications/TQClass_PublicationElement.h"
+#include "exchange/publications/TQClass_PublicationMethod.h"
+#include "exchange/publications/TQClass_SQLExecute.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
 
 void RegisterClassIds_exchange() {
+    RegisterQuarvoClass(TQClass_PublicationElement::Class(), 1181);
+    RegisterQuarvoClass(TQClass_PublicationElements::Class(), 1182);
+    RegisterQuarvoClass(TQClass_PublicationConfig::Class(), 1183);
+    RegisterQuarvoClass(TQClass_Publication::Class(), 1184);
+    RegisterQuarvoClass(TQClass_Publications::Class(), 1185);
+    RegisterQuarvoClass(TQClass_PublicationMethod::Class(), 1186);
+    RegisterQuarvoClass(TQClass_PublicationMethods::Class(), 1187);
+    RegisterQuarvoClass(TQClass_PublicationMethodUserConfig::Class(), 1189);
+    RegisterQuarvoClass(TQClass_SQLCommand::Class(), 1190);
+    RegisterQuarvoClass(TQClass_SQLCommands::Class(), 1191);
+    RegisterQuarvoClass(TQClass_SQLExecute::Class(), 1192);
+    RegisterQuarvoClass(TQClass_PublicationElementSQLExecute::Class(), 1193);
+    RegisterQuarvoClass(TQClass_PublicationElementExportGroundDesc::Class(), 1310);
+    RegisterQuarvoClass(TQClass_PublicationElementUnzipDataSequences::Class(), 1311);
+    RegisterQuarvoClass(TQClass_PublicationElementCloseDatabase::Class(), 1315);
+    RegisterQuarvoClass(TQClass_PublicationElementSaveData::Class(), 1442);
     RegisterQuarvoClass(TQClass_SQLParam::Class(), 1443);
+    RegisterQuarvoClass(TQClass_SQLParams::Class(), 1444);
+    RegisterQuarvoClass(TQClass_SQLParamsDef::Class(), 1445);
+    RegisterQuarvoClass(TQClass_SQLParamEnumerationValue::Class(), 1446);
+    RegisterQuarvoClass(TQClass_SQLParamEnumerationValues::Class(), 1447);
+    RegisterQuarvoClass(TQClass_PublicationWebConfig::Class(), 1705);
+    BindPublicationHooks();
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterQuarvoClass(TQClass_MesImportParam::Class(), 511);
     RegisterQuarvoClass(TQClass_MesImportParams::Class(), 512);

@@ -47,8 +47,6 @@ const std::map<std::string, std::string> EmptyHooks = {
     {"GraphicsWindow.ShowSectionToolConfig", GraphicsWindowDialogs},
     {"QuarvoHelperFactory", "Context help: the topic tree of 1,127 topics, help pages with links and full-text search, "
                             "the help archives and the history"},
-    {"QuarvoSystemPublications", "Publication files, SQL commands and parameters, the method list and a publication's "
-                                 "run"},
 };
 
 // A table that grows by a hook must grow here too: every member is a std::function of the same size.

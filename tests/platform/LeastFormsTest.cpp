@@ -20,6 +20,9 @@ struct TLeastForm {
     const char* LaterWork; // the work that completes it
 };
 
+const char* const PublicationElements =
+    "Publication elements, ground-description export, data-sequence unpacking and the measurement-data export";
+
 const TLeastForm RemainingLeastForms[] = {
     {"charts/timelines/TQClass_QDTimeLineCalcLines.cpp", "the macro values of calculated lines",
      "Time-line charts: regression, calculated lines and extended value axes"},
@@ -97,6 +100,11 @@ const TLeastForm RemainingLeastForms[] = {
      "Kernel foundation types, models and norms, and the analyses of an object with their model norms"},
     {"elements/TQClass_VYRA_LayerConfig.cpp", "the mini layout rendered for one object of the map layer",
      "Map layers: the mini layout of a layer object"},
+    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
+    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
+    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
+    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
+    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"objects/site/QuarvoObject_Translate.cpp", "the translation of rich-text templates",
      "the translation of the macros inside a rich text, keeping its formatting"},
     {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",

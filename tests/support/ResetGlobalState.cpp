@@ -86,6 +86,7 @@
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/TQuarvoUIHandler.h"
+#include "exchange/publications/TQClass_Publication.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_SystemStructures.h"
@@ -230,6 +231,8 @@ void ResetGlobalState() {
     CurrentLayerQueryFileName.clear();
     CurrentLayerQueryClassNumber = -1;
     QuarvoSystemPublications = nullptr;
+    delete QuarvoPublications;
+    QuarvoPublications = nullptr;
     PendingMethodParams.clear();
     delete GLOBAL_Images;
     GLOBAL_Images = nullptr;

@@ -32,9 +32,6 @@ namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_QQQOMQuery)
 
-namespace {
-
-// Characters 1 to 6 of an object id: six letters A to Z or digits.
 bool IsProjectID(const QString& AID) {
     if (AID.size() != 6) return false;
     for (QChar c : AID)
@@ -43,7 +40,6 @@ bool IsProjectID(const QString& AID) {
     return true;
 }
 
-// An object id: 16 letters, digits, "?" or "_".
 bool IsObjectID(const QString& AID) {
     if (AID.size() != 16) return false;
     for (QChar c : AID)
@@ -51,6 +47,8 @@ bool IsObjectID(const QString& AID) {
             return false;
     return true;
 }
+
+namespace {
 
 // The text of a result value; empty for a blank.
 QString CellText(const TQClass_Table& ATable, int ARecord, int AColumn) {

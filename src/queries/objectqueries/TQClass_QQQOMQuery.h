@@ -30,6 +30,11 @@ class TQClass_QQQuery;
 class TQClass_QQSingleQuery;
 class TQClass_Table;
 
+// The id checks of the texts that a query writes into its statement: a project id is six letters A to Z or digits;
+// an object id is 16 letters, digits, "?" or "_".
+bool IsProjectID(const QString& AID);
+bool IsObjectID(const QString& AID);
+
 class TQClass_QQQOMQuery : public TQClass_QQQueryHelper {
     QUARVO_CLASS(TQClass_QQQOMQuery, TQClass_QQQueryHelper)
 public:

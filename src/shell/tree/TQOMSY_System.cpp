@@ -560,7 +560,11 @@ void TQOMSY_Publications::TreeViewUI_AddChildsOnExpand() {
 
 void TQOMSY_Publications::BeforeRefresh() {
     inherited::BeforeRefresh();
-    if (QuarvoSystemPublications) QuarvoSystemPublications->ReadFromConfig();
+    if (!QuarvoSystemPublications) return;
+    // Reading the list again frees the publications that the children still name until the refresh removes them.
+    for (int i = 0; i < Count(); ++i)
+        if (auto* Child = dynamic_cast<TQOMSY_Publication*>(CollectionItemClass(i))) Child->PPublication = nullptr;
+    QuarvoSystemPublications->ReadFromConfig();
 }
 
 void TQOMSY_Publications::GetMethodList() {
