@@ -21,6 +21,7 @@
 #include "elements/RegisterClassIds_elements.h"
 #include "logs/RegisterClassIds_logs.h"
 #include "charts/RegisterClassIds_charts.h"
+#include "reports/RegisterClassIds_reports.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "runtime/QuarvoMemoryLoad.h"
@@ -121,6 +122,7 @@ void RegisterProgramClassIds() {
     RegisterClassIds_elements();
     RegisterClassIds_logs();
     RegisterClassIds_charts();
+    RegisterClassIds_reports();
     RegisterClassIds_dictionariesui();
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();

@@ -17,6 +17,7 @@
 #include "elements/RegisterClassIds_elements.h"
 #include "logs/RegisterClassIds_logs.h"
 #include "charts/RegisterClassIds_charts.h"
+#include "reports/RegisterClassIds_reports.h"
 #include "primitives/RegisterClassIds_primitives.h"
 #include "editors/RegisterClassIds_editors.h"
 #include "objects/RegisterClassIds_objects.h"
@@ -53,6 +54,7 @@ inline void RegisterAllClassIds() {
     RegisterClassIds_elements();
     RegisterClassIds_logs();
     RegisterClassIds_charts();
+    RegisterClassIds_reports();
     RegisterClassIds_dictionariesui();
     RegisterClassIds_queriesui();
     RegisterClassIds_exchange();
