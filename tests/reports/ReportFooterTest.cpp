@@ -100,6 +100,15 @@ TEST_F(ReportFooterTest, GroupsGetHeaderLinesBeforeAndFooterLinesAfterThem) {
         Layout->AddFooter(*Footer, *columns, true);
         EXPECT_EQ(Lines(), QStringList({"A|1", "B|2", "*Sum|3", "*n|2"})) << column;
     }
+
+    // without groups the footer covers every line, but the header lines inserted before are no data of it
+    Layout->GetLines()->FreeAll();
+    SetLines({{"A", "1"}, {"B", "2"}});
+    header->SetGroupRecords(false);
+    Footer->SetGroupRecords(false);
+    Layout->AddFooter(*header, *columns, false);
+    Layout->AddFooter(*Footer, *columns, true);
+    EXPECT_EQ(Lines(), QStringList({"*Head", "*n|2", "A|1", "B|2", "*Sum|3", "*n|2"}));
 }
 
 TEST_F(ReportFooterTest, StatisticValuesFollowDecimalsAndProbability) {
