@@ -1,6 +1,12 @@
 #include "reports/RegisterClassIds_reports.h"
 
+#include "core/TQ_ClassRegistry.h"
 #include "document/IQuarvoMesDataLoader.h"
+#include "reports/TQClass_GraphicDrawReport.h"
+#include "reports/TQClass_QReport.h"
+#include "reports/TQClass_QReportHeader.h"
+#include "reports/TQClass_ReportColsDef.h"
+#include "reports/TQClass_ReportFooter.h"
 #include "reports/TQ_MesdataInvidList.h"
 
 namespace quarvo {
@@ -22,6 +28,25 @@ IQuarvoMesDataLoader* MesDataListLoader(TQClass_MesdataInvidList* AMesData) {
 }
 
 void RegisterClassIds_reports() {
+    // the report grid and its column headings
+    RegisterQuarvoClass(TQClass_QReportColumn::Class(), TQClass_QReportColumn::ClassNumber);
+    RegisterQuarvoClass(TQClass_QReportColumns::Class(), TQClass_QReportColumns::ClassNumber);
+    RegisterQuarvoClass(TQClass_QReport::Class(), TQClass_QReport::ClassNumber);
+    RegisterQuarvoClass(TQClass_QReportCells::Class(), TQClass_QReportCells::ClassNumber);
+    RegisterQuarvoClass(TQClass_QReportHeader::Class(), TQClass_QReportHeader::ClassNumber);
+    // the cell layout
+    RegisterQuarvoClass(TQClass_QReportLine::Class(), TQClass_QReportLine::ClassNumber);
+    RegisterQuarvoClass(TQClass_QReportLines::Class(), TQClass_QReportLines::ClassNumber);
+    RegisterQuarvoClass(TQClass_GraphicDrawReport::Class(), TQClass_GraphicDrawReport::ClassNumber);
+    RegisterQuarvoClass(TQClass_QReportColumnDefault::Class(), TQClass_QReportColumnDefault::ClassNumber);
+    RegisterQuarvoClass(TQClass_QReportColumnDefaults::Class(), TQClass_QReportColumnDefaults::ClassNumber);
+    // the footer and header lines and the column definitions
+    RegisterQuarvoClass(TQClass_ReportFooter::Class(), TQClass_ReportFooter::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportFooterLines::Class(), TQClass_ReportFooterLines::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportFooterLine::Class(), TQClass_ReportFooterLine::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportColsDef::Class(), TQClass_ReportColsDef::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportColsAutoDef::Class(), TQClass_ReportColsAutoDef::ClassNumber);
+    // the measurement-data lists of the object frames
     CreateMesDataList = &NewMesDataList;
     MesDataLoaderOf = &MesDataListLoader;
 }
