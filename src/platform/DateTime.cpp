@@ -422,7 +422,7 @@ public:
                 if (S.TwoDigitYearCenturyWindow > 0 && y < century) y += 100;
             }
         } else {
-            y = QDate::currentDate().year();
+            y = CurrentDateTime().date().year();
             d = order == 1 ? n1 : n2;
             m = order == 1 ? n2 : n1;
         }

@@ -444,7 +444,7 @@ TEST_F(DefaultLibraryDictionariesTest, EveryRegisteredDictionaryLoadsAndTheBoreh
             EXPECT_EQ(field.DictionaryDropDown(), field.Field_Name() != QLatin1String("SOILNAME"));
         }
     }
-    EXPECT_EQ(withDictionary, 11);
+    EXPECT_EQ(withDictionary, 12);
     // the German long texts travel with the codes
     const TQClass_Dictionary& soils = *registration.GetDictionaryByDescriptor(QStringLiteral("QSOIL"));
     const TQClass_DictionaryCodeDef& sand = *soils.Codes()->FindCode(QStringLiteral("SA"), false)->CodeDefs()->DefaultCodeDef();
@@ -456,7 +456,7 @@ TEST_F(DefaultLibraryDictionariesTest, GeneratedTwiceGivesTheSameDictionaryFiles
     GenerateDefaultSystemLibrary(again);
     const QStringList files = QDir(SyslibFolder).entryList({QStringLiteral("*.QSD"), QStringLiteral("DICREG.SYS")},
                                                            QDir::Files, QDir::Name);
-    EXPECT_EQ(files.size(), 12);
+    EXPECT_EQ(files.size(), 13);
     for (const QString& name : files) {
         QFile first(SyslibFolder + name), second(again + name);
         ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly)) << name.toStdString();
