@@ -121,9 +121,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"shell/tree/TQOMDB_Documents.cpp", "the document items of the document archive",
      "Archived documents completed: items, content and preview drawing, stored-map information, folder trees and "
      "document sets"},
-    {"window/TGRF_MAINProps.cpp", "the drawing surface's own switch of the default sign table (ChangeQUARDEFSign)",
-     "a switch of the default sign table on the drawing surface itself: the window calls the document and redraws "
-     "for it"},
 };
 
 using TMarkerCounts = std::map<std::pair<std::string, std::string>, int>;
