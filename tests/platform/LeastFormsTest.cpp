@@ -44,8 +44,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"document/TQClass_QQFrameQuery.cpp", "the result structure of a template without a select list named table:field",
      "the template's structure statement read before its rows and the result structure prepared from the database "
      "fields (PrepareResultStructure)"},
-    {"document/TQClass_SObjectFrame.cpp", "the object-type names of locations and measuring points (TQL_OIDTyp)",
-     "the object kinds (TQL_OIDTyp) that the frames give for their locations and measuring points"},
     {"document/TQ_GraphicDocumentBuild.cpp", "the sign table of an opened companion database",
      "Spreadsheet adapter, reading Access files, the Access-database dialog, the import reader and the import-file "
      "preview"},
