@@ -103,8 +103,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
-    {"objects/site/QuarvoObject_Translate.cpp", "the translation of rich-text templates",
-     "the translation of the macros inside a rich text, keeping its formatting"},
     {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",
      "Plug-ins: system-data requests, .NET plug-ins through Mono, program plug-ins, and the plug-in catalogue"},
     {"shell/TQuarvoMethodHandler.cpp", "the window class of each command, registered by the subsystem that owns it",
