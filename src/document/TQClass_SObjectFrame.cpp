@@ -1,5 +1,6 @@
 #include "document/TQClass_SObjectFrame.h"
 
+#include "base/Q3_TC.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQuarvoStream.h"
@@ -14,7 +15,6 @@
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -358,14 +358,19 @@ int TQClass_SObjectFrame::GetDATA_ObjectCount() {
 }
 
 void TQClass_SObjectFrame::DATA_GetObjectINVIDs(int, QString& ObjectType, QString& ObjectID, QString& MesPointID) {
-    ObjectType.clear();
+    // the kind as the multi-object frame gives it: the number of the result object's type
+    ObjectType = QString::number(int(TQQResultObjectType::tmofot_location));
     ObjectID.clear();
     MesPointID.clear();
     TQClass_LoadedQuarvoObject* first = GetDATA_FirstObject();
-    QUARVO_LEAST_FORM("the object-type names of locations and measuring points (TQL_OIDTyp)");
     if (!first) return;
     MesPointID = FrameParams()->INVID();
-    ObjectID = MesPointID.isEmpty() ? first->ObjectINVID() : MesPointID;
+    if (MesPointID.isEmpty()) {
+        ObjectID = first->ObjectINVID();
+        return;
+    }
+    ObjectType = QString::number(int(TQQResultObjectType::tmofot_mespoint));
+    ObjectID = MesPointID;
 }
 
 QString TQClass_SObjectFrame::DATA_GetObjectName(int) {

@@ -13,7 +13,6 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -510,13 +509,10 @@ void TGRF_MAIN::SubFormsHide() {
 
 void TGRF_MAIN::ChangeQUARDEFSign() {
     TGRF_Page* Page = GetActGRFPage();
-    TQClass_Graphic* Doc = Page ? Page->Graphic() : nullptr;
-    if (!Doc) return;
+    if (!Page || !Page->Graphic()) return;
     StopPropsElementConnection();
     const auto Restart = qScopeGuard([this] { StartPropsElementConnection(); });
-    QUARVO_LEAST_FORM("the drawing surface's own switch of the default sign table (ChangeQUARDEFSign)");
-    Doc->ChangeQUARDEFSign();
-    Page->GRFWin->FullScreenRedraw();
+    Page->GRFWin->ChangeQUARDEFSign();
 }
 
 } // namespace quarvo

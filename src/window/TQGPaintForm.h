@@ -444,6 +444,8 @@ public:
     void ImportGOK();
     bool IsSignGraphic() const;
     void ShowAsciiSignDef();
+    // Switches the shown document to the default sign table of the user's palette options and redraws it.
+    void ChangeQUARDEFSign();
     bool AssignPropsFromPalette();
     bool SelectedElementHasType(TQL_OType WhatType) const;
     bool SelectedElementIsFrame() const;

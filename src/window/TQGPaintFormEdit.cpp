@@ -959,6 +959,12 @@ void TQGPaintForm::ShowAsciiSignDef() {
     ShowMemoDialog(2838, lines.ToQStringList(), 459, 331);
 }
 
+void TQGPaintForm::ChangeQUARDEFSign() {
+    if (!ShownGraphic) return;
+    ShownGraphic->ChangeQUARDEFSign();
+    FullScreenRedraw();
+}
+
 bool TQGPaintForm::AssignPropsFromPalette() {
     if (!ShownGraphic) return false;
     bool changed = false;

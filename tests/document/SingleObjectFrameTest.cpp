@@ -255,6 +255,35 @@ TEST_F(SingleObjectFrameTest, CalculatedObjectIsLinkedWithoutTheCacheOwningIt) {
     EXPECT_EQ(object->ProjectID(), QStringLiteral("P00001"));
 }
 
+// The frame gives the kind of the object it shows with its ids, whatever index is asked: an empty frame a location
+// without ids, a location its composite id, a measuring point its id as object and as measuring point.
+TEST_F(SingleObjectFrameTest, ObjectIdsNameTheKindOfTheShownObject) {
+    TQClass_SObjectFrame* frame = NewFrame();
+    QString type = QStringLiteral("x"), id = QStringLiteral("x"), mesPoint = QStringLiteral("x");
+    frame->DATA_GetObjectINVIDs(0, type, id, mesPoint);
+    EXPECT_EQ(type, QStringLiteral("0"));
+    EXPECT_TRUE(id.isEmpty());
+    EXPECT_TRUE(mesPoint.isEmpty());
+
+    std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Empty_Create();
+    object->Params()->SetProjectID(QStringLiteral("P00001"));
+    object->Params()->SetLocationID(7);
+    frame->DATA_ConnectDSCalcObject(QStringLiteral("MYDB"), object.get());
+    ASSERT_NE(frame->GetDATA_FirstObject(), nullptr);
+    frame->DATA_GetObjectINVIDs(3, type, id, mesPoint);
+    EXPECT_EQ(type, QStringLiteral("0"));
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_EQ(id, frame->GetDATA_FirstObject()->ObjectINVID());
+    EXPECT_TRUE(mesPoint.isEmpty());
+
+    frame->FrameParams()->SetINVID(QStringLiteral("P000010007B01001"));
+    frame->DATA_GetObjectINVIDs(0, type, id, mesPoint);
+    EXPECT_EQ(type, QStringLiteral("1"));
+    EXPECT_EQ(id, QStringLiteral("P000010007B01001"));
+    EXPECT_EQ(mesPoint, QStringLiteral("P000010007B01001"));
+    frame->DATA_Clear(true);
+}
+
 TEST_F(SingleObjectFrameTest, ConnectedObjectOnlyForALinkOfExactlyThatProjectAndObject) {
     TQClass_SObjectFrame* frame = LinkedFrame(QStringLiteral("PRJ001"), 12);
     EXPECT_TRUE(frame->DATA_HasConnectedObject(QStringLiteral("PRJ001"), 12));

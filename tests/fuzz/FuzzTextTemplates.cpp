@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     fuzz::Init();
     static TFuzzObject* Fuzz = new TFuzzObject();
     if (Size == 0) return 0;
-    // the first byte chooses the options (without rich text, which is refused), the rest is the template
-    TSVO_TransOpts options = TSVO_TransOpts::FromUInt64(quint64(Data[0]) * 0x01010101u & 0x1FFEFu);
+    // the first byte chooses the options (rich text among them), the rest is the template
+    TSVO_TransOpts options = TSVO_TransOpts::FromUInt64(quint64(Data[0]) * 0x01010101u & 0x1FFFFu);
     const QString macro = QString::fromUtf8(reinterpret_cast<const char*>(Data + 1), qsizetype(Size - 1));
     int kind = 0;
     Fuzz->Object->TRANSLATE_GeneralData(macro, 2, QString(), &Fuzz->Vars, kind, QString(), options);

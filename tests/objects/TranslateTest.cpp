@@ -12,12 +12,17 @@
 #include "objects/site/TQuarvoTranslateCOREProducer.h"
 #include "platform/DateTime.h"
 #include "platform/ScopedValue.h"
+#include "runtime/io/QuarvoRTF.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQuarvo_FormelTree.h"
+
+#include <QTextCursor>
+
+#include <limits>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -96,6 +101,40 @@ TEST_F(TranslateTest, TemplatesOnGeneralData) {
     };
     for (const TemplateCase& c : cases)
         EXPECT_EQ(General(QString::fromUtf8(c.Template), c.Options), QString::fromUtf8(c.Expected)) << c.Template;
+}
+
+// A rich-text template is translated on its plain-text view: items, brace alternatives and backslash line breaks
+// change the text, and each inserted value takes the formatting of the item it replaces.
+TEST_F(TranslateTest, RichTextTemplatesKeepTheirFormatting) {
+    Object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("ABCDE"), true);
+    Object->GENDATA_SetFieldContent(QStringLiteral("ARNUM"), QStringLiteral("42"), true);
+    const QString result =
+        General(QStringLiteral(R"({\rtf1\ansi{\b Name: }{\i $SHORTNAME$}\par \{$LONGNAME$|$ARNUM$\}\\x})"),
+                {to_AsRTF, to_UseChar13});
+    EXPECT_TRUE(result.startsWith(QLatin1String("{\\rtf"))) << result.toStdString();
+    TQuarvoRTF translated;
+    translated.SetRTFString(result);
+    EXPECT_EQ(translated.GetPlainText(), QStringLiteral("Name: ABCDE\r\n42\r\nx"));
+    const QString view = translated.GetTextRange(0, std::numeric_limits<int>::max());
+    const auto formatAt = [&](qsizetype APosition) {
+        QTextCursor cursor(&translated.Document());
+        cursor.setPosition(int(APosition) + 1);
+        return cursor.charFormat();
+    };
+    EXPECT_EQ(formatAt(view.indexOf(QLatin1String("Name"))).fontWeight(), QFont::Bold);
+    for (qsizetype at = view.indexOf(QLatin1String("ABCDE")), end = at + 5; at < end; ++at) {
+        EXPECT_TRUE(formatAt(at).fontItalic()) << at;
+        EXPECT_NE(formatAt(at).fontWeight(), QFont::Bold) << at;
+    }
+    EXPECT_FALSE(formatAt(view.indexOf(QLatin1String("42"))).fontItalic());
+
+    // a rich text without items comes back with its text and formatting
+    TQuarvoRTF plain;
+    plain.SetRTFString(General(QStringLiteral(R"({\rtf1\ansi{\b bold}})"), {to_AsRTF}));
+    EXPECT_EQ(plain.GetPlainText(), QStringLiteral("bold"));
+    QTextCursor cursor(&plain.Document());
+    cursor.setPosition(1);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
 }
 
 TEST_F(TranslateTest, TableSelectorsAndRecords) {

@@ -44,8 +44,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"document/TQClass_QQFrameQuery.cpp", "the result structure of a template without a select list named table:field",
      "the template's structure statement read before its rows and the result structure prepared from the database "
      "fields (PrepareResultStructure)"},
-    {"document/TQClass_SObjectFrame.cpp", "the object-type names of locations and measuring points (TQL_OIDTyp)",
-     "the object kinds (TQL_OIDTyp) that the frames give for their locations and measuring points"},
     {"document/TQ_GraphicDocumentBuild.cpp", "the sign table of an opened companion database",
      "Spreadsheet adapter, reading Access files, the Access-database dialog, the import reader and the import-file "
      "preview"},
@@ -105,8 +103,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
-    {"objects/site/QuarvoObject_Translate.cpp", "the translation of rich-text templates",
-     "the translation of the macros inside a rich text, keeping its formatting"},
     {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",
      "Plug-ins: system-data requests, .NET plug-ins through Mono, program plug-ins, and the plug-in catalogue"},
     {"shell/TQuarvoMethodHandler.cpp", "the window class of each command, registered by the subsystem that owns it",
@@ -121,9 +117,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"shell/tree/TQOMDB_Documents.cpp", "the document items of the document archive",
      "Archived documents completed: items, content and preview drawing, stored-map information, folder trees and "
      "document sets"},
-    {"window/TGRF_MAINProps.cpp", "the drawing surface's own switch of the default sign table (ChangeQUARDEFSign)",
-     "a switch of the default sign table on the drawing surface itself: the window calls the document and redraws "
-     "for it"},
 };
 
 using TMarkerCounts = std::map<std::pair<std::string, std::string>, int>;

@@ -5,6 +5,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "core/QuarvoRegistry.h"
 #include "core/TQuarvoStream.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -14,6 +15,8 @@
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogLayers.h"
+#include "primitives/TQClass_SignLib.h"
+#include "primitives/TSGN_SgnReg.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "shell/QuarvoShellDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -357,6 +360,29 @@ TEST_F(PaintFormEditTest, TheFillPatternDefinitionOfASignDrawingIsShown) {
     EXPECT_EQ(size, QSize(459, 331));
     EXPECT_TRUE(text.contains(QStringLiteral("[150,100]"))) << text;
     EXPECT_TRUE(text.contains(QStringLiteral("Symbol1:"))) << text;
+}
+
+// The surface switches its document to the default sign table of the palette options: without one set nothing
+// changes; with one the fills take that table and one undo step names the switch.
+TEST_F(PaintFormEditTest, TheDefaultSignTableOfThePaletteOptionsSwitchesTheFills) {
+    const bool ownRegistry = !SignRegistry();
+    if (ownRegistry) QuarvoSignRegistry = new TSGN_SgnReg;
+    const auto freeRegistry = qScopeGuard([ownRegistry] {
+        if (ownRegistry) FreeSignRegistry();
+    });
+    SignRegistry()->RefreshSignLib(QStringLiteral("OTHER"), CreateRuntime<TQClass_SignLib>());
+    const QString before = Rectangle()->GetFillSign()->SignDefs()->SignTab();
+    const int steps = Surface->GetBackStepCount();
+    Surface->ChangeQUARDEFSign();
+    EXPECT_EQ(Rectangle()->GetFillSign()->SignDefs()->SignTab(), before);
+    EXPECT_EQ(Surface->GetBackStepCount(), steps);
+
+    UserRegWriteString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"),
+                       QStringLiteral("ChangeQUARDEF"), QStringLiteral("OTHER"));
+    Surface->ChangeQUARDEFSign();
+    EXPECT_EQ(Rectangle()->GetFillSign()->SignDefs()->SignTab(), QStringLiteral("OTHER"));
+    EXPECT_EQ(Surface->GetBackStepCount(), steps + 1);
+    EXPECT_TRUE(Surface->GetBackStepMenuName().contains(GetText(4594))) << Surface->GetBackStepMenuName().toStdString();
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // "[...]", an optional "%" (object-type variable), the name (field, table.field or table.table.field), a format
 // (after "@", a "<#...>" tag or from the last "~") and a suffix "[...]". After the items the "%CALC[...]"
 // expressions are calculated and the brace alternatives "{a|b}" take their first non-empty part. The options are
-// the bits of TSVO_TransOpts.
+// the bits of TSVO_TransOpts. A rich-text template (to_AsRTF) is searched and changed on its plain-text view, and the
+// inserted texts take the formatting of what they replace.
 #include "objects/site/TQClass_QuarvoObject.h"
 
 #include "base/QuarvoIdentifiers.h"
@@ -22,8 +23,8 @@
 #include "objects/site/TQuarvoTranslateCOREProducer.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
-#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
+#include "runtime/io/QuarvoRTF.h"
 #include "runtime/text/QuarvoMacros.h"
 #include "runtime/text/QuarvoNumberFormat.h"
 #include "tables/QuarvoRecordConditions.h"
@@ -39,6 +40,8 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 namespace quarvo {
 
@@ -156,6 +159,57 @@ QString ApplyTemplateFunction(TTemplateFunction AFunction, const QString& AArgum
     }
 }
 
+// The text that the template pass works on: a plain text, or the plain-text view of a rich text, whose changes go
+// into the rich text at the same positions, each in the character format of the first character it replaces.
+class TTemplateText {
+public:
+    TTemplateText(const QString& ATemplate, bool AAsRTF) {
+        if (!AAsRTF) {
+            FText = ATemplate;
+            return;
+        }
+        FRich = std::make_unique<TQuarvoRTF>();
+        FRich->SetRTFString(ATemplate);
+        FText = RichView();
+    }
+
+    const QString& Text() const { return FText; }
+    // Replaces ALength characters from AStart; the result is the length of the inserted text in the view.
+    qsizetype Replace(qsizetype AStart, qsizetype ALength, const QString& AValue) {
+        if (!FRich) {
+            FText.replace(AStart, ALength, AValue);
+            return AValue.size();
+        }
+        const qsizetype before = FText.size();
+        FRich->ReplaceRange(int(AStart), int(ALength), AValue);
+        FText = RichView();
+        return FText.size() - before + ALength;
+    }
+    void ReplaceAll(const QString& ASearch, const QString& AValue) {
+        if (!FRich) {
+            FText.replace(ASearch, AValue);
+            return;
+        }
+        FRich->ReplaceAll(ASearch, AValue);
+        FText = RichView();
+    }
+    // A line break: a paragraph in a rich text, a carriage return in a plain one.
+    QString LineBreak() const { return FRich ? QStringLiteral("\r\n") : QStringLiteral("\r"); }
+    // The rich text, or the plain text without its line feeds.
+    QString Result() {
+        if (FRich) return FRich->GetRTFString();
+        FText.remove(QLatin1Char('\n'));
+        return FText;
+    }
+
+private:
+    // One character for each position of the rich text, CR at the end of a paragraph.
+    QString RichView() const { return FRich->GetTextRange(0, std::numeric_limits<int>::max()); }
+
+    std::unique_ptr<TQuarvoRTF> FRich;
+    QString FText;
+};
+
 // One run of the template pass with its settings and the state between items.
 class TTranslation {
 public:
@@ -199,31 +253,27 @@ private:
 };
 
 QString TTranslation::Run(const QString& AMacro) {
-    QUARVO_LEAST_FORM("the translation of rich-text templates");
-    if (Has(to_AsRTF)) throw Exception(QStringLiteral("Rich-text templates cannot be translated yet."));
     FElevation = FObject.GENDATA_GetElevation();
     if (std::isnan(FElevation)) FElevation = 0;
     FWithCalc = AMacro.contains(QLatin1String("%CALC"), Qt::CaseInsensitive);
-    QString text = AMacro;
+    TTemplateText text(AMacro, Has(to_AsRTF));
 
     // 1. items
     qsizetype from = 0;
     for (;;) {
-        const qsizetype start = text.indexOf(QLatin1Char('$'), from);
+        const qsizetype start = text.Text().indexOf(QLatin1Char('$'), from);
         if (start < 0) break;
-        const qsizetype end = text.indexOf(QLatin1Char('$'), start + 1);
+        const qsizetype end = text.Text().indexOf(QLatin1Char('$'), start + 1);
         if (end < 0) break;
         const qsizetype length = end - start + 1;
         QString value;
-        if (EvaluateItem(text.mid(start, length), value)) {
-            if (value.isEmpty() && Has(to_KeepEmptyFieldMacro)) {
+        if (EvaluateItem(text.Text().mid(start, length), value)) {
+            if (value.isEmpty() && Has(to_KeepEmptyFieldMacro))
                 from = end + 1;
-            } else {
-                text.replace(start, length, value);
-                from = start + value.size();
-            }
+            else
+                from = start + text.Replace(start, length, value);
         } else if (Has(to_IgnoreUnknownFields)) {
-            text.remove(start, length);
+            text.Replace(start, length, QString());
             from = start;
         } else {
             from = end + 1;
@@ -233,44 +283,42 @@ QString TTranslation::Run(const QString& AMacro) {
     // 2. calculations
     if (!Has(to_WithOutCalc))
         for (;;) {
-            const qsizetype at = text.indexOf(QLatin1String("%CALC"), 0, Qt::CaseInsensitive);
+            const qsizetype at = text.Text().indexOf(QLatin1String("%CALC"), 0, Qt::CaseInsensitive);
             if (at < 0) break;
-            const qsizetype close = text.indexOf(QLatin1Char(']'), at);
+            const qsizetype close = text.Text().indexOf(QLatin1Char(']'), at);
             if (close < 0) {
-                text.replace(at, 5, QStringLiteral("%CERR"));
+                text.Replace(at, 5, QStringLiteral("%CERR"));
                 break;
             }
-            text.replace(at, close - at + 1, CalculateCalcMacro(text.mid(at, close - at + 1), FElevation, true));
+            text.Replace(at, close - at + 1, CalculateCalcMacro(text.Text().mid(at, close - at + 1), FElevation, true));
         }
 
     // 3. brace alternatives
     if (!Has(to_WithOutOr)) {
         from = 0;
         for (;;) {
-            const qsizetype open = text.indexOf(QLatin1Char('{'), from);
+            const qsizetype open = text.Text().indexOf(QLatin1Char('{'), from);
             if (open < 0) break;
-            const qsizetype close = text.indexOf(QLatin1Char('}'), open + 1);
+            const qsizetype close = text.Text().indexOf(QLatin1Char('}'), open + 1);
             if (close < 0) break;
             QString chosen;
-            for (const QString& part : text.mid(open + 1, close - open - 1).split(QLatin1Char('|')))
+            for (const QString& part : text.Text().mid(open + 1, close - open - 1).split(QLatin1Char('|')))
                 if (!part.isEmpty()) {
                     chosen = part;
                     break;
                 }
-            text.replace(open, close - open + 1, chosen);
-            from = open + chosen.size();
+            from = open + text.Replace(open, close - open + 1, chosen);
         }
     }
 
     // 4. line breaks and markers
-    if (Has(to_UseChar13)) text.replace(QLatin1Char('\\'), QLatin1Char('\r'));
-    if (Has(to_DBBackSlashTag)) text.replace(ProtectedBackslash, QLatin1Char('\\'));
+    if (Has(to_UseChar13)) text.ReplaceAll(QStringLiteral("\\"), text.LineBreak());
+    if (Has(to_DBBackSlashTag)) text.ReplaceAll(QString(ProtectedBackslash), QStringLiteral("\\"));
     if (Has(to_SymboltoGK)) {
-        text.replace(BraceLeftMarker, QLatin1String("{"));
-        text.replace(BraceRightMarker, QLatin1String("}"));
+        text.ReplaceAll(BraceLeftMarker, QStringLiteral("{"));
+        text.ReplaceAll(BraceRightMarker, QStringLiteral("}"));
     }
-    text.remove(QLatin1Char('\n'));
-    return text;
+    return text.Result();
 }
 
 bool TTranslation::EvaluateItem(const QString& AItem, QString& AText) {

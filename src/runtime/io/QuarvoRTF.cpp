@@ -1181,17 +1181,23 @@ int TQuarvoRTF::ReplaceText(const QString& SearchStr, const QString& ReplaceStr,
                             TSearchTypes Options) {
     const int found = FindRange(SearchStr, StartPos, Length, Options);
     if (found < 0) return -1;
+    ReplaceRange(found, int(SearchStr.size()), ReplaceStr);
+    return found;
+}
+
+void TQuarvoRTF::ReplaceRange(int StartPos, int Length, const QString& ReplaceStr) {
+    const int textLength = FDocument.characterCount() - 1;
+    if (StartPos < 0 || Length < 0 || StartPos > textLength || Length > textLength - StartPos) return;
     QTextCursor first(&FDocument);
-    first.setPosition(found + 1);
+    first.setPosition(Length > 0 ? StartPos + 1 : StartPos);
     const QTextCharFormat format = first.charFormat();
     QTextCursor cursor(&FDocument);
-    cursor.setPosition(found);
-    cursor.setPosition(found + int(SearchStr.size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(StartPos);
+    cursor.setPosition(StartPos + Length, QTextCursor::KeepAnchor);
     QString text = ReplaceStr;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     cursor.insertText(text, format);
     FCaretPos = cursor.position();
-    return found;
 }
 
 void TQuarvoRTF::ReplaceAll(const QString& SearchStr, const QString& ReplaceStr) {

@@ -82,6 +82,9 @@ public:
     // text's first character and puts the caret behind it. Returns the found position or -1.
     int ReplaceText(const QString& SearchStr, const QString& ReplaceStr, int StartPos, int Length,
                     TSearchTypes Options);
+    // Replaces the Length characters from StartPos by ReplaceStr in the character format of the first of them and
+    // puts the caret behind it; a range outside the text changes nothing.
+    void ReplaceRange(int StartPos, int Length, const QString& ReplaceStr);
     // Replaces every occurrence, ignoring case and word boundaries; the search goes on behind each inserted text, so
     // "a" -> "ab" on "aaa" gives "ababab".
     void ReplaceAll(const QString& SearchStr, const QString& ReplaceStr);
