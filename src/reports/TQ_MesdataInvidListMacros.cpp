@@ -47,10 +47,10 @@ QString TableStatistic(const TQClass_Table& ATable, int AFieldIndex, const QStri
 }
 
 // Scans for macros from the front and lets AEvaluate replace each recognised one; AText reads the current text
-// and AReplace puts a result in the place of the macro at a position.
+// and AReplace puts a result in the place of the macro at a position, answering false when it could not.
 void ScanMacros(const std::function<QString()>& AText,
                 const std::function<bool(const QString& AMacro, QString& AResult)>& AEvaluate,
-                const std::function<void(qsizetype APosition, const QString& AMacro, const QString& AResult)>& AReplace) {
+                const std::function<bool(qsizetype APosition, const QString& AMacro, const QString& AResult)>& AReplace) {
     qsizetype position = 0;
     for (;;) {
         const QString text = AText();
@@ -60,8 +60,8 @@ void ScanMacros(const std::function<QString()>& AText,
         if (end < 0) return;
         const QString macro = text.mid(start, end - start + 1);
         QString result;
-        if (AEvaluate(macro, result)) {
-            AReplace(start, macro, result);
+        // A macro that could not be replaced is passed over, or the same one would be found again and again.
+        if (AEvaluate(macro, result) && AReplace(start, macro, result)) {
             position = start + result.size();
         } else {
             position = end + 1;
@@ -82,6 +82,7 @@ void TQClass_MesdataInvidList::MakeGrfText(TQClass_QuarvoObject* QuarvoObject, T
         ScanMacros([&] { return AMacro; }, evaluate,
                    [&](qsizetype APosition, const QString& AOne, const QString& AResult) {
                        AMacro.replace(APosition, AOne.size(), AResult);
+                       return true;
                    });
         return;
     }
@@ -90,8 +91,10 @@ void TQClass_MesdataInvidList::MakeGrfText(TQClass_QuarvoObject* QuarvoObject, T
     bool changed = false;
     ScanMacros([&] { return rtf.GetTextRange(0, -1); }, evaluate,
                [&](qsizetype APosition, const QString& AOne, const QString& AResult) {
-                   rtf.ReplaceText(AOne, AResult, int(APosition), int(AOne.size()), {TSearchType::stMatchCase});
+                   if (rtf.ReplaceText(AOne, AResult, int(APosition), int(AOne.size()), {TSearchType::stMatchCase}) < 0)
+                       return false;
                    changed = true;
+                   return true;
                });
     if (changed) AMacro = rtf.GetRTFString();
 }
