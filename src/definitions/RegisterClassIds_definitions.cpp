@@ -134,6 +134,8 @@ void RegisterClassIds_definitions() {
     RegisterQuarvoClass(TQClass_ObjectTypeVersionOptionSets::Class(), 1393);
     RegisterQuarvoClass(TQClass_DRI_DBOption::Class(), 1429);
     RegisterQuarvoClass(TQClass_DictionaryRegistrationItemLocal::Class(), 1430);
+    RegisterQuarvoClass(TQClass_DictionaryRegistrationItemLocals::Class(),
+                        TQClass_DictionaryRegistrationItemLocals::ClassNumber);
     RegisterQuarvoClass(TQClass_DRIL_LinkInfo::Class(), 1431);
     RegisterQuarvoClass(TQClass_Strings::Class(), 1531);
     RegisterQuarvoClass(TQClass_ObjectTypeDefinitionsHolder::Class(), 1256);

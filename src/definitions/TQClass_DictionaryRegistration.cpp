@@ -102,6 +102,42 @@ TSTMIdf TQClass_DictionaryRegistrationItemLocal::GetStmIdf(quint16& OldStreamCla
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// Local options of all registered dictionaries
+
+void TQClass_DictionaryRegistrationItemLocals::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_DictionaryRegistrationItemLocal::Class());
+}
+
+QString TQClass_DictionaryRegistrationItemLocals::GetUserClassName() const {
+    return GetText(10547);
+}
+
+void TQClass_DictionaryRegistrationItemLocals::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = TQClass_DictionaryRegistrationItemLocal::Class();
+    CollectionOptions.HintRes = 10547;
+    CollectionOptions.MinItemCount = 0;
+}
+
+TQClass_DictionaryRegistrationItemLocal* TQClass_DictionaryRegistrationItemLocals::Entry(int AIndex) const {
+    return dynamic_cast<TQClass_DictionaryRegistrationItemLocal*>(CollectionItemClass(AIndex));
+}
+
+void TQClass_DictionaryRegistrationItemLocals::SetFromGlobalDicReg() {
+    const TQClass_DictionaryRegistrationItems* Items =
+        QuarvoDictionaryRegistration ? QuarvoDictionaryRegistration->RegistrationItems() : nullptr;
+    for (int i = 0; Items && i < Items->Count(); ++i) {
+        const TQClass_DictionaryRegistrationItem* Item = Items->Item(i);
+        if (!Item) continue;
+        if (const TQClass_DictionaryRegistrationItemLocal* Local = Item->DictionaryRegistrationItemLocal())
+            AddClassCopyToCollection(Local);
+        else
+            AddClassToCollection<TQClass_DictionaryRegistrationItemLocal>();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 // Registration item
 
 TQClass_DictionaryRegistrationItem::~TQClass_DictionaryRegistrationItem() = default;

@@ -81,6 +81,21 @@ private:
     std::unique_ptr<TQClass_LocalizeStrings> FDisplayName_LocalizeStrings;
 };
 
+// Class 1432: the local options of every registered dictionary, one TQClass_DictionaryRegistrationItemLocal per
+// item ("local dictionary options", 10547, also the list hint); may be empty.
+class TQClass_DictionaryRegistrationItemLocals : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DictionaryRegistrationItemLocals, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 1432;
+    void InitProperties() override;
+    QString GetUserClassName() const override;
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    TQClass_DictionaryRegistrationItemLocal* Entry(int AIndex) const;
+    // Appends, in the order of the program's registration items, a copy of each item's local options (an item
+    // without them adds empty options); the collection is not emptied first. Nothing without a registration.
+    void SetFromGlobalDicReg();
+};
+
 // Class 928: 1 Descriptor, 2 DisplayName (older files), 3 Options (32 bits), 4 DefaultStandard (16 bits),
 // 5 Delimiters, 6 IsDatabaseDictionary (byte), 7 DatabaseSource, 8 DatabaseFieldCode, 9 DatabaseFieldLong,
 // 10 DatabaseFieldNorm, 11 DisplayName_LocalizeStrings, 12 DRI_DBOption. Option bits: 0-2 the dictionary type,

@@ -3,6 +3,7 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "dictionaries/TQClass_DictCodeTransformer.h"
+#include "dictionaries/TQClass_DictSimpleEntry.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "dictionaries/TQClass_DictionaryExport.h"
@@ -40,6 +41,8 @@ void RegisterClassIds_dictionaries() {
     RegisterQuarvoClass(TQClass_DictCodeTransformer::Class(), TQClass_DictCodeTransformer::ClassNumber);
     RegisterQuarvoClass(TQClass_DictCodeTransformers::Class(), TQClass_DictCodeTransformers::ClassNumber);
     RegisterFrameKeyClass(TQFrame_DictCodeTransformerTabs::Class());
+    RegisterQuarvoClass(TQClass_DictSimpleEntry::Class(), TQClass_DictSimpleEntry::ClassNumber);
+    RegisterQuarvoClass(TQClass_DictSimpleEntrys::Class(), TQClass_DictSimpleEntrys::ClassNumber);
     RegisterQuarvoClass(TQClass_SvzCodeTransformItem::Class(), TQClass_SvzCodeTransformItem::ClassNumber);
     RegisterQuarvoClass(TQClass_SvzCodeTransformItems::Class(), TQClass_SvzCodeTransformItems::ClassNumber);
     RegisterQuarvoClass(TQClass_SvzCodeTransformDictionary::Class(), TQClass_SvzCodeTransformDictionary::ClassNumber);

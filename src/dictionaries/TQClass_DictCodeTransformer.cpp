@@ -115,6 +115,43 @@ bool TQClass_DictCodeTransformDictionary::BelowTransformers() const {
     return HasTransformersAbove(*this);
 }
 
+QString TQClass_DictCodeTransformDictionary::ConvertCode(const QString& ACode) const {
+    const TQClass_DictCodeTransformItems* Items = DictCodeTransformItems();
+    for (int i = 0; Items && i < Items->Count(); ++i)
+        if (const TQClass_DictCodeTransformItem* Item = Items->Item(i); Item && Item->InputCode() == ACode)
+            return Item->OutputCode();
+    return QString();
+}
+
+QString TQClass_DictCodeTransformDictionary::ConvertCodeParts(const QString& ACode) const {
+    const TQClass_DictCodeTransformItems* Items = DictCodeTransformItems();
+    for (int i = 0; Items && i < Items->Count(); ++i) {
+        const TQClass_DictCodeTransformItem* Item = Items->Item(i);
+        if (!Item || Item->InputCode().isEmpty() || !ACode.contains(Item->InputCode(), Qt::CaseSensitive)) continue;
+        return QString(ACode).replace(Item->InputCode(), Item->OutputCode(), Qt::CaseSensitive);
+    }
+    return ACode;
+}
+
+void TQClass_DictCodeTransformDictionary::GetLists(TStringList& ASrcList, TStringList& ADstList) const {
+    ASrcList.Clear();
+    ADstList.Clear();
+    const TQClass_DictCodeTransformItems* Items = DictCodeTransformItems();
+    for (int i = 0; Items && i < Items->Count(); ++i)
+        if (const TQClass_DictCodeTransformItem* Item = Items->Item(i)) {
+            ASrcList.Add(Item->InputCode());
+            ADstList.Add(Item->OutputCode());
+        }
+}
+
+TQClass_DictCodeTransformItem* TQClass_DictCodeTransformDictionary::AddSimpleTransformItem(const QString& AInputCode,
+                                                                                           const QString& AOutputCode) {
+    auto* Item = DictCodeTransformItems()->AddClassToCollection<TQClass_DictCodeTransformItem>();
+    Item->SetInputCode(AInputCode);
+    Item->SetOutputCode(AOutputCode);
+    return Item;
+}
+
 // ---- the field dictionaries
 
 void TQClass_DictCodeTransformDictionaries::InitProperties() {
@@ -135,6 +172,37 @@ TQClass_DictCodeTransformDictionary* TQClass_DictCodeTransformDictionaries::Dict
     return ItemAt<TQClass_DictCodeTransformDictionary>(*this, AIndex);
 }
 
+bool TQClass_DictCodeTransformDictionaries::HasDestination(const QString& ADestination) const {
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_DictCodeTransformDictionary* Dict = Dictionary(i);
+            Dict && Dict->InputTableName() == ADestination)
+            return true;
+    return false;
+}
+
+void TQClass_DictCodeTransformDictionaries::DestinationSrcFieldList(const QString& ADestination,
+                                                                    TStringList& AFieldList) const {
+    AFieldList.Clear();
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_DictCodeTransformDictionary* Dict = Dictionary(i);
+            Dict && SameText(Dict->InputTableName(), ADestination))
+            AFieldList.Add(Dict->InputFieldName());
+}
+
+void TQClass_DictCodeTransformDictionaries::GetSourceTabList(TStringList& ASrcTabList) const {
+    ASrcTabList.Clear();
+    for (int i = 0; i < Count(); ++i) {
+        const TQClass_DictCodeTransformDictionary* Dict = Dictionary(i);
+        if (!Dict) continue;
+        const qsizetype Point = Dict->InputFieldName().indexOf(QLatin1Char('.'));
+        if (Point < 0) continue;
+        const QString Entry = Dict->InputFieldName().left(Point) + QLatin1Char('|') + Dict->InputTableName();
+        bool Known = false;
+        for (int j = 0; j < ASrcTabList.Count() && !Known; ++j) Known = SameText(ASrcTabList.Strings(j), Entry);
+        if (!Known) ASrcTabList.Add(Entry);
+    }
+}
+
 // ---- a transformer
 
 void TQClass_DictCodeTransformer::InitProperties() {
@@ -147,6 +215,50 @@ void TQClass_DictCodeTransformer::InitProperties() {
 
 QString TQClass_DictCodeTransformer::GetUserClassName() const {
     return Name().isEmpty() ? GetText(3997) : Name();
+}
+
+void TQClass_DictCodeTransformer::TranformCode(const QString& AInputDictionary, const QString& AInputCode,
+                                               QString& AOutputCode, QString& AAlternativField, bool& AUseTags) const {
+    AOutputCode = AInputCode;
+    if (AInputCode.isEmpty()) return;
+    AAlternativField.clear();
+    AUseTags = false;
+    const TQClass_DictCodeTransformDictionaries* Dicts = DictCodeTransformDictionaries();
+    for (int i = 0; Dicts && i < Dicts->Count(); ++i) {
+        const TQClass_DictCodeTransformDictionary* Dict = Dicts->Dictionary(i);
+        if (!Dict || Dict->InputFieldName() != AInputDictionary) continue;
+        const TQClass_DictCodeTransformItems* Items = Dict->DictCodeTransformItems();
+        for (int j = 0; Items && j < Items->Count(); ++j) {
+            const TQClass_DictCodeTransformItem* Item = Items->Item(j);
+            if (!Item || Item->InputCode() != AInputCode) continue;
+            AOutputCode = Item->OutputCode();
+            if (!Item->AlternativField().isEmpty()) {
+                AAlternativField = Item->AlternativField();
+                AUseTags = Item->UseDescriptionTag();
+            }
+            return;
+        }
+    }
+}
+
+QString TQClass_DictCodeTransformer::TranformCode(const QString& AInputDictionary, const QString& AInputCode) const {
+    QString Output;
+    QString Alternative;
+    bool UseTags = false;
+    TranformCode(AInputDictionary, AInputCode, Output, Alternative, UseTags);
+    return Output;
+}
+
+TQClass_DictCodeTransformDictionary* TQClass_DictCodeTransformer::GetDictionary(const QString& ATypeIn,
+                                                                                const QString& ATypeOut,
+                                                                                const QString& ATabName) const {
+    const TQClass_DictCodeTransformDictionaries* Dicts = DictCodeTransformDictionaries();
+    for (int i = 0; Dicts && i < Dicts->Count(); ++i)
+        if (TQClass_DictCodeTransformDictionary* Dict = Dicts->Dictionary(i);
+            Dict && SameText(Dict->InputTableName(), ATabName) && SameText(Dict->InputFieldName(), ATypeIn) &&
+            SameText(Dict->OutputFieldName(), ATypeOut))
+            return Dict;
+    return nullptr;
 }
 
 TQ_QuarvoClass TQClass_DictCodeTransformer::GetFrameClass(TQ_Quarvo* ReferenzType) const {
@@ -172,6 +284,14 @@ QString TQClass_DictCodeTransformers::GetUserClassName() const {
 
 TQClass_DictCodeTransformer* TQClass_DictCodeTransformers::Transformer(int AIndex) const {
     return ItemAt<TQClass_DictCodeTransformer>(*this, AIndex);
+}
+
+TQClass_DictCodeTransformer* TQClass_DictCodeTransformers::GetDictTransformer(const QString& ADstTabName) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_DictCodeTransformer* Transformer = this->Transformer(i);
+            Transformer && SameText(Transformer->DstTabName(), ADstTabName))
+            return Transformer;
+    return nullptr;
 }
 
 } // namespace quarvo

@@ -5,6 +5,10 @@
 // The code list's text form is one line per item: input code, ";", output code, ";", alternative field, ";" and
 // "1" or "0" for UseDescriptionTag, without quoting (a ";" inside a value cannot be written). Reading never fails:
 // every line gives an item, a missing part reads as empty.
+//
+// Codes are compared with case everywhere (ConvertCode, ConvertCodeParts, TranformCode, which also compares the
+// dictionary names with case); the look-ups of a dictionary or a transformer by table and field names ignore case
+// (A to Z). No look-up raises: a missing dictionary or code gives none or the documented fallback text.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
@@ -91,6 +95,16 @@ public:
     void SetLinkedAction(const QString& Value) { SetPVString(9, Value); }
     // Whether the dictionary lies below a collection of transformers (at any depth).
     bool BelowTransformers() const;
+
+    // The output code of the first item whose input code equals ACode exactly; empty when none does.
+    QString ConvertCode(const QString& ACode) const;
+    // For the first item whose input code occurs in ACode, ACode with every occurrence replaced by its output code
+    // (both with case); ACode unchanged when no input code occurs in it (an empty input code never does).
+    QString ConvertCodeParts(const QString& ACode) const;
+    // Both lists cleared, then the input codes and the output codes in item order.
+    void GetLists(TStringList& ASrcList, TStringList& ADstList) const;
+    // Appends an item with the two codes, its other properties at their defaults.
+    TQClass_DictCodeTransformItem* AddSimpleTransformItem(const QString& AInputCode, const QString& AOutputCode);
 };
 
 // Class 567: the field dictionaries ("Data fields", 1119).
@@ -103,6 +117,15 @@ public:
     QString GetUserClassName() const override;
 
     TQClass_DictCodeTransformDictionary* Dictionary(int AIndex) const;
+
+    // Some dictionary's InputTableName equals ADestination exactly.
+    bool HasDestination(const QString& ADestination) const;
+    // The list cleared, then the InputFieldName of every dictionary whose InputTableName equals ADestination
+    // without regard to case, in order.
+    void DestinationSrcFieldList(const QString& ADestination, TStringList& AFieldList) const;
+    // The list cleared, then for every dictionary whose InputFieldName holds a point: the text before the first
+    // point, "|" and its InputTableName, each entry once (compared without regard to case).
+    void GetSourceTabList(TStringList& ASrcTabList) const;
 };
 
 // Class 568: 1 DictCodeTransformDictionaries, 2 DstTabName, 3 SrcTabName, 4 Name. Display name: Name, "General data
@@ -125,6 +148,19 @@ public:
     void SetSrcTabName(const QString& Value) { SetPVString(3, Value); }
     QString Name() const { return GetPVString(4); }
     void SetName(const QString& Value) { SetPVString(4, Value); }
+
+    // The code through the dictionaries named AInputDictionary (exactly): the output of the first item whose input
+    // code equals AInputCode exactly, searched through every dictionary of that name in order. Without a match the
+    // output is the input code. With an item's alternative field set, AAlternativField and AUseTags take the
+    // item's field and UseDescriptionTag; otherwise they are cleared. An empty input code leaves AAlternativField
+    // and AUseTags as the caller set them.
+    void TranformCode(const QString& AInputDictionary, const QString& AInputCode, QString& AOutputCode,
+                      QString& AAlternativField, bool& AUseTags) const;
+    QString TranformCode(const QString& AInputDictionary, const QString& AInputCode) const;
+    // The first dictionary whose InputTableName, InputFieldName and OutputFieldName equal ATabName, ATypeIn and
+    // ATypeOut without regard to case; none otherwise.
+    TQClass_DictCodeTransformDictionary* GetDictionary(const QString& ATypeIn, const QString& ATypeOut,
+                                                       const QString& ATabName) const;
 };
 
 // Class 841: further table conversions ("further table conversions", 6111).
@@ -137,6 +173,8 @@ public:
     QString GetUserClassName() const override;
 
     TQClass_DictCodeTransformer* Transformer(int AIndex) const;
+    // The first transformer whose DstTabName equals the text without regard to case; none otherwise.
+    TQClass_DictCodeTransformer* GetDictTransformer(const QString& ADstTabName) const;
 };
 
 } // namespace quarvo

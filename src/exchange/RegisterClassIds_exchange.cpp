@@ -6,6 +6,8 @@
 #include "exchange/compare/TQClass_QuarvoCompareElement.h"
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
+#include "exchange/import/TQClass_DataChangeProtocol.h"
+#include "exchange/import/TQClass_DatabaseObject.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQFRM_MesImportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
@@ -17,6 +19,8 @@
 namespace quarvo {
 
 void RegisterClassIds_exchange() {
+    RegisterQuarvoClass(TQClass_DatabaseObject::Class(), TQClass_DatabaseObject::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataChangeProtocol::Class(), TQClass_DataChangeProtocol::ClassNumber);
     RegisterQuarvoClass(TQClass_PublicationElement::Class(), 1181);
     RegisterQuarvoClass(TQClass_PublicationElements::Class(), 1182);
     RegisterQuarvoClass(TQClass_PublicationConfig::Class(), 1183);

@@ -107,6 +107,7 @@ void RegisterClassIds_logs() {
     RegisterQuarvoClass(TQClass_DrawGWater::Class(), TQClass_DrawGWater::ClassNumber);
     // the series of the data-sequence column, their parameters and drawing settings, angles and segments
     RegisterQuarvoClass(TQClass_DataSeqParam::Class(), TQClass_DataSeqParam::ClassNumber);
+    RegisterQuarvoClass(TQClass_DataSeqParams::Class(), TQClass_DataSeqParams::ClassNumber);
     RegisterQuarvoClass(TQClass_DataSeqGraphic::Class(), TQClass_DataSeqGraphic::ClassNumber);
     RegisterQuarvoClass(TQClass_DataSeqTable::Class(), TQClass_DataSeqTable::ClassNumber);
     RegisterQuarvoClass(TQClass_DataSeqLink::Class(), TQClass_DataSeqLink::ClassNumber);

@@ -14,6 +14,7 @@
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_DataSeqParam)
+QUARVO_CLASS_IMPL(TQClass_DataSeqParams)
 QUARVO_CLASS_IMPL(TQClass_DataSeqCurveLegend)
 QUARVO_CLASS_IMPL(TQClass_DataSeqCurve)
 QUARVO_CLASS_IMPL(TQClass_DataSeqTable)
@@ -121,6 +122,33 @@ QString TQClass_DataSeqParam::RemoveKennung(const QString& AFieldName) {
     for (const TSourceTag& tag : SourceTags)
         if (AFieldName.startsWith(tag.Tag)) return AFieldName.mid(tag.Tag.size());
     return AFieldName;
+}
+
+// ---- the parameter list
+
+void TQClass_DataSeqParams::InitProperties() {
+    inherited::InitProperties();
+    LoadClassCollection(TQClass_DataSeqParam::Class());
+}
+
+void TQClass_DataSeqParams::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    if (Count() == 0) AddClassToCollection<TQClass_DataSeqParam>();
+    SetSortIDsByOrder();
+}
+
+QString TQClass_DataSeqParams::GetUserClassName() const {
+    return GetText(3700);
+}
+
+void TQClass_DataSeqParams::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.CollectionClass = TQClass_DataSeqParam::Class();
+    CollectionOptions.MinItemCount = 1;
+}
+
+TQClass_DataSeqParam* TQClass_DataSeqParams::Param(int AIndex) const {
+    return dynamic_cast<TQClass_DataSeqParam*>(CollectionItemClass(AIndex));
 }
 
 // ---- curves and bars ----

@@ -75,6 +75,21 @@ public:
     static QString RemoveKennung(const QString& AFieldName);
 };
 
+// Class 771: the parameter list of a data sequence ("Parameter list", 3700). It always holds one parameter at least:
+// after creation and after loading an empty list gets one, and the sort positions follow the list order.
+class TQClass_DataSeqParams : public TQ_Quarvo {
+    QUARVO_CLASS(TQClass_DataSeqParams, TQ_Quarvo)
+public:
+    static constexpr quint16 ClassNumber = 771;
+    void InitProperties() override;
+    void AfterInitProperties() override;
+    QString GetUserClassName() const override;
+    // Items of TQClass_DataSeqParam; the list editor keeps at least one.
+    void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const override;
+    // None outside the list.
+    TQClass_DataSeqParam* Param(int AIndex) const;
+};
+
 // Class 406, colours of the pictures from a legend: 1 UseLegend, 2 ChartName, 3 ChartSerie (16 bits, 1),
 // 4 ColorLegendType (tclt_chart), 5 DataSequenceParam (the sequence whose field 4 holds each depth's colour).
 enum class TColorLegendType : quint8 { tclt_chart, tclt_serie };

@@ -131,3 +131,114 @@ TEST_F(CodeTransformTest, TransformersKeepTheirContentThroughTheClassStreamUnder
     for (const auto& [Class, Number] : Numbers)
         EXPECT_EQ(CreateQuarvoClassByGUID(Number)->ClassType(), Class) << Number;
 }
+
+namespace {
+
+// A transformer with two dictionaries of the name "PETRO" (the second one knows "G") and one of "petro".
+std::unique_ptr<TQClass_DictCodeTransformer> MakeTransformer() {
+    auto Transformer = CreateRoot<TQClass_DictCodeTransformer>();
+    auto* Dicts = Transformer->DictCodeTransformDictionaries();
+    auto* First = Dicts->AddClassToCollection<TQClass_DictCodeTransformDictionary>();
+    First->SetInputFieldName(QStringLiteral("PETRO"));
+    First->DictCodeTransformItems()->AddFromCsv(
+        Lines({QStringLiteral("fS;Fine sand;REMARK;1"), QStringLiteral("mS;Medium sand"), QStringLiteral("fS;late")}));
+    auto* Second = Dicts->AddClassToCollection<TQClass_DictCodeTransformDictionary>();
+    Second->SetInputFieldName(QStringLiteral("PETRO"));
+    Second->AddSimpleTransformItem(QStringLiteral("G"), QStringLiteral("Gravel"));
+    auto* Lower = Dicts->AddClassToCollection<TQClass_DictCodeTransformDictionary>();
+    Lower->SetInputFieldName(QStringLiteral("petro"));
+    Lower->AddSimpleTransformItem(QStringLiteral("U"), QStringLiteral("Silt"));
+    return Transformer;
+}
+
+} // namespace
+
+TEST_F(CodeTransformTest, TranformCodeSearchesEveryDictionaryOfTheNameWithCase) {
+    const auto Transformer = MakeTransformer();
+    const struct {
+        const char* Dictionary;
+        const char* Code;
+        const char* Output;
+        const char* Alternative;
+        bool Tag;
+    } Cases[] = {
+        {"PETRO", "fS", "Fine sand", "REMARK", true}, // the first item wins, with its alternative field
+        {"PETRO", "mS", "Medium sand", "", false},
+        {"PETRO", "G", "Gravel", "", false}, // found in the second dictionary of the name
+        {"PETRO", "fs", "fs", "", false},    // codes compare with case: unchanged
+        {"petro", "fS", "fS", "", false},    // so do dictionary names
+        {"PETRO", "X", "X", "", false},      // unknown: the input code, the outputs cleared
+        {"OTHER", "fS", "fS", "", false},
+    };
+    for (const auto& Case : Cases) {
+        QString Output;
+        QString Alternative = QStringLiteral("stale");
+        bool Tag = true;
+        Transformer->TranformCode(QLatin1String(Case.Dictionary), QLatin1String(Case.Code), Output, Alternative, Tag);
+        EXPECT_EQ(Output, QLatin1String(Case.Output)) << Case.Dictionary << " " << Case.Code;
+        EXPECT_EQ(Alternative, QLatin1String(Case.Alternative)) << Case.Dictionary << " " << Case.Code;
+        EXPECT_EQ(Tag, Case.Tag) << Case.Dictionary << " " << Case.Code;
+        EXPECT_EQ(Transformer->TranformCode(QLatin1String(Case.Dictionary), QLatin1String(Case.Code)), Output);
+    }
+    // an empty code leaves what the caller set
+    QString Output = QStringLiteral("x");
+    QString Alternative = QStringLiteral("kept");
+    bool Tag = true;
+    Transformer->TranformCode(QStringLiteral("PETRO"), QString(), Output, Alternative, Tag);
+    EXPECT_EQ(Output, QString());
+    EXPECT_EQ(Alternative, QStringLiteral("kept"));
+    EXPECT_TRUE(Tag);
+}
+
+TEST_F(CodeTransformTest, ADictionaryConvertsWholeCodesAndCodeParts) {
+    const auto Transformer = MakeTransformer();
+    const TQClass_DictCodeTransformDictionary& Dict = *Transformer->DictCodeTransformDictionaries()->Dictionary(0);
+    EXPECT_EQ(Dict.ConvertCode(QStringLiteral("mS")), QStringLiteral("Medium sand"));
+    EXPECT_EQ(Dict.ConvertCode(QStringLiteral("X")), QString()) << "unlike TranformCode: empty";
+    EXPECT_EQ(Dict.ConvertCode(QStringLiteral("ms")), QString());
+    EXPECT_EQ(Dict.ConvertCodeParts(QStringLiteral("fS,fS/mS")), QStringLiteral("Fine sand,Fine sand/mS"))
+        << "only the first item that occurs replaces";
+    EXPECT_EQ(Dict.ConvertCodeParts(QStringLiteral("xmSx")), QStringLiteral("xMedium sandx"));
+    EXPECT_EQ(Dict.ConvertCodeParts(QStringLiteral("FS")), QStringLiteral("FS"));
+    TStringList Sources = Lines({QStringLiteral("old")});
+    TStringList Outputs;
+    Dict.GetLists(Sources, Outputs);
+    EXPECT_EQ(Texts(Sources), QStringList({"fS", "mS", "fS"}));
+    EXPECT_EQ(Texts(Outputs), QStringList({"Fine sand", "Medium sand", "late"}));
+}
+
+TEST_F(CodeTransformTest, TableAndFieldLookUpsIgnoreCaseExceptHasDestination) {
+    auto Transformers = CreateRoot<TQClass_DictCodeTransformers>();
+    auto* Layers = Transformers->AddClassToCollection<TQClass_DictCodeTransformer>();
+    Layers->SetDstTabName(QStringLiteral("LAYERS"));
+    auto* Dicts = Layers->DictCodeTransformDictionaries();
+    const struct {
+        const char* Input;
+        const char* Output;
+        const char* Table;
+    } Rules[] = {{"SRC.PETRO", "PETRO", "LAYERS"},
+                 {"src.COLOR", "COLOR", "layers"}, // the same source table in other case: one entry
+                 {"KLAR", "KLAR", "LAYERS"},       // no point: no source table
+                 {"OTHER.X.Y", "X", "SAMPLES"}};   // up to the first point
+    for (const auto& Rule : Rules) {
+        auto* Dict = Dicts->AddClassToCollection<TQClass_DictCodeTransformDictionary>();
+        Dict->SetInputFieldName(QLatin1String(Rule.Input));
+        Dict->SetOutputFieldName(QLatin1String(Rule.Output));
+        Dict->SetInputTableName(QLatin1String(Rule.Table));
+    }
+    EXPECT_TRUE(Dicts->HasDestination(QStringLiteral("layers")));
+    EXPECT_FALSE(Dicts->HasDestination(QStringLiteral("Layers"))) << "exact comparison";
+    TStringList Fields = Lines({QStringLiteral("old")});
+    Dicts->DestinationSrcFieldList(QStringLiteral("Layers"), Fields);
+    EXPECT_EQ(Texts(Fields), QStringList({"SRC.PETRO", "src.COLOR", "KLAR"}));
+    TStringList Sources = Lines({QStringLiteral("old")});
+    Dicts->GetSourceTabList(Sources);
+    EXPECT_EQ(Texts(Sources), QStringList({"SRC|LAYERS", "OTHER|SAMPLES"}));
+
+    EXPECT_EQ(Layers->GetDictionary(QStringLiteral("src.petro"), QStringLiteral("petro"), QStringLiteral("Layers")),
+              Dicts->Dictionary(0));
+    EXPECT_EQ(Layers->GetDictionary(QStringLiteral("SRC.PETRO"), QStringLiteral("COLOR"), QStringLiteral("LAYERS")),
+              nullptr);
+    EXPECT_EQ(Transformers->GetDictTransformer(QStringLiteral("layers")), Layers);
+    EXPECT_EQ(Transformers->GetDictTransformer(QStringLiteral("SAMPLES")), nullptr);
+}
