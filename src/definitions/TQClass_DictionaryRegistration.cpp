@@ -24,6 +24,7 @@ namespace quarvo {
 QUARVO_CLASS_IMPL(TQClass_DRI_DBOption)
 QUARVO_CLASS_IMPL(TQClass_DRIL_LinkInfo)
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItemLocal)
+QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItemLocals)
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItem)
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistrationItems)
 QUARVO_CLASS_IMPL(TQClass_DictionaryRegistration)

@@ -57,7 +57,8 @@ TEST_F(DatabaseObjectTest, TheModifiedTableWinsRecordByRecord) {
     AddRow(Mine, {"3", "U"});
     AddRow(Mine, {"5", "T"});
     AddRow(Theirs, {"1", "S"});          // unchanged
-    AddRow(Theirs, {"2", "mG"});         // changed
+    // changed; its record state differs as well
+    AddRow(Theirs, {"2", "mG"})->SetRecordState(TRecordState::trst_update);
     AddRow(Theirs, {"4", "fS", "lost"}); // added
     AddRow(Theirs, {"5", "T", "only"});  // changed in an unmapped field only; depth 3 is removed
 
@@ -74,7 +75,7 @@ TEST_F(DatabaseObjectTest, TheModifiedTableWinsRecordByRecord) {
         EXPECT_EQ(Row(Mine->GetRecord(i), 3), Expected[i].Values) << i;
         EXPECT_EQ(Mine->GetRecord(i)->RecordState(), Expected[i].State) << i;
     }
-    EXPECT_EQ(Mine->GetRecord(3)->RecordID, 3) << "the free record id after the removed one";
+    EXPECT_EQ(Mine->GetRecord(3)->RecordID, 5) << "a record id that no record had";
     EXPECT_TRUE(Mine->TableData()->WasUpdateC);
 }
 
@@ -222,7 +223,8 @@ TEST_F(DatabaseObjectTest, SyncBackAppendsSimpleTablesAndFillsCategoryTables) {
     AddRow(Register, {"CPT1"})->SetRecordClassData(std::move(Nested));
 
     Object->SyncBack(*Site);
-    EXPECT_EQ(Site->DataTables()->Count(), TablesBefore + 2);
+    EXPECT_EQ(Site->DataTables()->Count(), TablesBefore + 3) << "the two copies and the rebuilt summary table";
+    EXPECT_NE(Site->DataTables()->FindTableByDescriptor(QStringLiteral("SNDREG")), nullptr);
     EXPECT_TRUE(Site->DataTables()->FindTableByDescriptor(QStringLiteral("LAYERS"))->TableData()->WasUpdateC);
     const TQClass_Table* Temp = Site->TTABS_FindTempTable(TCategorieTableType::CatT_DataSequence, 1);
     ASSERT_NE(Temp, nullptr);

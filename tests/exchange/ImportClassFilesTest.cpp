@@ -129,7 +129,9 @@ TEST_F(ImportClassFilesTest, AParameterListAlwaysHoldsOneParameterNumberedInList
         ASSERT_EQ(Back->Count(), std::max(Stored, 1)) << Stored;
         for (int i = 0; i < Back->Count(); ++i) {
             EXPECT_EQ(Back->Param(i)->SortID, i + 1) << Stored;
-            if (Stored) EXPECT_EQ(Back->Param(i)->ParamName(), QStringLiteral("P%1").arg(i));
+            if (Stored) {
+                EXPECT_EQ(Back->Param(i)->ParamName(), QStringLiteral("P%1").arg(i));
+            }
         }
     }
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/TQ_Quarvo.h"
+#include "reports/TQ_MesdataInvidList.h"
 
 #include <memory>
 
@@ -18,7 +19,6 @@ namespace quarvo {
 
 class TQClass_Database;
 class TQClass_MeasurementDescription;
-class TQClass_MesdataInvidList;
 class TQClass_ObjectTypeDefinitions;
 class TQClass_QuarvoObject;
 class TQClass_QuarvoObjectParams;
