@@ -4,6 +4,7 @@
 #include "exchange/import/TQClass_DataChangeProtocol.h"
 #include "exchange/import/TQClass_DatabaseObject.h"
 
+#include "base/QuarvoTexts.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/TQClass_MeasurementDataType.h"
@@ -235,6 +236,19 @@ TEST_F(DatabaseObjectTest, SyncBackAppendsSimpleTablesAndFillsCategoryTables) {
     ASSERT_NE(Values, nullptr);
     ASSERT_EQ(Values->RecordCount(), 1) << "the summary table is rebuilt from the temporary tables";
     EXPECT_EQ(Values->GetRecord(0)->GetValue(QStringLiteral("QC")), QStringLiteral("2.5"));
+}
+
+TEST_F(DatabaseObjectTest, ASnapshotIsNamedByItsDisplayNameAndItsFirstObjectType) {
+    auto Object = CreateRoot<TQClass_DatabaseObject>();
+    EXPECT_EQ(Object->GetUserClassName(), GetText(1042));
+    EXPECT_EQ(Object->ObjectDescriptor(), QString());
+    Object->SetUserClassName(QStringLiteral("B 12"));
+    for (const char* Type : {"QVBORE", "QVWELL"})
+        Object->ObjectTypeDefinitions()->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>()->SetDescriptor(
+            QLatin1String(Type));
+    EXPECT_EQ(Object->ObjectDescriptor(), QStringLiteral("QVBORE"));
+    const auto Copy = Object->CreateCopy();
+    EXPECT_EQ(Copy->GetUserClassName(), QStringLiteral("B 12"));
 }
 
 TEST(DataChangeProtocol, ListsJoinBySemicolonAndCount) {
