@@ -70,6 +70,13 @@ protected:
         if (!Result.isEmpty() && Result.last().isEmpty()) Result.removeLast();
         return Result;
     }
+    // A file of the work folder with these bytes; its path.
+    QString Written(const QString& AName, const QByteArray& ABytes) {
+        const QString Path = Work.filePath(AName);
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly) && File.write(ABytes) == ABytes.size()) << Path;
+        return Path;
+    }
     // The key ImpCmdFile in the section Params.
     static void WithCommandFile(QString& AText, const QString& AFile) {
         AText.replace(QStringLiteral("\nDatType="), QStringLiteral("\nImpCmdFile=") + AFile + QStringLiteral("\nDatType="));
@@ -186,15 +193,8 @@ TEST_F(MesAutoImportTest, TheTextSetsTheFileTheSeparatorAndTheOptions) {
 // The cases of the parameter text after the database and the data type: the import file by import type, the
 // separator of a CSV file, the options and an older definition as command file.
 TEST_F(MesAutoImportTest, TheImportFileTheSeparatorAndTheOptionsByCase) {
-    const QString Commas = Work.filePath(QStringLiteral("commas.csv"));
-    QFile CommaFile(Commas);
-    ASSERT_TRUE(CommaFile.open(QIODevice::WriteOnly));
-    CommaFile.write("A,B\r\nX;Y\r\n");
-    CommaFile.close();
-    const QString Empty = Work.filePath(QStringLiteral("empty.csv"));
-    QFile EmptyFile(Empty);
-    ASSERT_TRUE(EmptyFile.open(QIODevice::WriteOnly));
-    EmptyFile.close();
+    const QString Commas = Written(QStringLiteral("commas.csv"), "A,B\r\nX;Y\r\n");
+    const QString Empty = Written(QStringLiteral("empty.csv"), "");
     // older definition: one parameter, one measuring point, updating and not adding (the options of the text
     // follow it, with their defaults)
     const QString Definition = Work.filePath(QStringLiteral("old.xml"));
@@ -230,10 +230,7 @@ TEST_F(MesAutoImportTest, TheImportFileTheSeparatorAndTheOptionsByCase) {
         QString LinkField;
         QString CommandFile;
     };
-    const QString Mdb = Work.filePath(QStringLiteral("data.mdb"));
-    QFile MdbFile(Mdb);
-    ASSERT_TRUE(MdbFile.open(QIODevice::WriteOnly));
-    MdbFile.close();
+    const QString Mdb = Written(QStringLiteral("data.mdb"), "");
     using enum TQMesImportRecordUpdateType;
     const std::vector<Case> Cases = {
         {"access file and table", QStringLiteral("ACCESS"), Mdb + QStringLiteral("|Levels"), {}, Mdb,
@@ -296,11 +293,7 @@ TEST_F(MesAutoImportTest, TheImportFileTheSeparatorAndTheOptionsByCase) {
 
 TEST_F(MesAutoImportTest, TheSeparatorIsTakenFromTheFirstLineAloneWithinItsLimit) {
     // a first line longer than the limit, whose only ";" lies beyond it
-    const QString Long = Work.filePath(QStringLiteral("long.csv"));
-    QFile File(Long);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write(QByteArray(64 * 1024, 'A') + ";B\r\n");
-    File.close();
+    const QString Long = Written(QStringLiteral("long.csv"), QByteArray(64 * 1024, 'A') + ";B\r\n");
     TStringList Errors;
     TQClass_QMesImport& I = Initialised(QString(Params({}, QStringLiteral("GWL"))).replace(DataFile, Long), Errors);
     ASSERT_EQ(Errors.Count(), 0) << Errors.Text();
@@ -308,11 +301,7 @@ TEST_F(MesAutoImportTest, TheSeparatorIsTakenFromTheFirstLineAloneWithinItsLimit
 }
 
 TEST_F(MesAutoImportTest, AnOlderDefinitionThatIsNoClassXMLRaisesAndLeavesTheLinks) {
-    const QString Broken = Work.filePath(QStringLiteral("broken.xml"));
-    QFile File(Broken);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write("<QuarvoClass><nothing");
-    File.close();
+    const QString Broken = Written(QStringLiteral("broken.xml"), "<QuarvoClass><nothing");
     auto Job = CreateRoot<TQClass_QMesImport>();
     Job->MesPointLink()->AddLink(QStringLiteral("P000010007BRG000"), QStringLiteral("B7"));
     TQClass_Database* Db = &Database();

@@ -80,12 +80,6 @@ TStringList SectionLines(const TExtMemIniFile& AIni, const QString& ASection) {
     return Lines;
 }
 
-// A factor of an older definition in general notation with 12 significant digits and "." as decimal point.
-QString DefinitionFactorText(double AValue) {
-    static const TFormatSettings Settings = InvariantFormatSettings();
-    return FloatToStrF(AValue, TFloatFormat::ffGeneral, 12, 0, Settings);
-}
-
 // The first ten characters of an INVID name the site object: the project id and a four-digit object number.
 constexpr int ObjectKeyLength = 10;
 // The index of the cached object-type descriptor in a measuring-point link record.
@@ -361,7 +355,7 @@ void TQClass_QMesImport::AssignDefinitions(const TQClass_MesImport& MesImport) {
     const TQClass_MesImportParams& Params = *MesImport.MesImportParams();
     for (int i = 0; i < Params.Count(); ++i)
         if (const TQClass_MesImportParam* Param = Params.Param(i))
-            Parameters.AddLink(Param->DestField(), Param->SourceField(), DefinitionFactorText(Param->Factor()));
+            Parameters.AddLink(Param->DestField(), Param->SourceField(), LinkFactorText(Param->Factor()));
     // 6. and 7. the measuring-point assignments and the link column
     TQClass_QMesImportMesPointLink& Points = *MesPointLink();
     const TQClass_MesImportInvids& Invids = *MesImport.MesImportInvids();

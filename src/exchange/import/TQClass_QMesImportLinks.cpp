@@ -41,12 +41,6 @@ constexpr int ParameterSourceUnitField = 5;
 constexpr int MesPointColumnsWidth = 75;
 constexpr int MesPointColumnMinWidth = 37;
 
-// In general notation with 12 significant digits and "." as decimal point.
-QString FactorText(double AValue) {
-    static const TFormatSettings Settings = InvariantFormatSettings();
-    return FloatToStrF(AValue, TFloatFormat::ffGeneral, 12, 0, Settings);
-}
-
 // The text without one leading and one trailing single quote (each only when present).
 QString WithoutQuotes(QString AText) {
     if (AText.startsWith(QLatin1Char('\''))) AText.remove(0, 1);
@@ -82,6 +76,11 @@ TQClass_Record* FindLinkRecord(const TQClass_Table* ATable, int AField, const QS
 }
 
 } // namespace
+
+QString LinkFactorText(double AValue) {
+    static const TFormatSettings Settings = InvariantFormatSettings();
+    return FloatToStrF(AValue, TFloatFormat::ffGeneral, 12, 0, Settings);
+}
 
 QUARVO_CLASS_IMPL_EX(TQClass_QMesImportMesPointLink,
                      {{1, "LinkField", "TQ_PropertyString"},
@@ -413,7 +412,7 @@ void TQClass_QMesImportParameterLink::CheckUnits(TQClass_Record& ARecord) const 
     ARecord.SetValue(ParameterSourceUnitField, Column ? Column->Field_Unit() : QString());
     std::unique_ptr<TAffineConstant> Conversion;
     if (!ParameterUCSConvertable(&ARecord, Conversion) || !Conversion) return;
-    ARecord.SetValue(ParameterFactorField, FactorText(CompareFloatNaN(Conversion->Offset, 0.0, 0) != 0
+    ARecord.SetValue(ParameterFactorField, LinkFactorText(CompareFloatNaN(Conversion->Offset, 0.0, 0) != 0
                                                           ? Conversion->Offset
                                                           : Conversion->Factor));
 }

@@ -32,6 +32,9 @@ class TQClass_TableStructure;
 // The in-memory dictionary of the measuring points that may be linked.
 inline const QString ImportMesPointDictionaryDesc = QStringLiteral("%IMDIMD");
 
+// A factor as the parameter link stores it: general notation, 12 significant digits, "." as decimal point.
+QString LinkFactorText(double AValue);
+
 // Class 1156: 1 LinkField (the link column), child 2 LinkItems (0 "$%MESPOINTLINK" the measuring point's code,
 // 1 "$%MESPOINTLINKSOURCE" a value of the link column; a record may also hold the object-type descriptor of its
 // measuring point at index 2), 3 GenDataField ("LONGNAME"). Text 6509, image 250.
