@@ -8,6 +8,7 @@
 #include "support/SystemLibraryFixture.h"
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 
 using namespace quarvo;
@@ -17,6 +18,10 @@ namespace {
 
 class MesImportDefinitionTest : public EmptyDictionaryLibraryTest {
 protected:
+    void SetUp() override {
+        EmptyDictionaryLibraryTest::SetUp();
+        if (!QuarvoSystemStructures) CreateSystemStructures();
+    }
     // A definition with the options, one parameter per factor and the measuring points given.
     static std::unique_ptr<TQClass_MesImport> Definition(bool ADoUpdate, bool AIgnore, IV_upMode AMode, bool ADateTime,
                                                          std::initializer_list<double> AFactors,

@@ -12,6 +12,7 @@
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_QMesImportRecordInfo.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 
 #include <QFile>
@@ -26,6 +27,7 @@ class MesImportJobTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
+        if (!QuarvoSystemStructures) CreateSystemStructures();
         ASSERT_TRUE(Work.isValid());
     }
     QString Saved(TQClass_QMesImport& AJob, const QString& AName) {
@@ -155,7 +157,7 @@ TEST_F(MesImportJobTest, TheIndependentReaderSeesTheHeaderAndTheClassNumbers) {
     EXPECT_EQ(Lines[0], QStringLiteral("header old-id=0 id=\"QUARVO-MESIMPORTCFG\" version=1.1"));
     QStringList Nodes;
     for (const QString& Line : Lines)
-        if (Line.trimmed().startsWith(QStringLiteral("node ")) && Line.indexOf(QStringLiteral("node")) <= 4)
+        if (Line.startsWith(QStringLiteral("node ")) || Line.startsWith(QStringLiteral("  node ")))
             Nodes << Line.section(QStringLiteral(" items="), 0, 0);
     EXPECT_EQ(Nodes, (QStringList{QStringLiteral("node ident=0 class=1150"), QStringLiteral("  node ident=1 class=1155"),
                                   QStringLiteral("  node ident=2 class=1156"), QStringLiteral("  node ident=3 class=1157"),

@@ -9,6 +9,7 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "tables/UnitCatalogueFixture.h"
@@ -22,6 +23,7 @@ class MesImportLinksTest : public EmptyDictionaryLibraryTest {
 protected:
     void SetUp() override {
         EmptyDictionaryLibraryTest::SetUp();
+        if (!QuarvoSystemStructures) CreateSystemStructures();
         Points = CreateRoot<TQClass_QMesImportMesPointLink>();
         Params = CreateRoot<TQClass_QMesImportParameterLink>();
     }

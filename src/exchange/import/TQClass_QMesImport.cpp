@@ -380,6 +380,7 @@ bool TQClass_QMesImport::ExecuteDataTypeImportData(TQClass_Table* AImportTable) 
 
 TQ_Quarvo* TQClass_QMesImport::GetQuarvoObject(const QString& AINVID) {
     if (!FDatabase || AINVID.isEmpty()) return nullptr;
+    // the tables that formulas of measurement records read, as the measurement editor loads them
     TLTO_TabSet Tabs;
     for (quint8 Type : {1, 8, 9, 10, 31}) Tabs.Include(Type);
     return FQuarvoObjectsCache->FormelQuarvoObjectNeeded(*FDatabase, AINVID, Tabs);
