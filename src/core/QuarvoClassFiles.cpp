@@ -24,7 +24,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"QUARVO-UGLCONFIG", 1, 1, "TQClass_UGL_Conf", 0},
     {"QUARVO-OSTRELCONFIG", 3, 0, "TQClass_Ostrel_Config", 0},
     {"QUARVO-ONLINEOTVERSIONS", 1, 0, "TQClass_OnlineObjectTypeVersionsHolder", 0},
-    {"QUARVO-MESIMPORTCFG", 1, 0, "TQClass_QMesImport", 0},
+    {"QUARVO-MESIMPORTCFG", 1, 1, "TQClass_QMesImport", 0},
     {"QUARVO-IMPORTOBJECTGROUPCFG", 1, 0, "TQClass_ImportObjectGroup", 0},
     {"QUARVO-GRAINCONFIG", 1, 1, "TQClass_GrainConfiguration", 0},
     {"Quarvo20-INVDEF", 2, 3, "TQClass_MeasurementDescription", 2104},

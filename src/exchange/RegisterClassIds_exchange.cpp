@@ -9,6 +9,8 @@
 #include "exchange/import/TQClass_DataChangeProtocol.h"
 #include "exchange/import/TQClass_DatabaseObject.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
+#include "exchange/import/TQClass_QMesImport.h"
+#include "exchange/import/TQClass_QMesImportLinks.h"
 #include "exchange/import/TQFRM_MesImportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
@@ -47,6 +49,17 @@ void RegisterClassIds_exchange() {
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterQuarvoClass(TQClass_MesImportParam::Class(), 511);
     RegisterQuarvoClass(TQClass_MesImportParams::Class(), 512);
+    RegisterQuarvoClass(TQClass_MesImportInvid::Class(), 513);
+    RegisterQuarvoClass(TQClass_MesImportInvids::Class(), 514);
+    RegisterQuarvoClass(TQClass_MesImportOptions::Class(), 515);
+    RegisterQuarvoClass(TQClass_MesImport::Class(), 516);
+    RegisterQuarvoClass(TQClass_MesImportInvidlist::Class(), 517);
+    RegisterQuarvoClass(TQClass_QMesImport::Class(), 1150);
+    RegisterQuarvoClass(TQClass_QMesImportDataSource::Class(), 1155);
+    RegisterQuarvoClass(TQClass_QMesImportMesPointLink::Class(), 1156);
+    RegisterQuarvoClass(TQClass_QMesImportParameterLink::Class(), 1157);
+    RegisterQuarvoClass(TQClass_QMesImportOptions::Class(), 1158);
+    RegisterQuarvoClass(TQClass_QMesImportOptionsValidation::Class(), 1162);
     RegisterQuarvoClass(TQClass_QMesImportOptionsRecords::Class(), 1163);
     RegisterPropertyFrameClass(TQFRM_QMesImportOptionsrecords::Class());
     RegisterPropertyFrameClass(TQFRM_MesImportParam::Class());

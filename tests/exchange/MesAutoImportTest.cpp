@@ -2,14 +2,21 @@
 // filter data type GWL installed: the run protocol in a new nested folder, nothing without a report file, the
 // parameters read from the text, and no import reported that did not happen.
 #include "exchange/import/TFunc_MesAutoImport.h"
+#include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImport.h"
+#include "exchange/import/TQClass_QMesImportLinks.h"
 
 #include "editors/EditorTestSupport.h"
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_StringList.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "platform/DateTime.h"
 #include "platform/Messages.h"
+#include "tables/TQClass_QMesImportRecordInfo.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,9 +70,20 @@ protected:
         if (!Result.isEmpty() && Result.last().isEmpty()) Result.removeLast();
         return Result;
     }
+    // A file of the work folder with these bytes; its path.
+    QString Written(const QString& AName, const QByteArray& ABytes) {
+        const QString Path = Work.filePath(AName);
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly) && File.write(ABytes) == ABytes.size()) << Path;
+        return Path;
+    }
+    // The key ImpCmdFile in the section Params.
+    static void WithCommandFile(QString& AText, const QString& AFile) {
+        AText.replace(QStringLiteral("\nDatType="), QStringLiteral("\nImpCmdFile=") + AFile + QStringLiteral("\nDatType="));
+    }
     // The lines of a successful initialisation: the import itself is what is not there yet.
     TQClass_QMesImport& Initialised(const QString& AParams, TStringList& AErrors) {
-        Import = std::make_unique<TQClass_QMesImport>();
+        Import = CreateRoot<TQClass_QMesImport>();
         TQClass_Database* Db = &Database();
         Import->InitializeFromParams(Db, AParams, AErrors);
         return *Import;
@@ -161,27 +179,145 @@ TEST_F(MesAutoImportTest, TheTextSetsTheFileTheSeparatorAndTheOptions) {
     EXPECT_EQ(I.ParamsImportFile(), DataFile);
     EXPECT_EQ(I.ParamsImportTable(), QStringLiteral(";"));
     EXPECT_TRUE(I.ParamsFirstLineHeader());
-    EXPECT_EQ(I.DataSource().ImportFormat, TQMesImportFormat::qmipfo_ldm);
-    EXPECT_EQ(I.DataSource().OptionsLDM.GroupFields.Count(), 2);
-    EXPECT_EQ(I.DataSource().OptionsLDM.ValueField, QStringLiteral("VAL"));
-    EXPECT_TRUE(I.RecordOptions()->AddRecords());
-    EXPECT_TRUE(I.RecordOptions()->UpdateRecords());
-    EXPECT_EQ(I.RecordOptions()->SearchBy(), TQMesImportRecordSearchBy::qmirsb_SmpID);
-    EXPECT_EQ(I.RecordOptions()->UpdateType(), TQMesImportRecordUpdateType::qmirup_Extend);
-    EXPECT_FALSE(I.ValidationOptions().DetailProtocol);
-    EXPECT_FALSE(I.ValidationOptions().UseAutoDate);
+    EXPECT_EQ(I.DataSource()->ImportFormat(), TQMesImportFormat::qmipfo_ldm);
+    EXPECT_EQ(I.DataSource()->OptionsLDM()->GroupFields()->Text(), QStringLiteral("INVID\r\nSMPDATE\r\n"));
+    EXPECT_EQ(I.DataSource()->OptionsLDM()->ValueField(), QStringLiteral("VAL"));
+    EXPECT_EQ(I.ParameterLink()->DataObjectTypeDesc(), QStringLiteral("GWL"));
+    const TQClass_QMesImportOptionsRecords& Records = *I.Options()->Records();
+    EXPECT_TRUE(Records.AddRecords());
+    EXPECT_TRUE(Records.UpdateRecords());
+    EXPECT_EQ(Records.SearchBy(), TQMesImportRecordSearchBy::qmirsb_SmpID);
+    EXPECT_FALSE(I.Options()->Validation()->DetailProtocol());
+}
 
-    TStringList Again;
-    TQClass_QMesImport& J = Initialised(Params({}, QStringLiteral("GWL"), QStringLiteral("[ImportOptions]\nUpdateType=Overwrite\n")), Again);
-    EXPECT_EQ(J.RecordOptions()->UpdateType(), TQMesImportRecordUpdateType::qmirup_Replace);
-    EXPECT_TRUE(J.ValidationOptions().DetailProtocol);
+// The cases of the parameter text after the database and the data type: the import file by import type, the
+// separator of a CSV file, the options and an older definition as command file.
+TEST_F(MesAutoImportTest, TheImportFileTheSeparatorAndTheOptionsByCase) {
+    const QString Commas = Written(QStringLiteral("commas.csv"), "A,B\r\nX;Y\r\n");
+    const QString Empty = Written(QStringLiteral("empty.csv"), "");
+    // older definition: one parameter, one measuring point, updating and not adding (the options of the text
+    // follow it, with their defaults)
+    const QString Definition = Work.filePath(QStringLiteral("old.xml"));
+    {
+        auto Old = CreateRoot<TQClass_MesImport>();
+        Old->MesImportOptions()->SetDoUpdate(true);
+        Old->MesImportOptions()->SetRecordHandlingIgnore(true);
+        auto* Param = Old->MesImportParams()->AddClassToCollection<TQClass_MesImportParam>();
+        Param->SetSourceField(QStringLiteral("Level"));
+        Param->SetDestField(QStringLiteral("DEPTHW"));
+        Param->SetFactor(0.001);
+        Old->MesImportInvids()->SetSourceField(QStringLiteral("INVID"));
+        auto* Point = Old->MesImportInvids()->MesImportInvidList()->AddClassToCollection<TQClass_MesImportInvid>();
+        Point->SetInvId(QStringLiteral("P000010007FIL001"));
+        Point->SetValue(QStringLiteral("X"));
+        Old->SaveToClassXMLFile(Definition);
+    }
+    const QString WithLinks = QStringLiteral("[DataSource]\nMesPointLink=INVID\n[MesPointLink]\nP000010007BRG000='B7'\n"
+                                             "[ParameterLink]\nDEPTHW=0,5*Level\n");
+    struct Case {
+        const char* Name;
+        QString Type;
+        QString File;
+        QString More;
+        QString ImportFile, ImportTable;
+        bool Header;
+        // the links: measuring point|value and destination|column|factor; the options
+        QString PointLink, ParameterLink;
+        bool Add, Update;
+        TQMesImportRecordUpdateType UpdateType;
+        bool UseAutoDate;
+        TDateTime AutoDate;   // 0: the time of creation kept
+        QString LinkField;
+        QString CommandFile;
+    };
+    const QString Mdb = Written(QStringLiteral("data.mdb"), "");
+    using enum TQMesImportRecordUpdateType;
+    const std::vector<Case> Cases = {
+        {"access file and table", QStringLiteral("ACCESS"), Mdb + QStringLiteral("|Levels"), {}, Mdb,
+         QStringLiteral("Levels"), false, {}, {}, true, false, qmirup_Replace, false, 0, {}, {}},
+        {"dbase", QStringLiteral("DBF"), Mdb, {}, Mdb, QStringLiteral("data.mdb"), false, {}, {}, true, false,
+         qmirup_Replace, false, 0, {}, {}},
+        {"semicolons", QStringLiteral("CSV"), DataFile, WithLinks + QStringLiteral("[ImportOptions]\nUpdateType=extend\n"),
+         DataFile, QStringLiteral(";"), true, QStringLiteral("P000010007BRG000|B7"), QStringLiteral("DEPTHW|Level|0,5"),
+         true, false, qmirup_Extend, false, 0, QStringLiteral("INVID"), {}},
+        {"commas", QStringLiteral("CSV"), Commas, QStringLiteral("[ImportOptions]\nUpdateType=Overwrite\nAddRecords=no\n"),
+         Commas, QStringLiteral(","), true, {}, {}, false, false, qmirup_Replace, false, 0, {}, {}},
+        {"empty file", QStringLiteral("CSV"), Empty, {}, Empty, QStringLiteral(","), true, {}, {}, true, false,
+         qmirup_Replace, false, 0, {}, {}},
+        {"no valid date", QStringLiteral("CSV"), DataFile,
+         QStringLiteral("[ImportOptions]\nAddMissingSmpDate=TRUE\nMissingSmpDate=31.02.2020\n"), DataFile,
+         QStringLiteral(";"), true, {}, {}, true, false, qmirup_Replace, true, 0, {}, {}},
+        {"valid date", QStringLiteral("CSV"), DataFile, QStringLiteral("[ImportOptions]\nMissingSmpDate=1.2.2020\n"),
+         DataFile, QStringLiteral(";"), true, {}, {}, true, false, qmirup_Replace, false, EncodeDate(2020, 2, 1), {}, {}},
+        {"older definition", QStringLiteral("CSV"), DataFile,
+         WithLinks + QStringLiteral("[ImportOptions]\nUpdateType=Ignore\n"), DataFile, QStringLiteral(";"), true,
+         QStringLiteral("P000010007FIL001|X"), QStringLiteral("DEPTHW|Level|0.001"), true, false, qmirup_Ignore, false, 0,
+         QStringLiteral("INVID"), Definition},
+    };
+    for (const Case& Each : Cases) {
+        QString Text = Params({}, QStringLiteral("GWL"), Each.More);
+        Text.replace(QStringLiteral("ImpType=CSV\nImpDatFile=") + DataFile,
+                     QStringLiteral("ImpType=") + Each.Type + QStringLiteral("\nImpDatFile=") + Each.File);
+        if (!Each.CommandFile.isEmpty()) WithCommandFile(Text, Each.CommandFile);
+        TStringList Errors;
+        TQClass_QMesImport& I = Initialised(Text, Errors);
+        ASSERT_EQ(Errors.Count(), 0) << Each.Name << ": " << Errors.Text();
+        EXPECT_EQ(I.ParamsImportFile(), Each.ImportFile) << Each.Name;
+        EXPECT_EQ(I.ParamsImportTable(), Each.ImportTable) << Each.Name;
+        EXPECT_EQ(I.ParamsFirstLineHeader(), Each.Header) << Each.Name;
+        const TQClass_Table& Points = *I.MesPointLink()->LinkItems();
+        EXPECT_EQ(Points.RecordCount() > 0 ? Points.GetRecord(0)->GetValue(0) + QLatin1Char('|') + Points.GetRecord(0)->GetValue(1)
+                                           : QString(),
+                  Each.PointLink)
+            << Each.Name;
+        EXPECT_EQ(I.MesPointLink()->LinkField(), Each.LinkField) << Each.Name;
+        const TQClass_Table& Links = *I.ParameterLink()->LinkItems();
+        EXPECT_EQ(Links.RecordCount() > 0 ? Links.GetRecord(0)->GetValue(1) + QLatin1Char('|') + Links.GetRecord(0)->GetValue(2) +
+                                                QLatin1Char('|') + Links.GetRecord(0)->GetValue(4)
+                                          : QString(),
+                  Each.ParameterLink)
+            << Each.Name;
+        // the data type's fields are there for the links
+        EXPECT_NE(I.ParameterLink()->DataObjectTypeFields()->FindFieldDef(QStringLiteral("DEPTHW")), nullptr) << Each.Name;
+        const TQClass_QMesImportOptionsRecords& Records = *I.Options()->Records();
+        EXPECT_EQ(Records.AddRecords(), Each.Add) << Each.Name;
+        EXPECT_EQ(Records.UpdateRecords(), Each.Update) << Each.Name;
+        EXPECT_EQ(Records.UpdateType(), Each.UpdateType) << Each.Name;
+        const TQClass_QMesImportOptionsValidation& Validation = *I.Options()->Validation();
+        EXPECT_EQ(Validation.UseAutoDate(), Each.UseAutoDate) << Each.Name;
+        if (Each.AutoDate != 0) EXPECT_EQ(Validation.AutoDate(), Each.AutoDate) << Each.Name;
+        else EXPECT_NE(Validation.AutoDate(), EncodeDate(2020, 2, 1)) << Each.Name;
+        EXPECT_TRUE(Validation.DetailProtocol()) << Each.Name;
+    }
+}
+
+TEST_F(MesAutoImportTest, TheSeparatorIsTakenFromTheFirstLineAloneWithinItsLimit) {
+    // a first line longer than the limit, whose only ";" lies beyond it
+    const QString Long = Written(QStringLiteral("long.csv"), QByteArray(64 * 1024, 'A') + ";B\r\n");
+    TStringList Errors;
+    TQClass_QMesImport& I = Initialised(QString(Params({}, QStringLiteral("GWL"))).replace(DataFile, Long), Errors);
+    ASSERT_EQ(Errors.Count(), 0) << Errors.Text();
+    EXPECT_EQ(I.ParamsImportTable(), QStringLiteral(","));
+}
+
+TEST_F(MesAutoImportTest, AnOlderDefinitionThatIsNoClassXMLRaisesAndLeavesTheLinks) {
+    const QString Broken = Written(QStringLiteral("broken.xml"), "<QuarvoClass><nothing");
+    auto Job = CreateRoot<TQClass_QMesImport>();
+    Job->MesPointLink()->AddLink(QStringLiteral("P000010007BRG000"), QStringLiteral("B7"));
+    TQClass_Database* Db = &Database();
+    TStringList Errors;
+    QString Text = Params({}, QStringLiteral("GWL"));
+    WithCommandFile(Text, Broken);
+    EXPECT_THROW(Job->InitializeFromParams(Db, Text, Errors), Exception);
+    EXPECT_EQ(Job->MesPointLink()->LinkItems()->RecordCount(), 1);
+    EXPECT_EQ(Job->ParameterLink()->LinkItems()->RecordCount(), 0);
 }
 
 TEST_F(MesAutoImportTest, AnUnknownDatabaseNameIsALineAndSetsTheAutomationErrorCode) {
     TStringList Errors;
-    TQClass_QMesImport Other;
+    auto Other = CreateRoot<TQClass_QMesImport>();
     TQClass_Database* Db = nullptr;
-    Other.InitializeFromParams(Db, QString(Params({}, QStringLiteral("GWL"))).replace(QStringLiteral("Database=Site"), QStringLiteral("Database=Elsewhere")), Errors);
+    Other->InitializeFromParams(Db, QString(Params({}, QStringLiteral("GWL"))).replace(QStringLiteral("Database=Site"), QStringLiteral("Database=Elsewhere")), Errors);
     EXPECT_EQ(Db, nullptr);
     ASSERT_EQ(Errors.Count(), 1);
     EXPECT_EQ(Errors.Strings(0), GetTextFmt(2465, {QStringLiteral("Elsewhere")}));

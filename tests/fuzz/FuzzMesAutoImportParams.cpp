@@ -14,10 +14,10 @@ using namespace quarvo;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     fuzz::Init();
     const QString Text = QString::fromUtf8(reinterpret_cast<const char*>(Data), qsizetype(Size));
-    TQClass_QMesImport Import;
+    auto Import = CreateRoot<TQClass_QMesImport>();
     TQClass_Database* Database = nullptr;
     TStringList Errors;
-    Import.InitializeFromParams(Database, Text, Errors);
+    Import->InitializeFromParams(Database, Text, Errors);
     if (Database || Errors.Count() != 1) std::abort();
     TExtMemIniFile Ini;
     Ini.SetStringsFromString(Text);

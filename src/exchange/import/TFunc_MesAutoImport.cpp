@@ -4,6 +4,7 @@
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "exchange/import/TQClass_QMesImport.h"
+#include "exchange/import/TQClass_QMesImportLinks.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/Paths.h"
@@ -18,9 +19,6 @@
 namespace quarvo {
 
 namespace {
-
-// The in-memory dictionary of measuring points that the import builds.
-const QString ImportMesPointDictionary = QStringLiteral("%IMDIMD");
 
 // The text of the number, a colon, a blank and the date and time; underlined with "=".
 void AddStampLine(TPTO_Protokoll& AProtocol, quint16 AText) {
@@ -39,10 +37,11 @@ void AddExceptionLinesNewestFirst(TPTO_Protokoll& AProtocol, const Exception& E)
 // Steps 2 to 5: initialise, read, build and write; the import objects and the dictionary go in every case.
 void ImportInto(TPTO_Protokoll& AProtocol, const QString& AParams) {
     const auto Unload = [] {
-        if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->UnLoadDictionary(ImportMesPointDictionary);
+        if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->UnLoadDictionary(ImportMesPointDictionaryDesc);
     };
     try {
-        TQClass_QMesImport Import;
+        const auto Job = CreateRoot<TQClass_QMesImport>();
+        TQClass_QMesImport& Import = *Job;
         TQClass_Database* Database = nullptr;
         try {
             Import.InitializeFromParams(Database, AParams, AProtocol.Lines());
@@ -57,8 +56,8 @@ void ImportInto(TPTO_Protokoll& AProtocol, const QString& AParams) {
             Reader.SelectedTable = Import.ParamsImportTable();
             Reader.FirstLineHeader = Import.ParamsFirstLineHeader();
             Reader.ReadSelectedFile();
-            if (Import.DataSource().ImportFormat == TQMesImportFormat::qmipfo_ldm)
-                Reader.TransformDataSourceLDM(Import.DataSource().OptionsLDM);
+            if (Import.DataSource()->ImportFormat() == TQMesImportFormat::qmipfo_ldm)
+                Reader.TransformDataSourceLDM(Import.DataSource()->OptionsLDM());
             if (Reader.HasImportData()) {
                 Import.BuildDataTypeImportData(Database, Reader.ImportData());
                 Import.ExecuteDataTypeImportData(Reader.ImportData());

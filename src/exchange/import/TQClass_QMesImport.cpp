@@ -1,16 +1,28 @@
 #include "exchange/import/TQClass_QMesImport.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoDateTexts.h"
 #include "base/QuarvoTexts.h"
 #include "config/QuarvoIniFiles.h"
-#include "core/TQ_Quarvo.h"
+#include "core/TQClass_StringList.h"
+#include "core/TQ_Property.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "exchange/import/TQClass_MesImportOptions.h"
+#include "exchange/import/TQClass_QMesImportLinks.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/measurements/TQClass_DBData_DataType.h"
+#include "objects/measurements/TQClass_DBData_Measurements.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
+#include "runtime/text/QuarvoQueryTexts.h"
 #include "shell/TQuarvoOM.h"
+#include "tables/TQClass_QMesImportRecordInfo.h"
+#include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
 #include <QDate>
@@ -49,13 +61,29 @@ bool OptionBool(const TStringList& AValues, const QString& AName, bool ADefault)
     return SameText(Value, QStringLiteral("true")) || Value == QStringLiteral("1");
 }
 
-// ";" when the first line of the file holds one, else ","; an empty file gives ",".
+// The most of the first line that the separator test reads.
+constexpr qint64 CsvFirstLineLimit = 64 * 1024;
+
+// ";" when the first line of the file holds one, else ","; an empty file gives ",". Only the first line is read,
+// up to its line break or CsvFirstLineLimit bytes, so a large file or one without line break is never read whole.
 QString CsvSeparator(const QString& AFileName) {
     QFile File(AFileName);
     if (!File.open(QIODevice::ReadOnly)) throw EFOpenError(GetTextFmt(1686, {AFileName}));
-    const QByteArray First = File.readLine();
+    const QByteArray First = File.readLine(CsvFirstLineLimit + 1);
     return First.contains(';') ? QStringLiteral(";") : QStringLiteral(",");
 }
+
+// The name=value lines of the section.
+TStringList SectionLines(const TExtMemIniFile& AIni, const QString& ASection) {
+    TStringList Lines;
+    AIni.ReadSectionValues(ASection, Lines);
+    return Lines;
+}
+
+// The first ten characters of an INVID name the site object: the project id and a four-digit object number.
+constexpr int ObjectKeyLength = 10;
+// The index of the cached object-type descriptor in a measuring-point link record.
+constexpr int LinkObjectTypeField = 2;
 
 } // namespace
 
@@ -63,11 +91,109 @@ QString MeasurementImportNotAvailableText() {
     return QStringLiteral("The measurement import is not available yet.");
 }
 
-TQClass_QMesImport::TQClass_QMesImport() : FRecordOptions(CreateRoot<TQClass_QMesImportOptionsRecords>()) {
-    FValidation.AutoDate = Now();
+// ---------------------------------------------------------------------------------------------------------------
+// Data source
+
+QUARVO_CLASS_IMPL_EX(TQClass_QMesImportDataSource,
+                     {{1, "TableName", "TQ_PropertyString"},
+                      {2, "FirstLineHeader", "TQ_PropertyByte"},
+                      {3, "DateFormat", "TQ_PropertyString"},
+                      {4, "ImportFormat", "TQ_PropertyByte"},
+                      {5, "OptionsLDM", "TQClass_QMesImportDataSourceLDM"}})
+
+void TQClass_QMesImportDataSource::InitProperties() {
+    inherited::InitProperties();
+    InitProperty<TQ_PropertyString>(1);
+    if (InitProperty<TQ_PropertyByte>(2)) SetFirstLineHeader(true);
+    if (InitProperty<TQ_PropertyString>(3))
+        SetDateFormat(QString(LocaleDateFormatText).replace(QLatin1Char('/'), FormatSettings.DateSeparator));
+    if (InitProperty<TQ_PropertyByte>(4)) SetImportFormat(TQMesImportFormat::qmipfo_sdm);
+    InitQuarvoClass(TQClass_QMesImportDataSourceLDM::Class(), 5);
 }
 
+TQClass_QMesImportDataSourceLDM* TQClass_QMesImportDataSource::OptionsLDM() const {
+    return GetObjectAs<TQClass_QMesImportDataSourceLDM>(5);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The job
+
+QUARVO_CLASS_IMPL_EX(TQClass_QMesImport,
+                     {{1, "DataSource", "TQClass_QMesImportDataSource"},
+                      {2, "MesPointLink", "TQClass_QMesImportMesPointLink"},
+                      {3, "ParameterLink", "TQClass_QMesImportParameterLink"},
+                      {4, "Options", "TQClass_QMesImportOptions"},
+                      {5, "DestinationMesPoint", "TQ_PropertyString"}})
+
 TQClass_QMesImport::~TQClass_QMesImport() = default;
+
+void TQClass_QMesImport::InitProperties() {
+    inherited::InitProperties();
+    InitQuarvoClass(TQClass_QMesImportDataSource::Class(), 1);
+    InitQuarvoClass(TQClass_QMesImportMesPointLink::Class(), 2);
+    InitQuarvoClass(TQClass_QMesImportParameterLink::Class(), 3);
+    InitQuarvoClass(TQClass_QMesImportOptions::Class(), 4);
+    InitProperty<TQ_PropertyString>(5);
+}
+
+void TQClass_QMesImport::InitRuntime() {
+    inherited::InitRuntime();
+    FImportMode = TQMesImportMode::QMesImport_Undefined;
+    FDatabase = nullptr;
+    FImportData.reset();
+    FCurrentProjectID.clear();
+    FDBData_Measurements = CreateRuntime<TQClass_DBData_Measurements>();
+    FDBData_Measurements->OnGetQuarvoObject = [this](TObject*, const QString& AINVID) {
+        return GetQuarvoObject(AINVID);
+    };
+    FDBData_Measurements->OnGetQuarvoObjectDescriptor = [this](TObject*, const QString& AINVID) {
+        return GetQuarvoObjectDescriptor(AINVID);
+    };
+    FDBData_Measurements->OnGetOriginalRecord = [this](TObject*, const TQClass_Record* ARecord) {
+        return GetOriginalRecord(ARecord);
+    };
+    FDBData_Measurements->OnGetDataTypeData = [this](TObject*, const QString&, const QString& ARelated) {
+        return GetDataTypeData(ARelated);
+    };
+    FQuarvoObjectsCache = CreateRuntime<TQClass_QuarvoObjectsCache>();
+    FImportProtocol.Clear();
+    LoadConfigs = {TQMesImportLoadConfig::qmilcfg_DataSource, TQMesImportLoadConfig::qmilcfg_MesPointLinks,
+                   TQMesImportLoadConfig::qmilcfg_ParameterLinks, TQMesImportLoadConfig::qmilcfg_Options};
+    PARSMPID = 0;
+}
+
+QString TQClass_QMesImport::GetUserClassName() const {
+    return GetText(3219);
+}
+
+TSTMIdf TQClass_QMesImport::GetStmIdf(quint16& OldStreamClassID) const {
+    return StreamIdentifierRecord(TStreamIdentifier::stmid_MESIMPORTCFG, OldStreamClassID);
+}
+
+TQClass_QMesImportDataSource* TQClass_QMesImport::DataSource() const {
+    return GetObjectAs<TQClass_QMesImportDataSource>(1);
+}
+
+TQClass_QMesImportMesPointLink* TQClass_QMesImport::MesPointLink() const {
+    return GetObjectAs<TQClass_QMesImportMesPointLink>(2);
+}
+
+TQClass_QMesImportParameterLink* TQClass_QMesImport::ParameterLink() const {
+    return GetObjectAs<TQClass_QMesImportParameterLink>(3);
+}
+
+TQClass_QMesImportOptions* TQClass_QMesImport::Options() const {
+    return GetObjectAs<TQClass_QMesImportOptions>(4);
+}
+
+quint16 TQClass_QMesImport::MethodCaptionID() const {
+    switch (FImportMode) {
+    case TQMesImportMode::QMesImportMesData_Samples: return 6125;
+    case TQMesImportMode::QMesImportGenData_NewObjects: return 4143;
+    case TQMesImportMode::QMesImportGenData_UpdateObjects: return 4034;
+    default: return 7125;
+    }
+}
 
 void TQClass_QMesImport::InitializeFromParams(TQClass_Database*& ADatabase, const QString& AParams,
                                               TStringList& AErrorMessages) {
@@ -95,6 +221,7 @@ void TQClass_QMesImport::InitializeFromParams(TQClass_Database*& ADatabase, cons
     FDatabase = ADatabase;
     // 2. the data type
     FDataTypeDesc = Ini.ReadString(ParamsSection, QStringLiteral("DatType"), QString());
+    ParameterLink()->SetDataObjectTypeDesc(FDataTypeDesc);
     TQClass_MeasurementDescription* Description = FDatabase ? FDatabase->MeasurementDescription() : nullptr;
     const TQClass_MeasurementDataType* Type =
         Description ? Description->DATATYPE_ROOT_FindDataType(FDataTypeDesc) : nullptr;
@@ -114,17 +241,14 @@ void TQClass_QMesImport::InitializeFromParams(TQClass_Database*& ADatabase, cons
     }
     // 3. and 4. the import file
     if (!ReadImportFile(Ini, AErrorMessages)) return;
-    // 5. the links
+    // 5. the links, from an older definition or from the text
     const QString ImpType = Ini.ReadString(ParamsSection, QStringLiteral("ImpType"), QString());
     const QString CommandFile = ImpType.contains(QStringLiteral("COL"))
                                     ? QString()
                                     : Ini.ReadString(ParamsSection, QStringLiteral("ImpCmdFile"), QString());
-    if (!CommandFile.isEmpty()) {
-        AErrorMessages.Add(QStringLiteral("Import definitions from a command file (%1) are not available yet.")
-                               .arg(ExtractFileName(CommandFile)));
-        return;
-    }
-    ReadLinks(Ini);
+    if (!CommandFile.isEmpty()) ReadDefinitionFile(CommandFile);
+    else ReadLinks(Ini);
+    ParameterLink()->SetupDataTypeFields(Type, false);
     // 6. the options
     ReadOptions(Ini);
 }
@@ -159,24 +283,33 @@ bool TQClass_QMesImport::ReadImportFile(const TExtMemIniFile& AIni, TStringList&
 }
 
 void TQClass_QMesImport::ReadLinks(const TExtMemIniFile& AIni) {
+    TQClass_QMesImportDataSource& Source = *DataSource();
     if (SameText(AIni.ReadString(DataSourceSection, QStringLiteral("ImportFormat"), QString()), QStringLiteral("Col")))
-        FDataSource.ImportFormat = TQMesImportFormat::qmipfo_ldm;
-    FDataSource.OptionsLDM.GroupFields.Clear();
+        Source.SetImportFormat(TQMesImportFormat::qmipfo_ldm);
+    TQClass_QMesImportDataSourceLDM& LDM = *Source.OptionsLDM();
+    TQClass_StringList& Groups = *LDM.GroupFields();
+    Groups.FreeAll();
     for (int i = 0; i <= 9; ++i) {
         const QString Field = AIni.ReadString(DataSourceSection, QStringLiteral("GroupField%1").arg(i), QString());
-        if (!Field.isEmpty()) FDataSource.OptionsLDM.GroupFields.Add(Field);
+        if (!Field.isEmpty()) Groups.AddString(Field);
     }
-    FDataSource.OptionsLDM.ParameterField = AIni.ReadString(DataSourceSection, QStringLiteral("ParameterField"), QString());
-    FDataSource.OptionsLDM.ValueField = AIni.ReadString(DataSourceSection, QStringLiteral("ValueField"), QString());
-    FDataSource.MesPointLinkField = AIni.ReadString(DataSourceSection, QStringLiteral("MesPointLink"), QString());
-    AIni.ReadSectionValues(QStringLiteral("MesPointLink"), FMesPointLinks);
-    AIni.ReadSectionValues(QStringLiteral("ParameterLink"), FParameterLinks);
+    LDM.SetParameterField(AIni.ReadString(DataSourceSection, QStringLiteral("ParameterField"), QString()));
+    LDM.SetValueField(AIni.ReadString(DataSourceSection, QStringLiteral("ValueField"), QString()));
+    TQClass_QMesImportMesPointLink& Points = *MesPointLink();
+    Points.ImportLinks(SectionLines(AIni, QStringLiteral("MesPointLink")), true);
+    Points.PrepareAddedLinks(AIni.ReadString(DataSourceSection, QStringLiteral("MesPointLink"), QString()));
+    ParameterLink()->ImportLinks(SectionLines(AIni, QStringLiteral("ParameterLink")));
+}
+
+void TQClass_QMesImport::ReadDefinitionFile(const QString& AFileName) {
+    auto Definition = CreateRoot<TQClass_MesImport>();
+    Definition->LoadFromClassXMLFile(ToLocalPath(AFileName));
+    AssignDefinitions(*Definition);
 }
 
 void TQClass_QMesImport::ReadOptions(const TExtMemIniFile& AIni) {
-    TStringList Values;
-    AIni.ReadSectionValues(OptionsSection, Values);
-    TQClass_QMesImportOptionsRecords& Records = *FRecordOptions;
+    const TStringList Values = SectionLines(AIni, OptionsSection);
+    TQClass_QMesImportOptionsRecords& Records = *Options()->Records();
     Records.SetAddRecords(OptionBool(Values, QStringLiteral("AddRecords"), true));
     Records.SetUpdateRecords(OptionBool(Values, QStringLiteral("UpdateRecords"), false));
     const QString Search = Values.IndexOfName(QStringLiteral("SearchRecords")) < 0
@@ -191,15 +324,45 @@ void TQClass_QMesImport::ReadOptions(const TExtMemIniFile& AIni) {
     else if (SameText(Update, QStringLiteral("Ignore")))
         Records.SetUpdateType(TQMesImportRecordUpdateType::qmirup_Ignore);
 
-    FValidation.CutText = OptionBool(Values, QStringLiteral("CutText"), false);
-    FValidation.IgnorePlausibilityErrors = OptionBool(Values, QStringLiteral("IgnorePlausibilityErrors"), false);
-    FValidation.CalcRecordChanges = OptionBool(Values, QStringLiteral("CalcRecordChanges"), false);
-    FValidation.DetailProtocol = OptionBool(Values, QStringLiteral("DetailProtocol"), true);
-    FValidation.UseAutoDate = OptionBool(Values, QStringLiteral("AddMissingSmpDate"), false);
+    TQClass_QMesImportOptionsValidation& Validation = *Options()->Validation();
+    Validation.SetCutText(OptionBool(Values, QStringLiteral("CutText"), false));
+    Validation.SetIgnorePlausibilityErrors(OptionBool(Values, QStringLiteral("IgnorePlausibilityErrors"), false));
+    Validation.SetCalcRecordChanges(OptionBool(Values, QStringLiteral("CalcRecordChanges"), false));
+    Validation.SetDetailProtocol(OptionBool(Values, QStringLiteral("DetailProtocol"), true));
+    Validation.SetUseAutoDate(OptionBool(Values, QStringLiteral("AddMissingSmpDate"), false));
     const QDate Missing = QDate::fromString(Trim(Values.Values(QStringLiteral("MissingSmpDate"))), QStringLiteral("d.M.yyyy"));
-    if (Missing.isValid()) FValidation.AutoDate = FromQDateTime(Missing.startOfDay());
-    FValidation.UseAutoName = OptionBool(Values, QStringLiteral("AddMissingSmpName"), false);
-    FValidation.AutoName = Values.Values(QStringLiteral("MissingSmpName"));
+    if (Missing.isValid()) Validation.SetAutoDate(FromQDateTime(Missing.startOfDay()));
+    Validation.SetUseAutoName(OptionBool(Values, QStringLiteral("AddMissingSmpName"), false));
+    Validation.SetAutoName(Values.Values(QStringLiteral("MissingSmpName")));
+}
+
+void TQClass_QMesImport::AssignDefinitions(const TQClass_MesImport& MesImport) {
+    TQClass_QMesImportOptionsRecords& Records = *Options()->Records();
+    const TQClass_MesImportOptions& Old = *MesImport.MesImportOptions();
+    // 1. to 4. the options
+    Records.SetAddRecords(!Old.DoUpdate() || !Old.RecordHandlingIgnore());
+    Records.SetUpdateRecords(Old.DoUpdate());
+    Records.SetSearchBy(Old.SearchDateTime() ? TQMesImportRecordSearchBy::qmirsb_SmpDate
+                                             : TQMesImportRecordSearchBy::qmirsb_SmpName);
+    switch (Old.RecordHandlingType()) {
+    case IV_upMode::IV_upExistChange:
+    case IV_upMode::IV_upImportParams: Records.SetUpdateType(TQMesImportRecordUpdateType::qmirup_Replace); break;
+    case IV_upMode::IV_upExistComplete: Records.SetUpdateType(TQMesImportRecordUpdateType::qmirup_Extend); break;
+    default: Records.SetUpdateType(TQMesImportRecordUpdateType::qmirup_Ignore); break;
+    }
+    // 5. the parameter assignments
+    TQClass_QMesImportParameterLink& Parameters = *ParameterLink();
+    const TQClass_MesImportParams& Params = *MesImport.MesImportParams();
+    for (int i = 0; i < Params.Count(); ++i)
+        if (const TQClass_MesImportParam* Param = Params.Param(i))
+            Parameters.AddLink(Param->DestField(), Param->SourceField(), LinkFactorText(Param->Factor()));
+    // 6. and 7. the measuring-point assignments and the link column
+    TQClass_QMesImportMesPointLink& Points = *MesPointLink();
+    const TQClass_MesImportInvids& Invids = *MesImport.MesImportInvids();
+    const TQClass_MesImportInvidlist& List = *Invids.MesImportInvidList();
+    for (int i = 0; i < List.Count(); ++i)
+        if (const TQClass_MesImportInvid* Invid = List.Invid(i)) Points.AddLink(Invid->InvId(), Invid->Value());
+    Points.PrepareAddedLinks(Invids.SourceField());
 }
 
 void TQClass_QMesImport::BuildDataTypeImportData(TQClass_Database* ADatabase, TQClass_Table* AImportTable) {
@@ -213,6 +376,63 @@ bool TQClass_QMesImport::ExecuteDataTypeImportData(TQClass_Table* AImportTable) 
     throw EQuarvoError::CreateStr(MeasurementImportNotAvailableText());
 }
 
+// ---- formula events
+
+TQ_Quarvo* TQClass_QMesImport::GetQuarvoObject(const QString& AINVID) {
+    if (!FDatabase || AINVID.isEmpty()) return nullptr;
+    // the tables that formulas of measurement records read, as the measurement editor loads them
+    TLTO_TabSet Tabs;
+    for (quint8 Type : {1, 8, 9, 10, 31}) Tabs.Include(Type);
+    return FQuarvoObjectsCache->FormelQuarvoObjectNeeded(*FDatabase, AINVID, Tabs);
+}
+
+QString TQClass_QMesImport::GetQuarvoObjectDescriptor(const QString& AINVID) {
+    TQClass_Record* Link = MesPointLink()->FindMesPointRecord(AINVID);
+    if (!Link) return QString();
+    QString Descriptor = Link->GetValue(LinkObjectTypeField);
+    if (!Descriptor.isEmpty() || !FDatabase) return Descriptor;
+    QString Project;
+    int Number = 0;
+    if (AINVID.size() < ObjectKeyLength || !SplitLocID(AINVID.left(ObjectKeyLength), Project, Number)) return QString();
+    Descriptor = FDatabase->OBJECT_GetObjectTypeDesc(AINVID);
+    Link->SetValue(LinkObjectTypeField, Descriptor);
+    return Descriptor;
+}
+
+TQClass_Record* TQClass_QMesImport::GetOriginalRecord(const TQClass_Record* ACurrentMesRecord) {
+    const QString SampleId = ACurrentMesRecord ? ACurrentMesRecord->GetValue(QStringLiteral("SMPID")) : QString();
+    if (SampleId.isEmpty()) return nullptr;
+    const TQClass_DBData_DataType* Entry =
+        FDBData_Measurements->DBData_DataTypes()->FindMesdataDataType(ParameterLink()->DataObjectTypeDesc());
+    const TQClass_Table* Loaded = Entry ? Entry->LoadedDataTypeTable() : nullptr;
+    if (!Loaded) return nullptr;
+    // field 2 of the complete data-type table is SMPID
+    constexpr int SampleIdField = 2;
+    for (int i = 0; i < Loaded->RecordCount(); ++i)
+        if (Loaded->GetRecord(i)->GetValue(SampleIdField) == SampleId) return Loaded->GetRecord(i);
+    return nullptr;
+}
+
+TQ_Quarvo* TQClass_QMesImport::GetDataTypeData(const QString& ARelatedDataTypeDescriptor) {
+    if (!FDatabase || !FDatabase->MeasurementDescription()) return nullptr;
+    const TQClass_MeasurementDataType* Related =
+        FDatabase->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(ARelatedDataTypeDescriptor);
+    if (!Related) return nullptr;
+    TQClass_DBData_DataType* Entry = FDBData_Measurements->DBData_DataTypes()->NeedMesdataDataType(*Related, true);
+    TStringList& LoadedIds = *Entry->LoadedIDs();
+    if (FCurrentFormulaRecINVID.isEmpty() || LoadedIds.IndexOf(FCurrentFormulaRecINVID) >= 0) return Entry;
+    auto Loader = CreateRoot<TQClass_DBData_DataType>();
+    Loader->InitializeDataType(*Related, true);
+    Loader->LoadDataType(*FDatabase, *Related, FCurrentFormulaRecINVID, {TMESLoadOption::mlopt_LoadExtMesVal});
+    if (const TQClass_Table* Loaded = Loader->LoadedDataTypeTable()) {
+        TQClass_Table& Target = *Entry->LoadedDataTypeTable();
+        for (int i = 0; i < Loaded->RecordCount(); ++i) Target.AddRecord(Loaded->GetRecord(i));
+    }
+    Entry->StateLoaded = true;
+    LoadedIds.Add(FCurrentFormulaRecINVID);
+    return Entry;
+}
+
 // ---- the import reader
 
 TQuarvoImportHelper::TQuarvoImportHelper() = default;
@@ -222,7 +442,7 @@ void TQuarvoImportHelper::ReadSelectedFile() {
     throw EQuarvoError::CreateStr(MeasurementImportNotAvailableText());
 }
 
-void TQuarvoImportHelper::TransformDataSourceLDM(const TQMesImportDataSourceLDM& AOptions) {
+void TQuarvoImportHelper::TransformDataSourceLDM(const TQClass_QMesImportDataSourceLDM* AOptions) {
     Q_UNUSED(AOptions);
     throw EQuarvoError::CreateStr(MeasurementImportNotAvailableText());
 }
