@@ -520,12 +520,13 @@ void TQClass_ReportLabor::FillParameterRecord(TBuild& ABuild, const QString& ADa
     record.SetValue(L + 2, ValueText(record, field, ASignificant));
     record.SetValue(L + 3, def->Field_Unit());
     record.SetValue(L + 7, def->Field_Unit());
-    WriteExtension(record, L, record.GetValueExtWrite(field), ADatType, AFieldName);
+    const QString parameter = SplitAfter(AFieldName, QLatin1Char(':'));
+    WriteExtension(record, L, record.GetValueExtRead(field), ADatType, parameter);
     for (int k = 1; k < int(ABuild.Group.size()); ++k) {
         TQClass_Record& other = *ABuild.Group[k];
         const QString text = ValueText(other, field, ASignificant);
         record.SetValue(MultiAnalysesStartFld + k - 1, text);
-        if (!text.isEmpty()) WriteExtension(record, L, other.GetValueExtWrite(field), ADatType, AFieldName);
+        if (!text.isEmpty()) WriteExtension(record, L, other.GetValueExtRead(field), ADatType, parameter);
     }
 }
 
@@ -697,11 +698,7 @@ std::unique_ptr<TQClass_QReport> TQClass_ReportLabor::CreateQReportFromData(
             if (!line) continue;
             switch (line->LineType()) {
             case TQReportLaborLine::rplb_MesParam: {
-                const QString name = line->LineParam()->ParameterName();
-                AddParameterRow(build, line->LineParam()->GetDatType(), SplitAfter(name, QLatin1Char(':')).isEmpty()
-                                                                            ? name
-                                                                            : SplitAfter(name, QLatin1Char(':')),
-                                0);
+                AddParameterRow(build, line->LineParam()->GetDatType(), line->LineParam()->ParameterName(), 0);
                 break;
             }
             case TQReportLaborLine::rplb_Text: AddTextRow(build, *line); break;
@@ -711,7 +708,9 @@ std::unique_ptr<TQClass_QReport> TQClass_ReportLabor::CreateQReportFromData(
                 TStringList names;
                 GetProgramFieldNames(program.DatType(), program.MesProgName(), names);
                 const int significant = program.UseSignifikant() ? program.SignifikantAnzahl() : 0;
-                for (int k = 0; k < names.Count(); ++k) AddParameterRow(build, program.DatType(), names[k], significant);
+                for (int k = 0; k < names.Count(); ++k)
+                    AddParameterRow(build, program.DatType(), program.DatType() + QLatin1Char(':') + names[k],
+                                    significant);
                 break;
             }
             case TQReportLaborLine::rplb_DynamicCaptions: AddCaptionRow(build, *line); break;
