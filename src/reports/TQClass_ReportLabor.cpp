@@ -2,6 +2,7 @@
 
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
@@ -139,11 +140,9 @@ QString DateText(TDateTime AValue) {
 }
 
 // A limit text expanded from exponent notation (the expanded text stored back by the caller) and shown with the
-// locale's decimal separator. A text that is no number raises the conversion error naming it.
+// locale's decimal separator.
 QString ExpandLimit(const QString& AText, QString& AExpanded) {
     AExpanded = ExpandExponent(AText);
-    if (AExpanded.isEmpty()) return QString();
-    (void)StrToFloat(AExpanded, InvariantFormatSettings());
     return QString(AExpanded).replace(QLatin1Char('.'), FormatSettings.DecimalSeparator);
 }
 
@@ -299,6 +298,14 @@ void TQClass_ReportLabor::AddLaborParams(TQClass_TableStructure& AStructure, boo
                         GetText(6151) + QLatin1Char(' ') + QString::number(k));
 }
 
+void TQClass_ReportLabor::AddLaborParameters(TQClass_QuarvoTree& ATree) {
+    TQClass_QuarvoTreeNode* node = ATree.AddNameDescriptorNode(nullptr, quint16(3681), QStringLiteral("CALCPARS"), 132,
+                                                               nullptr);
+    auto structure = CreateRoot<TQClass_TableStructure>();
+    AddLaborParams(*structure, false);
+    structure->GetFieldDefs()->AddFieldNamesToTree(&ATree, node, {}, QString());
+}
+
 void TQClass_ReportLabor::SetNumericSwitch(TQClass_TableStructure& AStructure, int ALaborStart, bool ANumeric) const {
     TQClass_FieldDefs& fields = *AStructure.GetFieldDefs();
     auto set = [&](int AIndex) {
@@ -318,8 +325,9 @@ void TQClass_ReportLabor::SetNumericSwitch(TQClass_TableStructure& AStructure, i
 void TQClass_ReportLabor::PrepareListCompareReferences(const TQClass_ReportCols* ACols) {
     ListCompareReferences.clear();
     if (!ACols) return;
-    TStringList macros;
-    ACols->GetColTextMacros(macros);
+    TStringList texts, macros;
+    ACols->GetColTextMacros(texts);
+    for (int i = 0; i < texts.Count(); ++i) AddMacroNames(texts[i], macros, false);
     TStringList references;
     references.SetSorted(true);
     references.SetDuplicates(TDuplicates::dupIgnore);
@@ -457,6 +465,7 @@ void WriteExtension(TQClass_Record& ARecord, int L, TMEMClass_MesValueExtension*
     if (const QString limit = ext.GetMesSensib(); !limit.isEmpty()) {
         QString expanded;
         const QString shown = ExpandLimit(limit, expanded);
+        // a limit that is no number raises the conversion error naming the text
         if (StrToFloat(expanded, InvariantFormatSettings()) != 0) {
             ext.SetMesSensib(expanded);
             ARecord.SetValue(L + 8, shown);

@@ -20,6 +20,7 @@ namespace quarvo {
 class TQClass_CompList;
 class TQClass_MeasurementDescription;
 class TQClass_QReport;
+class TQClass_QuarvoTree;
 class TQClass_QuarvoObject;
 class TQClass_Record;
 class TQClass_ReportCols;
@@ -87,6 +88,9 @@ public:
     // The 61 laboratory fields, then (when asked) one field per comparison-list reference, then "%MESPARAMVALUE2"
     // and on up to MultiAnalysesCount; records LCValuesStartFld and MultiAnalysesStartFld.
     void AddLaborParams(TQClass_TableStructure& AStructure, bool AAddCompListFields);
+    // A top node "Laboratory control report" (descriptor CALCPARS) with the names of the laboratory fields (no
+    // comparison-list fields) below it, from a structure of its own; LCValuesStartFld is -1 afterwards.
+    void AddLaborParameters(TQClass_QuarvoTree& ATree);
     // Rebuilds ListCompareReferences from the "%LCVALUE:group#list" macros of the columns' texts: one entry per
     // data type of the system measurement description that owns such a list. Empty without columns.
     void PrepareListCompareReferences(const TQClass_ReportCols* ACols);

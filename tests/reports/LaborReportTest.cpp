@@ -3,6 +3,7 @@
 // comparison-list fields.
 #include "reports/ReportGridFixture.h"
 
+#include "core/TQClass_QuarvoTree.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
@@ -13,6 +14,7 @@
 #include "reports/TQClass_ReportLaborLines.h"
 #include "runtime/ui/TQAction.h"
 #include "platform/Exceptions.h"
+#include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_MesValueExtension.h"
 
 namespace quarvo::test {
@@ -271,6 +273,56 @@ TEST_F(LaborReportTest, PresetsComeFromTheFieldDefinitionsUnderTheirExactKeys) {
     }
     EXPECT_TRUE(message.contains(QLatin1String("n.n."))) << message.toStdString();
     delete project;
+}
+
+TEST_F(LaborReportTest, EveryDataTypeOwningAComparisonListGivesAField) {
+    for (const char* descriptor : {"CHM", "WAT", "GAS"}) {
+        TQClass_FieldDef* param = SystemParameter(QuarvoMeasurementDescription, QString());
+        auto* type = dynamic_cast<TQClass_MeasurementDataType*>(
+            QuarvoMeasurementDescription->DataTypes()->At(QuarvoMeasurementDescription->DataTypes()->Count() - 1));
+        type->SetDescriptor(QLatin1String(descriptor));
+        (void)param;
+        auto* group = type->CompareLists()->AddClassToCollection<TQClass_CompListGroup>();
+        group->SetGroupName(QStringLiteral("G"));
+        auto* list = group->CompLists()->AddClassToCollection<TQClass_CompList>();
+        list->SetListName(QLatin1String(descriptor) == QLatin1String("GAS") ? QStringLiteral("Other")
+                                                                            : QStringLiteral("L"));
+        auto* entry = list->CompListFields()->AddClassToCollection<TQClass_CompListField>();
+        entry->SetFieldName(QStringLiteral("NO3"));
+        entry->SetValue(QLatin1String(descriptor) == QLatin1String("CHM") ? 12.5 : 99);
+        entry->SetFieldUnitSymbol(QStringLiteral("mg/l"));
+    }
+    TQClass_MeasurementDescription* project = nullptr;
+    SystemParameter(project, QString())->SetField_Unit(QStringLiteral("mg/l"));
+    SetColumnTexts({"$%MESPARAMVALUE$ $%LCVALUE:G#L$", "$%lcvalue:G#Missing$"});
+    Labor->PrepareListCompareReferences(Cols.get());
+    ASSERT_EQ(Labor->ListCompareReferences.size(), 2u) << "one per data type with the list, none for a missing one";
+    EXPECT_EQ(Labor->ListCompareReferences[0].FieldName, "%LCVALUE:G#L");
+    EXPECT_EQ(Labor->ListCompareReferences[0].DatType, "CHM");
+    EXPECT_EQ(Labor->ListCompareReferences[1].DatType, "WAT");
+    Records({"5"});
+    AddLine(TQReportLaborLine::rplb_MesParam, QStringLiteral("CHM:NO3"));
+    FormatSettings.DecimalSeparator = QLatin1Char(',');
+    auto grid = Build(false, project);
+    ASSERT_NE(grid, nullptr);
+    const TQClass_FieldDefs& fields = *Table->TableStructure()->GetFieldDefs();
+    ASSERT_EQ(Labor->LCValuesStartFld, LaborStart + 61);
+    EXPECT_EQ(fields.FieldDef(LaborStart + 61)->Field_Name(), "%LCVALUE:G#L");
+    EXPECT_EQ(fields.FieldDef(LaborStart + 62)->Field_Name(), "%LCVALUE:G#L");
+    EXPECT_EQ(fields.FieldDef(LaborStart + 61)->Field_Type(), "C") << "numeric only while the designs are calculated";
+    EXPECT_EQ(Field(61), "12,5") << "the value of the row's own data type";
+    EXPECT_EQ(Field(62), "");
+    delete project;
+
+    // the parameter tree shows the laboratory fields without the comparison-list fields
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    Labor->AddLaborParameters(*tree);
+    EXPECT_EQ(Labor->LCValuesStartFld, -1);
+    const TQClass_QuarvoTreeNode* top = tree->RootNode();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->Text(), "Laboratory control report   [CALCPARS]");
+    EXPECT_EQ(top->NodeImage(), 132);
+    EXPECT_EQ(top->Items()->Count(), TQClass_ReportLabor::LaborFieldCount);
 }
 
 TEST_F(LaborReportTest, ACancelKeepsTheRowsBuiltSoFar) {
