@@ -24,6 +24,7 @@ class TQClass_QuarvoTree;
 class TQClass_QuarvoObject;
 class TQClass_Record;
 class TQClass_ReportCols;
+class TQClass_ReportLaborLine;
 class TQClass_ReportLaborLines;
 class TQClass_Table;
 class TQClass_TableStructure;
@@ -124,9 +125,9 @@ private:
     void PrepareRow(const QString& AParameter, int ALaborStart, const TQClass_MeasurementDescription* AProject);
     void FillParameterRecord(TBuild& ABuild, const QString& ADatType, const QString& AFieldName, int ASignificant);
     void AddParameterRow(TBuild& ABuild, const QString& ADatType, const QString& AFieldName, int ASignificant);
-    void AddTextRow(TBuild& ABuild, const class TQClass_ReportLaborLine& ALine);
-    void AddNewPageRow(TBuild& ABuild, const class TQClass_ReportLaborLine& ALine);
-    void AddCaptionRow(TBuild& ABuild, const class TQClass_ReportLaborLine& ALine);
+    void AddTextRow(TBuild& ABuild, const TQClass_ReportLaborLine& ALine);
+    void AddNewPageRow(TBuild& ABuild, const TQClass_ReportLaborLine& ALine);
+    void AddCaptionRow(TBuild& ABuild, const TQClass_ReportLaborLine& ALine);
     // The field names of a program line from the graphic-element parent; empty without one.
     void GetProgramFieldNames(const QString& ADatType, const QString& AProgram, TStringList& AList) const;
     void SetNumericSwitch(TQClass_TableStructure& AStructure, int ALaborStart, bool ANumeric) const;

@@ -1,20 +1,20 @@
 // The stored settings of laboratory and grain-size reports: the display names and tree children of the laboratory
 // line definitions, the defaults of the grain-size settings, and their class streams, which are the same bytes when
 // saved twice and read back equal.
+#include "reports/ReportGridFixture.h"
+
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_Font.h"
+#include "platform/StringList.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
 #include "reports/TQClass_ReportGrainConfig.h"
 #include "reports/TQClass_ReportLabor.h"
 #include "reports/TQClass_ReportLaborLines.h"
-#include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
-#include "support/QuarvoTest.h"
-#include "support/StreamRoundTrip.h"
 
 namespace quarvo::test {
 namespace {
@@ -206,19 +206,10 @@ TEST_F(LaborLinesTest, ClassStreamsAreStableAndReadBackEqual) {
     parameters->SetParams(QStringLiteral("$U$ / $D60$"));
     parameters->SetWide(420);
 
-    auto stable = [](auto& AObject) {
-        SCOPED_TRACE(AObject.ClassName().toStdString());
-        const QByteArray bytes = StoredBytes(AObject);
-        EXPECT_GT(bytes.size(), 8);
-        EXPECT_EQ(StoredBytes(AObject), bytes);
-        auto back = Reloaded(AObject);
-        EXPECT_EQ(back->ClassType(), AObject.ClassType());
-        EXPECT_EQ(StoredBytes(*back), bytes);
-    };
-    stable(*Labor);
-    stable(*sieve);
-    stable(*hydrometer);
-    stable(*parameters);
+    ExpectStableStream(*Labor);
+    ExpectStableStream(*sieve);
+    ExpectStableStream(*hydrometer);
+    ExpectStableStream(*parameters);
     auto back = Reloaded(*Labor);
     EXPECT_EQ(back->MultiAnalysesCount(), 3);
     ASSERT_EQ(back->LaborLines()->Count(), 4);

@@ -325,6 +325,40 @@ TEST_F(LaborReportTest, EveryDataTypeOwningAComparisonListGivesAField) {
     EXPECT_EQ(top->Items()->Count(), TQClass_ReportLabor::LaborFieldCount);
 }
 
+TEST_F(LaborReportTest, LaterAnalysesOverwriteTheAttributesOfEarlierOnes) {
+    Records({"1", "2", "3"});
+    Table->GetRecord(0)->GetValueExtWrite(1)->SetMesLaboratory(QStringLiteral("first"));
+    Table->GetRecord(1)->GetValueExtWrite(1)->SetMesLaboratory(QStringLiteral("second"));
+    Table->GetRecord(2)->SetValue(1, QString());
+    AddLine(TQReportLaborLine::rplb_MesParam, QStringLiteral("CHM:NO3"));
+    // a program line without a graphic element above gives no rows
+    AddLine(TQReportLaborLine::rplb_MesProg).LineMesProg()->SetDatType(QStringLiteral("CHM"));
+    SetColumnTexts({"$%MESPARAMLABORATORY$"});
+    Labor->SetShowMultiAnalyses(true);
+    Labor->SetMultiAnalysesCount(3);
+    auto grid = Build();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(Rows(*grid), (std::vector<QStringList>{{"second"}}));
+}
+
+TEST_F(LaborReportTest, GatheredTablesKeepTheirObjects) {
+    Records({"1", "2"});
+    auto other = Fixture.NewObject(QStringLiteral("P00001"), 8);
+    Labor->AppendToObjectData(*Table, Object.get());
+    Labor->AppendToObjectData(*Table, other.get());
+    auto different = CreateRoot<TQClass_Table>();
+    different->TableStructure()->GetFieldDefs()->AddTextFieldDef(QStringLiteral("SMPNAME"), 20, QString());
+    different->AppendRecord();
+    Labor->AppendToObjectData(*different, other.get());
+    ASSERT_NE(Labor->ObjectData(), nullptr);
+    ASSERT_EQ(Labor->ObjectData()->RecordCount(), 4) << "a table of other fields is ignored";
+    EXPECT_EQ(Labor->ObjectData()->GetRecord(1)->QuarvoTag, Object.get());
+    EXPECT_EQ(Labor->ObjectData()->GetRecord(2)->QuarvoTag, other.get());
+    EXPECT_EQ(Labor->ObjectData()->GetRecord(3)->GetValue(1), "2");
+    Labor->DoneObjectData();
+    EXPECT_EQ(Labor->ObjectData(), nullptr);
+}
+
 TEST_F(LaborReportTest, ACancelKeepsTheRowsBuiltSoFar) {
     Records({"1", "2", "3"});
     AddLine(TQReportLaborLine::rplb_MesParam, QStringLiteral("CHM:NO3"));
