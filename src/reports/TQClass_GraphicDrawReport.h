@@ -187,8 +187,8 @@ public:
 
 private:
     // Lines [AStart, AEnd] as one group; the index after the inserted lines.
-    int InsertFooterGroup(const TQClass_ReportFooter& AFooter, TQClass_ReportCols& ACols, bool AFooterLines,
-                          int AStart, int AEnd);
+    int InsertFooterGroup(const TQClass_ReportFooter& AFooter, TQClass_ReportCols& ACols, bool AFooterLines, int AStart,
+                          int AEnd);
     void FillFooterLine(TQClass_QReportLine& ALine, const TQClass_ReportFooterLine& AFooterLine,
                         TQClass_ReportCols& ACols, int AWidth);
     void AddGrainSieveLines(const TQClass_GrainFilterAnalysis* AAnalysis, TTrialType AKind,

@@ -52,7 +52,8 @@ void AddCaptionLine(TQClass_QReportLines& ALines, const QStringList& ACaptions, 
 
 void AddValueLine(TQClass_QReportLines& ALines, const QStringList& AValues, int AWidth, const TQClass_Font* AFont) {
     TQClass_QReportCells* cells = ALines.AddLine()->Cells();
-    for (const QString& value : AValues) CopyCentredFont(*cells->AddDesignCell(AWidth, value)->CellDesignNeeded(), AFont);
+    for (const QString& value : AValues)
+        CopyCentredFont(*cells->AddDesignCell(AWidth, value)->CellDesignNeeded(), AFont);
 }
 
 } // namespace
@@ -66,15 +67,14 @@ void TQClass_GraphicDrawReport::AddGrainSieveLines(const TQClass_GrainFilterAnal
         if (AConfig.DrawHeader() == 1)
             AddCaptionLine(lines, {AConfig.Row(1), AConfig.Row(2), AConfig.Row(3), AConfig.Row(4), AConfig.Row(5)},
                            width, AConfig.GetBackGround(), AConfig.GetFontHeader());
-        const TQClass_GrainFilters* filters =
-            AAnalysis->GetFilterSet() ? AAnalysis->GetFilterSet()->GetFilters() : nullptr;
+        const TQClass_GrainFilters* filters = AAnalysis->Filters();
         const int count = filters ? filters->Count() : 0;
         for (int i = 0; i < count; ++i) {
             const TQClass_GrainFilter* filter = filters->Filter(i);
             if (!filter) continue;
             const TQClass_GrainFilter* previous = i > 1 && i == count - 1 ? filters->Filter(i - 1) : nullptr;
-            const QString size = previous ? QStringLiteral("< ") + General(previous->Diameter())
-                                          : General(filter->Diameter());
+            const QString size =
+                previous ? QStringLiteral("< ") + General(previous->Diameter()) : General(filter->Diameter());
             AddValueLine(lines,
                          {size, General(filter->Remainder()), Fixed(filter->RemainderPercent(), 2),
                           Fixed(filter->PassPercent(), 2), Fixed(filter->PassPercentAll(), 2)},

@@ -8,6 +8,10 @@ namespace quarvo {
 
 namespace {
 
+// The properties of Row1..Row5 and of Row1..Row8.
+constexpr int SieveRowProperty[5] = {4, 5, 6, 7, 10};
+constexpr int HydrometerRowProperty[8] = {5, 6, 7, 8, 9, 10, 11, 12};
+
 // Two texts joined by a blank, in the interface language of the moment.
 QString JoinedTexts(int AFirst, int ASecond) {
     return GetText(AFirst) + QLatin1Char(' ') + GetText(ASecond);
@@ -23,13 +27,6 @@ void InitCaption(TQ_Quarvo& AConfig, int AProperty, const QString& ADefault) {
 // Sieve and presieve analysis
 
 QUARVO_CLASS_IMPL(TQClass_ReportGrainConfigF)
-
-namespace {
-// Properties of Row1..Row5.
-constexpr int SieveRowProperty[5] = {4, 5, 6, 7, 10};
-// Properties of Row1..Row8.
-constexpr int HydrometerRowProperty[8] = {5, 6, 7, 8, 9, 10, 11, 12};
-} // namespace
 
 void TQClass_ReportGrainConfigF::InitProperties() {
     inherited::InitProperties();

@@ -40,8 +40,8 @@ namespace {
 struct TLaborFieldDef {
     const char* Name;
     char Type;
-    int Text;       // caption text
-    int Text2 = 0;  // joined with a blank when not 0
+    int Text;                     // caption text
+    int Text2 = 0;                // joined with a blank when not 0
     const char* Suffix = nullptr; // joined with a blank to the caption
 };
 
@@ -118,18 +118,34 @@ struct TPresetKey {
     bool ProjectOnly = false;
 };
 constexpr TPresetKey PresetKeys[] = {
-    {"DEFAULTMETHOD", 4, 9},           {"DEFAULTQUANTIFLIMIT", 5, 8},     {"DEFAULTCOMMENT", 14, 31},
-    {"DEFAULTLABORATY", 15, 32},       {"DEFAULTSAMPLENR", 16, 33},       {"DEFAULTDETECTIONLIMIT", 17, 34},
-    {"DEFAULTCONFIDENCE", 18, 35},     {"DEFAULTMATRIX", 19, 36},         {"DEFAULTEXTRACTION", 20, 37},
-    {"DFEAULTLABDATE", 21, 38},        {"DFEAULTLABTIME", 22, 39},        {"DEFAULTPLAUSIBILITY", 23, 40},
-    {"DEFAULTSAMPLEPREPARATION", 24, 41}, {"DEFAULTRESULTREFERENCE", 25, 42}, {"DEFAULTINTERPRETATION", 26, 43},
-    {"%MESPARAMLONGENG", 51, -1, true}, {"%MESPARAMLONGFRA", 52, -1, true}, {"%MESPARAMLONGPRT", 53, -1, true},
+    {"DEFAULTMETHOD", 4, 9},
+    {"DEFAULTQUANTIFLIMIT", 5, 8},
+    {"DEFAULTCOMMENT", 14, 31},
+    {"DEFAULTLABORATY", 15, 32},
+    {"DEFAULTSAMPLENR", 16, 33},
+    {"DEFAULTDETECTIONLIMIT", 17, 34},
+    {"DEFAULTCONFIDENCE", 18, 35},
+    {"DEFAULTMATRIX", 19, 36},
+    {"DEFAULTEXTRACTION", 20, 37},
+    {"DFEAULTLABDATE", 21, 38},
+    {"DFEAULTLABTIME", 22, 39},
+    {"DEFAULTPLAUSIBILITY", 23, 40},
+    {"DEFAULTSAMPLEPREPARATION", 24, 41},
+    {"DEFAULTRESULTREFERENCE", 25, 42},
+    {"DEFAULTINTERPRETATION", 26, 43},
+    {"%MESPARAMLONGENG", 51, -1, true},
+    {"%MESPARAMLONGFRA", 52, -1, true},
+    {"%MESPARAMLONGPRT", 53, -1, true},
     {"%MESPARAMAGS", 58, -1, true},
 };
 // Looked up after the comparison-list presets.
 constexpr TPresetKey QualityKeys[] = {
-    {"%MESPARAMQUALITYFLAG", 54}, {"%MESPARAMQUALITYTEXT", 55}, {"%MESPARAMQUALITYDATE", 56},
-    {"%MESPARAMQUALITYUSER", 57}, {"EXP", 59},                  {"CAS", 60},
+    {"%MESPARAMQUALITYFLAG", 54},
+    {"%MESPARAMQUALITYTEXT", 55},
+    {"%MESPARAMQUALITYDATE", 56},
+    {"%MESPARAMQUALITYUSER", 57},
+    {"EXP", 59},
+    {"CAS", 60},
 };
 
 // The offsets that turn numeric while the cell designs are calculated.
@@ -299,8 +315,8 @@ void TQClass_ReportLabor::AddLaborParams(TQClass_TableStructure& AStructure, boo
 }
 
 void TQClass_ReportLabor::AddLaborParameters(TQClass_QuarvoTree& ATree) {
-    TQClass_QuarvoTreeNode* node = ATree.AddNameDescriptorNode(nullptr, quint16(3681), QStringLiteral("CALCPARS"), 132,
-                                                               nullptr);
+    TQClass_QuarvoTreeNode* node =
+        ATree.AddNameDescriptorNode(nullptr, quint16(3681), QStringLiteral("CALCPARS"), 132, nullptr);
     auto structure = CreateRoot<TQClass_TableStructure>();
     AddLaborParams(*structure, false);
     structure->GetFieldDefs()->AddFieldNamesToTree(&ATree, node, {}, QString());
@@ -373,7 +389,8 @@ void TQClass_ReportLabor::PrepareLaborParameters(int ALaborStart, const TQClass_
             TStringList names;
             const QString type = line->LineMesProg()->DatType();
             GetProgramFieldNames(type, line->LineMesProg()->MesProgName(), names);
-            for (int k = 0; k < names.Count(); ++k) PrepareRow(type + QLatin1Char(':') + names[k], ALaborStart, AProject);
+            for (int k = 0; k < names.Count(); ++k)
+                PrepareRow(type + QLatin1Char(':') + names[k], ALaborStart, AProject);
         }
     }
 }
@@ -437,8 +454,8 @@ void WriteExtension(TQClass_Record& ARecord, int L, TMEMClass_MesValueExtension*
                     const QString& AFieldName) {
     if (QuarvoMesValueExtensions) {
         const QString methodId = QuarvoMeasurementDescription
-                                     ? QuarvoMeasurementDescription->COMPLEX_GetFieldProperty(ADatType, AFieldName,
-                                                                                               QStringLiteral("DEFAULTMETHODID"))
+                                     ? QuarvoMeasurementDescription->COMPLEX_GetFieldProperty(
+                                           ADatType, AFieldName, QStringLiteral("DEFAULTMETHODID"))
                                      : QString();
         if (const TQClass_MesValueMethod* method = FindLabMethod(methodId)) {
             if (!method->Name().isEmpty()) ARecord.SetValue(L + 4, method->Name());
@@ -448,10 +465,10 @@ void WriteExtension(TQClass_Record& ARecord, int L, TMEMClass_MesValueExtension*
             ARecord.SetValue(L + 30, method->Comment());
         }
         if (AExtension && AExtension->GetMesMethod() > 0)
-            if (const TQClass_MesValueMethod* method = QuarvoMesValueExtensions->Methods()
-                                                           ? QuarvoMesValueExtensions->Methods()->FindMethod(
-                                                                 AExtension->GetMesMethod())
-                                                           : nullptr) {
+            if (const TQClass_MesValueMethod* method =
+                    QuarvoMesValueExtensions->Methods()
+                        ? QuarvoMesValueExtensions->Methods()->FindMethod(AExtension->GetMesMethod())
+                        : nullptr) {
                 if (!method->Name().isEmpty()) ARecord.SetValue(L + 9, method->Name());
                 ARecord.SetValue(L + 10, method->DIN());
                 ARecord.SetValue(L + 11, method->EU());
@@ -576,8 +593,8 @@ QString TranslateLineText(const TQClass_TextParams& AText, quint8 ADefaultTransl
     quint8 language = 0;
     TSVO_TransOpts options;
     AText.PrepareTranslationParams(ADefaultTranslation, language, options);
-    TQClass_QuarvoObject* object = ARecord && ARecord->QuarvoTag ? static_cast<TQClass_QuarvoObject*>(ARecord->QuarvoTag)
-                                                                 : AObject;
+    TQClass_QuarvoObject* object =
+        ARecord && ARecord->QuarvoTag ? static_cast<TQClass_QuarvoObject*>(ARecord->QuarvoTag) : AObject;
     if (!object) return AText.Text();
     return ARecord ? object->TRANSLATE_RecordData(AText.Text(), language, AUnitSystem, ARecord, AStructure, options)
                    : object->TRANSLATE_GeneralData(AText.Text(), language, AUnitSystem, options);
@@ -633,8 +650,9 @@ void TQClass_ReportLabor::AddCaptionRow(TBuild& ABuild, const TQClass_ReportLabo
         const TQClass_ReportLaborLineText* caption = captions.Caption(k);
         if (!caption) continue;
         if (k == 0) {
-            cell->LaborCellFlag = quint8(ALine.RemoveHeaders() ? TQReportLaborCellFlag::qrcf_ReportLaborDynCaptionRemove
-                                                               : TQReportLaborCellFlag::qrcf_ReportLaborDynCaptionFixed);
+            cell->LaborCellFlag =
+                quint8(ALine.RemoveHeaders() ? TQReportLaborCellFlag::qrcf_ReportLaborDynCaptionRemove
+                                             : TQReportLaborCellFlag::qrcf_ReportLaborDynCaptionFixed);
             cell->RepeatDynCaption = ALine.RepeatDynamicCaptions();
         }
         const QString text = caption->TextParams()->Text();
@@ -651,8 +669,8 @@ void TQClass_ReportLabor::AddCaptionRow(TBuild& ABuild, const TQClass_ReportLabo
             if (!object)
                 cell->SetCellText(text);
             else if (record)
-                cell->SetCellText(object->TRANSLATE_RecordData(text, language, ABuild.UnitSystem, record,
-                                                               ABuild.Structure, options));
+                cell->SetCellText(
+                    object->TRANSLATE_RecordData(text, language, ABuild.UnitSystem, record, ABuild.Structure, options));
             else
                 cell->SetCellText(object->TRANSLATE_GeneralData(text, language, ABuild.UnitSystem, options));
         } else {
@@ -710,8 +728,12 @@ std::unique_ptr<TQClass_QReport> TQClass_ReportLabor::CreateQReportFromData(
                 AddParameterRow(build, line->LineParam()->GetDatType(), line->LineParam()->ParameterName(), 0);
                 break;
             }
-            case TQReportLaborLine::rplb_Text: AddTextRow(build, *line); break;
-            case TQReportLaborLine::rplb_NewPage: AddNewPageRow(build, *line); break;
+            case TQReportLaborLine::rplb_Text:
+                AddTextRow(build, *line);
+                break;
+            case TQReportLaborLine::rplb_NewPage:
+                AddNewPageRow(build, *line);
+                break;
             case TQReportLaborLine::rplb_MesProg: {
                 const TQClass_ReportLaborLineMesProg& program = *line->LineMesProg();
                 TStringList names;
@@ -722,7 +744,9 @@ std::unique_ptr<TQClass_QReport> TQClass_ReportLabor::CreateQReportFromData(
                                     significant);
                 break;
             }
-            case TQReportLaborLine::rplb_DynamicCaptions: AddCaptionRow(build, *line); break;
+            case TQReportLaborLine::rplb_DynamicCaptions:
+                AddCaptionRow(build, *line);
+                break;
             }
         }
     };
@@ -732,8 +756,10 @@ std::unique_ptr<TQClass_QReport> TQClass_ReportLabor::CreateQReportFromData(
         build.ParameterRow = -1;
         for (int i = 0; i < lines.Count(); ++i)
             if (const TQClass_ReportLaborLine* line = lines.Line(i)) {
-                if (line->LineType() == TQReportLaborLine::rplb_Text) AddTextRow(build, *line);
-                else if (line->LineType() == TQReportLaborLine::rplb_NewPage) AddNewPageRow(build, *line);
+                if (line->LineType() == TQReportLaborLine::rplb_Text)
+                    AddTextRow(build, *line);
+                else if (line->LineType() == TQReportLaborLine::rplb_NewPage)
+                    AddNewPageRow(build, *line);
             }
     } else {
         if (QAction) {
@@ -763,7 +789,8 @@ std::unique_ptr<TQClass_QReport> TQClass_ReportLabor::CreateQReportFromData(
         const TQClass_QReportCell* cell = grid->GetCell(0, row);
         const TQClass_QReportCell* next = grid->GetCell(0, row + 1);
         if (cell && removable(cell) &&
-            (!next || TQReportLaborCellFlag(next->LaborCellFlag) != TQReportLaborCellFlag::qrcf_ReportLaborParameterLine))
+            (!next ||
+             TQReportLaborCellFlag(next->LaborCellFlag) != TQReportLaborCellFlag::qrcf_ReportLaborParameterLine))
             grid->Columns()->DeleteLine(row);
         else
             ++row;

@@ -6,7 +6,7 @@
 //
 // CreateQReportFromData changes the structure and records of the table it is given (a working copy). A missing
 // field gives empty laboratory fields; a missing graphic-element parent gives no program rows; a cancel request
-// keeps the rows built so far. A quantification or detection limit that is no number raises the conversion error.
+// keeps the rows built so far. A quantification limit that is no number raises the conversion error naming it.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
@@ -100,13 +100,11 @@ public:
     void PrepareLaborParameters(int ALaborStart, const TQClass_MeasurementDescription* AProject);
 
     // The grid of the measurement table, owned by the caller; none without a table or without columns.
-    std::unique_ptr<TQClass_QReport> CreateQReportFromData(TQClass_QuarvoObject* AObject, TQClass_Table* ATable,
-                                                           quint8 ADefaultTranslation, const QString& AUnitSystem,
-                                                           TQClass_ReportCols* ACols, bool RemoveDuplicateLines,
-                                                           bool RemoveEmptyMeasurementLines, bool RemoveEmptyLines,
-                                                           int EmptyCheckCol,
-                                                           const TQClass_MeasurementDescription* AProject,
-                                                           bool RemoveLinesDistinct);
+    std::unique_ptr<TQClass_QReport>
+    CreateQReportFromData(TQClass_QuarvoObject* AObject, TQClass_Table* ATable, quint8 ADefaultTranslation,
+                          const QString& AUnitSystem, TQClass_ReportCols* ACols, bool RemoveDuplicateLines,
+                          bool RemoveEmptyMeasurementLines, bool RemoveEmptyLines, int EmptyCheckCol,
+                          const TQClass_MeasurementDescription* AProject, bool RemoveLinesDistinct);
 
     // Gathers the measurement tables of several objects: the first gives the structure, a table whose fields
     // differ is ignored; every record is tagged with its object.

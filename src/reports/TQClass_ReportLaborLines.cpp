@@ -211,11 +211,20 @@ QString TQClass_ReportLaborLine::GetUserClassName() const {
 void TQClass_ReportLaborLine::TreeViewUI_CreateChildNodes() {
     TQ_Quarvo* child = nullptr;
     switch (LineType()) {
-    case TQReportLaborLine::rplb_MesParam: child = LineParam(); break;
-    case TQReportLaborLine::rplb_Text: child = LineText(); break;
-    case TQReportLaborLine::rplb_NewPage: break;
-    case TQReportLaborLine::rplb_MesProg: child = LineMesProg(); break;
-    case TQReportLaborLine::rplb_DynamicCaptions: child = DynamicCaptions(); break;
+    case TQReportLaborLine::rplb_MesParam:
+        child = LineParam();
+        break;
+    case TQReportLaborLine::rplb_Text:
+        child = LineText();
+        break;
+    case TQReportLaborLine::rplb_NewPage:
+        break;
+    case TQReportLaborLine::rplb_MesProg:
+        child = LineMesProg();
+        break;
+    case TQReportLaborLine::rplb_DynamicCaptions:
+        child = DynamicCaptions();
+        break;
     }
     if (child) TreeViewUI_AddChildClass(child);
 }

@@ -16,13 +16,7 @@ class TQClass_Font;
 class TQClass_SignOutLine;
 class TQClass_TextParams;
 
-enum class TQReportLaborLine : quint8 {
-    rplb_MesParam,
-    rplb_Text,
-    rplb_NewPage,
-    rplb_MesProg,
-    rplb_DynamicCaptions
-};
+enum class TQReportLaborLine : quint8 { rplb_MesParam, rplb_Text, rplb_NewPage, rplb_MesProg, rplb_DynamicCaptions };
 
 // Class 505: 1 ParameterName (data type descriptor, ":" and the parameter's field name).
 class TQClass_ReportLaborLineParam : public TQ_Quarvo {

@@ -50,7 +50,7 @@ protected:
             const TQClass_QReportCells& cells = *lines.Line(i)->Cells();
             for (int k = 0; k < cells.Count(); ++k)
                 texts << (cells.Cell(k)->CellType() == TQReportCellType::rpct_NewPage ? QStringLiteral("#")
-                                                                                       : cells.Cell(k)->CellText());
+                                                                                      : cells.Cell(k)->CellText());
             result.push_back(texts);
         }
         return result;
@@ -67,12 +67,12 @@ TEST_F(GrainReportTest, SieveLinesShowTheLastSizeAsBelowThePrevious) {
     SieveConfig->GetFont()->SetSpecialHorAlign(2);
     Layout->AddToGrainFReport(*Sample, *SieveConfig);
     EXPECT_FALSE(Layout->GetHeader()->DrawHeader());
-    EXPECT_EQ(Lines(), (std::vector<QStringList>{
-                           {"Particle sizes (mm)", "Residue (g)", "Residue (%)", "Passing (%)", "Share of total sample"},
-                           {"2", "10", "10.00", "90.00", "90.00"},
-                           {"1", "30", "40.00", "60.00", "60.00"},
-                           {"< 1", "60", "100.00", "0.00", "0.00"},
-                           {"#"}}));
+    EXPECT_EQ(Lines(), (std::vector<QStringList>{{"Particle sizes (mm)", "Residue (g)", "Residue (%)", "Passing (%)",
+                                                  "Share of total sample"},
+                                                 {"2", "10", "10.00", "90.00", "90.00"},
+                                                 {"1", "30", "40.00", "60.00", "60.00"},
+                                                 {"< 1", "60", "100.00", "0.00", "0.00"},
+                                                 {"#"}}));
     const TQClass_QReportCell* cell = Layout->GetLines()->Line(1)->Cells()->Cell(0);
     EXPECT_EQ(cell->CellDesign()->CellWide(), 190);
     EXPECT_EQ(cell->CellDesign()->Font()->TextAlign() & 0xFF, 1) << "centred whatever the settings say";

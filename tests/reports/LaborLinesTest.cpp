@@ -60,7 +60,8 @@ TEST_F(LaborLinesTest, DisplayNamesFollowTheKindOfTheLine) {
         {"program without data type", TQReportLaborLine::rplb_MesProg, [](TQClass_ReportLaborLine&) {},
          ": Measurement program"},
         {"all parameters", TQReportLaborLine::rplb_MesProg,
-         [](TQClass_ReportLaborLine& l) { l.LineMesProg()->SetDatType(QStringLiteral("CHM")); }, ": CHM:All parameters"},
+         [](TQClass_ReportLaborLine& l) { l.LineMesProg()->SetDatType(QStringLiteral("CHM")); },
+         ": CHM:All parameters"},
         {"named program", TQReportLaborLine::rplb_MesProg,
          [](TQClass_ReportLaborLine& l) {
              l.LineMesProg()->SetDatType(QStringLiteral("CHM"));
@@ -114,9 +115,11 @@ TEST_F(LaborLinesTest, NewLinesCarryEveryChildAndTheirDefaults) {
 }
 
 TEST_F(LaborLinesTest, TheTreeShowsOnlyTheChildOfTheKind) {
-    const std::pair<TQReportLaborLine, int> cases[] = {
-        {TQReportLaborLine::rplb_MesParam, 1}, {TQReportLaborLine::rplb_Text, 1}, {TQReportLaborLine::rplb_NewPage, 0},
-        {TQReportLaborLine::rplb_MesProg, 1},  {TQReportLaborLine::rplb_DynamicCaptions, 1}};
+    const std::pair<TQReportLaborLine, int> cases[] = {{TQReportLaborLine::rplb_MesParam, 1},
+                                                       {TQReportLaborLine::rplb_Text, 1},
+                                                       {TQReportLaborLine::rplb_NewPage, 0},
+                                                       {TQReportLaborLine::rplb_MesProg, 1},
+                                                       {TQReportLaborLine::rplb_DynamicCaptions, 1}};
     TQuarvoTreeView tree;
     for (const auto& [type, expected] : cases) {
         SCOPED_TRACE(int(type));
@@ -164,8 +167,9 @@ TEST_F(LaborLinesTest, GrainSettingsTakeTheirDefaultsAndKeepTheirCaptions) {
     CurrentUILanguage = TResourceLanguage::gstr_german;
     EXPECT_EQ(sieve->BasicCellWide(), 190);
     EXPECT_EQ(sieve->DrawHeader(), 1);
-    EXPECT_EQ(QStringList({sieve->Row(1), sieve->Row(2), sieve->Row(3), sieve->Row(4), sieve->Row(5)}),
-              QStringList({"Particle sizes (mm)", "Residue (g)", "Residue (%)", "Passing (%)", "Share of total sample"}));
+    EXPECT_EQ(
+        QStringList({sieve->Row(1), sieve->Row(2), sieve->Row(3), sieve->Row(4), sieve->Row(5)}),
+        QStringList({"Particle sizes (mm)", "Residue (g)", "Residue (%)", "Passing (%)", "Share of total sample"}));
     EXPECT_EQ(sieve->GetUserClassName(), GetText(5695)) << "not child 14 of a report";
     EXPECT_EQ(hydrometer->BasicCellWide(), 193);
     EXPECT_EQ(hydrometer->Decimals(), 2);

@@ -34,8 +34,8 @@ TEST_P(LaborReportDataTest, TheLoadedRecordsStandSideBySide) {
     while (columns->Count() < 3) columns->AddClassToCollection<TQClass_ReportCol>();
     const char* texts[] = {"$%MESPARAMSHORT$", "$%MESPARAMVALUE$", "$%MESPARAMVALUE2$"};
     for (int k = 0; k < 3; ++k) columns->Column(k)->TextParams()->SetText(QLatin1String(texts[k]));
-    auto grid = labor->CreateQReportFromData(Object.get(), table.get(), 0, QString(), columns.get(), false, true,
-                                             false, 0, nullptr, false);
+    auto grid = labor->CreateQReportFromData(Object.get(), table.get(), 0, QString(), columns.get(), false, true, false,
+                                             0, nullptr, false);
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->LineCount(), 1) << "the parameter the table lacks is dropped";
     EXPECT_EQ(grid->GetCellText(0, 0), "READING");

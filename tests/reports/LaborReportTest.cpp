@@ -8,12 +8,12 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "definitions/TQClass_MesValueExtensions.h"
 #include "objects/SiteObjectFixture.h"
+#include "platform/Exceptions.h"
 #include "platform/FormatSettings.h"
 #include "primitives/TQClass_TextOut.h"
 #include "reports/TQClass_ReportLabor.h"
 #include "reports/TQClass_ReportLaborLines.h"
 #include "runtime/ui/TQAction.h"
-#include "platform/Exceptions.h"
 #include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_MesValueExtension.h"
 
@@ -29,8 +29,8 @@ protected:
         Table = CreateRoot<TQClass_Table>();
         TQClass_FieldDefs& fields = *Table->TableStructure()->GetFieldDefs();
         fields.AddTextFieldDef(QStringLiteral("SMPNAME"), 20, QStringLiteral("Sample"));
-        TQClass_FieldDef* nitrate = fields.AddField(QStringLiteral("CHM:NO3"), QStringLiteral("N"), 10, 2,
-                                                    QStringLiteral("Nitrate"));
+        TQClass_FieldDef* nitrate =
+            fields.AddField(QStringLiteral("CHM:NO3"), QStringLiteral("N"), 10, 2, QStringLiteral("Nitrate"));
         nitrate->SetField_Unit(QStringLiteral("mg/l"));
         fields.AddField(QStringLiteral("CHM:PH"), QStringLiteral("N"), 10, 2, QStringLiteral("pH"));
     }
@@ -127,11 +127,10 @@ TEST_F(LaborReportTest, AnalysesStandSideBySideInGroups) {
     Labor->SetMultiAnalysesCount(3);
     auto grid = Build();
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(Rows(*grid), (std::vector<QStringList>{{"1", "2", "3", "Nitrate/mg/l"},
-                                                     {"4", "5", "6", "Nitrate/mg/l"},
-                                                     {"7", "", "", "Nitrate/mg/l"}}));
+    EXPECT_EQ(Rows(*grid),
+              (std::vector<QStringList>{
+                  {"1", "2", "3", "Nitrate/mg/l"}, {"4", "5", "6", "Nitrate/mg/l"}, {"7", "", "", "Nitrate/mg/l"}}));
     EXPECT_EQ(Field(1, 6), "NO3");
-
 }
 
 TEST_F(LaborReportTest, WithoutMultiAnalysesEveryRecordIsAGroupButTheFurtherFieldsStay) {
@@ -160,8 +159,8 @@ TEST_F(LaborReportTest, WithoutTableOrColumnsThereIsNoGridAndWithoutRecordsOnlyT
               nullptr);
     auto empty = Columns(0);
     empty->Clear();
-    EXPECT_EQ(Labor->CreateQReportFromData(Object.get(), Table.get(), 0, QString(), empty.get(), false, false, false,
-                                           0, nullptr, false),
+    EXPECT_EQ(Labor->CreateQReportFromData(Object.get(), Table.get(), 0, QString(), empty.get(), false, false, false, 0,
+                                           nullptr, false),
               nullptr);
     auto grid = Build();
     ASSERT_NE(grid, nullptr);
@@ -186,8 +185,8 @@ TEST_F(LaborReportTest, RemovableHeadersSurviveOnlyBeforeAParameterRow) {
     SetColumnTexts({"$%MESPARAMVALUE$", "[$%MESPARAMLONG$]"});
     auto grid = Build(true);
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(Rows(*grid), (std::vector<QStringList>{{"kept: a parameter follows", ""}, {"5", "[Nitrate]"},
-                                                     {"fixed", ""}}))
+    EXPECT_EQ(Rows(*grid),
+              (std::vector<QStringList>{{"kept: a parameter follows", ""}, {"5", "[Nitrate]"}, {"fixed", ""}}))
         << "the missing parameter is dropped with RemoveEmptyMeasurementLines, so the page break stands last";
 }
 
