@@ -7,6 +7,9 @@
 #include "reports/TQClass_QReportHeader.h"
 #include "reports/TQClass_ReportColsDef.h"
 #include "reports/TQClass_ReportFooter.h"
+#include "reports/TQClass_ReportGrainConfig.h"
+#include "reports/TQClass_ReportLabor.h"
+#include "reports/TQClass_ReportLaborLines.h"
 #include "reports/TQ_MesdataInvidList.h"
 
 namespace quarvo {
@@ -46,6 +49,18 @@ void RegisterClassIds_reports() {
     RegisterQuarvoClass(TQClass_ReportFooterLine::Class(), TQClass_ReportFooterLine::ClassNumber);
     RegisterQuarvoClass(TQClass_ReportColsDef::Class(), TQClass_ReportColsDef::ClassNumber);
     RegisterQuarvoClass(TQClass_ReportColsAutoDef::Class(), TQClass_ReportColsAutoDef::ClassNumber);
+    // the laboratory report and its line definitions
+    RegisterQuarvoClass(TQClass_ReportLaborLine::Class(), TQClass_ReportLaborLine::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportLaborLines::Class(), TQClass_ReportLaborLines::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportLabor::Class(), TQClass_ReportLabor::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportLaborLineParam::Class(), TQClass_ReportLaborLineParam::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportLaborLineText::Class(), TQClass_ReportLaborLineText::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportLaborLineMesProg::Class(), TQClass_ReportLaborLineMesProg::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportLaborDynamicCaptions::Class(), TQClass_ReportLaborDynamicCaptions::ClassNumber);
+    // the grain-size report settings
+    RegisterQuarvoClass(TQClass_ReportGrainConfigA::Class(), TQClass_ReportGrainConfigA::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportGrainConfigF::Class(), TQClass_ReportGrainConfigF::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportGrainConfigMain::Class(), TQClass_ReportGrainConfigMain::ClassNumber);
     // the measurement-data lists of the object frames
     CreateMesDataList = &NewMesDataList;
     MesDataLoaderOf = &MesDataListLoader;

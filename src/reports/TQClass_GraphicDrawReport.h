@@ -10,6 +10,7 @@
 // and the device context the caller lends and releases the selected font on every path.
 #pragma once
 
+#include "charts/grain/TQ_GrainMain.h"
 #include "core/TQ_Quarvo.h"
 #include "platform/Types.h"
 #include "reports/TQClass_QReport.h"
@@ -21,11 +22,17 @@ namespace quarvo {
 
 class TQClass_DrawText;
 class TQClass_Font;
+class TQClass_GrainFilterAnalysis;
+class TQClass_GrainMain;
+class TQClass_QuarvoObject;
 class TQClass_QReportHeader;
 class TQClass_ReportColParams;
 class TQClass_ReportCols;
 class TQClass_ReportFooter;
 class TQClass_ReportFooterLine;
+class TQClass_ReportGrainConfigA;
+class TQClass_ReportGrainConfigF;
+class TQClass_ReportGrainConfigMain;
 class TQClass_Table;
 class TQuarvoDC;
 class TStringList;
@@ -163,16 +170,29 @@ public:
     // are released also when filling a line fails.
     void AddFooter(const TQClass_ReportFooter& AFooter, TQClass_ReportCols& ACols, bool AFooterLines);
 
+    // The grain-size reports (TQClass_GraphicDrawReportGrain.cpp). Each turns the column header off and appends
+    // centred cells. A sieve (presieve) report of a sample with a sieve analysis writes the caption line (only with
+    // DrawHeader 1) and one line per sieve; a hydrometer report of a sample with a sedimentation analysis the same
+    // with one line per reading; both end with a page break in every case. The parameter report appends one line
+    // of one cell: Params with the sample's grain-size macros and the empty object's general-data macros replaced.
+    void AddToGrainFReport(TQClass_GrainMain& AGrainMain, const TQClass_ReportGrainConfigF& AConfig);
+    void AddToGrainFPreReport(TQClass_GrainMain& AGrainMain, const TQClass_ReportGrainConfigF& AConfig);
+    void AddToGrainAReport(TQClass_GrainMain& AGrainMain, const TQClass_ReportGrainConfigA& AConfig);
+    void AddToGrainMainReport(TQClass_GrainMain& AGrainMain, const TQClass_ReportGrainConfigMain& AConfig,
+                              TQClass_QuarvoObject& AEmptyObject);
+
     // ---- run-time fields, valid after CalculateHeaderHeight, never stored ----
     qint32 HeaderHeight1 = 0;
     qint32 HeaderHeight2 = 0;
 
 private:
     // Lines [AStart, AEnd] as one group; the index after the inserted lines.
-    int InsertFooterGroup(const TQClass_ReportFooter& AFooter, TQClass_ReportCols& ACols, bool AFooterLines,
-                          int AStart, int AEnd);
+    int InsertFooterGroup(const TQClass_ReportFooter& AFooter, TQClass_ReportCols& ACols, bool AFooterLines, int AStart,
+                          int AEnd);
     void FillFooterLine(TQClass_QReportLine& ALine, const TQClass_ReportFooterLine& AFooterLine,
                         TQClass_ReportCols& ACols, int AWidth);
+    void AddGrainSieveLines(const TQClass_GrainFilterAnalysis* AAnalysis, TTrialType AKind,
+                            const TQClass_ReportGrainConfigF& AConfig);
 };
 
 } // namespace quarvo

@@ -5,6 +5,7 @@
 #include "elements/TQClass_ReportCols.h"
 #include "reports/TQClass_QReport.h"
 #include "support/QuarvoTest.h"
+#include "support/StreamRoundTrip.h"
 
 #include <QStringList>
 
@@ -12,6 +13,17 @@
 #include <vector>
 
 namespace quarvo::test {
+
+// The object's class stream is the same bytes when saved twice, and an object read back from it saves them again.
+template <class T> void ExpectStableStream(T& AObject) {
+    SCOPED_TRACE(AObject.ClassName().toStdString());
+    const QByteArray bytes = StoredBytes(AObject);
+    EXPECT_GT(bytes.size(), 8);
+    EXPECT_EQ(StoredBytes(AObject), bytes);
+    auto back = Reloaded(AObject);
+    EXPECT_EQ(back->ClassType(), AObject.ClassType());
+    EXPECT_EQ(StoredBytes(*back), bytes);
+}
 
 class ReportGridTest : public QuarvoTest {
 protected:

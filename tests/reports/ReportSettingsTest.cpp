@@ -93,18 +93,9 @@ TEST_F(ReportSettingsTest, ClassStreamsAreStableAndReadBackEqual) {
     definition->SetReportWidthFixed(-12);
     definition->GetReportColsAutoDef()->SetPVString(4, QStringLiteral("@dd.mm.yyyy"));
 
-    auto stable = [](auto& AObject) {
-        SCOPED_TRACE(AObject.ClassName().toStdString());
-        const QByteArray bytes = StoredBytes(AObject);
-        EXPECT_GT(bytes.size(), 8);
-        EXPECT_EQ(StoredBytes(AObject), bytes);
-        auto back = Reloaded(AObject);
-        EXPECT_EQ(back->ClassType(), AObject.ClassType());
-        EXPECT_EQ(StoredBytes(*back), bytes);
-    };
-    stable(*header);
-    stable(*footer);
-    stable(*definition);
+    ExpectStableStream(*header);
+    ExpectStableStream(*footer);
+    ExpectStableStream(*definition);
     auto back = Reloaded(*footer);
     ASSERT_EQ(back->GetFooterLines()->Count(), 2);
     EXPECT_EQ(back->GroupColumn(), -3);
