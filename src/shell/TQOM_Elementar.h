@@ -107,6 +107,8 @@ public:
     // Object-query nodes whose database holds the ground-description object structure and whose object data are
     // not read only.
     virtual bool Publication_CanGroundDescriptionsExport() const;
+    // Object-query nodes while the program's global object-type definitions hold layer-query types.
+    virtual bool Publication_CanGMSExport() const;
     virtual QString PRJ_ID() const { return QString(); }
     virtual int LOC_ID() const { return 0; }
     virtual QString INV_ID() const { return QString(); }

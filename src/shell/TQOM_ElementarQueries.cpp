@@ -201,6 +201,10 @@ bool TQOM_Elementar::Publication_CanGroundDescriptionsExport() const {
     return HoldsGroundDescriptionStructure(Database) && !Database->INFO_ObjectDataReadOnly();
 }
 
+bool TQOM_Elementar::Publication_CanGMSExport() const {
+    return IsObjectQueryNode(*this) && QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->HasQLQTypes();
+}
+
 bool TQOM_Elementar::Publication_CanUnzipDataSequences() const {
     if (!IsObjectQueryNode(*this)) return false;
     const TQClass_Database* Database = GetDatabase();

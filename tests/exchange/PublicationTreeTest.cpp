@@ -6,8 +6,10 @@
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
 #include "database/TQDODatabase.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
@@ -215,6 +217,22 @@ TEST_F(PublicationTreeTest, EachNodeAnswersWhichExportsItOffers) {
     Database().Connection().SetStatusFlag(QDO_Status_ReadOnly);
     for (const Row& row : rows(true, true)) check(row, "read only");
     Database().Connection().SetStatusFlag(0);
+
+    // the layer-query export asks the program's global definitions, not the database's
+    TQClass_ObjectTypeDefinitions* const global = QuarvoObjectTypeDefinitions;
+    auto layerTypes = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    layerTypes->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>()->SetDescriptor(QStringLiteral("Q1BORLOG"));
+    ASSERT_TRUE(layerTypes->HasQLQTypes());
+    for (TQClass_ObjectTypeDefinitions* definitions : {static_cast<TQClass_ObjectTypeDefinitions*>(nullptr),
+                                                       layerTypes.get()}) {
+        QuarvoObjectTypeDefinitions = definitions;
+        const bool offered = definitions != nullptr;
+        EXPECT_EQ(Query().Publication_CanGMSExport(), offered);
+        EXPECT_FALSE(Borehole(number).Publication_CanGMSExport());
+        EXPECT_FALSE(mesQuery->Publication_CanGMSExport());
+        EXPECT_FALSE(Objects().Publication_CanGMSExport());
+    }
+    QuarvoObjectTypeDefinitions = global;
 }
 
 } // namespace
