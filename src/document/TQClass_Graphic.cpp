@@ -584,10 +584,6 @@ QString TQClass_Graphic::GetPrintFileName() const {
 
 // ---- IQuarvoObjectTypeDefinitionsCache ----
 
-void TQClass_Graphic::RemoveUselessObjectTypeDefinitions() {
-    QUARVO_LEAST_FORM("object frames tell the object-type definitions of their cached site objects");
-}
-
 TQClass_ObjectTypeDefinitions* TQClass_Graphic::AddDifferentObjectTypeDefinitions(
     const TQClass_ObjectTypeDefinitions* ASourceDefinition, TObjectTypeDefinitionsCacheOptions ACacheOptions,
     QString& AResultGUID) {

@@ -9,6 +9,8 @@
 #include "database/object/TQClass_QuarvoApplication.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_QQWhere.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/site/IQuarvoObjectTypeDefinitionsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Exceptions.h"
 #include "document/TQClass_QQFrameQuery.h"
@@ -244,17 +246,25 @@ void TQClass_SObjectFrame::DATA_TakeOverObjectCopy(TQClass_SObjectFrame& ASource
 void TQClass_SObjectFrame::LoadObjectCopy(const QByteArray& bytes) {
     TQClass_QuarvoObjectsCache* cache = QuarvoObjectsCache();
     if (!cache || bytes.isEmpty()) return;
-    cache->ClearCache();
+    // The copy is read and put in before the document drops the definitions that no cached object uses: dropping
+    // them first would free the definitions that the copy refers to. An unreadable copy is dropped, and the frame
+    // shows no object.
     TQuarvoStream stream(bytes);
     std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Graphic_Create(this);
     quint16 oldStreamClassID = 0;
-    if (!stream.HasCorrectHeader(object->GetStmIdf(oldStreamClassID))) return;
-    try {
-        object->LoadQuarvoClassFromStream(stream);
-    } catch (const Exception&) {
-        return; // an unreadable copy is dropped: the frame shows no object
+    bool readable = stream.HasCorrectHeader(object->GetStmIdf(oldStreamClassID));
+    if (readable) {
+        try {
+            object->LoadQuarvoClassFromStream(stream);
+        } catch (const Exception&) {
+            readable = false;
+        }
     }
-    cache->AddObjectFrameEmbeddedQuarvoObject(std::move(object));
+    cache->QuarvoObjects()->FreeAll();
+    cache->ObjectTypeDefinitionsCache()->FreeAll();
+    if (readable) cache->AddObjectFrameEmbeddedQuarvoObject(std::move(object));
+    IQuarvoObjectTypeDefinitionsCache* owner = nullptr;
+    if (ParentSupports(owner)) owner->RemoveUselessObjectTypeDefinitions();
 }
 
 void TQClass_SObjectFrame::InitHelp() {

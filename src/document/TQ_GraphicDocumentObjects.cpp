@@ -17,6 +17,7 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/LeastForm.h"
+#include "platform/StringList.h"
 #include "platform/ScopedValue.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
@@ -53,6 +54,18 @@ void CollectFrames(const TQClass_GraphicObjects* AList, std::vector<TQClass_Grap
         if (!group) continue;
         if (group->IsObjectFrame()) AFrames.push_back(group);
         CollectFrames(group->GroupObjects(), AFrames);
+    }
+}
+
+// The definitions keys of the objects cached by the groups and frames of the list, those inside them included.
+void CollectUsedDefinitions(const TQClass_GraphicObjects* AList, TStringList& AGUIDs) {
+    if (!AList) return;
+    for (int i = 0; i < AList->Count(); ++i) {
+        auto* group = dynamic_cast<TQClass_GraphicGroup*>(AList->ElementAt(i));
+        if (!group) continue;
+        if (const TQClass_QuarvoObjectsCache* cache = group->QuarvoObjectsCache())
+            cache->QuarvoObjects()->GetObjectTypeDefinitionsGUIDs(AGUIDs);
+        CollectUsedDefinitions(group->GroupObjects(), AGUIDs);
     }
 }
 
@@ -277,6 +290,14 @@ void TQClass_Graphic::QView_SetSelectedObjectIDsToMFrames(const QString& ainvid)
     for (TQClass_GraphicGroup* group : TopLevelFrames(*this, TQL_OType::QLOT_MObjectFrame))
         if (auto* frame = dynamic_cast<TQClass_MObjectFrame*>(group))
             if (TQClass_MObjectFrameParams* params = frame->FrameParams()) params->CurrentSelectedObjectINVID = ainvid;
+}
+
+void TQClass_Graphic::RemoveUselessObjectTypeDefinitions() {
+    TQClass_ObjectTypeDefinitionsCache* cache = ObjectTypeDefinitionsCache();
+    if (!cache) return;
+    TStringList used;
+    CollectUsedDefinitions(GraphicObjects(), used);
+    cache->RemoveUselessObjectTypeDefinitions(used);
 }
 
 void TQClass_Graphic::QView_RedrawAllMFrameDataSequences() {

@@ -86,15 +86,29 @@ public:
     virtual void GetMethodList();
     // Whether the node's own configuration hides the command of that VUID; false in the base.
     virtual bool IsHiddenQueryMethod(int AMethodVUID) const;
+    // The capabilities of the publication window: whether the node offers that export. The node classes override
+    // the first three; the others answer by the kind of node here. None raises: without a database or query the
+    // answer is false.
     virtual bool Publication_CanSendData() const { return false; }
     virtual bool Publication_CanSEPExport() const { return false; }
     virtual bool Publication_CanSHPExport() const { return false; }
     virtual bool Publication_CanCreateDatabaseReport() const { return false; }
-    // Object-query nodes (object nodes come with their class).
+    // Measuring-point query, measuring-point and measuring-point selection nodes whose database has at least one
+    // measurement data type.
+    virtual bool Publication_CanMesExport() const;
+    // Object-query and object nodes.
     virtual bool Publication_CanXMLExport() const;
+    // Object-query and object nodes whose database's object-type definitions hold the ground-description object
+    // structure.
+    virtual bool Publication_CanAGSExport() const;
     // Object-query nodes with a database and a query whose object type's first core structure of kind 10 is the
     // main table.
     virtual bool Publication_CanUnzipDataSequences() const;
+    // Object-query nodes whose database holds the ground-description object structure and whose object data are
+    // not read only.
+    virtual bool Publication_CanGroundDescriptionsExport() const;
+    // Object-query nodes while the program's global object-type definitions hold layer-query types.
+    virtual bool Publication_CanGMSExport() const;
     virtual QString PRJ_ID() const { return QString(); }
     virtual int LOC_ID() const { return 0; }
     virtual QString INV_ID() const { return QString(); }

@@ -160,12 +160,53 @@ bool TQOM_Elementar::IsChildOfDatabase() const {
     return GetDataBaseKnoten() != nullptr && GetProjektKnoten() == nullptr;
 }
 
+namespace {
+
+// An object-query node; a measuring-point query node is a node of its own kind.
+bool IsObjectQueryNode(const TQOM_Elementar& ANode) {
+    return dynamic_cast<const TQOMDB_ObjectQuery*>(&ANode) && !dynamic_cast<const TQOMDB_MesQuery*>(&ANode);
+}
+
+bool IsObjectQueryOrObjectNode(const TQOM_Elementar& ANode) {
+    return IsObjectQueryNode(ANode) || dynamic_cast<const TQOMDB_Object*>(&ANode);
+}
+
+bool HoldsGroundDescriptionStructure(const TQClass_Database* ADatabase) {
+    return ADatabase && ADatabase->ObjectTypeDefinitions() &&
+           ADatabase->ObjectTypeDefinitions()->GroundDescription_HasObjectStructure();
+}
+
+} // namespace
+
+bool TQOM_Elementar::Publication_CanMesExport() const {
+    if (!dynamic_cast<const TQOMDB_MesQuery*>(this) && !dynamic_cast<const TQOMDB_MesPoint*>(this) &&
+        !dynamic_cast<const TQOMDB_MesSelection*>(this))
+        return false;
+    const TQClass_Database* Database = GetDatabase();
+    const TQClass_MeasurementDescription* Description = Database ? Database->MeasurementDescription() : nullptr;
+    return Description && Description->DataTypes() && Description->DataTypes()->Count() > 0;
+}
+
 bool TQOM_Elementar::Publication_CanXMLExport() const {
-    return dynamic_cast<const TQOMDB_ObjectQuery*>(this) && !dynamic_cast<const TQOMDB_MesQuery*>(this);
+    return IsObjectQueryOrObjectNode(*this);
+}
+
+bool TQOM_Elementar::Publication_CanAGSExport() const {
+    return IsObjectQueryOrObjectNode(*this) && HoldsGroundDescriptionStructure(GetDatabase());
+}
+
+bool TQOM_Elementar::Publication_CanGroundDescriptionsExport() const {
+    if (!IsObjectQueryNode(*this)) return false;
+    const TQClass_Database* Database = GetDatabase();
+    return HoldsGroundDescriptionStructure(Database) && !Database->INFO_ObjectDataReadOnly();
+}
+
+bool TQOM_Elementar::Publication_CanGMSExport() const {
+    return IsObjectQueryNode(*this) && QuarvoObjectTypeDefinitions && QuarvoObjectTypeDefinitions->HasQLQTypes();
 }
 
 bool TQOM_Elementar::Publication_CanUnzipDataSequences() const {
-    if (!Publication_CanXMLExport()) return false;
+    if (!IsObjectQueryNode(*this)) return false;
     const TQClass_Database* Database = GetDatabase();
     const TQClass_QQQuery* Query = Database ? ObjectQueryNeeded() : nullptr;
     if (!Query) return false;

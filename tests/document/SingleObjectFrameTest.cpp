@@ -3,11 +3,14 @@
 // relinking of moved projects and objects, the stored object copy of a stand-alone graphic, and the scale fields
 // read from the frame's object.
 #include "core/QuarvoStreams.h"
+#include "core/TQuarvoStream.h"
 #include "core/TQ_ClassRegistry.h"
 #include "config/TQClass_ProjectParams.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "definitions/TQClass_QQWhere.h"
+#include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "document/TQClass_ScaleParams.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "document/TQ_GraphicBasic.h"
@@ -348,6 +351,48 @@ TEST_F(SingleObjectFrameTest, ReconnectionKeepsFrameQueryParameterValuesOnlyWith
         EXPECT_EQ(!condition->RuntimeParam.isEmpty(), c.kept);
         EXPECT_EQ(condition->FinalOperator, QStringLiteral("="));
     }
+}
+
+// The document keeps the shared definitions that a cached object refers to and drops the others whenever a frame
+// lets go of its objects; a frame loading its stored copy again keeps the definitions of that copy.
+TEST_F(SingleObjectFrameTest, DefinitionsOfTheDocumentStayWhileACachedObjectRefersToThem) {
+    auto graphic = CreateRoot<TQClass_Graphic>();
+    TQClass_ObjectTypeDefinitionsCache& shared = *graphic->ObjectTypeDefinitionsCache();
+    for (const char* guid : {"{A}", "{B}", "{C}"})
+        shared.AddClassToCollection<TQClass_ObjectTypeDefinitionsCacheItem>()->SetGUID(QLatin1String(guid));
+    const auto copyOf = [](TQClass_SObjectFrame& AFrame, const char* AGUID) {
+        std::unique_ptr<TQClass_QuarvoObject> object = TQClass_QuarvoObject::Graphic_Create(&AFrame);
+        object->Params()->SetObjectTypeDefinitionsCacheGUID(QLatin1String(AGUID));
+        TQuarvoStream stream;
+        object->SaveQuarvoClassToStream(stream);
+        return stream.Bytes();
+    };
+    const auto frameShowing = [&](const char* AGUID) {
+        auto created = CreateRuntime<TQClass_SObjectFrame>(graphic->GraphicObjects());
+        TQClass_SObjectFrame* frame = created.get();
+        graphic->GraphicObjects()->Insert(std::move(created));
+        frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
+        frame->FrameProperties()->SetBorholeData(copyOf(*frame, AGUID));
+        frame->DATA_LoadStoredObjectCopy();
+        return frame;
+    };
+    const auto kept = [&] {
+        QStringList guids;
+        for (int i = 0; i < shared.Count(); ++i) guids << shared.Item(i)->GUID();
+        return guids.join(QLatin1Char(' '));
+    };
+    TQClass_SObjectFrame* first = frameShowing("{A}");
+    EXPECT_EQ(kept(), QStringLiteral("{A}"));
+    TQClass_SObjectFrame* second = frameShowing("{A}");
+    second->FrameProperties()->SetBorholeData(copyOf(*second, "{B}"));
+    shared.AddClassToCollection<TQClass_ObjectTypeDefinitionsCacheItem>()->SetGUID(QStringLiteral("{B}"));
+    second->DATA_LoadStoredObjectCopy();
+    EXPECT_EQ(kept(), QStringLiteral("{A} {B}")) << "the copy of the second frame is read before the drop";
+    ASSERT_NE(second->GetDATA_FirstObject(), nullptr);
+    first->DATA_LoadStoredObjectCopy();
+    EXPECT_EQ(kept(), QStringLiteral("{A} {B}"));
+    first->QuarvoObjectsCache()->ClearCache();
+    EXPECT_EQ(kept(), QStringLiteral("{B}"));
 }
 
 } // namespace

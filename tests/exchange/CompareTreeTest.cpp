@@ -3,6 +3,7 @@
 #include "exchange/compare/QuarvoCompareRules.h"
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 
+#include "base/QuarvoTexts.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "objects/SiteObjectFixture.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -265,4 +266,41 @@ TEST_F(CompareTreeTest, KeysAndExclusionsByTableType) {
     const TQClass_TableStructure& general = *Destination->TABLES_FindDataStructure(QStringLiteral("GENMAIN"));
     EXPECT_EQ(COMPARE_GetExclusions(general, false),
               (std::vector<int>{0, 1, general.GetFieldDefs()->FindFieldIndex(QStringLiteral("QUARVOGUID"))}));
+}
+
+// Components are found by their layer id wherever they stand in the table, in table order; the captions name the
+// elements only when a parent element takes them.
+TEST_F(CompareTreeTest, ComponentLayersPairWithinTheirMainLayer) {
+    const auto fill = [](TQClass_QuarvoObject& AObject, const char* ALastComponent) {
+        TQClass_Table* table = AObject.TABLES_TableNeeded(QStringLiteral("LAYERS"));
+        const auto add = [&](const char* AId, const char* ACounter, const char* ADepth, const char* APetro) {
+            SiteObjectFixture::AddRecord(table, {{"LAYERID", QLatin1String(AId)},
+                                                 {"LAYERCNTR", QLatin1String(ACounter)},
+                                                 {"DEPTHTO", QLatin1String(ADepth)},
+                                                 {"PETRO", QLatin1String(APetro)}});
+        };
+        add("1", "0", "1.0", "G");
+        add("2", "1", "", "u");
+        add("1", "1", "", "v");
+        add("2", "0", "2.5", "S");
+        add("1", "2", "", ALastComponent);
+        return table;
+    };
+    TQClass_Table* destination = fill(*Destination, "w");
+    TQClass_Table* same = fill(*Source, "w");
+    EXPECT_TRUE(COMPARE_ComponentTablesIdentical(*Destination, *Source, *destination, *same, nullptr));
+
+    NewPair();
+    destination = fill(*Destination, "w");
+    TQClass_Table* changed = fill(*Source, "x");
+    EXPECT_FALSE(COMPARE_ComponentTablesIdentical(*Destination, *Source, *destination, *changed, nullptr));
+    auto parent = CreateRoot<TQClass_QuarvoCompareElement>();
+    COMPARE_ComponentTablesIdentical(*Destination, *Source, *destination, *changed, parent.get());
+    const QString text = CompareTreeText(parent->ChildCompareElements());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Depth to: 1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(same,same)[") + GetText(2660) + QStringLiteral(": 1(same,same) ") +
+                              GetText(2660) + QStringLiteral(": 2(diff,diff)]")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("(same,same)[") + GetText(2660) + QStringLiteral(": 1(same,same)]")))
+        << text.toStdString();
 }

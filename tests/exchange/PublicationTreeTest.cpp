@@ -5,7 +5,18 @@
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
+#include "database/TQDODatabase.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMSY_System.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
 #include "support/RaisedErrorText.h"
 #include "support/RegisteredHooks.h"
 
@@ -145,6 +156,83 @@ TEST_F(PublicationTreeTest, TheMethodListHoldsACopyOfEveryOfferedPublicationSort
     run->PublicationConfig()->QOMNameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("x"));
     EXPECT_EQ(second->GetUserClassName(), QStringLiteral("Beta"));
     EXPECT_EQ(first->GetUserClassName(), QStringLiteral("beta"));
+}
+
+// The capabilities by kind of node: measurement data at the measuring-point nodes, XML and AGS at object-query and
+// object nodes, ground descriptions at object-query nodes only and not while the object data are read only.
+TEST_F(PublicationTreeTest, EachNodeAnswersWhichExportsItOffers) {
+    const int number = AddBorehole(QStringLiteral("BH 4"));
+    Query().Refresh(true, false);
+    ASSERT_NE(Database().QUERY_AddDatabaseQuery(TQQ_QueryExecuteType::qqqet_sqlselect, TQQ_QueryResultType::qqqrt_mes,
+                                                QStringLiteral("Wells")),
+              nullptr);
+    Site().Refresh(true, false);
+    TQOMDB_MesQuery* mesQuery = nullptr;
+    for (TQ_Object* item : Site().Items())
+        if (auto* points = dynamic_cast<TQOMDB_MesPoints*>(item)) {
+            points->TreeViewUI_ExpandNode(false);
+            for (TQ_Object* child : points->Items())
+                if (auto* node = dynamic_cast<TQOMDB_MesQuery*>(child)) mesQuery = node;
+        }
+    ASSERT_NE(mesQuery, nullptr);
+    ASSERT_EQ(Database().MeasurementDescription()->DataTypes()->Count(), 0);
+    EXPECT_FALSE(mesQuery->Publication_CanMesExport()) << "no measurement data type";
+    Database().MeasurementDescription()->DataTypes()->AddClassToCollection<TQClass_MeasurementDataType>();
+
+    struct Row {
+        const char* Title;
+        const TQOM_Elementar* Node;
+        bool Mes, XML, AGS, GroundDescriptions;
+        int SendData; // -1: the node's own rule, not asked here
+    };
+    const auto check = [](const Row& ARow, const char* AState) {
+        const TQOM_Elementar& node = *ARow.Node;
+        const std::string title = std::string(ARow.Title) + ", " + AState;
+        EXPECT_EQ(node.Publication_CanMesExport(), ARow.Mes) << title;
+        EXPECT_EQ(node.Publication_CanXMLExport(), ARow.XML) << title;
+        EXPECT_EQ(node.Publication_CanAGSExport(), ARow.AGS) << title;
+        EXPECT_EQ(node.Publication_CanGroundDescriptionsExport(), ARow.GroundDescriptions) << title;
+        if (ARow.SendData >= 0) {
+            EXPECT_EQ(node.Publication_CanSendData(), ARow.SendData == 1) << title;
+        }
+    };
+    const auto rows = [&](bool AStructure, bool AReadOnly) {
+        return std::vector<Row>{
+            {"object query", &Query(), false, true, AStructure, AStructure && !AReadOnly, 1},
+            {"object", &Borehole(number), false, true, AStructure, false, 1},
+            {"measuring-point query", mesQuery, true, false, false, false, 0},
+            {"objects", &Objects(), false, false, false, false, 0},
+            {"database", &Site(), false, false, false, false, -1},
+        };
+    };
+    for (const Row& row : rows(false, false)) check(row, "no ground-description structure");
+
+    // a ground description kept as class data of a layer structure of the database's definitions
+    TQClass_TableStructure* descriptions =
+        Database().ObjectTypeDefinitions()->AddCoreTableStructure(QStringLiteral("UGLDESC"));
+    descriptions->GetDescription()->SetTab_Type(2);
+    descriptions->GetDescription()->SetTab_Opt(1u << 10);
+    ASSERT_TRUE(Database().ObjectTypeDefinitions()->GroundDescription_HasObjectStructure());
+    for (const Row& row : rows(true, false)) check(row, "with the structure");
+    Database().Connection().SetStatusFlag(QDO_Status_ReadOnly);
+    for (const Row& row : rows(true, true)) check(row, "read only");
+    Database().Connection().SetStatusFlag(0);
+
+    // the layer-query export asks the program's global definitions, not the database's
+    TQClass_ObjectTypeDefinitions* const global = QuarvoObjectTypeDefinitions;
+    auto layerTypes = CreateRoot<TQClass_ObjectTypeDefinitions>();
+    layerTypes->ObjectTypes()->AddClassToCollection<TQClass_ObjectType>()->SetDescriptor(QStringLiteral("Q1BORLOG"));
+    ASSERT_TRUE(layerTypes->HasQLQTypes());
+    for (TQClass_ObjectTypeDefinitions* definitions : {static_cast<TQClass_ObjectTypeDefinitions*>(nullptr),
+                                                       layerTypes.get()}) {
+        QuarvoObjectTypeDefinitions = definitions;
+        const bool offered = definitions != nullptr;
+        EXPECT_EQ(Query().Publication_CanGMSExport(), offered);
+        EXPECT_FALSE(Borehole(number).Publication_CanGMSExport());
+        EXPECT_FALSE(mesQuery->Publication_CanGMSExport());
+        EXPECT_FALSE(Objects().Publication_CanGMSExport());
+    }
+    QuarvoObjectTypeDefinitions = global;
 }
 
 } // namespace

@@ -35,9 +35,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"config/TQClass_Updates.cpp", "the build list of the online update",
      "Online update: build lists, update actions, the update window with its object-type updates, and the hand-over "
      "to the update file exchanger"},
-    {"document/TQClass_Graphic.cpp", "object frames tell the object-type definitions of their cached site objects",
-     "frames that keep the definitions of the stored object copy they load: each load clears the frame's cache "
-     "first, which would then free the definitions of copies not loaded yet"},
     {"document/TQClass_Graphic.cpp", "the section tool of the document",
      "Favoured layouts, element and web-portal links, and the option, projection and import dialogs of the graphics "
      "window"},

@@ -1,6 +1,7 @@
 #include "exchange/compare/QuarvoCompareRules.h"
 
 #include "base/QuarvoLanguages.h"
+#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Quarvo.h"
 #include "exchange/compare/TCollectionSyncItems.h"
@@ -15,6 +16,8 @@
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -81,19 +84,25 @@ struct TMainLayers {
     std::vector<QList<TQClass_Record*>> Components;
 };
 
+// The components are grouped by layer id in one pass over the table, with the test of
+// TQClass_QuarvoObject::LAYERS_GetLayerComponents (a non-zero counter), keeping their order in the table.
 TMainLayers CopyMainLayers(const TQClass_Table& ASource) {
     TMainLayers result{NewTableLike(ASource), {}};
     const TQClass_TableStructure& structure = *ASource.TableStructure();
     const int layerIdField = FieldIndex(structure, "LAYERID");
     const int counterField = FieldIndex(structure, "LAYERCNTR");
+    QHash<int, QList<TQClass_Record*>> componentsByLayer;
+    if (layerIdField >= 0 && counterField >= 0)
+        for (int i = 0; i < ASource.RecordCount(); ++i) {
+            TQClass_Record* record = ASource.GetRecord(i);
+            if (TextToIntOrZero(record->GetValue(counterField)) != 0)
+                componentsByLayer[TextToIntOrZero(record->GetValue(layerIdField))].append(record);
+        }
     for (int i = 0; i < ASource.RecordCount(); ++i) {
         TQClass_Record* record = ASource.GetRecord(i);
         if (!record->IsMainLayer(counterField)) continue;
         AppendCopy(*result.Table, *record);
-        QList<TQClass_Record*> components;
-        TQClass_QuarvoObject::LAYERS_GetLayerComponents(&ASource, layerIdField, record->GetValueInt(layerIdField),
-                                                        counterField, components);
-        result.Components.push_back(components);
+        result.Components.push_back(componentsByLayer.value(record->GetValueInt(layerIdField)));
     }
     return result;
 }
@@ -204,7 +213,8 @@ bool COMPARE_TablesIdentical(TQClass_QuarvoObject& ACaptionObject, const TQClass
     const int fieldCount = FieldCount(A);
     TCollectionSyncItems temporary;
     TCollectionSyncItems& pairs = APairs ? *APairs : temporary;
-    COMPARE_PairRecords(ACaptionObject, A, B, AComponentMode, ACaptionMacro, pairs);
+    // Without a list for the caller the pairs are only checked, so their captions are not made.
+    COMPARE_PairRecords(ACaptionObject, A, B, AComponentMode, APairs ? ACaptionMacro : QString(), pairs);
     if (!pairs.SameItemCount()) {
         identical = false;
         if (!APairs) return false;
@@ -232,9 +242,12 @@ bool COMPARE_ComponentTablesIdentical(TQClass_QuarvoObject& ADestinationObject, 
     const TQClass_TableStructure& structure = *A.TableStructure();
     const std::vector<int> exclusions = COMPARE_GetExclusions(structure, true);
     const int fieldCount = FieldCount(A);
+    // Captions name the record elements; a check without a parent element needs none.
+    const bool withCaptions = AParentElement != nullptr;
     TCollectionSyncItems mainPairs;
-    const bool mainsIdentical = COMPARE_TablesIdentical(ADestinationObject, *destinationMains.Table, *sourceMains.Table,
-                                                        false, COMPARE_LayerCaptionMacro(structure), &mainPairs);
+    const bool mainsIdentical =
+        COMPARE_TablesIdentical(ADestinationObject, *destinationMains.Table, *sourceMains.Table, false,
+                                withCaptions ? COMPARE_LayerCaptionMacro(structure) : QString(), &mainPairs);
     if (!AParentElement && !mainsIdentical) return false;
     for (int i = 0; i < mainPairs.Count(); ++i) {
         const TCollectionSyncItem* pair = mainPairs.At(i);
@@ -251,8 +264,9 @@ bool COMPARE_ComponentTablesIdentical(TQClass_QuarvoObject& ADestinationObject, 
         FillSubLayers(*destinationSubs, destinationMains, destination);
         FillSubLayers(*sourceSubs, sourceMains, source);
         TCollectionSyncItems subPairs;
-        const bool subsIdentical = COMPARE_TablesIdentical(ADestinationObject, *destinationSubs, *sourceSubs, true,
-                                                           COMPARE_SubLayerCaptionMacro(), &subPairs);
+        const bool subsIdentical =
+            COMPARE_TablesIdentical(ADestinationObject, *destinationSubs, *sourceSubs, true,
+                                    withCaptions ? COMPARE_SubLayerCaptionMacro() : QString(), &subPairs);
         if (mainElement) {
             for (int j = 0; j < subPairs.Count(); ++j) {
                 const TCollectionSyncItem* sub = subPairs.At(j);

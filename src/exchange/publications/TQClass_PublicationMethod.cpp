@@ -16,11 +16,8 @@
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "shell/TQOM_Elementar.h"
-#include "definitions/TQClass_MeasurementDescription.h"
-#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "shell/tree/TQOMDB_Documents.h"
-#include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "tables/TQClass_FieldValidate.h"
 
@@ -41,29 +38,6 @@ namespace {
 // Which kind of node a built-in method is offered at besides its capability.
 enum class TMethodNodes : quint8 { Any, ObjectOrMesQueries, Documents };
 
-// The node capabilities that the node classes do not answer yet, as the base answers them: measurement data at
-// measuring-point query, measuring-point and measuring-point selection nodes whose database has a measurement data
-// type; AGS at object-query nodes whose database holds the ground-description structure; ground descriptions there
-// too when the database is not read only for object data.
-bool CanMesExport(const TQOM_Elementar& ANode) {
-    if (!dynamic_cast<const TQOMDB_MesQuery*>(&ANode) && !dynamic_cast<const TQOMDB_MesPoint*>(&ANode) &&
-        !dynamic_cast<const TQOMDB_MesSelection*>(&ANode))
-        return false;
-    const TQClass_Database* database = ANode.GetDatabase();
-    const TQClass_MeasurementDescription* description = database ? database->MeasurementDescription() : nullptr;
-    return description && description->DataTypes() && description->DataTypes()->Count() > 0;
-}
-
-bool HoldsGroundDescriptions(const TQOM_Elementar& ANode) {
-    const TQClass_Database* database = ANode.Publication_CanXMLExport() ? ANode.GetDatabase() : nullptr;
-    return database && database->ObjectTypeDefinitions() &&
-           database->ObjectTypeDefinitions()->GroundDescription_HasObjectStructure();
-}
-
-bool CanGroundDescriptionsExport(const TQOM_Elementar& ANode) {
-    return HoldsGroundDescriptions(ANode) && !ANode.GetDatabase()->INFO_ObjectDataReadOnly();
-}
-
 // One built-in method of the list, in the order the list adds them.
 struct TBuiltInMethod {
     quint16 ClassNumber;
@@ -78,15 +52,15 @@ const std::vector<TBuiltInMethod>& BuiltInMethods() {
     using E = TQOM_Elementar;
     static const std::vector<TBuiltInMethod> rows = {
         {1272, &E::Publication_CanSendData, TMethodNodes::Any, 10441, 8305, 163},
-        {1249, CanMesExport, TMethodNodes::Any, 7206, 7207, 51},
+        {1249, &E::Publication_CanMesExport, TMethodNodes::Any, 7206, 7207, 51},
         {1188, &E::Publication_CanSEPExport, TMethodNodes::Any, 2374, 2376, 17},
         {1243, &E::Publication_CanSHPExport, TMethodNodes::ObjectOrMesQueries, 5754, 5755, 80},
         {1243, &E::Publication_CanSHPExport, TMethodNodes::Documents, 5754, 8457, 103},
         {1271, &E::Publication_CanCreateDatabaseReport, TMethodNodes::Any, 8386, 8303, 138},
         {1248, &E::Publication_CanXMLExport, TMethodNodes::Any, 5703, 5717, 102},
-        {1273, HoldsGroundDescriptions, TMethodNodes::Any, 5416, 5418, 42},
+        {1273, &E::Publication_CanAGSExport, TMethodNodes::Any, 5416, 5418, 42},
         {1312, &E::Publication_CanUnzipDataSequences, TMethodNodes::Any, 2796, 2796, 152},
-        {1275, CanGroundDescriptionsExport, TMethodNodes::Any, 4294, 4294, 152},
+        {1275, &E::Publication_CanGroundDescriptionsExport, TMethodNodes::Any, 4294, 4294, 152},
     };
     return rows;
 }

@@ -53,6 +53,10 @@ bool TQOMDB_Object::IsHiddenQueryMethod(int AMethodVUID) const {
     return Query && Query->GetQueryConfig()->ConfigQOM()->IsHiddenResultObjectsMethod(quint32(AMethodVUID));
 }
 
+bool TQOMDB_Object::Publication_CanSendData() const {
+    return !IsHiddenMethod(TMethodIdent::CWT_SendData);
+}
+
 bool TQOMDB_Object::GetTreeViewUI_NodeHasChildren() const {
     return AllowChilds && (HasNodeQueries || ObjectDetailsDocuments());
 }

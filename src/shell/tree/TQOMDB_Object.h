@@ -33,6 +33,8 @@ public:
     // The query's object-manager configuration allows a list of commands on its result nodes that does not name
     // this one; false without a query.
     bool IsHiddenQueryMethod(int AMethodVUID) const override;
+    // CWT_SendData is not hidden at the node.
+    bool Publication_CanSendData() const override;
     QString PRJ_ID() const override { return PrivPRJID; }
     int LOC_ID() const override { return PrivLOCID; }
     // The register entry's key; empty without one.

@@ -220,6 +220,25 @@ bool TQOMDB_ObjectQuery::IsHiddenQueryMethod(int AMethodVUID) const {
     return Query && Query->GetQueryConfig()->ConfigQOM()->IsHiddenQueryMethod(quint32(AMethodVUID));
 }
 
+bool TQOMDB_ObjectQuery::Publication_CanSendData() const {
+    return !IsHiddenMethod(TMethodIdent::CWT_SendData);
+}
+
+bool TQOMDB_ObjectQuery::Publication_CanSEPExport() const {
+    if (IsHiddenMethod(TMethodIdent::CWT_ExportSEP)) return false;
+    const TQClass_Database* Database = GetDatabase();
+    if (!Database || !Database->ObjectTypeDefinitions() || Database->ObjectTypeDefinitions()->CountObjectTypes(1) < 1)
+        return false;
+    const TQClass_QQQuery* Query = ObjectQueryNeeded();
+    return Query && Query->CanSEPExport();
+}
+
+bool TQOMDB_ObjectQuery::Publication_CanSHPExport() const {
+    if (IsHiddenMethod(TMethodIdent::CWT_SHP_Export)) return false;
+    const TQClass_QQQuery* Query = ObjectQueryNeeded();
+    return Query && Query->QueryExecuteType() == TQQ_QueryExecuteType::qqqet_sqlselect;
+}
+
 bool TQOMDB_ObjectQuery::IsGroupDefinition() const {
     const TQClass_PrjDefItem* Definition = QPrjDefItem();
     return Definition &&

@@ -44,6 +44,14 @@ public:
     // The loaded query's object-manager configuration allows a list of commands on the query node that does not
     // name this one; false without a loaded query.
     bool IsHiddenQueryMethod(int AMethodVUID) const override;
+    // CWT_SendData is not hidden at the node.
+    bool Publication_CanSendData() const override;
+    // CWT_ExportSEP is not hidden, the database has an object type of kind 1 and the query, loaded when needed,
+    // allows the export; false without a database or query.
+    bool Publication_CanSEPExport() const override;
+    // CWT_SHP_Export is not hidden and the query, loaded when needed, is of execute type qqqet_sqlselect; false
+    // without a query.
+    bool Publication_CanSHPExport() const override;
     // The loaded query is marked not executed, so that the next expansion runs it again.
     void BeforeRefresh() override;
     // Runs the query when needed (ExecutedObjectQueryNeeded).
@@ -137,6 +145,10 @@ public:
     // The query commands by the kind of definition, then the measurement commands. A query that cannot be loaded
     // offers only its delete entry (when it may be changed); its error is shown, not raised.
     void GetMethodList() override;
+    // A measuring-point query offers neither data transfer nor SEP export (the answers of the object query do
+    // not apply); its shape-file export is the object query's.
+    bool Publication_CanSendData() const override { return false; }
+    bool Publication_CanSEPExport() const override { return false; }
     // The command windows are re-attached to the rebuilt node.
     void AfterRefresh() override;
 
