@@ -6,6 +6,9 @@
 #include "exchange/compare/TQClass_QuarvoCompareElement.h"
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
+#include "exchange/import/TQClass_DocImportDepths.h"
+#include "exchange/import/TQClass_DocumentImportRegExStandards.h"
+#include "exchange/import/TQClass_ImportObjectGroup.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQFRM_MesImportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
@@ -47,6 +50,14 @@ void RegisterClassIds_exchange() {
     RegisterPropertyFrameClass(TQFRM_QMesImportOptionsrecords::Class());
     RegisterPropertyFrameClass(TQFRM_MesImportParam::Class());
     RegisterMesAutoImportClass();
+    RegisterQuarvoClass(TQClass_DocImportDepth::Class(), 1257);
+    RegisterQuarvoClass(TQClass_DocImportDepths::Class(), 1258);
+    RegisterQuarvoClass(TQClass_DocumentImportRegExStandard::Class(), 1259);
+    RegisterQuarvoClass(TQClass_DocumentImportRegExStandards::Class(), 1260);
+    RegisterQuarvoClass(TQClass_ImportObjectGroup::Class(), 1335);
+    RegisterQuarvoClass(TQClass_ImportObjectGroupDataSource::Class(), 1336);
+    RegisterQuarvoClass(TQClass_ImportObjectGroupObjectLink::Class(), 1337);
+    RegisterQuarvoClass(TQClass_ImportObjectGroupOptions::Class(), 1338);
     RegisterQuarvoClass(TQClass_QuarvoCompareProcessing::Class(), 1453);
     RegisterQuarvoClass(TQClass_QuarvoCompareObjects::Class(), 1454);
     RegisterQuarvoClass(TQClass_QuarvoCompareObject::Class(), 1455);
