@@ -1,5 +1,7 @@
 // The data-sequence import filters of SONIFLTR.SYS: the built-in default and special filters, the descriptor of a
 // new user filter, the loader's fall-back to the defaults, and the conversion of the older file generation.
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
@@ -114,6 +116,8 @@ TEST_F(DataSeqImportFiltersTest, EveryLoadReplacesTheSpecialFilters) {
     auto stored = Filters({"SONDUSER", "SFLT0003", "DUNIPLOT", "SFLT0004", "ROSTSOND"});
     stored->NeedFilter(QStringLiteral("SONDUSER"))->SetSeriesCount(3);
     stored->NeedFilter(QStringLiteral("SONDUSER"))->SetReduction(5);
+    // as the program stores it (the UNIPLOT flag set), with changed columns
+    stored->NeedFilter(QStringLiteral("DUNIPLOT"))->PrepareBasicUniplot();
     stored->NeedFilter(QStringLiteral("DUNIPLOT"))->SetDepthColumn(9);
     stored->NeedFilter(QStringLiteral("SFLT0004"))->SetIsUniPlot(true);
     stored->NeedFilter(QStringLiteral("ROSTSOND"))->SetSeriesCount(2);

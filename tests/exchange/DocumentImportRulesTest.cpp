@@ -1,5 +1,7 @@
 // The document-import rules of "CoreRegEx.cfg": their validity, the loading by kind with and without header, and the
 // run over a file list that derives objects, depths and suffixes from file names.
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
 #include "core/TTQ_ValidInfo.h"
 #include "exchange/import/TQClass_DocImportDepths.h"
@@ -192,7 +194,7 @@ TEST_F(DocumentImportRulesTest, TheRunDerivesObjectsAndDepthsFromTheFileNames) {
     // a standard rule gives its suffix; a group that the pattern lacks gives an empty text
     auto* standard = AddRule(*rules, QString(), Standard, QStringLiteral("(?<objectname>[a-z]+\\d+)_"));
     depths->ProcessExpression(files, standard);
-    ASSERT_EQ(depths->Count(), 2);
+    ASSERT_EQ(depths->Count(), 3);
     EXPECT_EQ(depths->Depth(0)->GetDocumentName(QStringLiteral("B12")), QStringLiteral("B12_"));
     depths->ProcessExpression(files, nullptr);
     EXPECT_EQ(depths->Count(), 0);

@@ -44,7 +44,7 @@ QStringList States(const TQClass_ImportObjectGroup& AJob) {
 }
 
 // A column of the preview rows, in order.
-QStringList Column(const TQClass_ImportObjectGroup& AJob, int AField) {
+QStringList Values(const TQClass_ImportObjectGroup& AJob, int AField) {
     QStringList values;
     for (int i = 0; i < AJob.ImportData()->RecordCount(); ++i) values << AJob.ImportData()->GetRecord(i)->GetValue(AField);
     return values;
@@ -133,9 +133,9 @@ TEST_P(ImportObjectGroupTest, OneSeveralOrNoMatchingObjectsGiveTheirStatesAndJoi
     EXPECT_EQ(fields->FieldDef(4)->Field_Long(), GetTextColon(3141) + QStringLiteral("Code long"));
     EXPECT_EQ(fields->GetFieldName(5), QStringLiteral("IMPOBJECTGROUPSTATE"));
     EXPECT_EQ(fields->FieldDef(5)->Field_Long(), GetText(5990));
-    EXPECT_EQ(Column(*job, 1), (QStringList{"1", "2", "3", "4", "5", "6", ""}));
-    EXPECT_EQ(Column(*job, 2), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", ""}));
-    EXPECT_EQ(Column(*job, 4), (QStringList{"ABC", "X", "X", "Y", "Y", "Y", "Q"}));
+    EXPECT_EQ(Values(*job, 1), (QStringList{"1", "2", "3", "4", "5", "6", ""}));
+    EXPECT_EQ(Values(*job, 2), (QStringList{"B1", "B2", "B3", "B4", "B5", "B6", ""}));
+    EXPECT_EQ(Values(*job, 4), (QStringList{"ABC", "X", "X", "Y", "Y", "Y", "Q"}));
 
     auto group = CreateRoot<TQClass_QQQuery>();
     group->SetPVString(1, QStringLiteral("Imported"));
@@ -216,7 +216,7 @@ TEST_F(ImportObjectGroupLinksTest, AutoLinkTakesTheFirstColumnByNameOrLongNameOn
     TQClass_ImportObjectGroupObjectLink* link = job->ObjectLink();
     auto structure = CreateRoot<TQClass_TableStructure>();
     for (const char* name : {"RECID", "BCODE", "DEPTH", "EPSG", "LOCKINFO"})
-        structure->GetFieldDefs()->AddTextFieldDef(QLatin1String(name), 20, QLatin1String(name).toLower() + QStringLiteral(" name"));
+        structure->GetFieldDefs()->AddTextFieldDef(QLatin1String(name), 20, QString::fromLatin1(name).toLower() + QStringLiteral(" name"));
     link->SetupTableFields(structure.get());
     EXPECT_EQ(link->TableFields().Count(), 2) << "RECID, EPSG and LOCKINFO cannot be linked";
 
