@@ -13,7 +13,10 @@
 
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "platform/StringList.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,11 +27,8 @@ namespace quarvo {
 
 class TQClass_Database;
 class TQClass_FieldDef;
-class TQClass_FieldDefs;
 class TQClass_QQQuery;
-class TQClass_Table;
 class TQClass_TableStructure;
-class TStringList;
 
 // The name of the state column of ImportData; its values are the codes below as whole numbers.
 inline constexpr QLatin1String ImportObjectGroupStateField{"IMPOBJECTGROUPSTATE"};
