@@ -5,7 +5,6 @@
 #include "core/legacy/QL3_SClasses.h"
 #include "definitions/QuarvoLegacyConversion.h"
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
-#include "platform/ScopedValue.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "tables/TQClass_CompLists.h"
 #include "tables/TQClass_FieldDef.h"
@@ -51,16 +50,7 @@ void TQClass_CompListCollection::LoadQuarvoClassFromStream(TQuarvoStream& S) {
         inherited::LoadQuarvoClassFromStream(S);
         return;
     }
-    // the older root reads the stream header again as its start
-    S.SetPosition(0);
-    std::unique_ptr<TBWO_CompListObj> legacy;
-    {
-        ScopedValue mode(StreamStringMode, quint8(0));
-        TSReader reader(S);
-        legacy = GetAs<TBWO_CompListObj>(reader);
-    }
-    if (!legacy) throw EQuarvoError::CreateRes(1631, TQuarvoErrorCategorie::EC_IOError);
-    AssignFromLegacy(*legacy);
+    AssignFromLegacy(*ReadOlderRoot<TBWO_CompListObj>(S));
 }
 
 void TQClass_CompListCollection::AssignFromLegacy(const TBWO_CompListObj& ALegacy) {

@@ -8,6 +8,9 @@
 #include "exchange/import/TFunc_MesAutoImport.h"
 #include "exchange/import/TQClass_DataChangeProtocol.h"
 #include "exchange/import/TQClass_DatabaseObject.h"
+#include "exchange/import/TQClass_DocImportDepths.h"
+#include "exchange/import/TQClass_DocumentImportRegExStandards.h"
+#include "exchange/import/TQClass_ImportObjectGroup.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImport.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
@@ -64,6 +67,14 @@ void RegisterClassIds_exchange() {
     RegisterPropertyFrameClass(TQFRM_QMesImportOptionsrecords::Class());
     RegisterPropertyFrameClass(TQFRM_MesImportParam::Class());
     RegisterMesAutoImportClass();
+    RegisterQuarvoClass(TQClass_DocImportDepth::Class(), 1257);
+    RegisterQuarvoClass(TQClass_DocImportDepths::Class(), 1258);
+    RegisterQuarvoClass(TQClass_DocumentImportRegExStandard::Class(), 1259);
+    RegisterQuarvoClass(TQClass_DocumentImportRegExStandards::Class(), 1260);
+    RegisterQuarvoClass(TQClass_ImportObjectGroup::Class(), 1335);
+    RegisterQuarvoClass(TQClass_ImportObjectGroupDataSource::Class(), 1336);
+    RegisterQuarvoClass(TQClass_ImportObjectGroupObjectLink::Class(), 1337);
+    RegisterQuarvoClass(TQClass_ImportObjectGroupOptions::Class(), 1338);
     RegisterQuarvoClass(TQClass_QuarvoCompareProcessing::Class(), 1453);
     RegisterQuarvoClass(TQClass_QuarvoCompareObjects::Class(), 1454);
     RegisterQuarvoClass(TQClass_QuarvoCompareObject::Class(), 1455);

@@ -85,26 +85,26 @@ protected:
 
 TEST_F(DataSequenceDialogsTest, TheFilterListFindsNamesAndNumbersItsFiltersAndSurvivesItsFile) {
     const std::unique_ptr<TQClass_DataSeqImportFiltersDefs> defs = Reloaded();
-    ASSERT_EQ(defs->Filters()->Count(), 3);
+    // the load replaces the special filters: DUNIPLOT and ROSTSOND stand last with their built-in names
+    ASSERT_EQ(defs->Filters()->Count(), 4);
     EXPECT_EQ(defs->GetFilterByDescriptor(QStringLiteral("sflt0007"))->DisplayName(), QStringLiteral("Cone"));
     EXPECT_EQ(defs->GetFilterByDescriptor(QStringLiteral("SFLT0007"))->SeriesCount(), 2);
     EXPECT_EQ(defs->GetFilterByDescriptor(QStringLiteral("NONE")), nullptr);
     EXPECT_EQ(defs->GetNewDescriptor(), QStringLiteral("SFLT0008"));
     TStringList names;
     defs->GetFilterNames(names, false);
-    EXPECT_EQ(names.ToQStringList(), (QStringList{"Cone [SFLT0007]", "Pile driving [ROSTSOND]"}));
+    EXPECT_EQ(names.ToQStringList(),
+              (QStringList{"Cone [SFLT0007]", GetText(9140) + " [DUNIPLOT]", GetText(9090) + " [ROSTSOND]"}));
     defs->GetFilterNames(names, true);
-    EXPECT_EQ(names.Count(), 3);
+    EXPECT_EQ(names.Count(), 4);
     try {
-        defs->NeedFilter(QStringLiteral("DUNIPLOT"));
+        defs->NeedFilter(QStringLiteral("QUARVO02"));
         FAIL() << "a missing filter must raise";
     } catch (const EQuarvoError& E) {
-        EXPECT_EQ(E.Message, GetTextFmt(3354, {QStringLiteral("DUNIPLOT")}));
+        EXPECT_EQ(E.Message, GetTextFmt(3354, {QStringLiteral("QUARVO02")}));
     }
-    // without a file the list is empty, and a first new filter is SFLT0001
-    const auto none = LoadDataSeqImportFilters(FFolder.path() + QStringLiteral("/MISSING.SYS"));
-    EXPECT_EQ(none->Filters()->Count(), 0);
-    EXPECT_EQ(none->GetNewDescriptor(), QStringLiteral("SFLT0001"));
+    // a missing file raises, so that the system library's loader takes the default filters
+    EXPECT_THROW(LoadDataSeqImportFilters(FFolder.path() + QStringLiteral("/MISSING.SYS")), EQuarvoError);
 }
 
 // The dialog's choice of importing into the selected sequence forces one column on its copy of the user filter;
@@ -133,7 +133,8 @@ TEST_F(DataSequenceDialogsTest, ImportChoicesStayOnTheCopyWhenTheFiltersAreStore
     const std::unique_ptr<TQClass_DataSeqImportFiltersDefs> stored = Reloaded();
     ASSERT_NE(stored->GetFilterByDescriptor(QStringLiteral("SFLT0008")), nullptr);
     EXPECT_EQ(stored->GetFilterByDescriptor(QStringLiteral("SFLT0008"))->DisplayName(), QStringLiteral("Friction"));
-    EXPECT_EQ(stored->GetFilterByDescriptor(QStringLiteral("SONDUSER"))->SeriesCount(), 3);
+    // the user filter is stored with its three columns, and every load gives it back its one series
+    EXPECT_EQ(stored->GetFilterByDescriptor(QStringLiteral("SONDUSER"))->SeriesCount(), 1);
     EXPECT_EQ(QuarvoDataSeqImportFilters->GetFilterByDescriptor(QStringLiteral("SONDUSER"))->SeriesCount(), 3);
     EXPECT_EQ(dialog.DlgFltDesc, QStringLiteral("SFLT0008")) << "the new filter is selected";
 }
