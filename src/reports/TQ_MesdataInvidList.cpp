@@ -18,14 +18,21 @@ namespace quarvo {
 
 // ---- link parts of summary tables
 
-TIDO_LinkPart::~TIDO_LinkPart() {
-    ClearPartData();
+TIDO_LinkPart::~TIDO_LinkPart() = default;
+
+void TIDO_LinkPart::SetPartData(std::unique_ptr<TQClass_Table> ACopy) {
+    FOwnedPartData = std::move(ACopy);
+    FPartData = FOwnedPartData.get();
+}
+
+void TIDO_LinkPart::SetBorrowedPartData(TQClass_Table* ATable) {
+    FOwnedPartData.reset();
+    FPartData = ATable;
 }
 
 void TIDO_LinkPart::ClearPartData() {
-    if (!FreePartData) return;
-    delete PartData;
-    PartData = nullptr;
+    FOwnedPartData.reset();
+    FPartData = nullptr;
 }
 
 int TIDO_LinkPartComparer(TIDO_LinkPart* Left, TIDO_LinkPart* Right) {
@@ -36,7 +43,7 @@ TIDO_Linker::TIDO_Linker() : TQuarvoObjectSortedCollection<TIDO_LinkPart>(&TIDO_
 
 TIDO_LinkPart* TIDO_Linker::SearchPartWithData() const {
     for (TIDO_LinkPart* part : *this)
-        if (part->StateIndex != 999 && part->PartData && part->PartData->RecordCount() > 0) return part;
+        if (part->StateIndex != 999 && part->PartData() && part->PartData()->RecordCount() > 0) return part;
     return nullptr;
 }
 
@@ -65,12 +72,13 @@ void TQClass_MesdataInvidList::InitalizeMeasurementDescription(
 }
 
 TQClass_DBData_Measurements* TQClass_MesdataInvidList::GetInvidMesdataData(const QString& AInvid) const {
-    return Invids.value(AInvid, nullptr);
+    const auto it = Invids.find(AInvid);
+    return it == Invids.end() ? nullptr : it->second.get();
 }
 
 void TQClass_MesdataInvidList::UnloadData() {
-    const QHash<QString, TQClass_DBData_Measurements*> loaded = std::exchange(Invids, {});
-    for (TQClass_DBData_Measurements* entry : loaded) delete entry;
+    // the entries are freed after the list is empty
+    const auto loaded = std::exchange(Invids, {});
 }
 
 void MoveRecordTo(std::unique_ptr<TQ_Object> ARecord, TQClass_TableData& ATarget) {
@@ -130,8 +138,7 @@ std::vector<QStringList> GroupByProject(const TStringList& AInvidList) {
 
 // Moves the loaded records into the entries of their ids, in loading order; a record of an id without an entry for
 // the data type is freed.
-void DistributeRecords(TQClass_Table& ALoaded, const QHash<QString, TQClass_DBData_Measurements*>& AInvids,
-                       const QString& ADescriptor) {
+void DistributeRecords(TQClass_Table& ALoaded, const TQClass_MesdataInvidList& AList, const QString& ADescriptor) {
     TQClass_TableData& source = *ALoaded.TableData();
     std::vector<TQ_Object*> records;
     records.reserve(size_t(source.Count()));
@@ -147,7 +154,7 @@ void DistributeRecords(TQClass_Table& ALoaded, const QHash<QString, TQClass_DBDa
             first = false;
             previous = invid;
             target = nullptr;
-            if (TQClass_DBData_Measurements* entry = AInvids.value(invid, nullptr))
+            if (TQClass_DBData_Measurements* entry = AList.GetInvidMesdataData(invid))
                 if (TQClass_DBData_DataType* dataType = entry->DBData_DataTypes()->FindMesdataDataType(ADescriptor))
                     target = dataType->LoadedDataTypeTable()->TableData();
         }
@@ -177,12 +184,10 @@ void TQClass_MesdataInvidList::LoadDataGraphic(const QString& ADatabaseName, con
             TStringList toLoad;
             std::vector<TQClass_DBData_DataType*> entries;
             for (const QString& invid : group) {
-                TQClass_DBData_Measurements* entry = Invids.value(invid, nullptr);
+                std::unique_ptr<TQClass_DBData_Measurements>& entry = Invids[invid];
                 if (!entry) {
-                    auto created = CreateRoot<TQClass_DBData_Measurements>();
-                    created->SetMesdataDataINVID(invid);
-                    entry = created.release();
-                    Invids.insert(invid, entry);
+                    entry = CreateRoot<TQClass_DBData_Measurements>();
+                    entry->SetMesdataDataINVID(invid);
                 }
                 TQClass_DBData_DataType* typeEntry =
                     entry->DBData_DataTypes()->NeedMesdataDataType(*dataType, assignStructures);
@@ -199,7 +204,7 @@ void TQClass_MesdataInvidList::LoadDataGraphic(const QString& ADatabaseName, con
                                       {TMESLoadOption::mlopt_LoadExtMesVal, TMESLoadOption::mlopt_InterpreteNumeric},
                                       nullptr, nullptr, AUnitSystem))
                 return;
-            DistributeRecords(*loader->LoadedDataTypeTable(), Invids, dataType->Descriptor());
+            DistributeRecords(*loader->LoadedDataTypeTable(), *this, dataType->Descriptor());
             for (TQClass_DBData_DataType* typeEntry : entries) typeEntry->StateLoaded = true;
         }
     }

@@ -22,6 +22,7 @@
 #include "core/TQ_Quarvo.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "document/IQuarvoMesDataLoader.h"
+#include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "platform/EnumSet.h"
 #include "platform/StringList.h"
 
@@ -30,11 +31,11 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
 
 namespace quarvo {
 
 class TQClass_Database;
-class TQClass_DBData_Measurements;
 class TQClass_FieldDef;
 class TQClass_MeasurementDataType;
 class TQClass_LegendMacros;
@@ -59,17 +60,23 @@ public:
     QString DatTypeDesc;
     // The data type in the list's description; not owned.
     TQClass_MeasurementDataType* RootDatType = nullptr;
-    // The records of this data type for the INVID being joined; owned only while FreePartData is set.
-    TQClass_Table* PartData = nullptr;
-    bool FreePartData = true;
+    // The records of this data type for the INVID being joined: an owned copy, or a table borrowed from the loaded
+    // entry (its calculated complex table, whose rows the join consumes); none when the INVID has no entry of it.
+    TQClass_Table* PartData() const { return FPartData; }
+    void SetPartData(std::unique_ptr<TQClass_Table> ACopy);
+    void SetBorrowedPartData(TQClass_Table* ATable);
     int SumStrStart = -1;
     int PartFieldCnt = 0;
     int OffsetField = -1;
     int LinkField = -1;
     // The data type's position in the root data-type list, or 999 for data types that describe a state or defaults.
     int StateIndex = 0;
-    // Frees PartData when it is owned; nothing otherwise.
+    // Frees PartData when it is owned and forgets it.
     void ClearPartData();
+
+private:
+    std::unique_ptr<TQClass_Table> FOwnedPartData;
+    TQClass_Table* FPartData = nullptr;
 };
 
 // Orders parts by ascending StateIndex.
@@ -107,8 +114,8 @@ public:
     ~TQClass_MesdataInvidList() override;
     void InitRuntime() override;
 
-    // The loaded measurement data per INVID (exact, case-sensitive keys); the list owns the values.
-    QHash<QString, TQClass_DBData_Measurements*> Invids;
+    // The loaded measurement data per INVID (exact, case-sensitive keys).
+    std::unordered_map<QString, std::unique_ptr<TQClass_DBData_Measurements>> Invids;
     // The list's own copy of the database's measurement description, prepared for the graphic's unit system.
     TQClass_MeasurementDescription* MesDescription() const { return FMesDescription.get(); }
 
@@ -173,7 +180,7 @@ public:
 
 private:
     bool PrepareSummaryStructure(TQClass_QuarvoObject* QuarvoObject, int INVIDType, const TStringList& DATTYPESList,
-                                 TIDO_Linker& Linker, TQClass_Table& ResultTable);
+                                 TSVO_InterpretationTypes Options, TIDO_Linker& Linker, TQClass_Table& ResultTable);
     bool AppendInvidRecords(TQClass_QuarvoObject* QuarvoObject, TIDO_Linker& Linker, const QString& INVID,
                             TQClass_PreSelection* PreSelection, TSVO_InterpretationTypes Options,
                             TQClass_Table& Table, const QString& ADatasourceDesc);

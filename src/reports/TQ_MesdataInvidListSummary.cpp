@@ -130,7 +130,7 @@ void TQClass_MesdataInvidList::MakeSummaryTable(TQClass_QuarvoObject* QuarvoObje
     ResultTable.TableStructure()->GetFieldDefs()->Clear();
     if (INVIDList.Count() == 0) return;
     TIDO_Linker linker;
-    if (!PrepareSummaryStructure(QuarvoObject, INVIDType, DATTYPESList, linker, ResultTable)) {
+    if (!PrepareSummaryStructure(QuarvoObject, INVIDType, DATTYPESList, Options, linker, ResultTable)) {
         ResultTable.TableStructure()->GetFieldDefs()->Clear();
         return;
     }
@@ -155,7 +155,8 @@ void TQClass_MesdataInvidList::MakeSummaryTable(TQClass_QuarvoObject* QuarvoObje
 }
 
 bool TQClass_MesdataInvidList::PrepareSummaryStructure(TQClass_QuarvoObject* QuarvoObject, int INVIDType,
-                                                       const TStringList& DATTYPESList, TIDO_Linker& Linker,
+                                                       const TStringList& DATTYPESList,
+                                                       TSVO_InterpretationTypes Options, TIDO_Linker& Linker,
                                                        TQClass_Table& ResultTable) {
     const int tableType = ResolveINVIDType(QuarvoObject, INVIDType);
     TQClass_TableStructure& structure = *ResultTable.TableStructure();
@@ -236,6 +237,11 @@ bool TQClass_MesdataInvidList::PrepareSummaryStructure(TQClass_QuarvoObject* Qua
         Linker.SMPGEOLDESC_TO = fields.Count() - 1;
         fields.AddTextFieldDef(QStringLiteral("%GEOLDESC_GROUNDUNIT"), 50, QStringLiteral("%GEOLDESC_GROUNDUNIT"));
         Linker.SMPGROUNDUNIT = fields.Count() - 1;
+        if (Options.Contains(TSVO_InterpretationType::tsvo_TranslateSpecialStyleSheets)) {
+            const TQClass_ObjectTypeDefinitions& definitions = *QuarvoObject->QuarvoObjectDefinitions();
+            definitions.GroundDescription_AddSpecialTranslationStyleFields(
+                definitions.GroundDescription_GetObjectStructureDescriptor(), fields);
+        }
     }
     return true;
 }
@@ -294,15 +300,12 @@ bool TQClass_MesdataInvidList::JoinInvidRecords(TIDO_Linker& Linker, const QStri
     const bool extensions = Options.Contains(TSVO_InterpretationType::tsvo_AppendExtMesData);
     for (TIDO_LinkPart* part : Linker) {
         part->ClearPartData();
-        part->PartData = nullptr;
-        part->FreePartData = true;
         TQClass_DBData_DataType* entry = measurements->DBData_DataTypes()->FindMesdataDataType(part->DatTypeDesc);
         if (!entry) continue;
         const TComplexDataTypeJoin* join = part->RootDatType->ComplexDataTypeJoin();
         if (join && join->HasSelectedSubs) {
             CalcComplexTable(*part->RootDatType, *measurements, PreSelection, Options);
-            part->PartData = entry->CalculatedComplexTable();
-            part->FreePartData = false;
+            part->SetBorrowedPartData(entry->CalculatedComplexTable());
             continue;
         }
         auto copy = CreateRoot<TQClass_Table>();
@@ -314,21 +317,21 @@ bool TQClass_MesdataInvidList::JoinInvidRecords(TIDO_Linker& Linker, const QStri
             for (const TQClass_Selector* selector : selectors)
                 copy->TryMakeSelection(selector->Expression(), QLatin1Char('%'), QLatin1Char('_'));
         }
-        part->PartData = copy.release();
+        part->SetPartData(std::move(copy));
     }
     while (TIDO_LinkPart* leading = Linker.SearchPartWithData()) {
         TQClass_Record* row = Table.AppendRecord();
-        TQClass_TableData& leadingData = *leading->PartData->TableData();
-        const TQClass_Record* first = leading->PartData->GetRecord(0);
+        TQClass_TableData& leadingData = *leading->PartData()->TableData();
+        const TQClass_Record* first = leading->PartData()->GetRecord(0);
         row->AddValues(first, leading->PartFieldCnt, leading->SumStrStart, extensions);
         const QString link = first->GetValue(leading->LinkField);
         if (leading->OffsetField >= 0 && Linker.MESCBEGPOFF >= 0) row->SetValue(Linker.MESCBEGPOFF, link);
         leadingData.DeleteRecord(0);
         if (Linker.Count() == 1 || link.isEmpty()) continue;
         for (TIDO_LinkPart* part : Linker) {
-            if (part == leading || !part->PartData) continue;
+            if (part == leading || !part->PartData()) continue;
             if (Linker.LinkOffsets && part->OffsetField < 0) continue;
-            TQClass_Table& data = *part->PartData;
+            TQClass_Table& data = *part->PartData();
             if (part->StateIndex == StateOrDefaultsIndex) {
                 const TQClass_Record* match = nullptr;
                 if (Linker.LinkType == TIDO_LinkType::tidolt_smpdate) {
@@ -444,6 +447,7 @@ void TQClass_MesdataInvidList::AddGroundDescriptionValues(TQClass_QuarvoObject& 
     TQClass_UGL_SampleData* samples = borehole->SampleData();
     if (samples) samples->ResetWasAddedToReportFlag();
     const bool atTop = Options.Contains(TSVO_InterpretationType::tsvo_SampleGroundDescriptionAtTop);
+    const bool translateStyles = Options.Contains(TSVO_InterpretationType::tsvo_TranslateSpecialStyleSheets);
     const auto fill = [&](TQClass_Record& ARow, double ADepth) {
         if (Linker.ZBegField >= 0 && Linker.SMPGROUNDUNIT >= 0 && borehole->LayerData()) {
             bool ok = false;
@@ -459,6 +463,7 @@ void TQClass_MesdataInvidList::AddGroundDescriptionValues(TQClass_QuarvoObject& 
             ARow.SetValue(Linker.SMPGEOLDESC_FROM, QString::number(layer->TopSampleLayer(), 'f', 2));
         if (Linker.SMPGEOLDESC_TO >= 0)
             ARow.SetValue(Linker.SMPGEOLDESC_TO, QString::number(layer->BottomSampleLayer(), 'f', 2));
+        if (translateStyles) borehole->TranslateSpecialStyles(layer, *Table.TableStructure(), ARow);
         layer->WasAddedToReport = true;
     };
     for (int r = 0; r < Table.RecordCount(); ++r) {
