@@ -23,16 +23,68 @@ TIDO_LinkPart::~TIDO_LinkPart() = default;
 void TIDO_LinkPart::SetPartData(std::unique_ptr<TQClass_Table> ACopy) {
     FOwnedPartData = std::move(ACopy);
     FPartData = FOwnedPartData.get();
+    ResetTaken();
 }
 
 void TIDO_LinkPart::SetBorrowedPartData(TQClass_Table* ATable) {
     FOwnedPartData.reset();
     FPartData = ATable;
+    ResetTaken();
 }
 
 void TIDO_LinkPart::ClearPartData() {
     FOwnedPartData.reset();
     FPartData = nullptr;
+    ResetTaken();
+}
+
+void TIDO_LinkPart::ResetTaken() {
+    FTaken.assign(FPartData ? size_t(FPartData->RecordCount()) : 0, false);
+    FTakenCount = 0;
+    FFirstUntaken = 0;
+    FByLink.clear();
+    FByLinkBuilt = false;
+}
+
+int TIDO_LinkPart::UntakenCount() const {
+    return int(FTaken.size()) - FTakenCount;
+}
+
+const TQClass_Record* TIDO_LinkPart::TakeFirstRecord() {
+    while (size_t(FFirstUntaken) < FTaken.size() && FTaken[size_t(FFirstUntaken)]) ++FFirstUntaken;
+    if (size_t(FFirstUntaken) >= FTaken.size()) return nullptr;
+    FTaken[size_t(FFirstUntaken)] = true;
+    ++FTakenCount;
+    return FPartData->GetRecord(FFirstUntaken++);
+}
+
+const TQClass_Record* TIDO_LinkPart::TakeRecordByLink(const QString& ALink) {
+    if (!FPartData || LinkField < 0) return nullptr;
+    if (!FByLinkBuilt) {
+        FByLinkBuilt = true;
+        for (int r = 0; r < int(FTaken.size()); ++r)
+            if (!FTaken[size_t(r)]) FByLink[FPartData->GetRecord(r)->GetValue(LinkField)].Records.push_back(r);
+    }
+    const auto it = FByLink.find(ALink);
+    if (it == FByLink.end()) return nullptr;
+    TLinkBucket& bucket = it->second;
+    while (bucket.Next < bucket.Records.size() && FTaken[size_t(bucket.Records[bucket.Next])]) ++bucket.Next;
+    if (bucket.Next >= bucket.Records.size()) return nullptr;
+    const int record = bucket.Records[bucket.Next++];
+    FTaken[size_t(record)] = true;
+    ++FTakenCount;
+    return FPartData->GetRecord(record);
+}
+
+void TIDO_LinkPart::RemoveTakenRecords() {
+    if (!FPartData) return;
+    if (UntakenCount() == 0) {
+        FPartData->ClearRecords();
+    } else {
+        for (int r = int(FTaken.size()) - 1; r >= 0; --r)
+            if (FTaken[size_t(r)]) FPartData->DeleteRecord(r);
+    }
+    ResetTaken();
 }
 
 int TIDO_LinkPartComparer(TIDO_LinkPart* Left, TIDO_LinkPart* Right) {
@@ -43,7 +95,7 @@ TIDO_Linker::TIDO_Linker() : TQuarvoObjectSortedCollection<TIDO_LinkPart>(&TIDO_
 
 TIDO_LinkPart* TIDO_Linker::SearchPartWithData() const {
     for (TIDO_LinkPart* part : *this)
-        if (part->StateIndex != 999 && part->PartData() && part->PartData()->RecordCount() > 0) return part;
+        if (part->StateIndex != 999 && part->UntakenCount() > 0) return part;
     return nullptr;
 }
 

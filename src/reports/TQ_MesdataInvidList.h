@@ -25,6 +25,7 @@
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "platform/EnumSet.h"
 #include "platform/StringList.h"
+#include "tables/TQClass_CalcFormulas.h"
 
 #include <QHash>
 #include <QList>
@@ -32,6 +33,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace quarvo {
 
@@ -74,9 +76,31 @@ public:
     // Frees PartData when it is owned and forgets it.
     void ClearPartData();
 
+    // ---- the join's progress over PartData: a record taken into a row is marked, and removed from a borrowed
+    // table only by RemoveTakenRecords, so that taking stays cheap for long tables.
+    // The records of PartData not taken yet; 0 without PartData.
+    int UntakenCount() const;
+    // The first record not taken yet, now taken; none when every record is taken.
+    const TQClass_Record* TakeFirstRecord();
+    // The first record not taken yet whose LinkField value equals ALink exactly, now taken; none otherwise.
+    const TQClass_Record* TakeRecordByLink(const QString& ALink);
+    // Removes the taken records from PartData.
+    void RemoveTakenRecords();
+
 private:
+    void ResetTaken();
     std::unique_ptr<TQClass_Table> FOwnedPartData;
     TQClass_Table* FPartData = nullptr;
+    std::vector<bool> FTaken;
+    int FTakenCount = 0;
+    int FFirstUntaken = 0;
+    // the positions of the records per link value in table order, and how many of them are known to be taken
+    struct TLinkBucket {
+        std::vector<int> Records;
+        size_t Next = 0;
+    };
+    std::unordered_map<QString, TLinkBucket> FByLink;
+    bool FByLinkBuilt = false;
 };
 
 // Orders parts by ascending StateIndex.
@@ -102,7 +126,7 @@ public:
     bool AddSortFieldSortUp = true;
     TStringList DTListMain;
     QList<int> DepthFields;
-    // The first part in list order that is no state part and whose PartData holds a record; none otherwise.
+    // The first part in list order that is no state part and whose PartData holds an untaken record; none otherwise.
     TIDO_LinkPart* SearchPartWithData() const;
     void ClearPartData();
 };

@@ -321,12 +321,10 @@ bool TQClass_MesdataInvidList::JoinInvidRecords(TIDO_Linker& Linker, const QStri
     }
     while (TIDO_LinkPart* leading = Linker.SearchPartWithData()) {
         TQClass_Record* row = Table.AppendRecord();
-        TQClass_TableData& leadingData = *leading->PartData()->TableData();
-        const TQClass_Record* first = leading->PartData()->GetRecord(0);
+        const TQClass_Record* first = leading->TakeFirstRecord();
         row->AddValues(first, leading->PartFieldCnt, leading->SumStrStart, extensions);
         const QString link = first->GetValue(leading->LinkField);
         if (leading->OffsetField >= 0 && Linker.MESCBEGPOFF >= 0) row->SetValue(Linker.MESCBEGPOFF, link);
-        leadingData.DeleteRecord(0);
         if (Linker.Count() == 1 || link.isEmpty()) continue;
         for (TIDO_LinkPart* part : Linker) {
             if (part == leading || !part->PartData()) continue;
@@ -347,14 +345,12 @@ bool TQClass_MesdataInvidList::JoinInvidRecords(TIDO_Linker& Linker, const QStri
                 if (match) row->AddValues(match, part->PartFieldCnt, part->SumStrStart, extensions);
                 continue;
             }
-            for (int r = 0; r < data.RecordCount(); ++r) {
-                if (data.GetRecord(r)->GetValue(part->LinkField) != link) continue;
-                row->AddValues(data.GetRecord(r), part->PartFieldCnt, part->SumStrStart, extensions);
-                data.DeleteRecord(r);
-                break;
-            }
+            if (const TQClass_Record* match = part->TakeRecordByLink(link))
+                row->AddValues(match, part->PartFieldCnt, part->SumStrStart, extensions);
         }
     }
+    // the borrowed complex tables give up the records the join took
+    for (TIDO_LinkPart* part : Linker) part->RemoveTakenRecords();
     Linker.ClearPartData();
     if (Linker.MESCBEGPOFF >= 0)
         for (int r = 0; r < Table.RecordCount(); ++r) {
