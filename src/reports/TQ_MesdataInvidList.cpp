@@ -23,18 +23,21 @@ TIDO_LinkPart::~TIDO_LinkPart() = default;
 void TIDO_LinkPart::SetPartData(std::unique_ptr<TQClass_Table> ACopy) {
     FOwnedPartData = std::move(ACopy);
     FPartData = FOwnedPartData.get();
+    FRemoveTaken = false;
     ResetTaken();
 }
 
-void TIDO_LinkPart::SetBorrowedPartData(TQClass_Table* ATable) {
+void TIDO_LinkPart::SetBorrowedPartData(TQClass_Table* ATable, bool ARemoveTaken) {
     FOwnedPartData.reset();
     FPartData = ATable;
+    FRemoveTaken = ARemoveTaken;
     ResetTaken();
 }
 
 void TIDO_LinkPart::ClearPartData() {
     FOwnedPartData.reset();
     FPartData = nullptr;
+    FRemoveTaken = false;
     ResetTaken();
 }
 
@@ -77,7 +80,7 @@ const TQClass_Record* TIDO_LinkPart::TakeRecordByLink(const QString& ALink) {
 }
 
 void TIDO_LinkPart::RemoveTakenRecords() {
-    if (!FPartData) return;
+    if (!FPartData || !FRemoveTaken) return;
     if (UntakenCount() == 0) {
         FPartData->ClearRecords();
     } else {

@@ -63,10 +63,11 @@ public:
     // The data type in the list's description; not owned.
     TQClass_MeasurementDataType* RootDatType = nullptr;
     // The records of this data type for the INVID being joined: an owned copy, or a table borrowed from the loaded
-    // entry (its calculated complex table, whose rows the join consumes); none when the INVID has no entry of it.
+    // entry (its loaded records, read only, or its calculated complex table, whose rows the join consumes:
+    // ARemoveTaken); none when the INVID has no entry of it.
     TQClass_Table* PartData() const { return FPartData; }
     void SetPartData(std::unique_ptr<TQClass_Table> ACopy);
-    void SetBorrowedPartData(TQClass_Table* ATable);
+    void SetBorrowedPartData(TQClass_Table* ATable, bool ARemoveTaken);
     int SumStrStart = -1;
     int PartFieldCnt = 0;
     int OffsetField = -1;
@@ -84,13 +85,14 @@ public:
     const TQClass_Record* TakeFirstRecord();
     // The first record not taken yet whose LinkField value equals ALink exactly, now taken; none otherwise.
     const TQClass_Record* TakeRecordByLink(const QString& ALink);
-    // Removes the taken records from PartData.
+    // Removes the taken records from a borrowed PartData that gives them up (ARemoveTaken); nothing otherwise.
     void RemoveTakenRecords();
 
 private:
     void ResetTaken();
     std::unique_ptr<TQClass_Table> FOwnedPartData;
     TQClass_Table* FPartData = nullptr;
+    bool FRemoveTaken = false;
     std::vector<bool> FTaken;
     int FTakenCount = 0;
     int FFirstUntaken = 0;

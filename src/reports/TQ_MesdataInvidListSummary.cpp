@@ -105,6 +105,18 @@ TDateTime LinkDate(const QString& AValue) {
     return TryEncodeDate(quint16(year), quint16(month), quint16(day), date) ? date : 0;
 }
 
+// The values of the fields 0 .. ACount - 1 of ASource written into ARow from AStart on (with their value extensions
+// when asked), where ARow holds no value yet: only the values the record holds are visited.
+void CopyBlock(TQClass_Record& ARow, const TQClass_Record& ASource, int ACount, int AStart, bool AExtensions) {
+    for (int v = 0; v < ASource.ValueCount(); ++v) {
+        const TMEMClass_RecordValue* value = ASource.GetRecordValueAt(v);
+        if (!value || int(value->FieldIndex) >= ACount || value->Value.isEmpty()) continue;
+        TMEMClass_RecordValue* target = ARow.ValueNeeded(AStart + value->FieldIndex);
+        target->Value = value->Value;
+        if (AExtensions && value->MesValExt) target->AssignMesValExt(value->MesValExt.get());
+    }
+}
+
 } // namespace
 
 void TQClass_MesdataInvidList::MakeInvidSummaryTable(TQClass_QuarvoObject* QuarvoObject, quint8 INVIDType,
@@ -305,24 +317,27 @@ bool TQClass_MesdataInvidList::JoinInvidRecords(TIDO_Linker& Linker, const QStri
         const TComplexDataTypeJoin* join = part->RootDatType->ComplexDataTypeJoin();
         if (join && join->HasSelectedSubs) {
             CalcComplexTable(*part->RootDatType, *measurements, PreSelection, Options);
-            part->SetBorrowedPartData(entry->CalculatedComplexTable());
+            part->SetBorrowedPartData(entry->CalculatedComplexTable(), true);
+            continue;
+        }
+        const std::vector<const TQClass_Selector*> selectors = RelatedSelectors(PreSelection, part->DatTypeDesc);
+        if (selectors.empty()) {
+            // the join only reads the records and marks the ones it takes: no copy is needed
+            part->SetBorrowedPartData(entry->LoadedDataTypeTable(), false);
             continue;
         }
         auto copy = CreateRoot<TQClass_Table>();
         copy->AssignClass(entry->LoadedDataTypeTable());
-        const std::vector<const TQClass_Selector*> selectors = RelatedSelectors(PreSelection, part->DatTypeDesc);
-        if (!selectors.empty()) {
-            part->RootDatType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
-                                                                      *copy->TableStructure()->GetFieldDefs());
-            for (const TQClass_Selector* selector : selectors)
-                copy->TryMakeSelection(selector->Expression(), QLatin1Char('%'), QLatin1Char('_'));
-        }
+        part->RootDatType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
+                                                                  *copy->TableStructure()->GetFieldDefs());
+        for (const TQClass_Selector* selector : selectors)
+            copy->TryMakeSelection(selector->Expression(), QLatin1Char('%'), QLatin1Char('_'));
         part->SetPartData(std::move(copy));
     }
     while (TIDO_LinkPart* leading = Linker.SearchPartWithData()) {
         TQClass_Record* row = Table.AppendRecord();
         const TQClass_Record* first = leading->TakeFirstRecord();
-        row->AddValues(first, leading->PartFieldCnt, leading->SumStrStart, extensions);
+        CopyBlock(*row, *first, leading->PartFieldCnt, leading->SumStrStart, extensions);
         const QString link = first->GetValue(leading->LinkField);
         if (leading->OffsetField >= 0 && Linker.MESCBEGPOFF >= 0) row->SetValue(Linker.MESCBEGPOFF, link);
         if (Linker.Count() == 1 || link.isEmpty()) continue;
@@ -342,14 +357,14 @@ bool TQClass_MesdataInvidList::JoinInvidRecords(TIDO_Linker& Linker, const QStri
                     for (int r = 0; r < data.RecordCount() && !match; ++r)
                         if (data.GetRecord(r)->GetValue(part->LinkField) == link) match = data.GetRecord(r);
                 }
-                if (match) row->AddValues(match, part->PartFieldCnt, part->SumStrStart, extensions);
+                if (match) CopyBlock(*row, *match, part->PartFieldCnt, part->SumStrStart, extensions);
                 continue;
             }
             if (const TQClass_Record* match = part->TakeRecordByLink(link))
-                row->AddValues(match, part->PartFieldCnt, part->SumStrStart, extensions);
+                CopyBlock(*row, *match, part->PartFieldCnt, part->SumStrStart, extensions);
         }
     }
-    // the borrowed complex tables give up the records the join took
+    // the borrowed complex tables give up the records the join took; the loaded records stay
     for (TIDO_LinkPart* part : Linker) part->RemoveTakenRecords();
     Linker.ClearPartData();
     if (Linker.MESCBEGPOFF >= 0)
