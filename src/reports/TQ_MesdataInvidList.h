@@ -96,7 +96,7 @@ private:
     std::vector<bool> FTaken;
     int FTakenCount = 0;
     int FFirstUntaken = 0;
-    // the positions of the records per link value in table order, and how many of them are known to be taken
+    // the positions of the records per link value in table order, and the first of them not known to be taken
     struct TLinkBucket {
         std::vector<int> Records;
         size_t Next = 0;
