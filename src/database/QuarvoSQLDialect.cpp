@@ -464,25 +464,45 @@ void TQDODatabase::ExecLogged(const QString& ACommand, const QString& ASQL) {
 
 namespace {
 
-// The words that Firebird reserves while the other database systems take them as plain column names: such a
-// word names a column on Firebird only when quoted. Words that every system reserves (SELECT, FROM ...) stay
-// refused everywhere.
-bool FirebirdReservedWord(const QString& AName) {
-    static const QSet<QString> words = {QStringLiteral("VALUE"),  QStringLiteral("POSITION"), QStringLiteral("DATE"),
-                                        QStringLiteral("TIME"),   QStringLiteral("TIMESTAMP"), QStringLiteral("YEAR"),
-                                        QStringLiteral("MONTH"),  QStringLiteral("DAY"),      QStringLiteral("HOUR"),
-                                        QStringLiteral("MINUTE"), QStringLiteral("SECOND")};
-    return words.contains(AName.toUpper());
+// The words that one database system reserves while the others take them as plain column names: such a word names
+// a column on that system only when quoted. Words that every system reserves (SELECT, FROM ...) stay refused
+// everywhere.
+bool ReservedOnlyBy(TQDO_ProviderType AProvider, const QString& AName) {
+    static const QSet<QString> firebird = {
+        QStringLiteral("VALUE"),     QStringLiteral("POSITION"), QStringLiteral("DATE"),   QStringLiteral("TIME"),
+        QStringLiteral("TIMESTAMP"), QStringLiteral("YEAR"),     QStringLiteral("MONTH"),  QStringLiteral("DAY"),
+        QStringLiteral("HOUR"),      QStringLiteral("MINUTE"),   QStringLiteral("SECOND"), QStringLiteral("OFFSET")};
+    static const QSet<QString> postgreSQL = {
+        QStringLiteral("OFFSET"),  QStringLiteral("LIMIT"),   QStringLiteral("FETCH"),   QStringLiteral("WINDOW"),
+        QStringLiteral("ANALYSE"), QStringLiteral("ANALYZE"), QStringLiteral("LATERAL"), QStringLiteral("VARIADIC")};
+    static const QSet<QString> mariaDB = {QStringLiteral("OFFSET"),   QStringLiteral("LIMIT"), QStringLiteral("RANGE"),
+                                          QStringLiteral("INTERVAL"), QStringLiteral("DIV"),   QStringLiteral("MOD")};
+    switch (AProvider) {
+    case ProviderType_Firebird:
+        return firebird.contains(AName.toUpper());
+    case ProviderType_PostGre:
+        return postgreSQL.contains(AName.toUpper());
+    case ProviderType_MySQL:
+        return mariaDB.contains(AName.toUpper());
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
 QString TQDODatabase::QDO_SQLFieldName(const QString& AName) const {
     CheckPlainSQLName(AName);
-    if (FProviderType != ProviderType_Firebird || !FirebirdReservedWord(AName)) return AName;
+    if (!ReservedOnlyBy(FProviderType, AName)) return AName;
+    // quoted in the case that the unquoted name folds to: upper on Firebird, lower on PostgreSQL; MariaDB compares
+    // column names without regard to case
+    const QString name = FProviderType == ProviderType_Firebird  ? AName.toUpper()
+                         : FProviderType == ProviderType_PostGre ? AName.toLower()
+                                                                 : AName;
     const QSqlDriver* driver = FFDCCon ? QDO_SqlDatabase().driver() : nullptr;
-    const QString upper = AName.toUpper();
-    return driver ? driver->escapeIdentifier(upper, QSqlDriver::FieldName) : QLatin1Char('"') + upper + QLatin1Char('"');
+    if (driver) return driver->escapeIdentifier(name, QSqlDriver::FieldName);
+    return FProviderType == ProviderType_MySQL ? QLatin1Char('`') + name + QLatin1Char('`')
+                                               : QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 QString TQDODatabase::QDO_DDLFieldType(const TQDO_DF_FldEntry& AEntry) const {

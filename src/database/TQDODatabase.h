@@ -314,9 +314,9 @@ public:
     // The column type text of a field entry from the settings' DDL keywords; "UNKNOWN FIELDTYPE" for an unmapped
     // type.
     QString QDO_DDLFieldType(const TQDO_DF_FldEntry& AEntry) const;
-    // A plain field name (CheckPlainSQLName; raises otherwise) as the statements of this database write it: on
-    // Firebird a word that only Firebird reserves (VALUE, POSITION, DATE ...) quoted by the driver in upper case,
-    // which is the column that the unquoted word would name; every other name unchanged.
+    // A plain field name (CheckPlainSQLName; raises otherwise) as this database's statements write it: a word this
+    // system reserves while others take it as a name (Firebird: VALUE, DATE ...; PostgreSQL, MariaDB: OFFSET ...) is
+    // quoted by the driver in the case the unquoted word names (upper: Firebird, lower: PostgreSQL); others unchanged.
     QString QDO_SQLFieldName(const QString& AName) const;
     // ATableName + "_I" / "_C" + (AIndexNumber + 1), with the schema in front on Oracle; Exception "Unsupported
     // Index Type" for any other kind.

@@ -18,14 +18,76 @@ namespace quarvo {
 
 // ---- link parts of summary tables
 
-TIDO_LinkPart::~TIDO_LinkPart() {
-    ClearPartData();
+TIDO_LinkPart::~TIDO_LinkPart() = default;
+
+void TIDO_LinkPart::SetPartData(std::unique_ptr<TQClass_Table> ACopy) {
+    FOwnedPartData = std::move(ACopy);
+    FPartData = FOwnedPartData.get();
+    FRemoveTaken = false;
+    ResetTaken();
+}
+
+void TIDO_LinkPart::SetBorrowedPartData(TQClass_Table* ATable, bool ARemoveTaken) {
+    FOwnedPartData.reset();
+    FPartData = ATable;
+    FRemoveTaken = ARemoveTaken;
+    ResetTaken();
 }
 
 void TIDO_LinkPart::ClearPartData() {
-    if (!FreePartData) return;
-    delete PartData;
-    PartData = nullptr;
+    FOwnedPartData.reset();
+    FPartData = nullptr;
+    FRemoveTaken = false;
+    ResetTaken();
+}
+
+void TIDO_LinkPart::ResetTaken() {
+    FTaken.assign(FPartData ? size_t(FPartData->RecordCount()) : 0, false);
+    FTakenCount = 0;
+    FFirstUntaken = 0;
+    FByLink.clear();
+    FByLinkBuilt = false;
+}
+
+int TIDO_LinkPart::UntakenCount() const {
+    return int(FTaken.size()) - FTakenCount;
+}
+
+const TQClass_Record* TIDO_LinkPart::TakeFirstRecord() {
+    while (size_t(FFirstUntaken) < FTaken.size() && FTaken[size_t(FFirstUntaken)]) ++FFirstUntaken;
+    if (size_t(FFirstUntaken) >= FTaken.size()) return nullptr;
+    FTaken[size_t(FFirstUntaken)] = true;
+    ++FTakenCount;
+    return FPartData->GetRecord(FFirstUntaken++);
+}
+
+const TQClass_Record* TIDO_LinkPart::TakeRecordByLink(const QString& ALink) {
+    if (!FPartData || LinkField < 0) return nullptr;
+    if (!FByLinkBuilt) {
+        FByLinkBuilt = true;
+        for (int r = 0; r < int(FTaken.size()); ++r)
+            if (!FTaken[size_t(r)]) FByLink[FPartData->GetRecord(r)->GetValue(LinkField)].Records.push_back(r);
+    }
+    const auto it = FByLink.find(ALink);
+    if (it == FByLink.end()) return nullptr;
+    TLinkBucket& bucket = it->second;
+    while (bucket.Next < bucket.Records.size() && FTaken[size_t(bucket.Records[bucket.Next])]) ++bucket.Next;
+    if (bucket.Next >= bucket.Records.size()) return nullptr;
+    const int record = bucket.Records[bucket.Next++];
+    FTaken[size_t(record)] = true;
+    ++FTakenCount;
+    return FPartData->GetRecord(record);
+}
+
+void TIDO_LinkPart::RemoveTakenRecords() {
+    if (!FPartData || !FRemoveTaken) return;
+    if (UntakenCount() == 0) {
+        FPartData->ClearRecords();
+    } else {
+        for (int r = int(FTaken.size()) - 1; r >= 0; --r)
+            if (FTaken[size_t(r)]) FPartData->DeleteRecord(r);
+    }
+    ResetTaken();
 }
 
 int TIDO_LinkPartComparer(TIDO_LinkPart* Left, TIDO_LinkPart* Right) {
@@ -36,7 +98,7 @@ TIDO_Linker::TIDO_Linker() : TQuarvoObjectSortedCollection<TIDO_LinkPart>(&TIDO_
 
 TIDO_LinkPart* TIDO_Linker::SearchPartWithData() const {
     for (TIDO_LinkPart* part : *this)
-        if (part->StateIndex != 999 && part->PartData && part->PartData->RecordCount() > 0) return part;
+        if (part->StateIndex != 999 && part->UntakenCount() > 0) return part;
     return nullptr;
 }
 
@@ -65,12 +127,13 @@ void TQClass_MesdataInvidList::InitalizeMeasurementDescription(
 }
 
 TQClass_DBData_Measurements* TQClass_MesdataInvidList::GetInvidMesdataData(const QString& AInvid) const {
-    return Invids.value(AInvid, nullptr);
+    const auto it = Invids.find(AInvid);
+    return it == Invids.end() ? nullptr : it->second.get();
 }
 
 void TQClass_MesdataInvidList::UnloadData() {
-    const QHash<QString, TQClass_DBData_Measurements*> loaded = std::exchange(Invids, {});
-    for (TQClass_DBData_Measurements* entry : loaded) delete entry;
+    // the entries are freed after the list is empty
+    const auto loaded = std::exchange(Invids, {});
 }
 
 void MoveRecordTo(std::unique_ptr<TQ_Object> ARecord, TQClass_TableData& ATarget) {
@@ -130,8 +193,7 @@ std::vector<QStringList> GroupByProject(const TStringList& AInvidList) {
 
 // Moves the loaded records into the entries of their ids, in loading order; a record of an id without an entry for
 // the data type is freed.
-void DistributeRecords(TQClass_Table& ALoaded, const QHash<QString, TQClass_DBData_Measurements*>& AInvids,
-                       const QString& ADescriptor) {
+void DistributeRecords(TQClass_Table& ALoaded, const TQClass_MesdataInvidList& AList, const QString& ADescriptor) {
     TQClass_TableData& source = *ALoaded.TableData();
     std::vector<TQ_Object*> records;
     records.reserve(size_t(source.Count()));
@@ -147,7 +209,7 @@ void DistributeRecords(TQClass_Table& ALoaded, const QHash<QString, TQClass_DBDa
             first = false;
             previous = invid;
             target = nullptr;
-            if (TQClass_DBData_Measurements* entry = AInvids.value(invid, nullptr))
+            if (TQClass_DBData_Measurements* entry = AList.GetInvidMesdataData(invid))
                 if (TQClass_DBData_DataType* dataType = entry->DBData_DataTypes()->FindMesdataDataType(ADescriptor))
                     target = dataType->LoadedDataTypeTable()->TableData();
         }
@@ -177,12 +239,10 @@ void TQClass_MesdataInvidList::LoadDataGraphic(const QString& ADatabaseName, con
             TStringList toLoad;
             std::vector<TQClass_DBData_DataType*> entries;
             for (const QString& invid : group) {
-                TQClass_DBData_Measurements* entry = Invids.value(invid, nullptr);
+                std::unique_ptr<TQClass_DBData_Measurements>& entry = Invids[invid];
                 if (!entry) {
-                    auto created = CreateRoot<TQClass_DBData_Measurements>();
-                    created->SetMesdataDataINVID(invid);
-                    entry = created.release();
-                    Invids.insert(invid, entry);
+                    entry = CreateRoot<TQClass_DBData_Measurements>();
+                    entry->SetMesdataDataINVID(invid);
                 }
                 TQClass_DBData_DataType* typeEntry =
                     entry->DBData_DataTypes()->NeedMesdataDataType(*dataType, assignStructures);
@@ -199,7 +259,7 @@ void TQClass_MesdataInvidList::LoadDataGraphic(const QString& ADatabaseName, con
                                       {TMESLoadOption::mlopt_LoadExtMesVal, TMESLoadOption::mlopt_InterpreteNumeric},
                                       nullptr, nullptr, AUnitSystem))
                 return;
-            DistributeRecords(*loader->LoadedDataTypeTable(), Invids, dataType->Descriptor());
+            DistributeRecords(*loader->LoadedDataTypeTable(), *this, dataType->Descriptor());
             for (TQClass_DBData_DataType* typeEntry : entries) typeEntry->StateLoaded = true;
         }
     }

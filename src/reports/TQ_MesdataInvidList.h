@@ -22,19 +22,22 @@
 #include "core/TQ_Quarvo.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "document/IQuarvoMesDataLoader.h"
+#include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "platform/EnumSet.h"
 #include "platform/StringList.h"
+#include "tables/TQClass_CalcFormulas.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace quarvo {
 
 class TQClass_Database;
-class TQClass_DBData_Measurements;
 class TQClass_FieldDef;
 class TQClass_MeasurementDataType;
 class TQClass_LegendMacros;
@@ -59,17 +62,47 @@ public:
     QString DatTypeDesc;
     // The data type in the list's description; not owned.
     TQClass_MeasurementDataType* RootDatType = nullptr;
-    // The records of this data type for the INVID being joined; owned only while FreePartData is set.
-    TQClass_Table* PartData = nullptr;
-    bool FreePartData = true;
+    // The records of this data type for the INVID being joined: an owned copy, or a table borrowed from the loaded
+    // entry (its loaded records, read only, or its calculated complex table, whose rows the join consumes:
+    // ARemoveTaken); none when the INVID has no entry of it.
+    TQClass_Table* PartData() const { return FPartData; }
+    void SetPartData(std::unique_ptr<TQClass_Table> ACopy);
+    void SetBorrowedPartData(TQClass_Table* ATable, bool ARemoveTaken);
     int SumStrStart = -1;
     int PartFieldCnt = 0;
     int OffsetField = -1;
     int LinkField = -1;
     // The data type's position in the root data-type list, or 999 for data types that describe a state or defaults.
     int StateIndex = 0;
-    // Frees PartData when it is owned; nothing otherwise.
+    // Frees PartData when it is owned and forgets it.
     void ClearPartData();
+
+    // ---- the join's progress over PartData: a record taken into a row is marked, and removed from a borrowed
+    // table only by RemoveTakenRecords, so that taking stays cheap for long tables.
+    // The records of PartData not taken yet; 0 without PartData.
+    int UntakenCount() const;
+    // The first record not taken yet, now taken; none when every record is taken.
+    const TQClass_Record* TakeFirstRecord();
+    // The first record not taken yet whose LinkField value equals ALink exactly, now taken; none otherwise.
+    const TQClass_Record* TakeRecordByLink(const QString& ALink);
+    // Removes the taken records from a borrowed PartData that gives them up (ARemoveTaken); nothing otherwise.
+    void RemoveTakenRecords();
+
+private:
+    void ResetTaken();
+    std::unique_ptr<TQClass_Table> FOwnedPartData;
+    TQClass_Table* FPartData = nullptr;
+    bool FRemoveTaken = false;
+    std::vector<bool> FTaken;
+    int FTakenCount = 0;
+    int FFirstUntaken = 0;
+    // the positions of the records per link value in table order, and the first of them not known to be taken
+    struct TLinkBucket {
+        std::vector<int> Records;
+        size_t Next = 0;
+    };
+    std::unordered_map<QString, TLinkBucket> FByLink;
+    bool FByLinkBuilt = false;
 };
 
 // Orders parts by ascending StateIndex.
@@ -95,7 +128,7 @@ public:
     bool AddSortFieldSortUp = true;
     TStringList DTListMain;
     QList<int> DepthFields;
-    // The first part in list order that is no state part and whose PartData holds a record; none otherwise.
+    // The first part in list order that is no state part and whose PartData holds an untaken record; none otherwise.
     TIDO_LinkPart* SearchPartWithData() const;
     void ClearPartData();
 };
@@ -107,8 +140,8 @@ public:
     ~TQClass_MesdataInvidList() override;
     void InitRuntime() override;
 
-    // The loaded measurement data per INVID (exact, case-sensitive keys); the list owns the values.
-    QHash<QString, TQClass_DBData_Measurements*> Invids;
+    // The loaded measurement data per INVID (exact, case-sensitive keys).
+    std::unordered_map<QString, std::unique_ptr<TQClass_DBData_Measurements>> Invids;
     // The list's own copy of the database's measurement description, prepared for the graphic's unit system.
     TQClass_MeasurementDescription* MesDescription() const { return FMesDescription.get(); }
 
@@ -173,7 +206,7 @@ public:
 
 private:
     bool PrepareSummaryStructure(TQClass_QuarvoObject* QuarvoObject, int INVIDType, const TStringList& DATTYPESList,
-                                 TIDO_Linker& Linker, TQClass_Table& ResultTable);
+                                 TSVO_InterpretationTypes Options, TIDO_Linker& Linker, TQClass_Table& ResultTable);
     bool AppendInvidRecords(TQClass_QuarvoObject* QuarvoObject, TIDO_Linker& Linker, const QString& INVID,
                             TQClass_PreSelection* PreSelection, TSVO_InterpretationTypes Options,
                             TQClass_Table& Table, const QString& ADatasourceDesc);

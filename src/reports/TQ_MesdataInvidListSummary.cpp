@@ -105,6 +105,18 @@ TDateTime LinkDate(const QString& AValue) {
     return TryEncodeDate(quint16(year), quint16(month), quint16(day), date) ? date : 0;
 }
 
+// The values of the fields 0 .. ACount - 1 of ASource written into ARow from AStart on (with their value extensions
+// when asked), where ARow holds no value yet: only the values the record holds are visited.
+void CopyBlock(TQClass_Record& ARow, const TQClass_Record& ASource, int ACount, int AStart, bool AExtensions) {
+    for (int v = 0; v < ASource.ValueCount(); ++v) {
+        const TMEMClass_RecordValue* value = ASource.GetRecordValueAt(v);
+        if (!value || int(value->FieldIndex) >= ACount || value->Value.isEmpty()) continue;
+        TMEMClass_RecordValue* target = ARow.ValueNeeded(AStart + value->FieldIndex);
+        target->Value = value->Value;
+        if (AExtensions && value->MesValExt) target->AssignMesValExt(value->MesValExt.get());
+    }
+}
+
 } // namespace
 
 void TQClass_MesdataInvidList::MakeInvidSummaryTable(TQClass_QuarvoObject* QuarvoObject, quint8 INVIDType,
@@ -130,7 +142,7 @@ void TQClass_MesdataInvidList::MakeSummaryTable(TQClass_QuarvoObject* QuarvoObje
     ResultTable.TableStructure()->GetFieldDefs()->Clear();
     if (INVIDList.Count() == 0) return;
     TIDO_Linker linker;
-    if (!PrepareSummaryStructure(QuarvoObject, INVIDType, DATTYPESList, linker, ResultTable)) {
+    if (!PrepareSummaryStructure(QuarvoObject, INVIDType, DATTYPESList, Options, linker, ResultTable)) {
         ResultTable.TableStructure()->GetFieldDefs()->Clear();
         return;
     }
@@ -155,7 +167,8 @@ void TQClass_MesdataInvidList::MakeSummaryTable(TQClass_QuarvoObject* QuarvoObje
 }
 
 bool TQClass_MesdataInvidList::PrepareSummaryStructure(TQClass_QuarvoObject* QuarvoObject, int INVIDType,
-                                                       const TStringList& DATTYPESList, TIDO_Linker& Linker,
+                                                       const TStringList& DATTYPESList,
+                                                       TSVO_InterpretationTypes Options, TIDO_Linker& Linker,
                                                        TQClass_Table& ResultTable) {
     const int tableType = ResolveINVIDType(QuarvoObject, INVIDType);
     TQClass_TableStructure& structure = *ResultTable.TableStructure();
@@ -236,6 +249,11 @@ bool TQClass_MesdataInvidList::PrepareSummaryStructure(TQClass_QuarvoObject* Qua
         Linker.SMPGEOLDESC_TO = fields.Count() - 1;
         fields.AddTextFieldDef(QStringLiteral("%GEOLDESC_GROUNDUNIT"), 50, QStringLiteral("%GEOLDESC_GROUNDUNIT"));
         Linker.SMPGROUNDUNIT = fields.Count() - 1;
+        if (Options.Contains(TSVO_InterpretationType::tsvo_TranslateSpecialStyleSheets)) {
+            const TQClass_ObjectTypeDefinitions& definitions = *QuarvoObject->QuarvoObjectDefinitions();
+            definitions.GroundDescription_AddSpecialTranslationStyleFields(
+                definitions.GroundDescription_GetObjectStructureDescriptor(), fields);
+        }
     }
     return true;
 }
@@ -294,41 +312,39 @@ bool TQClass_MesdataInvidList::JoinInvidRecords(TIDO_Linker& Linker, const QStri
     const bool extensions = Options.Contains(TSVO_InterpretationType::tsvo_AppendExtMesData);
     for (TIDO_LinkPart* part : Linker) {
         part->ClearPartData();
-        part->PartData = nullptr;
-        part->FreePartData = true;
         TQClass_DBData_DataType* entry = measurements->DBData_DataTypes()->FindMesdataDataType(part->DatTypeDesc);
         if (!entry) continue;
         const TComplexDataTypeJoin* join = part->RootDatType->ComplexDataTypeJoin();
         if (join && join->HasSelectedSubs) {
             CalcComplexTable(*part->RootDatType, *measurements, PreSelection, Options);
-            part->PartData = entry->CalculatedComplexTable();
-            part->FreePartData = false;
+            part->SetBorrowedPartData(entry->CalculatedComplexTable(), true);
+            continue;
+        }
+        const std::vector<const TQClass_Selector*> selectors = RelatedSelectors(PreSelection, part->DatTypeDesc);
+        if (selectors.empty()) {
+            // the join only reads the records and marks the ones it takes: no copy is needed
+            part->SetBorrowedPartData(entry->LoadedDataTypeTable(), false);
             continue;
         }
         auto copy = CreateRoot<TQClass_Table>();
         copy->AssignClass(entry->LoadedDataTypeTable());
-        const std::vector<const TQClass_Selector*> selectors = RelatedSelectors(PreSelection, part->DatTypeDesc);
-        if (!selectors.empty()) {
-            part->RootDatType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
-                                                                      *copy->TableStructure()->GetFieldDefs());
-            for (const TQClass_Selector* selector : selectors)
-                copy->TryMakeSelection(selector->Expression(), QLatin1Char('%'), QLatin1Char('_'));
-        }
-        part->PartData = copy.release();
+        part->RootDatType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable,
+                                                                  *copy->TableStructure()->GetFieldDefs());
+        for (const TQClass_Selector* selector : selectors)
+            copy->TryMakeSelection(selector->Expression(), QLatin1Char('%'), QLatin1Char('_'));
+        part->SetPartData(std::move(copy));
     }
     while (TIDO_LinkPart* leading = Linker.SearchPartWithData()) {
         TQClass_Record* row = Table.AppendRecord();
-        TQClass_TableData& leadingData = *leading->PartData->TableData();
-        const TQClass_Record* first = leading->PartData->GetRecord(0);
-        row->AddValues(first, leading->PartFieldCnt, leading->SumStrStart, extensions);
+        const TQClass_Record* first = leading->TakeFirstRecord();
+        CopyBlock(*row, *first, leading->PartFieldCnt, leading->SumStrStart, extensions);
         const QString link = first->GetValue(leading->LinkField);
         if (leading->OffsetField >= 0 && Linker.MESCBEGPOFF >= 0) row->SetValue(Linker.MESCBEGPOFF, link);
-        leadingData.DeleteRecord(0);
         if (Linker.Count() == 1 || link.isEmpty()) continue;
         for (TIDO_LinkPart* part : Linker) {
-            if (part == leading || !part->PartData) continue;
+            if (part == leading || !part->PartData()) continue;
             if (Linker.LinkOffsets && part->OffsetField < 0) continue;
-            TQClass_Table& data = *part->PartData;
+            TQClass_Table& data = *part->PartData();
             if (part->StateIndex == StateOrDefaultsIndex) {
                 const TQClass_Record* match = nullptr;
                 if (Linker.LinkType == TIDO_LinkType::tidolt_smpdate) {
@@ -341,17 +357,15 @@ bool TQClass_MesdataInvidList::JoinInvidRecords(TIDO_Linker& Linker, const QStri
                     for (int r = 0; r < data.RecordCount() && !match; ++r)
                         if (data.GetRecord(r)->GetValue(part->LinkField) == link) match = data.GetRecord(r);
                 }
-                if (match) row->AddValues(match, part->PartFieldCnt, part->SumStrStart, extensions);
+                if (match) CopyBlock(*row, *match, part->PartFieldCnt, part->SumStrStart, extensions);
                 continue;
             }
-            for (int r = 0; r < data.RecordCount(); ++r) {
-                if (data.GetRecord(r)->GetValue(part->LinkField) != link) continue;
-                row->AddValues(data.GetRecord(r), part->PartFieldCnt, part->SumStrStart, extensions);
-                data.DeleteRecord(r);
-                break;
-            }
+            if (const TQClass_Record* match = part->TakeRecordByLink(link))
+                CopyBlock(*row, *match, part->PartFieldCnt, part->SumStrStart, extensions);
         }
     }
+    // the borrowed complex tables give up the records the join took; the loaded records stay
+    for (TIDO_LinkPart* part : Linker) part->RemoveTakenRecords();
     Linker.ClearPartData();
     if (Linker.MESCBEGPOFF >= 0)
         for (int r = 0; r < Table.RecordCount(); ++r) {
@@ -444,6 +458,7 @@ void TQClass_MesdataInvidList::AddGroundDescriptionValues(TQClass_QuarvoObject& 
     TQClass_UGL_SampleData* samples = borehole->SampleData();
     if (samples) samples->ResetWasAddedToReportFlag();
     const bool atTop = Options.Contains(TSVO_InterpretationType::tsvo_SampleGroundDescriptionAtTop);
+    const bool translateStyles = Options.Contains(TSVO_InterpretationType::tsvo_TranslateSpecialStyleSheets);
     const auto fill = [&](TQClass_Record& ARow, double ADepth) {
         if (Linker.ZBegField >= 0 && Linker.SMPGROUNDUNIT >= 0 && borehole->LayerData()) {
             bool ok = false;
@@ -459,6 +474,7 @@ void TQClass_MesdataInvidList::AddGroundDescriptionValues(TQClass_QuarvoObject& 
             ARow.SetValue(Linker.SMPGEOLDESC_FROM, QString::number(layer->TopSampleLayer(), 'f', 2));
         if (Linker.SMPGEOLDESC_TO >= 0)
             ARow.SetValue(Linker.SMPGEOLDESC_TO, QString::number(layer->BottomSampleLayer(), 'f', 2));
+        if (translateStyles) borehole->TranslateSpecialStyles(layer, *Table.TableStructure(), ARow);
         layer->WasAddedToReport = true;
     };
     for (int r = 0; r < Table.RecordCount(); ++r) {

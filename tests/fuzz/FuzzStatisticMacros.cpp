@@ -44,7 +44,7 @@ void AddLoaded(TMacroWorld& W, const TQClass_MeasurementDataType& AType, const Q
         record.SetValue(records.FindFieldIndex(QStringLiteral("READING")), QLatin1String(value));
     }
     loaded.StateLoaded = true;
-    W.List->Invids.insert(AInvid, entry.release());
+    W.List->Invids.insert_or_assign(AInvid, std::move(entry));
 }
 
 TMacroWorld& World() {

@@ -76,7 +76,7 @@ TEST_P(FrameMesDataTest, AVariableTextShowsTheMeanOfTheFramesObject) {
     // measurement data again
     Records(*Loc, {{LocInvid, 5, "L5", 4, "7"}});
     Frame->FrameParams()->SetConnectionType(TQL_SFrameConType::QLSCon_Data);
-    EXPECT_FALSE(FrameList()->Invids.isEmpty());
+    EXPECT_FALSE(FrameList()->Invids.empty());
     Frame->DATA_Refresh(false);
     EXPECT_EQ(Shown(), QStringLiteral("Mean 4.00"));
     EXPECT_EQ(RegisterReads(), reads + 2);

@@ -9,7 +9,7 @@
 // - GAS (location): LocInvid 03.05.2024 READING 7.
 // - STA (location, state or defaults): LocInvid 30.04.2024 READING 100 and 02.05.2024 READING 200.
 // - SMP (samples): Sample(2) records "S2A" READING 4 and "S2B" READING 6 (mean 5) at the depths 1.5 and 3.
-// - OFS (samples, OFFS a measurement-parameter offset, DEPTH a number): Sample(2) "O1" offset 30 at 2.3 and "O2"
+// - OFS (samples, OFFSET a measurement-parameter offset, DEPTH a number): Sample(2) "O1" offset 30 at 2.3 and "O2"
 //   offset 10 at 2.1.
 // - CPX (samples, complex) with the sub data type CPS: Sample(1) root record 50 with the details 51 and 52.
 // - EMP (location): no record at all.
@@ -48,13 +48,13 @@ protected:
         TQClass_MeasurementDataType* offsets = NewType(*Source->DataTypes(), "OFS", false);
         TQClass_FieldDefs& params = *offsets->MeasurementParameterGroups()->Group(0)->ParamDefs();
         quint32 id = 10;
-        for (const char* name : {"OFFS", "DEPTH"}) {
+        for (const char* name : {"OFFSET", "DEPTH"}) {
             TQClass_FieldDef* field = params.AddField(QLatin1String(name), QStringLiteral("N"), 10, 2);
             field->SetField_Grp(QStringLiteral("G1"));
             field->SetField_Cnt(quint16(params.Count()));
             field->SetParam_ID(++id);
         }
-        params.FindFieldDef(QStringLiteral("OFFS"))->SetIsMesParamOffset(true);
+        params.FindFieldDef(QStringLiteral("OFFSET"))->SetIsMesParamOffset(true);
         Ofs = &AddToDatabase(*offsets);
         TQClass_MeasurementDataType* complex = NewType(*Source->DataTypes(), "CPX", false);
         auto* group = complex->MeasurementDataTypeGroups()->AddClassToCollection<TQClass_MeasurementDataTypeGroup>();
@@ -73,7 +73,7 @@ protected:
         for (const auto& [smpid, name, offset, depth] :
              {std::tuple{61, "O1", "30", "2.3"}, std::tuple{62, "O2", "10", "2.1"}}) {
             TQClass_Record& record = AddRecord(*offsetRecords, Sample(2), smpid, QLatin1String(name), "1", "r");
-            record.SetValue(offsetRecords->FindFieldIndex(QStringLiteral("OFFS")), QLatin1String(offset));
+            record.SetValue(offsetRecords->FindFieldIndex(QStringLiteral("OFFSET")), QLatin1String(offset));
             record.SetValue(offsetRecords->FindFieldIndex(QStringLiteral("DEPTH")), QLatin1String(depth));
             Write(*Ofs, record, TExeCmdAction::tecmd_insert, {TMESSaveOption::msop_KeepSMPID});
         }

@@ -50,7 +50,7 @@ TEST_P(MesdataInvidListTest, LoadsEachProjectInOneRequestAndNothingTwice) {
     ASSERT_NE(Loaded(LocInvid, "EMP"), nullptr);
     EXPECT_EQ(Loaded(LocInvid, "EMP")->RecordCount(), 0);
     Load({LocInvid.toLower()}, {QStringLiteral("LOC")});
-    EXPECT_EQ(List->Invids.size(), 4);
+    EXPECT_EQ(List->Invids.size(), 4u);
     EXPECT_NE(List->GetInvidMesdataData(LocInvid.toLower()), List->GetInvidMesdataData(LocInvid));
 }
 
@@ -74,7 +74,7 @@ TEST_P(MesdataInvidListTest, LoadsNothingForNothingToLoad) {
         for (const QString& type : c.Types) types.Add(type);
         List->LoadDataGraphic(c.Database, ids, types, {}, QString());
         ProgressCancelled = false;
-        EXPECT_TRUE(List->Invids.isEmpty());
+        EXPECT_TRUE(List->Invids.empty());
     }
     // an unknown descriptor is skipped, the known one loads
     Load({LocInvid}, {QStringLiteral("XXX"), QStringLiteral("CHM")});
@@ -86,7 +86,7 @@ TEST_P(MesdataInvidListTest, UnloadFreesEverythingAndTheNextLoadReadsAgain) {
     Load({LocInvid}, {QStringLiteral("LOC")});
     const qsizetype before = RegisterReads();
     List->UnloadData();
-    EXPECT_TRUE(List->Invids.isEmpty());
+    EXPECT_TRUE(List->Invids.empty());
     Load({LocInvid}, {QStringLiteral("LOC")});
     EXPECT_EQ(RegisterReads() - before, 1);
     EXPECT_EQ(Loaded(LocInvid, "LOC")->RecordCount(), 2);
@@ -101,6 +101,20 @@ TEST_P(MesdataInvidListTest, ADatabaseErrorKeepsWhatWasLoadedAndLoadsAgainLater)
     const qsizetype before = RegisterReads();
     EXPECT_THROW(Load({LocInvid}, {QStringLiteral("CHM")}), EQuarvoError);
     EXPECT_EQ(RegisterReads() - before, 1);
+}
+
+TEST_P(MesdataInvidListTest, AParameterNamedOffsetIsStoredAndLoaded) {
+    // OFFSET is a reserved word on some systems: the fixture's value table of OFS has the column all the same
+    Load({Sample(2)}, {QStringLiteral("OFS")});
+    const TQClass_Table* loaded = Loaded(Sample(2), "OFS");
+    ASSERT_NE(loaded, nullptr);
+    const int offset = loaded->FindFieldIndex(QStringLiteral("OFFSET"));
+    ASSERT_GE(offset, 0);
+    QStringList offsets;
+    for (int r = 0; r < loaded->RecordCount(); ++r)
+        offsets << QString::number(loaded->GetRecord(r)->GetValue(offset).toDouble());
+    offsets.sort();
+    EXPECT_EQ(offsets, QStringList({"10", "30"}));
 }
 
 // ---- summary tables

@@ -1,7 +1,7 @@
 // Summary tables of samples with the ground description of their borehole: a borehole type whose sample table is a
 // "Q1SAMPLE" structure and whose ground description (GDTAB) has the standard 2 with the description type $FIELD$.
 // Sample 2 lies from 1 to 4 and has three layers (sand to 1.5, clay to 3, gravel to 4); its two SMP records lie at
-// 1.5 and 3.
+// 1.5 and 3. The standard has the special style "Short" (field SHORTDESC), which writes a layer's depths.
 #include "MesDataFixture.h"
 
 #include "definitions/QuarvoSystemLibrary.h"
@@ -33,7 +33,17 @@ protected:
         Builder.Definitions->AddRuntimeObjectTypeVars();
 
         auto conf = CreateRoot<TQClass_UGL_Conf>();
-        AddDescriptionType(*AddStandard(*conf, 2, "DIN", 1), "Field", "$FIELD$");
+        TQClass_UGL_Conf_Standard* standard = AddStandard(*conf, 2, "DIN", 1);
+        AddDescriptionType(*standard, "Field", "$FIELD$");
+        auto* style =
+            standard->UGL_Conf_ExtendedTransStyleSheets()->AddClassToCollection<TQClass_UGL_Conf_TransStyleSheets>();
+        style->SetName(QStringLiteral("Short"));
+        style->SetMacroName(QStringLiteral("SHORTDESC"));
+        style->MainLayerXSL()->SetContent(QStringLiteral(
+            R"x(<?xml version="1.0" encoding="UTF-8"?><xsl:stylesheet version="1.0" )x"
+            R"x(xmlns:xsl="http://www.w3.org/1999/XSL/Transform"><xsl:output method="text"/>)x"
+            R"x(<xsl:template match="/*">short <xsl:value-of select="concat(@From, '-', @To)"/></xsl:template>)x"
+            R"x(</xsl:stylesheet>)x"));
         QFile file(Folder.filePath(QStringLiteral("GDTAB.UGL")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(StoredBytes(*conf));
@@ -101,6 +111,27 @@ TEST_P(SampleGroundDescriptionTest, EachRowTakesTheLayerOfItsDepthAndUnusedLayer
         if (empty) expected << "|Sand|1.00|1.50";
         EXPECT_EQ(rows, expected);
     }
+}
+
+TEST_P(SampleGroundDescriptionTest, SpecialStylesAddTheirFieldsAndFillThemPerLayer) {
+    using enum TSVO_InterpretationType;
+    Load({Sample(2)}, {"SMP"});
+    const TStringList ids = List_({Sample(2)});
+    const TStringList types = List_({QStringLiteral("SMP")});
+    auto result = CreateRoot<TQClass_Table>();
+    List->MakeSummaryTable(Borehole.get(), 9, ids, types, nullptr, QString(), {tsvo_AddEmptyMesDS}, *result);
+    EXPECT_EQ(result->FindFieldIndex(QStringLiteral("SHORTDESC")), -1);
+
+    List->MakeSummaryTable(Borehole.get(), 9, ids, types, nullptr, QString(),
+                           {tsvo_AddEmptyMesDS, tsvo_TranslateSpecialStyleSheets}, *result);
+    const int field = result->FindFieldIndex(QStringLiteral("SHORTDESC"));
+    ASSERT_EQ(field, result->FindFieldIndex(QStringLiteral("%GEOLDESC_GROUNDUNIT")) + 1);
+    EXPECT_EQ(result->TableStructure()->GetFieldDefs()->FieldDef(field)->Field_Long(), QStringLiteral("Short"));
+    QStringList rows;
+    for (int r = 0; r < result->RecordCount(); ++r)
+        rows << result->GetRecord(r)->GetValue(QStringLiteral("SMP:SMPNAME")) + QLatin1Char('|') +
+                    result->GetRecord(r)->GetValue(field);
+    EXPECT_EQ(rows, QStringList({"S2A|short 1.50-3.00", "S2B|short 3.00-4.00", "|short 1.00-1.50"}));
 }
 
 QUARVO_INSTANTIATE_DATABASES(SampleGroundDescriptionTest);

@@ -66,7 +66,7 @@ QImage TextStatisticMacrosScene(TShotSession&) {
             record.SetValue(records.FindFieldIndex(QStringLiteral("READING")), QLatin1String(value));
         }
         loaded.StateLoaded = true;
-        list->Invids.insert(invid, entry.release());
+        list->Invids.insert_or_assign(invid, std::move(entry));
     }
 
     const auto addText = [&](const QString& AMacro, int AY, quint16 ASize) {
