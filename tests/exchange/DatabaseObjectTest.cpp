@@ -174,7 +174,7 @@ TEST_F(DatabaseObjectTest, LoadedMeasurementTablesMoveIntoTheRecordOfTheirInvent
             AddRow(Loaded, {"2"});
         }
     }
-    Object->LoadedMeasurements()->Invids.insert(Sample, Measurements.release());
+    Object->LoadedMeasurements()->Invids.insert_or_assign(Sample, std::move(Measurements));
     auto Database = CreateRoot<TQClass_Database>();
 
     const struct {
