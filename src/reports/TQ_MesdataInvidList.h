@@ -228,14 +228,14 @@ public:
                       const QString& AAngleParam, const QString& AOptionalLabelMacro,
                       TSV_DataSequenceSource ADataSequenceSource, const TStringList& AINVIDList,
                       const TStringList& ADATTYPESList, TQClass_PreSelection* APreSelection, quint8 APunktDarstellung,
-                      TQClass_Table& ADestTable, TDataSeqDrawType ADrawType);
+                      TQClass_Table& ADestTable, TDataSeqDrawType ADrawType) override;
     // The same kind of profile from the frame query's result for the frame object.
     void MakeQuerySondi(TQClass_QuarvoObject* AQuarvoObject, TQClass_QQSingleQuery* ASourceSingleQuery,
                         TQQResultObjectType AActFrameObjectType, const QString& AActFrameObjectID,
                         const QString& AMesParamName, const QString& ADepthFieldName,
                         const QString& AOptionalZBegFieldName, const QString& AOptionalLabelMacro,
                         TQClass_PreSelection* APreSelection, TQClass_LegendMacros* ALegendMacros,
-                        TQClass_Table& ADestTable);
+                        TQClass_Table& ADestTable) override;
 
     // ---- text macros (TQ_MesdataInvidListMacros.cpp)
     // Replaces the recognised statistic, unit and parameter-extension macros of AMacro (plain text, or RTF with

@@ -1,0 +1,317 @@
+// The chart, time-line and sounding builders of the measurement-data list over the shared fixture on each of the
+// four systems: the points of ternary, XY, circle and Schoeller series, the Stiff values and time range, the value
+// tables of histograms and box plots, the extended Durov protocol, time-line points and measurement soundings.
+#include "MesDataFixture.h"
+
+#include "charts/kinds/TQClass_QDChartAxis.h"
+#include "charts/kinds/TQClass_QDChartDurovN.h"
+#include "charts/kinds/TQClass_QDChartParameter.h"
+#include "charts/kinds/TQClass_QDChartSchoeller.h"
+#include "charts/kinds/TQClass_QDChartStatistics.h"
+#include "charts/kinds/TQClass_SingleChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/model/TQClass_QDChartStiff.h"
+#include "charts/timelines/TQClass_QDTimeAxisRange.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "base/QuarvoTexts.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+class ChartDataTest : public MesDataFixture {
+protected:
+    void SetUp() override {
+        MesDataFixture::SetUp();
+        if (SetUpStopped()) return;
+        Entry = CreateRoot<TQClass_LoadedQuarvoObject>();
+        Entry->LoadedObject = Object.get();
+        Entry->HoldQuarvoObjectInstance = false;
+    }
+    void TearDown() override {
+        Entry.reset();
+        MesDataFixture::TearDown();
+    }
+    // The source of the location data of the fixture borehole for the data types.
+    TQChartLoaderSource Source(std::initializer_list<QString> ATypes) {
+        Ids = List_({LocInvid});
+        Types = List_(ATypes);
+        TQChartLoaderSource source;
+        source.Object = Entry.get();
+        source.ObjectIDs = &Ids;
+        source.DatTypes = &Types;
+        source.DataSourceType = 1;
+        return source;
+    }
+    // The loaded record of the data type and INVID, to change a value before a build.
+    TQClass_Record& LoadedRecord(const QString& AInvid, const QString& AType, int AIndex) {
+        return *const_cast<TQClass_Table*>(Loaded(AInvid, AType))->GetRecord(AIndex);
+    }
+    // The date and time of a loaded record of the data type.
+    TDateTime Stamp(const QString& AType, int AIndex) const {
+        const TQClass_Table* loaded = Loaded(LocInvid, AType);
+        return loaded->GetRecord(AIndex)->GetValueTimeStamp(loaded->FindFieldIndex(QStringLiteral("SMPDATE")),
+                                                            loaded->FindFieldIndex(QStringLiteral("SMPTIME")));
+    }
+    static QStringList Rows(const TQClass_Table& ATable, std::initializer_list<int> AFields) {
+        QStringList rows;
+        for (int r = 0; r < ATable.RecordCount(); ++r) {
+            QStringList values;
+            for (int field : AFields) values << ATable.GetRecord(r)->GetValue(field);
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    std::unique_ptr<TQClass_LoadedQuarvoObject> Entry;
+    TStringList Ids;
+    TStringList Types;
+};
+
+TEST_P(ChartDataTest, TrianglePointsAreTheWeightedPositionsAndAZeroSumGivesNone) {
+    Load({LocInvid}, {"CHM"});
+    const QString ten = QStringLiteral("$CHM:READING$");
+    const QString zero = QStringLiteral("0*$CHM:READING$");
+    struct Case {
+        QString Left, Upper, Right;
+        QStringList Rows;
+    };
+    const Case cases[] = {
+        {zero, zero, ten, {"1.000000|0.000000"}},
+        {ten, zero, zero, {"0.000000|0.000000"}},
+        {zero, ten, zero, {"0.500000|0.866000"}},
+        // 0/0 would give a point at NaN: the record is dropped like one whose formula fails
+        {zero, zero, zero, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.Left + " " + c.Upper + " " + c.Right).toStdString());
+        auto result = CreateRoot<TQClass_Table>();
+        List->MakeTriangleSerie(Source({"CHM"}), QString(), c.Left, c.Upper, c.Right, QString(), nullptr,
+                                result.get());
+        EXPECT_EQ(Rows(*result, {0, 1}), c.Rows);
+    }
+}
+
+TEST_P(ChartDataTest, XYPointsFollowTheirFormulasCategoriesAndSortField) {
+    Load({LocInvid}, {"LOC"});
+    const QString reading = QStringLiteral("$LOC:READING$");
+    auto axis = CreateRoot<TQClass_QDChartAxis>();
+    // plain measurement data, labels from the object
+    auto result = CreateRoot<TQClass_Table>();
+    List->MakeXYSerie(Source({"LOC"}), QString(), false, false, axis.get(), nullptr, reading,
+                      QStringLiteral("2*$LOC:READING$"), QStringLiteral("$SHORTNAME$"), QString(), nullptr,
+                      result.get());
+    EXPECT_EQ(Rows(*result, {0, 1, 2}), (QStringList{"1.000000|2.000000|B7", "2.000000|4.000000|B7"}));
+    // a single-macro X whose text reads as no number skips that record only
+    LoadedRecord(LocInvid, "LOC", 1).SetValue(QStringLiteral("REMARK"), QStringLiteral("7.5"));
+    result->ClearRecords();
+    List->MakeXYSerie(Source({"LOC"}), QString(), false, false, axis.get(), nullptr,
+                      QStringLiteral("$LOC:REMARK$"), reading, QString(), QString(), nullptr, result.get());
+    EXPECT_EQ(Rows(*result, {0, 1}), (QStringList{"7.500000|2.000000"}));
+    // a category chart without distance formula writes 0 for every point
+    axis->ChartParameter()->SetRecordsBuildXCategories(true);
+    result->ClearRecords();
+    List->MakeXYSerie(Source({"LOC"}), QString(), false, false, axis.get(), nullptr, reading, reading, QString(),
+                      QString(), nullptr, result.get());
+    EXPECT_EQ(Rows(*result, {0, 1}), (QStringList{"0.000000|1.000000", "0.000000|2.000000"}));
+    axis->ChartParameter()->SetRecordsBuildXCategories(false);
+    // a numeric sort field orders the points by number: 10 after 2
+    LoadedRecord(LocInvid, "LOC", 0).SetValue(QStringLiteral("READING"), QStringLiteral("10"));
+    result->ClearRecords();
+    List->MakeXYSerie(Source({"LOC"}), QString(), false, false, axis.get(), nullptr, reading, reading, QString(),
+                      QStringLiteral("LOC:READING"), nullptr, result.get());
+    EXPECT_EQ(Rows(*result, {0, 6}), (QStringList{"2.000000|2", "10.000000|10"}));
+    // the cancel flag ends the loop before the first record
+    ProgressCancelled = true;
+    result->ClearRecords();
+    List->MakeXYSerie(Source({"LOC"}), QString(), false, false, axis.get(), nullptr, reading, reading, QString(),
+                      QString(), nullptr, result.get());
+    EXPECT_EQ(result->RecordCount(), 0);
+    ProgressCancelled = false;
+    // no ids and no query: nothing
+    TQChartLoaderSource none = Source({"LOC"});
+    Ids.Clear();
+    List->MakeXYSerie(none, QString(), false, false, axis.get(), nullptr, reading, reading, QString(), QString(),
+                      nullptr, result.get());
+    EXPECT_EQ(result->RecordCount(), 0);
+}
+
+TEST_P(ChartDataTest, SchoellerRecordWithAFailingFormulaAddsNoPointAndNamesIt) {
+    Load({LocInvid}, {"LOC"});
+    auto chart = CreateRoot<TQClass_QDChartSchoeller>();
+    // the last record (READING 2) divides by zero in the third formula
+    const QString failing = QStringLiteral("10/($LOC:READING$-2)");
+    for (const QString& formula : {QStringLiteral("$LOC:READING$"), QStringLiteral("3*$LOC:READING$"), failing})
+        chart->SchoellerChartParams()->AddClassToCollection<TQClass_SchoellerChartParam>()->SetFormula(formula);
+    chart->SetStartOnAxis(false);
+    auto result = CreateRoot<TQClass_Table>();
+    List->MakeSchoellerSerie(Source({"LOC"}), QString(), chart.get(), nullptr, result.get());
+    EXPECT_EQ(Rows(*result, {0, 1, 2, 3, 4, 5}),
+              (QStringList{"1|1.000000|2|3.000000|3|-10.000000"}));
+    EXPECT_EQ(chart->Protokoll, GetTextFmt(6016, {failing}) + QStringLiteral("\r\n"));
+    // with StartOnAxis the positions start at 0
+    chart->SetStartOnAxis(true);
+    result->ClearRecords();
+    List->MakeSchoellerSerie(Source({"LOC"}), QString(), chart.get(), nullptr, result.get());
+    EXPECT_EQ(Rows(*result, {0, 2, 4}), (QStringList{"0|1|2"}));
+}
+
+TEST_P(ChartDataTest, StiffTakesItsSampleInsideTheRangeAndKeepsTheStampsOutsideIt) {
+    Load({LocInvid}, {"LOC"});
+    auto stiff = CreateRoot<TQClass_QDChartStiff>();
+    stiff->QDChartDataSource()->SetDataSourceType(1);
+    stiff->ChartParamsLists()->AddClassToCollection<TQClass_ChartParamsList>();
+    stiff->LeftParam(0)->SetFormula(QStringLiteral("$LOC:READING$"));
+    stiff->RightParam(0)->SetFormula(QStringLiteral("10*$LOC:READING$"));
+    TQClass_QDTimeAxisRange* range = stiff->QDTimeAxisRange();
+    // the first sample, then with srt_Last the last one
+    List->MakeStiffChart(Source({"LOC"}), stiff.get());
+    ASSERT_EQ(stiff->ResultTableLeft()->RecordCount(), 1);
+    EXPECT_EQ(stiff->LeftParam(0)->m_Value, 1);
+    EXPECT_EQ(stiff->RightParam(0)->m_Value, 10);
+    range->SetPVByte(11, quint8(TStiffRecordType::srt_Last));
+    List->MakeStiffChart(Source({"LOC"}), stiff.get());
+    EXPECT_EQ(stiff->LeftParam(0)->m_Value, 2);
+    // every sample outside the range: empty tables, the stamps of the first and last sample
+    range->SetStartType(TTisType::tiaxt_absolut);
+    range->SetStartAbsolute(EncodeDate(2020, 1, 1));
+    range->SetPVByte(6, quint8(TTisType::tiaxt_absolut));
+    range->SetEndAbsolute(EncodeDate(2021, 1, 1));
+    List->MakeStiffChart(Source({"LOC"}), stiff.get());
+    EXPECT_EQ(stiff->ResultTableLeft()->RecordCount() + stiff->ResultTableRight()->RecordCount(), 0);
+    EXPECT_NEAR(stiff->TimeRangeStart(), Stamp("LOC", 0), 1e-7);
+    EXPECT_NEAR(stiff->TimeRangeEnd(), Stamp("LOC", 1), 1e-7);
+    // no data types and no query: the tables are cleared
+    auto fresh = CreateRoot<TQClass_QDChartStiff>();
+    fresh->ChartParamsLists()->AddClassToCollection<TQClass_ChartParamsList>();
+    fresh->PrepareResultTable();
+    List->MakeStiffChart(Source({}), fresh.get());
+    EXPECT_EQ(fresh->ResultTableLeft()->RecordCount() + fresh->ResultTableRight()->RecordCount(), 0);
+}
+
+TEST_P(ChartDataTest, HistogramAndBoxPlotValueTables) {
+    Load({LocInvid}, {"LOC"});
+    // a range that excludes every record hands an empty table
+    auto histogram = CreateRoot<TQClass_QDChartHistogram>();
+    histogram->QDChartDataSource()->SetDataSourceType(1);
+    histogram->QDChartParameter()->SetFormula(QStringLiteral("$LOC:READING$"));
+    TQClass_QDTimeAxisRange* range = histogram->QDTimeAxisRange();
+    range->SetStartType(TTisType::tiaxt_absolut);
+    range->SetStartAbsolute(EncodeDate(2020, 1, 1));
+    range->SetPVByte(6, quint8(TTisType::tiaxt_absolut));
+    range->SetEndAbsolute(EncodeDate(2021, 1, 1));
+    List->MakeHistogram(Source({"LOC"}), histogram.get());
+    EXPECT_NE(histogram->FDigitsData, 255) << "the table was not handed";
+    EXPECT_EQ(histogram->ResultTable()->RecordCount(), 0);
+
+    // box plot: a single field macro skips the record with the empty field; "x 2" of it fails and hands nothing
+    LoadedRecord(LocInvid, "LOC", 0).SetValue(QStringLiteral("READING"), QString());
+    auto boxplot = CreateRoot<TQClass_QDChartBoxplot>();
+    boxplot->QDChartDataSource()->SetDataSourceType(1);
+    TQClass_QDChartParameters* parameters = boxplot->QDChartParameters();
+    if (parameters->Count() == 0) parameters->AddClassToCollection<TQClass_QDChartParameter>();
+    parameters->Parameter(0)->SetFormula(QStringLiteral("$LOC:READING$"));
+    List->MakeBoxplot(Source({"LOC"}), boxplot.get());
+    EXPECT_EQ(Rows(*boxplot->ResultTable(), {0}), (QStringList{"2.00000000"}));
+    EXPECT_EQ(boxplot->Protokoll, QString());
+    const QString doubled = QStringLiteral("$LOC:READING$*2");
+    auto second = CreateRoot<TQClass_QDChartBoxplot>();
+    second->QDChartDataSource()->SetDataSourceType(1);
+    if (second->QDChartParameters()->Count() == 0)
+        second->QDChartParameters()->AddClassToCollection<TQClass_QDChartParameter>();
+    second->QDChartParameters()->Parameter(0)->SetFormula(doubled);
+    List->MakeBoxplot(Source({"LOC"}), second.get());
+    EXPECT_EQ(second->ResultTable()->RecordCount(), 0);
+    EXPECT_EQ(second->Protokoll, GetTextFmt(6016, {doubled}) + QStringLiteral("\r\n"));
+}
+
+TEST_P(ChartDataTest, TimeLinePointsTakeTheRangeEndsAndNoValuePoints) {
+    using enum TTimeLineCalculationOption;
+    Load({LocInvid}, {"LOC"});
+    const TStringList types = List_({QStringLiteral("LOC")});
+    const auto bits = [](TTimeLineCalculationOptions AOptions) { return int(AOptions.ToUInt64()); };
+    // the stamps of the two records (date and time)
+    const TDateTime first = Stamp("LOC", 0);
+    const TDateTime second = Stamp("LOC", 1);
+    const QString day1 = QString::number(first, 'f', 8);
+    const QString day2 = QString::number(second, 'f', 8);
+    // the range is exactly the two stamps; the formula fails on the record with READING 2
+    auto result = CreateRoot<TQClass_Table>();
+    List->CalcDataTimeLine(Entry.get(), QString(), nullptr, QStringLiteral("0"), 1, LocInvid, types, nullptr, true,
+                           first, second, QStringLiteral("1/($LOC:READING$-2)"), QString(), nullptr, nullptr,
+                           result.get(), bits({tlcop_AddNULLValuePoints, tlcop_AddSMPIDs}));
+    EXPECT_EQ(Rows(*result, {0, 1, 5}), (QStringList{day1 + "|-1.00000000|1", day2 + "||"}));
+    // without the option the failing record gives no point; a range ending before the second stamp drops it
+    result->ClearRecords();
+    List->CalcDataTimeLine(Entry.get(), QString(), nullptr, QStringLiteral("0"), 1, LocInvid, types, nullptr, true,
+                           first, first, QStringLiteral("$LOC:READING$"), QStringLiteral("$SHORTNAME$"), nullptr,
+                           nullptr, result.get(), 0);
+    EXPECT_EQ(Rows(*result, {0, 1, 2}), (QStringList{day1 + "|1.00000000|B7"}));
+}
+
+TEST_P(ChartDataTest, MeasurementSoundingsOpenStepsOnlyWhereIntervalsPart) {
+    // samples 0-1, 1-2 and two of zero thickness at 3 and at 0, each with one SMP record
+    TQClass_Table* samples = Object->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+    const QString zeroAtZero = QStringLiteral("P000010007PRB004");
+    SiteObjectFixture::AddRecord(samples, {{"INVID", zeroAtZero},
+                                           {"INVZBEG", QStringLiteral("0")},
+                                           {"INVZEND", QStringLiteral("0")}});
+    for (const auto& [row, top, bottom] : {std::tuple{0, "0", "1"}, std::tuple{1, "1", "2"}, std::tuple{2, "3", "3"}}) {
+        samples->GetRecord(row)->SetValue(QStringLiteral("INVZBEG"), QLatin1String(top));
+        samples->GetRecord(row)->SetValue(QStringLiteral("INVZEND"), QLatin1String(bottom));
+    }
+    Records(*Smp, {{Sample(1), 43, "S1A", 1, "5", "0.5"},
+                   {Sample(3), 44, "S3A", 1, "8", "3"},
+                   {zeroAtZero, 45, "S4A", 1, "9", "0"}});
+    Load({Sample(1), Sample(2), Sample(3), zeroAtZero}, {"SMP"});
+    const TStringList types = List_({QStringLiteral("SMP")});
+    struct Case {
+        const char* Name;
+        TStringList Ids;
+        QStringList Rows;
+    };
+    const Case cases[] = {
+        {"contiguous bars: the second interval opens no step", List_({Sample(1), Sample(2)}),
+         {"0.0000|", "1.0000|5", "2.0000|6"}},
+        {"zero thickness at 3", List_({Sample(3)}), {"2.9999|", "3.0000|8"}},
+        {"zero thickness at 0", List_({zeroAtZero}), {"0.0001|9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto result = CreateRoot<TQClass_Table>();
+        List->MakeMesSondi(Object.get(), QStringLiteral("SMP:READING"), QString(), QString(), QString(), QString(),
+                           TSV_DataSequenceSource::dsqsource_MESSamples, c.Ids, types, nullptr, 0, *result,
+                           TDataSeqDrawType::dsqdt_bar);
+        EXPECT_EQ(Rows(*result, {0, 1}), c.Rows);
+    }
+}
+
+TEST_P(ChartDataTest, ObjectSoundingReadsGDepthWhenDepthIsMissing) {
+    // the samples' data type has DEPTH; a location data type with GDEPTH only is read by that field
+    TQClass_MeasurementDataType& ground = AddDataType("GDP", false, {"GDEPTH"});
+    List->InitalizeMeasurementDescription(*Database->MeasurementDescription(), QString());
+    auto records = NewTable(ground);
+    for (const auto& [smpid, name, reading, depth] :
+         {std::tuple{71, "G1", "4", "2.5"}, std::tuple{72, "G2", "5", "1.5"}}) {
+        TQClass_Record& record = AddRecord(*records, LocInvid, smpid, QLatin1String(name), QLatin1String(reading),
+                                           QStringLiteral("r"));
+        record.SetValueDate(4, EncodeDate(2024, 5, 1));
+        record.SetValue(records->FindFieldIndex(QStringLiteral("GDEPTH")), QLatin1String(depth));
+        Write(ground, record, TExeCmdAction::tecmd_insert, {TMESSaveOption::msop_KeepSMPID});
+    }
+    Load({LocInvid}, {"GDP"});
+    auto result = CreateRoot<TQClass_Table>();
+    List->MakeMesSondi(Object.get(), QStringLiteral("GDP:READING"), QString(), QString(), QString(), QString(),
+                       TSV_DataSequenceSource::dsqsource_MESObject, List_({LocInvid}), List_({QStringLiteral("GDP")}),
+                       nullptr, 0, *result, TDataSeqDrawType::dsqdt_Curve);
+    ASSERT_EQ(result->RecordCount(), 2);
+    EXPECT_EQ(result->GetRecord(0)->GetValueReal(0), 1.5);
+    EXPECT_EQ(result->GetRecord(0)->GetValue(1), QStringLiteral("5"));
+    EXPECT_EQ(result->GetRecord(1)->GetValueReal(0), 2.5);
+}
+
+} // namespace
+
+QUARVO_INSTANTIATE_DATABASES(ChartDataTest);
