@@ -210,7 +210,11 @@ public:
                                   double& PlotY) override;
     void AreaClassification_Durov(TQClass_DiagParams* ADurov, TQClass_Record* AInputRecord, double& PlotX,
                                   double& PlotY) override;
+    // The grain-size analysis of the object's own id (caller owns); none as below.
     TQClass_GrainMain* GetGrainMain(TQClass_LoadedQuarvoObject* AObject) override;
+    // The analysis read from the class XML in field AG78GRZResultIndex of the first loaded "G78" record of the id;
+    // none without records, with an empty value or when the text cannot be read.
+    std::unique_ptr<TQClass_GrainMain> GetGrainMain(const QString& INVID, int AG78GRZResultIndex);
     // Time-line points of one INVID: field 0 the time stamp, 1 the value (8 decimals; empty for a no-value point
     // with tlcop_AddNULLValuePoints), 2 the label, 5 the sample id (tlcop_AddSMPIDs). AOptions are the bits of
     // TTimeLineCalculationOptions. Records at the range ends take part.

@@ -5,6 +5,10 @@
 
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainCalcs.h"
+#include "charts/grain/TQ_GrainChartSetup.h"
+#include "charts/grain/TQ_GrainConfIdents.h"
+#include "charts/grain/TQ_GrainMain.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartDurovN.h"
 #include "charts/kinds/TQClass_QDChartParameter.h"
@@ -13,10 +17,16 @@
 #include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
 #include "elements/TQClass_DiagParams.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportDataSource.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/measurements/TQClass_DBData_DataType.h"
+#include "objects/measurements/TQClass_DBData_Measurements.h"
+#include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
+#include "primitives/TQClass_PolyPoints.h"
 #include "reports/TQ_MesdataInvidListChartData.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -32,6 +42,9 @@ using enum TSVO_InterpretationType;
 const TSVO_InterpretationTypes HydroInterpretation{tsvo_DoInterpret, tsvo_Make8899ToNull, tsvo_NWGToNull};
 
 constexpr int CoordinateDecimals = 6;
+constexpr int SampleTableType = 9;
+const QString GrainSizeDataType = QStringLiteral("G78");
+const QString GrainResultField = QStringLiteral("GRZRESULT");
 
 enum class THydroKind : quint8 { Piper, Durov, Genese };
 
@@ -340,17 +353,75 @@ void TQClass_MesdataInvidList::MakeBoxplot(const TQChartLoaderSource& ASource, T
         AChart->AddToResultTable(values.get());
 }
 
-void TQClass_MesdataInvidList::MakeGrainSerie(TQClass_LoadedQuarvoObject*, const QString&, const QString&,
-                                              const QString&, const QString&, TQClass_LegendMacros*, TQClass_Table*,
-                                              TQClass_GrainConfCurveAreas*, TQClass_PolyCurve*, bool) {
-    // No curve: the grain-size analysis is not read from the loaded "G78" records yet.
-    QUARVO_LEAST_FORM("the grain-size curves of measurement data");
+std::unique_ptr<TQClass_GrainMain> TQClass_MesdataInvidList::GetGrainMain(const QString& INVID,
+                                                                         int AG78GRZResultIndex) {
+    const TQClass_DBData_Measurements* entry = GetInvidMesdataData(INVID);
+    const TQClass_DBData_DataType* loaded =
+        entry ? entry->DBData_DataTypes()->FindLoadedMesdataDataType(GrainSizeDataType) : nullptr;
+    const TQClass_Table* records = loaded ? loaded->LoadedDataTypeTable() : nullptr;
+    if (!records || records->RecordCount() == 0 || AG78GRZResultIndex < 0) return nullptr;
+    const QString text = records->GetRecord(0)->GetValue(AG78GRZResultIndex);
+    if (text.isEmpty()) return nullptr;
+    auto grain = CreateRoot<TQClass_GrainMain>();
+    try {
+        grain->LoadFromClassXMLString(text);
+    } catch (const std::exception&) {
+        // an analysis that cannot be read counts as missing
+        return nullptr;
+    }
+    return grain;
 }
 
-TQClass_GrainMain* TQClass_MesdataInvidList::GetGrainMain(TQClass_LoadedQuarvoObject*) {
-    // None: the grain-size analysis is not read from the loaded "G78" records yet.
-    QUARVO_LEAST_FORM("the grain-size curves of measurement data");
-    return nullptr;
+TQClass_GrainMain* TQClass_MesdataInvidList::GetGrainMain(TQClass_LoadedQuarvoObject* AObject) {
+    const QString invid = AObject ? AObject->ObjectINVID() : QString();
+    const TQClass_DBData_Measurements* entry = GetInvidMesdataData(invid);
+    const TQClass_DBData_DataType* loaded =
+        entry ? entry->DBData_DataTypes()->FindLoadedMesdataDataType(GrainSizeDataType) : nullptr;
+    const TQClass_Table* records = loaded ? loaded->LoadedDataTypeTable() : nullptr;
+    if (!records) return nullptr;
+    return GetGrainMain(invid, records->FindFieldIndex(GrainResultField)).release();
+}
+
+void TQClass_MesdataInvidList::MakeGrainSerie(TQClass_LoadedQuarvoObject* AObject, const QString& AUnitSystem,
+                                              const QString& ADatabaseName, const QString& AFrameObjectID,
+                                              const QString&, TQClass_LegendMacros* ALegendMacros,
+                                              TQClass_Table* AResult, TQClass_GrainConfCurveAreas* ACurveAreas,
+                                              TQClass_PolyCurve* APolyCurve, bool ADrawSum) {
+    TQClass_QuarvoObject* object = ChartObjectOf(AObject);
+    TQClass_Table* samples = object ? object->TABLES_FindTableByType(SampleTableType) : nullptr;
+    TQClass_Record* sample = samples ? samples->FindRecordByINVID(AFrameObjectID) : nullptr;
+    if (!sample) return;
+    LoadDataGraphic(ADatabaseName, AFrameObjectID, GrainSizeDataType, {}, QString());
+    if (!FMesDescription->DATATYPE_ROOT_FindDataType(GrainSizeDataType)) return;
+    const TQClass_DBData_Measurements* entry = GetInvidMesdataData(AFrameObjectID);
+    const TQClass_DBData_DataType* loaded =
+        entry ? entry->DBData_DataTypes()->FindLoadedMesdataDataType(GrainSizeDataType) : nullptr;
+    const TQClass_Table* records = loaded ? loaded->LoadedDataTypeTable() : nullptr;
+    std::unique_ptr<TQClass_GrainMain> grain =
+        records ? GetGrainMain(AFrameObjectID, records->FindFieldIndex(GrainResultField)) : nullptr;
+    if (!grain) return;
+    const TQClass_GrainChartSetup* setup = grain->GetGrainChartSetup();
+    if (setup && ACurveAreas && setup->GetCurveAreas()) ACurveAreas->AssignClass(setup->GetCurveAreas());
+    if (setup && APolyCurve && setup->GetPolyCurve()) APolyCurve->AssignClass(setup->GetPolyCurve());
+    if (AResult) grain->GetMessVals(AResult, ADrawSum);
+    if (!ALegendMacros) return;
+    auto work = CreateRoot<TQClass_Table>();
+    FillLegendMacros(object, AUnitSystem, nullptr, SampleTableType, AFrameObjectID, nullptr, nullptr, QString(),
+                     QString(), ALegendMacros, nullptr, *work);
+    const auto languageOf = [](const TQClass_LegendMacro& AMacro) {
+        return AMacro.Translation() != 0 ? AMacro.Translation() : GlobalTranslationLanguage;
+    };
+    for (int i = 0; i < ALegendMacros->Count(); ++i)
+        if (TQClass_LegendMacro* macro = ALegendMacros->LegendMacro(i))
+            macro->LegendText = object->TRANSLATE_RecordData(
+                macro->LegendText, languageOf(*macro), AUnitSystem, sample, samples->TableStructure(),
+                {TSVO_TransOpt::to_UseChar13, TSVO_TransOpt::to_WithOutCalc});
+    if (TQClass_GrainCalcs* calcs = grain->GetGrainCalcs(); calcs && setup)
+        calcs->CalculateLegendMacros(*ALegendMacros, *setup);
+    grain->CalculateLegendMacros(*ALegendMacros);
+    for (int i = 0; i < ALegendMacros->Count(); ++i)
+        if (TQClass_LegendMacro* macro = ALegendMacros->LegendMacro(i))
+            macro->LegendText = object->TRANSLATE_GeneralData(macro->LegendText, languageOf(*macro), AUnitSystem, {});
 }
 
 } // namespace quarvo
