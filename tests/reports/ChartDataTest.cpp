@@ -8,12 +8,19 @@
 #include "charts/kinds/TQClass_QDChartParameter.h"
 #include "charts/kinds/TQClass_QDChartSchoeller.h"
 #include "charts/kinds/TQClass_QDChartStatistics.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
+#include "elements/TQClass_DiagParams.h"
 #include "charts/kinds/TQClass_SingleChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
 #include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainChartSetup.h"
+#include "charts/grain/TQ_GrainConfIdents.h"
+#include "charts/grain/TQ_GrainMain.h"
+#include "primitives/TQClass_PolyPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +43,7 @@ protected:
         MesDataFixture::TearDown();
     }
     // The source of the location data of the fixture borehole for the data types.
-    TQChartLoaderSource Source(std::initializer_list<QString> ATypes) {
+    TQChartLoaderSource From(std::initializer_list<QString> ATypes) {
         Ids = List_({LocInvid});
         Types = List_(ATypes);
         TQChartLoaderSource source;
@@ -88,7 +95,7 @@ TEST_P(ChartDataTest, TrianglePointsAreTheWeightedPositionsAndAZeroSumGivesNone)
     for (const Case& c : cases) {
         SCOPED_TRACE((c.Left + " " + c.Upper + " " + c.Right).toStdString());
         auto result = CreateRoot<TQClass_Table>();
-        List->MakeTriangleSerie(Source({"CHM"}), QString(), c.Left, c.Upper, c.Right, QString(), nullptr,
+        List->MakeTriangleSerie(From({"CHM"}), QString(), c.Left, c.Upper, c.Right, QString(), nullptr,
                                 result.get());
         EXPECT_EQ(Rows(*result, {0, 1}), c.Rows);
     }
@@ -100,38 +107,38 @@ TEST_P(ChartDataTest, XYPointsFollowTheirFormulasCategoriesAndSortField) {
     auto axis = CreateRoot<TQClass_QDChartAxis>();
     // plain measurement data, labels from the object
     auto result = CreateRoot<TQClass_Table>();
-    List->MakeXYSerie(Source({"LOC"}), QString(), false, false, axis.get(), nullptr, reading,
+    List->MakeXYSerie(From({"LOC"}), QString(), false, false, axis.get(), nullptr, reading,
                       QStringLiteral("2*$LOC:READING$"), QStringLiteral("$SHORTNAME$"), QString(), nullptr,
                       result.get());
     EXPECT_EQ(Rows(*result, {0, 1, 2}), (QStringList{"1.000000|2.000000|B7", "2.000000|4.000000|B7"}));
     // a single-macro X whose text reads as no number skips that record only
     LoadedRecord(LocInvid, "LOC", 1).SetValue(QStringLiteral("REMARK"), QStringLiteral("7.5"));
     result->ClearRecords();
-    List->MakeXYSerie(Source({"LOC"}), QString(), false, false, axis.get(), nullptr,
+    List->MakeXYSerie(From({"LOC"}), QString(), false, false, axis.get(), nullptr,
                       QStringLiteral("$LOC:REMARK$"), reading, QString(), QString(), nullptr, result.get());
     EXPECT_EQ(Rows(*result, {0, 1}), (QStringList{"7.500000|2.000000"}));
     // a category chart without distance formula writes 0 for every point
     axis->ChartParameter()->SetRecordsBuildXCategories(true);
     result->ClearRecords();
-    List->MakeXYSerie(Source({"LOC"}), QString(), false, false, axis.get(), nullptr, reading, reading, QString(),
+    List->MakeXYSerie(From({"LOC"}), QString(), false, false, axis.get(), nullptr, reading, reading, QString(),
                       QString(), nullptr, result.get());
     EXPECT_EQ(Rows(*result, {0, 1}), (QStringList{"0.000000|1.000000", "0.000000|2.000000"}));
     axis->ChartParameter()->SetRecordsBuildXCategories(false);
     // a numeric sort field orders the points by number: 10 after 2
     LoadedRecord(LocInvid, "LOC", 0).SetValue(QStringLiteral("READING"), QStringLiteral("10"));
     result->ClearRecords();
-    List->MakeXYSerie(Source({"LOC"}), QString(), false, false, axis.get(), nullptr, reading, reading, QString(),
+    List->MakeXYSerie(From({"LOC"}), QString(), false, false, axis.get(), nullptr, reading, reading, QString(),
                       QStringLiteral("LOC:READING"), nullptr, result.get());
     EXPECT_EQ(Rows(*result, {0, 6}), (QStringList{"2.000000|2", "10.000000|10"}));
     // the cancel flag ends the loop before the first record
     ProgressCancelled = true;
     result->ClearRecords();
-    List->MakeXYSerie(Source({"LOC"}), QString(), false, false, axis.get(), nullptr, reading, reading, QString(),
+    List->MakeXYSerie(From({"LOC"}), QString(), false, false, axis.get(), nullptr, reading, reading, QString(),
                       QString(), nullptr, result.get());
     EXPECT_EQ(result->RecordCount(), 0);
     ProgressCancelled = false;
     // no ids and no query: nothing
-    TQChartLoaderSource none = Source({"LOC"});
+    TQChartLoaderSource none = From({"LOC"});
     Ids.Clear();
     List->MakeXYSerie(none, QString(), false, false, axis.get(), nullptr, reading, reading, QString(), QString(),
                       nullptr, result.get());
@@ -147,14 +154,14 @@ TEST_P(ChartDataTest, SchoellerRecordWithAFailingFormulaAddsNoPointAndNamesIt) {
         chart->SchoellerChartParams()->AddClassToCollection<TQClass_SchoellerChartParam>()->SetFormula(formula);
     chart->SetStartOnAxis(false);
     auto result = CreateRoot<TQClass_Table>();
-    List->MakeSchoellerSerie(Source({"LOC"}), QString(), chart.get(), nullptr, result.get());
+    List->MakeSchoellerSerie(From({"LOC"}), QString(), chart.get(), nullptr, result.get());
     EXPECT_EQ(Rows(*result, {0, 1, 2, 3, 4, 5}),
               (QStringList{"1|1.000000|2|3.000000|3|-10.000000"}));
     EXPECT_EQ(chart->Protokoll, GetTextFmt(6016, {failing}) + QStringLiteral("\r\n"));
     // with StartOnAxis the positions start at 0
     chart->SetStartOnAxis(true);
     result->ClearRecords();
-    List->MakeSchoellerSerie(Source({"LOC"}), QString(), chart.get(), nullptr, result.get());
+    List->MakeSchoellerSerie(From({"LOC"}), QString(), chart.get(), nullptr, result.get());
     EXPECT_EQ(Rows(*result, {0, 2, 4}), (QStringList{"0|1|2"}));
 }
 
@@ -167,19 +174,19 @@ TEST_P(ChartDataTest, StiffTakesItsSampleInsideTheRangeAndKeepsTheStampsOutsideI
     stiff->RightParam(0)->SetFormula(QStringLiteral("10*$LOC:READING$"));
     TQClass_QDTimeAxisRange* range = stiff->QDTimeAxisRange();
     // the first sample, then with srt_Last the last one
-    List->MakeStiffChart(Source({"LOC"}), stiff.get());
+    List->MakeStiffChart(From({"LOC"}), stiff.get());
     ASSERT_EQ(stiff->ResultTableLeft()->RecordCount(), 1);
     EXPECT_EQ(stiff->LeftParam(0)->m_Value, 1);
     EXPECT_EQ(stiff->RightParam(0)->m_Value, 10);
     range->SetPVByte(11, quint8(TStiffRecordType::srt_Last));
-    List->MakeStiffChart(Source({"LOC"}), stiff.get());
+    List->MakeStiffChart(From({"LOC"}), stiff.get());
     EXPECT_EQ(stiff->LeftParam(0)->m_Value, 2);
     // every sample outside the range: empty tables, the stamps of the first and last sample
     range->SetStartType(TTisType::tiaxt_absolut);
     range->SetStartAbsolute(EncodeDate(2020, 1, 1));
     range->SetPVByte(6, quint8(TTisType::tiaxt_absolut));
     range->SetEndAbsolute(EncodeDate(2021, 1, 1));
-    List->MakeStiffChart(Source({"LOC"}), stiff.get());
+    List->MakeStiffChart(From({"LOC"}), stiff.get());
     EXPECT_EQ(stiff->ResultTableLeft()->RecordCount() + stiff->ResultTableRight()->RecordCount(), 0);
     EXPECT_NEAR(stiff->TimeRangeStart(), Stamp("LOC", 0), 1e-7);
     EXPECT_NEAR(stiff->TimeRangeEnd(), Stamp("LOC", 1), 1e-7);
@@ -187,7 +194,7 @@ TEST_P(ChartDataTest, StiffTakesItsSampleInsideTheRangeAndKeepsTheStampsOutsideI
     auto fresh = CreateRoot<TQClass_QDChartStiff>();
     fresh->ChartParamsLists()->AddClassToCollection<TQClass_ChartParamsList>();
     fresh->PrepareResultTable();
-    List->MakeStiffChart(Source({}), fresh.get());
+    List->MakeStiffChart(From({}), fresh.get());
     EXPECT_EQ(fresh->ResultTableLeft()->RecordCount() + fresh->ResultTableRight()->RecordCount(), 0);
 }
 
@@ -202,7 +209,7 @@ TEST_P(ChartDataTest, HistogramAndBoxPlotValueTables) {
     range->SetStartAbsolute(EncodeDate(2020, 1, 1));
     range->SetPVByte(6, quint8(TTisType::tiaxt_absolut));
     range->SetEndAbsolute(EncodeDate(2021, 1, 1));
-    List->MakeHistogram(Source({"LOC"}), histogram.get());
+    List->MakeHistogram(From({"LOC"}), histogram.get());
     EXPECT_NE(histogram->FDigitsData, 255) << "the table was not handed";
     EXPECT_EQ(histogram->ResultTable()->RecordCount(), 0);
 
@@ -213,7 +220,7 @@ TEST_P(ChartDataTest, HistogramAndBoxPlotValueTables) {
     TQClass_QDChartParameters* parameters = boxplot->QDChartParameters();
     if (parameters->Count() == 0) parameters->AddClassToCollection<TQClass_QDChartParameter>();
     parameters->Parameter(0)->SetFormula(QStringLiteral("$LOC:READING$"));
-    List->MakeBoxplot(Source({"LOC"}), boxplot.get());
+    List->MakeBoxplot(From({"LOC"}), boxplot.get());
     EXPECT_EQ(Rows(*boxplot->ResultTable(), {0}), (QStringList{"2.00000000"}));
     EXPECT_EQ(boxplot->Protokoll, QString());
     const QString doubled = QStringLiteral("$LOC:READING$*2");
@@ -222,7 +229,7 @@ TEST_P(ChartDataTest, HistogramAndBoxPlotValueTables) {
     if (second->QDChartParameters()->Count() == 0)
         second->QDChartParameters()->AddClassToCollection<TQClass_QDChartParameter>();
     second->QDChartParameters()->Parameter(0)->SetFormula(doubled);
-    List->MakeBoxplot(Source({"LOC"}), second.get());
+    List->MakeBoxplot(From({"LOC"}), second.get());
     EXPECT_EQ(second->ResultTable()->RecordCount(), 0);
     EXPECT_EQ(second->Protokoll, GetTextFmt(6016, {doubled}) + QStringLiteral("\r\n"));
 }
@@ -310,6 +317,98 @@ TEST_P(ChartDataTest, ObjectSoundingReadsGDepthWhenDepthIsMissing) {
     EXPECT_EQ(result->GetRecord(0)->GetValueReal(0), 1.5);
     EXPECT_EQ(result->GetRecord(0)->GetValue(1), QStringLiteral("5"));
     EXPECT_EQ(result->GetRecord(1)->GetValueReal(0), 2.5);
+}
+
+TEST_P(ChartDataTest, PiperRowsForTheSamplesWithMainIons) {
+    // location water samples: two with the main ions (mg/l), one without
+    TQClass_MeasurementDataType* type = NewType(*Source->DataTypes(), "WAS", false);
+    TQClass_FieldDefs& params = *type->MeasurementParameterGroups()->Group(0)->ParamDefs();
+    const QStringList ions = {"CA", "MG", "NA", "K", "HCO3", "CL", "SO4"};
+    for (const QString& ion : ions) {
+        TQClass_FieldDef* field = params.AddField(ion, QStringLiteral("N"), 10, 2);
+        field->SetField_Grp(QStringLiteral("G1"));
+        field->SetField_Cnt(quint16(params.Count()));
+        field->SetParam_ID(quint32(30 + params.Count()));
+    }
+    TQClass_MeasurementDataType& water = AddToDatabase(*type);
+    List->InitalizeMeasurementDescription(*Database->MeasurementDescription(), QString());
+    auto records = NewTable(water);
+    const std::vector<std::vector<const char*>> samples = {
+        {"40", "10", "20", "2", "150", "30", "40"}, {}, {"80", "20", "10", "1", "250", "20", "50"}};
+    for (size_t i = 0; i < samples.size(); ++i) {
+        TQClass_Record& record = AddRecord(*records, LocInvid, int(91 + i), QStringLiteral("W%1").arg(i + 1),
+                                           QStringLiteral("1"), QStringLiteral("r"));
+        record.SetValueDate(4, EncodeDate(2024, 5, quint16(i + 1)));
+        for (size_t f = 0; f < samples[i].size(); ++f)
+            record.SetValue(records->FindFieldIndex(ions[qsizetype(f)]), QLatin1String(samples[i][f]));
+        Write(water, record, TExeCmdAction::tecmd_insert, {TMESSaveOption::msop_KeepSMPID});
+    }
+    Load({LocInvid}, {"WAS"});
+    auto piper = CreateRoot<TQClass_QDChartPiper>();
+    auto result = CreateRoot<TQClass_Table>();
+    List->MakePiperSerie(From({"WAS"}), QString(), QStringLiteral("$SHORTNAME$"), piper.get(), nullptr,
+                         result.get());
+    ASSERT_EQ(result->RecordCount(), 2);
+    EXPECT_EQ(Rows(*result, {2}), (QStringList{"B7", "B7"}));
+    // a Durov row repeats fields 3 and 1 in fields 5 and 6
+    auto durov = CreateRoot<TQClass_Table>();
+    List->MakeDurovSerie(From({"WAS"}), QString(), QString(), piper->Params(), nullptr, durov.get());
+    ASSERT_EQ(durov->RecordCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(durov->GetRecord(r)->GetValue(5), durov->GetRecord(r)->GetValue(3));
+        EXPECT_EQ(durov->GetRecord(r)->GetValue(6), durov->GetRecord(r)->GetValue(1));
+    }
+    // the first row's diamond point is the area classification's plot point of its record
+    const TQClass_Table* loaded = Loaded(LocInvid, "WAS");
+    double x = -1, y = -1;
+    List->AreaClassification_Piper(piper->Params(), loaded->GetRecord(0), x, y);
+    EXPECT_NEAR(x, result->GetRecord(0)->GetValueReal(5), 1e-6);
+    EXPECT_NEAR(y, result->GetRecord(0)->GetValueReal(6), 1e-6);
+    // a record without the main ions leaves the plot point as it is
+    x = y = -1;
+    List->AreaClassification_Piper(piper->Params(), loaded->GetRecord(1), x, y);
+    EXPECT_EQ(x, -1);
+    EXPECT_EQ(y, -1);
+}
+
+TEST_P(ChartDataTest, GrainSerieTakesTheAnalysisOfTheSamplesG78Record) {
+    TQClass_MeasurementDataType* type = NewType(*Source->DataTypes(), "G78", false);
+    TQClass_FieldDefs& params = *type->MeasurementParameterGroups()->Group(0)->ParamDefs();
+    TQClass_FieldDef* field = params.AddField(QStringLiteral("GRZRESULT"), QStringLiteral("M"), 0, 0);
+    field->SetField_Grp(QStringLiteral("G1"));
+    field->SetField_Cnt(quint16(params.Count()));
+    field->SetParam_ID(20);
+    TQClass_MeasurementDataType& grainType = AddToDatabase(*type);
+    List->InitalizeMeasurementDescription(*Database->MeasurementDescription(), QString());
+    // sample 1's analysis: two hydrometer readings and a named band set
+    auto grain = CreateRoot<TQClass_GrainMain>();
+    grain->SetAnalysisType(TTrialType::an_Areometer);
+    for (const auto& [diameter, percent] : {std::pair{0.08, 30.0}, std::pair{0.01, 10.0}}) {
+        auto* reading = grain->GetAlluviumAnalysis()->Readings()->AddClassToCollection<TQClass_GrainAreometer>();
+        reading->SetDiameter(diameter);
+        reading->SetPassPercentAll(percent);
+    }
+    grain->GetGrainChartSetup()->GetCurveAreas()->SetName(QStringLiteral("Band A"));
+    auto records = NewTable(grainType);
+    TQClass_Record& record = AddRecord(*records, Sample(1), 81, QStringLiteral("K1"), QStringLiteral("1"),
+                                       QStringLiteral("r"));
+    record.SetValueDate(4, EncodeDate(2024, 5, 1));
+    record.SetValue(records->FindFieldIndex(QStringLiteral("GRZRESULT")), grain->SaveToClassXMLString());
+    Write(grainType, record, TExeCmdAction::tecmd_insert, {TMESSaveOption::msop_KeepSMPID});
+    auto expected = CreateRoot<TQClass_Table>();
+    grain->GetMessVals(expected.get(), true);
+    ASSERT_GT(expected->RecordCount(), 0);
+
+    for (const auto& [invid, analysed] : {std::pair{Sample(1), true}, std::pair{Sample(2), false}}) {
+        SCOPED_TRACE(invid.toStdString());
+        auto result = CreateRoot<TQClass_Table>();
+        auto areas = CreateRoot<TQClass_GrainConfCurveAreas>();
+        auto curve = CreateRoot<TQClass_PolyCurve>();
+        List->MakeGrainSerie(Entry.get(), QString(), QStringLiteral("MYDB"), invid, QString(), nullptr, result.get(),
+                             areas.get(), curve.get(), true);
+        EXPECT_EQ(Rows(*result, {0, 1}), analysed ? Rows(*expected, {0, 1}) : QStringList());
+        EXPECT_EQ(areas->Name(), analysed ? QStringLiteral("Band A") : CreateRoot<TQClass_GrainConfCurveAreas>()->Name());
+    }
 }
 
 } // namespace
