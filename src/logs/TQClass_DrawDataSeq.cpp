@@ -360,12 +360,13 @@ void TQClass_DrawDataSequence::LoadMeasurementParameter(TQClass_DataSeqSerie& AS
     if (!loader || !param) return;
     const TSV_DataSequenceSource source = param->DataSequenceSource(AFinalName);
     const QString field = TQClass_DataSeqParam::RemoveKennung(AFinalName);
+    // the frame object the series shows
+    int index = 0;
+    while (index < GetDATA_ObjectCount() && LoadedObjectOf(DATA_GetObject(index)) != &AObject) ++index;
+    if (index >= GetDATA_ObjectCount()) return;
     if (source == TSV_DataSequenceSource::dsqsource_Query) {
         auto* query = dynamic_cast<TQClass_QQSingleQuery*>(DATA_GetSourceQuery(param->QueryName()));
         if (!query) return;
-        int index = 0;
-        while (index < GetDATA_ObjectCount() && LoadedObjectOf(DATA_GetObject(index)) != &AObject) ++index;
-        if (index >= GetDATA_ObjectCount()) return;
         QString objectType, objectID;
         DATA_GetObjectINVID(index, objectType, objectID);
         DATA_SourceQueryResultNeeded(param->QueryName(), index);
@@ -377,13 +378,15 @@ void TQClass_DrawDataSequence::LoadMeasurementParameter(TQClass_DataSeqSerie& AS
                                ADest);
         return;
     }
+    // the object's own id, or those of its samples or filters: all of them, or the one measuring point the frame
+    // shows
     TStringList ids;
     if (source == TSV_DataSequenceSource::dsqsource_MESObject)
-        ids.Add(ObjectID(AObject));
+        ids.Add(AObject.INVID_GetLocationINVID());
     else
         AObject.INVID_PrepareINVIDs(source == TSV_DataSequenceSource::dsqsource_MESSamples ? SampleTableType
                                                                                           : MesFilterINVIDType,
-                                    ObjectID(AObject), param->Probenarten(), param->ProbenartenField(),
+                                    DATA_GetMesPointINVID(index), param->Probenarten(), param->ProbenartenField(),
                                     param->ProbenartenExl(), QString(), ids);
     // the parameter's data type is the part of its name before the ":"
     TStringList types;

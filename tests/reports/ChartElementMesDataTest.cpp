@@ -1,6 +1,6 @@
-// The diagram element on the real measurement-data list: a layout whose single-object frame shows the fixture
-// borehole holds an XY diagram of the borehole's LOC readings; drawn through the frame's list, the points of the
-// series lie where the readings fall on the axes' ranges.
+// The elements on the real measurement-data list: a layout whose single-object frame shows the fixture borehole
+// holds an XY diagram of the borehole's LOC readings, whose points lie where the readings fall on the axes' ranges,
+// and a data-sequence column of a measurement parameter of the samples, drawn as the samples' sounding.
 #include "MesDataFixture.h"
 
 #include "charts/element/TQClass_DrawQDChart.h"
@@ -15,6 +15,9 @@
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
+#include "logs/TQClass_DrawDataSeq.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "primitives/QuarvoPalettes.h"
 
@@ -74,6 +77,26 @@ TEST_P(ChartElementMesDataTest, XYPointsOfTheRealListLieOnTheAxesRanges) {
         EXPECT_NEAR(points.GetRecord(r)->GetValueReal(0), (r + 1) / 4.0, 1e-9);
         EXPECT_NEAR(points.GetRecord(r)->GetValueReal(1), (r + 1) * 20 / 100.0, 1e-9);
     }
+}
+
+TEST_P(ChartElementMesDataTest, AMeasurementColumnDrawsTheSamplesSounding) {
+    auto created = CreateRuntime<TQClass_DrawDataSequence>(Frame->GroupObjects());
+    TQClass_DrawDataSequence* column = created.get();
+    Frame->GroupObjects()->Insert(std::move(created));
+    column->SetElementPosition(1100, 150, 400, 900);
+    column->GetBasic()->SetLayer(1);
+    TQClass_DataSeqSerie& serie = *column->Series()->Serie(0);
+    serie.ParamDef()->SetParamName(DataSeqTagMESSamples + QStringLiteral("SMP:READING"));
+    serie.Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_bar);
+    Frame->DATA_ConnectDSCalcObject(QStringLiteral("MYDB"), Object.get());
+    column->CreateElementPictures();
+    // sample 2 (2 to 3 m) has the readings 4 and 6: its bar opens at 2 and ends at 3 with the last reading
+    const TDataSequenceObjectData* data = serie.SeriesData()->GetMasterObjectData();
+    ASSERT_NE(data, nullptr);
+    QStringList rows;
+    for (int r = 0; r < data->LoadedData->RecordCount(); ++r)
+        rows << data->LoadedData->GetRecord(r)->GetValue(0) + "|" + data->LoadedData->GetRecord(r)->GetValue(1);
+    EXPECT_EQ(rows, (QStringList{"2.0000|", "3.0000|6"}));
 }
 
 } // namespace
