@@ -2,6 +2,8 @@
 #include "reports/TQ_MesdataInvidListChartData.h"
 
 #include "base/QuarvoLanguages.h"
+#include "charts/model/TQClass_QDChartSerie.h"
+#include "elements/TQClass_ReportDataSource.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "queries/macros/TQClass_MacroParser.h"
@@ -23,6 +25,11 @@ TQClass_QuarvoObject* ChartObjectOf(const TQClass_LoadedQuarvoObject* AObject) {
 TQQResultObjectType ChartFrameObjectType(const QString& AFrameObjectType) {
     return AFrameObjectType.toInt() == int(TQQResultObjectType::tmofot_mespoint) ? TQQResultObjectType::tmofot_mespoint
                                                                                   : TQQResultObjectType::tmofot_location;
+}
+
+QString FirstChartInvid(const TQChartLoaderSource& ASource) {
+    return ASource.SourceQuery || !ASource.ObjectIDs || ASource.ObjectIDs->Count() == 0 ? QString()
+                                                                                         : ASource.ObjectIDs->Strings(0);
 }
 
 bool IsSingleFieldMacro(const QString& AFormula, QString& AFieldName) {
@@ -113,6 +120,32 @@ int AddRuntimeCompareField(TQClass_Table& ATable, int ADateField, int ATimeField
     }
     ATable.SortBySingleField(index, QLatin1Char('N'));
     return index;
+}
+
+bool FillStampedChartSource(TQClass_MesdataInvidList& AList, const TQChartLoaderSource& ASource,
+                            const TQClass_QDChartDataSource* ADataSource, TQClass_Table& ATable, int& AStampField,
+                            TDateTime& AFirst, TDateTime& ALast) {
+    if (!ASource.SourceQuery && (!ASource.ObjectIDs || ASource.ObjectIDs->Count() == 0)) return false;
+    if (!ASource.SourceQuery && (!ASource.DatTypes || ASource.DatTypes->Count() == 0)) return false;
+    const TQClass_TableSelection* selection = ADataSource ? ADataSource->TableSelection() : nullptr;
+    FillChartSource(AList, ASource, ADataSource ? ADataSource->DataSourceType() : 0,
+                    ADataSource ? ADataSource->PreSelection() : nullptr,
+                    selection ? selection->Expression() : QString(), {}, ATable);
+    if (ATable.RecordCount() == 0) return false;
+    const bool fromQuery = ASource.SourceQuery != nullptr;
+    const int dateField = ChartSourceField(ATable, ASource.DatTypes, QStringLiteral("SMPDATE"), fromQuery);
+    const int timeField = ChartSourceField(ATable, ASource.DatTypes, QStringLiteral("SMPTIME"), fromQuery);
+    AStampField = AddRuntimeCompareField(ATable, dateField, timeField);
+    AFirst = ATable.GetRecord(0)->GetValueReal(AStampField);
+    ALast = ATable.GetRecord(ATable.RecordCount() - 1)->GetValueReal(AStampField);
+    return true;
+}
+
+void RemoveRecordsOutside(TQClass_Table& ATable, int AField, double AStart, double AEnd) {
+    for (int r = ATable.RecordCount() - 1; r >= 0; --r) {
+        const double value = ATable.GetRecord(r)->GetValueReal(AField);
+        if (value < AStart || value > AEnd) ATable.DeleteRecord(r);
+    }
 }
 
 int ChartSourceField(const TQClass_Table& ATable, const TStringList* ADatTypes, const QString& AName,

@@ -13,6 +13,7 @@
 namespace quarvo {
 
 class TQClass_MacroParser;
+class TQClass_QDChartDataSource;
 class TQClass_MesdataInvidList;
 class TQClass_QuarvoObject;
 class TQClass_Record;
@@ -21,6 +22,9 @@ class TQClass_Record;
 TQClass_QuarvoObject* ChartObjectOf(const TQClass_LoadedQuarvoObject* AObject);
 // The frame object's kind as the element passes it (the number of a TQQResultObjectType).
 TQQResultObjectType ChartFrameObjectType(const QString& AFrameObjectType);
+
+// The INVID of the legend texts: the first id, none with a source query or without ids.
+QString FirstChartInvid(const TQChartLoaderSource& ASource);
 
 // The name of a formula that is one field macro ("$NAME$" and nothing else); false for any other formula.
 bool IsSingleFieldMacro(const QString& AFormula, QString& AFieldName);
@@ -74,6 +78,16 @@ QChar ChartFieldTypeLetter(const TQClass_Table& ATable, int AFieldIndex);
 // The combined time stamp of every record written with 8 decimals into a new field "RuntimeCompareField", the
 // records sorted by it as numbers; gives the field's index. -1 fields read as no date.
 int AddRuntimeCompareField(TQClass_Table& ATable, int ADateField, int ATimeField);
+
+// The source of a chart with a data source of its own (Stiff, histogram, box plot): the query's result, or the
+// summary table of the ids with the data source's id type, pre-selection and table selection, no options; the
+// time stamps of its date and time fields in "RuntimeCompareField" (AStampField), sorted, AFirst and ALast the
+// first and last. False without ids and query, without data types and query, or without rows.
+bool FillStampedChartSource(TQClass_MesdataInvidList& AList, const TQChartLoaderSource& ASource,
+                            const TQClass_QDChartDataSource* ADataSource, TQClass_Table& ATable, int& AStampField,
+                            TDateTime& AFirst, TDateTime& ALast);
+// Removes the records whose number in AField lies before AStart or after AEnd.
+void RemoveRecordsOutside(TQClass_Table& ATable, int AField, double AStart, double AEnd);
 
 // The field of a name in a table of the source: the table field of that name in any table without data types,
 // else the full name of the first data type, ":" and the name.

@@ -80,7 +80,7 @@ void TQClass_MesdataInvidList::MakeTriangleSerie(const TQChartLoaderSource& ASou
         }
     }
     FillLegendMacros(object, AUnitSystem, ASource.SourceQuery, quint8(ASource.DataSourceType),
-                     ASource.SourceQuery || !ASource.ObjectIDs ? QString() : ASource.ObjectIDs->Strings(0),
+                     FirstChartInvid(ASource),
                      ASource.DatTypes, ASource.PreSelection, QString(), QString(), ALegendMacros, nullptr, *source);
 }
 
@@ -141,7 +141,7 @@ void TQClass_MesdataInvidList::MakeXYSerie(const TQChartLoaderSource& ASource, c
         if (!cancelled && sortField >= 0) AResult->SortBySingleField(6, ChartFieldTypeLetter(*source, sortField));
     }
     FillLegendMacros(object, AUnitSystem, ASource.SourceQuery, quint8(ASource.DataSourceType),
-                     ASource.SourceQuery || !ASource.ObjectIDs ? QString() : ASource.ObjectIDs->Strings(0),
+                     FirstChartInvid(ASource),
                      ASource.DatTypes, ASource.PreSelection, AXFormula, AYFormula, ALegendMacros, nullptr, *source);
 }
 
@@ -184,7 +184,7 @@ void TQClass_MesdataInvidList::MakeCircleSerie(const TQChartLoaderSource& ASourc
         if (!cancelled && sortField >= 0) AResult->SortBySingleField(5, ChartFieldTypeLetter(*source, sortField));
     }
     FillLegendMacros(object, AUnitSystem, ASource.SourceQuery, quint8(ASource.DataSourceType),
-                     ASource.SourceQuery || !ASource.ObjectIDs ? QString() : ASource.ObjectIDs->Strings(0),
+                     FirstChartInvid(ASource),
                      ASource.DatTypes, ASource.PreSelection, radialFormula, QString(), ALegendMacros, nullptr,
                      *source);
 }
@@ -234,37 +234,24 @@ void TQClass_MesdataInvidList::MakeSchoellerSerie(const TQChartLoaderSource& ASo
     }
     FillLegendMacros(ChartObjectOf(ASource.Object), AUnitSystem, ASource.SourceQuery,
                      quint8(ASource.DataSourceType),
-                     ASource.SourceQuery || !ASource.ObjectIDs ? QString() : ASource.ObjectIDs->Strings(0),
+                     FirstChartInvid(ASource),
                      ASource.DatTypes, ASource.PreSelection, QString(), QString(), ALegendMacros, nullptr, *source);
 }
 
 void TQClass_MesdataInvidList::MakeStiffChart(const TQChartLoaderSource& ASource, TQClass_QDChartStiff* AChart) {
     if (!AChart) return;
     const bool prepared = [&] {
-        const TQClass_QDChartDataSource* dataSource = AChart->QDChartDataSource();
-        if (!ASource.SourceQuery && (!ASource.ObjectIDs || ASource.ObjectIDs->Count() == 0)) return false;
-        if (!ASource.SourceQuery && (!ASource.DatTypes || ASource.DatTypes->Count() == 0)) return false;
         auto source = CreateRoot<TQClass_Table>();
-        TQClass_PreSelection* preSelection = dataSource ? dataSource->PreSelection() : nullptr;
-        const TQClass_TableSelection* selection = dataSource ? dataSource->TableSelection() : nullptr;
-        FillChartSource(*this, ASource, dataSource ? dataSource->DataSourceType() : 0, preSelection,
-                        selection ? selection->Expression() : QString(), {}, *source);
-        if (source->RecordCount() == 0) return false;
-        const bool fromQuery = ASource.SourceQuery != nullptr;
-        const int dateField = ChartSourceField(*source, ASource.DatTypes, QStringLiteral("SMPDATE"), fromQuery);
-        const int timeField = ChartSourceField(*source, ASource.DatTypes, QStringLiteral("SMPTIME"), fromQuery);
-        const int stampField = AddRuntimeCompareField(*source, dateField, timeField);
-        const TDateTime first = source->GetRecord(0)->GetValueReal(stampField);
-        const TDateTime last = source->GetRecord(source->RecordCount() - 1)->GetValueReal(stampField);
+        int stampField = -1;
+        TDateTime first = 0, last = 0;
+        if (!FillStampedChartSource(*this, ASource, AChart->QDChartDataSource(), *source, stampField, first, last))
+            return false;
         AChart->SetTimeRangeStart(first);
         AChart->SetTimeRangeEnd(last);
         TQClass_QDTimeAxisRange* range = AChart->QDTimeAxisRange();
         TDateTime start = first, end = last;
         if (range && !range->FinalStartEnd(first, last, start, end)) return false;
-        for (int r = source->RecordCount() - 1; r >= 0; --r) {
-            const double stamp = source->GetRecord(r)->GetValueReal(stampField);
-            if (stamp < start || stamp > end) source->DeleteRecord(r);
-        }
+        RemoveRecordsOutside(*source, stampField, start, end);
         if (source->RecordCount() == 0) return false;
         const bool useLast = range && range->StiffRecordType() == TStiffRecordType::srt_Last;
         TQClass_Record& record = *source->GetRecord(useLast ? source->RecordCount() - 1 : 0);

@@ -104,11 +104,6 @@ void AppendHydroRow(THydroKind AKind, TQClass_DiagParams& AParams, bool AUseIonB
     AttachLabel(AObject, ASource, ARow, ATextMacro, AUnitSystem, *row);
 }
 
-QString FirstInvid(const TQChartLoaderSource& ASource) {
-    return ASource.SourceQuery || !ASource.ObjectIDs || ASource.ObjectIDs->Count() == 0 ? QString()
-                                                                                         : ASource.ObjectIDs->Strings(0);
-}
-
 } // namespace
 
 namespace {
@@ -134,7 +129,7 @@ void MakeHydroSerie(TQClass_MesdataInvidList& AList, THydroKind AKind, const TQC
         }
     }
     AList.FillLegendMacros(object, AUnitSystem, ASource.SourceQuery, quint8(ASource.DataSourceType),
-                           FirstInvid(ASource), ASource.DatTypes, ASource.PreSelection, QString(), QString(),
+                           FirstChartInvid(ASource), ASource.DatTypes, ASource.PreSelection, QString(), QString(),
                            ALegendMacros, nullptr, *source);
 }
 
@@ -258,7 +253,7 @@ void TQClass_MesdataInvidList::MakeDurovNSerie(const TQChartLoaderSource& ASourc
     }
     if (AResult->RecordCount() > 0)
         FillLegendMacros(ChartObjectOf(ASource.Object), AUnitSystem, ASource.SourceQuery,
-                         quint8(ASource.DataSourceType), FirstInvid(ASource), ASource.DatTypes,
+                         quint8(ASource.DataSourceType), FirstChartInvid(ASource), ASource.DatTypes,
                          ASource.PreSelection, QString(), QString(), ALegendMacros, nullptr, *source);
 }
 
@@ -288,27 +283,14 @@ template <class TChart>
 bool StatisticValues(TQClass_MesdataInvidList& AList, const TQChartLoaderSource& ASource, TChart& AChart,
                      const QString& AFormula, QString& AProtokoll, TQClass_Table& AValues, int& ADecimals) {
     ADecimals = 0;
-    if (!ASource.SourceQuery && (!ASource.ObjectIDs || ASource.ObjectIDs->Count() == 0)) return false;
-    if (!ASource.SourceQuery && (!ASource.DatTypes || ASource.DatTypes->Count() == 0)) return false;
-    const TQClass_QDChartDataSource* dataSource = AChart.QDChartDataSource();
-    const TQClass_TableSelection* selection = dataSource ? dataSource->TableSelection() : nullptr;
     auto source = CreateRoot<TQClass_Table>();
-    FillChartSource(AList, ASource, dataSource ? dataSource->DataSourceType() : 0,
-                    dataSource ? dataSource->PreSelection() : nullptr,
-                    selection ? selection->Expression() : QString(), {}, *source);
-    if (source->RecordCount() == 0) return false;
-    const bool fromQuery = ASource.SourceQuery != nullptr;
-    const int dateField = ChartSourceField(*source, ASource.DatTypes, QStringLiteral("SMPDATE"), fromQuery);
-    const int timeField = ChartSourceField(*source, ASource.DatTypes, QStringLiteral("SMPTIME"), fromQuery);
-    const int stampField = AddRuntimeCompareField(*source, dateField, timeField);
+    int stampField = -1;
+    TDateTime first = 0, last = 0;
+    if (!FillStampedChartSource(AList, ASource, AChart.QDChartDataSource(), *source, stampField, first, last))
+        return false;
     TDateTime start = 0, end = 0;
-    const TDateTime first = source->GetRecord(0)->GetValueReal(stampField);
-    const TDateTime last = source->GetRecord(source->RecordCount() - 1)->GetValueReal(stampField);
     if (!AChart.UpdateTimeStamps(first, last, start, end)) return false;
-    for (int r = source->RecordCount() - 1; r >= 0; --r) {
-        const double stamp = source->GetRecord(r)->GetValueReal(stampField);
-        if (stamp < start || stamp > end) source->DeleteRecord(r);
-    }
+    RemoveRecordsOutside(*source, stampField, start, end);
     QString fieldName;
     const bool singleField = IsSingleFieldMacro(AFormula, fieldName);
     if (singleField)

@@ -10,6 +10,11 @@
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/model/TQClass_QDChartSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
@@ -77,6 +82,28 @@ TEST_P(ChartElementMesDataTest, XYPointsOfTheRealListLieOnTheAxesRanges) {
         EXPECT_NEAR(points.GetRecord(r)->GetValueReal(0), (r + 1) / 4.0, 1e-9);
         EXPECT_NEAR(points.GetRecord(r)->GetValueReal(1), (r + 1) * 20 / 100.0, 1e-9);
     }
+}
+
+TEST_P(ChartElementMesDataTest, TimeLinePointsOfTheRealListLieOnTheValueAxis) {
+    TQClass_QDChart* definition = Chart->QDChart();
+    definition->SetChartType(TCTO_DiagrammTyp::gdtTimeLine);
+    TQClass_ValueAxisParams* left = definition->TimeLineChart()->LeftYAxis()->AxisParams();
+    left->SetUserRange(true);
+    left->SetUserVon(0);
+    left->SetUserBis(4);
+    auto* serie =
+        Chart->QDChartParams()->TimeLineDrawSeries()->Series()->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    serie->DataSource()->SetDataSourceType(1);
+    serie->DataSource()->SetINVObjIndex(1);
+    serie->DataSource()->SetFormula(QStringLiteral("$LOC:READING$"));
+    Frame->DATA_ConnectDSCalcObject(QStringLiteral("MYDB"), Object.get());
+    Chart->CreateElementPictures();
+    // readings 1 and 2 at a quarter and a half of the value axis, the first day before the second
+    const TQClass_Table& points = *serie->Pictures();
+    ASSERT_EQ(points.RecordCount(), 2);
+    EXPECT_NEAR(points.GetRecord(0)->GetValueReal(1), 0.25, 1e-9);
+    EXPECT_NEAR(points.GetRecord(1)->GetValueReal(1), 0.5, 1e-9);
+    EXPECT_LT(points.GetRecord(0)->GetValueReal(0), points.GetRecord(1)->GetValueReal(0));
 }
 
 TEST_P(ChartElementMesDataTest, AMeasurementColumnDrawsTheSamplesSounding) {

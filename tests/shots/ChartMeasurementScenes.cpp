@@ -1,6 +1,7 @@
-// Diagrams on a layout page whose single-object frame shows borehole B 7 and draws through the frame's real
-// measurement-data list, which holds the borehole's loaded records as a load from the project database leaves them:
-// LOC readings and levels on five days of May 2024, and WAS water samples with their main ions.
+// Diagrams and a log column on a layout page whose single-object frame shows borehole B 7 and draws through the
+// frame's real measurement-data list, which holds the borehole's loaded records as a load from the project database
+// leaves them: LOC readings and levels on five days of May 2024, WAS water samples with their main ions, and SMP
+// readings of the borehole's three samples.
 #include "ShotScenes.h"
 
 #include "charts/element/TQClass_DrawQDChart.h"
@@ -22,6 +23,9 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/HalfScalePage.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "logs/TQClass_DataSeqSeries.h"
+#include "logs/TQClass_DrawDataSeq.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "objects/SiteObjectFixture.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
@@ -34,6 +38,8 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+
+#include <optional>
 
 namespace quarvo::shots {
 
@@ -89,9 +95,11 @@ void AddLoaded(TQClass_MesdataInvidList& AList, const QString& AInvid, const TQC
 }
 
 const QStringList LocFields = {"READING", "LEVEL"};
+const QStringList SmpFields = {"READING"};
 const QStringList Ions = {"CA", "MG", "NA", "K", "HCO3", "CL", "SO4"};
 
-TMeasurementPage BuildMeasurementPage(TCTO_DiagrammTyp AKind) {
+// The page with a diagram of the kind, or none.
+TMeasurementPage BuildMeasurementPage(std::optional<TCTO_DiagrammTyp> AKind) {
     if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
     if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
     TMeasurementPage P;
@@ -100,6 +108,15 @@ TMeasurementPage BuildMeasurementPage(TCTO_DiagrammTyp AKind) {
     P.Description = CreateRoot<TQClass_MeasurementDescription>();
     TQClass_MeasurementDataType* loc = AddType(*P.Description, "LOC", LocFields);
     TQClass_MeasurementDataType* was = AddType(*P.Description, "WAS", Ions);
+    TQClass_MeasurementDataType* smp = AddType(*P.Description, "SMP", SmpFields);
+    // three samples from 0 to 4 m
+    TQClass_Table* samples = P.Object->TABLES_TableNeeded(QStringLiteral("SAMPLES"));
+    const QString location = P.Object->INVID_GetLocationINVID();
+    const std::pair<const char*, const char*> intervals[] = {{"0", "1"}, {"1", "2.5"}, {"2.5", "4"}};
+    for (int i = 0; i < 3; ++i)
+        test::SiteObjectFixture::AddRecord(samples, {{"INVID", location.left(10) + QStringLiteral("PRB00%1").arg(i + 1)},
+                                                     {"INVZBEG", QLatin1String(intervals[i].first)},
+                                                     {"INVZEND", QLatin1String(intervals[i].second)}});
 
     P.Layout = CreateRoot<TQClass_Graphic>();
     P.Layout->SetIsLayout(true);
@@ -117,10 +134,15 @@ TMeasurementPage BuildMeasurementPage(TCTO_DiagrammTyp AKind) {
                   {{"40", "10", "20", "2", "150", "30", "40"},
                    {"80", "20", "10", "1", "250", "20", "50"},
                    {"20", "5", "90", "4", "120", "110", "30"}});
+        const char* readings[] = {"12", "30", "18"};
+        for (int i = 0; i < 3; ++i)
+            AddLoaded(*list, location.left(10) + QStringLiteral("PRB00%1").arg(i + 1), *smp, SmpFields,
+                      {{readings[i]}});
     }
+    if (!AKind) return P;
     P.Chart = test::AddTestChild<TQClass_DrawQDChart>(P.Frame->GroupObjects());
     P.Chart->SetBasicProperties(200, 200, 1400, 1000, 1);
-    P.Chart->QDChart()->SetChartType(AKind);
+    P.Chart->QDChart()->SetChartType(*AKind);
     return P;
 }
 
@@ -182,6 +204,22 @@ QImage ChartTimeLineMeasurementsScene(TShotSession&) {
     source->SetFormula(QStringLiteral("$LOC:READING$"));
     serie->Graphic()->SetDrawCurve(true);
     return DrawMeasurementPage(P);
+}
+
+// The SMP readings of the three samples as bars of a measurement column beside the diagram.
+QImage LogMeasurementSoundingScene(TShotSession&) {
+    TMeasurementPage P = BuildMeasurementPage(std::nullopt);
+    auto created = CreateRuntime<TQClass_DrawDataSequence>(P.Frame->GroupObjects());
+    TQClass_DrawDataSequence* column = created.get();
+    P.Frame->GroupObjects()->Insert(std::move(created));
+    column->SetElementPosition(1650, 200, 300, 1000);
+    column->GetBasic()->SetLayer(1);
+    TQClass_DataSeqSerie& serie = *column->Series()->Serie(0);
+    serie.ParamDef()->SetParamName(DataSeqTagMESSamples + QStringLiteral("SMP:READING"));
+    serie.Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_bar);
+    column->CreateElementPictures();
+    column->CalcDraw();
+    return test::DrawHalfScalePage(2100, 1485, {P.Layout->GraphicObjects()});
 }
 
 } // namespace quarvo::shots

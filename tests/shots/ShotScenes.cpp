@@ -137,6 +137,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-xy-measurements", &ChartXYMeasurementsScene},
     {"chart-piper-measurements", &ChartPiperMeasurementsScene},
     {"chart-timeline-measurements", &ChartTimeLineMeasurementsScene},
+    {"log-measurement-sounding", &LogMeasurementSoundingScene},
     {"sign-previews", &SignPreviewsScene},
     {"lines-and-texts", &LinesAndTextsScene},
     {"element-drawing-pass", &ElementDrawingPassScene},

@@ -247,6 +247,7 @@ QImage ChartXYScene(TShotSession& Session);
 QImage ChartXYMeasurementsScene(TShotSession& Session);
 QImage ChartPiperMeasurementsScene(TShotSession& Session);
 QImage ChartTimeLineMeasurementsScene(TShotSession& Session);
+QImage LogMeasurementSoundingScene(TShotSession& Session);
 QImage ChartHistogramScene(TShotSession& Session);
 QImage ChartBoxplotScene(TShotSession& Session);
 QImage ChartSchoellerScene(TShotSession& Session);
