@@ -22,7 +22,10 @@
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LegendItems.h"
 #include "elements/HalfScalePage.h"
+#include "graphics/TQuarvoDC.h"
+#include "elements/SymbolElementLayout.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
 #include "logs/TQClass_DataSeqSeries.h"
 #include "logs/TQClass_DrawDataSeq.h"
@@ -33,11 +36,14 @@
 #include "objects/measurements/TQClass_MesdataDataTypeInfoLoader.h"
 #include "platform/DateTime.h"
 #include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "reports/TQ_MesdataInvidList.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+
+#include <QPainter>
 
 #include <optional>
 
@@ -46,6 +52,7 @@ namespace quarvo::shots {
 namespace {
 
 struct TMeasurementPage {
+    std::unique_ptr<test::TTestSymbolRegistries> Symbols = std::make_unique<test::TTestSymbolRegistries>();
     test::SiteObjectFixture Fixture;
     std::unique_ptr<TQClass_QuarvoObject> Object;
     std::unique_ptr<TQClass_MeasurementDescription> Description;
@@ -168,6 +175,11 @@ QImage DrawMeasurementPage(TMeasurementPage& P) {
 TQClass_QDChartSerie* AddLocationSerie(TQClass_DrawQDChart& AChart) {
     auto* serie = AChart.QDChartParams()->DrawSeries()->Series()->AddClassToCollection<TQClass_QDChartSerie>();
     serie->DataSource()->SetDataSourceType(1);
+    // red dots
+    TQClass_DataSeqSymbol* symbol = serie->Symbol();
+    test::SetTestSymbol(*dynamic_cast<TQClass_GraphicSymbol*>(symbol->Symbol()), test::DotSymbol, test::DotColor);
+    symbol->SetXWide(30);
+    symbol->SetYWide(30);
     return serie;
 }
 
@@ -217,8 +229,12 @@ QImage LogMeasurementSoundingScene(TShotSession&) {
     TQClass_DataSeqSerie& serie = *column->Series()->Serie(0);
     serie.ParamDef()->SetParamName(DataSeqTagMESSamples + QStringLiteral("SMP:READING"));
     serie.Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_bar);
-    column->CreateElementPictures();
-    column->CalcDraw();
+    // the pictures, then the frame's calculation, which gives the column its depth range
+    P.Frame->CALC_CreateAllPictures();
+    QImage canvas(8, 8, QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    TQuarvoDC dc(&painter);
+    P.Frame->CalcDraw(&dc);
     return test::DrawHalfScalePage(2100, 1485, {P.Layout->GraphicObjects()});
 }
 
