@@ -15,6 +15,9 @@
 #include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_TableStructure.h"
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainChartSetup.h"
@@ -293,6 +296,37 @@ TEST_P(ChartDataTest, MeasurementSoundingsOpenStepsOnlyWhereIntervalsPart) {
                            TDataSeqDrawType::dsqdt_bar);
         EXPECT_EQ(Rows(*result, {0, 1}), c.Rows);
     }
+}
+
+TEST_P(ChartDataTest, QuerySoundingsOfIntervalsAndOfDepths) {
+    // the frame query's loaded result for the borehole: intervals (top, bottom, value)
+    auto query = CreateRoot<TQClass_QQSingleQuery>();
+    auto loaded = std::make_unique<TLoadedSingleQueryResult>();
+    loaded->ResultINVID = LocInvid;
+    loaded->ResultTable = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs* fields = loaded->ResultTable->TableStructure()->GetFieldDefs();
+    for (const char* name : {"TOP", "BOTTOM", "VALUE"}) fields->AddField(QLatin1String(name), QStringLiteral("N"), 10, 2);
+    for (const auto& [top, bottom, value] : {std::tuple{"3", "3", "c"}, std::tuple{"1", "2", "b"},
+                                             std::tuple{"0", "1", "a"}, std::tuple{"0", "0", "z"}}) {
+        TQClass_Record* record = loaded->ResultTable->AppendRecord();
+        record->SetValue(0, QLatin1String(top));
+        record->SetValue(1, QLatin1String(bottom));
+        record->SetValue(2, QLatin1String(value));
+    }
+    query->LoadedResults->Add(std::move(loaded));
+    const auto sounding = [&](const QString& ABegin) {
+        auto result = CreateRoot<TQClass_Table>();
+        List->MakeQuerySondi(Object.get(), query.get(), TQQResultObjectType::tmofot_location, LocInvid,
+                             QStringLiteral("VALUE"), QStringLiteral("BOTTOM"), ABegin, QString(), nullptr, nullptr,
+                             *result);
+        return Rows(*result, {0, 1});
+    };
+    // sorted by bottom: a step only where an interval does not start at the last depth; zero thickness at 0 is
+    // one record at 0.0001, at 3 a step just above it
+    EXPECT_EQ(sounding(QStringLiteral("TOP")),
+              (QStringList{"0.0000|", "0.0001|z", "1.0000|a", "2.0000|b", "2.9999|", "3.0000|c"}));
+    // without a begin field the depths and values as they stand
+    EXPECT_EQ(sounding(QString()), (QStringList{"0|z", "1|a", "2|b", "3|c"}));
 }
 
 TEST_P(ChartDataTest, ObjectSoundingReadsGDepthWhenDepthIsMissing) {
