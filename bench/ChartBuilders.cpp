@@ -1,6 +1,6 @@
-// The XY series of 20,000 rows of a frame query with two formulas (one field read directly, one expression through
-// the record-formula parser), beside a plain loop appending 20,000 records with two fixed-notation values in the
-// same run. After the table one line gives the time divided by the loop's.
+// The XY series of 20,000 rows of a frame query with two formulas (two fields read directly; and one field with one
+// expression through the record-formula parser), beside a plain loop appending 20,000 records with two
+// fixed-notation values in the same run. After the table one line a series gives its time divided by the loop's.
 #include "BenchRatios.h"
 
 #include "charts/kinds/TQClass_QDChartAxis.h"
@@ -39,7 +39,7 @@ std::unique_ptr<TQClass_QQSingleQuery> QueryWithRows() {
     return query;
 }
 
-void BM_MakeXYSerie(benchmark::State& state) {
+void RunXYSerie(benchmark::State& state, const QString& AXFormula, const QString& AYFormula) {
     auto list = CreateRuntime<TQClass_MesdataInvidList>();
     auto query = QueryWithRows();
     auto axis = CreateRoot<TQClass_QDChartAxis>();
@@ -49,13 +49,23 @@ void BM_MakeXYSerie(benchmark::State& state) {
     source.FrameObjectID = FrameObject;
     for (auto _ : state) {
         auto points = CreateRoot<TQClass_Table>();
-        list->MakeXYSerie(source, QString(), false, false, axis.get(), nullptr, QStringLiteral("$X$"),
-                          QStringLiteral("2*$Y$+1"), QString(), QString(), nullptr, points.get());
+        list->MakeXYSerie(source, QString(), false, false, axis.get(), nullptr, AXFormula, AYFormula, QString(),
+                          QString(), nullptr, points.get());
         if (points->RecordCount() != Rows) state.SkipWithError("the series lost rows");
         benchmark::DoNotOptimize(points.get());
     }
 }
+// Two field formulas, read directly.
+void BM_MakeXYSerie(benchmark::State& state) {
+    RunXYSerie(state, QStringLiteral("$X$"), QStringLiteral("$Y$"));
+}
 BENCHMARK(BM_MakeXYSerie)->Unit(benchmark::kMillisecond);
+
+// One field formula and one expression through the record-formula parser.
+void BM_MakeXYSerieExpression(benchmark::State& state) {
+    RunXYSerie(state, QStringLiteral("$X$"), QStringLiteral("2*$Y$+1"));
+}
+BENCHMARK(BM_MakeXYSerieExpression)->Unit(benchmark::kMillisecond);
 
 void BM_PlainPointLoop(benchmark::State& state) {
     for (auto _ : state) {
@@ -75,6 +85,7 @@ BENCHMARK(BM_PlainPointLoop)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     bench::RegisterAllClassIds();
-    return quarvo::bench::RunWithRatios(argc, argv, {{"BM_MakeXYSerie", "BM_PlainPointLoop", "the plain point loop"}},
+    return quarvo::bench::RunWithRatios(argc, argv, {{"BM_MakeXYSerie", "BM_PlainPointLoop", "the plain point loop"},
+                                         {"BM_MakeXYSerieExpression", "BM_PlainPointLoop", "the plain point loop"}},
                                         {"--benchmark_repetitions=3"});
 }

@@ -2,6 +2,7 @@
 #include "reports/TQ_MesdataInvidListChartData.h"
 
 #include "base/QuarvoLanguages.h"
+#include "base/QuarvoSystemHelpers.h"
 #include "charts/model/TQClass_QDChartSerie.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
@@ -9,6 +10,7 @@
 #include "queries/macros/TQClass_MacroParser.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "reports/TQ_MesdataInvidList.h"
+#include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
@@ -99,6 +101,16 @@ QString TChartLabelCopy::LabelOf(const QString& AUnitSystem, bool AInterpret) {
     if (AInterpret) InterpretChartRecord(FTable, *FRecord, {TSVO_InterpretationType::tsvo_DoInterpret});
     return FObject->TRANSLATE_RecordData(FMacro, GlobalTranslationLanguage, AUnitSystem, FRecord.get(),
                                          FTable.TableStructure(), {TSVO_TransOpt::to_UseChar13});
+}
+
+bool TChartRecordLoop::Cancelled() {
+    // a slice well below what a user notices
+    constexpr qint64 MessageSliceMs = 20;
+    if (!FSinceMessages.isValid() || FSinceMessages.elapsed() >= MessageSliceMs) {
+        AppProcessMessages();
+        FSinceMessages.start();
+    }
+    return ProgressCancelled;
 }
 
 QChar ChartFieldTypeLetter(const TQClass_Table& ATable, int AFieldIndex) {

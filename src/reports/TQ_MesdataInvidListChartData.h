@@ -6,6 +6,7 @@
 #include "core/TQ_Quarvo.h"
 #include "tables/TQClass_Table.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -70,6 +71,17 @@ private:
     QString FMacro;
     const TQClass_Table& FTable;
     std::unique_ptr<TQClass_Record> FRecord;
+};
+
+// The cancel check of a record loop: true when the user cancelled (ProgressCancelled, read before every record).
+// Pending window messages are handled before the first record and then whenever a time slice has passed, which
+// keeps the window as responsive as handling them before every record without a system call per record.
+class TChartRecordLoop {
+public:
+    bool Cancelled();
+
+private:
+    QElapsedTimer FSinceMessages;
 };
 
 // The type letter of a field of the table; "C" for none.

@@ -2,7 +2,6 @@
 // loaded measurement data of one frame object or from the rows of the frame query.
 #include "reports/TQ_MesdataInvidList.h"
 
-#include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "charts/kinds/TQClass_QDChartAxis.h"
 #include "charts/kinds/TQClass_QDChartCircle.h"
@@ -18,7 +17,6 @@
 #include "platform/LeastForm.h"
 #include "platform/SysUtils.h"
 #include "reports/TQ_MesdataInvidListChartData.h"
-#include "runtime/ui/TQAction.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_TableStructure.h"
@@ -32,12 +30,6 @@ using enum TSVO_InterpretationType;
 const TSVO_InterpretationTypes MeasurementInterpretation{tsvo_DoInterpret, tsvo_Make8899ToNull, tsvo_KeepNWG};
 
 constexpr int CoordinateDecimals = 6;
-
-// Lets pending window messages be handled; true when the user cancelled.
-bool CancelledBeforeRecord() {
-    AppProcessMessages();
-    return ProgressCancelled;
-}
 
 QString ParameterFormula(const TQClass_QDChartParameter* AParameter) {
     return AParameter ? AParameter->Formula() : QString();
@@ -113,8 +105,9 @@ void TQClass_MesdataInvidList::MakeXYSerie(const TQChartLoaderSource& ASource, c
         TChartRecordFormula y(AYFormula, *source, true);
         const int sortField = ASortField.isEmpty() ? -1 : source->FindFieldIndex(ASortField);
         bool cancelled = false;
+        TChartRecordLoop loop;
         for (int r = 0; r < source->RecordCount(); ++r) {
-            if (CancelledBeforeRecord()) {
+            if (loop.Cancelled()) {
                 cancelled = true;
                 break;
             }
@@ -161,8 +154,9 @@ void TQClass_MesdataInvidList::MakeCircleSerie(const TQChartLoaderSource& ASourc
         TChartRecordFormula angle(AAngleParam ? AAngleParam->Formula() : QString(), *source, true);
         const int sortField = ASortField.isEmpty() ? -1 : source->FindFieldIndex(ASortField);
         bool cancelled = false;
+        TChartRecordLoop loop;
         for (int r = 0; r < source->RecordCount(); ++r) {
-            if (CancelledBeforeRecord()) {
+            if (loop.Cancelled()) {
                 cancelled = true;
                 break;
             }
@@ -204,8 +198,9 @@ void TQClass_MesdataInvidList::MakeSchoellerSerie(const TQChartLoaderSource& ASo
         for (int j = 0; j < count; ++j)
             formulas.push_back(std::make_unique<TChartRecordFormula>(params->Param(j)->Formula(), *source, false));
         const int offset = AChart->StartOnAxis() ? 0 : 1;
+        TChartRecordLoop loop;
         for (int r = 0; r < source->RecordCount(); ++r) {
-            if (CancelledBeforeRecord()) break;
+            if (loop.Cancelled()) break;
             try {
                 TQClass_Record& record = *source->GetRecord(r);
                 InterpretChartRecord(*source, record, MeasurementInterpretation);
