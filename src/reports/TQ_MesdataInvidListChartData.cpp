@@ -16,6 +16,8 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QElapsedTimer>
+
 #include <cmath>
 
 namespace quarvo {
@@ -103,14 +105,25 @@ QString TChartLabelCopy::LabelOf(const QString& AUnitSystem, bool AInterpret) {
                                          FTable.TableStructure(), {TSVO_TransOpt::to_UseChar13});
 }
 
-bool TChartRecordLoop::Cancelled() {
+bool ForEachChartRecord(TQClass_Table& ATable, bool ACancellable, const std::function<void(TQClass_Record&)>& ABody) {
     // a slice well below what a user notices
     constexpr qint64 MessageSliceMs = 20;
-    if (!FSinceMessages.isValid() || FSinceMessages.elapsed() >= MessageSliceMs) {
-        AppProcessMessages();
-        FSinceMessages.start();
+    QElapsedTimer sinceMessages;
+    for (int r = 0; r < ATable.RecordCount(); ++r) {
+        if (ACancellable) {
+            if (!sinceMessages.isValid() || sinceMessages.elapsed() >= MessageSliceMs) {
+                AppProcessMessages();
+                sinceMessages.start();
+            }
+            if (ProgressCancelled) return false;
+        }
+        try {
+            ABody(*ATable.GetRecord(r));
+        } catch (const std::exception&) {
+            // the record is dropped, the build goes on
+        }
     }
-    return ProgressCancelled;
+    return true;
 }
 
 QChar ChartFieldTypeLetter(const TQClass_Table& ATable, int AFieldIndex) {

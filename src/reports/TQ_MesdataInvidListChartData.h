@@ -6,9 +6,9 @@
 #include "core/TQ_Quarvo.h"
 #include "tables/TQClass_Table.h"
 
-#include <QElapsedTimer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace quarvo {
@@ -73,16 +73,12 @@ private:
     std::unique_ptr<TQClass_Record> FRecord;
 };
 
-// The cancel check of a record loop: true when the user cancelled (ProgressCancelled, read before every record).
-// Pending window messages are handled before the first record and then whenever a time slice has passed, which
-// keeps the window as responsive as handling them before every record without a system call per record.
-class TChartRecordLoop {
-public:
-    bool Cancelled();
-
-private:
-    QElapsedTimer FSinceMessages;
-};
+// Runs ABody on every record of the table in order; an error raised while one record is processed drops that
+// record only. With ACancellable the cancel flag (ProgressCancelled) is read before every record and ends the loop
+// (false then); pending window messages are handled before the first record and then whenever a time slice has
+// passed, which keeps the window as responsive as handling them before every record without a system call per
+// record.
+bool ForEachChartRecord(TQClass_Table& ATable, bool ACancellable, const std::function<void(TQClass_Record&)>& ABody);
 
 // The type letter of a field of the table; "C" for none.
 QChar ChartFieldTypeLetter(const TQClass_Table& ATable, int AFieldIndex);

@@ -52,25 +52,20 @@ void TQClass_MesdataInvidList::MakeTriangleSerie(const TQChartLoaderSource& ASou
     TChartRecordFormula left(ALeftFormula, *source, false);
     TChartRecordFormula upper(AUpperFormula, *source, false);
     TChartRecordFormula right(ARightFormula, *source, false);
-    for (int r = 0; r < source->RecordCount(); ++r) {
-        try {
-            TQClass_Record& record = *source->GetRecord(r);
-            TChartLabelCopy label(object, ATextMacro, *source, record);
-            InterpretChartRecord(*source, record, MeasurementInterpretation);
-            double a = 0, b = 0, c = 0;
-            if (!left.Value(record, a) || !upper.Value(record, b) || !right.Value(record, c)) continue;
-            const double s = a + b + c;
-            const double x = CheckFinite(FDiv(c, s) + (FDiv(b, s) * 0.866) / 1.732);
-            const double y = CheckFinite(FDiv(b, s) * 0.866);
-            const QString text = label.LabelOf(AUnitSystem);
-            TQClass_Record* point = AResult->AppendRecord();
-            point->SetValueReal(0, x, CoordinateDecimals);
-            point->SetValueReal(1, y, CoordinateDecimals);
-            if (label.Wanted()) point->SetValue(2, text);
-        } catch (const std::exception&) {
-            // the record is dropped, the build goes on
-        }
-    }
+    ForEachChartRecord(*source, false, [&](TQClass_Record& record) {
+        TChartLabelCopy label(object, ATextMacro, *source, record);
+        InterpretChartRecord(*source, record, MeasurementInterpretation);
+        double a = 0, b = 0, c = 0;
+        if (!left.Value(record, a) || !upper.Value(record, b) || !right.Value(record, c)) return;
+        const double s = a + b + c;
+        const double x = CheckFinite(FDiv(c, s) + (FDiv(b, s) * 0.866) / 1.732);
+        const double y = CheckFinite(FDiv(b, s) * 0.866);
+        const QString text = label.LabelOf(AUnitSystem);
+        TQClass_Record* point = AResult->AppendRecord();
+        point->SetValueReal(0, x, CoordinateDecimals);
+        point->SetValueReal(1, y, CoordinateDecimals);
+        if (label.Wanted()) point->SetValue(2, text);
+    });
     FillLegendMacros(object, AUnitSystem, ASource.SourceQuery, quint8(ASource.DataSourceType),
                      FirstChartInvid(ASource),
                      ASource.DatTypes, ASource.PreSelection, QString(), QString(), ALegendMacros, nullptr, *source);
@@ -104,34 +99,23 @@ void TQClass_MesdataInvidList::MakeXYSerie(const TQChartLoaderSource& ASource, c
         if (!constantX) x = std::make_unique<TChartRecordFormula>(xFormula, *source, true);
         TChartRecordFormula y(AYFormula, *source, true);
         const int sortField = ASortField.isEmpty() ? -1 : source->FindFieldIndex(ASortField);
-        bool cancelled = false;
-        TChartRecordLoop loop;
-        for (int r = 0; r < source->RecordCount(); ++r) {
-            if (loop.Cancelled()) {
-                cancelled = true;
-                break;
-            }
-            try {
-                TQClass_Record& record = *source->GetRecord(r);
-                TChartLabelCopy label(object, ATextMacro, *source, record);
-                TChartLabelCopy caption(object, categoryMacro, *source, record);
-                InterpretChartRecord(*source, record, MeasurementInterpretation);
-                double xValue = 0, yValue = 0;
-                if (x && !x->Value(record, xValue)) continue;
-                if (!y.Value(record, yValue)) continue;
-                const QString text = label.LabelOf(AUnitSystem);
-                const QString captionText = caption.LabelOf(AUnitSystem);
-                TQClass_Record* point = AResult->AppendRecord();
-                point->SetValueReal(0, xValue, CoordinateDecimals);
-                point->SetValueReal(1, yValue, CoordinateDecimals);
-                if (label.Wanted()) point->SetValue(2, text);
-                if (sortField >= 0) point->SetValue(6, record.GetValue(sortField));
-                if (caption.Wanted()) point->SetValue(7, captionText);
-            } catch (const std::exception&) {
-                // the record is dropped, the build goes on
-            }
-        }
-        if (!cancelled && sortField >= 0) AResult->SortBySingleField(6, ChartFieldTypeLetter(*source, sortField));
+        const bool completed = ForEachChartRecord(*source, true, [&](TQClass_Record& record) {
+            TChartLabelCopy label(object, ATextMacro, *source, record);
+            TChartLabelCopy caption(object, categoryMacro, *source, record);
+            InterpretChartRecord(*source, record, MeasurementInterpretation);
+            double xValue = 0, yValue = 0;
+            if (x && !x->Value(record, xValue)) return;
+            if (!y.Value(record, yValue)) return;
+            const QString text = label.LabelOf(AUnitSystem);
+            const QString captionText = caption.LabelOf(AUnitSystem);
+            TQClass_Record* point = AResult->AppendRecord();
+            point->SetValueReal(0, xValue, CoordinateDecimals);
+            point->SetValueReal(1, yValue, CoordinateDecimals);
+            if (label.Wanted()) point->SetValue(2, text);
+            if (sortField >= 0) point->SetValue(6, record.GetValue(sortField));
+            if (caption.Wanted()) point->SetValue(7, captionText);
+        });
+        if (completed && sortField >= 0) AResult->SortBySingleField(6, ChartFieldTypeLetter(*source, sortField));
     }
     FillLegendMacros(object, AUnitSystem, ASource.SourceQuery, quint8(ASource.DataSourceType),
                      FirstChartInvid(ASource),
@@ -153,29 +137,18 @@ void TQClass_MesdataInvidList::MakeCircleSerie(const TQChartLoaderSource& ASourc
         TChartRecordFormula radial(radialFormula, *source, true);
         TChartRecordFormula angle(AAngleParam ? AAngleParam->Formula() : QString(), *source, true);
         const int sortField = ASortField.isEmpty() ? -1 : source->FindFieldIndex(ASortField);
-        bool cancelled = false;
-        TChartRecordLoop loop;
-        for (int r = 0; r < source->RecordCount(); ++r) {
-            if (loop.Cancelled()) {
-                cancelled = true;
-                break;
-            }
-            try {
-                TQClass_Record& record = *source->GetRecord(r);
-                TChartLabelCopy label(object, ATextMacro, *source, record);
-                double radius = 0, angleValue = 0;
-                if (!radial.Value(record, radius) || !angle.Value(record, angleValue)) continue;
-                const QString text = label.LabelOf(AUnitSystem);
-                TQClass_Record* point = AResult->AppendRecord();
-                for (int field : {0, 3}) point->SetValueReal(field, radius, CoordinateDecimals);
-                for (int field : {1, 4}) point->SetValueReal(field, angleValue, CoordinateDecimals);
-                if (label.Wanted()) point->SetValue(2, text);
-                if (sortField >= 0) point->SetValue(5, record.GetValue(sortField));
-            } catch (const std::exception&) {
-                // the record is dropped, the build goes on
-            }
-        }
-        if (!cancelled && sortField >= 0) AResult->SortBySingleField(5, ChartFieldTypeLetter(*source, sortField));
+        const bool completed = ForEachChartRecord(*source, true, [&](TQClass_Record& record) {
+            TChartLabelCopy label(object, ATextMacro, *source, record);
+            double radius = 0, angleValue = 0;
+            if (!radial.Value(record, radius) || !angle.Value(record, angleValue)) return;
+            const QString text = label.LabelOf(AUnitSystem);
+            TQClass_Record* point = AResult->AppendRecord();
+            for (int field : {0, 3}) point->SetValueReal(field, radius, CoordinateDecimals);
+            for (int field : {1, 4}) point->SetValueReal(field, angleValue, CoordinateDecimals);
+            if (label.Wanted()) point->SetValue(2, text);
+            if (sortField >= 0) point->SetValue(5, record.GetValue(sortField));
+        });
+        if (completed && sortField >= 0) AResult->SortBySingleField(5, ChartFieldTypeLetter(*source, sortField));
     }
     FillLegendMacros(object, AUnitSystem, ASource.SourceQuery, quint8(ASource.DataSourceType),
                      FirstChartInvid(ASource),
@@ -198,34 +171,27 @@ void TQClass_MesdataInvidList::MakeSchoellerSerie(const TQChartLoaderSource& ASo
         for (int j = 0; j < count; ++j)
             formulas.push_back(std::make_unique<TChartRecordFormula>(params->Param(j)->Formula(), *source, false));
         const int offset = AChart->StartOnAxis() ? 0 : 1;
-        TChartRecordLoop loop;
-        for (int r = 0; r < source->RecordCount(); ++r) {
-            if (loop.Cancelled()) break;
-            try {
-                TQClass_Record& record = *source->GetRecord(r);
-                InterpretChartRecord(*source, record, MeasurementInterpretation);
-                AChart->Protokoll.clear();
-                bool failed = false;
-                for (int j = 0; j < count; ++j) {
-                    TQClass_SchoellerChartParam* param = params->Param(j);
-                    double value = 0;
-                    if (formulas[size_t(j)]->Value(record, value)) {
-                        param->RuntimeValue = value;
-                    } else {
-                        AChart->Protokoll += GetTextFmt(6016, {param->Formula()}) + QStringLiteral("\r\n");
-                        failed = true;
-                    }
+        ForEachChartRecord(*source, true, [&](TQClass_Record& record) {
+            InterpretChartRecord(*source, record, MeasurementInterpretation);
+            AChart->Protokoll.clear();
+            bool failed = false;
+            for (int j = 0; j < count; ++j) {
+                TQClass_SchoellerChartParam* param = params->Param(j);
+                double value = 0;
+                if (formulas[size_t(j)]->Value(record, value)) {
+                    param->RuntimeValue = value;
+                } else {
+                    AChart->Protokoll += GetTextFmt(6016, {param->Formula()}) + QStringLiteral("\r\n");
+                    failed = true;
                 }
-                if (failed) continue;
-                TQClass_Record* point = AResult->AppendRecord();
-                for (int j = 0; j < count; ++j) {
-                    point->SetValueInt(2 * j, j + offset);
-                    point->SetValueReal(2 * j + 1, params->Param(j)->RuntimeValue, CoordinateDecimals);
-                }
-            } catch (const std::exception&) {
-                // the record is dropped, the build goes on
             }
-        }
+            if (failed) return;
+            TQClass_Record* point = AResult->AppendRecord();
+            for (int j = 0; j < count; ++j) {
+                point->SetValueInt(2 * j, j + offset);
+                point->SetValueReal(2 * j + 1, params->Param(j)->RuntimeValue, CoordinateDecimals);
+            }
+        });
     }
     FillLegendMacros(ChartObjectOf(ASource.Object), AUnitSystem, ASource.SourceQuery,
                      quint8(ASource.DataSourceType),

@@ -120,14 +120,9 @@ void MakeHydroSerie(TQClass_MesdataInvidList& AList, THydroKind AKind, const TQC
     if (source->RecordCount() == 0) return;
     TQClass_QuarvoObject* object = ChartObjectOf(ASource.Object);
     AParams->InitFieldIndices(*FieldDefsOf(*source), false);
-    for (int r = 0; r < source->RecordCount(); ++r) {
-        try {
-            AppendHydroRow(AKind, *AParams, AUseIonBalance, *source, *source->GetRecord(r), ATextMacro, AUnitSystem,
-                           object, *AResult);
-        } catch (const std::exception&) {
-            // the sample is dropped, the build goes on
-        }
-    }
+    ForEachChartRecord(*source, false, [&](TQClass_Record& ARecord) {
+        AppendHydroRow(AKind, *AParams, AUseIonBalance, *source, ARecord, ATextMacro, AUnitSystem, object, *AResult);
+    });
     AList.FillLegendMacros(object, AUnitSystem, ASource.SourceQuery, quint8(ASource.DataSourceType),
                            FirstChartInvid(ASource), ASource.DatTypes, ASource.PreSelection, QString(), QString(),
                            ALegendMacros, nullptr, *source);

@@ -110,30 +110,26 @@ void TQClass_MesdataInvidList::CalcDataTimeLine(TQClass_LoadedQuarvoObject* AObj
     {
         TChartRecordFormula formula(AFormula, *source, true, options.Contains(tlcop_NULLNumericToZero));
         TWaitCursorScope waitCursor;
-        for (int r = 0; r < source->RecordCount(); ++r) {
-            try {
-                TQClass_Record& record = *source->GetRecord(r);
-                const TDateTime stamp = dateField >= 0 ? record.GetValueTimeStamp(dateField, timeField) : 0;
-                if (AUseTimeRange && (stamp < AStartAbsolute || stamp > AEndAbsolute)) continue;
-                TChartLabelCopy label(object, ATextMacro, *source, record);
-                InterpretChartRecord(*source, record, {tsvo_DoInterpret, tsvo_Make8899ToNull, tsvo_KeepNWG});
-                double value = 0;
-                if (!formula.Value(record, value)) {
-                    if (options.Contains(tlcop_AddNULLValuePoints))
-                        AResult->AppendRecord()->SetValueReal(0, stamp, TimeLineDecimals);
-                    continue;
-                }
-                const QString text = label.LabelOf(AUnitSystem);
-                TQClass_Record* point = AResult->AppendRecord();
-                point->SetValueReal(0, stamp, TimeLineDecimals);
-                point->SetValueReal(1, value, TimeLineDecimals);
-                if (label.Wanted()) point->SetValue(2, text);
-                if (options.Contains(tlcop_AddSMPIDs) && sampleField >= 0)
-                    point->SetValueInt(5, record.GetValueInt(sampleField));
-            } catch (const std::exception&) {
-                // the row is skipped
+        // an error in one row skips that row
+        ForEachChartRecord(*source, false, [&](TQClass_Record& record) {
+            const TDateTime stamp = dateField >= 0 ? record.GetValueTimeStamp(dateField, timeField) : 0;
+            if (AUseTimeRange && (stamp < AStartAbsolute || stamp > AEndAbsolute)) return;
+            TChartLabelCopy label(object, ATextMacro, *source, record);
+            InterpretChartRecord(*source, record, {tsvo_DoInterpret, tsvo_Make8899ToNull, tsvo_KeepNWG});
+            double value = 0;
+            if (!formula.Value(record, value)) {
+                if (options.Contains(tlcop_AddNULLValuePoints))
+                    AResult->AppendRecord()->SetValueReal(0, stamp, TimeLineDecimals);
+                return;
             }
-        }
+            const QString text = label.LabelOf(AUnitSystem);
+            TQClass_Record* point = AResult->AppendRecord();
+            point->SetValueReal(0, stamp, TimeLineDecimals);
+            point->SetValueReal(1, value, TimeLineDecimals);
+            if (label.Wanted()) point->SetValue(2, text);
+            if (options.Contains(tlcop_AddSMPIDs) && sampleField >= 0)
+                point->SetValueInt(5, record.GetValueInt(sampleField));
+        });
     }
     FillLegendMacros(object, AUnitSystem, ASourceQuery, quint8(ADataSourceType), AINVID, &ADatTypes, APreSelection,
                      AFormula, QString(), ALegendMacros, dynamic_cast<TQClass_LegendMacros*>(ASpecialMacros),
