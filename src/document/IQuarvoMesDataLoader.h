@@ -4,6 +4,7 @@
 // none or load nothing.
 #pragma once
 
+#include "base/Q3_TC.h"
 #include "platform/ClassInfo.h"
 
 #include <QString>
@@ -12,8 +13,11 @@
 
 namespace quarvo {
 
+class TQClass_LegendMacros;
 class TQClass_MeasurementDescription;
 class TQClass_MesdataInvidList;
+class TQClass_PreSelection;
+class TQClass_QQSingleQuery;
 class TQClass_QuarvoObject;
 class TQClass_Table;
 class TStringList;
@@ -36,6 +40,21 @@ public:
     virtual void MakeGrfText(TQClass_QuarvoObject* QuarvoObject, TQClass_Table* OptionalDataTable,
                              const QString& DatabaseName, const QString& AINVID, bool AsRTF, int TranslateLanguage,
                              QString& AMacro) = 0;
+    // The depth profile of one measurement parameter of the object's samples, filters or own data into ADestTable
+    // (field 0 depth, 1 value, 2 label, 3 angle), from the loaded data; nothing for missing fields or ids.
+    virtual void MakeMesSondi(TQClass_QuarvoObject* AQuarvoObject, const QString& AMesParamName,
+                              const QString& AOptionalZEndFieldName, const QString& AOptionalZBegFieldName,
+                              const QString& AAngleParam, const QString& AOptionalLabelMacro,
+                              TSV_DataSequenceSource ADataSequenceSource, const TStringList& AINVIDList,
+                              const TStringList& ADATTYPESList, TQClass_PreSelection* APreSelection,
+                              quint8 APunktDarstellung, TQClass_Table& ADestTable, TDataSeqDrawType ADrawType) = 0;
+    // The same kind of profile from the frame query's loaded result for the frame object.
+    virtual void MakeQuerySondi(TQClass_QuarvoObject* AQuarvoObject, TQClass_QQSingleQuery* ASourceSingleQuery,
+                                TQQResultObjectType AActFrameObjectType, const QString& AActFrameObjectID,
+                                const QString& AMesParamName, const QString& ADepthFieldName,
+                                const QString& AOptionalZBegFieldName, const QString& AOptionalLabelMacro,
+                                TQClass_PreSelection* APreSelection, TQClass_LegendMacros* ALegendMacros,
+                                TQClass_Table& ADestTable) = 0;
 
 protected:
     ~IQuarvoMesDataLoader() = default;

@@ -2,6 +2,7 @@
 
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
+#include "document/IQuarvoMesDataLoader.h"
 #include "document/TQClass_ScaleParams.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LegendItems.h"
@@ -18,6 +19,7 @@
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -46,6 +48,8 @@ constexpr quint16 ProblemMainDivisions = 1310;
 constexpr quint16 RemedyMainDivisions = 1311;
 constexpr int SampleTableType = 9;
 constexpr int FilterTableType = 14;
+// The id type of the well filters' measurement data.
+constexpr int MesFilterINVIDType = 8;
 
 QString ObjectID(const TQClass_QuarvoObject& AObject) {
     return AObject.Params() ? AObject.Params()->INVID() : QString();
@@ -298,8 +302,8 @@ void TQClass_DrawDataSequence::LoadObject(TQClass_DataSeqSerie& ASerie, TQClass_
 }
 
 void TQClass_DrawDataSequence::LoadParameter(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject,
-                                             const QString& AFinalName, const QString&, const QString&, bool AWithAngle,
-                                             TQClass_Table& ADest) {
+                                             const QString& AFinalName, const QString& AMacro,
+                                             const QString& AAngleName, bool AWithAngle, TQClass_Table& ADest) {
     const TQClass_DataSeqParam* param = ASerie.ParamDef();
     if (!param) return;
     if (UseLocSondData(AObject)) {
@@ -330,15 +334,70 @@ void TQClass_DrawDataSequence::LoadParameter(TQClass_DataSeqSerie& ASerie, TQCla
         case TSV_DataSequenceSource::dsqsource_GeneralData:
             TQClass_QuarvoObjectGraphics::DATASEQ_CreateFromGenData(AObject, AFinalName, ADest);
             break;
+        case TSV_DataSequenceSource::dsqsource_MESSamples:
+        case TSV_DataSequenceSource::dsqsource_MESFilters:
+        case TSV_DataSequenceSource::dsqsource_MESObject:
+        case TSV_DataSequenceSource::dsqsource_Query:
+            LoadMeasurementParameter(ASerie, AObject, AFinalName, AMacro, AAngleName, ADest);
+            break;
         default:
-            // measurement data and query results come through the frame's measurement loader; without it
-            // (and for a data sequence the object does not hold) nothing is loaded
+            // a data sequence the object does not hold loads nothing
             break;
         }
     }
     if (!param->Formel().isEmpty()) ADest.CalculateSimpleParamFormel(param->Formel(), 1);
     const TQClass_AngleParam* angle = ASerie.Graphic() ? ASerie.Graphic()->AngleParam() : nullptr;
     if (AWithAngle && angle && !angle->Formula().isEmpty()) ADest.CalculateSimpleParamFormel(angle->Formula(), 3);
+}
+
+void TQClass_DrawDataSequence::LoadMeasurementParameter(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject,
+                                                        const QString& AFinalName, const QString& AMacro,
+                                                        const QString& AAngleName, TQClass_Table& ADest) {
+    // measurement data and query results come through the frame's measurement loader; nothing without it
+    TQClass_MesdataInvidList* mesData = MesDataLoaderOf ? GetDATA_MesData() : nullptr;
+    IQuarvoMesDataLoader* loader = mesData ? MesDataLoaderOf(mesData) : nullptr;
+    const TQClass_DataSeqParam* param = ASerie.ParamDef();
+    if (!loader || !param) return;
+    const TSV_DataSequenceSource source = param->DataSequenceSource(AFinalName);
+    const QString field = TQClass_DataSeqParam::RemoveKennung(AFinalName);
+    // the frame object the series shows
+    int index = 0;
+    while (index < GetDATA_ObjectCount() && LoadedObjectOf(DATA_GetObject(index)) != &AObject) ++index;
+    if (index >= GetDATA_ObjectCount()) return;
+    if (source == TSV_DataSequenceSource::dsqsource_Query) {
+        auto* query = dynamic_cast<TQClass_QQSingleQuery*>(DATA_GetSourceQuery(param->QueryName()));
+        if (!query) return;
+        QString objectType, objectID;
+        DATA_GetObjectINVID(index, objectType, objectID);
+        DATA_SourceQueryResultNeeded(param->QueryName(), index);
+        const TQQResultObjectType kind = objectType.toInt() == int(TQQResultObjectType::tmofot_mespoint)
+                                             ? TQQResultObjectType::tmofot_mespoint
+                                             : TQQResultObjectType::tmofot_location;
+        loader->MakeQuerySondi(&AObject, query, kind, objectID, field, param->DepthFieldName(),
+                               param->INVZBEGFieldName(), AMacro, param->PreSelection(), ASerie.LegendMacros(),
+                               ADest);
+        return;
+    }
+    // the object's own id, or those of its samples or filters: all of them, or the one measuring point the frame
+    // shows
+    TStringList ids;
+    if (source == TSV_DataSequenceSource::dsqsource_MESObject)
+        ids.Add(AObject.INVID_GetLocationINVID());
+    else
+        AObject.INVID_PrepareINVIDs(source == TSV_DataSequenceSource::dsqsource_MESSamples ? SampleTableType
+                                                                                          : MesFilterINVIDType,
+                                    DATA_GetMesPointINVID(index), param->Probenarten(), param->ProbenartenField(),
+                                    param->ProbenartenExl(), QString(), ids);
+    // the parameter's data type is the part of its name before the ":"
+    TStringList types;
+    if (const qsizetype colon = field.indexOf(QLatin1Char(':')); colon > 0) types.Add(field.left(colon));
+    if (ids.Count() == 0) return;
+    DATA_LoadMessData(ids, types);
+    const TQClass_DataSeqGraphic* graphic = ASerie.Graphic();
+    loader->MakeMesSondi(&AObject, field, param->DepthFieldName(), param->INVZBEGFieldName(),
+                         TQClass_DataSeqParam::RemoveKennung(AAngleName), AMacro, source, ids, types,
+                         param->PreSelection(), param->PunktDarstellung(), ADest,
+                         graphic ? graphic->DrawType() : TDataSeqDrawType::dsqdt_bar);
 }
 
 // ---- depths and master pictures ----

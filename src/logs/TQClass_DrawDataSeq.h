@@ -160,6 +160,10 @@ public:
     // Loads one parameter of one object into ADest (depth, value text, macro text, angle).
     void LoadParameter(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject, const QString& AFinalName,
                        const QString& AMacro, const QString& AAngleName, bool AWithAngle, TQClass_Table& ADest);
+    // A parameter of measurement data or of the frame query, built by the frame's measurement loader.
+    void LoadMeasurementParameter(TQClass_DataSeqSerie& ASerie, TQClass_QuarvoObject& AObject,
+                                  const QString& AFinalName, const QString& AMacro, const QString& AAngleName,
+                                  TQClass_Table& ADest);
 
     // ---- parameter lists of the property pages (TQClass_DrawDataSeqParameters.cpp) ----
     // Text 2715.

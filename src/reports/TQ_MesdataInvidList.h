@@ -21,6 +21,7 @@
 #include "core/QuarvoCollections.h"
 #include "core/TQ_Quarvo.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "charts/element/IQuarvoChartDataLoader.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "platform/EnumSet.h"
@@ -134,7 +135,7 @@ public:
 };
 
 // Runtime only; never stored.
-class TQClass_MesdataInvidList : public TQ_Quarvo, public IQuarvoMesDataLoader {
+class TQClass_MesdataInvidList : public TQ_Quarvo, public IQuarvoMesDataLoader, public IQuarvoChartDataLoader {
     QUARVO_CLASS(TQClass_MesdataInvidList, TQ_Quarvo)
 public:
     ~TQClass_MesdataInvidList() override;
@@ -195,6 +196,83 @@ public:
                           const TStringList* DATTYPESList, TQClass_PreSelection* PreSelection, const QString& AXField,
                           const QString& AYField, TQClass_LegendMacros* LegendMacros,
                           TQClass_LegendMacros* SpecialMacros, TQClass_Table& ATable);
+
+    // ---- chart data (TQ_MesdataInvidListCharts.cpp, TQ_MesdataInvidListHydro.cpp, TQ_MesdataInvidListSondi.cpp)
+    // Every builder appends to the table it is given and never reads the database: the measurement data must be
+    // loaded. Missing ids without a source query, an empty source or missing fields give no rows and no error. A
+    // formula that cannot be calculated for a record, or gives a value that is not finite, drops that record; the
+    // Schoeller, Stiff, box-plot, histogram and extended Durov builders also list it (text 6016) in the chart's
+    // Protokoll. An error while one record is processed drops that record only. The cancel flag
+    // (ProgressCancelled) ends the XY, circle and Schoeller loops; their points so far stay, unsorted.
+    void MakeTriangleSerie(const TQChartLoaderSource& ASource, const QString& AUnitSystem, const QString& ALeftFormula,
+                           const QString& AUpperFormula, const QString& ARightFormula, const QString& ATextMacro,
+                           TQClass_LegendMacros* ALegendMacros, TQClass_Table* AResult) override;
+    void MakeXYSerie(const TQChartLoaderSource& ASource, const QString& AUnitSystem, bool AIsDataSeqChart,
+                     bool AIsDynamicMeasurementChart, TQClass_QDChartAxis* AXAxis, TQClass_QDChartAxis* AYAxis,
+                     const QString& AXFormula, const QString& AYFormula, const QString& ATextMacro,
+                     const QString& ASortField, TQClass_LegendMacros* ALegendMacros, TQClass_Table* AResult) override;
+    void MakeCircleSerie(const TQChartLoaderSource& ASource, const QString& AUnitSystem,
+                         TQClass_QDChartAxisCircle* AAxis, TQClass_AngleParam* AAngleParam, const QString& ATextMacro,
+                         const QString& ASortField, TQClass_LegendMacros* ALegendMacros,
+                         TQClass_Table* AResult) override;
+    void MakeSchoellerSerie(const TQChartLoaderSource& ASource, const QString& AUnitSystem,
+                            TQClass_QDChartSchoeller* AChart, TQClass_LegendMacros* ALegendMacros,
+                            TQClass_Table* AResult) override;
+    void MakeStiffChart(const TQChartLoaderSource& ASource, TQClass_QDChartStiff* AChart) override;
+    void MakeGeneseSerie(const TQChartLoaderSource& ASource, const QString& AUnitSystem, const QString& ATextMacro,
+                         TQClass_DiagParams* AParams, TQClass_LegendMacros* ALegendMacros,
+                         TQClass_Table* AResult) override;
+    void MakePiperSerie(const TQChartLoaderSource& ASource, const QString& AUnitSystem, const QString& ATextMacro,
+                        TQClass_QDChartPiper* AChart, TQClass_LegendMacros* ALegendMacros,
+                        TQClass_Table* AResult) override;
+    void MakeDurovSerie(const TQChartLoaderSource& ASource, const QString& AUnitSystem, const QString& ATextMacro,
+                        TQClass_DiagParams* AParams, TQClass_LegendMacros* ALegendMacros,
+                        TQClass_Table* AResult) override;
+    void MakeDurovNSerie(const TQChartLoaderSource& ASource, const QString& AUnitSystem, const QString& ATextMacro,
+                         TQClass_QDChartDurovN* AChart, TQClass_LegendMacros* ALegendMacros,
+                         TQClass_Table* AResult) override;
+    void CalculateSingleChartsValues(const TQChartLoaderSource& ASource, TQClass_SingleChartParams* AParams,
+                                     TQClass_Table* AResult) override;
+    void MakeBoxplot(const TQChartLoaderSource& ASource, TQClass_QDChartBoxplot* AChart) override;
+    void MakeHistogram(const TQChartLoaderSource& ASource, TQClass_QDChartHistogram* AChart) override;
+    void MakeGrainSerie(TQClass_LoadedQuarvoObject* AObject, const QString& AUnitSystem, const QString& ADatabaseName,
+                        const QString& AFrameObjectID, const QString& ATextMacro, TQClass_LegendMacros* ALegendMacros,
+                        TQClass_Table* AResult, TQClass_GrainConfCurveAreas* ACurveAreas,
+                        TQClass_PolyCurve* APolyCurve, bool ADrawSum) override;
+    void AreaClassification_Piper(TQClass_DiagParams* APiper, TQClass_Record* AInputRecord, double& PlotX,
+                                  double& PlotY) override;
+    void AreaClassification_Durov(TQClass_DiagParams* ADurov, TQClass_Record* AInputRecord, double& PlotX,
+                                  double& PlotY) override;
+    // The grain-size analysis of the object's own id (caller owns); none as below.
+    TQClass_GrainMain* GetGrainMain(TQClass_LoadedQuarvoObject* AObject) override;
+    // The analysis read from the class XML in field AG78GRZResultIndex of the first loaded "G78" record of the id;
+    // none without records, with an empty value or when the text cannot be read.
+    std::unique_ptr<TQClass_GrainMain> GetGrainMain(const QString& INVID, int AG78GRZResultIndex);
+    // Time-line points of one INVID: field 0 the time stamp, 1 the value (8 decimals; empty for a no-value point
+    // with tlcop_AddNULLValuePoints), 2 the label, 5 the sample id (tlcop_AddSMPIDs). AOptions are the bits of
+    // TTimeLineCalculationOptions. Records at the range ends take part.
+    void CalcDataTimeLine(TQClass_LoadedQuarvoObject* AObject, const QString& AUnitSystem,
+                          TQClass_QQSingleQuery* ASourceQuery, const QString& AFrameObjectType, int ADataSourceType,
+                          const QString& AINVID, const TStringList& ADatTypes, TQClass_PreSelection* APreSelection,
+                          bool AUseTimeRange, double AStartAbsolute, double AEndAbsolute, const QString& AFormula,
+                          const QString& ATextMacro, TQClass_LegendMacros* ALegendMacros, TQ_Quarvo* ASpecialMacros,
+                          TQClass_Table* AResult, int AOptions) override;
+    // A depth profile of one parameter from measurement data of samples, filters or the object: field 0 the depth
+    // (4 decimals when computed), 1 the value, 2 the label, 3 the angle; sorted by depth. APunktDarstellung: 1
+    // middle, 2 top, else bottom of an interval.
+    void MakeMesSondi(TQClass_QuarvoObject* AQuarvoObject, const QString& AMesParamName,
+                      const QString& AOptionalZEndFieldName, const QString& AOptionalZBegFieldName,
+                      const QString& AAngleParam, const QString& AOptionalLabelMacro,
+                      TSV_DataSequenceSource ADataSequenceSource, const TStringList& AINVIDList,
+                      const TStringList& ADATTYPESList, TQClass_PreSelection* APreSelection, quint8 APunktDarstellung,
+                      TQClass_Table& ADestTable, TDataSeqDrawType ADrawType) override;
+    // The same kind of profile from the frame query's result for the frame object.
+    void MakeQuerySondi(TQClass_QuarvoObject* AQuarvoObject, TQClass_QQSingleQuery* ASourceSingleQuery,
+                        TQQResultObjectType AActFrameObjectType, const QString& AActFrameObjectID,
+                        const QString& AMesParamName, const QString& ADepthFieldName,
+                        const QString& AOptionalZBegFieldName, const QString& AOptionalLabelMacro,
+                        TQClass_PreSelection* APreSelection, TQClass_LegendMacros* ALegendMacros,
+                        TQClass_Table& ADestTable) override;
 
     // ---- text macros (TQ_MesdataInvidListMacros.cpp)
     // Replaces the recognised statistic, unit and parameter-extension macros of AMacro (plain text, or RTF with

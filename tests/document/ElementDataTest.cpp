@@ -134,6 +134,12 @@ public:
     void UnloadData() override {}
     void MakeGrfText(TQClass_QuarvoObject*, TQClass_Table*, const QString&, const QString&, bool, int,
                      QString&) override {}
+    void MakeMesSondi(TQClass_QuarvoObject*, const QString&, const QString&, const QString&, const QString&,
+                      const QString&, TSV_DataSequenceSource, const TStringList&, const TStringList&,
+                      TQClass_PreSelection*, quint8, TQClass_Table&, TDataSeqDrawType) override {}
+    void MakeQuerySondi(TQClass_QuarvoObject*, TQClass_QQSingleQuery*, TQQResultObjectType, const QString&,
+                        const QString&, const QString&, const QString&, const QString&, TQClass_PreSelection*,
+                        TQClass_LegendMacros*, TQClass_Table&) override {}
     static TTestMesDataLoader& Instance() {
         static TTestMesDataLoader loader;
         return loader;

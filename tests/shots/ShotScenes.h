@@ -243,6 +243,11 @@ QImage PictureElementScene(TShotSession& Session);
 QImage TextLegendElementsScene(TShotSession& Session);
 QImage ChartTemplatesScene(TShotSession& Session);
 QImage ChartXYScene(TShotSession& Session);
+// ChartMeasurementScenes.cpp
+QImage ChartXYMeasurementsScene(TShotSession& Session);
+QImage ChartPiperMeasurementsScene(TShotSession& Session);
+QImage ChartTimeLineMeasurementsScene(TShotSession& Session);
+QImage LogMeasurementSoundingScene(TShotSession& Session);
 QImage ChartHistogramScene(TShotSession& Session);
 QImage ChartBoxplotScene(TShotSession& Session);
 QImage ChartSchoellerScene(TShotSession& Session);
