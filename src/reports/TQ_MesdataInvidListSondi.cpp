@@ -155,7 +155,7 @@ void TQClass_MesdataInvidList::MakeMesSondi(TQClass_QuarvoObject* AQuarvoObject,
                                                                         : 1;
     auto work = CreateRoot<TQClass_Table>();
     TIDO_Linker linker;
-    if (!PrepareSummaryStructure(AQuarvoObject, tableType, ADATTYPESList, linker, *work)) return;
+    if (!PrepareSummaryStructure(AQuarvoObject, tableType, ADATTYPESList, TSVO_InterpretationTypes(), linker, *work)) return;
     const bool offsets = linker.LinkOffsets;
     const int begField =
         work->FindFieldIndex(AOptionalZBegFieldName.isEmpty() ? QStringLiteral("INVZBEG") : AOptionalZBegFieldName);

@@ -86,7 +86,7 @@ void AddLoaded(TQClass_MesdataInvidList& AList, const QString& AInvid, const TQC
         auto created = CreateRoot<TQClass_DBData_Measurements>();
         created->SetMesdataDataINVID(AInvid);
         entry = created.get();
-        AList.Invids.insert(AInvid, created.release());
+        AList.Invids.insert_or_assign(AInvid, std::move(created));
     }
     TQClass_DBData_DataType& loaded = *entry->DBData_DataTypes()->NeedMesdataDataType(AType, true);
     TQClass_Table& records = *loaded.LoadedDataTypeTable();
