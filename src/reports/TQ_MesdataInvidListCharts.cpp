@@ -13,10 +13,12 @@
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "logs/TQClass_AngleParam.h"
+#include "objects/site/TQClass_DynamicMeasurementData.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
+#include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "reports/TQ_MesdataInvidListChartData.h"
+#include "runtime/text/QuarvoMacros.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_TableStructure.h"
@@ -33,6 +35,36 @@ constexpr int CoordinateDecimals = 6;
 
 QString ParameterFormula(const TQClass_QDChartParameter* AParameter) {
     return AParameter ? AParameter->Formula() : QString();
+}
+
+// The field of a data-sequence summary that holds the depth.
+constexpr int DataSequenceDepthField = 3;
+constexpr QLatin1String DataSequencePrefix{">DS:"};
+// Table type and class of the class data that hold the dynamic measurement data.
+constexpr int DynamicMeasurementTableType = 37;
+constexpr quint16 DynamicMeasurementDataClass = 897;
+
+// The data sequences the formulas name: every macro, once, a name with ">DS:" as its text after it.
+TStringList DataSequenceNames(std::initializer_list<QString> AFormulas) {
+    TStringList names;
+    for (const QString& formula : AFormulas) {
+        TStringList macros;
+        ExtractMacros(formula, macros, nullptr, false, false, true);
+        for (int i = 0; i < macros.Count(); ++i) {
+            QString name = macros[i];
+            if (name.startsWith(DataSequencePrefix, Qt::CaseInsensitive)) name = name.mid(DataSequencePrefix.size());
+            if (names.IndexOf(name) < 0) names.Add(name);
+        }
+    }
+    return names;
+}
+
+// The dynamic measurement data of the object: the class data of its table of type 37; none without.
+const TQClass_DynamicMeasurementData* DynamicMeasurementData(const TQClass_QuarvoObject& AObject) {
+    const TQClass_Table* table = AObject.TABLES_FindTableByType(DynamicMeasurementTableType);
+    return table ? dynamic_cast<const TQClass_DynamicMeasurementData*>(
+                       AObject.TABLES_FindTableClassData(table->TableDescriptor(), DynamicMeasurementDataClass))
+                 : nullptr;
 }
 
 } // namespace
@@ -78,17 +110,11 @@ void TQClass_MesdataInvidList::MakeXYSerie(const TQChartLoaderSource& ASource, c
                                            const QString& ATextMacro, const QString& ASortField,
                                            TQClass_LegendMacros* ALegendMacros, TQClass_Table* AResult) {
     if (!AResult) return;
-    if (AIsDataSeqChart || AIsDynamicMeasurementChart) {
-        // No points: the data-sequence and dynamic-data sources of XY charts are not built yet.
-        QUARVO_LEAST_FORM("the data-sequence and dynamic measurement-data sources of XY charts");
-        return;
-    }
-    auto source = CreateRoot<TQClass_Table>();
-    if (!FillChartSource(*this, ASource, ASource.DataSourceType, ASource.PreSelection, ASource.Selection,
-                         {tsvo_MakeLayerSelection}, *source))
-        return;
     TQClass_QuarvoObject* object = ChartObjectOf(ASource.Object);
-    if (source->RecordCount() > 0) {
+    // the records of data sequences and of dynamic measurement data are read as they stand
+    const bool measurements = !AIsDataSeqChart && !AIsDynamicMeasurementChart;
+    const auto points = [&](TQClass_Table& ATable) {
+        if (ATable.RecordCount() == 0) return;
         const TQClass_QDChartParameter* xParameter = AXAxis ? AXAxis->ChartParameter() : nullptr;
         const bool category = xParameter && xParameter->RecordsBuildXCategories();
         const QString categoryMacro = category && object ? xParameter->CategoriesLabel() : QString();
@@ -96,30 +122,67 @@ void TQClass_MesdataInvidList::MakeXYSerie(const TQChartLoaderSource& ASource, c
         const QString xFormula = category ? xParameter->DistanceFormula() : AXFormula;
         const bool constantX = category && xFormula.isEmpty();
         std::unique_ptr<TChartRecordFormula> x;
-        if (!constantX) x = std::make_unique<TChartRecordFormula>(xFormula, *source, true);
-        TChartRecordFormula y(AYFormula, *source, true);
-        const int sortField = ASortField.isEmpty() ? -1 : source->FindFieldIndex(ASortField);
-        const bool completed = ForEachChartRecord(*source, true, [&](TQClass_Record& record) {
-            TChartLabelCopy label(object, ATextMacro, *source, record);
-            TChartLabelCopy caption(object, categoryMacro, *source, record);
-            InterpretChartRecord(*source, record, MeasurementInterpretation);
+        if (!constantX) x = std::make_unique<TChartRecordFormula>(xFormula, ATable, true);
+        TChartRecordFormula y(AYFormula, ATable, true);
+        const int sortField = ASortField.isEmpty() ? -1 : ATable.FindFieldIndex(ASortField);
+        const bool completed = ForEachChartRecord(ATable, true, [&](TQClass_Record& record) {
+            if (AIsDataSeqChart &&
+                !object->LAYERS_CheckDepthSelection(ASource.PreSelection, record.GetValueReal(DataSequenceDepthField)))
+                return;
+            TChartLabelCopy label(object, ATextMacro, ATable, record);
+            TChartLabelCopy caption(object, categoryMacro, ATable, record);
+            if (measurements) InterpretChartRecord(ATable, record, MeasurementInterpretation);
             double xValue = 0, yValue = 0;
             if (x && !x->Value(record, xValue)) return;
             if (!y.Value(record, yValue)) return;
-            const QString text = label.LabelOf(AUnitSystem);
-            const QString captionText = caption.LabelOf(AUnitSystem);
+            const QString text = label.LabelOf(AUnitSystem, measurements);
+            const QString captionText = caption.LabelOf(AUnitSystem, measurements);
             TQClass_Record* point = AResult->AppendRecord();
             point->SetValueReal(0, xValue, CoordinateDecimals);
             point->SetValueReal(1, yValue, CoordinateDecimals);
             if (label.Wanted()) point->SetValue(2, text);
+            if (AIsDataSeqChart) {
+                point->SetValue(3, record.GetValue(DataSequenceDepthField));
+                point->SetValueReal(4, xValue, CoordinateDecimals);
+                point->SetValueReal(5, yValue, CoordinateDecimals);
+            }
             if (sortField >= 0) point->SetValue(6, record.GetValue(sortField));
             if (caption.Wanted()) point->SetValue(7, captionText);
         });
-        if (completed && sortField >= 0) AResult->SortBySingleField(6, ChartFieldTypeLetter(*source, sortField));
+        if (completed && sortField >= 0) AResult->SortBySingleField(6, ChartFieldTypeLetter(ATable, sortField));
+    };
+    const auto legend = [&](TQClass_Table& ATable, TQClass_QQSingleQuery* AQuery, const QString& AInvid) {
+        FillLegendMacros(object, AUnitSystem, AQuery, quint8(ASource.DataSourceType), AInvid, ASource.DatTypes,
+                         ASource.PreSelection, AXFormula, AYFormula, ALegendMacros, nullptr, ATable);
+    };
+    // data sequences and dynamic data give their legend texts without source query and INVID
+    if (AIsDataSeqChart) {
+        if (!object) return;
+        const TStringList names = DataSequenceNames({AXFormula, AYFormula});
+        std::unique_ptr<TQClass_Table> summary = object->DATASEQ_CreateSummaryTable(names, AUnitSystem);
+        object->DATASEQ_FillSummaryTable(names, *summary);
+        points(*summary);
+        legend(*summary, nullptr, QString());
+        return;
     }
-    FillLegendMacros(object, AUnitSystem, ASource.SourceQuery, quint8(ASource.DataSourceType),
-                     FirstChartInvid(ASource),
-                     ASource.DatTypes, ASource.PreSelection, AXFormula, AYFormula, ALegendMacros, nullptr, *source);
+    if (AIsDynamicMeasurementChart) {
+        const TQClass_DynamicMeasurementData* data = object ? DynamicMeasurementData(*object) : nullptr;
+        const TQClass_Table* graphic = data ? data->FindGraphicMacroTable(AXFormula) : nullptr;
+        if (!graphic) return;
+        auto copy = CreateRoot<TQClass_Table>();
+        copy->PrepareDataForCalulation(graphic, TStringList());
+        TQClass_DynamicMeasurementData::PrepareDynFieldNames(*copy);
+        copy->TryMakeSelection(ASource.Selection, QLatin1Char('%'), QLatin1Char('_'));
+        points(*copy);
+        legend(*copy, nullptr, QString());
+        return;
+    }
+    auto source = CreateRoot<TQClass_Table>();
+    if (!FillChartSource(*this, ASource, ASource.DataSourceType, ASource.PreSelection, ASource.Selection,
+                         {tsvo_MakeLayerSelection}, *source))
+        return;
+    points(*source);
+    legend(*source, ASource.SourceQuery, FirstChartInvid(ASource));
 }
 
 void TQClass_MesdataInvidList::MakeCircleSerie(const TQChartLoaderSource& ASource, const QString& AUnitSystem,

@@ -115,6 +115,20 @@ public:
         return type;
     }
 
+    // The class-data table of the dynamic measurement data (type 37, "Q1GRDYDA") added to the type in the object's
+    // own definitions (an object keeps a copy of the definitions it was made from).
+    static void AddDynamicMeasurementTable(TQClass_QuarvoObject& AObject) {
+        constexpr quint32 OptClassData = 1u << 10;
+        const QString descriptor = QStringLiteral("Q1GRDYDA");
+        TQClass_ObjectTypeDefinitions* definitions = AObject.QuarvoObjectDefinitions();
+        TQClass_TableStructure* structure = definitions->AddCoreTableStructure(descriptor);
+        structure->GetDescription()->SetTab_Type(37);
+        structure->GetDescription()->SetTab_Opt(OptClassData);
+        if (const TQClass_TableStructure* system = GetSystemStructure(QStringLiteral("LOCHEADN")))
+            structure->GetFieldDefs()->AddCollectionClassItems(system->GetFieldDefs());
+        definitions->FindObjectType(QLatin1String(ObjectType), false)->AddCoreTableDescriptor(descriptor);
+    }
+
 private:
     TQClass_TableStructure* Table(TQClass_ObjectType* AType, const char* ADescriptor, int ATableType,
                                   const char* ASystem, quint32 AOptions, std::initializer_list<FixtureField> AFields) {

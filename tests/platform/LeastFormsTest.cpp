@@ -100,8 +100,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
-    {"reports/TQ_MesdataInvidListCharts.cpp", "the data-sequence and dynamic measurement-data sources of XY charts",
-     "Chart data from measurement data: the data-sequence and dynamic measurement-data sources of XY charts"},
     {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",
      "Plug-ins: system-data requests, .NET plug-ins through Mono, program plug-ins, and the plug-in catalogue"},
     {"shell/TQuarvoMethodHandler.cpp", "the window class of each command, registered by the subsystem that owns it",

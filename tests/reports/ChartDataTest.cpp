@@ -15,8 +15,10 @@
 #include "charts/model/TQClass_QDChartStiff.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/site/TQClass_DynamicMeasurementData.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_TableStructure.h"
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
@@ -148,6 +150,90 @@ TEST_P(ChartDataTest, XYPointsFollowTheirFormulasCategoriesAndSortField) {
     EXPECT_EQ(result->RecordCount(), 0);
 }
 
+TEST_P(ChartDataTest, XYPointsFromDataSequencesAndDynamicMeasurementData) {
+    // two sequences at the depths 1, 2 and 3; the layer down to 2 is sand, the one below clay
+    for (const auto& [name, values] : {std::pair{"Qc", QStringList{"2", "4", "6"}},
+                                       std::pair{"Fs", QStringList{"10", "20", "30"}}}) {
+        TQClass_Table* sequence = Object->DATASEQ_TableNeeded(QLatin1String(name));
+        for (int i = 0; i < values.size(); ++i)
+            SiteObjectFixture::AddRecord(sequence, {{"DEPTH", QString::number(i + 1)}, {"SNDVALUE", values[i]}});
+    }
+    ASSERT_TRUE(Object->LAYERS_RecordNeeded(QStringLiteral("LAYERS"), 1, -1, false));
+    for (const auto& [row, bottom, petro] : {std::tuple{0, "2", "Sand"}, std::tuple{1, "5", "Clay"}}) {
+        TQClass_Record* layer = Object->TABLES_GetRecord(QStringLiteral("LAYERS"), row, -1);
+        layer->SetValue(QStringLiteral("DEPTHTO"), QLatin1String(bottom));
+        layer->SetValue(QStringLiteral("PETRO"), QLatin1String(petro));
+    }
+    auto sand = CreateRoot<TQClass_PreSelection>();
+    auto* selector = sand->Selectors()->AddClassToCollection<TQClass_Selector>();
+    selector->SetSelectionObject(QStringLiteral("LAYERS"));
+    selector->SetExpressionMacro(QStringLiteral("$PETRO$='Sand'"));
+    const QString depth = QStringLiteral("$>DYM:LOG1.DEPTH$");
+    const QString value = QStringLiteral("$>DYM:LOG1.VALUE$");
+    const auto build = [&](bool ADataSequences, const QString& AX, const QString& AY, TQClass_PreSelection* APre,
+                           const QString& ASelection) {
+        TQChartLoaderSource source = From({});
+        source.PreSelection = APre;
+        source.Selection = ASelection;
+        auto result = CreateRoot<TQClass_Table>();
+        // the label of a sequence point is the record's translation of the sequence Qc
+        const QString label = ADataSequences ? QStringLiteral("$>DS:Qc$") : QString();
+        List->MakeXYSerie(source, QString(), ADataSequences, !ADataSequences, nullptr, nullptr, AX, AY, label,
+                          QString(), nullptr, result.get());
+        return Rows(*result, {0, 1, 2, 3, 4, 5});
+    };
+    // no class-data table of type 37 yet
+    EXPECT_EQ(build(false, depth, value, nullptr, QString()), QStringList());
+
+    // a result table LOG1 of the dynamic measurement data with three rows
+    SiteObjectFixture::AddDynamicMeasurementTable(*Object);
+    TQClass_Table* classData = Object->TABLES_TableNeeded(QStringLiteral("Q1GRDYDA"));
+    ASSERT_NE(classData, nullptr);
+    auto* data = dynamic_cast<TQClass_DynamicMeasurementData*>(classData->TableClassData());
+    ASSERT_NE(data, nullptr);
+    auto* log = data->DynTables()->AddClassToCollection<TQClass_Table>();
+    log->TableStructure()->GetDescription()->SetTab_Desc(QStringLiteral("LOG1"));
+    DefinitionsBuilder::Field(log->TableStructure(), QStringLiteral("DEPTH"), "N", 20, 4);
+    DefinitionsBuilder::Field(log->TableStructure(), QStringLiteral("NAME"), "C", 20, 0);
+    DefinitionsBuilder::Field(log->TableStructure(), QStringLiteral("VALUE"), "N", 20, 4);
+    for (const auto& [at, name, reading] :
+         {std::tuple{"1", "A1", "5"}, std::tuple{"2", "AB1", "7"}, std::tuple{"3", "B1", "9"}}) {
+        TQClass_Record* record = log->AppendRecord();
+        record->SetValue(0, QLatin1String(at));
+        record->SetValue(1, QLatin1String(name));
+        record->SetValue(2, QLatin1String(reading));
+    }
+
+    struct Case {
+        const char* Name;
+        bool DataSequences;
+        QString X, Y;
+        TQClass_PreSelection* PreSelection;
+        QString Selection;
+        QStringList Rows;
+    };
+    const Case cases[] = {
+        {"data sequences: depth and X, Y again in fields 3 to 5", true, "$>DS:Qc$", "2*$>DS:Fs$", nullptr, {},
+         {"2.000000|20.000000|2|1|2.000000|20.000000", "4.000000|40.000000|4|2|4.000000|40.000000",
+          "6.000000|60.000000|6|3|6.000000|60.000000"}},
+        {"the record below the sand layer is skipped", true, "$>DS:Qc$", "$>DS:Fs$", sand.get(), {},
+         {"2.000000|10.000000|2|1|2.000000|10.000000", "4.000000|20.000000|4|2|4.000000|20.000000"}},
+        {"dynamic data: every row, no extra fields", false, depth, value, nullptr, {},
+         {"1.000000|5.000000||||", "2.000000|7.000000||||", "3.000000|9.000000||||"}},
+        {"a selection with \"%\"", false, depth, value, nullptr, "$>DYM:LOG1.NAME$ LIKE 'A%'",
+         {"1.000000|5.000000||||", "2.000000|7.000000||||"}},
+        {"a selection with \"_\"", false, depth, value, nullptr, "$>DYM:LOG1.NAME$ LIKE '_B%'",
+         {"2.000000|7.000000||||"}},
+        {"no graphic table for the X formula", false, "$>DYM:LOG2.DEPTH$", value, nullptr, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(build(c.DataSequences, c.X, c.Y, c.PreSelection, c.Selection), c.Rows);
+    }
+    EXPECT_EQ(log->RecordCount(), 3) << "the selection works on a copy";
+    EXPECT_EQ(log->TableStructure()->GetFieldDefs()->FieldDef(0)->Field_Name(), QStringLiteral("DEPTH"));
+}
+
 TEST_P(ChartDataTest, SchoellerRecordWithAFailingFormulaAddsNoPointAndNamesIt) {
     Load({LocInvid}, {"LOC"});
     auto chart = CreateRoot<TQClass_QDChartSchoeller>();
@@ -166,6 +252,26 @@ TEST_P(ChartDataTest, SchoellerRecordWithAFailingFormulaAddsNoPointAndNamesIt) {
     result->ClearRecords();
     List->MakeSchoellerSerie(From({"LOC"}), QString(), chart.get(), nullptr, result.get());
     EXPECT_EQ(Rows(*result, {0, 2, 4}), (QStringList{"0|1|2"}));
+}
+
+TEST_P(ChartDataTest, ExtendedDurovNamesTheFailingBottomFormulaAndDropsItsRow) {
+    Load({LocInvid}, {"LOC"});
+    const QString reading = QStringLiteral("$LOC:READING$");
+    // the last record (READING 2) divides by zero in the bottom formula
+    const QString failing = QStringLiteral("10/($LOC:READING$-2)");
+    auto chart = CreateRoot<TQClass_QDChartDurovN>();
+    for (TQClass_QDChartTriangleDurov* triangle : {chart->QDChartTriangleDurovLeft(), chart->QDChartTriangleDurovTop()})
+        for (TQClass_QDChartParameter* parameter :
+             {triangle->QDChartParameterTop(), triangle->QDChartParameterBottom(), triangle->QDChartParameterRight()})
+            parameter->SetFormula(reading);
+    TQClass_QDChartDurovExt* ext = chart->QDChartDurovExt();
+    ext->SetUseExt(true);
+    ext->QDChartDurovXYRight()->QDChartAxis()->ChartParameter()->SetFormula(QStringLiteral("3*$LOC:READING$"));
+    ext->QDChartDurovXYBottom()->QDChartAxis()->ChartParameter()->SetFormula(failing);
+    auto result = CreateRoot<TQClass_Table>();
+    List->MakeDurovNSerie(From({"LOC"}), QString(), QString(), chart.get(), nullptr, result.get());
+    EXPECT_EQ(Rows(*result, {8, 9}), (QStringList{"-10.000000|3.000000"}));
+    EXPECT_EQ(chart->Protokoll, GetTextFmt(6016, {failing}));
 }
 
 TEST_P(ChartDataTest, StiffTakesItsSampleInsideTheRangeAndKeepsTheStampsOutsideIt) {
