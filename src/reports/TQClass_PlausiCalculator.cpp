@@ -40,6 +40,14 @@ QString LastBracketText(const QString& AVariable) {
     return QString();
 }
 
+// A sorted list that ignores repetitions.
+std::unique_ptr<TStringList> NewMacroVariableList() {
+    auto list = std::make_unique<TStringList>();
+    list->SetDuplicates(TDuplicates::dupIgnore);
+    list->SetSorted(true);
+    return list;
+}
+
 } // namespace
 
 QUARVO_CLASS_IMPL(TQClass_PlausiCalculator)
@@ -56,9 +64,7 @@ void TQClass_PlausiCalculator::InitProperties() {
 
 void TQClass_PlausiCalculator::InitRuntime() {
     inherited::InitRuntime();
-    FAllMacroVariables = std::make_unique<TStringList>();
-    FAllMacroVariables->SetDuplicates(TDuplicates::dupIgnore);
-    FAllMacroVariables->SetSorted(true);
+    FAllMacroVariables = NewMacroVariableList();
 }
 
 void TQClass_PlausiCalculator::DoneRuntime() {
@@ -78,7 +84,7 @@ QString TQClass_PlausiCalculator::ResultFieldName(int APosition, const TQClass_P
 }
 
 void TQClass_PlausiCalculator::PrepareTable(TQClass_Table& ATable) {
-    if (!FAllMacroVariables) InitRuntime();
+    if (!FAllMacroVariables) FAllMacroVariables = NewMacroVariableList();
     TStringList& variables = *FAllMacroVariables;
     variables.Clear();
     const TQClass_Plausibilities* rules = GetPlausibilities();

@@ -300,7 +300,7 @@ void TQClass_Report::GetUsedDatTypes(TStringList& AList) const {
     case grfcrp_ListCompare:
         if (const TQClass_ListComparison* list = GetListComparison(); list && list->GetBase()) {
             const QString type = list->GetBase()->DataType();
-            if (AList.IndexOf(type) < 0) AList.Add(type);
+            if (!type.isEmpty() && AList.IndexOf(type) < 0) AList.Add(type);
         }
         break;
     case grfcrp_Statistic:

@@ -15,6 +15,8 @@
 #include "platform/SysUtils.h"
 #include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportStat.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Selectors.h"
@@ -108,6 +110,20 @@ TEST_F(ReportStatSettingsTest, AQueryStatisticUsesTheManualParametersAndItsOwnFr
     EXPECT_TRUE(stat.UsesManuellParams());
     EXPECT_EQ(stat.Params(), stat.ManuellParams());
     EXPECT_EQ(stat.GetFrameClass(nullptr), TQFrame_ReportStatLocData::Class());
+
+    // the tree shows the parameters only while they are chosen by hand
+    auto nodes = [&stat] {
+        TQuarvoTreeView tree;
+        stat.TreeViewUI_AddRootClassTree(tree.TreeViewHandler());
+        std::vector<const TObject*> children;
+        const TQuarvoTreeNode* node = tree.SearchNodeByData(&stat, false);
+        for (int i = 0; node && i < node->Count(); ++i) children.push_back(node->Items(i)->Data());
+        stat.TreeViewUI_RemoveClass();
+        return children;
+    };
+    EXPECT_EQ(nodes(), (std::vector<const TObject*>{stat.ManuellParams(), stat.BlankDataOption()}));
+    report->GetReportDataSource()->SetDataSource(QStringLiteral("->SMPREP"));
+    EXPECT_EQ(nodes(), (std::vector<const TObject*>{stat.BlankDataOption()}));
 }
 
 TEST_F(ReportStatSettingsTest, DataTypesAndQueryFieldsAreListedOnce) {
