@@ -30,7 +30,7 @@ namespace {
 
 // The report definition, reached by number: property 1 the report type (0 basic), property 5 the calculated kind
 // (8 the main grain report).
-constexpr quint16 ReportClassNumber = 250;
+constexpr quint16 ReportClassNumber = 249;
 constexpr int ReportTypeIdent = 1;
 constexpr int CalcReportTypeIdent = 5;
 constexpr quint8 BasicReport = 0;

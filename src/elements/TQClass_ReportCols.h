@@ -1,7 +1,7 @@
 // The columns of a report and the report's frame and lines: the column collection, one column (its cell text with
 // macros, parameters, font, conditional cell designs, condition links and legend text), the column parameters with
 // their translated header texts, the content-options node, the legend text and the report layout. The report
-// definition (class 250) and the drawing of the table read these settings; a column's condition links (class 573)
+// definition (class 249) and the drawing of the table read these settings; a column's condition links (class 573)
 // give its cells their portal links.
 //
 // Lengths are page units (tenths of a millimetre). The tree, display-name and sum operations tolerate empty

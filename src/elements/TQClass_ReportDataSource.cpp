@@ -12,7 +12,7 @@ namespace quarvo {
 namespace {
 
 // The report definition, reached by number.
-constexpr quint16 ReportClassNumber = 250;
+constexpr quint16 ReportClassNumber = 249;
 constexpr int ReportTypeIdent = 1;        // 0 basic, 1 calculated
 constexpr int ReportColsIdent = 2;
 constexpr int CalcReportTypeIdent = 5;    // 2 statistics, 3 year statistics

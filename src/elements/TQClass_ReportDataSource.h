@@ -3,7 +3,7 @@
 // options, and the table selection, a selection expression with one optional parameter that the user changes
 // quickly (also from the quick view). Chart series and sample drawings use the table selection the same way.
 //
-// The owning report definition (class 250) is reached by number: property 1 the report type (0 basic), child 2 the
+// The owning report definition (class 249) is reached by number: property 1 the report type (0 basic), child 2 the
 // column collection, property 5 the calculated-report kind (2 statistics, 3 year statistics). Without an owning
 // report every question about it answers false. No operation raises for missing data.
 #pragma once

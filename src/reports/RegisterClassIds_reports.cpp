@@ -1,15 +1,20 @@
 #include "reports/RegisterClassIds_reports.h"
 
+#include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/IQuarvoMesDataLoader.h"
 #include "reports/TQClass_GraphicDrawReport.h"
+#include "reports/TQClass_PlausiCalculator.h"
 #include "reports/TQClass_QReport.h"
 #include "reports/TQClass_QReportHeader.h"
+#include "reports/TQClass_QVC_Reports.h"
+#include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportColsDef.h"
 #include "reports/TQClass_ReportFooter.h"
 #include "reports/TQClass_ReportGrainConfig.h"
 #include "reports/TQClass_ReportLabor.h"
 #include "reports/TQClass_ReportLaborLines.h"
+#include "reports/TQClass_ReportStat.h"
 #include "reports/TQ_MesdataInvidList.h"
 
 namespace quarvo {
@@ -61,6 +66,19 @@ void RegisterClassIds_reports() {
     RegisterQuarvoClass(TQClass_ReportGrainConfigA::Class(), TQClass_ReportGrainConfigA::ClassNumber);
     RegisterQuarvoClass(TQClass_ReportGrainConfigF::Class(), TQClass_ReportGrainConfigF::ClassNumber);
     RegisterQuarvoClass(TQClass_ReportGrainConfigMain::Class(), TQClass_ReportGrainConfigMain::ClassNumber);
+    // the statistics and year-statistics settings
+    RegisterQuarvoClass(TQClass_ReportStat::Class(), TQClass_ReportStat::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportStatAutoParams::Class(), TQClass_ReportStatAutoParams::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportYearStat::Class(), TQClass_ReportYearStat::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportYearStatConfig::Class(), TQClass_ReportYearStatConfig::ClassNumber);
+    RegisterFrameKeyClass(TQFrame_ReportStatLocData::Class());
+    // the plausibility calculator, the report definition and the report element's parameters
+    RegisterQuarvoClass(TQClass_PlausiCalculator::Class(), TQClass_PlausiCalculator::ClassNumber);
+    RegisterQuarvoClass(TQClass_Report::Class(), TQClass_Report::ClassNumber);
+    RegisterQuarvoClass(TQClass_ReportParams::Class(), TQClass_ReportParams::ClassNumber);
+    // the quick-view settings of reports
+    RegisterQuarvoClass(TQClass_QVC_ListComparison::Class(), TQClass_QVC_ListComparison::ClassNumber);
+    RegisterQuarvoClass(TQClass_QVC_MesProgram::Class(), TQClass_QVC_MesProgram::ClassNumber);
     // the measurement-data lists of the object frames
     CreateMesDataList = &NewMesDataList;
     MesDataLoaderOf = &MesDataListLoader;

@@ -30,6 +30,17 @@ class TQFrame_PlausibilityReport : public TQ_Quarvo {
     QUARVO_CLASS(TQFrame_PlausibilityReport, TQ_Quarvo)
 };
 
+// What the frame of a report's rule asks of the report that owns it: whether it has a selected data source. The
+// report implements it; a rule without such an ancestor counts as having one.
+class IQuarvoReportDataSource {
+public:
+    QUARVO_INTERFACE(IQuarvoReportDataSource, "{E1B7C4A2-6D93-4F5E-8A20-3C9D7B1F5E68}")
+    virtual bool HasSelectedDataSource() const = 0;
+
+protected:
+    ~IQuarvoReportDataSource() = default;
+};
+
 // One rule (class 662): 1 Name (text 1042 "untitled"), 2 Formula, 3 MessageMacro, 5 PlausiType (byte, pt_Error),
 // 6 PlausiMode (byte, pm_UnPlausible), 9 PlausiEnabled (byte, true). A field name in square brackets inside the
 // name names the field that the message belongs to.

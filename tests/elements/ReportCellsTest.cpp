@@ -1,7 +1,6 @@
 // The cells of a report and their designs: the first design whose condition holds styles the cell, result
 // conditions read the cell text by its format, confidence designs stay out of the walk, failing conditions count
 // as false; the document link of a cell, the rotations of a bar code and the legend text of a series.
-#include "elements/ReportFixture.h"
 
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_Font.h"
@@ -10,6 +9,7 @@
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
 #include "elements/TQClass_QReportCells.h"
+#include "elements/TQClass_ReportCols.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
@@ -31,7 +31,6 @@ class ReportCellsTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
-        RegisterReportTestClasses();
         TQClass_FieldDefs& defs = *Table->TableStructure()->GetFieldDefs();
         defs.AddField(QStringLiteral("NAME"), QStringLiteral("C"), 20, 0);
         defs.AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 20, 2);

@@ -1,10 +1,11 @@
 // The columns of a report: the column that an empty collection gains, the sums of the widths, the references to
 // the lines of other columns with their three refusals, the translated titles and the display names.
-#include "elements/ReportFixture.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
 #include "elements/TQClass_QReportCells.h"
+#include "elements/TQClass_ReportCols.h"
 #include "platform/StringList.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/QuarvoTest.h"
@@ -15,10 +16,6 @@ namespace {
 
 class ReportColsTest : public QuarvoTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        RegisterReportTestClasses();
-    }
     // A collection of columns of these widths (the first one is the column an empty collection gains).
     std::unique_ptr<TQClass_ReportCols> Columns(std::initializer_list<int> AWidths) {
         auto columns = CreateRoot<TQClass_ReportCols>();

@@ -1,12 +1,14 @@
 // The data source of a report and the table selection: the data tokens, the parameter types and the expression
 // with its parameter (a quote in the parameter stays inside the text), the quick-view selectors, and the migration
 // of reports stored before duplicate lines were a setting of the data source.
-#include "elements/ReportFixture.h"
-
 #include "base/QuarvoTexts.h"
+#include "core/TQ_ClassRegistry.h"
+#include "elements/TQClass_ReportCols.h"
+#include "elements/TQClass_ReportDataSource.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
 #include "platform/StringList.h"
+#include "reports/TQClass_Report.h"
 #include "support/QuarvoTest.h"
 #include "support/StreamRoundTrip.h"
 #include "tables/QuarvoRecordConditions.h"
@@ -21,10 +23,6 @@ namespace {
 
 class ReportDataSourceTest : public QuarvoTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        RegisterReportTestClasses();
-    }
     std::unique_ptr<TQClass_TableSelection> Selection = CreateRoot<TQClass_TableSelection>();
 
     QString ExpressionOf(const QString& AMacro, const QString& AParam) {
@@ -154,8 +152,8 @@ TEST_F(ReportDataSourceTest, QuickViewSelectors) {
 }
 
 TEST_F(ReportDataSourceTest, SelectorListsAndDataTypes) {
-    auto report = CreateRoot<TTestReport>();
-    TQClass_ReportDataSource* source = report->DataSource();
+    auto report = CreateRoot<TQClass_Report>();
+    TQClass_ReportDataSource* source = report->GetReportDataSource();
     source->TableSelection()->SetExpressionMacro(QStringLiteral("$WAS:PH$ > %NUMERICPARAM AND $CHM:NA$ > 0"));
     source->TableSelection()->SetSelectorDefaultParam(QStringLiteral("7"));
     auto* selector = source->PreSelection()->Selectors()->AddClassToCollection<TQClass_Selector>();
@@ -177,13 +175,14 @@ TEST_F(ReportDataSourceTest, SelectorListsAndDataTypes) {
     source->SetDataSource(QStringLiteral("-> Wells"));
     EXPECT_FALSE(source->CanUseObjectIDQuery());
     EXPECT_FALSE(source->IsReportStatistic());
-    report->SetKind(1, 2);
+    report->SetReportType(TGrfReportType::grfrp_calculated);
+    report->SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
     EXPECT_TRUE(source->IsReportStatistic());
     EXPECT_TRUE(source->IsReportBaseAndQueryStatistic());
     source->SetDataSource(QStringLiteral("->SMPREP"));
     EXPECT_FALSE(source->IsReportBaseAndQueryStatistic());
     EXPECT_FALSE(source->IsReportYearStatistic());
-    report->SetKind(1, 3);
+    report->SetCalcReportType(TGrfCalcReportType::grfcrp_YearStatistic);
     EXPECT_TRUE(source->IsReportYearStatistic());
     auto loose = CreateRoot<TQClass_ReportDataSource>();
     EXPECT_FALSE(loose->CanUseObjectIDQuery());
@@ -214,16 +213,16 @@ TEST_F(ReportDataSourceTest, OlderReportsMoveDuplicateRemovalToTheDataSource) {
         bool Migrated;
     };
     for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
-        auto report = CreateRoot<TTestReport>();
-        report->Cols()->AddClassToCollection<TQClass_ReportCol>();
-        for (int i = 0; i < report->Cols()->Count(); ++i)
-            report->Cols()->Column(i)->ColParams()->SetRemoveDuplicateEntrys(c.AllColumns || i == 0);
-        if (!c.StoredProperty) report->DataSource()->FreeObject(10);
+        auto report = CreateRoot<TQClass_Report>();
+        report->GetReportCols()->AddClassToCollection<TQClass_ReportCol>();
+        for (int i = 0; i < report->GetReportCols()->Count(); ++i)
+            report->GetReportCols()->Column(i)->ColParams()->SetRemoveDuplicateEntrys(c.AllColumns || i == 0);
+        if (!c.StoredProperty) report->GetReportDataSource()->FreeObject(10);
         auto back = Reloaded(*report);
-        EXPECT_EQ(back->DataSource()->NewPropertyRemoveDuplicateLines(), !c.StoredProperty);
-        EXPECT_EQ(back->DataSource()->RemoveDuplicateLines(), c.Migrated);
-        EXPECT_EQ(back->Cols()->Column(0)->ColParams()->RemoveDuplicateEntrys(), !c.Migrated);
-        EXPECT_EQ(back->Cols()->RemoveDuplicateEntrysOnAllCols(), c.AllColumns && !c.Migrated);
+        EXPECT_EQ(back->GetReportDataSource()->NewPropertyRemoveDuplicateLines(), !c.StoredProperty);
+        EXPECT_EQ(back->GetReportDataSource()->RemoveDuplicateLines(), c.Migrated);
+        EXPECT_EQ(back->GetReportCols()->Column(0)->ColParams()->RemoveDuplicateEntrys(), !c.Migrated);
+        EXPECT_EQ(back->GetReportCols()->RemoveDuplicateEntrysOnAllCols(), c.AllColumns && !c.Migrated);
     }
 }
 

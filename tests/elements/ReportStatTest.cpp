@@ -1,9 +1,10 @@
 // The statistics of a report parameter over a small value table: counts by kind of value, mean, median, sample
 // variance, extremes, the detection-limit factor, the periods, the stable order of values of the same date, the
 // time-weighted mean and the lines of parameters without values.
-#include "elements/ReportFixture.h"
+#include "reports/TQClass_ReportStat.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQ_ClassRegistry.h"
 #include "elements/TQClass_ReportStatParams.h"
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
@@ -56,8 +57,8 @@ class ReportStatTest : public QuarvoTest {
 protected:
     void SetUp() override {
         QuarvoTest::SetUp();
-        RegisterReportTestClasses();
-        Report = CreateRoot<TTestReportStat>();
+        Report = CreateRoot<TQClass_ReportStat>();
+        Report->SetParameterSourceType(TParameterSourceType::pms_Manuell);
         Param = Report->Params()->AddClassToCollection<TQClass_ReportStatParam>();
         Param->SetParameterName(QStringLiteral("WAS:PH"));
         TQClass_FieldDefs& source = *Source->TableStructure()->GetFieldDefs();
@@ -99,7 +100,7 @@ protected:
 
     static TDateTime Day(int AYear, int AMonth, int ADay) { return EncodeDate(AYear, AMonth, ADay); }
 
-    std::unique_ptr<TTestReportStat> Report;
+    std::unique_ptr<TQClass_ReportStat> Report;
     TQClass_ReportStatParam* Param = nullptr;
     std::unique_ptr<TQClass_Table> Source = CreateRoot<TQClass_Table>();
     std::unique_ptr<TQClass_Table> Result = CreateRoot<TQClass_Table>();
@@ -285,8 +286,8 @@ TEST_F(ReportStatTest, BlankLinesOnlyWithInsertedBlankData) {
                           Case{repStat_InsertBlankData, repStat_DontShow, 0, ""},
                           Case{repStat_NoBlankData, repStat_ShowZero, 0, ""},
                           Case{repStat_NoBlankData, repStat_ShowEmpty, 0, ""}}) {
-        Report->BlankData()->SetBlankStatistikData(c.Blank);
-        Report->BlankData()->SetShowZeroCounter(c.Zero);
+        Report->BlankDataOption()->SetBlankStatistikData(c.Blank);
+        Report->BlankDataOption()->SetShowZeroCounter(c.Zero);
         Result->TableData()->ClearRecords();
         Collect({});
         const auto lines = Append(Day(2020, 4, 17));
@@ -297,10 +298,10 @@ TEST_F(ReportStatTest, BlankLinesOnlyWithInsertedBlankData) {
                   (QStringList{"pH", "2020", "04", c.Count, c.Count}));
     }
 
-    Report->BlankData()->SetShowZeroCounter(repStat_ShowEmpty);
+    Report->BlankDataOption()->SetShowZeroCounter(repStat_ShowEmpty);
     for (const auto& [blank, countAll, countUN] :
          {std::tuple{repStat_InsertBlankData, "2", "1"}, std::tuple{repStat_NoBlankData, "1", "0"}}) {
-        Report->BlankData()->SetBlankStatistikData(blank);
+        Report->BlankDataOption()->SetBlankStatistikData(blank);
         Result->TableData()->ClearRecords();
         Collect({{"", Day(2020, 4, 1)}, {"2", Day(2020, 4, 2)}});
         const auto lines = Append(Day(2020, 4, 1));
@@ -319,7 +320,7 @@ TEST_F(ReportStatTest, MasterRecordValuesUnlessAllObjectsAreMerged) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(Result->GetRecord(0)->GetValue(0), "B7");
 
-    Report->SetMergeAll(true);
+    Report->SetMergeAllMFrameObjects(true);
     Result->TableData()->ClearRecords();
     lines = Append(Day(2020, 5, 1), master);
     ASSERT_EQ(lines.size(), 1u);
@@ -346,14 +347,14 @@ TEST_F(ReportStatTest, WithoutOwningReportNothingIsWritten) {
 TEST_F(ReportStatTest, SettingsStoreAndNamesAndRegistration) {
     Param->SetUseDetectionLimitFactor(true);
     Param->SetDetectionLimitFactor(0.25);
-    Report->BlankData()->SetShowZeroCounter(TNoDataDisplayType::repStat_DontShow);
+    Report->BlankDataOption()->SetShowZeroCounter(TNoDataDisplayType::repStat_DontShow);
     const QByteArray bytes = StoredBytes(*Report);
     auto back = Reloaded(*Report);
     EXPECT_EQ(StoredBytes(*back), bytes);
     ASSERT_EQ(back->Params()->Count(), 1);
     EXPECT_EQ(back->Params()->Param(0)->ParameterName(), "WAS:PH");
     EXPECT_EQ(back->Params()->Param(0)->DetectionLimitFactor(), 0.25);
-    EXPECT_EQ(back->BlankData()->ShowZeroCounter(), TNoDataDisplayType::repStat_DontShow);
+    EXPECT_EQ(back->BlankDataOption()->ShowZeroCounter(), TNoDataDisplayType::repStat_DontShow);
 
     auto fresh = CreateRoot<TQClass_ReportStatBlankDataOption>();
     EXPECT_EQ(fresh->BlankStatistikData(), TBlankDataType::repStat_NoBlankData);

@@ -2,11 +2,13 @@
 // and condition links, the data source with its table selection and the statistics parameters, read by the
 // independent class-stream reader and read back byte for byte, also with a setting that names a parameter the data
 // lacks or a layout that does not exist.
-#include "elements/ReportFixture.h"
-
 #include "document/TQClass_QLConditionLinks.h"
 #include "document/TQClass_QLLink.h"
 #include "elements/TQClass_QReportCells.h"
+#include "elements/TQClass_ReportCols.h"
+#include "elements/TQClass_ReportDataSource.h"
+#include "reports/TQClass_Report.h"
+#include "reports/TQClass_ReportStat.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
@@ -18,18 +20,14 @@
 namespace quarvo::test {
 namespace {
 
-class ReportStoreTest : public QuarvoTest {
-protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        RegisterReportTestClasses();
-    }
-};
+class ReportStoreTest : public QuarvoTest {};
 
-std::unique_ptr<TTestReport> SampleReport() {
-    auto report = CreateRoot<TTestReport>();
-    report->SetKind(1, 2);
-    TQClass_ReportCols* cols = report->Cols();
+std::unique_ptr<TQClass_Report> SampleReport() {
+    auto report = CreateRoot<TQClass_Report>();
+    report->SetReportType(TGrfReportType::grfrp_calculated);
+    report->SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+    report->GetReportStat()->SetParameterSourceType(TParameterSourceType::pms_Manuell);
+    TQClass_ReportCols* cols = report->GetReportCols();
     TQClass_ReportCol* depth = cols->Column(0);
     depth->ColParams()->SetColumnTitle(QStringLiteral("Depth [m]"));
     auto* design = depth->CellDesigns()->AddClassToCollection<TQClass_QReportCellDesign>();
@@ -45,14 +43,14 @@ std::unique_ptr<TTestReport> SampleReport() {
     ph->SetCellText(QStringLiteral("$WAS:PH$"));
     ph->ColParams()->SetUseLineFromOtherColumn(true);
     ph->ColParams()->SetRemoveDuplicateEntrys(true);
-    report->Layout()->SetMargins(10, 15, 10, 15);
-    TQClass_ReportDataSource* source = report->DataSource();
+    report->GetReportLayout()->SetMargins(10, 15, 10, 15);
+    TQClass_ReportDataSource* source = report->GetReportDataSource();
     source->SetDataSource(QStringLiteral("->SMPREP:UGL"));
     source->SetRemoveDuplicateLines(true);
     source->TableSelection()->SetExpressionMacro(QStringLiteral("$NAME$ = %STRINGPARAM"));
     source->TableSelection()->SetSelectorDefaultParam(QStringLiteral("B1"));
-    report->Stat()->SetTimePeriod(TMESTimePeriod::repStat_monthly);
-    auto* param = report->Stat()->Params()->AddClassToCollection<TQClass_ReportStatParam>();
+    report->GetReportStat()->SetTimePeriod(TMESTimePeriod::repStat_monthly);
+    auto* param = report->GetReportStat()->ManuellParams()->AddClassToCollection<TQClass_ReportStatParam>();
     param->SetParameterName(QStringLiteral("WAS:NOT_IN_THE_DATA"));
     param->SetUseDetectionLimitFactor(true);
     return report;
@@ -72,7 +70,7 @@ TEST_F(ReportStoreTest, TheReaderSeesEverySettingAndReadingBackWritesTheSameByte
     for (const QString& line : lines)
         if (const auto match = node.match(line); match.hasMatch()) classes << match.captured(1).toInt();
     int position = 0;
-    for (int expected : {244, 243, 242, 1154, 396, 371, 245, 338, 358, 359}) {
+    for (int expected : {249, 244, 243, 242, 1154, 396, 371, 245, 338, 357, 358, 359}) {
         position = int(classes.indexOf(expected, position));
         ASSERT_GE(position, 0) << "class " << expected << " in order";
     }
@@ -83,22 +81,22 @@ TEST_F(ReportStoreTest, TheReaderSeesEverySettingAndReadingBackWritesTheSameByte
         ASSERT_GE(position, 0) << "class " << expected << " in order";
     }
 
-    auto back = CreateRoot<TTestReport>();
+    auto back = CreateRoot<TQClass_Report>();
     back->LoadQuarvoClassFromFile(path, false);
     EXPECT_EQ(StoredBytes(*back), StoredBytes(*report));
-    EXPECT_EQ(back->Cols()->Count(), 2);
-    EXPECT_EQ(back->Cols()->Column(0)->ColParams()->ColumnTitle(), "Depth [m]");
-    EXPECT_EQ(back->Cols()->Column(0)->CellDesigns()->Design(0)->GetUserClassName(), "1.) Deep");
-    const TQClass_QLConditionLink* backLink = back->Cols()->Column(0)->ConditionLinks()->ConditionLink(0);
+    EXPECT_EQ(back->GetReportCols()->Count(), 2);
+    EXPECT_EQ(back->GetReportCols()->Column(0)->ColParams()->ColumnTitle(), "Depth [m]");
+    EXPECT_EQ(back->GetReportCols()->Column(0)->CellDesigns()->Design(0)->GetUserClassName(), "1.) Deep");
+    const TQClass_QLConditionLink* backLink = back->GetReportCols()->Column(0)->ConditionLinks()->ConditionLink(0);
     ASSERT_NE(backLink, nullptr);
     EXPECT_EQ(backLink->Condition(), "$NAME$ = 'B1'");
     EXPECT_EQ(backLink->FontColor(), 0x0000FF);
     EXPECT_EQ(backLink->QLLink()->LinkGetPortalPage()->LayoutName(), "A layout that does not exist");
-    EXPECT_TRUE(back->Cols()->Column(1)->ColParams()->RemoveDuplicateEntrys()) << "no migration of a new report";
-    EXPECT_EQ(back->Layout()->CellMarginRect(), (TRect{10, 15, 10, 15}));
-    EXPECT_EQ(back->DataSource()->FullDataSource(), "->SMPREP:UGL");
-    EXPECT_EQ(back->DataSource()->TableSelection()->Expression(), "$NAME$ = 'B1'");
-    EXPECT_EQ(back->Stat()->Params()->Param(0)->ParameterName(), "WAS:NOT_IN_THE_DATA");
+    EXPECT_TRUE(back->GetReportCols()->Column(1)->ColParams()->RemoveDuplicateEntrys()) << "no migration of a new report";
+    EXPECT_EQ(back->GetReportLayout()->CellMarginRect(), (TRect{10, 15, 10, 15}));
+    EXPECT_EQ(back->GetReportDataSource()->FullDataSource(), "->SMPREP:UGL");
+    EXPECT_EQ(back->GetReportDataSource()->TableSelection()->Expression(), "$NAME$ = 'B1'");
+    EXPECT_EQ(back->GetReportStat()->ManuellParams()->Param(0)->ParameterName(), "WAS:NOT_IN_THE_DATA");
 
     auto again = Reloaded(*back);
     EXPECT_EQ(StoredBytes(*again), StoredBytes(*report));

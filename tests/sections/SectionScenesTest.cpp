@@ -94,15 +94,16 @@ TEST_F(SectionScenesTest, EveryKindGetsItsSettingsAndPresets) {
     EXPECT_EQ(ruler->SectionObjectInfoOptions()->TextCaption(), GetText(8838) + QLatin1Char(':'));
     EXPECT_EQ(ruler->SectionObjectInfoOptions()->TextMacro(), QStringLiteral("$%Distance@.2$"));
 
-    // a kind without settings class leaves the scene without one; a kind above this library's classes raises
+    // a kind without settings class leaves the scene without one
     TQClass_SectionScene* plain = Add(TQL_OType::QLOT_DrawRectangle);
     EXPECT_EQ(plain->SceneObject(), nullptr);
     EXPECT_EQ(plain->SceneObjectType(), TQL_OType::QLOT_Null);
-    if (!GetQuarvoClass(251)) {
-        const int before = Scenes->Count();
-        EXPECT_THROW(Add(TQL_OType::QLOT_DrawReport), EQuarvoError);
-        EXPECT_EQ(Scenes->Count(), before) << "no scene is added for an unregistered kind";
-    }
+    // a report scene takes the parameters of a report element
+    TQClass_SectionScene* report = Add(TQL_OType::QLOT_DrawReport);
+    ASSERT_NE(report, nullptr);
+    ASSERT_NE(report->SceneObject(), nullptr);
+    EXPECT_EQ(report->SceneObject()->ClassType(), GetQuarvoClass(251));
+    EXPECT_EQ(report->SceneObjectType(), TQL_OType::QLOT_DrawReport);
 }
 
 TEST_F(SectionScenesTest, ANewSectionHasTheFourDefaultScenesAndA3DViewTwo) {

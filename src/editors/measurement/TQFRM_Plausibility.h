@@ -13,6 +13,7 @@
 #include "ui/frames/TQ3PropertyFrame.h"
 
 #include "platform/ClassInfo.h"
+#include "tables/TQClass_Plausibilities.h"
 
 namespace quarvo {
 
@@ -26,17 +27,6 @@ class TQuarvoLabel;
 class TQuarvoMemo;
 class TQuarvoPanel;
 class TQuarvoRadioButton;
-
-// What the report frame asks of the report that owns a rule: whether it has a selected data source. The report
-// implements it; a rule without such an ancestor counts as having one.
-class IQuarvoReportDataSource {
-public:
-    QUARVO_INTERFACE(IQuarvoReportDataSource, "{E1B7C4A2-6D93-4F5E-8A20-3C9D7B1F5E68}")
-    virtual bool HasSelectedDataSource() const = 0;
-
-protected:
-    ~IQuarvoReportDataSource() = default;
-};
 
 // The property of a plausibility calculation that holds its presentation (TPlausiPresentation as a byte).
 inline constexpr int PlausiPresentationProperty = 2;

@@ -10,6 +10,7 @@
 #include "core/TQ_Property.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "reports/TQClass_PlausiCalculator.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
@@ -35,18 +36,7 @@ public:
     bool HasSelectedDataSource() const override { return DataSource; }
 };
 
-// A plausibility calculation as the frame sees it: its presentation in property 2.
-class PlausiTestCalculator : public TQ_Quarvo {
-    QUARVO_CLASS(PlausiTestCalculator, TQ_Quarvo)
-public:
-    void InitProperties() override {
-        inherited::InitProperties();
-        InitProperty<TQ_PropertyByte>(PlausiPresentationProperty);
-    }
-};
-
 QUARVO_CLASS_IMPL(PlausiTestReport)
-QUARVO_CLASS_IMPL(PlausiTestCalculator)
 
 template <class F> std::unique_ptr<F> Bound(TQ_Quarvo* AObject) {
     auto Frame = std::make_unique<F>(nullptr);
@@ -96,7 +86,7 @@ TEST_F(PlausibilityFramesTest, EachControlWritesItsProperty) {
     Rule->SetPlausiType(TPlausiType::pt_Error);
     auto F = Bound<TQFRM_Plausibility>(TableRule);
     auto R = Bound<TQFRM_PlausibilityReport>(Rule);
-    auto Calculator = CreateRoot<PlausiTestCalculator>();
+    auto Calculator = CreateRoot<TQClass_PlausiCalculator>();
     auto C = Bound<TQFRM_PlausiCalculator>(Calculator.get());
     struct Case {
         const char* Name;
