@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -431,7 +433,10 @@ TEST_F(QuerySequenceDialogTest, CancelLeavesTheChainUnchanged) {
         EXPECT_EQ(dialog->LVUsedQueries->count(), 1);
         dialog->LVAVQueries->setCurrentRow(2);
         dialog->Btn_AddClick();
-        return mrCancel;
+        // Escape acts as Cancel.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog, &escape);
+        return dialog->result();
     };
     EXPECT_FALSE(ExecuteQuerySequence(Database.get(), Query.get()));
     EXPECT_EQ(Names(*Query->Queries()->SequenceQueries()), QStringList{QStringLiteral("Plain")});

@@ -148,16 +148,20 @@ void TDlgGetQueryPars::showEvent(QShowEvent* Event) {
     GuardedCall([this] { BuildRows(); });
 }
 
+bool QueryDialogKeyPress(QDialog& ADialog, QKeyEvent* AEvent, const std::function<void()>& AOnOK) {
+    if (AEvent->key() == Qt::Key_Escape) {
+        ADialog.done(mrCancel);
+        return true;
+    }
+    if (AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) {
+        GuardedCall(AOnOK);
+        return true;
+    }
+    return false;
+}
+
 void TDlgGetQueryPars::keyPressEvent(QKeyEvent* Event) {
-    if (Event->key() == Qt::Key_Escape) {
-        done(mrCancel);
-        return;
-    }
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        GuardedCall([this] { ButtonOKClick(); });
-        return;
-    }
-    TQuarvoDlgForm::keyPressEvent(Event);
+    if (!QueryDialogKeyPress(*this, Event, [this] { ButtonOKClick(); })) TQuarvoDlgForm::keyPressEvent(Event);
 }
 
 TQuarvoLabel* TDlgGetQueryPars::AddRowLabel(const QString& AText, int AX, const QColor& AColor) {
@@ -330,7 +334,7 @@ void TDlgGetQueryPars::AddParamRow(TQClass_QQAnd& ACondition, std::unique_ptr<TQ
         spin->SetMinValue(0);
         spin->SetMaxValue(10000000);
         spin->SetValue(ACondition.DistanceValue());
-        spin->setGeometry(0, editTop, SpinWidth, editHeight);
+        spin->setGeometry(0, editTop, SpinWidth, std::max(editHeight, spin->GetMinHeight()));
         FSpinEditHolder.push_back(spin);
         ACondition.DistanceEdit = spin;
     }

@@ -21,9 +21,12 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QDialog;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -106,6 +109,10 @@ private:
     std::vector<TQuarvoSpinEdit*> FRowSpin;
     std::array<TParamDictionary, QueryParamDictionaryRows> FECFld;
 };
+
+// The keys of both query dialogs: Escape closes the dialog cancelled, Enter runs AOnOK (its error reaches the error
+// dialog); true when the key was one of them.
+bool QueryDialogKeyPress(QDialog& ADialog, QKeyEvent* AEvent, const std::function<void()>& AOnOK);
 
 // The entry of the parameter dialog: true at once for a single query outside a query; else the dialog, and after
 // OK text 2511 raised while a parameter is still empty, and the question 1913 (caption 2370, No default) when the

@@ -136,15 +136,7 @@ void TDlg_Query_Sequence::showEvent(QShowEvent* Event) {
 }
 
 void TDlg_Query_Sequence::keyPressEvent(QKeyEvent* Event) {
-    if (Event->key() == Qt::Key_Escape) {
-        done(mrCancel);
-        return;
-    }
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        GuardedCall([this] { ButtonOKClick(); });
-        return;
-    }
-    TQuarvoDlgForm::keyPressEvent(Event);
+    if (!QueryDialogKeyPress(*this, Event, [this] { ButtonOKClick(); })) TQuarvoDlgForm::keyPressEvent(Event);
 }
 
 void TDlg_Query_Sequence::ShowQuery() {
