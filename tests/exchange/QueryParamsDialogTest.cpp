@@ -214,6 +214,8 @@ TEST_F(QueryParamsDialogTest, OKGivesEveryValueTypedSoNoValueBecomesStatementTex
         {"NAME", "like", "BH%", QStringLiteral("BH%"), "like ", "like 'BH%'"},
         {"NAME", "IN", "('BH 1', 'B''H')", QVariantList{QStringLiteral("BH 1"), QStringLiteral("B'H")}, "IN",
          "IN('BH 1', 'B''H')"},
+        // A list of numbers of a field with a unit is passed as typed.
+        {"DEPTH", "IN", "(1, 2.5)", QVariantList{1, 2.5}, "IN", "IN(1, 2.5)"},
         // 1.5 ft typed with a comma, stored in metres.
         {"DEPTH", ">", "1,5", 0.4572, ">", ">0.4572"},
         {"SMPDATE", ">=", "03.02.2024", QDate(2024, 2, 3), ">=", nullptr},

@@ -408,7 +408,8 @@ bool TDlgGetQueryPars::WriteRow(int ARow) {
             typed = stamp ? QVariant(ToQDateTime(when)) : QVariant(ToQDateTime(when).date());
     } else if (letter == QLatin1Char('N')) {
         value = EditorText(editor);
-        if (found && HasUnit(field, unitSystem)) {
+        // A value list stays as typed: converting it as one number would lose it.
+        if (found && HasUnit(field, unitSystem) && !IsListOperator(op)) {
             value = value.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
             if (!value.isEmpty())
                 value = field.UnitConvertToBasic(value, TFieldUnitType::FieldUnitSystemUnit, unitSystem);
