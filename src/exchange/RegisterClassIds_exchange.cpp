@@ -15,10 +15,15 @@
 #include "exchange/import/TQClass_QMesImport.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
 #include "exchange/import/TQFRM_MesImportOptions.h"
+#include "exchange/publications/DLG_Query_InputParams.h"
+#include "exchange/publications/DLG_Query_Sequence.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "shell/TQuarvoUIHandler.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
@@ -49,6 +54,14 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_SQLParamEnumerationValues::Class(), 1447);
     RegisterQuarvoClass(TQClass_PublicationWebConfig::Class(), 1705);
     BindPublicationHooks();
+    // The query engine asks for parameter values and for the chain of a sequence through the bridge.
+    QuarvoUIHandlerHooks().QueryParamsDialog = [](TQ_Quarvo* ADatabase, TQ_Quarvo* ASingleQuery) {
+        return ExecuteInputQueryParams(ADatabase, dynamic_cast<TQClass_QQSingleQuery*>(ASingleQuery));
+    };
+    QuarvoUIHandlerHooks().QuerySequenceDialog = [](TQ_Quarvo* ADatabase, TQ_Quarvo* AQuery) {
+        auto* query = dynamic_cast<TQClass_QQQuery*>(AQuery);
+        return query && ExecuteQuerySequence(ADatabase, query);
+    };
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterQuarvoClass(TQClass_MesImportParam::Class(), 511);
     RegisterQuarvoClass(TQClass_MesImportParams::Class(), 512);

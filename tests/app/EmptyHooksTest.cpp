@@ -27,8 +27,6 @@ const char* const GraphicsWindowDialogs = "Favoured layouts, element and web-por
                                           "and import dialogs of the graphics window";
 const char* const ObjectTypes = "Object types: the installer, the database structure update, the database-layer "
                                 "dialogs, the object-type and data-sequence type pages";
-const char* const QueryDialogs = "Object query builder with its sub-query editor, and the query parameter and query "
-                                 "sequence dialogs";
 
 // Every hook that stays empty, with the work that fills it.
 const std::map<std::string, std::string> EmptyHooks = {
@@ -40,8 +38,6 @@ const std::map<std::string, std::string> EmptyHooks = {
      "Compare details and synchronisation, the compare views and the compare dialogs"},
     {"UIHandler.DocumentViewer", "Document windows and commands: rich-text editor, preview window, document commands, "
                                  "document display and the DXF colour table"},
-    {"UIHandler.QueryParamsDialog", QueryDialogs},
-    {"UIHandler.QuerySequenceDialog", QueryDialogs},
     {"GraphicsWindow.ShowSnapDialog", GraphicsWindowDialogs},
     {"GraphicsWindow.ShowEnvironmentDialog", GraphicsWindowDialogs},
     {"GraphicsWindow.ShowSectionToolConfig", GraphicsWindowDialogs},

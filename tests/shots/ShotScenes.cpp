@@ -100,6 +100,8 @@ constexpr TShotScene Scenes[] = {
     {"class-and-calc", &ClassAndCalcScene},
     {"layer-query-manager", &LayerQueryManagerScene},
     {"class-and-calc-general", &ClassAndCalcGeneralDataScene},
+    {"query-parameters", &QueryParametersScene},
+    {"query-sequence", &QuerySequenceScene},
     {"dictionary-settings", &DictionarySettingsScene},
     {"dictionary-registration-item", &DictionaryRegistrationItemScene},
     {"code-transform-dictionary", &CodeTransformDictionaryScene},

@@ -94,6 +94,9 @@ QImage SignEditorScene(TShotSession& Session);
 QImage ClassAndCalcScene(TShotSession& Session);
 QImage LayerQueryManagerScene(TShotSession& Session);
 QImage ClassAndCalcGeneralDataScene(TShotSession& Session);
+// QueryParamsDialogScenes.cpp
+QImage QueryParametersScene(TShotSession& Session);
+QImage QuerySequenceScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
 // DictionaryFrameScenes.cpp
 QImage DictionaryRegistrationItemScene(TShotSession& Session);
