@@ -15,6 +15,7 @@
 #include "exchange/import/TQClass_QMesImport.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
 #include "exchange/import/TQFRM_MesImportOptions.h"
+#include "exchange/publications/TQClass_ExportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
@@ -48,6 +49,10 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_SQLParamEnumerationValue::Class(), 1446);
     RegisterQuarvoClass(TQClass_SQLParamEnumerationValues::Class(), 1447);
     RegisterQuarvoClass(TQClass_PublicationWebConfig::Class(), 1705);
+    RegisterQuarvoClass(TQClass_ExportOptions_Excel::Class(), 1250);
+    RegisterQuarvoClass(TQClass_ExportOptions_Access::Class(), 1341);
+    RegisterQuarvoClass(TQClass_ExportOptions_CSV::Class(), 1344);
+    RegisterQuarvoClass(TQClass_FloatList::Class(), 1358);
     BindPublicationHooks();
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterQuarvoClass(TQClass_MesImportParam::Class(), 511);

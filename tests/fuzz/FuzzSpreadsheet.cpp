@@ -1,10 +1,13 @@
 // A spreadsheet file as the method import reads it: the archive, the workbook, its relations, the shared strings
-// and the first worksheet. The adapter's own error is the answer to damage; anything else is a finding. What loaded
-// must save and load again with the same cells.
+// and the first worksheet with the styles' number formats. The adapter's own error is the answer to damage; anything
+// else is a finding. What loaded must save and load again with the same cells: texts as texts, numbers and dates with
+// their values and number formats. Every worksheet is then read into a table.
 #include "FuzzInit.h"
 
 #include "definitions/TExcelAdapter.h"
 #include "platform/Exceptions.h"
+#include "tables/TQClass_Table.h"
+#include "core/TQ_Quarvo.h"
 
 #include <cstdlib>
 
@@ -25,7 +28,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     again.LoadFromFile(copy);
     if (again.RowCount() != workbook.RowCount()) std::abort();
     for (int row = 0; row < workbook.RowCount(); ++row)
-        for (int column = 0; column < 8; ++column)
-            if (again.GetCellValue(row, column) != workbook.GetCellValue(row, column)) std::abort();
+        for (int column = 0; column < 8; ++column) {
+            // a date written is a number with its date format when read again
+            const auto kindOf = [](const TExcelAdapter& A, int R, int C) {
+                const auto kind = A.CellKind(R, C);
+                return kind == TExcelAdapter::TCellKind::Date ? TExcelAdapter::TCellKind::Number : kind;
+            };
+            const auto kind = kindOf(workbook, row, column);
+            if (kindOf(again, row, column) != kind) std::abort();
+            if (kind == TExcelAdapter::TCellKind::Text && again.GetCellValue(row, column) != workbook.GetCellValue(row, column))
+                std::abort();
+            if (kind == TExcelAdapter::TCellKind::Number &&
+                (again.CellNumber(row, column) != workbook.CellNumber(row, column) ||
+                 again.CellNumberFormat(row, column) != workbook.CellNumberFormat(row, column)))
+                std::abort();
+        }
+    for (int sheet = 0; sheet < workbook.SheetCount(); ++sheet) {
+        workbook.SetActiveSheetIndex(sheet);
+        for (const bool header : {true, false}) {
+            const auto table = CreateRoot<TQClass_Table>();
+            workbook.SheetToTable(workbook.ActiveWorkSheetCaption(), header, *table);
+        }
+    }
     return 0;
 }
