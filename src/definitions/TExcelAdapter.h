@@ -4,9 +4,8 @@
 // Office Open XML workbooks (.xlsx) are written through libxlsxwriter and read by an own reader over libzip and
 // QXmlStreamReader, which keeps each cell's kind (text, number, boolean as number, ISO date) and the number format of
 // its style (styles.xml cellXfs and numFmts; built-in formats 14 to 22 and 45 to 47 are date or time formats).
-// Older binary workbooks (.xls) are read through GDAL's XLS driver, one layer per worksheet, read with their first
-// row as data: a cell takes the kind of its column's field type (date, time and date-time columns become dates with
-// a date, time or date-time format, real and integer columns numbers, else texts).
+// Older binary workbooks (.xls) are read by the reader in ExcelXlsReaderSlot, which the GIS folder binds at start-up
+// (GDAL's XLS driver); without it loading one raises.
 //
 // ConnectTable writes a table into the active worksheet from RowIndex; SheetToTable fills a table from a worksheet
 // with one column class per worksheet column (time, date, date-time, text).
@@ -22,7 +21,9 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <map>
+#include <vector>
 #include <utility>
 
 namespace quarvo {
@@ -154,5 +155,23 @@ private:
     int FRowIndex = 0;
     int FUpdateCount = 0;
 };
+
+// One cell and one worksheet as the reader of older binary workbooks gives them.
+struct TExcelReadCell {
+    int Row = 0;
+    int Column = 0;
+    TExcelAdapter::TCellKind Kind = TExcelAdapter::TCellKind::Empty;
+    double Value = 0;
+    QString Text;
+    QString NumberFormat;
+};
+struct TExcelReadSheet {
+    QString Name;
+    std::vector<TExcelReadCell> Cells;
+};
+// The worksheets of the .xls file in their order; a file it cannot read raises EExcelAdapterError.
+using TExcelXlsReader = std::function<std::vector<TExcelReadSheet>(const QString& AFileName)>;
+// The slot of that reader, empty until a higher folder binds it at start-up.
+TExcelXlsReader& ExcelXlsReaderSlot();
 
 } // namespace quarvo

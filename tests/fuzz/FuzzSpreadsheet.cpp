@@ -1,7 +1,8 @@
 // A spreadsheet file as the method import reads it: the archive, the workbook, its relations, the shared strings
-// and the first worksheet with the styles' number formats. The adapter's own error is the answer to damage; anything
-// else is a finding. What loaded must save and load again with the same cells: texts as texts, numbers and dates with
-// their values and number formats. Every worksheet is then read into a table.
+// and the worksheets with the styles' number formats; the same bytes also as an older binary workbook. The adapter's
+// own error is the answer to damage; anything else is a finding. What loaded must save and load again with the same
+// cells (texts as texts, numbers and dates with their values and number formats), and every worksheet is read into a
+// table.
 #include "FuzzInit.h"
 
 #include "definitions/TExcelAdapter.h"
@@ -13,8 +14,30 @@
 
 using namespace quarvo;
 
+namespace {
+
+// The same bytes as an older binary workbook (GDAL's XLS driver): an error of the adapter or every worksheet read
+// into a table.
+void ReadAsXls(const uint8_t* Data, size_t Size) {
+    const QString file = fuzz::WriteInputFile(QStringLiteral("input.xls"), fuzz::Bytes(Data, Size));
+    TExcelAdapter workbook;
+    try {
+        workbook.LoadFromFile(file);
+    } catch (const Exception&) {
+        return;
+    }
+    for (int sheet = 0; sheet < workbook.SheetCount(); ++sheet) {
+        workbook.SetActiveSheetIndex(sheet);
+        const auto table = CreateRoot<TQClass_Table>();
+        workbook.SheetToTable(workbook.ActiveWorkSheetCaption(), true, *table);
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     fuzz::Init();
+    ReadAsXls(Data, Size);
     const QString file = fuzz::WriteInputFile(QStringLiteral("input.xlsx"), fuzz::Bytes(Data, Size));
     TExcelAdapter workbook;
     try {
