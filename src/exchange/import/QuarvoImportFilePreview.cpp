@@ -6,6 +6,7 @@
 #include "exchange/import/TQClass_QMesImport.h"
 #include "platform/FormatSettings.h"
 #include "runtime/io/QuarvoFileDialogs.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "tables/TQClass_Table.h"
@@ -288,10 +289,13 @@ void TQuarvoImportFilePreview::ShowRows() {
     TableGrid->setObjectName(QStringLiteral("TableGrid"));
     PNGrid->layout()->addWidget(TableGrid);
     TableGrid->WithoutCustomization();
+    // the rows are shown read-only, yet in black
+    TableGrid->QGrid_OnCellDrawOptions = [](TQuarvoCxTableView*, TQClass_Record*, TQClass_FieldDef*, int, bool, TColor&,
+                                            TColor& ATextColor, QString&, TQuarvoCxFontStyles&) { ATextColor = clBlack; };
     TQuarvoCxTableView* view = TableGrid->QuarvoRootLevelView();
     view->SetHandleExtMesValComments(true);
-    view->SetHeaderUnits(true);
     view->Initialize(FImportHelper->ImportData(), false);
+    view->SetHeaderUnits(true);
     view->SetMultiSelect(true);
     if (view->GroupByBox()) view->GroupByBox()->hide();
     view->MainView()->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
