@@ -16,6 +16,10 @@ using namespace quarvo;
 
 namespace {
 
+// A table gets one record per row up to the last cell: a single cell far down would make a large table of empty
+// records, which is slow work and no finding.
+constexpr int MaxTableRows = 5000;
+
 // The same bytes as an older binary workbook (GDAL's XLS driver): an error of the adapter or every worksheet read
 // into a table.
 void ReadAsXls(const uint8_t* Data, size_t Size) {
@@ -28,6 +32,7 @@ void ReadAsXls(const uint8_t* Data, size_t Size) {
     }
     for (int sheet = 0; sheet < workbook.SheetCount(); ++sheet) {
         workbook.SetActiveSheetIndex(sheet);
+        if (workbook.RowCount() > MaxTableRows) continue;
         const auto table = CreateRoot<TQClass_Table>();
         workbook.SheetToTable(workbook.ActiveWorkSheetCaption(), true, *table);
     }
@@ -68,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         }
     for (int sheet = 0; sheet < workbook.SheetCount(); ++sheet) {
         workbook.SetActiveSheetIndex(sheet);
+        if (workbook.RowCount() > MaxTableRows) continue;
         for (const bool header : {true, false}) {
             const auto table = CreateRoot<TQClass_Table>();
             workbook.SheetToTable(workbook.ActiveWorkSheetCaption(), header, *table);
