@@ -77,9 +77,9 @@ void ConnectTableAndSave(benchmark::State& state) {
 void PlainXlsxWriter(benchmark::State& state) {
     const TQClass_Table& table = Table();
     const QByteArray file = QFile::encodeName(File("bench-plain.xlsx"));
-    const QByteArray dateCode = ExcelFormatFromDelphi(FormatSettings.ShortDateFormat).toUtf8();
+    const QByteArray dateCode = ExcelFormatFromDatePattern(FormatSettings.ShortDateFormat).toUtf8();
     const QByteArray stampCode =
-        ExcelFormatFromDelphi(FormatSettings.ShortDateFormat + QLatin1Char(' ') + FormatSettings.LongTimeFormat).toUtf8();
+        ExcelFormatFromDatePattern(FormatSettings.ShortDateFormat + QLatin1Char(' ') + FormatSettings.LongTimeFormat).toUtf8();
     for (auto _ : state) {
         lxw_workbook* workbook = workbook_new(file.constData());
         lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Sheet1");

@@ -171,7 +171,7 @@ bool ExcelFormatIsTime(const QString& ACode) {
            !letters.contains(QLatin1Char('y'));
 }
 
-QString ExcelFormatFromDelphi(const QString& APattern) {
+QString ExcelFormatFromDatePattern(const QString& APattern) {
     QString code;
     for (const QChar c : APattern) {
         if (c == QLatin1Char('n') || c == QLatin1Char('N')) code += QLatin1Char('m');
@@ -335,9 +335,9 @@ void TExcelAdapter::ConnectTable(const TQClass_Table& ATable, TExportHeaderType 
             }
             FRowIndex = 1;
         }
-        const QString dateFormat = ExcelFormatFromDelphi(FormatSettings.ShortDateFormat);
+        const QString dateFormat = ExcelFormatFromDatePattern(FormatSettings.ShortDateFormat);
         const QString stampFormat =
-            ExcelFormatFromDelphi(FormatSettings.ShortDateFormat + QLatin1Char(' ') + FormatSettings.LongTimeFormat);
+            ExcelFormatFromDatePattern(FormatSettings.ShortDateFormat + QLatin1Char(' ') + FormatSettings.LongTimeFormat);
         std::vector<TQuarvoFieldType> kinds(static_cast<size_t>(count));
         for (int f = 0; f < count; ++f) kinds[size_t(f)] = fields->FieldDef(f)->FieldTypeType();
         for (int r = 0; r < ATable.RecordCount(); ++r) {

@@ -48,7 +48,7 @@ struct TColumn {
 bool ExcelFormatIsDateTime(const QString& ACode);
 bool ExcelFormatIsTime(const QString& ACode);
 // The Excel code of a run-time library date or time pattern ("dd.mm.yyyy hh:nn:ss" → "dd.mm.yyyy hh:mm:ss").
-QString ExcelFormatFromDelphi(const QString& APattern);
+QString ExcelFormatFromDatePattern(const QString& APattern);
 
 class TExcelAdapter {
 public:
