@@ -444,13 +444,24 @@ void TExcelAdapter::SheetToTable(const QString& ASheet, bool AFirstLineHeader, T
         default: fields->AddTextFieldDef(name, 255, longName); break;
         }
     }
+    // The cells are kept in row order: one walk over them fills the records.
+    std::vector<int> fieldOfColumn;
+    for (size_t f = 0; f < kept.size(); ++f) {
+        const int column = kept[f].FColIndex;
+        if (column >= int(fieldOfColumn.size())) fieldOfColumn.resize(size_t(column) + 1, -1);
+        fieldOfColumn[size_t(column)] = int(f);
+    }
+    const auto& cells = FSheets[FActive].Cells;
+    auto next = cells.lower_bound({firstRow, 0});
     for (int row = firstRow; row < rows; ++row) {
         TQClass_Record* record = ATable.AppendRecord();
-        for (size_t f = 0; f < kept.size(); ++f) {
-            const TCell* cell = FindCell(row, kept[f].FColIndex);
-            if (!cell) continue;
-            const int field = int(f);
-            switch (kept[f].FColType) {
+        for (; next != cells.end() && next->first.first == row; ++next) {
+            const int column = next->first.second;
+            if (column >= int(fieldOfColumn.size()) || fieldOfColumn[size_t(column)] < 0) continue;
+            const TCell* cell = &next->second;
+            if (cell->Kind == TCellKind::Empty) continue;
+            const int field = fieldOfColumn[size_t(column)];
+            switch (kept[size_t(field)].FColType) {
             case TColType::ct_Time:
                 if (holdsNumber(cell)) record->SetValueTime(field, cell->Value);
                 break;
@@ -464,7 +475,7 @@ void TExcelAdapter::SheetToTable(const QString& ASheet, bool AFirstLineHeader, T
                 if (cell->Kind == TCellKind::Number && !ExcelFormatIsDateTime(cell->NumberFormat))
                     record->SetValueReal(field, cell->Value);
                 else
-                    record->SetValue(field, GetValue(row, kept[f].FColIndex));
+                    record->SetValue(field, Trim(cell->Text));
                 break;
             }
         }
