@@ -17,6 +17,7 @@
 #include "exchange/import/TQFRM_MesImportOptions.h"
 #include "exchange/publications/DLG_Query_InputParams.h"
 #include "exchange/publications/DLG_Query_Sequence.h"
+#include "exchange/publications/TQClass_ExportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
@@ -53,6 +54,10 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_SQLParamEnumerationValue::Class(), 1446);
     RegisterQuarvoClass(TQClass_SQLParamEnumerationValues::Class(), 1447);
     RegisterQuarvoClass(TQClass_PublicationWebConfig::Class(), 1705);
+    RegisterQuarvoClass(TQClass_ExportOptions_Excel::Class(), 1250);
+    RegisterQuarvoClass(TQClass_ExportOptions_Access::Class(), 1341);
+    RegisterQuarvoClass(TQClass_ExportOptions_CSV::Class(), 1344);
+    RegisterQuarvoClass(TQClass_FloatList::Class(), 1358);
     BindPublicationHooks();
     // The query engine asks for parameter values and for the chain of a sequence through the bridge.
     QuarvoUIHandlerHooks().QueryParamsDialog = [](TQ_Quarvo* ADatabase, TQ_Quarvo* ASingleQuery) {

@@ -9,6 +9,7 @@
 #include "map/analysis/TQClass_VYRA_OverlayManager.h"
 #include "map/analysis/TQClass_VYRA_TSQSource.h"
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
+#include "map/convert/QuarvoXlsWorkbookReader.h"
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/editor/TQClass_GeoEditor_Behavior.h"
 #include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
@@ -187,6 +188,7 @@ void RegisterClassIds_map() {
     VYRA_MapLayoutOperations = {&VYRA_AdjustMapLayoutUserCenter, &VYRA_SetMapLayoutUserCenterPoint,
                                 &VYRA_AddMapLayoutSingleFrame};
     RegisterMapConvertHooks();
+    RegisterXlsWorkbookReader();
 }
 
 } // namespace quarvo

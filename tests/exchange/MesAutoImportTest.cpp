@@ -325,4 +325,13 @@ TEST_F(MesAutoImportTest, AnUnknownDatabaseNameIsALineAndSetsTheAutomationErrorC
     EXPECT_FALSE(Errors.Text().contains(Password));
 }
 
+TEST_F(MesAutoImportTest, TheImportFileIsReadAndAFileWithoutRecordsSaysSo) {
+    Written(QStringLiteral("levels.csv"), "INVID;SMPDATE;DEPTHW\r\n");
+    const QString Report = Work.filePath(QStringLiteral("empty.txt"));
+    RunMesAutoImport(Params(Report, QStringLiteral("GWL")));
+    const QStringList Got = Lines(Report);
+    EXPECT_TRUE(Got.contains(GetText(8931))) << Got.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(Got.contains(MeasurementImportNotAvailableText()));
+}
+
 } // namespace

@@ -264,6 +264,10 @@ constexpr TShotScene Scenes[] = {
     {"section-objects-tool", &SectionObjectsToolScene},
     {"siteplan-objects-tool", &SitePlanObjectsToolScene},
     {"siteplan-params-page", &SitePlanParamsPageScene},
+    // import files and export databases
+    {"import-file-preview", &ImportFilePreviewScene},
+    {"import-format-options", &ImportFormatOptionsScene},
+    {"select-database-file", &SelectDatabaseFileScene},
 };
 
 } // namespace

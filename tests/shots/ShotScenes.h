@@ -464,5 +464,9 @@ QImage SectionObjectsToolScene(TShotSession& Session);
 QImage SitePlanObjectsToolScene(TShotSession& Session);
 // SitePlanPageScenes.cpp
 QImage SitePlanParamsPageScene(TShotSession& Session);
+// ImportPreviewScenes.cpp
+QImage ImportFilePreviewScene(TShotSession& Session);
+QImage ImportFormatOptionsScene(TShotSession& Session);
+QImage SelectDatabaseFileScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -3,6 +3,7 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
+#include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TQClass_QMesImport.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
 #include "platform/DateTime.h"
@@ -52,10 +53,9 @@ void ImportInto(TPTO_Protokoll& AProtocol, const QString& AParams) {
         AProtocol.SetSaveName(Import.ParamsImpRepFile());
         if (AProtocol.GetCount() <= 2) {
             TQuarvoImportHelper Reader;
-            Reader.SelectedFile = ToLocalPath(Import.ParamsImportFile());
-            Reader.SelectedTable = Import.ParamsImportTable();
-            Reader.FirstLineHeader = Import.ParamsFirstLineHeader();
-            Reader.ReadSelectedFile();
+            Reader.SetSelectedFile(ToLocalPath(Import.ParamsImportFile()));
+            Reader.SetSelectedTable(Import.ParamsImportTable());
+            Reader.SetFirstLineHeader(Import.ParamsFirstLineHeader());
             if (Import.DataSource()->ImportFormat() == TQMesImportFormat::qmipfo_ldm)
                 Reader.TransformDataSourceLDM(Import.DataSource()->OptionsLDM());
             if (Reader.HasImportData()) {

@@ -433,22 +433,4 @@ TQ_Quarvo* TQClass_QMesImport::GetDataTypeData(const QString& ARelatedDataTypeDe
     return Entry;
 }
 
-// ---- the import reader
-
-TQuarvoImportHelper::TQuarvoImportHelper() = default;
-TQuarvoImportHelper::~TQuarvoImportHelper() = default;
-
-void TQuarvoImportHelper::ReadSelectedFile() {
-    throw EQuarvoError::CreateStr(MeasurementImportNotAvailableText());
-}
-
-void TQuarvoImportHelper::TransformDataSourceLDM(const TQClass_QMesImportDataSourceLDM* AOptions) {
-    Q_UNUSED(AOptions);
-    throw EQuarvoError::CreateStr(MeasurementImportNotAvailableText());
-}
-
-bool TQuarvoImportHelper::HasImportData() const {
-    return FImportData && FImportData->RecordCount() > 0;
-}
-
 } // namespace quarvo

@@ -11,9 +11,9 @@
 // of an older definition named by ImpCmdFile. The parameter text may carry a password: it is used to open the
 // database and kept nowhere.
 //
-// Building and writing the records (BuildDataTypeImportData, ExecuteDataTypeImportData) and the import reader
-// (TQuarvoImportHelper) are not available yet: they raise EQuarvoError with "The measurement import is not available
-// yet.", so that a caller never reports an import that did not happen.
+// Building and writing the records (BuildDataTypeImportData, ExecuteDataTypeImportData) are not available yet: they
+// raise EQuarvoError with "The measurement import is not available yet.", so that a caller never reports an import
+// that did not happen. The import file is read by TQuarvoImportHelper (QuarvoImportHelper.h).
 #pragma once
 
 #include "core/QuarvoClassFiles.h"
@@ -189,28 +189,6 @@ private:
     QString FParamsImpRepFile;
     bool FParamsFirstLineHeader = false;
     TStringList FImportProtocol;
-};
-
-// The import reader: reads the file into an in-memory table. Reading is not available yet.
-class TQuarvoImportHelper : public TObject {
-public:
-    TQuarvoImportHelper();
-    ~TQuarvoImportHelper() override;
-
-    QString SelectedFile;
-    QString SelectedTable;
-    bool FirstLineHeader = false;
-
-    // Raises "The measurement import is not available yet.".
-    void ReadSelectedFile();
-    // Raises as ReadSelectedFile.
-    void TransformDataSourceLDM(const TQClass_QMesImportDataSourceLDM* AOptions);
-    bool HasImportData() const;
-    // The read table; none before a read.
-    TQClass_Table* ImportData() const { return FImportData.get(); }
-
-private:
-    std::unique_ptr<TQClass_Table> FImportData;
 };
 
 } // namespace quarvo

@@ -146,6 +146,7 @@ QUARVO_FORWARD(Geos, GEOSGeometry*, GEOSVoronoiDiagram_r,
 
 QUARVO_FORWARD(Gdal, CPLErrorHandler, CPLSetErrorHandler, (CPLErrorHandler A0), (A0))
 QUARVO_FORWARD(Gdal, void, CPLSetConfigOption, (const char* A0, const char* A1), (A0, A1))
+QUARVO_FORWARD(Gdal, void, CPLSetThreadLocalConfigOption, (const char* A0, const char* A1), (A0, A1))
 QUARVO_FORWARD(Gdal, void, VSIFree, (void* A0), (A0))
 QUARVO_FORWARD(Gdal, void, CSLDestroy, (char** A0), (A0))
 QUARVO_FORWARD(Gdal, void, GDALAllRegister, (), ())
