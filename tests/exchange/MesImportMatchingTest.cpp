@@ -155,4 +155,40 @@ TEST_F(MesImportMatchingTest, OptionsAndDataTypesThatAllowNoSearch) {
     EXPECT_FALSE(Job->PrepareSearchFields(*Type, *Import));
 }
 
+// The objects to update have the general-data values B1 to B30, B1 twice; the import table's link column WELL.
+TEST_F(MesImportMatchingTest, TheLinkPreviewShowsTheObjectsOfTheFirstTwentyRecords) {
+    auto Objects = CreateRoot<TQClass_Table>();
+    Objects->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0);
+    for (int i = 1; i <= 30; ++i) Objects->AppendRecord()->SetValue(0, QStringLiteral("B%1").arg(i));
+    Objects->AppendRecord()->SetValue(0, QStringLiteral("B1"));
+    Job->SetQueryContent(std::move(Objects));
+    Job->MesPointLink()->SetLinkField(QStringLiteral("WELL"));
+    const auto Links = [this] {
+        QStringList Result;
+        const TQClass_Table& Items = *Job->MesPointLink()->LinkItems();
+        for (int i = 0; i < Items.RecordCount(); ++i)
+            Result << Items.GetRecord(i)->GetValue(0) + QLatin1Char('=') + Items.GetRecord(i)->GetValue(1);
+        return Result;
+    };
+    for (int i = 1; i <= 25; ++i) Import->AppendRecord()->SetValue(0, QStringLiteral("B%1").arg(i));
+    Job->BuildObjectTypeLinkPreview(Import.get());
+    EXPECT_EQ(Links().size(), 20);
+    EXPECT_EQ(Links().last(), QStringLiteral("B20=B20"));
+    EXPECT_FALSE(Job->HasDuplicateObjectTypeLinkItems(Import.get()));
+
+    // a repeated value takes the other object of that value, a third finds none; an empty value gives no link
+    Import->ClearRecords();
+    for (const char* Value : {"B1", "B1", "B1", "", "b2", "B2"}) Import->AppendRecord()->SetValue(0, QLatin1String(Value));
+    Job->BuildObjectTypeLinkPreview(Import.get());
+    EXPECT_EQ(Links(), (QStringList{"B1=B1", "B1=B1", "=B1", "=b2", "B2=B2"}));
+    EXPECT_TRUE(Job->HasDuplicateObjectTypeLinkItems(Import.get()));
+    Import->GetRecord(1)->SetValue(0, QStringLiteral("x"));
+    Import->GetRecord(2)->SetValue(0, QStringLiteral("y"));
+    EXPECT_FALSE(Job->HasDuplicateObjectTypeLinkItems(Import.get()));
+    // without query content the links are only cleared
+    Job->SetQueryContent(nullptr);
+    Job->BuildObjectTypeLinkPreview(Import.get());
+    EXPECT_TRUE(Links().isEmpty());
+}
+
 } // namespace

@@ -28,6 +28,9 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableDescription.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <cmath>
 
 namespace quarvo {
@@ -460,6 +463,44 @@ void TQClass_QMesImport::SetRecordStateColumns() {
         if (Infos.HasUpdateState(TQMesImportValueUpdateState::qmius_Update)) Record.SetValueInt(Update, 1);
         else if (Infos.HasUpdateState(TQMesImportValueUpdateState::qmius_NoUpdate)) Record.SetValueInt(Update, 2);
     }
+}
+
+void TQClass_QMesImport::BuildObjectTypeLinkPreview(const TQClass_Table* AImportTable) {
+    constexpr int PreviewRecords = 20;
+    TQClass_QMesImportMesPointLink& Links = *MesPointLink();
+    Links.LinkItems()->ClearRecords();
+    if (!AImportTable || !FQueryContent) return;
+    const int LinkColumn = AImportTable->FindFieldIndex(Links.LinkField());
+    const int GenDataColumn = FQueryContent->FindFieldIndex(Links.GenDataField());
+    if (Links.LinkField().isEmpty() || LinkColumn < 0 || Links.GenDataField().isEmpty() || GenDataColumn < 0) return;
+    std::vector<bool> Used(size_t(FQueryContent->RecordCount()), false);
+    for (int i = 0; i < std::min(PreviewRecords, AImportTable->RecordCount()); ++i) {
+        const QString Value = AImportTable->GetRecord(i)->GetValue(LinkColumn);
+        if (Value.isEmpty()) continue;
+        QString Object;
+        for (int q = 0; q < FQueryContent->RecordCount(); ++q) {
+            if (Used[size_t(q)] || FQueryContent->GetRecord(q)->GetValue(GenDataColumn) != Value) continue;
+            Used[size_t(q)] = true;
+            Object = Value;
+            break;
+        }
+        Links.AddLink(Object, Value);
+    }
+}
+
+bool TQClass_QMesImport::HasDuplicateObjectTypeLinkItems(const TQClass_Table* AImportTable) const {
+    if (!AImportTable) return false;
+    const QString LinkField = MesPointLink()->LinkField();
+    const int LinkColumn = LinkField.isEmpty() ? -1 : AImportTable->FindFieldIndex(LinkField);
+    if (LinkColumn < 0) return false;
+    QSet<QString> Seen;
+    for (int i = 0; i < AImportTable->RecordCount(); ++i) {
+        const QString Value = AImportTable->GetRecord(i)->GetValue(LinkColumn);
+        if (Value.isEmpty()) continue;
+        if (Seen.contains(Value)) return true;
+        Seen.insert(Value);
+    }
+    return false;
 }
 
 } // namespace quarvo

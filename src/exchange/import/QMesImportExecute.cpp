@@ -348,6 +348,9 @@ bool TQClass_QMesImport::ExecuteSamples(const TQClass_MeasurementDataType& AData
             for (int f = 0; f < SampleFields.Count() && f < int(SampleSources.size()); ++f)
                 if (SampleSources[size_t(f)] >= 0) Sample.SetValue(f, Record.GetValue(SampleSources[size_t(f)]));
             Sample.SetValue(2, NewINVID);
+            // the sample belongs to the object: its project id and number
+            if (const int Project = Samples->FindFieldIndex(QStringLiteral("PRJ_ID")); Project >= 0) Sample.SetValue(Project, Object->ProjectID());
+            if (const int Number = Samples->FindFieldIndex(QStringLiteral("LOCID")); Number >= 0) Sample.SetValueInt(Number, int(Object->ObjectID()));
             Sample.SetRecordState(TRecordState::trst_new);
             Record.SetValue(MesINVIDMI, NewINVID);
             if (!Changed.contains(Object)) Changed << Object;

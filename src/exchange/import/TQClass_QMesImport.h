@@ -171,6 +171,18 @@ public:
                                        const QString& AINVID, const TQClass_Record& ARecord) const;
     TQClass_StringSearchIDs* SearchIndex() const { return FSearchIndex.get(); }
 
+    // ---- the object-type update mode
+    // The general data of the objects to update, each record with its project id at field index 4711 and its
+    // object number at 4712; none before it is built.
+    TQClass_Table* QueryContent() const { return FQueryContent.get(); }
+    void SetQueryContent(std::unique_ptr<TQClass_Table> Value) { FQueryContent = std::move(Value); }
+    // The measuring-point links replaced by those of the first 20 import records with a link value: each to the
+    // first unused object whose general-data value equals it exactly, or to none. The links only show the user
+    // which objects the first records update.
+    void BuildObjectTypeLinkPreview(const TQClass_Table* AImportTable);
+    // The non-empty values of the link column repeat (with regard to case); false without table or column.
+    bool HasDuplicateObjectTypeLinkItems(const TQClass_Table* AImportTable) const;
+
     // ---- execution and protocol
     // Writes the preview records in an import state in preview order and fills ImportProtocol; false when
     // cancelled. The preview is consumed: a new run needs a new build.
@@ -275,6 +287,7 @@ private:
     bool FParamsFirstLineHeader = false;
     TStringList FImportProtocol;
     std::unique_ptr<TQClass_TableStructure> FSampleTableStructure;
+    std::unique_ptr<TQClass_Table> FQueryContent;
     TStringList FSupportedSmpFields;
     std::unique_ptr<TQClass_StringSearchIDs> FSearchIndex;
     int FSearchDate = -1;

@@ -1,0 +1,123 @@
+// The measurement import of samples on each of the four systems: rows of one site object become samples of its
+// sample table (one sample for rows of the same depths and name) with their measurement records under the
+// samples' INVIDs, and a sample the object already has keeps the rows out of the import.
+#include "MeasurementTestSupport.h"
+#include "SiteObjectDatabaseTestSupport.h"
+
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "exchange/import/TQClass_MesImportOptions.h"
+#include "exchange/import/TQClass_QMesImport.h"
+#include "exchange/import/TQClass_QMesImportLinks.h"
+#include "support/GlobalDefinitions.h"
+#include "tables/TQClass_QMesImportRecordInfo.h"
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+class MesImportSamplesTest : public SiteObjectDatabaseTest {
+protected:
+    void SetUp() override {
+        SiteObjectDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
+        SiteObjectFixture fixture;
+        TQClass_ObjectTypeDefinitions& definitions = fixture.Definitions();
+        Samples = definitions.FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), 9, false, -1);
+        ASSERT_NE(Samples, nullptr);
+        Samples->GetDescription()->SetTab_InvestigationType(QStringLiteral("PRB"));
+        SetGlobalObjectTypeDefinitions(definitions);
+        Database = OpenDatabase();
+        for (const char* table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS", "DATRELAT"})
+            Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table), TDDLAction::tddl_CheckOrCreate, {}, QString());
+        Database->STRUCTURE_CheckSystemTable(QStringLiteral("MES_"), QStringLiteral("MESREG"), TDDLAction::tddl_CheckOrCreate, {}, QString());
+        Source = CreateRoot<TQClass_MeasurementDescription>();
+        Source->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(QStringLiteral("PRB"));
+        Type = &test::AddToDatabase(*Database, *Source, *NewType(*Source->DataTypes(), "LAB", false), QStringLiteral("PRB"));
+        if (!QuarvoDictionaryRegistration) QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+        auto object = NewSiteObject();
+        Saver->OBJECT_SaveData(*Database, *object, {});
+        ObjectINVID = object->INVID_GetLocationINVID();
+        Import = CreateRoot<TQClass_Table>();
+        for (const char* Name : {"BORE", "FROM", "TO", "NAME", "READ"})
+            Import->TableStructure()->GetFieldDefs()->AddField(QLatin1String(Name), QStringLiteral("C"), 40, 0);
+    }
+    void TearDown() override {
+        Job.reset();
+        if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->UnLoadDictionary(ImportMesPointDictionaryDesc);
+        Source.reset();
+        SiteObjectDatabaseTest::TearDown();
+    }
+    std::unique_ptr<TQClass_QMesImport> NewJob() {
+        auto J = CreateRoot<TQClass_QMesImport>();
+        J->SetImportMode(TQMesImportMode::QMesImportMesData_Samples);
+        auto Structure = CreateRoot<TQClass_TableStructure>();
+        Structure->AssignClass(Samples);
+        J->SetSampleTableStructure(std::move(Structure));
+        for (const char* Field : {"#INVZBEG", "#INVZEND", "#INVNAME"}) J->SupportedSmpFields().Add(QLatin1String(Field));
+        J->MesPointLink()->AddLink(ObjectINVID, QStringLiteral("Bore 7"));
+        J->MesPointLink()->PrepareAddedLinks(QStringLiteral("BORE"));
+        TQClass_QMesImportParameterLink& Params = *J->ParameterLink();
+        Params.SetDataObjectTypeDesc(QStringLiteral("LAB"));
+        for (const auto& [Field, Column] : {std::pair{"#INVZBEG", "FROM"}, {"#INVZEND", "TO"}, {"#INVNAME", "NAME"}, {"READING", "READ"}})
+            Params.AddLink(QLatin1String(Field), QLatin1String(Column), QString());
+        return J;
+    }
+    void Row(const char* AFrom, const char* ATo, const char* AName, const char* ARead) {
+        TQClass_Record& R = *Import->AppendRecord();
+        const char* Values[] = {"Bore 7", AFrom, ATo, AName, ARead};
+        for (int i = 0; i < 5; ++i) R.SetValue(i, QLatin1String(Values[i]));
+    }
+    TQClass_QMesImportRecordInfo& Info(int ARecord) {
+        return *dynamic_cast<TQClass_QMesImportRecordInfo*>(Job->ImportData()->GetRecord(ARecord)->RecordClassData());
+    }
+
+    TQClass_TableStructure* Samples = nullptr;
+    std::unique_ptr<TQClass_MeasurementDescription> Source;
+    TQClass_MeasurementDataType* Type = nullptr;
+    QString ObjectINVID;
+    std::unique_ptr<TQClass_Table> Import;
+    std::unique_ptr<TQClass_QMesImport> Job;
+};
+
+TEST_F(MesImportSamplesTest, RowsOfOneSampleKeyAddOneSampleAndAnExistingSampleKeepsRowsOut) {
+    Row("1,0", "2,0", "S1", "5");
+    Row("1", "2", "S1", "6");
+    Row("3", "4", "", "7");
+    Job = NewJob();
+    Job->BuildDataTypeImportData(Database.get(), Import.get());
+    ASSERT_EQ(Job->ImportData()->RecordCount(), 3);
+    EXPECT_GE(Job->ImportData()->FindFieldIndex(QStringLiteral("INVIDMI")), 0);
+    EXPECT_EQ(Job->ImportData()->GetRecord(0)->GetValue(QStringLiteral("INVID")), ObjectINVID);
+    EXPECT_EQ(Info(0).RecordState(), TQMesImportRecordState::qmirs_NewImport);
+    EXPECT_EQ(Info(1).RecordState(), TQMesImportRecordState::qmirs_NewImport);
+    // a supported sample field left empty
+    EXPECT_EQ(Info(2).RecordState(), TQMesImportRecordState::qmirs_WithoutSampleData);
+    EXPECT_EQ(Job->CountNewRecords, 2);
+
+    EXPECT_TRUE(Job->ExecuteDataTypeImportData(Import.get()));
+    const QString First = Job->ImportData()->GetRecord(0)->GetValue(QStringLiteral("INVID"));
+    // after the execution INVID holds the sample's INVID, as the measurement records were written under it
+    EXPECT_EQ(First.mid(10, 3), QStringLiteral("PRB"));
+    EXPECT_EQ(Job->ImportData()->GetRecord(1)->GetValue(QStringLiteral("INVID")), First);
+    auto Fresh = LoadFresh();
+    const TQClass_Table* Stored = Fresh->TABLES_FindTableByType(9);
+    ASSERT_NE(Stored, nullptr);
+    ASSERT_EQ(Stored->RecordCount(), 1);
+    EXPECT_EQ(Stored->GetRecord(0)->GetValue(2), First);
+    const QStringList Records = Loaded(*Database, *Type);
+    ASSERT_EQ(Records.size(), 2) << Records.join(QLatin1Char('\n'));
+    EXPECT_EQ(Records.filter(First).size(), 2);
+
+    // the same depths and the name in other case: the object has this sample already
+    Import->ClearRecords();
+    Row("1", "2", "s1", "8");
+    Job = NewJob();
+    Job->BuildDataTypeImportData(Database.get(), Import.get());
+    ASSERT_EQ(Job->ImportData()->RecordCount(), 1);
+    EXPECT_EQ(Info(0).RecordState(), TQMesImportRecordState::qmirs_ExistingSampleData);
+    EXPECT_EQ(Job->ImportData()->GetRecord(0)->GetValue(QStringLiteral("#INVNAME")), QStringLiteral("S1"));
+    EXPECT_EQ(Job->CountNoImportRecords, 1);
+}
+
+} // namespace
