@@ -263,7 +263,8 @@ bool TQClass_QMesImport::SampleTableOf(const QString& AINVID, TQClass_QuarvoObje
     if (!FDatabase || !FSampleTableStructure || AINVID.isEmpty()) return false;
     TLTO_TabSet Tabs;
     Tabs.Include(SampleTableType);
-    AObject = FQuarvoObjectsCache->FormelQuarvoObjectNeeded(*FDatabase, AINVID, Tabs);
+    // the cache knows an object by its project id and four-digit number, the first ten characters of the INVID
+    AObject = FQuarvoObjectsCache->FormelQuarvoObjectNeeded(*FDatabase, AINVID.left(10), Tabs);
     if (!AObject) return false;
     const TQClass_TableDescription* Description = FSampleTableStructure->GetDescription();
     ATable = Description ? AObject->TABLES_TableNeeded(Description->Tab_Desc()) : AObject->TABLES_TableNeeded(SampleTableType);
