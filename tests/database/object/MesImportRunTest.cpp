@@ -11,6 +11,8 @@
 #include "exchange/import/TQClass_QMesImportLinks.h"
 #include "tables/TQClass_QMesImportRecordInfo.h"
 
+#include <QRegularExpression>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -89,7 +91,7 @@ protected:
     std::unique_ptr<TQClass_Table> Import;
 };
 
-TEST_F(MesImportRunTest, ThePreviewConvertsNumbersDatesTimesAndTextsAndShowsRecordsWithoutPoint) {
+TEST_P(MesImportRunTest, ThePreviewConvertsNumbersDatesTimesAndTextsAndShowsRecordsWithoutPoint) {
     const QString LongText(300, QLatin1Char('x'));
     struct Case {
         const char* Read;
@@ -149,7 +151,7 @@ TEST_F(MesImportRunTest, ThePreviewConvertsNumbersDatesTimesAndTextsAndShowsReco
     EXPECT_EQ(FieldInfo(8, "REMARK"), nullptr);
 }
 
-TEST_F(MesImportRunTest, FoundRecordsAreMergedByTheUpdateType) {
+TEST_P(MesImportRunTest, FoundRecordsAreMergedByTheUpdateType) {
     Stored(PointA, 1, QStringLiteral("2.5"), QStringLiteral("old"));
     Stored(PointA, 2, QStringLiteral("3"), QString());
     Stored(PointA, 3, QStringLiteral("4"), QStringLiteral("same"));
@@ -204,7 +206,7 @@ TEST_F(MesImportRunTest, FoundRecordsAreMergedByTheUpdateType) {
     EXPECT_EQ(Rows.filter(QStringLiteral("|3.00|filled|")).size(), 1) << Rows.join(QLatin1Char('\n'));
 }
 
-TEST_F(MesImportRunTest, MatchingSelectsOncePerKeyAndFindsRecordsByDateNameOrNothing) {
+TEST_P(MesImportRunTest, MatchingSelectsOncePerKeyAndFindsRecordsByDateNameOrNothing) {
     Stored(PointA, 1, QStringLiteral("1"), QString(), QString());
     // three rows of one key, one of another; no time column linked: the key's 00:00 meets the empty stored time
     Job->ParameterLink()->LinkItems()->DeleteRecord(1);
@@ -219,7 +221,9 @@ TEST_F(MesImportRunTest, MatchingSelectsOncePerKeyAndFindsRecordsByDateNameOrNot
         return L;
     }();
     QDO_StopLog(QString());
-    EXPECT_EQ(Log.filter(QStringLiteral("MES_MESREG")).filter(QStringLiteral("SMPID")).size(), 2) << Log.join(QLatin1Char('\n')).toStdString();
+    // the register select of the keys, once per distinct key
+    const QStringList Selects = Log.filter(QRegularExpression(QStringLiteral("^SELECT SMPID FROM \\S*MES_MESREG ")));
+    EXPECT_EQ(Selects.size(), 2) << Log.join(QLatin1Char('\n')).toStdString();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Info(i).RecordState(), TQMesImportRecordState::qmirs_UpdateImport) << i;
     EXPECT_EQ(Info(3).RecordState(), TQMesImportRecordState::qmirs_NewImport);
 
@@ -245,7 +249,7 @@ TEST_F(MesImportRunTest, MatchingSelectsOncePerKeyAndFindsRecordsByDateNameOrNot
     EXPECT_EQ(Info(0).RecordState(), TQMesImportRecordState::qmirs_NewImport);
 }
 
-TEST_F(MesImportRunTest, TheProtocolCountsTheRecordsAndShowsTheirSourceValues) {
+TEST_P(MesImportRunTest, TheProtocolCountsTheRecordsAndShowsTheirSourceValues) {
     // 3 new, 2 updated, 4 kept and 1 not imported
     for (int Day = 1; Day <= 6; ++Day) Stored(PointA, Day, QStringLiteral("1"), QString());
     for (int Day = 1; Day <= 6; ++Day)
@@ -300,7 +304,7 @@ TEST_F(MesImportRunTest, TheProtocolCountsTheRecordsAndShowsTheirSourceValues) {
     }
 }
 
-TEST_F(MesImportRunTest, CancellingAfterTheFirstWrittenRecordKeepsExactlyThatRecord) {
+TEST_P(MesImportRunTest, CancellingAfterTheFirstWrittenRecordKeepsExactlyThatRecord) {
     for (int Day = 1; Day <= 4; ++Day)
         Row(QStringLiteral("Well A"), QStringLiteral("0%1.05.2024").arg(Day), QStringLiteral("10:00"), QStringLiteral("1"), QString());
     Build();
@@ -312,7 +316,7 @@ TEST_F(MesImportRunTest, CancellingAfterTheFirstWrittenRecordKeepsExactlyThatRec
     EXPECT_TRUE(Protocol().last().startsWith(GetText(8955) + QLatin1Char(' '))) << Protocol().last().toStdString();
 }
 
-TEST_F(MesImportRunTest, WithoutDataTypeLinkColumnOrImportTableThePreviewIsEmpty) {
+TEST_P(MesImportRunTest, WithoutDataTypeLinkColumnOrImportTableThePreviewIsEmpty) {
     Row(QStringLiteral("Well A"), QStringLiteral("01.05.2024"), QString(), QStringLiteral("1"), QString());
     Job->BuildDataTypeImportData(Database.get(), nullptr);
     EXPECT_EQ(Job->ImportData()->RecordCount(), 0);
@@ -327,5 +331,7 @@ TEST_F(MesImportRunTest, WithoutDataTypeLinkColumnOrImportTableThePreviewIsEmpty
     EXPECT_TRUE(Job->ExecuteDataTypeImportData(Import.get()));
     EXPECT_EQ(Protocol().size(), 11);
 }
+
+QUARVO_INSTANTIATE_DATABASES(MesImportRunTest);
 
 } // namespace

@@ -23,11 +23,13 @@ protected:
         if (SetUpStopped()) return;
         SiteObjectFixture fixture;
         TQClass_ObjectTypeDefinitions& definitions = fixture.Definitions();
-        Samples = definitions.FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), 9, false, -1);
-        ASSERT_NE(Samples, nullptr);
-        Samples->GetDescription()->SetTab_InvestigationType(QStringLiteral("PRB"));
+        TQClass_TableStructure* own = definitions.FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), 9, false, -1);
+        ASSERT_NE(own, nullptr);
+        own->GetDescription()->SetTab_InvestigationType(QStringLiteral("PRB"));
         SetGlobalObjectTypeDefinitions(definitions);
         Database = OpenDatabase();
+        Samples = Database->ObjectTypeDefinitions()->FindObjectTypeDataStructure(QLatin1String(SiteObjectFixture::ObjectType), 9, false, -1);
+        ASSERT_NE(Samples, nullptr);
         for (const char* table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS", "DATRELAT"})
             Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table), TDDLAction::tddl_CheckOrCreate, {}, QString());
         Database->STRUCTURE_CheckSystemTable(QStringLiteral("MES_"), QStringLiteral("MESREG"), TDDLAction::tddl_CheckOrCreate, {}, QString());
@@ -80,7 +82,7 @@ protected:
     std::unique_ptr<TQClass_QMesImport> Job;
 };
 
-TEST_F(MesImportSamplesTest, RowsOfOneSampleKeyAddOneSampleAndAnExistingSampleKeepsRowsOut) {
+TEST_P(MesImportSamplesTest, RowsOfOneSampleKeyAddOneSampleAndAnExistingSampleKeepsRowsOut) {
     Row("1,0", "2,0", "S1", "5");
     Row("1", "2", "S1", "6");
     Row("3", "4", "", "7");
@@ -119,5 +121,7 @@ TEST_F(MesImportSamplesTest, RowsOfOneSampleKeyAddOneSampleAndAnExistingSampleKe
     EXPECT_EQ(Job->ImportData()->GetRecord(0)->GetValue(QStringLiteral("#INVNAME")), QStringLiteral("S1"));
     EXPECT_EQ(Job->CountNoImportRecords, 1);
 }
+
+QUARVO_INSTANTIATE_DATABASES(MesImportSamplesTest);
 
 } // namespace
