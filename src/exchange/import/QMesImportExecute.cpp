@@ -28,6 +28,7 @@
 #include "tables/TQClass_QMesImportRecordInfo.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
 
 namespace quarvo {
@@ -345,14 +346,14 @@ bool TQClass_QMesImport::ExecuteSamples(const TQClass_MeasurementDataType& AData
                 }
             if (Found) continue;
             const QString NewINVID = Object->TABLES_GetNewInvID(Samples);
-            TQClass_Record& Sample = *Samples->AppendRecord();
+            // a new row as the editor adds one: a free record id, marked changed for the table writer
+            TQClass_Record& Sample = *Samples->TableData()->AppendRecord(Samples->TableData()->RecordIDs_GetFreeRecordID(), true);
             for (int f = 0; f < SampleFields.Count() && f < int(SampleSources.size()); ++f)
                 if (SampleSources[size_t(f)] >= 0) Sample.SetValue(f, Record.GetValue(SampleSources[size_t(f)]));
             Sample.SetValue(2, NewINVID);
             // the sample belongs to the object: its project id and number
             if (const int Project = Samples->FindFieldIndex(QStringLiteral("PRJ_ID")); Project >= 0) Sample.SetValue(Project, Object->ProjectID());
             if (const int Number = Samples->FindFieldIndex(QStringLiteral("LOCID")); Number >= 0) Sample.SetValueInt(Number, int(Object->ObjectID()));
-            Sample.SetRecordState(TRecordState::trst_new);
             Record.SetValue(MesINVIDMI, NewINVID);
             if (!Changed.contains(Object)) Changed << Object;
         }
@@ -367,7 +368,7 @@ bool TQClass_QMesImport::ExecuteSamples(const TQClass_MeasurementDataType& AData
                     break;
                 }
                 Object->TABLES_CalculateObjectFormulas({TFormulaCalculationOption::trecfcopt_ObjectIgnoreEventFields});
-                Writer->OBJECT_SaveData(*FDatabase, *Object, {});
+                Writer->OBJECT_SaveData(*FDatabase, *Object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
             }
         }
         // the measurement records under the samples' INVIDs
