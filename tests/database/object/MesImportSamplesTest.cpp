@@ -122,6 +122,41 @@ TEST_P(MesImportSamplesTest, RowsOfOneSampleKeyAddOneSampleAndAnExistingSampleKe
     EXPECT_EQ(Job->CountNoImportRecords, 1);
 }
 
+TEST_P(MesImportSamplesTest, TheArchiveCopyTakesTheRecordsOfTheSamplesToTheOtherObject) {
+    Row("1", "2", "S1", "5");
+    Job = NewJob();
+    Job->BuildDataTypeImportData(Database.get(), Import.get());
+    ASSERT_TRUE(Job->ExecuteDataTypeImportData(Import.get()));
+    auto From = LoadFresh();
+    const auto NewObject = [this](int ANumber) {
+        auto Object = TQClass_QuarvoObject::Database_Create(Database.get());
+        Object->RUNTIME_InitialisationNewInProject(QStringLiteral("{G1}"), Project, ANumber, Database->ObjectTypeDefinitions(),
+                                                   QLatin1String(SiteObjectFixture::ObjectType));
+        Object->RUNTIME_PrepareAfterCreate();
+        Saver->OBJECT_LOCREGCmd(*Database, *Object, TExeCmdAction::tecmd_insert);
+        return Object;
+    };
+    auto To = NewObject(8);
+    auto Copy = CreateRoot<TQClass_QMesImport>();
+    Copy->SetImportMode(TQMesImportMode::QMesImportMesData_MesData);
+    Copy->Options()->Records()->SetUpdateRecords(true);
+    Copy->AddDataToArchive(*Database, *Database, *From, *To);
+    QStringList Records = Loaded(*Database, *Type);
+    EXPECT_EQ(Records.filter(QStringLiteral("|P000010008PRB001|")).size(), 1) << Records.join(QLatin1Char('\n'));
+    EXPECT_EQ(Records.filter(QStringLiteral("|P000010007PRB001|")).size(), 1);
+    EXPECT_EQ(FindLoadedDictionary(ImportMesPointDictionaryDesc), nullptr);
+
+    // a destination whose sample inventory type the database does not know: nothing is copied
+    auto Unknown = NewObject(9);
+    Unknown->TABLES_FindDataStructure(9)->GetDescription()->SetTab_InvestigationType(QStringLiteral("XYZ"));
+    auto Again = CreateRoot<TQClass_QMesImport>();
+    Again->SetImportMode(TQMesImportMode::QMesImportMesData_MesData);
+    Again->AddDataToArchive(*Database, *Database, *From, *Unknown);
+    Records = Loaded(*Database, *Type);
+    EXPECT_EQ(Records.size(), 2) << Records.join(QLatin1Char('\n'));
+    EXPECT_EQ(FindLoadedDictionary(ImportMesPointDictionaryDesc), nullptr);
+}
+
 QUARVO_INSTANTIATE_DATABASES(MesImportSamplesTest);
 
 } // namespace
