@@ -10,12 +10,14 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
 #include "exchange/import/TQClass_StringSearchIDs.h"
 #include "objects/measurements/MeasurementRecordLayout.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
+#include "objects/site/TQClass_QuarvoEditObject.h"
 #include "base/QuarvoSystemHelpers.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -462,6 +464,117 @@ void TQClass_QMesImport::SetRecordStateColumns() {
                                                                                                          : 0);
         if (Infos.HasUpdateState(TQMesImportValueUpdateState::qmius_Update)) Record.SetValueInt(Update, 1);
         else if (Infos.HasUpdateState(TQMesImportValueUpdateState::qmius_NoUpdate)) Record.SetValueInt(Update, 2);
+    }
+}
+
+const TQClass_ObjectTypeDefinitions* TQClass_QMesImport::GetImportObjectTypeDefinitions() const {
+    if (!FDatabase) return nullptr;
+    const TQClass_ObjectTypeDefinitions* Definitions = FDatabase->ObjectTypeDefinitions();
+    return Definitions && Definitions->FindObjectType(ParameterLink()->DataObjectTypeDesc(), false) ? Definitions : nullptr;
+}
+
+void TQClass_QMesImport::BuildObjectTypeImportData(TQClass_Database* ADatabase, TQClass_Table* AImportTable) {
+    FDatabase = ADatabase;
+    CountNewRecords = CountUpdateRecords = CountKeepRecords = CountNoImportRecords = 0;
+    FImportData = CreateRoot<TQClass_Table>();
+    if (!AImportTable) return;
+    const TQClass_ObjectTypeDefinitions* Definitions = GetImportObjectTypeDefinitions();
+    if (!Definitions) return;
+    if (FImportMode == TQMesImportMode::QMesImportGenData_UpdateObjects && !FQueryContent) return;
+    Definitions->GeneralDataBuildTableStructure(ParameterLink()->DataObjectTypeDesc(), FImportData->TableStructure());
+    TQClass_FieldDefs& Fields = *FImportData->TableStructure()->GetFieldDefs();
+    for (int i = 0; i < Fields.Count(); ++i)
+        Fields.FieldDef(i)->ValueCount = ParameterLink()->HasDatabaseParameter(Fields.FieldDef(i)->Field_Name()) ? 1 : 0;
+    Fields.RemoveFixedColFlags();
+    FINVIDField = FINVIDMIField = FINVTYPEField = FSMPIDField = FPARSMPIDField = -1;
+    FSMPNAMEField = FSMPDATEField = FSMPTIMEField = FINVZBEGField = FINVZENDField = FINVNAMEField = -1;
+    BuildObjectTypeRecords(*AImportTable, *Definitions);
+    auto Ignore = CreateRoot<TQClass_IDList>();
+    FImportData->EDIT_ValidateImportData(*Ignore);
+    AddStateFields();
+    SetRecordStateColumns();
+}
+
+void TQClass_QMesImport::BuildObjectTypeRecords(TQClass_Table& AImportTable, const TQClass_ObjectTypeDefinitions& ADefinitions) {
+    // 1. the columns and their destinations
+    const QString ObjectType = ParameterLink()->DataObjectTypeDesc();
+    const bool Update = FImportMode == TQMesImportMode::QMesImportGenData_UpdateObjects;
+    const QString LinkField = MesPointLink()->LinkField();
+    const int LinkColumn = LinkField.isEmpty() ? -1 : AImportTable.FindFieldIndex(LinkField);
+    const QString GenDataField = MesPointLink()->GenDataField();
+    const int GenDataColumn = FQueryContent && !GenDataField.isEmpty() ? FQueryContent->FindFieldIndex(GenDataField) : -1;
+    const TQClass_FieldDefs& SourceFields = *AImportTable.TableStructure()->GetFieldDefs();
+    const int ColumnCount = SourceFields.Count();
+    std::vector<int> FieldIndexes(size_t(ColumnCount), -1);
+    std::vector<std::unique_ptr<TAffineConstant>> Converters;
+    Converters.resize(size_t(ColumnCount));
+    bool AnyLink = false;
+    for (int c = 0; c < ColumnCount; ++c) {
+        const QString Destination = ParameterLink()->GetDatabaseFieldInfo(SourceFields.FieldDef(c)->Field_Name(), Converters[size_t(c)]);
+        if (Destination.isEmpty()) continue;
+        AnyLink = true;
+        FieldIndexes[size_t(c)] = FImportData->FindFieldIndex(Destination);
+    }
+    const QString ProjectGUID = FDatabase->GetProjectGUID(FCurrentProjectID);
+
+    // 2. the records
+    const int Count = AImportTable.RecordCount();
+    for (int i = 0; i < Count; ++i) {
+        if (OnPreviewProgress) OnPreviewProgress(i + 1, Count);
+        if (ProgressCancelled) break;
+        TQClass_Record& Import = *AImportTable.GetRecord(i);
+        if (Import.IsEmpty()) continue;
+        TQClass_Record& Preview = *FImportData->AppendRecord();
+        Preview.SetRecordState(TRecordState::trst_read);
+        auto NewInfo = CreateRoot<TQClass_QMesImportRecordInfo>();
+        TQClass_QMesImportRecordInfo& Info = *NewInfo;
+        Preview.SetRecordClassData(std::move(NewInfo));
+        Preview.QuarvoTag = &Import;
+        if (!AnyLink) {
+            Info.SetRecordState(TQMesImportRecordState::qmirs_WithoutMesParamLink);
+            continue;
+        }
+        auto Object = CreateRuntime<TQClass_QuarvoEditObject>(FDatabase);
+        Object->RUNTIME_InitialisationNewInProject(ProjectGUID, FCurrentProjectID, quint32(-1), &ADefinitions, ObjectType);
+        const TQClass_Record* Match = nullptr;
+        if (!Update) {
+            Object->RUNTIME_PrepareAfterCreate();
+            Object->GENDATA_BuildRecord(FImportData.get(), &Preview);
+            Preview.SetRecordState(TRecordState::trst_read);
+            Info.SetRecordState(TQMesImportRecordState::qmirs_NewImport);
+        } else {
+            const QString Value = LinkColumn < 0 ? QString() : Import.GetValue(LinkColumn);
+            for (int q = 0; !Value.isEmpty() && GenDataColumn >= 0 && q < FQueryContent->RecordCount() && !Match; ++q)
+                if (FQueryContent->GetRecord(q)->GetValue(GenDataColumn) == Value) Match = FQueryContent->GetRecord(q);
+            if (Match) {
+                Preview.AssignValues(Match);
+                Info.SetRecordState(TQMesImportRecordState::qmirs_UpdateImport);
+                for (int f = 0; f < FImportData->TableStructure()->GetFieldDefs()->Count(); ++f)
+                    Info.ValueInfos()->AddUpdateInfo(f, TQMesImportValueUpdateState::qmius_Keep);
+            } else {
+                Info.SetRecordState(TQMesImportRecordState::qmirs_WithoutMesPointLink);
+            }
+        }
+        TransferRecordValues(Import, Preview, Info, AImportTable, Converters, FieldIndexes);
+        if (!Info.IsImporting()) continue;
+        // the object's formulas on the values, and the record rebuilt from its general data
+        const TRecordState State = Preview.RecordState();
+        Object->GENDATA_UpdateRecord(FImportData.get(), &Preview, true);
+        Object->TABLES_CalculateObjectFormulas({TFormulaCalculationOption::trecfcopt_ObjectTable, TFormulaCalculationOption::trecfcopt_ObjectEdit});
+        Object->GENDATA_BuildRecord(FImportData.get(), &Preview);
+        Preview.SetRecordState(State);
+        if (Match) {
+            Preview.SetValue(ProjectIdValueIndex, Match->GetValue(ProjectIdValueIndex));
+            Preview.SetValue(ObjectNumberValueIndex, Match->GetValue(ObjectNumberValueIndex));
+        }
+        if (!Options()->Validation()->IgnorePlausibilityErrors()) {
+            TTQ_ValidInfo Valid;
+            Object->Edit_ValidateRecordPlausibilities(FImportData.get(), &Preview, Valid, TPlausiType::pt_Error);
+            if (!Valid.IsValid) {
+                Info.SetRecordState(TQMesImportRecordState::qmirs_NotPlausible);
+                Info.SetPlausiMessage(QString(Valid.ErrorMessage).replace(QStringLiteral("\r\n\r\n"), QStringLiteral("\r\n")));
+            }
+        }
     }
 }
 

@@ -183,31 +183,43 @@ void TQClass_QMesImport::ProtocolPreview(TQClass_Table* AImportTable) {
     for (int i = 0; i < FImportData->RecordCount(); ++i) ProtocolRecord(i, SourceCount, *FImportData->GetRecord(i), FirstParameter);
 }
 
-void TQClass_QMesImport::UndoPreviewAdaptations(const TQClass_MeasurementDataType* ADataType) {
+void TQClass_QMesImport::UndoPreviewAdaptations(const TQClass_FieldDefs* AOwnFields) {
     TQClass_FieldDefs& Fields = *FImportData->TableStructure()->GetFieldDefs();
     if (Fields.FindFieldIndex(QStringLiteral("_SMPTIME")) >= 0) Fields.RenameField(QStringLiteral("_SMPTIME"), QStringLiteral("SMPTIME"));
     // the date types come back from the linkable fields and, for the fields of the record that are not linkable
-    // (such as a data type's SMPDATE when the caller set up no fields), from the data type's own list
-    auto Own = CreateRoot<TQClass_FieldDefs>();
-    if (ADataType) {
-        ADataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable, *Own);
-        if (ADataType->INFO_UseTimeStamp()) Own->MES_ChangeSMPDateField(true);
-    }
+    // (such as SMPDATE when the caller set up no fields), from the record's own layout
+    const auto IsDate = [](const TQClass_FieldDef* AField) { return AField && (AField->IsDateField() || AField->IsTimeStampField()); };
     for (int i = 0; i < Fields.Count(); ++i) {
         TQClass_FieldDef& Field = *Fields.FieldDef(i);
         const TQClass_FieldDef* Original = ParameterLink()->DataObjectTypeFields()->FindFieldDef(Field.Field_Name());
-        if (!Original || !(Original->IsDateField() || Original->IsTimeStampField())) Original = Own->FindFieldDef(Field.Field_Name());
-        if (Original && (Original->IsDateField() || Original->IsTimeStampField())) Field.SetField_Type(Original->Field_Type());
+        if (!IsDate(Original) && AOwnFields) Original = AOwnFields->FindFieldDef(Field.Field_Name());
+        if (IsDate(Original)) Field.SetField_Type(Original->Field_Type());
+    }
+    // removing a column moves every value behind it down one index: the hidden values of the object-type update
+    // are kept at their places
+    std::vector<std::pair<QString, QString>> Hidden;
+    for (int r = 0; r < FImportData->RecordCount(); ++r) {
+        const TQClass_Record& Record = *FImportData->GetRecord(r);
+        Hidden.emplace_back(Record.GetValue(ProjectIdValueIndex), Record.GetValue(ObjectNumberValueIndex));
     }
     for (const QString& Name : {MesImportWriteStateField, MesImportUpdateStateField, MesImportValidStateField})
         if (const int Index = Fields.FindFieldIndex(Name); Index >= 0) FImportData->RemoveColumn(Index);
+    for (int r = 0; r < FImportData->RecordCount(); ++r) {
+        TQClass_Record& Record = *FImportData->GetRecord(r);
+        for (int i = ProjectIdValueIndex - 3; i <= ObjectNumberValueIndex; ++i) Record.SetValue(i, QString());
+        Record.SetValue(ProjectIdValueIndex, Hidden[size_t(r)].first);
+        Record.SetValue(ObjectNumberValueIndex, Hidden[size_t(r)].second);
+    }
 }
 
 bool TQClass_QMesImport::ExecuteDataTypeImportData(TQClass_Table* AImportTable) {
     ProtocolHeader();
     const TQClass_MeasurementDataType* DataType = LinkedDataType();
     if (!FImportData || !DataType) return true;
-    UndoPreviewAdaptations(DataType);
+    auto Own = CreateRoot<TQClass_FieldDefs>();
+    DataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable, *Own);
+    if (DataType->INFO_UseTimeStamp()) Own->MES_ChangeSMPDateField(true);
+    UndoPreviewAdaptations(Own.get());
     const int SourceCount = AImportTable ? std::min(AImportTable->TableStructure()->GetFieldDefs()->Count() - 1, MaxSourceValueIndex) : -1;
     const bool Result = FSampleTableStructure ? ExecuteSamples(*DataType, SourceCount) : ExecuteMeasurementRecords(*DataType, SourceCount);
     ProtocolClosing();
@@ -406,6 +418,67 @@ bool TQClass_QMesImport::ExecuteSamples(const TQClass_MeasurementDataType& AData
         throw;
     }
     Finish();
+    return Result;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The object-type modes
+
+bool TQClass_QMesImport::ExecuteObjectTypeImportData(TQClass_Table* AImportTable, TQClass_QQQuery* AResultGroup) {
+    ProtocolHeader();
+    const TQClass_ObjectTypeDefinitions* Definitions = GetImportObjectTypeDefinitions();
+    if (!FImportData || !Definitions) return true;
+    const QString ObjectType = ParameterLink()->DataObjectTypeDesc();
+    QString ProjectID = FCurrentProjectID;
+    auto Own = CreateRoot<TQClass_TableStructure>();
+    Definitions->GeneralDataBuildTableStructure(ObjectType, Own.get());
+    UndoPreviewAdaptations(Own->GetFieldDefs());
+    if (ProjectID.isEmpty()) FDatabase->STRUCTURE_PrepareDatabase();
+    FDatabase->OBJECT_PrepareLinkedObjectTypes(ObjectType, nullptr, ProjectID, {}, {}, {});
+    const int SourceCount = AImportTable ? std::min(AImportTable->TableStructure()->GetFieldDefs()->Count() - 1, MaxSourceValueIndex) : -1;
+    const int Max = CountNewRecords + CountUpdateRecords;
+    constexpr int FirstGeneralDataField = 2;
+    bool Result = true;
+    try {
+        TBusyWindow Busy(7123, Max);
+        auto Writer = CreateRoot<TQClass_DBData_Object>();
+        int Written = 0;
+        for (int i = 0; i < FImportData->RecordCount(); ++i) {
+            TQClass_Record& Record = *FImportData->GetRecord(i);
+            ProtocolRecord(i, SourceCount, Record, FirstGeneralDataField);
+            if (!IsWriting(Record)) continue;
+            Record.ClearInvalidValues();
+            std::unique_ptr<TQClass_QuarvoObject> Object = TQClass_QuarvoObject::Database_Create(FDatabase);
+            if (Record.RecordState() == TRecordState::trst_new) {
+                Object->RUNTIME_InitialisationNewInProject(FDatabase->GetProjectGUID(ProjectID), ProjectID, quint32(-1), Definitions,
+                                                           ObjectType);
+                Object->RUNTIME_PrepareAfterCreate();
+                Object->GENDATA_UpdateRecord(FImportData.get(), &Record, true);
+                ProjectID = Writer->OBJECT_Add(nullptr, *FDatabase, *Object, ProjectID, {},
+                                               {TFormulaCalculationOption::trecfcopt_ObjectTable, TFormulaCalculationOption::trecfcopt_ObjectEdit,
+                                                TFormulaCalculationOption::trecfcopt_ObjectIgnoreEventFields},
+                                               TStringList());
+                if (AResultGroup)
+                    FDatabase->QUERY_CheckAddGroupLocationObject(*AResultGroup, ProjectID, int(Object->ObjectID()),
+                                                                 Object->GENDATA_GetLongName());
+            } else {
+                Writer->OBJECT_LoadData(*FDatabase, *Object, Record.GetValue(ProjectIdValueIndex), Record.GetValueInt(ObjectNumberValueIndex));
+                Object->GENDATA_UpdateRecord(FImportData.get(), &Record,
+                                             Options()->Records()->UpdateType() == TQMesImportRecordUpdateType::qmirup_Replace);
+                Writer->OBJECT_SaveData(*FDatabase, *Object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+            }
+            Busy.Advance(GetTextFmt(3293, {++Written, Max}));
+            if (ProgressCancelled) {
+                Result = false;
+                break;
+            }
+        }
+    } catch (...) {
+        FQueryContent.reset();
+        throw;
+    }
+    FQueryContent.reset();
+    ProtocolClosing();
     return Result;
 }
 

@@ -48,9 +48,12 @@ class TExtMemIniFile;
 class TQClass_Database;
 class TQClass_DBData_DataType;
 class TQClass_FieldDef;
+class TQClass_FieldDefs;
 class TQClass_MeasurementDataType;
 class TQClass_MesImport;
 class TQClass_QMesImportRecordInfo;
+class TQClass_ObjectTypeDefinitions;
+class TQClass_QQQuery;
 class TQClass_QuarvoObject;
 class TAffineConstant;
 class TQClass_QMesImportDataSourceLDM;
@@ -171,6 +174,16 @@ public:
                                        const QString& AINVID, const TQClass_Record& ARecord) const;
     TQClass_StringSearchIDs* SearchIndex() const { return FSearchIndex.get(); }
 
+    // ---- the object-type modes: the preview of new objects of the object type named by the parameter link, or of
+    // the general data of the objects of QueryContent; without import table, definitions of the object type or,
+    // when updating, QueryContent the preview is empty.
+    void BuildObjectTypeImportData(TQClass_Database* ADatabase, TQClass_Table* AImportTable);
+    // Writes the new objects (added to the project of CurrentProjectID and, with a result group, to the group) or
+    // the updated general data (filled values overwritten only with qmirup_Replace); false when cancelled.
+    bool ExecuteObjectTypeImportData(TQClass_Table* AImportTable, TQClass_QQQuery* AResultGroup);
+    // The database's definitions when they know the object type; none without database.
+    const TQClass_ObjectTypeDefinitions* GetImportObjectTypeDefinitions() const;
+
     // ---- the object-type update mode
     // The general data of the objects to update, each record with its project id at field index 4711 and its
     // object number at 4712; none before it is built.
@@ -264,7 +277,9 @@ private:
     void ProtocolHeader();
     void ProtocolRecord(int AIndex, int ASourceCount, const TQClass_Record& APreviewRecord, int AFirstParameter);
     void ProtocolClosing();
-    void UndoPreviewAdaptations(const TQClass_MeasurementDataType* ADataType);
+    // The preview's field types back from the linkable fields or, for fields that are none of them, from AOwnFields.
+    void UndoPreviewAdaptations(const TQClass_FieldDefs* AOwnFields);
+    void BuildObjectTypeRecords(TQClass_Table& AImportTable, const TQClass_ObjectTypeDefinitions& ADefinitions);
     bool ExecuteMeasurementRecords(const TQClass_MeasurementDataType& ADataType, int ASourceCount);
     bool ExecuteSamples(const TQClass_MeasurementDataType& ADataType, int ASourceCount);
 
@@ -321,6 +336,10 @@ extern const TQMesImportRecStateFilter QMesImportRecStateFilters[9];
 inline const QString MesImportWriteStateField = QStringLiteral("MIMPRECWRISTATE");
 inline const QString MesImportValidStateField = QStringLiteral("MIMPRECVALSTATE");
 inline const QString MesImportUpdateStateField = QStringLiteral("MIMPRECUPDSTATE");
+// The hidden values of an object-type update record and of QueryContent: the project id and the object number of
+// the object it updates, beyond the fields.
+inline constexpr int ProjectIdValueIndex = 4711;
+inline constexpr int ObjectNumberValueIndex = 4712;
 
 // The import reader: reads the file into an in-memory table. Reading is not available yet.
 class TQuarvoImportHelper : public TObject {

@@ -38,6 +38,7 @@ protected:
         Type = &test::AddToDatabase(*Database, *Source, *NewType(*Source->DataTypes(), "LAB", false), QStringLiteral("PRB"));
         if (!QuarvoDictionaryRegistration) QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
         auto object = NewSiteObject();
+        object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B7"), true);
         Saver->OBJECT_SaveData(*Database, *object, {});
         ObjectINVID = object->INVID_GetLocationINVID();
         Import = CreateRoot<TQClass_Table>();
@@ -155,6 +156,76 @@ TEST_P(MesImportSamplesTest, TheArchiveCopyTakesTheRecordsOfTheSamplesToTheOther
     Records = Loaded(*Database, *Type);
     EXPECT_EQ(Records.size(), 2) << Records.join(QLatin1Char('\n'));
     EXPECT_EQ(FindLoadedDictionary(ImportMesPointDictionaryDesc), nullptr);
+}
+
+// The general data of the object: an update fills only empty fields with Extend and overwrites with Replace; a
+// new object is added to the project.
+TEST_P(MesImportSamplesTest, GeneralDataOfObjectsAreUpdatedByTheUpdateTypeAndNewObjectsAdded) {
+    auto Rows = CreateRoot<TQClass_Table>();
+    for (const char* Name : {"NAME", "REM", "SHORT"})
+        Rows->TableStructure()->GetFieldDefs()->AddField(QLatin1String(Name), QStringLiteral("C"), 40, 0);
+    TQClass_Record& Row = *Rows->AppendRecord();
+    Row.SetValue(0, QStringLiteral("Borehole seven"));
+    Row.SetValue(1, QStringLiteral("new remark"));
+    Row.SetValue(2, QStringLiteral("X7"));
+    const auto UpdateJob = [&](TQMesImportRecordUpdateType AType) {
+        auto J = CreateRoot<TQClass_QMesImport>();
+        J->SetImportMode(TQMesImportMode::QMesImportGenData_UpdateObjects);
+        J->SetCurrentProjectID(Project);
+        J->ParameterLink()->SetDataObjectTypeDesc(QLatin1String(SiteObjectFixture::ObjectType));
+        J->ParameterLink()->AddLink(QStringLiteral("REMARK"), QStringLiteral("REM"), QString());
+        J->ParameterLink()->AddLink(QStringLiteral("SHORTNAME"), QStringLiteral("SHORT"), QString());
+        J->MesPointLink()->SetLinkField(QStringLiteral("NAME"));
+        J->Options()->Records()->SetUpdateType(AType);
+        // the objects to update, as the query gives them
+        auto Content = CreateRoot<TQClass_Table>();
+        Database->ObjectTypeDefinitions()->GeneralDataBuildTableStructure(QLatin1String(SiteObjectFixture::ObjectType),
+                                                                          Content->TableStructure());
+        auto Object = LoadFresh();
+        TQClass_Record& Record = *Content->AppendRecord();
+        Object->GENDATA_BuildRecord(Content.get(), &Record);
+        Record.SetValue(ProjectIdValueIndex, Project);
+        Record.SetValueInt(ObjectNumberValueIndex, ObjectID);
+        J->SetQueryContent(std::move(Content));
+        return J;
+    };
+    const auto Stored = [&](const char* AField) { return LoadFresh()->GENDATA_GetFieldContent(QLatin1String(AField)); };
+
+    auto Extend = UpdateJob(TQMesImportRecordUpdateType::qmirup_Extend);
+    Extend->BuildObjectTypeImportData(Database.get(), Rows.get());
+    ASSERT_EQ(Extend->ImportData()->RecordCount(), 1);
+    EXPECT_EQ(dynamic_cast<TQClass_QMesImportRecordInfo*>(Extend->ImportData()->GetRecord(0)->RecordClassData())->RecordState(),
+              TQMesImportRecordState::qmirs_UpdateImport);
+    EXPECT_EQ(Extend->CountUpdateRecords, 1);
+    EXPECT_TRUE(Extend->ExecuteObjectTypeImportData(Rows.get(), nullptr));
+    EXPECT_EQ(Stored("REMARK"), QStringLiteral("new remark"));
+    EXPECT_EQ(Stored("SHORTNAME"), QStringLiteral("B7"));
+
+    auto Replace = UpdateJob(TQMesImportRecordUpdateType::qmirup_Replace);
+    Replace->BuildObjectTypeImportData(Database.get(), Rows.get());
+    EXPECT_TRUE(Replace->ExecuteObjectTypeImportData(Rows.get(), nullptr));
+    EXPECT_EQ(Stored("SHORTNAME"), QStringLiteral("X7"));
+
+    // a name no object has: not imported
+    Row.SetValue(0, QStringLiteral("Borehole eight"));
+    auto None = UpdateJob(TQMesImportRecordUpdateType::qmirup_Replace);
+    None->BuildObjectTypeImportData(Database.get(), Rows.get());
+    EXPECT_EQ(None->CountNoImportRecords, 1);
+
+    // the same row as a new object of the project
+    auto New = CreateRoot<TQClass_QMesImport>();
+    New->SetImportMode(TQMesImportMode::QMesImportGenData_NewObjects);
+    New->SetCurrentProjectID(Project);
+    New->ParameterLink()->SetDataObjectTypeDesc(QLatin1String(SiteObjectFixture::ObjectType));
+    New->ParameterLink()->AddLink(QStringLiteral("LONGNAME"), QStringLiteral("NAME"), QString());
+    New->ParameterLink()->AddLink(QStringLiteral("REMARK"), QStringLiteral("REM"), QString());
+    New->BuildObjectTypeImportData(Database.get(), Rows.get());
+    EXPECT_EQ(New->CountNewRecords, 1);
+    EXPECT_TRUE(New->ExecuteObjectTypeImportData(Rows.get(), nullptr));
+    TQDOBASDatabase& Connection = Database->Connection();
+    const QStringList Texts = Column(QStringLiteral("SELECT LONGNAME FROM ") +
+                                     Connection.QDO_GetSchemaTabName(Connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"))));
+    EXPECT_TRUE(Texts.contains(QStringLiteral("Borehole eight"))) << Texts.join(QLatin1Char(',')).toStdString();
 }
 
 QUARVO_INSTANTIATE_DATABASES(MesImportSamplesTest);
