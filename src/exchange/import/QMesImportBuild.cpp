@@ -17,7 +17,10 @@
 #include "objects/measurements/MeasurementRecordLayout.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "base/QuarvoSystemHelpers.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -576,6 +579,41 @@ void TQClass_QMesImport::BuildObjectTypeRecords(TQClass_Table& AImportTable, con
             }
         }
     }
+}
+
+void TQClass_QMesImport::CheckBuildQueryContent(TQClass_Database* ADatabase, const TQClass_QQQuery& AGQQuery) {
+    FDatabase = ADatabase;
+    if (FQueryContent) return;
+    const TQClass_ObjectTypeDefinitions* Definitions = GetImportObjectTypeDefinitions();
+    if (!Definitions) return;
+    const QString ObjectType = ParameterLink()->DataObjectTypeDesc();
+    FQueryContent = CreateRoot<TQClass_Table>();
+    Definitions->GeneralDataBuildTableStructure(ObjectType, FQueryContent->TableStructure());
+    const int Count = AGQQuery.ObjectCount();
+    if (QAction) QAction->Start(MethodCaptionID(), Count + 1, {TQDActionOption::qdaOpt_AllowCancel});
+    try {
+        auto Loader = CreateRoot<TQClass_DBData_Object>();
+        for (int i = 0; i < Count; ++i) {
+            const TQClass_QQResultObject* Result = AGQQuery.ObjectAt(i);
+            if (!Result) continue;
+            if (QAction) QAction->SetActionTxtInc(Result->VisName());
+            if (ProgressCancelled) break;
+            const QString Project = Result->PRJID();
+            const int Number = Result->LocationID();
+            if (!SameText(FDatabase->OBJECT_GetObjectTypeDesc(Project, Number), ObjectType)) continue;
+            std::unique_ptr<TQClass_QuarvoObject> Object = TQClass_QuarvoObject::Database_Create(FDatabase);
+            Loader->OBJECT_LoadData(*FDatabase, *Object, Project, Number);
+            if (Object->GENDATA_ObjectReadOnly()) continue;
+            TQClass_Record& Record = *FQueryContent->AppendRecord();
+            Object->GENDATA_BuildRecord(FQueryContent.get(), &Record);
+            Record.SetValue(ProjectIdValueIndex, Project);
+            Record.SetValueInt(ObjectNumberValueIndex, Number);
+        }
+    } catch (...) {
+        if (QAction) QAction->Stop();
+        throw;
+    }
+    if (QAction) QAction->Stop();
 }
 
 void TQClass_QMesImport::BuildObjectTypeLinkPreview(const TQClass_Table* AImportTable) {

@@ -188,6 +188,9 @@ public:
     // The general data of the objects to update, each record with its project id at field index 4711 and its
     // object number at 4712; none before it is built.
     TQClass_Table* QueryContent() const { return FQueryContent.get(); }
+    // Builds QueryContent once from the result objects of the query that are of the object type and whose general
+    // data may be changed; nothing when it exists or the definitions do not know the object type. Cancellable.
+    void CheckBuildQueryContent(TQClass_Database* ADatabase, const TQClass_QQQuery& AGQQuery);
     void SetQueryContent(std::unique_ptr<TQClass_Table> Value) { FQueryContent = std::move(Value); }
     // The measuring-point links replaced by those of the first 20 import records with a link value: each to the
     // first unused object whose general-data value equals it exactly, or to none. The links only show the user

@@ -8,6 +8,8 @@
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImport.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "support/GlobalDefinitions.h"
 #include "tables/TQClass_QMesImportRecordInfo.h"
 
@@ -177,16 +179,11 @@ TEST_P(MesImportSamplesTest, GeneralDataOfObjectsAreUpdatedByTheUpdateTypeAndNew
         J->ParameterLink()->AddLink(QStringLiteral("SHORTNAME"), QStringLiteral("SHORT"), QString());
         J->MesPointLink()->SetLinkField(QStringLiteral("NAME"));
         J->Options()->Records()->SetUpdateType(AType);
-        // the objects to update, as the query gives them
-        auto Content = CreateRoot<TQClass_Table>();
-        Database->ObjectTypeDefinitions()->GeneralDataBuildTableStructure(QLatin1String(SiteObjectFixture::ObjectType),
-                                                                          Content->TableStructure());
-        auto Object = LoadFresh();
-        TQClass_Record& Record = *Content->AppendRecord();
-        Object->GENDATA_BuildRecord(Content.get(), &Record);
-        Record.SetValue(ProjectIdValueIndex, Project);
-        Record.SetValueInt(ObjectNumberValueIndex, ObjectID);
-        J->SetQueryContent(std::move(Content));
+        // the objects to update: those of a group holding the object
+        auto Group = CreateRoot<TQClass_QQQuery>();
+        EXPECT_TRUE(Database->QUERY_CheckAddGroupLocationObject(*Group, Project, ObjectID, QStringLiteral("Borehole seven")));
+        J->CheckBuildQueryContent(Database.get(), *Group);
+        EXPECT_EQ(J->QueryContent()->RecordCount(), 1);
         return J;
     };
     const auto Stored = [&](const char* AField) { return LoadFresh()->GENDATA_GetFieldContent(QLatin1String(AField)); };
@@ -221,7 +218,10 @@ TEST_P(MesImportSamplesTest, GeneralDataOfObjectsAreUpdatedByTheUpdateTypeAndNew
     New->ParameterLink()->AddLink(QStringLiteral("REMARK"), QStringLiteral("REM"), QString());
     New->BuildObjectTypeImportData(Database.get(), Rows.get());
     EXPECT_EQ(New->CountNewRecords, 1);
-    EXPECT_TRUE(New->ExecuteObjectTypeImportData(Rows.get(), nullptr));
+    auto Result = CreateRoot<TQClass_QQQuery>();
+    EXPECT_TRUE(New->ExecuteObjectTypeImportData(Rows.get(), Result.get()));
+    ASSERT_EQ(Result->ObjectCount(), 1);
+    EXPECT_EQ(Result->ObjectAt(0)->PRJID(), Project);
     TQDOBASDatabase& Connection = Database->Connection();
     const QStringList Texts = Column(QStringLiteral("SELECT LONGNAME FROM ") +
                                      Connection.QDO_GetSchemaTabName(Connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"))));
