@@ -224,6 +224,9 @@ TEST_P(MesImportRunTest, MatchingSelectsOncePerKeyAndFindsRecordsByDateNameOrNot
     // the register select of the keys, once per distinct key
     const QStringList Selects = Log.filter(QRegularExpression(QStringLiteral("^SELECT SMPID FROM \\S*MES_MESREG ")));
     EXPECT_EQ(Selects.size(), 2) << Log.join(QLatin1Char('\n')).toStdString();
+    // the data type's descriptor is bound as a value, never pasted into the statement
+    EXPECT_FALSE(Log.filter(QStringLiteral("(DAT_TYPE = :W")).isEmpty());
+    EXPECT_TRUE(Log.filter(QRegularExpression(QStringLiteral("DAT_TYPE *= *'IMP'"))).isEmpty());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Info(i).RecordState(), TQMesImportRecordState::qmirs_UpdateImport) << i;
     EXPECT_EQ(Info(3).RecordState(), TQMesImportRecordState::qmirs_NewImport);
 
@@ -314,6 +317,18 @@ TEST_P(MesImportRunTest, CancellingAfterTheFirstWrittenRecordKeepsExactlyThatRec
     ProgressCancelled = false;
     EXPECT_EQ(Loaded(*Type).size(), 1);
     EXPECT_TRUE(Protocol().last().startsWith(GetText(8955) + QLatin1Char(' '))) << Protocol().last().toStdString();
+}
+
+TEST_P(MesImportRunTest, ADateThatDoesNotReadStaysAsTextAndIsInvalid) {
+    Row(QStringLiteral("Well A"), QStringLiteral("31.02.2024"), QString(), QStringLiteral("1"), QString());
+    Row(QStringLiteral("Well A"), QStringLiteral("1.5.2024"), QString(), QStringLiteral("1"), QString());
+    Build();
+    ASSERT_EQ(Preview().RecordCount(), 2);
+    EXPECT_EQ(Value(0, "SMPDATE"), QStringLiteral("31.02.2024"));
+    ASSERT_NE(FieldInfo(0, "SMPDATE"), nullptr);
+    EXPECT_EQ(FieldInfo(0, "SMPDATE")->ValidState(), TQMesImportValueValidState::qmivs_IsInValid);
+    EXPECT_EQ(Value(1, "SMPDATE"), QStringLiteral("01.05.2024"));
+    EXPECT_EQ(FieldInfo(1, "SMPDATE"), nullptr);
 }
 
 TEST_P(MesImportRunTest, WithoutDataTypeLinkColumnOrImportTableThePreviewIsEmpty) {
