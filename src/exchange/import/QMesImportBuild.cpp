@@ -28,6 +28,7 @@
 #include "tables/QuarvoUnitAlgebra.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_QMesImportRecordInfo.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -276,6 +277,14 @@ void TQClass_QMesImport::TransferRecordValues(TQClass_Record& AImportRecord, TQC
         if (Trimmed.isEmpty() || FieldIndex < 0) continue;
         TransferValue(Trimmed, APreviewRecord, FieldIndex, AInfo, AConverters[size_t(c)].get(), *Fields.FieldDef(FieldIndex),
                       SourceFields.FieldDef(c));
+        // the value's extension (comment, condition, dates) goes with it, unless a found record keeps its own
+        const TMEMClass_MesValueExtension* Extension = AImportRecord.GetValueExtRead(c);
+        if (!Extension || !Extension->HasData()) continue;
+        const TMEMClass_MesValueExtension* Stored = APreviewRecord.GetValueExtRead(FieldIndex);
+        if (AInfo.RecordState() == TQMesImportRecordState::qmirs_UpdateImport && Stored && Stored->HasData() &&
+            Options()->Records()->UpdateType() != TQMesImportRecordUpdateType::qmirup_Replace)
+            continue;
+        if (TMEMClass_MesValueExtension* Target = APreviewRecord.GetValueExtWrite(FieldIndex)) Target->Assign(*Extension);
     }
 }
 

@@ -130,6 +130,12 @@ TEST_P(MesImportSamplesTest, TheArchiveCopyTakesTheRecordsOfTheSamplesToTheOther
     Job = NewJob();
     Job->BuildDataTypeImportData(Database.get(), Import.get());
     ASSERT_TRUE(Job->ExecuteDataTypeImportData(Import.get()));
+    // a second record of the sample with a comment on its value
+    const QString SampleINVID = QStringLiteral("P000010007PRB001");
+    auto Noted = NewTable(*Type);
+    TQClass_Record& Note = AddRecord(*Noted, SampleINVID, 0, QStringLiteral("noted"), QStringLiteral("6"), QString(), QStringLiteral("PRB"));
+    Note.GetValueExtWrite(Noted->FindFieldIndex(QStringLiteral("READING")))->SetMesComment(QStringLiteral("checked"));
+    CreateRoot<TQClass_DBData_Measurements>()->MesRecordAction(*Database, *Type, Note, TExeCmdAction::tecmd_insert, {});
     auto From = LoadFresh();
     const auto NewObject = [this](int ANumber) {
         auto Object = TQClass_QuarvoObject::Database_Create(Database.get());
@@ -144,9 +150,11 @@ TEST_P(MesImportSamplesTest, TheArchiveCopyTakesTheRecordsOfTheSamplesToTheOther
     Copy->SetImportMode(TQMesImportMode::QMesImportMesData_MesData);
     Copy->Options()->Records()->SetUpdateRecords(true);
     Copy->AddDataToArchive(*Database, *Database, *From, *To);
-    QStringList Records = Loaded(*Database, *Type);
-    EXPECT_EQ(Records.filter(QStringLiteral("|P000010008PRB001|")).size(), 1) << Records.join(QLatin1Char('\n'));
-    EXPECT_EQ(Records.filter(QStringLiteral("|P000010007PRB001|")).size(), 1);
+    QStringList Records = Loaded(*Database, *Type, true);
+    EXPECT_EQ(Records.filter(QStringLiteral("|P000010008PRB001|")).size(), 2) << Records.join(QLatin1Char('\n'));
+    EXPECT_EQ(Records.filter(QStringLiteral("|P000010007PRB001|")).size(), 2);
+    EXPECT_EQ(Records.filter(QStringLiteral("|P000010008PRB001|noted|6.00||30.04.2024|checked")).size(), 1)
+        << Records.join(QLatin1Char('\n'));
     EXPECT_EQ(FindLoadedDictionary(ImportMesPointDictionaryDesc), nullptr);
 
     // a destination whose sample inventory type the database does not know: nothing is copied
@@ -156,7 +164,7 @@ TEST_P(MesImportSamplesTest, TheArchiveCopyTakesTheRecordsOfTheSamplesToTheOther
     Again->SetImportMode(TQMesImportMode::QMesImportMesData_MesData);
     Again->AddDataToArchive(*Database, *Database, *From, *Unknown);
     Records = Loaded(*Database, *Type);
-    EXPECT_EQ(Records.size(), 2) << Records.join(QLatin1Char('\n'));
+    EXPECT_EQ(Records.size(), 4) << Records.join(QLatin1Char('\n'));
     EXPECT_EQ(FindLoadedDictionary(ImportMesPointDictionaryDesc), nullptr);
 }
 
