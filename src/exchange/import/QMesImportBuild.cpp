@@ -73,6 +73,41 @@ bool SameContent(const TQClass_FieldDef& AField, const QString& A, const QString
     return false;
 }
 
+// The destination field of every column of the import table in ImportData (-1 for none) and the conversion of its
+// numbers, computed once per build; the names of the destinations, empty for columns without one.
+struct TDestinationInfos {
+    std::vector<int> FieldIndexes;
+    std::vector<std::unique_ptr<TAffineConstant>> Converters;
+    QStringList Names;
+};
+
+TDestinationInfos DestinationInfos(const TQClass_QMesImportParameterLink& ALinks, const TQClass_Table& AImportTable,
+                                   const TQClass_Table& AImportData) {
+    TDestinationInfos Infos;
+    const TQClass_FieldDefs& SourceFields = *AImportTable.TableStructure()->GetFieldDefs();
+    const int ColumnCount = SourceFields.Count();
+    Infos.FieldIndexes.assign(size_t(ColumnCount), -1);
+    Infos.Converters.resize(size_t(ColumnCount));
+    for (int c = 0; c < ColumnCount; ++c) {
+        const QString Destination = ALinks.GetDatabaseFieldInfo(SourceFields.FieldDef(c)->Field_Name(), Infos.Converters[size_t(c)]);
+        Infos.Names << Destination;
+        if (!Destination.isEmpty()) Infos.FieldIndexes[size_t(c)] = AImportData.FindFieldIndex(Destination);
+    }
+    return Infos;
+}
+
+// A new preview record of the import record: unchanged, with a fresh record info as its class data and the import
+// record as its tag.
+TQClass_QMesImportRecordInfo& AppendPreviewRecord(TQClass_Table& AImportData, TQClass_Record& AImport, TQClass_Record*& APreview) {
+    APreview = AImportData.AppendRecord();
+    APreview->SetRecordState(TRecordState::trst_read);
+    auto NewInfo = CreateRoot<TQClass_QMesImportRecordInfo>();
+    TQClass_QMesImportRecordInfo& Info = *NewInfo;
+    APreview->SetRecordClassData(std::move(NewInfo));
+    APreview->QuarvoTag = &AImport;
+    return Info;
+}
+
 } // namespace
 
 const TQMesImportRecStateFilter QMesImportRecStateFilters[9] = {
@@ -168,16 +203,10 @@ void TQClass_QMesImport::BuildDataTypeRecords(const TQClass_MeasurementDataType&
     // 2. the destination of every column and whether any feeds a parameter or a sample field
     auto Parameters = CreateRoot<TQClass_FieldDefs>();
     ADataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_ParametersOnly, *Parameters);
-    const TQClass_FieldDefs& SourceFields = *AImportTable.TableStructure()->GetFieldDefs();
-    const int ColumnCount = SourceFields.Count();
-    std::vector<int> FieldIndexes(size_t(ColumnCount), -1);
-    std::vector<std::unique_ptr<TAffineConstant>> Converters;
-    Converters.resize(size_t(ColumnCount));
+    const TDestinationInfos Infos = DestinationInfos(*ParameterLink(), AImportTable, *FImportData);
     bool HasParameterLink = false;
-    for (int c = 0; c < ColumnCount; ++c) {
-        const QString Destination = ParameterLink()->GetDatabaseFieldInfo(SourceFields.FieldDef(c)->Field_Name(), Converters[size_t(c)]);
+    for (const QString& Destination : Infos.Names) {
         if (Destination.isEmpty()) continue;
-        FieldIndexes[size_t(c)] = FImportData->FindFieldIndex(Destination);
         if (Parameters->FindFieldIndex(Destination) >= 0) HasParameterLink = true;
         if (FSampleTableStructure && Destination.contains(QLatin1Char('#')) &&
             FSampleTableStructure->GetFieldDefs()->FindFieldIndex(Destination.mid(Destination.indexOf(QLatin1Char('#')) + 1)) >= 0)
@@ -198,18 +227,17 @@ void TQClass_QMesImport::BuildDataTypeRecords(const TQClass_MeasurementDataType&
         if (Import.IsEmpty()) continue;
         const QString INVID = !Destination.isEmpty() ? Destination : MesPointLink()->GetINVID(Import.GetValue(ALinkColumnIndex));
         TQClass_Record* Existing = Searchable && !INVID.isEmpty() ? FindExistingRecord(ADataType, *Entry, INVID, Import) : nullptr;
-        TQClass_Record& Preview = *FImportData->AppendRecord();
+        TQClass_Record* NewPreview = nullptr;
+        TQClass_QMesImportRecordInfo& Info = AppendPreviewRecord(*FImportData, Import, NewPreview);
+        TQClass_Record& Preview = *NewPreview;
         if (Existing) {
             Preview.AssignValues(Existing);
         } else {
             Preview.SetValue(FINVIDField, INVID);
             Preview.SetValue(FINVTYPEField, FSampleTableStructure ? SampleInvType : INVID.mid(10, 3));
         }
+        // the copy of a found record is read as it was stored
         Preview.SetRecordState(TRecordState::trst_read);
-        auto NewInfo = CreateRoot<TQClass_QMesImportRecordInfo>();
-        TQClass_QMesImportRecordInfo& Info = *NewInfo;
-        Preview.SetRecordClassData(std::move(NewInfo));
-        Preview.QuarvoTag = &Import;
 
         if (!HasParameterLink) {
             Info.SetRecordState(TQMesImportRecordState::qmirs_WithoutMesParamLink);
@@ -229,7 +257,7 @@ void TQClass_QMesImport::BuildDataTypeRecords(const TQClass_MeasurementDataType&
         }
 
         if (Info.RecordState() != TQMesImportRecordState::qmirs_UpdateIgnore) {
-            if (HasParameterLink) TransferRecordValues(Import, Preview, Info, AImportTable, Converters, FieldIndexes);
+            if (HasParameterLink) TransferRecordValues(Import, Preview, Info, AImportTable, Infos.Converters, Infos.FieldIndexes);
             if (PARSMPID != 0 && FPARSMPIDField >= 0) Preview.SetValueInt(FPARSMPIDField, PARSMPID);
             if (FSMPDATEField >= 0) {
                 const bool Stamp = FImportData->TableStructure()->GetFieldDefs()->FieldDef(FSMPDATEField)->IsTimeStampField();
@@ -515,18 +543,8 @@ void TQClass_QMesImport::BuildObjectTypeRecords(TQClass_Table& AImportTable, con
     const int LinkColumn = LinkField.isEmpty() ? -1 : AImportTable.FindFieldIndex(LinkField);
     const QString GenDataField = MesPointLink()->GenDataField();
     const int GenDataColumn = FQueryContent && !GenDataField.isEmpty() ? FQueryContent->FindFieldIndex(GenDataField) : -1;
-    const TQClass_FieldDefs& SourceFields = *AImportTable.TableStructure()->GetFieldDefs();
-    const int ColumnCount = SourceFields.Count();
-    std::vector<int> FieldIndexes(size_t(ColumnCount), -1);
-    std::vector<std::unique_ptr<TAffineConstant>> Converters;
-    Converters.resize(size_t(ColumnCount));
-    bool AnyLink = false;
-    for (int c = 0; c < ColumnCount; ++c) {
-        const QString Destination = ParameterLink()->GetDatabaseFieldInfo(SourceFields.FieldDef(c)->Field_Name(), Converters[size_t(c)]);
-        if (Destination.isEmpty()) continue;
-        AnyLink = true;
-        FieldIndexes[size_t(c)] = FImportData->FindFieldIndex(Destination);
-    }
+    const TDestinationInfos Infos = DestinationInfos(*ParameterLink(), AImportTable, *FImportData);
+    const bool AnyLink = std::any_of(Infos.Names.begin(), Infos.Names.end(), [](const QString& AName) { return !AName.isEmpty(); });
     const QString ProjectGUID = FDatabase->GetProjectGUID(FCurrentProjectID);
 
     // 2. the records
@@ -536,12 +554,9 @@ void TQClass_QMesImport::BuildObjectTypeRecords(TQClass_Table& AImportTable, con
         if (ProgressCancelled) break;
         TQClass_Record& Import = *AImportTable.GetRecord(i);
         if (Import.IsEmpty()) continue;
-        TQClass_Record& Preview = *FImportData->AppendRecord();
-        Preview.SetRecordState(TRecordState::trst_read);
-        auto NewInfo = CreateRoot<TQClass_QMesImportRecordInfo>();
-        TQClass_QMesImportRecordInfo& Info = *NewInfo;
-        Preview.SetRecordClassData(std::move(NewInfo));
-        Preview.QuarvoTag = &Import;
+        TQClass_Record* NewPreview = nullptr;
+        TQClass_QMesImportRecordInfo& Info = AppendPreviewRecord(*FImportData, Import, NewPreview);
+        TQClass_Record& Preview = *NewPreview;
         if (!AnyLink) {
             Info.SetRecordState(TQMesImportRecordState::qmirs_WithoutMesParamLink);
             continue;
@@ -567,7 +582,7 @@ void TQClass_QMesImport::BuildObjectTypeRecords(TQClass_Table& AImportTable, con
                 Info.SetRecordState(TQMesImportRecordState::qmirs_WithoutMesPointLink);
             }
         }
-        TransferRecordValues(Import, Preview, Info, AImportTable, Converters, FieldIndexes);
+        TransferRecordValues(Import, Preview, Info, AImportTable, Infos.Converters, Infos.FieldIndexes);
         if (!Info.IsImporting()) continue;
         // the object's formulas on the values, and the record rebuilt from its general data
         const TRecordState State = Preview.RecordState();
