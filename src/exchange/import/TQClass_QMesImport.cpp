@@ -12,6 +12,7 @@
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
+#include "exchange/import/TQClass_StringSearchIDs.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
@@ -156,6 +157,7 @@ void TQClass_QMesImport::InitRuntime() {
         return GetDataTypeData(ARelated);
     };
     FQuarvoObjectsCache = CreateRuntime<TQClass_QuarvoObjectsCache>();
+    FSearchIndex = std::make_unique<TQClass_StringSearchIDs>();
     FImportProtocol.Clear();
     LoadConfigs = {TQMesImportLoadConfig::qmilcfg_DataSource, TQMesImportLoadConfig::qmilcfg_MesPointLinks,
                    TQMesImportLoadConfig::qmilcfg_ParameterLinks, TQMesImportLoadConfig::qmilcfg_Options};
@@ -363,17 +365,6 @@ void TQClass_QMesImport::AssignDefinitions(const TQClass_MesImport& MesImport) {
     for (int i = 0; i < List.Count(); ++i)
         if (const TQClass_MesImportInvid* Invid = List.Invid(i)) Points.AddLink(Invid->InvId(), Invid->Value());
     Points.PrepareAddedLinks(Invids.SourceField());
-}
-
-void TQClass_QMesImport::BuildDataTypeImportData(TQClass_Database* ADatabase, TQClass_Table* AImportTable) {
-    Q_UNUSED(ADatabase);
-    Q_UNUSED(AImportTable);
-    throw EQuarvoError::CreateStr(MeasurementImportNotAvailableText());
-}
-
-bool TQClass_QMesImport::ExecuteDataTypeImportData(TQClass_Table* AImportTable) {
-    Q_UNUSED(AImportTable);
-    throw EQuarvoError::CreateStr(MeasurementImportNotAvailableText());
 }
 
 // ---- formula events

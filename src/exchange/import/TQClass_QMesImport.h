@@ -11,13 +11,21 @@
 // of an older definition named by ImpCmdFile. The parameter text may carry a password: it is used to open the
 // database and kept nowhere.
 //
-// Building and writing the records (BuildDataTypeImportData, ExecuteDataTypeImportData) are not available yet: they
-// raise EQuarvoError with "The measurement import is not available yet.", so that a caller never reports an import
-// that did not happen. The import file is read by TQuarvoImportHelper (QuarvoImportHelper.h).
+// A run builds the preview ImportData from an import table (BuildDataTypeImportData): the existing records that the
+// rows touch are found (one bound select per distinct key, then a sorted search index), the values converted,
+// validated and merged, and every preview record carries its import state and per-field states; nothing is written.
+// ExecuteDataTypeImportData then writes the records in an import state in preview order (measurement records of one
+// data type, or samples with their measurement records) and fills ImportProtocol. Cancelling stops after the
+// current record; what was written stays. Database and object-layer errors pass to the caller after the busy window
+// has stopped and the loaded records are freed. AddDataToArchive copies the measurement records of one object into
+// another database through the same path.
+//
+// The import file is read by TQuarvoImportHelper (QuarvoImportHelper.h).
 #pragma once
 
 #include "core/QuarvoClassFiles.h"
 #include "core/TQ_Quarvo.h"
+#include "exchange/import/TQClass_StringSearchIDs.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/measurements/TQClass_DBData_DataType.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
@@ -26,17 +34,27 @@
 #include "platform/EnumSet.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
 class TExtMemIniFile;
 class TQClass_Database;
 class TQClass_DBData_DataType;
+class TQClass_FieldDef;
+class TQClass_FieldDefs;
+class TQClass_MeasurementDataType;
 class TQClass_MesImport;
+class TQClass_QMesImportRecordInfo;
+class TQClass_ObjectTypeDefinitions;
+class TQClass_QQQuery;
+class TQClass_QuarvoObject;
+class TAffineConstant;
 class TQClass_QMesImportDataSourceLDM;
 class TQClass_QMesImportMesPointLink;
 class TQClass_QMesImportOptions;
@@ -126,9 +144,71 @@ public:
     // measuring-point assignments are added to the job's; nothing is cleared first.
     void AssignDefinitions(const TQClass_MesImport& MesImport);
 
-    // Both raise "The measurement import is not available yet.".
+    // ---- the preview. Without import table, with an unknown data type or a missing link column the preview is
+    // empty. Records are matched with their existing records, converted, validated and counted; nothing is written.
     void BuildDataTypeImportData(TQClass_Database* ADatabase, TQClass_Table* AImportTable);
+    // Sample mode: the sample fields that may be imported ("#" + name), from SampleTableStructure's grid fields for
+    // the object type, without read-only fields.
+    void PrepareSampleDataStructure(TQClass_Database& ADatabase, const QString& AObjectTypeDesc);
+    // Set by the caller in sample mode; its presence switches the build and the execution to samples.
+    TQClass_TableStructure* SampleTableStructure() const { return FSampleTableStructure.get(); }
+    void SetSampleTableStructure(std::unique_ptr<TQClass_TableStructure> Value) { FSampleTableStructure = std::move(Value); }
+    TStringList& SupportedSmpFields() { return FSupportedSmpFields; }
+
+    // ---- matching of import records with the records in the database
+    // The source-column indexes of the search key; whether existing records can be searched.
+    bool PrepareSearchFields(const TQClass_MeasurementDataType& ADataType, const TQClass_Table& AImportTable);
+    // [search-by ordinal and blank] INVID, blank, then the name, the id or the date (with time: yyyymmdd hh:nn).
+    QString BuildSearchKey(const TQClass_MeasurementDataType& ADataType, const QString& AINVID,
+                           const TQClass_Record& ARecord, bool AWithTime, bool AWithSearchBy) const;
+    // Loads the records of the distinct keys of the import table into the job's entry of the data type: one
+    // select on the register per key not searched before, then one load of the sample ids found.
+    void LoadExistingRecords(const TQClass_MeasurementDataType& ADataType, const TQClass_Table& AImportTable,
+                             int ALinkColumnIndex);
+    // The search index over the loaded records of the data type; false (empty index) when nothing can be searched.
+    bool BuildSearchIndex(const TQClass_MeasurementDataType& ADataType, const TQClass_Table& AImportTable,
+                          TQClass_DBData_DataType*& AEntry);
+    // The loaded record of the key of the import record; the first in sort order for a repeated key; none.
+    TQClass_Record* FindExistingRecord(const TQClass_MeasurementDataType& ADataType, const TQClass_DBData_DataType& AEntry,
+                                       const QString& AINVID, const TQClass_Record& ARecord) const;
+    TQClass_StringSearchIDs* SearchIndex() const { return FSearchIndex.get(); }
+
+    // ---- the object-type modes: the preview of new objects of the object type named by the parameter link, or of
+    // the general data of the objects of QueryContent; without import table, definitions of the object type or,
+    // when updating, QueryContent the preview is empty.
+    void BuildObjectTypeImportData(TQClass_Database* ADatabase, TQClass_Table* AImportTable);
+    // Writes the new objects (added to the project of CurrentProjectID and, with a result group, to the group) or
+    // the updated general data (filled values overwritten only with qmirup_Replace); false when cancelled.
+    bool ExecuteObjectTypeImportData(TQClass_Table* AImportTable, TQClass_QQQuery* AResultGroup);
+    // The database's definitions when they know the object type; none without database.
+    const TQClass_ObjectTypeDefinitions* GetImportObjectTypeDefinitions() const;
+
+    // ---- the object-type update mode
+    // The general data of the objects to update, each record with its project id at field index 4711 and its
+    // object number at 4712; none before it is built.
+    TQClass_Table* QueryContent() const { return FQueryContent.get(); }
+    // Builds QueryContent once from the result objects of the query that are of the object type and whose general
+    // data may be changed; nothing when it exists or the definitions do not know the object type. Cancellable.
+    void CheckBuildQueryContent(TQClass_Database* ADatabase, const TQClass_QQQuery& AGQQuery);
+    void SetQueryContent(std::unique_ptr<TQClass_Table> Value) { FQueryContent = std::move(Value); }
+    // The measuring-point links replaced by those of the first 20 import records with a link value: each to the
+    // first unused object whose general-data value equals it exactly, or to none. The links only show the user
+    // which objects the first records update.
+    void BuildObjectTypeLinkPreview(const TQClass_Table* AImportTable);
+    // The non-empty values of the link column repeat (with regard to case); false without table or column.
+    bool HasDuplicateObjectTypeLinkItems(const TQClass_Table* AImportTable) const;
+
+    // ---- execution and protocol
+    // Writes the preview records in an import state in preview order and fills ImportProtocol; false when
+    // cancelled. The preview is consumed: a new run needs a new build.
     bool ExecuteDataTypeImportData(TQClass_Table* AImportTable);
+    // The protocol of the preview without writing: header and the lines of each record, no closing line.
+    void ProtocolPreview(TQClass_Table* AImportTable);
+    // Copies the measurement records of the location, filter and sample tables of the source object to the
+    // destination object's INVIDs in the destination database. The job is fresh per copy; its record options
+    // decide how existing records are treated.
+    void AddDataToArchive(TQClass_Database& ASourceDatabase, TQClass_Database& ADestinationDatabase,
+                          TQClass_QuarvoObject& ASourceObject, TQClass_QuarvoObject& ADestinationObject);
 
     TQClass_Database* Database() const { return FDatabase; }
     // The database that the formula events read; set by every build.
@@ -171,6 +251,40 @@ public:
     TQ_Quarvo* GetDataTypeData(const QString& ARelatedDataTypeDescriptor);
 
 private:
+    // ---- the build
+    void PrepareDataTypeStructure(const TQClass_MeasurementDataType& ADataType);
+    void BuildDataTypeRecords(const TQClass_MeasurementDataType& ADataType, TQClass_Table& AImportTable,
+                              int ALinkColumnIndex);
+    void TransferRecordValues(TQClass_Record& AImportRecord, TQClass_Record& APreviewRecord,
+                              TQClass_QMesImportRecordInfo& AInfo, const TQClass_Table& AImportTable,
+                              const std::vector<std::unique_ptr<TAffineConstant>>& AConverters,
+                              const std::vector<int>& AFieldIndexes);
+    void TransferValue(const QString& ASource, TQClass_Record& APreviewRecord, int AFieldIndex,
+                       TQClass_QMesImportRecordInfo& AInfo, const TAffineConstant* AConverter,
+                       const TQClass_FieldDef& ADestination, const TQClass_FieldDef* ASourceField);
+    void CheckExistingSamples();
+    bool SampleMatches(const TQClass_Record& APreviewRecord, const TQClass_Record& ASample) const;
+    void ValidateRecordConditions(const TQClass_MeasurementDataType& ADataType);
+    void ValidateImportValues(const TQClass_MeasurementDataType& ADataType);
+    void CalculateRecordFormulas(const TQClass_MeasurementDataType& ADataType);
+    void WriteChangeProtocol(const TQClass_MeasurementDataType& ADataType);
+    void AddStateFields();
+    void SetRecordStateColumns();
+    // The site object of the INVID's first ten characters from the cache, loaded when needed, and its table of
+    // the sample structure (created when needed); false when either cannot be had.
+    bool SampleTableOf(const QString& AINVID, TQClass_QuarvoObject*& AObject, TQClass_Table*& ATable);
+
+    // ---- the execution
+    const TQClass_MeasurementDataType* LinkedDataType() const;
+    void ProtocolHeader();
+    void ProtocolRecord(int AIndex, int ASourceCount, const TQClass_Record& APreviewRecord, int AFirstParameter);
+    void ProtocolClosing();
+    // The preview's field types back from the linkable fields or, for fields that are none of them, from AOwnFields.
+    void UndoPreviewAdaptations(const TQClass_FieldDefs* AOwnFields);
+    void BuildObjectTypeRecords(TQClass_Table& AImportTable, const TQClass_ObjectTypeDefinitions& ADefinitions);
+    bool ExecuteMeasurementRecords(const TQClass_MeasurementDataType& ADataType, int ASourceCount);
+    bool ExecuteSamples(const TQClass_MeasurementDataType& ADataType, int ASourceCount);
+
     bool ReadImportFile(const TExtMemIniFile& AIni, TStringList& AErrorMessages);
     void ReadLinks(const TExtMemIniFile& AIni);
     void ReadDefinitionFile(const QString& AFileName);
@@ -189,6 +303,44 @@ private:
     QString FParamsImpRepFile;
     bool FParamsFirstLineHeader = false;
     TStringList FImportProtocol;
+    std::unique_ptr<TQClass_TableStructure> FSampleTableStructure;
+    std::unique_ptr<TQClass_Table> FQueryContent;
+    TStringList FSupportedSmpFields;
+    std::unique_ptr<TQClass_StringSearchIDs> FSearchIndex;
+    int FSearchDate = -1;
+    int FSearchTime = -1;
+    int FSearchName = -1;
+    int FSearchSmpID = -1;
+    int FINVIDField = -1;
+    int FINVIDMIField = -1;
+    int FINVTYPEField = -1;
+    int FSMPIDField = -1;
+    int FPARSMPIDField = -1;
+    int FSMPNAMEField = -1;
+    int FSMPDATEField = -1;
+    int FSMPTIMEField = -1;
+    int FINVZBEGField = -1;
+    int FINVZENDField = -1;
+    int FINVNAMEField = -1;
 };
+
+// A filter of the preview that the import window offers: the state field, its value (0 with no field: all
+// records) and the text number of the filter's name.
+struct TQMesImportRecStateFilter {
+    const char* FieldName;
+    int Code;
+    quint16 LongText;
+};
+// The nine filters in the order the window lists them.
+extern const TQMesImportRecStateFilter QMesImportRecStateFilters[9];
+
+// The state fields of the preview (text, length 5, caption 5990 "State").
+inline const QString MesImportWriteStateField = QStringLiteral("MIMPRECWRISTATE");
+inline const QString MesImportValidStateField = QStringLiteral("MIMPRECVALSTATE");
+inline const QString MesImportUpdateStateField = QStringLiteral("MIMPRECUPDSTATE");
+// The hidden values of an object-type update record and of QueryContent: the project id and the object number of
+// the object it updates, beyond the fields.
+inline constexpr int ProjectIdValueIndex = 4711;
+inline constexpr int ObjectNumberValueIndex = 4712;
 
 } // namespace quarvo
