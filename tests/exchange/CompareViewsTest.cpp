@@ -1,0 +1,273 @@
+// The class compare view on built trees: the look of each state at its row, the display filters, the tool states,
+// the marking of element actions, the details event and the drag from the source column.
+#include "exchange/compare/TQClass_QuarvoCompareElement.h"
+#include "exchange/compare/TQuarvoCompareViews.h"
+
+#include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoCompareResult.h"
+#include "core/TQ_ClassRegistry.h"
+#include "support/QuarvoTest.h"
+#include "ui/controls/QuarvoCxTreeList.h"
+
+#include <map>
+
+using namespace quarvo;
+
+namespace {
+
+using enum TClassCompareState;
+using enum TClassCompareDisplay;
+using Action = TCompareElementAction;
+using Type = TCompareElementType;
+
+TQClass_QuarvoCompareElement* Add(TQ_Quarvo* AList, const QString& AName, TClassCompareState ADestination,
+                                  TClassCompareState ASource) {
+    auto* element = AList->AddClassToCollection<TQClass_QuarvoCompareElement>();
+    element->SetElementName(AName);
+    element->SetElementType(Type::CmpEl_DataTable);
+    element->SetCompareStates(ADestination, ASource);
+    return element;
+}
+
+class CompareViewTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        View = std::make_unique<TQuarvoClassCompareView>();
+        View->resize(600, 400);
+    }
+    void TearDown() override {
+        View->ClearClassConnection();
+        View.reset();
+    }
+
+    // Root (2) with: "same" (1), "props" (3), "new" (4), "missing" (6), "order" (8), and the group "group" (1)
+    // whose two children are identical, below the group "outer" (1) that holds nothing else.
+    void BuildElements() {
+        Root = CreateRoot<TQClass_QuarvoCompareElement>();
+        Root->SetElementName(QStringLiteral("root"));
+        Root->SetCompareStates(ccmpst_SameClassChildsDifferent, ccmpst_SameClassChildsDifferent);
+        TQ_Quarvo* list = Root->ChildCompareElements();
+        for (const auto& [name, state, source] :
+             {std::tuple{"same", ccmpst_SameClass, ccmpst_SameClass},
+              std::tuple{"props", ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent},
+              std::tuple{"new", ccmpst_NewClass, ccmpst_MissingClass},
+              std::tuple{"missing", ccmpst_MissingClass, ccmpst_NewClass},
+              std::tuple{"order", ccmpst_DifferentItemsOrder, ccmpst_DifferentItemsOrder}})
+            Add(list, QLatin1String(name), state, source);
+        TQClass_QuarvoCompareElement* outer = Add(list, QStringLiteral("outer"), ccmpst_SameClass, ccmpst_SameClass);
+        TQClass_QuarvoCompareElement* group =
+            Add(outer->ChildCompareElements(), QStringLiteral("group"), ccmpst_SameClass, ccmpst_SameClass);
+        Add(group->ChildCompareElements(), QStringLiteral("a"), ccmpst_SameClass, ccmpst_SameClass);
+        Add(group->ChildCompareElements(), QStringLiteral("b"), ccmpst_SameClass, ccmpst_SameClass);
+        View->InitClassConnection(Root.get());
+        View->Expand();
+    }
+
+    TQuarvoCxTreeListNode* Row(const QString& AName) const {
+        for (TQuarvoCxTreeListNode* node : View->TreeList()->AllNodes())
+            if (auto* q = dynamic_cast<TQ_Quarvo*>(node->Data()); q && q->GetUserClassName() == AName) return node;
+        ADD_FAILURE() << "no row " << AName.toStdString();
+        return nullptr;
+    }
+    TQClass_QuarvoCompareElement* Element(const QString& AName) const {
+        return dynamic_cast<TQClass_QuarvoCompareElement*>(Row(AName)->Data());
+    }
+    QStringList VisibleRows() const {
+        QStringList names;
+        for (TQuarvoCxTreeListNode* node : View->TreeList()->AllNodes())
+            if (node->Visible()) names << dynamic_cast<TQ_Quarvo*>(node->Data())->GetUserClassName();
+        return names;
+    }
+    std::map<QString, Action> Actions() const {
+        std::map<QString, Action> actions;
+        Root->ProcessClass(TQClass_QuarvoCompareElement::Class(), [&](TQ_Quarvo* AObject) {
+            auto* element = static_cast<TQClass_QuarvoCompareElement*>(AObject);
+            if (element->ElementAction() != Action::CmpElAction_Nothing)
+                actions[element->ElementName()] = element->ElementAction();
+        });
+        return actions;
+    }
+    void Click(int ATag) { View->ToolClick(View->ToolButton(ATag)); }
+
+    std::unique_ptr<TQuarvoClassCompareView> View;
+    std::unique_ptr<TQClass_QuarvoCompareElement> Root;
+};
+
+} // namespace
+
+TEST_F(CompareViewTest, EachStateHasItsColourStyleAndDetailsImageAtItsRow) {
+    struct Case {
+        const char* Row;
+        TColor Color; // as red, green, blue in the table, stored as 0x00BBGGRR
+        bool Bold;
+        bool Italic;
+        int Image;
+    };
+    BuildElements();
+    for (const Case& c : {Case{"same", 0x008000, false, false, 423}, Case{"root", 0x0000FF, false, false, 452},
+                          Case{"props", 0x0000FF, true, false, 452}, Case{"new", 0x800000, true, false, 256},
+                          Case{"missing", 0xC0C0C0, true, true, 453}, Case{"order", 0x0000FF, false, false, 460}}) {
+        SCOPED_TRACE(c.Row);
+        const TCompareStateLook details = View->CellLook(Row(QLatin1String(c.Row)), 1);
+        const TCompareStateLook left = View->CellLook(Row(QLatin1String(c.Row)), 0);
+        EXPECT_EQ(details.Image, c.Image);
+        EXPECT_EQ(left.Image, -1);
+        EXPECT_EQ(left.Color, c.Color);
+        EXPECT_EQ(left.Bold, c.Bold);
+        EXPECT_EQ(left.Italic, c.Italic);
+    }
+    // The right column follows the source state: the destination-only row is drawn as missing there.
+    EXPECT_EQ(View->CellLook(Row(QStringLiteral("new")), 2).Color, TColor(0xC0C0C0));
+    // The states no row of this tree has, and the simple root, which draws plain.
+    EXPECT_EQ(CompareStateLook(ccmpst_NewChildClass).Color, TColor(0xFF5151));
+    EXPECT_EQ(CompareStateLook(ccmpst_NewChildClass).Image, 454);
+    EXPECT_TRUE(CompareStateLook(ccmpst_MissingChildClass).Italic);
+    EXPECT_FALSE(CompareStateLook(ccmpst_MissingChildClass).Bold);
+    EXPECT_EQ(CompareStateLook(ccmpst_Unknown).Image, -1);
+    View->SetDrawSimpleRootNode(true);
+    EXPECT_EQ(View->CellLook(Row(QStringLiteral("root")), 1).Image, -1);
+    EXPECT_FALSE(View->CanShowDetails(Row(QStringLiteral("root"))));
+}
+
+TEST_F(CompareViewTest, DisplayFiltersHideIdenticalBranchesPassByPass) {
+    BuildElements();
+    const QStringList all{"root", "same", "props", "new", "missing", "order", "outer", "group", "a", "b"};
+    EXPECT_EQ(VisibleRows(), all);
+    View->SetClassCompareDisplay(ccmpstd_Diffs);
+    // "group" goes in the first pass, then "outer", whose only child it was; the root stays for its state 2.
+    EXPECT_EQ(VisibleRows(), (QStringList{"root", "props", "order"}));
+    View->SetClassCompareDisplay(ccmpstd_New);
+    EXPECT_EQ(VisibleRows(), (QStringList{"root", "new", "missing"}));
+    View->SetClassCompareDisplay(ccmpstd_AllDiffs);
+    EXPECT_TRUE(View->Header()->FDiffsButton->isChecked());
+    EXPECT_EQ(VisibleRows(), (QStringList{"root", "props", "new", "missing", "order"}));
+    Click(2);
+    EXPECT_EQ(View->ClassCompareDisplay(), ccmpstd_All);
+    EXPECT_EQ(VisibleRows(), all);
+    // A parent in state 2 stays even when its children are all hidden.
+    Element(QStringLiteral("group"))->SetCompareStates(ccmpst_SameClassChildsDifferent, ccmpst_SameClass);
+    View->SetClassCompareDisplay(ccmpstd_Diffs);
+    EXPECT_EQ(VisibleRows(), (QStringList{"root", "props", "order", "outer", "group"}));
+}
+
+TEST_F(CompareViewTest, ToolsFollowTheTreeAndTheSelection) {
+    // Without an object only 9 and 10 are enabled.
+    for (int tag = 4; tag <= 10; ++tag) EXPECT_EQ(View->ToolEnabled(tag), tag >= 9) << tag;
+    EXPECT_FALSE(View->ToolEnabled(1) && View->ToolEnabled(99));
+    BuildElements();
+    EXPECT_TRUE(View->ToolEnabled(5));
+    EXPECT_TRUE(View->ToolEnabled(7));
+    EXPECT_TRUE(View->ToolEnabled(8));
+    EXPECT_FALSE(View->ToolEnabled(4));
+    EXPECT_FALSE(View->ToolEnabled(6));
+    Row(QStringLiteral("props"))->SetSelected(true);
+    EXPECT_TRUE(View->ToolEnabled(4));
+    EXPECT_FALSE(View->ToolEnabled(6));
+    Row(QStringLiteral("new"))->SetSelected(true);
+    EXPECT_TRUE(View->ToolEnabled(6));
+    // A tag no button has: nothing is changed and the hint reads empty.
+    View->SetToolHint(42, QStringLiteral("x"));
+    EXPECT_EQ(View->GetToolHint(42), QString());
+    EXPECT_EQ(View->GetToolHint(9), GetText(6177));
+    EXPECT_EQ(View->GetToolHint(1), GetText(7959));
+}
+
+TEST_F(CompareViewTest, MarkingReplacesThePreviousMarkingAndFilterTagsMarkNothing) {
+    BuildElements();
+    std::vector<int> clicks;
+    std::vector<int> updates;
+    View->OnToolClick = [&](QWidget*, int ATag) { clicks.push_back(ATag); };
+    View->OnExecuteUpdate = [&](QWidget*, int ATag) { updates.push_back(ATag); };
+    Row(QStringLiteral("new"))->SetSelected(true);
+    Click(6);
+    EXPECT_EQ(Actions(), (std::map<QString, Action>{{"new", Action::CmpElAction_DeleteDest}}));
+    Click(5);
+    EXPECT_EQ(Actions(), (std::map<QString, Action>{{"props", Action::CmpElAction_Source2Dest},
+                                                    {"missing", Action::CmpElAction_Source2Dest}}));
+    Click(8);
+    EXPECT_EQ(Actions(), (std::map<QString, Action>{{"props", Action::CmpElAction_Source2Dest},
+                                                    {"new", Action::CmpElAction_DeleteDest},
+                                                    {"missing", Action::CmpElAction_Source2Dest}}));
+    const auto before = Actions();
+    for (int tag : {2, 3, 1, 9, 10}) Click(tag);
+    EXPECT_EQ(Actions(), before);
+    EXPECT_EQ(updates, (std::vector<int>{6, 5, 8}));
+    EXPECT_EQ(clicks, (std::vector<int>{6, 5, 8, 2, 3, 1, 9, 10}));
+}
+
+TEST_F(CompareViewTest, DragsOnlyFromTheSourceColumnOntoTheSameRow) {
+    BuildElements();
+    std::vector<int> updates;
+    View->OnExecuteUpdate = [&](QWidget*, int ATag) { updates.push_back(ATag); };
+    TQuarvoCxTreeListNode* missing = Row(QStringLiteral("missing"));
+    TQuarvoCxTreeListNode* same = Row(QStringLiteral("same"));
+    missing->SetSelected(true);
+    EXPECT_TRUE(View->AcceptDrag(missing, 2, missing, 0));
+    EXPECT_FALSE(View->AcceptDrag(missing, 0, missing, 2)); // from the destination column
+    EXPECT_FALSE(View->AcceptDrag(missing, 2, missing, 1)); // onto "Details"
+    EXPECT_FALSE(View->AcceptDrag(missing, 2, same, 0));    // onto another row
+    same->SetSelected(true);
+    EXPECT_FALSE(View->AcceptDrag(missing, 2, missing, 0)); // two rows selected
+    same->SetSelected(false);
+    View->SetSupportsDragDrop(false);
+    EXPECT_FALSE(View->AcceptDrag(missing, 2, missing, 0));
+    View->SetSupportsDragDrop(true);
+    View->Drop(missing);
+    EXPECT_EQ(updates, std::vector<int>{4});
+    EXPECT_EQ(Actions(), (std::map<QString, Action>{{"missing", Action::CmpElAction_Source2Dest}}));
+}
+
+TEST_F(CompareViewTest, DetailsAreAskedForOneSelectedRowThatCanShowThem) {
+    BuildElements();
+    std::vector<TQ_Quarvo*> shown;
+    View->OnShowDetails = [&](QWidget*, TQ_Quarvo* AObject) { shown.push_back(AObject); };
+    TQuarvoCxTreeListNode* props = Row(QStringLiteral("props"));
+    props->SetSelected(true);
+    const QModelIndex details = View->TreeList()->IndexOfNode(props).siblingAtColumn(1);
+    emit View->TreeList()->clicked(details);
+    emit View->TreeList()->clicked(details.siblingAtColumn(0)); // not the details column
+    EXPECT_EQ(shown, std::vector<TQ_Quarvo*>{props->Data() ? dynamic_cast<TQ_Quarvo*>(props->Data()) : nullptr});
+}
+
+// Persisted objects compared by Compare_CompareClasses: the formulas of two collections.
+TEST_F(CompareViewTest, ComparedObjectsShowTheStatesOfBothSides) {
+    const auto formulas = [](const QString& ASecondFormula, const QString& AThirdName) {
+        std::unique_ptr<TQ_Quarvo> list = CreateQuarvoClassByGUID(823);
+        list->AddClassToCollection(822)->SetPVString(1, QStringLiteral("F1"));
+        TQ_Quarvo* second = list->AddClassToCollection(822);
+        second->SetPVString(1, QStringLiteral("F2"));
+        second->SetPVString(2, ASecondFormula);
+        list->AddClassToCollection(822)->SetPVString(1, AThirdName);
+        return list;
+    };
+    auto left = formulas(QStringLiteral("1"), QStringLiteral("F3"));
+    auto right = formulas(QStringLiteral("2"), QStringLiteral("F4"));
+    auto leftResult = CreateRoot<TQClass_QuarvoCompareResult>();
+    auto rightResult = CreateRoot<TQClass_QuarvoCompareResult>();
+    left->Compare_CompareClasses(right.get(), leftResult.get(), rightResult.get());
+    TQ_Quarvo* top = nullptr;
+    for (TQ_Object* item : *leftResult)
+        if ((top = dynamic_cast<TQ_Quarvo*>(item))) break;
+    ASSERT_NE(top, nullptr);
+    View->InitClassConnection(top);
+    View->Expand();
+    const std::map<QString, std::pair<TClassCompareState, TClassCompareState>> expected{
+        {"F1", {ccmpst_SameClass, ccmpst_SameClass}},
+        {"F2", {ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent}},
+        {"F3", {ccmpst_NewClass, ccmpst_Unknown}},
+        {"F4", {ccmpst_MissingClass, ccmpst_Unknown}}};
+    for (const auto& [name, states] : expected) {
+        SCOPED_TRACE(name.toStdString());
+        TQuarvoCxTreeListNode* row = Row(name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(CompareLeftState(row->Data()), states.first);
+        EXPECT_EQ(View->CellLook(row, 1).Image, CompareStateLook(states.first).Image);
+    }
+    std::vector<TQ_Quarvo*> sync;
+    EXPECT_TRUE(View->GetSyncClasses(&sync, 0, {ccmpst_SameClassPropsDifferent, ccmpst_MissingClass}));
+    ASSERT_EQ(sync.size(), 2u);
+    EXPECT_EQ(sync[0]->GetPVString(1), QStringLiteral("F2"));
+    EXPECT_EQ(sync[1]->GetPVString(1), QStringLiteral("F4"));
+    View->ClearClassConnection();
+}
