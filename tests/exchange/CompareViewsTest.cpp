@@ -6,8 +6,11 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_QuarvoCompareResult.h"
 #include "core/TQ_ClassRegistry.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "support/QuarvoTest.h"
 #include "ui/controls/QuarvoCxTreeList.h"
+
+#include <QCoreApplication>
 
 #include <map>
 
@@ -270,4 +273,40 @@ TEST_F(CompareViewTest, ComparedObjectsShowTheStatesOfBothSides) {
     EXPECT_EQ(sync[0]->GetPVString(1), QStringLiteral("F2"));
     EXPECT_EQ(sync[1]->GetPVString(1), QStringLiteral("F4"));
     View->ClearClassConnection();
+}
+
+namespace {
+
+// Whether the picture holds the 16-pixel image somewhere inside the rectangle (its opaque pixels exactly).
+bool HoldsImage(const QImage& APicture, const QRect& AArea, int AImage) {
+    const QImage icon = PropertyImages->at(AImage).pixmap(PropertyImageSize, PropertyImageSize).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = AArea.top(); y + icon.height() <= AArea.bottom() + 1; ++y)
+        for (int x = AArea.left(); x + icon.width() <= AArea.right() + 1; ++x) {
+            bool same = true;
+            for (int iy = 0; iy < icon.height() && same; ++iy)
+                for (int ix = 0; ix < icon.width() && same; ++ix) {
+                    const QRgb p = icon.pixel(ix, iy);
+                    if (qAlpha(p) == 255) same = (APicture.pixel(x + ix, y + iy) | 0xFF000000) == p;
+                }
+            if (same) return true;
+        }
+    return false;
+}
+
+} // namespace
+
+TEST_F(CompareViewTest, TheDetailsCellOfAChangedRowShowsItsStateImage) {
+    GLOBAL_Images = new TGLOBAL_Images;
+    BuildElements();
+    View->show();
+    QCoreApplication::processEvents();
+    const QImage picture = View->TreeList()->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(picture.devicePixelRatio(), 1.0);
+    const auto cell = [&](const char* AName) {
+        return View->TreeList()->visualRect(View->TreeList()->IndexOfNode(Row(QLatin1String(AName))).siblingAtColumn(1));
+    };
+    EXPECT_TRUE(HoldsImage(picture, cell("props"), 452));
+    EXPECT_FALSE(HoldsImage(picture, cell("props"), 423));
+    EXPECT_TRUE(HoldsImage(picture, cell("same"), 423));
+    EXPECT_TRUE(HoldsImage(picture, cell("missing"), 453));
 }

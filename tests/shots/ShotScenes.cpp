@@ -110,6 +110,8 @@ constexpr TShotScene Scenes[] = {
     {"datatype-export", &DataTypeExportScene},
     {"datatype-import", &DataTypeImportScene},
     {"list-comparison", &ListComparisonScene},
+    {"compare-classes-dialog", &CompareClassesDialogScene},
+    {"compare-properties-dialog", &ComparePropertiesDialogScene},
     {"input-property", &InputPropertyScene},
     {"sample-mixer", &SampleMixerScene},
     {"world-shapes", &WorldShapesScene},

@@ -302,6 +302,9 @@ QImage DataTypeExportScene(TShotSession& Session);
 QImage DataTypeImportScene(TShotSession& Session);
 // ListComparisonScenes.cpp
 QImage ListComparisonScene(TShotSession& Session);
+// CompareDialogScenes.cpp
+QImage CompareClassesDialogScene(TShotSession& Session);
+QImage ComparePropertiesDialogScene(TShotSession& Session);
 
 // InputPropertyScenes.cpp
 QImage InputPropertyScene(TShotSession& Session);

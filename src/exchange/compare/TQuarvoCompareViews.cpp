@@ -220,6 +220,11 @@ public:
         Painter->restore();
     }
 
+    // The default row height of 20 pixels.
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        return {QStyledItemDelegate::sizeHint(Option, Index).width(), 20};
+    }
+
 private:
     TQuarvoClassCompareView* FView;
 };
@@ -276,6 +281,7 @@ TQuarvoClassCompareView::TQuarvoClassCompareView(QWidget* AOwner)
 
 // A press records the row and column it hit; a release over another column acts as the drop of a drag from there.
 bool TQuarvoClassCompareView::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == FTreeList->viewport() && Event->type() == QEvent::Resize) AdjustColumnWidths();
     if (Watched == FTreeList->viewport() &&
         (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonRelease)) {
         const QModelIndex index = FTreeList->indexAt(static_cast<QMouseEvent*>(Event)->position().toPoint());
