@@ -310,3 +310,103 @@ TEST_F(CompareViewTest, TheDetailsCellOfAChangedRowShowsItsStateImage) {
     EXPECT_TRUE(HoldsImage(picture, cell("same"), 423));
     EXPECT_TRUE(HoldsImage(picture, cell("missing"), 453));
 }
+
+namespace {
+
+class RecordViewTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        Record = CreateRoot<TQClass_QuarvoCompareElementRecord>();
+        Record->SetElementName(QStringLiteral("record"));
+        Record->SetCompareStates(ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent);
+        for (const auto& [name, dest, source] :
+             {std::tuple{"Same", ccmpst_SameClass, ccmpst_SameClass},
+              std::tuple{"Changed", ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent},
+              std::tuple{"Extra", ccmpst_NewClass, ccmpst_MissingClass},
+              std::tuple{"Absent", ccmpst_MissingClass, ccmpst_NewClass}}) {
+            auto* value = Record->AddChildElement<TQClass_QuarvoCompareElementRecordValue>();
+            value->SetFieldLong(QLatin1String(name));
+            value->SetCompareStates(dest, source);
+            value->SetDestValue(QStringLiteral("d"));
+            value->SetSourceValue(QStringLiteral("s"));
+        }
+    }
+    TQuarvoCxTreeListNode* Row(const QString& AName) const {
+        for (TQuarvoCxTreeListNode* node : View.TreeList()->AllNodes())
+            if (node->Texts(0) == AName) return node;
+        return nullptr;
+    }
+    std::map<QString, Action> Actions() const {
+        std::map<QString, Action> actions;
+        for (TQuarvoCxTreeListNode* node : View.TreeList()->AllNodes()) {
+            auto* value = static_cast<TQClass_QuarvoCompareElement*>(node->Data());
+            if (value->ElementAction() != Action::CmpElAction_Nothing) actions[node->Texts(0)] = value->ElementAction();
+        }
+        return actions;
+    }
+    void Click(int ATag) { View.ToolClick(View.ToolButton(ATag)); }
+
+    std::unique_ptr<TQClass_QuarvoCompareElementRecord> Record;
+    TQuarvoCompareRecordView View;
+};
+
+} // namespace
+
+TEST_F(RecordViewTest, ShowsTheDifferingValuesAndMarksTheChosenOnes) {
+    EXPECT_EQ(View.ToolsCaption(), QString());
+    View.InitClassConnection(Record.get());
+    EXPECT_TRUE(View.Header()->FDiffsButton->isChecked());
+    EXPECT_FALSE(Row(QStringLiteral("Same"))->Visible());
+    EXPECT_TRUE(Row(QStringLiteral("Changed"))->Visible());
+    EXPECT_EQ(View.ToolsCaption(), GetText(6180));
+    EXPECT_TRUE(View.Tools()->FDeleteDestButton->isHidden());
+    EXPECT_FALSE(View.Tools()->FUpdateAllButton->isHidden());
+    // The destination column by the destination state, the source column by the source state.
+    EXPECT_EQ(View.CellLook(Row(QStringLiteral("Extra")), 1).Color, TColor(0x800000));
+    EXPECT_EQ(View.CellLook(Row(QStringLiteral("Extra")), 2).Color, TColor(0xC0C0C0));
+    EXPECT_EQ(View.CellLook(Row(QStringLiteral("Extra")), 0).Color, TColor(0));
+    Click(2);
+    EXPECT_TRUE(Row(QStringLiteral("Same"))->Visible());
+
+    Row(QStringLiteral("Absent"))->SetSelected(true);
+    EXPECT_TRUE(View.ToolEnabled(4));
+    EXPECT_FALSE(View.ToolEnabled(6));
+    Click(4);
+    EXPECT_EQ(Record->ElementAction(), Action::CmpElAction_UpdateDetails);
+    EXPECT_EQ(Actions(), (std::map<QString, Action>{{"Absent", Action::CmpElAction_Source2Dest}}));
+    Click(7); // replaces the marking of the values
+    EXPECT_EQ(Actions(), (std::map<QString, Action>{{"Extra", Action::CmpElAction_DeleteDest}}));
+    Click(5);
+    EXPECT_EQ(Actions(), (std::map<QString, Action>{{"Changed", Action::CmpElAction_Source2Dest},
+                                                    {"Absent", Action::CmpElAction_Source2Dest}}));
+    // Drags from the source column onto the same row's destination cell only.
+    TQuarvoCxTreeListNode* absent = Row(QStringLiteral("Absent"));
+    EXPECT_TRUE(View.AcceptDrag(absent, 2, absent, 1));
+    EXPECT_FALSE(View.AcceptDrag(absent, 1, absent, 2));
+    EXPECT_FALSE(View.AcceptDrag(absent, 2, Row(QStringLiteral("Changed")), 1));
+    View.ClearClassConnection();
+}
+
+TEST_F(RecordViewTest, ARecordOfOneSideOffersAddingOrDeletingTheWholeRecord) {
+    struct Case {
+        TClassCompareState Dest, Source;
+        int Enabled;
+        quint16 Caption;
+        Action Marked;
+    };
+    for (const Case& c : {Case{ccmpst_MissingClass, ccmpst_NewClass, 10, 6183, Action::CmpElAction_Source2Dest},
+                          Case{ccmpst_NewClass, ccmpst_MissingClass, 9, 6184, Action::CmpElAction_DeleteDest}}) {
+        SCOPED_TRACE(c.Enabled);
+        Record->SetCompareStates(c.Dest, c.Source);
+        View.InitClassConnection(Record.get());
+        EXPECT_TRUE(View.Tools()->FUpdateAllButton->isHidden());
+        EXPECT_TRUE(View.ToolEnabled(c.Enabled));
+        EXPECT_FALSE(View.ToolEnabled(c.Enabled == 9 ? 10 : 9));
+        EXPECT_EQ(View.ToolsCaption(), GetText(c.Caption));
+        Click(c.Enabled);
+        EXPECT_EQ(Record->ElementAction(), c.Marked);
+        EXPECT_FALSE(View.AcceptDrag(Row(QStringLiteral("Absent")), 2, Row(QStringLiteral("Absent")), 1));
+    }
+    View.ClearClassConnection();
+}

@@ -112,6 +112,7 @@ constexpr TShotScene Scenes[] = {
     {"list-comparison", &ListComparisonScene},
     {"compare-classes-dialog", &CompareClassesDialogScene},
     {"compare-properties-dialog", &ComparePropertiesDialogScene},
+    {"compare-record-view", &CompareRecordViewScene},
     {"input-property", &InputPropertyScene},
     {"sample-mixer", &SampleMixerScene},
     {"world-shapes", &WorldShapesScene},

@@ -305,6 +305,7 @@ QImage ListComparisonScene(TShotSession& Session);
 // CompareDialogScenes.cpp
 QImage CompareClassesDialogScene(TShotSession& Session);
 QImage ComparePropertiesDialogScene(TShotSession& Session);
+QImage CompareRecordViewScene(TShotSession& Session);
 
 // InputPropertyScenes.cpp
 QImage InputPropertyScene(TShotSession& Session);

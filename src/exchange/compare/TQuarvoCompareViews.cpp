@@ -45,6 +45,18 @@ int NodeLevel(const TQuarvoCxTreeListNode* ANode) {
     return level;
 }
 
+TQuarvoSpeedButton* BarTool(const TCompareToolBar* AHeader, const TCompareToolBar* ATools, int ATag) {
+    if (TQuarvoSpeedButton* button = AHeader->ToolButton(ATag)) return button;
+    return ATools->ToolButton(ATag);
+}
+
+void SetBarToolsVisibility(TCompareToolBar* AHeader, TCompareToolBar* ATools, const std::vector<int>& AVisible);
+
+void StyleFont(QFont& AFont, const TCompareStateLook& ALook) {
+    AFont.setBold(ALook.Bold);
+    AFont.setItalic(ALook.Italic);
+}
+
 } // namespace
 
 TCompareStateLook CompareStateLook(TClassCompareState AState) {
@@ -193,8 +205,7 @@ public:
         Painter->fillRect(Option.rect, TColorToQColor(background));
         const TCompareStateLook look = FView->CellLook(node, column);
         QFont font = Option.font;
-        font.setBold(look.Bold);
-        font.setItalic(look.Italic);
+        StyleFont(font, look);
         Painter->setFont(font);
         Painter->setPen(TColorToQColor(look.Color));
         const QRect r = Option.rect;
@@ -434,8 +445,7 @@ void TQuarvoClassCompareView::CheckDisplayOption() {
 }
 
 TQuarvoSpeedButton* TQuarvoClassCompareView::ToolButton(int AToolTag) const {
-    if (TQuarvoSpeedButton* button = FCompareHeader->ToolButton(AToolTag)) return button;
-    return FCompareTools->ToolButton(AToolTag);
+    return BarTool(FCompareHeader, FCompareTools, AToolTag);
 }
 
 void TQuarvoClassCompareView::SetToolStates() {
@@ -454,13 +464,20 @@ void TQuarvoClassCompareView::SetToolStates() {
     if (OnToolStateChanged) OnToolStateChanged(this);
 }
 
-void TQuarvoClassCompareView::SetToolsVisibility(const std::vector<int>& ATools) {
-    for (TCompareToolBar* bar : {static_cast<TCompareToolBar*>(FCompareHeader),
-                                 static_cast<TCompareToolBar*>(FCompareTools)}) {
+namespace {
+
+void SetBarToolsVisibility(TCompareToolBar* AHeader, TCompareToolBar* ATools, const std::vector<int>& AVisible) {
+    for (TCompareToolBar* bar : {AHeader, ATools}) {
         for (TQuarvoSpeedButton* button : bar->Buttons())
-            button->setVisible(std::find(ATools.begin(), ATools.end(), int(GetTag(button))) != ATools.end());
+            button->setVisible(std::find(AVisible.begin(), AVisible.end(), int(GetTag(button))) != AVisible.end());
         bar->PlaceButtons();
     }
+}
+
+} // namespace
+
+void TQuarvoClassCompareView::SetToolsVisibility(const std::vector<int>& ATools) {
+    SetBarToolsVisibility(FCompareHeader, FCompareTools, ATools);
 }
 
 bool TQuarvoClassCompareView::ToolEnabled(int AToolTag) const {
@@ -633,6 +650,273 @@ void TQuarvoClassCompareView::Drop(TQuarvoCxTreeListNode* ANode) {
     int tag = element->DestinationCompareState() == ccmpst_NewClass ? 6 : 4;
     if (element == FCompareClass) tag = 8;
     ToolClick(ToolButton(tag));
+}
+
+// ---- the record view ----
+
+// Rows drawn by the tree list itself; the background (odd rows, selection) and the text font and colour by state.
+class TQuarvoCompareRecordView::TDelegate : public QStyledItemDelegate {
+public:
+    TDelegate(TQuarvoCompareRecordView* AView) : QStyledItemDelegate(AView), FView(AView) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        Option->state &= ~QStyle::State_HasFocus;
+        const TCompareStateLook look = FView->CellLook(FView->FTreeList->NodeOfIndex(Index), Index.column());
+        StyleFont(Option->font, look);
+        const QColor color = TColorToQColor(look.Color);
+        Option->palette.setColor(QPalette::Text, color);
+        Option->palette.setColor(QPalette::HighlightedText, color);
+        Option->palette.setColor(QPalette::Highlight, TColorToQColor(ColorSelectedRow));
+        Option->backgroundBrush = TColorToQColor(Index.row() % 2 == 1 ? ColorOddRow : 0xFFFFFF);
+    }
+
+private:
+    TQuarvoCompareRecordView* FView;
+};
+
+TQuarvoCompareRecordView::TQuarvoCompareRecordView(QWidget* AOwner)
+    : TQuarvoPanel(AOwner), FTreeListPanel(new TQuarvoPanel(this)), FTreeList(new TQuarvoCxTreeList(FTreeListPanel)),
+      FTreeListHandler(std::make_unique<TQE_DevExTreeViewHandler>()),
+      FCompareHeader(new TCompareHeader(FTreeListPanel)), FCompareTools(new TCompareTools(FTreeListPanel)) {
+    setObjectName(QStringLiteral("CompareRecordView"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(FTreeListPanel);
+    auto* layout = new QVBoxLayout(FTreeListPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(FCompareHeader);
+    layout->addWidget(FCompareTools);
+    layout->addWidget(FTreeList, 1);
+    FTreeList->SimpleView();
+    FTreeList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FTreeList->setRootIsDecorated(false);
+    FTreeList->AddColumn(5896, 100);
+    FTreeList->AddColumn(2361, 100);
+    FTreeList->AddColumn(3141, 100);
+    FTreeList->setItemDelegate(new TDelegate(this));
+    FTreeListHandler->SetUITreeView(FTreeList);
+    const auto toolClick = [this](QWidget* Sender) { ToolClick(Sender); };
+    FCompareHeader->OnToolClick = toolClick;
+    FCompareTools->OnToolClick = toolClick;
+    connect(FTreeList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SetToolStates(); });
+    FTreeList->viewport()->installEventFilter(this);
+    SetToolStates();
+}
+
+TQuarvoCompareRecordView::~TQuarvoCompareRecordView() = default;
+
+TQuarvoSpeedButton* TQuarvoCompareRecordView::ToolButton(int AToolTag) const {
+    return BarTool(FCompareHeader, FCompareTools, AToolTag);
+}
+
+void TQuarvoCompareRecordView::InitClassConnection(TQClass_QuarvoCompareElementRecord* AQuarvoCompareElementRecord) {
+    FCompareHeader->FDiffsButton->setChecked(true);
+    FCompareElementRecord = AQuarvoCompareElementRecord;
+    FTreeList->BeginUpdate();
+    FTreeList->Clear();
+    if (FCompareElementRecord)
+        for (TQ_Quarvo* child : FCompareElementRecord->ChildClassElements<TQClass_QuarvoCompareElementRecordValue>()) {
+            auto* value = static_cast<TQClass_QuarvoCompareElementRecordValue*>(child);
+            TQuarvoCxTreeListNode* row = FTreeList->AddItem();
+            row->SetData(value);
+            row->SetTexts(0, value->FieldLong());
+            row->SetTexts(1, value->DestValue());
+            row->SetTexts(2, value->SourceValue());
+            row->SetImageIndex(value->GetImageIndex());
+            row->SetVisible(value->DestinationCompareState() != ccmpst_SameClass);
+        }
+    FTreeList->EndUpdate();
+    if (FCompareElementRecord) {
+        const TClassCompareState state = FCompareElementRecord->DestinationCompareState();
+        if (state == ccmpst_NewClass || state == ccmpst_MissingClass) SetToolsVisibility({1, 2, 3, 9, 10});
+        else SetToolsVisibility({1, 2, 3, 6, 7, 5, 4, 8});
+    }
+    SetToolStates();
+}
+
+void TQuarvoCompareRecordView::RefreshView() {
+    for (TQuarvoCxTreeListNode* row : FTreeList->AllNodes())
+        if (auto* value = dynamic_cast<TQClass_QuarvoCompareElementRecordValue*>(row->Data())) {
+            row->SetTexts(1, value->DestValue());
+            row->SetTexts(2, value->SourceValue());
+            row->SetImageIndex(value->GetImageIndex());
+        }
+    ApplyFilter(FCompareHeader->FDiffsButton->isChecked() ? 3 : 2);
+    SetToolStates();
+}
+
+void TQuarvoCompareRecordView::ClearClassConnection() {
+    FTreeList->Clear();
+    FCompareElementRecord = nullptr;
+    SetToolStates();
+}
+
+void TQuarvoCompareRecordView::ApplyFilter(int ATag) {
+    for (TQuarvoCxTreeListNode* row : FTreeList->AllNodes()) {
+        auto* value = dynamic_cast<TQClass_QuarvoCompareElementRecordValue*>(row->Data());
+        row->SetVisible(value && (ATag == 2 || value->DestinationCompareState() != ccmpst_SameClass));
+    }
+}
+
+void TQuarvoCompareRecordView::SetToolsVisibility(const std::vector<int>& ATools) {
+    SetBarToolsVisibility(FCompareHeader, FCompareTools, ATools);
+}
+
+QString TQuarvoCompareRecordView::GetToolHint(int AToolTag) const {
+    const TQuarvoSpeedButton* button = ToolButton(AToolTag);
+    return button ? button->toolTip() : QString();
+}
+
+bool TQuarvoCompareRecordView::ToolEnabled(int AToolTag) const {
+    const TQuarvoSpeedButton* button = ToolButton(AToolTag);
+    return button && button->isEnabled();
+}
+
+bool TQuarvoCompareRecordView::GetSyncClasses(std::vector<TQ_Quarvo*>* ASyncClasses, int ACollectItemTypes,
+                                              TClassCompareStates AStates) const {
+    bool result = false;
+    for (TQuarvoCxTreeListNode* row : FTreeList->AllNodes()) {
+        auto* value = dynamic_cast<TQClass_QuarvoCompareElementRecordValue*>(row->Data());
+        if (!value || ((ACollectItemTypes & CollectSelectedOnly) && !row->Selected())) continue;
+        if (!AStates.Contains(value->DestinationCompareState())) continue;
+        result = true;
+        if (ASyncClasses) ASyncClasses->push_back(value);
+        if (ACollectItemTypes & CollectFirstOnly) break;
+    }
+    return result;
+}
+
+void TQuarvoCompareRecordView::SetToolStates() {
+    const auto enable = [this](int ATag, bool AValue) {
+        if (TQuarvoSpeedButton* button = ToolButton(ATag)) button->setEnabled(AValue);
+    };
+    const TClassCompareStates sync{ccmpst_SameClassPropsDifferent, ccmpst_MissingClass};
+    const int first = CollectFirstOnly;
+    const int selected = CollectFirstOnly | CollectSelectedOnly;
+    enable(4, GetSyncClasses(nullptr, selected, sync));
+    enable(5, GetSyncClasses(nullptr, first, sync));
+    enable(8, GetSyncClasses(nullptr, first, AssignStates));
+    enable(6, GetSyncClasses(nullptr, selected, DeleteStates));
+    enable(7, GetSyncClasses(nullptr, first, DeleteStates));
+    const TClassCompareState dest = FCompareElementRecord ? FCompareElementRecord->DestinationCompareState() : ccmpst_Unknown;
+    const TClassCompareState source = FCompareElementRecord ? FCompareElementRecord->SourceCompareState() : ccmpst_Unknown;
+    enable(10, dest == ccmpst_MissingClass && source == ccmpst_NewClass);
+    enable(9, dest == ccmpst_NewClass && source == ccmpst_MissingClass);
+    TQuarvoLabel* caption = FCompareTools->Caption();
+    TColor color = CmpColorGreen;
+    QString text;
+    if (FCompareElementRecord) {
+        if (dest == ccmpst_NewClass || dest == ccmpst_MissingClass) {
+            text = GetText(source == ccmpst_MissingClass ? 6184 : dest == ccmpst_MissingClass ? 6183 : 6184);
+            color = CmpColorNavy;
+        } else if (FCompareElementRecord->HasDifferentRecordValues()) {
+            text = GetText(6180);
+            color = CmpColorRed;
+        } else {
+            text = GetText(6182);
+        }
+    }
+    caption->SetCaption(text);
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, TColorToQColor(color));
+    caption->setPalette(palette);
+}
+
+QString TQuarvoCompareRecordView::ToolsCaption() const {
+    return FCompareTools->Caption()->Caption();
+}
+
+void TQuarvoCompareRecordView::MarkActions(int ATag) {
+    if (!FCompareElementRecord) return;
+    if (ATag == 9) FCompareElementRecord->SetElementAction(TCompareElementAction::CmpElAction_DeleteDest);
+    if (ATag == 10) FCompareElementRecord->SetElementAction(TCompareElementAction::CmpElAction_Source2Dest);
+    if (ATag == 8) FCompareElementRecord->SetElementAction(TCompareElementAction::CmpElAction_Assign);
+    if (ATag < 4 || ATag > 7) return;
+    FCompareElementRecord->SetElementAction(TCompareElementAction::CmpElAction_UpdateDetails);
+    for (TQuarvoCxTreeListNode* row : FTreeList->AllNodes()) {
+        auto* value = dynamic_cast<TQClass_QuarvoCompareElementRecordValue*>(row->Data());
+        if (!value) continue;
+        value->SetElementAction(TCompareElementAction::CmpElAction_Nothing);
+        if ((ATag == 4 || ATag == 6) && !row->Selected()) continue;
+        const TClassCompareState state = value->DestinationCompareState();
+        if ((state == ccmpst_SameClassPropsDifferent || state == ccmpst_MissingClass) && (ATag == 4 || ATag == 5))
+            value->SetElementAction(TCompareElementAction::CmpElAction_Source2Dest);
+        if (state == ccmpst_NewClass && (ATag == 6 || ATag == 7))
+            value->SetElementAction(TCompareElementAction::CmpElAction_DeleteDest);
+    }
+}
+
+void TQuarvoCompareRecordView::ToolClick(QWidget* Sender) {
+    auto* button = dynamic_cast<TQuarvoSpeedButton*>(Sender);
+    if (!button) return;
+    const int tag = int(GetTag(button));
+    if (tag == 2 || tag == 3) ApplyFilter(tag);
+    if (tag >= 4 && tag <= 10) {
+        MarkActions(tag);
+        if (OnExecuteUpdate) OnExecuteUpdate(this, tag);
+        SetToolStates();
+    }
+    if (OnToolClick) OnToolClick(this, tag);
+}
+
+TCompareStateLook TQuarvoCompareRecordView::CellLook(const TQuarvoCxTreeListNode* ANode, int AColumn) const {
+    const auto* value = ANode ? dynamic_cast<const TQClass_QuarvoCompareElement*>(ANode->Data()) : nullptr;
+    if (!value || AColumn == 0) return {};
+    const TClassCompareState state = AColumn == 1 ? value->DestinationCompareState() : value->SourceCompareState();
+    if (!TClassCompareStates{ccmpst_Unknown, ccmpst_SameClass, ccmpst_SameClassPropsDifferent, ccmpst_NewClass,
+                             ccmpst_MissingClass}
+             .Contains(state))
+        return {};
+    TCompareStateLook look = CompareStateLook(state);
+    look.Image = -1;
+    return look;
+}
+
+bool TQuarvoCompareRecordView::AcceptDrag(const TQuarvoCxTreeListNode* ASourceNode, int ASourceColumn,
+                                          const TQuarvoCxTreeListNode* ATargetNode, int ATargetColumn) const {
+    if (!FTreeListAllowDrag || !FCompareElementRecord || ASourceColumn != 2 || ATargetColumn != 1 || !ASourceNode ||
+        ASourceNode != ATargetNode || FTreeList->SelectedNodes().size() != 1 || !ASourceNode->Selected())
+        return false;
+    const TClassCompareState record = FCompareElementRecord->DestinationCompareState();
+    if (record == ccmpst_NewClass || record == ccmpst_MissingClass) return false;
+    const auto* value = dynamic_cast<const TQClass_QuarvoCompareElement*>(ASourceNode->Data());
+    return value && AssignStates.Contains(value->DestinationCompareState());
+}
+
+void TQuarvoCompareRecordView::Drop(TQuarvoCxTreeListNode* ANode) {
+    const auto* value = ANode ? dynamic_cast<const TQClass_QuarvoCompareElement*>(ANode->Data()) : nullptr;
+    if (!value) return;
+    ToolClick(ToolButton(value->DestinationCompareState() == ccmpst_NewClass ? 6 : 4));
+}
+
+bool TQuarvoCompareRecordView::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == FTreeList->viewport() &&
+        (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonRelease)) {
+        const QModelIndex index = FTreeList->indexAt(static_cast<QMouseEvent*>(Event)->position().toPoint());
+        TQuarvoCxTreeListNode* node = FTreeList->NodeOfIndex(index);
+        if (Event->type() == QEvent::MouseButtonPress) {
+            FDragNode = index.isValid() ? node : nullptr;
+            FDragColumn = index.isValid() ? index.column() : -1;
+        } else {
+            TQuarvoCxTreeListNode* dragNode = std::exchange(FDragNode, nullptr);
+            const int dragColumn = std::exchange(FDragColumn, -1);
+            if (index.isValid() && index.column() != dragColumn &&
+                AcceptDrag(dragNode, dragColumn, node, index.column()))
+                Drop(node);
+        }
+    }
+    return TQuarvoPanel::eventFilter(Watched, Event);
+}
+
+QString TQuarvoCompareRecordView::HeaderCaption() const {
+    return FCompareHeader->Caption()->Caption();
+}
+
+void TQuarvoCompareRecordView::SetHeaderCaption(const QString& Value) {
+    FCompareHeader->Caption()->SetCaption(Value);
 }
 
 } // namespace quarvo

@@ -58,6 +58,8 @@ public:
     TQuarvoSpeedButton* ToolButton(int ATag) const;
     const std::vector<TQuarvoSpeedButton*>& Buttons() const { return FButtons; }
     TQuarvoLabel* Caption() const { return FCaption; }
+    // Puts the shown buttons at their edges and the caption between them.
+    void PlaceButtons();
     // Each button's click calls it with the button.
     std::function<void(QWidget* Sender)> OnToolClick;
 
@@ -67,8 +69,6 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
-    friend class TQuarvoClassCompareView;
-    void PlaceButtons();
     std::vector<TQuarvoSpeedButton*> FButtons;
     std::vector<bool> FRightAligned;
     TQuarvoLabel* FCaption = nullptr;
@@ -204,6 +204,66 @@ private:
     int FUpdateCount = 0;
     std::unordered_set<const TQuarvoCxTreeListNode*> FExpandedBefore;
     std::unordered_set<const TQuarvoCxTreeListNode*> FKnownBefore;
+    TQuarvoCxTreeListNode* FDragNode = nullptr;
+    int FDragColumn = -1;
+};
+
+class TQClass_QuarvoCompareElementRecord;
+
+// The field values of one compared record pair: one row per record value with the field's long name, the
+// destination and the source value. Both bars are shown.
+class TQuarvoCompareRecordView : public TQuarvoPanel {
+    Q_OBJECT
+public:
+    explicit TQuarvoCompareRecordView(QWidget* AOwner = nullptr);
+    ~TQuarvoCompareRecordView() override;
+
+    // "All differences" down, one row per record value, the tools that fit the record, the tool states.
+    void InitClassConnection(TQClass_QuarvoCompareElementRecord* AQuarvoCompareElementRecord);
+    // Rereads values and images, applies the filter of the down header button, refreshes the tools.
+    void RefreshView();
+    void ClearClassConnection();
+    void SetToolsVisibility(const std::vector<int>& ATools);
+    QString GetToolHint(int AToolTag) const;
+    bool ToolEnabled(int AToolTag) const;
+    // By destination state, without regard to visibility.
+    bool GetSyncClasses(std::vector<TQ_Quarvo*>* ASyncClasses, int ACollectItemTypes,
+                        TClassCompareStates AStates) const;
+    void SetToolStates();
+    void ToolClick(QWidget* Sender);
+    // The look of a cell: column 0 plain, column 1 by the destination state, column 2 by the source state (only the
+    // states 0, 1, 3, 4 and 6 change the font).
+    TCompareStateLook CellLook(const TQuarvoCxTreeListNode* ANode, int AColumn) const;
+    bool AcceptDrag(const TQuarvoCxTreeListNode* ASourceNode, int ASourceColumn,
+                    const TQuarvoCxTreeListNode* ATargetNode, int ATargetColumn) const;
+    void Drop(TQuarvoCxTreeListNode* ANode);
+
+    TQClass_QuarvoCompareElementRecord* CompareElementRecord() const { return FCompareElementRecord; }
+    QString HeaderCaption() const;
+    void SetHeaderCaption(const QString& Value);
+    QString ToolsCaption() const;
+    TQuarvoCxTreeList* TreeList() const { return FTreeList; }
+    TCompareHeader* Header() const { return FCompareHeader; }
+    TCompareTools* Tools() const { return FCompareTools; }
+    TQuarvoSpeedButton* ToolButton(int AToolTag) const;
+
+    TCompareViewToolClick OnToolClick;
+    TCompareViewToolClick OnExecuteUpdate;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    class TDelegate;
+    void ApplyFilter(int ATag);
+    void MarkActions(int ATag);
+    TQClass_QuarvoCompareElementRecord* FCompareElementRecord = nullptr;
+    TQuarvoPanel* FTreeListPanel = nullptr;
+    TQuarvoCxTreeList* FTreeList = nullptr;
+    bool FTreeListAllowDrag = true;
+    std::unique_ptr<TQE_DevExTreeViewHandler> FTreeListHandler;
+    TCompareHeader* FCompareHeader = nullptr;
+    TCompareTools* FCompareTools = nullptr;
     TQuarvoCxTreeListNode* FDragNode = nullptr;
     int FDragColumn = -1;
 };
