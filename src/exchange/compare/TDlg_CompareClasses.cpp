@@ -9,6 +9,7 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QApplication>
@@ -122,32 +123,34 @@ TDlg_CompareClasses::TDlg_CompareClasses(QWidget* AOwner) : TQuarvoDlgForm(AOwne
     actionsRow->addWidget(LBActions);
     actionsRow->addWidget(NewLine(group, QStringLiteral("BVLine1")), 1);
     top->addLayout(actionsRow);
-    auto* buttonsRow = new QHBoxLayout;
+    // Three groups of two, one above the other: deleting on the left, expanding in the middle, synchronising on
+    // the right.
+    auto* buttons = new QGridLayout;
     const auto actionButton = [&](const QString& AName, const QString& ALabelName, quint16 AText, int AImage,
-                                  TQuarvoLabel*& ALabel, int ATool) {
+                                  TQuarvoLabel*& ALabel, int ATool, int ARow, int AGroup) {
         TQuarvoSpeedButton* button = NewSpeedButton(group, AName, AImage, GetText(AText));
         button->setFixedSize(25, 25);
         ALabel = NewLabel(group, ALabelName, GetText(AText));
         connect(button, &QToolButton::clicked, this, [this, ATool] { ActionClick(ATool); });
-        buttonsRow->addWidget(button);
-        buttonsRow->addWidget(ALabel);
+        buttons->addWidget(button, ARow, 3 * AGroup);
+        buttons->addWidget(ALabel, ARow, 3 * AGroup + 1);
         return button;
     };
     btn_Action_DeleteSelected = actionButton(QStringLiteral("btn_Action_DeleteSelected"),
-                                             QStringLiteral("LB_DeleteSelected"), 1354, 256, LB_DeleteSelected, 6);
-    btn_Action_DeleteAll =
-        actionButton(QStringLiteral("btn_Action_DeleteAll"), QStringLiteral("LB_DeleteAll"), 1361, 684, LB_DeleteAll, 7);
-    buttonsRow->addStretch(1);
+                                             QStringLiteral("LB_DeleteSelected"), 1354, 256, LB_DeleteSelected, 6, 0, 0);
+    btn_Action_DeleteAll = actionButton(QStringLiteral("btn_Action_DeleteAll"), QStringLiteral("LB_DeleteAll"), 1361,
+                                        684, LB_DeleteAll, 7, 1, 0);
     btn_Action_Expand =
-        actionButton(QStringLiteral("btn_Action_Expand"), QStringLiteral("LB_Expand"), 5193, 127, LB_Expand, 11);
+        actionButton(QStringLiteral("btn_Action_Expand"), QStringLiteral("LB_Expand"), 5193, 127, LB_Expand, 11, 0, 1);
     btn_Action_Collapse = actionButton(QStringLiteral("btn_Action_Collapse"), QStringLiteral("LB_Collapse"), 5194, 628,
-                                       LB_Collapse, 12);
-    buttonsRow->addStretch(1);
+                                       LB_Collapse, 12, 1, 1);
     btn_Action_SyncSelected = actionButton(QStringLiteral("btn_Action_SyncSelected"),
-                                           QStringLiteral("LB_SyncSelected"), 1352, 647, LB_SyncSelected, 4);
+                                           QStringLiteral("LB_SyncSelected"), 1352, 647, LB_SyncSelected, 4, 0, 2);
     btn_Action_SyncAll =
-        actionButton(QStringLiteral("btn_Action_SyncAll"), QStringLiteral("LB_SyncAll"), 1353, 648, LB_SyncAll, 5);
-    top->addLayout(buttonsRow);
+        actionButton(QStringLiteral("btn_Action_SyncAll"), QStringLiteral("LB_SyncAll"), 1353, 648, LB_SyncAll, 5, 1, 2);
+    buttons->setColumnStretch(2, 1);
+    buttons->setColumnStretch(5, 1);
+    top->addLayout(buttons);
 
     PNView = new TQuarvoPanel(this);
     PNView->setObjectName(QStringLiteral("PNView"));
@@ -414,6 +417,12 @@ TDlg_CompareProperties::TDlg_CompareProperties(QWidget* AOwner)
         layout->setContentsMargins(0, 0, 0, 0);
         AProps = new TQuarvoPanel(panel);
         AProps->setObjectName(AName + QStringLiteral("Props"));
+        // The frames stand in a scroll box of their own, whose width the frame handler gives them.
+        auto* box = new TQuarvoScrollBox(AProps);
+        box->setObjectName(AName + QStringLiteral("Box"));
+        auto* boxLayout = new QVBoxLayout(AProps);
+        boxLayout->setContentsMargins(0, 0, 0, 0);
+        boxLayout->addWidget(box);
         AList = new QListWidget(panel);
         AList->setObjectName(AName == QLatin1String("PNLeft") ? QStringLiteral("LeftCollView")
                                                               : QStringLiteral("RightCollView"));
@@ -426,6 +435,8 @@ TDlg_CompareProperties::TDlg_CompareProperties(QWidget* AOwner)
     };
     PNLeft = side(QStringLiteral("PNLeft"), PNLeftProps, LeftCollView);
     PNRight = side(QStringLiteral("PNRight"), PNRightProps, RightCollView);
+    LeftFrameHandler->InitTreeViewLink(nullptr, nullptr, PNLeftProps, PNLeftProps->findChild<TQuarvoScrollBox*>());
+    RightFrameHandler->InitTreeViewLink(nullptr, nullptr, PNRightProps, PNRightProps->findChild<TQuarvoScrollBox*>());
     TransparentPanel = new TQuarvoTransparentPanel(PNProperties);
     TransparentPanel->setObjectName(QStringLiteral("TransparentPanel"));
     main->addWidget(PNProperties, 1);
@@ -476,12 +487,21 @@ void TDlg_CompareProperties::PrepareShow() {
         PNRightProps->show();
         int leftHeight = 0;
         int rightHeight = 0;
-        LeftFrameHandler->MakePropertyFrame(PNLeftProps, LeftCompareWork, nullptr, leftHeight);
-        if (RightCompareWork) RightFrameHandler->MakePropertyFrame(PNRightProps, RightCompareWork, nullptr, rightHeight);
+        const auto contents = [](TQuarvoPanel* AProps) {
+            return AProps->findChild<TQuarvoScrollBox*>()->widget();
+        };
+        LeftFrameHandler->MakePropertyFrame(contents(PNLeftProps), LeftCompareWork, nullptr, leftHeight);
+        if (RightCompareWork)
+            RightFrameHandler->MakePropertyFrame(contents(PNRightProps), RightCompareWork, nullptr, rightHeight);
         LeftFrameHandler->HighlightProperties(DifferentProperties);
         RightFrameHandler->HighlightProperties(DifferentProperties);
         frameHeight = qMax(qMax(leftHeight, rightHeight), 100);
-        sideWidth = LeftFrameHandler->MaxDesignWidth + 10;
+        // The frames' design width when the handler knows one, else the width their layout asks for.
+        int designWidth = LeftFrameHandler->MaxDesignWidth;
+        for (TQuarvoCaptionPanel* panel : LeftFrameHandler->ActivePropertyFrames())
+            if (TQ3PropertyFrame* frame = TQuarvoFrameHandler::PanelFrame(panel))
+                designWidth = qMax(designWidth, qMax(frame->width(), frame->sizeHint().width()));
+        sideWidth = designWidth + 10 + 20;
         TransparentPanel->setGeometry(PNProperties->rect());
         TransparentPanel->raise();
     }
