@@ -52,6 +52,44 @@ TQuarvoSpeedButton* BarTool(const TCompareToolBar* AHeader, const TCompareToolBa
 
 void SetBarToolsVisibility(TCompareToolBar* AHeader, TCompareToolBar* ATools, const std::vector<int>& AVisible);
 
+// The panel holds the bars above the tree list, all over the view.
+void LayOutView(QWidget* AView, QWidget* APanel, QWidget* AHeader, QWidget* ATools, QWidget* ATreeList) {
+    auto* outer = new QVBoxLayout(AView);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(APanel);
+    auto* layout = new QVBoxLayout(APanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(AHeader);
+    layout->addWidget(ATools);
+    layout->addWidget(ATreeList, 1);
+}
+
+// A drag within the tree list: a press records the row and column it hit; a release over another column of a row
+// hands the pair to ADrop, which decides.
+void TrackDrag(TQuarvoCxTreeList& AList, QEvent* AEvent, TQuarvoCxTreeListNode*& ADragNode, int& ADragColumn,
+               const std::function<void(TQuarvoCxTreeListNode*, int, TQuarvoCxTreeListNode*, int)>& ADrop) {
+    if (AEvent->type() != QEvent::MouseButtonPress && AEvent->type() != QEvent::MouseButtonRelease) return;
+    const QModelIndex index = AList.indexAt(static_cast<QMouseEvent*>(AEvent)->position().toPoint());
+    TQuarvoCxTreeListNode* node = AList.NodeOfIndex(index);
+    if (AEvent->type() == QEvent::MouseButtonPress) {
+        ADragNode = index.isValid() ? node : nullptr;
+        ADragColumn = index.isValid() ? index.column() : -1;
+        return;
+    }
+    TQuarvoCxTreeListNode* dragNode = std::exchange(ADragNode, nullptr);
+    const int dragColumn = std::exchange(ADragColumn, -1);
+    if (index.isValid() && dragNode && index.column() != dragColumn) ADrop(dragNode, dragColumn, node, index.column());
+}
+
+QString ToolHint(const TQuarvoSpeedButton* AButton) {
+    return AButton ? AButton->toolTip() : QString();
+}
+
+bool ToolIsEnabled(const TQuarvoSpeedButton* AButton) {
+    return AButton && AButton->isEnabled();
+}
+
 void StyleFont(QFont& AFont, const TCompareStateLook& ALook) {
     AFont.setBold(ALook.Bold);
     AFont.setItalic(ALook.Italic);
@@ -245,15 +283,7 @@ TQuarvoClassCompareView::TQuarvoClassCompareView(QWidget* AOwner)
       FTreeListHandler(std::make_unique<TQE_DevExTreeViewHandler>()),
       FCompareHeader(new TCompareHeader(FTreeListPanel)), FCompareTools(new TCompareTools(FTreeListPanel)) {
     setObjectName(QStringLiteral("ClassCompareView"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(FTreeListPanel);
-    auto* layout = new QVBoxLayout(FTreeListPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(FCompareHeader);
-    layout->addWidget(FCompareTools);
-    layout->addWidget(FTreeList, 1);
+    LayOutView(this, FTreeListPanel, FCompareHeader, FCompareTools, FTreeList);
     FCompareHeader->hide();
     FCompareTools->hide();
 
@@ -290,24 +320,14 @@ TQuarvoClassCompareView::TQuarvoClassCompareView(QWidget* AOwner)
     SetToolStates();
 }
 
-// A press records the row and column it hit; a release over another column acts as the drop of a drag from there.
 bool TQuarvoClassCompareView::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FTreeList->viewport() && Event->type() == QEvent::Resize) AdjustColumnWidths();
-    if (Watched == FTreeList->viewport() &&
-        (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonRelease)) {
-        const QModelIndex index = FTreeList->indexAt(static_cast<QMouseEvent*>(Event)->position().toPoint());
-        TQuarvoCxTreeListNode* node = FTreeList->NodeOfIndex(index);
-        if (Event->type() == QEvent::MouseButtonPress) {
-            FDragNode = index.isValid() ? node : nullptr;
-            FDragColumn = index.isValid() ? index.column() : -1;
-        } else {
-            TQuarvoCxTreeListNode* dragNode = std::exchange(FDragNode, nullptr);
-            const int dragColumn = std::exchange(FDragColumn, -1);
-            if (index.isValid() && index.column() != dragColumn &&
-                AcceptDrag(dragNode, dragColumn, node, index.column()))
-                Drop(node);
-        }
-    }
+    if (Watched == FTreeList->viewport())
+        TrackDrag(*FTreeList, Event, FDragNode, FDragColumn,
+                  [this](TQuarvoCxTreeListNode* ASource, int ASourceColumn, TQuarvoCxTreeListNode* ATarget,
+                         int ATargetColumn) {
+                      if (AcceptDrag(ASource, ASourceColumn, ATarget, ATargetColumn)) Drop(ATarget);
+                  });
     return TQuarvoPanel::eventFilter(Watched, Event);
 }
 
@@ -481,8 +501,7 @@ void TQuarvoClassCompareView::SetToolsVisibility(const std::vector<int>& ATools)
 }
 
 bool TQuarvoClassCompareView::ToolEnabled(int AToolTag) const {
-    const TQuarvoSpeedButton* button = ToolButton(AToolTag);
-    return button && button->isEnabled();
+    return ToolIsEnabled(ToolButton(AToolTag));
 }
 
 void TQuarvoClassCompareView::SetToolHint(int AToolTag, const QString& AToolHint) {
@@ -490,8 +509,7 @@ void TQuarvoClassCompareView::SetToolHint(int AToolTag, const QString& AToolHint
 }
 
 QString TQuarvoClassCompareView::GetToolHint(int AToolTag) const {
-    const TQuarvoSpeedButton* button = ToolButton(AToolTag);
-    return button ? button->toolTip() : QString();
+    return ToolHint(ToolButton(AToolTag));
 }
 
 void TQuarvoClassCompareView::SetToolImage(int AToolTag, int APR_Image) {
@@ -681,15 +699,7 @@ TQuarvoCompareRecordView::TQuarvoCompareRecordView(QWidget* AOwner)
       FTreeListHandler(std::make_unique<TQE_DevExTreeViewHandler>()),
       FCompareHeader(new TCompareHeader(FTreeListPanel)), FCompareTools(new TCompareTools(FTreeListPanel)) {
     setObjectName(QStringLiteral("CompareRecordView"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(FTreeListPanel);
-    auto* layout = new QVBoxLayout(FTreeListPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(FCompareHeader);
-    layout->addWidget(FCompareTools);
-    layout->addWidget(FTreeList, 1);
+    LayOutView(this, FTreeListPanel, FCompareHeader, FCompareTools, FTreeList);
     FTreeList->SimpleView();
     FTreeList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FTreeList->setRootIsDecorated(false);
@@ -766,13 +776,11 @@ void TQuarvoCompareRecordView::SetToolsVisibility(const std::vector<int>& ATools
 }
 
 QString TQuarvoCompareRecordView::GetToolHint(int AToolTag) const {
-    const TQuarvoSpeedButton* button = ToolButton(AToolTag);
-    return button ? button->toolTip() : QString();
+    return ToolHint(ToolButton(AToolTag));
 }
 
 bool TQuarvoCompareRecordView::ToolEnabled(int AToolTag) const {
-    const TQuarvoSpeedButton* button = ToolButton(AToolTag);
-    return button && button->isEnabled();
+    return ToolIsEnabled(ToolButton(AToolTag));
 }
 
 bool TQuarvoCompareRecordView::GetSyncClasses(std::vector<TQ_Quarvo*>* ASyncClasses, int ACollectItemTypes,
@@ -893,21 +901,12 @@ void TQuarvoCompareRecordView::Drop(TQuarvoCxTreeListNode* ANode) {
 }
 
 bool TQuarvoCompareRecordView::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == FTreeList->viewport() &&
-        (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonRelease)) {
-        const QModelIndex index = FTreeList->indexAt(static_cast<QMouseEvent*>(Event)->position().toPoint());
-        TQuarvoCxTreeListNode* node = FTreeList->NodeOfIndex(index);
-        if (Event->type() == QEvent::MouseButtonPress) {
-            FDragNode = index.isValid() ? node : nullptr;
-            FDragColumn = index.isValid() ? index.column() : -1;
-        } else {
-            TQuarvoCxTreeListNode* dragNode = std::exchange(FDragNode, nullptr);
-            const int dragColumn = std::exchange(FDragColumn, -1);
-            if (index.isValid() && index.column() != dragColumn &&
-                AcceptDrag(dragNode, dragColumn, node, index.column()))
-                Drop(node);
-        }
-    }
+    if (Watched == FTreeList->viewport())
+        TrackDrag(*FTreeList, Event, FDragNode, FDragColumn,
+                  [this](TQuarvoCxTreeListNode* ASource, int ASourceColumn, TQuarvoCxTreeListNode* ATarget,
+                         int ATargetColumn) {
+                      if (AcceptDrag(ASource, ASourceColumn, ATarget, ATargetColumn)) Drop(ATarget);
+                  });
     return TQuarvoPanel::eventFilter(Watched, Event);
 }
 
