@@ -11,6 +11,7 @@
 #include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <map>
 
@@ -409,4 +410,26 @@ TEST_F(RecordViewTest, ARecordOfOneSideOffersAddingOrDeletingTheWholeRecord) {
         EXPECT_FALSE(View.AcceptDrag(Row(QStringLiteral("Absent")), 2, Row(QStringLiteral("Absent")), 1));
     }
     View.ClearClassConnection();
+}
+
+TEST_F(CompareViewTest, AMouseDragFromTheSourceCellOntoTheTargetCellMarksTheElement) {
+    BuildElements();
+    View->show();
+    QCoreApplication::processEvents();
+    std::vector<int> updates;
+    View->OnExecuteUpdate = [&](QWidget*, int ATag) { updates.push_back(ATag); };
+    TQuarvoCxTreeListNode* missing = Row(QStringLiteral("missing"));
+    missing->SetSelected(true);
+    const QModelIndex index = View->TreeList()->IndexOfNode(missing);
+    const auto centre = [&](int AColumn) { return View->TreeList()->visualRect(index.siblingAtColumn(AColumn)).center(); };
+    QWidget* viewport = View->TreeList()->viewport();
+    // From the destination column onto the source column: refused.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(0));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(2));
+    EXPECT_TRUE(updates.empty());
+    missing->SetSelected(true);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(2));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(0));
+    EXPECT_EQ(updates, std::vector<int>{4});
+    EXPECT_EQ(Actions(), (std::map<QString, Action>{{"missing", Action::CmpElAction_Source2Dest}}));
 }
