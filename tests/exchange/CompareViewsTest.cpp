@@ -1,6 +1,7 @@
 // The class compare view on built trees: the look of each state at its row, the display filters, the tool states,
 // the marking of element actions, the details event and the drag from the source column.
 #include "exchange/compare/TQClass_QuarvoCompareElement.h"
+#include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "exchange/compare/TQuarvoCompareViews.h"
 
 #include "base/QuarvoTexts.h"
@@ -432,4 +433,39 @@ TEST_F(CompareViewTest, AMouseDragFromTheSourceCellOntoTheTargetCellMarksTheElem
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(0));
     EXPECT_EQ(updates, std::vector<int>{4});
     EXPECT_EQ(Actions(), (std::map<QString, Action>{{"missing", Action::CmpElAction_Source2Dest}}));
+}
+
+// Closing a record view and the end of a table view's synchronisation, with the records shown in a class view.
+TEST_F(CompareViewTest, ClosedRecordViewsAndSynchronisedTablesTidyTheTree) {
+    auto engine = CreateRoot<TQClass_QuarvoCompareProcessing>();
+    auto table = CreateRoot<TQClass_QuarvoCompareElementTable>();
+    table->SetElementName(QStringLiteral("table"));
+    table->SetCompareStates(ccmpst_SameClassChildsDifferent, ccmpst_SameClassChildsDifferent);
+    const auto record = [&](const char* AName, TClassCompareState ADest, TClassCompareState ASource) {
+        auto* r = table->AddChildElement<TQClass_QuarvoCompareElementRecord>();
+        r->SetElementName(QLatin1String(AName));
+        r->SetCompareStates(ADest, ASource);
+        return r;
+    };
+    TQClass_QuarvoCompareElementRecord* gone = record("gone", ccmpst_MissingClass, ccmpst_MissingClass);
+    TQClass_QuarvoCompareElementRecord* kept = record("kept", ccmpst_SameClass, ccmpst_SameClass);
+    TQClass_QuarvoCompareElementRecord* deleted = record("deleted", ccmpst_NewClass, ccmpst_MissingClass);
+    deleted->SetElementAction(Action::CmpElAction_DeleteDest);
+    View->InitClassConnection(table.get());
+    // The values of a record exist only while a record view shows them: made after the tree.
+    for (TQClass_QuarvoCompareElementRecord* r : {gone, kept})
+        r->AddChildElement<TQClass_QuarvoCompareElementRecordValue>()->SetCompareStates(r->DestinationCompareState(),
+                                                                                        r->SourceCompareState());
+    engine->CloseRecordCompareView(kept);
+    EXPECT_EQ(kept->ChildCompareElements()->Count(), 0);
+    engine->CloseRecordCompareView(gone);
+    QStringList rows;
+    for (TQuarvoCxTreeListNode* node : View->TreeList()->AllNodes())
+        rows << dynamic_cast<TQ_Quarvo*>(node->Data())->GetUserClassName();
+    EXPECT_EQ(rows, (QStringList{"table", "kept", "deleted"}));
+    engine->AfterUpdateRecords(table.get());
+    EXPECT_EQ(table->ChildCompareElements()->Count(), 1);
+    EXPECT_EQ(table->DestinationCompareState(), ccmpst_SameClass);
+    EXPECT_EQ(View->TreeList()->AllNodes().size(), 2u);
+    View->ClearClassConnection();
 }
