@@ -219,3 +219,69 @@ TEST_F(CompareDialogsTest, PropertiesDialogTellsTheStateAndOffersTheFittingActio
     }
     EXPECT_EQ(ComparePropertiesLook(byName["F4"], {}).Comment, GetText(1339));
 }
+
+namespace {
+
+// Item 1: name; its children: nodes of the same class, in an order that matters.
+class CmpDlgNode : public TQ_Quarvo {
+    QUARVO_CLASS(CmpDlgNode, TQ_Quarvo)
+public:
+    void InitProperties() override {
+        inherited::InitProperties();
+        if (InitProperty<TQ_PropertyString>(1)) SetPVString(1, QString());
+        LoadClassCollection(CmpDlgNode::Class());
+    }
+    void GetCollectionClassInfo(TCollectionOptions& Options) const override {
+        inherited::GetCollectionClassInfo(Options);
+        Options.CollectionClass = CmpDlgNode::Class();
+        Options.OrderImportant = true;
+    }
+    QString GetUserClassName() const override { return GetPVString(1); }
+    bool CollectionCompareItemID(QString& ID) const override {
+        ID = GetPVString(1);
+        return !ID.isEmpty();
+    }
+    CmpDlgNode* Add(const QString& AName) {
+        auto* node = AddClassToCollection<CmpDlgNode>();
+        node->SetPVString(1, AName);
+        return node;
+    }
+};
+
+QUARVO_CLASS_IMPL(CmpDlgNode)
+
+} // namespace
+
+TEST_F(CompareDialogsTest, PropertiesDialogNamesTheMissingParentAndOffersToAssignAnOrder) {
+    auto left = CreateRoot<CmpDlgNode>();
+    auto right = CreateRoot<CmpDlgNode>();
+    CmpDlgNode* rightList = nullptr;
+    for (CmpDlgNode* side : {left.get(), right.get()}) {
+        rightList = side->Add(QStringLiteral("list"));
+        rightList->Add(QStringLiteral("a"));
+        rightList->Add(QStringLiteral("b"));
+    }
+    // The right list holds its items in another order (index 0 is the name), and a parent with a child that the
+    // left side lacks.
+    rightList->MoveItem(2, 1);
+    right->Add(QStringLiteral("parent"))->Add(QStringLiteral("child"));
+    auto leftResult = CreateRoot<TQClass_QuarvoCompareResult>();
+    auto rightResult = CreateRoot<TQClass_QuarvoCompareResult>();
+    left->Compare_CompareClasses(right.get(), leftResult.get(), rightResult.get());
+    std::map<QString, TQ_Quarvo*> byName;
+    leftResult->ProcessClass(TQ_Quarvo::Class(), [&](TQ_Quarvo* AObject) { byName[AObject->GetUserClassName()] = AObject; });
+    const TComparePropertiesDlgOptions sync{TComparePropertiesDlgOption::CmpPropDlg_AllowSynchronize};
+    ASSERT_TRUE(byName.count("list") && byName.count("child"));
+    ASSERT_EQ(byName["list"]->Compare_GetCompareState(), ccmpst_DifferentItemsOrder);
+    EXPECT_EQ(ComparePropertiesLook(byName["list"], sync).ActionText, 1397);
+    EXPECT_EQ(ComparePropertiesLook(byName["list"], sync).Comment, GetText(1396));
+    ASSERT_EQ(byName["child"]->Compare_GetCompareState(), ccmpst_MissingChildClass);
+    EXPECT_EQ(ComparePropertiesLook(byName["child"], sync).Comment, GetTextFmt(1343, {QStringLiteral("parent")}));
+    EXPECT_EQ(ComparePropertiesLook(byName["child"], {}).Comment, GetText(1339));
+    // Without a parent marked missing the name reads "?".
+    auto orphan = CreateRoot<CmpDlgNode>();
+    orphan->Compare_QuarvoCompareNeeded();
+    orphan->Compare_CompareInfo()->FCompareState = ccmpst_MissingChildClass;
+    EXPECT_EQ(ComparePropertiesLook(orphan.get(), sync).Comment, GetTextFmt(1343, {QStringLiteral("?")}));
+    orphan->Compare_QuarvoCompareClear();
+}
