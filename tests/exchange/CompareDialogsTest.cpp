@@ -285,3 +285,34 @@ TEST_F(CompareDialogsTest, PropertiesDialogNamesTheMissingParentAndOffersToAssig
     EXPECT_EQ(ComparePropertiesLook(orphan.get(), sync).Comment, GetTextFmt(1343, {QStringLiteral("?")}));
     orphan->Compare_QuarvoCompareClear();
 }
+
+TEST_F(CompareDialogsTest, DetailsOpenThePropertiesDialogWhoseActionSynchronizesTheElement) {
+    QStringList titles;
+    const TExecModalHandler messages = [&](QDialog& ADialog) -> int {
+        if (auto* properties = dynamic_cast<TDlg_CompareProperties*>(&ADialog)) {
+            properties->show();
+            titles << properties->windowTitle();
+            EXPECT_FALSE(properties->BT_Action->isHidden());
+            EXPECT_EQ(properties->BT_Action->text(), GetText(1318));
+            EXPECT_TRUE(properties->DifferentProperties.Count() > 0);
+            properties->BT_Action->click();
+            return properties->result();
+        }
+        return int(mrYes);
+    };
+    EXPECT_TRUE(Run(
+        [&](TDlg_CompareClasses& ADialog) {
+            const TExecModalHandler outer = ExecModalHandler;
+            ExecModalHandler = messages;
+            TQuarvoCxTreeListNode* changed = Row(ADialog, QStringLiteral("F2"));
+            changed->SetSelected(true);
+            emit ADialog.ClassCompareView->TreeList()->clicked(
+                ADialog.ClassCompareView->TreeList()->IndexOfNode(changed).siblingAtColumn(1));
+            ExecModalHandler = outer;
+            EXPECT_TRUE(ADialog.UserAction);
+            return int(mrOk);
+        },
+        ccmpstd_All, true)); // read-only leaves the details with their action
+    EXPECT_EQ(titles, QStringList{GetText(1337) + QStringLiteral(": F2")});
+    EXPECT_EQ(Contents(*Left), (QStringList{"F1=", "F2=2", "F3="}));
+}
