@@ -3,6 +3,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "exchange/TQClass_SQLParam.h"
 #include "exchange/TQFRM_SQLParam.h"
+#include "exchange/compare/TDlg_CompareClasses.h"
 #include "exchange/compare/TQClass_QuarvoCompareElement.h"
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
@@ -101,6 +102,15 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_QuarvoCompareElementRecord::Class(), 1458);
     RegisterQuarvoClass(TQClass_QuarvoCompareElementRecordValue::Class(), 1459);
     RegisterQuarvoClass(TQClass_QuarvoCompareElementClass::Class(), 1460);
+    // The bridge's class comparison: all elements shown, not read-only.
+    QuarvoUIHandlerHooks().CompareClassesDialog =
+        [](TQ_Quarvo* LeftQuarvoClass, TQ_Quarvo* RightQuarvoClass, const QString& Caption, const QString& MainTitle,
+           const QString& HintTitle, const QString& LeftColumnCaption, const QString& RightColumnCaption,
+           int HelpClassID) {
+            return ShowCompareClassesDialog(LeftQuarvoClass, RightQuarvoClass, Caption, MainTitle, HintTitle,
+                                            LeftColumnCaption, RightColumnCaption, HelpClassID,
+                                            TClassCompareDisplay::ccmpstd_All, false);
+        };
 }
 
 } // namespace quarvo

@@ -34,8 +34,6 @@ const std::map<std::string, std::string> EmptyHooks = {
     {"UIHandler.DatatypeModelChangeQuestion", ObjectTypes},
     {"UIHandler.ObjectTypeVersionDialog", ObjectTypes},
     {"UIHandler.DataSequenceErrorDialog", ObjectTypes},
-    {"UIHandler.CompareClassesDialog",
-     "Compare details and synchronisation, the compare views and the compare dialogs"},
     {"UIHandler.DocumentViewer", "Document windows and commands: rich-text editor, preview window, document commands, "
                                  "document display and the DXF colour table"},
     {"GraphicsWindow.ShowSnapDialog", GraphicsWindowDialogs},

@@ -305,6 +305,10 @@ QImage DataTypeExportScene(TShotSession& Session);
 QImage DataTypeImportScene(TShotSession& Session);
 // ListComparisonScenes.cpp
 QImage ListComparisonScene(TShotSession& Session);
+// CompareDialogScenes.cpp
+QImage CompareClassesDialogScene(TShotSession& Session);
+QImage ComparePropertiesDialogScene(TShotSession& Session);
+QImage CompareRecordViewScene(TShotSession& Session);
 
 // InputPropertyScenes.cpp
 QImage InputPropertyScene(TShotSession& Session);

@@ -80,6 +80,15 @@ public:
                                                   const QString& ASourceObjectName,
                                                   TQClass_QuarvoObject& ASourceObject);
 
+    // After the records of a table view were synchronised: the records deleted from the destination go, then the
+    // table element takes a same state when nothing below it differs.
+    void AfterUpdateRecords(TQClass_QuarvoCompareElementTable* AQuarvoCompareTable);
+    // Frees the record's value elements and refreshes its image; a record now missing on both sides loses its node
+    // and is freed.
+    void CloseRecordCompareView(TQClass_QuarvoCompareElementRecord* AQuarvoCompareRecord);
+    // Frees the two detail site objects and the two comparison results of the last ground-description detail.
+    void CloseClassCompareView();
+
 private:
     TQClass_Database*& SideDatabase(TAddObjectsTarget ATarget);
     TQClass_DBData_Object& SideDBData(TAddObjectsTarget ATarget) const;

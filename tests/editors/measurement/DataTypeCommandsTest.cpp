@@ -7,10 +7,14 @@
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "editors/measurement/DataTypeCommands.h"
+#include "exchange/compare/TDlg_CompareClasses.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoNodeTreeModel.h"
 #include "shell/TDlg_TGProp.h"
 #include "shell/tree/TQOMSY_System.h"
+#include "shell/TQuarvoUIHandler.h"
+#include "support/RegisteredHooks.h"
+#include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -267,5 +271,83 @@ TEST_F(DataTypeCommandTest, ComparisonStoresIntoTheSystemLibraryOnlyWhenConfirme
         EXPECT_EQ(Stored()->DATATYPE_ROOT_FindDataType(QStringLiteral("XCMP")) != nullptr, Confirm);
         EXPECT_FALSE(HoldsBuiltIn(FileBytes(InvDef())));
         EXPECT_EQ(FileBytes(Other.filePath(QStringLiteral("INVDEF.SYS"))), OtherBefore);
+    }
+}
+
+// The comparison with another folder through the real compare-classes dialog: the changed data type in bold red,
+// the one only the folder holds in grey bold italic; synchronising the changed one and OK installs it, Cancel after
+// the same action leaves the installed description as it was.
+// The data type of the description's own list with that descriptor.
+const TQClass_MeasurementDataType* ListedDataType(const TQClass_MeasurementDescription& ADescription,
+                                                  const QString& ADescriptor) {
+    for (TQ_Object* Item : ADescription.DataTypes()->Items())
+        if (auto* DataType = dynamic_cast<TQClass_MeasurementDataType*>(Item); DataType && DataType->Descriptor() == ADescriptor)
+            return DataType;
+    return nullptr;
+}
+
+TEST_F(DataTypeCommandTest, CompareDialogInstallsTheSynchronizedDataTypeOnlyWithOK) {
+    // The bridge as the started program binds it, with the dialogs that their subsystems registered.
+    RestoreRegisteredHooks();
+    BindUIHandler(QuarvoUIBridge());
+    QTemporaryDir Other;
+    QString Changed;
+    {
+        auto Copy = Stored();
+        auto* First = dynamic_cast<TQClass_MeasurementDataType*>(Copy->DataTypes()->Items().front());
+        Changed = First->Descriptor();
+        auto* Added = dynamic_cast<TQClass_MeasurementDataType*>(Copy->DataTypes()->AddClassCopyToCollection(First));
+        Added->SetDescriptor(QStringLiteral("XAD"));
+        First->SetSortFieldDown(!First->SortFieldDown());
+        Copy->DESCRIPTION_SaveToFolder(Other.path() + QStringLiteral("/"));
+    }
+    const QByteArray Before = FileBytes(InvDef());
+    const bool Down = ListedDataType(*Stored(), Changed)->SortFieldDown();
+    AnswerProperties(mrCancel);
+    for (const int Answer : {int(mrCancel), int(mrOk)}) {
+        SCOPED_TRACE(Answer);
+        FolderChoice = Other.path();
+        bool Seen = false;
+        const TExecModalHandler Properties = ExecModalHandler;
+        ExecModalHandler = [&](QDialog& ADialog) -> int {
+            auto* Dialog = dynamic_cast<TDlg_CompareClasses*>(&ADialog);
+            if (!Dialog) return Properties(ADialog);
+            Seen = true;
+            Dialog->show();
+            std::map<QString, TQuarvoCxTreeListNode*> Rows;
+            for (TQuarvoCxTreeListNode* Node : Dialog->ClassCompareView->TreeList()->AllNodes())
+                if (auto* DataType = dynamic_cast<TQClass_MeasurementDataType*>(Node->Data()))
+                    Rows[DataType->Descriptor()] = Node;
+            EXPECT_TRUE(Rows.count(Changed) && Rows.count(QStringLiteral("XAD")));
+            if (!Rows.count(Changed) || !Rows.count(QStringLiteral("XAD"))) return int(mrCancel);
+            const TCompareStateLook ChangedLook = Dialog->ClassCompareView->CellLook(Rows[Changed], 0);
+            EXPECT_EQ(CompareLeftState(Rows[Changed]->Data()), TClassCompareState::ccmpst_SameClassPropsDifferent);
+            EXPECT_EQ(ChangedLook.Color, TColor(0x0000FF));
+            EXPECT_TRUE(ChangedLook.Bold);
+            const TCompareStateLook AddedLook = Dialog->ClassCompareView->CellLook(Rows[QStringLiteral("XAD")], 0);
+            EXPECT_EQ(CompareLeftState(Rows[QStringLiteral("XAD")]->Data()), TClassCompareState::ccmpst_MissingClass);
+            EXPECT_EQ(AddedLook.Color, TColor(0xC0C0C0));
+            EXPECT_TRUE(AddedLook.Bold && AddedLook.Italic);
+            Dialog->ClassCompareView->TreeList()->clearSelection();
+            Rows[Changed]->SetSelected(true);
+            Dialog->btn_Action_SyncSelected->click();
+            EXPECT_TRUE(Dialog->UserAction);
+            Dialog->hide();
+            return Answer;
+        };
+        StartOn(DataTypesNode(), TMethodIdent::CWT_CompareDataTypesSys);
+        EXPECT_TRUE(Seen);
+        const TQClass_MeasurementDataType* Installed = ListedDataType(*QuarvoMeasurementDescription, Changed);
+        ASSERT_NE(Installed, nullptr);
+        EXPECT_EQ(Installed->SortFieldDown() != Down, Answer == mrOk);
+        EXPECT_EQ(QuarvoMeasurementDescription->DATATYPE_ROOT_FindDataType(QStringLiteral("XAD")), nullptr);
+        if (Answer == mrCancel) EXPECT_EQ(FileBytes(InvDef()), Before);
+        else {
+            const auto Saved = Stored();
+            const TQClass_MeasurementDataType* StoredType = ListedDataType(*Saved, Changed);
+            ASSERT_NE(StoredType, nullptr);
+            EXPECT_NE(StoredType->SortFieldDown(), Down);
+        }
+        ExecModalHandler = Properties;
     }
 }
