@@ -7,6 +7,7 @@
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "core/TQClass_StringList.h"
 #include "document/TQClass_GraphicPage.h"
@@ -315,7 +316,8 @@ TEST_F(TimeLineDrawingTest, ALinearTrendRunsThroughTheFitOfAnIndependentReader) 
 }
 
 TEST_F(TimeLineDrawingTest, RegressionTextsWithClipTextStayInsideTheChart) {
-    auto Texts = CreateRoot<TQClass_RegressionTextResults>();
+    // Each text shows the formula of its own trend line.
+    std::vector<std::unique_ptr<TQClass_QDTimeLineSpecial>> Trends;
     struct TCase {
         double X;
         bool Clip;
@@ -323,14 +325,18 @@ TEST_F(TimeLineDrawingTest, RegressionTextsWithClipTextStayInsideTheChart) {
     };
     const TCase Cases[] = {{1.2, true, false}, {1.2, false, true}, {1.0, true, true}, {0.5, true, true}};
     for (const TCase& C : Cases) {
-        auto* T = Texts->AddClassToCollection<TQClass_RegressionTextResult>();
+        Trends.push_back(CreateRoot<TQClass_QDTimeLineSpecial>());
+        Trends.back()->TrendLineInfo = {QStringLiteral("R%1%2").arg(C.X).arg(C.Clip ? "c" : "")};
+        auto* T = Trends.back()->GetRegressionTextResults()->AddClassToCollection<TQClass_RegressionTextResult>();
+        T->SetTextType(TRegrResTextType::rrtt_FitFormula);
         T->SetRxPos(C.X);
         T->SetRyPos(0.5);
         T->SetClipText(C.Clip);
-        T->DisplayText = QStringLiteral("R%1%2").arg(C.X).arg(C.Clip ? "c" : "");
     }
-    const QStringList Lines = RecordChart(
-        [&](TQuarvoDC* DC) { Chart->IntDrawRegressionTexts(Texts.get(), DC, nullptr, &Page, &ChartWorld, Options); });
+    const QStringList Lines = RecordChart([&](TQuarvoDC* DC) {
+        for (const auto& Trend : Trends)
+            Chart->IntDrawRegressionTexts(Trend->GetRegressionTextResults(), DC, nullptr, &Page, &ChartWorld, Options);
+    });
     for (const TCase& C : Cases)
         EXPECT_EQ(Lines.filter(QStringLiteral("\"R%1%2\"").arg(C.X).arg(C.Clip ? "c" : "")).size(), C.Drawn ? 1 : 0)
             << C.X << " " << C.Clip;

@@ -3,12 +3,16 @@
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
+#include "charts/timelines/QuarvoCurveFit.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "core/TQ_Property.h"
+#include "document/TQ_Interfaces.h"
 #include "platform/Exceptions.h"
+#include "platform/Format.h"
 #include "platform/StringList.h"
 #include "runtime/QuarvoStatistics.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -17,6 +21,8 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -203,20 +209,20 @@ bool TQClass_TimeLineSourceLink::AppendUsableRecord(const TQClass_Table* AUsable
     const int Count = AUsable ? AUsable->RecordCount() : 0;
     const QString Name = GetUserClassName();
     if (Count == 0) {
-        ++FInputValueInfo.FIgnoredValueCount;
+        RegisterInputValue(TValueType::vt_Ignore);
         if (FOnMissingParam) FOnMissingParam(AMasterRecord, Name);
         return false;
     }
     if (Count == 1) {
         AMasterRecord->SetValue(FRegrTableFieldIndex, AUsable->GetRecord(0)->GetValue(1));
-        ++FInputValueInfo.FMatchingValueCount;
+        RegisterInputValue(TValueType::vt_Match);
         return true;
     }
     TSummaryStatisticResults Statistic;
     AUsable->CalculateFieldStatistic(1, true, Statistic, nullptr);
     const double Mean = Statistic.Res_Mean;
     AMasterRecord->SetValue(FRegrTableFieldIndex, FloatToStrPoint(Mean));
-    ++FInputValueInfo.FMergedValueCount;
+    RegisterInputValue(TValueType::vt_Merge);
     if (FOnMergedParam) {
         QStringList Values;
         for (int i = 0; i < Count; ++i) {
@@ -226,6 +232,151 @@ bool TQClass_TimeLineSourceLink::AppendUsableRecord(const TQClass_Table* AUsable
         }
         FOnMergedParam(AMasterRecord, Name, Count, Values.join(QLatin1Char(',')), Mean);
     }
+    return true;
+}
+
+void TQClass_TimeLineSourceLink::RegisterInputValue(TValueType AValueType) {
+    switch (AValueType) {
+    case TValueType::vt_Ignore:
+        ++FInputValueInfo.FIgnoredValueCount;
+        break;
+    case TValueType::vt_Match:
+        ++FInputValueInfo.FMatchingValueCount;
+        break;
+    case TValueType::vt_Merge:
+        ++FInputValueInfo.FMergedValueCount;
+        break;
+    }
+}
+
+void TQClass_TimeLineSourceLink::FitCurve_DoCalculate(TCurveFit& AFit, double& ABestFitQuality,
+                                                      TCurveFitType& AFitType) {
+    std::array<double, 10>& C = FFittingResults.CoeffArray;
+    // Runs one fit; a fit that cannot be computed leaves everything as it was.
+    const auto Try = [&](TCurveFitType AKind, const std::function<double()>& AFitFunction) {
+        double Quality = 0;
+        try {
+            Quality = AFitFunction();
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (!(Quality > ABestFitQuality)) return false;
+        ABestFitQuality = Quality;
+        AFitType = AKind;
+        return true;
+    };
+    const auto Linear = [&] { return AFit.CalcLinFit(C[1], C[0]); };
+    const auto Parabola = [&] { return AFit.CalcParabolFit(C[0], C[1], C[2]); };
+    const auto Hyperbola = [&] { return AFit.CalcHyperbolFit(C[0], C[1]); };
+    const auto Logarithm = [&] { return AFit.CalcLogFit(C[0], C[1]); };
+    const auto Polynom = [&](int ADegree) {
+        return [&AFit, &C, ADegree] {
+            std::vector<double> Coeffs;
+            const double Quality = AFit.CalcPolyFit(ADegree, Coeffs);
+            for (size_t k = 0; k < C.size(); ++k) C[k] = k < Coeffs.size() ? Coeffs[k] : 0;
+            return Quality;
+        };
+    };
+    if (AutoCurveFit()) {
+        Try(TCurveFitType::cft_LinearFit, Linear);
+        Try(TCurveFitType::cft_ParabolFit, Parabola);
+        Try(TCurveFitType::cft_HyperbolFit, Hyperbola);
+        Try(TCurveFitType::cft_LogFit, Logarithm);
+        FFittingResults.BestPolynomGrad = MaxPolynomGrad();
+        if (MaxPolynomGrad() >= 3)
+            for (int Degree = 3; Degree <= MaxPolynomGrad(); ++Degree)
+                if (Try(TCurveFitType::cft_PolyFit, Polynom(Degree))) FFittingResults.BestPolynomGrad = Degree;
+        return;
+    }
+    FFittingResults.BestPolynomGrad = PolynomGrad();
+    switch (GetCurveFitType()) {
+    case TCurveFitType::cft_LinearFit:
+        Try(TCurveFitType::cft_LinearFit, Linear);
+        break;
+    case TCurveFitType::cft_ParabolFit:
+        Try(TCurveFitType::cft_ParabolFit, Parabola);
+        break;
+    case TCurveFitType::cft_PolyFit:
+        Try(TCurveFitType::cft_PolyFit, Polynom(PolynomGrad()));
+        break;
+    case TCurveFitType::cft_HyperbolFit:
+        Try(TCurveFitType::cft_HyperbolFit, Hyperbola);
+        break;
+    case TCurveFitType::cft_LogFit:
+        Try(TCurveFitType::cft_LogFit, Logarithm);
+        break;
+    default:
+        break;
+    }
+}
+
+double TQClass_TimeLineSourceLink::FitCurve_GetY(double AX) const {
+    const std::array<double, 10>& C = FFittingResults.CoeffArray;
+    switch (GetCurveFitType()) {
+    case TCurveFitType::cft_LinearFit:
+        return C[0] + C[1] * AX;
+    case TCurveFitType::cft_ParabolFit:
+        return C[0] + C[1] * AX + C[2] * AX * AX;
+    case TCurveFitType::cft_PolyFit:
+        return C[0] + PolynomTerms(*this, AX);
+    case TCurveFitType::cft_HyperbolFit:
+        return C[0] + C[1] / AX;
+    case TCurveFitType::cft_LogFit:
+        return C[0] + C[1] * std::log(AX);
+    default:
+        return NaN;
+    }
+}
+
+QString TQClass_TimeLineSourceLink::GetFitCurve_Formula() const {
+    const auto C = [this](int k) { return FloatToStrFixedLocal(GetFitCurve_Coeff(k), 4); };
+    switch (GetCurveFitType()) {
+    case TCurveFitType::cft_LinearFit:
+        return C(1) + QStringLiteral("x + ") + C(0);
+    case TCurveFitType::cft_ParabolFit:
+        return C(2) + QStringLiteral("x² + ") + C(1) + QStringLiteral("x + ") + C(0);
+    case TCurveFitType::cft_HyperbolFit:
+        return C(1) + QStringLiteral("* 1/x + ") + C(0);
+    case TCurveFitType::cft_LogFit:
+        return C(1) + QStringLiteral("* ln(x) + ") + C(0);
+    case TCurveFitType::cft_PolyFit: {
+        QStringList Terms;
+        for (int k = std::min(GetBestPolynomGrad(), 9); k >= 1; --k) Terms << C(k) + QStringLiteral(" x^%1").arg(k);
+        Terms << C(0);
+        return Terms.join(QStringLiteral(" + "));
+    }
+    default:
+        return GetText(2893);
+    }
+}
+
+bool TQClass_TimeLineSourceLink::CollectSourceObjectInfo() {
+    FSourceObjectInfo = std::make_unique<TSourceObjectInfo>();
+    const TQClass_QDTimeLineSerie* Serie = GetSourceSerie();
+    if (!Serie) {
+        FSourceObjectInfo->ProblemText = Format(GetText(8582), {SourceSeriesName()});
+        return false;
+    }
+    const TQClass_QDTimeLineDataSource* Source = Serie->DataSource();
+    IQuarvoObjectFrame* Frame = nullptr;
+    if (!Source || !ParentSupports(Frame)) return false;
+    // In a frame of several objects the data source names its object (from 1); otherwise the frame's one object.
+    const int Count = Frame->GetDATA_ObjectCount();
+    int Index = 0;
+    if (Count > 1) {
+        Index = Source->MFrameObjIndex() - 1;
+        if (Index < 0 || Index >= Count) return false;
+    } else if (Count < 1) {
+        return false;
+    }
+    QString ObjectType, ObjectID, MesPointID;
+    Frame->DATA_GetObjectINVIDs(Index, ObjectType, ObjectID, MesPointID);
+    if (ObjectID.isEmpty()) return false;
+    FSourceObjectInfo->INVID = MesPointID.isEmpty() ? ObjectID : MesPointID;
+    FSourceObjectInfo->PRJID = Frame->GetDATA_ProjectID();
+    if (FSourceObjectInfo->PRJID.isEmpty()) FSourceObjectInfo->PRJID = ObjectID.left(6);
+    FSourceObjectInfo->ObjName = Frame->DATA_GetObjectName(Index);
+    FSourceObjectInfo->UsedParam = Source->Formula();
     return true;
 }
 
