@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFiles.h"
+#include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -49,9 +50,9 @@ const QString DateField = QStringLiteral("DATUM");
 const QString SampleField = QStringLiteral("SMPID");
 constexpr int MasterField = 1;
 
-void AddNumberField(TQClass_Table& ATable, const QString& AName) {
-    if (TQClass_FieldDefs* Fields = ATable.TableStructure() ? ATable.TableStructure()->GetFieldDefs() : nullptr)
-        Fields->AddField(AName, QStringLiteral("N"), 20, 0);
+TQClass_FieldDef* AddNumberField(TQClass_Table& ATable, const QString& AName) {
+    TQClass_FieldDefs* Fields = ATable.TableStructure() ? ATable.TableStructure()->GetFieldDefs() : nullptr;
+    return Fields ? Fields->AddField(AName, QStringLiteral("N"), 20, 0) : nullptr;
 }
 
 // "Name = value" in general notation with "." as decimal point.
@@ -287,13 +288,21 @@ void TQClass_RegressionWarningList::LogInputValues(const TQClass_Table* ATable) 
 }
 
 void TQClass_RegressionWarningList::LogInvolvedMeasures(const TQClass_Table* ATable) {
-    if (!ATable || FInvolveLogName.isEmpty()) return;
-    std::unique_ptr<TQ_Quarvo> CopyObject = ATable->CreateCopy();
-    auto* Copy = dynamic_cast<TQClass_Table*>(CopyObject.get());
-    if (!Copy) return;
-    for (int i = 0; i < Copy->RecordCount(); ++i)
-        if (TQClass_Record* R = Copy->GetRecord(i); R && !R->GetValueEmpty(0))
-            R->SetValue(0, DateTimeToText(R->GetValueReal(0)));
+    const TQClass_FieldDefs* Fields =
+        ATable && ATable->TableStructure() ? ATable->TableStructure()->GetFieldDefs() : nullptr;
+    if (!Fields || FInvolveLogName.isEmpty()) return;
+    // The same fields, the date as text.
+    auto Copy = CreateRoot<TQClass_Table>();
+    for (int f = 0; f < Fields->Count(); ++f)
+        if (const TQClass_FieldDef* Field = Fields->FieldDef(f))
+            if (TQClass_FieldDef* Def = AddNumberField(*Copy, Field->Field_Name()))
+                Def->SetField_Type(f == 0 ? QStringLiteral("C") : Field->Field_Type());
+    for (int i = 0; i < ATable->RecordCount(); ++i) {
+        const TQClass_Record* Source = ATable->GetRecord(i);
+        TQClass_Record* Target = Copy->AppendRecord();
+        for (int f = 0; f < Fields->Count(); ++f) Target->SetValue(f, Source->GetValue(f));
+        if (!Source->GetValueEmpty(0)) Target->SetValue(0, DateTimeToText(Source->GetValueReal(0)));
+    }
     Copy->SaveToSimpleCSV(FInvolveLogName, TExportHeaderType::meh_Shortname, QString());
 }
 
