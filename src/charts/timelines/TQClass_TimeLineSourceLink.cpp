@@ -67,15 +67,14 @@ double CheckedDateTime(double ATime) {
     return ATime;
 }
 
-// The points as a table of time (field 0) and value (field 1) texts.
-std::unique_ptr<TQClass_Table> PointTable(const std::vector<TSourcePoint>& APoints) {
-    auto Table = CreateRoot<TQClass_Table>();
+// The points as time (field 0) and value (field 1) texts of the table, which is emptied first.
+void FillPointTable(TQClass_Table& ATable, const std::vector<TSourcePoint>& APoints) {
+    ATable.ClearRecords();
     for (const TSourcePoint& P : APoints) {
-        TQClass_Record* R = Table->AppendRecord();
+        TQClass_Record* R = ATable.AppendRecord();
         R->SetValue(0, FloatToStrPoint(P.Time));
         if (!std::isnan(P.Value)) R->SetValue(1, FloatToStrPoint(P.Value));
     }
-    return Table;
 }
 
 // Σ c_k·x^k for k from the degree down to 1 (no constant term); 0 for a degree below 1.
@@ -175,6 +174,10 @@ void TQClass_TimeLineSourceLink::Merge2Series(TQClass_Table* AMasterTable) {
     const TDateTime ExtendStart =
         Extend ? MoveByUnits(LastStart, GetTimeSlotLastMesExtendType(), -TimeSlotLastMesExtend()) : LastStart;
 
+    // Master times ascend, so the points that fall before a window are a prefix of the copy: they are dropped by
+    // moving its head.
+    size_t Head = 0;
+    const std::unique_ptr<TQClass_Table> UsableTable = CreateRoot<TQClass_Table>();
     for (int i = 0; i < AMasterTable->RecordCount();) {
         TQClass_Record* Record = AMasterTable->GetRecord(i);
         const TDateTime Master = CheckedDateTime(Record->GetValueReal(DateField));
@@ -182,7 +185,7 @@ void TQClass_TimeLineSourceLink::Merge2Series(TQClass_Table* AMasterTable) {
         TDateTime Start = 0, Stop = 0;
         GetTimeFrame(Master, Start, Stop);
         std::vector<TSourcePoint> Usable;
-        for (size_t j = 0; j < Copy.size();) {
+        for (size_t j = Head; j < Copy.size();) {
             const double T = Copy[j].Time;
             const bool InFrame = ((Start < T && T < Stop) || T == Shifted) && !DateTimeInExcludeSlots(T);
             if (InFrame) {
@@ -190,14 +193,18 @@ void TQClass_TimeLineSourceLink::Merge2Series(TQClass_Table* AMasterTable) {
                 ++j;
             } else if (T < Start) {
                 if (Extend && ExtendStart < T && T < LastStart) Carry.push_back(Copy[j]);
-                Copy.erase(Copy.begin() + std::ptrdiff_t(j));
+                // Removed from the copy: a point before the window that follows kept points is moved to the head.
+                if (j != Head) std::rotate(Copy.begin() + std::ptrdiff_t(Head), Copy.begin() + std::ptrdiff_t(j),
+                                           Copy.begin() + std::ptrdiff_t(j) + 1);
+                ++Head;
+                ++j;
             } else {
                 ++j;
                 if (T > Stop) break;
             }
         }
         if (i == AMasterTable->RecordCount() - 1 && Usable.empty()) Usable = Carry;
-        const std::unique_ptr<TQClass_Table> UsableTable = PointTable(Usable);
+        FillPointTable(*UsableTable, Usable);
         if (AppendUsableRecord(UsableTable.get(), Record))
             ++i;
         else
