@@ -17,6 +17,7 @@
 #include "database/object/TQClass_Database.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "platform/DateTime.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -179,6 +180,7 @@ struct TBenchTimeLine {
 
 TBenchTimeLine BenchTimeLine() {
     TBenchTimeLine B;
+    if (!QuarvoSystemStructures) CreateSystemStructures(); // the structure of the pair table
     B.Frame = CreateRoot<TBenchRegressionFrame>();
     auto Created = CreateRuntime<TQClass_QDTimeLineSeries>(B.Frame.get());
     TQClass_QDTimeLineSeries* Series = Created.get();

@@ -11,6 +11,7 @@
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "database/object/TQClass_Database.h"
 #include "document/TQClass_SObjectFrame.h"
+#include "tables/TQClass_SystemStructures.h"
 
 #include <cmath>
 
@@ -39,9 +40,10 @@ inline double RegressionTemp(double ADay) { return 10 + 0.2 * ADay; }
 inline double RegressionLevel(double ADay) {
     return 5 + 1.5 * RegressionRain(ADay) + 2 * RegressionTemp(ADay) + 3 * std::sin(ADay * 1.7);
 }
+// As the rows are stored: six decimals.
 inline std::vector<TTimeLineRow> RegressionRows(double (*AValue)(double)) {
     std::vector<TTimeLineRow> Rows;
-    for (int Day = 0; Day <= 100; Day += 5) Rows.push_back({double(Day), AValue(Day)});
+    for (int Day = 0; Day <= 100; Day += 5) Rows.push_back({double(Day), std::round(AValue(Day) * 1e6) / 1e6});
     return Rows;
 }
 
@@ -63,6 +65,7 @@ struct TChartTimeLineRegressionLayout {
 inline TChartTimeLineRegressionLayout BuildChartTimeLineRegressionLayout() {
     if (!QuarvoPenStylePalette) CreateDefaultPenStyles();
     if (!QuarvoBrushStylePalette) CreateDefaultBrushStyles();
+    if (!QuarvoSystemStructures) CreateSystemStructures(); // the structure of the pair table
     TChartTimeLineRegressionLayout L;
     L.Symbols = std::make_unique<TTestSymbolRegistries>();
     L.Layout = CreateRoot<TQClass_Graphic>();

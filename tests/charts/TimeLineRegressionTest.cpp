@@ -33,6 +33,7 @@
 #include "support/ClassStreamDump.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 
 #include <QDir>
@@ -101,6 +102,7 @@ std::vector<double> Column(const TQClass_Table* ATable, int AField) {
 struct RegressionFixture : QuarvoTest {
     void SetUp() override {
         QuarvoTest::SetUp();
+        if (!QuarvoSystemStructures) CreateSystemStructures(); // the structure of the pair table
         Frame = CreateRoot<TRegressionFrame>();
         Database = CreateRoot<TQClass_Database>();
         Frame->Database = Database.get();
@@ -383,7 +385,7 @@ TEST_F(RegressionFixture, CommonRecordsDecideWhetherTheRegressionSolves) {
         int Records;
         QString Warning;
     } Cases[] = {{3, QString()},
-                 {2, Format(GetText(10109), {2})},
+                 {2, Format(GetText(10109), {QStringLiteral("2")})},
                  {0, GetText(8557)}};
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Records);
@@ -558,7 +560,7 @@ TEST_F(RegressionFixture, LogsNeedAnExistingFolderAndAtLeastOneSwitch) {
     const double Rain3 = Rain[2].Value;
     const QString Merged = DateTimeToText(Day0 + 3) + QStringLiteral("/") + FloatToStrGeneralPoint(Rain3) +
                            QStringLiteral(",") + DateTimeToText(Day0 + 3.25) + QStringLiteral("/9");
-    EXPECT_EQ(MergeLines[1], Format(GetText(8139), {MasterText(3), 2, QStringLiteral("Rain (") + Merged + QStringLiteral(")"),
+    EXPECT_EQ(MergeLines[1], Format(GetText(8139), {MasterText(3), QStringLiteral("2"), QStringLiteral("Rain (") + Merged + QStringLiteral(")"),
                                                      FloatToStrGeneralPoint((Rain3 + 9) / 2)}));
     QFile Involved(Base + QStringLiteral("_InvolvedMeasures.txt"));
     ASSERT_TRUE(Involved.open(QIODevice::ReadOnly));
@@ -589,7 +591,7 @@ TEST_F(RegressionFixture, TransformsWithoutANumberDropTheirRecordsAndNameTheFact
     Link->SetCurveFitType(TCurveFitType::cft_LogFit);
     Regression->ClearGraphicResults();
     Regression->CalcRegression();
-    EXPECT_EQ(Warnings(), (QStringList{Format(GetText(8592), {QStringLiteral("Rain")}), Format(GetText(10109), {2})}));
+    EXPECT_EQ(Warnings(), (QStringList{Format(GetText(8592), {QStringLiteral("Rain")}), Format(GetText(10109), {QStringLiteral("2")})}));
     EXPECT_TRUE(std::isnan(Regression->RegrResult_KonstCoeff()));
 }
 
@@ -683,7 +685,7 @@ TEST_F(QuarvoTest, BreakStatesMarkTheGapsOfTheNormalisedPoints) {
     } Cases[] = {{"two points far apart", {10, 20}, {2, 2}},
                  {"only the first gap is large", {10, 20, 21}, {2, 0, 1}},
                  {"one point", {10}, {0}},
-                 {"no large gap", {10, 11, 12}, {0, 0, 0}}};
+                 {"no large gap: the last point ends the line", {10, 11, 12}, {0, 0, 1}}};
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         auto Serie = CreateRoot<TQClass_QDTimeLineSerie>();
@@ -792,6 +794,9 @@ TEST_F(QuarvoTest, SeriesRegressionsAndCalculatedLinesAreStoredStably) {
     Regression->RegressionTextResults()->AddClassToCollection<TQClass_RegressionTextResult>()->SetTextType(
         TRegrResTextType::rrtt_ChiSquare);
     Regression->RegressionLogOptions()->SetLogFolder(QStringLiteral("/tmp/logs"));
+    // A regression of its own (a child would store its place in the series).
+    auto RootRegression = CreateRoot<TQClass_QDTimeLineRegression>();
+    RootRegression->AssignClass(Regression);
     auto Lines = CreateRoot<TQClass_QDTimeLineSpecials>();
     auto* Line = Lines->AddClassToCollection<TQClass_QDTimeLineSpecial>();
     Line->SetSLineType(TtlsLine::tlsl_TrendPolynomisch3);
@@ -802,8 +807,8 @@ TEST_F(QuarvoTest, SeriesRegressionsAndCalculatedLinesAreStoredStably) {
 
     QTemporaryDir Folder;
     const std::pair<TQ_Quarvo*, std::vector<int>> Objects[] = {
-        {Serie.get(), {379, 1127, 1128, 1129, 1136, 1135, 1211, 392, 393, 646, 1357}},
-        {Regression, {1127, 1128, 1129, 1137, 1136, 1135, 1211}},
+        {Serie.get(), {379, 1127, 1128, 1129, 1136, 1135, 1211, 393, 646, 1357}},
+        {RootRegression.get(), {1127, 1128, 1129, 1137, 1136, 1135, 1211}},
         {Lines.get(), {393, 392}},
         {Single.get(), {392}}};
     for (const auto& [Object, Numbers] : Objects) {

@@ -118,6 +118,8 @@ void TQClass_QDTimeLineSpecial::CalculateTrends(TQClass_Table* APoints, double A
             Fit.CalcFit_Linear();
             break;
         }
+        // A fit that could not be computed keeps the texts and the curve of the last one.
+        if (Fit.FitError()) return;
         TrendLineInfo = {Fit.Text_Formula(), Fit.Text_CorrCoeff(), Fit.Text_FitQuality(), Fit.Text_FStatistic()};
         Fit.CalcFitResultTable(FCalcResultPictures.get(), GetCurveVisualResults());
     } catch (const std::exception&) {

@@ -452,7 +452,7 @@ void TQClass_QDTimeLineRegression::SetMergeCallbacks(TQClass_TimeLineSourceLink*
         const TQClass_RegressionLogOptions* Options = RegressionLogOptions();
         if (Options && Options->LogMergedInfluencingParams())
             FRegressionLOG->AddPreProcessMessage(
-                Format(GetText(8139), {MasterRecordText(ARecord), ACount,
+                Format(GetText(8139), {MasterRecordText(ARecord), QString::number(ACount),
                                        AName + QStringLiteral(" (") + AComment + QStringLiteral(")"),
                                        FloatToStrGeneralPoint(AMean)}));
         if (FMergedInfluencingParamValuesEvent)
@@ -527,7 +527,7 @@ void TQClass_QDTimeLineRegression::CalcRegression() {
         return;
     }
     if (Count < 3) {
-        FRegressionLOG->AddError(TRegressionWarningType::ret_SourceData, Format(GetText(10109), {Count}));
+        FRegressionLOG->AddError(TRegressionWarningType::ret_SourceData, Format(GetText(10109), {QString::number(Count)}));
         return;
     }
     const double First = FRegrWorkTable->GetRecord(0)->GetValueReal(0);
@@ -618,7 +618,7 @@ bool TQClass_QDTimeLineRegression::DropUnusableRecords() {
     }
     const int Count = FRegrWorkTable->RecordCount();
     if (Count >= 3) return true;
-    FRegressionLOG->AddError(TRegressionWarningType::ret_SourceData, Format(GetText(10109), {Count}));
+    FRegressionLOG->AddError(TRegressionWarningType::ret_SourceData, Format(GetText(10109), {QString::number(Count)}));
     return false;
 }
 
