@@ -39,6 +39,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 struct TSourcePoint {
     double Time;
     double Value;
+    QString ValueText; // as the series holds it
 };
 
 // A time moved by a count of units: minutes, hours and days by their length, months and years by the calendar;
@@ -73,7 +74,7 @@ void FillPointTable(TQClass_Table& ATable, const std::vector<TSourcePoint>& APoi
     for (const TSourcePoint& P : APoints) {
         TQClass_Record* R = ATable.AppendRecord();
         R->SetValue(0, FloatToStrPoint(P.Time));
-        if (!std::isnan(P.Value)) R->SetValue(1, FloatToStrPoint(P.Value));
+        R->SetValue(1, P.ValueText);
     }
 }
 
@@ -147,11 +148,21 @@ TDateTime TQClass_TimeLineSourceLink::ShiftDateTime(TDateTime ADateTime) const {
 
 void TQClass_TimeLineSourceLink::GetTimeFrame(TDateTime AMasterTime, TDateTime& AFrameStart,
                                               TDateTime& AFrameStop) const {
-    const TDateTime Shifted = ShiftDateTime(AMasterTime);
-    AFrameStart = MoveByUnits(Shifted, GetTimeSlotType(), -TimeSlot());
-    AFrameStop = GetTimeSlotDirection() == TTimeSlotDirection::tisldir_both
-                     ? MoveByUnits(Shifted, GetTimeSlotType(), TimeSlot())
-                     : Shifted;
+    const TFrameRule Rule = FrameRule();
+    TDateTime Shifted = 0;
+    Rule.Frame(AMasterTime, Shifted, AFrameStart, AFrameStop);
+}
+
+TQClass_TimeLineSourceLink::TFrameRule TQClass_TimeLineSourceLink::FrameRule() const {
+    return {GetTimeShiftType(), TimeShift(), GetTimeSlotType(), TimeSlot(),
+            GetTimeSlotDirection() == TTimeSlotDirection::tisldir_both};
+}
+
+void TQClass_TimeLineSourceLink::TFrameRule::Frame(TDateTime AMasterTime, TDateTime& AShifted, TDateTime& AStart,
+                                                   TDateTime& AStop) const {
+    AShifted = MoveByUnits(AMasterTime, ShiftUnit, Shift);
+    AStart = MoveByUnits(AShifted, SlotUnit, -Slot);
+    AStop = BothDirections ? MoveByUnits(AShifted, SlotUnit, Slot) : AShifted;
 }
 
 void TQClass_TimeLineSourceLink::Merge2Series(TQClass_Table* AMasterTable) {
@@ -163,7 +174,7 @@ void TQClass_TimeLineSourceLink::Merge2Series(TQClass_Table* AMasterTable) {
     Copy.reserve(size_t(Points->RecordCount()));
     for (int i = 0; i < Points->RecordCount(); ++i) {
         const TQClass_Record* P = Points->GetRecord(i);
-        Copy.push_back({CheckedDateTime(P->GetValueReal(0)), P->GetValueReal(1)});
+        Copy.push_back({CheckedDateTime(P->GetValueReal(0)), P->GetValueReal(1), P->GetValue(1)});
     }
     std::vector<TSourcePoint> Carry;
     // The window before the last master time's frame whose values may serve that time.
@@ -178,16 +189,18 @@ void TQClass_TimeLineSourceLink::Merge2Series(TQClass_Table* AMasterTable) {
     // moving its head.
     size_t Head = 0;
     const std::unique_ptr<TQClass_Table> UsableTable = CreateRoot<TQClass_Table>();
+    const TFrameRule Rule = FrameRule();
+    const TQClass_Regression_ExcludeSettings* Settings = GetExcludeSettings();
+    const TQClass_Regression_ExcludeTimeSlots* Slots = Settings ? Settings->Regression_ExcludeTimeSlots() : nullptr;
     for (int i = 0; i < AMasterTable->RecordCount();) {
         TQClass_Record* Record = AMasterTable->GetRecord(i);
         const TDateTime Master = CheckedDateTime(Record->GetValueReal(DateField));
-        const TDateTime Shifted = ShiftDateTime(Master);
-        TDateTime Start = 0, Stop = 0;
-        GetTimeFrame(Master, Start, Stop);
+        TDateTime Shifted = 0, Start = 0, Stop = 0;
+        Rule.Frame(Master, Shifted, Start, Stop);
         std::vector<TSourcePoint> Usable;
         for (size_t j = Head; j < Copy.size();) {
             const double T = Copy[j].Time;
-            const bool InFrame = ((Start < T && T < Stop) || T == Shifted) && !DateTimeInExcludeSlots(T);
+            const bool InFrame = ((Start < T && T < Stop) || T == Shifted) && !(Slots && Slots->IsExcluded(T));
             if (InFrame) {
                 Usable.push_back(Copy[j]);
                 ++j;
@@ -204,27 +217,40 @@ void TQClass_TimeLineSourceLink::Merge2Series(TQClass_Table* AMasterTable) {
             }
         }
         if (i == AMasterTable->RecordCount() - 1 && Usable.empty()) Usable = Carry;
-        FillPointTable(*UsableTable, Usable);
-        if (AppendUsableRecord(UsableTable.get(), Record))
+        // None or one value needs no table of usable values.
+        bool Kept = false;
+        if (Usable.size() <= 1) {
+            Kept = AppendOneValue(Usable.empty() ? nullptr : &Usable.front().ValueText, Record);
+        } else {
+            FillPointTable(*UsableTable, Usable);
+            Kept = AppendUsableRecord(UsableTable.get(), Record);
+        }
+        if (Kept)
             ++i;
         else
             AMasterTable->DeleteRecord(i);
     }
 }
 
-bool TQClass_TimeLineSourceLink::AppendUsableRecord(const TQClass_Table* AUsable, TQClass_Record* AMasterRecord) {
-    const int Count = AUsable ? AUsable->RecordCount() : 0;
-    const QString Name = GetUserClassName();
-    if (Count == 0) {
+bool TQClass_TimeLineSourceLink::AppendOneValue(const QString* AValueText, TQClass_Record* AMasterRecord) {
+    if (!AValueText) {
         RegisterInputValue(TValueType::vt_Ignore);
-        if (FOnMissingParam) FOnMissingParam(AMasterRecord, Name);
+        if (FOnMissingParam) FOnMissingParam(AMasterRecord, GetUserClassName());
         return false;
     }
+    AMasterRecord->SetValue(FRegrTableFieldIndex, *AValueText);
+    RegisterInputValue(TValueType::vt_Match);
+    return true;
+}
+
+bool TQClass_TimeLineSourceLink::AppendUsableRecord(const TQClass_Table* AUsable, TQClass_Record* AMasterRecord) {
+    const int Count = AUsable ? AUsable->RecordCount() : 0;
+    if (Count == 0) return AppendOneValue(nullptr, AMasterRecord);
     if (Count == 1) {
-        AMasterRecord->SetValue(FRegrTableFieldIndex, AUsable->GetRecord(0)->GetValue(1));
-        RegisterInputValue(TValueType::vt_Match);
-        return true;
+        const QString Value = AUsable->GetRecord(0)->GetValue(1);
+        return AppendOneValue(&Value, AMasterRecord);
     }
+    const QString Name = GetUserClassName();
     TSummaryStatisticResults Statistic;
     AUsable->CalculateFieldStatistic(1, true, Statistic, nullptr);
     const double Mean = Statistic.Res_Mean;

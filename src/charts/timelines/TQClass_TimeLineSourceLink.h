@@ -152,6 +152,20 @@ public:
     std::unique_ptr<TSourceObjectInfo> FSourceObjectInfo;
     TMissingParamEvent FOnMissingParam;
     TMergedParamEvent FOnMergedParam;
+
+private:
+    // The settings of the window, read once for a whole merge.
+    struct TFrameRule {
+        TTimeRange ShiftUnit;
+        qint32 Shift;
+        TTimeRange SlotUnit;
+        qint32 Slot;
+        bool BothDirections;
+        void Frame(TDateTime AMasterTime, TDateTime& AShifted, TDateTime& AStart, TDateTime& AStop) const;
+    };
+    TFrameRule FrameRule() const;
+    // No value (none) or one value text for the master record.
+    bool AppendOneValue(const QString* AValueText, TQClass_Record* AMasterRecord);
 };
 
 // Class 1129: the influencing factors. Text 8540 "Influencing factor", image 340; 0 to 6 links.
