@@ -1,12 +1,23 @@
 // The regression of the time lines over 100,000 observations and 5 variables with all its statistics, beside
-// Eigen's Householder QR solving the same least-squares system in the same run; and the fitted curve with two bands
+// Eigen's Householder QR solving the same least-squares system in the same run; the fitted curve with two bands
 // over 100,000 points, beside the same table work written plainly (the input sorted by x and 300,000 records of two
-// values appended). After the table one line per pair gives the time divided by its reference's.
+// values appended); and the whole calculation of a time-line regression (a master series of 20,000 daily points and
+// three influencing series merged into it in daily slots, the pair statistics and the solution) beside the
+// regression alone on the same prepared design matrix. After the table one line per pair gives the time divided by
+// its reference's.
 #include "BenchRatios.h"
 
 #include "charts/timelines/Ext_CurveFit.h"
 #include "charts/timelines/Ext_Regression.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
+#include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "charts/timelines/TQClass_TimeLineSourceLink.h"
+#include "database/object/TQClass_Database.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "platform/DateTime.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -16,6 +27,8 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <functional>
 #include <random>
 
 using namespace quarvo;
@@ -133,6 +146,99 @@ void BM_PlainTableWork(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainTableWork)->Unit(benchmark::kMillisecond);
 
+constexpr int SeriesPoints = 20000;
+constexpr int Factors = 3;
+
+// An object frame that gives the regression a database, so that it solves.
+class TBenchRegressionFrame : public TQClass_SObjectFrame {
+    QUARVO_CLASS(TBenchRegressionFrame, TQClass_SObjectFrame)
+public:
+    TQClass_Database* GetDATA_Database() override {
+        if (!FDatabase) FDatabase = CreateRoot<TQClass_Database>();
+        return FDatabase.get();
+    }
+
+private:
+    std::unique_ptr<TQClass_Database> FDatabase;
+};
+QUARVO_CLASS_IMPL(TBenchRegressionFrame)
+
+double FactorValue(int AFactor, int ADay) {
+    return 10 + AFactor + 5 * std::sin(ADay * (0.01 + 0.003 * AFactor)) + (ADay % (7 + AFactor)) * 0.1;
+}
+
+double MasterValue(int ADay) {
+    double Y = 4;
+    for (int f = 1; f <= Factors; ++f) Y += f * FactorValue(f, ADay);
+    return Y + std::sin(ADay * 1.3);
+}
+
+struct TBenchTimeLine {
+    std::unique_ptr<TBenchRegressionFrame> Frame;
+    TQClass_QDTimeLineRegression* Regression = nullptr;
+};
+
+TBenchTimeLine BenchTimeLine() {
+    TBenchTimeLine B;
+    if (!QuarvoSystemStructures) CreateSystemStructures(); // the structure of the pair table
+    B.Frame = CreateRoot<TBenchRegressionFrame>();
+    auto Created = CreateRuntime<TQClass_QDTimeLineSeries>(B.Frame.get());
+    TQClass_QDTimeLineSeries* Series = Created.get();
+    B.Frame->Insert(std::move(Created));
+    const double First = EncodeDate(1970, 1, 1);
+    const auto AddData = [&](const QString& AName, const std::function<double(int)>& AValue) {
+        auto* Serie = Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+        Serie->SetUserCaption(AName);
+        for (int d = 0; d < SeriesPoints; ++d) {
+            TQClass_Record* R = Serie->Pictures()->AppendRecord();
+            R->SetValue(0, QString::number(First + d, 'g', 17));
+            R->SetValue(1, QString::number(AValue(d), 'g', 17));
+        }
+    };
+    AddData(QStringLiteral("Level"), MasterValue);
+    auto* Model = Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    Model->SetSerieType(TQDTimeLineSerieType::gdtlsRegression);
+    B.Regression = Model->Regression();
+    B.Regression->RegressionMasterSource()->SetSourceSeriesName(QStringLiteral("Level"));
+    for (int f = 1; f <= Factors; ++f) {
+        const QString Name = QStringLiteral("Factor %1").arg(f);
+        AddData(Name, [f](int d) { return FactorValue(f, d); });
+        B.Regression->RegressionSources()->AddClassToCollection<TQClass_TimeLineSourceLink>()->SetSourceSeriesName(
+            Name);
+    }
+    return B;
+}
+
+void BM_CalcRegression(benchmark::State& state) {
+    TBenchTimeLine B = BenchTimeLine();
+    for (auto _ : state) {
+        B.Regression->ClearGraphicResults();
+        B.Regression->CalcRegression();
+        benchmark::DoNotOptimize(B.Regression->RegrResult_KonstCoeff());
+    }
+    if (B.Regression->RegressionWorkTable()->RecordCount() != SeriesPoints ||
+        std::isnan(B.Regression->RegrResult_KonstCoeff()))
+        state.SkipWithError("the regression did not solve");
+}
+BENCHMARK(BM_CalcRegression)->Unit(benchmark::kMillisecond);
+
+void BM_CalcRegressionPreparedDesign(benchmark::State& state) {
+    TMatrix X(SeriesPoints, Factors + 1);
+    TVector Y(SeriesPoints);
+    for (int i = 1; i <= SeriesPoints; ++i) {
+        for (int f = 1; f <= Factors; ++f) X(i, f) = FactorValue(f, i - 1);
+        X(i, Factors + 1) = 1;
+        Y[i] = MasterValue(i - 1);
+    }
+    for (auto _ : state) {
+        auto regression = TRegression::CreateCustomRegression(X, Y, true);
+        benchmark::DoNotOptimize(regression->ResidualStatistic());
+        benchmark::DoNotOptimize(regression->AnovaTable());
+        benchmark::DoNotOptimize(regression->ParameterTable());
+    }
+}
+BENCHMARK(BM_CalcRegressionPreparedDesign)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +246,8 @@ int main(int argc, char** argv) {
     bench::RegisterAllClassIds();
     return quarvo::bench::RunWithRatios(argc, argv,
                                         {{"BM_Regression", "BM_RegressionHouseholderQR", "Eigen's Householder QR"},
-                                         {"BM_CalcFitResultTable", "BM_PlainTableWork", "the plain table work"}},
+                                         {"BM_CalcFitResultTable", "BM_PlainTableWork", "the plain table work"},
+                                         {"BM_CalcRegression", "BM_CalcRegressionPreparedDesign",
+                                          "the regression on the prepared design matrix"}},
                                         {"--benchmark_repetitions=3"});
 }

@@ -154,6 +154,10 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_RegressionTextResult::Class(), TQClass_RegressionTextResult::ClassNumber);
     RegisterQuarvoClass(TQClass_RegressionTextResults::Class(), TQClass_RegressionTextResults::ClassNumber);
     RegisterQuarvoClass(TQClass_RegressionLogOptions::Class(), TQClass_RegressionLogOptions::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionWarning::Class(), TQClass_RegressionWarning::ClassNumber);
+    RegisterQuarvoClass(TQClass_RegressionWarningList::Class(), TQClass_RegressionWarningList::ClassNumber);
+    RegisterQuarvoClass(TQClass_SDL_Matrix::Class(), TQClass_SDL_Matrix::ClassNumber);
+    RegisterQuarvoClass(TQClass_SDL_Vector::Class(), TQClass_SDL_Vector::ClassNumber);
     RegisterQuarvoClass(TQClass_QDTimeLineSpecial::Class(), TQClass_QDTimeLineSpecial::ClassNumber);
     RegisterQuarvoClass(TQClass_QDTimeLineSpecials::Class(), TQClass_QDTimeLineSpecials::ClassNumber);
     RegisterQuarvoClass(TQClass_QDTimeLineGenerator::Class(), TQClass_QDTimeLineGenerator::ClassNumber);

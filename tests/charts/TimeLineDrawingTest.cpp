@@ -2,11 +2,13 @@
 // statistical and trend lines of a serie, regression texts, the frame when the time axis has no range, and a page
 // drawn with the curve, symbols, mean line and bars at the pixels their values give.
 #include "charts/ChartTimeLineLayout.h"
+#include "charts/ChartTimeLineRegressionLayout.h"
 #include "charts/ChartXYLayout.h"
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
+#include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "core/TQClass_StringList.h"
 #include "document/TQClass_GraphicPage.h"
@@ -315,7 +317,8 @@ TEST_F(TimeLineDrawingTest, ALinearTrendRunsThroughTheFitOfAnIndependentReader) 
 }
 
 TEST_F(TimeLineDrawingTest, RegressionTextsWithClipTextStayInsideTheChart) {
-    auto Texts = CreateRoot<TQClass_RegressionTextResults>();
+    // Each text shows the formula of its own trend line.
+    std::vector<std::unique_ptr<TQClass_QDTimeLineSpecial>> Trends;
     struct TCase {
         double X;
         bool Clip;
@@ -323,14 +326,18 @@ TEST_F(TimeLineDrawingTest, RegressionTextsWithClipTextStayInsideTheChart) {
     };
     const TCase Cases[] = {{1.2, true, false}, {1.2, false, true}, {1.0, true, true}, {0.5, true, true}};
     for (const TCase& C : Cases) {
-        auto* T = Texts->AddClassToCollection<TQClass_RegressionTextResult>();
+        Trends.push_back(CreateRoot<TQClass_QDTimeLineSpecial>());
+        Trends.back()->TrendLineInfo = {QStringLiteral("R%1%2").arg(C.X).arg(C.Clip ? "c" : "")};
+        auto* T = Trends.back()->GetRegressionTextResults()->AddClassToCollection<TQClass_RegressionTextResult>();
+        T->SetTextType(TRegrResTextType::rrtt_FitFormula);
         T->SetRxPos(C.X);
         T->SetRyPos(0.5);
         T->SetClipText(C.Clip);
-        T->DisplayText = QStringLiteral("R%1%2").arg(C.X).arg(C.Clip ? "c" : "");
     }
-    const QStringList Lines = RecordChart(
-        [&](TQuarvoDC* DC) { Chart->IntDrawRegressionTexts(Texts.get(), DC, nullptr, &Page, &ChartWorld, Options); });
+    const QStringList Lines = RecordChart([&](TQuarvoDC* DC) {
+        for (const auto& Trend : Trends)
+            Chart->IntDrawRegressionTexts(Trend->GetRegressionTextResults(), DC, nullptr, &Page, &ChartWorld, Options);
+    });
     for (const TCase& C : Cases)
         EXPECT_EQ(Lines.filter(QStringLiteral("\"R%1%2\"").arg(C.X).arg(C.Clip ? "c" : "")).size(), C.Drawn ? 1 : 0)
             << C.X << " " << C.Clip;
@@ -587,6 +594,56 @@ TEST_F(ChartTimeLinePageTest, CurveSymbolsMeanLineAndBarsLieAtThePixelsOfTheirVa
         EXPECT_EQ(Picture.pixelColor(L.PagePoint({R.Day - 0.5, R.Value / 2}) / 2), QColor(128, 128, 128));
     }
     EXPECT_NE(Picture.pixelColor(L.PagePoint({25, 5}) / 2), QColor(128, 128, 128));
+}
+
+// The least-squares coefficients of y on the columns (and a constant last), computed by numpy.
+std::vector<double> NumpyLeastSquares(const std::vector<std::vector<double>>& AColumns, const std::vector<double>& AY) {
+    const auto List = [](const std::vector<double>& AValues) {
+        QStringList Texts;
+        for (double V : AValues) Texts << QString::number(V, 'g', 17);
+        return QStringLiteral("[") + Texts.join(',') + QStringLiteral("]");
+    };
+    QStringList Columns;
+    for (const std::vector<double>& C : AColumns) Columns << List(C);
+    QProcess Python;
+    Python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import numpy; x = numpy.column_stack([%1, numpy.ones(%2)]); "
+                                 "print(' '.join(repr(float(c)) for c in numpy.linalg.lstsq(x, %3, rcond=None)[0]))")
+                      .arg(Columns.join(',')).arg(AY.size()).arg(List(AY))});
+    if (!Python.waitForFinished(30000) || Python.exitCode() != 0) return {};
+    std::vector<double> Result;
+    for (const QString& T : QString::fromLatin1(Python.readAllStandardOutput()).simplified().split(' '))
+        Result.push_back(T.toDouble());
+    return Result;
+}
+
+TEST_F(ChartTimeLinePageTest, TheRegressionCurveLiesAtThePixelsOfTheReferenceFit) {
+    TChartTimeLineRegressionLayout L = BuildChartTimeLineRegressionLayout();
+    ASSERT_EQ(L.Regression->RegressionLOG()->Count(), 0) << L.Regression->RegressionLOG()->GetErrorText().toStdString();
+    std::vector<double> Rain, Temp, Level;
+    for (const TTimeLineRow& R : RegressionRows(RegressionRain)) Rain.push_back(R.Value);
+    for (const TTimeLineRow& R : RegressionRows(RegressionTemp)) Temp.push_back(R.Value);
+    for (const TTimeLineRow& R : RegressionRows(RegressionLevel)) Level.push_back(R.Value);
+    const std::vector<double> C = NumpyLeastSquares({Rain, Temp}, Level);
+    ASSERT_EQ(C.size(), 3u);
+    EXPECT_NEAR(L.Regression->RegressionSources()->Link(0)->MultiLineRegrCoeff(), C[0], 1e-8);
+    EXPECT_NEAR(L.Regression->RegrResult_KonstCoeff(), C[2], 1e-8);
+    const QImage Picture = DrawChartTimeLineRegressionLayout(L);
+    const QColor Red(255, 0, 0);
+    int Checked = 0;
+    for (size_t i = 1; i + 1 < Rain.size(); ++i) {
+        const double Day = 5.0 * double(i);
+        const QPoint P = L.PagePoint(Day, C[0] * Rain[i] + C[1] * Temp[i] + C[2]) / 2;
+        bool Found = false;
+        for (int dx = -1; dx <= 1 && !Found; ++dx)
+            for (int dy = -1; dy <= 1 && !Found; ++dy) Found = Picture.pixelColor(P + QPoint(dx, dy)) == Red;
+        EXPECT_TRUE(Found) << "day " << Day << " at " << P.x() << "," << P.y();
+        ++Checked;
+    }
+    EXPECT_EQ(Checked, 19);
+    // Far below the curve nothing is red.
+    EXPECT_NE(Picture.pixelColor(L.PagePoint(50, 5) / 2), Red);
 }
 
 TEST_F(ChartTimeLinePageTest, ThePortalRectanglesOfTheTimeAxisLieUnderItsTickMarks) {

@@ -24,14 +24,6 @@ const char* const PublicationElements =
     "Publication elements, ground-description export, data-sequence unpacking and the measurement-data export";
 
 const TLeastForm RemainingLeastForms[] = {
-    {"charts/timelines/TQClass_QDTimeLineCalcLines.cpp", "the macro values of calculated lines",
-     "Time-line charts: regression, calculated lines and extended value axes"},
-    {"charts/timelines/TQClass_QDTimeLineRegression.cpp", "the regression calculation of time lines",
-     "Time-line charts: regression, calculated lines and extended value axes"},
-    {"charts/timelines/TQClass_QDTimeLineSerie.cpp", "the extended value-axis ranges of the time-line chart",
-     "Time-line charts: regression, calculated lines and extended value axes"},
-    {"charts/timelines/TQClass_QDTimeLineSerie.cpp", "the extended value-axis ranges of the time-line chart",
-     "Time-line charts: regression, calculated lines and extended value axes"},
     {"config/TQClass_Updates.cpp", "the build list of the online update",
      "Online update: build lists, update actions, the update window with its object-type updates, and the hand-over "
      "to the update file exchanger"},

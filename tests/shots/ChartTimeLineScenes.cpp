@@ -1,7 +1,9 @@
-// A layout page with a time-line diagram, and the same page with the portal rectangles of its time-axis labels.
+// A layout page with a time-line diagram, the same page with the portal rectangles of its time-axis labels, and a
+// time line with a regression.
 #include "ShotScenes.h"
 
 #include "charts/ChartTimeLineLayout.h"
+#include "charts/ChartTimeLineRegressionLayout.h"
 
 namespace quarvo::shots {
 
@@ -17,6 +19,13 @@ QImage ChartTimeLinePortalScene(TShotSession&) {
     test::TChartTimeLineLayout layout = test::BuildChartTimeLineLayout();
     const std::unique_ptr<TQClass_LinkMapItems> items = test::ChartTimeLinePortalItems(layout);
     return test::DrawChartTimeLinePortal(layout, *items);
+}
+
+// A regression of "Level" on "Rain" and "Temp" in an object frame: the blue measured curve, the red predicted
+// curve with its confidence band, and the formula, R² and t values at the top left.
+QImage ChartTimeLineRegressionScene(TShotSession&) {
+    test::TChartTimeLineRegressionLayout layout = test::BuildChartTimeLineRegressionLayout();
+    return test::DrawChartTimeLineRegressionLayout(layout);
 }
 
 } // namespace quarvo::shots

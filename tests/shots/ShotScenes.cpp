@@ -139,6 +139,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-legend", &ChartLegendScene},
     {"chart-timeline", &ChartTimeLineScene},
     {"chart-timeline-portal", &ChartTimeLinePortalScene},
+    {"chart-timeline-regression", &ChartTimeLineRegressionScene},
     {"chart-xy-measurements", &ChartXYMeasurementsScene},
     {"chart-piper-measurements", &ChartPiperMeasurementsScene},
     {"chart-timeline-measurements", &ChartTimeLineMeasurementsScene},

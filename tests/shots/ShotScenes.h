@@ -266,6 +266,7 @@ QImage ChartLegendScene(TShotSession& Session);
 // ChartTimeLineScenes.cpp
 QImage ChartTimeLineScene(TShotSession& Session);
 QImage ChartTimeLinePortalScene(TShotSession& Session);
+QImage ChartTimeLineRegressionScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage TextStatisticMacrosScene(TShotSession& Session);

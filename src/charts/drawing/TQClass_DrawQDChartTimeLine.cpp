@@ -507,7 +507,7 @@ void TQClass_DrawQDChart::IntDrawRegressionTexts(TQClass_RegressionTextResults* 
         if (!T || !TChartPainter::Finite({T->RxPos(), T->RyPos()})) continue;
         if (T->ClipText() && !(Inside(T->RxPos()) && Inside(T->RyPos()))) continue;
         std::unique_ptr<TQClass_DrawText> Text = P.NewText(T->Font());
-        Text->PointTextOut(ADrawDC, AExpBlock, AWorld, ADrawOpt, P.WX(T->RxPos()), P.WY(T->RyPos()), T->DisplayText);
+        Text->PointTextOut(ADrawDC, AExpBlock, AWorld, ADrawOpt, P.WX(T->RxPos()), P.WY(T->RyPos()), T->GetDisplayText());
     }
 }
 

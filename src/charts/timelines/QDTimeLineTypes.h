@@ -6,7 +6,10 @@
 
 #include "base/Q3_TC.h" // TTimeRange, TStiffRecordType, TQDTimeLineSerieType, TTimeRangePos
 
+#include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace quarvo {
 
@@ -27,5 +30,11 @@ enum class TQDTimeLineStackGraphicType : quint8 {
     gdtsBar = 4
 };
 enum class TQDTimeLineGeneratorType : quint8 { tlgt_Polynom = 0 };
+
+// The callbacks of regressions and generators while influencing series are merged: a master record (by its sample
+// id) found no value of a series, or several that were averaged.
+using TMissingInfluencingParamEvent = std::function<void(int ASMPID, const QString& AMissingParamName)>;
+using TMergedInfluencingParamValuesEvent =
+    std::function<void(int ASMPID, const QString& ASourceParam, double AMergedValue, int AMergedCount)>;
 
 } // namespace quarvo

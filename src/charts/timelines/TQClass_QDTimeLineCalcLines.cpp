@@ -1,15 +1,18 @@
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 
-#include "base/EQuarvoError.h"
+#include "base/QuarvoLanguages.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "charts/timelines/Ext_CurveFit.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "core/TQ_Property.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "elements/TQClass_QReportCells.h"
 #include "logs/TQClass_ValueAxisParams.h"
-#include "platform/LeastForm.h"
+#include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_Line.h"
 #include "runtime/QuarvoStatistics.h"
@@ -25,9 +28,6 @@ namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_QDTimeLineSpecial)
 QUARVO_CLASS_IMPL(TQClass_QDTimeLineSpecials)
-
-// The macro values come with the calculated lines.
-QUARVO_LEAST_FORM("the macro values of calculated lines");
 
 namespace {
 
@@ -61,6 +61,27 @@ void TQClass_QDTimeLineSpecial::AfterInitProperties() {
 void TQClass_QDTimeLineSpecial::InitRuntime() {
     inherited::InitRuntime();
     FCalcResultPictures = CreateRoot<TQClass_Table>();
+}
+
+void TQClass_QDTimeLineSpecial::InitHelp() {
+    inherited::InitHelp();
+    SetHelpClassID(HasAsParent(ChartSerieClass) ? 10349 : 711);
+}
+
+void TQClass_QDTimeLineSpecial::TreeViewUI_CreateChildNodes() {
+    IQuarvoQDTimeLineSerie* Serie = nullptr;
+    if (GetSLineType() == TtlsLine::tlsl_macro && ParentSupports(Serie) &&
+        Serie->GetSerieType_Intf() == TQDTimeLineSerieType::gdtlsData && GetMacro_LocalizeStrings())
+        TreeViewUI_AddChildClass(GetMacro_LocalizeStrings());
+    if (GetLegendText_LocalizeStrings()) TreeViewUI_AddChildClass(GetLegendText_LocalizeStrings());
+    if (IsTrendLine() && HasAsParent(ChartSerieClass)) {
+        if (GetCurveVisualResults()) TreeViewUI_AddChildClass(GetCurveVisualResults());
+        if (GetRegressionTextResults()) TreeViewUI_AddChildClass(GetRegressionTextResults());
+    }
+}
+
+TObject* TQClass_QDTimeLineSpecial::GetFrameInfoHandler() {
+    return GetParentGraphicElementar();
 }
 
 void TQClass_QDTimeLineSpecial::CalculateTrends(TQClass_Table* APoints, double AXMin, double AXMax, bool ASort) {
@@ -97,6 +118,8 @@ void TQClass_QDTimeLineSpecial::CalculateTrends(TQClass_Table* APoints, double A
             Fit.CalcFit_Linear();
             break;
         }
+        // A fit that could not be computed keeps the texts and the curve of the last one.
+        if (Fit.FitError()) return;
         TrendLineInfo = {Fit.Text_Formula(), Fit.Text_CorrCoeff(), Fit.Text_FitQuality(), Fit.Text_FStatistic()};
         Fit.CalcFitResultTable(FCalcResultPictures.get(), GetCurveVisualResults());
     } catch (const std::exception&) {
@@ -236,10 +259,20 @@ bool TQClass_QDTimeLineSpecials::HasTimeRangeUser() const {
 }
 
 void TQClass_QDTimeLineSpecials::CalculateMacros(TQ_Quarvo* AObject) {
-    for (int i = 0; i < Count(); ++i)
-        if (const TQClass_QDTimeLineSpecial* L = Special(i); L && L->GetSLineType() == TtlsLine::tlsl_macro)
-            throw EQuarvoError::CreateStr(
-                QStringLiteral("The macro values of calculated lines are not available yet."));
+    TQClass_QuarvoObject* Site = dynamic_cast<TQClass_QuarvoObject*>(AObject);
+    if (const auto* Loaded = dynamic_cast<const TQClass_LoadedQuarvoObject*>(AObject)) Site = Loaded->LoadedObject;
+    for (int i = 0; i < Count(); ++i) {
+        TQClass_QDTimeLineSpecial* L = Special(i);
+        if (!L || L->GetSLineType() != TtlsLine::tlsl_macro) continue;
+        L->MacroValue = 0;
+        L->MacroValueOK = false;
+        if (!Site) continue;
+        const QString Text =
+            Site->TRANSLATE_GeneralData(L->GetMacro(), GlobalTranslationLanguage, CurrentUnitSystem, {}).trimmed();
+        double Value = 0;
+        L->MacroValueOK = TryStrToFloat(Text, Value) || TryStrToFloat(PointToDecimalSeparator(Text), Value);
+        if (L->MacroValueOK) L->MacroValue = Value;
+    }
 }
 
 void TQClass_QDTimeLineSpecials::NormiereMacros(TQClass_ValueAxisParams* AAxis) {

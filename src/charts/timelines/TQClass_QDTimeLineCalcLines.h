@@ -2,7 +2,8 @@
 // weighted average) or at a value a macro reads from the object's data, and trend lines fitted to the points. Each
 // line's legend text receives its value in place of "$%TRENDFORMULA$".
 //
-// The macro values come later.
+// Nothing raises: a trend that cannot be fitted keeps what it had, a macro that gives no number has no value
+// (MacroValueOK false) and takes no part in the axis range or the legend.
 #pragma once
 
 #include "core/TQ_Quarvo.h"
@@ -47,9 +48,15 @@ public:
     void InitProperties() override;
     void AfterInitProperties() override;
     void InitRuntime() override;
+    // Help 10349 inside a chart series, 711 elsewhere.
+    void InitHelp() override;
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 87; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // The macro texts (a macro line of a data series only), the legend texts, and for a trend line of a chart
+    // series its curve and text results.
+    void TreeViewUI_CreateChildNodes() override;
+    TObject* GetFrameInfoHandler() override;
 
     TtlsLine GetSLineType() const { return static_cast<TtlsLine>(GetPVByte(1)); }
     void SetSLineType(TtlsLine Value) { SetPVByte(1, static_cast<quint8>(Value)); }
@@ -109,7 +116,8 @@ public:
 
     // A line is computed from the shown range.
     bool HasTimeRangeUser() const;
-    // The values of the macro lines from the site object's data: not built yet (nothing without macro lines).
+    // Every macro line's MacroValue read from its macro translated against the site object's general data (a
+    // loaded object or a site object); MacroValueOK false when it gives no number or there is no object.
     void CalculateMacros(TQ_Quarvo* AObject);
     // Every macro line's NMacroValue from its MacroValue on the axis (lines without a value are left).
     void NormiereMacros(TQClass_ValueAxisParams* AAxis);

@@ -22,9 +22,6 @@ class TQClass_TimeLineSourceLink;
 class TQClass_TimeLineSourceLinks;
 class TStringList;
 
-using TMissingInfluencingParamEvent = std::function<void(int ASMPID, const QString& AMissingParamName)>;
-using TMergedInfluencingParamValuesEvent =
-    std::function<void(int ASMPID, const QString& ASourceParam, double AMergedValue, int AMergedCount)>;
 
 // Class 1357: 1 GeneratorType (polynomial), 2 GeneratorSources, 3 ConstCoefficient (NaN), 5 GeneratorMasterSource,
 // 6 CurveVisualResults. Text 1545 "Preferences", image 514.

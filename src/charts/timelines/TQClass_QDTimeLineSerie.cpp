@@ -1,23 +1,30 @@
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 
 #include "base/QuarvoTexts.h"
+#include "base/QuarvoNumberTexts.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
 #include "charts/timelines/TQClass_CurveVisualResult.h"
 #include "charts/timelines/TQClass_QDTimeAxisRange.h"
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
+#include "charts/timelines/TQClass_QDTimeLineChart.h"
 #include "charts/timelines/TQClass_QDTimeLineGenerator.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "charts/timelines/TQClass_RegressionMesValueEvents.h"
+#include "charts/timelines/TQClass_QDTimeLineYAxis.h"
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
 #include "core/TQClass_StringList.h"
 #include "core/TQ_Property.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
 #include "logs/TQClass_ValueAxisParams.h"
-#include "platform/LeastForm.h"
+#include "platform/StringList.h"
+#include "runtime/text/QuarvoMacros.h"
 #include "platform/SysUtils.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -26,6 +33,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace quarvo {
 
@@ -258,13 +266,95 @@ bool TQClass_QDTimeLineSerie::DoDrawLabels() const {
            Label->DrawLabel();
 }
 
+namespace {
+
+// The extended ranges of the time-line chart's left and right y axes that take their data from the series at that
+// position, in this order; none outside chart parameters.
+std::vector<TQClass_ExtValueAxisRange*> RangesFromSerie(const TQClass_QDTimeLineSerie& ASerie) {
+    std::vector<TQClass_ExtValueAxisRange*> Ranges;
+    const auto* Params = ASerie.GetParentClass<TQClass_QDChartParams>();
+    const TQClass_QDChart* Chart = Params ? Params->QDChart() : nullptr;
+    const TQClass_QDTimeLineChart* TimeLine = Chart ? Chart->TimeLineChart() : nullptr;
+    if (!TimeLine) return Ranges;
+    const int Position = ASerie.PositionInSeries();
+    for (const TQClass_QDTimeLineYAxis* Axis : {TimeLine->LeftYAxis(), TimeLine->RightYAxis()}) {
+        TQClass_ExtValueAxisRange* Range =
+            Axis && Axis->AxisParams() ? Axis->AxisParams()->ExtValueAxisRange() : nullptr;
+        if (Range && Range->RangeData() && Range->RangeDataSerie() == Position) Ranges.push_back(Range);
+    }
+    return Ranges;
+}
+
+bool IsMacroBound(TRangeDataType AType) {
+    return AType == TRangeDataType::trdt_MacroAbsolut || AType == TRangeDataType::trdt_MacroMax;
+}
+
+} // namespace
+
+QString TQClass_QDTimeLineSerie::GetMasterLegendText() const {
+    using enum TQDTimeLineSerieType;
+    const TQClass_LegendMacros* Macros = LegendMacros();
+    switch (SerieType()) {
+    case gdtlsData:
+        return Macros ? Macros->GetMasterLegendText() : QString();
+    case gdtlsFixedLine:
+    case gdtlsCheckedFixedLine:
+        return GetFixedLineLegendText();
+    default:
+        return Macros ? Macros->GetMasterLegendMacro() : QString();
+    }
+}
+
+QString TQClass_QDTimeLineSerie::GetFixedLineLegendText() const {
+    const TQClass_LegendMacros* Macros = LegendMacros();
+    const QString Macro = Macros ? Macros->GetMasterLegendMacro() : QString();
+    TStringList Values;
+    Values.Add(QStringLiteral("%FIXEDLINEVALUE=") + FloatToStr(FixedLine() ? FixedLine()->FixedValue() : 0));
+    return ReplaceMacrosByValues(Macro, Values);
+}
+
+TQClass_QDTimeLineSpecial* TQClass_QDTimeLineSerie::GetFixedLineByLegendText(const QString& ATextValue) const {
+    const TQClass_QDTimeLineSpecials* Lines = CalculatedLines();
+    for (int i = 0; Lines && i < Lines->Count(); ++i)
+        if (TQClass_QDTimeLineSpecial* L = Lines->Special(i); L && L->GetLegendText() == ATextValue) return L;
+    return nullptr;
+}
+
+bool TQClass_QDTimeLineSerie::IsRegressionMasterSource() const {
+    const TQClass_QDTimeLineSeries* All = Series();
+    for (int i = 0; All && i < All->SerieCount(); ++i) {
+        const TQClass_QDTimeLineSerie* S = All->Serie(i);
+        const TQClass_QDTimeLineRegression* R = S ? S->Regression() : nullptr;
+        if (S && S->SerieType() == TQDTimeLineSerieType::gdtlsRegression && R && R->RegressionMasterSource() &&
+            R->RegressionMasterSource()->GetSourceSerie() == this)
+            return true;
+    }
+    return false;
+}
+
 void TQClass_QDTimeLineSerie::PrepareSpecialMacros() {
     FSpecialMacros->FreeAll();
-    QUARVO_LEAST_FORM("the extended value-axis ranges of the time-line chart");
+    for (const TQClass_ExtValueAxisRange* Range : RangesFromSerie(*this)) {
+        FSpecialMacros->AddClassToCollection<TQClass_LegendMacro>()->SetMacro(Range->UpperRangeMacro());
+        FSpecialMacros->AddClassToCollection<TQClass_LegendMacro>()->SetMacro(Range->LowerRangeMacro());
+    }
 }
 
 void TQClass_QDTimeLineSerie::ExtValueAxisRangeFromMacros() {
-    QUARVO_LEAST_FORM("the extended value-axis ranges of the time-line chart");
+    // The computed text of special macro AIndex as a number; false when it is missing.
+    const auto Read = [this](int AIndex, double& AValue, bool& AOK) {
+        const TQClass_LegendMacro* Macro = FSpecialMacros->LegendMacro(AIndex);
+        if (!Macro) return false;
+        const QString Text = Macro->LegendText.trimmed();
+        AValue = 0;
+        AOK = TryStrToFloat(Text, AValue) || TryStrToFloat(PointToDecimalSeparator(Text), AValue);
+        if (!AOK) AValue = 0;
+        return true;
+    };
+    for (TQClass_ExtValueAxisRange* Range : RangesFromSerie(*this)) {
+        if (IsMacroBound(Range->UpperRangeDataType())) Read(0, Range->UpperRange, Range->UpperRangeOK);
+        if (IsMacroBound(Range->LowerRangeDataType())) Read(1, Range->LowerRange, Range->LowerRangeOK);
+    }
 }
 
 void TQClass_QDTimeLineSerie::CheckLineBreakNULL() {

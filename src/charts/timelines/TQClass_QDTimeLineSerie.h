@@ -3,7 +3,7 @@
 // kind; the kind decides which are used. At run time it holds its point table (field 0 the time stamp, field 1 the
 // value, field 4 the line-break state, field 5 the sample id) and its summary statistics.
 //
-// The point post-processing, the normalisation to the time axis and the legend texts come later.
+// Nothing raises for missing parts: a series outside a collection or chart answers empty texts, none or false.
 #pragma once
 
 #include "charts/timelines/QDTimeLineTypes.h"
@@ -27,6 +27,7 @@ class TQClass_QDTimeLineGenerator;
 class TQClass_QDTimeLineGraphic;
 class TQClass_QDTimeLineRegression;
 class TQClass_QDTimeLineSeries;
+class TQClass_QDTimeLineSpecial;
 class TQClass_QDTimeLineSpecials;
 class TQClass_QDTimeLineStackGraphic;
 class TQClass_ValueAxisParams;
@@ -113,9 +114,22 @@ public:
     // A data series computed as measured whose point label is switched on.
     bool DoDrawLabels() const;
 
-    // The extended value-axis ranges of the chart that take their bounds from this series ask the loader for two
-    // macros; the time-line chart's axes do not hold such ranges yet, so the list stays empty.
+    // The legend text: a data series' computed master legend, a fixed line's GetFixedLineLegendText, the master
+    // legend macro of the other kinds.
+    QString GetMasterLegendText() const;
+    // The master legend macro with %FIXEDLINEVALUE replaced by the fixed line's value.
+    QString GetFixedLineLegendText() const;
+    // The first calculated line whose legend text is exactly ATextValue (case counts); none without one.
+    TQClass_QDTimeLineSpecial* GetFixedLineByLegendText(const QString& ATextValue) const;
+    // A regression series of the same collection takes this series as its master source.
+    bool IsRegressionMasterSource() const;
+
+    // Empties the special macros; each extended range of the time-line chart's left and then right y axis that
+    // takes its data from this series (RangeDataSerie its position) adds its upper and then its lower range macro,
+    // for the loader to compute.
     void PrepareSpecialMacros();
+    // The same ranges take their macro bounds from the computed special macros 0 (upper) and 1 (lower), with the
+    // success flags; a missing special macro leaves a range as it was.
     void ExtValueAxisRangeFromMacros();
     // Removes every point without a value; the point before it ends its line (state 1).
     void CheckLineBreakNULL();

@@ -3,12 +3,16 @@
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
+#include "charts/timelines/QuarvoCurveFit.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "core/TQ_Property.h"
+#include "document/TQ_Interfaces.h"
 #include "platform/Exceptions.h"
+#include "platform/Format.h"
 #include "platform/StringList.h"
 #include "runtime/QuarvoStatistics.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -17,6 +21,8 @@
 #include "tables/TQClass_TableStructure.h"
 
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -33,6 +39,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 struct TSourcePoint {
     double Time;
     double Value;
+    QString ValueText; // as the series holds it
 };
 
 // A time moved by a count of units: minutes, hours and days by their length, months and years by the calendar;
@@ -61,15 +68,14 @@ double CheckedDateTime(double ATime) {
     return ATime;
 }
 
-// The points as a table of time (field 0) and value (field 1) texts.
-std::unique_ptr<TQClass_Table> PointTable(const std::vector<TSourcePoint>& APoints) {
-    auto Table = CreateRoot<TQClass_Table>();
+// The points as time (field 0) and value (field 1) texts of the table, which is emptied first.
+void FillPointTable(TQClass_Table& ATable, const std::vector<TSourcePoint>& APoints) {
+    ATable.ClearRecords();
     for (const TSourcePoint& P : APoints) {
-        TQClass_Record* R = Table->AppendRecord();
+        TQClass_Record* R = ATable.AppendRecord();
         R->SetValue(0, FloatToStrPoint(P.Time));
-        if (!std::isnan(P.Value)) R->SetValue(1, FloatToStrPoint(P.Value));
+        R->SetValue(1, P.ValueText);
     }
-    return Table;
 }
 
 // Σ c_k·x^k for k from the degree down to 1 (no constant term); 0 for a degree below 1.
@@ -142,11 +148,21 @@ TDateTime TQClass_TimeLineSourceLink::ShiftDateTime(TDateTime ADateTime) const {
 
 void TQClass_TimeLineSourceLink::GetTimeFrame(TDateTime AMasterTime, TDateTime& AFrameStart,
                                               TDateTime& AFrameStop) const {
-    const TDateTime Shifted = ShiftDateTime(AMasterTime);
-    AFrameStart = MoveByUnits(Shifted, GetTimeSlotType(), -TimeSlot());
-    AFrameStop = GetTimeSlotDirection() == TTimeSlotDirection::tisldir_both
-                     ? MoveByUnits(Shifted, GetTimeSlotType(), TimeSlot())
-                     : Shifted;
+    const TFrameRule Rule = FrameRule();
+    TDateTime Shifted = 0;
+    Rule.Frame(AMasterTime, Shifted, AFrameStart, AFrameStop);
+}
+
+TQClass_TimeLineSourceLink::TFrameRule TQClass_TimeLineSourceLink::FrameRule() const {
+    return {GetTimeShiftType(), TimeShift(), GetTimeSlotType(), TimeSlot(),
+            GetTimeSlotDirection() == TTimeSlotDirection::tisldir_both};
+}
+
+void TQClass_TimeLineSourceLink::TFrameRule::Frame(TDateTime AMasterTime, TDateTime& AShifted, TDateTime& AStart,
+                                                   TDateTime& AStop) const {
+    AShifted = MoveByUnits(AMasterTime, ShiftUnit, Shift);
+    AStart = MoveByUnits(AShifted, SlotUnit, -Slot);
+    AStop = BothDirections ? MoveByUnits(AShifted, SlotUnit, Slot) : AShifted;
 }
 
 void TQClass_TimeLineSourceLink::Merge2Series(TQClass_Table* AMasterTable) {
@@ -158,7 +174,7 @@ void TQClass_TimeLineSourceLink::Merge2Series(TQClass_Table* AMasterTable) {
     Copy.reserve(size_t(Points->RecordCount()));
     for (int i = 0; i < Points->RecordCount(); ++i) {
         const TQClass_Record* P = Points->GetRecord(i);
-        Copy.push_back({CheckedDateTime(P->GetValueReal(0)), P->GetValueReal(1)});
+        Copy.push_back({CheckedDateTime(P->GetValueReal(0)), P->GetValueReal(1), P->GetValue(1)});
     }
     std::vector<TSourcePoint> Carry;
     // The window before the last master time's frame whose values may serve that time.
@@ -169,54 +185,77 @@ void TQClass_TimeLineSourceLink::Merge2Series(TQClass_Table* AMasterTable) {
     const TDateTime ExtendStart =
         Extend ? MoveByUnits(LastStart, GetTimeSlotLastMesExtendType(), -TimeSlotLastMesExtend()) : LastStart;
 
+    // Master times ascend, so the points that fall before a window are a prefix of the copy: they are dropped by
+    // moving its head.
+    size_t Head = 0;
+    const std::unique_ptr<TQClass_Table> UsableTable = CreateRoot<TQClass_Table>();
+    const TFrameRule Rule = FrameRule();
+    const TQClass_Regression_ExcludeSettings* Settings = GetExcludeSettings();
+    const TQClass_Regression_ExcludeTimeSlots* Slots = Settings ? Settings->Regression_ExcludeTimeSlots() : nullptr;
     for (int i = 0; i < AMasterTable->RecordCount();) {
         TQClass_Record* Record = AMasterTable->GetRecord(i);
         const TDateTime Master = CheckedDateTime(Record->GetValueReal(DateField));
-        const TDateTime Shifted = ShiftDateTime(Master);
-        TDateTime Start = 0, Stop = 0;
-        GetTimeFrame(Master, Start, Stop);
+        TDateTime Shifted = 0, Start = 0, Stop = 0;
+        Rule.Frame(Master, Shifted, Start, Stop);
         std::vector<TSourcePoint> Usable;
-        for (size_t j = 0; j < Copy.size();) {
+        for (size_t j = Head; j < Copy.size();) {
             const double T = Copy[j].Time;
-            const bool InFrame = ((Start < T && T < Stop) || T == Shifted) && !DateTimeInExcludeSlots(T);
+            const bool InFrame = ((Start < T && T < Stop) || T == Shifted) && !(Slots && Slots->IsExcluded(T));
             if (InFrame) {
                 Usable.push_back(Copy[j]);
                 ++j;
             } else if (T < Start) {
                 if (Extend && ExtendStart < T && T < LastStart) Carry.push_back(Copy[j]);
-                Copy.erase(Copy.begin() + std::ptrdiff_t(j));
+                // Removed from the copy: a point before the window that follows kept points is moved to the head.
+                if (j != Head) std::rotate(Copy.begin() + std::ptrdiff_t(Head), Copy.begin() + std::ptrdiff_t(j),
+                                           Copy.begin() + std::ptrdiff_t(j) + 1);
+                ++Head;
+                ++j;
             } else {
                 ++j;
                 if (T > Stop) break;
             }
         }
         if (i == AMasterTable->RecordCount() - 1 && Usable.empty()) Usable = Carry;
-        const std::unique_ptr<TQClass_Table> UsableTable = PointTable(Usable);
-        if (AppendUsableRecord(UsableTable.get(), Record))
+        // None or one value needs no table of usable values.
+        bool Kept = false;
+        if (Usable.size() <= 1) {
+            Kept = AppendOneValue(Usable.empty() ? nullptr : &Usable.front().ValueText, Record);
+        } else {
+            FillPointTable(*UsableTable, Usable);
+            Kept = AppendUsableRecord(UsableTable.get(), Record);
+        }
+        if (Kept)
             ++i;
         else
             AMasterTable->DeleteRecord(i);
     }
 }
 
-bool TQClass_TimeLineSourceLink::AppendUsableRecord(const TQClass_Table* AUsable, TQClass_Record* AMasterRecord) {
-    const int Count = AUsable ? AUsable->RecordCount() : 0;
-    const QString Name = GetUserClassName();
-    if (Count == 0) {
-        ++FInputValueInfo.FIgnoredValueCount;
-        if (FOnMissingParam) FOnMissingParam(AMasterRecord, Name);
+bool TQClass_TimeLineSourceLink::AppendOneValue(const QString* AValueText, TQClass_Record* AMasterRecord) {
+    if (!AValueText) {
+        RegisterInputValue(TValueType::vt_Ignore);
+        if (FOnMissingParam) FOnMissingParam(AMasterRecord, GetUserClassName());
         return false;
     }
+    AMasterRecord->SetValue(FRegrTableFieldIndex, *AValueText);
+    RegisterInputValue(TValueType::vt_Match);
+    return true;
+}
+
+bool TQClass_TimeLineSourceLink::AppendUsableRecord(const TQClass_Table* AUsable, TQClass_Record* AMasterRecord) {
+    const int Count = AUsable ? AUsable->RecordCount() : 0;
+    if (Count == 0) return AppendOneValue(nullptr, AMasterRecord);
     if (Count == 1) {
-        AMasterRecord->SetValue(FRegrTableFieldIndex, AUsable->GetRecord(0)->GetValue(1));
-        ++FInputValueInfo.FMatchingValueCount;
-        return true;
+        const QString Value = AUsable->GetRecord(0)->GetValue(1);
+        return AppendOneValue(&Value, AMasterRecord);
     }
+    const QString Name = GetUserClassName();
     TSummaryStatisticResults Statistic;
     AUsable->CalculateFieldStatistic(1, true, Statistic, nullptr);
     const double Mean = Statistic.Res_Mean;
     AMasterRecord->SetValue(FRegrTableFieldIndex, FloatToStrPoint(Mean));
-    ++FInputValueInfo.FMergedValueCount;
+    RegisterInputValue(TValueType::vt_Merge);
     if (FOnMergedParam) {
         QStringList Values;
         for (int i = 0; i < Count; ++i) {
@@ -226,6 +265,151 @@ bool TQClass_TimeLineSourceLink::AppendUsableRecord(const TQClass_Table* AUsable
         }
         FOnMergedParam(AMasterRecord, Name, Count, Values.join(QLatin1Char(',')), Mean);
     }
+    return true;
+}
+
+void TQClass_TimeLineSourceLink::RegisterInputValue(TValueType AValueType) {
+    switch (AValueType) {
+    case TValueType::vt_Ignore:
+        ++FInputValueInfo.FIgnoredValueCount;
+        break;
+    case TValueType::vt_Match:
+        ++FInputValueInfo.FMatchingValueCount;
+        break;
+    case TValueType::vt_Merge:
+        ++FInputValueInfo.FMergedValueCount;
+        break;
+    }
+}
+
+void TQClass_TimeLineSourceLink::FitCurve_DoCalculate(TCurveFit& AFit, double& ABestFitQuality,
+                                                      TCurveFitType& AFitType) {
+    std::array<double, 10>& C = FFittingResults.CoeffArray;
+    // Runs one fit; a fit that cannot be computed leaves everything as it was.
+    const auto Try = [&](TCurveFitType AKind, const std::function<double()>& AFitFunction) {
+        double Quality = 0;
+        try {
+            Quality = AFitFunction();
+        } catch (const std::exception&) {
+            return false;
+        }
+        if (!(Quality > ABestFitQuality)) return false;
+        ABestFitQuality = Quality;
+        AFitType = AKind;
+        return true;
+    };
+    const auto Linear = [&] { return AFit.CalcLinFit(C[1], C[0]); };
+    const auto Parabola = [&] { return AFit.CalcParabolFit(C[0], C[1], C[2]); };
+    const auto Hyperbola = [&] { return AFit.CalcHyperbolFit(C[0], C[1]); };
+    const auto Logarithm = [&] { return AFit.CalcLogFit(C[0], C[1]); };
+    const auto Polynom = [&](int ADegree) {
+        return [&AFit, &C, ADegree] {
+            std::vector<double> Coeffs;
+            const double Quality = AFit.CalcPolyFit(ADegree, Coeffs);
+            for (size_t k = 0; k < C.size(); ++k) C[k] = k < Coeffs.size() ? Coeffs[k] : 0;
+            return Quality;
+        };
+    };
+    if (AutoCurveFit()) {
+        Try(TCurveFitType::cft_LinearFit, Linear);
+        Try(TCurveFitType::cft_ParabolFit, Parabola);
+        Try(TCurveFitType::cft_HyperbolFit, Hyperbola);
+        Try(TCurveFitType::cft_LogFit, Logarithm);
+        FFittingResults.BestPolynomGrad = MaxPolynomGrad();
+        if (MaxPolynomGrad() >= 3)
+            for (int Degree = 3; Degree <= MaxPolynomGrad(); ++Degree)
+                if (Try(TCurveFitType::cft_PolyFit, Polynom(Degree))) FFittingResults.BestPolynomGrad = Degree;
+        return;
+    }
+    FFittingResults.BestPolynomGrad = PolynomGrad();
+    switch (GetCurveFitType()) {
+    case TCurveFitType::cft_LinearFit:
+        Try(TCurveFitType::cft_LinearFit, Linear);
+        break;
+    case TCurveFitType::cft_ParabolFit:
+        Try(TCurveFitType::cft_ParabolFit, Parabola);
+        break;
+    case TCurveFitType::cft_PolyFit:
+        Try(TCurveFitType::cft_PolyFit, Polynom(PolynomGrad()));
+        break;
+    case TCurveFitType::cft_HyperbolFit:
+        Try(TCurveFitType::cft_HyperbolFit, Hyperbola);
+        break;
+    case TCurveFitType::cft_LogFit:
+        Try(TCurveFitType::cft_LogFit, Logarithm);
+        break;
+    default:
+        break;
+    }
+}
+
+double TQClass_TimeLineSourceLink::FitCurve_GetY(double AX) const {
+    const std::array<double, 10>& C = FFittingResults.CoeffArray;
+    switch (GetCurveFitType()) {
+    case TCurveFitType::cft_LinearFit:
+        return C[0] + C[1] * AX;
+    case TCurveFitType::cft_ParabolFit:
+        return C[0] + C[1] * AX + C[2] * AX * AX;
+    case TCurveFitType::cft_PolyFit:
+        return C[0] + PolynomTerms(*this, AX);
+    case TCurveFitType::cft_HyperbolFit:
+        return C[0] + C[1] / AX;
+    case TCurveFitType::cft_LogFit:
+        return C[0] + C[1] * std::log(AX);
+    default:
+        return NaN;
+    }
+}
+
+QString TQClass_TimeLineSourceLink::GetFitCurve_Formula() const {
+    const auto C = [this](int k) { return FloatToStrFixedLocal(GetFitCurve_Coeff(k), 4); };
+    switch (GetCurveFitType()) {
+    case TCurveFitType::cft_LinearFit:
+        return C(1) + QStringLiteral("x + ") + C(0);
+    case TCurveFitType::cft_ParabolFit:
+        return C(2) + QStringLiteral("x² + ") + C(1) + QStringLiteral("x + ") + C(0);
+    case TCurveFitType::cft_HyperbolFit:
+        return C(1) + QStringLiteral("* 1/x + ") + C(0);
+    case TCurveFitType::cft_LogFit:
+        return C(1) + QStringLiteral("* ln(x) + ") + C(0);
+    case TCurveFitType::cft_PolyFit: {
+        QStringList Terms;
+        for (int k = std::min(GetBestPolynomGrad(), 9); k >= 1; --k) Terms << C(k) + QStringLiteral(" x^%1").arg(k);
+        Terms << C(0);
+        return Terms.join(QStringLiteral(" + "));
+    }
+    default:
+        return GetText(2893);
+    }
+}
+
+bool TQClass_TimeLineSourceLink::CollectSourceObjectInfo() {
+    FSourceObjectInfo = std::make_unique<TSourceObjectInfo>();
+    const TQClass_QDTimeLineSerie* Serie = GetSourceSerie();
+    if (!Serie) {
+        FSourceObjectInfo->ProblemText = Format(GetText(8582), {SourceSeriesName()});
+        return false;
+    }
+    const TQClass_QDTimeLineDataSource* Source = Serie->DataSource();
+    IQuarvoObjectFrame* Frame = nullptr;
+    if (!Source || !ParentSupports(Frame)) return false;
+    // In a frame of several objects the data source names its object (from 1); otherwise the frame's one object.
+    const int Count = Frame->GetDATA_ObjectCount();
+    int Index = 0;
+    if (Count > 1) {
+        Index = Source->MFrameObjIndex() - 1;
+        if (Index < 0 || Index >= Count) return false;
+    } else if (Count < 1) {
+        return false;
+    }
+    QString ObjectType, ObjectID, MesPointID;
+    Frame->DATA_GetObjectINVIDs(Index, ObjectType, ObjectID, MesPointID);
+    if (ObjectID.isEmpty()) return false;
+    FSourceObjectInfo->INVID = MesPointID.isEmpty() ? ObjectID : MesPointID;
+    FSourceObjectInfo->PRJID = Frame->GetDATA_ProjectID();
+    if (FSourceObjectInfo->PRJID.isEmpty()) FSourceObjectInfo->PRJID = ObjectID.left(6);
+    FSourceObjectInfo->ObjName = Frame->DATA_GetObjectName(Index);
+    FSourceObjectInfo->UsedParam = Source->Formula();
     return true;
 }
 

@@ -3,16 +3,18 @@
 // curve fit that transforms the source values. One link stands alone as the master source; the influencing
 // factors sit in a collection of links.
 //
-// The pairwise curve fit comes with the regression calculation; the merging into a master table, the field layout,
-// the prepared input values, the formula and the generator value are here.
+// No operation raises for missing data: a link without its series merges nothing, collects no object information
+// (false) and a fit that cannot be computed is skipped. Only a point time that is no date-time raises EConvertError.
 #pragma once
 
 #include "base/Q3_TC.h"
 #include "core/TQ_Quarvo.h"
 #include "platform/DateTime.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace quarvo {
 
@@ -21,6 +23,7 @@ class TQClass_QDTimeLineSerie;
 class TQClass_Record;
 class TQClass_Regression_ExcludeSettings;
 class TQClass_Table;
+class TCurveFit;
 class TStringList;
 
 struct TFittingResults {
@@ -35,6 +38,16 @@ struct TInputValueInfo {
     quint32 FIgnoredValueCount = 0;
     quint32 FMergedValueCount = 0;
     quint32 FMatchingValueCount = 0;
+};
+
+// Where the values of a link come from: the measuring point and project, the formula of the source and the object
+// name, or the reason they could not be found.
+struct TSourceObjectInfo {
+    QString INVID;
+    QString PRJID;
+    QString UsedParam;
+    QString ObjName;
+    QString ProblemText;
 };
 
 using TMissingParamEvent = std::function<void(TQClass_Record* ARecord, const QString& AMissingParamName)>;
@@ -65,9 +78,10 @@ public:
     void SetCurveFitType(TCurveFitType Value) { SetPVByte(4, static_cast<quint8>(Value)); }
     bool AutoCurveFit() const { return GetPVBoolean(5); }
     void SetAutoCurveFit(bool Value) { SetPVBoolean(5, Value); }
-    quint8 PolynomGrad() const { return GetPVByte(6); }
+    // The polynomial degrees as stored, limited to 9 when read: the fit keeps ten coefficients.
+    quint8 PolynomGrad() const { return std::min<quint8>(GetPVByte(6), 9); }
     void SetPolynomGrad(quint8 Value) { SetPVByte(6, Value); }
-    quint8 MaxPolynomGrad() const { return GetPVByte(7); }
+    quint8 MaxPolynomGrad() const { return std::min<quint8>(GetPVByte(7), 9); }
     void SetMaxPolynomGrad(quint8 Value) { SetPVByte(7, Value); }
     qint32 TimeSlot() const { return GetPVInt32(8); }
     void SetTimeSlot(qint32 Value) { SetPVInt32(8, Value); }
@@ -107,6 +121,25 @@ public:
     // The usable values of one master time into its record; false when there is none.
     bool AppendUsableRecord(const TQClass_Table* AUsable, TQClass_Record* AMasterRecord);
     const TInputValueInfo& InputValueInfo() const { return FInputValueInfo; }
+    // Counts one master time by how many source values it got.
+    void RegisterInputValue(TValueType AValueType);
+
+    // The fit of the pair entered into AFit (x the master value, y this link's value): with AutoCurveFit the
+    // straight line, parabola, hyperbola, logarithm and the polynomials of degree 3 to MaxPolynomGrad, otherwise
+    // the fit of CurveFitType alone (a polynomial of degree PolynomGrad). A fit whose quality lies strictly above
+    // ABestFitQuality is taken: its quality and kind are reported back. A fit that cannot be computed (a
+    // near-singular polynomial system, 1/x or ln x of unfitting values) is skipped. The coefficients are those of
+    // the last fit computed.
+    void FitCurve_DoCalculate(TCurveFit& AFit, double& ABestFitQuality, TCurveFitType& AFitType);
+    // The fitted curve of CurveFitType at AX; NaN for the other kinds.
+    double FitCurve_GetY(double AX) const;
+    // The fitted curve as text, coefficients with four decimals; text 2893 "unknown" for the other kinds.
+    QString GetFitCurve_Formula() const;
+    QString FitCurve_Formula() const { return GetFitCurve_Formula(); }
+    // The measuring point, project, object and formula of the source series from the enclosing object frame; false
+    // without series (ProblemText 8582), without data source or without object.
+    bool CollectSourceObjectInfo();
+    const TSourceObjectInfo* SourceObjectInfo() const { return FSourceObjectInfo.get(); }
 
     qint32 RegrTableFieldIndex() const { return FRegrTableFieldIndex; }
     qint32 GetBestPolynomGrad() const { return FFittingResults.BestPolynomGrad; }
@@ -116,8 +149,23 @@ public:
     TFittingResults FFittingResults;
     TInputValueInfo FInputValueInfo;
     qint32 FRegrTableFieldIndex = -1;
+    std::unique_ptr<TSourceObjectInfo> FSourceObjectInfo;
     TMissingParamEvent FOnMissingParam;
     TMergedParamEvent FOnMergedParam;
+
+private:
+    // The settings of the window, read once for a whole merge.
+    struct TFrameRule {
+        TTimeRange ShiftUnit;
+        qint32 Shift;
+        TTimeRange SlotUnit;
+        qint32 Slot;
+        bool BothDirections;
+        void Frame(TDateTime AMasterTime, TDateTime& AShifted, TDateTime& AStart, TDateTime& AStop) const;
+    };
+    TFrameRule FrameRule() const;
+    // No value (none) or one value text for the master record.
+    bool AppendOneValue(const QString* AValueText, TQClass_Record* AMasterRecord);
 };
 
 // Class 1129: the influencing factors. Text 8540 "Influencing factor", image 340; 0 to 6 links.
