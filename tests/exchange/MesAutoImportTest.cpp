@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -120,11 +122,16 @@ TEST_F(MesAutoImportTest, WithoutReportFileNothingIsWritten) {
     EXPECT_TRUE(Shown.isEmpty());
 }
 
-TEST_F(MesAutoImportTest, AnImportThatCannotRunYetSaysSoAndReportsNoRecords) {
+TEST_F(MesAutoImportTest, ARowOfAnUnlinkedMeasuringPointIsNotWrittenAndTheRunEndsCompleted) {
     const QString Report = Work.filePath(QStringLiteral("run.txt"));
     RunMesAutoImport(Params(Report, QStringLiteral("GWL")));
     const QStringList Got = Lines(Report);
-    EXPECT_TRUE(Got.contains(MeasurementImportNotAvailableText())) << Got.join(QLatin1Char('|')).toStdString();
+    // the row of "X" has no measuring-point link: nothing is new, and the run still ends as completed
+    EXPECT_TRUE(Got.contains(GetText(8926) + QStringLiteral(": 0"))) << Got.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(std::any_of(Got.begin(), Got.end(), [](const QString& ALine) {
+        return ALine.startsWith(GetText(8954) + QLatin1Char(' '));
+    })) << Got.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(Got.contains(MeasurementImportNotAvailableText()));
     EXPECT_FALSE(Got.contains(GetText(8931)));
 }
 
