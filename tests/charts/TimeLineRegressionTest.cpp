@@ -838,6 +838,11 @@ TEST_F(QuarvoTest, SeriesRegressionsAndCalculatedLinesAreStoredStably) {
     Serie->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("serie.qcl")));
     Back->LoadQuarvoClassFromFile(Folder.filePath(QStringLiteral("serie.qcl")), false);
     EXPECT_EQ(Back->Regression()->RegressionSources()->Link(0)->GetCurveFitType(), TCurveFitType::cft_LogFit);
+    // the regression's help topic and the master source's own one, made new and loaded
+    for (TQClass_QDTimeLineRegression* Each : {Regression, Back->Regression(), RootRegression.get()}) {
+        EXPECT_EQ(Each->HelpClassID(), 8653);
+        EXPECT_EQ(Each->RegressionMasterSource()->HelpClassID(), 8657);
+    }
     EXPECT_TRUE(std::isnan(Back->Regression()->RegressionSources()->Link(0)->MultiLineRegrCoeff()));
     EXPECT_EQ(Back->Regression()->RegressionLogOptions()->LogFolder(), QStringLiteral("/tmp/logs"));
 }

@@ -361,6 +361,8 @@ void TQClass_QDTimeLineRegression::InitRuntime() {
 void TQClass_QDTimeLineRegression::InitHelp() {
     inherited::InitHelp();
     SetHelpClassID(8653);
+    // the master source has a topic of its own beside the influencing sources
+    if (TQClass_TimeLineSourceLink* Master = RegressionMasterSource()) Master->SetHelpClassID(8657);
 }
 
 QString TQClass_QDTimeLineRegression::GetUserClassName() const {
