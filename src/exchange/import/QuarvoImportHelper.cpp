@@ -235,8 +235,7 @@ void TQuarvoImportHelper::ReadSelectedTable() {
     TQClass_FieldDefs* fields = FieldsOf(*FTableData);
     if (fields) {
         fields->DetectImportUnits();
-        if (auto copy = fields->CreateCopy(); dynamic_cast<TQClass_FieldDefs*>(copy.get()))
-            FOriginalStructure.reset(static_cast<TQClass_FieldDefs*>(copy.release()));
+        FOriginalStructure->AssignClass(fields);
     }
 }
 
