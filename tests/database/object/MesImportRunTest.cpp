@@ -3,6 +3,7 @@
 // (one select per distinct key) and the execution with its run protocol, cancelling and invalid values.
 #include "MeasurementTestSupport.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "database/TQDOLogger.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
@@ -317,6 +318,24 @@ TEST_P(MesImportRunTest, CancellingAfterTheFirstWrittenRecordKeepsExactlyThatRec
     ProgressCancelled = false;
     EXPECT_EQ(Loaded(*Type).size(), 1);
     EXPECT_TRUE(Protocol().last().startsWith(GetText(8955) + QLatin1Char(' '))) << Protocol().last().toStdString();
+}
+
+// The run writes its records in one transaction; a record that fails is taken back alone, and the records before
+// it stay written, as they did with a commit per record.
+TEST_P(MesImportRunTest, AFailingRecordEndsTheRunAndTheRecordsBeforeItStayWritten) {
+    for (int Day = 1; Day <= 3; ++Day)
+        Row(QStringLiteral("Well A"), QStringLiteral("0%1.05.2024").arg(Day), QStringLiteral("10:00"), QStringLiteral("1"), QString());
+    Build();
+    ASSERT_EQ(Job->CountNewRecords, 3);
+    int Reads = 0;
+    Job->DBData_Measurements()->OnFreeIDRead = [&Reads] {
+        if (++Reads == 2) throw EQuarvoError::CreateStr(QStringLiteral("forced failure"));
+    };
+    EXPECT_THROW(Job->ExecuteDataTypeImportData(Import.get()), EQuarvoError);
+    EXPECT_FALSE(Database->Connection().QDO_InTransaction());
+    const QStringList Rows = Loaded(*Type);
+    EXPECT_EQ(Rows.size(), 1) << Rows.join(QLatin1Char('\n'));
+    EXPECT_EQ(RegisterIDs().size(), 1);
 }
 
 TEST_P(MesImportRunTest, ADateThatDoesNotReadStaysAsTextAndIsInvalid) {
