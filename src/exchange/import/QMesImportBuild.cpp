@@ -204,6 +204,7 @@ void TQClass_QMesImport::BuildDataTypeRecords(const TQClass_MeasurementDataType&
     auto Parameters = CreateRoot<TQClass_FieldDefs>();
     ADataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_ParametersOnly, *Parameters);
     const TDestinationInfos Infos = DestinationInfos(*ParameterLink(), AImportTable, *FImportData);
+    const std::vector<TExtensionItem> Extensions = ExtensionItems(AImportTable);
     bool HasParameterLink = false;
     for (const QString& Destination : Infos.Names) {
         if (Destination.isEmpty()) continue;
@@ -257,7 +258,8 @@ void TQClass_QMesImport::BuildDataTypeRecords(const TQClass_MeasurementDataType&
         }
 
         if (Info.RecordState() != TQMesImportRecordState::qmirs_UpdateIgnore) {
-            if (HasParameterLink) TransferRecordValues(Import, Preview, Info, AImportTable, Infos.Converters, Infos.FieldIndexes);
+            if (HasParameterLink)
+                TransferRecordValues(Import, Preview, Info, AImportTable, Infos.Converters, Infos.FieldIndexes, &Extensions);
             if (PARSMPID != 0 && FPARSMPIDField >= 0) Preview.SetValueInt(FPARSMPIDField, PARSMPID);
             if (FSMPDATEField >= 0) {
                 const bool Stamp = FImportData->TableStructure()->GetFieldDefs()->FieldDef(FSMPDATEField)->IsTimeStampField();
@@ -291,10 +293,27 @@ void TQClass_QMesImport::BuildDataTypeRecords(const TQClass_MeasurementDataType&
     }
 }
 
+std::vector<TQClass_QMesImport::TExtensionItem> TQClass_QMesImport::ExtensionItems(const TQClass_Table& AImportTable) const {
+    std::vector<TExtensionItem> Items;
+    const auto* Sources = dynamic_cast<const TQClass_FieldDefs*>(AImportTable.TableClassData());
+    if (!Sources) return Items;
+    for (int i = 0; i < Sources->Count(); ++i) {
+        const QString Destination = ParameterLink()->GetDatabaseFieldName(Sources->FieldDef(i)->Field_Name());
+        if (Destination.isEmpty()) continue;
+        for (const TMesValueExtensionType& Type : MesValueExtensionTypes())
+            if (Destination.compare(Type.MVExt_Type, Qt::CaseInsensitive) == 0) {
+                Items.push_back({Type.MVExt_Value, Type.MVExt_Read, i});
+                break;
+            }
+    }
+    return Items;
+}
+
 void TQClass_QMesImport::TransferRecordValues(TQClass_Record& AImportRecord, TQClass_Record& APreviewRecord,
                                               TQClass_QMesImportRecordInfo& AInfo, const TQClass_Table& AImportTable,
                                               const std::vector<std::unique_ptr<TAffineConstant>>& AConverters,
-                                              const std::vector<int>& AFieldIndexes) {
+                                              const std::vector<int>& AFieldIndexes,
+                                              const std::vector<TExtensionItem>* AExtensionItems) {
     const TQClass_FieldDefs& SourceFields = *AImportTable.TableStructure()->GetFieldDefs();
     const TQClass_FieldDefs& Fields = *FImportData->TableStructure()->GetFieldDefs();
     for (int c = 0; c < int(AFieldIndexes.size()); ++c) {
@@ -305,15 +324,64 @@ void TQClass_QMesImport::TransferRecordValues(TQClass_Record& AImportRecord, TQC
         if (Trimmed.isEmpty() || FieldIndex < 0) continue;
         TransferValue(Trimmed, APreviewRecord, FieldIndex, AInfo, AConverters[size_t(c)].get(), *Fields.FieldDef(FieldIndex),
                       SourceFields.FieldDef(c));
-        // the value's extension (comment, condition, dates) goes with it, unless a found record keeps its own
-        const TMEMClass_MesValueExtension* Extension = AImportRecord.GetValueExtRead(c);
-        if (!Extension || !Extension->HasData()) continue;
-        const TMEMClass_MesValueExtension* Stored = APreviewRecord.GetValueExtRead(FieldIndex);
-        if (AInfo.RecordState() == TQMesImportRecordState::qmirs_UpdateImport && Stored && Stored->HasData() &&
-            Options()->Records()->UpdateType() != TQMesImportRecordUpdateType::qmirup_Replace)
-            continue;
-        if (TMEMClass_MesValueExtension* Target = APreviewRecord.GetValueExtWrite(FieldIndex)) Target->Assign(*Extension);
+        if (!AExtensionItems) continue;
+        if (const TMEMClass_MesValueExtension* Extension = AImportRecord.GetValueExtRead(c))
+            TransferValueExtension(*Extension, APreviewRecord, FieldIndex, AInfo, *AExtensionItems);
     }
+}
+
+void TQClass_QMesImport::TransferValueExtension(const TMEMClass_MesValueExtension& AExtension, TQClass_Record& APreviewRecord,
+                                                int AFieldIndex, const TQClass_QMesImportRecordInfo& AInfo,
+                                                const std::vector<TExtensionItem>& AItems) const {
+    // a found record keeps what it has stored, unless the import replaces
+    const bool KeepStored = AInfo.RecordState() == TQMesImportRecordState::qmirs_UpdateImport &&
+                            Options()->Records()->UpdateType() != TQMesImportRecordUpdateType::qmirup_Replace;
+    const QString Comment = AExtension.GetMesComment();
+    if (AItems.empty() || Comment.isEmpty()) {
+        // the extension as a whole (comment, condition, dates)
+        if (!AExtension.HasData()) return;
+        const TMEMClass_MesValueExtension* Stored = APreviewRecord.GetValueExtRead(AFieldIndex);
+        if (KeepStored && Stored && Stored->HasData()) return;
+        if (TMEMClass_MesValueExtension* Target = APreviewRecord.GetValueExtWrite(AFieldIndex)) Target->Assign(AExtension);
+        return;
+    }
+    // the comment holds one line "NAME:text" per further source column of a long-data-model source
+    const QStringList Lines = Comment.split(QStringLiteral("\r\n"));
+    TMEMClass_MesValueExtension* Target = APreviewRecord.GetValueExtWrite(AFieldIndex);
+    if (!Target) return;
+    const QString DateFormat = DataSource()->DateFormat();
+    for (const TExtensionItem& Item : AItems) {
+        if (Item.SourceIndex >= Lines.size()) continue;
+        const QString& Line = Lines[Item.SourceIndex];
+        const int Colon = Line.indexOf(QLatin1Char(':'));
+        const QString Text = Colon < 0 ? QString() : Line.mid(Colon + 1);
+        if (Text.isEmpty()) continue;
+        if (KeepStored && !Target->GetExtensionValue(Item.ExtIndex).isEmpty()) continue;
+        switch (Item.Kind) {
+        case TMesValueExtensionReadType::mvert_float: {
+            double Number = 0;
+            if (TryTextToFloatValue(Text, Number)) Target->SetExtensionValue(Item.ExtIndex, FloatToStrGeneralPoint(Number));
+            break;
+        }
+        case TMesValueExtensionReadType::mvert_integer: {
+            int Number = 0;
+            if (TryStrToInt(Text.trimmed(), Number)) Target->SetExtensionValue(Item.ExtIndex, QString::number(Number));
+            break;
+        }
+        case TMesValueExtensionReadType::mvert_string:
+            Target->SetExtensionValue(Item.ExtIndex, Text);
+            break;
+        case TMesValueExtensionReadType::mvert_date:
+        case TMesValueExtensionReadType::mvert_datetime: {
+            const bool WithTime = Item.Kind == TMesValueExtensionReadType::mvert_datetime;
+            const QString Date = WithTime ? DateTimeTextByFormatToDMY(Text, DateFormat, true) : ConvertDateTextToDMY(Text, DateFormat);
+            // an empty format leaves the text unchanged: only a valid day.month.year date is taken
+            if (!Date.isEmpty() && IsValidDateText(Date.left(10))) Target->SetExtensionValue(Item.ExtIndex, Date);
+            break;
+        }
+        }
+    }
+    if (!Target->HasData()) APreviewRecord.ValueExtClear(AFieldIndex);
 }
 
 void TQClass_QMesImport::TransferValue(const QString& ASource, TQClass_Record& APreviewRecord, int AFieldIndex,
@@ -582,7 +650,7 @@ void TQClass_QMesImport::BuildObjectTypeRecords(TQClass_Table& AImportTable, con
                 Info.SetRecordState(TQMesImportRecordState::qmirs_WithoutMesPointLink);
             }
         }
-        TransferRecordValues(Import, Preview, Info, AImportTable, Infos.Converters, Infos.FieldIndexes);
+        TransferRecordValues(Import, Preview, Info, AImportTable, Infos.Converters, Infos.FieldIndexes, nullptr);
         if (!Info.IsImporting()) continue;
         // the object's formulas on the values, and the record rebuilt from its general data
         const TRecordState State = Preview.RecordState();

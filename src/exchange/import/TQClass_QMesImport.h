@@ -60,6 +60,8 @@ class TQClass_QMesImportMesPointLink;
 class TQClass_QMesImportOptions;
 class TQClass_QMesImportParameterLink;
 class TQClass_Record;
+class TMEMClass_MesValueExtension;
+enum class TMesValueExtensionReadType : quint8;
 
 // What a job imports: nothing chosen yet, measurement records of one data type, samples (with their records), new
 // site objects of one object type, or the general data of the objects of a query.
@@ -255,10 +257,23 @@ private:
     void PrepareDataTypeStructure(const TQClass_MeasurementDataType& ADataType);
     void BuildDataTypeRecords(const TQClass_MeasurementDataType& ADataType, TQClass_Table& AImportTable,
                               int ALinkColumnIndex);
+    // A column of a long-data-model source that feeds a fact of the values' extensions: the fact's number and
+    // read type, and the line of a value's comment that holds the column's text ("NAME:text").
+    struct TExtensionItem {
+        int ExtIndex;
+        TMesValueExtensionReadType Kind;
+        int SourceIndex;
+    };
+    // The items of the source columns that the reader keeps as the import table's class data; none for others.
+    std::vector<TExtensionItem> ExtensionItems(const TQClass_Table& AImportTable) const;
+    // AExtensionItems null: the object-type modes, whose values carry no extensions.
     void TransferRecordValues(TQClass_Record& AImportRecord, TQClass_Record& APreviewRecord,
                               TQClass_QMesImportRecordInfo& AInfo, const TQClass_Table& AImportTable,
                               const std::vector<std::unique_ptr<TAffineConstant>>& AConverters,
-                              const std::vector<int>& AFieldIndexes);
+                              const std::vector<int>& AFieldIndexes, const std::vector<TExtensionItem>* AExtensionItems);
+    // The extension of the import value into the preview value at AFieldIndex.
+    void TransferValueExtension(const TMEMClass_MesValueExtension& AExtension, TQClass_Record& APreviewRecord, int AFieldIndex,
+                                const TQClass_QMesImportRecordInfo& AInfo, const std::vector<TExtensionItem>& AItems) const;
     void TransferValue(const QString& ASource, TQClass_Record& APreviewRecord, int AFieldIndex,
                        TQClass_QMesImportRecordInfo& AInfo, const TAffineConstant* AConverter,
                        const TQClass_FieldDef& ADestination, const TQClass_FieldDef* ASourceField);
