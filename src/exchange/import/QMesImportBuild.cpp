@@ -10,6 +10,7 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
@@ -577,8 +578,17 @@ void TQClass_QMesImport::SetRecordStateColumns() {
 
 const TQClass_ObjectTypeDefinitions* TQClass_QMesImport::GetImportObjectTypeDefinitions() const {
     if (!FDatabase) return nullptr;
+    const QString ObjectType = ParameterLink()->DataObjectTypeDesc();
+    const auto Knows = [&](const TQClass_ObjectTypeDefinitions* ADefinitions) {
+        return ADefinitions && ADefinitions->FindObjectType(ObjectType, false);
+    };
     const TQClass_ObjectTypeDefinitions* Definitions = FDatabase->ObjectTypeDefinitions();
-    return Definitions && Definitions->FindObjectType(ParameterLink()->DataObjectTypeDesc(), false) ? Definitions : nullptr;
+    if (Knows(Definitions)) return Definitions;
+    // new objects may be of a type that the database does not have yet: the execution installs it from the system
+    // library's definitions
+    if (FImportMode == TQMesImportMode::QMesImportGenData_NewObjects && Knows(QuarvoObjectTypeDefinitions))
+        return QuarvoObjectTypeDefinitions;
+    return nullptr;
 }
 
 void TQClass_QMesImport::BuildObjectTypeImportData(TQClass_Database* ADatabase, TQClass_Table* AImportTable) {

@@ -495,6 +495,9 @@ bool TQClass_QMesImport::ExecuteObjectTypeImportData(TQClass_Table* AImportTable
     UndoPreviewAdaptations(Own->GetFieldDefs());
     if (ProjectID.isEmpty()) FDatabase->STRUCTURE_PrepareDatabase();
     FDatabase->OBJECT_PrepareLinkedObjectTypes(ObjectType, nullptr, ProjectID, {}, {}, {});
+    // an object type taken from the system library is the database's own now
+    Definitions = GetImportObjectTypeDefinitions();
+    if (!Definitions) return true;
     const int SourceCount = AImportTable ? std::min(AImportTable->TableStructure()->GetFieldDefs()->Count() - 1, MaxSourceValueIndex) : -1;
     const int Max = CountNewRecords + CountUpdateRecords;
     constexpr int FirstGeneralDataField = 2;

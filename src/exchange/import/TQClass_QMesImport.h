@@ -182,7 +182,8 @@ public:
     // Writes the new objects (added to the project of CurrentProjectID and, with a result group, to the group) or
     // the updated general data (filled values overwritten only with qmirup_Replace); false when cancelled.
     bool ExecuteObjectTypeImportData(TQClass_Table* AImportTable, TQClass_QQQuery* AResultGroup);
-    // The database's definitions when they know the object type; none without database.
+    // The database's definitions when they know the object type; for new objects else the system library's when
+    // they know it (the execution installs the type into the database); none without database.
     const TQClass_ObjectTypeDefinitions* GetImportObjectTypeDefinitions() const;
 
     // ---- the object-type update mode

@@ -238,6 +238,45 @@ TEST_P(MesImportSamplesTest, TheArchiveCopyFromAnSQLiteProjectArrivesUnderTheDes
     EXPECT_EQ(FindLoadedDictionary(ImportMesPointDictionaryDesc), nullptr);
 }
 
+// New objects of an object type that the database does not have yet: the preview takes the type from the system
+// library, and the run installs it into the database and adds the objects.
+TEST_P(MesImportSamplesTest, NewObjectsOfATypeTheDatabaseLacksComeFromTheSystemLibrary) {
+    if (!Sqlite()) GTEST_SKIP() << "the database without the object type is an SQLite file of its own";
+    auto Empty = OpenSQLiteProject(QStringLiteral("empty.db"));
+    const QString ObjectType = QLatin1String(SiteObjectFixture::ObjectType);
+    ASSERT_EQ(Empty->ObjectTypeDefinitions()->FindObjectType(ObjectType, false), nullptr);
+    auto Rows = CreateRoot<TQClass_Table>();
+    Rows->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("NAME"), QStringLiteral("C"), 40, 0);
+    Rows->AppendRecord()->SetValue(0, QStringLiteral("Borehole nine"));
+    const auto NewObjectsJob = [&](TQMesImportMode AMode) {
+        auto J = CreateRoot<TQClass_QMesImport>();
+        J->SetImportMode(AMode);
+        J->SetCurrentProjectID(Project);
+        J->ParameterLink()->SetDataObjectTypeDesc(ObjectType);
+        J->ParameterLink()->AddLink(QStringLiteral("LONGNAME"), QStringLiteral("NAME"), QString());
+        J->MesPointLink()->SetLinkField(QStringLiteral("NAME"));
+        return J;
+    };
+    // updating objects needs the database's own type
+    auto Update = NewObjectsJob(TQMesImportMode::QMesImportGenData_UpdateObjects);
+    EXPECT_EQ(Update->GetImportObjectTypeDefinitions(), nullptr);
+
+    auto New = NewObjectsJob(TQMesImportMode::QMesImportGenData_NewObjects);
+    New->BuildObjectTypeImportData(Empty.get(), Rows.get());
+    EXPECT_EQ(New->CountNewRecords, 1);
+    auto Result = CreateRoot<TQClass_QQQuery>();
+    EXPECT_TRUE(New->ExecuteObjectTypeImportData(Rows.get(), Result.get()));
+    EXPECT_NE(Empty->ObjectTypeDefinitions()->FindObjectType(ObjectType, false), nullptr);
+    ASSERT_EQ(Result->ObjectCount(), 1);
+    TQDOBASDatabase& Connection = Empty->Connection();
+    QSqlQuery Query(Connection.QDO_SqlDatabase());
+    ASSERT_TRUE(Query.exec(QStringLiteral("SELECT LONGNAME FROM ") +
+                           Connection.QDO_GetSchemaTabName(Connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")))));
+    QStringList Names;
+    while (Query.next()) Names << Query.value(0).toString();
+    EXPECT_EQ(Names, QStringList{QStringLiteral("Borehole nine")});
+}
+
 // The general data of the object: an update fills only empty fields with Extend and overwrites with Replace; a
 // new object is added to the project.
 TEST_P(MesImportSamplesTest, GeneralDataOfObjectsAreUpdatedByTheUpdateTypeAndNewObjectsAdded) {
