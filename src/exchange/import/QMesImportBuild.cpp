@@ -205,7 +205,7 @@ void TQClass_QMesImport::BuildDataTypeRecords(const TQClass_MeasurementDataType&
     auto Parameters = CreateRoot<TQClass_FieldDefs>();
     ADataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_ParametersOnly, *Parameters);
     const TDestinationInfos Infos = DestinationInfos(*ParameterLink(), AImportTable, *FImportData);
-    const std::vector<TExtensionItem> Extensions = ExtensionItems(AImportTable);
+    const std::vector<TQMesImportExtensionItem> Extensions = MesImportExtensionItems(*ParameterLink(), AImportTable);
     bool HasParameterLink = false;
     for (const QString& Destination : Infos.Names) {
         if (Destination.isEmpty()) continue;
@@ -294,27 +294,11 @@ void TQClass_QMesImport::BuildDataTypeRecords(const TQClass_MeasurementDataType&
     }
 }
 
-std::vector<TQClass_QMesImport::TExtensionItem> TQClass_QMesImport::ExtensionItems(const TQClass_Table& AImportTable) const {
-    std::vector<TExtensionItem> Items;
-    const auto* Sources = dynamic_cast<const TQClass_FieldDefs*>(AImportTable.TableClassData());
-    if (!Sources) return Items;
-    for (int i = 0; i < Sources->Count(); ++i) {
-        const QString Destination = ParameterLink()->GetDatabaseFieldName(Sources->FieldDef(i)->Field_Name());
-        if (Destination.isEmpty()) continue;
-        for (const TMesValueExtensionType& Type : MesValueExtensionTypes())
-            if (Destination.compare(Type.MVExt_Type, Qt::CaseInsensitive) == 0) {
-                Items.push_back({Type.MVExt_Value, Type.MVExt_Read, i});
-                break;
-            }
-    }
-    return Items;
-}
-
 void TQClass_QMesImport::TransferRecordValues(TQClass_Record& AImportRecord, TQClass_Record& APreviewRecord,
                                               TQClass_QMesImportRecordInfo& AInfo, const TQClass_Table& AImportTable,
                                               const std::vector<std::unique_ptr<TAffineConstant>>& AConverters,
                                               const std::vector<int>& AFieldIndexes,
-                                              const std::vector<TExtensionItem>* AExtensionItems) {
+                                              const std::vector<TQMesImportExtensionItem>* AExtensionItems) {
     const TQClass_FieldDefs& SourceFields = *AImportTable.TableStructure()->GetFieldDefs();
     const TQClass_FieldDefs& Fields = *FImportData->TableStructure()->GetFieldDefs();
     for (int c = 0; c < int(AFieldIndexes.size()); ++c) {
@@ -333,7 +317,7 @@ void TQClass_QMesImport::TransferRecordValues(TQClass_Record& AImportRecord, TQC
 
 void TQClass_QMesImport::TransferValueExtension(const TMEMClass_MesValueExtension& AExtension, TQClass_Record& APreviewRecord,
                                                 int AFieldIndex, const TQClass_QMesImportRecordInfo& AInfo,
-                                                const std::vector<TExtensionItem>& AItems) const {
+                                                const std::vector<TQMesImportExtensionItem>& AItems) const {
     // a found record keeps what it has stored, unless the import replaces
     const bool KeepStored = AInfo.RecordState() == TQMesImportRecordState::qmirs_UpdateImport &&
                             Options()->Records()->UpdateType() != TQMesImportRecordUpdateType::qmirup_Replace;
@@ -346,43 +330,64 @@ void TQClass_QMesImport::TransferValueExtension(const TMEMClass_MesValueExtensio
         if (TMEMClass_MesValueExtension* Target = APreviewRecord.GetValueExtWrite(AFieldIndex)) Target->Assign(AExtension);
         return;
     }
-    // the comment holds one line "NAME:text" per further source column of a long-data-model source
-    const QStringList Lines = Comment.split(QStringLiteral("\r\n"));
     TMEMClass_MesValueExtension* Target = APreviewRecord.GetValueExtWrite(AFieldIndex);
     if (!Target) return;
-    const QString DateFormat = DataSource()->DateFormat();
-    for (const TExtensionItem& Item : AItems) {
-        if (Item.SourceIndex >= Lines.size()) continue;
+    ReadMesImportExtensionItems(Comment, AItems, DataSource()->DateFormat(), KeepStored, *Target);
+    if (!Target->HasData()) APreviewRecord.ValueExtClear(AFieldIndex);
+}
+
+std::vector<TQMesImportExtensionItem> MesImportExtensionItems(const TQClass_QMesImportParameterLink& ALinks,
+                                                              const TQClass_Table& AImportTable) {
+    std::vector<TQMesImportExtensionItem> Items;
+    const auto* Sources = dynamic_cast<const TQClass_FieldDefs*>(AImportTable.TableClassData());
+    if (!Sources) return Items;
+    for (int i = 0; i < Sources->Count(); ++i) {
+        const QString Destination = ALinks.GetDatabaseFieldName(Sources->FieldDef(i)->Field_Name());
+        if (Destination.isEmpty()) continue;
+        for (const TMesValueExtensionType& Type : MesValueExtensionTypes())
+            if (Destination.compare(Type.MVExt_Type, Qt::CaseInsensitive) == 0) {
+                Items.push_back({Type.MVExt_Value, Type.MVExt_Read, i});
+                break;
+            }
+    }
+    return Items;
+}
+
+void ReadMesImportExtensionItems(const QString& AComment, const std::vector<TQMesImportExtensionItem>& AItems,
+                                 const QString& ADateFormat, bool AKeepStored, TMEMClass_MesValueExtension& ATarget) {
+    const QStringList Lines = AComment.split(QStringLiteral("\r\n"));
+    for (const TQMesImportExtensionItem& Item : AItems) {
+        if (Item.SourceIndex < 0 || Item.SourceIndex >= Lines.size()) continue;
         const QString& Line = Lines[Item.SourceIndex];
-        const int Colon = Line.indexOf(QLatin1Char(':'));
+        const qsizetype Colon = Line.indexOf(QLatin1Char(':'));
         const QString Text = Colon < 0 ? QString() : Line.mid(Colon + 1);
         if (Text.isEmpty()) continue;
-        if (KeepStored && !Target->GetExtensionValue(Item.ExtIndex).isEmpty()) continue;
+        if (AKeepStored && !ATarget.GetExtensionValue(Item.ExtIndex).isEmpty()) continue;
         switch (Item.Kind) {
         case TMesValueExtensionReadType::mvert_float: {
             double Number = 0;
-            if (TryTextToFloatValue(Text, Number)) Target->SetExtensionValue(Item.ExtIndex, FloatToStrGeneralPoint(Number));
+            if (TryTextToFloatValue(Text, Number)) ATarget.SetExtensionValue(Item.ExtIndex, FloatToStrGeneralPoint(Number));
             break;
         }
         case TMesValueExtensionReadType::mvert_integer: {
             int Number = 0;
-            if (TryStrToInt(Text.trimmed(), Number)) Target->SetExtensionValue(Item.ExtIndex, QString::number(Number));
+            if (TryStrToInt(Text.trimmed(), Number)) ATarget.SetExtensionValue(Item.ExtIndex, QString::number(Number));
             break;
         }
         case TMesValueExtensionReadType::mvert_string:
-            Target->SetExtensionValue(Item.ExtIndex, Text);
+            ATarget.SetExtensionValue(Item.ExtIndex, Text);
             break;
         case TMesValueExtensionReadType::mvert_date:
         case TMesValueExtensionReadType::mvert_datetime: {
-            const bool WithTime = Item.Kind == TMesValueExtensionReadType::mvert_datetime;
-            const QString Date = WithTime ? DateTimeTextByFormatToDMY(Text, DateFormat, true) : ConvertDateTextToDMY(Text, DateFormat);
+            const QString Date = Item.Kind == TMesValueExtensionReadType::mvert_datetime
+                                     ? DateTimeTextByFormatToDMY(Text, ADateFormat, true)
+                                     : ConvertDateTextToDMY(Text, ADateFormat);
             // an empty format leaves the text unchanged: only a valid day.month.year date is taken
-            if (!Date.isEmpty() && IsValidDateText(Date.left(10))) Target->SetExtensionValue(Item.ExtIndex, Date);
+            if (!Date.isEmpty() && IsValidDateText(Date.left(10))) ATarget.SetExtensionValue(Item.ExtIndex, Date);
             break;
         }
         }
     }
-    if (!Target->HasData()) APreviewRecord.ValueExtClear(AFieldIndex);
 }
 
 void TQClass_QMesImport::TransferValue(const QString& ASource, TQClass_Record& APreviewRecord, int AFieldIndex,
