@@ -10,6 +10,7 @@
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/QuarvoSystemLibrary.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
@@ -204,6 +205,7 @@ void TQClass_QMesImport::BuildDataTypeRecords(const TQClass_MeasurementDataType&
     auto Parameters = CreateRoot<TQClass_FieldDefs>();
     ADataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_ParametersOnly, *Parameters);
     const TDestinationInfos Infos = DestinationInfos(*ParameterLink(), AImportTable, *FImportData);
+    const std::vector<TQMesImportExtensionItem> Extensions = MesImportExtensionItems(*ParameterLink(), AImportTable);
     bool HasParameterLink = false;
     for (const QString& Destination : Infos.Names) {
         if (Destination.isEmpty()) continue;
@@ -257,7 +259,8 @@ void TQClass_QMesImport::BuildDataTypeRecords(const TQClass_MeasurementDataType&
         }
 
         if (Info.RecordState() != TQMesImportRecordState::qmirs_UpdateIgnore) {
-            if (HasParameterLink) TransferRecordValues(Import, Preview, Info, AImportTable, Infos.Converters, Infos.FieldIndexes);
+            if (HasParameterLink)
+                TransferRecordValues(Import, Preview, Info, AImportTable, Infos.Converters, Infos.FieldIndexes, &Extensions);
             if (PARSMPID != 0 && FPARSMPIDField >= 0) Preview.SetValueInt(FPARSMPIDField, PARSMPID);
             if (FSMPDATEField >= 0) {
                 const bool Stamp = FImportData->TableStructure()->GetFieldDefs()->FieldDef(FSMPDATEField)->IsTimeStampField();
@@ -294,7 +297,8 @@ void TQClass_QMesImport::BuildDataTypeRecords(const TQClass_MeasurementDataType&
 void TQClass_QMesImport::TransferRecordValues(TQClass_Record& AImportRecord, TQClass_Record& APreviewRecord,
                                               TQClass_QMesImportRecordInfo& AInfo, const TQClass_Table& AImportTable,
                                               const std::vector<std::unique_ptr<TAffineConstant>>& AConverters,
-                                              const std::vector<int>& AFieldIndexes) {
+                                              const std::vector<int>& AFieldIndexes,
+                                              const std::vector<TQMesImportExtensionItem>* AExtensionItems) {
     const TQClass_FieldDefs& SourceFields = *AImportTable.TableStructure()->GetFieldDefs();
     const TQClass_FieldDefs& Fields = *FImportData->TableStructure()->GetFieldDefs();
     for (int c = 0; c < int(AFieldIndexes.size()); ++c) {
@@ -305,14 +309,84 @@ void TQClass_QMesImport::TransferRecordValues(TQClass_Record& AImportRecord, TQC
         if (Trimmed.isEmpty() || FieldIndex < 0) continue;
         TransferValue(Trimmed, APreviewRecord, FieldIndex, AInfo, AConverters[size_t(c)].get(), *Fields.FieldDef(FieldIndex),
                       SourceFields.FieldDef(c));
-        // the value's extension (comment, condition, dates) goes with it, unless a found record keeps its own
-        const TMEMClass_MesValueExtension* Extension = AImportRecord.GetValueExtRead(c);
-        if (!Extension || !Extension->HasData()) continue;
-        const TMEMClass_MesValueExtension* Stored = APreviewRecord.GetValueExtRead(FieldIndex);
-        if (AInfo.RecordState() == TQMesImportRecordState::qmirs_UpdateImport && Stored && Stored->HasData() &&
-            Options()->Records()->UpdateType() != TQMesImportRecordUpdateType::qmirup_Replace)
-            continue;
-        if (TMEMClass_MesValueExtension* Target = APreviewRecord.GetValueExtWrite(FieldIndex)) Target->Assign(*Extension);
+        if (!AExtensionItems) continue;
+        if (const TMEMClass_MesValueExtension* Extension = AImportRecord.GetValueExtRead(c))
+            TransferValueExtension(*Extension, APreviewRecord, FieldIndex, AInfo, *AExtensionItems);
+    }
+}
+
+void TQClass_QMesImport::TransferValueExtension(const TMEMClass_MesValueExtension& AExtension, TQClass_Record& APreviewRecord,
+                                                int AFieldIndex, const TQClass_QMesImportRecordInfo& AInfo,
+                                                const std::vector<TQMesImportExtensionItem>& AItems) const {
+    // a found record keeps what it has stored, unless the import replaces
+    const bool KeepStored = AInfo.RecordState() == TQMesImportRecordState::qmirs_UpdateImport &&
+                            Options()->Records()->UpdateType() != TQMesImportRecordUpdateType::qmirup_Replace;
+    const QString Comment = AExtension.GetMesComment();
+    if (AItems.empty() || Comment.isEmpty()) {
+        // the extension as a whole (comment, condition, dates)
+        if (!AExtension.HasData()) return;
+        const TMEMClass_MesValueExtension* Stored = APreviewRecord.GetValueExtRead(AFieldIndex);
+        if (KeepStored && Stored && Stored->HasData()) return;
+        if (TMEMClass_MesValueExtension* Target = APreviewRecord.GetValueExtWrite(AFieldIndex)) Target->Assign(AExtension);
+        return;
+    }
+    TMEMClass_MesValueExtension* Target = APreviewRecord.GetValueExtWrite(AFieldIndex);
+    if (!Target) return;
+    ReadMesImportExtensionItems(Comment, AItems, DataSource()->DateFormat(), KeepStored, *Target);
+    if (!Target->HasData()) APreviewRecord.ValueExtClear(AFieldIndex);
+}
+
+std::vector<TQMesImportExtensionItem> MesImportExtensionItems(const TQClass_QMesImportParameterLink& ALinks,
+                                                              const TQClass_Table& AImportTable) {
+    std::vector<TQMesImportExtensionItem> Items;
+    const auto* Sources = dynamic_cast<const TQClass_FieldDefs*>(AImportTable.TableClassData());
+    if (!Sources) return Items;
+    for (int i = 0; i < Sources->Count(); ++i) {
+        const QString Destination = ALinks.GetDatabaseFieldName(Sources->FieldDef(i)->Field_Name());
+        if (Destination.isEmpty()) continue;
+        for (const TMesValueExtensionType& Type : MesValueExtensionTypes())
+            if (Destination.compare(Type.MVExt_Type, Qt::CaseInsensitive) == 0) {
+                Items.push_back({Type.MVExt_Value, Type.MVExt_Read, i});
+                break;
+            }
+    }
+    return Items;
+}
+
+void ReadMesImportExtensionItems(const QString& AComment, const std::vector<TQMesImportExtensionItem>& AItems,
+                                 const QString& ADateFormat, bool AKeepStored, TMEMClass_MesValueExtension& ATarget) {
+    const QStringList Lines = AComment.split(QStringLiteral("\r\n"));
+    for (const TQMesImportExtensionItem& Item : AItems) {
+        if (Item.SourceIndex < 0 || Item.SourceIndex >= Lines.size()) continue;
+        const QString& Line = Lines[Item.SourceIndex];
+        const qsizetype Colon = Line.indexOf(QLatin1Char(':'));
+        const QString Text = Colon < 0 ? QString() : Line.mid(Colon + 1);
+        if (Text.isEmpty()) continue;
+        if (AKeepStored && !ATarget.GetExtensionValue(Item.ExtIndex).isEmpty()) continue;
+        switch (Item.Kind) {
+        case TMesValueExtensionReadType::mvert_float: {
+            double Number = 0;
+            if (TryTextToFloatValue(Text, Number)) ATarget.SetExtensionValue(Item.ExtIndex, FloatToStrGeneralPoint(Number));
+            break;
+        }
+        case TMesValueExtensionReadType::mvert_integer: {
+            int Number = 0;
+            if (TryStrToInt(Text.trimmed(), Number)) ATarget.SetExtensionValue(Item.ExtIndex, QString::number(Number));
+            break;
+        }
+        case TMesValueExtensionReadType::mvert_string:
+            ATarget.SetExtensionValue(Item.ExtIndex, Text);
+            break;
+        case TMesValueExtensionReadType::mvert_date:
+        case TMesValueExtensionReadType::mvert_datetime: {
+            const QString Date = Item.Kind == TMesValueExtensionReadType::mvert_datetime
+                                     ? DateTimeTextByFormatToDMY(Text, ADateFormat, true)
+                                     : ConvertDateTextToDMY(Text, ADateFormat);
+            // an empty format leaves the text unchanged: only a valid day.month.year date is taken
+            if (!Date.isEmpty() && IsValidDateText(Date.left(10))) ATarget.SetExtensionValue(Item.ExtIndex, Date);
+            break;
+        }
+        }
     }
 }
 
@@ -509,8 +583,17 @@ void TQClass_QMesImport::SetRecordStateColumns() {
 
 const TQClass_ObjectTypeDefinitions* TQClass_QMesImport::GetImportObjectTypeDefinitions() const {
     if (!FDatabase) return nullptr;
+    const QString ObjectType = ParameterLink()->DataObjectTypeDesc();
+    const auto Knows = [&](const TQClass_ObjectTypeDefinitions* ADefinitions) {
+        return ADefinitions && ADefinitions->FindObjectType(ObjectType, false);
+    };
     const TQClass_ObjectTypeDefinitions* Definitions = FDatabase->ObjectTypeDefinitions();
-    return Definitions && Definitions->FindObjectType(ParameterLink()->DataObjectTypeDesc(), false) ? Definitions : nullptr;
+    if (Knows(Definitions)) return Definitions;
+    // new objects may be of a type that the database does not have yet: the execution installs it from the system
+    // library's definitions
+    if (FImportMode == TQMesImportMode::QMesImportGenData_NewObjects && Knows(QuarvoObjectTypeDefinitions))
+        return QuarvoObjectTypeDefinitions;
+    return nullptr;
 }
 
 void TQClass_QMesImport::BuildObjectTypeImportData(TQClass_Database* ADatabase, TQClass_Table* AImportTable) {
@@ -582,7 +665,7 @@ void TQClass_QMesImport::BuildObjectTypeRecords(TQClass_Table& AImportTable, con
                 Info.SetRecordState(TQMesImportRecordState::qmirs_WithoutMesPointLink);
             }
         }
-        TransferRecordValues(Import, Preview, Info, AImportTable, Infos.Converters, Infos.FieldIndexes);
+        TransferRecordValues(Import, Preview, Info, AImportTable, Infos.Converters, Infos.FieldIndexes, nullptr);
         if (!Info.IsImporting()) continue;
         // the object's formulas on the values, and the record rebuilt from its general data
         const TRecordState State = Preview.RecordState();

@@ -7,6 +7,7 @@
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDataType.h"
@@ -30,6 +31,8 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
+
+#include <functional>
 
 namespace quarvo {
 
@@ -66,6 +69,60 @@ public:
     void Advance(const QString& AText) {
         if (QAction) QAction->SetActionTxtInc(AText);
     }
+};
+
+// The records of one run written in one transaction instead of one per record, each record under a savepoint: a
+// record that fails is taken back alone, the records written before it are committed and the failure passes on, so
+// that a failed or cancelled run keeps what it wrote, as record-by-record commits did. Inside a transaction of the
+// caller, commit and rollback stay the caller's.
+class TRunTransaction {
+public:
+    TRunTransaction(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType)
+        : FConnection(ADatabase.Connection()), FOwn(!FConnection.QDO_InTransaction()) {
+        // the tables are checked (and created) before the transaction: some servers commit DDL at once
+        ADatabase.MEASUREMENTS_CheckDataTypeStructures(ADataType);
+        if (!FOwn) return;
+        FConnection.QDO_FreeIDWriteReady();
+        FConnection.QDO_BeginTransaction();
+    }
+    ~TRunTransaction() {
+        // left by an exception: every record inside is whole (a failed one went back to its savepoint) and stays
+        if (!FOwn || !FConnection.QDO_InTransaction()) return;
+        try {
+            FConnection.QDO_CommitTransaction();
+        } catch (...) {
+            // the exception on its way is the one to report; a failed commit has rolled back
+        }
+    }
+    TRunTransaction(const TRunTransaction&) = delete;
+    TRunTransaction& operator=(const TRunTransaction&) = delete;
+
+    void Record(const std::function<void()>& AWrite) {
+        FConnection.QDO_ExecDirect(QStringLiteral("SAVEPOINT ") + Savepoint);
+        FConnection.QDO_SavepointSet();
+        try {
+            AWrite();
+        } catch (...) {
+            try {
+                FConnection.QDO_ExecDirect(QStringLiteral("ROLLBACK TO SAVEPOINT ") + Savepoint);
+                FConnection.QDO_SavepointRolledBack();
+                FConnection.QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + Savepoint);
+            } catch (...) {
+                // the write's failure is the one to report
+            }
+            throw;
+        }
+        FConnection.QDO_SavepointReleased();
+        FConnection.QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + Savepoint);
+    }
+    void Commit() {
+        if (FOwn && FConnection.QDO_InTransaction()) FConnection.QDO_CommitTransaction();
+    }
+
+private:
+    static inline const QString Savepoint = QStringLiteral("QMESIMPORTREC");
+    TQDOBASDatabase& FConnection;
+    const bool FOwn;
 };
 
 const TQClass_QMesImportRecordInfo* InfoOf(const TQClass_Record& ARecord) {
@@ -231,22 +288,23 @@ bool TQClass_QMesImport::ExecuteMeasurementRecords(const TQClass_MeasurementData
     bool Result = true;
     try {
         TBusyWindow Busy(7123, Max);
+        TRunTransaction Run(*FDatabase, ADataType);
         int Written = 0;
         for (int i = 0; i < FImportData->RecordCount(); ++i) {
             TQClass_Record& Record = *FImportData->GetRecord(i);
             ProtocolRecord(i, ASourceCount, Record, RecFirstParameter);
             if (!IsWriting(Record)) continue;
             Record.ClearInvalidValues();
-            FDBData_Measurements->MesRecordAction(*FDatabase, ADataType, Record,
-                                                  Record.RecordState() == TRecordState::trst_new ? TExeCmdAction::tecmd_insert
-                                                                                                 : TExeCmdAction::tecmd_update,
-                                                  {});
+            const TExeCmdAction Action =
+                Record.RecordState() == TRecordState::trst_new ? TExeCmdAction::tecmd_insert : TExeCmdAction::tecmd_update;
+            Run.Record([&] { FDBData_Measurements->MesRecordAction(*FDatabase, ADataType, Record, Action, {}); });
             Busy.Advance(GetTextFmt(3293, {++Written, Max}));
             if (ProgressCancelled) {
                 Result = false;
                 break;
             }
         }
+        Run.Commit();
     } catch (...) {
         FreeLoadedRecords(*FDBData_Measurements);
         throw;
@@ -396,6 +454,7 @@ bool TQClass_QMesImport::ExecuteSamples(const TQClass_MeasurementDataType& AData
             std::vector<int> Map;
             for (int f = 0; f < Target.Count(); ++f) Map.push_back(Fields.FindFieldIndex(Target.FieldDef(f)->Field_Name()));
             Busy.Restart(Max);
+            TRunTransaction Run(*FDatabase, ADataType);
             for (int i = 0; i < FImportData->RecordCount(); ++i) {
                 TQClass_Record& Record = *FImportData->GetRecord(i);
                 if (!Record.QMesImportStateImport() || Record.RecordState() != TRecordState::trst_new) continue;
@@ -409,9 +468,10 @@ bool TQClass_QMesImport::ExecuteSamples(const TQClass_MeasurementDataType& AData
                 for (int f = 0; f < int(Map.size()); ++f)
                     if (Map[size_t(f)] >= 0) Mes.SetValue(f, Record.GetValue(Map[size_t(f)]));
                 Mes.SetRecordState(TRecordState::trst_new);
-                FDBData_Measurements->MesRecordAction(*FDatabase, ADataType, Mes, TExeCmdAction::tecmd_insert, {});
+                Run.Record([&] { FDBData_Measurements->MesRecordAction(*FDatabase, ADataType, Mes, TExeCmdAction::tecmd_insert, {}); });
                 Temporary->DeleteRecord(Temporary->RecordCount() - 1);
             }
+            Run.Commit();
         }
     } catch (...) {
         Finish();
@@ -435,6 +495,9 @@ bool TQClass_QMesImport::ExecuteObjectTypeImportData(TQClass_Table* AImportTable
     UndoPreviewAdaptations(Own->GetFieldDefs());
     if (ProjectID.isEmpty()) FDatabase->STRUCTURE_PrepareDatabase();
     FDatabase->OBJECT_PrepareLinkedObjectTypes(ObjectType, nullptr, ProjectID, {}, {}, {});
+    // an object type taken from the system library is the database's own now
+    Definitions = GetImportObjectTypeDefinitions();
+    if (!Definitions) return true;
     const int SourceCount = AImportTable ? std::min(AImportTable->TableStructure()->GetFieldDefs()->Count() - 1, MaxSourceValueIndex) : -1;
     const int Max = CountNewRecords + CountUpdateRecords;
     constexpr int FirstGeneralDataField = 2;

@@ -21,6 +21,8 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
+#include <QSet>
+
 namespace quarvo {
 
 namespace {
@@ -161,12 +163,18 @@ void TQClass_QMesImport::LoadExistingRecords(const TQClass_MeasurementDataType& 
     TStringList& Searched = *Entry.SearchConditions();
     TStringList& LoadedIds = *Entry.LoadedIDs();
     TStringList Found;
+    // the lists are looked up through sets: searching them one by one took the square of the keys
+    QSet<QString> SearchedKeys;
+    QSet<QString> KnownIds;
+    for (int i = 0; i < Searched.Count(); ++i) SearchedKeys.insert(Searched.Strings(i));
+    for (int i = 0; i < LoadedIds.Count(); ++i) KnownIds.insert(LoadedIds.Strings(i));
     if (QAction) QAction->Start(1041, Keys.Count());
     try {
         for (int k = 0; k < Keys.Count(); ++k) {
             if (QAction) QAction->SetActionTxtInc(GetTextFmt(3293, {k + 1, Keys.Count()}));
             const QString& Key = Keys.Strings(k);
-            if (Searched.IndexOf(Key) >= 0) continue;
+            if (SearchedKeys.contains(Key)) continue;
+            SearchedKeys.insert(Key);
             Searched.Add(Key);
             const QString SearchValue = Key.mid(KeyValueStart);
             if (SearchValue.isEmpty()) continue;
@@ -178,7 +186,9 @@ void TQClass_QMesImport::LoadExistingRecords(const TQClass_MeasurementDataType& 
             Connection.ReadTableContentRecID(RegisterTable, QStringLiteral("SMPID"), Condition, QString(), *Register, -1, {});
             for (int r = 0; r < Register->RecordCount(); ++r) {
                 const QString Id = Register->GetRecord(r)->GetValue(0);
-                if (!Id.isEmpty() && LoadedIds.IndexOf(Id) < 0 && Found.IndexOf(Id) < 0) Found.Add(Id);
+                if (Id.isEmpty() || KnownIds.contains(Id)) continue;
+                KnownIds.insert(Id);
+                Found.Add(Id);
             }
             Register->ClearRecords();
         }

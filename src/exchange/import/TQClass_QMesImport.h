@@ -60,6 +60,8 @@ class TQClass_QMesImportMesPointLink;
 class TQClass_QMesImportOptions;
 class TQClass_QMesImportParameterLink;
 class TQClass_Record;
+class TMEMClass_MesValueExtension;
+enum class TMesValueExtensionReadType : quint8;
 
 // What a job imports: nothing chosen yet, measurement records of one data type, samples (with their records), new
 // site objects of one object type, or the general data of the objects of a query.
@@ -83,6 +85,24 @@ static_assert(TQMesImportLoadConfigs::ByteSize == 1);
 
 // The progress of a build: the number of the record being built (from 1) and the number of import records.
 using TQMesPreviewProgress = std::function<void(int ACurrent, int ACount)>;
+
+// A further column of a long-data-model source that feeds a fact of the values' extensions: the fact's number and
+// read type, and the line of a value's comment that holds the column's text ("NAME:text").
+struct TQMesImportExtensionItem {
+    int ExtIndex;
+    TMesValueExtensionReadType Kind;
+    int SourceIndex;
+};
+// The items of the further columns that the reader keeps as the import table's class data (a field-definition
+// list) whose linked destination is one of the facts (by name, without regard to case); none for other tables.
+std::vector<TQMesImportExtensionItem> MesImportExtensionItems(const TQClass_QMesImportParameterLink& ALinks,
+                                                              const TQClass_Table& AImportTable);
+// The facts of AItems from the lines of AComment into ATarget, each the text after the first ":" of its line:
+// numbers and whole numbers only when they read as such (numbers written with "." as decimal point), texts as they
+// are, dates and date-times read with ADateFormat and only when they give a valid date. Empty texts are passed
+// over, and with AKeepStored so is a fact that ATarget holds already.
+void ReadMesImportExtensionItems(const QString& AComment, const std::vector<TQMesImportExtensionItem>& AItems,
+                                 const QString& ADateFormat, bool AKeepStored, TMEMClass_MesValueExtension& ATarget);
 
 // The data source (class 1155): 1 TableName (the sheet or table read), 2 FirstLineHeader (true), 3 DateFormat (the
 // locale's day-month-year order with its date separator), 4 ImportFormat (byte, qmipfo_sdm), child 5 OptionsLDM.
@@ -180,7 +200,8 @@ public:
     // Writes the new objects (added to the project of CurrentProjectID and, with a result group, to the group) or
     // the updated general data (filled values overwritten only with qmirup_Replace); false when cancelled.
     bool ExecuteObjectTypeImportData(TQClass_Table* AImportTable, TQClass_QQQuery* AResultGroup);
-    // The database's definitions when they know the object type; none without database.
+    // The database's definitions when they know the object type; for new objects else the system library's when
+    // they know it (the execution installs the type into the database); none without database.
     const TQClass_ObjectTypeDefinitions* GetImportObjectTypeDefinitions() const;
 
     // ---- the object-type update mode
@@ -255,10 +276,16 @@ private:
     void PrepareDataTypeStructure(const TQClass_MeasurementDataType& ADataType);
     void BuildDataTypeRecords(const TQClass_MeasurementDataType& ADataType, TQClass_Table& AImportTable,
                               int ALinkColumnIndex);
+    // AExtensionItems null: the object-type modes, whose values carry no extensions.
     void TransferRecordValues(TQClass_Record& AImportRecord, TQClass_Record& APreviewRecord,
                               TQClass_QMesImportRecordInfo& AInfo, const TQClass_Table& AImportTable,
                               const std::vector<std::unique_ptr<TAffineConstant>>& AConverters,
-                              const std::vector<int>& AFieldIndexes);
+                              const std::vector<int>& AFieldIndexes,
+                              const std::vector<TQMesImportExtensionItem>* AExtensionItems);
+    // The extension of the import value into the preview value at AFieldIndex.
+    void TransferValueExtension(const TMEMClass_MesValueExtension& AExtension, TQClass_Record& APreviewRecord, int AFieldIndex,
+                                const TQClass_QMesImportRecordInfo& AInfo,
+                                const std::vector<TQMesImportExtensionItem>& AItems) const;
     void TransferValue(const QString& ASource, TQClass_Record& APreviewRecord, int AFieldIndex,
                        TQClass_QMesImportRecordInfo& AInfo, const TAffineConstant* AConverter,
                        const TQClass_FieldDef& ADestination, const TQClass_FieldDef* ASourceField);

@@ -3,12 +3,14 @@
 // (one select per distinct key) and the execution with its run protocol, cancelling and invalid values.
 #include "MeasurementTestSupport.h"
 
+#include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "database/TQDOLogger.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImport.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
+#include "tables/TQClass_MesValueExtension.h"
 #include "tables/TQClass_QMesImportRecordInfo.h"
 
 #include <QRegularExpression>
@@ -317,6 +319,76 @@ TEST_P(MesImportRunTest, CancellingAfterTheFirstWrittenRecordKeepsExactlyThatRec
     ProgressCancelled = false;
     EXPECT_EQ(Loaded(*Type).size(), 1);
     EXPECT_TRUE(Protocol().last().startsWith(GetText(8955) + QLatin1Char(' '))) << Protocol().last().toStdString();
+}
+
+// The run writes its records in one transaction; a record that fails is taken back alone, and the records before
+// it stay written, as they did with a commit per record.
+TEST_P(MesImportRunTest, AFailingRecordEndsTheRunAndTheRecordsBeforeItStayWritten) {
+    for (int Day = 1; Day <= 3; ++Day)
+        Row(QStringLiteral("Well A"), QStringLiteral("0%1.05.2024").arg(Day), QStringLiteral("10:00"), QStringLiteral("1"), QString());
+    Build();
+    ASSERT_EQ(Job->CountNewRecords, 3);
+    int Reads = 0;
+    Job->DBData_Measurements()->OnFreeIDRead = [&Reads] {
+        if (++Reads == 2) throw EQuarvoError::CreateStr(QStringLiteral("forced failure"));
+    };
+    EXPECT_THROW(Job->ExecuteDataTypeImportData(Import.get()), EQuarvoError);
+    EXPECT_FALSE(Database->Connection().QDO_InTransaction());
+    const QStringList Rows = Loaded(*Type);
+    EXPECT_EQ(Rows.size(), 1) << Rows.join(QLatin1Char('\n'));
+    EXPECT_EQ(RegisterIDs().size(), 1);
+}
+
+// A long-data-model source: the reader folds the rows of one sample together and keeps the further columns as
+// lines of each value's comment; the columns linked to facts of the extension fill those facts by their kind.
+TEST_P(MesImportRunTest, FurtherColumnsOfALongSourceFillTheValuesExtensionByKind) {
+    auto Long = NewImportTable({"WELL", "DATE", "PARAM", "VALUE", "LAB", "CONF", "LABDATE", "OTHER"});
+    const char* Rows[][8] = {{"Well A", "01.05.2024", "READING", "2,5", "Lab 1", "0,5", "02.05.2024", "x"},
+                             {"Well A", "02.05.2024", "READING", "3", "", "high", "soon", "y"}};
+    for (const auto& Values : Rows) {
+        TQClass_Record& R = *Long->AppendRecord();
+        for (int f = 0; f < 8; ++f) R.SetValue(f, QLatin1String(Values[f]));
+    }
+    auto Options = CreateRuntime<TQClass_QMesImportDataSourceLDM>();
+    Options->GroupFields()->AddString(QStringLiteral("WELL"));
+    Options->GroupFields()->AddString(QStringLiteral("DATE"));
+    Options->SetParameterField(QStringLiteral("PARAM"));
+    Options->SetValueField(QStringLiteral("VALUE"));
+    Import = NewImportTable({"OLD"});
+    ASSERT_TRUE(Import->TransformLDMTable(Long.get(), Options.get()));
+
+    // the folded table's parameter column carries the parameter's name
+    const auto LongJob = [this] {
+        auto J = NewJob();
+        J->ParameterLink()->AddLink(QStringLiteral("READING"), QStringLiteral("READING"), QString());
+        J->DataSource()->SetDateFormat(QStringLiteral("DD.MM.YYYY"));
+        return J;
+    };
+    Job = LongJob();
+    for (const auto& [Field, Column] : {std::pair{"MESLABORAT", "LAB"}, {"MESCONFIDE", "CONF"}, {"meslabdate", "LABDATE"}})
+        Job->ParameterLink()->AddLink(QLatin1String(Field), QLatin1String(Column), QString());
+    Build();
+    ASSERT_EQ(Preview().RecordCount(), 2);
+    const int Reading = Preview().FindFieldIndex(QStringLiteral("READING"));
+    EXPECT_EQ(Value(0, "READING"), QStringLiteral("2.5"));
+    const TMEMClass_MesValueExtension* First = Preview().GetRecord(0)->GetValueExtRead(Reading);
+    ASSERT_NE(First, nullptr);
+    EXPECT_EQ(First->GetExtensionValue(8), QStringLiteral("Lab 1"));
+    EXPECT_EQ(First->GetExtensionValue(11), QStringLiteral("0.5"));
+    EXPECT_EQ(First->GetExtensionValue(14), QStringLiteral("02.05.2024"));
+    // the comment lines themselves are not taken over
+    EXPECT_EQ(First->GetMesComment(), QString());
+    // no text, no number, no date: nothing is set, and the empty extension is gone
+    EXPECT_EQ(Preview().GetRecord(1)->GetValueExtRead(Reading), nullptr);
+
+    // without linked further columns the comment goes over as a whole
+    Job = LongJob();
+    Build();
+    ASSERT_EQ(Preview().RecordCount(), 2);
+    const TMEMClass_MesValueExtension* Whole = Preview().GetRecord(0)->GetValueExtRead(Reading);
+    ASSERT_NE(Whole, nullptr);
+    EXPECT_TRUE(Whole->GetMesComment().startsWith(QStringLiteral("LAB:Lab 1"))) << Whole->GetMesComment().toStdString();
+    EXPECT_EQ(Whole->GetExtensionValue(8), QString());
 }
 
 TEST_P(MesImportRunTest, ADateThatDoesNotReadStaysAsTextAndIsInvalid) {

@@ -13,6 +13,8 @@
 #include "support/GlobalDefinitions.h"
 #include "tables/TQClass_QMesImportRecordInfo.h"
 
+#include <QSqlQuery>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -36,8 +38,10 @@ protected:
             Database->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table), TDDLAction::tddl_CheckOrCreate, {}, QString());
         Database->STRUCTURE_CheckSystemTable(QStringLiteral("MES_"), QStringLiteral("MESREG"), TDDLAction::tddl_CheckOrCreate, {}, QString());
         Source = CreateRoot<TQClass_MeasurementDescription>();
-        Source->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(QStringLiteral("PRB"));
-        Type = &test::AddToDatabase(*Database, *Source, *NewType(*Source->DataTypes(), "LAB", false), QStringLiteral("PRB"));
+        for (const char* InvType : {"PRB", "BRG"})
+            Source->InvTypes()->AddClassToCollection<TQClass_MeasurementInvType>()->SetDescriptor(QLatin1String(InvType));
+        SourceType = NewType(*Source->DataTypes(), "LAB", false);
+        Type = &AddLab(*Database);
         if (!QuarvoDictionaryRegistration) QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
         auto object = NewSiteObject();
         object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), QStringLiteral("B7"), true);
@@ -52,6 +56,36 @@ protected:
         if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->UnLoadDictionary(ImportMesPointDictionaryDesc);
         Source.reset();
         SiteObjectDatabaseTest::TearDown();
+    }
+    // The data type LAB of the samples and of the objects themselves, added to the database.
+    TQClass_MeasurementDataType& AddLab(TQClass_Database& ADatabase) {
+        for (const char* InvType : {"PRB", "BRG"}) {
+            TQClass_StringList& Types = *Source->InvTypes()->FindInvType(QLatin1String(InvType))->DataTypes();
+            if (Types.IndexOfString(SourceType->Descriptor(), false) < 0) Types.AddString(SourceType->Descriptor());
+        }
+        TStringList InvTypes;
+        InvTypes.Add(QStringLiteral("PRB"));
+        InvTypes.Add(QStringLiteral("BRG"));
+        EXPECT_TRUE(ADatabase.MEASUREMENTS_ROOT_AddDataType(*SourceType, {}, InvTypes, nullptr));
+        return *ADatabase.MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(SourceType->Descriptor());
+    }
+    // A project database in an SQLite file of its own, without object types.
+    std::unique_ptr<FixtureProjectDatabase> OpenSQLiteProject(const QString& AFile) {
+        auto Project = CreateRoot<FixtureProjectDatabase>();
+        Project->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("SQLITEDB"));
+        Project->Connection().SetShowQDOCursor(false);
+        Project->Connection().QDO_Open(SQLiteConnectionString(NewDatabaseFile(AFile)), true);
+        Project->STRUCTURE_PrepareDatabase();
+        return Project;
+    }
+    // Object ANumber of the project in the database with its registry row.
+    std::unique_ptr<TQClass_QuarvoObject> AddObject(TQClass_Database& ADatabase, int ANumber) {
+        auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        Object->RUNTIME_InitialisationNewInProject(QStringLiteral("{G1}"), Project, ANumber, ADatabase.ObjectTypeDefinitions(),
+                                                   QLatin1String(SiteObjectFixture::ObjectType));
+        Object->RUNTIME_PrepareAfterCreate();
+        Saver->OBJECT_LOCREGCmd(ADatabase, *Object, TExeCmdAction::tecmd_insert);
+        return Object;
     }
     std::unique_ptr<TQClass_QMesImport> NewJob() {
         auto J = CreateRoot<TQClass_QMesImport>();
@@ -79,6 +113,7 @@ protected:
 
     TQClass_TableStructure* Samples = nullptr;
     std::unique_ptr<TQClass_MeasurementDescription> Source;
+    TQClass_MeasurementDataType* SourceType = nullptr;
     TQClass_MeasurementDataType* Type = nullptr;
     QString ObjectINVID;
     std::unique_ptr<TQClass_Table> Import;
@@ -168,6 +203,80 @@ TEST_P(MesImportSamplesTest, TheArchiveCopyTakesTheRecordsOfTheSamplesToTheOther
     EXPECT_EQ(FindLoadedDictionary(ImportMesPointDictionaryDesc), nullptr);
 }
 
+// An SQLite project archived into the fixture's database: the records of the object's location and of its sample
+// arrive under the INVIDs of the destination object.
+TEST_P(MesImportSamplesTest, TheArchiveCopyFromAnSQLiteProjectArrivesUnderTheDestinationsINVIDs) {
+    auto Archive = OpenSQLiteProject(QStringLiteral("archive.db"));
+    Archive->OBJECT_PrepareLinkedObjectTypes(QLatin1String(SiteObjectFixture::ObjectType), nullptr, Project, {}, {}, {});
+    for (const char* table : {"INVTYPES", "INVTABS", "DATTYPES", "STFGRP", "MESSTRS", "DATRELAT"})
+        Archive->STRUCTURE_CheckSystemTable(QStringLiteral("SYS_"), QLatin1String(table), TDDLAction::tddl_CheckOrCreate, {}, QString());
+    Archive->STRUCTURE_CheckSystemTable(QStringLiteral("MES_"), QStringLiteral("MESREG"), TDDLAction::tddl_CheckOrCreate, {}, QString());
+    const TQClass_MeasurementDataType& ArchiveType = AddLab(*Archive);
+    auto Object = AddObject(*Archive, ObjectID);
+    Saver->OBJECT_SaveData(*Archive, *Object, {});
+    // a sample with one record, imported into the archive, and one record of the location
+    Row("1", "2", "S1", "5");
+    Job = NewJob();
+    Job->BuildDataTypeImportData(Archive.get(), Import.get());
+    ASSERT_TRUE(Job->ExecuteDataTypeImportData(Import.get()));
+    auto Location = NewTable(ArchiveType);
+    TQClass_Record& Own = AddRecord(*Location, ObjectINVID, 0, QStringLiteral("own"), QStringLiteral("3"), QString(), QStringLiteral("BRG"));
+    CreateRoot<TQClass_DBData_Measurements>()->MesRecordAction(*Archive, ArchiveType, Own, TExeCmdAction::tecmd_insert, {});
+    ASSERT_EQ(Loaded(*Archive, ArchiveType).size(), 2);
+
+    auto From = TQClass_QuarvoObject::Database_Create(Archive.get());
+    Loader->OBJECT_LoadData(*Archive, *From, Project, ObjectID, {}, {}, {}, QString());
+    auto To = AddObject(*Database, 8);
+    auto Copy = CreateRoot<TQClass_QMesImport>();
+    Copy->SetImportMode(TQMesImportMode::QMesImportMesData_MesData);
+    Copy->AddDataToArchive(*Archive, *Database, *From, *To);
+    const QStringList Records = Loaded(*Database, *Type);
+    ASSERT_EQ(Records.size(), 2) << Records.join(QLatin1Char('\n'));
+    EXPECT_EQ(Records.filter(QLatin1Char('|') + To->INVID_GetLocationINVID() + QStringLiteral("|own|3.00|")).size(), 1)
+        << Records.join(QLatin1Char('\n'));
+    EXPECT_EQ(Records.filter(QStringLiteral("|P000010008PRB001|")).size(), 1) << Records.join(QLatin1Char('\n'));
+    EXPECT_EQ(FindLoadedDictionary(ImportMesPointDictionaryDesc), nullptr);
+}
+
+// New objects of an object type that the database does not have yet: the preview takes the type from the system
+// library, and the run installs it into the database and adds the objects.
+TEST_P(MesImportSamplesTest, NewObjectsOfATypeTheDatabaseLacksComeFromTheSystemLibrary) {
+    if (!Sqlite()) GTEST_SKIP() << "the database without the object type is an SQLite file of its own";
+    auto Empty = OpenSQLiteProject(QStringLiteral("empty.db"));
+    const QString ObjectType = QLatin1String(SiteObjectFixture::ObjectType);
+    ASSERT_EQ(Empty->ObjectTypeDefinitions()->FindObjectType(ObjectType, false), nullptr);
+    auto Rows = CreateRoot<TQClass_Table>();
+    Rows->TableStructure()->GetFieldDefs()->AddField(QStringLiteral("NAME"), QStringLiteral("C"), 40, 0);
+    Rows->AppendRecord()->SetValue(0, QStringLiteral("Borehole nine"));
+    const auto NewObjectsJob = [&](TQMesImportMode AMode) {
+        auto J = CreateRoot<TQClass_QMesImport>();
+        J->SetImportMode(AMode);
+        J->SetCurrentProjectID(Project);
+        J->ParameterLink()->SetDataObjectTypeDesc(ObjectType);
+        J->ParameterLink()->AddLink(QStringLiteral("LONGNAME"), QStringLiteral("NAME"), QString());
+        J->MesPointLink()->SetLinkField(QStringLiteral("NAME"));
+        return J;
+    };
+    // updating objects needs the database's own type
+    auto Update = NewObjectsJob(TQMesImportMode::QMesImportGenData_UpdateObjects);
+    EXPECT_EQ(Update->GetImportObjectTypeDefinitions(), nullptr);
+
+    auto New = NewObjectsJob(TQMesImportMode::QMesImportGenData_NewObjects);
+    New->BuildObjectTypeImportData(Empty.get(), Rows.get());
+    EXPECT_EQ(New->CountNewRecords, 1);
+    auto Result = CreateRoot<TQClass_QQQuery>();
+    EXPECT_TRUE(New->ExecuteObjectTypeImportData(Rows.get(), Result.get()));
+    EXPECT_NE(Empty->ObjectTypeDefinitions()->FindObjectType(ObjectType, false), nullptr);
+    ASSERT_EQ(Result->ObjectCount(), 1);
+    TQDOBASDatabase& Connection = Empty->Connection();
+    QSqlQuery Query(Connection.QDO_SqlDatabase());
+    ASSERT_TRUE(Query.exec(QStringLiteral("SELECT LONGNAME FROM ") +
+                           Connection.QDO_GetSchemaTabName(Connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")))));
+    QStringList Names;
+    while (Query.next()) Names << Query.value(0).toString();
+    EXPECT_EQ(Names, QStringList{QStringLiteral("Borehole nine")});
+}
+
 // The general data of the object: an update fills only empty fields with Extend and overwrites with Replace; a
 // new object is added to the project.
 TEST_P(MesImportSamplesTest, GeneralDataOfObjectsAreUpdatedByTheUpdateTypeAndNewObjectsAdded) {
@@ -234,6 +343,19 @@ TEST_P(MesImportSamplesTest, GeneralDataOfObjectsAreUpdatedByTheUpdateTypeAndNew
     const QStringList Texts = Column(QStringLiteral("SELECT LONGNAME FROM ") +
                                      Connection.QDO_GetSchemaTabName(Connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"))));
     EXPECT_TRUE(Texts.contains(QStringLiteral("Borehole eight"))) << Texts.join(QLatin1Char(',')).toStdString();
+}
+
+// The formula events ask for the object of a measuring point by its INVID: one load serves every INVID of the
+// object's tables.
+TEST_P(MesImportSamplesTest, TheFormulaEventLoadsTheObjectOfItsINVIDsOnce) {
+    Job = NewJob();
+    Job->SetDatabase(Database.get());
+    auto* Location = dynamic_cast<TQClass_QuarvoObject*>(Job->GetQuarvoObject(ObjectINVID));
+    ASSERT_NE(Location, nullptr);
+    EXPECT_EQ(int(Location->ObjectID()), ObjectID);
+    EXPECT_EQ(Job->GetQuarvoObject(ObjectINVID), Location);
+    EXPECT_EQ(Job->GetQuarvoObject(ObjectINVID.left(10) + QStringLiteral("PRB001")), Location);
+    EXPECT_EQ(Job->GetQuarvoObject(ObjectINVID.left(10)), Location);
 }
 
 QUARVO_INSTANTIATE_DATABASES(MesImportSamplesTest);
