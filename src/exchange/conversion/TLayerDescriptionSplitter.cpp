@@ -9,10 +9,6 @@ namespace {
 
 const QString OnlyOne = QStringLiteral("ldsDelOnlyOne");
 
-bool IsBracket(const QString& ADelimiter) {
-    return ADelimiter == QLatin1String("(") || ADelimiter == QLatin1String(")");
-}
-
 } // namespace
 
 TLayerDescriptionSplitter::TLayerDescriptionSplitter() {
@@ -146,21 +142,17 @@ void TLayerDescriptionSplitter::ChangeCode(const QString& AOldCode, const QStrin
 void TLayerDescriptionSplitter::DeleteRange(const QString& AFirstCode, const QString& ASecondCode) {
     const int First = m_Codes.IndexOf(AFirstCode);
     if (First < 0) return;
-    // Removes code i with delimiter d (the code's own text is merged away with it); returns the delimiter.
+    // Removes code i and delimiter d; returns the delimiter.
     const auto RemoveWith = [&](int i, int d) {
         const QString Delimiter = m_Delimiters.Strings(d);
         m_Codes.Delete(i);
         m_Delimiters.Delete(d);
         return Delimiter;
     };
-    // One code with a neighbouring delimiter, a separator before a bracket; between two brackets only its text.
+    // One code with the delimiter after it, the last one with the delimiter before it.
     const auto RemoveCode = [&](int i) -> QString {
-        const bool HasNext = i < m_Delimiters.Count();
-        const bool HasPrevious = i > 0 && i - 1 < m_Delimiters.Count();
-        if (HasNext && !IsBracket(m_Delimiters.Strings(i))) return RemoveWith(i, i);
-        if (HasPrevious && !IsBracket(m_Delimiters.Strings(i - 1))) return RemoveWith(i, i - 1);
-        if (HasNext) return RemoveWith(i, i);
-        if (HasPrevious) return RemoveWith(i, i - 1);
+        if (i < m_Delimiters.Count()) return RemoveWith(i, i);
+        if (i > 0) return RemoveWith(i, i - 1);
         m_Codes.SetStrings(i, QString());
         return QString();
     };
@@ -174,7 +166,7 @@ void TLayerDescriptionSplitter::DeleteRange(const QString& AFirstCode, const QSt
                 m_Codes.SetStrings(First, QString());
                 break;
             }
-            Level += Depth(First < m_Delimiters.Count() ? RemoveWith(First, First) : RemoveWith(First, First - 1));
+            Level += Depth(RemoveCode(First));
         }
     }
     // Brackets without partner, and pairs left empty, go; the codes on both sides of a removed delimiter join.
