@@ -2,12 +2,16 @@
 // files, a new configuration's initial content and the choice of a conversion by object type.
 #include "exchange/conversion/TQClass_ObjectConvertConfig.h"
 
+#include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoStreams.h"
 #include "core/TQ_ClassRegistry.h"
 #include "dictionaries/TQClass_DictCodeTransformer.h"
 #include "dictionaries/TQClass_SvzCodeTransformer.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoViewHandlers.h"
 #include "support/ClassStreamDump.h"
+#include "support/NodeViewSupport.h"
 #include "support/QuarvoTest.h"
 #include "support/RaisedErrorText.h"
 #include "support/StreamRoundTrip.h"
@@ -261,4 +265,32 @@ TEST_F(ObjectConvertConfigTest, TheFirstConversionThatListsATypeServesIt) {
                  {"ABDBSEP3 ", nullptr}, {"ABDB", nullptr},    {"", nullptr}};
     for (const auto& Case : Cases)
         EXPECT_EQ(Config->GetObjectConversion(QLatin1String(Case.Type)), Case.Expected) << Case.Type;
+}
+
+TEST_F(ObjectConvertConfigTest, TheTreeShowsTheChildrenOfAConversionByTheConversionType) {
+    auto Config = CreateRoot<TQClass_ObjectConvertConfig>();
+    AddConversion(*Config, QStringLiteral("SEP1"), QString());
+    EXPECT_EQ(Config->ConversionType(), TObjConvType::cotSep3);
+    const struct {
+        TObjConvType Type;
+        QStringList Children;
+    } Cases[] = {{TObjConvType::cotSep3, {GetText(6611), GetText(3997), GetText(6094)}},
+                 {TObjConvType::cotOther, {GetText(3997), GetText(6094), GetText(6111)}}};
+    for (const auto& Case : Cases) {
+        Config->SetConversionType(Case.Type);
+        TQuarvoTreeView Tree;
+        Config->TreeViewUI_AddRootClassTree(Tree.TreeViewHandler());
+        ASSERT_EQ(Tree.TopLevelCount(), 1);
+        const TQuarvoTreeNode& Root = *Tree.TopLevelNode(0);
+        EXPECT_EQ(Root.Texts(0), GetText(6093));
+        ASSERT_EQ(ChildCaptions(Root), QStringList({GetText(6087)}));
+        ASSERT_EQ(ChildCaptions(*Root.Items(0)), QStringList({QStringLiteral("SEP1")}));
+        EXPECT_EQ(ChildCaptions(*Root.Items(0)->Items(0)), Case.Children);
+    }
+    // a conversion outside a configuration shows none
+    auto Alone = CreateRoot<TQClass_ObjectConversion>();
+    TQuarvoTreeView Tree;
+    Alone->TreeViewUI_AddRootClassTree(Tree.TreeViewHandler());
+    ASSERT_EQ(Tree.TopLevelCount(), 1);
+    EXPECT_EQ(ChildCaptions(*Tree.TopLevelNode(0)), QStringList());
 }
