@@ -237,7 +237,8 @@ TQClass_ObjectConversions* TQClass_ObjectConvertConfig::ObjectConversions() cons
 }
 
 QString TQClass_ObjectConvertConfig::StandardFile() {
-    return ResolveFileCase(ProgramConfigFolder() + StandardConversionFileName);
+    const QString Folder = ProgramConfigFolder();
+    return Folder.isEmpty() ? QString() : ResolveFileCase(Folder + StandardConversionFileName);
 }
 
 void TQClass_ObjectConvertConfig::LoadFromFile(const QString& AFileName) {

@@ -120,7 +120,8 @@ public:
     TObjConvType ConversionType() const { return FConversionType; }
     void SetConversionType(TObjConvType Value) { FConversionType = Value; }
 
-    // The standard file of the program's configuration folder, in the spelling found on disk.
+    // The standard file of the program's configuration folder, in the spelling found on disk; empty before the
+    // program's configuration is read.
     static QString StandardFile();
     // The configuration read from the file, replacing the content only once the whole file was read: a missing
     // file raises 1044 with the path, a file that cannot be read raises as the class-file loader does.

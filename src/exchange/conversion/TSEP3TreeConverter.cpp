@@ -108,7 +108,7 @@ void TSubSchicht::GetTreeAndNode(TQClass_QuarvoTree& ATreeView, TQClass_QuarvoTr
     if (!FTreeNode) return;
     TQClass_QuarvoTreeNodes* Nodes = ATreeView.Items();
     Nodes->Clear();
-    TQClass_QuarvoTreeNode* Root = Nodes->AddChild(nullptr, QString(sep3conv::RootText));
+    TQClass_QuarvoTreeNode* Root = Nodes->AddChild(nullptr, QString(sep3::RootChar));
     TQClass_QuarvoTreeNode* Node = Nodes->AddChild(Root, QString());
     Node->AssignClass(FTreeNode.get());
     FTreeNode.reset();
@@ -181,8 +181,8 @@ bool TSEP3TreeConverter::HasFieldKey(const TQClass_QuarvoTreeNode* ANode) {
 }
 
 bool TSEP3TreeConverter::IsOperatorText(const QString& AText) {
-    return AText.size() == 1 && (AText.at(0) == sep3conv::RootText || AText.at(0) == sep3conv::EnumText ||
-                                 AText.at(0) == sep3conv::TransText || AText.at(0) == sep3conv::AttribText);
+    return AText.size() == 1 && (AText.at(0) == sep3::RootChar || AText.at(0) == sep3::EnumChar ||
+                                 AText.at(0) == sep3::TransChar || AText.at(0) == sep3::AttribChar);
 }
 
 bool TSEP3TreeConverter::IsOperatorNode(const TQClass_QuarvoTreeNode* ANode) {
@@ -192,9 +192,9 @@ bool TSEP3TreeConverter::IsOperatorNode(const TQClass_QuarvoTreeNode* ANode) {
 QString TSEP3TreeConverter::OperatorTextName(const QString& AText) {
     if (!IsOperatorText(AText)) return AText;
     const QChar C = AText.at(0);
-    if (C == sep3conv::RootText) return GetText(9279);
-    if (C == sep3conv::EnumText) return GetText(9274);
-    if (C == sep3conv::TransText) return GetText(9275);
+    if (C == sep3::RootChar) return GetText(9279);
+    if (C == sep3::EnumChar) return GetText(9274);
+    if (C == sep3::TransChar) return GetText(9275);
     return GetText(9278);
 }
 
@@ -232,7 +232,7 @@ void TSEP3TreeConverter::AddConversionMessage(quint16 ATextNumber, const QString
         } else {
             Message = FormatMessage(Text, {AArgument.left(Bar), OperatorTextName(AArgument.mid(Bar + 1))});
         }
-    } else if (AArgument != QString(sep3conv::RootText)) {
+    } else if (AArgument != QString(sep3::RootChar)) {
         Message = AArgument + QStringLiteral(": ") + Text;
     }
     const QString Descriptor = FDictionary ? FDictionary->GetDescription().Descriptor : QString();

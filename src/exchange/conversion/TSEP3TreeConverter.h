@@ -28,15 +28,6 @@ enum class TLayerType : quint8 { ltMainLayer, ltSubLayer };
 // How a sub-layer was found relative to its key code.
 enum class TDirections : quint8 { Direction_Forward, Direction_Backward, Direction_ChildUp, Direction_ChildDown };
 
-// The operator texts of the SEP3 parse tree.
-namespace sep3conv {
-inline constexpr QChar RootText = QChar(0x00A5);
-inline constexpr QChar EnumText = QChar(0x00B6);
-inline constexpr QChar TransText = QLatin1Char('-');
-inline constexpr QChar AttribText = QChar(0x009C);
-inline constexpr QChar BlankText = QChar(0x009F);
-} // namespace sep3conv
-
 // One layer under conversion.
 class TSchicht : public TObject {
 public:
