@@ -37,7 +37,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"QUARVO-UPDATES", 2, 0, "TQClass_Updates", 0},
     {"QUARVO-UNITSYSTEM", 3, 3, "TQClass_QUnitSystem", 0},
     {"QUARVO-USERUNITSYSTEM", 1, 0, "TQClass_UnitSystemsHolder", 0},
-    {"Quarvo20-ObjectConversion", 2, 0, "TQClass_ObjectConvertConfig", 0},
+    {"Quarvo20-ObjectConversion", 2, 2, "TQClass_ObjectConvertConfig", 0},
     {"Quarvo20-QuarvoXMLTemplateConfiguration", 3, 0, "TQClass_XML_TemplateConfig", 0},
     {"Quarvo20-QuarvoXMLDocumentTemplate", 1, 0, "TQClass_XML_Document", 0},
     {"Quarvo-QuarvoCxUserView", 1, 1, "TQClass_QuarvoCxUserView", 0},

@@ -1,10 +1,14 @@
 #include "dictionaries/TQClass_SvzCodeTransformer.h"
 
+#include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Property.h"
 #include "dictionaries/TQClass_DictCodeTransformer.h"
+#include "platform/Exceptions.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
+
+#include <QRegularExpression>
 
 namespace quarvo {
 
@@ -13,6 +17,81 @@ QUARVO_CLASS_IMPL(TQClass_SvzCodeTransformItems)
 QUARVO_CLASS_IMPL(TQClass_SvzCodeTransformDictionary)
 QUARVO_CLASS_IMPL(TQClass_SvzCodeTransformDictionaries)
 QUARVO_CLASS_IMPL(TQClass_SvzCodeTransformer)
+
+namespace {
+
+const QString PhraseDelete = QStringLiteral("->");
+const QString RegExPrefix = QStringLiteral("RE:");
+
+// The output of a pattern rule for one match: "\N" and "$N" (N a digit) become the text of group N (empty when
+// the group took no part or does not exist); every other character stands as it is.
+QString ExpandGroupReferences(const QString& AOutput, const QRegularExpressionMatch& AMatch) {
+    QString Result;
+    for (qsizetype i = 0; i < AOutput.size(); ++i) {
+        const QChar C = AOutput.at(i);
+        if ((C == QLatin1Char('\\') || C == QLatin1Char('$')) && i + 1 < AOutput.size() &&
+            AOutput.at(i + 1).isDigit() && AOutput.at(i + 1).unicode() < 128) {
+            const int Group = AOutput.at(i + 1).unicode() - '0';
+            if (Group <= AMatch.lastCapturedIndex()) Result += AMatch.captured(Group);
+            ++i;
+        } else {
+            Result += C;
+        }
+    }
+    return Result;
+}
+
+// The subject with every match of the rule's pattern replaced, one action line per match.
+QString ReplacePattern(const QString& ASubject, const TQClass_SvzCodeTransformItem& AItem, TStringList& AnActionList) {
+    QRegularExpression Pattern(AItem.InputCode().mid(RegExPrefix.size()));
+    if (!Pattern.isValid())
+        throw Exception(QStringLiteral("Error in regular expression %1 at offset %2: %3")
+                            .arg(AItem.InputCode())
+                            .arg(Pattern.patternErrorOffset())
+                            .arg(Pattern.errorString()));
+    Pattern.optimize();
+    QString Result = ASubject;
+    qsizetype From = 0;
+    while (From <= Result.size()) {
+        const QRegularExpressionMatch Match = Pattern.match(Result, From);
+        if (!Match.hasMatch()) break;
+        const QString Replacement = ExpandGroupReferences(AItem.OutputCode(), Match);
+        AnActionList.Add(Match.captured(0) + QLatin1Char('|') + Replacement + QLatin1Char(' ') + QLatin1Char('(') +
+                         AItem.InputCode() + QLatin1Char(')'));
+        Result.replace(Match.capturedStart(0), Match.capturedLength(0), Replacement);
+        From = Match.capturedStart(0) + Replacement.size();
+        // an empty match would be found again at the same place
+        if (Match.capturedLength(0) == 0) ++From;
+    }
+    return Result;
+}
+
+QString ReplacePhraseItem(const QString& ASubject, const TQClass_SvzCodeTransformItem& AItem,
+                          TStringList& AnActionList) {
+    const QString Input = AItem.InputCode();
+    const QString Output = AItem.OutputCode();
+    QString Result = ASubject;
+    if (!Input.isEmpty() && Result.contains(Input, Qt::CaseSensitive)) {
+        if (Output != PhraseDelete) {
+            Result.replace(Input, Output, Qt::CaseSensitive);
+        } else {
+            Result.remove(Input, Qt::CaseSensitive);
+            Result.replace(QStringLiteral("()"), QString());
+            Result.replace(QStringLiteral(",,"), QStringLiteral(","));
+            Result.replace(QStringLiteral(";,"), QStringLiteral(","));
+            Result.replace(QStringLiteral("(,"), QStringLiteral(","));
+        }
+        AnActionList.Add(Input + QLatin1Char('|') + Output);
+    }
+    const QString Quoted = QStringLiteral("'(") + StripQuotes(Input) + QStringLiteral(")'");
+    if (Result.contains(Quoted, Qt::CaseSensitive)) {
+        Result.replace(Quoted, Output, Qt::CaseSensitive);
+        AnActionList.Add(Quoted + QLatin1Char('|') + Output);
+    }
+    return Result;
+}
+
+} // namespace
 
 void TQClass_SvzCodeTransformItem::InitProperties() {
     inherited::InitProperties();
@@ -40,6 +119,27 @@ QString TQClass_SvzCodeTransformItems::GetUserClassName() const {
 
 TQClass_SvzCodeTransformItem* TQClass_SvzCodeTransformItems::Item(int AIndex) const {
     return AIndex >= 0 && AIndex < Count() ? dynamic_cast<TQClass_SvzCodeTransformItem*>(At(AIndex)) : nullptr;
+}
+
+TQClass_SvzCodeTransformItem* TQClass_SvzCodeTransformItems::FindTransformItem(const QString& ACode) const {
+    for (int i = 0; i < Count(); ++i)
+        if (TQClass_SvzCodeTransformItem* Rule = Item(i); Rule && Rule->InputCode() == ACode) return Rule;
+    return nullptr;
+}
+
+QString TQClass_SvzCodeTransformItems::ConvertCode(const QString& ACode, QString& AAlternative) const {
+    const TQClass_SvzCodeTransformItem* Rule = FindTransformItem(ACode);
+    if (!Rule) return QString();
+    AAlternative = Rule->AlternativTranslation();
+    return Rule->OutputCode();
+}
+
+void TQClass_SvzCodeTransformItems::GetListForDestinationClass(const QString& ADestClass, TStringList& AList) const {
+    AList.Clear();
+    for (int i = 0; i < Count(); ++i)
+        if (const TQClass_SvzCodeTransformItem* Rule = Item(i);
+            Rule && Rule->OutputCode().startsWith(ADestClass, Qt::CaseSensitive))
+            AList.Add(Rule->InputCode());
 }
 
 void TQClass_SvzCodeTransformItems::AddFromCsv(const TStringList& ACsvList, bool AFirstItemQuota) {
@@ -79,6 +179,74 @@ QString TQClass_SvzCodeTransformDictionary::GetUserClassName() const {
     return InputFieldName().isEmpty() ? GetText(5832) : DictionaryName() + QStringLiteral(" : ") + InputFieldName();
 }
 
+void TQClass_SvzCodeTransformDictionary::AfterInitProperties() {
+    inherited::AfterInitProperties();
+    const TQClass_SvzCodeTransformItems* Items = SvzCodeTransformItems();
+    for (int a = 0; Items && a < Items->Count(); ++a) {
+        TQClass_SvzCodeTransformItem* A = Items->Item(a);
+        if (!A) continue;
+        QString Alternatives;
+        for (int b = 0; b < Items->Count(); ++b) {
+            const TQClass_SvzCodeTransformItem* B = Items->Item(b);
+            if (!B || B->InputCode() != A->InputCode() || B->OutputCode() == A->OutputCode()) continue;
+            if (!Alternatives.isEmpty()) Alternatives += QLatin1Char(',');
+            Alternatives += B->OutputCode();
+        }
+        A->SetAlternativTranslation(Alternatives);
+    }
+}
+
+TQClass_SvzCodeTransformItem* TQClass_SvzCodeTransformDictionary::FindTransformItem(const QString& ACode) const {
+    const TQClass_SvzCodeTransformItems* Items = SvzCodeTransformItems();
+    return Items ? Items->FindTransformItem(ACode) : nullptr;
+}
+
+QString TQClass_SvzCodeTransformDictionary::ConvertCode(const QString& ACode, QString& AAlternative) const {
+    const TQClass_SvzCodeTransformItems* Items = SvzCodeTransformItems();
+    return Items ? Items->ConvertCode(ACode, AAlternative) : QString();
+}
+
+void TQClass_SvzCodeTransformDictionary::GetListForDestinationClass(const QString& ADestClass,
+                                                                    TStringList& AList) const {
+    AList.Clear();
+    if (const TQClass_SvzCodeTransformItems* Items = SvzCodeTransformItems())
+        Items->GetListForDestinationClass(ADestClass, AList);
+}
+
+QString TQClass_SvzCodeTransformDictionary::ConvertCodeParts(const QString& ACode) const {
+    const TQClass_SvzCodeTransformItems* Items = SvzCodeTransformItems();
+    for (int i = 0; Items && i < Items->Count(); ++i) {
+        const TQClass_SvzCodeTransformItem* Rule = Items->Item(i);
+        if (!Rule || Rule->InputCode().isEmpty() || !ACode.contains(Rule->InputCode(), Qt::CaseSensitive)) continue;
+        return QString(ACode).replace(Rule->InputCode(), Rule->OutputCode(), Qt::CaseSensitive);
+    }
+    return QString();
+}
+
+void TQClass_SvzCodeTransformDictionary::GetLists(TStringList& ASrcList, TStringList& ADstList) const {
+    ASrcList.Clear();
+    ADstList.Clear();
+    const TQClass_SvzCodeTransformItems* Items = SvzCodeTransformItems();
+    for (int i = 0; Items && i < Items->Count(); ++i)
+        if (const TQClass_SvzCodeTransformItem* Rule = Items->Item(i)) {
+            ASrcList.Add(Rule->InputCode());
+            ADstList.Add(Rule->OutputCode());
+        }
+}
+
+QString TQClass_SvzCodeTransformDictionary::ReplacePhrase(const QString& AInpString, TStringList& AnActionList) const {
+    QString Result = AInpString;
+    const TQClass_SvzCodeTransformItems* Items = SvzCodeTransformItems();
+    for (int i = 0; Items && i < Items->Count(); ++i) {
+        const TQClass_SvzCodeTransformItem* Rule = Items->Item(i);
+        if (!Rule) continue;
+        Result = Rule->InputCode().startsWith(RegExPrefix, Qt::CaseSensitive)
+                     ? ReplacePattern(Result, *Rule, AnActionList)
+                     : ReplacePhraseItem(Result, *Rule, AnActionList);
+    }
+    return Result;
+}
+
 void TQClass_SvzCodeTransformDictionaries::InitProperties() {
     inherited::InitProperties();
     LoadClassCollection(TQClass_SvzCodeTransformDictionary::Class());
@@ -104,6 +272,40 @@ void TQClass_SvzCodeTransformer::InitProperties() {
 
 QString TQClass_SvzCodeTransformer::GetUserClassName() const {
     return GetText(6094);
+}
+
+TQClass_SvzCodeTransformDictionary* TQClass_SvzCodeTransformer::GetDictionary(const QString& ATypeIn,
+                                                                              const QString& ATypeOut,
+                                                                              const QString& ATabName) const {
+    const TQClass_SvzCodeTransformDictionaries* Dicts = SvzCodeTransformDictionaries();
+    for (int i = 0; Dicts && i < Dicts->Count(); ++i)
+        if (TQClass_SvzCodeTransformDictionary* Dict = Dicts->Dictionary(i);
+            Dict && SameText(Dict->DictionaryName(), ATabName) && SameText(Dict->InputFieldName(), ATypeIn) &&
+            SameText(Dict->OutputFieldName(), ATypeOut))
+            return Dict;
+    return nullptr;
+}
+
+void TQClass_SvzCodeTransformer::ImportDictCodeTransformer(const QString& AFileName) {
+    const auto Source = CreateRoot<TQClass_DictCodeTransformer>();
+    Source->LoadQuarvoClassFromFile(AFileName, true);
+    const TQClass_DictCodeTransformDictionaries* SourceDicts = Source->DictCodeTransformDictionaries();
+    for (int i = 0; SourceDicts && i < SourceDicts->Count(); ++i) {
+        const TQClass_DictCodeTransformDictionary* SourceDict = SourceDicts->Dictionary(i);
+        if (!SourceDict) continue;
+        auto* Dict = SvzCodeTransformDictionaries()->AddClassToCollection<TQClass_SvzCodeTransformDictionary>();
+        Dict->SetInputFieldName(SourceDict->InputFieldName());
+        Dict->SetOutputFieldName(SourceDict->OutputFieldName());
+        Dict->SetDictionaryName(SourceDict->InputTableName());
+        Dict->SetRemarks(SourceDict->Remarks());
+        const TQClass_DictCodeTransformItems* SourceItems = SourceDict->DictCodeTransformItems();
+        for (int j = 0; SourceItems && j < SourceItems->Count(); ++j)
+            if (const TQClass_DictCodeTransformItem* SourceItem = SourceItems->Item(j)) {
+                auto* Rule = Dict->SvzCodeTransformItems()->AddClassToCollection<TQClass_SvzCodeTransformItem>();
+                Rule->SetInputCode(SourceItem->InputCode());
+                Rule->SetOutputCode(SourceItem->OutputCode());
+            }
+    }
 }
 
 } // namespace quarvo

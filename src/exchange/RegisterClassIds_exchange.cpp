@@ -4,6 +4,7 @@
 #include "exchange/TQClass_SQLParam.h"
 #include "exchange/TQFRM_SQLParam.h"
 #include "exchange/compare/TDlg_CompareClasses.h"
+#include "exchange/conversion/TQClass_ObjectConvertConfig.h"
 #include "exchange/compare/TQClass_QuarvoCompareElement.h"
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
@@ -31,6 +32,10 @@
 namespace quarvo {
 
 void RegisterClassIds_exchange() {
+    RegisterQuarvoClass(TQClass_ObjectConvertOptions::Class(), TQClass_ObjectConvertOptions::ClassNumber);
+    RegisterQuarvoClass(TQClass_ObjectConversion::Class(), TQClass_ObjectConversion::ClassNumber);
+    RegisterQuarvoClass(TQClass_ObjectConversions::Class(), TQClass_ObjectConversions::ClassNumber);
+    RegisterQuarvoClass(TQClass_ObjectConvertConfig::Class(), TQClass_ObjectConvertConfig::ClassNumber);
     RegisterQuarvoClass(TQClass_DatabaseObject::Class(), TQClass_DatabaseObject::ClassNumber);
     RegisterQuarvoClass(TQClass_DataChangeProtocol::Class(), TQClass_DataChangeProtocol::ClassNumber);
     RegisterQuarvoClass(TQClass_PublicationElement::Class(), 1181);

@@ -1,6 +1,7 @@
 // A CSV file of code pairs as the code-transformer frames import it: the bytes read as a text file, then as the
 // code list of a table transformer (";") and as the rules of a layer-description transformer ("§", with and
-// without quoting). Reading never fails; a list written and read back must write the same lines again.
+// without quoting). Reading never fails; a list written and read back must write the same lines again. The rules
+// read are then applied to each line as parts and as phrases, where only a pattern that does not compile may raise.
 #include "FuzzInit.h"
 
 #include "dictionaries/TQClass_DictCodeTransformer.h"
@@ -55,5 +56,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         Lines);
     auto Quoted = CreateRoot<TQClass_SvzCodeTransformItems>();
     Quoted->AddFromCsv(Lines, true);
+
+    auto Transformer = CreateRoot<TQClass_SvzCodeTransformer>();
+    auto* Dict =
+        Transformer->SvzCodeTransformDictionaries()->AddClassToCollection<TQClass_SvzCodeTransformDictionary>();
+    Dict->SvzCodeTransformItems()->AddFromCsv(Lines, false);
+    for (int i = 0; i < Lines.Count() && i < 16; ++i) {
+        Dict->ConvertCodeParts(Lines.Strings(i));
+        TStringList Actions;
+        try {
+            Dict->ReplacePhrase(Lines.Strings(i), Actions);
+        } catch (const Exception&) {
+        }
+    }
     return 0;
 }
