@@ -27,6 +27,7 @@ class QuarvoQuerySQLTest : public CommandSetDatabaseTest {
 protected:
     void SetUp() override {
         CommandSetDatabaseTest::SetUp();
+        if (IsSkipped()) return;
         TQDO_DF_TabDef def;
         AddEntry(def, "LOCID", quarft_Int, 10);
         AddEntry(def, "LONGNAME", quarft_Text, 60);
