@@ -40,9 +40,16 @@ qint16 LoadRecordID(qint32 ARecordID) {
     return qint16(ARecordID);
 }
 
+// The table element above a record element: its parent, or for a sub-layer the parent of its main layer.
 TQClass_QuarvoCompareElementTable* ParentTable(const TQClass_QuarvoCompareElement& AElement) {
-    TQ_Quarvo* list = AElement.ParentQuarvo;
-    return list ? dynamic_cast<TQClass_QuarvoCompareElementTable*>(list->ParentQuarvo) : nullptr;
+    for (const TQ_Quarvo* element = &AElement; element;) {
+        const TQ_Quarvo* list = element->ParentQuarvo;
+        element = list ? dynamic_cast<TQClass_QuarvoCompareElement*>(list->ParentQuarvo) : nullptr;
+        if (auto* table = dynamic_cast<const TQClass_QuarvoCompareElementTable*>(element))
+            return const_cast<TQClass_QuarvoCompareElementTable*>(table);
+        if (!dynamic_cast<const TQClass_QuarvoCompareElementRecord*>(element)) return nullptr;
+    }
+    return nullptr;
 }
 
 void Restrict(TQClass_QuarvoObject& AObject, TClassCompareState AState, const QString& ADescriptor, int ARecordID) {

@@ -36,8 +36,13 @@ TQClass_QuarvoCompareElement* ParentElement(const TQClass_QuarvoCompareElement& 
     return list ? dynamic_cast<TQClass_QuarvoCompareElement*>(list->ParentQuarvo) : nullptr;
 }
 
+// The table element above an element: its parent, or for a sub-layer the parent of its main layer.
 TQClass_QuarvoCompareElementTable* ParentTable(const TQClass_QuarvoCompareElement& AElement) {
-    return dynamic_cast<TQClass_QuarvoCompareElementTable*>(ParentElement(AElement));
+    for (TQClass_QuarvoCompareElement* element = ParentElement(AElement); element; element = ParentElement(*element)) {
+        if (auto* table = dynamic_cast<TQClass_QuarvoCompareElementTable*>(element)) return table;
+        if (!dynamic_cast<TQClass_QuarvoCompareElementRecord*>(element)) return nullptr;
+    }
+    return nullptr;
 }
 
 // The fields a full record update leaves alone besides the two key fields.
