@@ -6,6 +6,7 @@
 #include "SiteObjectDatabaseTestSupport.h"
 #include "base/EQuarvoError.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "support/GlobalDefinitions.h"
 #include "tables/TQClass_FieldDefs.h"
 
@@ -49,6 +50,13 @@ protected:
                                   QStringLiteral("VNAME"), "C", 20, 0);
         DefinitionsBuilder::Field(definitions.FindObjectTypeDataStructure(type, QStringLiteral("LAYVERS")),
                                   QStringLiteral("PETRO"), "C", 40, 0);
+        // a ground description: layer data kept as class data
+        TQClass_TableStructure* descriptions = definitions.AddCoreTableStructure(QStringLiteral("GDTAB"));
+        descriptions->GetDescription()->SetTab_Type(2);
+        descriptions->GetDescription()->SetTab_Opt(1u << 10);
+        descriptions->GetFieldDefs()->AddCollectionClassItems(
+            GetSystemStructure(QStringLiteral("LOCDEPTH"))->GetFieldDefs());
+        definitions.FindObjectType(type, false)->AddCoreTableDescriptor(QStringLiteral("GDTAB"));
         SetGlobalObjectTypeDefinitions(definitions);
         Database = OpenDatabase();
         Other = OpenDatabase();
@@ -92,6 +100,33 @@ protected:
         TQClass_Table* layers = AObject.TTABS_AddTempTable(Cat::CatT_LayerDescription, AVersion, QString());
         for (const Layer& layer : ALayers) SetLayer(layers, layer, AVersion);
         AObject.TTABS_UpdateSummaryTable(Cat::CatT_LayerDescription);
+    }
+    // A borehole of the object's ground description with one layer to the depth, whose layer keeps the GUID.
+    static void AddBorehole(TQClass_QuarvoObject& AObject, const char* AMacro, double ABottom, const char* AGuid) {
+        TQClass_Table* table = AObject.TABLES_TableNeeded(QStringLiteral("GDTAB"));
+        auto* data = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(table->TableClassData());
+        auto* borehole = data->UGL_Boreholes()->AddClassToCollection<TQClass_UGL_Borehole>();
+        borehole->SetDescriptionTypeMacro(QLatin1String(AMacro));
+        auto* layer = borehole->LayerData()->UGL_Layers()->AddClassToCollection<TQClass_UGL_Layer>();
+        layer->SetBottom(ABottom);
+        layer->SetUGL_LayerGUID(QLatin1String(AGuid));
+        table->TableData()->WasUpdateC = true;
+    }
+    // "macro:bottom:layer GUID" per borehole of the object's ground description.
+    QString BoreholesOf(int AID) {
+        auto object = ReadBack(AID);
+        auto* data = dynamic_cast<TQClass_UGL_ObjectGroundDescription*>(
+            object->TABLES_FindTableClassData(QStringLiteral("GDTAB"), 1270));
+        if (!data) return QStringLiteral("-");
+        QStringList boreholes;
+        for (int i = 0; i < data->UGL_Boreholes()->Count(); ++i) {
+            const TQClass_UGL_Borehole* borehole = data->UGL_Boreholes()->Borehole(i);
+            const TQClass_UGL_Layer* layer = borehole->LayerData()->Layer(0);
+            boreholes << borehole->DescriptionTypeMacro() + QLatin1Char(':') +
+                             (layer ? QString::number(layer->Bottom()) + QLatin1Char(':') + layer->UGL_LayerGUID()
+                                    : QStringLiteral("none"));
+        }
+        return boreholes.join(QLatin1Char(' '));
     }
     void Save(TQClass_QuarvoObject& AObject) {
         Saver->OBJECT_SaveData(*Database, AObject, SaveOptions);
@@ -472,6 +507,52 @@ TEST_P(CompareSynchronisationTest, ARecordIdAbove16BitsIsFoundAndSynchronised) {
     record->SetElementAction(CmpElAction_Source2Dest);
     Engine->UpdateCompareElement(record);
     EXPECT_EQ(LayersOf(1), "7:1/0:1:G 40000:2/0:2:T 65537:3/0:3:V");
+}
+
+TEST_P(CompareSynchronisationTest, AGroundDescriptionBoreholeGetsNewLayerIdsOnlyInsideOneDatabase) {
+    for (const bool same : {true, false}) {
+        SCOPED_TRACE(same ? "one database" : "two databases");
+        const int id = same ? 1 : 3;
+        Engine = CreateRoot<TQClass_QuarvoCompareProcessing>();
+        Store(
+            [](auto& D) {
+                AddBorehole(D, "$A$", 1.0, "{DA}");
+                AddBorehole(D, "$B$", 5.0, "{DB}");
+            },
+            [](auto& S) { AddBorehole(S, "$A$", 2.0, "{SA}"); }, id, id + 1);
+        TQClass_QuarvoCompareObject* compare = Compare(same, id, id + 1);
+        ASSERT_NE(compare, nullptr);
+        auto* changed = dynamic_cast<TQClass_QuarvoCompareElementClass*>(Child(Group(*compare), "Borehole"));
+        ASSERT_NE(changed, nullptr);
+        ASSERT_EQ(changed->SearchID(), "$A$");
+        auto* extra = dynamic_cast<TQClass_QuarvoCompareElementClass*>(Group(*compare)->ChildElement(1));
+        ASSERT_NE(extra, nullptr);
+        ASSERT_EQ(extra->SearchID(), "$B$");
+        EXPECT_EQ(extra->DestinationCompareState(), ccmpst_NewClass);
+
+        // the details compare the two boreholes: the first item stands for the destination's
+        TQ_Quarvo* shown = Engine->PrepareElementDetails(compare, changed);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Compare_GetCompareState(), ccmpst_SameClassChildsDifferent);
+        Engine->CloseClassCompareView();
+
+        changed->SetElementAction(CmpElAction_Assign);
+        extra->SetElementAction(CmpElAction_DeleteDest);
+        TCompareElementList elements;
+        compare->GetUpdateElements(elements);
+        ASSERT_EQ(elements.size(), 2u);
+        Engine->UpdateCompareObject(compare, elements);
+        EXPECT_TRUE(changed->SameClassState());
+        EXPECT_TRUE(extra->SameClassState());
+        const QString boreholes = BoreholesOf(id);
+        if (same) {
+            EXPECT_TRUE(boreholes.startsWith(QLatin1String("$A$:2:{"))) << boreholes.toStdString();
+            EXPECT_FALSE(boreholes.contains(QLatin1String("{SA}")) || boreholes.contains(QLatin1String("$B$")))
+                << boreholes.toStdString();
+        } else {
+            EXPECT_EQ(boreholes, "$A$:2:{SA}");
+        }
+    }
 }
 
 TEST_P(CompareSynchronisationTest, AFailureInTheMiddleLeavesTheDestinationDatabaseAsItWas) {
