@@ -40,18 +40,6 @@ qint16 LoadRecordID(qint32 ARecordID) {
     return qint16(ARecordID);
 }
 
-// The table element above a record element: its parent, or for a sub-layer the parent of its main layer.
-TQClass_QuarvoCompareElementTable* ParentTable(const TQClass_QuarvoCompareElement& AElement) {
-    for (const TQ_Quarvo* element = &AElement; element;) {
-        const TQ_Quarvo* list = element->ParentQuarvo;
-        element = list ? dynamic_cast<TQClass_QuarvoCompareElement*>(list->ParentQuarvo) : nullptr;
-        if (auto* table = dynamic_cast<const TQClass_QuarvoCompareElementTable*>(element))
-            return const_cast<TQClass_QuarvoCompareElementTable*>(table);
-        if (!dynamic_cast<const TQClass_QuarvoCompareElementRecord*>(element)) return nullptr;
-    }
-    return nullptr;
-}
-
 void Restrict(TQClass_QuarvoObject& AObject, TClassCompareState AState, const QString& ADescriptor, int ARecordID) {
     AObject.LoadSingleTableDescriptor = AState == ccmpst_MissingClass ? NoTable : ADescriptor;
     AObject.LoadSingleTableRecordID = AState == ccmpst_MissingClass ? 0 : ARecordID;
@@ -98,7 +86,7 @@ void TQClass_QuarvoCompareProcessing::LookUpTables(TQClass_QuarvoObject& ADestin
 
 TQ_Quarvo* TQClass_QuarvoCompareProcessing::PrepareElementDetails(TQClass_QuarvoCompareObject* AQuarvoCompareObject,
                                                                   TQClass_QuarvoCompareElement* AQuarvoCompareElement) {
-    if (!AQuarvoCompareObject || !AQuarvoCompareElement) return nullptr;
+    if (!AQuarvoCompareObject || !AQuarvoCompareElement || !FDestinationDatabase || !FSourceDatabase) return nullptr;
     if (auto* record = dynamic_cast<TQClass_QuarvoCompareElementRecord*>(AQuarvoCompareElement)) {
         if (record->RecordType() == TCompareElementRecordType::CmpRecType_GeneralData) return nullptr;
         return PrepareRecordDetails(*AQuarvoCompareObject, *record);
@@ -116,12 +104,12 @@ TQ_Quarvo* TQClass_QuarvoCompareProcessing::PrepareElementDetails(TQClass_Quarvo
 void TQClass_QuarvoCompareProcessing::FindRecords(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObject& ASource,
                                                   TQClass_QuarvoCompareElementRecord& ARecord,
                                                   TQClass_Table& ADestinationTable, TQClass_Table& ASourceTable,
-                                                  TQClass_Record*& ADestinationRecord,
-                                                  TQClass_Record*& ASourceRecord) const {
+                                                  TQClass_Record*& ADestinationRecord, TQClass_Record*& ASourceRecord,
+                                                  bool AWithAction) const {
     const TCompareElementAction action = ARecord.ElementAction();
-    const bool creates = action == TCompareElementAction::CmpElAction_Source2Dest ||
+    const bool creates = AWithAction && (action == TCompareElementAction::CmpElAction_Source2Dest ||
                          action == TCompareElementAction::CmpElAction_Assign ||
-                         action == TCompareElementAction::CmpElAction_UpdateDetails;
+                         action == TCompareElementAction::CmpElAction_UpdateDetails);
     // A record of the element on one side: the one of its id, a new one where it is missing and the action fills
     // it, and an error where the database lost it since the comparison.
     const auto find = [&](TQClass_QuarvoObject& AObject, TQClass_Table& ATable, qint32 AID, TClassCompareState AState,
@@ -155,8 +143,7 @@ TQClass_Record* TQClass_QuarvoCompareProcessing::NewRecordForElement(TQClass_Qua
     switch (ARecord.RecordType()) {
     case TCompareElementRecordType::CmpRecType_ComponentMainLayer: record = ATable.CreateLayerRecord(-1, -1); break;
     case TCompareElementRecordType::CmpRecType_ComponentSubLayer: {
-        TQ_Quarvo* list = ARecord.ParentQuarvo;
-        auto* main = list ? dynamic_cast<TQClass_QuarvoCompareElementRecord*>(list->ParentQuarvo) : nullptr;
+        auto* main = dynamic_cast<TQClass_QuarvoCompareElementRecord*>(COMPARE_ParentElement(ARecord));
         if (!main) throw Exception(QStringLiteral("IERR:QZ2017C"));
         const qint32 mainID = ADestinationSide ? main->DestinationRecordID() : main->SourceRecordID();
         const TQClass_Record* mainRecord = mainID != 0 ? ATable.FindRecordByRecordID(mainID) : nullptr;
@@ -178,7 +165,7 @@ TQClass_Record* TQClass_QuarvoCompareProcessing::NewRecordForElement(TQClass_Qua
 
 TQ_Quarvo* TQClass_QuarvoCompareProcessing::PrepareRecordDetails(TQClass_QuarvoCompareObject& ACompareObject,
                                                                  TQClass_QuarvoCompareElementRecord& ARecord) {
-    TQClass_QuarvoCompareElementTable* table = ParentTable(ARecord);
+    TQClass_QuarvoCompareElementTable* table = COMPARE_TableAbove(ARecord);
     if (!table) return nullptr;
     std::unique_ptr<TQClass_QuarvoObject> destination = TQClass_QuarvoObject::Database_Create(FDestinationDatabase);
     std::unique_ptr<TQClass_QuarvoObject> source = TQClass_QuarvoObject::Database_Create(FSourceDatabase);
@@ -195,7 +182,8 @@ TQ_Quarvo* TQClass_QuarvoCompareProcessing::PrepareRecordDetails(TQClass_QuarvoC
     LookUpTables(*destination, *source, *table, destinationTable, sourceTable);
     TQClass_Record* destinationRecord = nullptr;
     TQClass_Record* sourceRecord = nullptr;
-    FindRecords(*destination, *source, ARecord, *destinationTable, *sourceTable, destinationRecord, sourceRecord);
+    FindRecords(*destination, *source, ARecord, *destinationTable, *sourceTable, destinationRecord, sourceRecord,
+                false);
 
     ARecord.RemoveChildCompareElements(TQClass_QuarvoCompareElementRecordValue::Class());
     TQClass_TableStructure& structure = *destinationTable->TableStructure();

@@ -5,6 +5,7 @@
 #include "base/QuarvoIdentifiers.h"
 #include "database/object/TQClass_Database.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
+#include "exchange/compare/QuarvoCompareRules.h"
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -29,20 +30,6 @@ constexpr TCategorieTableType LayerVersions = TCategorieTableType::CatT_LayerDes
 bool FillsDestination(TCompareElementAction AAction) {
     return AAction == CmpElAction_Source2Dest || AAction == CmpElAction_Assign ||
            AAction == CmpElAction_UpdateDetails;
-}
-
-TQClass_QuarvoCompareElement* ParentElement(const TQClass_QuarvoCompareElement& AElement) {
-    TQ_Quarvo* list = AElement.ParentQuarvo;
-    return list ? dynamic_cast<TQClass_QuarvoCompareElement*>(list->ParentQuarvo) : nullptr;
-}
-
-// The table element above an element: its parent, or for a sub-layer the parent of its main layer.
-TQClass_QuarvoCompareElementTable* ParentTable(const TQClass_QuarvoCompareElement& AElement) {
-    for (TQClass_QuarvoCompareElement* element = ParentElement(AElement); element; element = ParentElement(*element)) {
-        if (auto* table = dynamic_cast<TQClass_QuarvoCompareElementTable*>(element)) return table;
-        if (!dynamic_cast<TQClass_QuarvoCompareElementRecord*>(element)) return nullptr;
-    }
-    return nullptr;
 }
 
 // The fields a full record update leaves alone besides the two key fields.
@@ -137,7 +124,7 @@ void TQClass_QuarvoCompareProcessing::UpdateCompareElement(TQClass_QuarvoCompare
 
 void TQClass_QuarvoCompareProcessing::UpdateCompareObject(TQClass_QuarvoCompareObject* AQuarvoCompareObject,
                                                           const TCompareElementList& AUpdateElements) {
-    if (!AQuarvoCompareObject) return;
+    if (!AQuarvoCompareObject || !FDestinationDatabase || !FSourceDatabase) return;
     TLTO_TabSet types;
     types.Include(1);
     const auto include = [&](int AType) {
@@ -145,7 +132,7 @@ void TQClass_QuarvoCompareProcessing::UpdateCompareObject(TQClass_QuarvoCompareO
     };
     for (const TQClass_QuarvoCompareElement* element : AUpdateElements) {
         if (auto* record = dynamic_cast<const TQClass_QuarvoCompareElementRecord*>(element)) {
-            if (const TQClass_QuarvoCompareElementTable* parent = ParentTable(*record)) include(parent->TableType());
+            if (const TQClass_QuarvoCompareElementTable* parent = COMPARE_TableAbove(*record)) include(parent->TableType());
         } else if (auto* table = dynamic_cast<const TQClass_QuarvoCompareElementTable*>(element)) {
             include(table->TableType());
         } else if (auto* element_ = dynamic_cast<const TQClass_QuarvoCompareElementClass*>(element)) {
@@ -193,7 +180,7 @@ void TQClass_QuarvoCompareProcessing::UpdateGeneralData(TSyncObjects& AObjects,
 }
 
 void TQClass_QuarvoCompareProcessing::UpdateRecord(TSyncObjects& AObjects, TQClass_QuarvoCompareElementRecord& ARecord) {
-    TQClass_QuarvoCompareElementTable* parent = ParentTable(ARecord);
+    TQClass_QuarvoCompareElementTable* parent = COMPARE_TableAbove(ARecord);
     if (!parent) return;
     if (UpdateLayerVersion(AObjects, ARecord, *parent)) return;
     TQClass_Table* destinationTable = nullptr;
@@ -202,7 +189,7 @@ void TQClass_QuarvoCompareProcessing::UpdateRecord(TSyncObjects& AObjects, TQCla
     TQClass_Record* destination = nullptr;
     TQClass_Record* source = nullptr;
     FindRecords(*AObjects.Destination, *AObjects.Source, ARecord, *destinationTable, *sourceTable, destination,
-                source);
+                source, true);
     ApplyRecordAction(ARecord, *destinationTable, destination, source);
     if (parent->TableType() == 19) AObjects.Destination->TTABS_UpdateSummaryTable(LayerVersions);
     parent->CheckCompareState();
@@ -228,7 +215,7 @@ bool TQClass_QuarvoCompareProcessing::UpdateLayerVersion(TSyncObjects& AObjects,
         version = &AParent;
         handled = true;
     } else if (AParent.TableType() == 19) {
-        version = ParentTable(AParent);
+        version = COMPARE_TableAbove(AParent);
         if (version && AObjects.Destination->LAYERS_FindLayerVersionMasterRecord(version->DestinationLayerVersionDesc()))
             version = nullptr;
     }
@@ -246,7 +233,7 @@ bool TQClass_QuarvoCompareProcessing::UpdateLayerVersion(TSyncObjects& AObjects,
     }
     if (ARecord.RecordType() == TCompareElementRecordType::CmpRecType_ComponentSubLayer &&
         AParent.TableType() == 19)
-        if (auto* main = dynamic_cast<TQClass_QuarvoCompareElementRecord*>(ParentElement(ARecord));
+        if (auto* main = dynamic_cast<TQClass_QuarvoCompareElementRecord*>(COMPARE_ParentElement(ARecord));
             main && main->DestinationCompareState() == ccmpst_MissingClass) {
             main->SetElementAction(CmpElAction_Source2Dest);
             UpdateRecord(AObjects, *main);
@@ -258,7 +245,7 @@ bool TQClass_QuarvoCompareProcessing::UpdateLayerVersion(TSyncObjects& AObjects,
 void TQClass_QuarvoCompareProcessing::UpdateTable(TSyncObjects& AObjects, TQClass_QuarvoCompareElementTable& ATable) {
     TQClass_QuarvoObject& destination = *AObjects.Destination;
     if (ATable.TableType() == 19) {
-        TQClass_QuarvoCompareElementTable* version = ParentTable(ATable);
+        TQClass_QuarvoCompareElementTable* version = COMPARE_TableAbove(ATable);
         if (ATable.ElementAction() == CmpElAction_DeleteDest) {
             if (!version) throw Exception(QStringLiteral("IERR:QZ2017G"));
             if (TQClass_Table* table = destination.TABLES_FindTable(version->DestinationLayerVersionDesc()))

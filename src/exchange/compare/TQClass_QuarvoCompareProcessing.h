@@ -127,12 +127,12 @@ private:
     static void LookUpTables(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObject& ASource,
                              const TQClass_QuarvoCompareElementTable& ATable, TQClass_Table*& ADestinationTable,
                              TQClass_Table*& ASourceTable);
-    // The two records of the element, created in the destination (or source) when missing there and the action asks
-    // for it; 6156 and 6163 for a record the database no longer holds.
+    // The two records of the element; with AWithAction created in the destination (or source) when missing there and
+    // the action fills it. 6156 and 6163 for a record the database no longer holds.
     void FindRecords(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObject& ASource,
                      TQClass_QuarvoCompareElementRecord& ARecord, TQClass_Table& ADestinationTable,
                      TQClass_Table& ASourceTable, TQClass_Record*& ADestinationRecord,
-                     TQClass_Record*& ASourceRecord) const;
+                     TQClass_Record*& ASourceRecord, bool AWithAction) const;
 
     // A new record of the table for the element: a main layer, a sub-layer of the main layer above the element
     // ("IERR:QZ2017C" / "IERR:QZ2017D" without it), else a plain object record.
