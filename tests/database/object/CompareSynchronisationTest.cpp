@@ -555,6 +555,65 @@ TEST_P(CompareSynchronisationTest, AGroundDescriptionBoreholeGetsNewLayerIdsOnly
     }
 }
 
+TEST_P(CompareSynchronisationTest, StructuralFaultsOfTheTreeRaiseTheirMarkers) {
+    Store([](auto& D) { AddLayers(D, {{1, 1, 0, "1.0", "G"}}); },
+          [](auto& S) { AddLayers(S, {{1, 1, 0, "1.0", "S"}}); });
+    TQClass_QuarvoCompareObject* compare = Compare();
+    ASSERT_NE(compare, nullptr);
+    TQClass_QuarvoCompareElement* group = Group(*compare);
+    ASSERT_NE(group, nullptr);
+    const auto table = [](TQClass_QuarvoCompareElement& AParent, int AType, const char* ADescriptor) {
+        auto* element = AParent.AddChildElement<TQClass_QuarvoCompareElementTable>();
+        element->SetElementType(AType == 18 ? TCompareElementType::CmpEl_LayerVersion
+                                            : TCompareElementType::CmpEl_DataTable);
+        element->SetTableType(qint16(AType));
+        element->SetDestinationDescriptor(QLatin1String(ADescriptor));
+        element->SetSourceDescriptor(QLatin1String(ADescriptor));
+        element->SetCompareStates(ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent);
+        return element;
+    };
+    const auto record = [](TQClass_QuarvoCompareElement& AParent, TCompareElementRecordType AType) {
+        auto* element = AParent.AddChildElement<TQClass_QuarvoCompareElementRecord>();
+        element->SetElementType(TCompareElementType::CmpEl_Record);
+        element->SetRecordType(AType);
+        element->SetSourceRecordID(1);
+        element->SetCompareStates(ccmpst_MissingClass, ccmpst_NewClass);
+        return element;
+    };
+    using Build = std::function<TQClass_QuarvoCompareElement*(TQClass_QuarvoCompareElement&)>;
+    struct Case {
+        const char* Marker;
+        TCompareElementAction Action;
+        Build Make;
+    };
+    const Case cases[] = {
+        {"IERR:QZ2017A", CmpElAction_Source2Dest, [&](auto& G) { return table(G, 2, "NOSUCH"); }},
+        {"IERR:QZ2017C", CmpElAction_Source2Dest,
+         [&](auto& G) { return record(*table(G, 2, "LAYERS"), TCompareElementRecordType::CmpRecType_ComponentSubLayer); }},
+        {"IERR:QZ2017D", CmpElAction_Source2Dest,
+         [&](auto& G) {
+             TQClass_QuarvoCompareElementRecord* main =
+                 record(*table(G, 2, "LAYERS"), TCompareElementRecordType::CmpRecType_ComponentMainLayer);
+             return record(*main, TCompareElementRecordType::CmpRecType_ComponentSubLayer);
+         }},
+        {"IERR:QZ2017E", CmpElAction_Source2Dest, [&](auto& G) { return table(G, 19, "SV_V0001"); }},
+        {"IERR:QZ2017G", CmpElAction_DeleteDest, [&](auto& G) { return table(G, 19, "SV_V0001"); }},
+        {"IERR:QZ2017F", CmpElAction_Source2Dest,
+         [&](auto& G) {
+             TQClass_QuarvoCompareElementTable* version = table(G, 18, "LAYTITLE");
+             version->SetDestinationLayerVersionDesc(QStringLiteral("SV_V0007"));
+             return table(*version, 19, "SV_V0007");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Marker);
+        TQClass_QuarvoCompareElement* element = c.Make(*group);
+        element->SetElementAction(c.Action);
+        EXPECT_EQ(ErrorText([&] { Engine->UpdateCompareElement(element); }), QLatin1String(c.Marker));
+    }
+    EXPECT_EQ(LayersOf(1), "1:1/0:1:G");
+}
+
 TEST_P(CompareSynchronisationTest, AFailureInTheMiddleLeavesTheDestinationDatabaseAsItWas) {
     Store([](auto& D) { AddLayers(D, {{1, 1, 0, "1.0", "G"}}); },
           [](auto& S) { AddLayers(S, {{1, 1, 0, "1.0", "S"}, {2, 2, 0, "2.0", "T"}}); });
