@@ -118,8 +118,8 @@ void TQClass_QuarvoCompareProcessing::FindRecords(TQClass_QuarvoObject& ADestina
         if (record) return record;
         if (AState != ccmpst_MissingClass) {
             const QString name = ADatabase ? ADatabase->DatabaseName() : QString();
-            throw EQuarvoError::CreateStr(Format(GetText(6156), {QLatin1Char('"') + name + QLatin1Char('"')}) +
-                                          QStringLiteral("\r\n\r\n") + GetText(6163));
+            throw EQuarvoError::Create(6156, Format(GetText(6156), {QLatin1Char('"') + name + QLatin1Char('"')}) +
+                                                 QStringLiteral("\r\n\r\n") + GetText(6163));
         }
         if (!creates) return nullptr;
         record = NewRecordForElement(AObject, ATable, ARecord, ADestinationSide);

@@ -6,8 +6,8 @@
 // Adding and linking never raise for what the user did: they leave their messages in LoadObjectsMessages (one line
 // each), which the caller shows and clears. Loading an object raises what the object data service raises (an
 // object deleted meanwhile); the site object made for it is freed and nothing is added. AddCompareObjects passes
-// load errors on after stopping its progress window; the compare objects made before stay. The comparison only
-// reads: it never writes to either database.
+// load errors on after stopping its progress window; the compare objects made before stay. Comparing and the
+// details only read; the synchronisation writes the destination object, and nothing else.
 //
 // User-interface thread only.
 #pragma once

@@ -256,7 +256,13 @@ TEST_P(CompareSynchronisationTest, ARecordDeletedSinceTheComparisonAsksToCompare
     }
     const QString expected = QStringLiteral("Values in the database \"MYDB\" have been changed in the meantime.\r\n\r\n"
                                             "Update the object comparison.");
-    EXPECT_EQ(ErrorText([&] { Engine->PrepareElementDetails(compare, &record); }), expected);
+    try {
+        Engine->PrepareElementDetails(compare, &record);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_EQ(E.QDError(), 6156);
+        EXPECT_EQ(QString::fromUtf8(E.what()), expected);
+    }
     // the synchronisation of both records stops at the lost one and writes nothing, not even the first record
     Record(table, 1)->SetElementAction(CmpElAction_Source2Dest);
     record.SetElementAction(CmpElAction_Source2Dest);
