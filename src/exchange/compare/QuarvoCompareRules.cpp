@@ -303,4 +303,18 @@ TQClass_QuarvoCompareElementRecord* COMPARE_AddRecordElement(TQClass_QuarvoCompa
     return element;
 }
 
+TQClass_QuarvoCompareElement* COMPARE_ParentElement(const TQClass_QuarvoCompareElement& AElement) {
+    TQ_Quarvo* list = AElement.ParentQuarvo;
+    return list ? dynamic_cast<TQClass_QuarvoCompareElement*>(list->ParentQuarvo) : nullptr;
+}
+
+TQClass_QuarvoCompareElementTable* COMPARE_TableAbove(const TQClass_QuarvoCompareElement& AElement) {
+    for (TQClass_QuarvoCompareElement* element = COMPARE_ParentElement(AElement); element;
+         element = COMPARE_ParentElement(*element)) {
+        if (auto* table = dynamic_cast<TQClass_QuarvoCompareElementTable*>(element)) return table;
+        if (!dynamic_cast<TQClass_QuarvoCompareElementRecord*>(element)) return nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace quarvo

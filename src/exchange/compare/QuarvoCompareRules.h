@@ -14,6 +14,7 @@ namespace quarvo {
 class TCollectionSyncItems;
 class TQClass_QuarvoCompareElement;
 class TQClass_QuarvoCompareElementRecord;
+class TQClass_QuarvoCompareElementTable;
 class TQClass_QuarvoObject;
 class TQClass_Record;
 class TQClass_Table;
@@ -61,5 +62,11 @@ TQClass_QuarvoCompareElementRecord* COMPARE_AddRecordElement(TQClass_QuarvoCompa
                                                              const TQClass_Record* ADestinationRecord,
                                                              const TQClass_Record* ASourceRecord, int AFieldCount,
                                                              const std::vector<int>& AExclusions);
+
+// The table element above an element: its parent, or for a sub-layer the parent of its main layer; none when a
+// record element is not below a table.
+TQClass_QuarvoCompareElementTable* COMPARE_TableAbove(const TQClass_QuarvoCompareElement& AElement);
+// The element whose child list holds the element; none at the top.
+TQClass_QuarvoCompareElement* COMPARE_ParentElement(const TQClass_QuarvoCompareElement& AElement);
 
 } // namespace quarvo

@@ -6,8 +6,8 @@
 // Adding and linking never raise for what the user did: they leave their messages in LoadObjectsMessages (one line
 // each), which the caller shows and clears. Loading an object raises what the object data service raises (an
 // object deleted meanwhile); the site object made for it is freed and nothing is added. AddCompareObjects passes
-// load errors on after stopping its progress window; the compare objects made before stay. The comparison only
-// reads: it never writes to either database.
+// load errors on after stopping its progress window; the compare objects made before stay. Comparing and the
+// details only read; the synchronisation writes the destination object, and nothing else.
 //
 // User-interface thread only.
 #pragma once
@@ -28,6 +28,8 @@ class TQClass_Database;
 class TQClass_LoadedQuarvoObject;
 class TQClass_LoadedQuarvoObjects;
 class TQOM_Elementar;
+class TQClass_Record;
+class TQClass_Table;
 
 enum class TAddObjectsTarget : quint8 { aot_Destination, aot_Source };
 
@@ -80,6 +82,21 @@ public:
                                                   const QString& ASourceObjectName,
                                                   TQClass_QuarvoObject& ASourceObject);
 
+    // The object a detail view shows for the element, loaded afresh from both databases: a record element (not the
+    // general data) gets its value elements and is answered; a table element gets its record elements (main layers
+    // with their sub-layers for layer tables with components) and is answered; a class element answers the first
+    // item of the destination-side comparison of its two boreholes (kept until CloseClassCompareView). None for
+    // other elements. A record the database no longer holds raises 6156 with the database's name and 6163.
+    TQ_Quarvo* PrepareElementDetails(TQClass_QuarvoCompareObject* AQuarvoCompareObject,
+                                     TQClass_QuarvoCompareElement* AQuarvoCompareElement);
+    // Carries the actions of the elements (in list order) into the destination object, loaded afresh with the table
+    // types the elements need, calculates its formulas and saves it in one transaction. Any error before the save
+    // leaves the destination database untouched; the elements handled before it keep their new states.
+    void UpdateCompareObject(TQClass_QuarvoCompareObject* AQuarvoCompareObject,
+                             const TCompareElementList& AUpdateElements);
+    // UpdateCompareObject for the one element under its compare object; nothing without one.
+    void UpdateCompareElement(TQClass_QuarvoCompareElement* ACompareElement);
+
     // After the records of a table view were synchronised: the records deleted from the destination go, then the
     // table element takes a same state when nothing below it differs.
     void AfterUpdateRecords(TQClass_QuarvoCompareElementTable* AQuarvoCompareTable);
@@ -90,6 +107,39 @@ public:
     void CloseClassCompareView();
 
 private:
+    struct TSyncObjects;
+    void LoadCompareObjects(TQClass_QuarvoCompareObject& ACompareObject, TQClass_QuarvoObject& ADestination,
+                            TQClass_QuarvoObject& ASource, const TLTO_TabSet& ATableTypes);
+    TQ_Quarvo* PrepareRecordDetails(TQClass_QuarvoCompareObject& ACompareObject,
+                                    TQClass_QuarvoCompareElementRecord& ARecord);
+    TQ_Quarvo* PrepareTableDetails(TQClass_QuarvoCompareObject& ACompareObject,
+                                   TQClass_QuarvoCompareElementTable& ATable);
+    TQ_Quarvo* PrepareClassDetails(TQClass_QuarvoCompareObject& ACompareObject,
+                                   TQClass_QuarvoCompareElementClass& AClass);
+    void UpdateGeneralData(TSyncObjects& AObjects, TQClass_QuarvoCompareElementRecord& ARecord);
+    void UpdateRecord(TSyncObjects& AObjects, TQClass_QuarvoCompareElementRecord& ARecord);
+    bool UpdateLayerVersion(TSyncObjects& AObjects, TQClass_QuarvoCompareElementRecord& ARecord,
+                            TQClass_QuarvoCompareElementTable& AParent);
+    void UpdateTable(TSyncObjects& AObjects, TQClass_QuarvoCompareElementTable& ATable);
+    void UpdateGroundDescription(TSyncObjects& AObjects, TQClass_QuarvoCompareElementClass& AClass);
+    // The element's two tables in the loaded objects, created from its StructureDescriptor where missing;
+    // "IERR:QZ2017A" / "IERR:QZ2017B" when that is impossible.
+    static void LookUpTables(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObject& ASource,
+                             const TQClass_QuarvoCompareElementTable& ATable, TQClass_Table*& ADestinationTable,
+                             TQClass_Table*& ASourceTable);
+    // The two records of the element; with AWithAction created in the destination (or source) when missing there and
+    // the action fills it. 6156 and 6163 for a record the database no longer holds.
+    void FindRecords(TQClass_QuarvoObject& ADestination, TQClass_QuarvoObject& ASource,
+                     TQClass_QuarvoCompareElementRecord& ARecord, TQClass_Table& ADestinationTable,
+                     TQClass_Table& ASourceTable, TQClass_Record*& ADestinationRecord,
+                     TQClass_Record*& ASourceRecord, bool AWithAction) const;
+
+    // A new record of the table for the element: a main layer, a sub-layer of the main layer above the element
+    // ("IERR:QZ2017C" / "IERR:QZ2017D" without it), else a plain object record.
+    static TQClass_Record* NewRecordForElement(TQClass_QuarvoObject& AObject, TQClass_Table& ATable,
+                                               const TQClass_QuarvoCompareElementRecord& ARecord,
+                                               bool ADestinationSide);
+
     TQClass_Database*& SideDatabase(TAddObjectsTarget ATarget);
     TQClass_DBData_Object& SideDBData(TAddObjectsTarget ATarget) const;
     void AddMessage(const QString& AName, const QString& AText);
