@@ -30,9 +30,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"document/TQClass_Graphic.cpp", "the section tool of the document",
      "Favoured layouts, element and web-portal links, and the option, projection and import dialogs of the graphics "
      "window"},
-    {"document/TQClass_QQFrameQuery.cpp", "the result structure of a template without a select list named table:field",
-     "the template's structure statement read before its rows and the result structure prepared from the database "
-     "fields (PrepareResultStructure)"},
     {"document/TQ_GraphicDocumentBuild.cpp", "the sign table of an opened companion database",
      "Spreadsheet adapter, reading Access files, the Access-database dialog, the import reader and the import-file "
      "preview"},
