@@ -66,8 +66,7 @@ QString DatabaseColumnsOfTables(TQDOBASDatabase& AConnection, const TQClass_QQTa
         if (!queryTable) return QString();
         auto structure = CreateRoot<TQClass_TableStructure>();
         try {
-            AConnection.CreateTabStructureFromTable(AConnection.QDO_GetSchemaTabName(queryTable->TableName()),
-                                                    *structure, {});
+            AConnection.CreateTabStructureFromTable(queryTable->TableName(), *structure, {});
         } catch (const std::exception&) {
             return QString(); // a table that cannot be read leaves every name as read
         }
