@@ -143,7 +143,8 @@ TEST_P(FrameQueryTest, WithoutASelectListTheFieldsAreNamedAfterTheDatabasesColum
     for (const auto& C : Cases)
         EXPECT_EQ(Column(table, QStringLiteral(":") + QLatin1String(C.Field)), QStringList{C.Value}) << C.Field;
     // a column the program's structure has not keeps its database name after the table
-    EXPECT_TRUE(FieldNames(table).contains(Register + QStringLiteral(".PROJECTGUID"))) << FieldNames(table).join(u'|').toStdString();
+    EXPECT_TRUE(FieldNames(table).contains(Register + QStringLiteral(".PROJECTGUID")))
+        << FieldNames(table).join(u'|').toStdString();
     // the described fields take their definitions, the long name its caption of the program's structure
     const int longName = int(FieldNames(table).indexOf(Register + QStringLiteral(":LONGNAME")));
     ASSERT_GE(longName, 0);
