@@ -70,9 +70,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"editors/objectdata/TBAS_EDITOR.cpp", "the global kernel configuration of the geotechnical analyses",
      "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
      "command"},
-    {"editors/objectdata/TBAS_EDITOR.cpp", "the property-frame view of the editor, which posts these messages",
-     "the editor's answers to its class editor: ground-description and map-display changes, and the layer preview "
-     "of the class editor's selection (Layers_RefreshClassPreview)"},
     {"editors/objectdata/TBAS_EDITOR_Loading.cpp", "the data-sequence panel of the object type (data sequences)",
      "Object types: the installer, the database structure update, the database-layer dialogs, the object-type and "
      "data-sequence type pages"},
