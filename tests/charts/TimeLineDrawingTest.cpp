@@ -22,6 +22,7 @@
 #include "document/TQuarvoPrinter.h"
 #include "elements/ElementFixture.h"
 #include "logs/TQClass_TickLine.h"
+#include "pages/TQFRM_HintElementInfo.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "platform/StringList.h"
@@ -32,6 +33,7 @@
 #include "support/PdfTools.h"
 #include "tables/TQClass_Table.h"
 
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -670,6 +672,14 @@ TEST_F(ChartTimeLinePageTest, TheWarningsOfItsRegressionsAreTheChartsProblem) {
     EXPECT_EQ(Info.TheProblemStr, QStringLiteral("Model:\r\n") + Format(GetText(8556), {QStringLiteral("Wind")}) +
                                       QStringLiteral("\r\nAlone:\r\n") + GetText(8558) + QStringLiteral("\r\n"));
     EXPECT_EQ(Info.TheLoesung, 0);
+    // the element information page of the chart's parameters shows them under "Problem:"
+    TQFRM_HintElementInfo Page(nullptr);
+    Page.SetPropertyClassObject(L.Chart->QDChartParams(), nullptr);
+    Page.SetupEdits();
+    EXPECT_EQ(Page.ProMemo->toPlainText(),
+              QString(Info.TheProblemStr).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(Page.LBPro->Caption(), GetText(1182));
+    EXPECT_EQ(Page.SolMemo->toPlainText(), QString());
 
     // The next calculation without warnings takes the problem away again.
     L.Regression->RegressionSources()->Link(1)->SetSourceSeriesName(QStringLiteral("Temp"));
@@ -678,6 +688,10 @@ TEST_F(ChartTimeLinePageTest, TheWarningsOfItsRegressionsAreTheChartsProblem) {
     L.Chart->HandleProblemInfo(Info);
     EXPECT_EQ(Info.TheProblem, 1180);
     EXPECT_TRUE(Info.TheProblemStr.isEmpty());
+    Page.RefreshPropertyFrameData(1);
+    EXPECT_EQ(Page.ProMemo->toPlainText(), GetText(1180));
+    EXPECT_EQ(Page.LBPro->Caption(), GetText(1181) + QLatin1Char(':'));
+    EXPECT_EQ(Page.LBSol->Caption(), QString());
 }
 
 TEST_F(ChartTimeLinePageTest, ThePortalRectanglesOfTheTimeAxisLieUnderItsTickMarks) {
