@@ -6,8 +6,6 @@
 #include "charts/ChartTimeLineRegressionLayout.h"
 #include "pages/TQFRM_HintElementInfo.h"
 
-#include <QPlainTextEdit>
-
 namespace quarvo::shots {
 
 // Two series of fixed rows through the final calculation: a blue curve with red dots and a green mean line over
