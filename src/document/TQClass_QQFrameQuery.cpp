@@ -11,7 +11,6 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "definitions/TQClass_QQWhere.h"
 #include "platform/Exceptions.h"
-#include "platform/LeastForm.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQQOMQuery.h"
@@ -24,6 +23,7 @@
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <algorithm>
 
@@ -55,6 +55,26 @@ QString LineValue(const TStringList& Lines, const QString& AName) {
         if (equals >= 0 && SameText(line.left(equals), AName)) return line.mid(equals + 1);
     }
     return QString();
+}
+
+// The columns that "SELECT T1.*,T2.*" reads, as "table.column" joined with ",": every table of the query in order,
+// each with its columns in the database's own order. Empty when one table's columns cannot be read.
+QString DatabaseColumnsOfTables(TQDOBASDatabase& AConnection, const TQClass_QQTables& ATables) {
+    QStringList names;
+    for (int i = 0; i < ATables.Count(); ++i) {
+        const TQClass_QQTable* queryTable = ATables.Table(i);
+        if (!queryTable) return QString();
+        auto structure = CreateRoot<TQClass_TableStructure>();
+        try {
+            AConnection.CreateTabStructureFromTable(queryTable->TableName(), *structure, {});
+        } catch (const std::exception&) {
+            return QString(); // a table that cannot be read leaves every name as read
+        }
+        const TQClass_FieldDefs& defs = *structure->FieldDefs();
+        if (defs.Count() == 0) return QString();
+        for (int f = 0; f < defs.Count(); ++f) names << queryTable->TableName() + u'.' + defs.GetFieldName(f);
+    }
+    return names.join(u',');
 }
 
 // Characters 7 to 10 of a frame object id are the object number in decimal digits; anything else there (also a hex
@@ -446,16 +466,19 @@ TLoadedSingleQueryResult* TQClass_QQFrameQuery::CurrentFrameResultNeeded(
             BuildTemplateSQL(ADataBase, AQQSingleQuery, S, O, AActFrameObjectType, AActFrameObjectID, AUseDistinct, true);
         LastStatementText = QDO_ClauseTextWithLiterals(LastStatement, QueryDriver(ADataBase));
         QDO_ReadQueryRows(connection, LastStatement, table, {TReadTableContentOption::rtcoo_ExpandStructure});
-        // the fields are named and described after the select list; without one they keep the names read
-        QUARVO_LEAST_FORM("the result structure of a template without a select list named table:field");
+        // The fields are named and described after the select list. Without one the statement reads every column
+        // of each table, in the database's order, which need not be that of the program's structures: the names
+        // come from the database's own columns. Fields whose columns cannot be told keep the names read.
+        const QString names = S.isEmpty() ? DatabaseColumnsOfTables(connection, *AQQSingleQuery.Tables()) : S;
         TStringList tableNames;
         for (int i = 0; i < AQQSingleQuery.Tables()->Count(); ++i)
             tableNames.Add(AQQSingleQuery.Tables()->Table(i)->TableName());
-        if (!S.isEmpty() && S != QStringLiteral("*"))
+        if (!names.isEmpty() && names != QStringLiteral("*") &&
+            (!S.isEmpty() || names.count(u',') + 1 == table.TableStructure()->FieldDefs()->Count()))
             MakeGoodTableStructure(ADataBase, table, tableNames, AQQSingleQuery.DetectTableStructureOptions(),
                                {TGoodTableStructureOption::mgoodtso_ExtendFieldNames,
                                 TGoodTableStructureOption::mgoodtso_ExtendUnitDefs},
-                               S,
+                               names,
                                QStringLiteral(":"));
     } else {
         LastStatement = BuildUserSQL(ADataBase, AQQSingleQuery, AActFrameObjectID);

@@ -1,6 +1,7 @@
 // The drawing of time lines: bars against the zero of their value axis, stacks, bands and grouped bars, the
 // statistical and trend lines of a serie, regression texts, the frame when the time axis has no range, and a page
 // drawn with the curve, symbols, mean line and bars at the pixels their values give.
+#include "base/QuarvoTexts.h"
 #include "charts/ChartTimeLineLayout.h"
 #include "charts/ChartTimeLineRegressionLayout.h"
 #include "charts/ChartXYLayout.h"
@@ -10,6 +11,8 @@
 #include "charts/timelines/TQClass_QDTimeAxisText.h"
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineRegression.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "core/TQClass_StringList.h"
 #include "document/TQClass_GraphicPage.h"
 #include "document/TQClass_LinkMapItems.h"
@@ -19,7 +22,9 @@
 #include "document/TQuarvoPrinter.h"
 #include "elements/ElementFixture.h"
 #include "logs/TQClass_TickLine.h"
+#include "pages/TQFRM_HintElementInfo.h"
 #include "platform/DateTime.h"
+#include "platform/Format.h"
 #include "platform/StringList.h"
 #include "primitives/QuarvoFontDrawing.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
@@ -28,6 +33,7 @@
 #include "support/PdfTools.h"
 #include "tables/TQClass_Table.h"
 
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -644,6 +650,48 @@ TEST_F(ChartTimeLinePageTest, TheRegressionCurveLiesAtThePixelsOfTheReferenceFit
     EXPECT_EQ(Checked, 19);
     // Far below the curve nothing is red.
     EXPECT_NE(Picture.pixelColor(L.PagePoint(50, 5) / 2), Red);
+}
+
+TEST_F(ChartTimeLinePageTest, TheWarningsOfItsRegressionsAreTheChartsProblem) {
+    TChartTimeLineRegressionLayout L = BuildChartTimeLineRegressionLayout();
+    TQL_ProblemInfo Info;
+    L.Chart->HandleProblemInfo(Info);
+    EXPECT_EQ(Info.TheProblem, 1180); // solved without a warning
+    EXPECT_TRUE(Info.TheProblemStr.isEmpty());
+
+    // A factor that names no series, and a second regression without factors: each warns under its own name.
+    L.Regression->RegressionSources()->Link(1)->SetSourceSeriesName(QStringLiteral("Wind"));
+    auto* Second = L.Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+    Second->SetSerieType(TQDTimeLineSerieType::gdtlsRegression);
+    Second->SetUserCaption(QStringLiteral("Alone"));
+    Second->Regression()->RegressionMasterSource()->SetSourceSeriesName(QStringLiteral("Level"));
+    L.Regression->CalcRegression();
+    Second->Regression()->CalcRegression();
+    L.Chart->HandleProblemInfo(Info);
+    EXPECT_EQ(Info.TheProblem, 1);
+    EXPECT_EQ(Info.TheProblemStr, QStringLiteral("Model:\r\n") + Format(GetText(8556), {QStringLiteral("Wind")}) +
+                                      QStringLiteral("\r\nAlone:\r\n") + GetText(8558) + QStringLiteral("\r\n"));
+    EXPECT_EQ(Info.TheLoesung, 0);
+    // the element information page of the chart's parameters shows them under "Problem:"
+    TQFRM_HintElementInfo Page(nullptr);
+    Page.SetPropertyClassObject(L.Chart->QDChartParams(), nullptr);
+    Page.SetupEdits();
+    EXPECT_EQ(Page.ProMemo->toPlainText(),
+              QString(Info.TheProblemStr).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(Page.LBPro->Caption(), GetText(1182));
+    EXPECT_EQ(Page.SolMemo->toPlainText(), QString());
+
+    // The next calculation without warnings takes the problem away again.
+    L.Regression->RegressionSources()->Link(1)->SetSourceSeriesName(QStringLiteral("Temp"));
+    Second->SetSerieType(TQDTimeLineSerieType::gdtlsData);
+    L.Regression->CalcRegression();
+    L.Chart->HandleProblemInfo(Info);
+    EXPECT_EQ(Info.TheProblem, 1180);
+    EXPECT_TRUE(Info.TheProblemStr.isEmpty());
+    Page.RefreshPropertyFrameData(1);
+    EXPECT_EQ(Page.ProMemo->toPlainText(), GetText(1180));
+    EXPECT_EQ(Page.LBPro->Caption(), GetText(1181) + QLatin1Char(':'));
+    EXPECT_EQ(Page.LBSol->Caption(), QString());
 }
 
 TEST_F(ChartTimeLinePageTest, ThePortalRectanglesOfTheTimeAxisLieUnderItsTickMarks) {

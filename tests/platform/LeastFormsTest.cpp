@@ -30,9 +30,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"document/TQClass_Graphic.cpp", "the section tool of the document",
      "Favoured layouts, element and web-portal links, and the option, projection and import dialogs of the graphics "
      "window"},
-    {"document/TQClass_QQFrameQuery.cpp", "the result structure of a template without a select list named table:field",
-     "the template's structure statement read before its rows and the result structure prepared from the database "
-     "fields (PrepareResultStructure)"},
     {"document/TQ_GraphicDocumentBuild.cpp", "the sign table of an opened companion database",
      "Spreadsheet adapter, reading Access files, the Access-database dialog, the import reader and the import-file "
      "preview"},
@@ -73,9 +70,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"editors/objectdata/TBAS_EDITOR.cpp", "the global kernel configuration of the geotechnical analyses",
      "Kernel configuration: the global configuration file, analysis definitions and references, and the configuration "
      "command"},
-    {"editors/objectdata/TBAS_EDITOR.cpp", "the property-frame view of the editor, which posts these messages",
-     "the editor's answers to its class editor: ground-description and map-display changes, and the layer preview "
-     "of the class editor's selection (Layers_RefreshClassPreview)"},
     {"editors/objectdata/TBAS_EDITOR_Loading.cpp", "the data-sequence panel of the object type (data sequences)",
      "Object types: the installer, the database structure update, the database-layer dialogs, the object-type and "
      "data-sequence type pages"},

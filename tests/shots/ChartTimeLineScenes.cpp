@@ -1,9 +1,10 @@
-// A layout page with a time-line diagram, the same page with the portal rectangles of its time-axis labels, and a
-// time line with a regression.
+// A layout page with a time-line diagram, the same page with the portal rectangles of its time-axis labels, a time
+// line with a regression, and the element information page of a regression that warned.
 #include "ShotScenes.h"
 
 #include "charts/ChartTimeLineLayout.h"
 #include "charts/ChartTimeLineRegressionLayout.h"
+#include "pages/TQFRM_HintElementInfo.h"
 
 namespace quarvo::shots {
 
@@ -26,6 +27,19 @@ QImage ChartTimeLinePortalScene(TShotSession&) {
 QImage ChartTimeLineRegressionScene(TShotSession&) {
     test::TChartTimeLineRegressionLayout layout = test::BuildChartTimeLineRegressionLayout();
     return test::DrawChartTimeLineRegressionLayout(layout);
+}
+
+// The element information page of the regression chart after its factor "Temp" was renamed to "Wind", a series
+// that the chart does not hold: the problem memo names the regression and its warning.
+QImage ChartTimeLineRegressionWarningsScene(TShotSession&) {
+    test::TChartTimeLineRegressionLayout layout = test::BuildChartTimeLineRegressionLayout();
+    layout.Regression->RegressionSources()->Link(1)->SetSourceSeriesName(QStringLiteral("Wind"));
+    layout.Regression->CalcRegression();
+    TQFRM_HintElementInfo page(nullptr);
+    page.SetPropertyClassObject(layout.Chart->QDChartParams(), nullptr);
+    page.SetupEdits();
+    page.resize(420, 260);
+    return page.grab().toImage();
 }
 
 } // namespace quarvo::shots

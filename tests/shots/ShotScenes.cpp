@@ -140,6 +140,7 @@ constexpr TShotScene Scenes[] = {
     {"chart-timeline", &ChartTimeLineScene},
     {"chart-timeline-portal", &ChartTimeLinePortalScene},
     {"chart-timeline-regression", &ChartTimeLineRegressionScene},
+    {"chart-timeline-regression-warnings", &ChartTimeLineRegressionWarningsScene},
     {"chart-xy-measurements", &ChartXYMeasurementsScene},
     {"chart-piper-measurements", &ChartPiperMeasurementsScene},
     {"chart-timeline-measurements", &ChartTimeLineMeasurementsScene},

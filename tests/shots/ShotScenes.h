@@ -267,6 +267,7 @@ QImage ChartLegendScene(TShotSession& Session);
 QImage ChartTimeLineScene(TShotSession& Session);
 QImage ChartTimeLinePortalScene(TShotSession& Session);
 QImage ChartTimeLineRegressionScene(TShotSession& Session);
+QImage ChartTimeLineRegressionWarningsScene(TShotSession& Session);
 // VarTextScenes.cpp
 QImage VariableTextElementScene(TShotSession& Session);
 QImage TextStatisticMacrosScene(TShotSession& Session);

@@ -68,13 +68,6 @@ void TQClass_DrawQDChart::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& Cl
     ClipboardInfo = TTG_ClipboardInfo();
 }
 
-void TQClass_DrawQDChart::GetProblemInfo(TQL_ProblemInfo& ProblemInfo) {
-    ProblemInfo.TheProblem = 1180;
-    ProblemInfo.TheLoesung = 0;
-    ProblemInfo.TheProblemStr.clear();
-    ProblemInfo.TheLoesungStr.clear();
-}
-
 bool TQClass_DrawQDChart::GetMinElWide(int, int& ObjXWide, int& ObjYBeg, int& ObjYEnd) {
     ObjXWide = 400;
     ObjYBeg = 0;
@@ -108,6 +101,21 @@ TQClass_QDTimeLineSeries* TimeLineSeriesOf(const TQClass_QDChartParams* AParams)
     return Draw ? Draw->Series() : nullptr;
 }
 
+// The warnings of the last calculation of every regression serie of the time line that has any, each block led by
+// the serie's name and a colon; empty when none warned.
+QString RegressionWarningsText(const TQClass_QDTimeLineSeries* ASeries) {
+    QString Text;
+    for (int i = 0; ASeries && i < ASeries->SerieCount(); ++i) {
+        const TQClass_QDTimeLineSerie* Serie = ASeries->Serie(i);
+        if (!Serie || Serie->SerieType() != TQDTimeLineSerieType::gdtlsRegression) continue;
+        const TQClass_QDTimeLineRegression* Regression = Serie->Regression();
+        const TQClass_RegressionWarningList* Warnings = Regression ? Regression->RegressionLOG() : nullptr;
+        if (!Warnings || Warnings->Count() == 0) continue;
+        Text += Serie->GetUserClassName() + QStringLiteral(":\r\n") + Warnings->GetErrorText();
+    }
+    return Text;
+}
+
 QString FormulaOf(const TQClass_QDChartParameter* AParameter) {
     return AParameter ? AParameter->Formula() : QString();
 }
@@ -117,6 +125,19 @@ QString FormulaOf(const TQClass_QDChartAxis* AAxis) {
 }
 
 } // namespace
+
+void TQClass_DrawQDChart::GetProblemInfo(TQL_ProblemInfo& ProblemInfo) {
+    ProblemInfo.TheProblem = 1180;
+    ProblemInfo.TheLoesung = 0;
+    ProblemInfo.TheProblemStr.clear();
+    ProblemInfo.TheLoesungStr.clear();
+    if (ChartType() != gdtTimeLine) return;
+    // the warnings that the regressions collected for the chart to show
+    const QString Warnings = RegressionWarningsText(TimeLineSeriesOf(QDChartParams()));
+    if (Warnings.isEmpty()) return;
+    ProblemInfo.TheProblem = 1;
+    ProblemInfo.TheProblemStr = Warnings;
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Results

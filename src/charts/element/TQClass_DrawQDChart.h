@@ -104,7 +104,8 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 114; }
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
-    // Problem 1180, no solution, empty texts.
+    // Problem 1180, no solution, empty texts; a time line whose regressions warned in their last calculation gives
+    // problem 1 with those warnings, each serie's led by its name.
     void GetProblemInfo(TQL_ProblemInfo& ProblemInfo) override;
     // 400, 0, 0; true.
     bool GetMinElWide(int AUserWide, int& ObjXWide, int& ObjYBeg, int& ObjYEnd) override;

@@ -3,6 +3,7 @@
 
 #include "base/QuarvoLanguages.h"
 #include "base/QuarvoTexts.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/ScopedValue.h"
@@ -158,7 +159,25 @@ void TLayerPreviewCxDataSource::DataChanged() {
     endResetModel();
 }
 
+TQClass_UGL_Layers* TLayerPreviewCxDataSource::GroundLayers() const {
+    if (!IsInitialized() || Table()) return nullptr;
+    if (FQuarvoClass->GetParentClassSelf<TQClass_UGL_SampleData>()) {
+        if (auto* sample = dynamic_cast<TQClass_UGL_Sample*>(FQuarvoClass))
+            return sample->LayerData() ? sample->LayerData()->UGL_Layers() : nullptr;
+        return FQuarvoClass->GetParentClassSelf<TQClass_UGL_Layers>();
+    }
+    const TQClass_UGL_Borehole* borehole = FQuarvoClass->GetParentClassSelf<TQClass_UGL_Borehole>();
+    return borehole && borehole->LayerData() ? borehole->LayerData()->UGL_Layers() : nullptr;
+}
+
 const std::vector<int>& TLayerPreviewCxDataSource::Rows() const {
+    if (const TQClass_UGL_Layers* layers = GroundLayers()) {
+        // the layers in collection order; made anew on every question, so that added and removed layers show
+        FRows.resize(size_t(layers->Count()));
+        for (int i = 0; i < layers->Count(); ++i) FRows[size_t(i)] = i;
+        FRowsValid = false;
+        return FRows;
+    }
     const TQClass_Table* table = IsInitialized() ? Table() : nullptr;
     const int recordCount = table ? table->RecordCount() : 0;
     if (FRowsValid && FRowsRecordCount == recordCount) return FRows;
@@ -175,8 +194,22 @@ const std::vector<int>& TLayerPreviewCxDataSource::Rows() const {
 }
 
 TQClass_Record* TLayerPreviewCxDataSource::RecordOfRow(int ARow) const {
+    const TQClass_Table* table = Table();
     const std::vector<int>& rows = Rows();
-    return ARow >= 0 && ARow < int(rows.size()) ? Table()->GetRecord(rows[size_t(ARow)]) : nullptr;
+    return table && ARow >= 0 && ARow < int(rows.size()) ? table->GetRecord(rows[size_t(ARow)]) : nullptr;
+}
+
+TObject* TLayerPreviewCxDataSource::ObjectOfRow(int ARow) const {
+    if (const TQClass_UGL_Layers* layers = GroundLayers())
+        return ARow >= 0 && ARow < layers->Count() ? layers->Layer(ARow) : nullptr;
+    return RecordOfRow(ARow);
+}
+
+int TLayerPreviewCxDataSource::RowOfLayer(const TQClass_UGL_Layer* ALayer) const {
+    const TQClass_UGL_Layers* layers = ALayer ? GroundLayers() : nullptr;
+    for (int i = 0; layers && i < layers->Count(); ++i)
+        if (layers->Layer(i) == ALayer) return i;
+    return -1;
 }
 
 int TLayerPreviewCxDataSource::RowOfRecord(const TQClass_Record* ARecord) const {
@@ -200,7 +233,13 @@ QVariant TLayerPreviewCxDataSource::data(const QModelIndex& AIndex, int ARole) c
     const int position = rows[size_t(AIndex.row())];
     QString text;
     GuardedPaintCall([&] {
-        if (AIndex.column() == ColDepth)
+        if (const TQClass_UGL_Layers* layers = GroundLayers()) {
+            const TQClass_UGL_Layer* layer = layers->Layer(position);
+            if (layer && AIndex.column() == ColDepth)
+                text = layer->BottomDisplayText();
+            else if (layer && AIndex.column() == ColDescription)
+                text = layer->LayerPreviewText();
+        } else if (AIndex.column() == ColDepth)
             text = DepthText(*Table()->GetRecord(position));
         else if (AIndex.column() == ColDescription)
             text = DescriptionText(position);
@@ -334,11 +373,16 @@ void TLayerPreviewCxGrid::ShowTableData(TQClass_QuarvoObject* AObject, const QSt
 
 void TLayerPreviewCxGrid::ShowGroundDescription(TQClass_QuarvoObject* AObject, const QString& ADataTableDescriptor,
                                                 const QString& ADrawTableDescriptor, TQ_Quarvo* AEditedObject) {
-    Q_UNUSED(AObject);
-    Q_UNUSED(AEditedObject);
+    if (!AEditedObject) {
+        DeInitialize();
+        return;
+    }
     FDataTableDescriptor = ADataTableDescriptor;
     FDrawTableDescriptor = ADrawTableDescriptor;
-    DeInitialize();
+    FLayerDataSource->Initialize(AObject, AEditedObject);
+    FLayerDataSource->SetMacro(FQuarvoGraphic ? FQuarvoGraphic->LayerPreview_GetMacro(DataPreviewTranslationType)
+                                              : QString());
+    SetFocusedUGL_Layer(AEditedObject->GetParentClassSelf<TQClass_UGL_Layer>());
 }
 
 void TLayerPreviewCxGrid::DeInitialize() {
@@ -366,10 +410,24 @@ void TLayerPreviewCxGrid::SetFocusedRecord(TQClass_Record* ARecord) {
     setCurrentIndex(FLayerDataSource->index(row, column));
 }
 
+TQClass_UGL_Layer* TLayerPreviewCxGrid::FocusedUGL_Layer() const {
+    return dynamic_cast<TQClass_UGL_Layer*>(
+        FLayerDataSource->ObjectOfRow(currentIndex().isValid() ? currentIndex().row() : -1));
+}
+
+void TLayerPreviewCxGrid::SetFocusedUGL_Layer(TQClass_UGL_Layer* ALayer) {
+    const int row = FLayerDataSource->RowOfLayer(ALayer);
+    if (row < 0) return;
+    const int column = currentIndex().isValid() ? currentIndex().column() : ColDepth;
+    setCurrentIndex(FLayerDataSource->index(row, column));
+}
+
 bool TLayerPreviewCxGrid::CanFocusRow(int ARow) {
     Q_UNUSED(ARow);
     bool allow = true;
-    if (OnCanFocusClass) OnCanFocusClass(this, FocusedRecord(), allow);
+    if (OnCanFocusClass)
+        OnCanFocusClass(this, FLayerDataSource->ObjectOfRow(currentIndex().isValid() ? currentIndex().row() : -1),
+                        allow);
     return allow;
 }
 
@@ -378,7 +436,7 @@ void TLayerPreviewCxGrid::currentChanged(const QModelIndex& ACurrent, const QMod
     // the row's old and new background
     viewport()->update();
     GuardedCall([&] {
-        TObject* focused = FLayerDataSource->RecordOfRow(ACurrent.isValid() ? ACurrent.row() : -1);
+        TObject* focused = FLayerDataSource->ObjectOfRow(ACurrent.isValid() ? ACurrent.row() : -1);
         if (focused == FLastFocusedClass) return;
         FLastFocusedClass = focused;
         if (OnFocusedClassChanged) OnFocusedClassChanged(this, focused);
@@ -392,14 +450,21 @@ void TLayerPreviewCxGrid::wheelEvent(QWheelEvent* AEvent) {
 
 void TLayerPreviewCxGrid::DrawLayerPicture(QPainter& APainter, const QRect& ACellRect, int ARow) {
     if (!FQuarvoGraphic || !FLayerDataSource->IsInitialized()) return;
-    const TQClass_Record* record = FLayerDataSource->RecordOfRow(ARow);
-    if (!record) return;
+    // the layer collection and the index of the row's layer in it
+    TQ_Quarvo* collection = FLayerDataSource->GroundLayers();
+    int index = -1;
+    if (collection) {
+        index = FLayerDataSource->ObjectOfRow(ARow) ? ARow : -1;
+    } else if (const TQClass_Record* record = FLayerDataSource->RecordOfRow(ARow)) {
+        collection = FLayerDataSource->Table();
+        index = record->RecordIndex();
+    }
+    if (index < 0) return;
     const int height = rowHeight(ARow);
     FLastPageHeight = LayerPreviewPageHeightFor(height);
     FQuarvoGraphic->SetPageHeight(FLastPageHeight);
     FQuarvoGraphic->LayerPreview_Change(FLayerDataSource->QuarvoObject(), FDataTableDescriptor, FDrawTableDescriptor,
-                                        FLayerDataSource->Table(), record->RecordIndex(), DataPreviewTranslationType,
-                                        GetQuarvoCurrentUnitSystem());
+                                        collection, index, DataPreviewTranslationType, GetQuarvoCurrentUnitSystem());
     const QImage bitmap = FQuarvoGraphic->CreateBitmap(height);
     if (bitmap.isNull()) return;
     QPixmap picture = QPixmap::fromImage(bitmap);

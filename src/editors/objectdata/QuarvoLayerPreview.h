@@ -1,7 +1,7 @@
 // The layer-description preview beside the layer input of the object data editor: one row per main layer with its
 // bottom depth, its drawn fill and its description text. TLayerPreviewCxGrid is a table view over
-// TLayerPreviewCxDataSource, a model over the site object's layer table; the fill column is drawn by a small
-// graphic document that draws one layer at a time.
+// TLayerPreviewCxDataSource, a model over the site object's layer table or over the layers of a ground
+// description; the fill column is drawn by a small graphic document that draws one layer at a time.
 //
 // The graphic document lives above this folder: it registers a factory in LayerPreviewGraphicFactory. While the
 // hook is empty the fill column stays white and the description macro is empty; depths, rows, focus and events
@@ -27,6 +27,8 @@ class TQClass_QuarvoObject;
 class TQClass_QuarvoObjectGraphics;
 class TQClass_Record;
 class TQClass_Table;
+class TQClass_UGL_Layer;
+class TQClass_UGL_Layers;
 class TLayerPreviewCxGrid;
 
 // The page of the preview document, in tenths of a millimetre, and the row height in pixels that it is drawn for.
@@ -69,7 +71,8 @@ using TLayerPreviewGraphicFactory = std::function<std::unique_ptr<TLayerPreviewG
 // Filled by the registration of the graphic document; empty until then.
 inline TLayerPreviewGraphicFactory LayerPreviewGraphicFactory;
 
-// The rows of the preview: in table mode the main-layer records of the table, in table order.
+// The rows of the preview: in table mode the main-layer records of the table, in table order; in ground-description
+// mode the layers of the collection the previewed object belongs to.
 class TLayerPreviewCxDataSource : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -83,12 +86,20 @@ public:
     TQClass_QuarvoObject* QuarvoObject() const { return FQuarvoObject; }
     // The previewed table; none outside table mode.
     TQClass_Table* Table() const;
+    // Ground-description mode: inside the samples' ground descriptions the layers of a previewed sample's layer
+    // data, else the nearest layer collection (itself or a parent); otherwise the layers of the layer data of the
+    // nearest borehole. None in table mode or when there is none.
+    TQClass_UGL_Layers* GroundLayers() const;
     void SetMacro(const QString& AMacro);
     const QString& Macro() const { return FMacro; }
     // The record of the row; none for -1 or outside the rows.
     TQClass_Record* RecordOfRow(int ARow) const;
     // The row of the record's main layer; -1 when it has none.
     int RowOfRecord(const TQClass_Record* ARecord) const;
+    // The object of the row: the record in table mode, the layer in ground-description mode; none outside the rows.
+    TObject* ObjectOfRow(int ARow) const;
+    // The row of the layer in the layer collection; -1 when it is not in it.
+    int RowOfLayer(const TQClass_UGL_Layer* ALayer) const;
     // The rows and the descriptions again after the table's data changed. The data source keeps the rows and the
     // converted copy until then; a change of the number of records or of the unit system is also seen without it.
     void DataChanged();
@@ -140,8 +151,8 @@ public:
     // table.
     void ShowTableData(TQClass_QuarvoObject* AObject, const QString& ADataTableDescriptor,
                        TQClass_Record* AFocusedRecord);
-    // The layers of a ground description. Ground descriptions are not part of this build: the grid stays empty
-    // (also without an edited object).
+    // The layers of the ground description that AEditedObject lies in, with the layer that it is or lies in focused;
+    // the empty grid without an edited object.
     void ShowGroundDescription(TQClass_QuarvoObject* AObject, const QString& ADataTableDescriptor,
                                const QString& ADrawTableDescriptor, TQ_Quarvo* AEditedObject);
     // The empty grid.
@@ -153,6 +164,10 @@ public:
     TQClass_Record* FocusedRecord() const;
     // Focuses the row of the record's main layer; nothing when not initialised, without record or for -1.
     void SetFocusedRecord(TQClass_Record* ARecord);
+    // The layer of the focused row; none in table mode.
+    TQClass_UGL_Layer* FocusedUGL_Layer() const;
+    // Focuses the row of the layer; nothing when not initialised or when it is not in the layer collection.
+    void SetFocusedUGL_Layer(TQClass_UGL_Layer* ALayer);
 
     TLayerPreviewCxDataSource* LayerDataSource() const { return FLayerDataSource.get(); }
     TLayerPreviewGraphic* QuarvoGraphic() const { return FQuarvoGraphic.get(); }

@@ -1095,7 +1095,8 @@ void TBAS_EDITOR::Event_ToolButtonClick(QObject* Sender) {
 bool TBAS_EDITOR::event(QEvent* Event) {
     const bool Result = TQuarvoMethodForm::event(Event);
     if (Event->type() == QClassPropertyChangeMessage() && FQuarvoObject) {
-        GuardedCall([&] { QUARVO_LEAST_FORM("the property-frame view of the editor, which posts these messages"); });
+        const auto* Message = static_cast<const QuarvoMessageEvent*>(Event);
+        GuardedCall([&] { HandleClassPropertyChange(int(Message->WParam), int(Message->LParam)); });
         return true;
     }
     return Result;

@@ -406,6 +406,15 @@ public:
     // The preview's focus moved to a layer: the mask editor follows to its main layer; from the sub-layers, or from
     // an empty mask in edit mode, the main layers are shown again first.
     void Event_PreviewFocusedRecordChanged(TObject* AObject);
+    // The class editor's property-change message: a ground-description value changed (100 with change type 296)
+    // marks the general-data class table or the current layer table updated, and in the layer kind refreshes the
+    // preview; changed map display settings (100 with 360) reach the map preview; another selected object (101)
+    // refreshes the preview in the layer kind.
+    void HandleClassPropertyChange(int AWParam, int ALParam);
+    // With a class editor: the layer preview shows the ground description that the class editor's selected object
+    // lies in, for the current layer table, drawn under that table's descriptor followed, for a selected borehole,
+    // by ":" and its description-type macro.
+    void Layers_RefreshClassPreview();
 
     // ---- data sequences (TBAS_EDITOR_DataSeq.cpp)
     // sndlt_all for every object type but Q1BORLOG, else the type of the checked radio button.

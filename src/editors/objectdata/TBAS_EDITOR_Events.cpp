@@ -18,6 +18,12 @@
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/management/Meth_LocationDelete.h"
 #include "editors/objectdata/QuarvoLayerPreview.h"
+#include "platform/Messages.h"
+#include "tables/TQClass_TableData.h"
+#include "editors/objectdata/IQuarvoGeometrieEditorPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
+#include "ui/frames/TQuarvoClassEditPanel.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "editors/objectdata/TQuarvoMaskEditor.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
@@ -331,6 +337,16 @@ void TBAS_EDITOR::Event_PreviewCanFocusRecord(bool& AAllow) {
 
 void TBAS_EDITOR::Event_PreviewFocusedRecordChanged(TObject* AObject) {
     if (FInSetPreviewRecord) return;
+    // a ground-description layer is selected in the class editor's tree instead
+    if (auto* Layer = dynamic_cast<TQClass_UGL_Layer*>(AObject)) {
+        if (FClassEditor && FClassEditor->FrameHandler()) {
+            const ScopedValue InEdit(FInSetEditRecord, true);
+            FClassEditor->FrameHandler()->DoTVSelectNodeByObject(Layer);
+        }
+        SetControlStatus();
+        SetControlText();
+        return;
+    }
     auto* Record = dynamic_cast<TQClass_Record*>(AObject);
     if (!Record || !FMaskEditor || !FQuarvoObject) return;
     {
@@ -499,6 +515,41 @@ bool TBAS_EDITOR::Event_DeleteObjects(TQClass_Table* ATable) {
     if (auto* Node = dynamic_cast<TQOMDB_ObjectQuery*>(FCurrentQOMClass))
         if (TQClass_QQQuery* Query = Node->ObjectQueryNeeded()) Query->DeleteResultObj(ProjectID, ObjectID);
     return true;
+}
+
+// ---- the class editor's messages
+
+void TBAS_EDITOR::HandleClassPropertyChange(int AWParam, int ALParam) {
+    if (AWParam == 100 && ALParam == 296) {
+        if (FCurrentEditorType == TObjectEditorType::GenData_Editor) {
+            FQuarvoObject->GENDATA_SetQuarvoClassTableUpdated();
+        } else if (FCurrentEditorType == TObjectEditorType::Layer_Editor) {
+            const QString Descriptor =
+                QuarvoInputMaskRegistration ? QuarvoInputMaskRegistration->LastUsedLayerTable : QString();
+            // as the general data's class table: the ground description goes to the database with its version
+            if (TQClass_Table* Table = FQuarvoObject->TABLES_FindTable(Descriptor)) {
+                Table->TableData()->WasUpdateC = true;
+                if (TQ_Quarvo* ClassData = Table->TableClassData()) ClassData->QObjectClassData_SetVersion();
+            }
+            Layers_RefreshClassPreview();
+        }
+    } else if (AWParam == 100 && ALParam == 360) {
+        if (FMapPreview) FMapPreview->UpdateDisplaySettings();
+    } else if (AWParam == 101 && FCurrentEditorType == TObjectEditorType::Layer_Editor) {
+        Layers_RefreshClassPreview();
+    }
+}
+
+void TBAS_EDITOR::Layers_RefreshClassPreview() {
+    if (!FClassEditor || !FQuarvoObject) return;
+    const ScopedValue InPreview(FInSetPreviewRecord, true);
+    const QString Descriptor =
+        QuarvoInputMaskRegistration ? QuarvoInputMaskRegistration->LastUsedLayerTable : QString();
+    TQ_Quarvo* Selected = FClassEditor->FrameHandler() ? FClassEditor->FrameHandler()->FrameSelectedClass() : nullptr;
+    QString Title = Descriptor;
+    if (const auto* Borehole = dynamic_cast<const TQClass_UGL_Borehole*>(Selected))
+        Title += QLatin1Char(':') + Borehole->DescriptionTypeMacro();
+    FLayerPreviewGrid->ShowGroundDescription(FQuarvoObject.get(), Descriptor, Title, Selected);
 }
 
 } // namespace quarvo

@@ -127,6 +127,30 @@ TEST_P(FrameQueryTest, TemplateReadsTheFrameObjectWithItsConditionBoundAndKeepsT
     EXPECT_EQ(Column(*result->ResultTable, QStringLiteral("LONGNAME")), QStringList{QStringLiteral("Well 7")});
 }
 
+TEST_P(FrameQueryTest, WithoutASelectListTheFieldsAreNamedAfterTheDatabasesColumns) {
+    // The register's columns stand in another order than in the program's structure (PHYSFILE before LONGNAME,
+    // no coordinates, ProjectGUID at the end): every value stays under its own column's name.
+    TLoadedSingleQueryResult* result = Read(QStringLiteral("P000010007"));
+    ASSERT_NE(result, nullptr);
+    const TQClass_Table& table = *result->ResultTable;
+    EXPECT_EQ(FieldNames(table).size(), 8);
+    const struct {
+        const char* Field;
+        QString Value;
+    } Cases[] = {{"PRJ_ID", QStringLiteral("P00001")}, {"LOCID", QStringLiteral("7")},
+                 {"LOCTYPE", QStringLiteral("BH")},    {"INVID", QStringLiteral("P000010007")},
+                 {"LONGNAME", QStringLiteral("Well 7")}, {"PHYSFILE", QString()}};
+    for (const auto& C : Cases)
+        EXPECT_EQ(Column(table, QStringLiteral(":") + QLatin1String(C.Field)), QStringList{C.Value}) << C.Field;
+    // a column the program's structure has not keeps its database name after the table
+    EXPECT_TRUE(FieldNames(table).contains(Register + QStringLiteral(".PROJECTGUID")))
+        << FieldNames(table).join(u'|').toStdString();
+    // the described fields take their definitions, the long name its caption of the program's structure
+    const int longName = int(FieldNames(table).indexOf(Register + QStringLiteral(":LONGNAME")));
+    ASSERT_GE(longName, 0);
+    EXPECT_EQ(table.TableStructure()->FieldDefs()->FieldDef(longName)->Field_Long(), GetText(4240));
+}
+
 TEST_P(FrameQueryTest, SelectListDistinctAndFirstFieldFallback) {
     TStringList fields;
     fields.Add(Register + QStringLiteral(".LONGNAME"));

@@ -292,8 +292,9 @@ TEST_P(ObjectsIntoLayoutTest, VariableTextOfB1LinksToItsPortalPageAndReadsTheFra
     link->SetFontColor(qint32(RGBColor(255, 0, 0)));
     link->QLLink()->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
     link->QLLink()->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Detail"));
-    link->QLLink()->LinkGetPortalPage()->ObjectIDs()->AddObjectID(QStringLiteral("$INVID$"));
-    TQClass_DrawVarText* field = addText(QStringLiteral("Type $LOCTYPE$"), 1000);
+    // the query's fields are named by their table and field, as the template reads them
+    link->QLLink()->LinkGetPortalPage()->ObjectIDs()->AddObjectID(QStringLiteral("$QUARVO_LOC_LOCREG:INVID$"));
+    TQClass_DrawVarText* field = addText(QStringLiteral("Type $QUARVO_LOC_LOCREG:LOCTYPE$"), 1000);
     field->GetGraphicObjectLink()->SetQueryName(QStringLiteral("-> Register"));
 
     EXPECT_EQ(Layout->AssignQOMObjects(nullptr, *Result, 0, false), QStringLiteral("+B1"));

@@ -5,20 +5,26 @@
 #include "definitions/DefinitionsTestSupport.h"
 #include "definitions/TQClass_InputMaskRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "editors/objectdata/QuarvoLayerPreview.h"
 #include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
 #include "dictionaries/grounddescription/TQClass_UGL_Conf.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "core/TQClass_StringList.h"
 #include "objects/site/TQClass_QuarvoEditObject.h"
+#include "platform/Messages.h"
 #include "platform/ScopedValue.h"
 #include "shell/QuarvoSelectDialogs.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableStructure.h"
+#include "ui/frames/TQ3PropertyFrame.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
+
+#include <QApplication>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -113,6 +119,38 @@ TEST_F(GroundDescriptionViewTest, TheClassEditorEditsTheBoreholesAndTheStyleIsCh
     Style->click();
     EXPECT_EQ(Preselected, QStringLiteral("$GEOLDESC$"));
     EXPECT_EQ(Conf->UserTranslationStyles()->Values(QStringLiteral("7")), QStringLiteral("SHORTDESC"));
+}
+
+// The layer preview beside the class editor shows the layers of the selected borehole, its focus and the class
+// editor's selection follow each other, and a changed ground-description value marks the layer table updated.
+TEST_F(GroundDescriptionViewTest, ThePreviewFollowsTheClassEditorsSelectionAndItsChanges) {
+    TQClass_UGL_Layers* Layers = GDBorehole->LayerData()->UGL_Layers();
+    for (const double Bottom : {2.0, 5.0}) Layers->AddClassToCollection<TQClass_UGL_Layer>()->SetBottom(Bottom);
+    GDBorehole->SetDescriptionTypeMacro(QStringLiteral("FIELD"));
+    TBAS_EDITOR& Form = OpenGroundDescription();
+    ASSERT_NE(Form.ClassEditor(), nullptr);
+    QApplication::processEvents(); // the class editor's selection message
+    auto* Preview = Form.findChild<TLayerPreviewCxGrid*>(QStringLiteral("LayerPreviewGrid"));
+    ASSERT_NE(Preview, nullptr);
+    ASSERT_EQ(Preview->model()->rowCount(), 2);
+    EXPECT_EQ(Preview->model()->index(1, 0).data().toString(), Layers->Layer(1)->BottomDisplayText());
+    EXPECT_EQ(Preview->DataTableDescriptor(), QStringLiteral("GDTAB"));
+    EXPECT_EQ(Preview->DrawTableDescriptor(), QStringLiteral("GDTAB:FIELD"));
+
+    Form.ClassEditor()->FrameHandler()->DoTVSelectNodeByObject(Layers->Layer(1));
+    QApplication::processEvents();
+    EXPECT_EQ(Preview->FocusedUGL_Layer(), Layers->Layer(1));
+    Preview->setCurrentIndex(Preview->model()->index(0, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(Form.ClassEditor()->FrameHandler()->FrameSelectedClass(), Layers->Layer(0));
+    EXPECT_EQ(Preview->FocusedUGL_Layer(), Layers->Layer(0));
+
+    TQClass_Table* Table = Form.QuarvoObject()->TABLES_FindTable(QStringLiteral("GDTAB"));
+    Table->TableData()->WasUpdateC = false;
+    Layers->Layer(0)->SetBottom(1.0);
+    SendMessage(&Form, QClassPropertyChangeMessage(), 100, 296);
+    EXPECT_TRUE(Table->TableData()->WasUpdateC);
+    EXPECT_EQ(Preview->model()->index(0, 0).data().toString(), Layers->Layer(0)->BottomDisplayText());
 }
 
 // A configuration with description types takes its styles from them: the button stays hidden; so it does outside

@@ -3,6 +3,7 @@
 // rows, focus and its events, and the empty grid.
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "editors/objectdata/QuarvoLayerPreview.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/ScopedValue.h"
@@ -42,9 +43,10 @@ public:
     }
     QString LayerPreview_GetMacro(int) override { return QStringLiteral("  $PETRO$ "); }
     void SetPageHeight(int AHeight) override { PageHeights.push_back(AHeight); }
-    void LayerPreview_Change(TQClass_QuarvoObject*, const QString&, const QString&, TQ_Quarvo*, int ARecordIndex, int,
-                             const QString&) override {
+    void LayerPreview_Change(TQClass_QuarvoObject*, const QString&, const QString&, TQ_Quarvo* ACollection,
+                             int ARecordIndex, int, const QString&) override {
         DrawnRecords.push_back(ARecordIndex);
+        DrawnCollection = ACollection;
     }
     QImage CreateBitmap(int AMaxSize) override {
         QImage image(AMaxSize, AMaxSize, QImage::Format_RGB32);
@@ -57,6 +59,7 @@ public:
     static inline QString DrawTable;
     static inline std::vector<int> PageHeights;
     static inline std::vector<int> DrawnRecords;
+    static inline TQ_Quarvo* DrawnCollection = nullptr;
 };
 
 class LayerPreviewTest : public QuarvoTest {
@@ -251,4 +254,63 @@ TEST_F(LayerPreviewTest, WithoutTableObjectOrDocumentTheGridStaysEmptyOrWhite) {
     grid->ShowTableData(Object.get(), QStringLiteral("GWLEVELS"), nullptr);
     ASSERT_EQ(grid->model()->rowCount(), 1);
     EXPECT_EQ(Cell(*grid, 0, 0), QString());
+}
+
+// A ground-description borehole with two main layers and one sample of one layer: the rows are the layers of the
+// collection the edited object belongs to, the layer it is or lies in is focused, and the fill column draws the
+// row's layer of that collection.
+TEST_F(LayerPreviewTest, GroundDescriptionsShowTheLayersOfTheEditedObjectsCollection) {
+    ScopedValue<TLayerPreviewGraphicFactory> hook(LayerPreviewGraphicFactory,
+                                                  [] { return std::make_unique<TTestPreviewGraphic>(); });
+    auto borehole = CreateRoot<TQClass_UGL_Borehole>();
+    TQClass_UGL_Layers* main = borehole->LayerData()->UGL_Layers();
+    for (const double bottom : {1.5, 4.0}) main->AddClassToCollection<TQClass_UGL_Layer>()->SetBottom(bottom);
+    main->Layer(1)->SetDescription(QStringLiteral("clay, stiff"));
+    auto* sample = borehole->SampleData()->UGL_Samples()->AddClassToCollection<TQClass_UGL_Sample>();
+    TQClass_UGL_Layers* sampleLayers = sample->LayerData()->UGL_Layers();
+    sampleLayers->AddClassToCollection<TQClass_UGL_Layer>()->SetBottom(0.3);
+
+    auto grid = std::make_unique<TLayerPreviewCxGrid>();
+    AttachModelTester(grid->LayerDataSource());
+    grid->resize(400, 320);
+    std::vector<TObject*> reported;
+    grid->OnFocusedClassChanged = [&](TLayerPreviewCxGrid*, TObject* AObject) { reported.push_back(AObject); };
+    grid->show();
+
+    const struct {
+        const char* Name;
+        TQ_Quarvo* Edited;
+        TQClass_UGL_Layers* Rows;
+        TQClass_UGL_Layer* Focused;
+    } Cases[] = {{"the borehole", borehole.get(), main, nullptr},
+                 {"the description of a main layer", main->Layer(1)->UGL_Description(), main, main->Layer(1)},
+                 {"a sample", sample, sampleLayers, nullptr},
+                 {"a sample's layer", sampleLayers->Layer(0), sampleLayers, sampleLayers->Layer(0)},
+                 {"the samples, outside any sample", borehole->SampleData()->UGL_Samples(), nullptr, nullptr}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        grid->ShowGroundDescription(Object.get(), QStringLiteral("GDTAB"), QStringLiteral("GDTAB:FIELD"), C.Edited);
+        EXPECT_EQ(grid->DrawTableDescriptor(), QStringLiteral("GDTAB:FIELD"));
+        ASSERT_EQ(grid->model()->rowCount(), C.Rows ? C.Rows->Count() : 0);
+        for (int i = 0; C.Rows && i < C.Rows->Count(); ++i) {
+            EXPECT_EQ(Cell(*grid, i, 0), C.Rows->Layer(i)->BottomDisplayText());
+            EXPECT_EQ(Cell(*grid, i, 2), C.Rows->Layer(i)->LayerPreviewText());
+        }
+        if (C.Focused) {
+            EXPECT_EQ(grid->FocusedUGL_Layer(), C.Focused);
+        }
+        EXPECT_EQ(grid->FocusedRecord(), nullptr) << "no table record in this mode";
+    }
+    EXPECT_EQ(reported, (std::vector<TObject*>{main->Layer(1), sampleLayers->Layer(0)}));
+
+    // the fill of a row is the row's layer of the collection; focusing a layer of another collection does nothing
+    grid->ShowGroundDescription(Object.get(), QStringLiteral("GDTAB"), QStringLiteral("GDTAB"), main->Layer(0));
+    TTestPreviewGraphic::DrawnRecords.clear();
+    grid->viewport()->grab();
+    EXPECT_EQ(TTestPreviewGraphic::DrawnCollection, main);
+    EXPECT_EQ(TTestPreviewGraphic::DrawnRecords, (std::vector<int>{0, 1}));
+    grid->SetFocusedUGL_Layer(sampleLayers->Layer(0));
+    EXPECT_EQ(grid->FocusedUGL_Layer(), main->Layer(0));
+    grid->SetFocusedUGL_Layer(main->Layer(1));
+    EXPECT_EQ(grid->FocusedUGL_Layer(), main->Layer(1));
 }
