@@ -744,6 +744,8 @@ void TMethBuildObjectQuery::S3ED_ClauselChange() {
     if (auto* condition = dynamic_cast<TQClass_QQAnd*>(object)) {
         condition->SetCondition(TrimRight(S3ED_Clausel->text()));
         condition->TreeViewUI_RefreshNodeName();
+        // The term's caption names its conditions.
+        if (auto* term = condition->GetParentClass<TQClass_QQOr>()) term->TreeViewUI_RefreshNodeName();
         QueryChanged = true;
         RefreshExtProps();
     } else if (auto* visual = dynamic_cast<TQClass_QQVisual*>(object)) {
