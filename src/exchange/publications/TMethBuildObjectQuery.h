@@ -238,7 +238,13 @@ private:
     // The field definition's type letter of the qualified name ("" when none is found) and whether the field has a
     // dictionary.
     QString FieldTypeLetter(const QString& AQualifiedName) const;
-    bool FieldHasDictionary(const QString& AQualifiedName) const;
+    bool FieldHasDictionary(const QString& AQualifiedName) const { return !FieldDictionary(AQualifiedName).isEmpty(); }
+    // The descriptor of the field's dictionary when the dictionary can be used; empty otherwise.
+    QString FieldDictionary(const QString& AQualifiedName) const;
+    // The hints of the value list (the value translated through its dictionary) and of the condition tree (the
+    // long texts of a condition's codes), each computed again only when the item under the mouse changes.
+    QString ValueHint(int ARow);
+    QString WhereHint(TQuarvoTreeNode* ANode);
     QString SelectedFieldTypeLetter() const;
     void SelectWhereObject(TQ_Quarvo* AObject);
     void RenumberSiblings(TQ_Quarvo& AList);
@@ -262,6 +268,8 @@ private:
     bool NewRefresh = false;
     bool MustSave = false;
     int FStep = 1;
+    QString FWerteHintText;
+    QString FWhereHintText;
     // The trees behind the template view and the field view.
     std::unique_ptr<TQClass_QuarvoTree> FTemplateTree;
     std::unique_ptr<TQClass_QuarvoTree> FFieldTree;

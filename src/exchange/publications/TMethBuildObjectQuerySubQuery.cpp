@@ -35,6 +35,7 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace quarvo {
@@ -338,6 +339,23 @@ void TMethBuildObjectQuery::ConnectStep3() {
 
 bool TMethBuildObjectQuery::eventFilter(QObject* AWatched, QEvent* AEvent) {
     const QEvent::Type type = AEvent->type();
+    if (type == QEvent::ToolTip && (AWatched == S3BO_Werte->viewport() || AWatched == S3TV_Where->viewport())) {
+        auto* help = static_cast<QHelpEvent*>(AEvent);
+        QString hint;
+        GuardedCall([&] {
+            if (AWatched == S3BO_Werte->viewport()) {
+                QListWidgetItem* item = S3BO_Werte->itemAt(help->pos());
+                hint = ValueHint(item ? S3BO_Werte->row(item) : -1);
+            } else {
+                hint = WhereHint(S3TV_Where->NodeAt(help->pos()));
+            }
+        });
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, static_cast<QWidget*>(AWatched));
+        return true;
+    }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return TQuarvoMethodForm::eventFilter(AWatched, AEvent);
     auto* drag = static_cast<QDropEvent*>(AEvent);
@@ -527,13 +545,43 @@ QString TMethBuildObjectQuery::FieldTypeLetter(const QString& AQualifiedName) co
     return field->Field_Type();
 }
 
-bool TMethBuildObjectQuery::FieldHasDictionary(const QString& AQualifiedName) const {
-    if (AQualifiedName.isEmpty() || !Database || !SingleQuery) return false;
+QString TMethBuildObjectQuery::FieldDictionary(const QString& AQualifiedName) const {
+    if (AQualifiedName.isEmpty() || !Database || !SingleQuery) return {};
     auto field = CreateRoot<TQClass_FieldDef>();
     if (!QQQOMQuery->FieldDefNeeded(*Database, *SingleQuery, AQualifiedName, *field) || !field->IsDicField())
-        return false;
+        return {};
     IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
-    return registration && registration->CanUseDictionary(field->Field_Dic());
+    return registration && registration->CanUseDictionary(field->Field_Dic()) ? field->Field_Dic() : QString();
+}
+
+QString TMethBuildObjectQuery::ValueHint(int ARow) {
+    if (ARow == LastWerteHint) return FWerteHintText;
+    LastWerteHint = ARow;
+    FWerteHintText.clear();
+    QListWidgetItem* item = S3BO_Werte->item(ARow);
+    const QString dictionary = item ? FieldDictionary(OldFldList) : QString();
+    if (IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration(); registration && !dictionary.isEmpty())
+        FWerteHintText = registration->TRANSLATE_Content(item->text(), dictionary, 0, 2, 2048, false, -1);
+    return FWerteHintText;
+}
+
+QString TMethBuildObjectQuery::WhereHint(TQuarvoTreeNode* ANode) {
+    if (ANode == LastWhereHint) return FWhereHintText;
+    LastWhereHint = ANode;
+    FWhereHintText.clear();
+    auto* condition = dynamic_cast<TQClass_QQAnd*>(NodeObject(ANode));
+    const QString descriptor = condition ? FieldDictionary(condition->FieldName()) : QString();
+    IQuarvoDictionaryRegistration* registration = GetQuarvoDictionaryRegistration();
+    auto* dictionary = registration && !descriptor.isEmpty()
+                           ? dynamic_cast<TQClass_Dictionary*>(registration->GetDictionaryByDescriptor(descriptor))
+                           : nullptr;
+    if (!dictionary) return FWhereHintText;
+    TStringList codes;
+    condition->GetCodeList(codes);
+    QStringList lines;
+    for (int i = 0; i < codes.Count(); ++i) lines << dictionary->SEARCH_DefaultLong(codes.Strings(i), true);
+    FWhereHintText = lines.join(QLatin1Char('\n'));
+    return FWhereHintText;
 }
 
 QString TMethBuildObjectQuery::SelectedFieldTypeLetter() const {
@@ -665,6 +713,8 @@ void TMethBuildObjectQuery::S3TV_WhereDragDrop(const QMimeData& AData, TQuarvoTr
 // ---- the edit row and the extended properties
 
 void TMethBuildObjectQuery::RefreshEditRow() {
+    // Nodes may have been built again, and a condition's codes may have changed.
+    LastWhereHint = nullptr;
     const bool setup = FInSetup;
     FInSetup = true;
     TQ_Quarvo* object = NodeObject(S3TV_Where->Selected());
@@ -746,6 +796,7 @@ void TMethBuildObjectQuery::S3ED_ClauselChange() {
         condition->TreeViewUI_RefreshNodeName();
         // The term's caption names its conditions.
         if (auto* term = condition->GetParentClass<TQClass_QQOr>()) term->TreeViewUI_RefreshNodeName();
+        LastWhereHint = nullptr;
         QueryChanged = true;
         RefreshExtProps();
     } else if (auto* visual = dynamic_cast<TQClass_QQVisual*>(object)) {
