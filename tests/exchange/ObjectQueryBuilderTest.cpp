@@ -305,6 +305,34 @@ TEST_F(ObjectQueryBuilderTest, TheQueryStepKeepsItsRulesAndAsksBeforeDeleting) {
     EXPECT_EQ(Stored->Queries()->SingleQueries()->Count(), 1);
 }
 
+// A test that fails shows the error and lists nothing; an Apply whose run fails writes no definition and leaves the
+// window open in the query step with its working copy.
+TEST_F(ObjectQueryBuilderTest, AFailingTestListsNothingAndAFailingApplyWritesNothing) {
+    Run([&](TMethBuildObjectQuery& Form) {
+        Form.S1LI_TeilAbfragen->setCurrentRow(0);
+        Form.S1BT_Work->click();
+        TQClass_QQSingleQuery& Single = *Form.GetSingleQuery();
+        TQClass_QQAnd& Condition = *Single.Where()->Or(0)->Ands()->And(0);
+        Form.S3TV_Where->SetCurrentNode(WhereNode(Form, &Condition));
+        Form.S3ED_Clausel->setText(QStringLiteral("= 'BH 1' AND NOSUCHFIELD = 1"));
+        Shown.clear();
+        Form.S3Bt_SQLTest->click();
+        EXPECT_EQ(Form.LBTestRes->count(), 0);
+        ASSERT_FALSE(Shown.isEmpty()) << "the error is shown";
+        EXPECT_FALSE(Shown.join(QLatin1Char('\n')).contains(GetText(2406).left(20))) << "no test message";
+
+        Form.BtnAssign->click();
+        Shown.clear();
+        Form.BtnAssign->click();
+        EXPECT_FALSE(Shown.isEmpty()) << "the failing run is shown";
+        EXPECT_EQ(Form.Step(), 1);
+        EXPECT_EQ(Form.LBDS->text(), GetTextColon(2371) + QStringLiteral(" ?"));
+    });
+    const auto Stored = ReadBack();
+    ASSERT_TRUE(Stored);
+    EXPECT_EQ(Stored->FirstSingleQuery()->Where()->Or(0)->Ands()->And(0)->Condition(), QStringLiteral("= 'BH 1'"));
+}
+
 // A value is prepared for the condition by the type letter of its field.
 TEST(QueryConditionValueTest, ValuesArePreparedByTheFieldTypeLetter) {
     struct Case {

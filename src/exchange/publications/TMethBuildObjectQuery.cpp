@@ -1,6 +1,7 @@
 // The object query builder of TMethBuildObjectQuery.h: the window, the query step and the template step. The
 // sub-query step is in TMethBuildObjectQuerySubQuery.cpp.
 #include "exchange/publications/TMethBuildObjectQuery.h"
+#include "exchange/publications/QueryBuilderControls.h"
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_QuarvoTree.h"
@@ -40,10 +41,7 @@ namespace {
 
 template <class T>
 T* Named(QWidget* AParent, const char* AName) {
-    auto* widget = new T(AParent);
-    widget->setObjectName(QLatin1String(AName));
-    if constexpr (std::is_base_of_v<QPushButton, T>) widget->setAutoDefault(false);
-    return widget;
+    return NewQueryBuilderControl<T>(AParent, AName);
 }
 
 QPlainTextEdit* InfoMemo(QWidget* AParent, const char* AName) {

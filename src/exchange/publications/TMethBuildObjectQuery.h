@@ -248,6 +248,10 @@ private:
     QString SelectedFieldTypeLetter() const;
     void SelectWhereObject(TQ_Quarvo* AObject);
     void RenumberSiblings(TQ_Quarvo& AList);
+    // Outside set-up: AWrite on the condition tree's selected object when it is a T, and the sub-queries count as
+    // changed.
+    template <class T, class F>
+    void WriteSelected(F&& AWrite);
 
     TQClass_PrjDefItem* PrjDefItem = nullptr;
     TQClass_PrjDefItems* PrjDefItems = nullptr;

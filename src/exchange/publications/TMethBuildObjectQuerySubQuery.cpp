@@ -10,6 +10,7 @@
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
+#include "exchange/publications/QueryBuilderControls.h"
 #include "platform/DateTime.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -92,10 +93,7 @@ protected:
 
 template <class T>
 T* Named(QWidget* AParent, const char* AName) {
-    auto* widget = new T(AParent);
-    widget->setObjectName(QLatin1String(AName));
-    if constexpr (std::is_base_of_v<QPushButton, T>) widget->setAutoDefault(false);
-    return widget;
+    return NewQueryBuilderControl<T>(AParent, AName);
 }
 
 TQ_Quarvo* NodeObject(const TQuarvoTreeNode* ANode) {
@@ -858,47 +856,45 @@ void TMethBuildObjectQuery::S3BT_DictClick(bool AParamButton) {
         S3ED_Clausel->setText(S3ED_Clausel->text() + QLatin1Char('\'') + code + QLatin1Char('\''));
 }
 
-void TMethBuildObjectQuery::CBParamRequiredClick() {
+template <class T, class F>
+void TMethBuildObjectQuery::WriteSelected(F&& AWrite) {
     if (FInSetup) return;
-    if (auto* condition = dynamic_cast<TQClass_QQAnd*>(NodeObject(S3TV_Where->Selected()))) {
-        condition->SetParamRequired(CBParamRequired->isChecked());
+    if (auto* object = dynamic_cast<T*>(NodeObject(S3TV_Where->Selected()))) {
+        AWrite(*object);
         QueryChanged = true;
     }
+}
+
+void TMethBuildObjectQuery::CBParamRequiredClick() {
+    WriteSelected<TQClass_QQAnd>([this](TQClass_QQAnd& ACondition) {
+        ACondition.SetParamRequired(CBParamRequired->isChecked());
+    });
 }
 
 void TMethBuildObjectQuery::CBDistanceClick() {
-    if (FInSetup) return;
-    if (auto* condition = dynamic_cast<TQClass_QQAnd*>(NodeObject(S3TV_Where->Selected()))) {
-        condition->SetAddDistanceValue(CBDistance->isChecked());
+    WriteSelected<TQClass_QQAnd>([this](TQClass_QQAnd& ACondition) {
+        ACondition.SetAddDistanceValue(CBDistance->isChecked());
         EDDistance->setEnabled(CBDistance->isEnabled() && CBDistance->isChecked());
-        QueryChanged = true;
-    }
+    });
 }
 
 void TMethBuildObjectQuery::EDDefaultValueChange() {
-    if (FInSetup) return;
-    if (auto* condition = dynamic_cast<TQClass_QQAnd*>(NodeObject(S3TV_Where->Selected()))) {
-        condition->SetDefaultValue(TrimRight(EDDefaultValue->text()));
-        condition->RuntimeParam.clear();
-        QueryChanged = true;
-    }
+    WriteSelected<TQClass_QQAnd>([this](TQClass_QQAnd& ACondition) {
+        ACondition.SetDefaultValue(TrimRight(EDDefaultValue->text()));
+        ACondition.RuntimeParam.clear();
+    });
 }
 
 void TMethBuildObjectQuery::EDDistanceChange() {
-    if (FInSetup) return;
-    if (auto* condition = dynamic_cast<TQClass_QQAnd*>(NodeObject(S3TV_Where->Selected()))) {
-        condition->SetDistanceValue(EDDistance->value());
-        QueryChanged = true;
-    }
+    WriteSelected<TQClass_QQAnd>(
+        [this](TQClass_QQAnd& ACondition) { ACondition.SetDistanceValue(EDDistance->value()); });
 }
 
 void TMethBuildObjectQuery::CBOrderClick() {
-    if (FInSetup) return;
-    if (auto* order = dynamic_cast<TQClass_QQOrder*>(NodeObject(S3TV_Where->Selected()))) {
-        order->SetUseQOM(CBQOM->isChecked());
-        order->SetUseDB(CBDB->isChecked());
-        QueryChanged = true;
-    }
+    WriteSelected<TQClass_QQOrder>([this](TQClass_QQOrder& AOrder) {
+        AOrder.SetUseQOM(CBQOM->isChecked());
+        AOrder.SetUseDB(CBDB->isChecked());
+    });
 }
 
 void TMethBuildObjectQuery::RBAndOrClick() {
