@@ -139,6 +139,10 @@ TEST_F(ObjectQueryBuilderTest, ANewSubQueryIsTestedAppliedAndStoredAndARenameWri
         const auto Field = QueryFieldMimeData(Qualified);
         EXPECT_FALSE(Form.S3TV_WhereDragOver(*Field, WhereNode(Form, &Single))) << "the sub-query's own node";
         ASSERT_TRUE(Form.S3TV_WhereDragOver(*Field, Root));
+        // The same field dragged in from outside the window is refused.
+        EXPECT_FALSE(Form.DragFromOwnView(*Field, nullptr));
+        EXPECT_TRUE(Form.DragFromOwnView(*Field, Form.S3TV_Fields));
+        EXPECT_FALSE(Form.DragFromOwnView(*Field, Form.S3BO_Werte)) << "a field only from the field tree";
         Form.S3TV_WhereDragDrop(*Field, Root);
         EXPECT_TRUE(Form.S3ED_Clausel->isEnabled()) << "the new condition is selected";
         Form.S3ED_Clausel->setText(QStringLiteral("= 'BH 2'"));

@@ -11,7 +11,8 @@
 //     test run of the sub-query alone.
 //
 // Drags inside step 3 carry own MIME types: a field (its qualified name "TABLE.FIELD"; for a table node the table's
-// qualified field names), a value (its text) and a node of the condition tree (the tree's current node).
+// qualified field names), a value (its text) and a node of the condition tree (the tree's current node). Each kind is
+// taken only from the view that makes it; the same data dragged from another program is refused.
 //
 // Errors of a run, a test or a store reach the error dialog at the event boundary; a failing Apply writes no
 // definition and leaves the window open with its working copy.
@@ -131,6 +132,8 @@ public:
     void MEAltSQLDragDrop(const QMimeData& AData);
     bool EDDefaultValueDragOver(const QMimeData& AData) const;
     void EDDefaultValueDragDrop(const QMimeData& AData);
+    // The drag data is of one of the kinds above and comes from the view that makes that kind.
+    bool DragFromOwnView(const QMimeData& AData, const QObject* ASource) const;
 
     // The current step (1, 2 or 3).
     int Step() const { return FStep; }

@@ -359,6 +359,12 @@ bool TMethBuildObjectQuery::eventFilter(QObject* AWatched, QEvent* AEvent) {
     auto* drag = static_cast<QDropEvent*>(AEvent);
     const QMimeData* data = drag->mimeData();
     if (!data) return false;
+    // Fields, values and nodes come only from the window's own views: a field name becomes part of a statement, so
+    // data of these kinds from another program is refused.
+    if (!DragFromOwnView(*data, drag->source())) {
+        drag->ignore();
+        return true;
+    }
     bool accepted = false;
     bool handled = true;
     GuardedCall([&] {
@@ -385,6 +391,13 @@ bool TMethBuildObjectQuery::eventFilter(QObject* AWatched, QEvent* AEvent) {
     else
         drag->ignore();
     return true;
+}
+
+bool TMethBuildObjectQuery::DragFromOwnView(const QMimeData& AData, const QObject* ASource) const {
+    if (AData.hasFormat(QueryFieldMimeType) || AData.hasFormat(QueryTableMimeType)) return ASource == S3TV_Fields;
+    if (AData.hasFormat(QueryValueMimeType)) return ASource == S3BO_Werte;
+    if (AData.hasFormat(QueryNodeMimeType)) return ASource == S3TV_Where;
+    return false;
 }
 
 // ---- loading and storing
