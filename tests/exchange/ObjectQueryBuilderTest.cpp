@@ -150,6 +150,13 @@ TEST_F(ObjectQueryBuilderTest, ANewSubQueryIsTestedAppliedAndStoredAndARenameWri
         EXPECT_EQ(Condition->FieldName(), Qualified);
         EXPECT_EQ(Condition->Condition(), QStringLiteral("= 'BH 2'"));
 
+        Form.S3RB_PrevSQL->click();
+        EXPECT_TRUE(Form.MEPreview->isVisibleTo(&Form) && !Form.S3PN_Where->isVisibleTo(&Form));
+        EXPECT_TRUE(Form.MEPreview->toPlainText().contains(QStringLiteral("LONGNAME"))
+                    && Form.MEPreview->toPlainText().contains(QStringLiteral("BH 2")))
+            << Form.MEPreview->toPlainText().toStdString();
+        Form.S3RB_Where->click();
+
         Form.S3Bt_SQLTest->click();
         EXPECT_EQ(Form.LBTestRes->count(), 1);
         if (Form.LBTestRes->count() == 1) {
@@ -251,6 +258,11 @@ TEST_F(ObjectQueryBuilderTest, TheConditionTreeTakesDropsByTheirRulesAndEditsWri
         TQClass_QQAnd& Condition = *Where.Or(Terms)->Ands()->And(0);
         EXPECT_EQ(Form.S3TV_Where->Selected(), WhereNode(Form, &Condition));
         Form.S3TV_Fields->SetCurrentNode(FieldNode(Form, QStringLiteral("LONGNAME")));
+        EXPECT_EQ(Form.S3BO_Werte->count(), 0) << "values only on request while not automatic";
+        Form.S3BT_Werte->click();
+        QStringList Values;
+        for (int i = 0; i < Form.S3BO_Werte->count(); ++i) Values << Form.S3BO_Werte->item(i)->text();
+        EXPECT_EQ(Values, QStringList({QStringLiteral("BH 1"), QStringLiteral("BH 2"), QStringLiteral("BH 3")}));
         Form.S3ED_Clausel->setText(QStringLiteral("="));
         const auto Value = QueryValueMimeData(QStringLiteral("BH 3"));
         ASSERT_TRUE(Form.S3ED_ClauselDragOver(*Value));
