@@ -300,6 +300,16 @@ TEST_F(ObjectQueryBuilderTest, TheQueryStepKeepsItsRulesAndAsksBeforeDeleting) {
         Form.S1_RBSequence->click();
         EXPECT_FALSE(Form.S1_RBAsc->isEnabled()) << "a sequence";
 
+        // Cancel in the template step goes back to the query step.
+        Form.S1BT_New->click();
+        ASSERT_EQ(Form.Step(), 2);
+        EXPECT_FALSE(Form.BtnOK->isVisibleTo(&Form));
+        Form.BtnCancel->click();
+        EXPECT_EQ(Form.Step(), 1);
+        EXPECT_TRUE(Form.BtnOK->isVisibleTo(&Form));
+        EXPECT_EQ(Form.BtnAssign->text(), GetText(1725));
+        EXPECT_EQ(List.Count(), 2) << "no sub-query added";
+
         Form.S1LI_TeilAbfragen->setCurrentRow(0);
         Answers = {mrNo};
         Form.S1BT_Delete->click();
