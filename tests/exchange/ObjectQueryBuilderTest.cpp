@@ -12,6 +12,7 @@
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "support/RegisteredHooks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,8 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         if (HasFatalFailure()) return;
+        // The parameter dialog through the bridge, as the program binds it.
+        RestoreRegisteredHooks();
         Register = Database().Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
         TQClass_DatabaseProject& Projekt = *Project().GetProjekt();
         Item = Database().QUERY_AddQuery(TQQ_QueryExecuteType::qqqet_sqlselect, TQQ_QueryResultType::qqqrt_loc,
@@ -273,6 +276,13 @@ TEST_F(ObjectQueryBuilderTest, TheConditionTreeTakesDropsByTheirRulesAndEditsWri
         EXPECT_EQ(Condition.Condition(), QStringLiteral("= :?"));
         EXPECT_TRUE(Form.GBExtPropsParam->isEnabled()) << "a parameter";
         EXPECT_FALSE(Form.CBDistance->isEnabled()) << "no interval on a text field";
+        // The parameter dialog cancelled during a test: nothing runs, and the message counts 0 objects.
+        Answers = {mrCancel};
+        Shown.clear();
+        Form.S3Bt_SQLTest->click();
+        EXPECT_EQ(Form.LBTestRes->count(), 0);
+        EXPECT_TRUE(Shown.size() == 2 && Shown.last().contains(GetTextFmt(2406, {0, 50}).simplified()))
+            << Shown.join(QLatin1Char('\n')).toStdString();
         Form.EDDefaultValue->setText(QStringLiteral("BH 1 "));
         EXPECT_EQ(Condition.DefaultValue(), QStringLiteral("BH 1"));
         Form.S3BT_Delete->click();
