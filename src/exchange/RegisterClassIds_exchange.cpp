@@ -19,6 +19,7 @@
 #include "exchange/import/TQFRM_MesImportOptions.h"
 #include "exchange/publications/DLG_Query_InputParams.h"
 #include "exchange/publications/DLG_Query_Sequence.h"
+#include "exchange/publications/TMethBuildObjectQuery.h"
 #include "exchange/publications/TQClass_ExportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
@@ -73,6 +74,7 @@ void RegisterClassIds_exchange() {
         auto* query = dynamic_cast<TQClass_QQQuery*>(AQuery);
         return query && ExecuteQuerySequence(ADatabase, query);
     };
+    RegisterBuildObjectQueryWindow();
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterQuarvoClass(TQClass_MesImportParam::Class(), 511);
     RegisterQuarvoClass(TQClass_MesImportParams::Class(), 512);

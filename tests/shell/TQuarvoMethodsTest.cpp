@@ -146,7 +146,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_ProjectOpen", "TFunc_ProjectClose",
         "TFunc_ProjectAddObjects", "TMeth_ObjectCalculateFormulas",
         "TMethCompareQuarvoObjects", "TFunc_AddObjectQuery", "TFunc_AddObjectGroup",
-        "TMethBuildObjectQuery", "TMeth_ImportObjectGroup",
+        "TMeth_ImportObjectGroup",
         "TMethNewSystemQuery", "TFunc_EditSystemQuery", "TFunc_CompareSystemQueries", "TFunc_DuplicateObjectQuery",
         "TFunc_RefreshGroupObjectNames", "TFunc_AddObjectsToGroup", "TFunc_NewQueryParams",
         "TFunc_CloseQueryNode", "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",

@@ -102,6 +102,8 @@ constexpr TShotScene Scenes[] = {
     {"class-and-calc-general", &ClassAndCalcGeneralDataScene},
     {"query-parameters", &QueryParametersScene},
     {"query-sequence", &QuerySequenceScene},
+    {"object-query-builder", &ObjectQueryBuilderScene},
+    {"object-query-builder-subquery", &ObjectQueryBuilderSubQueryScene},
     {"dictionary-settings", &DictionarySettingsScene},
     {"dictionary-registration-item", &DictionaryRegistrationItemScene},
     {"code-transform-dictionary", &CodeTransformDictionaryScene},

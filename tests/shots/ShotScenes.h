@@ -97,6 +97,9 @@ QImage ClassAndCalcGeneralDataScene(TShotSession& Session);
 // QueryParamsDialogScenes.cpp
 QImage QueryParametersScene(TShotSession& Session);
 QImage QuerySequenceScene(TShotSession& Session);
+// ObjectQueryBuilderScenes.cpp
+QImage ObjectQueryBuilderScene(TShotSession& Session);
+QImage ObjectQueryBuilderSubQueryScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
 // DictionaryFrameScenes.cpp
 QImage DictionaryRegistrationItemScene(TShotSession& Session);
