@@ -11,6 +11,7 @@
 #include "dictionaries/grounddescription/TUGLConfigs.h"
 #include "exchange/publications/TFrmSelectAccessDB.h"
 #include "exchange/publications/TQClass_Publication.h"
+#include "exchange/publications/PublicationFrameParts.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
@@ -51,35 +52,10 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_PublicationElementSaveData_Options)
 
 namespace {
 
-QString WithColon(quint16 AText) {
-    return GetText(AText) + QLatin1Char(':');
-}
+using namespace publicationframes;
 
 QString Capitalized(const QString& AText) {
     return AText.isEmpty() ? AText : AText.left(1).toUpper() + AText.mid(1);
-}
-
-// The frame's panel, in a layout of the frame: every frame of this unit places its controls on it.
-TQuarvoPanel* MakeFramePanel(QFrame* AFrame) {
-    auto* panel = new TQuarvoPanel(AFrame);
-    panel->setObjectName(QStringLiteral("FramePanel"));
-    panel->SetPanelStyle(TQuarvoPanelStyle::qps_WithoutBorder);
-    auto* layout = new QVBoxLayout(AFrame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(panel);
-    return panel;
-}
-
-template <class T> T* Named(T* AWidget, const char* AName) {
-    AWidget->setObjectName(QLatin1String(AName));
-    return AWidget;
-}
-
-// Runs the handler unless the frame is filling its controls; errors go to the error dialog.
-template <class F> auto Guarded(const bool& AInSetup, F AHandler) {
-    return [&AInSetup, AHandler] {
-        if (!AInSetup) GuardedCall(AHandler);
-    };
 }
 
 // The translations of a text of the object, opened 5 pixels right of the box's left edge and below its bottom.
@@ -114,6 +90,11 @@ QString HeaderName(TExportHeaderType AHeader) {
 
 TQuarvoCaptionPanel* MakeCaptionPanel(QWidget* AParent, const QString& AText) {
     auto* panel = Named(new TQuarvoCaptionPanel(AParent), "CaptionPanel");
+    // Left and top, so that the panel can be fitted to its text.
+    panel->SetHAlignment(TAlignment::taLeftJustify);
+    panel->SetVAlignment(TAlignment::taLeftJustify);
+    panel->SetHTextOffset(4);
+    panel->SetVTextOffset(4);
     panel->SetWordWrap(true);
     panel->SetCaption(AText);
     return panel;

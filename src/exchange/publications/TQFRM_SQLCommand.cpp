@@ -8,6 +8,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "dictionaries/TDictionaryQueryHelper.h"
 #include "exchange/TQClass_SQLParam.h"
+#include "exchange/publications/PublicationFrameParts.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
 #include "platform/StringList.h"
@@ -35,30 +36,7 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_SQLParamEnumerationValue)
 
 namespace {
 
-TQuarvoPanel* MakePanel(QFrame* AFrame) {
-    auto* panel = new TQuarvoPanel(AFrame);
-    panel->setObjectName(QStringLiteral("FramePanel"));
-    panel->SetPanelStyle(TQuarvoPanelStyle::qps_WithoutBorder);
-    auto* layout = new QVBoxLayout(AFrame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(panel);
-    return panel;
-}
-
-template <class T> T* Named(T* AWidget, const char* AName) {
-    AWidget->setObjectName(QLatin1String(AName));
-    return AWidget;
-}
-
-template <class F> auto Guarded(const bool& AInSetup, F AHandler) {
-    return [&AInSetup, AHandler] {
-        if (!AInSetup) GuardedCall(AHandler);
-    };
-}
-
-QString WithColon(quint16 AText) {
-    return GetText(AText) + QLatin1Char(':');
-}
+using namespace publicationframes;
 
 // The number of database systems the statement list offers besides "All databases".
 constexpr int ProviderCount = 7;
@@ -68,7 +46,7 @@ constexpr int ProviderCount = 7;
 // ---- one statement
 
 TQFRM_SQLCommand::TQFRM_SQLCommand(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), FramePanel(MakePanel(this)), LBProvider(Named(new TQuarvoLabel(FramePanel), "LBProvider")),
+    : TQ3PropertyFrame(AOwner), FramePanel(MakeFramePanel(this)), LBProvider(Named(new TQuarvoLabel(FramePanel), "LBProvider")),
       CBProvider(Named(new TQuarvoCBDropDownList(FramePanel), "CBProvider")),
       LBSQL(Named(new TQuarvoLabel(FramePanel), "LBSQL")), MemoSQL(Named(new TQuarvoMemo(FramePanel), "MemoSQL")) {
     auto* layout = new QVBoxLayout(FramePanel);
@@ -116,7 +94,7 @@ void TQFRM_SQLCommand::SetupEdits() {
 // ---- the values of a parameter definition
 
 TQFRM_SQLParamsDefValues::TQFRM_SQLParamsDefValues(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), FramePanel(MakePanel(this)), GBParams(Named(new TQuarvoGroupBox(FramePanel), "GBParams")) {
+    : TQ3PropertyFrame(AOwner), FramePanel(MakeFramePanel(this)), GBParams(Named(new TQuarvoGroupBox(FramePanel), "GBParams")) {
     auto* layout = new QVBoxLayout(FramePanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(GBParams);
@@ -167,7 +145,7 @@ void TQFRM_SQLParamsDefValues::SetupEdits() {
 // ---- one parameter value
 
 TQFRM_SQLParamValue::TQFRM_SQLParamValue(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), FramePanel(MakePanel(this)), LBHint(Named(new TQuarvoLabel(FramePanel), "LBHint")),
+    : TQ3PropertyFrame(AOwner), FramePanel(MakeFramePanel(this)), LBHint(Named(new TQuarvoLabel(FramePanel), "LBHint")),
       ED_TextEdit(Named(new TQuarvoEdit(FramePanel), "ED_TextEdit")),
       ED_DateEdit(Named(new TQuarvoDateEdit(FramePanel), "ED_DateEdit")),
       ED_DropDown(Named(new TQuarvoCBDropDownList(FramePanel), "ED_DropDown")),
@@ -288,7 +266,7 @@ void TQFRM_SQLParamValue::DictEditButtonClick() {
 // ---- one allowed value
 
 TQFRM_SQLParamEnumerationValue::TQFRM_SQLParamEnumerationValue(QWidget* AOwner)
-    : TQ3PropertyFrame(AOwner), FramePanel(MakePanel(this)), LBValue(Named(new TQuarvoLabel(FramePanel), "LBValue")),
+    : TQ3PropertyFrame(AOwner), FramePanel(MakeFramePanel(this)), LBValue(Named(new TQuarvoLabel(FramePanel), "LBValue")),
       EDValue(Named(new TQuarvoEdit(FramePanel), "EDValue")), LBText(Named(new TQuarvoLabel(FramePanel), "LBText")),
       EDText(Named(new TQuarvoButtonEdit(FramePanel), "EDText")) {
     auto* layout = new QVBoxLayout(FramePanel);
