@@ -19,12 +19,14 @@
 #include "exchange/import/TQFRM_MesImportOptions.h"
 #include "exchange/publications/DLG_Query_InputParams.h"
 #include "exchange/publications/DLG_Query_Sequence.h"
+#include "exchange/publications/PublicationCommands.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
 #include "exchange/publications/TQClass_ExportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
+#include "exchange/publications/TQFRM_Publication.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "shell/TQuarvoUIHandler.h"
@@ -76,6 +78,8 @@ void RegisterClassIds_exchange() {
     };
     RegisterBuildObjectQueryWindow();
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
+    RegisterPublicationFrameClasses();
+    RegisterPublicationCommandClasses();
     RegisterQuarvoClass(TQClass_MesImportParam::Class(), 511);
     RegisterQuarvoClass(TQClass_MesImportParams::Class(), 512);
     RegisterQuarvoClass(TQClass_MesImportInvid::Class(), 513);

@@ -190,7 +190,9 @@ bool TQClass_SQLParam::ValidInputValue(TTQ_ValidInfo& ValidInfo) const {
     if (InputDictionaryType() != TVAL_InpFldType::TV_NoDict) {
         ValidInfo.ErrorMessage = prompt;
         QString editContent;
-        if (!FInputFieldDef->DictionaryContentValidate(FInputValue, ValidInfo, false, editContent)) {
+        // The entered value is stored content (the input frames turn a chosen text into its code), so it is
+        // checked as codes, not as the texts of the list.
+        if (!FInputFieldDef->DictionaryContentValidate(FInputValue, ValidInfo, true, editContent)) {
             ValidInfo.IsValid = false;
             return false;
         }

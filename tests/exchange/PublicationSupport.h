@@ -49,4 +49,28 @@ inline std::unique_ptr<TQClass_Publication> FullPublication() {
     return publication;
 }
 
+// "Well list": offered at project nodes, with one string parameter of three allowed values and two inactive
+// elements (an SQL statement and saving the data).
+inline std::unique_ptr<TQClass_Publication> WellListPublication() {
+    auto publication = CreateRoot<TQClass_Publication>();
+    publication->QOMNameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Well list"));
+    publication->MethodHintLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Lists the wells"));
+    publication->Config()->QOMClassIDs()->AddIDs({1109});
+    TQClass_SQLParam* kind =
+        publication->SQLParamsDef()->SQLParams()->AddParam(TSQLParamType::SQLParamType_String, QStringLiteral("KIND"));
+    kind->HintTextLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("Kind of well"));
+    kind->EnumerationValues()->AddValue(QStringLiteral("B"), QStringLiteral("Borehole"));
+    kind->EnumerationValues()->AddValue(QStringLiteral("W"), QStringLiteral("Well"));
+    kind->EnumerationValues()->AddValue(QStringLiteral("S"), QStringLiteral("Sounding"));
+    auto* sql = publication->Elements()->AddClassToCollection<TQClass_PublicationElementSQLExecute>();
+    sql->SetActive(false);
+    sql->SQLExecute()->SQLCommands()->AddCommand(TQDO_ProviderType::ProviderType_Unknown,
+                                                 QStringLiteral("SELECT * FROM QUARVO_LOC WHERE LOCTYPE = %STRINGPARAMKIND"));
+    auto* save = publication->Elements()->AddClassToCollection<TQClass_PublicationElementSaveData>();
+    save->SetActive(false);
+    save->SetExportFormat(TExportFileFormat::meff_Excel);
+    save->ExportFileNameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QStringLiteral("/tmp/wells.xlsx"));
+    return publication;
+}
+
 } // namespace quarvo::test

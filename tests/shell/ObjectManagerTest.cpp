@@ -398,8 +398,10 @@ TEST_F(ObjectManagerTest, TheCommandListShowsTheIconEntriesAndThePopupShowsPopup
 
 // A command whose window class is not built is offered disabled, with text 2469 as its hint; a command with a
 // class (here a test class for opening the database, and the database view window) stays enabled without hint.
+// "Publish and export" stands for a command without class: its class is taken away for the test.
 TEST_F(ObjectManagerTest, CommandsWithoutWindowClassAreShownDisabledWithTheirHint) {
     const TScopedMethodWindowClasses Open({"TFunc_OpenDatabase"}, &NewTestMethodForm);
+    const TScopedMethodWindowClasses Unbuilt({"TMeth_Publication"}, TQ3MethodClass());
     RebuildCommands();
     Site().TreeViewUI_SelectNode();
     QStringList Listed;
@@ -427,6 +429,7 @@ TEST_F(ObjectManagerTest, CommandsWithoutWindowClassAreShownDisabledWithTheirHin
 // program) reports text 2469 in the status bar; a built command reports nothing.
 TEST_F(ObjectManagerTest, StartingACommandWithoutWindowClassReportsItInTheStatusBar) {
     const TScopedMethodWindowClasses Open({"TFunc_OpenDatabase"}, &NewTestMethodForm);
+    const TScopedMethodWindowClasses Unbuilt({"TMeth_Publication"}, TQ3MethodClass());
     RebuildCommands();
     Site().TreeViewUI_SelectNode();
     const auto Process = [] {

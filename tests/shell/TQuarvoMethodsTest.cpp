@@ -158,7 +158,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_EditObjectTypeUnits", "TFunc_DRIL_Edit", "TFunc_DRIL_EditSingle",
         "TSEP3DictDlg",
         "TMeth_SVQEditor",
-        "TMeth_NewPublication", "TFunc_EditPublication", "TMeth_DeletePublication", "TMeth_Publication", "TADCMan",
+        "TADCMan",
         "TFunc_StartAdcManager", "TADCPreview", "TFunc_StartDocumentMethod", "TFunc_ADCShowPDF", "TFunc_ADCShowADCL",
         "TMETH_RTFEditor", "TPUSN_ImpExt", "TTARVDictDlg", "TMeth_BORV_UpdateArchive",
         "TMeth_Import_MeasurementData", "TMeth_KolvenImportWst",

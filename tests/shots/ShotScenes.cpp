@@ -275,6 +275,9 @@ constexpr TShotScene Scenes[] = {
     {"import-file-preview", &ImportFilePreviewScene},
     {"import-format-options", &ImportFormatOptionsScene},
     {"select-database-file", &SelectDatabaseFileScene},
+    {"publish-and-export", &PublishAndExportScene},
+    {"publication-editor", &PublicationEditorScene},
+    {"new-publication", &NewPublicationScene},
 };
 
 } // namespace

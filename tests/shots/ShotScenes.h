@@ -477,5 +477,9 @@ QImage SitePlanParamsPageScene(TShotSession& Session);
 QImage ImportFilePreviewScene(TShotSession& Session);
 QImage ImportFormatOptionsScene(TShotSession& Session);
 QImage SelectDatabaseFileScene(TShotSession& Session);
+// PublicationScenes.cpp
+QImage PublishAndExportScene(TShotSession& Session);
+QImage PublicationEditorScene(TShotSession& Session);
+QImage NewPublicationScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -4,7 +4,12 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_UsersAndGroups.h"
 #include "core/TQ_Property.h"
+#include "base/QuarvoDateTexts.h"
+#include "base/QuarvoLanguages.h"
 #include "exchange/publications/TQClass_Publication.h"
+#include "exchange/publications/TQClass_PublicationMethod.h"
+#include "platform/DateTime.h"
+#include "platform/Paths.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
 #include "platform/LeastForm.h"
 #include "queries/objectqueries/TQClass_QQQOMQuery.h"
@@ -194,6 +199,68 @@ TQClass_LocalizeStrings* TQClass_PublicationElementSaveData::ExportFileNameLocal
 
 TQClass_LocalizeStrings* TQClass_PublicationElementSaveData::ExportWorksheetNameLocalizeStrings() const {
     return GetObjectAs<TQClass_LocalizeStrings>(10);
+}
+
+TExportFileFormat TQClass_PublicationElementSaveData::FinalFormat() const {
+    return ExportFormat() == TExportFileFormat::meff_UserDefined ? FUserFormat : ExportFormat();
+}
+
+TExportHeaderType TQClass_PublicationElementSaveData::FinalHeaderType() const {
+    return ExportHeaderType() == TExportHeaderType::meh_UserDefined ? FUserHeaderType : ExportHeaderType();
+}
+
+QString TQClass_PublicationElementSaveData::ExportFileName() const {
+    const TQClass_LocalizeStrings* names = ExportFileNameLocalizeStrings();
+    return names ? names->GetString(CurrentUILanguage) : QString();
+}
+
+QString TQClass_PublicationElementSaveData::ExportWorksheetName() const {
+    const TQClass_LocalizeStrings* names = ExportWorksheetNameLocalizeStrings();
+    return names ? names->GetString(CurrentUILanguage) : QString();
+}
+
+bool TQClass_PublicationElementSaveData::ShowExportFileName() const {
+    if (!ExcelAppend() || !ExportFileName().isEmpty()) return true;
+    for (const TQ_Quarvo* parent = ParentQuarvo; parent; parent = parent->ParentQuarvo)
+        if (const auto* method = dynamic_cast<const TQClass_PublicationMethodUserConfig*>(parent))
+            return method->IsFirstExport(this);
+    return true;
+}
+
+void TQClass_PublicationElementSaveData::BeforeCreateUserUI() {
+    const QString configured = ExportFileName();
+    if (configured.isEmpty()) {
+        FUserFileName.clear();
+        return;
+    }
+    const QString extension = ExtractFileExt(configured);
+    QString target = configured.left(configured.size() - extension.size());
+    switch (ExportFileNameEnhancement()) {
+    case TExportFileNameEnhancement::mefne_Date:
+        target += QLatin1Char('_') + FormatDateValue(Now(), QStringLiteral("YYYYMMDD"));
+        break;
+    case TExportFileNameEnhancement::mefne_DateTime:
+        target += QLatin1Char('_') + ToQDateTime(Now()).toString(QStringLiteral("yyyyMMddHHmmss"));
+        break;
+    default:
+        break;
+    }
+    switch (FinalFormat()) {
+    case TExportFileFormat::meff_Access:
+        target += QStringLiteral(".mdb");
+        break;
+    case TExportFileFormat::meff_CSV:
+        target += QStringLiteral(".csv");
+        break;
+    default:
+        target += QStringLiteral(".xlsx");
+        break;
+    }
+    FUserFileName = target;
+}
+
+void TQClass_PublicationElementSaveData::AfterDestroyUserUI() {
+    if (!ExportFileName().isEmpty()) FUserFileName.clear();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -134,12 +134,35 @@ public:
     // The target chosen for the run (run-time; empty after creation).
     QString UserFileName() const { return FUserFileName; }
     void SetUserFileName(const QString& Value) { FUserFileName = Value; }
+    // The format and headings chosen for the run where the configuration leaves them to the user (run-time;
+    // Excel and long names with units after creation).
+    TExportFileFormat UserFormat() const { return FUserFormat; }
+    void SetUserFormat(TExportFileFormat Value) { FUserFormat = Value; }
+    TExportHeaderType UserHeaderType() const { return FUserHeaderType; }
+    void SetUserHeaderType(TExportHeaderType Value) { FUserHeaderType = Value; }
+    // The configured value, or the user's when the configuration leaves it to the user.
+    TExportFileFormat FinalFormat() const;
+    TExportHeaderType FinalHeaderType() const;
+    // The configured file name / worksheet name in the interface language.
+    QString ExportFileName() const;
+    QString ExportWorksheetName() const;
+    // The run-time settings show a file box, unless the element appends to the workbook of an earlier active
+    // save-data element of its run (ExcelAppend, no configured file name, not the first export).
+    bool ShowExportFileName() const;
+    // A configured file name gives the run's target: the name without its extension, the date ("_YYYYMMDD") or
+    // date and time ("_YYYYMMDDhhnnss") as configured, and the final format's extension (".xlsx", ".mdb",
+    // ".csv"); without a configured name the target is emptied.
+    void BeforeCreateUserUI() override;
+    // A configured target is emptied; a file the user chose is kept.
+    void AfterDestroyUserUI() override;
 
 protected:
     QString DefaultName() const override;
 
 private:
     QString FUserFileName;
+    TExportFileFormat FUserFormat = TExportFileFormat::meff_Excel;
+    TExportHeaderType FUserHeaderType = TExportHeaderType::meh_LongWithUnit;
 };
 
 // Exporting the ground descriptions of the node's objects (class 1310): 6 DescriptionTypeMacro. Default name text

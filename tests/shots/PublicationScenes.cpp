@@ -1,0 +1,69 @@
+// The scenes of publications: "Publish and export" on the demo project with a publication chosen, the properties
+// dialog of a publication on its save-data element, and the window that names a new publication.
+#include "ShotScenes.h"
+
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_ProjectParams.h"
+#include "exchange/PublicationSupport.h"
+#include "exchange/publications/PublicationCommands.h"
+#include "exchange/publications/TMeth_Publication.h"
+#include "exchange/publications/TQClass_Publication.h"
+#include "exchange/publications/TQClass_PublicationElement.h"
+#include "platform/Exceptions.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/TDlg_TGProp.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_Project.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+namespace quarvo::shots {
+
+QImage PublishAndExportScene(TShotSession& Session) {
+    TQuarvoOM& window = Session.MainWindow();
+    TQOMDB_Project& project = DemoProject(window);
+    if (!QuarvoPublications) throw Exception(QStringLiteral("no publication list"));
+    auto* publication = QuarvoPublications->AddClassToCollection<TQClass_Publication>();
+    publication->AssignClass(test::WellListPublication().get());
+    const auto remove = qScopeGuard([&] { QuarvoPublications->FreeI(publication); });
+    return PictureOfModal(
+        [&] {
+            project.TreeViewUI_SelectNode();
+            window.QOM_StartMethod(TMethodIdent::CWT_Publication, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {},
+                                   nullptr);
+        },
+        [](QDialog& ADialog) {
+            auto* form = dynamic_cast<TMeth_Publication*>(&ADialog);
+            if (!form) throw Exception(QStringLiteral("not the publication window"));
+            TQuarvoTreeNode* item = form->MethodListView->FindItemByCaption(QStringLiteral("Well list"), false);
+            if (!item) throw Exception(QStringLiteral("the publication is not offered"));
+            form->MethodListView->SetCurrentNode(item);
+            Settle();
+        });
+}
+
+QImage PublicationEditorScene(TShotSession&) {
+    auto publication = test::WellListPublication();
+    TQ_Quarvo* save = publication->Elements()->CollectionItemClass(1);
+    return PictureOfModal([&] {
+        ExecutePropertiesDialog(publication.get(), GetText(2160) + QStringLiteral(": Well list"), save, QPoint(40, 40),
+                                TEW_PosType::ewpt_TopLeft, {TPropertyEditOption::trpop_EffectDesign}, 700, 620, 300,
+                                nullptr, QEvent::None);
+    });
+}
+
+QImage NewPublicationScene(TShotSession&) {
+    return PictureOfModal(
+        [] {
+            TMeth_NewPublication form;
+            ExecModal(form);
+        },
+        [](QDialog& ADialog) {
+            if (auto* form = dynamic_cast<TMeth_NewPublication*>(&ADialog)) form->EDName->setText(QStringLiteral("Pumping"));
+        });
+}
+
+} // namespace quarvo::shots
