@@ -12,16 +12,17 @@
 #include "document/IQuarvoReportCalculation.h"
 #include "document/TQ_GraphicElementar.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "document/TQ_LegendItems.h"
 #include "document/TQ_ReportTableExport.h"
+#include "reports/TQClass_GraphicDrawReport.h"
 
 #include <memory>
 
 namespace quarvo {
 
 class TQClass_DrawText;
+class TQClass_DocumentItem;
 class TQClass_DrawRectangle;
-class TQClass_GraphicDrawReport;
-class TQClass_LegendItems;
 class TQClass_QReportCell;
 class TQClass_QReportHeader;
 class TQClass_Report;
@@ -152,6 +153,9 @@ private:
     void DrawLine(TDrawPass& APass, int ALineIndex, int AX, int AY, int APageEnd);
     void DrawCellBackground(TDrawPass& APass, const TQClass_QReportCell& ACell, const TRect& ARect);
     void DrawCellText(TDrawPass& APass, const TQClass_QReportCell& ACell, int AColumn, const TRect& ARect);
+    // The archived document of a picture cell: the first document of the cell's name in the cached set of the
+    // object the cell's text links to; none without a cache, set or document.
+    TQClass_DocumentItem* FindCellDocument(const TQClass_QReportCell& ACell) const;
     void DrawPictureCell(TDrawPass& APass, const TQClass_QReportCell& ACell, int AColumn, const TRect& ARect);
 
     std::unique_ptr<TQClass_LegendItems> FLegendItems;

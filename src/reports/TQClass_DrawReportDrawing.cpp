@@ -3,6 +3,10 @@
 #include "reports/TQClass_DrawReport.h"
 
 #include "definitions/TQClass_Font.h"
+#include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "database/object/TSJPGImage.h"
+#include "document/QuarvoArchivePictures.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_LegendItems.h"
@@ -15,7 +19,6 @@
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
@@ -23,6 +26,8 @@
 #include "reports/TQClass_GraphicDrawReport.h"
 #include "reports/TQClass_QReportHeader.h"
 #include "reports/TQClass_Report.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -392,6 +397,16 @@ void TQClass_DrawReport::DrawCellText(TDrawPass& APass, const TQClass_QReportCel
     element.AlignedTextOut(APass.DC, APass.Export, APass.World, APass.DrawOpt, flags, true, x, y, text, false);
 }
 
+TQClass_DocumentItem* TQClass_DrawReport::FindCellDocument(const TQClass_QReportCell& ACell) const {
+    const TQClass_DocumentsOfObjects* cache = DOCUMENTS_GetADCObjectsCache();
+    if (!cache) return nullptr;
+    QString projectID;
+    QString objectID;
+    ACell.GetDocumentLink(projectID, objectID);
+    const TQClass_DocumentsOfObject* documents = cache->FindADCObjects(projectID, objectID);
+    return documents ? documents->FindFirstDokumentByName(ACell.CellDocumentName()) : nullptr;
+}
+
 void TQClass_DrawReport::DrawPictureCell(TDrawPass& APass, const TQClass_QReportCell& ACell, int AColumn,
                                          const TRect& ARect) {
     const TQClass_QReportColumnDefault* column = FGraphicDrawReport->GetColumnDefault(AColumn);
@@ -417,8 +432,25 @@ void TQClass_DrawReport::DrawPictureCell(TDrawPass& APass, const TQClass_QReport
         return device;
     };
     if (params->PictureType() == TGraphPictureType::gpt_adc) {
-        // Archive documents of a cell are drawn by the report's picture preparation.
-        QUARVO_LEAST_FORM("the archive picture of a report cell");
+        TQClass_DocumentItem* document = FindCellDocument(ACell);
+        TQClass_Database* database = GetDATA_Database();
+        if (!document || !database) return;
+        database->DOCUMENTS_ADCPrepare(*document, TADC_PrepareOptions{TADC_PrepareOption::AdcPo_GraphicDisplay,
+                                                                      TADC_PrepareOption::AdcPo_WithoutUnLoad});
+        if (const auto* image = dynamic_cast<const TSJPGImage*>(document->PreparedData());
+            image && image->Width() > 0 && image->Height() > 0) {
+            // the height of the image fitted into the rectangle with its aspect kept; the placing below moves it
+            const double width = picture.Right - picture.Left;
+            const double height = picture.Bottom - picture.Top;
+            const double scale = std::min(width / image->Width(), height / image->Height());
+            picture.Bottom = picture.Top + int(image->Height() * scale);
+        }
+        const TRect device = place(picture);
+        if (device.Right <= device.Left || device.Bottom <= device.Top) return;
+        QPainter* painter = APass.DC->Painter();
+        painter->save();
+        const auto restore = qScopeGuard([painter] { painter->restore(); });
+        DrawPreparedArchiveDocument(*document, *APass.World, painter, device, APass.DrawOpt, true);
         return;
     }
     const TRect device = place(picture);
