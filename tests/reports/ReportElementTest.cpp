@@ -18,6 +18,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LegendItems.h"
+#include "document/TQuarvoPrinter.h"
 #include "editors/measurement/TQClass_ListComparison.h"
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportCols.h"
@@ -39,10 +40,12 @@
 #include "reports/TQClass_ReportGrainConfig.h"
 #include "reports/TQClass_ReportStat.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "support/PdfTools.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace quarvo::test {
 namespace {
@@ -535,6 +538,36 @@ TEST_F(ReportElementTest, AnArchivePictureIsFittedIntoItsCellAndPlacedByTheColum
     document->SetADC_NAME(QStringLiteral("Other"));
     EXPECT_EQ(CountColour(Draw(), Red), 0);
     Element->Database = nullptr;
+}
+
+TEST_F(ReportElementTest, APrintedReportPageIsAValidPdfWithTheCellTextsInLineOrder) {
+    SetColumns({500, 700});
+    Definition->GetReportHeader()->SetDrawHeader(true);
+    Definition->GetReportCols()->Column(0)->ColParams()->SetColumnTitle(QStringLiteral("Sample"));
+    Definition->GetReportCols()->Column(1)->ColParams()->SetColumnTitle(QStringLiteral("Soil"));
+    SetRows({{"S1", "Sand"}, {"S2", "Silt"}, {"S3", "Gravel"}});
+    Calculate();
+    ASSERT_TRUE(Element->CalcOK);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    {
+        TQuarvoPrinter printer;
+        printer.SetOutputFileName(pdf);
+        printer.SetPageParams(2100, 2970);
+        printer.GetPrinterDialogParams(1, 1);
+        printer.BeginDoc();
+        Layout->PrintGraph(printer);
+        printer.EndDoc();
+    }
+    const TToolRun check = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    EXPECT_EQ(check.ExitCode, 0) << check.Output.toStdString();
+    const QString text = PdfText(pdf, 1);
+    int previous = -1;
+    for (const char* cell : {"Sample", "Soil", "S1", "Sand", "S2", "Silt", "S3", "Gravel"}) {
+        const int at = text.indexOf(QLatin1String(cell), previous + 1);
+        EXPECT_GT(at, previous) << cell << " in " << text.toStdString();
+        if (at > previous) previous = at;
+    }
 }
 
 // ---- services ----
