@@ -25,6 +25,7 @@ class TQClass_DocumentItem;
 class TQClass_DrawRectangle;
 class TQClass_QReportCell;
 class TQClass_QReportHeader;
+class TQClass_QuarvoObject;
 class TQClass_Report;
 class TQClass_ReportParams;
 
@@ -109,6 +110,11 @@ public:
     void LEGEND_FinalCalculation() override;
     TQClass_LegendItems* LEGEND_GetItems() override { return FLegendItems.get(); }
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList& List) override;
+    // Text 2715: the lists are empty while the element is linked to no object.
+    QString TabList_GetInfoHint(int PropID) const override;
+    // The entries of the selection list of property PropID of the edited object PropQuarvo (data sources, data
+    // types, layer tables): an image of the property images, a tab and the text.
+    void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
     // By the final data-source description: "->SMPREP" 9, "->FILREP" 8, any other 1.
     quint32 GetDataSourceInvType();
     // Whether a change of Sender rebuilds the pictures: one of its owners is a cell design, a year-statistics,
@@ -153,6 +159,14 @@ private:
     void DrawLine(TDrawPass& APass, int ALineIndex, int AX, int AY, int APageEnd);
     void DrawCellBackground(TDrawPass& APass, const TQClass_QReportCell& ACell, const TRect& ARect);
     void DrawCellText(TDrawPass& APass, const TQClass_QReportCell& ACell, int AColumn, const TRect& ARect);
+    // The parts of the selection lists; each adds nothing that needs the frame's object or the measurement
+    // description when there is none.
+    TQClass_QuarvoObject* ListObject();
+    void AddDataTypes(TStringList& AList);
+    void AddMeasurementDataSources(TStringList& AList);
+    void AddObjectTables(TStringList& AList, bool ABasic);
+    void AddObjectManagerQuery(TStringList& AList);
+    void AddDataSourceList(TStringList& AList, const TQClass_Report& AReport);
     // The archived document of a picture cell: the first document of the cell's name in the cached set of the
     // object the cell's text links to; none without a cache, set or document.
     TQClass_DocumentItem* FindCellDocument(const TQClass_QReportCell& ACell) const;
