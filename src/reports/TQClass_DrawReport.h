@@ -26,6 +26,7 @@ class TQClass_DrawRectangle;
 class TQClass_QReportCell;
 class TQClass_QReportHeader;
 class TQClass_QuarvoObject;
+class TQClass_QuarvoTree;
 class TQClass_Report;
 class TQClass_ReportParams;
 
@@ -115,6 +116,12 @@ public:
     // The entries of the selection list of property PropID of the edited object PropQuarvo (data sources, data
     // types, layer tables): an image of the property images, a tab and the text.
     void TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID, TStringList& List) override;
+    // The macros the edited object may use; InfoHint text 2715. The tree stays empty without the element's object
+    // or the database object. True.
+    bool BuildParameterTree(TQ_Quarvo* PropQuarvo, int PropID, TQClass_QuarvoTree* Tree, QString& InfoHint) override;
+    // The fields of the final data table of the report (and the master data with AAddStammOverMes).
+    void AddFinalDescParameters(TQClass_QuarvoTree* ATree, TLTO_BuildFieldListOptions AAddTableOptions,
+                                bool AAddStammOverMes, bool AAppendStammTabDesc);
     // By the final data-source description: "->SMPREP" 9, "->FILREP" 8, any other 1.
     quint32 GetDataSourceInvType();
     // Whether a change of Sender rebuilds the pictures: one of its owners is a cell design, a year-statistics,
@@ -159,6 +166,9 @@ private:
     void DrawLine(TDrawPass& APass, int ALineIndex, int AX, int AY, int APageEnd);
     void DrawCellBackground(TDrawPass& APass, const TQClass_QReportCell& ACell, const TRect& ARect);
     void DrawCellText(TDrawPass& APass, const TQClass_QReportCell& ACell, int AColumn, const TRect& ARect);
+    // The parameters a column's text may use, by the report's kind.
+    void AddColumnParameters(TQClass_QuarvoTree* ATree, TQ_Quarvo* AEdited, bool AAddStammOverMes,
+                             bool AAppendStammTabDesc);
     // The parts of the selection lists; each adds nothing that needs the frame's object or the measurement
     // description when there is none.
     TQClass_QuarvoObject* ListObject();

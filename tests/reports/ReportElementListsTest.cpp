@@ -3,12 +3,16 @@
 #include "MesDataFixture.h"
 
 #include "base/QuarvoTexts.h"
+#include "core/TQClass_QuarvoTree.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_QReportCells.h"
+#include "elements/TQClass_ReportCols.h"
 #include "elements/TQClass_ReportDataSource.h"
+#include "primitives/TQClass_TextOut.h"
 #include "platform/StringList.h"
 #include "reports/TQClass_DrawReport.h"
 #include "reports/TQClass_Report.h"
@@ -102,6 +106,28 @@ TEST_P(ReportElementListsTest, TheDataSourcesOfABasicAndOfACalculatedReport) {
     const QStringList types = Texts(Report->Report()->GetReportStat(), 1);
     EXPECT_EQ(types.value(0), QStringLiteral("(not chosen)"));
     EXPECT_GT(IndexOf(types, QStringLiteral("[LOC]")), 0) << types.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_P(ReportElementListsTest, AColumnTextOffersTheTablesFieldsAndTheRowNumber) {
+    TQClass_Report* report = Report->Report();
+    report->GetReportDataSource()->SetDataSource(QStringLiteral("SAMPLES"));
+    const auto leaves = [&](TQ_Quarvo* AEdited) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        QString hint;
+        EXPECT_TRUE(Report->BuildParameterTree(AEdited, 1, tree.get(), hint));
+        EXPECT_EQ(hint, GetText(2715));
+        QStringList texts;
+        for (TQClass_QuarvoTreeNode* node : tree->LeafNodes()) texts << node->Text();
+        return texts;
+    };
+    const QStringList column = leaves(report->GetReportCols()->Column(0)->TextParams());
+    EXPECT_TRUE(column.contains(QStringLiteral("Row number   [%ROWNUMBER]"))) << column.join('|').toStdString();
+    EXPECT_GT(column.size(), 2) << "the sample table's fields";
+    // a link of a cell offers the column parameters without the row number
+    const QStringList design = leaves(
+        report->GetReportCols()->Column(0)->CellDesigns()->AddClassToCollection<TQClass_QReportCellDesign>());
+    EXPECT_FALSE(design.contains(QStringLiteral("Row number   [%ROWNUMBER]")));
+    EXPECT_GT(design.size(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // document, its property pages and the exports.
 #include "reports/ReportGridFixture.h"
 
+#include "core/TQClass_QuarvoTree.h"
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TSJPGImage.h"
@@ -594,6 +595,22 @@ TEST_F(ReportElementTest, ADesignChangeRebuildsThePicturesAndAWidthChangeOnlyRef
             EXPECT_EQ(Element->GraphicDrawReport()->GetColumnDefault(0)->ColParams()->ColumnWidth(), 700);
         }
     }
+}
+
+TEST_F(ReportElementTest, WithoutAnObjectTheListsAndTreesHoldOnlyTheirFixedEntries) {
+    auto tree = CreateRoot<TQClass_QuarvoTree>();
+    QString hint;
+    EXPECT_TRUE(Element->BuildParameterTree(Definition->GetReportCols()->Column(0)->TextParams(), 1, tree.get(), hint));
+    EXPECT_EQ(hint, QStringLiteral("This list contains no values, when the current graphic element is not linked to "
+                                   "an object."));
+    int leaves = 0;
+    for (TQClass_QuarvoTreeNode* node : tree->LeafNodes()) leaves += node != nullptr;
+    EXPECT_EQ(leaves, 0);
+    TStringList list;
+    Element->TabList_AddListItems(Definition->GetReportDataSource(), 1, list);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Strings(0).section(QLatin1Char('\t'), 1), QStringLiteral("(Automatic)"));
+    EXPECT_EQ(list.Strings(1).section(QLatin1Char('\t'), 1), QStringLiteral("Object manager query [->UTQREP]"));
 }
 
 TEST_F(ReportElementTest, OnlyTextsInSeveralLanguagesNeedTheDataAfterALanguageChange) {

@@ -3,6 +3,7 @@
 // tree opens on the report's columns.
 #include "editors/EditorTestSupport.h"
 
+#include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_GraphicGroup.h"
 #include "document/TQ_GraphicBasic.h"
