@@ -379,30 +379,25 @@ bool TQClass_DrawReport::ChangeRebuildsPictures(const TQ_Quarvo* Sender) {
     return false;
 }
 
-void TQClass_DrawReport::PropertyChangeRedraw(TQ_Quarvo* Sender) {
+bool TQClass_DrawReport::RebuildOrRefreshAfterChange(const TQ_Quarvo* Sender) {
     if (ChangeRebuildsPictures(Sender)) {
         PropertyChangeCalcDrawPictDC();
-        return;
+        return true;
     }
     const TQClass_Report* report = Report();
     if (FGraphicDrawReport && report) {
         FGraphicDrawReport->RefreshColumnDefaults(*report->GetReportCols());
         FGraphicDrawReport->RefreshHeader(report->GetReportHeader());
     }
-    inherited::PropertyChangeRedraw(Sender);
+    return false;
+}
+
+void TQClass_DrawReport::PropertyChangeRedraw(TQ_Quarvo* Sender) {
+    if (!RebuildOrRefreshAfterChange(Sender)) inherited::PropertyChangeRedraw(Sender);
 }
 
 void TQClass_DrawReport::PropertyChangeCalcDraw(TQuarvoDC* CalcDC, TQ_Quarvo* Sender) {
-    if (ChangeRebuildsPictures(Sender)) {
-        PropertyChangeCalcDrawPictDC();
-        return;
-    }
-    const TQClass_Report* report = Report();
-    if (FGraphicDrawReport && report) {
-        FGraphicDrawReport->RefreshColumnDefaults(*report->GetReportCols());
-        FGraphicDrawReport->RefreshHeader(report->GetReportHeader());
-    }
-    inherited::PropertyChangeCalcDraw(CalcDC, Sender);
+    if (!RebuildOrRefreshAfterChange(Sender)) inherited::PropertyChangeCalcDraw(CalcDC, Sender);
 }
 
 void TQClass_DrawReport::LoadSgnSymTabs(const QString& ChangeQUARDEF) {

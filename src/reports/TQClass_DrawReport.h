@@ -154,6 +154,9 @@ private:
     // The text element, rectangle element and margins a drawing pass lends its parts.
     struct TDrawPass;
 
+    // A change that rebuilds the pictures rebuilds them (true); any other refreshes the layout's column defaults and
+    // header from the definition (false).
+    bool RebuildOrRefreshAfterChange(const TQ_Quarvo* Sender);
     // Splits the measured lines over pages; the widest line's width. Leaves the free space of the last page in
     // VerticalAlignOffset, or stops with CalcError 4 at the page limit.
     int Paginate(TQClass_DrawText& AMeasuringText, TWO_System* AWorld, TQuarvoDC* ACalcDC, const TRect& AMargin);

@@ -19,6 +19,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LegendItems.h"
+#include "document/TQ_ReportTableExport.h"
 #include "document/TQuarvoPrinter.h"
 #include "editors/measurement/TQClass_ListComparison.h"
 #include "elements/TQClass_QReportCells.h"
@@ -717,6 +718,12 @@ TEST_F(ReportElementTest, TheDocumentDefinesColumnsByMacrosAndReadsTheComputedCo
     Element->GetContentSeparated(lines, QChar(';'), false);
     ASSERT_EQ(lines.Count(), 2);
     EXPECT_EQ(lines.Strings(0), QStringLiteral("1.5;B 1"));
+    // the exports read the same element: titles from the columns' texts, then the cells
+    Definition->GetReportCols()->Column(0)->ColParams()->SetColumnName(QStringLiteral("Depth"));
+    const TStringList exported = ReportSeparatedText(*Element, QChar(';'));
+    ASSERT_EQ(exported.Count(), 3);
+    EXPECT_EQ(exported.Strings(0), QStringLiteral("Depth;NAME"));
+    EXPECT_EQ(exported.Strings(2), QStringLiteral("3;B 2"));
 }
 
 TEST_F(ReportElementTest, AListComparisonGivesItsListToTheMacrosWithoutReplacingValues) {
