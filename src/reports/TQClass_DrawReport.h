@@ -23,6 +23,7 @@ namespace quarvo {
 class TQClass_DrawText;
 class TQClass_DocumentItem;
 class TQClass_DrawRectangle;
+class TQClass_Line;
 class TQClass_QReportCell;
 class TQClass_QReportHeader;
 class TQClass_QuarvoObject;
@@ -165,6 +166,8 @@ private:
     void CalculateAlignOffsets();
     // The Y where the lines of the page begin.
     int PageLinesTop(int APage) const;
+    // A line of the table on the device or, without one, into the export block.
+    static void DrawGridLine(TDrawPass& APass, const TQClass_Line& ALine, int AX1, int AY1, int AX2, int AY2);
     void DrawHeader(TDrawPass& APass, TQClass_GraphicDrawReport& ALayout, int APage);
     void DrawLine(TDrawPass& APass, int ALineIndex, int AX, int AY, int APageEnd);
     void DrawCellBackground(TDrawPass& APass, const TQClass_QReportCell& ACell, const TRect& ARect);

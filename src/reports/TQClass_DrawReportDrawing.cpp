@@ -265,13 +265,21 @@ void TQClass_DrawReport::DrawToDevice(TQuarvoDC* DrawDC, TQ_Quarvo* ParentClass,
         DrawLine(pass, i, pass.X, y, pageEnd);
         y += line->GraphicLineHeight;
     }
-    if (!hasBody || !DrawDC) return;
+    if (!hasBody) return;
     const TQClass_Line& boundary = *pass.Layout->Boundaries();
     const int right = pass.X + pass.Width;
-    boundary.DrawWorld(*DrawDC, exportBlock, *World, pass.Layer, pass.X, top, right, top);
-    boundary.DrawWorld(*DrawDC, exportBlock, *World, pass.Layer, right, top, right, y);
-    boundary.DrawWorld(*DrawDC, exportBlock, *World, pass.Layer, right, y, pass.X, y);
-    boundary.DrawWorld(*DrawDC, exportBlock, *World, pass.Layer, pass.X, y, pass.X, top);
+    DrawGridLine(pass, boundary, pass.X, top, right, top);
+    DrawGridLine(pass, boundary, right, top, right, y);
+    DrawGridLine(pass, boundary, right, y, pass.X, y);
+    DrawGridLine(pass, boundary, pass.X, y, pass.X, top);
+}
+
+void TQClass_DrawReport::DrawGridLine(TDrawPass& APass, const TQClass_Line& ALine, int AX1, int AY1, int AX2,
+                                      int AY2) {
+    if (APass.DC)
+        ALine.DrawWorld(*APass.DC, APass.Export, *APass.World, APass.Layer, AX1, AY1, AX2, AY2);
+    else if (APass.Export)
+        ALine.DrawExpWorld(APass.Export, APass.Layer, AX1, AY1, AX2, AY2);
 }
 
 void TQClass_DrawReport::DrawHeader(TDrawPass& APass, TQClass_GraphicDrawReport& ALayout, int APage) {
@@ -297,9 +305,9 @@ void TQClass_DrawReport::DrawHeader(TDrawPass& APass, TQClass_GraphicDrawReport&
                                                   title);
         }
         textRect.Left = right;
-        if (i < defaults->Count() - 1 && APass.DC) {
+        if (i < defaults->Count() - 1) {
             const int x = right - APass.Margin.Left;
-            header->Lines()->DrawWorld(*APass.DC, APass.Export, *APass.World, APass.Layer, x, top, x, bottom);
+            DrawGridLine(APass, *header->Lines(), x, top, x, bottom);
         }
     }
     APass.Text->GetTextParams()->SetAsRTF(false);
@@ -325,16 +333,11 @@ void TQClass_DrawReport::DrawLine(TDrawPass& APass, int ALineIndex, int AX, int 
             DrawCellBackground(APass, *cell, rect);
             DrawCellText(APass, *cell, c, rect);
         }
-        if (APass.DC) {
-            if ((type == rpct_Simple || type == rpct_SimpleLeft || type == rpct_Picture) && c < cells->Count() - 1)
-                APass.Layout->VerLines()->DrawWorld(*APass.DC, APass.Export, *APass.World, APass.Layer, x + width, AY,
-                                                    x + width, AY + height);
-            if ((type == rpct_Simple || type == rpct_SimpleBottom || type == rpct_SimpleBottomWide ||
-                 type == rpct_Picture) &&
-                ALineIndex < APageEnd)
-                APass.Layout->HorLines()->DrawWorld(*APass.DC, APass.Export, *APass.World, APass.Layer, x,
-                                                    AY + height, x + width, AY + height);
-        }
+        if ((type == rpct_Simple || type == rpct_SimpleLeft || type == rpct_Picture) && c < cells->Count() - 1)
+            DrawGridLine(APass, *APass.Layout->VerLines(), x + width, AY, x + width, AY + height);
+        if ((type == rpct_Simple || type == rpct_SimpleBottom || type == rpct_SimpleBottomWide || type == rpct_Picture) &&
+            ALineIndex < APageEnd)
+            DrawGridLine(APass, *APass.Layout->HorLines(), x, AY + height, x + width, AY + height);
         x += width;
     }
 }
