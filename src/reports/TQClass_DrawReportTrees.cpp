@@ -54,7 +54,7 @@ void TQClass_DrawReport::AddFinalDescParameters(TQClass_QuarvoTree* ATree, TLTO_
         definitions->BuildObjectTypeParameters(ATree, nullptr, objectType, QString(), -1, -1, masterOptions, QString());
     };
     if (report->IsDataSequenceSummaryReport()) {
-        // The data-sequence summary table's own fields come with the report data of that kind.
+        // the summary table's own fields are not offered yet: it is built with the report data of its kind
         if (AAddStammOverMes) master();
         return;
     }
@@ -164,7 +164,7 @@ void TQClass_DrawReport::AddColumnParameters(TQClass_QuarvoTree* ATree, TQ_Quarv
         } else {
             BuildInvTypeParameters(ATree, invType, Bits({lbtvo_AddInvTables, lbtvo_AddHeadTablesForPRBAndFil}));
             report->GetReportLabor()->AddLaborParameters(*ATree);
-            // The component lists of the program's data types join with the laboratory programs' data.
+            // the comparison lists of the program's data types are not offered yet
         }
     } else if (report->IsPlausiReport()) {
         BuildInvTypeParameters(ATree, invType,
