@@ -8,6 +8,7 @@
 #include "database/object/TADCPrepareData.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "database/object/TSJPGImage.h"
+#include "document/QuarvoArchivePictures.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
 #include "document/TQClass_QLConditionLinks.h"
@@ -107,6 +108,30 @@ struct TWaitCursor {
 };
 
 } // namespace
+
+bool DrawPreparedArchiveDocument(const TQClass_DocumentItem& ADocument, TWO_System& AWorld, QPainter* APainter,
+                                 const TRect& ADevice, const TQL_DrawOptions& ADrawOpt, bool AFit) {
+    if (!APainter) return false;
+    TObject* prepared = ADocument.PreparedData();
+    // the prepared document draws itself: a picture fitted like the picture's own, a graphic stretched
+    if (auto* image = dynamic_cast<TSJPGImage*>(prepared)) {
+        DrawWithEffects(*image, APainter, AFit, ADevice);
+        return true;
+    }
+    if (auto* graphic = dynamic_cast<TQClass_Graphic*>(prepared)) {
+        DrawNestedGraphic(*graphic, AWorld, APainter, ADevice, ADrawOpt, AFit);
+        return true;
+    }
+    if (auto* map = dynamic_cast<TQ_Quarvo*>(prepared); map && ADocument.ADC_VYRAMapInfo) {
+        // a stored map draws the part of its layout rectangle that the painter's clip shows, at one inch a 254
+        // world units
+        TADC_VYRAMapInfo* info = ADocument.ADC_VYRAMapInfo.get();
+        const TRect mapDevice = FromQRect(ToQRect(AWorld.ConWRect(info->MapLayoutRect)).normalized());
+        const TRect clip = APainter->hasClipping() ? FromQRect(APainter->clipBoundingRect().toAlignedRect()) : mapDevice;
+        return map->DrawQuarvoClass(APainter, AWorld.ConWS(254), mapDevice, clip, info);
+    }
+    return false;
+}
 
 // ---- the settings classes ----
 
@@ -479,22 +504,7 @@ bool TQClass_Picture::WorldDrawDC(TWO_System* World, TQuarvoDC* DC, const TQL_Dr
         if (const auto* document = dynamic_cast<const TQClass_DocumentItem*>(source->CurrentADCObject)) {
             TObject* prepared = document->PreparedData();
             if (!dynamic_cast<TADCInfo*>(prepared) || document->IsVYRAMap()) {
-                // the prepared document draws itself: a picture fitted like the picture's own, a graphic stretched
-                if (auto* image = dynamic_cast<TSJPGImage*>(prepared)) {
-                    DrawWithEffects(*image, DC->Painter(), keepAspect, device);
-                    drawn = true;
-                } else if (auto* graphic = dynamic_cast<TQClass_Graphic*>(prepared)) {
-                    DrawNestedGraphic(*graphic, *World, DC->Painter(), device, DrawOpt, keepAspect);
-                    drawn = true;
-                } else if (auto* map = dynamic_cast<TQ_Quarvo*>(prepared); map && document->ADC_VYRAMapInfo) {
-                    // a stored map draws the part of its layout rectangle that the painter's clip shows
-                    TADC_VYRAMapInfo* info = document->ADC_VYRAMapInfo.get();
-                    const TRect mapDevice = FromQRect(ToQRect(World->ConWRect(info->MapLayoutRect)).normalized());
-                    QPainter* painter = DC->Painter();
-                    const TRect clip =
-                        painter->hasClipping() ? FromQRect(painter->clipBoundingRect().toAlignedRect()) : mapDevice;
-                    drawn = map->DrawQuarvoClass(painter, World->ConWS(254), mapDevice, clip, info);
-                }
+                drawn = DrawPreparedArchiveDocument(*document, *World, DC->Painter(), device, DrawOpt, keepAspect);
             } else {
                 drawn = true;
                 const bool screen = DrawOpt.OutDest == TQL_DestType::QLDT_Screen;

@@ -3,6 +3,8 @@
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/IQuarvoMesDataLoader.h"
+#include "document/TQ_LegendItems.h"
+#include "reports/TQClass_DrawReport.h"
 #include "reports/TQClass_GraphicDrawReport.h"
 #include "reports/TQClass_PlausiCalculator.h"
 #include "reports/TQClass_QReport.h"
@@ -76,6 +78,8 @@ void RegisterClassIds_reports() {
     RegisterQuarvoClass(TQClass_PlausiCalculator::Class(), TQClass_PlausiCalculator::ClassNumber);
     RegisterQuarvoClass(TQClass_Report::Class(), TQClass_Report::ClassNumber);
     RegisterQuarvoClass(TQClass_ReportParams::Class(), TQClass_ReportParams::ClassNumber);
+    // the report table element
+    RegisterQuarvoClass(TQClass_DrawReport::Class(), TQClass_DrawReport::ClassNumber);
     // the quick-view settings of reports
     RegisterQuarvoClass(TQClass_QVC_ListComparison::Class(), TQClass_QVC_ListComparison::ClassNumber);
     RegisterQuarvoClass(TQClass_QVC_MesProgram::Class(), TQClass_QVC_MesProgram::ClassNumber);

@@ -16,13 +16,17 @@
 #include "document/TQ_LayoutRuntimeObjects.h"
 #include "document/TQ_ReportTableExport.h"
 #include "elements/TQClass_DrawVarPicture.h"
+#include "elements/TQClass_ReportCols.h"
 #include "map/model/TQClass_VYRA_MapLayout.h"
 #include "platform/ScopedValue.h"
 #include "support/QuarvoTest.h"
 
 #include "base/EQuarvoError.h"
 #include "queries/QuarvoQueryHooks.h"
+#include "reports/TQClass_DrawReport.h"
+#include "reports/TQClass_Report.h"
 #include "sections/siteplan/TQClass_SitePlanFrame.h"
+#include "primitives/TQClass_TextOut.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -34,38 +38,6 @@
 #include <stdexcept>
 
 namespace quarvo::test {
-
-// A report element that computes one row of the values "1,5" and "x" for the reports by call.
-class TTestCallReport : public TTestElementKind<TQL_OType::QLOT_DrawReport>,
-                        public IQuarvoReportTable,
-                        public IQuarvoReportCalculation {
-    QUARVO_CLASS(TTestCallReport, TTestElementKind<TQL_OType::QLOT_DrawReport>)
-public:
-    QString DataSource;
-    QStringList Macros;
-
-    QString GetUserClassName() const override { return QStringLiteral("Test report"); }
-
-    bool ReportHasComputedTable() override { return true; }
-    int ReportColumnCount() override { return int(Macros.size()); }
-    TReportColumnTitleSource ReportColumnTitleSource(int) override { return {}; }
-    int ReportLineCount() override { return 1; }
-    int ReportCellCount(int) override { return 2; }
-    QString ReportCellText(int, int ACell) override { return ACell == 0 ? QStringLiteral("1,5") : QStringLiteral("x"); }
-    bool ReportColumnDefault(int, quint8&, quint8&) override { return false; }
-    bool ReportCellDesignTextAlign(int, int, quint16&) override { return false; }
-    void ReportAddAGSLines(TStringList&) override {}
-    QString ReportDataSource() override { return DataSource; }
-    void SetReportDataSource(const QString& ADataSource) override { DataSource = ADataSource; }
-    void DATA_DefineCols(const TStringList& AMacroCollection) override {
-        for (int i = 0; i < AMacroCollection.Count(); ++i) Macros << AMacroCollection[i];
-    }
-    void GetContentSeparated(TStringList& AList, QChar ADelimiter, bool) override {
-        AList.Add(ReportCellText(0, 0) + ADelimiter + ReportCellText(0, 1));
-    }
-    void GetContentTable(TQClass_Table&) override {}
-};
-inline QUARVO_CLASS_IMPL(TTestCallReport)
 
     // A variable text that counts how often its pictures are made.
     class TTestSelectorText : public TTestElementKind<TQL_OType::QLOT_DrawVarText> {
@@ -110,9 +82,7 @@ inline QUARVO_CLASS_IMPL(TTestBreakLegend)
         void SetUp() override {
             QuarvoTest::SetUp();
             RegisterDocumentTestClasses();
-            // the program's report element takes this place once it exists
             static const bool Registered = [] {
-                if (!GetQuarvoClass(250)) RegisterQuarvoClass(TTestCallReport::Class(), 250);
                 RegisterQuarvoClass(TTestAreaChart::Class(), 60898);
                 return true;
             }();
@@ -323,20 +293,22 @@ inline QUARVO_CLASS_IMPL(TTestBreakLegend)
         Graphic->QVLayoutList = nullptr;
     }
 
-    TEST_F(DocumentInfoTest, AReportByCallGivesItsRowsWithCommasAndDecimalPoints) {
+    TEST_F(DocumentInfoTest, AReportByCallSetsUpTheReportElementsColumnsAndDataSource) {
         TStringList macros;
         macros.Add(QStringLiteral("$DEPTH$"));
         macros.Add(QStringLiteral("$NAME$"));
         TStringList lines;
         TQClass_GraphicElementar* report =
             Graphic->REPORT_CalculateResults(nullptr, QStringLiteral("SV_VERST"), macros, lines);
-        ASSERT_NE(report, nullptr);
-        ASSERT_EQ(lines.Count(), 1);
-        EXPECT_EQ(lines[0], QStringLiteral("1.5,x"));
-        auto* callReport = dynamic_cast<TTestCallReport*>(report);
-        ASSERT_NE(callReport, nullptr);
-        EXPECT_EQ(callReport->DataSource, QStringLiteral("SV_VERST"));
-        EXPECT_EQ(callReport->Macros, (QStringList{"$DEPTH$", "$NAME$"}));
+        auto* element = dynamic_cast<TQClass_DrawReport*>(report);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->ReportDataSource(), QStringLiteral("SV_VERST"));
+        const TQClass_ReportCols* cols = element->Report()->GetReportCols();
+        ASSERT_EQ(cols->ColumnCount(), 2);
+        EXPECT_EQ(cols->Column(0)->TextParams()->Text(), QStringLiteral("$DEPTH$"));
+        EXPECT_EQ(cols->Column(1)->TextParams()->Text(), QStringLiteral("$NAME$"));
+        // without an object in the frame nothing is computed
+        EXPECT_EQ(lines.Count(), 0);
         // frame and report stay in the document
         ASSERT_EQ(Graphic->GraphicObjects()->Count(), 1);
         EXPECT_EQ(Graphic->GraphicObjects()->ElementAt(0)->GetBasic()->GetIdent(), TQL_OType::QLOT_MObjectFrame);

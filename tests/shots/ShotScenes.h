@@ -277,6 +277,10 @@ QImage TextStatisticMacrosScene(TShotSession& Session);
 QImage EditingOverlayScene(TShotSession& Session);
 QImage KnotEditingScene(TShotSession& Session);
 QImage DocumentPrintScene(TShotSession& Session);
+// ReportTableScenes.cpp
+QImage ReportTablePage1Scene(TShotSession& Session);
+QImage ReportTablePage2Scene(TShotSession& Session);
+QImage ReportErrorOutlineScene(TShotSession& Session);
 // LineElementScenes.cpp
 QImage LineElementsScene(TShotSession& Session);
 // DocumentPrintScenes.cpp: APage of APageCount pages of ADocument printed alone into a PDF file through the
