@@ -102,7 +102,7 @@ TEST_F(ImportFilePreviewTest, ATextFileShowsItsRowsAndDeletedRowsComeBackWithThe
     EXPECT_EQ(Preview->LBFile->Caption(), QStringLiteral("<Choose an import file>"));
     int changes = 0;
     Preview->OnChange = [&](TQuarvoImportFilePreview*) { ++changes; };
-    ChosenFile = Written(QStringLiteral("levels.csv"), "ID;DEPTH\r\nB1;2.5\r\nB2;3\r\nB3;4\r\n");
+    ChosenFile = Written(QStringLiteral("levels.csv"), "ID;DEPTH [m]\r\nB1;2.5\r\nB2;3\r\nB3;4\r\n");
     Preview->SpeedButtonClick(1);
     EXPECT_EQ(Preview->ImportFile(), ChosenFile);
     EXPECT_EQ(Preview->TableList->count(), 6);
@@ -110,6 +110,8 @@ TEST_F(ImportFilePreviewTest, ATextFileShowsItsRowsAndDeletedRowsComeBackWithThe
     EXPECT_EQ(Preview->DateFormat(), QStringLiteral("DD.MM.YYYY"));
     Preview->SetImportTable(QStringLiteral(";"));
     EXPECT_EQ(GridRows(), 3);
+    // the unit of a heading stays in the text column's heading
+    EXPECT_EQ(Preview->TableGrid->QuarvoRootLevelView()->ColumnCaption(1), QStringLiteral("DEPTH [m]"));
     EXPECT_GT(changes, 1);
     EXPECT_FALSE(Preview->EmptySelection());
 
