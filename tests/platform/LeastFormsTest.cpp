@@ -33,9 +33,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"document/TQClass_QQFrameQuery.cpp", "the result structure of a template without a select list named table:field",
      "the template's structure statement read before its rows and the result structure prepared from the database "
      "fields (PrepareResultStructure)"},
-    {"document/TQ_GraphicDocumentBuild.cpp", "the sign table of an opened companion database",
-     "Spreadsheet adapter, reading Access files, the Access-database dialog, the import reader and the import-file "
-     "preview"},
     {"document/legacy/OlderElementSettings.cpp", "the settings converter of the older report columns",
      "Older reports: the settings converter of the older report columns"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",
