@@ -406,8 +406,13 @@ void TQDODatabase::QDO_ConnectFDC(const QString& AOptionalConnectionString, bool
 
         const TQDO_ProviderType provider = GetProviderType();
         if (provider == ProviderType_MSAccess) {
-            // An Access file is read through libmdb, read only; it has no login.
-            FAccessSource = TQDOAccessSource::Open(DesktopDBFileName());
+            // An Access file is read through libmdb, read only; it has no login. A file that it cannot read is
+            // refused like a missing driver, naming the driver identifier as the string gives it.
+            try {
+                FAccessSource = TQDOAccessSource::Open(DesktopDBFileName());
+            } catch (const EQuarvoError&) {
+                throw EQuarvoError::CreateResFmt(2060, {settings.ConnectionParam(QStringLiteral("DRIVERID"))});
+            }
             QDO_InitProviderSettings();
             QDO_GetIniParams(FDatabaseName, true);
             settings.StatusFlag |= QDO_Status_ReadOnly;
