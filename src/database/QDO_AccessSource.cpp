@@ -121,8 +121,24 @@ TQDOAccessColumn ColumnOf(const MdbHandle* AHandle, const MdbColumn* AColumn) {
     return column;
 }
 
+// The text of a memo (or OLE) column: libmdb forms it into a buffer of its bind size, which would cut a long memo
+// (16 KiB by default), so the size is made to fit the memo's UTF-8 text first. A length that the file cannot hold
+// marks a damaged value: it gives nothing, and nothing of that size is allocated.
+QVariant MemoValue(MdbHandle* AHandle, const MdbColumn* AColumn, int AStart, int ALength, qint64 AFileSize) {
+    if (AStart < 0 || ALength < MDB_MEMO_OVERHEAD || AStart + ALength > int(AHandle->fmt->pg_size)) return QVariant();
+    quint32 header = 0;
+    std::memcpy(&header, AHandle->pg_buf + AStart, sizeof(header));
+    const qint64 memoLength = qint64(header & 0x3FFFFFFF);
+    if (memoLength > AFileSize) return QVariant();
+    // a compressed character takes one byte and three in UTF-8
+    mdb_set_bind_size(AHandle, size_t(qMax<qint64>(MDB_BIND_SIZE, memoLength * 3 + 16)));
+    const QString text = TakeText(mdb_col_to_string(AHandle, AHandle->pg_buf, AStart, AColumn->col_type, ALength));
+    mdb_set_bind_size(AHandle, MDB_BIND_SIZE);
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
 // The value of a column of the row that mdb_fetch_row just read.
-QVariant ColumnValue(MdbHandle* AHandle, const MdbColumn* AColumn) {
+QVariant ColumnValue(MdbHandle* AHandle, const MdbColumn* AColumn, qint64 AFileSize) {
     // A boolean lies in the row's null mask, where a set bit is true; libmdb keeps the "null" flag of that bit as
     // its length.
     if (AColumn->col_type == MDB_BOOL) return qlonglong(AColumn->cur_value_len ? 0 : 1);
@@ -172,6 +188,8 @@ QVariant ColumnValue(MdbHandle* AHandle, const MdbColumn* AColumn) {
     case MDB_OLE:
     case MDB_COMPLEX:
         return QVariant();
+    case MDB_MEMO:
+        return MemoValue(AHandle, AColumn, start, length, AFileSize);
     default: {
         if (start < 0 || start + length > int(AHandle->fmt->pg_size)) return QVariant();
         const QString text = TakeText(mdb_col_to_string(AHandle, AHandle->pg_buf, start, AColumn->col_type, length));
@@ -195,6 +213,7 @@ struct TQDOAccessSource::TData {
     MdbHandle* Handle = nullptr;
     // The file's bytes of a source opened in memory: libmdb reads them where they lie.
     QByteArray Buffer;
+    qint64 FileSize = 0;
     // The user tables of the catalogue (entries that the handle owns).
     std::vector<MdbCatalogEntry*> Tables;
 
@@ -246,6 +265,7 @@ std::shared_ptr<TQDOAccessSource> TQDOAccessSource::Catalogued(std::unique_ptr<T
 std::shared_ptr<TQDOAccessSource> TQDOAccessSource::Open(const QString& AFileName) {
     if (!QFileInfo(AFileName).isFile()) QDO_RaiseAccessRefused();
     auto data = std::make_unique<TData>();
+    data->FileSize = QFileInfo(AFileName).size();
     data->Handle = mdb_open(QFile::encodeName(AFileName).constData(), MDB_NOFLAGS);
     return Catalogued(std::move(data));
 }
@@ -253,6 +273,7 @@ std::shared_ptr<TQDOAccessSource> TQDOAccessSource::Open(const QString& AFileNam
 std::shared_ptr<TQDOAccessSource> TQDOAccessSource::OpenBuffer(const QByteArray& AData) {
     auto data = std::make_unique<TData>();
     data->Buffer = AData;
+    data->FileSize = AData.size();
     if (data->Buffer.isEmpty()) QDO_RaiseAccessRefused();
     data->Handle = mdb_open_buffer(data->Buffer.data(), size_t(data->Buffer.size()), MDB_NOFLAGS);
     return Catalogued(std::move(data));
@@ -286,7 +307,8 @@ void TQDOAccessSource::ReadRows(const QString& ATableName, const std::function<v
     while (mdb_fetch_row(table)) {
         values.clear();
         for (unsigned int i = 0; i < table->num_cols; ++i)
-            values << ColumnValue(FData->Handle, static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i)));
+            values << ColumnValue(FData->Handle, static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i)),
+                                  FData->FileSize);
         ARow(values);
     }
 }

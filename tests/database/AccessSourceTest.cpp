@@ -161,6 +161,8 @@ TEST_F(AccessSourceTest, FieldTypesComeFromTheColumnsAndTheOrderIsAppliedInMemor
         EXPECT_TRUE(read->GetRecord(2)->GetValueEmpty(1));
         EXPECT_TRUE(read->GetRecord(2)->GetValueEmpty(2));
         EXPECT_EQ(read->GetRecord(0)->GetValue(QStringLiteral("Note")), QStringLiteral("Clay, then sand"));
+        // a memo on a chain of pages comes whole
+        EXPECT_EQ(read->GetRecord(2)->GetValue(QStringLiteral("Note")), QString(9999, QChar(0x20AC)) + QLatin1Char('!'));
     }
 
     // descending, empty names last; named columns in the order asked

@@ -6,7 +6,8 @@ format that comes with libmdb (HACKING.md of mdbtools): page 0 the database head
 catalogue table MSysObjects with its rows on page 3, then one definition page and one data page per user table.
 The file holds no indexes, no relationships and no properties; libmdb reads it, nothing else is promised.
 
-Tables: "Borehole" (every column class with empty values, a date before 1899 and a memo), "Samples" (two rows).
+Tables: "Borehole" (every column class with empty values, a date before 1899, a short memo and one of 10000
+characters on a chain of LVAL pages), "Samples" (two rows).
 The catalogue also names a system table and a query, which are no user tables. With "signs TABLE" the file holds
 only the sign table of a line file under that name: POLYID, SIGNTAB and eight integer columns, three rows.
 """
@@ -71,6 +72,25 @@ def ucs2(text):
     return text.encode("utf-16-le")
 
 
+class LongMemo:
+    """A memo kept on a chain of LVAL pages from page first on, one row per page."""
+    CHUNK = 4000
+
+    def __init__(self, text, first):
+        self.data = ucs2(text)
+        self.first = first
+
+    def pages(self):
+        chunks = [self.data[i:i + self.CHUNK] for i in range(0, len(self.data), self.CHUNK)]
+        pages = []
+        for number, chunk in enumerate(chunks):
+            following = ((self.first + number + 1) << 8) if number + 1 < len(chunks) else 0
+            page = data_page(0, [struct.pack("<I", following) + chunk])
+            page[4:8] = b"LVAL"
+            pages.append(page)
+        return pages
+
+
 def encode_value(kind, value):
     if kind == BYTE:
         return struct.pack("<B", value)
@@ -86,6 +106,9 @@ def encode_value(kind, value):
         return struct.pack("<d", value)
     if kind == TEXT:
         return ucs2(value)
+    if kind == MEMO and isinstance(value, LongMemo):
+        # no flags: the memo lies on LVAL pages, the first named by page and row
+        return struct.pack("<II", len(value.data), value.first << 8) + bytes(4)
     if kind == MEMO:
         text = ucs2(value)
         # inline memo: the length with bit 31 set, 8 more header bytes, then the text
@@ -212,12 +235,16 @@ def main(path, kind=None, name=None):
         # 2024-01-01 12:00 is day 45292.5; -1.25 is 29 December 1899, 06:00
         borehole.row([2, "B2 Ölweg", 0.0, -1.25, False, -5.0, -2, None, None, 255])
         borehole.row([1, "B1", 12.5, 45292.5, True, 1234.5678, 3, 0.25, "Clay, then sand", 7])
-        borehole.row([3, None, None, None, False, None, None, None, "x", None])
+        # a memo of 10000 characters of three UTF-8 bytes each, on the LVAL pages after the tables (page 8 on)
+        long_memo = LongMemo("\u20ac" * 9999 + "!", 8)
+        borehole.row([3, None, None, None, False, None, None, None, long_memo, None])
         samples = Table("Samples", [("ID", LONGINT, 0), ("Label", TEXT, 20)])
         samples.row([1, "S-1"])
         samples.row([2, "S-2"])
         tables = [borehole, samples]
     pages, maps = write(path, catalog, tables)
+    if kind != "signs":
+        pages += long_memo.pages()
     if kind != "signs":
         catalog.row([6, "MSysHidden", 1, -0x7FFFFFFE, None])  # flags 0x80000002: a system table
         catalog.row([6, "Deep holes", 5, 0, None])  # a query
