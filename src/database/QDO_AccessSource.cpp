@@ -13,6 +13,7 @@
 #include <mdbtools.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace quarvo {
@@ -241,6 +242,9 @@ struct TTableGuard {
 MdbTableDef* ReadTable(MdbCatalogEntry* AEntry, TTableGuard& AGuard, const QString& ATableName) {
     AGuard.Table = AEntry ? mdb_read_table(AEntry) : nullptr;
     if (!AGuard.Table) RaiseMissingTable(ATableName);
+    // libmdb reads the type byte of the usage map and, for type 0, its first page without looking at its size: a
+    // map too short for them is damage, refused before a row is fetched.
+    if (!AGuard.Table->usage_map || AGuard.Table->map_sz < 5) QDO_RaiseAccessRefused();
     if (!mdb_read_columns(AGuard.Table)) QDO_RaiseAccessRefused();
     return AGuard.Table;
 }
@@ -252,7 +256,20 @@ TQDOAccessSource::TQDOAccessSource(std::unique_ptr<TData> AData) : FData(std::mo
 TQDOAccessSource::~TQDOAccessSource() = default;
 
 std::shared_ptr<TQDOAccessSource> TQDOAccessSource::Catalogued(std::unique_ptr<TData> AData) {
-    if (!AData->Handle || !mdb_read_catalog(AData->Handle, MDB_TABLE)) QDO_RaiseAccessRefused();
+    if (!AData->Handle) QDO_RaiseAccessRefused();
+    {
+        // The catalogue is the table on page 2: its usage map is checked as in ReadTable before libmdb reads its rows.
+        MdbCatalogEntry catalogue;
+        std::memset(&catalogue, 0, sizeof(catalogue));
+        catalogue.mdb = AData->Handle;
+        catalogue.object_type = MDB_TABLE;
+        catalogue.table_pg = 2;
+        std::snprintf(catalogue.object_name, sizeof(catalogue.object_name), "%s", "MSysObjects");
+        TTableGuard guard;
+        guard.Table = mdb_read_table(&catalogue);
+        if (!guard.Table || !guard.Table->usage_map || guard.Table->map_sz < 5) QDO_RaiseAccessRefused();
+    }
+    if (!mdb_read_catalog(AData->Handle, MDB_TABLE)) QDO_RaiseAccessRefused();
     for (unsigned int i = 0; i < AData->Handle->num_catalog; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(AData->Handle->catalog, i));
         if (entry->object_type == MDB_TABLE && mdb_is_user_table(entry) &&
