@@ -6,6 +6,7 @@
 #include "base/QuarvoSystemHelpers.h"
 #include "base/QuarvoTexts.h"
 #include "core/TQ_Quarvo.h"
+#include "database/QDO_AccessSource.h"
 #include "database/QDO_SQLClause.h"
 #include "database/QDO_SQLiteRows.h"
 #include "database/QDO_TableStructureCheck.h"
@@ -19,6 +20,7 @@
 #include "tables/TQDO_CommandSetRecords.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QIODevice>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -26,6 +28,7 @@
 #include <QSqlRecord>
 #include <QTime>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -400,6 +403,8 @@ public:
     explicit TCommandRunner(TQDODatabase& ADatabase) : FDatabase(ADatabase), FLogger(ADatabase.Logger()) {}
 
     void ReadCommand(TQDO_DF_ReadCommand2& ACommand);
+    void AccessRead(TQDO_DF_ReadCommand2& ACommand, const TQDOAccessSource& ASource, const QString& ATableName,
+                    const QString& AColumns, const QString& AOrderBy);
     void ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand);
     void DDLCommand(TQDO_DF_DDLCommand& ACommand, const TStringList& AList);
 
@@ -412,6 +417,11 @@ private:
     void StructureStep(TQDO_DF_ReadCommand2& ACommand, IQuarvoTable& ATable, const TQDO_ResultFields& AFields);
     void ReadRows(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable& ATable, QSqlQuery& AQuery,
                   const TQDO_ResultFields& AFields);
+    // The rows of a result into the table: next() moves to the next row (false at the end), value(column) gives a
+    // column's value of that row.
+    template <typename TNext, typename TValue>
+    void ReadRowsFrom(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable& ATable, const TQDO_ResultFields& AFields,
+                      const TNext& next, const TValue& value);
     void CreateAndCheck(TQDO_DF_DDLCommand& ACommand);
 
     TQDODatabase& FDatabase;
@@ -479,6 +489,96 @@ void TCommandRunner::ReadCommand(TQDO_DF_ReadCommand2& ACommand) {
     }
 }
 
+namespace {
+
+// Access values in the order of an ORDER BY: empty first, then numbers, dates and texts (without regard to case)
+// among themselves.
+int CompareAccessValues(const QVariant& A, const QVariant& B) {
+    if (A.isNull() || B.isNull()) return int(B.isNull()) - int(A.isNull());
+    const int a = A.metaType().id(), b = B.metaType().id();
+    const auto numeric = [](int AId) { return AId == QMetaType::LongLong || AId == QMetaType::Double; };
+    if (numeric(a) && numeric(b)) {
+        const double x = A.toDouble(), y = B.toDouble();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    if (a == QMetaType::QDateTime && b == QMetaType::QDateTime) {
+        const QDateTime x = A.toDateTime(), y = B.toDateTime();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    return QString::compare(A.toString(), B.toString(), Qt::CaseInsensitive);
+}
+
+// The index of the column of that name (without regard to case) in the fields; raises text 1879 with the table and
+// the column when there is none.
+int AccessColumnIndex(const TQDO_ResultFields& AFields, const QString& AName, const QString& ATableName) {
+    for (int i = 0; i < int(AFields.size()); ++i)
+        if (AFields[i].Name.compare(AName, Qt::CaseInsensitive) == 0) return i;
+    throw EQuarvoError::Create(1879, GetText(1879) + CRLF + ATableName + QLatin1Char('.') + AName,
+                               TQuarvoErrorCategorie::EC_QDO_Error);
+}
+
+} // namespace
+
+void TCommandRunner::AccessRead(TQDO_DF_ReadCommand2& ACommand, const TQDOAccessSource& ASource,
+                                const QString& ATableName, const QString& AColumns, const QString& AOrderBy) {
+    if (!ACommand.FTable) throw EQuarvoError::CreateStr(QStringLiteral("iError: ") + IQuarvoTable::IID);
+    IQuarvoTable& table = ACommand.FTable->NeedSupports<IQuarvoTable>();
+    FLogger.QDO_AddLogCmd(QStringLiteral("ACCESSREAD"), QStringLiteral("SELECT ") + AColumns + QStringLiteral(" FROM ") +
+                                                            ATableName +
+                                                            (AOrderBy.isEmpty() ? QString()
+                                                                                : QStringLiteral(" ORDER BY ") + AOrderBy));
+    try {
+        const TQDO_ResultFields all = QDO_AccessResultFields(ASource, ATableName);
+        // The chosen columns, as positions in the row.
+        std::vector<int> chosen;
+        TQDO_ResultFields fields;
+        if (Trim(AColumns) == QLatin1String("*")) {
+            for (int i = 0; i < int(all.size()); ++i) chosen.push_back(i);
+            fields = all;
+        } else {
+            for (const QString& name : AColumns.split(QLatin1Char(','))) {
+                chosen.push_back(AccessColumnIndex(all, Trim(name), ATableName));
+                fields << all[chosen.back()];
+                fields.back().Position = int(fields.size()) - 1;
+            }
+        }
+        // The sort keys: row positions, descending or not.
+        std::vector<std::pair<int, bool>> keys;
+        for (const QString& item : AOrderBy.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            QStringList words = item.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            bool descending = false;
+            if (words.size() > 1 && (SameText(words.last(), QStringLiteral("DESC")) ||
+                                     SameText(words.last(), QStringLiteral("ASC")))) {
+                descending = SameText(words.takeLast(), QStringLiteral("DESC"));
+            }
+            keys.emplace_back(AccessColumnIndex(all, words.join(QLatin1Char(' ')), ATableName), descending);
+        }
+
+        std::vector<QVariantList> rows;
+        ASource.ReadRows(ATableName, [&](const QVariantList& ARow) { rows.push_back(ARow); });
+        if (!keys.empty())
+            std::stable_sort(rows.begin(), rows.end(), [&](const QVariantList& A, const QVariantList& B) {
+                for (const auto& [column, descending] : keys) {
+                    const int order = CompareAccessValues(A[column], B[column]);
+                    if (order != 0) return descending ? order > 0 : order < 0;
+                }
+                return false;
+            });
+
+        StructureStep(ACommand, table, fields);
+        if (!ACommand.CommandOptions.Contains(rtcoo_GetStructureOnly)) {
+            size_t next = 0;
+            ReadRowsFrom(
+                ACommand, table, fields, [&] { return ++next <= rows.size(); },
+                [&](int AColumn) { return rows[next - 1][chosen[size_t(AColumn)]]; });
+        }
+        FLogger.QDO_AddLogSuccess(QString());
+    } catch (const std::exception& E) {
+        FLogger.QDO_AddLogExc(E);
+        throw;
+    }
+}
+
 void TCommandRunner::StructureStep(TQDO_DF_ReadCommand2& ACommand, IQuarvoTable& ATable,
                                    const TQDO_ResultFields& AFields) {
     if (!ACommand.CommandOptions.Contains(rtcoo_ExpandStructure)) return;
@@ -497,6 +597,21 @@ void TCommandRunner::StructureStep(TQDO_DF_ReadCommand2& ACommand, IQuarvoTable&
 void TCommandRunner::ReadRows(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable& ATable, QSqlQuery& AQuery,
                               const TQDO_ResultFields& AFields) {
     if (ACommand.CommandOptions.Contains(rtcoo_GetStructureOnly)) return;
+    // An SQLite result is read from the driver's statement, any other through the query.
+    TQDO_SQLiteRows sqliteRows;
+    const bool direct = sqliteRows.Open(AQuery);
+    ReadRowsFrom(
+        ACommand, ATable, AFields, [&] { return direct ? sqliteRows.Next() : AQuery.next(); },
+        [&](int AColumn) { return direct ? sqliteRows.Value(AColumn) : AQuery.value(AColumn); });
+    // A row that the driver could not fetch ends the loop like the end of the result: the rows read so far are not
+    // the result.
+    const QSqlError error = direct ? sqliteRows.Error() : AQuery.lastError();
+    if (error.isValid()) FDatabase.QDO_RaiseFDCError(error);
+}
+
+template <typename TNext, typename TValue>
+void TCommandRunner::ReadRowsFrom(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable& ATable,
+                                  const TQDO_ResultFields& AFields, const TNext& next, const TValue& value) {
     const IQuarvoFieldDefs* fieldDefs = ATable.GetFieldDefs_Intf();
     const bool alternateOrder = ACommand.CommandOptions.Contains(rtcoo_AllowAlternateOrder);
     const int columnCount = int(AFields.size());
@@ -520,12 +635,6 @@ void TCommandRunner::ReadRows(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable
         if (column.Column >= columnCount) column.Column = -1;
         if (column.Name.isEmpty() && column.Column >= 0) column.Name = AFields[column.Column].Name;
     }
-
-    // An SQLite result is read from the driver's statement, any other through the query.
-    TQDO_SQLiteRows sqliteRows;
-    const bool direct = sqliteRows.Open(AQuery);
-    const auto next = [&] { return direct ? sqliteRows.Next() : AQuery.next(); };
-    const auto value = [&](int AColumn) { return direct ? sqliteRows.Value(AColumn) : AQuery.value(AColumn); };
 
     int row = 0;
     while (next()) {
@@ -556,10 +665,6 @@ void TCommandRunner::ReadRows(const TQDO_DF_ReadCommand2& ACommand, IQuarvoTable
                                {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
         }
     }
-    // A row that the driver could not fetch ends the loop like the end of the result: the rows read so far are not
-    // the result.
-    const QSqlError error = direct ? sqliteRows.Error() : AQuery.lastError();
-    if (error.isValid()) FDatabase.QDO_RaiseFDCError(error);
 }
 
 void TCommandRunner::ExecuteCommand(TQDO_DF_ExecuteCommand& ACommand) {
@@ -734,6 +839,16 @@ void TQDODatabase::QDO_ReadCommandSet2(TQDO_DF_ReadCommandSet2& ReadCommandSet) 
     FLogger->QDO_AddLogHeader(QStringLiteral("READCMDSET:"), FDatabaseName);
     TCommandRunner runner(*this);
     for (TQDO_DF_ReadCommand2* command : ReadCommandSet.CommandSet) runner.ReadCommand(*command);
+    FLogger->QDO_AddLogFooter(QStringLiteral("READCMDSET:"));
+}
+
+void TQDODatabase::QDO_ReadAccessTable(TQDO_DF_ReadCommand2& ACommand, const QString& ATableName,
+                                       const QString& AColumns, const QString& AOrderBy) {
+    if (!FAccessSource) QDO_RaiseAccessRefused();
+    const TQDOCursor cursor(FShowQDOCursor);
+    FLogger->QDO_AddLogHeader(QStringLiteral("READCMDSET:"), FDatabaseName);
+    TCommandRunner runner(*this);
+    runner.AccessRead(ACommand, *FAccessSource, ATableName, AColumns, AOrderBy);
     FLogger->QDO_AddLogFooter(QStringLiteral("READCMDSET:"));
 }
 

@@ -3,6 +3,7 @@
 #include "database/QDO_SQLiteRows.h"
 
 #include "base/EQuarvoError.h"
+#include "database/QDO_AccessSource.h"
 #include "database/TQDODatabase.h"
 #include "database/TQDOLogger.h"
 #include "platform/SysUtils.h"
@@ -472,6 +473,13 @@ void TQDODatabase::QDO_CheckTable(TQDO_DF_DDLCommand& ACommand) {
     if (QuarvoDBType() != TQDO_DataBaseType::FDC_DataBase) QDO_RaiseMarkerError(QStringLiteral("IQDO3"));
     try {
         FLogger->QDO_AddLogCmd(QStringLiteral("CHECKTABLE:") + ACommand.TableName, QString());
+        if (FAccessSource) {
+            // the columns of an Access table come from the file
+            QDO_CheckStructure(QDO_AccessResultFields(*FAccessSource, ACommand.TableName), ACommand.TableName,
+                               ACommand.TabDef, &ACommand.TabDefExt, ACommand.CommandOptions);
+            FLogger->QDO_AddLogSuccess(QString());
+            return;
+        }
         CheckPlainSQLName(ACommand.TableName);
         QString sql;
         QDO_CreateSimpleSelect(ACommand.TableName, false, QStringLiteral("*"), QString(), QString(), sql);

@@ -12,6 +12,7 @@
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_DatabaseSettings.h"
+#include "database/QDO_AccessSource.h"
 #include "database/QDO_SQLClause.h"
 #include "database/TQDOLogger.h"
 #include "platform/DateTime.h"
@@ -225,11 +226,15 @@ QString TQDODatabase::QDO_FormatPortalParameter(const QString& S, TQuarvoFieldTy
 // ---------------------------------------------------------------------------------------------------- catalogue
 
 bool TQDODatabase::QDO_UseMetadata() const {
-    // Only Access databases on long paths needed trial SELECTs, and Access has no driver here.
+    // Only Access databases on long paths needed trial SELECTs; Access files are read without SQL here.
     return true;
 }
 
 void TQDODatabase::CatalogueTables(TStringList& AList) {
+    if (FAccessSource) {
+        for (const QString& table : FAccessSource->TableNames()) AList.Add(table);
+        return;
+    }
     const QString schema = SchemaName();
     QString sql;
     QVariantList values;
@@ -268,6 +273,11 @@ void TQDODatabase::CatalogueTables(TStringList& AList) {
 }
 
 void TQDODatabase::CatalogueFields(const QString& ATabName, TStringList& AList) {
+    if (FAccessSource) {
+        if (FAccessSource->FindTable(ATabName).isEmpty()) return;
+        for (const TQDOAccessColumn& column : FAccessSource->Columns(ATabName)) AList.Add(column.Name);
+        return;
+    }
     const QString schema = SchemaName();
     const QString table = WithoutSchema(ATabName);
     QString sql;

@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "core/TQ_Quarvo.h"
+#include "database/QDO_AccessSource.h"
 #include "database/QDO_SQLText.h"
 #include "platform/Format.h"
 #include "platform/StringList.h"
@@ -189,6 +190,25 @@ int TQDOBASDatabase::ReadFullTableContent(const QString& APrefixTableName, TQCla
 int TQDOBASDatabase::ReadUnstructuredTableData(const QString& APrefixTableName, const QString& Fields,
                                                const TQDO_SQLClause& Where, const QString& OrderBy, bool Distinct,
                                                TQClass_Table& DestTable, TReadTableContentOptions Options) {
+    if (const TQDOAccessSource* source = AccessSource()) {
+        // An Access file has no SQL: a table is read whole, without condition or DISTINCT.
+        if (!Trim(Where.Text()).isEmpty() || Distinct) QDO_RaiseAccessRefused();
+        TQDO_DF_ReadCommand2 command;
+        command.CommandOptions = Options;
+        command.CommandOptions.Include(rtcoo_ExpandStructure);
+        command.RecIDField = -1;
+        command.ReadColumns = -1;
+        command.FTable = &DestTable;
+        QDO_ReadAccessTable(command, APrefixTableName, Fields, OrderBy);
+        // float columns keep the decimals the file gives them
+        TQClass_FieldDefs& fields = FieldDefsOf(DestTable);
+        for (const TQDOAccessColumn& column : source->Columns(APrefixTableName)) {
+            const int index = fields.FindFieldIndex(column.Name);
+            if (column.Decimals >= 0 && index >= 0 && fields.FieldDef(index)->IsDouble())
+                fields.FieldDef(index)->SetField_Dec(quint8(column.Decimals));
+        }
+        return DestTable.RecordCount();
+    }
     CheckOrderBy(OrderBy);
     QString sql;
     QDO_CreateSimpleSelect(QDO_SQLName(APrefixTableName), Distinct, Fields, Where.Text(), OrderBy, sql);

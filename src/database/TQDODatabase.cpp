@@ -11,6 +11,7 @@
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQ_Quarvo.h"
+#include "database/QDO_AccessSource.h"
 #include "database/TQDOLogger.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
@@ -404,6 +405,20 @@ void TQDODatabase::QDO_ConnectFDC(const QString& AOptionalConnectionString, bool
         QDO_BuildFinalConnectionString(AOptionalConnectionString);
 
         const TQDO_ProviderType provider = GetProviderType();
+        if (provider == ProviderType_MSAccess) {
+            // An Access file is read through libmdb, read only; it has no login. A file that it cannot read is
+            // refused like a missing driver, naming the driver identifier as the string gives it.
+            try {
+                FAccessSource = TQDOAccessSource::Open(DesktopDBFileName());
+            } catch (const EQuarvoError&) {
+                throw EQuarvoError::CreateResFmt(2060, {settings.ConnectionParam(QStringLiteral("DRIVERID"))});
+            }
+            QDO_InitProviderSettings();
+            QDO_GetIniParams(FDatabaseName, true);
+            settings.StatusFlag |= QDO_Status_ReadOnly;
+            FIsOpen = true;
+            return;
+        }
         const QString driver = QDO_QtDriverName(provider);
         if (driver.isEmpty() || !QSqlDatabase::isDriverAvailable(driver))
             throw EQuarvoError::CreateResFmt(2060, {settings.ConnectionParam(QStringLiteral("DRIVERID"))});
@@ -464,6 +479,7 @@ void TQDODatabase::QDO_ConnectFDC(const QString& AOptionalConnectionString, bool
         QDO_GetIniParams(FDatabaseName, true);
     } catch (const std::exception& E) {
         FFDCCon.reset();
+        FAccessSource.reset();
         ReRaiseWithMessageRes(E, 2, 2729, {FDatabaseName}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
     }
     if (ConnectReadOnly()) settings.StatusFlag |= QDO_Status_ReadOnly;
@@ -501,6 +517,7 @@ void TQDODatabase::QDO_SetRuntimeLogin(const QString& AUserName, const QString& 
 
 void TQDODatabase::QDO_CloseDataBase() {
     if (FIsOpen && QuarvoDBType() == FDC_DataBase) FFDCCon.reset();
+    FAccessSource.reset();
     FIsOpen = false;
     // Closing the connection ends an open transaction without commit, and the session's named locks with it.
     FInTransaction = false;
@@ -727,6 +744,8 @@ void TQDODatabase::QDO_GetConfigParams(TStringList& List) {
 // ---- driver access
 
 QSqlDatabase TQDODatabase::QDO_SqlDatabase() const {
+    // An Access file has no SQL: every statement is refused before it is sent.
+    if (FAccessSource) QDO_RaiseAccessRefused();
     if (!FFDCCon || !FFDCCon->IsConnected()) throw EQuarvoError::CreateStr(QStringLiteral("IERR:QDOCLOSED"));
     return FFDCCon->Database();
 }

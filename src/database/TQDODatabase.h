@@ -12,8 +12,9 @@
 // base/Q3_TC.h.
 //
 // Driver identifiers and QtSql drivers: "SQLite" QSQLITE (files and ":memory:"), "PG" QPSQL, "MySQL" QMYSQL,
-// "MSSQL" QODBC with FreeTDS, "FB" QIBASE. "MSAcc" and "Ora" are known database systems without a driver here:
-// opening them fails like an unknown identifier.
+// "MSSQL" QODBC with FreeTDS, "FB" QIBASE. "MSAcc" has no QtSql driver: its files are read through libmdb
+// (database/QDO_AccessSource.h), read only. "Ora" is a known database system without a driver here: opening it
+// fails like an unknown identifier.
 //
 // Secrets. User name and password reach the driver only through QSqlDatabase::setUserName/setPassword, never inside
 // the parameter string. A password typed at the login dialog stays in the open connection (TQDOConnection) and is
@@ -41,11 +42,13 @@ class QSqlQuery;
 namespace quarvo {
 
 class TQClass_DatabaseSettings;
+class TQDOAccessSource;
 class TQDODatabaseLogger;
 class TQDO_DF_DDLCommand;
 class TQDO_DF_DDLCommandSet;
 class TQDO_DF_ExecuteCommandSet;
 class TQDO_DF_FldEntry;
+class TQDO_DF_ReadCommand2;
 class TQDO_DF_ReadCommandSet2;
 class TQDO_DF_TabDef;
 class TStringList;
@@ -172,8 +175,9 @@ public:
     // ---- opening and closing
 
     void QDO_OpenConfigDataBase(bool SkipLogin);
-    // The kind becomes FDC_DataBase; opens with QDO_AccessConnectionString(AMSAccessFileName). Access has no driver
-    // here, so this fails with text 2060 like any "MSAcc" string.
+    // The kind becomes FDC_DataBase; opens with QDO_AccessConnectionString(AMSAccessFileName). An "MSAcc" string
+    // opens its file read-only through the own Access source (AccessSource), without SQL; a file it cannot read
+    // fails with text 2060 like a missing driver.
     void QDO_OpenMSAccessDataBase(const QString& AMSAccessFileName);
     // The settings take ConfigFileName as DBConfigFile and are initialised again; then QDO_Open.
     void QDO_OpenConnection(const QString& ConnectionString, const QString& ConfigFileName, bool SkipLogin);
@@ -346,6 +350,12 @@ public:
     // number) and the table receives the union of the results. A value that cannot be read raises, naming the
     // column and the row.
     void QDO_ReadCommandSet2(TQDO_DF_ReadCommandSet2& ReadCommandSet);
+    // The read command over a table of an open Access file (AccessSource), as if its statement were "SELECT "
+    // AColumns " FROM " ATableName: the same structure step and values, every row of the table, sorted in memory
+    // by AOrderBy (plain column names, each optionally followed by ASC or DESC, separated by ","; none when empty).
+    // AColumns is "*" or plain column names separated by ",". A table or column that the file lacks raises.
+    void QDO_ReadAccessTable(TQDO_DF_ReadCommand2& ACommand, const QString& ATableName, const QString& AColumns,
+                             const QString& AOrderBy);
     // Runs every execute command in list order, the rows of a command in batches of at most 5000; each command's
     // records are freed while they are sent, so every command that ran ends with empty DataRecords. Without an open
     // transaction (QDO_InTransaction) a set of more than one statement (commands, or rows of a command) runs in one
@@ -476,8 +486,11 @@ public:
     void SetShowQDOCursor(bool Value) { FShowQDOCursor = Value; }
     TQDODatabaseLogger& Logger() const { return *FLogger; }
     TQClass_DatabaseSettings& DatabaseSettings() const { return *FDatabaseSettings; }
-    // The open connection; nil while closed.
+    // The open connection; nil while closed and for an Access file.
     TQDOConnection* NativeFDConnection() const { return FFDCCon.get(); }
+    // The read-only source of an open Access file; nil otherwise. Every statement of such a connection (reading or
+    // writing) is refused with text 2060 before anything is sent: its tables are read through the source.
+    TQDOAccessSource* AccessSource() const { return FAccessSource.get(); }
     // Configuration parameter N: the value of the line "N=..." of ConfigParams; "" when there is none.
     QString ConfigParam(const QString& AName) const;
 
@@ -498,6 +511,7 @@ protected:
     QString FRuntimeUserName;
     QString FRuntimePassword;
     std::unique_ptr<TQDOConnection> FFDCCon;
+    std::shared_ptr<TQDOAccessSource> FAccessSource;
     std::unique_ptr<TQDODatabaseLogger> FLogger;
     bool FQDOUniqueLocationID = false;
     bool FInTransaction = false;

@@ -4,7 +4,7 @@
 
 #include "base/EQuarvoError.h"
 #include "core/TQ_ClassRegistry.h"
-#include "database/TQDODatabase.h"
+#include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_Font.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "definitions/TSGN_SgnReg.h"
@@ -14,13 +14,16 @@
 #include "document/TQ_GraphicElementBuilders.h"
 #include "document/TQ_GraphicElementar.h"
 #include "graphics/TQuarvoDC.h"
-#include "platform/LeastForm.h"
 #include "primitives/QuarvoUngenerate.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQ_RenderCanvas.h"
 #include "runtime/ui/TQAction.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,17 +181,43 @@ std::vector<TQClass_Graphic::TUngenerateSign> TQClass_Graphic::UngenerateReadSig
             break;
         }
     if (found.isEmpty()) return {};
-    TQDODatabase database(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("QUARVO_LIN_SIGN"));
+    // the table named like the line file, with the structure of a sign table, ordered by POLYID
+    auto table = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs& fields = *table->TableStructure()->GetFieldDefs();
+    fields.AddIntFieldDef(QStringLiteral("POLYID"), QString());
+    fields.AddTextFieldDef(QStringLiteral("SIGNTAB"), 8, QString());
+    for (const char* name : {"SIGNID", "SIGNCOL", "BKCOL", "TRANSP", "SIGNPENW", "OUTLPENID", "OUTLPENCOL", "OUTLPENW"})
+        fields.AddIntFieldDef(QString::fromLatin1(name), QString());
+    TQDOBASDatabase database(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("QUARVO_LIN_SIGN"));
     try {
         database.QDO_OpenMSAccessDataBase(found);
-    } catch (const std::exception&) {
-        throw EQuarvoError::CreateResFmt(1044, {found}, TQuarvoErrorCategorie::EC_IOError);
+        database.CheckTableInDB(text.completeBaseName(), TDDLAction::tddl_Check, fields,
+                                {TCheckTableOption::ctopt_RaiseException}, QString());
+        database.ReadUnstructuredTableData(text.completeBaseName(), QStringLiteral("*"), {}, QStringLiteral("POLYID"),
+                                           false, *table, {});
+    } catch (const std::exception& E) {
+        database.QDO_CloseDataBase();
+        ReRaiseWithMessageRes(E, 2, 1044, {found}, TQuarvoErrorCategorie::EC_IOError, -1);
     }
-    // Access files have no driver on this platform, so an opened companion cannot occur; a table that cannot be
-    // read gives no signs
-    QUARVO_LEAST_FORM("the sign table of an opened companion database");
     database.QDO_CloseDataBase();
-    return {};
+    std::vector<TUngenerateSign> signs;
+    const auto number = [](const TQClass_Record& ARecord, int AField) { return ARecord.GetValue(AField).toLongLong(); };
+    for (int r = 0; r < table->RecordCount(); ++r) {
+        const TQClass_Record& record = *table->GetRecord(r);
+        TUngenerateSign sign;
+        sign.PolyID = qint32(number(record, 0));
+        sign.SignTab = record.GetValue(1);
+        sign.SignID = number(record, 2);
+        sign.SignCol = number(record, 3);
+        sign.BkCol = number(record, 4);
+        sign.Transp = number(record, 5);
+        sign.SignPenW = number(record, 6);
+        sign.OutlPenID = number(record, 7);
+        sign.OutlPenCol = number(record, 8);
+        sign.OutlPenW = number(record, 9);
+        signs.push_back(sign);
+    }
+    return signs;
 }
 
 void TQClass_Graphic::OBJECTS_LoadUngenerateLin(TQClass_GraphicObjects* ElementList, const QString& FName,

@@ -13,6 +13,7 @@
 #include "primitives/TQClass_PolyPoints.h"
 #include "primitives/TQClass_SignOutLine.h"
 #include "primitives/TQClass_TextOut.h"
+#include "support/PdfTools.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -175,9 +176,57 @@ TEST_F(BuildByCallTest, FilesThatCannotBeOpenedImportNothing) {
         Doc->OBJECTS_LoadUngenerateLin(Elements(), lines, 1, result);
         ADD_FAILURE() << "no error";
     } catch (const Exception& E) {
-        EXPECT_EQ(E.Message.trimmed(), QStringLiteral("The file %1 could not be opened.").arg(companion));
+        EXPECT_EQ(E.Message.section(QStringLiteral("\r\n"), 0, 0),
+                  QStringLiteral("The file %1 could not be opened.").arg(companion));
     }
     EXPECT_EQ(Elements()->Count(), 0);
+}
+
+TEST_F(BuildByCallTest, ACompanionDatabaseGivesTheSignRecordsOfItsTable) {
+    const auto companion = [&](const QString& ATable) {
+        const QString file = Dir.filePath(QStringLiteral("parcels.MDB"));
+        QFile::remove(file);
+        const TToolRun run = RunPdfTool(QStringLiteral("/usr/bin/python3"),
+                                        {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/make_mdb.py"), file,
+                                         QStringLiteral("signs"), ATable});
+        EXPECT_EQ(run.ExitCode, 0) << run.Output.toStdString();
+        return file;
+    };
+    const QString lines = WriteFile(QStringLiteral("parcels.lin"),
+                                    "5\n0 0\n1 0\nEND\n7\n0 0\n1 1\nEND\n9\n0 0\n2 2\nEND\n11\n0 0\n3 3\nEND\nEND\n");
+    companion(QStringLiteral("parcels"));
+    TQL_ELM_UngResult result;
+    Doc->OBJECTS_LoadUngenerateLin(Elements(), lines, 1, result);
+    ASSERT_EQ(Elements()->Count(), 4);
+    EXPECT_TRUE(result.HasSignDefs);
+    // 5: a brush of pattern 3 on white; 7: the vector signs 4 and 1 of GEOLOGIE
+    const TQClass_GraphicSign* brush = Elements()->ElementAt(0)->GetSignOutLine()->Sign();
+    EXPECT_EQ(brush->SignDefs()->SignType(), TQLBT_FillType::FTQL_Brush);
+    EXPECT_EQ(brush->SignDefs()->MainSign(1)->Index(), 3);
+    EXPECT_EQ(brush->Colors()->BackColor(), 16777215u);
+    const TQClass_GraphicSign* vector = Elements()->ElementAt(1)->GetSignOutLine()->Sign();
+    EXPECT_EQ(vector->SignDefs()->SignTab(), QStringLiteral("GEOLOGIE"));
+    EXPECT_EQ(vector->SignDefs()->MainSign(1)->Index(), 4);
+    EXPECT_EQ(vector->SignDefs()->MainSign(2)->Index(), 1);
+    EXPECT_EQ(vector->Colors()->BackColor(), 34u);
+    EXPECT_EQ(Elements()->ElementAt(1)->GetOutLine()->Color(), 99);
+    // 9 has an empty SIGNTAB and 11 no record: both keep their look, and no outline turns red
+    for (int i : {2, 3}) {
+        EXPECT_EQ(Elements()->ElementAt(i)->GetSignOutLine()->Sign()->SignDefs()->MainSign(1)->Index(), 0);
+        EXPECT_NE(Elements()->ElementAt(i)->GetOutLine()->Color(), 255);
+    }
+
+    // a companion without the table named like the line file cannot be read
+    const QString other = companion(QStringLiteral("roads"));
+    auto none = CreateRoot<TQClass_GraphicObjects>();
+    try {
+        Doc->OBJECTS_LoadUngenerateLin(none.get(), lines, 1, result);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message.section(QStringLiteral("\r\n"), 0, 0),
+                  QStringLiteral("The file %1 could not be opened.").arg(other));
+    }
+    EXPECT_EQ(none->Count(), 0);
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_F(ImportFilePreviewTest, ATextFileShowsItsRowsAndDeletedRowsComeBackWithThe
     EXPECT_EQ(Preview->LBFile->Caption(), QStringLiteral("<Choose an import file>"));
     int changes = 0;
     Preview->OnChange = [&](TQuarvoImportFilePreview*) { ++changes; };
-    ChosenFile = Written(QStringLiteral("levels.csv"), "ID;DEPTH\r\nB1;2.5\r\nB2;3\r\nB3;4\r\n");
+    ChosenFile = Written(QStringLiteral("levels.csv"), "ID;DEPTH [m]\r\nB1;2.5\r\nB2;3\r\nB3;4\r\n");
     Preview->SpeedButtonClick(1);
     EXPECT_EQ(Preview->ImportFile(), ChosenFile);
     EXPECT_EQ(Preview->TableList->count(), 6);
@@ -110,6 +110,8 @@ TEST_F(ImportFilePreviewTest, ATextFileShowsItsRowsAndDeletedRowsComeBackWithThe
     EXPECT_EQ(Preview->DateFormat(), QStringLiteral("DD.MM.YYYY"));
     Preview->SetImportTable(QStringLiteral(";"));
     EXPECT_EQ(GridRows(), 3);
+    // the unit of a heading stays in the text column's heading
+    EXPECT_EQ(Preview->TableGrid->QuarvoRootLevelView()->ColumnCaption(1), QStringLiteral("DEPTH [m]"));
     EXPECT_GT(changes, 1);
     EXPECT_FALSE(Preview->EmptySelection());
 
@@ -165,8 +167,25 @@ TEST_F(ImportFilePreviewTest, AWorkbookLoadsAndADamagedOneGivesTheControlsBack) 
     EXPECT_TRUE(Errors[0].contains(QStringLiteral("damaged.xlsx")));
 }
 
-TEST_F(ImportFilePreviewTest, AnAccessFileShowsNeitherHeaderNorDateFormat) {
+TEST_F(ImportFilePreviewTest, AnAccessFileShowsItsTablesWithoutHeaderNorDateFormat) {
+    const QString file = Folder.filePath(QStringLiteral("site.mdb"));
+    const TToolRun made = RunPdfTool(QStringLiteral("/usr/bin/python3"),
+                                     {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/make_mdb.py"), file});
+    ASSERT_EQ(made.ExitCode, 0) << made.Output;
+    Preview->SetImportFile(file);
+    EXPECT_TRUE(Preview->PNTableOptions->isHidden());
+    EXPECT_EQ(Preview->DateFormat(), QString());
+    ASSERT_EQ(Preview->TableList->count(), 2);
+    EXPECT_EQ(Preview->TableList->itemText(0), QStringLiteral("Borehole"));
+    Preview->SetImportTable(QStringLiteral("Borehole"));
+    EXPECT_EQ(GridRows(), 3);
+    TQuarvoCxTableView* view = Preview->TableGrid->QuarvoRootLevelView();
+    QStringList captions;
+    for (int c = 0; c < view->ColumnCount(); ++c) captions << view->ColumnCaption(c);
+    EXPECT_TRUE(captions.contains(QStringLiteral("Depth [m]"))) << captions.join(QLatin1Char('/'));
+
     EXPECT_ANY_THROW(Preview->SetImportFile(Written(QStringLiteral("old.mdb"), "no database")));
+    EXPECT_EQ(Preview->TableGrid, nullptr);
     EXPECT_TRUE(Preview->PNTableOptions->isHidden());
     EXPECT_EQ(Preview->DateFormat(), QString());
     Preview->SetImportFile(Folder.filePath(QStringLiteral("ways.shp")));

@@ -1,6 +1,6 @@
 // The import reader: file types from their names, delimited text by each separator, the header switch, units from
 // column names, the by-column layout and its undoing, workbooks loaded in the background (also a damaged one), and
-// Access files refused by the database layer without a connection left open.
+// Access files read through the database layer, and those it refuses without a connection left open.
 #include "exchange/import/QuarvoImportHelper.h"
 
 #include "base/EQuarvoError.h"
@@ -204,6 +204,34 @@ TEST_F(ImportHelperTest, ADamagedWorkbookShowsItsErrorAndStillFinishes) {
     EXPECT_THROW(helper.SetSelectedTable(QStringLiteral("Data")), EExcelAdapterError);
     EXPECT_EQ(helper.ImportData(), nullptr);
     EXPECT_EQ(helper.SelectedTable(), QString());
+}
+
+TEST_F(ImportHelperTest, AnAccessFileListsItsTablesAndTheHeaderSwitchDoesNotReadItAgain) {
+    const QString file = Folder.filePath(QStringLiteral("site.mdb"));
+    const TToolRun made = RunPdfTool(QStringLiteral("/usr/bin/python3"),
+                                     {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/make_mdb.py"), file});
+    ASSERT_EQ(made.ExitCode, 0) << made.Output;
+    TQuarvoImportHelper helper;
+    helper.SetSelectedFile(file);
+    EXPECT_EQ(helper.TableNames().Count(), 2);
+    EXPECT_EQ(helper.TableNames().Strings(0), QStringLiteral("Borehole"));
+    helper.SetSelectedTable(QStringLiteral("Borehole"));
+    ASSERT_EQ(helper.ImportData()->RecordCount(), 3);
+    EXPECT_EQ(FieldNames(helper).mid(0, 3),
+              QStringList({QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Depth")}));
+    const TQClass_FieldDefs* fields = helper.ImportData()->TableStructure()->FieldDefs();
+    EXPECT_EQ(fields->FieldDef(2)->Field_Unit(), QStringLiteral("m"));
+    // the date and time column is a time stamp for the import
+    EXPECT_EQ(fields->FieldDef(3)->FieldTypeType(), TQuarvoFieldType::quarft_TimeStamp);
+    EXPECT_EQ(Row(*helper.ImportData(), 0).mid(0, 4),
+              QStringList({QStringLiteral("2"), QStringLiteral("B2 Ölweg"), QStringLiteral("0"),
+                           QStringLiteral("29.12.1899 06:00:00")}));
+
+    // rows deleted from the import table stay deleted: the switch does not read the file again
+    helper.ImportData()->DeleteRecord(0);
+    helper.SetFirstLineHeader(false);
+    EXPECT_EQ(helper.ImportData()->RecordCount(), 2);
+    EXPECT_FALSE(QSqlDatabase::connectionNames().contains(QStringLiteral("MDBIMPORT")));
 }
 
 TEST_F(ImportHelperTest, AccessFilesThatCannotBeOpenedRaiseAndLeaveNoConnection) {

@@ -33,9 +33,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"document/TQClass_Graphic.cpp", "the section tool of the document",
      "Favoured layouts, element and web-portal links, and the option, projection and import dialogs of the graphics "
      "window"},
-    {"document/TQ_GraphicDocumentBuild.cpp", "the sign table of an opened companion database",
-     "Spreadsheet adapter, reading Access files, the Access-database dialog, the import reader and the import-file "
-     "preview"},
     {"document/legacy/OlderElementSettings.cpp", "the settings converter of the older report columns",
      "Older reports: the settings converter of the older report columns"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",

@@ -541,7 +541,12 @@ void TQuarvoCxTableView::SetHeaderCaptions(bool ShortNames, bool Units) {
                 if (caption.isEmpty()) caption = field->Field_Long();
             } else
                 caption = field->Field_Long();
-            if (Units) {
+            if (Units && field->IsTextMemo() && !field->Field_Unit().isEmpty()) {
+                // a text column read from a file keeps the unit of its heading ("Depth [m]"), as it was written
+                const int bracket = caption.lastIndexOf(QLatin1Char('['));
+                if (bracket >= 0) caption = Trim(caption.left(bracket));
+                caption += QStringLiteral(" [") + field->Field_Unit() + QLatin1Char(']');
+            } else if (Units) {
                 caption = field->CheckAddFieldUnit(caption, TFieldUnitType::FieldAllowUserEditUnit,
                                                    GetQuarvoCurrentUnitSystem(),
                                                    TBuildLocalizeStringType::BuildLocalizeDataInputString,
