@@ -164,7 +164,7 @@ inline std::vector<std::unique_ptr<TQClass_Dictionary>> MakeSEP3ConversionDictio
                         {"mS", "Mittelsand", {29}, {29}, {2, 3, 4, 72}, 0, 0, dctnu_Empty},
                         {"G", "Kies", {29}, {29}, {2, 3, 4, 72}},
                         {"T", "Ton", {29, 6}, {29}, {2, 3, 4}},
-                        {"H", "Torf", {29}, {}, {2}},
+                        {"H", "Torf", {29, 6}, {}, {2}},
                         {"u", "schluffig", {2, 6}, {2}, {}},
                         {"t", "tonig", {2}, {2}, {}},
                         {"k", "kalkhaltig", {2}, {}, {}},
