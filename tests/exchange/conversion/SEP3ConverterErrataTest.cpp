@@ -117,3 +117,49 @@ TEST_F(SEP3ConverterTest, ForeignEntriesLeaveAFieldByItsTableAndTheOption) {
     EXPECT_EQ(Text(), QStringLiteral("enl"));
     EXPECT_EQ(Lines(Additions.Errata()), QStringList({"R:SE", "P:T"}));
 }
+
+TEST_F(SEP3ConverterTest, QuotedClearTextsBecomeCodesOrSupplements) {
+    AddRules("KLAR", "CODE", "S3PETRO",
+             {{"'kiesig'", "G,u", ""},
+              {"'Ton'", "E:", ""},
+              {"'Deutung'", "I:x", ""},
+              {"'mitKies'", "G&E:", ""},
+              {"'wellig'", "[TYP=T]wl|t", ""}});
+    const struct {
+        const char* Input;
+        const char* Output;
+        QStringList Klar;
+    } Cases[] = {
+        {"fS,'xyz'", "fS,E:xyz", {Prefix + QStringLiteral("'xyz'")}},
+        {"fS,E:'xyz'", "fS,E:xyz", {Prefix + QStringLiteral("'xyz'")}},
+        {"fS,'kiesig'", "fS,u,G", {}},
+        {"fS,'Ton'", "fS,E:'Ton'", {}},
+        {"fS,'Deutung'", "fS,E:Deutung", {Prefix + QStringLiteral("'Deutung'")}},
+        {"fS,'mitKies'", "fS,E:mitKies,G", {}},
+        {"fS('wellig'),'wellig'", "fS(wl),t", {}},
+    };
+    for (const auto& Case : Cases) {
+        Build("S3PETRO", Case.Input);
+        Converter->KlarList().Clear();
+        Converter->ReplaceClearTexts();
+        EXPECT_EQ(Text(), QString::fromUtf8(Case.Output)) << Case.Input << " " << Shape().toStdString();
+        EXPECT_EQ(Lines(Converter->KlarList()), Case.Klar) << Case.Input;
+    }
+
+    // with interpretation a clear text of an interpretation stays as its code
+    TSEP3TreeConverter Interpreting(Tree.get(), &Statistic, Options.get(), Transformer.get(), true);
+    Build("S3PETRO", "fS,'Deutung'");
+    Interpreting.SetDictionary(sep3::LoadedDictionary(QStringLiteral("S3PETRO")));
+    Interpreting.ReplaceClearTexts();
+    EXPECT_EQ(Interpreting.CurrentTreeText(), QStringLiteral("fS,I:x"));
+    EXPECT_EQ(Interpreting.KlarList().Count(), 0);
+}
+
+TEST_F(SEP3ConverterTest, ShortStratigraphicQualifiersMergeIntoTheirCode) {
+    Build("S3PETRO", "fS,S:q(2a),S:j(VH2),S:q(2d),S:qh(abc),S:j(u),S:q(F)");
+    Converter->MergeStratAttribute();
+    EXPECT_EQ(Text(), QStringLiteral("fS,S:q(2a),S:j(VH2),S:q(2d),S:qh(abc),S:j(u),S:q(F)"));
+    EXPECT_EQ(Shape(), QStringLiteral("R[E[fS,S:q(2a),S:j(VH2),S:q[A[2d]],S:qh[A[abc]],S:j(u),S:q(F)]]"));
+    EXPECT_TRUE(Converter->TreeHasCode(QStringLiteral("qh")));
+    EXPECT_FALSE(Converter->TreeHasCode(QStringLiteral("S:qh")));
+}
