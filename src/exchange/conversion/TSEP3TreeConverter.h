@@ -236,6 +236,7 @@ public:
     static bool IsTopLevelCode(const TQClass_QuarvoTreeNode* ANode);
     static bool IsFirstCode(const TQClass_QuarvoTreeNode* ANode);
     static bool HasAttributeNode(const TQClass_QuarvoTreeNode* ANode);
+    // The node before it in tree order is its parent attribute node: the node is the first attribute of a code.
     static bool FollowsAttributeNode(const TQClass_QuarvoTreeNode* ANode);
     // The first element of the node's attribute (of its last attribute for an enumeration) is a sub-layer code.
     bool ContainsSubLayerNode(TQClass_QuarvoTreeNode* ANode) const;
@@ -313,7 +314,8 @@ public:
 
 private:
     // The code information of a node (the tree's arguments 1 and 2), read in ADictionary when one is given.
-    bool CodeInfo(TQClass_QuarvoTreeNode* ANode, TSEP3_NodeCodeInfo& AInfo, const QString& ADictionary = QString()) const;
+    bool CodeInfo(TQClass_QuarvoTreeNode* ANode, TSEP3_NodeCodeInfo& AInfo,
+                  const QString& ADictionary = QString()) const;
     // The numbered text formatted with the arguments behind the current field prefix, into ActList.
     void AddAction(quint16 ATextNumber, const QStringList& AArguments, const QString& ASuffix = QString());
     // 9280 for the text and the key's field.

@@ -171,8 +171,10 @@ void TSEP3TreeConverter::ExtractKeyedEntries(const QString& AKey, TSchicht& ALay
                 // The attribute node goes with its only element; further elements stay in it.
                 Node* Holder = Removed->ParentNode();
                 Current = Holder->GetPrev();
-                if (Removed->GetNextSibling()) Removed->Delete();
-                else Holder->Delete();
+                if (Removed->GetNextSibling())
+                    Removed->Delete();
+                else
+                    Holder->Delete();
             } else {
                 Current = Removed->GetNextSibling();
                 Removed->Delete();

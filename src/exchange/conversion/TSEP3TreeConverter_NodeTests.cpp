@@ -2,12 +2,12 @@
 // main components), its searches, and the rendering of a tree as SEP3 code text.
 #include "exchange/conversion/TSEP3TreeConverter.h"
 
+#include "base/QuarvoNumberTexts.h"
 #include "core/TQClass_QuarvoTree.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "exchange/conversion/TSEP3TreeConverter_Nodes.h"
-#include "base/QuarvoNumberTexts.h"
 
 namespace quarvo {
 
@@ -168,8 +168,7 @@ bool TSEP3TreeConverter::IsAllowedAttributeOfOwner(TQClass_QuarvoTreeNode* ANode
     if (!Owner || IsRoot(Owner)) return false;
     TSEP3_NodeCodeInfo OwnerInfo;
     TSEP3_NodeCodeInfo Info;
-    if (!CodeInfo(Owner, OwnerInfo) || !CodeInfo(ANode, Info) || !OwnerInfo.CodeFound || !Info.CodeFound)
-        return false;
+    if (!CodeInfo(Owner, OwnerInfo) || !CodeInfo(ANode, Info) || !OwnerInfo.CodeFound || !Info.CodeFound) return false;
     return Info.FoundCode().AllowedAttributeOf(OwnerInfo.FoundCode());
 }
 
@@ -187,8 +186,7 @@ bool TSEP3TreeConverter::IsTopLevelCode(const TQClass_QuarvoTreeNode* ANode) {
     const Node* Parent = ANode->ParentNode();
     if (IsRoot(Parent)) return true;
     if (IsEnumeration(Parent) && IsRoot(Parent->ParentNode())) return true;
-    return IsTransition(Parent) && IsEnumeration(Parent->ParentNode()) &&
-           IsRoot(Parent->ParentNode()->ParentNode());
+    return IsTransition(Parent) && IsEnumeration(Parent->ParentNode()) && IsRoot(Parent->ParentNode()->ParentNode());
 }
 
 bool TSEP3TreeConverter::IsFirstCode(const TQClass_QuarvoTreeNode* ANode) {
@@ -203,7 +201,8 @@ bool TSEP3TreeConverter::HasAttributeNode(const TQClass_QuarvoTreeNode* ANode) {
 }
 
 bool TSEP3TreeConverter::FollowsAttributeNode(const TQClass_QuarvoTreeNode* ANode) {
-    return ANode && IsAttributeNode(ANode->GetPrev());
+    // The node before in tree order is the parent: an emptied attribute node of a previous sibling is no owner.
+    return ANode && IsAttributeNode(ANode->GetPrev()) && ANode->GetPrev() == ANode->ParentNode();
 }
 
 bool TSEP3TreeConverter::ContainsSubLayerNode(TQClass_QuarvoTreeNode* ANode) const {
@@ -290,8 +289,7 @@ QString TSEP3TreeConverter::SubtreeText(const TQClass_QuarvoTreeNode* ANode, boo
     QString Result;
     if (IsListNode(ANode)) {
         QStringList Parts;
-        for (const Node* Child = ANode->GetFirstChild(); Child; Child = Child->GetNextSibling())
-            Parts << Child->Text();
+        for (const Node* Child = ANode->GetFirstChild(); Child; Child = Child->GetNextSibling()) Parts << Child->Text();
         Result = Parts.join(IsTransition(ANode) ? QLatin1Char('-') : QLatin1Char(','));
     } else if (!HasText(ANode, sep3::BlankChar)) {
         Result = ANode->Text();
@@ -414,10 +412,14 @@ QString TSEP3TreeConverter::TreeToText(TQClass_QuarvoTree& ATree, TQClass_Quarvo
         return nullptr;
     };
     while (Node* Operator = NextOperator()) {
-        if (IsEnumeration(Operator)) DecorateList(Operator, QStringLiteral(","));
-        else if (IsTransition(Operator)) DecorateList(Operator, QStringLiteral("\t"));
-        else if (IsAttributeNode(Operator)) DecorateAttribute(Operator);
-        else Operator->SetText(QString());
+        if (IsEnumeration(Operator))
+            DecorateList(Operator, QStringLiteral(","));
+        else if (IsTransition(Operator))
+            DecorateList(Operator, QStringLiteral("\t"));
+        else if (IsAttributeNode(Operator))
+            DecorateAttribute(Operator);
+        else
+            Operator->SetText(QString());
     }
     QString Result;
     for (Node* Visit = Start; Visit; Visit = RangeNext(Visit, Start, Whole)) {
@@ -428,8 +430,10 @@ QString TSEP3TreeConverter::TreeToText(TQClass_QuarvoTree& ATree, TQClass_Quarvo
         int Depth = 0;
         bool Wrapped = true;
         for (qsizetype i = 0; i < Result.size() - 1 && Wrapped; ++i) {
-            if (Result[i] == QLatin1Char('(')) ++Depth;
-            else if (Result[i] == QLatin1Char(')')) --Depth;
+            if (Result[i] == QLatin1Char('('))
+                ++Depth;
+            else if (Result[i] == QLatin1Char(')'))
+                --Depth;
             if (Depth == 0) Wrapped = false;
         }
         if (Wrapped) Result = Result.mid(1, Result.size() - 2);

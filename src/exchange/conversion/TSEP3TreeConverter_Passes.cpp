@@ -36,20 +36,17 @@ struct TFieldCalls {
 const TFieldCalls FieldCalls[] = {
     {"S3PETRO",
      {Typed("S3KALK"), Keyed("F:", true, true), Keyed("G:", true, true), Keyed("S:", true, true), Keyed("E:", false),
-      Keyed("I:", false), Keyed("Z:", true), Keyed("B:", false), Typed("S3BSBG"), Typed("S3BSBV"),
-      Typed("S3ZUSAT")}},
+      Keyed("I:", false), Keyed("Z:", true), Keyed("B:", false), Typed("S3BSBG"), Typed("S3BSBV"), Typed("S3ZUSAT")}},
     {"S3GENES",
-     {Keyed("P:", true, true), Keyed("F:", true, true), Keyed("S:", true, true), Keyed("E:", false),
-      Keyed("I:", false), Keyed("Z:", true), Keyed("B:", false), Typed("S3BSBG"), Typed("S3BSBV"),
-      Typed("S3ZUSAT")}},
+     {Keyed("P:", true, true), Keyed("F:", true, true), Keyed("S:", true, true), Keyed("E:", false), Keyed("I:", false),
+      Keyed("Z:", true), Keyed("B:", false), Typed("S3BSBG"), Typed("S3BSBV"), Typed("S3ZUSAT")}},
     {"S3STRAT",
-     {Keyed("P:", true, true), Keyed("F:", true, true), Keyed("G:", true, true), Keyed("E:", false),
-      Keyed("I:", false), Keyed("Z:", true), Keyed("B:", false), Typed("S3KALK"), Typed("S3BSBG"), Typed("S3BSBV"),
-      Typed("S3ZUSAT")}},
+     {Keyed("P:", true, true), Keyed("F:", true, true), Keyed("G:", true, true), Keyed("E:", false), Keyed("I:", false),
+      Keyed("Z:", true), Keyed("B:", false), Typed("S3KALK"), Typed("S3BSBG"), Typed("S3BSBV"), Typed("S3ZUSAT")}},
     {"S3FARBE", {Keyed("E:", false), Typed("S3GENES"), Typed("S3PETRO")}},
     {"S3ZUSAT",
-     {Keyed("P:", true), Keyed("S:", true), Keyed("E:", false), Keyed("B:", false), Keyed("V:", false),
-      Typed("S3BSBG"), Typed("S3BSBV"), Typed("S3BOGRP"), Typed("S3GENES"), Typed("S3PETRO")}},
+     {Keyed("P:", true), Keyed("S:", true), Keyed("E:", false), Keyed("B:", false), Keyed("V:", false), Typed("S3BSBG"),
+      Typed("S3BSBV"), Typed("S3BOGRP"), Typed("S3GENES"), Typed("S3PETRO")}},
     {"S3BSBG", {Keyed("Z:", true), Keyed("E:", false), Typed("S3ZUSAT")}},
 };
 
@@ -71,8 +68,10 @@ void TSEP3TreeConverter::ExtractForeignEntries(TSchicht& ALayer) {
         if (Field != QLatin1String(Row.Field)) continue;
         for (const TExtractCall& Call : Row.Calls) {
             if (Call.NeedsOption && !WithOption) continue;
-            if (Call.Keyed) ExtractKeyedEntries(QLatin1String(Call.Argument), ALayer, Call.OnlyTopLevel);
-            else ExtractTypedEntries(QLatin1String(Call.Argument), ALayer);
+            if (Call.Keyed)
+                ExtractKeyedEntries(QLatin1String(Call.Argument), ALayer, Call.OnlyTopLevel);
+            else
+                ExtractTypedEntries(QLatin1String(Call.Argument), ALayer);
         }
     }
     // A petrography sub-layer from which everything was taken keeps the code "KA".

@@ -61,8 +61,10 @@ QString TSEP3TreeConverter::ApplyPhraseRules(const QString& AInput) {
         const qsizetype Bar = Line.indexOf(QLatin1Char('|'));
         const QString Replaced = Bar < 0 ? QString() : Line.left(Bar);
         const QString Replacement = Bar < 0 ? QString() : Line.mid(Bar + 1);
-        if (Replacement != QLatin1String("->")) AddAction(9124, {Replaced, Replacement});
-        else AddAction(9127, {Replaced});
+        if (Replacement != QLatin1String("->"))
+            AddAction(9124, {Replaced, Replacement});
+        else
+            AddAction(9127, {Replaced});
     }
     return Result;
 }

@@ -7,6 +7,8 @@
 #include "exchange/conversion/TLayerStatistic.h"
 #include "exchange/conversion/TSEP3TreeConverter_Nodes.h"
 
+#include <set>
+
 namespace quarvo {
 
 using namespace sep3conv;
@@ -25,8 +27,8 @@ void TSEP3TreeConverter::AttachAsAttribute(TQClass_QuarvoTreeNode* ATarget, TQCl
     if (!ATarget || !AAttribute || !QuarvoTree || ATarget == AAttribute || ATarget->HasAsParent(AAttribute)) return;
     Node* OldParent = AAttribute->ParentNode();
     Node* Attribute = nullptr;
-    const bool Counts = QuarvoTree->HasAttribut(ATarget, Attribute) &&
-                        (IsTransition(ATarget) || RepeatsPrevious(ATarget, Attribute));
+    const bool Counts =
+        QuarvoTree->HasAttribut(ATarget, Attribute) && (IsTransition(ATarget) || RepeatsPrevious(ATarget, Attribute));
     if (Counts) {
         Node* First = Attribute->GetFirstChild();
         if (!First) return;
@@ -54,8 +56,10 @@ void TSEP3TreeConverter::InsertIntoEnumeration(TQClass_QuarvoTreeNode* ANode, TQ
     const QString Neighbour = FSplitter->FindPreviousInAufz(Named->Text());
     const Node* Parent = AEnumeration->ParentNode();
     const bool Deep = Parent && Parent->ParentNode() && Parent->ParentNode()->ParentNode();
-    if (Deep && !Neighbour.isEmpty() && IsPetHText(ANode, Neighbour)) AddFirstChild(ANode, AEnumeration);
-    else AddLastChild(ANode, AEnumeration);
+    if (Deep && !Neighbour.isEmpty() && IsPetHText(ANode, Neighbour))
+        AddFirstChild(ANode, AEnumeration);
+    else
+        AddLastChild(ANode, AEnumeration);
     if (Neighbour.isEmpty()) return;
     if (Node* Found = FindInSubtree(AEnumeration, Neighbour); Found && Found->Level() == ANode->Level())
         MoveBehind(ANode, Found);
@@ -66,7 +70,10 @@ void TSEP3TreeConverter::AttachAttributeWithFollowers(TQClass_QuarvoTreeNode* AT
     if (!ATarget || !AAttribute) return;
     AttachAsAttribute(ATarget, IsTransition(AAttribute->ParentNode()) ? AAttribute->ParentNode() : AAttribute);
     if (!IsPetHCode(ATarget)) return;
-    for (Node* Candidate = ATarget->GetNextSibling(); Candidate && IsPetHCode(Candidate);
+    // A candidate that the join left behind the attribute would come again: each is joined once.
+    std::set<const Node*> Joined;
+    for (Node* Candidate = ATarget->GetNextSibling();
+         Candidate && Candidate != ATarget && IsPetHCode(Candidate) && Joined.insert(Candidate).second;
          Candidate = AAttribute->GetNext())
         AddToEnumeration(ATarget, Candidate);
 }
@@ -81,11 +88,15 @@ void TSEP3TreeConverter::AddToEnumeration(TQClass_QuarvoTreeNode* ACode, TQClass
         AppendBehindSiblings(AOther, ACode);
         if (QuarvoTree->HasAttribut(ACode, Attribute)) AddLastChild(Attribute, Enumeration);
     } else if (!IsEnumeration(ACode)) {
-        if (QuarvoTree->HasAttribut(ACode, Attribute)) PlaceBefore(AOther, Attribute);
-        else AddLastChild(AOther, Parent);
+        if (QuarvoTree->HasAttribut(ACode, Attribute))
+            PlaceBefore(AOther, Attribute);
+        else
+            AddLastChild(AOther, Parent);
     } else {
-        if (QuarvoTree->HasAttribut(ACode, Attribute)) PlaceBefore(AOther, Attribute);
-        else AddLastChild(AOther, ACode);
+        if (QuarvoTree->HasAttribut(ACode, Attribute))
+            PlaceBefore(AOther, Attribute);
+        else
+            AddLastChild(AOther, ACode);
     }
 }
 
@@ -94,9 +105,12 @@ void TSEP3TreeConverter::MakeAttributeOfNext(TQClass_QuarvoTreeNode* ANode) {
     Node* Next = ANode->GetNext();
     if (!Next || Next->HasAsParent(ANode)) return;
     AddLastChild(ANode, NewChild(Next, AttribText));
+    // The code takes its parent's place; what else the parent held follows it instead of going with the parent,
+    // and the root stays.
     Node* Old = Next->ParentNode();
-    if (!Old) return;
+    if (!Old || IsRoot(Old)) return;
     PlaceBefore(Next, Old);
+    while (Node* Left = Old->GetFirstChild()) PlaceBefore(Left, Old);
     Old->Delete();
     if (Next->GetNextSibling()) {
         Node* Group = NewBefore(Next, EnumText);
@@ -127,8 +141,10 @@ void TSEP3TreeConverter::MoveBeforeAndSwap(TQClass_QuarvoTreeNode* ANode, TQClas
     const int BeforeLevel = Before ? Before->Level() : -1;
     PlaceBefore(AOther, ANode);
     if (IsAttributeNode(ANode->GetFirstChild())) AddLastChild(ANode->GetFirstChild(), AOther);
-    if (Before && OtherLevel == BeforeLevel) AppendBehindSiblings(ANode, Before);
-    else if (Before && OtherLevel == BeforeLevel + 1) AddFirstChild(ANode, Before);
+    if (Before && OtherLevel == BeforeLevel)
+        AppendBehindSiblings(ANode, Before);
+    else if (Before && OtherLevel == BeforeLevel + 1)
+        AddFirstChild(ANode, Before);
     AddAction(9272, {AOther->Text(), ANode->Text()});
 }
 
@@ -153,8 +169,10 @@ void TSEP3TreeConverter::ReplaceKeepingText(TQClass_QuarvoTreeNode* ANode, TQCla
 
 void TSEP3TreeConverter::MoveBehind(TQClass_QuarvoTreeNode* ANode, TQClass_QuarvoTreeNode* AOther) {
     if (!ANode || !AOther || ANode == AOther) return;
-    if (Node* Next = AOther->GetNextSibling(); Next && Next != ANode) PlaceBefore(ANode, Next);
-    else if (!Next) AppendBehindSiblings(ANode, AOther);
+    if (Node* Next = AOther->GetNextSibling(); Next && Next != ANode)
+        PlaceBefore(ANode, Next);
+    else if (!Next)
+        AppendBehindSiblings(ANode, AOther);
 }
 
 void TSEP3TreeConverter::SwapWithGrandparentText(TQClass_QuarvoTreeNode* ANode) {
@@ -317,10 +335,10 @@ void TSEP3TreeConverter::BuildSARTNode(TSubSchicht* ASubLayer, TQClass_QuarvoTre
 
 QString TSEP3TreeConverter::RenameSEP1Code(const QString& ACode) {
     static const std::pair<const char*, const char*> Table[] = {
-        {"zwi", "izw"}, {"nst", "nes"}, {"flas", "fls"}, {"smi", "smz"}, {"ls", "lse"},   {"en", "enl"},
-        {"slt", "slo"}, {"lg", "lw"},   {"con", "coc"},  {"slrv", "slrn"}, {"lag", "lw"}, {"ban", "bnk"},
-        {"shp", "shu"}, {"ktv", "ktn"}, {"ag", "agg"},   {"shl", "sho"},  {"knv", "kni"}, {"ad", "adi"},
-        {"sfv", "str"}};
+        {"zwi", "izw"}, {"nst", "nes"}, {"flas", "fls"}, {"smi", "smz"}, {"ls", "lse"},
+        {"en", "enl"},  {"slt", "slo"}, {"lg", "lw"},    {"con", "coc"}, {"slrv", "slrn"},
+        {"lag", "lw"},  {"ban", "bnk"}, {"shp", "shu"},  {"ktv", "ktn"}, {"ag", "agg"},
+        {"shl", "sho"}, {"knv", "kni"}, {"ad", "adi"},   {"sfv", "str"}};
     for (const auto& [From, To] : Table)
         if (ACode == QLatin1String(From)) return QLatin1String(To);
     return ACode;
@@ -340,8 +358,10 @@ QString TSEP3TreeConverter::CollectPetHCodes() const {
             continue;
         }
         if (!PetH) break;
-        if (IsEnumeration(Visit->ParentNode())) Result += QLatin1Char(',') + Visit->Text();
-        else if (IsTransition(Visit->ParentNode())) Result += QLatin1Char('-') + Visit->Text();
+        if (IsEnumeration(Visit->ParentNode()))
+            Result += QLatin1Char(',') + Visit->Text();
+        else if (IsTransition(Visit->ParentNode()))
+            Result += QLatin1Char('-') + Visit->Text();
     }
     return Result;
 }
@@ -356,9 +376,12 @@ QString TSEP3TreeConverter::TakeGenesePGCodes() {
             Visit = Visit->GetNext();
             continue;
         }
-        if (First) Result = Visit->Text();
-        else if (IsEnumeration(Visit->ParentNode())) Result += QLatin1Char(',') + Visit->Text();
-        else if (IsTransition(Visit->ParentNode())) Result += QLatin1Char('-') + Visit->Text();
+        if (First)
+            Result = Visit->Text();
+        else if (IsEnumeration(Visit->ParentNode()))
+            Result += QLatin1Char(',') + Visit->Text();
+        else if (IsTransition(Visit->ParentNode()))
+            Result += QLatin1Char('-') + Visit->Text();
         First = false;
         Node* Before = Visit->GetPrev();
         Visit->Delete();

@@ -56,9 +56,18 @@ TEST_F(SEP3ConverterTest, CodesSwapJoinAndMoveWithTheirAttributes) {
     Converter->AddToEnumeration(Find("fS"), AddNode(Tree->RootNode(), QStringLiteral("G")));
     EXPECT_EQ(Text(), QStringLiteral("(fS,G)(u)"));
 
+    // the codes behind the new owner stay and share its attribute; the root is never given up
     Build("S3PETRO", "u,fS");
     Converter->MakeAttributeOfNext(Find("u"));
     EXPECT_EQ(Text(), QStringLiteral("fS(u)"));
+    Build("S3PETRO", "u,fS,G");
+    Converter->MakeAttributeOfNext(Find("u"));
+    EXPECT_EQ(Text(), QStringLiteral("(fS,G)(u)"));
+    Build("S3PETRO", "fS");
+    Converter->MakeAttributeOfNext(Find("fS")->ParentNode());
+    Converter->MakeAttributeOfNext(AddNode(Tree->RootNode(), QStringLiteral("u"))->GetPrevSibling());
+    EXPECT_EQ(Tree->Items()->Count(), 1);
+    EXPECT_EQ(Shape(), QStringLiteral("R[u[A[fS]]]"));
 
     Build("S3PETRO", "fS-mS");
     TSEP3TreeConverter::TransitionParentToEnumeration(Find("fS"));
@@ -84,9 +93,21 @@ TEST_F(SEP3ConverterTest, SpecialRulesOfSingleCodes) {
         {"S3ZUSAT", "et,enl,et,kp,et", [](TSEP3TreeConverter& C) { C.DeleteEtNodes(); }, "enl,kp"},
         // the walk ends behind an "et" that was the last child of its parent
         {"S3ZUSAT", "enl(et),et,kp", [](TSEP3TreeConverter& C) { C.DeleteEtNodes(); }, "enl,et,kp"},
-        {"S3PETRO", "qn3,fS", [](TSEP3TreeConverter& C) { EXPECT_TRUE(C.MergeQnNumber(C.QuarvoTree->RootNode()->GetFirstChild()->GetFirstChild())); }, "fS3"},
-        {"S3PETRO", "qn,fS", [](TSEP3TreeConverter& C) { EXPECT_TRUE(C.MergeQnNumber(C.QuarvoTree->RootNode()->GetFirstChild()->GetFirstChild())); }, "qn,fS"},
-        {"S3PETRO", "qn3,mS", [](TSEP3TreeConverter& C) { EXPECT_FALSE(C.MergeQnNumber(C.QuarvoTree->RootNode()->GetFirstChild()->GetFirstChild())); }, "qn3,mS"},
+        {"S3PETRO", "qn3,fS",
+         [](TSEP3TreeConverter& C) {
+             EXPECT_TRUE(C.MergeQnNumber(C.QuarvoTree->RootNode()->GetFirstChild()->GetFirstChild()));
+         },
+         "fS3"},
+        {"S3PETRO", "qn,fS",
+         [](TSEP3TreeConverter& C) {
+             EXPECT_TRUE(C.MergeQnNumber(C.QuarvoTree->RootNode()->GetFirstChild()->GetFirstChild()));
+         },
+         "qn,fS"},
+        {"S3PETRO", "qn3,mS",
+         [](TSEP3TreeConverter& C) {
+             EXPECT_FALSE(C.MergeQnNumber(C.QuarvoTree->RootNode()->GetFirstChild()->GetFirstChild()));
+         },
+         "qn3,mS"},
     };
     for (const auto& Case : Cases) {
         Build(Case.Field, Case.Input);

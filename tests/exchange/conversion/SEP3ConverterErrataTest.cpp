@@ -27,36 +27,84 @@ TEST_F(SEP3ConverterTest, EntriesOfOtherDictionariesAndKeysLeaveForTheErrata) {
         QStringList Messages;
     } Cases[] = {
         // lime codes also where the petrography knows them, alone or as attribute
-        {"S3PETRO", "fS,k,u", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3KALK", L); }, "fS,u",
-         {"K:k"}, {Prefix + Extracted("k", "Kalkgehalt")}},
-        {"S3PETRO", "fS(kk),G", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3KALK", L); },
-         "fS,G", {"K:kk"}, {Prefix + Extracted("kk", "Kalkgehalt")}},
+        {"S3PETRO",
+         "fS,k,u",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3KALK", L); },
+         "fS,u",
+         {"K:k"},
+         {Prefix + Extracted("k", "Kalkgehalt")}},
+        {"S3PETRO",
+         "fS(kk),G",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3KALK", L); },
+         "fS,G",
+         {"K:kk"},
+         {Prefix + Extracted("kk", "Kalkgehalt")}},
         // an enumeration and a transition of foreign codes as one entry each
-        {"S3FARBE", "T,u", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3PETRO", L); }, "",
-         {"P:T,u"}, {QStringLiteral("Farbe => ") + Extracted("T,u", "Petrografie")}},
-        {"S3FARBE", "gr,T-u", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3PETRO", L); }, "gr",
-         {"P:T-u"}, {QStringLiteral("Farbe => ") + Extracted("T-u", "Petrografie")}},
+        {"S3FARBE",
+         "T,u",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3PETRO", L); },
+         "",
+         {"P:T,u"},
+         {QStringLiteral("Farbe => ") + Extracted("T,u", "Petrografie")}},
+        {"S3FARBE",
+         "gr,T-u",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3PETRO", L); },
+         "gr",
+         {"P:T-u"},
+         {QStringLiteral("Farbe => ") + Extracted("T-u", "Petrografie")}},
         // the genesis keeps what it knows itself
-        {"S3GENES", "bo,H,T", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3PETRO", L); },
-         "bo,H", {"P:T"}, {QStringLiteral("Genese => ") + Extracted("T", "Petrografie")}},
-        {"S3PETRO", "fS,u", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3NONE", L); }, "fS,u",
-         {}, {}},
+        {"S3GENES",
+         "bo,H,T",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3PETRO", L); },
+         "bo,H",
+         {"P:T"},
+         {QStringLiteral("Genese => ") + Extracted("T", "Petrografie")}},
+        {"S3PETRO",
+         "fS,u",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractTypedEntries("S3NONE", L); },
+         "fS,u",
+         {},
+         {}},
         // "G:" with a petrography code loses only its key; "G:>" leaves
-        {"S3PETRO", "fS,G:H", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("G:", L, true); },
-         "fS,H", {}, {}},
-        {"S3PETRO", "fS,G:>H", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("G:", L, true); },
-         "fS", {"G:H"}, {Prefix + Extracted("H", "Genese")}},
-        {"S3PETRO", "G:bo,fS,G:g", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("G:", L, true); },
-         "fS", {"G:bo,g"}, {Prefix + Extracted("bo", "Genese"), Prefix + Extracted("g", "Genese")}},
+        {"S3PETRO",
+         "fS,G:H",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("G:", L, true); },
+         "fS,H",
+         {},
+         {}},
+        {"S3PETRO",
+         "fS,G:>H",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("G:", L, true); },
+         "fS",
+         {"G:H"},
+         {Prefix + Extracted("H", "Genese")}},
+        {"S3PETRO",
+         "G:bo,fS,G:g",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("G:", L, true); },
+         "fS",
+         {"G:bo,g"},
+         {Prefix + Extracted("bo", "Genese"), Prefix + Extracted("g", "Genese")}},
         // a keyed code in the second place of a transition takes the transition with it
-        {"S3PETRO", "fS-E:x", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("E:", L, false); }, "",
-         {"E:fS-x"}, {Prefix + Extracted("fS-x", "Ergänzungen")}},
+        {"S3PETRO",
+         "fS-E:x",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("E:", L, false); },
+         "",
+         {"E:fS-x"},
+         {Prefix + Extracted("fS-x", "Ergänzungen")}},
         // an inner enumeration left with one element takes its text
-        {"S3PETRO", "fS(u,B:wch)", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("B:", L, false); },
-         "fS(u)", {"B:wch"}, {Prefix + Extracted("wch", "Bohrgut")}},
+        {"S3PETRO",
+         "fS(u,B:wch)",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("B:", L, false); },
+         "fS(u)",
+         {"B:wch"},
+         {Prefix + Extracted("wch", "Bohrgut")}},
         // only top-level codes when asked so
-        {"S3PETRO", "fS(Z:enl)", [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("Z:", L, true); },
-         "fS(Z:enl)", {}, {}},
+        {"S3PETRO",
+         "fS(Z:enl)",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("Z:", L, true); },
+         "fS(Z:enl)",
+         {},
+         {}},
     };
     for (const auto& Case : Cases) {
         Build(Case.Field, Case.Input);
@@ -67,6 +115,17 @@ TEST_F(SEP3ConverterTest, EntriesOfOtherDictionariesAndKeysLeaveForTheErrata) {
         EXPECT_EQ(Lines(Layer.Errata()), Case.Errata) << Case.Input;
         EXPECT_EQ(Actions(), Case.Messages) << Case.Input;
     }
+}
+
+TEST_F(SEP3ConverterTest, AnEmptiedAttributeOfAPreviousCodeOwnsNothing) {
+    // the attribute node of "gr" lost its code in an earlier step; the transition after it is no attribute
+    Build("S3FARBE", "gr(x),T-u");
+    Find("x")->Delete();
+    TSchicht Layer(TLayerType::ltMainLayer);
+    Converter->ExtractTypedEntries(QStringLiteral("S3PETRO"), Layer);
+    EXPECT_EQ(Lines(Layer.Errata()), QStringList({"P:T-u"}));
+    ASSERT_NE(Tree->RootNode(), nullptr);
+    EXPECT_EQ(Text(), QStringLiteral("gr"));
 }
 
 TEST_F(SEP3ConverterTest, DepthRangesAndDepthNodesBecomeDepthLines) {

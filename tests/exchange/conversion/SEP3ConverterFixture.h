@@ -43,8 +43,8 @@ protected:
         Tree = CreateRuntime<TQuarvoTreeSEP3>();
         Transformer = CreateRoot<TQClass_SvzCodeTransformer>();
         Options = CreateRoot<TQClass_ObjectConvertOptions>();
-        Converter = std::make_unique<TSEP3TreeConverter>(Tree.get(), &Statistic, Options.get(), Transformer.get(),
-                                                         false);
+        Converter =
+            std::make_unique<TSEP3TreeConverter>(Tree.get(), &Statistic, Options.get(), Transformer.get(), false);
     }
 
     // A transform dictionary of the transformer with its rules (source, target, alternative).

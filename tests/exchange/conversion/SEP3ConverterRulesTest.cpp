@@ -30,10 +30,12 @@ TEST_F(SEP3ConverterRulesTest, ExactRulesChangeOnlyAWholeTextAndPhrasesReportInT
         QString Exact;
         QStringList Messages;
     } Cases[] = {
-        {QStringLiteral("Sand, fein"), QStringLiteral("fS"),
+        {QStringLiteral("Sand, fein"),
+         QStringLiteral("fS"),
          {Prefix + QStringLiteral("Der Text Sand, fein wurde durch den Code 'fS' ersetzt")}},
         {QStringLiteral("Sand, fein, u"), QStringLiteral("Sand, fein, u"), {}},
-        {QStringLiteral("Mutterboden"), QStringLiteral("G:>bo"),
+        {QStringLiteral("Mutterboden"),
+         QStringLiteral("G:>bo"),
          {Prefix + QStringLiteral("Der Text Mutterboden wurde durch den Code 'G:>bo' ersetzt")}},
     };
     for (const auto& Case : Cases) {
@@ -64,12 +66,18 @@ TEST_F(SEP3ConverterRulesTest, CodeRulesConvertEveryCodeNodeWithItsMarks) {
         QStringList Messages;
     } Cases[] = {
         // alternative of the rule, the key's own rules, ">!" protected, "?" behind the result, a key without rules
-        {"S3PETRO", "fs,G:torf?,gs>!,gs?,S:fs", true, "fS,G:H?,gs,G?,S:fs",
+        {"S3PETRO",
+         "fs,G:torf?,gs>!,gs?,S:fs",
+         true,
+         "fS,G:H?,gs,G?,S:fs",
          {Prefix + QStringLiteral("Der Code 'fs' wurde durch den Code 'fS' ersetzt. (alternativ: mS)"),
           Prefix + QStringLiteral("Der Code 'G:torf?' wurde durch den Code 'G:H?' ersetzt."),
           Prefix + QStringLiteral("Der Code 'gs?' wurde durch den Code 'G?' ersetzt.")}},
         // colours: a whole rule, else by parts; a code no part matches stays with its "?"
-        {"S3FARBE", "hgr,dklbr?,br?", true, "gr,dbr?,br?",
+        {"S3FARBE",
+         "hgr,dklbr?,br?",
+         true,
+         "gr,dbr?,br?",
          {QStringLiteral("Farbe => Der Code 'hgr' wurde durch den Code 'gr' ersetzt."),
           QStringLiteral("Farbe => Der Code 'dklbr?' wurde durch den Code 'dbr?' ersetzt.")}},
         {"S3PETRO", "mS(u)", false, "mS(u)", {}},
@@ -114,7 +122,7 @@ TEST_F(SEP3ConverterTest, TopLevelCodesStandUnderTheRootOrInATopLevelEnumeration
         const char* Node;
         bool TopLevel;
     } Cases[] = {
-        {"fS", "fS", true},     {"fS,G", "G", true},  {"fS-mS", "fS", false},
+        {"fS", "fS", true},      {"fS,G", "G", true},   {"fS-mS", "fS", false},
         {"fS-mS,G", "mS", true}, {"fS(u)", "u", false}, {"G(fS-mS,u)", "fS", false},
     };
     for (const auto& Case : Cases) {
@@ -193,8 +201,8 @@ TEST_F(SEP3ConverterTest, TypesAttributesAndSearchesAnswerFromTheDictionaries) {
 }
 
 TEST_F(SEP3ConverterTest, TreesRenderAsCodeTextWithListsBracketedByDepth) {
-    for (const char* Input : {"fS", "fS,u", "fS(u,t)", "fS-mS,G", "G(fS-mS)", "(fS,mS)(u)", "fS(u(t)),G",
-                              "G(fS-mS,u)", "fS-mS", "G:bo,S:q(2a)"}) {
+    for (const char* Input : {"fS", "fS,u", "fS(u,t)", "fS-mS,G", "G(fS-mS)", "(fS,mS)(u)", "fS(u(t)),G", "G(fS-mS,u)",
+                              "fS-mS", "G:bo,S:q(2a)"}) {
         Build("S3PETRO", Input);
         const QString Before = Shape();
         EXPECT_EQ(Text(), QString::fromUtf8(Input)) << Shape().toStdString();
