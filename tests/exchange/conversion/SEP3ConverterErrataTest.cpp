@@ -98,6 +98,13 @@ TEST_F(SEP3ConverterTest, EntriesOfOtherDictionariesAndKeysLeaveForTheErrata) {
          "fS(u)",
          {"B:wch"},
          {Prefix + Extracted("wch", "Bohrgut")}},
+        // its attributes stay with it
+        {"S3PETRO",
+         "fS(u(t),B:wch)",
+         [](TSEP3TreeConverter& C, TSchicht& L) { C.ExtractKeyedEntries("B:", L, false); },
+         "fS(u(t))",
+         {"B:wch"},
+         {Prefix + Extracted("wch", "Bohrgut")}},
         // only top-level codes when asked so
         {"S3PETRO",
          "fS(Z:enl)",
@@ -115,6 +122,15 @@ TEST_F(SEP3ConverterTest, EntriesOfOtherDictionariesAndKeysLeaveForTheErrata) {
         EXPECT_EQ(Lines(Layer.Errata()), Case.Errata) << Case.Input;
         EXPECT_EQ(Actions(), Case.Messages) << Case.Input;
     }
+}
+
+TEST_F(SEP3ConverterTest, AKeyedFirstAttributeLeavesTheOtherElementsOfItsAttribute) {
+    Build("S3PETRO", "fS(E:x)");
+    Tree->Items()->AddChild(Find("E:x")->ParentNode(), QStringLiteral("u"));
+    TSchicht Layer(TLayerType::ltMainLayer);
+    Converter->ExtractKeyedEntries(QStringLiteral("E:"), Layer, false);
+    EXPECT_EQ(Lines(Layer.Errata()), QStringList({"E:x"}));
+    EXPECT_EQ(Text(), QStringLiteral("fS(u)"));
 }
 
 TEST_F(SEP3ConverterTest, AnEmptiedAttributeOfAPreviousCodeOwnsNothing) {
