@@ -291,7 +291,7 @@ QString TSEP3TreeConverter::SubtreeText(const TQClass_QuarvoTreeNode* ANode, boo
         QStringList Parts;
         for (const Node* Child = ANode->GetFirstChild(); Child; Child = Child->GetNextSibling()) Parts << Child->Text();
         Result = Parts.join(IsTransition(ANode) ? QLatin1Char('-') : QLatin1Char(','));
-    } else if (!HasText(ANode, sep3::BlankChar)) {
+    } else if (!AInParentheses || !HasText(ANode, sep3::BlankChar)) {
         Result = ANode->Text();
     }
     return AInParentheses ? QLatin1Char('(') + Result + QLatin1Char(')') : Result;

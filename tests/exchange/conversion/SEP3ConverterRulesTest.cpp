@@ -193,6 +193,10 @@ TEST_F(SEP3ConverterTest, TypesAttributesAndSearchesAnswerFromTheDictionaries) {
     Build("S3PETRO", "fS(ob)");
     EXPECT_EQ(TSEP3TreeConverter::OwnerWithAttributeText(Find("ob")), QStringLiteral("fS(ob)"));
     Build("S3PETRO", "G(fS-mS),T(u,t)");
+    TQClass_QuarvoTreeNode* Blank = Tree->Items()->AddChild(Tree->RootNode(), QString(sep3::BlankChar));
+    EXPECT_EQ(TSEP3TreeConverter::SubtreeText(Blank, true), QStringLiteral("()"));
+    EXPECT_EQ(TSEP3TreeConverter::SubtreeText(nullptr, true), QString());
+    Blank->Delete();
     EXPECT_EQ(TSEP3TreeConverter::FindInSubtree(Find("G"), QStringLiteral("mS")), Find("fS")->ParentNode());
     EXPECT_EQ(TSEP3TreeConverter::FindInSubtree(Find("G"), QStringLiteral("u")), nullptr);
     EXPECT_EQ(Converter->CountMainComponents(), 4);
