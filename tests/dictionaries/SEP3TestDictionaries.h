@@ -85,8 +85,16 @@ inline std::unique_ptr<TQClass_Dictionary> MakeS3Petro() {
     using enum TDictCodeTranslateNumberType;
     FillSEP3Dictionary(
         *d, QStringLiteral("S3PETRO"), QStringLiteral(",-()+/"),
-        {{1, "Main", 2}, {2, "Minor", 0}, {3, "Second", 7}, {9, "Thickness", 0}, {24, "Angle", 0},
-         {71, "Number", 4}, {72, "Depth", 4}, {73, "Percent", 5}, {80, "Fill", 8}, {89, "AttributeOnly", 0}},
+        {{1, "Main", 2},
+         {2, "Minor", 0},
+         {3, "Second", 7},
+         {9, "Thickness", 0},
+         {24, "Angle", 0},
+         {71, "Number", 4},
+         {72, "Depth", 4},
+         {73, "Percent", 5},
+         {80, "Fill", 8},
+         {89, "AttributeOnly", 0}},
         {{"S", "Sand", {1}, {11}, {2}, 10},
          {"fS", "Feinsand", {1}, {11, 71}, {2, 72, 73, 80, 3}, 10},
          {"mS", "Mittelsand", {1}, {11}, {2, 72, 80}, 10, 0, dctnu_Empty},
@@ -107,8 +115,7 @@ inline std::unique_ptr<TQClass_Dictionary> MakeS3Petro() {
          {"hfe", "halbfest", {2}, {}, {}, 0, 1},
          {"o", "ohne Typ", {}, {}, {}},
          {"2x", "zweifach", {2}, {}, {}}},
-        {{"$TRNUMB2", "20"}, {"$TRNUMB4", "40"}, {"$TRCODE2B", "stark"}, {"$TRMINUS", " bis "},
-         {"$TRPLUS", " und "}});
+        {{"$TRNUMB2", "20"}, {"$TRNUMB4", "40"}, {"$TRCODE2B", "stark"}, {"$TRMINUS", " bis "}, {"$TRPLUS", " und "}});
     // The class tree: the code node S holds fS and mS.
     TQClass_DictionaryTreeNode& root = *d->DictionaryTree()->RootNode();
     TQClass_DictionaryTreeNode* sand = root.ChildNodes()->AddNode(TDictTreeNodeType::dicttn_code, QStringLiteral("S"));
@@ -120,8 +127,9 @@ inline std::unique_ptr<TQClass_Dictionary> MakeS3Petro() {
 
 inline std::unique_ptr<TQClass_Dictionary> MakeS3Sart() {
     auto d = CreateRoot<TQClass_Dictionary>();
-    FillSEP3Dictionary(*d, QStringLiteral("S3SART"), QStringLiteral(",-()"), {{86, "LayerType", 0}, {87, "Detail", 0}},
-                       {{"lag", "Lage", {86}, {}, {87}}, {"dn", "duenn", {87}, {}, {}}, {"sch", "Schicht", {86}, {}, {}}});
+    FillSEP3Dictionary(
+        *d, QStringLiteral("S3SART"), QStringLiteral(",-()"), {{86, "LayerType", 0}, {87, "Detail", 0}},
+        {{"lag", "Lage", {86}, {}, {87}}, {"dn", "duenn", {87}, {}, {}}, {"sch", "Schicht", {86}, {}, {}}});
     return d;
 }
 
@@ -141,17 +149,95 @@ inline std::vector<std::unique_ptr<TQClass_Dictionary>> MakeSEP3Dictionaries() {
     return all;
 }
 
-// Writes the three dictionaries as .QSD files into the system library folder AFolder (which the configuration is
-// pointed at), registers them in the registration as SEP3 dictionaries and loads them from their files.
-inline void LoadSEP3Dictionaries(TQClass_DictionaryRegistration& ARegistration, const QString& AFolder) {
+// The dictionaries of the conversion of older layer descriptions, a few codes each: types by the names the converter
+// asks for ("PetH_" is the main component 29; "Spetro_Ca", "Grad_Kalk", "Genese_PG" and the like mark the codes of
+// one field inside another; attribute types "zahl", "tiefe", "grad"). "bst" and "lag" are sub-layer codes (86 and
+// "Attri_A" in "S3SART"); "k" is a lime code that "S3PETRO" knows as well; "H" is a petrography and a genesis code.
+inline std::vector<std::unique_ptr<TQClass_Dictionary>> MakeSEP3ConversionDictionaries() {
+    using enum TDictCodeTranslateNumberType;
+    const auto make = [](const char* ADescriptor, const char* ADelimiters, std::initializer_list<TSEP3TestType> ATypes,
+                         std::initializer_list<TSEP3TestCode> ACodes) {
+        auto d = CreateRoot<TQClass_Dictionary>();
+        FillSEP3Dictionary(*d, QLatin1String(ADescriptor), QLatin1String(ADelimiters), ATypes, ACodes);
+        return d;
+    };
+    std::vector<std::unique_ptr<TQClass_Dictionary>> all;
+    all.push_back(make("S3PETRO", ",-()+/",
+                       {{29, "PetH_", 2},
+                        {2, "PetN_", 0},
+                        {3, "Attri_", 0},
+                        {4, "Attri_A", 0},
+                        {5, "Attri_int", 0},
+                        {6, "Spetro_Ca", 0},
+                        {7, "Ergaenz_", 0},
+                        {24, "grad", 0},
+                        {71, "zahl", 4},
+                        {72, "tiefe", 4},
+                        {73, "Prozent", 5}},
+                       {{"S", "Sand", {29}, {29}, {2, 3, 4, 71, 72, 73}},
+                        {"fS", "Feinsand", {29}, {29}, {2, 3, 4, 71, 72, 73}},
+                        {"mS", "Mittelsand", {29}, {29}, {2, 3, 4, 72}, 0, 0, dctnu_Empty},
+                        {"G", "Kies", {29}, {29}, {2, 3, 4, 72}},
+                        {"T", "Ton", {29, 6}, {29}, {2, 3, 4}},
+                        {"H", "Torf", {29, 6}, {}, {2}},
+                        {"u", "schluffig", {2, 6}, {2}, {}},
+                        {"t", "tonig", {2}, {2}, {}},
+                        {"k", "kalkhaltig", {2}, {}, {}},
+                        {"wl", "wellig", {3}, {}, {}},
+                        {"bst", "Bänder", {4}, {}, {2, 5}},
+                        {"lag", "Lagen", {4}, {}, {2}},
+                        {"sr", "Schichtung", {5}, {}, {}},
+                        {"fa", "fallend", {2}, {}, {24, 71}},
+                        {"ob", "oben", {3}, {}, {72}},
+                        {"Ki", "Kiesel", {7}, {}, {}}}));
+    all.push_back(make("S3GENES", ",-()", {{1, "Genese_", 0}, {2, "Genese_PG", 0}, {3, "Attri_", 0}},
+                       {{"bo", "Boden", {1}, {}, {3}},
+                        {"H", "Torf", {1}, {}, {3}},
+                        {"Eo", "Eozän", {1}, {}, {}},
+                        {"Eoe", "Eozän", {1}, {}, {}},
+                        {"g", "glazial", {1, 2}, {1}, {}},
+                        {"fl", "fluviatil", {1, 2}, {1}, {}},
+                        {"Lc", "Lockergestein", {3}, {}, {}}}));
+    all.push_back(make("S3STRAT", ",-()", {{1, "Strat_", 0}},
+                       {{"q", "Quartär", {1}, {}, {}}, {"qh", "Holozän", {1}, {}, {}}, {"j", "Jura", {1}, {}, {}}}));
+    all.push_back(
+        make("S3FARBE", ",-()", {{1, "Farbe_", 0}},
+             {{"gr", "grau", {1}, {}, {}}, {"br", "braun", {1}, {}, {}}, {"dgr", "dunkelgrau", {1}, {}, {}}}));
+    all.push_back(make("S3ZUSAT", ",-()", {{1, "Spezu_", 0}, {2, "Form_", 0}},
+                       {{"enl", "Einlagerung", {1}, {}, {}}, {"kp", "kompakt", {2}, {}, {}}}));
+    all.push_back(make("S3KALK", ",-()", {{1, "Grad_Kalk", 0}},
+                       {{"k", "kalkhaltig", {1}, {}, {}}, {"kk", "stark kalkhaltig", {1}, {}, {}}}));
+    all.push_back(make("S3BSBG", ",-()", {{1, "Kons_", 0}, {2, "Korn_", 0}},
+                       {{"wch", "weich", {1}, {}, {}}, {"fst", "fest", {1}, {}, {}}}));
+    all.push_back(make("S3BSBV", ",-()", {{1, "Bohr_", 0}}, {{"KB", "Kernbohrung", {1}, {}, {}}}));
+    all.push_back(make("S3BOGRP", ",-()", {{1, "Gruppe_", 0}}, {{"SE", "Sand eng", {1}, {}, {}}}));
+    all.push_back(
+        make("S3SART", ",-()",
+             {{86, "LayerType", 0}, {87, "Sart_A", 0}, {88, "Sart_B", 0}, {89, "Detail", 0}, {90, "Attri_A", 0}},
+             {{"bst", "Bänder", {86, 87, 90}, {}, {89}},
+              {"lag", "Lagen", {86, 88, 90}, {}, {89}},
+              {"dn", "dünn", {89}, {}, {}}}));
+    return all;
+}
+
+// Writes the dictionaries as .QSD files into the system library folder AFolder (which the configuration is pointed
+// at), registers them in the registration as SEP3 dictionaries and loads them from their files.
+inline void LoadSEP3Dictionaries(TQClass_DictionaryRegistration& ARegistration, const QString& AFolder,
+                                 const std::vector<std::unique_ptr<TQClass_Dictionary>>& ADictionaries) {
     if (!QuarvoConfig) QuarvoConfig = CreateRoot<TQClass_QuarvoConfig>().release();
     QuarvoConfig->GetConfigSystem()->SyslibFolder = IncludeTrailingPathDelimiter(AFolder);
-    for (const auto& dictionary : MakeSEP3Dictionaries()) {
+    for (const auto& dictionary : ADictionaries) {
         const TQClass_DictionaryDescription& d = *dictionary->Description();
-        dictionary->SaveQuarvoClassToFile(IncludeTrailingPathDelimiter(AFolder) + d.Descriptor() + QStringLiteral(".QSD"));
+        dictionary->SaveQuarvoClassToFile(IncludeTrailingPathDelimiter(AFolder) + d.Descriptor() +
+                                          QStringLiteral(".QSD"));
         ARegistration.AddRegistrationItem(d.Descriptor(), d.DisplayName(), d.Delimiters(), d.Options(), 5, QString());
         ARegistration.LoadStreamDictionary(d.Descriptor());
     }
+}
+
+// The three dictionaries of MakeSEP3Dictionaries.
+inline void LoadSEP3Dictionaries(TQClass_DictionaryRegistration& ARegistration, const QString& AFolder) {
+    LoadSEP3Dictionaries(ARegistration, AFolder, MakeSEP3Dictionaries());
 }
 
 } // namespace quarvo::test

@@ -11,6 +11,8 @@
 #include "exchange/conversion/TLayerDescriptionSplitter.h"
 #include "platform/StringList.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace quarvo {
@@ -22,6 +24,7 @@ class TQClass_QuarvoTree;
 class TQClass_QuarvoTreeNode;
 class TQClass_SvzCodeTransformer;
 class TQuarvoTreeSEP3;
+class TSEP3_NodeCodeInfo;
 
 enum class TLayerType : quint8 { ltMainLayer, ltSubLayer };
 
@@ -187,9 +190,137 @@ public:
     // prefix of the current dictionary, appended to ATargetList.
     void AddConversionMessage(quint16 ATextNumber, const QString& AArgument, TStringList& ATargetList) const;
 
+    // ---- code rules (TSEP3TreeConverter_Rules.cpp). Without a transformer or the transform dictionary of the
+    // current descriptor each returns its input (false) and writes nothing.
+    // The descriptor of the current dictionary; empty without one.
+    QString CurrentDescriptor() const;
+    // The EXACT rule for the whole text (9124).
+    QString ApplyExactRules(const QString& AInput);
+    // The PHRASE rules inside the text, one message per replacement (9124) or deletion (9127) in their order.
+    QString ApplyPhraseRules(const QString& AInput);
+    // The CODE rules on every code node: ">!" removed without conversion, a last "?" put back behind the result,
+    // a keyed node by the rules of its key's dictionary, colours by parts (9277, 9281); true when a text changed.
+    bool ApplyCodeRules();
+    // The target of the current dictionary's CODE rule for the code; empty without one. No message.
+    QString TransformCode(const QString& ACode) const;
+    // "Eo", "Eoe" and "H" of "S3GENES" (with case).
+    static bool IsKeptGeneseCode(const QString& ADescriptor, const QString& ACode);
+
+    // ---- node tests and searches (TSEP3TreeConverter_NodeTests.cpp). A missing node, a node without code
+    // information, a descriptor of no loaded dictionary or an unknown type name give false or none. Lists: 0 the
+    // types, 1 the transition types, 2 the attribute types.
+    bool NodeHasTypeNameIn(const QString& ADescriptor, TQClass_QuarvoTreeNode* ANode, const QString& ATypeName,
+                           quint8 AList) const;
+    static bool CodeHasTypeName(const QString& ADescriptor, const QString& ACode, const QString& ATypeName,
+                                quint8 AList);
+    bool NodeHasAnyTypeName(const QString& ADescriptor, TQClass_QuarvoTreeNode* ANode, const QStringList& ATypeNames,
+                            quint8 AList) const;
+    bool NodeHasTypeName(TQClass_QuarvoTreeNode* ANode, const QString& ATypeName, quint8 AList) const;
+    // In list 0 of the named dictionary, of the current one for an empty descriptor.
+    bool NodeIsOfType(TQClass_QuarvoTreeNode* ANode, const QString& ADescriptor, const QString& ATypeName) const;
+    bool PrecededByType(TQClass_QuarvoTreeNode* ANode, const QString& ADescriptor, const QString& ATypeName) const;
+    // The code exists in the named dictionary, in the current one for an empty descriptor.
+    bool NodeCodeExists(TQClass_QuarvoTreeNode* ANode, const QString& ADescriptor) const;
+    bool IsPetHCode(TQClass_QuarvoTreeNode* ANode) const;
+    // AText tested in the node's place; the node's text is put back.
+    bool IsPetHText(TQClass_QuarvoTreeNode* ANode, const QString& AText) const;
+    // The code (after a field key, in its dictionary) has "grad", "tiefe" or "zahl" among its attribute types.
+    bool IsNumberKindCode(TQClass_QuarvoTreeNode* ANode) const;
+    // The attribute's code may be written as attribute of the owner's (a transition or enumeration owner by its
+    // first element); both read in ADescriptor's dictionary, or as the tree chooses for an empty one.
+    bool IsAllowedAttribute(TQClass_QuarvoTreeNode* AOwner, TQClass_QuarvoTreeNode* AAttribute,
+                            const QString& ADescriptor) const;
+    bool IsAllowedAttributeOfOwner(TQClass_QuarvoTreeNode* ANode) const;
+    bool FirstAttributeAllowed(TQClass_QuarvoTreeNode* ANode) const;
+    // Under the root, in a top-level enumeration, or in a transition inside a top-level enumeration.
+    static bool IsTopLevelCode(const TQClass_QuarvoTreeNode* ANode);
+    static bool IsFirstCode(const TQClass_QuarvoTreeNode* ANode);
+    static bool HasAttributeNode(const TQClass_QuarvoTreeNode* ANode);
+    // The node before it in tree order is its parent attribute node: the node is the first attribute of a code.
+    static bool FollowsAttributeNode(const TQClass_QuarvoTreeNode* ANode);
+    // The first element of the node's attribute (of its last attribute for an enumeration) is a sub-layer code.
+    bool ContainsSubLayerNode(TQClass_QuarvoTreeNode* ANode) const;
+    bool IsSubLayerQualifier(TQClass_QuarvoTreeNode* ACandidate, TQClass_QuarvoTreeNode* ANode) const;
+    bool IsDepthAttribute(TQClass_QuarvoTreeNode* ANode) const;
+    static bool RepeatsPrevious(const TQClass_QuarvoTreeNode* ANode, const TQClass_QuarvoTreeNode* AAnchor);
+    static bool NotLeadingText(int AFlag, const TQClass_QuarvoTreeNode* ANode, const QString& AText);
+    // A number with comma or point, neither a degree nor a percent number nor with the sign "%".
+    bool IsPlainNumber(TQClass_QuarvoTreeNode* ANode) const;
+    bool IsDepthInLayer(TQClass_QuarvoTreeNode* ANode) const;
+    bool IsNumberRange(TQClass_QuarvoTreeNode* ANode) const;
+    static bool StartsWithQn(const TQClass_QuarvoTreeNode* ANode);
+    static bool IsCOrB(const TQClass_QuarvoTreeNode* ANode);
+    static bool EndsWithDigit1To5(const TQClass_QuarvoTreeNode* ANode);
+    // A transition's children joined by "-", an enumeration's by ",", else the node's text; bracketed on request.
+    static QString SubtreeText(const TQClass_QuarvoTreeNode* ANode, bool AInParentheses);
+    static QString OwnerWithAttributeText(const TQClass_QuarvoTreeNode* ANode);
+    TQClass_QuarvoTreeNode* FindAttributeTarget(TQClass_QuarvoTreeNode* ANode) const;
+    bool FindAllowedAttributeChild(TQClass_QuarvoTreeNode* ANode, TQClass_QuarvoTreeNode*& AResult) const;
+    // The match made last: in the farthest previous sibling that holds one.
+    TQClass_QuarvoTreeNode* FindTypedInPreviousSiblings(TQClass_QuarvoTreeNode* ANode, const QString& ATypeName) const;
+    static TQClass_QuarvoTreeNode* FindInSubtree(const TQClass_QuarvoTreeNode* ANode, const QString& AText);
+    // The code (after a field key) has the main-component type 29.
+    bool IsMainComponent(TQClass_QuarvoTreeNode* ANode) const;
+    bool TreeHasMainComponent() const;
+    bool SubtreeHasMainComponent(TQClass_QuarvoTreeNode* ANode) const;
+    int CountMainComponents() const;
+    // The SEP3 code text of the tree, or of the part below AStart; decorates the tree it renders.
+    static QString TreeToText(TQClass_QuarvoTree& ATree, TQClass_QuarvoTreeNode* AStart = nullptr);
+    // QuarvoTree rendered from a copy; the tree stays as it is.
+    QString CurrentTreeText() const;
+
+    // ---- tree edits and special rules (TSEP3TreeConverter_TreeEdits.cpp)
+    void AttachAsAttribute(TQClass_QuarvoTreeNode* ATarget, TQClass_QuarvoTreeNode* AAttribute);
+    void InsertIntoEnumeration(TQClass_QuarvoTreeNode* ANode, TQClass_QuarvoTreeNode* AEnumeration);
+    void AttachAttributeWithFollowers(TQClass_QuarvoTreeNode* ATarget, TQClass_QuarvoTreeNode* AAttribute);
+    void AddToEnumeration(TQClass_QuarvoTreeNode* ACode, TQClass_QuarvoTreeNode* AOther);
+    void MakeAttributeOfNext(TQClass_QuarvoTreeNode* ANode);
+    void SwapWithFirstAttribute(TQClass_QuarvoTreeNode* ANode);
+    void MoveBeforeAndSwap(TQClass_QuarvoTreeNode* ANode, TQClass_QuarvoTreeNode* AOther);
+    static void LiftIntoPlace(TQClass_QuarvoTreeNode* ANode, TQClass_QuarvoTreeNode* AOld);
+    static void ReplaceKeepingText(TQClass_QuarvoTreeNode* ANode, TQClass_QuarvoTreeNode* AOld);
+    static void MoveBehind(TQClass_QuarvoTreeNode* ANode, TQClass_QuarvoTreeNode* AOther);
+    static void SwapWithGrandparentText(TQClass_QuarvoTreeNode* ANode);
+    static void TransitionParentToEnumeration(TQClass_QuarvoTreeNode* ANode);
+    static QString AppendAttributeText(const QString& AText, const QString& AAttributeText);
+    void ConvertGeneseBo();
+    void DeleteEtNodes();
+    bool RemovePetroGeneticTerm(TQClass_QuarvoTreeNode* ANode);
+    bool MergeQnNumber(TQClass_QuarvoTreeNode* ANode);
+    bool MergeSARTAttribute(TQClass_QuarvoTreeNode* AA, TQClass_QuarvoTreeNode* AB) const;
+    void BuildSARTNode(TSubSchicht* ASubLayer, TQClass_QuarvoTreeNode* ANode);
+    static QString RenameSEP1Code(const QString& ACode);
+    QString CollectPetHCodes() const;
+    QString TakeGenesePGCodes();
+
+    // ---- foreign entries into the errata (TSEP3TreeConverter_Errata.cpp)
+    void ExtractTypedEntries(const QString& ATarget, TSchicht& ALayer);
+    void ExtractKeyedEntries(const QString& AKey, TSchicht& ALayer, bool AOnlyTopLevel);
+    TQClass_QuarvoTreeNode* ExtractDepthRange(TSubSchicht& ASubLayer, TQClass_QuarvoTreeNode* ANode);
+    TQClass_QuarvoTreeNode* ExtractDepthNode(TSubSchicht& ASubLayer, TQClass_QuarvoTreeNode* ANode);
+    static QString StripTrailingMark(const QString& AText);
+
+    // ---- the passes (TSEP3TreeConverter_Passes.cpp)
+    void ExtractForeignEntries(TSchicht& ALayer);
+    void ReplaceClearTexts();
+    QString ChooseCodeAlternative(TQClass_QuarvoTreeNode* ANode, const QString& ACode);
+    QString ApplyAmpersand(TQClass_QuarvoTreeNode* ANode, const QString& AText);
+    void MergeStratAttribute();
+    bool TreeHasCode(const QString& ACode) const;
+    // The node's text parsed in the current dictionary, its subtree put in the node's place.
+    void ReparseNodeText(TQClass_QuarvoTreeNode* ANode);
+
     TQuarvoTreeSEP3* QuarvoTree = nullptr;
 
 private:
+    // The code information of a node (the tree's arguments 1 and 2), read in ADictionary when one is given.
+    bool CodeInfo(TQClass_QuarvoTreeNode* ANode, TSEP3_NodeCodeInfo& AInfo,
+                  const QString& ADictionary = QString()) const;
+    // The numbered text formatted with the arguments behind the current field prefix, into ActList.
+    void AddAction(quint16 ATextNumber, const QStringList& AArguments, const QString& ASuffix = QString());
+    // 9280 for the text and the key's field.
+    void AddExtractAction(const QString& AText, const QString& AKey);
+
     TQClass_Dictionary* FDictionary = nullptr;
     std::unique_ptr<TSchicht> FHauptschicht;
     QString FInpString;
