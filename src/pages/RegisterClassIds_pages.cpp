@@ -3,6 +3,10 @@
 #include "pages/DLG_GRF_ImportGOK.h"
 #include "pages/DLG_GRF_ImportPoly.h"
 #include "pages/DLG_GRF_ProjectionSystem.h"
+#include "pages/graphic/TQFRM_BasicRectPos.h"
+#include "pages/graphic/TQFRM_ElementarBasic.h"
+#include "pages/graphic/TQFRM_FontPages.h"
+#include "pages/graphic/TQFRM_LinePages.h"
 #include "window/TGraphicsWindowHooks.h"
 
 namespace quarvo {
@@ -12,6 +16,12 @@ void RegisterClassIds_pages() {
     Hooks.ExecuteProjectionSystemDialog = ExecuteProjectionSystemDialog;
     Hooks.ExecuteImportPolylinesDialog = ExecuteImportPolylinesDialog;
     Hooks.ExecuteImportGOKDialog = ExecuteImportGOKDialog;
+    for (TQ3PropertyFrameClass Frame :
+         {TQFRM_ElementarBasic::Class(), TQFRM_OtherLayer::Class(), TQFRM_ZReihenfolge::Class(),
+          TQFRM_BasicRectPos::Class(), TQFRM_ComplexGroupPos::Class(), TQFRM_ComplexGroupOptions::Class()})
+        RegisterPropertyFrameClass(Frame);
+    RegisterFontPages();
+    RegisterLinePages();
 }
 
 } // namespace quarvo
