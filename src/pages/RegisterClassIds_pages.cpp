@@ -5,7 +5,9 @@
 #include "pages/DLG_GRF_ProjectionSystem.h"
 #include "pages/graphic/TQFRM_BasicRectPos.h"
 #include "pages/graphic/TQFRM_ElementarBasic.h"
+#include "pages/graphic/TQFRM_EmbeddedLayout.h"
 #include "pages/graphic/TQFRM_FontPages.h"
+#include "pages/graphic/TQFRM_GraphicPages.h"
 #include "pages/graphic/TQFRM_LinePages.h"
 #include "window/TGraphicsWindowHooks.h"
 
@@ -22,6 +24,8 @@ void RegisterClassIds_pages() {
         RegisterPropertyFrameClass(Frame);
     RegisterFontPages();
     RegisterLinePages();
+    RegisterGraphicDocumentPages();
+    RegisterEmbeddedLayoutPages();
 }
 
 } // namespace quarvo

@@ -43,6 +43,11 @@ protected:
         Handler.SetMsgHandler(&Owner);
         Handler.SetMsgIdent(QClassPropertyChangeMessage());
         Window.resize(320, 600);
+        // a dialog no test answers is a failure, not a hang
+        ExecModalHandler = [](QDialog& D) {
+            ADD_FAILURE() << "unexpected dialog: " << DialogText(D).toStdString();
+            return 2;
+        };
     }
     void TearDown() override {
         ExecModalHandler = nullptr;
