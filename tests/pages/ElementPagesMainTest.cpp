@@ -63,6 +63,9 @@ TEST_F(ElementPagesMainTest, TheTextElementsPagesEditItThroughTheWindow) {
             ->SetElementName(QStringLiteral("Title"));
         // movable, as a text placed by the user is
         Layout->GraphicObjects()->ElementAt(0)->GetBasic()->SetStyle(31);
+        Layout->OBJECTS_AddRectangle(Layout->GraphicObjects(), 300, 600, 1200, 800, 1, nullptr)
+            ->GetBasic()
+            ->SetStyle(31);
         Layout->GraphicLayers()->Layers()->AddNewLayer(QStringLiteral("Notes"));
         Layout->SaveToFile(File);
     }
@@ -142,6 +145,51 @@ TEST_F(ElementPagesMainTest, TheTextElementsPagesEditItThroughTheWindow) {
     Font->BasicFrame->EdSize->setText(QStringLiteral("16"));
     QCoreApplication::processEvents();
     EXPECT_EQ(Text->GetFont()->FontSize(), 16);
+
+    // the preview of a rectangle's new place: the window draws the dotted outline
+    TQClass_GraphicElementar* Box = Doc->GraphicObjects()->ElementAt(1);
+    Page->GRFWin->SetSelectionToThisElement(Box);
+    QCoreApplication::processEvents();
+    SelectNode(*Graphic, Box->GetBasic());
+    auto* BoxPosition = Panel<TQFRM_BasicRectPos>(*Graphic);
+    ASSERT_NE(BoxPosition, nullptr) << ShownFrames(*Graphic).toStdString();
+    int OutlinePixels = 0;
+    bool InsideUnchanged = false;
+    bool EdgesChanged = false;
+    ExecModalHandler = [&](QDialog& D) {
+        auto* Dialog = dynamic_cast<TGRF_BasicRectPos*>(&D);
+        if (!Dialog) return 2;
+        QWidget* View = Page->GRFWin->viewport();
+        const QImage Before = View->grab().toImage();
+        Dialog->REX1->setText(QStringLiteral("8.00"));
+        QCoreApplication::processEvents();
+        // changed pixels around an unchanged inside
+        const QImage After = View->grab().toImage();
+        QRect Changed;
+        int Count = 0;
+        for (int y = 0; y < std::min(Before.height(), After.height()); ++y)
+            for (int x = 0; x < std::min(Before.width(), After.width()); ++x)
+                if (Before.pixel(x, y) != After.pixel(x, y)) Changed |= QRect(x, y, 1, 1), ++Count;
+        OutlinePixels = Count;
+        if (Count > 0) {
+            const QPoint Inside = Changed.center();
+            InsideUnchanged = Before.pixel(Inside) == After.pixel(Inside);
+            int Left = 0, Right = 0;
+            for (int y = Changed.top(); y <= Changed.bottom(); ++y) {
+                Left += Before.pixel(Changed.left(), y) != After.pixel(Changed.left(), y);
+                Right += Before.pixel(Changed.right(), y) != After.pixel(Changed.right(), y);
+            }
+            EdgesChanged = Left > 2 && Right > 2;
+        }
+        Dialog->BtCancelClick();
+        return D.result();
+    };
+    BoxPosition->CoordinateEnter(1);
+    QCoreApplication::processEvents();
+    EXPECT_GT(OutlinePixels, 20) << "code 255 drew the preview";
+    EXPECT_TRUE(InsideUnchanged);
+    EXPECT_TRUE(EdgesChanged) << "dotted lines down both sides";
+    EXPECT_EQ(Box->GetBasic()->XPos(), 300) << "a cancelled dialog moves nothing";
     ExecModalHandler = nullptr;
     Graphic->Props_Close();
 }

@@ -68,6 +68,30 @@ TEST_F(FontLinePagesTest, TheBasicPartStoresFaceSizeStyleAndColour) {
     EXPECT_EQ(Posted(), QList<int>{201});
 }
 
+TEST_F(FontLinePagesTest, TheSampleIsDrawnInTheChosenColour) {
+    auto F = CreateRoot<TQClass_Font>();
+    F->SetFontSize(28);
+    F->SetFontBold(true);
+    auto* Page = Open<TQFRM_FontBasic>(F.get());
+    ASSERT_NE(Page, nullptr);
+    Page->CBFontColor->SetGDIColor(0x0000FF);
+    emit Page->CBFontColor->Change();
+    Window.show();
+    QCoreApplication::processEvents();
+    TQuarvoLabel* Sample = Page->PVPanel->CaptionLabel();
+    const QImage Picture = Sample->grab().toImage();
+    ASSERT_FALSE(Picture.isNull());
+    // the glyphs around the label's centre are red
+    const QPoint Centre = Picture.rect().center();
+    int Red = 0;
+    for (int y = Centre.y() - 6; y <= Centre.y() + 6; ++y)
+        for (int x = Centre.x() - 12; x <= Centre.x() + 12; ++x) {
+            const QColor C = Picture.pixelColor(x, y);
+            if (C.red() > 200 && C.green() < 60 && C.blue() < 60) ++Red;
+        }
+    EXPECT_GT(Red, 5);
+}
+
 TEST_F(FontLinePagesTest, AlignmentAndAngleKeepTheirCodings) {
     TQClass_Font* F =
         Document->OBJECTS_AddText(Document->GraphicObjects(), 100, 100, 1, QStringLiteral("T"), 0, nullptr)->GetFont();

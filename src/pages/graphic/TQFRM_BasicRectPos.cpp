@@ -54,6 +54,8 @@ TQuarvoNumericEdit* CoordinateField(const char* AName, QWidget* AParent) {
     auto* Field = new TQuarvoNumericEdit(AParent);
     Field->setObjectName(QLatin1String(AName));
     Field->DefineFloatInput(2, true, false, false);
+    // entering the field opens the coordinate dialog: only a click does, not the focus a shown window hands on
+    Field->setFocusPolicy(Qt::ClickFocus);
     return Field;
 }
 
