@@ -251,6 +251,14 @@ void TGRF_SelectLayer::BtOKClick() {
     done(QDialog::Accepted);
 }
 
+void TGRF_SelectLayer::keyPressEvent(QKeyEvent* Event) {
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
+        GuardedCall([&] { BtOKClick(); });
+        return;
+    }
+    TQuarvoDlgForm::keyPressEvent(Event);
+}
+
 bool ExecuteSelectLayerDialog(TQClass_Graphic* AGraphic, int& ALayer, const QPoint& APoint, int AWidth) {
     TGRF_SelectLayer Dialog(QApplication::activeWindow());
     Dialog.MoveToPosition(APoint, TEW_PosType::ewpt_TopLeft);

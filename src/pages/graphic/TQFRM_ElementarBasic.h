@@ -87,6 +87,10 @@ public:
     TQClass_GraphicLayers* GraphicLayers = nullptr;
     int ActLayer = -1;
     QListWidget* LayerView = nullptr;
+
+protected:
+    // Enter is OK, Esc Cancel.
+    void keyPressEvent(QKeyEvent* Event) override;
 };
 
 // True on OK with the chosen number in ALayer; false leaves it as it was.

@@ -266,6 +266,13 @@ void TQFRM_FontExtended::SetupEdits() {
     CBBackColor->SetGDIColor(F->BackColor());
 }
 
+void TQFRM_FontExtended::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
+    TQFRM_FontAlignPart::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    const ScopedValue<bool> Setup(FInSetup, true);
+    RB1->setChecked(true);
+    RB4->setChecked(true);
+}
+
 void TQFRM_FontExtended::AlignClick() {
     Edit(202, [&](TQClass_Font& F) { F.SetTextAlign(quint16(HorizontalFlags() + (RB5->isChecked() ? 8 : 0))); });
 }

@@ -78,6 +78,7 @@ class TQFRM_FontExtended : public TQFRM_FontAlignPart {
 public:
     explicit TQFRM_FontExtended(QWidget* AOwner);
     void SetupEdits() override;
+    void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
     void AlignClick();
 
     QRadioButton* RB4 = nullptr;
