@@ -244,7 +244,9 @@ void TQClass_Graphic::IntMoveSelectedObjects(int ByX, int ByY) {
 }
 
 bool TQClass_Graphic::ChangeObjKoord(TWO_System* World, TQClass_GraphicElementar* TheObj,
-                                     const TQL_ObjPKoord& NewPosition, QRegion* InvRgn) {
+                                     const TQL_ObjPKoord& ANewPosition, QRegion* InvRgn) {
+    // the caller's record is usually the page's own, which SetPosPoint below refills from the element
+    const TQL_ObjPKoord NewPosition = ANewPosition;
     TQClass_GraphicBasic* basic = TheObj ? TheObj->GetBasic() : nullptr;
     TQClass_GraphicPage* page = GraphicPage();
     if (!basic || !page) return false;

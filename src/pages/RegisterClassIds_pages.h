@@ -1,5 +1,5 @@
-// The dialogs of the property pages for graphic elements, registered at start-up and by the shared test main: the
-// graphics window reaches them through its hook table.
+// The dialogs and property frames of the pages for graphic elements, registered at start-up and by the shared test
+// main: the graphics window reaches the dialogs through its hook table, the frame registry the frames by name.
 #pragma once
 
 namespace quarvo {

@@ -236,6 +236,8 @@ void TQGPaintForm::DoPropChange(TQ_Quarvo* FrameSelectedClass, TQ_Quarvo* FrameS
                 if (page && doc.ChangeObjKoord(world.get(), sel, page->ObjPosPoint, &region)) {
                     doc.IsChangedGraph = true;
                     Invalidate(region);
+                    // a move typed into the position page is undone like one made with the mouse
+                    doc.StoreToBackStream(sel->GetObjName() + QLatin1Char(' '), 1520, false);
                 }
                 PostGraphicMessage(paint_form_codes::StateChanged, paint_form_codes::ReasonPosition);
             }

@@ -3,6 +3,16 @@
 
 namespace quarvo::shots {
 
+// GraphicElementPageScenes.cpp
+QImage ElementBasePageScene(TShotSession& Session);
+QImage ElementPositionPageScene(TShotSession& Session);
+QImage RectPosDialogScene(TShotSession& Session);
+QImage FontPageScene(TShotSession& Session);
+QImage AxisPageScene(TShotSession& Session);
+QImage GraphicDocumentPageScene(TShotSession& Session);
+QImage PaperSizesPageScene(TShotSession& Session);
+QImage LayoutSnippetPageScene(TShotSession& Session);
+
 namespace {
 
 constexpr TShotScene Scenes[] = {
@@ -263,6 +273,15 @@ constexpr TShotScene Scenes[] = {
     // property panel and palette tool of the graphics window
     {"property-panel-with-a-logs-settings", &PropertyPanelLogScene},
     {"palette-tool", &PaletteToolScene},
+    // the property pages of graphic elements and of the graphic document
+    {"element-base-page", &ElementBasePageScene},
+    {"element-position-page", &ElementPositionPageScene},
+    {"element-coordinate-dialog", &RectPosDialogScene},
+    {"font-page", &FontPageScene},
+    {"axis-page", &AxisPageScene},
+    {"graphic-document-page", &GraphicDocumentPageScene},
+    {"paper-sizes-page", &PaperSizesPageScene},
+    {"layout-snippet-page", &LayoutSnippetPageScene},
     // context menu and section tool
     {"context-menu-on-an-object-frame", &ContextMenuOnObjectFrameScene},
     {"join-layers-dialog", &JoinLayersDialogScene},
