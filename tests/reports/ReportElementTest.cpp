@@ -16,6 +16,7 @@
 #include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
 #include "document/TQClass_QLLink.h"
+#include "document/TQClass_QLQuerySettings.h"
 #include "document/TQClass_QVC_Elements.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
@@ -819,6 +820,28 @@ TEST_F(ReportElementTest, TheQuickViewConfiguresTheListTheProgramAndTheSelectors
     EXPECT_EQ(selector->GetExpression(), QStringLiteral("DEPTH > 12"));
     EXPECT_EQ(source->TableSelection()->Expression(), QStringLiteral("DEPTH < 12"));
     EXPECT_FALSE(Element->QView_SelectorParamChange(QStringLiteral("Other"), QStringLiteral("3")));
+}
+
+TEST_F(ReportElementTest, APortalLinksQuickSettingListsTheConfigurationsOfItsDestinationLayout) {
+    QTemporaryDir dir;
+    auto other = CreateRoot<TQClass_Graphic>();
+    other->SetIsLayout(true);
+    other->QVConfig()->GraphicQVClasses()->AddQVClass(1080);
+    other->SaveToFile(dir.filePath(QStringLiteral("Other.QLO")));
+    Layout->SetClassFileName(dir.filePath(QStringLiteral("Mine.QLO")));
+    auto link = CreateRoot<TQClass_QLLink>();
+    link->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Other"));
+    TQClass_QLQLSetting* setting = link->LinkGetPortalPage()->QLSettings()->AddSetting(1080);
+    TStringList list;
+    Element->TabList_AddListItems(setting, 1, list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_TRUE(list.Strings(0).endsWith(QStringLiteral("Coordinates [1080]"))) << list.Strings(0).toStdString();
+    // a destination that is not there lists nothing
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Missing"));
+    list.Clear();
+    Element->TabList_AddListItems(setting, 1, list);
+    EXPECT_EQ(list.Count(), 0);
 }
 
 } // namespace
