@@ -20,9 +20,9 @@
 #include "primitives/TQClass_TextOut.h"
 #include "reports/TQClass_PlausiCalculator.h"
 #include "reports/TQClass_Report.h"
+#include "reports/TQClass_ReportGrainConfig.h"
 #include "reports/TQClass_ReportLabor.h"
 #include "reports/TQClass_ReportLaborLines.h"
-#include "reports/TQClass_ReportGrainConfig.h"
 #include "reports/TQClass_ReportStat.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Plausibilities.h"
@@ -110,8 +110,8 @@ void TQClass_DrawReport::AddFinalDescParameters(TQClass_QuarvoTree* ATree, TLTO_
     if (report->IsDataSequenceSummaryReport()) {
         TQClass_LoadedQuarvoObject* loaded = DATA_GetObject();
         if (const TQClass_QuarvoObject* object = loaded ? loaded->LoadedObject : nullptr) {
-            TQClass_QuarvoTreeNode* node =
-                ATree->AddNameDescriptorNode(nullptr, quint16(4363), QString(ReportDataToken::DataSequenceSummary), 9, nullptr);
+            TQClass_QuarvoTreeNode* node = ATree->AddNameDescriptorNode(
+                nullptr, quint16(4363), QString(ReportDataToken::DataSequenceSummary), 9, nullptr);
             const std::unique_ptr<TQClass_Table> summary = object->DATASEQ_CreateSummaryTable(false, INFO_UnitSystem());
             if (const TQClass_TableStructure* structure = summary ? summary->TableStructure() : nullptr)
                 structure->GetFieldDefs()->AddFieldNamesToTree(ATree, node, TOptions(), QString());
