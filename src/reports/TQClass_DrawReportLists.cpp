@@ -4,6 +4,8 @@
 
 #include "base/QuarvoTexts.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "document/TQClass_QLLink.h"
+#include "document/TQClass_QLQuerySettings.h"
 #include "editors/measurement/TQClass_ListComparison.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
@@ -163,6 +165,8 @@ void TQClass_DrawReport::TabList_AddListItems(TQ_Quarvo* PropQuarvo, int PropID,
         } else if (PropID == 2) {
             dataTypesWithNone();
         }
+    } else if (dynamic_cast<TQClass_QLQLSetting*>(PropQuarvo)) {
+        PORTAL_AddLayoutQVCNames(PropQuarvo->GetParentClass<TQClass_QLLink>(), List);
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_QuarvoTree.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "document/TQClass_QLConditionLinks.h"
+#include "document/TQClass_QLQuerySettings.h"
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
@@ -11,15 +14,28 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportCols.h"
+#include "editors/measurement/TQClass_ListComparison.h"
 #include "elements/TQClass_ReportDataSource.h"
+#include "graphics/TQuarvoDC.h"
 #include "primitives/TQClass_TextOut.h"
 #include "platform/StringList.h"
 #include "reports/TQClass_DrawReport.h"
+#include "reports/TQClass_GraphicDrawReport.h"
+#include "reports/TQClass_QReport.h"
+#include "reports/TQClass_QReportHeader.h"
 #include "reports/TQClass_Report.h"
+#include "reports/TQClass_ReportGrainConfig.h"
+#include "reports/TQClass_ReportLabor.h"
+#include "reports/TQClass_ReportLaborLines.h"
 #include "reports/TQClass_ReportStat.h"
+#include "tables/TQClass_CompLists.h"
+#include "tables/TQClass_Selectors.h"
 #include "runtime/Q3_TCIdentifiers.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -64,6 +80,36 @@ protected:
         for (int i = 0; i < ATexts.size(); ++i)
             if (ATexts[i].endsWith(AEnd)) return i;
         return -1;
+    }
+
+    // The tree the element builds for the edited object.
+    std::unique_ptr<TQClass_QuarvoTree> Tree(TQ_Quarvo* AEdited, int APropID = 1) {
+        auto tree = CreateRoot<TQClass_QuarvoTree>();
+        QString hint;
+        EXPECT_TRUE(Report->BuildParameterTree(AEdited, APropID, tree.get(), hint));
+        EXPECT_EQ(hint, GetText(2715));
+        return tree;
+    }
+    QStringList Leaves(TQ_Quarvo* AEdited, int APropID = 1) {
+        QStringList texts;
+        const auto tree = Tree(AEdited, APropID);
+        for (TQClass_QuarvoTreeNode* node : tree->LeafNodes()) texts << node->Text();
+        return texts;
+    }
+    static QStringList Children(const TQClass_QuarvoTreeNode* ANode) {
+        QStringList texts;
+        for (const TQClass_QuarvoTreeNode* child = ANode ? ANode->GetFirstChild() : nullptr; child;
+             child = child->GetNextSibling())
+            texts << child->Text();
+        return texts;
+    }
+    static const TQClass_QuarvoTreeNode* TopNode(const TQClass_QuarvoTree& ATree, const QString& AText) {
+        for (const TQClass_QuarvoTreeNode* node = ATree.RootNode(); node; node = node->GetNextSibling())
+            if (node->Text() == AText) return node;
+        return nullptr;
+    }
+    static int CountEnding(const QStringList& ATexts, const QString& AEnd) {
+        return int(std::count_if(ATexts.begin(), ATexts.end(), [&](const QString& t) { return t.endsWith(AEnd); }));
     }
 
     std::unique_ptr<TQClass_Graphic> Layout;
@@ -128,6 +174,196 @@ TEST_P(ReportElementListsTest, AColumnTextOffersTheTablesFieldsAndTheRowNumber) 
         report->GetReportCols()->Column(0)->CellDesigns()->AddClassToCollection<TQClass_QReportCellDesign>());
     EXPECT_FALSE(design.contains(QStringLiteral("Row number   [%ROWNUMBER]")));
     EXPECT_GT(design.size(), 0);
+}
+
+TEST_P(ReportElementListsTest, TheGrainSettingsOfferTheFiveGroupsOfGrainMacros) {
+    const auto tree = Tree(Report->Report()->GetReportGrainConfigMain());
+    struct TGroup {
+        QString Text;
+        int Image;
+        int Count;
+        QString First;
+        QString Last;
+    };
+    const std::vector<TGroup> expected = {
+        {"Calculated parameters", 307, 21, "%GRAININDICATORS", "%GRAINd90"},
+        {"Presieve", 288, 7, "%GRAINWetMassF", "%GRAINLargestGrainFPre"},
+        {"Sieve parameter", 288, 7, "%GRAINWetMassF", "%GRAINLargestGrainFPre"},
+        {"Hydrometer parameter", 290, 11, "%GRAINAreometerName", "%GRAINDensity"},
+        {"Additional information", 379, 5, "%GRAINDg", "%GRAINDIN18196"},
+    };
+    const TQClass_QuarvoTreeNode* node = tree->RootNode();
+    for (const TGroup& group : expected) {
+        SCOPED_TRACE(group.Text.toStdString());
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->Text(), group.Text + "   [CALCPARS]");
+        EXPECT_EQ(node->NodeImage(), group.Image);
+        const QStringList children = Children(node);
+        ASSERT_EQ(children.size(), group.Count);
+        EXPECT_TRUE(children.front().endsWith("   [" + group.First + "]")) << children.front().toStdString();
+        EXPECT_TRUE(children.back().endsWith("   [" + group.Last + "]")) << children.back().toStdString();
+        EXPECT_EQ(node->GetFirstChild()->NodeImage(), 274);
+        node = node->GetNextSibling();
+    }
+    EXPECT_EQ(node, nullptr);
+    EXPECT_EQ(tree->RootNode()->GetFirstChild()->Text(), GetText(5404) + "   [%GRAININDICATORS]");
+}
+
+TEST_P(ReportElementListsTest, LinksSelectorsAndComparisonParametersOfferTheirMacros) {
+    TQClass_Report* report = Report->Report();
+    report->GetReportDataSource()->SetDataSource(QStringLiteral("SAMPLES"));
+    const QStringList columns = Leaves(report->GetReportCols()->Column(0)->CellDesigns()->AddClassToCollection<
+                                       TQClass_QReportCellDesign>());
+    ASSERT_GT(columns.size(), 1);
+    const QString field = columns.front();
+    auto condition = CreateRuntime<TQClass_QLConditionLink>(Report);
+    auto objectID = CreateRuntime<TQClass_QLObjectID>(Report);
+    auto queryParam = CreateRuntime<TQClass_QLQueryParam>(Report);
+    auto settingParam = CreateRuntime<TQClass_QLQLSettingParam>(Report);
+    auto selector = CreateRuntime<TQClass_Selector>(Report);
+
+    // a record condition and the portal's settings offer the report's columns
+    condition->SetConditionLinkType(Tcltype::tcl_recordcondition);
+    EXPECT_EQ(Leaves(condition.get()), columns);
+    const QStringList object = Leaves(objectID.get());
+    EXPECT_TRUE(object.contains(field));
+    EXPECT_GT(object.size(), columns.size()) << "the object type's location variables";
+    // the query and quick-view parameters put the object type's parameters first
+    for (TQ_Quarvo* param : {static_cast<TQ_Quarvo*>(queryParam.get()), static_cast<TQ_Quarvo*>(settingParam.get())}) {
+        const QStringList leaves = Leaves(param);
+        EXPECT_EQ(leaves.size(), object.size());
+        EXPECT_EQ(leaves.mid(leaves.size() - columns.size()), columns);
+    }
+    // a result condition offers its own cell texts, not the columns
+    condition->SetConditionLinkType(Tcltype::tcl_resultcondition);
+    EXPECT_FALSE(Leaves(condition.get()).contains(field));
+    // a selector of a table that is no measurement data offers that table's fields
+    EXPECT_TRUE(selector->IsDataTypeSelection());
+    EXPECT_EQ(Leaves(selector.get()), Leaves(report->GetReportDataSource()->TableSelection()));
+
+    // a list comparison's parameter: the numeric parameters of the base's data type
+    report->SetReportType(TGrfReportType::grfrp_calculated);
+    report->SetCalcReportType(TGrfCalcReportType::grfcrp_ListCompare);
+    report->GetListComparison()->GetBase()->SetDataType(QStringLiteral("SMP"));
+    auto* param = report->GetListComparison()->ManualParams()->AddClassToCollection<TQClass_ListComparisonParam>();
+    const QStringList params = Leaves(param);
+    EXPECT_EQ(CountEnding(params, QStringLiteral("[SMP:READING]")), 1) << params.join('|').toStdString();
+    EXPECT_EQ(CountEnding(params, QStringLiteral("[SMP:DEPTH]")), 0) << "no text parameter";
+    EXPECT_EQ(CountEnding(params, QStringLiteral("[SMP:REMARK]")), 0);
+    report->GetListComparison()->GetBase()->SetDataType(QStringLiteral("NONE"));
+    EXPECT_TRUE(Leaves(param).isEmpty());
+}
+
+TEST_P(ReportElementListsTest, ALaboratoryReportOffersOnlyTheComparisonListsOfItsProgramsDataTypes) {
+    // the comparison lists of the description the element reads
+    TQClass_MeasurementDescription* description = Report->DATA_GetMeasurementDescription();
+    ASSERT_NE(description, nullptr);
+    TQClass_MeasurementDataType* chm = description->DATATYPE_COMPLEX_FindDataType(QStringLiteral("CHM"));
+    TQClass_MeasurementDataType* gas = description->DATATYPE_COMPLEX_FindDataType(QStringLiteral("GAS"));
+    ASSERT_TRUE(chm && gas);
+    for (TQClass_MeasurementDataType* type : {chm, gas}) {
+        auto* group = type->CompareLists()->AddClassToCollection<TQClass_CompListGroup>();
+        group->SetGroupName(QStringLiteral("Drinking water"));
+        group->CompLists()->AddClassToCollection<TQClass_CompList>()->SetListName(type->Descriptor() + " limits");
+    }
+    TQClass_Report* report = Report->Report();
+    report->SetReportType(TGrfReportType::grfrp_calculated);
+    report->SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
+    report->GetReportDataSource()->SetDataSource(QStringLiteral("->SMPREP"));
+    auto* line = report->GetReportLabor()->LaborLines()->AddClassToCollection<TQClass_ReportLaborLine>();
+    line->SetLineType(TQReportLaborLine::rplb_MesProg);
+    report->GetReportLabor()->SetMesProgram(QStringLiteral("chm"), QStringLiteral("P1"));
+
+    auto tree = Tree(report->GetReportCols()->Column(0)->TextParams());
+    const TQClass_QuarvoTreeNode* lists = TopNode(*tree, GetText(4070));
+    ASSERT_NE(lists, nullptr);
+    ASSERT_EQ(Children(lists), QStringList{chm->DisplayNameCLDefault()});
+    // the nodes point at the description's own data type and lists, which outlive the tree
+    const TQClass_QuarvoTreeNode* typeNode = lists->GetFirstChild();
+    EXPECT_EQ(typeNode->Data(), chm);
+    const QStringList leaves = Children(typeNode->GetFirstChild());
+    EXPECT_TRUE(leaves.contains(QStringLiteral("CHM limits   [%LCVALUE:Drinking water#CHM limits]")))
+        << leaves.join('|').toStdString();
+    tree.reset();
+    EXPECT_EQ(chm->CompareLists()->Count(), gas->CompareLists()->Count()) << "the data types are left whole";
+
+    // without a program line no data type's lists are offered
+    report->GetReportLabor()->LaborLines()->FreeAll();
+    tree = Tree(report->GetReportCols()->Column(0)->TextParams());
+    lists = TopNode(*tree, GetText(4070));
+    ASSERT_NE(lists, nullptr);
+    EXPECT_TRUE(Children(lists).isEmpty());
+}
+
+TEST_P(ReportElementListsTest, ADataSequenceSummaryReportOffersItsSummaryTable) {
+    TQClass_Report* report = Report->Report();
+    report->GetReportDataSource()->SetDataSource(QStringLiteral("%DSSUMTAB"));
+    ASSERT_TRUE(report->IsDataSequenceSummaryReport());
+    const auto tree = Tree(report->GetReportCols()->Column(0)->TextParams());
+    const TQClass_QuarvoTreeNode* summary = TopNode(*tree, QStringLiteral("Data sequence summary table   [%DSSUMTAB]"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->NodeImage(), 9);
+    // the column texts also offer master data, the cell designs only the summary
+    EXPECT_NE(tree->RootNode()->GetNextSibling(), nullptr);
+    const auto design = Tree(report->GetReportCols()->Column(0)->CellDesigns()->AddClassToCollection<
+                             TQClass_QReportCellDesign>());
+    ASSERT_NE(design->RootNode(), nullptr);
+    EXPECT_EQ(design->RootNode()->Text(), summary->Text());
+    EXPECT_EQ(design->RootNode()->GetNextSibling(), nullptr);
+}
+
+TEST_P(ReportElementListsTest, TheMouseOverInformationNamesTheLayerLineUnderTheMouse) {
+    TQClass_Report* report = Report->Report();
+    report->GetReportDataSource()->SetDataSource(QStringLiteral("LAYVERS"));
+    ASSERT_EQ(Object->TABLES_FindDataStructureType(QStringLiteral("LAYVERS")), 19);
+    report->GetReportHeader()->SetDrawHeader(false);
+    auto grid = CreateRoot<TQClass_QReport>();
+    grid->Columns()->AddColumn();
+    for (const char* text : {"S1", "S2", "S3"}) grid->Columns()->Column(0)->Cells()->AddCell()->SetCellText(text);
+    auto layout = CreateRoot<TQClass_GraphicDrawReport>();
+    layout->GenerateFromQReport(grid.get(), *report->GetReportCols(), report->GetReportHeader());
+    Report->SetGraphicDrawReport(std::move(layout));
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TQuarvoDC dc(&painter);
+    Report->CalcDraw(&dc);
+    ASSERT_TRUE(Report->CalcOK);
+    const TQClass_QReportLines* lines = Report->GraphicDrawReport()->GetLines();
+    const int top = Report->GetBasic()->YPos() + Report->GraphicDrawReport()->HeaderHeight1;
+    const int height0 = lines->Line(0)->GraphicLineHeight;
+    const int height1 = lines->Line(1)->GraphicLineHeight;
+    ASSERT_GT(height1, 1);
+    const int left = Report->GetBasic()->XPos();
+    const int right = left + Report->GetBasic()->XWide();
+    struct TCase {
+        const char* Name;
+        TPoint Mouse;
+        int Line;
+    };
+    for (const TCase& c : {TCase{"the second line", {left + 1, top + height0 + 1}, 2},
+                           TCase{"the first line's top", {left, top}, 1},
+                           TCase{"the second line's bottom edge", {left, top + height0 + height1}, 3},
+                           TCase{"right of the element", {right, top + 1}, -1},
+                           TCase{"above the lines", {left, top - 1}, -1}}) {
+        SCOPED_TRACE(c.Name);
+        TQL_RightInfo info;
+        Report->GetRightInfo(nullptr, c.Mouse, info);
+        EXPECT_EQ(info.RightDParam, QStringLiteral("LAYVERS"));
+        EXPECT_EQ(info.RightIParam, c.Line);
+        if (c.Line == 2) {
+            EXPECT_EQ(info.RightRect, (TRect{left, top + height0, right, top + height0 + height1}));
+        }
+    }
+    // only a basic report over a layer table names a line
+    report->GetReportDataSource()->SetDataSource(QStringLiteral("SAMPLES"));
+    TQL_RightInfo info;
+    Report->GetRightInfo(nullptr, {left + 1, top + 1}, info);
+    EXPECT_EQ(info.RightIParam, -1);
+    report->SetReportType(TGrfReportType::grfrp_calculated);
+    report->GetReportDataSource()->SetDataSource(QStringLiteral("LAYVERS"));
+    TQL_RightInfo calculated;
+    Report->GetRightInfo(nullptr, {left + 1, top + 1}, calculated);
+    EXPECT_TRUE(calculated.RightDParam.isEmpty());
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "document/TQClass_LinkMapItems.h"
 #include "document/TQClass_PictureBarCodeOptions.h"
 #include "document/TQClass_QLLink.h"
+#include "document/TQClass_QLQuerySettings.h"
+#include "document/TQClass_QVC_Elements.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LegendItems.h"
@@ -37,10 +39,14 @@
 #include "reports/TQClass_DrawReport.h"
 #include "reports/TQClass_GraphicDrawReport.h"
 #include "reports/TQClass_QReportHeader.h"
+#include "reports/TQClass_QVC_Reports.h"
 #include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportColsDef.h"
 #include "reports/TQClass_ReportGrainConfig.h"
+#include "reports/TQClass_ReportLabor.h"
+#include "reports/TQClass_ReportLaborLines.h"
 #include "reports/TQClass_ReportStat.h"
+#include "tables/TQClass_Selectors.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 #include "support/PdfTools.h"
 
@@ -742,6 +748,100 @@ TEST_F(ReportElementTest, AListComparisonGivesItsListToTheMacrosWithoutReplacing
     for (int i = 0; i < vars.Count(); ++i) values[vars.At(i)->ID] = vars.At(i)->Value;
     EXPECT_EQ(values[40], QStringLiteral("Drinking water"));
     EXPECT_EQ(values[41], QStringLiteral("kept"));
+}
+
+TEST_F(ReportElementTest, TheQuickViewConfiguresTheListTheProgramAndTheSelectorsOfItsReport) {
+    auto list = CreateRoot<TQClass_QVC_ListComparison>();
+    auto program = CreateRoot<TQClass_QVC_MesProgram>();
+    auto selection = CreateRoot<TQClass_QVC_SelectionSelElement>();
+    // a basic report without quick-configurable selectors handles none of them
+    for (TQ_Quarvo* config : {static_cast<TQ_Quarvo*>(list.get()), static_cast<TQ_Quarvo*>(program.get()),
+                              static_cast<TQ_Quarvo*>(selection.get())}) {
+        EXPECT_EQ(Element->QView_IAmQVClassHandler(config), nullptr) << config->ClassName().toStdString();
+        EXPECT_FALSE(Element->QView_PrepareConfigClass(config));
+    }
+    EXPECT_EQ(Element->QView_IAmQVClassHandler(nullptr), nullptr);
+
+    // a list comparison: the configuration shows the base's list, and a chosen list goes back and rebuilds
+    Definition->SetReportType(TGrfReportType::grfrp_calculated);
+    Definition->SetCalcReportType(TGrfCalcReportType::grfcrp_ListCompare);
+    TQClass_ListComparisonBase* base = Definition->GetListComparison()->GetBase();
+    base->SetDataType(QStringLiteral("WAS"));
+    base->SetListGroup(QStringLiteral("G"));
+    base->SetListname(QStringLiteral("L"));
+    EXPECT_EQ(Element->QView_IAmQVClassHandler(list.get()), Element);
+    ASSERT_TRUE(Element->QView_PrepareConfigClass(list.get()));
+    EXPECT_EQ(list->DataType + "/" + list->ListGroup() + "/" + list->Listname(), "WAS/G/L");
+    list->SetListname(QStringLiteral("L2"));
+    SetRows({{"1"}});
+    Element->QView_DoPropChange(list.get(), 0);
+    EXPECT_EQ(base->Listname(), "L2");
+    EXPECT_EQ(Element->GraphicDrawReport(), nullptr) << "the pictures are rebuilt";
+
+    // a laboratory report's program: only a change rebuilds
+    Definition->SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
+    EXPECT_EQ(Element->QView_IAmQVClassHandler(program.get()), nullptr) << "no program line";
+    Definition->GetReportLabor()->LaborLines()->AddClassToCollection<TQClass_ReportLaborLine>()->SetLineType(
+        TQReportLaborLine::rplb_MesProg);
+    Definition->GetReportLabor()->SetMesProgram(QStringLiteral("BOD"), QStringLiteral("P3"));
+    EXPECT_EQ(Element->QView_IAmQVClassHandler(program.get()), Element);
+    EXPECT_EQ(Element->QView_IAmQVClassHandler(list.get()), nullptr);
+    ASSERT_TRUE(Element->QView_PrepareConfigClass(program.get()));
+    EXPECT_EQ(program->DatType() + "/" + program->MesProgram(), "BOD/P3");
+    program->SetMesProgram(QStringLiteral("P4"));
+    SetRows({{"1"}});
+    Element->QView_DoPropChange(program.get(), 0);
+    EXPECT_EQ(Element->GraphicDrawReport(), nullptr);
+    QString type, name;
+    EXPECT_TRUE(Definition->GetReportLabor()->GetMesProgram(type, name));
+    EXPECT_EQ(type + "/" + name, "BOD/P4");
+    // without the program line the configuration changes nothing
+    Definition->GetReportLabor()->LaborLines()->FreeAll();
+    SetRows({{"1"}});
+    Element->QView_DoPropChange(program.get(), 0);
+    EXPECT_NE(Element->GraphicDrawReport(), nullptr);
+
+    // selectors: the pre-selection's and the table selection's are both listed and both take a new parameter
+    TQClass_ReportDataSource* source = Definition->GetReportDataSource();
+    TStringList selectors;
+    EXPECT_FALSE(Element->QView_HasQVSelectors(selectors));
+    EXPECT_EQ(selectors.Count(), 0);
+    auto* selector = source->PreSelection()->Selectors()->AddClassToCollection<TQClass_Selector>();
+    selector->SetSelectorName(QStringLiteral("Depth"));
+    selector->SetExpressionMacro(QStringLiteral("DEPTH > %NUMERICPARAM"));
+    selector->SetAllowQuickConfig(true);
+    source->TableSelection()->SetSelectionName(QStringLiteral("Depth"));
+    source->TableSelection()->SetExpressionMacro(QStringLiteral("DEPTH < %NUMERICPARAM"));
+    source->TableSelection()->SetAllowQuickConfig(true);
+    EXPECT_TRUE(Element->QView_HasQVSelectors(selectors));
+    EXPECT_EQ(selectors.Count(), 2);
+    EXPECT_EQ(Element->QView_IAmQVClassHandler(selection.get()), Element);
+    EXPECT_TRUE(Element->QView_SelectorParamChange(QStringLiteral("DEPTH"), QStringLiteral("12")));
+    EXPECT_EQ(selector->GetExpression(), QStringLiteral("DEPTH > 12"));
+    EXPECT_EQ(source->TableSelection()->Expression(), QStringLiteral("DEPTH < 12"));
+    EXPECT_FALSE(Element->QView_SelectorParamChange(QStringLiteral("Other"), QStringLiteral("3")));
+}
+
+TEST_F(ReportElementTest, APortalLinksQuickSettingListsTheConfigurationsOfItsDestinationLayout) {
+    QTemporaryDir dir;
+    auto other = CreateRoot<TQClass_Graphic>();
+    other->SetIsLayout(true);
+    other->QVConfig()->GraphicQVClasses()->AddQVClass(1080);
+    other->SaveToFile(dir.filePath(QStringLiteral("Other.QLO")));
+    Layout->SetClassFileName(dir.filePath(QStringLiteral("Mine.QLO")));
+    auto link = CreateRoot<TQClass_QLLink>();
+    link->SetLinkType(TQLinkType::qlinkt_GetPortalPage);
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Other"));
+    TQClass_QLQLSetting* setting = link->LinkGetPortalPage()->QLSettings()->AddSetting(1080);
+    TStringList list;
+    Element->TabList_AddListItems(setting, 1, list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_TRUE(list.Strings(0).endsWith(QStringLiteral("Coordinates [1080]"))) << list.Strings(0).toStdString();
+    // a destination that is not there lists nothing
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Missing"));
+    list.Clear();
+    Element->TabList_AddListItems(setting, 1, list);
+    EXPECT_EQ(list.Count(), 0);
 }
 
 } // namespace
