@@ -8,6 +8,7 @@
 #include "exchange/compare/TQClass_QuarvoCompareElement.h"
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
+#include "exchange/import/TMeth_Import_MeasurementData.h"
 #include "exchange/import/TQClass_DataChangeProtocol.h"
 #include "exchange/import/TQClass_DatabaseObject.h"
 #include "exchange/import/TQClass_DocImportDepths.h"
@@ -91,6 +92,7 @@ void RegisterClassIds_exchange() {
     RegisterPropertyFrameClass(TQFRM_QMesImportOptionsrecords::Class());
     RegisterPropertyFrameClass(TQFRM_MesImportParam::Class());
     RegisterMesAutoImportClass();
+    RegisterMeasurementImportWindowClass();
     RegisterQuarvoClass(TQClass_DocImportDepth::Class(), 1257);
     RegisterQuarvoClass(TQClass_DocImportDepths::Class(), 1258);
     RegisterQuarvoClass(TQClass_DocumentImportRegExStandard::Class(), 1259);

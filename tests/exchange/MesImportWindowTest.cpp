@@ -1,0 +1,177 @@
+// The measurement-data import window on the real main window: opened at the filter query of two points, it reads a
+// text file of five rows, links the points and the parameters automatically, shows the preview with its counters,
+// colours and filter, and imports. The modal window is driven from inside its own modal run.
+#include "editors/measurement/MesEditorFixture.h"
+
+#include "support/PropertiesDialogRunner.h"
+
+#include "database/TQDOBASDatabase.h"
+#include "exchange/import/QuarvoImportHelper.h"
+#include "ui/controls/QuarvoCxTreeList.h"
+#include "exchange/import/QuarvoImportFilePreview.h"
+#include "exchange/import/TMeth_Import_MeasurementData.h"
+#include "exchange/import/TQClass_QMesImportLinks.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+namespace quarvo::test {
+namespace {
+
+template <class Base> class MesImportWindowFixtureOn : public MesEditorFixtureOn<Base> {
+protected:
+    void SetUp() override {
+        MesEditorFixtureOn<Base>::SetUp();
+        if (this->HasFatalFailure() || this->IsSkipped()) return;
+        this->AddFilterWell();
+    }
+
+    // The window opened by the command at the node, handed to ADrive while it runs; messages are answered Yes and
+    // recorded in Messages.
+    void RunWindow(TQOM_Elementar& ANode, const std::function<void(TMeth_Import_MeasurementData&)>& ADrive) {
+        Opened = false;
+        ExecModalHandler = [this, ADrive](QDialog& D) {
+            if (auto* Window = qobject_cast<TMeth_Import_MeasurementData*>(&D)) {
+                Opened = true;
+                Window->show();
+                QCoreApplication::processEvents();
+                ADrive(*Window);
+                Window->hide();
+                return int(mrCancel);
+            }
+            Messages << MessageRecord(D);
+            return int(mrYes);
+        };
+        this->StartAt(ANode, TMethodIdent::CWT_ImportMeasurementData);
+    }
+
+    QString WriteFile(const QString& AName, const QByteArray& AText) {
+        const QString Path = Folder.filePath(AName);
+        QFile File(Path);
+        if (!File.open(QIODevice::WriteOnly)) throw Exception(Path);
+        File.write(AText);
+        return Path;
+    }
+
+    int CountRegister() {
+        TQDOBASDatabase& Db = this->Database().Connection();
+        QSqlQuery Query(Db.QDO_SqlDatabase());
+        if (!Query.exec(QStringLiteral("SELECT COUNT(*) FROM ") +
+                        Db.QDO_GetSchemaTabName(Db.QDO_GetPrefixTabName(QStringLiteral("MES_MESREG"))) +
+                        QStringLiteral(" WHERE DAT_TYPE = 'GWL'")) ||
+            !Query.next())
+            throw Exception(Query.lastError().text());
+        return Query.value(0).toInt();
+    }
+
+    // The colour at the centre of the cell of the preview grid.
+    static QColor CellCentre(TQuarvoCxTableView& AView, int ARow, const QString& AField) {
+        QTableView* Table = AView.MainView();
+        const QModelIndex Index = Table->model()->index(ARow, AView.ColumnByFieldName(AField));
+        const QRect Cell = Table->visualRect(Index);
+        const QImage Picture = Table->viewport()->grab().toImage();
+        return Picture.pixelColor(Cell.center());
+    }
+
+    QTemporaryDir Folder;
+    QStringList Messages;
+    bool Opened = false;
+};
+
+using MesImportWindowTest = MesImportWindowFixtureOn<EditorTest>;
+
+// f1 links by name in other letter case; F2 on 3 April matches the stored record by its sample date; F9 has no
+// point; the last row has no values.
+const QByteArray FiveRows = "WELL;SMPDATE;DEPTHW;LEVELW\r\n"
+                            "f1;01.05.2025;1,5;10,5\r\n"
+                            "F2;03.04.2025 06:00;3,75;9\r\n"
+                            "F2;02.05.2025;4;8\r\n"
+                            "F9;01.05.2025;1;1\r\n"
+                            "f1;03.05.2025;;\r\n";
+
+TEST_F(MesImportWindowTest, FiveRowsArePreviewedColouredFilteredAndImported) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows);
+    ASSERT_EQ(CountRegister(), 3);
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        EXPECT_EQ(W.windowTitle(), GetText(7125));
+        EXPECT_FALSE(W.TB_MesPointLink->isHidden());
+        W.FImportFilePreview->SetImportFile(File);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkField(), QStringLiteral("WELL"));
+
+        W.TB_MesPointLink->click();
+        EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNMesPointLink);
+        W.BTMesPointAuto->click();
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 2);
+        EXPECT_EQ(W.MesImport().MesPointLink()->GetINVID(QStringLiteral("f1")), Filters[0]);
+        EXPECT_EQ(W.MesImport().MesPointLink()->GetINVID(QStringLiteral("F2")), Filters[1]);
+        // only the unknown well stays free
+        ASSERT_EQ(W.FMesPointListData->Root()->Count(), 1);
+        EXPECT_EQ(W.FMesPointListData->Root()->Items(0)->Texts(0), QStringLiteral("F9"));
+
+        W.TB_ParameterLink->click();
+        const int Gwl = W.CBDataObjectType->findData(QStringLiteral("GWL"));
+        ASSERT_GE(Gwl, 0);
+        W.CBDataObjectType->setCurrentIndex(Gwl);
+        W.BTParameterAuto->click();
+        const TQClass_QMesImportParameterLink& Params = *W.MesImport().ParameterLink();
+        EXPECT_TRUE(Params.HasDatabaseParameter(QStringLiteral("DEPTHW")));
+        EXPECT_TRUE(Params.HasDatabaseParameter(QStringLiteral("LEVELW")));
+
+        W.TB_Execute->click();
+        W.CBUpdateRecords->setChecked(true);
+        EXPECT_EQ(W.MesImport().CountNewRecords, 2);
+        EXPECT_EQ(W.MesImport().CountUpdateRecords, 1);
+        EXPECT_EQ(W.MesImport().CountNoImportRecords, 2);
+        EXPECT_EQ(W.LBCountNew->Caption(), GetText(8926) + QStringLiteral(": 2"));
+        ASSERT_NE(W.FExecutePreview, nullptr);
+        TQuarvoCxTableView& View = *W.FExecutePreview->QuarvoRootLevelView();
+        QCoreApplication::processEvents();
+        // a new value on #A6C26B; the row of the unknown well grey on white
+        EXPECT_EQ(CellCentre(View, 0, QStringLiteral("DEPTHW")), QColor(0xA6, 0xC2, 0x6B));
+        EXPECT_EQ(CellCentre(View, 3, QStringLiteral("DEPTHW")), QColor(Qt::white));
+
+        W.CBPreviewFilter->setCurrentIndex(4);
+        EXPECT_EQ(View.FilteredRowCount(), 2);
+
+        Messages.clear();
+        W.BTExecuteNow->click();
+        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954))) << Messages.join(QLatin1Char('/')).toStdString();
+        EXPECT_EQ(W.PCExecute->currentWidget(), W.MemoProtocol);
+        EXPECT_FALSE(W.MemoProtocol->toPlainText().isEmpty());
+        EXPECT_FALSE(W.BTExecuteNow->isEnabled());
+    });
+    ASSERT_TRUE(Opened);
+    // two new records; the third written one updated the stored record of F2
+    EXPECT_EQ(CountRegister(), 5);
+}
+
+TEST_F(MesImportWindowTest, NothingToImportIsSaidAndClosingImportsNothing) {
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        W.TB_Execute->click();
+        Messages.clear();
+        W.BTExecuteNow->click();
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages[0].contains(GetText(8931)));
+    });
+    ASSERT_TRUE(Opened);
+    EXPECT_EQ(CountRegister(), 3);
+}
+
+TEST_F(MesImportWindowTest, ASingleMeasuringPointHidesTheLinkStep) {
+    RunWindow(FilterNode(0), [&](TMeth_Import_MeasurementData& W) {
+        EXPECT_TRUE(W.TB_MesPointLink->isHidden());
+        EXPECT_EQ(W.MesImport().DestinationMesPoint(), Filters[0]);
+    });
+    EXPECT_TRUE(Opened);
+}
+
+} // namespace
+} // namespace quarvo::test
