@@ -86,17 +86,17 @@ protected:
 
 using MesImportWindowTest = MesImportWindowFixtureOn<EditorTest>;
 
-// f1 links by name in other letter case; F2 on 3 April matches the stored record by its sample date; F9 has no
-// point; the last row has no values.
-const QByteArray FiveRows = "WELL;SMPDATE;DEPTHW;LEVELW\r\n"
-                            "f1;01.05.2025;1,5;10,5\r\n"
-                            "F2;03.04.2025 06:00;3,75;9\r\n"
-                            "F2;02.05.2025;4;8\r\n"
-                            "F9;01.05.2025;1;1\r\n"
-                            "f1;03.05.2025;;\r\n";
+// The first point written in lower case links by its key; the second matches its stored record of 3 April by
+// the sample date; F9 has no point; the last row has no values.
+QByteArray FiveRows(const QStringList& APoints) {
+    const QByteArray A = APoints[0].toLower().toUtf8();
+    const QByteArray B = APoints[1].toUtf8();
+    return "WELL;SMPDATE;DEPTHW;LEVELW\r\n" + A + ";01.05.2025;1,5;10,5\r\n" + B + ";03.04.2025 06:00;3,75;9\r\n" + B +
+           ";02.05.2025;4;8\r\nF9;01.05.2025;1;1\r\n" + A + ";03.05.2025;;\r\n";
+}
 
 TEST_F(MesImportWindowTest, FiveRowsArePreviewedColouredFilteredAndImported) {
-    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows);
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
     ASSERT_EQ(CountRegister(), 3);
     RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
         EXPECT_EQ(W.windowTitle(), GetText(7125));
@@ -110,8 +110,8 @@ TEST_F(MesImportWindowTest, FiveRowsArePreviewedColouredFilteredAndImported) {
         EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNMesPointLink);
         W.BTMesPointAuto->click();
         EXPECT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 2);
-        EXPECT_EQ(W.MesImport().MesPointLink()->GetINVID(QStringLiteral("f1")), Filters[0]);
-        EXPECT_EQ(W.MesImport().MesPointLink()->GetINVID(QStringLiteral("F2")), Filters[1]);
+        EXPECT_EQ(W.MesImport().MesPointLink()->GetINVID(Filters[0].toLower()), Filters[0]);
+        EXPECT_EQ(W.MesImport().MesPointLink()->GetINVID(Filters[1]), Filters[1]);
         // only the unknown well stays free
         ASSERT_EQ(W.FMesPointListData->Root()->Count(), 1);
         EXPECT_EQ(W.FMesPointListData->Root()->Items(0)->Texts(0), QStringLiteral("F9"));
