@@ -6,10 +6,13 @@
 #include "support/PropertiesDialogRunner.h"
 
 #include "database/TQDOBASDatabase.h"
+#include "platform/Format.h"
 #include "exchange/import/QuarvoImportHelper.h"
 #include "ui/controls/QuarvoCxTreeList.h"
+#include "exchange/import/DLG_QMesImport_LoadConfig.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
+#include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -85,6 +88,8 @@ protected:
 };
 
 using MesImportWindowTest = MesImportWindowFixtureOn<EditorTest>;
+// The same on the database system of the test parameter.
+class MesImportWindowServerTest : public MesImportWindowFixtureOn<ServerEditorTest> {};
 
 // The first point written in lower case links by its key; the second matches its stored record of 3 April by
 // the sample date; F9 has no point; the last row has no values.
@@ -95,7 +100,7 @@ QByteArray FiveRows(const QStringList& APoints) {
            ";02.05.2025;4;8\r\nF9;01.05.2025;1;1\r\n" + A + ";03.05.2025;;\r\n";
 }
 
-TEST_F(MesImportWindowTest, FiveRowsArePreviewedColouredFilteredAndImported) {
+TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImported) {
     const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
     ASSERT_EQ(CountRegister(), 3);
     RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
@@ -153,6 +158,9 @@ TEST_F(MesImportWindowTest, FiveRowsArePreviewedColouredFilteredAndImported) {
     EXPECT_EQ(CountRegister(), 5);
 }
 
+INSTANTIATE_TEST_SUITE_P(Databases, MesImportWindowServerTest, ::testing::Values("SQLite", "PG"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+
 TEST_F(MesImportWindowTest, NothingToImportIsSaidAndClosingImportsNothing) {
     RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
         W.TB_Execute->click();
@@ -163,6 +171,104 @@ TEST_F(MesImportWindowTest, NothingToImportIsSaidAndClosingImportsNothing) {
     });
     ASSERT_TRUE(Opened);
     EXPECT_EQ(CountRegister(), 3);
+}
+
+// From the measurement editor the window imports into the editor's data type only, and the editor learns from the
+// start parameters that it must load its records again.
+TEST_F(MesImportWindowTest, TheMeasurementEditorOpensItOnItsDataTypeAndReloadsAfterTheRun) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    TMES_Editor& Editor = OpenAt(*FilterQuery);
+    const int Before = Editor.ActiveDBDataType()->LoadedDataTypeTable()->RecordCount();
+    QString Caption;
+    ExecModalHandler = [&](QDialog& D) {
+        auto* W = qobject_cast<TMeth_Import_MeasurementData*>(&D);
+        if (!W) {
+            Messages << MessageRecord(D);
+            return int(mrYes);
+        }
+        Opened = true;
+        W->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(W->CBDataObjectType->isHidden());
+        EXPECT_FALSE(W->LBMesEditDataType->isHidden());
+        Caption = W->LBMesEditDataType->Caption();
+        EXPECT_EQ(W->MesImport().ParameterLink()->DataObjectTypeDesc(), QStringLiteral("GWL"));
+        W->FImportFilePreview->SetImportFile(File);
+        W->FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        W->TB_MesPointLink->click();
+        W->BTMesPointAuto->click();
+        W->TB_ParameterLink->click();
+        W->BTParameterAuto->click();
+        W->TB_Execute->click();
+        Messages.clear();
+        W->BTExecuteNow->click();
+        // no hint about the editor's reload button: the editor reloads by itself
+        EXPECT_FALSE(Messages.join(QString()).contains(Format(GetText(8968), {GetText(6200), GetText(6210)})));
+        W->hide();
+        return int(mrCancel);
+    };
+    Editor.ImportIntoDataType();
+    ASSERT_TRUE(Opened);
+    EXPECT_FALSE(Caption.isEmpty());
+    // without searching existing records every row with a point and values is new
+    EXPECT_EQ(Editor.ActiveDBDataType()->LoadedDataTypeTable()->RecordCount(), Before + 3);
+}
+
+// A saved configuration loaded with only the parameter links chosen brings back exactly those; Cancel in the load
+// dialog and a file of another kind change nothing.
+TEST_F(MesImportWindowTest, ALoadedConfigurationGivesBackOnlyTheChosenParts) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    const QString Config = Folder.filePath(QStringLiteral("levels.icf"));
+    const QString Other = WriteFile(QStringLiteral("other.icf"), "no configuration");
+    int LoadAnswer = mrOk;
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        W.FImportFilePreview->SetImportFile(File);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        W.TB_MesPointLink->click();
+        W.BTMesPointAuto->click();
+        W.TB_ParameterLink->click();
+        W.BTParameterAuto->click();
+        const int ParameterLinks = W.MesImport().ParameterLink()->LinkItems()->RecordCount();
+        ASSERT_GE(ParameterLinks, 2);
+        W.TB_Execute->click();
+        W.CBUpdateRecords->setChecked(true);
+        W.SaveConfiguration(Config);
+
+        W.TB_ParameterLink->click();
+        W.BTParameterDeleteAll->click();
+        W.TB_MesPointLink->click();
+        W.BTMesPointDeleteAll->click();
+        W.TB_Execute->click();
+        W.CBUpdateRecords->setChecked(false);
+        W.FImportFilePreview->EditDateFormat()->setText(QStringLiteral("yyyy-MM-dd"));
+
+        ExecModalHandler = [&](QDialog& D) {
+            auto* Dialog = qobject_cast<TDLG_QMesImport_LoadConfig*>(&D);
+            if (!Dialog) {
+                Messages << MessageRecord(D);
+                return int(mrYes);
+            }
+            EXPECT_TRUE(Dialog->CBDataSource->isChecked() && Dialog->CBMespoint->isChecked() &&
+                        Dialog->CBParameter->isChecked() && Dialog->CBExecute->isChecked());
+            Dialog->CBDataSource->setChecked(false);
+            Dialog->CBMespoint->setChecked(false);
+            Dialog->CBExecute->setChecked(false);
+            return LoadAnswer;
+        };
+        LoadAnswer = mrCancel;
+        W.LoadConfiguration(Config);
+        EXPECT_EQ(W.MesImport().ParameterLink()->LinkItems()->RecordCount(), 0);
+        EXPECT_ANY_THROW(W.LoadConfiguration(Other));
+        EXPECT_EQ(W.MesImport().ParameterLink()->LinkItems()->RecordCount(), 0);
+
+        LoadAnswer = mrOk;
+        W.LoadConfiguration(Config);
+        EXPECT_EQ(W.MesImport().ParameterLink()->LinkItems()->RecordCount(), ParameterLinks);
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 0);
+        EXPECT_FALSE(W.MesImport().Options()->Records()->UpdateRecords());
+        EXPECT_EQ(W.MesImport().DataSource()->DateFormat(), QStringLiteral("yyyy-MM-dd"));
+    });
+    ASSERT_TRUE(Opened);
 }
 
 TEST_F(MesImportWindowTest, ASingleMeasuringPointHidesTheLinkStep) {

@@ -90,8 +90,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"exchange/import/TMeth_Import_MeasurementData.cpp",
      "the sample and general-data modes of the measurement-data import window",
      "The measurement-data import window: the sample, new-object and general-data update modes"},
-    {"exchange/import/TMeth_Import_MeasurementData.cpp", "the load-configuration dialog of the measurement-data import",
-     "Load-configuration dialog and validation-options frame"},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},

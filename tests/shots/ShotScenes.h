@@ -473,5 +473,10 @@ QImage SitePlanParamsPageScene(TShotSession& Session);
 QImage ImportFilePreviewScene(TShotSession& Session);
 QImage ImportFormatOptionsScene(TShotSession& Session);
 QImage SelectDatabaseFileScene(TShotSession& Session);
+// MeasurementImportScenes.cpp
+QImage MeasurementImportSourceScene(TShotSession& Session);
+QImage MeasurementImportLinksScene(TShotSession& Session);
+QImage MeasurementImportPreviewScene(TShotSession& Session);
+QImage ImportLoadConfigScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -2,11 +2,13 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "exchange/import/DLG_QMesImport_LoadConfig.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
@@ -321,9 +323,9 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     CBAddRecords = new TQuarvoCheckBox(PNExecute);
     CBAddRecords->setText(GetText(8898));
     CBUpdateRecords = new TQuarvoCheckBox(PNExecute);
-    CBUpdateRecords->setText(GetText(8902));
+    CBUpdateRecords->setText(GetText(8899));
     CBShowAllParams = new TQuarvoCheckBox(PNExecute);
-    CBShowAllParams->setText(GetText(8918));
+    CBShowAllParams->setText(GetText(8984));
     CBPreviewFilter = new TQuarvoCBDropDownList(PNExecute);
     for (const TQMesImportRecStateFilter& Filter : QMesImportRecStateFilters) CBPreviewFilter->addItem(GetText(Filter.LongText));
     LBCountNew = NewLabel(PNExecute, QString());
@@ -334,7 +336,7 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     LBBuildPreview->hide();
     BTCancelPreview = NewButton(PNExecute, 1652, [] { ProgressCancelled = true; });
     BTCancelPreview->hide();
-    BTProtokoll = NewButton(PNExecute, 8929, [this] { Execute_ProtocolClick(); });
+    BTProtokoll = NewButton(PNExecute, 8946, [this] { Execute_ProtocolClick(); });
     BTExecuteNow = NewButton(PNExecute, 8930, [this] { Execute_ExecuteNowClick(); });
     PCExecute = new QStackedWidget(PNExecute);
     PNExecutePreview = new TQuarvoPanel(PCExecute);
@@ -345,12 +347,41 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     PCExecute->addWidget(PNExecutePreview);
     PCExecute->addWidget(MemoProtocol);
 
+    CBShowLegend = new TQuarvoCheckBox(PNExecute);
+    CBShowLegend->setText(GetText(4879));
+    CBShowLegend->setChecked(UserRegReadInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"),
+                                                QStringLiteral("ShowLegend"), 1) == 1);
+    PNLegend = new TQuarvoPanel(PNExecute);
+    auto* Legend = new QGridLayout(PNLegend);
+    Legend->setContentsMargins(8, 2, 5, 2);
+    struct TSwatch {
+        const char* Colour;
+        quint16 Text;
+        QLabel** Label;
+    };
+    const TSwatch Swatches[] = {{"#FFFFFF", 8910, nullptr},      {"#D7E4BC", 8911, nullptr}, {"#A6C26B", 8912, nullptr},
+                                {"#B2A1C7", 8913, &LBEL_Override}, {"#C0504D", 8916, nullptr}, {"#D99795", 8917, nullptr},
+                                {"#95B3D7", 8933, nullptr}};
+    int Place = 0;
+    for (const TSwatch& Swatch : Swatches) {
+        auto* Colour = new QLabel(PNLegend);
+        Colour->setFixedSize(24, 14);
+        Colour->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;").arg(QLatin1String(Swatch.Colour)));
+        auto* Text = new QLabel(GetText(Swatch.Text), PNLegend);
+        if (Swatch.Label) *Swatch.Label = Text;
+        Legend->addWidget(Colour, Place / 4, 2 * (Place % 4));
+        Legend->addWidget(Text, Place / 4, 2 * (Place % 4) + 1);
+        ++Place;
+    }
+    PNLegend->setVisible(CBShowLegend->isChecked());
+
     auto* Options = new QHBoxLayout;
     Options->addWidget(CBAddRecords);
     Options->addWidget(CBUpdateRecords);
     Options->addWidget(CBShowAllParams);
+    Options->addWidget(CBShowLegend);
     Options->addStretch(1);
-    Options->addWidget(NewLabel(PNExecute, GetText(5196) + QLatin1Char(':')));
+    Options->addWidget(NewLabel(PNExecute, GetText(8923) + QLatin1Char(':')));
     Options->addWidget(CBPreviewFilter);
     auto* Counters = new QHBoxLayout;
     for (QWidget* W : std::initializer_list<QWidget*>{LBCountNew, LBCountUpdate, LBCountKeep, LBCountNoImport}) Counters->addWidget(W);
@@ -362,6 +393,7 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     auto* Column = new QVBoxLayout(PNExecute);
     Column->addLayout(Options);
     Column->addWidget(PCExecute, 1);
+    Column->addWidget(PNLegend);
     Column->addLayout(Counters);
 
     connect(CBAddRecords, &QCheckBox::toggled, this, [this](bool AOn) {
@@ -380,6 +412,10 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     });
     connect(CBShowAllParams, &QCheckBox::toggled, this, [this] {
         if (!FInSetup) GuardedCall([&] { BuildPreview(); });
+    });
+    connect(CBShowLegend, &QCheckBox::toggled, this, [this](bool AOn) {
+        PNLegend->setVisible(AOn);
+        UserRegWriteInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"), QStringLiteral("ShowLegend"), AOn ? 1 : 0);
     });
     connect(CBPreviewFilter, &QComboBox::currentIndexChanged, this,
             [this] { GuardedCall([&] { Execute_CBPreviewFilterChange(); }); });
@@ -555,12 +591,13 @@ void TMeth_Import_MeasurementData::ShowStep(TQ_Quarvo* AStepObject) {
     } else if (AStepObject == FMesImport->ParameterLink()) {
         SplittPanel->setCurrentWidget(PNParameterLink);
         TB_ParameterLink->setChecked(true);
-        LBHelp->SetCaption(Format(GetText(8892), {GetText(6420), GetText(3141)}));
+        LBHelp->SetCaption(GetText(8891) + QLatin1Char(' ') + Format(GetText(8892), {GetText(6420), GetText(3141)}));
         RefreshParameterLinkStep(false);
     } else {
         SplittPanel->setCurrentWidget(PNExecute);
         TB_Execute->setChecked(true);
-        LBHelp->SetCaption(GetText(8933));
+        LBHelp->SetCaption(GetText(8971) + QLatin1Char(' ') + GetText(8972) + QLatin1Char(' ') + GetText(8975) +
+                           QLatin1Char(' ') + Format(GetText(8973), {GetText(8930)}));
         ShowPreviewPage(false);
         SetupExecuteOptions();
     }
@@ -746,7 +783,7 @@ void TMeth_Import_MeasurementData::MesPointLink_DeleteInvalid() {
 
 const TQClass_MeasurementDataType* TMeth_Import_MeasurementData::ChosenDataType() const {
     if (!FDatabase || !FDatabase->MeasurementDescription()) return nullptr;
-    return FDatabase->MeasurementDescription()->DATATYPE_ROOT_FindDataType(FMesImport->ParameterLink()->DataObjectTypeDesc());
+    return FDatabase->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(FMesImport->ParameterLink()->DataObjectTypeDesc());
 }
 
 bool TMeth_Import_MeasurementData::FillDataTypeList() {
@@ -766,8 +803,8 @@ bool TMeth_Import_MeasurementData::FillDataTypeList() {
     Descriptors.removeDuplicates();
     std::vector<std::pair<QString, QString>> Entries;
     for (const QString& Descriptor : Descriptors) {
-        const TQClass_MeasurementDataType* Type = Description->DATATYPE_ROOT_FindDataType(Descriptor);
-        if (!Type || !Type->INFO_IsRootDataType() || !Type->INFO_CanImportData()) continue;
+        const TQClass_MeasurementDataType* Type = Description->DATATYPE_COMPLEX_FindDataType(Descriptor);
+        if (!Type || !Type->INFO_CanImportData() || (!FMesEditParameters && !Type->INFO_IsRootDataType())) continue;
         Entries.emplace_back(Type->DisplayName(), Type->Descriptor());
     }
     std::sort(Entries.begin(), Entries.end(),
@@ -983,6 +1020,9 @@ void TMeth_Import_MeasurementData::UpdateExecuteControls() {
     const bool Protocol = PCExecute->currentWidget() == MemoProtocol;
     CBAddRecords->setEnabled(!Protocol && !IsGenDataImport());
     CBUpdateRecords->setEnabled(!Protocol && !IsGenDataImport() && !IsSampleImport());
+    const TQClass_QMesImportOptionsRecords& Records = *FMesImport->Options()->Records();
+    LBEL_Override->setText(GetText(Records.UpdateType() == TQMesImportRecordUpdateType::qmirup_Extend ? 8914 : 8913));
+    LBEL_Override->setEnabled(Records.UpdateRecords());
     for (QWidget* W : std::initializer_list<QWidget*>{LBCountNew, LBCountUpdate, LBCountKeep, LBCountNoImport,
                                                       BTProtokoll, BTExecuteNow})
         W->setEnabled(!Protocol);
@@ -1100,29 +1140,58 @@ void TMeth_Import_MeasurementData::LoadConfiguration(const QString& AFileName) {
     }
     auto Loaded = CreateRoot<TQClass_QMesImport>();
     Loaded->LoadQuarvoClassFromFile(AFileName, true);
-    // The choice of the parts comes with the load-configuration dialog; until then every part is taken.
-    QUARVO_LEAST_FORM("the load-configuration dialog of the measurement-data import");
+    if (!ExecuteLoadConfigDialog(*Loaded)) return;
+    const TQMesImportLoadConfigs Parts = Loaded->LoadConfigs;
+    const bool TakeSource = Parts.Contains(TQMesImportLoadConfig::qmilcfg_DataSource);
+    const bool TakePoints = Parts.Contains(TQMesImportLoadConfig::qmilcfg_MesPointLinks);
+    const bool TakeParams = Parts.Contains(TQMesImportLoadConfig::qmilcfg_ParameterLinks);
+    TQuarvoImportHelper& Helper = *FImportFilePreview->ImportHelper();
     {
         ScopedValue Guard(FInSetup, true);
-        ScopedValue PreviewGuard(FImportFilePreview->FInSetup, true);
-        FMesImport->DataSource()->AssignClass(Loaded->DataSource());
-        FImportFilePreview->SetFirstLineHeader(Loaded->DataSource()->FirstLineHeader());
-        FImportFilePreview->EditDateFormat()->setText(Loaded->DataSource()->DateFormat());
-        FMesImport->MesPointLink()->LinkItems()->AssignClass(Loaded->MesPointLink()->LinkItems());
-        FMesImport->MesPointLink()->SetLinkField(Loaded->MesPointLink()->LinkField());
-        FMesImport->MesPointLink()->SetupColumnWidths();
-        FMesImport->ParameterLink()->AssignClass(Loaded->ParameterLink());
-        FMesImport->ParameterLink()->CheckDataSourceUnits();
-        FMesImport->Options()->AssignClass(Loaded->Options());
-        for (int i = 0; i < CBDataObjectType->count(); ++i)
-            if (CBDataObjectType->itemData(i).toString() == FMesImport->ParameterLink()->DataObjectTypeDesc())
-                CBDataObjectType->setCurrentIndex(i);
+        if (TakeSource) {
+            ScopedValue PreviewGuard(FImportFilePreview->FInSetup, true);
+            TQClass_QMesImportDataSource& Source = *FMesImport->DataSource();
+            Source.AssignClass(Loaded->DataSource());
+            FImportFilePreview->SetFirstLineHeader(Source.FirstLineHeader());
+            FImportFilePreview->EditDateFormat()->setText(Source.DateFormat());
+            const int Entry = FImportFilePreview->TableListDropDown()->findText(Source.TableName());
+            if (Entry >= 0) FImportFilePreview->TableListDropDown()->setCurrentIndex(Entry);
+        }
+        if (TakePoints) {
+            TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
+            Points.LinkItems()->AssignClass(Loaded->MesPointLink()->LinkItems());
+            Points.SetLinkField(Loaded->MesPointLink()->LinkField());
+            Points.SetGenDataField(Loaded->MesPointLink()->GenDataField());
+            Points.SetupColumnWidths();
+            CBMesPointLinkField->setCurrentIndex(CBMesPointLinkField->findText(Points.LinkField()));
+            if (Helper.HasImportData()) Points.SetupDataSourceItems(Helper.ImportData());
+        }
+        if (TakeParams) {
+            TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+            Params.SetDataObjectTypeDesc(Loaded->ParameterLink()->DataObjectTypeDesc());
+            Params.LinkItems()->AssignClass(Loaded->ParameterLink()->LinkItems());
+            Params.CheckDataSourceUnits();
+            if (IsMesDataImport()) {
+                const int Entry = CBDataObjectType->findData(Params.DataObjectTypeDesc());
+                if (Entry >= 0) CBDataObjectType->setCurrentIndex(Entry);
+            }
+        }
+        if (Parts.Contains(TQMesImportLoadConfig::qmilcfg_Options)) {
+            FMesImport->Options()->AssignClass(Loaded->Options());
+            if (IsSampleImport()) {
+                FMesImport->Options()->Records()->SetAddRecords(true);
+                FMesImport->Options()->Records()->SetUpdateRecords(false);
+            }
+        }
     }
-    FImportFilePreview->RefreshPreview();
+    if (TakeSource) FImportFilePreview->RefreshPreview();
     QWidget* Current = SplittPanel->currentWidget();
-    if (Current == PNMesPointLink) RefreshMesPointLinkStep(false);
-    else if (Current == PNParameterLink) RefreshParameterLinkStep(false);
-    else if (Current == PNExecute) ShowStep(FMesImport->Options());
+    if (TakePoints && Current == PNMesPointLink) RefreshMesPointLinkStep(false);
+    if (TakeParams && Current == PNParameterLink) RefreshParameterLinkStep(false);
+    if (Current == PNExecute) {
+        ShowPreviewPage(false);
+        SetupExecuteOptions();
+    }
 }
 
 void TMeth_Import_MeasurementData::PrepareFromParams(const QString& AFileName) {

@@ -160,6 +160,10 @@ public:
     TQuarvoCheckBox* CBAddRecords = nullptr;
     TQuarvoCheckBox* CBUpdateRecords = nullptr;
     TQuarvoCheckBox* CBShowAllParams = nullptr;
+    TQuarvoCheckBox* CBShowLegend = nullptr;
+    TQuarvoPanel* PNLegend = nullptr;
+    // The text of the violet swatch, which follows the update type.
+    QLabel* LBEL_Override = nullptr;
     TQuarvoCBDropDownList* CBPreviewFilter = nullptr;
     TQuarvoLabel* LBCountNew = nullptr;
     TQuarvoLabel* LBCountUpdate = nullptr;
