@@ -40,7 +40,7 @@ TQOM_Elementar& DemoScreens(TQuarvoOM& AWindow) {
     return *Screens;
 }
 
-// The window at the screens with a text file of readings of its first two points read; AStep then shows a step.
+// The window at the screens with a text file of readings of its first two points (or its one) read; AStep then shows a step.
 QImage ImportWindowPicture(TShotSession& ASession, const std::function<void(TMeth_Import_MeasurementData&)>& AStep) {
     TQuarvoOM& Window = ASession.MainWindow();
     DemoScreens(Window);
@@ -54,9 +54,9 @@ QImage ImportWindowPicture(TShotSession& ASession, const std::function<void(TMet
             auto* Import = qobject_cast<TMeth_Import_MeasurementData*>(&ADialog);
             if (!Import) throw std::runtime_error("the import window did not open");
             const TStringList& Points = Import->MesImport().MesPointLink()->INVIDs();
-            if (Points.Count() < 2) throw std::runtime_error("the demo project has too few well screens");
+            if (Points.Count() == 0) throw std::runtime_error("the demo project has no well screen");
             const QByteArray A = Points.Strings(0).toUtf8();
-            const QByteArray B = Points.Strings(1).toUtf8();
+            const QByteArray B = Points.Strings(Points.Count() > 1 ? 1 : 0).toUtf8();
             const QString Path = Folder.filePath(QStringLiteral("levels.csv"));
             QFile File(Path);
             if (!File.open(QIODevice::WriteOnly)) throw std::runtime_error("the text file could not be written");
