@@ -9,6 +9,7 @@
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
 #include "exchange/import/DLG_QMesImport_LoadConfig.h"
+#include "exchange/import/FRM_QMesImportOptionsValidation.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
@@ -375,6 +376,12 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     }
     PNLegend->setVisible(CBShowLegend->isChecked());
 
+    pan_OptionsValidation = new TQuarvoPanel(PNExecute);
+    FOptionsValidationFrame = new TQFRM_QMesImportOptionsValidation(pan_OptionsValidation);
+    FOptionsValidationFrame->setObjectName(QStringLiteral("OptionsValidationFrame"));
+    FillParent(pan_OptionsValidation, FOptionsValidationFrame);
+    FOptionsValidationFrame->SetPropertyClassObject(FMesImport->Options()->Validation(), nullptr);
+
     auto* Options = new QHBoxLayout;
     Options->addWidget(CBAddRecords);
     Options->addWidget(CBUpdateRecords);
@@ -391,7 +398,10 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     Counters->addWidget(BTProtokoll);
     Counters->addWidget(BTExecuteNow);
     auto* Column = new QVBoxLayout(PNExecute);
-    Column->addLayout(Options);
+    auto* Top = new QHBoxLayout;
+    Top->addLayout(Options, 1);
+    Top->addWidget(pan_OptionsValidation);
+    Column->addLayout(Top);
     Column->addWidget(PCExecute, 1);
     Column->addWidget(PNLegend);
     Column->addLayout(Counters);
@@ -943,6 +953,7 @@ void TMeth_Import_MeasurementData::SetupExecuteOptions() {
         const TQClass_QMesImportOptionsRecords& Records = *FMesImport->Options()->Records();
         CBAddRecords->setChecked(Records.AddRecords());
         CBUpdateRecords->setChecked(Records.UpdateRecords());
+        FOptionsValidationFrame->SetupEdits();
     }
     BuildPreview();
 }
@@ -1023,6 +1034,9 @@ void TMeth_Import_MeasurementData::UpdateExecuteControls() {
     const TQClass_QMesImportOptionsRecords& Records = *FMesImport->Options()->Records();
     LBEL_Override->setText(GetText(Records.UpdateType() == TQMesImportRecordUpdateType::qmirup_Extend ? 8914 : 8913));
     LBEL_Override->setEnabled(Records.UpdateRecords());
+    const TQClass_MeasurementDataType* Type = ChosenDataType();
+    FOptionsValidationFrame->SetState(Protocol, Type && Type->Option_WithDateTime(), Type && Type->Option_WithName(),
+                                      Type && Type->Option_RecordChangeProtocol());
     for (QWidget* W : std::initializer_list<QWidget*>{LBCountNew, LBCountUpdate, LBCountKeep, LBCountNoImport,
                                                       BTProtokoll, BTExecuteNow})
         W->setEnabled(!Protocol);

@@ -27,6 +27,7 @@ class TQClass_Database;
 class TQClass_MeasurementDataType;
 class TQClass_StringList;
 class TQuarvoButton;
+class TQFRM_QMesImportOptionsValidation;
 class TQuarvoCBDropDownList;
 class TQuarvoCheckBox;
 class TQuarvoCxGrid;
@@ -160,6 +161,8 @@ public:
     TQuarvoCheckBox* CBAddRecords = nullptr;
     TQuarvoCheckBox* CBUpdateRecords = nullptr;
     TQuarvoCheckBox* CBShowAllParams = nullptr;
+    TQuarvoPanel* pan_OptionsValidation = nullptr;
+    TQFRM_QMesImportOptionsValidation* FOptionsValidationFrame = nullptr;
     TQuarvoCheckBox* CBShowLegend = nullptr;
     TQuarvoPanel* PNLegend = nullptr;
     // The text of the violet swatch, which follows the update type.
