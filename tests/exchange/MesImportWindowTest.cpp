@@ -271,6 +271,30 @@ TEST_F(MesImportWindowTest, ALoadedConfigurationGivesBackOnlyTheChosenParts) {
     ASSERT_TRUE(Opened);
 }
 
+// A parameter file (".INI" in any case) presets the job and opens its file and separator; one with errors shows them
+// in one message and opens nothing.
+TEST_F(MesImportWindowTest, AParameterFileOpensItsFileAndAFaultyOneOnlyComplains) {
+    const QString Data = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    const QString Good = WriteFile(QStringLiteral("auto.Ini"),
+                                   ("[Params]\nDatType=GWL\nImpType=CSV\nImpDatFile=" + Data + "\n").toUtf8());
+    const QString Bad = WriteFile(QStringLiteral("bad.INI"), "[Params]\nDatType=NONE\nImpType=CSV\n");
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        Messages.clear();
+        W.LoadConfiguration(Bad);
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_FALSE(W.FImportFilePreview->ImportHelper()->HasImportData());
+
+        Messages.clear();
+        W.LoadConfiguration(Good);
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('/')).toStdString();
+        EXPECT_EQ(W.FImportFilePreview->ImportFile(), Data);
+        EXPECT_EQ(W.FImportFilePreview->ImportTable(), QStringLiteral(";"));
+        EXPECT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+        EXPECT_EQ(W.MesImport().ParameterLink()->DataObjectTypeDesc(), QStringLiteral("GWL"));
+    });
+    ASSERT_TRUE(Opened);
+}
+
 TEST_F(MesImportWindowTest, ASingleMeasuringPointHidesTheLinkStep) {
     RunWindow(FilterNode(0), [&](TMeth_Import_MeasurementData& W) {
         EXPECT_TRUE(W.TB_MesPointLink->isHidden());

@@ -2,17 +2,14 @@
 // text file read, the measuring-point links made automatically, the preview of the execution step, and the dialog
 // that chooses the parts of a loaded configuration.
 #include "ShotScenes.h"
-#include "support/MesPointQueries.h"
 
 #include "exchange/import/DLG_QMesImport_LoadConfig.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
-#include "config/TQClass_ProjectParams.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
-#include "shell/tree/TQOMDB_Project.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QFile>
@@ -24,26 +21,10 @@ namespace quarvo::shots {
 
 namespace {
 
-// The demo project's query of its well screens, selected.
-TQOM_Elementar& DemoScreens(TQuarvoOM& AWindow) {
-    TQOMDB_Project& Project = DemoProject(AWindow);
-    auto* MesPoints = dynamic_cast<TQOMDB_MesPoints*>(Project.GetMesPointsNode());
-    if (!MesPoints) throw std::runtime_error("no measuring points node");
-    MesPoints->TreeViewUI_ExpandNode(false);
-    TQOMDB_MesQuery* Screens = nullptr;
-    for (TQ_Object* Item : MesPoints->Items())
-        if (auto* Query = dynamic_cast<TQOMDB_MesQuery*>(Item);
-            Query && !Screens && Query->QueryObjectDescriptor() == QStringLiteral("FIL"))
-            Screens = Query;
-    if (!Screens) Screens = test::AddInvTypeQuery(*MesPoints, QStringLiteral("FIL"));
-    Screens->TreeViewUI_SelectNode();
-    return *Screens;
-}
-
 // The window at the screens with a text file of readings of its first two points (or its one) read; AStep then shows a step.
 QImage ImportWindowPicture(TShotSession& ASession, const std::function<void(TMeth_Import_MeasurementData&)>& AStep) {
     TQuarvoOM& Window = ASession.MainWindow();
-    DemoScreens(Window);
+    DemoScreens(Window).TreeViewUI_SelectNode();
     QTemporaryDir Folder;
     return PictureOfModal(
         [&] {
