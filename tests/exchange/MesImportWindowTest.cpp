@@ -271,6 +271,27 @@ TEST_F(MesImportWindowTest, ALoadedConfigurationGivesBackOnlyTheChosenParts) {
     ASSERT_TRUE(Opened);
 }
 
+// The record options of the execution step: the search and update controls follow "Search and refresh", and the
+// violet swatch of the legend names what the chosen update type does.
+TEST_F(MesImportWindowTest, TheUpdateTypeNamesTheVioletSwatchAndTheSearchFollowsUpdating) {
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        W.TB_Execute->click();
+        EXPECT_FALSE(W.RBUpdatePart->isEnabled());
+        EXPECT_FALSE(W.CBSearchField->isEnabled());
+        W.CBUpdateRecords->setChecked(true);
+        EXPECT_TRUE(W.RBUpdatePart->isEnabled());
+        EXPECT_TRUE(W.CBSearchField->isEnabled());
+        W.RBUpdateFull->setChecked(true);
+        EXPECT_EQ(W.LBEL_Override->text(), GetText(8913));
+        W.RBUpdatePart->setChecked(true);
+        EXPECT_EQ(W.MesImport().Options()->Records()->UpdateType(), TQMesImportRecordUpdateType::qmirup_Extend);
+        EXPECT_EQ(W.LBEL_Override->text(), GetText(8914));
+        W.CBSearchField->setCurrentIndex(1);
+        EXPECT_EQ(W.MesImport().Options()->Records()->SearchBy(), TQMesImportRecordSearchBy::qmirsb_SmpName);
+    });
+    ASSERT_TRUE(Opened);
+}
+
 // A parameter file (".INI" in any case) presets the job and opens its file and separator; one with errors shows them
 // in one message and opens nothing.
 TEST_F(MesImportWindowTest, AParameterFileOpensItsFileAndAFaultyOneOnlyComplains) {

@@ -325,6 +325,19 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     CBAddRecords->setText(GetText(8898));
     CBUpdateRecords = new TQuarvoCheckBox(PNExecute);
     CBUpdateRecords->setText(GetText(8899));
+    LBSearchField = NewLabel(PNExecute, GetTextColon(1693));
+    CBSearchField = new TQuarvoCBDropDownList(PNExecute);
+    CBSearchField->addItem(GetText(1944) + QStringLiteral("/") + GetText(1945));
+    CBSearchField->addItem(GetText(1943));
+    RBUpdateFull = new TQuarvoRadioButton(PNExecute);
+    RBUpdateFull->setText(GetText(8900));
+    RBUpdatePart = new TQuarvoRadioButton(PNExecute);
+    RBUpdatePart->setText(GetText(8901));
+    RBIgnore = new TQuarvoRadioButton(PNExecute);
+    RBIgnore->setText(GetText(8902));
+    CBOptionsDetailProtocol = new TQuarvoCheckBox(PNExecute);
+    CBOptionsDetailProtocol->setText(GetText(6196));
+    BTSaveProtocol = NewButton(PNExecute, 8956, [this] { Execute_SaveProtocolClick(); });
     CBShowAllParams = new TQuarvoCheckBox(PNExecute);
     CBShowAllParams->setText(GetText(8984));
     CBPreviewFilter = new TQuarvoCBDropDownList(PNExecute);
@@ -382,19 +395,32 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     FillParent(pan_OptionsValidation, FOptionsValidationFrame);
     FOptionsValidationFrame->SetPropertyClassObject(FMesImport->Options()->Validation(), nullptr);
 
-    auto* Options = new QHBoxLayout;
-    Options->addWidget(CBAddRecords);
-    Options->addWidget(CBUpdateRecords);
-    Options->addWidget(CBShowAllParams);
-    Options->addWidget(CBShowLegend);
-    Options->addStretch(1);
-    Options->addWidget(NewLabel(PNExecute, GetText(8923) + QLatin1Char(':')));
-    Options->addWidget(CBPreviewFilter);
+    auto* Options = new QVBoxLayout;
+    auto* Records = new QHBoxLayout;
+    Records->addWidget(CBAddRecords);
+    Records->addWidget(CBUpdateRecords);
+    Records->addWidget(LBSearchField);
+    Records->addWidget(CBSearchField);
+    Records->addStretch(1);
+    auto* Update = new QHBoxLayout;
+    for (QWidget* W : std::initializer_list<QWidget*>{RBUpdateFull, RBUpdatePart, RBIgnore, CBOptionsDetailProtocol})
+        Update->addWidget(W);
+    Update->addStretch(1);
+    auto* View = new QHBoxLayout;
+    View->addWidget(CBShowAllParams);
+    View->addWidget(CBShowLegend);
+    View->addStretch(1);
+    View->addWidget(NewLabel(PNExecute, GetText(8923) + QLatin1Char(':')));
+    View->addWidget(CBPreviewFilter);
+    Options->addLayout(Records);
+    Options->addLayout(Update);
+    Options->addLayout(View);
     auto* Counters = new QHBoxLayout;
     for (QWidget* W : std::initializer_list<QWidget*>{LBCountNew, LBCountUpdate, LBCountKeep, LBCountNoImport}) Counters->addWidget(W);
     Counters->addStretch(1);
     Counters->addWidget(LBBuildPreview);
     Counters->addWidget(BTCancelPreview);
+    Counters->addWidget(BTSaveProtocol);
     Counters->addWidget(BTProtokoll);
     Counters->addWidget(BTExecuteNow);
     auto* Column = new QVBoxLayout(PNExecute);
@@ -419,6 +445,28 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
             FMesImport->Options()->Records()->SetUpdateRecords(AOn);
             BuildPreview();
         });
+    });
+    connect(CBSearchField, &QComboBox::currentIndexChanged, this, [this](int AEntry) {
+        if (FInSetup) return;
+        GuardedCall([&] {
+            FMesImport->Options()->Records()->SetSearchBy(AEntry == 1 ? TQMesImportRecordSearchBy::qmirsb_SmpName
+                                                                     : TQMesImportRecordSearchBy::qmirsb_SmpDate);
+            BuildPreview();
+        });
+    });
+    for (TQuarvoRadioButton* Button : {RBUpdateFull, RBUpdatePart, RBIgnore})
+        connect(Button, &QRadioButton::toggled, this, [this](bool AOn) {
+            if (FInSetup || !AOn) return;
+            GuardedCall([&] {
+                FMesImport->Options()->Records()->SetUpdateType(
+                    RBUpdateFull->isChecked()   ? TQMesImportRecordUpdateType::qmirup_Replace
+                    : RBUpdatePart->isChecked() ? TQMesImportRecordUpdateType::qmirup_Extend
+                                                : TQMesImportRecordUpdateType::qmirup_Ignore);
+                BuildPreview();
+            });
+        });
+    connect(CBOptionsDetailProtocol, &QCheckBox::toggled, this, [this](bool AOn) {
+        if (!FInSetup) FMesImport->Options()->Validation()->SetDetailProtocol(AOn);
     });
     connect(CBShowAllParams, &QCheckBox::toggled, this, [this] {
         if (!FInSetup) GuardedCall([&] { BuildPreview(); });
@@ -953,6 +1001,13 @@ void TMeth_Import_MeasurementData::SetupExecuteOptions() {
         const TQClass_QMesImportOptionsRecords& Records = *FMesImport->Options()->Records();
         CBAddRecords->setChecked(Records.AddRecords());
         CBUpdateRecords->setChecked(Records.UpdateRecords());
+        CBSearchField->setCurrentIndex(Records.SearchBy() == TQMesImportRecordSearchBy::qmirsb_SmpDate ? 0 : 1);
+        switch (Records.UpdateType()) {
+        case TQMesImportRecordUpdateType::qmirup_Replace: RBUpdateFull->setChecked(true); break;
+        case TQMesImportRecordUpdateType::qmirup_Extend: RBUpdatePart->setChecked(true); break;
+        default: RBIgnore->setChecked(true); break;
+        }
+        CBOptionsDetailProtocol->setChecked(FMesImport->Options()->Validation()->DetailProtocol());
         FOptionsValidationFrame->SetupEdits();
     }
     BuildPreview();
@@ -1034,6 +1089,11 @@ void TMeth_Import_MeasurementData::UpdateExecuteControls() {
     const TQClass_QMesImportOptionsRecords& Records = *FMesImport->Options()->Records();
     LBEL_Override->setText(GetText(Records.UpdateType() == TQMesImportRecordUpdateType::qmirup_Extend ? 8914 : 8913));
     LBEL_Override->setEnabled(Records.UpdateRecords());
+    for (QWidget* W : std::initializer_list<QWidget*>{LBSearchField, CBSearchField, RBUpdateFull, RBUpdatePart, RBIgnore})
+        W->setEnabled(Records.UpdateRecords() && !Protocol);
+    CBOptionsDetailProtocol->setEnabled(!Protocol);
+    CBOptionsDetailProtocol->setVisible(!IsSampleImport());
+    BTSaveProtocol->setEnabled(Protocol);
     const TQClass_MeasurementDataType* Type = ChosenDataType();
     FOptionsValidationFrame->SetState(Protocol, Type && Type->Option_WithDateTime(), Type && Type->Option_WithName(),
                                       Type && Type->Option_RecordChangeProtocol());
@@ -1128,6 +1188,16 @@ void TMeth_Import_MeasurementData::Execute_ExecuteNowClick() {
     }
 }
 
+void TMeth_Import_MeasurementData::Execute_SaveProtocolClick() {
+    TEIO_SaveName Dialog;
+    Dialog.Filters.Add(GetText(3736));
+    Dialog.UpdateDefaultExt();
+    if (!Dialog.Execute(this)) return;
+    QFile File(Dialog.FileName);
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw EQuarvoError::CreateResFmt(1044, {Dialog.FileName});
+    File.write(MemoProtocol->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8());
+}
+
 // ---- configuration files
 
 void TMeth_Import_MeasurementData::BTSaveConfigClick() {
@@ -1210,7 +1280,7 @@ void TMeth_Import_MeasurementData::LoadConfiguration(const QString& AFileName) {
 
 void TMeth_Import_MeasurementData::PrepareFromParams(const QString& AFileName) {
     QFile File(AFileName);
-    if (!File.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(2759, {AFileName});
+    if (!File.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {AFileName});
     const QString Text = QString::fromUtf8(File.readAll());
     TStringList Errors;
     TQClass_Database* Database = FDatabase;

@@ -39,6 +39,7 @@ class TQuarvoImportFilePreview;
 class TQuarvoLabel;
 class TQuarvoMemo;
 class TQuarvoPanel;
+class TQuarvoRadioButton;
 class TQuarvoSpeedButton;
 
 class TMeth_Import_MeasurementData : public TQuarvoMethodForm {
@@ -102,6 +103,7 @@ public:
     void Execute_CBPreviewFilterChange();
     void Execute_ExecuteNowClick();
     void Execute_ProtocolClick();
+    void Execute_SaveProtocolClick();
     // The preview cell's colours: white and grey text by default, the record info's colours for importing rows.
     void Execute_OnCellDrawOptions(TQClass_Record* ARecord, int AFieldIndex, TColor& ABackground, TColor& AText) const;
     QString Execute_CellHint(TQClass_Record* ARecord, int AFieldIndex) const;
@@ -160,6 +162,13 @@ public:
 
     TQuarvoCheckBox* CBAddRecords = nullptr;
     TQuarvoCheckBox* CBUpdateRecords = nullptr;
+    TQuarvoLabel* LBSearchField = nullptr;
+    TQuarvoCBDropDownList* CBSearchField = nullptr;
+    TQuarvoRadioButton* RBUpdateFull = nullptr;
+    TQuarvoRadioButton* RBUpdatePart = nullptr;
+    TQuarvoRadioButton* RBIgnore = nullptr;
+    TQuarvoCheckBox* CBOptionsDetailProtocol = nullptr;
+    TQuarvoButton* BTSaveProtocol = nullptr;
     TQuarvoCheckBox* CBShowAllParams = nullptr;
     TQuarvoPanel* pan_OptionsValidation = nullptr;
     TQFRM_QMesImportOptionsValidation* FOptionsValidationFrame = nullptr;
