@@ -106,10 +106,14 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
     RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
         EXPECT_EQ(W.windowTitle(), GetText(7125));
         EXPECT_FALSE(W.TB_MesPointLink->isHidden());
+        // a link column that the table lacks gives way to its first column
+        W.MesImport().MesPointLink()->SetLinkField(QStringLiteral("POINT"));
         W.FImportFilePreview->SetImportFile(File);
         W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
         ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
         EXPECT_EQ(W.MesImport().MesPointLink()->LinkField(), QStringLiteral("WELL"));
+        EXPECT_EQ(W.CBMesPointLinkField->currentText(), QStringLiteral("WELL"));
+        EXPECT_TRUE(W.windowTitle().endsWith(File)) << W.windowTitle().toStdString();
 
         W.TB_MesPointLink->click();
         EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNMesPointLink);
@@ -142,6 +146,12 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
         // a new value on #A6C26B; the row of the unknown well grey on white
         EXPECT_EQ(CellCentre(View, 0, QStringLiteral("DEPTHW")), QColor(0xA6, 0xC2, 0x6B));
         EXPECT_EQ(CellCentre(View, 3, QStringLiteral("DEPTHW")), QColor(Qt::white));
+
+        // the hints: a new row, its missing sample name, and a row without point
+        TQClass_Table& Preview = *W.MesImport().ImportData();
+        EXPECT_EQ(W.Execute_CellHint(Preview.GetRecord(0), Preview.FindFieldIndex(QStringLiteral("INVID"))), GetText(8949));
+        EXPECT_NE(W.Execute_CellHint(Preview.GetRecord(0), Preview.FindFieldIndex(QStringLiteral("SMPNAME"))), GetText(8949));
+        EXPECT_EQ(W.Execute_CellHint(Preview.GetRecord(3), 0), GetText(8904));
 
         W.CBPreviewFilter->setCurrentIndex(4);
         EXPECT_EQ(View.FilteredRowCount(), 2);
