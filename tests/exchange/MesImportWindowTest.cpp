@@ -19,6 +19,8 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QMimeData>
+#include <QDropEvent>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -277,6 +279,42 @@ TEST_F(MesImportWindowTest, ALoadedConfigurationGivesBackOnlyTheChosenParts) {
         EXPECT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 0);
         EXPECT_FALSE(W.MesImport().Options()->Records()->UpdateRecords());
         EXPECT_EQ(W.MesImport().DataSource()->DateFormat(), QStringLiteral("yyyy-MM-dd"));
+    });
+    ASSERT_TRUE(Opened);
+}
+
+// An entry dragged from the other list of the step onto an entry pairs the two; a drag from a list of another step
+// or a drop beside the entries pairs nothing.
+TEST_F(MesImportWindowTest, DroppingAnEntryOnAnEntryOfThePartnerListPairsThem) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        W.FImportFilePreview->SetImportFile(File);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        W.TB_MesPointLink->click();
+        QCoreApplication::processEvents();
+        const auto Drop = [&](TQuarvoCxTreeList* AFrom, const QPoint& APos) {
+            QMimeData Mime;
+            Mime.setData(ImportLinkMimeType, QByteArray::number(quintptr(AFrom)));
+            // as a drag does: the drop reaches only a list that took the drag when it entered
+            QDragEnterEvent Enter(APos, Qt::LinkAction, &Mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(W.FMesPointListDB->viewport(), &Enter);
+            QDropEvent Event(QPointF(APos), Qt::LinkAction, &Mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(W.FMesPointListDB->viewport(), &Event);
+            return Enter.isAccepted();
+        };
+        // the source value F9 selected in the middle list
+        for (TQuarvoCxTreeListNode* Node : W.FMesPointListData->AllNodes()) Node->SetSelected(Node->Texts(0) == QStringLiteral("F9"));
+        const QPoint OnFirst = W.FMesPointListDB->visualRect(W.FMesPointListDB->model()->index(0, 0)).center();
+        const QPoint Beside(OnFirst.x(), W.FMesPointListDB->viewport()->height() - 2);
+        EXPECT_FALSE(Drop(W.FParameterListData, OnFirst));
+        EXPECT_FALSE(Drop(W.FMesPointListData, Beside));
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 0);
+        EXPECT_TRUE(Drop(W.FMesPointListData, OnFirst));
+        ASSERT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 1);
+        EXPECT_TRUE(W.MesImport().MesPointLink()->HasMesPointDataSource(QStringLiteral("F9")));
+        // both entries leave their lists
+        EXPECT_EQ(W.FMesPointListDB->Root()->Count(), 1);
+        EXPECT_EQ(W.FMesPointListData->Root()->Count(), 2);
     });
     ASSERT_TRUE(Opened);
 }
