@@ -6,21 +6,21 @@
 #include "support/PropertiesDialogRunner.h"
 
 #include "database/TQDOBASDatabase.h"
-#include "platform/Format.h"
-#include "exchange/import/QuarvoImportHelper.h"
-#include "ui/controls/QuarvoCxTreeList.h"
 #include "exchange/import/DLG_QMesImport_LoadConfig.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
+#include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
+#include "platform/Format.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
-#include <QMimeData>
 #include <QDropEvent>
+#include <QMimeData>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -151,8 +151,10 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
 
         // the hints: a new row, its missing sample name, and a row without point
         TQClass_Table& Preview = *W.MesImport().ImportData();
-        EXPECT_EQ(W.Execute_CellHint(Preview.GetRecord(0), Preview.FindFieldIndex(QStringLiteral("INVID"))), GetText(8949));
-        EXPECT_NE(W.Execute_CellHint(Preview.GetRecord(0), Preview.FindFieldIndex(QStringLiteral("SMPNAME"))), GetText(8949));
+        EXPECT_EQ(W.Execute_CellHint(Preview.GetRecord(0), Preview.FindFieldIndex(QStringLiteral("INVID"))),
+                  GetText(8949));
+        EXPECT_NE(W.Execute_CellHint(Preview.GetRecord(0), Preview.FindFieldIndex(QStringLiteral("SMPNAME"))),
+                  GetText(8949));
         EXPECT_EQ(W.Execute_CellHint(Preview.GetRecord(3), 0), GetText(8904));
 
         W.CBPreviewFilter->setCurrentIndex(4);
@@ -160,7 +162,8 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
 
         Messages.clear();
         W.BTExecuteNow->click();
-        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954))) << Messages.join(QLatin1Char('/')).toStdString();
+        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
+            << Messages.join(QLatin1Char('/')).toStdString();
         EXPECT_EQ(W.PCExecute->currentWidget(), W.MemoProtocol);
         EXPECT_FALSE(W.MemoProtocol->toPlainText().isEmpty());
         EXPECT_FALSE(W.BTExecuteNow->isEnabled());
@@ -303,7 +306,8 @@ TEST_F(MesImportWindowTest, DroppingAnEntryOnAnEntryOfThePartnerListPairsThem) {
             return Enter.isAccepted();
         };
         // the source value F9 selected in the middle list
-        for (TQuarvoCxTreeListNode* Node : W.FMesPointListData->AllNodes()) Node->SetSelected(Node->Texts(0) == QStringLiteral("F9"));
+        for (TQuarvoCxTreeListNode* Node : W.FMesPointListData->AllNodes())
+            Node->SetSelected(Node->Texts(0) == QStringLiteral("F9"));
         const QPoint OnFirst = W.FMesPointListDB->visualRect(W.FMesPointListDB->model()->index(0, 0)).center();
         const QPoint Beside(OnFirst.x(), W.FMesPointListDB->viewport()->height() - 2);
         EXPECT_FALSE(Drop(W.FParameterListData, OnFirst));

@@ -21,7 +21,8 @@ namespace quarvo::shots {
 
 namespace {
 
-// The window at the screens with a text file of readings of its first two points (or its one) read; AStep then shows a step.
+// The window at the screens with a text file of readings of its first two points (or its one) read; AStep then shows a
+// step.
 QImage ImportWindowPicture(TShotSession& ASession, const std::function<void(TMeth_Import_MeasurementData&)>& AStep) {
     TQuarvoOM& Window = ASession.MainWindow();
     DemoScreens(Window).TreeViewUI_SelectNode();
@@ -41,8 +42,8 @@ QImage ImportWindowPicture(TShotSession& ASession, const std::function<void(TMet
             const QString Path = Folder.filePath(QStringLiteral("levels.csv"));
             QFile File(Path);
             if (!File.open(QIODevice::WriteOnly)) throw std::runtime_error("the text file could not be written");
-            File.write("WELL;SMPDATE;DEPTHW;LEVELW\r\n" + A + ";01.05.2031;1,5;10,5\r\n" + B + ";02.05.2031;4;8\r\n" + A +
-                       ";03.05.2031;1,75;10,25\r\nF9;01.05.2031;1;1\r\n" + B + ";03.05.2031;;\r\n");
+            File.write("WELL;SMPDATE;DEPTHW;LEVELW\r\n" + A + ";01.05.2031;1,5;10,5\r\n" + B + ";02.05.2031;4;8\r\n" +
+                       A + ";03.05.2031;1,75;10,25\r\nF9;01.05.2031;1;1\r\n" + B + ";03.05.2031;;\r\n");
             File.close();
             Import->FImportFilePreview->SetImportFile(Path);
             Import->FImportFilePreview->SetImportTable(QStringLiteral(";"));
@@ -61,7 +62,9 @@ void LinkAll(TMeth_Import_MeasurementData& AImport) {
 
 } // namespace
 
-QImage MeasurementImportSourceScene(TShotSession& Session) { return ImportWindowPicture(Session, {}); }
+QImage MeasurementImportSourceScene(TShotSession& Session) {
+    return ImportWindowPicture(Session, {});
+}
 
 QImage MeasurementImportLinksScene(TShotSession& Session) {
     return ImportWindowPicture(Session, [](TMeth_Import_MeasurementData& AImport) {

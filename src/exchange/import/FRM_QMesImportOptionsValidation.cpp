@@ -132,6 +132,8 @@ void TQFRM_QMesImportOptionsValidation::EDAutoNameEnter() {
     CBOptionsAutoName->setFocus();
 }
 
-void RegisterMesImportValidationFrameClass() { RegisterPropertyFrameClass(TQFRM_QMesImportOptionsValidation::Class()); }
+void RegisterMesImportValidationFrameClass() {
+    RegisterPropertyFrameClass(TQFRM_QMesImportOptionsValidation::Class());
+}
 
 } // namespace quarvo

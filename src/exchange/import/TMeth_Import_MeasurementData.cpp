@@ -18,10 +18,10 @@
 #include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
+#include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/io/TPTO_Protokoll.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
-#include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
@@ -46,13 +46,13 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -65,9 +65,11 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clInvalidLink = 0xCEC7FF;
 constexpr TColor clFactorGray = 0x808080;
-constexpr TColor clNotPlausible = 0x4D50C0;  // #C0504D
+constexpr TColor clNotPlausible = 0x4D50C0; // #C0504D
 
-void ProcessPendingMessages() { QCoreApplication::processEvents(); }
+void ProcessPendingMessages() {
+    QCoreApplication::processEvents();
+}
 
 TQuarvoButton* NewButton(QWidget* AParent, quint16 AText, const std::function<void()>& AClick) {
     auto* Button = new TQuarvoButton(AParent);
@@ -144,12 +146,14 @@ public:
                 Drop->ignore();
                 return true;
             }
-            FList->selectionModel()->select(FList->indexAt(Pos), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            FList->selectionModel()->select(FList->indexAt(Pos),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             Drop->acceptProposedAction();
             GuardedCall(FPair);
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
 
@@ -173,7 +177,9 @@ TMeth_Import_MeasurementData::TMeth_Import_MeasurementData(QWidget* AOwner) : TQ
     CreateHintsAndTags();
 }
 
-TMeth_Import_MeasurementData::~TMeth_Import_MeasurementData() { DoneMethodForm(); }
+TMeth_Import_MeasurementData::~TMeth_Import_MeasurementData() {
+    DoneMethodForm();
+}
 
 void TMeth_Import_MeasurementData::InitMethodForm() {
     if (FMesImport) return;
@@ -292,7 +298,8 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     BTMesPointDeleteInvalid = new TQuarvoSpeedButton(PNMesPointLink);
     BTMesPointDeleteInvalid->SetImageIndex(93);
     BTMesPointDeleteInvalid->setToolTip(GetText(8883));
-    connect(BTMesPointDeleteInvalid, &QToolButton::clicked, this, [this] { GuardedCall([&] { MesPointLink_DeleteInvalid(); }); });
+    connect(BTMesPointDeleteInvalid, &QToolButton::clicked, this,
+            [this] { GuardedCall([&] { MesPointLink_DeleteInvalid(); }); });
     auto* Legend = new QLabel(GetText(8884), PNMesPointLink);
     Legend->setStyleSheet(QStringLiteral("background-color: #FFC7CE; padding: 2px;"));
 
@@ -321,7 +328,8 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     connect(CBMesPointLinkField, &QComboBox::currentTextChanged, this,
             [this] { GuardedCall([&] { MesPointLink_FieldChange(); }); });
     for (TQuarvoCxTreeList* List : {FMesPointListDB, FMesPointListData})
-        connect(List, &QAbstractItemView::doubleClicked, this, [this] { GuardedCall([&] { MesPointLink_OnDblClick(); }); });
+        connect(List, &QAbstractItemView::doubleClicked, this,
+                [this] { GuardedCall([&] { MesPointLink_OnDblClick(); }); });
     new TLinkDragDrop(FMesPointListDB, FMesPointListData, [this] { MesPointLink_OnDblClick(); });
     new TLinkDragDrop(FMesPointListData, FMesPointListDB, [this] { MesPointLink_OnDblClick(); });
     for (TQuarvoEdit* Edit : {EDMesPointDBSearch, EDMesPointDataSearch})
@@ -352,7 +360,8 @@ QWidget* TMeth_Import_MeasurementData::BuildParameterStep() {
     BTParameterDeleteInvalid = new TQuarvoSpeedButton(PNParameterLink);
     BTParameterDeleteInvalid->SetImageIndex(93);
     BTParameterDeleteInvalid->setToolTip(GetText(8883));
-    connect(BTParameterDeleteInvalid, &QToolButton::clicked, this, [this] { GuardedCall([&] { ParameterLink_DeleteInvalid(); }); });
+    connect(BTParameterDeleteInvalid, &QToolButton::clicked, this,
+            [this] { GuardedCall([&] { ParameterLink_DeleteInvalid(); }); });
     auto* Legend = new QLabel(GetText(8884), PNParameterLink);
     Legend->setStyleSheet(QStringLiteral("background-color: #FFC7CE; padding: 2px;"));
 
@@ -384,7 +393,8 @@ QWidget* TMeth_Import_MeasurementData::BuildParameterStep() {
     connect(CBDataObjectType, &QComboBox::currentIndexChanged, this,
             [this] { GuardedCall([&] { ParameterLink_DataObjectTypeChange(); }); });
     for (TQuarvoCxTreeList* List : {FParameterListDB, FParameterListData})
-        connect(List, &QAbstractItemView::doubleClicked, this, [this] { GuardedCall([&] { ParameterLink_OnDblClick(); }); });
+        connect(List, &QAbstractItemView::doubleClicked, this,
+                [this] { GuardedCall([&] { ParameterLink_OnDblClick(); }); });
     new TLinkDragDrop(FParameterListDB, FParameterListData, [this] { ParameterLink_OnDblClick(); });
     new TLinkDragDrop(FParameterListData, FParameterListDB, [this] { ParameterLink_OnDblClick(); });
     for (TQuarvoEdit* Edit : {EDParameterSearch, EDParameterDataSearch})
@@ -414,7 +424,8 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     CBShowAllParams = new TQuarvoCheckBox(PNExecute);
     CBShowAllParams->setText(GetText(8984));
     CBPreviewFilter = new TQuarvoCBDropDownList(PNExecute);
-    for (const TQMesImportRecStateFilter& Filter : QMesImportRecStateFilters) CBPreviewFilter->addItem(GetText(Filter.LongText));
+    for (const TQMesImportRecStateFilter& Filter : QMesImportRecStateFilters)
+        CBPreviewFilter->addItem(GetText(Filter.LongText));
     LBCountNew = NewLabel(PNExecute, QString());
     LBCountUpdate = NewLabel(PNExecute, QString());
     LBCountKeep = NewLabel(PNExecute, QString());
@@ -446,14 +457,16 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
         quint16 Text;
         QLabel** Label;
     };
-    const TSwatch Swatches[] = {{"#FFFFFF", 8910, nullptr},      {"#D7E4BC", 8911, nullptr}, {"#A6C26B", 8912, nullptr},
-                                {"#B2A1C7", 8913, &LBEL_Override}, {"#C0504D", 8916, nullptr}, {"#D99795", 8917, nullptr},
+    const TSwatch Swatches[] = {{"#FFFFFF", 8910, nullptr}, {"#D7E4BC", 8911, nullptr},
+                                {"#A6C26B", 8912, nullptr}, {"#B2A1C7", 8913, &LBEL_Override},
+                                {"#C0504D", 8916, nullptr}, {"#D99795", 8917, nullptr},
                                 {"#95B3D7", 8933, nullptr}};
     int Place = 0;
     for (const TSwatch& Swatch : Swatches) {
         auto* Colour = new QLabel(PNLegend);
         Colour->setFixedSize(24, 14);
-        Colour->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;").arg(QLatin1String(Swatch.Colour)));
+        Colour->setStyleSheet(
+            QStringLiteral("background-color: %1; border: 1px solid #808080;").arg(QLatin1String(Swatch.Colour)));
         auto* Text = new QLabel(GetText(Swatch.Text), PNLegend);
         if (Swatch.Label) *Swatch.Label = Text;
         Legend->addWidget(Colour, Place / 4, 2 * (Place % 4));
@@ -489,7 +502,8 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     Options->addLayout(Update);
     Options->addLayout(View);
     auto* Counters = new QHBoxLayout;
-    for (QWidget* W : std::initializer_list<QWidget*>{LBCountNew, LBCountUpdate, LBCountKeep, LBCountNoImport}) Counters->addWidget(W);
+    for (QWidget* W : std::initializer_list<QWidget*>{LBCountNew, LBCountUpdate, LBCountKeep, LBCountNoImport})
+        Counters->addWidget(W);
     Counters->addStretch(1);
     Counters->addWidget(LBBuildPreview);
     Counters->addWidget(BTCancelPreview);
@@ -523,7 +537,7 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
         if (FInSetup) return;
         GuardedCall([&] {
             FMesImport->Options()->Records()->SetSearchBy(AEntry == 1 ? TQMesImportRecordSearchBy::qmirsb_SmpName
-                                                                     : TQMesImportRecordSearchBy::qmirsb_SmpDate);
+                                                                      : TQMesImportRecordSearchBy::qmirsb_SmpDate);
             BuildPreview();
         });
     });
@@ -546,7 +560,8 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     });
     connect(CBShowLegend, &QCheckBox::toggled, this, [this](bool AOn) {
         PNLegend->setVisible(AOn);
-        UserRegWriteInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"), QStringLiteral("ShowLegend"), AOn ? 1 : 0);
+        UserRegWriteInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"), QStringLiteral("ShowLegend"),
+                            AOn ? 1 : 0);
     });
     connect(CBPreviewFilter, &QComboBox::currentIndexChanged, this,
             [this] { GuardedCall([&] { Execute_CBPreviewFilterChange(); }); });
@@ -568,7 +583,9 @@ bool TMeth_Import_MeasurementData::IsGenDataImport() const {
            Mode == TQMesImportMode::QMesImportGenData_UpdateObjects || FInHelpGenDataImport;
 }
 
-QString TMeth_Import_MeasurementData::JobCaption() const { return GetText(FMesImport->MethodCaptionID()); }
+QString TMeth_Import_MeasurementData::JobCaption() const {
+    return GetText(FMesImport->MethodCaptionID());
+}
 
 void TMeth_Import_MeasurementData::CreateHintsAndTags() {
     if (!FMesImport) return;
@@ -689,7 +706,9 @@ void TMeth_Import_MeasurementData::AssignStartParams(TQ_Quarvo* Params) {
     if (FDatabase) FillDataTypeList();
 }
 
-void TMeth_Import_MeasurementData::SetStepButtons() { TB_MesPointLink->setVisible(FUsesLinkStep); }
+void TMeth_Import_MeasurementData::SetStepButtons() {
+    TB_MesPointLink->setVisible(FUsesLinkStep);
+}
 
 // ---- steps
 
@@ -914,7 +933,8 @@ void TMeth_Import_MeasurementData::MesPointLink_DeleteInvalid() {
 
 const TQClass_MeasurementDataType* TMeth_Import_MeasurementData::ChosenDataType() const {
     if (!FDatabase || !FDatabase->MeasurementDescription()) return nullptr;
-    return FDatabase->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(FMesImport->ParameterLink()->DataObjectTypeDesc());
+    return FDatabase->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(
+        FMesImport->ParameterLink()->DataObjectTypeDesc());
 }
 
 bool TMeth_Import_MeasurementData::FillDataTypeList() {
@@ -944,7 +964,8 @@ bool TMeth_Import_MeasurementData::FillDataTypeList() {
     if (CBDataObjectType->count() == 0) return false;
     int Index = -1;
     for (int i = 0; i < CBDataObjectType->count(); ++i)
-        if (CBDataObjectType->itemData(i).toString().compare(Params.DataObjectTypeDesc(), Qt::CaseInsensitive) == 0) Index = i;
+        if (CBDataObjectType->itemData(i).toString().compare(Params.DataObjectTypeDesc(), Qt::CaseInsensitive) == 0)
+            Index = i;
     if (Index < 0) {
         Index = 0;
         Params.SetDataObjectTypeDesc(CBDataObjectType->itemData(0).toString());
@@ -1076,9 +1097,15 @@ void TMeth_Import_MeasurementData::SetupExecuteOptions() {
         CBUpdateRecords->setChecked(Records.UpdateRecords());
         CBSearchField->setCurrentIndex(Records.SearchBy() == TQMesImportRecordSearchBy::qmirsb_SmpDate ? 0 : 1);
         switch (Records.UpdateType()) {
-        case TQMesImportRecordUpdateType::qmirup_Replace: RBUpdateFull->setChecked(true); break;
-        case TQMesImportRecordUpdateType::qmirup_Extend: RBUpdatePart->setChecked(true); break;
-        default: RBIgnore->setChecked(true); break;
+        case TQMesImportRecordUpdateType::qmirup_Replace:
+            RBUpdateFull->setChecked(true);
+            break;
+        case TQMesImportRecordUpdateType::qmirup_Extend:
+            RBUpdatePart->setChecked(true);
+            break;
+        default:
+            RBIgnore->setChecked(true);
+            break;
         }
         CBOptionsDetailProtocol->setChecked(FMesImport->Options()->Validation()->DetailProtocol());
         FOptionsValidationFrame->SetupEdits();
@@ -1112,27 +1139,27 @@ void TMeth_Import_MeasurementData::BuildPreview() {
                                                               QString&, TQuarvoCxFontStyles&) {
                 Execute_OnCellDrawOptions(R, Field, Background, Text);
             };
-            FExecutePreview->QGrid_OnCellHint = [this](TQuarvoCxTableView*, TQClass_Record* R, int Field, QString& Hint) {
-                Hint = Execute_CellHint(R, Field);
-            };
+            FExecutePreview->QGrid_OnCellHint = [this](TQuarvoCxTableView*, TQClass_Record* R, int Field,
+                                                       QString& Hint) { Hint = Execute_CellHint(R, Field); };
             TQuarvoCxTableView* View = FExecutePreview->QuarvoRootLevelView();
             View->SetHandleExtMesValComments(true);
             View->Initialize(Preview, false);
             View->SetHeaderUnits(true);
             if (View->GroupByBox()) View->GroupByBox()->hide();
             const TQClass_FieldDefs& Fields = *Preview->TableStructure()->GetFieldDefs();
-            static const QStringList Hidden = {QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"), QStringLiteral("RECID"),
-                                               QStringLiteral("INVIDMI"), QStringLiteral("INVTYPE"), QStringLiteral("SMPID"),
-                                               QStringLiteral("PARSMPID"), QStringLiteral("QUARVOGUID"),
-                                               MesImportWriteStateField, MesImportValidStateField,
-                                               MesImportUpdateStateField};
+            static const QStringList Hidden = {
+                QStringLiteral("PRJ_ID"),   QStringLiteral("LOCID"),      QStringLiteral("RECID"),
+                QStringLiteral("INVIDMI"),  QStringLiteral("INVTYPE"),    QStringLiteral("SMPID"),
+                QStringLiteral("PARSMPID"), QStringLiteral("QUARVOGUID"), MesImportWriteStateField,
+                MesImportValidStateField,   MesImportUpdateStateField};
             const TQClass_MeasurementDataType* Type = ChosenDataType();
             const TQClass_FieldDefs* Parameters = FMesImport->ParameterLink()->DataObjectTypeFields();
             for (int i = 0; i < Fields.Count(); ++i) {
                 const TQClass_FieldDef& Field = *Fields.FieldDef(i);
                 const QString Name = Field.Field_Name();
                 bool Visible = !Hidden.contains(Name) && !Name.startsWith(QLatin1Char('#'));
-                if (Type && Name == QLatin1String("SMPNAME") && (Type->Option_WithoutName() || Type->INFO_IsGeotechnical()))
+                if (Type && Name == QLatin1String("SMPNAME") &&
+                    (Type->Option_WithoutName() || Type->INFO_IsGeotechnical()))
                     Visible = false;
                 if (Type && Name == QLatin1String("SMPDATE") && Type->Option_WithoutDateTime()) Visible = false;
                 const bool Parameter = Parameters && Parameters->FindFieldIndex(Name) >= 0 &&
@@ -1140,14 +1167,17 @@ void TMeth_Import_MeasurementData::BuildPreview() {
                 if (Visible && Parameter && !CBShowAllParams->isChecked()) Visible = Field.ValueCount == 1;
                 View->SetColumnVisible(Name, Visible);
             }
-            if (Fields.Count() < 100) View->MainView()->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+            if (Fields.Count() < 100)
+                View->MainView()->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
             Execute_CBPreviewFilterChange();
             FExecutePreview->show();
         }
         LBCountNew->SetCaption(GetText(8926) + QStringLiteral(": ") + QString::number(FMesImport->CountNewRecords));
-        LBCountUpdate->SetCaption(GetText(8927) + QStringLiteral(": ") + QString::number(FMesImport->CountUpdateRecords));
+        LBCountUpdate->SetCaption(GetText(8927) + QStringLiteral(": ") +
+                                  QString::number(FMesImport->CountUpdateRecords));
         LBCountKeep->SetCaption(GetText(8928) + QStringLiteral(": ") + QString::number(FMesImport->CountKeepRecords));
-        LBCountNoImport->SetCaption(GetText(8925) + QStringLiteral(": ") + QString::number(FMesImport->CountNoImportRecords));
+        LBCountNoImport->SetCaption(GetText(8925) + QStringLiteral(": ") +
+                                    QString::number(FMesImport->CountNoImportRecords));
     } catch (...) {
         Finish();
         throw;
@@ -1162,7 +1192,8 @@ void TMeth_Import_MeasurementData::UpdateExecuteControls() {
     const TQClass_QMesImportOptionsRecords& Records = *FMesImport->Options()->Records();
     LBEL_Override->setText(GetText(Records.UpdateType() == TQMesImportRecordUpdateType::qmirup_Extend ? 8914 : 8913));
     LBEL_Override->setEnabled(Records.UpdateRecords());
-    for (QWidget* W : std::initializer_list<QWidget*>{LBSearchField, CBSearchField, RBUpdateFull, RBUpdatePart, RBIgnore})
+    for (QWidget* W :
+         std::initializer_list<QWidget*>{LBSearchField, CBSearchField, RBUpdateFull, RBUpdatePart, RBIgnore})
         W->setEnabled(Records.UpdateRecords() && !Protocol);
     CBOptionsDetailProtocol->setEnabled(!Protocol);
     CBOptionsDetailProtocol->setVisible(!IsSampleImport());
@@ -1187,10 +1218,11 @@ void TMeth_Import_MeasurementData::Execute_CBPreviewFilterChange() {
 }
 
 void TMeth_Import_MeasurementData::Execute_OnCellDrawOptions(TQClass_Record* ARecord, int AFieldIndex,
-                                                            TColor& ABackground, TColor& AText) const {
+                                                             TColor& ABackground, TColor& AText) const {
     ABackground = clWhite;
     AText = clGrayText;
-    const auto* Info = ARecord ? dynamic_cast<const TQClass_QMesImportRecordInfo*>(ARecord->RecordClassData()) : nullptr;
+    const auto* Info =
+        ARecord ? dynamic_cast<const TQClass_QMesImportRecordInfo*>(ARecord->RecordClassData()) : nullptr;
     if (!Info) return;
     switch (Info->RecordState()) {
     case TQMesImportRecordState::qmirs_NotPlausible:
@@ -1205,12 +1237,14 @@ void TMeth_Import_MeasurementData::Execute_OnCellDrawOptions(TQClass_Record* ARe
         Info->GetCellDrawInfo(AFieldIndex, Field && Field->ValueCount > 0, ABackground, AText);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
 QString TMeth_Import_MeasurementData::Execute_CellHint(TQClass_Record* ARecord, int AFieldIndex) const {
-    const auto* Info = ARecord ? dynamic_cast<const TQClass_QMesImportRecordInfo*>(ARecord->RecordClassData()) : nullptr;
+    const auto* Info =
+        ARecord ? dynamic_cast<const TQClass_QMesImportRecordInfo*>(ARecord->RecordClassData()) : nullptr;
     if (!Info) return QString();
     if (!Info->IsImporting())
         return Info->GetRecordStateText(FMesImport->Options()->Records()->UpdateRecords(), IsGenDataImport());
@@ -1225,7 +1259,8 @@ QString TMeth_Import_MeasurementData::Execute_CellHint(TQClass_Record* ARecord, 
 void TMeth_Import_MeasurementData::Execute_ProtocolClick() {
     FMesImport->ProtocolPreview(FImportFilePreview->ImportHelper()->ImportData());
     TPTO_Protokoll Protocol;
-    for (int i = 0; i < FMesImport->ImportProtocol().Count(); ++i) Protocol.Add(FMesImport->ImportProtocol().Strings(i));
+    for (int i = 0; i < FMesImport->ImportProtocol().Count(); ++i)
+        Protocol.Add(FMesImport->ImportProtocol().Strings(i));
     Protocol.Show(JobCaption(), GetText(6634));
 }
 
@@ -1267,7 +1302,8 @@ void TMeth_Import_MeasurementData::Execute_SaveProtocolClick() {
     Dialog.UpdateDefaultExt();
     if (!Dialog.Execute(this)) return;
     QFile File(Dialog.FileName);
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw EQuarvoError::CreateResFmt(1044, {Dialog.FileName});
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EQuarvoError::CreateResFmt(1044, {Dialog.FileName});
     File.write(MemoProtocol->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8());
 }
 
@@ -1371,9 +1407,9 @@ void TMeth_Import_MeasurementData::PrepareFromParams(const QString& AFileName) {
 }
 
 void RegisterMeasurementImportWindowClass() {
-    RegisterMethodWindowClass(QStringLiteral("TMeth_Import_MeasurementData"), [](QWidget* AOwner) -> TQuarvoMethodForm* {
-        return new TMeth_Import_MeasurementData(AOwner);
-    });
+    RegisterMethodWindowClass(
+        QStringLiteral("TMeth_Import_MeasurementData"),
+        [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMeth_Import_MeasurementData(AOwner); });
 }
 
 } // namespace quarvo
