@@ -7,7 +7,9 @@
 #include "exchange/conversion/TQClass_ObjectConvertConfig.h"
 #include "exchange/compare/TQClass_QuarvoCompareElement.h"
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
+#include "exchange/import/FRM_QMesImportOptionsValidation.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
+#include "exchange/import/TMeth_Import_MeasurementData.h"
 #include "exchange/import/TQClass_DataChangeProtocol.h"
 #include "exchange/import/TQClass_DatabaseObject.h"
 #include "exchange/import/TQClass_DocImportDepths.h"
@@ -97,6 +99,8 @@ void RegisterClassIds_exchange() {
     RegisterPropertyFrameClass(TQFRM_QMesImportOptionsrecords::Class());
     RegisterPropertyFrameClass(TQFRM_MesImportParam::Class());
     RegisterMesAutoImportClass();
+    RegisterMeasurementImportWindowClass();
+    RegisterMesImportValidationFrameClass();
     RegisterQuarvoClass(TQClass_DocImportDepth::Class(), 1257);
     RegisterQuarvoClass(TQClass_DocImportDepths::Class(), 1258);
     RegisterQuarvoClass(TQClass_DocumentImportRegExStandard::Class(), 1259);

@@ -1,11 +1,14 @@
 // The frames of the measurement-import options: which frame the registry gives each option class, what each
-// control writes, the search entry of a stored sample id, and the enabling by UpdateRecords.
+// control writes, the search entry of a stored sample id, the enabling by UpdateRecords, and the frame of the value
+// checks.
 #include "exchange/import/TQFRM_MesImportOptions.h"
 
+#include "exchange/import/FRM_QMesImportOptionsValidation.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
 #include "support/QuarvoTest.h"
+#include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
@@ -107,3 +110,50 @@ TEST_F(MesImportOptionFramesTest, TheParameterFrameShowsTheSourceFieldAndStoresN
 }
 
 } // namespace
+
+// The frame of the value checks: every box writes its option and tells the options once; loading writes nothing;
+// while the import protocol shows only the record-changes box may be enabled, and only when the options allow it.
+TEST(MesImportValidationFrameTest, EachBoxWritesAndTellsAndLoadingWritesNothing) {
+    RegisterMesImportValidationFrameClass();
+    auto Options = CreateRoot<TQClass_QMesImportOptionsValidation>();
+    int Told = 0;
+    Options->OnOptionsValidationChanged = [&](TObject*) { ++Told; };
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(Options.get(), nullptr), TQFRM_QMesImportOptionsValidation::Class());
+    TQFRM_QMesImportOptionsValidation F(nullptr);
+    F.SetPropertyClassObject(Options.get(), nullptr);
+    Options->SetUseAutoName(true);
+    Options->SetAutoName(QStringLiteral("Spring"));
+    F.SetupEdits();
+    EXPECT_EQ(Told, 0);
+    EXPECT_TRUE(F.CBOptionsAutoName->isChecked());
+    EXPECT_EQ(F.EDAutoName->text(), QStringLiteral("Spring"));
+
+    struct Case {
+        TQuarvoCheckBox* Box;
+        std::function<bool()> Stored;
+    };
+    Options->SetCalcRecordChangesEnabled(true);
+    F.SetState();
+    const std::vector<Case> Cases = {{F.CBOptionsCutText, [&] { return Options->CutText(); }},
+                                     {F.CBOptionsIgnorePlausi, [&] { return Options->IgnorePlausibilityErrors(); }},
+                                     {F.CBOptionsAutoDate, [&] { return Options->UseAutoDate(); }},
+                                     {F.CBOptionsAutoName, [&] { return !Options->UseAutoName(); }},
+                                     {F.CBOptionsCalcRecordChanges, [&] { return Options->CalcRecordChanges(); }}};
+    for (const Case& C : Cases) {
+        const int Before = Told;
+        C.Box->click();
+        EXPECT_TRUE(C.Stored()) << C.Box->objectName().toStdString();
+        EXPECT_EQ(Told, Before + 1) << C.Box->objectName().toStdString();
+    }
+
+    F.SetState(true, true, true, true);
+    for (QWidget* W : std::initializer_list<QWidget*>{F.CBOptionsCutText, F.CBOptionsIgnorePlausi, F.CBOptionsAutoDate,
+                                                      F.EdAutoDate, F.CBOptionsAutoName, F.EDAutoName})
+        EXPECT_FALSE(W->isEnabled()) << W->objectName().toStdString();
+    EXPECT_TRUE(F.CBOptionsCalcRecordChanges->isEnabled());
+    Options->SetCalcRecordChangesEnabled(false);
+    F.SetState(false, false, true, true);
+    EXPECT_FALSE(F.CBOptionsCalcRecordChanges->isEnabled());
+    EXPECT_FALSE(F.CBOptionsAutoDate->isEnabled());
+    EXPECT_TRUE(F.CBOptionsAutoName->isEnabled());
+}

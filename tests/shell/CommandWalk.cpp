@@ -204,7 +204,7 @@ const QStringList& CommandsWithoutWindowClass() {
         "CWT_ObjectTypeUpdatesDB", "CWT_ProjectOpen", "CWT_ProjectClose", "CWT_ProjectAddObjF", "CWT_AddLocQuery",
         "CWT_FuncAddObjectGroup", "CWT_ImportObjectGroup", "CWT_AddToLocGroup", "CWT_NewQParams",
         "CWT_DuplQG", "CWT_RefreshQONames", "CWT_Func_CloseQueryNode", "CWT_TARV_ImportExtData",
-        "CWT_TARV_MoveToArchiv", "CWT_CreateLocFunc", "CWT_ImportSEP", "CWT_ImportSondis", "CWT_ImportGeneralData",
+        "CWT_TARV_MoveToArchiv", "CWT_CreateLocFunc", "CWT_ImportSEP", "CWT_ImportSondis",
         "CWT_DocumentImport", "CWT_SysPass", "CWT_EditUGLConfig", "CWT_TARVDict", "CWT_DRIL_Edit",
         "CWT_DRIL_EditSingle", "CWT_ManagLT", "CWT_LTProp", "CWT_ObjectTypeUnits", "CWT_DataSequenceTypes",
         "CWT_NewSystemQuery", "CWT_EditSystemQuery", "CWT_CompareSystemQueries", "CWT_QLQEdit", "CWT_ADCManager",
@@ -212,7 +212,7 @@ const QStringList& CommandsWithoutWindowClass() {
         "CWT_StartADCManager", "CWT_OnlineUpdate", "CWT_SEP3Dict", "CWT_ProjectConvert", "CWT_XMLConfig",
         "CWT_GrainConfiguration", "CWT_GrainConfigurationImport", "CWT_SystemConfig", "CWT_QuarvoUsersConfig",
         "CWT_SendSysData", "CWT_OstrelConfig", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
-        "CWT_CheckImportValues", "CWT_ImportMeasurementData", "CWT_PaperSizes", "CWT_CompareQuarvoObjects",
+        "CWT_CheckImportValues", "CWT_PaperSizes", "CWT_CompareQuarvoObjects",
         "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce", "CWT_ObjectCalculateFormulas",
         "CWT_PluginConfig", "CWT_DatabaseActions", "CWT_SystemDatabaseConfig", "CWT_AddSystemDatabaseConfig",
         "CWT_ImortSystemDatabaseConfigs", "CWT_DeleteConfigFile", "CWT_MethodRestrictionConfig",
@@ -238,8 +238,12 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
 }
 
 const std::vector<TKnownWalkFailure>& KnownWalkFailures() {
-    // Every command of the demo opens or finishes: no failure is known.
-    static const std::vector<TKnownWalkFailure> Failures;
+    // The import window serves measuring points only so far: on object nodes it refuses with the text of a command
+    // that is not built.
+    static const std::vector<TKnownWalkFailure> Failures = {
+        {"CWT_ImportGeneralData", "is not available", "the general-data modes of the import window are not built"},
+        {"CWT_ImportMeasurementData", "is not available", "the sample mode of the import window is not built"},
+    };
     return Failures;
 }
 

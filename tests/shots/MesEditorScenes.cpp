@@ -26,7 +26,7 @@
 
 namespace quarvo::shots {
 
-TMES_Editor& OpenDemoEditor(TQuarvoOM& Window) {
+TQOMDB_MesQuery& DemoScreens(TQuarvoOM& Window) {
     TQOMDB_Project* Project = &DemoProject(Window);
     auto* MesPoints = dynamic_cast<TQOMDB_MesPoints*>(Project->GetMesPointsNode());
     if (!MesPoints) throw std::runtime_error("no measuring points node");
@@ -40,6 +40,11 @@ TMES_Editor& OpenDemoEditor(TQuarvoOM& Window) {
     if (!Screens) {
         Screens = test::AddInvTypeQuery(*MesPoints, QStringLiteral("FIL"));
     }
+    return *Screens;
+}
+
+TMES_Editor& OpenDemoEditor(TQuarvoOM& Window) {
+    TQOMDB_MesQuery* Screens = &DemoScreens(Window);
     Screens->TreeViewUI_ExpandNode(false);
     TQOMDB_MesPoint* Point = nullptr;
     for (TQ_Object* Item : Screens->Items())

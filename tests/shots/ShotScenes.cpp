@@ -296,6 +296,10 @@ constexpr TShotScene Scenes[] = {
     // import files and export databases
     {"import-file-preview", &ImportFilePreviewScene},
     {"import-format-options", &ImportFormatOptionsScene},
+    {"measurement-import-source", &MeasurementImportSourceScene},
+    {"measurement-import-links", &MeasurementImportLinksScene},
+    {"measurement-import-preview", &MeasurementImportPreviewScene},
+    {"import-load-config", &ImportLoadConfigScene},
     {"select-database-file", &SelectDatabaseFileScene},
     {"publish-and-export", &PublishAndExportScene},
     {"publication-editor", &PublicationEditorScene},

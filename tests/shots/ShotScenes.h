@@ -17,6 +17,7 @@ class QWidget;
 namespace quarvo {
 class TBAS_EDITOR;
 class TMES_Editor;
+class TQOMDB_MesQuery;
 class TQOMDB_ObjectQuery;
 class TQOMDB_Project;
 class TQ_Quarvo;
@@ -78,6 +79,8 @@ TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window);
 void PreselectGeneralDataMask(const QString& AObjectType);
 // The object data editor opened on the demo project's first borehole in its general data (EditorViewScenes.cpp).
 TBAS_EDITOR& OpenEditorOnFirstDemoBorehole(TQuarvoOM& AWindow);
+// The demo project's query of its well screens, made when the project has none (MesEditorScenes.cpp).
+TQOMDB_MesQuery& DemoScreens(TQuarvoOM& Window);
 // The measurement editor on the first well screen of the demo project, showing its records (MesEditorScenes.cpp).
 TMES_Editor& OpenDemoEditor(TQuarvoOM& Window);
 // The object data editor on the demo project's first borehole in its layer view, on the first layer mask
@@ -485,5 +488,11 @@ QImage SelectDatabaseFileScene(TShotSession& Session);
 QImage PublishAndExportScene(TShotSession& Session);
 QImage PublicationEditorScene(TShotSession& Session);
 QImage NewPublicationScene(TShotSession& Session);
+
+// MeasurementImportScenes.cpp
+QImage MeasurementImportSourceScene(TShotSession& Session);
+QImage MeasurementImportLinksScene(TShotSession& Session);
+QImage MeasurementImportPreviewScene(TShotSession& Session);
+QImage ImportLoadConfigScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -11,6 +11,7 @@
 #include "editors/measurement/TDlg_MesEdit_MesPointLink.h"
 #include "editors/measurement/TFrmCompact.h"
 #include "editors/measurement/TQFRM_MesValueExtension.h"
+#include "exchange/import/TMeth_Import_MeasurementData.h"
 #include "objects/measurements/TQClass_DBData_Measurements.h"
 #include "platform/SysUtils.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -153,7 +154,8 @@ protected:
     }
     void TearDown() override {
         MesEditorCommandsTest::TearDown();
-        UnRegisterMethodWindowClass(QStringLiteral("TMeth_Import_MeasurementData"));
+        // the import window of the program comes back for the tests that follow
+        RegisterMeasurementImportWindowClass();
     }
 };
 

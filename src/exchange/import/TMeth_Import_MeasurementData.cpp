@@ -1,0 +1,1415 @@
+#include "exchange/import/TMeth_Import_MeasurementData.h"
+
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "core/QuarvoRegistry.h"
+#include "core/TQClass_StringList.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "exchange/import/DLG_QMesImport_LoadConfig.h"
+#include "exchange/import/FRM_QMesImportOptionsValidation.h"
+#include "exchange/import/QuarvoImportFilePreview.h"
+#include "exchange/import/QuarvoImportHelper.h"
+#include "exchange/import/TQClass_MesImportOptions.h"
+#include "exchange/import/TQClass_QMesImportLinks.h"
+#include "platform/Format.h"
+#include "platform/LeastForm.h"
+#include "platform/ScopedValue.h"
+#include "platform/SysUtils.h"
+#include "runtime/io/QuarvoFileDialogs.h"
+#include "runtime/io/TPTO_Protokoll.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "runtime/ui/TQAction.h"
+#include "shell/TQOM_Elementar.h"
+#include "shell/TQuarvoMethodHandler.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/tree/TQOMDB_Database.h"
+#include "shell/tree/TQOMDB_MesPoint.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_QMesImportRecordInfo.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace quarvo {
+
+namespace {
+
+// TColor values are blue-green-red: the invalid-link colour #FFC7CE, and the unnecessary factor's grey #808080.
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clInvalidLink = 0xCEC7FF;
+constexpr TColor clFactorGray = 0x808080;
+constexpr TColor clNotPlausible = 0x4D50C0; // #C0504D
+
+void ProcessPendingMessages() {
+    QCoreApplication::processEvents();
+}
+
+TQuarvoButton* NewButton(QWidget* AParent, quint16 AText, const std::function<void()>& AClick) {
+    auto* Button = new TQuarvoButton(AParent);
+    Button->setText(GetText(AText));
+    QObject::connect(Button, &QPushButton::clicked, Button, [AClick] { GuardedCall(AClick); });
+    return Button;
+}
+
+TQuarvoLabel* NewLabel(QWidget* AParent, const QString& ACaption) {
+    auto* Label = new TQuarvoLabel(AParent);
+    Label->SetCaption(ACaption);
+    return Label;
+}
+
+// The search rule of the lists: a trimmed empty search lists everything, else the text contains it without case.
+bool MatchesSearch(const QString& AText, const QString& ASearch) {
+    const QString Search = ASearch.trimmed();
+    return Search.isEmpty() || AText.contains(Search, Qt::CaseInsensitive);
+}
+
+// A list box of one column that lists what is still free.
+TQuarvoCxTreeList* NewListBox(QWidget* AParent, quint16 ACaption) {
+    auto* List = new TQuarvoCxTreeList(AParent);
+    List->PrepareAsListBox(ACaption, TQuarvoColumnSortOrder::cso_Ascending);
+    return List;
+}
+
+QString SelectedText(const TQuarvoCxTreeList* AList) {
+    const auto Nodes = AList->SelectedNodes();
+    return Nodes.empty() ? QString() : Nodes.front()->Texts(0);
+}
+
+// Dragging an entry of one list of a step onto an entry of the other list of that step pairs the two, as a double
+// click does. The drag carries the source list's identity in a MIME type of the window's own; a drop is taken only
+// from the partner list and only onto an entry.
+class TLinkDragDrop : public QObject {
+public:
+    TLinkDragDrop(TQuarvoCxTreeList* AList, TQuarvoCxTreeList* APartner, std::function<void()> APair)
+        : QObject(AList), FList(AList), FPartner(APartner), FPair(std::move(APair)) {
+        AList->viewport()->installEventFilter(this);
+        AList->viewport()->setAcceptDrops(true);
+    }
+
+    bool eventFilter(QObject*, QEvent* AEvent) override {
+        switch (AEvent->type()) {
+        case QEvent::MouseButtonPress:
+            FPressPos = static_cast<QMouseEvent*>(AEvent)->position().toPoint();
+            return false;
+        case QEvent::MouseMove: {
+            const auto* Move = static_cast<QMouseEvent*>(AEvent);
+            if (!(Move->buttons() & Qt::LeftButton) || !FList->indexAt(FPressPos).isValid() ||
+                (Move->position().toPoint() - FPressPos).manhattanLength() < QApplication::startDragDistance())
+                return false;
+            auto* Mime = new QMimeData;
+            Mime->setData(ImportLinkMimeType, Identity(FList));
+            QDrag Drag(FList);
+            Drag.setMimeData(Mime);
+            Drag.exec(Qt::LinkAction);
+            return true;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* Drag = static_cast<QDragMoveEvent*>(AEvent);
+            if (Accepts(Drag->mimeData(), Drag->position().toPoint()))
+                Drag->acceptProposedAction();
+            else
+                Drag->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* Drop = static_cast<QDropEvent*>(AEvent);
+            const QPoint Pos = Drop->position().toPoint();
+            if (!Accepts(Drop->mimeData(), Pos)) {
+                Drop->ignore();
+                return true;
+            }
+            FList->selectionModel()->select(FList->indexAt(Pos),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            Drop->acceptProposedAction();
+            GuardedCall(FPair);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    static QByteArray Identity(const TQuarvoCxTreeList* AList) { return QByteArray::number(quintptr(AList)); }
+    bool Accepts(const QMimeData* AMime, const QPoint& APos) const {
+        return AMime && AMime->data(ImportLinkMimeType) == Identity(FPartner) && FList->indexAt(APos).isValid();
+    }
+
+    TQuarvoCxTreeList* FList;
+    TQuarvoCxTreeList* FPartner;
+    std::function<void()> FPair;
+    QPoint FPressPos;
+};
+
+} // namespace
+
+TMeth_Import_MeasurementData::TMeth_Import_MeasurementData(QWidget* AOwner) : TQuarvoMethodForm(AOwner) {
+    setObjectName(QStringLiteral("TMeth_Import_MeasurementData"));
+    InitMethodForm();
+    CreateHintsAndTags();
+}
+
+TMeth_Import_MeasurementData::~TMeth_Import_MeasurementData() {
+    DoneMethodForm();
+}
+
+void TMeth_Import_MeasurementData::InitMethodForm() {
+    if (FMesImport) return;
+    FDataEditNodeInfo = CreateRoot<TQClass_DataEditNodeInfo>();
+    FMesImport = CreateRoot<TQClass_QMesImport>();
+    BuildLayout();
+    FMesImport->Options()->Validation()->OnOptionsValidationChanged = [this](auto&&...) {
+        if (!FInSetup && PNExecute->isVisible()) BuildPreview();
+    };
+    FMesImport->OnPreviewProgress = [this](int ACurrent, int ACount) {
+        LBBuildPreview->SetCaption(GetText(8919) + QLatin1Char('\n') + Format(GetText(3293), {ACurrent, ACount}));
+        ProcessPendingMessages();
+    };
+}
+
+void TMeth_Import_MeasurementData::DoneMethodForm() {
+    if (!FMesImport) return;
+    FreeGrids();
+    if (FDatabase && QuarvoDictionaryRegistration)
+        QuarvoDictionaryRegistration->UnLoadDictionary(ImportMesPointDictionaryDesc);
+    FMesImport.reset();
+    FDataEditNodeInfo.reset();
+}
+
+// ---- layout
+
+void TMeth_Import_MeasurementData::BuildLayout() {
+    resize(980, 700);
+    PNTop = new TQuarvoPanel(this);
+    ImageMethod = new QLabel(PNTop);
+    if (MethodImages48 && MethodImages48->size() > 50) ImageMethod->setPixmap(MethodImages48->at(50).pixmap(48, 48));
+    const auto StepButton = [this](int AImage) {
+        auto* Button = new TQuarvoSpeedButton(PNTop);
+        Button->SetImageIndex(AImage);
+        Button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        Button->setCheckable(true);
+        Button->setAutoExclusive(true);
+        Button->setMinimumSize(110, 48);
+        connect(Button, &QToolButton::clicked, this, [this, Button] { GuardedCall([&] { TB_ClassClick(Button); }); });
+        return Button;
+    };
+    Btn_DataSource = StepButton(25);
+    TB_MesPointLink = StepButton(250);
+    TB_ParameterLink = StepButton(132);
+    TB_Execute = StepButton(374);
+    LBHelp = new TQuarvoLabel(PNTop);
+    LBHelp->SetWordWrap(true);
+    auto* Top = new QHBoxLayout(PNTop);
+    Top->addWidget(ImageMethod);
+    for (QWidget* W : std::initializer_list<QWidget*>{Btn_DataSource, TB_MesPointLink, TB_ParameterLink, TB_Execute})
+        Top->addWidget(W);
+    Top->addWidget(LBHelp, 1);
+
+    SplittPanel = new QStackedWidget(this);
+    PNDataSource = new TQuarvoPanel(SplittPanel);
+    FImportFilePreview = new TQuarvoImportFilePreview(PNDataSource);
+    FillParent(PNDataSource, FImportFilePreview);
+    FImportFilePreview->SetQuarvoRegKey(QStringLiteral("ImportMeasurementData"));
+    FImportFilePreview->SetSelectAllRecords(false);
+    FImportFilePreview->SetAllowDelete(true);
+    FImportFilePreview->SetFormatOptionsVisible(true);
+    FImportFilePreview->OnChange = [this](TQuarvoImportFilePreview*) { DataSource_OnDataSourceChange(); };
+    FImportFilePreview->OnAfterDeleteRecords = [this](TQuarvoImportFilePreview*, TQClass_Table*) {
+        DataSource_OnAfterDeleteRecords();
+    };
+    FImportFilePreview->OnGetOptionsClass = [this](TQuarvoImportFilePreview*) { return FMesImport->DataSource(); };
+    FImportFilePreview->OnFinishExcelOpen = [this](TQuarvoImportFilePreview*) {
+        for (QWidget* W : std::initializer_list<QWidget*>{SplittPanel, PNTop, PNBottom}) W->setEnabled(true);
+    };
+    FImportFilePreview->ImportHelper()->OnStartOpen = [this](TQuarvoImportHelper*) {
+        for (QWidget* W : std::initializer_list<QWidget*>{SplittPanel, PNTop, PNBottom}) W->setEnabled(false);
+    };
+    connect(FImportFilePreview->EditDateFormat(), &QLineEdit::textChanged, this,
+            [this] { GuardedCall([&] { DataSource_OnDateFormatChange(); }); });
+    SplittPanel->addWidget(PNDataSource);
+    SplittPanel->addWidget(BuildMesPointStep());
+    SplittPanel->addWidget(BuildParameterStep());
+    SplittPanel->addWidget(BuildExecuteStep());
+
+    PNBottom = new TQuarvoPanel(this);
+    BTLoadConfig = NewButton(PNBottom, 8943, [this] { BTLoadConfigClick(); });
+    BTSaveConfig = NewButton(PNBottom, 8944, [this] { BTSaveConfigClick(); });
+    ButtonHelp = NewButton(PNBottom, 2684, [this] { CallHelp(); });
+    ButtonCancel = NewButton(PNBottom, 1659, [this] { done(mrCancel); });
+    auto* Bottom = new QHBoxLayout(PNBottom);
+    Bottom->addWidget(BTLoadConfig);
+    Bottom->addWidget(BTSaveConfig);
+    Bottom->addStretch(1);
+    Bottom->addWidget(ButtonHelp);
+    Bottom->addWidget(ButtonCancel);
+
+    auto* Column = new QVBoxLayout(this);
+    Column->addWidget(PNTop);
+    Column->addWidget(SplittPanel, 1);
+    Column->addWidget(PNBottom);
+    SplittPanel->setCurrentWidget(PNDataSource);
+    Btn_DataSource->setChecked(true);
+}
+
+QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
+    PNMesPointLink = new TQuarvoPanel(SplittPanel);
+    auto* Grid = new QGridLayout(PNMesPointLink);
+    LBMesPointListDB = NewLabel(PNMesPointLink, QString());
+    BTMesPointAuto = NewButton(PNMesPointLink, 8880, [this] { MesPointLink_Auto(); });
+    FMesPointListDB = NewListBox(PNMesPointLink, 2379);
+    LBMesPointListData = NewLabel(PNMesPointLink, GetText(3141) + QLatin1Char(':'));
+    CBMesPointLinkField = new TQuarvoCBDropDownList(PNMesPointLink);
+    FMesPointListData = NewListBox(PNMesPointLink, 3141);
+    LBMesPointLinks = NewLabel(PNMesPointLink, GetText(8879) + QLatin1Char(':'));
+    BTMesPointDelete = NewButton(PNMesPointLink, 1324, [this] { MesPointLink_Delete(); });
+    BTMesPointDeleteAll = NewButton(PNMesPointLink, 8882, [this] { MesPointLink_DeleteAll(); });
+    PNMesPointsLinks = new TQuarvoPanel(PNMesPointLink);
+    new QVBoxLayout(PNMesPointsLinks);
+    EDMesPointDBSearch = new TQuarvoEdit(PNMesPointLink);
+    EDMesPointDataSearch = new TQuarvoEdit(PNMesPointLink);
+    BTMesPointDeleteInvalid = new TQuarvoSpeedButton(PNMesPointLink);
+    BTMesPointDeleteInvalid->SetImageIndex(93);
+    BTMesPointDeleteInvalid->setToolTip(GetText(8883));
+    connect(BTMesPointDeleteInvalid, &QToolButton::clicked, this,
+            [this] { GuardedCall([&] { MesPointLink_DeleteInvalid(); }); });
+    auto* Legend = new QLabel(GetText(8884), PNMesPointLink);
+    Legend->setStyleSheet(QStringLiteral("background-color: #FFC7CE; padding: 2px;"));
+
+    Grid->addWidget(LBMesPointListDB, 0, 0);
+    Grid->addWidget(BTMesPointAuto, 1, 0);
+    Grid->addWidget(FMesPointListDB, 2, 0);
+    Grid->addWidget(EDMesPointDBSearch, 3, 0);
+    Grid->addWidget(LBMesPointListData, 0, 1);
+    Grid->addWidget(CBMesPointLinkField, 1, 1);
+    Grid->addWidget(FMesPointListData, 2, 1);
+    Grid->addWidget(EDMesPointDataSearch, 3, 1);
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addWidget(LBMesPointLinks);
+    Buttons->addStretch(1);
+    Buttons->addWidget(BTMesPointDelete);
+    Buttons->addWidget(BTMesPointDeleteAll);
+    Grid->addLayout(Buttons, 0, 2, 2, 1);
+    Grid->addWidget(PNMesPointsLinks, 2, 2);
+    auto* Bottom = new QHBoxLayout;
+    Bottom->addWidget(BTMesPointDeleteInvalid);
+    Bottom->addWidget(Legend);
+    Bottom->addStretch(1);
+    Grid->addLayout(Bottom, 3, 2);
+    Grid->setColumnStretch(2, 2);
+
+    connect(CBMesPointLinkField, &QComboBox::currentTextChanged, this,
+            [this] { GuardedCall([&] { MesPointLink_FieldChange(); }); });
+    for (TQuarvoCxTreeList* List : {FMesPointListDB, FMesPointListData})
+        connect(List, &QAbstractItemView::doubleClicked, this,
+                [this] { GuardedCall([&] { MesPointLink_OnDblClick(); }); });
+    new TLinkDragDrop(FMesPointListDB, FMesPointListData, [this] { MesPointLink_OnDblClick(); });
+    new TLinkDragDrop(FMesPointListData, FMesPointListDB, [this] { MesPointLink_OnDblClick(); });
+    for (TQuarvoEdit* Edit : {EDMesPointDBSearch, EDMesPointDataSearch})
+        connect(Edit, &QLineEdit::textChanged, this, [this] { GuardedCall([&] { RefreshMesPointLinkStep(true); }); });
+    return PNMesPointLink;
+}
+
+QWidget* TMeth_Import_MeasurementData::BuildParameterStep() {
+    PNParameterLink = new TQuarvoPanel(SplittPanel);
+    auto* Grid = new QGridLayout(PNParameterLink);
+    LBParameterDB = NewLabel(PNParameterLink, QString());
+    CBDataObjectType = new TQuarvoCBDropDownList(PNParameterLink);
+    LBMesEditDataType = NewLabel(PNParameterLink, QString());
+    LBMesEditDataType->hide();
+    FParameterListDB = new TQuarvoCxTreeList(PNParameterLink);
+    FParameterListDB->PrepareAsListBox(3050, TQuarvoColumnSortOrder::cso_Ascending);
+    FParameterListDB->AddColumn(3470, 85);
+    LBParameterDataSource = NewLabel(PNParameterLink, GetText(3141) + QLatin1Char(':'));
+    BTParameterAuto = NewButton(PNParameterLink, 8880, [this] { ParameterLink_Auto(); });
+    FParameterListData = NewListBox(PNParameterLink, 3141);
+    LBParameterLinks = NewLabel(PNParameterLink, GetText(8879) + QLatin1Char(':'));
+    BTParameterDelete = NewButton(PNParameterLink, 1324, [this] { ParameterLink_Delete(); });
+    BTParameterDeleteAll = NewButton(PNParameterLink, 8882, [this] { ParameterLink_DeleteAll(); });
+    PNParameterLinks = new TQuarvoPanel(PNParameterLink);
+    new QVBoxLayout(PNParameterLinks);
+    EDParameterSearch = new TQuarvoEdit(PNParameterLink);
+    EDParameterDataSearch = new TQuarvoEdit(PNParameterLink);
+    BTParameterDeleteInvalid = new TQuarvoSpeedButton(PNParameterLink);
+    BTParameterDeleteInvalid->SetImageIndex(93);
+    BTParameterDeleteInvalid->setToolTip(GetText(8883));
+    connect(BTParameterDeleteInvalid, &QToolButton::clicked, this,
+            [this] { GuardedCall([&] { ParameterLink_DeleteInvalid(); }); });
+    auto* Legend = new QLabel(GetText(8884), PNParameterLink);
+    Legend->setStyleSheet(QStringLiteral("background-color: #FFC7CE; padding: 2px;"));
+
+    auto* Left = new QHBoxLayout;
+    Left->addWidget(CBDataObjectType, 1);
+    Left->addWidget(LBMesEditDataType, 1);
+    Grid->addWidget(LBParameterDB, 0, 0);
+    Grid->addLayout(Left, 1, 0);
+    Grid->addWidget(FParameterListDB, 2, 0);
+    Grid->addWidget(EDParameterSearch, 3, 0);
+    Grid->addWidget(LBParameterDataSource, 0, 1);
+    Grid->addWidget(BTParameterAuto, 1, 1);
+    Grid->addWidget(FParameterListData, 2, 1);
+    Grid->addWidget(EDParameterDataSearch, 3, 1);
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addWidget(LBParameterLinks);
+    Buttons->addStretch(1);
+    Buttons->addWidget(BTParameterDelete);
+    Buttons->addWidget(BTParameterDeleteAll);
+    Grid->addLayout(Buttons, 0, 2, 2, 1);
+    Grid->addWidget(PNParameterLinks, 2, 2);
+    auto* Bottom = new QHBoxLayout;
+    Bottom->addWidget(BTParameterDeleteInvalid);
+    Bottom->addWidget(Legend);
+    Bottom->addStretch(1);
+    Grid->addLayout(Bottom, 3, 2);
+    Grid->setColumnStretch(2, 2);
+
+    connect(CBDataObjectType, &QComboBox::currentIndexChanged, this,
+            [this] { GuardedCall([&] { ParameterLink_DataObjectTypeChange(); }); });
+    for (TQuarvoCxTreeList* List : {FParameterListDB, FParameterListData})
+        connect(List, &QAbstractItemView::doubleClicked, this,
+                [this] { GuardedCall([&] { ParameterLink_OnDblClick(); }); });
+    new TLinkDragDrop(FParameterListDB, FParameterListData, [this] { ParameterLink_OnDblClick(); });
+    new TLinkDragDrop(FParameterListData, FParameterListDB, [this] { ParameterLink_OnDblClick(); });
+    for (TQuarvoEdit* Edit : {EDParameterSearch, EDParameterDataSearch})
+        connect(Edit, &QLineEdit::textChanged, this, [this] { GuardedCall([&] { RefreshParameterLinkStep(true); }); });
+    return PNParameterLink;
+}
+
+QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
+    PNExecute = new TQuarvoPanel(SplittPanel);
+    CBAddRecords = new TQuarvoCheckBox(PNExecute);
+    CBAddRecords->setText(GetText(8898));
+    CBUpdateRecords = new TQuarvoCheckBox(PNExecute);
+    CBUpdateRecords->setText(GetText(8899));
+    LBSearchField = NewLabel(PNExecute, GetTextColon(1693));
+    CBSearchField = new TQuarvoCBDropDownList(PNExecute);
+    CBSearchField->addItem(GetText(1944) + QStringLiteral("/") + GetText(1945));
+    CBSearchField->addItem(GetText(1943));
+    RBUpdateFull = new TQuarvoRadioButton(PNExecute);
+    RBUpdateFull->setText(GetText(8900));
+    RBUpdatePart = new TQuarvoRadioButton(PNExecute);
+    RBUpdatePart->setText(GetText(8901));
+    RBIgnore = new TQuarvoRadioButton(PNExecute);
+    RBIgnore->setText(GetText(8902));
+    CBOptionsDetailProtocol = new TQuarvoCheckBox(PNExecute);
+    CBOptionsDetailProtocol->setText(GetText(6196));
+    BTSaveProtocol = NewButton(PNExecute, 8956, [this] { Execute_SaveProtocolClick(); });
+    CBShowAllParams = new TQuarvoCheckBox(PNExecute);
+    CBShowAllParams->setText(GetText(8984));
+    CBPreviewFilter = new TQuarvoCBDropDownList(PNExecute);
+    for (const TQMesImportRecStateFilter& Filter : QMesImportRecStateFilters)
+        CBPreviewFilter->addItem(GetText(Filter.LongText));
+    LBCountNew = NewLabel(PNExecute, QString());
+    LBCountUpdate = NewLabel(PNExecute, QString());
+    LBCountKeep = NewLabel(PNExecute, QString());
+    LBCountNoImport = NewLabel(PNExecute, QString());
+    LBBuildPreview = NewLabel(PNExecute, GetText(8919));
+    LBBuildPreview->hide();
+    BTCancelPreview = NewButton(PNExecute, 1652, [] { ProgressCancelled = true; });
+    BTCancelPreview->hide();
+    BTProtokoll = NewButton(PNExecute, 8946, [this] { Execute_ProtocolClick(); });
+    BTExecuteNow = NewButton(PNExecute, 8930, [this] { Execute_ExecuteNowClick(); });
+    PCExecute = new QStackedWidget(PNExecute);
+    PNExecutePreview = new TQuarvoPanel(PCExecute);
+    auto* PreviewLayout = new QVBoxLayout(PNExecutePreview);
+    PreviewLayout->setContentsMargins(8, 3, 5, 5);
+    MemoProtocol = new TQuarvoMemo(PCExecute);
+    MemoProtocol->setReadOnly(true);
+    PCExecute->addWidget(PNExecutePreview);
+    PCExecute->addWidget(MemoProtocol);
+
+    CBShowLegend = new TQuarvoCheckBox(PNExecute);
+    CBShowLegend->setText(GetText(4879));
+    CBShowLegend->setChecked(UserRegReadInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"),
+                                                QStringLiteral("ShowLegend"), 1) == 1);
+    PNLegend = new TQuarvoPanel(PNExecute);
+    auto* Legend = new QGridLayout(PNLegend);
+    Legend->setContentsMargins(8, 2, 5, 2);
+    struct TSwatch {
+        const char* Colour;
+        quint16 Text;
+        QLabel** Label;
+    };
+    const TSwatch Swatches[] = {{"#FFFFFF", 8910, nullptr}, {"#D7E4BC", 8911, nullptr},
+                                {"#A6C26B", 8912, nullptr}, {"#B2A1C7", 8913, &LBEL_Override},
+                                {"#C0504D", 8916, nullptr}, {"#D99795", 8917, nullptr},
+                                {"#95B3D7", 8933, nullptr}};
+    int Place = 0;
+    for (const TSwatch& Swatch : Swatches) {
+        auto* Colour = new QLabel(PNLegend);
+        Colour->setFixedSize(24, 14);
+        Colour->setStyleSheet(
+            QStringLiteral("background-color: %1; border: 1px solid #808080;").arg(QLatin1String(Swatch.Colour)));
+        auto* Text = new QLabel(GetText(Swatch.Text), PNLegend);
+        if (Swatch.Label) *Swatch.Label = Text;
+        Legend->addWidget(Colour, Place / 4, 2 * (Place % 4));
+        Legend->addWidget(Text, Place / 4, 2 * (Place % 4) + 1);
+        ++Place;
+    }
+    PNLegend->setVisible(CBShowLegend->isChecked());
+
+    pan_OptionsValidation = new TQuarvoPanel(PNExecute);
+    FOptionsValidationFrame = new TQFRM_QMesImportOptionsValidation(pan_OptionsValidation);
+    FOptionsValidationFrame->setObjectName(QStringLiteral("OptionsValidationFrame"));
+    FillParent(pan_OptionsValidation, FOptionsValidationFrame);
+    FOptionsValidationFrame->SetPropertyClassObject(FMesImport->Options()->Validation(), nullptr);
+
+    auto* Options = new QVBoxLayout;
+    auto* Records = new QHBoxLayout;
+    Records->addWidget(CBAddRecords);
+    Records->addWidget(CBUpdateRecords);
+    Records->addWidget(LBSearchField);
+    Records->addWidget(CBSearchField);
+    Records->addStretch(1);
+    auto* Update = new QHBoxLayout;
+    for (QWidget* W : std::initializer_list<QWidget*>{RBUpdateFull, RBUpdatePart, RBIgnore, CBOptionsDetailProtocol})
+        Update->addWidget(W);
+    Update->addStretch(1);
+    auto* View = new QHBoxLayout;
+    View->addWidget(CBShowAllParams);
+    View->addWidget(CBShowLegend);
+    View->addStretch(1);
+    View->addWidget(NewLabel(PNExecute, GetText(8923) + QLatin1Char(':')));
+    View->addWidget(CBPreviewFilter);
+    Options->addLayout(Records);
+    Options->addLayout(Update);
+    Options->addLayout(View);
+    auto* Counters = new QHBoxLayout;
+    for (QWidget* W : std::initializer_list<QWidget*>{LBCountNew, LBCountUpdate, LBCountKeep, LBCountNoImport})
+        Counters->addWidget(W);
+    Counters->addStretch(1);
+    Counters->addWidget(LBBuildPreview);
+    Counters->addWidget(BTCancelPreview);
+    Counters->addWidget(BTSaveProtocol);
+    Counters->addWidget(BTProtokoll);
+    Counters->addWidget(BTExecuteNow);
+    auto* Column = new QVBoxLayout(PNExecute);
+    auto* Top = new QHBoxLayout;
+    Top->addLayout(Options, 1);
+    Top->addWidget(pan_OptionsValidation);
+    Column->addLayout(Top);
+    Column->addWidget(PCExecute, 1);
+    Column->addWidget(PNLegend);
+    Column->addLayout(Counters);
+
+    connect(CBAddRecords, &QCheckBox::toggled, this, [this](bool AOn) {
+        if (FInSetup) return;
+        GuardedCall([&] {
+            FMesImport->Options()->Records()->SetAddRecords(AOn);
+            BuildPreview();
+        });
+    });
+    connect(CBUpdateRecords, &QCheckBox::toggled, this, [this](bool AOn) {
+        if (FInSetup) return;
+        GuardedCall([&] {
+            FMesImport->Options()->Records()->SetUpdateRecords(AOn);
+            BuildPreview();
+        });
+    });
+    connect(CBSearchField, &QComboBox::currentIndexChanged, this, [this](int AEntry) {
+        if (FInSetup) return;
+        GuardedCall([&] {
+            FMesImport->Options()->Records()->SetSearchBy(AEntry == 1 ? TQMesImportRecordSearchBy::qmirsb_SmpName
+                                                                      : TQMesImportRecordSearchBy::qmirsb_SmpDate);
+            BuildPreview();
+        });
+    });
+    for (TQuarvoRadioButton* Button : {RBUpdateFull, RBUpdatePart, RBIgnore})
+        connect(Button, &QRadioButton::toggled, this, [this](bool AOn) {
+            if (FInSetup || !AOn) return;
+            GuardedCall([&] {
+                FMesImport->Options()->Records()->SetUpdateType(
+                    RBUpdateFull->isChecked()   ? TQMesImportRecordUpdateType::qmirup_Replace
+                    : RBUpdatePart->isChecked() ? TQMesImportRecordUpdateType::qmirup_Extend
+                                                : TQMesImportRecordUpdateType::qmirup_Ignore);
+                BuildPreview();
+            });
+        });
+    connect(CBOptionsDetailProtocol, &QCheckBox::toggled, this, [this](bool AOn) {
+        if (!FInSetup) FMesImport->Options()->Validation()->SetDetailProtocol(AOn);
+    });
+    connect(CBShowAllParams, &QCheckBox::toggled, this, [this] {
+        if (!FInSetup) GuardedCall([&] { BuildPreview(); });
+    });
+    connect(CBShowLegend, &QCheckBox::toggled, this, [this](bool AOn) {
+        PNLegend->setVisible(AOn);
+        UserRegWriteInteger(QStringLiteral("ChildWindows"), QStringLiteral("Import"), QStringLiteral("ShowLegend"),
+                            AOn ? 1 : 0);
+    });
+    connect(CBPreviewFilter, &QComboBox::currentIndexChanged, this,
+            [this] { GuardedCall([&] { Execute_CBPreviewFilterChange(); }); });
+    return PNExecute;
+}
+
+// ---- modes and texts
+
+bool TMeth_Import_MeasurementData::IsMesDataImport() const {
+    const TQMesImportMode Mode = FMesImport->ImportMode();
+    return Mode == TQMesImportMode::QMesImportMesData_MesData || Mode == TQMesImportMode::QMesImportMesData_Samples;
+}
+bool TMeth_Import_MeasurementData::IsSampleImport() const {
+    return FMesImport->ImportMode() == TQMesImportMode::QMesImportMesData_Samples;
+}
+bool TMeth_Import_MeasurementData::IsGenDataImport() const {
+    const TQMesImportMode Mode = FMesImport->ImportMode();
+    return Mode == TQMesImportMode::QMesImportGenData_NewObjects ||
+           Mode == TQMesImportMode::QMesImportGenData_UpdateObjects || FInHelpGenDataImport;
+}
+
+QString TMeth_Import_MeasurementData::JobCaption() const {
+    return GetText(FMesImport->MethodCaptionID());
+}
+
+void TMeth_Import_MeasurementData::CreateHintsAndTags() {
+    if (!FMesImport) return;
+    setWindowTitle(JobCaption());
+    Btn_DataSource->setText(GetText(3141));
+    TB_ParameterLink->setText(GetText(8888));
+    TB_Execute->setText(GetText(2303));
+    LBHelp->SetCaption(GetText(8935) + QLatin1Char(' ') + GetText(8938) + QLatin1Char(' ') + GetText(8936) +
+                       QLatin1Char(' ') + GetText(8937));
+    SetModeCaptions();
+}
+
+void TMeth_Import_MeasurementData::SetModeCaptions() {
+    const bool GenData = IsGenDataImport();
+    TB_MesPointLink->setText(GetText(GenData ? 4140 : 6509));
+    TB_MesPointLink->SetImageIndex(GenData ? 249 : 250);
+    LBMesPointListDB->SetCaption(GetText(GenData ? 1408 : 2379) + QLatin1Char(':'));
+    FMesPointListDB->SetListBoxColumnCaption(GenData ? 1408 : 2379);
+    LBParameterDB->SetCaption(GetText(GenData ? 2516 : 6420) + QLatin1Char(':'));
+}
+
+int TMeth_Import_MeasurementData::GetHelpID() {
+    static const int MesData[] = {8818, 8819, 8820, 8821};
+    static const int GenData[] = {10893, 10898, 10903, 10908};
+    const int* Topics = IsGenDataImport() ? GenData : MesData;
+    QWidget* Current = SplittPanel->currentWidget();
+    if (Current == PNDataSource) return Topics[0];
+    if (Current == PNMesPointLink) return Topics[1];
+    if (Current == PNParameterLink) return Topics[2];
+    return Topics[3];
+}
+
+// ---- accepting a node
+
+bool TMeth_Import_MeasurementData::PrepareNode() {
+    TQOM_Elementar* Node = QOMClass();
+    if (!Node) return false;
+    FDatabase = Node->GetDatabase();
+    if (!FDatabase) return false;
+    const bool ObjectQuery = dynamic_cast<TQOMDB_ObjectQuery*>(Node) && !dynamic_cast<TQOMDB_MesQuery*>(Node);
+    TQMesImportMode Mode = TQMesImportMode::QMesImport_Undefined;
+    if (dynamic_cast<TQOMDB_MesPoint*>(Node) || dynamic_cast<TQOMDB_MesQuery*>(Node))
+        Mode = TQMesImportMode::QMesImportMesData_MesData;
+    else if (ObjectQuery)
+        Mode = MIdent == TMethodIdent::CWT_ImportGeneralData ? TQMesImportMode::QMesImportGenData_UpdateObjects
+                                                             : TQMesImportMode::QMesImportMesData_Samples;
+    else if (dynamic_cast<TQOMDB_Objects*>(Node) || dynamic_cast<TQOMDB_Database*>(Node))
+        Mode = TQMesImportMode::QMesImportGenData_NewObjects;
+    FMesImport->SetImportMode(Mode);
+    FMesImport->SetDatabase(FDatabase);
+    if (Mode == TQMesImportMode::QMesImport_Undefined) return false;
+    if (Mode != TQMesImportMode::QMesImportMesData_MesData) {
+        // Samples, new objects and updates of general data are refused with the text of a command not built.
+        QUARVO_LEAST_FORM("the sample and general-data modes of the measurement-data import window");
+        MsgDlg(MethodNotBuiltText(MIdent), JobCaption(), TMsgDlgType::mtInformation);
+        return false;
+    }
+    Node->DataEdit_Prepare();
+    const TQClass_MeasurementDescription* Description = FDatabase->MeasurementDescription();
+    if (!Description || Description->DataTypes()->Count() == 0) {
+        MsgDlg(GetText(5160), JobCaption(), TMsgDlgType::mtInformation);
+        return false;
+    }
+    Node->DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeAll);
+    const QString NoPoints = GetText(8889) + QLatin1Char('\n') + GetText(8890);
+    if (FDataEditNodeInfo->NodeInvTypes()->Count() == 0 || !PrepareMesPoints(*Node)) {
+        MsgDlg(NoPoints, JobCaption(), TMsgDlgType::mtInformation);
+        return false;
+    }
+    if (!FillDataTypeList()) {
+        MsgDlg(GetText(6137), JobCaption(), TMsgDlgType::mtInformation);
+        return false;
+    }
+    FUsesLinkStep = true;
+    if (auto* Point = dynamic_cast<TQOMDB_MesPoint*>(Node)) {
+        FMesImport->SetDestinationMesPoint(Point->INV_ID());
+        FUsesLinkStep = false;
+    }
+    if (!Node->PRJ_ID().isEmpty()) FMesImport->SetCurrentProjectID(Node->PRJ_ID());
+    SetStepButtons();
+    CreateHintsAndTags();
+    ShowStep(FMesImport->DataSource());
+    return true;
+}
+
+bool TMeth_Import_MeasurementData::PrepareMesPoints(TQOM_Elementar& ANode) {
+    TStringList Lines;
+    const TQClass_MESEditInvTypes& Types = *FDataEditNodeInfo->NodeInvTypes();
+    QStringList Seen;
+    for (int i = 0; i < Types.Count(); ++i) {
+        TStringList InvIDs;
+        TStringList Names;
+        ANode.MESEdit_GetInvIDList(*Types.Entry(i), InvIDs, Names);
+        for (int k = 0; k < Names.Count(); ++k) {
+            const QString Line = Names.Strings(k);
+            const QString Code = Line.section(QLatin1Char('\t'), 0, 0);
+            if (Code.isEmpty() || Seen.contains(Code)) continue;
+            Seen << Code;
+            FMesPointNames.insert(Code, Line.section(QLatin1Char('\t'), 1, 1));
+            Lines.Add(Line);
+        }
+    }
+    if (Lines.Count() == 0) return false;
+    FMesImport->MesPointLink()->SetupMesPoints(Lines);
+    return true;
+}
+
+void TMeth_Import_MeasurementData::AssignStartParams(TQ_Quarvo* Params) {
+    auto* List = dynamic_cast<TQClass_StringList*>(Params);
+    if (!List) return;
+    FMesEditParameters = List;
+    FMesImport->ParameterLink()->SetDataObjectTypeDesc(List->GetValue(QStringLiteral("DATATYPE")));
+    const QString ParentSample = List->GetValue(QStringLiteral("PARSMPID"));
+    if (!ParentSample.isEmpty()) FMesImport->PARSMPID = ParentSample.toInt();
+    LBMesEditDataType->SetCaption(List->GetValue(QStringLiteral("Name")));
+    LBMesEditDataType->show();
+    CBDataObjectType->hide();
+    if (FDatabase) FillDataTypeList();
+}
+
+void TMeth_Import_MeasurementData::SetStepButtons() {
+    TB_MesPointLink->setVisible(FUsesLinkStep);
+}
+
+// ---- steps
+
+void TMeth_Import_MeasurementData::FreeExecutePreview() {
+    delete FExecutePreview;
+    FExecutePreview = nullptr;
+}
+
+void TMeth_Import_MeasurementData::FreeGrids() {
+    delete FMesPointLinks;
+    FMesPointLinks = nullptr;
+    delete FParameterLinks;
+    FParameterLinks = nullptr;
+    FreeExecutePreview();
+}
+
+void TMeth_Import_MeasurementData::ShowStep(TQ_Quarvo* AStepObject) {
+    FreeGrids();
+    setWindowTitle(JobCaption());
+    if (AStepObject == FMesImport->DataSource()) {
+        SplittPanel->setCurrentWidget(PNDataSource);
+        Btn_DataSource->setChecked(true);
+        LBHelp->SetCaption(GetText(8935) + QLatin1Char(' ') + GetText(8938) + QLatin1Char(' ') + GetText(8936) +
+                           QLatin1Char(' ') + GetText(8937));
+    } else if (AStepObject == FMesImport->MesPointLink()) {
+        SplittPanel->setCurrentWidget(PNMesPointLink);
+        TB_MesPointLink->setChecked(true);
+        LBHelp->SetCaption(GetText(8886) + QLatin1Char(' ') + Format(GetText(8885), {GetText(2379), GetText(3141)}));
+        RefreshMesPointLinkStep(false);
+    } else if (AStepObject == FMesImport->ParameterLink()) {
+        SplittPanel->setCurrentWidget(PNParameterLink);
+        TB_ParameterLink->setChecked(true);
+        LBHelp->SetCaption(GetText(8891) + QLatin1Char(' ') + Format(GetText(8892), {GetText(6420), GetText(3141)}));
+        RefreshParameterLinkStep(false);
+    } else {
+        SplittPanel->setCurrentWidget(PNExecute);
+        TB_Execute->setChecked(true);
+        LBHelp->SetCaption(GetText(8971) + QLatin1Char(' ') + GetText(8972) + QLatin1Char(' ') + GetText(8975) +
+                           QLatin1Char(' ') + Format(GetText(8973), {GetText(8930)}));
+        ShowPreviewPage(false);
+        SetupExecuteOptions();
+    }
+}
+
+void TMeth_Import_MeasurementData::TB_ClassClick(TQuarvoSpeedButton* AButton) {
+    if (AButton == Btn_DataSource) {
+        if (SplittPanel->currentWidget() == PNDataSource && !FImportFilePreview->ImportHelper()->HasImportData())
+            FImportFilePreview->OpenFile();
+        else
+            ShowStep(FMesImport->DataSource());
+    } else if (AButton == TB_MesPointLink) {
+        ShowStep(FMesImport->MesPointLink());
+    } else if (AButton == TB_ParameterLink) {
+        ShowStep(FMesImport->ParameterLink());
+    } else {
+        ShowStep(FMesImport->Options());
+    }
+}
+
+// ---- data source
+
+void TMeth_Import_MeasurementData::DataSource_OnDataSourceChange() {
+    if (FInSetup) return;
+    TQuarvoImportHelper& Helper = *FImportFilePreview->ImportHelper();
+    FMesImport->DataSource()->SetFirstLineHeader(FImportFilePreview->FirstLineHeader());
+    FMesImport->DataSource()->SetTableName(Helper.SelectedTable());
+    {
+        ScopedValue Guard(FInSetup, true);
+        CBMesPointLinkField->clear();
+    }
+    TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
+    TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+    if (Helper.HasImportData()) {
+        TStringList Names;
+        Helper.GetSourceFieldNames(Names);
+        QStringList Sorted;
+        for (int i = 0; i < Names.Count(); ++i) Sorted << Names.Strings(i);
+        const TQClass_Table* Table = Helper.ImportData();
+        if (Points.LinkField().isEmpty() || Table->FindFieldIndex(Points.LinkField()) < 0)
+            Points.SetLinkField(Table->TableStructure()->GetFieldDefs()->FieldDef(0)->Field_Name());
+        {
+            ScopedValue Guard(FInSetup, true);
+            QStringList Items = Sorted;
+            Items.sort(Qt::CaseInsensitive);
+            CBMesPointLinkField->addItems(Items);
+            CBMesPointLinkField->setCurrentIndex(CBMesPointLinkField->findText(Points.LinkField()));
+        }
+        Points.SetupDataSourceItems(Table);
+        Params.DataSourceItems().Clear();
+        for (const QString& Name : Sorted) Params.DataSourceItems().Add(Name);
+        Params.CheckDataSourceUnits();
+    } else {
+        Points.DataSourceItems().Clear();
+        Params.DataSourceItems().Clear();
+    }
+    setWindowTitle(JobCaption() + QStringLiteral(": ") + FImportFilePreview->ImportFile());
+}
+
+void TMeth_Import_MeasurementData::DataSource_OnDateFormatChange() {
+    if (!FInSetup) FMesImport->DataSource()->SetDateFormat(FImportFilePreview->EditDateFormat()->text());
+}
+
+void TMeth_Import_MeasurementData::DataSource_OnAfterDeleteRecords() {
+    if (!FInSetup) FMesImport->MesPointLink()->SetupDataSourceItems(FImportFilePreview->ImportHelper()->ImportData());
+}
+
+// ---- link grids
+
+TQuarvoCxGrid* TMeth_Import_MeasurementData::NewLinkGrid(TQuarvoPanel* AParent, TQClass_Table* ATable,
+                                                         const QString& ASortField) {
+    auto* Grid = new TQuarvoCxGrid(AParent);
+    AParent->layout()->addWidget(Grid);
+    Grid->WithoutCustomization();
+    TQuarvoCxTableView* View = Grid->QuarvoRootLevelView();
+    View->Initialize(ATable, false);
+    if (View->GroupByBox()) View->GroupByBox()->hide();
+    const int SortColumn = ATable->FindFieldIndex(ASortField);
+    if (SortColumn >= 0) View->SortByColumn(SortColumn);
+    View->MainView()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Grid->show();
+    return Grid;
+}
+
+// ---- measuring-point link
+
+void TMeth_Import_MeasurementData::RefreshMesPointLinkStep(bool AKeepGrid) {
+    TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
+    FMesPointListDB->BeginUpdate();
+    FMesPointListDB->Clear();
+    FMesPointCodes.clear();
+    for (int i = 0; i < Points.INVIDs().Count(); ++i) {
+        const QString Code = Points.INVIDs().Strings(i);
+        if (Points.HasMesPointQuarvo(Code)) continue;
+        const QString Name = FMesPointNames.value(Code, Code);
+        if (!MatchesSearch(Name, EDMesPointDBSearch->text())) continue;
+        FMesPointCodes.emplace_back(FMesPointListDB->AddListBoxText(Name), Code);
+    }
+    FMesPointListDB->EndUpdate();
+    FMesPointListData->BeginUpdate();
+    FMesPointListData->Clear();
+    for (int i = 0; i < Points.DataSourceItems().Count(); ++i) {
+        const QString Value = Points.DataSourceItems().Strings(i);
+        if (Points.HasMesPointDataSource(Value) || !MatchesSearch(Value, EDMesPointDataSearch->text())) continue;
+        FMesPointListData->AddListBoxText(Value);
+    }
+    FMesPointListData->EndUpdate();
+    if (AKeepGrid && FMesPointLinks) {
+        FMesPointLinks->QuarvoRootLevelView()->DataChanged();
+    } else {
+        delete FMesPointLinks;
+        FMesPointLinks = NewLinkGrid(PNMesPointsLinks, Points.LinkItems(), QStringLiteral("$%MESPOINTLINK"));
+        FMesPointLinks->QGrid_OnCellDrawOptions = [this](TQuarvoCxTableView*, TQClass_Record* R, TQClass_FieldDef*, int,
+                                                         bool, TColor& Background, TColor& Text, QString&,
+                                                         TQuarvoCxFontStyles&) {
+            Text = clBlack;
+            if (R && !FMesImport->MesPointLink()->IsValidLink(R)) Background = clInvalidLink;
+        };
+        FMesPointLinks->QGrid_OnFocusedRecordChanged = [this](auto&&...) { UpdateMesPointButtons(); };
+    }
+    UpdateMesPointButtons();
+}
+
+void TMeth_Import_MeasurementData::UpdateMesPointButtons() {
+    const int Rows = FMesImport->MesPointLink()->LinkItems()->RecordCount();
+    BTMesPointDelete->setEnabled(FMesPointLinks && FMesPointLinks->FocusedQuarvoRecord());
+    BTMesPointDeleteAll->setEnabled(Rows > 0);
+    BTMesPointDeleteInvalid->setEnabled(Rows > 0);
+}
+
+void TMeth_Import_MeasurementData::MesPointLink_FieldChange() {
+    if (FInSetup) return;
+    TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
+    const QString Field = CBMesPointLinkField->currentText();
+    if (Field == Points.LinkField()) return;
+    Points.SetLinkField(Field);
+    if (FImportFilePreview->ImportHelper()->HasImportData())
+        Points.SetupDataSourceItems(FImportFilePreview->ImportHelper()->ImportData());
+    RefreshMesPointLinkStep(true);
+}
+
+void TMeth_Import_MeasurementData::MesPointLink_OnDblClick() {
+    const auto Selected = FMesPointListDB->SelectedNodes();
+    const QString Source = SelectedText(FMesPointListData);
+    if (Selected.empty() || Source.isEmpty()) return;
+    for (const auto& [Node, Code] : FMesPointCodes)
+        if (Node == Selected.front()) {
+            FMesImport->MesPointLink()->AddLink(Code, Source);
+            RefreshMesPointLinkStep(true);
+            return;
+        }
+}
+
+void TMeth_Import_MeasurementData::MesPointLink_Auto() {
+    if (FMesImport->MesPointLink()->AutoLink()) {
+        delete FMesPointLinks;
+        FMesPointLinks = nullptr;
+        RefreshMesPointLinkStep(false);
+    } else {
+        MsgDlgRes(8881, 8880, TMsgDlgType::mtInformation);
+    }
+}
+
+void TMeth_Import_MeasurementData::MesPointLink_Delete() {
+    if (!FMesPointLinks) return;
+    const int Index = FMesPointLinks->FocusedQuarvoRecordIndex();
+    if (Index < 0) return;
+    FMesImport->MesPointLink()->LinkItems()->DeleteRecord(Index);
+    RefreshMesPointLinkStep(true);
+}
+
+void TMeth_Import_MeasurementData::MesPointLink_DeleteAll() {
+    FMesImport->MesPointLink()->LinkItems()->ClearRecords();
+    RefreshMesPointLinkStep(true);
+}
+
+void TMeth_Import_MeasurementData::MesPointLink_DeleteInvalid() {
+    if (!FMesImport->MesPointLink()->DeleteInvalid()) MsgDlgRes(8887, 8883, TMsgDlgType::mtInformation);
+    RefreshMesPointLinkStep(true);
+}
+
+// ---- parameter link
+
+const TQClass_MeasurementDataType* TMeth_Import_MeasurementData::ChosenDataType() const {
+    if (!FDatabase || !FDatabase->MeasurementDescription()) return nullptr;
+    return FDatabase->MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(
+        FMesImport->ParameterLink()->DataObjectTypeDesc());
+}
+
+bool TMeth_Import_MeasurementData::FillDataTypeList() {
+    ScopedValue Guard(FInSetup, true);
+    CBDataObjectType->clear();
+    const TQClass_MeasurementDescription* Description = FDatabase->MeasurementDescription();
+    if (!Description) return false;
+    TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+    QStringList Descriptors;
+    if (FMesEditParameters) {
+        Descriptors << Params.DataObjectTypeDesc();
+    } else {
+        TStringList Possible;
+        Description->INVTYPES_AddPossibleDataTypes(*FDataEditNodeInfo->NodeInvTypes(), Possible);
+        for (int i = 0; i < Possible.Count(); ++i) Descriptors << Possible.Strings(i);
+    }
+    Descriptors.removeDuplicates();
+    std::vector<std::pair<QString, QString>> Entries;
+    for (const QString& Descriptor : Descriptors) {
+        const TQClass_MeasurementDataType* Type = Description->DATATYPE_COMPLEX_FindDataType(Descriptor);
+        if (!Type || !Type->INFO_CanImportData() || (!FMesEditParameters && !Type->INFO_IsRootDataType())) continue;
+        Entries.emplace_back(Type->DisplayName(), Type->Descriptor());
+    }
+    std::sort(Entries.begin(), Entries.end(),
+              [](const auto& A, const auto& B) { return QString::compare(A.first, B.first, Qt::CaseInsensitive) < 0; });
+    for (const auto& [Name, Descriptor] : Entries) CBDataObjectType->addItem(Name, Descriptor);
+    if (CBDataObjectType->count() == 0) return false;
+    int Index = -1;
+    for (int i = 0; i < CBDataObjectType->count(); ++i)
+        if (CBDataObjectType->itemData(i).toString().compare(Params.DataObjectTypeDesc(), Qt::CaseInsensitive) == 0)
+            Index = i;
+    if (Index < 0) {
+        Index = 0;
+        Params.SetDataObjectTypeDesc(CBDataObjectType->itemData(0).toString());
+    }
+    CBDataObjectType->setCurrentIndex(Index);
+    return true;
+}
+
+void TMeth_Import_MeasurementData::ParameterLink_DataObjectTypeChange() {
+    if (FInSetup || CBDataObjectType->currentIndex() < 0) return;
+    FMesImport->ParameterLink()->SetDataObjectTypeDesc(CBDataObjectType->currentData().toString());
+    FMesImport->ParameterLink()->CheckLinks();
+    RefreshParameterLinkStep(true);
+}
+
+void TMeth_Import_MeasurementData::RefreshParameterLinkStep(bool AKeepGrid) {
+    TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+    if (FDatabase) {
+        Params.SetupDataTypeFields(ChosenDataType(),
+                                   FMesImport->DataSource()->ImportFormat() == TQMesImportFormat::qmipfo_ldm);
+        Params.CheckLinks();
+        Params.CheckDataSourceUnits();
+    }
+    FParameterListDB->BeginUpdate();
+    FParameterListDB->Clear();
+    if (const TQClass_FieldDefs* Fields = Params.DataObjectTypeFields())
+        for (int i = 0; i < Fields->Count(); ++i) {
+            const TQClass_FieldDef* Field = Fields->FieldDef(i);
+            if (Params.HasDatabaseParameter(Field->Field_Name())) continue;
+            const QString Search = EDParameterSearch->text();
+            if (!MatchesSearch(Field->Field_Long(), Search) && !MatchesSearch(Field->Field_Name(), Search)) continue;
+            TQuarvoCxTreeListNode* Node = FParameterListDB->AddListBoxText(Field->Field_Long());
+            Node->SetTexts(1, Field->Field_Name());
+        }
+    FParameterListDB->EndUpdate();
+    FParameterListData->BeginUpdate();
+    FParameterListData->Clear();
+    for (int i = 0; i < Params.DataSourceItems().Count(); ++i) {
+        const QString Column = Params.DataSourceItems().Strings(i);
+        if (Params.HasParameterDataSource(Column) || !MatchesSearch(Column, EDParameterDataSearch->text())) continue;
+        FParameterListData->AddListBoxText(Column);
+    }
+    FParameterListData->EndUpdate();
+    if (AKeepGrid && FParameterLinks) {
+        FParameterLinks->QuarvoRootLevelView()->DataChanged();
+    } else {
+        delete FParameterLinks;
+        FParameterLinks = NewLinkGrid(PNParameterLinks, Params.LinkItems(), QStringLiteral("$%PARAMETERLINKLONG"));
+        FParameterLinks->QGrid_OnCellDrawOptions = [this](TQuarvoCxTableView*, TQClass_Record* R, TQClass_FieldDef* F,
+                                                          int, bool, TColor& Background, TColor& Text, QString&,
+                                                          TQuarvoCxFontStyles& Style) {
+            Text = clBlack;
+            if (!R) return;
+            const TQClass_QMesImportParameterLink& Links = *FMesImport->ParameterLink();
+            if (!Links.IsValidLink(R)) Background = clInvalidLink;
+            if (F && F->Field_Name() == QLatin1String("$%PARAMETERLINKFACTOR") && Links.ParameterUCSConvertable(R)) {
+                Text = clFactorGray;
+                Style.Include(TQuarvoCxFontStyle::fsItalic);
+            }
+        };
+        FParameterLinks->QGrid_OnFocusedRecordChanged = [this](auto&&...) { UpdateParameterButtons(); };
+    }
+    UpdateParameterButtons();
+}
+
+void TMeth_Import_MeasurementData::UpdateParameterButtons() {
+    const int Rows = FMesImport->ParameterLink()->LinkItems()->RecordCount();
+    BTParameterDelete->setEnabled(FParameterLinks && FParameterLinks->FocusedQuarvoRecord());
+    BTParameterDeleteAll->setEnabled(Rows > 0);
+    BTParameterDeleteInvalid->setEnabled(Rows > 0);
+}
+
+void TMeth_Import_MeasurementData::ParameterLink_OnDblClick() {
+    const auto Selected = FParameterListDB->SelectedNodes();
+    const QString Source = SelectedText(FParameterListData);
+    if (Selected.empty() || Source.isEmpty()) return;
+    TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+    const TQClass_FieldDefs* Fields = Params.DataObjectTypeFields();
+    if (!Fields) return;
+    const QString FieldName = Selected.front()->Texts(1);
+    for (int i = 0; i < Fields->Count(); ++i)
+        if (Fields->FieldDef(i)->Field_Name() == FieldName) {
+            const TQClass_FieldDef* Field = Fields->FieldDef(i);
+            Params.AddLink(Field, Source, Field->IsNumeric() ? QStringLiteral("1") : QString());
+            RefreshParameterLinkStep(true);
+            return;
+        }
+}
+
+void TMeth_Import_MeasurementData::ParameterLink_Auto() {
+    if (FMesImport->ParameterLink()->AutoLink()) {
+        delete FParameterLinks;
+        FParameterLinks = nullptr;
+        RefreshParameterLinkStep(false);
+    } else {
+        MsgDlgRes(8881, 8880, TMsgDlgType::mtInformation);
+    }
+}
+
+void TMeth_Import_MeasurementData::ParameterLink_Delete() {
+    if (!FParameterLinks) return;
+    const int Index = FParameterLinks->FocusedQuarvoRecordIndex();
+    if (Index < 0) return;
+    FMesImport->ParameterLink()->LinkItems()->DeleteRecord(Index);
+    RefreshParameterLinkStep(true);
+}
+
+void TMeth_Import_MeasurementData::ParameterLink_DeleteAll() {
+    FMesImport->ParameterLink()->LinkItems()->ClearRecords();
+    RefreshParameterLinkStep(true);
+}
+
+void TMeth_Import_MeasurementData::ParameterLink_DeleteInvalid() {
+    if (!FMesImport->ParameterLink()->DeleteInvalid()) MsgDlgRes(8887, 8883, TMsgDlgType::mtInformation);
+    RefreshParameterLinkStep(true);
+}
+
+// ---- execution
+
+void TMeth_Import_MeasurementData::ShowPreviewPage(bool AProtocol) {
+    PCExecute->setCurrentWidget(AProtocol ? static_cast<QWidget*>(MemoProtocol) : PNExecutePreview);
+}
+
+void TMeth_Import_MeasurementData::SetupExecuteOptions() {
+    {
+        ScopedValue Guard(FInSetup, true);
+        const TQClass_QMesImportOptionsRecords& Records = *FMesImport->Options()->Records();
+        CBAddRecords->setChecked(Records.AddRecords());
+        CBUpdateRecords->setChecked(Records.UpdateRecords());
+        CBSearchField->setCurrentIndex(Records.SearchBy() == TQMesImportRecordSearchBy::qmirsb_SmpDate ? 0 : 1);
+        switch (Records.UpdateType()) {
+        case TQMesImportRecordUpdateType::qmirup_Replace:
+            RBUpdateFull->setChecked(true);
+            break;
+        case TQMesImportRecordUpdateType::qmirup_Extend:
+            RBUpdatePart->setChecked(true);
+            break;
+        default:
+            RBIgnore->setChecked(true);
+            break;
+        }
+        CBOptionsDetailProtocol->setChecked(FMesImport->Options()->Validation()->DetailProtocol());
+        FOptionsValidationFrame->SetupEdits();
+    }
+    BuildPreview();
+}
+
+void TMeth_Import_MeasurementData::BuildPreview() {
+    LBBuildPreview->show();
+    BTCancelPreview->show();
+    ProgressCancelled = false;
+    FreeExecutePreview();
+    ProcessPendingMessages();
+    const auto Finish = [this] {
+        LBBuildPreview->hide();
+        LBBuildPreview->SetCaption(GetText(8919));
+        BTCancelPreview->hide();
+        ProgressCancelled = false;
+        UpdateExecuteControls();
+    };
+    try {
+        TQClass_Table* Table = FImportFilePreview->ImportHelper()->ImportData();
+        FMesImport->BuildDataTypeImportData(FDatabase, Table);
+        if (TQClass_Table* Preview = FMesImport->ImportData()) {
+            FExecutePreview = new TQuarvoCxGrid(PNExecutePreview);
+            FExecutePreview->hide();
+            PNExecutePreview->layout()->addWidget(FExecutePreview);
+            FExecutePreview->WithoutCustomization();
+            FExecutePreview->QGrid_OnCellDrawOptions = [this](TQuarvoCxTableView*, TQClass_Record* R, TQClass_FieldDef*,
+                                                              int Field, bool, TColor& Background, TColor& Text,
+                                                              QString&, TQuarvoCxFontStyles&) {
+                Execute_OnCellDrawOptions(R, Field, Background, Text);
+            };
+            FExecutePreview->QGrid_OnCellHint = [this](TQuarvoCxTableView*, TQClass_Record* R, int Field,
+                                                       QString& Hint) { Hint = Execute_CellHint(R, Field); };
+            TQuarvoCxTableView* View = FExecutePreview->QuarvoRootLevelView();
+            View->SetHandleExtMesValComments(true);
+            View->Initialize(Preview, false);
+            View->SetHeaderUnits(true);
+            if (View->GroupByBox()) View->GroupByBox()->hide();
+            const TQClass_FieldDefs& Fields = *Preview->TableStructure()->GetFieldDefs();
+            static const QStringList Hidden = {
+                QStringLiteral("PRJ_ID"),   QStringLiteral("LOCID"),      QStringLiteral("RECID"),
+                QStringLiteral("INVIDMI"),  QStringLiteral("INVTYPE"),    QStringLiteral("SMPID"),
+                QStringLiteral("PARSMPID"), QStringLiteral("QUARVOGUID"), MesImportWriteStateField,
+                MesImportValidStateField,   MesImportUpdateStateField};
+            const TQClass_MeasurementDataType* Type = ChosenDataType();
+            const TQClass_FieldDefs* Parameters = FMesImport->ParameterLink()->DataObjectTypeFields();
+            for (int i = 0; i < Fields.Count(); ++i) {
+                const TQClass_FieldDef& Field = *Fields.FieldDef(i);
+                const QString Name = Field.Field_Name();
+                bool Visible = !Hidden.contains(Name) && !Name.startsWith(QLatin1Char('#'));
+                if (Type && Name == QLatin1String("SMPNAME") &&
+                    (Type->Option_WithoutName() || Type->INFO_IsGeotechnical()))
+                    Visible = false;
+                if (Type && Name == QLatin1String("SMPDATE") && Type->Option_WithoutDateTime()) Visible = false;
+                const bool Parameter = Parameters && Parameters->FindFieldIndex(Name) >= 0 &&
+                                       Name != QLatin1String("SMPDATE") && Name != QLatin1String("SMPNAME");
+                if (Visible && Parameter && !CBShowAllParams->isChecked()) Visible = Field.ValueCount == 1;
+                View->SetColumnVisible(Name, Visible);
+            }
+            if (Fields.Count() < 100)
+                View->MainView()->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+            Execute_CBPreviewFilterChange();
+            FExecutePreview->show();
+        }
+        LBCountNew->SetCaption(GetText(8926) + QStringLiteral(": ") + QString::number(FMesImport->CountNewRecords));
+        LBCountUpdate->SetCaption(GetText(8927) + QStringLiteral(": ") +
+                                  QString::number(FMesImport->CountUpdateRecords));
+        LBCountKeep->SetCaption(GetText(8928) + QStringLiteral(": ") + QString::number(FMesImport->CountKeepRecords));
+        LBCountNoImport->SetCaption(GetText(8925) + QStringLiteral(": ") +
+                                    QString::number(FMesImport->CountNoImportRecords));
+    } catch (...) {
+        Finish();
+        throw;
+    }
+    Finish();
+}
+
+void TMeth_Import_MeasurementData::UpdateExecuteControls() {
+    const bool Protocol = PCExecute->currentWidget() == MemoProtocol;
+    CBAddRecords->setEnabled(!Protocol && !IsGenDataImport());
+    CBUpdateRecords->setEnabled(!Protocol && !IsGenDataImport() && !IsSampleImport());
+    const TQClass_QMesImportOptionsRecords& Records = *FMesImport->Options()->Records();
+    LBEL_Override->setText(GetText(Records.UpdateType() == TQMesImportRecordUpdateType::qmirup_Extend ? 8914 : 8913));
+    LBEL_Override->setEnabled(Records.UpdateRecords());
+    for (QWidget* W :
+         std::initializer_list<QWidget*>{LBSearchField, CBSearchField, RBUpdateFull, RBUpdatePart, RBIgnore})
+        W->setEnabled(Records.UpdateRecords() && !Protocol);
+    CBOptionsDetailProtocol->setEnabled(!Protocol);
+    CBOptionsDetailProtocol->setVisible(!IsSampleImport());
+    BTSaveProtocol->setEnabled(Protocol);
+    const TQClass_MeasurementDataType* Type = ChosenDataType();
+    FOptionsValidationFrame->SetState(Protocol, Type && Type->Option_WithDateTime(), Type && Type->Option_WithName(),
+                                      Type && Type->Option_RecordChangeProtocol());
+    for (QWidget* W : std::initializer_list<QWidget*>{LBCountNew, LBCountUpdate, LBCountKeep, LBCountNoImport,
+                                                      BTProtokoll, BTExecuteNow})
+        W->setEnabled(!Protocol);
+}
+
+void TMeth_Import_MeasurementData::Execute_CBPreviewFilterChange() {
+    if (!FExecutePreview) return;
+    TQuarvoCxTableView* View = FExecutePreview->QuarvoRootLevelView();
+    const int Entry = CBPreviewFilter->currentIndex();
+    View->ClearFilter();
+    if (Entry <= 0 || Entry >= int(std::size(QMesImportRecStateFilters))) return;
+    const TQMesImportRecStateFilter& Filter = QMesImportRecStateFilters[Entry];
+    View->SetFilter(QLatin1String(Filter.FieldName), TQuarvoCxFilterOperator::fo_Equal, QString::number(Filter.Code),
+                    GetText(Filter.LongText));
+}
+
+void TMeth_Import_MeasurementData::Execute_OnCellDrawOptions(TQClass_Record* ARecord, int AFieldIndex,
+                                                             TColor& ABackground, TColor& AText) const {
+    ABackground = clWhite;
+    AText = clGrayText;
+    const auto* Info =
+        ARecord ? dynamic_cast<const TQClass_QMesImportRecordInfo*>(ARecord->RecordClassData()) : nullptr;
+    if (!Info) return;
+    switch (Info->RecordState()) {
+    case TQMesImportRecordState::qmirs_NotPlausible:
+        ABackground = clNotPlausible;
+        AText = clWhite;
+        break;
+    case TQMesImportRecordState::qmirs_NewImport:
+    case TQMesImportRecordState::qmirs_UpdateImport: {
+        const TQClass_Table* Preview = FMesImport->ImportData();
+        const TQClass_FieldDef* Field =
+            Preview && AFieldIndex >= 0 ? Preview->TableStructure()->GetFieldDefs()->FieldDef(AFieldIndex) : nullptr;
+        Info->GetCellDrawInfo(AFieldIndex, Field && Field->ValueCount > 0, ABackground, AText);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+QString TMeth_Import_MeasurementData::Execute_CellHint(TQClass_Record* ARecord, int AFieldIndex) const {
+    const auto* Info =
+        ARecord ? dynamic_cast<const TQClass_QMesImportRecordInfo*>(ARecord->RecordClassData()) : nullptr;
+    if (!Info) return QString();
+    if (!Info->IsImporting())
+        return Info->GetRecordStateText(FMesImport->Options()->Records()->UpdateRecords(), IsGenDataImport());
+    if (const TQClass_QMesImportRecordValueInfo* Value = Info->ValueInfos()->FindValueInfo(AFieldIndex)) {
+        const QString Hint = Value->GetCellHint();
+        if (!Hint.isEmpty()) return Hint;
+    }
+    if (Info->RecordState() == TQMesImportRecordState::qmirs_NewImport) return GetText(8949);
+    return GetText(Info->ValueInfos()->HasUpdateState(TQMesImportValueUpdateState::qmius_Update) ? 8950 : 8957);
+}
+
+void TMeth_Import_MeasurementData::Execute_ProtocolClick() {
+    FMesImport->ProtocolPreview(FImportFilePreview->ImportHelper()->ImportData());
+    TPTO_Protokoll Protocol;
+    for (int i = 0; i < FMesImport->ImportProtocol().Count(); ++i)
+        Protocol.Add(FMesImport->ImportProtocol().Strings(i));
+    Protocol.Show(JobCaption(), GetText(6634));
+}
+
+void TMeth_Import_MeasurementData::Execute_ExecuteNowClick() {
+    if (FMesImport->CountNewRecords + FMesImport->CountUpdateRecords == 0) {
+        MsgDlg(GetText(8931), JobCaption(), TMsgDlgType::mtInformation);
+        return;
+    }
+    if (MsgDlgButtons(GetText(8932) + QStringLiteral("\n\n") + GetText(5839), JobCaption(),
+                      TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
+                      TMsgDlgType::mtConfirmation) != mrYes)
+        return;
+    QString Closing;
+    try {
+        FreeExecutePreview();
+        ProcessPendingMessages();
+        const bool Completed = FMesImport->ExecuteDataTypeImportData(FImportFilePreview->ImportHelper()->ImportData());
+        Closing = GetText(Completed ? 8954 : 8955);
+        QStringList Lines;
+        for (int i = 0; i < FMesImport->ImportProtocol().Count(); ++i) Lines << FMesImport->ImportProtocol().Strings(i);
+        MemoProtocol->setPlainText(Lines.join(QLatin1Char('\n')));
+        ShowPreviewPage(true);
+        UpdateExecuteControls();
+        if (!FMesEditParameters && QuarvoMethods && QuarvoMethods->FindMethodForm(TMethodIdent::CWT_MESEditor))
+            Closing += QStringLiteral("\n\n") + Format(GetText(8968), {GetText(6200), GetText(6210)});
+        MsgDlg(Closing, JobCaption(), TMsgDlgType::mtInformation);
+        ObjDataChanged();
+        if (FMesEditParameters) FMesEditParameters->SetValue(QStringLiteral("EXECUTE"), QStringLiteral("1"));
+    } catch (...) {
+        ShowPreviewPage(false);
+        BuildPreview();
+        throw;
+    }
+}
+
+void TMeth_Import_MeasurementData::Execute_SaveProtocolClick() {
+    TEIO_SaveName Dialog;
+    Dialog.Filters.Add(GetText(3736));
+    Dialog.UpdateDefaultExt();
+    if (!Dialog.Execute(this)) return;
+    QFile File(Dialog.FileName);
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EQuarvoError::CreateResFmt(1044, {Dialog.FileName});
+    File.write(MemoProtocol->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8());
+}
+
+// ---- configuration files
+
+void TMeth_Import_MeasurementData::BTSaveConfigClick() {
+    TEIO_SaveName Dialog;
+    Dialog.Filters.Add(GetText(8893));
+    Dialog.UpdateDefaultExt();
+    if (Dialog.Execute(this)) SaveConfiguration(Dialog.FileName);
+}
+
+void TMeth_Import_MeasurementData::SaveConfiguration(const QString& AFileName) {
+    FMesImport->SaveQuarvoClassToFile(AFileName);
+}
+
+void TMeth_Import_MeasurementData::BTLoadConfigClick() {
+    TEIO_OpenName Dialog;
+    Dialog.Filters.Add(GetText(8893));
+    if (Dialog.Execute(this)) LoadConfiguration(Dialog.FileName);
+}
+
+void TMeth_Import_MeasurementData::LoadConfiguration(const QString& AFileName) {
+    if (QFileInfo(AFileName).suffix().compare(QLatin1String("INI"), Qt::CaseInsensitive) == 0) {
+        PrepareFromParams(AFileName);
+        return;
+    }
+    auto Loaded = CreateRoot<TQClass_QMesImport>();
+    Loaded->LoadQuarvoClassFromFile(AFileName, true);
+    if (!ExecuteLoadConfigDialog(*Loaded)) return;
+    const TQMesImportLoadConfigs Parts = Loaded->LoadConfigs;
+    const bool TakeSource = Parts.Contains(TQMesImportLoadConfig::qmilcfg_DataSource);
+    const bool TakePoints = Parts.Contains(TQMesImportLoadConfig::qmilcfg_MesPointLinks);
+    const bool TakeParams = Parts.Contains(TQMesImportLoadConfig::qmilcfg_ParameterLinks);
+    TQuarvoImportHelper& Helper = *FImportFilePreview->ImportHelper();
+    {
+        ScopedValue Guard(FInSetup, true);
+        if (TakeSource) {
+            ScopedValue PreviewGuard(FImportFilePreview->FInSetup, true);
+            TQClass_QMesImportDataSource& Source = *FMesImport->DataSource();
+            Source.AssignClass(Loaded->DataSource());
+            FImportFilePreview->SetFirstLineHeader(Source.FirstLineHeader());
+            FImportFilePreview->EditDateFormat()->setText(Source.DateFormat());
+            const int Entry = FImportFilePreview->TableListDropDown()->findText(Source.TableName());
+            if (Entry >= 0) FImportFilePreview->TableListDropDown()->setCurrentIndex(Entry);
+        }
+        if (TakePoints) {
+            TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
+            Points.LinkItems()->AssignClass(Loaded->MesPointLink()->LinkItems());
+            Points.SetLinkField(Loaded->MesPointLink()->LinkField());
+            Points.SetGenDataField(Loaded->MesPointLink()->GenDataField());
+            Points.SetupColumnWidths();
+            CBMesPointLinkField->setCurrentIndex(CBMesPointLinkField->findText(Points.LinkField()));
+            if (Helper.HasImportData()) Points.SetupDataSourceItems(Helper.ImportData());
+        }
+        if (TakeParams) {
+            TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+            Params.SetDataObjectTypeDesc(Loaded->ParameterLink()->DataObjectTypeDesc());
+            Params.LinkItems()->AssignClass(Loaded->ParameterLink()->LinkItems());
+            Params.CheckDataSourceUnits();
+            if (IsMesDataImport()) {
+                const int Entry = CBDataObjectType->findData(Params.DataObjectTypeDesc());
+                if (Entry >= 0) CBDataObjectType->setCurrentIndex(Entry);
+            }
+        }
+        if (Parts.Contains(TQMesImportLoadConfig::qmilcfg_Options)) {
+            FMesImport->Options()->AssignClass(Loaded->Options());
+            if (IsSampleImport()) {
+                FMesImport->Options()->Records()->SetAddRecords(true);
+                FMesImport->Options()->Records()->SetUpdateRecords(false);
+            }
+        }
+    }
+    if (TakeSource) FImportFilePreview->RefreshPreview();
+    QWidget* Current = SplittPanel->currentWidget();
+    if (TakePoints && Current == PNMesPointLink) RefreshMesPointLinkStep(false);
+    if (TakeParams && Current == PNParameterLink) RefreshParameterLinkStep(false);
+    if (Current == PNExecute) {
+        ShowPreviewPage(false);
+        SetupExecuteOptions();
+    }
+}
+
+void TMeth_Import_MeasurementData::PrepareFromParams(const QString& AFileName) {
+    QFile File(AFileName);
+    if (!File.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {AFileName});
+    const QString Text = QString::fromUtf8(File.readAll());
+    TStringList Errors;
+    TQClass_Database* Database = FDatabase;
+    FMesImport->InitializeFromParams(Database, Text, Errors);
+    if (Errors.Count() > 0) {
+        QStringList Lines;
+        for (int i = 0; i < Errors.Count(); ++i) Lines << Errors.Strings(i);
+        MsgDlg(Lines.join(QLatin1Char('\n')), JobCaption(), TMsgDlgType::mtError);
+        return;
+    }
+    FDatabase = Database;
+    FImportFilePreview->SetImportFile(FMesImport->ParamsImportFile());
+    FImportFilePreview->SetImportTable(FMesImport->ParamsImportTable());
+    FillDataTypeList();
+}
+
+void RegisterMeasurementImportWindowClass() {
+    RegisterMethodWindowClass(
+        QStringLiteral("TMeth_Import_MeasurementData"),
+        [](QWidget* AOwner) -> TQuarvoMethodForm* { return new TMeth_Import_MeasurementData(AOwner); });
+}
+
+} // namespace quarvo

@@ -1,0 +1,228 @@
+// The measurement-data import window (commands 150 "MESIMPORT" and 51 "OBJECTIMPORT"): a modal command window that
+// edits one import job (TQClass_QMesImport) in four steps, data source, measuring-point link, parameter link and
+// execution, and runs it. The window never writes to the database itself: the job builds the preview and executes
+// it. The node decides the import mode; a node the window cannot serve is refused with its message and the window
+// does not open. Closing the window never imports.
+//
+// Configurations are written to and read from "*.icf" files (the whole job in the class stream); a file with the
+// extension ".INI" in any case is a parameter file handed to the job's InitializeFromParams.
+#pragma once
+
+#include "exchange/import/TQClass_QMesImport.h"
+#include "shell/Q3BForm.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QStackedWidget;
+
+namespace quarvo {
+
+class TQClass_DataEditNodeInfo;
+class TQClass_Database;
+class TQClass_MeasurementDataType;
+class TQClass_StringList;
+class TQuarvoButton;
+class TQFRM_QMesImportOptionsValidation;
+class TQuarvoCBDropDownList;
+class TQuarvoCheckBox;
+class TQuarvoCxGrid;
+class TQuarvoCxTableView;
+class TQuarvoCxTreeList;
+class TQuarvoCxTreeListNode;
+class TQuarvoEdit;
+class TQuarvoImportFilePreview;
+class TQuarvoLabel;
+class TQuarvoMemo;
+class TQuarvoPanel;
+class TQuarvoRadioButton;
+class TQuarvoSpeedButton;
+
+class TMeth_Import_MeasurementData : public TQuarvoMethodForm {
+    Q_OBJECT
+public:
+    explicit TMeth_Import_MeasurementData(QWidget* AOwner = nullptr);
+    ~TMeth_Import_MeasurementData() override;
+
+    void InitMethodForm() override;
+    void DoneMethodForm() override;
+    // The node decides the mode; false (after the refusal's message) keeps the window closed.
+    bool PrepareNode() override;
+    // A TQClass_StringList from the measurement-data editor: "DATATYPE", "PARSMPID" and "Name".
+    void AssignStartParams(TQ_Quarvo* Params) override;
+    void CreateHintsAndTags() override;
+    int GetHelpID() override;
+
+    TQClass_QMesImport& MesImport() const { return *FMesImport; }
+    bool IsMesDataImport() const;
+    bool IsSampleImport() const;
+    bool IsGenDataImport() const;
+
+    // ---- steps: the job object the step edits, DataSource() .. Options()
+    void ShowStep(TQ_Quarvo* AStepObject);
+    void TB_ClassClick(TQuarvoSpeedButton* AButton);
+    void BTLoadConfigClick();
+    void BTSaveConfigClick();
+    // A configuration file read into a new job and the chosen parts copied; ".INI" files go to PrepareFromParams.
+    void LoadConfiguration(const QString& AFileName);
+    void SaveConfiguration(const QString& AFileName);
+    void PrepareFromParams(const QString& AFileName);
+
+    // ---- data source
+    void DataSource_OnDataSourceChange();
+    void DataSource_OnDateFormatChange();
+    void DataSource_OnAfterDeleteRecords();
+
+    // ---- measuring-point link
+    void RefreshMesPointLinkStep(bool AKeepGrid);
+    void MesPointLink_FieldChange();
+    void MesPointLink_OnDblClick();
+    void MesPointLink_Auto();
+    void MesPointLink_Delete();
+    void MesPointLink_DeleteAll();
+    void MesPointLink_DeleteInvalid();
+
+    // ---- parameter link
+    bool FillDataTypeList();
+    void RefreshParameterLinkStep(bool AKeepGrid);
+    void ParameterLink_DataObjectTypeChange();
+    void ParameterLink_OnDblClick();
+    void ParameterLink_Auto();
+    void ParameterLink_Delete();
+    void ParameterLink_DeleteAll();
+    void ParameterLink_DeleteInvalid();
+
+    // ---- execution
+    void SetupExecuteOptions();
+    void BuildPreview();
+    void UpdateExecuteControls();
+    void Execute_CBPreviewFilterChange();
+    void Execute_ExecuteNowClick();
+    void Execute_ProtocolClick();
+    void Execute_SaveProtocolClick();
+    // The preview cell's colours: white and grey text by default, the record info's colours for importing rows.
+    void Execute_OnCellDrawOptions(TQClass_Record* ARecord, int AFieldIndex, TColor& ABackground, TColor& AText) const;
+    QString Execute_CellHint(TQClass_Record* ARecord, int AFieldIndex) const;
+
+    // ---- controls (named as in the other import windows)
+    QLabel* ImageMethod = nullptr;
+    TQuarvoPanel* PNTop = nullptr;
+    TQuarvoSpeedButton* Btn_DataSource = nullptr;
+    TQuarvoSpeedButton* TB_MesPointLink = nullptr;
+    TQuarvoSpeedButton* TB_ParameterLink = nullptr;
+    TQuarvoSpeedButton* TB_Execute = nullptr;
+    TQuarvoLabel* LBHelp = nullptr;
+    QStackedWidget* SplittPanel = nullptr;
+    TQuarvoPanel* PNDataSource = nullptr;
+    TQuarvoPanel* PNMesPointLink = nullptr;
+    TQuarvoPanel* PNParameterLink = nullptr;
+    TQuarvoPanel* PNExecute = nullptr;
+    TQuarvoPanel* PNBottom = nullptr;
+    TQuarvoButton* BTLoadConfig = nullptr;
+    TQuarvoButton* BTSaveConfig = nullptr;
+    TQuarvoButton* ButtonHelp = nullptr;
+    TQuarvoButton* ButtonCancel = nullptr;
+
+    TQuarvoImportFilePreview* FImportFilePreview = nullptr;
+
+    TQuarvoLabel* LBMesPointListDB = nullptr;
+    TQuarvoButton* BTMesPointAuto = nullptr;
+    TQuarvoCxTreeList* FMesPointListDB = nullptr;
+    TQuarvoLabel* LBMesPointListData = nullptr;
+    TQuarvoCBDropDownList* CBMesPointLinkField = nullptr;
+    TQuarvoCxTreeList* FMesPointListData = nullptr;
+    TQuarvoLabel* LBMesPointLinks = nullptr;
+    TQuarvoButton* BTMesPointDelete = nullptr;
+    TQuarvoButton* BTMesPointDeleteAll = nullptr;
+    TQuarvoPanel* PNMesPointsLinks = nullptr;
+    TQuarvoCxGrid* FMesPointLinks = nullptr;
+    TQuarvoEdit* EDMesPointDBSearch = nullptr;
+    TQuarvoEdit* EDMesPointDataSearch = nullptr;
+    TQuarvoSpeedButton* BTMesPointDeleteInvalid = nullptr;
+
+    TQuarvoLabel* LBParameterDB = nullptr;
+    TQuarvoCBDropDownList* CBDataObjectType = nullptr;
+    TQuarvoLabel* LBMesEditDataType = nullptr;
+    TQuarvoCxTreeList* FParameterListDB = nullptr;
+    TQuarvoLabel* LBParameterDataSource = nullptr;
+    TQuarvoButton* BTParameterAuto = nullptr;
+    TQuarvoCxTreeList* FParameterListData = nullptr;
+    TQuarvoLabel* LBParameterLinks = nullptr;
+    TQuarvoButton* BTParameterDelete = nullptr;
+    TQuarvoButton* BTParameterDeleteAll = nullptr;
+    TQuarvoPanel* PNParameterLinks = nullptr;
+    TQuarvoCxGrid* FParameterLinks = nullptr;
+    TQuarvoEdit* EDParameterSearch = nullptr;
+    TQuarvoEdit* EDParameterDataSearch = nullptr;
+    TQuarvoSpeedButton* BTParameterDeleteInvalid = nullptr;
+
+    TQuarvoCheckBox* CBAddRecords = nullptr;
+    TQuarvoCheckBox* CBUpdateRecords = nullptr;
+    TQuarvoLabel* LBSearchField = nullptr;
+    TQuarvoCBDropDownList* CBSearchField = nullptr;
+    TQuarvoRadioButton* RBUpdateFull = nullptr;
+    TQuarvoRadioButton* RBUpdatePart = nullptr;
+    TQuarvoRadioButton* RBIgnore = nullptr;
+    TQuarvoCheckBox* CBOptionsDetailProtocol = nullptr;
+    TQuarvoButton* BTSaveProtocol = nullptr;
+    TQuarvoCheckBox* CBShowAllParams = nullptr;
+    TQuarvoPanel* pan_OptionsValidation = nullptr;
+    TQFRM_QMesImportOptionsValidation* FOptionsValidationFrame = nullptr;
+    TQuarvoCheckBox* CBShowLegend = nullptr;
+    TQuarvoPanel* PNLegend = nullptr;
+    // The text of the violet swatch, which follows the update type.
+    QLabel* LBEL_Override = nullptr;
+    TQuarvoCBDropDownList* CBPreviewFilter = nullptr;
+    TQuarvoLabel* LBCountNew = nullptr;
+    TQuarvoLabel* LBCountUpdate = nullptr;
+    TQuarvoLabel* LBCountKeep = nullptr;
+    TQuarvoLabel* LBCountNoImport = nullptr;
+    TQuarvoLabel* LBBuildPreview = nullptr;
+    TQuarvoButton* BTCancelPreview = nullptr;
+    TQuarvoButton* BTProtokoll = nullptr;
+    TQuarvoButton* BTExecuteNow = nullptr;
+    QStackedWidget* PCExecute = nullptr;
+    TQuarvoPanel* PNExecutePreview = nullptr;
+    TQuarvoMemo* MemoProtocol = nullptr;
+    TQuarvoCxGrid* FExecutePreview = nullptr;
+
+private:
+    void BuildLayout();
+    QWidget* BuildMesPointStep();
+    QWidget* BuildParameterStep();
+    QWidget* BuildExecuteStep();
+    void SetStepButtons();
+    void SetModeCaptions();
+    QString JobCaption() const;
+    bool PrepareMesPoints(TQOM_Elementar& ANode);
+    const TQClass_MeasurementDataType* ChosenDataType() const;
+    void FreeGrids();
+    void FreeExecutePreview();
+    TQuarvoCxGrid* NewLinkGrid(TQuarvoPanel* AParent, TQClass_Table* ATable, const QString& ASortField);
+    void UpdateMesPointButtons();
+    void UpdateParameterButtons();
+    void ShowPreviewPage(bool AProtocol);
+
+    TQClass_Database* FDatabase = nullptr;
+    bool FInSetup = false;
+    bool FInHelpGenDataImport = false;
+    bool FUsesLinkStep = true;
+    std::unique_ptr<TQClass_QMesImport> FMesImport;
+    std::unique_ptr<TQClass_DataEditNodeInfo> FDataEditNodeInfo;
+    TQClass_StringList* FMesEditParameters = nullptr;
+    // The codes behind the rows of the measuring-point list.
+    std::vector<std::pair<TQuarvoCxTreeListNode*, QString>> FMesPointCodes;
+    // The names of the node's measuring points by code.
+    QHash<QString, QString> FMesPointNames;
+};
+
+// The MIME type of an entry dragged between the lists of a link step; its data names the list it comes from.
+inline const QString ImportLinkMimeType = QStringLiteral("application/x-quarvo-import-link");
+
+void RegisterMeasurementImportWindowClass();
+
+} // namespace quarvo

@@ -1,0 +1,380 @@
+// The measurement-data import window on the real main window: opened at the filter query of two points, it reads a
+// text file of five rows, links the points and the parameters automatically, shows the preview with its counters,
+// colours and filter, and imports. The modal window is driven from inside its own modal run.
+#include "editors/measurement/MesEditorFixture.h"
+
+#include "support/PropertiesDialogRunner.h"
+
+#include "database/TQDOBASDatabase.h"
+#include "exchange/import/DLG_QMesImport_LoadConfig.h"
+#include "exchange/import/QuarvoImportFilePreview.h"
+#include "exchange/import/QuarvoImportHelper.h"
+#include "exchange/import/TMeth_Import_MeasurementData.h"
+#include "exchange/import/TQClass_MesImportOptions.h"
+#include "exchange/import/TQClass_QMesImportLinks.h"
+#include "platform/Format.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+namespace quarvo::test {
+namespace {
+
+template <class Base> class MesImportWindowFixtureOn : public MesEditorFixtureOn<Base> {
+protected:
+    void SetUp() override {
+        MesEditorFixtureOn<Base>::SetUp();
+        if (this->HasFatalFailure() || this->IsSkipped()) return;
+        this->AddFilterWell();
+    }
+
+    // The window opened by the command at the node, handed to ADrive while it runs; messages are answered Yes and
+    // recorded in Messages.
+    void RunWindow(TQOM_Elementar& ANode, const std::function<void(TMeth_Import_MeasurementData&)>& ADrive) {
+        Opened = false;
+        ExecModalHandler = [this, ADrive](QDialog& D) {
+            if (auto* Window = qobject_cast<TMeth_Import_MeasurementData*>(&D)) {
+                Opened = true;
+                Window->show();
+                QCoreApplication::processEvents();
+                ADrive(*Window);
+                Window->hide();
+                return int(mrCancel);
+            }
+            Messages << MessageRecord(D);
+            return int(mrYes);
+        };
+        this->StartAt(ANode, TMethodIdent::CWT_ImportMeasurementData);
+    }
+
+    QString WriteFile(const QString& AName, const QByteArray& AText) {
+        const QString Path = Folder.filePath(AName);
+        QFile File(Path);
+        if (!File.open(QIODevice::WriteOnly)) throw Exception(Path);
+        File.write(AText);
+        return Path;
+    }
+
+    int CountRegister() {
+        TQDOBASDatabase& Db = this->Database().Connection();
+        QSqlQuery Query(Db.QDO_SqlDatabase());
+        if (!Query.exec(QStringLiteral("SELECT COUNT(*) FROM ") +
+                        Db.QDO_GetSchemaTabName(Db.QDO_GetPrefixTabName(QStringLiteral("MES_MESREG"))) +
+                        QStringLiteral(" WHERE DAT_TYPE = 'GWL'")) ||
+            !Query.next())
+            throw Exception(Query.lastError().text());
+        return Query.value(0).toInt();
+    }
+
+    // The colour at the centre of the cell of the preview grid.
+    static QColor CellCentre(TQuarvoCxTableView& AView, int ARow, const QString& AField) {
+        QTableView* Table = AView.MainView();
+        const QModelIndex Index = Table->model()->index(ARow, AView.ColumnByFieldName(AField));
+        const QRect Cell = Table->visualRect(Index);
+        const QImage Picture = Table->viewport()->grab().toImage();
+        return Picture.pixelColor(Cell.center());
+    }
+
+    QTemporaryDir Folder;
+    QStringList Messages;
+    bool Opened = false;
+};
+
+using MesImportWindowTest = MesImportWindowFixtureOn<EditorTest>;
+// The same on the database system of the test parameter.
+class MesImportWindowServerTest : public MesImportWindowFixtureOn<ServerEditorTest> {};
+
+// The first point written in lower case links by its key; the second matches its stored record of 3 April by
+// the sample date; F9 has no point; the last row has no values.
+QByteArray FiveRows(const QStringList& APoints) {
+    const QByteArray A = APoints[0].toLower().toUtf8();
+    const QByteArray B = APoints[1].toUtf8();
+    return "WELL;SMPDATE;DEPTHW;LEVELW\r\n" + A + ";01.05.2025;1,5;10,5\r\n" + B + ";03.04.2025 06:00;3,75;9\r\n" + B +
+           ";02.05.2025;4;8\r\nF9;01.05.2025;1;1\r\n" + A + ";03.05.2025;;\r\n";
+}
+
+TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImported) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    ASSERT_EQ(CountRegister(), 3);
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        EXPECT_EQ(W.windowTitle(), GetText(7125));
+        EXPECT_FALSE(W.TB_MesPointLink->isHidden());
+        // a link column that the table lacks gives way to its first column
+        W.MesImport().MesPointLink()->SetLinkField(QStringLiteral("POINT"));
+        W.FImportFilePreview->SetImportFile(File);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkField(), QStringLiteral("WELL"));
+        EXPECT_EQ(W.CBMesPointLinkField->currentText(), QStringLiteral("WELL"));
+        EXPECT_TRUE(W.windowTitle().endsWith(File)) << W.windowTitle().toStdString();
+
+        W.TB_MesPointLink->click();
+        EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNMesPointLink);
+        W.BTMesPointAuto->click();
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 2);
+        EXPECT_EQ(W.MesImport().MesPointLink()->GetINVID(Filters[0].toLower()), Filters[0]);
+        EXPECT_EQ(W.MesImport().MesPointLink()->GetINVID(Filters[1]), Filters[1]);
+        // only the unknown well stays free
+        ASSERT_EQ(W.FMesPointListData->Root()->Count(), 1);
+        EXPECT_EQ(W.FMesPointListData->Root()->Items(0)->Texts(0), QStringLiteral("F9"));
+
+        W.TB_ParameterLink->click();
+        const int Gwl = W.CBDataObjectType->findData(QStringLiteral("GWL"));
+        ASSERT_GE(Gwl, 0);
+        W.CBDataObjectType->setCurrentIndex(Gwl);
+        W.BTParameterAuto->click();
+        const TQClass_QMesImportParameterLink& Params = *W.MesImport().ParameterLink();
+        EXPECT_TRUE(Params.HasDatabaseParameter(QStringLiteral("DEPTHW")));
+        EXPECT_TRUE(Params.HasDatabaseParameter(QStringLiteral("LEVELW")));
+
+        W.TB_Execute->click();
+        W.CBUpdateRecords->setChecked(true);
+        EXPECT_EQ(W.MesImport().CountNewRecords, 2);
+        EXPECT_EQ(W.MesImport().CountUpdateRecords, 1);
+        EXPECT_EQ(W.MesImport().CountNoImportRecords, 2);
+        EXPECT_EQ(W.LBCountNew->Caption(), GetText(8926) + QStringLiteral(": 2"));
+        ASSERT_NE(W.FExecutePreview, nullptr);
+        TQuarvoCxTableView& View = *W.FExecutePreview->QuarvoRootLevelView();
+        QCoreApplication::processEvents();
+        // a new value on #A6C26B; the row of the unknown well grey on white
+        EXPECT_EQ(CellCentre(View, 0, QStringLiteral("DEPTHW")), QColor(0xA6, 0xC2, 0x6B));
+        EXPECT_EQ(CellCentre(View, 3, QStringLiteral("DEPTHW")), QColor(Qt::white));
+
+        // the hints: a new row, its missing sample name, and a row without point
+        TQClass_Table& Preview = *W.MesImport().ImportData();
+        EXPECT_EQ(W.Execute_CellHint(Preview.GetRecord(0), Preview.FindFieldIndex(QStringLiteral("INVID"))),
+                  GetText(8949));
+        EXPECT_NE(W.Execute_CellHint(Preview.GetRecord(0), Preview.FindFieldIndex(QStringLiteral("SMPNAME"))),
+                  GetText(8949));
+        EXPECT_EQ(W.Execute_CellHint(Preview.GetRecord(3), 0), GetText(8904));
+
+        W.CBPreviewFilter->setCurrentIndex(4);
+        EXPECT_EQ(View.FilteredRowCount(), 2);
+
+        Messages.clear();
+        W.BTExecuteNow->click();
+        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
+            << Messages.join(QLatin1Char('/')).toStdString();
+        EXPECT_EQ(W.PCExecute->currentWidget(), W.MemoProtocol);
+        EXPECT_FALSE(W.MemoProtocol->toPlainText().isEmpty());
+        EXPECT_FALSE(W.BTExecuteNow->isEnabled());
+    });
+    ASSERT_TRUE(Opened);
+    // two new records; the third written one updated the stored record of F2
+    EXPECT_EQ(CountRegister(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, MesImportWindowServerTest, ::testing::Values("SQLite", "PG"),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
+
+TEST_F(MesImportWindowTest, NothingToImportIsSaidAndClosingImportsNothing) {
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        W.TB_Execute->click();
+        Messages.clear();
+        W.BTExecuteNow->click();
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages[0].contains(GetText(8931)));
+    });
+    ASSERT_TRUE(Opened);
+    EXPECT_EQ(CountRegister(), 3);
+}
+
+// From the measurement editor the window imports into the editor's data type only, and the editor learns from the
+// start parameters that it must load its records again.
+TEST_F(MesImportWindowTest, TheMeasurementEditorOpensItOnItsDataTypeAndReloadsAfterTheRun) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    TMES_Editor& Editor = OpenAt(*FilterQuery);
+    const int Before = Editor.ActiveDBDataType()->LoadedDataTypeTable()->RecordCount();
+    QString Caption;
+    ExecModalHandler = [&](QDialog& D) {
+        auto* W = qobject_cast<TMeth_Import_MeasurementData*>(&D);
+        if (!W) {
+            Messages << MessageRecord(D);
+            return int(mrYes);
+        }
+        Opened = true;
+        W->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(W->CBDataObjectType->isHidden());
+        EXPECT_FALSE(W->LBMesEditDataType->isHidden());
+        Caption = W->LBMesEditDataType->Caption();
+        EXPECT_EQ(W->MesImport().ParameterLink()->DataObjectTypeDesc(), QStringLiteral("GWL"));
+        W->FImportFilePreview->SetImportFile(File);
+        W->FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        W->TB_MesPointLink->click();
+        W->BTMesPointAuto->click();
+        W->TB_ParameterLink->click();
+        W->BTParameterAuto->click();
+        W->TB_Execute->click();
+        Messages.clear();
+        W->BTExecuteNow->click();
+        // no hint about the editor's reload button: the editor reloads by itself
+        EXPECT_FALSE(Messages.join(QString()).contains(Format(GetText(8968), {GetText(6200), GetText(6210)})));
+        W->hide();
+        return int(mrCancel);
+    };
+    Editor.ImportIntoDataType();
+    ASSERT_TRUE(Opened);
+    EXPECT_FALSE(Caption.isEmpty());
+    // without searching existing records every row with a point and values is new
+    EXPECT_EQ(Editor.ActiveDBDataType()->LoadedDataTypeTable()->RecordCount(), Before + 3);
+}
+
+// A saved configuration loaded with only the parameter links chosen brings back exactly those; Cancel in the load
+// dialog and a file of another kind change nothing.
+TEST_F(MesImportWindowTest, ALoadedConfigurationGivesBackOnlyTheChosenParts) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    const QString Config = Folder.filePath(QStringLiteral("levels.icf"));
+    const QString Other = WriteFile(QStringLiteral("other.icf"), "no configuration");
+    int LoadAnswer = mrOk;
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        W.FImportFilePreview->SetImportFile(File);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        W.TB_MesPointLink->click();
+        W.BTMesPointAuto->click();
+        W.TB_ParameterLink->click();
+        W.BTParameterAuto->click();
+        const int ParameterLinks = W.MesImport().ParameterLink()->LinkItems()->RecordCount();
+        ASSERT_GE(ParameterLinks, 2);
+        W.TB_Execute->click();
+        W.CBUpdateRecords->setChecked(true);
+        W.SaveConfiguration(Config);
+
+        W.TB_ParameterLink->click();
+        W.BTParameterDeleteAll->click();
+        W.TB_MesPointLink->click();
+        W.BTMesPointDeleteAll->click();
+        W.TB_Execute->click();
+        W.CBUpdateRecords->setChecked(false);
+        W.FImportFilePreview->EditDateFormat()->setText(QStringLiteral("yyyy-MM-dd"));
+
+        ExecModalHandler = [&](QDialog& D) {
+            auto* Dialog = qobject_cast<TDLG_QMesImport_LoadConfig*>(&D);
+            if (!Dialog) {
+                Messages << MessageRecord(D);
+                return int(mrYes);
+            }
+            EXPECT_TRUE(Dialog->CBDataSource->isChecked() && Dialog->CBMespoint->isChecked() &&
+                        Dialog->CBParameter->isChecked() && Dialog->CBExecute->isChecked());
+            Dialog->CBDataSource->setChecked(false);
+            Dialog->CBMespoint->setChecked(false);
+            Dialog->CBExecute->setChecked(false);
+            return LoadAnswer;
+        };
+        LoadAnswer = mrCancel;
+        W.LoadConfiguration(Config);
+        EXPECT_EQ(W.MesImport().ParameterLink()->LinkItems()->RecordCount(), 0);
+        EXPECT_ANY_THROW(W.LoadConfiguration(Other));
+        EXPECT_EQ(W.MesImport().ParameterLink()->LinkItems()->RecordCount(), 0);
+
+        LoadAnswer = mrOk;
+        W.LoadConfiguration(Config);
+        EXPECT_EQ(W.MesImport().ParameterLink()->LinkItems()->RecordCount(), ParameterLinks);
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 0);
+        EXPECT_FALSE(W.MesImport().Options()->Records()->UpdateRecords());
+        EXPECT_EQ(W.MesImport().DataSource()->DateFormat(), QStringLiteral("yyyy-MM-dd"));
+    });
+    ASSERT_TRUE(Opened);
+}
+
+// An entry dragged from the other list of the step onto an entry pairs the two; a drag from a list of another step
+// or a drop beside the entries pairs nothing.
+TEST_F(MesImportWindowTest, DroppingAnEntryOnAnEntryOfThePartnerListPairsThem) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        W.FImportFilePreview->SetImportFile(File);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        W.TB_MesPointLink->click();
+        QCoreApplication::processEvents();
+        const auto Drop = [&](TQuarvoCxTreeList* AFrom, const QPoint& APos) {
+            QMimeData Mime;
+            Mime.setData(ImportLinkMimeType, QByteArray::number(quintptr(AFrom)));
+            // as a drag does: the drop reaches only a list that took the drag when it entered
+            QDragEnterEvent Enter(APos, Qt::LinkAction, &Mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(W.FMesPointListDB->viewport(), &Enter);
+            QDropEvent Event(QPointF(APos), Qt::LinkAction, &Mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(W.FMesPointListDB->viewport(), &Event);
+            return Enter.isAccepted();
+        };
+        // the source value F9 selected in the middle list
+        for (TQuarvoCxTreeListNode* Node : W.FMesPointListData->AllNodes())
+            Node->SetSelected(Node->Texts(0) == QStringLiteral("F9"));
+        const QPoint OnFirst = W.FMesPointListDB->visualRect(W.FMesPointListDB->model()->index(0, 0)).center();
+        const QPoint Beside(OnFirst.x(), W.FMesPointListDB->viewport()->height() - 2);
+        EXPECT_FALSE(Drop(W.FParameterListData, OnFirst));
+        EXPECT_FALSE(Drop(W.FMesPointListData, Beside));
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 0);
+        EXPECT_TRUE(Drop(W.FMesPointListData, OnFirst));
+        ASSERT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 1);
+        EXPECT_TRUE(W.MesImport().MesPointLink()->HasMesPointDataSource(QStringLiteral("F9")));
+        // both entries leave their lists
+        EXPECT_EQ(W.FMesPointListDB->Root()->Count(), 1);
+        EXPECT_EQ(W.FMesPointListData->Root()->Count(), 2);
+    });
+    ASSERT_TRUE(Opened);
+}
+
+// The record options of the execution step: the search and update controls follow "Search and refresh", and the
+// violet swatch of the legend names what the chosen update type does.
+TEST_F(MesImportWindowTest, TheUpdateTypeNamesTheVioletSwatchAndTheSearchFollowsUpdating) {
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        W.TB_Execute->click();
+        EXPECT_FALSE(W.RBUpdatePart->isEnabled());
+        EXPECT_FALSE(W.CBSearchField->isEnabled());
+        W.CBUpdateRecords->setChecked(true);
+        EXPECT_TRUE(W.RBUpdatePart->isEnabled());
+        EXPECT_TRUE(W.CBSearchField->isEnabled());
+        W.RBUpdateFull->setChecked(true);
+        EXPECT_EQ(W.LBEL_Override->text(), GetText(8913));
+        W.RBUpdatePart->setChecked(true);
+        EXPECT_EQ(W.MesImport().Options()->Records()->UpdateType(), TQMesImportRecordUpdateType::qmirup_Extend);
+        EXPECT_EQ(W.LBEL_Override->text(), GetText(8914));
+        W.CBSearchField->setCurrentIndex(1);
+        EXPECT_EQ(W.MesImport().Options()->Records()->SearchBy(), TQMesImportRecordSearchBy::qmirsb_SmpName);
+    });
+    ASSERT_TRUE(Opened);
+}
+
+// A parameter file (".INI" in any case) presets the job and opens its file and separator; one with errors shows them
+// in one message and opens nothing.
+TEST_F(MesImportWindowTest, AParameterFileOpensItsFileAndAFaultyOneOnlyComplains) {
+    const QString Data = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    const QString Good = WriteFile(QStringLiteral("auto.Ini"),
+                                   ("[Params]\nDatType=GWL\nImpType=CSV\nImpDatFile=" + Data + "\n").toUtf8());
+    const QString Bad = WriteFile(QStringLiteral("bad.INI"), "[Params]\nDatType=NONE\nImpType=CSV\n");
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        Messages.clear();
+        W.LoadConfiguration(Bad);
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_FALSE(W.FImportFilePreview->ImportHelper()->HasImportData());
+
+        Messages.clear();
+        W.LoadConfiguration(Good);
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('/')).toStdString();
+        EXPECT_EQ(W.FImportFilePreview->ImportFile(), Data);
+        EXPECT_EQ(W.FImportFilePreview->ImportTable(), QStringLiteral(";"));
+        EXPECT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+        EXPECT_EQ(W.MesImport().ParameterLink()->DataObjectTypeDesc(), QStringLiteral("GWL"));
+    });
+    ASSERT_TRUE(Opened);
+}
+
+TEST_F(MesImportWindowTest, ASingleMeasuringPointHidesTheLinkStep) {
+    RunWindow(FilterNode(0), [&](TMeth_Import_MeasurementData& W) {
+        EXPECT_TRUE(W.TB_MesPointLink->isHidden());
+        EXPECT_EQ(W.MesImport().DestinationMesPoint(), Filters[0]);
+    });
+    EXPECT_TRUE(Opened);
+}
+
+} // namespace
+} // namespace quarvo::test
