@@ -19,6 +19,7 @@
 #include "exchange/import/TQFRM_MesImportOptions.h"
 #include "exchange/publications/DLG_Query_InputParams.h"
 #include "exchange/publications/DLG_Query_Sequence.h"
+#include "exchange/publications/QueryNodeFunctions.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
 #include "exchange/publications/TQClass_ExportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
@@ -75,6 +76,7 @@ void RegisterClassIds_exchange() {
         return query && ExecuteQuerySequence(ADatabase, query);
     };
     RegisterBuildObjectQueryWindow();
+    RegisterQueryNodeFunctions();
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterQuarvoClass(TQClass_MesImportParam::Class(), 511);
     RegisterQuarvoClass(TQClass_MesImportParams::Class(), 512);
