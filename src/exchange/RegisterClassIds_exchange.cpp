@@ -20,6 +20,7 @@
 #include "exchange/publications/DLG_Query_InputParams.h"
 #include "exchange/publications/DLG_Query_Sequence.h"
 #include "exchange/publications/QueryNodeFunctions.h"
+#include "exchange/publications/SystemQueryCommands.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
 #include "exchange/publications/TQClass_ExportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
@@ -77,6 +78,7 @@ void RegisterClassIds_exchange() {
     };
     RegisterBuildObjectQueryWindow();
     RegisterQueryNodeFunctions();
+    RegisterSystemQueryCommands();
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterQuarvoClass(TQClass_MesImportParam::Class(), 511);
     RegisterQuarvoClass(TQClass_MesImportParams::Class(), 512);

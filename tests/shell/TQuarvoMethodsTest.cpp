@@ -147,7 +147,6 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_ProjectAddObjects", "TMeth_ObjectCalculateFormulas",
         "TMethCompareQuarvoObjects",
         "TMeth_ImportObjectGroup",
-        "TMethNewSystemQuery", "TFunc_EditSystemQuery", "TFunc_CompareSystemQueries",
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TFunc_LocationCreate",
         "TMethImportDocuments", "TMethImport_SEP1", "TImportQueriesDlg", "TMethImportSon2Loc",

@@ -104,6 +104,7 @@ constexpr TShotScene Scenes[] = {
     {"query-sequence", &QuerySequenceScene},
     {"object-query-builder", &ObjectQueryBuilderScene},
     {"object-query-builder-subquery", &ObjectQueryBuilderSubQueryScene},
+    {"new-system-query", &NewSystemQueryScene},
     {"dictionary-settings", &DictionarySettingsScene},
     {"dictionary-registration-item", &DictionaryRegistrationItemScene},
     {"code-transform-dictionary", &CodeTransformDictionaryScene},

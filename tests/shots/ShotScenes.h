@@ -100,6 +100,8 @@ QImage QuerySequenceScene(TShotSession& Session);
 // ObjectQueryBuilderScenes.cpp
 QImage ObjectQueryBuilderScene(TShotSession& Session);
 QImage ObjectQueryBuilderSubQueryScene(TShotSession& Session);
+// SystemQueryScenes.cpp
+QImage NewSystemQueryScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
 // DictionaryFrameScenes.cpp
 QImage DictionaryRegistrationItemScene(TShotSession& Session);
