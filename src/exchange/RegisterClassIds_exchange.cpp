@@ -22,6 +22,7 @@
 #include "exchange/publications/QueryNodeFunctions.h"
 #include "exchange/publications/SystemQueryCommands.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
+#include "exchange/publications/TMeth_ObjectCalculateFormulas.h"
 #include "exchange/publications/TQClass_ExportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
@@ -79,6 +80,7 @@ void RegisterClassIds_exchange() {
     RegisterBuildObjectQueryWindow();
     RegisterQueryNodeFunctions();
     RegisterSystemQueryCommands();
+    RegisterObjectCalculateFormulasWindow();
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterQuarvoClass(TQClass_MesImportParam::Class(), 511);
     RegisterQuarvoClass(TQClass_MesImportParams::Class(), 512);

@@ -213,7 +213,7 @@ const QStringList& CommandsWithoutWindowClass() {
         "CWT_GrainConfiguration", "CWT_GrainConfigurationImport", "CWT_SystemConfig", "CWT_QuarvoUsersConfig",
         "CWT_SendSysData", "CWT_OstrelConfig", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
         "CWT_CheckImportValues", "CWT_ImportMeasurementData", "CWT_PaperSizes", "CWT_CompareQuarvoObjects",
-        "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce", "CWT_ObjectCalculateFormulas",
+        "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce",
         "CWT_PluginConfig", "CWT_DatabaseActions", "CWT_SystemDatabaseConfig", "CWT_AddSystemDatabaseConfig",
         "CWT_ImortSystemDatabaseConfigs", "CWT_DeleteConfigFile", "CWT_MethodRestrictionConfig",
         "CWT_GraphicWindow10",

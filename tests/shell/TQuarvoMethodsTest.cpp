@@ -144,7 +144,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMethDatabaseConfig", "TMethDatabaseAddObjects", "TFunc_CallQuarvoProjectConvert",
         "TMeth_ObjectTypeUpdatesDB",
         "TFunc_ProjectOpen", "TFunc_ProjectClose",
-        "TFunc_ProjectAddObjects", "TMeth_ObjectCalculateFormulas",
+        "TFunc_ProjectAddObjects",
         "TMethCompareQuarvoObjects",
         "TMeth_ImportObjectGroup",
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",

@@ -105,6 +105,7 @@ constexpr TShotScene Scenes[] = {
     {"object-query-builder", &ObjectQueryBuilderScene},
     {"object-query-builder-subquery", &ObjectQueryBuilderSubQueryScene},
     {"new-system-query", &NewSystemQueryScene},
+    {"calculate-formulas", &CalculateFormulasScene},
     {"dictionary-settings", &DictionarySettingsScene},
     {"dictionary-registration-item", &DictionaryRegistrationItemScene},
     {"code-transform-dictionary", &CodeTransformDictionaryScene},
