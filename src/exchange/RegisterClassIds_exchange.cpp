@@ -20,6 +20,7 @@
 #include "exchange/publications/DLG_Query_InputParams.h"
 #include "exchange/publications/DLG_Query_Sequence.h"
 #include "exchange/publications/QueryNodeFunctions.h"
+#include "exchange/publications/QueryPartFrames.h"
 #include "exchange/publications/SystemQueryCommands.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
 #include "exchange/publications/TMeth_ObjectCalculateFormulas.h"
@@ -81,6 +82,7 @@ void RegisterClassIds_exchange() {
     RegisterQueryNodeFunctions();
     RegisterSystemQueryCommands();
     RegisterObjectCalculateFormulasWindow();
+    RegisterQueryPartFrames();
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterQuarvoClass(TQClass_MesImportParam::Class(), 511);
     RegisterQuarvoClass(TQClass_MesImportParams::Class(), 512);

@@ -1,0 +1,150 @@
+#include "exchange/publications/QueryPartFrames.h"
+
+#include "base/QuarvoTexts.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "tables/TQClass_Selectors.h"
+#include "ui/controls/QuarvoEditControls.h"
+
+#include <QVBoxLayout>
+
+namespace quarvo {
+
+QUARVO_FRAME_CLASS_IMPL(TQFRM_QQTable)
+QUARVO_FRAME_CLASS_IMPL(TQFRM_NamedPreSelection)
+QUARVO_FRAME_CLASS_IMPL(TQFRM_GISQueryTemplateDestFields)
+
+namespace {
+
+// The frame's controls one below the other.
+QVBoxLayout* StackLayout(QWidget* AFrame) {
+    auto* Layout = new QVBoxLayout(AFrame);
+    Layout->setContentsMargins(8, 8, 8, 8);
+    return Layout;
+}
+
+TQuarvoEdit* NewEdit(QWidget* AOwner, const char* AName) {
+    auto* Edit = new TQuarvoEdit(AOwner);
+    Edit->setObjectName(QLatin1String(AName));
+    return Edit;
+}
+
+TQuarvoLabel* NewLabel(QWidget* AOwner, const QString& ACaption) {
+    auto* Label = new TQuarvoLabel(AOwner);
+    Label->SetCaption(ACaption);
+    return Label;
+}
+
+// A text without its trailing blanks.
+QString TrimmedEnd(const QString& AText) {
+    qsizetype End = AText.size();
+    while (End > 0 && AText.at(End - 1).isSpace()) --End;
+    return AText.left(End);
+}
+
+} // namespace
+
+// ---- table entry
+
+TQFRM_QQTable::TQFRM_QQTable(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), LBName(NewLabel(this, GetTextColon(2051))), EDName(NewEdit(this, "EDName")) {
+    QVBoxLayout* Layout = StackLayout(this);
+    Layout->addWidget(LBName);
+    Layout->addWidget(EDName);
+    Layout->addStretch(1);
+    connect(EDName, &QLineEdit::textChanged, this, [this] {
+        if (!FInSetup) GuardedCall([&] { EDNameChange(); });
+    });
+}
+
+void TQFRM_QQTable::SetupEdits() {
+    auto* Table = dynamic_cast<TQClass_QQTable*>(GetPropertyClassObject());
+    if (!Table) return;
+    FInSetup = true;
+    EDName->setText(Table->TableName());
+    FInSetup = false;
+}
+
+void TQFRM_QQTable::EDNameChange() {
+    auto* Table = dynamic_cast<TQClass_QQTable*>(GetPropertyClassObject());
+    if (!Table) return;
+    Table->SetTableName(TrimmedEnd(EDName->text()));
+    RefreshClassName();
+    PropertyChange(306);
+}
+
+// ---- pre-selection name
+
+TQFRM_NamedPreSelection::TQFRM_NamedPreSelection(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), LBName(NewLabel(this, GetTextColon(2051))), EDName(NewEdit(this, "EDName")) {
+    QVBoxLayout* Layout = StackLayout(this);
+    Layout->addWidget(LBName);
+    Layout->addWidget(EDName);
+    Layout->addStretch(1);
+    connect(EDName, &QLineEdit::textChanged, this, [this] {
+        if (!FInSetup) GuardedCall([&] { EDNameChange(); });
+    });
+}
+
+void TQFRM_NamedPreSelection::SetupEdits() {
+    auto* Selection = dynamic_cast<TQClass_PreSelection*>(GetPropertyClassObject());
+    if (!Selection) return;
+    FInSetup = true;
+    EDName->setText(Selection->SelectionName());
+    FInSetup = false;
+}
+
+void TQFRM_NamedPreSelection::EDNameChange() {
+    auto* Selection = dynamic_cast<TQClass_PreSelection*>(GetPropertyClassObject());
+    if (!Selection) return;
+    Selection->SetSelectionName(TrimmedEnd(EDName->text()));
+    RefreshClassName();
+}
+
+// ---- destination fields of a frame query
+
+TQFRM_GISQueryTemplateDestFields::TQFRM_GISQueryTemplateDestFields(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), LBProjectIDField(NewLabel(this, GetText(3470) + QStringLiteral(" PRJ_ID:"))),
+      LBLocationIDField(NewLabel(this, GetText(3470) + QStringLiteral(" LOCID:"))),
+      LBInvIDField(NewLabel(this, GetText(3470) + QStringLiteral(" INVID:"))),
+      EDProjectIDField(NewEdit(this, "EDProjectIDField")), EDLocationIDField(NewEdit(this, "EDLocationIDField")),
+      EDInvIDField(NewEdit(this, "EDInvIDField")) {
+    QVBoxLayout* Layout = StackLayout(this);
+    for (QWidget* Widget : std::initializer_list<QWidget*>{LBProjectIDField, EDProjectIDField, LBLocationIDField,
+                                                            EDLocationIDField, LBInvIDField, EDInvIDField})
+        Layout->addWidget(Widget);
+    Layout->addStretch(1);
+    for (TQuarvoEdit* Edit : {EDProjectIDField, EDLocationIDField, EDInvIDField})
+        connect(Edit, &QLineEdit::textChanged, this, [this] {
+            if (!FInSetup) GuardedCall([&] { EDFieldChange(); });
+        });
+}
+
+void TQFRM_GISQueryTemplateDestFields::SetupEdits() {
+    auto* Fields = dynamic_cast<TQClass_QQTemplateDestFields*>(GetPropertyClassObject());
+    if (!Fields) return;
+    FInSetup = true;
+    EDProjectIDField->setText(Fields->DestPRJIDField());
+    EDLocationIDField->setText(Fields->DestLOCIDField());
+    EDInvIDField->setText(Fields->DestINVIDField());
+    FInSetup = false;
+}
+
+void TQFRM_GISQueryTemplateDestFields::EDFieldChange() {
+    auto* Fields = dynamic_cast<TQClass_QQTemplateDestFields*>(GetPropertyClassObject());
+    if (!Fields) return;
+    Fields->SetDestPRJIDField(EDProjectIDField->text().trimmed());
+    Fields->SetDestLOCIDField(EDLocationIDField->text().trimmed());
+    Fields->SetDestINVIDField(EDInvIDField->text().trimmed());
+    PropertyChange(306);
+}
+
+void RegisterQueryPartFrames() {
+    RegisterPropertyFrameClass(TQFRM_QQTable::Class());
+    RegisterPropertyFrameClass(TQFRM_NamedPreSelection::Class());
+    RegisterPropertyFrameClass(TQFRM_GISQueryTemplateDestFields::Class());
+}
+
+} // namespace quarvo

@@ -1,0 +1,67 @@
+// The small frames of query parts, each bound to its object and typed into as the user would.
+#include "exchange/publications/QueryPartFrames.h"
+
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+#include "support/QuarvoTest.h"
+#include "tables/TQClass_Selectors.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQuarvoFrameClasses.h"
+
+#include <QTest>
+
+using namespace quarvo;
+
+namespace {
+
+class QueryPartFramesTest : public QuarvoTest {
+protected:
+    template <class Frame> std::unique_ptr<Frame> Bound(TQ_Quarvo* AObject) {
+        auto frame = std::make_unique<Frame>(nullptr);
+        frame->SetPropertyClassObject(AObject, nullptr);
+        frame->SetupEdits();
+        return frame;
+    }
+    static void Retype(QLineEdit* AEdit, const QString& AText) {
+        AEdit->selectAll();
+        QTest::keyClicks(AEdit, AText);
+    }
+};
+
+} // namespace
+
+// Blanks typed at the end of a table or pre-selection name are not stored; blanks around the destination field
+// names are not stored either. Each frame shows the stored value when bound.
+TEST_F(QueryPartFramesTest, NamesAreStoredWithoutTheirBlanks) {
+    auto table = CreateRoot<TQClass_QQTable>();
+    table->SetTableName(QStringLiteral("LOC"));
+    auto tableFrame = Bound<TQFRM_QQTable>(table.get());
+    EXPECT_EQ(tableFrame->EDName->text(), QStringLiteral("LOC"));
+    Retype(tableFrame->EDName, QStringLiteral(" LOC_LOCREG  "));
+    EXPECT_EQ(table->TableName(), QStringLiteral(" LOC_LOCREG"));
+
+    auto selection = CreateRoot<TQClass_PreSelection>();
+    auto selectionFrame = Bound<TQFRM_NamedPreSelection>(selection.get());
+    Retype(selectionFrame->EDName, QStringLiteral("Winter  "));
+    EXPECT_EQ(selection->SelectionName(), QStringLiteral("Winter"));
+
+    auto fields = CreateRoot<TQClass_QQTemplateDestFields>();
+    fields->SetDestINVIDField(QStringLiteral("LOC.INVID"));
+    auto fieldsFrame = Bound<TQFRM_GISQueryTemplateDestFields>(fields.get());
+    EXPECT_EQ(fieldsFrame->EDInvIDField->text(), QStringLiteral("LOC.INVID"));
+    const std::tuple<QLineEdit*, QString, std::function<QString()>> cases[] = {
+        {fieldsFrame->EDProjectIDField, QStringLiteral("  G.PRJ_ID "), [&] { return fields->DestPRJIDField(); }},
+        {fieldsFrame->EDLocationIDField, QStringLiteral(" G.LOCID"), [&] { return fields->DestLOCIDField(); }},
+        {fieldsFrame->EDInvIDField, QStringLiteral("G.INVID  "), [&] { return fields->DestINVIDField(); }},
+    };
+    for (const auto& [edit, typed, stored] : cases) {
+        Retype(edit, typed);
+        EXPECT_EQ(stored(), typed.trimmed()) << typed.toStdString();
+    }
+}
+
+TEST_F(QueryPartFramesTest, TheTableEntryFindsItsFrameThroughTheRegistry) {
+    RegisterProgramPropertyFrames();
+    EXPECT_EQ(QuarvoFrameClasses().FindClassType(TQClass_QQTable::Class()), TQFRM_QQTable::Class());
+}
