@@ -227,6 +227,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_BASEditor", "TDlgSelMaske", mrOk},
         // the exports ask for their file
         {"CWT_ExportDic", "QFileDialog", mrCancel},
+        // comparing the system queries asks for the folder to compare with
+        {"CWT_CompareSystemQueries", "QFileDialog", mrCancel},
         // the data-type commands open the data type's properties
         {"CWT_MeasurementDataType", "TDlg_TGProp", mrCancel},
         {"CWT_MesDB_DTM", "TDlg_TGProp", mrCancel},
