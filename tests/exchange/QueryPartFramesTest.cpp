@@ -61,7 +61,32 @@ TEST_F(QueryPartFramesTest, NamesAreStoredWithoutTheirBlanks) {
     }
 }
 
-TEST_F(QueryPartFramesTest, TheTableEntryFindsItsFrameThroughTheRegistry) {
+TEST_F(QueryPartFramesTest, TheTableEntryAndTheSelectorFindTheirFramesThroughTheRegistry) {
     RegisterProgramPropertyFrames();
     EXPECT_EQ(QuarvoFrameClasses().FindClassType(TQClass_QQTable::Class()), TQFRM_QQTable::Class());
+    EXPECT_EQ(QuarvoFrameClasses().FindClassType(TQClass_Selector::Class()), TQFRM_Selector::Class());
+}
+
+// The data-type edit keeps the descriptor in the last pair of brackets alone, none without a closing bracket; the
+// name and the condition are stored trimmed.
+TEST_F(QueryPartFramesTest, TheSelectorStoresTheDescriptorInBracketsAndTrimmedTexts) {
+    auto selector = CreateRoot<TQClass_Selector>();
+    auto frame = Bound<TQFRM_Selector>(selector.get());
+    Retype(frame->EDName, QStringLiteral("  Nitrate "));
+    EXPECT_EQ(selector->SelectorName(), QStringLiteral("Nitrate"));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Groundwater chemistry [WAS]"), QStringLiteral("WAS")},
+        {QStringLiteral("Chemistry [A] and [WAS]"), QStringLiteral("WAS")},
+        {QStringLiteral("Groundwater chemistry [WAS"), QString()},
+    };
+    for (const auto& [typed, stored] : cases) {
+        Retype(frame->EDObject, typed);
+        EXPECT_EQ(selector->SelectionObject(), stored) << typed.toStdString();
+    }
+    frame->TextMemo->setPlainText(QStringLiteral("  $NO3$ > 10\n"));
+    EXPECT_EQ(selector->ExpressionMacro(), QStringLiteral("$NO3$ > 10"));
+    // The help mode shows a sample without writing it.
+    frame->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(frame->TextMemo->toPlainText(), QStringLiteral("$NO3$ > 10"));
+    EXPECT_EQ(selector->SelectorName(), QStringLiteral("Nitrate"));
 }

@@ -1,17 +1,23 @@
 #include "exchange/publications/QueryPartFrames.h"
 
+#include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "shell/QuarvoSelectDialogs.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
 #include "tables/TQClass_Selectors.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace quarvo {
 
+QUARVO_FRAME_CLASS_IMPL(TQFRM_Selector)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_QQTable)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_NamedPreSelection)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_GISQueryTemplateDestFields)
@@ -45,6 +51,105 @@ QString TrimmedEnd(const QString& AText) {
 }
 
 } // namespace
+
+// ---- selector
+
+TQFRM_Selector::TQFRM_Selector(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), LBName(NewLabel(this, GetTextColon(2051))), EDName(NewEdit(this, "EDName")),
+      LBSelObject(NewLabel(this, GetTextColon(3324))), EDObject(new TQuarvoButtonEdit(this)), Leg1(new TQuarvoImage(this)),
+      LBExpression(NewLabel(this, GetTextColon(1948))), TextMemo(new TQuarvoMemo(this)) {
+    EDObject->setObjectName(QStringLiteral("EDObject"));
+    EDObject->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    Leg1->setObjectName(QStringLiteral("Leg1"));
+    TextMemo->setObjectName(QStringLiteral("TextMemo"));
+    QVBoxLayout* Layout = StackLayout(this);
+    Layout->addWidget(LBName);
+    Layout->addWidget(EDName);
+    Layout->addWidget(LBSelObject);
+    auto* ObjectRow = new QHBoxLayout;
+    ObjectRow->addWidget(EDObject, 1);
+    ObjectRow->addWidget(Leg1);
+    Layout->addLayout(ObjectRow);
+    Layout->addWidget(LBExpression);
+    Layout->addWidget(TextMemo, 1);
+    const auto Guarded = [this](void (TQFRM_Selector::*AHandler)()) {
+        return [this, AHandler] {
+            if (!FInSetup) GuardedCall([&] { (this->*AHandler)(); });
+        };
+    };
+    connect(EDName, &QLineEdit::textChanged, this, Guarded(&TQFRM_Selector::EDNameChange));
+    connect(EDObject, &QLineEdit::textChanged, this, Guarded(&TQFRM_Selector::EDObjectChange));
+    connect(EDObject, &TQuarvoButtonEdit::ButtonClick, this, Guarded(&TQFRM_Selector::EDObjectButtonClick));
+    connect(TextMemo, &QPlainTextEdit::textChanged, this, Guarded(&TQFRM_Selector::TextMemoChange));
+    TextMemo->installEventFilter(this);
+}
+
+void TQFRM_Selector::SetupEdits() {
+    auto* Selector = dynamic_cast<TQClass_Selector*>(GetPropertyClassObject());
+    if (!Selector) return;
+    FInSetup = true;
+    EDName->setText(Selector->SelectorName());
+    SetupTableListEntry(Selector->SelectionObject(), 1, EDObject, Leg1, 2, {});
+    TextMemo->setPlainText(Selector->ExpressionMacro());
+    FInSetup = false;
+}
+
+void TQFRM_Selector::EDNameChange() {
+    auto* Selector = dynamic_cast<TQClass_Selector*>(GetPropertyClassObject());
+    if (!Selector) return;
+    Selector->SetSelectorName(EDName->text().trimmed());
+    RefreshClassName();
+    PropertyChange(293);
+}
+
+void TQFRM_Selector::EDObjectChange() {
+    auto* Selector = dynamic_cast<TQClass_Selector*>(GetPropertyClassObject());
+    if (!Selector) return;
+    const QString Text = EDObject->text();
+    Selector->SetSelectionObject(Text.contains(QLatin1Char(']'))
+                                     ? LastBracketContent(Text, QLatin1Char('['), QLatin1Char(']'))
+                                     : QString());
+    PropertyChange(203);
+}
+
+void TQFRM_Selector::EDObjectButtonClick() {
+    auto* Selector = dynamic_cast<TQClass_Selector*>(GetPropertyClassObject());
+    if (!Selector) return;
+    QString Entry = EDObject->text();
+    if (ExecuteSelectTableDialog(Selector, 2, 1, {}, GetText(3324), GetText(2380), Entry, GetCenterPos()))
+        SetTableListEntry(Entry, EDObject, Leg1);
+}
+
+void TQFRM_Selector::TextMemoChange() {
+    auto* Selector = dynamic_cast<TQClass_Selector*>(GetPropertyClassObject());
+    if (!Selector) return;
+    Selector->SetExpressionMacro(TextMemo->toPlainText().trimmed());
+    PropertyChange(203);
+}
+
+void TQFRM_Selector::TextMemoEnter() {
+    auto* Selector = dynamic_cast<TQClass_Selector*>(GetPropertyClassObject());
+    if (!Selector) return;
+    QString Macro = Selector->ExpressionMacro();
+    if (ExecuteMacroDialog(Selector, 3, GetText(1948), TEditMacroType::tedmt_selection, Macro, GetCenterPos()))
+        TextMemo->setPlainText(Macro.trimmed());
+    SetFocusToTreeView();
+}
+
+bool TQFRM_Selector::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AWatched == TextMemo && AEvent->type() == QEvent::FocusIn && !FInSetup)
+        GuardedCall([&] { TextMemoEnter(); });
+    return TQ3PropertyFrame::eventFilter(AWatched, AEvent);
+}
+
+void TQFRM_Selector::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
+    inherited::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    FInSetup = true;
+    EDName->setText(GetText(3551) + QStringLiteral(" $NO3$ > 10"));
+    EDObject->setText(GetText(3551) + QStringLiteral(" [WAS]"));
+    TextMemo->setPlainText(QStringLiteral("$NO3$ > 10"));
+    FInSetup = false;
+}
 
 // ---- table entry
 
@@ -142,6 +247,7 @@ void TQFRM_GISQueryTemplateDestFields::EDFieldChange() {
 }
 
 void RegisterQueryPartFrames() {
+    RegisterPropertyFrameClass(TQFRM_Selector::Class());
     RegisterPropertyFrameClass(TQFRM_QQTable::Class());
     RegisterPropertyFrameClass(TQFRM_NamedPreSelection::Class());
     RegisterPropertyFrameClass(TQFRM_GISQueryTemplateDestFields::Class());

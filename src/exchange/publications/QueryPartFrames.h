@@ -1,13 +1,46 @@
-// Small property frames of query parts: the table entry of a single query, the destination fields of a frame
-// query's template and the name of a pre-selection below a tree node. Each writes every change through at once.
+// Small property frames of query parts: a selector of a pre-selection, the table entry of a single query, the
+// destination fields of a frame query's template and the name of a pre-selection below a tree node. Each writes
+// every change through at once.
 #pragma once
 
 #include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
 
+class TQuarvoButtonEdit;
 class TQuarvoEdit;
+class TQuarvoImage;
 class TQuarvoLabel;
+class TQuarvoMemo;
+
+// A selector: its name (change type 293), its data type chosen in the table dialog or typed as "name [descriptor]"
+// (203) and its condition as macro text, edited in the macro editor on entering the memo (203).
+class TQFRM_Selector : public TQ3PropertyFrame {
+    QUARVO_FRAME_CLASS(TQFRM_Selector, TQ3PropertyFrame)
+public:
+    explicit TQFRM_Selector(QWidget* AOwner);
+    void SetupEdits() override;
+    // A sample selector on groundwater chemistry.
+    void SetHelpCtrlClassMode(bool HelpCtrlClassMode) override;
+    void EDNameChange();
+    // The descriptor inside the last pair of square brackets; none without a closing bracket.
+    void EDObjectChange();
+    void EDObjectButtonClick();
+    void TextMemoChange();
+    // The macro editor on the condition; on OK the memo shows (and so writes) the result.
+    void TextMemoEnter();
+
+    TQuarvoLabel* LBName;
+    TQuarvoEdit* EDName;
+    TQuarvoLabel* LBSelObject;
+    TQuarvoButtonEdit* EDObject;
+    TQuarvoImage* Leg1;
+    TQuarvoLabel* LBExpression;
+    TQuarvoMemo* TextMemo;
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+};
 
 // The table name of a single query's table entry (change type 306), stored without trailing blanks.
 class TQFRM_QQTable : public TQ3PropertyFrame {
