@@ -50,6 +50,17 @@ QString TrimmedEnd(const QString& AText) {
     return AText.left(End);
 }
 
+// The frames of one name: label and edit one below the other, each change of the edit written through.
+template <class Frame>
+void LayOutNameFrame(Frame& AFrame) {
+    QVBoxLayout* Layout = StackLayout(&AFrame);
+    Layout->addWidget(AFrame.LBName);
+    Layout->addWidget(AFrame.EDName);
+    Layout->addStretch(1);
+    QObject::connect(AFrame.EDName, &QLineEdit::textChanged, &AFrame,
+                     [&AFrame] { GuardedCall([&] { AFrame.EDNameChange(); }); });
+}
+
 } // namespace
 
 // ---- selector
@@ -155,13 +166,7 @@ void TQFRM_Selector::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
 
 TQFRM_QQTable::TQFRM_QQTable(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LBName(NewLabel(this, GetTextColon(2051))), EDName(NewEdit(this, "EDName")) {
-    QVBoxLayout* Layout = StackLayout(this);
-    Layout->addWidget(LBName);
-    Layout->addWidget(EDName);
-    Layout->addStretch(1);
-    connect(EDName, &QLineEdit::textChanged, this, [this] {
-        if (!FInSetup) GuardedCall([&] { EDNameChange(); });
-    });
+    LayOutNameFrame(*this);
 }
 
 void TQFRM_QQTable::SetupEdits() {
@@ -173,6 +178,7 @@ void TQFRM_QQTable::SetupEdits() {
 }
 
 void TQFRM_QQTable::EDNameChange() {
+    if (FInSetup) return;
     auto* Table = dynamic_cast<TQClass_QQTable*>(GetPropertyClassObject());
     if (!Table) return;
     Table->SetTableName(TrimmedEnd(EDName->text()));
@@ -184,13 +190,7 @@ void TQFRM_QQTable::EDNameChange() {
 
 TQFRM_NamedPreSelection::TQFRM_NamedPreSelection(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LBName(NewLabel(this, GetTextColon(2051))), EDName(NewEdit(this, "EDName")) {
-    QVBoxLayout* Layout = StackLayout(this);
-    Layout->addWidget(LBName);
-    Layout->addWidget(EDName);
-    Layout->addStretch(1);
-    connect(EDName, &QLineEdit::textChanged, this, [this] {
-        if (!FInSetup) GuardedCall([&] { EDNameChange(); });
-    });
+    LayOutNameFrame(*this);
 }
 
 void TQFRM_NamedPreSelection::SetupEdits() {
@@ -202,6 +202,7 @@ void TQFRM_NamedPreSelection::SetupEdits() {
 }
 
 void TQFRM_NamedPreSelection::EDNameChange() {
+    if (FInSetup) return;
     auto* Selection = dynamic_cast<TQClass_PreSelection*>(GetPropertyClassObject());
     if (!Selection) return;
     Selection->SetSelectionName(TrimmedEnd(EDName->text()));
