@@ -1,14 +1,20 @@
 // The small frames of query parts, each bound to its object and typed into as the user would.
 #include "exchange/publications/QueryPartFrames.h"
 
+#include "platform/StringList.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
 #include "tables/TQClass_Selectors.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQuarvoFrameClasses.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace quarvo;
@@ -89,4 +95,36 @@ TEST_F(QueryPartFramesTest, TheSelectorStoresTheDescriptorInBracketsAndTrimmedTe
     frame->SetHelpCtrlClassMode(true);
     EXPECT_EQ(frame->TextMemo->toPlainText(), QStringLiteral("$NO3$ > 10"));
     EXPECT_EQ(selector->SelectorName(), QStringLiteral("Nitrate"));
+}
+
+// A graphic frame's single query: alternative SQL disables the combination of conditions and a template enables it
+// again; the name asked in the text dialog is stored without trailing blanks.
+TEST_F(QueryPartFramesTest, TheGraphicFrameQueryChoosesItsKindAndIsRenamedThroughTheTextDialog) {
+    auto single = CreateRoot<TQClass_QQSingleQuery>();
+    single->SetQueryName(QStringLiteral("Layers"));
+    auto frame = Bound<TQFRM_QQSingleQueryGraphicFrame>(single.get());
+    EXPECT_TRUE(frame->RBTemplate->isChecked());
+    EXPECT_TRUE(frame->GBTree->isEnabled());
+    frame->RBUserSQL->click();
+    EXPECT_EQ(single->QueryType(), TQQ_SingleQueryType::qqsqt_UserSQL);
+    EXPECT_FALSE(frame->GBTree->isEnabled());
+    EXPECT_FALSE(frame->RBAnd->isEnabled());
+    frame->RBTemplate->click();
+    EXPECT_EQ(single->QueryType(), TQQ_SingleQueryType::qqsqt_UserTemplate);
+    EXPECT_TRUE(frame->RBAnd->isEnabled());
+    frame->RBAnd->click();
+    EXPECT_TRUE(single->AndTree());
+    frame->EDDescription->setPlainText(QStringLiteral("Top layers  "));
+    EXPECT_EQ(single->QueryDescription(), QStringLiteral("Top layers"));
+
+    ExecModalHandler = [](QDialog& ADialog) {
+        QLineEdit* edit = ADialog.findChild<QLineEdit*>();
+        if (!edit) return int(mrCancel);
+        edit->setText(QStringLiteral("Top layers  "));
+        return int(mrOk);
+    };
+    frame->EDNameEnter();
+    ExecModalHandler = nullptr;
+    EXPECT_EQ(single->QueryName(), QStringLiteral("Top layers"));
+    EXPECT_EQ(frame->EDName->text(), QStringLiteral("Top layers"));
 }

@@ -2,11 +2,16 @@
 
 #include "base/QuarvoStrings.h"
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_QQWhere.h"
+#include "document/TQClass_Graphic.h"
+#include "platform/StringList.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "shell/QuarvoSelectDialogs.h"
+#include "shell/QuarvoValueDialogs.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
 #include "tables/TQClass_Selectors.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -19,6 +24,7 @@ namespace quarvo {
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_Selector)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_QQTable)
+QUARVO_FRAME_CLASS_IMPL(TQFRM_QQSingleQueryGraphicFrame)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_NamedPreSelection)
 QUARVO_FRAME_CLASS_IMPL(TQFRM_GISQueryTemplateDestFields)
 
@@ -162,6 +168,133 @@ void TQFRM_Selector::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     FInSetup = false;
 }
 
+// ---- single query of a graphic frame
+
+TQFRM_QQSingleQueryGraphicFrame::TQFRM_QQSingleQueryGraphicFrame(QWidget* AOwner)
+    : TQ3PropertyFrame(AOwner), LBName(NewLabel(this, GetTextColon(2051))), EDName(new TQuarvoButtonEdit(this)),
+      GBType(new TQuarvoGroupBox(this)), RBTemplate(new TQuarvoRadioButton(GBType)),
+      RBUserSQL(new TQuarvoRadioButton(GBType)), LBDescription(NewLabel(this, GetTextColon(1825))),
+      EDDescription(new TQuarvoMemo(this)), GBTree(new TQuarvoGroupBox(this)), RBOr(new TQuarvoRadioButton(GBTree)),
+      RBAnd(new TQuarvoRadioButton(GBTree)), GBTimeStamp(new TQuarvoGroupBox(this)),
+      CBDetectDT(new TQuarvoCheckBox(GBTimeStamp)) {
+    EDName->setObjectName(QStringLiteral("EDName"));
+    EDName->setReadOnly(true);
+    EDName->SetButtonGlyph(TQuarvoButtonEditGlyph::btglyph_3Dots);
+    EDDescription->setObjectName(QStringLiteral("EDDescription"));
+    GBType->setTitle(GetText(5909));
+    RBTemplate->setText(GetText(5910));
+    RBUserSQL->setText(GetText(1949));
+    GBTree->setTitle(GetText(1406));
+    RBOr->setText(GetText(2401));
+    RBAnd->setText(GetText(2402));
+    GBTimeStamp->setTitle(GetText(8163));
+    CBDetectDT->setText(GetText(5993));
+    const auto Stack = [](QWidget* ABox, std::initializer_list<QWidget*> AItems) {
+        auto* Layout = new QVBoxLayout(ABox);
+        for (QWidget* Item : AItems) Layout->addWidget(Item);
+    };
+    Stack(GBType, {RBTemplate, RBUserSQL});
+    Stack(GBTree, {RBOr, RBAnd});
+    Stack(GBTimeStamp, {CBDetectDT});
+    QVBoxLayout* Layout = StackLayout(this);
+    for (QWidget* Widget :
+         std::initializer_list<QWidget*>{LBName, EDName, GBType, LBDescription, EDDescription, GBTree, GBTimeStamp})
+        Layout->addWidget(Widget);
+    Layout->addStretch(1);
+    const auto Guarded = [this](void (TQFRM_QQSingleQueryGraphicFrame::*AHandler)()) {
+        return [this, AHandler] {
+            if (!FInSetup) GuardedCall([&] { (this->*AHandler)(); });
+        };
+    };
+    connect(EDName, &TQuarvoButtonEdit::ButtonClick, this, Guarded(&TQFRM_QQSingleQueryGraphicFrame::EDNameEnter));
+    for (QRadioButton* Button : {static_cast<QRadioButton*>(RBTemplate), static_cast<QRadioButton*>(RBUserSQL)})
+        connect(Button, &QRadioButton::clicked, this, Guarded(&TQFRM_QQSingleQueryGraphicFrame::TypeClick));
+    for (QRadioButton* Button : {static_cast<QRadioButton*>(RBOr), static_cast<QRadioButton*>(RBAnd)})
+        connect(Button, &QRadioButton::clicked, this, Guarded(&TQFRM_QQSingleQueryGraphicFrame::TreeClick));
+    connect(EDDescription, &QPlainTextEdit::textChanged, this,
+            Guarded(&TQFRM_QQSingleQueryGraphicFrame::EDDescriptionChange));
+    connect(CBDetectDT, &QCheckBox::clicked, this, Guarded(&TQFRM_QQSingleQueryGraphicFrame::CBDetectDTClick));
+    EDName->installEventFilter(this);
+}
+
+void TQFRM_QQSingleQueryGraphicFrame::SetupEdits() {
+    auto* Single = dynamic_cast<TQClass_QQSingleQuery*>(GetPropertyClassObject());
+    if (!Single) return;
+    FInSetup = true;
+    EDName->setText(Single->QueryName());
+    (Single->QueryType() == TQQ_SingleQueryType::qqsqt_UserSQL ? RBUserSQL : RBTemplate)->setChecked(true);
+    (Single->AndTree() ? RBAnd : RBOr)->setChecked(true);
+    CBDetectDT->setChecked(Single->DetectDateTimeFields());
+    EDDescription->setPlainText(Single->QueryDescription());
+    ApplyTypeRule();
+    FInSetup = false;
+}
+
+void TQFRM_QQSingleQueryGraphicFrame::ApplyTypeRule() {
+    const bool Template = !RBUserSQL->isChecked();
+    for (QWidget* Widget : std::initializer_list<QWidget*>{GBTree, RBOr, RBAnd}) Widget->setEnabled(Template);
+}
+
+void TQFRM_QQSingleQueryGraphicFrame::EDNameEnter() {
+    auto* Single = dynamic_cast<TQClass_QQSingleQuery*>(GetPropertyClassObject());
+    if (!Single) return;
+    const QString OldName = Single->QueryName();
+    QString Name = OldName;
+    if (!ExecuteStringDialog(Name, GetText(2051), false, EDName->mapToGlobal(QPoint(0, 0)))) return;
+    Single->SetQueryName(TrimmedEnd(Name));
+    Single->CheckUniqueNames();
+    const QString NewName = Single->QueryName();
+    {
+        FInSetup = true;
+        EDName->setText(NewName);
+        FInSetup = false;
+    }
+    for (TQ_Quarvo* Parent = Single->ParentQuarvo; Parent; Parent = Parent->ParentQuarvo)
+        if (auto* Graphic = dynamic_cast<TQClass_Graphic*>(Parent)) {
+            TStringList Renamed;
+            Graphic->DATA_HandleFrameQueryNames(OldName, NewName, Renamed);
+            break;
+        }
+    RefreshClassName();
+    PropertyChange(304);
+}
+
+void TQFRM_QQSingleQueryGraphicFrame::TypeClick() {
+    auto* Single = dynamic_cast<TQClass_QQSingleQuery*>(GetPropertyClassObject());
+    if (!Single) return;
+    Single->SetQueryType(RBTemplate->isChecked() ? TQQ_SingleQueryType::qqsqt_UserTemplate
+                                                 : TQQ_SingleQueryType::qqsqt_UserSQL);
+    Single->TreeViewUI_RefreshChildNodes(false);
+    ApplyTypeRule();
+    PropertyChange(306);
+}
+
+void TQFRM_QQSingleQueryGraphicFrame::TreeClick() {
+    auto* Single = dynamic_cast<TQClass_QQSingleQuery*>(GetPropertyClassObject());
+    if (!Single) return;
+    Single->SetAndTree(RBAnd->isChecked());
+    if (TQClass_QQWhere* Where = Single->Where()) Where->TreeViewUI_RefreshChildNodes(false);
+    PropertyChange(306);
+}
+
+void TQFRM_QQSingleQueryGraphicFrame::EDDescriptionChange() {
+    auto* Single = dynamic_cast<TQClass_QQSingleQuery*>(GetPropertyClassObject());
+    if (!Single) return;
+    Single->SetQueryDescription(TrimmedEnd(EDDescription->toPlainText()));
+    PropertyChange(305);
+}
+
+void TQFRM_QQSingleQueryGraphicFrame::CBDetectDTClick() {
+    if (auto* Single = dynamic_cast<TQClass_QQSingleQuery*>(GetPropertyClassObject()))
+        Single->SetDetectDateTimeFields(CBDetectDT->isChecked());
+}
+
+bool TQFRM_QQSingleQueryGraphicFrame::eventFilter(QObject* AWatched, QEvent* AEvent) {
+    if (AWatched == EDName && AEvent->type() == QEvent::FocusIn && !FInSetup)
+        GuardedCall([&] { EDNameEnter(); });
+    return TQ3PropertyFrame::eventFilter(AWatched, AEvent);
+}
+
 // ---- table entry
 
 TQFRM_QQTable::TQFRM_QQTable(QWidget* AOwner)
@@ -250,6 +383,7 @@ void TQFRM_GISQueryTemplateDestFields::EDFieldChange() {
 void RegisterQueryPartFrames() {
     RegisterPropertyFrameClass(TQFRM_Selector::Class());
     RegisterPropertyFrameClass(TQFRM_QQTable::Class());
+    RegisterPropertyFrameClass(TQFRM_QQSingleQueryGraphicFrame::Class());
     RegisterPropertyFrameClass(TQFRM_NamedPreSelection::Class());
     RegisterPropertyFrameClass(TQFRM_GISQueryTemplateDestFields::Class());
 }

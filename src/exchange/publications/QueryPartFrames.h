@@ -8,7 +8,10 @@
 namespace quarvo {
 
 class TQuarvoButtonEdit;
+class TQuarvoCheckBox;
 class TQuarvoEdit;
+class TQuarvoGroupBox;
+class TQuarvoRadioButton;
 class TQuarvoImage;
 class TQuarvoLabel;
 class TQuarvoMemo;
@@ -37,6 +40,39 @@ public:
     TQuarvoImage* Leg1;
     TQuarvoLabel* LBExpression;
     TQuarvoMemo* TextMemo;
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+};
+
+// A single query of a graphic frame's query list: its name asked in the text dialog (change type 304; kept unique in
+// the list, the graphic's data elements following the new name), its kind and the combination of its conditions
+// (306), its remark (305) and the detection of timestamp fields. Alternative SQL has no combination of conditions.
+class TQFRM_QQSingleQueryGraphicFrame : public TQ3PropertyFrame {
+    QUARVO_FRAME_CLASS(TQFRM_QQSingleQueryGraphicFrame, TQ3PropertyFrame)
+public:
+    explicit TQFRM_QQSingleQueryGraphicFrame(QWidget* AOwner);
+    void SetupEdits() override;
+    void EDNameEnter();
+    void TypeClick();
+    void TreeClick();
+    void EDDescriptionChange();
+    void CBDetectDTClick();
+    // The combination choice only for a structured template.
+    void ApplyTypeRule();
+
+    TQuarvoLabel* LBName;
+    TQuarvoButtonEdit* EDName;
+    TQuarvoGroupBox* GBType;
+    TQuarvoRadioButton* RBTemplate;
+    TQuarvoRadioButton* RBUserSQL;
+    TQuarvoLabel* LBDescription;
+    TQuarvoMemo* EDDescription;
+    TQuarvoGroupBox* GBTree;
+    TQuarvoRadioButton* RBOr;
+    TQuarvoRadioButton* RBAnd;
+    TQuarvoGroupBox* GBTimeStamp;
+    TQuarvoCheckBox* CBDetectDT;
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
