@@ -7,11 +7,14 @@
 #include "database/object/TQClass_PrjDefItems.h"
 #include "editors/EditorTestSupport.h"
 #include "editors/management/Meth_ObjectGroup.h"
+#include "exchange/publications/DLG_Query_InputParams.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
+#include "support/RegisteredHooks.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace quarvo;
@@ -194,6 +197,40 @@ TEST_F(QueryNodeFunctionsTest, ClosingTheQueryNodeFromAnObjectCollapsesTheQueryA
     StartAt(Borehole(1), TMethodIdent::CWT_Func_CloseQueryNode);
     EXPECT_EQ(Selected(), &QueryNode);
     EXPECT_FALSE(QueryNode.TreeViewUI_NodeIsExpanded());
+}
+
+// New parameters: a query with a parameter asks for it at its first run only, until the command makes it ask again.
+TEST_F(QueryNodeFunctionsTest, NewParametersMakeTheQueryAskForItsParametersAgain) {
+    RestoreRegisteredHooks();
+    const QString Register = Database().Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    TQClass_DatabaseProject& Projekt = *Project().GetProjekt();
+    TQClass_PrjDefItem* Item = Database().QUERY_AddQuery(TQQ_QueryExecuteType::qqqet_sqlselect,
+                                                         TQQ_QueryResultType::qqqrt_loc, QStringLiteral("By name"),
+                                                         EditorProjectID, *Projekt.ProjectQueries());
+    Item->Query()->InitSimpleLocQuery(Register, Register + QStringLiteral(".LONGNAME"), QStringLiteral("= :?"), true);
+    Database().QUERY_HandleData(TExeCmdAction::tecmd_update, EditorProjectID, Item, Projekt.ProjectQueries());
+    TQOMDB_ObjectQuery* Node = Objects().AddLocQueryKnoten(Item, -1);
+    ASSERT_NE(Node, nullptr);
+    int Asked = 0;
+    ExecModalHandler = [&](QDialog& Dialog) -> int {
+        if (auto* Parameters = dynamic_cast<TDlgGetQueryPars*>(&Dialog)) {
+            ++Asked;
+            for (QWidget* Edit : Parameters->EditHolder())
+                if (auto* Line = qobject_cast<QLineEdit*>(Edit)) Line->setText(QStringLiteral("BH 1"));
+            Parameters->ButtonOKClick();
+            return Parameters->result();
+        } else {
+            Shown << DialogText(Dialog);
+        }
+        return mrOk;
+    };
+    Node->ExecutedObjectQueryNeeded();
+    ASSERT_EQ(Asked, 1);
+    Node->ExecutedObjectQueryNeeded();
+    EXPECT_EQ(Asked, 1) << "an executed query does not ask again";
+    StartAt(*Node, TMethodIdent::CWT_NewQParams);
+    Node->ExecutedObjectQueryNeeded();
+    EXPECT_EQ(Asked, 2) << Shown.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
