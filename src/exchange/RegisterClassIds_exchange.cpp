@@ -22,7 +22,11 @@
 #include "exchange/publications/DLG_Query_InputParams.h"
 #include "exchange/publications/DLG_Query_Sequence.h"
 #include "exchange/publications/PublicationCommands.h"
+#include "exchange/publications/QueryNodeFunctions.h"
+#include "exchange/publications/QueryPartFrames.h"
+#include "exchange/publications/SystemQueryCommands.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
+#include "exchange/publications/TMeth_ObjectCalculateFormulas.h"
 #include "exchange/publications/TQClass_ExportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
@@ -79,6 +83,10 @@ void RegisterClassIds_exchange() {
         return query && ExecuteQuerySequence(ADatabase, query);
     };
     RegisterBuildObjectQueryWindow();
+    RegisterQueryNodeFunctions();
+    RegisterSystemQueryCommands();
+    RegisterObjectCalculateFormulasWindow();
+    RegisterQueryPartFrames();
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterPublicationFrameClasses();
     RegisterPublicationCommandClasses();

@@ -201,19 +201,17 @@ QString CommandName(TMethodIdent AMethod) {
 const QStringList& CommandsWithoutWindowClass() {
     static const QStringList Commands = {
         "CWT_OpenDatabase", "CWT_CloseDatabase", "CWT_DatabaseConfig", "CWT_DatabaseAddObjects",
-        "CWT_ObjectTypeUpdatesDB", "CWT_ProjectOpen", "CWT_ProjectClose", "CWT_ProjectAddObjF", "CWT_AddLocQuery",
-        "CWT_FuncAddObjectGroup", "CWT_ImportObjectGroup", "CWT_AddToLocGroup", "CWT_NewQParams",
-        "CWT_DuplQG", "CWT_RefreshQONames", "CWT_Func_CloseQueryNode", "CWT_TARV_ImportExtData",
-        "CWT_TARV_MoveToArchiv", "CWT_CreateLocFunc", "CWT_ImportSEP", "CWT_ImportSondis",
-        "CWT_DocumentImport", "CWT_SysPass", "CWT_EditUGLConfig", "CWT_TARVDict", "CWT_DRIL_Edit",
-        "CWT_DRIL_EditSingle", "CWT_ManagLT", "CWT_LTProp", "CWT_ObjectTypeUnits", "CWT_DataSequenceTypes",
-        "CWT_NewSystemQuery", "CWT_EditSystemQuery", "CWT_CompareSystemQueries", "CWT_QLQEdit", "CWT_ADCManager",
+        "CWT_ObjectTypeUpdatesDB", "CWT_ProjectOpen", "CWT_ProjectClose", "CWT_ProjectAddObjF",
+        "CWT_ImportObjectGroup", "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv", "CWT_CreateLocFunc",
+        "CWT_ImportSEP", "CWT_ImportSondis", "CWT_DocumentImport", "CWT_SysPass", "CWT_EditUGLConfig", "CWT_TARVDict",
+        "CWT_DRIL_Edit", "CWT_DRIL_EditSingle", "CWT_ManagLT", "CWT_LTProp", "CWT_ObjectTypeUnits",
+        "CWT_DataSequenceTypes", "CWT_QLQEdit", "CWT_ADCManager",
         "CWT_ADCPreview", "CWT_ADCStartMethod", "CWT_ADCRTF", "CWT_FuncADCShowPDF", "CWT_FuncADCShowADCL",
         "CWT_StartADCManager", "CWT_OnlineUpdate", "CWT_SEP3Dict", "CWT_ProjectConvert", "CWT_XMLConfig",
         "CWT_GrainConfiguration", "CWT_GrainConfigurationImport", "CWT_SystemConfig", "CWT_QuarvoUsersConfig",
         "CWT_SendSysData", "CWT_OstrelConfig", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
         "CWT_CheckImportValues", "CWT_PaperSizes", "CWT_CompareQuarvoObjects",
-        "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce", "CWT_ObjectCalculateFormulas",
+        "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce",
         "CWT_PluginConfig", "CWT_DatabaseActions", "CWT_SystemDatabaseConfig", "CWT_AddSystemDatabaseConfig",
         "CWT_ImortSystemDatabaseConfigs", "CWT_DeleteConfigFile", "CWT_MethodRestrictionConfig",
         "CWT_GraphicWindow10",
@@ -227,6 +225,8 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
         {"CWT_BASEditor", "TDlgSelMaske", mrOk},
         // the exports ask for their file
         {"CWT_ExportDic", "QFileDialog", mrCancel},
+        // comparing the system queries asks for the folder to compare with
+        {"CWT_CompareSystemQueries", "QFileDialog", mrCancel},
         // the data-type commands open the data type's properties
         {"CWT_MeasurementDataType", "TDlg_TGProp", mrCancel},
         {"CWT_MesDB_DTM", "TDlg_TGProp", mrCancel},

@@ -114,6 +114,8 @@ constexpr TShotScene Scenes[] = {
     {"query-sequence", &QuerySequenceScene},
     {"object-query-builder", &ObjectQueryBuilderScene},
     {"object-query-builder-subquery", &ObjectQueryBuilderSubQueryScene},
+    {"new-system-query", &NewSystemQueryScene},
+    {"calculate-formulas", &CalculateFormulasScene},
     {"dictionary-settings", &DictionarySettingsScene},
     {"dictionary-registration-item", &DictionaryRegistrationItemScene},
     {"code-transform-dictionary", &CodeTransformDictionaryScene},

@@ -103,6 +103,10 @@ QImage QuerySequenceScene(TShotSession& Session);
 // ObjectQueryBuilderScenes.cpp
 QImage ObjectQueryBuilderScene(TShotSession& Session);
 QImage ObjectQueryBuilderSubQueryScene(TShotSession& Session);
+// SystemQueryScenes.cpp
+QImage NewSystemQueryScene(TShotSession& Session);
+// CalculateFormulasScenes.cpp
+QImage CalculateFormulasScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
 // DictionaryFrameScenes.cpp
 QImage DictionaryRegistrationItemScene(TShotSession& Session);

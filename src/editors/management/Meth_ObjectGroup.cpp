@@ -207,6 +207,10 @@ bool TMethBuildObjectGroup::AddZIVNode(TQOM_Elementar* ANode) {
     return Added;
 }
 
+void TMethBuildObjectGroup::AddQOMNode(TQOM_Elementar* ANode) {
+    if (ANode) AddZIVNode(ANode);
+}
+
 bool TMethBuildObjectGroup::ListDragOver(QObject* ASource) const {
     if (ASource == ObjectListView) return true;
     const TQOM_Elementar* Node = DraggedTreeNode(ASource);

@@ -41,6 +41,9 @@ public:
     bool CanAddToGroup(TQOM_Elementar* ANode) override;
     // The node's objects added to the working copy; whether anything was added.
     bool AddZIVNode(TQOM_Elementar* ANode);
+    // The add-to-group command's entry: the node's objects (of the group's result type, restricted to its project)
+    // added, the list rebuilt and the main window told to show the node's commands again; a nil node does nothing.
+    void AddQOMNode(TQOM_Elementar* ANode);
     // Whether the drag source is a tree whose selected node offers adding to a group, or the list itself.
     bool ListDragOver(QObject* ASource) const;
     void ListDragDrop(QObject* ASource, int ADestinationIndex);

@@ -1,0 +1,130 @@
+// The small frames of query parts, each bound to its object and typed into as the user would.
+#include "exchange/publications/QueryPartFrames.h"
+
+#include "platform/StringList.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "support/QuarvoTest.h"
+#include "tables/TQClass_Selectors.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQuarvoFrameClasses.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace quarvo;
+
+namespace {
+
+class QueryPartFramesTest : public QuarvoTest {
+protected:
+    template <class Frame> std::unique_ptr<Frame> Bound(TQ_Quarvo* AObject) {
+        auto frame = std::make_unique<Frame>(nullptr);
+        frame->SetPropertyClassObject(AObject, nullptr);
+        frame->SetupEdits();
+        return frame;
+    }
+    static void Retype(QLineEdit* AEdit, const QString& AText) {
+        AEdit->selectAll();
+        QTest::keyClicks(AEdit, AText);
+    }
+};
+
+} // namespace
+
+// Blanks typed at the end of a table or pre-selection name are not stored; blanks around the destination field
+// names are not stored either. Each frame shows the stored value when bound.
+TEST_F(QueryPartFramesTest, NamesAreStoredWithoutTheirBlanks) {
+    auto table = CreateRoot<TQClass_QQTable>();
+    table->SetTableName(QStringLiteral("LOC"));
+    auto tableFrame = Bound<TQFRM_QQTable>(table.get());
+    EXPECT_EQ(tableFrame->EDName->text(), QStringLiteral("LOC"));
+    Retype(tableFrame->EDName, QStringLiteral(" LOC_LOCREG  "));
+    EXPECT_EQ(table->TableName(), QStringLiteral(" LOC_LOCREG"));
+
+    auto selection = CreateRoot<TQClass_PreSelection>();
+    auto selectionFrame = Bound<TQFRM_NamedPreSelection>(selection.get());
+    Retype(selectionFrame->EDName, QStringLiteral("Winter  "));
+    EXPECT_EQ(selection->SelectionName(), QStringLiteral("Winter"));
+
+    auto fields = CreateRoot<TQClass_QQTemplateDestFields>();
+    fields->SetDestINVIDField(QStringLiteral("LOC.INVID"));
+    auto fieldsFrame = Bound<TQFRM_GISQueryTemplateDestFields>(fields.get());
+    EXPECT_EQ(fieldsFrame->EDInvIDField->text(), QStringLiteral("LOC.INVID"));
+    const std::tuple<QLineEdit*, QString, std::function<QString()>> cases[] = {
+        {fieldsFrame->EDProjectIDField, QStringLiteral("  G.PRJ_ID "), [&] { return fields->DestPRJIDField(); }},
+        {fieldsFrame->EDLocationIDField, QStringLiteral(" G.LOCID"), [&] { return fields->DestLOCIDField(); }},
+        {fieldsFrame->EDInvIDField, QStringLiteral("G.INVID  "), [&] { return fields->DestINVIDField(); }},
+    };
+    for (const auto& [edit, typed, stored] : cases) {
+        Retype(edit, typed);
+        EXPECT_EQ(stored(), typed.trimmed()) << typed.toStdString();
+    }
+}
+
+TEST_F(QueryPartFramesTest, TheTableEntryAndTheSelectorFindTheirFramesThroughTheRegistry) {
+    RegisterProgramPropertyFrames();
+    EXPECT_EQ(QuarvoFrameClasses().FindClassType(TQClass_QQTable::Class()), TQFRM_QQTable::Class());
+    EXPECT_EQ(QuarvoFrameClasses().FindClassType(TQClass_Selector::Class()), TQFRM_Selector::Class());
+}
+
+// The data-type edit keeps the descriptor in the last pair of brackets alone, none without a closing bracket; the
+// name and the condition are stored trimmed.
+TEST_F(QueryPartFramesTest, TheSelectorStoresTheDescriptorInBracketsAndTrimmedTexts) {
+    auto selector = CreateRoot<TQClass_Selector>();
+    auto frame = Bound<TQFRM_Selector>(selector.get());
+    Retype(frame->EDName, QStringLiteral("  Nitrate "));
+    EXPECT_EQ(selector->SelectorName(), QStringLiteral("Nitrate"));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Groundwater chemistry [WAS]"), QStringLiteral("WAS")},
+        {QStringLiteral("Chemistry [A] and [WAS]"), QStringLiteral("WAS")},
+        {QStringLiteral("Groundwater chemistry [WAS"), QString()},
+    };
+    for (const auto& [typed, stored] : cases) {
+        Retype(frame->EDObject, typed);
+        EXPECT_EQ(selector->SelectionObject(), stored) << typed.toStdString();
+    }
+    frame->TextMemo->setPlainText(QStringLiteral("  $NO3$ > 10\n"));
+    EXPECT_EQ(selector->ExpressionMacro(), QStringLiteral("$NO3$ > 10"));
+    // The help mode shows a sample without writing it.
+    frame->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(frame->TextMemo->toPlainText(), QStringLiteral("$NO3$ > 10"));
+    EXPECT_EQ(selector->SelectorName(), QStringLiteral("Nitrate"));
+}
+
+// A graphic frame's single query: alternative SQL disables the combination of conditions and a template enables it
+// again; the name asked in the text dialog is stored without trailing blanks.
+TEST_F(QueryPartFramesTest, TheGraphicFrameQueryChoosesItsKindAndIsRenamedThroughTheTextDialog) {
+    auto single = CreateRoot<TQClass_QQSingleQuery>();
+    single->SetQueryName(QStringLiteral("Layers"));
+    auto frame = Bound<TQFRM_QQSingleQueryGraphicFrame>(single.get());
+    EXPECT_TRUE(frame->RBTemplate->isChecked());
+    EXPECT_TRUE(frame->GBTree->isEnabled());
+    frame->RBUserSQL->click();
+    EXPECT_EQ(single->QueryType(), TQQ_SingleQueryType::qqsqt_UserSQL);
+    EXPECT_FALSE(frame->GBTree->isEnabled());
+    EXPECT_FALSE(frame->RBAnd->isEnabled());
+    frame->RBTemplate->click();
+    EXPECT_EQ(single->QueryType(), TQQ_SingleQueryType::qqsqt_UserTemplate);
+    EXPECT_TRUE(frame->RBAnd->isEnabled());
+    frame->RBAnd->click();
+    EXPECT_TRUE(single->AndTree());
+    frame->EDDescription->setPlainText(QStringLiteral("Top layers  "));
+    EXPECT_EQ(single->QueryDescription(), QStringLiteral("Top layers"));
+
+    ExecModalHandler = [](QDialog& ADialog) {
+        QLineEdit* edit = ADialog.findChild<QLineEdit*>();
+        if (!edit) return int(mrCancel);
+        edit->setText(QStringLiteral("Top layers  "));
+        return int(mrOk);
+    };
+    frame->EDNameEnter();
+    ExecModalHandler = nullptr;
+    EXPECT_EQ(single->QueryName(), QStringLiteral("Top layers"));
+    EXPECT_EQ(frame->EDName->text(), QStringLiteral("Top layers"));
+}
