@@ -32,6 +32,7 @@
 #include "map/ui/frames/TQFRM_VYRA_ObjectMethod.h"
 #include "map/ui/frames/TQFRM_VYRA_OverlayManager.h"
 #include "platform/StringList.h"
+#include "primitives/TQClass_Line.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoViewHandlers.h"
@@ -254,7 +255,7 @@ TEST_F(LayoutDecorationFramesTest, TheAngleDialogOpensAfterTheFocusEventAndNotWh
     EXPECT_EQ(Dialogs, 1);
 }
 
-TEST_F(LayoutDecorationFramesTest, LegendOptionsShowTenthsAsMillimetresAndGoWithoutUnregisteredSubFrames) {
+TEST_F(LayoutDecorationFramesTest, LegendOptionsShowTenthsAsMillimetresAndEmbedTheLineAndFontPagesOfTheirObjects) {
     auto legend = CreateRoot<TQClass_VYRA_MapLegend>();
     TQClass_VYRA_MapLegend_LayerOptions* layers = legend->LayerOptions();
     layers->SetXShift(25);
@@ -266,10 +267,12 @@ TEST_F(LayoutDecorationFramesTest, LegendOptionsShowTenthsAsMillimetresAndGoWith
     layerFrame->CBShowLayerNames->click();
     EXPECT_FALSE(layers->DrawSeparatorLine());
     EXPECT_FALSE(layers->ShowLayerNames());
-    // the line and font frames are not registered here
-    EXPECT_EQ(layerFrame->FLineFrame, nullptr);
-    EXPECT_EQ(layerFrame->FFontFrame, nullptr);
-    EXPECT_EQ(layerFrame->findChild<QWidget*>(QStringLiteral("SubFrameFont")), nullptr);
+    // the registered line and font pages stand as the named sub-frames and edit the options' own line and font
+    ASSERT_NE(layerFrame->FLineFrame, nullptr);
+    ASSERT_NE(layerFrame->FFontFrame, nullptr);
+    EXPECT_EQ(layerFrame->findChild<QWidget*>(QStringLiteral("SubFrameFont")), layerFrame->FFontFrame);
+    EXPECT_EQ(layerFrame->FLineFrame->GetPropertyClassObject(), layers->Line());
+    EXPECT_EQ(layerFrame->FFontFrame->GetPropertyClassObject(), layers->Font());
 
     TQClass_VYRA_MapLegend_ItemOptions* items = legend->ItemOptions();
     auto itemFrame = Handled<TQFRM_VYRA_MapLegend_ItemOptions>(items);
