@@ -241,7 +241,9 @@ TQFRM_PublicationConfig::TQFRM_PublicationConfig(QWidget* AOwner)
     layout->addWidget(LBQOMClasses);
     LBQOMClasses->SetCaption(WithColon(2389));
     for (size_t i = 0; i < FClassBoxes.size(); ++i) {
-        auto [box, number] = FClassBoxes[i];
+        // plain copies: a lambda cannot capture the names of a structured binding on every compiler we build with
+        TQuarvoCheckBox* const box = FClassBoxes[i].first;
+        const auto number = FClassBoxes[i].second;
         box->setText(GetText(captions[i]));
         layout->addWidget(box);
         connect(box, &QCheckBox::toggled, this, Guarded(FInSetup, [this, box, number] {
