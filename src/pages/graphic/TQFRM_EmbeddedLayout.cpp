@@ -76,7 +76,7 @@ TQFRM_EmbeddedLayout::TQFRM_EmbeddedLayout(QWidget* AOwner) : TQ3PropertyFrame(A
         std::pair{CBForeground, &TQClass_EmbeddedLayout::SetForeGround},
         std::pair{CBFit, &TQClass_EmbeddedLayout::SetFitToDestination}};
     for (auto [B, Setter] : Options)
-        connect(B, &QCheckBox::clicked, this, [this, B, Setter] {
+        connect(B, &QCheckBox::clicked, this, [this, B = B, Setter = Setter] {
             if (FInSetup) return;
             GuardedCall([&] {
                 if (TQClass_EmbeddedLayout* L = Layout()) (L->*Setter)(B->isChecked()), PropertyChange(300);

@@ -149,7 +149,7 @@ TQFRM_BasicTickLineHorz::TQFRM_BasicTickLineHorz(QWidget* AOwner) : TQ3PropertyF
         std::pair{rbt_Top, quint8(6)}, std::pair{rbt_Center, quint8(4)}, std::pair{rbt_Bottom, quint8(8)}};
     for (auto [RB, Value] : Anchors) {
         Align->addWidget(RB);
-        connect(RB, &QRadioButton::clicked, this, [this, Value] {
+        connect(RB, &QRadioButton::clicked, this, [this, Value = Value] {
             if (FInSetup) return;
             GuardedCall([&] {
                 if (TQClass_TickLine* T = TickLine()) T->SetTickAnchor(Value), PropertyChange(201);
