@@ -13,6 +13,8 @@
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
 #include "platform/Format.h"
+#include "platform/FormatSettings.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -366,6 +368,38 @@ TEST_F(MesImportWindowTest, AParameterFileOpensItsFileAndAFaultyOneOnlyComplains
         EXPECT_EQ(W.MesImport().ParameterLink()->DataObjectTypeDesc(), QStringLiteral("GWL"));
     });
     ASSERT_TRUE(Opened);
+}
+
+// The window at the filter query with the five rows read; the points and the parameters of "GWL" linked
+// automatically when ALink is set.
+void ReadFiveRows(TMeth_Import_MeasurementData& AWindow, const QString& AFile, bool ALink) {
+    AWindow.FImportFilePreview->SetImportFile(AFile);
+    AWindow.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+    AWindow.TB_MesPointLink->click();
+    if (ALink) AWindow.BTMesPointAuto->click();
+    AWindow.TB_ParameterLink->click();
+    AWindow.CBDataObjectType->setCurrentIndex(AWindow.CBDataObjectType->findData(QStringLiteral("GWL")));
+    if (ALink) AWindow.BTParameterAuto->click();
+}
+
+// The time-stamp cells of the preview show the date once and then the time, also while the time pattern of the
+// format settings is unset, as it is before a program sets its formats.
+TEST_F(MesImportWindowTest, PreviewTimeStampsShowTheDateOnceAndTheTime) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    for (const QString& Pattern : {QString(), QStringLiteral("hh:nn:ss")}) {
+        ScopedValue TimePattern(FormatSettings.LongTimeFormat, Pattern);
+        RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+            ReadFiveRows(W, File, true);
+            W.TB_Execute->click();
+            ASSERT_NE(W.FExecutePreview, nullptr);
+            TQuarvoCxTableView& View = *W.FExecutePreview->QuarvoRootLevelView();
+            const QAbstractItemModel& Model = *View.MainView()->model();
+            const int Column = View.ColumnByFieldName(QStringLiteral("SMPDATE"));
+            EXPECT_EQ(Model.index(0, Column).data().toString(), QStringLiteral("01.05.2025 00:00:00"));
+            EXPECT_EQ(Model.index(1, Column).data().toString(), QStringLiteral("03.04.2025 06:00:00"));
+        });
+        ASSERT_TRUE(Opened);
+    }
 }
 
 TEST_F(MesImportWindowTest, ASingleMeasuringPointHidesTheLinkStep) {
