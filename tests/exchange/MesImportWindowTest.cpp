@@ -22,6 +22,7 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -52,6 +53,8 @@ protected:
                 Window->hide();
                 return int(mrCancel);
             }
+            if (Answer)
+                if (const int Result = Answer(D); Result >= 0) return Result;
             Messages << MessageRecord(D);
             return int(mrYes);
         };
@@ -86,8 +89,21 @@ protected:
         return Picture.pixelColor(Cell.center());
     }
 
+    // The file dialog answered with AFile, or cancelled for an empty name.
+    void ChooseFileInDialog(const QString& AFile) {
+        Answer = [AFile](QDialog& D) {
+            auto* Dialog = qobject_cast<QFileDialog*>(&D);
+            if (!Dialog) return -1;
+            if (AFile.isEmpty()) return int(QDialog::Rejected);
+            Dialog->selectFile(AFile);
+            return int(QDialog::Accepted);
+        };
+    }
+
     QTemporaryDir Folder;
     QStringList Messages;
+    // A window the test answers itself: its result, or -1 to record it in Messages and answer Yes.
+    std::function<int(QDialog&)> Answer;
     bool Opened = false;
 };
 
@@ -400,6 +416,69 @@ TEST_F(MesImportWindowTest, PreviewTimeStampsShowTheDateOnceAndTheTime) {
         });
         ASSERT_TRUE(Opened);
     }
+}
+
+// INI link files replace the links with those of their section after the question (asked only over existing
+// links): the measuring-point section pairs the value left of "=" (quotes removed) with the point on its right, and
+// the first line's value names the new link column; the parameter section takes factors; a file without the section
+// empties the table, and a cancelled file dialog changes nothing.
+TEST_F(MesImportWindowTest, LinkFilesReplaceTheLinksWithThoseOfTheirSection) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    const QString Links = WriteFile(
+        QStringLiteral("links.ini"),
+        ("[Import measure links]\nWELL=" + Filters[0] + "\n'F9'=" + Filters[1] +
+         "\n\n[Import parameter links]\nDEPTHW=0.01*DEPTHW\nLEVELW=LEVELW\n")
+            .toUtf8());
+    const QString OtherSection = WriteFile(QStringLiteral("columns.ini"), "[Import columns]\nDEPTHW=DEPTHW\n");
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        ReadFiveRows(W, File, false);
+        W.TB_MesPointLink->click();
+        W.CBMesPointLinkField->setCurrentIndex(W.CBMesPointLinkField->findText(QStringLiteral("SMPDATE")));
+        TQClass_QMesImportMesPointLink& Points = *W.MesImport().MesPointLink();
+        ASSERT_EQ(Points.LinkField(), QStringLiteral("SMPDATE"));
+        Points.AddLink(Filters[0], QStringLiteral("01.05.2025"));
+
+        ChooseFileInDialog(QString());
+        Messages.clear();
+        W.BTMesPointImport->click();
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages[0].contains(GetText(8959))) << Messages[0].toStdString();
+        EXPECT_EQ(Points.GetINVID(QStringLiteral("01.05.2025")), Filters[0]);
+
+        ChooseFileInDialog(Links);
+        W.BTMesPointImport->click();
+        EXPECT_EQ(Points.LinkItems()->RecordCount(), 2);
+        EXPECT_EQ(Points.LinkField(), QStringLiteral("WELL"));
+        EXPECT_EQ(W.CBMesPointLinkField->currentText(), QStringLiteral("WELL"));
+        EXPECT_EQ(Points.GetINVID(QStringLiteral("F9")), Filters[1]);
+        // the values of the new link column, without the linked F9
+        QStringList Free;
+        for (TQuarvoCxTreeListNode* Node : W.FMesPointListData->AllNodes()) Free << Node->Texts(0);
+        EXPECT_FALSE(Free.contains(QStringLiteral("F9"))) << Free.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(Free.contains(Filters[1])) << Free.join(QLatin1Char(' ')).toStdString();
+
+        W.TB_ParameterLink->click();
+        TQClass_Table& ParameterLinks = *W.MesImport().ParameterLink()->LinkItems();
+        Messages.clear();
+        W.BTParameterImport->click();
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('/')).toStdString();
+        ASSERT_EQ(ParameterLinks.RecordCount(), 2);
+        const int Name = ParameterLinks.FindFieldIndex(QStringLiteral("$%PARAMETERLINKSHORT"));
+        const int Source = ParameterLinks.FindFieldIndex(QStringLiteral("$%PARAMETERLINKSOURCE"));
+        const int Factor = ParameterLinks.FindFieldIndex(QStringLiteral("$%PARAMETERLINKFACTOR"));
+        for (int i = 0; i < ParameterLinks.RecordCount(); ++i) {
+            const TQClass_Record& Link = *ParameterLinks.GetRecord(i);
+            EXPECT_EQ(Link.GetValue(Source), Link.GetValue(Name));
+            EXPECT_EQ(Link.GetValue(Factor),
+                      Link.GetValue(Name) == QLatin1String("DEPTHW") ? QStringLiteral("0.01") : QStringLiteral("1"));
+        }
+
+        ChooseFileInDialog(OtherSection);
+        W.BTParameterImport->click();
+        EXPECT_EQ(ParameterLinks.RecordCount(), 0);
+        EXPECT_FALSE(W.BTParameterDeleteAll->isEnabled());
+    });
+    ASSERT_TRUE(Opened);
 }
 
 TEST_F(MesImportWindowTest, ASingleMeasuringPointHidesTheLinkStep) {

@@ -2,6 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/QuarvoIniFiles.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "database/object/TQClass_Database.h"
@@ -46,6 +47,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -291,6 +293,7 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     LBMesPointLinks = NewLabel(PNMesPointLink, GetText(8879) + QLatin1Char(':'));
     BTMesPointDelete = NewButton(PNMesPointLink, 1324, [this] { MesPointLink_Delete(); });
     BTMesPointDeleteAll = NewButton(PNMesPointLink, 8882, [this] { MesPointLink_DeleteAll(); });
+    BTMesPointImport = NewButton(PNMesPointLink, 2303, [this] { MesPointLink_ImportClick(); });
     PNMesPointsLinks = new TQuarvoPanel(PNMesPointLink);
     new QVBoxLayout(PNMesPointsLinks);
     EDMesPointDBSearch = new TQuarvoEdit(PNMesPointLink);
@@ -316,6 +319,7 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     Buttons->addStretch(1);
     Buttons->addWidget(BTMesPointDelete);
     Buttons->addWidget(BTMesPointDeleteAll);
+    Buttons->addWidget(BTMesPointImport);
     Grid->addLayout(Buttons, 0, 2, 2, 1);
     Grid->addWidget(PNMesPointsLinks, 2, 2);
     auto* Bottom = new QHBoxLayout;
@@ -353,6 +357,7 @@ QWidget* TMeth_Import_MeasurementData::BuildParameterStep() {
     LBParameterLinks = NewLabel(PNParameterLink, GetText(8879) + QLatin1Char(':'));
     BTParameterDelete = NewButton(PNParameterLink, 1324, [this] { ParameterLink_Delete(); });
     BTParameterDeleteAll = NewButton(PNParameterLink, 8882, [this] { ParameterLink_DeleteAll(); });
+    BTParameterImport = NewButton(PNParameterLink, 2303, [this] { ParameterLink_ImportClick(); });
     PNParameterLinks = new TQuarvoPanel(PNParameterLink);
     new QVBoxLayout(PNParameterLinks);
     EDParameterSearch = new TQuarvoEdit(PNParameterLink);
@@ -381,6 +386,7 @@ QWidget* TMeth_Import_MeasurementData::BuildParameterStep() {
     Buttons->addStretch(1);
     Buttons->addWidget(BTParameterDelete);
     Buttons->addWidget(BTParameterDeleteAll);
+    Buttons->addWidget(BTParameterImport);
     Grid->addLayout(Buttons, 0, 2, 2, 1);
     Grid->addWidget(PNParameterLinks, 2, 2);
     auto* Bottom = new QHBoxLayout;
@@ -929,6 +935,42 @@ void TMeth_Import_MeasurementData::MesPointLink_DeleteInvalid() {
     RefreshMesPointLinkStep(true);
 }
 
+void TMeth_Import_MeasurementData::MesPointLink_ImportClick() {
+    TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
+    TStringList Lines;
+    if (ReadLinkFile(Points.LinkItems()->RecordCount(), QStringLiteral("Import measure links"), Lines)) {
+        const QString Field = Points.ImportLinks(Lines, false);
+        const int Entry = Field.isEmpty() ? -1 : CBMesPointLinkField->findText(Field);
+        if (Entry >= 0) {
+            Points.SetLinkField(Field);
+            {
+                ScopedValue Guard(FInSetup, true);
+                CBMesPointLinkField->setCurrentIndex(Entry);
+            }
+            if (FImportFilePreview->ImportHelper()->HasImportData())
+                Points.SetupDataSourceItems(FImportFilePreview->ImportHelper()->ImportData());
+        }
+        RefreshMesPointLinkStep(true);
+    }
+    UpdateMesPointButtons();
+}
+
+bool TMeth_Import_MeasurementData::ReadLinkFile(int ARows, const QString& ASection, TStringList& ALines) {
+    if (ARows > 0 && MsgDlgButtons(GetText(8959) + QStringLiteral("\n\n") + GetText(5839), GetText(2303),
+                                   TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
+                                   TMsgDlgType::mtConfirmation) != mrYes)
+        return false;
+    TEIO_OpenName Dialog;
+    Dialog.Filters.Add(GetText(8958));
+    if (!Dialog.Execute(this)) return false;
+    QFile File(Dialog.FileName);
+    if (!File.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {Dialog.FileName});
+    TExtMemIniFile Ini;
+    Ini.SetStringsFromString(QString::fromUtf8(File.readAll()));
+    Ini.ReadSectionValues(ASection, ALines);
+    return true;
+}
+
 // ---- parameter link
 
 const TQClass_MeasurementDataType* TMeth_Import_MeasurementData::ChosenDataType() const {
@@ -1053,6 +1095,18 @@ void TMeth_Import_MeasurementData::ParameterLink_OnDblClick() {
             RefreshParameterLinkStep(true);
             return;
         }
+}
+
+void TMeth_Import_MeasurementData::ParameterLink_ImportClick() {
+    TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+    TStringList Lines;
+    if (ReadLinkFile(Params.LinkItems()->RecordCount(),
+                     IsGenDataImport() ? QStringLiteral("Import columns") : QStringLiteral("Import parameter links"),
+                     Lines)) {
+        Params.ImportLinks(Lines);
+        RefreshParameterLinkStep(true);
+    }
+    UpdateParameterButtons();
 }
 
 void TMeth_Import_MeasurementData::ParameterLink_Auto() {

@@ -85,6 +85,8 @@ public:
     void MesPointLink_Delete();
     void MesPointLink_DeleteAll();
     void MesPointLink_DeleteInvalid();
+    // Replaces the links by the section "Import measure links" of an INI link file chosen by the user.
+    void MesPointLink_ImportClick();
 
     // ---- parameter link
     bool FillDataTypeList();
@@ -95,6 +97,9 @@ public:
     void ParameterLink_Delete();
     void ParameterLink_DeleteAll();
     void ParameterLink_DeleteInvalid();
+    // Replaces the links by the section "Import parameter links" ("Import columns" for general data) of an INI link
+    // file chosen by the user.
+    void ParameterLink_ImportClick();
 
     // ---- execution
     void SetupExecuteOptions();
@@ -138,6 +143,7 @@ public:
     TQuarvoLabel* LBMesPointLinks = nullptr;
     TQuarvoButton* BTMesPointDelete = nullptr;
     TQuarvoButton* BTMesPointDeleteAll = nullptr;
+    TQuarvoButton* BTMesPointImport = nullptr;
     TQuarvoPanel* PNMesPointsLinks = nullptr;
     TQuarvoCxGrid* FMesPointLinks = nullptr;
     TQuarvoEdit* EDMesPointDBSearch = nullptr;
@@ -154,6 +160,7 @@ public:
     TQuarvoLabel* LBParameterLinks = nullptr;
     TQuarvoButton* BTParameterDelete = nullptr;
     TQuarvoButton* BTParameterDeleteAll = nullptr;
+    TQuarvoButton* BTParameterImport = nullptr;
     TQuarvoPanel* PNParameterLinks = nullptr;
     TQuarvoCxGrid* FParameterLinks = nullptr;
     TQuarvoEdit* EDParameterSearch = nullptr;
@@ -206,6 +213,9 @@ private:
     void UpdateMesPointButtons();
     void UpdateParameterButtons();
     void ShowPreviewPage(bool AProtocol);
+    // After the question that replaces existing links (when ARows > 0) and the open dialog: the lines of the section
+    // of the chosen INI link file. False when the user stops.
+    bool ReadLinkFile(int ARows, const QString& ASection, TStringList& ALines);
 
     TQClass_Database* FDatabase = nullptr;
     bool FInSetup = false;
