@@ -16,6 +16,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "shell/QuarvoValueDialogs.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -477,6 +478,65 @@ TEST_F(MesImportWindowTest, LinkFilesReplaceTheLinksWithThoseOfTheirSection) {
         W.BTParameterImport->click();
         EXPECT_EQ(ParameterLinks.RecordCount(), 0);
         EXPECT_FALSE(W.BTParameterDeleteAll->isEnabled());
+    });
+    ASSERT_TRUE(Opened);
+}
+
+// A click on the factor cell of a numeric link edits the factor in the real-number dialog at the cell: it starts
+// from the cell's value (a comma read as well) and writes the number back in general form with a point; a click on
+// another cell opens nothing.
+TEST_F(MesImportWindowTest, AClickOnAFactorCellEditsTheFactor) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        ReadFiveRows(W, File, true);
+        ASSERT_NE(W.FParameterLinks, nullptr);
+        TQuarvoCxTableView& View = *W.FParameterLinks->QuarvoRootLevelView();
+        QTableView& Table = *View.MainView();
+        TQClass_Table& Links = *W.MesImport().ParameterLink()->LinkItems();
+        const int FactorField = Links.FindFieldIndex(QStringLiteral("$%PARAMETERLINKFACTOR"));
+        int Row = -1;
+        for (int r = 0; r < Table.model()->rowCount(); ++r)
+            if (Table.model()->index(r, View.ColumnByFieldName(QStringLiteral("$%PARAMETERLINKSHORT"))).data() ==
+                QStringLiteral("DEPTHW"))
+                Row = r;
+        ASSERT_GE(Row, 0);
+        TQClass_Record* Link = nullptr;
+        for (int i = 0; i < Links.RecordCount(); ++i)
+            if (Links.GetRecord(i)->GetValue(1) == QLatin1String("DEPTHW")) Link = Links.GetRecord(i);
+        ASSERT_NE(Link, nullptr);
+        Link->SetValue(FactorField, QStringLiteral("0,5"));
+
+        int Dialogs = 0;
+        Answer = [&](QDialog& D) {
+            auto* Form = qobject_cast<TGRF_EditReal*>(&D);
+            if (!Form) return -1;
+            ++Dialogs;
+            EXPECT_EQ(Form->LB1->text(),
+                      W.MesImport().ParameterLink()->DataObjectTypeFields()->FindFieldDef(QStringLiteral("DEPTHW"))
+                          ->Field_Long());
+            EXPECT_EQ(Form->LB2->text(), GetText(6461) + QLatin1Char(':'));
+            EXPECT_EQ(Form->EDReal->FloatDecimals(), 4);
+            EXPECT_EQ(Form->EDReal->Increment(), 1.0);
+            EXPECT_EQ(Form->EDReal->MinValue(), 0);
+            EXPECT_EQ(Form->EDReal->MaxValue(), 0);
+            EXPECT_EQ(Form->EDReal->Value(), 0.5);
+            Form->EDReal->setText(QStringLiteral("-2") + FormatSettings.DecimalSeparator + QStringLiteral("5000"));
+            return int(mrOk);
+        };
+        const auto Click = [&](const QString& AField) {
+            emit Table.clicked(Table.model()->index(Row, View.ColumnByFieldName(AField)));
+        };
+        Click(QStringLiteral("$%PARAMETERLINKSOURCE"));
+        Click(QStringLiteral("$%PARAMETERLINKLONG"));
+        EXPECT_EQ(Dialogs, 0);
+        Click(QStringLiteral("$%PARAMETERLINKFACTOR"));
+        EXPECT_EQ(Dialogs, 1);
+        EXPECT_EQ(Link->GetValue(FactorField), QStringLiteral("-2.5"));
+        EXPECT_EQ(Table.model()
+                      ->index(Row, View.ColumnByFieldName(QStringLiteral("$%PARAMETERLINKFACTOR")))
+                      .data()
+                      .toString(),
+                  QStringLiteral("-2.5"));
     });
     ASSERT_TRUE(Opened);
 }

@@ -1,6 +1,7 @@
 #include "exchange/import/TMeth_Import_MeasurementData.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "config/QuarvoIniFiles.h"
 #include "core/QuarvoRegistry.h"
@@ -29,6 +30,7 @@
 #include "runtime/ui/TQAction.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "shell/QuarvoValueDialogs.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
@@ -57,6 +59,8 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace quarvo {
 
@@ -1069,6 +1073,10 @@ void TMeth_Import_MeasurementData::RefreshParameterLinkStep(bool AKeepGrid) {
             }
         };
         FParameterLinks->QGrid_OnFocusedRecordChanged = [this](auto&&...) { UpdateParameterButtons(); };
+        FParameterLinks->QGrid_OnCellClick = [this](TQuarvoCxTableView* View, TQClass_Record* R, int Field,
+                                                    const QRect& Cell) {
+            ParameterLink_OnCellClick(R, Field, View->MainView()->viewport()->mapToGlobal(Cell.topLeft()));
+        };
     }
     UpdateParameterButtons();
 }
@@ -1095,6 +1103,26 @@ void TMeth_Import_MeasurementData::ParameterLink_OnDblClick() {
             RefreshParameterLinkStep(true);
             return;
         }
+}
+
+void TMeth_Import_MeasurementData::ParameterLink_OnCellClick(TQClass_Record* ARecord, int AFieldIndex,
+                                                             const QPoint& ACellTopLeft) {
+    TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+    const int FactorField = Params.LinkItems()->FindFieldIndex(QStringLiteral("$%PARAMETERLINKFACTOR"));
+    if (!ARecord || AFieldIndex < 0 || AFieldIndex != FactorField) return;
+    const TQClass_FieldDefs* Fields = Params.DataObjectTypeFields();
+    const TQClass_FieldDef* Field =
+        Fields ? Fields->FindFieldDef(ARecord->GetValue(Params.LinkItems()->FindFieldIndex(
+                     QStringLiteral("$%PARAMETERLINKSHORT"))))
+               : nullptr;
+    if (!Field || !Field->IsNumeric() || Params.ParameterUCSConvertable(ARecord)) return;
+    double Factor = TextToFloatOrNaN(ARecord->GetValue(FactorField));
+    // a factor that does not read starts the dialog at the neutral factor
+    if (std::isnan(Factor)) Factor = 1;
+    if (!ExecuteRealDialog(Factor, Field->Field_Long(), GetText(6461) + QLatin1Char(':'), 0, 0, 4, 1.0, ACellTopLeft))
+        return;
+    ARecord->SetValue(FactorField, FloatToStrGeneralPoint(Factor));
+    if (FParameterLinks) FParameterLinks->QuarvoRootLevelView()->DataChanged();
 }
 
 void TMeth_Import_MeasurementData::ParameterLink_ImportClick() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QLabel;
+class QPoint;
 class QStackedWidget;
 
 namespace quarvo {
@@ -100,6 +101,9 @@ public:
     // Replaces the links by the section "Import parameter links" ("Import columns" for general data) of an INI link
     // file chosen by the user.
     void ParameterLink_ImportClick();
+    // A click on the factor cell of a link whose field is numeric and whose units do not convert by themselves edits
+    // the factor in the real-number dialog at ACellTopLeft (global); any other cell does nothing.
+    void ParameterLink_OnCellClick(TQClass_Record* ARecord, int AFieldIndex, const QPoint& ACellTopLeft);
 
     // ---- execution
     void SetupExecuteOptions();
