@@ -13,13 +13,17 @@
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
 #include "platform/Format.h"
+#include "platform/FormatSettings.h"
+#include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "shell/QuarvoValueDialogs.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,6 +54,8 @@ protected:
                 Window->hide();
                 return int(mrCancel);
             }
+            if (Answer)
+                if (const int Result = Answer(D); Result >= 0) return Result;
             Messages << MessageRecord(D);
             return int(mrYes);
         };
@@ -84,8 +90,21 @@ protected:
         return Picture.pixelColor(Cell.center());
     }
 
+    // The file dialog answered with AFile, or cancelled for an empty name.
+    void ChooseFileInDialog(const QString& AFile) {
+        Answer = [AFile](QDialog& D) {
+            auto* Dialog = qobject_cast<QFileDialog*>(&D);
+            if (!Dialog) return -1;
+            if (AFile.isEmpty()) return int(QDialog::Rejected);
+            Dialog->selectFile(AFile);
+            return int(QDialog::Accepted);
+        };
+    }
+
     QTemporaryDir Folder;
     QStringList Messages;
+    // A window the test answers itself: its result, or -1 to record it in Messages and answer Yes.
+    std::function<int(QDialog&)> Answer;
     bool Opened = false;
 };
 
@@ -364,6 +383,160 @@ TEST_F(MesImportWindowTest, AParameterFileOpensItsFileAndAFaultyOneOnlyComplains
         EXPECT_EQ(W.FImportFilePreview->ImportTable(), QStringLiteral(";"));
         EXPECT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
         EXPECT_EQ(W.MesImport().ParameterLink()->DataObjectTypeDesc(), QStringLiteral("GWL"));
+    });
+    ASSERT_TRUE(Opened);
+}
+
+// The window at the filter query with the five rows read; the points and the parameters of "GWL" linked
+// automatically when ALink is set.
+void ReadFiveRows(TMeth_Import_MeasurementData& AWindow, const QString& AFile, bool ALink) {
+    AWindow.FImportFilePreview->SetImportFile(AFile);
+    AWindow.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+    AWindow.TB_MesPointLink->click();
+    if (ALink) AWindow.BTMesPointAuto->click();
+    AWindow.TB_ParameterLink->click();
+    AWindow.CBDataObjectType->setCurrentIndex(AWindow.CBDataObjectType->findData(QStringLiteral("GWL")));
+    if (ALink) AWindow.BTParameterAuto->click();
+}
+
+// The time-stamp cells of the preview show the date once and then the time, also while the time pattern of the
+// format settings is unset, as it is before a program sets its formats.
+TEST_F(MesImportWindowTest, PreviewTimeStampsShowTheDateOnceAndTheTime) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    for (const QString& Pattern : {QString(), QStringLiteral("hh:nn:ss")}) {
+        ScopedValue TimePattern(FormatSettings.LongTimeFormat, Pattern);
+        RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+            ReadFiveRows(W, File, true);
+            W.TB_Execute->click();
+            ASSERT_NE(W.FExecutePreview, nullptr);
+            TQuarvoCxTableView& View = *W.FExecutePreview->QuarvoRootLevelView();
+            const QAbstractItemModel& Model = *View.MainView()->model();
+            const int Column = View.ColumnByFieldName(QStringLiteral("SMPDATE"));
+            EXPECT_EQ(Model.index(0, Column).data().toString(), QStringLiteral("01.05.2025 00:00:00"));
+            EXPECT_EQ(Model.index(1, Column).data().toString(), QStringLiteral("03.04.2025 06:00:00"));
+        });
+        ASSERT_TRUE(Opened);
+    }
+}
+
+// INI link files replace the links with those of their section after the question (asked only over existing
+// links): the measuring-point section pairs the value left of "=" (quotes removed) with the point on its right, and
+// the first line's value names the new link column; the parameter section takes factors; a file without the section
+// empties the table, and a cancelled file dialog changes nothing.
+TEST_F(MesImportWindowTest, LinkFilesReplaceTheLinksWithThoseOfTheirSection) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    const QString Links = WriteFile(
+        QStringLiteral("links.ini"),
+        ("[Import measure links]\nWELL=" + Filters[0] + "\n'F9'=" + Filters[1] +
+         "\n\n[Import parameter links]\nDEPTHW=0.01*DEPTHW\nLEVELW=LEVELW\n")
+            .toUtf8());
+    const QString OtherSection = WriteFile(QStringLiteral("columns.ini"), "[Import columns]\nDEPTHW=DEPTHW\n");
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        ReadFiveRows(W, File, false);
+        W.TB_MesPointLink->click();
+        W.CBMesPointLinkField->setCurrentIndex(W.CBMesPointLinkField->findText(QStringLiteral("SMPDATE")));
+        TQClass_QMesImportMesPointLink& Points = *W.MesImport().MesPointLink();
+        ASSERT_EQ(Points.LinkField(), QStringLiteral("SMPDATE"));
+        Points.AddLink(Filters[0], QStringLiteral("01.05.2025"));
+
+        ChooseFileInDialog(QString());
+        Messages.clear();
+        W.BTMesPointImport->click();
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages[0].contains(GetText(8959))) << Messages[0].toStdString();
+        EXPECT_EQ(Points.GetINVID(QStringLiteral("01.05.2025")), Filters[0]);
+
+        ChooseFileInDialog(Links);
+        W.BTMesPointImport->click();
+        EXPECT_EQ(Points.LinkItems()->RecordCount(), 2);
+        EXPECT_EQ(Points.LinkField(), QStringLiteral("WELL"));
+        EXPECT_EQ(W.CBMesPointLinkField->currentText(), QStringLiteral("WELL"));
+        EXPECT_EQ(Points.GetINVID(QStringLiteral("F9")), Filters[1]);
+        // the values of the new link column, without the linked F9
+        QStringList Free;
+        for (TQuarvoCxTreeListNode* Node : W.FMesPointListData->AllNodes()) Free << Node->Texts(0);
+        EXPECT_FALSE(Free.contains(QStringLiteral("F9"))) << Free.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(Free.contains(Filters[1])) << Free.join(QLatin1Char(' ')).toStdString();
+
+        W.TB_ParameterLink->click();
+        TQClass_Table& ParameterLinks = *W.MesImport().ParameterLink()->LinkItems();
+        Messages.clear();
+        W.BTParameterImport->click();
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('/')).toStdString();
+        ASSERT_EQ(ParameterLinks.RecordCount(), 2);
+        const int Name = ParameterLinks.FindFieldIndex(QStringLiteral("$%PARAMETERLINKSHORT"));
+        const int Source = ParameterLinks.FindFieldIndex(QStringLiteral("$%PARAMETERLINKSOURCE"));
+        const int Factor = ParameterLinks.FindFieldIndex(QStringLiteral("$%PARAMETERLINKFACTOR"));
+        for (int i = 0; i < ParameterLinks.RecordCount(); ++i) {
+            const TQClass_Record& Link = *ParameterLinks.GetRecord(i);
+            EXPECT_EQ(Link.GetValue(Source), Link.GetValue(Name));
+            EXPECT_EQ(Link.GetValue(Factor),
+                      Link.GetValue(Name) == QLatin1String("DEPTHW") ? QStringLiteral("0.01") : QStringLiteral("1"));
+        }
+
+        ChooseFileInDialog(OtherSection);
+        W.BTParameterImport->click();
+        EXPECT_EQ(ParameterLinks.RecordCount(), 0);
+        EXPECT_FALSE(W.BTParameterDeleteAll->isEnabled());
+    });
+    ASSERT_TRUE(Opened);
+}
+
+// A click on the factor cell of a numeric link edits the factor in the real-number dialog at the cell: it starts
+// from the cell's value (a comma read as well) and writes the number back in general form with a point; a click on
+// another cell opens nothing.
+TEST_F(MesImportWindowTest, AClickOnAFactorCellEditsTheFactor) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        ReadFiveRows(W, File, true);
+        ASSERT_NE(W.FParameterLinks, nullptr);
+        TQuarvoCxTableView& View = *W.FParameterLinks->QuarvoRootLevelView();
+        QTableView& Table = *View.MainView();
+        TQClass_Table& Links = *W.MesImport().ParameterLink()->LinkItems();
+        const int FactorField = Links.FindFieldIndex(QStringLiteral("$%PARAMETERLINKFACTOR"));
+        int Row = -1;
+        for (int r = 0; r < Table.model()->rowCount(); ++r)
+            if (Table.model()->index(r, View.ColumnByFieldName(QStringLiteral("$%PARAMETERLINKSHORT"))).data() ==
+                QStringLiteral("DEPTHW"))
+                Row = r;
+        ASSERT_GE(Row, 0);
+        TQClass_Record* Link = nullptr;
+        for (int i = 0; i < Links.RecordCount(); ++i)
+            if (Links.GetRecord(i)->GetValue(1) == QLatin1String("DEPTHW")) Link = Links.GetRecord(i);
+        ASSERT_NE(Link, nullptr);
+        Link->SetValue(FactorField, QStringLiteral("0,5"));
+
+        int Dialogs = 0;
+        Answer = [&](QDialog& D) {
+            auto* Form = qobject_cast<TGRF_EditReal*>(&D);
+            if (!Form) return -1;
+            ++Dialogs;
+            EXPECT_EQ(Form->LB1->text(),
+                      W.MesImport().ParameterLink()->DataObjectTypeFields()->FindFieldDef(QStringLiteral("DEPTHW"))
+                          ->Field_Long());
+            EXPECT_EQ(Form->LB2->text(), GetText(6461) + QLatin1Char(':'));
+            EXPECT_EQ(Form->EDReal->FloatDecimals(), 4);
+            EXPECT_EQ(Form->EDReal->Increment(), 1.0);
+            EXPECT_EQ(Form->EDReal->MinValue(), 0);
+            EXPECT_EQ(Form->EDReal->MaxValue(), 0);
+            EXPECT_EQ(Form->EDReal->Value(), 0.5);
+            Form->EDReal->setText(QStringLiteral("-2") + FormatSettings.DecimalSeparator + QStringLiteral("5000"));
+            return int(mrOk);
+        };
+        const auto Click = [&](const QString& AField) {
+            emit Table.clicked(Table.model()->index(Row, View.ColumnByFieldName(AField)));
+        };
+        Click(QStringLiteral("$%PARAMETERLINKSOURCE"));
+        Click(QStringLiteral("$%PARAMETERLINKLONG"));
+        EXPECT_EQ(Dialogs, 0);
+        Click(QStringLiteral("$%PARAMETERLINKFACTOR"));
+        EXPECT_EQ(Dialogs, 1);
+        EXPECT_EQ(Link->GetValue(FactorField), QStringLiteral("-2.5"));
+        EXPECT_EQ(Table.model()
+                      ->index(Row, View.ColumnByFieldName(QStringLiteral("$%PARAMETERLINKFACTOR")))
+                      .data()
+                      .toString(),
+                  QStringLiteral("-2.5"));
     });
     ASSERT_TRUE(Opened);
 }

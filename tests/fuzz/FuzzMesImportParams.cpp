@@ -1,8 +1,9 @@
 // The link sections of the automatic measurement import's parameter text. Without a database the reading of the
 // whole text ends with one error line and raises nothing; the sections MesPointLink and ParameterLink then go
 // through the link tables' readers as the reading gives them (measuring point on the left, factor*column), with
-// the link column of DataSource; every link is looked up again, linked automatically and checked. Nothing may
-// raise.
+// the link column of DataSource; every link is looked up again, linked automatically and checked. The sections of
+// the import window's INI link files, "Import measure links" (value on the left) and "Import parameter links", then
+// replace them. Nothing may raise.
 #include "FuzzInit.h"
 
 #include "config/QuarvoIniFiles.h"
@@ -42,6 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     }
     PointLink.AutoLink();
     ParameterLink.AutoLink();
+    PointLink.DeleteInvalid();
+    ParameterLink.DeleteInvalid();
+
+    TStringList FilePoints;
+    Ini.ReadSectionValues(QStringLiteral("Import measure links"), FilePoints);
+    PointLink.ImportLinks(FilePoints, false);
+    TStringList FileParams;
+    Ini.ReadSectionValues(QStringLiteral("Import parameter links"), FileParams);
+    ParameterLink.ImportLinks(FileParams);
     PointLink.DeleteInvalid();
     ParameterLink.DeleteInvalid();
     return 0;

@@ -14,6 +14,7 @@
 
 #include "core/QuarvoRegistry.h"
 #include "platform/Exceptions.h"
+#include "platform/FormatSettings.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoImages.h"
@@ -170,6 +171,8 @@ int main(int argc, char** argv) {
     PlatformMessages = qInstallMessageHandler(DropPlatformLimits);
     QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarvo"));
+    // The date, time and number formats the program starts with; without them the time patterns stay empty.
+    FormatSettings = InvariantFormatSettings();
     QStringList Arguments = App.arguments().mid(1);
     const bool CheckOnly = !Arguments.isEmpty() && Arguments.first() == QStringLiteral("--check-only");
     const bool Check = CheckOnly || (!Arguments.isEmpty() && Arguments.first() == QStringLiteral("--check"));

@@ -1,7 +1,9 @@
 #include "exchange/import/TMeth_Import_MeasurementData.h"
 
 #include "base/EQuarvoError.h"
+#include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
+#include "config/QuarvoIniFiles.h"
 #include "core/QuarvoRegistry.h"
 #include "core/TQClass_StringList.h"
 #include "database/object/TQClass_Database.h"
@@ -28,6 +30,7 @@
 #include "runtime/ui/TQAction.h"
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethodHandler.h"
+#include "shell/QuarvoValueDialogs.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
@@ -46,6 +49,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,6 +59,8 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace quarvo {
 
@@ -291,6 +297,7 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     LBMesPointLinks = NewLabel(PNMesPointLink, GetText(8879) + QLatin1Char(':'));
     BTMesPointDelete = NewButton(PNMesPointLink, 1324, [this] { MesPointLink_Delete(); });
     BTMesPointDeleteAll = NewButton(PNMesPointLink, 8882, [this] { MesPointLink_DeleteAll(); });
+    BTMesPointImport = NewButton(PNMesPointLink, 2303, [this] { MesPointLink_ImportClick(); });
     PNMesPointsLinks = new TQuarvoPanel(PNMesPointLink);
     new QVBoxLayout(PNMesPointsLinks);
     EDMesPointDBSearch = new TQuarvoEdit(PNMesPointLink);
@@ -316,6 +323,7 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     Buttons->addStretch(1);
     Buttons->addWidget(BTMesPointDelete);
     Buttons->addWidget(BTMesPointDeleteAll);
+    Buttons->addWidget(BTMesPointImport);
     Grid->addLayout(Buttons, 0, 2, 2, 1);
     Grid->addWidget(PNMesPointsLinks, 2, 2);
     auto* Bottom = new QHBoxLayout;
@@ -353,6 +361,7 @@ QWidget* TMeth_Import_MeasurementData::BuildParameterStep() {
     LBParameterLinks = NewLabel(PNParameterLink, GetText(8879) + QLatin1Char(':'));
     BTParameterDelete = NewButton(PNParameterLink, 1324, [this] { ParameterLink_Delete(); });
     BTParameterDeleteAll = NewButton(PNParameterLink, 8882, [this] { ParameterLink_DeleteAll(); });
+    BTParameterImport = NewButton(PNParameterLink, 2303, [this] { ParameterLink_ImportClick(); });
     PNParameterLinks = new TQuarvoPanel(PNParameterLink);
     new QVBoxLayout(PNParameterLinks);
     EDParameterSearch = new TQuarvoEdit(PNParameterLink);
@@ -381,6 +390,7 @@ QWidget* TMeth_Import_MeasurementData::BuildParameterStep() {
     Buttons->addStretch(1);
     Buttons->addWidget(BTParameterDelete);
     Buttons->addWidget(BTParameterDeleteAll);
+    Buttons->addWidget(BTParameterImport);
     Grid->addLayout(Buttons, 0, 2, 2, 1);
     Grid->addWidget(PNParameterLinks, 2, 2);
     auto* Bottom = new QHBoxLayout;
@@ -929,6 +939,42 @@ void TMeth_Import_MeasurementData::MesPointLink_DeleteInvalid() {
     RefreshMesPointLinkStep(true);
 }
 
+void TMeth_Import_MeasurementData::MesPointLink_ImportClick() {
+    TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
+    TStringList Lines;
+    if (ReadLinkFile(Points.LinkItems()->RecordCount(), QStringLiteral("Import measure links"), Lines)) {
+        const QString Field = Points.ImportLinks(Lines, false);
+        const int Entry = Field.isEmpty() ? -1 : CBMesPointLinkField->findText(Field);
+        if (Entry >= 0) {
+            Points.SetLinkField(Field);
+            {
+                ScopedValue Guard(FInSetup, true);
+                CBMesPointLinkField->setCurrentIndex(Entry);
+            }
+            if (FImportFilePreview->ImportHelper()->HasImportData())
+                Points.SetupDataSourceItems(FImportFilePreview->ImportHelper()->ImportData());
+        }
+        RefreshMesPointLinkStep(true);
+    }
+    UpdateMesPointButtons();
+}
+
+bool TMeth_Import_MeasurementData::ReadLinkFile(int ARows, const QString& ASection, TStringList& ALines) {
+    if (ARows > 0 && MsgDlgButtons(GetText(8959) + QStringLiteral("\n\n") + GetText(5839), GetText(2303),
+                                   TMsgDlgButtons{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbYes,
+                                   TMsgDlgType::mtConfirmation) != mrYes)
+        return false;
+    TEIO_OpenName Dialog;
+    Dialog.Filters.Add(GetText(8958));
+    if (!Dialog.Execute(this)) return false;
+    QFile File(Dialog.FileName);
+    if (!File.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(1044, {Dialog.FileName});
+    TExtMemIniFile Ini;
+    Ini.SetStringsFromString(QString::fromUtf8(File.readAll()));
+    Ini.ReadSectionValues(ASection, ALines);
+    return true;
+}
+
 // ---- parameter link
 
 const TQClass_MeasurementDataType* TMeth_Import_MeasurementData::ChosenDataType() const {
@@ -1027,6 +1073,10 @@ void TMeth_Import_MeasurementData::RefreshParameterLinkStep(bool AKeepGrid) {
             }
         };
         FParameterLinks->QGrid_OnFocusedRecordChanged = [this](auto&&...) { UpdateParameterButtons(); };
+        FParameterLinks->QGrid_OnCellClick = [this](TQuarvoCxTableView* View, TQClass_Record* R, int Field,
+                                                    const QRect& Cell) {
+            ParameterLink_OnCellClick(R, Field, View->MainView()->viewport()->mapToGlobal(Cell.topLeft()));
+        };
     }
     UpdateParameterButtons();
 }
@@ -1053,6 +1103,38 @@ void TMeth_Import_MeasurementData::ParameterLink_OnDblClick() {
             RefreshParameterLinkStep(true);
             return;
         }
+}
+
+void TMeth_Import_MeasurementData::ParameterLink_OnCellClick(TQClass_Record* ARecord, int AFieldIndex,
+                                                             const QPoint& ACellTopLeft) {
+    TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+    const int FactorField = Params.LinkItems()->FindFieldIndex(QStringLiteral("$%PARAMETERLINKFACTOR"));
+    if (!ARecord || AFieldIndex < 0 || AFieldIndex != FactorField) return;
+    const TQClass_FieldDefs* Fields = Params.DataObjectTypeFields();
+    const TQClass_FieldDef* Field =
+        Fields ? Fields->FindFieldDef(ARecord->GetValue(Params.LinkItems()->FindFieldIndex(
+                     QStringLiteral("$%PARAMETERLINKSHORT"))))
+               : nullptr;
+    if (!Field || !Field->IsNumeric() || Params.ParameterUCSConvertable(ARecord)) return;
+    double Factor = TextToFloatOrNaN(ARecord->GetValue(FactorField));
+    // a factor that does not read starts the dialog at the neutral factor
+    if (std::isnan(Factor)) Factor = 1;
+    if (!ExecuteRealDialog(Factor, Field->Field_Long(), GetText(6461) + QLatin1Char(':'), 0, 0, 4, 1.0, ACellTopLeft))
+        return;
+    ARecord->SetValue(FactorField, FloatToStrGeneralPoint(Factor));
+    if (FParameterLinks) FParameterLinks->QuarvoRootLevelView()->DataChanged();
+}
+
+void TMeth_Import_MeasurementData::ParameterLink_ImportClick() {
+    TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+    TStringList Lines;
+    if (ReadLinkFile(Params.LinkItems()->RecordCount(),
+                     IsGenDataImport() ? QStringLiteral("Import columns") : QStringLiteral("Import parameter links"),
+                     Lines)) {
+        Params.ImportLinks(Lines);
+        RefreshParameterLinkStep(true);
+    }
+    UpdateParameterButtons();
 }
 
 void TMeth_Import_MeasurementData::ParameterLink_Auto() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QLabel;
+class QPoint;
 class QStackedWidget;
 
 namespace quarvo {
@@ -85,6 +86,8 @@ public:
     void MesPointLink_Delete();
     void MesPointLink_DeleteAll();
     void MesPointLink_DeleteInvalid();
+    // Replaces the links by the section "Import measure links" of an INI link file chosen by the user.
+    void MesPointLink_ImportClick();
 
     // ---- parameter link
     bool FillDataTypeList();
@@ -95,6 +98,12 @@ public:
     void ParameterLink_Delete();
     void ParameterLink_DeleteAll();
     void ParameterLink_DeleteInvalid();
+    // Replaces the links by the section "Import parameter links" ("Import columns" for general data) of an INI link
+    // file chosen by the user.
+    void ParameterLink_ImportClick();
+    // A click on the factor cell of a link whose field is numeric and whose units do not convert by themselves edits
+    // the factor in the real-number dialog at ACellTopLeft (global); any other cell does nothing.
+    void ParameterLink_OnCellClick(TQClass_Record* ARecord, int AFieldIndex, const QPoint& ACellTopLeft);
 
     // ---- execution
     void SetupExecuteOptions();
@@ -138,6 +147,7 @@ public:
     TQuarvoLabel* LBMesPointLinks = nullptr;
     TQuarvoButton* BTMesPointDelete = nullptr;
     TQuarvoButton* BTMesPointDeleteAll = nullptr;
+    TQuarvoButton* BTMesPointImport = nullptr;
     TQuarvoPanel* PNMesPointsLinks = nullptr;
     TQuarvoCxGrid* FMesPointLinks = nullptr;
     TQuarvoEdit* EDMesPointDBSearch = nullptr;
@@ -154,6 +164,7 @@ public:
     TQuarvoLabel* LBParameterLinks = nullptr;
     TQuarvoButton* BTParameterDelete = nullptr;
     TQuarvoButton* BTParameterDeleteAll = nullptr;
+    TQuarvoButton* BTParameterImport = nullptr;
     TQuarvoPanel* PNParameterLinks = nullptr;
     TQuarvoCxGrid* FParameterLinks = nullptr;
     TQuarvoEdit* EDParameterSearch = nullptr;
@@ -206,6 +217,9 @@ private:
     void UpdateMesPointButtons();
     void UpdateParameterButtons();
     void ShowPreviewPage(bool AProtocol);
+    // After the question that replaces existing links (when ARows > 0) and the open dialog: the lines of the section
+    // of the chosen INI link file. False when the user stops.
+    bool ReadLinkFile(int ARows, const QString& ASection, TStringList& ALines);
 
     TQClass_Database* FDatabase = nullptr;
     bool FInSetup = false;

@@ -665,8 +665,11 @@ void TQuarvoCxTableView::RefreshRestrictedDictionaryItems(TQClass_Record* ARecor
 
 QString TQuarvoCxTableView::TimeStampDisplayText(double ATimeStamp) {
     if (ATimeStamp == 0) return QString();
+    // An empty pattern would write the whole date and time ("c") again: the time then takes the invariant pattern.
+    const QString timeFormat =
+        FormatSettings.LongTimeFormat.isEmpty() ? QStringLiteral("hh:nn:ss") : FormatSettings.LongTimeFormat;
     QString text = FormatDateTime(FormatSettings.ShortDateFormat, ATimeStamp) + QLatin1Char(' ') +
-                   FormatDateTime(FormatSettings.LongTimeFormat, ATimeStamp);
+                   FormatDateTime(timeFormat, ATimeStamp);
     quint16 h = 0, m = 0, s = 0, ms = 0;
     DecodeTime(ATimeStamp, h, m, s, ms);
     if (ms != 0) text += FormatDateTime(QStringLiteral(":zzz"), ATimeStamp);
