@@ -50,10 +50,11 @@ protected:
         ASSERT_TRUE(AForm.ObjectListDragOver(Window->DatabaseTree(), ASide, nullptr));
         AForm.ObjectListDragDrop(Window->DatabaseTree(), ASide, nullptr);
     }
-    static QStringList Rows(const TQuarvoCxTreeList& AList, bool AVisibleOnly = true) {
+    // The shown rows, their cells joined by "|".
+    static QStringList Rows(const TQuarvoCxTreeList& AList) {
         QStringList Rows;
         for (const TQuarvoCxTreeListNode* Node : AList.AllNodes()) {
-            if (AVisibleOnly && !Node->Visible()) continue;
+            if (!Node->Visible()) continue;
             QStringList Cells;
             for (int i = 0; i < AList.ColumnCount(); ++i) Cells << Node->Texts(i);
             Rows << Cells.join(QLatin1Char('|'));
