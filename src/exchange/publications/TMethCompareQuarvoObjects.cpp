@@ -83,6 +83,16 @@ void ShowAllDifferences(TQuarvoClassCompareView& AView) {
         AView.SetClassCompareDisplay(Display::ccmpstd_AllDiffs);
 }
 
+// The captions of both sides, both bars, the root drawn simply or not, and drag and drop on or off.
+void SetupSideView(TQuarvoClassCompareView& AView, bool ASimpleRoot, bool ADragDrop) {
+    AView.SetLeftCaption(GetText(2361));
+    AView.SetRightCaption(GetText(3141));
+    AView.SetDrawSimpleRootNode(ASimpleRoot);
+    AView.SetShowHeaderPanel(true);
+    AView.SetShowToolsPanel(true);
+    AView.SetSupportsDragDrop(ADragDrop);
+}
+
 TQClass_LoadedQuarvoObject* LoadedObjectOf(const TQuarvoCxTreeListNode* ANode) {
     return ANode ? dynamic_cast<TQClass_LoadedQuarvoObject*>(ANode->Data()) : nullptr;
 }
@@ -226,11 +236,7 @@ void TMethCompareQuarvoObjects::SetupLists() {
 
 void TMethCompareQuarvoObjects::SetupViews() {
     TQuarvoClassCompareView& Main = *FMainCompareView;
-    Main.SetLeftCaption(GetText(2361));
-    Main.SetRightCaption(GetText(3141));
-    Main.SetShowHeaderPanel(true);
-    Main.SetShowToolsPanel(true);
-    Main.SetSupportsDragDrop(true);
+    SetupSideView(Main, false, true);
     Main.SetToolsVisibility({1, 6, 7, 5, 4, 8});
     Main.SetToolHint(7, TwoLineHint(6217, 6216));
     Main.SetToolHint(6, TwoLineHint(6217, 6214));
@@ -243,12 +249,7 @@ void TMethCompareQuarvoObjects::SetupViews() {
     Main.OnShowDetails = [this](QWidget*, TQ_Quarvo* AElement) { ShowElementDetails(AElement); };
 
     TQuarvoClassCompareView& Table = *FTableCompareView;
-    Table.SetLeftCaption(GetText(2361));
-    Table.SetRightCaption(GetText(3141));
-    Table.SetDrawSimpleRootNode(true);
-    Table.SetShowHeaderPanel(true);
-    Table.SetShowToolsPanel(true);
-    Table.SetSupportsDragDrop(true);
+    SetupSideView(Table, true, true);
     Table.SetToolsVisibility({1, 2, 3, 6, 7, 5, 4, 8});
     Table.SetToolHint(2, GetText(6201));
     Table.SetToolHint(3, GetText(6203));
@@ -266,12 +267,7 @@ void TMethCompareQuarvoObjects::SetupViews() {
     FRecordCompareView->OnExecuteUpdate = [this](QWidget*, int ATag) { RecordExecuteUpdate(ATag); };
 
     TQuarvoClassCompareView& Class = *FClassCompareView;
-    Class.SetLeftCaption(GetText(2361));
-    Class.SetRightCaption(GetText(3141));
-    Class.SetDrawSimpleRootNode(true);
-    Class.SetShowHeaderPanel(true);
-    Class.SetShowToolsPanel(true);
-    Class.SetSupportsDragDrop(false);
+    SetupSideView(Class, true, false);
     Class.SetToolCaption(TClassCompareState::ccmpst_SameClassPropsDifferent, GetText(6237));
     Class.OnToolClick = [this](QWidget*, int ATag) { ClassToolClick(ATag); };
     Class.OnShowDetails = [this](QWidget*, TQ_Quarvo* AElement) { ClassShowDetails(AElement); };
