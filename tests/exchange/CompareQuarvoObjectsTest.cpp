@@ -6,6 +6,9 @@
 #include "base/QuarvoTexts.h"
 #include "editors/EditorTestSupport.h"
 #include "exchange/compare/TQuarvoCompareViews.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QPushButton>
@@ -65,6 +68,27 @@ protected:
         auto Object = TQClass_QuarvoObject::Database_Create(&Database());
         CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(Database(), *Object, EditorProjectID, AObjectID);
         return Object->GENDATA_GetFieldContent(QStringLiteral("CLIENT"));
+    }
+
+    // A borehole of that long name, with one layer when asked.
+    int AddWithLayer(const QString& ALongName, bool ALayer) {
+        return WriteNewObject(Database(), EditorProjectID, QStringLiteral("QVBORE"),
+                              [&](TQClass_QuarvoObject& AObject) {
+                                  AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), ALongName, true);
+                                  if (!ALayer) return;
+                                  TQClass_Table* Layers = AObject.TABLES_TableNeeded(QStringLiteral("QVBLAYER"));
+                                  TQClass_Record* Layer = Layers->TableData()->AppendRecord(1, true);
+                                  Layer->SetValue(QStringLiteral("DEPTH"), QStringLiteral("2.5"));
+                                  Layer->SetValue(QStringLiteral("SOILNAME"), QStringLiteral("Sand"));
+                              },
+                              {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    int LayerCount(int AObjectID) {
+        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(Database(), *Object, EditorProjectID, AObjectID,
+                                                             TLTO_TabSet{2}, {});
+        const TQClass_Table* Layers = Object->TABLES_FindTable(QStringLiteral("QVBLAYER"));
+        return Layers ? Layers->RecordCount() : 0;
     }
 
     int Answer = mrOk;
@@ -182,6 +206,43 @@ TEST_F(CompareQuarvoObjectsTest, NoMatchingIdentitiesAndTheDragBetweenTheLists) 
     Form->BtnCompare->click();
     EXPECT_EQ(Form->VisiblePage(), Form->PNMainCompareView);
     EXPECT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 1);
+}
+
+// Deleting the additional layers of two target objects asks once for the whole update: No writes nothing, Yes
+// deletes the layers of both.
+TEST_F(CompareQuarvoObjectsTest, AnUpdateThatDeletesTargetDataAsksOnceAndNoWritesNothing) {
+    const int Targets[] = {AddWithLayer(QStringLiteral("L1"), true), AddWithLayer(QStringLiteral("L2"), true)};
+    const int Sources[] = {AddWithLayer(QStringLiteral("L1"), false), AddWithLayer(QStringLiteral("L2"), false)};
+    ASSERT_EQ(LayerCount(Targets[0]), 1);
+    TMethCompareQuarvoObjects* Form = Open();
+    ASSERT_NE(Form, nullptr);
+    for (TQuarvoCxTreeListNode* Node : Form->FDestinationObjects->AllNodes()) {
+        auto* Loaded = dynamic_cast<TQClass_LoadedQuarvoObject*>(Node->Data());
+        const int ID = int(Loaded->LoadedObject->ObjectID());
+        Node->SetSelected(ID == Sources[0] || ID == Sources[1]);
+    }
+    Form->BtnDeleteDestination->click();
+    for (const int Source : Sources) DropNode(*Form, *Query().GetLocationNode(EditorProjectID, Source), Side::aot_Source);
+    Form->BtnAutoConnect->click();
+    ASSERT_EQ(Form->FQuarvoCompareProcessing->SyncObjects().Count(), 2);
+    Form->BtnCompare->click();
+    ASSERT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 2);
+    ASSERT_TRUE(Form->FMainCompareView->ToolEnabled(7));
+
+    Shown.clear();
+    Answer = mrNo;
+    Form->FMainCompareView->ToolClick(Form->FMainCompareView->ToolButton(7));
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown[0].contains(GetText(6229))) << Shown[0].toStdString();
+    EXPECT_EQ(LayerCount(Targets[0]), 1);
+    EXPECT_EQ(LayerCount(Targets[1]), 1);
+
+    Answer = mrYes;
+    Form->FMainCompareView->ToolClick(Form->FMainCompareView->ToolButton(7));
+    EXPECT_EQ(Shown.size(), 2) << "one question for both objects";
+    EXPECT_EQ(LayerCount(Targets[0]), 0);
+    EXPECT_EQ(LayerCount(Targets[1]), 0);
+    EXPECT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 0);
 }
 
 // The window opens only while no other command window is on screen.
