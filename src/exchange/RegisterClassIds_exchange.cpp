@@ -26,6 +26,7 @@
 #include "exchange/publications/QueryPartFrames.h"
 #include "exchange/publications/SystemQueryCommands.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
+#include "exchange/publications/TMethCompareQuarvoObjects.h"
 #include "exchange/publications/TMeth_ObjectCalculateFormulas.h"
 #include "exchange/publications/TQClass_ExportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
@@ -86,6 +87,7 @@ void RegisterClassIds_exchange() {
     RegisterQueryNodeFunctions();
     RegisterSystemQueryCommands();
     RegisterObjectCalculateFormulasWindow();
+    RegisterCompareQuarvoObjectsWindow();
     RegisterQueryPartFrames();
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterPublicationFrameClasses();

@@ -145,7 +145,6 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMeth_ObjectTypeUpdatesDB",
         "TFunc_ProjectOpen", "TFunc_ProjectClose",
         "TFunc_ProjectAddObjects",
-        "TMethCompareQuarvoObjects",
         "TMeth_ImportObjectGroup",
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TFunc_LocationCreate",

@@ -107,6 +107,9 @@ QImage ObjectQueryBuilderSubQueryScene(TShotSession& Session);
 QImage NewSystemQueryScene(TShotSession& Session);
 // CalculateFormulasScenes.cpp
 QImage CalculateFormulasScene(TShotSession& Session);
+// CompareObjectsScenes.cpp
+QImage CompareObjectsScene(TShotSession& Session);
+QImage CompareObjectsResultScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
 // DictionaryFrameScenes.cpp
 QImage DictionaryRegistrationItemScene(TShotSession& Session);

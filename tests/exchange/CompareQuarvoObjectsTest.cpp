@@ -1,0 +1,261 @@
+// The object comparison window, started from the real main window of the editor fixture at the borehole query: the
+// three boreholes become target objects, a fourth borehole "BH 1" dropped from the tree is the source object, the
+// pair is linked by its long name, compared, and the source's data taken over into the target object.
+#include "exchange/publications/TMethCompareQuarvoObjects.h"
+
+#include "base/QuarvoTexts.h"
+#include "editors/EditorTestSupport.h"
+#include "exchange/compare/TQuarvoCompareViews.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableData.h"
+#include "ui/controls/QuarvoCxTreeList.h"
+
+#include <QPushButton>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+using Side = TAddObjectsTarget;
+
+class CompareQuarvoObjectsTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        if (HasFatalFailure()) return;
+        ExecModalHandler = [this](QDialog& Dialog) {
+            Shown << DialogText(Dialog);
+            return Answer;
+        };
+    }
+
+    // A borehole of that long name and client.
+    int AddNamed(const QString& ALongName, const QString& AClient) {
+        return WriteNewObject(Database(), EditorProjectID, QStringLiteral("QVBORE"),
+                              [&](TQClass_QuarvoObject& AObject) {
+                                  AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), ALongName, true);
+                                  AObject.GENDATA_SetFieldContent(QStringLiteral("CLIENT"), AClient, true);
+                              },
+                              {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+
+    TMethCompareQuarvoObjects* Open() {
+        StartAt(Query(), TMethodIdent::CWT_CompareQuarvoObjects);
+        return dynamic_cast<TMethCompareQuarvoObjects*>(
+            QuarvoMethods->FindMethodForm(TMethodIdent::CWT_CompareQuarvoObjects));
+    }
+    // The node dropped from the database tree onto the side's list.
+    void DropNode(TMethCompareQuarvoObjects& AForm, TQOM_Elementar& ANode, Side ASide) {
+        ANode.TreeViewUI_SelectNode();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(AForm.ObjectListDragOver(Window->DatabaseTree(), ASide, nullptr));
+        AForm.ObjectListDragDrop(Window->DatabaseTree(), ASide, nullptr);
+    }
+    // The shown rows, their cells joined by "|".
+    static QStringList Rows(const TQuarvoCxTreeList& AList) {
+        QStringList Rows;
+        for (const TQuarvoCxTreeListNode* Node : AList.AllNodes()) {
+            if (!Node->Visible()) continue;
+            QStringList Cells;
+            for (int i = 0; i < AList.ColumnCount(); ++i) Cells << Node->Texts(i);
+            Rows << Cells.join(QLatin1Char('|'));
+        }
+        return Rows;
+    }
+    QString Client(int AObjectID) {
+        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(Database(), *Object, EditorProjectID, AObjectID);
+        return Object->GENDATA_GetFieldContent(QStringLiteral("CLIENT"));
+    }
+
+    // A borehole of that long name, with one layer when asked.
+    int AddWithLayer(const QString& ALongName, bool ALayer) {
+        return WriteNewObject(Database(), EditorProjectID, QStringLiteral("QVBORE"),
+                              [&](TQClass_QuarvoObject& AObject) {
+                                  AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), ALongName, true);
+                                  if (!ALayer) return;
+                                  TQClass_Table* Layers = AObject.TABLES_TableNeeded(QStringLiteral("QVBLAYER"));
+                                  TQClass_Record* Layer = Layers->TableData()->AppendRecord(1, true);
+                                  Layer->SetValue(QStringLiteral("DEPTH"), QStringLiteral("2.5"));
+                                  Layer->SetValue(QStringLiteral("SOILNAME"), QStringLiteral("Sand"));
+                              },
+                              {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+    int LayerCount(int AObjectID) {
+        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(Database(), *Object, EditorProjectID, AObjectID,
+                                                             TLTO_TabSet{2}, {});
+        const TQClass_Table* Layers = Object->TABLES_FindTable(QStringLiteral("QVBLAYER"));
+        return Layers ? Layers->RecordCount() : 0;
+    }
+
+    int Answer = mrOk;
+};
+
+// The whole road: targets from the query, a source dropped from the tree, the automatic link by the long name, the
+// comparison of the differing pair and the synchronisation of all data into the target object, which the database
+// then holds. Removing the link shows the objects again and disables the comparison.
+TEST_F(CompareQuarvoObjectsTest, LinksComparesAndTakesTheSourceDataIntoTheTarget) {
+    const int Twin = AddNamed(QStringLiteral("BH 1"), QStringLiteral("NEW"));
+    TMethCompareQuarvoObjects* Form = Open();
+    ASSERT_NE(Form, nullptr);
+    EXPECT_EQ(Form->windowTitle(), GetText(6233));
+    EXPECT_EQ(Form->VisiblePage(), Form->PNLoadObjects);
+    EXPECT_EQ(Rows(*Form->FDestinationObjects).size(), 4);
+    EXPECT_EQ(Form->FDestinationObjects->ColumnCaption(0), GetTextColonSpace(2361) + QStringLiteral("Site"));
+    EXPECT_EQ(Form->FSourceObjects->ColumnCaption(0), GetText(3141));
+    EXPECT_FALSE(Form->BtnAutoConnect->isEnabled()) << "objects on one side only";
+    EXPECT_FALSE(Form->BtnCompare->isEnabled());
+
+    // the twin goes over to the source side: it leaves the target list first
+    for (TQuarvoCxTreeListNode* Node : Form->FDestinationObjects->AllNodes()) {
+        auto* Loaded = dynamic_cast<TQClass_LoadedQuarvoObject*>(Node->Data());
+        Node->SetSelected(Loaded && Loaded->LoadedObject->ObjectID() == quint32(Twin));
+    }
+    ASSERT_TRUE(Form->BtnDeleteDestination->isEnabled());
+    Form->BtnDeleteDestination->click();
+    EXPECT_EQ(Rows(*Form->FDestinationObjects).size(), 3);
+    DropNode(*Form, *Query().GetLocationNode(EditorProjectID, Twin), Side::aot_Source);
+    EXPECT_EQ(Rows(*Form->FSourceObjects), QStringList{"BH 1"});
+    EXPECT_EQ(Form->FSourceObjects->ColumnCaption(0), GetTextColonSpace(3141) + QStringLiteral("Site"));
+    ASSERT_TRUE(Form->BtnAutoConnect->isEnabled());
+
+    Form->BtnAutoConnect->click();
+    EXPECT_EQ(Rows(*Form->FConnectedObjects), QStringList{"BH 1|LONGNAME|BH 1"});
+    EXPECT_EQ(Form->LinkListHint(Form->FConnectedObjects->Root()->Items(0), 1), "BH 1");
+    EXPECT_EQ(Form->LinkListHint(Form->FConnectedObjects->Root()->Items(0), 0), "");
+    EXPECT_EQ(Rows(*Form->FDestinationObjects), (QStringList{"BH 2", "BH 3"})) << "linked objects are hidden";
+    EXPECT_TRUE(Rows(*Form->FSourceObjects).isEmpty());
+    EXPECT_FALSE(Form->BtnAutoConnect->isEnabled());
+    ASSERT_TRUE(Form->BtnCompare->isEnabled());
+
+    // removing the link brings both objects back; linking again
+    Form->FConnectedObjects->Root()->Items(0)->SetSelected(true);
+    Form->BtnRemoveLinks->click();
+    EXPECT_TRUE(Rows(*Form->FConnectedObjects).isEmpty());
+    EXPECT_EQ(Rows(*Form->FDestinationObjects).size(), 3);
+    EXPECT_EQ(Rows(*Form->FSourceObjects), QStringList{"BH 1"});
+    EXPECT_FALSE(Form->BtnCompare->isEnabled());
+    Form->BtnAutoConnect->click();
+    ASSERT_EQ(Form->FQuarvoCompareProcessing->SyncObjects().Count(), 1);
+
+    Form->BtnCompare->click();
+    EXPECT_EQ(Form->VisiblePage(), Form->PNMainCompareView);
+    ASSERT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 1);
+    EXPECT_EQ(Form->FMainCompareView->HeaderCaption(),
+              GetTextColonSpace(2361) + QStringLiteral("Site / ") + GetTextColonSpace(3141) + QStringLiteral("Site"));
+    EXPECT_EQ(Form->FMainCompareView->Tools()->Caption()->text(), GetText(6232) + QStringLiteral(": 1"));
+
+    // back, answered No: nothing changes; Yes: the loading page with the link kept
+    Answer = mrNo;
+    Form->FMainCompareView->ToolClick(Form->FMainCompareView->ToolButton(1));
+    EXPECT_EQ(Form->VisiblePage(), Form->PNMainCompareView);
+    Answer = mrYes;
+    Form->FMainCompareView->ToolClick(Form->FMainCompareView->ToolButton(1));
+    EXPECT_EQ(Form->VisiblePage(), Form->PNLoadObjects);
+    EXPECT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 0);
+    EXPECT_EQ(Form->FQuarvoCompareProcessing->SyncObjects().Count(), 1);
+
+    // synchronise all: the target object takes the source's client and the pair is identical afterwards
+    Form->BtnCompare->click();
+    ASSERT_TRUE(Form->FMainCompareView->ToolEnabled(5));
+    Form->FMainCompareView->ToolClick(Form->FMainCompareView->ToolButton(5));
+    EXPECT_EQ(Client(1), "NEW");
+    EXPECT_EQ(Client(Twin), "NEW") << "the data source is only read";
+    EXPECT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 0);
+    EXPECT_EQ(Form->FMainCompareView->Tools()->Caption()->text(), GetText(6230));
+}
+
+// A search without matching identities tells so; a drag from one list to the other needs exactly one selected object and an object under the mouse.
+TEST_F(CompareQuarvoObjectsTest, NoMatchingIdentitiesAndTheDragBetweenTheLists) {
+    TMethCompareQuarvoObjects* Form = Open();
+    ASSERT_NE(Form, nullptr);
+    for (TQuarvoCxTreeListNode* Node : Form->FDestinationObjects->AllNodes())
+        Node->SetSelected(Node->Texts(0) == QStringLiteral("BH 3"));
+    Form->BtnDeleteDestination->click();
+    DropNode(*Form, Borehole(3), Side::aot_Source);
+    ASSERT_EQ(Rows(*Form->FSourceObjects), QStringList{"BH 3"});
+    Shown.clear();
+    Form->BtnAutoConnect->click();
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown[0].contains(GetText(6257))) << Shown[0].toStdString();
+    EXPECT_TRUE(Rows(*Form->FConnectedObjects).isEmpty());
+
+    TQuarvoCxTreeListNode* Source = Form->FSourceObjects->Root()->Items(0);
+    std::vector<TQuarvoCxTreeListNode*> Targets;
+    for (int i = 0; i < Form->FDestinationObjects->Root()->Count(); ++i)
+        Targets.push_back(Form->FDestinationObjects->Root()->Items(i));
+    ASSERT_EQ(Targets.size(), 2u);
+    Targets[0]->SetSelected(true);
+    Targets[1]->SetSelected(true);
+    EXPECT_FALSE(Form->ObjectListDragOver(Form->FDestinationObjects, Side::aot_Source, Source))
+        << "two selected objects";
+    Targets[1]->SetSelected(false);
+    EXPECT_FALSE(Form->ObjectListDragOver(Form->FDestinationObjects, Side::aot_Source, nullptr)) << "no object";
+    ASSERT_TRUE(Form->ObjectListDragOver(Form->FDestinationObjects, Side::aot_Source, Source));
+    const QString TargetName = Targets[0]->Texts(0);
+    Form->ObjectListDragDrop(Form->FDestinationObjects, Side::aot_Source, Source);
+    EXPECT_EQ(Rows(*Form->FConnectedObjects), QStringList{TargetName + QStringLiteral("|") + GetText(7497) +
+                                                          QStringLiteral("|BH 3")});
+    EXPECT_EQ(Form->LinkListHint(Form->FConnectedObjects->Root()->Items(0), 1), "") << "a manual link has no hint";
+    EXPECT_TRUE(Form->FDestinationObjects->SelectedNodes().empty());
+
+    // BH 1 or BH 2 against BH 3: the long names differ, so the pair is not identical; the window lists it
+    Form->BtnCompare->click();
+    EXPECT_EQ(Form->VisiblePage(), Form->PNMainCompareView);
+    EXPECT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 1);
+}
+
+// Deleting the additional layers of two target objects asks once for the whole update: No writes nothing, Yes
+// deletes the layers of both.
+TEST_F(CompareQuarvoObjectsTest, AnUpdateThatDeletesTargetDataAsksOnceAndNoWritesNothing) {
+    const int Targets[] = {AddWithLayer(QStringLiteral("L1"), true), AddWithLayer(QStringLiteral("L2"), true)};
+    const int Sources[] = {AddWithLayer(QStringLiteral("L1"), false), AddWithLayer(QStringLiteral("L2"), false)};
+    ASSERT_EQ(LayerCount(Targets[0]), 1);
+    TMethCompareQuarvoObjects* Form = Open();
+    ASSERT_NE(Form, nullptr);
+    for (TQuarvoCxTreeListNode* Node : Form->FDestinationObjects->AllNodes()) {
+        auto* Loaded = dynamic_cast<TQClass_LoadedQuarvoObject*>(Node->Data());
+        const int ID = int(Loaded->LoadedObject->ObjectID());
+        Node->SetSelected(ID == Sources[0] || ID == Sources[1]);
+    }
+    Form->BtnDeleteDestination->click();
+    for (const int Source : Sources) DropNode(*Form, *Query().GetLocationNode(EditorProjectID, Source), Side::aot_Source);
+    Form->BtnAutoConnect->click();
+    ASSERT_EQ(Form->FQuarvoCompareProcessing->SyncObjects().Count(), 2);
+    Form->BtnCompare->click();
+    ASSERT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 2);
+    ASSERT_TRUE(Form->FMainCompareView->ToolEnabled(7));
+
+    Shown.clear();
+    Answer = mrNo;
+    Form->FMainCompareView->ToolClick(Form->FMainCompareView->ToolButton(7));
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown[0].contains(GetText(6229))) << Shown[0].toStdString();
+    EXPECT_EQ(LayerCount(Targets[0]), 1);
+    EXPECT_EQ(LayerCount(Targets[1]), 1);
+
+    Answer = mrYes;
+    Form->FMainCompareView->ToolClick(Form->FMainCompareView->ToolButton(7));
+    EXPECT_EQ(Shown.size(), 2) << "one question for both objects";
+    EXPECT_EQ(LayerCount(Targets[0]), 0);
+    EXPECT_EQ(LayerCount(Targets[1]), 0);
+    EXPECT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 0);
+}
+
+// The window opens only while no other command window is on screen.
+TEST_F(CompareQuarvoObjectsTest, AnotherOpenCommandWindowKeepsItClosed) {
+    StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
+    ASSERT_NE(Editor(), nullptr);
+    Shown.clear();
+    StartAt(Query(), TMethodIdent::CWT_CompareQuarvoObjects);
+    FreeReleasedForms();
+    EXPECT_EQ(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_CompareQuarvoObjects), nullptr);
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(QString(Shown[0]).remove(QLatin1Char(' ')).contains(GetText(2570).remove(QLatin1Char(' '))))
+        << Shown[0].toStdString();
+}
+
+} // namespace
