@@ -6,6 +6,8 @@
 #include "support/PropertiesDialogRunner.h"
 
 #include "database/TQDOBASDatabase.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "exchange/import/DLG_QMesImport_LoadConfig.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/QuarvoImportHelper.h"
@@ -547,6 +549,81 @@ TEST_F(MesImportWindowTest, ASingleMeasuringPointHidesTheLinkStep) {
         EXPECT_EQ(W.MesImport().DestinationMesPoint(), Filters[0]);
     });
     EXPECT_TRUE(Opened);
+}
+
+// The boreholes' query opens the sample import: rows of two boreholes become samples of their sample table, a row
+// of an unknown borehole stays out, and closing the window removes the temporary data type and the dictionary of
+// the points.
+TEST_F(MesImportWindowTest, AnObjectQueryImportsSamplesAndClosingRemovesTheTemporaryDataType) {
+    const QString File = WriteFile(QStringLiteral("samples.csv"),
+                                   "BORE;INVZBEG;INVZEND;INVNAME\r\nbh 1;1;2;S1\r\nBH 1;3;4;S2\r\nBH 2;1;2;S1\r\n"
+                                   "BH 9;5;6;S3\r\n");
+    TQClass_MeasurementDescription& Description = *Database().MeasurementDescription();
+    RunWindow(Query(), [&](TMeth_Import_MeasurementData& W) {
+        EXPECT_TRUE(W.IsSampleImport());
+        EXPECT_EQ(W.windowTitle(), GetText(6125));
+        EXPECT_NE(Description.DATATYPE_COMPLEX_FindDataType(QStringLiteral("$SI")), nullptr);
+        EXPECT_TRUE(W.MesImport().Options()->Records()->AddRecords());
+        EXPECT_FALSE(W.MesImport().Options()->Records()->UpdateRecords());
+        W.FImportFilePreview->SetImportFile(File);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+
+        W.TB_MesPointLink->click();
+        W.BTMesPointAuto->click();
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 2);
+        ASSERT_EQ(W.FMesPointListData->Root()->Count(), 1);
+        EXPECT_EQ(W.FMesPointListData->Root()->Items(0)->Texts(0), QStringLiteral("BH 9"));
+
+        W.TB_ParameterLink->click();
+        const int Samples = W.CBDataObjectType->findData(QStringLiteral("$SI"));
+        ASSERT_GE(Samples, 0);
+        W.CBDataObjectType->setCurrentIndex(Samples);
+        W.BTParameterAuto->click();
+        const TQClass_QMesImportParameterLink& Params = *W.MesImport().ParameterLink();
+        for (const char* Field : {"#INVZBEG", "#INVZEND", "#INVNAME"})
+            EXPECT_TRUE(Params.HasDatabaseParameter(QLatin1String(Field))) << Field;
+
+        W.TB_Execute->click();
+        EXPECT_FALSE(W.CBUpdateRecords->isEnabled());
+        EXPECT_EQ(W.MesImport().CountNewRecords, 3);
+        EXPECT_EQ(W.MesImport().CountNoImportRecords, 1);
+        Messages.clear();
+        W.BTExecuteNow->click();
+        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
+            << Messages.join(QLatin1Char('/')).toStdString();
+    });
+    ASSERT_TRUE(Opened);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Description.DATATYPE_COMPLEX_FindDataType(QStringLiteral("$SI")), nullptr);
+    EXPECT_EQ(FindLoadedDictionary(ImportMesPointDictionaryDesc), nullptr);
+    const auto SampleNames = [this](int ANumber) {
+        auto Loader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
+        Loader->OBJECT_LoadData(Database(), *Object, EditorProjectID, ANumber);
+        QStringList Names;
+        if (const TQClass_Table* Table = Object->TABLES_FindTable(QStringLiteral("QVBSMPL")))
+            for (int r = 0; r < Table->RecordCount(); ++r)
+                Names << Table->GetRecord(r)->GetValue(Table->FindFieldIndex(QStringLiteral("INVNAME")));
+        Names.sort();
+        return Names;
+    };
+    EXPECT_EQ(SampleNames(1), (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
+    EXPECT_EQ(SampleNames(2), QStringList{QStringLiteral("S1")});
+}
+
+// A first object whose sample table names no investigation type cannot take samples: the window stays closed and
+// adds no temporary data type.
+TEST_F(MesImportWindowTest, SamplesWithoutSampleInvestigationTypeAreRefused) {
+    TQClass_TableStructure* Samples =
+        Database().ObjectTypeDefinitions()->FindObjectTypeDataStructure(QStringLiteral("QVBORE"), 9, false, -1);
+    ASSERT_NE(Samples, nullptr);
+    Samples->GetDescription()->SetTab_InvestigationType(QString());
+    RunWindow(Query(), [](TMeth_Import_MeasurementData&) {});
+    EXPECT_FALSE(Opened);
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_EQ(Messages[0], GetText(6125) + QLatin1Char('|') + (GetText(8979) + QLatin1Char(' ') + GetText(8980)).simplified());
+    EXPECT_EQ(Database().MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("$SI")), nullptr);
 }
 
 } // namespace

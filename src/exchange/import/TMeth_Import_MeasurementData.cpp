@@ -10,6 +10,8 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "database/object/TQClass_ObjectRegistry.h"
 #include "exchange/import/DLG_QMesImport_LoadConfig.h"
 #include "exchange/import/FRM_QMesImportOptionsValidation.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
@@ -39,7 +41,10 @@
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_QMesImportRecordInfo.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -65,6 +70,9 @@
 namespace quarvo {
 
 namespace {
+
+// The table type of the sample tables of an object type.
+constexpr int SampleTableType = 9;
 
 // TColor values are blue-green-red: the invalid-link colour #FFC7CE, and the unnecessary factor's grey #808080.
 constexpr TColor clBlack = 0x000000;
@@ -206,6 +214,9 @@ void TMeth_Import_MeasurementData::DoneMethodForm() {
     FreeGrids();
     if (FDatabase && QuarvoDictionaryRegistration)
         QuarvoDictionaryRegistration->UnLoadDictionary(ImportMesPointDictionaryDesc);
+    if (FSampleDataTypeAdded && FDatabase && FDatabase->MeasurementDescription())
+        FDatabase->MeasurementDescription()->DATATYPE_COMPLEX_DeleteDataType(QStringLiteral("$SI"));
+    FSampleDataTypeAdded = false;
     FMesImport.reset();
     FDataEditNodeInfo.reset();
 }
@@ -647,19 +658,30 @@ bool TMeth_Import_MeasurementData::PrepareNode() {
     FMesImport->SetImportMode(Mode);
     FMesImport->SetDatabase(FDatabase);
     if (Mode == TQMesImportMode::QMesImport_Undefined) return false;
-    if (Mode != TQMesImportMode::QMesImportMesData_MesData) {
-        // Samples, new objects and updates of general data are refused with the text of a command not built.
-        QUARVO_LEAST_FORM("the sample and general-data modes of the measurement-data import window");
+    if (Mode != TQMesImportMode::QMesImportMesData_MesData && Mode != TQMesImportMode::QMesImportMesData_Samples) {
+        // New objects and updates of general data are refused with the text of a command not built.
+        QUARVO_LEAST_FORM("the general-data modes of the measurement-data import window");
         MsgDlg(MethodNotBuiltText(MIdent), JobCaption(), TMsgDlgType::mtInformation);
         return false;
     }
     Node->DataEdit_Prepare();
     const TQClass_MeasurementDescription* Description = FDatabase->MeasurementDescription();
-    if (!Description || Description->DataTypes()->Count() == 0) {
-        MsgDlg(GetText(5160), JobCaption(), TMsgDlgType::mtInformation);
-        return false;
+    if (Mode == TQMesImportMode::QMesImportMesData_Samples) {
+        Node->DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeFirstOnly);
+        if (!Description || !PrepareSampleImport()) {
+            MsgDlg(GetText(8979) + QLatin1Char('\n') + GetText(8980), GetText(6125), TMsgDlgType::mtInformation);
+            return false;
+        }
+        // samples are only added
+        FMesImport->Options()->Records()->SetAddRecords(true);
+        FMesImport->Options()->Records()->SetUpdateRecords(false);
+    } else {
+        if (!Description || Description->DataTypes()->Count() == 0) {
+            MsgDlg(GetText(5160), JobCaption(), TMsgDlgType::mtInformation);
+            return false;
+        }
+        Node->DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeAll);
     }
-    Node->DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeAll);
     const QString NoPoints = GetText(8889) + QLatin1Char('\n') + GetText(8890);
     if (FDataEditNodeInfo->NodeInvTypes()->Count() == 0 || !PrepareMesPoints(*Node)) {
         MsgDlg(NoPoints, JobCaption(), TMsgDlgType::mtInformation);
@@ -681,22 +703,64 @@ bool TMeth_Import_MeasurementData::PrepareNode() {
     return true;
 }
 
-bool TMeth_Import_MeasurementData::PrepareMesPoints(TQOM_Elementar& ANode) {
-    TStringList Lines;
-    const TQClass_MESEditInvTypes& Types = *FDataEditNodeInfo->NodeInvTypes();
-    QStringList Seen;
-    for (int i = 0; i < Types.Count(); ++i) {
-        TStringList InvIDs;
-        TStringList Names;
-        ANode.MESEdit_GetInvIDList(*Types.Entry(i), InvIDs, Names);
-        for (int k = 0; k < Names.Count(); ++k) {
-            const QString Line = Names.Strings(k);
-            const QString Code = Line.section(QLatin1Char('\t'), 0, 0);
-            if (Code.isEmpty() || Seen.contains(Code)) continue;
-            Seen << Code;
-            FMesPointNames.insert(Code, Line.section(QLatin1Char('\t'), 1, 1));
-            Lines.Add(Line);
+bool TMeth_Import_MeasurementData::PrepareSampleImport() {
+    FSampleINVTypeDesc.clear();
+    FSampleTableDesc.clear();
+    const QString ObjectType = FDataEditNodeInfo->ObjectTypeDesc();
+    const TQClass_ObjectTypeDefinitions* Definitions = FDatabase->ObjectTypeDefinitions();
+    if (FDataEditNodeInfo->NodeInvTypes()->Count() > 0 && Definitions) {
+        if (const TQClass_TableStructure* Samples =
+                Definitions->FindObjectTypeDataStructure(ObjectType, SampleTableType, false, -1)) {
+            auto Copy = CreateRoot<TQClass_TableStructure>();
+            Copy->AssignClass(Samples);
+            if (const TQClass_TableDescription* Desc = Samples->GetDescription())
+                FSampleINVTypeDesc = Desc->Tab_InvestigationType();
+            FSampleTableDesc = Samples->StructureDescriptor();
+            FMesImport->SetSampleTableStructure(std::move(Copy));
+            FMesImport->PrepareSampleDataStructure(*FDatabase, ObjectType);
         }
+    }
+    if (FSampleINVTypeDesc.isEmpty()) return false;
+    FDatabase->MeasurementDescription()->DATATYPE_AddEmptyDataTypeSampleImport(FSampleINVTypeDesc);
+    FSampleDataTypeAdded = true;
+    return true;
+}
+
+void TMeth_Import_MeasurementData::AddSampleMesPoints(TQOM_Elementar& ANode, TStringList& ALines) {
+    TQClass_QQQuery* Query = ANode.ExecutedObjectQueryNeeded();
+    const TQClass_ObjectTypeDefinitions* Definitions = FDatabase->ObjectTypeDefinitions();
+    if (!Query || !Query->IsExecuted() || !Definitions) return;
+    const TQClass_QQResultObjects& Objects = *Query->QueryResult()->Objects();
+    for (int i = 0; i < Objects.Count(); ++i) {
+        const TQClass_QQResultObject& Object = *Objects.ResultObject(i);
+        const TObjectLOCRegistryItem* Entry = FDatabase->OBJECT_LOCRegistryItemNeeded(Object.PRJID(), Object.LocationID());
+        if (!Entry || !Definitions->FindObjectTypeDataStructure(Entry->ObjectType(), FSampleTableDesc)) continue;
+        ALines.Add(Object.INVID() + QLatin1Char('\t') + Object.VisName());
+    }
+}
+
+bool TMeth_Import_MeasurementData::PrepareMesPoints(TQOM_Elementar& ANode) {
+    TStringList Names;
+    if (IsSampleImport()) {
+        AddSampleMesPoints(ANode, Names);
+    } else {
+        const TQClass_MESEditInvTypes& Types = *FDataEditNodeInfo->NodeInvTypes();
+        for (int i = 0; i < Types.Count(); ++i) {
+            TStringList InvIDs;
+            TStringList TypeNames;
+            ANode.MESEdit_GetInvIDList(*Types.Entry(i), InvIDs, TypeNames);
+            for (int k = 0; k < TypeNames.Count(); ++k) Names.Add(TypeNames.Strings(k));
+        }
+    }
+    TStringList Lines;
+    QStringList Seen;
+    for (int k = 0; k < Names.Count(); ++k) {
+        const QString Line = Names.Strings(k);
+        const QString Code = Line.section(QLatin1Char('\t'), 0, 0);
+        if (Code.isEmpty() || Seen.contains(Code)) continue;
+        Seen << Code;
+        FMesPointNames.insert(Code, Line.section(QLatin1Char('\t'), 1, 1));
+        Lines.Add(Line);
     }
     if (Lines.Count() == 0) return false;
     FMesImport->MesPointLink()->SetupMesPoints(Lines);
@@ -992,6 +1056,9 @@ bool TMeth_Import_MeasurementData::FillDataTypeList() {
     QStringList Descriptors;
     if (FMesEditParameters) {
         Descriptors << Params.DataObjectTypeDesc();
+    } else if (IsSampleImport()) {
+        if (const TQClass_MeasurementInvType* Samples = Description->InvTypes()->FindInvType(FSampleINVTypeDesc))
+            for (int i = 0; i < Samples->DataTypes()->Count(); ++i) Descriptors << Samples->DataTypes()->GetString(i);
     } else {
         TStringList Possible;
         Description->INVTYPES_AddPossibleDataTypes(*FDataEditNodeInfo->NodeInvTypes(), Possible);
@@ -1032,6 +1099,8 @@ void TMeth_Import_MeasurementData::RefreshParameterLinkStep(bool AKeepGrid) {
     if (FDatabase) {
         Params.SetupDataTypeFields(ChosenDataType(),
                                    FMesImport->DataSource()->ImportFormat() == TQMesImportFormat::qmipfo_ldm);
+        if (IsSampleImport() && FMesImport->SampleTableStructure())
+            Params.AddSampleTableFields(FMesImport->SampleTableStructure(), FMesImport->SupportedSmpFields());
         Params.CheckLinks();
         Params.CheckDataSourceUnits();
     }

@@ -210,6 +210,12 @@ private:
     void SetModeCaptions();
     QString JobCaption() const;
     bool PrepareMesPoints(TQOM_Elementar& ANode);
+    // Sample mode: the sample table of the first object's type becomes the job's sample structure and the
+    // investigation type of its samples gets the temporary data type "$SI"; false when the type has no sample
+    // table or the table names no investigation type.
+    bool PrepareSampleImport();
+    // Sample mode: "key TAB name" of every object of the executed query whose type has the sample table.
+    void AddSampleMesPoints(TQOM_Elementar& ANode, TStringList& ALines);
     const TQClass_MeasurementDataType* ChosenDataType() const;
     void FreeGrids();
     void FreeExecutePreview();
@@ -228,6 +234,11 @@ private:
     std::unique_ptr<TQClass_QMesImport> FMesImport;
     std::unique_ptr<TQClass_DataEditNodeInfo> FDataEditNodeInfo;
     TQClass_StringList* FMesEditParameters = nullptr;
+    // Sample mode: the investigation type of the samples and the descriptor of the sample table.
+    QString FSampleINVTypeDesc;
+    QString FSampleTableDesc;
+    // "$SI" was added to the database's measurement description and is removed at clean-up.
+    bool FSampleDataTypeAdded = false;
     // The codes behind the rows of the measuring-point list.
     std::vector<std::pair<TQuarvoCxTreeListNode*, QString>> FMesPointCodes;
     // The names of the node's measuring points by code.
