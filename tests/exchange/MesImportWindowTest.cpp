@@ -45,7 +45,8 @@ protected:
 
     // The window opened by the command at the node, handed to ADrive while it runs; messages are answered Yes and
     // recorded in Messages.
-    void RunWindow(TQOM_Elementar& ANode, const std::function<void(TMeth_Import_MeasurementData&)>& ADrive) {
+    void RunWindow(TQOM_Elementar& ANode, const std::function<void(TMeth_Import_MeasurementData&)>& ADrive,
+                   TMethodIdent ACommand = TMethodIdent::CWT_ImportMeasurementData) {
         Opened = false;
         ExecModalHandler = [this, ADrive](QDialog& D) {
             if (auto* Window = qobject_cast<TMeth_Import_MeasurementData*>(&D)) {
@@ -61,7 +62,7 @@ protected:
             Messages << MessageRecord(D);
             return int(mrYes);
         };
-        this->StartAt(ANode, TMethodIdent::CWT_ImportMeasurementData);
+        this->StartAt(ANode, ACommand);
     }
 
     QString WriteFile(const QString& AName, const QByteArray& AText) {
@@ -624,6 +625,62 @@ TEST_F(MesImportWindowTest, SamplesWithoutSampleInvestigationTypeAreRefused) {
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_EQ(Messages[0], GetText(6125) + QLatin1Char('|') + (GetText(8979) + QLatin1Char(' ') + GetText(8980)).simplified());
     EXPECT_EQ(Database().MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("$SI")), nullptr);
+}
+
+// New objects at the objects node: three rows become three boreholes, which make up a new group named by the date.
+TEST_F(MesImportWindowTest, RowsBecomeNewObjectsOfANewGroup) {
+    const QString File = WriteFile(QStringLiteral("objects.csv"),
+                                   "LONGNAME;SHORTNAME\r\nNew one;N1\r\nNew two;N2\r\nNew three;N3\r\n");
+    TQDOBASDatabase& Db = Database().Connection();
+    const auto Names = [&Db] {
+        QSqlQuery Query(Db.QDO_SqlDatabase());
+        if (!Query.exec(QStringLiteral("SELECT LONGNAME FROM ") + Db.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))))
+            throw Exception(Query.lastError().text());
+        QStringList Found;
+        while (Query.next()) Found << Query.value(0).toString();
+        return Found;
+    };
+    const int Before = int(Names().size());
+    TQOMDB_Objects& Node = Objects();
+    RunWindow(Node, [&](TMeth_Import_MeasurementData& W) {
+        EXPECT_EQ(W.MesImport().ImportMode(), TQMesImportMode::QMesImportGenData_NewObjects);
+        EXPECT_EQ(W.windowTitle(), GetText(4143));
+        EXPECT_TRUE(W.TB_MesPointLink->isHidden());
+        EXPECT_EQ(W.LBHelp->Caption(), GetText(4161) + QLatin1Char(' ') + GetText(4151) + QLatin1Char(' ') + GetText(4152));
+        W.FImportFilePreview->SetImportFile(File);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+
+        W.TB_ParameterLink->click();
+        const int Boreholes = W.CBDataObjectType->findData(QStringLiteral("QVBORE"));
+        ASSERT_GE(Boreholes, 0);
+        W.CBDataObjectType->setCurrentIndex(Boreholes);
+        W.BTParameterAuto->click();
+        EXPECT_TRUE(W.MesImport().ParameterLink()->HasDatabaseParameter(QStringLiteral("LONGNAME")));
+
+        W.TB_Execute->click();
+        EXPECT_FALSE(W.CBAddRecords->isEnabled());
+        EXPECT_TRUE(W.RBIgnore->isHidden());
+        EXPECT_EQ(W.MesImport().CountNewRecords, 3);
+        Messages.clear();
+        W.BTExecuteNow->click();
+        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
+            << Messages.join(QLatin1Char('/')).toStdString();
+    }, TMethodIdent::CWT_ImportGeneralData);
+    ASSERT_TRUE(Opened);
+    const QStringList After = Names();
+    EXPECT_EQ(After.size(), Before + 3);
+    for (const char* Name : {"New one", "New two", "New three"}) EXPECT_TRUE(After.contains(QLatin1String(Name))) << Name;
+    TQOMDB_ObjectQuery* Group = nullptr;
+    for (int i = 0; i < Node.Count(); ++i)
+        if (auto* Child = dynamic_cast<TQOMDB_ObjectQuery*>(Node.CollectionItemClass(i));
+            Child && Child->GetUserClassName().startsWith(GetText(1597) + QLatin1Char(' ')))
+            Group = Child;
+    ASSERT_NE(Group, nullptr);
+    Group->TreeViewUI_ExpandNode(false);
+    QStringList Members;
+    for (int i = 0; i < Group->Count(); ++i) Members << Group->CollectionItemClass(i)->GetUserClassName();
+    EXPECT_EQ(Members.size(), 3) << Members.join(QLatin1Char('/')).toStdString();
 }
 
 } // namespace

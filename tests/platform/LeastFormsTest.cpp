@@ -82,7 +82,7 @@ const TLeastForm RemainingLeastForms[] = {
     {"elements/TQClass_VYRA_LayerConfig.cpp", "the mini layout rendered for one object of the map layer",
      "Map layers: the mini layout of a layer object"},
     {"exchange/import/TMeth_Import_MeasurementData.cpp",
-     "the general-data modes of the measurement-data import window",
+     "the general-data update mode of the measurement-data import window",
      "The measurement-data import window: data source, measuring-point and parameter links, preview and run"},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},

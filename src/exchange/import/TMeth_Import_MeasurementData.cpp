@@ -10,6 +10,8 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectType.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "exchange/import/DLG_QMesImport_LoadConfig.h"
@@ -18,6 +20,7 @@
 #include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
+#include "platform/DateTime.h"
 #include "platform/Format.h"
 #include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
@@ -38,6 +41,7 @@
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_QMesImportRecordInfo.h"
@@ -658,16 +662,25 @@ bool TMeth_Import_MeasurementData::PrepareNode() {
     FMesImport->SetImportMode(Mode);
     FMesImport->SetDatabase(FDatabase);
     if (Mode == TQMesImportMode::QMesImport_Undefined) return false;
-    if (Mode != TQMesImportMode::QMesImportMesData_MesData && Mode != TQMesImportMode::QMesImportMesData_Samples) {
-        // New objects and updates of general data are refused with the text of a command not built.
-        QUARVO_LEAST_FORM("the general-data modes of the measurement-data import window");
+    if (Mode == TQMesImportMode::QMesImportGenData_UpdateObjects) {
+        // Updates of general data are refused with the text of a command not built.
+        QUARVO_LEAST_FORM("the general-data update mode of the measurement-data import window");
         MsgDlg(MethodNotBuiltText(MIdent), JobCaption(), TMsgDlgType::mtInformation);
         return false;
     }
     Node->DataEdit_Prepare();
+    if (IsGenDataImport() ? !PrepareGenDataNode() : !PrepareMesDataNode(*Node)) return false;
+    if (!Node->PRJ_ID().isEmpty()) FMesImport->SetCurrentProjectID(Node->PRJ_ID());
+    SetStepButtons();
+    CreateHintsAndTags();
+    ShowStep(FMesImport->DataSource());
+    return true;
+}
+
+bool TMeth_Import_MeasurementData::PrepareMesDataNode(TQOM_Elementar& ANode) {
     const TQClass_MeasurementDescription* Description = FDatabase->MeasurementDescription();
-    if (Mode == TQMesImportMode::QMesImportMesData_Samples) {
-        Node->DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeFirstOnly);
+    if (IsSampleImport()) {
+        ANode.DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeFirstOnly);
         if (!Description || !PrepareSampleImport()) {
             MsgDlg(GetText(8979) + QLatin1Char('\n') + GetText(8980), GetText(6125), TMsgDlgType::mtInformation);
             return false;
@@ -680,10 +693,10 @@ bool TMeth_Import_MeasurementData::PrepareNode() {
             MsgDlg(GetText(5160), JobCaption(), TMsgDlgType::mtInformation);
             return false;
         }
-        Node->DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeAll);
+        ANode.DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeAll);
     }
     const QString NoPoints = GetText(8889) + QLatin1Char('\n') + GetText(8890);
-    if (FDataEditNodeInfo->NodeInvTypes()->Count() == 0 || !PrepareMesPoints(*Node)) {
+    if (FDataEditNodeInfo->NodeInvTypes()->Count() == 0 || !PrepareMesPoints(ANode)) {
         MsgDlg(NoPoints, JobCaption(), TMsgDlgType::mtInformation);
         return false;
     }
@@ -692,15 +705,31 @@ bool TMeth_Import_MeasurementData::PrepareNode() {
         return false;
     }
     FUsesLinkStep = true;
-    if (auto* Point = dynamic_cast<TQOMDB_MesPoint*>(Node)) {
+    if (auto* Point = dynamic_cast<TQOMDB_MesPoint*>(&ANode)) {
         FMesImport->SetDestinationMesPoint(Point->INV_ID());
         FUsesLinkStep = false;
     }
-    if (!Node->PRJ_ID().isEmpty()) FMesImport->SetCurrentProjectID(Node->PRJ_ID());
-    SetStepButtons();
-    CreateHintsAndTags();
-    ShowStep(FMesImport->DataSource());
     return true;
+}
+
+bool TMeth_Import_MeasurementData::PrepareGenDataNode() {
+    FImportFilePreview->SetFormatOptionsVisible(false);
+    FUsesLinkStep = false;
+    FMesImport->Options()->Records()->SetAddRecords(true);
+    FMesImport->Options()->Records()->SetUpdateRecords(false);
+    FillObjectTypeList();
+    return true;
+}
+
+void TMeth_Import_MeasurementData::FillObjectTypeList() {
+    ScopedValue Guard(FInSetup, true);
+    CBDataObjectType->clear();
+    std::vector<std::pair<QString, QString>> Entries;
+    if (QuarvoObjectTypeDefinitions)
+        if (const TQClass_ObjectTypes* Types = QuarvoObjectTypeDefinitions->ObjectTypes())
+            for (int i = 0; i < Types->Count(); ++i)
+                Entries.emplace_back(Types->ObjectType(i)->GetUserClassName(), Types->ObjectType(i)->Descriptor());
+    SetDataObjectTypeEntries(Entries);
 }
 
 bool TMeth_Import_MeasurementData::PrepareSampleImport() {
@@ -802,11 +831,19 @@ void TMeth_Import_MeasurementData::FreeGrids() {
 void TMeth_Import_MeasurementData::ShowStep(TQ_Quarvo* AStepObject) {
     FreeGrids();
     setWindowTitle(JobCaption());
+    const bool GenData = IsGenDataImport();
+    if (GenData && MethodImages48 && MethodImages48->size() > 121)
+        ImageMethod->setPixmap(MethodImages48->at(121).pixmap(48, 48));
     if (AStepObject == FMesImport->DataSource()) {
         SplittPanel->setCurrentWidget(PNDataSource);
         Btn_DataSource->setChecked(true);
-        LBHelp->SetCaption(GetText(8935) + QLatin1Char(' ') + GetText(8938) + QLatin1Char(' ') + GetText(8936) +
-                           QLatin1Char(' ') + GetText(8937));
+        if (GenData)
+            LBHelp->SetCaption(
+                GetText(FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_NewObjects ? 4161 : 4150) +
+                QLatin1Char(' ') + GetText(4151) + QLatin1Char(' ') + GetText(4152));
+        else
+            LBHelp->SetCaption(GetText(8935) + QLatin1Char(' ') + GetText(8938) + QLatin1Char(' ') + GetText(8936) +
+                               QLatin1Char(' ') + GetText(8937));
     } else if (AStepObject == FMesImport->MesPointLink()) {
         SplittPanel->setCurrentWidget(PNMesPointLink);
         TB_MesPointLink->setChecked(true);
@@ -822,6 +859,15 @@ void TMeth_Import_MeasurementData::ShowStep(TQ_Quarvo* AStepObject) {
         TB_Execute->setChecked(true);
         LBHelp->SetCaption(GetText(8971) + QLatin1Char(' ') + GetText(8972) + QLatin1Char(' ') + GetText(8975) +
                            QLatin1Char(' ') + Format(GetText(8973), {GetText(8930)}));
+        for (QWidget* W : std::initializer_list<QWidget*>{pan_OptionsValidation, CBShowAllParams, LBSearchField,
+                                                          CBSearchField, RBIgnore})
+            W->setVisible(!GenData);
+        if (GenData) {
+            // the mode decides the record options
+            const bool New = FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_NewObjects;
+            FMesImport->Options()->Records()->SetAddRecords(New);
+            FMesImport->Options()->Records()->SetUpdateRecords(!New);
+        }
         ShowPreviewPage(false);
         SetupExecuteOptions();
     }
@@ -1071,9 +1117,14 @@ bool TMeth_Import_MeasurementData::FillDataTypeList() {
         if (!Type || !Type->INFO_CanImportData() || (!FMesEditParameters && !Type->INFO_IsRootDataType())) continue;
         Entries.emplace_back(Type->DisplayName(), Type->Descriptor());
     }
-    std::sort(Entries.begin(), Entries.end(),
+    return SetDataObjectTypeEntries(Entries);
+}
+
+bool TMeth_Import_MeasurementData::SetDataObjectTypeEntries(std::vector<std::pair<QString, QString>>& AEntries) {
+    TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+    std::sort(AEntries.begin(), AEntries.end(),
               [](const auto& A, const auto& B) { return QString::compare(A.first, B.first, Qt::CaseInsensitive) < 0; });
-    for (const auto& [Name, Descriptor] : Entries) CBDataObjectType->addItem(Name, Descriptor);
+    for (const auto& [Name, Descriptor] : AEntries) CBDataObjectType->addItem(Name, Descriptor);
     if (CBDataObjectType->count() == 0) return false;
     int Index = -1;
     for (int i = 0; i < CBDataObjectType->count(); ++i)
@@ -1096,7 +1147,9 @@ void TMeth_Import_MeasurementData::ParameterLink_DataObjectTypeChange() {
 
 void TMeth_Import_MeasurementData::RefreshParameterLinkStep(bool AKeepGrid) {
     TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
-    if (FDatabase) {
+    if (FDatabase && IsGenDataImport()) {
+        Params.SetupObjectTypeFields(FMesImport->GetImportObjectTypeDefinitions(), Params.DataObjectTypeDesc());
+    } else if (FDatabase) {
         Params.SetupDataTypeFields(ChosenDataType(),
                                    FMesImport->DataSource()->ImportFormat() == TQMesImportFormat::qmipfo_ldm);
         if (IsSampleImport() && FMesImport->SampleTableStructure())
@@ -1279,7 +1332,10 @@ void TMeth_Import_MeasurementData::BuildPreview() {
     };
     try {
         TQClass_Table* Table = FImportFilePreview->ImportHelper()->ImportData();
-        FMesImport->BuildDataTypeImportData(FDatabase, Table);
+        if (IsGenDataImport())
+            FMesImport->BuildObjectTypeImportData(FDatabase, Table);
+        else
+            FMesImport->BuildDataTypeImportData(FDatabase, Table);
         if (TQClass_Table* Preview = FMesImport->ImportData()) {
             FExecutePreview = new TQuarvoCxGrid(PNExecutePreview);
             FExecutePreview->hide();
@@ -1428,7 +1484,9 @@ void TMeth_Import_MeasurementData::Execute_ExecuteNowClick() {
     try {
         FreeExecutePreview();
         ProcessPendingMessages();
-        const bool Completed = FMesImport->ExecuteDataTypeImportData(FImportFilePreview->ImportHelper()->ImportData());
+        const bool Completed = IsGenDataImport() ? ExecuteGenDataImport()
+                                                 : FMesImport->ExecuteDataTypeImportData(
+                                                       FImportFilePreview->ImportHelper()->ImportData());
         Closing = GetText(Completed ? 8954 : 8955);
         QStringList Lines;
         for (int i = 0; i < FMesImport->ImportProtocol().Count(); ++i) Lines << FMesImport->ImportProtocol().Strings(i);
@@ -1445,6 +1503,24 @@ void TMeth_Import_MeasurementData::Execute_ExecuteNowClick() {
         BuildPreview();
         throw;
     }
+}
+
+bool TMeth_Import_MeasurementData::ExecuteGenDataImport() {
+    std::unique_ptr<TQClass_QQQuery> Group;
+    if (FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_NewObjects) {
+        Group = CreateRoot<TQClass_QQQuery>();
+        Group->SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
+        Group->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_group);
+        Group->SetQueryName(GetText(1597) + QLatin1Char(' ') + DateTimeToStr(Now()));
+    }
+    const bool Completed =
+        FMesImport->ExecuteObjectTypeImportData(FImportFilePreview->ImportHelper()->ImportData(), Group.get());
+    if (TQOM_Elementar* Node = QOMClass()) {
+        if (Group) Node->AddObjectsQuery(*Group);
+        if (TQOMDB_Project* Project = Node->GetProjektKnoten())
+            Project->CheckForNewLTP(FMesImport->ParameterLink()->DataObjectTypeDesc());
+    }
+    return Completed;
 }
 
 void TMeth_Import_MeasurementData::Execute_SaveProtocolClick() {

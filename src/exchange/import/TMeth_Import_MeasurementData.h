@@ -210,6 +210,16 @@ private:
     void SetModeCaptions();
     QString JobCaption() const;
     bool PrepareMesPoints(TQOM_Elementar& ANode);
+    // The measurement-data modes and the general-data modes of accepting a node; false after the refusal's message.
+    bool PrepareMesDataNode(TQOM_Elementar& ANode);
+    bool PrepareGenDataNode();
+    // New objects: the object types of the system library, selected by DataObjectTypeDesc or else the first.
+    void FillObjectTypeList();
+    // The entries (display name, descriptor) sorted into the type list, the one of DataObjectTypeDesc selected or
+    // else the first, whose descriptor DataObjectTypeDesc then takes; false when there is none.
+    bool SetDataObjectTypeEntries(std::vector<std::pair<QString, QString>>& AEntries);
+    // The run of the general-data modes; new objects join a new group below the node. False when cancelled.
+    bool ExecuteGenDataImport();
     // Sample mode: the sample table of the first object's type becomes the job's sample structure and the
     // investigation type of its samples gets the temporary data type "$SI"; false when the type has no sample
     // table or the table names no investigation type.
