@@ -683,5 +683,67 @@ TEST_F(MesImportWindowTest, RowsBecomeNewObjectsOfANewGroup) {
     EXPECT_EQ(Members.size(), 3) << Members.join(QLatin1Char('/')).toStdString();
 }
 
+// Updates at the boreholes' query: rows find their objects by a general-data field; a link value that repeats keeps
+// the user out of the execution step, and unique values update the objects found.
+TEST_F(MesImportWindowTest, UpdatesFindTheirObjectsAndARepeatedLinkValueIsRefused) {
+    const QString Repeated = WriteFile(QStringLiteral("repeated.csv"), "NAME;CLIENT\r\nBH 1;Ann\r\nBH 2;Bob\r\nBH 1;Cy\r\n");
+    const QString Unique = WriteFile(QStringLiteral("unique.csv"), "NAME;CLIENT\r\nBH 1;Ann\r\nBH 2;Bob\r\nBH 7;Cy\r\n");
+    RunWindow(Query(), [&](TMeth_Import_MeasurementData& W) {
+        EXPECT_EQ(W.MesImport().ImportMode(), TQMesImportMode::QMesImportGenData_UpdateObjects);
+        EXPECT_EQ(W.windowTitle(), GetText(4034));
+        EXPECT_EQ(W.MesImport().ParameterLink()->DataObjectTypeDesc(), QStringLiteral("QVBORE"));
+        W.FImportFilePreview->SetImportFile(Repeated);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+
+        W.TB_MesPointLink->click();
+        EXPECT_FALSE(W.CBMesPointLinkDBField->isHidden());
+        EXPECT_TRUE(W.BTMesPointAuto->isHidden());
+        const int LongName = W.CBMesPointLinkDBField->findData(QStringLiteral("LONGNAME"));
+        ASSERT_GE(LongName, 0);
+        W.CBMesPointLinkDBField->setCurrentIndex(LongName);
+        EXPECT_EQ(W.MesImport().MesPointLink()->GenDataField(), QStringLiteral("LONGNAME"));
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkField(), QStringLiteral("NAME"));
+        // the first rows as they find their objects: the second "BH 1" finds none
+        const TQClass_Table& Links = *W.MesImport().MesPointLink()->LinkItems();
+        ASSERT_EQ(Links.RecordCount(), 3);
+        EXPECT_EQ(Links.GetRecord(0)->GetValue(0), QStringLiteral("BH 1"));
+        EXPECT_TRUE(Links.GetRecord(2)->GetValue(0).isEmpty());
+
+        W.TB_ParameterLink->click();
+        EXPECT_TRUE(W.CBDataObjectType->isHidden());
+        EXPECT_FALSE(W.LBMesEditDataType->isHidden());
+        W.BTParameterAuto->click();
+        EXPECT_TRUE(W.MesImport().ParameterLink()->HasDatabaseParameter(QStringLiteral("CLIENT")));
+
+        Messages.clear();
+        W.TB_Execute->click();
+        EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNParameterLink);
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages[0].contains(Format(GetText(4632), {QStringLiteral("NAME")}))) << Messages[0].toStdString();
+
+        W.FImportFilePreview->SetImportFile(Unique);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        W.TB_Execute->click();
+        EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNExecute);
+        EXPECT_EQ(W.MesImport().CountUpdateRecords, 2);
+        EXPECT_EQ(W.MesImport().CountNoImportRecords, 1);
+        Messages.clear();
+        W.BTExecuteNow->click();
+        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
+            << Messages.join(QLatin1Char('/')).toStdString();
+    }, TMethodIdent::CWT_ImportGeneralData);
+    ASSERT_TRUE(Opened);
+    const auto Client = [this](int ANumber) {
+        auto Loader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
+        Loader->OBJECT_LoadData(Database(), *Object, EditorProjectID, ANumber);
+        return Object->GENDATA_GetFieldContent(QStringLiteral("CLIENT"));
+    };
+    EXPECT_EQ(Client(1), QStringLiteral("Ann"));
+    EXPECT_EQ(Client(2), QStringLiteral("Bob"));
+    EXPECT_TRUE(Client(3).isEmpty());
+}
+
 } // namespace
 } // namespace quarvo::test

@@ -22,7 +22,6 @@
 #include "exchange/import/TQClass_QMesImportLinks.h"
 #include "platform/DateTime.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFileDialogs.h"
@@ -305,6 +304,10 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     auto* Grid = new QGridLayout(PNMesPointLink);
     LBMesPointListDB = NewLabel(PNMesPointLink, QString());
     BTMesPointAuto = NewButton(PNMesPointLink, 8880, [this] { MesPointLink_Auto(); });
+    CBMesPointLinkDBField = new TQuarvoCBDropDownList(PNMesPointLink);
+    CBMesPointLinkDBField->hide();
+    LBLinkPrevHint = NewLabel(PNMesPointLink, Format(GetText(6032), {20}) + QLatin1Char(':'));
+    LBLinkPrevHint->hide();
     FMesPointListDB = NewListBox(PNMesPointLink, 2379);
     LBMesPointListData = NewLabel(PNMesPointLink, GetText(3141) + QLatin1Char(':'));
     CBMesPointLinkField = new TQuarvoCBDropDownList(PNMesPointLink);
@@ -327,6 +330,7 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
 
     Grid->addWidget(LBMesPointListDB, 0, 0);
     Grid->addWidget(BTMesPointAuto, 1, 0);
+    Grid->addWidget(CBMesPointLinkDBField, 1, 0);
     Grid->addWidget(FMesPointListDB, 2, 0);
     Grid->addWidget(EDMesPointDBSearch, 3, 0);
     Grid->addWidget(LBMesPointListData, 0, 1);
@@ -335,6 +339,7 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     Grid->addWidget(EDMesPointDataSearch, 3, 1);
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(LBMesPointLinks);
+    Buttons->addWidget(LBLinkPrevHint);
     Buttons->addStretch(1);
     Buttons->addWidget(BTMesPointDelete);
     Buttons->addWidget(BTMesPointDeleteAll);
@@ -350,6 +355,8 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
 
     connect(CBMesPointLinkField, &QComboBox::currentTextChanged, this,
             [this] { GuardedCall([&] { MesPointLink_FieldChange(); }); });
+    connect(CBMesPointLinkDBField, &QComboBox::currentIndexChanged, this,
+            [this] { GuardedCall([&] { MesPointLink_GenDataFieldChange(); }); });
     for (TQuarvoCxTreeList* List : {FMesPointListDB, FMesPointListData})
         connect(List, &QAbstractItemView::doubleClicked, this,
                 [this] { GuardedCall([&] { MesPointLink_OnDblClick(); }); });
@@ -662,14 +669,8 @@ bool TMeth_Import_MeasurementData::PrepareNode() {
     FMesImport->SetImportMode(Mode);
     FMesImport->SetDatabase(FDatabase);
     if (Mode == TQMesImportMode::QMesImport_Undefined) return false;
-    if (Mode == TQMesImportMode::QMesImportGenData_UpdateObjects) {
-        // Updates of general data are refused with the text of a command not built.
-        QUARVO_LEAST_FORM("the general-data update mode of the measurement-data import window");
-        MsgDlg(MethodNotBuiltText(MIdent), JobCaption(), TMsgDlgType::mtInformation);
-        return false;
-    }
     Node->DataEdit_Prepare();
-    if (IsGenDataImport() ? !PrepareGenDataNode() : !PrepareMesDataNode(*Node)) return false;
+    if (IsGenDataImport() ? !PrepareGenDataNode(*Node) : !PrepareMesDataNode(*Node)) return false;
     if (!Node->PRJ_ID().isEmpty()) FMesImport->SetCurrentProjectID(Node->PRJ_ID());
     SetStepButtons();
     CreateHintsAndTags();
@@ -712,13 +713,60 @@ bool TMeth_Import_MeasurementData::PrepareMesDataNode(TQOM_Elementar& ANode) {
     return true;
 }
 
-bool TMeth_Import_MeasurementData::PrepareGenDataNode() {
+bool TMeth_Import_MeasurementData::PrepareGenDataNode(TQOM_Elementar& ANode) {
     FImportFilePreview->SetFormatOptionsVisible(false);
-    FUsesLinkStep = false;
-    FMesImport->Options()->Records()->SetAddRecords(true);
-    FMesImport->Options()->Records()->SetUpdateRecords(false);
-    FillObjectTypeList();
+    // the link step only shows the assignment of the first rows: its lists cannot be paired
+    for (TQuarvoCxTreeList* List : {FMesPointListDB, FMesPointListData}) List->unsetCursor();
+    const bool New = FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_NewObjects;
+    FMesImport->Options()->Records()->SetAddRecords(New);
+    FMesImport->Options()->Records()->SetUpdateRecords(!New);
+    if (New) {
+        FUsesLinkStep = false;
+        FillObjectTypeList();
+        return true;
+    }
+    ANode.DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeFirstOnly);
+    const QString ObjectType = FDataEditNodeInfo->ObjectTypeDesc();
+    if (ObjectType.isEmpty()) {
+        MsgDlg(GetText(6026) + QLatin1Char('\n') + GetText(6027), JobCaption(), TMsgDlgType::mtInformation);
+        return false;
+    }
+    FUsesLinkStep = true;
+    FMesImport->ParameterLink()->SetDataObjectTypeDesc(ObjectType);
+    FillGenDataFieldList();
+    const TQClass_ObjectTypeDefinitions* Definitions = FDatabase->ObjectTypeDefinitions();
+    const TQClass_ObjectType* Type = Definitions ? Definitions->FindObjectType(ObjectType, false) : nullptr;
+    LBMesEditDataType->SetCaption(Type ? Type->GetUserClassName() : QString());
+    LBMesEditDataType->show();
+    CBDataObjectType->hide();
     return true;
+}
+
+void TMeth_Import_MeasurementData::FillGenDataFieldList() {
+    ScopedValue Guard(FInSetup, true);
+    CBMesPointLinkDBField->clear();
+    const TQClass_ObjectTypeDefinitions* Definitions = FDatabase ? FDatabase->ObjectTypeDefinitions() : nullptr;
+    const TQClass_TableStructure* General =
+        Definitions ? Definitions->FindObjectTypeCoreStructure(FMesImport->ParameterLink()->DataObjectTypeDesc(), 1,
+                                                               false, -1)
+                    : nullptr;
+    if (!General) return;
+    const QString Chosen = FMesImport->MesPointLink()->GenDataField();
+    const TQClass_FieldDefs& Fields = *General->GetFieldDefs();
+    for (int i = 2; i < Fields.Count(); ++i) {
+        const TQClass_FieldDef* Field = Fields.FieldDef(i);
+        CBMesPointLinkDBField->addItem(Field->Field_Long() + QStringLiteral(" [") + Field->Field_Name() +
+                                           QLatin1Char(']'),
+                                       Field->Field_Name());
+        if (Field->Field_Name().compare(Chosen, Qt::CaseInsensitive) == 0)
+            CBMesPointLinkDBField->setCurrentIndex(CBMesPointLinkDBField->count() - 1);
+    }
+}
+
+void TMeth_Import_MeasurementData::MesPointLink_GenDataFieldChange() {
+    if (FInSetup || CBMesPointLinkDBField->currentIndex() < 0) return;
+    FMesImport->MesPointLink()->SetGenDataField(CBMesPointLinkDBField->currentData().toString());
+    RefreshMesPointLinkStep(true);
 }
 
 void TMeth_Import_MeasurementData::FillObjectTypeList() {
@@ -829,6 +877,13 @@ void TMeth_Import_MeasurementData::FreeGrids() {
 }
 
 void TMeth_Import_MeasurementData::ShowStep(TQ_Quarvo* AStepObject) {
+    if (FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_UpdateObjects &&
+        AStepObject == FMesImport->Options() &&
+        FMesImport->HasDuplicateObjectTypeLinkItems(FImportFilePreview->ImportHelper()->ImportData())) {
+        MsgDlg(Format(GetText(4632), {FMesImport->MesPointLink()->LinkField()}) + QLatin1Char('\n') + GetText(4633),
+               JobCaption(), TMsgDlgType::mtInformation);
+        return;
+    }
     FreeGrids();
     setWindowTitle(JobCaption());
     const bool GenData = IsGenDataImport();
@@ -867,6 +922,7 @@ void TMeth_Import_MeasurementData::ShowStep(TQ_Quarvo* AStepObject) {
             const bool New = FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_NewObjects;
             FMesImport->Options()->Records()->SetAddRecords(New);
             FMesImport->Options()->Records()->SetUpdateRecords(!New);
+            CheckBuildQueryContent();
         }
         ShowPreviewPage(false);
         SetupExecuteOptions();
@@ -955,6 +1011,10 @@ TQuarvoCxGrid* TMeth_Import_MeasurementData::NewLinkGrid(TQuarvoPanel* AParent, 
 // ---- measuring-point link
 
 void TMeth_Import_MeasurementData::RefreshMesPointLinkStep(bool AKeepGrid) {
+    if (IsGenDataImport()) {
+        RefreshObjectLinkStep(AKeepGrid);
+        return;
+    }
     TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
     FMesPointListDB->BeginUpdate();
     FMesPointListDB->Clear();
@@ -991,6 +1051,57 @@ void TMeth_Import_MeasurementData::RefreshMesPointLinkStep(bool AKeepGrid) {
     UpdateMesPointButtons();
 }
 
+void TMeth_Import_MeasurementData::CheckBuildQueryContent() {
+    TQOM_Elementar* Node = QOMClass();
+    if (FMesImport->ImportMode() != TQMesImportMode::QMesImportGenData_UpdateObjects || !Node) return;
+    if (TQClass_QQQuery* Query = Node->ExecutedObjectQueryNeeded())
+        FMesImport->CheckBuildQueryContent(FDatabase, *Query);
+}
+
+void TMeth_Import_MeasurementData::RefreshObjectLinkStep(bool AKeepGrid) {
+    TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
+    for (QWidget* W : std::initializer_list<QWidget*>{BTMesPointAuto, BTMesPointDelete, BTMesPointDeleteAll,
+                                                      BTMesPointImport})
+        W->hide();
+    CBMesPointLinkDBField->show();
+    LBLinkPrevHint->show();
+    CheckBuildQueryContent();
+    QStringList Objects;
+    if (const TQClass_Table* Content = FMesImport->QueryContent())
+        if (const int Field = Content->FindFieldIndex(Points.GenDataField()); Field >= 0)
+            for (int i = 0; i < Content->RecordCount(); ++i) Objects << Content->GetRecord(i)->GetValue(Field);
+    Objects.removeDuplicates();
+    Objects.sort(Qt::CaseInsensitive);
+    FMesPointListDB->BeginUpdate();
+    FMesPointListDB->Clear();
+    FMesPointCodes.clear();
+    for (const QString& Value : Objects)
+        if (MatchesSearch(Value, EDMesPointDBSearch->text())) FMesPointListDB->AddListBoxText(Value);
+    FMesPointListDB->EndUpdate();
+    FMesPointListData->BeginUpdate();
+    FMesPointListData->Clear();
+    for (int i = 0; i < Points.DataSourceItems().Count(); ++i)
+        if (MatchesSearch(Points.DataSourceItems().Strings(i), EDMesPointDataSearch->text()))
+            FMesPointListData->AddListBoxText(Points.DataSourceItems().Strings(i));
+    FMesPointListData->EndUpdate();
+    if (FImportFilePreview->ImportHelper()->HasImportData())
+        FMesImport->BuildObjectTypeLinkPreview(FImportFilePreview->ImportHelper()->ImportData());
+    if (AKeepGrid && FMesPointLinks) {
+        FMesPointLinks->QuarvoRootLevelView()->DataChanged();
+    } else {
+        delete FMesPointLinks;
+        FMesPointLinks = NewLinkGrid(PNMesPointsLinks, Points.LinkItems(), QStringLiteral("$%MESPOINTLINK"));
+        FMesPointLinks->QGrid_OnCellDrawOptions = [](TQuarvoCxTableView*, TQClass_Record* R, TQClass_FieldDef*, int,
+                                                     bool, TColor& Background, TColor& Text, QString&,
+                                                     TQuarvoCxFontStyles&) {
+            Text = clBlack;
+            if (R && R->GetValue(0).isEmpty()) Background = clInvalidLink;
+        };
+        FMesPointLinks->QGrid_OnFocusedRecordChanged = [this](auto&&...) { UpdateMesPointButtons(); };
+    }
+    UpdateMesPointButtons();
+}
+
 void TMeth_Import_MeasurementData::UpdateMesPointButtons() {
     const int Rows = FMesImport->MesPointLink()->LinkItems()->RecordCount();
     BTMesPointDelete->setEnabled(FMesPointLinks && FMesPointLinks->FocusedQuarvoRecord());
@@ -1006,10 +1117,12 @@ void TMeth_Import_MeasurementData::MesPointLink_FieldChange() {
     Points.SetLinkField(Field);
     if (FImportFilePreview->ImportHelper()->HasImportData())
         Points.SetupDataSourceItems(FImportFilePreview->ImportHelper()->ImportData());
+    // the general-data modes rebuild their assignment preview with the refresh
     RefreshMesPointLinkStep(true);
 }
 
 void TMeth_Import_MeasurementData::MesPointLink_OnDblClick() {
+    if (IsGenDataImport()) return;
     const auto Selected = FMesPointListDB->SelectedNodes();
     const QString Source = SelectedText(FMesPointListData);
     if (Selected.empty() || Source.isEmpty()) return;

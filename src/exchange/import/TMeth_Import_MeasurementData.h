@@ -143,6 +143,8 @@ public:
     TQuarvoCxTreeList* FMesPointListDB = nullptr;
     TQuarvoLabel* LBMesPointListData = nullptr;
     TQuarvoCBDropDownList* CBMesPointLinkField = nullptr;
+    TQuarvoCBDropDownList* CBMesPointLinkDBField = nullptr;
+    TQuarvoLabel* LBLinkPrevHint = nullptr;
     TQuarvoCxTreeList* FMesPointListData = nullptr;
     TQuarvoLabel* LBMesPointLinks = nullptr;
     TQuarvoButton* BTMesPointDelete = nullptr;
@@ -212,7 +214,14 @@ private:
     bool PrepareMesPoints(TQOM_Elementar& ANode);
     // The measurement-data modes and the general-data modes of accepting a node; false after the refusal's message.
     bool PrepareMesDataNode(TQOM_Elementar& ANode);
-    bool PrepareGenDataNode();
+    bool PrepareGenDataNode(TQOM_Elementar& ANode);
+    // Updates: the fields of the object type's general-data table from the third on, the one of GenDataField chosen.
+    void FillGenDataFieldList();
+    void MesPointLink_GenDataFieldChange();
+    // Updates: the general data of the node's objects, built once from its executed query.
+    void CheckBuildQueryContent();
+    // Updates: the objects' values of GenDataField, the link column's values and the assignment of the first rows.
+    void RefreshObjectLinkStep(bool AKeepGrid);
     // New objects: the object types of the system library, selected by DataObjectTypeDesc or else the first.
     void FillObjectTypeList();
     // The entries (display name, descriptor) sorted into the type list, the one of DataObjectTypeDesc selected or
