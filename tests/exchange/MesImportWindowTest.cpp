@@ -93,6 +93,21 @@ protected:
         return Picture.pixelColor(Cell.center());
     }
 
+    // The text file read with the separator ";".
+    static void ReadFile(TMeth_Import_MeasurementData& W, const QString& AFile) {
+        W.FImportFilePreview->SetImportFile(AFile);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+    }
+    // The parameter step with the data type or object type chosen and its fields linked automatically.
+    static void LinkParametersOf(TMeth_Import_MeasurementData& W, const QString& AType) {
+        W.TB_ParameterLink->click();
+        const int Entry = W.CBDataObjectType->findData(AType);
+        ASSERT_GE(Entry, 0) << AType.toStdString();
+        W.CBDataObjectType->setCurrentIndex(Entry);
+        W.BTParameterAuto->click();
+    }
+
     // The file dialog answered with AFile, or cancelled for an empty name.
     void ChooseFileInDialog(const QString& AFile) {
         Answer = [AFile](QDialog& D) {
@@ -132,9 +147,8 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
         EXPECT_FALSE(W.TB_MesPointLink->isHidden());
         // a link column that the table lacks gives way to its first column
         W.MesImport().MesPointLink()->SetLinkField(QStringLiteral("POINT"));
-        W.FImportFilePreview->SetImportFile(File);
-        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
-        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+        ReadFile(W, File);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(W.MesImport().MesPointLink()->LinkField(), QStringLiteral("WELL"));
         EXPECT_EQ(W.CBMesPointLinkField->currentText(), QStringLiteral("WELL"));
         EXPECT_TRUE(W.windowTitle().endsWith(File)) << W.windowTitle().toStdString();
@@ -149,11 +163,8 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
         ASSERT_EQ(W.FMesPointListData->Root()->Count(), 1);
         EXPECT_EQ(W.FMesPointListData->Root()->Items(0)->Texts(0), QStringLiteral("F9"));
 
-        W.TB_ParameterLink->click();
-        const int Gwl = W.CBDataObjectType->findData(QStringLiteral("GWL"));
-        ASSERT_GE(Gwl, 0);
-        W.CBDataObjectType->setCurrentIndex(Gwl);
-        W.BTParameterAuto->click();
+        LinkParametersOf(W, QStringLiteral("GWL"));
+        if (HasFatalFailure()) return;
         const TQClass_QMesImportParameterLink& Params = *W.MesImport().ParameterLink();
         EXPECT_TRUE(Params.HasDatabaseParameter(QStringLiteral("DEPTHW")));
         EXPECT_TRUE(Params.HasDatabaseParameter(QStringLiteral("LEVELW")));
@@ -566,9 +577,8 @@ TEST_F(MesImportWindowTest, AnObjectQueryImportsSamplesAndClosingRemovesTheTempo
         EXPECT_NE(Description.DATATYPE_COMPLEX_FindDataType(QStringLiteral("$SI")), nullptr);
         EXPECT_TRUE(W.MesImport().Options()->Records()->AddRecords());
         EXPECT_FALSE(W.MesImport().Options()->Records()->UpdateRecords());
-        W.FImportFilePreview->SetImportFile(File);
-        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
-        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+        ReadFile(W, File);
+        if (HasFatalFailure()) return;
 
         W.TB_MesPointLink->click();
         W.BTMesPointAuto->click();
@@ -576,11 +586,8 @@ TEST_F(MesImportWindowTest, AnObjectQueryImportsSamplesAndClosingRemovesTheTempo
         ASSERT_EQ(W.FMesPointListData->Root()->Count(), 1);
         EXPECT_EQ(W.FMesPointListData->Root()->Items(0)->Texts(0), QStringLiteral("BH 9"));
 
-        W.TB_ParameterLink->click();
-        const int Samples = W.CBDataObjectType->findData(QStringLiteral("$SI"));
-        ASSERT_GE(Samples, 0);
-        W.CBDataObjectType->setCurrentIndex(Samples);
-        W.BTParameterAuto->click();
+        LinkParametersOf(W, QStringLiteral("$SI"));
+        if (HasFatalFailure()) return;
         const TQClass_QMesImportParameterLink& Params = *W.MesImport().ParameterLink();
         for (const char* Field : {"#INVZBEG", "#INVZEND", "#INVNAME"})
             EXPECT_TRUE(Params.HasDatabaseParameter(QLatin1String(Field))) << Field;
@@ -647,15 +654,11 @@ TEST_F(MesImportWindowTest, RowsBecomeNewObjectsOfANewGroup) {
         EXPECT_EQ(W.windowTitle(), GetText(4143));
         EXPECT_TRUE(W.TB_MesPointLink->isHidden());
         EXPECT_EQ(W.LBHelp->Caption(), GetText(4161) + QLatin1Char(' ') + GetText(4151) + QLatin1Char(' ') + GetText(4152));
-        W.FImportFilePreview->SetImportFile(File);
-        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
-        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+        ReadFile(W, File);
+        if (HasFatalFailure()) return;
 
-        W.TB_ParameterLink->click();
-        const int Boreholes = W.CBDataObjectType->findData(QStringLiteral("QVBORE"));
-        ASSERT_GE(Boreholes, 0);
-        W.CBDataObjectType->setCurrentIndex(Boreholes);
-        W.BTParameterAuto->click();
+        LinkParametersOf(W, QStringLiteral("QVBORE"));
+        if (HasFatalFailure()) return;
         EXPECT_TRUE(W.MesImport().ParameterLink()->HasDatabaseParameter(QStringLiteral("LONGNAME")));
 
         W.TB_Execute->click();
@@ -692,9 +695,8 @@ TEST_F(MesImportWindowTest, UpdatesFindTheirObjectsAndARepeatedLinkValueIsRefuse
         EXPECT_EQ(W.MesImport().ImportMode(), TQMesImportMode::QMesImportGenData_UpdateObjects);
         EXPECT_EQ(W.windowTitle(), GetText(4034));
         EXPECT_EQ(W.MesImport().ParameterLink()->DataObjectTypeDesc(), QStringLiteral("QVBORE"));
-        W.FImportFilePreview->SetImportFile(Repeated);
-        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
-        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+        ReadFile(W, Repeated);
+        if (HasFatalFailure()) return;
 
         W.TB_MesPointLink->click();
         EXPECT_FALSE(W.CBMesPointLinkDBField->isHidden());
