@@ -108,6 +108,21 @@ protected:
         W.BTParameterAuto->click();
     }
 
+    // Perform import, answered Yes, ends with the closing text of a completed run.
+    void PerformImport(TMeth_Import_MeasurementData& W) {
+        Messages.clear();
+        W.BTExecuteNow->click();
+        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
+            << Messages.join(QLatin1Char('/')).toStdString();
+    }
+    // The object of the number in the editor project, loaded from the database.
+    std::unique_ptr<TQClass_QuarvoObject> LoadObject(int ANumber) {
+        auto Loader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&this->Database());
+        Loader->OBJECT_LoadData(this->Database(), *Object, EditorProjectID, ANumber);
+        return Object;
+    }
+
     // The file dialog answered with AFile, or cancelled for an empty name.
     void ChooseFileInDialog(const QString& AFile) {
         Answer = [AFile](QDialog& D) {
@@ -193,10 +208,7 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
         W.CBPreviewFilter->setCurrentIndex(4);
         EXPECT_EQ(View.FilteredRowCount(), 2);
 
-        Messages.clear();
-        W.BTExecuteNow->click();
-        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
-            << Messages.join(QLatin1Char('/')).toStdString();
+        PerformImport(W);
         EXPECT_EQ(W.PCExecute->currentWidget(), W.MemoProtocol);
         EXPECT_FALSE(W.MemoProtocol->toPlainText().isEmpty());
         EXPECT_FALSE(W.BTExecuteNow->isEnabled());
@@ -596,19 +608,14 @@ TEST_F(MesImportWindowTest, AnObjectQueryImportsSamplesAndClosingRemovesTheTempo
         EXPECT_FALSE(W.CBUpdateRecords->isEnabled());
         EXPECT_EQ(W.MesImport().CountNewRecords, 3);
         EXPECT_EQ(W.MesImport().CountNoImportRecords, 1);
-        Messages.clear();
-        W.BTExecuteNow->click();
-        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
-            << Messages.join(QLatin1Char('/')).toStdString();
+        PerformImport(W);
     });
     ASSERT_TRUE(Opened);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Description.DATATYPE_COMPLEX_FindDataType(QStringLiteral("$SI")), nullptr);
     EXPECT_EQ(FindLoadedDictionary(ImportMesPointDictionaryDesc), nullptr);
     const auto SampleNames = [this](int ANumber) {
-        auto Loader = CreateRoot<TQClass_DBData_Object>();
-        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
-        Loader->OBJECT_LoadData(Database(), *Object, EditorProjectID, ANumber);
+        auto Object = LoadObject(ANumber);
         QStringList Names;
         if (const TQClass_Table* Table = Object->TABLES_FindTable(QStringLiteral("QVBSMPL")))
             for (int r = 0; r < Table->RecordCount(); ++r)
@@ -665,10 +672,7 @@ TEST_F(MesImportWindowTest, RowsBecomeNewObjectsOfANewGroup) {
         EXPECT_FALSE(W.CBAddRecords->isEnabled());
         EXPECT_TRUE(W.RBIgnore->isHidden());
         EXPECT_EQ(W.MesImport().CountNewRecords, 3);
-        Messages.clear();
-        W.BTExecuteNow->click();
-        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
-            << Messages.join(QLatin1Char('/')).toStdString();
+        PerformImport(W);
     }, TMethodIdent::CWT_ImportGeneralData);
     ASSERT_TRUE(Opened);
     const QStringList After = Names();
@@ -730,16 +734,11 @@ TEST_F(MesImportWindowTest, UpdatesFindTheirObjectsAndARepeatedLinkValueIsRefuse
         EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNExecute);
         EXPECT_EQ(W.MesImport().CountUpdateRecords, 2);
         EXPECT_EQ(W.MesImport().CountNoImportRecords, 1);
-        Messages.clear();
-        W.BTExecuteNow->click();
-        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
-            << Messages.join(QLatin1Char('/')).toStdString();
+        PerformImport(W);
     }, TMethodIdent::CWT_ImportGeneralData);
     ASSERT_TRUE(Opened);
     const auto Client = [this](int ANumber) {
-        auto Loader = CreateRoot<TQClass_DBData_Object>();
-        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
-        Loader->OBJECT_LoadData(Database(), *Object, EditorProjectID, ANumber);
+        auto Object = LoadObject(ANumber);
         return Object->GENDATA_GetFieldContent(QStringLiteral("CLIENT"));
     };
     EXPECT_EQ(Client(1), QStringLiteral("Ann"));
