@@ -6,6 +6,8 @@
 #include "support/PropertiesDialogRunner.h"
 
 #include "database/TQDOBASDatabase.h"
+#include "definitions/TQClass_DictionaryRegistration.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "exchange/import/DLG_QMesImport_LoadConfig.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/QuarvoImportHelper.h"
@@ -43,7 +45,8 @@ protected:
 
     // The window opened by the command at the node, handed to ADrive while it runs; messages are answered Yes and
     // recorded in Messages.
-    void RunWindow(TQOM_Elementar& ANode, const std::function<void(TMeth_Import_MeasurementData&)>& ADrive) {
+    void RunWindow(TQOM_Elementar& ANode, const std::function<void(TMeth_Import_MeasurementData&)>& ADrive,
+                   TMethodIdent ACommand = TMethodIdent::CWT_ImportMeasurementData) {
         Opened = false;
         ExecModalHandler = [this, ADrive](QDialog& D) {
             if (auto* Window = qobject_cast<TMeth_Import_MeasurementData*>(&D)) {
@@ -59,7 +62,7 @@ protected:
             Messages << MessageRecord(D);
             return int(mrYes);
         };
-        this->StartAt(ANode, TMethodIdent::CWT_ImportMeasurementData);
+        this->StartAt(ANode, ACommand);
     }
 
     QString WriteFile(const QString& AName, const QByteArray& AText) {
@@ -88,6 +91,36 @@ protected:
         const QRect Cell = Table->visualRect(Index);
         const QImage Picture = Table->viewport()->grab().toImage();
         return Picture.pixelColor(Cell.center());
+    }
+
+    // The text file read with the separator ";".
+    static void ReadFile(TMeth_Import_MeasurementData& W, const QString& AFile) {
+        W.FImportFilePreview->SetImportFile(AFile);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+    }
+    // The parameter step with the data type or object type chosen and its fields linked automatically.
+    static void LinkParametersOf(TMeth_Import_MeasurementData& W, const QString& AType) {
+        W.TB_ParameterLink->click();
+        const int Entry = W.CBDataObjectType->findData(AType);
+        ASSERT_GE(Entry, 0) << AType.toStdString();
+        W.CBDataObjectType->setCurrentIndex(Entry);
+        W.BTParameterAuto->click();
+    }
+
+    // Perform import, answered Yes, ends with the closing text of a completed run.
+    void PerformImport(TMeth_Import_MeasurementData& W) {
+        Messages.clear();
+        W.BTExecuteNow->click();
+        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
+            << Messages.join(QLatin1Char('/')).toStdString();
+    }
+    // The object of the number in the editor project, loaded from the database.
+    std::unique_ptr<TQClass_QuarvoObject> LoadObject(int ANumber) {
+        auto Loader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&this->Database());
+        Loader->OBJECT_LoadData(this->Database(), *Object, EditorProjectID, ANumber);
+        return Object;
     }
 
     // The file dialog answered with AFile, or cancelled for an empty name.
@@ -129,9 +162,8 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
         EXPECT_FALSE(W.TB_MesPointLink->isHidden());
         // a link column that the table lacks gives way to its first column
         W.MesImport().MesPointLink()->SetLinkField(QStringLiteral("POINT"));
-        W.FImportFilePreview->SetImportFile(File);
-        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
-        ASSERT_TRUE(W.FImportFilePreview->ImportHelper()->HasImportData());
+        ReadFile(W, File);
+        if (HasFatalFailure()) return;
         EXPECT_EQ(W.MesImport().MesPointLink()->LinkField(), QStringLiteral("WELL"));
         EXPECT_EQ(W.CBMesPointLinkField->currentText(), QStringLiteral("WELL"));
         EXPECT_TRUE(W.windowTitle().endsWith(File)) << W.windowTitle().toStdString();
@@ -146,11 +178,8 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
         ASSERT_EQ(W.FMesPointListData->Root()->Count(), 1);
         EXPECT_EQ(W.FMesPointListData->Root()->Items(0)->Texts(0), QStringLiteral("F9"));
 
-        W.TB_ParameterLink->click();
-        const int Gwl = W.CBDataObjectType->findData(QStringLiteral("GWL"));
-        ASSERT_GE(Gwl, 0);
-        W.CBDataObjectType->setCurrentIndex(Gwl);
-        W.BTParameterAuto->click();
+        LinkParametersOf(W, QStringLiteral("GWL"));
+        if (HasFatalFailure()) return;
         const TQClass_QMesImportParameterLink& Params = *W.MesImport().ParameterLink();
         EXPECT_TRUE(Params.HasDatabaseParameter(QStringLiteral("DEPTHW")));
         EXPECT_TRUE(Params.HasDatabaseParameter(QStringLiteral("LEVELW")));
@@ -179,10 +208,7 @@ TEST_P(MesImportWindowServerTest, FiveRowsArePreviewedColouredFilteredAndImporte
         W.CBPreviewFilter->setCurrentIndex(4);
         EXPECT_EQ(View.FilteredRowCount(), 2);
 
-        Messages.clear();
-        W.BTExecuteNow->click();
-        EXPECT_TRUE(Messages.join(QLatin1Char('/')).contains(GetText(8954)))
-            << Messages.join(QLatin1Char('/')).toStdString();
+        PerformImport(W);
         EXPECT_EQ(W.PCExecute->currentWidget(), W.MemoProtocol);
         EXPECT_FALSE(W.MemoProtocol->toPlainText().isEmpty());
         EXPECT_FALSE(W.BTExecuteNow->isEnabled());
@@ -547,6 +573,177 @@ TEST_F(MesImportWindowTest, ASingleMeasuringPointHidesTheLinkStep) {
         EXPECT_EQ(W.MesImport().DestinationMesPoint(), Filters[0]);
     });
     EXPECT_TRUE(Opened);
+}
+
+// The boreholes' query opens the sample import: rows of two boreholes become samples of their sample table, a row
+// of an unknown borehole stays out, and closing the window removes the temporary data type and the dictionary of
+// the points.
+TEST_F(MesImportWindowTest, AnObjectQueryImportsSamplesAndClosingRemovesTheTemporaryDataType) {
+    const QString File = WriteFile(QStringLiteral("samples.csv"),
+                                   "BORE;INVZBEG;INVZEND;INVNAME\r\nbh 1;1;2;S1\r\nBH 1;3;4;S2\r\nBH 2;1;2;S1\r\n"
+                                   "BH 9;5;6;S3\r\n");
+    TQClass_MeasurementDescription& Description = *Database().MeasurementDescription();
+    RunWindow(Query(), [&](TMeth_Import_MeasurementData& W) {
+        EXPECT_TRUE(W.IsSampleImport());
+        EXPECT_EQ(W.windowTitle(), GetText(6125));
+        EXPECT_NE(Description.DATATYPE_COMPLEX_FindDataType(QStringLiteral("$SI")), nullptr);
+        EXPECT_TRUE(W.MesImport().Options()->Records()->AddRecords());
+        EXPECT_FALSE(W.MesImport().Options()->Records()->UpdateRecords());
+        ReadFile(W, File);
+        if (HasFatalFailure()) return;
+
+        W.TB_MesPointLink->click();
+        W.BTMesPointAuto->click();
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 2);
+        ASSERT_EQ(W.FMesPointListData->Root()->Count(), 1);
+        EXPECT_EQ(W.FMesPointListData->Root()->Items(0)->Texts(0), QStringLiteral("BH 9"));
+
+        LinkParametersOf(W, QStringLiteral("$SI"));
+        if (HasFatalFailure()) return;
+        const TQClass_QMesImportParameterLink& Params = *W.MesImport().ParameterLink();
+        for (const char* Field : {"#INVZBEG", "#INVZEND", "#INVNAME"})
+            EXPECT_TRUE(Params.HasDatabaseParameter(QLatin1String(Field))) << Field;
+
+        W.TB_Execute->click();
+        EXPECT_FALSE(W.CBUpdateRecords->isEnabled());
+        EXPECT_EQ(W.MesImport().CountNewRecords, 3);
+        EXPECT_EQ(W.MesImport().CountNoImportRecords, 1);
+        PerformImport(W);
+    });
+    ASSERT_TRUE(Opened);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Description.DATATYPE_COMPLEX_FindDataType(QStringLiteral("$SI")), nullptr);
+    EXPECT_EQ(FindLoadedDictionary(ImportMesPointDictionaryDesc), nullptr);
+    const auto SampleNames = [this](int ANumber) {
+        auto Object = LoadObject(ANumber);
+        QStringList Names;
+        if (const TQClass_Table* Table = Object->TABLES_FindTable(QStringLiteral("QVBSMPL")))
+            for (int r = 0; r < Table->RecordCount(); ++r)
+                Names << Table->GetRecord(r)->GetValue(Table->FindFieldIndex(QStringLiteral("INVNAME")));
+        Names.sort();
+        return Names;
+    };
+    EXPECT_EQ(SampleNames(1), (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
+    EXPECT_EQ(SampleNames(2), QStringList{QStringLiteral("S1")});
+}
+
+// A first object whose sample table names no investigation type cannot take samples: the window stays closed and
+// adds no temporary data type.
+TEST_F(MesImportWindowTest, SamplesWithoutSampleInvestigationTypeAreRefused) {
+    TQClass_TableStructure* Samples =
+        Database().ObjectTypeDefinitions()->FindObjectTypeDataStructure(QStringLiteral("QVBORE"), 9, false, -1);
+    ASSERT_NE(Samples, nullptr);
+    Samples->GetDescription()->SetTab_InvestigationType(QString());
+    RunWindow(Query(), [](TMeth_Import_MeasurementData&) {});
+    EXPECT_FALSE(Opened);
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_EQ(Messages[0], GetText(6125) + QLatin1Char('|') + (GetText(8979) + QLatin1Char(' ') + GetText(8980)).simplified());
+    EXPECT_EQ(Database().MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("$SI")), nullptr);
+}
+
+// New objects at the objects node: three rows become three boreholes, which make up a new group named by the date.
+TEST_F(MesImportWindowTest, RowsBecomeNewObjectsOfANewGroup) {
+    const QString File = WriteFile(QStringLiteral("objects.csv"),
+                                   "LONGNAME;SHORTNAME\r\nNew one;N1\r\nNew two;N2\r\nNew three;N3\r\n");
+    TQDOBASDatabase& Db = Database().Connection();
+    const auto Names = [&Db] {
+        QSqlQuery Query(Db.QDO_SqlDatabase());
+        if (!Query.exec(QStringLiteral("SELECT LONGNAME FROM ") + Db.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))))
+            throw Exception(Query.lastError().text());
+        QStringList Found;
+        while (Query.next()) Found << Query.value(0).toString();
+        return Found;
+    };
+    const int Before = int(Names().size());
+    TQOMDB_Objects& Node = Objects();
+    RunWindow(Node, [&](TMeth_Import_MeasurementData& W) {
+        EXPECT_EQ(W.MesImport().ImportMode(), TQMesImportMode::QMesImportGenData_NewObjects);
+        EXPECT_EQ(W.windowTitle(), GetText(4143));
+        EXPECT_TRUE(W.TB_MesPointLink->isHidden());
+        EXPECT_EQ(W.LBHelp->Caption(), GetText(4161) + QLatin1Char(' ') + GetText(4151) + QLatin1Char(' ') + GetText(4152));
+        ReadFile(W, File);
+        if (HasFatalFailure()) return;
+
+        LinkParametersOf(W, QStringLiteral("QVBORE"));
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(W.MesImport().ParameterLink()->HasDatabaseParameter(QStringLiteral("LONGNAME")));
+
+        W.TB_Execute->click();
+        EXPECT_FALSE(W.CBAddRecords->isEnabled());
+        EXPECT_TRUE(W.RBIgnore->isHidden());
+        EXPECT_EQ(W.MesImport().CountNewRecords, 3);
+        PerformImport(W);
+    }, TMethodIdent::CWT_ImportGeneralData);
+    ASSERT_TRUE(Opened);
+    const QStringList After = Names();
+    EXPECT_EQ(After.size(), Before + 3);
+    for (const char* Name : {"New one", "New two", "New three"}) EXPECT_TRUE(After.contains(QLatin1String(Name))) << Name;
+    TQOMDB_ObjectQuery* Group = nullptr;
+    for (int i = 0; i < Node.Count(); ++i)
+        if (auto* Child = dynamic_cast<TQOMDB_ObjectQuery*>(Node.CollectionItemClass(i));
+            Child && Child->GetUserClassName().startsWith(GetText(1597) + QLatin1Char(' ')))
+            Group = Child;
+    ASSERT_NE(Group, nullptr);
+    Group->TreeViewUI_ExpandNode(false);
+    QStringList Members;
+    for (int i = 0; i < Group->Count(); ++i) Members << Group->CollectionItemClass(i)->GetUserClassName();
+    EXPECT_EQ(Members.size(), 3) << Members.join(QLatin1Char('/')).toStdString();
+}
+
+// Updates at the boreholes' query: rows find their objects by a general-data field; a link value that repeats keeps
+// the user out of the execution step, and unique values update the objects found.
+TEST_F(MesImportWindowTest, UpdatesFindTheirObjectsAndARepeatedLinkValueIsRefused) {
+    const QString Repeated = WriteFile(QStringLiteral("repeated.csv"), "NAME;CLIENT\r\nBH 1;Ann\r\nBH 2;Bob\r\nBH 1;Cy\r\n");
+    const QString Unique = WriteFile(QStringLiteral("unique.csv"), "NAME;CLIENT\r\nBH 1;Ann\r\nBH 2;Bob\r\nBH 7;Cy\r\n");
+    RunWindow(Query(), [&](TMeth_Import_MeasurementData& W) {
+        EXPECT_EQ(W.MesImport().ImportMode(), TQMesImportMode::QMesImportGenData_UpdateObjects);
+        EXPECT_EQ(W.windowTitle(), GetText(4034));
+        EXPECT_EQ(W.MesImport().ParameterLink()->DataObjectTypeDesc(), QStringLiteral("QVBORE"));
+        ReadFile(W, Repeated);
+        if (HasFatalFailure()) return;
+
+        W.TB_MesPointLink->click();
+        EXPECT_FALSE(W.CBMesPointLinkDBField->isHidden());
+        EXPECT_TRUE(W.BTMesPointAuto->isHidden());
+        const int LongName = W.CBMesPointLinkDBField->findData(QStringLiteral("LONGNAME"));
+        ASSERT_GE(LongName, 0);
+        W.CBMesPointLinkDBField->setCurrentIndex(LongName);
+        EXPECT_EQ(W.MesImport().MesPointLink()->GenDataField(), QStringLiteral("LONGNAME"));
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkField(), QStringLiteral("NAME"));
+        // the first rows as they find their objects: the second "BH 1" finds none
+        const TQClass_Table& Links = *W.MesImport().MesPointLink()->LinkItems();
+        ASSERT_EQ(Links.RecordCount(), 3);
+        EXPECT_EQ(Links.GetRecord(0)->GetValue(0), QStringLiteral("BH 1"));
+        EXPECT_TRUE(Links.GetRecord(2)->GetValue(0).isEmpty());
+
+        W.TB_ParameterLink->click();
+        EXPECT_TRUE(W.CBDataObjectType->isHidden());
+        EXPECT_FALSE(W.LBMesEditDataType->isHidden());
+        W.BTParameterAuto->click();
+        EXPECT_TRUE(W.MesImport().ParameterLink()->HasDatabaseParameter(QStringLiteral("CLIENT")));
+
+        Messages.clear();
+        W.TB_Execute->click();
+        EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNParameterLink);
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages[0].contains(Format(GetText(4632), {QStringLiteral("NAME")}))) << Messages[0].toStdString();
+
+        W.FImportFilePreview->SetImportFile(Unique);
+        W.FImportFilePreview->SetImportTable(QStringLiteral(";"));
+        W.TB_Execute->click();
+        EXPECT_EQ(W.SplittPanel->currentWidget(), W.PNExecute);
+        EXPECT_EQ(W.MesImport().CountUpdateRecords, 2);
+        EXPECT_EQ(W.MesImport().CountNoImportRecords, 1);
+        PerformImport(W);
+    }, TMethodIdent::CWT_ImportGeneralData);
+    ASSERT_TRUE(Opened);
+    const auto Client = [this](int ANumber) {
+        auto Object = LoadObject(ANumber);
+        return Object->GENDATA_GetFieldContent(QStringLiteral("CLIENT"));
+    };
+    EXPECT_EQ(Client(1), QStringLiteral("Ann"));
+    EXPECT_EQ(Client(2), QStringLiteral("Bob"));
+    EXPECT_TRUE(Client(3).isEmpty());
 }
 
 } // namespace

@@ -238,12 +238,7 @@ const std::vector<TWalkAnswer>& WalkAnswers() {
 }
 
 const std::vector<TKnownWalkFailure>& KnownWalkFailures() {
-    // The import window serves measuring points only so far: on object nodes it refuses with the text of a command
-    // that is not built.
-    static const std::vector<TKnownWalkFailure> Failures = {
-        {"CWT_ImportGeneralData", "is not available", "the general-data modes of the import window are not built"},
-        {"CWT_ImportMeasurementData", "is not available", "the sample mode of the import window is not built"},
-    };
+    static const std::vector<TKnownWalkFailure> Failures = {};
     return Failures;
 }
 

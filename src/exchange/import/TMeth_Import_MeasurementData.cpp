@@ -10,14 +10,18 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "definitions/TQClass_MeasurementDescription.h"
+#include "definitions/QuarvoSystemLibrary.h"
+#include "definitions/TQClass_ObjectType.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "database/object/TQClass_ObjectRegistry.h"
 #include "exchange/import/DLG_QMesImport_LoadConfig.h"
 #include "exchange/import/FRM_QMesImportOptionsValidation.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
+#include "platform/DateTime.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFileDialogs.h"
@@ -36,10 +40,14 @@
 #include "shell/tree/TQOMDB_MesPoint.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_QMesImportRecordInfo.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -65,6 +73,9 @@
 namespace quarvo {
 
 namespace {
+
+// The table type of the sample tables of an object type.
+constexpr int SampleTableType = 9;
 
 // TColor values are blue-green-red: the invalid-link colour #FFC7CE, and the unnecessary factor's grey #808080.
 constexpr TColor clBlack = 0x000000;
@@ -206,6 +217,9 @@ void TMeth_Import_MeasurementData::DoneMethodForm() {
     FreeGrids();
     if (FDatabase && QuarvoDictionaryRegistration)
         QuarvoDictionaryRegistration->UnLoadDictionary(ImportMesPointDictionaryDesc);
+    if (FSampleDataTypeAdded && FDatabase && FDatabase->MeasurementDescription())
+        FDatabase->MeasurementDescription()->DATATYPE_COMPLEX_DeleteDataType(QStringLiteral("$SI"));
+    FSampleDataTypeAdded = false;
     FMesImport.reset();
     FDataEditNodeInfo.reset();
 }
@@ -290,6 +304,10 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     auto* Grid = new QGridLayout(PNMesPointLink);
     LBMesPointListDB = NewLabel(PNMesPointLink, QString());
     BTMesPointAuto = NewButton(PNMesPointLink, 8880, [this] { MesPointLink_Auto(); });
+    CBMesPointLinkDBField = new TQuarvoCBDropDownList(PNMesPointLink);
+    CBMesPointLinkDBField->hide();
+    LBLinkPrevHint = NewLabel(PNMesPointLink, Format(GetText(6032), {20}) + QLatin1Char(':'));
+    LBLinkPrevHint->hide();
     FMesPointListDB = NewListBox(PNMesPointLink, 2379);
     LBMesPointListData = NewLabel(PNMesPointLink, GetText(3141) + QLatin1Char(':'));
     CBMesPointLinkField = new TQuarvoCBDropDownList(PNMesPointLink);
@@ -312,6 +330,7 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
 
     Grid->addWidget(LBMesPointListDB, 0, 0);
     Grid->addWidget(BTMesPointAuto, 1, 0);
+    Grid->addWidget(CBMesPointLinkDBField, 1, 0);
     Grid->addWidget(FMesPointListDB, 2, 0);
     Grid->addWidget(EDMesPointDBSearch, 3, 0);
     Grid->addWidget(LBMesPointListData, 0, 1);
@@ -320,6 +339,7 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     Grid->addWidget(EDMesPointDataSearch, 3, 1);
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(LBMesPointLinks);
+    Buttons->addWidget(LBLinkPrevHint);
     Buttons->addStretch(1);
     Buttons->addWidget(BTMesPointDelete);
     Buttons->addWidget(BTMesPointDeleteAll);
@@ -335,6 +355,8 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
 
     connect(CBMesPointLinkField, &QComboBox::currentTextChanged, this,
             [this] { GuardedCall([&] { MesPointLink_FieldChange(); }); });
+    connect(CBMesPointLinkDBField, &QComboBox::currentIndexChanged, this,
+            [this] { GuardedCall([&] { MesPointLink_GenDataFieldChange(); }); });
     for (TQuarvoCxTreeList* List : {FMesPointListDB, FMesPointListData})
         connect(List, &QAbstractItemView::doubleClicked, this,
                 [this] { GuardedCall([&] { MesPointLink_OnDblClick(); }); });
@@ -647,21 +669,35 @@ bool TMeth_Import_MeasurementData::PrepareNode() {
     FMesImport->SetImportMode(Mode);
     FMesImport->SetDatabase(FDatabase);
     if (Mode == TQMesImportMode::QMesImport_Undefined) return false;
-    if (Mode != TQMesImportMode::QMesImportMesData_MesData) {
-        // Samples, new objects and updates of general data are refused with the text of a command not built.
-        QUARVO_LEAST_FORM("the sample and general-data modes of the measurement-data import window");
-        MsgDlg(MethodNotBuiltText(MIdent), JobCaption(), TMsgDlgType::mtInformation);
-        return false;
-    }
     Node->DataEdit_Prepare();
+    if (IsGenDataImport() ? !PrepareGenDataNode(*Node) : !PrepareMesDataNode(*Node)) return false;
+    if (!Node->PRJ_ID().isEmpty()) FMesImport->SetCurrentProjectID(Node->PRJ_ID());
+    SetStepButtons();
+    CreateHintsAndTags();
+    ShowStep(FMesImport->DataSource());
+    return true;
+}
+
+bool TMeth_Import_MeasurementData::PrepareMesDataNode(TQOM_Elementar& ANode) {
     const TQClass_MeasurementDescription* Description = FDatabase->MeasurementDescription();
-    if (!Description || Description->DataTypes()->Count() == 0) {
-        MsgDlg(GetText(5160), JobCaption(), TMsgDlgType::mtInformation);
-        return false;
+    if (IsSampleImport()) {
+        ANode.DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeFirstOnly);
+        if (!Description || !PrepareSampleImport()) {
+            MsgDlg(GetText(8979) + QLatin1Char('\n') + GetText(8980), GetText(6125), TMsgDlgType::mtInformation);
+            return false;
+        }
+        // samples are only added
+        FMesImport->Options()->Records()->SetAddRecords(true);
+        FMesImport->Options()->Records()->SetUpdateRecords(false);
+    } else {
+        if (!Description || Description->DataTypes()->Count() == 0) {
+            MsgDlg(GetText(5160), JobCaption(), TMsgDlgType::mtInformation);
+            return false;
+        }
+        ANode.DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeAll);
     }
-    Node->DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeAll);
     const QString NoPoints = GetText(8889) + QLatin1Char('\n') + GetText(8890);
-    if (FDataEditNodeInfo->NodeInvTypes()->Count() == 0 || !PrepareMesPoints(*Node)) {
+    if (FDataEditNodeInfo->NodeInvTypes()->Count() == 0 || !PrepareMesPoints(ANode)) {
         MsgDlg(NoPoints, JobCaption(), TMsgDlgType::mtInformation);
         return false;
     }
@@ -670,33 +706,138 @@ bool TMeth_Import_MeasurementData::PrepareNode() {
         return false;
     }
     FUsesLinkStep = true;
-    if (auto* Point = dynamic_cast<TQOMDB_MesPoint*>(Node)) {
+    if (auto* Point = dynamic_cast<TQOMDB_MesPoint*>(&ANode)) {
         FMesImport->SetDestinationMesPoint(Point->INV_ID());
         FUsesLinkStep = false;
     }
-    if (!Node->PRJ_ID().isEmpty()) FMesImport->SetCurrentProjectID(Node->PRJ_ID());
-    SetStepButtons();
-    CreateHintsAndTags();
-    ShowStep(FMesImport->DataSource());
     return true;
 }
 
-bool TMeth_Import_MeasurementData::PrepareMesPoints(TQOM_Elementar& ANode) {
-    TStringList Lines;
-    const TQClass_MESEditInvTypes& Types = *FDataEditNodeInfo->NodeInvTypes();
-    QStringList Seen;
-    for (int i = 0; i < Types.Count(); ++i) {
-        TStringList InvIDs;
-        TStringList Names;
-        ANode.MESEdit_GetInvIDList(*Types.Entry(i), InvIDs, Names);
-        for (int k = 0; k < Names.Count(); ++k) {
-            const QString Line = Names.Strings(k);
-            const QString Code = Line.section(QLatin1Char('\t'), 0, 0);
-            if (Code.isEmpty() || Seen.contains(Code)) continue;
-            Seen << Code;
-            FMesPointNames.insert(Code, Line.section(QLatin1Char('\t'), 1, 1));
-            Lines.Add(Line);
+bool TMeth_Import_MeasurementData::PrepareGenDataNode(TQOM_Elementar& ANode) {
+    FImportFilePreview->SetFormatOptionsVisible(false);
+    // the link step only shows the assignment of the first rows: its lists cannot be paired
+    for (TQuarvoCxTreeList* List : {FMesPointListDB, FMesPointListData}) List->unsetCursor();
+    const bool New = FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_NewObjects;
+    FMesImport->Options()->Records()->SetAddRecords(New);
+    FMesImport->Options()->Records()->SetUpdateRecords(!New);
+    if (New) {
+        FUsesLinkStep = false;
+        FillObjectTypeList();
+        return true;
+    }
+    ANode.DataEdit_GetNodeInfo(*FDataEditNodeInfo, TNodeInvTypeCollection::ColNodeInvTypeFirstOnly);
+    const QString ObjectType = FDataEditNodeInfo->ObjectTypeDesc();
+    if (ObjectType.isEmpty()) {
+        MsgDlg(GetText(6026) + QLatin1Char('\n') + GetText(6027), JobCaption(), TMsgDlgType::mtInformation);
+        return false;
+    }
+    FUsesLinkStep = true;
+    FMesImport->ParameterLink()->SetDataObjectTypeDesc(ObjectType);
+    FillGenDataFieldList();
+    const TQClass_ObjectTypeDefinitions* Definitions = FDatabase->ObjectTypeDefinitions();
+    const TQClass_ObjectType* Type = Definitions ? Definitions->FindObjectType(ObjectType, false) : nullptr;
+    LBMesEditDataType->SetCaption(Type ? Type->GetUserClassName() : QString());
+    LBMesEditDataType->show();
+    CBDataObjectType->hide();
+    return true;
+}
+
+void TMeth_Import_MeasurementData::FillGenDataFieldList() {
+    ScopedValue Guard(FInSetup, true);
+    CBMesPointLinkDBField->clear();
+    const TQClass_ObjectTypeDefinitions* Definitions = FDatabase ? FDatabase->ObjectTypeDefinitions() : nullptr;
+    const TQClass_TableStructure* General =
+        Definitions ? Definitions->FindObjectTypeCoreStructure(FMesImport->ParameterLink()->DataObjectTypeDesc(), 1,
+                                                               false, -1)
+                    : nullptr;
+    if (!General) return;
+    const QString Chosen = FMesImport->MesPointLink()->GenDataField();
+    const TQClass_FieldDefs& Fields = *General->GetFieldDefs();
+    for (int i = 2; i < Fields.Count(); ++i) {
+        const TQClass_FieldDef* Field = Fields.FieldDef(i);
+        CBMesPointLinkDBField->addItem(Field->Field_Long() + QStringLiteral(" [") + Field->Field_Name() +
+                                           QLatin1Char(']'),
+                                       Field->Field_Name());
+        if (Field->Field_Name().compare(Chosen, Qt::CaseInsensitive) == 0)
+            CBMesPointLinkDBField->setCurrentIndex(CBMesPointLinkDBField->count() - 1);
+    }
+}
+
+void TMeth_Import_MeasurementData::MesPointLink_GenDataFieldChange() {
+    if (FInSetup || CBMesPointLinkDBField->currentIndex() < 0) return;
+    FMesImport->MesPointLink()->SetGenDataField(CBMesPointLinkDBField->currentData().toString());
+    RefreshMesPointLinkStep(true);
+}
+
+void TMeth_Import_MeasurementData::FillObjectTypeList() {
+    ScopedValue Guard(FInSetup, true);
+    CBDataObjectType->clear();
+    std::vector<std::pair<QString, QString>> Entries;
+    if (QuarvoObjectTypeDefinitions)
+        if (const TQClass_ObjectTypes* Types = QuarvoObjectTypeDefinitions->ObjectTypes())
+            for (int i = 0; i < Types->Count(); ++i)
+                Entries.emplace_back(Types->ObjectType(i)->GetUserClassName(), Types->ObjectType(i)->Descriptor());
+    SetDataObjectTypeEntries(Entries);
+}
+
+bool TMeth_Import_MeasurementData::PrepareSampleImport() {
+    FSampleINVTypeDesc.clear();
+    FSampleTableDesc.clear();
+    const QString ObjectType = FDataEditNodeInfo->ObjectTypeDesc();
+    const TQClass_ObjectTypeDefinitions* Definitions = FDatabase->ObjectTypeDefinitions();
+    if (FDataEditNodeInfo->NodeInvTypes()->Count() > 0 && Definitions) {
+        if (const TQClass_TableStructure* Samples =
+                Definitions->FindObjectTypeDataStructure(ObjectType, SampleTableType, false, -1)) {
+            auto Copy = CreateRoot<TQClass_TableStructure>();
+            Copy->AssignClass(Samples);
+            if (const TQClass_TableDescription* Desc = Samples->GetDescription())
+                FSampleINVTypeDesc = Desc->Tab_InvestigationType();
+            FSampleTableDesc = Samples->StructureDescriptor();
+            FMesImport->SetSampleTableStructure(std::move(Copy));
+            FMesImport->PrepareSampleDataStructure(*FDatabase, ObjectType);
         }
+    }
+    if (FSampleINVTypeDesc.isEmpty()) return false;
+    FDatabase->MeasurementDescription()->DATATYPE_AddEmptyDataTypeSampleImport(FSampleINVTypeDesc);
+    FSampleDataTypeAdded = true;
+    return true;
+}
+
+void TMeth_Import_MeasurementData::AddSampleMesPoints(TQOM_Elementar& ANode, TStringList& ALines) {
+    TQClass_QQQuery* Query = ANode.ExecutedObjectQueryNeeded();
+    const TQClass_ObjectTypeDefinitions* Definitions = FDatabase->ObjectTypeDefinitions();
+    if (!Query || !Query->IsExecuted() || !Definitions) return;
+    const TQClass_QQResultObjects& Objects = *Query->QueryResult()->Objects();
+    for (int i = 0; i < Objects.Count(); ++i) {
+        const TQClass_QQResultObject& Object = *Objects.ResultObject(i);
+        const TObjectLOCRegistryItem* Entry = FDatabase->OBJECT_LOCRegistryItemNeeded(Object.PRJID(), Object.LocationID());
+        if (!Entry || !Definitions->FindObjectTypeDataStructure(Entry->ObjectType(), FSampleTableDesc)) continue;
+        ALines.Add(Object.INVID() + QLatin1Char('\t') + Object.VisName());
+    }
+}
+
+bool TMeth_Import_MeasurementData::PrepareMesPoints(TQOM_Elementar& ANode) {
+    TStringList Names;
+    if (IsSampleImport()) {
+        AddSampleMesPoints(ANode, Names);
+    } else {
+        const TQClass_MESEditInvTypes& Types = *FDataEditNodeInfo->NodeInvTypes();
+        for (int i = 0; i < Types.Count(); ++i) {
+            TStringList InvIDs;
+            TStringList TypeNames;
+            ANode.MESEdit_GetInvIDList(*Types.Entry(i), InvIDs, TypeNames);
+            for (int k = 0; k < TypeNames.Count(); ++k) Names.Add(TypeNames.Strings(k));
+        }
+    }
+    TStringList Lines;
+    QStringList Seen;
+    for (int k = 0; k < Names.Count(); ++k) {
+        const QString Line = Names.Strings(k);
+        const QString Code = Line.section(QLatin1Char('\t'), 0, 0);
+        if (Code.isEmpty() || Seen.contains(Code)) continue;
+        Seen << Code;
+        FMesPointNames.insert(Code, Line.section(QLatin1Char('\t'), 1, 1));
+        Lines.Add(Line);
     }
     if (Lines.Count() == 0) return false;
     FMesImport->MesPointLink()->SetupMesPoints(Lines);
@@ -736,13 +877,28 @@ void TMeth_Import_MeasurementData::FreeGrids() {
 }
 
 void TMeth_Import_MeasurementData::ShowStep(TQ_Quarvo* AStepObject) {
+    if (FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_UpdateObjects &&
+        AStepObject == FMesImport->Options() &&
+        FMesImport->HasDuplicateObjectTypeLinkItems(FImportFilePreview->ImportHelper()->ImportData())) {
+        MsgDlg(Format(GetText(4632), {FMesImport->MesPointLink()->LinkField()}) + QLatin1Char('\n') + GetText(4633),
+               JobCaption(), TMsgDlgType::mtInformation);
+        return;
+    }
     FreeGrids();
     setWindowTitle(JobCaption());
+    const bool GenData = IsGenDataImport();
+    if (GenData && MethodImages48 && MethodImages48->size() > 121)
+        ImageMethod->setPixmap(MethodImages48->at(121).pixmap(48, 48));
     if (AStepObject == FMesImport->DataSource()) {
         SplittPanel->setCurrentWidget(PNDataSource);
         Btn_DataSource->setChecked(true);
-        LBHelp->SetCaption(GetText(8935) + QLatin1Char(' ') + GetText(8938) + QLatin1Char(' ') + GetText(8936) +
-                           QLatin1Char(' ') + GetText(8937));
+        if (GenData)
+            LBHelp->SetCaption(
+                GetText(FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_NewObjects ? 4161 : 4150) +
+                QLatin1Char(' ') + GetText(4151) + QLatin1Char(' ') + GetText(4152));
+        else
+            LBHelp->SetCaption(GetText(8935) + QLatin1Char(' ') + GetText(8938) + QLatin1Char(' ') + GetText(8936) +
+                               QLatin1Char(' ') + GetText(8937));
     } else if (AStepObject == FMesImport->MesPointLink()) {
         SplittPanel->setCurrentWidget(PNMesPointLink);
         TB_MesPointLink->setChecked(true);
@@ -758,6 +914,16 @@ void TMeth_Import_MeasurementData::ShowStep(TQ_Quarvo* AStepObject) {
         TB_Execute->setChecked(true);
         LBHelp->SetCaption(GetText(8971) + QLatin1Char(' ') + GetText(8972) + QLatin1Char(' ') + GetText(8975) +
                            QLatin1Char(' ') + Format(GetText(8973), {GetText(8930)}));
+        for (QWidget* W : std::initializer_list<QWidget*>{pan_OptionsValidation, CBShowAllParams, LBSearchField,
+                                                          CBSearchField, RBIgnore})
+            W->setVisible(!GenData);
+        if (GenData) {
+            // the mode decides the record options
+            const bool New = FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_NewObjects;
+            FMesImport->Options()->Records()->SetAddRecords(New);
+            FMesImport->Options()->Records()->SetUpdateRecords(!New);
+            CheckBuildQueryContent();
+        }
         ShowPreviewPage(false);
         SetupExecuteOptions();
     }
@@ -845,6 +1011,10 @@ TQuarvoCxGrid* TMeth_Import_MeasurementData::NewLinkGrid(TQuarvoPanel* AParent, 
 // ---- measuring-point link
 
 void TMeth_Import_MeasurementData::RefreshMesPointLinkStep(bool AKeepGrid) {
+    if (IsGenDataImport()) {
+        RefreshObjectLinkStep(AKeepGrid);
+        return;
+    }
     TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
     FMesPointListDB->BeginUpdate();
     FMesPointListDB->Clear();
@@ -881,6 +1051,57 @@ void TMeth_Import_MeasurementData::RefreshMesPointLinkStep(bool AKeepGrid) {
     UpdateMesPointButtons();
 }
 
+void TMeth_Import_MeasurementData::CheckBuildQueryContent() {
+    TQOM_Elementar* Node = QOMClass();
+    if (FMesImport->ImportMode() != TQMesImportMode::QMesImportGenData_UpdateObjects || !Node) return;
+    if (TQClass_QQQuery* Query = Node->ExecutedObjectQueryNeeded())
+        FMesImport->CheckBuildQueryContent(FDatabase, *Query);
+}
+
+void TMeth_Import_MeasurementData::RefreshObjectLinkStep(bool AKeepGrid) {
+    TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
+    for (QWidget* W : std::initializer_list<QWidget*>{BTMesPointAuto, BTMesPointDelete, BTMesPointDeleteAll,
+                                                      BTMesPointImport})
+        W->hide();
+    CBMesPointLinkDBField->show();
+    LBLinkPrevHint->show();
+    CheckBuildQueryContent();
+    QStringList Objects;
+    if (const TQClass_Table* Content = FMesImport->QueryContent())
+        if (const int Field = Content->FindFieldIndex(Points.GenDataField()); Field >= 0)
+            for (int i = 0; i < Content->RecordCount(); ++i) Objects << Content->GetRecord(i)->GetValue(Field);
+    Objects.removeDuplicates();
+    Objects.sort(Qt::CaseInsensitive);
+    FMesPointListDB->BeginUpdate();
+    FMesPointListDB->Clear();
+    FMesPointCodes.clear();
+    for (const QString& Value : Objects)
+        if (MatchesSearch(Value, EDMesPointDBSearch->text())) FMesPointListDB->AddListBoxText(Value);
+    FMesPointListDB->EndUpdate();
+    FMesPointListData->BeginUpdate();
+    FMesPointListData->Clear();
+    for (int i = 0; i < Points.DataSourceItems().Count(); ++i)
+        if (MatchesSearch(Points.DataSourceItems().Strings(i), EDMesPointDataSearch->text()))
+            FMesPointListData->AddListBoxText(Points.DataSourceItems().Strings(i));
+    FMesPointListData->EndUpdate();
+    if (FImportFilePreview->ImportHelper()->HasImportData())
+        FMesImport->BuildObjectTypeLinkPreview(FImportFilePreview->ImportHelper()->ImportData());
+    if (AKeepGrid && FMesPointLinks) {
+        FMesPointLinks->QuarvoRootLevelView()->DataChanged();
+    } else {
+        delete FMesPointLinks;
+        FMesPointLinks = NewLinkGrid(PNMesPointsLinks, Points.LinkItems(), QStringLiteral("$%MESPOINTLINK"));
+        FMesPointLinks->QGrid_OnCellDrawOptions = [](TQuarvoCxTableView*, TQClass_Record* R, TQClass_FieldDef*, int,
+                                                     bool, TColor& Background, TColor& Text, QString&,
+                                                     TQuarvoCxFontStyles&) {
+            Text = clBlack;
+            if (R && R->GetValue(0).isEmpty()) Background = clInvalidLink;
+        };
+        FMesPointLinks->QGrid_OnFocusedRecordChanged = [this](auto&&...) { UpdateMesPointButtons(); };
+    }
+    UpdateMesPointButtons();
+}
+
 void TMeth_Import_MeasurementData::UpdateMesPointButtons() {
     const int Rows = FMesImport->MesPointLink()->LinkItems()->RecordCount();
     BTMesPointDelete->setEnabled(FMesPointLinks && FMesPointLinks->FocusedQuarvoRecord());
@@ -896,10 +1117,12 @@ void TMeth_Import_MeasurementData::MesPointLink_FieldChange() {
     Points.SetLinkField(Field);
     if (FImportFilePreview->ImportHelper()->HasImportData())
         Points.SetupDataSourceItems(FImportFilePreview->ImportHelper()->ImportData());
+    // the general-data modes rebuild their assignment preview with the refresh
     RefreshMesPointLinkStep(true);
 }
 
 void TMeth_Import_MeasurementData::MesPointLink_OnDblClick() {
+    if (IsGenDataImport()) return;
     const auto Selected = FMesPointListDB->SelectedNodes();
     const QString Source = SelectedText(FMesPointListData);
     if (Selected.empty() || Source.isEmpty()) return;
@@ -992,6 +1215,9 @@ bool TMeth_Import_MeasurementData::FillDataTypeList() {
     QStringList Descriptors;
     if (FMesEditParameters) {
         Descriptors << Params.DataObjectTypeDesc();
+    } else if (IsSampleImport()) {
+        if (const TQClass_MeasurementInvType* Samples = Description->InvTypes()->FindInvType(FSampleINVTypeDesc))
+            for (int i = 0; i < Samples->DataTypes()->Count(); ++i) Descriptors << Samples->DataTypes()->GetString(i);
     } else {
         TStringList Possible;
         Description->INVTYPES_AddPossibleDataTypes(*FDataEditNodeInfo->NodeInvTypes(), Possible);
@@ -1004,9 +1230,14 @@ bool TMeth_Import_MeasurementData::FillDataTypeList() {
         if (!Type || !Type->INFO_CanImportData() || (!FMesEditParameters && !Type->INFO_IsRootDataType())) continue;
         Entries.emplace_back(Type->DisplayName(), Type->Descriptor());
     }
-    std::sort(Entries.begin(), Entries.end(),
+    return SetDataObjectTypeEntries(Entries);
+}
+
+bool TMeth_Import_MeasurementData::SetDataObjectTypeEntries(std::vector<std::pair<QString, QString>>& AEntries) {
+    TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+    std::sort(AEntries.begin(), AEntries.end(),
               [](const auto& A, const auto& B) { return QString::compare(A.first, B.first, Qt::CaseInsensitive) < 0; });
-    for (const auto& [Name, Descriptor] : Entries) CBDataObjectType->addItem(Name, Descriptor);
+    for (const auto& [Name, Descriptor] : AEntries) CBDataObjectType->addItem(Name, Descriptor);
     if (CBDataObjectType->count() == 0) return false;
     int Index = -1;
     for (int i = 0; i < CBDataObjectType->count(); ++i)
@@ -1029,9 +1260,13 @@ void TMeth_Import_MeasurementData::ParameterLink_DataObjectTypeChange() {
 
 void TMeth_Import_MeasurementData::RefreshParameterLinkStep(bool AKeepGrid) {
     TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
-    if (FDatabase) {
+    if (FDatabase && IsGenDataImport()) {
+        Params.SetupObjectTypeFields(FMesImport->GetImportObjectTypeDefinitions(), Params.DataObjectTypeDesc());
+    } else if (FDatabase) {
         Params.SetupDataTypeFields(ChosenDataType(),
                                    FMesImport->DataSource()->ImportFormat() == TQMesImportFormat::qmipfo_ldm);
+        if (IsSampleImport() && FMesImport->SampleTableStructure())
+            Params.AddSampleTableFields(FMesImport->SampleTableStructure(), FMesImport->SupportedSmpFields());
         Params.CheckLinks();
         Params.CheckDataSourceUnits();
     }
@@ -1210,7 +1445,10 @@ void TMeth_Import_MeasurementData::BuildPreview() {
     };
     try {
         TQClass_Table* Table = FImportFilePreview->ImportHelper()->ImportData();
-        FMesImport->BuildDataTypeImportData(FDatabase, Table);
+        if (IsGenDataImport())
+            FMesImport->BuildObjectTypeImportData(FDatabase, Table);
+        else
+            FMesImport->BuildDataTypeImportData(FDatabase, Table);
         if (TQClass_Table* Preview = FMesImport->ImportData()) {
             FExecutePreview = new TQuarvoCxGrid(PNExecutePreview);
             FExecutePreview->hide();
@@ -1359,7 +1597,9 @@ void TMeth_Import_MeasurementData::Execute_ExecuteNowClick() {
     try {
         FreeExecutePreview();
         ProcessPendingMessages();
-        const bool Completed = FMesImport->ExecuteDataTypeImportData(FImportFilePreview->ImportHelper()->ImportData());
+        const bool Completed = IsGenDataImport() ? ExecuteGenDataImport()
+                                                 : FMesImport->ExecuteDataTypeImportData(
+                                                       FImportFilePreview->ImportHelper()->ImportData());
         Closing = GetText(Completed ? 8954 : 8955);
         QStringList Lines;
         for (int i = 0; i < FMesImport->ImportProtocol().Count(); ++i) Lines << FMesImport->ImportProtocol().Strings(i);
@@ -1376,6 +1616,24 @@ void TMeth_Import_MeasurementData::Execute_ExecuteNowClick() {
         BuildPreview();
         throw;
     }
+}
+
+bool TMeth_Import_MeasurementData::ExecuteGenDataImport() {
+    std::unique_ptr<TQClass_QQQuery> Group;
+    if (FMesImport->ImportMode() == TQMesImportMode::QMesImportGenData_NewObjects) {
+        Group = CreateRoot<TQClass_QQQuery>();
+        Group->SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
+        Group->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_group);
+        Group->SetQueryName(GetText(1597) + QLatin1Char(' ') + DateTimeToStr(Now()));
+    }
+    const bool Completed =
+        FMesImport->ExecuteObjectTypeImportData(FImportFilePreview->ImportHelper()->ImportData(), Group.get());
+    if (TQOM_Elementar* Node = QOMClass()) {
+        if (Group) Node->AddObjectsQuery(*Group);
+        if (TQOMDB_Project* Project = Node->GetProjektKnoten())
+            Project->CheckForNewLTP(FMesImport->ParameterLink()->DataObjectTypeDesc());
+    }
+    return Completed;
 }
 
 void TMeth_Import_MeasurementData::Execute_SaveProtocolClick() {

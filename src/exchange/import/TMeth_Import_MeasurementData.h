@@ -143,6 +143,8 @@ public:
     TQuarvoCxTreeList* FMesPointListDB = nullptr;
     TQuarvoLabel* LBMesPointListData = nullptr;
     TQuarvoCBDropDownList* CBMesPointLinkField = nullptr;
+    TQuarvoCBDropDownList* CBMesPointLinkDBField = nullptr;
+    TQuarvoLabel* LBLinkPrevHint = nullptr;
     TQuarvoCxTreeList* FMesPointListData = nullptr;
     TQuarvoLabel* LBMesPointLinks = nullptr;
     TQuarvoButton* BTMesPointDelete = nullptr;
@@ -210,6 +212,29 @@ private:
     void SetModeCaptions();
     QString JobCaption() const;
     bool PrepareMesPoints(TQOM_Elementar& ANode);
+    // The measurement-data modes and the general-data modes of accepting a node; false after the refusal's message.
+    bool PrepareMesDataNode(TQOM_Elementar& ANode);
+    bool PrepareGenDataNode(TQOM_Elementar& ANode);
+    // Updates: the fields of the object type's general-data table from the third on, the one of GenDataField chosen.
+    void FillGenDataFieldList();
+    void MesPointLink_GenDataFieldChange();
+    // Updates: the general data of the node's objects, built once from its executed query.
+    void CheckBuildQueryContent();
+    // Updates: the objects' values of GenDataField, the link column's values and the assignment of the first rows.
+    void RefreshObjectLinkStep(bool AKeepGrid);
+    // New objects: the object types of the system library, selected by DataObjectTypeDesc or else the first.
+    void FillObjectTypeList();
+    // The entries (display name, descriptor) sorted into the type list, the one of DataObjectTypeDesc selected or
+    // else the first, whose descriptor DataObjectTypeDesc then takes; false when there is none.
+    bool SetDataObjectTypeEntries(std::vector<std::pair<QString, QString>>& AEntries);
+    // The run of the general-data modes; new objects join a new group below the node. False when cancelled.
+    bool ExecuteGenDataImport();
+    // Sample mode: the sample table of the first object's type becomes the job's sample structure and the
+    // investigation type of its samples gets the temporary data type "$SI"; false when the type has no sample
+    // table or the table names no investigation type.
+    bool PrepareSampleImport();
+    // Sample mode: "key TAB name" of every object of the executed query whose type has the sample table.
+    void AddSampleMesPoints(TQOM_Elementar& ANode, TStringList& ALines);
     const TQClass_MeasurementDataType* ChosenDataType() const;
     void FreeGrids();
     void FreeExecutePreview();
@@ -228,6 +253,11 @@ private:
     std::unique_ptr<TQClass_QMesImport> FMesImport;
     std::unique_ptr<TQClass_DataEditNodeInfo> FDataEditNodeInfo;
     TQClass_StringList* FMesEditParameters = nullptr;
+    // Sample mode: the investigation type of the samples and the descriptor of the sample table.
+    QString FSampleINVTypeDesc;
+    QString FSampleTableDesc;
+    // "$SI" was added to the database's measurement description and is removed at clean-up.
+    bool FSampleDataTypeAdded = false;
     // The codes behind the rows of the measuring-point list.
     std::vector<std::pair<TQuarvoCxTreeListNode*, QString>> FMesPointCodes;
     // The names of the node's measuring points by code.
