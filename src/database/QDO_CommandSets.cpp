@@ -22,6 +22,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -908,23 +909,33 @@ void TQDODatabase::QDO_RunUnderSavepoint(const std::function<void()>& AAction) {
         return;
     }
     // A nested savepoint of the same name hides the outer one until it is released.
-    const QString savepoint = QStringLiteral("QDO_SAVEPOINT");
-    QDO_ExecDirect(QStringLiteral("SAVEPOINT ") + savepoint);
+    QDO_RunInSavepoint(QStringLiteral("QDO_SAVEPOINT"), AAction);
+}
+
+void TQDODatabase::QDO_RunInSavepoint(const QString& ASavepoint, const std::function<void()>& AAction) {
+    if (!FInTransaction) {
+        AAction();
+        return;
+    }
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plainName.match(ASavepoint).hasMatch())
+        throw EQuarvoError::CreateStr(QStringLiteral("iError: savepoint ") + ASavepoint);
+    QDO_ExecDirect(QStringLiteral("SAVEPOINT ") + ASavepoint);
     QDO_SavepointSet();
     try {
         AAction();
     } catch (...) {
         try {
-            QDO_ExecDirect(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            QDO_ExecDirect(QStringLiteral("ROLLBACK TO SAVEPOINT ") + ASavepoint);
             QDO_SavepointRolledBack();
-            QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+            QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + ASavepoint);
         } catch (...) {
             // The action's failure is the one to report.
         }
         throw;
     }
     QDO_SavepointReleased();
-    QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+    QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + ASavepoint);
 }
 
 void TQDODatabase::QDO_OnRollback(const QString& AKey, std::function<void()> AStep) {

@@ -415,6 +415,11 @@ public:
     // Runs the action; inside an open transaction on PostgreSQL under a savepoint, rolled back to it when the action
     // fails (a failed statement would otherwise abort the whole transaction). The failure propagates.
     void QDO_RunUnderSavepoint(const std::function<void()>& AAction);
+    // Runs the action inside the open transaction under the savepoint ASavepoint on every system: rolled back to it
+    // when the action fails, released when it succeeds, so that one failing piece of a long write is taken back alone.
+    // The failure propagates. Without an open transaction the action runs as it is. The name is a plain identifier
+    // (letters, digits, underscores); any other name raises before anything is sent.
+    void QDO_RunInSavepoint(const QString& ASavepoint, const std::function<void()>& AAction);
     // Memory that follows the rows of the open transaction (caches of rows, lists of ids): AStep runs when the
     // transaction is rolled back, or the savepoint that was open when the step was added; the commit drops it.
     // Without an open transaction nothing is kept. Steps run newest first, after the rollback, and a step that

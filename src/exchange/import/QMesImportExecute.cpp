@@ -97,24 +97,7 @@ public:
     TRunTransaction(const TRunTransaction&) = delete;
     TRunTransaction& operator=(const TRunTransaction&) = delete;
 
-    void Record(const std::function<void()>& AWrite) {
-        FConnection.QDO_ExecDirect(QStringLiteral("SAVEPOINT ") + Savepoint);
-        FConnection.QDO_SavepointSet();
-        try {
-            AWrite();
-        } catch (...) {
-            try {
-                FConnection.QDO_ExecDirect(QStringLiteral("ROLLBACK TO SAVEPOINT ") + Savepoint);
-                FConnection.QDO_SavepointRolledBack();
-                FConnection.QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + Savepoint);
-            } catch (...) {
-                // the write's failure is the one to report
-            }
-            throw;
-        }
-        FConnection.QDO_SavepointReleased();
-        FConnection.QDO_ExecDirect(QStringLiteral("RELEASE SAVEPOINT ") + Savepoint);
-    }
+    void Record(const std::function<void()>& AWrite) { FConnection.QDO_RunInSavepoint(Savepoint, AWrite); }
     void Commit() {
         if (FOwn && FConnection.QDO_InTransaction()) FConnection.QDO_CommitTransaction();
     }
