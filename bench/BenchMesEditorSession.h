@@ -45,10 +45,8 @@ inline void Settle() {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
 }
 
-// The demo installation, the main window on it and the editor in edit mode on the first well screen.
-inline TEditorSession& Session() {
-    static TEditorSession S;
-    if (S.Editor) return S;
+// The demo installation and the main window on it, the first well screen selected in its tree.
+inline void StartAtFirstWellScreen(TEditorSession& S) {
     const QString Folder = DefaultProgramDataFolder();
     QDir().mkpath(Folder);
     const QStringList Arguments = {QStringLiteral("-af") + Folder};
@@ -77,6 +75,13 @@ inline TEditorSession& Session() {
         if (!S.Point) S.Point = dynamic_cast<TQOMDB_MesPoint*>(Item);
     if (!S.Point) throw std::runtime_error("no measuring point in the demo project");
     S.Point->TreeViewUI_SelectNode();
+}
+
+// The demo installation, the main window on it and the editor in edit mode on the first well screen.
+inline TEditorSession& Session() {
+    static TEditorSession S;
+    if (S.Editor) return S;
+    StartAtFirstWellScreen(S);
     S.Window->QOM_StartMethod(TMethodIdent::CWT_MESEditor, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
     Settle();
     S.Editor = qobject_cast<TMES_Editor*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_MESEditor));

@@ -6,6 +6,7 @@
 
 #include "core/TQ_Quarvo.h"
 #include "platform/Types.h"
+#include "runtime/ui/QuarvoColors.h"
 
 #include <QString>
 
@@ -43,9 +44,6 @@ QUARVO_ENUM_RANGE(TQMesImportValueUpdateState, qmius_WithoutParameter, qmius_Cal
 
 // The importing states qmirs_NewImport and qmirs_UpdateImport.
 bool IsQMesImportingState(TQMesImportRecordState AState);
-
-// The system's grey-text colour (system colour 17).
-inline constexpr TColor clGrayText = 0x80000011;
 
 // Class 1160: 1 FieldIndex (16 bits), 2 ValidState (byte, qmivs_IsValid), 3 ValidMessage, 4 UpdateState (byte,
 // qmius_New), 5 OldValue.

@@ -14,11 +14,15 @@
 #include "exchange/import/TMeth_Import_MeasurementData.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
 #include "exchange/import/TQClass_QMesImportLinks.h"
+#include "exchange/publications/TMethBuildObjectQuery.h"
 #include "platform/Format.h"
 #include "platform/FormatSettings.h"
 #include "platform/ScopedValue.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/QuarvoValueDialogs.h"
+#include "shell/TDlg_TGProp.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"
@@ -385,6 +389,21 @@ TEST_F(MesImportWindowTest, TheUpdateTypeNamesTheVioletSwatchAndTheSearchFollows
         EXPECT_EQ(W.LBEL_Override->text(), GetText(8914));
         W.CBSearchField->setCurrentIndex(1);
         EXPECT_EQ(W.MesImport().Options()->Records()->SearchBy(), TQMesImportRecordSearchBy::qmirsb_SmpName);
+
+        // the record options edited in the properties dialog: a cancelled change stays away, a confirmed one shows
+        for (const int Result : {int(mrCancel), int(mrOk)}) {
+            QString Caption;
+            Answer = [&W, &Caption, Result](QDialog& D) {
+                if (!qobject_cast<TDlg_TGProp*>(&D)) return -1;
+                Caption = D.windowTitle();
+                W.MesImport().Options()->Records()->SetUpdateType(TQMesImportRecordUpdateType::qmirup_Ignore);
+                return Result;
+            };
+            W.SB_Work_RecordOptions->click();
+            EXPECT_EQ(Caption, GetText(8903));
+            EXPECT_EQ(W.RBIgnore->isChecked(), Result == int(mrOk));
+            EXPECT_EQ(W.RBUpdatePart->isChecked(), Result != int(mrOk));
+        }
     });
     ASSERT_TRUE(Opened);
 }
@@ -427,6 +446,28 @@ void ReadFiveRows(TMeth_Import_MeasurementData& AWindow, const QString& AFile, b
 
 // The time-stamp cells of the preview show the date once and then the time, also while the time pattern of the
 // format settings is unset, as it is before a program sets its formats.
+// The source list shows each column's first values as its hint; a column hidden in the file preview's grid is grey.
+TEST_F(MesImportWindowTest, SourceColumnsHintTheirValuesAndHiddenOnesAreGrey) {
+    const QString File = WriteFile(QStringLiteral("levels.csv"), "WELL;SMPDATE;DEPTHW;NOTE\r\nF1;01.05.2025;1,5;dry\r\n");
+    RunWindow(*FilterQuery, [&](TMeth_Import_MeasurementData& W) {
+        ReadFile(W, File);
+        if (HasFatalFailure()) return;
+        W.FImportFilePreview->QuarvoCxGrid()->QuarvoRootLevelView()->SetColumnVisible(QStringLiteral("NOTE"), false);
+        W.TB_ParameterLink->click();
+        TQuarvoCxTreeList& Sources = *W.FParameterListData;
+        const auto Role = [&Sources](const QString& AColumn, int ARole) {
+            TQuarvoCxTreeListNode* Node = Sources.FindNode(AColumn, 0, TStringSearchType::stst_IgnoreCase);
+            return Node ? Sources.model()->data(Sources.IndexOfNode(Node), ARole) : QVariant();
+        };
+        const TQuarvoImportHelper& Helper = *W.FImportFilePreview->ImportHelper();
+        EXPECT_EQ(Role(QStringLiteral("DEPTHW"), Qt::ToolTipRole).toString(), Helper.GetFieldContents(QStringLiteral("DEPTHW")));
+        EXPECT_TRUE(Role(QStringLiteral("DEPTHW"), Qt::ToolTipRole).toString().contains(QStringLiteral("1,5")));
+        EXPECT_FALSE(Role(QStringLiteral("DEPTHW"), Qt::ForegroundRole).isValid());
+        EXPECT_EQ(Role(QStringLiteral("NOTE"), Qt::ForegroundRole).value<QColor>(), TColorToQColor(clGrayText));
+    });
+    ASSERT_TRUE(Opened);
+}
+
 TEST_F(MesImportWindowTest, PreviewTimeStampsShowTheDateOnceAndTheTime) {
     const QString File = WriteFile(QStringLiteral("levels.csv"), FiveRows(Filters));
     for (const QString& Pattern : {QString(), QStringLiteral("hh:nn:ss")}) {
@@ -567,6 +608,26 @@ TEST_F(MesImportWindowTest, AClickOnAFactorCellEditsTheFactor) {
     ASSERT_TRUE(Opened);
 }
 
+// After a run at a measuring point the point's details are read again: a detail mark taken away before the run is
+// back after it.
+TEST_F(MesImportWindowTest, ARunAtAMeasuringPointRefreshesItsDetails) {
+    const QString File = WriteFile(QStringLiteral("one.csv"), "SMPDATE;DEPTHW\r\n07.05.2025;1,25\r\n");
+    TQOMDB_MesPoint& Point = FilterNode(0);
+    Database().ObjectDetailsMeasurements()->DeleteINVID(Filters[0]);
+    ASSERT_FALSE(Point.ObjectDetailsMeasurements());
+    RunWindow(Point, [&](TMeth_Import_MeasurementData& W) {
+        ReadFile(W, File);
+        if (HasFatalFailure()) return;
+        LinkParametersOf(W, QStringLiteral("GWL"));
+        if (HasFatalFailure()) return;
+        W.TB_Execute->click();
+        ASSERT_EQ(W.MesImport().CountNewRecords, 1);
+        PerformImport(W);
+    });
+    ASSERT_TRUE(Opened);
+    EXPECT_TRUE(Point.ObjectDetailsMeasurements());
+}
+
 TEST_F(MesImportWindowTest, ASingleMeasuringPointHidesTheLinkStep) {
     RunWindow(FilterNode(0), [&](TMeth_Import_MeasurementData& W) {
         EXPECT_TRUE(W.TB_MesPointLink->isHidden());
@@ -603,9 +664,27 @@ TEST_F(MesImportWindowTest, AnObjectQueryImportsSamplesAndClosingRemovesTheTempo
         const TQClass_QMesImportParameterLink& Params = *W.MesImport().ParameterLink();
         for (const char* Field : {"#INVZBEG", "#INVZEND", "#INVNAME"})
             EXPECT_TRUE(Params.HasDatabaseParameter(QLatin1String(Field))) << Field;
+        // the sample-table fields, which the data type lacks, are blue in the database list
+        int SampleFields = 0;
+        for (TQuarvoCxTreeListNode* Node : W.FParameterListDB->AllNodes()) {
+            const bool Sample = Node->Texts(1).startsWith(QLatin1Char('#'));
+            SampleFields += Sample;
+            const QVariant Colour =
+                W.FParameterListDB->model()->data(W.FParameterListDB->IndexOfNode(Node), Qt::ForegroundRole);
+            EXPECT_EQ(Colour.value<QColor>() == QColor(Qt::blue), Sample) << Node->Texts(1).toStdString();
+        }
+        EXPECT_GT(SampleFields, 0);
 
         W.TB_Execute->click();
         EXPECT_FALSE(W.CBUpdateRecords->isEnabled());
+        // the preview leads with the object and the sample fields
+        ASSERT_NE(W.FExecutePreview, nullptr);
+        TQuarvoCxTableView& View = *W.FExecutePreview->QuarvoRootLevelView();
+        EXPECT_EQ(View.ColumnPosition(View.ColumnByFieldName(QStringLiteral("INVID"))), 0);
+        for (const char* Field : {"#INVZBEG", "#INVZEND", "#INVNAME"}) {
+            EXPECT_TRUE(View.IsColumnVisible(QLatin1String(Field))) << Field;
+            EXPECT_LE(View.ColumnPosition(View.ColumnByFieldName(QLatin1String(Field))), 3) << Field;
+        }
         EXPECT_EQ(W.MesImport().CountNewRecords, 3);
         EXPECT_EQ(W.MesImport().CountNoImportRecords, 1);
         PerformImport(W);
@@ -639,6 +718,20 @@ TEST_F(MesImportWindowTest, SamplesWithoutSampleInvestigationTypeAreRefused) {
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_EQ(Messages[0], GetText(6125) + QLatin1Char('|') + (GetText(8979) + QLatin1Char(' ') + GetText(8980)).simplified());
     EXPECT_EQ(Database().MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("$SI")), nullptr);
+}
+
+// Updates need the object type of the query's first object: a new query without objects is refused and the window
+// stays closed.
+TEST_F(MesImportWindowTest, UpdatesAtAQueryWithoutObjectsAreRefused) {
+    ExecModalHandler = [](QDialog& D) { return dynamic_cast<TMethBuildObjectQuery*>(&D) ? int(mrCancel) : int(mrOk); };
+    StartAt(Objects(), TMethodIdent::CWT_AddLocQuery);
+    auto* Empty = dynamic_cast<TQOMDB_ObjectQuery*>(Window->QOM_GetSelectedNode(Window->DatabaseTree()));
+    ASSERT_NE(Empty, nullptr);
+    ASSERT_NE(Empty, &Query());
+    RunWindow(*Empty, [](TMeth_Import_MeasurementData&) {}, TMethodIdent::CWT_ImportGeneralData);
+    EXPECT_FALSE(Opened);
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_EQ(Messages[0], GetText(4034) + QLatin1Char('|') + (GetText(6026) + QLatin1Char(' ') + GetText(6027)).simplified());
 }
 
 // New objects at the objects node: three rows become three boreholes, which make up a new group named by the date.
@@ -715,6 +808,12 @@ TEST_F(MesImportWindowTest, UpdatesFindTheirObjectsAndARepeatedLinkValueIsRefuse
         ASSERT_EQ(Links.RecordCount(), 3);
         EXPECT_EQ(Links.GetRecord(0)->GetValue(0), QStringLiteral("BH 1"));
         EXPECT_TRUE(Links.GetRecord(2)->GetValue(0).isEmpty());
+        // the assignment grid heads its object column "Object", also after the header options change
+        ASSERT_NE(W.FMesPointLinks, nullptr);
+        TQuarvoCxTableView& Assignment = *W.FMesPointLinks->QuarvoRootLevelView();
+        EXPECT_EQ(Assignment.ColumnCaption(0), GetText(2385));
+        Assignment.SetHeaderUnits(!Assignment.HeaderUnits());
+        EXPECT_EQ(Assignment.ColumnCaption(0), GetText(2385));
 
         W.TB_ParameterLink->click();
         EXPECT_TRUE(W.CBDataObjectType->isHidden());
@@ -744,6 +843,56 @@ TEST_F(MesImportWindowTest, UpdatesFindTheirObjectsAndARepeatedLinkValueIsRefuse
     EXPECT_EQ(Client(1), QStringLiteral("Ann"));
     EXPECT_EQ(Client(2), QStringLiteral("Bob"));
     EXPECT_TRUE(Client(3).isEmpty());
+}
+
+
+// The help-capture modes fill the window without a database: each mode shows its step with the sample links, lists
+// and, on the execution step, seven new rows with a calculated value, a missing date and a text for a number.
+TEST(MesImportHelpCaptureTest, EachModeShowsItsStepWithSampleContent) {
+    if (!QuarvoSystemStructures) CreateSystemStructures(); // as the program's start makes them
+    for (int Mode = 1; Mode <= 8; ++Mode) {
+        SCOPED_TRACE(Mode);
+        TMeth_Import_MeasurementData W;
+        W.SetHelpCtrlClassMode(Mode);
+        const QWidget* Steps[] = {W.PNDataSource, W.PNMesPointLink, W.PNParameterLink, W.PNExecute};
+        const int Step = (Mode - 1) % 4;
+        EXPECT_EQ(W.SplittPanel->currentWidget(), Steps[Step]);
+        EXPECT_EQ(W.IsGenDataImport(), Mode > 4);
+        EXPECT_EQ(W.CBMesPointLinkField->itemText(0), QStringLiteral("MESPOINT"));
+        EXPECT_EQ(W.CBDataObjectType->itemText(0), GetText(Mode > 4 ? 2516 : 6420));
+        EXPECT_EQ(W.MesImport().MesPointLink()->LinkItems()->RecordCount(), 2);
+        const TQClass_Table& Params = *W.MesImport().ParameterLink()->LinkItems();
+        ASSERT_EQ(Params.RecordCount(), 2);
+        EXPECT_EQ(Params.GetRecord(0)->GetValue(0), QStringLiteral("Parameter 1"));
+        EXPECT_EQ(Params.GetRecord(1)->GetValue(4), QStringLiteral("10"));
+        if (Step == 1) {
+            EXPECT_EQ(W.FMesPointListDB->Root()->Count(), 1);
+            EXPECT_EQ(W.FMesPointListData->Root()->Count(), 2);
+        }
+        if (Step == 2) {
+            EXPECT_NE(W.FParameterListDB->FindNode(QStringLiteral("PAR 3"), 1, TStringSearchType::stst_CaseSensitive),
+                      nullptr);
+            EXPECT_EQ(W.FParameterListData->Root()->Count(), 1);
+        }
+        if (Step != 3) continue;
+        ASSERT_NE(W.FExecutePreview, nullptr);
+        EXPECT_TRUE(W.PNLegend->isVisibleTo(&W));
+        EXPECT_EQ(W.LBCountNew->Caption(), GetText(8926) + QStringLiteral(": 7"));
+        TQClass_Table& Rows = *W.PreviewTable();
+        ASSERT_EQ(Rows.RecordCount(), 7);
+        const int Date = Rows.FindFieldIndex(QStringLiteral("SMPDATE"));
+        ASSERT_GE(Date, 0);
+        const auto Background = [&](int ARow, int AField) {
+            TColor Back = 0, Text = 0;
+            W.Execute_OnCellDrawOptions(Rows.GetRecord(ARow), AField, Back, Text);
+            return TColorToQColor(Back);
+        };
+        const int Par = Rows.FindFieldIndex(QStringLiteral("PAR1"));
+        EXPECT_EQ(Background(0, Par), QColor(0xA6, 0xC2, 0x6B));      // a new value
+        EXPECT_NE(Background(1, Par + 2), Background(0, Par + 2));      // calculated
+        EXPECT_EQ(Background(3, Date), QColor(217, 151, 149));          // the missing sample date
+        EXPECT_EQ(Background(5, Par + 1), QColor(192, 80, 77));         // a text where a number belongs
+    }
 }
 
 } // namespace

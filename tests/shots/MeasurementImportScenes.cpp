@@ -1,8 +1,10 @@
 // The scenes of the measurement-data import window on the demo project's well screens: the data source step with a
 // text file read, the measuring-point links made automatically, the preview of the execution step, and the dialog
-// that chooses the parts of a loaded configuration.
+// that chooses the parts of a loaded configuration. Then the window's other modes on the demo project: samples of
+// the boreholes, new objects at the objects node and updates of the boreholes' general data.
 #include "ShotScenes.h"
 
+#include "config/TQClass_ProjectParams.h"
 #include "exchange/import/DLG_QMesImport_LoadConfig.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
@@ -10,6 +12,8 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QFile>
@@ -51,6 +55,36 @@ QImage ImportWindowPicture(TShotSession& ASession, const std::function<void(TMet
         });
 }
 
+// The window opened by the command at the node with the text (";" separated) read; AStep then shows a step.
+QImage ModePicture(TQuarvoOM& AWindow, TQOM_Elementar& ANode, TMethodIdent ACommand, const QByteArray& AText,
+                   const std::function<void(TMeth_Import_MeasurementData&)>& AStep) {
+    ANode.TreeViewUI_SelectNode();
+    QTemporaryDir Folder;
+    const QString Path = Folder.filePath(QStringLiteral("rows.csv"));
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly)) throw std::runtime_error("the text file could not be written");
+    File.write(AText);
+    File.close();
+    return PictureOfModal(
+        [&] {
+            AWindow.QOM_StartMethod(ACommand, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        },
+        [&](QDialog& ADialog) {
+            auto* Import = qobject_cast<TMeth_Import_MeasurementData*>(&ADialog);
+            if (!Import) throw std::runtime_error("the import window did not open");
+            Import->FImportFilePreview->SetImportFile(Path);
+            Import->FImportFilePreview->SetImportTable(QStringLiteral(";"));
+            AStep(*Import);
+        });
+}
+
+void LinkParameters(TMeth_Import_MeasurementData& AImport, const QString& AType) {
+    AImport.TB_ParameterLink->click();
+    if (const int Entry = AImport.CBDataObjectType->findData(AType); Entry >= 0)
+        AImport.CBDataObjectType->setCurrentIndex(Entry);
+    AImport.BTParameterAuto->click();
+}
+
 void LinkAll(TMeth_Import_MeasurementData& AImport) {
     AImport.TB_MesPointLink->click();
     AImport.BTMesPointAuto->click();
@@ -83,6 +117,39 @@ QImage MeasurementImportPreviewScene(TShotSession& Session) {
 QImage ImportLoadConfigScene(TShotSession&) {
     const auto Job = CreateRoot<TQClass_QMesImport>();
     return PictureOfModal([&] { ExecuteLoadConfigDialog(*Job); });
+}
+
+QImage SampleImportPreviewScene(TShotSession& Session) {
+    return ModePicture(Session.MainWindow(), DemoBoreholes(Session.MainWindow()), TMethodIdent::CWT_ImportMeasurementData,
+                       "BORE;INVZBEG;INVZEND;INVNAME\r\nBH 1;1;2;S1\r\nBH 1;3;4.5;S2\r\nBH 2;1;2;S1\r\nBH 9;5;6;S3\r\n",
+                       [](TMeth_Import_MeasurementData& AImport) {
+                           AImport.TB_MesPointLink->click();
+                           AImport.BTMesPointAuto->click();
+                           LinkParameters(AImport, QStringLiteral("$SI"));
+                           AImport.TB_Execute->click();
+                       });
+}
+
+QImage NewObjectsImportPreviewScene(TShotSession& Session) {
+    TQOM_Elementar* Objects = DemoProject(Session.MainWindow()).GetLocationsNode();
+    if (!Objects) throw std::runtime_error("the demo project has no objects node");
+    return ModePicture(Session.MainWindow(), *Objects, TMethodIdent::CWT_ImportGeneralData,
+                       "LONGNAME;SHORTNAME\r\nBH 10;B10\r\nBH 11;B11\r\nBH 12;B12\r\n",
+                       [](TMeth_Import_MeasurementData& AImport) {
+                           LinkParameters(AImport, QStringLiteral("QVBORE"));
+                           AImport.TB_Execute->click();
+                       });
+}
+
+QImage UpdateObjectsImportLinksScene(TShotSession& Session) {
+    return ModePicture(Session.MainWindow(), DemoBoreholes(Session.MainWindow()), TMethodIdent::CWT_ImportGeneralData,
+                       "NAME;CLIENT\r\nBH 1;Town works\r\nBH 2;Town works\r\nBH 9;County\r\n",
+                       [](TMeth_Import_MeasurementData& AImport) {
+                           AImport.TB_MesPointLink->click();
+                           if (const int Entry = AImport.CBMesPointLinkDBField->findData(QStringLiteral("LONGNAME"));
+                               Entry >= 0)
+                               AImport.CBMesPointLinkDBField->setCurrentIndex(Entry);
+                       });
 }
 
 } // namespace quarvo::shots

@@ -501,5 +501,8 @@ QImage MeasurementImportSourceScene(TShotSession& Session);
 QImage MeasurementImportLinksScene(TShotSession& Session);
 QImage MeasurementImportPreviewScene(TShotSession& Session);
 QImage ImportLoadConfigScene(TShotSession& Session);
+QImage SampleImportPreviewScene(TShotSession& Session);
+QImage NewObjectsImportPreviewScene(TShotSession& Session);
+QImage UpdateObjectsImportLinksScene(TShotSession& Session);
 
 } // namespace quarvo::shots

@@ -26,6 +26,7 @@
 #include "platform/SysUtils.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/io/TPTO_Protokoll.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -35,6 +36,7 @@
 #include "shell/TQOM_Elementar.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/QuarvoValueDialogs.h"
+#include "shell/TDlg_TGProp.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_MesPoint.h"
@@ -48,6 +50,8 @@
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -55,6 +59,7 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDrag>
 #include <QDropEvent>
 #include <QFile>
@@ -78,9 +83,9 @@ namespace {
 constexpr int SampleTableType = 9;
 
 // TColor values are blue-green-red: the invalid-link colour #FFC7CE, and the unnecessary factor's grey #808080.
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clInvalidLink = 0xCEC7FF;
+// A parameter that is no field of the data type, and a column that the by-column layout moved out of the table.
+constexpr TColor clLinkOutsideType = 0xFF0000;
 constexpr TColor clFactorGray = 0x808080;
 constexpr TColor clNotPlausible = 0x4D50C0; // #C0504D
 
@@ -431,6 +436,12 @@ QWidget* TMeth_Import_MeasurementData::BuildParameterStep() {
     new TLinkDragDrop(FParameterListData, FParameterListDB, [this] { ParameterLink_OnDblClick(); });
     for (TQuarvoEdit* Edit : {EDParameterSearch, EDParameterDataSearch})
         connect(Edit, &QLineEdit::textChanged, this, [this] { GuardedCall([&] { RefreshParameterLinkStep(true); }); });
+    FParameterListDB->OnGetCellStyle = [this](const TQuarvoCxTreeListNode& ANode, int, auto& AStyle) {
+        ParameterListDB_CellStyle(ANode.Texts(1), AStyle.TextColor);
+    };
+    FParameterListData->OnGetCellStyle = [this](const TQuarvoCxTreeListNode& ANode, int, auto& AStyle) {
+        ParameterListData_CellStyle(ANode.Texts(0), AStyle.TextColor, AStyle.Hint);
+    };
     return PNParameterLink;
 }
 
@@ -450,6 +461,11 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     RBUpdatePart->setText(GetText(8901));
     RBIgnore = new TQuarvoRadioButton(PNExecute);
     RBIgnore->setText(GetText(8902));
+    SB_Work_RecordOptions = new TQuarvoSpeedButton(PNExecute);
+    SB_Work_RecordOptions->SetImageIndex(33);
+    SB_Work_RecordOptions->setToolTip(GetText(3230));
+    connect(SB_Work_RecordOptions, &QToolButton::clicked, this,
+            [this] { GuardedCall([&] { SB_Work_RecordOptionsClick(); }); });
     CBOptionsDetailProtocol = new TQuarvoCheckBox(PNExecute);
     CBOptionsDetailProtocol->setText(GetText(6196));
     BTSaveProtocol = NewButton(PNExecute, 8956, [this] { Execute_SaveProtocolClick(); });
@@ -521,7 +537,8 @@ QWidget* TMeth_Import_MeasurementData::BuildExecuteStep() {
     Records->addWidget(CBSearchField);
     Records->addStretch(1);
     auto* Update = new QHBoxLayout;
-    for (QWidget* W : std::initializer_list<QWidget*>{RBUpdateFull, RBUpdatePart, RBIgnore, CBOptionsDetailProtocol})
+    for (QWidget* W : std::initializer_list<QWidget*>{RBUpdateFull, RBUpdatePart, RBIgnore, SB_Work_RecordOptions,
+                                                      CBOptionsDetailProtocol})
         Update->addWidget(W);
     Update->addStretch(1);
     auto* View = new QHBoxLayout;
@@ -648,6 +665,91 @@ int TMeth_Import_MeasurementData::GetHelpID() {
     if (Current == PNMesPointLink) return Topics[1];
     if (Current == PNParameterLink) return Topics[2];
     return Topics[3];
+}
+
+void TMeth_Import_MeasurementData::SetHelpCtrlClassMode(int AMode) {
+    if (AMode < 1 || AMode > 8) return;
+    FHelpCapture = true;
+    FInHelpGenDataImport = AMode > 4;
+    FMesImport->SetImportMode(FInHelpGenDataImport ? TQMesImportMode::QMesImportGenData_UpdateObjects
+                                                   : TQMesImportMode::QMesImportMesData_MesData);
+    CreateHintsAndTags();
+    TQClass_QMesImportMesPointLink& Points = *FMesImport->MesPointLink();
+    TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
+    const QString Column = QStringLiteral("MESPOINT");
+    {
+        ScopedValue Guard(FInSetup, true);
+        CBMesPointLinkField->clear();
+        CBMesPointLinkField->addItem(Column);
+        CBDataObjectType->clear();
+        CBDataObjectType->addItem(GetText(FInHelpGenDataImport ? 2516 : 6420));
+    }
+    Points.SetLinkField(Column);
+    Points.LinkItems()->ClearRecords();
+    Points.AddLink(QStringLiteral("P 1"), QStringLiteral("Point 1"));
+    Points.AddLink(QStringLiteral("P 2"), QStringLiteral("Point 2"));
+    Params.LinkItems()->ClearRecords();
+    Params.DataSourceItems().Clear();
+    auto Fields = CreateRoot<TQClass_FieldDefs>();
+    for (int i = 1; i <= 2; ++i) {
+        TQClass_FieldDef* Field = Fields->AddField(QStringLiteral("PAR %1").arg(i), QStringLiteral("N"), 10, 3);
+        Field->SetField_Long(QStringLiteral("Parameter %1").arg(i));
+        Params.DataSourceItems().Add(QStringLiteral("PAR%1").arg(i));
+        Params.AddLink(Field, QStringLiteral("PAR%1").arg(i), i == 1 ? QStringLiteral("1") : QStringLiteral("10"));
+    }
+    switch ((AMode - 1) % 4) {
+    case 0:
+        ShowStep(FMesImport->DataSource());
+        break;
+    case 1:
+        ShowStep(FMesImport->MesPointLink());
+        FMesPointListDB->AddListBoxText(QStringLiteral("P 3"));
+        FMesPointListData->AddListBoxText(QStringLiteral("Point 3"));
+        FMesPointListData->AddListBoxText(QStringLiteral("Point 4"));
+        break;
+    case 2:
+        ShowStep(FMesImport->ParameterLink());
+        FParameterListDB->AddListBoxText(QStringLiteral("Parameter 3"))->SetTexts(1, QStringLiteral("PAR 3"));
+        FParameterListData->AddListBoxText(QStringLiteral("PAR3"));
+        break;
+    default:
+        CBShowLegend->setChecked(true);
+        ShowStep(FMesImport->Options());
+        break;
+    }
+}
+
+TQClass_Table* TMeth_Import_MeasurementData::PreviewTable() const {
+    return FHelpCapture ? FHelpPreview.get() : FMesImport->ImportData();
+}
+
+void TMeth_Import_MeasurementData::BuildHelpPreview() {
+    FHelpPreview = CreateRoot<TQClass_Table>();
+    if (QuarvoSystemStructures)
+        QuarvoSystemStructures->GetSystemStructureWithExt(QStringLiteral("DATTABS"), FHelpPreview->TableStructure());
+    TQClass_FieldDefs& Fields = *FHelpPreview->TableStructure()->GetFieldDefs();
+    const int First = Fields.Count();
+    for (int i = 1; i <= 3; ++i) {
+        TQClass_FieldDef* Field = Fields.AddField(QStringLiteral("PAR%1").arg(i), QStringLiteral("C"), 20, 0);
+        Field->SetField_Long(GetText(6157) + QStringLiteral(" %1").arg(i));
+        Field->ValueCount = 1;
+    }
+    const int Date = FHelpPreview->FindFieldIndex(QStringLiteral("SMPDATE"));
+    for (int r = 0; r < 7; ++r) {
+        TQClass_Record& Record = *FHelpPreview->AppendRecord();
+        if (Date >= 0 && r != 3) Record.SetValue(Date, QDate(2030, 5, 1 + r).toString(QStringLiteral("dd.MM.yyyy")));
+        for (int i = 0; i < 3; ++i) Record.SetValue(First + i, FloatToStrGeneralPoint(1.5 + r + i * 10));
+        auto Info = CreateRoot<TQClass_QMesImportRecordInfo>();
+        Info->SetRecordState(TQMesImportRecordState::qmirs_NewImport);
+        if (r == 1) Info->ValueInfos()->AddUpdateInfo(First + 2, TQMesImportValueUpdateState::qmius_Calculate);
+        if (r == 3 && Date >= 0)
+            Info->ValueInfos()->AddValidInfo(Date, TQMesImportValueValidState::qmivs_IsInValidEmpty, GetText(1944));
+        if (r == 5) {
+            Record.SetValue(First + 1, QStringLiteral("n.d."));
+            Info->ValueInfos()->AddValidInfo(First + 1, TQMesImportValueValidState::qmivs_IsInValid, GetText(6157));
+        }
+        Record.SetRecordClassData(std::move(Info));
+    }
 }
 
 // ---- accepting a node
@@ -915,7 +1017,7 @@ void TMeth_Import_MeasurementData::ShowStep(TQ_Quarvo* AStepObject) {
         LBHelp->SetCaption(GetText(8971) + QLatin1Char(' ') + GetText(8972) + QLatin1Char(' ') + GetText(8975) +
                            QLatin1Char(' ') + Format(GetText(8973), {GetText(8930)}));
         for (QWidget* W : std::initializer_list<QWidget*>{pan_OptionsValidation, CBShowAllParams, LBSearchField,
-                                                          CBSearchField, RBIgnore})
+                                                          CBSearchField, RBIgnore, SB_Work_RecordOptions})
             W->setVisible(!GenData);
         if (GenData) {
             // the mode decides the record options
@@ -1044,7 +1146,7 @@ void TMeth_Import_MeasurementData::RefreshMesPointLinkStep(bool AKeepGrid) {
                                                          bool, TColor& Background, TColor& Text, QString&,
                                                          TQuarvoCxFontStyles&) {
             Text = clBlack;
-            if (R && !FMesImport->MesPointLink()->IsValidLink(R)) Background = clInvalidLink;
+            if (R && !FHelpCapture && !FMesImport->MesPointLink()->IsValidLink(R)) Background = clInvalidLink;
         };
         FMesPointLinks->QGrid_OnFocusedRecordChanged = [this](auto&&...) { UpdateMesPointButtons(); };
     }
@@ -1091,12 +1193,13 @@ void TMeth_Import_MeasurementData::RefreshObjectLinkStep(bool AKeepGrid) {
     } else {
         delete FMesPointLinks;
         FMesPointLinks = NewLinkGrid(PNMesPointsLinks, Points.LinkItems(), QStringLiteral("$%MESPOINTLINK"));
-        FMesPointLinks->QGrid_OnCellDrawOptions = [](TQuarvoCxTableView*, TQClass_Record* R, TQClass_FieldDef*, int,
-                                                     bool, TColor& Background, TColor& Text, QString&,
-                                                     TQuarvoCxFontStyles&) {
+        FMesPointLinks->QGrid_OnCellDrawOptions = [this](TQuarvoCxTableView*, TQClass_Record* R, TQClass_FieldDef*,
+                                                         int, bool, TColor& Background, TColor& Text, QString&,
+                                                         TQuarvoCxFontStyles&) {
             Text = clBlack;
-            if (R && R->GetValue(0).isEmpty()) Background = clInvalidLink;
+            if (R && !FHelpCapture && R->GetValue(0).isEmpty()) Background = clInvalidLink;
         };
+        FMesPointLinks->QuarvoRootLevelView()->SetColumnCaption(0, GetText(2385));
         FMesPointLinks->QGrid_OnFocusedRecordChanged = [this](auto&&...) { UpdateMesPointButtons(); };
     }
     UpdateMesPointButtons();
@@ -1258,6 +1361,29 @@ void TMeth_Import_MeasurementData::ParameterLink_DataObjectTypeChange() {
     RefreshParameterLinkStep(true);
 }
 
+void TMeth_Import_MeasurementData::ParameterListDB_CellStyle(const QString& AFieldName, QColor& ATextColor) const {
+    if (IsGenDataImport()) return;
+    const TQClass_MeasurementDataType* Type = ChosenDataType();
+    if (!Type || !Type->FIELDDEFS_DATTYPE_FindFieldDef(AFieldName)) ATextColor = TColorToQColor(clLinkOutsideType);
+}
+
+void TMeth_Import_MeasurementData::ParameterListData_CellStyle(const QString& AColumn, QColor& ATextColor,
+                                                               QString& AHint) const {
+    const TQuarvoImportHelper& Helper = *FImportFilePreview->ImportHelper();
+    if (!Helper.HasImportData()) return;
+    AHint = Helper.GetFieldContents(AColumn);
+    const TQClass_Table& Data = *Helper.ImportData();
+    if (const auto* Moved = dynamic_cast<const TQClass_FieldDefs*>(Data.TableClassData());
+        Moved && Moved->FindFieldIndex(AColumn) >= 0) {
+        ATextColor = TColorToQColor(clLinkOutsideType);
+        return;
+    }
+    if (TQuarvoCxGrid* Grid = FImportFilePreview->QuarvoCxGrid())
+        if (TQuarvoCxTableView* View = Grid->QuarvoRootLevelView();
+            View && View->ColumnByFieldName(AColumn) >= 0 && !View->IsColumnVisible(AColumn))
+            ATextColor = TColorToQColor(clGrayText);
+}
+
 void TMeth_Import_MeasurementData::RefreshParameterLinkStep(bool AKeepGrid) {
     TQClass_QMesImportParameterLink& Params = *FMesImport->ParameterLink();
     if (FDatabase && IsGenDataImport()) {
@@ -1301,7 +1427,7 @@ void TMeth_Import_MeasurementData::RefreshParameterLinkStep(bool AKeepGrid) {
             Text = clBlack;
             if (!R) return;
             const TQClass_QMesImportParameterLink& Links = *FMesImport->ParameterLink();
-            if (!Links.IsValidLink(R)) Background = clInvalidLink;
+            if (!FHelpCapture && !Links.IsValidLink(R)) Background = clInvalidLink;
             if (F && F->Field_Name() == QLatin1String("$%PARAMETERLINKFACTOR") && Links.ParameterUCSConvertable(R)) {
                 Text = clFactorGray;
                 Style.Include(TQuarvoCxFontStyle::fsItalic);
@@ -1430,6 +1556,13 @@ void TMeth_Import_MeasurementData::SetupExecuteOptions() {
     BuildPreview();
 }
 
+void TMeth_Import_MeasurementData::SB_Work_RecordOptionsClick() {
+    if (ExecutePropertiesDialog(FMesImport->Options()->Records(), GetText(8903), nullptr,
+                                CBAddRecords->mapToGlobal(QPoint(0, 0)), TEW_PosType::ewpt_TopLeft, {}, -1, -1, -1,
+                                nullptr, QEvent::None))
+        SetupExecuteOptions();
+}
+
 void TMeth_Import_MeasurementData::BuildPreview() {
     LBBuildPreview->show();
     BTCancelPreview->show();
@@ -1445,11 +1578,13 @@ void TMeth_Import_MeasurementData::BuildPreview() {
     };
     try {
         TQClass_Table* Table = FImportFilePreview->ImportHelper()->ImportData();
-        if (IsGenDataImport())
+        if (FHelpCapture)
+            BuildHelpPreview();
+        else if (IsGenDataImport())
             FMesImport->BuildObjectTypeImportData(FDatabase, Table);
         else
             FMesImport->BuildDataTypeImportData(FDatabase, Table);
-        if (TQClass_Table* Preview = FMesImport->ImportData()) {
+        if (TQClass_Table* Preview = PreviewTable()) {
             FExecutePreview = new TQuarvoCxGrid(PNExecutePreview);
             FExecutePreview->hide();
             PNExecutePreview->layout()->addWidget(FExecutePreview);
@@ -1474,10 +1609,17 @@ void TMeth_Import_MeasurementData::BuildPreview() {
                 MesImportValidStateField,   MesImportUpdateStateField};
             const TQClass_MeasurementDataType* Type = ChosenDataType();
             const TQClass_FieldDefs* Parameters = FMesImport->ParameterLink()->DataObjectTypeFields();
+            // a sample import shows the object and then the sample fields it supports first
+            const bool Samples = IsSampleImport() && FMesImport->SampleTableStructure();
+            QStringList Front;
+            if (Samples && Fields.FindFieldIndex(QStringLiteral("INVID")) >= 0) Front << QStringLiteral("INVID");
             for (int i = 0; i < Fields.Count(); ++i) {
                 const TQClass_FieldDef& Field = *Fields.FieldDef(i);
                 const QString Name = Field.Field_Name();
-                bool Visible = !Hidden.contains(Name) && !Name.startsWith(QLatin1Char('#'));
+                const bool SampleField = Samples && Name.startsWith(QLatin1Char('#')) &&
+                                         FMesImport->SupportedSmpFields().IndexOf(Name) >= 0;
+                if (SampleField) Front << Name;
+                bool Visible = !Hidden.contains(Name) && (SampleField || !Name.startsWith(QLatin1Char('#')));
                 if (Type && Name == QLatin1String("SMPNAME") &&
                     (Type->Option_WithoutName() || Type->INFO_IsGeotechnical()))
                     Visible = false;
@@ -1487,11 +1629,16 @@ void TMeth_Import_MeasurementData::BuildPreview() {
                 if (Visible && Parameter && !CBShowAllParams->isChecked()) Visible = Field.ValueCount == 1;
                 View->SetColumnVisible(Name, Visible);
             }
+            QHeaderView* Header = View->MainView()->horizontalHeader();
+            for (int Place = 0; Place < Front.size(); ++Place)
+                if (const int Column = View->ColumnByFieldName(Front[Place]); Column >= 0)
+                    Header->moveSection(Header->visualIndex(Column), Place);
             if (Fields.Count() < 100)
                 View->MainView()->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
             Execute_CBPreviewFilterChange();
             FExecutePreview->show();
         }
+        if (FHelpCapture) FMesImport->CountNewRecords = FHelpPreview->RecordCount();
         LBCountNew->SetCaption(GetText(8926) + QStringLiteral(": ") + QString::number(FMesImport->CountNewRecords));
         LBCountUpdate->SetCaption(GetText(8927) + QStringLiteral(": ") +
                                   QString::number(FMesImport->CountUpdateRecords));
@@ -1516,6 +1663,7 @@ void TMeth_Import_MeasurementData::UpdateExecuteControls() {
          std::initializer_list<QWidget*>{LBSearchField, CBSearchField, RBUpdateFull, RBUpdatePart, RBIgnore})
         W->setEnabled(Records.UpdateRecords() && !Protocol);
     CBOptionsDetailProtocol->setEnabled(!Protocol);
+    SB_Work_RecordOptions->setEnabled(!Protocol && !IsSampleImport());
     CBOptionsDetailProtocol->setVisible(!IsSampleImport());
     BTSaveProtocol->setEnabled(Protocol);
     const TQClass_MeasurementDataType* Type = ChosenDataType();
@@ -1551,7 +1699,7 @@ void TMeth_Import_MeasurementData::Execute_OnCellDrawOptions(TQClass_Record* ARe
         break;
     case TQMesImportRecordState::qmirs_NewImport:
     case TQMesImportRecordState::qmirs_UpdateImport: {
-        const TQClass_Table* Preview = FMesImport->ImportData();
+        const TQClass_Table* Preview = PreviewTable();
         const TQClass_FieldDef* Field =
             Preview && AFieldIndex >= 0 ? Preview->TableStructure()->GetFieldDefs()->FieldDef(AFieldIndex) : nullptr;
         Info->GetCellDrawInfo(AFieldIndex, Field && Field->ValueCount > 0, ABackground, AText);
@@ -1610,6 +1758,7 @@ void TMeth_Import_MeasurementData::Execute_ExecuteNowClick() {
             Closing += QStringLiteral("\n\n") + Format(GetText(8968), {GetText(6200), GetText(6210)});
         MsgDlg(Closing, JobCaption(), TMsgDlgType::mtInformation);
         ObjDataChanged();
+        if (auto* Point = dynamic_cast<TQOMDB_MesPoint*>(QOMClass())) Point->DBMesEditChange(nullptr);
         if (FMesEditParameters) FMesEditParameters->SetValue(QStringLiteral("EXECUTE"), QStringLiteral("1"));
     } catch (...) {
         ShowPreviewPage(false);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QColor;
 class QLabel;
 class QPoint;
 class QStackedWidget;
@@ -27,6 +28,7 @@ class TQClass_DataEditNodeInfo;
 class TQClass_Database;
 class TQClass_MeasurementDataType;
 class TQClass_StringList;
+class TQClass_Table;
 class TQuarvoButton;
 class TQFRM_QMesImportOptionsValidation;
 class TQuarvoCBDropDownList;
@@ -57,6 +59,13 @@ public:
     void AssignStartParams(TQ_Quarvo* Params) override;
     void CreateHintsAndTags() override;
     int GetHelpID() override;
+    // Help-capture mode 1 to 8: the window fills itself with sample content and reads or writes no data, so that the
+    // help can picture its steps: modes 1 to 4 the data source, link, parameter and execution steps of measurement
+    // data, modes 5 to 8 the same steps of general data. Any other number changes nothing; without a number mode 1.
+    void SetHelpCtrlClassMode(int AMode);
+    void SetHelpCtrlClassMode() override { SetHelpCtrlClassMode(1); }
+    // The table the preview grid shows: the job's preview data, or the sample rows of the help-capture mode.
+    TQClass_Table* PreviewTable() const;
 
     TQClass_QMesImport& MesImport() const { return *FMesImport; }
     bool IsMesDataImport() const;
@@ -113,6 +122,8 @@ public:
     void Execute_ExecuteNowClick();
     void Execute_ProtocolClick();
     void Execute_SaveProtocolClick();
+    // The record options in the properties dialog at their group; a confirmed change sets the step up again.
+    void SB_Work_RecordOptionsClick();
     // The preview cell's colours: white and grey text by default, the record info's colours for importing rows.
     void Execute_OnCellDrawOptions(TQClass_Record* ARecord, int AFieldIndex, TColor& ABackground, TColor& AText) const;
     QString Execute_CellHint(TQClass_Record* ARecord, int AFieldIndex) const;
@@ -180,6 +191,7 @@ public:
     TQuarvoRadioButton* RBUpdateFull = nullptr;
     TQuarvoRadioButton* RBUpdatePart = nullptr;
     TQuarvoRadioButton* RBIgnore = nullptr;
+    TQuarvoSpeedButton* SB_Work_RecordOptions = nullptr;
     TQuarvoCheckBox* CBOptionsDetailProtocol = nullptr;
     TQuarvoButton* BTSaveProtocol = nullptr;
     TQuarvoCheckBox* CBShowAllParams = nullptr;
@@ -236,6 +248,14 @@ private:
     // Sample mode: "key TAB name" of every object of the executed query whose type has the sample table.
     void AddSampleMesPoints(TQOM_Elementar& ANode, TStringList& ALines);
     const TQClass_MeasurementDataType* ChosenDataType() const;
+    // Help-capture mode: seven new rows on the measurement-table structure with three linked parameter columns, one
+    // value calculated, one row without its sample date and one text where a number belongs.
+    void BuildHelpPreview();
+    // The parameter lists' colours and hints while drawn: a database entry that the chosen data type lacks is blue;
+    // a source column moved into the table's class data is blue, one hidden in the preview's grid grey, and its hint
+    // holds the column's first values.
+    void ParameterListDB_CellStyle(const QString& AFieldName, QColor& ATextColor) const;
+    void ParameterListData_CellStyle(const QString& AColumn, QColor& ATextColor, QString& AHint) const;
     void FreeGrids();
     void FreeExecutePreview();
     TQuarvoCxGrid* NewLinkGrid(TQuarvoPanel* AParent, TQClass_Table* ATable, const QString& ASortField);
@@ -249,6 +269,9 @@ private:
     TQClass_Database* FDatabase = nullptr;
     bool FInSetup = false;
     bool FInHelpGenDataImport = false;
+    // Help-capture mode: sample content, no data read or written.
+    bool FHelpCapture = false;
+    std::unique_ptr<TQClass_Table> FHelpPreview;
     bool FUsesLinkStep = true;
     std::unique_ptr<TQClass_QMesImport> FMesImport;
     std::unique_ptr<TQClass_DataEditNodeInfo> FDataEditNodeInfo;

@@ -11,6 +11,7 @@
 #include "ui/controls/QE_DevExListViewHandler.h"
 
 #include <QAbstractItemModel>
+#include <QFont>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -64,6 +65,11 @@ public:
         const TQuarvoCxTreeListNode* node = Node(Parent);
         return node->HasChildren() || node->HasChildrenMark();
     }
+    TQuarvoCxTreeList::TCellStyle Style(const TQuarvoCxTreeListNode& ANode, int AColumn) const {
+        TQuarvoCxTreeList::TCellStyle style;
+        if (FList->OnGetCellStyle) FList->OnGetCellStyle(ANode, AColumn, style);
+        return style;
+    }
     QVariant data(const QModelIndex& Index, int Role) const override {
         if (!Index.isValid()) return {};
         const TQuarvoCxTreeListNode* node = Node(Index);
@@ -73,7 +79,21 @@ public:
         case Qt::DisplayRole:
         case Qt::EditRole:
             return imageColumn ? QVariant() : node->Values(column);
-        case Qt::ToolTipRole: return imageColumn ? QVariant() : QVariant(node->Texts(column));
+        case Qt::ToolTipRole: {
+            if (imageColumn) return {};
+            const TQuarvoCxTreeList::TCellStyle style = Style(*node, column);
+            return style.Hint.isEmpty() ? node->Texts(column) : style.Hint;
+        }
+        case Qt::ForegroundRole: {
+            const QColor colour = Style(*node, column).TextColor;
+            return colour.isValid() ? QVariant(colour) : QVariant();
+        }
+        case Qt::FontRole: {
+            if (!Style(*node, column).Italic) return {};
+            QFont font = FList->font();
+            font.setItalic(true);
+            return font;
+        }
         case Qt::DecorationRole: {
             const int image = imageColumn ? FList->ColumnImage(column, node->Values(column))
                                           : (column == 0 ? node->ImageIndex() : -1);

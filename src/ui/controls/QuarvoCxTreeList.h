@@ -11,9 +11,11 @@
 #include "core/TQ_Quarvo.h"
 #include "platform/EnumSet.h"
 
+#include <QColor>
 #include <QTreeView>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -236,6 +238,15 @@ public:
     // The model index of the row in column 0 (invalid for the root or none).
     QModelIndex IndexOfNode(const TQuarvoCxTreeListNode* Node) const;
     TQuarvoCxTreeListNode* NodeOfIndex(const QModelIndex& Index) const;
+
+    // How a cell shows, asked each time it is drawn or its hint is wanted: the text colour (invalid: the view's),
+    // italics, and the hint (empty: the cell's text).
+    struct TCellStyle {
+        QColor TextColor;
+        bool Italic = false;
+        QString Hint;
+    };
+    std::function<void(const TQuarvoCxTreeListNode& ANode, int AColumn, TCellStyle& AStyle)> OnGetCellStyle;
 
 signals:
     // The user set or cleared the row's check box (SetChecked from code does not report).

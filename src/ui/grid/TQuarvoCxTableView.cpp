@@ -74,6 +74,8 @@ struct TQuarvoCxTableView::TColumn {
     int FieldIndex = -1;
     QString Name;
     QString Caption;
+    // A caption set by the grid's owner, kept when the captions follow the header options.
+    QString FixedCaption;
     bool HeaderItalic = false;
     std::unique_ptr<TQuarvoCxEditProperties> Properties;
     QString ButtonGlyph;
@@ -401,6 +403,12 @@ QString TQuarvoCxTableView::ColumnCaption(int AColumn) const {
     return AColumn >= 0 && AColumn < ColumnCount() ? FColumns[size_t(AColumn)]->Caption : QString();
 }
 
+void TQuarvoCxTableView::SetColumnCaption(int AColumn, const QString& ACaption) {
+    if (AColumn < 0 || AColumn >= ColumnCount()) return;
+    FColumns[size_t(AColumn)]->FixedCaption = ACaption;
+    RefreshHeaderNames();
+}
+
 bool TQuarvoCxTableView::ColumnHeaderItalic(int AColumn) const {
     return AColumn >= 0 && AColumn < ColumnCount() && FColumns[size_t(AColumn)]->HeaderItalic;
 }
@@ -556,7 +564,8 @@ void TQuarvoCxTableView::SetHeaderCaptions(bool ShortNames, bool Units) {
                 if (bracket >= 0) caption = Trim(caption.left(bracket));
             }
         }
-        FColumns[size_t(c)]->Caption = caption;
+        FColumns[size_t(c)]->Caption =
+            FColumns[size_t(c)]->FixedCaption.isEmpty() ? caption : FColumns[size_t(c)]->FixedCaption;
     }
     if (ColumnCount() > 0) emit FQuarvoCxDataSource->headerDataChanged(Qt::Horizontal, 0, ColumnCount() - 1);
     if (TQuarvoCxChartView* chart = FParentGrid ? FParentGrid->RowChartView() : nullptr) {

@@ -244,6 +244,8 @@ public:
     int ColumnFieldIndex(int AColumn) const;
     int ColumnWidth(int AColumn) const;
     QString ColumnCaption(int AColumn) const;
+    // The column's heading set to ACaption whatever the header options say; an empty text gives it back to them.
+    void SetColumnCaption(int AColumn, const QString& ACaption);
     bool ColumnHeaderItalic(int AColumn) const;
     // The editor settings of a column's in-place editor; none for columns whose editor has no settings class.
     TQuarvoCxEditProperties* ColumnProperties(int AColumn) const;
