@@ -17,6 +17,7 @@
 #include "exchange/import/TQClass_QMesImport.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "tables/TQClass_Table.h"
+#include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/controls/QuarvoEditControls.h"
 
 #include <QDate>
@@ -57,6 +58,9 @@ void BuildPreview(benchmark::State& state) {
 
 void BuildDataTypeImportData(benchmark::State& state) {
     TQClass_Table* Table = Window->FImportFilePreview->ImportHelper()->ImportData();
+    // the job replaces the preview data that the window's grid shows: the grid goes first, as the window does it
+    delete Window->FExecutePreview;
+    Window->FExecutePreview = nullptr;
     for (auto _ : state) Window->MesImport().BuildDataTypeImportData(Database, Table);
 }
 
@@ -69,7 +73,7 @@ int main(int argc, char** argv) {
     QTemporaryDir Home;
     bench::UseFreshUserFolders(Home);
     QApplication App(argc, argv);
-    RegisterAllClassIds();
+    bench::RegisterAllClassIds();
     LoadStringResources();
     const QString File = Home.filePath(QStringLiteral("levels.csv"));
     WriteRows(File);

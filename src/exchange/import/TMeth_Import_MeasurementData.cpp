@@ -60,6 +60,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QDrag>
 #include <QDropEvent>
 #include <QFile>
@@ -211,7 +212,11 @@ void TMeth_Import_MeasurementData::InitMethodForm() {
     FMesImport->Options()->Validation()->OnOptionsValidationChanged = [this](auto&&...) {
         if (!FInSetup && PNExecute->isVisible()) BuildPreview();
     };
-    FMesImport->OnPreviewProgress = [this](int ACurrent, int ACount) {
+    // the progress shows and the cancel button is heard ten times a second: handling the events at every row would
+    // cost more than building the row
+    FMesImport->OnPreviewProgress = [this, Shown = QElapsedTimer()](int ACurrent, int ACount) mutable {
+        if (Shown.isValid() && Shown.elapsed() < 100 && ACurrent < ACount) return;
+        Shown.start();
         LBBuildPreview->SetCaption(GetText(8919) + QLatin1Char('\n') + Format(GetText(3293), {ACurrent, ACount}));
         ProcessPendingMessages();
     };
@@ -1633,8 +1638,11 @@ void TMeth_Import_MeasurementData::BuildPreview() {
             for (int Place = 0; Place < Front.size(); ++Place)
                 if (const int Column = View->ColumnByFieldName(Front[Place]); Column >= 0)
                     Header->moveSection(Header->visualIndex(Column), Place);
-            if (Fields.Count() < 100)
-                View->MainView()->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+            if (Fields.Count() < 100) {
+                // fitted to the first rows: measuring every row of a long file costs more than building it
+                Header->setResizeContentsPrecision(50);
+                Header->resizeSections(QHeaderView::ResizeToContents);
+            }
             Execute_CBPreviewFilterChange();
             FExecutePreview->show();
         }
@@ -1678,7 +1686,8 @@ void TMeth_Import_MeasurementData::Execute_CBPreviewFilterChange() {
     if (!FExecutePreview) return;
     TQuarvoCxTableView* View = FExecutePreview->QuarvoRootLevelView();
     const int Entry = CBPreviewFilter->currentIndex();
-    View->ClearFilter();
+    // a new grid has no filter: clearing it would run the whole preview through the filter again
+    if (View->State_HasActiveFilter()) View->ClearFilter();
     if (Entry <= 0 || Entry >= int(std::size(QMesImportRecStateFilters))) return;
     const TQMesImportRecStateFilter& Filter = QMesImportRecStateFilters[Entry];
     View->SetFilter(QLatin1String(Filter.FieldName), TQuarvoCxFilterOperator::fo_Equal, QString::number(Filter.Code),
