@@ -39,6 +39,7 @@ namespace {
 constexpr quint16 CheckCaption = 1635;
 // The list's first column takes the frame's width less the id column.
 constexpr int IDColumnSpace = 80;
+constexpr int IDColumnWidth = 50;
 
 bool IsNumericKind(TQuarvoFieldType AKind) {
     return AKind == TQuarvoFieldType::quarft_Int || AKind == TQuarvoFieldType::quarft_Double;
@@ -57,6 +58,7 @@ void AddNameRow(QVBoxLayout* ALayout, TQuarvoLabel* ALabel, TQuarvoEdit* AEdit) 
 
 void FitFirstColumn(TQuarvoListView* AView, int AWidth) {
     AView->setColumnWidth(0, std::max(20, AWidth - IDColumnSpace));
+    AView->setColumnWidth(1, IDColumnWidth);
 }
 
 } // namespace
@@ -158,7 +160,7 @@ TQFRM_SVQ_Layer::TQFRM_SVQ_Layer(QWidget* AOwner)
     BTCheck->setFixedSize(32, 24);
     SetupIDListView(LVClausels, GetText(4085));
     LVClausels->ExecuteCompareID(0);
-    TVFields->AddColumn(quint16(1947));
+    TVFields->AddColumn(quint16(1087), 260);
     TVFields->AddColumn(QStringLiteral("ID"));
     TVFields->SimpleView();
 

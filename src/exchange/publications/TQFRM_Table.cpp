@@ -80,7 +80,7 @@ void TQFRM_Table::SetupEdits() {
     TQuarvoCxTableView* View = EditGrid->QuarvoRootLevelView();
     View->Initialize(Shown, true);
     View->SetHeaderUnits(true);
-    View->MainView()->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    View->MainView()->resizeColumnsToContents();
     EditGrid->show();
 }
 
