@@ -1,6 +1,7 @@
 // The small frames of query parts, each bound to its object and typed into as the user would.
 #include "exchange/publications/QueryPartFrames.h"
 
+#include "exchange/BoundFrame.h"
 #include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
@@ -24,12 +25,7 @@ namespace {
 
 class QueryPartFramesTest : public QuarvoTest {
 protected:
-    template <class Frame> std::unique_ptr<Frame> Bound(TQ_Quarvo* AObject) {
-        auto frame = std::make_unique<Frame>(nullptr);
-        frame->SetPropertyClassObject(AObject, nullptr);
-        frame->SetupEdits();
-        return frame;
-    }
+    template <class Frame> std::unique_ptr<Frame> Bound(TQ_Quarvo* AObject) { return test::BoundFrame<Frame>(AObject); }
     static void Retype(QLineEdit* AEdit, const QString& AText) {
         AEdit->selectAll();
         QTest::keyClicks(AEdit, AText);

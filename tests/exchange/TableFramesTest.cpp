@@ -3,6 +3,7 @@
 #include "exchange/publications/TQFRM_Table.h"
 
 #include "base/QuarvoTexts.h"
+#include "exchange/BoundFrame.h"
 #include "core/TQClass_QuarvoCompareResult.h"
 #include "core/TQ_QuarvoCompare.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -27,12 +28,7 @@ namespace {
 
 class TableFramesTest : public QuarvoTest {
 protected:
-    template <class Frame> std::unique_ptr<Frame> Bound(TQ_Quarvo* AObject) {
-        auto frame = std::make_unique<Frame>(nullptr);
-        frame->SetPropertyClassObject(AObject, nullptr);
-        frame->SetupEdits();
-        return frame;
-    }
+    template <class Frame> std::unique_ptr<Frame> Bound(TQ_Quarvo* AObject) { return test::BoundFrame<Frame>(AObject); }
     // Two rows: the first equal on both sides, the second with a name that differs only in case and another value.
     static std::unique_ptr<TQClass_Table> Side(const QString& ASecondName, const QString& ASecondValue) {
         auto table = MakeTable({{"NAME", "C", 20, 0}, {"VALUE", "C", 10, 0}});
