@@ -27,6 +27,8 @@
 #include "exchange/publications/SystemQueryCommands.h"
 #include "exchange/publications/TMethBuildObjectQuery.h"
 #include "exchange/publications/TMethCompareQuarvoObjects.h"
+#include "exchange/publications/TMeth_SVQEditor.h"
+#include "exchange/publications/TQFRM_Table.h"
 #include "exchange/publications/TMeth_ObjectCalculateFormulas.h"
 #include "exchange/publications/TQClass_ExportOptions.h"
 #include "exchange/publications/TQClass_Publication.h"
@@ -89,6 +91,8 @@ void RegisterClassIds_exchange() {
     RegisterObjectCalculateFormulasWindow();
     RegisterCompareQuarvoObjectsWindow();
     RegisterQueryPartFrames();
+    RegisterLayerQueryEditor();
+    RegisterTableFrames();
     RegisterPropertyFrameClass(TQFRM_SQLParam::Class());
     RegisterPublicationFrameClasses();
     RegisterPublicationCommandClasses();

@@ -80,6 +80,7 @@ void RegisterClassIds_tables() {
     RegisterFrameKeyClass(TQFrame_TableCompareView::Class());
     RegisterFrameKeyClass(TQFrame_TableStructureUnits::Class());
     RegisterFrameKeyClass(TQFrame_TableStructuresCollection::Class());
+    RegisterFrameKeyClass(TQFrame_NamedPreSelection::Class());
 }
 
 } // namespace quarvo

@@ -37,6 +37,7 @@ QString QuotedLiteral(const QString& AText) {
 QUARVO_CLASS_IMPL(TQClass_Selector)
 QUARVO_CLASS_IMPL(TQClass_Selectors)
 QUARVO_CLASS_IMPL(TQClass_PreSelection)
+QUARVO_CLASS_IMPL(TQFrame_NamedPreSelection)
 
 // ---------------------------------------------------------------------------------------------------------------
 // A selector
@@ -175,6 +176,12 @@ void TQClass_PreSelection::InitProperties() {
 QString TQClass_PreSelection::GetUserClassName() const {
     if (!GetParentClass(quint16(416))) return GetText(3320);
     return SelectionName().isEmpty() ? QLatin1Char('<') + GetText(1042) + QLatin1Char('>') : SelectionName();
+}
+
+TQ_QuarvoClass TQClass_PreSelection::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    for (const TQ_Quarvo* Parent = ParentQuarvo; Parent && PreSelectionTreeNodeClass; Parent = Parent->ParentQuarvo)
+        if (Parent->ClassType()->InheritsFrom(PreSelectionTreeNodeClass)) return TQFrame_NamedPreSelection::Class();
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 bool TQClass_PreSelection::CollectionCompareItemID(QString& AID) const {

@@ -87,6 +87,15 @@ public:
     TQClass_Selector* Selector(int AIndex) const;
 };
 
+// The key under which the frame registry finds the frame that names a pre-selection below a tree node.
+class TQFrame_NamedPreSelection : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_NamedPreSelection, TQ_Quarvo)
+};
+
+// The class of the program's tree nodes, which live in a higher folder: the folder of the pre-selection's frame sets
+// it at start-up. While it is none, no pre-selection counts as lying below a tree node.
+inline TQ_QuarvoClass PreSelectionTreeNodeClass = nullptr;
+
 // A pre-selection (class 341): 1 Selectors, 2 SelectionName.
 class TQClass_PreSelection : public TQ_Quarvo {
     QUARVO_CLASS(TQClass_PreSelection, TQ_Quarvo)
@@ -98,6 +107,9 @@ public:
     int GetImageIndex() const override { return 119; }
     quint16 GetClassChangeMsg() const override { return 203; }
     bool CollectionCompareItemID(QString& AID) const override;
+    // TQFrame_NamedPreSelection when an object of PreSelectionTreeNodeClass lies on the parent chain, else the
+    // class's own frame.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
 
     TQClass_Selectors* Selectors() const;
     QString SelectionName() const { return GetPVString(2); }

@@ -3,10 +3,14 @@
 #include "exchange/publications/TMeth_ObjectCalculateFormulas.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/EditorTestSupport.h"
+#include "support/CalcFormulaTestSupport.h"
+#include "tables/TQClass_TableStructure.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSqlQuery>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -72,6 +76,35 @@ TEST_F(ObjectCalculateFormulasTest, AQueryRunHandlesEveryResultObject) {
     ASSERT_EQ(Shown.size(), 1);
     EXPECT_TRUE(Shown[0].contains(GetText(10403))) << Shown[0].toStdString();
     EXPECT_EQ(Query().QueryObjectCount(), 3);
+}
+
+// A formula of the boreholes' general data is calculated for every object of the database and written; the values
+// are read back from the database's own table.
+TEST_F(ObjectCalculateFormulasTest, ADatabaseRunWritesTheFormulaFieldsOfEveryObject) {
+    // the database's definitions and the program's, when they are two
+    for (TQClass_ObjectTypeDefinitions* Definitions : {Database().ObjectTypeDefinitions(), QuarvoObjectTypeDefinitions}) {
+        TQClass_TableStructure* General = Definitions->FindDefinitionsCoreStructure(QStringLiteral("QVBHEAD"));
+        ASSERT_NE(General, nullptr);
+        if (General->GetCalcFormulas()->Count() == 0) AddCalcFormula(General->GetCalcFormulas(), "ZCOORDE", "$ZCOORDB$+1");
+    }
+    ASSERT_TRUE(Database().ObjectTypeDefinitions()->ObjectType_HasFormulas(QStringLiteral("QVBORE")));
+    const QString Table = Database().Connection().QDO_GetPrefixTabName(QStringLiteral("LOC_QVBHEAD"));
+    QSqlQuery Plain(Database().Connection().QDO_SqlDatabase());
+    ASSERT_TRUE(Plain.exec(QStringLiteral("UPDATE %1 SET ZCOORDB = LOCID * 10").arg(Table)));
+    OnWindow = [&](TMeth_ObjectCalculateFormulas& Form) {
+        Form.ButtonOK->click();
+        return int(mrCancel);
+    };
+    StartAt(Site(), TMethodIdent::CWT_ObjectCalculateFormulas);
+    ASSERT_TRUE(Opened);
+    ASSERT_TRUE(Plain.exec(QStringLiteral("SELECT LOCID, ZCOORDE FROM %1 ORDER BY LOCID").arg(Table)));
+    int Rows = 0;
+    while (Plain.next()) {
+        ++Rows;
+        EXPECT_DOUBLE_EQ(Plain.value(1).toDouble(), Plain.value(0).toInt() * 10 + 1) << "object " << Rows;
+    }
+    EXPECT_EQ(Rows, 3);
+    EXPECT_EQ(Shown.size(), 1);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The small frames of query parts, each bound to its object and typed into as the user would.
 #include "exchange/publications/QueryPartFrames.h"
 
+#include "exchange/BoundFrame.h"
 #include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "queries/objectqueries/TQClass_QQTemplateDef.h"
 #include "shell/QuarvoPropertyFrameRegistration.h"
+#include "shell/tree/TQOMSY_System.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "support/QuarvoTest.h"
@@ -23,12 +25,7 @@ namespace {
 
 class QueryPartFramesTest : public QuarvoTest {
 protected:
-    template <class Frame> std::unique_ptr<Frame> Bound(TQ_Quarvo* AObject) {
-        auto frame = std::make_unique<Frame>(nullptr);
-        frame->SetPropertyClassObject(AObject, nullptr);
-        frame->SetupEdits();
-        return frame;
-    }
+    template <class Frame> std::unique_ptr<Frame> Bound(TQ_Quarvo* AObject) { return test::BoundFrame<Frame>(AObject); }
     static void Retype(QLineEdit* AEdit, const QString& AText) {
         AEdit->selectAll();
         QTest::keyClicks(AEdit, AText);
@@ -71,6 +68,18 @@ TEST_F(QueryPartFramesTest, TheTableEntryAndTheSelectorFindTheirFramesThroughThe
     RegisterProgramPropertyFrames();
     EXPECT_EQ(QuarvoFrameClasses().FindClassType(TQClass_QQTable::Class()), TQFRM_QQTable::Class());
     EXPECT_EQ(QuarvoFrameClasses().FindClassType(TQClass_Selector::Class()), TQFRM_Selector::Class());
+}
+
+// A pre-selection below a tree node is named in its frame; one elsewhere is not.
+TEST_F(QueryPartFramesTest, APreSelectionBelowATreeNodeOpensTheNameFrame) {
+    RegisterProgramPropertyFrames();
+    auto node = CreateRoot<TQOMSY_LayerQuery>();
+    auto* below = node->AddClassToCollection<TQClass_PreSelection>();
+    EXPECT_EQ(below->GetFrameClass(nullptr), TQFrame_NamedPreSelection::Class());
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(below, nullptr), TQFRM_NamedPreSelection::Class());
+    auto alone = CreateRoot<TQClass_PreSelection>();
+    EXPECT_EQ(alone->GetFrameClass(nullptr), TQClass_PreSelection::Class());
+    EXPECT_NE(QuarvoFrameClasses().FindClass(alone.get(), nullptr), TQFRM_NamedPreSelection::Class());
 }
 
 // The data-type edit keeps the descriptor in the last pair of brackets alone, none without a closing bracket; the

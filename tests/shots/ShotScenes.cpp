@@ -116,6 +116,8 @@ constexpr TShotScene Scenes[] = {
     {"object-query-builder-subquery", &ObjectQueryBuilderSubQueryScene},
     {"new-system-query", &NewSystemQueryScene},
     {"calculate-formulas", &CalculateFormulasScene},
+    {"layer-query-editor", &LayerQueryEditorScene},
+    {"table-compare-frame", &TableCompareFrameScene},
     {"compare-objects", &CompareObjectsScene},
     {"compare-objects-result", &CompareObjectsResultScene},
     {"dictionary-settings", &DictionarySettingsScene},

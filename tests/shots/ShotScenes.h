@@ -107,6 +107,9 @@ QImage ObjectQueryBuilderSubQueryScene(TShotSession& Session);
 QImage NewSystemQueryScene(TShotSession& Session);
 // CalculateFormulasScenes.cpp
 QImage CalculateFormulasScene(TShotSession& Session);
+// LayerQueryEditorScenes.cpp
+QImage LayerQueryEditorScene(TShotSession& Session);
+QImage TableCompareFrameScene(TShotSession& Session);
 // CompareObjectsScenes.cpp
 QImage CompareObjectsScene(TShotSession& Session);
 QImage CompareObjectsResultScene(TShotSession& Session);

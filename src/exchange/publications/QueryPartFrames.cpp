@@ -11,6 +11,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "shell/QuarvoSelectDialogs.h"
+#include "shell/TQOM_Elementar.h"
 #include "shell/QuarvoValueDialogs.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
 #include "tables/TQClass_Selectors.h"
@@ -386,6 +387,8 @@ void RegisterQueryPartFrames() {
     RegisterPropertyFrameClass(TQFRM_QQSingleQueryGraphicFrame::Class());
     RegisterPropertyFrameClass(TQFRM_NamedPreSelection::Class());
     RegisterPropertyFrameClass(TQFRM_GISQueryTemplateDestFields::Class());
+    // a pre-selection below a tree node is named in its own frame
+    PreSelectionTreeNodeClass = TQOM_Elementar::Class();
 }
 
 } // namespace quarvo

@@ -127,43 +127,56 @@ void TMeth_ObjectCalculateFormulas::CalculateQuery() {
     });
 }
 
-void TMeth_ObjectCalculateFormulas::CalculateDatabase() {
-    TQDOBASDatabase& Connection = FCurrentDatabase->Connection();
+std::unique_ptr<TQClass_Table> ReadFormulaObjectRegister(TQClass_Database& ADatabase) {
+    TQDOBASDatabase& Connection = ADatabase.Connection();
     auto Register = CreateRoot<TQClass_Table>();
     Connection.ReadUnstructuredTableData(Connection.QDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG")),
                                          QStringLiteral("PRJ_ID,LOCID,LONGNAME,LOCTYPE"), TQDO_SQLClause(),
                                          QStringLiteral("INVID"), false, *Register, {});
-    const int Count = Register->RecordCount();
-    const int ProjectField = Register->FindFieldIndex(QStringLiteral("PRJ_ID"));
-    const int ObjectField = Register->FindFieldIndex(QStringLiteral("LOCID"));
-    const int NameField = Register->FindFieldIndex(QStringLiteral("LONGNAME"));
-    const int TypeField = Register->FindFieldIndex(QStringLiteral("LOCTYPE"));
+    return Register;
+}
+
+void CalculateRegisterObjects(TQClass_Database& ADatabase, const TQClass_Table& ARegister, bool AGroundDescriptions,
+                              bool AOverwrite, const std::function<bool(int, int, const QString&)>& AOnRow) {
+    const int Count = ARegister.RecordCount();
+    const int ProjectField = ARegister.FindFieldIndex(QStringLiteral("PRJ_ID"));
+    const int ObjectField = ARegister.FindFieldIndex(QStringLiteral("LOCID"));
+    const int NameField = ARegister.FindFieldIndex(QStringLiteral("LONGNAME"));
+    const int TypeField = ARegister.FindFieldIndex(QStringLiteral("LOCTYPE"));
+    const TQClass_ObjectTypeDefinitions* Definitions = ADatabase.ObjectTypeDefinitions();
+    auto Loader = CreateRoot<TQClass_DBData_Object>();
+    QString LastType;
+    bool HasFormulas = false;
+    for (int i = 0; i < Count; ++i) {
+        const TQClass_Record& Row = *ARegister.GetRecord(i);
+        if (AOnRow && !AOnRow(i + 1, Count, Row.GetValue(NameField))) break;
+        const QString ProjectID = Row.GetValue(ProjectField);
+        const int ObjectID = Row.GetValue(ObjectField).toInt();
+        if (AGroundDescriptions) {
+            Loader->OBJECT_CalculateGeolDesc(ADatabase, ProjectID, ObjectID, AOverwrite);
+            continue;
+        }
+        // The definitions are asked once for each run of rows of the same object type.
+        const QString Type = Row.GetValue(TypeField);
+        if (i == 0 || Type != LastType) {
+            LastType = Type;
+            HasFormulas = Definitions && Definitions->ObjectType_HasFormulas(Type);
+        }
+        if (HasFormulas) Loader->OBJECT_CalculateFormulas(ADatabase, ProjectID, ObjectID);
+    }
+}
+
+void TMeth_ObjectCalculateFormulas::CalculateDatabase() {
+    const std::unique_ptr<TQClass_Table> Register = ReadFormulaObjectRegister(*FCurrentDatabase);
     const bool GroundDescriptions = pan_CreateGDesc->isVisible() && cbx_CreateGDesc->isChecked();
     const bool Overwrite = cbx_OverwriteUser->isChecked();
-    const TQClass_ObjectTypeDefinitions* Definitions = FCurrentDatabase->ObjectTypeDefinitions();
-    auto Loader = CreateRoot<TQClass_DBData_Object>();
-    RunWithProgress(10409, Count, {TQDActionOption::qdaOpt_AllowCancel}, [&] {
+    RunWithProgress(10409, Register->RecordCount(), {TQDActionOption::qdaOpt_AllowCancel}, [&] {
         WithWaitCursor([&] {
-            QString LastType;
-            bool HasFormulas = false;
-            for (int i = 0; i < Count; ++i) {
-                const TQClass_Record& Row = *Register->GetRecord(i);
-                if (QAction) QAction->SetActionTxtInc(ActionLine(i + 1, Count, Row.GetValue(NameField)));
-                if (ProgressCancelled) break;
-                const QString ProjectID = Row.GetValue(ProjectField);
-                const int ObjectID = Row.GetValue(ObjectField).toInt();
-                if (GroundDescriptions) {
-                    Loader->OBJECT_CalculateGeolDesc(*FCurrentDatabase, ProjectID, ObjectID, Overwrite);
-                    continue;
-                }
-                // The definitions are asked once for each run of rows of the same object type.
-                const QString Type = Row.GetValue(TypeField);
-                if (i == 0 || Type != LastType) {
-                    LastType = Type;
-                    HasFormulas = Definitions && Definitions->ObjectType_HasFormulas(Type);
-                }
-                if (HasFormulas) Loader->OBJECT_CalculateFormulas(*FCurrentDatabase, ProjectID, ObjectID);
-            }
+            CalculateRegisterObjects(*FCurrentDatabase, *Register, GroundDescriptions, Overwrite,
+                                     [](int APosition, int ACount, const QString& AName) {
+                                         if (QAction) QAction->SetActionTxtInc(ActionLine(APosition, ACount, AName));
+                                         return !ProgressCancelled;
+                                     });
         });
     });
 }

@@ -6,6 +6,11 @@
 
 #include "editors/management/ManagementForm.h"
 
+#include <QString>
+
+#include <functional>
+#include <memory>
+
 class QCheckBox;
 class QWidget;
 
@@ -13,6 +18,16 @@ namespace quarvo {
 
 class TQClass_Database;
 class TQClass_QQQuery;
+class TQClass_Table;
+
+// The object register of the database ("PRJ_ID,LOCID,LONGNAME,LOCTYPE", ordered by "INVID").
+std::unique_ptr<TQClass_Table> ReadFormulaObjectRegister(TQClass_Database& ADatabase);
+// Recalculates the objects of the register in its order: with AGroundDescriptions their layer descriptions, else the
+// formulas of the objects whose type has formulas (the definitions asked once per run of rows of one type).
+// AOnRow hears of each row (position from 1, count, long name) before it is handled and ends the run by answering
+// false. What a calculation raises passes on; the objects handled before stay saved.
+void CalculateRegisterObjects(TQClass_Database& ADatabase, const TQClass_Table& ARegister, bool AGroundDescriptions,
+                              bool AOverwrite, const std::function<bool(int, int, const QString&)>& AOnRow);
 
 class TMeth_ObjectCalculateFormulas : public TManagementMethodForm {
 public:
