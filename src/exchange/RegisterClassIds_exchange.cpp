@@ -32,6 +32,7 @@
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
+#include "exchange/publications/TQClass_QueryMethod_ExportGroundDescriptions.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
 #include "exchange/publications/TQFRM_Publication.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
@@ -74,6 +75,8 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_ExportOptions_Access::Class(), 1341);
     RegisterQuarvoClass(TQClass_ExportOptions_CSV::Class(), 1344);
     RegisterQuarvoClass(TQClass_FloatList::Class(), 1358);
+    RegisterQuarvoClass(TQClass_PublicationMethodExportGroundDescriptions::Class(), 1275);
+    RegisterQuarvoClass(TQClass_PublicationMethodUnzipDataSequences::Class(), 1312);
     BindPublicationHooks();
     // The query engine asks for parameter values and for the chain of a sequence through the bridge.
     QuarvoUIHandlerHooks().QueryParamsDialog = [](TQ_Quarvo* ADatabase, TQ_Quarvo* ASingleQuery) {
