@@ -6,6 +6,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQClass_StringList.h"
+#include "core/TTQ_ValidInfo.h"
 #include "database/TQDOBASDatabase.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "exchange/publications/TQClass_Publication.h"
@@ -334,5 +335,34 @@ TEST_P(PublicationRunTest, TheCloseDatabaseElementQueuesTheClosingCommand) {
 }
 
 QUARVO_INSTANTIATE_DATABASES(PublicationRunTest);
+
+// The save element's check: in a run it needs a target unless it appends; a stored publication's configured file
+// needs its folder.
+TEST(PublicationSaveDataCheckTest, ARunNeedsATargetAndAConfiguredFileItsFolder) {
+    const QString noFolder = GetText(10099) + QStringLiteral(": ") + GetText(6114) + QLatin1Char('!');
+    struct TCase {
+        bool InRun;
+        const char* Configured;
+        const char* Chosen;
+        bool Append;
+        QString Message;
+    };
+    for (const TCase& c : {TCase{true, "", "", false, GetText(6049)}, TCase{true, "", "", true, QString()},
+                           TCase{true, "", "/tmp/a.xlsx", false, QString()}, TCase{false, "a.xlsx", "", false, noFolder},
+                           TCase{false, "/tmp/a.xlsx", "", false, QString()}, TCase{false, "", "", false, QString()}}) {
+        SCOPED_TRACE(std::string(c.Configured) + " / " + c.Chosen);
+        auto method = CreateRoot<TQClass_PublicationMethodUserConfig>();
+        auto publication = CreateRoot<TQClass_Publication>();
+        TQClass_PublicationElements* elements =
+            c.InRun ? method->PublicationConfig()->Elements() : publication->Elements();
+        auto* save = elements->AddClassToCollection<TQClass_PublicationElementSaveData>();
+        save->SetExcelAppend(c.Append);
+        save->ExportFileNameLocalizeStrings()->SetString(TResourceLanguage::gstr_english, QLatin1String(c.Configured));
+        save->SetUserFileName(QLatin1String(c.Chosen));
+        TTQ_ValidInfo info;
+        EXPECT_EQ(save->ClassIsValid(save, info), c.Message.isEmpty());
+        EXPECT_EQ(info.ErrorMessage, c.Message);
+    }
+}
 
 } // namespace

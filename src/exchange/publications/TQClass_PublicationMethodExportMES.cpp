@@ -35,6 +35,8 @@
 
 #include <QScopeGuard>
 
+#include <functional>
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_PublicationMethodExportMES)
@@ -98,6 +100,8 @@ std::unique_ptr<TQClass_Table> ReadRegisterRow(TQDOBASDatabase& AConnection, con
 
 // ---------------------------------------------------------------------------------------------------------------
 // Properties and settings
+
+TQClass_PublicationMethodExportMES::~TQClass_PublicationMethodExportMES() = default;
 
 void TQClass_PublicationMethodExportMES::InitProperties() {
     inherited::InitProperties();
@@ -350,10 +354,10 @@ void TQClass_PublicationMethodExportMES::AddVisNameColumn(TQClass_Table& ATable,
     for (int i = 0; i < ATable.RecordCount(); ++i) ATable.GetRecord(i)->SetValue(0, AVisName);
 }
 
-void TQClass_PublicationMethodExportMES::ExportToExcel(const TQClass_MeasurementDataType& ADataType) {
+bool TQClass_PublicationMethodExportMES::ForEachPointTable(
+    const TQClass_MeasurementDataType& ADataType,
+    const std::function<void(const TMesPoint&, TQClass_Table&, bool ASingle)>& AWrite) {
     const TExportProgress progress;
-    TExcelAdapter adapter;
-    const TQClass_ExportOptions_Excel* options = GetExportOptions_Excel();
     std::vector<TMesPoint> points;
     bool fileOrSample = false;
     bool single = false;
@@ -361,33 +365,38 @@ void TQClass_PublicationMethodExportMES::ExportToExcel(const TQClass_Measurement
     CollectMesPoints(points, fileOrSample, selectors, single);
     if (!single) progress.SetMax(int(points.size()) + 1);
     auto loader = CreateRoot<TQClass_DBData_DataTypes>();
-    int withData = 0;
-    bool cancelled = false;
     for (const TMesPoint& point : points) {
         progress.Step(point.VisName);
         std::unique_ptr<TQClass_Table> table;
         if (!LoadMesPointData(ADataType, point.InvID, fileOrSample, selectors, *loader, table)) continue;
         if (ExportVisName()) AddVisNameColumn(*table, point.VisName);
-        if (single) {
-            adapter.ConnectTable(*table, options->GetHeaderType(), UnitSystem());
+        AWrite(point, *table, single);
+        FExportCount += quint32(table->RecordCount());
+        if (ProgressCancelled) return false;
+    }
+    return true;
+}
+
+void TQClass_PublicationMethodExportMES::ExportToExcel(const TQClass_MeasurementDataType& ADataType) {
+    TExcelAdapter adapter;
+    const TQClass_ExportOptions_Excel* options = GetExportOptions_Excel();
+    int withData = 0;
+    const bool complete = ForEachPointTable(ADataType, [&](const TMesPoint& APoint, TQClass_Table& ATable, bool ASingle) {
+        if (ASingle) {
+            adapter.ConnectTable(ATable, options->GetHeaderType(), UnitSystem());
         } else if (options->MesPointWorkSheets()) {
             adapter.SetActiveWorksheet(withData);
-            adapter.SetActiveWorkSheetCaption(point.VisName);
+            adapter.SetActiveWorkSheetCaption(APoint.VisName);
             adapter.SetRowIndex(0);
-            adapter.ConnectTable(*table, options->GetHeaderType(), UnitSystem());
+            adapter.ConnectTable(ATable, options->GetHeaderType(), UnitSystem());
             adapter.ApplyBestFit();
         } else {
-            adapter.ConnectTable(*table, withData == 0 ? options->GetHeaderType() : TExportHeaderType::meh_None,
+            adapter.ConnectTable(ATable, withData == 0 ? options->GetHeaderType() : TExportHeaderType::meh_None,
                                  UnitSystem());
         }
-        FExportCount += quint32(table->RecordCount());
         ++withData;
-        if (ProgressCancelled) {
-            cancelled = true;
-            break;
-        }
-    }
-    if (cancelled) return;
+    });
+    if (!complete) return;
     if (!options->MesPointWorkSheets()) adapter.ApplyBestFit();
     ForceFileFolder(options->OutFileName());
     adapter.SaveToFile(options->OutFileName());
@@ -406,21 +415,10 @@ void TQClass_PublicationMethodExportMES::ExportToAccess(const TQClass_Measuremen
             return;
         connection.DoNotUse_DropTableInDB(tableName);
     }
-    const TExportProgress progress;
-    std::vector<TMesPoint> points;
-    bool fileOrSample = false;
-    bool single = false;
-    const TQClass_Selectors* selectors = nullptr;
-    CollectMesPoints(points, fileOrSample, selectors, single);
-    if (!single) progress.SetMax(int(points.size()) + 1);
-    auto loader = CreateRoot<TQClass_DBData_DataTypes>();
+    // the first point with data creates the table; later points take its field definitions
     std::unique_ptr<TQClass_FieldDefs> created;
-    for (const TMesPoint& point : points) {
-        progress.Step(point.VisName);
-        std::unique_ptr<TQClass_Table> table;
-        if (!LoadMesPointData(ADataType, point.InvID, fileOrSample, selectors, *loader, table)) continue;
-        if (ExportVisName()) AddVisNameColumn(*table, point.VisName);
-        TQClass_FieldDefs* fields = table->TableStructure()->GetFieldDefs();
+    ForEachPointTable(ADataType, [&](const TMesPoint&, TQClass_Table& ATable, bool) {
+        TQClass_FieldDefs* fields = ATable.TableStructure()->GetFieldDefs();
         if (!created) {
             connection.CreateTableInDB(*fields, tableName);
             created = CreateRoot<TQClass_FieldDefs>();
@@ -428,36 +426,20 @@ void TQClass_PublicationMethodExportMES::ExportToAccess(const TQClass_Measuremen
         } else {
             fields->AssignClass(created.get());
         }
-        connection.InsertTableData(tableName, *table, true);
-        FExportCount += quint32(table->RecordCount());
-        if (ProgressCancelled) break;
-    }
+        connection.InsertTableData(tableName, ATable, true);
+    });
 }
 
 void TQClass_PublicationMethodExportMES::ExportToCSV(const TQClass_MeasurementDataType& ADataType) {
-    const TExportProgress progress;
     const TQClass_ExportOptions_CSV* options = GetExportOptions_CSV();
-    std::vector<TMesPoint> points;
-    bool fileOrSample = false;
-    bool single = false;
-    const TQClass_Selectors* selectors = nullptr;
-    CollectMesPoints(points, fileOrSample, selectors, single);
-    if (!single) progress.SetMax(int(points.size()) + 1);
-    auto loader = CreateRoot<TQClass_DBData_DataTypes>();
-    std::unique_ptr<TQClass_Table> combined;
-    for (const TMesPoint& point : points) {
-        progress.Step(point.VisName);
-        std::unique_ptr<TQClass_Table> table;
-        if (!LoadMesPointData(ADataType, point.InvID, fileOrSample, selectors, *loader, table)) continue;
-        if (ExportVisName()) AddVisNameColumn(*table, point.VisName);
-        FExportCount += quint32(table->RecordCount());
-        if (!combined)
-            combined = std::move(table);
-        else
-            combined->AppendTable(table.get(), false);
-        if (ProgressCancelled) return;
-    }
-    if (!combined) combined = CreateRoot<TQClass_Table>();
+    auto combined = CreateRoot<TQClass_Table>();
+    bool first = true;
+    const bool complete = ForEachPointTable(ADataType, [&](const TMesPoint&, TQClass_Table& ATable, bool) {
+        if (first) combined->TableStructure()->AssignClass(ATable.TableStructure());
+        first = false;
+        combined->AppendTable(&ATable, false);
+    });
+    if (!complete) return;
     ForceFileFolder(options->OutFileName());
     combined->SaveToSimpleCSV(options->OutFileName(), options->GetHeaderType(), UnitSystem());
 }

@@ -10,11 +10,14 @@
 #pragma once
 
 #include "base/Q3_TC.h"
+#include "definitions/TQClass_MeasurementDataType.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace quarvo {
 
@@ -23,7 +26,6 @@ class TQClass_ExportOptions_Access;
 class TQClass_ExportOptions_CSV;
 class TQClass_ExportOptions_Excel;
 class TQClass_FieldDefs;
-class TQClass_MeasurementDataType;
 class TQClass_Selectors;
 class TQClass_Table;
 
@@ -33,6 +35,7 @@ class TQClass_Table;
 class TQClass_PublicationMethodExportMES : public TQClass_PublicationMethod {
     QUARVO_CLASS(TQClass_PublicationMethodExportMES, TQClass_PublicationMethod)
 public:
+    ~TQClass_PublicationMethodExportMES() override;
     void InitProperties() override;
     void InitRuntime() override;
     void DoneRuntime() override;
@@ -92,6 +95,10 @@ private:
                               bool AFileOrSample, TQClass_FieldDefs& AFields) const;
     void FillObjectColumns(const QString& AInvID, bool AFileOrSample, TQClass_Table& ATable) const;
     void RemoveColumns(const TQClass_MeasurementDataType& ADataType, TQClass_Table& ATable) const;
+    // Each point of the node with records, laid out (with VISNAME when asked), handed to AWrite, its records
+    // counted; the busy window shows the points. False when the user cancelled after a point.
+    bool ForEachPointTable(const TQClass_MeasurementDataType& ADataType,
+                           const std::function<void(const TMesPoint&, TQClass_Table&, bool ASingle)>& AWrite);
     void ExportToExcel(const TQClass_MeasurementDataType& ADataType);
     void ExportToAccess(const TQClass_MeasurementDataType& ADataType);
     void ExportToCSV(const TQClass_MeasurementDataType& ADataType);

@@ -198,8 +198,13 @@ QString TQClass_PublicationMethodExportGroundDescriptions::GetUserClassName() co
 void TQClass_PublicationMethodExportGroundDescriptions::Execute() {
     TQClass_QQQuery* query = QOMClass && Database ? QOMClass->ExecutedObjectQueryNeeded() : nullptr;
     if (!query) return;
+    // without a choice of the method's page the first borehole log of the database's ground description is taken
+    QString descriptor = FDescriptionTypeDesc;
+    if (descriptor.isEmpty() && Database->ObjectTypeDefinitions())
+        descriptor = Database->ObjectTypeDefinitions()->GroundDescription_GetObjectStructureDescriptor();
+    if (descriptor.isEmpty()) return;
     auto method = CreateRoot<TQClass_QueryMethod_ExportGroundDescriptions>();
-    method->Execute(*Database, *query, FDescriptionTypeDesc);
+    method->Execute(*Database, *query, descriptor);
 }
 
 QString TQClass_PublicationMethodUnzipDataSequences::GetUserClassName() const {

@@ -48,7 +48,8 @@ class TQClass_PublicationMethodExportGroundDescriptions : public TQClass_Publica
 public:
     // Text 4294.
     QString GetUserClassName() const override;
-    // The node's executed object query handed to the query method; nothing without one.
+    // The node's executed object query handed to the query method; nothing without one. Without a description type
+    // chosen, the database's ground-description descriptor (its first borehole log); nothing without either.
     void Execute() override;
 
     QString FDescriptionTypeDesc;
