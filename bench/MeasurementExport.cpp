@@ -26,6 +26,7 @@
 #include <QDate>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -144,12 +145,16 @@ void ExportToCSV(benchmark::State& state) {
 // The same records read from the data type's tables with a plain query, each row written as a CSV line.
 void PlainQueryCSV(benchmark::State& state) {
     TExportFixture& f = Fixture();
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
-    database.setDatabaseName(f.File);
-    database.open();
+    QSqlDatabase database = QSqlDatabase::contains(QStringLiteral("plain"))
+                                ? QSqlDatabase::database(QStringLiteral("plain"))
+                                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
+    if (!database.isOpen()) {
+        database.setDatabaseName(f.File);
+        database.open();
+    }
     QString values;
     for (const QString& table : database.tables())
-        if (table.contains(QStringLiteral("BEN")) && table.contains(QStringLiteral("TAB"))) values = table;
+        if (table.endsWith(QStringLiteral("_BENTAB01"), Qt::CaseInsensitive)) values = table;
     const QString file = f.Dir.path() + QStringLiteral("/plain.csv");
     int records = 0;
     for (auto _ : state) {
@@ -158,8 +163,12 @@ void PlainQueryCSV(benchmark::State& state) {
         QTextStream stream(&out);
         QSqlQuery query(database);
         query.setForwardOnly(true);
-        query.exec(QStringLiteral("SELECT R.INVID, R.SMPNAME, R.SMPDATE, V.* FROM QUARVO_MES_MESREG R JOIN ") + values +
-                   QStringLiteral(" V ON V.SMPID = R.SMPID ORDER BY R.INVID, R.SMPDATE"));
+        if (!query.exec(QStringLiteral("SELECT R.INVID, R.SMPNAME, R.SMPDATE, V.* FROM QUARVO_MES_MESREG R JOIN ") +
+                        values + QStringLiteral(" V ON V.SMPID = R.SMPID ORDER BY R.INVID, R.SMPDATE"))) {
+            state.SkipWithError((database.tables().join(QLatin1Char(',')) + QLatin1Char(' ') +
+                                 query.lastError().text()).toStdString().c_str());
+            break;
+        }
         records = 0;
         const int columns = query.record().count();
         while (query.next()) {
