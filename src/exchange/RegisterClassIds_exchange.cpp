@@ -34,6 +34,9 @@
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
+#include "exchange/publications/TQClass_PublicationMethodExportMES.h"
+#include "exchange/publications/TQClass_QueryMethod_ExportGroundDescriptions.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportMES.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
 #include "exchange/publications/TQFRM_Publication.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
@@ -76,6 +79,10 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_ExportOptions_Access::Class(), 1341);
     RegisterQuarvoClass(TQClass_ExportOptions_CSV::Class(), 1344);
     RegisterQuarvoClass(TQClass_FloatList::Class(), 1358);
+    RegisterQuarvoClass(TQClass_PublicationMethodExportGroundDescriptions::Class(), 1275);
+    RegisterQuarvoClass(TQClass_PublicationMethodUnzipDataSequences::Class(), 1312);
+    RegisterQuarvoClass(TQClass_PublicationMethodExportMES::Class(), 1249);
+    RegisterPublicationMethodExportMESFrame();
     BindPublicationHooks();
     // The query engine asks for parameter values and for the chain of a sequence through the bridge.
     QuarvoUIHandlerHooks().QueryParamsDialog = [](TQ_Quarvo* ADatabase, TQ_Quarvo* ASingleQuery) {

@@ -135,6 +135,10 @@ public:
     // ("key TAB name", as the dictionary of the editor wants it) and the selectors that narrow the records (owned
     // by the node's query; null when none). Nothing, selectors null, in the base. The two shorter forms call the
     // full one and drop what they do not hand back.
+    // The data types the node's measuring points can export, as the data-type pickers list them (display name with
+    // descriptor, the data type as object), appended: of every measuring-point type of a measuring-point query's
+    // executed result, of a measuring point's own type, of a selection's query node; nothing for other nodes.
+    void MESExport_GetDataTypesList(TStringList& AList);
     virtual void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs,
                                       TStringList& ANames, TQClass_Selectors*& ASelectors);
     void MESEdit_GetInvIDList(const TQClass_MESEditInvType& AInvType, TStringList& AInvIDs, TStringList& ANames);

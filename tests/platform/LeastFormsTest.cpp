@@ -23,9 +23,6 @@ struct TLeastForm {
 const char* const ReportData =
     "Report data for every report kind and frame, statistics runs, year-statistic layout and AGS and text export";
 
-const char* const PublicationElements =
-    "Publication elements, ground-description export, data-sequence unpacking and the measurement-data export";
-
 const TLeastForm RemainingLeastForms[] = {
     {"config/TQClass_Updates.cpp", "the build list of the online update",
      "Online update: build lists, update actions, the update window with its object-type updates, and the hand-over "
@@ -81,11 +78,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Kernel foundation types, models and norms, and the analyses of an object with their model norms"},
     {"elements/TQClass_VYRA_LayerConfig.cpp", "the mini layout rendered for one object of the map layer",
      "Map layers: the mini layout of a layer object"},
-    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
-    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
-    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
-    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
-    {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"reports/TQClass_DrawReport.cpp", "the report data of every report kind and frame", ReportData},
     {"reports/TQClass_DrawReport.cpp", "the AGS lines of a report table", ReportData},
     {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",

@@ -7,6 +7,9 @@
 #include "exchange/PublicationSupport.h"
 #include "exchange/publications/PublicationCommands.h"
 #include "exchange/publications/TMeth_Publication.h"
+#include "exchange/publications/TQClass_ExportOptions.h"
+#include "exchange/publications/TQClass_PublicationMethodExportMES.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportMES.h"
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "platform/Exceptions.h"
@@ -64,6 +67,19 @@ QImage NewPublicationScene(TShotSession&) {
         [](QDialog& ADialog) {
             if (auto* form = dynamic_cast<TMeth_NewPublication*>(&ADialog)) form->EDName->setText(QStringLiteral("Pumping"));
         });
+}
+
+QImage PublicationMesExportScene(TShotSession&) {
+    auto method = CreateRoot<TQClass_PublicationMethodExportMES>();
+    method->SetOutputFormat(TExportFileFormat::meff_Excel);
+    method->GetExportOptions_Excel()->SetOutFileName(QStringLiteral("/data/levels.xlsx"));
+    method->GetExportOptions_Excel()->SetHeaderType(TExportHeaderType::meh_LongWithUnit);
+    method->GetExportOptions_Excel()->SetMesPointWorkSheets(true);
+    TQFRM_PublicationMethodExportMES frame(nullptr);
+    frame.resize(460, frame.height());
+    frame.SetPropertyClassObject(method.get(), nullptr);
+    frame.SetupEdits();
+    return Picture(frame);
 }
 
 } // namespace quarvo::shots

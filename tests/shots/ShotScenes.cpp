@@ -313,6 +313,7 @@ constexpr TShotScene Scenes[] = {
     {"publish-and-export", &PublishAndExportScene},
     {"publication-editor", &PublicationEditorScene},
     {"new-publication", &NewPublicationScene},
+    {"publication-mes-export", &PublicationMesExportScene},
 };
 
 } // namespace

@@ -498,6 +498,7 @@ QImage SelectDatabaseFileScene(TShotSession& Session);
 QImage PublishAndExportScene(TShotSession& Session);
 QImage PublicationEditorScene(TShotSession& Session);
 QImage NewPublicationScene(TShotSession& Session);
+QImage PublicationMesExportScene(TShotSession& Session);
 
 // MeasurementImportScenes.cpp
 QImage MeasurementImportSourceScene(TShotSession& Session);

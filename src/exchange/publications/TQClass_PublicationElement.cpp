@@ -11,10 +11,28 @@
 #include "platform/DateTime.h"
 #include "platform/Paths.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
-#include "platform/LeastForm.h"
+#include "core/TTQ_ValidInfo.h"
+#include "database/QDO_ExportDatabase.h"
+#include "database/TQDOBASDatabase.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/TExcelAdapter.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "exchange/publications/TQClass_QueryMethod_ExportGroundDescriptions.h"
+#include "platform/SysUtils.h"
+#include "runtime/io/QuarvoFiles.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/QuarvoMsgDlg.h"
+#include "runtime/ui/TQAction.h"
+#include "shell/TQuarvoMethods.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
 #include "queries/objectqueries/TQClass_QQQOMQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
+#include "platform/StringList.h"
+
+#include <QScopeGuard>
 #include "shell/TQOM_Elementar.h"
 
 namespace quarvo {
@@ -34,10 +52,35 @@ namespace {
 // The user-configured publication method, which runs a copy of a publication.
 constexpr quint16 UserConfigMethod = 1189;
 
-// The run of an element kind that is not part of the program yet: refused with the element's name.
-[[noreturn]] void RunNotAvailable(const TQClass_PublicationElement& AElement) {
-    throw EQuarvoError::CreateStr(
-        QStringLiteral("Running the publication element \"%1\" is not available yet.").arg(AElement.GetUserClassName()));
+// The method that runs the element's publication; none outside a run.
+TQClass_PublicationMethodUserConfig* RunningMethod(const TQClass_PublicationElement& AElement) {
+    return AElement.GetParentClass<TQClass_PublicationMethodUserConfig>();
+}
+
+// The table names of the element with the node's ids put in.
+std::unique_ptr<TQClass_QQTables> ParsedTables(const TQClass_SQLExecute& ASQL, TQ_Quarvo* AQOMClass) {
+    auto tables = CreateRoot<TQClass_QQTables>();
+    tables->AssignClass(ASQL.TableNames());
+    for (int i = 0; i < tables->Count(); ++i)
+        if (TQClass_QQTable* table = tables->Table(i))
+            table->SetTableName(TQClass_PublicationElement::ParseIDs(AQOMClass, table->TableName()));
+    return tables;
+}
+
+// The node's object query, run; none for a node that gives none.
+std::unique_ptr<TQClass_QQQuery> ExecutedNodeQuery(TQ_Quarvo* AQOMClass) {
+    auto* node = dynamic_cast<TQOM_Elementar*>(AQOMClass);
+    if (!node) return nullptr;
+    auto query = CreateRoot<TQClass_QQQuery>();
+    if (!node->PrepareObjectQuery(*query)) return nullptr;
+    node->ExecutedObjectQuery(*query);
+    return query;
+}
+
+void SetInvalid(TTQ_ValidInfo& AValidInfo, TQ_Quarvo* AClass, const QString& AMessage) {
+    AValidInfo.IsValid = false;
+    AValidInfo.InvalidClass = AClass;
+    AValidInfo.ErrorMessage = AMessage;
 }
 
 } // namespace
@@ -153,9 +196,61 @@ TQ_QuarvoClass TQClass_PublicationElementSQLExecute::GetExecuteOptionsClass() co
     return params && params->Count() > 0 ? TQFrame_PublicationElementSQLExecute_Options::Class() : nullptr;
 }
 
-bool TQClass_PublicationElementSQLExecute::Execute(TQClass_Database*, TQ_Quarvo*) {
-    QUARVO_LEAST_FORM("the run of the publication elements");
-    RunNotAvailable(*this);
+bool TQClass_PublicationElementSQLExecute::Execute(TQClass_Database* ADatabase, TQ_Quarvo* AQOMClass) {
+    const TQClass_SQLExecute* sql = SQLExecute();
+    if (!sql || !ADatabase || !ADatabase->QDODatabase()) return true;
+    TQDOBASDatabase& connection = ADatabase->Connection();
+    const TQClass_SQLCommand* command = sql->SQLCommands()->FindCommand(connection.ProviderType());
+    if (!command) return true;
+    TQClass_PublicationMethodUserConfig* method = RunningMethod(*this);
+    const auto run = [&](TQ_Quarvo* ANode) {
+        if (!method) return;
+        try {
+            const std::unique_ptr<TQClass_QQTables> tables = ParsedTables(*sql, ANode);
+            QString statement = tables->AddDBOwnerNames(connection.DBOwner(), command->SQL());
+            statement = method->AssignSQLParams(connection, ParseIDs(ANode, statement));
+            if (!SelectData()) {
+                connection.ExecuteSQL(statement);
+                return;
+            }
+            method->PrepareSelectData();
+            TQClass_Table& collected = *method->SelectedData();
+            if (collected.TableStructure()->FieldDefs()->Count() > 0) {
+                auto part = CreateRoot<TQClass_Table>();
+                part->TableStructure()->AssignClass(collected.TableStructure());
+                connection.ReadUnstructuredTableData(statement, *part, {});
+                collected.AppendTable(part.get(), false);
+            } else {
+                connection.ReadUnstructuredTableData(statement, collected, {});
+                TStringList names;
+                tables->GetTableNames(names);
+                method->QQQueryHelper()->MakeGoodTableStructureSQL(*ADatabase, names, collected);
+            }
+        } catch (const std::exception&) {
+            if (!sql->IgnoreSQLError()) throw;
+        }
+    };
+    if (!ProceedChilds()) {
+        run(AQOMClass);
+        return true;
+    }
+    // the children of a node are made on its first expansion
+    if (AQOMClass && AQOMClass->Count() == 0) AQOMClass->TreeViewUI_ExpandNode(false);
+    for (int i = 0; AQOMClass && i < AQOMClass->Count(); ++i) {
+        run(AQOMClass->CollectionItemClass(i));
+        if (ProgressCancelled) return false;
+    }
+    return true;
+}
+
+QString TQClass_PublicationElementSQLExecute::PrepareForWebExecute(TQClass_Database& ADatabase) const {
+    const TQClass_SQLExecute* sql = SQLExecute();
+    TQDOBASDatabase& connection = ADatabase.Connection();
+    const TQClass_SQLCommand* command = sql ? sql->SQLCommands()->FindCommand(connection.ProviderType()) : nullptr;
+    if (!command) throw EQuarvoError::CreateResFmt(10335, {GetUserClassName()});
+    auto tables = CreateRoot<TQClass_QQTables>();
+    tables->AssignClass(sql->TableNames());
+    return ParseIDs(nullptr, tables->AddDBOwnerNames(connection.DBOwner(), command->SQL()));
 }
 
 TQClass_SQLExecute* TQClass_PublicationElementSQLExecute::SQLExecute() const {
@@ -189,8 +284,71 @@ TQ_QuarvoClass TQClass_PublicationElementSaveData::GetExecuteOptionsClass() cons
 }
 
 bool TQClass_PublicationElementSaveData::Execute(TQClass_Database*, TQ_Quarvo*) {
-    QUARVO_LEAST_FORM("the run of the publication elements");
-    RunNotAvailable(*this);
+    TQClass_PublicationMethodUserConfig* method = RunningMethod(*this);
+    if (!method || !method->SelectedData()) return true;
+    TQClass_Table& data = *method->SelectedData();
+    switch (FinalFormat()) {
+    case TExportFileFormat::meff_Excel: {
+        TExcelAdapter adapter;
+        QString file = FUserFileName;
+        if (ExcelAppend()) {
+            if (file.isEmpty()) file = method->GetPreviousExportFileName(this);
+            adapter.LoadFromFile(file);
+        } else {
+            ForceFileFolder(file);
+        }
+        adapter.SetActiveWorksheet(ExportWorksheetIndex());
+        adapter.SetActiveWorkSheetCaption(ExportWorksheetName());
+        adapter.SetRowIndex(0);
+        adapter.ConnectTable(data, FinalHeaderType(), QString());
+        adapter.ApplyBestFit();
+        adapter.SaveToFile(file);
+        break;
+    }
+    case TExportFileFormat::meff_Access: {
+        // a configured target names no table: the worksheet name stands for it, else the element's name
+        QString table = AccessTableName();
+        if (table.isEmpty()) table = ExportWorksheetName();
+        if (table.isEmpty()) table = GetUserClassName();
+        table = QDO_SQLName(table);
+        TQDOBASDatabase connection(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("PUBEXPORT"));
+        QDO_OpenExportDatabase(connection, AccessDatabaseName());
+        const auto close = qScopeGuard([&connection] { connection.QDO_CloseDataBase(); });
+        if (connection.QDO_TableExists(table)) {
+            if (MsgDlgButtonsResFmt(7650, {table}, 1732, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
+                                    TMsgDlgType::mtConfirmation) != mrYes)
+                return true;
+            connection.DoNotUse_DropTableInDB(table);
+        }
+        connection.CreateTableInDB(*data.TableStructure()->FieldDefs(), table);
+        connection.InsertTableData(table, data, true);
+        break;
+    }
+    case TExportFileFormat::meff_CSV:
+        ForceFileFolder(FUserFileName);
+        data.SaveToSimpleCSV(FUserFileName, FinalHeaderType(), QString());
+        break;
+    default:
+        break;
+    }
+    method->RemoveSelectData();
+    return true;
+}
+
+bool TQClass_PublicationElementSaveData::ClassIsValid(TQ_Quarvo*, TTQ_ValidInfo& ValidInfo) {
+    if (RunningMethod(*this)) {
+        if (Active() && FUserFileName.isEmpty() && !ExcelAppend()) {
+            SetInvalid(ValidInfo, this, GetText(6049));
+            return false;
+        }
+        return true;
+    }
+    const QString configured = ExportFileName();
+    if (!configured.isEmpty() && ExtractFilePath(configured).isEmpty()) {
+        SetInvalid(ValidInfo, this, GetText(10099) + QStringLiteral(": ") + GetText(6114) + QLatin1Char('!'));
+        return false;
+    }
+    return true;
 }
 
 TQClass_LocalizeStrings* TQClass_PublicationElementSaveData::ExportFileNameLocalizeStrings() const {
@@ -275,18 +433,30 @@ QString TQClass_PublicationElementExportGroundDesc::DefaultName() const {
     return GetText(4294);
 }
 
-bool TQClass_PublicationElementExportGroundDesc::Execute(TQClass_Database*, TQ_Quarvo*) {
-    QUARVO_LEAST_FORM("the run of the publication elements");
-    RunNotAvailable(*this);
+bool TQClass_PublicationElementExportGroundDesc::Execute(TQClass_Database* ADatabase, TQ_Quarvo* AQOMClass) {
+    if (!ADatabase) return true;
+    const std::unique_ptr<TQClass_QQQuery> query = ExecutedNodeQuery(AQOMClass);
+    if (!query) return true;
+    QString descriptor = ADatabase->ObjectTypeDefinitions()
+                             ? ADatabase->ObjectTypeDefinitions()->GroundDescription_GetObjectStructureDescriptor()
+                             : QString();
+    if (!DescriptionTypeMacro().isEmpty()) descriptor += QLatin1Char(':') + DescriptionTypeMacro();
+    auto method = CreateRoot<TQClass_QueryMethod_ExportGroundDescriptions>();
+    method->Execute(*ADatabase, *query, descriptor);
+    return !ProgressCancelled;
 }
 
 QString TQClass_PublicationElementUnzipDataSequences::DefaultName() const {
     return GetText(2796);
 }
 
-bool TQClass_PublicationElementUnzipDataSequences::Execute(TQClass_Database*, TQ_Quarvo*) {
-    QUARVO_LEAST_FORM("the run of the publication elements");
-    RunNotAvailable(*this);
+bool TQClass_PublicationElementUnzipDataSequences::Execute(TQClass_Database* ADatabase, TQ_Quarvo* AQOMClass) {
+    if (!ADatabase) return true;
+    const std::unique_ptr<TQClass_QQQuery> query = ExecutedNodeQuery(AQOMClass);
+    if (!query) return true;
+    auto method = CreateRoot<TQClass_QueryMethod_ExtractDataSequences>();
+    method->Execute(*ADatabase, *query);
+    return !ProgressCancelled;
 }
 
 QString TQClass_PublicationElementCloseDatabase::GetUserClassName() const {
@@ -298,8 +468,8 @@ QString TQClass_PublicationElementCloseDatabase::DefaultName() const {
 }
 
 bool TQClass_PublicationElementCloseDatabase::Execute(TQClass_Database*, TQ_Quarvo*) {
-    QUARVO_LEAST_FORM("the run of the publication elements");
-    RunNotAvailable(*this);
+    if (QuarvoStartupMethods) QuarvoStartupMethods->Add(std::make_unique<TQ3_StartupMethod>(81, 0));
+    return true;
 }
 
 } // namespace quarvo

@@ -4,7 +4,8 @@
 //
 // Failure behaviour: ParseIDs raises EQuarvoError 2005 for a node whose project id is no project id and 5931 for a
 // measuring-point id that is no object id, when the text names them; nothing else here raises while the elements are
-// loaded, stored and edited. Running an element of a kind whose run is not part of the program raises.
+// loaded, stored and edited. A run passes on what its statements, files and database writes raise, unless an SQL
+// element ignores its SQL errors; PrepareForWebExecute raises 10335 without a statement for the database system.
 #pragma once
 
 #include "base/Q3_TC.h"
@@ -90,7 +91,15 @@ public:
     void TreeViewUI_CreateChildNodes() override;
     // The parameter-values frame while the element has parameters; else none.
     TQ_QuarvoClass GetExecuteOptionsClass() const override;
+    // The statement for the database's system (else the one for all databases; with none nothing is done), run
+    // once for the node or, with ProceedChilds, once per child node (false when the busy window was cancelled
+    // after a child). It runs only inside a publication's run: the table names and the statement get the node's
+    // ids, the owner in front of the listed tables and the run's parameter values; with SelectData the rows are
+    // added to the run's collected data, else the statement is executed. An error passes on unless IgnoreSQLError.
     bool Execute(TQClass_Database* ADatabase, TQ_Quarvo* AQOMClass) override;
+    // The statement for the database's system with the owner in front of the listed tables and the ids left as
+    // placeholders; 10335 with the element's name without one.
+    QString PrepareForWebExecute(TQClass_Database& ADatabase) const;
 
     TQClass_SQLExecute* SQLExecute() const;
     bool ProceedChilds() const { return GetPVBoolean(7); }
@@ -114,7 +123,17 @@ public:
     int GetImageIndex() const override { return 447; }
     void InitHelp() override { SetHelpClassID(10913); }
     TQ_QuarvoClass GetExecuteOptionsClass() const override;
+    // Inside a publication's run with collected data: writes them by the final format (an Excel workbook, a new one
+    // or, with ExcelAppend, the target's or the previous element's; the table of a database file, asking 7650
+    // before it replaces one, any answer but Yes keeping the data and skipping the save; a CSV file), then frees
+    // them. True (file and database errors raise).
     bool Execute(TQClass_Database* ADatabase, TQ_Quarvo* AQOMClass) override;
+    // In a run: an active element without target that does not append is invalid (6049). While the stored
+    // publication is edited: a configured file name without folder is invalid (10099, ": ", 6114, "!").
+    bool ClassIsValid(TQ_Quarvo* AClass, TTQ_ValidInfo& ValidInfo) override;
+    // The parts of a database target "file|table": before the first "|" and after it.
+    QString AccessDatabaseName() const { return FUserFileName.section(QLatin1Char('|'), 0, 0); }
+    QString AccessTableName() const { return FUserFileName.section(QLatin1Char('|'), 1); }
 
     TExportFileFormat ExportFormat() const { return static_cast<TExportFileFormat>(GetPVByte(6)); }
     void SetExportFormat(TExportFileFormat Value) { SetPVByte(6, quint8(Value)); }
@@ -173,6 +192,9 @@ public:
     void InitProperties() override;
     int GetImageIndex() const override { return 28; }
     void InitHelp() override { SetHelpClassID(10615); }
+    // For a node that gives an object query: the query run and its objects' ground descriptions exported (the
+    // database's ground-description descriptor, with ":" and DescriptionTypeMacro when set); false when the busy
+    // window was cancelled. True for any other node.
     bool Execute(TQClass_Database* ADatabase, TQ_Quarvo* AQOMClass) override;
     QString DescriptionTypeMacro() const { return GetPVString(6); }
     void SetDescriptionTypeMacro(const QString& Value) { SetPVString(6, Value); }
@@ -187,6 +209,7 @@ class TQClass_PublicationElementUnzipDataSequences : public TQClass_PublicationE
 public:
     int GetImageIndex() const override { return 9; }
     void InitHelp() override { SetHelpClassID(10616); }
+    // The same with the unpacking of data sequences.
     bool Execute(TQClass_Database* ADatabase, TQ_Quarvo* AQOMClass) override;
 
 protected:
@@ -200,6 +223,8 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 25; }
     void InitHelp() override { SetHelpClassID(10642); }
+    // Queues the closing of the database (start-up entry 81, 0), which the main window posts when the publication
+    // window has closed. True.
     bool Execute(TQClass_Database* ADatabase, TQ_Quarvo* AQOMClass) override;
 
 protected:
