@@ -10,6 +10,7 @@
 #include "exchange/import/FRM_QMesImportOptionsValidation.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
+#include "exchange/import/TMethImport_SEP1.h"
 #include "exchange/import/TQClass_DataChangeProtocol.h"
 #include "exchange/import/TQClass_DatabaseObject.h"
 #include "exchange/import/TQClass_DocImportDepths.h"
@@ -136,6 +137,8 @@ void RegisterClassIds_exchange() {
                                             LeftColumnCaption, RightColumnCaption, HelpClassID,
                                             TClassCompareDisplay::ccmpstd_All, false);
         };
+    // The SEP 1, sounding, document, object-group and import-value check windows.
+    RegisterImportSEP1Window();
 }
 
 } // namespace quarvo

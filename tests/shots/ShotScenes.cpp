@@ -308,6 +308,9 @@ constexpr TShotScene Scenes[] = {
     {"publish-and-export", &PublishAndExportScene},
     {"publication-editor", &PublicationEditorScene},
     {"new-publication", &NewPublicationScene},
+    // SEP 1, sounding, document and object-group imports, the protocol window
+    {"sep1-import", &Sep1ImportScene},
+    {"protocol-window", &ProtocolWindowScene},
 };
 
 } // namespace

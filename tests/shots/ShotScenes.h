@@ -105,6 +105,9 @@ QImage ObjectQueryBuilderScene(TShotSession& Session);
 QImage ObjectQueryBuilderSubQueryScene(TShotSession& Session);
 // SystemQueryScenes.cpp
 QImage NewSystemQueryScene(TShotSession& Session);
+// ImportWindowsScenes.cpp
+QImage Sep1ImportScene(TShotSession& Session);
+QImage ProtocolWindowScene(TShotSession& Session);
 // CalculateFormulasScenes.cpp
 QImage CalculateFormulasScene(TShotSession& Session);
 // CompareObjectsScenes.cpp

@@ -1,0 +1,57 @@
+// The import windows started from the demo project's tree, and the protocol window with the lines of a link check.
+#include "ShotScenes.h"
+
+#include "exchange/import/TMethImport_SEP1.h"
+#include "platform/StringList.h"
+#include "shell/TDlgShowProtokoll.h"
+#include "shell/TQuarvoOM.h"
+#include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Project.h"
+
+#include <QLabel>
+
+namespace quarvo::shots {
+
+namespace {
+
+TQOMDB_Objects& DemoObjects(TQuarvoOM& AWindow) {
+    TQOMDB_Project& Project = DemoProject(AWindow);
+    Project.TreeViewUI_ExpandNode(false);
+    auto* Objects = dynamic_cast<TQOMDB_Objects*>(Project.GetLocationsNode());
+    if (!Objects) throw Exception(QStringLiteral("the demo project has no objects node"));
+    Objects->TreeViewUI_ExpandNode(false);
+    return *Objects;
+}
+
+void StartAt(TQuarvoOM& AWindow, TQOM_Elementar& ANode, TMethodIdent AMethod) {
+    ANode.TreeViewUI_SelectNode();
+    AWindow.QOM_StartMethod(AMethod, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+}
+
+} // namespace
+
+QImage Sep1ImportScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_Objects& Node = DemoObjects(Window);
+    return PictureOfModal([&] { StartAt(Window, Node, TMethodIdent::CWT_ImportSEP); },
+                          [](QDialog& ADialog) {
+                              auto* Form = dynamic_cast<TMethImport_SEP1*>(&ADialog);
+                              if (!Form) return;
+                              Form->FList.Add(QStringLiteral("/data/sep/B1.bv"));
+                              Form->FList.Add(QStringLiteral("/data/sep/B2.hy"));
+                              Form->Choose = TMethImport_SEP1::ChooseFiles;
+                              Form->SetControlStatus();
+                          });
+}
+
+QImage ProtocolWindowScene(TShotSession& Session) {
+    Session.MainWindow();
+    TStringList Lines;
+    for (const char* Line : {"An import file was found for the following objects:", "", "BH 1; LONGNAME: BH 1", "",
+                             "____________________________________________________________", "",
+                             "The following import files could not be linked to any object:", "", "CPT 7.txt"})
+        Lines.Add(QString::fromUtf8(Line));
+    return PictureOfModal([&] { ShowProtokoll(Lines, QStringLiteral("Protocol"), QStringLiteral("Protocol:")); });
+}
+
+} // namespace quarvo::shots
