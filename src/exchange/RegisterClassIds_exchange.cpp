@@ -10,6 +10,7 @@
 #include "exchange/import/FRM_QMesImportOptionsValidation.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
+#include "exchange/import/TMethImportSon2Loc.h"
 #include "exchange/import/TMethImport_SEP1.h"
 #include "exchange/import/TQClass_DataChangeProtocol.h"
 #include "exchange/import/TQClass_DatabaseObject.h"
@@ -139,6 +140,7 @@ void RegisterClassIds_exchange() {
         };
     // The SEP 1, sounding, document, object-group and import-value check windows.
     RegisterImportSEP1Window();
+    RegisterImportSon2LocWindow();
 }
 
 } // namespace quarvo

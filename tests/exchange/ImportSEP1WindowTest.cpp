@@ -42,7 +42,7 @@ protected:
     // The default library with the object type "SEPBORE" (general data, an SEP 1 layer table and samples) and its
     // SEP import filter beside the borehole type's.
     QString SystemLibrarySources() override {
-        WriteSystemLibrarySources(FSources.path(), {SystemLibraryOverlayFolder(QStringLiteral("sepbore"))});
+        WriteSystemLibrarySources(FSources.path(), {SystemLibraryOverlayFolder(QStringLiteral("imports"))});
         // the first start only adds missing files to the library the fixture generated already
         GenerateSystemLibrary(FSources.path(), SyslibFolder);
         return FSources.path();

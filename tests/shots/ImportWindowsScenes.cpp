@@ -1,10 +1,14 @@
 // The import windows started from the demo project's tree, and the protocol window with the lines of a link check.
 #include "ShotScenes.h"
 
+#include "config/TQClass_ProjectParams.h"
+#include "exchange/import/TMethImportSon2Loc.h"
 #include "exchange/import/TMethImport_SEP1.h"
 #include "platform/StringList.h"
 #include "shell/TDlgShowProtokoll.h"
 #include "shell/TQuarvoOM.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
 
@@ -40,6 +44,24 @@ QImage Sep1ImportScene(TShotSession& Session) {
                               Form->FList.Add(QStringLiteral("/data/sep/B1.bv"));
                               Form->FList.Add(QStringLiteral("/data/sep/B2.hy"));
                               Form->Choose = TMethImport_SEP1::ChooseFiles;
+                              Form->SetControlStatus();
+                          });
+}
+
+// At the demo borehole query: the update mode with its link fields, the first filter chosen.
+QImage SoundingImportScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_ObjectQuery& Node = DemoBoreholes(Window);
+    return PictureOfModal([&] { StartAt(Window, Node, TMethodIdent::CWT_ImportSondis); },
+                          [](QDialog& ADialog) {
+                              auto* Form = dynamic_cast<TMethImportSon2Loc*>(&ADialog);
+                              if (!Form) return;
+                              if (Form->FilterView->ItemCount() > 0)
+                                  Form->FilterView->SetCurrentNode(Form->FilterView->Item(0));
+                              if (Form->ObjectLinkVarList->ItemCount() > 0)
+                                  Form->ObjectLinkVarList->SetCurrentNode(Form->ObjectLinkVarList->Item(0));
+                              Form->FList.Add(QStringLiteral("/data/cpt/BH 1.txt"));
+                              Form->Choose = TMethImportSon2Loc::ChooseFiles;
                               Form->SetControlStatus();
                           });
 }
