@@ -49,7 +49,7 @@ QImage Sep1ImportScene(TShotSession& Session) {
 }
 
 // At the demo borehole query: the update mode with its link fields, the first filter chosen.
-QImage SoundingImportScene(TShotSession& Session) {
+QImage SoundingImportWindowScene(TShotSession& Session) {
     TQuarvoOM& Window = Session.MainWindow();
     TQOMDB_ObjectQuery& Node = DemoBoreholes(Window);
     return PictureOfModal([&] { StartAt(Window, Node, TMethodIdent::CWT_ImportSondis); },

@@ -310,7 +310,7 @@ constexpr TShotScene Scenes[] = {
     {"new-publication", &NewPublicationScene},
     // SEP 1, sounding, document and object-group imports, the protocol window
     {"sep1-import", &Sep1ImportScene},
-    {"sounding-import", &SoundingImportScene},
+    {"sounding-import-window", &SoundingImportWindowScene},
     {"protocol-window", &ProtocolWindowScene},
 };
 

@@ -107,7 +107,7 @@ QImage ObjectQueryBuilderSubQueryScene(TShotSession& Session);
 QImage NewSystemQueryScene(TShotSession& Session);
 // ImportWindowsScenes.cpp
 QImage Sep1ImportScene(TShotSession& Session);
-QImage SoundingImportScene(TShotSession& Session);
+QImage SoundingImportWindowScene(TShotSession& Session);
 QImage ProtocolWindowScene(TShotSession& Session);
 // CalculateFormulasScenes.cpp
 QImage CalculateFormulasScene(TShotSession& Session);

@@ -122,6 +122,7 @@ TMethImportSon2Loc::TMethImportSon2Loc(QWidget* AOwner) : TManagementMethodForm(
     auto* Link = new QGridLayout(GBLink);
     ObjectLinkVarList = NewList(GBLink, QStringLiteral("ObjectLinkVarList"), true);
     ObjectLinkVarList->SetHeaderTexts({GetText(6301), GetText(6947)});
+    ObjectLinkVarList->setColumnWidth(0, 190);
     ObjectLinkVarList->setSortingEnabled(true);
     ObjectLinkVarList->sortByColumn(0, Qt::AscendingOrder);
     Link->setContentsMargins(8, 6, 8, 6);
