@@ -9,6 +9,7 @@
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "exchange/import/FRM_QMesImportOptionsValidation.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
+#include "exchange/import/TMeth_ImportObjectGroup.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
 #include "exchange/import/TMethImportSon2Loc.h"
 #include "exchange/import/TMethImport_SEP1.h"
@@ -141,6 +142,7 @@ void RegisterClassIds_exchange() {
     // The SEP 1, sounding, document, object-group and import-value check windows.
     RegisterImportSEP1Window();
     RegisterImportSon2LocWindow();
+    RegisterImportObjectGroupWindow();
 }
 
 } // namespace quarvo

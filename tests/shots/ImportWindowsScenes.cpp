@@ -2,17 +2,25 @@
 #include "ShotScenes.h"
 
 #include "config/TQClass_ProjectParams.h"
+#include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/TMethImportSon2Loc.h"
+#include "exchange/import/TMeth_ImportObjectGroup.h"
 #include "exchange/import/TMethImport_SEP1.h"
 #include "platform/StringList.h"
 #include "shell/TDlgShowProtokoll.h"
 #include "shell/TQuarvoOM.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace quarvo::shots {
 
@@ -63,6 +71,34 @@ QImage SoundingImportWindowScene(TShotSession& Session) {
                               Form->FList.Add(QStringLiteral("/data/cpt/BH 1.txt"));
                               Form->Choose = TMethImportSon2Loc::ChooseFiles;
                               Form->SetControlStatus();
+                          });
+}
+
+// A text file of the demo boreholes' names and one unknown name, linked by the register's long name: the execute
+// page with its coloured preview.
+QImage ObjectGroupImportPreviewScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_ObjectQuery& Boreholes = DemoBoreholes(Window);
+    QByteArray Text = "LONGNAME;REMARK\r\n";
+    if (TQClass_QQQuery* Query = Boreholes.ExecutedObjectQueryNeeded())
+        for (int i = 0; i < Query->QueryResult()->Objects()->Count() && i < 4; ++i)
+            Text += Query->QueryResult()->Objects()->ResultObject(i)->VisName().toUtf8() + ";listed\r\n";
+    Text += "BH 99;unknown\r\n";
+    QTemporaryDir Folder;
+    const QString File = QDir(Folder.path()).filePath(QStringLiteral("group.txt"));
+    QFile Out(File);
+    if (!Out.open(QIODevice::WriteOnly) || Out.write(Text) < 0) throw Exception(QStringLiteral("no group file"));
+    Out.close();
+    TQOMDB_Objects& Node = DemoObjects(Window);
+    return PictureOfModal([&] { StartAt(Window, Node, TMethodIdent::CWT_ImportObjectGroup); },
+                          [&](QDialog& ADialog) {
+                              auto* Form = dynamic_cast<TMeth_ImportObjectGroup*>(&ADialog);
+                              if (!Form) return;
+                              Form->ImportFilePreview()->SetImportFile(File);
+                              Form->ImportFilePreview()->SetImportTable(QStringLiteral(";"));
+                              Form->Btn_ObjectLink->click();
+                              Form->BTObjectLinkAuto->click();
+                              Form->Btn_Execute->click();
                           });
 }
 

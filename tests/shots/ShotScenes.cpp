@@ -311,6 +311,7 @@ constexpr TShotScene Scenes[] = {
     // SEP 1, sounding, document and object-group imports, the protocol window
     {"sep1-import", &Sep1ImportScene},
     {"sounding-import-window", &SoundingImportWindowScene},
+    {"object-group-import-preview", &ObjectGroupImportPreviewScene},
     {"protocol-window", &ProtocolWindowScene},
 };
 

@@ -108,6 +108,7 @@ QImage NewSystemQueryScene(TShotSession& Session);
 // ImportWindowsScenes.cpp
 QImage Sep1ImportScene(TShotSession& Session);
 QImage SoundingImportWindowScene(TShotSession& Session);
+QImage ObjectGroupImportPreviewScene(TShotSession& Session);
 QImage ProtocolWindowScene(TShotSession& Session);
 // CalculateFormulasScenes.cpp
 QImage CalculateFormulasScene(TShotSession& Session);

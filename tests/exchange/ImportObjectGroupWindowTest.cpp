@@ -1,0 +1,160 @@
+// The object-group import window on the real main window of the editor fixture (boreholes "BH 1" to "BH 3" in the
+// project "TST001"), started at the project's objects node with a text file of five names, two of them unknown.
+#include "exchange/import/TMeth_ImportObjectGroup.h"
+
+#include "base/QuarvoTexts.h"
+#include "editors/EditorTestSupport.h"
+#include "exchange/import/QuarvoImportFilePreview.h"
+#include "exchange/import/QuarvoImportHelper.h"
+#include "exchange/import/TQClass_ImportObjectGroup.h"
+#include "runtime/ui/QuarvoColors.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+class ImportObjectGroupWindowTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        if (HasFatalFailure()) return;
+        ExecModalHandler = [this](QDialog& Dialog) -> int {
+            if (auto* Form = dynamic_cast<TMeth_ImportObjectGroup*>(&Dialog)) {
+                Opened = true;
+                if (OnWindow) OnWindow(*Form);
+                return int(mrCancel);
+            }
+            Shown << DialogText(Dialog);
+            return int(mrYes);
+        };
+        QFile File(Folder.filePath(QStringLiteral("names.txt")));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("LONGNAME;DEPTH\r\nBH 1;3\r\nBH 8;4\r\nBH 2;5\r\nBH 3;6\r\nBH 9;7\r\n");
+    }
+
+    // The file read, the data-source column LONGNAME linked to the register's field automatically.
+    static void ReadAndLink(TMeth_ImportObjectGroup& AForm, const QString& AFile) {
+        AForm.ImportFilePreview()->SetImportFile(AFile);
+        AForm.ImportFilePreview()->SetImportTable(QStringLiteral(";"));
+        ASSERT_TRUE(AForm.ImportFilePreview()->ImportHelper()->HasImportData());
+        AForm.Btn_ObjectLink->click();
+        EXPECT_EQ(AForm.Pages->currentWidget(), AForm.PNObjectLink);
+        EXPECT_EQ(AForm.ImportObjectGroup().ObjectLink()->TableDesc(), QStringLiteral("LOCREG"));
+        AForm.BTObjectLinkAuto->click();
+        ASSERT_EQ(AForm.ImportObjectGroup().ObjectLink()->LinkItems()->RecordCount(), 1);
+        EXPECT_TRUE(AForm.BTObjectLinkDeleteAll->isEnabled());
+    }
+    // The background the preview draws for each row, in row order.
+    static QList<TColor> RowColours(TMeth_ImportObjectGroup& AForm) {
+        QList<TColor> Colours;
+        TQuarvoCxGrid* Grid = AForm.ExecutePreview();
+        if (!Grid) return Colours;
+        TQuarvoCxTableView* View = Grid->QuarvoRootLevelView();
+        for (int Row = 0; Row < View->FilteredRowCount(); ++Row) {
+            TColor Background = clBlack;
+            TColor Text = clBlack;
+            QString Font;
+            TQuarvoCxFontStyles Style;
+            Grid->QGrid_OnCellDrawOptions(View, View->RecordOfViewRow(Row), nullptr, 0, false, Background, Text, Font,
+                                          Style);
+            Colours << Background;
+        }
+        return Colours;
+    }
+
+    QTemporaryDir Folder;
+    bool Opened = false;
+    std::function<void(TMeth_ImportObjectGroup&)> OnWindow;
+};
+
+// The preview colours the three known names green and the two unknown ones white; a name of blanks is refused with
+// 6933, and Perform import makes a group of the three objects and shows the protocol.
+TEST_F(ImportObjectGroupWindowTest, FiveNamesFindThreeObjectsThatBecomeAGroup) {
+    const QString File = Folder.filePath(QStringLiteral("names.txt"));
+    TQOMDB_Objects& Node = Objects();
+    OnWindow = [&](TMeth_ImportObjectGroup& Form) {
+        EXPECT_EQ(Form.GetHelpID(), 10842);
+        ReadAndLink(Form, File);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(Form.windowTitle().endsWith(File)) << Form.windowTitle().toStdString();
+        Form.Btn_Execute->click();
+        EXPECT_EQ(Form.GetHelpID(), 10852);
+        EXPECT_EQ(Form.EDGroupName->text(), QStringLiteral("names"));
+        ASSERT_NE(Form.ExecutePreview(), nullptr);
+        const TColor Green = RGBColor(215, 228, 188);
+        EXPECT_EQ(RowColours(Form), (QList<TColor>{Green, clWhite, Green, Green, clWhite}));
+        Form.CBPreviewFilter->setCurrentIndex(3);
+        EXPECT_EQ(RowColours(Form), (QList<TColor>{clWhite, clWhite}));
+        Form.CBPreviewFilter->setCurrentIndex(0);
+        EXPECT_EQ(RowColours(Form).size(), 5);
+
+        Form.EDGroupName->setText(QStringLiteral("   "));
+        Form.BTExecuteNow->click();
+        ASSERT_EQ(Shown.size(), 1);
+        EXPECT_TRUE(Shown[0].contains(GetText(6933))) << Shown[0].toStdString();
+        Form.EDGroupName->setText(QStringLiteral("Found"));
+        Form.BTExecuteNow->click();
+        EXPECT_EQ(Form.ExecutePages->currentIndex(), 1) << "the protocol shows";
+        EXPECT_FALSE(Form.BTExecuteNow->isEnabled());
+        EXPECT_FALSE(Form.MemoProtocoll->toPlainText().isEmpty());
+    };
+    StartAt(Node, TMethodIdent::CWT_ImportObjectGroup);
+    ASSERT_TRUE(Opened);
+    ASSERT_EQ(Shown.size(), 2);
+    EXPECT_TRUE(Shown[1].contains(GetText(8932))) << Shown[1].toStdString();
+    TQOMDB_ObjectQuery* Group = nullptr;
+    for (int i = 0; i < Node.Count(); ++i)
+        if (auto* Child = dynamic_cast<TQOMDB_ObjectQuery*>(Node.CollectionItemClass(i));
+            Child && Child->GetUserClassName() == QStringLiteral("Found"))
+            Group = Child;
+    ASSERT_NE(Group, nullptr);
+    Group->TreeViewUI_ExpandNode(false);
+    QStringList Members;
+    for (int i = 0; i < Group->Count(); ++i) Members << Group->CollectionItemClass(i)->GetUserClassName();
+    Members.sort();
+    EXPECT_EQ(Members, (QStringList{"BH 1", "BH 2", "BH 3"}));
+}
+
+// Without links every row finds nothing: Perform import only says so (4505); automatic linking without a match
+// says 8881, removing invalid links without one 8887; a saved configuration loads its links back.
+TEST_F(ImportObjectGroupWindowTest, NothingFoundAndTheLinkMessagesChangeNothing) {
+    const QString File = Folder.filePath(QStringLiteral("names.txt"));
+    const QString Config = Folder.filePath(QStringLiteral("job.iog"));
+    OnWindow = [&](TMeth_ImportObjectGroup& Form) {
+        ReadAndLink(Form, File);
+        if (HasFatalFailure()) return;
+        Form.SaveConfiguration(Config);
+        Form.BTObjectLinkAuto->click();
+        Form.BTObjectLinkDeleteInvalid->click();
+        EXPECT_EQ(Form.ImportObjectGroup().ObjectLink()->LinkItems()->RecordCount(), 1);
+        Form.BTObjectLinkDeleteAll->click();
+        EXPECT_EQ(Form.ImportObjectGroup().ObjectLink()->LinkItems()->RecordCount(), 0);
+        EXPECT_FALSE(Form.BTObjectLinkDeleteAll->isEnabled());
+        Form.Btn_Execute->click();
+        EXPECT_EQ(RowColours(Form), QList<TColor>(5, clWhite));
+        Form.BTExecuteNow->click();
+        EXPECT_EQ(Form.ExecutePages->currentIndex(), 0);
+        Form.LoadConfiguration(Config);
+        EXPECT_EQ(Form.ImportObjectGroup().ObjectLink()->LinkItems()->RecordCount(), 1);
+        EXPECT_EQ(RowColours(Form).count(clWhite), 2) << "the loaded link finds the three objects again";
+    };
+    StartAt(Objects(), TMethodIdent::CWT_ImportObjectGroup);
+    ASSERT_TRUE(Opened);
+    ASSERT_EQ(Shown.size(), 3) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Shown[0].contains(GetText(8881))) << Shown[0].toStdString();
+    EXPECT_TRUE(Shown[1].contains(GetText(8887))) << Shown[1].toStdString();
+    EXPECT_TRUE(Shown[2].contains(GetText(4505))) << Shown[2].toStdString();
+}
+
+} // namespace
