@@ -110,6 +110,23 @@ TEST(SEPCatalogueLineTest, ARecordLineHasOneOfTheCodesFirstAtCharacterFive) {
         EXPECT_EQ(IsSEPCatalogueRecordLine(QLatin1String(Case.Line)), Case.Record) << Case.Line;
 }
 
+// A block ends with its last record line; the line that ends it opens the next block, and the lines after the last
+// record line are dropped.
+TEST(SEPCatalogueLineTest, ACatalogueIsCutAfterTheLastRecordLineOfEachBlock) {
+    TStringList Lines;
+    for (const char* Line : {"Head 1", "3512BV01", "3512BV02", "Head 2", "Note", "3512HY01", "Tail 1", "Tail 2"})
+        Lines.Add(QLatin1String(Line));
+    QStringList Blocks;
+    CutSEPCatalogue(Lines, [&](const TStringList& ABlock) {
+        Blocks << ABlock.ToQStringList().join(QLatin1Char('/'));
+        return true;
+    });
+    EXPECT_EQ(Blocks, (QStringList{"Head 1/3512BV01/3512BV02", "Head 2/Note/3512HY01"}));
+    int Calls = 0;
+    CutSEPCatalogue(Lines, [&](const TStringList&) { return ++Calls, false; });
+    EXPECT_EQ(Calls, 1) << "a stop ends the cutting";
+}
+
 // The folder's SEP files (not the text file beside them) become one new object each; the window stays open with
 // the choice reset, and the message 2456 shows.
 TEST_F(ImportSEP1WindowTest, TheFilesOfAFolderBecomeNewObjects) {

@@ -61,6 +61,23 @@ bool IsSEPCatalogueRecordLine(const QString& ALine) {
     return false;
 }
 
+void CutSEPCatalogue(const TStringList& ALines, const std::function<bool(const TStringList& ABlock)>& ABlock) {
+    TStringList Block;
+    bool HasRecord = false;
+    for (int i = 0; i < ALines.Count(); ++i) {
+        const QString& Line = ALines[i];
+        if (IsSEPCatalogueRecordLine(Line)) {
+            HasRecord = true;
+        } else if (HasRecord) {
+            HasRecord = false;
+            if (!ABlock(Block)) return;
+            Block.Clear();
+        }
+        Block.Add(Line);
+    }
+    if (HasRecord) ABlock(Block);
+}
+
 TMethImport_SEP1::TMethImport_SEP1(QWidget* AOwner) : TManagementMethodForm(AOwner) {
     setObjectName(QStringLiteral("MethImport_SEP1"));
     setWindowTitle(GetText(2450));               // "SEP import"
@@ -248,37 +265,23 @@ void TMethImport_SEP1::ImportCatalogue(const TSVO_SEPFltr& AFilter) {
     if (!Temp.open()) throw EQuarvoError::CreateResFmt(1686, {Temp.fileTemplate()});
     const QString TempName = Temp.fileName();
     const int CodePage = SystemAnsiCodePage();
-    TStringList Block;
-    // The block so far goes through the temporary file as the only file of an import.
-    const auto ImportBlock = [&] {
-        if (!Temp.resize(0) || !Temp.seek(0) || Temp.write(EncodeAnsi(Block.Text(), CodePage)) < 0 || !Temp.flush())
+    // A block goes through the temporary file as the only file of an import.
+    const auto ImportBlock = [&](const TStringList& ABlock) {
+        if (!Temp.resize(0) || !Temp.seek(0) || Temp.write(EncodeAnsi(ABlock.Text(), CodePage)) < 0 || !Temp.flush())
             throw EQuarvoError::CreateResFmt(1686, {TempName});
         TStringList One;
         One.Add(TempName);
         ImportFiles(One, AFilter);
-        Block.Clear();
     };
     RunWithProgress(2450, 2, {TQDActionOption::qdaOpt_AllowCancel}, [&] {
         for (int f = 0; f < FList.Count(); ++f) {
             const QString& FileName = FList[f];
             if (QAction) QAction->SetActionTxtInc(FileName);
             if (ProgressCancelled) break;
-            const TStringList Lines = ReadAnsiLines(FileName);
-            bool HasRecord = false;
-            Block.Clear();
-            for (int i = 0; i < Lines.Count(); ++i) {
-                const QString& Line = Lines[i];
-                if (IsSEPCatalogueRecordLine(Line)) {
-                    HasRecord = true;
-                } else if (HasRecord) {
-                    ImportBlock();
-                    HasRecord = false;
-                    if (ProgressCancelled) break;
-                }
-                Block.Add(Line);
-            }
-            // lines after the last record line that open no further record lines are dropped
-            if (HasRecord && !ProgressCancelled) ImportBlock();
+            CutSEPCatalogue(ReadAnsiLines(FileName), [&](const TStringList& ABlock) {
+                ImportBlock(ABlock);
+                return !ProgressCancelled;
+            });
         }
     });
 }

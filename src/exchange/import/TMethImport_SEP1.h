@@ -10,6 +10,8 @@
 #include "editors/management/ManagementForm.h"
 #include "platform/StringList.h"
 
+#include <functional>
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -83,6 +85,12 @@ private:
 // True when the line is a record line of an SEP catalogue: for one of the codes "HY", "GE", "SE", "IG" or "BV", the
 // first occurrence of that code in the line begins at character 5.
 bool IsSEPCatalogueRecordLine(const QString& ALine);
+
+// Cuts the lines of an SEP catalogue into its objects' blocks: a block is the lines up to and including its last
+// record line; the line that ends a block (the first non-record line after a record line) opens the next one, and
+// lines after the last record line that open no further record lines are dropped. ABlock gets each block in order;
+// it returns false to stop the cutting (the busy window's cancel). Raises nothing itself.
+void CutSEPCatalogue(const TStringList& ALines, const std::function<bool(const TStringList& ABlock)>& ABlock);
 
 void RegisterImportSEP1Window();
 
