@@ -8,7 +8,7 @@
 #include "database/TQDOBASDatabase.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "editors/EditorTestSupport.h"
-#include "editors/SystemLibraryOverlay.h"
+#include "ImportTypesLibrary.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 
@@ -41,12 +41,7 @@ class ImportSEP1WindowTest : public EditorTest {
 protected:
     // The default library with the object type "SEPBORE" (general data, an SEP 1 layer table and samples) and its
     // SEP import filter beside the borehole type's.
-    QString SystemLibrarySources() override {
-        WriteSystemLibrarySources(FSources.path(), {SystemLibraryOverlayFolder(QStringLiteral("imports"))});
-        // the first start only adds missing files to the library the fixture generated already
-        GenerateSystemLibrary(FSources.path(), SyslibFolder);
-        return FSources.path();
-    }
+    QString SystemLibrarySources() override { return ImportTypesLibrarySources(FSources, SyslibFolder); }
     void SetUp() override {
         EditorTest::SetUp();
         if (HasFatalFailure()) return;

@@ -8,7 +8,7 @@
 #include "definitions/TQClass_DataSeqImportFilter.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "editors/EditorTestSupport.h"
-#include "editors/SystemLibraryOverlay.h"
+#include "ImportTypesLibrary.h"
 #include "editors/objectdata/TDlgDizeBL.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TDlgShowProtokoll.h"
@@ -31,12 +31,7 @@ namespace {
 class ImportSon2LocWindowTest : public EditorTest {
 protected:
     // The default library with the object type "SNDBORE" (general data and data sequences).
-    QString SystemLibrarySources() override {
-        WriteSystemLibrarySources(FSources.path(), {SystemLibraryOverlayFolder(QStringLiteral("imports"))});
-        // the first start only adds missing files to the library the fixture generated already
-        GenerateSystemLibrary(FSources.path(), SyslibFolder);
-        return FSources.path();
-    }
+    QString SystemLibrarySources() override { return ImportTypesLibrarySources(FSources, SyslibFolder); }
     void SetUp() override {
         EditorTest::SetUp();
         if (HasFatalFailure()) return;

@@ -241,12 +241,7 @@ void TMethImportSon2Loc::FilterSelected() {
 
 void TMethImportSon2Loc::SetControlStatus() {
     if (!ButtonOK) return;
-    QString Text = GetText(2454);
-    if (Choose == ChooseFiles && FList.Count() > 0)
-        Text = FList[0] + QStringLiteral("  ...");
-    else if (Choose == ChooseFolder)
-        Text = AnDir;
-    LBChoice->setText(Text);
+    LBChoice->setText(ImportChoiceText(Choose, FList, AnDir));
     const bool Chosen = Choose != ChooseNothing;
     if (ImportDataSeqType == TImportDataSeqType::ImportDataSeq_UpdateObjects) {
         ButtonOK->setEnabled(Chosen && !ObjectLinkFieldName.isEmpty() && !ImpFilt.isEmpty());
@@ -258,11 +253,7 @@ void TMethImportSon2Loc::SetControlStatus() {
 }
 
 void TMethImportSon2Loc::BTFilesClick() {
-    QString FileName = AnDir;
-    TStringList Names;
-    if (!ExecuteOpenFilesDialog(FFilter, FileName, QString(), 1, &Names)) return;
-    FList.Clear();
-    for (const QString& Name : Names) FList.Add(Name);
+    if (!ChooseImportFiles(FFilter, AnDir, FList)) return;
     Choose = FList.Count() > 0 ? ChooseFiles : ChooseNothing;
     SetControlStatus();
 }

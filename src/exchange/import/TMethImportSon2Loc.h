@@ -9,6 +9,7 @@
 #pragma once
 
 #include "editors/management/ManagementForm.h"
+#include "exchange/import/ImportFileChoice.h"
 #include "platform/StringList.h"
 
 class QGroupBox;
@@ -29,9 +30,9 @@ enum class TImportDataSeqType : quint8 { ImportDataSeq_NewObjects, ImportDataSeq
 
 class TMethImportSon2Loc : public TManagementMethodForm {
 public:
-    static constexpr quint8 ChooseNothing = 0;
-    static constexpr quint8 ChooseFiles = 1;
-    static constexpr quint8 ChooseFolder = 2;
+    static constexpr quint8 ChooseNothing = ImportChoiceNothing;
+    static constexpr quint8 ChooseFiles = ImportChoiceFiles;
+    static constexpr quint8 ChooseFolder = ImportChoiceFolder;
 
     explicit TMethImportSon2Loc(QWidget* AOwner = nullptr);
 

@@ -166,23 +166,12 @@ void TMethImport_SEP1::DescViewSelectItem() {
 
 void TMethImport_SEP1::SetControlStatus() {
     if (!ButtonOK) return;
-    QString Text = GetText(2454);
-    if (Choose == ChooseFiles && FList.Count() > 0)
-        Text = FList[0] + QStringLiteral("  ...");
-    else if (Choose == ChooseFolder)
-        Text = AnDir;
-    else if (Choose == ChooseCatalogue && FList.Count() > 0)
-        Text = FList[0];
-    LBChoice->setText(Text);
+    LBChoice->setText(ImportChoiceText(Choose, FList, AnDir));
     ButtonOK->setEnabled(Choose != ChooseNothing && !ImpDesc.isEmpty());
 }
 
 void TMethImport_SEP1::BTFilesClick() {
-    QString FileName = AnDir;
-    TStringList Names;
-    if (!ExecuteOpenFilesDialog(GetText(2177), FileName, QString(), 1, &Names)) return;
-    FList.Clear();
-    for (const QString& Name : Names) FList.Add(Name);
+    if (!ChooseImportFiles(GetText(2177), AnDir, FList)) return;
     Choose = FList.Count() > 0 ? ChooseFiles : ChooseNothing;
     SetControlStatus();
 }

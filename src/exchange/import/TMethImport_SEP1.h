@@ -8,6 +8,7 @@
 #pragma once
 
 #include "editors/management/ManagementForm.h"
+#include "exchange/import/ImportFileChoice.h"
 #include "platform/StringList.h"
 
 #include <functional>
@@ -27,10 +28,10 @@ class TSVO_SEPFltr;
 class TMethImport_SEP1 : public TManagementMethodForm {
 public:
     // What is chosen (Choose).
-    static constexpr quint8 ChooseNothing = 0;
-    static constexpr quint8 ChooseFiles = 1;
-    static constexpr quint8 ChooseFolder = 2;
-    static constexpr quint8 ChooseCatalogue = 3;
+    static constexpr quint8 ChooseNothing = ImportChoiceNothing;
+    static constexpr quint8 ChooseFiles = ImportChoiceFiles;
+    static constexpr quint8 ChooseFolder = ImportChoiceFolder;
+    static constexpr quint8 ChooseCatalogue = ImportChoiceCatalogue;
 
     explicit TMethImport_SEP1(QWidget* AOwner = nullptr);
 
