@@ -4,16 +4,20 @@
 
 #include "base/QuarvoTexts.h"
 #include "editors/EditorTestSupport.h"
+#include "exchange/import/ImportLinkDragDrop.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TQClass_ImportObjectGroup.h"
 #include "runtime/ui/QuarvoColors.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -155,6 +159,39 @@ TEST_F(ImportObjectGroupWindowTest, NothingFoundAndTheLinkMessagesChangeNothing)
     EXPECT_TRUE(Shown[0].contains(GetText(8881))) << Shown[0].toStdString();
     EXPECT_TRUE(Shown[1].contains(GetText(8887))) << Shown[1].toStdString();
     EXPECT_TRUE(Shown[2].contains(GetText(4505))) << Shown[2].toStdString();
+}
+
+// A column dropped onto a field links the two, as a double click does; a drop that comes from the same list or
+// lands beside the entries is refused.
+TEST_F(ImportObjectGroupWindowTest, ADropFromTheOtherListLinksTheTwoEntries) {
+    const QString File = Folder.filePath(QStringLiteral("names.txt"));
+    OnWindow = [&](TMeth_ImportObjectGroup& Form) {
+        Form.show();
+        Form.ImportFilePreview()->SetImportFile(File);
+        Form.ImportFilePreview()->SetImportTable(QStringLiteral(";"));
+        Form.Btn_ObjectLink->click();
+        QCoreApplication::processEvents();
+        const QList<QListWidgetItem*> Columns = Form.FParameterListData->findItems(QStringLiteral("LONGNAME"), Qt::MatchExactly);
+        ASSERT_EQ(Columns.size(), 1);
+        Form.FParameterListData->setCurrentItem(Columns[0]);
+        TQuarvoTreeNode* Field = Form.FParameterListDB->FindItemByDesc(QStringLiteral("LONGNAME"));
+        ASSERT_TRUE(Field);
+        Form.FParameterListDB->ScrollToNode(Field);
+        const QPoint On = Form.FParameterListDB->NodeRect(Field).center();
+        const std::unique_ptr<QMimeData> FromFields(TImportLinkDragDrop::NewDragData(Form.FParameterListDB));
+        const std::unique_ptr<QMimeData> FromColumns(TImportLinkDragDrop::NewDragData(Form.FParameterListData));
+        EXPECT_FALSE(Form.FieldDrop()->Drop(FromFields.get(), On)) << "a drop from the same list";
+        EXPECT_FALSE(Form.FieldDrop()->Drop(FromColumns.get(), QPoint(5, 2000))) << "a drop beside the entries";
+        EXPECT_EQ(Form.ImportObjectGroup().ObjectLink()->LinkItems()->RecordCount(), 0);
+        EXPECT_TRUE(Form.FieldDrop()->Drop(FromColumns.get(), On));
+        EXPECT_EQ(Form.ImportObjectGroup().ObjectLink()->GetDataSourceFieldName(QStringLiteral("LONGNAME")),
+                  QStringLiteral("LONGNAME"));
+        EXPECT_FALSE(Form.FParameterListDB->FindItemByDesc(QStringLiteral("LONGNAME"))) << "the field left its list";
+        EXPECT_TRUE(Form.FParameterListData->findItems(QStringLiteral("LONGNAME"), Qt::MatchExactly).isEmpty());
+        Form.hide();
+    };
+    StartAt(Objects(), TMethodIdent::CWT_ImportObjectGroup);
+    ASSERT_TRUE(Opened);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "database/object/TQClass_Database.h"
 #include "database/object/TQClass_DatabaseProject.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "exchange/import/ImportLinkDragDrop.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TQClass_ImportObjectGroup.h"
@@ -207,6 +208,8 @@ void TMeth_ImportObjectGroup::BuildLinkPage() {
             [this] { GuardedCall([&] { ObjectTableChanged(); }); });
     connect(EDSearchDB, &QLineEdit::textChanged, this, [this] { GuardedCall([&] { RefreshLinkPage(true); }); });
     connect(EDSearchData, &QLineEdit::textChanged, this, [this] { GuardedCall([&] { RefreshLinkPage(true); }); });
+    FFieldDrop = new TImportLinkDragDrop(FParameterListDB, FParameterListData, [this] { LinkSelected(); });
+    FColumnDrop = new TImportLinkDragDrop(FParameterListData, FParameterListDB, [this] { LinkSelected(); });
     connect(FParameterListDB, &TQuarvoNodeView::NodeDoubleClicked, this, [this] { GuardedCall([&] { LinkSelected(); }); });
     connect(FParameterListData, &QListWidget::itemDoubleClicked, this, [this] { GuardedCall([&] { LinkSelected(); }); });
     const auto Guarded = [this](QPushButton* AButton, void (TMeth_ImportObjectGroup::*AClick)()) {

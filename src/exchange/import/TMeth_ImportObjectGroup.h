@@ -25,6 +25,7 @@ class QWidget;
 namespace quarvo {
 
 class TQClass_Database;
+class TImportLinkDragDrop;
 class TQClass_ImportObjectGroup;
 class TQuarvoCxGrid;
 class TQuarvoImportFilePreview;
@@ -43,7 +44,8 @@ public:
     void Btn_DataSourceClick();
     void Btn_ObjectLinkClick();
     void Btn_ExecuteClick();
-    // The link page's buttons; linking joins the selected field and the selected column.
+    // The link page's buttons; linking (double click, or a drop from the other list) joins the selected field and
+    // the selected column.
     void LinkSelected();
     void BTObjectLinkAutoClick();
     void BTObjectLinkDeleteClick();
@@ -58,6 +60,9 @@ public:
 
     TQClass_ImportObjectGroup& ImportObjectGroup() const { return *FImportObjectGroup; }
     TQuarvoImportFilePreview* ImportFilePreview() const { return FImportFilePreview; }
+    // The drag and drop of the field list and of the column list (owned by their lists).
+    TImportLinkDragDrop* FieldDrop() const { return FFieldDrop; }
+    TImportLinkDragDrop* ColumnDrop() const { return FColumnDrop; }
     TQuarvoCxGrid* ObjectLinks() const { return FObjectLinks; }
     TQuarvoCxGrid* ExecutePreview() const { return FExecutePreview; }
 
@@ -113,6 +118,8 @@ private:
     std::unique_ptr<TQClass_ImportObjectGroup> FImportObjectGroup;
     TQuarvoCxGrid* FObjectLinks = nullptr;
     TQuarvoCxGrid* FExecutePreview = nullptr;
+    TImportLinkDragDrop* FFieldDrop = nullptr;
+    TImportLinkDragDrop* FColumnDrop = nullptr;
 };
 
 void RegisterImportObjectGroupWindow();
