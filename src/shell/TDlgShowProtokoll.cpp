@@ -27,10 +27,10 @@ TDlgShowProtokoll::TDlgShowProtokoll(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     MemoLines->setReadOnly(true);
     MemoLines->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoLines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ButtonClose = new QPushButton(GetText(1659), this);   // "&Close"
+    ButtonClose = new QPushButton(GetText(1659), this); // "&Close"
     ButtonClose->setObjectName(QStringLiteral("ButtonClose"));
     ButtonClose->setDefault(true);
-    ButtonSave = new QPushButton(GetText(6025), this);    // "&Save"
+    ButtonSave = new QPushButton(GetText(6025), this); // "&Save"
     ButtonSave->setObjectName(QStringLiteral("ButtonSave"));
     connect(ButtonClose, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(ButtonSave, &QPushButton::clicked, this, [this] { GuardedCall([&] { ButtonSaveClick(); }); });
@@ -51,7 +51,7 @@ void TDlgShowProtokoll::SetLines(const TStringList& ALines) {
 
 void TDlgShowProtokoll::ButtonSaveClick() {
     TEIO_SaveName Dialog;
-    Dialog.Filters.Add(GetText(2773));   // "Log-File (*.log)|*.LOG"
+    Dialog.Filters.Add(GetText(2773)); // "Log-File (*.log)|*.LOG"
     Dialog.UpdateDefaultExt();
     if (!Dialog.Execute(this)) return;
     QFile File(Dialog.FileName);

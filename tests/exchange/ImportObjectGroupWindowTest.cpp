@@ -161,8 +161,8 @@ TEST_F(ImportObjectGroupWindowTest, NothingFoundAndTheLinkMessagesChangeNothing)
     EXPECT_TRUE(Shown[2].contains(GetText(4505))) << Shown[2].toStdString();
 }
 
-// A column dropped onto a field links the two, as a double click does; a drop that comes from the same list or
-// lands beside the entries is refused.
+// A column shows the file's contents as its hint. Dropped onto a field it links the two, as a double click does; a drop
+// that comes from the same list or lands beside the entries is refused.
 TEST_F(ImportObjectGroupWindowTest, ADropFromTheOtherListLinksTheTwoEntries) {
     const QString File = Folder.filePath(QStringLiteral("names.txt"));
     OnWindow = [&](TMeth_ImportObjectGroup& Form) {
@@ -171,8 +171,12 @@ TEST_F(ImportObjectGroupWindowTest, ADropFromTheOtherListLinksTheTwoEntries) {
         Form.ImportFilePreview()->SetImportTable(QStringLiteral(";"));
         Form.Btn_ObjectLink->click();
         QCoreApplication::processEvents();
-        const QList<QListWidgetItem*> Columns = Form.FParameterListData->findItems(QStringLiteral("LONGNAME"), Qt::MatchExactly);
+        const QList<QListWidgetItem*> Columns =
+            Form.FParameterListData->findItems(QStringLiteral("LONGNAME"), Qt::MatchExactly);
         ASSERT_EQ(Columns.size(), 1);
+        EXPECT_EQ(Columns[0]->toolTip(),
+                  Form.ImportFilePreview()->ImportHelper()->GetFieldContents(QStringLiteral("LONGNAME")));
+        EXPECT_TRUE(Columns[0]->toolTip().contains(QStringLiteral("BH 8"))) << Columns[0]->toolTip().toStdString();
         Form.FParameterListData->setCurrentItem(Columns[0]);
         TQuarvoTreeNode* Field = Form.FParameterListDB->FindItemByDesc(QStringLiteral("LONGNAME"));
         ASSERT_TRUE(Field);

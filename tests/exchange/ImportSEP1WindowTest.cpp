@@ -1,14 +1,14 @@
 // The SEP 1 import window on the real main window of the editor fixture (three boreholes in the project "TST001"),
-// started at the project's objects node, importing into the fixture type "SEPBORE"; the layer-description files are made from
-// tests/fixtures/sep/B1.SEP, whose record lines carry the code "BR" at character 5.
+// started at the project's objects node, importing into the fixture type "SEPBORE"; the layer-description files are
+// made from tests/fixtures/sep/B1.SEP, whose record lines carry the code "BR" at character 5.
 #include "exchange/import/TMethImport_SEP1.h"
 
+#include "ImportTypesLibrary.h"
 #include "base/QuarvoTexts.h"
 #include "core/legacy/LegacyObjectTypes.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "editors/EditorTestSupport.h"
-#include "ImportTypesLibrary.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 
@@ -65,7 +65,8 @@ protected:
         TQDOBASDatabase& Db = Database().Connection();
         QSqlQuery Query(Db.QDO_SqlDatabase());
         if (!Query.exec(QStringLiteral("SELECT LONGNAME FROM ") +
-                        Db.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) + QStringLiteral(" ORDER BY LOCID")))
+                        Db.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                        QStringLiteral(" ORDER BY LOCID")))
             throw Exception(Query.lastError().text());
         QStringList Names;
         while (Query.next()) Names << Query.value(0).toString();
@@ -96,10 +97,10 @@ TEST(SEPCatalogueLineTest, ARecordLineHasOneOfTheCodesFirstAtCharacterFive) {
         const char* Line;
         bool Record;
     } Cases[] = {
-        {"3512BV0042001B1", true},   {"3512HY0042001", true},  {"3512GE00", true},
-        {"3512SE00", true},          {"3512IG00", true},       {"3512BR0042001", false},
-        {"HY12HY00", false},         {"Bohrung B1", false},    {"", false},
-        {"351BV", false},            {"3512bv00", false},
+        {"3512BV0042001B1", true}, {"3512HY0042001", true}, {"3512GE00", true},
+        {"3512SE00", true},        {"3512IG00", true},      {"3512BR0042001", false},
+        {"HY12HY00", false},       {"Bohrung B1", false},   {"", false},
+        {"351BV", false},          {"3512bv00", false},
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(IsSEPCatalogueRecordLine(QLatin1String(Case.Line)), Case.Record) << Case.Line;

@@ -3,12 +3,12 @@
 // the borehole query, and the choice of files by the filter; new objects are of the fixture type "SNDBORE".
 #include "exchange/import/TMethImportSon2Loc.h"
 
+#include "ImportTypesLibrary.h"
 #include "base/QuarvoTexts.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "editors/EditorTestSupport.h"
-#include "ImportTypesLibrary.h"
 #include "editors/objectdata/TDlgDizeBL.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TDlgShowProtokoll.h"
@@ -62,7 +62,8 @@ protected:
         TQDOBASDatabase& Db = Database().Connection();
         QSqlQuery Query(Db.QDO_SqlDatabase());
         if (!Query.exec(QStringLiteral("SELECT LONGNAME FROM ") +
-                        Db.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) + QStringLiteral(" ORDER BY LOCID")))
+                        Db.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
+                        QStringLiteral(" ORDER BY LOCID")))
             throw Exception(Query.lastError().text());
         QStringList Names;
         while (Query.next()) Names << Query.value(0).toString();

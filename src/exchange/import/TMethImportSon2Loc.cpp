@@ -226,9 +226,9 @@ void TMethImportSon2Loc::FillFilterList() {
 
 void TMethImportSon2Loc::FilterSelected() {
     ImpFilt = FilterView->SelectedDesc();
-    const TQClass_DataSeqImportFilter* Filter =
-        QuarvoDataSeqImportFilters && !ImpFilt.isEmpty() ? QuarvoDataSeqImportFilters->GetFilterByDescriptor(ImpFilt)
-                                                         : nullptr;
+    const TQClass_DataSeqImportFilter* Filter = QuarvoDataSeqImportFilters && !ImpFilt.isEmpty()
+                                                    ? QuarvoDataSeqImportFilters->GetFilterByDescriptor(ImpFilt)
+                                                    : nullptr;
     if (Filter) {
         const bool PileDriving = SameText(Filter->Descriptor(), PileDrivingFilter);
         FFilter = GetText(PileDriving ? 9091 : 2206);
@@ -273,9 +273,9 @@ void TMethImportSon2Loc::ChooseFolderFiles(const QString& AFolder) {
 }
 
 TQClass_DataSeqImportFilter* TMethImportSon2Loc::PrepareFilter() {
-    TQClass_DataSeqImportFilter* Filter =
-        QuarvoDataSeqImportFilters && !ImpFilt.isEmpty() ? QuarvoDataSeqImportFilters->GetFilterByDescriptor(ImpFilt)
-                                                         : nullptr;
+    TQClass_DataSeqImportFilter* Filter = QuarvoDataSeqImportFilters && !ImpFilt.isEmpty()
+                                              ? QuarvoDataSeqImportFilters->GetFilterByDescriptor(ImpFilt)
+                                              : nullptr;
     if (!Filter) return nullptr;
     if (SameText(Filter->Descriptor(), PileDrivingFilter)) {
         double BaseLine = 0.5;

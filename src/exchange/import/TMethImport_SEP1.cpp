@@ -80,7 +80,7 @@ void CutSEPCatalogue(const TStringList& ALines, const std::function<bool(const T
 
 TMethImport_SEP1::TMethImport_SEP1(QWidget* AOwner) : TManagementMethodForm(AOwner) {
     setObjectName(QStringLiteral("MethImport_SEP1"));
-    setWindowTitle(GetText(2450));               // "SEP import"
+    setWindowTitle(GetText(2450)); // "SEP import"
     TracingCaption->setText(GetText(2451));
     LBHelp = AddLabel(QStringLiteral("LBHelp"), GetText(2457));
 

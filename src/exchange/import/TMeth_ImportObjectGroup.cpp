@@ -74,8 +74,8 @@ QLabel* NewLegend(QWidget* AParent, TColor AColour, quint16 AText, QBoxLayout* A
     auto* Row = new QHBoxLayout;
     auto* Swatch = new QLabel(AParent);
     Swatch->setFixedSize(16, 16);
-    Swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")
-                              .arg(TColorToQColor(AColour).name()));
+    Swatch->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid gray;").arg(TColorToQColor(AColour).name()));
     auto* Text = new QLabel(GetText(AText), AParent);
     Row->addWidget(Swatch);
     Row->addWidget(Text, 1);
@@ -210,8 +210,10 @@ void TMeth_ImportObjectGroup::BuildLinkPage() {
     connect(EDSearchData, &QLineEdit::textChanged, this, [this] { GuardedCall([&] { RefreshLinkPage(true); }); });
     FFieldDrop = new TImportLinkDragDrop(FParameterListDB, FParameterListData, [this] { LinkSelected(); });
     FColumnDrop = new TImportLinkDragDrop(FParameterListData, FParameterListDB, [this] { LinkSelected(); });
-    connect(FParameterListDB, &TQuarvoNodeView::NodeDoubleClicked, this, [this] { GuardedCall([&] { LinkSelected(); }); });
-    connect(FParameterListData, &QListWidget::itemDoubleClicked, this, [this] { GuardedCall([&] { LinkSelected(); }); });
+    connect(FParameterListDB, &TQuarvoNodeView::NodeDoubleClicked, this,
+            [this] { GuardedCall([&] { LinkSelected(); }); });
+    connect(FParameterListData, &QListWidget::itemDoubleClicked, this,
+            [this] { GuardedCall([&] { LinkSelected(); }); });
     const auto Guarded = [this](QPushButton* AButton, void (TMeth_ImportObjectGroup::*AClick)()) {
         connect(AButton, &QPushButton::clicked, this, [this, AClick] { GuardedCall([&] { (this->*AClick)(); }); });
     };
@@ -234,7 +236,8 @@ void TMeth_ImportObjectGroup::BuildExecutePage() {
     Left->addWidget(new QLabel(GetTextColon(8923), PNExecute));
     CBPreviewFilter = new QComboBox(PNExecute);
     CBPreviewFilter->setObjectName(QStringLiteral("CBPreviewFilter"));
-    for (const TImportObjectGroupFilter& Filter : ImportObjectGroupFilters) CBPreviewFilter->addItem(GetText(Filter.LongText));
+    for (const TImportObjectGroupFilter& Filter : ImportObjectGroupFilters)
+        CBPreviewFilter->addItem(GetText(Filter.LongText));
     Left->addWidget(CBPreviewFilter);
     auto* Compare = new QGroupBox(GetText(4487), PNExecute);
     CBCase = new QCheckBox(GetText(2610), Compare);
@@ -275,7 +278,8 @@ void TMeth_ImportObjectGroup::BuildExecutePage() {
     ExecutePages->addWidget(ProtocolPage);
     Layout->addWidget(ExecutePages, 1);
 
-    connect(CBPreviewFilter, &QComboBox::currentIndexChanged, this, [this] { GuardedCall([&] { ApplyPreviewFilter(); }); });
+    connect(CBPreviewFilter, &QComboBox::currentIndexChanged, this,
+            [this] { GuardedCall([&] { ApplyPreviewFilter(); }); });
     connect(CBCase, &QCheckBox::clicked, this, [this] {
         GuardedCall([&] {
             if (FInSetup) return;
@@ -387,11 +391,13 @@ void TMeth_ImportObjectGroup::RefreshLinkPage(bool AKeepGrid) {
     const TQClass_TableStructure* Structure = nullptr;
     const QString TableDesc = Link.TableDesc();
     bool Listed = false;
-    for (int i = 0; i < CBObjectTables->count(); ++i) Listed |= SameText(CBObjectTables->itemData(i).toString(), TableDesc);
+    for (int i = 0; i < CBObjectTables->count(); ++i)
+        Listed |= SameText(CBObjectTables->itemData(i).toString(), TableDesc);
     if (Listed) {
         if (SameText(TableDesc, QStringLiteral("LOCREG")))
             Structure = GetSystemStructure(QStringLiteral("LOCREG"));
-        else if (const TQClass_ObjectTypeDefinitions* Definitions = FDatabase ? FDatabase->ObjectTypeDefinitions() : nullptr)
+        else if (const TQClass_ObjectTypeDefinitions* Definitions =
+                     FDatabase ? FDatabase->ObjectTypeDefinitions() : nullptr)
             Structure = Definitions->FindDefinitionsDataStructure(TableDesc);
     }
     Link.SetupTableFields(Structure);
@@ -407,9 +413,17 @@ void TMeth_ImportObjectGroup::RefreshLinkPage(bool AKeepGrid) {
     }
     FParameterListData->clear();
     const TStringList& Columns = Link.DataSourceItems();
-    for (int i = 0; i < Columns.Count(); ++i)
-        if (!Link.HasParameterDataSource(Columns[i]) && MatchesSearch(Columns[i], EDSearchData->text()))
-            FParameterListData->addItem(Columns[i]);
+    // while the helper holds data: its contents of the column as hint; a column hidden in the preview grid in grey
+    const TQuarvoImportHelper& Helper = *FImportFilePreview->ImportHelper();
+    const TQuarvoCxTableView* SourceView =
+        FImportFilePreview->QuarvoCxGrid() ? FImportFilePreview->QuarvoCxGrid()->QuarvoRootLevelView() : nullptr;
+    for (int i = 0; i < Columns.Count(); ++i) {
+        if (Link.HasParameterDataSource(Columns[i]) || !MatchesSearch(Columns[i], EDSearchData->text())) continue;
+        auto* Item = new QListWidgetItem(Columns[i], FParameterListData);
+        if (!Helper.HasImportData()) continue;
+        Item->setToolTip(Helper.GetFieldContents(Columns[i]));
+        if (SourceView && !SourceView->IsColumnVisible(Columns[i])) Item->setForeground(TColorToQColor(clGrayText));
+    }
     if (AKeepGrid && FObjectLinks) {
         FObjectLinks->DataChanged();
     } else {
@@ -423,7 +437,9 @@ void TMeth_ImportObjectGroup::RefreshLinkPage(bool AKeepGrid) {
                                                        TQuarvoCxFontStyles&) {
             if (ARecord && !FImportObjectGroup->ObjectLink()->IsValidLink(ARecord)) ABackground = InvalidLinkColour;
         };
-        FObjectLinks->QGrid_OnFocusedRecordChanged = [this](TObject*, TQClass_Table*, TQClass_Record*, int) { SetLinkButtons(); };
+        FObjectLinks->QGrid_OnFocusedRecordChanged = [this](TObject*, TQClass_Table*, TQClass_Record*, int) {
+            SetLinkButtons();
+        };
         TQuarvoCxTableView* View = FObjectLinks->QuarvoRootLevelView();
         View->Initialize(Link.LinkItems(), false);
         if (View->GroupByBox()) View->GroupByBox()->hide();
