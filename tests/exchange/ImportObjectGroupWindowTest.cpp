@@ -2,6 +2,7 @@
 // project "TST001"), started at the project's objects node with a text file of five names, two of them unknown.
 #include "exchange/import/TMeth_ImportObjectGroup.h"
 
+#include "ImportWindowTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "editors/EditorTestSupport.h"
 #include "exchange/import/ImportLinkDragDrop.h"
@@ -117,17 +118,8 @@ TEST_F(ImportObjectGroupWindowTest, FiveNamesFindThreeObjectsThatBecomeAGroup) {
     ASSERT_TRUE(Opened);
     ASSERT_EQ(Shown.size(), 2);
     EXPECT_TRUE(Shown[1].contains(GetText(8932))) << Shown[1].toStdString();
-    TQOMDB_ObjectQuery* Group = nullptr;
-    for (int i = 0; i < Node.Count(); ++i)
-        if (auto* Child = dynamic_cast<TQOMDB_ObjectQuery*>(Node.CollectionItemClass(i));
-            Child && Child->GetUserClassName() == QStringLiteral("Found"))
-            Group = Child;
-    ASSERT_NE(Group, nullptr);
-    Group->TreeViewUI_ExpandNode(false);
-    QStringList Members;
-    for (int i = 0; i < Group->Count(); ++i) Members << Group->CollectionItemClass(i)->GetUserClassName();
-    Members.sort();
-    EXPECT_EQ(Members, (QStringList{"BH 1", "BH 2", "BH 3"}));
+    EXPECT_EQ(GroupMembers(Node, [](const QString& ACaption) { return ACaption == QStringLiteral("Found"); }),
+              (QStringList{"BH 1", "BH 2", "BH 3"}));
 }
 
 // Without links every row finds nothing: Perform import only says so (4505); automatic linking without a match

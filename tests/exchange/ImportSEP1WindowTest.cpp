@@ -3,7 +3,7 @@
 // made from tests/fixtures/sep/B1.SEP, whose record lines carry the code "BR" at character 5.
 #include "exchange/import/TMethImport_SEP1.h"
 
-#include "ImportTypesLibrary.h"
+#include "ImportWindowTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "core/legacy/LegacyObjectTypes.h"
 #include "database/TQDOBASDatabase.h"
@@ -60,18 +60,7 @@ protected:
         ASSERT_TRUE(File.open(QIODevice::WriteOnly));
         File.write(AText);
     }
-    // The long names of the project's objects, in the order of their numbers.
-    QStringList ObjectNames() {
-        TQDOBASDatabase& Db = Database().Connection();
-        QSqlQuery Query(Db.QDO_SqlDatabase());
-        if (!Query.exec(QStringLiteral("SELECT LONGNAME FROM ") +
-                        Db.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
-                        QStringLiteral(" ORDER BY LOCID")))
-            throw Exception(Query.lastError().text());
-        QStringList Names;
-        while (Query.next()) Names << Query.value(0).toString();
-        return Names;
-    }
+    QStringList ObjectNames() { return RegisterLongNames(Database()); }
     // Starts the window at the objects node with the borehole type chosen.
     void Run(const std::function<void(TMethImport_SEP1&)>& ABody) {
         OnWindow = [&](TMethImport_SEP1& Form) {

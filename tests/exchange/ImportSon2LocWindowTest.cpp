@@ -3,7 +3,7 @@
 // the borehole query, and the choice of files by the filter; new objects are of the fixture type "SNDBORE".
 #include "exchange/import/TMethImportSon2Loc.h"
 
-#include "ImportTypesLibrary.h"
+#include "ImportWindowTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
@@ -58,17 +58,7 @@ protected:
         ASSERT_TRUE(File.open(QIODevice::WriteOnly));
         File.write("1.0 2.5\r\n2.0 3.5\r\n3.0 4.0\r\n");
     }
-    QStringList ObjectNames() {
-        TQDOBASDatabase& Db = Database().Connection();
-        QSqlQuery Query(Db.QDO_SqlDatabase());
-        if (!Query.exec(QStringLiteral("SELECT LONGNAME FROM ") +
-                        Db.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) +
-                        QStringLiteral(" ORDER BY LOCID")))
-            throw Exception(Query.lastError().text());
-        QStringList Names;
-        while (Query.next()) Names << Query.value(0).toString();
-        return Names;
-    }
+    QStringList ObjectNames() { return RegisterLongNames(Database()); }
     static void Select(TQuarvoListView& AList, const QString& ADescriptor) {
         TQuarvoTreeNode* Item = AList.FindItemByDesc(ADescriptor);
         ASSERT_TRUE(Item) << ADescriptor.toStdString();
@@ -120,14 +110,10 @@ TEST_F(ImportSon2LocWindowTest, TheFilesOfAFolderBecomeNewObjectsOfANewGroup) {
     ASSERT_EQ(Shown.size(), 1) << Shown.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Shown[0].contains(GetText(2456))) << Shown[0].toStdString();
     EXPECT_EQ(ObjectNames().mid(Before), (QStringList{QStringLiteral("CPT 7"), QString(40, QLatin1Char('L'))}));
-    TQOMDB_ObjectQuery* Group = nullptr;
-    for (int i = 0; i < Node.Count(); ++i)
-        if (auto* Child = dynamic_cast<TQOMDB_ObjectQuery*>(Node.CollectionItemClass(i));
-            Child && Child->GetUserClassName().startsWith(GetText(1597) + QLatin1Char(' ')))
-            Group = Child;
-    ASSERT_NE(Group, nullptr);
-    Group->TreeViewUI_ExpandNode(false);
-    EXPECT_EQ(Group->Count(), 2);
+    EXPECT_EQ(GroupMembers(
+                  Node, [](const QString& ACaption) { return ACaption.startsWith(GetText(1597) + QLatin1Char(' ')); })
+                  .size(),
+              2);
 }
 
 // At the borehole query the link check shows the protocol window: BH 1 found its file, BH 2 and BH 3 are listed
