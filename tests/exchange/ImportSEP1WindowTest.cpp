@@ -6,7 +6,6 @@
 #include "ImportWindowTestSupport.h"
 #include "base/QuarvoTexts.h"
 #include "core/legacy/LegacyObjectTypes.h"
-#include "database/TQDOBASDatabase.h"
 #include "definitions/QuarvoSystemLibrary.h"
 #include "editors/EditorTestSupport.h"
 #include "platform/ScopedValue.h"
@@ -15,8 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace quarvo;

@@ -5,7 +5,6 @@
 
 #include "ImportWindowTestSupport.h"
 #include "base/QuarvoTexts.h"
-#include "database/TQDOBASDatabase.h"
 #include "definitions/TQClass_DataSeqImportFilter.h"
 #include "definitions/TQClass_DataSeqImportFiltersDefs.h"
 #include "editors/EditorTestSupport.h"
@@ -19,8 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace quarvo;
