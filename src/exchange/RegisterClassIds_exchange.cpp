@@ -9,7 +9,10 @@
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "exchange/import/FRM_QMesImportOptionsValidation.h"
 #include "exchange/import/TFunc_MesAutoImport.h"
+#include "exchange/import/TMeth_ImportObjectGroup.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
+#include "exchange/import/TMethImportSon2Loc.h"
+#include "exchange/import/TMethImport_SEP1.h"
 #include "exchange/import/TQClass_DataChangeProtocol.h"
 #include "exchange/import/TQClass_DatabaseObject.h"
 #include "exchange/import/TQClass_DocImportDepths.h"
@@ -147,6 +150,10 @@ void RegisterClassIds_exchange() {
                                             LeftColumnCaption, RightColumnCaption, HelpClassID,
                                             TClassCompareDisplay::ccmpstd_All, false);
         };
+    // The SEP 1, sounding, document, object-group and import-value check windows.
+    RegisterImportSEP1Window();
+    RegisterImportSon2LocWindow();
+    RegisterImportObjectGroupWindow();
 }
 
 } // namespace quarvo

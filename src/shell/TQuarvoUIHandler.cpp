@@ -8,6 +8,7 @@
 #include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "shell/Q3BForm.h"
+#include "shell/TDlgShowProtokoll.h"
 #include "shell/TQuarvoErrorDlg.h"
 
 #include <QApplication>
@@ -125,7 +126,7 @@ void TQuarvoUIHandler::ProjectOpen(const QString& ProjectID) {
 }
 
 void TQuarvoUIHandler::ShowProtokoll(const TStringList& ALines, const QString& ACaption, const QString& AComment) {
-    ShowRunProtocolDialog(ALines, ACaption, AComment);
+    quarvo::ShowProtokoll(ALines, ACaption, AComment);
 }
 
 void TQuarvoUIHandler::ShowException(const std::exception& E) {
@@ -245,31 +246,6 @@ bool ExecuteDatabaseLoginDialog(const QString& ADatabaseName, QString& AUserName
     AUserName = UserName->text();
     APassword = Password->text();
     return true;
-}
-
-void ShowRunProtocolDialog(const TStringList& ALines, const QString& ACaption, const QString& AComment) {
-    QDialog Dialog(ApplicationMainForm);
-    Dialog.setObjectName(QStringLiteral("RunProtocolDlg"));
-    Dialog.resize(800, 600);
-    Dialog.setWindowTitle(ACaption);
-    auto* Comment = new QLabel(AComment, &Dialog);
-    Comment->setObjectName(QStringLiteral("LBComment"));
-    Comment->setWordWrap(true);
-    auto* Lines = new QPlainTextEdit(&Dialog);
-    Lines->setObjectName(QStringLiteral("MemoLines"));
-    Lines->setReadOnly(true);
-    Lines->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QStringList Text;
-    for (int i = 0; i < ALines.Count(); ++i) Text << ALines[i];
-    Lines->setPlainText(Text.join(QLatin1Char('\n')));
-    auto* Close = new QPushButton(GetText(3195), &Dialog);   // "Close"
-    QObject::connect(Close, &QPushButton::clicked, &Dialog, [&Dialog] { Dialog.done(mrClose); });
-    auto* Layout = new QVBoxLayout(&Dialog);
-    Layout->addWidget(Comment);
-    Layout->addWidget(Lines, 1);
-    Layout->addWidget(Close, 0, Qt::AlignRight);
-    CentreOnActiveCentre(Dialog);
-    ExecModal(Dialog);
 }
 
 } // namespace quarvo

@@ -81,7 +81,7 @@ public:
     static bool QuerySequence(TQ_Quarvo* Database, TQ_Quarvo* QQQuery);
     static void DatabaseOpen(const QString& DatabaseName);
     static void ProjectOpen(const QString& ProjectID);
-    // The run-protocol dialog (ShowRunProtocolDialog).
+    // The protocol window (TDlgShowProtokoll).
     static void ShowProtokoll(const TStringList& ALines, const QString& ACaption, const QString& AComment);
     // The error dialog (ShowErrorDialogException).
     static void ShowException(const std::exception& E);
@@ -111,8 +111,5 @@ void BindUIHandler(TQuarvoUIBridge& ABridge);
 // password. True on OK, and the two texts written back; false otherwise, and they stay.
 bool ExecuteDatabaseLoginDialog(const QString& ADatabaseName, QString& AUserName, QString& APassword,
                                 bool AUserNameEnabled);
-// The run-protocol dialog: 800 x 600, centred on the active centre, the caption as window text, the comment above
-// the lines; modal.
-void ShowRunProtocolDialog(const TStringList& ALines, const QString& ACaption, const QString& AComment);
 
 } // namespace quarvo

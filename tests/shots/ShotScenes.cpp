@@ -314,6 +314,11 @@ constexpr TShotScene Scenes[] = {
     {"publication-editor", &PublicationEditorScene},
     {"new-publication", &NewPublicationScene},
     {"publication-mes-export", &PublicationMesExportScene},
+    // SEP 1, sounding, document and object-group imports, the protocol window
+    {"sep1-import", &Sep1ImportScene},
+    {"sounding-import-window", &SoundingImportWindowScene},
+    {"object-group-import-preview", &ObjectGroupImportPreviewScene},
+    {"protocol-window", &ProtocolWindowScene},
 };
 
 } // namespace

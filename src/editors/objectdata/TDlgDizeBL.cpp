@@ -27,7 +27,7 @@ TDlgDizeBL::TDlgDizeBL(QWidget* AOwner)
     : TQuarvoSubForm(AOwner), LBAbstand(new TQuarvoLabel(this)), BEd(NewBaseLineEdit(this)),
       ButtonOK(new TQuarvoButton(this)), ButtonCancel(new TQuarvoButton(this)) {
     setObjectName(QStringLiteral("DlgDizeBL"));
-    setWindowTitle(GetText(2647));
+    setWindowTitle(GetText(2646));   // "DIZE-Import"
     LBAbstand->setText(GetText(2645));
     ButtonOK->setText(GetText(1651));
     ButtonCancel->setText(GetText(1652));

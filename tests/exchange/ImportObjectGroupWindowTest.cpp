@@ -1,0 +1,193 @@
+// The object-group import window on the real main window of the editor fixture (boreholes "BH 1" to "BH 3" in the
+// project "TST001"), started at the project's objects node with a text file of five names, two of them unknown.
+#include "exchange/import/TMeth_ImportObjectGroup.h"
+
+#include "ImportWindowTestSupport.h"
+#include "base/QuarvoTexts.h"
+#include "editors/EditorTestSupport.h"
+#include "exchange/import/ImportLinkDragDrop.h"
+#include "exchange/import/QuarvoImportFilePreview.h"
+#include "exchange/import/QuarvoImportHelper.h"
+#include "exchange/import/TQClass_ImportObjectGroup.h"
+#include "runtime/ui/QuarvoColors.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+class ImportObjectGroupWindowTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        if (HasFatalFailure()) return;
+        ExecModalHandler = [this](QDialog& Dialog) -> int {
+            if (auto* Form = dynamic_cast<TMeth_ImportObjectGroup*>(&Dialog)) {
+                Opened = true;
+                if (OnWindow) OnWindow(*Form);
+                return int(mrCancel);
+            }
+            Shown << DialogText(Dialog);
+            return int(mrYes);
+        };
+        QFile File(Folder.filePath(QStringLiteral("names.txt")));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("LONGNAME;DEPTH\r\nBH 1;3\r\nBH 8;4\r\nBH 2;5\r\nBH 3;6\r\nBH 9;7\r\n");
+    }
+
+    // The file read, the data-source column LONGNAME linked to the register's field automatically.
+    static void ReadAndLink(TMeth_ImportObjectGroup& AForm, const QString& AFile) {
+        AForm.ImportFilePreview()->SetImportFile(AFile);
+        AForm.ImportFilePreview()->SetImportTable(QStringLiteral(";"));
+        ASSERT_TRUE(AForm.ImportFilePreview()->ImportHelper()->HasImportData());
+        AForm.Btn_ObjectLink->click();
+        EXPECT_EQ(AForm.Pages->currentWidget(), AForm.PNObjectLink);
+        EXPECT_EQ(AForm.ImportObjectGroup().ObjectLink()->TableDesc(), QStringLiteral("LOCREG"));
+        AForm.BTObjectLinkAuto->click();
+        ASSERT_EQ(AForm.ImportObjectGroup().ObjectLink()->LinkItems()->RecordCount(), 1);
+        EXPECT_TRUE(AForm.BTObjectLinkDeleteAll->isEnabled());
+    }
+    // The background the preview draws for each row, in row order.
+    static QList<TColor> RowColours(TMeth_ImportObjectGroup& AForm) {
+        QList<TColor> Colours;
+        TQuarvoCxGrid* Grid = AForm.ExecutePreview();
+        if (!Grid) return Colours;
+        TQuarvoCxTableView* View = Grid->QuarvoRootLevelView();
+        for (int Row = 0; Row < View->FilteredRowCount(); ++Row) {
+            TColor Background = clBlack;
+            TColor Text = clBlack;
+            QString Font;
+            TQuarvoCxFontStyles Style;
+            Grid->QGrid_OnCellDrawOptions(View, View->RecordOfViewRow(Row), nullptr, 0, false, Background, Text, Font,
+                                          Style);
+            Colours << Background;
+        }
+        return Colours;
+    }
+
+    QTemporaryDir Folder;
+    bool Opened = false;
+    std::function<void(TMeth_ImportObjectGroup&)> OnWindow;
+};
+
+// The preview colours the three known names green and the two unknown ones white; a name of blanks is refused with
+// 6933, and Perform import makes a group of the three objects and shows the protocol.
+TEST_F(ImportObjectGroupWindowTest, FiveNamesFindThreeObjectsThatBecomeAGroup) {
+    const QString File = Folder.filePath(QStringLiteral("names.txt"));
+    TQOMDB_Objects& Node = Objects();
+    OnWindow = [&](TMeth_ImportObjectGroup& Form) {
+        EXPECT_EQ(Form.GetHelpID(), 10842);
+        ReadAndLink(Form, File);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(Form.windowTitle().endsWith(File)) << Form.windowTitle().toStdString();
+        Form.Btn_Execute->click();
+        EXPECT_EQ(Form.GetHelpID(), 10852);
+        EXPECT_EQ(Form.EDGroupName->text(), QStringLiteral("names"));
+        ASSERT_NE(Form.ExecutePreview(), nullptr);
+        const TColor Green = RGBColor(215, 228, 188);
+        EXPECT_EQ(RowColours(Form), (QList<TColor>{Green, clWhite, Green, Green, clWhite}));
+        Form.CBPreviewFilter->setCurrentIndex(3);
+        EXPECT_EQ(RowColours(Form), (QList<TColor>{clWhite, clWhite}));
+        Form.CBPreviewFilter->setCurrentIndex(0);
+        EXPECT_EQ(RowColours(Form).size(), 5);
+
+        Form.EDGroupName->setText(QStringLiteral("   "));
+        Form.BTExecuteNow->click();
+        ASSERT_EQ(Shown.size(), 1);
+        EXPECT_TRUE(Shown[0].contains(GetText(6933))) << Shown[0].toStdString();
+        Form.EDGroupName->setText(QStringLiteral("Found"));
+        Form.BTExecuteNow->click();
+        EXPECT_EQ(Form.ExecutePages->currentIndex(), 1) << "the protocol shows";
+        EXPECT_FALSE(Form.BTExecuteNow->isEnabled());
+        EXPECT_FALSE(Form.MemoProtocoll->toPlainText().isEmpty());
+    };
+    StartAt(Node, TMethodIdent::CWT_ImportObjectGroup);
+    ASSERT_TRUE(Opened);
+    ASSERT_EQ(Shown.size(), 2);
+    EXPECT_TRUE(Shown[1].contains(GetText(8932))) << Shown[1].toStdString();
+    EXPECT_EQ(GroupMembers(Node, [](const QString& ACaption) { return ACaption == QStringLiteral("Found"); }),
+              (QStringList{"BH 1", "BH 2", "BH 3"}));
+}
+
+// Without links every row finds nothing: Perform import only says so (4505); automatic linking without a match
+// says 8881, removing invalid links without one 8887; a saved configuration loads its links back.
+TEST_F(ImportObjectGroupWindowTest, NothingFoundAndTheLinkMessagesChangeNothing) {
+    const QString File = Folder.filePath(QStringLiteral("names.txt"));
+    const QString Config = Folder.filePath(QStringLiteral("job.iog"));
+    OnWindow = [&](TMeth_ImportObjectGroup& Form) {
+        ReadAndLink(Form, File);
+        if (HasFatalFailure()) return;
+        Form.SaveConfiguration(Config);
+        Form.BTObjectLinkAuto->click();
+        Form.BTObjectLinkDeleteInvalid->click();
+        EXPECT_EQ(Form.ImportObjectGroup().ObjectLink()->LinkItems()->RecordCount(), 1);
+        Form.BTObjectLinkDeleteAll->click();
+        EXPECT_EQ(Form.ImportObjectGroup().ObjectLink()->LinkItems()->RecordCount(), 0);
+        EXPECT_FALSE(Form.BTObjectLinkDeleteAll->isEnabled());
+        Form.Btn_Execute->click();
+        EXPECT_EQ(RowColours(Form), QList<TColor>(5, clWhite));
+        Form.BTExecuteNow->click();
+        EXPECT_EQ(Form.ExecutePages->currentIndex(), 0);
+        Form.LoadConfiguration(Config);
+        EXPECT_EQ(Form.ImportObjectGroup().ObjectLink()->LinkItems()->RecordCount(), 1);
+        EXPECT_EQ(RowColours(Form).count(clWhite), 2) << "the loaded link finds the three objects again";
+    };
+    StartAt(Objects(), TMethodIdent::CWT_ImportObjectGroup);
+    ASSERT_TRUE(Opened);
+    ASSERT_EQ(Shown.size(), 3) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Shown[0].contains(GetText(8881))) << Shown[0].toStdString();
+    EXPECT_TRUE(Shown[1].contains(GetText(8887))) << Shown[1].toStdString();
+    EXPECT_TRUE(Shown[2].contains(GetText(4505))) << Shown[2].toStdString();
+}
+
+// A column shows the file's contents as its hint. Dropped onto a field it links the two, as a double click does; a drop
+// that comes from the same list or lands beside the entries is refused.
+TEST_F(ImportObjectGroupWindowTest, ADropFromTheOtherListLinksTheTwoEntries) {
+    const QString File = Folder.filePath(QStringLiteral("names.txt"));
+    OnWindow = [&](TMeth_ImportObjectGroup& Form) {
+        Form.show();
+        Form.ImportFilePreview()->SetImportFile(File);
+        Form.ImportFilePreview()->SetImportTable(QStringLiteral(";"));
+        Form.Btn_ObjectLink->click();
+        QCoreApplication::processEvents();
+        const QList<QListWidgetItem*> Columns =
+            Form.FParameterListData->findItems(QStringLiteral("LONGNAME"), Qt::MatchExactly);
+        ASSERT_EQ(Columns.size(), 1);
+        EXPECT_EQ(Columns[0]->toolTip(),
+                  Form.ImportFilePreview()->ImportHelper()->GetFieldContents(QStringLiteral("LONGNAME")));
+        EXPECT_TRUE(Columns[0]->toolTip().contains(QStringLiteral("BH 8"))) << Columns[0]->toolTip().toStdString();
+        Form.FParameterListData->setCurrentItem(Columns[0]);
+        TQuarvoTreeNode* Field = Form.FParameterListDB->FindItemByDesc(QStringLiteral("LONGNAME"));
+        ASSERT_TRUE(Field);
+        Form.FParameterListDB->ScrollToNode(Field);
+        const QPoint On = Form.FParameterListDB->NodeRect(Field).center();
+        const std::unique_ptr<QMimeData> FromFields(TImportLinkDragDrop::NewDragData(Form.FParameterListDB));
+        const std::unique_ptr<QMimeData> FromColumns(TImportLinkDragDrop::NewDragData(Form.FParameterListData));
+        EXPECT_FALSE(Form.FieldDrop()->Drop(FromFields.get(), On)) << "a drop from the same list";
+        EXPECT_FALSE(Form.FieldDrop()->Drop(FromColumns.get(), QPoint(5, 2000))) << "a drop beside the entries";
+        EXPECT_EQ(Form.ImportObjectGroup().ObjectLink()->LinkItems()->RecordCount(), 0);
+        EXPECT_TRUE(Form.FieldDrop()->Drop(FromColumns.get(), On));
+        EXPECT_EQ(Form.ImportObjectGroup().ObjectLink()->GetDataSourceFieldName(QStringLiteral("LONGNAME")),
+                  QStringLiteral("LONGNAME"));
+        EXPECT_FALSE(Form.FParameterListDB->FindItemByDesc(QStringLiteral("LONGNAME"))) << "the field left its list";
+        EXPECT_TRUE(Form.FParameterListData->findItems(QStringLiteral("LONGNAME"), Qt::MatchExactly).isEmpty());
+        Form.hide();
+    };
+    StartAt(Objects(), TMethodIdent::CWT_ImportObjectGroup);
+    ASSERT_TRUE(Opened);
+}
+
+} // namespace
