@@ -3,6 +3,7 @@
 
 #include "core/TQClass_QuarvoTree.h"
 #include "dictionaries/sep3/TQuarvoTreeSEP3.h"
+#include "platform/StringList.h"
 
 namespace quarvo::sep3conv {
 
@@ -71,6 +72,13 @@ inline Node* NewBefore(Node* ABefore, const QString& AText) {
     Node* New = NewChild(ABefore->ParentNode(), AText);
     PlaceBefore(New, ABefore);
     return New;
+}
+
+// The lines of a list joined by CR LF, without a line break behind the last.
+inline QString JoinedLines(const TStringList& AList) {
+    QStringList Lines;
+    for (int i = 0; i < AList.Count(); ++i) Lines << AList.Strings(i);
+    return Lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace quarvo::sep3conv

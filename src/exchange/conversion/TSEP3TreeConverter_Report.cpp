@@ -244,11 +244,11 @@ QString TSEP3TreeConverter::GetMessageText(const QString& AErrorMessage) {
         if (FErrList->Count() > 0) Result += Crlf() + FErrList->Text();
     }
     if (FKlarList->Count() > 0) {
-        Result += Crlf() + Crlf() + GetTextColon(9107) + Crlf() + FKlarList->Text();
+        Result += Crlf() + Crlf() + GetTextColon(9107) + Crlf() + JoinedLines(*FKlarList);
         FKlarList->Clear();
     }
     if (FActList->Count() > 0) {
-        Result += Crlf() + Crlf() + GetTextColon(9111) + Crlf() + FActList->Text();
+        Result += Crlf() + Crlf() + GetTextColon(9111) + Crlf() + JoinedLines(*FActList);
         FActList->Clear();
     }
     return Result;

@@ -406,7 +406,7 @@ void TSEP3TreeConverter::MakeSublayers(double AOK, double AUK) {
         Sub->SetFehler(CheckAndRepairTree(*Sub, true));
         const bool Count = !FWithInterpretation && FLayerStatistic;
         if (FErrList->Count() > 0) {
-            Sub->SetFehlerText(FErrList->Text());
+            Sub->SetFehlerText(JoinedLines(*FErrList));
             static const std::pair<const char*, const char*> Kinds[] = {{"S3PETRO", "P-Fehler (SART)"},
                                                                         {"S3GENES", "G-Fehler (SART)"},
                                                                         {"S3STRAT", "S-Fehler (SART)"},
@@ -422,8 +422,8 @@ void TSEP3TreeConverter::MakeSublayers(double AOK, double AUK) {
             Sub->SetSchicht(TreeToText(*QuarvoTree));
             if (Count) ++FLayerStatistic->succSubLayerCnt;
         }
-        if (FActList->Count() > 0) Sub->SetActText(FActList->Text());
-        if (FKlarList->Count() > 0) Sub->SetKlarText(FKlarList->Text());
+        if (FActList->Count() > 0) Sub->SetActText(JoinedLines(*FActList));
+        if (FKlarList->Count() > 0) Sub->SetKlarText(JoinedLines(*FKlarList));
     }
 }
 
