@@ -79,6 +79,15 @@ protected:
         AddCode(All, "S3ZUSAT", "en", {1});
         AddCode(All, "S3PETRO", "bsv", {4}, {2});
         AddCode(All, "S3STRAT", "jo", {1}, {}, {2});
+        // "am" of a type "Attri_M": a text "am:x" becomes "am" with the attribute "x".
+        for (auto& Dictionary : All)
+            if (Dictionary->Description()->Descriptor() == QLatin1String("S3PETRO")) {
+                auto* Type = Dictionary->TypeParams()->AddClassToCollection<TQClass_DictionaryTypeParam>();
+                Type->SetTypeID(8);
+                Type->SetTypeName(QStringLiteral("Attri_M"));
+                Type->TypeTypes()->Types()->AddID(8);
+            }
+        AddCode(All, "S3PETRO", "am", {8}, {8});
         AddCode(All, "S3STRAT", "jm", {1}, {}, {3});
         return All;
     }
@@ -456,4 +465,19 @@ TEST_F(SEP3LayerConversionTest, VUKELinesComeFromTheCodeList) {
     Build("S3PETRO", "S(u2,t),G");
     Converter->GetVUKEText(List, SubLists, ConvertList, 1);
     EXPECT_EQ(Lines(List), QStringList({"S|SUB", "t||x|T", "G|||||||K"}));
+}
+
+TEST_F(SEP3LayerConversionTest, TheRepairsEndAfterABoundedNumberOfRounds) {
+    // Each round splits one more "am" off the text: progress at a new node every time. A tree of two nodes gets
+    // at most 20 rounds; a chain within them ends at the first code that is no main component.
+    const auto Chain = [](int ALength) {
+        QStringList Parts;
+        for (int i = 0; i < ALength; ++i) Parts << QStringLiteral("am");
+        return Parts.join(QLatin1Char(':'));
+    };
+    Converter->CreateTreeSEP1SEP3(QStringLiteral("S3PETRO"), Chain(10), 0, 10);
+    EXPECT_EQ(Statistic.HSErrCode, 4031);
+    Converter->CreateTreeSEP1SEP3(QStringLiteral("S3PETRO"), Chain(40), 0, 10);
+    EXPECT_EQ(Statistic.HSErrCode, 1857);
+    EXPECT_EQ(Converter->Hauptschicht().Schicht(), QString());
 }
