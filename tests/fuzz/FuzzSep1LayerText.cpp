@@ -4,60 +4,31 @@
 // the nine field descriptors the text runs through the first pass, the second pass over the first pass's result and
 // the single pass; then the sub-layers are converted, the report written and the petrography derived from the text
 // as genesis. Nothing may raise, every run returns, and the tree keeps its single root.
-#include "FuzzInit.h"
+#include "Sep3ConversionFuzz.h"
 
 #include "core/TQClass_QuarvoTree.h"
-#include "dictionaries/SEP3TestDictionaries.h"
-#include "dictionaries/TQClass_SvzCodeTransformer.h"
 #include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "exchange/conversion/TLayerStatistic.h"
 #include "exchange/conversion/TQClass_ObjectConvertConfig.h"
 #include "exchange/conversion/TSEP3TreeConverter.h"
 
-#include <QDir>
-
 #include <cstdlib>
 
 using namespace quarvo;
 
-namespace {
-
-void AddRules(TQClass_SvzCodeTransformer& ATransformer, const char* AIn, const char* ATable,
-              std::initializer_list<std::pair<const char*, const char*>> ARules) {
-    auto* Dict =
-        ATransformer.SvzCodeTransformDictionaries()->AddClassToCollection<TQClass_SvzCodeTransformDictionary>();
-    Dict->SetInputFieldName(QLatin1String(AIn));
-    Dict->SetOutputFieldName(QStringLiteral("CODE"));
-    Dict->SetDictionaryName(QLatin1String(ATable));
-    for (const auto& [Source, Target] : ARules) {
-        auto* Rule = Dict->SvzCodeTransformItems()->AddClassToCollection<TQClass_SvzCodeTransformItem>();
-        Rule->SetInputCode(QString::fromUtf8(Source));
-        Rule->SetOutputCode(QString::fromUtf8(Target));
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     fuzz::Init();
     if (Size < 1) return 0;
-    static const bool loaded = [] {
-        const QString folder = fuzz::HomeFolder() + QStringLiteral("/SEP1LAYERSYSLIB");
-        QDir().mkpath(folder);
-        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
-        test::LoadSEP3Dictionaries(*QuarvoDictionaryRegistration, folder, test::MakeSEP3ConversionDictionaries());
-        return true;
-    }();
-    (void)loaded;
+    fuzz::LoadConversionDictionaries(QStringLiteral("SEP1LAYERSYSLIB"));
     static const char* const fields[] = {"S3PETRO", "S3STRAT", "S3GENES", "S3FARBE", "S3ZUSAT",
                                          "S3BSBG",  "S3BSBV",  "S3BOGRP", "S3KALK"};
     const QString content = QString::fromUtf8(fuzz::Bytes(Data + 1, Size - 1));
     try {
         auto transformer = CreateRoot<TQClass_SvzCodeTransformer>();
-        AddRules(*transformer, "CODE", "S3PETRO", {{"fs", "fS"}, {"bo", "G:>bo"}, {"x", "t?"}, {"zz", "S:q"}});
-        AddRules(*transformer, "EXACT", "S3PETRO", {{"Sand", "S"}});
-        AddRules(*transformer, "PHRASE", "S3PETRO", {{"sandig", "s"}});
-        AddRules(*transformer, "KLAR", "S3PETRO", {{"'a'", "G,u"}, {"'b'", "E:"}});
+        fuzz::AddRules(*transformer, "CODE", "S3PETRO", {{"fs", "fS"}, {"bo", "G:>bo"}, {"x", "t?"}, {"zz", "S:q"}});
+        fuzz::AddRules(*transformer, "EXACT", "S3PETRO", {{"Sand", "S"}});
+        fuzz::AddRules(*transformer, "PHRASE", "S3PETRO", {{"sandig", "s"}});
+        fuzz::AddRules(*transformer, "KLAR", "S3PETRO", {{"'a'", "G,u"}, {"'b'", "E:"}});
         auto options = CreateRoot<TQClass_ObjectConvertOptions>();
         options->SetHandleIncompleteTexts((Data[0] & 1) != 0);
         options->SetExtractSublayers((Data[0] & 2) != 0);

@@ -21,9 +21,6 @@ using namespace sep3conv;
 
 namespace {
 
-const QString AttribText = QString(sep3::AttribChar);
-const QString TransText = QString(sep3::TransChar);
-
 QString TextOf(const Node* ANode) {
     return ANode ? ANode->Text() : QString();
 }

@@ -9,6 +9,11 @@ namespace quarvo::sep3conv {
 
 using Node = TQClass_QuarvoTreeNode;
 
+// The texts of the operator nodes.
+inline const QString EnumText = QString(sep3::EnumChar);
+inline const QString TransText = QString(sep3::TransChar);
+inline const QString AttribText = QString(sep3::AttribChar);
+
 inline bool HasText(const Node* ANode, QChar AChar) {
     return ANode && ANode->Text() == QString(AChar);
 }

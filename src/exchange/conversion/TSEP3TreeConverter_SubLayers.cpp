@@ -15,9 +15,6 @@ using namespace sep3conv;
 
 namespace {
 
-const QString EnumText = QString(sep3::EnumChar);
-const QString TransText = QString(sep3::TransChar);
-const QString AttribText = QString(sep3::AttribChar);
 const QString PetroDescriptor = QStringLiteral("S3PETRO");
 const QString KalkDescriptor = QStringLiteral("S3KALK");
 const QString GroupCode = QStringLiteral("lg");
