@@ -267,8 +267,12 @@ bool TSEP3TreeConverter::ExtractSubLayer(TQClass_QuarvoTreeNode* AFormer, TQClas
             FSubschichtList->AddSchicht(N->Text(), Text, Direction, Field);
             break;
         case TDirections::Direction_Forward:
-            if (Text.startsWith(sep3::EnumChar)) Text = QLatin1Char('(') + Text.mid(1) + QLatin1Char(')');
-            while (Text.size() > 1 && Text[1] == QLatin1Char(',')) Text.remove(1, 1);
+            // A text of an enumeration is bracketed; commas that then follow the opening bracket go. (A comma
+            // second in any other text separates a one-letter code from the next and stays.)
+            if (Text.startsWith(sep3::EnumChar)) {
+                Text = QLatin1Char('(') + Text.mid(1) + QLatin1Char(')');
+                while (Text.size() > 1 && Text[1] == QLatin1Char(',')) Text.remove(1, 1);
+            }
             AContinue = N->GetPrev();
             FSubschichtList->AddSchicht(N->Text(), Text, Direction, Field)->SetTreeAndNode(N);
             DeleteFollowingSiblings(N);

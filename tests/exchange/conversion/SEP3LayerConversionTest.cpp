@@ -78,6 +78,8 @@ protected:
         auto All = MakeSEP3ConversionDictionaries();
         AddCode(All, "S3ZUSAT", "en", {1});
         AddCode(All, "S3PETRO", "bsv", {4}, {2});
+        AddCode(All, "S3SART", "lin", {86});
+        AddCode(All, "S3SART", "c", {86});
         AddCode(All, "S3STRAT", "jo", {1}, {}, {2});
         // "am" of a type "Attri_M": a text "am:x" becomes "am" with the attribute "x".
         for (auto& Dictionary : All)
@@ -480,4 +482,33 @@ TEST_F(SEP3LayerConversionTest, TheRepairsEndAfterABoundedNumberOfRounds) {
     Converter->CreateTreeSEP1SEP3(QStringLiteral("S3PETRO"), Chain(40), 0, 10);
     EXPECT_EQ(Statistic.HSErrCode, 1857);
     EXPECT_EQ(Converter->Hauptschicht().Schicht(), QString());
+}
+
+TEST_F(SEP3LayerConversionTest, SubLayersAreFoundInEachDirection) {
+    const struct {
+        const char* In;
+        const char* Main;
+        QStringList Subs;   // key, text and direction of each sub-layer
+    } Cases[] = {
+        {"S,lag(G,u)", "S", {"lag|G,u|3"}},
+        // forward up to the next former; a comma after a one-letter code stays
+        {"S,lag,G,u,lag,T", "S", {"lag|G,u|0", "lag|T|0"}},
+        // a former inside attributes keeps its place when its old spelling has a new one
+        {"S,G(lin)", "S", {"lin|G|2"}},
+        {"S,G(lag)", "S,G(lw)", {}},
+        // "c" to "c5" never form a sub-layer of a petrography
+        {"S,c2,G", "S,c2,G", {}},
+    };
+    for (const auto& Case : Cases) {
+        Converter->ClearSubLayers();
+        Converter->CreateTreeSEP1SEP3Prepare(QStringLiteral("S3PETRO"), QLatin1String(Case.In), 0, 10);
+        EXPECT_EQ(Converter->Hauptschicht().Schicht(), QLatin1String(Case.Main)) << Case.In;
+        QStringList Subs;
+        for (int i = 0; i < Converter->SubLayerCount(); ++i) {
+            const TSubSchicht& Sub = *Converter->GetSubLayer(i);
+            Subs << Sub.SARTKey() + QLatin1Char('|') + Sub.Schicht() + QLatin1Char('|') +
+                        QString::number(int(Sub.FoundBy()));
+        }
+        EXPECT_EQ(Subs, Case.Subs) << Case.In;
+    }
 }
