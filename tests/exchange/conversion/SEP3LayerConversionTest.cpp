@@ -80,6 +80,7 @@ protected:
         AddCode(All, "S3PETRO", "bsv", {4}, {2});
         AddCode(All, "S3SART", "lin", {86});
         AddCode(All, "S3SART", "c", {86});
+        AddCode(All, "S3SART", "lg", {86});
         AddCode(All, "S3STRAT", "jo", {1}, {}, {2});
         // "am" of a type "Attri_M": a text "am:x" becomes "am" with the attribute "x".
         for (auto& Dictionary : All)
@@ -496,6 +497,9 @@ TEST_F(SEP3LayerConversionTest, SubLayersAreFoundInEachDirection) {
         // a former inside attributes keeps its place when its old spelling has a new one
         {"S,G(lin)", "S", {"lin|G|2"}},
         {"S,G(lag)", "S,G(lw)", {}},
+        // a depth range inside the layer becomes a group of its own; outside it stays
+        {"S,2-4,G", "S", {"lg|2-4,G|3"}},
+        {"S,20-40,G", "S,20-40,G", {}},
         // "c" to "c5" never form a sub-layer of a petrography
         {"S,c2,G", "S,c2,G", {}},
     };
