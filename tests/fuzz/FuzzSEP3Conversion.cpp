@@ -4,17 +4,13 @@
 // (bit 4) and a sub-layer with a stored tree (bit 5); the second chooses one tree edit and its two nodes (bits 0-3 the
 // edit, bits 4-7 spread over the tree's nodes below the root). Nothing may raise, the tree keeps its single root,
 // rendering from a copy leaves the tree as it was, and the steps write errata, clear texts and actions only as lines.
-#include "FuzzInit.h"
+#include "Sep3ConversionFuzz.h"
 
 #include "core/TQClass_QuarvoTree.h"
-#include "dictionaries/SEP3TestDictionaries.h"
-#include "dictionaries/TQClass_SvzCodeTransformer.h"
 #include "dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "exchange/conversion/TLayerStatistic.h"
 #include "exchange/conversion/TQClass_ObjectConvertConfig.h"
 #include "exchange/conversion/TSEP3TreeConverter.h"
-
-#include <QDir>
 
 #include <cstdlib>
 #include <vector>
@@ -28,20 +24,6 @@ QString Shape(const TQClass_QuarvoTreeNode* ANode) {
     for (const TQClass_QuarvoTreeNode* Child = ANode->GetFirstChild(); Child; Child = Child->GetNextSibling())
         Text += QLatin1Char('[') + Shape(Child) + QLatin1Char(']');
     return Text;
-}
-
-void AddRules(TQClass_SvzCodeTransformer& ATransformer, const char* AIn, const char* ATable,
-              std::initializer_list<std::pair<const char*, const char*>> ARules) {
-    auto* Dict =
-        ATransformer.SvzCodeTransformDictionaries()->AddClassToCollection<TQClass_SvzCodeTransformDictionary>();
-    Dict->SetInputFieldName(QLatin1String(AIn));
-    Dict->SetOutputFieldName(QStringLiteral("CODE"));
-    Dict->SetDictionaryName(QLatin1String(ATable));
-    for (const auto& [Source, Target] : ARules) {
-        auto* Rule = Dict->SvzCodeTransformItems()->AddClassToCollection<TQClass_SvzCodeTransformItem>();
-        Rule->SetInputCode(QString::fromUtf8(Source));
-        Rule->SetOutputCode(QString::fromUtf8(Target));
-    }
 }
 
 std::vector<TQClass_QuarvoTreeNode*> NodesBelowRoot(const TQuarvoTreeSEP3& ATree) {
@@ -111,23 +93,16 @@ void Edit(TSEP3TreeConverter& AConverter, TQuarvoTreeSEP3& ATree, quint8 ASelect
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     fuzz::Init();
     if (Size < 2) return 0;
-    static const bool loaded = [] {
-        const QString folder = fuzz::HomeFolder() + QStringLiteral("/SEP3CONVSYSLIB");
-        QDir().mkpath(folder);
-        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
-        test::LoadSEP3Dictionaries(*QuarvoDictionaryRegistration, folder, test::MakeSEP3ConversionDictionaries());
-        return true;
-    }();
-    (void)loaded;
+    fuzz::LoadConversionDictionaries(QStringLiteral("SEP3CONVSYSLIB"));
     static const char* const fields[] = {"S3PETRO", "S3GENES", "S3STRAT", "S3FARBE",
                                          "S3ZUSAT", "S3BSBG",  "S3KALK",  "S3PETRO"};
     const QString field = QLatin1String(fields[Data[0] & 7]);
     const QString content = QString::fromUtf8(fuzz::Bytes(Data + 2, Size - 2));
     try {
         auto transformer = CreateRoot<TQClass_SvzCodeTransformer>();
-        AddRules(*transformer, "CODE", "S3PETRO", {{"fs", "fS"}, {"bo", "G:>bo"}, {"x", "t?"}});
-        AddRules(*transformer, "CODE", "S3FARBE", {{"dkl", "d"}});
-        AddRules(*transformer, "KLAR", "S3PETRO",
+        fuzz::AddRules(*transformer, "CODE", "S3PETRO", {{"fs", "fS"}, {"bo", "G:>bo"}, {"x", "t?"}});
+        fuzz::AddRules(*transformer, "CODE", "S3FARBE", {{"dkl", "d"}});
+        fuzz::AddRules(*transformer, "KLAR", "S3PETRO",
                  {{"'a'", "G,u"}, {"'b'", "E:"}, {"'c'", "I:x&E:"}, {"'d'", "[TYP=T]u|t"}});
         auto options = CreateRoot<TQClass_ObjectConvertOptions>();
         options->SetExtractErrata((Data[0] & 8) != 0);

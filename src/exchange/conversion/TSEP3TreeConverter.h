@@ -22,6 +22,7 @@ class TQClass_Dictionary;
 class TQClass_ObjectConvertOptions;
 class TQClass_QuarvoTree;
 class TQClass_QuarvoTreeNode;
+class TQClass_Record;
 class TQClass_SvzCodeTransformer;
 class TQuarvoTreeSEP3;
 class TSEP3_NodeCodeInfo;
@@ -310,9 +311,101 @@ public:
     // The node's text parsed in the current dictionary, its subtree put in the node's place.
     void ReparseNodeText(TQClass_QuarvoTreeNode* ANode);
 
+    // ---- building a layer from a SEP1 field text (TSEP3TreeConverter_Build.cpp). ADefDict is the descriptor of the
+    // field's dictionary (an unknown one converts nothing); the result is the main layer's Schicht, empty when the
+    // check leaves an error (HSErrCode of the statistic). Nothing is reported by raising; an exception of a pass
+    // goes to the caller.
+    // First pass: cleaned, parsed, rewritten by the rule passes, sub-layers cut out; no check.
+    void CreateTreeSEP1SEP3Prepare(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK);
+    // Second pass over the first pass's text: checked and repaired.
+    void CreateTreeSEP1SEP3Modify(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK);
+    // Both passes in one run.
+    void CreateTreeSEP1SEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK);
+    // The text parsed with depths 0 and 0, the code rules applied, rendered.
+    QString CreateTreeSEPModify(const QString& ADefDict, const QString& AInhalt);
+    // None for an index out of range.
+    TSubSchicht* GetSubLayer(int AIndex) const;
+    void ClearSubLayers();
+    TQClass_ObjectConvertOptions* GetConvertOptions() const { return FObjectConvertOptions; }
+    TQClass_SvzCodeTransformer* GetSvzCodeTransformer() const { return FSvzCodeTransformer; }
+    // Inside single quotes blank, ",", "-", "(" and ")" become U+00CA to U+00CE, and back.
+    static void MaskQuotedText(QString& AText);
+    static void UnmaskQuotedText(QString& AText);
+    void UnmaskTreeTexts();
+    // ";" as ",", a lone outer bracket pair, separators at the ends, unmatched leading "(", blanks and doubled
+    // separators removed.
+    static void CleanDelimiters(QString& AText);
+    void BuildLayerPrepare(const QString& AText, double AOK, double AUK);
+    void BuildLayerModify(const QString& AText, double AOK, double AUK);
+    void BuildLayer(const QString& AText, double AOK, double AUK);
+    // "enl" becomes "en", "bst" becomes "bsv".
+    void RenameOldCodes();
+    // False (9299, the field's Keep flag of Original set, the sub-layers dropped) when options forbid extracting
+    // the sub-layers found.
+    bool SubLayersAllowed();
+    // The texts of the code nodes, each once, in tree order; the list emptied first.
+    void CollectCodes(TStringList& AList) const;
+
+    // ---- checking and repair (TSEP3TreeConverter_Check.cpp)
+    // The error number left after the repairs, 0 when the tree passes. With APrepare the code rules and the
+    // foreign-entry pass run first. Ends when a round changes neither the node nor the error, or after more rounds
+    // than four times the tree's nodes (at least 20).
+    qint32 CheckAndRepairTree(TSchicht& ALayer, bool APrepare);
+    void ReduceQuantifier(TQClass_QuarvoTreeNode* ANode);
+    bool TryReduceQuantifier(TQClass_QuarvoTreeNode* ANode);
+    bool SplitSmPrefix(TQClass_QuarvoTreeNode* ANode);
+    bool SplitColonAttribute(TQClass_QuarvoTreeNode* ANode);
+    bool ThicknessToDepth(TQClass_QuarvoTreeNode* ANode);
+    // "12.5%" becomes "12%" (half to even); false for a text that is no number.
+    static bool RoundPercentage(TQClass_QuarvoTreeNode* ANode);
+    void RemoveDepthEntry(TQClass_QuarvoTreeNode* ANode);
+
+    // ---- sub-layers (TSEP3TreeConverter_SubLayers.cpp)
+    void FindSubLayers();
+    bool ExtractSubLayer(TQClass_QuarvoTreeNode* AFormer, TQClass_QuarvoTreeNode*& AContinue);
+    QString CollectSubLayerText(TDirections ADirection, TQClass_QuarvoTreeNode*& AFormer);
+    bool IsSubLayerBoundary(TQClass_QuarvoTreeNode* ANode) const;
+    void DeleteFollowingSiblings(TQClass_QuarvoTreeNode* ANode);
+    // Every stored sub-layer converted on its own; the three message lists hold the last one's afterwards.
+    void MakeSublayers(double AOK, double AUK);
+
+    // ---- petrography from genesis and the report (TSEP3TreeConverter_Report.cpp)
+    // True when a main rock was derived from the genesis and both texts changed.
+    bool ExtractPetroFromGenese(QString& APetro, QString& AGenese);
+    static bool IsTopsoilGenese(const QString& AText);
+    // Quoted passages moved into the clear-text list; true when there was one.
+    bool ExtractQuotedTexts(QString& AText);
+    // The eleven texts from the record's fields ALayerOffset + 3 ... + 13; the Keep flags cleared.
+    void SetOriginal(const TQClass_Record& ADS, int ALayerOffset);
+    void GetOriginal(TQClass_Record& ADS, int ALayerOffset) const;
+    // The eleven texts joined by "/".
+    QString OrgSchichtText() const;
+    // The report with CR LF; empties the clear-text and action lists, keeps the error list.
+    QString GetMessageText(const QString& AErrorMessage);
+    // The lines of AConvertList for the codes of the tree; ASubSVList owns the string lists of the sub-list keys
+    // (its OwnsObjects is set).
+    void GetVUKEText(TStringList& ASVList, TStringList& ASubSVList, const TStringList& AConvertList, quint8 AModus);
+
     TQuarvoTreeSEP3* QuarvoTree = nullptr;
 
 private:
+    void StartConversion(const QString& ADefDict, const QString& Inhalt);
+    void PrepareText(bool AWithMainRockCorrection);
+    // The layer reset and the tree built from the text; false for an empty text.
+    bool StartLayer(const QString& AText, double AOK, double AUK);
+    void CollectPetrographyCodes();
+    TQClass_QuarvoTreeNode* CheckTree(qint32& AError);
+    void Repair(qint32 AError, TQClass_QuarvoTreeNode* ANode, TSchicht& ALayer);
+    void RepairNotAllowedAttribute(TQClass_QuarvoTreeNode* ANode, TSchicht& ALayer);
+    void RepairAttributeOnly(TQClass_QuarvoTreeNode* ANode, TSchicht& ALayer);
+    void RemoveIncompleteEntry(qint32 AError, TQClass_QuarvoTreeNode* ANode);
+    QString TreeToTextOf(TQClass_QuarvoTreeNode* ANode) const;
+    void Report(quint16 ATextNumber, const QString& AArgument);
+    static QString OwnerText(const QString& AOwner, const QString& AAttribute);
+    // Depth ranges and depth numbers inside the layer regrouped under "lg"; the node where the search goes on.
+    void WrapRangeAsLayer(TQClass_QuarvoTreeNode*& ARange, bool& AWrapped);
+    void WrapDepthAsLayer(TQClass_QuarvoTreeNode*& ANode, bool& AWrapped);
+
     // The code information of a node (the tree's arguments 1 and 2), read in ADictionary when one is given.
     bool CodeInfo(TQClass_QuarvoTreeNode* ANode, TSEP3_NodeCodeInfo& AInfo,
                   const QString& ADictionary = QString()) const;

@@ -3,10 +3,16 @@
 
 #include "core/TQClass_QuarvoTree.h"
 #include "dictionaries/sep3/TQuarvoTreeSEP3.h"
+#include "platform/StringList.h"
 
 namespace quarvo::sep3conv {
 
 using Node = TQClass_QuarvoTreeNode;
+
+// The texts of the operator nodes.
+inline const QString EnumText = QString(sep3::EnumChar);
+inline const QString TransText = QString(sep3::TransChar);
+inline const QString AttribText = QString(sep3::AttribChar);
 
 inline bool HasText(const Node* ANode, QChar AChar) {
     return ANode && ANode->Text() == QString(AChar);
@@ -71,6 +77,13 @@ inline Node* NewBefore(Node* ABefore, const QString& AText) {
     Node* New = NewChild(ABefore->ParentNode(), AText);
     PlaceBefore(New, ABefore);
     return New;
+}
+
+// The lines of a list joined by CR LF, without a line break behind the last.
+inline QString JoinedLines(const TStringList& AList) {
+    QStringList Lines;
+    for (int i = 0; i < AList.Count(); ++i) Lines << AList.Strings(i);
+    return Lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace quarvo::sep3conv

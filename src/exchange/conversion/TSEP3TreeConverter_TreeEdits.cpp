@@ -13,14 +13,6 @@ namespace quarvo {
 
 using namespace sep3conv;
 
-namespace {
-
-const QString EnumText = QString(sep3::EnumChar);
-const QString TransText = QString(sep3::TransChar);
-const QString AttribText = QString(sep3::AttribChar);
-
-} // namespace
-
 // ---- attribute edits
 
 void TSEP3TreeConverter::AttachAsAttribute(TQClass_QuarvoTreeNode* ATarget, TQClass_QuarvoTreeNode* AAttribute) {

@@ -38,13 +38,18 @@ class SEP3ConverterTest : public EmptyDictionaryLibraryTest {
 protected:
     void SetUp() override {
         EmptyDictionaryLibraryTest::SetUp();
-        LoadSEP3Dictionaries(*Registration, Folder, MakeSEP3ConversionDictionaries());
+        LoadSEP3Dictionaries(*Registration, Folder, Dictionaries());
         ASSERT_NE(sep3::LoadedDictionary(QStringLiteral("S3SART")), nullptr);
         Tree = CreateRuntime<TQuarvoTreeSEP3>();
         Transformer = CreateRoot<TQClass_SvzCodeTransformer>();
         Options = CreateRoot<TQClass_ObjectConvertOptions>();
         Converter =
             std::make_unique<TSEP3TreeConverter>(Tree.get(), &Statistic, Options.get(), Transformer.get(), false);
+    }
+
+    // The dictionaries the converter works with.
+    virtual std::vector<std::unique_ptr<TQClass_Dictionary>> Dictionaries() const {
+        return MakeSEP3ConversionDictionaries();
     }
 
     // A transform dictionary of the transformer with its rules (source, target, alternative).
