@@ -159,6 +159,7 @@ constexpr WPARAM MQ3_AddProjectConvertDB = 64;
 constexpr WPARAM MQ3_CloseProjectConvertDB = 65;
 constexpr WPARAM MQ3_ObjectTypeUpdatesDB = 85;
 constexpr WPARAM MQ3_ShowClassHelp = 83;
+constexpr WPARAM MQ3_CloseCurrentDatabase = 81;
 constexpr WPARAM MQ3_HideFull = 63;
 // The measurement editor on the measuring points of the pending command parameters, and its release of them.
 constexpr WPARAM MQ3_StartMesEditParam = 43;
@@ -938,6 +939,11 @@ void TQuarvoOM::HandleCommandMessage(QuarvoMessageEvent& Message) {
         if (TQOMDB_Database* Node = FDatabases->FindDatabaseByName(Name)) Node->Close();
         break;
     }
+    case MQ3_CloseCurrentDatabase:
+        // a publication's close-database step, queued for after its window: the database of the selected node
+        if (TQOM_Elementar* Node = QOM_GetSelectedNode(DatabaseTree()))
+            if (TQOMDB_Database* Database = Node->GetDataBaseKnoten()) Database->Close();
+        break;
     case MQ3_ObjectTypeUpdatesDB:
         COMMethodParams = TakeSystemValue(QStringLiteral("ObjectTypeUpdatesDB"));
         QUARVO_LEAST_FORM("the window class of the object-type updates");

@@ -231,6 +231,21 @@ TEST_F(ObjectManagerTest, TheConvertersHandOverClosesTheDatabaseNodeOfThatName) 
     EXPECT_EQ(Handed(), QString());
 }
 
+// Code 81 of the main window: the database of the node selected in the database tree is closed, also from a node
+// below it; without a selected node nothing happens.
+TEST_F(ObjectManagerTest, Code81ClosesTheDatabaseOfTheSelectedNode) {
+    constexpr WPARAM CloseCurrentDatabase = 81;
+    OpenWithProjects({QStringLiteral("Harbour")});
+    ASSERT_GT(Site().Count(), 0);
+    auto* Project = dynamic_cast<TQOM_Elementar*>(Site().At(0));
+    ASSERT_NE(Project, nullptr);
+    Project->TreeViewUI_SelectNode();
+    PostMessage(Window.get(), MQ3_Message, CloseCurrentDatabase, 0);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(Site().DatabaseIsOpen());
+    EXPECT_EQ(Site().Count(), 0);
+}
+
 TEST_F(ObjectManagerTest, AnOpenedDatabaseShowsItsProjectsInListOrderAndClosingDropsThem) {
     EXPECT_EQ(Site().GetImageIndex(), 563) << "a valid configured database, closed";
     OpenWithProjects({QStringLiteral("Harbour"), QStringLiteral("Bridge"), QStringLiteral("Canal")});
