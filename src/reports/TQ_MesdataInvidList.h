@@ -45,6 +45,10 @@ class TQClass_LegendMacros;
 class TQClass_PreSelection;
 class TQClass_QQSingleQuery;
 class TQClass_QuarvoObject;
+class TQClass_QuarvoObjectGraphics;
+class TQClass_QReportColumn;
+class TQClass_ReportCol;
+class TQClass_ReportYearStat;
 class TQClass_Record;
 class TQClass_Table;
 class TQClass_TableData;
@@ -167,6 +171,26 @@ public:
     // for the two options.
     void LoadDataGraphic(const TStringList& AInvidList, const TStringList& ADatTypList, const QString& ADatabaseName,
                          int ALoadMode, const QString& AUnitSystem) override;
+
+    // ---- report columns (TQ_MesdataInvidListReports.cpp)
+    // Appends the cells of the report column for the rows of the data table to ResultColumn and sets the column's
+    // translated title: one cell per row, its text the column's text translated over the row (object tables: rows
+    // of other INVIDs than those of INVIDList left out; samples and filters with their depth variables), or for a
+    // layer table (types 2, 19, 40) outside a statistics report one cell per layer text that AGraphics computes
+    // (none without it). Each cell gets its design and link; a picture column's cells become pictures. Nothing
+    // without object or table structure.
+    void CalcQReportColumn(TQClass_QuarvoObject* QuarvoObject, TQClass_Table* DataTable, const TStringList* INVIDList,
+                           TQClass_ReportCol& ReportCol, quint8 DefaultTrc, const QString& AUnitSystem,
+                           double AngleFactor, TQClass_QReportColumn& ResultColumn,
+                           TQClass_QuarvoObjectGraphics* AGraphics = nullptr);
+
+    // The year statistics of the formula of ARepYearStat over the time-line points of the ids into AResultTable:
+    // one row per statistic year (field 0 the year, 1 to 12 the monthly means from StartMonth, 13 and 14 the
+    // half-year means, 15 the year mean, 16/17 minimum and its date, 18/19 maximum and its date, 20 the median),
+    // then row 9999 over all years, captioned "first year - last year". Nothing without points.
+    void CalcYearStatistic(quint8 AINVIDType, const TStringList& AINVIDList, const TStringList& ADATTYPESList,
+                           TQClass_PreSelection* APreSelection, const TQClass_ReportYearStat& ARepYearStat,
+                           TQClass_Table& AResultTable);
 
     // ---- summary tables (TQ_MesdataInvidListSummary.cpp)
     // Rebuilds ResultTable (records and field definitions cleared first). An unsupported table type, an empty INVID

@@ -20,9 +20,6 @@ struct TLeastForm {
     const char* LaterWork; // the work that completes it
 };
 
-const char* const ReportData =
-    "Report data for every report kind and frame, statistics runs, year-statistic layout and AGS and text export";
-
 const char* const PublicationElements =
     "Publication elements, ground-description export, data-sequence unpacking and the measurement-data export";
 
@@ -86,8 +83,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
     {"exchange/publications/TQClass_PublicationElement.cpp", "the run of the publication elements", PublicationElements},
-    {"reports/TQClass_DrawReport.cpp", "the report data of every report kind and frame", ReportData},
-    {"reports/TQClass_DrawReport.cpp", "the AGS lines of a report table", ReportData},
     {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",
      "Plug-ins: system-data requests, .NET plug-ins through Mono, program plug-ins, and the plug-in catalogue"},
     {"shell/TQuarvoMethodHandler.cpp", "the window class of each command, registered by the subsystem that owns it",
