@@ -194,6 +194,12 @@ private:
     // none without table rows (unless the table carries class data), measurement-data list or scale parameters.
     std::unique_ptr<TQClass_QReport> CreateQReportFromTable(TQClass_QuarvoObject* AObject, TQClass_Table* ATable,
                                                             int ATranslation, const TStringList* AList);
+    // The object's table a statistic runs over: its data sequence or final data table, else an empty table of that
+    // structure made into AEmpty; none without structure.
+    TQClass_Table* StatisticDataTable(const TQClass_Report& AReport, TQClass_QuarvoObject* AObject,
+                                      std::unique_ptr<TQClass_Table>& AEmpty);
+    // The statistic merged over the measurement data of all frame objects.
+    std::unique_ptr<TQClass_QReport> CreateMergedStatisticReport();
     std::unique_ptr<TQClass_GraphicDrawReport> CreateObjectYearStatistic(const TStringList& AIds);
     std::unique_ptr<TQClass_GraphicDrawReport> CreateFrameYearStatistic();
     std::unique_ptr<TQClass_GraphicDrawReport> YearStatisticLayout(const TStringList& AIds, const TStringList& ATypes);

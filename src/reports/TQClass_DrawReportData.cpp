@@ -26,6 +26,9 @@
 #include "reports/TQClass_ReportFooter.h"
 #include "reports/TQClass_ReportGrainConfig.h"
 #include "reports/TQClass_ReportStat.h"
+#include "reports/TQClass_ReportLabor.h"
+#include "reports/TQClass_PlausiCalculator.h"
+#include "editors/measurement/TQClass_ListComparison.h"
 #include "reports/TQ_MesdataInvidList.h"
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -112,7 +115,9 @@ std::unique_ptr<TQClass_GraphicDrawReport> TQClass_DrawReport::BuildReportLayout
     TQClass_Report* report = Report();
     TQClass_ReportDataSource* source = report ? report->GetReportDataSource() : nullptr;
     if (!report || !source) return nullptr;
+    if (report->IsListComparison()) report->GetListComparison()->CheckAutoParams();
     if (report->IsReportStatistic()) report->GetReportStat()->CheckAutoParams();
+    if (report->IsLaborReport()) report->GetReportLabor()->PrepareListCompareReferences(report->GetReportCols());
     const bool multi = INFO_IsPartOfMFrame();
     const int objects = multi ? GetDATA_ObjectCount() : 1;
     std::unique_ptr<TProgressSection> progress;
@@ -122,7 +127,7 @@ std::unique_ptr<TQClass_GraphicDrawReport> TQClass_DrawReport::BuildReportLayout
         if (report->IsReportYearStatistic()) return CreateFrameYearStatistic();
         std::unique_ptr<TQClass_QReport> grid;
         if (report->IsReportGesamtStatistic()) {
-            grid = nullptr; // the statistic merged over all frame objects comes with the statistics runs
+            if (!source->IsReportBaseAndQueryStatistic()) grid = CreateMergedStatisticReport();
         } else {
             grid = CreateFrameReport();
         }
@@ -302,36 +307,180 @@ std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateMeasurementReport(TRe
     if (!ABuild.MesData || !ABuild.MesData->MesDescription()) return nullptr;
     TQClass_Report& report = ABuild.Report;
     TQClass_ReportDataSource& source = ABuild.Source;
+    TQClass_MesdataInvidList& mesData = *ABuild.MesData;
     const QString selection = source.TableSelection() ? source.TableSelection()->Expression() : QString();
     auto result = CreateRoot<TQClass_Table>();
     const int language = ABuild.Object ? ABuild.Object->GetLanguageID() : 0;
+    const TQQResultObjectType kind = ResultObjectType(ABuild.ObjectType);
+    const bool calculated = report.GetReportType() == TGrfReportType::grfrp_calculated;
+    const TGrfCalcReportType calcKind = report.GetCalcReportType();
+    TStringList types;
+    auto labor = [&](TQClass_Table& ATable) -> std::unique_ptr<TQClass_QReport> {
+        TQClass_ReportLabor* laborReport = report.GetReportLabor();
+        if (!laborReport) return nullptr;
+        if (INFO_IsPartOfMFrame() && laborReport->UseMultiAnalyses()) {
+            laborReport->AppendToObjectData(ATable, ABuild.Object);
+            return nullptr;
+        }
+        return laborReport->CreateQReportFromData(ABuild.Object, &ATable, quint8(language), INFO_UnitSystem(),
+                                                  report.GetReportCols(), source.RemoveDuplicateLines(),
+                                                  source.RemoveEmptyMeasurementLines(), source.RemoveEmptyLines(),
+                                                  source.EmptyCheckCol(), mesData.MesDescription(),
+                                                  source.RemoveLinesDistinct());
+    };
+    const TSVO_InterpretationTypes plausiOptions{tsvo_ReplaceDecimalDelimiter, tsvo_ReformatDecimals,
+                                                 tsvo_AppendExtMesData, tsvo_MakeLayerSelection};
+    auto plausi = [&]() -> std::unique_ptr<TQClass_QReport> {
+        mesData.MakeSummaryTable(ABuild.Object, quint8(ABuild.DataSourceType), ABuild.INVIDs, types,
+                                 source.PreSelection(), selection, plausiOptions, *result);
+        if (TQClass_PlausiCalculator* calculator = report.GetPlausiCalculator())
+            calculator->CalculatePlausis(ABuild.Object, *result);
+        return CreateQReportFromTable(ABuild.Object, result.get(), language, nullptr);
+    };
+
     if (report.IsReportQuery()) {
         if (!ABuild.FrameQuery) return nullptr;
-        if (report.GetReportType() != TGrfReportType::grfrp_basic) return nullptr;
+        TQClass_QQSingleQuery& query = *ABuild.FrameQuery;
+        if (calculated) {
+            if (!DATA_FrameQueryResultNeeded(query, kind, ABuild.ObjectID, nullptr, false)) return nullptr;
+            switch (calcKind) {
+            case TGrfCalcReportType::grfcrp_ListCompare:
+                mesData.CalcLV(ABuild.Object, &query, kind, ABuild.ObjectID, quint8(ABuild.DataSourceType),
+                               ABuild.INVIDs, types, source.PreSelection(), selection, *report.GetListComparison(),
+                               *result);
+                return CreateQReportFromTable(ABuild.Object, result.get(), language, nullptr);
+            case TGrfCalcReportType::grfcrp_Statistic:
+                if (source.HasMessReportDesc())
+                    mesData.CalcStatistic(ABuild.Object, quint8(ABuild.DataSourceType), ABuild.INVIDs, types,
+                                          source.PreSelection(), selection, *report.GetReportStat(), *result);
+                else
+                    mesData.CalcStammdatenStatistic(ABuild.Object, nullptr, &query, kind, ABuild.ObjectID,
+                                                    ABuild.INVIDs, source.PreSelection(), selection,
+                                                    *report.GetReportStat(), *result);
+                return CreateQReportFromTable(ABuild.Object, result.get(), language, nullptr);
+            case TGrfCalcReportType::grfcrp_Labor:
+                query.GetActFrameResult(kind, ABuild.ObjectID, source.PreSelection(), selection,
+                                        OptionBits({tsvo_DoInterpret, tsvo_ReplaceDecimalDelimiter,
+                                                    tsvo_ReformatDecimals}),
+                                        *result);
+                return labor(*result);
+            case TGrfCalcReportType::grfcrp_Plausi: return plausi();
+            default: return nullptr;
+            }
+        }
         TStringList fields;
         const bool optional =
             ABuild.ObjectID.isEmpty() &&
             report.GetReportColsDef()->GetColumDefinitionType() == TReportColumDefinitionType::rcdft_Manually;
         if (optional) report.AddQueryFieldNames(fields);
-        const TQQResultObjectType kind = ResultObjectType(ABuild.ObjectType);
-        if (!DATA_FrameQueryResultNeeded(*ABuild.FrameQuery, kind, ABuild.ObjectID, optional ? &fields : nullptr,
+        if (!DATA_FrameQueryResultNeeded(query, kind, ABuild.ObjectID, optional ? &fields : nullptr,
                                          optional && source.UseDistinctInQuery()))
             return nullptr;
-        ABuild.FrameQuery->GetActFrameResult(kind, ABuild.ObjectID, source.PreSelection(), selection,
-                                             OptionBits(BasicQueryOptions(report)), *result);
+        query.GetActFrameResult(kind, ABuild.ObjectID, source.PreSelection(), selection,
+                                OptionBits(BasicQueryOptions(report)), *result);
         return CreateQReportFromTable(ABuild.Object, result.get(), language, nullptr);
     }
-    TStringList types;
+
     report.GetUsedDatTypes(types);
     DATA_LoadMessData(ABuild.INVIDs, types);
-    if (report.GetReportType() != TGrfReportType::grfrp_basic) return nullptr;
-    ABuild.MesData->MakeSummaryTable(ABuild.Object, quint8(ABuild.DataSourceType), ABuild.INVIDs, types,
-                                     source.PreSelection(), selection, BasicMeasurementOptions(source), *result,
-                                     source.FullDataSource(), source.AdditionalSortField(),
-                                     source.AdditionalSortFieldSortUp());
     if (TQClass_TableDescription* description = result->TableStructure()->Description())
         description->SetTab_Type(quint16(ABuild.DataSourceType));
+    if (calculated) {
+        switch (calcKind) {
+        case TGrfCalcReportType::grfcrp_ListCompare:
+            mesData.CalcLV(ABuild.Object, nullptr, TQQResultObjectType::tmofot_location, QString(),
+                           quint8(ABuild.DataSourceType), ABuild.INVIDs, types, source.PreSelection(), selection,
+                           *report.GetListComparison(), *result);
+            return CreateQReportFromTable(ABuild.Object, result.get(), language, nullptr);
+        case TGrfCalcReportType::grfcrp_Statistic: {
+            if (source.HasMessReportDesc()) {
+                mesData.CalcStatistic(ABuild.Object, quint8(ABuild.DataSourceType), ABuild.INVIDs, types,
+                                      source.PreSelection(), selection, *report.GetReportStat(), *result);
+            } else {
+                std::unique_ptr<TQClass_Table> empty;
+                TQClass_Table* table = StatisticDataTable(report, ABuild.Object, empty);
+                mesData.CalcStammdatenStatistic(ABuild.Object, table, nullptr, TQQResultObjectType::tmofot_location,
+                                                QString(), ABuild.INVIDs, source.PreSelection(), selection,
+                                                *report.GetReportStat(), *result);
+            }
+            return CreateQReportFromTable(ABuild.Object, result.get(), language, nullptr);
+        }
+        case TGrfCalcReportType::grfcrp_Labor: {
+            TSVO_InterpretationTypes options = plausiOptions;
+            options.Include(tsvo_DoInterpret);
+            mesData.MakeSummaryTable(ABuild.Object, quint8(ABuild.DataSourceType), ABuild.INVIDs, types,
+                                     source.PreSelection(), selection, options, *result);
+            return labor(*result);
+        }
+        case TGrfCalcReportType::grfcrp_Plausi: return plausi();
+        default: return nullptr;
+        }
+    }
+    mesData.MakeSummaryTable(ABuild.Object, quint8(ABuild.DataSourceType), ABuild.INVIDs, types,
+                             source.PreSelection(), selection, BasicMeasurementOptions(source), *result,
+                             source.FullDataSource(), source.AdditionalSortField(),
+                             source.AdditionalSortFieldSortUp());
     return CreateQReportFromTable(ABuild.Object, result.get(), language, nullptr);
+}
+
+TQClass_Table* TQClass_DrawReport::StatisticDataTable(const TQClass_Report& AReport, TQClass_QuarvoObject* AObject,
+                                                      std::unique_ptr<TQClass_Table>& AEmpty) {
+    if (!AObject) return nullptr;
+    const QString source = AReport.GetReportDataSource()->DataSource();
+    TQClass_Table* table = nullptr;
+    QString descriptor;
+    if (AReport.IsDataSequenceReport()) {
+        descriptor = AReport.GetDataSequenceName(AObject);
+        table = AObject->TABLES_FindTable(descriptor);
+    } else {
+        descriptor = GetFinalLogDataTableDesc(source);
+        table = AObject->TABLES_FindTable(descriptor);
+    }
+    if (table) return table;
+    TQClass_TableStructure* structure = AReport.IsDataSequenceReport() ? AObject->TABLES_FindDataStructure(11)
+                                                                       : AObject->TABLES_FindDataStructure(descriptor);
+    if (!structure) return nullptr;
+    AEmpty = CreateRoot<TQClass_Table>();
+    AEmpty->TableStructure()->AssignClass(structure);
+    return AEmpty.get();
+}
+
+std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateMergedStatisticReport() {
+    TQClass_Report* report = Report();
+    TQClass_MesdataInvidList* mesData = GetDATA_MesData();
+    if (!report || !mesData) return nullptr;
+    TQClass_ReportDataSource& source = *report->GetReportDataSource();
+    TQClass_ReportStat& stat = *report->GetReportStat();
+    const QString selection = source.TableSelection() ? source.TableSelection()->Expression() : QString();
+    TStringList types;
+    report->GetUsedDatTypes(types);
+    stat.ClearParameterRunTimeValues();
+    int language = -1;
+    const int dataSourceType = GetDataSourceType();
+    auto work = CreateRoot<TQClass_Table>();
+    TStringList ids;
+    for (int i = 0; i < GetDATA_ObjectCount(); ++i) {
+        if (ProgressCancelled) break;
+        TQClass_LoadedQuarvoObject* loaded = DATA_GetObject(i);
+        if (!loaded || !loaded->LoadedObject) continue;
+        DATA_GetINVIDList(i, dataSourceType, ids, source.INVArten(), source.INVArtenField(), source.INVArtenExcl());
+        if (language < 0) language = loaded->LoadedObject->GetLanguageID();
+        DATA_LoadMessData(ids, types);
+        mesData->MakeSummaryTable(loaded->LoadedObject, quint8(dataSourceType), ids, types, source.PreSelection(),
+                                  selection, {tsvo_MakeLayerSelection}, *work, QString(), source.AdditionalSortField(),
+                                  source.AdditionalSortFieldSortUp());
+        if (work->RecordCount() > 0) {
+            stat.PrepareStatParams(*work->TableStructure()->FieldDefs());
+            stat.AppendValuesFromTable(*work);
+        }
+    }
+    auto result = CreateRoot<TQClass_Table>();
+    if (TQClass_TableDescription* description = result->TableStructure()->Description())
+        description->SetTab_Type(quint16(dataSourceType));
+    const int first = stat.PrepareStatisticFields(*result);
+    stat.WriteResults(*result, work.get(), nullptr, first);
+    auto empty = CreateRoot<TQClass_QuarvoObject>();
+    return CreateQReportFromTable(empty.get(), result.get(), language, nullptr);
 }
 
 std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateQReportFromTable(TQClass_QuarvoObject* AObject,

@@ -48,6 +48,8 @@ class TQClass_QuarvoObject;
 class TQClass_QuarvoObjectGraphics;
 class TQClass_QReportColumn;
 class TQClass_ReportCol;
+class TQClass_ReportStat;
+class TQClass_ListComparison;
 class TQClass_ReportYearStat;
 class TQClass_Record;
 class TQClass_Table;
@@ -191,6 +193,32 @@ public:
     void CalcYearStatistic(quint8 AINVIDType, const TStringList& AINVIDList, const TStringList& ADATTYPESList,
                            TQClass_PreSelection* APreSelection, const TQClass_ReportYearStat& ARepYearStat,
                            TQClass_Table& AResultTable);
+
+    // ---- list comparison and statistics runs (TQ_MesdataInvidListStatistics.cpp)
+    // The fields of the object's data structure for the INVID type appended to the table: types 8 (31 for objects
+    // with well-design versions), 9 and 31 that type's structure; type 0 the structures of types 0 and 9 and then
+    // all data structures of the object type; any other type all of them.
+    void AppendObjectDataStructure(TQClass_QuarvoObject* QuarvoObject, int INVIDType, TQClass_Table& ATable);
+    // The list-comparison table into ResultTable: the source's fields (the query's result structure, else the
+    // object's data structure), the sample fields of the comparison's data type and the eleven result fields, one
+    // row per shown measured value. A value exceeds when it is above ListValue x Sensitivity / 100; a measured 0
+    // keeps its stored text and has no percentage; a limit of 0 leaves percentage and factor empty.
+    void CalcLV(TQClass_QuarvoObject* QuarvoObject, TQClass_QQSingleQuery* SourceSingleQuery,
+                TQQResultObjectType ActFrameObjectType, const QString& ActFrameObjectID, quint8 INVIDType,
+                const TStringList& INVIDList, const TStringList& DATTYPESList, TQClass_PreSelection* PreSelection,
+                const QString& TableSelectionString, TQClass_ListComparison& LV, TQClass_Table& ResultTable);
+    // A statistics run over the one-INVID summary tables: one result per INVID, or one for all of them with
+    // repStat_MergeINVsOfLocation. Nothing without INVIDs or parameters.
+    void CalcStatistic(TQClass_QuarvoObject* QuarvoObject, quint8 INVIDType, const TStringList& INVIDList,
+                       const TStringList& DATTYPESList, TQClass_PreSelection* APreSelection,
+                       const QString& ATableSelectionString, TQClass_ReportStat& ARepStat,
+                       TQClass_Table& AResultTable);
+    // A statistics run over the query's result for the frame object, else over the prepared data table; one result.
+    void CalcStammdatenStatistic(TQClass_QuarvoObject* QuarvoObject, TQClass_Table* DataTable,
+                                 TQClass_QQSingleQuery* SourceSingleQuery, TQQResultObjectType ActFrameObjectType,
+                                 const QString& ActFrameObjectID, const TStringList& INVIDList,
+                                 TQClass_PreSelection* APreSelection, const QString& ATableSelectionString,
+                                 TQClass_ReportStat& ARepStat, TQClass_Table& AResultTable);
 
     // ---- summary tables (TQ_MesdataInvidListSummary.cpp)
     // Rebuilds ResultTable (records and field definitions cleared first). An unsupported table type, an empty INVID
