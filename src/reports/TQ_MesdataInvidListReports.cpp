@@ -7,6 +7,7 @@
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
+#include "base/QuarvoDateTexts.h"
 #include "platform/DateTime.h"
 #include "platform/StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -176,10 +177,18 @@ void StartYearMonth(const TQClass_Record& APeriod, int& AYear, int& AMonth) {
     AMonth = month;
 }
 
-// Fields 15 to 20 of the row: mean, minimum and its date, maximum and its date, median of the period.
+// Fields 15 to 20 of the row: mean, minimum and its date, maximum and its date, median of the period. A date of
+// one point becomes its day number; "n x" for several points stays as it is.
 void CopyYearValues(const TQClass_Record& APeriod, TQClass_Record& ARow) {
     const int from[] = {1, 3, 4, 5, 6, 7};
-    for (int i = 0; i < 6; ++i) ARow.SetValue(15 + i, APeriod.GetValue(from[i]));
+    for (int i = 0; i < 6; ++i) {
+        const QString value = APeriod.GetValue(from[i]);
+        const bool date = from[i] == 4 || from[i] == 6;
+        if (date && !value.isEmpty() && !value.contains(QLatin1Char('x')))
+            ARow.SetValue(15 + i, QString::number(DMYTextToDateOrZero(value), 'f', 8));
+        else
+            ARow.SetValue(15 + i, value);
+    }
 }
 
 } // namespace
@@ -196,6 +205,13 @@ void TQClass_MesdataInvidList::CalcYearStatistic(quint8 AINVIDType, const TStrin
                          nullptr, points.get(), 0);
     if (points->RecordCount() == 0) return;
     points->SortBySingleField(0, QLatin1Char('N'));
+    const TDateTime firstStamp = points->GetRecord(0)->GetValueReal(0);
+    const TDateTime lastStamp = points->GetRecord(points->RecordCount() - 1)->GetValueReal(0);
+    // the time statistic reads its dates as date texts
+    for (int r = 0; r < points->RecordCount(); ++r) {
+        TQClass_Record* point = points->GetRecord(r);
+        point->SetValue(0, FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn:ss"), point->GetValueReal(0)));
+    }
     const int start = ARepYearStat.StartMonth();
     int year = 0;
     int month = 0;
@@ -246,8 +262,8 @@ void TQClass_MesdataInvidList::CalcYearStatistic(quint8 AINVIDType, const TStrin
     quint16 y2 = 0;
     quint16 m = 0;
     quint16 d = 0;
-    DecodeDate(points->GetRecord(0)->GetValueReal(0), y1, m, d);
-    DecodeDate(points->GetRecord(points->RecordCount() - 1)->GetValueReal(0), y2, m, d);
+    DecodeDate(firstStamp, y1, m, d);
+    DecodeDate(lastStamp, y2, m, d);
     YearRow(AResultTable, AllYears)
         .SetValue(0, QString::number(y1 + (janCaption ? 1 : 0)) + QStringLiteral(" - ") + QString::number(y2));
 }

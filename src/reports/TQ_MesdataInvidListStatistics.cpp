@@ -145,12 +145,15 @@ void TQClass_MesdataInvidList::CalcLV(TQClass_QuarvoObject* QuarvoObject, TQClas
             double converted = raw;
             const TQClass_FieldDef* definition =
                 description ? description->COMPLEX_FindGraphicParam(param->ParameterName()) : nullptr;
-            if (definition && QuarvoUnitSystem &&
-                !QuarvoUnitSystem->SameUnit(definition->Field_Unit(), param->ListValueUnit)) {
+            // units of the same text (also none at all) need no conversion
+            if (definition && definition->Field_Unit() != param->ListValueUnit &&
+                !(QuarvoUnitSystem && QuarvoUnitSystem->SameUnit(definition->Field_Unit(), param->ListValueUnit))) {
                 bool found = false;
                 TUnitConversionProtocol protocol;
-                std::unique_ptr<TAffineConstant> factor = QuarvoUnitSystem->GetConversionFactor(
-                    definition->Field_Unit(), param->ListValueUnit, found, protocol);
+                std::unique_ptr<TAffineConstant> factor =
+                    QuarvoUnitSystem ? QuarvoUnitSystem->GetConversionFactor(definition->Field_Unit(),
+                                                                             param->ListValueUnit, found, protocol)
+                                     : nullptr;
                 if (found && factor)
                     converted = factor->Transform(raw);
                 else
