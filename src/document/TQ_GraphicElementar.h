@@ -415,9 +415,8 @@ public:
     // Only the measuring point of DATA_GetObjectINVIDs (of object 0 without an index).
     QString DATA_GetMesPointINVID(int ObjectIndex);
     QString DATA_GetMesPointINVID() { return DATA_GetMesPointINVID(0); }
-    // The list emptied; when the frame has the object, its site object prepares the ids of that id type (only the
-    // measuring point's own when the frame object is one), filtered by the investigation kinds INVArten of field
-    // INVArtenField (excluding them with INVArtenExcl).
+    // The list emptied; when the frame has the object, its site object prepares the ids of that id type, filtered
+    // by the investigation kinds INVArten of field INVArtenField (excluding them with INVArtenExcl).
     void DATA_GetINVIDList(int ObjectIndex, int INVIDType, TStringList& INVIDList, const QString& INVArten,
                            const QString& INVArtenField, bool INVArtenExcl);
     void DATA_GetINVIDList(int ObjectIndex, int INVIDType, TStringList& INVIDList);
