@@ -11,7 +11,9 @@
 #include "document/TQClass_ScaleParams.h"
 #include "elements/TQClass_ReportCols.h"
 #include "elements/TQClass_ReportDataSource.h"
+#include "database/object/TQClass_Database.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
+#include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
@@ -186,6 +188,8 @@ std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateFrameReport() {
         DATA_GetObjectINVID(AIndex, build.ObjectType, build.ObjectID);
     };
     if (INFO_IsPartOfMFrame()) {
+        TQClass_ReportLabor* labor = report->GetReportLabor();
+        if (labor) labor->DoneObjectData();
         const int count = GetDATA_ObjectCount();
         const int only = build.Source.MFrameObjIndex();
         for (int i = 0; i < count; ++i) {
@@ -200,10 +204,23 @@ std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateFrameReport() {
                 build.INVIDs.Add(build.ObjectID);
             AddObjectReports(build);
         }
-        if (build.Collected)
+        if (report->IsLaborReportMultiAnalyses() && labor) {
+            TQClass_LoadedQuarvoObject* first = GetDATA_FirstObject();
+            TQClass_MesdataInvidList* mesData = build.MesData;
+            build.Collected.reset();
+            if (first && first->LoadedObject && labor->ObjectData())
+                build.Collected = labor->CreateQReportFromData(
+                    first->LoadedObject, labor->ObjectData(), quint8(first->LoadedObject->GetLanguageID()),
+                    INFO_UnitSystem(), report->GetReportCols(), build.Source.RemoveDuplicateLines(),
+                    build.Source.RemoveEmptyMeasurementLines(), build.Source.RemoveEmptyLines(),
+                    build.Source.EmptyCheckCol(), mesData ? mesData->MesDescription() : nullptr,
+                    build.Source.RemoveLinesDistinct());
+            labor->DoneObjectData();
+        } else if (build.Collected) {
             build.Collected->CheckRemoveLines(*report->GetReportCols(), build.Source.RemoveDuplicateLines(),
                                               build.Source.RemoveEmptyLines(), build.Source.EmptyCheckCol(),
                                               build.Source.RemoveLinesDistinct());
+        }
     } else if (TQClass_LoadedQuarvoObject* first = GetDATA_FirstObject(); first && first->LoadedObject) {
         build.Object = first->LoadedObject;
         fillObject(-1);
@@ -270,6 +287,11 @@ void TQClass_DrawReport::AddIdQueryReports(TReportBuild& ABuild, TStringList& AI
 }
 
 void TQClass_DrawReport::AddObjectReport(TReportBuild& ABuild) {
+    if (ABuild.Report.HandleDataSequences() && ABuild.Object)
+        if (TQClass_Database* database = GetDATA_Database())
+            if (TQClass_QuarvoObjectGraphics* graphics = CALC_GetQuarvoObjectGraphics())
+                graphics->DATASEQ_CheckLoadData(*ABuild.Object, *database, INFO_IsPartOfSFrame(), INFO_UnitSystem(),
+                                                ABuild.Report.GetReportDataSourceSequenceName());
     std::unique_ptr<TQClass_QReport> grid = CreateObjectReport(ABuild);
     if (!ABuild.Collected) {
         ABuild.Collected = std::move(grid);
@@ -288,19 +310,47 @@ std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateObjectReport(TReportB
 std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateObjectTableReport(TReportBuild& ABuild) {
     TQClass_QuarvoObject* object = ABuild.Object;
     if (!object) return nullptr;
-    const QString description = GetFinalLogDataSourceDesc(ABuild.SourceText);
-    QString descriptor = description;
-    const QString tableDescription = GetFinalLogDataTableDesc(ABuild.SourceText);
-    if (!tableDescription.isEmpty() && object->TABLES_FindLayerDataClass(description))
-        descriptor = tableDescription;
-    TQClass_Table* table = object->TABLES_FindTable(descriptor);
+    TQClass_Report& report = ABuild.Report;
+    TQClass_Table* table = nullptr;
+    std::unique_ptr<TQClass_Table> summary;
+    int translation = object->GetLanguageID();
+    const TStringList* list = nullptr;
+    if (report.IsDataSequenceReport()) {
+        table = object->TABLES_FindTable(report.GetDataSequenceName(object));
+    } else if (report.IsDataSequenceSummaryReport()) {
+        summary = object->DATASEQ_CreateSummaryTable(true, INFO_UnitSystem());
+        table = summary.get();
+    } else if (report.IsDynamicMeasurementReport()) {
+        table = object->DYNMESDATA_FindTable(ABuild.SourceText);
+    } else {
+        const QString description = GetFinalLogDataSourceDesc(ABuild.SourceText);
+        QString descriptor = description;
+        const QString tableDescription = GetFinalLogDataTableDesc(ABuild.SourceText);
+        if (!tableDescription.isEmpty() && object->TABLES_FindLayerDataClass(description))
+            descriptor = tableDescription;
+        table = object->TABLES_FindTable(descriptor);
+        translation = object->TRC_GetDrvNumb(descriptor);
+        if (table)
+            if (TQClass_Database* database = GetDATA_Database())
+                database->TABLES_QLQLayers(table, QString::number(object->ObjectID()), object->ProjectID());
+        list = &ABuild.INVIDs;
+    }
     if (!table) return nullptr;
-    const int translation = object->TRC_GetDrvNumb(descriptor);
     auto working = CreateRoot<TQClass_Table>();
     TStringList selectors;
     ABuild.Source.GetSummarySelectorList(selectors);
-    working->PrepareDataForCalulation(table, selectors);
-    return CreateQReportFromTable(object, working.get(), translation, &ABuild.INVIDs);
+    const TQClass_TableDescription* description = table->TableStructure()->Description();
+    if (description && description->IsObjectGroundDescription()) {
+        auto prepared = CreateRoot<TQClass_Table>();
+        object->SVQ_GroundDescriptionPrepareTable(ABuild.SourceText, *prepared);
+        if (TQClass_TableDescription* own = prepared->TableStructure()->Description())
+            own->SetTab_Desc(ABuild.SourceText);
+        working->PrepareDataForCalulation(prepared.get(), selectors);
+    } else {
+        // a copy under the table's parent, reduced by the data source's selectors
+        working->PrepareDataForCalulation(table, selectors);
+    }
+    return CreateQReportFromTable(object, working.get(), translation, list);
 }
 
 std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateMeasurementReport(TReportBuild& ABuild) {

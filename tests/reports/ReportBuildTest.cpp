@@ -3,7 +3,12 @@
 // table's fields; the year-statistic layout; the AGS lines and the portal text of a layout.
 #include "reports/ReportGridFixture.h"
 
+#include "definitions/TExcelAdapter.h"
 #include "definitions/TQClass_Font.h"
+#include "document/TQ_ReportTableExport.h"
+#include "support/PdfTools.h"
+
+#include <QTemporaryDir>
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_MObjectFrame.h"
@@ -209,6 +214,32 @@ TEST_F(ReportBuildTest, ColumnsFromTheTableSkipBlobsAndMayDropTheTableName) {
     EXPECT_EQ(noteMacro, QStringLiteral("$LAB:NOTE$"));
     ASSERT_TRUE(element.GraphicDrawReport());
     EXPECT_EQ(element.GraphicDrawReport()->GetLines()->Count(), 2);
+}
+
+TEST_F(ReportBuildTest, TheSpreadsheetOfABasicReportHoldsItsTitlesAndValues) {
+    AddObject(1, {"A", "B"});
+    TFrameReportElement& element = NewElement(false);
+    SampleReport(element, QStringLiteral("$SMPKIND$"));
+    TQClass_ReportCols* cols = element.Report()->GetReportCols();
+    cols->Column(0)->ColParams()->SetColumnTitle(QStringLiteral("Kind"));
+    cols->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(QStringLiteral("$INVID$"));
+    cols->Column(1)->ColParams()->SetColumnTitle(QStringLiteral("Sample"));
+    element.CreateElementPictures();
+    TExcelAdapter excel;
+    EXPECT_EQ(ExportReportToWorksheet(element, excel, 0, 0), 3);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.xlsx"));
+    excel.SaveToFile(file);
+    const TToolRun run = RunPdfTool(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import openpyxl,sys\n"
+                        "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                        "for row in ws.iter_rows(values_only=True): print('|'.join(str(v) for v in row))"),
+         file});
+    ASSERT_EQ(run.ExitCode, 0) << run.Output.toStdString();
+    EXPECT_EQ(run.Output.trimmed().split(QLatin1Char('\n')),
+              (QStringList{"Kind|Sample", "A|P000010001PRB001", "B|P000010001PRB002"}));
 }
 
 TEST_F(ReportBuildTest, WithoutMeasurementListScaleOrObjectThereIsNoLayout) {
