@@ -27,7 +27,11 @@
 #include "reports/TQClass_QReportHeader.h"
 #include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportFooter.h"
+#include "reports/TQClass_PlausiCalculator.h"
 #include "reports/TQClass_ReportGrainConfig.h"
+#include "reports/TQClass_ReportLabor.h"
+#include "reports/TQClass_ReportLaborLines.h"
+#include "tables/TQClass_Plausibilities.h"
 #include "reports/TQClass_ReportStat.h"
 #include "reports/TQ_MesdataInvidList.h"
 #include "tables/TQClass_FieldDefs.h"
@@ -222,6 +226,69 @@ QImage ReportYearStatisticsScene(TShotSession&) {
     auto built = CreateRoot<TQClass_GraphicDrawReport>();
     built->GenerateFromReportYearStat(*table, yearStat);
     element->SetGraphicDrawReport(std::move(built));
+    return DrawA4(*layout);
+}
+
+// The laboratory lines of nitrate: three analyses of a sample side by side.
+QImage ReportLaboratoryScene(TShotSession&) {
+    auto layout = NewLayout();
+    auto* element = test::AddTestChild<TQClass_DrawReport>(layout->GraphicObjects());
+    element->SetBasicProperties(200, 300, 0, 1600, 1);
+    TQClass_Report& report = *element->Report();
+    SetColumns(report, {"1st", "2nd", "3rd", "Parameter"},
+               {"$%MESPARAMVALUE$", "$%MESPARAMVALUE2$", "$%MESPARAMVALUE3$", "$%MESPARAMLONG$ [$%MESPARAMUNIT$]"},
+               {250, 250, 250, 600});
+    auto table = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs& fields = *table->TableStructure()->GetFieldDefs();
+    fields.AddTextFieldDef(QStringLiteral("SMPNAME"), 20, QStringLiteral("Sample"));
+    fields.AddField(QStringLiteral("CHM:NO3"), QStringLiteral("N"), 10, 2, QStringLiteral("Nitrate"))
+        ->SetField_Unit(QStringLiteral("mg/l"));
+    for (const char* value : {"12.5", "13.1", "12.8", "40.2", "39.7"}) {
+        TQClass_Record* record = table->AppendRecord();
+        record->SetValue(0, QStringLiteral("S1"));
+        record->SetValue(1, QLatin1String(value));
+    }
+    TQClass_ReportLabor& labor = *report.GetReportLabor();
+    auto* line = labor.LaborLines()->AddClassToCollection<TQClass_ReportLaborLine>();
+    line->SetLineType(TQReportLaborLine::rplb_MesParam);
+    line->LineParam()->SetParameterName(QStringLiteral("CHM:NO3"));
+    labor.SetShowMultiAnalyses(true);
+    labor.SetMultiAnalysesCount(3);
+    test::SiteObjectFixture fixture;
+    auto object = fixture.NewObject();
+    std::unique_ptr<TQClass_QReport> grid = labor.CreateQReportFromData(
+        object.get(), table.get(), 0, QString(), report.GetReportCols(), false, false, false, 0, nullptr, false);
+    auto built = CreateRoot<TQClass_GraphicDrawReport>();
+    built->GenerateFromQReport(grid.get(), *report.GetReportCols(), report.GetReportHeader());
+    element->SetGraphicDrawReport(std::move(built));
+    return DrawA4(*layout);
+}
+
+// The implausible rows of a pH series with the rule's message.
+QImage ReportPlausibilityScene(TShotSession&) {
+    auto layout = NewLayout();
+    auto table = CreateRoot<TQClass_Table>();
+    table->TableStructure()->FieldDefs()->AddField(QStringLiteral("NAME"), QStringLiteral("C"), 20, 0);
+    table->TableStructure()->FieldDefs()->AddField(QStringLiteral("PH"), QStringLiteral("N"), 20, 0);
+    const int values[] = {5, 7, 8, 10, 6};
+    for (int i = 0; i < 5; ++i) {
+        TQClass_Record* record = table->AppendRecord();
+        record->SetValue(0, QStringLiteral("B%1").arg(i + 1));
+        record->SetValue(1, QString::number(values[i]));
+    }
+    auto calculator = CreateRoot<TQClass_PlausiCalculator>();
+    calculator->SetPlausiPresentation(TPlausiPresentation::pp_ShowAll);
+    auto* rule = calculator->GetPlausibilities()->AddClassToCollection<TQClass_Plausibility>();
+    rule->SetName(QStringLiteral("range"));
+    rule->SetFormula(QStringLiteral("$PH$ >= 6 AND $PH$ <= 9"));
+    rule->SetMessageMacro(QStringLiteral("pH out of range at $NAME$"));
+    rule->SetPlausiMode(TPlausiMode::pm_Plausible);
+    test::SiteObjectFixture fixture;
+    auto object = fixture.NewObject();
+    calculator->CalculatePlausis(object.get(), *table);
+    const QString result = table->TableStructure()->FieldDefs()->FieldDef(2)->Field_Name();
+    TableReport(*layout, *table, {"Sample", "pH", "Check"},
+                {"$NAME$", "$PH$", QLatin1Char('$') + result + QLatin1Char('$')}, {300, 250, 900});
     return DrawA4(*layout);
 }
 

@@ -164,6 +164,8 @@ constexpr TShotScene Scenes[] = {
     {"report-list-comparison", &ReportListComparisonScene},
     {"report-statistics-footer", &ReportStatisticsFooterScene},
     {"report-year-statistics", &ReportYearStatisticsScene},
+    {"report-laboratory", &ReportLaboratoryScene},
+    {"report-plausibility", &ReportPlausibilityScene},
     {"report-grain-sieve", &ReportGrainSieveScene},
     {"chart-xy-measurements", &ChartXYMeasurementsScene},
     {"chart-piper-measurements", &ChartPiperMeasurementsScene},

@@ -296,6 +296,8 @@ QImage ReportBasicSamplesScene(TShotSession& Session);
 QImage ReportListComparisonScene(TShotSession& Session);
 QImage ReportStatisticsFooterScene(TShotSession& Session);
 QImage ReportYearStatisticsScene(TShotSession& Session);
+QImage ReportLaboratoryScene(TShotSession& Session);
+QImage ReportPlausibilityScene(TShotSession& Session);
 QImage ReportGrainSieveScene(TShotSession& Session);
 // LineElementScenes.cpp
 QImage LineElementsScene(TShotSession& Session);
