@@ -69,13 +69,6 @@ TQQResultObjectType ResultObjectType(const QString& AObjectType) {
                                                                              : TQQResultObjectType::tmofot_location;
 }
 
-int OptionBits(TSVO_InterpretationTypes AOptions) {
-    int bits = 0;
-    for (int i = 0; i <= int(tsvo_BuildSMPDATTIM); ++i)
-        if (AOptions.Contains(TSVO_InterpretationType(i))) bits |= 1 << i;
-    return bits;
-}
-
 } // namespace
 
 // The state of one data building: the frame's current object and what the object loop collected.
@@ -410,7 +403,7 @@ std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateMeasurementReport(TRe
                 return CreateQReportFromTable(ABuild.Object, result.get(), language, nullptr);
             case TGrfCalcReportType::grfcrp_Labor:
                 query.GetActFrameResult(kind, ABuild.ObjectID, source.PreSelection(), selection,
-                                        OptionBits({tsvo_DoInterpret, tsvo_ReplaceDecimalDelimiter,
+                                        InterpretationOptionBits({tsvo_DoInterpret, tsvo_ReplaceDecimalDelimiter,
                                                     tsvo_ReformatDecimals}),
                                         *result);
                 return labor(*result);
@@ -427,7 +420,7 @@ std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateMeasurementReport(TRe
                                          optional && source.UseDistinctInQuery()))
             return nullptr;
         query.GetActFrameResult(kind, ABuild.ObjectID, source.PreSelection(), selection,
-                                OptionBits(BasicQueryOptions(report)), *result);
+                                InterpretationOptionBits(BasicQueryOptions(report)), *result);
         return CreateQReportFromTable(ABuild.Object, result.get(), language, nullptr);
     }
 

@@ -364,5 +364,7 @@ void MoveRecordTo(std::unique_ptr<TQ_Object> ARecord, TQClass_TableData& ATarget
 
 // The load options of an element's load mode.
 TInvIDList_LoadOptions LoadOptionsOfMode(int ALoadMode);
+// The options as the bits a frame query's result takes (bit n for the option of ordinal n).
+int InterpretationOptionBits(TSVO_InterpretationTypes AOptions);
 
 } // namespace quarvo

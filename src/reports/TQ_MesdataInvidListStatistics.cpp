@@ -31,13 +31,6 @@ void AppendFieldCopies(TQClass_FieldDefs& ATarget, const TQClass_TableStructure*
     for (int i = 0; fields && i < fields->Count(); ++i) ATarget.AddClassCopyToCollection(fields->FieldDef(i));
 }
 
-int OptionBits(TSVO_InterpretationTypes AOptions) {
-    int bits = 0;
-    for (int i = 0; i <= int(tsvo_BuildSMPDATTIM); ++i)
-        if (AOptions.Contains(TSVO_InterpretationType(i))) bits |= 1 << i;
-    return bits;
-}
-
 // Copies the values of the source record into the fields of the same name of the target.
 void CopyByFieldName(const TQClass_Table& ASource, const TQClass_Record& ARecord, const TQClass_FieldDefs& ATarget,
                      TQClass_Record& ADestination) {
@@ -53,6 +46,13 @@ QString Fixed(double AValue, int ADecimals) {
 }
 
 } // namespace
+
+int InterpretationOptionBits(TSVO_InterpretationTypes AOptions) {
+    int bits = 0;
+    for (int i = 0; i <= int(tsvo_BuildSMPDATTIM); ++i)
+        if (AOptions.Contains(TSVO_InterpretationType(i))) bits |= 1 << i;
+    return bits;
+}
 
 void TQClass_MesdataInvidList::AppendObjectDataStructure(TQClass_QuarvoObject* QuarvoObject, int INVIDType,
                                                          TQClass_Table& ATable) {
@@ -88,7 +88,7 @@ void TQClass_MesdataInvidList::CalcLV(TQClass_QuarvoObject* QuarvoObject, TQClas
     auto source = CreateRoot<TQClass_Table>();
     if (SourceSingleQuery) {
         SourceSingleQuery->GetActFrameResult(ActFrameObjectType, ActFrameObjectID, PreSelection,
-                                             TableSelectionString, OptionBits({tsvo_DoInterpret}), *source);
+                                             TableSelectionString, InterpretationOptionBits({tsvo_DoInterpret}), *source);
         SourceSingleQuery->AddActResultStructure(ActFrameObjectType, ActFrameObjectID, ResultTable);
     } else {
         MakeSummaryTable(QuarvoObject, INVIDType, INVIDList, DATTYPESList, PreSelection, TableSelectionString,
@@ -243,7 +243,7 @@ void TQClass_MesdataInvidList::CalcStammdatenStatistic(TQClass_QuarvoObject* Qua
     auto work = CreateRoot<TQClass_Table>();
     if (SourceSingleQuery) {
         SourceSingleQuery->GetActFrameResult(ActFrameObjectType, ActFrameObjectID, APreSelection,
-                                             ATableSelectionString, OptionBits({tsvo_DoInterpret, tsvo_AddEmptyMesDS}),
+                                             ATableSelectionString, InterpretationOptionBits({tsvo_DoInterpret, tsvo_AddEmptyMesDS}),
                                              *work);
     } else {
         TStringList selectors;
