@@ -1,6 +1,7 @@
 // The report element builds its layout from the objects of its frame: object by object (the chosen object of a
 // multi-object frame only, page breaks between objects with lines), over loop selections, with columns from the
 // table's fields; the year-statistic layout; the AGS lines and the portal text of a layout.
+#include "reports/ReportFrameElement.h"
 #include "reports/ReportGridFixture.h"
 
 #include "definitions/TExcelAdapter.h"
@@ -37,35 +38,13 @@
 #include "tables/TQClass_TableStructure.h"
 
 namespace quarvo::test {
+
+QUARVO_CLASS_IMPL(TFrameReportElement)
+
 namespace {
 
 using enum TQReportCellType;
 
-// The element with the frame's services answered by the test: its objects, measurement-data list and scale.
-class TFrameReportElement : public TQClass_DrawReport {
-    QUARVO_CLASS(TFrameReportElement, TQClass_DrawReport)
-public:
-    std::vector<TQClass_LoadedQuarvoObject*> Objects;
-    TQClass_MesdataInvidList* MesData = nullptr;
-    TQClass_ScaleParams* Scale = nullptr;
-
-    TQClass_MesdataInvidList* GetDATA_MesData() override { return MesData; }
-    TQClass_ScaleParams* INFO_GetScaleParams() override { return Scale; }
-    int GetDATA_ObjectCount() override { return int(Objects.size()); }
-    TQClass_LoadedQuarvoObject* DATA_GetObject(int AIndex) override {
-        if (Objects.empty()) return nullptr;
-        if (AIndex < 0) return Objects.front();
-        return AIndex < int(Objects.size()) ? Objects[size_t(AIndex)] : nullptr;
-    }
-    TQClass_LoadedQuarvoObject* GetDATA_FirstObject() override { return DATA_GetObject(0); }
-    void DATA_GetObjectINVIDs(int AIndex, QString& AType, QString& AID, QString& AMesPoint) override {
-        TQClass_LoadedQuarvoObject* object = DATA_GetObject(AIndex);
-        AType = QStringLiteral("0");
-        AID = object && object->LoadedObject ? object->LoadedObject->INVID_GetLocationINVID() : QString();
-        AMesPoint.clear();
-    }
-};
-QUARVO_CLASS_IMPL(TFrameReportElement)
 
 class ReportBuildTest : public ReportGridTest {
 protected:

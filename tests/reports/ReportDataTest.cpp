@@ -3,7 +3,14 @@
 // statistic year that begins in November; a report column over a sample table restricted to listed samples.
 #include "MesDataFixture.h"
 
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_ScaleParams.h"
 #include "editors/measurement/TQClass_ListComparison.h"
+#include "elements/TQClass_ReportDataSource.h"
+#include "reports/ReportFrameElement.h"
+#include "reports/TQClass_GraphicDrawReport.h"
+#include "reports/TQClass_QReportHeader.h"
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportCols.h"
 #include "elements/TQClass_ReportStatParams.h"
@@ -180,6 +187,37 @@ TEST_P(ReportDataTest, AColumnOverTheSampleTableKeepsOnlyTheListedSamples) {
         EXPECT_EQ(texts, cells);
         EXPECT_EQ(column->ColParams()->GetFinalTitle(), QStringLiteral("Top"));
     }
+}
+
+TEST_P(ReportDataTest, AnObjectReportWithoutIdsListsTheFrameObjectsOwnId) {
+    Load({LocInvid}, {"LOC"});
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    auto loaded = CreateRoot<TQClass_LoadedQuarvoObject>();
+    loaded->LoadedObject = Object.get();
+    loaded->HoldQuarvoObjectInstance = false;
+    auto scale = CreateRoot<TQClass_ScaleParams>();
+    auto* element = AddTestChild<TFrameReportElement>(layout->GraphicObjects());
+    element->Objects = {loaded.get()};
+    element->MesData = List.get();
+    element->Scale = scale.get();
+    TQClass_Report& report = *element->Report();
+    report.GetReportHeader()->SetDrawHeader(false);
+    TQClass_ReportDataSource& source = *report.GetReportDataSource();
+    source.SetDataSource(QStringLiteral("->INVREP"));
+    // the kind filter leaves the object out of its own id list
+    source.SetINVArten(QStringLiteral("none"));
+    source.SetINVArtenField(QStringLiteral("SHORTNAME"));
+    report.GetReportCols()->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(
+        QStringLiteral("$LOC:READING$"));
+    element->CreateElementPictures();
+    ASSERT_NE(element->GraphicDrawReport(), nullptr);
+    QStringList cells;
+    for (int i = 0; i < element->GraphicDrawReport()->GetLines()->Count(); ++i)
+        cells << element->GraphicDrawReport()->GetCellText(0, i);
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_DOUBLE_EQ(cells[0].toDouble(), 1);
+    EXPECT_DOUBLE_EQ(cells[1].toDouble(), 2);
 }
 
 QUARVO_INSTANTIATE_DATABASES(ReportDataTest);
