@@ -11,6 +11,8 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
+#include <QLocale>
+
 namespace quarvo {
 
 namespace {
@@ -57,6 +59,13 @@ private:
     TQClass_QReportCells* FCells = nullptr;
 };
 
+// The short month name of the format settings; the locale's when the settings have none (the text table may lack
+// the localised names).
+QString ShortMonthName(int AMonth) {
+    const QString name = FormatSettings.ShortMonthNames[size_t(AMonth - 1)];
+    return name.isEmpty() ? QLocale().standaloneMonthName(AMonth, QLocale::ShortFormat) : name;
+}
+
 } // namespace
 
 void TQClass_GraphicDrawReport::GenerateFromReportYearStat(const TQClass_Table& ATable,
@@ -77,7 +86,7 @@ void TQClass_GraphicDrawReport::GenerateFromReportYearStat(const TQClass_Table& 
         for (int i = 1; i <= 12; ++i) {
             int month = startMonth + i - 1;
             if (month > 12) month -= 12;
-            writer.Add(1, Left, FormatSettings.ShortMonthNames[size_t(month - 1)]);
+            writer.Add(1, Left, ShortMonthName(month));
         }
         writer.NewLine();
         writer.Add(1, Left, record->GetValue(0))->SetCellType(TQReportCellType::rpct_SimpleLeft);

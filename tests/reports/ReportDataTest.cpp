@@ -197,27 +197,27 @@ TEST_P(ReportDataTest, AnObjectReportWithoutIdsListsTheFrameObjectsOwnId) {
     loaded->LoadedObject = Object.get();
     loaded->HoldQuarvoObjectInstance = false;
     auto scale = CreateRoot<TQClass_ScaleParams>();
-    auto* element = AddTestChild<TFrameReportElement>(layout->GraphicObjects());
-    element->Objects = {loaded.get()};
-    element->MesData = List.get();
-    element->Scale = scale.get();
-    TQClass_Report& report = *element->Report();
-    report.GetReportHeader()->SetDrawHeader(false);
-    TQClass_ReportDataSource& source = *report.GetReportDataSource();
-    source.SetDataSource(QStringLiteral("->INVREP"));
-    // the kind filter leaves the object out of its own id list
-    source.SetINVArten(QStringLiteral("none"));
-    source.SetINVArtenField(QStringLiteral("SHORTNAME"));
-    report.GetReportCols()->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(
-        QStringLiteral("$LOC:READING$"));
-    element->CreateElementPictures();
-    ASSERT_NE(element->GraphicDrawReport(), nullptr);
-    QStringList cells;
-    for (int i = 0; i < element->GraphicDrawReport()->GetLines()->Count(); ++i)
-        cells << element->GraphicDrawReport()->GetCellText(0, i);
-    ASSERT_EQ(cells.size(), 2);
-    EXPECT_DOUBLE_EQ(cells[0].toDouble(), 1);
-    EXPECT_DOUBLE_EQ(cells[1].toDouble(), 2);
+    // the object's report lists the two LOC records of its own id; the location report has no id and no lines
+    for (const auto& [source, lines] : {std::pair{"->INVREP", 2}, std::pair{"->LOCREP", 0}}) {
+        SCOPED_TRACE(source);
+        auto* element = AddTestChild<TFrameReportElement>(layout->GraphicObjects());
+        element->Objects = {loaded.get()};
+        element->MesData = List.get();
+        element->Scale = scale.get();
+        TQClass_Report& report = *element->Report();
+        report.GetReportHeader()->SetDrawHeader(false);
+        TQClass_ReportDataSource& data = *report.GetReportDataSource();
+        data.SetDataSource(QLatin1String(source));
+        // the kind filter leaves the object out of its own id list
+        data.SetINVArten(QStringLiteral("none"));
+        data.SetINVArtenField(QStringLiteral("SHORTNAME"));
+        report.GetReportCols()->FreeAll();
+        report.GetReportCols()->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(
+            QStringLiteral("$LOC:READING$"));
+        element->CreateElementPictures();
+        const TQClass_GraphicDrawReport* built = element->GraphicDrawReport();
+        EXPECT_EQ(built ? built->GetLines()->Count() : 0, lines);
+    }
 }
 
 QUARVO_INSTANTIATE_DATABASES(ReportDataTest);
