@@ -8,6 +8,7 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
 #include "base/QuarvoDateTexts.h"
+#include "base/QuarvoLanguages.h"
 #include "platform/DateTime.h"
 #include "platform/StringList.h"
 #include "definitions/QuarvoSystemLibrary.h"
@@ -84,6 +85,8 @@ void TQClass_MesdataInvidList::CalcQReportColumn(TQClass_QuarvoObject* QuarvoObj
     if (!QuarvoObject || !structure || structure->FieldDefs()->Count() == 0) return;
     TColumnTranslation translation(*QuarvoObject, ReportCol, structure, AUnitSystem);
     ReportCol.TextParams()->PrepareTranslationParams(DefaultTrc, translation.Language, translation.CellOptions);
+    // the object's own language, looked up once for all rows
+    if (translation.Language == GlobalTranslationLanguage) translation.Language = quint8(QuarvoObject->GetLanguageID());
     translation.CellOptions.Include(TSVO_TransOpt::to_GKtoSymbol);
     translation.CellOptions.Include(TSVO_TransOpt::to_SymboltoGK);
     translation.TitleOptions = translation.CellOptions;
