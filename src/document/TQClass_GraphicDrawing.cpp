@@ -397,10 +397,11 @@ void TQClass_Graphic::ExportAGSSetDatasource(const QString& ADatasource) {
 
 void TQClass_Graphic::ExportAGS(TStringList& AList, const QString& ADatasource) {
     TStringList lines;
+    qint32 columnCount = 0;
     for (const auto& [element, report] : ReportsInTopLevel(GraphicObjects(), IsTopLevelGroup)) {
         if (!ADatasource.isEmpty())
             report->SetReportDataSource(report->ReportDataSource() + QLatin1Char(':') + ADatasource);
-        report->ReportAddAGSLines(lines);
+        report->ReportAddAGSLines(lines, columnCount);
     }
     if (lines.Count() <= 4) return;
     if (AList.Count() > 0) AList.Add(QString());

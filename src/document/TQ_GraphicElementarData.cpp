@@ -269,11 +269,9 @@ void TQClass_GraphicElementar::DATA_GetINVIDList(int ObjectIndex, int INVIDType,
     INVIDList.Clear();
     TQClass_LoadedQuarvoObject* object = DATA_GetObject(ObjectIndex);
     if (!object || !object->LoadedObject) return;
-    QString objectType;
-    QString objectID;
-    DATA_GetObjectINVID(ObjectIndex, objectType, objectID);
-    object->LoadedObject->INVID_PrepareINVIDs(INVIDType, objectID, INVArten, INVArtenField, INVArtenExcl, QString(),
-                                              INVIDList);
+    // a measuring point restricts the ids to its own; a location gives all ids of the table
+    object->LoadedObject->INVID_PrepareINVIDs(INVIDType, DATA_GetMesPointINVID(ObjectIndex), INVArten, INVArtenField,
+                                              INVArtenExcl, QString(), INVIDList);
 }
 
 void TQClass_GraphicElementar::DATA_GetINVIDList(int ObjectIndex, int INVIDType, TStringList& INVIDList) {

@@ -41,8 +41,9 @@ public:
     virtual bool ReportColumnDefault(int AColumn, quint8& ACellTextFormat, quint8& AHorAlign) = 0;
     // The TextAlign of the font of the cell's design; false for a cell without design.
     virtual bool ReportCellDesignTextAlign(int ALine, int ACell, quint16& ATextAlign) = 0;
-    // The AGS lines of the table (appended).
-    virtual void ReportAddAGSLines(TStringList& ALines) = 0;
+    // The AGS lines of the table (appended). AColumnCount is shared by the reports of one export, starts at 0 and
+    // is set once a report wrote header rows; while it is 0 a report writes its header rows first.
+    virtual void ReportAddAGSLines(TStringList& ALines, qint32& AColumnCount) = 0;
     virtual QString ReportDataSource() = 0;
     virtual void SetReportDataSource(const QString& ADataSource) = 0;
 

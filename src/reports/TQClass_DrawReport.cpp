@@ -19,7 +19,7 @@
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/site/TQClass_QuarvoObject.h"
-#include "platform/LeastForm.h"
+#include "platform/FormatSettings.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQClass_Line.h"
@@ -41,6 +41,7 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 #include "tables/TQClass_Selectors.h"
+#include "core/TQClass_StringList.h"
 
 namespace quarvo {
 
@@ -256,10 +257,46 @@ void TQClass_DrawReport::CreateElementPictures() {
     if (!report) return;
     if (TQClass_ReportCols* cols = report->GetReportCols()) cols->ResetTitleTranslation();
     if (!GetDATA_MesData()) return;
-    // The layout of each report kind is gathered from the frame's data by the report builders; until they are
-    // there no layout is built and the element shows its error outline.
-    QUARVO_LEAST_FORM("the report data of every report kind and frame");
+    FColWidePrepared = false;
+    TQClass_PreSelection* preSelection = report->GetReportDataSource()->PreSelection();
+    auto loops = CreateRoot<TQClass_StringList>();
+    const TQClass_Selector* loopSelector = preSelection ? preSelection->GetLOOPSelection(*loops) : nullptr;
+    std::unique_ptr<TQClass_GraphicDrawReport> layout;
+    if (!loopSelector) {
+        layout = BuildReportLayout();
+    } else {
+        TQ_Quarvo* instance = QView_FindSelectorInstance(loopSelector->SelectorName());
+        const QString instanceDefault = instance ? instance->GetPVString(5) : QString();
+        const std::unique_ptr<TQ_Quarvo> savedSelection = preSelection->CreateRootClassCopy();
+        // the selector instance and the pre-selection are restored also when a build raises
+        struct TRestore {
+            TQ_Quarvo* Instance;
+            QString Default;
+            TQClass_PreSelection* Selection;
+            const TQ_Quarvo* Saved;
+            ~TRestore() {
+                if (Instance) Instance->SetPVString(5, Default);
+                Selection->AssignClass(Saved);
+            }
+        } restore{instance, instanceDefault, preSelection, savedSelection.get()};
+        for (int i = 0; i < loops->Count(); ++i) {
+            const QString entry = loops->GetString(i);
+            preSelection->SetLOOPSelection(entry);
+            if (instance) {
+                const qsizetype tab = entry.indexOf(QLatin1Char('\t'));
+                instance->SetPVString(5, tab < 0 ? QString() : entry.mid(tab + 1));
+            }
+            std::unique_ptr<TQClass_GraphicDrawReport> built = BuildReportLayout();
+            if (!built) continue;
+            if (!layout)
+                layout = std::move(built);
+            else
+                layout->AddLines(*built->GetLines());
+        }
+    }
+    FGraphicDrawReport = std::move(layout);
     if (FGraphicDrawReport) {
+        FGraphicDrawReport->ParentQuarvo = this;
         FGraphicDrawReport->ParseRowCountMacro();
     }
     LEGEND_FinalCalculation();
@@ -604,9 +641,41 @@ bool TQClass_DrawReport::ReportCellDesignTextAlign(int ALine, int ACell, quint16
     return true;
 }
 
-void TQClass_DrawReport::ReportAddAGSLines(TStringList&) {
-    // The AGS lines of the table are written by the report's content export.
-    QUARVO_LEAST_FORM("the AGS lines of a report table");
+namespace {
+
+// The parts of AText between the delimiters, each trimmed of blanks and control characters; empty parts dropped.
+QStringList SplitTrimmed(const QString& AText, QChar ADelimiter) {
+    QStringList parts;
+    for (const QString& part : AText.split(ADelimiter)) {
+        const QString trimmed = Trim(part);
+        if (!trimmed.isEmpty()) parts << trimmed;
+    }
+    return parts;
+}
+
+} // namespace
+
+void TQClass_DrawReport::IntExportToAGS(TStringList& List, qint32& ColumnCount) {
+    if (!FGraphicDrawReport) return;
+    const TQClass_Report* report = Report();
+    const TQClass_ReportCol* first = report ? report->GetReportCols()->Column(0) : nullptr;
+    if (ColumnCount == 0 && first) {
+        const QStringList header = SplitTrimmed(first->ColParams()->GetFinalTitle(), QChar(13));
+        for (const QString& row : header) List.Add(row);
+        if (header.size() >= 2) ColumnCount = qint32(SplitTrimmed(header[1], QLatin1Char(',')).size());
+    }
+    FGraphicDrawReport->GetContentSeparated(List, QLatin1Char(','), false);
+}
+
+QString TQClass_DrawReport::PORTAL_RenderText() {
+    if (!FGraphicDrawReport) return QString();
+    TStringList lines;
+    FGraphicDrawReport->GetContentSeparated(lines, FormatSettings.ListSeparator, false);
+    return lines.ToQStringList().join(QLatin1String("\r\n"));
+}
+
+void TQClass_DrawReport::ReportAddAGSLines(TStringList& ALines, qint32& AColumnCount) {
+    IntExportToAGS(ALines, AColumnCount);
 }
 
 QString TQClass_DrawReport::ReportDataSource() {

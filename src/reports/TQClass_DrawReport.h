@@ -15,6 +15,7 @@
 #include "document/TQ_LegendItems.h"
 #include "document/TQ_ReportTableExport.h"
 #include "reports/TQClass_GraphicDrawReport.h"
+#include "reports/TQClass_Report.h"
 
 #include <memory>
 
@@ -30,6 +31,9 @@ class TQClass_QuarvoObject;
 class TQClass_QuarvoTree;
 class TQClass_Report;
 class TQClass_ReportParams;
+class TQClass_ReportDataSource;
+class TQClass_QReport;
+class TQClass_Table;
 
 // Class 250, kind QLOT_DrawReport: 1 Basic (sort id 1), 2 ReportParams (sort id 2).
 class TQClass_DrawReport : public TQClass_GraphicElementar,
@@ -78,6 +82,12 @@ public:
     QString GetObjName() const override;
     int GetDataSourceType() const override;
     bool CanExportToExcel() const override { return CalcOK && HasPict(); }
+    // The AGS contribution: nothing without a layout. While ColumnCount is 0 the trimmed non-empty rows of the
+    // first column's final title (split at CR) come first, and ColumnCount becomes the number of comma-separated
+    // items of the second row when there are two rows or more; then the layout's lines joined by ",", unquoted.
+    void IntExportToAGS(TStringList& List, qint32& ColumnCount);
+    // The layout's lines joined by the user's list separator, the lines joined by CR LF; empty without a layout.
+    QString PORTAL_RenderText() override;
     bool DisableMFrameObjektListWork() const override;
     bool CanDrawReport() const { return CalcOK && FGraphicDrawReport != nullptr; }
     // HeaderWithoutData of the report's header.
@@ -143,7 +153,7 @@ public:
     QString ReportCellText(int ALine, int ACell) override;
     bool ReportColumnDefault(int AColumn, quint8& ACellTextFormat, quint8& AHorAlign) override;
     bool ReportCellDesignTextAlign(int ALine, int ACell, quint16& ATextAlign) override;
-    void ReportAddAGSLines(TStringList& ALines) override;
+    void ReportAddAGSLines(TStringList& ALines, qint32& AColumnCount) override;
     QString ReportDataSource() override;
     void SetReportDataSource(const QString& ADataSource) override;
 
@@ -151,9 +161,51 @@ public:
     qint32 HorizontalAlignOffset = 0;
     qint32 VerticalAlignOffset = 0;
 
+    // The options of a basic report's summary table and of a basic query report's frame result.
+    static TSVO_InterpretationTypes BasicMeasurementOptions(const TQClass_ReportDataSource& ASource);
+    static TSVO_InterpretationTypes BasicQueryOptions(const TQClass_Report& AReport);
+
 private:
     // The text element, rectangle element and margins a drawing pass lends its parts.
     struct TDrawPass;
+    // The frame's current object and what the object loop collected (TQClass_DrawReportData.cpp).
+    struct TReportBuild;
+
+    // ---- data building (TQClass_DrawReportData.cpp) ----
+    // The cell layout of the current selection; none when the frame gives no data.
+    std::unique_ptr<TQClass_GraphicDrawReport> BuildReportLayout();
+    // The layout of the grid with the footers of basic and statistics reports; none without a grid.
+    std::unique_ptr<TQClass_GraphicDrawReport> BuildCellLayout(std::unique_ptr<TQClass_QReport> AGrid);
+    // The grid over the frame's objects, object by object (in a multi-object frame only object MFrameObjIndex
+    // when it is set; the loop stops on the progress window's cancel); none without objects.
+    std::unique_ptr<TQClass_QReport> CreateFrameReport();
+    void AddObjectReports(TReportBuild& ABuild);
+    // The first field of the object-id query's rows for the current frame object; empty without one.
+    void ObjectIDQueryIds(TReportBuild& ABuild, TStringList& AIds);
+    // One object grid per run of ids whose first 10 characters agree, the location loaded from the first of them.
+    void AddIdQueryReports(TReportBuild& ABuild, TStringList& AIds);
+    // The object's grid appended to the collected one (after a page break with PageBreakOnNewObject); a grid
+    // without lines adds nothing.
+    void AddObjectReport(TReportBuild& ABuild);
+    std::unique_ptr<TQClass_QReport> CreateObjectReport(TReportBuild& ABuild);
+    std::unique_ptr<TQClass_QReport> CreateObjectTableReport(TReportBuild& ABuild);
+    std::unique_ptr<TQClass_QReport> CreateMeasurementReport(TReportBuild& ABuild);
+    // The grid of the table: one grid column per report column (or per field with columns from the data source);
+    // none without table rows (unless the table carries class data), measurement-data list or scale parameters.
+    std::unique_ptr<TQClass_QReport> CreateQReportFromTable(TQClass_QuarvoObject* AObject, TQClass_Table* ATable,
+                                                            int ATranslation, const TStringList* AList);
+    // The object's table a statistic runs over: its data sequence or final data table, else an empty table of that
+    // structure made into AEmpty; none without structure.
+    TQClass_Table* StatisticDataTable(const TQClass_Report& AReport, TQClass_QuarvoObject* AObject,
+                                      std::unique_ptr<TQClass_Table>& AEmpty);
+    // The statistic merged over the measurement data of all frame objects.
+    std::unique_ptr<TQClass_QReport> CreateMergedStatisticReport();
+    std::unique_ptr<TQClass_GraphicDrawReport> CreateObjectYearStatistic(const TStringList& AIds);
+    std::unique_ptr<TQClass_GraphicDrawReport> CreateFrameYearStatistic();
+    std::unique_ptr<TQClass_GraphicDrawReport> YearStatisticLayout(const TStringList& AIds, const TStringList& ATypes);
+    // The grain-size report of every id with an analysis; the layout also when it stays empty.
+    std::unique_ptr<TQClass_GraphicDrawReport> CreateGrainReportLayout(const TStringList& AIds,
+                                                                       TGrfCalcReportType AKind, int AResultField);
 
     // A change that rebuilds the pictures rebuilds them (true); any other refreshes the layout's column defaults and
     // header from the definition (false).
@@ -191,6 +243,8 @@ private:
     std::unique_ptr<TQClass_LegendItems> FLegendItems;
     std::unique_ptr<TQClass_GraphicDrawReport> FGraphicDrawReport;
     std::unique_ptr<TFlexPages> FFlexPages;
+    // The dynamic column widths were prepared in this CreateElementPictures run.
+    bool FColWidePrepared = false;
 };
 
 } // namespace quarvo

@@ -33,6 +33,7 @@ class TQClass_ReportFooterLine;
 class TQClass_ReportGrainConfigA;
 class TQClass_ReportGrainConfigF;
 class TQClass_ReportGrainConfigMain;
+class TQClass_ReportYearStat;
 class TQClass_Table;
 class TQuarvoDC;
 class TStringList;
@@ -180,6 +181,13 @@ public:
     void AddToGrainAReport(TQClass_GrainMain& AGrainMain, const TQClass_ReportGrainConfigA& AConfig);
     void AddToGrainMainReport(TQClass_GrainMain& AGrainMain, const TQClass_ReportGrainConfigMain& AConfig,
                               TQClass_QuarvoObject& AEmptyObject);
+
+    // The year statistics (TQClass_GraphicDrawReportYearStat.cpp): turns the column header off and appends four
+    // lines per record of the year table, thirteen widths BasicCellWide each: the month captions from StartMonth,
+    // the year caption with the monthly means, the captions of the half years, the year and the extremes, and
+    // their values (minimum and maximum swapped with SwitchMinMax). Numbers with the settings' decimals and a point,
+    // dates in the short date format unless the text holds "x"; an empty field gives an empty cell.
+    void GenerateFromReportYearStat(const TQClass_Table& ATable, const TQClass_ReportYearStat& AYearStat);
 
     // ---- run-time fields, valid after CalculateHeaderHeight, never stored ----
     qint32 HeaderHeight1 = 0;

@@ -45,6 +45,12 @@ class TQClass_LegendMacros;
 class TQClass_PreSelection;
 class TQClass_QQSingleQuery;
 class TQClass_QuarvoObject;
+class TQClass_QuarvoObjectGraphics;
+class TQClass_QReportColumn;
+class TQClass_ReportCol;
+class TQClass_ReportStat;
+class TQClass_ListComparison;
+class TQClass_ReportYearStat;
 class TQClass_Record;
 class TQClass_Table;
 class TQClass_TableData;
@@ -167,6 +173,52 @@ public:
     // for the two options.
     void LoadDataGraphic(const TStringList& AInvidList, const TStringList& ADatTypList, const QString& ADatabaseName,
                          int ALoadMode, const QString& AUnitSystem) override;
+
+    // ---- report columns (TQ_MesdataInvidListReports.cpp)
+    // Appends the cells of the report column for the rows of the data table to ResultColumn and sets the column's
+    // translated title: one cell per row, its text the column's text translated over the row (object tables: rows
+    // of other INVIDs than those of INVIDList left out; samples and filters with their depth variables), or for a
+    // layer table (types 2, 19, 40) outside a statistics report one cell per layer text that AGraphics computes
+    // (none without it). Each cell gets its design and link; a picture column's cells become pictures. Nothing
+    // without object or table structure.
+    void CalcQReportColumn(TQClass_QuarvoObject* QuarvoObject, TQClass_Table* DataTable, const TStringList* INVIDList,
+                           TQClass_ReportCol& ReportCol, quint8 DefaultTrc, const QString& AUnitSystem,
+                           double AngleFactor, TQClass_QReportColumn& ResultColumn,
+                           TQClass_QuarvoObjectGraphics* AGraphics = nullptr);
+
+    // The year statistics of the formula of ARepYearStat over the time-line points of the ids into AResultTable:
+    // one row per statistic year (field 0 the year, 1 to 12 the monthly means from StartMonth, 13 and 14 the
+    // half-year means, 15 the year mean, 16/17 minimum and its date, 18/19 maximum and its date, 20 the median),
+    // then row 9999 over all years, captioned "first year - last year". Nothing without points.
+    void CalcYearStatistic(quint8 AINVIDType, const TStringList& AINVIDList, const TStringList& ADATTYPESList,
+                           TQClass_PreSelection* APreSelection, const TQClass_ReportYearStat& ARepYearStat,
+                           TQClass_Table& AResultTable);
+
+    // ---- list comparison and statistics runs (TQ_MesdataInvidListStatistics.cpp)
+    // The fields of the object's data structure for the INVID type appended to the table: types 8 (31 for objects
+    // with well-design versions), 9 and 31 that type's structure; type 0 the structures of types 0 and 9 and then
+    // all data structures of the object type; any other type all of them.
+    void AppendObjectDataStructure(TQClass_QuarvoObject* QuarvoObject, int INVIDType, TQClass_Table& ATable);
+    // The list-comparison table into ResultTable: the source's fields (the query's result structure, else the
+    // object's data structure), the sample fields of the comparison's data type and the eleven result fields, one
+    // row per shown measured value. A value exceeds when it is above ListValue x Sensitivity / 100; a measured 0
+    // keeps its stored text and has no percentage; a limit of 0 leaves percentage and factor empty.
+    void CalcLV(TQClass_QuarvoObject* QuarvoObject, TQClass_QQSingleQuery* SourceSingleQuery,
+                TQQResultObjectType ActFrameObjectType, const QString& ActFrameObjectID, quint8 INVIDType,
+                const TStringList& INVIDList, const TStringList& DATTYPESList, TQClass_PreSelection* PreSelection,
+                const QString& TableSelectionString, TQClass_ListComparison& LV, TQClass_Table& ResultTable);
+    // A statistics run over the one-INVID summary tables: one result per INVID, or one for all of them with
+    // repStat_MergeINVsOfLocation. Nothing without INVIDs or parameters.
+    void CalcStatistic(TQClass_QuarvoObject* QuarvoObject, quint8 INVIDType, const TStringList& INVIDList,
+                       const TStringList& DATTYPESList, TQClass_PreSelection* APreSelection,
+                       const QString& ATableSelectionString, TQClass_ReportStat& ARepStat,
+                       TQClass_Table& AResultTable);
+    // A statistics run over the query's result for the frame object, else over the prepared data table; one result.
+    void CalcStammdatenStatistic(TQClass_QuarvoObject* QuarvoObject, TQClass_Table* DataTable,
+                                 TQClass_QQSingleQuery* SourceSingleQuery, TQQResultObjectType ActFrameObjectType,
+                                 const QString& ActFrameObjectID, const TStringList& INVIDList,
+                                 TQClass_PreSelection* APreSelection, const QString& ATableSelectionString,
+                                 TQClass_ReportStat& ARepStat, TQClass_Table& AResultTable);
 
     // ---- summary tables (TQ_MesdataInvidListSummary.cpp)
     // Rebuilds ResultTable (records and field definitions cleared first). An unsupported table type, an empty INVID
@@ -312,5 +364,7 @@ void MoveRecordTo(std::unique_ptr<TQ_Object> ARecord, TQClass_TableData& ATarget
 
 // The load options of an element's load mode.
 TInvIDList_LoadOptions LoadOptionsOfMode(int ALoadMode);
+// The options as the bits a frame query's result takes (bit n for the option of ordinal n).
+int InterpretationOptionBits(TSVO_InterpretationTypes AOptions);
 
 } // namespace quarvo

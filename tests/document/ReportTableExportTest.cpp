@@ -42,7 +42,7 @@ public:
         return true;
     }
     bool ReportCellDesignTextAlign(int, int, quint16&) override { return false; }
-    void ReportAddAGSLines(TStringList&) override {}
+    void ReportAddAGSLines(TStringList&, qint32&) override {}
     QString ReportDataSource() override { return QString(); }
     void SetReportDataSource(const QString&) override {}
 };
@@ -62,7 +62,7 @@ public:
     QString GetUserClassName() const override { return QStringLiteral("Test report"); }
     QStringList AGSLines;
     QString DataSource = QStringLiteral("Q1");
-    void ReportAddAGSLines(TStringList& ALines) override {
+    void ReportAddAGSLines(TStringList& ALines, qint32&) override {
         for (const QString& line : AGSLines) ALines.Add(line);
     }
     QString ReportDataSource() override { return DataSource; }

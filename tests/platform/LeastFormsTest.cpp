@@ -20,9 +20,6 @@ struct TLeastForm {
     const char* LaterWork; // the work that completes it
 };
 
-const char* const ReportData =
-    "Report data for every report kind and frame, statistics runs, year-statistic layout and AGS and text export";
-
 const TLeastForm RemainingLeastForms[] = {
     {"config/TQClass_Updates.cpp", "the build list of the online update",
      "Online update: build lists, update actions, the update window with its object-type updates, and the hand-over "
@@ -78,8 +75,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Kernel foundation types, models and norms, and the analyses of an object with their model norms"},
     {"elements/TQClass_VYRA_LayerConfig.cpp", "the mini layout rendered for one object of the map layer",
      "Map layers: the mini layout of a layer object"},
-    {"reports/TQClass_DrawReport.cpp", "the report data of every report kind and frame", ReportData},
-    {"reports/TQClass_DrawReport.cpp", "the AGS lines of a report table", ReportData},
     {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",
      "Plug-ins: system-data requests, .NET plug-ins through Mono, program plug-ins, and the plug-in catalogue"},
     {"shell/TQuarvoMethodHandler.cpp", "the window class of each command, registered by the subsystem that owns it",

@@ -299,6 +299,14 @@ QImage DocumentPrintScene(TShotSession& Session);
 QImage ReportTablePage1Scene(TShotSession& Session);
 QImage ReportTablePage2Scene(TShotSession& Session);
 QImage ReportErrorOutlineScene(TShotSession& Session);
+// ReportDataScenes.cpp
+QImage ReportBasicSamplesScene(TShotSession& Session);
+QImage ReportListComparisonScene(TShotSession& Session);
+QImage ReportStatisticsFooterScene(TShotSession& Session);
+QImage ReportYearStatisticsScene(TShotSession& Session);
+QImage ReportLaboratoryScene(TShotSession& Session);
+QImage ReportPlausibilityScene(TShotSession& Session);
+QImage ReportGrainSieveScene(TShotSession& Session);
 // LineElementScenes.cpp
 QImage LineElementsScene(TShotSession& Session);
 // DocumentPrintScenes.cpp: APage of APageCount pages of ADocument printed alone into a PDF file through the
