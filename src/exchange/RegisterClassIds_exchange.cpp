@@ -32,6 +32,9 @@
 #include "exchange/publications/TQClass_Publication.h"
 #include "exchange/publications/TQClass_PublicationElement.h"
 #include "exchange/publications/TQClass_PublicationMethod.h"
+#include "exchange/publications/TQClass_PublicationMethodExportAGS.h"
+#include "exchange/publications/TQClass_PublicationMethodExportSEP.h"
+#include "exchange/publications/TQClass_PublicationMethodExportSHP.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
 #include "exchange/publications/TQFRM_Publication.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
@@ -136,6 +139,10 @@ void RegisterClassIds_exchange() {
                                             LeftColumnCaption, RightColumnCaption, HelpClassID,
                                             TClassCompareDisplay::ccmpstd_All, false);
         };
+    // The AGS, SEP 1 and shape-file exports.
+    RegisterQuarvoClass(TQClass_PublicationMethodExportSEP::Class(), TQClass_PublicationMethodExportSEP::ClassNumber);
+    RegisterQuarvoClass(TQClass_PublicationMethodExportSHP::Class(), TQClass_PublicationMethodExportSHP::ClassNumber);
+    RegisterQuarvoClass(TQClass_PublicationMethodExportAGS::Class(), TQClass_PublicationMethodExportAGS::ClassNumber);
 }
 
 } // namespace quarvo
