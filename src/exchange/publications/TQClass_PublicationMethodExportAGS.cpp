@@ -420,8 +420,9 @@ QString TQClass_PublicationMethodExportAGS::AddDETLRows(TStringList& ALines, TQC
             if (!subLayer) continue;
             const double top = subLayer->TopCalculated();
             const double base = subLayer->AtDefined() ? top : subLayer->BottomCalculated();
-            ALines.Add(AGSLine({QStringLiteral("DATA"), longName, AGSDepth(top), AGSDepth(base),
-                                subLayer->DescriptionWithoutLF()}));
+            // a lone line feed (as text editors here write them) would end the AGS line inside the field
+            const QString description = subLayer->DescriptionWithoutLF().replace(QLatin1Char('\n'), QLatin1Char(' '));
+            ALines.Add(AGSLine({QStringLiteral("DATA"), longName, AGSDepth(top), AGSDepth(base), description}));
         }
     }
     return warning;
