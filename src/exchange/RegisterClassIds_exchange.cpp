@@ -35,6 +35,9 @@
 #include "exchange/publications/TQClass_PublicationMethodExportAGS.h"
 #include "exchange/publications/TQClass_PublicationMethodExportSEP.h"
 #include "exchange/publications/TQClass_PublicationMethodExportSHP.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportAGS.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportSEP.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportSHP.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
 #include "exchange/publications/TQFRM_Publication.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
@@ -143,6 +146,9 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_PublicationMethodExportSEP::Class(), TQClass_PublicationMethodExportSEP::ClassNumber);
     RegisterQuarvoClass(TQClass_PublicationMethodExportSHP::Class(), TQClass_PublicationMethodExportSHP::ClassNumber);
     RegisterQuarvoClass(TQClass_PublicationMethodExportAGS::Class(), TQClass_PublicationMethodExportAGS::ClassNumber);
+    RegisterPropertyFrameClass(TQFRM_PublicationMethodExportAGS::Class());
+    RegisterPropertyFrameClass(TQFRM_PublicationMethodExportSEP::Class());
+    RegisterPropertyFrameClass(TQFRM_PublicationMethodExportSHP::Class());
 }
 
 } // namespace quarvo

@@ -23,7 +23,7 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 
-#include "editors/EditorTestSupport.h"
+#include "exchange/AGSSiteFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -261,12 +261,12 @@ TEST_F(AGSDetailRowsTest, EverySubLayerIsOneRowAndAMissingLegendQueryIsOnlyAWarn
     EXPECT_TRUE(FileBytes(file).endsWith("\"Clay\"\r\n"));
 }
 
-// The editor fixture's three boreholes (BH 1 to BH 3) and an export configuration with a DETL, a GEOL (without
-// report) and a LOCA layout.
-class AGSExportFilesTest : public EditorTest {
+// The editor fixture's three boreholes (BH 1 to BH 3) with ground descriptions and an export configuration with a
+// DETL, a GEOL (without report) and a LOCA layout.
+class AGSExportFilesTest : public AGSSiteTest {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
+        AGSSiteTest::SetUp();
         if (HasFatalFailure()) return;
         RegisterTestClasses();
         ConfigFile = Out.filePath(QStringLiteral("AGSExport_4-1.AED"));
@@ -284,7 +284,7 @@ protected:
         method->FUsedConfigFile = ConfigFile;
         method->SetAGSVersion(ConfigFile);
         method->FDescriptionItemIndex = 0;
-        method->FDescriptionTypeDesc = QStringLiteral("GDTAB");
+        method->FDescriptionTypeDesc = AGSGroundTable;
         return method;
     }
     QTemporaryDir Out;
@@ -299,7 +299,10 @@ TEST_F(AGSExportFilesTest, OneFileHoldsEachGroupOnceAndParsesLineByLine) {
     method->FExportProgressEvent = [&](int, int, const QString& AText) { progress << AText; };
     const QString file = Out.filePath(QStringLiteral("site.ags"));
     method->DoExport(file);
-    EXPECT_EQ(Shown, (QStringList{GetText(2410)}));
+    // the default library has no legend query: a warning after the run, the rows written all the same
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown[0].startsWith(GetText(1792).simplified())) << Shown[0].toStdString();
+    EXPECT_TRUE(Shown[0].contains(QStringLiteral("AGSLEGEND.QLQ"))) << Shown[0].toStdString();
     EXPECT_EQ(progress, (QStringList{QStringLiteral("BH 1"), GetTextColon(5417) + QStringLiteral(" Layers"),
                                      GetTextColon(5417) + QStringLiteral(" Geology"),
                                      GetTextColon(5417) + QStringLiteral(" Locations")}));
@@ -307,12 +310,21 @@ TEST_F(AGSExportFilesTest, OneFileHoldsEachGroupOnceAndParsesLineByLine) {
     ASSERT_TRUE(bytes.startsWith("\"GROUP\",\"TRAN\"\r\n")) << bytes.left(80).toStdString();
     EXPECT_TRUE(bytes.endsWith("\"DATA\",\"BH 1\"\r\n"));
     EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
-    EXPECT_EQ(bytes.count("\"GROUP\""), 2) << "TRAN and LOCA; DETL without rows and GEOL without lines are left out";
-    EXPECT_TRUE(bytes.contains("\"+\",\"\"\r\n\r\n\"GROUP\",\"LOCA\"")) << "one empty line before a block";
+    EXPECT_EQ(bytes.count("\"GROUP\""), 3) << "TRAN, DETL and LOCA once each; GEOL gave no lines";
     const std::vector<QStringList> rows = ReadCSV(file);
-    ASSERT_EQ(rows.size(), 11u);
+    ASSERT_EQ(rows.size(), 22u) << bytes.toStdString();
     EXPECT_EQ(rows[4][6], QStringLiteral("4.1"));
     EXPECT_TRUE(rows[5].isEmpty());
+    EXPECT_EQ(rows[6], (QStringList{"GROUP", "DETL"}));
+    const std::vector<QStringList> detail(rows.begin() + 10, rows.begin() + 16);
+    EXPECT_EQ(detail, (std::vector<QStringList>{{"DATA", "BH 1", "1.00", "1.00", "BH 1, \"dense\" sand"},
+                                                {"DATA", "BH 1", "1.50", "2.50", "BH 1, clay"},
+                                                {"DATA", "BH 2", "1.00", "1.00", "BH 2, sand"},
+                                                {"DATA", "BH 2", "1.50", "2.50", "BH 2, clay"},
+                                                {"DATA", "BH 3", "1.00", "1.00", "BH 3, sand"},
+                                                {"DATA", "BH 3", "1.50", "2.50", "BH 3, clay"}}));
+    EXPECT_TRUE(rows[16].isEmpty());
+    EXPECT_EQ(rows[17], (QStringList{"GROUP", "LOCA"}));
 }
 
 TEST_F(AGSExportFilesTest, SingleFilesAreNamedAfterTheObjectsAndARepeatedNameGetsItsPosition) {
@@ -336,7 +348,24 @@ TEST_F(AGSExportFilesTest, AnObjectNodeExportsOnlyItsObjectAndAMissingReportRais
     const QString file = Out.filePath(QStringLiteral("one.ags"));
     method->DoExport(file);
     EXPECT_EQ(progress.filter(QStringLiteral("BH ")), (QStringList{QStringLiteral("BH 2")}));
-    EXPECT_TRUE(QFile::exists(file));
+    std::vector<QStringList> rows = ReadCSV(file);
+    ASSERT_EQ(rows.size(), 18u);
+    EXPECT_EQ(rows[10][1], QStringLiteral("BH 2"));
+    EXPECT_EQ(rows[11][1], QStringLiteral("BH 2"));
+
+    // with the block list and without LOCA the file ends with the DETL rows, no empty line after them
+    method->FUseBlockList = true;
+    method->PrepareBlockList();
+    method->BlockList()->Delete(method->BlockList()->IndexOf(QStringLiteral("LOCA")));
+    method->DoExport(file);
+    EXPECT_TRUE(FileBytes(file).endsWith("\"BH 2, clay\"\r\n"));
+    rows = ReadCSV(file);
+    EXPECT_EQ(rows.size(), 12u);
+    // with neither TRAN the file begins with an empty line before its DETL block
+    method->BlockList()->Delete(method->BlockList()->IndexOf(QStringLiteral("TRAN")));
+    method->DoExport(file);
+    EXPECT_TRUE(FileBytes(file).startsWith("\r\n\"GROUP\",\"DETL\"\r\n"));
+    method->FUseBlockList = false;
 
     std::vector<std::unique_ptr<TQClass_Graphic>> layouts;
     layouts.push_back(AGSLayout(QStringLiteral("Layers"), QStringLiteral("AGSEXPORT=DETL"), false));
