@@ -308,6 +308,9 @@ constexpr TShotScene Scenes[] = {
     {"publish-and-export", &PublishAndExportScene},
     {"publication-editor", &PublicationEditorScene},
     {"new-publication", &NewPublicationScene},
+    {"publication-ags-export", &PublicationAGSExportScene},
+    {"publication-sep-export", &PublicationSEPExportScene},
+    {"publication-shape-export", &PublicationShapeExportScene},
 };
 
 } // namespace

@@ -495,6 +495,9 @@ QImage SelectDatabaseFileScene(TShotSession& Session);
 QImage PublishAndExportScene(TShotSession& Session);
 QImage PublicationEditorScene(TShotSession& Session);
 QImage NewPublicationScene(TShotSession& Session);
+QImage PublicationAGSExportScene(TShotSession& Session);
+QImage PublicationSEPExportScene(TShotSession& Session);
+QImage PublicationShapeExportScene(TShotSession& Session);
 
 // MeasurementImportScenes.cpp
 QImage MeasurementImportSourceScene(TShotSession& Session);

@@ -81,6 +81,7 @@ TQFRM_PublicationMethodExportSHP::TQFRM_PublicationMethodExportSHP(QWidget* AOwn
     layout->addWidget(LB_ProcessPreview);
     layout->addWidget(PageControl, 1);
     PageControl->setCurrentWidget(Tab_Preview);
+    PageControl->setMinimumSize(560, 340);
     FramePanel->resize(400, 420);
     FFirstUpdate = true;
     QTimer::singleShot(0, this, [this] { GuardedCall([&] { ApplicationEvents1Idle(); }); });
@@ -120,7 +121,8 @@ void TQFRM_PublicationMethodExportSHP::BuildPreview() {
         LB_ProcessPreview->hide();
     };
     try {
-        QCoreApplication::processEvents();
+        // the label paints at once; running the event loop here would lay the frame out before its host places it
+        LB_ProcessPreview->repaint();
         if (FGIS->Viewer()->Items() == 0) method->CreateLayer(FGIS->Viewer());
         if (method->ResultLayer())
             if (TGIS_LayerVector* vector = method->ResultLayer()->AsVectorLayer()) {
