@@ -12,7 +12,6 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 
 #include <QAbstractTableModel>
-#include <QCoreApplication>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
