@@ -108,11 +108,6 @@ std::vector<QStringList> ReadCSV(const QString& AFileName) {
     return rows;
 }
 
-QByteArray FileBytes(const QString& AFileName) {
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class AGSExportTest : public QuarvoTest {
 protected:
     void SetUp() override {

@@ -23,6 +23,25 @@ namespace quarvo::test {
 
 inline const QString AGSGroundTable = QStringLiteral("QVBGD");
 
+// The bytes of the file; empty when it cannot be read.
+inline QByteArray FileBytes(const QString& AFileName) {
+    QFile file(AFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// BH 1 to BH 3 placed 100 m apart in Gauss-Krüger zone 3, saved through the site object.
+inline void PlaceFixtureBoreholes(TQClass_Database& ADatabase) {
+    for (int i = 1; i <= 3; ++i) {
+        auto writer = CreateRoot<TQClass_DBData_Object>();
+        auto object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        writer->OBJECT_LoadData(ADatabase, *object, EditorProjectID, i);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), 3480000 + 100 * i, true);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), 5500000 + 50 * i, true);
+        object->GENDATA_SetFieldContent(QStringLiteral("EPSG"), QStringLiteral("31467"), true);
+        writer->OBJECT_SaveData(ADatabase, *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+}
+
 class AGSSiteTest : public EditorTest {
 protected:
     void SetUp() override {

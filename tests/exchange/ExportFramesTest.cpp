@@ -45,15 +45,7 @@ protected:
     void SetUp() override {
         AGSSiteTest::SetUp();
         if (HasFatalFailure()) return;
-        for (int i = 1; i <= 3; ++i) {
-            auto writer = CreateRoot<TQClass_DBData_Object>();
-            auto object = TQClass_QuarvoObject::Database_Create(&Database());
-            writer->OBJECT_LoadData(Database(), *object, EditorProjectID, i);
-            object->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), 3480000 + 100 * i, true);
-            object->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), 5500000 + 50 * i, true);
-            object->GENDATA_SetFieldContent(QStringLiteral("EPSG"), QStringLiteral("31467"), true);
-            writer->OBJECT_SaveData(Database(), *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
-        }
+        PlaceFixtureBoreholes(Database());
     }
     // Starts "Publish and export" at the node and hands the shown window to ADrive; every other window is recorded
     // as "caption|text" and cancelled.

@@ -2,7 +2,7 @@
 // whose type has no SEP 1 filter, the catalogue with its list of names, and an empty query.
 #include "exchange/publications/TQClass_PublicationMethodExportSEP.h"
 
-#include "editors/EditorTestSupport.h"
+#include "exchange/AGSSiteFixture.h"
 #include "editors/objectdata/TestBoreholeEditorTest.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 
@@ -14,11 +14,6 @@
 
 namespace quarvo::test {
 namespace {
-
-QByteArray FileBytes(const QString& AFileName) {
-    QFile file(AFileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::unique_ptr<TQClass_PublicationMethodExportSEP> Method(TQClass_Database& ADatabase, TQOM_Elementar& ANode,
                                                            TExportSEPType AType, const QString& ADestination) {

@@ -4,7 +4,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
-#include "editors/EditorTestSupport.h"
+#include "exchange/AGSSiteFixture.h"
 #include "map/GisKernelFixture.h"
 #include "map/layers/TQClass_VYRA_LayerElementar.h"
 
@@ -21,15 +21,7 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         if (HasFatalFailure()) return;
-        for (int i = 1; i <= 3; ++i) {
-            auto writer = CreateRoot<TQClass_DBData_Object>();
-            auto object = TQClass_QuarvoObject::Database_Create(&Database());
-            writer->OBJECT_LoadData(Database(), *object, EditorProjectID, i);
-            object->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), 3480000 + 100 * i, true);
-            object->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), 5500000 + 50 * i, true);
-            object->GENDATA_SetFieldContent(QStringLiteral("EPSG"), QStringLiteral("31467"), true);
-            writer->OBJECT_SaveData(Database(), *object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
-        }
+        PlaceFixtureBoreholes(Database());
     }
     // The shape method of the node's method list, started with the automation text.
     TQClass_PublicationMethodExportSHP* Method(TQOM_Elementar& ANode, const QString& AAutomation) {
