@@ -8,6 +8,7 @@
 #include "dictionaries/grounddescription/GroundDescriptionTestSupport.h"
 #include "dictionaries/grounddescription/TQClass_UGL_ObjectGroundDescription.h"
 #include "dictionaries/grounddescription/TUGLConfigs.h"
+#include "core/TQClass_StringList.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
 #include "document/TQ_GraphicDocumentParts.h"
