@@ -179,8 +179,10 @@ TEST_F(ExportFramesTest, ACancelledSEPFolderDialogStartsNoRunAndShowsNothing) {
         Messages << MessageRecord(D);
         return mrCancel;
     };
+    method->FCancel = true; // left from a cancelled run before
     method->Run();
     EXPECT_FALSE(ran);
+    EXPECT_FALSE(method->FCancel) << "a new run does not inherit the cancel of the one before";
     ASSERT_EQ(Messages.size(), 1) << "only the folder dialog: " << Messages.join(QLatin1Char('\n')).toStdString();
 }
 
