@@ -40,6 +40,12 @@
 #include "exchange/publications/TQClass_PublicationMethodExportMES.h"
 #include "exchange/publications/TQClass_QueryMethod_ExportGroundDescriptions.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportMES.h"
+#include "exchange/publications/TQClass_PublicationMethodExportAGS.h"
+#include "exchange/publications/TQClass_PublicationMethodExportSEP.h"
+#include "exchange/publications/TQClass_PublicationMethodExportSHP.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportAGS.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportSEP.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportSHP.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
 #include "exchange/publications/TQFRM_Publication.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
@@ -154,6 +160,13 @@ void RegisterClassIds_exchange() {
     RegisterImportSEP1Window();
     RegisterImportSon2LocWindow();
     RegisterImportObjectGroupWindow();
+    // The AGS, SEP 1 and shape-file exports.
+    RegisterQuarvoClass(TQClass_PublicationMethodExportSEP::Class(), TQClass_PublicationMethodExportSEP::ClassNumber);
+    RegisterQuarvoClass(TQClass_PublicationMethodExportSHP::Class(), TQClass_PublicationMethodExportSHP::ClassNumber);
+    RegisterQuarvoClass(TQClass_PublicationMethodExportAGS::Class(), TQClass_PublicationMethodExportAGS::ClassNumber);
+    RegisterPropertyFrameClass(TQFRM_PublicationMethodExportAGS::Class());
+    RegisterPropertyFrameClass(TQFRM_PublicationMethodExportSEP::Class());
+    RegisterPropertyFrameClass(TQFRM_PublicationMethodExportSHP::Class());
 }
 
 } // namespace quarvo

@@ -326,6 +326,9 @@ constexpr TShotScene Scenes[] = {
     {"sounding-import-window", &SoundingImportWindowScene},
     {"object-group-import-preview", &ObjectGroupImportPreviewScene},
     {"protocol-window", &ProtocolWindowScene},
+    {"publication-ags-export", &PublicationAGSExportScene},
+    {"publication-sep-export", &PublicationSEPExportScene},
+    {"publication-shape-export", &PublicationShapeExportScene},
 };
 
 } // namespace

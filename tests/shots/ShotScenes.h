@@ -512,6 +512,9 @@ QImage PublishAndExportScene(TShotSession& Session);
 QImage PublicationEditorScene(TShotSession& Session);
 QImage NewPublicationScene(TShotSession& Session);
 QImage PublicationMesExportScene(TShotSession& Session);
+QImage PublicationAGSExportScene(TShotSession& Session);
+QImage PublicationSEPExportScene(TShotSession& Session);
+QImage PublicationShapeExportScene(TShotSession& Session);
 
 // MeasurementImportScenes.cpp
 QImage MeasurementImportSourceScene(TShotSession& Session);
