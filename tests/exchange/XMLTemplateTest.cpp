@@ -6,6 +6,7 @@
 #include "core/QuarvoStreams.h"
 #include "core/TQuarvoStream.h"
 #include "core/TTQ_ValidInfo.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "support/ClassStreamDump.h"
 #include "support/OlderStreamBuilder.h"
 #include "support/QuarvoTest.h"
