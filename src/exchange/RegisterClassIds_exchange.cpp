@@ -48,6 +48,7 @@
 #include "exchange/publications/TQFRM_PublicationMethodExportSHP.h"
 #include "exchange/publications/TQClass_SQLExecute.h"
 #include "exchange/publications/TQFRM_Publication.h"
+#include "exchange/publications/TQClass_XML_Document.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "shell/TQuarvoUIHandler.h"
@@ -92,6 +93,35 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_PublicationMethodUnzipDataSequences::Class(), 1312);
     RegisterQuarvoClass(TQClass_PublicationMethodExportMES::Class(), 1249);
     RegisterPublicationMethodExportMESFrame();
+    // the XML export templates
+    RegisterQuarvoClass(TQClass_XML_TransformItem_Table::Class(), TQClass_XML_TransformItem_Table::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformItem_SingleLayerQuery::Class(),
+                        TQClass_XML_TransformItem_SingleLayerQuery::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformItem_SingleLayerQuerys::Class(),
+                        TQClass_XML_TransformItem_SingleLayerQuerys::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformItem_SLQ::Class(), TQClass_XML_TransformItem_SLQ::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformItem_Macro::Class(), TQClass_XML_TransformItem_Macro::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_Documents::Class(), TQClass_XML_Documents::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TemplateConfig::Class(), TQClass_XML_TemplateConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformItem_ColorSEP3::Class(),
+                        TQClass_XML_TransformItem_ColorSEP3::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformNode::Class(), TQClass_XML_TransformNode::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformNodes::Class(), TQClass_XML_TransformNodes::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformItem::Class(), TQClass_XML_TransformItem::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_Attribute::Class(), TQClass_XML_Attribute::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_Attributes::Class(), TQClass_XML_Attributes::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_Node::Class(), TQClass_XML_Node::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_Nodes::Class(), TQClass_XML_Nodes::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_Document::Class(), TQClass_XML_Document::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformItem_Simple::Class(), TQClass_XML_TransformItem_Simple::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_KeyListConfig::Class(), TQClass_XML_KeyListConfig::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformItem_Coord::Class(), TQClass_XML_TransformItem_Coord::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_ExportError::Class(), TQClass_XML_ExportError::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_ExportErrorList::Class(), TQClass_XML_ExportErrorList::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformItem_GeneseSEP3::Class(),
+                        TQClass_XML_TransformItem_GeneseSEP3::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformItem_WKTCoords::Class(), TQClass_XML_TransformItem_WKTCoords::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_TransformItem_TreeMatch::Class(), TQClass_XML_TransformItem_TreeMatch::ClassNumber);
     BindPublicationHooks();
     // The query engine asks for parameter values and for the chain of a sequence through the bridge.
     QuarvoUIHandlerHooks().QueryParamsDialog = [](TQ_Quarvo* ADatabase, TQ_Quarvo* ASingleQuery) {
