@@ -13,6 +13,8 @@
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_DrawSample.h"
+#include "logs/TQClass_DrawWell.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_Line.h"
 
@@ -26,7 +28,7 @@ namespace {
 
 const QString GraphicKey = QStringLiteral("ChildWindows\\GRFMAIN");
 constexpr int HistoryEntries = 10;
-// The frame on the A4 page and the three columns inside it (page units).
+// The frame on the A4 page; the columns inside it (page units).
 constexpr TRect DemoFrame{100, 100, 1900, 2800};
 constexpr quint16 DemoScale = 50;
 constexpr TColor DemoGroundwaterTickColor = 0xC06000;
@@ -54,26 +56,42 @@ void PutAtTopOfGraphicHistory(const QString& AFileName) {
     UserRegWriteStringList(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H"), history);
 }
 
+// An A4 layout of the list with one single-object frame at 1:50 and its depth scale.
+std::unique_ptr<TQClass_Graphic> NewLogLayout(int AListID, const QString& ADescription, TQClass_SObjectFrame*& AFrame) {
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetLListID(AListID);
+    layout->SetDescription(ADescription);
+    AFrame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    AFrame->SetElementPosition(DemoFrame);
+    AFrame->GetBasic()->SetLayer(1);
+    TQClass_ScaleParams* scale = AFrame->INFO_GetScaleParams();
+    scale->SetScale(DemoScale);
+    scale->SetAutoScale(false);
+    AddColumn<TQClass_DrawDepthScale>(*AFrame, 120, 70);
+    return layout;
+}
+
 } // namespace
 
 std::unique_ptr<TQClass_Graphic> CreateDemoBoreholeLogLayout() {
-    auto layout = CreateRoot<TQClass_Graphic>();
-    layout->SetIsLayout(true);
-    layout->SetLListID(1);
-    layout->SetDescription(QStringLiteral("Borehole log 1:50"));
-    auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
-    frame->SetElementPosition(DemoFrame);
-    frame->GetBasic()->SetLayer(1);
-    TQClass_ScaleParams* scale = frame->INFO_GetScaleParams();
-    scale->SetScale(DemoScale);
-    scale->SetAutoScale(false);
-    AddColumn<TQClass_DrawDepthScale>(*frame, 120, 70);
-    AddColumn<TQClass_DrawLog>(*frame, 380, 1120);
-    auto* groundwater = AddColumn<TQClass_DrawGWater>(*frame, 1500, 350);
+    TQClass_SObjectFrame* frame = nullptr;
+    auto layout = NewLogLayout(1, QStringLiteral("Borehole log 1:50"), frame);
+    AddColumn<TQClass_DrawLog>(*frame, 380, 1000);
+    AddColumn<TQClass_DrawSamples>(*frame, 1400, 250);
+    auto* groundwater = AddColumn<TQClass_DrawGWater>(*frame, 1670, 200);
     groundwater->GWaterParams()->GWaterDataSource()->SetDataSource(QStringLiteral("$GWREST$"));
     TQClass_GWaterGraphicOptions* graphic = groundwater->GWaterParams()->GraphicOptions();
     graphic->Ticks()->SetColor(DemoGroundwaterTickColor);
     graphic->Symbols()->SetColor(DemoGroundwaterSignColor);
+    return layout;
+}
+
+std::unique_ptr<TQClass_Graphic> CreateDemoWellLogLayout() {
+    TQClass_SObjectFrame* frame = nullptr;
+    auto layout = NewLogLayout(2, QStringLiteral("Well log 1:50"), frame);
+    AddColumn<TQClass_DrawLog>(*frame, 380, 1000);
+    AddColumn<TQClass_DrawWell>(*frame, 1400, 470);
     return layout;
 }
 
@@ -82,6 +100,7 @@ bool WriteDemoLayoutList(const QString& AFolder) {
     if (QFileInfo::exists(fileName)) return false;
     auto list = CreateRoot<TQClass_LayoutList>();
     list->AtInsertLayout(0, CreateDemoBoreholeLogLayout());
+    list->AtInsertLayout(1, CreateDemoWellLogLayout());
     list->SaveQuarvoClassToFile(fileName);
     PutAtTopOfGraphicHistory(fileName);
     const QString current = GetDefaultLayoutListName();

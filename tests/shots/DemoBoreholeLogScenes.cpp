@@ -120,8 +120,9 @@ QImage GraphicsWindowFromObjectScene(TShotSession& Session) {
     for (int Depth = 0; Depth < 3 && !Graphic->CurrentQVLayout(); ++Depth) {
         TQV_ThumbView& Thumbs = *Graphic->ThumbView();
         if (Thumbs.EntryCount() == 0) throw std::runtime_error("the available layouts offer nothing");
+        // the first layout, else the first folder or list
         int Pick = 0;
-        for (int i = 0; i < Thumbs.EntryCount(); ++i)
+        for (int i = Thumbs.EntryCount() - 1; i >= 0; --i)
             if (dynamic_cast<TQClass_QVLayout*>(Thumbs.Entry(i))) Pick = i;
         Graphic->QuickView_ThumbsDblClick(Pick);
         Settle();
