@@ -44,6 +44,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -293,7 +294,7 @@ bool Near(const QColor& A, const QColor& B) {
 }
 
 // Each layer of BH 1 filled in its band with the back colour of the default sign library's sign of its soil code,
-// reached through the soil dictionary: topsoil, silt, sand, gravel, clay and sandstone.
+// reached through the soil dictionary: topsoil, silt, sand, gravel, clay and sandstone; its text names the soil once.
 TEST_F(DemoBoreholeLogTest, EachLayerOfTheFirstBoreholeIsFilledWithTheSignOfItsSoil) {
     TGRF_Page* page = nullptr;
     OpenDemoLog(1, page);
@@ -329,6 +330,16 @@ TEST_F(DemoBoreholeLogTest, EachLayerOfTheFirstBoreholeIsFilledWithTheSignOfItsS
     // layers of different codes differ in the drawing
     for (size_t a = 0; a < drawn.size(); ++a)
         for (size_t b = a + 1; b < drawn.size(); ++b) EXPECT_NE(drawn[a], drawn[b]) << a << " and " << b;
+    // and each layer's text names its soil once, after its depth
+    const QStringList soils{"topsoil", "silt", "sand", "gravel", "clay", "sandstone"};
+    for (int i = 0; i < layers->Count(); ++i) {
+        const QString text = columns.Log->GetLayerText(i);
+        EXPECT_TRUE(text.contains(QLatin1Char(' ') + soils[i] + QLatin1Char(','))) << text.toStdString();
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(soils[i]),
+                                                QRegularExpression::CaseInsensitiveOption)),
+                  1)
+            << text.toStdString();
+    }
 }
 
 TEST_F(DemoBoreholeLogTest, TheDepthTextsStayInsideTheLogElement) {

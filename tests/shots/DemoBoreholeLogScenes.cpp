@@ -1,6 +1,6 @@
 // The demo borehole log: the graphics window opened on the first borehole of the demo project with the first entry
-// of its graphic history, the demo's layout list: the log of "BH 1" at 1:50 with its depth scale on the left and its
-// groundwater level at rest on the right; and the log of the demo well with a new well column.
+// of its graphic history, the demo's layout list: the filled log of "BH 1" at 1:50 with its depth scale on the left,
+// its samples and its groundwater level at rest on the right; and the well log of the demo well.
 #include "ShotScenes.h"
 
 #include "config/TQClass_QuarvoConfig.h"
@@ -32,9 +32,9 @@ namespace quarvo::shots {
 
 namespace {
 
-// The graphics window on the demo borehole ALocation with the demo layout list from the graphic history, zoomed to
-// the page.
-TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation) {
+// The graphics window on the demo borehole ALocation with the demo layout list from the graphic history, its layout
+// ALayout chosen, zoomed to the page.
+TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout = 1) {
     TQuarvoOM& Window = Session.MainWindow();
     TQOMDB_Object* Borehole = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), ALocation);
     if (!Borehole) throw std::runtime_error("no such demo borehole");
@@ -53,6 +53,12 @@ TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation) {
     Settle();
     if (!Graphic->GetActGRFPage() || !Graphic->GetActGRFPage()->GRFWin->IsLayoutListPage())
         throw std::runtime_error("the demo layout list did not open into a page");
+    if (ALayout != 1) {
+        Graphic->SetNewLayoutListLayout(*Graphic->GetActGRFPage(), ALayout, true);
+        Settle();
+        if (Graphic->GetActGRFPage()->GRFWin->ActLayoutNumbofLayoutList() != ALayout)
+            throw std::runtime_error("the demo layout was not chosen");
+    }
     Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
     return *Graphic;
 }
@@ -71,35 +77,16 @@ QImage DemoBoreholeLogScene(TShotSession& Session) {
     return PictureAndClose(Session);
 }
 
-// The demo well "GWM 1" in the demo layout, a new well column in place of the groundwater column: the borehole of
-// 324 mm with its backfill, the casing string from 0.75 m above ground with its riser, screen and sump walls, the
-// depth labels left of it and the data texts right of it.
+// The well log of the demo, chosen in the graphics window on the demo well "GWM 1": the borehole of 324 mm with its
+// backfill, the casing string from 0.75 m above ground with its riser, screen and sump walls, the depth labels left
+// of it and the data texts right of it, beside the filled log.
 QImage DemoWellLogScene(TShotSession& Session) {
-    TGRF_MAIN& Graphic = OpenDemoLog(Session, 6);
-    TQClass_SObjectFrame* Frame = nullptr;
-    TQClass_DrawLog* Log = nullptr;
-    TQClass_DrawGWater* Groundwater = nullptr;
+    TGRF_MAIN& Graphic = OpenDemoLog(Session, 6, 2);
+    TQClass_DrawWell* Well = nullptr;
     TAllElementsEnumerator All(Graphic.GetActGRFPage()->Graphic()->GraphicObjects());
-    while (All.MoveNext()) {
-        TQ_Quarvo* Element = All.GetCurrent();
-        if (auto* frame = dynamic_cast<TQClass_SObjectFrame*>(Element); frame && !Frame) Frame = frame;
-        if (auto* log = dynamic_cast<TQClass_DrawLog*>(Element)) Log = log;
-        if (auto* water = dynamic_cast<TQClass_DrawGWater*>(Element)) Groundwater = water;
-    }
-    if (!Frame || !Log || !Groundwater) throw std::runtime_error("the demo layout lacks its frame or columns");
-    TQClass_GraphicObjects* Group = Frame->GroupObjects();
-    Group->AtFree(Group->IndexOf(Groundwater));
-    auto Created = CreateRuntime<TQClass_DrawWell>(Group);
-    TQClass_DrawWell* Well = Created.get();
-    Group->Insert(std::move(Created));
-    Well->SetElementPosition(1500, Log->GetBasic()->YPos(), 350, Log->GetBasic()->YWide());
-    Well->GetBasic()->SetLayer(1);
-    Well->CreateElementPicturesCalcDrawDC();
-    if (!Well->CalcOK) throw std::runtime_error("the well column of GWM 1 is not calculated");
-    TQGPaintForm& Surface = *Graphic.GetActGRFPage()->GRFWin;
-    Surface.ZoomToPage();
-    Surface.viewport()->repaint();
-    Settle();
+    while (All.MoveNext())
+        if (auto* well = dynamic_cast<TQClass_DrawWell*>(All.GetCurrent())) Well = well;
+    if (!Well || !Well->CalcOK) throw std::runtime_error("the well column of GWM 1 is not calculated");
     return PictureAndClose(Session);
 }
 

@@ -201,7 +201,7 @@ constexpr TShotScene Scenes[] = {
     {"quickview-tree", &QuickViewTreeScene},
     {"print-preview-png-page-1", &PrintPreviewPngPageScene},
     {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},
-    {"demo-well-log-with-a-new-well-column", &DemoWellLogScene},
+    {"demo-well-log-with-its-well-column", &DemoWellLogScene},
     {"graphics-window-from-bh1", &GraphicsWindowFromObjectScene},
     {"cross-section", &CrossSectionScene},
     {"section-line-tool", &SectionLineToolScene},
