@@ -43,19 +43,6 @@ template <class T> T* AddColumn(TQClass_SObjectFrame& AFrame, int AX, int AWidth
     return added;
 }
 
-// The graphic history with AFileName at the top, once.
-void PutAtTopOfGraphicHistory(const QString& AFileName) {
-    TStringList history;
-    UserRegReadStringList(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H"), history,
-                          quint8(HistoryEntries));
-    const QString wanted = CanonicalGraphicFileName(AFileName);
-    for (int i = history.Count() - 1; i >= 0; --i)
-        if (history[i].isEmpty() || CanonicalGraphicFileName(history[i]) == wanted) history.Delete(i);
-    history.Insert(0, AFileName);
-    while (history.Count() > HistoryEntries) history.Delete(history.Count() - 1);
-    UserRegWriteStringList(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H"), history);
-}
-
 // An A4 layout of the list with one single-object frame at 1:50 and its depth scale.
 std::unique_ptr<TQClass_Graphic> NewLogLayout(int AListID, const QString& ADescription, TQClass_SObjectFrame*& AFrame) {
     auto layout = CreateRoot<TQClass_Graphic>();
@@ -102,20 +89,42 @@ bool WriteDemoLayoutList(const QString& AFolder) {
     list->AtInsertLayout(0, CreateDemoBoreholeLogLayout());
     list->AtInsertLayout(1, CreateDemoWellLogLayout());
     list->SaveQuarvoClassToFile(fileName);
-    PutAtTopOfGraphicHistory(fileName);
+    AddDemoFileToGraphicHistory(fileName, true);
     const QString current = GetDefaultLayoutListName();
     if (current.isEmpty() || !QFileInfo::exists(current))
         UserRegWriteString(GraphicKey, QStringLiteral("LayoutList"), QStringLiteral("Default"), fileName);
     return true;
 }
 
-void AddDemoLayoutList(TQClass_Database& ADatabase, const QString&) {
+void AddDemoFileToGraphicHistory(const QString& AFileName, bool AAtTop) {
+    TStringList history;
+    UserRegReadStringList(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H"), history,
+                          quint8(HistoryEntries));
+    const QString wanted = CanonicalGraphicFileName(AFileName);
+    for (int i = history.Count() - 1; i >= 0; --i)
+        if (history[i].isEmpty() || CanonicalGraphicFileName(history[i]) == wanted) history.Delete(i);
+    if (AAtTop) {
+        history.Insert(0, AFileName);
+        while (history.Count() > HistoryEntries) history.Delete(history.Count() - 1);
+    } else {
+        while (history.Count() >= HistoryEntries) history.Delete(history.Count() - 1);
+        history.Add(AFileName);
+    }
+    UserRegWriteStringList(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H"), history);
+}
+
+QString DemoDatabaseFolder(TQClass_Database& ADatabase) {
     const TQDOBASDatabase* database = ADatabase.QDODatabase();
     const TQDOConnection* connection = database ? database->NativeFDConnection() : nullptr;
-    if (!connection || connection->ProviderType() != TQDO_ProviderType::ProviderType_SQLite) return;
+    if (!connection || connection->ProviderType() != TQDO_ProviderType::ProviderType_SQLite) return {};
     const QString file = connection->Database().databaseName();
-    if (file.isEmpty() || file == QLatin1String(":memory:")) return;
-    WriteDemoLayoutList(QFileInfo(file).absolutePath());
+    if (file.isEmpty() || file == QLatin1String(":memory:")) return {};
+    return QFileInfo(file).absolutePath();
+}
+
+void AddDemoLayoutList(TQClass_Database& ADatabase, const QString&) {
+    const QString folder = DemoDatabaseFolder(ADatabase);
+    if (!folder.isEmpty()) WriteDemoLayoutList(folder);
 }
 
 } // namespace quarvo

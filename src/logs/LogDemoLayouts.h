@@ -26,6 +26,10 @@ std::unique_ptr<TQClass_Graphic> CreateDemoWellLogLayout();
 // (no entry, or one naming a file that does not exist). Answers whether the list was written; raises the write
 // error of the list.
 bool WriteDemoLayoutList(const QString& AFolder);
+// AFileName in the graphic history once: at its top, or else at its end (the oldest entry makes room).
+void AddDemoFileToGraphicHistory(const QString& AFileName, bool AAtTop);
+// The folder of the open database's SQLite file; empty for a database that is no file.
+QString DemoDatabaseFolder(TQClass_Database& ADatabase);
 // The first-start hook: the list beside the SQLite file of the open demo database; nothing for a database that
 // is no file.
 void AddDemoLayoutList(TQClass_Database& ADatabase, const QString& AProjectID);

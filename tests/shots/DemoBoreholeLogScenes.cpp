@@ -1,6 +1,7 @@
 // The demo borehole log: the graphics window opened on the first borehole of the demo project with the first entry
 // of its graphic history, the demo's layout list: the filled log of "BH 1" at 1:50 with its depth scale on the left,
-// its samples and its groundwater level at rest on the right; and the well log of the demo well.
+// its samples and its groundwater level at rest on the right; the well log of the demo well; and the demo's
+// cross-section.
 #include "ShotScenes.h"
 
 #include "config/TQClass_QuarvoConfig.h"
@@ -15,6 +16,8 @@
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_DrawWell.h"
+#include "sections/SectionDemoDocument.h"
+#include "sections/TQClass_Section.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Object.h"
@@ -87,6 +90,31 @@ QImage DemoWellLogScene(TShotSession& Session) {
     while (All.MoveNext())
         if (auto* well = dynamic_cast<TQClass_DrawWell*>(All.GetCurrent())) Well = well;
     if (!Well || !Well->CalcOK) throw std::runtime_error("the well column of GWM 1 is not calculated");
+    return PictureAndClose(Session);
+}
+
+// The demo's cross-section BH 1 - BH 3, opened from the graphic history and started by the section command: the
+// filled logs of the three boreholes with their names, depth scales, ground-level line, distances and scale bar.
+QImage DemoSectionScene(TShotSession& Session) {
+    Session.MainWindow().TB_GraphClick();
+    Settle();
+    auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    if (!Graphic) throw std::runtime_error("the graphics window did not open");
+    int Entry = 0;
+    for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && Entry == 0; ++i)
+        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(DemoSectionFileName))
+            Entry = i + 1;
+    if (Entry == 0) throw std::runtime_error("the demo section is not in the graphic history");
+    Graphic->LoadFileFromHistory(Entry);
+    Settle();
+    Graphic->DoGeoProfil(false);
+    Settle();
+    TGRF_Page* Page = Graphic->GetActGRFPage();
+    auto* Section = Page ? dynamic_cast<TQClass_Section*>(Page->Graphic()->SECTION_Master()) : nullptr;
+    if (!Section || !Section->WorkStarted) throw std::runtime_error("the demo section did not start");
+    Page->GRFWin->ZoomToPage();
+    Page->GRFWin->viewport()->repaint();
+    Settle();
     return PictureAndClose(Session);
 }
 

@@ -202,6 +202,7 @@ constexpr TShotScene Scenes[] = {
     {"print-preview-png-page-1", &PrintPreviewPngPageScene},
     {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},
     {"demo-well-log-with-its-well-column", &DemoWellLogScene},
+    {"demo-cross-section-bh1-bh2-bh3", &DemoSectionScene},
     {"graphics-window-from-bh1", &GraphicsWindowFromObjectScene},
     {"cross-section", &CrossSectionScene},
     {"section-line-tool", &SectionLineToolScene},

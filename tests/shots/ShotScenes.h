@@ -349,6 +349,7 @@ QImage LayoutListConfigurationScene(TShotSession& Session);
 // DemoBoreholeLogScenes.cpp
 QImage DemoBoreholeLogScene(TShotSession& Session);
 QImage DemoWellLogScene(TShotSession& Session);
+QImage DemoSectionScene(TShotSession& Session);
 QImage GraphicsWindowFromObjectScene(TShotSession& Session);
 // CrossSectionScenes.cpp
 QImage CrossSectionScene(TShotSession& Session);

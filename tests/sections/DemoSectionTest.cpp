@@ -1,0 +1,198 @@
+// The cross-section document of the demo installation: written at the first start beside Demo.sqlite and at the end
+// of the graphic history, never over a file of that name; opened from that history in the graphics window of the
+// real main window, it draws BH 1 to BH 3 with their layers filled by the signs of their soil codes.
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "core/QuarvoRegistry.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "document/TQClass_ScaleParams.h"
+#include "document/TQ_GraphicBasic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "graphics/TWO_System.h"
+#include "logs/LogDemoLayouts.h"
+#include "logs/TQClass_DrawLog.h"
+#include "queries/layerqueries/SV_GraphicPics.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
+#include "sections/SectionDemoDocument.h"
+#include "sections/TQClass_Section.h"
+#include "sections/TQClass_SectionObject.h"
+#include "sections/TQClass_SectionParams.h"
+#include "shell/QuarvoInstallation.h"
+#include "shell/MainWindowStart.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
+#include "support/QuarvoTest.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TGRF_Page.h"
+#include "window/TQGPaintForm.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace quarvo::test {
+namespace {
+
+const QString DemoSource = QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json");
+const QString SyslibSources = QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib");
+const QString GraphicKey = QStringLiteral("ChildWindows\\GRFMAIN");
+
+QByteArray Hash(const QString& AFile) {
+    QFile file(AFile);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+}
+
+// The colour that most pixels of the rectangle have, dark sign ink left out.
+QColor MainColour(const QImage& AImage, const QRect& ARect) {
+    QHash<QRgb, int> counts;
+    for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+        for (int x = ARect.left(); x <= ARect.right(); ++x)
+            if (const QRgb pixel = AImage.pixel(x, y); qGray(pixel) >= 90) ++counts[pixel];
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return QColor::fromRgb(best);
+}
+
+bool Near(const QColor& A, const QColor& B) {
+    return std::abs(A.red() - B.red()) <= 6 && std::abs(A.green() - B.green()) <= 6 && std::abs(A.blue() - B.blue()) <= 6;
+}
+
+class DemoSectionTest : public QuarvoTest {
+protected:
+    void SetUp() override {
+        QuarvoTest::SetUp();
+        ASSERT_TRUE(Folder.isValid());
+        DataFolder = Folder.path() + QLatin1Char('/');
+        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Shown << QString::fromUtf8(E.what()); };
+    }
+    void TearDown() override {
+        if (Graphic) Graphic->close();
+        QCoreApplication::processEvents();
+        Window.reset();
+        QuarvoTest::TearDown();
+    }
+    void FirstStart() {
+        InitQuarvoConfig({QStringLiteral("-af") + Folder.path()});
+        CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
+        DoneQuarvoConfig();
+        ASSERT_EQ(Shown, QStringList());
+    }
+    QString SectionFile() const { return DataFolder + QLatin1String(DemoSectionFileName); }
+
+    QTemporaryDir Folder;
+    QString DataFolder;
+    QStringList Shown;
+    std::unique_ptr<TQuarvoOM> Window;
+    QPointer<TGRF_MAIN> Graphic;
+};
+
+TEST_F(DemoSectionTest, TheFirstStartWritesTheSectionOnceAfterTheLayoutList) {
+    FirstStart();
+    ASSERT_TRUE(QFile::exists(SectionFile()));
+    const auto history = [](int AEntry) {
+        return UserRegReadString(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H%1").arg(AEntry), {});
+    };
+    EXPECT_EQ(QFileInfo(history(0)).fileName(), QLatin1String(DemoLayoutListFileName));
+    EXPECT_EQ(history(1), SectionFile());
+
+    auto document = CreateRoot<TQClass_Graphic>();
+    document->LoadQuarvoClassFromFile(SectionFile(), true);
+    auto* section = dynamic_cast<TQClass_Section*>(document->SECTION_Master());
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->SectionName(), QStringLiteral("BH 1 - BH 3"));
+    QStringList names;
+    for (int i = 0; i < section->GetSectionObjects()->Count(); ++i)
+        names << section->GetSectionObjects()->Object(i)->LongName();
+    EXPECT_EQ(names, QStringList({"BH 1", "BH 2", "BH 3"}));
+    EXPECT_EQ(section->GetSectionPoints()->Count(), 2) << "the line from BH 1 to BH 3, BH 2 projected onto it";
+
+    // a user's file of that name stays as it is
+    const QByteArray before = Hash(SectionFile());
+    InitQuarvoConfig({QStringLiteral("-af") + Folder.path()});
+    ASSERT_TRUE(QFile::remove(DataFolder + QStringLiteral("Demo.sqlite")));
+    CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
+    DoneQuarvoConfig();
+    EXPECT_EQ(Shown, QStringList());
+    EXPECT_EQ(Hash(SectionFile()), before);
+}
+
+// Opened from the graphic history of the graphics window and started by its section command: each layer of BH 1 is filled in its band with the back
+// colour of its soil's sign, and the layers of different codes differ.
+TEST_F(DemoSectionTest, TheGraphicsWindowOpensTheSectionWithTheLayersOfBH1Filled) {
+    FirstStart();
+    if (HasFatalFailure()) return;
+    ExecModalHandler = [](QDialog&) { return mrOk; };
+    Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+    Window->resize(1400, 1200);
+    Window->show();
+    WaitForStart(*Window);
+    ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+    Window->TB_GraphClick();
+    QCoreApplication::processEvents();
+    Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    ASSERT_NE(Graphic, nullptr);
+    int entry = 0;
+    for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && entry == 0; ++i)
+        if (QuarvoConfig->GraphicHistoryList[i] == SectionFile()) entry = i + 1;
+    ASSERT_GT(entry, 0) << "the section is in the graphic history";
+    Graphic->LoadFileFromHistory(entry);
+    QCoreApplication::processEvents();
+    TGRF_Page* page = Graphic->GetActGRFPage();
+    ASSERT_NE(page, nullptr);
+    auto* section = dynamic_cast<TQClass_Section*>(page->Graphic()->SECTION_Master());
+    ASSERT_NE(section, nullptr);
+    Graphic->DoGeoProfil(false);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Shown, QStringList());
+    ASSERT_EQ(Graphic->GetActGRFPage(), page);
+    ASSERT_TRUE(section->WorkStarted);
+    const TQClass_SectionObject* first = section->GetSectionObjects()->Object(0);
+    ASSERT_EQ(first->LongName(), QStringLiteral("BH 1"));
+    ASSERT_NE(first->ObjectFrame, nullptr);
+    ASSERT_NE(first->ObjectFrame->GetDATA_FirstObject(), nullptr) << "the frame holds the loaded borehole";
+    TQClass_DrawLog* log = nullptr;
+    for (TQ_Object* item : *first->ObjectFrame->GroupObjects())
+        if (auto* found = dynamic_cast<TQClass_DrawLog*>(item)) log = found;
+    ASSERT_NE(log, nullptr);
+    page->GRFWin->ZoomToPage();
+    page->GRFWin->viewport()->repaint();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(log->CalcOK) << int(log->CalcError);
+    const TSVO_LayerPics* layers = log->LayerPics();
+    ASSERT_NE(layers, nullptr);
+    const std::vector<QColor> expected{QColor(0x6B8E23), QColor(0xE0E0A0), QColor(0xFFF5B0),
+                                       QColor(0xFFE8A0), QColor(0xD0B890), QColor(0xF4C070)};
+    ASSERT_EQ(layers->Count(), int(expected.size()));
+
+    const auto world = page->GRFWin->CreateScreenWorld();
+    const QImage shown = page->GRFWin->BackBuffer();
+    const double unitsPerMetre = 10000.0 / first->ObjectFrame->INFO_GetScaleParams()->Scale();
+    std::vector<QColor> drawn;
+    for (int i = 0; i < layers->Count(); ++i) {
+        const double middle = (layers->At(i)->HG + layers->At(i)->LG) / 2;
+        const int y = world->ConWY(log->GetBasic()->BeginPY() + int(std::lround(middle * unitsPerMetre)));
+        const QRect band(QPoint(world->ConWX(first->PapX - 30), y - 1), QPoint(world->ConWX(first->PapX + 30), y + 1));
+        ASSERT_TRUE(shown.rect().contains(band)) << "layer " << i;
+        drawn.push_back(MainColour(shown, band));
+        EXPECT_TRUE(Near(drawn.back(), expected[size_t(i)]))
+            << "layer " << i << ": " << drawn.back().name().toStdString() << " for "
+            << expected[size_t(i)].name().toStdString() << " at pixel row " << y;
+    }
+    for (size_t a = 0; a < drawn.size(); ++a)
+        for (size_t b = a + 1; b < drawn.size(); ++b) EXPECT_NE(drawn[a], drawn[b]) << a << " and " << b;
+}
+
+} // namespace
+} // namespace quarvo::test
