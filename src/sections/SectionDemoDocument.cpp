@@ -9,6 +9,10 @@
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionScenes.h"
+#include "sections/siteplan/TQClass_SitePlan.h"
+#include "sections/siteplan/TQClass_SitePlanFrame.h"
+#include "sections/siteplan/TQClass_SitePlanParams.h"
+#include "sections/siteplan/TQClass_SitePlanScenes.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -83,9 +87,41 @@ bool WriteDemoSection(TQClass_Database& ADatabase, const QString& AProjectID, co
     return true;
 }
 
+bool WriteDemoSitePlan(TQClass_Database& ADatabase, const QString& AProjectID, const QString& AFolder) {
+    const QString fileName = QDir(AFolder).filePath(QLatin1String(DemoSitePlanFileName));
+    if (QFileInfo::exists(fileName)) return false;
+    const TQClass_ProjectParams* project = ADatabase.ProjectList()->FindProjectParams(AProjectID);
+    if (!project) throw Exception(QStringLiteral("the demo site plan has no project %1").arg(AProjectID));
+    auto objects = CreateRoot<TQClass_Table>();
+    ADatabase.PROJECT_GetLocationList(AProjectID, *objects);
+
+    auto document = CreateRoot<TQClass_Graphic>();
+    auto* plan = document->GetObjectAs<TQClass_SitePlan>(9);
+    if (!plan) throw Exception(QStringLiteral("the demo site plan has no site plan"));
+    plan->SetSitePlanName(QStringLiteral("Demo site"));
+    for (int i = 0; i < objects->RecordCount(); ++i)
+        plan->AddSitePlanObject(ADatabase, *project, objects->GetRecord(i)->GetValue(QStringLiteral("LOCID")).toInt());
+    plan->GetSitePlanObjects()->HandleObjectsChange();
+    // 1:1250, the frame on whole 50 m with a grid line and label every 50 m
+    TQClass_SitePlanParams* params = plan->GetSitePlanParams();
+    params->SetRoundStep(50);
+    params->SetXPosition(250);
+    params->SetYPosition(200);
+    plan->SetFrameToObjectMax();
+    params->SetMapScale(1250);
+    if (auto* frame = dynamic_cast<TQClass_SitePlanFrame*>(plan->GetSitePlanScenes()->Scene(0)->GetSceneObject()))
+        frame->Grid()->SetGridStep(50);
+    // started when the graphics window opens it, as the section is
+    document->SaveQuarvoClassToFile(fileName);
+    AddDemoFileToGraphicHistory(fileName, false);
+    return true;
+}
+
 void AddDemoSection(TQClass_Database& ADatabase, const QString& AProjectID) {
     const QString folder = DemoDatabaseFolder(ADatabase);
-    if (!folder.isEmpty()) WriteDemoSection(ADatabase, AProjectID, folder);
+    if (folder.isEmpty()) return;
+    WriteDemoSection(ADatabase, AProjectID, folder);
+    WriteDemoSitePlan(ADatabase, AProjectID, folder);
 }
 
 } // namespace quarvo

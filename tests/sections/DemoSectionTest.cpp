@@ -1,6 +1,7 @@
-// The cross-section document of the demo installation: written at the first start beside Demo.sqlite and at the end
-// of the graphic history, never over a file of that name; opened from that history in the graphics window of the
-// real main window, it draws BH 1 to BH 3 with their layers filled by the signs of their soil codes.
+// The cross-section and site-plan documents of the demo installation: written at the first start beside Demo.sqlite
+// and at the end of the graphic history, never over a file of that name; opened from that history in the graphics
+// window of the real main window, the section draws BH 1 to BH 3 with their layers filled by the signs of their soil
+// codes, the site plan the symbols of the six objects.
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
@@ -19,6 +20,7 @@
 #include "sections/TQClass_Section.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
+#include "sections/siteplan/TQClass_SitePlan.h"
 #include "shell/QuarvoInstallation.h"
 #include "shell/MainWindowStart.h"
 #include "shell/TQuarvoMethods.h"
@@ -90,6 +92,36 @@ protected:
         ASSERT_EQ(Shown, QStringList());
     }
     QString SectionFile() const { return DataFolder + QLatin1String(DemoSectionFileName); }
+    QString SitePlanFile() const { return DataFolder + QLatin1String(DemoSitePlanFileName); }
+    // After the first start, the main window's graphics window with AFileName opened from its graphic history.
+    void OpenFromHistory(const QString& AFileName, TGRF_Page*& APage) {
+        APage = nullptr;
+        FirstStart();
+        if (HasFatalFailure()) return;
+        ExecModalHandler = [](QDialog&) { return mrOk; };
+        Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
+        Window->resize(1400, 1200);
+        Window->show();
+        WaitForStart(*Window);
+        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+        Window->TB_GraphClick();
+        QCoreApplication::processEvents();
+        Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+        ASSERT_NE(Graphic, nullptr);
+        int entry = 0;
+        for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && entry == 0; ++i)
+            if (QuarvoConfig->GraphicHistoryList[i] == AFileName) entry = i + 1;
+        ASSERT_GT(entry, 0) << "the file is in the graphic history";
+        Graphic->LoadFileFromHistory(entry);
+        QCoreApplication::processEvents();
+        APage = Graphic->GetActGRFPage();
+        ASSERT_NE(APage, nullptr);
+    }
+    static void Repaint(TQGPaintForm& ASurface) {
+        ASurface.ZoomToPage();
+        ASurface.viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
 
     QTemporaryDir Folder;
     QString DataFolder;
@@ -106,6 +138,8 @@ TEST_F(DemoSectionTest, TheFirstStartWritesTheSectionOnceAfterTheLayoutList) {
     };
     EXPECT_EQ(QFileInfo(history(0)).fileName(), QLatin1String(DemoLayoutListFileName));
     EXPECT_EQ(history(1), SectionFile());
+    EXPECT_EQ(history(2), SitePlanFile());
+    ASSERT_TRUE(QFile::exists(SitePlanFile()));
 
     auto document = CreateRoot<TQClass_Graphic>();
     document->LoadQuarvoClassFromFile(SectionFile(), true);
@@ -120,36 +154,21 @@ TEST_F(DemoSectionTest, TheFirstStartWritesTheSectionOnceAfterTheLayoutList) {
 
     // a user's file of that name stays as it is
     const QByteArray before = Hash(SectionFile());
+    const QByteArray planBefore = Hash(SitePlanFile());
     InitQuarvoConfig({QStringLiteral("-af") + Folder.path()});
     ASSERT_TRUE(QFile::remove(DataFolder + QStringLiteral("Demo.sqlite")));
     CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
     DoneQuarvoConfig();
     EXPECT_EQ(Shown, QStringList());
     EXPECT_EQ(Hash(SectionFile()), before);
+    EXPECT_EQ(Hash(SitePlanFile()), planBefore);
 }
 
 // Opened from the graphic history of the graphics window and started by its section command: each layer of BH 1 is filled in its band with the back
 // colour of its soil's sign, and the layers of different codes differ.
 TEST_F(DemoSectionTest, TheGraphicsWindowOpensTheSectionWithTheLayersOfBH1Filled) {
-    FirstStart();
-    if (HasFatalFailure()) return;
-    ExecModalHandler = [](QDialog&) { return mrOk; };
-    Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
-    Window->resize(1400, 1200);
-    Window->show();
-    WaitForStart(*Window);
-    ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
-    Window->TB_GraphClick();
-    QCoreApplication::processEvents();
-    Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
-    ASSERT_NE(Graphic, nullptr);
-    int entry = 0;
-    for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && entry == 0; ++i)
-        if (QuarvoConfig->GraphicHistoryList[i] == SectionFile()) entry = i + 1;
-    ASSERT_GT(entry, 0) << "the section is in the graphic history";
-    Graphic->LoadFileFromHistory(entry);
-    QCoreApplication::processEvents();
-    TGRF_Page* page = Graphic->GetActGRFPage();
+    TGRF_Page* page = nullptr;
+    OpenFromHistory(SectionFile(), page);
     ASSERT_NE(page, nullptr);
     auto* section = dynamic_cast<TQClass_Section*>(page->Graphic()->SECTION_Master());
     ASSERT_NE(section, nullptr);
@@ -166,9 +185,7 @@ TEST_F(DemoSectionTest, TheGraphicsWindowOpensTheSectionWithTheLayersOfBH1Filled
     for (TQ_Object* item : *first->ObjectFrame->GroupObjects())
         if (auto* found = dynamic_cast<TQClass_DrawLog*>(item)) log = found;
     ASSERT_NE(log, nullptr);
-    page->GRFWin->ZoomToPage();
-    page->GRFWin->viewport()->repaint();
-    QCoreApplication::processEvents();
+    Repaint(*page->GRFWin);
     ASSERT_TRUE(log->CalcOK) << int(log->CalcError);
     const TSVO_LayerPics* layers = log->LayerPics();
     ASSERT_NE(layers, nullptr);
@@ -192,6 +209,42 @@ TEST_F(DemoSectionTest, TheGraphicsWindowOpensTheSectionWithTheLayersOfBH1Filled
     }
     for (size_t a = 0; a < drawn.size(); ++a)
         for (size_t b = a + 1; b < drawn.size(); ++b) EXPECT_NE(drawn[a], drawn[b]) << a << " and " << b;
+}
+
+// The site plan opened from the graphic history and started by the window's site-plan command: the six demo objects,
+// each with its symbol drawn at its place and its name.
+TEST_F(DemoSectionTest, TheGraphicsWindowOpensTheSitePlanWithTheSymbolsOfTheSixObjects) {
+    TGRF_Page* page = nullptr;
+    OpenFromHistory(SitePlanFile(), page);
+    ASSERT_NE(page, nullptr);
+    auto* plan = page->Graphic()->GetObjectAs<TQClass_SitePlan>(9);
+    ASSERT_NE(plan, nullptr);
+    Graphic->DoLageplan(false);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Shown, QStringList());
+    ASSERT_EQ(Graphic->GetActGRFPage(), page);
+    ASSERT_TRUE(plan->WorkStarted);
+    const TQClass_SitePlanObjects* objects = plan->GetSitePlanObjects();
+    QStringList names;
+    for (int i = 0; i < objects->Count(); ++i) names << objects->Object(i)->LongName();
+    QStringList sorted = names;
+    sorted.sort();
+    EXPECT_EQ(sorted, QStringList({"BH 1", "BH 2", "BH 3", "BH 4", "BH 5", "GWM 1"}));
+
+    Repaint(*page->GRFWin);
+    const auto world = page->GRFWin->CreateScreenWorld();
+    const QImage shown = page->GRFWin->BackBuffer();
+    for (int i = 0; i < objects->Count(); ++i) {
+        const TRect& symbol = objects->Object(i)->SymbolRect;
+        const QRect rect(QPoint(world->ConWX(symbol.Left), world->ConWY(symbol.Top)),
+                         QPoint(world->ConWX(symbol.Right), world->ConWY(symbol.Bottom)));
+        const QRect at = rect.normalized();
+        ASSERT_TRUE(shown.rect().contains(at)) << names[i].toStdString();
+        int dark = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x) dark += qGray(shown.pixel(x, y)) < 128;
+        EXPECT_GT(dark, 0) << "the symbol of " << names[i].toStdString();
+    }
 }
 
 } // namespace

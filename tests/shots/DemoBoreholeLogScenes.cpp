@@ -1,7 +1,7 @@
 // The demo borehole log: the graphics window opened on the first borehole of the demo project with the first entry
 // of its graphic history, the demo's layout list: the filled log of "BH 1" at 1:50 with its depth scale on the left,
 // its samples and its groundwater level at rest on the right; the well log of the demo well; and the demo's
-// cross-section.
+// cross-section and site plan.
 #include "ShotScenes.h"
 
 #include "config/TQClass_QuarvoConfig.h"
@@ -18,6 +18,7 @@
 #include "logs/TQClass_DrawWell.h"
 #include "sections/SectionDemoDocument.h"
 #include "sections/TQClass_Section.h"
+#include "sections/siteplan/TQClass_SitePlan.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Object.h"
@@ -93,29 +94,51 @@ QImage DemoWellLogScene(TShotSession& Session) {
     return PictureAndClose(Session);
 }
 
-// The demo's cross-section BH 1 - BH 3, opened from the graphic history and started by the section command: the
-// filled logs of the three boreholes with their names, depth scales, ground-level line, distances and scale bar.
-QImage DemoSectionScene(TShotSession& Session) {
+namespace {
+
+// The graphics window with the demo document AFileName from the graphic history, started by the window's section
+// or site-plan command.
+QImage DemoDocumentPicture(TShotSession& Session, const char* AFileName, bool ASitePlan) {
     Session.MainWindow().TB_GraphClick();
     Settle();
     auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     if (!Graphic) throw std::runtime_error("the graphics window did not open");
     int Entry = 0;
     for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && Entry == 0; ++i)
-        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(DemoSectionFileName))
-            Entry = i + 1;
-    if (Entry == 0) throw std::runtime_error("the demo section is not in the graphic history");
+        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(AFileName)) Entry = i + 1;
+    if (Entry == 0) throw std::runtime_error("the demo document is not in the graphic history");
     Graphic->LoadFileFromHistory(Entry);
     Settle();
-    Graphic->DoGeoProfil(false);
+    if (ASitePlan)
+        Graphic->DoLageplan(false);
+    else
+        Graphic->DoGeoProfil(false);
     Settle();
     TGRF_Page* Page = Graphic->GetActGRFPage();
-    auto* Section = Page ? dynamic_cast<TQClass_Section*>(Page->Graphic()->SECTION_Master()) : nullptr;
-    if (!Section || !Section->WorkStarted) throw std::runtime_error("the demo section did not start");
+    if (!Page) throw std::runtime_error("the demo document has no page");
+    const bool Started =
+        ASitePlan ? Page->Graphic()->GetObjectAs<TQClass_SitePlan>(9) &&
+                        Page->Graphic()->GetObjectAs<TQClass_SitePlan>(9)->WorkStarted
+                  : dynamic_cast<TQClass_Section*>(Page->Graphic()->SECTION_Master()) &&
+                        dynamic_cast<TQClass_Section*>(Page->Graphic()->SECTION_Master())->WorkStarted;
+    if (!Started) throw std::runtime_error("the demo document did not start");
     Page->GRFWin->ZoomToPage();
     Page->GRFWin->viewport()->repaint();
     Settle();
     return PictureAndClose(Session);
+}
+
+} // namespace
+
+// The demo's cross-section BH 1 - BH 3, opened from the graphic history and started by the section command: the
+// filled logs of the three boreholes with their names, depth scales, ground-level line, distances and scale bar.
+QImage DemoSectionScene(TShotSession& Session) {
+    return DemoDocumentPicture(Session, DemoSectionFileName, false);
+}
+
+// The demo's site plan of the six objects with their symbols and names on the 50 m grid, started likewise.
+QImage DemoSitePlanScene(TShotSession& Session) {
+    return DemoDocumentPicture(Session, DemoSitePlanFileName, true);
 }
 
 // The graphics command on "BH 1" as the command list starts it: the quick view with the tree of the available

@@ -203,6 +203,7 @@ constexpr TShotScene Scenes[] = {
     {"demo-borehole-log-with-depth-scale-and-groundwater", &DemoBoreholeLogScene},
     {"demo-well-log-with-its-well-column", &DemoWellLogScene},
     {"demo-cross-section-bh1-bh2-bh3", &DemoSectionScene},
+    {"demo-site-plan-of-the-six-objects", &DemoSitePlanScene},
     {"graphics-window-from-bh1", &GraphicsWindowFromObjectScene},
     {"cross-section", &CrossSectionScene},
     {"section-line-tool", &SectionLineToolScene},

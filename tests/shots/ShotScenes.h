@@ -350,6 +350,7 @@ QImage LayoutListConfigurationScene(TShotSession& Session);
 QImage DemoBoreholeLogScene(TShotSession& Session);
 QImage DemoWellLogScene(TShotSession& Session);
 QImage DemoSectionScene(TShotSession& Session);
+QImage DemoSitePlanScene(TShotSession& Session);
 QImage GraphicsWindowFromObjectScene(TShotSession& Session);
 // CrossSectionScenes.cpp
 QImage CrossSectionScene(TShotSession& Session);
