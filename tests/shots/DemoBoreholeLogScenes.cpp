@@ -1,9 +1,10 @@
 // The demo borehole log: the graphics window opened on the first borehole of the demo project with the first entry
 // of its graphic history, the demo's layout list: the filled log of "BH 1" at 1:50 with its depth scale on the left,
 // its samples and its groundwater level at rest on the right; the well log of the demo well; and the demo's
-// cross-section and site plan.
+// cross-section, site plan and the time line of its well screen.
 #include "ShotScenes.h"
 
+#include "charts/ChartDemoLayouts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
@@ -19,6 +20,7 @@
 #include "sections/SectionDemoDocument.h"
 #include "sections/TQClass_Section.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Object.h"
@@ -139,6 +141,43 @@ QImage DemoSectionScene(TShotSession& Session) {
 // The demo's site plan of the six objects with their symbols and names on the 50 m grid, started likewise.
 QImage DemoSitePlanScene(TShotSession& Session) {
     return DemoDocumentPicture(Session, DemoSitePlanFileName, true);
+}
+
+// The demo's chart list on the well screen of GWM 1, selected among the measuring points of the tree: the time line
+// of its 56 weekly depths to water with the linear trend through them.
+QImage DemoWaterLevelScene(TShotSession& Session) {
+    TQuarvoTreeView& Tree = *Session.MainWindow().DatabaseTree();
+    TQuarvoTreeNode* Node = Tree.TopLevelNode(0);
+    for (const char* Text : {"Demo", "Demo", "Measurement points", "Well screen"}) {
+        Node->SetExpanded(true);
+        Settle();
+        TQuarvoTreeNode* Next = nullptr;
+        for (int i = 0; i < Node->Count() && !Next; ++i)
+            if (Node->Items(i)->Texts(0) == QLatin1String(Text)) Next = Node->Items(i);
+        if (!Next) throw std::runtime_error("no well screen in the database tree");
+        Node = Next;
+    }
+    Node->SetExpanded(true);
+    Settle();
+    if (Node->Count() == 0) throw std::runtime_error("no well screen in the database tree");
+    Tree.SetCurrentNode(Node->Items(0));
+    Settle();
+    Session.MainWindow().TB_GraphClick();
+    Settle();
+    auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    if (!Graphic) throw std::runtime_error("the graphics window did not open");
+    int Entry = 0;
+    for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && Entry == 0; ++i)
+        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(DemoChartListFileName))
+            Entry = i + 1;
+    if (Entry == 0) throw std::runtime_error("the demo chart list is not in the graphic history");
+    Graphic->LoadFileFromHistory(Entry);
+    Settle();
+    if (!Graphic->GetActGRFPage()) throw std::runtime_error("the demo chart list did not open");
+    Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
+    Graphic->GetActGRFPage()->GRFWin->viewport()->repaint();
+    Settle();
+    return PictureAndClose(Session);
 }
 
 // The graphics command on "BH 1" as the command list starts it: the quick view with the tree of the available

@@ -204,6 +204,7 @@ constexpr TShotScene Scenes[] = {
     {"demo-well-log-with-its-well-column", &DemoWellLogScene},
     {"demo-cross-section-bh1-bh2-bh3", &DemoSectionScene},
     {"demo-site-plan-of-the-six-objects", &DemoSitePlanScene},
+    {"demo-time-line-of-the-water-levels-of-gwm1", &DemoWaterLevelScene},
     {"graphics-window-from-bh1", &GraphicsWindowFromObjectScene},
     {"cross-section", &CrossSectionScene},
     {"section-line-tool", &SectionLineToolScene},
