@@ -9,10 +9,12 @@
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "logs/DemoLayoutPixels.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "graphics/TWO_System.h"
 #include "platform/DateTime.h"
@@ -138,19 +140,13 @@ TEST_F(DemoWaterLevelTest, TheTimeLineOfTheDemoWellShowsItsLevelsAndTheirTrend) 
     const auto colourNear = [&](const QPoint& APoint, int ARadius, const QColor& AColour) {
         for (int dy = -ARadius; dy <= ARadius; ++dy)
             for (int dx = -ARadius; dx <= ARadius; ++dx)
-                if (const QPoint p = APoint + QPoint(dx, dy); shown.rect().contains(p)) {
-                    const QColor c = shown.pixelColor(p);
-                    if (std::abs(c.red() - AColour.red()) + std::abs(c.green() - AColour.green()) +
-                            std::abs(c.blue() - AColour.blue()) <=
-                        40)
-                        return true;
-                }
+                if (const QPoint p = APoint + QPoint(dx, dy);
+                    shown.rect().contains(p) && Near(shown.pixelColor(p), AColour, 20))
+                    return true;
         return false;
     };
-    const QColor trendColour(int(DemoLevelTrendColor & 0xFF), int((DemoLevelTrendColor >> 8) & 0xFF),
-                             int((DemoLevelTrendColor >> 16) & 0xFF));
-    const QColor curveColour(int(DemoLevelCurveColor & 0xFF), int((DemoLevelCurveColor >> 8) & 0xFF),
-                             int((DemoLevelCurveColor >> 16) & 0xFF));
+    const QColor trendColour = TColorToQColor(DemoLevelTrendColor);
+    const QColor curveColour = TColorToQColor(DemoLevelCurveColor);
     EXPECT_TRUE(colourNear(at, 2, trendColour)) << "the trend at pixel " << at.x() << ", " << at.y();
     const QPoint centre(world->ConWX(chartWorld->ConWX(0.5)), world->ConWY(chartWorld->ConWY(0.5)));
     const int half = std::abs(world->ConWX(chartWorld->ConWX(1)) - world->ConWX(chartWorld->ConWX(0))) / 2;

@@ -21,6 +21,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "editors/EditorTestSupport.h"
 #include "graphics/TWO_System.h"
+#include "logs/DemoLayoutPixels.h"
 #include "logs/LogDemoLayouts.h"
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawGWater.h"
@@ -43,7 +44,6 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -272,27 +272,6 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsWindowShowsTheFirstDemoBoreholeWithItsGro
     EXPECT_TRUE(found) << "the groundwater tick at the level's pixel " << at.x() << ", " << at.y();
 }
 
-// The colour that most pixels of the rows AY - 3 to AY + 3 between the two columns have, the sign's dark ink left
-// out (a sign's line may run along a row).
-QColor MainColour(const QImage& AImage, int AY, int AXFrom, int AXTo) {
-    QHash<QRgb, int> counts;
-    for (int y = AY - 3; y <= AY + 3; ++y)
-        for (int x = AXFrom; x <= AXTo; ++x)
-            if (const QRgb pixel = AImage.pixel(x, y); qGray(pixel) >= 90) ++counts[pixel];
-    QRgb best = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    return QColor::fromRgb(best);
-}
-
-bool Near(const QColor& A, const QColor& B) {
-    return std::abs(A.red() - B.red()) <= 6 && std::abs(A.green() - B.green()) <= 6 && std::abs(A.blue() - B.blue()) <= 6;
-}
-
 // Each layer of BH 1 filled in its band with the back colour of the default sign library's sign of its soil code,
 // reached through the soil dictionary: topsoil, silt, sand, gravel, clay and sandstone; its text names the soil once.
 TEST_F(DemoBoreholeLogTest, EachLayerOfTheFirstBoreholeIsFilledWithTheSignOfItsSoil) {
@@ -321,7 +300,7 @@ TEST_F(DemoBoreholeLogTest, EachLayerOfTheFirstBoreholeIsFilledWithTheSignOfItsS
         const double middle = (layers->At(i)->HG + layers->At(i)->LG) / 2;
         const int y = world->ConWY(log->BeginPY() + int(std::lround(middle / 0.005)));
         ASSERT_TRUE(shown.rect().contains(QPoint(right, y)));
-        drawn.push_back(MainColour(shown, y, left, right));
+        drawn.push_back(MainColour(shown, QRect(QPoint(left, y - 3), QPoint(right, y + 3))));
         EXPECT_NE(drawn.back(), QColor(Qt::white)) << "layer " << i << " not filled, pixel row " << y;
         EXPECT_TRUE(Near(drawn.back(), expected[size_t(i)].second))
             << "layer " << i << ": " << drawn.back().name().toStdString() << " for "

@@ -11,6 +11,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "graphics/TWO_System.h"
+#include "logs/DemoLayoutPixels.h"
 #include "logs/LogDemoLayouts.h"
 #include "logs/TQClass_DrawLog.h"
 #include "queries/layerqueries/SV_GraphicPics.h"
@@ -32,7 +33,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QHash>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -49,26 +49,6 @@ QByteArray Hash(const QString& AFile) {
     QFile file(AFile);
     return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
                                           : QByteArray();
-}
-
-// The colour that most pixels of the rectangle have, dark sign ink left out.
-QColor MainColour(const QImage& AImage, const QRect& ARect) {
-    QHash<QRgb, int> counts;
-    for (int y = ARect.top(); y <= ARect.bottom(); ++y)
-        for (int x = ARect.left(); x <= ARect.right(); ++x)
-            if (const QRgb pixel = AImage.pixel(x, y); qGray(pixel) >= 90) ++counts[pixel];
-    QRgb best = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    return QColor::fromRgb(best);
-}
-
-bool Near(const QColor& A, const QColor& B) {
-    return std::abs(A.red() - B.red()) <= 6 && std::abs(A.green() - B.green()) <= 6 && std::abs(A.blue() - B.blue()) <= 6;
 }
 
 class DemoSectionTest : public QuarvoTest {
@@ -136,9 +116,12 @@ TEST_F(DemoSectionTest, TheFirstStartWritesTheSectionOnceAfterTheLayoutList) {
     const auto history = [](int AEntry) {
         return UserRegReadString(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H%1").arg(AEntry), {});
     };
+    // the layout list stays at the top; the other demo documents follow in the order of their hooks
     EXPECT_EQ(QFileInfo(history(0)).fileName(), QLatin1String(DemoLayoutListFileName));
-    EXPECT_EQ(history(1), SectionFile());
-    EXPECT_EQ(history(2), SitePlanFile());
+    QStringList entries;
+    for (int i = 1; i < 10; ++i) entries << history(i);
+    EXPECT_GE(entries.indexOf(SectionFile()), 0) << entries.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(entries.indexOf(SitePlanFile()), entries.indexOf(SectionFile()) + 1);
     ASSERT_TRUE(QFile::exists(SitePlanFile()));
 
     auto document = CreateRoot<TQClass_Graphic>();
