@@ -43,6 +43,7 @@
 #include "charts/timelines/TQClass_RegressionMesValueEvents.h"
 #include "charts/timelines/TQClass_RegressionSettings.h"
 #include "charts/timelines/TQClass_TimeLineSourceLink.h"
+#include "charts/ChartDemoLayouts.h"
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "shell/QuarvoInstallation.h"
@@ -232,6 +233,12 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_GrainPortion::Class(), TQClass_GrainPortion::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartGrain::Class(), TQClass_QDChartGrain::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainChartSetup::Class(), TQClass_GrainChartSetup::ClassNumber);
+    // the chart layouts of the demo installation, written at the first start
+    static const bool demoHookAdded = [] {
+        DemoProjectHooks().push_back(&AddDemoChartList);
+        return true;
+    }();
+    (void)demoHookAdded;
 }
 
 } // namespace quarvo

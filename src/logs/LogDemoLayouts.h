@@ -1,7 +1,8 @@
-// The borehole-log layouts of the demo installation: the layout list "Demo.QLL" beside the demo database, with one
-// A4 layout whose single-object frame shows the log of the borehole selected in the object tree at 1:50, with a
-// depth scale left of the log column and a groundwater column (the water level at rest of the general data) right
-// of it. The first start writes it through DemoProjectHooks once the demo project exists.
+// The borehole-log layouts of the demo installation: the layout list "Demo.QLL" beside the demo database, with two
+// A4 layouts whose single-object frame shows the borehole selected in the object tree at 1:50, each with a depth
+// scale left of the log column: the borehole log with its samples column and a groundwater column (the water level
+// at rest of the general data), and the well log with the well column of the object's well construction. The first
+// start writes it through DemoProjectHooks once the demo project exists.
 #pragma once
 
 #include <QString>
@@ -18,11 +19,17 @@ inline constexpr const char* DemoLayoutListFileName = "Demo.QLL";
 
 // The A4 borehole-log layout of the demo (list id 1).
 std::unique_ptr<TQClass_Graphic> CreateDemoBoreholeLogLayout();
+// The A4 well log of the demo (list id 2).
+std::unique_ptr<TQClass_Graphic> CreateDemoWellLogLayout();
 // Writes AFolder + "Demo.QLL" unless a file of that name exists (a user's file is never overwritten). A list
 // written here goes to the top of the graphic history and becomes the default layout list when the user has none
 // (no entry, or one naming a file that does not exist). Answers whether the list was written; raises the write
 // error of the list.
 bool WriteDemoLayoutList(const QString& AFolder);
+// AFileName in the graphic history once: at its top, or else at its end (the oldest entry makes room).
+void AddDemoFileToGraphicHistory(const QString& AFileName, bool AAtTop);
+// The folder of the open database's SQLite file; empty for a database that is no file.
+QString DemoDatabaseFolder(TQClass_Database& ADatabase);
 // The first-start hook: the list beside the SQLite file of the open demo database; nothing for a database that
 // is no file.
 void AddDemoLayoutList(TQClass_Database& ADatabase, const QString& AProjectID);

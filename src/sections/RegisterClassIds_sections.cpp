@@ -1,9 +1,11 @@
 #include "sections/RegisterClassIds_sections.h"
+#include "sections/SectionDemoDocument.h"
 
 #include "core/QuarvoFrameKeys.h"
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
 #include "sections/TQClass_Section.h"
+#include "shell/QuarvoInstallation.h"
 #include "sections/TQClass_SectionObject.h"
 #include "sections/TQClass_SectionParams.h"
 #include "sections/TQClass_SectionSceneSettings.h"
@@ -195,6 +197,12 @@ void RegisterClassIds_sections() {
                                      &TTool_CrossSection_Objects::SetCurrentSection))
             tool->AddNode(ANode);
     };
+    // the cross-section document of the demo installation, written at the first start
+    static const bool demoHookAdded = [] {
+        DemoProjectHooks().push_back(&AddDemoSection);
+        return true;
+    }();
+    (void)demoHookAdded;
 }
 
 } // namespace quarvo

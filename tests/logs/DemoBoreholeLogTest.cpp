@@ -21,10 +21,12 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "editors/EditorTestSupport.h"
 #include "graphics/TWO_System.h"
+#include "logs/DemoLayoutPixels.h"
 #include "logs/LogDemoLayouts.h"
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
+#include "logs/TQClass_DrawSample.h"
 #include "logs/TQClass_DrawWell.h"
 #include "logs/TQClass_Log.h"
 #include "logs/TQClass_LogText.h"
@@ -42,6 +44,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -74,6 +77,8 @@ struct TDemoColumns {
     TQClass_DrawDepthScale* Scale = nullptr;
     TQClass_DrawLog* Log = nullptr;
     TQClass_DrawGWater* Groundwater = nullptr;
+    TQClass_DrawSamples* Samples = nullptr;
+    TQClass_DrawWell* Well = nullptr;
 };
 
 TDemoColumns Columns(TQClass_Graphic& ALayout) {
@@ -85,6 +90,8 @@ TDemoColumns Columns(TQClass_Graphic& ALayout) {
         if (auto* scale = dynamic_cast<TQClass_DrawDepthScale*>(element)) columns.Scale = scale;
         if (auto* log = dynamic_cast<TQClass_DrawLog*>(element)) columns.Log = log;
         if (auto* water = dynamic_cast<TQClass_DrawGWater*>(element)) columns.Groundwater = water;
+        if (auto* samples = dynamic_cast<TQClass_DrawSamples*>(element)) columns.Samples = samples;
+        if (auto* well = dynamic_cast<TQClass_DrawWell*>(element)) columns.Well = well;
     }
     return columns;
 }
@@ -122,8 +129,8 @@ protected:
     }
     void SelectFirstDemoBorehole(TQuarvoOM& AWindow) { SelectDemoBorehole(AWindow, 1); }
     // After the first start, the main window's graphics window on the demo borehole ALocation with the demo layout
-    // list from the history.
-    void OpenDemoLog(int ALocation, TGRF_Page*& APage) {
+    // list from the history, showing its layout ALayout as the layout choice of the window shows it.
+    void OpenDemoLog(int ALocation, TGRF_Page*& APage, int ALayout = 1) {
         APage = nullptr;
         FirstStart();
         if (HasFatalFailure()) return;
@@ -140,6 +147,11 @@ protected:
         APage = Graphic->GetActGRFPage();
         ASSERT_NE(APage, nullptr);
         ASSERT_TRUE(APage->GRFWin->IsLayoutListPage());
+        if (ALayout != 1) {
+            Graphic->SetNewLayoutListLayout(*APage, ALayout, true);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(APage->GRFWin->ActLayoutNumbofLayoutList(), ALayout);
+        }
     }
     // The page drawn anew at zoom to page.
     static void Repaint(TQGPaintForm& ASurface) {
@@ -174,7 +186,12 @@ TEST_F(DemoBoreholeLogTest, TheFirstStartWritesTheLayoutListOnceAndNamesIt) {
 
     auto list = CreateRoot<TQClass_LayoutList>();
     list->LoadQuarvoClassFromFile(ListFile(), true);
-    ASSERT_EQ(list->LayoutCount(), 1);
+    ASSERT_EQ(list->LayoutCount(), 2);
+    // the well log: the log with the well column beside it
+    const TDemoColumns well = Columns(*list->Layouts()->Layout(1));
+    ASSERT_TRUE(well.Frame && well.Scale && well.Log && well.Well);
+    EXPECT_EQ(well.Groundwater, nullptr);
+    EXPECT_GT(well.Well->GetBasic()->XPos(), well.Log->GetBasic()->XPos());
     TQClass_Graphic* layout = list->Layouts()->Layout(0);
     EXPECT_TRUE(layout->IsLayout());
     const TDemoColumns columns = Columns(*layout);
@@ -183,8 +200,10 @@ TEST_F(DemoBoreholeLogTest, TheFirstStartWritesTheLayoutListOnceAndNamesIt) {
     ASSERT_NE(columns.Scale, nullptr);
     ASSERT_NE(columns.Log, nullptr);
     ASSERT_NE(columns.Groundwater, nullptr);
+    ASSERT_NE(columns.Samples, nullptr);
     EXPECT_LT(columns.Scale->GetBasic()->XPos(), columns.Log->GetBasic()->XPos()) << "the scale left of the log";
-    EXPECT_GT(columns.Groundwater->GetBasic()->XPos(), columns.Log->GetBasic()->XPos());
+    EXPECT_GT(columns.Samples->GetBasic()->XPos(), columns.Log->GetBasic()->XPos());
+    EXPECT_GT(columns.Groundwater->GetBasic()->XPos(), columns.Samples->GetBasic()->XPos());
 
     // a second pass leaves the list, the history and the default as they are
     const QByteArray before = Hash(ListFile());
@@ -253,6 +272,55 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsWindowShowsTheFirstDemoBoreholeWithItsGro
     EXPECT_TRUE(found) << "the groundwater tick at the level's pixel " << at.x() << ", " << at.y();
 }
 
+// Each layer of BH 1 filled in its band with the back colour of the default sign library's sign of its soil code,
+// reached through the soil dictionary: topsoil, silt, sand, gravel, clay and sandstone; its text names the soil once.
+TEST_F(DemoBoreholeLogTest, EachLayerOfTheFirstBoreholeIsFilledWithTheSignOfItsSoil) {
+    TGRF_Page* page = nullptr;
+    OpenDemoLog(1, page);
+    ASSERT_NE(page, nullptr);
+    const TDemoColumns columns = Columns(*page->Graphic());
+    ASSERT_NE(columns.Log, nullptr);
+    ASSERT_TRUE(columns.Log->CalcOK) << int(columns.Log->CalcError);
+    const TSVO_LayerPics* layers = columns.Log->LayerPics();
+    ASSERT_NE(layers, nullptr);
+    const std::vector<std::pair<double, QColor>> expected{{0.3, QColor(0x6B8E23)},  {1.8, QColor(0xE0E0A0)},
+                                                          {4.6, QColor(0xFFF5B0)},  {7.2, QColor(0xFFE8A0)},
+                                                          {9.5, QColor(0xD0B890)},  {12.0, QColor(0xF4C070)}};
+    ASSERT_EQ(layers->Count(), int(expected.size()));
+    Repaint(*page->GRFWin);
+    const auto world = page->GRFWin->CreateScreenWorld();
+    const QImage shown = page->GRFWin->BackBuffer();
+    const TQClass_GraphicBasic* log = columns.Log->GetBasic();
+    const int left = world->ConWX(log->BeginPX()) + 2;
+    const int right = world->ConWX(log->BeginPX() + 40);
+    ASSERT_LT(left, right);
+    std::vector<QColor> drawn;
+    for (int i = 0; i < layers->Count(); ++i) {
+        EXPECT_DOUBLE_EQ(layers->At(i)->LG, expected[size_t(i)].first);
+        const double middle = (layers->At(i)->HG + layers->At(i)->LG) / 2;
+        const int y = world->ConWY(log->BeginPY() + int(std::lround(middle / 0.005)));
+        ASSERT_TRUE(shown.rect().contains(QPoint(right, y)));
+        drawn.push_back(MainColour(shown, QRect(QPoint(left, y - 3), QPoint(right, y + 3))));
+        EXPECT_NE(drawn.back(), QColor(Qt::white)) << "layer " << i << " not filled, pixel row " << y;
+        EXPECT_TRUE(Near(drawn.back(), expected[size_t(i)].second))
+            << "layer " << i << ": " << drawn.back().name().toStdString() << " for "
+            << expected[size_t(i)].second.name().toStdString();
+    }
+    // layers of different codes differ in the drawing
+    for (size_t a = 0; a < drawn.size(); ++a)
+        for (size_t b = a + 1; b < drawn.size(); ++b) EXPECT_NE(drawn[a], drawn[b]) << a << " and " << b;
+    // and each layer's text names its soil once, after its depth
+    const QStringList soils{"topsoil", "silt", "sand", "gravel", "clay", "sandstone"};
+    for (int i = 0; i < layers->Count(); ++i) {
+        const QString text = columns.Log->GetLayerText(i);
+        EXPECT_TRUE(text.contains(QLatin1Char(' ') + soils[i] + QLatin1Char(','))) << text.toStdString();
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(soils[i]),
+                                                QRegularExpression::CaseInsensitiveOption)),
+                  1)
+            << text.toStdString();
+    }
+}
+
 TEST_F(DemoBoreholeLogTest, TheDepthTextsStayInsideTheLogElement) {
     TGRF_Page* page = nullptr;
     OpenDemoLog(1, page);
@@ -291,9 +359,9 @@ TEST_F(DemoBoreholeLogTest, TheDepthTextsStayInsideTheLogElement) {
     EXPECT_GT(inside, 0) << "no depth text between the element's left edge and its column";
 }
 
-TEST_F(DemoBoreholeLogTest, ANewWellColumnDrawsTheCasingOfTheDemoWell) {
+TEST_F(DemoBoreholeLogTest, TheWellLogDrawsTheCasingOfTheDemoWell) {
     TGRF_Page* page = nullptr;
-    OpenDemoLog(6, page);
+    OpenDemoLog(6, page, 2);
     ASSERT_NE(page, nullptr);
     const TDemoColumns columns = Columns(*page->Graphic());
     ASSERT_NE(columns.Frame, nullptr);
@@ -301,16 +369,8 @@ TEST_F(DemoBoreholeLogTest, ANewWellColumnDrawsTheCasingOfTheDemoWell) {
     ASSERT_EQ(columns.Frame->GetDATA_FirstObject()->LoadedObject->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")),
               QStringLiteral("GWM 1"));
     ASSERT_TRUE(columns.Log->CalcOK) << int(columns.Log->CalcError);
-
-    // a new well column in place of the groundwater column
-    TQClass_GraphicObjects* group = columns.Frame->GroupObjects();
-    group->AtFree(group->IndexOf(columns.Groundwater));
-    auto created = CreateRuntime<TQClass_DrawWell>(group);
-    TQClass_DrawWell* well = created.get();
-    group->Insert(std::move(created));
-    well->SetElementPosition(1500, columns.Log->GetBasic()->YPos(), 350, columns.Log->GetBasic()->YWide());
-    well->GetBasic()->SetLayer(1);
-    well->CreateElementPicturesCalcDrawDC();
+    TQClass_DrawWell* well = columns.Well;
+    ASSERT_NE(well, nullptr);
     ASSERT_TRUE(well->HasPict()) << "the well design of GWM 1";
     ASSERT_TRUE(well->CalcOK) << int(well->CalcError);
 
@@ -381,8 +441,9 @@ TEST_F(DemoBoreholeLogTest, TheGraphicsCommandOnTheFirstBoreholeOffersTheDemoLay
     for (int depth = 0; depth < 3 && !shown; ++depth) {
         TQV_ThumbView& thumbs = *graphic->ThumbView();
         ASSERT_GT(thumbs.EntryCount(), 0) << "nothing to choose at depth " << depth;
+        // the first layout, else the first folder or list
         int pick = 0;
-        for (int i = 0; i < thumbs.EntryCount(); ++i)
+        for (int i = thumbs.EntryCount() - 1; i >= 0; --i)
             if (dynamic_cast<TQClass_QVLayout*>(thumbs.Entry(i))) pick = i;
         graphic->QuickView_ThumbsDblClick(pick);
         QCoreApplication::processEvents();

@@ -1,8 +1,10 @@
 // The demo borehole log: the graphics window opened on the first borehole of the demo project with the first entry
-// of its graphic history, the demo's layout list: the log of "BH 1" at 1:50 with its depth scale on the left and its
-// groundwater level at rest on the right; and the log of the demo well with a new well column.
+// of its graphic history, the demo's layout list: the filled log of "BH 1" at 1:50 with its depth scale on the left,
+// its samples and its groundwater level at rest on the right; the well log of the demo well; and the demo's
+// cross-section, site plan and the time line of its well screen.
 #include "ShotScenes.h"
 
+#include "charts/ChartDemoLayouts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
@@ -15,6 +17,10 @@
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_DrawWell.h"
+#include "sections/SectionDemoDocument.h"
+#include "sections/TQClass_Section.h"
+#include "sections/siteplan/TQClass_SitePlan.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "shell/TQuarvoMethods.h"
 #include "shell/TQuarvoOM.h"
 #include "shell/tree/TQOMDB_Object.h"
@@ -32,9 +38,9 @@ namespace quarvo::shots {
 
 namespace {
 
-// The graphics window on the demo borehole ALocation with the demo layout list from the graphic history, zoomed to
-// the page.
-TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation) {
+// The graphics window on the demo borehole ALocation with the demo layout list from the graphic history, its layout
+// ALayout chosen, zoomed to the page.
+TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout = 1) {
     TQuarvoOM& Window = Session.MainWindow();
     TQOMDB_Object* Borehole = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), ALocation);
     if (!Borehole) throw std::runtime_error("no such demo borehole");
@@ -53,6 +59,12 @@ TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation) {
     Settle();
     if (!Graphic->GetActGRFPage() || !Graphic->GetActGRFPage()->GRFWin->IsLayoutListPage())
         throw std::runtime_error("the demo layout list did not open into a page");
+    if (ALayout != 1) {
+        Graphic->SetNewLayoutListLayout(*Graphic->GetActGRFPage(), ALayout, true);
+        Settle();
+        if (Graphic->GetActGRFPage()->GRFWin->ActLayoutNumbofLayoutList() != ALayout)
+            throw std::runtime_error("the demo layout was not chosen");
+    }
     Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
     return *Graphic;
 }
@@ -71,34 +83,99 @@ QImage DemoBoreholeLogScene(TShotSession& Session) {
     return PictureAndClose(Session);
 }
 
-// The demo well "GWM 1" in the demo layout, a new well column in place of the groundwater column: the borehole of
-// 324 mm with its backfill, the casing string from 0.75 m above ground with its riser, screen and sump walls, the
-// depth labels left of it and the data texts right of it.
+// The well log of the demo, chosen in the graphics window on the demo well "GWM 1": the borehole of 324 mm with its
+// backfill, the casing string from 0.75 m above ground with its riser, screen and sump walls, the depth labels left
+// of it and the data texts right of it, beside the filled log.
 QImage DemoWellLogScene(TShotSession& Session) {
-    TGRF_MAIN& Graphic = OpenDemoLog(Session, 6);
-    TQClass_SObjectFrame* Frame = nullptr;
-    TQClass_DrawLog* Log = nullptr;
-    TQClass_DrawGWater* Groundwater = nullptr;
+    TGRF_MAIN& Graphic = OpenDemoLog(Session, 6, 2);
+    TQClass_DrawWell* Well = nullptr;
     TAllElementsEnumerator All(Graphic.GetActGRFPage()->Graphic()->GraphicObjects());
-    while (All.MoveNext()) {
-        TQ_Quarvo* Element = All.GetCurrent();
-        if (auto* frame = dynamic_cast<TQClass_SObjectFrame*>(Element); frame && !Frame) Frame = frame;
-        if (auto* log = dynamic_cast<TQClass_DrawLog*>(Element)) Log = log;
-        if (auto* water = dynamic_cast<TQClass_DrawGWater*>(Element)) Groundwater = water;
+    while (All.MoveNext())
+        if (auto* well = dynamic_cast<TQClass_DrawWell*>(All.GetCurrent())) Well = well;
+    if (!Well || !Well->CalcOK) throw std::runtime_error("the well column of GWM 1 is not calculated");
+    return PictureAndClose(Session);
+}
+
+namespace {
+
+// The graphics window with the demo document AFileName from the graphic history, started by the window's section
+// or site-plan command.
+QImage DemoDocumentPicture(TShotSession& Session, const char* AFileName, bool ASitePlan) {
+    Session.MainWindow().TB_GraphClick();
+    Settle();
+    auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    if (!Graphic) throw std::runtime_error("the graphics window did not open");
+    int Entry = 0;
+    for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && Entry == 0; ++i)
+        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(AFileName)) Entry = i + 1;
+    if (Entry == 0) throw std::runtime_error("the demo document is not in the graphic history");
+    Graphic->LoadFileFromHistory(Entry);
+    Settle();
+    if (ASitePlan)
+        Graphic->DoLageplan(false);
+    else
+        Graphic->DoGeoProfil(false);
+    Settle();
+    TGRF_Page* Page = Graphic->GetActGRFPage();
+    if (!Page) throw std::runtime_error("the demo document has no page");
+    const bool Started =
+        ASitePlan ? Page->Graphic()->GetObjectAs<TQClass_SitePlan>(9) &&
+                        Page->Graphic()->GetObjectAs<TQClass_SitePlan>(9)->WorkStarted
+                  : dynamic_cast<TQClass_Section*>(Page->Graphic()->SECTION_Master()) &&
+                        dynamic_cast<TQClass_Section*>(Page->Graphic()->SECTION_Master())->WorkStarted;
+    if (!Started) throw std::runtime_error("the demo document did not start");
+    Page->GRFWin->ZoomToPage();
+    Page->GRFWin->viewport()->repaint();
+    Settle();
+    return PictureAndClose(Session);
+}
+
+} // namespace
+
+// The demo's cross-section BH 1 - BH 3, opened from the graphic history and started by the section command: the
+// filled logs of the three boreholes with their names, depth scales, ground-level line, distances and scale bar.
+QImage DemoSectionScene(TShotSession& Session) {
+    return DemoDocumentPicture(Session, DemoSectionFileName, false);
+}
+
+// The demo's site plan of the six objects with their symbols and names on the 50 m grid, started likewise.
+QImage DemoSitePlanScene(TShotSession& Session) {
+    return DemoDocumentPicture(Session, DemoSitePlanFileName, true);
+}
+
+// The demo's chart list on the well screen of GWM 1, selected among the measuring points of the tree: the time line
+// of its 56 weekly depths to water with the linear trend through them.
+QImage DemoWaterLevelScene(TShotSession& Session) {
+    TQuarvoTreeView& Tree = *Session.MainWindow().DatabaseTree();
+    TQuarvoTreeNode* Node = Tree.TopLevelNode(0);
+    for (const char* Text : {"Demo", "Demo", "Measurement points", "Well screen"}) {
+        Node->SetExpanded(true);
+        Settle();
+        TQuarvoTreeNode* Next = nullptr;
+        for (int i = 0; i < Node->Count() && !Next; ++i)
+            if (Node->Items(i)->Texts(0) == QLatin1String(Text)) Next = Node->Items(i);
+        if (!Next) throw std::runtime_error("no well screen in the database tree");
+        Node = Next;
     }
-    if (!Frame || !Log || !Groundwater) throw std::runtime_error("the demo layout lacks its frame or columns");
-    TQClass_GraphicObjects* Group = Frame->GroupObjects();
-    Group->AtFree(Group->IndexOf(Groundwater));
-    auto Created = CreateRuntime<TQClass_DrawWell>(Group);
-    TQClass_DrawWell* Well = Created.get();
-    Group->Insert(std::move(Created));
-    Well->SetElementPosition(1500, Log->GetBasic()->YPos(), 350, Log->GetBasic()->YWide());
-    Well->GetBasic()->SetLayer(1);
-    Well->CreateElementPicturesCalcDrawDC();
-    if (!Well->CalcOK) throw std::runtime_error("the well column of GWM 1 is not calculated");
-    TQGPaintForm& Surface = *Graphic.GetActGRFPage()->GRFWin;
-    Surface.ZoomToPage();
-    Surface.viewport()->repaint();
+    Node->SetExpanded(true);
+    Settle();
+    if (Node->Count() == 0) throw std::runtime_error("no well screen in the database tree");
+    Tree.SetCurrentNode(Node->Items(0));
+    Settle();
+    Session.MainWindow().TB_GraphClick();
+    Settle();
+    auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    if (!Graphic) throw std::runtime_error("the graphics window did not open");
+    int Entry = 0;
+    for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && Entry == 0; ++i)
+        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(DemoChartListFileName))
+            Entry = i + 1;
+    if (Entry == 0) throw std::runtime_error("the demo chart list is not in the graphic history");
+    Graphic->LoadFileFromHistory(Entry);
+    Settle();
+    if (!Graphic->GetActGRFPage()) throw std::runtime_error("the demo chart list did not open");
+    Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
+    Graphic->GetActGRFPage()->GRFWin->viewport()->repaint();
     Settle();
     return PictureAndClose(Session);
 }
@@ -120,8 +197,9 @@ QImage GraphicsWindowFromObjectScene(TShotSession& Session) {
     for (int Depth = 0; Depth < 3 && !Graphic->CurrentQVLayout(); ++Depth) {
         TQV_ThumbView& Thumbs = *Graphic->ThumbView();
         if (Thumbs.EntryCount() == 0) throw std::runtime_error("the available layouts offer nothing");
+        // the first layout, else the first folder or list
         int Pick = 0;
-        for (int i = 0; i < Thumbs.EntryCount(); ++i)
+        for (int i = Thumbs.EntryCount() - 1; i >= 0; --i)
             if (dynamic_cast<TQClass_QVLayout*>(Thumbs.Entry(i))) Pick = i;
         Graphic->QuickView_ThumbsDblClick(Pick);
         Settle();

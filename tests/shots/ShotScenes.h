@@ -365,6 +365,9 @@ QImage LayoutListConfigurationScene(TShotSession& Session);
 // DemoBoreholeLogScenes.cpp
 QImage DemoBoreholeLogScene(TShotSession& Session);
 QImage DemoWellLogScene(TShotSession& Session);
+QImage DemoSectionScene(TShotSession& Session);
+QImage DemoSitePlanScene(TShotSession& Session);
+QImage DemoWaterLevelScene(TShotSession& Session);
 QImage GraphicsWindowFromObjectScene(TShotSession& Session);
 // CrossSectionScenes.cpp
 QImage CrossSectionScene(TShotSession& Session);

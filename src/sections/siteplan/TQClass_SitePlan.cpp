@@ -462,13 +462,18 @@ void TQClass_SitePlan::LoadObjectsData() {
 
 TQClass_SitePlanObject* TQClass_SitePlan::AddSitePlanObject(const TQClass_ProjectParams& AProjectParams,
                                                             int ALocationID) {
-    IQuarvoGraphic* graphic = FindGraphic();
     TQClass_Databases* databases = QuarvoApplication ? QuarvoApplication->GetDatabases() : nullptr;
-    if (!graphic || !databases) return nullptr;
-    TQClass_Database* database = databases->DataBaseNeed(AProjectParams.PrjDatabaseName());
-    if (!database) return nullptr;
+    TQClass_Database* database = databases ? databases->DataBaseNeed(AProjectParams.PrjDatabaseName()) : nullptr;
+    return database ? AddSitePlanObject(*database, AProjectParams, ALocationID) : nullptr;
+}
+
+TQClass_SitePlanObject* TQClass_SitePlan::AddSitePlanObject(TQClass_Database& ADatabase,
+                                                            const TQClass_ProjectParams& AProjectParams,
+                                                            int ALocationID) {
+    IQuarvoGraphic* graphic = FindGraphic();
+    if (!graphic) return nullptr;
     TObjectLOCRegistry row;
-    database->OBJECT_ReadLOCREG(AProjectParams.PrjID(), ALocationID, row, QString());
+    ADatabase.OBJECT_ReadLOCREG(AProjectParams.PrjID(), ALocationID, row, QString());
     // objects without register coordinates never enter a site plan
     if (row.XCOORD == 0 && row.YCOORD == 0) return nullptr;
     GetProjectList()->CheckAddProjectParams(AProjectParams);
@@ -478,7 +483,7 @@ TQClass_SitePlanObject* TQClass_SitePlan::AddSitePlanObject(const TQClass_Projec
     try {
         const TQClass_SitePlanParams* params = GetSitePlanParams();
         object->SetQuarvoObject(
-            LoadSiteObject(*database, AProjectParams.PrjID(), ALocationID, graphic->GetUnitSystemName()));
+            LoadSiteObject(ADatabase, AProjectParams.PrjID(), ALocationID, graphic->GetUnitSystemName()));
         object->RefreshDataFromLocation(params->Meridian(), params->XCoordFieldName(), params->YCoordFieldName());
     } catch (...) {
         GetSitePlanObjects()->FreeI(object);

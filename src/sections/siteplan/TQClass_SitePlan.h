@@ -265,6 +265,10 @@ public:
     void SitePlanFromTable(TQClass_Database& ADatabase, TQClass_Table& ATable, const QString& AXField,
                            const QString& AYField, double AMinR, double AMaxR, double AMinH, double AMaxH) override;
     TQClass_SitePlanObject* AddSitePlanObject(const TQClass_ProjectParams& AProjectParams, int ALocationID);
+    // The same with the object read from the given open database (before the application's databases exist, as at
+    // the first start).
+    TQClass_SitePlanObject* AddSitePlanObject(TQClass_Database& ADatabase, const TQClass_ProjectParams& AProjectParams,
+                                              int ALocationID);
     void LoadObjectsData();
     void ClearObjects();
     void TransGauss();
