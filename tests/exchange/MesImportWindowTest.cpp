@@ -9,6 +9,7 @@
 #include "definitions/TQClass_DictionaryRegistration.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "exchange/import/DLG_QMesImport_LoadConfig.h"
+#include "exchange/import/ImportLinkDragDrop.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
@@ -345,8 +346,8 @@ TEST_F(MesImportWindowTest, DroppingAnEntryOnAnEntryOfThePartnerListPairsThem) {
         W.TB_MesPointLink->click();
         QCoreApplication::processEvents();
         const auto Drop = [&](TQuarvoCxTreeList* AFrom, const QPoint& APos) {
-            QMimeData Mime;
-            Mime.setData(ImportLinkMimeType, QByteArray::number(quintptr(AFrom)));
+            const std::unique_ptr<QMimeData> Data(TImportLinkDragDrop::NewDragData(AFrom));
+            QMimeData& Mime = *Data;
             // as a drag does: the drop reaches only a list that took the drag when it entered
             QDragEnterEvent Enter(APos, Qt::LinkAction, &Mime, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(W.FMesPointListDB->viewport(), &Enter);

@@ -16,6 +16,7 @@
 #include "database/object/TQClass_ObjectRegistry.h"
 #include "exchange/import/DLG_QMesImport_LoadConfig.h"
 #include "exchange/import/FRM_QMesImportOptionsValidation.h"
+#include "exchange/import/ImportLinkDragDrop.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
 #include "exchange/import/QuarvoImportHelper.h"
 #include "exchange/import/TQClass_MesImportOptions.h"
@@ -58,19 +59,15 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QDrag>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -124,73 +121,6 @@ QString SelectedText(const TQuarvoCxTreeList* AList) {
     const auto Nodes = AList->SelectedNodes();
     return Nodes.empty() ? QString() : Nodes.front()->Texts(0);
 }
-
-// Dragging an entry of one list of a step onto an entry of the other list of that step pairs the two, as a double
-// click does. The drag carries the source list's identity in a MIME type of the window's own; a drop is taken only
-// from the partner list and only onto an entry.
-class TLinkDragDrop : public QObject {
-public:
-    TLinkDragDrop(TQuarvoCxTreeList* AList, TQuarvoCxTreeList* APartner, std::function<void()> APair)
-        : QObject(AList), FList(AList), FPartner(APartner), FPair(std::move(APair)) {
-        AList->viewport()->installEventFilter(this);
-        AList->viewport()->setAcceptDrops(true);
-    }
-
-    bool eventFilter(QObject*, QEvent* AEvent) override {
-        switch (AEvent->type()) {
-        case QEvent::MouseButtonPress:
-            FPressPos = static_cast<QMouseEvent*>(AEvent)->position().toPoint();
-            return false;
-        case QEvent::MouseMove: {
-            const auto* Move = static_cast<QMouseEvent*>(AEvent);
-            if (!(Move->buttons() & Qt::LeftButton) || !FList->indexAt(FPressPos).isValid() ||
-                (Move->position().toPoint() - FPressPos).manhattanLength() < QApplication::startDragDistance())
-                return false;
-            auto* Mime = new QMimeData;
-            Mime->setData(ImportLinkMimeType, Identity(FList));
-            QDrag Drag(FList);
-            Drag.setMimeData(Mime);
-            Drag.exec(Qt::LinkAction);
-            return true;
-        }
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* Drag = static_cast<QDragMoveEvent*>(AEvent);
-            if (Accepts(Drag->mimeData(), Drag->position().toPoint()))
-                Drag->acceptProposedAction();
-            else
-                Drag->ignore();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto* Drop = static_cast<QDropEvent*>(AEvent);
-            const QPoint Pos = Drop->position().toPoint();
-            if (!Accepts(Drop->mimeData(), Pos)) {
-                Drop->ignore();
-                return true;
-            }
-            FList->selectionModel()->select(FList->indexAt(Pos),
-                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            Drop->acceptProposedAction();
-            GuardedCall(FPair);
-            return true;
-        }
-        default:
-            return false;
-        }
-    }
-
-private:
-    static QByteArray Identity(const TQuarvoCxTreeList* AList) { return QByteArray::number(quintptr(AList)); }
-    bool Accepts(const QMimeData* AMime, const QPoint& APos) const {
-        return AMime && AMime->data(ImportLinkMimeType) == Identity(FPartner) && FList->indexAt(APos).isValid();
-    }
-
-    TQuarvoCxTreeList* FList;
-    TQuarvoCxTreeList* FPartner;
-    std::function<void()> FPair;
-    QPoint FPressPos;
-};
 
 } // namespace
 
@@ -370,8 +300,8 @@ QWidget* TMeth_Import_MeasurementData::BuildMesPointStep() {
     for (TQuarvoCxTreeList* List : {FMesPointListDB, FMesPointListData})
         connect(List, &QAbstractItemView::doubleClicked, this,
                 [this] { GuardedCall([&] { MesPointLink_OnDblClick(); }); });
-    new TLinkDragDrop(FMesPointListDB, FMesPointListData, [this] { MesPointLink_OnDblClick(); });
-    new TLinkDragDrop(FMesPointListData, FMesPointListDB, [this] { MesPointLink_OnDblClick(); });
+    new TImportLinkDragDrop(FMesPointListDB, FMesPointListData, [this] { MesPointLink_OnDblClick(); });
+    new TImportLinkDragDrop(FMesPointListData, FMesPointListDB, [this] { MesPointLink_OnDblClick(); });
     for (TQuarvoEdit* Edit : {EDMesPointDBSearch, EDMesPointDataSearch})
         connect(Edit, &QLineEdit::textChanged, this, [this] { GuardedCall([&] { RefreshMesPointLinkStep(true); }); });
     return PNMesPointLink;
@@ -437,8 +367,8 @@ QWidget* TMeth_Import_MeasurementData::BuildParameterStep() {
     for (TQuarvoCxTreeList* List : {FParameterListDB, FParameterListData})
         connect(List, &QAbstractItemView::doubleClicked, this,
                 [this] { GuardedCall([&] { ParameterLink_OnDblClick(); }); });
-    new TLinkDragDrop(FParameterListDB, FParameterListData, [this] { ParameterLink_OnDblClick(); });
-    new TLinkDragDrop(FParameterListData, FParameterListDB, [this] { ParameterLink_OnDblClick(); });
+    new TImportLinkDragDrop(FParameterListDB, FParameterListData, [this] { ParameterLink_OnDblClick(); });
+    new TImportLinkDragDrop(FParameterListData, FParameterListDB, [this] { ParameterLink_OnDblClick(); });
     for (TQuarvoEdit* Edit : {EDParameterSearch, EDParameterDataSearch})
         connect(Edit, &QLineEdit::textChanged, this, [this] { GuardedCall([&] { RefreshParameterLinkStep(true); }); });
     FParameterListDB->OnGetCellStyle = [this](const TQuarvoCxTreeListNode& ANode, int, auto& AStyle) {

@@ -287,9 +287,6 @@ private:
     QHash<QString, QString> FMesPointNames;
 };
 
-// The MIME type of an entry dragged between the lists of a link step; its data names the list it comes from.
-inline const QString ImportLinkMimeType = QStringLiteral("application/x-quarvo-import-link");
-
 void RegisterMeasurementImportWindowClass();
 
 } // namespace quarvo
