@@ -161,8 +161,12 @@ TEST_F(ReportBuildTest, ALoopSelectionAppendsTheLayoutOfEveryValueAndRestoresThe
     selector->SetExpressionMacro(QStringLiteral("$SMPKIND$ HASLOOP ('C','A')"));
     element.CreateElementPictures();
     EXPECT_EQ(Lines(element), (QStringList{"C", "A", "A"}));
-    EXPECT_EQ(selector->ExpressionMacro(), QStringLiteral("$SMPKIND$ HASLOOP ('C','A')"));
-    EXPECT_TRUE(selector->SelectorDefaultParam().isEmpty());
+    // the pre-selection is given back as it was: its selectors are copies of those before the run
+    ASSERT_EQ(selection->Selectors()->Count(), 1);
+    const TQClass_Selector* restored = selection->Selectors()->Selector(0);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->ExpressionMacro(), QStringLiteral("$SMPKIND$ HASLOOP ('C','A')"));
+    EXPECT_TRUE(restored->SelectorDefaultParam().isEmpty());
 }
 
 TEST_F(ReportBuildTest, ColumnsFromTheTableSkipBlobsAndMayDropTheTableName) {

@@ -16,7 +16,9 @@
 #include "shell/tree/TQOMDB_Project.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -65,6 +67,8 @@ QImage ModePicture(TQuarvoOM& AWindow, TQOM_Elementar& ANode, TMethodIdent AComm
     if (!File.open(QIODevice::WriteOnly)) throw std::runtime_error("the text file could not be written");
     File.write(AText);
     File.close();
+    // the closed window goes at once: a sample import takes its temporary data type out of the database then
+    const auto Delete = qScopeGuard([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
     return PictureOfModal(
         [&] {
             AWindow.QOM_StartMethod(ACommand, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
