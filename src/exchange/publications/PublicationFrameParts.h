@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace quarvo::publicationframes {
 
 // The frame's panel ("FramePanel"), without border, filling the frame through a layout.
@@ -32,6 +34,21 @@ template <class F> auto Guarded(const bool& AInSetup, F AHandler) {
     return [&AInSetup, AHandler] {
         if (!AInSetup) GuardedCall(AHandler);
     };
+}
+
+// The panel as high as its groups that are not hidden, with the layout's margins and spacing, and the frame with it.
+inline void FitPanelToShownGroups(QWidget* AFrame, QWidget* APanel, std::initializer_list<QWidget*> AGroups) {
+    const QMargins margins = APanel->layout()->contentsMargins();
+    int height = margins.top() + margins.bottom();
+    int shown = 0;
+    for (QWidget* group : AGroups)
+        if (!group->isHidden()) {
+            height += group->sizeHint().height();
+            ++shown;
+        }
+    if (shown > 1) height += (shown - 1) * APanel->layout()->spacing();
+    APanel->setFixedHeight(height);
+    AFrame->resize(AFrame->width(), height);
 }
 
 inline QString WithColon(quint16 AText) {

@@ -719,17 +719,7 @@ void TQFRM_PublicationElementSaveData_Options::SetPropertyClassObject(TQ_Quarvo*
     GB_Format->setVisible(element->ExportFormat() == TExportFileFormat::meff_UserDefined);
     GB_Header->setVisible(element->ExportHeaderType() == TExportHeaderType::meh_UserDefined);
     GB_File->setVisible(element->ShowExportFileName());
-    const QMargins margins = FramePanel->layout()->contentsMargins();
-    int height = margins.top() + margins.bottom();
-    int shown = 0;
-    for (QWidget* group : {GB_Format, GB_Header, GB_File})
-        if (!group->isHidden()) {
-            height += group->sizeHint().height();
-            ++shown;
-        }
-    if (shown > 1) height += (shown - 1) * FramePanel->layout()->spacing();
-    FramePanel->setFixedHeight(height);
-    resize(width(), height);
+    publicationframes::FitPanelToShownGroups(this, FramePanel, {GB_Format, GB_Header, GB_File});
 }
 
 void TQFRM_PublicationElementSaveData_Options::SetupEdits() {

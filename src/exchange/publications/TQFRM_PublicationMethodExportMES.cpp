@@ -307,19 +307,8 @@ void TQFRM_PublicationMethodExportMES::UpdateOptionGroups() {
 }
 
 void TQFRM_PublicationMethodExportMES::AdjustFrameHandlerHeight() {
-    const QMargins margins = FramePanel->layout()->contentsMargins();
-    int height = margins.top() + margins.bottom();
-    int shown = 0;
-    for (QWidget* group : {static_cast<QWidget*>(gbDataTypes), static_cast<QWidget*>(gbFormat),
-                           static_cast<QWidget*>(gbOptionsExcel), static_cast<QWidget*>(gbOptionsAccess),
-                           static_cast<QWidget*>(gbOptionsCSV)})
-        if (!group->isHidden()) {
-            height += group->sizeHint().height();
-            ++shown;
-        }
-    if (shown > 1) height += (shown - 1) * FramePanel->layout()->spacing();
-    FramePanel->setFixedHeight(height);
-    resize(width(), height);
+    publicationframes::FitPanelToShownGroups(this, FramePanel,
+                                             {gbDataTypes, gbFormat, gbOptionsExcel, gbOptionsAccess, gbOptionsCSV});
 }
 
 void TQFRM_PublicationMethodExportMES::cbDataTypesChange() {
