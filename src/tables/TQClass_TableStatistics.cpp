@@ -40,6 +40,16 @@ struct TTimeGroup {
     TDateTime Date = 0;
 };
 
+// The point in time of a record: a date text, as the measurement tables hold it, or a day number, as the device
+// points of a time-line chart hold it.
+TDateTime RecordTimeStamp(const TQClass_Record& ARecord, int ADateField) {
+    const TDateTime stamp = ARecord.GetValueTimeStamp(ADateField);
+    if (stamp != 0) return stamp;
+    bool valid = false;
+    const double days = ARecord.GetValueReal(ADateField, valid);
+    return valid && std::isfinite(days) ? days : 0;
+}
+
 // The time stamp of a record's interval; false for a range that has none.
 bool IntervalTimeStamp(TDateTime AValue, TTimeRange ARange, bool AMiddle, int AStartMonth, TDateTime& AStamp) {
     quint16 year = 0;
@@ -299,7 +309,7 @@ void TQClass_Table::CalculateTimeStatistic(TStatisticMethods AStatisticMethods, 
             quint16 year = 0;
             quint16 month = 0;
             quint16 day = 0;
-            DecodeDate(record->GetValueTimeStamp(ADateField), year, month, day);
+            DecodeDate(RecordTimeStamp(*record, ADateField), year, month, day);
             const int shiftedMonth = (month - AStartMonth + 12) % 12 + 1;
             const bool member = ATimeRange == TTimeRange::tiaxrt_allyears ||
                                 (ATimeRange == TTimeRange::tiaxrt_singlemonth ? month == AStartMonth
@@ -314,7 +324,7 @@ void TQClass_Table::CalculateTimeStatistic(TStatisticMethods AStatisticMethods, 
     for (int i = 0; i < RecordCount(); ++i) {
         const TQClass_Record* record = GetRecord(i);
         TDateTime stamp = 0;
-        if (!IntervalTimeStamp(record->GetValueTimeStamp(ADateField), ATimeRange, middle, AStartMonth, stamp)) return;
+        if (!IntervalTimeStamp(RecordTimeStamp(*record, ADateField), ATimeRange, middle, AStartMonth, stamp)) return;
         if (!group.Records.empty() && stamp > previous) {
             group.Date = previous;
             complete(group);

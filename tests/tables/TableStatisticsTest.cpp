@@ -203,6 +203,28 @@ TEST_F(TableStatisticsTest, IntervalTimeStampsOfTheOtherRanges) {
     }
 }
 
+// The device points of a time-line chart hold their time as a day number, not as a date text: a monthly
+// statistic over them groups by their months (a day number once read as no date put every point into one group).
+TEST_F(TableStatisticsTest, MonthlyStatisticOverDayNumbersGroupsByMonth) {
+    auto points = MakeTable({{"X", "N", 14, 6}, {"Y", "N", 10, 2}});
+    const std::vector<std::pair<TDateTime, double>> rows{{EncodeDate(2024, 3, 1) + 0.25, 2},
+                                                         {EncodeDate(2024, 3, 20), 4},
+                                                         {EncodeDate(2024, 4, 2) + 0.5, 9}};
+    for (const auto& [time, value] : rows) {
+        TQClass_Record* record = points->AppendRecord();
+        record->SetValueReal(0, time, 6);
+        record->SetValueReal(1, value, 2);
+    }
+    auto result = MakeTable({{"X", "N", 14, 6}, {"Y", "N", 12, 8}});
+    points->CalculateTimeStatistic({TStatisticMethod::tsm_Mean}, TTimeRange::tiaxrt_months,
+                                   TTimeRangePos::tiaxp_begin, 0, result.get(), 0, 1, 1, -1, -1, -1, -1, -1, -1);
+    ASSERT_EQ(result->RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(result->GetRecord(0)->GetValueReal(0), EncodeDate(2024, 3, 1));
+    EXPECT_DOUBLE_EQ(result->GetRecord(0)->GetValueReal(1), 3.0);
+    EXPECT_DOUBLE_EQ(result->GetRecord(1)->GetValueReal(0), EncodeDate(2024, 4, 1));
+    EXPECT_DOUBLE_EQ(result->GetRecord(1)->GetValueReal(1), 9.0);
+}
+
 TEST_F(TableStatisticsTest, NormiereAndSimpleFormulas) {
     auto table = MakeTable({{"V", "N", 10, 2}});
     AddColumn(*table, 0, {"5", "5", "5"});
