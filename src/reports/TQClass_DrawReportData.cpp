@@ -76,7 +76,15 @@ TQQResultObjectType ResultObjectType(const QString& AObjectType) {
 
 // The state of one data building: the frame's current object and what the object loop collected.
 struct TQClass_DrawReport::TReportBuild {
-    TReportBuild(TQClass_Report& AReport, TQClass_ReportDataSource& ASource) : Report(AReport), Source(ASource) {}
+    // The element's report with its data source, list, data-source type and frame query.
+    TReportBuild(TQClass_DrawReport& AElement, TQClass_Report& AReport)
+        : Report(AReport), Source(*AReport.GetReportDataSource()) {
+        MesData = AElement.GetDATA_MesData();
+        DataSourceType = AElement.GetDataSourceType();
+        SourceText = Source.DataSource();
+        ObjectReport = SourceText.compare(ObjectReportSource, Qt::CaseInsensitive) == 0;
+        FrameQuery = dynamic_cast<TQClass_QQSingleQuery*>(AElement.DATA_GetSourceQuery(SourceText));
+    }
     TQClass_Report& Report;
     TQClass_ReportDataSource& Source;
     TQClass_MesdataInvidList* MesData = nullptr;
@@ -175,12 +183,7 @@ std::unique_ptr<TQClass_GraphicDrawReport> TQClass_DrawReport::BuildCellLayout(s
 
 std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateFrameReport() {
     TQClass_Report* report = Report();
-    TReportBuild build(*report, *report->GetReportDataSource());
-    build.MesData = GetDATA_MesData();
-    build.DataSourceType = GetDataSourceType();
-    build.SourceText = build.Source.DataSource();
-    build.ObjectReport = build.SourceText.compare(ObjectReportSource, Qt::CaseInsensitive) == 0;
-    build.FrameQuery = dynamic_cast<TQClass_QQSingleQuery*>(DATA_GetSourceQuery(build.SourceText));
+    TReportBuild build(*this, *report);
     auto fillObject = [&](int AIndex) {
         DATA_GetINVIDList(AIndex, build.DataSourceType, build.INVIDs, build.Source.INVArten(),
                           build.Source.INVArtenField(), build.Source.INVArtenExcl());
@@ -232,11 +235,7 @@ std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateFrameReport() {
 
 std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateFrameQueryReport() {
     TQClass_Report* report = Report();
-    TReportBuild build(*report, *report->GetReportDataSource());
-    build.MesData = GetDATA_MesData();
-    build.DataSourceType = GetDataSourceType();
-    build.SourceText = build.Source.DataSource();
-    build.FrameQuery = dynamic_cast<TQClass_QQSingleQuery*>(DATA_GetSourceQuery(build.SourceText));
+    TReportBuild build(*this, *report);
     if (!build.FrameQuery) return nullptr;
     // no frame object id: the query runs once, unrestricted to an object
     if (TQClass_LoadedQuarvoObject* object = DATA_GetElementOrDBQuarvoObject()) build.Object = object->LoadedObject;
