@@ -58,32 +58,65 @@ protected:
         Window->show();
         WaitForStart(*Window);
         ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+    }
+    // The graphics window on the demo object ALocation with the demo's layout ALayout, whose single-object frame
+    // then holds only the reports of the test.
+    void Open(int ALocation, int ALayout, const QString& AName) {
         TQOMDB_Database* demo = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
         ASSERT_NE(demo, nullptr);
         demo->TreeViewUI_ExpandNode(false);
-        TQOMDB_ObjectQuery& boreholes =
+        TQOMDB_ObjectQuery& objects =
             ObjectQueryNode(ObjectsNode(ProjectNode(*demo, QStringLiteral("DEMO01"))), QStringLiteral("QVBORE"));
-        TQOMDB_Object* borehole = boreholes.GetLocationNode(QStringLiteral("DEMO01"), 1);
-        ASSERT_NE(borehole, nullptr);
-        borehole->TreeViewUI_SelectNode();
+        TQOMDB_Object* object = objects.GetLocationNode(QStringLiteral("DEMO01"), ALocation);
+        ASSERT_NE(object, nullptr);
+        object->TreeViewUI_SelectNode();
         Window->TB_GraphClick();
         QCoreApplication::processEvents();
         Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
         ASSERT_NE(Graphic, nullptr);
-        // the demo's borehole layout, from the top of the graphic history
+        // the demo's layout list, from the top of the graphic history
         Graphic->LoadFileFromHistory(1);
         QCoreApplication::processEvents();
-        ASSERT_NE(Graphic->GetActGRFPage(), nullptr);
-        Document = Graphic->GetActGRFPage()->Graphic();
+        TGRF_Page* page = Graphic->GetActGRFPage();
+        ASSERT_NE(page, nullptr);
+        if (ALayout != 1) {
+            ASSERT_TRUE(Graphic->SetNewLayoutListLayout(*page, ALayout, true));
+        }
+        QCoreApplication::processEvents();
+        Document = page->Graphic();
         ASSERT_NE(Document, nullptr);
         for (int i = 0; i < Document->GraphicObjects()->Count() && !Frame; ++i)
             Frame = dynamic_cast<TQClass_SObjectFrame*>(Document->GraphicObjects()->ElementAt(i));
         ASSERT_NE(Frame, nullptr);
         ASSERT_NE(Frame->GetDATA_FirstObject(), nullptr);
         ASSERT_EQ(Frame->GetDATA_FirstObject()->LoadedObject->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")),
-                  QStringLiteral("BH 1"));
-        // the frame shows only the reports of the test
+                  AName);
         Frame->GetGroupObjects()->FreeAll();
+    }
+    // The first page printed to a PDF file, checked by qpdf; its text.
+    QString PrintedText() {
+        const QString pdf = Output.filePath(QStringLiteral("report.pdf"));
+        {
+            TQuarvoPrinter printer;
+            printer.SetOutputFileName(pdf);
+            printer.SetPageParams(2100, 2970);
+            printer.GetPrinterDialogParams(1, 1);
+            printer.BeginDoc();
+            Document->PrintGraph(printer);
+            printer.EndDoc();
+        }
+        const TToolRun check = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+        EXPECT_EQ(check.ExitCode, 0) << check.Output.toStdString();
+        return PdfText(pdf, 1);
+    }
+    // The texts found in this order in AText.
+    static void ExpectInOrder(const QString& AText, std::initializer_list<const char*> AValues) {
+        qsizetype previous = -1;
+        for (const char* value : AValues) {
+            const qsizetype at = AText.indexOf(QLatin1String(value), previous + 1);
+            EXPECT_GT(at, previous) << value << " in " << AText.toStdString();
+            if (at > previous) previous = at;
+        }
     }
     void TearDown() override {
         if (Graphic) Graphic->close();
@@ -127,6 +160,7 @@ protected:
     }
 
     QTemporaryDir Folder;
+    QTemporaryDir Output;
     QStringList Shown;
     std::unique_ptr<TQuarvoOM> Window;
     QPointer<TGRF_MAIN> Graphic;
@@ -135,6 +169,8 @@ protected:
 };
 
 TEST_F(ReportDataMainTest, TheFramesBoreholeGivesItsSamplesAndTheirStatisticOnThePrintedPage) {
+    Open(1, 1, QStringLiteral("BH 1"));
+    if (HasFatalFailure()) return;
     const int top = Frame->GetBasic()->YPos() + 50;
     TQClass_DrawReport& samples =
         AddReport(top, QStringLiteral("QVBSMPL"), {"Sample", "Depth"}, {"$INVNAME$", "$INVZBEG$ - $INVZEND$"});
@@ -161,27 +197,32 @@ TEST_F(ReportDataMainTest, TheFramesBoreholeGivesItsSamplesAndTheirStatisticOnTh
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.front().startsWith(QStringLiteral("3|8.2"))) << lines.join(u'/').toStdString();
 
-    QTemporaryDir output;
-    const QString pdf = output.filePath(QStringLiteral("report.pdf"));
-    {
-        TQuarvoPrinter printer;
-        printer.SetOutputFileName(pdf);
-        printer.SetPageParams(2100, 2970);
-        printer.GetPrinterDialogParams(1, 1);
-        printer.BeginDoc();
-        Document->PrintGraph(printer);
-        printer.EndDoc();
-    }
-    const TToolRun check = RunPdfTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
-    EXPECT_EQ(check.ExitCode, 0) << check.Output.toStdString();
-    const QString text = PdfText(pdf, 1);
-    int previous = -1;
-    for (const char* value : {"Sample", "Depth", "BH1/1", "1.00 - 1.30", "BH1/2", "3.00 - 3.40", "BH1/3",
-                              "8.20 - 8.60", "Count", "Maximum", "Mean"}) {
-        const int at = text.indexOf(QLatin1String(value), previous + 1);
-        EXPECT_GT(at, previous) << value << " in " << text.toStdString();
-        if (at > previous) previous = at;
-    }
+    ExpectInOrder(PrintedText(), {"Sample", "Depth", "BH1/1", "1.00 - 1.30", "BH1/2", "3.00 - 3.40", "BH1/3",
+                                  "8.20 - 8.60", "Count", "Maximum", "Mean"});
+}
+
+TEST_F(ReportDataMainTest, TheFramesWellGivesTheYearStatisticOfItsWaterLevels) {
+    Open(6, 2, QStringLiteral("GWM 1"));
+    if (HasFatalFailure()) return;
+    TQClass_DrawReport& element = AddReport(Frame->GetBasic()->YPos() + 50, QStringLiteral("->FILREP"), {}, {});
+    TQClass_Report& report = *element.Report();
+    report.SetReportType(TGrfReportType::grfrp_calculated);
+    report.SetCalcReportType(TGrfCalcReportType::grfcrp_YearStatistic);
+    report.GetReportYearStat()->SetFormula(QStringLiteral("$GWL:DEPTHW$"));
+    report.GetReportYearStat()->SetStartMonth(1);
+    Calculate(element);
+    ASSERT_TRUE(element.CalcOK) << Shown.join(u'\n').toStdString();
+    const QStringList lines = Lines(element);
+    // the weekly levels from April 2025: four lines for each of the years and for all years
+    ASSERT_GE(lines.size(), 8) << lines.join(u'/').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Year|"))) << lines[0].toStdString();
+    const QStringList year = lines[1].split(u'|');
+    ASSERT_EQ(year.size(), 13) << lines[1].toStdString();
+    EXPECT_EQ(year[0], QStringLiteral("2025"));
+    // no readings before April; April's five readings 2.52, 2.59, 2.54, 2.53 and 2.65 have the mean 2.566
+    EXPECT_TRUE(year[1].isEmpty() && year[2].isEmpty() && year[3].isEmpty()) << lines[1].toStdString();
+    EXPECT_EQ(year[4], QStringLiteral("2.57"));
+    ExpectInOrder(PrintedText(), {"Year", "2025", "2.57"});
 }
 
 } // namespace
