@@ -4,7 +4,11 @@
 // a mean footer, and the printed page is a valid PDF whose text holds the values in line order.
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
+#include "definitions/TQClass_MeasurementDataType.h"
+#include "definitions/TQClass_MeasurementDescription.h"
 #include "document/DocumentTestClasses.h"
+#include "editors/measurement/TQClass_ListComparison.h"
+#include "tables/TQClass_CompLists.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQuarvoPrinter.h"
@@ -21,6 +25,7 @@
 #include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportFooter.h"
 #include "reports/TQClass_ReportStat.h"
+#include "reports/TQ_MesdataInvidList.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethodHandler.h"
@@ -223,6 +228,49 @@ TEST_F(ReportDataMainTest, TheFramesWellGivesTheYearStatisticOfItsWaterLevels) {
     EXPECT_TRUE(year[1].isEmpty() && year[2].isEmpty() && year[3].isEmpty()) << lines[1].toStdString();
     EXPECT_EQ(year[4], QStringLiteral("2.57"));
     ExpectInOrder(PrintedText(), {"Year", "2025", "2.57"});
+}
+
+TEST_F(ReportDataMainTest, TheFramesWellGivesTheWaterLevelsAboveTheirLimit) {
+    Open(6, 2, QStringLiteral("GWM 1"));
+    if (HasFatalFailure()) return;
+    // a comparison list with the limit 3.40 m of the depth to water
+    TQClass_Database* database = Frame->GetDATA_Database();
+    ASSERT_NE(database, nullptr);
+    TQClass_MeasurementDataType* type =
+        database->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
+    ASSERT_NE(type, nullptr);
+    auto* group = type->CompareLists()->AddClassToCollection<TQClass_CompListGroup>();
+    group->SetGroupName(QStringLiteral("Limits"));
+    auto* list = group->CompLists()->AddClassToCollection<TQClass_CompList>();
+    list->SetListName(QStringLiteral("Dry"));
+    TQClass_CompListField* limit = list->CompListFields()->AddClassToCollection<TQClass_CompListField>();
+    limit->SetFieldName(QStringLiteral("DEPTHW"));
+    limit->SetFieldUnitSymbol(QStringLiteral("m"));
+    limit->SetDecimals(2);
+    limit->SetValue(3.4);
+    TQClass_DrawReport& element = AddReport(Frame->GetBasic()->YPos() + 50, QStringLiteral("->FILREP"),
+                                            {"Date", "Depth", "%"}, {"$GWL:SMPDATE$", "$%MESVALUE$", "$%MESPERCENT$"});
+    element.GetDATA_MesData()->InitalizeMeasurementDescription(*database->MeasurementDescription(), QString());
+    TQClass_Report& report = *element.Report();
+    report.SetReportType(TGrfReportType::grfrp_calculated);
+    report.SetCalcReportType(TGrfCalcReportType::grfcrp_ListCompare);
+    TQClass_ListComparison& comparison = *report.GetListComparison();
+    comparison.GetBase()->SetDataType(QStringLiteral("GWL"));
+    comparison.GetBase()->SetListGroup(QStringLiteral("Limits"));
+    comparison.GetBase()->SetListname(QStringLiteral("Dry"));
+    comparison.GetBase()->SetParameterSourceType(TParameterSourceType::pms_Manuell);
+    auto* param = comparison.Params()->AddClassToCollection<TQClass_ListComparisonParam>();
+    param->SetParameterName(QStringLiteral("GWL:DEPTHW"));
+    param->SetSensitivity(100);
+    param->SetViewOptListParam(TLCmP_ViewOptListParam::lcmpExceeding_only);
+    Calculate(element);
+    ASSERT_TRUE(element.CalcOK) << Shown.join(u'\n').toStdString();
+    // of the 56 weekly levels two are deeper than 3.40 m: 3.46 m on 9 September and 3.42 m on 7 October 2025
+    const QStringList lines = Lines(element);
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'/').toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("|3.46|101.76"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("|3.42|100.59"))) << lines[1].toStdString();
+    ExpectInOrder(PrintedText(), {"Date", "Depth", "3.46", "101.76", "3.42", "100.59"});
 }
 
 } // namespace
