@@ -25,6 +25,8 @@
 #include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportFooter.h"
 #include "reports/TQClass_ReportStat.h"
+#include "reports/TQClass_PlausiCalculator.h"
+#include "tables/TQClass_Plausibilities.h"
 #include "reports/TQ_MesdataInvidList.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/QuarvoInstallation.h"
@@ -271,6 +273,31 @@ TEST_F(ReportDataMainTest, TheFramesWellGivesTheWaterLevelsAboveTheirLimit) {
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("|3.46|101.76"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("|3.42|100.59"))) << lines[1].toStdString();
     ExpectInOrder(PrintedText(), {"Date", "Depth", "3.46", "101.76", "3.42", "100.59"});
+}
+
+TEST_F(ReportDataMainTest, TheFramesWellGivesItsImplausibleWaterLevelsWithTheRulesMessage) {
+    Open(6, 2, QStringLiteral("GWM 1"));
+    if (HasFatalFailure()) return;
+    TQClass_DrawReport& element = AddReport(Frame->GetBasic()->YPos() + 50, QStringLiteral("->FILREP"), {}, {});
+    TQClass_Report& report = *element.Report();
+    report.SetReportType(TGrfReportType::grfrp_calculated);
+    report.SetCalcReportType(TGrfCalcReportType::grfcrp_Plausi);
+    TQClass_PlausiCalculator& calculator = *report.GetPlausiCalculator();
+    calculator.SetPlausiPresentation(TPlausiPresentation::pp_ShowImplausible);
+    auto* rule = calculator.GetPlausibilities()->AddClassToCollection<TQClass_Plausibility>();
+    rule->SetName(QStringLiteral("depth"));
+    rule->SetFormula(QStringLiteral("$GWL:DEPTHW$ <= 3.4"));
+    rule->SetMessageMacro(QStringLiteral("deeper than 3.4 m"));
+    rule->SetPlausiMode(TPlausiMode::pm_Plausible);
+    TQClass_ReportCols* cols = report.GetReportCols();
+    for (const QString& text :
+         {QStringLiteral("$GWL:DEPTHW$"), QLatin1Char('$') + TQClass_PlausiCalculator::ResultFieldName(0, *rule) + QLatin1Char('$')})
+        cols->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(text);
+    Calculate(element);
+    ASSERT_TRUE(element.CalcOK) << Shown.join(u'\n').toStdString();
+    // the two levels deeper than the rule allows, each with the rule's message
+    EXPECT_EQ(Lines(element), (QStringList{"3.46|deeper than 3.4 m", "3.42|deeper than 3.4 m"}));
+    ExpectInOrder(PrintedText(), {"3.46", "deeper than 3.4 m", "3.42", "deeper than 3.4 m"});
 }
 
 } // namespace
