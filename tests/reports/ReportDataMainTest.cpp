@@ -25,6 +25,8 @@
 #include "reports/TQClass_Report.h"
 #include "reports/TQClass_ReportFooter.h"
 #include "reports/TQClass_ReportStat.h"
+#include "reports/TQClass_ReportLabor.h"
+#include "reports/TQClass_ReportLaborLines.h"
 #include "reports/TQClass_PlausiCalculator.h"
 #include "tables/TQClass_Plausibilities.h"
 #include "reports/TQ_MesdataInvidList.h"
@@ -298,6 +300,27 @@ TEST_F(ReportDataMainTest, TheFramesWellGivesItsImplausibleWaterLevelsWithTheRul
     // the two levels deeper than the rule allows, each with the rule's message
     EXPECT_EQ(Lines(element), (QStringList{"3.46|deeper than 3.4 m", "3.42|deeper than 3.4 m"}));
     ExpectInOrder(PrintedText(), {"3.46", "deeper than 3.4 m", "3.42", "deeper than 3.4 m"});
+}
+
+TEST_F(ReportDataMainTest, TheFramesWellGivesALaboratoryReportLinePerReading) {
+    Open(6, 2, QStringLiteral("GWM 1"));
+    if (HasFatalFailure()) return;
+    TQClass_DrawReport& element = AddReport(Frame->GetBasic()->YPos() + 50, QStringLiteral("->FILREP"),
+                                            {"Parameter", "Value"}, {"$%MESPARAMSHORT$", "$%MESPARAMVALUE$"});
+    TQClass_Report& report = *element.Report();
+    report.SetReportType(TGrfReportType::grfrp_calculated);
+    report.SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
+    report.GetReportLabor()->LaborLines()->AddClassToCollection<TQClass_ReportLaborLine>()->LineParam()->SetParameterName(
+        QStringLiteral("GWL:DEPTHW"));
+    Calculate(element);
+    ASSERT_TRUE(element.CalcOK) << Shown.join(u'\n').toStdString();
+    // one analysis per weekly reading, in date order: 2.52 m on 1 April, 2.59 m on 8 April 2025, ...
+    const QStringList lines = Lines(element);
+    ASSERT_EQ(lines.size(), 56) << lines.join(u'/').toStdString();
+    EXPECT_EQ(lines[0].section(u'|', 0, 0), QStringLiteral("DEPTHW"));
+    EXPECT_EQ(lines[0].section(u'|', 1).toDouble(), 2.52);
+    EXPECT_EQ(lines[1].section(u'|', 1).toDouble(), 2.59);
+    ExpectInOrder(PrintedText(), {"Parameter", "Value", "DEPTHW", "2.52", "DEPTHW", "2.59"});
 }
 
 } // namespace
