@@ -2,6 +2,8 @@
 // the graphics window opened on the first demo borehole shows its layout, whose single-object frame holds that
 // borehole; report elements placed in that frame list the borehole's samples and a statistic of their depths with
 // a mean footer, and the printed page is a valid PDF whose text holds the values in line order.
+#include "reports/DemoReportKinds.h"
+
 #include "config/TQClass_QuarvoConfig.h"
 #include "core/QuarvoRegistry.h"
 #include "definitions/TQClass_MeasurementDataType.h"
@@ -133,29 +135,11 @@ protected:
         Window.reset();
         QuarvoTest::TearDown();
     }
-    // A report element in the frame at the height AY with columns of these titles and texts.
     TQClass_DrawReport& AddReport(int AY, const QString& ASource, const QStringList& ATitles, const QStringList& ATexts) {
-        auto* element = AddTestChild<TQClass_DrawReport>(Frame->GetGroupObjects());
-        element->SetBasicProperties(Frame->GetBasic()->XPos() + 50, AY, 0, 1200, 1);
-        TQClass_Report& report = *element->Report();
-        report.GetReportDataSource()->SetDataSource(ASource);
-        TQClass_ReportCols* cols = report.GetReportCols();
-        cols->FreeAll();
-        for (int i = 0; i < ATexts.size(); ++i) {
-            TQClass_ReportCol* column = cols->AddClassToCollection<TQClass_ReportCol>();
-            column->ColParams()->SetColumnWidth(300);
-            column->ColParams()->SetColumnTitle(ATitles.value(i));
-            column->TextParams()->SetText(ATexts[i]);
-        }
-        return *element;
+        return AddDemoReport(*Frame, AY, ASource, ATitles, ATexts);
     }
-    static void Calculate(TQClass_DrawReport& AElement) {
-        AElement.CreateElementPictures();
-        QImage image(10, 10, QImage::Format_RGB32);
-        QPainter painter(&image);
-        TQuarvoDC dc(&painter);
-        AElement.CalcDraw(&dc);
-    }
+    static void Calculate(TQClass_DrawReport& AElement) { CalculateDemoReport(AElement); }
+    int Top() const { return Frame->GetBasic()->YPos() + 50; }
     static QStringList Lines(const TQClass_DrawReport& AElement) {
         QStringList lines;
         const TQClass_GraphicDrawReport* layout = AElement.GraphicDrawReport();
@@ -180,7 +164,7 @@ protected:
 TEST_F(ReportDataMainTest, TheFramesBoreholeGivesItsSamplesAndTheirStatisticOnThePrintedPage) {
     Open(1, 1, QStringLiteral("BH 1"));
     if (HasFatalFailure()) return;
-    const int top = Frame->GetBasic()->YPos() + 50;
+    const int top = Top();
     TQClass_DrawReport& samples =
         AddReport(top, QStringLiteral("QVBSMPL"), {"Sample", "Depth"}, {"$INVNAME$", "$INVZBEG$ - $INVZEND$"});
     Calculate(samples);
@@ -188,18 +172,7 @@ TEST_F(ReportDataMainTest, TheFramesBoreholeGivesItsSamplesAndTheirStatisticOnTh
     EXPECT_EQ(Lines(samples), (QStringList{"BH1/1|1.00 - 1.30", "BH1/2|3.00 - 3.40", "BH1/3|8.20 - 8.60"}));
 
     // the statistic of the sample tops with a mean footer
-    TQClass_DrawReport& statistic = AddReport(top + 800, QStringLiteral("QVBSMPL"), {"Count", "Maximum"},
-                                              {"$%MESPARAMCOUNT$", "$%MESPARAMMAX$"});
-    TQClass_Report& report = *statistic.Report();
-    report.SetReportType(TGrfReportType::grfrp_calculated);
-    report.SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
-    report.GetReportStat()->ManuellParams()->AddClassToCollection<TQClass_ReportStatParam>()->SetParameterName(
-        QStringLiteral("INVZBEG"));
-    report.GetReportCols()->Column(1)->ColParams()->SetUseInFooter(true);
-    auto* footer = report.GetReportBottomFooter()->GetFooterLines()->AddClassToCollection<TQClass_ReportFooterLine>();
-    footer->SetFooterLineType(TRepFooterLineType::trfoolt_mean);
-    footer->SetFooterLineName(QStringLiteral("Mean"));
-    footer->SetDecimals(1);
+    TQClass_DrawReport& statistic = AddSampleTopStatistic(*Frame, top + 800);
     Calculate(statistic);
     ASSERT_TRUE(statistic.CalcOK) << Shown.join(u'\n').toStdString();
     const QStringList lines = Lines(statistic);
@@ -213,12 +186,7 @@ TEST_F(ReportDataMainTest, TheFramesBoreholeGivesItsSamplesAndTheirStatisticOnTh
 TEST_F(ReportDataMainTest, TheFramesWellGivesTheYearStatisticOfItsWaterLevels) {
     Open(6, 2, QStringLiteral("GWM 1"));
     if (HasFatalFailure()) return;
-    TQClass_DrawReport& element = AddReport(Frame->GetBasic()->YPos() + 50, QStringLiteral("->FILREP"), {}, {});
-    TQClass_Report& report = *element.Report();
-    report.SetReportType(TGrfReportType::grfrp_calculated);
-    report.SetCalcReportType(TGrfCalcReportType::grfcrp_YearStatistic);
-    report.GetReportYearStat()->SetFormula(QStringLiteral("$GWL:DEPTHW$"));
-    report.GetReportYearStat()->SetStartMonth(1);
+    TQClass_DrawReport& element = AddWaterLevelYearStatistic(*Frame, Top());
     Calculate(element);
     ASSERT_TRUE(element.CalcOK) << Shown.join(u'\n').toStdString();
     const QStringList lines = Lines(element);
@@ -240,33 +208,7 @@ TEST_F(ReportDataMainTest, TheFramesWellGivesTheWaterLevelsAboveTheirLimit) {
     // a comparison list with the limit 3.40 m of the depth to water
     TQClass_Database* database = Frame->GetDATA_Database();
     ASSERT_NE(database, nullptr);
-    TQClass_MeasurementDataType* type =
-        database->MeasurementDescription()->DATATYPE_ROOT_FindDataType(QStringLiteral("GWL"));
-    ASSERT_NE(type, nullptr);
-    auto* group = type->CompareLists()->AddClassToCollection<TQClass_CompListGroup>();
-    group->SetGroupName(QStringLiteral("Limits"));
-    auto* list = group->CompLists()->AddClassToCollection<TQClass_CompList>();
-    list->SetListName(QStringLiteral("Dry"));
-    TQClass_CompListField* limit = list->CompListFields()->AddClassToCollection<TQClass_CompListField>();
-    limit->SetFieldName(QStringLiteral("DEPTHW"));
-    limit->SetFieldUnitSymbol(QStringLiteral("m"));
-    limit->SetDecimals(2);
-    limit->SetValue(3.4);
-    TQClass_DrawReport& element = AddReport(Frame->GetBasic()->YPos() + 50, QStringLiteral("->FILREP"),
-                                            {"Date", "Depth", "%"}, {"$GWL:SMPDATE$", "$%MESVALUE$", "$%MESPERCENT$"});
-    element.GetDATA_MesData()->InitalizeMeasurementDescription(*database->MeasurementDescription(), QString());
-    TQClass_Report& report = *element.Report();
-    report.SetReportType(TGrfReportType::grfrp_calculated);
-    report.SetCalcReportType(TGrfCalcReportType::grfcrp_ListCompare);
-    TQClass_ListComparison& comparison = *report.GetListComparison();
-    comparison.GetBase()->SetDataType(QStringLiteral("GWL"));
-    comparison.GetBase()->SetListGroup(QStringLiteral("Limits"));
-    comparison.GetBase()->SetListname(QStringLiteral("Dry"));
-    comparison.GetBase()->SetParameterSourceType(TParameterSourceType::pms_Manuell);
-    auto* param = comparison.Params()->AddClassToCollection<TQClass_ListComparisonParam>();
-    param->SetParameterName(QStringLiteral("GWL:DEPTHW"));
-    param->SetSensitivity(100);
-    param->SetViewOptListParam(TLCmP_ViewOptListParam::lcmpExceeding_only);
+    TQClass_DrawReport& element = AddWaterLevelListComparison(*Frame, Top(), *database);
     Calculate(element);
     ASSERT_TRUE(element.CalcOK) << Shown.join(u'\n').toStdString();
     // of the 56 weekly levels two are deeper than 3.40 m: 3.46 m on 9 September and 3.42 m on 7 October 2025
@@ -280,21 +222,7 @@ TEST_F(ReportDataMainTest, TheFramesWellGivesTheWaterLevelsAboveTheirLimit) {
 TEST_F(ReportDataMainTest, TheFramesWellGivesItsImplausibleWaterLevelsWithTheRulesMessage) {
     Open(6, 2, QStringLiteral("GWM 1"));
     if (HasFatalFailure()) return;
-    TQClass_DrawReport& element = AddReport(Frame->GetBasic()->YPos() + 50, QStringLiteral("->FILREP"), {}, {});
-    TQClass_Report& report = *element.Report();
-    report.SetReportType(TGrfReportType::grfrp_calculated);
-    report.SetCalcReportType(TGrfCalcReportType::grfcrp_Plausi);
-    TQClass_PlausiCalculator& calculator = *report.GetPlausiCalculator();
-    calculator.SetPlausiPresentation(TPlausiPresentation::pp_ShowImplausible);
-    auto* rule = calculator.GetPlausibilities()->AddClassToCollection<TQClass_Plausibility>();
-    rule->SetName(QStringLiteral("depth"));
-    rule->SetFormula(QStringLiteral("$GWL:DEPTHW$ <= 3.4"));
-    rule->SetMessageMacro(QStringLiteral("deeper than 3.4 m"));
-    rule->SetPlausiMode(TPlausiMode::pm_Plausible);
-    TQClass_ReportCols* cols = report.GetReportCols();
-    for (const QString& text :
-         {QStringLiteral("$GWL:DEPTHW$"), QLatin1Char('$') + TQClass_PlausiCalculator::ResultFieldName(0, *rule) + QLatin1Char('$')})
-        cols->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(text);
+    TQClass_DrawReport& element = AddWaterLevelPlausibility(*Frame, Top());
     Calculate(element);
     ASSERT_TRUE(element.CalcOK) << Shown.join(u'\n').toStdString();
     // the two levels deeper than the rule allows, each with the rule's message
@@ -305,13 +233,7 @@ TEST_F(ReportDataMainTest, TheFramesWellGivesItsImplausibleWaterLevelsWithTheRul
 TEST_F(ReportDataMainTest, TheFramesWellGivesALaboratoryReportLinePerReading) {
     Open(6, 2, QStringLiteral("GWM 1"));
     if (HasFatalFailure()) return;
-    TQClass_DrawReport& element = AddReport(Frame->GetBasic()->YPos() + 50, QStringLiteral("->FILREP"),
-                                            {"Parameter", "Value"}, {"$%MESPARAMSHORT$", "$%MESPARAMVALUE$"});
-    TQClass_Report& report = *element.Report();
-    report.SetReportType(TGrfReportType::grfrp_calculated);
-    report.SetCalcReportType(TGrfCalcReportType::grfcrp_Labor);
-    report.GetReportLabor()->LaborLines()->AddClassToCollection<TQClass_ReportLaborLine>()->LineParam()->SetParameterName(
-        QStringLiteral("GWL:DEPTHW"));
+    TQClass_DrawReport& element = AddWaterLevelLaboratory(*Frame, Top());
     Calculate(element);
     ASSERT_TRUE(element.CalcOK) << Shown.join(u'\n').toStdString();
     // one analysis per weekly reading, in date order: 2.52 m on 1 April, 2.59 m on 8 April 2025, ...
