@@ -298,6 +298,7 @@ void TQClass_DrawReport::CreateElementPictures() {
     if (FGraphicDrawReport) {
         FGraphicDrawReport->ParentQuarvo = this;
         FGraphicDrawReport->ParseRowCountMacro();
+        CheckPictureDocuments();
     }
     LEGEND_FinalCalculation();
 }

@@ -179,6 +179,8 @@ private:
     // The grid over the frame's objects, object by object (in a multi-object frame only object MFrameObjIndex
     // when it is set; the loop stops on the progress window's cancel); none without objects.
     std::unique_ptr<TQClass_QReport> CreateFrameReport();
+    // The grid of one run of the frame query for the whole frame (no frame object id); none without the query.
+    std::unique_ptr<TQClass_QReport> CreateFrameQueryReport();
     void AddObjectReports(TReportBuild& ABuild);
     // The first field of the object-id query's rows for the current frame object; empty without one.
     void ObjectIDQueryIds(TReportBuild& ABuild, TStringList& AIds);
@@ -200,6 +202,12 @@ private:
                                       std::unique_ptr<TQClass_Table>& AEmpty);
     // The statistic merged over the measurement data of all frame objects.
     std::unique_ptr<TQClass_QReport> CreateMergedStatisticReport();
+    // The statistic over the whole result of the frame query, or over the data tables of all frame objects; none
+    // without frame objects, measurement-data list or statistic parameters.
+    std::unique_ptr<TQClass_QReport> CreateQueryStatisticReport();
+    // Picture cells of archive-document columns whose object has no document of the cell's name lose the name;
+    // the document sets are read into the document's cache once per object.
+    void CheckPictureDocuments();
     std::unique_ptr<TQClass_GraphicDrawReport> CreateObjectYearStatistic(const TStringList& AIds);
     std::unique_ptr<TQClass_GraphicDrawReport> CreateFrameYearStatistic();
     std::unique_ptr<TQClass_GraphicDrawReport> YearStatisticLayout(const TStringList& AIds, const TStringList& ATypes);

@@ -12,6 +12,9 @@
 #include "elements/TQClass_ReportCols.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "database/object/TQClass_Database.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "elements/TQClass_QReportCells.h"
+#include "elements/TQClass_ReportStatParams.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -73,7 +76,15 @@ TQQResultObjectType ResultObjectType(const QString& AObjectType) {
 
 // The state of one data building: the frame's current object and what the object loop collected.
 struct TQClass_DrawReport::TReportBuild {
-    TReportBuild(TQClass_Report& AReport, TQClass_ReportDataSource& ASource) : Report(AReport), Source(ASource) {}
+    // The element's report with its data source, list, data-source type and frame query.
+    TReportBuild(TQClass_DrawReport& AElement, TQClass_Report& AReport)
+        : Report(AReport), Source(*AReport.GetReportDataSource()) {
+        MesData = AElement.GetDATA_MesData();
+        DataSourceType = AElement.GetDataSourceType();
+        SourceText = Source.DataSource();
+        ObjectReport = SourceText.compare(ObjectReportSource, Qt::CaseInsensitive) == 0;
+        FrameQuery = dynamic_cast<TQClass_QQSingleQuery*>(AElement.DATA_GetSourceQuery(SourceText));
+    }
     TQClass_Report& Report;
     TQClass_ReportDataSource& Source;
     TQClass_MesdataInvidList* MesData = nullptr;
@@ -121,11 +132,14 @@ std::unique_ptr<TQClass_GraphicDrawReport> TQClass_DrawReport::BuildReportLayout
     if (multi) {
         if (report->IsReportYearStatistic()) return CreateFrameYearStatistic();
         std::unique_ptr<TQClass_QReport> grid;
-        if (report->IsReportGesamtStatistic()) {
-            if (!source->IsReportBaseAndQueryStatistic()) grid = CreateMergedStatisticReport();
-        } else {
+        if (report->IsReportGesamtStatistic())
+            grid = source->IsReportBaseAndQueryStatistic() ? CreateQueryStatisticReport()
+                                                           : CreateMergedStatisticReport();
+        else if (report->IsReportQuery() && GetDATA_ObjectCount() != 1 &&
+                 report->GetReportType() == TGrfReportType::grfrp_basic && !source->UseSequenceObjectIDs())
+            grid = CreateFrameQueryReport();
+        else
             grid = CreateFrameReport();
-        }
         return BuildCellLayout(std::move(grid));
     }
     if (report->IsReportYearStatistic() || report->IsReportGrain()) {
@@ -169,12 +183,7 @@ std::unique_ptr<TQClass_GraphicDrawReport> TQClass_DrawReport::BuildCellLayout(s
 
 std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateFrameReport() {
     TQClass_Report* report = Report();
-    TReportBuild build(*report, *report->GetReportDataSource());
-    build.MesData = GetDATA_MesData();
-    build.DataSourceType = GetDataSourceType();
-    build.SourceText = build.Source.DataSource();
-    build.ObjectReport = build.SourceText.compare(ObjectReportSource, Qt::CaseInsensitive) == 0;
-    build.FrameQuery = dynamic_cast<TQClass_QQSingleQuery*>(DATA_GetSourceQuery(build.SourceText));
+    TReportBuild build(*this, *report);
     auto fillObject = [&](int AIndex) {
         DATA_GetINVIDList(AIndex, build.DataSourceType, build.INVIDs, build.Source.INVArten(),
                           build.Source.INVArtenField(), build.Source.INVArtenExcl());
@@ -222,6 +231,15 @@ std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateFrameReport() {
         AddObjectReports(build);
     }
     return std::move(build.Collected);
+}
+
+std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateFrameQueryReport() {
+    TQClass_Report* report = Report();
+    TReportBuild build(*this, *report);
+    if (!build.FrameQuery) return nullptr;
+    // no frame object id: the query runs once, unrestricted to an object
+    if (TQClass_LoadedQuarvoObject* object = DATA_GetElementOrDBQuarvoObject()) build.Object = object->LoadedObject;
+    return CreateMeasurementReport(build);
 }
 
 void TQClass_DrawReport::AddObjectReports(TReportBuild& ABuild) {
@@ -524,6 +542,96 @@ std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateMergedStatisticReport
     stat.WriteResults(*result, work.get(), nullptr, first);
     auto empty = CreateRoot<TQClass_QuarvoObject>();
     return CreateQReportFromTable(empty.get(), result.get(), language, nullptr);
+}
+
+std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateQueryStatisticReport() {
+    TQClass_Report* report = Report();
+    TQClass_MesdataInvidList* mesData = GetDATA_MesData();
+    TQClass_ReportStat* stat = report ? report->GetReportStat() : nullptr;
+    if (!report || !mesData || !stat || GetDATA_ObjectCount() == 0) return nullptr;
+    if (!stat->Params() || stat->Params()->Count() == 0) return nullptr;
+    TQClass_ReportDataSource& source = *report->GetReportDataSource();
+    const QString selection = source.TableSelection() ? source.TableSelection()->Expression() : QString();
+    stat->ClearParameterRunTimeValues();
+    int language = -1;
+    auto result = CreateRoot<TQClass_Table>();
+    TStringList ids;
+    if (report->IsReportQuery()) {
+        auto* query = dynamic_cast<TQClass_QQSingleQuery*>(DATA_GetSourceQuery(source.DataSource()));
+        TQClass_LoadedQuarvoObject* object = DATA_GetElementOrDBQuarvoObject();
+        if (!query || !object || !object->LoadedObject) return nullptr;
+        language = object->LoadedObject->GetLanguageID();
+        // the result of the whole query is read anew
+        if (query->LoadedResults) query->LoadedResults->ClearEmptyINVIDResults();
+        TStringList fields;
+        report->AddQueryFieldNames(fields);
+        if (!DATA_FrameQueryResultNeeded(*query, TQQResultObjectType::tmofot_location, QString(), &fields,
+                                         source.UseDistinctInQuery()))
+            return nullptr;
+        query->GetActFrameResult(TQQResultObjectType::tmofot_location, QString(), source.PreSelection(), selection,
+                                 InterpretationOptionBits({tsvo_DoInterpret}), *result);
+        stat->PrepareStatParams(*result->TableStructure()->FieldDefs());
+        stat->AppendValuesFromTable(*result);
+        result->ClearRecords();
+    } else {
+        TStringList selectors;
+        source.GetSummarySelectorList(selectors);
+        bool fieldsTaken = false;
+        for (int i = 0; i < GetDATA_ObjectCount(); ++i) {
+            if (ProgressCancelled) break;
+            TQClass_LoadedQuarvoObject* loaded = DATA_GetObject(i);
+            if (!loaded || !loaded->LoadedObject) continue;
+            TQClass_QuarvoObject* object = loaded->LoadedObject;
+            DATA_GetINVIDList(i, GetDataSourceType(), ids, source.INVArten(), source.INVArtenField(),
+                              source.INVArtenExcl());
+            if (language < 0) language = object->GetLanguageID();
+            std::unique_ptr<TQClass_Table> empty;
+            TQClass_Table* table = StatisticDataTable(*report, object, empty);
+            if (!table) continue;
+            if (!fieldsTaken) {
+                result->TableStructure()->FieldDefs()->AppendFields(*table->TableStructure()->FieldDefs());
+                fieldsTaken = true;
+            }
+            auto work = CreateRoot<TQClass_Table>();
+            work->PrepareDataForCalulation(table, &ids, object->INVID_GetLocationINVID(), selectors);
+            stat->PrepareStatParams(*work->TableStructure()->FieldDefs());
+            stat->AppendValuesFromTable(*work);
+        }
+    }
+    TQClass_FieldDefs& fields = *result->TableStructure()->FieldDefs();
+    const int first = fields.Count();
+    stat->AppendCalculatedFields(fields);
+    stat->PrepareStatParams(fields);
+    stat->WriteResults(*result, nullptr, nullptr, first);
+    auto empty = CreateRoot<TQClass_QuarvoObject>();
+    return CreateQReportFromTable(empty.get(), result.get(), language, nullptr);
+}
+
+void TQClass_DrawReport::CheckPictureDocuments() {
+    TQClass_Report* report = Report();
+    TQClass_Database* database = GetDATA_Database();
+    TQClass_DocumentsOfObjects* cache = DOCUMENTS_GetADCObjectsCache();
+    if (!report || !FGraphicDrawReport || !database || !cache) return;
+    const TQClass_ReportCols& cols = *report->GetReportCols();
+    for (int c = 0; c < cols.Count(); ++c) {
+        const TQClass_ReportColParams* params = cols.Column(c)->ColParams();
+        if (params->ReportColumnType() != TReportColumnType::rpcolt_Picture ||
+            params->PictureType() != TGraphPictureType::gpt_adc)
+            continue;
+        for (int l = 0; l < FGraphicDrawReport->GetLines()->Count(); ++l) {
+            TQClass_QReportCell* cell = FGraphicDrawReport->GetCell(c, l);
+            if (!cell) continue;
+            QString projectID;
+            QString objectID;
+            cell->GetDocumentLink(projectID, objectID);
+            TQClass_DocumentsOfObject* documents = cache->FindADCObjects(projectID, objectID);
+            if (!documents) {
+                documents = cache->AddDocumentsOfObject(projectID, objectID);
+                database->DOCUMENTS_ReadDocumentsOfObject(*documents);
+            }
+            if (!documents->FindFirstDokumentByName(cell->CellDocumentName())) cell->SetCellDocumentName(QString());
+        }
+    }
 }
 
 std::unique_ptr<TQClass_QReport> TQClass_DrawReport::CreateQReportFromTable(TQClass_QuarvoObject* AObject,

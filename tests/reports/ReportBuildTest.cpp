@@ -14,6 +14,13 @@
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/TQClass_MeasurementDescription.h"
+#include "elements/TQClass_ReportStatParams.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "objects/graphics/TQClass_QuarvoObjectGraphics.h"
+
+#include <tuple>
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQClass_ReportCols.h"
 #include "elements/TQClass_ReportDataSource.h"
@@ -169,6 +176,28 @@ TEST_F(ReportBuildTest, ALoopSelectionAppendsTheLayoutOfEveryValueAndRestoresThe
     EXPECT_TRUE(restored->SelectorDefaultParam().isEmpty());
 }
 
+TEST_F(ReportBuildTest, AColumnOverTheLayerTableHasOneCellPerMainLayer) {
+    AddObject(1, {});
+    TQClass_Table* layers = Objects.front()->TABLES_TableNeeded(QStringLiteral("LAYERS"));
+    for (const auto& [id, counter, to, petro] : {std::tuple{"1", "0", "4", "Sand"}, std::tuple{"1", "1", "", "gravel"},
+                                                 std::tuple{"2", "0", "9", "Clay"}})
+        SiteObjectFixture::AddRecord(layers, {{"LAYERID", QLatin1String(id)},
+                                              {"LAYERCNTR", QLatin1String(counter)},
+                                              {"DEPTHTO", QLatin1String(to)},
+                                              {"PETRO", QLatin1String(petro)}});
+    auto graphics = CreateRoot<TQClass_QuarvoObjectGraphics>();
+    TFrameReportElement& element = NewElement(false);
+    SampleReport(element, QStringLiteral("$PETRO$"));
+    element.Report()->GetReportDataSource()->SetDataSource(QStringLiteral("LAYERS"));
+    // without the object graphics the layer texts cannot be made: no lines
+    element.CreateElementPictures();
+    EXPECT_TRUE(Lines(element).isEmpty());
+    // the layer's component row is part of its main layer, not a line of its own
+    element.Graphics = graphics.get();
+    element.CreateElementPictures();
+    EXPECT_EQ(Lines(element), (QStringList{"Sand", "Clay"}));
+}
+
 TEST_F(ReportBuildTest, ColumnsFromTheTableSkipBlobsAndMayDropTheTableName) {
     AddObject(1, {"A"});
     TQClass_TableStructure* structure =
@@ -238,6 +267,115 @@ TEST_F(ReportBuildTest, WithoutMeasurementListScaleOrObjectThereIsNoLayout) {
         EXPECT_EQ(element.GraphicDrawReport(), nullptr);
         EXPECT_FALSE(element.HasPict());
     }
+}
+
+// ---- frame queries, object-id queries and statistics over the frame
+
+class ReportQueryBuildTest : public ReportBuildTest {
+protected:
+    void SetUp() override {
+        ReportBuildTest::SetUp();
+        Description = CreateRoot<TQClass_MeasurementDescription>();
+        MesData->InitalizeMeasurementDescription(*Description, QString());
+        Database = CreateRoot<TQClass_Database>();
+        Query = CreateRoot<TQClass_QQSingleQuery>();
+        Query->SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
+    }
+    void TearDown() override {
+        Query.reset();
+        Database.reset();
+        ReportBuildTest::TearDown();
+    }
+    void KeepResult(const QString& AObjectID, const QStringList& AValues) {
+        KeepQueryResult(*Query, AObjectID, AValues);
+    }
+    TFrameReportElement& QueryElement(bool AMulti, const QString& AName) {
+        TFrameReportElement& element = NewElement(AMulti);
+        element.Database = Database.get();
+        element.Queries[AName] = Query.get();
+        return element;
+    }
+    std::unique_ptr<TQClass_MeasurementDescription> Description;
+    std::unique_ptr<TQClass_Database> Database;
+    std::unique_ptr<TQClass_QQSingleQuery> Query;
+};
+
+TEST_F(ReportQueryBuildTest, AQueryReportOverSeveralFrameObjectsRunsTheQueryOnceForTheWholeFrame) {
+    AddObject(1, {});
+    AddObject(2, {});
+    const QString first = Objects[0]->INVID_GetLocationINVID();
+    KeepResult(QString(), {"whole 1", "whole 2"});
+    KeepResult(first, {"first"});
+    KeepResult(Objects[1]->INVID_GetLocationINVID(), {"second"});
+    struct Case {
+        const char* Name;
+        int Objects;
+        bool SequenceIds;
+        QStringList Lines;
+    };
+    for (const Case& c : {Case{"two objects: one run for the frame", 2, false, {"whole 1", "whole 2"}},
+                          Case{"with the sequence ids: object by object", 2, true, {"first", "second"}},
+                          Case{"one object: its own result", 1, false, {"first"}}}) {
+        SCOPED_TRACE(c.Name);
+        TFrameReportElement& element = QueryElement(true, QStringLiteral("-> Q1"));
+        element.Objects.resize(size_t(c.Objects));
+        SampleReport(element, QStringLiteral("$ID$"));
+        element.Report()->GetReportDataSource()->SetDataSource(QStringLiteral("-> Q1"));
+        element.Report()->GetReportDataSource()->SetUseSequenceObjectIDs(c.SequenceIds);
+        element.CreateElementPictures();
+        EXPECT_EQ(Lines(element), c.Lines);
+    }
+    // without its query the report has no layout
+    TFrameReportElement& element = QueryElement(true, QStringLiteral("-> OTHER"));
+    SampleReport(element, QStringLiteral("$ID$"));
+    element.Report()->GetReportDataSource()->SetDataSource(QStringLiteral("-> Q1"));
+    element.CreateElementPictures();
+    EXPECT_EQ(element.GraphicDrawReport(), nullptr);
+}
+
+TEST_F(ReportQueryBuildTest, AnOverallStatisticOverTheObjectsTablesMergesTheValuesOfAllObjects) {
+    AddObject(1, {"A", "B"});
+    AddObject(2, {});
+    AddObject(3, {"C"});
+    const std::map<QString, QString> depths{{"P000010001PRB001", "1"}, {"P000010001PRB002", "3"},
+                                            {"P000010003PRB001", "8"}};
+    for (const auto& object : Objects) {
+        TQClass_Table* samples = object->TABLES_FindTable(QStringLiteral("SAMPLES"));
+        const int id = samples->FindFieldIndex(QStringLiteral("INVID"));
+        const int top = samples->FindFieldIndex(QStringLiteral("INVZBEG"));
+        ASSERT_GE(top, 0);
+        for (int r = 0; r < samples->RecordCount(); ++r)
+            samples->GetRecord(r)->SetValue(top, depths.at(samples->GetRecord(r)->GetValue(id)));
+    }
+    {
+        TFrameReportElement& element = NewElement(true);
+        SampleReport(element, QStringLiteral("$%MESPARAMCOUNT$"));
+        element.Report()->GetReportCols()->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(
+            QStringLiteral("$%MESPARAMMID$"));
+        TQClass_Report& report = *element.Report();
+        report.SetReportType(TGrfReportType::grfrp_calculated);
+        report.SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+        report.GetReportStat()->SetMergeAllMFrameObjects(true);
+        report.GetReportStat()->ManuellParams()->AddClassToCollection<TQClass_ReportStatParam>()->SetParameterName(
+            QStringLiteral("INVZBEG"));
+        ASSERT_TRUE(report.GetReportDataSource()->IsReportBaseAndQueryStatistic());
+        element.CreateElementPictures();
+        // one result over the three samples of objects 1 and 3: count 3, mean (1 + 3 + 8) / 3 = 4
+        const QStringList lines = Lines(element);
+        ASSERT_EQ(lines.size(), 1) << lines.join(u'/').toStdString();
+        const QStringList cells = lines[0].split(u',');
+        ASSERT_EQ(cells.size(), 2);
+        EXPECT_EQ(cells[0].toDouble(), 3);
+        EXPECT_EQ(cells[1].toDouble(), 4);
+    }
+    // without parameters there is nothing to show
+    TFrameReportElement& element = NewElement(true);
+    SampleReport(element, QStringLiteral("$%MESPARAMCOUNT$"));
+    element.Report()->SetReportType(TGrfReportType::grfrp_calculated);
+    element.Report()->SetCalcReportType(TGrfCalcReportType::grfcrp_Statistic);
+    element.Report()->GetReportStat()->SetMergeAllMFrameObjects(true);
+    element.CreateElementPictures();
+    EXPECT_EQ(element.GraphicDrawReport(), nullptr);
 }
 
 // ---- the year-statistic layout

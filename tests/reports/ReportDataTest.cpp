@@ -5,7 +5,9 @@
 
 #include "document/DocumentTestClasses.h"
 #include "document/TQClass_Graphic.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_ScaleParams.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
 #include "editors/measurement/TQClass_ListComparison.h"
 #include "elements/TQClass_ReportDataSource.h"
 #include "reports/ReportFrameElement.h"
@@ -221,5 +223,113 @@ TEST_P(ReportDataTest, AnObjectReportWithoutIdsListsTheFrameObjectsOwnId) {
 }
 
 QUARVO_INSTANTIATE_DATABASES(ReportDataTest);
+
+// A basic report over the samples in a multi-object frame whose object is the fixture's borehole.
+class ReportFrameDataTest : public ReportDataTest {
+protected:
+    void SetUp() override {
+        ReportDataTest::SetUp();
+        if (SetUpStopped()) return;
+        Layout = CreateRoot<TQClass_Graphic>();
+        Layout->SetIsLayout(true);
+        Layout->GraphicLayers()->Layers()->CreateVisTab();
+        Scale = CreateRoot<TQClass_ScaleParams>();
+        Loaded = LoadedOf(Object.get());
+        Query = CreateRoot<TQClass_QQSingleQuery>();
+        Query->SetQueryType(TQQ_SingleQueryType::qqsqt_UserTemplate);
+    }
+    void TearDown() override {
+        Layout.reset();
+        ReportDataTest::TearDown();
+    }
+    static std::unique_ptr<TQClass_LoadedQuarvoObject> LoadedOf(TQClass_QuarvoObject* AObject) {
+        auto loaded = CreateRoot<TQClass_LoadedQuarvoObject>();
+        loaded->LoadedObject = AObject;
+        loaded->HoldQuarvoObjectInstance = false;
+        return loaded;
+    }
+    TFrameReportElement& SampleElement(const QString& AText) {
+        auto* frame = Layout->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+        frame->SetElementPosition(100, 100, 500, 800);
+        auto* element = AddTestChild<TFrameReportElement>(frame->GroupObjects());
+        element->SetBasicProperties(100, 100, 0, 1000, 1);
+        element->Objects = {Loaded.get()};
+        element->MesData = List.get();
+        element->Scale = Scale.get();
+        element->Database = Database.get();
+        TQClass_Report& report = *element->Report();
+        report.GetReportHeader()->SetDrawHeader(false);
+        report.GetReportDataSource()->SetDataSource(QStringLiteral("SAMPLES"));
+        report.GetReportCols()->FreeAll();
+        report.GetReportCols()->AddClassToCollection<TQClass_ReportCol>()->TextParams()->SetText(AText);
+        return *element;
+    }
+    static QStringList Lines(const TQClass_DrawReport& AElement) {
+        QStringList lines;
+        const TQClass_GraphicDrawReport* layout = AElement.GraphicDrawReport();
+        for (int i = 0; layout && i < layout->GetLines()->Count(); ++i) {
+            const TQClass_QReportCell* cell = layout->GetCell(0, i);
+            lines << (cell->CellType() == TQReportCellType::rpct_NewPage ? QStringLiteral("|") : cell->CellText());
+        }
+        return lines;
+    }
+    std::unique_ptr<TQClass_Graphic> Layout;
+    std::unique_ptr<TQClass_ScaleParams> Scale;
+    std::unique_ptr<TQClass_LoadedQuarvoObject> Loaded;
+    std::unique_ptr<TQClass_QQSingleQuery> Query;
+};
+
+TEST_P(ReportFrameDataTest, AnObjectIdQueryBuildsOneGridPerObjectOfItsIdsInTheirOrder) {
+    // a second borehole (P00001 8) with one sample
+    auto other = Fixture.NewObject(QStringLiteral("P00001"), 8);
+    SiteObjectFixture::AddRecord(other->TABLES_TableNeeded(QStringLiteral("SAMPLES")),
+                                 {{"INVID", QStringLiteral("P000010008PRB001")}, {"INVZBEG", QStringLiteral("5")}});
+    auto otherLoaded = LoadedOf(other.get());
+    // the query gives two samples of the borehole (A, A) and then one of the other (B); an id of no object is skipped
+    KeepQueryResult(*Query, LocInvid, {Sample(3), Sample(1), QStringLiteral("P00001ABCDPRB001"),
+                                       QStringLiteral("P000010008PRB001")});
+    TFrameReportElement& element = SampleElement(QStringLiteral("$INVZBEG$"));
+    element.Queries[QStringLiteral("IDS")] = Query.get();
+    element.Locations = {{QStringLiteral("P000010007"), Loaded.get()}, {QStringLiteral("P000010008"), otherLoaded.get()}};
+    element.Report()->GetReportDataSource()->SetObjectIDQuery(QStringLiteral("IDS"));
+    element.Report()->GetReportDataSource()->SetPageBreakOnNewObject(true);
+    element.CreateElementPictures();
+    // two grids: the borehole's listed samples in its own order, then the other's
+    EXPECT_EQ(Lines(element), (QStringList{"1.00", "3.00", "|", "5.00"}));
+}
+
+TEST_P(ReportFrameDataTest, APictureCellKeepsOnlyTheNameOfADocumentItsObjectHas) {
+    TQClass_DocumentsOfObjects* cache = Layout->DOCUMENTS_GetADCObjectsCache();
+    ASSERT_NE(cache, nullptr);
+    // samples 1 and 2 have a cached document "photo"; sample 3 has none in the cache and none in the database
+    for (const QString& sample : {Sample(1), Sample(2)})
+        cache->AddDocumentsOfObject(QStringLiteral("P00001"), sample)
+            ->GetDocumentItems()
+            ->AddClassToCollection<TQClass_DocumentItem>()
+            ->SetADC_NAME(QStringLiteral("photo"));
+    TQClass_Table* samples = Object->TABLES_FindTable(QStringLiteral("SAMPLES"));
+    const int kind = samples->FindFieldIndex(QStringLiteral("SMPKIND"));
+    ASSERT_GE(kind, 0);
+    for (int r = 0; r < 3; ++r) samples->GetRecord(r)->SetValue(kind, r == 1 ? QStringLiteral("gone") : QStringLiteral("photo"));
+    TFrameReportElement& element = SampleElement(QStringLiteral("$INVID$"));
+    TQClass_ReportColParams* params = element.Report()->GetReportCols()->Column(0)->ColParams();
+    params->SetReportColumnType(TReportColumnType::rpcolt_Picture);
+    params->SetPictureType(TGraphPictureType::gpt_adc);
+    params->SetDocumentName(QStringLiteral("$SMPKIND$"));
+    element.CreateElementPictures();
+    const TQClass_GraphicDrawReport* layout = element.GraphicDrawReport();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->GetLines()->Count(), 3);
+    EXPECT_EQ(layout->GetCell(0, 0)->CellDocumentName(), QStringLiteral("photo"));
+    EXPECT_TRUE(layout->GetCell(0, 1)->CellDocumentName().isEmpty());
+    EXPECT_TRUE(layout->GetCell(0, 2)->CellDocumentName().isEmpty());
+    // sample 3's documents were read once into the cache
+    EXPECT_EQ(cache->Count(), 3);
+    EXPECT_NE(cache->FindADCObjects(QStringLiteral("P00001"), Sample(3)), nullptr);
+}
+
+QUARVO_INSTANTIATE_DATABASES(ReportFrameDataTest);
+
+
 
 } // namespace

@@ -36,11 +36,7 @@
 
 namespace quarvo::shots {
 
-namespace {
-
-// The graphics window on the demo borehole ALocation with the demo layout list from the graphic history, its layout
-// ALayout chosen, zoomed to the page.
-TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout = 1) {
+TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout) {
     TQuarvoOM& Window = Session.MainWindow();
     TQOMDB_Object* Borehole = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), ALocation);
     if (!Borehole) throw std::runtime_error("no such demo borehole");
@@ -68,6 +64,8 @@ TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout = 1) {
     Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
     return *Graphic;
 }
+
+namespace {
 
 QImage PictureAndClose(TShotSession& Session) {
     const QImage Image = Picture(Session.MainWindow());

@@ -39,7 +39,21 @@
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include "reports/DemoReportKinds.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "platform/ScopedValue.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/TQuarvoMethods.h"
+#include "shell/TQuarvoOM.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TGRF_Page.h"
+#include "window/TQGPaintForm.h"
+
 #include <QPainter>
+#include <QWidget>
+
+#include <functional>
+#include <stdexcept>
 
 namespace quarvo::shots {
 namespace {
@@ -111,34 +125,36 @@ QImage DrawA4(TQClass_Graphic& ALayout) {
     return image;
 }
 
-// A report element whose layout is the grid of its columns over the table, as the element lays out a grid.
-TQClass_DrawReport& TableReport(TQClass_Graphic& ALayout, TQClass_Table& ATable, const QStringList& ATitles,
-                                const QStringList& ATexts, std::initializer_list<int> AWidths) {
-    auto* element = test::AddTestChild<TQClass_DrawReport>(ALayout.GraphicObjects());
-    element->SetBasicProperties(200, 300, 0, 2400, 1);
-    TQClass_Report& report = *element->Report();
-    SetColumns(report, ATitles, ATexts, AWidths);
-    test::SiteObjectFixture fixture;
-    auto object = fixture.NewObject();
-    auto list = CreateRuntime<TQClass_MesdataInvidList>();
-    auto grid = CreateRoot<TQClass_QReport>();
-    for (int k = 0; k < report.GetReportCols()->Count(); ++k)
-        list->CalcQReportColumn(object.get(), &ATable, nullptr, *report.GetReportCols()->Column(k), 0, QString(), 1,
-                                *grid->Columns()->AddColumn());
-    auto layout = CreateRoot<TQClass_GraphicDrawReport>();
-    layout->GenerateFromQReport(grid.get(), *report.GetReportCols(), report.GetReportHeader());
-    element->SetGraphicDrawReport(std::move(layout));
-    return *element;
-}
-
-std::unique_ptr<TQClass_Table> TextTable(const QStringList& AFields, const std::vector<QStringList>& ARows) {
-    auto table = CreateRoot<TQClass_Table>();
-    for (const QString& field : AFields) table->TableStructure()->FieldDefs()->AddField(field, QStringLiteral("C"), 40, 0);
-    for (const QStringList& row : ARows) {
-        TQClass_Record* record = table->AppendRecord();
-        for (int i = 0; i < row.size(); ++i) record->SetValue(i, row[i]);
+// The graphics window on the demo object ALocation with its layout ALayout, whose single-object frame holds only the
+// report AAdd places in it, calculated from the demo's data; the window closes without saving the layout.
+QImage DemoFrameReport(TShotSession& Session, int ALocation, int ALayout,
+                       const std::function<TQClass_DrawReport&(TQClass_SObjectFrame&, int)>& AAdd) {
+    TGRF_MAIN& graphic = OpenDemoLog(Session, ALocation, ALayout);
+    TQClass_Graphic* document = graphic.GetActGRFPage()->Graphic();
+    TQClass_SObjectFrame* frame = nullptr;
+    for (int i = 0; i < document->GraphicObjects()->Count() && !frame; ++i)
+        frame = dynamic_cast<TQClass_SObjectFrame*>(document->GraphicObjects()->ElementAt(i));
+    if (!frame) throw std::runtime_error("the demo layout has no single-object frame");
+    frame->GetGroupObjects()->FreeAll();
+    TQClass_DrawReport& element = AAdd(*frame, frame->GetBasic()->YPos() + 50);
+    test::CalculateDemoReport(element);
+    if (!element.CalcOK) throw std::runtime_error("the report has no data");
+    TQGPaintForm* surface = graphic.GetActGRFPage()->GRFWin;
+    surface->ZoomToPage();
+    surface->viewport()->repaint();
+    Settle();
+    const QImage image = Picture(Session.MainWindow());
+    document->IsChangedGraph = false;
+    // the layout list remembers the chosen layout: the next scene finds the first one again
+    if (ALayout != 1) graphic.SetNewLayoutListLayout(*graphic.GetActGRFPage(), 1, true);
+    Settle();
+    graphic.GetActGRFPage()->Graphic()->IsChangedGraph = false;
+    {
+        const ScopedValue<TExecModalHandler> keep(ExecModalHandler, [](QDialog&) { return int(mrNo); });
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
+        Settle();
     }
-    return table;
+    return image;
 }
 
 } // namespace
@@ -172,34 +188,20 @@ QImage ReportBasicSamplesScene(TShotSession&) {
     return DrawA4(*layout);
 }
 
-QImage ReportListComparisonScene(TShotSession&) {
-    auto layout = NewLayout();
-    auto table = TextTable({"%MESPARAMLONG", "%MESVALUE", "%LISTVALUE", "%MESPERCENT", "%LISTPARAMUNIT"},
-                           {{"Arsenic", "0.0120", "0.0100", "120.00", "mg/l"},
-                            {"Lead", "0.0040", "0.0100", "40.00", "mg/l"},
-                            {"Nitrate", "0", "50.0000", "", "mg/l"}});
-    TableReport(*layout, *table, {"Parameter", "Value", "Limit", "%", "Unit"},
-                {"$%MESPARAMLONG$", "$%MESVALUE$", "$%LISTVALUE$", "$%MESPERCENT$", "$%LISTPARAMUNIT$"},
-                {450, 300, 300, 250, 250});
-    return DrawA4(*layout);
+// The water levels of the demo well deeper than the comparison limit of 3.40 m, with their percentage of it.
+QImage ReportListComparisonScene(TShotSession& Session) {
+    return DemoFrameReport(Session, 6, 2, [](TQClass_SObjectFrame& AFrame, int AY) -> TQClass_DrawReport& {
+        TQClass_Database* database = AFrame.GetDATA_Database();
+        if (!database) throw std::runtime_error("the demo well's frame has no database");
+        return test::AddWaterLevelListComparison(AFrame, AY, *database);
+    });
 }
 
-QImage ReportStatisticsFooterScene(TShotSession&) {
-    auto layout = NewLayout();
-    auto table = TextTable({"PARAM", "MEAN", "MIN", "MAX"},
-                           {{"pH", "7.1", "6.8", "7.4"}, {"Conductivity", "512", "480", "560"}, {"Temperature", "11.2", "9.8", "12.5"}});
-    TQClass_DrawReport& element =
-        TableReport(*layout, *table, {"Parameter", "Mean", "Minimum", "Maximum"}, {"$PARAM$", "$MEAN$", "$MIN$", "$MAX$"},
-                    {500, 300, 300, 300});
-    TQClass_Report& report = *element.Report();
-    for (int k = 1; k < 4; ++k) report.GetReportCols()->Column(k)->ColParams()->SetUseInFooter(true);
-    auto footer = CreateRoot<TQClass_ReportFooter>();
-    auto* line = footer->GetFooterLines()->AddClassToCollection<TQClass_ReportFooterLine>();
-    line->SetFooterLineType(TRepFooterLineType::trfoolt_mean);
-    line->SetFooterLineName(QStringLiteral("Mean"));
-    line->SetDecimals(1);
-    element.GraphicDrawReport()->AddFooter(*footer, *report.GetReportCols(), true);
-    return DrawA4(*layout);
+// The number and the deepest of the demo borehole's sample tops, with the mean footer.
+QImage ReportStatisticsFooterScene(TShotSession& Session) {
+    return DemoFrameReport(Session, 1, 1, [](TQClass_SObjectFrame& AFrame, int AY) -> TQClass_DrawReport& {
+        return test::AddSampleTopStatistic(AFrame, AY);
+    });
 }
 
 QImage ReportYearStatisticsScene(TShotSession&) {
@@ -229,67 +231,18 @@ QImage ReportYearStatisticsScene(TShotSession&) {
     return DrawA4(*layout);
 }
 
-// The laboratory lines of nitrate: three analyses of a sample side by side.
-QImage ReportLaboratoryScene(TShotSession&) {
-    auto layout = NewLayout();
-    auto* element = test::AddTestChild<TQClass_DrawReport>(layout->GraphicObjects());
-    element->SetBasicProperties(200, 300, 0, 1600, 1);
-    TQClass_Report& report = *element->Report();
-    SetColumns(report, {"1st", "2nd", "3rd", "Parameter"},
-               {"$%MESPARAMVALUE$", "$%MESPARAMVALUE2$", "$%MESPARAMVALUE3$", "$%MESPARAMLONG$ [$%MESPARAMUNIT$]"},
-               {250, 250, 250, 600});
-    auto table = CreateRoot<TQClass_Table>();
-    TQClass_FieldDefs& fields = *table->TableStructure()->GetFieldDefs();
-    fields.AddTextFieldDef(QStringLiteral("SMPNAME"), 20, QStringLiteral("Sample"));
-    fields.AddField(QStringLiteral("CHM:NO3"), QStringLiteral("N"), 10, 2, QStringLiteral("Nitrate"))
-        ->SetField_Unit(QStringLiteral("mg/l"));
-    for (const char* value : {"12.5", "13.1", "12.8", "40.2", "39.7"}) {
-        TQClass_Record* record = table->AppendRecord();
-        record->SetValue(0, QStringLiteral("S1"));
-        record->SetValue(1, QLatin1String(value));
-    }
-    TQClass_ReportLabor& labor = *report.GetReportLabor();
-    auto* line = labor.LaborLines()->AddClassToCollection<TQClass_ReportLaborLine>();
-    line->SetLineType(TQReportLaborLine::rplb_MesParam);
-    line->LineParam()->SetParameterName(QStringLiteral("CHM:NO3"));
-    labor.SetShowMultiAnalyses(true);
-    labor.SetMultiAnalysesCount(3);
-    test::SiteObjectFixture fixture;
-    auto object = fixture.NewObject();
-    std::unique_ptr<TQClass_QReport> grid = labor.CreateQReportFromData(
-        object.get(), table.get(), 0, QString(), report.GetReportCols(), false, false, false, 0, nullptr, false);
-    auto built = CreateRoot<TQClass_GraphicDrawReport>();
-    built->GenerateFromQReport(grid.get(), *report.GetReportCols(), report.GetReportHeader());
-    element->SetGraphicDrawReport(std::move(built));
-    return DrawA4(*layout);
+// A laboratory report line per water level of the demo well.
+QImage ReportLaboratoryScene(TShotSession& Session) {
+    return DemoFrameReport(Session, 6, 2, [](TQClass_SObjectFrame& AFrame, int AY) -> TQClass_DrawReport& {
+        return test::AddWaterLevelLaboratory(AFrame, AY);
+    });
 }
 
-// The implausible rows of a pH series with the rule's message.
-QImage ReportPlausibilityScene(TShotSession&) {
-    auto layout = NewLayout();
-    auto table = CreateRoot<TQClass_Table>();
-    table->TableStructure()->FieldDefs()->AddField(QStringLiteral("NAME"), QStringLiteral("C"), 20, 0);
-    table->TableStructure()->FieldDefs()->AddField(QStringLiteral("PH"), QStringLiteral("N"), 20, 0);
-    const int values[] = {5, 7, 8, 10, 6};
-    for (int i = 0; i < 5; ++i) {
-        TQClass_Record* record = table->AppendRecord();
-        record->SetValue(0, QStringLiteral("B%1").arg(i + 1));
-        record->SetValue(1, QString::number(values[i]));
-    }
-    auto calculator = CreateRoot<TQClass_PlausiCalculator>();
-    calculator->SetPlausiPresentation(TPlausiPresentation::pp_ShowAll);
-    auto* rule = calculator->GetPlausibilities()->AddClassToCollection<TQClass_Plausibility>();
-    rule->SetName(QStringLiteral("range"));
-    rule->SetFormula(QStringLiteral("$PH$ >= 6 AND $PH$ <= 9"));
-    rule->SetMessageMacro(QStringLiteral("pH out of range at $NAME$"));
-    rule->SetPlausiMode(TPlausiMode::pm_Plausible);
-    test::SiteObjectFixture fixture;
-    auto object = fixture.NewObject();
-    calculator->CalculatePlausis(object.get(), *table);
-    const QString result = table->TableStructure()->FieldDefs()->FieldDef(2)->Field_Name();
-    TableReport(*layout, *table, {"Sample", "pH", "Check"},
-                {"$NAME$", "$PH$", QLatin1Char('$') + result + QLatin1Char('$')}, {300, 250, 900});
-    return DrawA4(*layout);
+// The water levels of the demo well that break the rule "at most 3.4 m", with the rule's message.
+QImage ReportPlausibilityScene(TShotSession& Session) {
+    return DemoFrameReport(Session, 6, 2, [](TQClass_SObjectFrame& AFrame, int AY) -> TQClass_DrawReport& {
+        return test::AddWaterLevelPlausibility(AFrame, AY);
+    });
 }
 
 QImage ReportGrainSieveScene(TShotSession&) {

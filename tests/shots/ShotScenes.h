@@ -16,6 +16,7 @@ class QWidget;
 
 namespace quarvo {
 class TBAS_EDITOR;
+class TGRF_MAIN;
 class TMES_Editor;
 class TQOMDB_MesQuery;
 class TQOMDB_ObjectQuery;
@@ -74,6 +75,9 @@ QImage StackedPictures(const QList<QImage>& APictures);
 TQOMDB_Project& DemoProject(TQuarvoOM& Window);
 // The borehole query of the demo project, expanded (ObjectDataEditorScenes.cpp).
 TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window);
+// The graphics window on the demo borehole ALocation with the demo layout list from the graphic history, its layout
+// ALayout chosen, zoomed to the page (DemoBoreholeLogScenes.cpp).
+TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout = 1);
 // The first general-data mask of the object type counts as the one a user chose before, so that the editor does not
 // ask for one (ObjectDataEditorScenes.cpp).
 void PreselectGeneralDataMask(const QString& AObjectType);
