@@ -222,6 +222,29 @@ TEST_F(SEP1LayerTableConversionTest, ASecondVersionAndAnInterpretationPassAreMar
     EXPECT_FALSE(TQClass_QuarvoObjectConverter::SEP3_IsInterpretationTable(Layers, Other));
 }
 
+TEST_F(SEP1LayerTableConversionTest, TheSHFormHeadsTheErrorLinesOfAVersionOnce) {
+    Context.Form = TSEPSourceForm::sfSH;
+    TQClass_Table& Layers = AddLayers({{"1", "", "S,xyz"}, {"2", "", "S"}, {"3", "", "G,xyz"}});
+    int Version = 0;
+    TStringList Errors;
+    ASSERT_TRUE(Convert(Layers, Version, Errors));
+    QStringList Lines;
+    for (int i = 0; i < Errors.Count(); ++i) Lines << Errors.Strings(i);
+    EXPECT_EQ(Lines.count(QStringLiteral("1. Schichtenverzeichnis:")), 1);
+    EXPECT_EQ(Lines.value(0), QStringLiteral("1. Schichtenverzeichnis:"));
+    EXPECT_EQ(Lines.value(1), QString());
+    EXPECT_EQ(Lines.filter(QStringLiteral("Schicht mit Unterkante")).size(), 2);
+}
+
+TEST_F(SEP1LayerTableConversionTest, AnInterpretationErratumOfASubLayerIsIgnored) {
+    TQClass_Table& Layers = AddLayers({{"2", "", "S,lag,G,I:zz"}});
+    int Version = 0;
+    TStringList Errors;
+    ASSERT_TRUE(Convert(Layers, Version, Errors));
+    EXPECT_EQ(ConvertedColumn(&Destination(), "SART"), QStringList({"", "lag"}));
+    EXPECT_EQ(ConvertedColumn(&Destination(), "INTERPRET"), QStringList({"", ""}));
+}
+
 TEST_F(SEP1LayerTableConversionTest, ACancelAfterTheFirstLayerKeepsItAndLeavesTheVersion) {
     TQClass_Table& Layers = ThreeLayers();
     const QStringList Before = Snapshot(Layers);
@@ -290,6 +313,17 @@ TEST_F(SEP1LayerTableConversionTest, GroundwaterEntriesBecomeRecordsAndLeaveTheL
     EXPECT_EQ(ConvertedColumn(Water, "GWBEM"), QStringList({"ow(3.1)", "", ""}))
         << "cleft water finds the groundwater depth taken";
     EXPECT_EQ(ConvertedColumn(&Layers, "ZUSATZ"), QStringList({"U", "kp", "", "kp"}));
+}
+
+TEST_F(SEP1LayerTableConversionTest, LayersAreWorkedInTheTextOrderOfTheirIndexes) {
+    for (int i = 0; i <= 10; ++i) {
+        const QByteArray Depth = QByteArray::number(i + 1);
+        const char* Zusatz = i == 2 ? "gw(2.5)" : i == 10 ? "gw(10.5)" : "kp";
+        AddLayers({{Depth.constData(), "", "S", "", "", Zusatz}});
+    }
+    Converter->GWATER_ConvertLayerGroundwater(*Source, TSEPSourceForm::sfSEP1, true);
+    EXPECT_EQ(ConvertedColumn(Converter->TABLES_FindTable(QStringLiteral("S3GRUNDW")), "GW"),
+              QStringList({"10.50", "2.50"}));
 }
 
 } // namespace
