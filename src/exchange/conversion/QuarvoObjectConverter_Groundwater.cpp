@@ -18,6 +18,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace quarvo {

@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(FSyslib.isValid());
         UseSystemLibraryFolder(FSyslib.path());
         QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
-        LoadSEP3Dictionaries(*QuarvoDictionaryRegistration, FSyslib.path(), MakeSEP3ConversionDictionaries());
+        LoadSEP3Dictionaries(*QuarvoDictionaryRegistration, FSyslib.path(), ConversionDictionaries());
         auto Definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
         AddObjectTypesFromSources(*Definitions, ConversionObjectTypesFolder());
         SetGlobalObjectTypeDefinitions(*Definitions);

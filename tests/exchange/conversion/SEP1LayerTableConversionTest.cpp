@@ -13,6 +13,7 @@
 #include "runtime/ui/TQAction.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableStructure.h"
 
 #include <QTimer>
@@ -39,26 +40,11 @@ struct TSEP1Layer {
     const char* Bemerk = "";
 };
 
-// The SEP1 additional-information dictionary of the groundwater codes: "gw" a groundwater level, "gwf" a fallen
-// level, "ow" cleft water.
-std::unique_ptr<TQClass_Dictionary> MakeSEP1Zusatz() {
-    auto D = CreateRoot<TQClass_Dictionary>();
-    FillSEP3Dictionary(*D, QStringLiteral("SEP1ZUS"), QStringLiteral(",-()"), {{1, "Zusatz", 0}},
-                       {{"U", "Ufer", {1}, {}, {}}, {"gw", "Grundwasser", {1}, {}, {}, 0, 2},
-                        {"gwf", "Grundwasser gefallen", {1}, {}, {}, 0, 2}, {"ow", "Kluftwasser", {1}, {}, {}, 0, 2}});
-    const std::pair<const char*, quint16> Kinds[] = {{"gw", 1}, {"gwf", 2}, {"ow", 14}};
-    for (const auto& [Code, Kind] : Kinds)
-        D->SEARCH_SearchCode(QLatin1String(Code), true)->CodeDefs()->DefaultCodeDef()->Graphic()->SetGraphicType(Kind);
-    return D;
-}
-
 class SEP1LayerTableConversionTest : public ObjectConverterFixtureTest {
 protected:
     void SetUp() override {
         ObjectConverterFixtureTest::SetUp();
-        auto Dictionaries = MakeSEP3ConversionDictionaries();
-        Dictionaries.push_back(MakeSEP1Zusatz());
-        LoadSEP3Dictionaries(*Registration, Folder, Dictionaries);
+        LoadSEP3Dictionaries(*Registration, Folder, ConversionDictionaries());
         Converter = NewObject<TQClass_QuarvoObjectConverter>(QStringLiteral("ABDBSEP3"));
         Converter->SetSep3LocName(QStringLiteral("BH 1"));
         Converter->SetSep3ShortName(QStringLiteral("B1"));
@@ -313,6 +299,25 @@ TEST_F(SEP1LayerTableConversionTest, GroundwaterEntriesBecomeRecordsAndLeaveTheL
     EXPECT_EQ(ConvertedColumn(Water, "GWBEM"), QStringList({"ow(3.1)", "", ""}))
         << "cleft water finds the groundwater depth taken";
     EXPECT_EQ(ConvertedColumn(&Layers, "ZUSATZ"), QStringList({"U", "kp", "", "kp"}));
+}
+
+TEST_F(SEP1LayerTableConversionTest, AnObjectsOwnGroundwaterTableStillDeletesTheRowsItHeld) {
+    // a SEP3 object converted in place: the rows read before count as deleted once the new ones replace them
+    auto Sep3 = NewObject<TQClass_QuarvoObject>(QStringLiteral("ABDBSEP3"));
+    TQClass_Table& Water = *Sep3->TABLES_TableNeeded(QStringLiteral("S3GRUNDW"));
+    TQClass_Record* Read = Water.AppendRecord();
+    Read->RecordID = 5;
+    Read->SetValue(2, QStringLiteral("7.00"));
+    Water.TableData()->RecordIDs_Create();
+    TQClass_Record* Layer = Sep3->TABLES_TableNeeded(QStringLiteral("KEVSCHGE"))->AppendObjectRecord();
+    Layer->SetValue(2, QStringLiteral("3"));
+    Layer->SetValue(7, QStringLiteral("gw(2.5)"));
+    Converter->GWATER_ConvertLayerGroundwater(*Sep3, TSEPSourceForm::sfSEP3, true);
+    ASSERT_GE(Water.RecordCount(), 1);
+    EXPECT_NE(Water.GetRecord(0)->RecordID, 5);
+    EXPECT_TRUE(Water.TableData()->RecordIDs_RecordIdInList(5));
+    EXPECT_TRUE(Water.TableData()->RecordIDs_HasDeletedRecords());
+    EXPECT_EQ(Layer->GetValue(7), QString());
 }
 
 TEST_F(SEP1LayerTableConversionTest, LayersAreWorkedInTheTextOrderOfTheirIndexes) {
