@@ -1,0 +1,130 @@
+// A converted SEP3 object stored like any other site object and read back, on each database system.
+#include "../../database/object/DatabaseObjectTestSupport.h"
+
+#include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_Database.h"
+#include "definitions/QuarvoSystemLibrarySources.h"
+#include "dictionaries/SEP3TestDictionaries.h"
+#include "dictionaries/TQClass_SvzCodeTransformer.h"
+#include "exchange/conversion/ObjectConverterFixture.h"
+#include "exchange/conversion/TLayerStatistic.h"
+#include "exchange/conversion/TQClass_ObjectConvertConfig.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "platform/StringList.h"
+#include "support/GlobalDefinitions.h"
+
+#include <QTemporaryDir>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+const QString Project = QStringLiteral("P00001");
+
+class ObjectConverterDatabaseTest : public SystemStructuresDatabaseTest {
+protected:
+    void SetUp() override {
+        SystemStructuresDatabaseTest::SetUp();
+        if (SetUpStopped()) return;
+        ASSERT_TRUE(FSyslib.isValid());
+        UseSystemLibraryFolder(FSyslib.path());
+        QuarvoDictionaryRegistration = CreateRoot<TQClass_DictionaryRegistration>().release();
+        LoadSEP3Dictionaries(*QuarvoDictionaryRegistration, FSyslib.path(), ConversionDictionaries());
+        auto Definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
+        AddObjectTypesFromSources(*Definitions, ConversionObjectTypesFolder());
+        SetGlobalObjectTypeDefinitions(*Definitions);
+        Database = CreateRoot<TQClass_Database>();
+        Database->INIT_CreatePhysicalLink(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("MYDB"));
+        OpenSecondConnection(Database->Connection(), SecondConnectionString());
+        Database->STRUCTURE_PrepareDatabase();
+        auto Params = CreateRoot<TQClass_ProjectParams>();
+        QString Error;
+        ASSERT_TRUE(Database->PRJMAN_PrepareProjectParams(*Params, Project, QStringLiteral("Harbour"),
+                                                          QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {},
+                                                          Error))
+            << Error.toStdString();
+        Database->PROJECT_Create(*Params);
+        Database->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("ABDBSEP3"), nullptr, Project, {}, nullptr, nullptr);
+    }
+    void TearDown() override {
+        Database.reset();
+        SystemStructuresDatabaseTest::TearDown();
+    }
+
+    // Every value from the third field on of every record of the table, numbers read as numbers, in text order.
+    static QStringList Texts(const TQClass_Table* ATable) {
+        QStringList Rows;
+        if (!ATable) return Rows;
+        const TQClass_FieldDefs* Fields = ATable->TableStructure()->GetFieldDefs();
+        for (int i = 0; i < ATable->RecordCount(); ++i) {
+            const TQClass_Record* R = ATable->GetRecord(i);
+            QStringList Row;
+            for (int f = 2; f < Fields->Count(); ++f) {
+                const bool Number = Fields->FieldDef(f)->Field_TypeC() == QLatin1Char('N');
+                Row << (Number && !R->GetValue(f).isEmpty() ? QString::number(R->GetValueReal(f)) : R->GetValue(f));
+            }
+            Rows << Row.join(QLatin1Char('|'));
+        }
+        // reading sorts the layers by depth, which a sub-layer without depths precedes
+        Rows.sort();
+        return Rows;
+    }
+
+    QTemporaryDir FSyslib;
+    std::unique_ptr<TQClass_Database> Database;
+};
+
+TEST_P(ObjectConverterDatabaseTest, AConvertedObjectIsStoredAndReadBackWithTheSameTexts) {
+    auto Source = CreateRuntime<TQClass_QuarvoObject>();
+    Source->RUNTIME_Initialisation(QuarvoObjectTypeDefinitions, QStringLiteral("SSGSTDV1"));
+    TQClass_Table& Layers = *Source->TABLES_TableNeeded(QStringLiteral("SSGSVGEO"));
+    const char* const Rows[][3] = {{"1.5", "q", "S,u"}, {"3", "qh", "S,lag,G"}, {"4.25", "(q)", "S,u,xyz"}};
+    for (const auto& [Depth, Strat, Petro] : Rows) {
+        TQClass_Record* R = Layers.AppendObjectRecord();
+        R->SetValue(2, QLatin1String(Depth));
+        R->SetValue(3, QLatin1String(Strat));
+        R->SetValue(4, QLatin1String(Petro));
+    }
+
+    auto Converter = CreateRuntime<TQClass_QuarvoObjectConverter>();
+    Converter->RUNTIME_InitialisationNewInProject(QString(), Project, 1, Database->ObjectTypeDefinitions(),
+                                                  QStringLiteral("ABDBSEP3"));
+    Converter->RUNTIME_PrepareAfterCreate();
+    Converter->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("BH 1"), true);
+    Converter->SetSep3LocName(QStringLiteral("BH 1"));
+    auto Options = CreateRoot<TQClass_ObjectConvertOptions>();
+    auto Transformer = CreateRoot<TQClass_SvzCodeTransformer>();
+    TLayerStatistic Statistic;
+    TSEP3LayerContext Context;
+    Context.Source = Source.get();
+    Context.Statistic = &Statistic;
+    Context.Options = Options.get();
+    Context.SvzTransformer = Transformer.get();
+    int Version = 0;
+    TStringList Errors;
+    Converter->SEP3_AddVersion(Context, Version, false);
+    ASSERT_TRUE(Converter->SEP3_ConvertLayerTable(Context, Layers, *Converter->TABLES_TableNeeded(
+                                                      QStringLiteral("S3SCHDAT")),
+                                                  Version, Errors, false, 0));
+    const QStringList Descriptors = {QStringLiteral("S3SCHTIT"), QStringLiteral("S3SCHDAT")};
+    QList<QStringList> Converted;
+    for (const QString& Descriptor : Descriptors) Converted << Texts(Converter->TABLES_FindTable(Descriptor));
+    ASSERT_EQ(Converted[1].size(), 4);
+
+    auto Service = CreateRoot<TQClass_DBData_Object>();
+    TStringList Types;
+    EXPECT_EQ(Service->OBJECT_Add(nullptr, *Database, *Converter, Project, {}, {}, Types), Project);
+    const int Number = int(Converter->ObjectID());
+
+    auto Loaded = TQClass_QuarvoObject::Database_Create(Database.get());
+    Service->OBJECT_LoadData(*Database, *Loaded, Project, Number);
+    EXPECT_EQ(Loaded->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QStringLiteral("BH 1"));
+    for (int i = 0; i < Descriptors.size(); ++i)
+        EXPECT_EQ(Texts(Loaded->TABLES_FindTable(Descriptors[i])), Converted[i]) << Descriptors[i].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ObjectConverterDatabaseTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& AInfo) { return std::string(AInfo.param); });
+
+} // namespace

@@ -1,0 +1,71 @@
+// The object types of the conversion tests (tests/fixtures/syslib/conversion/objecttypes/), loaded into definitions
+// of their own: the SEP1 type "SSGSTDV1" (general data SSGSTAMM, the layer table SSGSVGEO in the SEP1 field order from
+// offset 0 with its additional information ZUSATZ coded by "SEP1ZUS", well design ASBSTAMM and ASBBOHRL, samples
+// SSGPROBE), the SEP3 type "ABDBSEP3" (S3STAMM, the versions S3SCHTIT, the layers S3SCHDAT with components and 20 a
+// memo, the groundwater S3GRUNDW, the older layers KEVSCHGE in the SEP1 order, ASBSTAMM, ASBBOHRL, samples S3PROBEN) and "KEVNHA" (KEVSTAMM, the SEP3 layers
+// KEVSCHS3 as its layer table, ASBSTAMM, ASBBOHRL). The converter is an empty "KEVNHA" object.
+#pragma once
+
+#include "definitions/QuarvoSystemLibrarySources.h"
+#include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "dictionaries/SEP3TestDictionaries.h"
+#include "exchange/conversion/TQClass_QuarvoObjectConverter.h"
+#include "support/SystemLibraryFixture.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
+
+namespace quarvo::test {
+
+inline QString ConversionObjectTypesFolder() {
+    return QStringLiteral(QUARVO_SOURCE_DIR "/tests/fixtures/syslib/conversion");
+}
+
+// The values of one field over the table's records; none without a table.
+inline QStringList ConvertedColumn(const TQClass_Table* ATable, const char* AField) {
+    QStringList Values;
+    for (int i = 0; ATable && i < ATable->RecordCount(); ++i)
+        Values << ATable->GetRecord(i)->GetValue(QLatin1String(AField));
+    return Values;
+}
+
+// The SEP1 additional-information dictionary of the groundwater codes: "gw" a groundwater level, "gwf" a fallen
+// level, "ow" cleft water.
+inline std::unique_ptr<TQClass_Dictionary> MakeSEP1Zusatz() {
+    auto D = CreateRoot<TQClass_Dictionary>();
+    FillSEP3Dictionary(*D, QStringLiteral("SEP1ZUS"), QStringLiteral(",-()"), {{1, "Zusatz", 0}},
+                       {{"U", "Ufer", {1}, {}, {}}, {"gw", "Grundwasser", {1}, {}, {}, 0, 2},
+                        {"gwf", "Grundwasser gefallen", {1}, {}, {}, 0, 2}, {"ow", "Kluftwasser", {1}, {}, {}, 0, 2}});
+    const std::pair<const char*, quint16> Kinds[] = {{"gw", 1}, {"gwf", 2}, {"ow", 14}};
+    for (const auto& [Code, Kind] : Kinds)
+        D->SEARCH_SearchCode(QLatin1String(Code), true)->CodeDefs()->DefaultCodeDef()->Graphic()->SetGraphicType(Kind);
+    return D;
+}
+
+// The dictionaries of the conversion tests: those of the SEP3 conversion and "SEP1ZUS".
+inline std::vector<std::unique_ptr<TQClass_Dictionary>> ConversionDictionaries() {
+    auto Dictionaries = MakeSEP3ConversionDictionaries();
+    Dictionaries.push_back(MakeSEP1Zusatz());
+    return Dictionaries;
+}
+
+class ObjectConverterFixtureTest : public EmptyDictionaryLibraryTest {
+protected:
+    void SetUp() override {
+        EmptyDictionaryLibraryTest::SetUp();
+        Definitions = CreateRoot<TQClass_ObjectTypeDefinitions>();
+        AddObjectTypesFromSources(*Definitions, ConversionObjectTypesFolder());
+        Converter = NewObject<TQClass_QuarvoObjectConverter>(QStringLiteral("KEVNHA"));
+    }
+
+    // A new object of the fixture type, of no project.
+    template <class T> std::unique_ptr<T> NewObject(const QString& AObjectType) const {
+        auto Object = CreateRuntime<T>();
+        Object->RUNTIME_Initialisation(Definitions.get(), AObjectType);
+        return Object;
+    }
+
+    std::unique_ptr<TQClass_ObjectTypeDefinitions> Definitions;
+    std::unique_ptr<TQClass_QuarvoObjectConverter> Converter;
+};
+
+} // namespace quarvo::test
