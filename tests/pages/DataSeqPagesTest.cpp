@@ -173,14 +173,17 @@ TEST_F(DataSeqPagesTest, TheParameterSourceEnablesItsGroupsAndShowsItsPicture) {
         const char* Query;
         bool Points, Depths, Samples;
         TSV_DataSequenceSource Source;
+        int Image;
     };
+    // the program's pictures (the reset of global state frees them)
+    if (!GLOBAL_Images) GLOBAL_Images = new TGLOBAL_Images;
     const Case cases[] = {
-        {"Cone", "", false, false, false, TSV_DataSequenceSource::dsqsource_DataSequence},
-        {"-> SMPKIND", "", true, false, true, TSV_DataSequenceSource::dsqsource_Samples},
-        {"-|  PETRO", "", true, true, false, TSV_DataSequenceSource::dsqsource_Layers},
-        {"-}  PAR1", "", true, true, true, TSV_DataSequenceSource::dsqsource_MESSamples},
+        {"Cone", "", false, false, false, TSV_DataSequenceSource::dsqsource_DataSequence, 9},
+        {"-> SMPKIND", "", true, false, true, TSV_DataSequenceSource::dsqsource_Samples, 77},
+        {"-|  PETRO", "", true, true, false, TSV_DataSequenceSource::dsqsource_Layers, 28},
+        {"-}  PAR1", "", true, true, true, TSV_DataSequenceSource::dsqsource_MESSamples, 98},
         // a query name makes the source a query whatever the tag
-        {"-> SMPKIND", "QRY1", true, true, false, TSV_DataSequenceSource::dsqsource_Query},
+        {"-> SMPKIND", "QRY1", true, true, false, TSV_DataSequenceSource::dsqsource_Query, 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name + std::string(" ") + c.Query);
@@ -195,10 +198,9 @@ TEST_F(DataSeqPagesTest, TheParameterSourceEnablesItsGroupsAndShowsItsPicture) {
         EXPECT_EQ(page->tbx_INVZBEG->isEnabled(), c.Depths);
         EXPECT_EQ(page->GBSed->isEnabled(), c.Samples);
         EXPECT_EQ(page->CBFields->isEnabled(), c.Samples);
-        if (PropertyImages) {
-            const QImage expected = PropertyImages->at(ConeParam().DataSequenceSourceImage()).pixmap(16, 16).toImage();
-            EXPECT_EQ(page->Leg1->pixmap().toImage().convertToFormat(expected.format()), expected);
-        }
+        const QIcon& picture = PropertyImages->at(c.Image);
+        EXPECT_EQ(page->Leg1->pixmap().toImage(),
+                  picture.pixmap(picture.availableSizes().value(0, QSize(16, 16))).toImage());
         delete page;
     }
     // a cancelled parameter choice stores nothing and posts nothing
