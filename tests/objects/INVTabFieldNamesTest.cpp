@@ -29,12 +29,12 @@ TEST(INVTabFieldNames, EachTableTypeListsItsFieldsAndTheSamplesAnswerTheirSignFi
         const char* Answer;
     };
     const Case cases[] = {
-        {1, 5, "SHORTNAME", -1, ""},     // the general-data tables whole, whatever the start field
+        {1, 5, "SHORTNAME", -1, ""}, // the general-data tables whole, whatever the start field
         {9, 0, "SMPKIND", samples->Count(), "Sample kind"},
         {9, samples->Count() - 1, "SMPKIND", 1, "Sample kind"},
-        {8, 5, nullptr, 0, ""},          // no filter structure
-        {31, 5, nullptr, 0, ""},         // no filter versions
-        {2, 0, nullptr, 0, ""},          // layers are not listed here
+        {8, 5, nullptr, 0, ""},  // no filter structure
+        {31, 5, nullptr, 0, ""}, // no filter versions
+        {2, 0, nullptr, 0, ""},  // layers are not listed here
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Type * 100 + c.Start);

@@ -62,15 +62,16 @@ TEST_F(DataSeqPagesMainWindowTest, TheConeParameterPageShowsItsSourceAndTheTable
         AddDataSequence(AObject, QStringLiteral("Cone"), ConeValues(100));
         AObject.TTABS_UpdateSummaryTable(TCategorieTableType::CatT_DataSequence);
     });
-    TQGPaintForm& surface = OpenList(b1, WriteList(QStringLiteral("B1 data sequence"), [](TQClass_SObjectFrame& AFrame) {
-                 auto* column = AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
-                 Place(*column, TB1DataSeqLayout::ColumnX, TB1DataSeqLayout::ColumnWide);
-                 TQClass_DataSeqSeries& series = *column->Series();
-                 TQClass_DataSeqSerie* cone =
-                     series.Count() > 0 ? series.Serie(0) : series.AddClassToCollection<TQClass_DataSeqSerie>();
-                 cone->ParamDef()->SetParamName(QStringLiteral("Cone"));
-                 cone->Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_Curve);
-             }));
+    TQGPaintForm& surface =
+        OpenList(b1, WriteList(QStringLiteral("B1 data sequence"), [](TQClass_SObjectFrame& AFrame) {
+                     auto* column = AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
+                     Place(*column, TB1DataSeqLayout::ColumnX, TB1DataSeqLayout::ColumnWide);
+                     TQClass_DataSeqSeries& series = *column->Series();
+                     TQClass_DataSeqSerie* cone =
+                         series.Count() > 0 ? series.Serie(0) : series.AddClassToCollection<TQClass_DataSeqSerie>();
+                     cone->ParamDef()->SetParamName(QStringLiteral("Cone"));
+                     cone->Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_Curve);
+                 }));
     auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
     ASSERT_NE(graphic, nullptr);
     TQuarvoFrameHandler* handler = graphic->GraphicFrameHandler();
@@ -98,7 +99,8 @@ TEST_F(DataSeqPagesMainWindowTest, TheConeParameterPageShowsItsSourceAndTheTable
     ASSERT_NE(PropertyImages, nullptr);
     const QIcon& expected = PropertyImages->at(9);
     EXPECT_FALSE(expected.isNull());
-    EXPECT_EQ(page.Leg1->pixmap().toImage(), expected.pixmap(expected.availableSizes().value(0, QSize(16, 16))).toImage())
+    EXPECT_EQ(page.Leg1->pixmap().toImage(),
+              expected.pixmap(expected.availableSizes().value(0, QSize(16, 16))).toImage())
         << "the data-sequence picture";
     // the fields of B1's samples table from field 5 (counted from 0) on
     QStringList fields;

@@ -39,8 +39,12 @@ template <class W = QWidget> W* Control(QWidget* APage, const char* AName) {
     EXPECT_TRUE(control) << AName;
     return control;
 }
-QLineEdit* Edit(QWidget* APage, const char* AName) { return Control<QLineEdit>(APage, AName); }
-QAbstractButton* Button(QWidget* APage, const char* AName) { return Control<QAbstractButton>(APage, AName); }
+QLineEdit* Edit(QWidget* APage, const char* AName) {
+    return Control<QLineEdit>(APage, AName);
+}
+QAbstractButton* Button(QWidget* APage, const char* AName) {
+    return Control<QAbstractButton>(APage, AName);
+}
 
 QByteArray StreamBytes(TQ_Quarvo& AObject) {
     TQuarvoStream stream;
@@ -102,8 +106,7 @@ TEST_F(DataSeqPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAC
          [&] { EXPECT_FALSE(ConeGraphic().Curve()->CloseToAxis()); }, 201},
         {"TQFRM_DataSeqLink", [&] { return ConeGraphic().Link(); }, [] {},
          [](QWidget* P) { EXPECT_FALSE(Button(P, "CBLink")->isChecked()); },
-         [](QWidget* P) { Button(P, "CBLink")->click(); }, [&] { EXPECT_TRUE(ConeGraphic().Link()->UseLink()); },
-         203},
+         [](QWidget* P) { Button(P, "CBLink")->click(); }, [&] { EXPECT_TRUE(ConeGraphic().Link()->UseLink()); }, 203},
         {"TQFRM_DataSeqTable", [&] { return ConeGraphic().Tabelle(); },
          [&] { ConeGraphic().Tabelle()->SetVerticalTextAlign(1); },
          [](QWidget* P) { EXPECT_TRUE(Button(P, "RBTop")->isChecked()); },
@@ -158,10 +161,10 @@ TEST_F(DataSeqPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAC
 
 TEST_F(DataSeqPagesTest, NoPairOfTheDataSequencePagesIsLeftUnresolved) {
     const QStringList pages = {
-        "TQFRM_DataSeqParam",        "TQFRM_DataSeqSerie",      "TQFRM_DataSeqGraphic",    "TQFRM_DataSeqCurve",
-        "TQFRM_DataSeqLink",         "TQFRM_DataSeqTable",      "TQFRM_DataSeqSingleValues", "TQFRM_DataSeqPeakValues",
-        "TQFRM_DataSeqSymbol",       "TQFRM_DataSeqDrawSeries", "TQFRM_DataSeqSeriesExtOptions",
-        "TQFRM_DataSeqGrid",         "TQFRM_DataSeqCaption"};
+        "TQFRM_DataSeqParam",  "TQFRM_DataSeqSerie",      "TQFRM_DataSeqGraphic",          "TQFRM_DataSeqCurve",
+        "TQFRM_DataSeqLink",   "TQFRM_DataSeqTable",      "TQFRM_DataSeqSingleValues",     "TQFRM_DataSeqPeakValues",
+        "TQFRM_DataSeqSymbol", "TQFRM_DataSeqDrawSeries", "TQFRM_DataSeqSeriesExtOptions", "TQFRM_DataSeqGrid",
+        "TQFRM_DataSeqCaption"};
     for (const QString& page : pages) EXPECT_TRUE(FindPropertyFrameClass(page)) << page.toStdString();
     for (const TUnresolvedFrameRegistration& pair : UnresolvedPropertyFrameRegistrations())
         EXPECT_FALSE(pages.contains(pair.FrameClassName)) << pair.FrameClassName.toStdString();
@@ -373,10 +376,11 @@ TEST_F(DataSeqPagesTest, TheBreakDistanceIsEnteredInItsDialogOnce) {
 }
 
 TEST_F(DataSeqPagesTest, TheLinkIsABandOnCurvesAndBarsAndLabelsDifferencesOtherwise) {
-    const std::pair<TDataSeqDrawType, bool> kinds[] = {
-        {TDataSeqDrawType::dsqdt_Curve, true},    {TDataSeqDrawType::dsqdt_bar, true},
-        {TDataSeqDrawType::dsqdt_table, false},   {TDataSeqDrawType::dsqdt_symbols, false},
-        {TDataSeqDrawType::dsqdt_CurveSymbols, false}};
+    const std::pair<TDataSeqDrawType, bool> kinds[] = {{TDataSeqDrawType::dsqdt_Curve, true},
+                                                       {TDataSeqDrawType::dsqdt_bar, true},
+                                                       {TDataSeqDrawType::dsqdt_table, false},
+                                                       {TDataSeqDrawType::dsqdt_symbols, false},
+                                                       {TDataSeqDrawType::dsqdt_CurveSymbols, false}};
     for (const auto& [kind, band] : kinds) {
         SCOPED_TRACE(int(kind));
         ConeGraphic().SetDrawType(kind);

@@ -1,9 +1,9 @@
 #include "pages/charts/TQFRM_DataSeqCaption.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_Font.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
-#include "definitions/TQClass_Font.h"
 #include "logs/TQClass_DataSeqParams.h"
 #include "map/ui/frames/MapDecorationFrameSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"

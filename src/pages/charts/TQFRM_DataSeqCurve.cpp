@@ -164,8 +164,8 @@ void TQFRM_DataSeqCurve::UpdateEnabling() {
     RBChartLegend->setEnabled(legend);
     RBSeriesLegend->setEnabled(legend);
     const bool chart = legend && RBChartLegend->isChecked();
-    for (QWidget* control : {static_cast<QWidget*>(EDLinkTo), static_cast<QWidget*>(LBSerie),
-                             static_cast<QWidget*>(EDSerie)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(EDLinkTo), static_cast<QWidget*>(LBSerie), static_cast<QWidget*>(EDSerie)})
         control->setEnabled(chart);
     EDParam->setEnabled(legend && RBSeriesLegend->isChecked());
 }
@@ -215,9 +215,9 @@ void TQFRM_DataSeqCurve::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
         CBCloseToAxis->setChecked(true);
         LBCutBy->setEnabled(false);
         EDDistance->setEnabled(false);
-        for (QWidget* control : {static_cast<QWidget*>(RBChartLegend), static_cast<QWidget*>(EDLinkTo),
-                                 static_cast<QWidget*>(LBSerie), static_cast<QWidget*>(EDSerie),
-                                 static_cast<QWidget*>(RBSeriesLegend), static_cast<QWidget*>(EDParam)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(RBChartLegend), static_cast<QWidget*>(EDLinkTo), static_cast<QWidget*>(LBSerie),
+              static_cast<QWidget*>(EDSerie), static_cast<QWidget*>(RBSeriesLegend), static_cast<QWidget*>(EDParam)})
             control->setEnabled(false);
     });
 }

@@ -24,7 +24,8 @@ TQFRM_DataSeqDrawSeries::TQFRM_DataSeqDrawSeries(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), LBType(NamedWidget<TQuarvoLabel>(this, "LBType")),
       RBSingle(NamedWidget<TQuarvoRadioButton>(this, "RBSingle")),
       RBStapel(NamedWidget<TQuarvoRadioButton>(this, "RBStapel")),
-      CBStapel100(NamedWidget<TQuarvoCheckBox>(this, "CBStapel100")), LBOrder(NamedWidget<TQuarvoLabel>(this, "LBOrder")),
+      CBStapel100(NamedWidget<TQuarvoCheckBox>(this, "CBStapel100")),
+      LBOrder(NamedWidget<TQuarvoLabel>(this, "LBOrder")),
       RBOverlap(NamedWidget<TQuarvoRadioButton>(this, "RBOverlap")),
       RBArange(NamedWidget<TQuarvoRadioButton>(this, "RBArange")),
       CBParameterAxisEachSerie(NamedWidget<TQuarvoCheckBox>(this, "CBParameterAxisEachSerie")),
@@ -57,11 +58,11 @@ TQFRM_DataSeqDrawSeries::TQFRM_DataSeqDrawSeries(QWidget* AOwner)
 
     auto* grid = new QGridLayout;
     int row = 0;
-    for (QWidget* control : {static_cast<QWidget*>(LBType), static_cast<QWidget*>(RBSingle),
-                             static_cast<QWidget*>(RBStapel), static_cast<QWidget*>(CBStapel100),
-                             static_cast<QWidget*>(LBOrder), static_cast<QWidget*>(RBOverlap),
-                             static_cast<QWidget*>(RBArange), static_cast<QWidget*>(CBParameterAxisEachSerie),
-                             static_cast<QWidget*>(LBOptions), static_cast<QWidget*>(CBDrawEmptySeries)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(LBType), static_cast<QWidget*>(RBSingle), static_cast<QWidget*>(RBStapel),
+          static_cast<QWidget*>(CBStapel100), static_cast<QWidget*>(LBOrder), static_cast<QWidget*>(RBOverlap),
+          static_cast<QWidget*>(RBArange), static_cast<QWidget*>(CBParameterAxisEachSerie),
+          static_cast<QWidget*>(LBOptions), static_cast<QWidget*>(CBDrawEmptySeries)})
         grid->addWidget(control, row++, 0, 1, 3);
     for (auto [box, edit] : {std::pair{CBUserWide, EDUserWide}, std::pair{CBUserDistance, EDUserDistance}}) {
         auto* unit = new TQuarvoLabel(this);
@@ -184,9 +185,9 @@ void TQFRM_DataSeqDrawSeries::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
         CBDrawEmptySeries->setChecked(true);
         EDUserWide->SetValue(40);
         EDUserDistance->SetValue(40);
-        for (QWidget* control : {static_cast<QWidget*>(CBStapel100), static_cast<QWidget*>(CBUserWide),
-                                 static_cast<QWidget*>(EDUserWide), static_cast<QWidget*>(CBUserDistance),
-                                 static_cast<QWidget*>(EDUserDistance)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(CBStapel100), static_cast<QWidget*>(CBUserWide), static_cast<QWidget*>(EDUserWide),
+              static_cast<QWidget*>(CBUserDistance), static_cast<QWidget*>(EDUserDistance)})
             control->setEnabled(false);
     });
 }

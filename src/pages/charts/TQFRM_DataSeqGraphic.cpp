@@ -32,8 +32,11 @@ TQFRM_DataSeqGraphic::TQFRM_DataSeqGraphic(QWidget* AOwner)
         TQuarvoRadioButton* Button;
         int Image, Row, Column;
     };
-    const Cell cells[] = {{RBKurve, 65, 0, 0},   {RBBalken, 315, 0, 1},      {RBSymbole, 314, 2, 0},
-                          {RBTabelle, 64, 2, 1}, {RBCurveSymbols, 65, 4, 0}};
+    const Cell cells[] = {{RBKurve, 65, 0, 0},
+                          {RBBalken, 315, 0, 1},
+                          {RBSymbole, 314, 2, 0},
+                          {RBTabelle, 64, 2, 1},
+                          {RBCurveSymbols, 65, 4, 0}};
     auto* grid = new QGridLayout;
     for (const Cell& cell : cells) {
         grid->addWidget(cell.Button, cell.Row, cell.Column);
@@ -57,11 +60,21 @@ void TQFRM_DataSeqGraphic::SetupEdits() {
     if (!graphic) return;
     InSetup(FInSetup, [&] {
         switch (quint8(graphic->DrawType())) {
-        case 0: RBKurve->setChecked(true); break;
-        case 1: RBBalken->setChecked(true); break;
-        case 2: RBTabelle->setChecked(true); break;
-        case 3: RBSymbole->setChecked(true); break;
-        default: RBCurveSymbols->setChecked(true); break;
+        case 0:
+            RBKurve->setChecked(true);
+            break;
+        case 1:
+            RBBalken->setChecked(true);
+            break;
+        case 2:
+            RBTabelle->setChecked(true);
+            break;
+        case 3:
+            RBSymbole->setChecked(true);
+            break;
+        default:
+            RBCurveSymbols->setChecked(true);
+            break;
         }
     });
 }

@@ -60,8 +60,8 @@ TQFRM_DataSeqParam::TQFRM_DataSeqParam(QWidget* AOwner)
       IntvType(NamedWidget<TQuarvoCBDropDownList>(grp_Points, "IntvType")),
       GBSed(NamedWidget<TQuarvoGroupBox>(this, "GBSed")), LBArt(NamedWidget<TQuarvoLabel>(GBSed, "LBArt")),
       EDArten(NamedWidget<TQuarvoEdit>(GBSed, "EDArten")), LBField(NamedWidget<TQuarvoLabel>(GBSed, "LBField")),
-      CBFields(NamedWidget<TQuarvoCBDropDown>(GBSed, "CBFields")), RBInc(NamedWidget<TQuarvoRadioButton>(GBSed, "RBInc")),
-      RBEx(NamedWidget<TQuarvoRadioButton>(GBSed, "RBEx")),
+      CBFields(NamedWidget<TQuarvoCBDropDown>(GBSed, "CBFields")),
+      RBInc(NamedWidget<TQuarvoRadioButton>(GBSed, "RBInc")), RBEx(NamedWidget<TQuarvoRadioButton>(GBSed, "RBEx")),
       GBMultiFrame(NamedWidget<TQuarvoGroupBox>(this, "GBMultiFrame")),
       LBIndex(NamedWidget<TQuarvoLabel>(GBMultiFrame, "LBIndex")),
       EDIndex(NamedWidget<TQuarvoSpinEdit>(GBMultiFrame, "EDIndex")) {
@@ -109,7 +109,7 @@ TQFRM_DataSeqParam::TQFRM_DataSeqParam(QWidget* AOwner)
     sed->setColumnStretch(1, 1);
     auto* multi = new QHBoxLayout(GBMultiFrame);
     multi->addWidget(LBIndex);
-    multi->addWidget(EDIndex);
+    multi->addWidget(EDIndex, 1);
     auto* outer = new QVBoxLayout(this);
     for (QWidget* group : {static_cast<QWidget*>(GBParam), static_cast<QWidget*>(grp_Points),
                            static_cast<QWidget*>(GBSed), static_cast<QWidget*>(GBMultiFrame)})
@@ -221,8 +221,8 @@ void TQFRM_DataSeqParam::SetupEdits() {
         FillFieldCB();
         IntvType->setCurrentIndex(ItemOfPoint(p->PunktDarstellung()));
         const bool multi = GraphicElementar && GraphicElementar->INFO_IsPartOfMFrame();
-        for (QWidget* control : {static_cast<QWidget*>(GBMultiFrame), static_cast<QWidget*>(LBIndex),
-                                 static_cast<QWidget*>(EDIndex)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(GBMultiFrame), static_cast<QWidget*>(LBIndex), static_cast<QWidget*>(EDIndex)})
             control->setEnabled(multi);
         if (multi) EDIndex->SetIntValue(p->MFrameObjIndex());
         SetObjektHint();
@@ -249,12 +249,11 @@ void TQFRM_DataSeqParam::SetStatus() {
     for (QWidget* control : {static_cast<QWidget*>(LBT), static_cast<QWidget*>(lbl_INVZBEG),
                              static_cast<QWidget*>(EDDepthField), static_cast<QWidget*>(tbx_INVZBEG)})
         control->setEnabled(depths);
-    const bool samples = source == TSV_DataSequenceSource::dsqsource_Samples ||
-                         source == TSV_DataSequenceSource::dsqsource_MESSamples;
-    for (QWidget* control : {static_cast<QWidget*>(GBSed), static_cast<QWidget*>(LBArt),
-                             static_cast<QWidget*>(EDArten), static_cast<QWidget*>(LBField),
-                             static_cast<QWidget*>(CBFields), static_cast<QWidget*>(RBInc),
-                             static_cast<QWidget*>(RBEx)})
+    const bool samples =
+        source == TSV_DataSequenceSource::dsqsource_Samples || source == TSV_DataSequenceSource::dsqsource_MESSamples;
+    for (QWidget* control : {static_cast<QWidget*>(GBSed), static_cast<QWidget*>(LBArt), static_cast<QWidget*>(EDArten),
+                             static_cast<QWidget*>(LBField), static_cast<QWidget*>(CBFields),
+                             static_cast<QWidget*>(RBInc), static_cast<QWidget*>(RBEx)})
         control->setEnabled(samples);
 }
 
@@ -273,8 +272,8 @@ void TQFRM_DataSeqParam::FillFieldCB() {
 
 void TQFRM_DataSeqParam::SetObjektHint() {
     const TQClass_DataSeqParam* p = Param();
-    const QString hint = p && GraphicElementar ? GraphicElementar->DATA_GetFrameObjectNameHint(p->MFrameObjIndex())
-                                               : QString();
+    const QString hint =
+        p && GraphicElementar ? GraphicElementar->DATA_GetFrameObjectNameHint(p->MFrameObjIndex()) : QString();
     EDIndex->setToolTip(hint);
     GBMultiFrame->setToolTip(hint);
 }
@@ -283,10 +282,9 @@ void TQFRM_DataSeqParam::ChooseParam() {
     TQClass_DataSeqParam* p = Param();
     if (!p) return;
     QString name = p->ParamName();
-    const bool chosen =
-        p->ParamFromQuery()
-            ? ExecuteMacroDialog(p, 1, GetText(3050), TEditMacroType::tedmt_simpleparam, name, GetCenterPos())
-            : ExecuteParameterDialog(p, 1, GetText(3050), name, GetCenterPos());
+    const bool chosen = p->ParamFromQuery() ? ExecuteMacroDialog(p, 1, GetText(3050), TEditMacroType::tedmt_simpleparam,
+                                                                 name, GetCenterPos())
+                                            : ExecuteParameterDialog(p, 1, GetText(3050), name, GetCenterPos());
     if (!chosen) return;
     p->SetParamName(name);
     SetParamName();

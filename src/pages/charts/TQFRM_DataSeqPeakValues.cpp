@@ -1,12 +1,12 @@
 #include "pages/charts/TQFRM_DataSeqPeakValues.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_Font.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
-#include "definitions/TQClass_Font.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
-#include "primitives/TQClass_Line.h"
 #include "map/ui/frames/MapDecorationFrameSupport.h"
+#include "primitives/TQClass_Line.h"
 #include "runtime/ui/QuarvoControls.h"
 
 #include <QVBoxLayout>

@@ -1,14 +1,14 @@
 #include "pages/charts/TQFRM_DataSeqSingleValues.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_Font.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
-#include "definitions/TQClass_Font.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
-#include "primitives/TQClass_Line.h"
 #include "map/ui/frames/MapDecorationFrameSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "platform/ScopedValue.h"
+#include "primitives/TQClass_Line.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -28,7 +28,8 @@ TQFRM_DataSeqSingleValues::TQFRM_DataSeqSingleValues(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), CBDrawValues(NamedWidget<TQuarvoCheckBox>(this, "CBDrawValues")),
       LBO(NamedWidget<TQuarvoLabel>(this, "LBO")), LBX(NamedWidget<TQuarvoLabel>(this, "LBX")),
       EDX(NamedWidget<TQuarvoSpinEdit>(this, "EDX")), LBY(NamedWidget<TQuarvoLabel>(this, "LBY")),
-      EDY(NamedWidget<TQuarvoSpinEdit>(this, "EDY")), CBUseDecimals(NamedWidget<TQuarvoCheckBox>(this, "CBUseDecimals")),
+      EDY(NamedWidget<TQuarvoSpinEdit>(this, "EDY")),
+      CBUseDecimals(NamedWidget<TQuarvoCheckBox>(this, "CBUseDecimals")),
       EdKomma(NamedWidget<TQuarvoSpinEdit>(this, "EdKomma")), LBOptM(NamedWidget<TQuarvoLabel>(this, "LBOptM")),
       EDOptM(NamedWidget<TQuarvoButtonEdit>(this, "EDOptM")), Bevel1(NamedWidget<TQuarvoBevel>(this, "Bevel1")),
       LBFont(NamedWidget<TQuarvoLabel>(this, "LBFont")) {
@@ -104,7 +105,8 @@ TQClass_DataSeqTable* TQFRM_DataSeqSingleValues::Table() const {
 
 void TQFRM_DataSeqSingleValues::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    if (SubFrameFont) SubFrameFont->SetPropertyClassObject(Table() ? Table()->Schriftart() : nullptr, AParentFrameHandler);
+    if (SubFrameFont)
+        SubFrameFont->SetPropertyClassObject(Table() ? Table()->Schriftart() : nullptr, AParentFrameHandler);
 }
 
 void TQFRM_DataSeqSingleValues::SetupEdits() {

@@ -1,13 +1,13 @@
 #include "pages/charts/TQFRM_DataSeqTable.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/TQClass_Font.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
-#include "definitions/TQClass_Font.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
-#include "primitives/TQClass_Line.h"
 #include "map/ui/frames/MapDecorationFrameSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
+#include "primitives/TQClass_Line.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -22,7 +22,8 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_DataSeqTable)
 
 TQFRM_DataSeqTable::TQFRM_DataSeqTable(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), CBDrawValues(NamedWidget<TQuarvoCheckBox>(this, "CBDrawValues")),
-      RBTop(NamedWidget<TQuarvoRadioButton>(this, "RBTop")), RBCenter(NamedWidget<TQuarvoRadioButton>(this, "RBCenter")),
+      RBTop(NamedWidget<TQuarvoRadioButton>(this, "RBTop")),
+      RBCenter(NamedWidget<TQuarvoRadioButton>(this, "RBCenter")),
       RBBottom(NamedWidget<TQuarvoRadioButton>(this, "RBBottom")),
       CBUseNullValues(NamedWidget<TQuarvoCheckBox>(this, "CBUseNullValues")),
       CBInterpretValues(NamedWidget<TQuarvoCheckBox>(this, "CBInterpretValues")),
@@ -102,8 +103,7 @@ TQClass_DataSeqTable* TQFRM_DataSeqTable::Table() const {
 void TQFRM_DataSeqTable::SetPropertyClassObject(TQ_Quarvo* AProperty, TObject* AParentFrameHandler) {
     inherited::SetPropertyClassObject(AProperty, AParentFrameHandler);
     const TQClass_DataSeqTable* table = Table();
-    if (SubFrameFont)
-        SubFrameFont->SetPropertyClassObject(table ? table->Schriftart() : nullptr, AParentFrameHandler);
+    if (SubFrameFont) SubFrameFont->SetPropertyClassObject(table ? table->Schriftart() : nullptr, AParentFrameHandler);
     if (SubFrameLine)
         SubFrameLine->SetPropertyClassObject(table ? table->Zwischenlinie() : nullptr, AParentFrameHandler);
 }

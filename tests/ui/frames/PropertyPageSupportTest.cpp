@@ -14,8 +14,13 @@ TEST(PropertyPageSupport, ScaledRoundTakesHalvesToTheEvenNeighbourAndKeepsInside
         double Value, Factor;
         qint32 Expected;
     };
-    const Case cases[] = {{2.5, 10, 25},   {0.25, 10, 2},  {0.35, 10, 4}, {-0.25, 10, -2}, {-3.4, 10, -34},
-                          {1e300, 10, std::numeric_limits<qint32>::max()}, {-1e300, 10, std::numeric_limits<qint32>::min()},
+    const Case cases[] = {{2.5, 10, 25},
+                          {0.25, 10, 2},
+                          {0.35, 10, 4},
+                          {-0.25, 10, -2},
+                          {-3.4, 10, -34},
+                          {1e300, 10, std::numeric_limits<qint32>::max()},
+                          {-1e300, 10, std::numeric_limits<qint32>::min()},
                           {std::numeric_limits<double>::quiet_NaN(), 10, 0}};
     for (const Case& c : cases) EXPECT_EQ(ScaledRound(c.Value, c.Factor), c.Expected) << c.Value;
 }
@@ -25,7 +30,7 @@ TEST(PropertyPageSupport, MemoTextsAreStoredWithOneCRPerBreakAndShownWithCRLF) {
         const char* Shown;
         const char* Stored;
     };
-    const Case cases[] = {{"a\r\nb", "a\rb"},      {"a\nb\rc", "a\rb\rc"}, {"a  \r\n\r\n", "a"},
+    const Case cases[] = {{"a\r\nb", "a\rb"},     {"a\nb\rc", "a\rb\rc"}, {"a  \r\n\r\n", "a"},
                           {"a\n\n b", "a\r\r b"}, {" \r\n ", ""},         {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(MemoTextStored(QLatin1String(c.Shown)), QLatin1String(c.Stored)) << c.Shown;
     EXPECT_EQ(MemoTextShown(QStringLiteral("a\rb\r\rc")), QStringLiteral("a\r\nb\r\n\r\nc"));
