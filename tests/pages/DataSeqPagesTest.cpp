@@ -7,6 +7,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
+#include "definitions/TQClass_Font.h"
 #include "document/TQ_LegendItems.h"
 #include "pages/charts/TQFRM_DataSeqCurve.h"
 #include "pages/charts/TQFRM_DataSeqDrawSeries.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace quarvo::test {
 namespace {
@@ -437,6 +439,67 @@ TEST_F(DataSeqPagesTest, TheArrangementEnablesItsControlsAndSwitchesTheValueAxis
     EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(202), TPageHost::Change(202)}));
     page->EDUserWide->setText(QStringLiteral("2.5"));
     EXPECT_EQ(Options().UserHorizontalWide(), 25);
+    delete page;
+}
+
+TEST_F(DataSeqPagesTest, TheSubPagesEditTheFontsAndLinesOfTheirObjects) {
+    TQClass_DataSeqSerie& bars = Layout.AddBars(QStringLiteral("Friction"));
+    bars.Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_symbols);
+    TQClass_DataSeqCaption& caption = *Layout.Settings().Layout()->SeqCaption();
+    struct Case {
+        TQ_Quarvo* Object;
+        const char* SubFrame;
+        const char* PageClass;
+        TQ_Quarvo* Edited;
+    };
+    const Case cases[] = {
+        {&caption, "SubFrameFont", "TQFRM_Font", caption.Schriftart()},
+        {ConeGraphic().Tabelle(), "SubFrameFont", "TQFRM_FontBasicOpaque", ConeGraphic().Tabelle()->Schriftart()},
+        {ConeGraphic().Tabelle(), "SubFrameLine", "TQFRM_BasicLineHorz", ConeGraphic().Tabelle()->Zwischenlinie()},
+        {bars.Graphic()->Tabelle(), "SubFrameFont", "TQFRM_FontBasicOpaque", bars.Graphic()->Tabelle()->Schriftart()},
+        {ConeGraphic().Ausreisser(), "SubFrameFont", "TQFRM_FontBasic", ConeGraphic().Ausreisser()->Schriftart()},
+        {ConeGraphic().Ausreisser(), "SubFrameLine", "TQFRM_BasicLineHorz", ConeGraphic().Ausreisser()->Anstrich()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Object->ClassName().toStdString() + " " + c.SubFrame);
+        TQ3PropertyFrame* page = Host.Open(c.Object);
+        ASSERT_TRUE(page);
+        TQ3PropertyFrame* sub = nullptr;
+        for (QWidget* child : page->findChildren<QWidget*>(QLatin1String(c.SubFrame)))
+            if ((sub = dynamic_cast<TQ3PropertyFrame*>(child))) break;
+        if (FindPropertyFrameClass(QLatin1String(c.PageClass))) {
+            ASSERT_TRUE(sub);
+            EXPECT_EQ(sub->FrameClassType()->Name, QLatin1String(c.PageClass));
+            EXPECT_EQ(sub->GetPropertyClassObject(), c.Edited);
+        } else {
+            EXPECT_FALSE(sub) << "no sub-page without its class";
+        }
+        delete page;
+    }
+}
+
+TEST_F(DataSeqPagesTest, TheOptionalTextMacroIsOfferedForMeasurementDataAndQueriesOnly) {
+    ConeGraphic().SetDrawType(TDataSeqDrawType::dsqdt_symbols);
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"Cone", "", false},    {"-> SMPKIND", "", false}, {"-|  PETRO", "", false}, {"-+  LONGNAME", "", false},
+        {"-}  PAR1", "", true}, {"-:  PAR1", "", true},    {"-;  PAR1", "", true},   {"Cone", "QRY1", true}};
+    for (const auto& [name, query, offered] : cases) {
+        SCOPED_TRACE(std::string(name) + " " + query);
+        ConeParam().SetParamName(QLatin1String(name));
+        ConeParam().SetQueryName(QLatin1String(query));
+        TQ3PropertyFrame* page = Host.Open(ConeGraphic().Tabelle());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(Edit(page, "EDOptM")->isEnabled(), offered);
+        EXPECT_EQ(Control<QWidget>(page, "LBOptM")->isEnabled(), offered);
+        delete page;
+    }
+    // the macro editor's OK shows and stores the macro; the field keeps the focus
+    ConeParam().SetParamName(QStringLiteral("-}  PAR1"));
+    TQ3PropertyFrame* page = Host.Open(ConeGraphic().Tabelle());
+    Host.AnswerNextDialog([](QDialog&) { return 2; });
+    Enter(Edit(page, "EDOptM"));
+    EXPECT_TRUE(ConeGraphic().Tabelle()->OptionalMacro().isEmpty());
+    EXPECT_TRUE(Host.Posted().isEmpty());
     delete page;
 }
 

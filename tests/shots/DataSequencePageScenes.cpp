@@ -16,22 +16,29 @@
 
 namespace quarvo::shots {
 
+namespace {
+
+// B1 with its data-sequence column, the pages registered.
+struct TB1Column {
+    explicit TB1Column(TShotSession& ASession) {
+        ASession.MainWindow();
+        RegisterProgramPropertyFrames();
+    }
+    test::TB1Fixture Fixture;
+    bool Prepared = (test::AddDataSequenceStructures(Fixture.Definitions()), true);
+    test::TB1DataSeqLayout Layout{Fixture};
+};
+
+} // namespace
+
 QImage DataSequenceParameterPageScene(TShotSession& Session) {
-    Session.MainWindow();
-    RegisterProgramPropertyFrames();
-    test::TB1Fixture fixture;
-    test::AddDataSequenceStructures(fixture.Definitions());
-    test::TB1DataSeqLayout layout(fixture);
-    return FrameDialogPicture(layout.First().ParamDef());
+    TB1Column column(Session);
+    return FrameDialogPicture(column.Layout.First().ParamDef());
 }
 
 QImage DataSequenceCurvePagesScene(TShotSession& Session) {
-    Session.MainWindow();
-    RegisterProgramPropertyFrames();
-    test::TB1Fixture fixture;
-    test::AddDataSequenceStructures(fixture.Definitions());
-    test::TB1DataSeqLayout layout(fixture);
-    TQClass_DataSeqGraphic& graphic = *layout.First().Graphic();
+    TB1Column column(Session);
+    TQClass_DataSeqGraphic& graphic = *column.Layout.First().Graphic();
     graphic.Curve()->SetCutCurve(true);
     graphic.Curve()->CurveLegend()->SetUseLegend(true);
     graphic.Link()->SetUseLink(true);

@@ -1,12 +1,18 @@
 #include "pages/charts/DataSeqPageSupport.h"
 
 #include "base/QuarvoTexts.h"
+#include "dictionaries/ui/DictionaryFrameSupport.h"
+#include "logs/TQClass_DataSeqSerieParams.h"
+#include "platform/ScopedValue.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "shell/QuarvoValueDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/PropertyPageSupport.h"
+#include "ui/frames/TQ3PropertyFrame.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QWidget>
@@ -66,6 +72,51 @@ void SetupIntSpin(TQuarvoSpinEdit* ASpin, int AMin, int AMax) {
 bool ExecuteBreakDistanceDialog(double& AValue, QWidget* ALabel) {
     return ExecuteRealDialog(AValue, GetText(3233) + QLatin1Char(':'), QStringLiteral("[m] :"), 0.1, 10000.0, 2, 1.0,
                              ALabel->mapToGlobal(QPoint(0, 0)));
+}
+
+void EnterBreakDistance(TQ3PropertyFrame* APage, TQuarvoSpinEdit* AField, QWidget* ALabel, bool& AInSetup,
+                        double AStored, const std::function<void(double)>& AStore) {
+    double distance = AStored;
+    if (ExecuteBreakDistanceDialog(distance, ALabel)) {
+        AStore(distance);
+        {
+            const ScopedValue<bool> guard(AInSetup, true);
+            AField->SetValue(distance);
+        }
+        APage->PropertyChange(203);
+    }
+    APage->SetFocusToTreeView();
+}
+
+QHBoxLayout* AddTableDecimals(TQ3PropertyFrame* APage, TQuarvoCheckBox* ASwitch, TQuarvoSpinEdit* ACount,
+                              const bool& AInSetup) {
+    ASwitch->setText(GetTextColon(1226));
+    SetupIntSpin(ACount, 0, 5);
+    ACount->setMaxLength(1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(ASwitch);
+    row->addWidget(ACount);
+    row->addStretch(1);
+    dictionaryframes::OnClick(APage, ASwitch, AInSetup, [APage, ASwitch, ACount] {
+        auto* table = dynamic_cast<TQClass_DataSeqTable*>(APage->GetPropertyClassObject());
+        if (!table) return;
+        table->SetUseDecimals(ASwitch->isChecked());
+        ACount->setEnabled(ASwitch->isChecked());
+        APage->PropertyChange(202);
+    });
+    dictionaryframes::OnText(APage, ACount, AInSetup, [APage, ACount] {
+        auto* table = dynamic_cast<TQClass_DataSeqTable*>(APage->GetPropertyClassObject());
+        if (!table) return;
+        table->SetDecimals(quint8(ACount->CheckedIntValue()));
+        APage->PropertyChange(202);
+    });
+    return row;
+}
+
+void ShowTableDecimals(const TQClass_DataSeqTable& ATable, TQuarvoCheckBox* ASwitch, TQuarvoSpinEdit* ACount) {
+    ASwitch->setChecked(ATable.UseDecimals());
+    ACount->SetIntValue(ATable.Decimals());
+    ACount->setEnabled(ATable.UseDecimals());
 }
 
 void OnLabelClick(QObject* AContext, QWidget* ALabel, const bool& AInSetup, std::function<void()> AHandler) {

@@ -8,12 +8,15 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QObject;
 class QWidget;
 
 namespace quarvo {
 
 class TQ3PropertyFrame;
+class TQClass_DataSeqTable;
+class TQuarvoCheckBox;
 class TQuarvoLabel;
 class TQuarvoSpinEdit;
 
@@ -31,6 +34,18 @@ void SetupIntSpin(TQuarvoSpinEdit* ASpin, int AMin, int AMax);
 // The break distance in metres (0.1 to 10000.0, two decimals, step 1.0), captioned 3233 with ":" and labelled
 // "[m] :", at the top-left corner of ALabel. True on OK with the limited value in AValue; false leaves it.
 bool ExecuteBreakDistanceDialog(double& AValue, QWidget* ALabel);
+
+// The break distance of a field that was entered: the dialog with AStored; on OK AStore takes the value, the field
+// shows it (its change handler quiet) and APage posts 203. The focus goes back to the property tree in every case.
+void EnterBreakDistance(TQ3PropertyFrame* APage, TQuarvoSpinEdit* AField, QWidget* ALabel, bool& AInSetup,
+                        double AStored, const std::function<void(double)>& AStore);
+
+// The decimals of a value table (the page's object): the switch (1226 with a colon) and the count (0 to 5, one
+// digit) in a row; each change is stored with 202, and the count is enabled exactly while the switch is on.
+QHBoxLayout* AddTableDecimals(TQ3PropertyFrame* APage, TQuarvoCheckBox* ASwitch, TQuarvoSpinEdit* ACount,
+                              const bool& AInSetup);
+// The stored decimals shown in the pair.
+void ShowTableDecimals(const TQClass_DataSeqTable& ATable, TQuarvoCheckBox* ASwitch, TQuarvoSpinEdit* ACount);
 
 // Runs AHandler when ALabel is clicked with the left button, not while AInSetup is raised.
 void OnLabelClick(QObject* AContext, QWidget* ALabel, const bool& AInSetup, std::function<void()> AHandler);

@@ -172,18 +172,12 @@ void TQFRM_DataSeqCurve::UpdateEnabling() {
 
 void TQFRM_DataSeqCurve::EDDistanceEnter() {
     TQClass_DataSeqCurve* curve = Curve();
-    if (curve) {
-        double distance = curve->CutCurveDistance();
-        if (chartpages::ExecuteBreakDistanceDialog(distance, LBCutBy)) {
-            curve->SetCutCurveDistance(distance);
-            {
-                const ScopedValue<bool> guard(FInSetup, true);
-                EDDistance->SetValue(curve->CutCurveDistance());
-            }
-            PropertyChange(203);
-        }
+    if (!curve) {
+        SetFocusToTreeView();
+        return;
     }
-    SetFocusToTreeView();
+    chartpages::EnterBreakDistance(this, EDDistance, LBCutBy, FInSetup, curve->CutCurveDistance(),
+                                   [curve](double ADistance) { curve->SetCutCurveDistance(ADistance); });
 }
 
 void TQFRM_DataSeqCurve::EDLinkToEnter() {

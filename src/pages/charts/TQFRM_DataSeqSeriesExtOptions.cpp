@@ -92,18 +92,13 @@ void TQFRM_DataSeqSeriesExtOptions::UpdateEnabling() {
 }
 
 void TQFRM_DataSeqSeriesExtOptions::EDDistanceEnter() {
-    if (TQClass_DataSeqSeriesExtOptions* options = Options()) {
-        double distance = options->CutCurveDistance();
-        if (chartpages::ExecuteBreakDistanceDialog(distance, LBCutBy)) {
-            options->SetCutCurveDistance(distance);
-            {
-                const ScopedValue<bool> guard(FInSetup, true);
-                EDDistance->SetValue(options->CutCurveDistance());
-            }
-            PropertyChange(203);
-        }
+    TQClass_DataSeqSeriesExtOptions* options = Options();
+    if (!options) {
+        SetFocusToTreeView();
+        return;
     }
-    SetFocusToTreeView();
+    chartpages::EnterBreakDistance(this, EDDistance, LBCutBy, FInSetup, options->CutCurveDistance(),
+                                   [options](double ADistance) { options->SetCutCurveDistance(ADistance); });
 }
 
 void TQFRM_DataSeqSeriesExtOptions::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {

@@ -8,7 +8,6 @@
 #include "map/ui/frames/MapDecorationFrameSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "platform/ScopedValue.h"
-#include "primitives/TQClass_Line.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -38,9 +37,6 @@ TQFRM_DataSeqSingleValues::TQFRM_DataSeqSingleValues(QWidget* AOwner)
     LBX->setText(QStringLiteral("X:"));
     LBY->setText(QStringLiteral("Y:"));
     for (TQuarvoSpinEdit* edit : {EDX, EDY}) chartpages::SetupTenthsSpin(edit, -50.0, 50.0);
-    CBUseDecimals->setText(GetTextColon(1226));
-    chartpages::SetupIntSpin(EdKomma, 0, 5);
-    EdKomma->setMaxLength(1);
     LBOptM->setText(GetTextColon(4625));
     EDOptM->setReadOnly(true);
     LBFont->setText(GetTextColon(1022));
@@ -51,14 +47,10 @@ TQFRM_DataSeqSingleValues::TQFRM_DataSeqSingleValues(QWidget* AOwner)
     offset->addWidget(EDX, 1, 1);
     offset->addWidget(LBY, 1, 2);
     offset->addWidget(EDY, 1, 3);
-    auto* decimals = new QHBoxLayout;
-    decimals->addWidget(CBUseDecimals);
-    decimals->addWidget(EdKomma);
-    decimals->addStretch(1);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(CBDrawValues);
     outer->addLayout(offset);
-    outer->addLayout(decimals);
+    outer->addLayout(chartpages::AddTableDecimals(this, CBUseDecimals, EdKomma, FInSetup));
     outer->addWidget(LBOptM);
     outer->addWidget(EDOptM);
     outer->addWidget(Bevel1);
@@ -81,17 +73,6 @@ TQFRM_DataSeqSingleValues::TQFRM_DataSeqSingleValues(QWidget* AOwner)
         if (!Table()) return;
         Table()->SetTextOffsetY(chartpages::StoredTenths(EDY));
         PropertyChange(201);
-    });
-    OnClick(this, CBUseDecimals, FInSetup, [this] {
-        if (!Table()) return;
-        Table()->SetUseDecimals(CBUseDecimals->isChecked());
-        EdKomma->setEnabled(CBUseDecimals->isChecked());
-        PropertyChange(202);
-    });
-    OnText(this, EdKomma, FInSetup, [this] {
-        if (!Table()) return;
-        Table()->SetDecimals(quint8(EdKomma->CheckedIntValue()));
-        PropertyChange(202);
     });
     OnFocusEnter(this, EDOptM, FInSetup, [this] { EDOptMEnter(); });
     connect(EDOptM, &TQuarvoButtonEdit::ButtonClick, this, [this] {
@@ -116,9 +97,7 @@ void TQFRM_DataSeqSingleValues::SetupEdits() {
         CBDrawValues->setChecked(table->DrawValues());
         chartpages::ShowTenths(EDX, table->TextOffsetX());
         chartpages::ShowTenths(EDY, table->TextOffsetY());
-        CBUseDecimals->setChecked(table->UseDecimals());
-        EdKomma->SetIntValue(table->Decimals());
-        EdKomma->setEnabled(table->UseDecimals());
+        chartpages::ShowTableDecimals(*table, CBUseDecimals, EdKomma);
         EDOptM->setText(table->OptionalMacro());
         const bool macro = table->OptionalMacroAllowed();
         EDOptM->setEnabled(macro);

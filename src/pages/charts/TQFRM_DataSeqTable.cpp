@@ -37,25 +37,18 @@ TQFRM_DataSeqTable::TQFRM_DataSeqTable(QWidget* AOwner)
     RBBottom->setText(GetText(1021));
     CBUseNullValues->setText(GetText(1296));
     CBInterpretValues->setText(GetText(1297));
-    CBUseDecimals->setText(GetTextColon(1226));
-    chartpages::SetupIntSpin(EdKomma, 0, 5);
-    EdKomma->setMaxLength(1);
     LBFont->setText(GetTextColon(1022));
     LBLine1->setText(GetTextColon(3060));
 
     auto* align = new QHBoxLayout;
     for (QWidget* button : {RBTop, RBCenter, RBBottom}) align->addWidget(button);
     align->addStretch(1);
-    auto* decimals = new QHBoxLayout;
-    decimals->addWidget(CBUseDecimals);
-    decimals->addWidget(EdKomma);
-    decimals->addStretch(1);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(CBDrawValues);
     outer->addLayout(align);
     outer->addWidget(CBUseNullValues);
     outer->addWidget(CBInterpretValues);
-    outer->addLayout(decimals);
+    outer->addLayout(chartpages::AddTableDecimals(this, CBUseDecimals, EdKomma, FInSetup));
     outer->addWidget(Bevel1);
     SubFrameFont = AddLabelledSubFrame(this, outer, LBFont, QStringLiteral("TQFRM_FontBasicOpaque"),
                                        QStringLiteral("SubFrameFont"));
@@ -75,19 +68,12 @@ TQFRM_DataSeqTable::TQFRM_DataSeqTable(QWidget* AOwner)
         OnClick(this, ABox, FInSetup, [this, ABox, ASetter] {
             if (!Table()) return;
             (Table()->*ASetter)(ABox->isChecked());
-            if (ABox == CBUseDecimals) EdKomma->setEnabled(ABox->isChecked());
             PropertyChange(202);
         });
     };
     check(CBDrawValues, &TQClass_DataSeqTable::SetDrawValues);
     check(CBUseNullValues, &TQClass_DataSeqTable::SetUseNullValues);
     check(CBInterpretValues, &TQClass_DataSeqTable::SetInterpretValues);
-    check(CBUseDecimals, &TQClass_DataSeqTable::SetUseDecimals);
-    OnText(this, EdKomma, FInSetup, [this] {
-        if (!Table()) return;
-        Table()->SetDecimals(quint8(EdKomma->CheckedIntValue()));
-        PropertyChange(202);
-    });
     for (TQuarvoRadioButton* button : {RBTop, RBCenter, RBBottom})
         OnClick(this, button, FInSetup, [this] {
             if (!Table()) return;
@@ -115,9 +101,7 @@ void TQFRM_DataSeqTable::SetupEdits() {
         CBDrawValues->setChecked(table->DrawValues());
         CBUseNullValues->setChecked(table->UseNullValues());
         CBInterpretValues->setChecked(table->InterpretValues());
-        CBUseDecimals->setChecked(table->UseDecimals());
-        EdKomma->SetIntValue(table->Decimals());
-        EdKomma->setEnabled(table->UseDecimals());
+        chartpages::ShowTableDecimals(*table, CBUseDecimals, EdKomma);
         const quint8 align = table->VerticalTextAlign();
         (align == 1 ? RBTop : align == 2 ? RBBottom : RBCenter)->setChecked(true);
     });
