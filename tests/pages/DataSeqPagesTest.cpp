@@ -8,6 +8,7 @@
 #include "base/QuarvoTexts.h"
 #include "core/TQuarvoStream.h"
 #include "definitions/TQClass_Font.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQ_LegendItems.h"
 #include "pages/charts/TQFRM_DataSeqCurve.h"
 #include "pages/charts/TQFRM_DataSeqDrawSeries.h"
@@ -292,6 +293,26 @@ TEST_F(DataSeqPagesTest, TheSampleFieldsComeFromTheFramesObjectAndItsDefaultFiel
     EXPECT_FALSE(free->GBMultiFrame->isEnabled());
     EXPECT_TRUE(free->EDIndex->toolTip().isEmpty());
     delete free;
+}
+
+TEST_F(DataSeqPagesTest, InAMultiObjectFrameObjectNumberZeroFindsNoObjectOfItsOwn) {
+    // a column in a multi-object frame without objects: number 0 asks the frame for object -1
+    auto frame = CreateRuntime<TQClass_MObjectFrame>(Layout.Base.Layout->GraphicObjects());
+    auto* column = frame->GroupObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
+    TQClass_DataSeqParam& param = *column->Series()->Serie(0)->ParamDef();
+    param.SetParamName(QStringLiteral("-> SMPKIND"));
+    auto* page = Host.Open<TQFRM_DataSeqParam>(&param);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->GraphicElementar, column);
+    EXPECT_EQ(column->DATA_GetObject(-1), nullptr);
+    EXPECT_EQ(page->CBFields->count(), 0);
+    EXPECT_TRUE(page->GBMultiFrame->isEnabled());
+    EXPECT_TRUE(page->EDIndex->isEnabled());
+    // a number beyond the spin edit's range is stored as its limit, never wrapped
+    page->EDIndex->setText(QStringLiteral("70000"));
+    EXPECT_EQ(param.MFrameObjIndex(), 65000);
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+    delete page;
 }
 
 TEST_F(DataSeqPagesTest, TheCurveShowsTheBreakOfAllSeriesAndEnablesItsColourLegend) {
