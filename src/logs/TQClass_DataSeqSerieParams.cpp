@@ -14,6 +14,7 @@
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_DataSeqParam)
+QUARVO_CLASS_IMPL(TQFrame_DataSeqSingleValues)
 QUARVO_CLASS_IMPL(TQClass_DataSeqParams)
 QUARVO_CLASS_IMPL(TQClass_DataSeqCurveLegend)
 QUARVO_CLASS_IMPL(TQClass_DataSeqCurve)
@@ -252,6 +253,10 @@ QString TQClass_DataSeqTable::GetUserClassName() const {
 
 int TQClass_DataSeqTable::GetImageIndex() const {
     return SerieDrawnAsSymbols(*this) ? 21 : 64;
+}
+
+TQ_QuarvoClass TQClass_DataSeqTable::GetFrameClass(TQ_Quarvo* ReferenzType) const {
+    return SerieDrawnAsSymbols(*this) ? TQFrame_DataSeqSingleValues::Class() : inherited::GetFrameClass(ReferenzType);
 }
 
 TQClass_Font* TQClass_DataSeqTable::Schriftart() const {

@@ -137,6 +137,11 @@ public:
     TQClass_DataSeqCurveLegend* CurveLegend() const;
 };
 
+// The page key of the value texts beside the symbols of a series.
+class TQFrame_DataSeqSingleValues : public TQ_Quarvo {
+    QUARVO_CLASS(TQFrame_DataSeqSingleValues, TQ_Quarvo)
+};
+
 // Class 128, the value texts: 1 DrawValues, 2 UseNullValues, 3 InterpretValues (false), 4 Schriftart,
 // 5 Zwischenlinie, 6 TextOffsetX, 7 TextOffsetY (16 bits, 0), 8 VerticalTextAlign (0), 9 UseDecimals (false),
 // 10 Decimals (2), 11 OptionalMacro. Under a series drawn with symbols text 1292 "Values" with image 21, else 1173
@@ -151,6 +156,8 @@ public:
     int GetImageIndex() const override;
     quint16 GetClassChangeMsg() const override { return 202; }
     int GetHelpClassID(TQ_Quarvo* ReferenzType) const override;
+    // The key of the value-text page under a series drawn with symbols, else the class's own page.
+    TQ_QuarvoClass GetFrameClass(TQ_Quarvo* ReferenzType) const override;
 
     bool DrawValues() const { return GetPVBoolean(1); }
     void SetDrawValues(bool Value) { SetPVBoolean(1, Value); }

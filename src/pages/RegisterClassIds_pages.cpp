@@ -4,6 +4,7 @@
 #include "pages/DLG_GRF_ImportPoly.h"
 #include "pages/DLG_GRF_ProjectionSystem.h"
 #include "pages/TQFRM_HintElementInfo.h"
+#include "pages/charts/RegisterChartPages.h"
 #include "pages/graphic/TQFRM_BasicRectPos.h"
 #include "pages/graphic/TQFRM_ElementarBasic.h"
 #include "pages/graphic/TQFRM_EmbeddedLayout.h"
@@ -29,6 +30,7 @@ void RegisterClassIds_pages() {
     RegisterLinePages();
     RegisterGraphicDocumentPages();
     RegisterEmbeddedLayoutPages();
+    RegisterChartPages();
 }
 
 } // namespace quarvo

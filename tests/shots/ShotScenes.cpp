@@ -226,6 +226,8 @@ constexpr TShotScene Scenes[] = {
     {"selected-rectangle-with-its-marks", &SelectedRectangleScene},
     {"attribute-structure-dialog", &AttributeStructureDialogScene},
     {"data-sequence-column-beside-the-borehole-log", &DataSequenceColumnScene},
+    {"data-sequence-parameter-page", &DataSequenceParameterPageScene},
+    {"data-sequence-curve-pages", &DataSequenceCurvePagesScene},
     {"sign-from-graphic", &SignFromGraphicScene},
     {"symbol-log-beside-the-borehole-log", &SymbolLogScene},
     {"picture-log-of-archived-borehole-images", &ImageLogScene},

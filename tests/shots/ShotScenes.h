@@ -402,6 +402,9 @@ QImage SelectedRectangleScene(TShotSession& Session);
 QImage AttributeStructureDialogScene(TShotSession& Session);
 // DataSequenceColumnScenes.cpp
 QImage DataSequenceColumnScene(TShotSession& Session);
+// DataSequencePageScenes.cpp
+QImage DataSequenceParameterPageScene(TShotSession& Session);
+QImage DataSequenceCurvePagesScene(TShotSession& Session);
 // SignFromGraphicScenes.cpp
 QImage SignFromGraphicScene(TShotSession& Session);
 // SymbolLogScenes.cpp

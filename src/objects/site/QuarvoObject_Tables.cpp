@@ -20,6 +20,8 @@
 #include "tables/TQClass_TableDescription.h"
 #include "tables/TQClass_TableStructure.h"
 
+#include <QScopeGuard>
+
 namespace quarvo {
 
 namespace {
@@ -74,6 +76,25 @@ bool TQClass_QuarvoObject::TABLES_HasDataStructure(const QString& ADescriptor) c
 int TQClass_QuarvoObject::TABLES_FindDataStructureType(const QString& ADescriptor) const {
     const TQClass_TableStructure* structure = TABLES_FindDataStructure(ADescriptor);
     return structure ? structure->GetDescription()->Tab_Type() : 0;
+}
+
+QString TQClass_QuarvoObject::TABLES_GetINVTabFieldNames(int ATableType, TStringList& AList,
+                                                        TLTO_BuildFieldListOptions AOptions, int AStartField) const {
+    const TQClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions();
+    if (!definitions) return {};
+    AList.BeginUpdate();
+    const auto done = qScopeGuard([&AList] { AList.EndUpdate(); });
+    if (ATableType == 1) {
+        definitions->GetFieldNamesExt(ObjectDescriptor(), TLTO_TabSet{1}, AList, AOptions, -1);
+        return {};
+    }
+    if (ATableType != 8 && ATableType != 9 && ATableType != 31) return {};
+    const TQClass_TableStructure* structure = TABLES_FindDataStructure(ATableType);
+    if (!structure) return {};
+    const TQClass_FieldDefs* fields = structure->GetFieldDefs();
+    fields->GetFieldNamesExt(AList, AOptions, ATableType == 31 ? 2 : AStartField);
+    const TQClass_FieldDef* sign = fields->FieldDef(fields->GetFirstPrimarySignField());
+    return sign ? sign->Field_Long() : QString();
 }
 
 // ---- tables

@@ -327,6 +327,13 @@ public:
     bool TABLES_HasDataStructure(int ATableType, bool AIgnoreInvisible = false) const;
     bool TABLES_HasDataStructure(const QString& ADescriptor) const;
     int TABLES_FindDataStructureType(const QString& ADescriptor) const;
+    // The field names of the object's table of inventory type ATableType appended to AList inside one update:
+    // 1 the object type's general-data tables (no start field), 8 filters and 9 samples from AStartField on, 31
+    // filter versions from field 2 on. The answer is the long name of the first primary sign field of the filter or
+    // sample structure, empty for type 1 and without such a field. Any other type, or no structure of that type,
+    // adds nothing and answers empty.
+    QString TABLES_GetINVTabFieldNames(int ATableType, TStringList& AList, TLTO_BuildFieldListOptions AOptions,
+                                       int AStartField) const;
 
     // ---- TABLES_: tables
     // The table of the descriptor when the type has a structure for it; none otherwise.

@@ -66,11 +66,4 @@ TQ3PropertyFrame* AddDrawingOrderFrame(QWidget* AParent, QBoxLayout* ALayout) {
     return frame;
 }
 
-qint32 ScaledRound(double AValue, double AFactor) {
-    const double scaled = std::nearbyint(AValue * AFactor);
-    if (!std::isfinite(scaled)) return 0;
-    return qint32(
-        std::clamp(scaled, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
-}
-
 } // namespace quarvo

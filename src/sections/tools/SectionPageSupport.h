@@ -1,5 +1,5 @@
-// What the cross-section property pages share: their numeric edits and the conversion of shown lengths to stored
-// whole numbers.
+// What the cross-section property pages share: their numeric edits, step captions, paper group and drawing-order
+// frame.
 #pragma once
 
 #include <QtGlobal>
@@ -26,7 +26,5 @@ void AddPaperGroup(QWidget* AParent, QBoxLayout* ALayout, QGroupBox*& AGroup, TQ
                    TQuarvoLabel*& AMinCaption, TQuarvoLabel*& AMinValue);
 // The drawing-order frame "SubFrameZReihe" added to the layout when its class is registered; none until then.
 TQ3PropertyFrame* AddDrawingOrderFrame(QWidget* AParent, QBoxLayout* ALayout);
-// AValue times AFactor rounded (halves to even), held inside the 32-bit range; 0 for a value that is no number.
-qint32 ScaledRound(double AValue, double AFactor);
 
 } // namespace quarvo

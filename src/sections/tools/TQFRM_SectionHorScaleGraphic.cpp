@@ -8,6 +8,7 @@
 #include "sections/TQClass_SectionSceneSettings.h"
 #include "sections/tools/SectionPageSupport.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/PropertyPageSupport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -12,6 +12,7 @@
 #include "sections/TQClass_SectionParams.h"
 #include "sections/tools/SectionPageSupport.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/PropertyPageSupport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

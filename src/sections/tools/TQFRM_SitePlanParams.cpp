@@ -12,6 +12,7 @@
 #include "sections/tools/SectionPageSupport.h"
 #include "sections/tools/TQFRM_SectionParams.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/PropertyPageSupport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

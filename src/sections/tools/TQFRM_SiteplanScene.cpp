@@ -9,6 +9,7 @@
 #include "sections/siteplan/TQClass_SitePlanScenes.h"
 #include "sections/tools/SectionPageSupport.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/PropertyPageSupport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,5 @@
 // What the frames of a map layout's decorations and legend options share: lengths stored as signed 16-bit tenths of
-// a millimetre and edited in millimetres with one decimal, and fields that open a modal dialog when they receive the
-// focus.
+// a millimetre and edited in millimetres with one decimal.
 #pragma once
 
 #include "dictionaries/ui/DictionaryFrameSupport.h"
@@ -56,12 +55,6 @@ void OnSwitchClick(TQ3PropertyFrame* AFrame, QAbstractButton* ABox, const bool& 
         AFrame->PropertyChange(ACode);
     });
 }
-
-// Runs AHandler through a queued call after AControl received the focus by the user's hand (a click, Tab, a
-// shortcut), not while AInSetup is raised. A modal dialog opened inside Qt's focus handling would re-enter it, and
-// the focus that returns to the control when such a dialog closes (window activation) opens nothing again. Nothing
-// runs once AContext is gone.
-void OnFocusEnter(QObject* AContext, QWidget* AControl, const bool& AInSetup, std::function<void()> AHandler);
 
 // The label, and 4 pixels below it the sub-frame of the registered frame class AFrameClassName named AName, added
 // to ALayout; the sub-frame, owned by AOwner, or null (only the label) when the class is not registered.

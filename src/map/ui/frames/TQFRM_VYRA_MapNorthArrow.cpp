@@ -9,6 +9,7 @@
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/QuarvoValueDialogs.h"
 #include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/PropertyPageSupport.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

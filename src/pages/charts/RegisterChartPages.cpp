@@ -1,0 +1,30 @@
+#include "pages/charts/RegisterChartPages.h"
+
+#include "pages/charts/TQFRM_DataSeqCaption.h"
+#include "pages/charts/TQFRM_DataSeqCurve.h"
+#include "pages/charts/TQFRM_DataSeqDrawSeries.h"
+#include "pages/charts/TQFRM_DataSeqGraphic.h"
+#include "pages/charts/TQFRM_DataSeqGrid.h"
+#include "pages/charts/TQFRM_DataSeqLink.h"
+#include "pages/charts/TQFRM_DataSeqParam.h"
+#include "pages/charts/TQFRM_DataSeqPeakValues.h"
+#include "pages/charts/TQFRM_DataSeqSerie.h"
+#include "pages/charts/TQFRM_DataSeqSeriesExtOptions.h"
+#include "pages/charts/TQFRM_DataSeqSingleValues.h"
+#include "pages/charts/TQFRM_DataSeqSymbol.h"
+#include "pages/charts/TQFRM_DataSeqTable.h"
+#include "ui/frames/TQ3PropertyFrame.h"
+
+namespace quarvo {
+
+void RegisterChartPages() {
+    for (TQ3PropertyFrameClass Frame :
+         {TQFRM_DataSeqParam::Class(), TQFRM_DataSeqSerie::Class(), TQFRM_DataSeqGraphic::Class(),
+          TQFRM_DataSeqCurve::Class(), TQFRM_DataSeqLink::Class(), TQFRM_DataSeqTable::Class(),
+          TQFRM_DataSeqSingleValues::Class(), TQFRM_DataSeqPeakValues::Class(), TQFRM_DataSeqSymbol::Class(),
+          TQFRM_DataSeqDrawSeries::Class(), TQFRM_DataSeqSeriesExtOptions::Class(), TQFRM_DataSeqGrid::Class(),
+          TQFRM_DataSeqCaption::Class()})
+        RegisterPropertyFrameClass(Frame);
+}
+
+} // namespace quarvo

@@ -1,0 +1,8 @@
+// The pages of logs, charts and layouts in the frame registry.
+#pragma once
+
+namespace quarvo {
+
+void RegisterChartPages();
+
+} // namespace quarvo

@@ -1,0 +1,127 @@
+// The data-sequence pages in the graphics window of the real main window: the layout with B1's data-sequence column
+// opened on B1 of the fixture database; selecting the "Cone" parameter's node shows its page with the stored name
+// and B1's sample fields, and choosing "Table" on the drawing's page leaves the drawing only its table node and
+// reaches the window as change 203.
+#include "logs/DataSeqColumnFixture.h"
+#include "logs/TestBoreholeColumnsFixture.h"
+
+#include "pages/charts/TQFRM_DataSeqGraphic.h"
+#include "pages/charts/TQFRM_DataSeqParam.h"
+#include "platform/Messages.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoImages.h"
+#include "runtime/ui/QuarvoNodeTreeModel.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace quarvo::test {
+namespace {
+
+// The change codes that reach the graphics window.
+class TChangeCodes : public QObject {
+public:
+    QList<int> Codes;
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QClassPropertyChangeMessage()) {
+            auto* message = static_cast<QuarvoMessageEvent*>(Event);
+            if (message->WParam == 100) Codes.append(int(message->LParam));
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
+class DataSeqPagesMainWindowTest : public TestBoreholeColumnsTest {
+protected:
+    // The page of class F that the window shows for the object; none when it shows none.
+    template <class F> static F* ShownPage(QWidget& AWindow, TQ_Quarvo* AObject) {
+        F* found = nullptr;
+        int count = 0;
+        // the pages declare no meta object of their own: found by their C++ class
+        for (QWidget* widget : AWindow.findChildren<QWidget*>())
+            if (auto* page = dynamic_cast<F*>(widget);
+                page && page->GetPropertyClassObject() == AObject && page->isVisibleTo(&AWindow)) {
+                found = page;
+                ++count;
+            }
+        EXPECT_LE(count, 1);
+
+        return found;
+    }
+};
+
+TEST_F(DataSeqPagesMainWindowTest, TheConeParameterPageShowsItsSourceAndTheTableChoiceRebuildsTheDrawingsNodes) {
+    // the program's pictures, which the page's source picture is taken from (the reset of global state frees them)
+    if (!GLOBAL_Images) GLOBAL_Images = new TGLOBAL_Images;
+    const int b1 = AddB1([](TQClass_QuarvoObject& AObject) {
+        AObject.DataSeqDataLoaded = true;
+        AddDataSequence(AObject, QStringLiteral("Cone"), ConeValues(100));
+        AObject.TTABS_UpdateSummaryTable(TCategorieTableType::CatT_DataSequence);
+    });
+    TQGPaintForm& surface =
+        OpenList(b1, WriteList(QStringLiteral("B1 data sequence"), [](TQClass_SObjectFrame& AFrame) {
+                     auto* column = AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
+                     Place(*column, TB1DataSeqLayout::ColumnX, TB1DataSeqLayout::ColumnWide);
+                     TQClass_DataSeqSeries& series = *column->Series();
+                     TQClass_DataSeqSerie* cone =
+                         series.Count() > 0 ? series.Serie(0) : series.AddClassToCollection<TQClass_DataSeqSerie>();
+                     cone->ParamDef()->SetParamName(QStringLiteral("Cone"));
+                     cone->Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_Curve);
+                 }));
+    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    ASSERT_NE(graphic, nullptr);
+    TQuarvoFrameHandler* handler = graphic->GraphicFrameHandler();
+    ASSERT_NE(handler, nullptr);
+    auto* column = Find<TQClass_DrawDataSequence>();
+    ASSERT_NE(column, nullptr);
+    TQClass_DataSeqSerie& cone = *column->Series()->Serie(0);
+    // the column selected in the drawing: the property tree shows it
+    graphic->Props_Show();
+    surface.SetSelectionToThisElement(column);
+    graphic->CheckPropsElement();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(handler->PropertyObject(), column);
+    TChangeCodes codes;
+    ASSERT_EQ(handler->MsgHandler(), graphic);
+    graphic->installEventFilter(&codes);
+
+    handler->DoTVSelectNodeByObject(cone.ParamDef());
+    QCoreApplication::processEvents();
+    TQFRM_DataSeqParam* shown = ShownPage<TQFRM_DataSeqParam>(*graphic, cone.ParamDef());
+    ASSERT_NE(shown, nullptr);
+    TQFRM_DataSeqParam& page = *shown;
+    EXPECT_EQ(page.EDParam->text(), QStringLiteral("Cone"));
+    EXPECT_EQ(cone.ParamDef()->DataSequenceSourceImage(), 9);
+    ASSERT_NE(PropertyImages, nullptr);
+    const QIcon& expected = PropertyImages->at(9);
+    EXPECT_FALSE(expected.isNull());
+    EXPECT_EQ(page.Leg1->pixmap().toImage(),
+              expected.pixmap(expected.availableSizes().value(0, QSize(16, 16))).toImage())
+        << "the data-sequence picture";
+    // the fields of B1's samples table from field 5 (counted from 0) on
+    QStringList fields;
+    for (int i = 0; i < page.CBFields->count(); ++i) fields << page.CBFields->itemText(i);
+    EXPECT_EQ(fields, QStringList{QStringLiteral("INVNAME")});
+
+    handler->DoTVSelectNodeByObject(cone.Graphic());
+    QCoreApplication::processEvents();
+    TQFRM_DataSeqGraphic* kinds = ShownPage<TQFRM_DataSeqGraphic>(*graphic, cone.Graphic());
+    ASSERT_NE(kinds, nullptr);
+    codes.Codes.clear();
+    kinds->RBTabelle->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cone.Graphic()->DrawType(), TDataSeqDrawType::dsqdt_table);
+    auto* node = static_cast<TQuarvoTreeNode*>(cone.Graphic()->TreeViewUI_TreeNode());
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->Count(), 1);
+    EXPECT_EQ(node->Items(0)->Data(), cone.Graphic()->Tabelle());
+    EXPECT_TRUE(codes.Codes.contains(203));
+    graphic->removeEventFilter(&codes);
+}
+
+} // namespace
+} // namespace quarvo::test

@@ -1,0 +1,113 @@
+// The host of a property page in tests: a frame handler whose owner records every message it posts as (100, change
+// code) or (101, 0), the page opened for an object through the frame registry as the graphics window's property
+// area opens it, and answers for the modal dialogs a page opens. A dialog no answer is queued for fails the test
+// and is cancelled, so that no test waits for a hand.
+#pragma once
+
+#include "platform/Messages.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/QuarvoPropertyFrameRegistration.h"
+#include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQuarvoFrameClasses.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPair>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <utility>
+
+namespace quarvo::test {
+
+using TPageMessages = QList<QPair<int, int>>;
+
+// The owner window of the frame handler.
+class TPageMessageRecorder : public QWidget {
+public:
+    TPageMessages Messages;
+    bool event(QEvent* E) override {
+        if (E->type() == QClassPropertyChangeMessage()) {
+            auto* M = static_cast<QuarvoMessageEvent*>(E);
+            Messages.append({int(M->WParam), int(M->LParam)});
+            return true;
+        }
+        return QWidget::event(E);
+    }
+};
+
+class TPageHost {
+public:
+    TPageHost() {
+        RegisterProgramPropertyFrames();
+        Handler.SetMsgHandler(&Owner);
+        Handler.SetMsgIdent(QClassPropertyChangeMessage());
+        Window.resize(340, 800);
+        ExecModalHandler = [this](QDialog& D) { return Answer(D); };
+    }
+    ~TPageHost() { ExecModalHandler = nullptr; }
+
+    // The page class the registry names for the object, its frame key included; none when it names none.
+    static TQ3PropertyFrameClass PageClassOf(TQ_Quarvo* AObject) {
+        return QuarvoFrameClasses().FindClass(AObject, AObject);
+    }
+    // The registry's page for the object, bound and filled, with the messages of the filling discarded; none (and a
+    // failure) when the registry names no page.
+    TQ3PropertyFrame* Open(TQ_Quarvo* AObject) {
+        const TQ3PropertyFrameClass Class = PageClassOf(AObject);
+        EXPECT_TRUE(Class) << AObject->ClassName().toStdString();
+        if (!Class) return nullptr;
+        TQ3PropertyFrame* Frame = Class->Create(&Window);
+        Frame->resize(320, Frame->height());
+        Frame->SetPropertyClassObject(AObject, &Handler);
+        Frame->SetupEdits();
+        Posted();
+        return Frame;
+    }
+    // The same, failing the test when the page is not of class F.
+    template <class F> F* Open(TQ_Quarvo* AObject) {
+        TQ3PropertyFrame* Frame = Open(AObject);
+        auto* Page = dynamic_cast<F*>(Frame);
+        EXPECT_TRUE(Page) << (Frame ? Frame->FrameClassType()->Name.toStdString() : std::string("no page"));
+        return Page;
+    }
+    // The messages posted since the last call, after the pending events ran.
+    TPageMessages Posted() {
+        QCoreApplication::processEvents();
+        return std::exchange(Owner.Messages, {});
+    }
+    static QPair<int, int> Change(int ACode) { return {100, ACode}; }
+
+    // The next modal dialog is handed to AAnswer, whose result closes it.
+    void AnswerNextDialog(std::function<int(QDialog&)> AAnswer) { FAnswers.push_back(std::move(AAnswer)); }
+    int PendingAnswers() const { return int(FAnswers.size()); }
+    // The texts of every label of a dialog, joined by "|".
+    static QString DialogText(QDialog& D) {
+        QStringList Texts;
+        for (QLabel* L : D.findChildren<QLabel*>()) Texts << L->text();
+        return Texts.join(QLatin1Char('|'));
+    }
+
+    TPageMessageRecorder Owner;
+    TQuarvoFrameHandler Handler;
+    QWidget Window;
+
+private:
+    int Answer(QDialog& D) {
+        if (FAnswers.empty()) {
+            ADD_FAILURE() << "unexpected dialog: " << DialogText(D).toStdString();
+            return 2;
+        }
+        auto Next = std::move(FAnswers.front());
+        FAnswers.pop_front();
+        return Next(D);
+    }
+    std::deque<std::function<int(QDialog&)>> FAnswers;
+};
+
+} // namespace quarvo::test
