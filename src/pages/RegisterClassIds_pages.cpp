@@ -10,8 +10,12 @@
 #include "pages/graphic/TQFRM_FontPages.h"
 #include "pages/graphic/TQFRM_GraphicPages.h"
 #include "pages/graphic/TQFRM_LinePages.h"
+#include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "window/TGraphicsWindowHooks.h"
+
+#include <QWidget>
 
 namespace quarvo {
 
@@ -29,6 +33,16 @@ void RegisterClassIds_pages() {
     RegisterLinePages();
     RegisterGraphicDocumentPages();
     RegisterEmbeddedLayoutPages();
+    // the option dialogs of the graphics window, each at the centre of the window
+    const auto Centre = [](QWidget* AParent) {
+        QWidget* Over = AParent ? AParent->window() : nullptr;
+        return Over ? Over->mapToGlobal(Over->rect().center()) : QPoint();
+    };
+    Hooks.ShowSnapDialog = [Centre](QWidget* AParent) { ExecuteObjectSnapDialog(SnapDistance, Centre(AParent)); };
+    Hooks.ShowEnvironmentDialog = [](QWidget* AParent, int BackStepCount, qint64 BackStepMemory) {
+        ExecuteEnvironmentDialog(AParent, BackStepCount, BackStepMemory);
+    };
+    Hooks.ShowSectionToolConfig = [Centre](QWidget* AParent) { ExecuteSectionToolConfigDialog(Centre(AParent)); };
 }
 
 } // namespace quarvo

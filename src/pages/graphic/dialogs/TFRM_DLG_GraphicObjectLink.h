@@ -9,7 +9,9 @@
 #include <QPoint>
 #include <QString>
 
+class QKeyEvent;
 class QLabel;
+class QResizeEvent;
 
 namespace quarvo {
 
@@ -27,6 +29,12 @@ public:
     TQuarvoCBDropDown* CBLinkTo = nullptr;
     TQuarvoBevel* Bevel1 = nullptr;
     TQuarvoOkCancelPanel* OkCancelPanel = nullptr;
+
+    // Enter confirms, Esc cancels.
+    bool FormKeyDown(QKeyEvent* Event) override;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
 };
 
 // Shows the dialog with its top-left corner at AScreenPoint and AWidth pixels wide. AObject, when it is a graphic
