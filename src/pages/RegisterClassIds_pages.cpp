@@ -7,9 +7,11 @@
 #include "pages/graphic/TQFRM_BasicRectPos.h"
 #include "pages/graphic/TQFRM_ElementarBasic.h"
 #include "pages/graphic/TQFRM_EmbeddedLayout.h"
+#include "pages/graphic/TQFRM_FavouredLayout.h"
 #include "pages/graphic/TQFRM_FontPages.h"
 #include "pages/graphic/TQFRM_GraphicPages.h"
 #include "pages/graphic/TQFRM_LinePages.h"
+#include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "ui/frames/TQ3PropertyFrame.h"
@@ -33,6 +35,8 @@ void RegisterClassIds_pages() {
     RegisterLinePages();
     RegisterGraphicDocumentPages();
     RegisterEmbeddedLayoutPages();
+    RegisterPropertyFrameClass(TQFRM_FavouredLayout::Class());
+    RegisterLinkPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;
