@@ -15,6 +15,7 @@
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "window/TGRF_MAIN.h"
 #include "window/TGraphicsWindowHooks.h"
 
 #include <QWidget>
@@ -43,8 +44,14 @@ void RegisterClassIds_pages() {
         return Over ? Over->mapToGlobal(Over->rect().center()) : QPoint();
     };
     Hooks.ShowSnapDialog = [Centre](QWidget* AParent) { ExecuteObjectSnapDialog(SnapDistance, Centre(AParent)); };
+    // a changed side of the property panel moves the shown panel
     Hooks.ShowEnvironmentDialog = [](QWidget* AParent, int BackStepCount, qint64 BackStepMemory) {
+        const int Side = PropertyAlign;
         ExecuteEnvironmentDialog(AParent, BackStepCount, BackStepMemory);
+        if (PropertyAlign == Side) return;
+        GraphicEditorPropsRight = PropertyAlign != 0;
+        if (auto* Window = qobject_cast<TGRF_MAIN*>(AParent); Window && Window->Props_PageActive())
+            Window->PROP_SetPanelPos();
     };
     Hooks.ShowSectionToolConfig = [Centre](QWidget* AParent) { ExecuteSectionToolConfigDialog(Centre(AParent)); };
 }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,10 @@ TEST_F(EditorOptionsMainTest, TheOptionCommandsOpenTheirDialogsFromTheGraphicsWi
     EXPECT_EQ(SnapShown, QStringLiteral("2"));
     EXPECT_EQ(SnapDistance, 40);
 
-    // preferences: the use of the undo steps, and OK writes the "Graphic" values
+    // preferences: the use of the undo steps, OK writes the "Graphic" values, and the panel moves to the right
+    if (!Graphic->Props_PageActive()) Graphic->ExecuteCommand(115);
+    ASSERT_TRUE(Graphic->Props_PageActive());
+    EXPECT_EQ(Graphic->PropsSplitter()->indexOf(Graphic->PropertiesPanel()), 0);
     QString Use;
     ExecModalHandler = [&](QDialog& D) {
         auto* Env = dynamic_cast<TDLG_GRF_Umgebung*>(&D);
@@ -71,6 +75,7 @@ TEST_F(EditorOptionsMainTest, TheOptionCommandsOpenTheirDialogsFromTheGraphicsWi
         Use = Env->P2_ActMem->text();
         Env->P2_REMaxStep->setText(QStringLiteral("7"));
         Env->P1_EdSelWide->setText(QStringLiteral("9"));
+        Env->RBRight->click();
         Env->ButtonOK->click();
         return D.result();
     };
@@ -79,6 +84,8 @@ TEST_F(EditorOptionsMainTest, TheOptionCommandsOpenTheirDialogsFromTheGraphicsWi
     EXPECT_EQ(UserRegReadInteger(Key, QStringLiteral("Graphic"), QStringLiteral("UndoStepCount"), -1), 7);
     EXPECT_EQ(UserRegReadInteger(Key, QStringLiteral("Graphic"), QStringLiteral("MarkerWide"), -1), 9);
     EXPECT_EQ(UndoStepCount, 8);
+    EXPECT_EQ(UserRegReadInteger(Key, QStringLiteral("Graphic"), QStringLiteral("PropertyAlign"), -1), 1);
+    EXPECT_EQ(Graphic->PropsSplitter()->indexOf(Graphic->PropertiesPanel()), 1);
 
     // section tool: perimeter and OK store 4; perimeter then inner edges and Cancel leave the registry at 4
     auto* Config = Graphic->findChild<QAction*>(QStringLiteral("CmdToolConfig"));
