@@ -126,6 +126,12 @@ QRadioButton* TQFRM_QLLinkPage::AddRadio(quint16 AText, const char* AName, QWidg
     return B;
 }
 
+void TQFRM_QLLinkPage::FitPanel() {
+    // the frame handler keeps the panel's height: the height its controls need
+    FramePanel->resize(300, FramePanel->sizeHint().height());
+    resize(300, FramePanel->height());
+}
+
 void TQFRM_QLLinkPage::Change(quint16 ACode, const std::function<void()>& AChange) {
     if (FInSetup || !GetPropertyClassObject()) return;
     GuardedCall([&] {
@@ -192,6 +198,7 @@ TQFRM_QLConditionLink::TQFRM_QLConditionLink(QWidget* AOwner) : TQFRM_QLLinkPage
     connect(CBFontColor, &TQuarvoGDIComboBox::Change, this,
             [this] { Change(203, [&] { ConditionLink()->SetFontColor(qint32(CBFontColor->GDIColor())); }); });
     TextMemo->installEventFilter(this);
+    FitPanel();
     FInSetup = false;
 }
 
@@ -293,6 +300,7 @@ TQFRM_QLLink::TQFRM_QLLink(QWidget* AOwner) : TQFRM_QLLinkPage(AOwner) {
     connect(HREF, &QPlainTextEdit::textChanged, this,
             [this] { Change(203, [&] { Link()->SetHREFMacro(HREF->toPlainText()); }); });
     connect(BTCreate, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTCreateClick(); }); });
+    FitPanel();
     FInSetup = false;
 }
 
@@ -370,6 +378,7 @@ TQFRM_QLGetPortalPage::TQFRM_QLGetPortalPage(QWidget* AOwner) : TQFRM_QLLinkPage
     for (auto [B, Option] : Options)
         connect(B, &QRadioButton::clicked, this,
                 [this, Option = Option] { Change(203, [&] { PortalPage()->SetPortalPageOption(Option); }); });
+    FitPanel();
     FInSetup = false;
 }
 
@@ -417,6 +426,7 @@ TQFRM_QLGetPortalReport::TQFRM_QLGetPortalReport(QWidget* AOwner) : TQFRM_QLLink
     };
     Bind(EDLLName, 1, 5930);
     Bind(EDRepName, 2, 5944);
+    FitPanel();
     FInSetup = false;
 }
 
@@ -448,6 +458,7 @@ TQFRM_QLGoToPage::TQFRM_QLGoToPage(QWidget* AOwner) : TQFRM_QLLinkPage(AOwner) {
                 [this, Action = Action] { Change(203, [&] { GoToPage()->SetGoToPageAction(Action); }); });
     connect(CBImage, &QCheckBox::clicked, this,
             [this] { Change(203, [&] { GoToPage()->SetCreateImageOnly(CBImage->isChecked()); }); });
+    FitPanel();
     FInSetup = false;
 }
 
@@ -469,6 +480,7 @@ TQFRM_QLTextFieldPage::TQFRM_QLTextFieldPage(QWidget* AOwner, const QString& ACa
     connect(Edit, &QLineEdit::textChanged, this, [this] { EditChange(); });
     connect(Edit, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([&] { OpenEditor(); }); });
     Edit->installEventFilter(this);
+    FitPanel();
     FInSetup = false;
 }
 
@@ -595,6 +607,7 @@ TQFRM_QLQuery::TQFRM_QLQuery(QWidget* AOwner) : TQFRM_QLLinkPage(AOwner) {
     });
     connect(ExtParams, &QPlainTextEdit::textChanged, this,
             [this] { Change(203, [&] { Query()->SetExtendedParams(ExtParams->toPlainText().trimmed()); }); });
+    FitPanel();
     FInSetup = false;
 }
 
@@ -623,6 +636,7 @@ TQFRM_QLQLSetting::TQFRM_QLQLSetting(QWidget* AOwner) : TQFRM_QLLinkPage(AOwner)
     connect(EDQVC, &QLineEdit::textChanged, this, [this] { EDQVCChange(); });
     connect(EDQVC, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([&] { EDQVCButtonClick(); }); });
     EDQVC->installEventFilter(this);
+    FitPanel();
     FInSetup = false;
 }
 
@@ -709,6 +723,7 @@ TQFRM_QLGraphicWebConfig::TQFRM_QLGraphicWebConfig(QWidget* AOwner) : TQFRM_QLLi
             WebConfig()->TreeViewUI_RefreshChildNodes(true);
         });
     });
+    FitPanel();
     FInSetup = false;
 }
 

@@ -52,6 +52,8 @@ protected:
     TQuarvoLabel* AddLabel(const QString& ACaption);
     TQuarvoButtonEdit* AddButtonEdit(const char* AName);
     QRadioButton* AddRadio(quint16 AText, const char* AName, QWidget* AParent = nullptr);
+    // The panel as high as its controls need; the constructors end with it.
+    void FitPanel();
     // Runs AChange outside the set-up, then reports ACode.
     void Change(quint16 ACode, const std::function<void()>& AChange);
 };
