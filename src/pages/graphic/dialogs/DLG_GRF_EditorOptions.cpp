@@ -4,6 +4,7 @@
 #include "core/QuarvoRegistry.h"
 #include "definitions/TQClass_GraphicSign.h"
 #include "document/TQClass_UserPalette.h"
+#include "pages/graphic/dialogs/DialogControls.h"
 #include "platform/Format.h"
 #include "platform/Messages.h"
 #include "platform/ScopedValue.h"
@@ -40,11 +41,7 @@ constexpr int ChangeQUARDEFMessage = 36;
 
 TQuarvoSpinEdit* SpinEdit(const char* AName, double AMin, double AMax, double AStep, int AMaxLength,
                           QWidget* AParent) {
-    auto* E = new TQuarvoSpinEdit(AParent);
-    E->setObjectName(QLatin1String(AName));
-    E->SetMinValue(AMin);
-    E->SetMaxValue(AMax);
-    E->SetIncrement(AStep);
+    TQuarvoSpinEdit* E = dialogcontrols::SpinEdit(AName, AMin, AMax, AStep, AParent);
     E->setMaxLength(AMaxLength);
     return E;
 }
@@ -55,11 +52,7 @@ QPushButton* Button(quint16 AText, const char* AName, QWidget* AParent) {
     return B;
 }
 
-template <class T>
-T* Named(T* AWidget, const char* AName) {
-    AWidget->setObjectName(QLatin1String(AName));
-    return AWidget;
-}
+using dialogcontrols::Named;
 
 // Help, Cancel and OK at the bottom right; OK is the default button.
 QHBoxLayout* ButtonRow(QPushButton*& AHelp, quint16 AOkText, QPushButton*& AOK, quint16 ACancelText,

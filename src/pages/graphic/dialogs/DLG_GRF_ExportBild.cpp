@@ -2,6 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoRegistry.h"
+#include "pages/graphic/dialogs/DialogControls.h"
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "primitives/TQL_EditorOptions.h"
@@ -29,6 +30,9 @@ namespace quarvo {
 
 namespace {
 
+using dialogcontrols::Named;
+using dialogcontrols::SpinEdit;
+
 const QString SectionGraphic = QStringLiteral("Graphic");
 
 // The offered types in list order with their texts; WMF is not offered.
@@ -36,20 +40,6 @@ constexpr std::array<std::pair<TExportFileType, quint16>, 6> OfferedTypes{
     std::pair{TExportFileType::eft_DXF, quint16(2614)}, std::pair{TExportFileType::eft_BMP, quint16(2634)},
     std::pair{TExportFileType::eft_JPG, quint16(2635)}, std::pair{TExportFileType::eft_PNG, quint16(1546)},
     std::pair{TExportFileType::eft_PDF, quint16(10062)}, std::pair{TExportFileType::eft_EMF, quint16(2903)}};
-
-template <class T>
-T* Named(T* AWidget, const char* AName) {
-    AWidget->setObjectName(QLatin1String(AName));
-    return AWidget;
-}
-
-TQuarvoSpinEdit* SpinEdit(const char* AName, double AMin, double AMax, double AStep, QWidget* AParent) {
-    auto* E = Named(new TQuarvoSpinEdit(AParent), AName);
-    E->SetMinValue(AMin);
-    E->SetMaxValue(AMax);
-    E->SetIncrement(AStep);
-    return E;
-}
 
 int SpinInt(const TQuarvoSpinEdit* AEdit) {
     return int(std::lround(AEdit->Value()));
