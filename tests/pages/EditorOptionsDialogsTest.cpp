@@ -90,6 +90,7 @@ TEST_F(EditorOptionsMainTest, TheOptionCommandsOpenTheirDialogsFromTheGraphicsWi
     // section tool: perimeter and OK store 4; perimeter then inner edges and Cancel leave the registry at 4
     auto* Config = Graphic->findChild<QAction*>(QStringLiteral("CmdToolConfig"));
     ASSERT_NE(Config, nullptr);
+    EXPECT_TRUE(Config->isEnabled());
     const auto Choose = [&](QRadioButton* TDLG_GRF_SectionToolConfig::*AButton, bool AOK) {
         ExecModalHandler = [&, AButton, AOK](QDialog& D) {
             auto* Tool = dynamic_cast<TDLG_GRF_SectionToolConfig*>(&D);
