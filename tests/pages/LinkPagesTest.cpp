@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -203,6 +204,26 @@ TEST_F(LinkPagesTest, TextFieldsAreStoredTrimmedOrAsTyped) {
     EXPECT_EQ(Portal->LayoutName(), Trimmed);
     EXPECT_EQ(Report->LayoutListName(), Trimmed);
     EXPECT_EQ(Report->ReportName(), Trimmed);
+}
+
+TEST_F(LinkPagesTest, EnteringAMacroFieldOpensTheEditorOnlyWhenTheUserEntersIt) {
+    auto Url = CreateRoot<TQClass_QLGoToURL>();
+    Url->SetURLMacro(QStringLiteral("http://x/$ID$"));
+    auto* Page = Open<TQFRM_QLGoToURL>(Url.get());
+    ASSERT_NE(Page, nullptr);
+    QStringList Shown;
+    ExecModalHandler = [&](QDialog& D) {
+        Shown << D.metaObject()->className();
+        return int(mrCancel);
+    };
+    for (const Qt::FocusReason Reason : {Qt::OtherFocusReason, Qt::ActiveWindowFocusReason, Qt::TabFocusReason}) {
+        QFocusEvent Enter(QEvent::FocusIn, Reason);
+        QCoreApplication::sendEvent(Page->EDURL, &Enter);
+    }
+    ASSERT_EQ(Shown.size(), 1) << Shown.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(Shown[0], QStringLiteral("quarvo::TQFRM_DLG_EditMakro"));
+    EXPECT_EQ(Url->URLMacro(), QStringLiteral("http://x/$ID$")) << "a cancelled editor changes nothing";
+    EXPECT_TRUE(Posted().isEmpty());
 }
 
 TEST_F(LinkPagesTest, RadioTargetsStoreTheirValues) {

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -44,6 +45,15 @@ QGroupBox* AddGroup(const QString& ACaption, const char* AName, QWidget* AParent
     new QVBoxLayout(G);
     Column(AParent)->addWidget(G);
     return G;
+}
+
+// The user entered the field (by mouse, Tab or a shortcut); the focus that a shown page or a closed dialog gives
+// back opens no editor.
+bool UserEntered(const QEvent* AEvent) {
+    if (AEvent->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason Reason = static_cast<const QFocusEvent*>(AEvent)->reason();
+    return Reason == Qt::MouseFocusReason || Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason ||
+           Reason == Qt::ShortcutFocusReason;
 }
 
 // The spin value held within its range and rounded.
@@ -262,7 +272,7 @@ void TQFRM_QLConditionLink::TextMemoEnter() {
 }
 
 bool TQFRM_QLConditionLink::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AWatched == TextMemo && AEvent->type() == QEvent::FocusIn) GuardedCall([&] { TextMemoEnter(); });
+    if (AWatched == TextMemo && UserEntered(AEvent)) GuardedCall([&] { TextMemoEnter(); });
     return TQFRM_QLLinkPage::eventFilter(AWatched, AEvent);
 }
 
@@ -514,7 +524,7 @@ void TQFRM_QLTextFieldPage::OpenEditor() {
 }
 
 bool TQFRM_QLTextFieldPage::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AWatched == Edit && AEvent->type() == QEvent::FocusIn && Rules().OpenOnEnter)
+    if (AWatched == Edit && UserEntered(AEvent) && Rules().OpenOnEnter)
         GuardedCall([&] { OpenEditor(); });
     return TQFRM_QLLinkPage::eventFilter(AWatched, AEvent);
 }
@@ -665,7 +675,7 @@ void TQFRM_QLQLSetting::EDQVCButtonClick() {
 }
 
 bool TQFRM_QLQLSetting::eventFilter(QObject* AWatched, QEvent* AEvent) {
-    if (AWatched == EDQVC && AEvent->type() == QEvent::FocusIn) GuardedCall([&] { EDQVCButtonClick(); });
+    if (AWatched == EDQVC && UserEntered(AEvent)) GuardedCall([&] { EDQVCButtonClick(); });
     return TQFRM_QLLinkPage::eventFilter(AWatched, AEvent);
 }
 
