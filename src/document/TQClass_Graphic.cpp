@@ -28,7 +28,6 @@
 #include "document/TQuarvoPrinter.h"
 #include "graphics/TWO_System.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
-#include "platform/LeastForm.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/ScopedValue.h"
@@ -116,7 +115,6 @@ void TQClass_Graphic::InitProperties() {
 
 void TQClass_Graphic::InitRuntime() {
     inherited::InitRuntime();
-    QUARVO_LEAST_FORM("the section tool of the document");
     ExceptionStack.Clear();
     Q4_MultiSelected = CreateRuntimeClass<TQClass_MultiSelectedObjects>();
     FLinkMapItems = CreateRuntimeClass<TQClass_LinkMapItems>();

@@ -74,13 +74,14 @@ void TQClass_WorldPoints3D::LoadFromUngenerateTin(const QString& FileName, TQLU_
             cancelled = true;
             break;
         }
-        if (Count() > MaxTinPoints) {
-            UngResult.OverMaxPP = true;
-            continue;
-        }
         line.replace(QLatin1Char('D'), QLatin1Char('E'));
         double values[3];
         if (!ReadNumberTokens(line, 1, 3, values)) continue;
+        // a point past the limit is dropped and flagged; a closing line after the last point is none
+        if (Count() >= MaxTinPoints) {
+            UngResult.OverMaxPP = true;
+            continue;
+        }
         AddPoint(values[0], values[1], values[2]);
         UngResult.MinX = std::min(UngResult.MinX, values[0]);
         UngResult.MaxX = std::max(UngResult.MaxX, values[0]);

@@ -38,8 +38,8 @@ public:
     TQClass_WorldPoint3D* Point(int Index) const;
     TQClass_WorldPoint3D* AddPoint(double AX, double AY, double AZ);
     // Replaces the points by those of the TIN file: tokens 2, 3 and 4 of a line are X, Y and Z ("D" read as the
-    // exponent letter "E"); lines without four number tokens are skipped. At most MaxTinPoints + 1 points are
-    // taken (then OverMaxPP). The busy window advances per line; when the user cancels, no point is kept. A file
+    // exponent letter "E"); lines without four number tokens are skipped. At most MaxTinPoints points are
+    // taken; a further point sets OverMaxPP. The busy window advances per line; when the user cancels, no point is kept. A file
     // that cannot be opened raises 1686.
     void LoadFromUngenerateTin(const QString& FileName, TQLU_UngResult& UngResult);
     // Appends a point per line whose first three number tokens read; other lines are skipped.

@@ -275,6 +275,15 @@ void TDLG_GRF_ImportGOK::CallHelp() {
     PostClassHelpRequest(HelpTopic);
 }
 
+void TDLG_GRF_ImportGOK::SetHelpCtrlClassMode() {
+    LBFName->setText(QStringLiteral("Surface.pnt"));
+    LBPntC->setText(QStringLiteral("6"));
+    LBMinX->setText(Extent(3500000));
+    LBMaxX->setText(Extent(3500100));
+    LBMinY->setText(Extent(5800000));
+    LBMaxY->setText(Extent(5800024.5));
+}
+
 bool ExecuteImportGOKDialog(QWidget* AParent, TQClass_Graphic& AGraphic) {
     return importdlg::Execute<TDLG_GRF_ImportGOK>(AParent, AGraphic);
 }

@@ -43,6 +43,8 @@ public:
     void BTEndClick();
     void ShowPolyRes();
     void CallHelp();
+    // Sample figures of a read file for the help picture; nothing is read or pending.
+    void SetHelpCtrlClassMode() override;
     // Esc and the window's close button: as BTEnd.
     void reject() override;
 

@@ -262,6 +262,16 @@ void TDLG_GRF_ImportPoly::CallHelp() {
     PostClassHelpRequest(HelpTopic);
 }
 
+void TDLG_GRF_ImportPoly::SetHelpCtrlClassMode() {
+    LBFName->setText(QStringLiteral("Creek.lin"));
+    LBPolyC->setText(QStringLiteral("2"));
+    LBPntC->setText(QStringLiteral("9"));
+    LBMinX->setText(Extent(3500000));
+    LBMaxX->setText(Extent(3500100));
+    LBMinY->setText(Extent(5800000));
+    LBMaxY->setText(Extent(5800024.5));
+}
+
 bool ExecuteImportPolylinesDialog(QWidget* AParent, TQClass_Graphic& AGraphic) {
     return importdlg::Execute<TDLG_GRF_ImportPoly>(AParent, AGraphic);
 }

@@ -47,6 +47,8 @@ public:
     void REDelChange();
     void ShowPolyRes();
     void CallHelp();
+    // Sample figures of a read file for the help picture; nothing is read or pending.
+    void SetHelpCtrlClassMode() override;
     // Esc and the window's close button: as BTEnd.
     void reject() override;
 

@@ -8,11 +8,18 @@
 #include "pages/graphic/TQFRM_BasicRectPos.h"
 #include "pages/graphic/TQFRM_ElementarBasic.h"
 #include "pages/graphic/TQFRM_EmbeddedLayout.h"
+#include "pages/graphic/TQFRM_FavouredLayout.h"
 #include "pages/graphic/TQFRM_FontPages.h"
 #include "pages/graphic/TQFRM_GraphicPages.h"
 #include "pages/graphic/TQFRM_LinePages.h"
+#include "pages/graphic/TQFRM_QLLinkPages.h"
+#include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
+#include "primitives/TQL_EditorOptions.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "window/TGRF_MAIN.h"
 #include "window/TGraphicsWindowHooks.h"
+
+#include <QWidget>
 
 namespace quarvo {
 
@@ -31,6 +38,24 @@ void RegisterClassIds_pages() {
     RegisterGraphicDocumentPages();
     RegisterEmbeddedLayoutPages();
     RegisterChartPages();
+    RegisterPropertyFrameClass(TQFRM_FavouredLayout::Class());
+    RegisterLinkPages();
+    // the option dialogs of the graphics window, each at the centre of the window
+    const auto Centre = [](QWidget* AParent) {
+        QWidget* Over = AParent ? AParent->window() : nullptr;
+        return Over ? Over->mapToGlobal(Over->rect().center()) : QPoint();
+    };
+    Hooks.ShowSnapDialog = [Centre](QWidget* AParent) { ExecuteObjectSnapDialog(SnapDistance, Centre(AParent)); };
+    // a changed side of the property panel moves the shown panel
+    Hooks.ShowEnvironmentDialog = [](QWidget* AParent, int BackStepCount, qint64 BackStepMemory) {
+        const int Side = PropertyAlign;
+        ExecuteEnvironmentDialog(AParent, BackStepCount, BackStepMemory);
+        if (PropertyAlign == Side) return;
+        GraphicEditorPropsRight = PropertyAlign != 0;
+        if (auto* Window = qobject_cast<TGRF_MAIN*>(AParent); Window && Window->Props_PageActive())
+            Window->PROP_SetPanelPos();
+    };
+    Hooks.ShowSectionToolConfig = [Centre](QWidget* AParent) { ExecuteSectionToolConfigDialog(Centre(AParent)); };
 }
 
 } // namespace quarvo

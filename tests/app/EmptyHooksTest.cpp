@@ -23,8 +23,6 @@
 namespace quarvo::test {
 namespace {
 
-const char* const GraphicsWindowDialogs = "Favoured layouts, element and web-portal links, and the option, projection "
-                                          "and import dialogs of the graphics window";
 const char* const ObjectTypes = "Object types: the installer, the database structure update, the database-layer "
                                 "dialogs, the object-type and data-sequence type pages";
 
@@ -36,9 +34,6 @@ const std::map<std::string, std::string> EmptyHooks = {
     {"UIHandler.DataSequenceErrorDialog", ObjectTypes},
     {"UIHandler.DocumentViewer", "Document windows and commands: rich-text editor, preview window, document commands, "
                                  "document display and the DXF colour table"},
-    {"GraphicsWindow.ShowSnapDialog", GraphicsWindowDialogs},
-    {"GraphicsWindow.ShowEnvironmentDialog", GraphicsWindowDialogs},
-    {"GraphicsWindow.ShowSectionToolConfig", GraphicsWindowDialogs},
     {"QuarvoHelperFactory", "Context help: the topic tree of 1,127 topics, help pages with links and full-text search, "
                             "the help archives and the history"},
 };

@@ -50,12 +50,21 @@ TEST_F(WorldPointsGeometryTest, TinFilesAreReadWithTheirLimitAndBadLinesSkipped)
     EXPECT_DOUBLE_EQ(result.MaxY, 100);
     EXPECT_FALSE(result.OverMaxPP);
 
-    QByteArray many;
-    for (int i = 1; i <= 10000; ++i) many += QByteArray::number(i) + " " + QByteArray::number(i) + ".5 2 3\n";
-    points->LoadFromUngenerateTin(WriteText(QStringLiteral("many.tin"), many), result);
-    EXPECT_EQ(points->PointCount(), 8193);
-    EXPECT_EQ(result.PntC, 8193);
-    EXPECT_TRUE(result.OverMaxPP);
+    // the limit: 8192 points and a closing line pass; one point more is dropped and flagged
+    struct Case {
+        int Points;
+        int Kept;
+        bool Over;
+    };
+    for (const Case& C : {Case{8192, 8192, false}, Case{8193, 8192, true}, Case{10000, 8192, true}}) {
+        QByteArray many;
+        for (int i = 1; i <= C.Points; ++i) many += QByteArray::number(i) + " " + QByteArray::number(i) + ".5 2 3\n";
+        many += "END\n";
+        points->LoadFromUngenerateTin(WriteText(QStringLiteral("many.tin"), many), result);
+        EXPECT_EQ(points->PointCount(), C.Kept) << C.Points;
+        EXPECT_EQ(result.PntC, C.Kept) << C.Points;
+        EXPECT_EQ(result.OverMaxPP, C.Over) << C.Points;
+    }
 
     const QString missing = Folder.filePath(QStringLiteral("missing.tin"));
     try {

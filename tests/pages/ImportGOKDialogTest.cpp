@@ -86,16 +86,25 @@ TEST_F(ImportGOKDialogTest, AFileThatCannotBeReadOrCutLeavesNothingPending) {
 
 TEST_F(ImportGOKDialogTest, PointsBeyondTheLimitAreDroppedWithAWarning) {
     Line();
-    QByteArray Text;
-    for (int i = 0; i < TQClass_WorldPoints3D::MaxTinPoints + 10; ++i)
-        Text += QByteArray::number(i) + ' ' + QByteArray::number(i % 100) + " 0 50\n";
-    Dialog->LoadFile(Write(Text + "END\n"));
-    ASSERT_EQ(Messages.size(), 1);
-    EXPECT_TRUE(Messages[0].contains(QString::number(TQClass_WorldPoints3D::MaxTinPoints)))
-        << Messages[0].toStdString();
-    ASSERT_NE(Dialog->NewPoly(), nullptr);
-    EXPECT_LT(Dialog->NewPoly()->GetObjectAs<TQClass_PolyPoints>(3)->Count(), TQClass_WorldPoints3D::MaxTinPoints + 10);
-    EXPECT_TRUE(Dialog->BTNimmPl->isEnabled());
+    const int Limit = TQClass_WorldPoints3D::MaxTinPoints;
+    struct Case {
+        int Points;
+        bool Warned;
+    };
+    for (const Case& C : {Case{Limit + 1, true}, Case{Limit, false}, Case{Limit + 10, true}}) {
+        Messages.clear();
+        QByteArray Text;
+        for (int i = 0; i < C.Points; ++i)
+            Text += QByteArray::number(i) + ' ' + QByteArray::number(i % 100) + " 0 50\n";
+        Dialog->LoadFile(Write(Text + "END\n"));
+        ASSERT_EQ(Messages.size(), C.Warned ? 1 : 0) << C.Points;
+        if (C.Warned) {
+            EXPECT_TRUE(Messages[0].contains(QString::number(Limit))) << Messages[0].toStdString();
+        }
+        ASSERT_NE(Dialog->NewPoly(), nullptr);
+        EXPECT_LE(Dialog->NewPoly()->GetObjectAs<TQClass_PolyPoints>(3)->Count(), Limit) << C.Points;
+        EXPECT_TRUE(Dialog->BTNimmPl->isEnabled());
+    }
 }
 
 } // namespace

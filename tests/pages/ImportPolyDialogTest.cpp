@@ -7,9 +7,12 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_GraphicElementar.h"
 #include "pages/DLG_GRF_ImportPoly.h"
+#include "definitions/TQClass_GraphicSign.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_PolyPoints.h"
+#include "primitives/TQClass_SignOutLine.h"
 #include "runtime/ui/QuarvoExecModal.h"
+#include "support/PdfTools.h"
 #include "support/QuarvoTest.h"
 #include "support/RaisedErrorText.h"
 #include "ui/controls/QuarvoCxEdit.h"
@@ -103,6 +106,32 @@ TEST_F(ImportPolyDialogTest, PolylinesArePlacedAsCentimetresOrThroughTheProjecti
     EXPECT_EQ(Added->GetParentClass<TQClass_GraphicObjects>(), Doc->GraphicObjects());
     EXPECT_TRUE(Doc->IsBadGraph);
     EXPECT_FALSE(Dialog->BTNimmPl->isEnabled());
+}
+
+TEST_F(ImportPolyDialogTest, ASignTableBesideTheFileFillsThePolylinesAndKeepsTheirOutlines) {
+    // the companion database holds the sign table "lines": polyline 5 a brush of pattern 3 with BKCOL -1
+    const QString Companion = Folder.filePath(QStringLiteral("lines.MDB"));
+    const TToolRun Run = RunPdfTool(QStringLiteral("/usr/bin/python3"),
+                                    {QStringLiteral(QUARVO_SOURCE_DIR "/tests/scripts/make_mdb.py"), Companion,
+                                     QStringLiteral("signs"), QStringLiteral("lines")});
+    ASSERT_EQ(Run.ExitCode, 0) << Run.Output.toStdString();
+    Dialog->LoadFile(WriteLines());
+    ASSERT_EQ(Dialog->NewPolys()->Count(), 2);
+    EXPECT_TRUE(Dialog->UngResult.HasSignDefs);
+    const TQClass_GraphicElementar* Five = Dialog->NewPolys()->ElementAt(0);
+    const TQClass_GraphicSign* Sign = Five->GetSignOutLine()->Sign();
+    EXPECT_EQ(Sign->SignDefs()->SignType(), TQLBT_FillType::FTQL_Brush);
+    EXPECT_EQ(Sign->SignDefs()->MainSign(1)->Index(), 3);
+    EXPECT_EQ(Sign->Colors()->BackColor(), 0xFFFFFFu);
+    QList<TColor> Outlines;
+    for (int i = 0; i < 2; ++i) {
+        Outlines << Dialog->NewPolys()->ElementAt(i)->GetOutLine()->Color();
+        EXPECT_NE(Outlines.last(), 255) << "no red outline with a sign table";
+    }
+    Dialog->BTNimmPl->click();
+    ASSERT_EQ(Doc->GraphicObjects()->Count(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Doc->GraphicObjects()->ElementAt(i)->GetOutLine()->Color(), Outlines[i]) << "not recoloured";
 }
 
 TEST_F(ImportPolyDialogTest, PointsThatCannotBePlacedKeepThePolylinesFromTheDocument) {

@@ -24,9 +24,6 @@ const TLeastForm RemainingLeastForms[] = {
     {"config/TQClass_Updates.cpp", "the build list of the online update",
      "Online update: build lists, update actions, the update window with its object-type updates, and the hand-over "
      "to the update file exchanger"},
-    {"document/TQClass_Graphic.cpp", "the section tool of the document",
-     "Favoured layouts, element and web-portal links, and the option, projection and import dialogs of the graphics "
-     "window"},
     {"document/legacy/OlderElementSettings.cpp", "the settings converter of the older report columns",
      "Older reports: the settings converter of the older report columns"},
     {"editors/management/Meth_ObjectGroup.cpp", "the user restrictions of stored queries",

@@ -288,6 +288,15 @@ constexpr TShotScene Scenes[] = {
     {"projection-model-dialog", &ProjectionModelDialogScene},
     {"polyline-import-dialog", &PolylineImportDialogScene},
     {"layer-boundary-import-dialog", &LayerBoundaryImportDialogScene},
+    // the option and export dialogs of the graphics window, the link pages and the object link dialog
+    {"snap-dialog", &SnapDialogScene},
+    {"preferences-dialog", &PreferencesDialogScene},
+    {"section-tool-dialog", &SectionToolDialogScene},
+    {"export-options-dialog", &ExportOptionsDialogScene},
+    {"favoured-layout-page", &FavouredLayoutPageScene},
+    {"condition-link-page", &ConditionLinkPageScene},
+    {"web-config-page", &WebConfigPageScene},
+    {"object-link-dialog", &ObjectLinkDialogScene},
     // property panel and palette tool of the graphics window
     {"property-panel-with-a-logs-settings", &PropertyPanelLogScene},
     {"palette-tool", &PaletteToolScene},

@@ -497,6 +497,15 @@ QImage MediaPlayerScene(TShotSession& Session);
 QImage ProjectionModelDialogScene(TShotSession& Session);
 QImage PolylineImportDialogScene(TShotSession& Session);
 QImage LayerBoundaryImportDialogScene(TShotSession& Session);
+// GraphicOptionDialogScenes.cpp
+QImage SnapDialogScene(TShotSession& Session);
+QImage PreferencesDialogScene(TShotSession& Session);
+QImage SectionToolDialogScene(TShotSession& Session);
+QImage ExportOptionsDialogScene(TShotSession& Session);
+QImage FavouredLayoutPageScene(TShotSession& Session);
+QImage ConditionLinkPageScene(TShotSession& Session);
+QImage WebConfigPageScene(TShotSession& Session);
+QImage ObjectLinkDialogScene(TShotSession& Session);
 // PropertyPanelScenes.cpp; FillExamplePalette (UserPaletteScenes.cpp) gives a palette a few entries of each kind
 QImage PropertyPanelLogScene(TShotSession& Session);
 QImage PaletteToolScene(TShotSession& Session);

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace quarvo::test {
 namespace {
 
@@ -102,12 +104,12 @@ TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperati
         int Tag;
         bool Empty, Layout;
     };
-    // 1010 export needs elements; undo, cut, group and fix need a step or a selection; 217 and 219 wait for their
-    // dialogs.
+    // 1010 export needs elements; undo, cut, group and fix need a step or a selection; 217 and 219 open their
+    // registered dialogs.
     const Row Rows[] = {{1002, true, true},   {1003, true, true},   {1004, true, true},  {1010, false, true},
                         {1014, false, false}, {1017, false, false}, {105, false, false}, {107, false, false},
                         {201, false, false},  {208, false, false},  {226, true, true},   {228, false, false},
-                        {217, false, false},  {219, false, false},  {908, true, true},   {1007, true, true}};
+                        {217, true, true},    {219, true, true},    {908, true, true},   {1007, true, true}};
     for (const Row& R : Rows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Empty) << "empty page, code " << R.Tag;
     OpenLayout();
     for (const Row& R : Rows) EXPECT_EQ(Window->MenuItemEnabled(R.Tag), R.Layout) << "layout, code " << R.Tag;
@@ -125,9 +127,10 @@ TEST_F(GraphicsWindowCommandsTest, MenuEntriesFollowTheDocumentAndUnbuiltOperati
     Window->ExecuteCommand(105);
     EXPECT_FALSE(Window->MenuItemEnabled(105));
     EXPECT_TRUE(Window->MenuItemEnabled(106));
-    GraphicsWindowHooks().ShowSnapDialog = [](QWidget*) {};
-    EXPECT_TRUE(Window->MenuItemEnabled(217));
-    GraphicsWindowHooks().ShowSnapDialog = nullptr;
+    // an empty slot disables its command
+    const auto Snap = std::exchange(GraphicsWindowHooks().ShowSnapDialog, nullptr);
+    EXPECT_FALSE(Window->MenuItemEnabled(217));
+    GraphicsWindowHooks().ShowSnapDialog = Snap;
 
     // the projection and the polyline import follow their dialogs' slots
     EXPECT_TRUE(Window->MenuItemEnabled(218));
