@@ -15,6 +15,7 @@
 #include "pages/charts/TQFRM_DataSeqLink.h"
 #include "pages/charts/TQFRM_DataSeqParam.h"
 #include "pages/charts/TQFRM_DataSeqSeriesExtOptions.h"
+#include "pages/graphic/dialogs/TFRM_DLG_GraphicObjectLink.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoImages.h"
 #include "tables/TQClass_FieldDef.h"
@@ -369,6 +370,41 @@ TEST_F(DataSeqPagesTest, TheCurveShowsTheBreakOfAllSeriesAndEnablesItsColourLege
     EXPECT_TRUE(curve.CurveLegend()->UseLegend());
     EXPECT_TRUE(page->RBChartLegend->isEnabled());
     EXPECT_TRUE(page->EDParam->isEnabled());
+    delete page;
+}
+
+// The chart of the colour legend is chosen in the object link dialog of the enclosing element: a changed name is
+// stored, shown and posted; Cancel and the unchanged name leave everything as it was.
+TEST_F(DataSeqPagesTest, TheLegendChartIsChosenInTheObjectLinkDialog) {
+    TQClass_DataSeqCurve& curve = *ConeGraphic().Curve();
+    ASSERT_TRUE(curve.GetParentGraphicElementar());
+    curve.CurveLegend()->SetUseLegend(true);
+    curve.CurveLegend()->SetColorLegendType(TColorLegendType::tclt_chart);
+    curve.CurveLegend()->SetChartName(QStringLiteral("Old chart"));
+    auto* page = Host.Open<TQFRM_DataSeqCurve>(&curve);
+    ASSERT_TRUE(page);
+    const auto answer = [&](const QString& ATyped, int AResult) {
+        Host.AnswerNextDialog([ATyped, AResult](QDialog& D) {
+            auto* dialog = dynamic_cast<TFRM_DLG_GraphicObjectLink*>(&D);
+            EXPECT_TRUE(dialog);
+            if (!dialog) return 2;
+            EXPECT_EQ(dialog->CBLinkTo->currentText(), QStringLiteral("Old chart"));
+            EXPECT_TRUE(dialog->LBHint->text().startsWith(GetText(1513)));
+            dialog->CBLinkTo->setEditText(ATyped);
+            return AResult;
+        });
+        page->EDLinkTo->PickButtonClick();
+        EXPECT_EQ(Host.PendingAnswers(), 0);
+    };
+    answer(QStringLiteral("Cone chart  "), 2);
+    EXPECT_EQ(curve.CurveLegend()->ChartName(), QStringLiteral("Old chart"));
+    EXPECT_TRUE(Host.Posted().isEmpty());
+    answer(QStringLiteral("Old chart"), 1);
+    EXPECT_TRUE(Host.Posted().isEmpty());
+    answer(QStringLiteral("Cone chart  "), 1);
+    EXPECT_EQ(curve.CurveLegend()->ChartName(), QStringLiteral("Cone chart"));
+    EXPECT_EQ(page->EDLinkTo->text(), QStringLiteral("Cone chart"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
     delete page;
 }
 

@@ -72,9 +72,6 @@ const TLeastForm RemainingLeastForms[] = {
      "Kernel foundation types, models and norms, and the analyses of an object with their model norms"},
     {"elements/TQClass_VYRA_LayerConfig.cpp", "the mini layout rendered for one object of the map layer",
      "Map layers: the mini layout of a layer object"},
-    {"pages/charts/TQFRM_DataSeqCurve.cpp", "the chart-link dialog of the graphics window's object links",
-     "Favoured layouts, element and web-portal links, and the option, projection and import dialogs of the graphics "
-     "window"},
     {"shell/TQClass_PluginConfiguration.cpp", "the reader of the plug-in configuration file",
      "Plug-ins: system-data requests, .NET plug-ins through Mono, program plug-ins, and the plug-in catalogue"},
     {"shell/TQuarvoMethodHandler.cpp", "the window class of each command, registered by the subsystem that owns it",

@@ -6,7 +6,7 @@
 #include "logs/TQClass_DataSeqParams.h"
 #include "logs/TQClass_DataSeqSerieParams.h"
 #include "pages/charts/DataSeqPageSupport.h"
-#include "platform/LeastForm.h"
+#include "pages/graphic/dialogs/TFRM_DLG_GraphicObjectLink.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQFRM_DLG_EditMakro.h"
@@ -182,8 +182,20 @@ void TQFRM_DataSeqCurve::EDDistanceEnter() {
 
 void TQFRM_DataSeqCurve::EDLinkToEnter() {
     // the chart element is chosen only inside a graphic element, whose chart elements the dialog lists
-    if (Curve() && Curve()->GetParentGraphicElementar()) {
-        QUARVO_LEAST_FORM("the chart-link dialog of the graphics window's object links");
+    TQClass_DataSeqCurveLegend* legend = Legend();
+    auto* element = Curve() ? dynamic_cast<TQ_Quarvo*>(Curve()->GetParentGraphicElementar()) : nullptr;
+    if (legend && element) {
+        QString chart = legend->ChartName();
+        if (ExecuteGraphicObjectLinkDialog(chart, GetText(1513) + QLatin1Char(':'),
+                                           TQL_OTypes{TQL_OType::QLOT_DrawQDChart}, element,
+                                           EDLinkTo->mapToGlobal(QPoint(0, 0)), width() - 20)) {
+            legend->SetChartName(chart);
+            {
+                const ScopedValue<bool> guard(FInSetup, true);
+                EDLinkTo->setText(chart);
+            }
+            PropertyChange(203);
+        }
     }
     SetFocusToTreeView();
 }
