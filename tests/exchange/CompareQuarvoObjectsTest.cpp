@@ -245,6 +245,63 @@ TEST_F(CompareQuarvoObjectsTest, AnUpdateThatDeletesTargetDataAsksOnceAndNoWrite
     EXPECT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 0);
 }
 
+// The details of a differing layer table open on the table page, one of its records on the record page; back from
+// the record leads to the table page, back from the table to the main page, where the pair is still listed.
+TEST_F(CompareQuarvoObjectsTest, TheDetailsOfATableAndOfItsRecordOpenOnTheirPages) {
+    const int Target = AddWithLayer(QStringLiteral("L1"), true);
+    const int Source = AddWithLayer(QStringLiteral("L1"), false);
+    TMethCompareQuarvoObjects* Form = Open();
+    ASSERT_NE(Form, nullptr);
+    for (TQuarvoCxTreeListNode* Node : Form->FDestinationObjects->AllNodes()) {
+        auto* Loaded = dynamic_cast<TQClass_LoadedQuarvoObject*>(Node->Data());
+        Node->SetSelected(int(Loaded->LoadedObject->ObjectID()) == Source);
+    }
+    Form->BtnDeleteDestination->click();
+    DropNode(*Form, *Query().GetLocationNode(EditorProjectID, Source), Side::aot_Source);
+    Form->BtnAutoConnect->click();
+    Form->BtnCompare->click();
+    ASSERT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 1);
+    TQClass_QuarvoCompareObject* Pair = Form->FQuarvoCompareProcessing->CompareObjects()->CompareObject(0);
+    ASSERT_EQ(Pair->DestObjectID(), Target);
+    TQClass_QuarvoCompareElementTable* Layers = nullptr;
+    // the layer table lies below the element of the layer data
+    std::function<void(TQ_Quarvo*)> Find = [&](TQ_Quarvo* AElements) {
+        for (int i = 0; !Layers && AElements && i < AElements->Count(); ++i) {
+            auto* Element = dynamic_cast<TQClass_QuarvoCompareElement*>(AElements->At(i));
+            if (!Element) continue;
+            if (auto* Table = dynamic_cast<TQClass_QuarvoCompareElementTable*>(Element);
+                Table && Table->DestinationDescriptor() == QStringLiteral("QVBLAYER"))
+                Layers = Table;
+            else
+                Find(Element->ChildCompareElements());
+        }
+    };
+    Find(Pair->CompareElements());
+    ASSERT_NE(Layers, nullptr);
+
+    Form->ShowElementDetails(Layers);
+    ASSERT_EQ(Form->VisiblePage(), Form->PNTableCompareView);
+    const QString TableHeader = GetTextColonSpace(1201) + QStringLiteral("L1 / ") + Layers->GetUserClassName();
+    EXPECT_EQ(Form->FTableCompareView->HeaderCaption(), TableHeader);
+    EXPECT_EQ(Form->FTableCompareView->ClassCompareDisplay(), TClassCompareDisplay::ccmpstd_AllDiffs);
+    EXPECT_EQ(Form->FTableCompareView->Tools()->Caption()->text(), GetText(6205));
+
+    TQClass_QuarvoCompareElementRecord* Record = nullptr;
+    for (int i = 0; !Record && i < Layers->ChildCompareElements()->Count(); ++i)
+        Record = dynamic_cast<TQClass_QuarvoCompareElementRecord*>(Layers->ChildCompareElements()->At(i));
+    ASSERT_NE(Record, nullptr);
+    Form->ShowElementDetails(Record);
+    ASSERT_EQ(Form->VisiblePage(), Form->PNRecordCompareView);
+    EXPECT_EQ(Form->FRecordCompareView->HeaderCaption(), TableHeader + QStringLiteral(" / ") + Record->GetUserClassName());
+    Form->FRecordCompareView->ToolClick(Form->FRecordCompareView->ToolButton(1));
+    EXPECT_EQ(Form->VisiblePage(), Form->PNTableCompareView) << "a layer record goes back to its table";
+
+    Form->FTableCompareView->ToolClick(Form->FTableCompareView->ToolButton(1));
+    EXPECT_EQ(Form->VisiblePage(), Form->PNMainCompareView);
+    EXPECT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 1);
+    EXPECT_EQ(LayerCount(Target), 1) << "looking at the details writes nothing";
+}
+
 // The window opens only while no other command window is on screen.
 TEST_F(CompareQuarvoObjectsTest, AnotherOpenCommandWindowKeepsItClosed) {
     StartAt(Borehole(1), TMethodIdent::CWT_BASEditor);
