@@ -3,7 +3,10 @@
 #include "exchange/publications/TMeth_ObjectCalculateFormulas.h"
 
 #include "base/QuarvoTexts.h"
+#include "definitions/DefinitionsTestSupport.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
+#include "tables/TQClass_FieldDefs.h"
+#include "tables/TQClass_SystemStructures.h"
 #include "editors/EditorTestSupport.h"
 #include "support/CalcFormulaTestSupport.h"
 #include "tables/TQClass_Record.h"
@@ -205,12 +208,25 @@ TEST_F(ObjectCalculateFormulasTest, TheFormulasOfAnObjectTypeAreAskedOncePerRunO
     EXPECT_EQ(Calculated(), (QList<int>{1, 2, 3}));
 }
 
-// The layer-description option shows at a query whose object type has a ground description, never at the database
-// node.
+// The layer-description option shows at a query whose object type has a ground description (here a depth table
+// "GDTAB" of class data added to the boreholes), never at the database node. Chosen, the run regenerates the layer
+// descriptions instead of calculating the formulas.
 TEST_F(ObjectCalculateFormulasTest, TheLayerDescriptionOptionShowsAtAQueryWithGroundDescriptions) {
-    TQClass_TableStructure* Structure = Database().ObjectTypeDefinitions()->AddStructure_PrepareForGraphic(
-        QStringLiteral("QVBORE"), QStringLiteral("GDTAB"), QStringLiteral("GDTAB"), 2, 0, 1u << 10);
-    ASSERT_NE(Structure, nullptr);
+    AddFormula();
+    if (HasFatalFailure()) return;
+    for (TQClass_ObjectTypeDefinitions* Definitions : {QuarvoObjectTypeDefinitions, Database().ObjectTypeDefinitions()}) {
+        TQClass_TableStructure* Structure = Definitions->AddStructure_PrepareForGraphic(
+            QStringLiteral("QVBORE"), QStringLiteral("GDTAB"), QStringLiteral("GDTAB"), 2, 0, 1u << 10);
+        ASSERT_NE(Structure, nullptr);
+        // a depth table: the layer keys and the depth to
+        if (Structure->GetFieldDefs()->Count() < 3) {
+            Structure->GetFieldDefs()->Clear();
+            Structure->GetFieldDefs()->AddCollectionClassItems(
+                GetSystemStructure(QStringLiteral("LOCDEPTH"))->GetFieldDefs());
+            DefinitionsBuilder::Field(Structure, QStringLiteral("DEPTHTO"), "N", 20, 2);
+        }
+    }
+    Database().STRUCTURE_DoUpdate(QStringLiteral("QVBORE"));
     ASSERT_TRUE(Database().ObjectTypeDefinitions()->GroundDescription_Exists(QStringLiteral("QVBORE")));
 
     bool Visible = true;
@@ -225,11 +241,17 @@ TEST_F(ObjectCalculateFormulasTest, TheLayerDescriptionOptionShowsAtAQueryWithGr
     Opened = false;
     OnWindow = [&](TMeth_ObjectCalculateFormulas& Form) {
         Visible = !Form.pan_CreateGDesc->isHidden();
+        Form.cbx_CreateGDesc->click();
+        Form.ButtonOK->click();
         return int(mrCancel);
     };
+    Shown.clear();
     StartAt(Query(), TMethodIdent::CWT_ObjectCalculateFormulas);
     ASSERT_TRUE(Opened);
     EXPECT_TRUE(Visible);
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown[0].contains(GetText(10403))) << Shown[0].toStdString();
+    EXPECT_TRUE(Calculated().isEmpty()) << "the layer descriptions instead of the formulas";
 }
 
 } // namespace
