@@ -6,11 +6,17 @@
 #include "base/QuarvoTexts.h"
 #include "editors/EditorTestSupport.h"
 #include "exchange/compare/TQuarvoCompareViews.h"
+#include "shell/TDlgShowProtokoll.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace quarvo;
@@ -26,7 +32,10 @@ protected:
         EditorTest::SetUp();
         if (HasFatalFailure()) return;
         ExecModalHandler = [this](QDialog& Dialog) {
-            Shown << DialogText(Dialog);
+            QString Text = DialogText(Dialog);
+            if (auto* Protocol = dynamic_cast<TDlgShowProtokoll*>(&Dialog))
+                Text += QLatin1Char('\n') + Protocol->MemoLines->toPlainText();
+            Shown << Text;
             return Answer;
         };
     }
@@ -39,6 +48,16 @@ protected:
                                   AObject.GENDATA_SetFieldContent(QStringLiteral("CLIENT"), AClient, true);
                               },
                               {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    }
+
+    // A second, empty SQLite database "Other" beside "Site".
+    void MakeSiteConnection(TQClass_DatabaseSettings& ASettings, const QString& AFolder) override {
+        EditorTest::MakeSiteConnection(ASettings, AFolder);
+        const QString File = AFolder + QStringLiteral("/Other.db");
+        QFile(File).open(QIODevice::WriteOnly);
+        auto Other = CreateRoot<TQClass_DatabaseSettings>();
+        Other->SetConnectionString(TQDO_DataBaseType::FDC_DataBase, QStringLiteral("DriverID=SQLite;Database=") + File);
+        Other->SaveQuarvoClassToFile(AFolder + QStringLiteral("/CONFIG/Other.CON"));
     }
 
     TMethCompareQuarvoObjects* Open() {
@@ -243,6 +262,144 @@ TEST_F(CompareQuarvoObjectsTest, AnUpdateThatDeletesTargetDataAsksOnceAndNoWrite
     EXPECT_EQ(LayerCount(Targets[0]), 0);
     EXPECT_EQ(LayerCount(Targets[1]), 0);
     EXPECT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 0);
+}
+
+// The details of a differing layer table open on the table page, one of its records on the record page; back from
+// the record leads to the table page, back from the table to the main page, where the pair is still listed.
+TEST_F(CompareQuarvoObjectsTest, TheDetailsOfATableAndOfItsRecordOpenOnTheirPages) {
+    const int Target = AddWithLayer(QStringLiteral("L1"), true);
+    const int Source = AddWithLayer(QStringLiteral("L1"), false);
+    TMethCompareQuarvoObjects* Form = Open();
+    ASSERT_NE(Form, nullptr);
+    for (TQuarvoCxTreeListNode* Node : Form->FDestinationObjects->AllNodes()) {
+        auto* Loaded = dynamic_cast<TQClass_LoadedQuarvoObject*>(Node->Data());
+        Node->SetSelected(int(Loaded->LoadedObject->ObjectID()) == Source);
+    }
+    Form->BtnDeleteDestination->click();
+    DropNode(*Form, *Query().GetLocationNode(EditorProjectID, Source), Side::aot_Source);
+    Form->BtnAutoConnect->click();
+    Form->BtnCompare->click();
+    ASSERT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 1);
+    TQClass_QuarvoCompareObject* Pair = Form->FQuarvoCompareProcessing->CompareObjects()->CompareObject(0);
+    ASSERT_EQ(Pair->DestObjectID(), Target);
+    TQClass_QuarvoCompareElementTable* Layers = nullptr;
+    // the layer table lies below the element of the layer data
+    std::function<void(TQ_Quarvo*)> Find = [&](TQ_Quarvo* AElements) {
+        for (int i = 0; !Layers && AElements && i < AElements->Count(); ++i) {
+            auto* Element = dynamic_cast<TQClass_QuarvoCompareElement*>(AElements->At(i));
+            if (!Element) continue;
+            if (auto* Table = dynamic_cast<TQClass_QuarvoCompareElementTable*>(Element);
+                Table && Table->DestinationDescriptor() == QStringLiteral("QVBLAYER"))
+                Layers = Table;
+            else
+                Find(Element->ChildCompareElements());
+        }
+    };
+    Find(Pair->CompareElements());
+    ASSERT_NE(Layers, nullptr);
+
+    Form->ShowElementDetails(Layers);
+    ASSERT_EQ(Form->VisiblePage(), Form->PNTableCompareView);
+    const QString TableHeader = GetTextColonSpace(1201) + QStringLiteral("L1 / ") + Layers->GetUserClassName();
+    EXPECT_EQ(Form->FTableCompareView->HeaderCaption(), TableHeader);
+    EXPECT_EQ(Form->FTableCompareView->ClassCompareDisplay(), TClassCompareDisplay::ccmpstd_AllDiffs);
+    EXPECT_EQ(Form->FTableCompareView->Tools()->Caption()->text(), GetText(6205));
+
+    TQClass_QuarvoCompareElementRecord* Record = nullptr;
+    for (int i = 0; !Record && i < Layers->ChildCompareElements()->Count(); ++i)
+        Record = dynamic_cast<TQClass_QuarvoCompareElementRecord*>(Layers->ChildCompareElements()->At(i));
+    ASSERT_NE(Record, nullptr);
+    Form->ShowElementDetails(Record);
+    ASSERT_EQ(Form->VisiblePage(), Form->PNRecordCompareView);
+    EXPECT_EQ(Form->FRecordCompareView->HeaderCaption(), TableHeader + QStringLiteral(" / ") + Record->GetUserClassName());
+    Form->FRecordCompareView->ToolClick(Form->FRecordCompareView->ToolButton(1));
+    EXPECT_EQ(Form->VisiblePage(), Form->PNTableCompareView) << "a layer record goes back to its table";
+
+    Form->FTableCompareView->ToolClick(Form->FTableCompareView->ToolButton(1));
+    EXPECT_EQ(Form->VisiblePage(), Form->PNMainCompareView);
+    EXPECT_EQ(Form->FQuarvoCompareProcessing->CompareObjects()->Count(), 1);
+    EXPECT_EQ(LayerCount(Target), 1) << "looking at the details writes nothing";
+}
+
+// What the processor refuses reaches the user as a protocol after the drop: objects of a second database on a side
+// that holds objects of the first, and a manual link of two objects of different types. The link is made by the
+// list's own drag data dropped on the object under the mouse; a drag of two selected objects is not taken.
+TEST_F(CompareQuarvoObjectsTest, RefusedDropsShowTheirProtocolAndTheListDragLinksOnePair) {
+    TQOMDB_Database* Other = Root().FindDatabaseByName(QStringLiteral("Other"));
+    ASSERT_NE(Other, nullptr);
+    Other->TreeViewUI_ExpandNode(false);
+    ASSERT_TRUE(Other->DatabaseIsOpen()) << Shown.join(QLatin1Char('\n')).toStdString();
+    TQClass_Database& OtherDatabase = *Other->GetDatabase();
+    ASSERT_TRUE(OtherDatabase.OBJECTTYPE_Register(QStringLiteral("QVBORE"), nullptr, {}));
+    QString Error;
+    ASSERT_TRUE(Other->CreateProject(EditorProjectID, QStringLiteral("Other site"), QStringLiteral("Ann"), {}, {}, {}, {},
+                                     {}, {}, {}, {}, Error))
+        << Error.toStdString();
+    const int Foreign = WriteNewObject(OtherDatabase, EditorProjectID, QStringLiteral("QVBORE"),
+                                       [](TQClass_QuarvoObject& AObject) {
+                                           AObject.GENDATA_SetFieldContent(QStringLiteral("LONGNAME"),
+                                                                           QStringLiteral("BH 9"), true);
+                                       },
+                                       {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+    TQOMDB_Object* ForeignNode = ObjectQueryNode(ObjectsNode(ProjectNode(*Other, EditorProjectID)), QStringLiteral("QVBORE"))
+                                     .GetLocationNode(EditorProjectID, Foreign);
+    ASSERT_NE(ForeignNode, nullptr);
+
+    TMethCompareQuarvoObjects* Form = Open();
+    ASSERT_NE(Form, nullptr);
+    Shown.clear();
+    DropNode(*Form, *ForeignNode, Side::aot_Destination);
+    EXPECT_EQ(Rows(*Form->FDestinationObjects).size(), 3) << "nothing added";
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown[0].contains(Format(GetText(6239), {QStringLiteral("Site")}))) << Shown[0].toStdString();
+    EXPECT_TRUE(Shown[0].contains(GetText(6240))) << Shown[0].toStdString();
+    DropNode(*Form, *ForeignNode, Side::aot_Source);
+    EXPECT_EQ(Rows(*Form->FSourceObjects), QStringList{"BH 9"});
+    EXPECT_EQ(Shown.size(), 1) << "no protocol without refusals";
+
+    // the list's drag data over and onto the source object, as the mouse drops it
+    TQuarvoCxTreeList& Targets = *Form->FDestinationObjects;
+    TQuarvoCxTreeList& Sources = *Form->FSourceObjects;
+    const QPoint OnSource = Sources.visualRect(Sources.IndexOfNode(Sources.Root()->Items(0))).center();
+    const std::unique_ptr<QMimeData> Data(TMethCompareQuarvoObjects::NewObjectDragData(&Targets));
+    // the drag enters the list (which makes it the drag's target when it takes it), then drops
+    auto Over = [&] {
+        QDragEnterEvent Enter(OnSource, Qt::LinkAction, Data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Sources.viewport(), &Enter);
+        return Enter.isAccepted();
+    };
+    auto Drop = [&] {
+        ASSERT_TRUE(Over());
+        QDropEvent Event(OnSource, Qt::LinkAction, Data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Sources.viewport(), &Event);
+    };
+    auto SelectTarget = [&](const QStringList& ANames) {
+        for (TQuarvoCxTreeListNode* Node : Targets.AllNodes()) Node->SetSelected(ANames.contains(Node->Texts(0)));
+    };
+    SelectTarget({QStringLiteral("BH 1"), QStringLiteral("BH 2")});
+    EXPECT_FALSE(Over()) << "two selected objects";
+    SelectTarget({QStringLiteral("BH 1")});
+
+    // a second object type: the other database's definitions name the type otherwise for a moment
+    TQClass_LoadedQuarvoObject* Loaded = dynamic_cast<TQClass_LoadedQuarvoObject*>(Sources.Root()->Items(0)->Data());
+    ASSERT_NE(Loaded, nullptr);
+    TQClass_ObjectTypeDefinitions* OtherDefinitions = Loaded->LoadedObject->QuarvoObjectDefinitions();
+    ASSERT_NE(OtherDefinitions, Database().ObjectTypeDefinitions()) << "the databases share their definitions";
+    OtherDefinitions->FindObjectType(QStringLiteral("QVBORE"), false)->SetDescriptor(QStringLiteral("OTHER"));
+    Drop();
+    OtherDefinitions->FindObjectType(QStringLiteral("OTHER"), false)->SetDescriptor(QStringLiteral("QVBORE"));
+    EXPECT_TRUE(Rows(*Form->FConnectedObjects).isEmpty());
+    EXPECT_TRUE(Targets.SelectedNodes().empty());
+    ASSERT_EQ(Shown.size(), 2);
+    EXPECT_TRUE(Shown[1].contains(GetText(6252))) << Shown[1].toStdString();
+    EXPECT_TRUE(Shown[1].contains(Format(GetText(6251), {QStringLiteral("BH 1"), QStringLiteral("BH 9")})))
+        << Shown[1].toStdString();
+
+    SelectTarget({QStringLiteral("BH 1")});
+    Drop();
+    EXPECT_EQ(Rows(*Form->FConnectedObjects), QStringList{QStringLiteral("BH 1|") + GetText(7497) + QStringLiteral("|BH 9")});
+    EXPECT_TRUE(Rows(Sources).isEmpty()) << "the linked object is hidden";
+    EXPECT_EQ(Shown.size(), 2);
 }
 
 // The window opens only while no other command window is on screen.

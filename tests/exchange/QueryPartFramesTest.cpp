@@ -1,7 +1,15 @@
 // The small frames of query parts, each bound to its object and typed into as the user would.
 #include "exchange/publications/QueryPartFrames.h"
 
+#include "base/QuarvoTexts.h"
+#include "document/DocumentTestClasses.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQClass_QLQuerySettings.h"
+#include "document/TQClass_QQFrameQuery.h"
+#include "document/TQClass_SObjectFrame.h"
+#include "elements/TQClass_DrawVarText.h"
 #include "exchange/BoundFrame.h"
+#include "shell/TQFRM_DLG_EditMakro.h"
 #include "platform/StringList.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "queries/objectqueries/TQClass_QQTables.h"
@@ -16,6 +24,7 @@
 #include "ui/frames/TQuarvoFrameClasses.h"
 
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -136,4 +145,66 @@ TEST_F(QueryPartFramesTest, TheGraphicFrameQueryChoosesItsKindAndIsRenamedThroug
     ExecModalHandler = nullptr;
     EXPECT_EQ(single->QueryName(), QStringLiteral("Top layers"));
     EXPECT_EQ(frame->EDName->text(), QStringLiteral("Top layers"));
+}
+
+// Entering the condition memo opens the macro editor on the condition, captioned "Condition"; its result is
+// stored without the blanks around it, and a cancelled editor leaves the condition as it was.
+TEST_F(QueryPartFramesTest, EnteringTheSelectorsConditionOpensTheMacroEditor) {
+    auto selector = CreateRoot<TQClass_Selector>();
+    selector->SetExpressionMacro(QStringLiteral("$NO3$ > 10"));
+    auto frame = Bound<TQFRM_Selector>(selector.get());
+    QStringList opened;
+    int answer = mrOk;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        auto* editor = dynamic_cast<TQFRM_DLG_EditMakro*>(&ADialog);
+        if (!editor) return int(mrCancel);
+        editor->show();
+        QCoreApplication::processEvents();
+        opened << ADialog.windowTitle() + QStringLiteral("|") + editor->Makro->toPlainText();
+        if (answer != mrOk) return answer;
+        editor->Makro->setPlainText(QStringLiteral("  $NO3$ > 20\n"));
+        editor->ButtonOKClick();
+        return editor->result();
+    };
+    auto enter = [&] {
+        QFocusEvent in(QEvent::FocusIn);
+        QCoreApplication::sendEvent(frame->TextMemo, &in);
+    };
+    enter();
+    EXPECT_EQ(opened, QStringList{GetText(1948) + QStringLiteral("|$NO3$ > 10")});
+    EXPECT_EQ(frame->TextMemo->toPlainText(), QStringLiteral("$NO3$ > 20"));
+    EXPECT_EQ(selector->ExpressionMacro(), QStringLiteral("$NO3$ > 20"));
+    answer = mrCancel;
+    enter();
+    ExecModalHandler = nullptr;
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(selector->ExpressionMacro(), QStringLiteral("$NO3$ > 20"));
+}
+
+// Renaming a frame query of a layout renames the references of the layout's data elements to it, and only those.
+TEST_F(QueryPartFramesTest, RenamingAFrameQueryRenamesTheReferencesOfTheLayoutsElements) {
+    auto layout = CreateRoot<TQClass_Graphic>();
+    auto* objectFrame = test::AddTestChild<TQClass_SObjectFrame>(layout->GraphicObjects());
+    TQClass_QQSingleQueries* queries = objectFrame->GetDATA_FrameQueries();
+    ASSERT_NE(queries, nullptr);
+    auto* single = queries->AddClassToCollection<TQClass_QQSingleQuery>();
+    single->SetQueryName(QStringLiteral("Layers"));
+    auto* text = test::AddTestChild<TQClass_DrawVarText>(layout->GraphicObjects());
+    text->GetGraphicObjectLink()->SetQueryName(QStringLiteral("-> Layers"));
+    auto* other = test::AddTestChild<TQClass_DrawVarText>(layout->GraphicObjects());
+    other->GetGraphicObjectLink()->SetQueryName(QStringLiteral("-> Samples"));
+    auto frame = Bound<TQFRM_QQSingleQueryGraphicFrame>(single);
+    QString typed;
+    ExecModalHandler = [&](QDialog& ADialog) {
+        QLineEdit* edit = ADialog.findChild<QLineEdit*>();
+        if (!edit) return int(mrCancel);
+        edit->setText(typed);
+        return int(mrOk);
+    };
+    typed = QStringLiteral("Top layers ");
+    frame->EDNameEnter();
+    ExecModalHandler = nullptr;
+    EXPECT_EQ(single->QueryName(), QStringLiteral("Top layers"));
+    EXPECT_EQ(text->GetGraphicObjectLink()->QueryName(), QStringLiteral("-> Top layers"));
+    EXPECT_EQ(other->GetGraphicObjectLink()->QueryName(), QStringLiteral("-> Samples"));
 }

@@ -1,6 +1,6 @@
 // The object comparison window at the demo project's borehole query: the loading page with the boreholes as target
-// objects, and the main compare page after the last borehole was dropped onto the source list and linked by hand
-// with the first.
+// objects, the main compare page after the last borehole was dropped onto the source list and linked by hand with
+// the first, and the table page of that pair's first differing table.
 #include "ShotScenes.h"
 
 #include "exchange/compare/TQuarvoCompareViews.h"
@@ -46,12 +46,13 @@ QImage CompareObjectsScene(TShotSession& Session) {
     return PictureAndClose(Window);
 }
 
-QImage CompareObjectsResultScene(TShotSession& Session) {
-    TQuarvoOM& Window = Session.MainWindow();
-    TMethCompareQuarvoObjects& Form = OpenCompareWindow(Window);
+namespace {
+
+// The last borehole moved over to the source side, linked by hand with the first and compared.
+TMethCompareQuarvoObjects& CompareFirstWithLast(TQuarvoOM& AWindow) {
+    TMethCompareQuarvoObjects& Form = OpenCompareWindow(AWindow);
     TQuarvoCxTreeList& Targets = *Form.FDestinationObjects;
     if (Targets.Root()->Count() < 2) throw std::runtime_error("too few demo boreholes");
-    // the last borehole moves over to the source side
     TQuarvoCxTreeListNode* Last = Targets.Root()->Items(Targets.Root()->Count() - 1);
     Last->SetSelected(true);
     auto* Loaded = dynamic_cast<TQClass_LoadedQuarvoObject*>(Last->Data());
@@ -59,15 +60,48 @@ QImage CompareObjectsResultScene(TShotSession& Session) {
     const QString ProjectID = Loaded->LoadedObject->ProjectID();
     const int ObjectID = int(Loaded->LoadedObject->ObjectID());
     Form.BtnDeleteDestination->click();
-    TQOMDB_Object* Dropped = DemoBoreholes(Window).GetLocationNode(ProjectID, ObjectID);
+    TQOMDB_Object* Dropped = DemoBoreholes(AWindow).GetLocationNode(ProjectID, ObjectID);
     if (!Dropped) throw std::runtime_error("no node of the last borehole");
     Dropped->TreeViewUI_SelectNode();
     Settle();
-    Form.ObjectListDragDrop(Window.DatabaseTree(), TAddObjectsTarget::aot_Source, nullptr);
+    Form.ObjectListDragDrop(AWindow.DatabaseTree(), TAddObjectsTarget::aot_Source, nullptr);
     Targets.Root()->Items(0)->SetSelected(true);
     Form.ObjectListDragDrop(&Targets, TAddObjectsTarget::aot_Source, Form.FSourceObjects->Root()->Items(0));
     Form.BtnCompare->click();
     Settle();
+    return Form;
+}
+
+// The first table element below the elements, depth first.
+TQClass_QuarvoCompareElementTable* FirstTable(TQ_Quarvo* AElements) {
+    for (int i = 0; AElements && i < AElements->Count(); ++i) {
+        auto* Element = dynamic_cast<TQClass_QuarvoCompareElement*>(AElements->At(i));
+        if (!Element) continue;
+        if (auto* Table = dynamic_cast<TQClass_QuarvoCompareElementTable*>(Element)) return Table;
+        if (TQClass_QuarvoCompareElementTable* Table = FirstTable(Element->ChildCompareElements())) return Table;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QImage CompareObjectsResultScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    CompareFirstWithLast(Window);
+    return PictureAndClose(Window);
+}
+
+// The table page: the differing records of the first table of the compared pair.
+QImage CompareObjectsTableDetailsScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TMethCompareQuarvoObjects& Form = CompareFirstWithLast(Window);
+    TQClass_QuarvoCompareObjects& Pairs = *Form.FQuarvoCompareProcessing->CompareObjects();
+    TQClass_QuarvoCompareElementTable* Table =
+        Pairs.Count() > 0 ? FirstTable(Pairs.CompareObject(0)->CompareElements()) : nullptr;
+    if (!Table) throw std::runtime_error("the compared boreholes have no differing table");
+    Form.ShowElementDetails(Table);
+    Settle();
+    if (Form.VisiblePage() != Form.PNTableCompareView) throw std::runtime_error("the table page did not open");
     return PictureAndClose(Window);
 }
 

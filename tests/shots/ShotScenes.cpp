@@ -120,6 +120,7 @@ constexpr TShotScene Scenes[] = {
     {"table-compare-frame", &TableCompareFrameScene},
     {"compare-objects", &CompareObjectsScene},
     {"compare-objects-result", &CompareObjectsResultScene},
+    {"compare-objects-table-details", &CompareObjectsTableDetailsScene},
     {"dictionary-settings", &DictionarySettingsScene},
     {"dictionary-registration-item", &DictionaryRegistrationItemScene},
     {"code-transform-dictionary", &CodeTransformDictionaryScene},

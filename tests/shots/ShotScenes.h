@@ -122,6 +122,7 @@ QImage TableCompareFrameScene(TShotSession& Session);
 // CompareObjectsScenes.cpp
 QImage CompareObjectsScene(TShotSession& Session);
 QImage CompareObjectsResultScene(TShotSession& Session);
+QImage CompareObjectsTableDetailsScene(TShotSession& Session);
 QImage DictionarySettingsScene(TShotSession& Session);
 // DictionaryFrameScenes.cpp
 QImage DictionaryRegistrationItemScene(TShotSession& Session);

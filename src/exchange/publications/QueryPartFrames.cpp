@@ -242,6 +242,7 @@ void TQFRM_QQSingleQueryGraphicFrame::EDNameEnter() {
     const QString OldName = Single->QueryName();
     QString Name = OldName;
     if (!ExecuteStringDialog(Name, GetText(2051), false, EDName->mapToGlobal(QPoint(0, 0)))) return;
+    if (TrimmedEnd(Name) == OldName) return;
     Single->SetQueryName(TrimmedEnd(Name));
     Single->CheckUniqueNames();
     const QString NewName = Single->QueryName();

@@ -329,6 +329,27 @@ void TMethCompareQuarvoObjects::SetControlStatus() {
 // ---------------------------------------------------------------------------------------------------------------
 // Loading and linking
 
+namespace {
+const QString ObjectDragMimeType = QStringLiteral("application/x-quarvo-compare-object");
+} // namespace
+
+QMimeData* TMethCompareQuarvoObjects::NewObjectDragData(const TQuarvoCxTreeList* AList) {
+    auto* Mime = new QMimeData;
+    Mime->setData(ObjectDragMimeType, QByteArray::number(quintptr(AList)));
+    return Mime;
+}
+
+QObject* TMethCompareQuarvoObjects::DragSource(const QDropEvent& AEvent) const {
+    const QMimeData* Mime = AEvent.mimeData();
+    if (Mime && Mime->hasFormat(ObjectDragMimeType)) {
+        const QByteArray Identity = Mime->data(ObjectDragMimeType);
+        for (TQuarvoCxTreeList* List : {FDestinationObjects, FSourceObjects})
+            if (Identity == QByteArray::number(quintptr(List))) return List;
+        return nullptr;
+    }
+    return AEvent.source();
+}
+
 bool TMethCompareQuarvoObjects::ObjectListDragOver(QObject* ASource, TAddObjectsTarget ASide,
                                                    const TQuarvoCxTreeListNode* AUnderMouse) const {
     if (qobject_cast<TQuarvoTreeView*>(ASource)) {
@@ -708,26 +729,45 @@ bool TMethCompareQuarvoObjects::eventFilter(QObject* AWatched, QEvent* AEvent) {
         const auto NodeAt = [List](const QPoint& APos) {
             return List->NodeOfIndex(List->indexAt(APos).siblingAtColumn(0));
         };
-        if (AEvent->type() == QEvent::MouseMove) {
-            auto* Mouse = static_cast<QMouseEvent*>(AEvent);
-            if ((Mouse->buttons() & Qt::LeftButton) && List->SelectedNodes().size() == 1) {
-                // a list drags its one selected object onto the other list
-                auto* Drag = new QDrag(List);
-                Drag->setMimeData(new QMimeData);
-                Drag->exec(Qt::LinkAction);
-                return true;
-            }
+        switch (AEvent->type()) {
+        case QEvent::MouseButtonPress:
+            FPressPos = static_cast<QMouseEvent*>(AEvent)->position().toPoint();
+            return false;
+        case QEvent::MouseMove: {
+            // a list drags its one selected object onto the other list, from a press on an object
+            const auto* Mouse = static_cast<QMouseEvent*>(AEvent);
+            if (!(Mouse->buttons() & Qt::LeftButton) || !NodeAt(FPressPos) || List->SelectedNodes().size() != 1 ||
+                (Mouse->position().toPoint() - FPressPos).manhattanLength() < QApplication::startDragDistance())
+                return false;
+            auto* Drag = new QDrag(List);
+            Drag->setMimeData(NewObjectDragData(List));
+            Drag->exec(Qt::LinkAction);
+            return true;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* Event = static_cast<QDragMoveEvent*>(AEvent);
+            bool Accept = false;
+            GuardedCall([&] {
+                Accept = ObjectListDragOver(DragSource(*Event), ListSide, NodeAt(Event->position().toPoint()));
+            });
+            if (Accept)
+                Event->acceptProposedAction();
+            else
+                Event->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* Event = static_cast<QDropEvent*>(AEvent);
+            GuardedCall([&] {
+                ObjectListDragDrop(DragSource(*Event), ListSide, NodeAt(Event->position().toPoint()));
+            });
+            Event->acceptProposedAction();
+            return true;
+        }
+        default:
             return false;
         }
-        return HandleTreeNodeDrop(
-            AEvent,
-            [&](QObject* ASource) {
-                const QPoint At = static_cast<QDragMoveEvent*>(AEvent)->position().toPoint();
-                return ObjectListDragOver(ASource, ListSide, NodeAt(At));
-            },
-            [&](QObject* ASource, QEvent* ADrop) {
-                ObjectListDragDrop(ASource, ListSide, NodeAt(static_cast<QDropEvent*>(ADrop)->position().toPoint()));
-            });
     }
     return TQuarvoMethodForm::eventFilter(AWatched, AEvent);
 }

@@ -12,9 +12,13 @@
 #include "exchange/compare/TQClass_QuarvoCompareProcessing.h"
 #include "shell/Q3BForm.h"
 
+#include <QPoint>
+
 #include <memory>
 
+class QDropEvent;
 class QLabel;
+class QMimeData;
 class QPushButton;
 class QSplitter;
 class QWidget;
@@ -49,6 +53,12 @@ public:
     bool ObjectListDragOver(QObject* ASource, TAddObjectsTarget ASide, const TQuarvoCxTreeListNode* AUnderMouse) const;
     // The drop: the tree's node added to the side, or the two objects linked; then the protocol of the refusals.
     void ObjectListDragDrop(QObject* ASource, TAddObjectsTarget ASide, TQuarvoCxTreeListNode* AUnderMouse);
+    // The data of a drag that starts in an object list: the list's identity in the window's own MIME type
+    // ("application/x-quarvo-compare-object").
+    static QMimeData* NewObjectDragData(const TQuarvoCxTreeList* AList);
+    // The source of a drag over an object list: the object list that the drag data names, else the drag's own
+    // source (the object tree).
+    QObject* DragSource(const QDropEvent& AEvent) const;
     // The side's list refilled from the processor; linked objects hidden.
     void RebuildObjectList(TAddObjectsTarget ASide);
     void BtnAutoConnectClick();
@@ -126,6 +136,8 @@ private:
     TQClass_QuarvoCompareElementTable* FShownTable = nullptr;
     TQClass_QuarvoCompareObject* FShownCompareObject = nullptr;
     bool FFirstShow = true;
+    // where the left button went down in an object list's viewport
+    QPoint FPressPos;
 };
 
 void RegisterCompareQuarvoObjectsWindow();

@@ -109,7 +109,7 @@ void TMeth_ObjectCalculateFormulas::ButtonOKClick() {
 void TMeth_ObjectCalculateFormulas::CalculateQuery() {
     const TQClass_QQResultObjects& Objects = *FCurrentQuery->QueryResult()->Objects();
     const int Count = Objects.Count();
-    const bool GroundDescriptions = pan_CreateGDesc->isVisible() && cbx_CreateGDesc->isChecked();
+    const bool GroundDescriptions = !pan_CreateGDesc->isHidden() && cbx_CreateGDesc->isChecked();
     const bool Overwrite = cbx_OverwriteUser->isChecked();
     auto Loader = CreateRoot<TQClass_DBData_Object>();
     // Every result object is handled: the busy window's cancel does not end a query run.
@@ -137,7 +137,8 @@ std::unique_ptr<TQClass_Table> ReadFormulaObjectRegister(TQClass_Database& AData
 }
 
 void CalculateRegisterObjects(TQClass_Database& ADatabase, const TQClass_Table& ARegister, bool AGroundDescriptions,
-                              bool AOverwrite, const std::function<bool(int, int, const QString&)>& AOnRow) {
+                              bool AOverwrite, const std::function<bool(int, int, const QString&)>& AOnRow,
+                              const std::function<bool(const QString&)>& AHasFormulas) {
     const int Count = ARegister.RecordCount();
     const int ProjectField = ARegister.FindFieldIndex(QStringLiteral("PRJ_ID"));
     const int ObjectField = ARegister.FindFieldIndex(QStringLiteral("LOCID"));
@@ -160,7 +161,7 @@ void CalculateRegisterObjects(TQClass_Database& ADatabase, const TQClass_Table& 
         const QString Type = Row.GetValue(TypeField);
         if (i == 0 || Type != LastType) {
             LastType = Type;
-            HasFormulas = Definitions && Definitions->ObjectType_HasFormulas(Type);
+            HasFormulas = AHasFormulas ? AHasFormulas(Type) : Definitions && Definitions->ObjectType_HasFormulas(Type);
         }
         if (HasFormulas) Loader->OBJECT_CalculateFormulas(ADatabase, ProjectID, ObjectID);
     }
@@ -168,7 +169,7 @@ void CalculateRegisterObjects(TQClass_Database& ADatabase, const TQClass_Table& 
 
 void TMeth_ObjectCalculateFormulas::CalculateDatabase() {
     const std::unique_ptr<TQClass_Table> Register = ReadFormulaObjectRegister(*FCurrentDatabase);
-    const bool GroundDescriptions = pan_CreateGDesc->isVisible() && cbx_CreateGDesc->isChecked();
+    const bool GroundDescriptions = !pan_CreateGDesc->isHidden() && cbx_CreateGDesc->isChecked();
     const bool Overwrite = cbx_OverwriteUser->isChecked();
     RunWithProgress(10409, Register->RecordCount(), {TQDActionOption::qdaOpt_AllowCancel}, [&] {
         WithWaitCursor([&] {

@@ -25,9 +25,11 @@ std::unique_ptr<TQClass_Table> ReadFormulaObjectRegister(TQClass_Database& AData
 // Recalculates the objects of the register in its order: with AGroundDescriptions their layer descriptions, else the
 // formulas of the objects whose type has formulas (the definitions asked once per run of rows of one type).
 // AOnRow hears of each row (position from 1, count, long name) before it is handled and ends the run by answering
-// false. What a calculation raises passes on; the objects handled before stay saved.
+// false. AHasFormulas answers for an object type; without it the database's definitions answer. What a calculation
+// raises passes on; the objects handled before stay saved.
 void CalculateRegisterObjects(TQClass_Database& ADatabase, const TQClass_Table& ARegister, bool AGroundDescriptions,
-                              bool AOverwrite, const std::function<bool(int, int, const QString&)>& AOnRow);
+                              bool AOverwrite, const std::function<bool(int, int, const QString&)>& AOnRow,
+                              const std::function<bool(const QString&)>& AHasFormulas = {});
 
 class TMeth_ObjectCalculateFormulas : public TManagementMethodForm {
 public:

@@ -131,9 +131,6 @@ void TMeth_SVQEditor::ForgetQuery() {
 }
 
 void TMeth_SVQEditor::ConnectPanel() {
-    // The query numbers none of its two parts for the tree, which shows only numbered children.
-    if (TQ_Quarvo* Definitions = LayerQuery->Definitions(); Definitions && Definitions->SortID == 0) Definitions->SortID = 1;
-    if (TQ_Quarvo* Execute = LayerQuery->Execute(); Execute && Execute->SortID == 0) Execute->SortID = 2;
     EditClass->InitClassConnection(LayerQuery);
     LayerQuery->ExpandNodesForEdit();
 }

@@ -142,8 +142,9 @@ void TQClass_SVQ_LayerQuery::InitProperties() {
     InitProperty<TQ_PropertyString>(1);
     InitProperty<TQ_PropertyString>(2);
     InitProperty<TQ_PropertyDateTime>(3);
-    InitQuarvoClass(TQClass_SVQ_Definitions::Class(), 4);
-    InitQuarvoClass(TQClass_SVQ_Execute::Class(), 5);
+    // numbered, so that a class tree shows both parts
+    InitQuarvoClass(TQClass_SVQ_Definitions::Class(), 4, 1);
+    InitQuarvoClass(TQClass_SVQ_Execute::Class(), 5, 2);
 }
 
 void TQClass_SVQ_LayerQuery::InitRuntime() {
