@@ -67,24 +67,23 @@ QByteArray CRLFLines(const QString& AText, bool AWithBOM) {
 
 bool ReformatXMLText(const QString& AText, QString& AResult) {
     QXmlStreamReader Reader(AText);
+    QString Declaration;
     QString Out;
     QXmlStreamWriter Writer(&Out);
     Writer.setAutoFormatting(true);
     Writer.setAutoFormattingIndent(2);
-    bool Declared = false;
     while (!Reader.atEnd()) {
         Reader.readNext();
         if (Reader.hasError()) return false;
         switch (Reader.tokenType()) {
         case QXmlStreamReader::StartDocument: {
             // the declaration keeps its own values
-            QString Declaration = QStringLiteral("<?xml version=\"") + Reader.documentVersion().toString() +
+            Declaration = QStringLiteral("<?xml version=\"") + Reader.documentVersion().toString() +
                                   QLatin1Char('"');
             if (!Reader.documentEncoding().isEmpty())
                 Declaration += QStringLiteral(" encoding=\"") + Reader.documentEncoding().toString() + QLatin1Char('"');
             if (Reader.isStandaloneDocument()) Declaration += QStringLiteral(" standalone=\"yes\"");
-            Out = Declaration + QStringLiteral("?>\n");
-            Declared = true;
+            Declaration += QStringLiteral("?>\n");
             break;
         }
         case QXmlStreamReader::EndDocument:
@@ -99,8 +98,10 @@ bool ReformatXMLText(const QString& AText, QString& AResult) {
         }
     }
     if (Reader.hasError()) return false;
-    Q_UNUSED(Declared);
-    AResult = Out;
+    // the writer starts a line before the first element when it did not write the declaration itself
+    while (Out.startsWith(QLatin1Char('\n'))) Out.remove(0, 1);
+    AResult = Declaration + Out;
+    if (!AResult.endsWith(QLatin1Char('\n'))) AResult += QLatin1Char('\n');
     return true;
 }
 
