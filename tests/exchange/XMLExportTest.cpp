@@ -5,6 +5,7 @@
 
 #include "config/TQClass_QuarvoConfig.h"
 #include "editors/EditorTestSupport.h"
+#include "exchange/XMLTemplateBuild.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -42,14 +43,6 @@ TProcessResult RunTool(const QString& AProgram, const QStringList& AArguments) {
             Process.readAllStandardOutput() + Process.readAllStandardError()};
 }
 
-TQClass_XML_Node* AddMacroNode(TQClass_XML_Node& AParent, const QString& ATag, const QString& AMacro) {
-    TQClass_XML_Node* Node = AParent.XML_Nodes()->AddNode(ATag);
-    Node->XML_TransformItem()->SetTransformType(Transform_Macro);
-    Node->XML_TransformItem()->XML_TransformItem_Macro()->SetMacroText(AMacro);
-    Node->AfterInitProperties();
-    return Node;
-}
-
 class XMLExportTest : public EditorTest {
 protected:
     void SetUp() override {
@@ -68,7 +61,7 @@ protected:
             Template->SetDisplayName(QLatin1String(Name));
             TQClass_XML_Node& Root = *Template->RootNode();
             Root.SetTagName(QStringLiteral("borehole"));
-            AddMacroNode(Root, QStringLiteral("name"), QStringLiteral("$LONGNAME$"));
+            AddNode(Root, "name", Transform_Macro, "$LONGNAME$");
             TQClass_XML_Node* Layer = Root.XML_Nodes()->AddNode(
                 QLatin1String(Name) == QLatin1String("Faulty") ? QStringLiteral("bad layer") : QStringLiteral("layer"));
             Layer->XML_TransformItem()->SetTransformType(Transform_Table);
@@ -77,7 +70,7 @@ protected:
             Table->SetGeneratorType(TGeneratorType::gt_multiplyMyself);
             Table->SetCheckRecordCount(true);
             Layer->AfterInitProperties();
-            AddMacroNode(*Layer, QStringLiteral("soil"), QStringLiteral("$SOILNAME$"));
+            AddNode(*Layer, "soil", Transform_Macro, "$SOILNAME$");
             if (QLatin1String(Name) == QLatin1String("Styled")) Template->SetPostProcXSLT(SheetFile());
         }
         Config->SaveQuarvoClassToFile(QuarvoConfig->GetConfigSystem()->XMLTemplateFile());

@@ -1,14 +1,11 @@
 // The transformation run of the XML templates over a test-made site object: table expansion by both generators,
 // record conditions and missing tables, the self pass with its failures and attributes, the decimal separator of the
-// run, the summary report; then the layer, sub-layer and lithology generators.
-#include "exchange/publications/TQClass_XML_Document.h"
+// run and the summary report.
+#include "exchange/XMLTemplateBuild.h"
 
-#include "definitions/TQClass_DictionaryRegistration.h"
-#include "dictionaries/SEP3TestDictionaries.h"
 #include "objects/SiteObjectFixture.h"
 #include "platform/FormatSettings.h"
 #include "support/QuarvoTest.h"
-#include "support/SystemLibraryFixture.h"
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -16,35 +13,6 @@ using namespace quarvo::test;
 namespace {
 
 using enum TTransformItemType;
-
-// A node of the template below the parent, with its type and its macro (for the macro type) or table.
-TQClass_XML_Node* AddNode(TQClass_XML_Node& AParent, const char* ATag, TTransformItemType AType = Transform_Nothing,
-                          const char* AText = "") {
-    TQClass_XML_Node* Node = AParent.XML_Nodes()->AddNode(QLatin1String(ATag));
-    Node->XML_TransformItem()->SetTransformType(AType);
-    if (AType == Transform_Macro)
-        Node->XML_TransformItem()->XML_TransformItem_Macro()->SetMacroText(QLatin1String(AText));
-    else if (AType == Transform_Table)
-        Node->XML_TransformItem()->XML_TransformItem_Table()->SetSourceTable(QLatin1String(AText));
-    else
-        Node->SetNodeText(QLatin1String(AText));
-    // the binding is made when the node is made: a template read from its file has it from the start
-    Node->AfterInitProperties();
-    return Node;
-}
-
-TQClass_XML_Node* AddTableNode(TQClass_XML_Node& AParent, const char* ATag, const char* ATable,
-                               TGeneratorType AGenerator) {
-    TQClass_XML_Node* Node = AddNode(AParent, ATag, Transform_Table, ATable);
-    Node->XML_TransformItem()->XML_TransformItem_Table()->SetGeneratorType(AGenerator);
-    return Node;
-}
-
-// The document's XML after its declaration line.
-QString Body(TQClass_XML_Document& ADocument) {
-    const QString Text = ADocument.SaveToXMLString();
-    return Text.mid(Text.indexOf(QLatin1Char('\n')) + 1);
-}
 
 // A template over an object of the fixture type whose samples are "A1", "B2", "C3" (kinds a, b, c; tops 1.5, 2.5,
 // 3.5).
