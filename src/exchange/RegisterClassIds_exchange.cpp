@@ -50,6 +50,7 @@
 #include "exchange/publications/TQFRM_Publication.h"
 #include "exchange/publications/TQClass_XML_Document.h"
 #include "exchange/publications/TQClass_PublicationMethodExportXML.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportXML.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "shell/TQuarvoUIHandler.h"
@@ -204,6 +205,7 @@ void RegisterClassIds_exchange() {
     RegisterQuarvoClass(TQClass_XML_ExportLogOptions::Class(), TQClass_XML_ExportLogOptions::ClassNumber);
     RegisterQuarvoClass(TQClass_XML_ExportOptions::Class(), TQClass_XML_ExportOptions::ClassNumber);
     RegisterQuarvoClass(TQClass_PublicationMethodExportXML::Class(), TQClass_PublicationMethodExportXML::ClassNumber);
+    RegisterPropertyFrameClass(TQFRM_PublicationMethodExportXML::Class());
 }
 
 } // namespace quarvo

@@ -326,6 +326,10 @@ void TQClass_PublicationMethodExportXML::ExportObject(TQClass_XML_Document& ATem
     WriteDocument(Copy);
 }
 
+double TQClass_PublicationMethodExportXML::ElapsedSeconds() const {
+    return (Now() - FStartTime) * 86400.0;
+}
+
 void TQClass_PublicationMethodExportXML::ReportTimeLeft() {
     const qint64 Elapsed = qint64(std::floor((Now() - FStartTime) * 86400.0 + 1e-6));
     if (Elapsed == FLastReportedSecond) return;

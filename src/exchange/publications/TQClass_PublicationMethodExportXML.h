@@ -124,6 +124,8 @@ public:
     bool ExportRunning = false;
     TExportMode ExportMode = TExportMode::em_Query;
     int CurrentExportCount() const { return FCurrentExportCount; }
+    // The seconds since the export started.
+    double ElapsedSeconds() const;
     bool HadErrors() const { return FHadErrors; }
 
     TProgressEventWithName OnCanNotWriteFile;
