@@ -3,16 +3,30 @@
 // xsltproc), the ZIP target (listed by 7zz), a file that may not be overwritten, and an object whose export fails.
 #include "exchange/publications/TQClass_PublicationMethodExportXML.h"
 
+#include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "editors/EditorTestSupport.h"
 #include "exchange/XMLTemplateBuild.h"
+#include "exchange/publications/TDlg_XML_ConfigTester.h"
+#include "exchange/publications/TMeth_Publication.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportXML.h"
+#include "platform/Messages.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "ui/controls/QuarvoCxTreeList.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQ3PropertyFrame.h"
 #include "platform/StringList.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -132,6 +146,48 @@ protected:
         return Out(Logs.first());
     }
 
+    // Starts "Publish and export" at the borehole query, selects the XML export and hands its method and frame to
+    // ADrive; then Execute runs it and AAfter sees the frame after the run. Other dialogs go to AOther (OK without
+    // one).
+    void ExportThroughWindow(const std::function<void(TQClass_PublicationMethodExportXML&,
+                                                      TQFRM_PublicationMethodExportXML&)>& ADrive,
+                             const std::function<void(TQFRM_PublicationMethodExportXML&)>& AAfter,
+                             const std::function<int(QDialog&)>& AOther = {}) {
+        ExecModalHandler = [&](QDialog& D) {
+            auto* form = dynamic_cast<TMeth_Publication*>(&D);
+            if (!form) return AOther ? AOther(D) : mrOk;
+            form->show();
+            QCoreApplication::processEvents();
+            TQuarvoTreeNode* item = form->MethodListView->FindItemByCaption(GetText(5703), false);
+            EXPECT_NE(item, nullptr);
+            if (!item) return mrCancel;
+            form->MethodListView->SetCurrentNode(item);
+            QCoreApplication::processEvents();
+            auto* method = dynamic_cast<TQClass_PublicationMethodExportXML*>(form->SelectedMethod());
+            TQFRM_PublicationMethodExportXML* frame = nullptr;
+            for (QFrame* child : form->findChildren<QFrame*>())
+                if (auto* found = dynamic_cast<TQFRM_PublicationMethodExportXML*>(child)) frame = found;
+            EXPECT_NE(method, nullptr);
+            EXPECT_NE(frame, nullptr);
+            if (!method || !frame) return mrCancel;
+            ADrive(*method, *frame);
+            QCoreApplication::processEvents();
+            if (AAfter) {
+                EXPECT_TRUE(form->Btn_Ok->isEnabled());
+                form->Btn_Ok->click();
+                QCoreApplication::processEvents();
+                AAfter(*frame);
+            }
+            form->hide();
+            return mrOk;
+        };
+        StartAt(ObjectQueryNode(Objects(), QStringLiteral("QVBORE")), TMethodIdent::CWT_Publication);
+    }
+
+    static void ChooseTemplate(TQFRM_PublicationMethodExportXML& AFrame, const char* AName) {
+        AFrame.CB_Docs->setCurrentIndex(AFrame.CB_Docs->findText(QLatin1String(AName)));
+    }
+
     QTemporaryDir Folder;
     QTemporaryDir FSheets;
     QStringList Skipped;
@@ -235,4 +291,106 @@ TEST_F(XMLExportTest, AFileThatMayNotBeReplacedIsSkippedAndAFailingObjectIsRepor
     EXPECT_FALSE(Log.contains(QStringLiteral("All objects successfully exported")));
     EXPECT_TRUE(QFile::exists(Out(QStringLiteral("BH 1 (1).xml"))));
     EXPECT_TRUE(QFile::exists(Out(QStringLiteral("BH 3 (3).xml"))));
+}
+
+TEST_F(XMLExportTest, TheWindowExportsWithTheFrameAndShowsTheFaultyObject) {
+    AddLayer(2);
+    ExportThroughWindow(
+        [&](TQClass_PublicationMethodExportXML& AMethod, TQFRM_PublicationMethodExportXML& AFrame) {
+            AFrame.Edit_Destpath->setText(Folder.path());
+            ChooseTemplate(AFrame, "Faulty");
+            EXPECT_EQ(AMethod.ExportOptions()->TemplateName(), QStringLiteral("Faulty"));
+            EXPECT_EQ(AMethod.ExportOptions()->ExportFolder(), Folder.path());
+            AFrame.RB_ExportToZIP->click();
+            EXPECT_FALSE(AFrame.Check_Override->isEnabled());
+            EXPECT_EQ(AMethod.ExportOptions()->ExportTarget(), TExportTarget::xmlET_ZipFile);
+            AFrame.RB_ExportToFiles->click();
+            EXPECT_TRUE(AFrame.Check_Override->isEnabled());
+            EXPECT_TRUE(AMethod.GetExecuteEnabled());
+        },
+        [&](TQFRM_PublicationMethodExportXML& AFrame) {
+            EXPECT_TRUE(AFrame.Panel_ProcessView->isVisibleTo(&AFrame));
+            EXPECT_FALSE(AFrame.Panel_Settings->isVisibleTo(&AFrame));
+            ASSERT_EQ(AFrame.ResultList->Root()->Count(), 3);
+            QList<int> Images;
+            for (int i = 0; i < 3; ++i) Images << AFrame.ResultList->Root()->Items(i)->ImageIndex();
+            EXPECT_EQ(Images, (QList<int>{364, 420, 364}));
+            EXPECT_EQ(AFrame.ResultList->Root()->Items(1)->Texts(1), QStringLiteral("BH 2"));
+            EXPECT_EQ(AFrame.StatusFields[0]->text(), QStringLiteral("3 Objects done"));
+            EXPECT_FALSE(AFrame.Button_Stop->isEnabled());
+            // selecting the faulty row shows its report and stops the list from following new rows
+            AFrame.ResultList->setCurrentIndex(AFrame.ResultList->model()->index(1, 0));
+            AFrame.ResultRowSelected();
+            EXPECT_TRUE(AFrame.Memo_ItemInfo->toPlainText().startsWith(QStringLiteral("PRJ_ID=TST001\nLOCID=2\n")))
+                << AFrame.Memo_ItemInfo->toPlainText().toStdString();
+            EXPECT_FALSE(AFrame.AutoScroll());
+        });
+    EXPECT_TRUE(QFile::exists(Out(QStringLiteral("BH 1 (1).xml"))));
+
+    // the options the user exported with come back with the next frame
+    ExportThroughWindow(
+        [&](TQClass_PublicationMethodExportXML& AMethod, TQFRM_PublicationMethodExportXML& AFrame) {
+            EXPECT_EQ(AFrame.Edit_Destpath->text(), Folder.path());
+            EXPECT_EQ(AFrame.CB_Docs->currentText(), QStringLiteral("Faulty"));
+            // a template name that no longer exists leaves the list without selection and Execute off
+            AMethod.ExportOptions()->SetTemplateName(QStringLiteral("Gone"));
+            EXPECT_FALSE(AMethod.GetExecuteEnabled());
+        },
+        {});
+}
+
+TEST_F(XMLExportTest, TheTesterPreviewsOnceAfterQuickChangesAndAChangeIsSavedEvenOnCancel) {
+    const QString ConfigFile = QuarvoConfig->GetConfigSystem()->XMLTemplateFile();
+    for (const bool Change : {false, true}) {
+        const QByteArray Before = ReadBytes(ConfigFile);
+        int PreviewsAfterStart = -1;
+        int PreviewsAfterChanges = -1;
+        QString PreviewText;
+        ExportThroughWindow(
+            [&](TQClass_PublicationMethodExportXML&, TQFRM_PublicationMethodExportXML& AFrame) {
+                AFrame.Edit_Destpath->setText(Folder.path());
+                ChooseTemplate(AFrame, "Boreholes");
+                AFrame.Btn_OpenConfig->click();
+            },
+            {},
+            [&](QDialog& D) {
+                auto* Tester = dynamic_cast<TDlg_XML_ConfigTester*>(&D);
+                EXPECT_NE(Tester, nullptr);
+                if (!Tester) return mrOk;
+                PreviewsAfterStart = Tester->PreviewCount();
+                PreviewText = Tester->Preview->toPlainText();
+                if (Change) {
+                    // three quick changes on a page: one preview 500 ms after the last
+                    for (int i = 0; i < 3; ++i) {
+                        PostMessage(Tester, QClassPropertyChangeMessage(), 100, 320);
+                        QElapsedTimer Wait;
+                        Wait.start();
+                        while (Wait.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                    }
+                    EXPECT_EQ(Tester->PreviewCount(), PreviewsAfterStart);
+                    QElapsedTimer Wait;
+                    Wait.start();
+                    while (Wait.elapsed() < 900) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                    PreviewsAfterChanges = Tester->PreviewCount();
+                    auto* Template = dynamic_cast<TQClass_XML_Document*>(
+                        static_cast<TQFRM_PublicationMethodExportXML*>(Tester->parentWidget())
+                            ->Method()
+                            ->CurrentTemplate());
+                    if (Template) Template->SetDescription(QStringLiteral("changed in the tester"));
+                }
+                return mrCancel;
+            });
+        EXPECT_EQ(PreviewsAfterStart, 1) << "the first object is previewed at once";
+        EXPECT_TRUE(PreviewText.contains(QStringLiteral("<name>BH 1</name>"))) << PreviewText.toStdString();
+        if (Change) {
+            EXPECT_EQ(PreviewsAfterChanges, 2);
+            EXPECT_NE(ReadBytes(ConfigFile), Before) << "a changed template is written also after Cancel";
+            auto Config = CreateRoot<TQClass_XML_TemplateConfig>();
+            Config->LoadQuarvoClassFromFile(ConfigFile, true);
+            EXPECT_EQ(Config->XML_Documents()->FindDocument(QStringLiteral("Boreholes"))->Description(),
+                      QStringLiteral("changed in the tester"));
+        } else {
+            EXPECT_EQ(ReadBytes(ConfigFile), Before) << "an unchanged template is not written";
+        }
+    }
 }

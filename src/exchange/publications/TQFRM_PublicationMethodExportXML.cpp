@@ -12,6 +12,7 @@
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/QuarvoFileDialogs.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/TQOM_Elementar.h"
 #include "ui/controls/QuarvoCxTreeList.h"
@@ -274,7 +275,7 @@ void TQFRM_PublicationMethodExportXML::Btn_OpenConfigClick() {
         if (!object) return;
         tester->SetupEdits(*current, *object, method->Database);
     }
-    tester->exec();
+    ExecModal(*tester);
     tester.reset();
     // the tester edits the configuration's template itself: a change stays whichever button closed it
     if (!current->Compare_ClassIdenticalWith(kept.get())) method->SaveTemplateCollection();
@@ -343,7 +344,7 @@ void TQFRM_PublicationMethodExportXML::AfterExecute() {
     if (method && method->ExportOptions()->ExportTarget() == TExportTarget::xmlET_ZipFile)
         StatusFields[1]->setText(Format(GetText(8402), {method->ExportOptions()->ExportZipFileName()}));
     ProgressBar->setVisible(false);
-    StatusFields[0]->setText(Format(GetText(8281), {method ? method->CurrentExportCount() : 0}));
+    StatusFields[0]->setText(Format(GetText(8281), {QString::number(method ? method->CurrentExportCount() : 0)}));
     StatusFields[1]->setText(QString::number(method ? qint64(std::floor(method->ElapsedSeconds())) : 0));
     StatusFields[2]->clear();
     Button_Stop->setEnabled(false);
