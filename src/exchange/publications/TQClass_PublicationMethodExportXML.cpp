@@ -227,6 +227,13 @@ void TQClass_PublicationMethodExportXML::SaveTemplateCollection() {
 }
 
 void TQClass_PublicationMethodExportXML::Execute() {
+    TQClass_QQQuery* Query = nullptr;
+    if (ExportMode == TExportMode::em_Query && QOMClass && CurrentTemplate() && !Cancel())
+        Query = QOMClass->ExecutedObjectQueryNeeded();
+    ExecuteOn(Query);
+}
+
+void TQClass_PublicationMethodExportXML::ExecuteOn(TQClass_QQQuery* AQuery) {
     TQClass_XML_Document* Template = CurrentTemplate();
     if (Cancel() || !Template) return;
     ExportRunning = true;
@@ -244,7 +251,7 @@ void TQClass_PublicationMethodExportXML::Execute() {
         if (ExportMode == TExportMode::em_singleObject)
             ExportSingleObject(*Template);
         else
-            ExportQueryObjects(*Template);
+            ExportQueryObjects(*Template, AQuery);
     } catch (...) {
         FZip.reset();
         throw;
@@ -256,8 +263,9 @@ void TQClass_PublicationMethodExportXML::Execute() {
     if (WriteLog && !FHadErrors) AppendLineToUTF8File(Options.ExportLogFileName(), GetText(8441));
 }
 
-void TQClass_PublicationMethodExportXML::ExportQueryObjects(TQClass_XML_Document& ATemplate) {
-    TQClass_QQQuery* Query = QOMClass ? QOMClass->ExecutedObjectQueryNeeded() : nullptr;
+void TQClass_PublicationMethodExportXML::ExportQueryObjects(TQClass_XML_Document& ATemplate,
+                                                            TQClass_QQQuery* AQuery) {
+    TQClass_QQQuery* Query = AQuery;
     const TQClass_QQResultObjects* Objects =
         Query && Query->QueryResult() ? Query->QueryResult()->Objects() : nullptr;
     if (!Objects || Objects->Count() == 0)

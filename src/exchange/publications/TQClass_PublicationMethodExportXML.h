@@ -23,6 +23,7 @@
 namespace quarvo {
 
 class TQClass_QQResultObject;
+class TQClass_QQQuery;
 class TStringList;
 
 enum class TExportTarget : quint8 { xmlET_File = 0, xmlET_ZipFile = 1 };
@@ -108,11 +109,16 @@ public:
     // em_singleObject at an object node, else em_Query.
     void InitMethod() override;
     bool GetExecuteEnabled() const override;
+    // The export of the node's objects: its executed object query, or its one object.
     void Execute() override;
+    // The export of the query's result objects (in query mode; the node's object in single-object mode).
+    void ExecuteOn(TQClass_QQQuery* AQuery);
     int MethodVUID() const override { return 43; }
 
     TQClass_XML_ExportOptions* ExportOptions() const;
     TQClass_XML_TemplateConfig* TemplateColl() const { return FTemplateColl.get(); }
+    // Takes the configuration in place of the one loaded from the file.
+    void SetTemplateColl(std::unique_ptr<TQClass_XML_TemplateConfig> AConfig) { FTemplateColl = std::move(AConfig); }
     // The template of the configuration named by TemplateName; none.
     TQClass_XML_Document* CurrentTemplate() const;
     void SaveTemplateCollection();
@@ -135,7 +141,7 @@ public:
     TProgressEventErrorDoc OnProgressEventErrorDoc;
 
 private:
-    void ExportQueryObjects(TQClass_XML_Document& ATemplate);
+    void ExportQueryObjects(TQClass_XML_Document& ATemplate, TQClass_QQQuery* AQuery);
     void ExportSingleObject(TQClass_XML_Document& ATemplate);
     void ExportObject(TQClass_XML_Document& ATemplate, const QString& AFileName,
                       const TQClass_QQResultObject& AObject, int ARowNumber);
