@@ -394,3 +394,33 @@ TEST_F(XMLExportTest, TheTesterPreviewsOnceAfterQuickChangesAndAChangeIsSavedEve
         }
     }
 }
+
+TEST_F(XMLExportTest, AnExternalTableGivesEachObjectItsOwnRows) {
+    Database().Connection().ExecuteSQL(
+        QStringLiteral("CREATE TABLE EXTDATA (PRJ_ID VARCHAR(10), LOCID INTEGER, VAL VARCHAR(20))"));
+    for (const char* Row : {"'TST001', 1, 'one'", "'TST001', 2, 'two'", "'OTHER', 1, 'foreign'", "'TST001', 1, 'uno'"})
+        Database().Connection().ExecuteSQL(QStringLiteral("INSERT INTO EXTDATA VALUES (") + QLatin1String(Row) +
+                                           QLatin1Char(')'));
+    auto Config = CreateRoot<TQClass_XML_TemplateConfig>();
+    auto* Template = Config->XML_Documents()->AddClassToCollection<TQClass_XML_Document>();
+    Template->SetDisplayName(QStringLiteral("External"));
+    Template->SetWriteBOM(false);
+    Template->RootNode()->SetTagName(QStringLiteral("borehole"));
+    for (const char* Table : {"EXTDATA", "NOSUCHTABLE"}) {
+        TQClass_XML_Node* Ext = AddTableNode(*Template->RootNode(), "ext", Table, TGeneratorType::gt_multiplyMyself);
+        Ext->XML_TransformItem()->XML_TransformItem_Table()->SetSourceTableType(TSourceTableType::stt_ExternalTable);
+        Ext->XML_TransformItem()->XML_TransformItem_Table()->SetCheckRecordCount(true);
+        AddNode(*Ext, "val", Transform_Macro, "$VAL$");
+    }
+    auto Export = Method("External");
+    Export->SetTemplateColl(std::move(Config));
+    Export->Run();
+    EXPECT_TRUE(Faulty.isEmpty()) << (Faulty.isEmpty() ? std::string() : Faulty.first().second.toStdString());
+    EXPECT_EQ(Export->CurrentTemplate()->ExternalTableNames.Count(), 1) << "a table the database lacks is not listed";
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(Out(QStringLiteral("BH 1 (1).xml")))),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<borehole>\r\n"
+                             "  <ext>\r\n    <val>one</val>\r\n  </ext>\r\n  <ext>\r\n    <val>uno</val>\r\n  </ext>\r\n"
+                             "</borehole>\r\n"));
+    EXPECT_TRUE(ReadBytes(Out(QStringLiteral("BH 2 (2).xml"))).contains("<val>two</val>"));
+    EXPECT_FALSE(ReadBytes(Out(QStringLiteral("BH 3 (3).xml"))).contains("<ext>"));
+}

@@ -2,7 +2,7 @@
 
 #include "base/QuarvoTexts.h"
 #include "database/object/TQClass_Database.h"
-#include "exchange/publications/PublicationFrameParts.h"
+#include "exchange/publications/XMLExportFrameParts.h"
 #include "exchange/publications/TQClass_XML_Document.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -32,25 +32,16 @@ namespace quarvo {
 
 using namespace publicationframes;
 
-namespace {
-
-TQuarvoLabel* Label(QWidget* AParent, const char* AName, const QString& AText) {
-    auto* label = Named(new TQuarvoLabel(AParent), AName);
-    label->SetCaption(AText);
-    return label;
-}
-
-} // namespace
 
 TDlg_XML_ConfigTester::TDlg_XML_ConfigTester(QWidget* AOwner)
     : QDialog(AOwner), MethodIcon(Named(new QLabel(this), "MethodIcon")),
-      TracingLabel(Label(this, "TracingLabel", GetText(8295))),
-      TracingCaption(Label(this, "TracingCaption", GetText(8296))),
-      LB_ConnectObject(Label(this, "LB_ConnectObject", GetText(2353))),
+      TracingLabel(CaptionLabel(this, "TracingLabel", GetText(8295))),
+      TracingCaption(CaptionLabel(this, "TracingCaption", GetText(8296))),
+      LB_ConnectObject(CaptionLabel(this, "LB_ConnectObject", GetText(2353))),
       Cbx_ObjectNames(Named(new TQuarvoCBDropDownList(this), "Cbx_ObjectNames")),
-      LB_Configuration(Label(this, "LB_Configuration", WithColon(3981))),
+      LB_Configuration(CaptionLabel(this, "LB_Configuration", WithColon(3981))),
       ClassEditor(Named(new TQuarvoClassEditPanel(this), "ClassEditor")),
-      LB_Preview(Label(this, "LB_Preview", WithColon(7976))),
+      LB_Preview(CaptionLabel(this, "LB_Preview", WithColon(7976))),
       Preview(Named(new QPlainTextEdit(this), "Preview")),
       ButtonOK(Named(new QPushButton(GetText(1651), this), "ButtonOK")),
       ButtonCancel(Named(new QPushButton(GetText(1652), this), "ButtonCancel")),

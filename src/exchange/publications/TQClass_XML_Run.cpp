@@ -17,6 +17,7 @@
 #include "platform/ScopedValue.h"
 #include "platform/SysUtils.h"
 #include "runtime/text/QuarvoMacros.h"
+#include "tables/TQClass_FieldDefs.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableData.h"
 #include "tables/TQClass_TableDescription.h"
@@ -197,12 +198,15 @@ void TQClass_XML_Document::LoadExternalTables() {
         TQClass_TableStructure* Structure =
             FLocObj->OBJECTTYPECHANGE_AddStructure_PrepareForGraphic(Name, Name, 16, 0, 0);
         if (!Structure) continue;
+        // the rows are read with the table's own columns, which the added structure then takes over
+        auto Read = CreateRoot<TQClass_Table>();
+        QDO_ReadExternalObjectRows(FDatabase->Connection(), Name, FLocObj->ProjectID(), int(FLocObj->ObjectID()),
+                                   *Read);
+        Structure->GetFieldDefs()->Clear();
+        Structure->GetFieldDefs()->AddCollectionClassItems(Read->TableStructure()->GetFieldDefs());
         TQClass_Table* Table = FLocObj->TABLES_TableNeeded(Name);
         if (!Table) continue;
-        QDO_ReadExternalObjectRows(FDatabase->Connection(), Name, FLocObj->ProjectID(), int(FLocObj->ObjectID()),
-                                   *Table);
-        if (TQClass_TableStructure* Read = Table->TableStructure(); Read && Read != Structure)
-            Structure->AssignClass(Read);
+        for (int r = 0; r < Read->RecordCount(); ++r) Table->AddRecord(Read->GetRecord(r));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
-#include "exchange/publications/PublicationFrameParts.h"
+#include "exchange/publications/XMLExportFrameParts.h"
 #include "exchange/publications/TDlg_XML_ConfigTester.h"
 #include "exchange/publications/TQClass_PublicationMethodExportXML.h"
 #include "platform/DateTime.h"
@@ -35,24 +35,15 @@ using namespace publicationframes;
 
 QUARVO_FRAME_CLASS_IMPL(TQFRM_PublicationMethodExportXML)
 
-namespace {
-
-TQuarvoLabel* Label(QWidget* AParent, const char* AName, const QString& AText) {
-    auto* label = Named(new TQuarvoLabel(AParent), AName);
-    label->SetCaption(AText);
-    return label;
-}
-
-} // namespace
 
 TQFRM_PublicationMethodExportXML::TQFRM_PublicationMethodExportXML(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), FramePanel(MakeFramePanel(this)),
-      TracingLabel(Label(FramePanel, "TracingLabel", GetText(5716))),
-      TracingCaption(Label(FramePanel, "TracingCaption", GetText(5717))),
+      TracingLabel(CaptionLabel(FramePanel, "TracingLabel", GetText(5716))),
+      TracingCaption(CaptionLabel(FramePanel, "TracingCaption", GetText(5717))),
       Panel_Settings(Named(new QWidget(FramePanel), "Panel_Settings")),
-      LB_Destpath(Label(Panel_Settings, "LB_Destpath", WithColon(2552))),
+      LB_Destpath(CaptionLabel(Panel_Settings, "LB_Destpath", WithColon(2552))),
       Edit_Destpath(Named(new TQuarvoButtonEdit(Panel_Settings), "Edit_Destpath")),
-      LB_Template(Label(Panel_Settings, "LB_Template", WithColon(5718))),
+      LB_Template(CaptionLabel(Panel_Settings, "LB_Template", WithColon(5718))),
       CB_Docs(Named(new TQuarvoCBDropDownList(Panel_Settings), "CB_Docs")),
       Btn_OpenConfig(Named(new QPushButton(QStringLiteral("..."), Panel_Settings), "Btn_OpenConfig")),
       CategoryPanel1(Named(new TQuarvoGroupBox(Panel_Settings), "CategoryPanel1")),
@@ -63,9 +54,9 @@ TQFRM_PublicationMethodExportXML::TQFRM_PublicationMethodExportXML(QWidget* AOwn
       Check_Override(Named(new TQuarvoCheckBox(CategoryPanel2), "Check_Override")),
       Check_WriteLogFile(Named(new TQuarvoCheckBox(FramePanel), "Check_WriteLogFile")),
       Panel_ProcessView(Named(new QWidget(FramePanel), "Panel_ProcessView")),
-      LB_ExportedObjects(Label(Panel_ProcessView, "LB_ExportedObjects", WithColon(8294))),
+      LB_ExportedObjects(CaptionLabel(Panel_ProcessView, "LB_ExportedObjects", WithColon(8294))),
       ResultList(Named(new TQuarvoCxTreeList(Panel_ProcessView), "ResultList")),
-      LB_ObjInfo(Label(Panel_ProcessView, "LB_ObjInfo", WithColon(5757))),
+      LB_ObjInfo(CaptionLabel(Panel_ProcessView, "LB_ObjInfo", WithColon(5757))),
       Memo_ItemInfo(Named(new TQuarvoMemo(Panel_ProcessView), "Memo_ItemInfo")),
       StatusBar(Named(new QWidget(FramePanel), "StatusBar")),
       ProgressBar(Named(new QProgressBar(FramePanel), "ProgressBar")),
