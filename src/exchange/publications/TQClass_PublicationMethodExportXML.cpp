@@ -335,7 +335,7 @@ void TQClass_PublicationMethodExportXML::ExportObject(TQClass_XML_Document& ATem
 }
 
 double TQClass_PublicationMethodExportXML::ElapsedSeconds() const {
-    return (Now() - FStartTime) * 86400.0;
+    return FStartTime == 0 ? 0 : (Now() - FStartTime) * 86400.0;
 }
 
 void TQClass_PublicationMethodExportXML::ReportTimeLeft() {

@@ -130,7 +130,7 @@ public:
     bool ExportRunning = false;
     TExportMode ExportMode = TExportMode::em_Query;
     int CurrentExportCount() const { return FCurrentExportCount; }
-    // The seconds since the export started.
+    // The seconds since the export started; 0 before.
     double ElapsedSeconds() const;
     bool HadErrors() const { return FHadErrors; }
 
