@@ -10,7 +10,7 @@ namespace quarvo {
 class TQDOBASDatabase;
 class TQClass_Table;
 
-// "SELECT * FROM " the table " WHERE PRJ_ID=" the bound project id " AND LOCID=" the bound location number, read
+// "SELECT * FROM " the table (in the connection's schema) " WHERE PRJ_ID=" the bound project id " AND LOCID=" the bound location number, read
 // into ADestTable, which takes the result's structure (rtcoo_ExpandStructure). A name that is not plain raises
 // before the statement is sent; the database's own errors (a missing table or column) are raised by the layer.
 // Returns the record count.

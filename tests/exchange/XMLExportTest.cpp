@@ -6,6 +6,7 @@
 #include "base/QuarvoTexts.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "editors/EditorTestSupport.h"
+#include "editors/ServerEditorTestSupport.h"
 #include "exchange/XMLTemplateBuild.h"
 #include "exchange/publications/TDlg_XML_ConfigTester.h"
 #include "exchange/publications/TMeth_Publication.h"
@@ -57,11 +58,11 @@ TProcessResult RunTool(const QString& AProgram, const QStringList& AArguments) {
             Process.readAllStandardOutput() + Process.readAllStandardError()};
 }
 
-class XMLExportTest : public EditorTest {
+template <class TBase> class XMLExportFixtureOn : public TBase {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
-        if (HasFatalFailure()) return;
+        TBase::SetUp();
+        if (this->HasFatalFailure()) return;
         ASSERT_TRUE(Folder.isValid());
         WriteTemplates();
     }
@@ -104,23 +105,23 @@ protected:
     // A layer of soil "S" down to 2.5 m for the object, saved through the site object.
     void AddLayer(int AObjectID) {
         auto Writer = CreateRoot<TQClass_DBData_Object>();
-        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
-        Writer->OBJECT_LoadData(Database(), *Object, EditorProjectID, AObjectID);
+        auto Object = TQClass_QuarvoObject::Database_Create(&this->Database());
+        Writer->OBJECT_LoadData(this->Database(), *Object, EditorProjectID, AObjectID);
         TQClass_Table* Layers = Object->TABLES_TableNeeded(QStringLiteral("QVBLAYER"));
         ASSERT_NE(Layers, nullptr);
         TQClass_Record* Record = Layers->AppendObjectRecord();
         Record->SetValue(Layers->FindFieldIndex(QStringLiteral("DEPTH")), QStringLiteral("2.5"));
         Record->SetValue(Layers->FindFieldIndex(QStringLiteral("SOILNAME")), QStringLiteral("S"));
         Layers->TableData()->WasUpdateC = true;
-        Writer->OBJECT_SaveData(Database(), *Object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
+        Writer->OBJECT_SaveData(this->Database(), *Object, {TPJO_SaveLOCOption::slo_CalcUpdateFlags});
     }
 
     // The method at the borehole query with the template, the folder and the target; its events recorded.
     std::unique_ptr<TQClass_PublicationMethodExportXML> Method(const char* ATemplate,
                                                                TExportTarget ATarget = TExportTarget::xmlET_File) {
         auto Result = CreateRoot<TQClass_PublicationMethodExportXML>();
-        Result->QOMClass = &ObjectQueryNode(Objects(), QStringLiteral("QVBORE"));
-        Result->Database = &Database();
+        Result->QOMClass = &ObjectQueryNode(this->Objects(), QStringLiteral("QVBORE"));
+        Result->Database = &this->Database();
         Result->InitMethod();
         Result->ExportOptions()->SetTemplateName(QLatin1String(ATemplate));
         Result->ExportOptions()->SetExportFolder(Folder.path());
@@ -181,7 +182,7 @@ protected:
             form->hide();
             return mrOk;
         };
-        StartAt(ObjectQueryNode(Objects(), QStringLiteral("QVBORE")), TMethodIdent::CWT_Publication);
+        this->StartAt(ObjectQueryNode(this->Objects(), QStringLiteral("QVBORE")), TMethodIdent::CWT_Publication);
     }
 
     static void ChooseTemplate(TQFRM_PublicationMethodExportXML& AFrame, const char* AName) {
@@ -194,6 +195,9 @@ protected:
     QList<QPair<int, int>> Finished;
     QList<QPair<int, QString>> Faulty;
 };
+
+using XMLExportTest = XMLExportFixtureOn<EditorTest>;
+class XMLExportServerTest : public XMLExportFixtureOn<ServerEditorTest> {};
 
 } // namespace
 
@@ -395,12 +399,14 @@ TEST_F(XMLExportTest, TheTesterPreviewsOnceAfterQuickChangesAndAChangeIsSavedEve
     }
 }
 
-TEST_F(XMLExportTest, AnExternalTableGivesEachObjectItsOwnRows) {
-    Database().Connection().ExecuteSQL(
-        QStringLiteral("CREATE TABLE EXTDATA (PRJ_ID VARCHAR(10), LOCID INTEGER, VAL VARCHAR(20))"));
+TEST_P(XMLExportServerTest, AnExternalTableGivesEachObjectItsOwnRows) {
+    // a table of the database outside the object type, beside the project's tables
+    const QString Table = Database().Connection().QDO_GetSchemaTabName(QStringLiteral("EXTDATA"));
+    Database().Connection().ExecuteSQL(QStringLiteral("CREATE TABLE ") + Table +
+                                       QStringLiteral(" (PRJ_ID VARCHAR(10), LOCID INTEGER, VAL VARCHAR(20))"));
     for (const char* Row : {"'TST001', 1, 'one'", "'TST001', 2, 'two'", "'OTHER', 1, 'foreign'", "'TST001', 1, 'uno'"})
-        Database().Connection().ExecuteSQL(QStringLiteral("INSERT INTO EXTDATA VALUES (") + QLatin1String(Row) +
-                                           QLatin1Char(')'));
+        Database().Connection().ExecuteSQL(QStringLiteral("INSERT INTO ") + Table + QStringLiteral(" VALUES (") +
+                                           QLatin1String(Row) + QLatin1Char(')'));
     auto Config = CreateRoot<TQClass_XML_TemplateConfig>();
     auto* Template = Config->XML_Documents()->AddClassToCollection<TQClass_XML_Document>();
     Template->SetDisplayName(QStringLiteral("External"));
@@ -424,3 +430,6 @@ TEST_F(XMLExportTest, AnExternalTableGivesEachObjectItsOwnRows) {
     EXPECT_TRUE(ReadBytes(Out(QStringLiteral("BH 2 (2).xml"))).contains("<val>two</val>"));
     EXPECT_FALSE(ReadBytes(Out(QStringLiteral("BH 3 (3).xml"))).contains("<ext>"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, XMLExportServerTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
+                         [](const ::testing::TestParamInfo<const char*>& AInfo) { return std::string(AInfo.param); });
