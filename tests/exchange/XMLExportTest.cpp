@@ -62,7 +62,7 @@ template <class TBase> class XMLExportFixtureOn : public TBase {
 protected:
     void SetUp() override {
         TBase::SetUp();
-        if (this->HasFatalFailure()) return;
+        if (this->HasFatalFailure() || this->IsSkipped()) return;
         ASSERT_TRUE(Folder.isValid());
         WriteTemplates();
     }
