@@ -49,6 +49,8 @@
 #include "exchange/publications/TQClass_SQLExecute.h"
 #include "exchange/publications/TQFRM_Publication.h"
 #include "exchange/publications/TQClass_XML_Document.h"
+#include "exchange/publications/TQClass_PublicationMethodExportXML.h"
+#include "exchange/publications/TQFRM_PublicationMethodExportXML.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQSingleQuery.h"
 #include "shell/TQuarvoUIHandler.h"
@@ -197,6 +199,13 @@ void RegisterClassIds_exchange() {
     RegisterPropertyFrameClass(TQFRM_PublicationMethodExportAGS::Class());
     RegisterPropertyFrameClass(TQFRM_PublicationMethodExportSEP::Class());
     RegisterPropertyFrameClass(TQFRM_PublicationMethodExportSHP::Class());
+    // The XML export and its options.
+    RegisterQuarvoClass(TQClass_XML_ExportOptionsFile::Class(), TQClass_XML_ExportOptionsFile::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_ExportTargetOptions::Class(), TQClass_XML_ExportTargetOptions::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_ExportLogOptions::Class(), TQClass_XML_ExportLogOptions::ClassNumber);
+    RegisterQuarvoClass(TQClass_XML_ExportOptions::Class(), TQClass_XML_ExportOptions::ClassNumber);
+    RegisterQuarvoClass(TQClass_PublicationMethodExportXML::Class(), TQClass_PublicationMethodExportXML::ClassNumber);
+    RegisterPropertyFrameClass(TQFRM_PublicationMethodExportXML::Class());
 }
 
 } // namespace quarvo

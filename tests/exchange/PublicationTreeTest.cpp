@@ -145,9 +145,11 @@ TEST_F(PublicationTreeTest, TheMethodListHoldsACopyOfEveryOfferedPublicationSort
     methods->SetupMethods(&Database(), &node);
     QStringList names;
     for (int i = 0; i < methods->Count(); ++i) names << methods->Method(i)->QOMName();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Beta")}));
-    EXPECT_EQ(methods->MethodImages().size(), 3);
-    auto* run = dynamic_cast<TQClass_PublicationMethodUserConfig*>(methods->Method(2));
+    // the built-in XML export, which an object node offers, comes before the publications
+    EXPECT_EQ(names,
+              (QStringList{GetText(5703), QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Beta")}));
+    EXPECT_EQ(methods->MethodImages().size(), 4);
+    auto* run = dynamic_cast<TQClass_PublicationMethodUserConfig*>(methods->Method(3));
     ASSERT_TRUE(run);
     EXPECT_EQ(run->MethodVUID(), -1);
     EXPECT_EQ(run->Database, &Database());

@@ -344,6 +344,10 @@ constexpr TShotScene Scenes[] = {
     {"publication-ags-export", &PublicationAGSExportScene},
     {"publication-sep-export", &PublicationSEPExportScene},
     {"publication-shape-export", &PublicationShapeExportScene},
+    // the XML export
+    {"publication-xml-export", &PublicationXMLExportScene},
+    {"publication-xml-export-run", &PublicationXMLExportRunScene},
+    {"xml-config-tester", &XMLConfigTesterScene},
 };
 
 } // namespace

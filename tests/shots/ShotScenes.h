@@ -535,6 +535,10 @@ QImage PublicationMesExportScene(TShotSession& Session);
 QImage PublicationAGSExportScene(TShotSession& Session);
 QImage PublicationSEPExportScene(TShotSession& Session);
 QImage PublicationShapeExportScene(TShotSession& Session);
+// XMLExportScenes.cpp
+QImage PublicationXMLExportScene(TShotSession& Session);
+QImage PublicationXMLExportRunScene(TShotSession& Session);
+QImage XMLConfigTesterScene(TShotSession& Session);
 
 // MeasurementImportScenes.cpp
 QImage MeasurementImportSourceScene(TShotSession& Session);

@@ -6,6 +6,7 @@
 #include "core/TQ_Property.h"
 #include "core/TQuarvoStream.h"
 #include "core/TTQ_ValidInfo.h"
+#include "definitions/TQClass_ObjectTypeVars.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/ScopedValue.h"
 #include "platform/XmlTree.h"
@@ -226,8 +227,16 @@ TRelationType TQClass_XML_Node::RelationType() const {
 }
 
 TQClass_QuarvoObject* TQClass_XML_Node::LocObj() const {
-    const auto* Document = GetParentClass<TQClass_XML_Document>();
-    return Document ? Document->LocObj() : nullptr;
+    const auto* Enclosing = Document();
+    return Enclosing ? Enclosing->LocObj() : nullptr;
+}
+
+TQClass_XML_Document* TQClass_XML_Node::Document() const {
+    return GetParentClass<TQClass_XML_Document>();
+}
+
+TQClass_XML_Node* TQClass_XML_Node::EnclosingNode() const {
+    return GetParentClass<TQClass_XML_Node>();
 }
 
 void TQClass_XML_Node::OptimizeMemory() {
@@ -302,11 +311,20 @@ void TQClass_XML_Document::TLocObjDeleter::operator()(TQClass_QuarvoObject* AObj
     delete AObject;
 }
 
+void TQClass_XML_Document::TCalcVarsDeleter::operator()(TLTO_CalculatedLocTypeVars* AVars) const {
+    delete AVars;
+}
+
 TQClass_XML_Document::~TQClass_XML_Document() {
     OnTransformationFinished = nullptr;
     FRemovedNodes.clear();
+    FCalcVars.reset();
     FExportErrors.reset();
     FLocObj.reset();
+}
+
+void TQClass_XML_Document::SetLocObj(std::unique_ptr<TQClass_QuarvoObject> AObject) {
+    FLocObj = std::move(AObject);
 }
 
 void TQClass_XML_Document::InitProperties() {

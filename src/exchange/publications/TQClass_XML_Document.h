@@ -26,8 +26,10 @@
 
 namespace quarvo {
 
+class TLTO_CalculatedLocTypeVars;
 class TQClass_Database;
 class TQClass_QuarvoObject;
+class TQClass_Table;
 class TQClass_XML_Document;
 class TXmlNode;
 
@@ -120,6 +122,45 @@ public:
     TTransformItemType BoundTransformType() const { return FBoundTransformType; }
     // The items of the attributes of the whole subtree release what their type does not use.
     void OptimizeMemory();
+    // The nearest enclosing document and node; none.
+    TQClass_XML_Document* Document() const;
+    TQClass_XML_Node* EnclosingNode() const;
+
+    // ---- the run (TQClass_XML_Run.cpp). A node's own failure never leaves these: it becomes the node's text.
+    // The node's item, each attribute's item, then every sub-node: key lists loaded, needed tables registered. Does
+    // nothing without a document database with object-type definitions; DoRaiseExceptions raises configuration
+    // errors of the key lists and dictionaries.
+    void PrepareTransformItems(bool DoRaiseExceptions);
+    // The structure pass: table nodes expanded into one node per record. False without a site object, when the
+    // node is no table node that expanded, or when its expansion failed (then an empty text records the failure).
+    bool TransformStructure(TCallParam AParam);
+    void TransformSubStructures(TCallParam AParam);
+    // The self pass: the bound transformation, then sub-nodes and attributes as the type says; once per node.
+    void TransformSelf(TCallParam AParam);
+    void TransformSubNodes(TCallParam AParam);
+    void TransformAttributes(TCallParam AParam);
+    // The table node's expansion over the records of its table (after its record condition); true when it
+    // expanded. A missing table removes the node when CheckRecordCount is set.
+    bool TransformTable(TCallParam AParam);
+    // One copy of this node per record at its place, in record order, each transformed with its record; this
+    // node itself is taken out with RemoveSelf. Nothing without records, enclosing node or document.
+    void MultiplyMyself(TCallParam AParam, TQClass_Table* ATable, bool RemoveSelf);
+    // Every direct sub-node once per record: the sub-node itself for the first record, appended copies for the
+    // others.
+    void MultiplySubnodes(TCallParam AParam, TQClass_Table* ATable);
+    // Takes the node out of its parent's sub-nodes and parks it in the document (freed with it); false, and
+    // nothing changed, without enclosing node or document.
+    bool DeleteFromParent();
+
+    // ---- the generators (TQClass_XML_Generators.cpp)
+    void GenerateLayers(TCallParam AParam);
+    void GenerateSubLayers(TCallParam AParam);
+    void GeneratePiezometers(TCallParam AParam);
+    void GeneratePiezoRecords(TCallParam AParam);
+    void GenerateLithoSEP3(TCallParam AParam);
+    void GenerateLithoSachsen(TCallParam AParam);
+    void TransformColorSEP3(TCallParam AParam);
+    void TransformGeneseSEP3(TCallParam AParam);
 
     bool AttributesFinished = false;
     bool WasTransformed = false;
@@ -205,6 +246,8 @@ public:
 
     // ---- run-time state (not stored)
     TQClass_QuarvoObject* LocObj() const { return FLocObj.get(); }
+    // The site object whose data the run reads (loaded for the document's database); the old one is freed.
+    void SetLocObj(std::unique_ptr<TQClass_QuarvoObject> AObject);
     TQClass_XML_ExportErrorList* ExportErrors() const { return FExportErrors.get(); }
     bool HasError() const { return FExportErrors && FExportErrors->Count() > 0; }
     void AddExportError(TExportErrorType AErrorType, const QString& ANodeName, const QString& ADescription);
@@ -215,13 +258,32 @@ public:
     // Database tables outside the object type that the template reads.
     TStringList ExternalTableNames;
     TQ_Quarvo* QueryResultSource = nullptr;
-    const TLTO_CalculatedLocTypeVars* CalcVars = nullptr;
+    // The run's calculated variables; none outside a run.
+    TLTO_CalculatedLocTypeVars* CalcVars() const { return FCalcVars.get(); }
     QString OutFileName;
     int RowNumber = -1;
     std::function<void(TQClass_XML_Document* Sender)> OnTransformationFinished;
     // Parks a node taken out of the tree; it is freed with the document.
     void AddNodeToFreeList(std::unique_ptr<TQClass_XML_Node> ANode);
     int RemovedNodeCount() const { return int(FRemovedNodes.size()); }
+
+    // ---- the run (TQClass_XML_Run.cpp)
+    // Sets the database and prepares the root node's subtree (PrepareTransformItems).
+    void PrepareDocument(bool DoRaiseExceptions, TQClass_Database* ADatabase);
+    // A type above 255 is ignored.
+    void RegisterNeededTableType(int ATableType);
+    // Listed once (without regard to case), and only when the database has a table of that name.
+    void RegisterNeededExternalTable(const QString& ATableName);
+    // Fills the tree for the site object: external tables, the structure pass, the self pass. The decimal separator
+    // is "." during the run and restored on every exit; failures outside the nodes' own handlers pass on.
+    void RunTransformation();
+    void InitCalcVars();
+    void FreeCalcVarsAndFireFinishEvent();
+    // The listed external tables the object lacks: a structure of table type 16 each, filled with the rows of the
+    // object's project and location (both bound).
+    void LoadExternalTables();
+    // "PRJ_ID=", "LOCID=", then the errors in order.
+    std::unique_ptr<TStringList> CreateSummaryErrorReport() const;
 
 private:
     // frees the site object where its class is known
@@ -233,6 +295,10 @@ private:
     std::unique_ptr<TQClass_QuarvoObject, TLocObjDeleter> FLocObj;
     std::unique_ptr<TQClass_XML_ExportErrorList> FExportErrors;
     std::vector<std::unique_ptr<TQClass_XML_Node>> FRemovedNodes;
+    struct TCalcVarsDeleter {
+        void operator()(TLTO_CalculatedLocTypeVars* AVars) const;
+    };
+    std::unique_ptr<TLTO_CalculatedLocTypeVars, TCalcVarsDeleter> FCalcVars;
     TQClass_Database* FDatabase = nullptr;
 };
 

@@ -525,4 +525,63 @@ void ExtractZipToFolder(zip* Archive, const QString& TargetFolder, quint8 Option
     }
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+// Archives written entry by entry
+
+struct TZipEntryWriter::TState {
+    explicit TState(const QString& ArchiveFileName)
+        : Target(ToLocalPath(ArchiveFileName)), Written(Target), Archive(nullptr, zip_discard) {}
+    QString Target;
+    TArchiveBeside Written;
+    ZipArchive Archive;
+    // the bytes libzip reads while the archive is closed
+    std::vector<QByteArray> Entries;
+};
+
+TZipEntryWriter::TZipEntryWriter(const QString& ArchiveFileName)
+    : FState(std::make_unique<TState>(ArchiveFileName)) {
+    int code = 0;
+    FState->Archive.reset(zip_open(FState->Written.Path().constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!FState->Archive) throw ZipError(code);
+}
+
+TZipEntryWriter::~TZipEntryWriter() = default;
+
+int TZipEntryWriter::EntryCount() const {
+    return FState ? int(FState->Entries.size()) : 0;
+}
+
+void TZipEntryWriter::AddEntry(const QString& EntryName, const QByteArray& Data) {
+    if (!FState) throw EZipException(QStringLiteral("The archive is closed"));
+    const QString name = QString(EntryName).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
+        throw EZipException(QStringLiteral("Invalid entry name \"%1\"").arg(EntryName));
+    FState->Entries.push_back(Data);
+    const QByteArray& bytes = FState->Entries.back();
+    zip_t* archive = FState->Archive.get();
+    zip_source_t* source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+    if (!source) throw ZipError(archive);
+    const zip_int64_t index =
+        zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        throw ZipError(archive);
+    }
+    if (zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0) < 0) throw ZipError(archive);
+}
+
+void TZipEntryWriter::Close() {
+    if (!FState) return;
+    std::unique_ptr<TState> state = std::move(FState);
+    if (state->Entries.empty()) {
+        // libzip writes no file for an archive without entries
+        WriteEmptyArchive(state->Target);
+        return;
+    }
+    if (zip_close(state->Archive.get()) < 0) throw ZipError(state->Archive.get());
+    state->Archive.release(); // closed and freed
+    state->Written.SetWritten();
+    state->Written.Commit();
+}
+
 } // namespace quarvo

@@ -25,8 +25,11 @@
 
 #include "platform/Exceptions.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+
+#include <memory>
 
 struct zip; // libzip's archive (zip_t)
 
@@ -77,5 +80,28 @@ void UnzipStreamToFolder(TQuarvoStream& Stream, const QString& TargetFolder, qui
 // (unless ZipOptFlat) and giving each file the entry's stored modification time. Existing files are replaced. A
 // cancelled run keeps the entries unpacked so far.
 void ExtractZipToFolder(zip* Archive, const QString& TargetFolder, quint8 Options);
+
+// An archive written entry by entry from memory: opened with the archive's name, each entry added from its bytes
+// (compressed with Deflate), and written by Close under a temporary name beside the archive, synced and renamed over
+// an existing one only when complete. An archive that is never closed (or whose Close fails) leaves nothing behind
+// and an existing archive of that name whole. The entries' bytes are kept until Close. A second entry of one name
+// replaces the first.
+class TZipEntryWriter {
+public:
+    explicit TZipEntryWriter(const QString& ArchiveFileName);
+    ~TZipEntryWriter();
+    TZipEntryWriter(const TZipEntryWriter&) = delete;
+    TZipEntryWriter& operator=(const TZipEntryWriter&) = delete;
+
+    void AddEntry(const QString& EntryName, const QByteArray& Data);
+    // Writes the archive; nothing when it is closed already.
+    void Close();
+    bool IsOpen() const { return static_cast<bool>(FState); }
+    int EntryCount() const;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> FState;
+};
 
 } // namespace quarvo
