@@ -1,6 +1,12 @@
 #include "charts/ChartDemoLayouts.h"
 
 #include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/grain/TQ_QDChartGrain.h"
+#include "charts/kinds/TQClass_QDChartTemplate.h"
+#include "charts/model/TQClass_QDChartSerie.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_Database.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
@@ -13,8 +19,14 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "logs/LogDemoLayouts.h"
+#include "objects/persistence/TQClass_DBData_Object.h"
+#include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/Exceptions.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_Table.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +37,25 @@ namespace {
 
 // The time line's series of the object's well screens: the first one, by the table type of well screens.
 constexpr quint8 WellScreenSource = 8;
+// The table type of an object's samples.
+constexpr int SampleTableType = 9;
+
+// The inventory id of the sample ASample of the project's object AObject; empty when either is missing.
+QString SampleINVID(TQClass_Database& ADatabase, const QString& AProjectID, const TQClass_Table& AObjects,
+                    const QString& AObject, const QString& ASample) {
+    for (int i = 0; i < AObjects.RecordCount(); ++i) {
+        if (AObjects.GetRecord(i)->GetValue(QStringLiteral("LONGNAME")) != AObject) continue;
+        auto object = TQClass_QuarvoObject::Database_Create(&ADatabase);
+        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(
+            ADatabase, *object, AProjectID, AObjects.GetRecord(i)->GetValue(QStringLiteral("LOCID")).toInt());
+        const TQClass_Table* samples = object->TABLES_FindTableByType(SampleTableType);
+        const int name = samples ? samples->FindFieldIndex(QStringLiteral("INVNAME")) : -1;
+        const int invid = samples ? samples->FindFieldIndex(QStringLiteral("INVID")) : -1;
+        for (int r = 0; name >= 0 && invid >= 0 && r < samples->RecordCount(); ++r)
+            if (samples->GetRecord(r)->GetValue(name) == ASample) return samples->GetRecord(r)->GetValue(invid);
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -66,9 +97,55 @@ bool WriteDemoChartList(const QString& AFolder) {
     return true;
 }
 
-void AddDemoChartList(TQClass_Database& ADatabase, const QString&) {
+std::unique_ptr<TQClass_Graphic> CreateDemoGrainSizeDocument(const TQClass_ProjectParams& AProject,
+                                                              const QStringList& ASampleINVIDs) {
+    auto document = CreateRoot<TQClass_Graphic>();
+    auto* frame = document->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+    frame->SetElementPosition(100, 100, 1800, 1400);
+    frame->GetBasic()->SetLayer(1);
+    TQClass_QQResult& samples = *frame->FrameParams()->FrameElements();
+    for (int i = 0; i < ASampleINVIDs.size(); ++i)
+        samples.Objects()->AddMesPointObject(ASampleINVIDs[i], QLatin1String(DemoGrainSamples[i].Sample));
+    samples.CheckAddProject(AProject);
+    auto* chart = frame->GroupObjects()->AddClassToCollection<TQClass_DrawQDChart>();
+    chart->SetBasicProperties(200, 200, 1600, 1200, 1);
+    chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtGrain);
+    TQClass_QDChartSeries& series = *chart->QDChartParams()->DrawSeries()->Series();
+    for (int i = 0; i < ASampleINVIDs.size(); ++i) {
+        auto* curve = series.AddClassToCollection<TQClass_QDChartSerie>();
+        curve->SetUserCaption(QLatin1String(DemoGrainSamples[i].Sample));
+        curve->DataSource()->SetSampleNumber(quint16(i + 1));
+        TQClass_QDChartLineConnection& line = *curve->QDChartLineConnection();
+        line.SetDrawConnection(true);
+        line.Line()->SetColor(DemoGrainSamples[i].Colour);
+        line.Line()->SetWidthHMM(50);
+    }
+    return document;
+}
+
+bool WriteDemoGrainSizeDocument(TQClass_Database& ADatabase, const QString& AProjectID, const QString& AFolder) {
+    const QString fileName = QDir(AFolder).filePath(QLatin1String(DemoGrainSizeFileName));
+    if (QFileInfo::exists(fileName)) return false;
+    const TQClass_ProjectParams* project = ADatabase.ProjectList()->FindProjectParams(AProjectID);
+    if (!project) throw Exception(QStringLiteral("the demo grain-size curves have no project %1").arg(AProjectID));
+    auto objects = CreateRoot<TQClass_Table>();
+    ADatabase.PROJECT_GetLocationList(AProjectID, *objects);
+    QStringList invids;
+    for (const TDemoGrainSample& sample : DemoGrainSamples) {
+        invids << SampleINVID(ADatabase, AProjectID, *objects, QLatin1String(sample.Object), QLatin1String(sample.Sample));
+        if (invids.last().isEmpty())
+            throw Exception(QStringLiteral("the demo grain-size curves have no sample %1").arg(QLatin1String(sample.Sample)));
+    }
+    CreateDemoGrainSizeDocument(*project, invids)->SaveQuarvoClassToFile(fileName);
+    AddDemoFileToGraphicHistory(fileName, false);
+    return true;
+}
+
+void AddDemoChartList(TQClass_Database& ADatabase, const QString& AProjectID) {
     const QString folder = DemoDatabaseFolder(ADatabase);
-    if (!folder.isEmpty()) WriteDemoChartList(folder);
+    if (folder.isEmpty()) return;
+    WriteDemoChartList(folder);
+    WriteDemoGrainSizeDocument(ADatabase, AProjectID, folder);
 }
 
 } // namespace quarvo

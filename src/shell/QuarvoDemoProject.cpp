@@ -3,6 +3,9 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoNumberTexts.h"
+#include "charts/grain/TQ_GrainAddon.h"
+#include "charts/grain/TQ_GrainFilterAnalysis.h"
+#include "charts/grain/TQ_GrainMain.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
 #include "database/TQDOBASDatabase.h"
@@ -31,6 +34,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTime>
+
+#include <limits>
 
 namespace quarvo {
 
@@ -126,23 +131,67 @@ void NoteMeasuringPoints(const QString& AName, const TQClass_QuarvoObject& AObje
     }
 }
 
-void WriteMeasurements(const QString& ASourceFile, TQClass_Database& ADatabase, const QJsonObject& ASource,
-                       const TMeasuringPoints& APoints) {
-    const QString Descriptor = ASource.value(QLatin1String("dataType")).toString();
-    const TQClass_MeasurementDataType* DataType = ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(Descriptor);
-    if (!DataType) SourceError(ASourceFile, QStringLiteral("the database has no data type %1").arg(Descriptor));
+// The data type of the source's "dataType", and its measuring point ("object", "table", "measuringPoint").
+const TQClass_MeasurementDataType& SourceDataType(const QString& ASourceFile, TQClass_Database& ADatabase,
+                                                   const QString& ADescriptor) {
+    const TQClass_MeasurementDataType* DataType = ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(ADescriptor);
+    if (!DataType) SourceError(ASourceFile, QStringLiteral("the database has no data type %1").arg(ADescriptor));
+    return *DataType;
+}
+
+QPair<QString, QString> SourcePoint(const QString& ASourceFile, const QJsonObject& ASource, const TMeasuringPoints& APoints) {
     const QString PointName = ASource.value(QLatin1String("measuringPoint")).toString();
     const auto Point = APoints.constFind(PointKey(ASource.value(QLatin1String("object")).toString(),
                                                   ASource.value(QLatin1String("table")).toString(), PointName));
     if (Point == APoints.constEnd()) SourceError(ASourceFile, QStringLiteral("no measuring point %1").arg(PointName));
+    return *Point;
+}
+
+// An empty table of all fields of the data type, its sampling date a time stamp where the type keeps one.
+std::unique_ptr<TQClass_Table> DataTypeTable(const TQClass_MeasurementDataType& ADataType) {
+    auto Table = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs& Fields = *Table->TableStructure()->GetFieldDefs();
+    ADataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable, Fields);
+    if (ADataType.INFO_UseTimeStamp()) Fields.MES_ChangeSMPDateField(true);
+    return Table;
+}
+
+// A new record of the measuring point at that date and time of day.
+TQClass_Record& AppendReading(TQClass_Table& ATable, const QPair<QString, QString>& APoint, const QString& APointName,
+                              TDateTime ADate, TDateTime ATimeOfDay) {
+    const int DateField = ATable.FindFieldIndex(QStringLiteral("SMPDATE"));
+    TQClass_Record& Record = *ATable.TableData()->AppendRecord();
+    Record.SetValue(QStringLiteral("INVID"), APoint.first);
+    Record.SetValue(QStringLiteral("INV_TYPE"), APoint.second);
+    Record.SetValue(QStringLiteral("SMPNAME"), APointName);
+    if (FieldAt(ATable, DateField).IsTimeStampField()) {
+        Record.SetValueTimeStamp(DateField, ADate + ATimeOfDay);
+    } else {
+        Record.SetValueDate(DateField, ADate);
+        if (const int TimeField = ATable.FindFieldIndex(QStringLiteral("SMPTIME")); TimeField >= 0)
+            Record.SetValueTime(TimeField, ATimeOfDay);
+    }
+    Record.SetRecordState(TRecordState::trst_new);
+    return Record;
+}
+
+void InsertReadings(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType, TQClass_Table& ATable) {
+    auto Writer = CreateRoot<TQClass_DBData_Measurements>();
+    // a cancel of its progress window ends the demo as an error does
+    if (!Writer->InsertMesTableData(ADatabase, ADataType, ATable, 2393, {TMESSaveOption::msop_NewSMPID}))
+        throw EQuarvoError::CreateRes(8955);
+}
+
+void WriteMeasurements(const QString& ASourceFile, TQClass_Database& ADatabase, const QJsonObject& ASource,
+                       const TMeasuringPoints& APoints) {
+    const TQClass_MeasurementDataType& DataType =
+        SourceDataType(ASourceFile, ADatabase, ASource.value(QLatin1String("dataType")).toString());
+    const QString PointName = ASource.value(QLatin1String("measuringPoint")).toString();
+    const QPair<QString, QString> Point = SourcePoint(ASourceFile, ASource, APoints);
     const QTime Time = QTime::fromString(ASource.value(QLatin1String("time")).toString(), QStringLiteral("hh:mm"));
     if (!Time.isValid()) SourceError(ASourceFile, QStringLiteral("the time of %1 is not hh:mm").arg(PointName));
 
-    auto Table = CreateRoot<TQClass_Table>();
-    TQClass_FieldDefs& Fields = *Table->TableStructure()->GetFieldDefs();
-    DataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable, Fields);
-    if (DataType->INFO_UseTimeStamp()) Fields.MES_ChangeSMPDateField(true);
-    const int DateField = Table->FindFieldIndex(QStringLiteral("SMPDATE"));
+    std::unique_ptr<TQClass_Table> Table = DataTypeTable(DataType);
     QList<int> Parameters;
     for (const QJsonValue& Name : ASource.value(QLatin1String("fields")).toArray())
         Parameters << SourceFieldIndex(ASourceFile, *Table, Name.toString());
@@ -151,24 +200,65 @@ void WriteMeasurements(const QString& ASourceFile, TQClass_Database& ADatabase, 
         const QJsonArray Row = RowValue.toArray();
         if (Row.size() != Parameters.size() + 1)
             SourceError(ASourceFile, QStringLiteral("a reading of %1 has not a date and %2 values").arg(PointName).arg(Parameters.size()));
-        const TDateTime Date = SourceDate(ASourceFile, Row.at(0).toString());
-        TQClass_Record& Record = *Table->TableData()->AppendRecord();
-        Record.SetValue(QStringLiteral("INVID"), Point->first);
-        Record.SetValue(QStringLiteral("INV_TYPE"), Point->second);
-        Record.SetValue(QStringLiteral("SMPNAME"), PointName);
-        if (FieldAt(*Table, DateField).IsTimeStampField()) {
-            Record.SetValueTimeStamp(DateField, Date + TimeOfDay);
-        } else {
-            Record.SetValueDate(DateField, Date);
-            Record.SetValueTime(Table->FindFieldIndex(QStringLiteral("SMPTIME")), TimeOfDay);
-        }
+        TQClass_Record& Record =
+            AppendReading(*Table, Point, PointName, SourceDate(ASourceFile, Row.at(0).toString()), TimeOfDay);
         for (int p = 0; p < Parameters.size(); ++p) Record.SetValueReal(Parameters[p], Row.at(p + 1).toDouble());
-        Record.SetRecordState(TRecordState::trst_new);
     }
-    auto Writer = CreateRoot<TQClass_DBData_Measurements>();
-    // a cancel of its progress window ends the demo as an error does
-    if (!Writer->InsertMesTableData(ADatabase, *DataType, *Table, 2393, {TMESSaveOption::msop_NewSMPID}))
-        throw EQuarvoError::CreateRes(8955);
+    InsertReadings(ADatabase, DataType, *Table);
+}
+
+// The sieve analysis of a sample from its "sieves" (mesh in mm, 0 for the pan, and the mass retained in g, from the
+// coarsest sieve down), the dry mass their sum; its soil group computed from the curve.
+std::unique_ptr<TQClass_GrainMain> SieveAnalysis(const QString& ASourceFile, const QJsonObject& ASource) {
+    const QString PointName = ASource.value(QLatin1String("measuringPoint")).toString();
+    auto Analysis = CreateRoot<TQClass_GrainMain>();
+    Analysis->SetAnalysisType(TTrialType::an_Filter);
+    Analysis->SetNumber(PointName);
+    Analysis->SetPerson(ASource.value(QLatin1String("person")).toString());
+    const TDateTime Date = SourceDate(ASourceFile, ASource.value(QLatin1String("date")).toString());
+    Analysis->SetCompleted(Date);
+    Analysis->SetExtractionDate(Date);
+    TQClass_GrainFilterAnalysis& Sieve = *Analysis->GetFilterAnalysis();
+    Sieve.Filters()->Clear();
+    double Total = 0;
+    double Finer = std::numeric_limits<double>::infinity();
+    for (const QJsonValue& Value : ASource.value(QLatin1String("sieves")).toArray()) {
+        const QJsonArray Pair = Value.toArray();
+        if (Pair.size() != 2 || !Pair.at(0).isDouble() || !Pair.at(1).isDouble() || Pair.at(0).toDouble() >= Finer ||
+            Pair.at(1).toDouble() < 0)
+            SourceError(ASourceFile, QStringLiteral("the sieves of %1 are not pairs of a falling mesh and a mass").arg(PointName));
+        Finer = Pair.at(0).toDouble();
+        auto* Filter = Sieve.Filters()->AddClassToCollection<TQClass_GrainFilter>();
+        Filter->SetDiameter(Finer);
+        Filter->SetRemainder(Pair.at(1).toDouble());
+        Total += Pair.at(1).toDouble();
+    }
+    if (Sieve.Filters()->Count() < 2 || Finer != 0 || Total <= 0)
+        SourceError(ASourceFile, QStringLiteral("the sieves of %1 end without a pan or hold no mass").arg(PointName));
+    Sieve.SetNetWeight(Total);
+    Sieve.SetProbeWeight(Total);
+    Sieve.RecalcFilterData();
+    Analysis->GetGrainAddon()->CalcDIN18196();
+    return Analysis;
+}
+
+// Each analysis in the sample's grain-size record, the class text of the analysis and its soil group.
+void WriteGrainAnalyses(const QString& ASourceFile, TQClass_Database& ADatabase, const QJsonArray& ASources,
+                        const TMeasuringPoints& APoints) {
+    if (ASources.isEmpty()) return;
+    const TQClass_MeasurementDataType& DataType = SourceDataType(ASourceFile, ADatabase, QStringLiteral("G78"));
+    std::unique_ptr<TQClass_Table> Table = DataTypeTable(DataType);
+    const int Result = SourceFieldIndex(ASourceFile, *Table, QStringLiteral("GRZRESULT"));
+    const int Soil = SourceFieldIndex(ASourceFile, *Table, QStringLiteral("GRZSOIL"));
+    for (const QJsonValue& Value : ASources) {
+        const QJsonObject Source = Value.toObject();
+        const std::unique_ptr<TQClass_GrainMain> Analysis = SieveAnalysis(ASourceFile, Source);
+        TQClass_Record& Record = AppendReading(*Table, SourcePoint(ASourceFile, Source, APoints),
+                                               Analysis->Number(), Analysis->ExtractionDate(), 0);
+        Record.SetValue(Result, Analysis->SaveToClassXMLString());
+        Record.SetValue(Soil, Analysis->GetGrainAddon()->DIN18196());
+    }
+    InsertReadings(ADatabase, DataType, *Table);
 }
 
 // The object types of the system library, and its root data types for the investigation types that list them.
@@ -224,6 +314,7 @@ QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFil
         }
         for (const QJsonValue& Measurements : Source.value(QLatin1String("measurements")).toArray())
             WriteMeasurements(ASourceFile, ADatabase, Measurements.toObject(), Points);
+        WriteGrainAnalyses(ASourceFile, ADatabase, Source.value(QLatin1String("grainAnalyses")).toArray(), Points);
     } catch (const std::exception& E) {
         try {
             Connection.QDO_RollbackTransaction();

@@ -143,6 +143,27 @@ QImage DemoSitePlanScene(TShotSession& Session) {
     return DemoDocumentPicture(Session, DemoSitePlanFileName, true);
 }
 
+// The demo's grain-size curves of the samples BH1/2, BH2/2 and BH3/2 from their sieve analyses, opened from the
+// graphic history: a gravelly sand, a gap-graded gravel and a uniform sand on the logarithmic grain axis.
+QImage DemoGrainSizeScene(TShotSession& Session) {
+    Session.MainWindow().TB_GraphClick();
+    Settle();
+    auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    if (!Graphic) throw std::runtime_error("the graphics window did not open");
+    int Entry = 0;
+    for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && Entry == 0; ++i)
+        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(DemoGrainSizeFileName))
+            Entry = i + 1;
+    if (Entry == 0) throw std::runtime_error("the demo grain-size document is not in the graphic history");
+    Graphic->LoadFileFromHistory(Entry);
+    Settle();
+    if (!Graphic->GetActGRFPage()) throw std::runtime_error("the demo grain-size document did not open");
+    Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
+    Graphic->GetActGRFPage()->GRFWin->viewport()->repaint();
+    Settle();
+    return PictureAndClose(Session);
+}
+
 // The demo's chart list on the well screen of GWM 1, selected among the measuring points of the tree: the time line
 // of its 56 weekly depths to water with the linear trend through them.
 QImage DemoWaterLevelScene(TShotSession& Session) {
