@@ -1,6 +1,9 @@
 #include "charts/ChartDemoLayouts.h"
 
 #include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/grain/TQ_GrainAddon.h"
+#include "charts/grain/TQ_GrainFilterAnalysis.h"
+#include "charts/grain/TQ_GrainMain.h"
 #include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
 #include "charts/model/TQClass_QDChartSerie.h"
@@ -21,6 +24,7 @@
 #include "logs/LogDemoLayouts.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
+#include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "primitives/TQClass_Line.h"
@@ -28,8 +32,12 @@
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
+#include <QDate>
 #include <QDir>
+#include <QJsonArray>
 #include <QFileInfo>
+
+#include <limits>
 
 namespace quarvo {
 
@@ -57,7 +65,52 @@ QString SampleINVID(TQClass_Database& ADatabase, const QString& AProjectID, cons
     return QString();
 }
 
+[[noreturn]] void SourceError(const QString& ASourceFile, const QString& ASample, const QString& AWhat) {
+    throw Exception(QStringLiteral("%1: the sieves of %2 %3").arg(ASourceFile, ASample, AWhat));
+}
+
+TDateTime SourceDate(const QString& ASourceFile, const QString& ASample, const QString& AText) {
+    const QDate date = QDate::fromString(AText, Qt::ISODate);
+    if (!date.isValid()) SourceError(ASourceFile, ASample, QStringLiteral("have no date yyyy-mm-dd"));
+    return EncodeDate(quint16(date.year()), quint16(date.month()), quint16(date.day()));
+}
+
 } // namespace
+
+// The sieve analysis of a sample from its "sieves" (mesh in mm, 0 for the pan, and the mass retained in g, from the
+// coarsest sieve down), the dry mass their sum; its soil group computed from the curve.
+TDemoGrainAnalysis MakeDemoSieveAnalysis(const QString& ASourceFile, const QJsonObject& ASource) {
+    const QString PointName = ASource.value(QLatin1String("measuringPoint")).toString();
+    auto Analysis = CreateRoot<TQClass_GrainMain>();
+    Analysis->SetAnalysisType(TTrialType::an_Filter);
+    Analysis->SetNumber(PointName);
+    Analysis->SetPerson(ASource.value(QLatin1String("person")).toString());
+    const TDateTime Date = SourceDate(ASourceFile, PointName, ASource.value(QLatin1String("date")).toString());
+    Analysis->SetCompleted(Date);
+    Analysis->SetExtractionDate(Date);
+    TQClass_GrainFilterAnalysis& Sieve = *Analysis->GetFilterAnalysis();
+    Sieve.Filters()->Clear();
+    double Total = 0;
+    double Finer = std::numeric_limits<double>::infinity();
+    for (const QJsonValue& Value : ASource.value(QLatin1String("sieves")).toArray()) {
+        const QJsonArray Pair = Value.toArray();
+        if (Pair.size() != 2 || !Pair.at(0).isDouble() || !Pair.at(1).isDouble() || Pair.at(0).toDouble() >= Finer ||
+            Pair.at(1).toDouble() < 0)
+            SourceError(ASourceFile, PointName, QStringLiteral("are not pairs of a falling mesh and a mass"));
+        Finer = Pair.at(0).toDouble();
+        auto* Filter = Sieve.Filters()->AddClassToCollection<TQClass_GrainFilter>();
+        Filter->SetDiameter(Finer);
+        Filter->SetRemainder(Pair.at(1).toDouble());
+        Total += Pair.at(1).toDouble();
+    }
+    if (Sieve.Filters()->Count() < 2 || Finer != 0 || Total <= 0)
+        SourceError(ASourceFile, PointName, QStringLiteral("end without a pan or hold no mass"));
+    Sieve.SetNetWeight(Total);
+    Sieve.SetProbeWeight(Total);
+    Sieve.RecalcFilterData();
+    Analysis->GetGrainAddon()->CalcDIN18196();
+    return {Analysis->SaveToClassXMLString(), Analysis->GetGrainAddon()->DIN18196()};
+}
 
 std::unique_ptr<TQClass_Graphic> CreateDemoWaterLevelLayout() {
     auto layout = CreateRoot<TQClass_Graphic>();

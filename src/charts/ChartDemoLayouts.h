@@ -6,6 +6,8 @@
 // the end of the graphic history.
 #pragma once
 
+#include "shell/QuarvoDemoProject.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,12 @@ struct TDemoGrainSample {
 inline constexpr std::array<TDemoGrainSample, 3> DemoGrainSamples{{{"BH 1", "BH1/2", 0x0000C0},
                                                                    {"BH 2", "BH2/2", 0x008000},
                                                                    {"BH 3", "BH3/2", 0xC00000}}};
+
+// The demo's maker of grain-size records: the sieve analysis of the entry's "sieves" (mesh in mm, 0 for the pan, and
+// the mass retained in g, from the coarsest sieve down) of the whole mass, with its soil group after DIN 18196.
+// Raises, naming the file and the sample, for sieves that are not pairs of a falling mesh and a mass, that end
+// without a pan or hold no mass, and for a missing date.
+TDemoGrainAnalysis MakeDemoSieveAnalysis(const QString& ASourceFile, const QJsonObject& ASource);
 
 // The water-level layout (list id 1).
 std::unique_ptr<TQClass_Graphic> CreateDemoWaterLevelLayout();

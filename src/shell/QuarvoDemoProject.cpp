@@ -3,9 +3,6 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoDateTexts.h"
 #include "base/QuarvoNumberTexts.h"
-#include "charts/grain/TQ_GrainAddon.h"
-#include "charts/grain/TQ_GrainFilterAnalysis.h"
-#include "charts/grain/TQ_GrainMain.h"
 #include "config/TQClass_ProjectParams.h"
 #include "core/TQClass_StringList.h"
 #include "database/TQDOBASDatabase.h"
@@ -34,8 +31,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTime>
-
-#include <limits>
 
 namespace quarvo {
 
@@ -207,41 +202,6 @@ void WriteMeasurements(const QString& ASourceFile, TQClass_Database& ADatabase, 
     InsertReadings(ADatabase, DataType, *Table);
 }
 
-// The sieve analysis of a sample from its "sieves" (mesh in mm, 0 for the pan, and the mass retained in g, from the
-// coarsest sieve down), the dry mass their sum; its soil group computed from the curve.
-std::unique_ptr<TQClass_GrainMain> SieveAnalysis(const QString& ASourceFile, const QJsonObject& ASource) {
-    const QString PointName = ASource.value(QLatin1String("measuringPoint")).toString();
-    auto Analysis = CreateRoot<TQClass_GrainMain>();
-    Analysis->SetAnalysisType(TTrialType::an_Filter);
-    Analysis->SetNumber(PointName);
-    Analysis->SetPerson(ASource.value(QLatin1String("person")).toString());
-    const TDateTime Date = SourceDate(ASourceFile, ASource.value(QLatin1String("date")).toString());
-    Analysis->SetCompleted(Date);
-    Analysis->SetExtractionDate(Date);
-    TQClass_GrainFilterAnalysis& Sieve = *Analysis->GetFilterAnalysis();
-    Sieve.Filters()->Clear();
-    double Total = 0;
-    double Finer = std::numeric_limits<double>::infinity();
-    for (const QJsonValue& Value : ASource.value(QLatin1String("sieves")).toArray()) {
-        const QJsonArray Pair = Value.toArray();
-        if (Pair.size() != 2 || !Pair.at(0).isDouble() || !Pair.at(1).isDouble() || Pair.at(0).toDouble() >= Finer ||
-            Pair.at(1).toDouble() < 0)
-            SourceError(ASourceFile, QStringLiteral("the sieves of %1 are not pairs of a falling mesh and a mass").arg(PointName));
-        Finer = Pair.at(0).toDouble();
-        auto* Filter = Sieve.Filters()->AddClassToCollection<TQClass_GrainFilter>();
-        Filter->SetDiameter(Finer);
-        Filter->SetRemainder(Pair.at(1).toDouble());
-        Total += Pair.at(1).toDouble();
-    }
-    if (Sieve.Filters()->Count() < 2 || Finer != 0 || Total <= 0)
-        SourceError(ASourceFile, QStringLiteral("the sieves of %1 end without a pan or hold no mass").arg(PointName));
-    Sieve.SetNetWeight(Total);
-    Sieve.SetProbeWeight(Total);
-    Sieve.RecalcFilterData();
-    Analysis->GetGrainAddon()->CalcDIN18196();
-    return Analysis;
-}
-
 // Each analysis in the sample's grain-size record, the class text of the analysis and its soil group.
 void WriteGrainAnalyses(const QString& ASourceFile, TQClass_Database& ADatabase, const QJsonArray& ASources,
                         const TMeasuringPoints& APoints) {
@@ -252,11 +212,15 @@ void WriteGrainAnalyses(const QString& ASourceFile, TQClass_Database& ADatabase,
     const int Soil = SourceFieldIndex(ASourceFile, *Table, QStringLiteral("GRZSOIL"));
     for (const QJsonValue& Value : ASources) {
         const QJsonObject Source = Value.toObject();
-        const std::unique_ptr<TQClass_GrainMain> Analysis = SieveAnalysis(ASourceFile, Source);
-        TQClass_Record& Record = AppendReading(*Table, SourcePoint(ASourceFile, Source, APoints),
-                                               Analysis->Number(), Analysis->ExtractionDate(), 0);
-        Record.SetValue(Result, Analysis->SaveToClassXMLString());
-        Record.SetValue(Soil, Analysis->GetGrainAddon()->DIN18196());
+        if (!DemoGrainAnalysisMaker())
+            throw EQuarvoError::CreateStr(QStringLiteral("IERR:the grain-size analyses are not registered"));
+        const TDemoGrainAnalysis Analysis = DemoGrainAnalysisMaker()(ASourceFile, Source);
+        const QString PointName = Source.value(QLatin1String("measuringPoint")).toString();
+        TQClass_Record& Record =
+            AppendReading(*Table, SourcePoint(ASourceFile, Source, APoints), PointName,
+                          SourceDate(ASourceFile, Source.value(QLatin1String("date")).toString()), 0);
+        Record.SetValue(Result, Analysis.ClassText);
+        Record.SetValue(Soil, Analysis.SoilGroup);
     }
     InsertReadings(ADatabase, DataType, *Table);
 }
@@ -279,6 +243,11 @@ void InstallSystemLibrary(TQClass_Database& ADatabase) {
 }
 
 } // namespace
+
+TDemoGrainAnalysisMaker& DemoGrainAnalysisMaker() {
+    static TDemoGrainAnalysisMaker Maker;
+    return Maker;
+}
 
 QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFile) {
     const QJsonObject Source = ReadJsonSource(ASourceFile);

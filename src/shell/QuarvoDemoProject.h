@@ -20,11 +20,25 @@
 // whole mass, and its soil group after DIN 18196 computed from the curve.
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
+
+#include <functional>
 
 namespace quarvo {
 
 class TQClass_Database;
+
+// A sieve analysis of the source as the sample's grain-size record holds it: the analysis's class text and the soil
+// group computed from its curve.
+struct TDemoGrainAnalysis {
+    QString ClassText;
+    QString SoilGroup;
+};
+// Makes it from one entry of "grainAnalyses" (the source file named in its errors); set at start-up by the folder
+// that holds the analysis classes. A source with analyses and no maker fails.
+using TDemoGrainAnalysisMaker = std::function<TDemoGrainAnalysis(const QString& ASourceFile, const QJsonObject& AAnalysis)>;
+TDemoGrainAnalysisMaker& DemoGrainAnalysisMaker();
 
 // Creates the demo project of the source in the open database, in one transaction: a failure rolls every row of it
 // back and raises the error with the line 1990 (project id and name); the tables of the object types and data
