@@ -17,6 +17,7 @@
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_DrawWell.h"
+#include "map/MapDemoLayouts.h"
 #include "sections/SectionDemoDocument.h"
 #include "sections/TQClass_Section.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
@@ -38,9 +39,10 @@ namespace quarvo::shots {
 
 namespace {
 
-// The graphics window on the demo borehole ALocation with the demo layout list from the graphic history, its layout
-// ALayout chosen, zoomed to the page.
-TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout = 1) {
+// The graphics window on the demo borehole ALocation with the demo layout list AFileName from the graphic history,
+// its layout ALayout chosen, zoomed to the page.
+TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout = 1,
+                       const char* AFileName = DemoLayoutListFileName) {
     TQuarvoOM& Window = Session.MainWindow();
     TQOMDB_Object* Borehole = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), ALocation);
     if (!Borehole) throw std::runtime_error("no such demo borehole");
@@ -52,8 +54,7 @@ TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout = 1) {
     // the first start put the demo list at the top of the history; scenes made before may have put theirs above it
     int Entry = 0;
     for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && Entry == 0; ++i)
-        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(DemoLayoutListFileName))
-            Entry = i + 1;
+        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(AFileName)) Entry = i + 1;
     if (Entry == 0) throw std::runtime_error("the demo layout list is not in the graphic history");
     Graphic->LoadFileFromHistory(Entry);
     Settle();
@@ -93,6 +94,15 @@ QImage DemoWellLogScene(TShotSession& Session) {
     while (All.MoveNext())
         if (auto* well = dynamic_cast<TQClass_DrawWell*>(All.GetCurrent())) Well = well;
     if (!Well || !Well->CalcOK) throw std::runtime_error("the well column of GWM 1 is not calculated");
+    return PictureAndClose(Session);
+}
+
+// The demo map in the site-map layout of the demo's map list, opened on "BH 1": the six objects with their names on
+// the 50 m grid, the scale bar below.
+QImage DemoMapScene(TShotSession& Session) {
+    TGRF_MAIN& Graphic = OpenDemoLog(Session, 1, 1, DemoMapListFileName);
+    Graphic.GetActGRFPage()->GRFWin->viewport()->repaint();
+    Settle();
     return PictureAndClose(Session);
 }
 

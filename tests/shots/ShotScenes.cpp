@@ -215,6 +215,7 @@ constexpr TShotScene Scenes[] = {
     {"demo-site-plan-of-the-six-objects", &DemoSitePlanScene},
     {"demo-time-line-of-the-water-levels-of-gwm1", &DemoWaterLevelScene},
     {"demo-grain-size-curves-of-three-samples", &DemoGrainSizeScene},
+    {"demo-site-map-of-the-demo-map", &DemoMapScene},
     {"graphics-window-from-bh1", &GraphicsWindowFromObjectScene},
     {"cross-section", &CrossSectionScene},
     {"section-line-tool", &SectionLineToolScene},

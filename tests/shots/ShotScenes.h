@@ -369,6 +369,7 @@ QImage DemoSectionScene(TShotSession& Session);
 QImage DemoSitePlanScene(TShotSession& Session);
 QImage DemoWaterLevelScene(TShotSession& Session);
 QImage DemoGrainSizeScene(TShotSession& Session);
+QImage DemoMapScene(TShotSession& Session);
 QImage GraphicsWindowFromObjectScene(TShotSession& Session);
 // CrossSectionScenes.cpp
 QImage CrossSectionScene(TShotSession& Session);
