@@ -21,6 +21,9 @@
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "elements/TQClass_LegendMacros.h"
+#include "elements/TQClass_QReportCells.h"
+#include "elements/TQ_DrawGraphicLegend.h"
 #include "logs/LogDemoLayouts.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
@@ -120,6 +123,7 @@ std::unique_ptr<TQClass_Graphic> CreateDemoWaterLevelLayout() {
     auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
     frame->SetElementPosition(100, 100, 1800, 1400);
     frame->GetBasic()->SetLayer(1);
+    AddDemoObjectName(*frame->GroupObjects(), 200, 120);
     auto* chart = frame->GroupObjects()->AddClassToCollection<TQClass_DrawQDChart>();
     chart->SetBasicProperties(200, 200, 1600, 1200, 1);
     chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtTimeLine);
@@ -162,17 +166,25 @@ std::unique_ptr<TQClass_Graphic> CreateDemoGrainSizeDocument(const TQClass_Proje
     samples.CheckAddProject(AProject);
     auto* chart = frame->GroupObjects()->AddClassToCollection<TQClass_DrawQDChart>();
     chart->SetBasicProperties(200, 200, 1600, 1200, 1);
+    chart->GetBasic()->SetElementName(QStringLiteral("Grain-size curves"));
     chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtGrain);
     TQClass_QDChartSeries& series = *chart->QDChartParams()->DrawSeries()->Series();
     for (int i = 0; i < ASampleINVIDs.size(); ++i) {
         auto* curve = series.AddClassToCollection<TQClass_QDChartSerie>();
         curve->SetUserCaption(QLatin1String(DemoGrainSamples[i].Sample));
         curve->DataSource()->SetSampleNumber(quint16(i + 1));
+        // the legend names the sample and its soil group
+        curve->LegendMacros()->AddClassToCollection(TQClass_LegendMacro::Class());
+        curve->LegendMacros()->LegendMacro(0)->SetMacro(QStringLiteral("$%GRAINExNr$ $%GRAINDIN18196$"));
         TQClass_QDChartLineConnection& line = *curve->QDChartLineConnection();
         line.SetDrawConnection(true);
         line.Line()->SetColor(DemoGrainSamples[i].Colour);
         line.Line()->SetWidthHMM(50);
     }
+    auto* legend = frame->GroupObjects()->AddClassToCollection<TQClass_DrawGraphicLegend>();
+    legend->SetElementPosition(200, 1450, 700, 0);
+    legend->GetBasic()->SetLayer(1);
+    legend->GetGraphicLegend()->LegendOptions()->SetSourceElementName(chart->GetBasic()->ElementName());
     return document;
 }
 

@@ -78,6 +78,7 @@ std::unique_ptr<TQClass_Graphic> CreateDemoMapLayout(double AXMin, double AYMin,
     auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
     frame->SetElementPosition(100, 100, 1900, 1900);
     frame->GetBasic()->SetLayer(1);
+    AddDemoObjectName(*frame->GroupObjects(), 200, 120);
     auto* picture = dynamic_cast<TQClass_DrawVarPicture*>(
         frame->GroupObjects()->AddClassToCollection(TQClass_DrawVarPicture::ClassNumber));
     if (!picture) throw Exception(QStringLiteral("the demo map layout has no variable picture"));

@@ -5,6 +5,7 @@
 
 #include "config/TQClass_QuarvoConfig.h"
 #include "editors/EditorTestSupport.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/MainWindowStart.h"
@@ -66,6 +67,25 @@ protected:
         TQOMDB_Object* object = boreholes.GetLocationNode(QStringLiteral("DEMO01"), ALocation);
         ASSERT_NE(object, nullptr);
         object->TreeViewUI_SelectNode();
+    }
+    // The well screen of GWM 1 selected among the measuring points of the tree.
+    void SelectWellScreen() {
+        TQuarvoTreeView& tree = *Window->DatabaseTree();
+        TQuarvoTreeNode* node = tree.TopLevelNode(0);
+        for (const char* text : {"Demo", "Demo", "Measurement points", "Well screen"}) {
+            node->SetExpanded(true);
+            QCoreApplication::processEvents();
+            TQuarvoTreeNode* next = nullptr;
+            for (int i = 0; i < node->Count() && !next; ++i)
+                if (node->Items(i)->Texts(0) == QLatin1String(text)) next = node->Items(i);
+            ASSERT_NE(next, nullptr) << text;
+            node = next;
+        }
+        node->SetExpanded(true);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(node->Count(), 1);
+        tree.SetCurrentNode(node->Items(0));
+        QCoreApplication::processEvents();
     }
     // The graphics window with the file of the data folder from the graphic history, drawn anew at zoom to page.
     void OpenFromHistory(const char* AFileName, TGRF_Page*& APage) {
