@@ -6,21 +6,24 @@
 #include "charts/grain/TQ_GrainMain.h"
 #include "charts/grain/TQ_QDChartGrain.h"
 #include "charts/kinds/TQClass_QDChartTemplate.h"
-#include "charts/model/TQClass_QDChartSerie.h"
-#include "config/TQClass_ProjectParams.h"
-#include "database/object/TQClass_Database.h"
-#include "document/TQClass_MObjectFrame.h"
+#include "charts/kinds/TQClass_QDChartTriangle.h"
 #include "charts/model/TQClass_QDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
+#include "charts/model/TQClass_QDChartSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "config/TQClass_ProjectParams.h"
+#include "database/object/TQClass_Database.h"
 #include "document/TQClass_Graphic.h"
 #include "document/TQClass_LayoutList.h"
+#include "document/TQClass_MObjectFrame.h"
 #include "document/TQClass_SObjectFrame.h"
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LegendItems.h"
+#include "elements/TQClass_DiagParams.h"
 #include "elements/TQClass_LegendMacros.h"
 #include "elements/TQClass_QReportCells.h"
 #include "elements/TQ_DrawGraphicLegend.h"
@@ -29,9 +32,10 @@
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
-#include "queries/objectqueries/TQClass_QQResult.h"
+#include "primitives/TQClass_GraphicSymbol.h"
 #include "primitives/TQClass_Line.h"
 #include "primitives/TQClass_SignOutLine.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
 
@@ -144,11 +148,42 @@ std::unique_ptr<TQClass_Graphic> CreateDemoWaterLevelLayout() {
     return layout;
 }
 
+std::unique_ptr<TQClass_Graphic> CreateDemoPiperLayout() {
+    auto layout = CreateRoot<TQClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetLListID(2);
+    layout->SetDescription(QStringLiteral("Piper diagram"));
+    auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
+    frame->SetElementPosition(100, 100, 1800, 1800);
+    frame->GetBasic()->SetLayer(1);
+    AddDemoObjectName(*frame->GroupObjects(), 200, 120);
+    auto* chart = frame->GroupObjects()->AddClassToCollection<TQClass_DrawQDChart>();
+    chart->SetBasicProperties(200, 200, 1600, 1600, 1);
+    chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtPiper);
+    // the ions of the well screens' water analyses; the diagram's other parameters stay unassigned
+    TQClass_DiagParams& ions = *chart->QDChart()->PiperChart()->Params();
+    const QStringList analysed{"CA", "MG", "NA", "K", "HCO3", "CL", "SO4", "NO3"};
+    for (int i = 0; i < ions.Count(); ++i) {
+        TQClass_DiagParam* ion = ions.DiagParam(i);
+        if (!ion) continue;
+        const QString field = ion->ParameterName().section(QLatin1Char(':'), 1);
+        ion->SetParameterName(analysed.contains(field) ? QLatin1String(DemoWaterAnalysisType) + QLatin1Char(':') + field
+                                                       : QString());
+    }
+    auto* analyses = chart->QDChartParams()->DrawSeries()->Series()->AddClassToCollection<TQClass_QDChartSerie>();
+    analyses->SetUserCaption(QStringLiteral("Water analyses"));
+    analyses->DataSource()->SetDataSourceType(WellScreenSource);
+    if (auto* symbol = dynamic_cast<TQClass_GraphicSymbol*>(analyses->Symbol()->Symbol()))
+        symbol->SignOutLine()->SetSolidSingleColor(DemoAnalysisColor);
+    return layout;
+}
+
 bool WriteDemoChartList(const QString& AFolder) {
     const QString fileName = QDir(AFolder).filePath(QLatin1String(DemoChartListFileName));
     if (QFileInfo::exists(fileName)) return false;
     auto list = CreateRoot<TQClass_LayoutList>();
     list->AtInsertLayout(0, CreateDemoWaterLevelLayout());
+    list->AtInsertLayout(1, CreateDemoPiperLayout());
     list->SaveQuarvoClassToFile(fileName);
     AddDemoFileToGraphicHistory(fileName, false);
     return true;

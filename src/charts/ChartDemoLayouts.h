@@ -1,6 +1,7 @@
 // The chart layouts of the demo installation: the layout list "DemoCharts.QLL" beside the demo database, whose A4
 // layout "Water levels" shows, for the object selected in the object tree, a time line of the depths to water of
-// its first well screen with a linear trend line over all readings. Beside it the document "DemoGrainSize.QLO": the
+// its first well screen with a linear trend line over all readings, and its layout "Piper diagram" the water
+// analyses of that well screen in a Piper diagram. Beside it the document "DemoGrainSize.QLO": the
 // grain-size curves of three demo samples, whose sieve analyses the demo project holds, in one multi-object frame of
 // those samples. The first start writes both through DemoProjectHooks once the demo project exists and adds them to
 // the end of the graphic history.
@@ -45,6 +46,12 @@ TDemoGrainAnalysis MakeDemoSieveAnalysis(const QString& ASourceFile, const QJson
 
 // The water-level layout (list id 1).
 std::unique_ptr<TQClass_Graphic> CreateDemoWaterLevelLayout();
+// The data type of the demo's water analyses.
+inline constexpr const char* DemoWaterAnalysisType = "WCL";
+// The fill of the analyses' symbols.
+inline constexpr quint32 DemoAnalysisColor = 0xC06000; // steel blue
+// The Piper diagram of the water analyses of the frame's first well screen (list id 2).
+std::unique_ptr<TQClass_Graphic> CreateDemoPiperLayout();
 // Writes AFolder + "DemoCharts.QLL" unless a file of that name exists; answers whether it was written.
 bool WriteDemoChartList(const QString& AFolder);
 // The grain-size document of the project's samples (inventory ids in the order of DemoGrainSamples).

@@ -59,6 +59,7 @@ TEST_F(DemoPrintTest, EachDemoLayoutPrintsAsAPdfWithItsNamesAndDepths) {
         {"cross-section", 1, DemoSectionFileName, 0, 1, {"BH 1", "BH 2", "BH 3"}},
         {"site plan", 1, DemoSitePlanFileName, 0, 2, {"BH 1", "BH 5", "GWM 1", "533450"}},
         {"time line", 0, DemoChartListFileName, 1, 0, {"GWM 1", "4.40"}},
+        {"Piper diagram", 0, DemoChartListFileName, 2, 0, {"GWM 1", "HCO3", "SO4+NO3"}},
         {"grain-size curves", 1, DemoGrainSizeFileName, 0, 0, {"BH1/2 SW", "BH2/2 GI", "BH3/2 SE", "0.001"}},
         {"site map", 1, DemoMapListFileName, 1, 0, {"BH 1", "533450", "5686250", "50 m"}},
     };

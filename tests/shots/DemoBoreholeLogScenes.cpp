@@ -176,7 +176,10 @@ QImage DemoGrainSizeScene(TShotSession& Session) {
 
 // The demo's chart list on the well screen of GWM 1, selected among the measuring points of the tree: the time line
 // of its 56 weekly depths to water with the linear trend through them.
-QImage DemoWaterLevelScene(TShotSession& Session) {
+namespace {
+
+// The demo's chart list on the well screen of GWM 1 with its layout ALayout.
+QImage DemoChartPicture(TShotSession& Session, int ALayout) {
     TQuarvoTreeView& Tree = *Session.MainWindow().DatabaseTree();
     TQuarvoTreeNode* Node = Tree.TopLevelNode(0);
     for (const char* Text : {"Demo", "Demo", "Measurement points", "Well screen"}) {
@@ -205,10 +208,28 @@ QImage DemoWaterLevelScene(TShotSession& Session) {
     Graphic->LoadFileFromHistory(Entry);
     Settle();
     if (!Graphic->GetActGRFPage()) throw std::runtime_error("the demo chart list did not open");
+    if (ALayout != 1) {
+        Graphic->SetNewLayoutListLayout(*Graphic->GetActGRFPage(), ALayout, true);
+        Settle();
+        if (Graphic->GetActGRFPage()->GRFWin->ActLayoutNumbofLayoutList() != ALayout)
+            throw std::runtime_error("the demo chart layout was not chosen");
+    }
     Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
     Graphic->GetActGRFPage()->GRFWin->viewport()->repaint();
     Settle();
     return PictureAndClose(Session);
+}
+
+} // namespace
+
+QImage DemoWaterLevelScene(TShotSession& Session) {
+    return DemoChartPicture(Session, 1);
+}
+
+// The second layout of the demo's chart list: the three water analyses of the well screen of GWM 1 in the Piper
+// diagram, a calcium-bicarbonate water.
+QImage DemoPiperScene(TShotSession& Session) {
+    return DemoChartPicture(Session, 2);
 }
 
 // The graphics command on "BH 1" as the command list starts it: the quick view with the tree of the available

@@ -214,6 +214,7 @@ constexpr TShotScene Scenes[] = {
     {"demo-cross-section-bh1-bh2-bh3", &DemoSectionScene},
     {"demo-site-plan-of-the-six-objects", &DemoSitePlanScene},
     {"demo-time-line-of-the-water-levels-of-gwm1", &DemoWaterLevelScene},
+    {"demo-piper-diagram-of-the-water-analyses-of-gwm1", &DemoPiperScene},
     {"demo-grain-size-curves-of-three-samples", &DemoGrainSizeScene},
     {"demo-site-map-of-the-demo-map", &DemoMapScene},
     {"graphics-window-from-bh1", &GraphicsWindowFromObjectScene},

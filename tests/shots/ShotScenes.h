@@ -368,6 +368,7 @@ QImage DemoWellLogScene(TShotSession& Session);
 QImage DemoSectionScene(TShotSession& Session);
 QImage DemoSitePlanScene(TShotSession& Session);
 QImage DemoWaterLevelScene(TShotSession& Session);
+QImage DemoPiperScene(TShotSession& Session);
 QImage DemoGrainSizeScene(TShotSession& Session);
 QImage DemoMapScene(TShotSession& Session);
 QImage GraphicsWindowFromObjectScene(TShotSession& Session);
