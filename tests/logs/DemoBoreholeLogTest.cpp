@@ -283,9 +283,7 @@ TEST_F(DemoBoreholeLogTest, EachLayerOfTheFirstBoreholeIsFilledWithTheSignOfItsS
     ASSERT_TRUE(columns.Log->CalcOK) << int(columns.Log->CalcError);
     const TSVO_LayerPics* layers = columns.Log->LayerPics();
     ASSERT_NE(layers, nullptr);
-    const std::vector<std::pair<double, QColor>> expected{{0.3, QColor(0x6B8E23)},  {1.8, QColor(0xE0E0A0)},
-                                                          {4.6, QColor(0xFFF5B0)},  {7.2, QColor(0xFFE8A0)},
-                                                          {9.5, QColor(0xD0B890)},  {12.0, QColor(0xF4C070)}};
+    const std::vector<std::pair<double, QColor>>& expected = DemoBH1LayerFills();
     ASSERT_EQ(layers->Count(), int(expected.size()));
     Repaint(*page->GRFWin);
     const auto world = page->GRFWin->CreateScreenWorld();
