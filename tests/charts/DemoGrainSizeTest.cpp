@@ -95,5 +95,41 @@ TEST_F(DemoGrainSizeTest, TheCurvesOfTheThreeSamplesRunThroughTheirShareAt2mm) {
     }
 }
 
+// A sieve entry of the demo source that the analysis cannot take is refused with the file and the sample named.
+TEST(DemoSieveAnalysisTest, SievesThatGiveNoCurveAreRefusedNamingTheSample) {
+    const struct {
+        const char* Name;
+        const char* Sieves;
+        const char* Date;
+    } cases[] = {
+        {"rising mesh", "[[2, 10], [4, 10], [0, 5]]", "2025-03-17"},
+        {"no pan", "[[4, 10], [2, 10]]", "2025-03-17"},
+        {"no mass", "[[4, 0], [2, 0], [0, 0]]", "2025-03-17"},
+        {"negative mass", "[[4, 10], [2, -1], [0, 5]]", "2025-03-17"},
+        {"not a pair", "[[4, 10, 1], [0, 5]]", "2025-03-17"},
+        {"no date", "[[4, 10], [0, 5]]", "17.03.2025"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QJsonObject entry = QJsonDocument::fromJson(QStringLiteral(R"({"measuringPoint": "BH1/2", "date": "%1",
+            "sieves": %2})").arg(QLatin1String(c.Date), QLatin1String(c.Sieves)).toUtf8()).object();
+        ASSERT_FALSE(entry.isEmpty());
+        try {
+            MakeDemoSieveAnalysis(QStringLiteral("demo.json"), entry);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception& e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(QStringLiteral("demo.json")) && message.contains(QStringLiteral("BH1/2")))
+                << message.toStdString();
+        }
+    }
+    // the smallest entry it takes, two sieves and the pan; with 60 % passing 2 mm a well-graded gravel
+    const QJsonObject entry = QJsonDocument::fromJson(
+        R"({"measuringPoint": "BH1/2", "date": "2025-03-17", "sieves": [[2, 40], [0.063, 58], [0, 2]]})").object();
+    const TDemoGrainAnalysis analysis = MakeDemoSieveAnalysis(QStringLiteral("demo.json"), entry);
+    EXPECT_FALSE(analysis.ClassText.isEmpty());
+    EXPECT_EQ(analysis.SoilGroup, QStringLiteral("GW"));
+}
+
 } // namespace
 } // namespace quarvo::test
