@@ -65,10 +65,7 @@ TEST_F(DemoGrainSizeTest, TheCurvesOfTheThreeSamplesRunThroughTheirShareAt2mm) {
     TGRF_Page* page = nullptr;
     OpenFromHistory(DemoGrainSizeFileName, page);
     if (HasFatalFailure()) return;
-    TQClass_DrawQDChart* chart = nullptr;
-    TAllElementsEnumerator all(page->Graphic()->GraphicObjects());
-    while (all.MoveNext())
-        if (auto* found = dynamic_cast<TQClass_DrawQDChart*>(all.GetCurrent())) chart = found;
+    TQClass_DrawQDChart* chart = FindElement<TQClass_DrawQDChart>(*page);
     ASSERT_NE(chart, nullptr);
 
     const auto world = page->GRFWin->CreateScreenWorld();

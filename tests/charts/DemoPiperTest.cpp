@@ -36,10 +36,7 @@ TEST_F(DemoPiperTest, TheWaterAnalysesOfTheDemoWellAreDrawnAtTheirPoints) {
     page->GRFWin->ZoomToPage();
     page->GRFWin->viewport()->repaint();
     QCoreApplication::processEvents();
-    TQClass_DrawQDChart* chart = nullptr;
-    TAllElementsEnumerator all(page->Graphic()->GraphicObjects());
-    while (all.MoveNext())
-        if (auto* found = dynamic_cast<TQClass_DrawQDChart*>(all.GetCurrent())) chart = found;
+    TQClass_DrawQDChart* chart = FindElement<TQClass_DrawQDChart>(*page);
     ASSERT_NE(chart, nullptr);
     const TQClass_QDChartSerie* analyses = chart->QDChartParams()->DrawSeries()->Series()->Serie(0);
     ASSERT_NE(analyses, nullptr);

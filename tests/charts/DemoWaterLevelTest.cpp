@@ -58,10 +58,7 @@ TEST_F(DemoWaterLevelTest, TheTimeLineOfTheDemoWellShowsItsLevelsAndTheirTrend) 
     OpenFromHistory(DemoChartListFileName, page);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(page->GRFWin->IsLayoutListPage());
-    TQClass_DrawQDChart* chart = nullptr;
-    TAllElementsEnumerator all(page->Graphic()->GraphicObjects());
-    while (all.MoveNext())
-        if (auto* found = dynamic_cast<TQClass_DrawQDChart*>(all.GetCurrent())) chart = found;
+    TQClass_DrawQDChart* chart = FindElement<TQClass_DrawQDChart>(*page);
     ASSERT_NE(chart, nullptr);
     TQClass_QDTimeLineSerie* level = chart->QDChartParams()->TimeLineDrawSeries()->Series()->Serie(0);
     ASSERT_NE(level, nullptr);

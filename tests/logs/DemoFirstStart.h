@@ -4,6 +4,9 @@
 #pragma once
 
 #include "config/TQClass_QuarvoConfig.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
 #include "editors/EditorTestSupport.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -48,18 +51,22 @@ protected:
         DoneQuarvoConfig();
         ASSERT_EQ(Shown, QStringList());
     }
-    // The main window shown and started.
+    // The main window of the folder shown and started.
     void StartWindow() {
         ExecModalHandler = [](QDialog&) { return mrOk; };
         Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
-        Window->resize(1400, 1200);
-        Window->show();
-        WaitForStart(*Window);
-        ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
+        ShowAndStart(*Window);
+    }
+    static void ShowAndStart(TQuarvoOM& AWindow) {
+        AWindow.resize(1400, 1200);
+        AWindow.show();
+        WaitForStart(AWindow);
+        ASSERT_TRUE(AWindow.FinalInitDone()) << AWindow.LastStartError().toStdString();
     }
     // The demo borehole ALocation selected in the tree of the started window.
-    void SelectDemoBorehole(int ALocation) {
-        TQOMDB_Database* demo = Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
+    void SelectDemoBorehole(int ALocation) { SelectDemoBorehole(*Window, ALocation); }
+    static void SelectDemoBorehole(TQuarvoOM& AWindow, int ALocation) {
+        TQOMDB_Database* demo = AWindow.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
         ASSERT_NE(demo, nullptr);
         demo->TreeViewUI_ExpandNode(false);
         TQOMDB_ObjectQuery& boreholes =
@@ -86,6 +93,14 @@ protected:
         ASSERT_EQ(node->Count(), 1);
         tree.SetCurrentNode(node->Items(0));
         QCoreApplication::processEvents();
+    }
+    // The element of that kind in the page's document that the enumeration meets last; none without one.
+    template <class T> static T* FindElement(TGRF_Page& APage) {
+        T* found = nullptr;
+        TAllElementsEnumerator all(APage.Graphic()->GraphicObjects());
+        while (all.MoveNext())
+            if (auto* element = dynamic_cast<T*>(all.GetCurrent())) found = element;
+        return found;
     }
     // The graphics window with the file of the data folder from the graphic history, drawn anew at zoom to page.
     void OpenFromHistory(const char* AFileName, TGRF_Page*& APage) {

@@ -37,10 +37,7 @@ TEST_F(DemoMapTest, TheSiteMapShowsTheStoredMapWithEveryDemoObjectAtItsCoordinat
     OpenFromHistory(DemoMapListFileName, page);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(page->GRFWin->IsLayoutListPage());
-    TQClass_DrawVarPicture* picture = nullptr;
-    TAllElementsEnumerator all(page->Graphic()->GraphicObjects());
-    while (all.MoveNext())
-        if (auto* found = dynamic_cast<TQClass_DrawVarPicture*>(all.GetCurrent())) picture = found;
+    TQClass_DrawVarPicture* picture = FindElement<TQClass_DrawVarPicture>(*page);
     ASSERT_NE(picture, nullptr);
     const auto* info = dynamic_cast<TADC_VYRAMapInfo*>(picture->VYRA_GetMapInfo());
     ASSERT_NE(info, nullptr) << "the picture shows a stored map";
