@@ -119,18 +119,30 @@ TDemoGrainAnalysis MakeDemoSieveAnalysis(const QString& ASourceFile, const QJson
     return {Analysis->SaveToClassXMLString(), Analysis->GetGrainAddon()->DIN18196()};
 }
 
-std::unique_ptr<TQClass_Graphic> CreateDemoWaterLevelLayout() {
+namespace {
+
+// An A4 layout of the list: a single-object frame with the name of its object and a chart of the kind AHeight high.
+std::unique_ptr<TQClass_Graphic> NewChartLayout(int AListID, const QString& ADescription, TCTO_DiagrammTyp AKind,
+                                                int AHeight, TQClass_DrawQDChart*& AChart) {
     auto layout = CreateRoot<TQClass_Graphic>();
     layout->SetIsLayout(true);
-    layout->SetLListID(1);
-    layout->SetDescription(QStringLiteral("Water levels"));
+    layout->SetLListID(AListID);
+    layout->SetDescription(ADescription);
     auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
-    frame->SetElementPosition(100, 100, 1800, 1400);
+    frame->SetElementPosition(100, 100, 1800, AHeight + 200);
     frame->GetBasic()->SetLayer(1);
     AddDemoObjectName(*frame->GroupObjects(), 200, 120);
-    auto* chart = frame->GroupObjects()->AddClassToCollection<TQClass_DrawQDChart>();
-    chart->SetBasicProperties(200, 200, 1600, 1200, 1);
-    chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtTimeLine);
+    AChart = frame->GroupObjects()->AddClassToCollection<TQClass_DrawQDChart>();
+    AChart->SetBasicProperties(200, 200, 1600, AHeight, 1);
+    AChart->QDChart()->SetChartType(AKind);
+    return layout;
+}
+
+} // namespace
+
+std::unique_ptr<TQClass_Graphic> CreateDemoWaterLevelLayout() {
+    TQClass_DrawQDChart* chart = nullptr;
+    auto layout = NewChartLayout(1, QStringLiteral("Water levels"), TCTO_DiagrammTyp::gdtTimeLine, 1200, chart);
     TQClass_QDTimeLineSeries* series = chart->QDChartParams()->TimeLineDrawSeries()->Series();
     auto* level = series->AddClassToCollection<TQClass_QDTimeLineSerie>();
     level->SetUserCaption(QStringLiteral("Depth to water"));
@@ -149,17 +161,8 @@ std::unique_ptr<TQClass_Graphic> CreateDemoWaterLevelLayout() {
 }
 
 std::unique_ptr<TQClass_Graphic> CreateDemoPiperLayout() {
-    auto layout = CreateRoot<TQClass_Graphic>();
-    layout->SetIsLayout(true);
-    layout->SetLListID(2);
-    layout->SetDescription(QStringLiteral("Piper diagram"));
-    auto* frame = layout->GraphicObjects()->AddClassToCollection<TQClass_SObjectFrame>();
-    frame->SetElementPosition(100, 100, 1800, 1800);
-    frame->GetBasic()->SetLayer(1);
-    AddDemoObjectName(*frame->GroupObjects(), 200, 120);
-    auto* chart = frame->GroupObjects()->AddClassToCollection<TQClass_DrawQDChart>();
-    chart->SetBasicProperties(200, 200, 1600, 1600, 1);
-    chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtPiper);
+    TQClass_DrawQDChart* chart = nullptr;
+    auto layout = NewChartLayout(2, QStringLiteral("Piper diagram"), TCTO_DiagrammTyp::gdtPiper, 1600, chart);
     // the ions of the well screens' water analyses; the diagram's other parameters stay unassigned
     TQClass_DiagParams& ions = *chart->QDChart()->PiperChart()->Params();
     const QStringList analysed{"CA", "MG", "NA", "K", "HCO3", "CL", "SO4", "NO3"};

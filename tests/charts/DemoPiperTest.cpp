@@ -21,11 +21,7 @@ namespace {
 using DemoPiperTest = DemoFirstStartTest;
 
 TEST_F(DemoPiperTest, TheWaterAnalysesOfTheDemoWellAreDrawnAtTheirPoints) {
-    FirstStart();
-    if (HasFatalFailure()) return;
-    StartWindow();
-    if (HasFatalFailure()) return;
-    SelectWellScreen();
+    StartOnWellScreen();
     if (HasFatalFailure()) return;
     TGRF_Page* page = nullptr;
     OpenFromHistory(DemoChartListFileName, page);

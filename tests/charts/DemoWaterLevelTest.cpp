@@ -8,36 +8,14 @@
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
-#include "config/TQClass_QuarvoConfig.h"
+#include "graphics/TWO_System.h"
 #include "logs/DemoFirstStart.h"
 #include "logs/DemoLayoutPixels.h"
-#include "document/TQClass_Graphic.h"
-#include "document/TQClass_SObjectFrame.h"
-#include "document/TQ_GraphicDocumentParts.h"
-#include "document/TQ_LayoutRuntimeObjects.h"
 #include "runtime/ui/QuarvoColors.h"
-#include "runtime/ui/QuarvoControls.h"
-#include "graphics/TWO_System.h"
-#include "platform/DateTime.h"
-#include "runtime/ui/QuarvoExecModal.h"
-#include "runtime/ui/TQuarvoUIBridge.h"
-#include "shell/MainWindowStart.h"
-#include "shell/QuarvoInstallation.h"
-#include "shell/TQuarvoMethods.h"
-#include "shell/TQuarvoOM.h"
-#include "support/QuarvoTest.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
-#include "window/TGRF_MAIN.h"
-#include "window/TGRF_Page.h"
-#include "window/TQGPaintForm.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QPointer>
-#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -47,13 +25,9 @@ namespace {
 using DemoWaterLevelTest = DemoFirstStartTest;
 
 TEST_F(DemoWaterLevelTest, TheTimeLineOfTheDemoWellShowsItsLevelsAndTheirTrend) {
-    FirstStart();
+    StartOnWellScreen();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(QFile::exists(DataFolder + QLatin1String(DemoChartListFileName)));
-    StartWindow();
-    if (HasFatalFailure()) return;
-    SelectWellScreen();
-    if (HasFatalFailure()) return;
     TGRF_Page* page = nullptr;
     OpenFromHistory(DemoChartListFileName, page);
     if (HasFatalFailure()) return;

@@ -94,6 +94,14 @@ protected:
         tree.SetCurrentNode(node->Items(0));
         QCoreApplication::processEvents();
     }
+    // The first start, then the main window started with the well screen of GWM 1 selected.
+    void StartOnWellScreen() {
+        FirstStart();
+        if (HasFatalFailure()) return;
+        StartWindow();
+        if (HasFatalFailure()) return;
+        SelectWellScreen();
+    }
     // The element of that kind in the page's document that the enumeration meets last; none without one.
     template <class T> static T* FindElement(TGRF_Page& APage) {
         T* found = nullptr;
