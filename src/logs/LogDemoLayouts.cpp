@@ -58,7 +58,7 @@ std::unique_ptr<TQClass_Graphic> NewLogLayout(int AListID, const QString& ADescr
     scale->SetScale(DemoScale);
     scale->SetAutoScale(false);
     AddColumn<TQClass_DrawDepthScale>(*AFrame, 120, 70);
-    AddDemoObjectName(*AFrame->GroupObjects(), 120, DemoFrame.Top + 20);
+    AddDemoObjectName(*AFrame->GroupObjects(), 380, DemoFrame.Top + 20);
     return layout;
 }
 
