@@ -233,9 +233,10 @@ void RegisterClassIds_charts() {
     RegisterQuarvoClass(TQClass_GrainPortion::Class(), TQClass_GrainPortion::ClassNumber);
     RegisterQuarvoClass(TQClass_QDChartGrain::Class(), TQClass_QDChartGrain::ClassNumber);
     RegisterQuarvoClass(TQClass_GrainChartSetup::Class(), TQClass_GrainChartSetup::ClassNumber);
-    // the chart layouts of the demo installation, written at the first start
+    // the chart layouts of the demo installation, written at the first start, and the maker of its sieve analyses
     static const bool demoHookAdded = [] {
         DemoProjectHooks().push_back(&AddDemoChartList);
+        DemoGrainAnalysisMaker() = &MakeDemoSieveAnalysis;
         return true;
     }();
     (void)demoHookAdded;

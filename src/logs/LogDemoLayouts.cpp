@@ -10,6 +10,7 @@
 #include "document/TQ_GraphicBasic.h"
 #include "document/TQ_GraphicDocumentParts.h"
 #include "document/TQ_LayoutRuntimeObjects.h"
+#include "elements/TQClass_DrawVarText.h"
 #include "logs/TQClass_DrawDepthScale.h"
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
@@ -17,6 +18,7 @@
 #include "logs/TQClass_DrawWell.h"
 #include "platform/StringList.h"
 #include "primitives/TQClass_Line.h"
+#include "primitives/TQClass_TextOut.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,6 +58,7 @@ std::unique_ptr<TQClass_Graphic> NewLogLayout(int AListID, const QString& ADescr
     scale->SetScale(DemoScale);
     scale->SetAutoScale(false);
     AddColumn<TQClass_DrawDepthScale>(*AFrame, 120, 70);
+    AddDemoObjectName(*AFrame->GroupObjects(), 380, DemoFrame.Top + 20);
     return layout;
 }
 
@@ -111,6 +114,15 @@ void AddDemoFileToGraphicHistory(const QString& AFileName, bool AAtTop) {
         history.Add(AFileName);
     }
     UserRegWriteStringList(GraphicKey, QStringLiteral("GraphicHistory"), QStringLiteral("H"), history);
+}
+
+void AddDemoObjectName(TQClass_GraphicObjects& AFrameObjects, int AX, int AY) {
+    auto* name = AFrameObjects.AddClassToCollection<TQClass_DrawVarText>();
+    name->SetElementPosition(AX, AY, 0, 0);
+    name->GetBasic()->SetLayer(1);
+    name->GetTextParams()->SetText(QStringLiteral("$LONGNAME$"));
+    name->GetFont()->SetFontSize(14);
+    name->GetFont()->SetFontBold(true);
 }
 
 QString DemoDatabaseFolder(TQClass_Database& ADatabase) {

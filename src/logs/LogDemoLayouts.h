@@ -13,6 +13,7 @@ namespace quarvo {
 
 class TQClass_Database;
 class TQClass_Graphic;
+class TQClass_GraphicObjects;
 
 // The layout list's file name in the folder of the demo database.
 inline constexpr const char* DemoLayoutListFileName = "Demo.QLL";
@@ -28,6 +29,9 @@ std::unique_ptr<TQClass_Graphic> CreateDemoWellLogLayout();
 bool WriteDemoLayoutList(const QString& AFolder);
 // AFileName in the graphic history once: at its top, or else at its end (the oldest entry makes room).
 void AddDemoFileToGraphicHistory(const QString& AFileName, bool AAtTop);
+// A variable text at (AX, AY) among the elements of an object frame: the long name of the frame's object, 14 pt
+// bold.
+void AddDemoObjectName(TQClass_GraphicObjects& AFrameObjects, int AX, int AY);
 // The folder of the open database's SQLite file; empty for a database that is no file.
 QString DemoDatabaseFolder(TQClass_Database& ADatabase);
 // The first-start hook: the list beside the SQLite file of the open demo database; nothing for a database that

@@ -10,6 +10,7 @@
 #include "map/analysis/TQClass_VYRA_TSQSource.h"
 #include "map/analysis/TQClass_VYRA_TopoOperation.h"
 #include "map/convert/QuarvoXlsWorkbookReader.h"
+#include "map/MapDemoLayouts.h"
 #include "map/convert/RegisterMapConvertHooks.h"
 #include "map/editor/TQClass_GeoEditor_Behavior.h"
 #include "map/editor/wizard/TQClass_VYRA_AssistentSteps.h"
@@ -42,6 +43,7 @@
 #include "map/ui/interpolation/TQ_InterpolSrfVariogram.h"
 #include "map/ui/interpolation/TQ_InterpolationExport.h"
 #include "map/ui/interpolation/TQ_SurferScriptContainer.h"
+#include "shell/QuarvoInstallation.h"
 
 namespace quarvo {
 
@@ -189,6 +191,12 @@ void RegisterClassIds_map() {
                                 &VYRA_AddMapLayoutSingleFrame};
     RegisterMapConvertHooks();
     RegisterXlsWorkbookReader();
+    // the map of the demo installation and its layout, written at the first start
+    static const bool demoHookAdded = [] {
+        DemoProjectHooks().push_back(&AddDemoMap);
+        return true;
+    }();
+    (void)demoHookAdded;
 }
 
 } // namespace quarvo

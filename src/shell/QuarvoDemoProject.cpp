@@ -126,23 +126,67 @@ void NoteMeasuringPoints(const QString& AName, const TQClass_QuarvoObject& AObje
     }
 }
 
-void WriteMeasurements(const QString& ASourceFile, TQClass_Database& ADatabase, const QJsonObject& ASource,
-                       const TMeasuringPoints& APoints) {
-    const QString Descriptor = ASource.value(QLatin1String("dataType")).toString();
-    const TQClass_MeasurementDataType* DataType = ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(Descriptor);
-    if (!DataType) SourceError(ASourceFile, QStringLiteral("the database has no data type %1").arg(Descriptor));
+// The data type of the source's "dataType", and its measuring point ("object", "table", "measuringPoint").
+const TQClass_MeasurementDataType& SourceDataType(const QString& ASourceFile, TQClass_Database& ADatabase,
+                                                   const QString& ADescriptor) {
+    const TQClass_MeasurementDataType* DataType = ADatabase.MeasurementDescription()->DATATYPE_ROOT_FindDataType(ADescriptor);
+    if (!DataType) SourceError(ASourceFile, QStringLiteral("the database has no data type %1").arg(ADescriptor));
+    return *DataType;
+}
+
+QPair<QString, QString> SourcePoint(const QString& ASourceFile, const QJsonObject& ASource, const TMeasuringPoints& APoints) {
     const QString PointName = ASource.value(QLatin1String("measuringPoint")).toString();
     const auto Point = APoints.constFind(PointKey(ASource.value(QLatin1String("object")).toString(),
                                                   ASource.value(QLatin1String("table")).toString(), PointName));
     if (Point == APoints.constEnd()) SourceError(ASourceFile, QStringLiteral("no measuring point %1").arg(PointName));
+    return *Point;
+}
+
+// An empty table of all fields of the data type, its sampling date a time stamp where the type keeps one.
+std::unique_ptr<TQClass_Table> DataTypeTable(const TQClass_MeasurementDataType& ADataType) {
+    auto Table = CreateRoot<TQClass_Table>();
+    TQClass_FieldDefs& Fields = *Table->TableStructure()->GetFieldDefs();
+    ADataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable, Fields);
+    if (ADataType.INFO_UseTimeStamp()) Fields.MES_ChangeSMPDateField(true);
+    return Table;
+}
+
+// A new record of the measuring point at that date and time of day.
+TQClass_Record& AppendReading(TQClass_Table& ATable, const QPair<QString, QString>& APoint, const QString& APointName,
+                              TDateTime ADate, TDateTime ATimeOfDay) {
+    const int DateField = ATable.FindFieldIndex(QStringLiteral("SMPDATE"));
+    TQClass_Record& Record = *ATable.TableData()->AppendRecord();
+    Record.SetValue(QStringLiteral("INVID"), APoint.first);
+    Record.SetValue(QStringLiteral("INV_TYPE"), APoint.second);
+    Record.SetValue(QStringLiteral("SMPNAME"), APointName);
+    if (FieldAt(ATable, DateField).IsTimeStampField()) {
+        Record.SetValueTimeStamp(DateField, ADate + ATimeOfDay);
+    } else {
+        Record.SetValueDate(DateField, ADate);
+        if (const int TimeField = ATable.FindFieldIndex(QStringLiteral("SMPTIME")); TimeField >= 0)
+            Record.SetValueTime(TimeField, ATimeOfDay);
+    }
+    Record.SetRecordState(TRecordState::trst_new);
+    return Record;
+}
+
+void InsertReadings(TQClass_Database& ADatabase, const TQClass_MeasurementDataType& ADataType, TQClass_Table& ATable) {
+    auto Writer = CreateRoot<TQClass_DBData_Measurements>();
+    // a cancel of its progress window ends the demo as an error does
+    if (!Writer->InsertMesTableData(ADatabase, ADataType, ATable, 2393, {TMESSaveOption::msop_NewSMPID}))
+        throw EQuarvoError::CreateRes(8955);
+}
+
+void WriteMeasurements(const QString& ASourceFile, TQClass_Database& ADatabase, const QJsonObject& ASource,
+                       const TMeasuringPoints& APoints) {
+    const TQClass_MeasurementDataType& DataType =
+        SourceDataType(ASourceFile, ADatabase, ASource.value(QLatin1String("dataType")).toString());
+    const QString PointName = ASource.value(QLatin1String("measuringPoint")).toString();
+    const QPair<QString, QString> Point = SourcePoint(ASourceFile, ASource, APoints);
     const QTime Time = QTime::fromString(ASource.value(QLatin1String("time")).toString(), QStringLiteral("hh:mm"));
     if (!Time.isValid()) SourceError(ASourceFile, QStringLiteral("the time of %1 is not hh:mm").arg(PointName));
 
-    auto Table = CreateRoot<TQClass_Table>();
-    TQClass_FieldDefs& Fields = *Table->TableStructure()->GetFieldDefs();
-    DataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(TDataTypeFieldListType::dtfltp_CompleteTable, Fields);
-    if (DataType->INFO_UseTimeStamp()) Fields.MES_ChangeSMPDateField(true);
-    const int DateField = Table->FindFieldIndex(QStringLiteral("SMPDATE"));
+    std::unique_ptr<TQClass_Table> Table = DataTypeTable(DataType);
     QList<int> Parameters;
     for (const QJsonValue& Name : ASource.value(QLatin1String("fields")).toArray())
         Parameters << SourceFieldIndex(ASourceFile, *Table, Name.toString());
@@ -151,24 +195,34 @@ void WriteMeasurements(const QString& ASourceFile, TQClass_Database& ADatabase, 
         const QJsonArray Row = RowValue.toArray();
         if (Row.size() != Parameters.size() + 1)
             SourceError(ASourceFile, QStringLiteral("a reading of %1 has not a date and %2 values").arg(PointName).arg(Parameters.size()));
-        const TDateTime Date = SourceDate(ASourceFile, Row.at(0).toString());
-        TQClass_Record& Record = *Table->TableData()->AppendRecord();
-        Record.SetValue(QStringLiteral("INVID"), Point->first);
-        Record.SetValue(QStringLiteral("INV_TYPE"), Point->second);
-        Record.SetValue(QStringLiteral("SMPNAME"), PointName);
-        if (FieldAt(*Table, DateField).IsTimeStampField()) {
-            Record.SetValueTimeStamp(DateField, Date + TimeOfDay);
-        } else {
-            Record.SetValueDate(DateField, Date);
-            Record.SetValueTime(Table->FindFieldIndex(QStringLiteral("SMPTIME")), TimeOfDay);
-        }
+        TQClass_Record& Record =
+            AppendReading(*Table, Point, PointName, SourceDate(ASourceFile, Row.at(0).toString()), TimeOfDay);
         for (int p = 0; p < Parameters.size(); ++p) Record.SetValueReal(Parameters[p], Row.at(p + 1).toDouble());
-        Record.SetRecordState(TRecordState::trst_new);
     }
-    auto Writer = CreateRoot<TQClass_DBData_Measurements>();
-    // a cancel of its progress window ends the demo as an error does
-    if (!Writer->InsertMesTableData(ADatabase, *DataType, *Table, 2393, {TMESSaveOption::msop_NewSMPID}))
-        throw EQuarvoError::CreateRes(8955);
+    InsertReadings(ADatabase, DataType, *Table);
+}
+
+// Each analysis in the sample's grain-size record, the class text of the analysis and its soil group.
+void WriteGrainAnalyses(const QString& ASourceFile, TQClass_Database& ADatabase, const QJsonArray& ASources,
+                        const TMeasuringPoints& APoints) {
+    if (ASources.isEmpty()) return;
+    const TQClass_MeasurementDataType& DataType = SourceDataType(ASourceFile, ADatabase, QStringLiteral("G78"));
+    std::unique_ptr<TQClass_Table> Table = DataTypeTable(DataType);
+    const int Result = SourceFieldIndex(ASourceFile, *Table, QStringLiteral("GRZRESULT"));
+    const int Soil = SourceFieldIndex(ASourceFile, *Table, QStringLiteral("GRZSOIL"));
+    for (const QJsonValue& Value : ASources) {
+        const QJsonObject Source = Value.toObject();
+        if (!DemoGrainAnalysisMaker())
+            throw EQuarvoError::CreateStr(QStringLiteral("IERR:the grain-size analyses are not registered"));
+        const TDemoGrainAnalysis Analysis = DemoGrainAnalysisMaker()(ASourceFile, Source);
+        const QString PointName = Source.value(QLatin1String("measuringPoint")).toString();
+        TQClass_Record& Record =
+            AppendReading(*Table, SourcePoint(ASourceFile, Source, APoints), PointName,
+                          SourceDate(ASourceFile, Source.value(QLatin1String("date")).toString()), 0);
+        Record.SetValue(Result, Analysis.ClassText);
+        Record.SetValue(Soil, Analysis.SoilGroup);
+    }
+    InsertReadings(ADatabase, DataType, *Table);
 }
 
 // The object types of the system library, and its root data types for the investigation types that list them.
@@ -189,6 +243,11 @@ void InstallSystemLibrary(TQClass_Database& ADatabase) {
 }
 
 } // namespace
+
+TDemoGrainAnalysisMaker& DemoGrainAnalysisMaker() {
+    static TDemoGrainAnalysisMaker Maker;
+    return Maker;
+}
 
 QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFile) {
     const QJsonObject Source = ReadJsonSource(ASourceFile);
@@ -224,6 +283,7 @@ QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFil
         }
         for (const QJsonValue& Measurements : Source.value(QLatin1String("measurements")).toArray())
             WriteMeasurements(ASourceFile, ADatabase, Measurements.toObject(), Points);
+        WriteGrainAnalyses(ASourceFile, ADatabase, Source.value(QLatin1String("grainAnalyses")).toArray(), Points);
     } catch (const std::exception& E) {
         try {
             Connection.QDO_RollbackTransaction();

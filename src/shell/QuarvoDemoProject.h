@@ -10,17 +10,35 @@
 //                   "tables": { "<table descriptor>": [ {"<field>": value, ...}, ... ], ... } }, ... ],
 //     "measurements": [ {"object" (an object's name), "table" (its filter or sample table), "measuringPoint" (the
 //                        INVNAME of the record there), "dataType", "time" ("hh:mm"),
-//                        "fields": [parameter names], "values": [ ["yyyy-mm-dd", value, ...], ... ] }, ... ] }
+//                        "fields": [parameter names], "values": [ ["yyyy-mm-dd", value, ...], ... ] }, ... ],
+//     "grainAnalyses": [ {"object", "table", "measuringPoint" (a sample, as above), "date" ("yyyy-mm-dd"), "person",
+//                         "sieves": [ [mesh in mm, mass retained in g], ... ] (from the coarsest sieve down to the
+//                         pan, mesh 0) }, ... ] }
 // Values are JSON numbers, or texts; a date field takes a text "yyyy-mm-dd". The first table of the general data
 // fills the object's general data; a record of a sample or filter table (table types 8 and 9) gets a new
-// inventory id of the object.
+// inventory id of the object. A sieve analysis is written as the sample's grain-size record: the analysis of the
+// whole mass, and its soil group after DIN 18196 computed from the curve.
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
+
+#include <functional>
 
 namespace quarvo {
 
 class TQClass_Database;
+
+// A sieve analysis of the source as the sample's grain-size record holds it: the analysis's class text and the soil
+// group computed from its curve.
+struct TDemoGrainAnalysis {
+    QString ClassText;
+    QString SoilGroup;
+};
+// Makes it from one entry of "grainAnalyses" (the source file named in its errors); set at start-up by the folder
+// that holds the analysis classes. A source with analyses and no maker fails.
+using TDemoGrainAnalysisMaker = std::function<TDemoGrainAnalysis(const QString& ASourceFile, const QJsonObject& AAnalysis)>;
+TDemoGrainAnalysisMaker& DemoGrainAnalysisMaker();
 
 // Creates the demo project of the source in the open database, in one transaction: a failure rolls every row of it
 // back and raises the error with the line 1990 (project id and name); the tables of the object types and data

@@ -8,118 +8,32 @@
 #include "charts/timelines/TQClass_QDTimeLineCalcLines.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
-#include "config/TQClass_QuarvoConfig.h"
-#include "logs/DemoLayoutPixels.h"
-#include "document/TQClass_Graphic.h"
-#include "document/TQClass_SObjectFrame.h"
-#include "document/TQ_GraphicDocumentParts.h"
-#include "document/TQ_LayoutRuntimeObjects.h"
-#include "runtime/ui/QuarvoColors.h"
-#include "runtime/ui/QuarvoControls.h"
 #include "graphics/TWO_System.h"
-#include "platform/DateTime.h"
-#include "runtime/ui/QuarvoExecModal.h"
-#include "runtime/ui/TQuarvoUIBridge.h"
-#include "shell/MainWindowStart.h"
-#include "shell/QuarvoInstallation.h"
-#include "shell/TQuarvoMethods.h"
-#include "shell/TQuarvoOM.h"
-#include "support/QuarvoTest.h"
+#include "logs/DemoFirstStart.h"
+#include "logs/DemoLayoutPixels.h"
+#include "runtime/ui/QuarvoColors.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
-#include "window/TGRF_MAIN.h"
-#include "window/TGRF_Page.h"
-#include "window/TQGPaintForm.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QPointer>
-#include <QTemporaryDir>
 
 #include <cmath>
 
 namespace quarvo::test {
 namespace {
 
-const QString DemoSource = QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json");
-const QString SyslibSources = QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib");
-
-class DemoWaterLevelTest : public QuarvoTest {
-protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        DataFolder = Folder.path() + QLatin1Char('/');
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Shown << QString::fromUtf8(E.what()); };
-    }
-    void TearDown() override {
-        if (Graphic) Graphic->close();
-        QCoreApplication::processEvents();
-        Window.reset();
-        QuarvoTest::TearDown();
-    }
-
-    QTemporaryDir Folder;
-    QString DataFolder;
-    QStringList Shown;
-    std::unique_ptr<TQuarvoOM> Window;
-    QPointer<TGRF_MAIN> Graphic;
-};
+using DemoWaterLevelTest = DemoFirstStartTest;
 
 TEST_F(DemoWaterLevelTest, TheTimeLineOfTheDemoWellShowsItsLevelsAndTheirTrend) {
-    InitQuarvoConfig({QStringLiteral("-af") + Folder.path()});
-    CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
-    DoneQuarvoConfig();
-    ASSERT_EQ(Shown, QStringList());
-    const QString listFile = DataFolder + QLatin1String(DemoChartListFileName);
-    ASSERT_TRUE(QFile::exists(listFile));
-
-    ExecModalHandler = [](QDialog&) { return mrOk; };
-    Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
-    Window->resize(1400, 1200);
-    Window->show();
-    WaitForStart(*Window);
-    ASSERT_TRUE(Window->FinalInitDone()) << Window->LastStartError().toStdString();
-    // the well screen of GWM 1 among the measuring points of the database tree
-    TQuarvoTreeView& tree = *Window->DatabaseTree();
-    TQuarvoTreeNode* screen = tree.TopLevelNode(0);
-    for (const char* text : {"Demo", "Demo", "Measurement points", "Well screen"}) {
-        screen->SetExpanded(true);
-        QCoreApplication::processEvents();
-        TQuarvoTreeNode* next = nullptr;
-        for (int i = 0; i < screen->Count() && !next; ++i)
-            if (screen->Items(i)->Texts(0) == QLatin1String(text)) next = screen->Items(i);
-        ASSERT_NE(next, nullptr) << text;
-        screen = next;
-    }
-    screen->SetExpanded(true);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(screen->Count(), 1);
-    tree.SetCurrentNode(screen->Items(0));
-    QCoreApplication::processEvents();
-    Window->TB_GraphClick();
-    QCoreApplication::processEvents();
-    Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
-    ASSERT_NE(Graphic, nullptr);
-    int entry = 0;
-    for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && entry == 0; ++i)
-        if (QuarvoConfig->GraphicHistoryList[i] == listFile) entry = i + 1;
-    ASSERT_GT(entry, 0) << "the chart list is in the graphic history";
-    Graphic->LoadFileFromHistory(entry);
-    QCoreApplication::processEvents();
-    TGRF_Page* page = Graphic->GetActGRFPage();
-    ASSERT_NE(page, nullptr);
+    StartOnWellScreen();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(QFile::exists(DataFolder + QLatin1String(DemoChartListFileName)));
+    TGRF_Page* page = nullptr;
+    OpenFromHistory(DemoChartListFileName, page);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(page->GRFWin->IsLayoutListPage());
-    TQClass_DrawQDChart* chart = nullptr;
-    TAllElementsEnumerator all(page->Graphic()->GraphicObjects());
-    while (all.MoveNext())
-        if (auto* found = dynamic_cast<TQClass_DrawQDChart*>(all.GetCurrent())) chart = found;
+    TQClass_DrawQDChart* chart = FindElement<TQClass_DrawQDChart>(*page);
     ASSERT_NE(chart, nullptr);
-    page->GRFWin->ZoomToPage();
-    page->GRFWin->viewport()->repaint();
-    QCoreApplication::processEvents();
     TQClass_QDTimeLineSerie* level = chart->QDChartParams()->TimeLineDrawSeries()->Series()->Serie(0);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->Pictures()->RecordCount(), 56) << "the weekly readings of the screen";

@@ -21,6 +21,7 @@
 #include "document/TQ_GraphicDocumentParts.h"
 #include "editors/EditorTestSupport.h"
 #include "graphics/TWO_System.h"
+#include "logs/DemoFirstStart.h"
 #include "logs/DemoLayoutPixels.h"
 #include "logs/LogDemoLayouts.h"
 #include "logs/TQClass_DrawDepthScale.h"
@@ -53,8 +54,6 @@
 namespace quarvo::test {
 namespace {
 
-const QString DemoSource = QStringLiteral(QUARVO_SOURCE_DIR "/resources/demo/demo.json");
-const QString SyslibSources = QStringLiteral(QUARVO_SOURCE_DIR "/resources/syslib");
 const QString GraphicKey = QStringLiteral("ChildWindows\\GRFMAIN");
 
 QByteArray Hash(const QString& AFile) {
@@ -96,47 +95,25 @@ TDemoColumns Columns(TQClass_Graphic& ALayout) {
     return columns;
 }
 
-class DemoBoreholeLogTest : public QuarvoTest {
+class DemoBoreholeLogTest : public DemoFirstStartTest {
 protected:
-    void SetUp() override {
-        QuarvoTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        DataFolder = Folder.path() + QLatin1Char('/');
-        QuarvoUIBridge().UIOnShowException = [this](const std::exception& E) { Shown << QString::fromUtf8(E.what()); };
-    }
-    // The first start of a user in the folder: the installation with the demo project and its hooks.
-    void FirstStart() {
-        InitQuarvoConfig({QStringLiteral("-af") + Folder.path()});
-        CreateFirstStartInstallation(DataFolder, SyslibSources, DemoSource);
-        DoneQuarvoConfig();
-        ASSERT_EQ(Shown, QStringList());
-    }
     QString ListFile() const { return DataFolder + QStringLiteral("Demo.QLL"); }
     // The window shown and started, the demo borehole ALocation selected in its tree.
-    void SelectDemoBorehole(TQuarvoOM& AWindow, int ALocation = 1) {
-        AWindow.resize(1400, 1200);
-        AWindow.show();
-        WaitForStart(AWindow);
-        ASSERT_TRUE(AWindow.FinalInitDone()) << AWindow.LastStartError().toStdString();
-        TQOMDB_Database* demo = AWindow.DatabaseRoot()->FindDatabaseByName(QStringLiteral("Demo"));
-        ASSERT_NE(demo, nullptr);
-        demo->TreeViewUI_ExpandNode(false);
-        TQOMDB_ObjectQuery& boreholes =
-            ObjectQueryNode(ObjectsNode(ProjectNode(*demo, QStringLiteral("DEMO01"))), QStringLiteral("QVBORE"));
-        TQOMDB_Object* object = boreholes.GetLocationNode(QStringLiteral("DEMO01"), ALocation);
-        ASSERT_NE(object, nullptr);
-        object->TreeViewUI_SelectNode();
+    static void StartAndSelect(TQuarvoOM& AWindow, int ALocation) {
+        ShowAndStart(AWindow);
+        if (::testing::Test::HasFatalFailure()) return;
+        SelectDemoBorehole(AWindow, ALocation);
     }
-    void SelectFirstDemoBorehole(TQuarvoOM& AWindow) { SelectDemoBorehole(AWindow, 1); }
+    static void SelectFirstDemoBorehole(TQuarvoOM& AWindow) { StartAndSelect(AWindow, 1); }
     // After the first start, the main window's graphics window on the demo borehole ALocation with the demo layout
     // list from the history, showing its layout ALayout as the layout choice of the window shows it.
     void OpenDemoLog(int ALocation, TGRF_Page*& APage, int ALayout = 1) {
         APage = nullptr;
         FirstStart();
         if (HasFatalFailure()) return;
-        ExecModalHandler = [](QDialog&) { return mrOk; };
-        Window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + Folder.path()});
-        SelectDemoBorehole(*Window, ALocation);
+        StartWindow();
+        if (HasFatalFailure()) return;
+        SelectDemoBorehole(ALocation);
         if (HasFatalFailure()) return;
         Window->TB_GraphClick();
         QCoreApplication::processEvents();
@@ -159,18 +136,6 @@ protected:
         ASurface.viewport()->repaint();
         QCoreApplication::processEvents();
     }
-    void TearDown() override {
-        if (Graphic) Graphic->close();
-        QCoreApplication::processEvents();
-        Window.reset();
-        QuarvoTest::TearDown();
-    }
-
-    QTemporaryDir Folder;
-    QString DataFolder;
-    QStringList Shown;
-    std::unique_ptr<TQuarvoOM> Window;
-    QPointer<TGRF_MAIN> Graphic;
 };
 
 // Whether a pixel is drawn on: darker than the light paper and grid of the page.
@@ -283,9 +248,7 @@ TEST_F(DemoBoreholeLogTest, EachLayerOfTheFirstBoreholeIsFilledWithTheSignOfItsS
     ASSERT_TRUE(columns.Log->CalcOK) << int(columns.Log->CalcError);
     const TSVO_LayerPics* layers = columns.Log->LayerPics();
     ASSERT_NE(layers, nullptr);
-    const std::vector<std::pair<double, QColor>> expected{{0.3, QColor(0x6B8E23)},  {1.8, QColor(0xE0E0A0)},
-                                                          {4.6, QColor(0xFFF5B0)},  {7.2, QColor(0xFFE8A0)},
-                                                          {9.5, QColor(0xD0B890)},  {12.0, QColor(0xF4C070)}};
+    const std::vector<std::pair<double, QColor>>& expected = DemoBH1LayerFills();
     ASSERT_EQ(layers->Count(), int(expected.size()));
     Repaint(*page->GRFWin);
     const auto world = page->GRFWin->CreateScreenWorld();

@@ -8,6 +8,8 @@
 #include <QRect>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace quarvo::test {
 
@@ -26,6 +28,15 @@ inline QColor MainColour(const QImage& AImage, const QRect& ARect) {
             best = it.key();
         }
     return QColor::fromRgb(best);
+}
+
+// The layers of the demo borehole BH 1: depth to, and the back colour of the default sign library's sign of its soil
+// code (topsoil, silt, sand, gravel, clay, sandstone).
+inline const std::vector<std::pair<double, QColor>>& DemoBH1LayerFills() {
+    static const std::vector<std::pair<double, QColor>> fills{{0.3, QColor(0x6B8E23)}, {1.8, QColor(0xE0E0A0)},
+                                                              {4.6, QColor(0xFFF5B0)}, {7.2, QColor(0xFFE8A0)},
+                                                              {9.5, QColor(0xD0B890)}, {12.0, QColor(0xF4C070)}};
+    return fills;
 }
 
 // Each channel within ATolerance.

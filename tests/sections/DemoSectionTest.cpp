@@ -172,8 +172,8 @@ TEST_F(DemoSectionTest, TheGraphicsWindowOpensTheSectionWithTheLayersOfBH1Filled
     ASSERT_TRUE(log->CalcOK) << int(log->CalcError);
     const TSVO_LayerPics* layers = log->LayerPics();
     ASSERT_NE(layers, nullptr);
-    const std::vector<QColor> expected{QColor(0x6B8E23), QColor(0xE0E0A0), QColor(0xFFF5B0),
-                                       QColor(0xFFE8A0), QColor(0xD0B890), QColor(0xF4C070)};
+    std::vector<QColor> expected;
+    for (const auto& [depth, fill] : DemoBH1LayerFills()) expected.push_back(fill);
     ASSERT_EQ(layers->Count(), int(expected.size()));
 
     const auto world = page->GRFWin->CreateScreenWorld();

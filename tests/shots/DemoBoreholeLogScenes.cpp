@@ -17,6 +17,7 @@
 #include "logs/TQClass_DrawGWater.h"
 #include "logs/TQClass_DrawLog.h"
 #include "logs/TQClass_DrawWell.h"
+#include "map/MapDemoLayouts.h"
 #include "sections/SectionDemoDocument.h"
 #include "sections/TQClass_Section.h"
 #include "sections/siteplan/TQClass_SitePlan.h"
@@ -36,7 +37,10 @@
 
 namespace quarvo::shots {
 
-TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout) {
+// The graphics window on the demo borehole ALocation with the demo layout list AFileName (the borehole logs when
+// none is named) from the graphic history, its layout ALayout chosen, zoomed to the page.
+TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout, const char* AFileName) {
+    if (!AFileName) AFileName = DemoLayoutListFileName;
     TQuarvoOM& Window = Session.MainWindow();
     TQOMDB_Object* Borehole = DemoBoreholes(Window).GetLocationNode(QStringLiteral("DEMO01"), ALocation);
     if (!Borehole) throw std::runtime_error("no such demo borehole");
@@ -48,8 +52,7 @@ TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout) {
     // the first start put the demo list at the top of the history; scenes made before may have put theirs above it
     int Entry = 0;
     for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && Entry == 0; ++i)
-        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(DemoLayoutListFileName))
-            Entry = i + 1;
+        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(AFileName)) Entry = i + 1;
     if (Entry == 0) throw std::runtime_error("the demo layout list is not in the graphic history");
     Graphic->LoadFileFromHistory(Entry);
     Settle();
@@ -91,6 +94,15 @@ QImage DemoWellLogScene(TShotSession& Session) {
     while (All.MoveNext())
         if (auto* well = dynamic_cast<TQClass_DrawWell*>(All.GetCurrent())) Well = well;
     if (!Well || !Well->CalcOK) throw std::runtime_error("the well column of GWM 1 is not calculated");
+    return PictureAndClose(Session);
+}
+
+// The demo map in the site-map layout of the demo's map list, opened on "BH 1": the six objects with their names on
+// the 50 m grid, the scale bar below.
+QImage DemoMapScene(TShotSession& Session) {
+    TGRF_MAIN& Graphic = OpenDemoLog(Session, 1, 1, DemoMapListFileName);
+    Graphic.GetActGRFPage()->GRFWin->viewport()->repaint();
+    Settle();
     return PictureAndClose(Session);
 }
 
@@ -141,9 +153,33 @@ QImage DemoSitePlanScene(TShotSession& Session) {
     return DemoDocumentPicture(Session, DemoSitePlanFileName, true);
 }
 
+// The demo's grain-size curves of the samples BH1/2, BH2/2 and BH3/2 from their sieve analyses, opened from the
+// graphic history: a gravelly sand, a gap-graded gravel and a uniform sand on the logarithmic grain axis.
+QImage DemoGrainSizeScene(TShotSession& Session) {
+    Session.MainWindow().TB_GraphClick();
+    Settle();
+    auto* Graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    if (!Graphic) throw std::runtime_error("the graphics window did not open");
+    int Entry = 0;
+    for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && Entry == 0; ++i)
+        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(DemoGrainSizeFileName))
+            Entry = i + 1;
+    if (Entry == 0) throw std::runtime_error("the demo grain-size document is not in the graphic history");
+    Graphic->LoadFileFromHistory(Entry);
+    Settle();
+    if (!Graphic->GetActGRFPage()) throw std::runtime_error("the demo grain-size document did not open");
+    Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
+    Graphic->GetActGRFPage()->GRFWin->viewport()->repaint();
+    Settle();
+    return PictureAndClose(Session);
+}
+
 // The demo's chart list on the well screen of GWM 1, selected among the measuring points of the tree: the time line
 // of its 56 weekly depths to water with the linear trend through them.
-QImage DemoWaterLevelScene(TShotSession& Session) {
+namespace {
+
+// The demo's chart list on the well screen of GWM 1 with its layout ALayout.
+QImage DemoChartPicture(TShotSession& Session, int ALayout) {
     TQuarvoTreeView& Tree = *Session.MainWindow().DatabaseTree();
     TQuarvoTreeNode* Node = Tree.TopLevelNode(0);
     for (const char* Text : {"Demo", "Demo", "Measurement points", "Well screen"}) {
@@ -172,10 +208,28 @@ QImage DemoWaterLevelScene(TShotSession& Session) {
     Graphic->LoadFileFromHistory(Entry);
     Settle();
     if (!Graphic->GetActGRFPage()) throw std::runtime_error("the demo chart list did not open");
+    if (ALayout != 1) {
+        Graphic->SetNewLayoutListLayout(*Graphic->GetActGRFPage(), ALayout, true);
+        Settle();
+        if (Graphic->GetActGRFPage()->GRFWin->ActLayoutNumbofLayoutList() != ALayout)
+            throw std::runtime_error("the demo chart layout was not chosen");
+    }
     Graphic->GetActGRFPage()->GRFWin->ZoomToPage();
     Graphic->GetActGRFPage()->GRFWin->viewport()->repaint();
     Settle();
     return PictureAndClose(Session);
+}
+
+} // namespace
+
+QImage DemoWaterLevelScene(TShotSession& Session) {
+    return DemoChartPicture(Session, 1);
+}
+
+// The second layout of the demo's chart list: the three water analyses of the well screen of GWM 1 in the Piper
+// diagram, a calcium-bicarbonate water.
+QImage DemoPiperScene(TShotSession& Session) {
+    return DemoChartPicture(Session, 2);
 }
 
 // The graphics command on "BH 1" as the command list starts it: the quick view with the tree of the available

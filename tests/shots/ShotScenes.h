@@ -77,7 +77,7 @@ TQOMDB_Project& DemoProject(TQuarvoOM& Window);
 TQOMDB_ObjectQuery& DemoBoreholes(TQuarvoOM& Window);
 // The graphics window on the demo borehole ALocation with the demo layout list from the graphic history, its layout
 // ALayout chosen, zoomed to the page (DemoBoreholeLogScenes.cpp).
-TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout = 1);
+TGRF_MAIN& OpenDemoLog(TShotSession& Session, int ALocation, int ALayout = 1, const char* AFileName = nullptr);
 // The first general-data mask of the object type counts as the one a user chose before, so that the editor does not
 // ask for one (ObjectDataEditorScenes.cpp).
 void PreselectGeneralDataMask(const QString& AObjectType);
@@ -373,6 +373,9 @@ QImage DemoWellLogScene(TShotSession& Session);
 QImage DemoSectionScene(TShotSession& Session);
 QImage DemoSitePlanScene(TShotSession& Session);
 QImage DemoWaterLevelScene(TShotSession& Session);
+QImage DemoPiperScene(TShotSession& Session);
+QImage DemoGrainSizeScene(TShotSession& Session);
+QImage DemoMapScene(TShotSession& Session);
 QImage GraphicsWindowFromObjectScene(TShotSession& Session);
 // CrossSectionScenes.cpp
 QImage CrossSectionScene(TShotSession& Session);
