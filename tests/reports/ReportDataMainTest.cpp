@@ -245,5 +245,23 @@ TEST_F(ReportDataMainTest, TheFramesWellGivesALaboratoryReportLinePerReading) {
     ExpectInOrder(PrintedText(), {"Parameter", "Value", "DEPTHW", "2.52", "DEPTHW", "2.59"});
 }
 
+TEST_F(ReportDataMainTest, TheFramesBoreholeGivesTheSieveAnalysisOfItsSample) {
+    Open(1, 1, QStringLiteral("BH 1"));
+    if (HasFatalFailure()) return;
+    TQClass_DrawReport& element = AddDemoReport(*Frame, Top(), QStringLiteral("QVBSMPL"), {}, {});
+    MakeCalculated(*element.Report(), TGrfCalcReportType::grfcrp_GrainF);
+    Calculate(element);
+    ASSERT_TRUE(element.CalcOK) << Shown.join(u'\n').toStdString();
+    // the sieve masses of BH1/2 in the demo (1,000 g in all): 240 g are retained down to 2 mm, so 76 % pass
+    const QStringList lines = Lines(element);
+    // a title line, twelve sieves down to the pan, and the closing empty line
+    ASSERT_EQ(lines.size(), 14) << lines.join(u'/').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Particle sizes (mm)|Residue (g)"))) << lines[0].toStdString();
+    EXPECT_EQ(lines[6], QStringLiteral("2|90|24.00|76.00|76.00"));
+    EXPECT_EQ(lines[12], QStringLiteral("< 0.063|30|100.00|0.00|0.00"));
+    ExpectInOrder(PrintedText(), {"Particle", "16", "20", "2.00", "98.00", "2", "90", "24.00", "76.00",
+                                  "0.063", "40", "97.00", "3.00"});
+}
+
 } // namespace
 } // namespace quarvo::test
