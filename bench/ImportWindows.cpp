@@ -2,7 +2,8 @@
 // samples) on SQLite: ImportSEP1/Catalogue cuts the catalogue into its blocks and imports each through the temporary
 // file, as the import window does, against ImportSEP1/Direct: the same 500 texts read with IMPORT_ReadSEP1 and added
 // with OBJECT_Add directly, in the same run. The cutting and the temporary file are the catalogue's extra work: at
-// most 1.3.
+// most 1.3. Every iteration adds 500 objects to the one database, so repetitions are to be interleaved
+// (--benchmark_enable_random_interleaving=true): in order, the later benchmark works on the larger database.
 #include "BenchDatabase.h"
 #include "BenchRatios.h"
 
@@ -14,6 +15,7 @@
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/StringList.h"
+#include "tables/TQClass_SystemStructures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -61,6 +63,7 @@ TSep1Fixture& Fixture() {
         test::WriteSystemLibrarySources(Sources, {test::SystemLibraryOverlayFolder(QStringLiteral("imports"))});
         GenerateSystemLibrary(Sources, Syslib);
         test::UseSystemLibraryFolder(Syslib);
+        CreateSystemStructures();
         LoadSystemLibrary(false);
         f->Filter = QuarvoImportExportFilters ? QuarvoImportExportFilters->GetFltr(ObjectType) : nullptr;
         if (!f->Filter) qFatal("no SEP filter for SEPBORE");
