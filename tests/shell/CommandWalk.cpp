@@ -203,7 +203,7 @@ const QStringList& CommandsWithoutWindowClass() {
         "CWT_OpenDatabase", "CWT_CloseDatabase", "CWT_DatabaseConfig", "CWT_DatabaseAddObjects",
         "CWT_ObjectTypeUpdatesDB", "CWT_ProjectOpen", "CWT_ProjectClose", "CWT_ProjectAddObjF",
         "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv", "CWT_CreateLocFunc",
-        "CWT_DocumentImport", "CWT_SysPass", "CWT_EditUGLConfig", "CWT_TARVDict",
+        "CWT_SysPass", "CWT_EditUGLConfig", "CWT_TARVDict",
         "CWT_DRIL_Edit", "CWT_DRIL_EditSingle", "CWT_ManagLT", "CWT_LTProp", "CWT_ObjectTypeUnits",
         "CWT_DataSequenceTypes", "CWT_ADCManager",
         "CWT_ADCPreview", "CWT_ADCStartMethod", "CWT_ADCRTF", "CWT_FuncADCShowPDF", "CWT_FuncADCShowADCL",

@@ -147,7 +147,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TFunc_ProjectAddObjects",
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
         "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TFunc_LocationCreate",
-        "TMethImportDocuments", "TImportQueriesDlg",
+        "TImportQueriesDlg",
         "TSysPass", "TMethOnlineUpdate", "TMethSystemEditUGLConfig",
         "TFunc_EditUnitSystems", "TFunc_EditDataSequenceTypes", "TFunc_EditSystemConfig", "TMethSendSysData",
         "TFunc_OnlineObjectTypeUpdateForce", "TLTManager", "TLTsDelete", "TFunc_ObjectTypeSystem",

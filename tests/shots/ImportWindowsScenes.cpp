@@ -3,6 +3,7 @@
 
 #include "config/TQClass_ProjectParams.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
+#include "exchange/import/TMethImportDocuments.h"
 #include "exchange/import/TMethImportSon2Loc.h"
 #include "exchange/import/TMethImport_SEP1.h"
 #include "exchange/import/TMeth_ImportObjectGroup.h"
@@ -16,9 +17,12 @@
 #include "shell/tree/TQOMDB_Objects.h"
 #include "shell/tree/TQOMDB_Project.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -53,6 +57,22 @@ QImage Sep1ImportScene(TShotSession& Session) {
                               Form->FList.Add(QStringLiteral("/data/sep/B2.hy"));
                               Form->Choose = TMethImport_SEP1::ChooseFiles;
                               Form->SetControlStatus();
+                          });
+}
+
+// At the demo borehole query: the Documents page with the folder path and the first description chosen.
+QImage DocumentImportScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_ObjectQuery& Node = DemoBoreholes(Window);
+    return PictureOfModal([&] { StartAt(Window, Node, TMethodIdent::CWT_DocumentImport); },
+                          [](QDialog& ADialog) {
+                              auto* Form = dynamic_cast<TMethImportDocuments*>(&ADialog);
+                              if (!Form) return;
+                              Form->SetFileType(QStringLiteral("jpg"));
+                              if (Form->DescView->ItemCount() > 0)
+                                  Form->DescView->SetCurrentNode(Form->DescView->Item(0));
+                              Form->tbx_Path->setText(QStringLiteral("Photos\\Cores"));
+                              Form->PageButtons->button(2)->click();
                           });
 }
 

@@ -341,6 +341,7 @@ constexpr TShotScene Scenes[] = {
     {"publication-mes-export", &PublicationMesExportScene},
     // SEP 1, sounding, document and object-group imports, the protocol window
     {"sep1-import", &Sep1ImportScene},
+    {"document-import", &DocumentImportScene},
     {"sounding-import-window", &SoundingImportWindowScene},
     {"object-group-import-preview", &ObjectGroupImportPreviewScene},
     {"protocol-window", &ProtocolWindowScene},

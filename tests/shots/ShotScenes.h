@@ -111,6 +111,7 @@ QImage ObjectQueryBuilderSubQueryScene(TShotSession& Session);
 QImage NewSystemQueryScene(TShotSession& Session);
 // ImportWindowsScenes.cpp
 QImage Sep1ImportScene(TShotSession& Session);
+QImage DocumentImportScene(TShotSession& Session);
 QImage SoundingImportWindowScene(TShotSession& Session);
 QImage ObjectGroupImportPreviewScene(TShotSession& Session);
 QImage ProtocolWindowScene(TShotSession& Session);

@@ -524,6 +524,37 @@ bool TQClass_DocumentsOfObject::HasDocument(const QString& ASourceADCPath, const
     return false;
 }
 
+TQClass_DocumentItem* TQClass_DocumentsOfObject::FindDocumentFullPath(const QString& AFullPathDocument) const {
+    QString path = AFullPathDocument;
+    while (path.startsWith(QLatin1Char('\\'))) path.remove(0, 1);
+    if (path.isEmpty()) return nullptr;
+    const TQClass_DocumentStructure& tree = *GetDocumentStructure();
+    const QString reference = QLatin1Char('\\') + tree.GetRootNode()->NodeName() + QLatin1Char('\\') + path;
+    const qsizetype last = reference.lastIndexOf(QLatin1Char('\\'));
+    const QString name = reference.mid(last + 1);
+    const QString folderReference = QLatin1Char('\\') + reference.left(last) + QLatin1Char('\\');
+    const TQClass_DocumentStructureNode* folder = nullptr;
+    const std::function<void(const TQClass_DocumentStructureNode&)> visit =
+        [&](const TQClass_DocumentStructureNode& ANode) {
+            if (folder || ANode.GetNodeType() != TADC_TreeEntryType::AdcTet_Folder) return;
+            if (SameText(tree.GetFullFolderName(ANode), folderReference)) {
+                folder = &ANode;
+                return;
+            }
+            for (int i = 0; i < ANode.ChildCount(); ++i) visit(*ANode.ChildNode(i));
+        };
+    visit(*tree.GetRootNode());
+    if (!folder) return nullptr;
+    for (int i = 0; i < folder->ChildCount(); ++i) {
+        const TQClass_DocumentStructureNode& child = *folder->ChildNode(i);
+        if (child.GetNodeType() != TADC_TreeEntryType::AdcTet_Document) continue;
+        TQClass_DocumentItem* item = FindADCObjectByID(child.DocumentID());
+        if (!item) break;
+        if (SameText(item->ADC_NAME(), name)) return item;
+    }
+    return nullptr;
+}
+
 TQClass_DocumentStructureNode* TQClass_DocumentsOfObject::AddFullDocumentPath(const QString& ADocumentPath) {
     TQClass_DocumentStructure& tree = *GetDocumentStructure();
     QString path = ADocumentPath;

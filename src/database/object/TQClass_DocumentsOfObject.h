@@ -270,6 +270,14 @@ public:
     // and ADocumentIsUpdated whether the source is newer. The out values stay unchanged otherwise.
     bool HasDocument(const QString& ASourceADCPath, const TQClass_DocumentItem& ASourceADCObject,
                      int& ADestinationADC_ID, bool& ADocumentIsUpdated, bool AAddRootPath) const;
+    // The document at a path of folders below the root and a document name ("Photos\\Core 1"; leading backslashes
+    // dropped): the first folder of that reference in pre-order, then its direct document children in order until
+    // one whose item the set does not hold; the first whose name equals the last part without regard to case. None
+    // for an empty text or a folder that does not exist; a name without folder is looked for in the root.
+    TQClass_DocumentItem* FindDocumentFullPath(const QString& AFullPathDocument) const;
+    bool HasDocumentFullPath(const QString& AFullPathDocument) const {
+        return FindDocumentFullPath(AFullPathDocument) != nullptr;
+    }
     // The folders of a folder reference ("\\" + the root's name + "\" + the path; the root's name and leading
     // backslashes dropped) created below the root; the last of them, or the root when the path names none.
     TQClass_DocumentStructureNode* AddFullDocumentPath(const QString& ADocumentPath);

@@ -226,8 +226,17 @@ void TMethImport_SEP1::ResetChoice() {
 }
 
 void TMethImport_SEP1::ImportFiles(const TStringList& AFiles, const TSVO_SEPFltr& AFilter) {
-    const QString ProjectID = PrjObj->DatabaseProject_ProjectID();
-    const QString ProjectGUID = PrjObj->ProjectParams()->PrjGUID();
+    ImportSEP1Files({Database, PrjObj->DatabaseProject_ProjectID(), PrjObj->ProjectParams()->PrjGUID(), ImpDesc},
+                    AFiles, AFilter);
+}
+
+void TMethImport_SEP1::ImportCatalogue(const TSVO_SEPFltr& AFilter) {
+    ImportSEP1Catalogues({Database, PrjObj->DatabaseProject_ProjectID(), PrjObj->ProjectParams()->PrjGUID(), ImpDesc},
+                         FList, AFilter);
+}
+
+void ImportSEP1Files(const TSEP1ImportTarget& ATarget, const TStringList& AFiles, const TSVO_SEPFltr& AFilter) {
+    TQClass_Database& Db = *ATarget.Database;
     auto Loader = CreateRoot<TQClass_DBData_Object>();
     RunWithProgress(2450, AFiles.Count() + 1, {TQDActionOption::qdaOpt_AllowCancel}, [&] {
         for (int i = 0; i < AFiles.Count(); ++i) {
@@ -235,12 +244,12 @@ void TMethImport_SEP1::ImportFiles(const TStringList& AFiles, const TSVO_SEPFltr
             if (QAction) QAction->SetActionTxtInc(FileName);
             if (ProgressCancelled) break;
             const TStringList Lines = ReadAnsiLines(FileName);
-            auto Object = TQClass_QuarvoObject::Database_Create(Database);
-            Object->RUNTIME_InitialisationNewInProject(ProjectGUID, ProjectID, quint32(-1),
-                                                       Database->ObjectTypeDefinitions(), ImpDesc);
+            auto Object = TQClass_QuarvoObject::Database_Create(&Db);
+            Object->RUNTIME_InitialisationNewInProject(ATarget.ProjectGUID, ATarget.ProjectID, quint32(-1),
+                                                       Db.ObjectTypeDefinitions(), ATarget.ObjectType);
             Object->RUNTIME_PrepareAfterCreate();
             if (Object->IMPORT_ReadSEP1(Lines, AFilter) != 0) throw EQuarvoError::CreateResFmt(2074, {FileName});
-            Loader->OBJECT_Add(nullptr, *Database, *Object, ProjectID, {},
+            Loader->OBJECT_Add(nullptr, Db, *Object, ATarget.ProjectID, {},
                                {TFormulaCalculationOption::trecfcopt_ObjectTable,
                                 TFormulaCalculationOption::trecfcopt_ObjectEdit,
                                 TFormulaCalculationOption::trecfcopt_ObjectIgnoreEventFields},
@@ -249,7 +258,8 @@ void TMethImport_SEP1::ImportFiles(const TStringList& AFiles, const TSVO_SEPFltr
     });
 }
 
-void TMethImport_SEP1::ImportCatalogue(const TSVO_SEPFltr& AFilter) {
+void ImportSEP1Catalogues(const TSEP1ImportTarget& ATarget, const TStringList& ACatalogues,
+                          const TSVO_SEPFltr& AFilter) {
     QTemporaryFile Temp(QDir::tempPath() + QStringLiteral("/QUAXXXXXX.tmp"));
     if (!Temp.open()) throw EQuarvoError::CreateResFmt(1686, {Temp.fileTemplate()});
     const QString TempName = Temp.fileName();
@@ -260,11 +270,11 @@ void TMethImport_SEP1::ImportCatalogue(const TSVO_SEPFltr& AFilter) {
             throw EQuarvoError::CreateResFmt(1686, {TempName});
         TStringList One;
         One.Add(TempName);
-        ImportFiles(One, AFilter);
+        ImportSEP1Files(ATarget, One, AFilter);
     };
     RunWithProgress(2450, 2, {TQDActionOption::qdaOpt_AllowCancel}, [&] {
-        for (int f = 0; f < FList.Count(); ++f) {
-            const QString& FileName = FList[f];
+        for (int f = 0; f < ACatalogues.Count(); ++f) {
+            const QString& FileName = ACatalogues[f];
             if (QAction) QAction->SetActionTxtInc(FileName);
             if (ProgressCancelled) break;
             CutSEPCatalogue(ReadAnsiLines(FileName), [&](const TStringList& ABlock) {

@@ -93,6 +93,23 @@ bool IsSEPCatalogueRecordLine(const QString& ALine);
 // it returns false to stop the cutting (the busy window's cancel). Raises nothing itself.
 void CutSEPCatalogue(const TStringList& ALines, const std::function<bool(const TStringList& ABlock)>& ABlock);
 
+// Where an SEP 1 import puts its new objects: the database, the project and the object type.
+struct TSEP1ImportTarget {
+    TQClass_Database* Database = nullptr;
+    QString ProjectID;
+    QString ProjectGUID;
+    QString ObjectType;
+};
+
+// One new object of the target's type per file, read in the ANSI code page with the filter and added in its own
+// transaction; a file the filter cannot read raises 2074 naming it, and the objects added before stay. The busy
+// window's cancel stops before the next file.
+void ImportSEP1Files(const TSEP1ImportTarget& ATarget, const TStringList& AFiles, const TSVO_SEPFltr& AFilter);
+// Each catalogue cut into its objects' blocks (CutSEPCatalogue), every block imported through one temporary file
+// "QUAXXXXXX.tmp", which is removed in every case. The busy window's cancel stops after the current block.
+void ImportSEP1Catalogues(const TSEP1ImportTarget& ATarget, const TStringList& ACatalogues,
+                          const TSVO_SEPFltr& AFilter);
+
 void RegisterImportSEP1Window();
 
 } // namespace quarvo

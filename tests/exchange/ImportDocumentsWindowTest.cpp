@@ -1,0 +1,275 @@
+// The document import window on the real main window of the editor fixture (three boreholes "BH 1" to "BH 3" of
+// "QVBORE" in the project "TST001"), started at the borehole query: files found by name or by a file-name rule,
+// stored in the archive and placed in the folder path of each borehole's document tree; the size limit and the
+// keeping of present documents; the rules file fetched from a local HTTPS server.
+#include "exchange/import/TMethImportDocuments.h"
+
+#include "base/QuarvoNumberTexts.h"
+#include "base/QuarvoTexts.h"
+#include "config/TQClass_DatabaseSettingsDocuments.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "database/TQDODatabase.h"
+#include "database/object/TQClass_DocumentsOfObject.h"
+#include "editors/EditorTestSupport.h"
+#include "runtime/io/TQuarvoHTTP.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "shell/TDlgShowProtokoll.h"
+#include "support/LoopbackHttpsServer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+const QString Description = QStringLiteral("QVDOCDSC");
+
+class ImportDocumentsWindowTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        if (HasFatalFailure()) return;
+        ExecModalHandler = [this](QDialog& Dialog) -> int {
+            if (auto* Form = dynamic_cast<TMethImportDocuments*>(&Dialog)) {
+                Opened = true;
+                if (OnWindow) OnWindow(*Form);
+                return int(mrCancel);
+            }
+            if (auto* Protocol = dynamic_cast<TDlgShowProtokoll*>(&Dialog)) {
+                Protocols << Protocol->MemoLines->toPlainText();
+                return int(mrOk);
+            }
+            if (Dialog.objectName() == QLatin1String("DlgRegisterDocumentTypes")) {
+                auto* List = Dialog.findChild<TQuarvoListView*>();
+                for (int i = 0; List && i < List->ItemCount(); ++i)
+                    if (TQuarvoListView::SubItem(List->Item(i), 0) == Description)
+                        List->Item(i)->SetCheckState(Qt::Checked);
+                return int(QDialog::Accepted);
+            }
+            const QString Text = DialogText(Dialog);
+            Shown << Text;
+            return Text.contains(QStringLiteral("CoreRegEx.cfg")) ? int(AnswerDownload) : int(mrOk);
+        };
+    }
+
+    void Write(const QString& AName, int ASize = 10) {
+        QFile File(Folder.filePath(AName));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(QByteArray(ASize, 'x'));
+    }
+    // The document set of the borehole, read afresh.
+    std::unique_ptr<TQClass_DocumentsOfObject> Documents(int ANumber) {
+        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
+        Set->LinkType = TADC_TreeEntryType::AdcTet_Location;
+        Set->PRJID = EditorProjectID;
+        auto Loader = CreateRoot<TQClass_DBData_Object>();
+        auto Object = TQClass_QuarvoObject::Database_Create(&Database());
+        Loader->OBJECT_LoadData(Database(), *Object, EditorProjectID, ANumber);
+        Set->INVID = Object->INVID_GetLocationINVID();
+        Database().DOCUMENTS_ReadDocumentsOfObject(*Set);
+        return Set;
+    }
+    // The window at the borehole query with the extension, the folder, the description registered through the
+    // window's register button and the folder path "Photos"; ABody goes on from there.
+    void Run(const std::function<void(TMethImportDocuments&)>& ABody) {
+        OnWindow = [&](TMethImportDocuments& Form) {
+            Form.SetFileType(QStringLiteral("jpg"));
+            Form.SetSourceFolder(Folder.path());
+            if (Form.DescView->FindItemByDesc(Description) == nullptr) Form.btn_RegisterDocDescr->click();
+            ASSERT_TRUE(Form.DescView->FindItemByDesc(Description));
+            Form.DescView->SetCurrentNode(Form.DescView->FindItemByDesc(Description));
+            Form.cbx_UserDefinedFields->setChecked(false);
+            Form.tbx_Path->setText(QStringLiteral("Photos"));
+            ABody(Form);
+        };
+        Opened = false;
+        StartAt(Query(), TMethodIdent::CWT_DocumentImport);
+        ASSERT_TRUE(Opened);
+    }
+    // "CoreRegEx.cfg" in the configuration folder with a suffix rule marked default and a depth rule.
+    void WriteRules() {
+        QFile::remove(TMethImportDocuments::RegExConfigFileName());
+        auto Rules = CreateRoot<TQClass_DocumentImportRegExStandards>();
+        auto* Depth = Rules->AddClassToCollection<TQClass_DocumentImportRegExStandard>();
+        Depth->SetName(QStringLiteral("Depths"));
+        Depth->SetRegEx(QStringLiteral("(?<OBJECTNAME>.+)_(?<DEPTHFROM>[^_]+)_(?<DEPTHTO>[^_]+)"));
+        Depth->SetDIRSType(TDIRSType::dirs_Depth);
+        auto* Suffix = Rules->AddClassToCollection<TQClass_DocumentImportRegExStandard>();
+        Suffix->SetName(QStringLiteral("Suffix"));
+        Suffix->SetRegEx(QStringLiteral("(?<OBJECTNAME>.+)_(?<SUFFIX>\\d+)"));
+        Suffix->SetDIRSType(TDIRSType::dirs_standard);
+        Suffix->SetIsDefault(true);
+        Rules->SaveQuarvoClassToFile(TMethImportDocuments::RegExConfigFileName());
+    }
+    QStringList DocumentNames(int ANumber) {
+        QStringList Names;
+        auto Set = Documents(ANumber);
+        for (int i = 0; i < Set->GetDocumentItems()->Count(); ++i)
+            Names << Set->GetDocumentItems()->Item(i)->ADC_NAME();
+        Names.sort();
+        return Names;
+    }
+
+    QTemporaryDir Folder;
+    bool Opened = false;
+    int AnswerDownload = mrNo;
+    QStringList Protocols;
+    std::function<void(TMethImportDocuments&)> OnWindow;
+};
+
+// A borehole's key finds its file without regard to case ("bh 1.JPG"), "BH 2.jpeg" is no file of the extension,
+// and the borehole without a file gets the no-document line; the document sits in "Photos".
+TEST_F(ImportDocumentsWindowTest, AKeyFindsItsFileByNameWithoutRegardToCase) {
+    Write(QStringLiteral("bh 1.JPG"));
+    Write(QStringLiteral("BH 2.jpeg"));
+    Run([&](TMethImportDocuments& Form) {
+        EXPECT_EQ(Form.windowTitle(), GetText(8324));
+        EXPECT_EQ(Form.FFileList.Count(), 1);
+        EXPECT_EQ(Form.lbl_FileCount->text(), GetTextFmt(8345, {QStringLiteral("1")}));
+        Form.tbx_Path->clear();
+        EXPECT_FALSE(Form.ButtonOK->isEnabled()) << "empty folder path";
+        Form.tbx_Path->setText(QStringLiteral("Photos"));
+        ASSERT_TRUE(Form.ButtonOK->isEnabled());
+        Form.ButtonOK->click();
+    });
+    ASSERT_EQ(Protocols.size(), 1) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
+    const QStringList Lines = Protocols[0].split(QLatin1Char('\n'));
+    EXPECT_EQ(Lines.value(0), GetTextColon(8337) + QStringLiteral(" 1"));
+    EXPECT_EQ(Lines.value(1), QString());
+    EXPECT_TRUE(Lines.value(2).endsWith(QStringLiteral("BH 1(Document)  ----") + GetText(1043))) << Lines.value(2).toStdString();
+    EXPECT_TRUE(Lines.value(3).endsWith(GetTextFmt(2956, {QStringLiteral("BH 2")}))) << Lines.value(3).toStdString();
+    EXPECT_TRUE(Lines.value(4).contains(QStringLiteral(":--  BH 3  ----")));
+    auto Set = Documents(1);
+    EXPECT_TRUE(Set->HasDocumentFullPath(QStringLiteral("Photos\\Document")));
+    EXPECT_TRUE(Set->HasDocumentFullPath(QStringLiteral("\\photos\\DOCUMENT")));
+    EXPECT_FALSE(Set->HasDocumentFullPath(QStringLiteral("Document")));
+    EXPECT_TRUE(DocumentNames(2).isEmpty());
+}
+
+// With several documents per object the default rule of the rules file is chosen: the suffix follows the given
+// name ("Document_01"); a borehole whose files the rule does not give gets the no-document line.
+TEST_F(ImportDocumentsWindowTest, ARuleNamesEachDocumentWithItsSuffix) {
+    WriteRules();
+    Write(QStringLiteral("BH 1_01.jpg"));
+    Write(QStringLiteral("bh 1_02.jpg"));
+    Write(QStringLiteral("BH 3_07.jpg"));
+    Run([&](TMethImportDocuments& Form) {
+        EXPECT_FALSE(Form.ddl_RegExStandards->isEnabled());
+        Form.cbx_MultipleFiles->click();
+        ASSERT_EQ(Form.ddl_RegExStandards->count(), 1) << "only the suffix rule";
+        EXPECT_EQ(Form.ddl_RegExStandards->currentText(), QStringLiteral("Suffix"));
+        ASSERT_TRUE(Form.ButtonOK->isEnabled());
+        Form.ButtonOK->click();
+    });
+    EXPECT_TRUE(Shown.isEmpty()) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(DocumentNames(1), (QStringList{QStringLiteral("Document_01"), QStringLiteral("Document_02")}));
+    EXPECT_TRUE(DocumentNames(2).isEmpty());
+    EXPECT_EQ(DocumentNames(3), QStringList{QStringLiteral("Document_07")});
+    ASSERT_EQ(Protocols.size(), 1);
+    EXPECT_TRUE(Protocols[0].startsWith(GetTextColon(8337) + QStringLiteral(" 3\n\n")));
+    EXPECT_TRUE(Protocols[0].contains(GetTextFmt(2956, {QStringLiteral("BH 2")})));
+}
+
+// A second import of the same name: kept without overwriting (3539); with overwriting a file above the type's
+// limit leaves the stored document as it was and counts one violation; one within the limit replaces it.
+TEST_F(ImportDocumentsWindowTest, APresentDocumentIsKeptOrReplacedWithinTheSizeLimit) {
+    Write(QStringLiteral("BH 1.jpg"), 100);
+    Run([&](TMethImportDocuments& Form) { Form.ButtonOK->click(); });
+    ASSERT_EQ(Documents(1)->GetDocumentItems()->Count(), 1);
+    const int FirstID = Documents(1)->GetDocumentItems()->Item(0)->ADC_ID();
+
+    auto* Type = Database()
+                     .QDODatabase()
+                     ->DatabaseSettings()
+                     .DocumentSettings()
+                     ->DatabaseSettingsDocTypes()
+                     ->AddClassToCollection<TQClass_DatabaseSettingsDocType>();
+    Type->SetDocExtension(QStringLiteral("JPG"));
+    Type->SetPossibleDescriptors(Description);
+    Type->SetMaxDBSize(1);
+    Write(QStringLiteral("BH 1.jpg"), 2000);
+    struct Case {
+        bool Overwrite;
+        QString Summary;
+        QString Line;
+    };
+    const Case Cases[] = {
+        {false, GetTextColon(8339) + QStringLiteral(" 1"), GetTextFmt(3539, {QStringLiteral("Document")})},
+        {true, GetTextColon(8340) + QStringLiteral(" 1"), GetTextFmt(8329, {FormatByteSize(1024)})},
+    };
+    for (const Case& C : Cases) {
+        Protocols.clear();
+        Run([&](TMethImportDocuments& Form) {
+            ASSERT_TRUE(Form.cbx_Overwrite->isEnabled());
+            Form.cbx_Overwrite->setChecked(C.Overwrite);
+            Form.ButtonOK->click();
+        });
+        ASSERT_EQ(Protocols.size(), 1);
+        EXPECT_EQ(Protocols[0].split(QLatin1Char('\n')).value(0), C.Summary);
+        EXPECT_TRUE(Protocols[0].contains(C.Line)) << Protocols[0].toStdString();
+        auto Set = Documents(1);
+        ASSERT_EQ(Set->GetDocumentItems()->Count(), 1);
+        EXPECT_EQ(Set->GetDocumentItems()->Item(0)->ADC_ID(), FirstID);
+        EXPECT_EQ(Set->GetDocumentItems()->Item(0)->ADC_SIZE(), 100);
+    }
+
+    Write(QStringLiteral("BH 1.jpg"), 500);
+    Protocols.clear();
+    Run([&](TMethImportDocuments& Form) {
+        Form.cbx_Overwrite->setChecked(true);
+        Form.ButtonOK->click();
+    });
+    ASSERT_EQ(Protocols.size(), 1);
+    EXPECT_TRUE(Protocols[0].startsWith(GetTextColon(8337) + QStringLiteral(" 1\n") + GetTextColon(8338) +
+                                        QStringLiteral(" 1\n")))
+        << Protocols[0].toStdString();
+    EXPECT_TRUE(Protocols[0].contains(GetText(1043) + QLatin1Char(' ') + GetText(8326)));
+    auto Set = Documents(1);
+    ASSERT_EQ(Set->GetDocumentItems()->Count(), 1);
+    EXPECT_EQ(Set->GetDocumentItems()->Item(0)->ADC_SIZE(), 500);
+    EXPECT_TRUE(Set->HasDocumentFullPath(QStringLiteral("Photos\\Document"))) << "the replacement keeps the place";
+}
+
+// Without "CoreRegEx.cfg", switching several documents on asks 5560; No leaves no rule and OK off, Yes fetches the
+// file from the update server and selects its default rule.
+TEST_F(ImportDocumentsWindowTest, AMissingRulesFileIsDownloadedFromTheUpdateServer) {
+    WriteRules();
+    QFile Saved(TMethImportDocuments::RegExConfigFileName());
+    ASSERT_TRUE(Saved.open(QIODevice::ReadOnly));
+    const QByteArray Rules = Saved.readAll();
+    Saved.close();
+    QFile::remove(TMethImportDocuments::RegExConfigFileName());
+    QTemporaryDir ServerFolder;
+    TLoopbackHttpsServer Server(ServerFolder.path());
+    Server.Files[QStringLiteral("/quarvo/CoreRegEx.cfg")] = Rules;
+    ASSERT_TRUE(Server.Start());
+    const QString SavedServer = QuarvoConfig->GetConfigSystem()->UpdateServer;
+    QuarvoConfig->GetConfigSystem()->UpdateServer = Server.Address();
+    const auto Restore = qScopeGuard([&] { QuarvoConfig->GetConfigSystem()->UpdateServer = SavedServer; });
+    Write(QStringLiteral("BH 1_01.jpg"));
+    Run([&](TMethImportDocuments& Form) {
+        AnswerDownload = mrNo;
+        Form.cbx_MultipleFiles->click();
+        EXPECT_EQ(Form.ddl_RegExStandards->count(), 0);
+        EXPECT_FALSE(Form.ButtonOK->isEnabled());
+        Form.cbx_MultipleFiles->click();
+        AnswerDownload = mrYes;
+        Form.cbx_MultipleFiles->click();
+        EXPECT_EQ(Form.ddl_RegExStandards->currentText(), QStringLiteral("Suffix"));
+        EXPECT_TRUE(Form.ButtonOK->isEnabled());
+    });
+    ASSERT_EQ(Shown.size(), 2) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Shown[0].contains(QStringLiteral("CoreRegEx.cfg")));
+    EXPECT_EQ(Server.Requests, QStringList{QStringLiteral("/quarvo/CoreRegEx.cfg")});
+    EXPECT_TRUE(QFile::exists(TMethImportDocuments::RegExConfigFileName()));
+}
+
+} // namespace
