@@ -12,6 +12,13 @@
 #include "definitions/QuarvoSystemLibrary.h"
 #include "runtime/text/TQClass_StringResources.h"
 #include "config/TQClass_DatabaseSettings.h"
+#include "database/TQDOBASDatabase.h"
+#include "queries/objectqueries/TQClass_QQQOMQuery.h"
+#include "queries/objectqueries/TQClass_QQQuery.h"
+#include "queries/objectqueries/TQClass_QQSingleQuery.h"
+#include "queries/objectqueries/TQClass_QQTables.h"
+#include "queries/objectqueries/TQClass_QQTemplateDef.h"
+#include "definitions/TQClass_QQWhere.h"
 #include "shell/QuarvoInstallation.h"
 #include "shell/TQuarvoMethodHandler.h"
 #include "shell/TQuarvoOM.h"
@@ -26,6 +33,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
@@ -97,7 +105,9 @@ struct TLargeSiteFolder {
     QString File;
     QString FirstProject;
     QString Registry;   // the object registry's table name in the file
+    QString Layers;     // the layer table's name in the file
     int BoreholesPerProject = 0;
+    std::unique_ptr<TQClass_Database> Database;   // the site open through the program's classes
 };
 
 TLargeSiteFolder* LargeSiteFolder() {
@@ -110,8 +120,8 @@ TLargeSiteFolder* LargeSiteFolder() {
             f->File = f->Folder.filePath(QStringLiteral("Site.db"));
             auto database = GenerateLargeSiteFile(f->File, size);
             f->Registry = database->Connection().QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
-            database->QuarvoClose();
-            database.reset();
+            f->Layers = database->Connection().QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_QVBLAYER"));
+            f->Database = std::move(database);
             auto settings = CreateRoot<TQClass_DatabaseSettings>();
             settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
                                           QStringLiteral("DriverID=SQLite;Database=") + f->File);
@@ -173,6 +183,102 @@ void BM_OpenDatabaseExpandBoreholes(benchmark::State& state) {
     state.counters["peakMB"] = PeakResidentMB();
 }
 
+// The soil code of the layer condition: a layer of clay anywhere in the borehole.
+const QString ConditionSoil = QStringLiteral("CL");
+
+// The object query over every project: the objects of the register with a layer of the soil ConditionSoil, the
+// layer table joined by the object's number and project as the query editor joins an object table.
+std::unique_ptr<TQClass_QQQuery> LayerConditionQuery(const TLargeSiteFolder& ASite) {
+    auto query = CreateRoot<TQClass_QQQuery>();
+    query->InitSimpleLocQuery(ASite.Registry, QString(), QString(), true);
+    TQClass_QQSingleQuery& single = *query->FirstSingleQuery();
+    single.Tables()->AddTable(ASite.Layers);
+    single.TemplateDef()->TemplateJoin()->SetFrom(
+        QStringLiteral("%1 INNER JOIN %2 ON (%1.LOCID = %2.LOCID) AND (%1.PRJ_ID = %2.PRJ_ID)").arg(ASite.Registry, ASite.Layers));
+    single.Where()->AddOr()->AddAnd(ASite.Layers + QStringLiteral(".SOILNAME"),
+                                    TQClass_QQAnd::TextCondition(QStringLiteral("="), ConditionSoil), true);
+    return query;
+}
+
+// The object query run by the object-manager engine into its result objects; the objects found are those of the
+// plain statement's distinct (project, number) pairs.
+void BM_ObjectQueryLayerCondition(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    auto query = LayerConditionQuery(*site);
+    QSqlQuery check(site->Database->Connection().QDO_SqlDatabase());
+    check.prepare(QStringLiteral("SELECT COUNT(DISTINCT R.PRJ_ID || '/' || R.LOCID) FROM %1 R JOIN %2 L ON L.PRJ_ID = "
+                                 "R.PRJ_ID AND L.LOCID = R.LOCID WHERE L.SOILNAME = ?")
+                      .arg(site->Registry, site->Layers));
+    check.addBindValue(ConditionSoil);
+    if (!check.exec() || !check.next()) {
+        state.SkipWithError(check.lastError().text().toStdString().c_str());
+        return;
+    }
+    const int expected = check.value(0).toInt();
+    auto engine = CreateRoot<TQClass_QQQOMQuery>();
+    for (auto _ : state) {
+        query->Executed = false;
+        try {
+            engine->ExecuteQOMQuery(*site->Database, *query, nullptr, {}, QString(), {});
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+        if (query->RecCnt != expected) {
+            state.SkipWithError(("the query found " + std::to_string(query->RecCnt) + " objects instead of " +
+                                 std::to_string(expected)).c_str());
+            return;
+        }
+    }
+    state.counters["objects"] = expected;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+// The reference: the statement the engine runs for the query, its values bound, read with a plain forward QSqlQuery, every column of every row taken as a value.
+void BM_PlainLayerConditionSQL(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    auto query = LayerConditionQuery(*site);
+    auto engine = CreateRoot<TQClass_QQQOMQuery>();
+    TQDO_SQLClause statement;
+    try {
+        query->FirstSingleQuery()->Where()->CheckFinalConditions();   // as the engine does before it builds
+        statement = engine->GetExecuteStatement(*site->Database, *query->FirstSingleQuery(), QString(),
+                                                TQQ_QueryResultType::qqqrt_loc, {TQQ_QueryBuildSQLOption::qbusqlo_Execute});
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    int rows = 0;
+    for (auto _ : state) {
+        QSqlQuery plain(site->Database->Connection().QDO_SqlDatabase());
+        plain.setForwardOnly(true);
+        plain.prepare(statement.Text());
+        for (int v = 0; v < statement.Values().size(); ++v) plain.bindValue(v, statement.Values().at(v));
+        if (!plain.exec()) {
+            state.SkipWithError(plain.lastError().text().toStdString().c_str());
+            return;
+        }
+        QVariantList values;
+        rows = 0;
+        const int columns = plain.record().count();
+        while (plain.next()) {
+            ++rows;
+            for (int c = 0; c < columns; ++c) values << plain.value(c);
+        }
+        benchmark::DoNotOptimize(values.size());
+    }
+    state.counters["rows"] = rows;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
 // The reference: the database opened by QSqlDatabase, the same names read by a QSqlQuery into a QStandardItemModel.
 void BM_QueryBoreholeNamesIntoModel(benchmark::State& state) {
     TLargeSiteFolder* site = LargeSiteFolder();
@@ -216,6 +322,8 @@ BENCHMARK(BM_GenerateLargeSite)->Unit(benchmark::kSecond)->Iterations(1)->UseRea
 BENCHMARK(BM_PlainInsertsOfTheSameRows)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_OpenDatabaseExpandBoreholes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_QueryBoreholeNamesIntoModel)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ObjectQueryLayerCondition)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_PlainLayerConditionSQL)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
 } // namespace quarvo::bench
@@ -240,5 +348,7 @@ int main(int argc, char** argv) {
                            "plain INSERTs of the same rows"},
                           {"BM_OpenDatabaseExpandBoreholes/iterations:5/real_time",
                            "BM_QueryBoreholeNamesIntoModel/iterations:5/real_time",
-                           "a QSqlQuery of the same names into a QStandardItemModel"}});
+                           "a QSqlQuery of the same names into a QStandardItemModel"},
+                          {"BM_ObjectQueryLayerCondition/iterations:5/real_time",
+                           "BM_PlainLayerConditionSQL/iterations:5/real_time", "the plain SQL of its result"}});
 }
