@@ -106,6 +106,7 @@ struct TLargeSiteFolder {
     QString FirstProject;
     QString Registry;   // the object registry's table name in the file
     QString Layers;     // the layer table's name in the file
+    QString FirstProjectGUID;   // the register rows of a project are those of its GUID, under each of its ids
     int BoreholesPerProject = 0;
     std::unique_ptr<TQClass_Database> Database;   // the site open through the program's classes
 };
@@ -121,6 +122,7 @@ TLargeSiteFolder* LargeSiteFolder() {
             auto database = GenerateLargeSiteFile(f->File, size);
             f->Registry = database->Connection().QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"));
             f->Layers = database->Connection().QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_QVBLAYER"));
+            f->FirstProjectGUID = database->GetProjectGUID(LargeSiteProjectID(0));
             f->Database = std::move(database);
             auto settings = CreateRoot<TQClass_DatabaseSettings>();
             settings->SetConnectionString(TQDO_DataBaseType::FDC_DataBase,
@@ -297,9 +299,9 @@ void BM_QueryBoreholeNamesIntoModel(benchmark::State& state) {
             QStandardItem* parent = new QStandardItem(QStringLiteral("Borehole"));
             model.appendRow(parent);
             QSqlQuery query(db);
-            query.prepare(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = ? AND LOCTYPE = ? ORDER BY LOCID")
+            query.prepare(QStringLiteral("SELECT LONGNAME FROM %1 WHERE ProjectGUID = ? AND LOCTYPE = ? ORDER BY PRJ_ID, LOCID")
                               .arg(site->Registry));
-            query.addBindValue(site->FirstProject);
+            query.addBindValue(site->FirstProjectGUID);
             query.addBindValue(QStringLiteral("QVBORE"));
             if (!query.exec()) {
                 state.SkipWithError(query.lastError().text().toStdString().c_str());
