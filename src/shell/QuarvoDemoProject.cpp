@@ -272,13 +272,22 @@ QString CreateDemoProject(TQClass_Database& ADatabase, const QString& ASourceFil
         for (const QJsonValue& ObjectValue : Source.value(QLatin1String("objects")).toArray()) {
             const QJsonObject ObjectSource = ObjectValue.toObject();
             const QJsonObject Tables = ObjectSource.value(QLatin1String("tables")).toObject();
-            const int Number =
-                Objects->OBJECT_New(ADatabase, ObjectSource.value(QLatin1String("objectType")).toString(), ProjectID);
+            // made in memory, filled and written once, as an import adds its objects: the object is never
+            // written empty and read back
+            const QString ObjectType = ObjectSource.value(QLatin1String("objectType")).toString();
+            ADatabase.OBJECT_PrepareLinkedObjectTypes(ObjectType, nullptr, ProjectID,
+                                                      {TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries},
+                                                      nullptr, nullptr);
             auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
-            Objects->OBJECT_LoadData(ADatabase, *Object, ProjectID, Number);
+            Object->RUNTIME_InitialisationNewInProject(Params->PrjGUID(), ProjectID, quint32(-1),
+                                                       ADatabase.ObjectTypeDefinitions(), ObjectType);
+            Object->RUNTIME_PrepareAfterCreate();
             FillObject(ASourceFile, *Object, Tables);
-            Objects->OBJECT_SaveData(ADatabase, *Object,
-                                     {TPJO_SaveLOCOption::slo_CalcUpdateFlags, TPJO_SaveLOCOption::slo_History});
+            Objects->OBJECT_Add(nullptr, ADatabase, *Object, ProjectID, {},
+                                {TFormulaCalculationOption::trecfcopt_ObjectTable,
+                                 TFormulaCalculationOption::trecfcopt_ObjectEdit,
+                                 TFormulaCalculationOption::trecfcopt_ObjectIgnoreEventFields},
+                                TStringList());
             NoteMeasuringPoints(ObjectSource.value(QLatin1String("name")).toString(), *Object, Tables, Points);
         }
         for (const QJsonValue& Measurements : Source.value(QLatin1String("measurements")).toArray())
