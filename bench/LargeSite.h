@@ -32,7 +32,7 @@ namespace quarvo::bench {
 // The size of the site: the full size, or a tenth of it in every count (the readings of a well stay 200).
 struct TLargeSiteSize {
     int Projects = 5;
-    int BoreholesPerProject = 9999;   // the most that one project's four-digit object number holds
+    int BoreholesPerProject = 9998;   // the most one project id numbers: 9999 is kept for the project defaults
     int WellsPerProject = 100;        // the first boreholes of each project are wells
     int ReadingsPerWell = 200;
 
