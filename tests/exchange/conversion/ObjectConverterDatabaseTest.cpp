@@ -1,4 +1,4 @@
-// A converted SEP3 object stored like any other site object and read back, on each database system.
+// Converted SEP3 objects stored like any other site object and read back, on each database system.
 #include "../../database/object/DatabaseObjectTestSupport.h"
 
 #include "config/TQClass_ProjectParams.h"
@@ -41,8 +41,7 @@ protected:
         auto Params = CreateRoot<TQClass_ProjectParams>();
         QString Error;
         ASSERT_TRUE(Database->PRJMAN_PrepareProjectParams(*Params, Project, QStringLiteral("Harbour"),
-                                                          QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {},
-                                                          Error))
+                                                          QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {}, Error))
             << Error.toStdString();
         Database->PROJECT_Create(*Params);
         Database->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("ABDBSEP3"), nullptr, Project, {}, nullptr, nullptr);
@@ -104,9 +103,8 @@ TEST_P(ObjectConverterDatabaseTest, AConvertedObjectIsStoredAndReadBackWithTheSa
     int Version = 0;
     TStringList Errors;
     Converter->SEP3_AddVersion(Context, Version, false);
-    ASSERT_TRUE(Converter->SEP3_ConvertLayerTable(Context, Layers, *Converter->TABLES_TableNeeded(
-                                                      QStringLiteral("S3SCHDAT")),
-                                                  Version, Errors, false, 0));
+    ASSERT_TRUE(Converter->SEP3_ConvertLayerTable(
+        Context, Layers, *Converter->TABLES_TableNeeded(QStringLiteral("S3SCHDAT")), Version, Errors, false, 0));
     const QStringList Descriptors = {QStringLiteral("S3SCHTIT"), QStringLiteral("S3SCHDAT")};
     QList<QStringList> Converted;
     for (const QString& Descriptor : Descriptors) Converted << Texts(Converter->TABLES_FindTable(Descriptor));
@@ -120,6 +118,53 @@ TEST_P(ObjectConverterDatabaseTest, AConvertedObjectIsStoredAndReadBackWithTheSa
     auto Loaded = TQClass_QuarvoObject::Database_Create(Database.get());
     Service->OBJECT_LoadData(*Database, *Loaded, Project, Number);
     EXPECT_EQ(Loaded->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QStringLiteral("BH 1"));
+    for (int i = 0; i < Descriptors.size(); ++i)
+        EXPECT_EQ(Texts(Loaded->TABLES_FindTable(Descriptors[i])), Converted[i]) << Descriptors[i].toStdString();
+}
+
+TEST_P(ObjectConverterDatabaseTest, AWholeSHObjectConvertedIntoSEP3IsStoredAndReadBackWithTheSameTexts) {
+    auto Source = CreateRuntime<TQClass_QuarvoObject>();
+    Source->RUNTIME_Initialisation(QuarvoObjectTypeDefinitions, QStringLiteral("SHSTDAGD"));
+    const std::pair<const char*, const char*> General[] = {
+        {"SHORTNAME", "S7"},   {"LONGNAME", "Brunnen 7B"}, {"BEMERK", "alt"},      {"ZWECK", "Erkundung"},
+        {"XCOORD", "3512345"}, {"VERTRAU", "2"},           {"RUHEWASSER", "3.25"},
+    };
+    for (const auto& [Field, Value] : General)
+        Source->GENDATA_SetFieldContent(QLatin1String(Field), QLatin1String(Value), true);
+    TQClass_Table& Layers = *Source->TABLES_TableNeeded(QStringLiteral("SHSVZV02"));
+    const char* const Rows[][3] = {{"1.5", "q", "S,u"}, {"3", "qh", "S,lag,G"}};
+    for (const auto& [Depth, Strat, Petro] : Rows) {
+        TQClass_Record* R = Layers.AppendObjectRecord();
+        R->SetValue(2, QLatin1String(Depth));
+        R->SetValue(3, QLatin1String(Strat));
+        R->SetValue(4, QLatin1String(Petro));
+    }
+
+    auto Converter = CreateRuntime<TQClass_QuarvoObjectConverter>();
+    Converter->RUNTIME_InitialisationNewInProject(QString(), Project, 1, Database->ObjectTypeDefinitions(),
+                                                  QStringLiteral("ABDBSEP3"));
+    Converter->RUNTIME_PrepareAfterCreate();
+    auto Options = CreateRoot<TQClass_ObjectConvertOptions>();
+    auto Transformer = CreateRoot<TQClass_SvzCodeTransformer>();
+    TLayerStatistic Statistic;
+    TStringList Errors;
+    Converter->CONVERT_SEPToSEP3(*Source, Errors, &Statistic, Options.get(), Transformer.get());
+    const QStringList Descriptors = {QStringLiteral("S3STAMM"), QStringLiteral("S3SCHTIT"), QStringLiteral("S3SCHDAT"),
+                                     QStringLiteral("S3GRUNDW")};
+    QList<QStringList> Converted;
+    for (const QString& Descriptor : Descriptors) Converted << Texts(Converter->TABLES_FindTable(Descriptor));
+    ASSERT_EQ(Converted[2].size(), 3);
+    ASSERT_EQ(Converted[3].size(), 1);
+    EXPECT_EQ(Converter->GENDATA_GetFieldContent(QStringLiteral("NOTIZSTM")),
+              QStringLiteral("alt\r\nZWECK: Erkundung"));
+
+    auto Service = CreateRoot<TQClass_DBData_Object>();
+    TStringList Types;
+    EXPECT_EQ(Service->OBJECT_Add(nullptr, *Database, *Converter, Project, {}, {}, Types), Project);
+    const int Number = int(Converter->ObjectID());
+
+    auto Loaded = TQClass_QuarvoObject::Database_Create(Database.get());
+    Service->OBJECT_LoadData(*Database, *Loaded, Project, Number);
     for (int i = 0; i < Descriptors.size(); ++i)
         EXPECT_EQ(Texts(Loaded->TABLES_FindTable(Descriptors[i])), Converted[i]) << Descriptors[i].toStdString();
 }
