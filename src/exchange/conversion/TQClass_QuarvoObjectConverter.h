@@ -26,6 +26,9 @@ namespace quarvo {
 
 class TLayerStatistic;
 class TQClass_ObjectConversion;
+class TQClass_Record;
+class TQuarvoTreeSEP3;
+class TSEP3TreeConverter;
 class TQClass_ObjectConvertOptions;
 class TQClass_SvzCodeTransformer;
 class TQClass_Table;
@@ -140,7 +143,23 @@ public:
     // The code of a pipe material ("Stahl verzinkt" "zn"), exact; any other value unchanged.
     static QString SEP3_PipeMaterialCode(const QString& AMaterial);
 
+    // ---- a SEP1 object into the VUKE borehole tables (QuarvoObjectConverter_SEPToVUKE.cpp)
+    // The general data by the fixed field map ("DATENSICHERH" 0/1 → "0", 2/3 → "1", else empty; "BRGART" BR, BK,
+    // BT, DP, SK → "B", else empty; "KOMMENTAR" before the remark with "; "; "AUTOR" split at "/" into "USERID" and
+    // "SUID"), the layers of "SSGSVGEO" into "VUKESCHV" when the dictionary "S3PETRO" is registered (error lines
+    // under the long name into AnErrList), then the well design with its code tables. The three lists are the
+    // VUKE code lists of petrography, genesis and stratigraphy. AStatisticObj may be none.
+    void CONVERT_SEPToVUKE(TQClass_QuarvoObject& SourceObject, const TStringList& APetroConvList,
+                           const TStringList& AGeneseConvList, const TStringList& AStratConvList,
+                           TStringList& AnErrList, TLayerStatistic* AStatisticObj);
+    // The non-empty parts of the VUKE text line placed into the layer record; when one finds no room, nothing is
+    // changed and false is answered.
+    static bool VUKE_PlaceLine(TQClass_Record& ARecord, const QString& ALine);
+
 private:
+    void VUKE_ConvertLayers(TQClass_QuarvoObject& ASource, TSEP3TreeConverter& AConverter, TQuarvoTreeSEP3& ATree,
+                            const TStringList& APetroConvList, const TStringList& AGeneseConvList,
+                            const TStringList& AStratConvList, TStringList& AErrorList);
     void SEP3_CopyTransferred(const TQClass_QuarvoObject& ASource, const QString& ASourceDesc, const QString& ADestDesc,
                               bool ATransfer, const TStringList* ARenaming);
     bool SEP3_HasDestinationDictionary(const QString& ADestDesc) const;
