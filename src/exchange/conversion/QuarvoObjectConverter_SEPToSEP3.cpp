@@ -342,18 +342,17 @@ void TQClass_QuarvoObjectConverter::SEP3_QualifiedDictionaries(const TQClass_Qua
 }
 
 void TQClass_QuarvoObjectConverter::CONVERT_SEPToSEP3(TQClass_QuarvoObject& SourceQuarvoObject, TStringList& AnErrList,
-                                                      TLayerStatistic* AStatisticObj,
+                                                      TLayerStatistic& AStatisticObj,
                                                       TQClass_ObjectConvertOptions* AObjectConvertOptions,
                                                       TQClass_SvzCodeTransformer* ASvzTransformer) {
     using enum TSEPSourceForm;
     TQClass_QuarvoObject& Source = SourceQuarvoObject;
     const QString Descriptor = Source.ObjectDescriptor();
     const TSEPSourceForm Form = SEPSourceForm(Descriptor);
-    TLayerStatistic OwnStatistic;
     TSEP3LayerContext Context;
     Context.Source = &Source;
     Context.Form = Form;
-    Context.Statistic = AStatisticObj ? AStatisticObj : &OwnStatistic;
+    Context.Statistic = &AStatisticObj;
     Context.Options = AObjectConvertOptions;
     Context.SvzTransformer = ASvzTransformer;
 

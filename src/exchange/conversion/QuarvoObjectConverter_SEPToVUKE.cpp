@@ -311,10 +311,9 @@ void TQClass_QuarvoObjectConverter::CONVERT_SEPToVUKE(TQClass_QuarvoObject& Sour
                                                       const TStringList& APetroConvList,
                                                       const TStringList& AGeneseConvList,
                                                       const TStringList& AStratConvList, TStringList& AnErrList,
-                                                      TLayerStatistic* AStatisticObj) {
-    TLayerStatistic OwnStatistic;
+                                                      TLayerStatistic& AStatisticObj) {
     auto Tree = CreateRuntime<TQuarvoTreeSEP3>();
-    TSEP3TreeConverter Converter(Tree.get(), AStatisticObj ? AStatisticObj : &OwnStatistic, nullptr, nullptr, false);
+    TSEP3TreeConverter Converter(Tree.get(), &AStatisticObj, nullptr, nullptr, false);
     TStringList ErrorList;
     QString LocName;
 

@@ -10,6 +10,9 @@
 //   (QuarvoObjectConverter_LayerTables.cpp);
 // - GWATER_ConvertLayerGroundwater: the groundwater observations written into the layers' additional information
 //   moved into groundwater records (QuarvoObjectConverter_Groundwater.cpp).
+// - CONVERT_SEPToSEP3: a whole object of one of the SEP1 agency forms into the SEP3 tables, driving the roads above
+//   (QuarvoObjectConverter_SEPToSEP3.cpp);
+// - CONVERT_SEPToVUKE: a SEP1 object into the VUKE borehole tables (QuarvoObjectConverter_SEPToVUKE.cpp).
 //
 // Nothing here raises errors of its own: a missing table, structure or field makes its step do nothing (a write to
 // a field index of -1 is ignored by the record). Errors of the site object or the tables pass to the caller, and
@@ -132,9 +135,9 @@ public:
     // the five SH version tables; the PUSN table from offset 1; KEV without "S3SCHTIT" and SEP3 objects in the
     // source itself), then, except in place, samples, casing and soundings as the options say and the table-qualified
     // dictionaries. Layer errors go to AnErrList as error blocks; a failure in the SH and PUSN versions writes the
-    // block collected so far (three lines or more) before it passes on. AStatisticObj may be none.
+    // block collected so far (three lines or more) before it passes on. AStatisticObj counts the layers.
     void CONVERT_SEPToSEP3(TQClass_QuarvoObject& SourceQuarvoObject, TStringList& AnErrList,
-                           TLayerStatistic* AStatisticObj, TQClass_ObjectConvertOptions* AObjectConvertOptions,
+                           TLayerStatistic& AStatisticObj, TQClass_ObjectConvertOptions* AObjectConvertOptions,
                            TQClass_SvzCodeTransformer* ASvzTransformer);
     // "BOHRZ_VON" (YYYYMMDD) as "DD.MM.YYYY": month "00" (or month and day missing) gives 30 June, a day "00" or
     // missing the 15th, a day above 30 the 15th, a month above 12 30 June; empty for an empty text, "00000000", no
@@ -148,10 +151,10 @@ public:
     // BT, DP, SK → "B", else empty; "KOMMENTAR" before the remark with "; "; "AUTOR" split at "/" into "USERID" and
     // "SUID"), the layers of "SSGSVGEO" into "VUKESCHV" when the dictionary "S3PETRO" is registered (error lines
     // under the long name into AnErrList), then the well design with its code tables. The three lists are the
-    // VUKE code lists of petrography, genesis and stratigraphy. AStatisticObj may be none.
+    // VUKE code lists of petrography, genesis and stratigraphy; AStatisticObj goes to the tree converter.
     void CONVERT_SEPToVUKE(TQClass_QuarvoObject& SourceObject, const TStringList& APetroConvList,
                            const TStringList& AGeneseConvList, const TStringList& AStratConvList,
-                           TStringList& AnErrList, TLayerStatistic* AStatisticObj);
+                           TStringList& AnErrList, TLayerStatistic& AStatisticObj);
     // The non-empty parts of the VUKE text line placed into the layer record; when one finds no room, nothing is
     // changed and false is answered.
     static bool VUKE_PlaceLine(TQClass_Record& ARecord, const QString& ALine);

@@ -66,7 +66,7 @@ protected:
         Converter->CONVERT_InitTransformer(Transformer.get());
     }
     void Convert(TQClass_QuarvoObject& ASource) {
-        Converter->CONVERT_SEPToSEP3(ASource, ErrList, &Statistic, Options.get(), Svz.get());
+        Converter->CONVERT_SEPToSEP3(ASource, ErrList, Statistic, Options.get(), Svz.get());
     }
     QStringList Column(const char* ATable, const char* AField, const TQClass_QuarvoObject* AObject = nullptr) const {
         return ConvertedColumn((AObject ? AObject : Converter.get())->TABLES_FindTable(QLatin1String(ATable)), AField);

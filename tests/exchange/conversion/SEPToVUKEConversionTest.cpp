@@ -48,7 +48,7 @@ protected:
     }
     void Convert() {
         Converter->CONVERT_SEPToVUKE(*Bore, Lines({"S|||SA", "u||||||X", "t||||||Y||Z"}), Lines({}),
-                                     Lines({"q|Quartär|Q1|Q2"}), ErrList, &Statistic);
+                                     Lines({"q|Quartär|Q1|Q2"}), ErrList, Statistic);
     }
     QStringList Column(const char* ATable, const char* AField) const {
         return ConvertedColumn(Converter->TABLES_FindTable(QLatin1String(ATable)), AField);
