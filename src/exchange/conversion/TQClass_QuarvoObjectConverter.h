@@ -10,6 +10,9 @@
 //   (QuarvoObjectConverter_LayerTables.cpp);
 // - GWATER_ConvertLayerGroundwater: the groundwater observations written into the layers' additional information
 //   moved into groundwater records (QuarvoObjectConverter_Groundwater.cpp).
+// - CONVERT_SEPToSEP3: a whole object of one of the SEP1 agency forms into the SEP3 tables, driving the roads above
+//   (QuarvoObjectConverter_SEPToSEP3.cpp);
+// - CONVERT_SEPToVUKE: a SEP1 object into the VUKE borehole tables (QuarvoObjectConverter_SEPToVUKE.cpp).
 //
 // Nothing here raises errors of its own: a missing table, structure or field makes its step do nothing (a write to
 // a field index of -1 is ignored by the record). Errors of the site object or the tables pass to the caller, and
@@ -26,6 +29,9 @@ namespace quarvo {
 
 class TLayerStatistic;
 class TQClass_ObjectConversion;
+class TQClass_Record;
+class TQuarvoTreeSEP3;
+class TSEP3TreeConverter;
 class TQClass_ObjectConvertOptions;
 class TQClass_SvzCodeTransformer;
 class TQClass_Table;
@@ -86,7 +92,8 @@ public:
     // not 1, 2 or 19 (copied only), then the tables by type 4, 5, 6, 8, 7, 10, 11, 9, 2 and the versioned layer
     // data 19 into "KEVSCHS3" (copied, and transferred through the first table transformer of the destination
     // descriptor, which then stays the converter's transformer). A destination descriptor is filled only once.
-    void CONVERT_ObjectConvert(const TQClass_QuarvoObject& SourceObject, const TQClass_ObjectConversion& AObjConversion);
+    void CONVERT_ObjectConvert(const TQClass_QuarvoObject& SourceObject,
+                               const TQClass_ObjectConversion& AObjConversion);
 
     // The field transfer of the converter's transformer from ASource into ADest, records paired by position up to
     // the last record of ADest. With AQualifiedOnly only dictionaries whose input field names a table
@@ -122,7 +129,49 @@ public:
     void GWATER_ConvertLayerGroundwater(TQClass_QuarvoObject& ASource, TSEPSourceForm AForm,
                                         bool AVersionedDestination);
 
+    // ---- the whole object of a SEP1 agency form into the SEP3 tables (QuarvoObjectConverter_SEPToSEP3.cpp)
+    // The caller has given the converter the general transformer of the conversion before (CONVERT_InitTransformer).
+    // In order: the general data by form, groundwater, the layer versions (SEP1, MV, YOV and KEV into "S3SCHTIT";
+    // the five SH version tables; the PUSN table from offset 1; KEV without "S3SCHTIT" and SEP3 objects in the
+    // source itself), then, except in place, samples, casing and soundings as the options say and the table-qualified
+    // dictionaries. Layer errors go to AnErrList as error blocks; a failure in the SH and PUSN versions writes the
+    // block collected so far (three lines or more) before it passes on. AStatisticObj counts the layers.
+    void CONVERT_SEPToSEP3(TQClass_QuarvoObject& SourceQuarvoObject, TStringList& AnErrList,
+                           TLayerStatistic& AStatisticObj, TQClass_ObjectConvertOptions* AObjectConvertOptions,
+                           TQClass_SvzCodeTransformer* ASvzTransformer);
+    // "BOHRZ_VON" (YYYYMMDD) as "DD.MM.YYYY": month "00" (or month and day missing) gives 30 June, a day "00" or
+    // missing the 15th, a day above 30 the 15th, a month above 12 30 June; empty for an empty text, "00000000", no
+    // integer or a year outside 1800 to 2015.
+    static QString SEP3_DrillingDate(const QString& AText);
+    // The code of a pipe material ("Stahl verzinkt" "zn"), exact; any other value unchanged.
+    static QString SEP3_PipeMaterialCode(const QString& AMaterial);
+
+    // ---- a SEP1 object into the VUKE borehole tables (QuarvoObjectConverter_SEPToVUKE.cpp)
+    // The general data by the fixed field map ("DATENSICHERH" 0/1 → "0", 2/3 → "1", else empty; "BRGART" BR, BK,
+    // BT, DP, SK → "B", else empty; "KOMMENTAR" before the remark with "; "; "AUTOR" split at "/" into "USERID" and
+    // "SUID"), the layers of "SSGSVGEO" into "VUKESCHV" when the dictionary "S3PETRO" is registered (error lines
+    // under the long name into AnErrList), then the well design with its code tables. The three lists are the
+    // VUKE code lists of petrography, genesis and stratigraphy; AStatisticObj goes to the tree converter.
+    void CONVERT_SEPToVUKE(TQClass_QuarvoObject& SourceObject, const TStringList& APetroConvList,
+                           const TStringList& AGeneseConvList, const TStringList& AStratConvList,
+                           TStringList& AnErrList, TLayerStatistic& AStatisticObj);
+    // The non-empty parts of the VUKE text line placed into the layer record; when one finds no room, nothing is
+    // changed and false is answered.
+    static bool VUKE_PlaceLine(TQClass_Record& ARecord, const QString& ALine);
+
 private:
+    void VUKE_ConvertLayers(TQClass_QuarvoObject& ASource, TSEP3TreeConverter& AConverter, TQuarvoTreeSEP3& ATree,
+                            const TStringList& APetroConvList, const TStringList& AGeneseConvList,
+                            const TStringList& AStratConvList, TStringList& AErrorList);
+    void SEP3_CopyTransferred(const TQClass_QuarvoObject& ASource, const QString& ASourceDesc, const QString& ADestDesc,
+                              bool ATransfer, const TStringList* ARenaming);
+    bool SEP3_HasDestinationDictionary(const QString& ADestDesc) const;
+    void SEP3_GeneralDataSEP1(TQClass_QuarvoObject& ASource);
+    void SEP3_GeneralDataSH(TQClass_QuarvoObject& ASource);
+    void SEP3_GeneralDataMV(TQClass_QuarvoObject& ASource);
+    void SEP3_Casing(TQClass_QuarvoObject& ASource, TSEPSourceForm AForm);
+    void SEP3_QualifiedDictionaries(const TQClass_QuarvoObject& ASource);
+
     QString FSep3ShortName;
     QString FSep3LocName;
     std::unique_ptr<TQClass_DictCodeTransformer> FDictTransformer;

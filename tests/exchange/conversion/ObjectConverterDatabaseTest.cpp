@@ -1,4 +1,4 @@
-// A converted SEP3 object stored like any other site object and read back, on each database system.
+// Converted SEP3 objects stored like any other site object and read back, on each database system.
 #include "../../database/object/DatabaseObjectTestSupport.h"
 
 #include "config/TQClass_ProjectParams.h"
@@ -14,6 +14,8 @@
 #include "support/GlobalDefinitions.h"
 
 #include <QTemporaryDir>
+
+#include <array>
 
 using namespace quarvo;
 using namespace quarvo::test;
@@ -41,8 +43,7 @@ protected:
         auto Params = CreateRoot<TQClass_ProjectParams>();
         QString Error;
         ASSERT_TRUE(Database->PRJMAN_PrepareProjectParams(*Params, Project, QStringLiteral("Harbour"),
-                                                          QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {},
-                                                          Error))
+                                                          QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {}, Error))
             << Error.toStdString();
         Database->PROJECT_Create(*Params);
         Database->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("ABDBSEP3"), nullptr, Project, {}, nullptr, nullptr);
@@ -71,6 +72,36 @@ protected:
         return Rows;
     }
 
+    // A new object of the SEP3 type in the project.
+    std::unique_ptr<TQClass_QuarvoObjectConverter> NewConverter() const {
+        auto Converter = CreateRuntime<TQClass_QuarvoObjectConverter>();
+        Converter->RUNTIME_InitialisationNewInProject(QString(), Project, 1, Database->ObjectTypeDefinitions(),
+                                                      QStringLiteral("ABDBSEP3"));
+        Converter->RUNTIME_PrepareAfterCreate();
+        return Converter;
+    }
+    // Layers of depth-to, stratigraphy and petrography appended to the table.
+    static TQClass_Table& AddLayers(TQClass_QuarvoObject& AObject, const char* ATable,
+                                    std::initializer_list<std::array<const char*, 3>> ARows) {
+        TQClass_Table& Layers = *AObject.TABLES_TableNeeded(QLatin1String(ATable));
+        for (const auto& [Depth, Strat, Petro] : ARows) {
+            TQClass_Record* R = Layers.AppendObjectRecord();
+            R->SetValue(2, QLatin1String(Depth));
+            R->SetValue(3, QLatin1String(Strat));
+            R->SetValue(4, QLatin1String(Petro));
+        }
+        return Layers;
+    }
+    // The object added to the project and read back as a new object.
+    std::unique_ptr<TQClass_QuarvoObject> StoredAndLoaded(TQClass_QuarvoObject& AObject) {
+        auto Service = CreateRoot<TQClass_DBData_Object>();
+        TStringList Types;
+        EXPECT_EQ(Service->OBJECT_Add(nullptr, *Database, AObject, Project, {}, {}, Types), Project);
+        auto Loaded = TQClass_QuarvoObject::Database_Create(Database.get());
+        Service->OBJECT_LoadData(*Database, *Loaded, Project, int(AObject.ObjectID()));
+        return Loaded;
+    }
+
     QTemporaryDir FSyslib;
     std::unique_ptr<TQClass_Database> Database;
 };
@@ -78,19 +109,10 @@ protected:
 TEST_P(ObjectConverterDatabaseTest, AConvertedObjectIsStoredAndReadBackWithTheSameTexts) {
     auto Source = CreateRuntime<TQClass_QuarvoObject>();
     Source->RUNTIME_Initialisation(QuarvoObjectTypeDefinitions, QStringLiteral("SSGSTDV1"));
-    TQClass_Table& Layers = *Source->TABLES_TableNeeded(QStringLiteral("SSGSVGEO"));
-    const char* const Rows[][3] = {{"1.5", "q", "S,u"}, {"3", "qh", "S,lag,G"}, {"4.25", "(q)", "S,u,xyz"}};
-    for (const auto& [Depth, Strat, Petro] : Rows) {
-        TQClass_Record* R = Layers.AppendObjectRecord();
-        R->SetValue(2, QLatin1String(Depth));
-        R->SetValue(3, QLatin1String(Strat));
-        R->SetValue(4, QLatin1String(Petro));
-    }
+    TQClass_Table& Layers =
+        AddLayers(*Source, "SSGSVGEO", {{"1.5", "q", "S,u"}, {"3", "qh", "S,lag,G"}, {"4.25", "(q)", "S,u,xyz"}});
 
-    auto Converter = CreateRuntime<TQClass_QuarvoObjectConverter>();
-    Converter->RUNTIME_InitialisationNewInProject(QString(), Project, 1, Database->ObjectTypeDefinitions(),
-                                                  QStringLiteral("ABDBSEP3"));
-    Converter->RUNTIME_PrepareAfterCreate();
+    auto Converter = NewConverter();
     Converter->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("BH 1"), true);
     Converter->SetSep3LocName(QStringLiteral("BH 1"));
     auto Options = CreateRoot<TQClass_ObjectConvertOptions>();
@@ -104,22 +126,46 @@ TEST_P(ObjectConverterDatabaseTest, AConvertedObjectIsStoredAndReadBackWithTheSa
     int Version = 0;
     TStringList Errors;
     Converter->SEP3_AddVersion(Context, Version, false);
-    ASSERT_TRUE(Converter->SEP3_ConvertLayerTable(Context, Layers, *Converter->TABLES_TableNeeded(
-                                                      QStringLiteral("S3SCHDAT")),
-                                                  Version, Errors, false, 0));
+    ASSERT_TRUE(Converter->SEP3_ConvertLayerTable(
+        Context, Layers, *Converter->TABLES_TableNeeded(QStringLiteral("S3SCHDAT")), Version, Errors, false, 0));
     const QStringList Descriptors = {QStringLiteral("S3SCHTIT"), QStringLiteral("S3SCHDAT")};
     QList<QStringList> Converted;
     for (const QString& Descriptor : Descriptors) Converted << Texts(Converter->TABLES_FindTable(Descriptor));
     ASSERT_EQ(Converted[1].size(), 4);
 
-    auto Service = CreateRoot<TQClass_DBData_Object>();
-    TStringList Types;
-    EXPECT_EQ(Service->OBJECT_Add(nullptr, *Database, *Converter, Project, {}, {}, Types), Project);
-    const int Number = int(Converter->ObjectID());
-
-    auto Loaded = TQClass_QuarvoObject::Database_Create(Database.get());
-    Service->OBJECT_LoadData(*Database, *Loaded, Project, Number);
+    const auto Loaded = StoredAndLoaded(*Converter);
     EXPECT_EQ(Loaded->GENDATA_GetFieldContent(QStringLiteral("LONGNAME")), QStringLiteral("BH 1"));
+    for (int i = 0; i < Descriptors.size(); ++i)
+        EXPECT_EQ(Texts(Loaded->TABLES_FindTable(Descriptors[i])), Converted[i]) << Descriptors[i].toStdString();
+}
+
+TEST_P(ObjectConverterDatabaseTest, AWholeSHObjectConvertedIntoSEP3IsStoredAndReadBackWithTheSameTexts) {
+    auto Source = CreateRuntime<TQClass_QuarvoObject>();
+    Source->RUNTIME_Initialisation(QuarvoObjectTypeDefinitions, QStringLiteral("SHSTDAGD"));
+    const std::pair<const char*, const char*> General[] = {
+        {"SHORTNAME", "S7"},   {"LONGNAME", "Brunnen 7B"}, {"BEMERK", "alt"},      {"ZWECK", "Erkundung"},
+        {"XCOORD", "3512345"}, {"VERTRAU", "2"},           {"RUHEWASSER", "3.25"},
+    };
+    for (const auto& [Field, Value] : General)
+        Source->GENDATA_SetFieldContent(QLatin1String(Field), QLatin1String(Value), true);
+    AddLayers(*Source, "SHSVZV02", {{"1.5", "q", "S,u"}, {"3", "qh", "S,lag,G"}});
+
+    auto Converter = NewConverter();
+    auto Options = CreateRoot<TQClass_ObjectConvertOptions>();
+    auto Transformer = CreateRoot<TQClass_SvzCodeTransformer>();
+    TLayerStatistic Statistic;
+    TStringList Errors;
+    Converter->CONVERT_SEPToSEP3(*Source, Errors, Statistic, Options.get(), Transformer.get());
+    const QStringList Descriptors = {QStringLiteral("S3STAMM"), QStringLiteral("S3SCHTIT"), QStringLiteral("S3SCHDAT"),
+                                     QStringLiteral("S3GRUNDW")};
+    QList<QStringList> Converted;
+    for (const QString& Descriptor : Descriptors) Converted << Texts(Converter->TABLES_FindTable(Descriptor));
+    ASSERT_EQ(Converted[2].size(), 3);
+    ASSERT_EQ(Converted[3].size(), 1);
+    EXPECT_EQ(Converter->GENDATA_GetFieldContent(QStringLiteral("NOTIZSTM")),
+              QStringLiteral("alt\r\nZWECK: Erkundung"));
+
+    const auto Loaded = StoredAndLoaded(*Converter);
     for (int i = 0; i < Descriptors.size(); ++i)
         EXPECT_EQ(Texts(Loaded->TABLES_FindTable(Descriptors[i])), Converted[i]) << Descriptors[i].toStdString();
 }

@@ -2,14 +2,21 @@
 // of their own: the SEP1 type "SSGSTDV1" (general data SSGSTAMM, the layer table SSGSVGEO in the SEP1 field order from
 // offset 0 with its additional information ZUSATZ coded by "SEP1ZUS", well design ASBSTAMM and ASBBOHRL, samples
 // SSGPROBE), the SEP3 type "ABDBSEP3" (S3STAMM, the versions S3SCHTIT, the layers S3SCHDAT with components and 20 a
-// memo, the groundwater S3GRUNDW, the older layers KEVSCHGE in the SEP1 order, ASBSTAMM, ASBBOHRL, samples S3PROBEN) and "KEVNHA" (KEVSTAMM, the SEP3 layers
-// KEVSCHS3 as its layer table, ASBSTAMM, ASBBOHRL). The converter is an empty "KEVNHA" object.
+// memo, the groundwater S3GRUNDW, the older layers KEVSCHGE in the SEP1 order, ASBSTAMM, ASBBOHRL, samples S3PROBEN)
+// and "KEVNHA" (KEVSTAMM, the SEP3 layers KEVSCHS3 as its layer table, ASBSTAMM, ASBBOHRL, and for the conversion in
+// place KEVSCHGE, S3SCHDAT and SSGPROBE). The whole-object conversions add the SH type "SHSTDAGD" (SHSTMLOC, the
+// version tables SHSVZV01 to SHSVZV05), the PUSN type "PUSNSTV2" (PUSNSTAM, PUS2SVDA with the layer fields from
+// offset 1), the MV type "SSGMVPST" (SSGMVPST, MVPSVGEO) and "S3NOVERS", a SEP3 type without layer versions (S3STAMM,
+// S3PROBEN); "ABDBSEP3" also has S3ARCHIV and the general-data fields of the forms' rules. The converter is an empty
+// "KEVNHA" object.
 #pragma once
 
+#include "base/QuarvoTexts.h"
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/SEP3TestDictionaries.h"
 #include "exchange/conversion/TQClass_QuarvoObjectConverter.h"
+#include "runtime/text/TQClass_StringResources.h"
 #include "support/SystemLibraryFixture.h"
 #include "tables/TQClass_Record.h"
 #include "tables/TQClass_Table.h"
@@ -33,8 +40,10 @@ inline QStringList ConvertedColumn(const TQClass_Table* ATable, const char* AFie
 inline std::unique_ptr<TQClass_Dictionary> MakeSEP1Zusatz() {
     auto D = CreateRoot<TQClass_Dictionary>();
     FillSEP3Dictionary(*D, QStringLiteral("SEP1ZUS"), QStringLiteral(",-()"), {{1, "Zusatz", 0}},
-                       {{"U", "Ufer", {1}, {}, {}}, {"gw", "Grundwasser", {1}, {}, {}, 0, 2},
-                        {"gwf", "Grundwasser gefallen", {1}, {}, {}, 0, 2}, {"ow", "Kluftwasser", {1}, {}, {}, 0, 2}});
+                       {{"U", "Ufer", {1}, {}, {}},
+                        {"gw", "Grundwasser", {1}, {}, {}, 0, 2},
+                        {"gwf", "Grundwasser gefallen", {1}, {}, {}, 0, 2},
+                        {"ow", "Kluftwasser", {1}, {}, {}, 0, 2}});
     const std::pair<const char*, quint16> Kinds[] = {{"gw", 1}, {"gwf", 2}, {"ow", 14}};
     for (const auto& [Code, Kind] : Kinds)
         D->SEARCH_SearchCode(QLatin1String(Code), true)->CodeDefs()->DefaultCodeDef()->Graphic()->SetGraphicType(Kind);
@@ -47,6 +56,31 @@ inline std::vector<std::unique_ptr<TQClass_Dictionary>> ConversionDictionaries()
     Dictionaries.push_back(MakeSEP1Zusatz());
     return Dictionaries;
 }
+
+// While it lives, text 9099 is a number format, so that writing the error line of a layer with errors raises; the
+// loaded texts come back when it ends.
+class TFailingLayerErrorLine {
+public:
+    TFailingLayerErrorLine() {
+        Kept().assign(65536, QString());
+        for (int i = 1; i < 65536; ++i) Kept()[size_t(i)] = GetText(quint16(i));
+        SetTextSource({&Text, &TextOfLanguage});
+    }
+    ~TFailingLayerErrorLine() { LoadStringResources(); }
+    TFailingLayerErrorLine(const TFailingLayerErrorLine&) = delete;
+    TFailingLayerErrorLine& operator=(const TFailingLayerErrorLine&) = delete;
+
+private:
+    static std::vector<QString>& Kept() {
+        static std::vector<QString> Texts;
+        return Texts;
+    }
+    static QString Text(quint16 AIdent) {
+        if (AIdent == 9099) return QStringLiteral("%d");
+        return AIdent < Kept().size() ? Kept()[AIdent] : QString();
+    }
+    static QString TextOfLanguage(quint16 AIdent, TResourceLanguage) { return Text(AIdent); }
+};
 
 class ObjectConverterFixtureTest : public EmptyDictionaryLibraryTest {
 protected:

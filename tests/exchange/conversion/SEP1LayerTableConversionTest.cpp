@@ -153,8 +153,7 @@ TEST_F(SEP1LayerTableConversionTest, ThreeLayersBecomeOneVersionOfLayerAndSubLay
     EXPECT_TRUE(Errors.Strings(1).startsWith(QStringLiteral("Schicht mit Unterkante 4.25: (")))
         << Errors.Strings(1).toStdString();
     EXPECT_EQ(Errors.Strings(2), QString());
-    EXPECT_EQ(Errors.Strings(3),
-              QStringLiteral("Petrografie => xyz: The code could not be found in the dictionary."));
+    EXPECT_EQ(Errors.Strings(3), QStringLiteral("Petrografie => xyz: The code could not be found in the dictionary."));
     TStringList Block;
     TQClass_QuarvoObjectConverter::SEP3_AddErrorBlock(Block, Errors, Converter->Sep3LocName(),
                                                       Converter->Sep3ShortName());
@@ -168,8 +167,10 @@ TEST_F(SEP1LayerTableConversionTest, ThreeLayersBecomeOneVersionOfLayerAndSubLay
 }
 
 TEST_F(SEP1LayerTableConversionTest, WithoutAMemoRemarkTheReportFollowsTheSupplements) {
-    Converter->TABLES_FindDataStructure(QStringLiteral("S3SCHDAT"))->GetFieldDefs()->FieldDef(20)->SetField_Type(
-        QStringLiteral("C"));
+    Converter->TABLES_FindDataStructure(QStringLiteral("S3SCHDAT"))
+        ->GetFieldDefs()
+        ->FieldDef(20)
+        ->SetField_Type(QStringLiteral("C"));
     TQClass_Table& Layers = AddLayers({{"1.5", "q", "S,u", "", "", "", "E1", "R1"}, {"3", "", "S,lag,G"}});
     int Version = 0;
     TStringList Errors;
@@ -252,27 +253,10 @@ TEST_F(SEP1LayerTableConversionTest, ACancelAfterTheFirstLayerKeepsItAndLeavesTh
     EXPECT_EQ(Snapshot(Layers), Before);
 }
 
-// A text source whose text 9099 is a number format: the error line of the third layer then raises.
-QString FailingText(quint16 AIdent);
-QString FailingTextOfLanguage(quint16 AIdent, TResourceLanguage) { return FailingText(AIdent); }
-std::vector<QString>& KeptTexts() {
-    static std::vector<QString> Texts;
-    return Texts;
-}
-QString FailingText(quint16 AIdent) {
-    if (AIdent == 9099) return QStringLiteral("%d");
-    return AIdent < KeptTexts().size() ? KeptTexts()[AIdent] : QString();
-}
-
 TEST_F(SEP1LayerTableConversionTest, AFailureEndsTheTableAndGivesTheSourceRecordBack) {
     TQClass_Table& Layers = ThreeLayers();
     const QStringList Before = Snapshot(Layers);
-    KeptTexts().resize(65536);
-    for (int i = 1; i < 65536; ++i) KeptTexts()[size_t(i)] = GetText(quint16(i));
-    SetTextSource({&FailingText, &FailingTextOfLanguage});
-    struct TLoadedTextsBack {
-        ~TLoadedTextsBack() { LoadStringResources(); }
-    } TextsBack;
+    const TFailingLayerErrorLine Failing;
     int Version = 0;
     TStringList Errors;
     EXPECT_ANY_THROW(Convert(Layers, Version, Errors));

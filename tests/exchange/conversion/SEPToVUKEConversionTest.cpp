@@ -1,0 +1,135 @@
+// A SEP1 site object converted into the VUKE borehole tables: the general data by the field map, the layer records
+// from the VUKE lines of small code lists, the well-design codes, and the placing of one line into a record.
+#include "exchange/conversion/ObjectConverterFixture.h"
+
+#include "exchange/conversion/TLayerStatistic.h"
+#include "platform/StringList.h"
+
+using namespace quarvo;
+using namespace quarvo::test;
+
+namespace {
+
+TStringList Lines(std::initializer_list<const char*> ALines) {
+    TStringList List;
+    for (const char* Line : ALines) List.Add(QString::fromUtf8(Line));
+    return List;
+}
+
+class SEPToVUKEConversionTest : public ObjectConverterFixtureTest {
+protected:
+    void SetUp() override {
+        ObjectConverterFixtureTest::SetUp();
+        Converter = NewObject<TQClass_QuarvoObjectConverter>(QStringLiteral("VUKEGEOA"));
+        Bore = NewObject<TQClass_QuarvoObject>(QStringLiteral("SSGSTDV1"));
+        const std::pair<const char*, const char*> General[] = {
+            {"SHORTNAME", "B1"},    {"LONGNAME", "Bohrung 1"}, {"DATENSICHERH", "5"},        {"BRGART", "BK"},
+            {"AUTOR", "ann/bob/x"}, {"PROJEKT", "Hafen"},      {"KOMMENTAR", "nachgeteuft"},
+        };
+        for (const auto& [Field, Value] : General)
+            Bore->GENDATA_SetFieldContent(QLatin1String(Field), QString::fromUtf8(Value), true);
+        TQClass_Table& Layers = *Bore->TABLES_TableNeeded(QStringLiteral("SSGSVGEO"));
+        const std::initializer_list<const char*> Rows[] = {{"1.5", "q", "S,u", "", "gebu, rot"}, {"3", "", "S,u,t"}};
+        for (const auto& Row : Rows) {
+            TQClass_Record* R = Layers.AppendObjectRecord();
+            int Field = 2;
+            for (const char* Value : Row) R->SetValue(Field++, QString::fromUtf8(Value));
+        }
+        TQClass_Table& Boreholes = *Bore->TABLES_TableNeeded(QStringLiteral("ASBBOHRL"));
+        for (const char* Method : {"Trockendrehbohrung", "Schneckenbohrung", "Handarbeit"})
+            Boreholes.AppendObjectRecord()->SetValue(QStringLiteral("BLVERF"), QString::fromUtf8(Method));
+        Boreholes.GetRecord(0)->SetValue(QStringLiteral("BLWERK"), QStringLiteral("Doppelkernrohr"));
+        TQClass_Table& Pipes = *Bore->TABLES_TableNeeded(QStringLiteral("ASBROHRE"));
+        for (const auto& [Code, Material] : {std::pair{"ak", "PVC-U"}, {"AK", "verz. Stahl"}, {"fib", "Glas"}}) {
+            TQClass_Record* R = Pipes.AppendObjectRecord();
+            R->SetValue(QStringLiteral("ELCODE"), QLatin1String(Code));
+            R->SetValue(QStringLiteral("ELMAT"), QLatin1String(Material));
+        }
+    }
+    void Convert() {
+        Converter->CONVERT_SEPToVUKE(*Bore, Lines({"S|||SA", "u||||||X", "t||||||Y||Z"}), Lines({}),
+                                     Lines({"q|Quartär|Q1|Q2"}), ErrList, Statistic);
+    }
+    QStringList Column(const char* ATable, const char* AField) const {
+        return ConvertedColumn(Converter->TABLES_FindTable(QLatin1String(ATable)), AField);
+    }
+    QString General(const char* AField) const { return Converter->GENDATA_GetFieldContent(QLatin1String(AField)); }
+
+    std::unique_ptr<TQClass_QuarvoObject> Bore;
+    TLayerStatistic Statistic;
+    TStringList ErrList;
+};
+
+TEST_F(SEPToVUKEConversionTest, GeneralDataWellDesignAndLayersFollowTheFieldMapAndTheCodeLists) {
+    LoadSEP3Dictionaries(*Registration, Folder, ConversionDictionaries());
+    Convert();
+    const std::pair<const char*, const char*> Expected[] = {
+        {"SHORTNAME", "B1"}, {"LONGNAME", "Bohrung 1"},           {"VERTR", ""}, {"ART", "B"}, {"USERID", "ann"},
+        {"SUID", "bob"},     {"BEMERKUNG", "nachgeteuft; Hafen"},
+    };
+    for (const auto& [Field, Value] : Expected) EXPECT_EQ(General(Field), QString::fromUtf8(Value)) << Field;
+    EXPECT_EQ(Column("VUKEBOHR", "BVERF"), QStringList({"B", "TDSN", ""})) << "the first keyword of the table wins";
+    EXPECT_EQ(Column("VUKEBOHR", "WERK"), QStringList({"DK", "", ""}));
+    EXPECT_EQ(Column("VUKEROHR", "ELCODE"), QStringList({"", "AK", "FI"})) << "element codes by exact case";
+    EXPECT_EQ(Column("VUKEROHR", "SPEZ"), QStringList({"VC", "SZ", ""}));
+
+    const TQClass_Table* Layers = Converter->TABLES_FindTable(QStringLiteral("VUKESCHV"));
+    ASSERT_NE(Layers, nullptr);
+    ASSERT_GE(Layers->RecordCount(), 2);
+    const TQClass_Record& First = *Layers->GetRecord(0);
+    EXPECT_EQ(First.GetValue(2), QStringLiteral("1"));
+    EXPECT_EQ(First.GetValue(4), QStringLiteral("1.5000"));
+    EXPECT_EQ(First.GetValue(20), QStringLiteral("GEBT"));
+    EXPECT_EQ(First.GetValue(21), QStringLiteral("ROT"));
+    EXPECT_EQ(First.GetValue(41), QStringLiteral("Quartär"));
+    EXPECT_EQ(First.GetValue(42), QStringLiteral("Q1"));
+    EXPECT_EQ(First.GetValue(43), QStringLiteral("Q2"));
+    EXPECT_EQ(First.GetValue(10), QStringLiteral("SA"));
+    EXPECT_EQ(First.GetValue(22), QStringLiteral("X"));
+    EXPECT_EQ(First.GetValue(45), QStringLiteral("q/S,u/gebu, rot/"));
+    const TQClass_Record& Second = *Layers->GetRecord(Layers->RecordCount() - 1);
+    EXPECT_EQ(Second.GetValue(2), QStringLiteral("2"));
+    EXPECT_EQ(Second.GetValue(22), QStringLiteral("X"));
+    EXPECT_EQ(Second.GetValue(24), QString()) << "the line of t meets a filled 22 and is dropped whole";
+    EXPECT_EQ(Second.GetValue(41), QStringLiteral("#")) << "an empty stratigraphy is the line \"|#\"";
+}
+
+TEST_F(SEPToVUKEConversionTest, WithoutThePetrographyDictionaryThereAreNoLayers) {
+    Convert();
+    EXPECT_EQ(General("ART"), QStringLiteral("B"));
+    EXPECT_EQ(Column("VUKEBOHR", "BVERF").value(0), QStringLiteral("B"));
+    const TQClass_Table* Layers = Converter->TABLES_FindTable(QStringLiteral("VUKESCHV"));
+    EXPECT_TRUE(!Layers || Layers->RecordCount() == 0);
+    EXPECT_EQ(ErrList.Count(), 0);
+}
+
+TEST_F(SEPToVUKEConversionTest, ALineIsPlacedWholeOrNotAtAll) {
+    const struct {
+        const char* Line;
+        std::vector<std::pair<int, const char*>> Before;
+        bool Placed;
+        std::vector<std::pair<int, const char*>> After;
+    } Cases[] = {
+        {"x||a;b", {}, true, {{8, "a"}, {9, "b"}}},
+        {"x||c", {{8, "a"}}, true, {{8, "a"}, {9, "c"}}},
+        {"x||a;b", {{9, "z"}}, false, {{8, ""}, {9, "z"}}},
+        {"x|||a;b", {{10, "f"}}, true, {{10, "f"}, {12, "a"}, {14, "b"}}},
+        {"x|||a;b;c;d;e", {}, true, {{10, "a"}, {18, "e"}}},
+        {"x|||a;b;c;d;e", {{10, "f"}}, false, {{10, "f"}, {12, ""}}},
+        {"x|||a;b;c;d;e;f", {{10, "f"}}, true, {{10, "f"}, {12, ""}}},
+        {"x||||a", {{11, "1"}, {13, "2"}}, true, {{15, "a"}}},
+        {"x||p|s|||W|g", {{22, "V"}}, false, {{8, ""}, {10, ""}, {22, "V"}, {23, ""}}},
+        {"x||||||||||t|u|v|w", {}, true, {{40, ""}, {43, "t"}, {36, "u"}, {37, "v"}, {35, "w"}}},
+        {"x||||||||||t", {{43, "q"}}, false, {{43, "q"}}},
+    };
+    for (const auto& Case : Cases) {
+        auto Layers = NewObject<TQClass_QuarvoObject>(QStringLiteral("VUKEGEOA"));
+        TQClass_Record& R = *Layers->TABLES_TableNeeded(QStringLiteral("VUKESCHV"))->AppendObjectRecord();
+        for (const auto& [Position, Value] : Case.Before) R.SetValue(Position, QLatin1String(Value));
+        EXPECT_EQ(TQClass_QuarvoObjectConverter::VUKE_PlaceLine(R, QLatin1String(Case.Line)), Case.Placed) << Case.Line;
+        for (const auto& [Position, Value] : Case.After)
+            EXPECT_EQ(R.GetValue(Position), QLatin1String(Value)) << Case.Line << " at " << Position;
+    }
+}
+
+} // namespace
