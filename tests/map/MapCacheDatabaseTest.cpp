@@ -68,7 +68,7 @@ TEST_F(MapCacheNamesTest, ARowIsValidForItsDaysAndAMinute) {
         {"", 60000, 0, false}, // measured from 30 December 1899, reaching past today
     };
     for (const auto& c : cases) {
-        TLayerStatistic row;
+        mapcache::TLayerStatistic row;
         row.Created = QString::fromLatin1(c.Created);
         row.Expiration = c.Days;
         EXPECT_EQ(row.IsExpired(created.addSecs(c.SecondsLater)), c.Expired) << c.Created << " +" << c.SecondsLater;
@@ -199,7 +199,7 @@ TEST_P(MapCacheDatabaseTest, ACachedLayerIsTakenWithoutReadingTheProjectDatabase
     EXPECT_EQ(state.Expiration, 0);
     writer.ReloadLayerStatistics();
     ASSERT_EQ(writer.LayerStatistics().size(), 1u);
-    const TLayerStatistic& row = *writer.LayerStatistics().front();
+    const mapcache::TLayerStatistic& row = *writer.LayerStatistics().front();
     EXPECT_EQ(row.Name, name);
     EXPECT_EQ(row.CreatorMap, QString());
     EXPECT_TRUE(row.LastUse.isEmpty());

@@ -44,7 +44,7 @@ QString GetLayerTechname(qint32 ALayerHash) {
 
 // ---- TLayerStatistic
 
-bool TLayerStatistic::IsExpired(const QDateTime& ANowUtc) const {
+bool mapcache::TLayerStatistic::IsExpired(const QDateTime& ANowUtc) const {
     try {
         const QDateTime created = ToQDateTime(DateTimeFromSQLiteText(Created));
         // The text is UTC: only its fields are taken over.
@@ -102,13 +102,13 @@ bool TMapCacheDatabase::HasTable(const QString& AName) {
     return ListHas(tables, AName);
 }
 
-const std::vector<std::unique_ptr<TLayerStatistic>>& TMapCacheDatabase::LayerStatistics() {
+const std::vector<std::unique_ptr<mapcache::TLayerStatistic>>& TMapCacheDatabase::LayerStatistics() {
     if (!FLayerStatistics) ReloadLayerStatistics();
     return *FLayerStatistics;
 }
 
 void TMapCacheDatabase::ReloadLayerStatistics() {
-    if (!FLayerStatistics) FLayerStatistics = std::make_unique<std::vector<std::unique_ptr<TLayerStatistic>>>();
+    if (!FLayerStatistics) FLayerStatistics = std::make_unique<std::vector<std::unique_ptr<mapcache::TLayerStatistic>>>();
     FLayerStatistics->clear();
     // A connection of its own, so that the state of the main one stays as it is.
     TQDODatabase clone;
@@ -118,7 +118,7 @@ void TMapCacheDatabase::ReloadLayerStatistics() {
     QDO_MapCacheTableList(clone, tables);
     if (!ListHas(tables, QLatin1String(QDO_MapCacheInfoTable))) return;
     for (const TQDO_MapCacheRow& row : QDO_MapCacheReadInfo(clone)) {
-        auto statistic = std::make_unique<TLayerStatistic>();
+        auto statistic = std::make_unique<mapcache::TLayerStatistic>();
         statistic->Name = row.Name;
         statistic->CreatorMap = row.CreatorMap;
         statistic->Created = row.Created;
@@ -130,7 +130,7 @@ void TMapCacheDatabase::ReloadLayerStatistics() {
 
 std::unique_ptr<TGIS_LayerVector> TMapCacheDatabase::Layer_Get(qint32 ALayerHash) {
     const QString name = GetLayerTechname(ALayerHash);
-    const TLayerStatistic* found = nullptr;
+    const mapcache::TLayerStatistic* found = nullptr;
     for (const auto& statistic : LayerStatistics())
         if (statistic->Name.compare(name, Qt::CaseInsensitive) == 0) {
             found = statistic.get();

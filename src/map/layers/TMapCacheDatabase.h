@@ -33,6 +33,10 @@ QString GetMapCacheFileName(const QString& AConnectionString);
 // "L_" + the layer hash in decimal.
 QString GetLayerTechname(qint32 ALayerHash);
 
+// The classes of the cache file's bookkeeping, in a namespace of their own: the SEP 3 conversion has a layer
+// statistic of the same name.
+namespace mapcache {
+
 // One bookkeeping row.
 class TLayerStatistic {
 public:
@@ -47,6 +51,8 @@ public:
     bool IsExpired(const QDateTime& ANowUtc) const;
     bool IsExpired() const { return IsExpired(QDateTime::currentDateTimeUtc()); }
 };
+
+} // namespace mapcache
 
 // The consistency of one cached layer: its three tables (geometry, attributes, index) and its two registry rows.
 class TCacheState {
@@ -84,7 +90,7 @@ public:
     bool CanConnect();
     bool Ready();
     // The bookkeeping rows, read on first access and then only by ReloadLayerStatistics.
-    const std::vector<std::unique_ptr<TLayerStatistic>>& LayerStatistics();
+    const std::vector<std::unique_ptr<mapcache::TLayerStatistic>>& LayerStatistics();
     // Empties the list and fills it from INFO_QuarvoLayers, when the file has that table, through a connection of
     // its own.
     void ReloadLayerStatistics();
@@ -111,7 +117,7 @@ private:
 
     QString FStorageFileName;
     std::unique_ptr<TQDODatabase> FConnection;
-    std::unique_ptr<std::vector<std::unique_ptr<TLayerStatistic>>> FLayerStatistics;
+    std::unique_ptr<std::vector<std::unique_ptr<mapcache::TLayerStatistic>>> FLayerStatistics;
 };
 
 } // namespace quarvo
