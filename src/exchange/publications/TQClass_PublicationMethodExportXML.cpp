@@ -77,7 +77,8 @@ bool ReformatXMLText(const QString& AText, QString& AResult) {
         if (Reader.hasError()) return false;
         switch (Reader.tokenType()) {
         case QXmlStreamReader::StartDocument: {
-            // the declaration keeps its own values
+            // the declaration keeps its own values; a text without one gets none
+            if (Reader.documentVersion().isEmpty()) break;
             Declaration = QStringLiteral("<?xml version=\"") + Reader.documentVersion().toString() +
                                   QLatin1Char('"');
             if (!Reader.documentEncoding().isEmpty())
