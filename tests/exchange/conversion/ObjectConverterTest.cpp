@@ -5,6 +5,8 @@
 #include "exchange/conversion/TQClass_ObjectConvertConfig.h"
 #include "tables/RecordTableFixture.h"
 
+#include <vector>
+
 using namespace quarvo;
 using namespace quarvo::test;
 
@@ -21,7 +23,7 @@ struct TItem {
 struct TDict {
     const char* InputField;
     const char* OutputField = "OUT";
-    std::initializer_list<TItem> Items = {};
+    std::vector<TItem> Items = {};
     const char* InputTable = "S3STAMM";
     bool NeedDestEmpty = false;
     const char* Default = "";
