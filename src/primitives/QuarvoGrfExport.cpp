@@ -18,9 +18,6 @@ QUARVO_CLASS_IMPL(TQClass_GrfExpHatch)
 QUARVO_CLASS_IMPL(TQClass_GrfExpText)
 QUARVO_CLASS_IMPL(TQClass_GrfExpGroup)
 
-namespace {
-
-// A name as one DXF value line: without control characters.
 QString DXFValue(const QString& AText) {
     QString value;
     value.reserve(AText.size());
@@ -28,6 +25,8 @@ QString DXFValue(const QString& AText) {
         if (c.category() != QChar::Other_Control) value.append(c);
     return value;
 }
+
+namespace {
 
 // A new hatch of the sign on the layer in the model's element list; none when the root has no list.
 TQClass_GrfExpPoints* AddHatch(const TQClass_GraphicSign& ASign, TQ_Quarvo* AGRFIOClass, quint8 Layer) {

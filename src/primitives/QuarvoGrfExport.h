@@ -113,6 +113,9 @@ public:
     QString DXFBlockName;
 };
 
+// A text as one DXF value line: without control characters.
+QString DXFValue(const QString& AText);
+
 // The element list of a model root (its first child of class 153); none when it has none.
 TQClass_GrfExpElements* FindGrfExpElements(const TQ_Quarvo* AGRFIOClass);
 

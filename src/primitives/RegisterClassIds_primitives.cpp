@@ -6,6 +6,7 @@
 #include "definitions/QuarvoSystemLibrarySources.h"
 #include "primitives/QuarvoGrfExport.h"
 #include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_ACADColors.h"
 #include "primitives/QuarvoSignLibrarySources.h"
 #include "primitives/TQClass_BasicSign.h"
 #include "primitives/TQClass_Line.h"
@@ -56,6 +57,10 @@ void RegisterClassIds_primitives() {
     hooks[TSystemLibraryHook::slh_FreeDefaultPenStyles] = &FreeDefaultPenStyles;
     hooks[TSystemLibraryHook::slh_FreeDefaultBrushStyles] = &FreeDefaultBrushStyles;
     RegisterPaletteEntrySource();
+    RegisterQuarvoClass(TQClass_ACADColor::Class(), 985);
+    RegisterQuarvoClass(TQClass_ACADColors::Class(), 986);
+    hooks[TSystemLibraryHook::slh_StartACADColors] = &CreateDefaultACADColors;
+    hooks[TSystemLibraryHook::slh_FreeACADColors] = &FreeACADColors;
     RegisterQuarvoClass(TQClass_TextParams::Class(), 165);
     RegisterQuarvoClass(TQClass_TextOut::Class(), 191);
     RegisterQuarvoClass(TQClass_TextFrame::Class(), 727);

@@ -297,6 +297,7 @@ constexpr TShotScene Scenes[] = {
     {"preferences-dialog", &PreferencesDialogScene},
     {"section-tool-dialog", &SectionToolDialogScene},
     {"export-options-dialog", &ExportOptionsDialogScene},
+    {"dxf-export-of-the-demo-log-read-back", &DXFExportOfTheDemoLogScene},
     {"favoured-layout-page", &FavouredLayoutPageScene},
     {"condition-link-page", &ConditionLinkPageScene},
     {"web-config-page", &WebConfigPageScene},

@@ -507,6 +507,9 @@ QImage SnapDialogScene(TShotSession& Session);
 QImage PreferencesDialogScene(TShotSession& Session);
 QImage SectionToolDialogScene(TShotSession& Session);
 QImage ExportOptionsDialogScene(TShotSession& Session);
+// The demo log's page exported as a DXF file and drawn from what an independent reader found in it
+// (DXFExportScenes.cpp).
+QImage DXFExportOfTheDemoLogScene(TShotSession& Session);
 QImage FavouredLayoutPageScene(TShotSession& Session);
 QImage ConditionLinkPageScene(TShotSession& Session);
 QImage WebConfigPageScene(TShotSession& Session);

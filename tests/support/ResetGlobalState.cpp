@@ -28,6 +28,7 @@
 #include "core/legacy/QL3_SClasses.h"
 #include "database/QDO_CommandSets.h"
 #include "primitives/QuarvoPalettes.h"
+#include "primitives/TQClass_ACADColors.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "primitives/TQ_RenderCanvas.h"
 #include "database/TQDODatabase.h"
@@ -280,6 +281,7 @@ void ResetGlobalState() {
     FreeDefaultPenStyles();
     FreeDefaultBrushStyles();
     FreeDefaultColorPalette();
+    FreeACADColors();
     WaitCursorOverridden = false;
     // The registry: the private default file of the test run, empty.
     qunsetenv("QUARVO_REGISTRY_FILE");
