@@ -4,6 +4,7 @@
 // reaches the window as change 203.
 #include "logs/DataSeqColumnFixture.h"
 #include "logs/TestBoreholeColumnsFixture.h"
+#include "pages/MainWindowPages.h"
 
 #include "pages/charts/TQFRM_DataSeqGraphic.h"
 #include "pages/charts/TQFRM_DataSeqParam.h"
@@ -22,37 +23,7 @@
 namespace quarvo::test {
 namespace {
 
-// The change codes that reach the graphics window.
-class TChangeCodes : public QObject {
-public:
-    QList<int> Codes;
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QClassPropertyChangeMessage()) {
-            auto* message = static_cast<QuarvoMessageEvent*>(Event);
-            if (message->WParam == 100) Codes.append(int(message->LParam));
-        }
-        return QObject::eventFilter(Watched, Event);
-    }
-};
-
-class DataSeqPagesMainWindowTest : public TestBoreholeColumnsTest {
-protected:
-    // The page of class F that the window shows for the object; none when it shows none.
-    template <class F> static F* ShownPage(QWidget& AWindow, TQ_Quarvo* AObject) {
-        F* found = nullptr;
-        int count = 0;
-        // the pages declare no meta object of their own: found by their C++ class
-        for (QWidget* widget : AWindow.findChildren<QWidget*>())
-            if (auto* page = dynamic_cast<F*>(widget);
-                page && page->GetPropertyClassObject() == AObject && page->isVisibleTo(&AWindow)) {
-                found = page;
-                ++count;
-            }
-        EXPECT_LE(count, 1);
-
-        return found;
-    }
-};
+class DataSeqPagesMainWindowTest : public TestBoreholeColumnsTest {};
 
 TEST_F(DataSeqPagesMainWindowTest, TheConeParameterPageShowsItsSourceAndTheTableChoiceRebuildsTheDrawingsNodes) {
     // the program's pictures, which the page's source picture is taken from (the reset of global state frees them)
