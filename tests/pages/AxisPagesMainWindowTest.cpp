@@ -26,35 +26,13 @@
 namespace quarvo::test {
 namespace {
 
-class AxisPagesMainWindowTest : public TestBoreholeColumnsTest {};
+class AxisPagesMainWindowTest : public TConeColumnWindowTest {};
 
 TEST_F(AxisPagesMainWindowTest, TheScalingNodeShowsTheConeIntervalRefusesAnEmptyOneAndEachSeriesGetsItsAxis) {
-    const int b1 = AddB1([](TQClass_QuarvoObject& AObject) {
-        AObject.DataSeqDataLoaded = true;
-        AddDataSequence(AObject, QStringLiteral("Cone"), ConeValues(100));
-        AObject.TTABS_UpdateSummaryTable(TCategorieTableType::CatT_DataSequence);
-    });
-    TQGPaintForm& surface =
-        OpenList(b1, WriteList(QStringLiteral("B1 data sequence"), [](TQClass_SObjectFrame& AFrame) {
-                     auto* column = AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
-                     Place(*column, TB1DataSeqLayout::ColumnX, TB1DataSeqLayout::ColumnWide);
-                     TQClass_DataSeqSeries& series = *column->Series();
-                     TQClass_DataSeqSerie* cone =
-                         series.Count() > 0 ? series.Serie(0) : series.AddClassToCollection<TQClass_DataSeqSerie>();
-                     cone->ParamDef()->SetParamName(QStringLiteral("Cone"));
-                     cone->Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_Curve);
-                 }));
-    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
-    ASSERT_NE(graphic, nullptr);
-    TQuarvoFrameHandler* handler = graphic->GraphicFrameHandler();
-    ASSERT_NE(handler, nullptr);
-    auto* column = Find<TQClass_DrawDataSequence>();
-    ASSERT_NE(column, nullptr);
-    graphic->Props_Show();
-    surface.SetSelectionToThisElement(column);
-    graphic->CheckPropsElement();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(handler->PropertyObject(), column);
+    ASSERT_NO_FATAL_FAILURE(OpenConeColumn());
+    TGRF_MAIN* graphic = Graphic;
+    TQuarvoFrameHandler* handler = Handler;
+    TQClass_DrawDataSequence* column = Column;
     TQClass_ValueAxis& axis = *column->SOParams()->ParameterAchse();
     TQClass_ValueAxisParams& scaling = *axis.Skala();
     double coneFrom = 0;

@@ -32,23 +32,8 @@
 namespace quarvo::test {
 namespace {
 
-template <class W = QWidget> W* Control(QWidget* APage, const char* AName) {
-    W* control = APage ? APage->findChild<W*>(QLatin1String(AName)) : nullptr;
-    EXPECT_TRUE(control) << AName;
-    return control;
-}
 TQuarvoSpinEdit* Spin(QWidget* APage, const char* AName) {
     return Control<TQuarvoSpinEdit>(APage, AName);
-}
-QAbstractButton* Button(QWidget* APage, const char* AName) {
-    return Control<QAbstractButton>(APage, AName);
-}
-
-// The focus that a user's Tab gives a control.
-void Enter(QWidget* AControl) {
-    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(AControl, &focus);
-    QCoreApplication::processEvents();
 }
 
 void Ok(TQuarvoValueDlgForm& AForm) {

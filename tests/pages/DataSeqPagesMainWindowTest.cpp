@@ -23,41 +23,16 @@
 namespace quarvo::test {
 namespace {
 
-class DataSeqPagesMainWindowTest : public TestBoreholeColumnsTest {};
+class DataSeqPagesMainWindowTest : public TConeColumnWindowTest {};
 
 TEST_F(DataSeqPagesMainWindowTest, TheConeParameterPageShowsItsSourceAndTheTableChoiceRebuildsTheDrawingsNodes) {
     // the program's pictures, which the page's source picture is taken from (the reset of global state frees them)
     if (!GLOBAL_Images) GLOBAL_Images = new TGLOBAL_Images;
-    const int b1 = AddB1([](TQClass_QuarvoObject& AObject) {
-        AObject.DataSeqDataLoaded = true;
-        AddDataSequence(AObject, QStringLiteral("Cone"), ConeValues(100));
-        AObject.TTABS_UpdateSummaryTable(TCategorieTableType::CatT_DataSequence);
-    });
-    TQGPaintForm& surface =
-        OpenList(b1, WriteList(QStringLiteral("B1 data sequence"), [](TQClass_SObjectFrame& AFrame) {
-                     auto* column = AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
-                     Place(*column, TB1DataSeqLayout::ColumnX, TB1DataSeqLayout::ColumnWide);
-                     TQClass_DataSeqSeries& series = *column->Series();
-                     TQClass_DataSeqSerie* cone =
-                         series.Count() > 0 ? series.Serie(0) : series.AddClassToCollection<TQClass_DataSeqSerie>();
-                     cone->ParamDef()->SetParamName(QStringLiteral("Cone"));
-                     cone->Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_Curve);
-                 }));
-    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
-    ASSERT_NE(graphic, nullptr);
-    TQuarvoFrameHandler* handler = graphic->GraphicFrameHandler();
-    ASSERT_NE(handler, nullptr);
-    auto* column = Find<TQClass_DrawDataSequence>();
-    ASSERT_NE(column, nullptr);
-    TQClass_DataSeqSerie& cone = *column->Series()->Serie(0);
-    // the column selected in the drawing: the property tree shows it
-    graphic->Props_Show();
-    surface.SetSelectionToThisElement(column);
-    graphic->CheckPropsElement();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(handler->PropertyObject(), column);
+    ASSERT_NO_FATAL_FAILURE(OpenConeColumn());
+    TGRF_MAIN* graphic = Graphic;
+    TQuarvoFrameHandler* handler = Handler;
+    TQClass_DataSeqSerie& cone = *Column->Series()->Serie(0);
     TChangeCodes codes;
-    ASSERT_EQ(handler->MsgHandler(), graphic);
     graphic->installEventFilter(&codes);
 
     handler->DoTVSelectNodeByObject(cone.ParamDef());

@@ -38,16 +38,8 @@
 namespace quarvo::test {
 namespace {
 
-template <class W = QWidget> W* Control(QWidget* APage, const char* AName) {
-    W* control = APage ? APage->findChild<W*>(QLatin1String(AName)) : nullptr;
-    EXPECT_TRUE(control) << AName;
-    return control;
-}
 QLineEdit* Edit(QWidget* APage, const char* AName) {
     return Control<QLineEdit>(APage, AName);
-}
-QAbstractButton* Button(QWidget* APage, const char* AName) {
-    return Control<QAbstractButton>(APage, AName);
 }
 
 QByteArray StreamBytes(TQ_Quarvo& AObject) {
@@ -56,12 +48,6 @@ QByteArray StreamBytes(TQ_Quarvo& AObject) {
     return stream.Bytes();
 }
 
-// The focus that a user's Tab gives a control.
-void Enter(QWidget* AControl) {
-    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(AControl, &focus);
-    QCoreApplication::processEvents();
-}
 
 class DataSeqPagesTest : public ::testing::Test {
 protected:

@@ -11,8 +11,10 @@
 #include "ui/frames/TQuarvoFrameClasses.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPair>
 #include <QWidget>
@@ -26,6 +28,23 @@
 namespace quarvo::test {
 
 using TPageMessages = QList<QPair<int, int>>;
+
+// The page's control of that class and name; none (and a failure) without one.
+template <class W = QWidget> W* Control(QWidget* APage, const char* AName) {
+    W* control = APage ? APage->findChild<W*>(QLatin1String(AName)) : nullptr;
+    EXPECT_TRUE(control) << AName;
+    return control;
+}
+inline QAbstractButton* Button(QWidget* APage, const char* AName) {
+    return Control<QAbstractButton>(APage, AName);
+}
+
+// The focus that a user's Tab gives a control, and the events it queues.
+inline void Enter(QWidget* AControl) {
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(AControl, &focus);
+    QCoreApplication::processEvents();
+}
 
 // The owner window of the frame handler.
 class TPageMessageRecorder : public QWidget {

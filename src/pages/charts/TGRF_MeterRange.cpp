@@ -56,8 +56,8 @@ void TGRF_MeterRange::showEvent(QShowEvent* Event) {
 }
 
 bool TGRF_MeterRange::CheckOK() {
-    const double von = REVon->Value();
-    const double bis = REBis->Value();
+    const double von = REVon->CheckedValue();
+    const double bis = REBis->CheckedValue();
     if (UserRange) {
         if (MDirection == TDepthScaleDirection::dsc_down) {
             if (!(bis > von)) {

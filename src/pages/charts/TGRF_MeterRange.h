@@ -40,8 +40,8 @@ private:
     bool FShown = false;
 };
 
-// The dialog with its corner at APoint. True on OK with AVon and ABis as typed (AUserRange as given); Cancel leaves
-// them and gives false.
+// The dialog with its corner at APoint. True on OK with AVon and ABis as typed, limited to the edits' range
+// (AUserRange as given); Cancel leaves them and gives false.
 bool ExecuteMeterRangeDialog(TDepthScaleDirection ADirection, double& AVon, double& ABis, bool& AUserRange,
                              bool ADefField, const QPoint& APoint);
 

@@ -2,6 +2,7 @@
 // metres or as a number of main divisions, and the help ticks; every change posts 201.
 #pragma once
 
+#include "pages/charts/AxisPageSupport.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
@@ -26,6 +27,9 @@ public:
     TQuarvoSpinEdit* EdAnzahl;
     TQuarvoLabel* LBHelp;
     TQuarvoSpinEdit* EdHelp;
+
+private:
+    chartpages::TAxisDivisions Divisions() const;
 };
 
 } // namespace quarvo

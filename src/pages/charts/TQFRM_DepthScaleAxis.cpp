@@ -5,6 +5,7 @@
 #include "document/TQ_GraphicElementar.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "logs/TQClass_DrawDepthScale.h"
+#include "pages/charts/AxisPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "pages/charts/TGRF_MeterRange.h"
 #include "runtime/ui/QuarvoControls.h"
@@ -58,22 +59,15 @@ TQFRM_DepthScaleAxis::TQFRM_DepthScaleAxis(QWidget* AOwner)
         edit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
         edit->SetFloatDecimals(3);
     }
-    RBMain->setText(GetTextColon(1220));
     EdMain->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
     EdMain->SetFloatDecimals(3);
     EdMain->SetIncrement(1);
     EdMain->SetMinValue(0.001);
     EdMain->SetMaxValue(10000.0);
-    LBOder->setText(GetText(3190));
-    RBAnzahl->setText(GetTextColon(3191));
     chartpages::SetupIntSpin(EdAnzahlMain, 2, 50);
-    LBHelp->setText(GetText(1227));
     chartpages::SetupIntSpin(EdHelp, 0, 100);
     auto* relation = new QButtonGroup(this);
     for (TQuarvoRadioButton* button : {RB1, RB2, RB3}) relation->addButton(button);
-    auto* divisions = new QButtonGroup(this);
-    divisions->addButton(RBMain);
-    divisions->addButton(RBAnzahl);
 
     auto* range = new QGridLayout(PNRange);
     range->setContentsMargins(0, 0, 0, 0);
@@ -88,14 +82,7 @@ TQFRM_DepthScaleAxis::TQFRM_DepthScaleAxis(QWidget* AOwner)
     range->addWidget(LBUnitBis, 3, 2);
     range->setColumnStretch(2, 1);
     auto* grid = new QGridLayout;
-    grid->addWidget(RBMain, 0, 0);
-    grid->addWidget(EdMain, 0, 1);
-    grid->addWidget(LBUnitMain, 0, 2);
-    grid->addWidget(LBOder, 1, 0, 1, 3);
-    grid->addWidget(RBAnzahl, 2, 0);
-    grid->addWidget(EdAnzahlMain, 2, 1);
-    grid->addWidget(LBHelp, 3, 0);
-    grid->addWidget(EdHelp, 3, 1);
+    chartpages::AddDivisionRows(this, grid, 0, Divisions(), LBUnitMain);
     grid->setColumnStretch(2, 1);
     auto* outer = new QVBoxLayout(this);
     for (QWidget* control : {static_cast<QWidget*>(LBBezug), static_cast<QWidget*>(RB1), static_cast<QWidget*>(RB2),
@@ -160,28 +147,7 @@ TQFRM_DepthScaleAxis::TQFRM_DepthScaleAxis(QWidget* AOwner)
     });
     OnFocusEnter(this, REVon, FInSetup, [this] { ExecuteRangeDialog(false, false); });
     OnFocusEnter(this, REBis, FInSetup, [this] { ExecuteRangeDialog(true, false); });
-    for (TQuarvoRadioButton* button : {RBMain, RBAnzahl})
-        OnClick(this, button, FInSetup, [this] {
-            if (!Axis()) return;
-            Axis()->SetUseAnzahlHaupt(RBAnzahl->isChecked());
-            UpdateEnabling();
-            PropertyChange(202);
-        });
-    OnText(this, EdMain, FInSetup, [this] {
-        if (!Axis()) return;
-        Axis()->SetStep(EdMain->CheckedValue());
-        PropertyChange(202);
-    });
-    OnText(this, EdAnzahlMain, FInSetup, [this] {
-        if (!Axis()) return;
-        Axis()->SetAnzahlHaupt(quint8(EdAnzahlMain->CheckedIntValue()));
-        PropertyChange(202);
-    });
-    OnText(this, EdHelp, FInSetup, [this] {
-        if (!Axis()) return;
-        Axis()->SetAnzahlTeil(quint8(EdHelp->CheckedIntValue()));
-        PropertyChange(201);
-    });
+    chartpages::ConnectDivisions<TQClass_DepthScaleAxis>(this, FInSetup, Divisions(), {202, 202, 202, 201});
     connect(ddl_DepthScaleUnit, &QComboBox::currentIndexChanged, this, [this](int AIndex) {
         if (FInSetup || !Axis() || AIndex < 0) return;
         GuardedCall([&] {
@@ -190,6 +156,10 @@ TQFRM_DepthScaleAxis::TQFRM_DepthScaleAxis(QWidget* AOwner)
             PropertyChange(206);
         });
     });
+}
+
+chartpages::TAxisDivisions TQFRM_DepthScaleAxis::Divisions() const {
+    return {RBMain, EdMain, LBOder, RBAnzahl, EdAnzahlMain, LBHelp, EdHelp};
 }
 
 TQClass_DepthScaleAxis* TQFRM_DepthScaleAxis::Axis() const {
@@ -213,8 +183,7 @@ void TQFRM_DepthScaleAxis::UpdateEnabling() {
     REVon->setEnabled(range);
     REBis->setEnabled(range);
     CBSection->setEnabled(axis->Direction() == TDepthScaleDirection::dsc_absolute);
-    EdMain->setEnabled(!axis->UseAnzahlHaupt());
-    EdAnzahlMain->setEnabled(axis->UseAnzahlHaupt());
+    chartpages::EnableDivisions(Divisions(), axis->UseAnzahlHaupt());
     CBStart0->setEnabled(!axis->UserRange());
 }
 
@@ -239,10 +208,7 @@ void TQFRM_DepthScaleAxis::SetupEdits() {
         CBUserRange->setChecked(axis->UserRange());
         REVon->SetValue(axis->RangeFrom());
         REBis->SetValue(axis->RangeTo());
-        (axis->UseAnzahlHaupt() ? RBAnzahl : RBMain)->setChecked(true);
-        EdMain->SetValue(axis->Step());
-        EdAnzahlMain->SetIntValue(axis->AnzahlHaupt());
-        EdHelp->SetIntValue(axis->AnzahlTeil());
+        chartpages::ShowDivisions(*axis, Divisions());
         ddl_DepthScaleUnit->setCurrentIndex(int(axis->ScaleAxisUnit()));
         ShowUnitLabels();
         UpdateEnabling();

@@ -8,6 +8,7 @@
 // range off; cancelling it from a range field keeps everything.
 #pragma once
 
+#include "pages/charts/AxisPageSupport.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
@@ -60,6 +61,7 @@ public:
     TQuarvoSpinEdit* EdHelp;
 
 private:
+    chartpages::TAxisDivisions Divisions() const;
     void UpdateEnabling();
     void ShowUnitLabels();
     // Whether the enclosing graphic element draws with the borehole angle.

@@ -7,13 +7,13 @@
 #include "tables/TQClass_Record.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "pages/TFRMDLG_SondUserRange.h"
+#include "pages/charts/AxisPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/PropertyPageSupport.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -42,15 +42,11 @@ TQFRM_ValueAxisParams::TQFRM_ValueAxisParams(QWidget* AOwner)
       REAbstand(NamedWidget<TQuarvoSpinEdit>(PNGroup, "REAbstand")), PNKomma(NamedPanel(PNGroup, "PNKomma")),
       LBKomma(NamedWidget<TQuarvoLabel>(PNKomma, "LBKomma")), EdKomma(NamedWidget<TQuarvoSpinEdit>(PNKomma, "EdKomma")),
       CBCutDec(NamedWidget<TQuarvoCheckBox>(PNKomma, "CBCutDec")), CBExp(NamedWidget<TQuarvoCheckBox>(PNKomma, "CBExp")) {
-    RBMain->setText(GetTextColon(1220));
     REEdit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
     REEdit->SetFloatDecimals(6);
     REEdit->SetIncrement(1);
-    LBOder->setText(GetText(3190));
-    RBAnzahl->setText(GetTextColon(3191));
     chartpages::SetupIntSpin(EdAnzahlMain, 1, 50);
     EdAnzahlMain->setMaxLength(2);
-    LBHelp->setText(GetText(1227));
     chartpages::SetupIntSpin(EdHelp, 0, 50);
     EdHelp->setMaxLength(2);
     LBRange->setText(GetTextColon(1148));
@@ -70,18 +66,9 @@ TQFRM_ValueAxisParams::TQFRM_ValueAxisParams(QWidget* AOwner)
     EdKomma->setMaxLength(1);
     CBCutDec->setText(GetText(1193));
     CBExp->setText(GetText(1790));
-    auto* divisions = new QButtonGroup(this);
-    divisions->addButton(RBMain);
-    divisions->addButton(RBAnzahl);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(RBMain, 0, 0);
-    grid->addWidget(REEdit, 0, 1);
-    grid->addWidget(LBOder, 1, 0, 1, 3);
-    grid->addWidget(RBAnzahl, 2, 0);
-    grid->addWidget(EdAnzahlMain, 2, 1);
-    grid->addWidget(LBHelp, 3, 0);
-    grid->addWidget(EdHelp, 3, 1);
+    chartpages::AddDivisionRows(PNGroup, grid, 0, Divisions());
     grid->addWidget(Bevel1, 4, 0, 1, 3);
     grid->addWidget(LBRange, 5, 0, 1, 3);
     grid->addWidget(CBUserRange, 6, 0, 1, 3);
@@ -115,29 +102,8 @@ TQFRM_ValueAxisParams::TQFRM_ValueAxisParams(QWidget* AOwner)
     outer->addStretch(1);
     FitHeight(this);
 
-    for (TQuarvoRadioButton* button : {RBMain, RBAnzahl})
-        OnClick(this, button, FInSetup, [this] {
-            if (!Params()) return;
-            Params()->SetUseAnzahlHaupt(RBAnzahl->isChecked());
-            REEdit->setEnabled(RBMain->isChecked());
-            EdAnzahlMain->setEnabled(RBAnzahl->isChecked());
-            PropertyChange(213);
-        });
-    OnText(this, REEdit, FInSetup, [this] {
-        if (!Params()) return;
-        Params()->SetStep(REEdit->CheckedValue());
-        PropertyChange(213);
-    });
-    OnText(this, EdAnzahlMain, FInSetup, [this] {
-        if (!Params()) return;
-        Params()->SetAnzahlHaupt(quint8(EdAnzahlMain->CheckedIntValue()));
-        PropertyChange(213);
-    });
-    OnText(this, EdHelp, FInSetup, [this] {
-        if (!Params()) return;
-        Params()->SetAnzahlTeil(quint8(EdHelp->CheckedIntValue()));
-        PropertyChange(201);
-    });
+    // the width is stored limited to the current limits
+    chartpages::ConnectDivisions<TQClass_ValueAxisParams>(this, FInSetup, Divisions(), {213, 213, 213, 201});
     OnClick(this, CBUserRange, FInSetup, [this] {
         if (!Params()) return;
         Params()->SetUserRange(CBUserRange->isChecked());
@@ -202,6 +168,10 @@ TQFRM_ValueAxisParams::TQFRM_ValueAxisParams(QWidget* AOwner)
     });
 }
 
+chartpages::TAxisDivisions TQFRM_ValueAxisParams::Divisions() const {
+    return {RBMain, REEdit, LBOder, RBAnzahl, EdAnzahlMain, LBHelp, EdHelp};
+}
+
 TQClass_ValueAxisParams* TQFRM_ValueAxisParams::Params() const {
     return dynamic_cast<TQClass_ValueAxisParams*>(FPropQuarvo);
 }
@@ -241,15 +211,10 @@ void TQFRM_ValueAxisParams::SetupEdits() {
     TQClass_ValueAxisParams* params = Params();
     if (!params) return;
     InSetup(FInSetup, [&] {
-        (params->UseAnzahlHaupt() ? RBAnzahl : RBMain)->setChecked(true);
-        // shown as stored: the limits follow from the interval below
+        // the width shown as stored: the limits follow from the interval below
         REEdit->SetMinValue(0);
         REEdit->SetMaxValue(0);
-        REEdit->SetValue(params->Step());
-        REEdit->setEnabled(!params->UseAnzahlHaupt());
-        EdAnzahlMain->SetIntValue(params->AnzahlHaupt());
-        EdAnzahlMain->setEnabled(params->UseAnzahlHaupt());
-        EdHelp->SetIntValue(params->AnzahlTeil());
+        chartpages::ShowDivisions(*params, Divisions());
         CBUserRange->setChecked(params->UserRange());
         if (!params->UserRange()) {
             double von = 0;

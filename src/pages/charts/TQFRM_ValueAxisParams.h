@@ -9,6 +9,7 @@
 // writes the element's value range (0 and 0 without drawn values) into the interval when it loads, posting nothing.
 #pragma once
 
+#include "pages/charts/AxisPageSupport.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
@@ -65,6 +66,7 @@ public:
     TQuarvoCheckBox* CBExp;
 
 private:
+    chartpages::TAxisDivisions Divisions() const;
     void ApplyWidthLimits();
     void ShowInterval(double AVon, double ABis);
 };

@@ -1,0 +1,80 @@
+// The main divisions that the axis pages share: a width (RBMain) or a number of main divisions (RBAnzahl), and the
+// help ticks. The rows are laid out alike, and each control writes one property of the page's object and posts its
+// code; the choice enables the width or the count.
+#pragma once
+
+#include "dictionaries/ui/DictionaryFrameSupport.h"
+#include "runtime/ui/QuarvoControls.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/frames/TQ3PropertyFrame.h"
+
+class QGridLayout;
+
+namespace quarvo::chartpages {
+
+struct TAxisDivisions {
+    TQuarvoRadioButton* RBMain;
+    TQuarvoSpinEdit* Width;
+    TQuarvoLabel* LBOder;
+    TQuarvoRadioButton* RBAnzahl;
+    TQuarvoSpinEdit* Count;
+    TQuarvoLabel* LBHelp;
+    TQuarvoSpinEdit* Help;
+};
+
+// The change codes of the choice, the width, the count and the help ticks.
+struct TAxisDivisionCodes {
+    quint16 Choice, Width, Count, Help;
+};
+
+// The captions (1220 and 3191 with a colon, 3190, 1227), the two buttons as one group, and four rows of AGrid from
+// ARow: the width with AUnit beside it (none for no unit), "or", the count, the help ticks.
+void AddDivisionRows(QWidget* APage, QGridLayout* AGrid, int ARow, const TAxisDivisions& ADivisions,
+                     QWidget* AUnit = nullptr);
+
+// The width and the count enabled by the choice.
+inline void EnableDivisions(const TAxisDivisions& ADivisions, bool AByNumber) {
+    ADivisions.Width->setEnabled(!AByNumber);
+    ADivisions.Count->setEnabled(AByNumber);
+}
+
+// The handlers: UseAnzahlHaupt from the choice, Step the width's checked value, AnzahlHaupt and AnzahlTeil the
+// counts' checked values, each into the page's object of class T, with its code; none while AInSetup is raised.
+template <class T>
+void ConnectDivisions(TQ3PropertyFrame* APage, const bool& AInSetup, const TAxisDivisions& ADivisions,
+                      TAxisDivisionCodes ACodes) {
+    const auto object = [APage] { return dynamic_cast<T*>(APage->GetPropertyClassObject()); };
+    for (TQuarvoRadioButton* button : {ADivisions.RBMain, ADivisions.RBAnzahl})
+        dictionaryframes::OnClick(APage, button, AInSetup, [=] {
+            if (!object()) return;
+            object()->SetUseAnzahlHaupt(ADivisions.RBAnzahl->isChecked());
+            EnableDivisions(ADivisions, ADivisions.RBAnzahl->isChecked());
+            APage->PropertyChange(ACodes.Choice);
+        });
+    dictionaryframes::OnText(APage, ADivisions.Width, AInSetup, [=] {
+        if (!object()) return;
+        object()->SetStep(ADivisions.Width->CheckedValue());
+        APage->PropertyChange(ACodes.Width);
+    });
+    dictionaryframes::OnText(APage, ADivisions.Count, AInSetup, [=] {
+        if (!object()) return;
+        object()->SetAnzahlHaupt(quint8(ADivisions.Count->CheckedIntValue()));
+        APage->PropertyChange(ACodes.Count);
+    });
+    dictionaryframes::OnText(APage, ADivisions.Help, AInSetup, [=] {
+        if (!object()) return;
+        object()->SetAnzahlTeil(quint8(ADivisions.Help->CheckedIntValue()));
+        APage->PropertyChange(ACodes.Help);
+    });
+}
+
+// The stored divisions shown: the choice, the width, the count and the help ticks, and the enabling.
+template <class T> void ShowDivisions(const T& AObject, const TAxisDivisions& ADivisions) {
+    (AObject.UseAnzahlHaupt() ? ADivisions.RBAnzahl : ADivisions.RBMain)->setChecked(true);
+    ADivisions.Width->SetValue(AObject.Step());
+    ADivisions.Count->SetIntValue(AObject.AnzahlHaupt());
+    ADivisions.Help->SetIntValue(AObject.AnzahlTeil());
+    EnableDivisions(ADivisions, AObject.UseAnzahlHaupt());
+}
+
+} // namespace quarvo::chartpages
