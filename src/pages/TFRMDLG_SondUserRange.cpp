@@ -8,6 +8,8 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <algorithm>
+
 namespace quarvo {
 
 namespace {
@@ -27,11 +29,13 @@ TFRMDLG_SondUserRange::TFRMDLG_SondUserRange(QWidget* AOwner)
     CBUserRange->setText(GetText(1280));
     LBVon->SetCaption(GetTextColon(1149));
     LBBis->SetCaption(GetTextColon(1150));
+    // the edits no lower than their spin buttons need
+    const int height = std::max(EditHeight, REVon->GetMinHeight());
     CBUserRange->setGeometry(8, 6, width() - 16, 19);
-    LBVon->move(8, 33);
-    LBBis->move(8, 59);
-    REVon->setGeometry(48, 30, width() - 56, EditHeight);
-    REBis->setGeometry(48, 56, width() - 56, EditHeight);
+    REVon->setGeometry(48, 28, width() - 56, height);
+    REBis->setGeometry(48, 28 + height + 4, width() - 56, height);
+    LBVon->move(8, REVon->y() + 3);
+    LBBis->move(8, REBis->y() + 3);
     for (TQuarvoSpinEdit* edit : {REVon, REBis}) {
         edit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
         edit->SetFloatDecimals(8);
@@ -43,7 +47,7 @@ TFRMDLG_SondUserRange::TFRMDLG_SondUserRange(QWidget* AOwner)
         dictionaryframes::OnText(this, edit, FInSetup, [this] { CBUserRange->setChecked(true); });
     }
     LB1->hide();
-    PlaceBevel(56 + EditHeight);
+    PlaceBevel(REBis->y() + height);
     dictionaryframes::OnClick(this, CBUserRange, FInSetup, [this] {
         UserRange = CBUserRange->isChecked();
         if (!UserRange) ShowAutoRange();

@@ -160,6 +160,16 @@ TEST_F(AxisPagesTest, NoPairOfTheAxisPagesIsLeftUnresolved) {
         EXPECT_FALSE(pages.contains(pair.FrameClassName)) << pair.FrameClassName.toStdString();
 }
 
+TEST_F(AxisPagesTest, TheScalingOfASeriesAnswersItsKeyByTheArrangement) {
+    TQClass_DataSeqSeriesOptions& options = *Layout.Settings().DrawSeries()->SeriesOptions();
+    TQClass_ValueAxisParams& own = *Layout.First().ParamAxisSerie();
+    options.SetArangeHorizontal(false);
+    options.SetParameterAxisEachSerie(false);
+    EXPECT_EQ(own.GetFrameClass(&own), TQFrame_ValueAxisRange::Class());
+    options.SetArangeHorizontal(true);
+    EXPECT_EQ(TPageHost::PageClassOf(&own), FindPropertyFrameClass(QStringLiteral("TQFRM_ValueAxisParams")));
+}
+
 TEST_F(AxisPagesTest, TheMainDivisionWidthIsLimitedByTheIntervalOrTheLogarithmicAxis) {
     struct Case {
         const char* Name;

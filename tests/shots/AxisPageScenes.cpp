@@ -63,6 +63,7 @@ QImage PagesPicture(std::initializer_list<TQ_Quarvo*> AObjects) {
 QImage ValueAxisPagesScene(TShotSession& Session) {
     TB1Axes axes(Session);
     TQClass_ValueAxis& axis = *axes.Layout.Settings().ParameterAchse();
+    axis.Skala()->SetStep(5);
     axis.Skala()->SetUserAbstCMM(150);
     return PagesPicture({axis.Skala(), &axis, axis.Beschriftung()});
 }

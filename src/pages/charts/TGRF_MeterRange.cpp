@@ -7,6 +7,7 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quarvo {
@@ -16,7 +17,7 @@ constexpr int EditHeight = 21;
 }
 
 TGRF_MeterRange::TGRF_MeterRange(QWidget* AOwner)
-    : TQuarvoValueDlgForm(AOwner, 170, 122), LBVon(new TQuarvoLabel(PanelBack)), REVon(new TQuarvoSpinEdit(PanelBack)),
+    : TQuarvoValueDlgForm(AOwner, 170, 130), LBVon(new TQuarvoLabel(PanelBack)), REVon(new TQuarvoSpinEdit(PanelBack)),
       LBBis(new TQuarvoLabel(PanelBack)), REBis(new TQuarvoSpinEdit(PanelBack)),
       CBUserRange(new TQuarvoCheckBox(PanelBack)) {
     setObjectName(QStringLiteral("GRF_MeterRange"));
@@ -28,11 +29,13 @@ TGRF_MeterRange::TGRF_MeterRange(QWidget* AOwner)
     LBVon->SetCaption(GetTextColon(1149));
     LBBis->SetCaption(GetTextColon(1150));
     CBUserRange->setText(GetText(1219));
-    LBVon->move(8, 11);
-    LBBis->move(8, 37);
-    REVon->setGeometry(48, 8, width() - 56, EditHeight);
-    REBis->setGeometry(48, 34, width() - 56, EditHeight);
-    CBUserRange->setGeometry(8, 60, width() - 16, 19);
+    // the edits no lower than their spin buttons need
+    const int height = std::max(EditHeight, REVon->GetMinHeight());
+    REVon->setGeometry(48, 8, width() - 56, height);
+    REBis->setGeometry(48, 8 + height + 4, width() - 56, height);
+    LBVon->move(8, REVon->y() + 3);
+    LBBis->move(8, REBis->y() + 3);
+    CBUserRange->setGeometry(8, REBis->y() + height + 4, width() - 16, 19);
     for (TQuarvoSpinEdit* edit : {REVon, REBis}) {
         edit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
         edit->SetFloatDecimals(3);
@@ -41,7 +44,7 @@ TGRF_MeterRange::TGRF_MeterRange(QWidget* AOwner)
         edit->setMaxLength(10);
     }
     LB1->hide();
-    PlaceBevel(60 + 19);
+    PlaceBevel(CBUserRange->y() + 19);
 }
 
 void TGRF_MeterRange::showEvent(QShowEvent* Event) {
