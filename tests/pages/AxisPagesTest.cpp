@@ -87,16 +87,7 @@ protected:
 };
 
 TEST_F(AxisPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAChangeWithItsCode) {
-    struct Case {
-        const char* Page;
-        std::function<TQ_Quarvo*()> Object;
-        std::function<void()> Store;
-        std::function<void(QWidget*)> ExpectShown;
-        std::function<void(QWidget*)> Change;
-        std::function<void()> ExpectStored;
-        int Code;
-    };
-    const Case cases[] = {
+    const TPageCase cases[] = {
         {"TQFRM_ValueAxisParams", [&] { return &Scaling(); }, [&] { Scaling().SetStep(4); },
          [](QWidget* P) { EXPECT_EQ(Spin(P, "REEdit")->Value(), 4); },
          [](QWidget* P) { Button(P, "CBSpiegel")->click(); }, [&] { EXPECT_TRUE(Scaling().Spiegel()); }, 213},
@@ -137,18 +128,7 @@ TEST_F(AxisPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAChan
          [](QWidget* P) { Button(P, "CBAngle")->click(); },
          [&] { EXPECT_TRUE(DepthAxis().Beschriftung()->UseObjectAngle()); }, 201},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Page);
-        c.Store();
-        TQ3PropertyFrame* page = Host.Open(c.Object());
-        ASSERT_TRUE(page);
-        EXPECT_EQ(page->FrameClassType()->Name, QLatin1String(c.Page));
-        c.ExpectShown(page);
-        c.Change(page);
-        c.ExpectStored();
-        EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(c.Code)});
-        delete page;
-    }
+    ExpectPageCases(Host, cases);
 }
 
 TEST_F(AxisPagesTest, NoPairOfTheAxisPagesIsLeftUnresolved) {

@@ -1,6 +1,6 @@
-// The main divisions that the axis pages share: a width (RBMain) or a number of main divisions (RBAnzahl), and the
-// help ticks. The rows are laid out alike, and each control writes one property of the page's object and posts its
-// code; the choice enables the width or the count.
+// What the axis pages share: the main divisions, a width (RBMain) or a number of main divisions (RBAnzahl), and the
+// help ticks, laid out alike, each control writing one property of the page's object with its code, the choice
+// enabling the width or the count; and the decimals row and the font part of their label pages.
 #pragma once
 
 #include "dictionaries/ui/DictionaryFrameSupport.h"
@@ -9,6 +9,8 @@
 #include "ui/frames/TQ3PropertyFrame.h"
 
 class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace quarvo::chartpages {
 
@@ -76,5 +78,12 @@ template <class T> void ShowDivisions(const T& AObject, const TAxisDivisions& AD
     ADivisions.Help->SetIntValue(AObject.AnzahlTeil());
     EnableDivisions(ADivisions, AObject.UseAnzahlHaupt());
 }
+
+// The decimals of labels: ALabel (1226 with a colon) and AEdit (0 to AMax, one digit) in a row.
+QHBoxLayout* DecimalsRow(TQuarvoLabel* ALabel, TQuarvoSpinEdit* AEdit, int AMax);
+
+// The end of a label page: a bevel, ALabel (1022 with a colon) with the font sub-page "SubFrameFont" below it, and
+// the page as high as its controls; the sub-page, or none when its class is not registered.
+TQ3PropertyFrame* AddFontPart(TQ3PropertyFrame* APage, QVBoxLayout* AOuter, TQuarvoLabel* ALabel);
 
 } // namespace quarvo::chartpages

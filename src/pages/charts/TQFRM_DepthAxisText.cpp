@@ -6,7 +6,7 @@
 #include "document/TQ_GraphicElementar.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "logs/TQClass_ValueAxis.h"
-#include "map/ui/frames/MapDecorationFrameSupport.h"
+#include "pages/charts/AxisPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -29,28 +29,16 @@ TQFRM_DepthAxisText::TQFRM_DepthAxisText(QWidget* AOwner)
     CBDrawText->setText(GetText(1276));
     CBAbsTiefe->setText(GetText(1131));
     CBAngle->setText(GetText(5819));
-    LBKomma->setText(GetTextColon(1226));
-    chartpages::SetupIntSpin(EdKomma, 0, 5);
-    EdKomma->setMaxLength(1);
-    LBFont->setText(GetTextColon(1022));
     auto* grid = new QGridLayout;
     grid->addWidget(CBDrawText, 0, 0, 1, 2);
     grid->addWidget(CBAbsTiefe, 0, 2);
     grid->addWidget(CBAngle, 1, 1, 1, 2);
     grid->setColumnMinimumWidth(0, 16);
     grid->setColumnStretch(2, 1);
-    auto* decimals = new QHBoxLayout;
-    decimals->addWidget(LBKomma);
-    decimals->addWidget(EdKomma);
-    decimals->addStretch(1);
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);
-    outer->addLayout(decimals);
-    outer->addWidget(new TQuarvoBevel(this));
-    SubFrameFont =
-        AddLabelledSubFrame(this, outer, LBFont, QStringLiteral("TQFRM_FontBasic"), QStringLiteral("SubFrameFont"));
-    outer->addStretch(1);
-    FitHeight(this);
+    outer->addLayout(chartpages::DecimalsRow(LBKomma, EdKomma, 5));
+    SubFrameFont = chartpages::AddFontPart(this, outer, LBFont);
 
     OnClick(this, CBDrawText, FInSetup, [this] {
         if (!Text()) return;

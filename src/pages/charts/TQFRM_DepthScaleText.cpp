@@ -5,7 +5,7 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "logs/TQClass_DrawDepthScale.h"
-#include "map/ui/frames/MapDecorationFrameSupport.h"
+#include "pages/charts/AxisPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -31,28 +31,16 @@ TQFRM_DepthScaleText::TQFRM_DepthScaleText(QWidget* AOwner)
     auto* sides = new QButtonGroup(this);
     sides->addButton(RBRight);
     sides->addButton(RBLeft);
-    LBKomma->setText(GetTextColon(1226));
-    chartpages::SetupIntSpin(EdKomma, 0, 5);
-    EdKomma->setMaxLength(1);
     CBStartValue->setText(GetText(3465));
-    LBFont->setText(GetTextColon(1022));
     auto* side = new QHBoxLayout;
     side->addWidget(RBRight);
     side->addWidget(RBLeft);
     side->addStretch(1);
-    auto* decimals = new QHBoxLayout;
-    decimals->addWidget(LBKomma);
-    decimals->addWidget(EdKomma);
-    decimals->addStretch(1);
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(side);
-    outer->addLayout(decimals);
+    outer->addLayout(chartpages::DecimalsRow(LBKomma, EdKomma, 5));
     outer->addWidget(CBStartValue);
-    outer->addWidget(new TQuarvoBevel(this));
-    SubFrameFont =
-        AddLabelledSubFrame(this, outer, LBFont, QStringLiteral("TQFRM_FontBasic"), QStringLiteral("SubFrameFont"));
-    outer->addStretch(1);
-    FitHeight(this);
+    SubFrameFont = chartpages::AddFontPart(this, outer, LBFont);
 
     for (TQuarvoRadioButton* button : {RBRight, RBLeft})
         OnClick(this, button, FInSetup, [this] {

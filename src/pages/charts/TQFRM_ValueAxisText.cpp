@@ -5,7 +5,7 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "logs/TQClass_ValueAxis.h"
-#include "map/ui/frames/MapDecorationFrameSupport.h"
+#include "pages/charts/AxisPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -25,26 +25,14 @@ TQFRM_ValueAxisText::TQFRM_ValueAxisText(QWidget* AOwner)
       CBCutDec(NamedWidget<TQuarvoCheckBox>(this, "CBCutDec")), CBExp(NamedWidget<TQuarvoCheckBox>(this, "CBExp")),
       LBFont(NamedWidget<TQuarvoLabel>(this, "LBFont")) {
     CBDrawText->setText(GetText(1276));
-    LBKomma->setText(GetTextColon(1226));
-    chartpages::SetupIntSpin(EdKomma, 0, 10);
-    EdKomma->setMaxLength(1);
     CBCutDec->setText(GetText(1193));
     CBExp->setText(GetText(1790));
-    LBFont->setText(GetTextColon(1022));
-    auto* decimals = new QHBoxLayout;
-    decimals->addWidget(LBKomma);
-    decimals->addWidget(EdKomma);
-    decimals->addStretch(1);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(CBDrawText);
-    outer->addLayout(decimals);
+    outer->addLayout(chartpages::DecimalsRow(LBKomma, EdKomma, 10));
     outer->addWidget(CBCutDec);
     outer->addWidget(CBExp);
-    outer->addWidget(new TQuarvoBevel(this));
-    SubFrameFont =
-        AddLabelledSubFrame(this, outer, LBFont, QStringLiteral("TQFRM_FontBasic"), QStringLiteral("SubFrameFont"));
-    outer->addStretch(1);
-    FitHeight(this);
+    SubFrameFont = chartpages::AddFontPart(this, outer, LBFont);
 
     OnClick(this, CBDrawText, FInSetup, [this] {
         if (!Text()) return;
