@@ -48,7 +48,6 @@ QByteArray StreamBytes(TQ_Quarvo& AObject) {
     return stream.Bytes();
 }
 
-
 class DataSeqPagesTest : public ::testing::Test {
 protected:
     TB1Fixture Fixture;

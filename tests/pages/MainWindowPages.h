@@ -5,8 +5,8 @@
 #include "logs/DataSeqColumnFixture.h"
 #include "logs/TestBoreholeColumnsFixture.h"
 #include "platform/Messages.h"
-#include "ui/frames/TQuarvoFrameHandler.h"
 #include "ui/frames/TQ3PropertyFrame.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
 
 #include <QEvent>
 #include <QList>
@@ -60,9 +60,8 @@ protected:
                          auto* column = AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
                          Place(*column, TB1DataSeqLayout::ColumnX, TB1DataSeqLayout::ColumnWide);
                          TQClass_DataSeqSeries& series = *column->Series();
-                         TQClass_DataSeqSerie* cone = series.Count() > 0
-                                                          ? series.Serie(0)
-                                                          : series.AddClassToCollection<TQClass_DataSeqSerie>();
+                         TQClass_DataSeqSerie* cone =
+                             series.Count() > 0 ? series.Serie(0) : series.AddClassToCollection<TQClass_DataSeqSerie>();
                          cone->ParamDef()->SetParamName(QStringLiteral("Cone"));
                          cone->Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_Curve);
                      }));

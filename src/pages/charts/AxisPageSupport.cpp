@@ -11,8 +11,7 @@
 
 namespace quarvo::chartpages {
 
-void AddDivisionRows(QWidget* APage, QGridLayout* AGrid, int ARow, const TAxisDivisions& ADivisions,
-                     QWidget* AUnit) {
+void AddDivisionRows(QWidget* APage, QGridLayout* AGrid, int ARow, const TAxisDivisions& ADivisions, QWidget* AUnit) {
     ADivisions.RBMain->setText(GetTextColon(1220));
     ADivisions.LBOder->setText(GetText(3190));
     ADivisions.RBAnzahl->setText(GetTextColon(3191));

@@ -35,8 +35,7 @@ TQFRM_DepthScaleAxis::TQFRM_DepthScaleAxis(QWidget* AOwner)
       CBUserRange(NamedWidget<TQuarvoCheckBox>(PNRange, "CBUserRange")),
       LBVon(NamedWidget<TQuarvoLabel>(PNRange, "LBVon")), REVon(NamedWidget<TQuarvoSpinEdit>(PNRange, "REVon")),
       LBUnitVon(NamedWidget<TQuarvoLabel>(PNRange, "LBUnitVon")), LBBis(NamedWidget<TQuarvoLabel>(PNRange, "LBBis")),
-      REBis(NamedWidget<TQuarvoSpinEdit>(PNRange, "REBis")),
-      LBUnitBis(NamedWidget<TQuarvoLabel>(PNRange, "LBUnitBis")),
+      REBis(NamedWidget<TQuarvoSpinEdit>(PNRange, "REBis")), LBUnitBis(NamedWidget<TQuarvoLabel>(PNRange, "LBUnitBis")),
       RBMain(NamedWidget<TQuarvoRadioButton>(this, "RBMain")), EdMain(NamedWidget<TQuarvoSpinEdit>(this, "EdMain")),
       LBUnitMain(NamedWidget<TQuarvoLabel>(this, "LBUnitMain")), LBOder(NamedWidget<TQuarvoLabel>(this, "LBOder")),
       RBAnzahl(NamedWidget<TQuarvoRadioButton>(this, "RBAnzahl")),
@@ -51,7 +50,8 @@ TQFRM_DepthScaleAxis::TQFRM_DepthScaleAxis(QWidget* AOwner)
     CBSection->setText(GetText(4308));
     PNSection->layout()->addWidget(CBSection);
     lbl_DepthScaleUnit->setText(GetText(8369));
-    ddl_DepthScaleUnit->addItems({QStringLiteral("cm"), QStringLiteral("m"), QStringLiteral("in"), QStringLiteral("ft")});
+    ddl_DepthScaleUnit->addItems(
+        {QStringLiteral("cm"), QStringLiteral("m"), QStringLiteral("in"), QStringLiteral("ft")});
     CBUserRange->setText(GetText(1219));
     LBVon->setText(GetTextColon(1149));
     LBBis->setText(GetTextColon(1150));
@@ -85,10 +85,10 @@ TQFRM_DepthScaleAxis::TQFRM_DepthScaleAxis(QWidget* AOwner)
     chartpages::AddDivisionRows(this, grid, 0, Divisions(), LBUnitMain);
     grid->setColumnStretch(2, 1);
     auto* outer = new QVBoxLayout(this);
-    for (QWidget* control : {static_cast<QWidget*>(LBBezug), static_cast<QWidget*>(RB1), static_cast<QWidget*>(RB2),
-                             static_cast<QWidget*>(RB3), static_cast<QWidget*>(CBAngle),
-                             static_cast<QWidget*>(CBStart0), static_cast<QWidget*>(PNSection),
-                             static_cast<QWidget*>(PNRange)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(LBBezug), static_cast<QWidget*>(RB1), static_cast<QWidget*>(RB2),
+          static_cast<QWidget*>(RB3), static_cast<QWidget*>(CBAngle), static_cast<QWidget*>(CBStart0),
+          static_cast<QWidget*>(PNSection), static_cast<QWidget*>(PNRange)})
         outer->addWidget(control);
     outer->addLayout(grid);
     outer->addStretch(1);
@@ -194,7 +194,7 @@ void TQFRM_DepthScaleAxis::SetupEdits() {
         const TDepthScaleDirection direction = axis->Direction();
         (direction == TDepthScaleDirection::dsc_down ? RB1
          : direction == TDepthScaleDirection::dsc_up ? RB2
-                                                      : RB3)
+                                                     : RB3)
             ->setChecked(true);
         CBAngle->setChecked(axis->UseObjectAngle());
         CBAngle->setEnabled(true);

@@ -1,12 +1,12 @@
 #include "pages/charts/TQFRM_DepthScaleGraphic.h"
 
 #include "base/QuarvoTexts.h"
-#include "primitives/TQClass_Line.h"
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "logs/TQClass_DrawDepthScale.h"
 #include "map/ui/frames/MapDecorationFrameSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
+#include "primitives/TQClass_Line.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
 
@@ -65,8 +65,8 @@ TQFRM_DepthScaleGraphic::TQFRM_DepthScaleGraphic(QWidget* AOwner)
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);
     outer->addWidget(new TQuarvoBevel(this));
-    SubFrameAxis = AddLabelledSubFrame(this, outer, LBAxis, QStringLiteral("TQFRM_BasicLineHorz"),
-                                       QStringLiteral("SubFrameAxis"));
+    SubFrameAxis =
+        AddLabelledSubFrame(this, outer, LBAxis, QStringLiteral("TQFRM_BasicLineHorz"), QStringLiteral("SubFrameAxis"));
     outer->addStretch(1);
     FitHeight(this);
 

@@ -4,13 +4,13 @@
 #include "dictionaries/ui/DictionaryFrameSupport.h"
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "logs/TQClass_DrawDataSeq.h"
-#include "tables/TQClass_Record.h"
 #include "logs/TQClass_ValueAxisParams.h"
 #include "pages/TFRMDLG_SondUserRange.h"
 #include "pages/charts/AxisPageSupport.h"
 #include "pages/charts/DataSeqPageSupport.h"
 #include "platform/ScopedValue.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "tables/TQClass_Record.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/PropertyPageSupport.h"
 
@@ -41,7 +41,8 @@ TQFRM_ValueAxisParams::TQFRM_ValueAxisParams(QWidget* AOwner)
       CBAbstand(NamedWidget<TQuarvoCheckBox>(PNGroup, "CBAbstand")),
       REAbstand(NamedWidget<TQuarvoSpinEdit>(PNGroup, "REAbstand")), PNKomma(NamedPanel(PNGroup, "PNKomma")),
       LBKomma(NamedWidget<TQuarvoLabel>(PNKomma, "LBKomma")), EdKomma(NamedWidget<TQuarvoSpinEdit>(PNKomma, "EdKomma")),
-      CBCutDec(NamedWidget<TQuarvoCheckBox>(PNKomma, "CBCutDec")), CBExp(NamedWidget<TQuarvoCheckBox>(PNKomma, "CBExp")) {
+      CBCutDec(NamedWidget<TQuarvoCheckBox>(PNKomma, "CBCutDec")),
+      CBExp(NamedWidget<TQuarvoCheckBox>(PNKomma, "CBExp")) {
     REEdit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
     REEdit->SetFloatDecimals(6);
     REEdit->SetIncrement(1);

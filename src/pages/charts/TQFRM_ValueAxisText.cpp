@@ -75,8 +75,8 @@ void TQFRM_ValueAxisText::SetupEdits() {
         CBCutDec->setChecked(text->CutDec());
         CBExp->setChecked(text->UseExponent());
         const bool common = !text->SeparateAxisOnSeries();
-        for (QWidget* control : {static_cast<QWidget*>(EdKomma), static_cast<QWidget*>(CBCutDec),
-                                 static_cast<QWidget*>(CBExp)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(EdKomma), static_cast<QWidget*>(CBCutDec), static_cast<QWidget*>(CBExp)})
             control->setEnabled(common);
     });
     if (SubFrameFont) SubFrameFont->SetupEdits();
