@@ -4,6 +4,7 @@
 // reaches the window as change 203.
 #include "logs/DataSeqColumnFixture.h"
 #include "logs/TestBoreholeColumnsFixture.h"
+#include "pages/MainWindowPages.h"
 
 #include "pages/charts/TQFRM_DataSeqGraphic.h"
 #include "pages/charts/TQFRM_DataSeqParam.h"
@@ -22,71 +23,16 @@
 namespace quarvo::test {
 namespace {
 
-// The change codes that reach the graphics window.
-class TChangeCodes : public QObject {
-public:
-    QList<int> Codes;
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QClassPropertyChangeMessage()) {
-            auto* message = static_cast<QuarvoMessageEvent*>(Event);
-            if (message->WParam == 100) Codes.append(int(message->LParam));
-        }
-        return QObject::eventFilter(Watched, Event);
-    }
-};
-
-class DataSeqPagesMainWindowTest : public TestBoreholeColumnsTest {
-protected:
-    // The page of class F that the window shows for the object; none when it shows none.
-    template <class F> static F* ShownPage(QWidget& AWindow, TQ_Quarvo* AObject) {
-        F* found = nullptr;
-        int count = 0;
-        // the pages declare no meta object of their own: found by their C++ class
-        for (QWidget* widget : AWindow.findChildren<QWidget*>())
-            if (auto* page = dynamic_cast<F*>(widget);
-                page && page->GetPropertyClassObject() == AObject && page->isVisibleTo(&AWindow)) {
-                found = page;
-                ++count;
-            }
-        EXPECT_LE(count, 1);
-
-        return found;
-    }
-};
+class DataSeqPagesMainWindowTest : public TConeColumnWindowTest {};
 
 TEST_F(DataSeqPagesMainWindowTest, TheConeParameterPageShowsItsSourceAndTheTableChoiceRebuildsTheDrawingsNodes) {
     // the program's pictures, which the page's source picture is taken from (the reset of global state frees them)
     if (!GLOBAL_Images) GLOBAL_Images = new TGLOBAL_Images;
-    const int b1 = AddB1([](TQClass_QuarvoObject& AObject) {
-        AObject.DataSeqDataLoaded = true;
-        AddDataSequence(AObject, QStringLiteral("Cone"), ConeValues(100));
-        AObject.TTABS_UpdateSummaryTable(TCategorieTableType::CatT_DataSequence);
-    });
-    TQGPaintForm& surface =
-        OpenList(b1, WriteList(QStringLiteral("B1 data sequence"), [](TQClass_SObjectFrame& AFrame) {
-                     auto* column = AFrame.GroupObjects()->AddClassToCollection<TQClass_DrawDataSequence>();
-                     Place(*column, TB1DataSeqLayout::ColumnX, TB1DataSeqLayout::ColumnWide);
-                     TQClass_DataSeqSeries& series = *column->Series();
-                     TQClass_DataSeqSerie* cone =
-                         series.Count() > 0 ? series.Serie(0) : series.AddClassToCollection<TQClass_DataSeqSerie>();
-                     cone->ParamDef()->SetParamName(QStringLiteral("Cone"));
-                     cone->Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_Curve);
-                 }));
-    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
-    ASSERT_NE(graphic, nullptr);
-    TQuarvoFrameHandler* handler = graphic->GraphicFrameHandler();
-    ASSERT_NE(handler, nullptr);
-    auto* column = Find<TQClass_DrawDataSequence>();
-    ASSERT_NE(column, nullptr);
-    TQClass_DataSeqSerie& cone = *column->Series()->Serie(0);
-    // the column selected in the drawing: the property tree shows it
-    graphic->Props_Show();
-    surface.SetSelectionToThisElement(column);
-    graphic->CheckPropsElement();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(handler->PropertyObject(), column);
+    ASSERT_NO_FATAL_FAILURE(OpenConeColumn());
+    TGRF_MAIN* graphic = Graphic;
+    TQuarvoFrameHandler* handler = Handler;
+    TQClass_DataSeqSerie& cone = *Column->Series()->Serie(0);
     TChangeCodes codes;
-    ASSERT_EQ(handler->MsgHandler(), graphic);
     graphic->installEventFilter(&codes);
 
     handler->DoTVSelectNodeByObject(cone.ParamDef());

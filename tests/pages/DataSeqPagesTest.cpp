@@ -38,29 +38,14 @@
 namespace quarvo::test {
 namespace {
 
-template <class W = QWidget> W* Control(QWidget* APage, const char* AName) {
-    W* control = APage ? APage->findChild<W*>(QLatin1String(AName)) : nullptr;
-    EXPECT_TRUE(control) << AName;
-    return control;
-}
 QLineEdit* Edit(QWidget* APage, const char* AName) {
     return Control<QLineEdit>(APage, AName);
-}
-QAbstractButton* Button(QWidget* APage, const char* AName) {
-    return Control<QAbstractButton>(APage, AName);
 }
 
 QByteArray StreamBytes(TQ_Quarvo& AObject) {
     TQuarvoStream stream;
     AObject.SaveQuarvoClassToStream(stream);
     return stream.Bytes();
-}
-
-// The focus that a user's Tab gives a control.
-void Enter(QWidget* AControl) {
-    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(AControl, &focus);
-    QCoreApplication::processEvents();
 }
 
 class DataSeqPagesTest : public ::testing::Test {
@@ -81,16 +66,7 @@ TEST_F(DataSeqPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAC
     // the series drawn with symbols, whose value texts have a page of their own
     TQClass_DataSeqSerie& bars = Layout.AddBars(QStringLiteral("Friction"));
     bars.Graphic()->SetDrawType(TDataSeqDrawType::dsqdt_symbols);
-    struct Case {
-        const char* Page;
-        std::function<TQ_Quarvo*()> Object;
-        std::function<void()> Store;
-        std::function<void(QWidget*)> ExpectShown;
-        std::function<void(QWidget*)> Change;
-        std::function<void()> ExpectStored;
-        int Code;
-    };
-    const Case cases[] = {
+    const TPageCase cases[] = {
         {"TQFRM_DataSeqParam", [&] { return &ConeParam(); }, [] {},
          [](QWidget* P) { EXPECT_EQ(Edit(P, "EDParam")->text(), QStringLiteral("Cone")); },
          [](QWidget* P) { Edit(P, "EDParam")->setText(QStringLiteral("  Friction ")); },
@@ -149,18 +125,7 @@ TEST_F(DataSeqPagesTest, EachPageOpensForItsObjectShowsTheStoredValueAndWritesAC
          [](QWidget* P) { Edit(P, "EDX")->setText(QStringLiteral("-3.4")); },
          [&] { EXPECT_EQ(Layout.Settings().Layout()->SeqCaption()->XOffset(), -34); }, 201},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Page);
-        c.Store();
-        TQ3PropertyFrame* page = Host.Open(c.Object());
-        ASSERT_TRUE(page);
-        EXPECT_EQ(page->FrameClassType()->Name, QLatin1String(c.Page));
-        c.ExpectShown(page);
-        c.Change(page);
-        c.ExpectStored();
-        EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(c.Code)});
-        delete page;
-    }
+    ExpectPageCases(Host, cases);
 }
 
 TEST_F(DataSeqPagesTest, NoPairOfTheDataSequencePagesIsLeftUnresolved) {

@@ -11,8 +11,10 @@
 #include "ui/frames/TQuarvoFrameClasses.h"
 #include "ui/frames/TQuarvoFrameHandler.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPair>
 #include <QWidget>
@@ -21,11 +23,29 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 #include <utility>
 
 namespace quarvo::test {
 
 using TPageMessages = QList<QPair<int, int>>;
+
+// The page's control of that class and name; none (and a failure) without one.
+template <class W = QWidget> W* Control(QWidget* APage, const char* AName) {
+    W* control = APage ? APage->findChild<W*>(QLatin1String(AName)) : nullptr;
+    EXPECT_TRUE(control) << AName;
+    return control;
+}
+inline QAbstractButton* Button(QWidget* APage, const char* AName) {
+    return Control<QAbstractButton>(APage, AName);
+}
+
+// The focus that a user's Tab gives a control, and the events it queues.
+inline void Enter(QWidget* AControl) {
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(AControl, &focus);
+    QCoreApplication::processEvents();
+}
 
 // The owner window of the frame handler.
 class TPageMessageRecorder : public QWidget {
@@ -109,5 +129,34 @@ private:
     }
     std::deque<std::function<int(QDialog&)>> FAnswers;
 };
+
+// One row of a table over pages: the object, what is stored before the page opens, what the page must show, one
+// change by hand, what it must store and the change code it posts.
+struct TPageCase {
+    const char* Page;
+    std::function<TQ_Quarvo*()> Object;
+    std::function<void()> Store;
+    std::function<void(QWidget*)> ExpectShown;
+    std::function<void(QWidget*)> Change;
+    std::function<void()> ExpectStored;
+    int Code;
+};
+
+// Each row: the page opened through the registry must be the named one, show the stored value, store the change and
+// post exactly its code.
+inline void ExpectPageCases(TPageHost& AHost, std::span<const TPageCase> ACases) {
+    for (const TPageCase& c : ACases) {
+        SCOPED_TRACE(c.Page);
+        c.Store();
+        TQ3PropertyFrame* page = AHost.Open(c.Object());
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->FrameClassType()->Name, QLatin1String(c.Page));
+        c.ExpectShown(page);
+        c.Change(page);
+        c.ExpectStored();
+        EXPECT_EQ(AHost.Posted(), TPageMessages{TPageHost::Change(c.Code)});
+        delete page;
+    }
+}
 
 } // namespace quarvo::test

@@ -410,6 +410,11 @@ QImage DataSequenceColumnScene(TShotSession& Session);
 // DataSequencePageScenes.cpp
 QImage DataSequenceParameterPageScene(TShotSession& Session);
 QImage DataSequenceCurvePagesScene(TShotSession& Session);
+// AxisPageScenes.cpp
+QImage ValueAxisPagesScene(TShotSession& Session);
+QImage ValueAxisRangeDialogScene(TShotSession& Session);
+QImage DepthScalePagesScene(TShotSession& Session);
+QImage DepthRangeDialogScene(TShotSession& Session);
 // SignFromGraphicScenes.cpp
 QImage SignFromGraphicScene(TShotSession& Session);
 // SymbolLogScenes.cpp

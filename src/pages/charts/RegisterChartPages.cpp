@@ -13,6 +13,14 @@
 #include "pages/charts/TQFRM_DataSeqSingleValues.h"
 #include "pages/charts/TQFRM_DataSeqSymbol.h"
 #include "pages/charts/TQFRM_DataSeqTable.h"
+#include "pages/charts/TQFRM_DepthAxisParams.h"
+#include "pages/charts/TQFRM_DepthAxisText.h"
+#include "pages/charts/TQFRM_DepthScaleAxis.h"
+#include "pages/charts/TQFRM_DepthScaleGraphic.h"
+#include "pages/charts/TQFRM_DepthScaleText.h"
+#include "pages/charts/TQFRM_ValueAxis.h"
+#include "pages/charts/TQFRM_ValueAxisParams.h"
+#include "pages/charts/TQFRM_ValueAxisText.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 
 namespace quarvo {
@@ -23,7 +31,11 @@ void RegisterChartPages() {
           TQFRM_DataSeqCurve::Class(), TQFRM_DataSeqLink::Class(), TQFRM_DataSeqTable::Class(),
           TQFRM_DataSeqSingleValues::Class(), TQFRM_DataSeqPeakValues::Class(), TQFRM_DataSeqSymbol::Class(),
           TQFRM_DataSeqDrawSeries::Class(), TQFRM_DataSeqSeriesExtOptions::Class(), TQFRM_DataSeqGrid::Class(),
-          TQFRM_DataSeqCaption::Class()})
+          TQFRM_DataSeqCaption::Class(),
+          // value axes, depth scales and depth axes
+          TQFRM_ValueAxisParams::Class(), TQFRM_ValueAxis::Class(), TQFRM_ValueAxisText::Class(),
+          TQFRM_DepthScaleAxis::Class(), TQFRM_DepthScaleGraphic::Class(), TQFRM_DepthScaleText::Class(),
+          TQFRM_DepthAxisParams::Class(), TQFRM_DepthAxisText::Class()})
         RegisterPropertyFrameClass(Frame);
 }
 
