@@ -7,6 +7,7 @@
 #include "base/QuarvoTexts.h"
 #include "platform/Format.h"
 #include "database/object/TQClass_QuarvoApplication.h"
+#include "admin/MainWindowMessages.h"
 #include "editors/management/ManagementTestSupport.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TQuarvoMethods.h"
@@ -22,25 +23,6 @@ using namespace quarvo;
 using namespace quarvo::test;
 
 namespace {
-
-// Records the command messages that reach the main window, sent or posted; code 8 (open the object data editor)
-// is kept from the window.
-class TMainWindowMessages : public QObject {
-public:
-    QList<QPair<WPARAM, LPARAM>> Received;
-    bool Has(WPARAM ACode, LPARAM AArgument) const { return Received.contains(qMakePair(ACode, AArgument)); }
-    bool HasCode(WPARAM ACode) const {
-        return std::any_of(Received.cbegin(), Received.cend(), [&](const auto& M) { return M.first == ACode; });
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* AEvent) override {
-        if (AEvent->type() != QuarvoMQ3Message()) return false;
-        auto* Message = static_cast<QuarvoMessageEvent*>(AEvent);
-        Received.append({Message->WParam, Message->LParam});
-        return Message->WParam == MQ3_EditNewObject;
-    }
-};
 
 class DatabaseCommandsTest : public ManagementTest {
 protected:
