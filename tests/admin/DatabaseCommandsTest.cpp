@@ -108,6 +108,18 @@ TEST_F(DatabaseCommandsTest, ADuplicateConfigurationNameOpensNothing) {
     EXPECT_TRUE(Messages.join(QLatin1Char('\n')).contains(GetText(3012).left(40))) << Messages.join('\n').toStdString();
 }
 
+// A project list that cannot be read after the connection opened closes the database again; the error is shown.
+TEST_F(DatabaseCommandsTest, AnUnreadableProjectListClosesTheDatabaseAgain) {
+    MakeDatabase(1);
+    OpenRecordedWindow();
+    Site().FDatabase->Connection().SetProjectListDataSource(QStringLiteral("MISSINGLIST"));
+    QuarvoUIBridge().UIOnShowException = nullptr;
+    StartOn(Site(), TMethodIdent::CWT_OpenDatabase);
+    EXPECT_FALSE(Site().DatabaseIsOpen());
+    EXPECT_EQ(Site().Count(), 0);
+    EXPECT_TRUE(Messages.join(QLatin1Char('\n')).contains(QLatin1String("MISSINGLIST"))) << Messages.join('\n').toStdString();
+}
+
 // A command window that refuses the close keeps the database, its open project and its nodes, without a message.
 TEST_F(DatabaseCommandsTest, ARefusingCommandWindowKeepsTheDatabaseOpen) {
     class TRefusingForm : public TTestMethodForm {
