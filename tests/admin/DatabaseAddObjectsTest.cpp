@@ -93,8 +93,10 @@ TEST_F(DatabaseAddObjectsTest, DroppedObjectsComeFromOneOtherDatabaseAtATime) {
     Form.Btn_Delete->click();
     EXPECT_EQ(Listed(Form), 0);
     EXPECT_FALSE(Form.BtnOK->isEnabled());
-    ASSERT_TRUE(Drop(Form, Borehole(QStringLiteral("Third"), 1)));
-    EXPECT_EQ(Listed(Form), 1) << "an emptied list takes any source";
+    TQOMDB_ObjectQuery& ThirdBoreholes = ObjectQueryNode(
+        ObjectsNode(ProjectNode(DatabaseNode(QStringLiteral("Third")), SiteProject)), BoreholeType);
+    ASSERT_TRUE(Drop(Form, ThirdBoreholes));
+    EXPECT_EQ(Listed(Form), 1) << "an emptied list takes any source; a query node brings its objects";
     QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_DatabaseAddObjects);
 }
 
