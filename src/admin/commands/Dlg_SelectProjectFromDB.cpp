@@ -11,10 +11,31 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace quarvo {
+
+namespace {
+
+// Draws each cell with a thin line at its right and bottom edge: the list's grid lines.
+class TGridLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+        QStyledItemDelegate::paint(APainter, AOption, AIndex);
+        APainter->save();
+        APainter->setPen(AOption.palette.color(QPalette::Mid));
+        const QRect& Cell = AOption.rect;
+        APainter->drawLine(Cell.bottomLeft(), Cell.bottomRight());
+        APainter->drawLine(Cell.topRight(), Cell.bottomRight());
+        APainter->restore();
+    }
+};
+
+} // namespace
 
 TDlgSelectProject::TDlgSelectProject(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     setObjectName(QStringLiteral("DlgSelectProject"));
@@ -37,6 +58,7 @@ TDlgSelectProject::TDlgSelectProject(QWidget* AOwner) : TQuarvoDlgForm(AOwner) {
     PrjView->setRootIsDecorated(false);
     PrjView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PrjView->setSelectionMode(QAbstractItemView::SingleSelection);
+    PrjView->setItemDelegate(new TGridLineDelegate(PrjView));
     Group->addWidget(PrjView);
     Main->addWidget(GBDest, 1);
     CBx_KeepDestination = new QCheckBox(GetText(9242), this);
