@@ -200,14 +200,13 @@ QString CommandName(TMethodIdent AMethod) {
 
 const QStringList& CommandsWithoutWindowClass() {
     static const QStringList Commands = {
-        "CWT_OpenDatabase", "CWT_CloseDatabase", "CWT_DatabaseConfig", "CWT_DatabaseAddObjects",
-        "CWT_ObjectTypeUpdatesDB", "CWT_ProjectOpen", "CWT_ProjectClose", "CWT_ProjectAddObjF",
-        "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv", "CWT_CreateLocFunc",
+        "CWT_ObjectTypeUpdatesDB",
+        "CWT_TARV_ImportExtData", "CWT_TARV_MoveToArchiv",
         "CWT_SysPass", "CWT_EditUGLConfig", "CWT_TARVDict",
         "CWT_DRIL_Edit", "CWT_DRIL_EditSingle", "CWT_ManagLT", "CWT_LTProp", "CWT_ObjectTypeUnits",
         "CWT_DataSequenceTypes", "CWT_ADCManager",
         "CWT_ADCPreview", "CWT_ADCStartMethod", "CWT_ADCRTF", "CWT_FuncADCShowPDF", "CWT_FuncADCShowADCL",
-        "CWT_StartADCManager", "CWT_OnlineUpdate", "CWT_SEP3Dict", "CWT_ProjectConvert", "CWT_XMLConfig",
+        "CWT_StartADCManager", "CWT_OnlineUpdate", "CWT_SEP3Dict", "CWT_XMLConfig",
         "CWT_GrainConfiguration", "CWT_GrainConfigurationImport", "CWT_SystemConfig", "CWT_QuarvoUsersConfig",
         "CWT_SendSysData", "CWT_OstrelConfig", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
         "CWT_CheckImportValues", "CWT_PaperSizes",

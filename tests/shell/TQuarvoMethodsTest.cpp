@@ -140,13 +140,10 @@ TEST_F(MethodsTest, TheBuiltInRegistrationsFollowTheTableAndItsSwitches) {
 TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsIt) {
     // clang-format off
     const QStringList Expected = {
-        "TFunc_OpenDatabase", "TFunc_CloseDataBase", "TMethDatabaseActions",
-        "TMethDatabaseConfig", "TMethDatabaseAddObjects", "TFunc_CallQuarvoProjectConvert",
+        "TMethDatabaseActions",
         "TMeth_ObjectTypeUpdatesDB",
-        "TFunc_ProjectOpen", "TFunc_ProjectClose",
-        "TFunc_ProjectAddObjects",
         "TMeth_TARV_ImportExtData", "TMeth_TARV_MoveToArchive",
-        "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive", "TFunc_LocationCreate",
+        "TMeth_KUBSA_ImportExtData", "TMeth_KQ_ImportToArchive",
         "TImportQueriesDlg",
         "TSysPass", "TMethOnlineUpdate", "TMethSystemEditUGLConfig",
         "TFunc_EditUnitSystems", "TFunc_EditDataSequenceTypes", "TFunc_EditSystemConfig", "TMethSendSysData",

@@ -357,6 +357,10 @@ constexpr TShotScene Scenes[] = {
     {"publication-xml-export", &PublicationXMLExportScene},
     {"publication-xml-export-run", &PublicationXMLExportRunScene},
     {"xml-config-tester", &XMLConfigTesterScene},
+    // the database tree's windows
+    {"database-configuration", &DatabaseConfigurationScene},
+    {"select-project-dialog", &SelectProjectDialogScene},
+    {"database-add-objects", &DatabaseAddObjectsScene},
 };
 
 } // namespace

@@ -561,4 +561,9 @@ QImage SampleImportPreviewScene(TShotSession& Session);
 QImage NewObjectsImportPreviewScene(TShotSession& Session);
 QImage UpdateObjectsImportLinksScene(TShotSession& Session);
 
+// DatabaseCommandScenes.cpp
+QImage DatabaseConfigurationScene(TShotSession& Session);
+QImage SelectProjectDialogScene(TShotSession& Session);
+QImage DatabaseAddObjectsScene(TShotSession& Session);
+
 } // namespace quarvo::shots

@@ -85,21 +85,30 @@ bool TQOMDB_Database::DatabaseIsOpen() const {
 bool TQOMDB_Database::TreeViewUI_CanAddChildsOnExpand() const {
     if (!FDatabase) return false;
     if (FDatabase->DuplicateName) throw EQuarvoError::CreateRes(3012);
-    // The open shows the progress window (text 2325, "Please wait") while it connects and reads the database.
-    if (!FDatabase->INIT_OpenPhysicalLink()) return false;
+    // One busy window over the open and the object details, stopped on every way out.
+    struct Busy {
+        Busy() {
+            if (!QAction) return;
+            QAction->Start(2325, 2);
+            QAction->SetActionResInc(1997);
+        }
+        ~Busy() {
+            if (QAction) QAction->Stop();
+        }
+    } Progress;
+    bool Opened = false;
+    try {
+        Opened = FDatabase->INIT_OpenPhysicalLink();
+    } catch (...) {
+        // the connection opened, but its project list could not be read
+        if (DatabaseIsOpen()) FDatabase->QuarvoClose();
+        throw;
+    }
+    if (!Opened) return false;
     try {
         if (FDatabase->INFO_DetailsInObjectManager()) {
-            if (QAction) {
-                QAction->Start(2325, 1);
-                QAction->SetActionResInc(3054);
-            }
-            try {
-                FDatabase->INFO_PrepareObjectDetails();
-            } catch (...) {
-                if (QAction) QAction->Stop();
-                throw;
-            }
-            if (QAction) QAction->Stop();
+            if (QAction) QAction->SetActionResInc(3054);
+            FDatabase->INFO_PrepareObjectDetails();
         }
     } catch (...) {
         FDatabase->QuarvoClose();
@@ -118,7 +127,7 @@ void TQOMDB_Database::TreeViewUI_AddChildsOnExpand() {
         throw;
     }
     TreeViewUI_RefreshImage();
-    if (HasObjectTypes(*FDatabase) && FDatabase->QDODatabase() &&
+    if (FDatabase->QUERY_AddQOMDatabaseQueries() && FDatabase->QDODatabase() &&
         !FDatabase->QDODatabase()->DatabaseSettings().HideDBSysQueries()) {
         TreeViewUI_AddChildNode(AddClassToCollection<TQOMDB_Objects>(), nullptr);
         TreeViewUI_AddChildNode(AddClassToCollection<TQOMDB_MesPoints>(), nullptr);

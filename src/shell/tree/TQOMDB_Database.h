@@ -60,9 +60,11 @@ public:
     QString GetHint() const override;
     // The hint, or the base details when it is empty.
     QString GetDetails() const override;
-    // Opens the database behind the progress window (text 2325, two steps). A database whose name is a duplicate
-    // raises text 3012 and stays closed; the open's errors pass on (3000 for a cancelled login, 2729 for a failed
-    // connection); false when the database was not opened without an error.
+    // Opens the database behind one progress window (text 2325, action line 1997, then 3054 while the object
+    // details are prepared). A database whose name is a duplicate raises text 3012 before anything opens; the open's
+    // errors pass on (3000 for a cancelled login, 2729 for a failed connection); an error after the connection
+    // opened (reading the projects or the details) closes the database again and passes on. False when the
+    // database was not opened without an error.
     bool TreeViewUI_CanAddChildsOnExpand() const override;
     // The project nodes in the order of the project list, then the objects and measuring-points nodes (when the
     // database has object types and its settings do not hide them), the database-level system-query nodes and the
