@@ -1,11 +1,21 @@
 #include "admin/RegisterClassIds_admin.h"
 
+#include "admin/TQClass_QuarvoDeveloperDocumentation.h"
 #include "admin/TQFRM_PDF_Settings.h"
+#include "core/TQ_ClassRegistry.h"
 
 namespace quarvo {
 
 void RegisterClassIds_admin() {
     RegisterPropertyFrameClass(TQFRM_PDF_Settings::Class());
+    // the developer documentation of the persisted classes
+    RegisterQuarvoClass(TQClass_QuarvoPropertyDescription::Class(), 1036);
+    RegisterQuarvoClass(TQClass_QuarvoPropertyDescriptions::Class(), 1037);
+    RegisterQuarvoClass(TQClass_QuarvoClassDescription::Class(), 1038);
+    RegisterQuarvoClass(TQClass_QuarvoClassDescriptions::Class(), 1039);
+    RegisterQuarvoClass(TQClass_QuarvoClassDescriptionRef::Class(), 1040);
+    RegisterQuarvoClass(TQClass_QuarvoSubClassDescriptions::Class(), 1121);
+    RegisterQuarvoClass(TQClass_QuarvoDeveloperDocumentation::Class(), 1122);
 }
 
 } // namespace quarvo
