@@ -1,5 +1,7 @@
 #include "admin/TQClass_QuarvoDeveloperDocumentation.h"
 
+#include "runtime/PlainCollectionOptions.h"
+
 namespace quarvo {
 
 QUARVO_CLASS_IMPL(TQClass_QuarvoPropertyDescription)
@@ -9,17 +11,6 @@ QUARVO_CLASS_IMPL(TQClass_QuarvoSubClassDescriptions)
 QUARVO_CLASS_IMPL(TQClass_QuarvoClassDescription)
 QUARVO_CLASS_IMPL(TQClass_QuarvoClassDescriptions)
 QUARVO_CLASS_IMPL(TQClass_QuarvoDeveloperDocumentation)
-
-namespace {
-
-void SetItemCollectionOptions(TCollectionOptions& CollectionOptions, TQ_QuarvoClass ItemClass) {
-    CollectionOptions.CollectionClass = ItemClass;
-    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(1);
-    CollectionOptions.HintRes = 0;
-    CollectionOptions.MinItemCount = 0;
-}
-
-} // namespace
 
 void TQClass_QuarvoPropertyDescription::InitProperties() {
     inherited::InitProperties();
@@ -36,7 +27,7 @@ void TQClass_QuarvoPropertyDescriptions::InitProperties() {
 
 void TQClass_QuarvoPropertyDescriptions::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    SetItemCollectionOptions(CollectionOptions, TQClass_QuarvoPropertyDescription::Class());
+    SetPlainCollectionOptions(CollectionOptions, TQClass_QuarvoPropertyDescription::Class());
 }
 
 void TQClass_QuarvoClassDescriptionRef::InitProperties() {
@@ -53,7 +44,7 @@ void TQClass_QuarvoSubClassDescriptions::InitProperties() {
 
 void TQClass_QuarvoSubClassDescriptions::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    SetItemCollectionOptions(CollectionOptions, TQClass_QuarvoClassDescriptionRef::Class());
+    SetPlainCollectionOptions(CollectionOptions, TQClass_QuarvoClassDescriptionRef::Class());
 }
 
 void TQClass_QuarvoClassDescription::InitProperties() {
@@ -80,7 +71,7 @@ void TQClass_QuarvoClassDescriptions::InitProperties() {
 
 void TQClass_QuarvoClassDescriptions::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    SetItemCollectionOptions(CollectionOptions, TQClass_QuarvoClassDescription::Class());
+    SetPlainCollectionOptions(CollectionOptions, TQClass_QuarvoClassDescription::Class());
 }
 
 void TQClass_QuarvoDeveloperDocumentation::InitProperties() {

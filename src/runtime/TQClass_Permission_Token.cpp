@@ -1,6 +1,7 @@
 #include "runtime/TQClass_Permission_Token.h"
 
 #include "core/TQClass_StringList.h"
+#include "runtime/PlainCollectionOptions.h"
 #include "runtime/text/TQClass_LocalizeStrings.h"
 
 namespace quarvo {
@@ -10,17 +11,6 @@ QUARVO_CLASS_IMPL(TQClass_Permission_Datapools)
 QUARVO_CLASS_IMPL(TQClass_Permission_WebApp)
 QUARVO_CLASS_IMPL(TQClass_Permission_WebApps)
 QUARVO_CLASS_IMPL(TQClass_Permission_Token)
-
-namespace {
-
-void SetItemCollectionOptions(TCollectionOptions& CollectionOptions, TQ_QuarvoClass ItemClass) {
-    CollectionOptions.CollectionClass = ItemClass;
-    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(1);
-    CollectionOptions.HintRes = 0;
-    CollectionOptions.MinItemCount = 0;
-}
-
-} // namespace
 
 void TQClass_Permission_Datapool::InitProperties() {
     inherited::InitProperties();
@@ -44,7 +34,7 @@ void TQClass_Permission_Datapools::InitProperties() {
 
 void TQClass_Permission_Datapools::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    SetItemCollectionOptions(CollectionOptions, TQClass_Permission_Datapool::Class());
+    SetPlainCollectionOptions(CollectionOptions, TQClass_Permission_Datapool::Class());
 }
 
 TQClass_Permission_Datapool* TQClass_Permission_Datapools::Datapool(int Index) const {
@@ -75,7 +65,7 @@ void TQClass_Permission_WebApps::InitProperties() {
 
 void TQClass_Permission_WebApps::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    SetItemCollectionOptions(CollectionOptions, TQClass_Permission_WebApp::Class());
+    SetPlainCollectionOptions(CollectionOptions, TQClass_Permission_WebApp::Class());
 }
 
 TQClass_Permission_WebApp* TQClass_Permission_WebApps::WebApp(int Index) const {

@@ -1,6 +1,7 @@
 #include "runtime/TQClass_QuarvoDataContainer.h"
 
 #include "platform/StringList.h"
+#include "runtime/PlainCollectionOptions.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,10 +67,7 @@ void TQClass_QuarvoDatasets::InitProperties() {
 
 void TQClass_QuarvoDatasets::GetCollectionClassInfo(TCollectionOptions& CollectionOptions) const {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionClass = TQClass_QuarvoDataset::Class();
-    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions::FromUInt64(1);
-    CollectionOptions.HintRes = 0;
-    CollectionOptions.MinItemCount = 0;
+    SetPlainCollectionOptions(CollectionOptions, TQClass_QuarvoDataset::Class());
 }
 
 TQClass_QuarvoDataset* TQClass_QuarvoDatasets::Dataset(int Index) const {
