@@ -1,9 +1,11 @@
 #include "admin/RegisterClassIds_admin.h"
 
+#include "admin/TQClass_QuarvoDeveloperDocumentation.h"
 #include "admin/TQFRM_PDF_Settings.h"
 #include "admin/commands/DatabaseFunctions.h"
 #include "admin/commands/Meth_DatabaseAddObjects.h"
 #include "admin/commands/Meth_DatabaseConfig.h"
+#include "core/TQ_ClassRegistry.h"
 
 namespace quarvo {
 
@@ -12,6 +14,14 @@ void RegisterClassIds_admin() {
     RegisterDatabaseFunctionClasses();
     RegisterDatabaseConfigClass();
     RegisterDatabaseAddObjectsClass();
+    // the developer documentation of the persisted classes
+    RegisterQuarvoClass(TQClass_QuarvoPropertyDescription::Class(), 1036);
+    RegisterQuarvoClass(TQClass_QuarvoPropertyDescriptions::Class(), 1037);
+    RegisterQuarvoClass(TQClass_QuarvoClassDescription::Class(), 1038);
+    RegisterQuarvoClass(TQClass_QuarvoClassDescriptions::Class(), 1039);
+    RegisterQuarvoClass(TQClass_QuarvoClassDescriptionRef::Class(), 1040);
+    RegisterQuarvoClass(TQClass_QuarvoSubClassDescriptions::Class(), 1121);
+    RegisterQuarvoClass(TQClass_QuarvoDeveloperDocumentation::Class(), 1122);
 }
 
 } // namespace quarvo

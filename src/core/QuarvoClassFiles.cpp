@@ -47,7 +47,7 @@ constexpr TStreamIdentifierSource StreamIdentifierSources[] = {
     {"Quarvo-QuarvoEmbeddedGISGeometry", 2, 2, "TQClass_VYRA_Geometry", 0},
     {"Quarvo-QuarvoVYRAProcess", 1, 1, "TQClass_VYRA_TopoProcess", 0},
     {"Quarvo20-InterpolationExport", 3, 3, "TQClass_InterpolationExport", 0},
-    {"Quarvo-QuarvoDeveloperDocumentation", 1, 0, "TQClass_QuarvoDeveloperDocumentation", 0},
+    {"Quarvo-QuarvoDeveloperDocumentation", 1, 1, "TQClass_QuarvoDeveloperDocumentation", 0},
     {"Quarvo-SystemPaperSizes", 1, 0, "TQClass_SystemPaperSizes", 0},
     {"Quarvo-DynamicMeasurementData", 1, 1, "TQClass_DynamicMeasurementData", 0},
     {"Quarvo-CalcFormulas", 1, 1, "TQClass_CalcFormulas", 0},

@@ -26,6 +26,7 @@
 #include "runtime/io/QuarvoFiles.h"
 #include "runtime/io/TQuarvoHTTP.h"
 #include "tables/TQClass_QUnitSystem.h"
+#include "tables/TQClass_StructureDefinition.h"
 #include "tables/TQClass_SystemStructures.h"
 
 #include <QFile>
@@ -107,9 +108,11 @@ void BindGlobalRoots(TSystemLibraryHooks& Hooks) {
     Hooks[slh_CreateTranslationTypes] = [] {
         ReplaceGlobal(GlobalTranslationTypes, CreateRoot<TQClass_TranslationTypes>());
     };
+    Hooks[slh_CreateStructureDefinition] = CreateStructureDefinition;
     Hooks[slh_CreateSystemStructures] = CreateSystemStructures;
     Hooks[slh_CreateTempFilesToDelete] = [] { ReplaceGlobal(TempFilesToDelete, std::make_unique<TStringList>()); };
     Hooks[slh_CreateHTTPClient] = [] { ReplaceGlobal(QuarvoHTTP, std::make_unique<TQuarvoHTTP>()); };
+    Hooks[slh_FreeStructureDefinition] = FreeStructureDefinition;
     Hooks[slh_FreeSystemStructures] = FreeSystemStructures;
     Hooks[slh_FreeTempFilesToDelete] = [] {
         if (TempFilesToDelete)

@@ -3,6 +3,8 @@
 #include "core/TQ_ClassRegistry.h"
 #include "document/TQClass_Graphic.h"
 #include "elements/TQClass_DrawVarPicture.h"
+#include "elements/TQClass_VYRA_Geometry.h"
+#include "elements/TQClass_VYRA_LayerConfig.h"
 #include "map/analysis/TQClass_VYRA_Behavior.h"
 #include "map/analysis/TQClass_VYRA_MapObjectLinks.h"
 #include "map/analysis/TQClass_VYRA_MapSearchQuery.h"
@@ -50,14 +52,15 @@ namespace quarvo {
 // The numbers are part of every stored map, layout and configuration: they never change.
 const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
     static const std::vector<TVYRAClassNumber> numbers = {
-        {659, QStringLiteral("TQClass_CommandScript"), TQClass_CommandScript::Class()},
-        {660, QStringLiteral("TQClass_CommandScripts"), TQClass_CommandScripts::Class()},
         {682, QStringLiteral("TQClass_VYRA_LayerADC"), TQClass_VYRA_LayerADC::Class()},
         {683, QStringLiteral("TQClass_VYRA_Layers"), TQClass_VYRA_Layers::Class()},
         {684, QStringLiteral("TQClass_VYRA_Map"), TQClass_VYRA_Map::Class()},
         {685, QStringLiteral("TQClass_VYRA_LayerElementar"), TQClass_VYRA_LayerElementar::Class()},
         {686, QStringLiteral("TQClass_VYRA_LayerQuery"), TQClass_VYRA_LayerQuery::Class()},
         {687, QStringLiteral("TQClass_VYRA_LayerBasic"), TQClass_VYRA_LayerBasic::Class()},
+        {688, QStringLiteral("TQClass_VYRA_ObjectMethod"), TQClass_VYRA_ObjectMethod::Class(), true},
+        {689, QStringLiteral("TQClass_VYRA_SingleObjectMethods"), TQClass_VYRA_SingleObjectMethods::Class(), true},
+        {770, QStringLiteral("TQClass_VYRA_LayerConfig"), TQClass_VYRA_LayerConfig::Class(), true},
         {778, QStringLiteral("TQClass_VYRA_MapSettings"), TQClass_VYRA_MapSettings::Class()},
         {782, QStringLiteral("TQClass_VYRA_MapLayoutExtent"), TQClass_VYRA_MapLayoutExtent::Class()},
         {783, QStringLiteral("TQClass_VYRA_MapLegend"), TQClass_VYRA_MapLegend::Class()},
@@ -67,8 +70,6 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {955, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayer"), TQClass_VYRA_MapSearchRequiredLayer::Class()},
         {956, QStringLiteral("TQClass_VYRA_MapSearchRequiredLayers"), TQClass_VYRA_MapSearchRequiredLayers::Class()},
         {957, QStringLiteral("TQClass_VYRA_MapScaleBar"), TQClass_VYRA_MapScaleBar::Class()},
-        {958, QStringLiteral("TQClass_SurferScriptContainer"), TQClass_SurferScriptContainer::Class()},
-        {959, QStringLiteral("TQClass_InterpolationExport"), TQClass_InterpolationExport::Class()},
         {960, QStringLiteral("TQClass_VYRA_Behavior"), TQClass_VYRA_Behavior::Class()},
         {961, QStringLiteral("TQClass_VYRA_BehaviorSelection"), TQClass_VYRA_BehaviorSelection::Class()},
         {962, QStringLiteral("TQClass_VYRA_BehaviorSearchMarker"), TQClass_VYRA_BehaviorSearchMarker::Class()},
@@ -76,6 +77,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {968, QStringLiteral("TQClass_VYRA_BehaviorQuickSearch"), TQClass_VYRA_BehaviorQuickSearch::Class()},
         {969, QStringLiteral("TQClass_CrossSectionRef"), TQClass_CrossSectionRef::Class()},
         {970, QStringLiteral("TQClass_CrossSectionRefs"), TQClass_CrossSectionRefs::Class()},
+        {1011, QStringLiteral("TQClass_VYRA_Geometry"), TQClass_VYRA_Geometry::Class(), true},
         {1013, QStringLiteral("TQClass_VYRA_TSQLinkSource"), TQClass_VYRA_TSQLinkSource::Class()},
         {1014, QStringLiteral("TQClass_VYRA_TSQLayerSource"), TQClass_VYRA_TSQLayerSource::Class()},
         {1015, QStringLiteral("TQClass_VYRA_TSQSource"), TQClass_VYRA_TSQSource::Class()},
@@ -90,6 +92,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1032, QStringLiteral("TQClass_VYRA_BufferOptions"), TQClass_VYRA_BufferOptions::Class()},
         {1033, QStringLiteral("TQClass_VYRA_CompareOptions"), TQClass_VYRA_CompareOptions::Class()},
         {1126, QStringLiteral("TQClass_VYRA_SpecialParams"), TQClass_VYRA_SpecialParams::Class()},
+        {1140, QStringLiteral("TQClass_VYRA_TMSConfig"), TQClass_VYRA_TMSConfig::Class(), true},
         {1210, QStringLiteral("TQClass_VYRA_LayerElementarVector"), TQClass_VYRA_LayerElementarVector::Class()},
         {1239, QStringLiteral("TQClass_VYRA_MapObjectLink"), TQClass_VYRA_MapObjectLink::Class()},
         {1242, QStringLiteral("TQClass_VYRA_MapObjectLinks"), TQClass_VYRA_MapObjectLinks::Class()},
@@ -106,6 +109,7 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1372, QStringLiteral("TQClass_VYRA_OverlayObjects"), TQClass_VYRA_OverlayObjects::Class()},
         {1373, QStringLiteral("TQClass_VYRA_Overlay"), TQClass_VYRA_Overlay::Class()},
         {1374, QStringLiteral("TQClass_VYRA_Overlays"), TQClass_VYRA_Overlays::Class()},
+        {1375, QStringLiteral("TQClass_VYRA_LayerExportOptions"), TQClass_VYRA_LayerExportOptions::Class(), true},
         {1376, QStringLiteral("TQClass_VYRA_BehaviorScaleOptions"), TQClass_VYRA_BehaviorScaleOptions::Class()},
         {1377, QStringLiteral("TQClass_VYRA_MapAction_NewMap"), TQClass_VYRA_MapAction_NewMap::Class()},
         {1379, QStringLiteral("TQClass_VYRA_ContourLine"), TQClass_VYRA_ContourLine::Class()},
@@ -119,24 +123,6 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
         {1387, QStringLiteral("TQClass_VYRA_GeneratorAbstract"), TQClass_VYRA_GeneratorAbstract::Class()},
         {1389, QStringLiteral("TQClass_VYRA_KeyDateMeasurement"), TQClass_VYRA_KeyDateMeasurement::Class()},
         {1390, QStringLiteral("TQClass_VYRA_Elevation"), TQClass_VYRA_Elevation::Class()},
-        {1481, QStringLiteral("TQClass_InterpolSrfTheme"), TQClass_InterpolSrfTheme::Class()},
-        {1482, QStringLiteral("TQClass_InterpolSrfThemes"), TQClass_InterpolSrfThemes::Class()},
-        {1483, QStringLiteral("TQClass_InterpolSrfKriging"), TQClass_InterpolSrfKriging::Class()},
-        {1484, QStringLiteral("TQClass_InterpolSrfInterpolations"), TQClass_InterpolSrfInterpolations::Class()},
-        {1485, QStringLiteral("TQClass_InterpolSrfVariogram"), TQClass_InterpolSrfVariogram::Class()},
-        {1486, QStringLiteral("TQClass_InterpolSrfVariograms"), TQClass_InterpolSrfVariograms::Class()},
-        {1487, QStringLiteral("TQClass_InterpolSrfLabel"), TQClass_InterpolSrfLabel::Class()},
-        {1488, QStringLiteral("TQClass_InterpolSrfLabels"), TQClass_InterpolSrfLabels::Class()},
-        {1489, QStringLiteral("TQClass_InterpolSrfProcess"), TQClass_InterpolSrfProcess::Class()},
-        {1490, QStringLiteral("TQClass_InterpolSrfProcesses"), TQClass_InterpolSrfProcesses::Class()},
-        {1491, QStringLiteral("TQClass_InterpolSrfMespoint"), TQClass_InterpolSrfMespoint::Class()},
-        {1492, QStringLiteral("TQClass_InterpolSrfMespointList"), TQClass_InterpolSrfMespointList::Class()},
-        {1493, QStringLiteral("TQClass_InterpolSrfDatasource"), TQClass_InterpolSrfDatasource::Class()},
-        {1494, QStringLiteral("TQClass_InterpolSrfDatasourceList"), TQClass_InterpolSrfDatasourceList::Class()},
-        {1495, QStringLiteral("TQClass_InterpolSrfMonitoring"), TQClass_InterpolSrfMonitoring::Class()},
-        {1496, QStringLiteral("TQClass_InterpolSrfSubProcDifference"), TQClass_InterpolSrfSubProcDifference::Class()},
-        // no number of the program's tables: ours, so that a process can store its differences
-        {1497, QStringLiteral("TQClass_InterpolSrfSubProcDifferences"), TQClass_InterpolSrfSubProcDifferences::Class()},
         {1521, QStringLiteral("TQClass_VYRA_OSMImage"), TQClass_VYRA_OSMImage::Class()},
         {1522, QStringLiteral("TQClass_VYRA_Triangulation"), TQClass_VYRA_Triangulation::Class()},
         {1525, QStringLiteral("TQClass_VYRA_MapAction_HandleCache"), TQClass_VYRA_MapAction_HandleCache::Class()},
@@ -161,13 +147,36 @@ const std::vector<TVYRAClassNumber>& VYRAClassNumbers() {
 
 void RegisterVYRAClassIds() {
     for (const TVYRAClassNumber& entry : VYRAClassNumbers())
-        if (entry.Class) RegisterQuarvoClass(entry.Class, entry.Number);
+        if (entry.Class && !entry.ElementsRegister) RegisterQuarvoClass(entry.Class, entry.Number);
 }
 
 // The map's classes, and the hooks through which lower folders reach the format converter. The GIS kernel below it
 // needs no registration (it starts on first use).
 void RegisterClassIds_map() {
     RegisterVYRAClassIds();
+    // the interpolation's command scripts, export and processes keep their numbers of the program's main table
+    RegisterQuarvoClass(TQClass_CommandScript::Class(), 659);
+    RegisterQuarvoClass(TQClass_CommandScripts::Class(), 660);
+    RegisterQuarvoClass(TQClass_SurferScriptContainer::Class(), 958);
+    RegisterQuarvoClass(TQClass_InterpolationExport::Class(), 959);
+    RegisterQuarvoClass(TQClass_InterpolSrfTheme::Class(), 1481);
+    RegisterQuarvoClass(TQClass_InterpolSrfThemes::Class(), 1482);
+    RegisterQuarvoClass(TQClass_InterpolSrfKriging::Class(), 1483);
+    RegisterQuarvoClass(TQClass_InterpolSrfInterpolations::Class(), 1484);
+    RegisterQuarvoClass(TQClass_InterpolSrfVariogram::Class(), 1485);
+    RegisterQuarvoClass(TQClass_InterpolSrfVariograms::Class(), 1486);
+    RegisterQuarvoClass(TQClass_InterpolSrfLabel::Class(), 1487);
+    RegisterQuarvoClass(TQClass_InterpolSrfLabels::Class(), 1488);
+    RegisterQuarvoClass(TQClass_InterpolSrfProcess::Class(), 1489);
+    RegisterQuarvoClass(TQClass_InterpolSrfProcesses::Class(), 1490);
+    RegisterQuarvoClass(TQClass_InterpolSrfMespoint::Class(), 1491);
+    RegisterQuarvoClass(TQClass_InterpolSrfMespointList::Class(), 1492);
+    RegisterQuarvoClass(TQClass_InterpolSrfDatasource::Class(), 1493);
+    RegisterQuarvoClass(TQClass_InterpolSrfDatasourceList::Class(), 1494);
+    RegisterQuarvoClass(TQClass_InterpolSrfMonitoring::Class(), 1495);
+    RegisterQuarvoClass(TQClass_InterpolSrfSubProcDifference::Class(), 1496);
+    // no number of the tables: ours, so that a process can store its differences
+    RegisterQuarvoClass(TQClass_InterpolSrfSubProcDifferences::Class(), TQClass_InterpolSrfSubProcDifferences::ClassNumber);
     // The scale bar's look keeps its numbers of the program's main tables.
     RegisterQuarvoClass(TQClass_ScaleBarParams::Class(), TQClass_ScaleBarParams::ClassNumber);
     RegisterQuarvoClass(TQClass_ScaleBar::Class(), TQClass_ScaleBar::ClassNumber);

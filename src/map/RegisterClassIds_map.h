@@ -16,13 +16,15 @@ struct TVYRAClassNumber {
     quint16 Number;
     QString ClassName;
     TQ_QuarvoClass Class;
+    // The layer configuration and its parts live with the layout elements, which register them.
+    bool ElementsRegister = false;
 };
 
-// The map model's class numbers in ascending order, except those of the layer configuration and its parts, which the
-// layout elements register.
+// The map model's class numbers in ascending order. No number of the program's two main tables
+// (core/QuarvoClassNumbers.h) is among them.
 const std::vector<TVYRAClassNumber>& VYRAClassNumbers();
 
-// Registers every class of VYRAClassNumbers that the program has.
+// Registers every class of VYRAClassNumbers that the program has, but those that the layout elements register.
 void RegisterVYRAClassIds();
 
 void RegisterClassIds_map();

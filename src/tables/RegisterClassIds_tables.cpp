@@ -16,6 +16,7 @@
 #include "tables/TQClass_QMesImportRecordInfo.h"
 #include "tables/TQClass_QUnitSystem.h"
 #include "tables/TQClass_Record.h"
+#include "tables/TQClass_StructureDefinition.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Selectors.h"
 #include "tables/TQClass_Table.h"
@@ -53,6 +54,7 @@ void RegisterClassIds_tables() {
     RegisterQuarvoClass(TQClass_CompLists::Class(), 836);
     RegisterQuarvoClass(TQClass_CompListGroup::Class(), 837);
     RegisterQuarvoClass(TQClass_MesValueExtension::Class(), 846);
+    RegisterQuarvoClass(TQClass_StructureDefinition::Class(), 952);
     RegisterQuarvoClass(TQClass_SystemStructures::Class(), 953);
     RegisterQuarvoClass(TQClass_CodeScanConfig::Class(), 1042);
     RegisterQuarvoClass(TQClass_FieldValidate::Class(), 1074);

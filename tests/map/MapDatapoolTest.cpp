@@ -15,6 +15,7 @@
 #include "map/layers/TDataHelperBase.h"
 #include "map/layers/TDataHelperMaps.h"
 #include "map/layers/TQClass_VYRA_LayerQuarvoDatapool.h"
+#include "runtime/TQClass_QuarvoDataContainer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -224,6 +225,33 @@ TEST_F(DataHelperUpdateTest, TheJoinOfATableReachesTheEventUnderItsObjectTypeNam
         QStringLiteral("SELECTION"), connection, {table}, opened, nullptr, local, true,
         QDO_ClauseWithValue({}, QStringLiteral("WHERE ") + table + QStringLiteral(".DEPTH > %1"), 100));
     EXPECT_TRUE(depths.isEmpty());
+
+    // the handler for the event fills a data container with one JSON dataset per joined table
+    auto container = CreateRoot<TQClass_QuarvoDataContainer>();
+    TDataHelperBase::SQL_Action_JoinTables(QStringLiteral("SELECTION"), connection, {table, table},
+                                           &TDataHelperBase::OnQueryOpenAndAddToContainer, container.get(), local,
+                                           false, {});
+    TQClass_QuarvoDatasets* datasets = container->GetQuarvoDatasets();
+    ASSERT_EQ(datasets->Count(), 2);
+    const TQClass_QuarvoDataset* dataset = datasets->Dataset(0);
+    EXPECT_EQ(dataset->Descriptor(), QStringLiteral("HELPBORE"));
+    EXPECT_EQ(dataset->GetDataFormat(), TDatasetStorageFormat::sfJSON);
+    const QString text = dataset->Table();
+    EXPECT_TRUE(text.contains(QStringLiteral("DEPTH"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("LOCID"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_TRUE(QJsonDocument::fromJson(text.toUtf8()).isObject() || QJsonDocument::fromJson(text.toUtf8()).isArray())
+        << text.toStdString();
+    EXPECT_EQ(dataset->Table(), datasets->Dataset(1)->Table());
+    // the container's export nests that text
+    const QJsonObject exported = QJsonDocument::fromJson(container->SaveToJSONExportString().toUtf8()).object();
+    const QJsonArray items = exported.value(QStringLiteral("TQClass_QuarvoDataContainer"))
+                                 .toObject()
+                                 .value(QStringLiteral("QuarvoDatasets"))
+                                 .toArray();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_FALSE(items[0].toObject().value(QStringLiteral("Dataset")).isNull());
+    // no container, or another class, takes nothing
+    TDataHelperBase::OnQueryOpenAndAddToContainer(QStringLiteral("X"), TQuarvoMemTable(), nullptr);
 }
 
 } // namespace

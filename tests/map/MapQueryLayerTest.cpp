@@ -134,7 +134,6 @@ const TClassRow ClassRows[] = {
     {1494, "TQClass_InterpolSrfDatasourceList", "TQ_Quarvo", false},
     {1495, "TQClass_InterpolSrfMonitoring", "TQ_Quarvo", false},
     {1496, "TQClass_InterpolSrfSubProcDifference", "TQ_Quarvo", false},
-    {1497, "TQClass_InterpolSrfSubProcDifferences", "TQ_Quarvo", false},
     {1521, "TQClass_VYRA_OSMImage", "TQClass_VYRA_GeneratorAbstract", false},
     {1522, "TQClass_VYRA_Triangulation", "TQClass_VYRA_GeneratorAbstract", false},
     {1525, "TQClass_VYRA_MapAction_HandleCache", "TQClass_VYRA_MapAction", false},
@@ -150,6 +149,7 @@ const TClassRow ClassRows[] = {
     {1679, "TQClass_VYRA_ExportOption2D3D", "TQ_Quarvo", false},
     {1684, "TQClass_VYRA_Polygonizer", "TQClass_VYRA_GeneratorAbstract", false},
     {1722, "TQClass_VYRA_LayerQuarvoDatapool", "TQClass_VYRA_LayerElementarVector", false},
+    {1723, "TQClass_InterpolSrfSubProcDifferences", "TQ_Quarvo", false},
 };
 
 TEST(MapClassNumbers, EveryRowOfTheTableResolvesBothWaysWithItsBase) {
@@ -169,9 +169,9 @@ TEST(MapClassNumbers, EveryRowOfTheTableResolvesBothWaysWithItsBase) {
         EXPECT_EQ(cls->Parent->Name, QLatin1String(row.Base)) << row.Name;
         EXPECT_EQ(GetQuarvoClassGUID(QLatin1String(row.Name)), row.Number);
     }
-    // The map's own table keeps the numbers of the classes still to come, so it lists every row but the six of the
-    // layer configuration.
-    EXPECT_EQ(VYRAClassNumbers().size(), 101u);
+    // The map's own table keeps the numbers of the classes still to come; the command scripts and the interpolation's
+    // classes are rows of the program's main table.
+    EXPECT_EQ(VYRAClassNumbers().size(), 86u);
     for (const TVYRAClassNumber& entry : VYRAClassNumbers()) EXPECT_TRUE(numbers.contains(entry.Number));
 }
 
@@ -183,7 +183,7 @@ TEST(MapClassNumbers, ObjectsAreMadeByNumberAndASecondRegistrationRaises) {
         RegisterVYRAClassIds();
         ADD_FAILURE() << "no error";
     } catch (const std::exception& E) {
-        EXPECT_EQ(QString::fromUtf8(E.what()), QStringLiteral("Duplicate Class Registration: TQClass_CommandScript"));
+        EXPECT_EQ(QString::fromUtf8(E.what()), QStringLiteral("Duplicate Class Registration: TQClass_VYRA_LayerADC"));
     }
 }
 

@@ -90,6 +90,7 @@
 #include "exchange/publications/TQClass_Publication.h"
 #include "shell/tree/TQOMSY_System.h"
 #include "tables/TQClass_QUnitSystem.h"
+#include "tables/TQClass_StructureDefinition.h"
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "ui/QuarvoKitTexts.h"
@@ -311,6 +312,8 @@ void ResetGlobalState() {
     UnitConversionDownloadHandler = nullptr;
     delete QuarvoSystemStructures;
     QuarvoSystemStructures = nullptr;
+    delete QuarvoStructureDefinition;
+    QuarvoStructureDefinition = nullptr;
     // The hook slots as the registration functions bound them (the first reset runs after the registrations).
     static const TSystemLibraryHooks registeredHooks = SystemLibraryHooks();
     SystemLibraryHooks() = registeredHooks;

@@ -3,6 +3,7 @@
 #include "database/QDO_DataHelperStatements.h"
 #include "database/QDO_LocalSQL.h"
 #include "database/QuarvoMemTable.h"
+#include "runtime/TQClass_QuarvoDataContainer.h"
 
 #include <QSqlField>
 
@@ -112,6 +113,12 @@ void TDataHelperBase::SQL_Action_JoinTables(const QString& AMemTableName, TQDODa
         ALocalSQL.Open(TQDOLocalSQL::JoinStatement(table, AMemTableName, AWithProjectGUID, ACondition), joined);
         if (AOnQueryOpened) AOnQueryOpened(ObjectTypeNameOfTable(table), joined, AContainer);
     }
+}
+
+void TDataHelperBase::OnQueryOpenAndAddToContainer(const QString& ATableName, const TQuarvoMemTable& AJoin,
+                                                   TObject* AContainer) {
+    if (auto* container = dynamic_cast<TQClass_QuarvoDataContainer*>(AContainer))
+        container->GetQuarvoDatasets()->AddJSONDataset(ATableName, BuildJSON(AJoin));
 }
 
 QString TDataHelperBase::ObjectTypeNameOfTable(const QString& ATableName) {

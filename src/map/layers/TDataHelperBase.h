@@ -60,6 +60,10 @@ public:
     static void SQL_Action_JoinTables(const QString& AMemTableName, TQDODatabase& ADatabase, const QStringList& ATables,
                                       const TDataHelperQueryOpened& AOnQueryOpened, TObject* AContainer,
                                       TQDOLocalSQL& ALocalSQL, bool AWithProjectGUID, const TQDO_SQLClause& ACondition);
+    // The handler for SQL_Action_JoinTables' event: appends to the container (a TQClass_QuarvoDataContainer) a dataset
+    // named ATableName in the JSON format holding BuildJSON of the join. Nothing for no container or another class.
+    static void OnQueryOpenAndAddToContainer(const QString& ATableName, const TQuarvoMemTable& AJoin,
+                                             TObject* AContainer);
     // The table's name after its first "LOC_" (found without regard to case); the name itself without one.
     static QString ObjectTypeNameOfTable(const QString& ATableName);
 };

@@ -2,7 +2,7 @@
 // grid, each with its own output themes.
 //
 // The list of differences has no class number among the program's tables. So that a process can store it, it is
-// registered under the otherwise unassigned number 1497 (InterpolSrfSubProcDifferencesClassNumber); a process
+// registered under 1723, the first number after the tables (InterpolSrfSubProcDifferencesClassNumber); a process
 // declares it as its child 20, and the declared class is what a loaded process takes, whatever number a stored
 // child carries.
 #pragma once
@@ -53,7 +53,7 @@ public:
     TQClass_InterpolSrfTheme* AddTheme(const TStringList& AList);
 };
 
-inline constexpr quint16 InterpolSrfSubProcDifferencesClassNumber = 1497;
+inline constexpr quint16 InterpolSrfSubProcDifferencesClassNumber = 1723;
 
 // The differences; user class name "weitere Berechnungen".
 class TQClass_InterpolSrfSubProcDifferences : public TQ_Quarvo {
