@@ -74,7 +74,8 @@ protected:
     }
 
     // A new object of the type, by default the SEP3 type, in the project.
-    std::unique_ptr<TQClass_QuarvoObjectConverter> NewConverter(const QString& AType = QStringLiteral("ABDBSEP3")) const {
+    std::unique_ptr<TQClass_QuarvoObjectConverter>
+    NewConverter(const QString& AType = QStringLiteral("ABDBSEP3")) const {
         auto Converter = CreateRuntime<TQClass_QuarvoObjectConverter>();
         Converter->RUNTIME_InitialisationNewInProject(QString(), Project, 1, Database->ObjectTypeDefinitions(), AType);
         Converter->RUNTIME_PrepareAfterCreate();
@@ -178,7 +179,8 @@ TEST_P(ObjectConverterDatabaseTest, ASEP1ObjectConvertedIntoVUKEIsStoredAndReadB
     for (const auto& [Field, Value] : General)
         Source->GENDATA_SetFieldContent(QLatin1String(Field), QLatin1String(Value), true);
     AddLayers(*Source, "SSGSVGEO", {{"1.5", "q", "S,u"}, {"3", "qh", "S,lag,G"}});
-    const auto Fill = [&Source](const char* ATable, std::initializer_list<std::pair<const char*, const char*>> AValues) {
+    const auto Fill = [&Source](const char* ATable,
+                                std::initializer_list<std::pair<const char*, const char*>> AValues) {
         TQClass_Record& R = *Source->TABLES_TableNeeded(QLatin1String(ATable))->AppendObjectRecord();
         for (const auto& [Field, Value] : AValues) R.SetValue(QLatin1String(Field), QString::fromUtf8(Value));
     };
@@ -209,9 +211,8 @@ TEST_P(ObjectConverterDatabaseTest, ASEP1ObjectConvertedIntoVUKEIsStoredAndReadB
     for (int i = 0; i < Descriptors.size(); ++i)
         EXPECT_EQ(Texts(Loaded->TABLES_FindTable(Descriptors[i]), FirstField(Descriptors[i])), Converted[i])
             << Descriptors[i].toStdString();
-    EXPECT_TRUE(ConvertedColumn(Loaded->TABLES_FindTable(QStringLiteral("VUKEROHR")), "INVID")
-                    .value(0)
-                    .startsWith(Project));
+    EXPECT_TRUE(
+        ConvertedColumn(Loaded->TABLES_FindTable(QStringLiteral("VUKEROHR")), "INVID").value(0).startsWith(Project));
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ObjectConverterDatabaseTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),

@@ -298,9 +298,15 @@ TEST_F(SEPToSEP3ConversionTest, ADIN4022ObjectAddsItsRemarksAndTheMeasuringStart
     AddLayers(*Bore, "D4022_01", {{"Meier", "", "P-9"}});
     AddLayers(*Bore, "ASBFILTR", {{"F1", "2", "4"}, {"F2", "6", "8"}, {"F3", "2", "5"}});
     TQClass_Record& Starts = *Bore->TABLES_TableNeeded(QStringLiteral("D4022_02"))->AppendObjectRecord();
-    for (const auto& [Field, Value] :
-         {std::pair{"D_ABOKPR1", "1.5"}, {"D_ABFIVON1", "2"}, {"D_ABFIBIS1", "4"}, {"D_ABOKPR2", "0.25"},
-          {"D_ABFIVON2", "6"}, {"D_ABFIBIS2", "9"}, {"D_ABOKPR3", "3"}, {"D_ABFIVON3", "6"}, {"D_ABFIBIS3", "8"}})
+    for (const auto& [Field, Value] : {std::pair{"D_ABOKPR1", "1.5"},
+                                       {"D_ABFIVON1", "2"},
+                                       {"D_ABFIBIS1", "4"},
+                                       {"D_ABOKPR2", "0.25"},
+                                       {"D_ABFIVON2", "6"},
+                                       {"D_ABFIBIS2", "9"},
+                                       {"D_ABOKPR3", "3"},
+                                       {"D_ABFIVON3", "6"},
+                                       {"D_ABFIBIS3", "8"}})
         Starts.SetValue(QLatin1String(Field), QLatin1String(Value));
     Convert(*Bore);
 
@@ -351,9 +357,7 @@ TEST_F(SEPToSEP3ConversionTest, EachFormTakesItsOwnLayerCasingSoundingAndSampleT
           {{"S3SNDREG", "SNDNAME"}, {"DPH"}},
           {{"S3SNDDAT", "SNDWERT"}, {"12"}},
           {{"S3PROBEN", "INVID"}, {"P1"}}}},
-        {"BWSTDLOC",
-         {{"BWSVZGEO", "PETRO", "G"}, {"SSGSVGEO", "PETRO", "S"}},
-         {{{"S3SCHDAT", "PETRO"}, {"G"}}}},
+        {"BWSTDLOC", {{"BWSVZGEO", "PETRO", "G"}, {"SSGSVGEO", "PETRO", "S"}}, {{{"S3SCHDAT", "PETRO"}, {"G"}}}},
         {"SSGYOVBL",
          {{"SSGSVGEO", "PETRO", "S"},
           {"YOVFILTR", "SCHLITZW", "0.75"},
@@ -393,7 +397,8 @@ TEST_F(SEPToSEP3ConversionTest, EachFormTakesItsOwnLayerCasingSoundingAndSampleT
         for (const auto& [Table, Field, Value] : Case.Filled) {
             TQClass_Record& R = *Bore->TABLES_TableNeeded(QLatin1String(Table))->AppendObjectRecord();
             R.SetValue(QLatin1String(Field), QString::fromUtf8(Value));
-            if (QLatin1String(Field) == QLatin1String("PETRO")) R.SetValue(QStringLiteral("DEPTH"), QStringLiteral("2"));
+            if (QLatin1String(Field) == QLatin1String("PETRO"))
+                R.SetValue(QStringLiteral("DEPTH"), QStringLiteral("2"));
         }
         Convert(*Bore);
         for (const auto& [Where, Values] : Case.Expected) {

@@ -138,18 +138,20 @@ TEST_F(SEPToVUKEConversionTest, GenesisLinesSubLayerRecordsAndTheErrorBlockOfALa
 
 TEST_F(SEPToVUKEConversionTest, BackfillCodesAndTheCopiedWellDesign) {
     const std::pair<const char*, const char*> Codes[] = {
-        {"ton", "T"}, {"fuf", "?"}, {"bgb", "BG"}, {"gs", "GT"}, {"fis", "G"},
-        {"brs", "BS"}, {"bt", "ZE"}, {"gf", "GF"}, {"TON", "TON"}, {"xx", "xx"},
+        {"ton", "T"},  {"fuf", "?"}, {"bgb", "BG"}, {"gs", "GT"},   {"fis", "G"},
+        {"brs", "BS"}, {"bt", "ZE"}, {"gf", "GF"},  {"TON", "TON"}, {"xx", "xx"},
     };
     TQClass_Table& Backfill = *Bore->TABLES_TableNeeded(QStringLiteral("ASBVERFL"));
     for (const auto& [Code, Converted] : Codes)
         Backfill.AppendObjectRecord()->SetValue(QStringLiteral("VFCODE"), QLatin1String(Code));
     Backfill.GetRecord(0)->SetValue(QStringLiteral("VFKGVON"), QStringLiteral("2/8"));
     Backfill.GetRecord(1)->SetValue(QStringLiteral("VFKGBIS"), QStringLiteral("16"));
-    Bore->TABLES_TableNeeded(QStringLiteral("ASBFILTR"))->AppendObjectRecord()->SetValue(QStringLiteral("INVID"),
-                                                                                          QStringLiteral("F1"));
-    Bore->TABLES_TableNeeded(QStringLiteral("ASBSEINB"))->AppendObjectRecord()->SetValue(QStringLiteral("SENAME"),
-                                                                                          QStringLiteral("Sperre"));
+    Bore->TABLES_TableNeeded(QStringLiteral("ASBFILTR"))
+        ->AppendObjectRecord()
+        ->SetValue(QStringLiteral("INVID"), QStringLiteral("F1"));
+    Bore->TABLES_TableNeeded(QStringLiteral("ASBSEINB"))
+        ->AppendObjectRecord()
+        ->SetValue(QStringLiteral("SENAME"), QStringLiteral("Sperre"));
     Convert();
     QStringList Expected;
     for (const auto& [Code, Converted] : Codes) Expected << QLatin1String(Converted);
