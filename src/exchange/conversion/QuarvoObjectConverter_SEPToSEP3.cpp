@@ -169,9 +169,10 @@ void TQClass_QuarvoObjectConverter::SEP3_GeneralDataSH(TQClass_QuarvoObject& ASo
         Set("LOGMESS", S("GS_VON").isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
         if (const QString Remark = S("BEMERK"); !Remark.isEmpty()) Set("NOTIZSTM", Remark);
         if (const QString Special = S("SPEZ_KRZ"); !Special.isEmpty()) {
+            // the clear text: the long texts of the codes (translate type 2)
             const QString Text = QuarvoDictionaryRegistration
                                      ? QuarvoDictionaryRegistration->TRANSLATE_Content(
-                                           Special, QStringLiteral("SHSPEZ"), 0, 0, 0, false, 0)
+                                           Special, QStringLiteral("SHSPEZ"), 0, 2, 0, false, 0)
                                      : Special;
             AddToNote(*Stamm, d, QStringLiteral("SPEZIALUNTERSUCHUNG: ") + Text);
         }

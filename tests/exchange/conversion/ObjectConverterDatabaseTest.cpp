@@ -46,22 +46,23 @@ protected:
                                                           QStringLiteral("Ann"), {}, {}, {}, {}, {}, {}, {}, {}, Error))
             << Error.toStdString();
         Database->PROJECT_Create(*Params);
-        Database->OBJECT_PrepareLinkedObjectTypes(QStringLiteral("ABDBSEP3"), nullptr, Project, {}, nullptr, nullptr);
+        for (const QString& Type : {QStringLiteral("ABDBSEP3"), QStringLiteral("VUKEGEOA")})
+            Database->OBJECT_PrepareLinkedObjectTypes(Type, nullptr, Project, {}, nullptr, nullptr);
     }
     void TearDown() override {
         Database.reset();
         SystemStructuresDatabaseTest::TearDown();
     }
 
-    // Every value from the third field on of every record of the table, numbers read as numbers, in text order.
-    static QStringList Texts(const TQClass_Table* ATable) {
+    // Every value from the field AFirstField on of every record of the table, numbers read as numbers, in text order.
+    static QStringList Texts(const TQClass_Table* ATable, int AFirstField = 2) {
         QStringList Rows;
         if (!ATable) return Rows;
         const TQClass_FieldDefs* Fields = ATable->TableStructure()->GetFieldDefs();
         for (int i = 0; i < ATable->RecordCount(); ++i) {
             const TQClass_Record* R = ATable->GetRecord(i);
             QStringList Row;
-            for (int f = 2; f < Fields->Count(); ++f) {
+            for (int f = AFirstField; f < Fields->Count(); ++f) {
                 const bool Number = Fields->FieldDef(f)->Field_TypeC() == QLatin1Char('N');
                 Row << (Number && !R->GetValue(f).isEmpty() ? QString::number(R->GetValueReal(f)) : R->GetValue(f));
             }
@@ -72,11 +73,11 @@ protected:
         return Rows;
     }
 
-    // A new object of the SEP3 type in the project.
-    std::unique_ptr<TQClass_QuarvoObjectConverter> NewConverter() const {
+    // A new object of the type, by default the SEP3 type, in the project.
+    std::unique_ptr<TQClass_QuarvoObjectConverter>
+    NewConverter(const QString& AType = QStringLiteral("ABDBSEP3")) const {
         auto Converter = CreateRuntime<TQClass_QuarvoObjectConverter>();
-        Converter->RUNTIME_InitialisationNewInProject(QString(), Project, 1, Database->ObjectTypeDefinitions(),
-                                                      QStringLiteral("ABDBSEP3"));
+        Converter->RUNTIME_InitialisationNewInProject(QString(), Project, 1, Database->ObjectTypeDefinitions(), AType);
         Converter->RUNTIME_PrepareAfterCreate();
         return Converter;
     }
@@ -168,6 +169,50 @@ TEST_P(ObjectConverterDatabaseTest, AWholeSHObjectConvertedIntoSEP3IsStoredAndRe
     const auto Loaded = StoredAndLoaded(*Converter);
     for (int i = 0; i < Descriptors.size(); ++i)
         EXPECT_EQ(Texts(Loaded->TABLES_FindTable(Descriptors[i])), Converted[i]) << Descriptors[i].toStdString();
+}
+
+TEST_P(ObjectConverterDatabaseTest, ASEP1ObjectConvertedIntoVUKEIsStoredAndReadBackWithTheSameTexts) {
+    auto Source = CreateRuntime<TQClass_QuarvoObject>();
+    Source->RUNTIME_Initialisation(QuarvoObjectTypeDefinitions, QStringLiteral("SSGSTDV1"));
+    const std::pair<const char*, const char*> General[] = {
+        {"SHORTNAME", "B1"}, {"LONGNAME", "Bohrung 1"}, {"BRGART", "BK"}, {"AUTOR", "ann/bob"}, {"KOMMENTAR", "alt"}};
+    for (const auto& [Field, Value] : General)
+        Source->GENDATA_SetFieldContent(QLatin1String(Field), QLatin1String(Value), true);
+    AddLayers(*Source, "SSGSVGEO", {{"1.5", "q", "S,u"}, {"3", "qh", "S,lag,G"}});
+    const auto Fill = [&Source](const char* ATable,
+                                std::initializer_list<std::pair<const char*, const char*>> AValues) {
+        TQClass_Record& R = *Source->TABLES_TableNeeded(QLatin1String(ATable))->AppendObjectRecord();
+        for (const auto& [Field, Value] : AValues) R.SetValue(QLatin1String(Field), QString::fromUtf8(Value));
+    };
+    Fill("ASBBOHRL", {{"BLBEG", "0"}, {"BLEND", "3"}, {"BLVERF", "Trockendrehbohrung"}, {"BLWERK", "Doppelkernrohr"}});
+    Fill("ASBROHRE", {{"INVID", "R1"}, {"TOURID", "1"}, {"ELCODE", "fib"}, {"ELBEG", "1"}, {"ELMAT", "PVC-U"}});
+    Fill("ASBVERFL", {{"VFBEG", "0"}, {"VFEND", "1"}, {"VFCODE", "ton"}, {"VFKGVON", "2/8"}});
+
+    auto Converter = NewConverter(QStringLiteral("VUKEGEOA"));
+    TLayerStatistic Statistic;
+    TStringList Errors;
+    TStringList Petro;
+    for (const char* Line : {"S|||SA", "u||X", "lag|LAG", "G||||KI"}) Petro.Add(QLatin1String(Line));
+    TStringList Strat;
+    Strat.Add(QStringLiteral("q|Quartär|Q1|Q2"));
+    Converter->CONVERT_SEPToVUKE(*Source, Petro, TStringList(), Strat, Errors, Statistic);
+    const QStringList Descriptors = {QStringLiteral("VUKESTAM"), QStringLiteral("VUKESCHV"), QStringLiteral("VUKEBOHR"),
+                                     QStringLiteral("VUKEROHR"), QStringLiteral("VUKERIVF")};
+    // the pipes get their inventory numbers when the object is added: their texts are compared behind them
+    const auto FirstField = [](const QString& ADescriptor) { return ADescriptor == QLatin1String("VUKEROHR") ? 3 : 2; };
+    QList<QStringList> Converted;
+    for (const QString& Descriptor : Descriptors)
+        Converted << Texts(Converter->TABLES_FindTable(Descriptor), FirstField(Descriptor));
+    ASSERT_EQ(Converted[1].size(), 3) << "two layers and the record of a sub-layer";
+    EXPECT_EQ(Converter->GENDATA_GetFieldContent(QStringLiteral("SUID")), QStringLiteral("bob"));
+    EXPECT_EQ(ConvertedColumn(Converter->TABLES_FindTable(QStringLiteral("VUKEROHR")), "ELCODE"), QStringList{"FI"});
+
+    const auto Loaded = StoredAndLoaded(*Converter);
+    for (int i = 0; i < Descriptors.size(); ++i)
+        EXPECT_EQ(Texts(Loaded->TABLES_FindTable(Descriptors[i]), FirstField(Descriptors[i])), Converted[i])
+            << Descriptors[i].toStdString();
+    EXPECT_TRUE(
+        ConvertedColumn(Loaded->TABLES_FindTable(QStringLiteral("VUKEROHR")), "INVID").value(0).startsWith(Project));
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ObjectConverterDatabaseTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),

@@ -251,6 +251,175 @@ TEST_F(SEPToSEP3ConversionTest, AFailureInTheSHVersionsWritesTheErrorBlockBefore
     EXPECT_EQ(Lines[4], QStringLiteral("1. Schichtenverzeichnis:"));
 }
 
+// A plain dictionary of the codes with their long texts; the standard text of each is its code in capitals.
+std::unique_ptr<TQClass_Dictionary> PlainDictionary(const char* ADescriptor,
+                                                    std::initializer_list<std::pair<const char*, const char*>> ACodes) {
+    auto D = CreateRoot<TQClass_Dictionary>();
+    FillSEP3Dictionary(*D, QLatin1String(ADescriptor), QStringLiteral(","), {{1, "Code", 0}}, {});
+    D->Description()->SetOptions(0);
+    for (const auto& [Code, Long] : ACodes)
+        D->Codes()->CODE_Add(QLatin1String(Code), QString::fromUtf8(Long), QString::fromLatin1(Code).toUpper());
+    D->REFRESH_CodesRuntimes();
+    return D;
+}
+
+TEST_F(SEPToSEP3ConversionTest, TheSHCodesOfSpecialInvestigationAndProjectAreLookedUpInTheirDictionaries) {
+    std::vector<std::unique_ptr<TQClass_Dictionary>> Dictionaries;
+    Dictionaries.push_back(PlainDictionary("SHSPEZ", {{"gt", "Grundwassertest"}}));
+    Dictionaries.push_back(PlainDictionary("SHUP", {{"up1", "Umweltprojekt"}}));
+    LoadSEP3Dictionaries(*Registration, Folder, Dictionaries);
+    const struct {
+        std::vector<std::pair<const char*, const char*>> General;
+        const char* Note;
+        const char* Project;
+    } Cases[] = {
+        {{{"SPEZ_KRZ", "gt"}}, "SPEZIALUNTERSUCHUNG: Grundwassertest", ""},
+        {{{"SPEZ_KRZ", "qq"}, {"BEMERK", "alt"}, {"GUTACHTNR", "G-5"}},
+         "alt\r\nSPEZIALUNTERSUCHUNG: qq\r\nGUTACHTEN-NR.: G-5",
+         ""},
+        {{{"UP_KRZ", "up1"}}, "", "Umweltprojekt"},
+        {{{"UP_KRZ", "up1"}, {"PROJEKT", "Hafen"}}, "", "Hafen, Umweltprojekt"},
+        {{{"UP_KRZ", "zz"}, {"PROJEKT", "Hafen"}}, "", "Hafen"},
+    };
+    for (const auto& Case : Cases) {
+        Converter = NewObject<TQClass_QuarvoObjectConverter>(QStringLiteral("ABDBSEP3"));
+        auto Bore = Source("SHSTDAGD", {{"SHORTNAME", "S1"}});
+        for (const auto& [Field, Value] : Case.General)
+            Bore->GENDATA_SetFieldContent(QLatin1String(Field), QLatin1String(Value), true);
+        Convert(*Bore);
+        SCOPED_TRACE(Case.General.front().second);
+        EXPECT_EQ(General("NOTIZSTM"), QString::fromUtf8(Case.Note));
+        EXPECT_EQ(General("PROJEKT"), QString::fromUtf8(Case.Project));
+    }
+}
+
+TEST_F(SEPToSEP3ConversionTest, ADIN4022ObjectAddsItsRemarksAndTheMeasuringStartsOfItsFilters) {
+    auto Bore = Source("SSGD4022", {{"SHORTNAME", "D1"}, {"LONGNAME", "Bohrung D1"}});
+    AddLayers(*Bore, "D4022_01", {{"Meier", "", "P-9"}});
+    AddLayers(*Bore, "ASBFILTR", {{"F1", "2", "4"}, {"F2", "6", "8"}, {"F3", "2", "5"}});
+    TQClass_Record& Starts = *Bore->TABLES_TableNeeded(QStringLiteral("D4022_02"))->AppendObjectRecord();
+    for (const auto& [Field, Value] : {std::pair{"D_ABOKPR1", "1.5"},
+                                       {"D_ABFIVON1", "2"},
+                                       {"D_ABFIBIS1", "4"},
+                                       {"D_ABOKPR2", "0.25"},
+                                       {"D_ABFIVON2", "6"},
+                                       {"D_ABFIBIS2", "9"},
+                                       {"D_ABOKPR3", "3"},
+                                       {"D_ABFIVON3", "6"},
+                                       {"D_ABFIBIS3", "8"}})
+        Starts.SetValue(QLatin1String(Field), QLatin1String(Value));
+    Convert(*Bore);
+
+    EXPECT_EQ(General("NOTIZSTM"), QStringLiteral("Fachaufsicht: Meier\r\nProjektnummer: P-9"));
+    EXPECT_EQ(Column("S3ASBFI", "INVID"), QStringList({"F1", "F2", "F3"}));
+    EXPECT_EQ(Column("S3ASBFI", "INVMBEG"), QStringList({"1.5000", "3.0000", ""}))
+        << "a start for the filter of equal top and bottom";
+
+    Converter = NewObject<TQClass_QuarvoObjectConverter>(QStringLiteral("ABDBSEP3"));
+    auto Other = Source("SSGSTDV1", {{"SHORTNAME", "D2"}});
+    AddLayers(*Other, "ASBFILTR", {{"F1", "2", "4"}});
+    Convert(*Other);
+    EXPECT_EQ(Column("S3ASBFI", "INVMBEG"), QStringList{""}) << "only the DIN 4022 form has measuring starts";
+}
+
+TEST_F(SEPToSEP3ConversionTest, EachFormTakesItsOwnLayerCasingSoundingAndSampleTables) {
+    // (table, field, value) filled in the source; (table, field, values) expected at the destination
+    using TFill = std::tuple<const char*, const char*, const char*>;
+    const struct {
+        const char* Type;
+        std::vector<TFill> Filled;
+        std::vector<std::pair<std::pair<const char*, const char*>, QStringList>> Expected;
+    } Cases[] = {
+        {"SSGSTDV1",
+         {{"SSGSVGEO", "PETRO", "S"},
+          {"ASBFILTR", "SCHLITZW", "0.5"},
+          {"ASBFILTR", "MESART", "GW"},
+          {"ASBFILTR", "MKZ", "M1"},
+          {"ASBBOHRL", "BLVERF", "Kern"},
+          {"ASBROHRE", "ELMAT", "Stahl verzinkt"},
+          {"ASBROHRE", "ELMAT", "stahl"},
+          {"ASBROHRE", "ELMAT", "Beton"},
+          {"ASBSEINB", "SENAME", "Sperre"},
+          {"ASBSTAMM", "AUSBAU", "Pegel"},
+          {"ASBVERFL", "VFCODE", "ton"},
+          {"SONDREG", "SNDNAME", "DPH"},
+          {"SONDDATA", "SNDWERT", "12"},
+          {"SSGPROBE", "INVID", "P1"}},
+         {{{"S3SCHDAT", "PETRO"}, {"S"}},
+          {{"S3ASBFI", "INVSCHLITZ"}, {"0.5", "", ""}},
+          {{"S3ASBFI", "INVMSART"}, {"", "GW", ""}},
+          {{"S3ASBFI", "INVKENN"}, {"", "", "M1"}},
+          {{"S3ASBBL", "BLVERF"}, {"Kern"}},
+          {{"S3ASBRO", "ELMAT"}, {"zn", "stahl", "bt"}},
+          {{"S3ASBSE", "SENAME"}, {"Sperre"}},
+          {{"S3ASBSTM", "AUSBAU"}, {"Pegel"}},
+          {{"S3ASBVF", "VFCODE"}, {"ton"}},
+          {{"S3SNDREG", "SNDNAME"}, {"DPH"}},
+          {{"S3SNDDAT", "SNDWERT"}, {"12"}},
+          {{"S3PROBEN", "INVID"}, {"P1"}}}},
+        {"BWSTDLOC", {{"BWSVZGEO", "PETRO", "G"}, {"SSGSVGEO", "PETRO", "S"}}, {{{"S3SCHDAT", "PETRO"}, {"G"}}}},
+        {"SSGYOVBL",
+         {{"SSGSVGEO", "PETRO", "S"},
+          {"YOVFILTR", "SCHLITZW", "0.75"},
+          {"ASBFILTR", "SCHLITZW", "0.5"},
+          {"YOVBOHRL", "BLVERF", "YOV"},
+          {"ASBBOHRL", "BLVERF", "ASB"},
+          {"SONDREG", "SNDNAME", "DPL"}},
+         {{{"S3SCHDAT", "PETRO"}, {"S"}},
+          {{"S3ASBFI", "INVSCHLITZ"}, {"0.75"}},
+          {{"S3ASBBL", "BLVERF"}, {"YOV"}},
+          {{"S3SNDREG", "SNDNAME"}, {"DPL"}}}},
+        {"SHSTDAGD",
+         {{"SHSVZV01", "PETRO", "S"},
+          {"SHAFILTR", "INVID", "F7"},
+          {"SHABOHRL", "BLVERF", "SH"},
+          {"SHSNDREG", "SNDNAME", "DPM"},
+          {"SHPROBEN", "INVID", "P7"}},
+         {{{"S3SCHDAT", "PETRO"}, {"S"}},
+          {{"S3ASBFI", "INVID"}, {"F7"}},
+          {{"S3ASBBL", "BLVERF"}, {"SH"}},
+          {{"S3SNDREG", "SNDNAME"}, {"DPM"}},
+          {{"S3PROBEN", "INVID"}, {"P7"}}}},
+        {"PUSNSTV2",
+         {{"PUS2SVDA", "PETRO", "S"},
+          {"PUS2FILT", "INVID", "F8"},
+          {"PUS2SNDR", "SNDNAME", "DPS"},
+          {"PUS2PROB", "INVID", "P8"}},
+         {{{"S3SCHDAT", "PETRO"}, {"S"}},
+          {{"S3ASBFI", "INVID"}, {"F8"}},
+          {{"S3SNDREG", "SNDNAME"}, {"DPS"}},
+          {{"S3PROBEN", "INVID"}, {"P8"}}}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Type);
+        Converter = NewObject<TQClass_QuarvoObjectConverter>(QStringLiteral("ABDBSEP3"));
+        auto Bore = Source(Case.Type, {{"SHORTNAME", "F1"}});
+        for (const auto& [Table, Field, Value] : Case.Filled) {
+            TQClass_Record& R = *Bore->TABLES_TableNeeded(QLatin1String(Table))->AppendObjectRecord();
+            R.SetValue(QLatin1String(Field), QString::fromUtf8(Value));
+            if (QLatin1String(Field) == QLatin1String("PETRO"))
+                R.SetValue(QStringLiteral("DEPTH"), QStringLiteral("2"));
+        }
+        Convert(*Bore);
+        for (const auto& [Where, Values] : Case.Expected) {
+            const auto& [Table, Field] = Where;
+            EXPECT_EQ(Column(Table, Field), Values) << Table << "." << Field;
+        }
+    }
+}
+
+TEST_F(SEPToSEP3ConversionTest, TableQualifiedDictionariesTransferOnlyTheirOwnFieldsIntoTheirTable) {
+    SetTransformer({{"SSGPROBE.PROBART", "PRART", "S3PROBEN"}, {"INVID", "INVNAME", "S3PROBEN"}});
+    auto Bore = Source("SSGSTDV1", {{"SHORTNAME", "Q1"}});
+    TQClass_Record& Sample = *Bore->TABLES_TableNeeded(QStringLiteral("SSGPROBE"))->AppendObjectRecord();
+    Sample.SetValue(QStringLiteral("INVID"), QStringLiteral("P1"));
+    Sample.SetValue(QStringLiteral("INVNAME"), QStringLiteral("Probe 1"));
+    Sample.SetValue(QStringLiteral("PROBART"), QStringLiteral("Sonderprobe"));
+    Convert(*Bore);
+    EXPECT_EQ(Column("S3PROBEN", "PRART"), QStringList{"Sonderprobe"});
+    EXPECT_EQ(Column("S3PROBEN", "INVNAME"), QStringList{"Probe 1"}) << "a plain source field takes no part";
+}
+
 TEST(SEP3DrillingDateTest, TheDrillingDateRules) {
     const std::pair<const char*, const char*> Cases[] = {
         {"19870517", "17.05.1987"},

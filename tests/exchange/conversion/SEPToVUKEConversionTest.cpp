@@ -103,6 +103,65 @@ TEST_F(SEPToVUKEConversionTest, WithoutThePetrographyDictionaryThereAreNoLayers)
     EXPECT_EQ(ErrList.Count(), 0);
 }
 
+TEST_F(SEPToVUKEConversionTest, GenesisLinesSubLayerRecordsAndTheErrorBlockOfALayer) {
+    LoadSEP3Dictionaries(*Registration, Folder, ConversionDictionaries());
+    TQClass_Table& Layers = *Bore->TABLES_TableNeeded(QStringLiteral("SSGSVGEO"));
+    Layers.ClearRecords();
+    for (const auto& [Depth, Petro, Genes] : {std::tuple{"2", "S,lag,G", "H"}, {"4", "S,xyz", ""}}) {
+        TQClass_Record* R = Layers.AppendObjectRecord();
+        R->SetValue(2, QLatin1String(Depth));
+        R->SetValue(4, QLatin1String(Petro));
+        R->SetValue(5, QLatin1String(Genes));
+    }
+    Converter->CONVERT_SEPToVUKE(*Bore, Lines({"S|||SA", "lag|LAG", "G||||KI"}), Lines({"H|||||||||GEN"}), Lines({}),
+                                 ErrList, Statistic);
+
+    const TQClass_Table* Records = Converter->TABLES_FindTable(QStringLiteral("VUKESCHV"));
+    ASSERT_NE(Records, nullptr);
+    ASSERT_EQ(Records->RecordCount(), 3);
+    const std::vector<std::pair<int, const char*>> Expected[] = {
+        {{2, "1"}, {3, ""}, {4, "2.0000"}, {10, "SA"}, {40, "GEN"}, {45, "/S,lag,G//H"}},
+        {{2, "1"}, {3, "1"}, {4, ""}, {7, "LAG"}, {10, ""}, {11, "KI"}},
+        {{2, "2"}, {3, ""}, {4, "4.0000"}, {40, ""}},
+    };
+    for (int i = 0; i < 3; ++i)
+        for (const auto& [Position, Value] : Expected[i])
+            EXPECT_EQ(Records->GetRecord(i)->GetValue(Position), QLatin1String(Value)) << i << " at " << Position;
+
+    QStringList Block;
+    for (int i = 0; i < ErrList.Count(); ++i) Block << ErrList.Strings(i);
+    ASSERT_EQ(Block.size(), 7) << Block.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Block.mid(0, 6), QStringList({"", "Bohrung 1: ", QString(50, QLatin1Char('=')), "",
+                                            "Schicht mit Unterkante 4: (S,xyz)", ""}));
+    EXPECT_TRUE(Block[6].contains(QLatin1String("xyz")));
+}
+
+TEST_F(SEPToVUKEConversionTest, BackfillCodesAndTheCopiedWellDesign) {
+    const std::pair<const char*, const char*> Codes[] = {
+        {"ton", "T"},  {"fuf", "?"}, {"bgb", "BG"}, {"gs", "GT"},   {"fis", "G"},
+        {"brs", "BS"}, {"bt", "ZE"}, {"gf", "GF"},  {"TON", "TON"}, {"xx", "xx"},
+    };
+    TQClass_Table& Backfill = *Bore->TABLES_TableNeeded(QStringLiteral("ASBVERFL"));
+    for (const auto& [Code, Converted] : Codes)
+        Backfill.AppendObjectRecord()->SetValue(QStringLiteral("VFCODE"), QLatin1String(Code));
+    Backfill.GetRecord(0)->SetValue(QStringLiteral("VFKGVON"), QStringLiteral("2/8"));
+    Backfill.GetRecord(1)->SetValue(QStringLiteral("VFKGBIS"), QStringLiteral("16"));
+    Bore->TABLES_TableNeeded(QStringLiteral("ASBFILTR"))
+        ->AppendObjectRecord()
+        ->SetValue(QStringLiteral("INVID"), QStringLiteral("F1"));
+    Bore->TABLES_TableNeeded(QStringLiteral("ASBSEINB"))
+        ->AppendObjectRecord()
+        ->SetValue(QStringLiteral("SENAME"), QStringLiteral("Sperre"));
+    Convert();
+    QStringList Expected;
+    for (const auto& [Code, Converted] : Codes) Expected << QLatin1String(Converted);
+    EXPECT_EQ(Column("VUKERIVF", "VFCODE"), Expected);
+    EXPECT_EQ(Column("VUKERIVF", "KVON").mid(0, 3), QStringList({"2/8", "", ""}));
+    EXPECT_EQ(Column("VUKERIVF", "KBIS").mid(0, 3), QStringList({"", "16", ""}));
+    EXPECT_EQ(Column("VUKEFILT", "INVID"), QStringList{"F1"});
+    EXPECT_EQ(Column("VUKESEIN", "SENAME"), QStringList{"Sperre"});
+}
+
 TEST_F(SEPToVUKEConversionTest, ALineIsPlacedWholeOrNotAtAll) {
     const struct {
         const char* Line;
