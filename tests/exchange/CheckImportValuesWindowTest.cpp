@@ -72,8 +72,8 @@ protected:
     void StoreGraphic(const QString& AName, const QString& AType, TQOM_Elementar& AFilterNode,
                       const QString& AOwner = QString(), const QString& ADataType = QStringLiteral("QGW"),
                       const QString& AField = QStringLiteral("TEMPW")) {
+        // a graphic, not a layout: a layout forgets its frames' objects when it is stored
         auto Layout = CreateRoot<TQClass_Graphic>();
-        Layout->SetIsLayout(true);
         Layout->GraphicLayers()->Layers()->CreateVisTab();
         auto* Frame = AddTestChild<TQClass_SObjectFrame>(Layout->GraphicObjects());
         Frame->SetElementPosition(100, 100, 1800, 1000);
@@ -84,7 +84,7 @@ protected:
         TQClass_QDTimeLineSeries* Series = Chart->QDChartParams()->TimeLineDrawSeries()->Series();
         auto* Level = Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
         Level->SetUserCaption(QStringLiteral("Level"));
-        Level->DataSource()->SetDataSourceType(1);
+        Level->DataSource()->SetDataSourceType(8); // the filters; the frame's one
         Level->DataSource()->SetINVObjIndex(1);
         Level->DataSource()->SetFormula(QStringLiteral("$GWL:DEPTHW$"));
         auto* Limit = Series->AddClassToCollection<TQClass_QDTimeLineSerie>();
@@ -198,7 +198,7 @@ TEST_F(CheckImportValuesWindowTest, TheConfirmedContinueWritesTheEventRecordsOfT
         EXPECT_EQ(Form.result(), int(QDialog::Accepted));
     });
     ASSERT_TRUE(Opened);
-    EXPECT_EQ(EventRows(), Before + QStringLiteral("\n%1:92\n%1:91").arg(Filters[0]));
+    EXPECT_EQ(EventRows(), Before + QStringLiteral("\n%1:92.0\n%1:91.0").arg(Filters[0]));
 }
 
 // A database error on the second event record takes the first back as well; the error reaches the error dialog and
@@ -248,7 +248,7 @@ TEST_F(CheckImportValuesWindowTest, ASeriesOfAnotherNodesPointIsRefused) {
         [&](TMethCheckImportValues& Form) {
             EXPECT_FALSE(Form.FLinkedObjOK);
             EXPECT_FALSE(Form.Btn_Next->isEnabled());
-            EXPECT_TRUE(Messages.contains(GetText(8597))) << Messages.join(QLatin1Char('/')).toStdString();
+            EXPECT_TRUE(Messages.contains(GetText(8597).simplified())) << Messages.join(QLatin1Char('/')).toStdString();
         },
         &FilterNode(1));
     ASSERT_TRUE(Opened);
@@ -278,7 +278,7 @@ TEST_F(CheckImportValuesWindowTest, AnAutomationRunChecksAndWritesWithoutTheWind
     EXPECT_FALSE(Opened);
     EXPECT_EQ(AutomationErrorCode, 0);
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QLatin1Char('/')).toStdString();
-    EXPECT_EQ(EventRows(), Before + QStringLiteral("\n%1:92\n%1:91").arg(Filters[0]));
+    EXPECT_EQ(EventRows(), Before + QStringLiteral("\n%1:92.0\n%1:91.0").arg(Filters[0]));
 }
 
 } // namespace

@@ -324,7 +324,7 @@ TEST_F(ImportDocumentsWindowTest, ACorePhotoWithoutATopNumberIsStoredWithoutATop
 }
 
 // At the filter query of the measurement editor fixture the documents go to the measuring points: the key is the
-// point's display name and the mapping field is not offered.
+// point's display name (found without regard to case) and the mapping field is not offered.
 class ImportDocumentsAtMesPointsTest : public MesEditorFixture {
 protected:
     void SetUp() override {
@@ -340,8 +340,11 @@ protected:
 
 TEST_F(ImportDocumentsAtMesPointsTest, AMeasuringPointGetsTheFileOfItsName) {
     QTemporaryDir Folder;
-    for (const char* Name : {"f1.JPG", "F9.jpg"}) {
-        QFile File(Folder.filePath(QLatin1String(Name)));
+    // the display name of the point as the query shows it
+    const QString Key = FilterNode(0).GetUserClassName();
+    ASSERT_TRUE(Key.contains(QStringLiteral("F1"))) << Key.toStdString();
+    for (const QString& Name : {Key.toLower() + QStringLiteral(".JPG"), QStringLiteral("F9.jpg")}) {
+        QFile File(Folder.filePath(Name));
         ASSERT_TRUE(File.open(QIODevice::WriteOnly));
         File.write("jpg");
     }

@@ -298,6 +298,8 @@ void TMethCheckImportValues::GraphicSelected() {
     FDatabase->DOCUMENTS_ADCPrepare(*Item, {TADC_PrepareOption::AdcPo_RaiseException,
                                             TADC_PrepareOption::AdcPo_WithOutGraphicFirstCalc});
     FGraphic = dynamic_cast<TQClass_Graphic*>(Item->PreparedData());
+    // the first calculation connects the frames to their objects, which the series' sources are looked up in
+    if (FGraphic) FGraphic->CALC_Initialization();
     FGDTimeLineSeries = FGraphic ? FGraphic->FindClass<TQClass_QDTimeLineSeries>() : nullptr;
     const QSignalBlocker Block(ListBox_Series);
     for (int i = 0; FGDTimeLineSeries && i < FGDTimeLineSeries->SerieCount(); ++i)
