@@ -115,9 +115,9 @@ TEST_F(XMLLayerGeneratorTest, AVersionedLayerTableGivesTheLayersOfEachVersion) {
     AddNode(*Layer, "depth", Transform_Macro, "$DEPTHTO$");
 
     Document->RunTransformation();
-    EXPECT_EQ(Body(*Document), QStringLiteral("<bh>\n  <version>\n    <layer>\n      <depth>2</depth>\n    </layer>\n"
-                                              "    <layer>\n      <depth>4</depth>\n    </layer>\n  </version>\n"
-                                              "  <version>\n    <layer>\n      <depth>3</depth>\n    </layer>\n"
+    EXPECT_EQ(Body(*Document), QStringLiteral("<bh>\n  <version>\n    <layer>\n      <depth>2.0000</depth>\n    </layer>\n"
+                                              "    <layer>\n      <depth>4.0000</depth>\n    </layer>\n  </version>\n"
+                                              "  <version>\n    <layer>\n      <depth>3.0000</depth>\n    </layer>\n"
                                               "  </version>\n</bh>\n"));
 }
 
