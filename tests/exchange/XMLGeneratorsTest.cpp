@@ -121,6 +121,34 @@ TEST_F(XMLLayerGeneratorTest, AVersionedLayerTableGivesTheLayersOfEachVersion) {
                                               "  </version>\n</bh>\n"));
 }
 
+// One element per piezometer that has records, numbered by its version + 1, with one element per record of it.
+TEST_F(XMLLayerGeneratorTest, EachPiezometerWithRecordsGivesAnElementWithItsRecords) {
+    SiteObjectFixture Fixture;
+    auto Object = Fixture.NewObject();
+    using Cat = TCategorieTableType;
+    for (const auto& [Index, Codes] :
+         {std::pair{0, QStringList{QStringLiteral("P1a"), QStringLiteral("P1b")}}, std::pair{2, QStringList{QStringLiteral("P3a")}}}) {
+        TQClass_Table* Tubes = Object->TTABS_TempTablesAt(Cat::CatT_Piezometer, Index);
+        for (const QString& Code : Codes) SiteObjectFixture::AddRecord(Tubes, {{"ELCODE", Code}});
+    }
+    auto Document = CreateRoot<TQClass_XML_Document>();
+    Document->SetLocObj(std::move(Object));
+    TQClass_XML_Node& Root = *Document->RootNode();
+    Root.SetTagName(QStringLiteral("bh"));
+    TQClass_XML_Node* Tube = AddNode(Root, "tube", Transform_PiezoGenerator);
+    AddNode(*Tube, "id", Transform_Macro, "$TOURID$");
+    AddNode(*AddNode(*Tube, "part", Transform_Piezo), "code", Transform_Macro, "$ELCODE$");
+    AddNode(Root, "last", Transform_Nothing, "end");
+
+    Document->RunTransformation();
+    // the tubes stay in the generator's place, before "last"
+    EXPECT_EQ(Body(*Document), QStringLiteral("<bh>\n  <tube>\n    <id>2</id>\n"
+                                              "    <part>\n      <code>P1a</code>\n    </part>\n"
+                                              "    <part>\n      <code>P1b</code>\n    </part>\n  </tube>\n"
+                                              "  <tube>\n    <id>4</id>\n    <part>\n      <code>P3a</code>\n"
+                                              "    </part>\n  </tube>\n  <last>end</last>\n</bh>\n"));
+}
+
 namespace {
 
 // A SEP3 type whose layer table has twelve fields (2 colour, 9 petrography, 10 genesis, 11 colour of the rows),
