@@ -289,6 +289,21 @@ TEST_F(ImportDocumentsWindowTest, ATypeTheDatabaseCannotStoreShowsItsErrorAndKee
     });
 }
 
+// A description that is no object type of the database (gone since the list was filled) is refused at OK with 2849,
+// before anything is stored.
+TEST_F(ImportDocumentsWindowTest, ADescriptionThatIsNoObjectTypeIsRefusedAtOK) {
+    Write(QStringLiteral("BH 1.jpg"));
+    Run([&](TMethImportDocuments& Form) {
+        Form.DescView->AddDescItem(QStringLiteral("Gone"), QStringLiteral("QVGONE"), nullptr);
+        Form.DescView->SetCurrentNode(Form.DescView->FindItemByDesc(QStringLiteral("QVGONE")));
+        ASSERT_TRUE(Form.ButtonOK->isEnabled());
+        Form.ButtonOK->click();
+    });
+    EXPECT_TRUE(Shown.join(QLatin1Char('/')).contains(GetText(2849).simplified())) << Shown.join(QLatin1Char('/')).toStdString();
+    EXPECT_TRUE(Protocols.isEmpty());
+    EXPECT_TRUE(DocumentNames(1).isEmpty());
+}
+
 // A core-photo rule stores the depths of the file name; a top that is no number leaves the top field empty
 // instead of storing 0, and a comma is a decimal separator. Read back by the sqlite3 shell.
 TEST_F(ImportDocumentsWindowTest, ACorePhotoWithoutATopNumberIsStoredWithoutATop) {
