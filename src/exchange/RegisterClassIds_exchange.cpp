@@ -11,6 +11,7 @@
 #include "exchange/import/TFunc_MesAutoImport.h"
 #include "exchange/import/TMeth_ImportObjectGroup.h"
 #include "exchange/import/TMeth_Import_MeasurementData.h"
+#include "exchange/import/TMethCheckImportValues.h"
 #include "exchange/import/TMethImportDocuments.h"
 #include "exchange/import/TMethImportSon2Loc.h"
 #include "exchange/import/TMethImport_SEP1.h"
@@ -194,6 +195,7 @@ void RegisterClassIds_exchange() {
     RegisterImportSon2LocWindow();
     RegisterImportObjectGroupWindow();
     RegisterImportDocumentsWindow();
+    RegisterCheckImportValuesWindow();
     // The AGS, SEP 1 and shape-file exports.
     RegisterQuarvoClass(TQClass_PublicationMethodExportSEP::Class(), TQClass_PublicationMethodExportSEP::ClassNumber);
     RegisterQuarvoClass(TQClass_PublicationMethodExportSHP::Class(), TQClass_PublicationMethodExportSHP::ClassNumber);

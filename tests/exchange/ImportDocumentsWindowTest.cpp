@@ -11,6 +11,7 @@
 #include "database/TQDODatabase.h"
 #include "database/object/TQClass_DocumentsOfObject.h"
 #include "editors/EditorTestSupport.h"
+#include "editors/measurement/MesEditorFixture.h"
 #include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "shell/TDlgShowProtokoll.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -270,6 +272,142 @@ TEST_F(ImportDocumentsWindowTest, AMissingRulesFileIsDownloadedFromTheUpdateServ
     EXPECT_TRUE(Shown[0].contains(QStringLiteral("CoreRegEx.cfg")));
     EXPECT_EQ(Server.Requests, QStringList{QStringLiteral("/quarvo/CoreRegEx.cfg")});
     EXPECT_TRUE(QFile::exists(TMethImportDocuments::RegExConfigFileName()));
+}
+
+// A type the database cannot store in the archive shows 8328 and keeps OK off until a storable one is typed.
+TEST_F(ImportDocumentsWindowTest, ATypeTheDatabaseCannotStoreShowsItsErrorAndKeepsOKOff) {
+    Write(QStringLiteral("BH 1.jpg"));
+    Write(QStringLiteral("BH 1.shp"));
+    Run([&](TMethImportDocuments& Form) {
+        ASSERT_TRUE(Form.ButtonOK->isEnabled());
+        Form.SetFileType(QStringLiteral("shp"));
+        EXPECT_EQ(Form.lbl_FileTypeError->text(), GetText(8328));
+        EXPECT_TRUE(Form.lbl_FileTypeError->isVisibleTo(&Form));
+        EXPECT_FALSE(Form.ButtonOK->isEnabled());
+        Form.SetFileType(QStringLiteral("jpg"));
+        EXPECT_FALSE(Form.lbl_FileTypeError->isVisibleTo(&Form));
+    });
+}
+
+// A description that is no object type of the database (gone since the list was filled) is refused at OK with 2849,
+// before anything is stored.
+TEST_F(ImportDocumentsWindowTest, ADescriptionThatIsNoObjectTypeIsRefusedAtOK) {
+    Write(QStringLiteral("BH 1.jpg"));
+    Run([&](TMethImportDocuments& Form) {
+        Form.DescView->AddDescItem(QStringLiteral("Gone"), QStringLiteral("QVGONE"), nullptr);
+        Form.DescView->SetCurrentNode(Form.DescView->FindItemByDesc(QStringLiteral("QVGONE")));
+        ASSERT_TRUE(Form.ButtonOK->isEnabled());
+        Form.ButtonOK->click();
+    });
+    EXPECT_TRUE(Shown.join(QLatin1Char('/')).contains(GetText(2849).simplified())) << Shown.join(QLatin1Char('/')).toStdString();
+    EXPECT_TRUE(Protocols.isEmpty());
+    EXPECT_TRUE(DocumentNames(1).isEmpty());
+}
+
+// A core-photo rule stores the depths of the file name; a top that is no number leaves the top field empty
+// instead of storing 0, and a comma is a decimal separator. Read back by the sqlite3 shell.
+TEST_F(ImportDocumentsWindowTest, ACorePhotoWithoutATopNumberIsStoredWithoutATop) {
+    ASSERT_TRUE(ShowRegisterDocumentTypesDialog(Database(), nullptr));
+    auto Rules = CreateRoot<TQClass_DocumentImportRegExStandards>();
+    auto* Depth = Rules->AddClassToCollection<TQClass_DocumentImportRegExStandard>();
+    Depth->SetName(QStringLiteral("Depths"));
+    Depth->SetRegEx(QStringLiteral("(?<OBJECTNAME>.+)_(?<DEPTHFROM>[^_]+)_(?<DEPTHTO>[^_]+)"));
+    Depth->SetDIRSType(TDIRSType::dirs_Depth);
+    Write(QStringLiteral("BH 1_top_3.5.jpg"));
+    Write(QStringLiteral("BH 2_1,5_3.jpg"));
+    TDocumentImportJob Job;
+    Job.DocumentName = QStringLiteral("Core");
+    Job.Extension = QStringLiteral("jpg");
+    Job.FolderPath = QStringLiteral("Photos");
+    Job.Description = Description;
+    for (const QString& Name : {QStringLiteral("BH 1_top_3.5.jpg"), QStringLiteral("BH 2_1,5_3.jpg")})
+        Job.Files.Add(Folder.filePath(Name));
+    Job.Options = DocImportOption_StoreInDB | DocImportOption_Depth | DocImportOption_MultipleFiles;
+    Job.Rule = Depth;
+    TStringList Protocol;
+    TQClass_QQQuery* Executed = Query().ExecutedObjectQueryNeeded();
+    ASSERT_NE(Executed, nullptr);
+    ImportDocumentsOfQuery(Database(), *Executed, true, Job, Protocol);
+    QProcess Shell;
+    Shell.start(QStringLiteral("sqlite3"),
+                {FTempFolder.path() + QStringLiteral("/Site.db"),
+                 QStringLiteral("SELECT IFNULL(DEPTHTOP, '-') || ':' || DEPTHBOT FROM QUARVO_ADC_QVDOCDS ORDER BY ADC_ID")});
+    ASSERT_TRUE(Shell.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(Shell.readAllStandardOutput() + Shell.readAllStandardError()).trimmed(),
+              QStringLiteral("-:3.5\n1.5:3.0"))
+        << Protocol.Text().toStdString();
+}
+
+// At the filter query of the measurement editor fixture the documents go to the measuring points: the key is the
+// point's display name (found without regard to case) and the mapping field is not offered.
+class ImportDocumentsAtMesPointsTest : public MesEditorFixture {
+protected:
+    void SetUp() override {
+        MesEditorFixture::SetUp();
+        if (HasFatalFailure()) return;
+        AddFilterWell();
+    }
+    void TearDown() override {
+        ExecModalHandler = nullptr;
+        MesEditorFixture::TearDown();
+    }
+};
+
+TEST_F(ImportDocumentsAtMesPointsTest, AMeasuringPointGetsTheFileOfItsName) {
+    QTemporaryDir Folder;
+    // the display name of the point as the query shows it
+    const QString Key = FilterNode(0).GetUserClassName();
+    ASSERT_TRUE(Key.contains(QStringLiteral("F1"))) << Key.toStdString();
+    for (const QString& Name : {Key.toLower() + QStringLiteral(".JPG"), QStringLiteral("F9.jpg")}) {
+        QFile File(Folder.filePath(Name));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write("jpg");
+    }
+    bool Opened = false;
+    QStringList Protocols;
+    ExecModalHandler = [&](QDialog& Dialog) -> int {
+        if (auto* Form = dynamic_cast<TMethImportDocuments*>(&Dialog)) {
+            Opened = true;
+            EXPECT_FALSE(Form->FIsTargetObject);
+            EXPECT_EQ(Form->lbl_MappingHelp->text(), GetText(8746));
+            EXPECT_EQ(Form->cbx_MultipleFiles->text(), GetText(8732));
+            EXPECT_FALSE(Form->cbx_UserDefinedFields->isEnabled());
+            EXPECT_FALSE(Form->cbx_UserDefinedFields->isChecked());
+            Form->SetFileType(QStringLiteral("jpg"));
+            Form->SetSourceFolder(Folder.path());
+            if (!Form->DescView->FindItemByDesc(Description)) Form->btn_RegisterDocDescr->click();
+            Form->DescView->SetCurrentNode(Form->DescView->FindItemByDesc(Description));
+            Form->tbx_Path->setText(QStringLiteral("Photos"));
+            EXPECT_TRUE(Form->ButtonOK->isEnabled());
+            Form->ButtonOK->click();
+            return int(mrCancel);
+        }
+        if (auto* Protocol = dynamic_cast<TDlgShowProtokoll*>(&Dialog)) {
+            Protocols << Protocol->MemoLines->toPlainText();
+            return int(mrOk);
+        }
+        if (Dialog.objectName() == QLatin1String("DlgRegisterDocumentTypes")) {
+            auto* List = Dialog.findChild<TQuarvoListView*>();
+            for (int i = 0; List && i < List->ItemCount(); ++i)
+                if (TQuarvoListView::SubItem(List->Item(i), 0) == Description)
+                    List->Item(i)->SetCheckState(Qt::Checked);
+            return int(QDialog::Accepted);
+        }
+        Shown << DialogText(Dialog);
+        return int(mrOk);
+    };
+    StartAt(*FilterQuery, TMethodIdent::CWT_DocumentImport);
+    ASSERT_TRUE(Opened);
+    ASSERT_EQ(Protocols.size(), 1) << Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Protocols[0].startsWith(GetTextColon(8337) + QStringLiteral(" 1"))) << Protocols[0].toStdString();
+    for (int i = 0; i < 2; ++i) {
+        auto Set = CreateRoot<TQClass_DocumentsOfObject>();
+        Set->LinkType = TADC_TreeEntryType::AdcTet_InvId;
+        Set->PRJID = EditorProjectID;
+        Set->INVID = Filters[i];
+        Database().DOCUMENTS_ReadDocumentsOfObject(*Set);
+        EXPECT_EQ(Set->HasDocumentFullPath(QStringLiteral("Photos\\Document")), i == 0) << i;
+    }
 }
 
 } // namespace

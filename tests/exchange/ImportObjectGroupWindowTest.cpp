@@ -190,4 +190,21 @@ TEST_F(ImportObjectGroupWindowTest, ADropFromTheOtherListLinksTheTwoEntries) {
     ASSERT_TRUE(Opened);
 }
 
+// The help picture of the execute page without a node: the table "General data", a link of LONGNAME and six sample
+// rows coloured by their states.
+TEST_F(ImportObjectGroupWindowTest, TheHelpPictureShowsSampleContents) {
+    TMeth_ImportObjectGroup Form;
+    Form.Btn_Execute->click();
+    Form.SetHelpCtrlClassMode();
+    EXPECT_EQ(Form.CBObjectTables->currentText(), GetText(2142));
+    const TQClass_Table& Links = *Form.ImportObjectGroup().ObjectLink()->LinkItems();
+    ASSERT_EQ(Links.RecordCount(), 1);
+    EXPECT_EQ(Links.GetRecord(0)->GetValue(1), QStringLiteral("LONGNAME"));
+    const QList<TColor> Colours = RowColours(Form);
+    ASSERT_EQ(Colours.size(), 6);
+    EXPECT_EQ(Colours[0], Colours[3]);
+    EXPECT_NE(Colours[0], Colours[1]);
+    EXPECT_EQ(Colours[2], clWhite);
+}
+
 } // namespace

@@ -172,4 +172,22 @@ TEST_F(ImportSon2LocWindowTest, ThePileDrivingFilterChoosesPIDFilesAndAsksForThe
     EXPECT_EQ(ObjectNames().size(), Before);
 }
 
+// The help picture without a node: the sample folder and the filters in either layout; help mode 1 shows the
+// new-objects layout with the object types.
+TEST_F(ImportSon2LocWindowTest, TheHelpPictureShowsTheLayoutOfItsHelpMode) {
+    TMethImportSon2Loc Form;
+    Form.SetHelpCtrlClassMode(2);
+    EXPECT_EQ(Form.windowTitle(), GetText(4035));
+    EXPECT_TRUE(Form.GBLink->isVisibleTo(&Form));
+    EXPECT_FALSE(Form.GBInto->isVisibleTo(&Form));
+    EXPECT_EQ(Form.LBChoice->text(), QStringLiteral("C:\\ASCIIDATA\\"));
+    EXPECT_GT(Form.FilterView->ItemCount(), 0);
+    EXPECT_EQ(Form.DescView->ItemCount(), 0);
+    Form.SetHelpCtrlClassMode();
+    EXPECT_EQ(Form.windowTitle(), GetText(2586));
+    EXPECT_FALSE(Form.GBLink->isVisibleTo(&Form));
+    EXPECT_TRUE(Form.GBInto->isVisibleTo(&Form));
+    EXPECT_NE(Form.DescView->FindItemByDesc(QStringLiteral("SNDBORE")), nullptr);
+}
+
 } // namespace

@@ -12,6 +12,8 @@
 #include "exchange/publications/TMeth_Publication.h"
 #include "exchange/publications/TQFRM_PublicationMethodExportXML.h"
 #include "platform/Messages.h"
+#include "platform/ScopedValue.h"
+#include "runtime/ui/TQuarvoUIBridge.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -343,6 +345,17 @@ TEST_F(XMLExportTest, TheWindowExportsWithTheFrameAndShowsTheFaultyObject) {
         {});
 }
 
+// The command messages that reach a stand-in main window.
+class THelpRequests : public QWidget {
+public:
+    QList<std::pair<qint64, qint64>> Params;
+    bool event(QEvent* AEvent) override {
+        if (auto* Message = dynamic_cast<QuarvoMessageEvent*>(AEvent))
+            Params.append({qint64(Message->WParam), qint64(Message->LParam)});
+        return QWidget::event(AEvent);
+    }
+};
+
 TEST_F(XMLExportTest, TheTesterPreviewsOnceAfterQuickChangesAndAChangeIsSavedEvenOnCancel) {
     const QString ConfigFile = QuarvoConfig->GetConfigSystem()->XMLTemplateFile();
     for (const bool Change : {false, true}) {
@@ -363,6 +376,15 @@ TEST_F(XMLExportTest, TheTesterPreviewsOnceAfterQuickChangesAndAChangeIsSavedEve
                 if (!Tester) return mrOk;
                 PreviewsAfterStart = Tester->PreviewCount();
                 PreviewText = Tester->Preview->toPlainText();
+                if (!Change) {
+                    // Help asks the main window for the help of the page shown in the editor
+                    THelpRequests Main;
+                    const ScopedValue<QWidget*> Swap(ApplicationMainForm, &Main);
+                    Tester->ButtonHelp->click();
+                    QCoreApplication::processEvents();
+                    const int Page = Tester->GetHelpID();
+                    EXPECT_EQ(Main.Params, (QList<std::pair<qint64, qint64>>{{83, Page == -1 ? 56 : Page}}));
+                }
                 if (Change) {
                     // three quick changes on a page: one preview 500 ms after the last
                     for (int i = 0; i < 3; ++i) {

@@ -90,11 +90,70 @@ TEST_F(XMLLayerGeneratorTest, LayersFollowTheirSiblingsAndCarryTheirComponents) 
                                               "  <layer>\n    <petro>clay</petro>\n  </layer>\n</bh>\n"));
 }
 
+// Over the versioned layer table (type 19) the generator takes the layer table of the version that the record of
+// the enclosing version node names.
+TEST_F(XMLLayerGeneratorTest, AVersionedLayerTableGivesTheLayersOfEachVersion) {
+    SiteObjectFixture Fixture;
+    auto Object = Fixture.NewObject();
+    using Cat = TCategorieTableType;
+    for (const auto& [Version, Depths] :
+         {std::pair{1, QStringList{QStringLiteral("2"), QStringLiteral("4")}}, std::pair{2, QStringList{QStringLiteral("3")}}}) {
+        SiteObjectFixture::AddRecord(Object->CATTABS_MasterTableNeeded(Cat::CatT_LayerDescription),
+                                     {{"INTV", QString::number(Version)}});
+        TQClass_Table* Layers = Object->TTABS_AddTempTable(Cat::CatT_LayerDescription, Version, QString());
+        for (const QString& Depth : Depths)
+            SiteObjectFixture::AddRecord(Layers, {{"INTV", QString::number(Version)}, {"DEPTHTO", Depth}});
+    }
+    Object->TABLES_TableNeeded(QStringLiteral("LAYVERS"));
+    auto Document = CreateRoot<TQClass_XML_Document>();
+    Document->SetLocObj(std::move(Object));
+    TQClass_XML_Node& Root = *Document->RootNode();
+    Root.SetTagName(QStringLiteral("bh"));
+    TQClass_XML_Node* Version = AddTableNode(Root, "version", "LAYTITLE", TGeneratorType::gt_multiplyMyself);
+    TQClass_XML_Node* Layer = AddNode(*Version, "layer", Transform_LayerGenerator);
+    Layer->XML_TransformItem()->XML_TransformItem_Table()->SetSourceTable(QStringLiteral("LAYVERS"));
+    AddNode(*Layer, "depth", Transform_Macro, "$DEPTHTO$");
+
+    Document->RunTransformation();
+    EXPECT_EQ(Body(*Document), QStringLiteral("<bh>\n  <version>\n    <layer>\n      <depth>2.0000</depth>\n    </layer>\n"
+                                              "    <layer>\n      <depth>4.0000</depth>\n    </layer>\n  </version>\n"
+                                              "  <version>\n    <layer>\n      <depth>3.0000</depth>\n    </layer>\n"
+                                              "  </version>\n</bh>\n"));
+}
+
+// One element per piezometer that has records, numbered by its version + 1, with one element per record of it.
+TEST_F(XMLLayerGeneratorTest, EachPiezometerWithRecordsGivesAnElementWithItsRecords) {
+    SiteObjectFixture Fixture;
+    auto Object = Fixture.NewObject();
+    using Cat = TCategorieTableType;
+    for (const auto& [Index, Codes] :
+         {std::pair{0, QStringList{QStringLiteral("P1a"), QStringLiteral("P1b")}}, std::pair{2, QStringList{QStringLiteral("P3a")}}}) {
+        TQClass_Table* Tubes = Object->TTABS_TempTablesAt(Cat::CatT_Piezometer, Index);
+        for (const QString& Code : Codes) SiteObjectFixture::AddRecord(Tubes, {{"ELCODE", Code}});
+    }
+    auto Document = CreateRoot<TQClass_XML_Document>();
+    Document->SetLocObj(std::move(Object));
+    TQClass_XML_Node& Root = *Document->RootNode();
+    Root.SetTagName(QStringLiteral("bh"));
+    TQClass_XML_Node* Tube = AddNode(Root, "tube", Transform_PiezoGenerator);
+    AddNode(*Tube, "id", Transform_Macro, "$TOURID$");
+    AddNode(*AddNode(*Tube, "part", Transform_Piezo), "code", Transform_Macro, "$ELCODE$");
+    AddNode(Root, "last", Transform_Nothing, "end");
+
+    Document->RunTransformation();
+    // the tubes stay in the generator's place, before "last"
+    EXPECT_EQ(Body(*Document), QStringLiteral("<bh>\n  <tube>\n    <id>2</id>\n"
+                                              "    <part>\n      <code>P1a</code>\n    </part>\n"
+                                              "    <part>\n      <code>P1b</code>\n    </part>\n  </tube>\n"
+                                              "  <tube>\n    <id>4</id>\n    <part>\n      <code>P3a</code>\n"
+                                              "    </part>\n  </tube>\n  <last>end</last>\n</bh>\n"));
+}
+
 namespace {
 
 // A SEP3 type whose layer table has twelve fields (2 colour, 9 petrography, 10 genesis, 11 colour of the rows),
-// with small petrography and colour dictionaries: main components "S" and "G", the secondary component "u", the
-// colours "gr" and "ro".
+// with small petrography, colour and genesis dictionaries: main components "S" and "G", the secondary component
+// "u", the colours "gr" and "ro", the genesis codes "g" and "fl".
 class XMLSEP3GeneratorTest : public EmptyDictionaryLibraryTest {
 protected:
     void SetUp() override {
@@ -109,6 +168,10 @@ protected:
         FillSEP3Dictionary(*Dictionaries.back(), QStringLiteral("S3FARBE"), QStringLiteral(",-()"),
                            {{1, "Farbe_G", 0}, {2, "Farbe_rein", 0}},
                            {{"gr", "grau", {1}, {}, {}}, {"ro", "rot", {1}, {}, {}}});
+        Dictionaries.push_back(CreateRoot<TQClass_Dictionary>());
+        FillSEP3Dictionary(*Dictionaries.back(), QStringLiteral("S3GENES"), QStringLiteral(",-()"),
+                           {{1, "Genese_", 0}},
+                           {{"g", "glazial", {1}, {}, {}}, {"fl", "fluviatil", {1}, {}, {}}});
         LoadSEP3Dictionaries(*Registration, Folder, Dictionaries);
     }
 
@@ -166,6 +229,38 @@ TEST_F(XMLSEP3GeneratorTest, TheColourNodeWritesTheKeyOfTheFirstCodeInItsList) {
         EXPECT_EQ(Document->RootNode()->XML_Nodes()->Node(0)->XML_Nodes()->Node(0)->NodeText(),
                   QLatin1String(Case.Expected))
             << Case.Colour;
+    }
+}
+
+// The genesis node takes the key of the first code of its list; a code the dictionary does not know is an export
+// error of the node, and the node keeps its template text.
+TEST_F(XMLSEP3GeneratorTest, TheGenesisNodeWritesTheKeyOfTheFirstCodeInItsList) {
+    const struct {
+        const char* Genesis;
+        const char* Expected;
+        const char* Error;
+    } Cases[] = {{"fl,g", "glacial", nullptr},
+                 {"fl", "template", nullptr},
+                 {"", "template", nullptr},
+                 {"xy,g", "glacial", "Wrong layer description: xy,g\r\n  Error at code xy"}};
+    for (const auto& Case : Cases) {
+        auto Document = SEP3.Document({{10, QLatin1String(Case.Genesis)}});
+        TQClass_XML_Node* Layer =
+            AddTableNode(*Document->RootNode(), "layer", "LAYERS", TGeneratorType::gt_multiplyMyself);
+        TQClass_XML_Node* Genesis = AddNode(*Layer, "genesis", Transform_GeneseSEP3, "template");
+        Genesis->XML_TransformItem()->XML_TransformItem_GeneseSEP3()->RuntimeNodes()->AddTransformNode(
+            QStringLiteral("g"), QStringLiteral("glacial"));
+        Document->RunTransformation();
+        EXPECT_EQ(Document->RootNode()->XML_Nodes()->Node(0)->XML_Nodes()->Node(0)->NodeText(),
+                  QLatin1String(Case.Expected))
+            << Case.Genesis;
+        ASSERT_EQ(Document->ExportErrors()->Count(), Case.Error ? 1 : 0) << Case.Genesis;
+        if (Case.Error) {
+            const TQClass_XML_ExportError* Error = Document->ExportErrors()->Error(0);
+            EXPECT_EQ(Error->ErrorType(), TExportErrorType::eet_Sep3Genese);
+            EXPECT_EQ(Error->NodeName(), QStringLiteral("genesis"));
+            EXPECT_EQ(Error->Description(), QLatin1String(Case.Error));
+        }
     }
 }
 

@@ -209,7 +209,7 @@ const QStringList& CommandsWithoutWindowClass() {
         "CWT_StartADCManager", "CWT_OnlineUpdate", "CWT_SEP3Dict", "CWT_XMLConfig",
         "CWT_GrainConfiguration", "CWT_GrainConfigurationImport", "CWT_SystemConfig", "CWT_QuarvoUsersConfig",
         "CWT_SendSysData", "CWT_OstrelConfig", "CWT_Sep3ConvertConfig", "CWT_KolvenImportWst", "CWT_ObjConvertConfig",
-        "CWT_CheckImportValues", "CWT_PaperSizes",
+        "CWT_PaperSizes",
         "CWT_UnitSystemsConfig", "CWT_DeleteLTs", "CWT_OnlineObjectTypeUpdateForce",
         "CWT_PluginConfig", "CWT_DatabaseActions", "CWT_SystemDatabaseConfig", "CWT_AddSystemDatabaseConfig",
         "CWT_ImortSystemDatabaseConfigs", "CWT_DeleteConfigFile", "CWT_MethodRestrictionConfig",

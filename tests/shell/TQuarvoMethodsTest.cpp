@@ -158,7 +158,7 @@ TEST_F(MethodsTest, TheCommandsWithoutWindowClassAreListedAndStartingOneReportsI
         "TMeth_ImportSystemDatabaseConfigs", "TMeth_DeleteConfigFile", "TFunc_EditGrainConfiguration",
         "TGrainConfigurationImport", "TFunc_EditPaperSizes", "TFunc_EditXMLConfiguration",
         "TFunc_EditOstrelConfiguration", "TFunc_EditQuarvoUsersConfiguration", "TMeth_QuarvoMethodRestrictionConfig",
-        "TFunc_EditSep3ConvertConfig", "TFunc_EditObjConvertConfig", "TMethGraphicWindow10", "TMethCheckImportValues"
+        "TFunc_EditSep3ConvertConfig", "TFunc_EditObjConvertConfig", "TMethGraphicWindow10"
     };
     // clang-format on
     QStringList Unbuilt;

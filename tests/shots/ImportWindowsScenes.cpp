@@ -3,6 +3,7 @@
 
 #include "config/TQClass_ProjectParams.h"
 #include "exchange/import/QuarvoImportFilePreview.h"
+#include "exchange/import/TMethCheckImportValues.h"
 #include "exchange/import/TMethImportDocuments.h"
 #include "exchange/import/TMethImportSon2Loc.h"
 #include "exchange/import/TMethImport_SEP1.h"
@@ -130,6 +131,21 @@ QImage ProtocolWindowScene(TShotSession& Session) {
                              "The following import files could not be linked to any object:", "", "CPT 7.txt"})
         Lines.Add(QString::fromUtf8(Line));
     return PictureOfModal([&] { ShowProtokoll(Lines, QStringLiteral("Protocol"), QStringLiteral("Protocol:")); });
+}
+
+// At the first demo borehole: the event step of the check of imported measurements with the sample events of its
+// help picture (five acceptable values and two alarms).
+QImage CheckMeasurementsEventsScene(TShotSession& Session) {
+    TQuarvoOM& Window = Session.MainWindow();
+    TQOMDB_ObjectQuery& Boreholes = DemoBoreholes(Window);
+    Boreholes.TreeViewUI_ExpandNode(false);
+    auto* Node = dynamic_cast<TQOM_Elementar*>(Boreholes.CollectionItemClass(0));
+    if (!Node) throw Exception(QStringLiteral("the demo project has no borehole node"));
+    return PictureOfModal([&] { StartAt(Window, *Node, TMethodIdent::CWT_CheckImportValues); },
+                          [](QDialog& ADialog) {
+                              if (auto* Form = dynamic_cast<TMethCheckImportValues*>(&ADialog))
+                                  Form->SetHelpCtrlClassMode();
+                          });
 }
 
 } // namespace quarvo::shots

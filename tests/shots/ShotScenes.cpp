@@ -350,6 +350,7 @@ constexpr TShotScene Scenes[] = {
     {"sounding-import-window", &SoundingImportWindowScene},
     {"object-group-import-preview", &ObjectGroupImportPreviewScene},
     {"protocol-window", &ProtocolWindowScene},
+    {"check-measurements-events", &CheckMeasurementsEventsScene},
     {"publication-ags-export", &PublicationAGSExportScene},
     {"publication-sep-export", &PublicationSEPExportScene},
     {"publication-shape-export", &PublicationShapeExportScene},

@@ -115,6 +115,7 @@ QImage DocumentImportScene(TShotSession& Session);
 QImage SoundingImportWindowScene(TShotSession& Session);
 QImage ObjectGroupImportPreviewScene(TShotSession& Session);
 QImage ProtocolWindowScene(TShotSession& Session);
+QImage CheckMeasurementsEventsScene(TShotSession& Session);
 // CalculateFormulasScenes.cpp
 QImage CalculateFormulasScene(TShotSession& Session);
 // LayerQueryEditorScenes.cpp

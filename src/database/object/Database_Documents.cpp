@@ -258,8 +258,14 @@ void TQClass_Database::DOCUMENTS_HandleDescription(TExeCmdAction AAction, TQClas
     TQClass_Record& record = *AItem.ADC_DESCRecord;
     record.SetValueInt(0, AItem.ADC_ID());
     if (AItem.ADC_DepthInfo && fields.Count() > 3) {
-        record.SetValueReal(2, AItem.ADC_DepthInfo->DepthTop);
-        record.SetValueReal(3, AItem.ADC_DepthInfo->DepthBottom);
+        const auto Depth = [&record](int AField, const std::optional<double>& AValue) {
+            if (AValue)
+                record.SetValueReal(AField, *AValue);
+            else
+                record.ClearColumn(AField);
+        };
+        Depth(2, AItem.ADC_DepthInfo->DepthTop);
+        Depth(3, AItem.ADC_DepthInfo->DepthBottom);
     }
     TQDOBASDatabase& connection = Connection();
     connection.IDCMD_RecordActionExecute(AAction, record,

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace quarvo {
 
@@ -30,9 +31,10 @@ class TQClass_StringList;
 class TStringList;
 
 // The depth range of a document, when known (top and bottom depth).
+// The depth range of a core photo; a depth without a number is none and is stored as an empty field.
 struct TADC_DepthInfo {
-    double DepthTop = 0;
-    double DepthBottom = 0;
+    std::optional<double> DepthTop;
+    std::optional<double> DepthBottom;
 };
 
 // "URL", "NULL" or "ADCL" (without regard to case): a type without content of its own.

@@ -143,8 +143,8 @@ void ImportOneDocument(TQClass_Database& ADatabase, TQClass_DocumentsOfObject& A
     Item.SetADC_DESC(AJob.Description);
     if ((AJob.Options & DocImportOption_Depth) && AMatch) {
         auto Depth = std::make_unique<TADC_DepthInfo>();
-        Depth->DepthTop = DepthValue(AMatch->Params().value(QStringLiteral("DEPTHFROM"))).value_or(0);
-        Depth->DepthBottom = DepthValue(AMatch->Params().value(QStringLiteral("DEPTHTO"))).value_or(0);
+        Depth->DepthTop = DepthValue(AMatch->Params().value(QStringLiteral("DEPTHFROM")));
+        Depth->DepthBottom = DepthValue(AMatch->Params().value(QStringLiteral("DEPTHTO")));
         Item.ADC_DepthInfo = std::move(Depth);
     }
     if (StoreInDB) {

@@ -182,10 +182,7 @@ bool TMethImportSon2Loc::PrepareNode() {
     } else if (dynamic_cast<TQOMDB_Objects*>(Node) || dynamic_cast<TQOMDB_Database*>(Node)) {
         ImportDataSeqType = TImportDataSeqType::ImportDataSeq_NewObjects;
         const QString Chosen = ImpDesc;
-        DescView->Clear();
-        if (QuarvoObjectTypeDefinitions)
-            QuarvoObjectTypeDefinitions->ListViewUI_GetObjectTypeNames(*DescView->ListViewHandler(), CanCreateOption,
-                                                                       QString());
+        FillObjectTypeList();
         ImpDesc.clear();
         if (TQuarvoTreeNode* Item = Chosen.isEmpty() ? nullptr : DescView->FindItemByDesc(Chosen)) {
             DescView->SetCurrentNode(Item);
@@ -197,6 +194,23 @@ bool TMethImportSon2Loc::PrepareNode() {
     SetModeLayout();
     FillFilterList();
     return true;
+}
+
+void TMethImportSon2Loc::SetHelpCtrlClassMode(int AHelpMode) {
+    FillFilterList();
+    LBChoice->setText(QStringLiteral("C:\\ASCIIDATA\\"));
+    const bool NewObjects = AHelpMode == 1;
+    ImportDataSeqType =
+        NewObjects ? TImportDataSeqType::ImportDataSeq_NewObjects : TImportDataSeqType::ImportDataSeq_UpdateObjects;
+    SetModeLayout();
+    if (NewObjects) FillObjectTypeList();
+}
+
+void TMethImportSon2Loc::FillObjectTypeList() {
+    DescView->Clear();
+    if (QuarvoObjectTypeDefinitions)
+        QuarvoObjectTypeDefinitions->ListViewUI_GetObjectTypeNames(*DescView->ListViewHandler(), CanCreateOption,
+                                                                   QString());
 }
 
 void TMethImportSon2Loc::SetModeLayout() {

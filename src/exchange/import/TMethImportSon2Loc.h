@@ -41,6 +41,11 @@ public:
     bool PrepareNode() override;
     void SetControlStatus() override;
     int GetHelpID() override;
+    // The help picture of the new-objects layout; SetHelpCtrlClassMode(AHelpMode) for the mode of the picture.
+    void SetHelpCtrlClassMode() override { SetHelpCtrlClassMode(1); }
+    // Sample contents for a help picture: the filter list, the sample folder, and the layout of the new-objects
+    // mode (help mode 1, with the object-type list filled) or of the update mode (any other help mode).
+    void SetHelpCtrlClassMode(int AHelpMode);
 
     void BTFilesClick();
     void BTFolderClick();
@@ -82,6 +87,8 @@ public:
 private:
     void SetModeLayout();
     void FillFilterList();
+    // The object types that objects can be created of.
+    void FillObjectTypeList();
     void FilterSelected();
     // The chosen filter made ready for a run: the base line asked for a pile-driving filter, the reduction set.
     // Null without a filter or when the base-line dialog was cancelled.

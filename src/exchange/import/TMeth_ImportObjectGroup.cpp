@@ -291,6 +291,25 @@ void TMeth_ImportObjectGroup::BuildExecutePage() {
     connect(BTSaveProtocol, &QPushButton::clicked, this, [this] { GuardedCall([&] { BTSaveProtocolClick(); }); });
 }
 
+void TMeth_ImportObjectGroup::SetHelpCtrlClassMode() {
+    const ScopedValue<bool> Setup(FInSetup, true);
+    {
+        const QSignalBlocker Block(CBObjectTables);
+        CBObjectTables->clear();
+        CBObjectTables->addItem(GetText(2142), QStringLiteral("LOCREG"));
+    }
+    TQClass_ImportObjectGroupObjectLink& Link = *FImportObjectGroup->ObjectLink();
+    Link.SetTableDesc(QStringLiteral("LOCREG"));
+    Link.LinkItems()->ClearRecords();
+    Link.AddLink(QStringLiteral("LONGNAME"), QStringLiteral("LONGNAME"));
+    if (Pages->currentWidget() == PNObjectLink) RefreshLinkPage(false);
+    FImportObjectGroup->BuildSampleImportData(6);
+    if (Pages->currentWidget() == PNExecute) {
+        ExecutePages->setCurrentWidget(PNExecutePreview);
+        ShowPreviewGrid();
+    }
+}
+
 int TMeth_ImportObjectGroup::GetHelpID() {
     if (Pages->currentWidget() == PNDataSource) return 10842;
     if (Pages->currentWidget() == PNObjectLink) return 10847;
@@ -539,6 +558,11 @@ void TMeth_ImportObjectGroup::BuildPreview() {
         FImportObjectGroup->BuildImportData(*FDatabase, Helper.HasImportData() ? Helper.ImportData() : nullptr,
                                             Node ? Node->PRJ_ID() : QString());
     });
+    ShowPreviewGrid();
+}
+
+void TMeth_ImportObjectGroup::ShowPreviewGrid() {
+    delete FExecutePreview;
     FExecutePreview = new TQuarvoCxGrid(PNExecutePreview);
     FExecutePreview->setObjectName(QStringLiteral("FExecutePreview"));
     FExecutePreview->hide();

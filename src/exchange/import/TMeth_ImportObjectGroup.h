@@ -39,6 +39,9 @@ public:
     // An objects node with a database; the object-table list is filled.
     bool PrepareNode() override;
     int GetHelpID() override;
+    // Sample contents for a help picture: the table "General data", a link of LONGNAME and a preview of six rows
+    // (shown on the execute page).
+    void SetHelpCtrlClassMode() override;
 
     // The page buttons.
     void Btn_DataSourceClick();
@@ -108,6 +111,8 @@ private:
     void RefreshLinkPage(bool AKeepGrid);
     void SetLinkButtons();
     void SetupExecutePage();
+    // The preview grid made anew over the job's preview data.
+    void ShowPreviewGrid();
     void ApplyPreviewFilter();
     void SetExecuteButtons();
     bool ProtocolShowing() const;

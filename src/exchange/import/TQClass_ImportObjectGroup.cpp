@@ -325,6 +325,23 @@ void TQClass_ImportObjectGroup::MatchImportRecords(const TQClass_Table& AImportT
     }
 }
 
+void TQClass_ImportObjectGroup::BuildSampleImportData(int ARowCount) {
+    FDatabase = nullptr;
+    FImportData = CreateRoot<TQClass_Table>();
+    FRecordMatchItems->FreeAll();
+    TQClass_FieldDefs* fields = FImportData->TableStructure()->GetFieldDefs();
+    fields->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 80, 0);
+    fields->AddTextFieldDef(ImportObjectGroupStateField, 5, GetText(5990));
+    FQueryFieldCount = 1;
+    FStateFieldIndex = 1;
+    for (int i = 0; i < ARowCount; ++i) {
+        TQClass_Record* row = FImportData->AppendRecord();
+        row->SetValue(0, QStringLiteral("B %1").arg(i + 1));
+        row->SetValue(FStateFieldIndex, QString::number(ImportObjectGroupStateOne + i % 3));
+    }
+    FObjectsFounded = ARowCount > 0;
+}
+
 void TQClass_ImportObjectGroup::ExecuteImportData(const QString& ImportFileName, TQClass_QQQuery& AResultGroup) {
     FImportProtocol->Clear();
     FImportProtocol->Add(GetTextColon(7584));

@@ -139,6 +139,9 @@ public:
     // its rows. Layout: the select's columns, a copy of each linked import field ("Data source:" and its long name),
     // the state column.
     void BuildImportData(TQClass_Database& DataBase, const TQClass_Table* ImportTable, const QString& AProjectID);
+    // A preview for a help picture without database: ARowCount rows of LONGNAME "B 1", "B 2" ... and the state
+    // column, the states 1, 2 and 3 in turn.
+    void BuildSampleImportData(int ARowCount);
     // Adds the objects of every row not in state 3 to the group through the database of the last build and writes
     // ImportProtocol.
     void ExecuteImportData(const QString& ImportFileName, TQClass_QQQuery& AResultGroup);

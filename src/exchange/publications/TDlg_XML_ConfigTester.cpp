@@ -34,7 +34,7 @@ using namespace publicationframes;
 
 
 TDlg_XML_ConfigTester::TDlg_XML_ConfigTester(QWidget* AOwner)
-    : QDialog(AOwner), MethodIcon(Named(new QLabel(this), "MethodIcon")),
+    : TQuarvoDlgForm(AOwner), MethodIcon(Named(new QLabel(this), "MethodIcon")),
       TracingLabel(CaptionLabel(this, "TracingLabel", GetText(8295))),
       TracingCaption(CaptionLabel(this, "TracingCaption", GetText(8296))),
       LB_ConnectObject(CaptionLabel(this, "LB_ConnectObject", GetText(2353))),
@@ -95,6 +95,7 @@ TDlg_XML_ConfigTester::TDlg_XML_ConfigTester(QWidget* AOwner)
             [this] { GuardedCall([this] { Cbx_ObjectNamesChange(); }); });
     connect(RefreshTimer, &QTimer::timeout, this, [this] { GuardedCall([this] { RefreshTimerTimer(); }); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { GuardedCall([this] { ButtonOKClick(); }); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { GuardedCall([this] { ButtonHelpClick(); }); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -163,7 +164,7 @@ bool TDlg_XML_ConfigTester::event(QEvent* AEvent) {
         }
         return true;
     }
-    return QDialog::event(AEvent);
+    return TQuarvoDlgForm::event(AEvent);
 }
 
 void TDlg_XML_ConfigTester::Cbx_ObjectNamesChange() {
@@ -212,7 +213,17 @@ void TDlg_XML_ConfigTester::ButtonOKClick() {
         handler->ShowValidMsg(true);
         return;
     }
+    ClassEditor->GetStateIndexes();
     accept();
+}
+
+void TDlg_XML_ConfigTester::ButtonHelpClick() {
+    CallHelp();
+}
+
+int TDlg_XML_ConfigTester::GetHelpID() {
+    const TQuarvoFrameHandler* handler = ClassEditor->FrameHandler();
+    return handler ? handler->GetHelpID() : -1;
 }
 
 } // namespace quarvo

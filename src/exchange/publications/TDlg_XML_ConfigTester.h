@@ -7,7 +7,8 @@
 // preview (the error dialog when the timer or the object list starts it); the preview stays enabled.
 #pragma once
 
-#include <QDialog>
+#include "shell/Q3BForm.h"
+
 #include <QString>
 
 #include <vector>
@@ -27,7 +28,7 @@ class TQuarvoCBDropDownList;
 class TQuarvoClassEditPanel;
 class TQuarvoLabel;
 
-class TDlg_XML_ConfigTester : public QDialog {
+class TDlg_XML_ConfigTester : public TQuarvoDlgForm {
     Q_OBJECT
 public:
     explicit TDlg_XML_ConfigTester(QWidget* AOwner);
@@ -40,7 +41,12 @@ public:
 
     void Cbx_ObjectNamesChange();
     void RefreshTimerTimer();
+    // Every page of the editor valid: the tree's check states stored into the template, and the dialog closes
+    // with OK; otherwise the editor's validity message and the dialog stays open.
     void ButtonOKClick();
+    // The help of the page shown in the editor.
+    void ButtonHelpClick();
+    int GetHelpID() override;
     // The preview of the chosen (or the one) object; nothing without an object of a query and a database.
     void RefreshPreview();
     int PreviewCount() const { return FPreviewCount; }
