@@ -15,7 +15,13 @@
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/TPTO_Protokoll.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "runtime/io/QuarvoZip.h"
+#include "support/LoopbackHttpsServer.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "exchange/conversion/TQClass_ObjectConvertConfig.h"
 #include "ui/controls/QuarvoCxTreeList.h"
+
+#include <QScopeGuard>
 
 #include <QPushButton>
 
@@ -209,6 +215,69 @@ TEST_P(ObjectTransferRunTest, CopyProtectedObjectsAreCountedAndLeftOut) {
     ASSERT_GT(Rig->Transfer->Protocol().GetCount(), 0);
     EXPECT_TRUE(Rig->Transfer->Protocol().Lines().Strings(0).startsWith(Format(GetText(2622), {2})));
     EXPECT_TRUE(Rig->Transfer->Protocol().Lines().Strings(0).contains(QString(40, QLatin1Char('_'))));
+}
+
+// Without the standard conversion file the user is asked whether to fetch it: closed without the box ticked the
+// preparation declines and nothing is copied; ticked, the archive comes from the update server over TLS and is
+// unpacked into the configuration folder.
+TEST_P(ObjectTransferRunTest, AMissingConversionFileIsFetchedOnlyWhenTheUserTicksTheBox) {
+    if (QLatin1String(GetParam()) != QLatin1String("SQLite")) GTEST_SKIP() << "the download needs no server";
+    const QString Standard = QuarvoConfig->GetConfigSystem()->ConfigFolder() + StandardConversionFileName;
+    ASSERT_FALSE(QFileInfo::exists(Standard));
+    QTemporaryDir ServerFolder;
+    TLoopbackHttpsServer Server(ServerFolder.path());
+    ASSERT_TRUE(Server.Start());
+    {
+        // the archive: a conversion configuration saved as the standard file, then taken away
+        auto Config = CreateRoot<TQClass_ObjectConvertConfig>();
+        Config->Initialize(QuarvoConfig->GetConfigSystem()->ConfigFolder());
+        Config->SaveStandard();
+        const QString Zip = ServerFolder.filePath(QStringLiteral("ABDBSEP3.ZIP"));
+        ZipOneFile(Standard, QuarvoConfig->GetConfigSystem()->ConfigFolder(), Zip, 0);
+        ASSERT_TRUE(QFile::remove(Standard));
+        QFile Archive(Zip);
+        ASSERT_TRUE(Archive.open(QIODevice::ReadOnly));
+        Server.Files[QStringLiteral("/objecttypes/Convert/ABDBSEP3.ZIP")] = Archive.readAll();
+    }
+    const QString SavedServer = QuarvoConfig->GetConfigSystem()->UpdateServer;
+    QuarvoConfig->GetConfigSystem()->UpdateServer = Server.Address();
+    const auto Restore = qScopeGuard([&] { QuarvoConfig->GetConfigSystem()->UpdateServer = SavedServer; });
+    const TExecModalHandler Questions = ExecModalHandler;
+    for (const bool Tick : {false, true}) {
+        SCOPED_TRACE(Tick);
+        auto Rig = Into({});
+        TQClass_QuarvoObjectTransfer& Transfer = *Rig->Transfer;
+        // an object of a SEP1 form, as the window lists it
+        Transfer.SourceDatabase = &Database();
+        Rig->List(1, QStringLiteral("SSGSTDV1"));
+        Rig->Check(Transfer.FOptionNodeConversion, true);
+        int Asked = 0;
+        ExecModalHandler = [&](QDialog& ADialog) {
+            auto* Link = dynamic_cast<TDlgCbxLink*>(&ADialog);
+            if (!Link) return Questions(ADialog);
+            ++Asked;
+            EXPECT_TRUE(Link->Lbl->Caption().contains(Standard));
+            Link->cbx->setChecked(true);
+            if (!Tick) return int(mrCancel);
+            Link->ButtonOK->click();
+            return Link->result();
+        };
+        bool Prepared = false;
+        try {
+            Prepared = Transfer.PrepareTransfer();
+        } catch (const std::exception&) {
+            // the default system library has no SEP3 object type to prepare: the file is what counts here
+        }
+        EXPECT_EQ(Asked, 1);
+        if (!Tick) {
+            EXPECT_FALSE(Prepared);
+            EXPECT_TRUE(Server.Requests.isEmpty());
+        }
+        EXPECT_EQ(QFileInfo::exists(Standard), Tick);
+        EXPECT_EQ(Objects(Pier), 0);
+        ExecModalHandler = Questions;
+    }
+    EXPECT_EQ(Server.Requests, QStringList{QStringLiteral("/objecttypes/Convert/ABDBSEP3.ZIP")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ObjectTransferRunTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
