@@ -294,6 +294,11 @@ bool TQClass_QuarvoObjectTransfer::AddQOMClass(TQOM_Elementar* ANode) {
             }
         }
     });
+    // a refused first object fixes no source database
+    if (ListedObjects().Count() == 0) {
+        SourceDatabase = nullptr;
+        SourceQOMDBDatabase = nullptr;
+    }
     if (OtherDatabase) MsgDlgRes(5161, 2393, TMsgDlgType::mtInformation);
     return Added;
 }
@@ -598,9 +603,7 @@ bool TQClass_QuarvoObjectTransfer::TransferObject(const TQClass_QQResultObject& 
         AddToDestination(*Loaded, *Loaded, ProjectID, ObjectID);
         return true;
     }
-    std::unique_ptr<TQClass_QuarvoObjectConverter> Target = CreateRoot<TQClass_QuarvoObjectConverter>();
-    Target->ParentQuarvo = DestinationDatabase;
-    const QString Destination = DestinationProjectID();
+    auto Target = CreateRuntime<TQClass_QuarvoObjectConverter>(DestinationDatabase);
     Target->RUNTIME_InitialisationNewInProject(DestinationDatabase->PROJECT_ProjectGUID(ProjectID), ProjectID,
                                                quint32(ObjectID), DestinationDatabase->ObjectTypeDefinitions(),
                                                ConversionDestinationType(ConversionType()));
@@ -623,7 +626,6 @@ bool TQClass_QuarvoObjectTransfer::TransferObject(const TQClass_QQResultObject& 
         }
         if (Converted && ConversionType() == TConversionType::tcvSah_Sep3) Converted = RotexChecks(*Loaded, *Target);
     }
-    Q_UNUSED(Destination);
     if (Converted) AddToDestination(*Loaded, *Target, ProjectID, ObjectID);
     return true;
 }

@@ -180,7 +180,18 @@ TEST_P(ObjectTransferRunTest, ACopyKeepsTheSourceAndAMoveTakesItAway) {
     const QString B2 = GUIDOf(SiteProject, QStringLiteral("B2"));
     ASSERT_FALSE(B1.isEmpty());
     {
+        // an object of the destination project itself is refused and fixes no source database
+        TTransferRig Back(TConversionType::tcvSep1_Sep3, 1);
+        Back.Transfer->DestinationProjectNode = &ProjectNode(Site(), SiteProject);
+        Back.Transfer->DestinationDatabase = &Database();
+        EXPECT_FALSE(Back.Transfer->AddQOMClass(&ObjectNode(1)));
+        EXPECT_EQ(Back.Transfer->SourceDatabase, nullptr);
+    }
+    {
         auto Copy = Into({1});
+        EXPECT_FALSE(Copy->Transfer->AddQOMClass(&ObjectNode(1))) << "listed once";
+        EXPECT_EQ(Copy->Transfer->ListedObjects().ResultObject(0)->ExtendedInfo,
+                  QStringLiteral("ObjectType=") + BoreholeType);
         ASSERT_TRUE(Copy->Transfer->CanStartTransfer());
         ASSERT_TRUE(Copy->Transfer->PrepareTransfer());
         Copy->Transfer->TransferObjects();
