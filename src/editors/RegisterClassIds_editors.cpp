@@ -4,6 +4,7 @@
 #include "core/TQ_ClassRegistry.h"
 #include "definitions/TQClass_MeasurementDataType.h"
 #include "editors/management/RegisterManagementMethods.h"
+#include "editors/management/TQClass_QuarvoObjectTransfer.h"
 #include "editors/measurement/RegisterMeasurementCommands.h"
 #include "editors/measurement/TMES_Editor.h"
 #include "editors/measurement/TQClass_InputProperty.h"
@@ -38,6 +39,7 @@ namespace quarvo {
 
 void RegisterClassIds_editors() {
     RegisterQuarvoClass(TQClass_ListCompareOptions::Class(), 842);
+    RegisterQuarvoClass(TQClass_QuarvoObjectTransfer::Class(), 1339);
     RegisterQuarvoClass(TQClass_Invid::Class(), 849);
     RegisterQuarvoClass(TQClass_MesTransformation::Class(), 320);
     RegisterQuarvoClass(TQClass_MesTransformations::Class(), 319);

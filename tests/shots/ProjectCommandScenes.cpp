@@ -6,7 +6,12 @@
 #include "editors/management/Meth_ProjectAddObjects.h"
 #include "editors/management/Meth_ProjectCopy.h"
 #include "editors/management/TDlgShowCopyDiffs.h"
+#include "editors/management/TDlgCbxLink.h"
+#include "editors/management/TDlg_ShowDataTypeDiffs.h"
 #include "editors/management/TQClass_QuarvoObjectTransfer.h"
+#include "definitions/TQClass_MeasurementDataTypeParts.h"
+#include "base/QuarvoTexts.h"
+#include "platform/Format.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/ui/QuarvoExecModal.h"
@@ -75,6 +80,49 @@ QImage AddObjectsScene(TShotSession& Session) {
         Transfer.ListedObjects().AddLocationObject(QStringLiteral("PRJ001"), 1, QStringLiteral("B 1"));
         Transfer.ListedObjects().AddLocationObject(QStringLiteral("PRJ001"), 2, QStringLiteral("B 2"));
         AForm.RefreshState();
+    });
+}
+
+// The options tree of the add-objects window with a SEP1 object and a SEP3 object of two versions listed.
+QImage AddObjectsOptionsTreeScene(TShotSession& Session) {
+    return PictureOfWindow<TMethProjectAddObjects>(Session, [](TMethProjectAddObjects& AForm) {
+        TQClass_QuarvoObjectTransfer& Transfer = *AForm.FQuarvoObjectTransfer;
+        Transfer.ListedObjects().AddLocationObject(QStringLiteral("PRJ001"), 1, QStringLiteral("B 1"))->ExtendedInfo =
+            QStringLiteral("ObjectType=SSGSTDV1");
+        Transfer.ListedObjects().AddLocationObject(QStringLiteral("PRJ001"), 2, QStringLiteral("B 2"))->ExtendedInfo =
+            QStringLiteral("ObjectType=ABDBSEP3;VERSION=GU,IN");
+        AForm.RefreshState();
+    });
+}
+
+// The differences of two data types: a missing data type, a missing parameter, a unit and a long name.
+QImage DataTypeDifferencesScene(TShotSession&) {
+    auto Diffs = CreateRoot<TQClass_MeasurementDataTypeDiffs>();
+    const auto Add = [&](TMeasurementDataTypeDiffType AType, const char* AType2, const char* AParameter,
+                         const char* ADescription) {
+        auto Diff = CreateRoot<TQClass_MeasurementDataTypeDiff>();
+        Diff->SetDataTypeDiffType(AType);
+        Diff->SetDataTypeName(QLatin1String(AType2));
+        Diff->SetSourceParameterName(QLatin1String(AParameter));
+        Diff->SetDiffDescription(QLatin1String(ADescription));
+        Diffs->Insert(std::move(Diff));
+    };
+    Add(TMeasurementDataTypeDiffType::measdtdt_DataTypeMissing, "Gauge readings", "", "The data type is missing");
+    Add(TMeasurementDataTypeDiffType::measdtdt_ParameterMissing, "Water samples", "pH", "The parameter is missing");
+    Add(TMeasurementDataTypeDiffType::measdtdt_ParameterUnitDiff, "Water samples", "EC", "uS/cm <> mS/m");
+    Add(TMeasurementDataTypeDiffType::measdtdt_ParameterLongNameDiff, "Water samples", "T", "Temperature <> Water temp.");
+    return PictureOfModal([&] {
+        TAddObjectOptions Options;
+        ShowDataTypeDiffsDialog(*Diffs, QStringLiteral("Target"), Options);
+    });
+}
+
+// The question whether the missing standard conversion file may be downloaded.
+QImage ConversionDownloadScene(TShotSession&) {
+    return PictureOfModal([] {
+        ExecuteCheckBoxLinkDialog(GetText(6090), GetText(5500),
+                                  Format(GetText(5498), {QStringLiteral("/opt/quarvo/CONFIG/ABDBSEP3.CNV")}),
+                                  GetText(5499), QStringLiteral("https://example.org/help"), false);
     });
 }
 

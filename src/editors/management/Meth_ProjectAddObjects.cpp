@@ -40,7 +40,7 @@ QLabel* PictureLabel(QWidget* AParent, int APicture) {
 } // namespace
 
 TMethProjectAddObjects::TMethProjectAddObjects(QWidget* AOwner)
-    : TManagementMethodForm(AOwner), FQuarvoObjectTransfer(std::make_unique<TQClass_QuarvoObjectTransfer>()) {
+    : TManagementMethodForm(AOwner), FQuarvoObjectTransfer(CreateRoot<TQClass_QuarvoObjectTransfer>()) {
     setObjectName(QStringLiteral("MethProjectAddObjects"));
     resize(527, 646);
     SetMethodPicture(20);
@@ -80,7 +80,7 @@ TMethProjectAddObjects::TMethProjectAddObjects(QWidget* AOwner)
     AddLabel(QStringLiteral("LBOptions"), GetTextColon(1545));
     OptionsTree = new TQuarvoCxTreeList(this);
     OptionsTree->setObjectName(QStringLiteral("OptionsTree"));
-    OptionsTree->setMaximumHeight(80);
+    OptionsTree->setMaximumHeight(160);
     auto* OptionsPanel = new QVBoxLayout;
     OptionsPanel->setContentsMargins(13, 0, 40, 0);
     OptionsPanel->addWidget(OptionsTree);

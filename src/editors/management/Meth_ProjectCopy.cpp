@@ -10,6 +10,7 @@
 #include "editors/management/Meth_ProjectCreate.h"
 #include "editors/management/ProjectCopyRun.h"
 #include "editors/management/TDlgShowCopyDiffs.h"
+#include "editors/management/TDlg_ShowDataTypeDiffs.h"
 #include "editors/management/TQClass_QuarvoObjectTransfer.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "platform/SysUtils.h"
@@ -73,7 +74,10 @@ bool MeasurementOptions(TQClass_Database& ASource, TQClass_Database& ATarget, bo
                         const TStringList& AObjectTypes, quint16& AWord) {
     AWord = 448;
     if (ATargetWasOpen && !ATarget.INFO_IsEmptyDatabase()) ATarget.MEASUREMENTS_LoadSystemData();
-    return ConfirmDataTypeDiffs(ASource, ATarget, AObjectTypes, AWord);
+    TAddObjectOptions Options = TAddObjectOptions::FromUInt64(AWord);
+    if (!CheckDataTypeDiffs(ASource, ATarget, AObjectTypes, Options)) return false;
+    AWord = quint16(Options.ToUInt64());
+    return true;
 }
 
 } // namespace
@@ -82,7 +86,7 @@ bool MeasurementOptions(TQClass_Database& ASource, TQClass_Database& ATarget, bo
 // Copy one project
 
 TMethProjectCopy::TMethProjectCopy(QWidget* AOwner)
-    : TManagementMethodForm(AOwner), FQuarvoObjectTransfer(std::make_unique<TQClass_QuarvoObjectTransfer>()) {
+    : TManagementMethodForm(AOwner), FQuarvoObjectTransfer(CreateRoot<TQClass_QuarvoObjectTransfer>()) {
     setObjectName(QStringLiteral("MethProjectCopy"));
     resize(456, 615);
     setWindowTitle(GetText(2358));
@@ -169,8 +173,8 @@ bool TMethProjectCopy::Kovra() const {
 }
 
 void TMethProjectCopy::OptionsChanged() {
-    FQuarvoObjectTransfer->OptionCopyDocuments = FOptionNodeADC->Checked();
-    FQuarvoObjectTransfer->OptionCopyMeasurements = FOptionNodeMES->Checked();
+    FQuarvoObjectTransfer->SetCopyDocuments(FOptionNodeADC->Checked());
+    FQuarvoObjectTransfer->SetCopyMeasurements(FOptionNodeMES->Checked());
 }
 
 bool TMethProjectCopy::PrepareNode() {
@@ -256,7 +260,7 @@ void TMethProjectCopy::DBCBoxChange() {
 }
 
 void TMethProjectCopy::RefreshDocumentsNode() {
-    const bool Documents = FQuarvoObjectTransfer->FSourceHasDocuments;
+    const bool Documents = FQuarvoObjectTransfer->FSourceObjectsHasDocuments;
     FOptionNodeADC->SetEnabled(Documents);
     if (!Documents) FOptionNodeADC->SetChecked(false);
     FOptionNodeADC->SetTexts(0, GetText(2857) + QStringLiteral(" (") + GetText(Documents ? 2970 : 2969) +
@@ -278,7 +282,7 @@ void TMethProjectCopy::InitAfterShow() {
                 CreateRoot<TQClass_DBData_Object>()->OBJECT_ReadSEP3LayerVersions(*SourceDatabase, ProjectID, -1,
                                                                                    Transfer.FVersionCodes, QString());
             if (SourceDatabase->HasDocumentTables())
-                Transfer.FSourceHasDocuments = SourceDatabase->INFO_ProjektHasADC(ProjectID);
+                Transfer.FSourceObjectsHasDocuments = SourceDatabase->INFO_ProjektHasADC(ProjectID);
         } catch (const std::exception&) {
             // what could be read is shown
         }
@@ -311,7 +315,7 @@ void TMethProjectCopy::ButtonOKClick() {
         return;
     }
     TQClass_QuarvoObjectTransfer& Transfer = *FQuarvoObjectTransfer;
-    const bool CopyDocuments = Transfer.FSourceHasDocuments && Transfer.OptionCopyDocuments;
+    const bool CopyDocuments = Transfer.FSourceObjectsHasDocuments && Transfer.CopyDocuments();
     if (CopyDocuments && !Target.DOCUMENTS_CanUse() &&
         MsgDlgButtonsRes(2971, 2968, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
                          TMsgDlgType::mtConfirmation) != mrYes)
@@ -349,7 +353,7 @@ void TMethProjectCopy::ButtonOKClick() {
 
     TBusyPointer Busy;
     AddObjectOptions = 0;
-    if (Transfer.OptionCopyMeasurements &&
+    if (Transfer.CopyMeasurements() &&
         !MeasurementOptions(*SourceDatabase, Target, TargetWasOpen, Transfer.FSourceObjectTypes, AddObjectOptions))
         return;
     auto Params = CreateRoot<TQClass_ProjectParams>();
@@ -371,7 +375,7 @@ void TMethProjectCopy::ButtonOKClick() {
     Run.ObjectTypes = Transfer.FSourceObjectTypes;
     Run.RemoveLayerVersions = Transfer.FRemoveLayerVersions;
     Run.OptionsWord = AddObjectOptions;
-    Run.ExtendMeasurements = Transfer.OptionCopyMeasurements;
+    Run.ExtendMeasurements = Transfer.CopyMeasurements();
     if (ReplaceDetails)
         Run.AfterCopy = [&Target](TQClass_DatabaseProject& AProject) {
             CreateRoot<TQClass_DBData_Object>()->OBJECT_ReplaceKOVRAEGeneralData(Target, *AProject.ProjectParams());

@@ -2,31 +2,42 @@
 
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
+#include "config/TQClass_QuarvoConfig.h"
 #include "database/TQDOBASDatabase.h"
 #include "database/object/TQClass_Database.h"
 #include "definitions/TQClass_DictionaryRegistration.h"
-#include "definitions/TQClass_MeasurementDataTypeParts.h"
-#include "definitions/TQClass_MeasurementDescription.h"
-#include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "dictionaries/TQClass_Dictionary.h"
 #include "editors/management/ManagementForm.h"
+#include "editors/management/TDlgCbxLink.h"
+#include "editors/management/TDlg_ShowDataTypeDiffs.h"
+#include "editors/objectdata/QuarvoGaussKrueger.h"
+#include "exchange/conversion/TQClass_ObjectConvertConfig.h"
 #include "objects/persistence/TQClass_DBData_Object.h"
 #include "objects/site/TQClass_QuarvoObject.h"
 #include "platform/Format.h"
-#include "platform/LeastForm.h"
+#include "platform/ScopedValue.h"
+#include "platform/SysUtils.h"
 #include "queries/objectqueries/TQClass_QQQuery.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
 #include "runtime/io/TPTO_Protokoll.h"
+#include "runtime/io/TQuarvoHTTP.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "runtime/ui/TQAction.h"
 #include "shell/TQOM_Elementar.h"
+#include "shell/tree/TQOMDB_Database.h"
 #include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Project.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScopeGuard>
+
 namespace quarvo {
+
+QUARVO_CLASS_IMPL(TQClass_QuarvoObjectTransfer)
 
 namespace {
 
@@ -34,20 +45,103 @@ QString ObjectKey(const QString& AProjectID, int AObjectID) {
     return AProjectID + QStringLiteral("%1").arg(AObjectID, 4, 10, QLatin1Char('0'));
 }
 
-} // namespace
-
-TQClass_QuarvoObjectTransfer::TQClass_QuarvoObjectTransfer()
-    : FObjects(CreateRoot<TQClass_QQQuery>()), FProtocol(std::make_unique<TPTO_Protokoll>()) {
-    FObjects->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_group);
-    FObjects->SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
+const QStringList& SourceTypesOf(TConversionType AType) {
+    static const QStringList None;
+    static const QStringList Sep1Sep3{"SSGKRZV1", "SSGSTDV1", "SSGBENV1", "SSGD4022",
+                                      "BWSTDLOC", "KEVNHA",   "PUSNSTV2", "SSGYOVBL"};
+    static const QStringList MvpSep3{"SSGMVPST"};
+    static const QStringList PekoSep3{"SHSTDAGD"};
+    static const QStringList SahSep3{"SSGKRZV1", "SSGSTDV1", "SSGBENV1", "SSGD4022", "KEVNHA"};
+    static const QStringList Sep1Vuke{"SSGKRZV1", "SSGSTDV1", "SSGBENV1", "SSGD4022", "SSGALTLA", "SSGALTLB"};
+    switch (AType) {
+    case TConversionType::tcvSep1_Sep3: return Sep1Sep3;
+    case TConversionType::tcvMvp_Sep3: return MvpSep3;
+    case TConversionType::tcvPeko_Sep3: return PekoSep3;
+    case TConversionType::tcvSah_Sep3: return SahSep3;
+    case TConversionType::tcvSep1_Vuke: return Sep1Vuke;
+    default: return None;
+    }
 }
 
-TQClass_QuarvoObjectTransfer::~TQClass_QuarvoObjectTransfer() = default;
+// The value of NAME in "NAME=VALUE;NAME=VALUE".
+QString InfoValue(const QString& AInfo, const QString& AName) {
+    for (const QString& Pair : AInfo.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int Equal = Pair.indexOf(QLatin1Char('='));
+        if (Equal > 0 && SameText(Pair.left(Equal), AName)) return Pair.mid(Equal + 1);
+    }
+    return QString();
+}
 
-quint16 TQClass_QuarvoObjectTransfer::OptionsWord() const {
-    quint16 Word = OptionCopyMeasurements ? 448 : 0;
-    if (OptionCopyDocuments) Word += 4;
-    return Word;
+// A transaction of the destination around one preparation step: committed when the step answers true, rolled back
+// when it answers false or raises (then raised again with the line AErrorText). A step inside the caller's
+// transaction, or on a server that cannot take table changes back, runs in none of its own.
+bool RunInTransaction(TQClass_Database& ADatabase, quint16 AErrorText, const std::function<bool()>& AStep) {
+    TQDOBASDatabase& Connection = ADatabase.Connection();
+    const bool Own = !Connection.QDO_InTransaction() && Connection.QDO_TransactionalDDL();
+    if (Own) Connection.QDO_BeginTransaction();
+    bool Result = false;
+    try {
+        Result = AStep();
+    } catch (const std::exception& E) {
+        if (Own && Connection.QDO_InTransaction()) Connection.QDO_RollbackTransaction();
+        ReRaiseWithMessageRes(E, 2, AErrorText, {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
+    }
+    if (Own && Connection.QDO_InTransaction()) {
+        if (Result)
+            Connection.QDO_CommitTransaction();
+        else
+            Connection.QDO_RollbackTransaction();
+    }
+    return Result;
+}
+
+} // namespace
+
+QString ConversionDestinationType(TConversionType AType) {
+    switch (AType) {
+    case TConversionType::tcvNoConversion: return QString();
+    case TConversionType::tcvSep1_Vuke: return QStringLiteral("VUKEGEOA");
+    default: return QStringLiteral("ABDBSEP3");
+    }
+}
+
+bool IsConversionSourceType(TConversionType AType, const QString& AObjectType) {
+    return SourceTypesOf(AType).contains(AObjectType, Qt::CaseInsensitive);
+}
+
+TQClass_QuarvoObjectTransfer::~TQClass_QuarvoObjectTransfer() {
+    DoneRuntime();
+}
+
+void TQClass_QuarvoObjectTransfer::InitProperties() {
+    inherited::InitProperties();
+    if (InitProperty<TQ_PropertyByte>(1)) SetPVByte(1, quint8(TObjectTransferMode::ObjectTransferMode_Copy));
+    if (InitProperty<TQ_PropertyByte>(2)) SetPVBoolean(2, true);
+    if (InitProperty<TQ_PropertyByte>(3)) SetPVBoolean(3, true);
+    if (InitProperty<TQ_PropertyByte>(4)) SetPVByte(4, quint8(TConversionType::tcvNoConversion));
+    if (InitProperty<TQ_PropertyByte>(5)) SetPVByte(5, quint8(TConversionType::tcvNoConversion));
+}
+
+void TQClass_QuarvoObjectTransfer::InitRuntime() {
+    inherited::InitRuntime();
+    FObjectCollection = CreateRoot<TQClass_QQQuery>();
+    FObjectCollection->SetQueryExecuteType(TQQ_QueryExecuteType::qqqet_group);
+    FObjectCollection->SetQueryResultType(TQQ_QueryResultType::qqqrt_loc);
+    FProtokoll = std::make_unique<TPTO_Protokoll>();
+    FDBData_Object = CreateRoot<TQClass_DBData_Object>();
+    FObjectConvertConfig = CreateRoot<TQClass_ObjectConvertConfig>();
+    for (TStringList* List : {&FSourceObjectTypes, &FVersionCodes}) {
+        List->SetSorted(true);
+        List->SetDuplicates(TDuplicates::dupIgnore);
+    }
+}
+
+void TQClass_QuarvoObjectTransfer::DoneRuntime() {
+    FObjectConvertConfig.reset();
+    FDBData_Object.reset();
+    FProtokoll.reset();
+    FObjectCollection.reset();
+    inherited::DoneRuntime();
 }
 
 QString TQClass_QuarvoObjectTransfer::DestinationProjectID() const {
@@ -68,88 +162,144 @@ QString TQClass_QuarvoObjectTransfer::GetVersionLong(const QString& ACode) const
 }
 
 void TQClass_QuarvoObjectTransfer::InitializeSettingsConversionType() {
-    QUARVO_LEAST_FORM("objects are copied; moving and converting them come with the transfer window");
+    TConversionType Kind = TConversionType::tcvSep1_Sep3;
+    if (QuarvoConfig) {
+        const TQClass_QuarvoConfigSpecialFunctions& Special = *QuarvoConfig->GetConfigSpecialFunctions();
+        if (Special.NetworkPEKO)
+            Kind = TConversionType::tcvPeko_Sep3;
+        else if (Special.NetworkWUSK)
+            Kind = TConversionType::tcvMvp_Sep3;
+        else if (Special.NetworkDOLK)
+            Kind = TConversionType::tcvSah_Sep3;
+        else if (Special.ConvertSep2Vuke)
+            Kind = TConversionType::tcvSep1_Vuke;
+    }
+    SetSettingConversionType(Kind);
 }
 
 void TQClass_QuarvoObjectTransfer::LanguageChanged() {
-    if (FNodeMES) FNodeMES->SetTexts(0, GetText(2441));
-    if (FNodeADC) FNodeADC->SetTexts(0, GetText(2857));
+    const std::pair<TQuarvoCxTreeListNode*, quint16> Captions[] = {
+        {FOptionNodeMethod, 6575}, {FOptionNodeCopy, 1727},     {FOptionNodeMove, 2967},
+        {FOptionNodeData, 8725},   {FOptionNodeMES, 2441},      {FOptionNodeADC, 2857},
+        {FOptionNodeVersions, 1158}, {FOptionNodeConverter, 7845}};
+    for (const auto& [Node, Text] : Captions)
+        if (Node) Node->SetTexts(0, GetText(Text));
 }
 
 // ---- the listed objects
 
 TQClass_QQResultObjects& TQClass_QuarvoObjectTransfer::ListedObjects() const {
-    return *FObjects->QueryResult()->Objects();
+    return *FObjectCollection->QueryResult()->Objects();
 }
 
 void TQClass_QuarvoObjectTransfer::SetGUIDList() {
-    FDestinationGUIDs.clear();
+    FDestinationGUIDList.clear();
     if (!DestinationDatabase) return;
     QHash<QString, quint8> GUIDs;
     DestinationDatabase->OBJECT_GetHeadTabGUIDs(GUIDs);
-    for (auto It = GUIDs.cbegin(); It != GUIDs.cend(); ++It) FDestinationGUIDs.insert(It.key().toUpper());
+    for (auto It = GUIDs.cbegin(); It != GUIDs.cend(); ++It) FDestinationGUIDList.insert(It.key().trimmed().toUpper());
 }
 
 bool TQClass_QuarvoObjectTransfer::CanAddToDestinationProject(const TQOMDB_Object* ANode) const {
-    if (!ANode || !DestinationProjectNode || !ANode->GetDatabase()) return false;
-    TQClass_Database* Database = ANode->GetDatabase();
-    // an object of the destination project itself is there already
-    if (Database == DestinationDatabase && ANode->PRJ_ID() == DestinationProjectID()) return false;
-    if (SourceDatabase && Database != SourceDatabase) return false;
+    if (!ANode || !ANode->GetDatabase()) return false;
+    if (DestinationProjectNode && DestinationDatabase && ANode->PRJ_ID() == DestinationProjectID() &&
+        SameText(ANode->GetDatabase()->DatabaseName(), DestinationDatabase->DatabaseName()))
+        return false;
     return !ListedObjects().FindLocationObject(ANode->PRJ_ID(), ANode->LOC_ID());
 }
 
-bool TQClass_QuarvoObjectTransfer::AddObject(TQClass_Database& ADatabase, const QString& AProjectID, int AObjectID,
-                                            const QString& AName) {
-    if (&ADatabase == DestinationDatabase && AProjectID == DestinationProjectID()) return false;
+bool TQClass_QuarvoObjectTransfer::AddListedObject(TQClass_Database& ADatabase, const QString& AProjectID,
+                                                   int AObjectID, const QString& AName, const QString& AObjectType,
+                                                   int AImage) {
     if (ListedObjects().FindLocationObject(AProjectID, AObjectID)) return false;
-    // an object of another database whose GUID the destination holds is listed as present
+    if (ADatabase.INFO_LocationHasADC(AProjectID, AObjectID)) FSourceObjectsHasDocuments = true;
+    TQClass_QQResultObject* Item = ListedObjects().AddLocationObject(AProjectID, AObjectID, AName);
+    if (!Item) return false;
+    Item->ExtendedInfo = QStringLiteral("ObjectType=") + AObjectType;
+    const QString Key = ObjectKey(AProjectID, AObjectID);
+    // within one database nothing is present already
     if (&ADatabase != DestinationDatabase) {
-        auto Object = TQClass_QuarvoObject::Database_Create(&ADatabase);
-        CreateRoot<TQClass_DBData_Object>()->OBJECT_LoadData(ADatabase, *Object, AProjectID, AObjectID);
-        const QString GUID = Object->GENDATA_GetFieldContent(QStringLiteral("QUARVOGUID")).toUpper();
-        if (!GUID.isEmpty() && FDestinationGUIDs.contains(GUID)) FPresent.insert(ObjectKey(AProjectID, AObjectID));
+        const QString GUID = FDBData_Object->OBJECT_GetGUID(ADatabase, AProjectID, AObjectID).trimmed().toUpper();
+        if (!GUID.isEmpty() && FDestinationGUIDList.contains(GUID)) FPresent.insert(Key);
     }
-    // the legend's pictures: measurement values and documents of the object
-    const bool Values = ADatabase.INFO_LocationHasINV(AProjectID, AObjectID);
-    const bool Documents = ADatabase.INFO_LocationHasADC(AProjectID, AObjectID);
-    FImages.insert(ObjectKey(AProjectID, AObjectID), Values ? (Documents ? 230 : 229) : (Documents ? 231 : 232));
-    ListedObjects().AddLocationObject(AProjectID, AObjectID, AName);
-    SourceDatabase = &ADatabase;
+    if (SameText(AObjectType, QStringLiteral("ABDBSEP3"))) {
+        TStringList Versions;
+        FDBData_Object->OBJECT_ReadSEP3LayerVersions(ADatabase, AProjectID, AObjectID, Versions, QString());
+        Item->ExtendedInfo += QStringLiteral(";VERSION=") + Versions.CommaText();
+    }
+    FImages.insert(Key, AImage);
     return true;
 }
 
-bool TQClass_QuarvoObjectTransfer::AddQOMClass(TQOM_Elementar* ANode) {
-    if (!ANode || !ANode->GetDatabase()) return false;
-    TQClass_Database& Database = *ANode->GetDatabase();
-    if (SourceDatabase && &Database != SourceDatabase && ListedObjects().Count() > 0) {
-        MsgDlgRes(5161, 2393, TMsgDlgType::mtInformation);
+bool TQClass_QuarvoObjectTransfer::AddObjectNode(TQOMDB_Object& ANode, bool& AOtherDatabase) {
+    TQClass_Database* Database = ANode.GetDatabase();
+    if (!Database) return false;
+    if (!SourceDatabase) {
+        SourceDatabase = Database;
+        SourceQOMDBDatabase = ANode.GetDataBaseKnoten();
+    } else if (Database != SourceDatabase) {
+        AOtherDatabase = true;
         return false;
     }
-    if (auto* Object = dynamic_cast<TQOMDB_Object*>(ANode))
-        return AddObject(Database, Object->PRJ_ID(), Object->LOC_ID(), Object->UserClassName());
-    auto* Query = dynamic_cast<TQOMDB_ObjectQuery*>(ANode);
-    if (!Query) return false;
-    Query->TreeViewUI_ExpandNode(false);
-    TQClass_QQQuery* Found = Query->ObjectQueryNeeded();
-    if (!Found || !Found->IsExecuted()) return false;
+    if (!CanAddToDestinationProject(&ANode)) return false;
+    return AddListedObject(*Database, ANode.PRJ_ID(), ANode.LOC_ID(), ANode.GetUserClassName(),
+                           ANode.ObjectTypeDecriptor(), ANode.GetImageIndex());
+}
+
+bool TQClass_QuarvoObjectTransfer::AddQOMClass(TQOM_Elementar* ANode) {
+    if (!ANode) return false;
     bool Added = false;
-    const TQClass_QQResultObjects& Result = *Found->QueryResult()->Objects();
-    for (int i = 0; i < Result.Count(); ++i) {
-        const TQClass_QQResultObject& Item = *Result.ResultObject(i);
-        if (Item.ObjectType() == TQQResultObjectType::tmofot_mespoint) continue;
-        int Number = 0;
-        try {
-            Number = Item.LocationID();
-        } catch (const std::exception&) {
-            continue;
+    bool OtherDatabase = false;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto Restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    RunWithProgress(2393, 1, {TQDActionOption::qdaOpt_AllowCancel}, [&] {
+        if (auto* Object = dynamic_cast<TQOMDB_Object*>(ANode)) {
+            if (QAction) QAction->SetActionTxtInc(Object->GetUserClassName());
+            Added = AddObjectNode(*Object, OtherDatabase);
+            return;
         }
-        // an object that cannot be added is passed over
-        try {
-            Added = AddObject(Database, Item.PRJID(), Number, Item.VisName()) || Added;
-        } catch (const std::exception&) {
+        auto* Query = dynamic_cast<TQOMDB_ObjectQuery*>(ANode);
+        if (!Query) return;
+        Query->TreeViewUI_ExpandNode(false);
+        TQClass_QQQuery* Found = Query->ObjectQueryNeeded();
+        if (!Found || !Found->IsExecuted()) return;
+        TQClass_Database* Database = Query->GetDatabase();
+        if (!Database) return;
+        const TQClass_QQResultObjects& Result = *Found->QueryResult()->Objects();
+        if (QAction) QAction->SetMax(Result.Count() + 1);
+        for (int i = 0; i < Result.Count() && !ProgressCancelled && !OtherDatabase; ++i) {
+            const TQClass_QQResultObject& Item = *Result.ResultObject(i);
+            if (Item.ObjectType() == TQQResultObjectType::tmofot_mespoint) continue;
+            if (QAction) QAction->SetActionTxtInc(Item.VisName());
+            if (!SourceDatabase) {
+                SourceDatabase = Database;
+                SourceQOMDBDatabase = Query->GetDataBaseKnoten();
+            } else if (Database != SourceDatabase) {
+                OtherDatabase = true;
+                break;
+            }
+            // an object that cannot be read is passed over
+            try {
+                const QString ProjectID = Item.PRJID();
+                const int ObjectID = Item.LocationID();
+                if (DestinationProjectNode && Database == DestinationDatabase && ProjectID == DestinationProjectID())
+                    continue;
+                const bool Values = Database->INFO_LocationHasINV(ProjectID, ObjectID);
+                const bool Documents = Database->INFO_LocationHasADC(ProjectID, ObjectID);
+                Added = AddListedObject(*Database, ProjectID, ObjectID, Item.VisName(),
+                                        Database->OBJECT_GetObjectTypeDesc(ProjectID, ObjectID),
+                                        Values ? (Documents ? 230 : 229) : (Documents ? 231 : 232)) ||
+                        Added;
+            } catch (const std::exception&) {
+            }
         }
+    });
+    // a refused first object fixes no source database
+    if (ListedObjects().Count() == 0) {
+        SourceDatabase = nullptr;
+        SourceQOMDBDatabase = nullptr;
     }
+    if (OtherDatabase) MsgDlgRes(5161, 2393, TMsgDlgType::mtInformation);
     return Added;
 }
 
@@ -165,6 +315,8 @@ void TQClass_QuarvoObjectTransfer::RemoveObjects(const QList<int>& AIndexes) {
     }
     if (Listed.Count() == 0) {
         SourceDatabase = nullptr;
+        SourceQOMDBDatabase = nullptr;
+        FSourceObjectsHasDocuments = false;
         FPresent.clear();
         FImages.clear();
     }
@@ -184,120 +336,394 @@ bool TQClass_QuarvoObjectTransfer::CanStartTransfer() const {
 // ---- options tree
 
 void TQClass_QuarvoObjectTransfer::BuildOptionsTree(TQuarvoCxTreeList& ATree, int AMode) {
-    Q_UNUSED(AMode);
-    FOptionsTree = &ATree;
+    const ScopedValue<bool> InSetup(FInSetup, true);
+    FOptionsTreeList = &ATree;
     ATree.Clear();
+    while (ATree.ColumnCount() > 0) ATree.model()->removeColumn(0);
     ATree.AddColumn(1545);
+    ATree.AddColumn(2806);
+    ATree.setColumnHidden(1, true);
+    ATree.SimpleView();
     ATree.setHeaderHidden(true);
     ATree.Root()->SetCheckGroup(true);
-    FNodeMES = ATree.AddCheckItem(nullptr, 2441, -1, OptionCopyMeasurements);
-    FNodeADC = ATree.AddCheckItem(nullptr, 2857, -1, OptionCopyDocuments);
-    QObject::connect(&ATree, &TQuarvoCxTreeList::NodeCheckChanged, &ATree, [this](TQuarvoCxTreeListNode* ANode) {
-        if (ANode == FNodeMES) OptionCopyMeasurements = ANode->Checked();
-        if (ANode == FNodeADC) OptionCopyDocuments = ANode->Checked();
-    });
+    FOptionNodeMethod = FOptionNodeCopy = FOptionNodeMove = nullptr;
+    if (AMode != 0) {
+        FOptionNodeMethod = ATree.AddCheckItem(nullptr, 6575, -1, false);
+        FOptionNodeMethod->SetCheckGroup(true);
+        FOptionNodeCopy = ATree.AddCheckItem(FOptionNodeMethod, 1727, -1, !IsMove());
+        FOptionNodeMove = ATree.AddCheckItem(FOptionNodeMethod, 2967, -1, IsMove());
+    }
+    FOptionNodeData = ATree.AddCheckItem(nullptr, 8725, -1, false);
+    FOptionNodeData->SetCheckGroup(true);
+    FOptionNodeMES = ATree.AddCheckItem(FOptionNodeData, 2441, -1, true);
+    FOptionNodeADC = ATree.AddCheckItem(FOptionNodeData, 2857, -1, true);
+    FOptionNodeVersions = ATree.AddCheckItem(FOptionNodeData, 1158, -1, false);
+    FOptionNodeVersions->SetCheckGroup(true);
+    FOptionNodeConverter = ATree.AddCheckItem(nullptr, 7845, -1, false);
+    FOptionNodeConverter->SetCheckGroup(true);
+    FOptionNodeConversion = ATree.AddCheckItem(FOptionNodeConverter, 0, -1, false);
+    FOptionNodeConversion->SetTexts(0, ConversionTypeName(SettingConversionType()));
+    const TConversionType Kind = SettingConversionType();
+    FOptionNodeConversion->SetChecked(Kind == TConversionType::tcvMvp_Sep3 || Kind == TConversionType::tcvPeko_Sep3 ||
+                                      Kind == TConversionType::tcvSah_Sep3);
+    FOptionNodeConversion->SetEnabled(false);
+    ATree.expandAll();
+    QObject::disconnect(&ATree, &TQuarvoCxTreeList::NodeCheckChanged, nullptr, nullptr);
+    QObject::connect(&ATree, &TQuarvoCxTreeList::NodeCheckChanged, &ATree,
+                     [this](TQuarvoCxTreeListNode* ANode) { OptionsTreeCheckChanged(ANode); });
+}
+
+void TQClass_QuarvoObjectTransfer::OptionsTreeCheckChanged(TQuarvoCxTreeListNode* ANode) {
+    if (FInSetup || !ANode) return;
+    // the method group is a choice of one
+    if (ANode == FOptionNodeCopy || ANode == FOptionNodeMove) {
+        const ScopedValue<bool> InSetup(FInSetup, true);
+        const bool Move = ANode == FOptionNodeMove ? ANode->Checked() : !ANode->Checked();
+        FOptionNodeMove->SetChecked(Move);
+        FOptionNodeCopy->SetChecked(!Move);
+        SetObjectTransferMode(Move ? TObjectTransferMode::ObjectTransferMode_Move
+                                   : TObjectTransferMode::ObjectTransferMode_Copy);
+        if (Move) {
+            SetCopyMeasurements(true);
+            SetCopyDocuments(true);
+            FOptionNodeMES->SetChecked(true);
+            FOptionNodeADC->SetChecked(true);
+        }
+        FOptionNodeMES->SetEnabled(!Move);
+        FOptionNodeADC->SetEnabled(!Move);
+        SetOptionsState();
+    }
+    if (FOptionNodeADC) SetCopyDocuments(FOptionNodeADC->Checked());
+    if (FOptionNodeMES) SetCopyMeasurements(FOptionNodeMES->Checked());
+}
+
+bool TQClass_QuarvoObjectTransfer::AnySourceTypeOf(TConversionType AType) const {
+    for (int i = 0; i < FSourceObjectTypes.Count(); ++i)
+        if (IsConversionSourceType(AType, FSourceObjectTypes.Strings(i))) return true;
+    return false;
 }
 
 void TQClass_QuarvoObjectTransfer::SetOptionsState() {
-    // documents only where the destination keeps them
-    const bool Documents = !DestinationDatabase || DestinationDatabase->DOCUMENTS_CanUse();
-    if (FNodeADC) {
-        FNodeADC->SetEnabled(Documents);
-        if (!Documents) FNodeADC->SetChecked(false);
+    FSourceObjectTypes.Clear();
+    FVersionCodes.Clear();
+    const TQClass_QQResultObjects& Listed = ListedObjects();
+    for (int i = 0; i < Listed.Count(); ++i) {
+        const QString& Info = Listed.ResultObject(i)->ExtendedInfo;
+        const QString Type = InfoValue(Info, QStringLiteral("ObjectType"));
+        if (!Type.isEmpty()) FSourceObjectTypes.Add(Type);
+        for (const QString& Code : InfoValue(Info, QStringLiteral("VERSION")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            FVersionCodes.Add(Code);
     }
-    if (!Documents) OptionCopyDocuments = false;
+    if (!FOptionNodeVersions) return;
+    for (int i = 0; i < FVersionCodes.Count(); ++i) {
+        const QString Code = FVersionCodes.Strings(i);
+        bool Shown = false;
+        for (int j = 0; j < FOptionNodeVersions->Count() && !Shown; ++j)
+            Shown = SameText(FOptionNodeVersions->Items(j)->Texts(1), Code);
+        if (Shown) continue;
+        TQuarvoCxTreeListNode* Row = FOptionNodeVersions->AddChild();
+        Row->SetTexts(0, GetVersionLong(Code));
+        Row->SetTexts(1, Code);
+        Row->SetChecked(true);
+    }
+    for (int j = FOptionNodeVersions->Count() - 1; j >= 0; --j) {
+        TQuarvoCxTreeListNode* Row = FOptionNodeVersions->Items(j);
+        if (FVersionCodes.IndexOf(Row->Texts(1)) < 0) FOptionsTreeList->DeleteNode(Row);
+    }
+    const bool Versions = FVersionCodes.Count() > 0 && !IsMove();
+    FOptionNodeVersions->SetVisible(Versions);
+    if (Versions) FOptionNodeVersions->SetExpanded(true);
+    const bool Convertible = AnySourceTypeOf(SettingConversionType()) && !IsMove();
+    FOptionNodeConversion->SetEnabled(Convertible);
+    FOptionNodeConverter->SetVisible(Convertible);
+    // a ROTEX installation converts always
+    FOptionNodeConversion->SetEnabled(SettingConversionType() != TConversionType::tcvSah_Sep3);
+}
+
+// ---- preparing
+
+bool TQClass_QuarvoObjectTransfer::PrepareMeasurements() {
+    if (!NeedCopyMeasurements()) {
+        FAddObjectOptions = {};
+        return true;
+    }
+    if (!DestinationDatabase->INFO_IsEmptyDatabase()) DestinationDatabase->MEASUREMENTS_LoadSystemData();
+    TAddObjectOptions Options{TAddObjectOption::MeasurementOption_HandleMeasurements,
+                              TAddObjectOption::MeasurementOption_AddMissingDataTypes,
+                              TAddObjectOption::MeasurementOption_AddMissingMesParameters};
+    if (!CheckDataTypeDiffs(*SourceDatabase, *DestinationDatabase, FSourceObjectTypes, Options)) return false;
+    FAddObjectOptions = Options;
+    DestinationDatabase->STRUCTURE_PrepareDatabase();
+    DestinationDatabase->MEASUREMENTS_ExtendObjectsDataTypes(FSourceObjectTypes, *SourceDatabase, FAddObjectOptions);
+    return true;
+}
+
+bool TQClass_QuarvoObjectTransfer::PrepareSEP3Conversion() {
+    QString Standard = TQClass_ObjectConvertConfig::StandardFile();
+    const QString ConfigFolder = QuarvoConfig ? QuarvoConfig->GetConfigSystem()->ConfigFolder() : QString();
+    if (Standard.isEmpty()) Standard = ConfigFolder + StandardConversionFileName;
+    if (!QFileInfo(Standard).isFile()) {
+        const QString Web = QuarvoConfig ? QuarvoConfig->GetConfigSystem()->WebAddress : QString();
+        const QString Label = Format(GetText(5498), {Standard + QStringLiteral(" (") + Web + ManualDownloadPath +
+                                                     QLatin1Char(')')});
+        if (!ExecuteCheckBoxLinkDialog(GetText(6090), GetText(5500), Label, GetText(5499), Web + HelpArticlePath,
+                                       false))
+            return false;
+        // only an https address of the update server is asked
+        const QString Server =
+            QuarvoConfig ? TQClass_QuarvoConfigSystem::CheckedUpdateServer(QuarvoConfig->GetConfigSystem()->UpdateServer)
+                         : QString();
+        if (Server.isEmpty()) return false;
+        TQuarvoHTTP HTTP;
+        if (!HTTP.DownloadAndUnzip(6090, Server + ConversionArchivePath, ConfigFolder, false)) return false;
+    }
+    try {
+        FObjectConvertConfig->LoadStandard();
+    } catch (const std::exception& E) {
+        ReRaiseWithMessageRes(E, 2, 6100, {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
+    }
+    const QString Destination = ConversionDestinationType(ConversionType());
+    DestinationDatabase->OBJECT_PrepareLinkedObjectTypes(Destination, nullptr, DestinationProjectID(), {}, nullptr,
+                                                         nullptr);
+    DestinationDatabase->DICTIONARY_LoadObjectTypeDictionaries(Destination, {}, nullptr, nullptr);
+    if (QuarvoDictionaryRegistration) QuarvoDictionaryRegistration->SEP3_PrepareDicsForConv();
+    return true;
+}
+
+bool TQClass_QuarvoObjectTransfer::PrepareVukeConversion() {
+    const QString Destination = ConversionDestinationType(ConversionType());
+    DestinationDatabase->OBJECT_PrepareLinkedObjectTypes(Destination, nullptr, DestinationProjectID(), {}, nullptr,
+                                                         nullptr);
+    for (const char* Descriptor : {"S3PETRO", "S3SART", "S3GENES", "S3STRAT"}) {
+        DestinationDatabase->DICTIONARY_LoadDictionary(QLatin1String(Descriptor), {});
+        if (!FindLoadedDictionary(QLatin1String(Descriptor))) return false;
+    }
+    DestinationDatabase->DICTIONARY_LoadObjectTypeDictionaries(Destination, {}, nullptr, nullptr);
+    const QString Syslib = QuarvoConfig ? QuarvoConfig->GetConfigSystem()->SyslibFolder : QString();
+    FVuke_PetroConvList.LoadFromFile(Syslib + QStringLiteral("Vuke_petro_sep.txt"));
+    FVuke_GeneseConvList.LoadFromFile(Syslib + QStringLiteral("Vuke_genese_sep.txt"));
+    FVuke_StratConvList.LoadFromFile(Syslib + QStringLiteral("Vuke_strat_sep.txt"));
+    return true;
+}
+
+bool TQClass_QuarvoObjectTransfer::PrepareConversion() {
+    const bool Chosen = FOptionNodeConversion && FOptionNodeConversion->Checked() && !IsMove() &&
+                        AnySourceTypeOf(SettingConversionType());
+    SetConversionType(Chosen ? SettingConversionType() : TConversionType::tcvNoConversion);
+    switch (ConversionType()) {
+    case TConversionType::tcvNoConversion: return true;
+    case TConversionType::tcvSep1_Vuke: return PrepareVukeConversion();
+    default: return PrepareSEP3Conversion();
+    }
+}
+
+bool TQClass_QuarvoObjectTransfer::PrepareTransfer() {
+    if (!SourceDatabase || !DestinationDatabase) return false;
+    SetOptionsState();
+    if (!RunInTransaction(*DestinationDatabase, 10579, [this] { return PrepareMeasurements(); })) return false;
+    if (NeedCopyDocuments() && !DestinationDatabase->DOCUMENTS_CanUse()) {
+        if (MsgDlgButtonsRes(2972, 2393, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, TMsgDlgBtn::mbNo,
+                             TMsgDlgType::mtConfirmation) != mrYes)
+            return false;
+        SetCopyDocuments(false);
+        if (FOptionNodeADC) {
+            FOptionNodeADC->SetChecked(false);
+            FOptionNodeADC->SetEnabled(false);
+        }
+    }
+    if (!RunInTransaction(*DestinationDatabase, 10580, [this] { return PrepareConversion(); })) return false;
+    FRemoveLayerVersions.Clear();
+    if (FOptionNodeVersions)
+        for (int i = 0; i < FOptionNodeVersions->Count(); ++i)
+            if (!FOptionNodeVersions->Items(i)->Checked())
+                FRemoveLayerVersions.Add(FOptionNodeVersions->Items(i)->Texts(1));
+    return true;
 }
 
 // ---- the run
 
-bool TQClass_QuarvoObjectTransfer::PrepareTransfer() {
-    if (!CanStartTransfer() || !DestinationDatabase) return false;
-    FProtocol->Clear();
-    FSourceObjectTypes.Clear();
+void TQClass_QuarvoObjectTransfer::TransferObjects() {
+    FProtokoll->Clear();
     TQClass_QQResultObjects& Listed = ListedObjects();
-    TStringList Types;
-    Types.SetSorted(true);
-    Types.SetDuplicates(TDuplicates::dupIgnore);
-    for (int i = 0; i < Listed.Count(); ++i) {
-        const TQClass_QQResultObject& Item = *Listed.ResultObject(i);
-        try {
-            Types.Add(SourceDatabase->OBJECT_GetObjectTypeDesc(Item.PRJID(), Item.LocationID()));
-        } catch (const std::exception&) {
+    if (Listed.Count() == 0 || !SourceDatabase || !DestinationDatabase) return;
+    int Skipped = 0;
+    RunWithProgress(2393, Listed.Count() + 1, {TQDActionOption::qdaOpt_AllowCancel}, [&] {
+        for (int i = 0; i < Listed.Count() && !ProgressCancelled; ++i) {
+            bool WasSkipped = false;
+            if (!TransferObject(*Listed.ResultObject(i), WasSkipped)) break;
+            if (WasSkipped) ++Skipped;
         }
+    });
+    if (Skipped > 0)
+        FProtokoll->Lines().Insert(0, Format(GetText(2622), {Skipped}) + QStringLiteral("\r\n") +
+                                          QString(40, QLatin1Char('_')) + QStringLiteral("\r\n"));
+    const TConversionType Kind = ConversionType();
+    if (Kind == TConversionType::tcvSep1_Sep3 || Kind == TConversionType::tcvMvp_Sep3 ||
+        Kind == TConversionType::tcvPeko_Sep3) {
+        const TLayerStatistic& S = FLayerStatistic;
+        const QString Break = QStringLiteral("\r\n");
+        const QString Header = QStringLiteral("Schichtanzahl: \t") + QString::number(S.LayerCnt) + Break +
+                               QStringLiteral("davon \t") + QString::number(S.succLayerCnt) + QStringLiteral(" OK") +
+                               Break + QStringLiteral("es wurden \t") + QString::number(S.ErrLayerCnt) +
+                               QStringLiteral(" Fehler gefunden.") + Break + Break + QStringLiteral("Subschichten: \t") +
+                               QString::number(S.SubLayerCnt) + Break + QStringLiteral("davon \t") +
+                               QString::number(S.succSubLayerCnt) + QStringLiteral(" OK") + Break +
+                               QStringLiteral("es wurden  \t") + QString::number(S.ErrSubLayerCnt) +
+                               QStringLiteral(" Fehler gefunden.") + Break + QString(40, QLatin1Char('_'));
+        FProtokoll->Lines().Insert(0, Header);
+        FProtokoll->Lines().Insert(0, QStringLiteral("SEP1-SEP3 Konvertierung - Folgende Meldungen wurden erstellt:") +
+                                          Break);
     }
-    FSourceObjectTypes = Types;
-    if (!OptionCopyMeasurements || SourceDatabase == DestinationDatabase) return true;
-    quint16 Word = OptionsWord();
-    if (!ConfirmDataTypeDiffs(*SourceDatabase, *DestinationDatabase, FSourceObjectTypes, Word)) return false;
-    TQDOBASDatabase& Connection = DestinationDatabase->Connection();
-    // the extension changes tables: in a transaction where the server takes them back with it
-    const bool Own = !Connection.QDO_InTransaction() && Connection.QDO_TransactionalDDL();
-    if (Own) Connection.QDO_BeginTransaction();
-    try {
-        DestinationDatabase->MEASUREMENTS_ExtendObjectsDataTypes(FSourceObjectTypes, *SourceDatabase,
-                                                                 TAddObjectOptions::FromUInt64(Word));
-    } catch (const std::exception& E) {
-        if (Own) Connection.QDO_RollbackTransaction();
-        ReRaiseWithMessageRes(E, 2, 10579, {}, TQuarvoErrorCategorie::EC_QDO_Error, -1);
+}
+
+// One listed object: false when the run must stop (an abort during its conversion).
+bool TQClass_QuarvoObjectTransfer::TransferObject(const TQClass_QQResultObject& AItem, bool& ASkipped) {
+    TQClass_QQResultObject& Item = const_cast<TQClass_QQResultObject&>(AItem);
+    if (QAction) QAction->SetActionTxtInc(Item.VisName());
+    const QString ProjectID = Item.PRJID();
+    const int ObjectID = Item.LocationID();
+    if (!SourceDatabase->PROJECT_CanExportObjects(ProjectID)) {
+        ASkipped = true;
+        return true;
     }
-    if (Own) Connection.QDO_CommitTransaction();
+    const QString Descriptor = SourceDatabase->OBJECT_GetObjectTypeDesc(ProjectID, ObjectID);
+    auto Loaded = TQClass_QuarvoObject::Database_Create(SourceDatabase);
+    FDBData_Object->OBJECT_LoadData(*SourceDatabase, *Loaded, ProjectID, ObjectID);
+    const QString LongName = Loaded->GENDATA_GetLongName();
+    if (!LongName.isEmpty()) Item.SetVisName(LongName);
+    const bool Convert = ConversionType() != TConversionType::tcvNoConversion &&
+                         IsConversionSourceType(ConversionType(), Descriptor);
+    if (!IsMove() && !Convert && FRemoveLayerVersions.Count() > 0) Loaded->LAYERS_RemoveVersions(FRemoveLayerVersions);
+    if (!Convert) {
+        // the writer hands the data over to an object of the destination's definitions itself
+        if (!DestinationDatabase->Connection().ObjectTypeAllowed(Loaded->ObjectDescriptor())) {
+            FProtokoll->Add(LongName + QStringLiteral(" : ") + Format(GetText(1612), {Descriptor}));
+            return true;
+        }
+        AddToDestination(*Loaded, *Loaded, ProjectID, ObjectID);
+        return true;
+    }
+    auto Target = CreateRuntime<TQClass_QuarvoObjectConverter>(DestinationDatabase);
+    Target->RUNTIME_InitialisationNewInProject(DestinationDatabase->PROJECT_ProjectGUID(ProjectID), ProjectID,
+                                               quint32(ObjectID), DestinationDatabase->ObjectTypeDefinitions(),
+                                               ConversionDestinationType(ConversionType()));
+    bool Converted = false;
+    if (ConversionType() == TConversionType::tcvSep1_Vuke) {
+        TStringList Errors;
+        Target->CONVERT_SEPToVUKE(*Loaded, FVuke_PetroConvList, FVuke_GeneseConvList, FVuke_StratConvList, Errors,
+                                  FLayerStatistic);
+        if (Errors.Count() > 0) {
+            for (int i = 0; i < Errors.Count(); ++i) FProtokoll->Add(Errors.Strings(i));
+            FProtokoll->Add(QString(60, QLatin1Char('=')));
+        }
+        Converted = true;
+    } else {
+        Converted = ConfiguredConversion(*Loaded, *Target);
+        // a cancel during the layer conversion leaves a half-converted object: it is not added
+        if (ProgressCancelled) {
+            FProtokoll->Add(Format(GetText(6096), {LongName}));
+            return false;
+        }
+        if (Converted && ConversionType() == TConversionType::tcvSah_Sep3) Converted = RotexChecks(*Loaded, *Target);
+    }
+    if (Converted) AddToDestination(*Loaded, *Target, ProjectID, ObjectID);
     return true;
 }
 
-void TQClass_QuarvoObjectTransfer::TransferObjects() {
-    if (!SourceDatabase || !DestinationDatabase) return;
-    const QString Destination = DestinationProjectID();
-    TAddObjectOptions Options = TAddObjectOptions::FromUInt64(OptionsWord());
-    if (SourceDatabase == DestinationDatabase) Options.Exclude(TAddObjectOption::MeasurementOption_AddMissingDataTypes);
-    TFormulaCalculationOptions Formulas{TFormulaCalculationOption::trecfcopt_ObjectTable};
-    if (SourceDatabase == DestinationDatabase) Formulas.Include(TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs);
-    auto Writer = CreateRoot<TQClass_DBData_Object>();
-    TQClass_QQResultObjects& Listed = ListedObjects();
-    const TQClass_ObjectTypeDefinitions& Known = *DestinationDatabase->ObjectTypeDefinitions();
-    RunWithProgress(2393, Listed.Count(), {TQDActionOption::qdaOpt_AllowCancel}, [&] {
-        for (int i = 0; i < Listed.Count() && !ProgressCancelled; ++i) {
-            const TQClass_QQResultObject& Item = *Listed.ResultObject(i);
-            if (QAction) QAction->SetActionTxtInc(Item.VisName());
-            auto Object = TQClass_QuarvoObject::Database_Create(SourceDatabase);
-            Writer->OBJECT_LoadData(*SourceDatabase, *Object, Item.PRJID(), Item.LocationID());
-            const QString Type = Object->ObjectDescriptor();
-            // a type that the destination's definitions lack is not written
-            if (SourceDatabase != DestinationDatabase && !Known.FindObjectType(Type, false) &&
-                !SourceDatabase->ObjectTypeDefinitions()->FindObjectType(Type, false)) {
-                FProtocol->Add(Format(GetText(1612), {Type}));
-                continue;
-            }
-            DestinationDatabase->OBJECT_PrepareLinkedObjectTypes(Type, SourceDatabase->ObjectTypeDefinitions(),
-                                                                 Destination, {}, nullptr, nullptr);
-            Writer->OBJECT_Add(SourceDatabase, *DestinationDatabase, *Object, Destination, Options, Formulas,
-                               FSourceObjectTypes);
-        }
-    });
+bool TQClass_QuarvoObjectTransfer::ConfiguredConversion(TQClass_QuarvoObject& ALoaded,
+                                                        TQClass_QuarvoObjectConverter& ATarget) {
+    const QString Descriptor = ALoaded.ObjectDescriptor();
+    const TQClass_ObjectConversion* Conversion = FObjectConvertConfig->GetObjectConversion(Descriptor);
+    if (!Conversion) {
+        FProtokoll->Add(Format(GetText(6096), {ALoaded.GENDATA_GetLongName()}) + QLatin1Char(' ') +
+                        Format(GetText(6097), {Descriptor}));
+        return false;
+    }
+    if (ConversionType() == TConversionType::tcvSah_Sep3) {
+        ATarget.CONVERT_ObjectConvert(ALoaded, *Conversion);
+        return true;
+    }
+    ATarget.CONVERT_InitTransformer(Conversion->GenCodeTransformer());
+    TStringList Errors;
+    ATarget.CONVERT_SEPToSEP3(ALoaded, Errors, FLayerStatistic, Conversion->ObjectConvertOptions(),
+                              Conversion->SvzCodeTransformer());
+    for (int i = 0; i < Errors.Count(); ++i) FProtokoll->Add(Errors.Strings(i));
+    return true;
 }
 
-// ---- data types
-
-bool ConfirmDataTypeDiffs(TQClass_Database& ASource, TQClass_Database& ADestination, const TStringList& AObjectTypes,
-                          quint16& AOptionsWord) {
-    if (&ASource == &ADestination) return true;
-    const TQClass_MeasurementDescription* Source = ASource.MeasurementDescription();
-    const TQClass_MeasurementDescription* Destination = ADestination.MeasurementDescription();
-    if (!Source || !Destination) return true;
-    TStringList DataTypes;
-    Source->DATATYPE_ROOT_ObjectTypesDataTypes(*ASource.ObjectTypeDefinitions(), AObjectTypes, DataTypes);
-    if (DataTypes.Count() == 0) return true;
-    auto Diffs = CreateRoot<TQClass_MeasurementDataTypeDiffs>();
-    Destination->CalculateDataTypeDiffs(*Source, DataTypes, *Diffs);
-    if (Diffs->Count() == 0) return true;
-    QStringList Lines;
-    for (int i = 0; i < Diffs->Count(); ++i) {
-        const TQClass_MeasurementDataTypeDiff& Diff = *Diffs->Diff(i);
-        Lines << Diff.DataTypeName() + QStringLiteral(": ") + Diff.SourceParameterName() + QStringLiteral(" ") +
-                     Diff.DiffDescription();
+bool TQClass_QuarvoObjectTransfer::RotexChecks(TQClass_QuarvoObject& ALoaded, TQClass_QuarvoObjectConverter& ATarget) {
+    const QString Prefix = ALoaded.GENDATA_GetLongName() + QStringLiteral(" : ");
+    const double X = ATarget.GENDATA_GetX();
+    const double Y = ATarget.GENDATA_GetY();
+    QString Other;
+    if (DestinationDatabase->OBJECT_HasDuplicateCoordinates(ATarget.INVID_GetLocationINVID(), X, Y, Other)) {
+        FProtokoll->Add(Prefix + QStringLiteral("wurde NICHT importiert. Die Datenbank enthält (") + Other +
+                        QStringLiteral(") mit den angegebenen Koordinaten."));
+        return false;
     }
-    QUARVO_LEAST_FORM("the differences are listed in a question until the difference dialog chooses the options");
-    return MsgDlgButtons(Lines.join(QLatin1Char('\n')), GetText(4681), {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
-                         TMsgDlgBtn::mbYes, TMsgDlgType::mtConfirmation) == mrYes;
+    const QString TK25 = TopographicSheetNumberText(X, Y);
+    ATarget.GENDATA_SetFieldContent(QStringLiteral("TK25"), TK25, true);
+    if (DestinationDatabase->INFO_LocEditROTEX()) {
+        const QString XText = ATarget.GENDATA_GetFieldContent(QStringLiteral("XCOORD"));
+        const QString YText = ATarget.GENDATA_GetFieldContent(QStringLiteral("YCOORD"));
+        try {
+            ATarget.GENDATA_SetFieldContent(QStringLiteral("GEMARKUNG"),
+                                            DestinationDatabase->ROTEX_GetGemarkung(XText, YText), true);
+        } catch (const std::exception&) {
+            // the district stays as it was
+        }
+        try {
+            const QString Find = ATarget.GENDATA_GetFieldContent(QStringLiteral("HFIND"));
+            if (QStringList{"D", "R", "G", "U", "V"}.contains(Find)) {
+                QString Error;
+                const double Height = DestinationDatabase->ROTEX_GetHoehe(XText, YText, Error);
+                if (!Error.isEmpty()) {
+                    FProtokoll->Add(Prefix + Error);
+                } else {
+                    ATarget.GENDATA_SetFieldContentReal(QStringLiteral("ZCOORDB"), Height, true);
+                    ATarget.GENDATA_SetFieldContent(QStringLiteral("HFIND"), QStringLiteral("D"), true);
+                    FProtokoll->Add(Prefix + QStringLiteral("Die Höhe wurde neu berechnet."));
+                }
+            }
+        } catch (const std::exception&) {
+            // the elevation stays as it was
+        }
+    }
+    const QString Type = ATarget.ObjectDescriptor();
+    const QString Extension = ATarget.GENDATA_GetFieldContent(QStringLiteral("ARFACHEXT"));
+    const QString Number = ATarget.GENDATA_GetFieldContent(QStringLiteral("ARNUM")).trimmed();
+    if (!Number.isEmpty()) {
+        if (DestinationDatabase->OBJECT_HasARNUM(Type, ATarget.INVID_GetLocationINVID(), TK25, Extension, StrToIntDef(Number, 0))) {
+            FProtokoll->Add(Prefix + QStringLiteral("Die Archivnummer ") + Number +
+                            QStringLiteral(" ist für TK25/ARFACHEXT bereits vergeben."));
+            return false;
+        }
+    } else {
+        ATarget.GENDATA_SetFieldContentInteger(
+            QStringLiteral("ARNUM"), DestinationDatabase->OBJECT_GetNextARNUM(Type, ATarget.INVID_GetLocationINVID(), TK25, Extension),
+            true);
+    }
+    FProtokoll->Add(Prefix + QStringLiteral("wurde importiert."));
+    return true;
+}
+
+void TQClass_QuarvoObjectTransfer::AddToDestination(TQClass_QuarvoObject& ALoaded, TQClass_QuarvoObject& ATarget,
+                                                    const QString& AProjectID, int AObjectID) {
+    if (&ATarget != &ALoaded) ATarget.LocRegOptions = ALoaded.LocRegOptions;
+    TAddObjectOptions Options = FAddObjectOptions;
+    Options.Include(TAddObjectOption::ObjectOption_RemoveLink);
+    if (NeedCopyDocuments()) Options.Include(TAddObjectOption::DocumentOption_HandleDocuments);
+    if (NeedCopyMeasurements()) Options.Include(TAddObjectOption::MeasurementOption_HandleMeasurements);
+    TFormulaCalculationOptions Formulas{TFormulaCalculationOption::trecfcopt_ObjectTable};
+    if (SourceDatabase == DestinationDatabase && !IsMove())
+        Formulas.Include(TFormulaCalculationOption::trecfcopt_ObjectNewGUIDs);
+    FDBData_Object->OBJECT_Add(SourceDatabase, *DestinationDatabase, ATarget, DestinationProjectID(), Options,
+                               Formulas, FSourceObjectTypes);
+    if (DestinationProjectNode) DestinationProjectNode->CheckForNewLTP(ATarget.ObjectDescriptor());
+    if (IsMove()) {
+        FDBData_Object->OBJECT_Delete(*SourceDatabase, AProjectID, AObjectID, {});
+        if (SourceQOMDBDatabase) SourceQOMDBDatabase->ObjectWasDeleted(AProjectID, AObjectID);
+    }
 }
 
 } // namespace quarvo
