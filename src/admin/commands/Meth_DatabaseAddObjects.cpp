@@ -39,7 +39,7 @@ QLabel* PictureLabel(QWidget* AParent, int APicture) {
 } // namespace
 
 TMethDatabaseAddObjects::TMethDatabaseAddObjects(QWidget* AOwner)
-    : TManagementMethodForm(AOwner), FQuarvoObjectTransfer(std::make_unique<TQClass_QuarvoObjectTransfer>()) {
+    : TManagementMethodForm(AOwner), FQuarvoObjectTransfer(CreateRoot<TQClass_QuarvoObjectTransfer>()) {
     setObjectName(QStringLiteral("MethDatabaseAddObjects"));
     resize(527, 646);
     SetMethodPicture(20);
