@@ -352,6 +352,9 @@ constexpr TShotScene Scenes[] = {
     {"publication-xml-export", &PublicationXMLExportScene},
     {"publication-xml-export-run", &PublicationXMLExportRunScene},
     {"xml-config-tester", &XMLConfigTesterScene},
+    // the log column's pages
+    {"log-column-pages", &LogColumnPagesScene},
+    {"dictionary-code-search-dialog", &DictionaryCodeSearchDialogScene},
 };
 
 } // namespace

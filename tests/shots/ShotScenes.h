@@ -410,6 +410,9 @@ QImage DataSequenceColumnScene(TShotSession& Session);
 // DataSequencePageScenes.cpp
 QImage DataSequenceParameterPageScene(TShotSession& Session);
 QImage DataSequenceCurvePagesScene(TShotSession& Session);
+// the log column's pages and the dictionary code search
+QImage LogColumnPagesScene(TShotSession& Session);
+QImage DictionaryCodeSearchDialogScene(TShotSession& Session);
 // SignFromGraphicScenes.cpp
 QImage SignFromGraphicScene(TShotSession& Session);
 // SymbolLogScenes.cpp
