@@ -17,6 +17,8 @@
 #include "core/TQuarvoStream.h"
 #include "platform/StringList.h"
 #include "logs/TQClass_LogLayerQuery.h"
+#include "document/TQClass_Picture.h"
+#include "pages/logs/LogPageHooks.h"
 #include "pages/logs/TQFRM_LogDataSource.h"
 #include "pages/logs/TQFRM_LogLayerQuery.h"
 #include "pages/logs/TQFRM_LogLayers.h"
@@ -33,6 +35,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -253,6 +256,49 @@ TEST_F(LogColumnPagesTest, TheDocumentPanelShowsExactlyForADocumentSource) {
         EXPECT_EQ(page->PNDefault->isVisibleTo(page), !step.Documents);
         EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
     }
+    delete page;
+}
+
+TEST_F(LogColumnPagesTest, TheDocumentMacroOpensItsEditorOnEntryAndTheDocumentSearchFillsIt) {
+    Source().SetDataSource(QStringLiteral(">DOC"));
+    Source().SetDocumentSource(QStringLiteral("Photos"));
+    // the document dialog of the picture pages: it offers the object's documents and picks a folder
+    LogPageHooks().ExecuteVarPictureDocumentDialog = [this](TQClass_PictureDataSource& ASource, bool AShowLevels) {
+        EXPECT_FALSE(AShowLevels);
+        EXPECT_EQ(ASource.PictureADCLink(), TGraphPictureADCLink::gpadcl_location);
+        EXPECT_EQ(ASource.PictureSourceMacro(), QStringLiteral("Photos"));
+        EXPECT_EQ(ASource.ParentQuarvo, static_cast<TQ_Quarvo*>(Layout.Log));
+        ASource.SetPictureSourceMacro(QStringLiteral("Photos/Cores"));
+        return true;
+    };
+    const auto clear = qScopeGuard([] { LogPageHooks().ExecuteVarPictureDocumentDialog = nullptr; });
+    auto* page = Host.Open<TQFRM_LogDataSource>(&Source());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->BTADC->isEnabled());
+    page->BTADC->click();
+    EXPECT_EQ(page->EDMacro->text(), QStringLiteral("Photos/Cores"));
+    EXPECT_EQ(Source().DocumentSource(), QStringLiteral("Photos/Cores"));
+    EXPECT_EQ(Host.Posted(), TPageMessages{TPageHost::Change(203)});
+
+    // a Tab into the macro field opens the editor at once; Cancel leaves the text
+    Host.AnswerNextDialog([](QDialog& D) {
+        EXPECT_EQ(D.windowTitle(), GetText(3165));
+        return 2;
+    });
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(page->EDMacro, &focus);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+    EXPECT_EQ(Source().DocumentSource(), QStringLiteral("Photos/Cores"));
+    EXPECT_TRUE(Host.Posted().isEmpty());
+    // original data and layer query
+    Source().SetDataSource(QString());
+    page->SetupEdits();
+    page->RBQuery->click();
+    EXPECT_EQ(Source().SignSourceType(), TSignSourceType::dlogsst_query);
+    page->RBData->click();
+    EXPECT_EQ(Source().SignSourceType(), TSignSourceType::dlogsst_data);
+    EXPECT_EQ(Host.Posted(), (TPageMessages{TPageHost::Change(203), TPageHost::Change(203)}));
     delete page;
 }
 

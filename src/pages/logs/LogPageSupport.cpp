@@ -4,6 +4,7 @@
 #include "document/TQ_GraphicElementar.h"
 #include "objects/cache/TQClass_QuarvoObjectsCache.h"
 #include "runtime/ui/QuarvoControls.h"
+#include "ui/controls/QuarvoEditControls.h"
 
 #include <QPixmap>
 
@@ -21,6 +22,10 @@ void SetFixedPicture(TQuarvoImage* AImage, TFixedPicture APicture) {
     const QPixmap picture(QStringLiteral(":/bitmaps/") + QLatin1String(aliases[int(APicture)]));
     AImage->setPixmap(picture);
     if (!picture.isNull()) AImage->setFixedSize(picture.size());
+}
+
+void KeepSpinHeights(QWidget* APage) {
+    for (TQuarvoSpinEdit* spin : APage->findChildren<TQuarvoSpinEdit*>()) spin->setMinimumHeight(spin->GetMinHeight());
 }
 
 int BracketNumber(const QString& AEntry, int AFailed) {

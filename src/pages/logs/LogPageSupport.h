@@ -22,6 +22,10 @@ TQClass_QuarvoObject* CurrentObject(const TQ_Quarvo* AObject);
 enum class TFixedPicture { GraphicLog, TableLog, SignMerge, SignPercent, SignMainColumns, SignHistograms, SignPercentages };
 void SetFixedPicture(TQuarvoImage* AImage, TFixedPicture APicture);
 
+// Every spin edit of the page at least as high as it needs: a layout that gives one less height leaves its spin
+// button unplaced at the left edge.
+void KeepSpinHeights(QWidget* APage);
+
 // The number in the last square brackets of a list entry; AFailed when it is missing or no number.
 int BracketNumber(const QString& AEntry, int AFailed);
 

@@ -90,6 +90,7 @@ TQFRM_LogDataSource::TQFRM_LogDataSource(QWidget* AOwner)
     outer->addWidget(PNDefault);
     outer->addWidget(PNDoc);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     OnText(this, EDTable, FInSetup, [this] { EDTableChange(); });
@@ -254,6 +255,7 @@ TQFRM_LogDrawType::TQFRM_LogDrawType(QWidget* AOwner)
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(grid);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
     for (TQuarvoRadioButton* button : {RBGraphic, RBTable}) OnClick(this, button, FInSetup, [this] { RBClick(); });
 }
@@ -306,6 +308,7 @@ TQFRM_LogTableType::TQFRM_LogTableType(QWidget* AOwner)
         OnClick(this, button, FInSetup, [this] { RBClick(); });
     }
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 }
 

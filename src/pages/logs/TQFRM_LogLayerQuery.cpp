@@ -75,6 +75,7 @@ TQFRM_LogLayerQuery::TQFRM_LogLayerQuery(QWidget* AOwner)
     for (TQuarvoLabel* label : {LBFile, LBQuery}) label->setWordWrap(true);
     for (QWidget* control : std::initializer_list<QWidget*>{RBFile, LBFile, RBQuery, LBQuery}) outer->addWidget(control);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
     for (TQuarvoRadioButton* button : {RBFile, RBQuery})
         OnClick(this, button, FInSetup, [this] {
@@ -131,6 +132,7 @@ TQFRM_LogLayerSingleQuery::TQFRM_LogLayerSingleQuery(QWidget* AOwner)
     grid->addWidget(LBSign, 4, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(5, 1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     connect(CBFields, &QComboBox::currentTextChanged, this, [this] {
@@ -218,6 +220,7 @@ TQFRM_LogLayerQueryOperation::TQFRM_LogLayerQueryOperation(QWidget* AOwner)
          std::initializer_list<QWidget*>{LBFiles, CBFiles, LBChoose, RBClass, RBGen, RBProf, RBGeothermic, CBOps})
         outer->addWidget(control);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
     connect(CBFiles, &QComboBox::currentIndexChanged, this, [this] {
         if (!FInSetup) GuardedCall([this] { CBFilesChange(); });
@@ -403,6 +406,7 @@ TQFRM_LogLayerQueryGeothermic::TQFRM_LogLayerQueryGeothermic(QWidget* AOwner)
     outer->addWidget(display);
     outer->addWidget(texts);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     for (TQuarvoRadioButton* button : {RB_Layers, RB_Intervalls, RB_Single})

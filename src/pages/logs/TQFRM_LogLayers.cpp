@@ -80,6 +80,7 @@ TQFRM_LogLayers::TQFRM_LogLayers(QWidget* AOwner)
     width->setColumnStretch(3, 1);
     outer->addLayout(width);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     OnClick(this, CBDrawLayers, FInSetup, [this] {
@@ -263,6 +264,7 @@ TQFRM_LogMainLayers::TQFRM_LogMainLayers(QWidget* AOwner)
     pen->addWidget(LBDruck, 1);
     outer->addLayout(pen);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
 
     OnClick(this, CBDrawMainLayers, FInSetup, [this] {
@@ -342,6 +344,7 @@ TQFRM_LogSign::TQFRM_LogSign(QWidget* AOwner)
     grid->setColumnStretch(1, 1);
     outer->addLayout(grid);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
     for (TQuarvoRadioButton* button : {RBAuto, RBMerge, RBProzent, RBProzentMain, RBKopf, RBEcht})
         OnClick(this, button, FInSetup, [this] { RBClick(); });
@@ -425,6 +428,7 @@ TQFRM_LogSignLevel::TQFRM_LogSignLevel(QWidget* AOwner)
     grid->addWidget(CBSign, 4, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(5, 1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
     for (TQuarvoRadioButton* button : {RBMerge, RBDiff})
         OnClick(this, button, FInSetup, [this] {

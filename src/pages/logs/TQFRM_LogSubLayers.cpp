@@ -6,6 +6,7 @@
 #include "editors/measurement/MeasurementFrameSupport.h"
 #include "logs/TQClass_LogLayers.h"
 #include "pages/charts/DataSeqPageSupport.h"
+#include "pages/logs/LogPageSupport.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoEditControls.h"
@@ -64,6 +65,7 @@ TQFRM_LogSubLayers::TQFRM_LogSubLayers(QWidget* AOwner)
     outer->addWidget(LBConfig);
     outer->addWidget(CBLocTypes);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
     OnClick(this, CBDrawSubLayers, FInSetup, [this] {
         TQClass_SubLayers* sub = SubLayers();
@@ -119,6 +121,7 @@ TQFRM_LogSubLayersArea::TQFRM_LogSubLayersArea(QWidget* AOwner)
     outer->addWidget(LBOffset);
     outer->addWidget(EDOffset);
     outer->addStretch(1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
     OnClick(this, CBDrawSubLayersAreas, FInSetup, [this] {
         if (TQClass_SubLayersAreas* areas = Areas()) areas->SetDrawLayers(CBDrawSubLayersAreas->isChecked());
@@ -182,6 +185,7 @@ TQFRM_LogSubLayersSymbol::TQFRM_LogSubLayersSymbol(QWidget* AOwner)
     grid->addWidget(EDOffset, 5, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(6, 1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
     OnClick(this, CBDrawSymbols, FInSetup, [this] {
         if (TQClass_SubLayersSymbols* symbols = Symbols()) symbols->SetDrawSymbols(CBDrawSymbols->isChecked());
@@ -252,6 +256,7 @@ TQFRM_LogSubLayersPADRUNParams::TQFRM_LogSubLayersPADRUNParams(QWidget* AOwner)
     grid->addWidget(UnitLabel(QStringLiteral("mm"), this), 3, 2);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(4, 1);
+    logpages::KeepSpinHeights(this);
     FitHeight(this);
     OnText(this, EDAnzahl, FInSetup, [this] {
         if (TQClass_SubLayersVELTANParams* params = Params()) {
