@@ -9,6 +9,7 @@
 #include "dictionaries/TQClass_DictionaryCode.h"
 #include "pages/logs/TDlgQueryCode.h"
 #include "platform/StringList.h"
+#include "platform/SysUtils.h"
 
 #include <cstdlib>
 
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     SplitCodeSearchText(text, patterns);
     TStringList plain;
     for (const QString& pattern : patterns) {
-        if (pattern.isEmpty() || pattern != pattern.trimmed()) std::abort();
+        // trimmed as the program trims: characters up to the blank, not every Unicode space
+        if (pattern.isEmpty() || pattern != Trim(pattern)) std::abort();
         if (!pattern.toUpper().startsWith(QStringLiteral("INTREE"))) plain.Add(pattern);
     }
     for (const TQClass_DictionaryCode* code : TDlgQueryCode::FindCodes(*dictionary, text)) {
