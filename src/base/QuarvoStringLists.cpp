@@ -225,4 +225,23 @@ bool MatchesAnyPattern(const QString& S, const TStringList& Patterns) {
     return false;
 }
 
+void SplitCodeSearchText(const QString& S, TStringList& Patterns) {
+    Patterns.Clear();
+    static const QString Keyword = QStringLiteral("INTREE");
+    QString text = S;
+    TStringList codes;
+    for (;;) {
+        const qsizetype start = text.indexOf(Keyword, 0, Qt::CaseInsensitive);
+        if (start < 0) break;
+        const qsizetype open = text.indexOf(QLatin1Char('('), start + Keyword.size());
+        if (open < 0) break;
+        const qsizetype close = text.indexOf(QLatin1Char(')'), open + 1);
+        if (close < 0) break;
+        SplitTextByChar(text.mid(open + 1, close - open - 1), QLatin1Char(','), codes, true, true);
+        for (const QString& code : codes) Patterns.Add(Keyword + code);
+        text.remove(start, close - start + 1);
+    }
+    AddSplitText(Patterns, text, QLatin1Char(','), true, true);
+}
+
 } // namespace quarvo

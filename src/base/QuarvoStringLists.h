@@ -83,5 +83,12 @@ void AddUniqueDotted(const TStringList& Source, TStringList& Target);
 // True when a part of S cut at "," (trimmed, empty parts left out) matches a pattern of Patterns, with "%" for any
 // run of characters and "_" for one character, case-sensitive (MatchWildcard).
 bool MatchesAnyPattern(const QString& S, const TStringList& Patterns);
+// Clears Patterns and adds the patterns of a dictionary code search text. A group "INTREE(a, b)" (the keyword found
+// without regard to case, the list between the first "(" after it and the first ")" after that) gives one pattern
+// "INTREE" + code for each listed code (trimmed, empty ones left out) and is cut out of the text; groups are taken
+// from left to right, and a keyword without "(" or without ")" after it ends the scan and stays in the text. The
+// rest of the text then gives its parts cut at "," (trimmed, empty ones left out) as plain patterns, in which "%"
+// stands for any run of characters and "_" for one (MatchWildcard).
+void SplitCodeSearchText(const QString& S, TStringList& Patterns);
 
 } // namespace quarvo

@@ -14,6 +14,7 @@
 #include "pages/graphic/TQFRM_LinePages.h"
 #include "pages/graphic/TQFRM_QLLinkPages.h"
 #include "pages/graphic/dialogs/DLG_GRF_EditorOptions.h"
+#include "pages/logs/RegisterLogPages.h"
 #include "primitives/TQL_EditorOptions.h"
 #include "ui/frames/TQ3PropertyFrame.h"
 #include "window/TGRF_MAIN.h"
@@ -40,6 +41,7 @@ void RegisterClassIds_pages() {
     RegisterChartPages();
     RegisterPropertyFrameClass(TQFRM_FavouredLayout::Class());
     RegisterLinkPages();
+    RegisterLogPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

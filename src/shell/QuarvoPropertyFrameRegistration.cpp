@@ -790,7 +790,7 @@ constexpr TPropertyFrameRegistration Registrations[] = {
     {"TQClass_SObjectFrameParams", "TQFRM_SObjectFrame"},
     {"TQClass_StringList", "TQFRM_TableStructuresRef"},
     {"TQClass_SubLayers", "TQFRM_LogSubLayers"},
-    {"TQClass_SubLayersKEBRANParams", "TQFRM_LogSubLayersKEBRANParams"},
+    {"TQClass_SubLayersVELTANParams", "TQFRM_LogSubLayersPADRUNParams"},
     {"TQClass_TextParams", "TQFRM_SimpleText"},
     {"TQClass_TickLine", "TQFRM_BasicTickLineHorz"},
     {"TQClass_UnitSystems", "TQFRM_Unitsystems"},

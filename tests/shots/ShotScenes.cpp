@@ -365,6 +365,9 @@ constexpr TShotScene Scenes[] = {
     {"database-configuration", &DatabaseConfigurationScene},
     {"select-project-dialog", &SelectProjectDialogScene},
     {"database-add-objects", &DatabaseAddObjectsScene},
+    // the log column's pages
+    {"log-column-pages", &LogColumnPagesScene},
+    {"dictionary-code-search-dialog", &DictionaryCodeSearchDialogScene},
 };
 
 } // namespace

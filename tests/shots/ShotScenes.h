@@ -419,6 +419,9 @@ QImage ValueAxisPagesScene(TShotSession& Session);
 QImage ValueAxisRangeDialogScene(TShotSession& Session);
 QImage DepthScalePagesScene(TShotSession& Session);
 QImage DepthRangeDialogScene(TShotSession& Session);
+// the log column's pages and the dictionary code search
+QImage LogColumnPagesScene(TShotSession& Session);
+QImage DictionaryCodeSearchDialogScene(TShotSession& Session);
 // SignFromGraphicScenes.cpp
 QImage SignFromGraphicScene(TShotSession& Session);
 // SymbolLogScenes.cpp
