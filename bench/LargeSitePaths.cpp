@@ -37,6 +37,12 @@
 #include "charts/element/TQClass_DrawQDChart.h"
 #include "charts/model/TQClass_QDChartParams.h"
 #include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
+#include "config/TQClass_ProjectParams.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "document/TQClass_MObjectFrame.h"
+#include "document/TQ_GraphicBasic.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
 #include "charts/timelines/TQClass_QDTimeLineSeries.h"
 #include "config/TQClass_QuarvoConfig.h"
 #include "document/TQClass_Graphic.h"
@@ -857,6 +863,156 @@ BENCHMARK(BM_PlainLogPageDrawing)->Unit(benchmark::kMillisecond)->Iterations(5)-
 BENCHMARK(BM_DrawWellTimeLine)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_PlainTimeLinePolyline)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+// The wells of the time line of many wells: the first hundred (at the tenth size all fifty), from every project.
+std::vector<std::pair<int, int>> ManyWells() {
+    const TLargeSiteSize size = BenchSize();
+    std::vector<std::pair<int, int>> wells;   // project, number from 0
+    for (int n = 0; n < size.WellsPerProject && wells.size() < 100; ++n)
+        for (int p = 0; p < size.Projects && wells.size() < 100; ++p) wells.push_back({p, n});
+    return wells;
+}
+
+inline constexpr const char* ManyWellsFileName = "ManyWells.QLO";
+// The data source of a time-line curve that takes the frame object's well screens (the kind of measuring point 8).
+inline constexpr quint8 WellScreenPoints = 8;
+
+// The document of the time line of many wells, written beside the site: a multi-object frame of the wells and in it
+// one time-line chart with a curve of the depths to water of each well's first well screen.
+// The projects are those of the database ADatabase as the main window has it open. Returns the file.
+QString WriteManyWellsDocument(const TLargeSiteFolder& ASite, TQClass_Database& ADatabase) {
+    const QString file = QDir(ASite.Folder.path()).filePath(QLatin1String(ManyWellsFileName));
+    if (QFileInfo::exists(file)) return file;
+    auto document = CreateRoot<TQClass_Graphic>();
+    auto* frame = document->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+    frame->SetElementPosition(100, 100, 1800, 1400);
+    frame->GetBasic()->SetLayer(1);
+    TQClass_QQResult& objects = *frame->FrameParams()->FrameElements();
+    const std::vector<std::pair<int, int>> wells = ManyWells();
+    for (const auto& [project, number] : wells)
+        objects.Objects()->AddLocationObject(LargeSiteProjectID(project), number + 1,
+                                             LargeSiteBorehole(BenchSize(), project, number).Name);
+    for (int p = 0; p < BenchSize().Projects; ++p) {
+        const TQClass_ProjectParams* params = ADatabase.ProjectList()->FindProjectParams(LargeSiteProjectID(p));
+        if (!params) throw std::runtime_error("no project " + LargeSiteProjectID(p).toStdString());
+        objects.CheckAddProject(*params);
+    }
+    auto* chart = frame->GroupObjects()->AddClassToCollection<TQClass_DrawQDChart>();
+    chart->SetBasicProperties(200, 200, 1600, 1200, 1);
+    chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtTimeLine);
+    TQClass_QDTimeLineSeries* series = chart->QDChartParams()->TimeLineDrawSeries()->Series();
+    for (size_t w = 0; w < wells.size(); ++w) {
+        auto* level = series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+        level->DataSource()->SetDataSourceType(WellScreenPoints);
+        level->DataSource()->SetINVObjIndex(1);
+        level->DataSource()->SetMFrameObjIndex(quint16(w + 1));
+        level->DataSource()->SetFormula(QStringLiteral("$GWL:DEPTHW$"));
+        level->Graphic()->SetDrawCurve(true);
+    }
+    document->SaveQuarvoClassToFile(file);
+    return file;
+}
+
+// A user opens the document of the time line of many wells: each round it is loaded in the graphics window (as its
+// open command does) and drawn; every well's curve holds its 200 readings. The graphics window is opened before and
+// closed after the time.
+void BM_DrawManyWellsTimeLine(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    TGraphicsSession session;
+    QString file;
+    try {
+        session.Window = StartedWindowOnBoreholes(*site, session.Boreholes);
+        file = WriteManyWellsDocument(
+            *site, *session.Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Site"))->GetDatabase());
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const size_t wells = ManyWells().size();
+    int points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Window->TB_GraphClick();
+        QCoreApplication::processEvents();
+        auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+        if (!graphic) {
+            state.SkipWithError("the graphics window did not open");
+            break;
+        }
+        state.ResumeTiming();
+        graphic->LoadFile(file, false, false, false);
+        QCoreApplication::processEvents();
+        TGRF_Page* page = graphic->GetActGRFPage();
+        if (page) {
+            page->GRFWin->ZoomToPage();
+            page->GRFWin->FullScreenRedraw();
+            page->GRFWin->viewport()->repaint();
+        }
+        state.PauseTiming();
+        auto* chart = page ? PageElement<TQClass_DrawQDChart>(*page) : nullptr;
+        TQClass_QDTimeLineSeries* series = chart ? chart->QDChartParams()->TimeLineDrawSeries()->Series() : nullptr;
+        points = 0;
+        int full = 0;
+        for (int i = 0; series && i < series->Count(); ++i) {
+            const int count = series->Serie(i)->Pictures()->RecordCount();
+            points += count;
+            full += count == BenchSize().ReadingsPerWell;
+        }
+        if (!series || series->Count() != int(wells) || full != int(wells)) {
+            state.SkipWithError(("the time line shows " + std::to_string(full) + " wells of " +
+                                 std::to_string(BenchSize().ReadingsPerWell) + " readings (" + std::to_string(points) +
+                                 " in all); " + ShownDialogs().join(QLatin1Char('/')).toStdString()).c_str());
+            break;
+        }
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["wells"] = double(wells);
+    state.counters["points"] = points;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+// The reference: the same readings of as many wells, each a plain QPainter polyline in one chart rectangle.
+void BM_PlainManyWellsPolylines(benchmark::State& state) {
+    const TLargeSiteSize size = BenchSize();
+    const std::vector<std::pair<int, int>> wells = ManyWells();
+    std::vector<std::vector<std::pair<QDate, double>>> levels;
+    for (const auto& [project, number] : wells) levels.push_back(LargeSiteReadings(size, LargeSiteBorehole(size, project, number)));
+    QImage image(PlainPageSize, QImage::Format_ARGB32_Premultiplied);
+    const QRectF chart(150, 200, 900, 600);
+    int points = 0;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRect(chart);
+        points = 0;
+        for (const auto& readings : levels) {
+            const double first = double(readings.front().first.toJulianDay());
+            const double span = double(readings.back().first.toJulianDay()) - first;
+            QPolygonF line;
+            for (const auto& [date, depth] : readings)
+                line << QPointF(chart.left() + (double(date.toJulianDay()) - first) / span * chart.width(),
+                                chart.top() + depth / 4.0 * chart.height());
+            painter.setPen(QPen(QColor::fromHsv(int(points / 200 * 37 % 360), 200, 200), 2));
+            painter.drawPolyline(line);
+            points += int(line.size());
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["wells"] = double(wells.size());
+    state.counters["points"] = points;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+BENCHMARK(BM_DrawManyWellsTimeLine)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_PlainManyWellsPolylines)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
 // The paths and their references, as the table pairs them.
 struct TLargeSitePath {
     const char* Name;        // the path's benchmark
@@ -873,6 +1029,7 @@ const std::vector<TLargeSitePath>& LargeSitePathTable() {
         {"BM_NextBoreholeInOpenEditor", "BM_QueryBoreholeRows", "next BH in the open editor / QSqlQuery"},
         {"BM_DrawBoreholeLogPage", "BM_PlainLogPageDrawing", "log page, 12 layers / plain QPainter"},
         {"BM_DrawWellTimeLine", "BM_PlainTimeLinePolyline", "time line of a well / plain polyline"},
+        {"BM_DrawManyWellsTimeLine", "BM_PlainManyWellsPolylines", "time line of 100 wells / plain polylines"},
     };
     return paths;
 }
