@@ -439,10 +439,11 @@ std::string ShowBoreholeLayers(TQuarvoOM& AWindow, TQOMDB_ObjectQuery& ABorehole
     return {};
 }
 
-// A user opens a borehole in the object data editor and looks at its layers: each round the editor is started on
-// another borehole's node and switched to the layers; the main window, its tree open down to the "Borehole" node,
-// is made once, and the editor is closed outside the time.
-void BM_OpenBoreholeInObjectDataEditor(benchmark::State& state) {
+// A user opens a borehole in the object data editor and looks at its layers, each round another borehole's node:
+// with AOpenEachRound the editor is started on the node and switched to the layers, and closed again outside the
+// time; else the editor, open on the layers from the start, follows the selection. The main window, its tree open
+// down to the "Borehole" node, is made once.
+void ObjectDataEditorPath(benchmark::State& state, bool AOpenEachRound) {
     TLargeSiteFolder* site = LargeSiteFolder();
     if (!site) {
         state.SkipWithError("no large site");
@@ -452,58 +453,36 @@ void BM_OpenBoreholeInObjectDataEditor(benchmark::State& state) {
     std::unique_ptr<TQuarvoOM> window;
     try {
         window = StartedWindowOnBoreholes(*site, boreholes);
+        if (!AOpenEachRound)
+            if (const std::string wrong = ShowBoreholeLayers(*window, *boreholes, *site, 0); !wrong.empty())
+                throw std::runtime_error(wrong);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
     }
+    const auto closeEditor = [] {
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     int round = 0;
     for (auto _ : state) {
         const std::string wrong = ShowBoreholeLayers(*window, *boreholes, *site, EditorBorehole(*site, round++));
-        state.PauseTiming();
         if (!wrong.empty()) {
             state.SkipWithError(wrong.c_str());
             break;
         }
-        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!AOpenEachRound) continue;
+        state.PauseTiming();
+        closeEditor();
         state.ResumeTiming();
     }
-    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeEditor();
     window.reset();
     state.counters["peakMB"] = PeakResidentMB();
 }
 
-// The editor open on the layers: each round another borehole's node is selected, and the editor follows it.
-void BM_NextBoreholeInOpenEditor(benchmark::State& state) {
-    TLargeSiteFolder* site = LargeSiteFolder();
-    if (!site) {
-        state.SkipWithError("no large site");
-        return;
-    }
-    TQOMDB_ObjectQuery* boreholes = nullptr;
-    std::unique_ptr<TQuarvoOM> window;
-    try {
-        window = StartedWindowOnBoreholes(*site, boreholes);
-        if (const std::string wrong = ShowBoreholeLayers(*window, *boreholes, *site, 0); !wrong.empty())
-            throw std::runtime_error(wrong);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
-    int round = 0;
-    for (auto _ : state) {
-        const std::string wrong = ShowBoreholeLayers(*window, *boreholes, *site, EditorBorehole(*site, round++));
-        if (!wrong.empty()) {
-            state.SkipWithError(wrong.c_str());
-            break;
-        }
-    }
-    QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window.reset();
-    state.counters["peakMB"] = PeakResidentMB();
-}
+void BM_OpenBoreholeInObjectDataEditor(benchmark::State& state) { ObjectDataEditorPath(state, true); }
+void BM_NextBoreholeInOpenEditor(benchmark::State& state) { ObjectDataEditorPath(state, false); }
 
 // The reference: the rows the editor shows, read by QSqlQuery on the open database: the register row, the general
 // data and the layers of the same borehole, every column taken as a value; the layer count checked.
