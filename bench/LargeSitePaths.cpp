@@ -623,39 +623,31 @@ std::vector<int> FullBoreholes(const TLargeSiteFolder& ASite) {
     return numbers;
 }
 
-// A user looks at the log of a borehole of 12 layers: the demo's borehole-log layout (log column, depth scale,
-// samples and groundwater) in the open graphics window, taken over by another borehole each round and drawn.
-void BM_DrawBoreholeLogPage(benchmark::State& state) {
+// The graphics window open on the layout list AFileName (written beside the site by AWrite), each round its page
+// taken over by the borehole ANumber(round) of the first project and drawn; ACheck says what is wrong with the page
+// (empty when it is right) and gives the count of the counter ACounter.
+void GraphicsPagePath(benchmark::State& state, const char* AFileName, bool (*AWrite)(const QString&),
+                      const std::function<int(int)>& ANumber,
+                      const std::function<std::string(TGRF_Page&, int, int&)>& ACheck, const char* ACounter) {
     TLargeSiteFolder* site = LargeSiteFolder();
     if (!site) {
         state.SkipWithError("no large site");
         return;
     }
-    const std::vector<int> holes = FullBoreholes(*site);
     TGraphicsSession session;
-    if (const std::string wrong = holes.empty() ? "no borehole of 12 layers"
-                                                : StartGraphicsSession(session, *site, holes[0], DemoLayoutListFileName,
-                                                                       &WriteDemoLayoutList);
-        !wrong.empty()) {
+    if (const std::string wrong = StartGraphicsSession(session, *site, ANumber(0), AFileName, AWrite); !wrong.empty()) {
         state.SkipWithError(wrong.c_str());
         return;
     }
-    size_t round = 0;
-    int layers = 0;
+    int round = 0;
+    int count = 0;
     for (auto _ : state) {
-        const int number = holes[round++ % holes.size()];
+        const int number = ANumber(round++);
         try {
             TGRF_Page& page = ShowPageOn(*session.Graphic, *session.Boreholes, *site, number);
             state.PauseTiming();
-            auto* log = PageElement<TQClass_DrawLog>(page);
-            layers = log ? log->PictCount() : -1;
-            const QString name = LargeSiteBorehole(BenchSize(), 0, number).Name;
-            if (!log || !log->CalcOK || layers != 12 || page.GRFWin->BackBuffer().isNull() ||
-                !log->DATA_GetFrameObjectNameHint(0).endsWith(name)) {
-                state.SkipWithError(("the log page shows " + std::to_string(layers) + " layers of " +
-                                     (log ? log->DATA_GetFrameObjectNameHint(0).toStdString() : std::string("none")) +
-                                     " instead of 12 of " + name.toStdString() + "; " +
-                                     ShownDialogs().join(QLatin1Char('/')).toStdString()).c_str());
+            if (const std::string wrong = ACheck(page, number, count); !wrong.empty()) {
+                state.SkipWithError((wrong + "; " + ShownDialogs().join(QLatin1Char('/')).toStdString()).c_str());
                 break;
             }
             state.ResumeTiming();
@@ -664,8 +656,37 @@ void BM_DrawBoreholeLogPage(benchmark::State& state) {
             break;
         }
     }
-    state.counters["layers"] = layers;
+    state.counters[ACounter] = count;
     state.counters["peakMB"] = PeakResidentMB();
+}
+
+// The object named on the element's frame, for the message of a wrong page.
+std::string FrameObjectName(TQClass_GraphicElementar* AElement) {
+    return AElement ? AElement->DATA_GetFrameObjectNameHint(0).toStdString() : std::string("no element");
+}
+
+// A user looks at the log of a borehole of 12 layers: the demo's borehole-log layout (log column, depth scale,
+// samples and groundwater) in the open graphics window, taken over by another borehole each round and drawn.
+void BM_DrawBoreholeLogPage(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    const std::vector<int> holes = site ? FullBoreholes(*site) : std::vector<int>{};
+    if (holes.empty()) {
+        state.SkipWithError("no borehole of 12 layers");
+        return;
+    }
+    GraphicsPagePath(
+        state, DemoLayoutListFileName, &WriteDemoLayoutList, [&](int ARound) { return holes[size_t(ARound) % holes.size()]; },
+        [](TGRF_Page& APage, int ANumber, int& ALayers) -> std::string {
+            auto* log = PageElement<TQClass_DrawLog>(APage);
+            ALayers = log ? log->PictCount() : -1;
+            const QString name = LargeSiteBorehole(BenchSize(), 0, ANumber).Name;
+            if (log && log->CalcOK && ALayers == 12 && !APage.GRFWin->BackBuffer().isNull() &&
+                log->DATA_GetFrameObjectNameHint(0).endsWith(name))
+                return {};
+            return "the log page shows " + std::to_string(ALayers) + " layers of " + FrameObjectName(log) +
+                   " instead of 12 of " + name.toStdString();
+        },
+        "layers");
 }
 
 // The size of the pictures of the plain references: the graphics window's page as a user sees it.
@@ -755,39 +776,20 @@ void BM_DrawWellTimeLine(benchmark::State& state) {
         state.SkipWithError("no large site");
         return;
     }
-    TGraphicsSession session;
-    if (const std::string wrong = StartGraphicsSession(session, *site, 0, DemoChartListFileName, &WriteDemoChartList);
-        !wrong.empty()) {
-        state.SkipWithError(wrong.c_str());
-        return;
-    }
-    int round = 0;
-    int points = 0;
-    for (auto _ : state) {
-        try {
-            const int well = TimeLineWell(*site, round++);
-            TGRF_Page& page = ShowPageOn(*session.Graphic, *session.Boreholes, *site, well);
-            state.PauseTiming();
-            auto* chart = PageElement<TQClass_DrawQDChart>(page);
+    GraphicsPagePath(
+        state, DemoChartListFileName, &WriteDemoChartList, [&](int ARound) { return TimeLineWell(*site, ARound); },
+        [](TGRF_Page& APage, int ANumber, int& APoints) -> std::string {
+            auto* chart = PageElement<TQClass_DrawQDChart>(APage);
             TQClass_QDTimeLineSerie* level =
                 chart ? chart->QDChartParams()->TimeLineDrawSeries()->Series()->Serie(0) : nullptr;
-            points = level ? level->Pictures()->RecordCount() : -1;
+            APoints = level ? level->Pictures()->RecordCount() : -1;
             // every well has the same readings: the object's name tells that the page took the well over
-            if (points != BenchSize().ReadingsPerWell || page.GRFWin->BackBuffer().isNull() ||
-                !chart->DATA_GetFrameObjectNameHint(0).endsWith(LargeSiteBorehole(BenchSize(), 0, well).Name)) {
-                state.SkipWithError(("the time line shows " + std::to_string(points) + " readings of " +
-                                     (chart ? chart->DATA_GetFrameObjectNameHint(0).toStdString() : std::string("none")) + "; " +
-                                     ShownDialogs().join(QLatin1Char('/')).toStdString()).c_str());
-                break;
-            }
-            state.ResumeTiming();
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
-            break;
-        }
-    }
-    state.counters["points"] = points;
-    state.counters["peakMB"] = PeakResidentMB();
+            if (APoints == BenchSize().ReadingsPerWell && !APage.GRFWin->BackBuffer().isNull() &&
+                chart->DATA_GetFrameObjectNameHint(0).endsWith(LargeSiteBorehole(BenchSize(), 0, ANumber).Name))
+                return {};
+            return "the time line shows " + std::to_string(APoints) + " readings of " + FrameObjectName(chart);
+        },
+        "points");
 }
 
 // The reference: the same 200 readings as a plain QPainter polyline with its least-squares trend line in a chart
