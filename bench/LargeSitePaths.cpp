@@ -1130,7 +1130,7 @@ int main(int argc, char** argv) {
     RegisterAllClassIds();
     LoadStringResources();
     ExecModalHandler = [](QDialog& ADialog) {
-        QStringList texts;
+        QStringList texts{QString::fromLatin1(ADialog.metaObject()->className()), ADialog.windowTitle()};
         for (QLabel* label : ADialog.findChildren<QLabel*>())
             if (!label->text().isEmpty()) texts << label->text().simplified();
         ShownDialogs() << texts.join(QLatin1Char('|'));
@@ -1143,6 +1143,7 @@ int main(int argc, char** argv) {
     TLargeSiteReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    for (const QString& dialog : ShownDialogs()) std::printf("dialog answered with OK: %s\n", qPrintable(dialog));
     // the figures of this size are kept beside the build (or in QUARVO_BENCH_FIGURES); those of the other size,
     // from an earlier run, give the growth exponents
     const QString folder = qEnvironmentVariableIsEmpty("QUARVO_BENCH_FIGURES")
