@@ -1,9 +1,14 @@
 // What a user waits for on a site database of a real archive's size, each against a plain reference in the same run:
 // the making of the large site by the program's own classes against plain INSERTs of the same rows; opening the
 // site database in the main window's tree and expanding a project's "Borehole" node against a QSqlQuery of the same
-// names into a QStandardItemModel. A tenth of the full size by default; QUARVO_BENCH_LARGE=1 (./dev bench --large)
-// makes the full size. Each benchmark gives the peak resident size of the process after it (getrusage; the peak of
-// the run so far, so the first path that needs more memory is the one that raises it).
+// names into a QStandardItemModel; an object query with a layer condition against its plain SQL; a borehole opened
+// in the object data editor on its layers, and the next one in the open editor, against a QSqlQuery of the same
+// rows; the borehole-log page and the time line of a well in the graphics window against plain QPainter drawing.
+// A tenth of the full size by default; QUARVO_BENCH_LARGE=1 (./dev bench --large) makes the full size. Each
+// benchmark gives the peak resident size of the process after it (getrusage; the peak of the run so far, so the
+// first path that needs more memory is the one that raises it). At the end a table of the paths: times, ratios,
+// peak sizes and, once both sizes have run (their figures are kept in bench-large-figures-*.tsv beside the build),
+// the growth exponents from the tenth to the full size.
 #include "BenchRatios.h"
 #include "LargeSite.h"
 
@@ -26,10 +31,43 @@
 #include "shell/tree/TQOMDB_Databases.h"
 #include "shell/tree/TQOMDB_ObjectQuery.h"
 #include "shell/tree/TQOMDB_Objects.h"
+#include "shell/tree/TQOMDB_Object.h"
 #include "shell/tree/TQOMDB_Project.h"
+#include "charts/ChartDemoLayouts.h"
+#include "charts/element/TQClass_DrawQDChart.h"
+#include "charts/model/TQClass_QDChartParams.h"
+#include "charts/timelines/TQClass_QDTimeLineSerie.h"
+#include "charts/timelines/TQClass_QDTimeLineSerieParts.h"
+#include "config/TQClass_ProjectParams.h"
+#include "charts/model/TQClass_QDChart.h"
+#include "document/TQClass_MObjectFrame.h"
+#include "document/TQ_GraphicBasic.h"
+#include "queries/objectqueries/TQClass_QQResult.h"
+#include "charts/timelines/TQClass_QDTimeLineSeries.h"
+#include "config/TQClass_QuarvoConfig.h"
+#include "document/TQClass_Graphic.h"
+#include "document/TQ_GraphicDocumentParts.h"
+#include "document/TQ_LayoutRuntimeObjects.h"
+#include "editors/objectdata/TBAS_EDITOR.h"
+#include "logs/LogDemoLayouts.h"
+#include "logs/TQClass_DrawLog.h"
+#include "window/TGRF_MAIN.h"
+#include "window/TGRF_Page.h"
+#include "window/TQGPaintForm.h"
+#include "objects/site/TQClass_QuarvoEditObject.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "shell/TQuarvoMethods.h"
+#include "tables/TQClass_Table.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -39,7 +77,10 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdio>
+#include <map>
+#include <vector>
 #include <memory>
 
 namespace quarvo::bench {
@@ -320,12 +361,757 @@ void BM_QueryBoreholeNamesIntoModel(benchmark::State& state) {
     state.counters["peakMB"] = PeakResidentMB();
 }
 
+// The dialogs that came up during the run (their texts), answered with OK: a path that meets a question tells it.
+QStringList& ShownDialogs() {
+    static QStringList shown;
+    return shown;
+}
+
+// A main window over the program folder of the large site, shown and started, its tree open down to the "Borehole"
+// node of the first project. Throws when the start or a node on the way fails.
+std::unique_ptr<TQuarvoOM> StartedWindowOnBoreholes(const TLargeSiteFolder& ASite, TQOMDB_ObjectQuery*& ABoreholes) {
+    const QStringList arguments{QStringLiteral("-af") + ASite.Folder.path()};
+    // the program folder completed by a first-start installation once, as a user's program folder is
+    if (!QFileInfo::exists(ASite.Folder.filePath(QStringLiteral("QUARVO.INI")))) {
+        InitQuarvoConfig(arguments);
+        CreateFirstStartInstallation(ASite.Folder.path() + QLatin1Char('/'), QStringLiteral(":/syslib"));
+        DoneQuarvoConfig();
+    }
+    auto window = std::make_unique<TQuarvoOM>(QStringList{QStringLiteral("-af") + ASite.Folder.path()});
+    QuarvoMethodHandler->RegisterMethodClasses(nullptr);
+    window->show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!window->FinalInitDone() && window->LastStartError().isEmpty() && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!window->FinalInitDone())
+        throw std::runtime_error("the main window did not start: " + window->LastStartError().toStdString() + "; " +
+                                 ShownDialogs().join(QLatin1Char('/')).toStdString());
+    if (ExpandBoreholeNode(*window, ASite.FirstProject) != ASite.BoreholesPerProject)
+        throw std::runtime_error("the Borehole node does not hold the project's boreholes");
+    auto* objects = dynamic_cast<TQOMDB_Objects*>(
+        window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Site"))->SearchProjektKnoten(ASite.FirstProject)->GetLocationsNode());
+    ABoreholes = objects ? objects->GetDescLocQuery(QStringLiteral("QVBORE")) : nullptr;
+    if (!ABoreholes) throw std::runtime_error("no Borehole node");
+    return window;
+}
+
+// The borehole of the first project that round ARound opens: spread over the project so that no round reads what
+// the one before it read.
+int EditorBorehole(const TLargeSiteFolder& ASite, int ARound) { return (ARound * 211 + 17) % ASite.BoreholesPerProject; }
+
+TBAS_EDITOR* ObjectDataEditor() {
+    return qobject_cast<TBAS_EDITOR*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_BASEditor));
+}
+
+// Selects the node of borehole ANumber (from 0) and shows its layers in the object data editor: the editor is
+// started there when it is closed (as the node's command does), else it follows the selection. Returns what is
+// wrong with what the editor shows (the object's name and its layer rows against the generated borehole), empty
+// when it is right.
+std::string ShowBoreholeLayers(TQuarvoOM& AWindow, TQOMDB_ObjectQuery& ABoreholes, const TLargeSiteFolder& ASite,
+                               int ANumber) {
+    TQOMDB_Object* node = ABoreholes.GetLocationNode(ASite.FirstProject, ANumber + 1);
+    if (!node) return "no node of borehole " + std::to_string(ANumber + 1);
+    node->TreeViewUI_SelectNode();
+    TBAS_EDITOR* editor = ObjectDataEditor();
+    if (!editor) {
+        AWindow.QOM_StartMethod(TMethodIdent::CWT_BASEditor, -1, QPoint(0, 0), TEW_PosType::ewpt_TopLeft, {}, nullptr);
+        QCoreApplication::processEvents();
+        editor = ObjectDataEditor();
+        if (!editor) return "the object data editor did not open";
+    }
+    QCoreApplication::processEvents();
+    // the layer kind, then the layers themselves: another object starts on the title data of its layers
+    if (editor->CurrentEditorType() != TObjectEditorType::Layer_Editor)
+        editor->ChangeEditorType(TObjectEditorType::Layer_Editor);
+    editor->Action_LayerTitleData(false);
+    const TLargeSiteBorehole hole = LargeSiteBorehole(BenchSize(), 0, ANumber);
+    TQClass_QuarvoEditObject* object = editor->QuarvoObject();
+    if (!object) return "the editor holds no object; " + ShownDialogs().join(QLatin1Char('/')).toStdString();
+    if (object->GENDATA_GetLongName() != hole.Name)
+        return "the editor shows " + object->GENDATA_GetLongName().toStdString() + " instead of " + hole.Name.toStdString();
+    if (editor->ReadyEditorType() != TObjectEditorType::Layer_Editor || !editor->MaskEditor())
+        return "the layers are not shown; " + ShownDialogs().join(QLatin1Char('/')).toStdString();
+    const TQClass_Table* layers = object->TABLES_FindTable(QStringLiteral("QVBLAYER"));
+    if (!layers || layers->RecordCount() != int(hole.Layers.size()))
+        return "the editor holds " + std::to_string(layers ? layers->RecordCount() : -1) + " layers instead of " +
+               std::to_string(hole.Layers.size());
+    return {};
+}
+
+// A user opens a borehole in the object data editor and looks at its layers, each round another borehole's node:
+// with AOpenEachRound the editor is started on the node and switched to the layers, and closed again outside the
+// time; else the editor, open on the layers from the start, follows the selection. The main window, its tree open
+// down to the "Borehole" node, is made once.
+void ObjectDataEditorPath(benchmark::State& state, bool AOpenEachRound) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    TQOMDB_ObjectQuery* boreholes = nullptr;
+    std::unique_ptr<TQuarvoOM> window;
+    try {
+        window = StartedWindowOnBoreholes(*site, boreholes);
+        if (!AOpenEachRound)
+            if (const std::string wrong = ShowBoreholeLayers(*window, *boreholes, *site, 0); !wrong.empty())
+                throw std::runtime_error(wrong);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const auto closeEditor = [] {
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_BASEditor);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    int round = 0;
+    for (auto _ : state) {
+        const std::string wrong = ShowBoreholeLayers(*window, *boreholes, *site, EditorBorehole(*site, round++));
+        if (!wrong.empty()) {
+            state.SkipWithError(wrong.c_str());
+            break;
+        }
+        if (!AOpenEachRound) continue;
+        state.PauseTiming();
+        closeEditor();
+        state.ResumeTiming();
+    }
+    closeEditor();
+    window.reset();
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+void BM_OpenBoreholeInObjectDataEditor(benchmark::State& state) { ObjectDataEditorPath(state, true); }
+void BM_NextBoreholeInOpenEditor(benchmark::State& state) { ObjectDataEditorPath(state, false); }
+
+// The reference: the rows the editor shows, read by QSqlQuery on the open database: the register row, the general
+// data and the layers of the same borehole, every column taken as a value; the layer count checked.
+void BM_QueryBoreholeRows(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    auto& connection = site->Database->Connection();
+    QSqlDatabase db = connection.QDO_SqlDatabase();
+    const QString head = connection.QDO_GetSchemaPrefixTabName(QStringLiteral("LOC_QVBHEAD"));
+    int round = 0;
+    for (auto _ : state) {
+        const int number = EditorBorehole(*site, round++);
+        QVariantList values;
+        int layers = 0;
+        const auto read = [&](const QString& ATable, const QString& AOrder) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.prepare(QStringLiteral("SELECT * FROM %1 WHERE PRJ_ID = ? AND LOCID = ?%2").arg(ATable, AOrder));
+            query.addBindValue(site->FirstProject);
+            query.addBindValue(number + 1);
+            if (!query.exec()) throw std::runtime_error(query.lastError().text().toStdString());
+            int rows = 0;
+            const int columns = query.record().count();
+            while (query.next()) {
+                ++rows;
+                for (int c = 0; c < columns; ++c) values << query.value(c);
+            }
+            return rows;
+        };
+        try {
+            read(site->Registry, QString());
+            read(head, QString());
+            layers = read(site->Layers, QStringLiteral(" ORDER BY DEPTH"));
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        benchmark::DoNotOptimize(values.size());
+        state.PauseTiming();
+        const size_t expected = LargeSiteBorehole(BenchSize(), 0, number).Layers.size();
+        if (layers != int(expected)) {
+            state.SkipWithError(("the reference read " + std::to_string(layers) + " layers instead of " +
+                                 std::to_string(expected)).c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+// The graphics window of AWindow opened with the layout list of the file name AFileName from the graphic history, its
+// first layout on the node selected in the tree, zoomed to the page. Throws when a step fails.
+TGRF_MAIN& OpenLayoutList(TQuarvoOM& AWindow, const char* AFileName) {
+    AWindow.TB_GraphClick();
+    QCoreApplication::processEvents();
+    auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+    if (!graphic) throw std::runtime_error("the graphics window did not open");
+    int entry = 0;
+    for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count() && entry == 0; ++i)
+        if (QFileInfo(QuarvoConfig->GraphicHistoryList[i]).fileName() == QLatin1String(AFileName)) entry = i + 1;
+    if (entry == 0) {
+        QStringList history;
+        for (int i = 0; i < QuarvoConfig->GraphicHistoryList.Count(); ++i) history << QuarvoConfig->GraphicHistoryList[i];
+        throw std::runtime_error(("the layout list is not in the graphic history: " + history.join(QLatin1Char(',')))
+                                     .toStdString());
+    }
+    graphic->LoadFileFromHistory(entry);
+    QCoreApplication::processEvents();
+    TGRF_Page* page = graphic->GetActGRFPage();
+    if (!page || !page->GRFWin->IsLayoutListPage()) throw std::runtime_error("the layout list did not open into a page");
+    page->GRFWin->ZoomToPage();
+    return *graphic;
+}
+
+// The element of that kind in the page's document that the enumeration meets last; none without one.
+template <class T> T* PageElement(TGRF_Page& APage) {
+    T* found = nullptr;
+    TAllElementsEnumerator all(APage.Graphic()->GraphicObjects());
+    while (all.MoveNext())
+        if (auto* element = dynamic_cast<T*>(all.GetCurrent())) found = element;
+    return found;
+}
+
+// The graphics window's page taken over by borehole ANumber (from 0) of the first project, as choosing the layout
+// again with the node selected does, then drawn anew into the window.
+TGRF_Page& ShowPageOn(TGRF_MAIN& AGraphic, TQOMDB_ObjectQuery& ABoreholes, const TLargeSiteFolder& ASite, int ANumber) {
+    TQOMDB_Object* node = ABoreholes.GetLocationNode(ASite.FirstProject, ANumber + 1);
+    if (!node) throw std::runtime_error("no node of borehole " + std::to_string(ANumber + 1));
+    node->TreeViewUI_SelectNode();
+    TGRF_Page* page = AGraphic.GetActGRFPage();
+    if (!page) throw std::runtime_error("the graphics window has no page");
+    AGraphic.SetNewLayoutListLayout(*page, 1, true);
+    page = AGraphic.GetActGRFPage();
+    page->GRFWin->FullScreenRedraw();
+    page->GRFWin->viewport()->repaint();
+    return *page;
+}
+
+// A main window with the graphics window open on the layout list, or the reason it could not be made.
+struct TGraphicsSession {
+    std::unique_ptr<TQuarvoOM> Window;
+    TQOMDB_ObjectQuery* Boreholes = nullptr;
+    TGRF_MAIN* Graphic = nullptr;
+    void Close() {
+        if (!Window) return;
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Window.reset();
+    }
+    ~TGraphicsSession() { Close(); }
+};
+
+std::string StartGraphicsSession(TGraphicsSession& ASession, const TLargeSiteFolder& ASite, int AFirstNumber,
+                                 const char* AFileName, bool (*AWrite)(const QString&)) {
+    try {
+        // the list beside the site and at the top of the graphic history, which the window reads at its start
+        AWrite(ASite.Folder.path());
+        AddDemoFileToGraphicHistory(QDir(ASite.Folder.path()).filePath(QLatin1String(AFileName)), true);
+        ASession.Window = StartedWindowOnBoreholes(ASite, ASession.Boreholes);
+        TQOMDB_Object* node = ASession.Boreholes->GetLocationNode(ASite.FirstProject, AFirstNumber + 1);
+        if (!node) return "no node of the first borehole";
+        node->TreeViewUI_SelectNode();
+        ASession.Graphic = &OpenLayoutList(*ASession.Window, AFileName);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// The boreholes of the first project with the most layers (12), whose log pages are drawn.
+std::vector<int> FullBoreholes(const TLargeSiteFolder& ASite) {
+    std::vector<int> numbers;
+    for (int n = 0; n < ASite.BoreholesPerProject && numbers.size() < 16; ++n)
+        if (LargeSiteBorehole(BenchSize(), 0, n).Layers.size() == 12) numbers.push_back(n);
+    return numbers;
+}
+
+// The graphics window open on the layout list AFileName (written beside the site by AWrite), each round its page
+// taken over by the borehole ANumber(round) of the first project and drawn; ACheck says what is wrong with the page
+// (empty when it is right) and gives the count of the counter ACounter.
+void GraphicsPagePath(benchmark::State& state, const char* AFileName, bool (*AWrite)(const QString&),
+                      const std::function<int(int)>& ANumber,
+                      const std::function<std::string(TGRF_Page&, int, int&)>& ACheck, const char* ACounter) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    TGraphicsSession session;
+    if (const std::string wrong = StartGraphicsSession(session, *site, ANumber(0), AFileName, AWrite); !wrong.empty()) {
+        state.SkipWithError(wrong.c_str());
+        return;
+    }
+    int round = 0;
+    int count = 0;
+    for (auto _ : state) {
+        const int number = ANumber(round++);
+        try {
+            TGRF_Page& page = ShowPageOn(*session.Graphic, *session.Boreholes, *site, number);
+            state.PauseTiming();
+            if (const std::string wrong = ACheck(page, number, count); !wrong.empty()) {
+                state.SkipWithError((wrong + "; " + ShownDialogs().join(QLatin1Char('/')).toStdString()).c_str());
+                break;
+            }
+            state.ResumeTiming();
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+    }
+    state.counters[ACounter] = count;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+// The object named on the element's frame, for the message of a wrong page.
+std::string FrameObjectName(TQClass_GraphicElementar* AElement) {
+    return AElement ? AElement->DATA_GetFrameObjectNameHint(0).toStdString() : std::string("no element");
+}
+
+// A user looks at the log of a borehole of 12 layers: the demo's borehole-log layout (log column, depth scale,
+// samples and groundwater) in the open graphics window, taken over by another borehole each round and drawn.
+void BM_DrawBoreholeLogPage(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    const std::vector<int> holes = site ? FullBoreholes(*site) : std::vector<int>{};
+    if (holes.empty()) {
+        state.SkipWithError("no borehole of 12 layers");
+        return;
+    }
+    GraphicsPagePath(
+        state, DemoLayoutListFileName, &WriteDemoLayoutList, [&](int ARound) { return holes[size_t(ARound) % holes.size()]; },
+        [](TGRF_Page& APage, int ANumber, int& ALayers) -> std::string {
+            auto* log = PageElement<TQClass_DrawLog>(APage);
+            ALayers = log ? log->PictCount() : -1;
+            const QString name = LargeSiteBorehole(BenchSize(), 0, ANumber).Name;
+            if (log && log->CalcOK && ALayers == 12 && !APage.GRFWin->BackBuffer().isNull() &&
+                log->DATA_GetFrameObjectNameHint(0).endsWith(name))
+                return {};
+            return "the log page shows " + std::to_string(ALayers) + " layers of " + FrameObjectName(log) +
+                   " instead of 12 of " + name.toStdString();
+        },
+        "layers");
+}
+
+// The size of the pictures of the plain references: the graphics window's page as a user sees it.
+constexpr QSize PlainPageSize(1200, 1600);
+
+// The reference: the layer rows of the same borehole read by QSqlQuery and drawn by plain QPainter calls on a page
+// of that size: per layer a rectangle with a pattern fill and its soil, colour and moisture as a text, a depth
+// scale with a tick every half metre and a label every metre, and the groundwater triangle with its line.
+void BM_PlainLogPageDrawing(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    const std::vector<int> holes = FullBoreholes(*site);
+    if (holes.empty()) {
+        state.SkipWithError("no borehole of 12 layers");
+        return;
+    }
+    QImage image(PlainPageSize, QImage::Format_ARGB32_Premultiplied);
+    static constexpr Qt::BrushStyle Fills[] = {Qt::Dense4Pattern, Qt::Dense6Pattern, Qt::HorPattern, Qt::BDiagPattern,
+                                               Qt::CrossPattern, Qt::DiagCrossPattern, Qt::FDiagPattern};
+    size_t round = 0;
+    int layers = 0;
+    for (auto _ : state) {
+        const int number = holes[round++ % holes.size()];
+        QSqlQuery query(site->Database->Connection().QDO_SqlDatabase());
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT DEPTH, SOILNAME, COLOUR, MOISTURE FROM %1 WHERE PRJ_ID = ? AND LOCID = ? "
+                                     "ORDER BY DEPTH").arg(site->Layers));
+        query.addBindValue(site->FirstProject);
+        query.addBindValue(number + 1);
+        if (!query.exec()) {
+            state.SkipWithError(query.lastError().text().toStdString().c_str());
+            break;
+        }
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const double scale = 40;   // pixels per metre
+        const double top = 150, left = 300, width = 160;
+        double above = 0;
+        layers = 0;
+        while (query.next()) {
+            const double depth = query.value(0).toDouble();
+            const QRectF rect(left, top + above * scale, width, (depth - above) * scale);
+            painter.setPen(Qt::black);
+            painter.setBrush(QBrush(QColor(160, 120, 60), Fills[layers % 7]));
+            painter.drawRect(rect);
+            painter.drawText(QRectF(left + width + 20, rect.top(), 500, rect.height()), Qt::AlignVCenter,
+                             query.value(1).toString() + QStringLiteral(", ") + query.value(2).toString() +
+                                 QStringLiteral(", ") + query.value(3).toString());
+            above = depth;
+            ++layers;
+        }
+        for (int tick = 0; tick <= int(above * 2); ++tick) {
+            const double y = top + tick * scale / 2;
+            painter.drawLine(QPointF(left - (tick % 2 ? 10 : 20), y), QPointF(left, y));
+            if (tick % 2 == 0) painter.drawText(QPointF(left - 60, y + 5), QString::number(tick / 2) + QStringLiteral(" m"));
+        }
+        const double water = top + 2.5 * scale;
+        painter.setBrush(Qt::blue);
+        painter.drawPolygon(QPolygonF{{left + width + 5, water}, {left + width + 15, water - 12}, {left + width - 5, water - 12}});
+        painter.drawLine(QPointF(left, water), QPointF(left + width + 30, water));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        if (layers != 12) {
+            state.SkipWithError(("the reference drew " + std::to_string(layers) + " layers").c_str());
+            break;
+        }
+    }
+    state.counters["layers"] = layers;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+// The wells of the first project whose time lines are drawn, in turn.
+int TimeLineWell(const TLargeSiteFolder& ASite, int ARound) {
+    const int wells = BenchSize().WellsPerProject;
+    return (ARound * 3) % std::min(wells, ASite.BoreholesPerProject);
+}
+
+// A user looks at the water levels of a well: the demo's time-line layout (the depths to water of the object's
+// first well screen with a linear trend) in the open graphics window, taken over by another well each round and
+// drawn; the chart's series holds the well's 200 readings.
+void BM_DrawWellTimeLine(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    GraphicsPagePath(
+        state, DemoChartListFileName, &WriteDemoChartList, [&](int ARound) { return TimeLineWell(*site, ARound); },
+        [](TGRF_Page& APage, int ANumber, int& APoints) -> std::string {
+            auto* chart = PageElement<TQClass_DrawQDChart>(APage);
+            TQClass_QDTimeLineSerie* level =
+                chart ? chart->QDChartParams()->TimeLineDrawSeries()->Series()->Serie(0) : nullptr;
+            APoints = level ? level->Pictures()->RecordCount() : -1;
+            // every well has the same readings: the object's name tells that the page took the well over
+            if (APoints == BenchSize().ReadingsPerWell && !APage.GRFWin->BackBuffer().isNull() &&
+                chart->DATA_GetFrameObjectNameHint(0).endsWith(LargeSiteBorehole(BenchSize(), 0, ANumber).Name))
+                return {};
+            return "the time line shows " + std::to_string(APoints) + " readings of " + FrameObjectName(chart);
+        },
+        "points");
+}
+
+// The reference: the same 200 readings as a plain QPainter polyline with its least-squares trend line in a chart
+// rectangle of a page of the graphics window's size.
+void BM_PlainTimeLinePolyline(benchmark::State& state) {
+    const TLargeSiteSize size = BenchSize();
+    const auto readings = LargeSiteReadings(size, LargeSiteBorehole(size, 0, 0));
+    QImage image(PlainPageSize, QImage::Format_ARGB32_Premultiplied);
+    const QRectF chart(150, 200, 900, 600);
+    int points = 0;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double first = double(readings.front().first.toJulianDay());
+        const double span = double(readings.back().first.toJulianDay()) - first;
+        QPolygonF line;
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (const auto& [date, depth] : readings) {
+            const double x = (double(date.toJulianDay()) - first) / span;
+            line << QPointF(chart.left() + x * chart.width(), chart.top() + depth / 4.0 * chart.height());
+            sx += x, sy += depth, sxx += x * x, sxy += x * depth;
+        }
+        const double n = double(readings.size());
+        const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+        const double offset = (sy - slope * sx) / n;
+        painter.drawRect(chart);
+        painter.setPen(QPen(Qt::blue, 2));
+        painter.drawPolyline(line);
+        painter.setPen(QPen(Qt::red, 3));
+        painter.drawLine(QPointF(chart.left(), chart.top() + offset / 4.0 * chart.height()),
+                         QPointF(chart.right(), chart.top() + (offset + slope) / 4.0 * chart.height()));
+        painter.end();
+        points = int(line.size());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["points"] = points;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
 BENCHMARK(BM_GenerateLargeSite)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PlainInsertsOfTheSameRows)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_OpenDatabaseExpandBoreholes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_QueryBoreholeNamesIntoModel)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ObjectQueryLayerCondition)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_PlainLayerConditionSQL)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_OpenBoreholeInObjectDataEditor)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_NextBoreholeInOpenEditor)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_QueryBoreholeRows)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_DrawBoreholeLogPage)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_PlainLogPageDrawing)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_DrawWellTimeLine)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_PlainTimeLinePolyline)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The wells of the time line of many wells: the first hundred (at the tenth size all fifty), from every project.
+std::vector<std::pair<int, int>> ManyWells() {
+    const TLargeSiteSize size = BenchSize();
+    std::vector<std::pair<int, int>> wells;   // project, number from 0
+    for (int n = 0; n < size.WellsPerProject && wells.size() < 100; ++n)
+        for (int p = 0; p < size.Projects && wells.size() < 100; ++p) wells.push_back({p, n});
+    return wells;
+}
+
+inline constexpr const char* ManyWellsFileName = "ManyWells.QLO";
+// The data source of a time-line curve that takes the frame object's well screens (the kind of measuring point 8).
+inline constexpr quint8 WellScreenPoints = 8;
+
+// The document of the time line of many wells, written beside the site: a multi-object frame of the wells and in it
+// one time-line chart with a curve of the depths to water of each well's first well screen.
+// The projects are those of the database ADatabase as the main window has it open. Returns the file.
+QString WriteManyWellsDocument(const TLargeSiteFolder& ASite, TQClass_Database& ADatabase) {
+    const QString file = QDir(ASite.Folder.path()).filePath(QLatin1String(ManyWellsFileName));
+    if (QFileInfo::exists(file)) return file;
+    auto document = CreateRoot<TQClass_Graphic>();
+    auto* frame = document->GraphicObjects()->AddClassToCollection<TQClass_MObjectFrame>();
+    frame->SetElementPosition(100, 100, 1800, 1400);
+    frame->GetBasic()->SetLayer(1);
+    TQClass_QQResult& objects = *frame->FrameParams()->FrameElements();
+    const std::vector<std::pair<int, int>> wells = ManyWells();
+    for (const auto& [project, number] : wells)
+        objects.Objects()->AddLocationObject(LargeSiteProjectID(project), number + 1,
+                                             LargeSiteBorehole(BenchSize(), project, number).Name);
+    for (int p = 0; p < BenchSize().Projects; ++p) {
+        const TQClass_ProjectParams* params = ADatabase.ProjectList()->FindProjectParams(LargeSiteProjectID(p));
+        if (!params) throw std::runtime_error("no project " + LargeSiteProjectID(p).toStdString());
+        objects.CheckAddProject(*params);
+    }
+    auto* chart = frame->GroupObjects()->AddClassToCollection<TQClass_DrawQDChart>();
+    chart->SetBasicProperties(200, 200, 1600, 1200, 1);
+    chart->QDChart()->SetChartType(TCTO_DiagrammTyp::gdtTimeLine);
+    TQClass_QDTimeLineSeries* series = chart->QDChartParams()->TimeLineDrawSeries()->Series();
+    for (size_t w = 0; w < wells.size(); ++w) {
+        auto* level = series->AddClassToCollection<TQClass_QDTimeLineSerie>();
+        level->DataSource()->SetDataSourceType(WellScreenPoints);
+        level->DataSource()->SetINVObjIndex(1);
+        level->DataSource()->SetMFrameObjIndex(quint16(w + 1));
+        level->DataSource()->SetFormula(QStringLiteral("$GWL:DEPTHW$"));
+        level->Graphic()->SetDrawCurve(true);
+    }
+    document->SaveQuarvoClassToFile(file);
+    return file;
+}
+
+// A user opens the document of the time line of many wells: each round it is loaded in the graphics window (as its
+// open command does) and drawn; every well's curve holds its 200 readings. The graphics window is opened before and
+// closed after the time.
+void BM_DrawManyWellsTimeLine(benchmark::State& state) {
+    TLargeSiteFolder* site = LargeSiteFolder();
+    if (!site) {
+        state.SkipWithError("no large site");
+        return;
+    }
+    TGraphicsSession session;
+    QString file;
+    try {
+        session.Window = StartedWindowOnBoreholes(*site, session.Boreholes);
+        file = WriteManyWellsDocument(
+            *site, *session.Window->DatabaseRoot()->FindDatabaseByName(QStringLiteral("Site"))->GetDatabase());
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    const size_t wells = ManyWells().size();
+    int points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Window->TB_GraphClick();
+        QCoreApplication::processEvents();
+        auto* graphic = qobject_cast<TGRF_MAIN*>(QuarvoMethods->FindMethodForm(TMethodIdent::CWT_GrfMain));
+        if (!graphic) {
+            state.SkipWithError("the graphics window did not open");
+            break;
+        }
+        state.ResumeTiming();
+        graphic->LoadFile(file, false, false, false);
+        QCoreApplication::processEvents();
+        TGRF_Page* page = graphic->GetActGRFPage();
+        if (page) {
+            page->GRFWin->ZoomToPage();
+            page->GRFWin->FullScreenRedraw();
+            page->GRFWin->viewport()->repaint();
+        }
+        state.PauseTiming();
+        auto* chart = page ? PageElement<TQClass_DrawQDChart>(*page) : nullptr;
+        TQClass_QDTimeLineSeries* series = chart ? chart->QDChartParams()->TimeLineDrawSeries()->Series() : nullptr;
+        points = 0;
+        int full = 0;
+        for (int i = 0; series && i < series->Count(); ++i) {
+            const int count = series->Serie(i)->Pictures()->RecordCount();
+            points += count;
+            full += count == BenchSize().ReadingsPerWell;
+        }
+        if (!series || series->Count() != int(wells) || full != int(wells)) {
+            state.SkipWithError(("the time line shows " + std::to_string(full) + " wells of " +
+                                 std::to_string(BenchSize().ReadingsPerWell) + " readings (" + std::to_string(points) +
+                                 " in all); " + ShownDialogs().join(QLatin1Char('/')).toStdString()).c_str());
+            break;
+        }
+        QuarvoMethods->CloseQuarvoMethod(TMethodIdent::CWT_GrfMain);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["wells"] = double(wells);
+    state.counters["points"] = points;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+// The reference: the same readings of as many wells, each a plain QPainter polyline in one chart rectangle.
+void BM_PlainManyWellsPolylines(benchmark::State& state) {
+    const TLargeSiteSize size = BenchSize();
+    const std::vector<std::pair<int, int>> wells = ManyWells();
+    std::vector<std::vector<std::pair<QDate, double>>> levels;
+    for (const auto& [project, number] : wells) levels.push_back(LargeSiteReadings(size, LargeSiteBorehole(size, project, number)));
+    QImage image(PlainPageSize, QImage::Format_ARGB32_Premultiplied);
+    const QRectF chart(150, 200, 900, 600);
+    int points = 0;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRect(chart);
+        points = 0;
+        for (const auto& readings : levels) {
+            const double first = double(readings.front().first.toJulianDay());
+            const double span = double(readings.back().first.toJulianDay()) - first;
+            QPolygonF line;
+            for (const auto& [date, depth] : readings)
+                line << QPointF(chart.left() + (double(date.toJulianDay()) - first) / span * chart.width(),
+                                chart.top() + depth / 4.0 * chart.height());
+            painter.setPen(QPen(QColor::fromHsv(int(points / 200 * 37 % 360), 200, 200), 2));
+            painter.drawPolyline(line);
+            points += int(line.size());
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["wells"] = double(wells.size());
+    state.counters["points"] = points;
+    state.counters["peakMB"] = PeakResidentMB();
+}
+
+BENCHMARK(BM_DrawManyWellsTimeLine)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_PlainManyWellsPolylines)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The paths and their references, as the table pairs them.
+struct TLargeSitePath {
+    const char* Name;        // the path's benchmark
+    const char* Reference;   // its reference's benchmark
+    const char* Label;       // the path in the table
+};
+
+const std::vector<TLargeSitePath>& LargeSitePathTable() {
+    static const std::vector<TLargeSitePath> paths{
+        {"BM_GenerateLargeSite", "BM_PlainInsertsOfTheSameRows", "generate the site / plain INSERTs"},
+        {"BM_OpenDatabaseExpandBoreholes", "BM_QueryBoreholeNamesIntoModel", "expand \"Borehole\" / QSqlQuery into model"},
+        {"BM_ObjectQueryLayerCondition", "BM_PlainLayerConditionSQL", "object query, layer condition / plain SQL"},
+        {"BM_OpenBoreholeInObjectDataEditor", "BM_QueryBoreholeRows", "open BH n in the editor, layers / QSqlQuery"},
+        {"BM_NextBoreholeInOpenEditor", "BM_QueryBoreholeRows", "next BH in the open editor / QSqlQuery"},
+        {"BM_DrawBoreholeLogPage", "BM_PlainLogPageDrawing", "log page, 12 layers / plain QPainter"},
+        {"BM_DrawWellTimeLine", "BM_PlainTimeLinePolyline", "time line of a well / plain polyline"},
+        {"BM_DrawManyWellsTimeLine", "BM_PlainManyWellsPolylines", "time line of 100 wells / plain polylines"},
+    };
+    return paths;
+}
+
+// The figures of one benchmark: wall and CPU time per round in ms, the peak resident size after it.
+struct TLargeSiteFigure {
+    double Wall = 0;
+    double CPU = 0;
+    double PeakMB = 0;
+};
+using TLargeSiteFigures = std::map<std::string, TLargeSiteFigure>;
+
+// The console table, keeping each benchmark's figures by its name without the arguments.
+class TLargeSiteReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override {
+        // with --benchmark_repetitions the median, reported after the repetitions, is the one kept
+        for (const Run& run : reports) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations <= 0)) continue;
+            const double toMs = 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            TLargeSiteFigure& figure = Figures[run.run_name.function_name];
+            figure.Wall = run.GetAdjustedRealTime() * toMs;
+            figure.CPU = run.GetAdjustedCPUTime() * toMs;
+            if (const auto peak = run.counters.find("peakMB"); peak != run.counters.end()) figure.PeakMB = peak->second;
+        }
+        ConsoleReporter::ReportRuns(reports);
+    }
+    TLargeSiteFigures Figures;
+};
+
+// The file of the figures of a size: "<name> <wall ms> <CPU ms> <peak MB>" a line.
+QString FiguresFile(const QString& AFolder, bool AFull) {
+    return QDir(AFolder).filePath(AFull ? QStringLiteral("bench-large-figures-full.tsv")
+                                        : QStringLiteral("bench-large-figures-tenth.tsv"));
+}
+
+void WriteFigures(const QString& AFile, const TLargeSiteFigures& AFigures) {
+    QFile out(AFile);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stderr, "the figures cannot be written to %s\n", qPrintable(AFile));
+        return;
+    }
+    for (const auto& [name, figure] : AFigures)
+        out.write(QStringLiteral("%1\t%2\t%3\t%4\n")
+                      .arg(QString::fromStdString(name))
+                      .arg(figure.Wall, 0, 'g', 8)
+                      .arg(figure.CPU, 0, 'g', 8)
+                      .arg(figure.PeakMB, 0, 'g', 6)
+                      .toUtf8());
+}
+
+TLargeSiteFigures ReadFigures(const QString& AFile) {
+    TLargeSiteFigures figures;
+    QFile in(AFile);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return figures;
+    while (!in.atEnd()) {
+        const QStringList fields = QString::fromUtf8(in.readLine()).trimmed().split(QLatin1Char('\t'));
+        if (fields.size() != 4) continue;
+        figures[fields[0].toStdString()] = {fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble()};
+    }
+    return figures;
+}
+
+// The table of the paths: time and reference (wall / CPU ms), their ratio, the growth exponent of the path's CPU
+// time from the tenth to the full size (log of the time ratio over log of the size ratio) when the figures of the
+// other size are at hand, and the peak resident size. Empty cells for a path that did not run.
+QString PathTable(const TLargeSiteFigures& AFigures, const TLargeSiteFigures& ATenth, const TLargeSiteFigures& AFull) {
+    const double sizes = double(TLargeSiteSize::Full().Boreholes()) / double(TLargeSiteSize::Tenth().Boreholes());
+    const auto exponent = [&](const std::string& AName) -> QString {
+        const auto tenth = ATenth.find(AName);
+        const auto full = AFull.find(AName);
+        if (tenth == ATenth.end() || full == AFull.end() || tenth->second.CPU <= 0 || full->second.CPU <= 0)
+            return QStringLiteral("-");
+        return QString::number(std::log(full->second.CPU / tenth->second.CPU) / std::log(sizes), 'f', 2);
+    };
+    QString table = QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
+                        .arg(QStringLiteral("path / reference"), -48)
+                        .arg(QStringLiteral("path ms wall/CPU"), 18)
+                        .arg(QStringLiteral("ref. ms wall/CPU"), 18)
+                        .arg(QStringLiteral("ratio wall/CPU"), 15)
+                        .arg(QStringLiteral("exp. path/ref."), 14)
+                        .arg(QStringLiteral("peak MB"), 8)
+                        .arg(QString());
+    for (const TLargeSitePath& path : LargeSitePathTable()) {
+        const auto time = AFigures.find(path.Name);
+        const auto reference = AFigures.find(path.Reference);
+        if (time == AFigures.end() || reference == AFigures.end()) continue;
+        const TLargeSiteFigure& t = time->second;
+        const TLargeSiteFigure& r = reference->second;
+        table += QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 |\n")
+                     .arg(QString::fromLatin1(path.Label), -48)
+                     .arg(QStringLiteral("%1 / %2").arg(t.Wall, 0, 'f', 2).arg(t.CPU, 0, 'f', 2), 18)
+                     .arg(QStringLiteral("%1 / %2").arg(r.Wall, 0, 'f', 3).arg(r.CPU, 0, 'f', 3), 18)
+                     .arg(QStringLiteral("%1 / %2").arg(r.Wall > 0 ? t.Wall / r.Wall : 0, 0, 'f', 1)
+                              .arg(r.CPU > 0 ? t.CPU / r.CPU : 0, 0, 'f', 1), 15)
+                     .arg(exponent(path.Name) + QStringLiteral(" / ") + exponent(path.Reference), 14)
+                     .arg(t.PeakMB, 8, 'f', 0);
+    }
+    return table;
+}
 
 } // namespace
 } // namespace quarvo::bench
@@ -343,14 +1129,33 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     RegisterAllClassIds();
     LoadStringResources();
+    ExecModalHandler = [](QDialog& ADialog) {
+        QStringList texts{QString::fromLatin1(ADialog.metaObject()->className()), ADialog.windowTitle()};
+        for (QLabel* label : ADialog.findChildren<QLabel*>())
+            if (!label->text().isEmpty()) texts << label->text().simplified();
+        ShownDialogs() << texts.join(QLatin1Char('|'));
+        return int(mrOk);
+    };
     std::printf("large site: %d boreholes in %d projects, %d wells of %d readings\n", BenchSize().Boreholes(),
                 BenchSize().Projects, BenchSize().Wells(), BenchSize().ReadingsPerWell);
-    return RunWithRatios(argc, argv,
-                         {{"BM_GenerateLargeSite/iterations:1/real_time", "BM_PlainInsertsOfTheSameRows/iterations:1/real_time",
-                           "plain INSERTs of the same rows"},
-                          {"BM_OpenDatabaseExpandBoreholes/iterations:5/real_time",
-                           "BM_QueryBoreholeNamesIntoModel/iterations:5/real_time",
-                           "a QSqlQuery of the same names into a QStandardItemModel"},
-                          {"BM_ObjectQueryLayerCondition/iterations:5/real_time",
-                           "BM_PlainLayerConditionSQL/iterations:5/real_time", "the plain SQL of its result"}});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TLargeSiteReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const QString& dialog : ShownDialogs()) std::printf("dialog answered with OK: %s\n", qPrintable(dialog));
+    // the figures of this size are kept beside the build (or in QUARVO_BENCH_FIGURES); those of the other size,
+    // from an earlier run, give the growth exponents
+    const QString folder = qEnvironmentVariableIsEmpty("QUARVO_BENCH_FIGURES")
+                               ? QCoreApplication::applicationDirPath() + QStringLiteral("/..")
+                               : qEnvironmentVariable("QUARVO_BENCH_FIGURES");
+    const bool full = qEnvironmentVariableIntValue("QUARVO_BENCH_LARGE") == 1;
+    TLargeSiteFigures figures = ReadFigures(FiguresFile(folder, full));
+    for (const auto& [name, figure] : reporter.Figures) figures[name] = figure;   // a filtered run keeps the others
+    WriteFigures(FiguresFile(folder, full), figures);
+    const TLargeSiteFigures other = ReadFigures(FiguresFile(folder, !full));
+    std::printf("\n%s\n%s", full ? "full size" : "tenth size",
+                qPrintable(PathTable(reporter.Figures, full ? other : figures, full ? figures : other)));
+    std::fflush(stdout);
+    return 0;
 }
