@@ -1110,7 +1110,7 @@ const std::vector<TQuarvoClassNumber>& ClassNumbers() {
         {1336, "TQClass_ImportObjectGroupDataSource"},
         {1337, "TQClass_ImportObjectGroupObjectLink"},
         {1338, "TQClass_ImportObjectGroupOptions"},
-        {1339, "TQClass_QuarvoObjectTransfer", Waiting},
+        {1339, "TQClass_QuarvoObjectTransfer"},
         {1341, "TQClass_ExportOptions_Access"},
         {1344, "TQClass_ExportOptions_CSV"},
         {1351, "TQClass_Regression_ExcludeTimeSlot"},
