@@ -5,6 +5,7 @@
 #include "pages/DLG_GRF_ProjectionSystem.h"
 #include "pages/TQFRM_HintElementInfo.h"
 #include "pages/charts/RegisterChartPages.h"
+#include "pages/grain/RegisterGrainPages.h"
 #include "pages/graphic/TQFRM_BasicRectPos.h"
 #include "pages/graphic/TQFRM_ElementarBasic.h"
 #include "pages/graphic/TQFRM_EmbeddedLayout.h"
@@ -40,6 +41,7 @@ void RegisterClassIds_pages() {
     RegisterChartPages();
     RegisterPropertyFrameClass(TQFRM_FavouredLayout::Class());
     RegisterLinkPages();
+    RegisterGrainPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;
