@@ -1,5 +1,6 @@
-// The pages of a grain-size analysis, opened through the frame registry for the objects they edit: the sieve
-// analysis's mass chain (wet mass and water content to dry weight, the refusals, the fine fraction from the pan),
+// The pages of a grain-size analysis, opened through the frame registry for the objects they edit: the analysis
+// page's kinds with their questions, its dates and the soil-type button without rule; the sieve analysis's number
+// dialog, its mass chain (wet mass and water content to dry weight, the refusals, the fine fraction from the pan),
 // the sieve-set choice with its question, its Koehn refusal and the stored name the configuration lacks, the
 // residues entered cumulatively in the grid and the loss check.
 #include "pages/PageHost.h"
@@ -8,7 +9,13 @@
 #include "charts/grain/TQ_GrainConfiguration.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
 #include "charts/grain/TQ_GrainMain.h"
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "pages/grain/TQFRM_GrainFilterAnalysis.h"
+#include "pages/grain/TQFRM_GrainMain.h"
+#include "platform/DateTime.h"
+#include "shell/QuarvoValueDialogs.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "tables/TQClass_FieldDef.h"
 #include "tables/TQClass_Record.h"
@@ -21,6 +28,7 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -113,6 +121,20 @@ TEST_F(GrainPagesTest, TheRegistryGivesEachPageThatShowsAndStoresItsObject) {
         std::function<void()> ExpectStored;
     };
     const TCase Cases[] = {
+        {"TQFRM_GrainMain", [&]() -> TQ_Quarvo* { return Sample.get(); },
+         [&] {
+             Sample->SetNumber(QStringLiteral("K-7"));
+             Sample->SetPerson(QStringLiteral("Lab"));
+         },
+         [](QWidget* P) {
+             EXPECT_EQ(Control<QLineEdit>(P, "tbx_Number")->text(), QStringLiteral("K-7"));
+             EXPECT_EQ(Control<QComboBox>(P, "ddl_AnalysisType")->currentIndex(), 0);
+         },
+         [](QWidget* P) { Control<QLineEdit>(P, "tbx_Person")->setText(QStringLiteral("Field")); },
+         [&] {
+             EXPECT_EQ(Sample->Person(), QStringLiteral("Field"));
+             EXPECT_EQ(Sample->Number(), QStringLiteral("K-7"));
+         }},
         {"TQFRM_GrainFilterAnalysis", [&] { return Sieve(); },
          [&] {
              Sieve()->SetProbeWeight(80);
@@ -145,6 +167,106 @@ TEST_F(GrainPagesTest, TheRegistryGivesEachPageThatShowsAndStoresItsObject) {
         EXPECT_EQ(Host.Posted(), TPageMessages{});
         delete Page;
     }
+}
+
+TEST_F(GrainPagesTest, SwitchingKindsAsksBeforeASubAnalysisIsLost) {
+    const auto Start = [&](TTrialType AKind) {
+        Sample->SetAnalysisType(AKind);
+        Sample->SetKoehn(0);
+        Sample->GetAlluviumAnalysis()->SetGrainDensity(2.7);
+        Sieve()->SetNetWeight(40);
+    };
+    struct TCase {
+        TTrialType From;
+        int Entry;
+        int Answer; // 0: no question
+        TTrialType To;
+        bool HydrometerKept;
+        bool SieveKept;
+    };
+    const TCase Cases[] = {
+        {TTrialType::an_Combined, 0, mrOk, TTrialType::an_Filter, false, true},
+        {TTrialType::an_Combined, 0, mrCancel, TTrialType::an_Combined, true, true},
+        {TTrialType::an_Combined, 1, mrOk, TTrialType::an_Areometer, true, false},
+        {TTrialType::an_Filter, 2, 0, TTrialType::an_Combined, true, true},
+        {TTrialType::an_None, 1, 0, TTrialType::an_Areometer, true, true},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Entry);
+        Start(c.From);
+        std::unique_ptr<TQFRM_GrainMain> Page(Host.Open<TQFRM_GrainMain>(Sample.get()));
+        QString Asked;
+        if (c.Answer) Answer(c.Answer, &Asked);
+        Page->ddl_AnalysisType->setCurrentIndex(c.Entry);
+        EXPECT_EQ(Host.PendingAnswers(), 0);
+        if (c.Answer) {
+            EXPECT_TRUE(Asked.startsWith(GetText(3189))) << Asked.toStdString();
+        }
+        EXPECT_EQ(Sample->GetAnalysisType(), c.To);
+        EXPECT_EQ(Sample->GetAlluviumAnalysis()->GrainDensity() == 2.7, c.HydrometerKept);
+        EXPECT_EQ(Sieve()->NetWeight() == 40, c.SieveKept);
+        // the list shows the stored kind again after a cancelled question
+        EXPECT_EQ(Page->ddl_AnalysisType->currentIndex(), int(c.To));
+    }
+}
+
+TEST_F(GrainPagesTest, TheCompletionDateShowsEmptyForZeroAndMovesTheHydrometerStart) {
+    Sample->SetCompleted(0);
+    Sample->SetAnalysisType(TTrialType::an_Areometer);
+    std::unique_ptr<TQFRM_GrainMain> Page(Host.Open<TQFRM_GrainMain>(Sample.get()));
+    EXPECT_EQ(Page->dtp_Completed->text().trimmed(), QString());
+
+    Page->dtp_Completed->setDate(QDate(2026, 3, 4));
+    EXPECT_EQ(Page->dtp_Completed->text(), QStringLiteral("04.03.2026"));
+    EXPECT_DOUBLE_EQ(Sample->GetCompleted(), EncodeDate(2026, 3, 4));
+    EXPECT_DOUBLE_EQ(Sample->GetAlluviumAnalysis()->StartTime(), EncodeDate(2026, 3, 4));
+
+    // the picker shows the day; the stored time of day stays
+    const TDateTime Morning = EncodeDate(2026, 3, 4) + EncodeTime(9, 30, 0, 0);
+    Sample->SetCompleted(Morning);
+    // a combined analysis with the Koehn analysis has no hydrometer start to move
+    Sample->SetAnalysisType(TTrialType::an_Combined);
+    Sample->SetKoehn(1);
+    Page->SetupEdits();
+    Page->dtp_Completed->setDate(QDate(2026, 3, 5));
+    EXPECT_NEAR(Sample->GetCompleted(), Morning + 1, 1e-9);
+    EXPECT_DOUBLE_EQ(Sample->GetAlluviumAnalysis()->StartTime(), EncodeDate(2026, 3, 4));
+}
+
+TEST_F(GrainPagesTest, TheSoilTypeButtonWithoutRuleRaisesAndKeepsTheFractions) {
+    Sample->SetRates(QStringLiteral("S, g"));
+    std::unique_ptr<TQFRM_GrainMain> Page(Host.Open<TQFRM_GrainMain>(Sample.get()));
+    // over a filled field the button asks first; No ends it
+    Answer(mrNo);
+    Page->RatesButtonClick();
+    Answer(mrYes);
+    EXPECT_THROW(Page->RatesButtonClick(), EQuarvoError);
+    EXPECT_EQ(Sample->Rates(), QStringLiteral("S, g"));
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+}
+
+TEST_F(GrainPagesTest, EnteringAMassFieldOpensTheNumberDialog) {
+    Sieve()->SetProbeWeight(50);
+    std::unique_ptr<TQFRM_GrainFilterAnalysis> Page(OpenSieve());
+    QString Caption;
+    Host.AnswerNextDialog([&](QDialog& D) {
+        auto& Form = dynamic_cast<TFRM_Dlg_Number&>(D);
+        Caption = TPageHost::DialogText(D);
+        Form.EDNumber->setText(QStringLiteral("30"));
+        return mrCancel;
+    });
+    Enter(Page->tbx_NetWeight);
+    EXPECT_TRUE(Caption.contains(GetText(6969))) << Caption.toStdString();
+    EXPECT_DOUBLE_EQ(Sieve()->NetWeight(), 0);
+
+    Host.AnswerNextDialog([](QDialog& D) {
+        dynamic_cast<TFRM_Dlg_Number&>(D).EDNumber->setText(QStringLiteral("30"));
+        return mrOk;
+    });
+    Enter(Page->tbx_NetWeight);
+    EXPECT_DOUBLE_EQ(Sieve()->NetWeight(), 30);
+    EXPECT_DOUBLE_EQ(Sieve()->PortionWeight(), 20);
+    EXPECT_EQ(Host.PendingAnswers(), 0);
 }
 
 TEST_F(GrainPagesTest, WetMassAndWaterContentGiveTheDryWeightAndWetMassZeroClearsTheChain) {

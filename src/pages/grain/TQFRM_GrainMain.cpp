@@ -31,24 +31,29 @@ QUARVO_FRAME_CLASS_IMPL(TQFRM_GrainMain)
 namespace {
 
 const QString DateFormat = QStringLiteral("dd.MM.yyyy");
-// the quoted empty literal: a date of 0 shows an empty field
-const QString EmptyFormat = QStringLiteral("''");
 
+// A date of 0 shows an empty field: the picker stands on its lowest date, which shows a blank (a display format
+// without any section is refused by the picker).
 QDateTimeEdit* DatePicker(QWidget* AParent, const char* AName) {
     auto* Picker = new QDateTimeEdit(AParent);
     Picker->setObjectName(QLatin1String(AName));
     Picker->setCalendarPopup(true);
     Picker->setDisplayFormat(DateFormat);
+    Picker->setSpecialValueText(QStringLiteral(" "));
     return Picker;
 }
 
+bool ShowsNoDate(const QDateTimeEdit* APicker) {
+    return APicker->date() == APicker->minimumDate();
+}
+
 void ShowDate(QDateTimeEdit* APicker, TDateTime ADate) {
-    if (ADate == 0) {
-        APicker->setDisplayFormat(EmptyFormat);
-        return;
-    }
-    APicker->setDisplayFormat(DateFormat);
-    APicker->setDateTime(ToQDateTime(ADate));
+    APicker->setDateTime(ADate == 0 ? APicker->minimumDateTime() : ToQDateTime(ADate));
+}
+
+// The picker shows the day only: the stored time of day stays.
+TDateTime PickedDate(const QDateTimeEdit* APicker, TDateTime AStored) {
+    return FromQDateAndTime(APicker->date(), ToQDateTime(AStored == 0 ? 0 : TimeOf(AStored)).time());
 }
 
 bool ConfirmLoss(quint16 AText) {
@@ -242,8 +247,8 @@ void TQFRM_GrainMain::TextChange() {
 void TQFRM_GrainMain::CompletedChange() {
     TQClass_GrainMain* A = Analysis();
     if (!A) return;
-    dtp_Completed->setDisplayFormat(DateFormat);
-    A->SetCompleted(FromQDateTime(dtp_Completed->dateTime()));
+    if (ShowsNoDate(dtp_Completed)) return;
+    A->SetCompleted(PickedDate(dtp_Completed, A->GetCompleted()));
     if (A->GetAnalysisType() == TTrialType::an_Areometer ||
         (A->GetAnalysisType() == TTrialType::an_Combined && A->Koehn() == 0))
         A->GetAlluviumAnalysis()->SetStartTime(A->GetCompleted());
@@ -253,8 +258,8 @@ void TQFRM_GrainMain::CompletedChange() {
 void TQFRM_GrainMain::ExtractionDateChange() {
     TQClass_GrainMain* A = Analysis();
     if (!A) return;
-    dtp_ExtractionDate->setDisplayFormat(DateFormat);
-    A->SetExtractionDate(FromQDateTime(dtp_ExtractionDate->dateTime()));
+    if (ShowsNoDate(dtp_ExtractionDate)) return;
+    A->SetExtractionDate(PickedDate(dtp_ExtractionDate, A->ExtractionDate()));
     Refill();
 }
 
@@ -287,10 +292,7 @@ void TQFRM_GrainMain::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {
     if (!HelpCtrlClassMode) return;
     InSetup(FInSetup, [&] {
         for (QDateTimeEdit* Picker : {dtp_Completed, dtp_ExtractionDate})
-            if (Picker->displayFormat() == EmptyFormat) {
-                Picker->setDisplayFormat(DateFormat);
-                Picker->setDateTime(QDateTime::currentDateTime());
-            }
+            if (ShowsNoDate(Picker)) Picker->setDateTime(QDateTime::currentDateTime());
     });
 }
 
