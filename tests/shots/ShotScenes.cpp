@@ -361,6 +361,7 @@ constexpr TShotScene Scenes[] = {
     {"database-configuration", &DatabaseConfigurationScene},
     {"select-project-dialog", &SelectProjectDialogScene},
     {"database-add-objects", &DatabaseAddObjectsScene},
+    {"grain-size-analysis-pages", &GrainAnalysisPagesScene},
 };
 
 } // namespace

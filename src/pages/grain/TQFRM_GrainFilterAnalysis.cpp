@@ -78,6 +78,8 @@ TQFRM_GrainFilterAnalysis::TQFRM_GrainFilterAnalysis(QWidget* AOwner)
     auto* Outer = new QVBoxLayout(this);
     Outer->setContentsMargins(0, 0, 0, 0);
     Outer->addWidget(FramePanel);
+    // the number dialog hands the focus to the frame panel, so that entering a field again opens it again
+    FramePanel->setFocusPolicy(Qt::ClickFocus);
     auto* Panels = new QVBoxLayout(FramePanel);
     Panels->setContentsMargins(0, 0, 0, 0);
     Panels->addWidget(pan_Top);
