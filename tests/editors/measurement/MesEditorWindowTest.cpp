@@ -414,6 +414,13 @@ protected:
         Entry.LoadDataType(Database(), Grain, Filters[0], {});
         return *Entry.LoadedDataTypeTable();
     }
+    // The analysis of the first stored record, read from its class XML.
+    std::unique_ptr<TQ_Quarvo> StoredAnalysis() {
+        TQClass_Table& Table = Stored();
+        auto Read = CreateQuarvoClassByGUID(GrainMainClassNumber);
+        Read->LoadFromClassXMLString(Table.GetRecord(0)->GetValue(Table.FindFieldIndex(QStringLiteral("GRZRESULT"))));
+        return Read;
+    }
     void Answer(int AResult) {
         ExecModalHandler = [this, AResult](QDialog& Dialog) {
             Shown << DialogText(Dialog);
@@ -441,13 +448,8 @@ TEST_F(MesEditorGrainPageTest, TheAnalysisIsEditedSavedIntoItsRecordAndRestoredB
     Editor.GrainMain()->SetPVString(2, QStringLiteral("S-17"));
     Editor.ToolButton(103)->click();
     QCoreApplication::processEvents();
-    {
-        TQClass_Table& Table = Stored();
-        ASSERT_EQ(Table.RecordCount(), 1);
-        auto Read = CreateQuarvoClassByGUID(GrainMainClassNumber);
-        Read->LoadFromClassXMLString(Table.GetRecord(0)->GetValue(Table.FindFieldIndex(QStringLiteral("GRZRESULT"))));
-        EXPECT_EQ(Read->GetPVString(2), QStringLiteral("S-17"));
-    }
+    ASSERT_EQ(Stored().RecordCount(), 1);
+    EXPECT_EQ(StoredAnalysis()->GetPVString(2), QStringLiteral("S-17"));
 
     // undo asks only when the analysis changed; No keeps the change, Yes takes the saved one back
     Shown.clear();
@@ -468,10 +470,7 @@ TEST_F(MesEditorGrainPageTest, TheAnalysisIsEditedSavedIntoItsRecordAndRestoredB
                   Result == mrYes ? QStringLiteral("S-17") : QStringLiteral("S-18"));
     }
     // nothing of the undone edit reached the database
-    TQClass_Table& Table = Stored();
-    auto Read = CreateQuarvoClassByGUID(GrainMainClassNumber);
-    Read->LoadFromClassXMLString(Table.GetRecord(0)->GetValue(Table.FindFieldIndex(QStringLiteral("GRZRESULT"))));
-    EXPECT_EQ(Read->GetPVString(2), QStringLiteral("S-17"));
+    EXPECT_EQ(StoredAnalysis()->GetPVString(2), QStringLiteral("S-17"));
 }
 
 TEST_F(MesEditorGrainPageTest, DeleteRemovesTheRecordAndShowsANewAnalysis) {
@@ -585,10 +584,8 @@ TEST_F(MesEditorGrainPageTest, TheSieveResiduesOfThePageAreSavedAndShownAgain) {
     Editor.ToolButton(103)->click();
     QCoreApplication::processEvents();
     {
-        TQClass_Table& Table = Stored();
-        ASSERT_EQ(Table.RecordCount(), 1);
-        auto Read = CreateQuarvoClassByGUID(GrainMainClassNumber);
-        Read->LoadFromClassXMLString(Table.GetRecord(0)->GetValue(Table.FindFieldIndex(QStringLiteral("GRZRESULT"))));
+        ASSERT_EQ(Stored().RecordCount(), 1);
+        const std::unique_ptr<TQ_Quarvo> Read = StoredAnalysis();
         auto* Main = dynamic_cast<TQClass_GrainMain*>(Read.get());
         ASSERT_NE(Main, nullptr);
         ExpectResidues(*Main->GetFilterAnalysis());
