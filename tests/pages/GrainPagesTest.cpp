@@ -28,6 +28,7 @@
 #include "ui/grid/TQuarvoCxGrid.h"
 #include "ui/grid/TQuarvoCxTableView.h"
 
+#include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QTableView>
@@ -231,6 +232,23 @@ TEST_F(GrainPagesTest, TheCompletionDateShowsEmptyForZeroAndMovesTheHydrometerSt
     Page->dtp_Completed->setDate(QDate(2026, 3, 5));
     EXPECT_NEAR(Sample->GetCompleted(), Morning + 1, 1e-9);
     EXPECT_DOUBLE_EQ(Sample->GetAlluviumAnalysis()->StartTime(), EncodeDate(2026, 3, 4));
+}
+
+TEST_F(GrainPagesTest, AClickOpensTheCalendarOfADateOnly) {
+    Sample->SetCompleted(0);
+    Sample->SetExtractionDate(EncodeDate(2026, 3, 4));
+    std::unique_ptr<TQFRM_GrainMain> Page(Host.Open<TQFRM_GrainMain>(Sample.get()));
+    Host.Window.show();
+    const auto CalendarShown = [](QDateTimeEdit* APicker) {
+        QCalendarWidget* Calendar = APicker->calendarWidget();
+        return Calendar && Calendar->window()->isVisible();
+    };
+    QTest::mouseClick(Page->dtp_Completed->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(CalendarShown(Page->dtp_Completed));
+    QTest::mouseClick(Page->dtp_ExtractionDate->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(CalendarShown(Page->dtp_ExtractionDate));
+    Page->dtp_ExtractionDate->calendarWidget()->window()->hide();
+    Host.Window.hide();
 }
 
 TEST_F(GrainPagesTest, TheSoilTypeButtonWithoutRuleRaisesAndKeepsTheFractions) {

@@ -18,7 +18,12 @@
 #include "runtime/ui/QuarvoMsgDlg.h"
 #include "ui/controls/QuarvoEditControls.h"
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -134,6 +139,8 @@ TQFRM_GrainMain::TQFRM_GrainMain(QWidget* AOwner)
     connect(dtp_ExtractionDate, &QDateTimeEdit::dateTimeChanged, this, [this] {
         if (!FInSetup) GuardedCall([&] { ExtractionDateChange(); });
     });
+    for (QDateTimeEdit* Picker : {dtp_Completed, dtp_ExtractionDate})
+        if (QLineEdit* Edit = Picker->findChild<QLineEdit*>()) Edit->installEventFilter(this);
     connect(tbx_Rates, &TQuarvoButtonEdit::ButtonClick, this, [this] { GuardedCall([&] { RatesButtonClick(); }); });
     FitHeight(this);
 }
@@ -285,6 +292,25 @@ void TQFRM_GrainMain::RatesButtonClick() {
     A->SetRates(A->GetGrainCalcs()->CalcKeyName(*Rule, Setup->Quality(), Curve ? Curve->SplineQuality() : 0,
                                                 Curve ? Curve->PolyCurveType() : TQuarvoPolyCurveType{}));
     Refill();
+}
+
+bool TQFRM_GrainMain::eventFilter(QObject* Watched, QEvent* Event) {
+    // a click into a picker that shows a date opens its calendar, as a click on its arrow does
+    if (Event->type() == QEvent::MouseButtonRelease)
+        for (QDateTimeEdit* Picker : {dtp_Completed, dtp_ExtractionDate})
+            if (Watched == Picker->findChild<QLineEdit*>() && !ShowsNoDate(Picker)) {
+                QStyleOptionComboBox Option;
+                Option.initFrom(Picker);
+                Option.editable = true;
+                Option.subControls = QStyle::SC_All;
+                const QRect Arrow =
+                    Picker->style()->subControlRect(QStyle::CC_ComboBox, &Option, QStyle::SC_ComboBoxArrow, Picker);
+                const QPointF At = Arrow.isValid() ? QPointF(Arrow.center()) : QPointF(Picker->width() - 4, 4);
+                QMouseEvent Press(QEvent::MouseButtonPress, At, Picker->mapToGlobal(At), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(Picker, &Press);
+            }
+    return TQ3PropertyFrame::eventFilter(Watched, Event);
 }
 
 void TQFRM_GrainMain::SetHelpCtrlClassMode(bool HelpCtrlClassMode) {

@@ -51,6 +51,9 @@ public:
     TQuarvoCheckBox* cbx_FilterPortion;
     TQuarvoCheckBox* cbx_PreSieve;
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     void Refill();
 };
