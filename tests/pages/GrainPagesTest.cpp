@@ -113,15 +113,8 @@ protected:
 };
 
 TEST_F(GrainPagesTest, TheRegistryGivesEachPageThatShowsAndStoresItsObject) {
-    struct TCase {
-        const char* Page;
-        std::function<TQ_Quarvo*()> Object;
-        std::function<void()> Store;
-        std::function<void(QWidget*)> ExpectShown;
-        std::function<void(QWidget*)> Change;
-        std::function<void()> ExpectStored;
-    };
-    const TCase Cases[] = {
+    // the pages edit data, not a graphic element: no change codes
+    const TPageCase Cases[] = {
         {"TQFRM_GrainMain", [&]() -> TQ_Quarvo* { return Sample.get(); },
          [&] {
              Sample->SetNumber(QStringLiteral("K-7"));
@@ -135,7 +128,8 @@ TEST_F(GrainPagesTest, TheRegistryGivesEachPageThatShowsAndStoresItsObject) {
          [&] {
              EXPECT_EQ(Sample->Person(), QStringLiteral("Field"));
              EXPECT_EQ(Sample->Number(), QStringLiteral("K-7"));
-         }},
+         },
+         0},
         {"TQFRM_GrainFilterAnalysis", [&] { return Sieve(); },
          [&] {
              Sieve()->SetProbeWeight(80);
@@ -153,21 +147,10 @@ TEST_F(GrainPagesTest, TheRegistryGivesEachPageThatShowsAndStoresItsObject) {
          [&] {
              EXPECT_DOUBLE_EQ(Sieve()->NetWeight(), 50);
              EXPECT_DOUBLE_EQ(Sieve()->PortionWeight(), 30);
-         }},
+         },
+         0},
     };
-    for (const TCase& c : Cases) {
-        SCOPED_TRACE(c.Page);
-        c.Store();
-        TQ3PropertyFrame* Page = Host.Open(c.Object());
-        ASSERT_TRUE(Page);
-        EXPECT_EQ(Page->FrameClassType()->Name, QLatin1String(c.Page));
-        c.ExpectShown(Page);
-        c.Change(Page);
-        c.ExpectStored();
-        // the pages edit data, not a graphic element: no change codes
-        EXPECT_EQ(Host.Posted(), TPageMessages{});
-        delete Page;
-    }
+    ExpectPageCases(Host, Cases);
 }
 
 TEST_F(GrainPagesTest, SwitchingKindsAsksBeforeASubAnalysisIsLost) {

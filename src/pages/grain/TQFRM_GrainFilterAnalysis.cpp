@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace quarvo {
 
@@ -59,6 +61,18 @@ TQuarvoLabel* Label(QWidget* AParent, const QString& AText) {
     return L;
 }
 
+// A grid on the panel with a captioned control in each row.
+QGridLayout* LabelRows(QWidget* APanel, std::initializer_list<std::pair<QString, QWidget*>> ARows) {
+    auto* Grid = new QGridLayout(APanel);
+    int Row = 0;
+    for (const auto& [Caption, Control] : ARows) {
+        Grid->addWidget(Label(APanel, Caption), Row, 0);
+        Grid->addWidget(Control, Row++, 1);
+    }
+    Grid->setColumnStretch(1, 1);
+    return Grid;
+}
+
 } // namespace
 
 TQFRM_GrainFilterAnalysis::TQFRM_GrainFilterAnalysis(QWidget* AOwner)
@@ -87,36 +101,22 @@ TQFRM_GrainFilterAnalysis::TQFRM_GrainFilterAnalysis(QWidget* AOwner)
     Panels->addWidget(pan_Help);
     Panels->addWidget(pan_Bottom);
 
-    auto* Top = new QGridLayout(pan_Top);
-    Top->addWidget(Label(pan_Top, MassLabel(5313, 5310)), 0, 0);
-    Top->addWidget(tbx_WetWeight, 0, 1);
-    Top->addWidget(Label(pan_Top, MassLabel(5314, 4800)), 1, 0);
-    Top->addWidget(tbx_WetPercent, 1, 1);
-    Top->addWidget(Label(pan_Top, MassLabel(4801, 5310)), 2, 0);
-    Top->addWidget(tbx_ProbeWeight, 2, 1);
-    Top->addWidget(Label(pan_Top, MassLabel(5798, 5310)), 3, 0);
-    Top->addWidget(tbx_NetWeight, 3, 1);
+    QGridLayout* Top = LabelRows(pan_Top, {{MassLabel(5313, 5310), tbx_WetWeight},
+                                           {MassLabel(5314, 4800), tbx_WetPercent},
+                                           {MassLabel(4801, 5310), tbx_ProbeWeight},
+                                           {MassLabel(5798, 5310), tbx_NetWeight},
+                                           {GetTextColon(5799), tbx_PortionWeight}});
     Top->addWidget(Label(pan_Top, GetText(4800)), 3, 2);
     Top->addWidget(tbx_NetWeightPercent, 3, 3);
-    Top->addWidget(Label(pan_Top, GetTextColon(5799)), 4, 0);
-    Top->addWidget(tbx_PortionWeight, 4, 1);
     Top->addWidget(Label(pan_Top, GetText(4800)), 4, 2);
     Top->addWidget(tbx_PortionWeightPercent, 4, 3);
     Top->addWidget(Label(pan_Top, GetTextColon(4802)), 5, 0);
     Top->addWidget(ddl_FilterSets, 5, 1, 1, 3);
-    Top->setColumnStretch(1, 1);
     Top->setColumnStretch(3, 1);
-
-    auto* Bottom = new QGridLayout(pan_Bottom);
-    Bottom->addWidget(Label(pan_Bottom, MassLabel(4803, 5310)), 0, 0);
-    Bottom->addWidget(tbx_Remainder, 0, 1);
-    Bottom->addWidget(Label(pan_Bottom, MassLabel(4804, 5310)), 1, 0);
-    Bottom->addWidget(tbx_Loss, 1, 1);
-    Bottom->addWidget(Label(pan_Bottom, MassLabel(4804, 4800)), 2, 0);
-    Bottom->addWidget(tbx_LossPercent, 2, 1);
-    Bottom->addWidget(Label(pan_Bottom, MassLabel(4805, 5303)), 3, 0);
-    Bottom->addWidget(tbx_LargestGrain, 3, 1);
-    Bottom->setColumnStretch(1, 1);
+    LabelRows(pan_Bottom, {{MassLabel(4803, 5310), tbx_Remainder},
+                           {MassLabel(4804, 5310), tbx_Loss},
+                           {MassLabel(4804, 4800), tbx_LossPercent},
+                           {MassLabel(4805, 5303), tbx_LargestGrain}});
 
     auto* Help = new QVBoxLayout(pan_Help);
     Help->addWidget(lbl_Help);
