@@ -5,6 +5,7 @@
 #include "pages/DLG_GRF_ProjectionSystem.h"
 #include "pages/TQFRM_HintElementInfo.h"
 #include "pages/charts/RegisterChartPages.h"
+#include "pages/grain/RegisterGrainPages.h"
 #include "pages/graphic/TQFRM_BasicRectPos.h"
 #include "pages/graphic/TQFRM_ElementarBasic.h"
 #include "pages/graphic/TQFRM_EmbeddedLayout.h"
@@ -42,6 +43,7 @@ void RegisterClassIds_pages() {
     RegisterPropertyFrameClass(TQFRM_FavouredLayout::Class());
     RegisterLinkPages();
     RegisterLogPages();
+    RegisterGrainPages();
     // the option dialogs of the graphics window, each at the centre of the window
     const auto Centre = [](QWidget* AParent) {
         QWidget* Over = AParent ? AParent->window() : nullptr;

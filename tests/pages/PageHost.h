@@ -131,7 +131,7 @@ private:
 };
 
 // One row of a table over pages: the object, what is stored before the page opens, what the page must show, one
-// change by hand, what it must store and the change code it posts.
+// change by hand, what it must store and the change code it posts (0: a page that posts none).
 struct TPageCase {
     const char* Page;
     std::function<TQ_Quarvo*()> Object;
@@ -154,7 +154,7 @@ inline void ExpectPageCases(TPageHost& AHost, std::span<const TPageCase> ACases)
         c.ExpectShown(page);
         c.Change(page);
         c.ExpectStored();
-        EXPECT_EQ(AHost.Posted(), TPageMessages{TPageHost::Change(c.Code)});
+        EXPECT_EQ(AHost.Posted(), c.Code ? TPageMessages{TPageHost::Change(c.Code)} : TPageMessages{});
         delete page;
     }
 }

@@ -368,6 +368,7 @@ constexpr TShotScene Scenes[] = {
     // the log column's pages
     {"log-column-pages", &LogColumnPagesScene},
     {"dictionary-code-search-dialog", &DictionaryCodeSearchDialogScene},
+    {"grain-size-analysis-pages", &GrainAnalysisPagesScene},
 };
 
 } // namespace

@@ -573,4 +573,7 @@ QImage DatabaseConfigurationScene(TShotSession& Session);
 QImage SelectProjectDialogScene(TShotSession& Session);
 QImage DatabaseAddObjectsScene(TShotSession& Session);
 
+// GrainPageScenes.cpp
+QImage GrainAnalysisPagesScene(TShotSession& Session);
+
 } // namespace quarvo::shots

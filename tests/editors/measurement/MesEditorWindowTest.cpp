@@ -3,11 +3,25 @@
 // measurement program and the check that guards a page change.
 #include "editors/measurement/MesEditorFixture.h"
 
+#include "charts/grain/TQ_GrainConfFilterSets.h"
+#include "charts/grain/TQ_GrainConfiguration.h"
+#include "charts/grain/TQ_GrainFilterAnalysis.h"
+#include "charts/grain/TQ_GrainMain.h"
 #include "core/TQ_ClassRegistry.h"
+#include "pages/grain/TQFRM_GrainFilterAnalysis.h"
+#include "pages/grain/TQFRM_GrainMain.h"
+#include "ui/controls/QuarvoEditControls.h"
 #include "ui/frames/TQuarvoClassEditPanel.h"
+#include "ui/frames/TQuarvoFrameHandler.h"
+#include "ui/grid/QuarvoCxGridModels.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 
 namespace quarvo::test {
 namespace {
@@ -400,6 +414,13 @@ protected:
         Entry.LoadDataType(Database(), Grain, Filters[0], {});
         return *Entry.LoadedDataTypeTable();
     }
+    // The analysis of the first stored record, read from its class XML.
+    std::unique_ptr<TQ_Quarvo> StoredAnalysis() {
+        TQClass_Table& Table = Stored();
+        auto Read = CreateQuarvoClassByGUID(GrainMainClassNumber);
+        Read->LoadFromClassXMLString(Table.GetRecord(0)->GetValue(Table.FindFieldIndex(QStringLiteral("GRZRESULT"))));
+        return Read;
+    }
     void Answer(int AResult) {
         ExecModalHandler = [this, AResult](QDialog& Dialog) {
             Shown << DialogText(Dialog);
@@ -427,13 +448,8 @@ TEST_F(MesEditorGrainPageTest, TheAnalysisIsEditedSavedIntoItsRecordAndRestoredB
     Editor.GrainMain()->SetPVString(2, QStringLiteral("S-17"));
     Editor.ToolButton(103)->click();
     QCoreApplication::processEvents();
-    {
-        TQClass_Table& Table = Stored();
-        ASSERT_EQ(Table.RecordCount(), 1);
-        auto Read = CreateQuarvoClassByGUID(GrainMainClassNumber);
-        Read->LoadFromClassXMLString(Table.GetRecord(0)->GetValue(Table.FindFieldIndex(QStringLiteral("GRZRESULT"))));
-        EXPECT_EQ(Read->GetPVString(2), QStringLiteral("S-17"));
-    }
+    ASSERT_EQ(Stored().RecordCount(), 1);
+    EXPECT_EQ(StoredAnalysis()->GetPVString(2), QStringLiteral("S-17"));
 
     // undo asks only when the analysis changed; No keeps the change, Yes takes the saved one back
     Shown.clear();
@@ -454,10 +470,7 @@ TEST_F(MesEditorGrainPageTest, TheAnalysisIsEditedSavedIntoItsRecordAndRestoredB
                   Result == mrYes ? QStringLiteral("S-17") : QStringLiteral("S-18"));
     }
     // nothing of the undone edit reached the database
-    TQClass_Table& Table = Stored();
-    auto Read = CreateQuarvoClassByGUID(GrainMainClassNumber);
-    Read->LoadFromClassXMLString(Table.GetRecord(0)->GetValue(Table.FindFieldIndex(QStringLiteral("GRZRESULT"))));
-    EXPECT_EQ(Read->GetPVString(2), QStringLiteral("S-17"));
+    EXPECT_EQ(StoredAnalysis()->GetPVString(2), QStringLiteral("S-17"));
 }
 
 TEST_F(MesEditorGrainPageTest, DeleteRemovesTheRecordAndShowsANewAnalysis) {
@@ -505,6 +518,90 @@ TEST_F(MesEditorWindowTest, StartParametersFocusTheNamedSampleAndChooseTheColumn
     TQuarvoCxTableView* View = Editor->EditGrid()->QuarvoRootLevelView();
     EXPECT_TRUE(View->HeaderShortNames());
     EXPECT_TRUE(View->HeaderUnits());
+}
+
+// The sieve analysis of the grain-size page: its node shows the sieve page, the residues typed into its grid are
+// saved with the record and come back when the page opens again.
+TEST_F(MesEditorGrainPageTest, TheSieveResiduesOfThePageAreSavedAndShownAgain) {
+    TMES_Editor& Editor = OpenGrainPage();
+    const auto Analysis = [&Editor] { return dynamic_cast<TQClass_GrainMain*>(Editor.GrainMain()); };
+    if (!QuarvoGrainConfiguration) QuarvoGrainConfiguration = CreateRoot<TQClass_GrainConfiguration>().release();
+    auto* Set = QuarvoGrainConfiguration->GetFilterSets()->AddClassToCollection<TQClass_GrainConfFilterSet>();
+    Set->SetFilterSetName(QStringLiteral("Lab set"));
+    Set->GetFilters()->Filter(0)->SetFilterDiameter(2);
+    for (double D : {0.5, 0.063}) Set->GetFilters()->AddClassToCollection<TQClass_GrainConfFilter>()->SetFilterDiameter(D);
+    // the class editor's page of the object, its node selected
+    const auto PageOf = [&Editor]<class F>(TQ_Quarvo* AObject, F*) -> F* {
+        Editor.EditClass()->FrameHandler()->DoTVSelectNodeByObject(AObject);
+        QCoreApplication::processEvents();
+        for (QWidget* W : Editor.EditClass()->findChildren<QWidget*>())
+            if (auto* Page = dynamic_cast<F*>(W)) return Page;
+        return nullptr;
+    };
+    const auto SievePage = [&] {
+        return PageOf(Analysis()->GetFilterAnalysis(), static_cast<TQFRM_GrainFilterAnalysis*>(nullptr));
+    };
+    const auto Root = [](TQFRM_GrainFilterAnalysis& APage) {
+        return APage.findChild<TQuarvoCxGrid*>(QStringLiteral("RArid"))->QuarvoRootLevelView();
+    };
+    Editor.ToolButton(102)->click();
+    ASSERT_TRUE(Editor.IsInEditMode());
+    ASSERT_NE(Analysis(), nullptr);
+    // a new analysis has no kind: choosing the sieve analysis asks nothing and adds its node
+    TQFRM_GrainMain* Main = PageOf(Analysis(), static_cast<TQFRM_GrainMain*>(nullptr));
+    ASSERT_NE(Main, nullptr);
+    Main->ddl_AnalysisType->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Analysis()->GetAnalysisType(), TTrialType::an_Filter);
+    TQFRM_GrainFilterAnalysis* Page = SievePage();
+    ASSERT_NE(Page, nullptr);
+    Page->ddl_FilterSets->setCurrentIndex(0);
+    Page->tbx_ProbeWeight->SetValue(100);
+    // the residues will add up to the initial weight: no sieving loss to confirm on saving
+    Page->tbx_NetWeight->SetValue(40);
+    ASSERT_EQ(Root(*Page)->ViewModel()->rowCount(), 4);
+    for (int Row = 0; Row < 3; ++Row) {
+        TQuarvoCxTableView* View = Root(*Page);
+        const QModelIndex Index = View->ViewModel()->index(Row, View->ColumnByFieldName(QStringLiteral("GFI_RemSum")));
+        View->MainView()->setCurrentIndex(Index);
+        View->MainView()->edit(Index);
+        auto* Cell = qobject_cast<QLineEdit*>(View->MainView()->indexWidget(Index));
+        ASSERT_NE(Cell, nullptr);
+        Cell->selectAll();
+        QTest::keyClick(Cell, Qt::Key_Delete);
+        QTest::keyClicks(Cell, QString::number(10 + 15 * Row));
+        QTest::keyClick(Cell, Qt::Key_Tab);
+        View->Post();
+        QCoreApplication::processEvents();
+    }
+    const auto ExpectResidues = [](const TQClass_GrainFilterAnalysis& A) {
+        ASSERT_EQ(A.Filters()->Count(), 4);
+        for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(A.Filters()->Filter(i)->Remainder(), i == 0 ? 10 : 15) << i;
+        EXPECT_DOUBLE_EQ(A.Filters()->Filter(1)->RemainderPercent(), 25);
+        EXPECT_DOUBLE_EQ(A.ProbeWeight(), 100);
+    };
+    ExpectResidues(*Analysis()->GetFilterAnalysis());
+    Editor.ToolButton(103)->click();
+    QCoreApplication::processEvents();
+    {
+        ASSERT_EQ(Stored().RecordCount(), 1);
+        const std::unique_ptr<TQ_Quarvo> Read = StoredAnalysis();
+        auto* Main = dynamic_cast<TQClass_GrainMain*>(Read.get());
+        ASSERT_NE(Main, nullptr);
+        ExpectResidues(*Main->GetFilterAnalysis());
+    }
+    // away from the page and back: the saved analysis, its grid with the same residues
+    Editor.EditorPages()->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    Editor.EditorPages()->setCurrentIndex(Editor.FindPageIndex(QStringLiteral("G78")));
+    QCoreApplication::processEvents();
+    Page = SievePage();
+    ASSERT_NE(Page, nullptr);
+    TQClass_Table* Shown = Root(*Page)->QuarvoTable();
+    ASSERT_EQ(Shown->RecordCount(), 4);
+    EXPECT_DOUBLE_EQ(Shown->GetRecord(2)->GetValueReal(1), 15);
+    EXPECT_DOUBLE_EQ(Shown->GetRecord(2)->GetValueReal(2), 40);
+    EXPECT_DOUBLE_EQ(Page->tbx_NetWeight->Value(), 40);
 }
 
 } // namespace

@@ -1,0 +1,159 @@
+#include "pages/grain/GrainPageKit.h"
+
+#include "base/QuarvoTexts.h"
+#include "core/TQ_Quarvo.h"
+#include "platform/StringList.h"
+#include "runtime/ui/QuarvoGuardedCall.h"
+#include "shell/QuarvoValueDialogs.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableDescription.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace quarvo::grainpages {
+
+// ---- choice list
+
+TGrainChoiceList::TGrainChoiceList(TQuarvoCBDropDownList* AList, std::function<TQ_Quarvo*()> ACollection)
+    : FList(AList), FCollection(std::move(ACollection)) {}
+
+int TGrainChoiceList::ConfiguredCount() const {
+    const TQ_Quarvo* C = Collection();
+    return C ? C->Count() : 0;
+}
+
+void TGrainChoiceList::Fill() {
+    FList->clear();
+    if (const TQ_Quarvo* C = Collection()) {
+        TStringList Names;
+        C->GetCollectionItemNames(Names);
+        for (int i = 0; i < Names.Count(); ++i) FList->addItem(Names[i]);
+    }
+}
+
+void TGrainChoiceList::Select(const QString& AStoredName) {
+    if (AStoredName.isEmpty()) {
+        FList->setCurrentIndex(-1);
+        return;
+    }
+    const TQ_Quarvo* C = Collection();
+    const int Index = C ? C->CollectionItemIndexByName(AStoredName, false) : -1;
+    if (Index >= 0) {
+        FList->setCurrentIndex(Index);
+        return;
+    }
+    const int Extra = ConfiguredCount();
+    if (FList->count() > Extra)
+        FList->setItemText(Extra, AStoredName);
+    else
+        FList->addItem(AStoredName);
+    FList->setCurrentIndex(Extra);
+}
+
+TQ_Quarvo* TGrainChoiceList::Pick(int AIndex) {
+    TQ_Quarvo* C = Collection();
+    if (!C || AIndex < 0 || AIndex >= C->Count()) return nullptr;
+    TQ_Quarvo* Item = C->CollectionItemClass(AIndex);
+    if (Item) RemoveExtra();
+    return Item;
+}
+
+void TGrainChoiceList::RemoveExtra() {
+    const int Configured = ConfiguredCount();
+    while (FList->count() > Configured) FList->removeItem(FList->count() - 1);
+}
+
+// ---- number fields
+
+namespace {
+
+class TNumberDialogFilter : public QObject {
+public:
+    TNumberDialogFilter(QObject* AContext, TQuarvoSpinEdit* AField, const bool& AInSetup, QWidget* AFocusTarget,
+                        std::function<void()> AAfterOk)
+        : QObject(AContext), FField(AField), FInSetup(AInSetup), FFocusTarget(AFocusTarget),
+          FAfterOk(std::move(AAfterOk)) {}
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched == FField && Event->type() == QEvent::FocusIn && !FInSetup && !FOpen) {
+            // after the focus event: the dialog must not run inside the focus change
+            QTimer::singleShot(0, this, [this] { Open(); });
+        }
+        return false;
+    }
+
+private:
+    void Open() {
+        if (FOpen || FInSetup) return;
+        FOpen = true;
+        GuardedCall([this] {
+            double Value = FField->Value();
+            if (ExecuteNumberDialogAtControl(Value, GetText(6969), FField)) {
+                FField->SetValue(Value);
+                if (FAfterOk) FAfterOk();
+            }
+        });
+        if (FFocusTarget) FFocusTarget->setFocus();
+        FOpen = false;
+    }
+
+    TQuarvoSpinEdit* FField;
+    const bool& FInSetup;
+    QWidget* FFocusTarget;
+    std::function<void()> FAfterOk;
+    bool FOpen = false;
+};
+
+} // namespace
+
+void BindNumberDialog(QObject* AContext, TQuarvoSpinEdit* AField, const bool& AInSetup, QWidget* AFocusTarget,
+                      std::function<void()> AAfterOk) {
+    AField->installEventFilter(new TNumberDialogFilter(AContext, AField, AInSetup, AFocusTarget, std::move(AAfterOk)));
+}
+
+// ---- measurement grid
+
+TGrainMeasurementGrid::TGrainMeasurementGrid(QWidget* APanel, QString AStructure, QList<int> AProperties)
+    : FGrid(new TQuarvoCxGrid(APanel)), FStructure(std::move(AStructure)), FProperties(std::move(AProperties)) {
+    FGrid->setObjectName(QStringLiteral("RArid"));
+    auto* Layout = new QVBoxLayout(APanel);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addWidget(FGrid);
+    // the rows are the analysis's fixed sieves or readings
+    FGrid->QGrid_OnBeforeInsertRecord = [](TObject*, TQClass_Table*, TQClass_Record*, bool& Allow) { Allow = false; };
+}
+
+TGrainMeasurementGrid::~TGrainMeasurementGrid() {
+    // the grid's views hold the table: the grid goes first
+    delete FGrid;
+}
+
+void TGrainMeasurementGrid::Bind(TQ_Quarvo* ACollection, bool AEditable) {
+    auto Table = TQClass_Table::CreateFromSystemStructure(FStructure);
+    Table->CollectionClassToTable(ACollection, FProperties);
+    if (TQClass_TableStructure* S = Table->TableStructure())
+        if (TQClass_TableDescription* D = S->GetDescription()) D->SetTab_Type(39);
+    TQuarvoCxTableView* View = FGrid->QuarvoRootLevelView();
+    View->Initialize(Table.get(), true);
+    FTable = std::move(Table);
+    View->MainView()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FGrid->WithoutCustomization();
+    if (AEditable) FGrid->BeginDataEdit();
+}
+
+void TGrainMeasurementGrid::Refresh(TQ_Quarvo* ACollection) {
+    if (!FTable) return;
+    FTable->ClearRecords();
+    FTable->CollectionClassToTable(ACollection, FProperties);
+    FGrid->QuarvoRootLevelView()->DataChanged();
+}
+
+} // namespace quarvo::grainpages

@@ -1,0 +1,13 @@
+#include "pages/grain/RegisterGrainPages.h"
+
+#include "pages/grain/TQFRM_GrainFilterAnalysis.h"
+#include "pages/grain/TQFRM_GrainMain.h"
+#include "ui/frames/TQ3PropertyFrame.h"
+
+namespace quarvo {
+
+void RegisterGrainPages() {
+    for (TQ3PropertyFrameClass Frame : {TQFRM_GrainMain::Class(), TQFRM_GrainFilterAnalysis::Class()}) RegisterPropertyFrameClass(Frame);
+}
+
+} // namespace quarvo

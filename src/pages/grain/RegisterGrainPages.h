@@ -1,0 +1,8 @@
+// The pages of a grain-size analysis in the frame registry.
+#pragma once
+
+namespace quarvo {
+
+void RegisterGrainPages();
+
+} // namespace quarvo

@@ -1,0 +1,415 @@
+// The pages of a grain-size analysis, opened through the frame registry for the objects they edit: the analysis
+// page's kinds with their questions, its dates and the soil-type button without rule; the sieve analysis's number
+// dialog, its mass chain (wet mass and water content to dry weight, the refusals, the fine fraction from the pan),
+// the sieve-set choice with its question, its Koehn refusal and the stored name the configuration lacks, the
+// residues entered cumulatively in the grid and the loss check.
+#include "pages/PageHost.h"
+
+#include "charts/grain/TQ_GrainConfFilterSets.h"
+#include "charts/grain/TQ_GrainConfiguration.h"
+#include "charts/grain/TQ_GrainFilterAnalysis.h"
+#include "charts/grain/TQ_GrainMain.h"
+#include "base/EQuarvoError.h"
+#include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "pages/grain/TQFRM_GrainFilterAnalysis.h"
+#include "pages/grain/TQFRM_GrainMain.h"
+#include "platform/DateTime.h"
+#include "shell/QuarvoValueDialogs.h"
+#include "runtime/ui/QuarvoExecModal.h"
+#include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_Record.h"
+#include "tables/TQClass_SystemStructures.h"
+#include "tables/TQClass_Table.h"
+#include "tables/TQClass_TableStructure.h"
+#include "ui/controls/QuarvoCxEdit.h"
+#include "ui/controls/QuarvoEditControls.h"
+#include "ui/grid/QuarvoCxGridModels.h"
+#include "ui/grid/TQuarvoCxGrid.h"
+#include "ui/grid/TQuarvoCxTableView.h"
+
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace quarvo::test {
+namespace {
+
+std::vector<double> Diameters(const TQClass_GrainFilterAnalysis& A) {
+    std::vector<double> D;
+    for (int i = 0; i < A.Filters()->Count(); ++i) D.push_back(A.Filters()->Filter(i)->Diameter());
+    return D;
+}
+std::vector<double> Residues(const TQClass_GrainFilterAnalysis& A) {
+    std::vector<double> R;
+    for (int i = 0; i < A.Filters()->Count(); ++i) R.push_back(A.Filters()->Filter(i)->Remainder());
+    return R;
+}
+
+// A sample with a sieve analysis on the set "Coarse" (2, 0.5, 0.063 mm and the pan); the configuration has "Coarse"
+// and "Fine" (0.063, 0.02 mm).
+class GrainPagesTest : public ::testing::Test {
+protected:
+    GrainPagesTest() {
+        CreateSystemStructures();
+        delete QuarvoGrainConfiguration;
+        QuarvoGrainConfiguration = CreateRoot<TQClass_GrainConfiguration>().release();
+        AddSet("Coarse", {0.5, 2, 0.063});
+        AddSet("Fine", {0.02, 0.063});
+        Sample->SetAnalysisType(TTrialType::an_Filter);
+        Sieve()->GetFilterSet()->SetFilterSetName(QStringLiteral("Coarse"));
+        for (double D : {2.0, 0.5, 0.063, 0.0})
+            Sieve()->Filters()->AddClassToCollection<TQClass_GrainFilter>()->SetDiameter(D);
+    }
+    ~GrainPagesTest() override {
+        delete QuarvoGrainConfiguration;
+        QuarvoGrainConfiguration = nullptr;
+        FreeSystemStructures();
+    }
+    static void AddSet(const char* AName, std::initializer_list<double> ADiameters) {
+        auto* Set = QuarvoGrainConfiguration->GetFilterSets()->AddClassToCollection<TQClass_GrainConfFilterSet>();
+        Set->SetFilterSetName(QLatin1String(AName));
+        int i = 0;
+        for (double D : ADiameters) {
+            auto* F = i++ == 0 ? Set->GetFilters()->Filter(0)
+                               : Set->GetFilters()->AddClassToCollection<TQClass_GrainConfFilter>();
+            F->SetFilterDiameter(D);
+        }
+    }
+    TQClass_GrainFilterAnalysis* Sieve() const { return Sample->GetFilterAnalysis(); }
+    TQFRM_GrainFilterAnalysis* OpenSieve() { return Host.Open<TQFRM_GrainFilterAnalysis>(Sieve()); }
+    // The next question is answered with AResult; its text goes to AText.
+    void Answer(int AResult, QString* AText = nullptr) {
+        Host.AnswerNextDialog([AResult, AText](QDialog& D) {
+            if (AText) *AText = D.windowTitle() + QLatin1Char('|') + TPageHost::DialogText(D).remove(QLatin1Char('\n'));
+            return AResult;
+        });
+    }
+    // Types the value into the cell of the row and the field, leaves the cell and posts the row.
+    static void TypeCell(TQFRM_GrainFilterAnalysis& APage, int ARow, const char* AField, const QString& AText) {
+        TQuarvoCxTableView* Root = APage.findChild<TQuarvoCxGrid*>(QStringLiteral("RArid"))->QuarvoRootLevelView();
+        QTableView* View = Root->MainView();
+        const QModelIndex Index = Root->ViewModel()->index(ARow, Root->ColumnByFieldName(QLatin1String(AField)));
+        View->setCurrentIndex(Index);
+        View->edit(Index);
+        auto* Editor = qobject_cast<QLineEdit*>(View->indexWidget(Index));
+        ASSERT_TRUE(Editor) << AField;
+        Editor->selectAll();
+        QTest::keyClick(Editor, Qt::Key_Delete);
+        QTest::keyClicks(Editor, AText);
+        QTest::keyClick(Editor, Qt::Key_Tab);
+        Root->Post();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<TQClass_GrainMain> Sample = CreateRoot<TQClass_GrainMain>();
+    TPageHost Host;
+};
+
+TEST_F(GrainPagesTest, TheRegistryGivesEachPageThatShowsAndStoresItsObject) {
+    // the pages edit data, not a graphic element: no change codes
+    const TPageCase Cases[] = {
+        {"TQFRM_GrainMain", [&]() -> TQ_Quarvo* { return Sample.get(); },
+         [&] {
+             Sample->SetNumber(QStringLiteral("K-7"));
+             Sample->SetPerson(QStringLiteral("Lab"));
+         },
+         [](QWidget* P) {
+             EXPECT_EQ(Control<QLineEdit>(P, "tbx_Number")->text(), QStringLiteral("K-7"));
+             EXPECT_EQ(Control<QComboBox>(P, "ddl_AnalysisType")->currentIndex(), 0);
+         },
+         [](QWidget* P) { Control<QLineEdit>(P, "tbx_Person")->setText(QStringLiteral("Field")); },
+         [&] {
+             EXPECT_EQ(Sample->Person(), QStringLiteral("Field"));
+             EXPECT_EQ(Sample->Number(), QStringLiteral("K-7"));
+         },
+         0},
+        {"TQFRM_GrainFilterAnalysis", [&] { return Sieve(); },
+         [&] {
+             Sieve()->SetProbeWeight(80);
+             Sieve()->SetNetWeight(60);
+             Sieve()->SetPortionWeight(20);
+         },
+         [](QWidget* P) {
+             EXPECT_DOUBLE_EQ(Control<TQuarvoSpinEdit>(P, "tbx_ProbeWeight")->Value(), 80);
+             EXPECT_DOUBLE_EQ(Control<TQuarvoSpinEdit>(P, "tbx_NetWeight")->Value(), 60);
+             EXPECT_DOUBLE_EQ(Control<TQuarvoCxNumericEdit>(P, "tbx_PortionWeightPercent")->Value(), 25);
+             EXPECT_DOUBLE_EQ(Control<TQuarvoCxNumericEdit>(P, "tbx_NetWeightPercent")->Value(), 75);
+             EXPECT_EQ(Control<QComboBox>(P, "ddl_FilterSets")->currentText(), QStringLiteral("Coarse"));
+         },
+         [](QWidget* P) { Control<TQuarvoSpinEdit>(P, "tbx_NetWeight")->SetValue(50); },
+         [&] {
+             EXPECT_DOUBLE_EQ(Sieve()->NetWeight(), 50);
+             EXPECT_DOUBLE_EQ(Sieve()->PortionWeight(), 30);
+         },
+         0},
+    };
+    ExpectPageCases(Host, Cases);
+}
+
+TEST_F(GrainPagesTest, SwitchingKindsAsksBeforeASubAnalysisIsLost) {
+    const auto Start = [&](TTrialType AKind) {
+        Sample->SetAnalysisType(AKind);
+        Sample->SetKoehn(0);
+        Sample->GetAlluviumAnalysis()->SetGrainDensity(2.7);
+        Sieve()->SetNetWeight(40);
+    };
+    struct TCase {
+        TTrialType From;
+        int Entry;
+        int Answer; // 0: no question
+        TTrialType To;
+        bool HydrometerKept;
+        bool SieveKept;
+    };
+    const TCase Cases[] = {
+        {TTrialType::an_Combined, 0, mrOk, TTrialType::an_Filter, false, true},
+        {TTrialType::an_Combined, 0, mrCancel, TTrialType::an_Combined, true, true},
+        {TTrialType::an_Combined, 1, mrOk, TTrialType::an_Areometer, true, false},
+        {TTrialType::an_Filter, 2, 0, TTrialType::an_Combined, true, true},
+        {TTrialType::an_None, 1, 0, TTrialType::an_Areometer, true, true},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Entry);
+        Start(c.From);
+        std::unique_ptr<TQFRM_GrainMain> Page(Host.Open<TQFRM_GrainMain>(Sample.get()));
+        QString Asked;
+        if (c.Answer) Answer(c.Answer, &Asked);
+        Page->ddl_AnalysisType->setCurrentIndex(c.Entry);
+        EXPECT_EQ(Host.PendingAnswers(), 0);
+        if (c.Answer) {
+            EXPECT_TRUE(Asked.startsWith(GetText(3189))) << Asked.toStdString();
+        }
+        EXPECT_EQ(Sample->GetAnalysisType(), c.To);
+        EXPECT_EQ(Sample->GetAlluviumAnalysis()->GrainDensity() == 2.7, c.HydrometerKept);
+        EXPECT_EQ(Sieve()->NetWeight() == 40, c.SieveKept);
+        // the list shows the stored kind again after a cancelled question
+        EXPECT_EQ(Page->ddl_AnalysisType->currentIndex(), int(c.To));
+    }
+}
+
+TEST_F(GrainPagesTest, TheCompletionDateShowsEmptyForZeroAndMovesTheHydrometerStart) {
+    Sample->SetCompleted(0);
+    Sample->SetAnalysisType(TTrialType::an_Areometer);
+    std::unique_ptr<TQFRM_GrainMain> Page(Host.Open<TQFRM_GrainMain>(Sample.get()));
+    EXPECT_EQ(Page->dtp_Completed->text().trimmed(), QString());
+
+    Page->dtp_Completed->setDate(QDate(2026, 3, 4));
+    EXPECT_EQ(Page->dtp_Completed->text(), QStringLiteral("04.03.2026"));
+    EXPECT_DOUBLE_EQ(Sample->GetCompleted(), EncodeDate(2026, 3, 4));
+    EXPECT_DOUBLE_EQ(Sample->GetAlluviumAnalysis()->StartTime(), EncodeDate(2026, 3, 4));
+
+    // the picker shows the day; the stored time of day stays
+    const TDateTime Morning = EncodeDate(2026, 3, 4) + EncodeTime(9, 30, 0, 0);
+    Sample->SetCompleted(Morning);
+    // a combined analysis with the Koehn analysis has no hydrometer start to move
+    Sample->SetAnalysisType(TTrialType::an_Combined);
+    Sample->SetKoehn(1);
+    Page->SetupEdits();
+    Page->dtp_Completed->setDate(QDate(2026, 3, 5));
+    EXPECT_NEAR(Sample->GetCompleted(), Morning + 1, 1e-9);
+    EXPECT_DOUBLE_EQ(Sample->GetAlluviumAnalysis()->StartTime(), EncodeDate(2026, 3, 4));
+}
+
+TEST_F(GrainPagesTest, AClickOpensTheCalendarOfADateOnly) {
+    Sample->SetCompleted(0);
+    Sample->SetExtractionDate(EncodeDate(2026, 3, 4));
+    std::unique_ptr<TQFRM_GrainMain> Page(Host.Open<TQFRM_GrainMain>(Sample.get()));
+    Host.Window.show();
+    const auto CalendarShown = [](QDateTimeEdit* APicker) {
+        QCalendarWidget* Calendar = APicker->calendarWidget();
+        return Calendar && Calendar->window()->isVisible();
+    };
+    QTest::mouseClick(Page->dtp_Completed->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(CalendarShown(Page->dtp_Completed));
+    QTest::mouseClick(Page->dtp_ExtractionDate->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(CalendarShown(Page->dtp_ExtractionDate));
+    Page->dtp_ExtractionDate->calendarWidget()->window()->hide();
+    Host.Window.hide();
+}
+
+TEST_F(GrainPagesTest, TheSoilTypeButtonWithoutRuleRaisesAndKeepsTheFractions) {
+    Sample->SetRates(QStringLiteral("S, g"));
+    std::unique_ptr<TQFRM_GrainMain> Page(Host.Open<TQFRM_GrainMain>(Sample.get()));
+    // over a filled field the button asks first; No ends it
+    Answer(mrNo);
+    Page->RatesButtonClick();
+    Answer(mrYes);
+    EXPECT_THROW(Page->RatesButtonClick(), EQuarvoError);
+    EXPECT_EQ(Sample->Rates(), QStringLiteral("S, g"));
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+}
+
+TEST_F(GrainPagesTest, EnteringAMassFieldOpensTheNumberDialog) {
+    Sieve()->SetProbeWeight(50);
+    std::unique_ptr<TQFRM_GrainFilterAnalysis> Page(OpenSieve());
+    QString Caption;
+    Host.AnswerNextDialog([&](QDialog& D) {
+        auto& Form = dynamic_cast<TFRM_Dlg_Number&>(D);
+        Caption = TPageHost::DialogText(D);
+        Form.EDNumber->setText(QStringLiteral("30"));
+        return mrCancel;
+    });
+    Enter(Page->tbx_NetWeight);
+    EXPECT_TRUE(Caption.contains(GetText(6969))) << Caption.toStdString();
+    EXPECT_DOUBLE_EQ(Sieve()->NetWeight(), 0);
+
+    Host.AnswerNextDialog([](QDialog& D) {
+        dynamic_cast<TFRM_Dlg_Number&>(D).EDNumber->setText(QStringLiteral("30"));
+        return mrOk;
+    });
+    Enter(Page->tbx_NetWeight);
+    EXPECT_DOUBLE_EQ(Sieve()->NetWeight(), 30);
+    EXPECT_DOUBLE_EQ(Sieve()->PortionWeight(), 20);
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+}
+
+TEST_F(GrainPagesTest, WetMassAndWaterContentGiveTheDryWeightAndWetMassZeroClearsTheChain) {
+    std::unique_ptr<TQFRM_GrainFilterAnalysis> Page(OpenSieve());
+    Page->tbx_WetWeight->SetValue(23);
+    EXPECT_DOUBLE_EQ(Sieve()->WetWeight(), 23);
+    EXPECT_FALSE(Page->tbx_ProbeWeight->isReadOnly());
+    Page->tbx_WetPercent->SetValue(10);
+    EXPECT_NEAR(Sieve()->ProbeWeight(), 23 / 1.1, 1e-9);
+    EXPECT_NEAR(Sieve()->PortionWeight(), 23 / 1.1, 1e-9);
+    EXPECT_TRUE(Page->tbx_ProbeWeight->isReadOnly());
+
+    Page->tbx_NetWeight->SetValue(15);
+    EXPECT_DOUBLE_EQ(Sieve()->NetWeight(), 15);
+    EXPECT_NEAR(Sieve()->PortionWeight(), 23 / 1.1 - 15, 1e-9);
+    // a wet mass whose dry weight falls below the initial weight is refused
+    Page->tbx_WetWeight->SetValue(16);
+    EXPECT_DOUBLE_EQ(Sieve()->WetWeight(), 23);
+    EXPECT_DOUBLE_EQ(Page->tbx_WetWeight->Value(), 23);
+
+    Page->tbx_WetWeight->SetValue(0);
+    for (double V : {Sieve()->WetWeight(), Sieve()->WetPercent(), Sieve()->NetWeight(), Sieve()->ProbeWeight(),
+                     Sieve()->PortionWeight()})
+        EXPECT_EQ(V, 0);
+    EXPECT_FALSE(Page->tbx_ProbeWeight->isReadOnly());
+}
+
+TEST_F(GrainPagesTest, TheInitialWeightIsCheckedAgainstTheDryWeight) {
+    Sieve()->SetProbeWeight(50);
+    Sieve()->SetNetWeight(40);
+    Sieve()->SetPortionWeight(10);
+    Sieve()->Filters()->Filter(3)->SetRemainder(3);
+    std::unique_ptr<TQFRM_GrainFilterAnalysis> Page(OpenSieve());
+    // above the dry weight: refused, the field shows the stored value again
+    Page->tbx_NetWeight->SetValue(60);
+    EXPECT_DOUBLE_EQ(Sieve()->NetWeight(), 40);
+    EXPECT_DOUBLE_EQ(Page->tbx_NetWeight->Value(), 40);
+    // negative: corrected to 0
+    Page->tbx_NetWeight->SetValue(-5);
+    EXPECT_DOUBLE_EQ(Page->tbx_NetWeight->Value(), 0);
+    EXPECT_DOUBLE_EQ(Sieve()->NetWeight(), 0);
+    EXPECT_DOUBLE_EQ(Sieve()->PortionWeight(), 50);
+    // the whole sample on the sieves: the fine fraction is what the pan holds
+    Page->tbx_NetWeight->SetValue(50);
+    EXPECT_DOUBLE_EQ(Sieve()->NetWeight(), 50);
+    EXPECT_DOUBLE_EQ(Sieve()->PortionWeight(), 3);
+}
+
+TEST_F(GrainPagesTest, ANewSieveSetAsksAndGivesOneRowPerSievePlusThePan) {
+    Sieve()->Filters()->Filter(1)->SetRemainder(7);
+    std::unique_ptr<TQFRM_GrainFilterAnalysis> Page(OpenSieve());
+    QString Asked;
+    Answer(mrCancel, &Asked);
+    Page->ddl_FilterSets->setCurrentIndex(1);
+    EXPECT_TRUE(Asked.contains(QStringLiteral("If you change the sieve set"))) << Asked.toStdString();
+    EXPECT_EQ(Page->ddl_FilterSets->currentText(), QStringLiteral("Coarse"));
+    EXPECT_EQ(Residues(*Sieve()), (std::vector<double>{0, 7, 0, 0}));
+
+    Answer(mrOk);
+    Page->ddl_FilterSets->setCurrentIndex(1);
+    EXPECT_EQ(Sieve()->GetFilterSet()->FilterSetName(), QStringLiteral("Fine"));
+    EXPECT_EQ(Diameters(*Sieve()), (std::vector<double>{0.063, 0.02, 0}));
+    EXPECT_EQ(Residues(*Sieve()), (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(Page->findChild<TQuarvoCxGrid*>(QStringLiteral("RArid"))->QuarvoRootLevelView()->ViewModel()->rowCount(),
+              3);
+    EXPECT_EQ(Host.PendingAnswers(), 0);
+}
+
+TEST_F(GrainPagesTest, AStoredSetTheConfigurationLacksStaysOneExtraEntry) {
+    Sieve()->GetFilterSet()->SetFilterSetName(QStringLiteral("Old"));
+    std::unique_ptr<TQFRM_GrainFilterAnalysis> Page(OpenSieve());
+    Page->SetupEdits();
+    Page->SetupEdits();
+    ASSERT_EQ(Page->ddl_FilterSets->count(), 3);
+    EXPECT_EQ(Page->ddl_FilterSets->currentIndex(), 2);
+    EXPECT_EQ(Page->ddl_FilterSets->currentText(), QStringLiteral("Old"));
+
+    Answer(mrOk);
+    Page->ddl_FilterSets->setCurrentIndex(0);
+    EXPECT_EQ(Sieve()->GetFilterSet()->FilterSetName(), QStringLiteral("Coarse"));
+    EXPECT_EQ(Page->ddl_FilterSets->count(), 2);
+
+    // an empty name selects nothing and adds nothing
+    Sieve()->GetFilterSet()->SetFilterSetName(QString());
+    Page->SetupEdits();
+    EXPECT_EQ(Page->ddl_FilterSets->currentIndex(), -1);
+    EXPECT_EQ(Page->ddl_FilterSets->count(), 2);
+}
+
+TEST_F(GrainPagesTest, ASieveSetFinerThanTheFirstKoehnFractionIsRefused) {
+    Sample->SetKoehn(1);
+    Sample->GetKoehnAnalysis()->Filters()->AddClassToCollection<TQClass_GrainFilter>()->SetDiameter(0.063);
+    std::unique_ptr<TQFRM_GrainFilterAnalysis> Page(OpenSieve());
+    QString Shown;
+    Answer(mrOk);
+    Answer(mrOk, &Shown);
+    Page->ddl_FilterSets->setCurrentIndex(1);
+    EXPECT_TRUE(Shown.contains(QStringLiteral("smaller than the first of the Koehn analysis"))) << Shown.toStdString();
+    EXPECT_EQ(Sieve()->GetFilterSet()->FilterSetName(), QStringLiteral("Coarse"));
+    EXPECT_EQ(Diameters(*Sieve()), (std::vector<double>{2, 0.5, 0.063, 0}));
+    EXPECT_EQ(Page->ddl_FilterSets->currentIndex(), 0);
+}
+
+TEST_F(GrainPagesTest, CumulativeResiduesInTheGridGiveSingleResidues) {
+    Sieve()->SetProbeWeight(100);
+    Sieve()->SetNetWeight(100);
+    std::unique_ptr<TQFRM_GrainFilterAnalysis> Page(OpenSieve());
+    TypeCell(*Page, 0, "GFI_RemSum", QStringLiteral("10"));
+    TypeCell(*Page, 1, "GFI_RemSum", QStringLiteral("25"));
+    TypeCell(*Page, 2, "GFI_RemSum", QStringLiteral("40"));
+    EXPECT_EQ(Residues(*Sieve()), (std::vector<double>{10, 15, 15, 0}));
+    EXPECT_DOUBLE_EQ(Sieve()->Remainder(), 40);
+    EXPECT_DOUBLE_EQ(Sieve()->Filters()->Filter(1)->RemainderPercent(), 25);
+    // the grid shows what the analysis computed
+    TQClass_Table* Table = Page->findChild<TQuarvoCxGrid*>(QStringLiteral("RArid"))->QuarvoRootLevelView()->QuarvoTable();
+    ASSERT_EQ(Table->RecordCount(), 4);
+    EXPECT_DOUBLE_EQ(Table->GetRecord(2)->GetValueReal(1), 15);
+    EXPECT_DOUBLE_EQ(Table->GetRecord(2)->GetValueReal(3), 40);
+}
+
+TEST_F(GrainPagesTest, ALossAboveOnePercentAsksAndANegativeLossIsRefused) {
+    struct TCase {
+        double Remainder;
+        int Questions;
+        int Answer;
+        bool Valid;
+    };
+    // initial weight 100, no fine fraction: the loss in percent is 100 - residue
+    const TCase Cases[] = {{99, 0, 0, true}, {98.99, 1, mrNo, false}, {98.99, 1, mrYes, true}, {101, 1, mrOk, false}};
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Remainder);
+        Sieve()->SetNetWeight(100);
+        Sieve()->SetProbeWeight(100);
+        Sieve()->SetPortionWeight(0);
+        Sieve()->SetRemainder(c.Remainder);
+        std::unique_ptr<TQFRM_GrainFilterAnalysis> Page(OpenSieve());
+        if (c.Questions) Answer(c.Answer);
+        EXPECT_EQ(Page->FrameIsValid(true), c.Valid);
+        EXPECT_EQ(Host.PendingAnswers(), 0);
+        EXPECT_NEAR(Sieve()->Loss(), 100 - c.Remainder, 1e-9);
+    }
+}
+
+} // namespace
+} // namespace quarvo::test
