@@ -29,13 +29,6 @@ const QList<QIcon>* LegendImages() {
     return GLOBAL_Images ? &GLOBAL_Images->VIL_PropertyImages_Classic : nullptr;
 }
 
-QLabel* PictureLabel(QWidget* AParent, int APicture) {
-    auto* Label = new QLabel(AParent);
-    if (const QList<QIcon>* Images = LegendImages(); Images && APicture < Images->size())
-        Label->setPixmap(Images->at(APicture).pixmap(16, 16));
-    return Label;
-}
-
 } // namespace
 
 TMethDatabaseAddObjects::TMethDatabaseAddObjects(QWidget* AOwner)
@@ -70,7 +63,7 @@ TMethDatabaseAddObjects::TMethDatabaseAddObjects(QWidget* AOwner)
     const std::pair<int, quint16> Rows[] = {{232, 2973}, {229, 2974}, {231, 2975}, {230, 2976}, {420, 8483}};
     int Row = 0;
     for (const auto& [Picture, Text] : Rows) {
-        Legend->addWidget(PictureLabel(this, Picture), Row, 0);
+        Legend->addWidget(NewLegendPictureLabel(this, Picture), Row, 0);
         Legend->addWidget(new QLabel(GetText(Text), this), Row, 1);
         ++Row;
     }

@@ -27,18 +27,6 @@
 
 namespace quarvo {
 
-namespace {
-
-
-QLabel* PictureLabel(QWidget* AParent, int APicture) {
-    auto* Label = new QLabel(AParent);
-    if (GLOBAL_Images && APicture < GLOBAL_Images->VIL_PropertyImages_Classic.size())
-        Label->setPixmap(GLOBAL_Images->VIL_PropertyImages_Classic.at(APicture).pixmap(16, 16));
-    return Label;
-}
-
-} // namespace
-
 TMethProjectAddObjects::TMethProjectAddObjects(QWidget* AOwner)
     : TManagementMethodForm(AOwner), FQuarvoObjectTransfer(CreateRoot<TQClass_QuarvoObjectTransfer>()) {
     setObjectName(QStringLiteral("MethProjectAddObjects"));
@@ -47,16 +35,7 @@ TMethProjectAddObjects::TMethProjectAddObjects(QWidget* AOwner)
     TracingCaption->setText(GetText(2394));
     AddLabel(QStringLiteral("LBHelp"), GetText(2395));
     AddLabel(QStringLiteral("LBLocs"), GetText(2353));
-    LocListView = new TQuarvoCxTreeList(this);
-    LocListView->setObjectName(QStringLiteral("LocListView"));
-    LocListView->SimpleView();
-    LocListView->AddColumn(2353);
-    LocListView->setHeaderHidden(true);
-    LocListView->setRootIsDecorated(false);
-    LocListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LocListView->setAcceptDrops(true);
-    LocListView->viewport()->setAcceptDrops(true);
-    LocListView->viewport()->installEventFilter(this);
+    LocListView = NewAddObjectsList(this);
     Body->addWidget(LocListView, 1);
     Btn_Delete = new QPushButton(GetText(1324), this);
     Btn_Delete->setObjectName(QStringLiteral("Btn_Delete"));
@@ -69,7 +48,7 @@ TMethProjectAddObjects::TMethProjectAddObjects(QWidget* AOwner)
     const std::pair<int, quint16> Rows[] = {{232, 2973}, {229, 2974}, {230, 2976}, {231, 2975}, {420, 8483}};
     int Row = 0;
     for (const auto& [Picture, Text] : Rows) {
-        Legend->addWidget(PictureLabel(this, Picture), Row, 0);
+        Legend->addWidget(NewLegendPictureLabel(this, Picture), Row, 0);
         QString Caption = GetText(Text);
         if (!Caption.isEmpty()) Caption[0] = Caption[0].toUpper();
         Legend->addWidget(new QLabel(Caption, this), Row, 1);

@@ -2,12 +2,15 @@
 
 #include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
+#include "runtime/ui/QuarvoImages.h"
 #include "runtime/ui/TQuarvoUIBridge.h"
 #include "shell/Q3BForm.h"
 #include "shell/TQOM_Elementar.h"
+#include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QLabel>
 
 namespace quarvo {
 
@@ -15,6 +18,27 @@ TQOM_Elementar* DraggedTreeNode(QObject* ASource) {
     auto* Tree = qobject_cast<TQuarvoTreeView*>(ASource);
     TQuarvoTreeNode* Item = Tree ? Tree->Selected() : nullptr;
     return Item ? dynamic_cast<TQOM_Elementar*>(ItemData(Item)) : nullptr;
+}
+
+TQuarvoCxTreeList* NewAddObjectsList(QWidget* AOwner) {
+    auto* List = new TQuarvoCxTreeList(AOwner);
+    List->setObjectName(QStringLiteral("LocListView"));
+    List->SimpleView();
+    List->AddColumn(2353);
+    List->setHeaderHidden(true);
+    List->setRootIsDecorated(false);
+    List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List->setAcceptDrops(true);
+    List->viewport()->setAcceptDrops(true);
+    List->viewport()->installEventFilter(AOwner);
+    return List;
+}
+
+QLabel* NewLegendPictureLabel(QWidget* AParent, int APicture) {
+    auto* Label = new QLabel(AParent);
+    if (GLOBAL_Images && APicture < GLOBAL_Images->VIL_PropertyImages_Classic.size())
+        Label->setPixmap(GLOBAL_Images->VIL_PropertyImages_Classic.at(APicture).pixmap(16, 16));
+    return Label;
 }
 
 bool HandleTreeNodeDrop(QEvent* AEvent, const std::function<bool(QObject*)>& AAccept,
