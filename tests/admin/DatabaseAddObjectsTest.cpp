@@ -76,6 +76,7 @@ TEST_F(DatabaseAddObjectsTest, DroppedObjectsComeFromOneOtherDatabaseAtATime) {
     TMethDatabaseAddObjects& Form = StartWindow();
     EXPECT_EQ(Form.windowTitle(), GetText(2393) + QStringLiteral(" : Site"));
     EXPECT_FALSE(Form.BtnOK->isEnabled()) << "an empty list";
+    EXPECT_EQ(Form.FQuarvoObjectTransfer->FOptionNodeMethod, nullptr) << "a database takes copies: no method group";
 
     EXPECT_FALSE(Drop(Form, Borehole(QStringLiteral("Site"), 1))) << "the destination's own object";
     EXPECT_FALSE(Drop(Form, ProjectNode(DatabaseNode(QStringLiteral("Other")), SiteProject))) << "a project node";

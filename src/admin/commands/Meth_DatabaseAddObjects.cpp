@@ -39,16 +39,7 @@ TMethDatabaseAddObjects::TMethDatabaseAddObjects(QWidget* AOwner)
     TracingCaption->setText(GetText(2394));
     AddLabel(QStringLiteral("LBHelp"), GetText(2395));
     AddLabel(QStringLiteral("LBLocs"), GetText(2353));
-    LocListView = new TQuarvoCxTreeList(this);
-    LocListView->setObjectName(QStringLiteral("LocListView"));
-    LocListView->SimpleView();
-    LocListView->AddColumn(2353);
-    LocListView->setHeaderHidden(true);
-    LocListView->setRootIsDecorated(false);
-    LocListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LocListView->setAcceptDrops(true);
-    LocListView->viewport()->setAcceptDrops(true);
-    LocListView->viewport()->installEventFilter(this);
+    LocListView = NewAddObjectsList(this);
     Body->addWidget(LocListView, 1);
     Btn_Delete = new QPushButton(GetText(1324), this);
     Btn_Delete->setObjectName(QStringLiteral("Btn_Delete"));
@@ -83,7 +74,8 @@ TMethDatabaseAddObjects::TMethDatabaseAddObjects(QWidget* AOwner)
     BtnCancel = AddButton(QStringLiteral("BtnCancel"), 1652);
     connect(BtnCancel, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtnCancelClick(); }); });
     FQuarvoObjectTransfer->InitializeSettingsConversionType();
-    FQuarvoObjectTransfer->BuildOptionsTree(*OptionsTree, 1);
+    // a database destination takes copies only: no method group
+    FQuarvoObjectTransfer->BuildOptionsTree(*OptionsTree, 0);
     SetCaption();
     RefreshState();
 }
