@@ -1,6 +1,9 @@
 #include "pages/grain/GrainPageKit.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainFilterAnalysis.h"
+#include "charts/grain/TQ_GrainMain.h"
 #include "core/TQ_Quarvo.h"
 #include "platform/StringList.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
@@ -117,6 +120,14 @@ private:
 void BindNumberDialog(QObject* AContext, TQuarvoSpinEdit* AField, const bool& AInSetup, QWidget* AFocusTarget,
                       std::function<void()> AAfterOk) {
     AField->installEventFilter(new TNumberDialogFilter(AContext, AField, AInSetup, AFocusTarget, std::move(AAfterOk)));
+}
+
+void TakeSingleSampleMasses(TQClass_GrainAlluviumAnalysis& AAnalysis) {
+    auto* Sample = dynamic_cast<TQClass_GrainMain*>(AAnalysis.ParentQuarvo);
+    TQClass_GrainFilterAnalysis* Sieve = Sample ? Sample->GetFilterAnalysis() : nullptr;
+    const double Rho = AAnalysis.GrainDensity();
+    AAnalysis.SetMd(Sieve ? Sieve->ProbeWeight() : 0);
+    AAnalysis.SetMu(Rho == 0 ? 0 : AAnalysis.Md() * (Rho - 1) / Rho);
 }
 
 // ---- measurement grid

@@ -19,6 +19,7 @@ class QWidget;
 namespace quarvo {
 
 class TQ3PropertyFrame;
+class TQClass_GrainAlluviumAnalysis;
 class TQ_Quarvo;
 class TQClass_Table;
 class TQuarvoCBDropDownList;
@@ -54,6 +55,10 @@ private:
 // focus moves to AFocusTarget, so that entering the field again opens the dialog again.
 void BindNumberDialog(QObject* AContext, TQuarvoSpinEdit* AField, const bool& AInSetup, QWidget* AFocusTarget,
                       std::function<void()> AAfterOk = {});
+
+// A hydrometer test on the sieve analysis's own sample: Md is the sieve analysis's dry weight and Mu follows from
+// the grain density (0 without one).
+void TakeSingleSampleMasses(TQClass_GrainAlluviumAnalysis& AAnalysis);
 
 // The measurement grid: a grid filling APanel over a table of a built-in structure, rows made from the items of a
 // collection with a property per column. Rows are never inserted.

@@ -2,6 +2,7 @@
 
 #include "base/NumericHelpers.h"
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
 #include "charts/grain/TQ_GrainConfiguration.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
@@ -165,6 +166,7 @@ void TQFRM_GrainFilterAnalysis::SetPropertyClassObject(TQ_Quarvo* AProperty, TOb
 void TQFRM_GrainFilterAnalysis::SetupEdits() {
     TQClass_GrainFilterAnalysis* A = Analysis();
     if (!A) return;
+    const double ShownPortion = tbx_PortionWeight->Value();
     InSetup(FInSetup, [&] {
         tbx_WetPercent->SetValue(A->WetPercent());
         tbx_PortionWeight->SetValue(A->PortionWeight());
@@ -193,6 +195,16 @@ void TQFRM_GrainFilterAnalysis::SetupEdits() {
         tbx_LossPercent->SetValue(FLossPercent);
         A->SetLoss(FLoss);
     });
+    if (tbx_PortionWeight->Value() != ShownPortion) HandOverSingleSample();
+}
+
+void TQFRM_GrainFilterAnalysis::HandOverSingleSample() {
+    // a hydrometer test on this sample's fine fraction follows the dry weight of the sieve analysis
+    auto* Sample = dynamic_cast<TQClass_GrainMain*>(FPropQuarvo ? FPropQuarvo->ParentQuarvo : nullptr);
+    TQClass_GrainAlluviumAnalysis* Hydrometer = Sample ? Sample->GetAlluviumAnalysis() : nullptr;
+    if (!Hydrometer || !Hydrometer->IsCombined() || Hydrometer->SingleProbe() != 1) return;
+    grainpages::TakeSingleSampleMasses(*Hydrometer);
+    Hydrometer->ReCalc();
 }
 
 void TQFRM_GrainFilterAnalysis::RefreshGrid() {
