@@ -3,7 +3,8 @@
 // dialog, its mass chain (wet mass and water content to dry weight, the refusals, the fine fraction from the pan),
 // the sieve-set choice with its question, its Koehn refusal and the stored name the configuration lacks, the
 // residues entered cumulatively in the grid and the loss check; the hydrometer analysis's masses with their
-// refusals, its start time, its readings grid and the buttons only a combined analysis offers.
+// refusals, its start time, its readings grid and the buttons only a combined analysis offers; the supplementary
+// values' Ds and grain group, typed numbers and the calculate buttons' question.
 #include "pages/PageHost.h"
 
 #include "charts/grain/TQ_GrainConfFilterSets.h"
@@ -14,6 +15,8 @@
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
+#include "charts/grain/TQ_GrainAddon.h"
+#include "pages/grain/TQFRM_GrainAddon.h"
 #include "pages/grain/TQFRM_GrainAlluviumAnalysis.h"
 #include "pages/grain/TQFRM_GrainFilterAnalysis.h"
 #include "pages/grain/TQFRM_GrainMain.h"
@@ -190,6 +193,20 @@ TEST_F(GrainPagesTest, TheRegistryGivesEachPageThatShowsAndStoresItsObject) {
              EXPECT_EQ(Hydrometer()->GetMassType(), TMass::wet);
              EXPECT_DOUBLE_EQ(Hydrometer()->GrainDensity(), 2.7);
          },
+         0},
+        {"TQFRM_GrainAddon", [&] { return Sample->GetGrainAddon(); },
+         [&] {
+             Sample->GetGrainAddon()->SetDg(0.5);
+             Sample->GetGrainAddon()->SetFg(4);
+             Sample->GetGrainAddon()->SetDIN18196(QStringLiteral("SU"));
+         },
+         [](QWidget* P) {
+             EXPECT_EQ(Control<QLineEdit>(P, "tbx_Dg")->text(), FormatFloat(QStringLiteral("0.00"), 0.5));
+             EXPECT_EQ(Control<QLineEdit>(P, "tbx_Fg")->text(), QStringLiteral("4"));
+             EXPECT_EQ(Control<QLineEdit>(P, "tbx_DIN18196")->text(), QStringLiteral("SU"));
+         },
+         [](QWidget* P) { Control<TQuarvoSpinEdit>(P, "tbx_Flow")->SetValue(35); },
+         [&] { EXPECT_DOUBLE_EQ(Sample->GetGrainAddon()->Flow(), 35); },
          0},
     };
     ExpectPageCases(Host, Cases);
@@ -605,6 +622,64 @@ TEST_F(GrainPagesTest, AReadingBeyondTheHydrometerScaleIsReported) {
     EXPECT_TRUE(Text.startsWith(GetText(1635) + QLatin1Char('|'))) << Text.toStdString();
     EXPECT_TRUE(Text.contains(GetText(8348).remove(QLatin1Char('\n')))) << Text.toStdString();
     EXPECT_NEAR(Reading->R(), 30, 1e-9);
+}
+
+TEST_F(GrainPagesTest, DgAndFgGiveDsAndTheGrainGroupBelowIt) {
+    struct Case {
+        const char* Dg;
+        const char* Fg;
+        double Ds;
+        const char* Group;
+    };
+    // the group whose lower bound lies strictly below Ds; 0.4 and less keeps the group
+    const Case Cases[] = {{"0.5", "4", 2, "1,0 - 2,0"},
+                          {"0.1", "4", 0.4, "kept"},
+                          {"10", "4", 40, "16,0 - 31,5"},
+                          {"0.5", "no number", 0.5 * 3, "1,0 - 2,0"}};
+    TQClass_GrainAddon* Addon = Sample->GetGrainAddon();
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Dg + std::string(" x ") + C.Fg);
+        Addon->SetDg(0);
+        Addon->SetFg(3);
+        Addon->SetKorngrp(QStringLiteral("kept"));
+        std::unique_ptr<TQFRM_GrainAddon> Page(Host.Open<TQFRM_GrainAddon>(Addon));
+        for (auto [Edit, Text] : {std::pair{static_cast<QLineEdit*>(Page->tbx_Dg), C.Dg},
+                                  std::pair{static_cast<QLineEdit*>(Page->tbx_Fg), C.Fg}}) {
+            Edit->setText(QLatin1String(Text));
+            emit Edit->editingFinished();
+        }
+        EXPECT_NEAR(Addon->Ds(), C.Ds, 1e-12);
+        EXPECT_EQ(Addon->Korngrp(), QLatin1String(C.Group));
+        EXPECT_EQ(Page->ddl_Korngrp->currentText(), QLatin1String(C.Group));
+    }
+    // a text that is no number shows the stored value again
+    std::unique_ptr<TQFRM_GrainAddon> Page(Host.Open<TQFRM_GrainAddon>(Addon));
+    Page->tbx_Fg->setText(QStringLiteral("4,5"));
+    emit Page->tbx_Fg->editingFinished();
+    EXPECT_DOUBLE_EQ(Addon->Fg(), 3);
+    EXPECT_EQ(Page->tbx_Fg->text(), QStringLiteral("3"));
+}
+
+TEST_F(GrainPagesTest, ACalculateButtonAsksOnlyOverAFilledField) {
+    TQClass_GrainAddon* Addon = Sample->GetGrainAddon();
+    Addon->SetDg(0);
+    Addon->SetDIN18196(QStringLiteral("typed"));
+    std::unique_ptr<TQFRM_GrainAddon> Page(Host.Open<TQFRM_GrainAddon>(Addon));
+    // a Dg field showing zero calculates at once: the one question is the calculation's own about the sieve set
+    QString Text;
+    Answer(mrNo, &Text);
+    Page->DgButtonClick();
+    EXPECT_FALSE(Text.contains(GetText(5447).left(20))) << Text.toStdString();
+    EXPECT_FALSE(Text.isEmpty());
+
+    Answer(mrNo, &Text);
+    Page->DIN18196ButtonClick();
+    EXPECT_TRUE(Text.startsWith(GetText(9245) + QLatin1Char('|'))) << Text.toStdString();
+    EXPECT_EQ(Addon->DIN18196(), QStringLiteral("typed"));
+
+    // a grain group that is not in the list is stored as typed
+    Page->ddl_Korngrp->setCurrentText(QStringLiteral("2 - 4"));
+    EXPECT_EQ(Addon->Korngrp(), QStringLiteral("2 - 4"));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The pages of a grain-size analysis as the measurement editor's class editor shows them: the analysis page of a
 // combined sieve and hydrometer analysis, the sieve analysis page with its masses, its sieve set and the residue
-// grid, and the hydrometer analysis page with its hydrometer, agent, masses and readings.
+// grid, the hydrometer analysis page with its hydrometer, agent, masses and readings, and the supplementary values.
 #include "ShotScenes.h"
 
+#include "charts/grain/TQ_GrainAddon.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
@@ -85,10 +86,19 @@ QImage GrainAnalysisPagesScene(TShotSession& Session) {
     Sedimentation->ReCalcTime();
     Sedimentation->ReCalc();
 
+    TQClass_GrainAddon* Addon = Sample->GetGrainAddon();
+    Addon->SetDg(0.8);
+    Addon->SetFg(4);
+    Addon->SetDs(3.2);
+    Addon->SetKorngrp(QStringLiteral("3,15 - 5,6"));
+    Addon->SetFlow(32);
+    Addon->SetRoll(18);
+    Addon->SetDIN18196(QStringLiteral("SU"));
+
     TQuarvoFrameHandler Handler;
     QList<QImage> Pictures;
     for (TQ_Quarvo* Object : {static_cast<TQ_Quarvo*>(Sample.get()), static_cast<TQ_Quarvo*>(Sieve),
-                               static_cast<TQ_Quarvo*>(Sedimentation)}) {
+                               static_cast<TQ_Quarvo*>(Sedimentation), static_cast<TQ_Quarvo*>(Addon)}) {
         TQ3PropertyFrameClass Page = QuarvoFrameClasses().FindClass(Object, Object);
         if (!Page) throw std::runtime_error("no page of " + Object->ClassName().toStdString());
         QWidget Area;

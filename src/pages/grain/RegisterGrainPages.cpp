@@ -1,5 +1,6 @@
 #include "pages/grain/RegisterGrainPages.h"
 
+#include "pages/grain/TQFRM_GrainAddon.h"
 #include "pages/grain/TQFRM_GrainAlluviumAnalysis.h"
 #include "pages/grain/TQFRM_GrainFilterAnalysis.h"
 #include "pages/grain/TQFRM_GrainMain.h"
@@ -9,7 +10,7 @@ namespace quarvo {
 
 void RegisterGrainPages() {
     for (TQ3PropertyFrameClass Frame : {TQFRM_GrainMain::Class(), TQFRM_GrainFilterAnalysis::Class(),
-                                       TQFRM_GrainAlluviumAnalysis::Class()}) RegisterPropertyFrameClass(Frame);
+                                       TQFRM_GrainAlluviumAnalysis::Class(), TQFRM_GrainAddon::Class()}) RegisterPropertyFrameClass(Frame);
 }
 
 } // namespace quarvo

@@ -42,6 +42,7 @@ TQuarvoSpinEdit* MassSpin(QWidget* AParent, const char* AName) {
     auto* Edit = NamedWidget<TQuarvoSpinEdit>(AParent, AName);
     Edit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
     Edit->SetFloatDecimals(2);
+    Edit->setMinimumWidth(100);
     return Edit;
 }
 
