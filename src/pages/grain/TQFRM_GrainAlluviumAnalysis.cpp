@@ -42,7 +42,8 @@ TQuarvoSpinEdit* MassSpin(QWidget* AParent, const char* AName) {
     auto* Edit = NamedWidget<TQuarvoSpinEdit>(AParent, AName);
     Edit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
     Edit->SetFloatDecimals(2);
-    Edit->setMinimumWidth(100);
+    // a layout that squeezes the field below its least height would leave its spin button unplaced
+    Edit->setMinimumSize(100, Edit->GetMinHeight());
     return Edit;
 }
 
