@@ -39,9 +39,7 @@ constexpr int ColumnTemperature = 6;
 constexpr double FirstMinutes = 5.0 / 1440;
 
 TQuarvoSpinEdit* MassSpin(QWidget* AParent, const char* AName) {
-    auto* Edit = NamedWidget<TQuarvoSpinEdit>(AParent, AName);
-    Edit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
-    Edit->SetFloatDecimals(2);
+    TQuarvoSpinEdit* Edit = grainpages::MassField(AParent, AName);
     // a layout that squeezes the field below its least height would leave its spin button unplaced
     Edit->setMinimumSize(100, Edit->GetMinHeight());
     return Edit;
@@ -55,12 +53,6 @@ QDateTimeEdit* Picker(QWidget* AParent, const char* AName, const char* AFormat, 
     return P;
 }
 
-TQuarvoLabel* Label(QWidget* AParent, const QString& AText) {
-    auto* L = new TQuarvoLabel(AParent);
-    L->setText(AText);
-    return L;
-}
-
 QString Unit(quint16 AText, quint16 AUnit) { return GetText(AText) + QLatin1Char(' ') + GetText(AUnit); }
 QString Unit(quint16 AText, quint16 AMore, quint16 AUnit) {
     return GetText(AText) + QLatin1Char(' ') + Unit(AMore, AUnit);
@@ -72,16 +64,10 @@ void SetRed(QWidget* AField, bool ARed) {
     AField->setPalette(P);
 }
 
-// A panel of captioned mass fields, one row each.
+// A panel of captioned mass fields, one row each, flush with the page's other rows.
 QGridLayout* MassRows(QWidget* APanel, std::initializer_list<std::pair<QString, QWidget*>> ARows) {
-    auto* Grid = new QGridLayout(APanel);
+    QGridLayout* Grid = grainpages::CaptionRows(APanel, ARows);
     Grid->setContentsMargins(0, 0, 0, 0);
-    int Row = 0;
-    for (const auto& [Caption, Control] : ARows) {
-        Grid->addWidget(Label(APanel, Caption), Row, 0);
-        Grid->addWidget(Control, Row++, 1);
-    }
-    Grid->setColumnStretch(1, 1);
     return Grid;
 }
 
@@ -113,15 +99,7 @@ TQFRM_GrainAlluviumAnalysis::TQFRM_GrainAlluviumAnalysis(QWidget* AOwner)
       tbx_WetMassCompl1(MassSpin(pan_DryWetMass, "tbx_WetMassCompl1")),
       tbx_Flask1(MassSpin(pan_DryWetMass, "tbx_Flask1")), tbx_DryMass1(MassSpin(pan_DryWetMass, "tbx_DryMass1")),
       tbx_WetMass1(MassSpin(pan_DryWetMass, "tbx_WetMass1")), tbx_Water1(MassSpin(pan_DryWetMass, "tbx_Water1")) {
-    auto* Outer = new QVBoxLayout(this);
-    Outer->setContentsMargins(0, 0, 0, 0);
-    Outer->addWidget(FramePanel);
-    // the number dialog hands the focus to the frame panel, so that entering a field again opens it again
-    FramePanel->setFocusPolicy(Qt::ClickFocus);
-    auto* Panels = new QVBoxLayout(FramePanel);
-    Panels->setContentsMargins(0, 0, 0, 0);
-    Panels->addWidget(pan_Top);
-    Panels->addWidget(pan_Grid, 1);
+    grainpages::StackPanels(this, FramePanel, {pan_Top, pan_Grid}, pan_Grid);
 
     rbt_SingleProbe->setText(GetText(5403));
     rbt_MultiProbe->setText(GetText(5464));
@@ -143,7 +121,7 @@ TQFRM_GrainAlluviumAnalysis::TQFRM_GrainAlluviumAnalysis(QWidget* AOwner)
     auto* Top = new QGridLayout(pan_Top);
     int Row = 0;
     const auto Line = [&](const QString& ACaption, QWidget* AControl) {
-        TQuarvoLabel* L = Label(pan_Top, ACaption);
+        TQuarvoLabel* L = grainpages::TextLabel(pan_Top, ACaption);
         Top->addWidget(L, Row, 0);
         Top->addWidget(AControl, Row++, 1, 1, 2);
         return L;
@@ -151,7 +129,7 @@ TQFRM_GrainAlluviumAnalysis::TQFRM_GrainAlluviumAnalysis(QWidget* AOwner)
     Line(GetTextColon(5780), ddl_Areometers);
     Line(GetTextColon(5797), ddl_Dispersions);
     Line(GetTextColon(4817) + QLatin1Char(' ') + GetText(5376), tbx_GrainDensity);
-    Top->addWidget(Label(pan_Top, GetTextColon(5329)), Row, 0);
+    Top->addWidget(grainpages::TextLabel(pan_Top, GetTextColon(5329)), Row, 0);
     Top->addWidget(dtp_Date, Row, 1);
     Top->addWidget(dtp_Time, Row++, 2);
     Top->addWidget(rbt_SingleProbe, Row, 1);
