@@ -2,7 +2,9 @@
 // page's kinds with their questions, its dates and the soil-type button without rule; the sieve analysis's number
 // dialog, its mass chain (wet mass and water content to dry weight, the refusals, the fine fraction from the pan),
 // the sieve-set choice with its question, its Koehn refusal and the stored name the configuration lacks, the
-// residues entered cumulatively in the grid and the loss check.
+// residues entered cumulatively in the grid and the loss check; the hydrometer analysis's masses with their
+// refusals, its start time, its readings grid and the buttons only a combined analysis offers; the supplementary
+// values' Ds and grain group, typed numbers and the calculate buttons' question.
 #include "pages/PageHost.h"
 
 #include "charts/grain/TQ_GrainConfFilterSets.h"
@@ -12,9 +14,14 @@
 #include "base/EQuarvoError.h"
 #include "base/QuarvoTexts.h"
 #include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainConfAreometers.h"
+#include "charts/grain/TQ_GrainAddon.h"
+#include "pages/grain/TQFRM_GrainAddon.h"
+#include "pages/grain/TQFRM_GrainAlluviumAnalysis.h"
 #include "pages/grain/TQFRM_GrainFilterAnalysis.h"
 #include "pages/grain/TQFRM_GrainMain.h"
 #include "platform/DateTime.h"
+#include "platform/SysUtils.h"
 #include "shell/QuarvoValueDialogs.h"
 #include "runtime/ui/QuarvoExecModal.h"
 #include "tables/TQClass_FieldDef.h"
@@ -22,6 +29,7 @@
 #include "tables/TQClass_SystemStructures.h"
 #include "tables/TQClass_Table.h"
 #include "tables/TQClass_TableStructure.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "ui/controls/QuarvoCxEdit.h"
 #include "ui/controls/QuarvoEditControls.h"
 #include "ui/grid/QuarvoCxGridModels.h"
@@ -31,11 +39,13 @@
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace quarvo::test {
@@ -83,6 +93,16 @@ protected:
         }
     }
     TQClass_GrainFilterAnalysis* Sieve() const { return Sample->GetFilterAnalysis(); }
+    TQClass_GrainAlluviumAnalysis* Hydrometer() const { return Sample->GetAlluviumAnalysis(); }
+    TQFRM_GrainAlluviumAnalysis* OpenHydrometer() { return Host.Open<TQFRM_GrainAlluviumAnalysis>(Hydrometer()); }
+    // A hydrometer "H1" with the scale 0.995 to 1.03 g/cm³ is configured and copied into the analysis.
+    void ConfigureHydrometer() {
+        auto* H = QuarvoGrainConfiguration->GetAreometers()->AddClassToCollection<TQClass_GrainConfAreometer>();
+        H->SetName(QStringLiteral("H1"));
+        H->SetHeight1(0.995);
+        H->SetHeight8(1.03);
+        Hydrometer()->GetAlluviumConf()->GetGrainConfAreometer()->AssignClass(H);
+    }
     TQFRM_GrainFilterAnalysis* OpenSieve() { return Host.Open<TQFRM_GrainFilterAnalysis>(Sieve()); }
     // The next question is answered with AResult; its text goes to AText.
     void Answer(int AResult, QString* AText = nullptr) {
@@ -92,7 +112,7 @@ protected:
         });
     }
     // Types the value into the cell of the row and the field, leaves the cell and posts the row.
-    static void TypeCell(TQFRM_GrainFilterAnalysis& APage, int ARow, const char* AField, const QString& AText) {
+    static void TypeCell(QWidget& APage, int ARow, const char* AField, const QString& AText) {
         TQuarvoCxTableView* Root = APage.findChild<TQuarvoCxGrid*>(QStringLiteral("RArid"))->QuarvoRootLevelView();
         QTableView* View = Root->MainView();
         const QModelIndex Index = Root->ViewModel()->index(ARow, Root->ColumnByFieldName(QLatin1String(AField)));
@@ -148,6 +168,45 @@ TEST_F(GrainPagesTest, TheRegistryGivesEachPageThatShowsAndStoresItsObject) {
              EXPECT_DOUBLE_EQ(Sieve()->NetWeight(), 50);
              EXPECT_DOUBLE_EQ(Sieve()->PortionWeight(), 30);
          },
+         0},
+        {"TQFRM_GrainAlluviumAnalysis", [&] { return Hydrometer(); },
+         [&] {
+             Hydrometer()->SetGrainDensity(2.7);
+             Hydrometer()->SetPVReal(10, 48);
+             Hydrometer()->SetMd(40);
+             // a hydrometer the configuration no longer has
+             ConfigureHydrometer();
+             Hydrometer()->GetAlluviumConf()->GetGrainConfAreometer()->SetName(QStringLiteral("Retired"));
+         },
+         [](QWidget* P) {
+             EXPECT_DOUBLE_EQ(Control<TQuarvoSpinEdit>(P, "tbx_GrainDensity")->Value(), 2.7);
+             EXPECT_DOUBLE_EQ(Control<TQuarvoSpinEdit>(P, "tbx_DryMassCompl2")->Value(), 48);
+             EXPECT_EQ(Control<TQuarvoCaptionPanel>(P, "cpa_DrySample")->Caption(), FormatFloat(QStringLiteral("0.00"), 40));
+             auto* List = Control<QComboBox>(P, "ddl_Areometers");
+             EXPECT_EQ(List->count(), 2);
+             EXPECT_EQ(List->currentText(), QStringLiteral("Retired"));
+             EXPECT_TRUE(Control<QWidget>(P, "pan_DryMass")->isVisibleTo(P));
+             EXPECT_FALSE(Control<QWidget>(P, "pan_WetMass")->isVisibleTo(P));
+         },
+         [](QWidget* P) { Control<QRadioButton>(P, "rbt_UnderWater")->click(); },
+         [&] {
+             EXPECT_EQ(Hydrometer()->GetMassType(), TMass::wet);
+             EXPECT_DOUBLE_EQ(Hydrometer()->GrainDensity(), 2.7);
+         },
+         0},
+        {"TQFRM_GrainAddon", [&] { return Sample->GetGrainAddon(); },
+         [&] {
+             Sample->GetGrainAddon()->SetDg(0.5);
+             Sample->GetGrainAddon()->SetFg(4);
+             Sample->GetGrainAddon()->SetDIN18196(QStringLiteral("SU"));
+         },
+         [](QWidget* P) {
+             EXPECT_EQ(Control<QLineEdit>(P, "tbx_Dg")->text(), FormatFloat(QStringLiteral("0.00"), 0.5));
+             EXPECT_EQ(Control<QLineEdit>(P, "tbx_Fg")->text(), QStringLiteral("4"));
+             EXPECT_EQ(Control<QLineEdit>(P, "tbx_DIN18196")->text(), QStringLiteral("SU"));
+         },
+         [](QWidget* P) { Control<TQuarvoSpinEdit>(P, "tbx_Flow")->SetValue(35); },
+         [&] { EXPECT_DOUBLE_EQ(Sample->GetGrainAddon()->Flow(), 35); },
          0},
     };
     ExpectPageCases(Host, Cases);
@@ -409,6 +468,218 @@ TEST_F(GrainPagesTest, ALossAboveOnePercentAsksAndANegativeLossIsRefused) {
         EXPECT_EQ(Host.PendingAnswers(), 0);
         EXPECT_NEAR(Sieve()->Loss(), 100 - c.Remainder, 1e-9);
     }
+}
+
+TEST_F(GrainPagesTest, TheHydrometerMassesGiveMdAndMuOrStoreNothing) {
+    struct Case {
+        const char* Name;
+        TMass Type;
+        std::vector<std::pair<const char*, double>> Fields;
+        double Md, Mu;        // expected; NaN: unchanged
+        const char* Red;      // the field marked, or none
+    };
+    const double Kept = std::nan("");
+    const Case Cases[] = {
+        {"drying", TMass::dry, {{"tbx_DryMassCompl2", 48}, {"tbx_Flask2", 8}}, 40, 40 * 1.7 / 2.7, nullptr},
+        {"under water", TMass::wet, {{"tbx_WetMassCompl3", 120}, {"tbx_Flask3", 100}}, 20 * 2.7 / 1.7, 20, nullptr},
+        {"under water with density 1", TMass::wet,
+         {{"tbx_WetMassCompl3", 120}, {"tbx_Flask3", 100}, {"tbx_GrainDensity", 1}}, Kept, Kept, "tbx_GrainDensity"},
+        {"container not below the full weight", TMass::dry, {{"tbx_DryMassCompl2", 48}, {"tbx_Flask2", 48}}, Kept,
+         Kept, "tbx_Flask2"},
+        {"container with water not below the full weight", TMass::wet,
+         {{"tbx_WetMassCompl3", 100}, {"tbx_Flask3", 120}}, Kept, Kept, nullptr},
+        {"no grain density", TMass::dry, {{"tbx_DryMassCompl2", 48}, {"tbx_Flask2", 8}, {"tbx_GrainDensity", 0}},
+         Kept, Kept, "tbx_GrainDensity"},
+        {"water content above 100", TMass::drywet, {{"tbx_WetMass1", 22}, {"tbx_Water1", 101}}, Kept, Kept,
+         "tbx_Water1"},
+        // without the wet mass with container the wet mass of the hydrometer fraction is taken as typed
+        {"wet mass as typed", TMass::drywet, {{"tbx_WetMass1", 22}, {"tbx_Water1", 10}}, 20, 20 * 1.7 / 2.7,
+         nullptr},
+        {"wet mass from the container weighing", TMass::drywet,
+         {{"tbx_WetMassCompl1", 60}, {"tbx_Flask1", 10}, {"tbx_DryMass1", 20}, {"tbx_Water1", 10}},
+         (50 - 22) / 1.1, (50 - 22) / 1.1 * 1.7 / 2.7, nullptr},
+    };
+    Sample->SetAnalysisType(TTrialType::an_Areometer);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Hydrometer()->ResetProperties();
+        Hydrometer()->SetMassType(C.Type);
+        Hydrometer()->SetGrainDensity(2.7);
+        Hydrometer()->SetMd(7);
+        Hydrometer()->SetMu(3);
+        std::unique_ptr<TQFRM_GrainAlluviumAnalysis> Page(OpenHydrometer());
+        TQuarvoSpinEdit* Last = nullptr;
+        for (const auto& [Field, Value] : C.Fields) {
+            Last = Control<TQuarvoSpinEdit>(Page.get(), Field);
+            Last->SetValue(Value);
+        }
+        Page->CalcMass(Last);
+        EXPECT_NEAR(Hydrometer()->Md(), std::isnan(C.Md) ? 7 : C.Md, 1e-9);
+        EXPECT_NEAR(Hydrometer()->Mu(), std::isnan(C.Mu) ? 3 : C.Mu, 1e-9);
+        if (std::isnan(C.Md)) {
+            EXPECT_DOUBLE_EQ(Hydrometer()->GrainDensity(), 2.7);
+        }
+        for (TQuarvoSpinEdit* Field : Page->findChildren<TQuarvoSpinEdit*>()) {
+            const bool Red = Field->palette().color(QPalette::Base) == QColor(Qt::red);
+            EXPECT_EQ(Red, C.Red && Field->objectName() == QLatin1String(C.Red)) << Field->objectName().toStdString();
+        }
+    }
+    EXPECT_DOUBLE_EQ(Hydrometer()->GetPVReal(8), 28.0) << "the computed wet mass of the hydrometer fraction is stored";
+}
+
+TEST_F(GrainPagesTest, OnlyACombinedAnalysisOffersTheLastSieveAlignmentAndTheSingleSample) {
+    Sample->SetAnalysisType(TTrialType::an_Areometer);
+    std::unique_ptr<TQFRM_GrainAlluviumAnalysis> Page(OpenHydrometer());
+    EXPECT_FALSE(Page->rbt_SingleProbe->isVisibleTo(Page.get()));
+    Page->rbt_equal_last->click();
+    Page->rbt_SingleProbe->click();
+    EXPECT_TRUE(Page->rbt_equal_din->isChecked());
+    EXPECT_TRUE(Page->rbt_MultiProbe->isChecked());
+    EXPECT_TRUE(Hydrometer()->EqualDin());
+    EXPECT_EQ(Hydrometer()->SingleProbe(), 0);
+
+    // combined: the single sample takes the sieve analysis's dry weight and locks the mass fields
+    Sample->SetAnalysisType(TTrialType::an_Combined);
+    Sample->SetKoehn(0);
+    Sieve()->SetProbeWeight(40);
+    Hydrometer()->SetGrainDensity(2.7);
+    Page->SetupEdits();
+    EXPECT_TRUE(Page->rbt_SingleProbe->isVisibleTo(Page.get()));
+    Page->rbt_equal_last->click();
+    EXPECT_FALSE(Hydrometer()->EqualDin());
+    Page->rbt_SingleProbe->click();
+    EXPECT_EQ(Hydrometer()->SingleProbe(), 1);
+    EXPECT_NEAR(Hydrometer()->Md(), 40, 1e-9);
+    EXPECT_NEAR(Hydrometer()->Mu(), 40 * 1.7 / 2.7, 1e-9);
+    EXPECT_FALSE(Page->tbx_DryMassCompl2->isEnabled());
+}
+
+TEST_F(GrainPagesTest, ANewSieveDryWeightReachesAHydrometerTestOnTheSameSample) {
+    Sample->SetAnalysisType(TTrialType::an_Combined);
+    Sample->SetKoehn(0);
+    Hydrometer()->SetSingleProbe(1);
+    Hydrometer()->SetGrainDensity(2.7);
+    std::unique_ptr<TQFRM_GrainFilterAnalysis> Page(OpenSieve());
+    Page->tbx_ProbeWeight->SetValue(40);
+    EXPECT_NEAR(Hydrometer()->Md(), 40, 1e-9);
+    EXPECT_NEAR(Hydrometer()->Mu(), 40 * 1.7 / 2.7, 1e-9);
+
+    // different samples keep their own masses
+    Hydrometer()->SetSingleProbe(0);
+    Page->tbx_ProbeWeight->SetValue(30);
+    EXPECT_NEAR(Hydrometer()->Md(), 40, 1e-9);
+}
+
+TEST_F(GrainPagesTest, TheStartTimeShowsDayAndClockAndMovesTheReadings) {
+    Sample->SetAnalysisType(TTrialType::an_Areometer);
+    Hydrometer()->SetStartTime(EncodeDate(2026, 3, 5) + EncodeTime(9, 30, 0, 0));
+    TQClass_GrainAreometer* Reading = Hydrometer()->Readings()->Reading(0);
+    Reading->SetTimeD(1.0 / 24);
+    std::unique_ptr<TQFRM_GrainAlluviumAnalysis> Page(OpenHydrometer());
+    EXPECT_EQ(Page->dtp_Date->text(), QStringLiteral("5:Mar:2026"));
+    EXPECT_EQ(Page->dtp_Time->text(), QStringLiteral("09:30"));
+
+    Page->dtp_Time->setTime(QTime(10, 0));
+    EXPECT_NEAR(Hydrometer()->StartTime(), EncodeDate(2026, 3, 5) + EncodeTime(10, 0, 0, 0), 1e-9);
+    EXPECT_NEAR(Reading->Time(), EncodeDate(2026, 3, 5) + EncodeTime(11, 0, 0, 0), 1e-9);
+    Page->dtp_Date->setDate(QDate(2026, 3, 6));
+    EXPECT_NEAR(Hydrometer()->StartTime(), EncodeDate(2026, 3, 6) + EncodeTime(10, 0, 0, 0), 1e-9);
+}
+
+TEST_F(GrainPagesTest, TheFirstTemperatureReachesTheReadingsOfTheFirstFiveMinutes) {
+    Sample->SetAnalysisType(TTrialType::an_Areometer);
+    TQClass_GrainAreometers* Readings = Hydrometer()->Readings();
+    const double Elapsed[] = {0.5 / 1440, 4.0 / 1440, 5.0 / 1440, (5.0 + 1.0 / 60) / 1440};
+    for (int i = 0; i < 4; ++i) {
+        auto* R = i < Readings->Count() ? Readings->Reading(i) : Readings->AddClassToCollection<TQClass_GrainAreometer>();
+        R->SetTimeD(Elapsed[i]);
+        R->SetT(15);
+    }
+    std::unique_ptr<TQFRM_GrainAlluviumAnalysis> Page(OpenHydrometer());
+    TypeCell(*Page, 0, "GAr_Temp", QStringLiteral("21"));
+    std::vector<double> T;
+    for (int i = 0; i < Readings->Count(); ++i) T.push_back(Readings->Reading(i)->T());
+    EXPECT_EQ(T, (std::vector<double>{21, 21, 21, 15}));
+
+    // a later row keeps its temperature to itself
+    TypeCell(*Page, 1, "GAr_Temp", QStringLiteral("18"));
+    EXPECT_DOUBLE_EQ(Readings->Reading(1)->T(), 18);
+    EXPECT_DOUBLE_EQ(Readings->Reading(2)->T(), 21);
+}
+
+TEST_F(GrainPagesTest, AReadingBeyondTheHydrometerScaleIsReported) {
+    Sample->SetAnalysisType(TTrialType::an_Areometer);
+    ConfigureHydrometer();
+    std::unique_ptr<TQFRM_GrainAlluviumAnalysis> Page(OpenHydrometer());
+    TQClass_GrainAreometer* Reading = Hydrometer()->Readings()->Reading(0);
+    TypeCell(*Page, 0, "GAr_R", QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(Reading->R(), 20);
+    EXPECT_NEAR(Reading->Density, 1.02, 1e-12);
+
+    QString Text;
+    Answer(mrOk, &Text);
+    TypeCell(*Page, 0, "GAr_FRho", QStringLiteral("1.05"));
+    EXPECT_TRUE(Text.startsWith(GetText(1635) + QLatin1Char('|'))) << Text.toStdString();
+    EXPECT_TRUE(Text.contains(GetText(8348).remove(QLatin1Char('\n')))) << Text.toStdString();
+    EXPECT_NEAR(Reading->R(), 30, 1e-9);
+}
+
+TEST_F(GrainPagesTest, DgAndFgGiveDsAndTheGrainGroupBelowIt) {
+    struct Case {
+        const char* Dg;
+        const char* Fg;
+        double Ds;
+        const char* Group;
+    };
+    // the group whose lower bound lies strictly below Ds; 0.4 and less keeps the group
+    const Case Cases[] = {{"0.5", "4", 2, "1,0 - 2,0"},
+                          {"0.1", "4", 0.4, "kept"},
+                          {"10", "4", 40, "16,0 - 31,5"},
+                          {"0.5", "no number", 0.5 * 3, "1,0 - 2,0"}};
+    TQClass_GrainAddon* Addon = Sample->GetGrainAddon();
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Dg + std::string(" x ") + C.Fg);
+        Addon->SetDg(0);
+        Addon->SetFg(3);
+        Addon->SetKorngrp(QStringLiteral("kept"));
+        std::unique_ptr<TQFRM_GrainAddon> Page(Host.Open<TQFRM_GrainAddon>(Addon));
+        for (auto [Edit, Text] : {std::pair{static_cast<QLineEdit*>(Page->tbx_Dg), C.Dg},
+                                  std::pair{static_cast<QLineEdit*>(Page->tbx_Fg), C.Fg}}) {
+            Edit->setText(QLatin1String(Text));
+            emit Edit->editingFinished();
+        }
+        EXPECT_NEAR(Addon->Ds(), C.Ds, 1e-12);
+        EXPECT_EQ(Addon->Korngrp(), QLatin1String(C.Group));
+        EXPECT_EQ(Page->ddl_Korngrp->currentText(), QLatin1String(C.Group));
+    }
+    // a text that is no number shows the stored value again
+    std::unique_ptr<TQFRM_GrainAddon> Page(Host.Open<TQFRM_GrainAddon>(Addon));
+    Page->tbx_Fg->setText(QStringLiteral("4,5"));
+    emit Page->tbx_Fg->editingFinished();
+    EXPECT_DOUBLE_EQ(Addon->Fg(), 3);
+    EXPECT_EQ(Page->tbx_Fg->text(), QStringLiteral("3"));
+}
+
+TEST_F(GrainPagesTest, ACalculateButtonAsksOnlyOverAFilledField) {
+    TQClass_GrainAddon* Addon = Sample->GetGrainAddon();
+    Addon->SetDg(0);
+    Addon->SetDIN18196(QStringLiteral("typed"));
+    std::unique_ptr<TQFRM_GrainAddon> Page(Host.Open<TQFRM_GrainAddon>(Addon));
+    // a Dg field showing zero calculates at once: the one question is the calculation's own about the sieve set
+    QString Text;
+    Answer(mrNo, &Text);
+    Page->DgButtonClick();
+    EXPECT_FALSE(Text.contains(GetText(5447).left(20))) << Text.toStdString();
+    EXPECT_FALSE(Text.isEmpty());
+
+    Answer(mrNo, &Text);
+    Page->DIN18196ButtonClick();
+    EXPECT_TRUE(Text.startsWith(GetText(9245) + QLatin1Char('|'))) << Text.toStdString();
+    EXPECT_EQ(Addon->DIN18196(), QStringLiteral("typed"));
+
+    // a grain group that is not in the list is stored as typed
+    Page->ddl_Korngrp->setCurrentText(QStringLiteral("2 - 4"));
+    EXPECT_EQ(Addon->Korngrp(), QStringLiteral("2 - 4"));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // The pages of a grain-size analysis as the measurement editor's class editor shows them: the analysis page of a
-// sieve analysis and the sieve analysis page with its masses, its sieve set and the residue grid.
+// combined sieve and hydrometer analysis, the sieve analysis page with its masses, its sieve set and the residue
+// grid, the hydrometer analysis page with its hydrometer, agent, masses and readings, and the supplementary values.
 #include "ShotScenes.h"
 
+#include "charts/grain/TQ_GrainAddon.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainConfAreometers.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
 #include "charts/grain/TQ_GrainConfiguration.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
@@ -32,11 +36,15 @@ QImage GrainAnalysisPagesScene(TShotSession& Session) {
     for (int i = 0; i < 5; ++i)
         (i == 0 ? Set->GetFilters()->Filter(0) : Set->GetFilters()->AddClassToCollection<TQClass_GrainConfFilter>())
             ->SetFilterDiameter(Sieves[i]);
+    auto* Hydrometer = Configuration->GetAreometers()->AddClassToCollection<TQClass_GrainConfAreometer>();
+    Hydrometer->SetName(QStringLiteral("H 152"));
+    auto* Agent = Configuration->GetDispersions()->AddClassToCollection<TQClass_GrainConfDispersion>();
+    Agent->SetName(QStringLiteral("Sodium pyrophosphate"));
     TQClass_GrainConfiguration* Program = std::exchange(QuarvoGrainConfiguration, Configuration.get());
     const auto Restore = qScopeGuard([Program] { QuarvoGrainConfiguration = Program; });
 
     auto Sample = CreateRoot<TQClass_GrainMain>();
-    Sample->SetAnalysisType(TTrialType::an_Filter);
+    Sample->SetAnalysisType(TTrialType::an_Combined);
     Sample->SetNumber(QStringLiteral("BH 1/2"));
     Sample->SetPerson(QStringLiteral("Soil laboratory"));
     Sample->SetExtractionType(QStringLiteral("Core sample"));
@@ -57,9 +65,40 @@ QImage GrainAnalysisPagesScene(TShotSession& Session) {
     Sieve->SetNetWeight(180);
     Sieve->RecalcFilterData();
 
+    TQClass_GrainAlluviumAnalysis* Sedimentation = Sample->GetAlluviumAnalysis();
+    Sedimentation->GetAlluviumConf()->GetGrainConfAreometer()->AssignClass(Hydrometer);
+    Sedimentation->GetAlluviumConf()->GetGrainConfDispersion()->AssignClass(Agent);
+    Sedimentation->SetGrainDensity(2.65);
+    Sedimentation->SetStartTime(EncodeDate(2026, 5, 6) + EncodeTime(8, 15, 0, 0));
+    Sedimentation->SetPVReal(10, 58.4);
+    Sedimentation->SetPVReal(11, 8.4);
+    Sedimentation->SetMd(50);
+    Sedimentation->SetMu(50 * 1.65 / 2.65);
+    const double Minutes[] = {0.5, 1, 2, 5, 15, 45, 120};
+    const double Readings[] = {27, 25, 23, 20, 16, 12, 9};
+    TQClass_GrainAreometers* Rows = Sedimentation->Readings();
+    for (int i = 0; i < 7; ++i) {
+        auto* Row = i < Rows->Count() ? Rows->Reading(i) : Rows->AddClassToCollection<TQClass_GrainAreometer>();
+        Row->SetTimeD(Minutes[i] / 1440);
+        Row->SetR(Readings[i]);
+        Row->SetT(19.5);
+    }
+    Sedimentation->ReCalcTime();
+    Sedimentation->ReCalc();
+
+    TQClass_GrainAddon* Addon = Sample->GetGrainAddon();
+    Addon->SetDg(0.8);
+    Addon->SetFg(4);
+    Addon->SetDs(3.2);
+    Addon->SetKorngrp(QStringLiteral("3,15 - 5,6"));
+    Addon->SetFlow(32);
+    Addon->SetRoll(18);
+    Addon->SetDIN18196(QStringLiteral("SU"));
+
     TQuarvoFrameHandler Handler;
     QList<QImage> Pictures;
-    for (TQ_Quarvo* Object : {static_cast<TQ_Quarvo*>(Sample.get()), static_cast<TQ_Quarvo*>(Sieve)}) {
+    for (TQ_Quarvo* Object : {static_cast<TQ_Quarvo*>(Sample.get()), static_cast<TQ_Quarvo*>(Sieve),
+                               static_cast<TQ_Quarvo*>(Sedimentation), static_cast<TQ_Quarvo*>(Addon)}) {
         TQ3PropertyFrameClass Page = QuarvoFrameClasses().FindClass(Object, Object);
         if (!Page) throw std::runtime_error("no page of " + Object->ClassName().toStdString());
         QWidget Area;

@@ -1,8 +1,12 @@
 #include "pages/grain/GrainPageKit.h"
 
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
+#include "charts/grain/TQ_GrainFilterAnalysis.h"
+#include "charts/grain/TQ_GrainMain.h"
 #include "core/TQ_Quarvo.h"
 #include "platform/StringList.h"
+#include "runtime/ui/QuarvoControls.h"
 #include "runtime/ui/QuarvoGuardedCall.h"
 #include "shell/QuarvoValueDialogs.h"
 #include "tables/TQClass_Table.h"
@@ -13,6 +17,7 @@
 #include "ui/grid/TQuarvoCxTableView.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTimer>
@@ -117,6 +122,50 @@ private:
 void BindNumberDialog(QObject* AContext, TQuarvoSpinEdit* AField, const bool& AInSetup, QWidget* AFocusTarget,
                       std::function<void()> AAfterOk) {
     AField->installEventFilter(new TNumberDialogFilter(AContext, AField, AInSetup, AFocusTarget, std::move(AAfterOk)));
+}
+
+TQuarvoSpinEdit* MassField(QWidget* AParent, const char* AName) {
+    auto* Edit = new TQuarvoSpinEdit(AParent);
+    Edit->setObjectName(QLatin1String(AName));
+    Edit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
+    Edit->SetFloatDecimals(2);
+    return Edit;
+}
+
+TQuarvoLabel* TextLabel(QWidget* AParent, const QString& AText) {
+    auto* L = new TQuarvoLabel(AParent);
+    L->setText(AText);
+    return L;
+}
+
+QGridLayout* CaptionRows(QWidget* APanel, std::initializer_list<std::pair<QString, QWidget*>> ARows) {
+    auto* Grid = new QGridLayout(APanel);
+    int Row = 0;
+    for (const auto& [Caption, Control] : ARows) {
+        Grid->addWidget(TextLabel(APanel, Caption), Row, 0);
+        Grid->addWidget(Control, Row++, 1);
+    }
+    Grid->setColumnStretch(1, 1);
+    return Grid;
+}
+
+void StackPanels(QWidget* APage, TQuarvoPanel* AFramePanel, std::initializer_list<QWidget*> APanels, QWidget* AGrid) {
+    auto* Outer = new QVBoxLayout(APage);
+    Outer->setContentsMargins(0, 0, 0, 0);
+    Outer->addWidget(AFramePanel);
+    // the number dialog hands the focus to the frame panel, so that entering a field again opens it again
+    AFramePanel->setFocusPolicy(Qt::ClickFocus);
+    auto* Panels = new QVBoxLayout(AFramePanel);
+    Panels->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* Panel : APanels) Panels->addWidget(Panel, Panel == AGrid ? 1 : 0);
+}
+
+void TakeSingleSampleMasses(TQClass_GrainAlluviumAnalysis& AAnalysis) {
+    auto* Sample = dynamic_cast<TQClass_GrainMain*>(AAnalysis.ParentQuarvo);
+    TQClass_GrainFilterAnalysis* Sieve = Sample ? Sample->GetFilterAnalysis() : nullptr;
+    const double Rho = AAnalysis.GrainDensity();
+    AAnalysis.SetMd(Sieve ? Sieve->ProbeWeight() : 0);
+    AAnalysis.SetMu(Rho == 0 ? 0 : AAnalysis.Md() * (Rho - 1) / Rho);
 }
 
 // ---- measurement grid

@@ -12,17 +12,23 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
+class QGridLayout;
 class QWidget;
 
 namespace quarvo {
 
 class TQ3PropertyFrame;
+class TQClass_GrainAlluviumAnalysis;
 class TQ_Quarvo;
 class TQClass_Table;
 class TQuarvoCBDropDownList;
 class TQuarvoCxGrid;
+class TQuarvoLabel;
+class TQuarvoPanel;
 class TQuarvoSpinEdit;
 
 namespace grainpages {
@@ -54,6 +60,19 @@ private:
 // focus moves to AFocusTarget, so that entering the field again opens the dialog again.
 void BindNumberDialog(QObject* AContext, TQuarvoSpinEdit* AField, const bool& AInSetup, QWidget* AFocusTarget,
                       std::function<void()> AAfterOk = {});
+
+// A number field with 2 decimals and no range limit.
+TQuarvoSpinEdit* MassField(QWidget* AParent, const char* AName);
+TQuarvoLabel* TextLabel(QWidget* AParent, const QString& AText);
+// A grid on the panel with a caption and a control in each row.
+QGridLayout* CaptionRows(QWidget* APanel, std::initializer_list<std::pair<QString, QWidget*>> ARows);
+// The frame panel fills the page and stacks the panels, the grid panel (stretch 1) taking the height left; it takes
+// the focus the number dialog hands back.
+void StackPanels(QWidget* APage, TQuarvoPanel* AFramePanel, std::initializer_list<QWidget*> APanels, QWidget* AGrid);
+
+// A hydrometer test on the sieve analysis's own sample: Md is the sieve analysis's dry weight and Mu follows from
+// the grain density (0 without one).
+void TakeSingleSampleMasses(TQClass_GrainAlluviumAnalysis& AAnalysis);
 
 // The measurement grid: a grid filling APanel over a table of a built-in structure, rows made from the items of a
 // collection with a property per column. Rows are never inserted.

@@ -1,5 +1,7 @@
 #include "pages/grain/RegisterGrainPages.h"
 
+#include "pages/grain/TQFRM_GrainAddon.h"
+#include "pages/grain/TQFRM_GrainAlluviumAnalysis.h"
 #include "pages/grain/TQFRM_GrainFilterAnalysis.h"
 #include "pages/grain/TQFRM_GrainMain.h"
 #include "ui/frames/TQ3PropertyFrame.h"
@@ -7,7 +9,8 @@
 namespace quarvo {
 
 void RegisterGrainPages() {
-    for (TQ3PropertyFrameClass Frame : {TQFRM_GrainMain::Class(), TQFRM_GrainFilterAnalysis::Class()}) RegisterPropertyFrameClass(Frame);
+    for (TQ3PropertyFrameClass Frame : {TQFRM_GrainMain::Class(), TQFRM_GrainFilterAnalysis::Class(),
+                                       TQFRM_GrainAlluviumAnalysis::Class(), TQFRM_GrainAddon::Class()}) RegisterPropertyFrameClass(Frame);
 }
 
 } // namespace quarvo

@@ -2,6 +2,7 @@
 
 #include "base/NumericHelpers.h"
 #include "base/QuarvoTexts.h"
+#include "charts/grain/TQ_GrainAlluviumAnalysis.h"
 #include "charts/grain/TQ_GrainConfFilterSets.h"
 #include "charts/grain/TQ_GrainConfiguration.h"
 #include "charts/grain/TQ_GrainFilterAnalysis.h"
@@ -41,36 +42,11 @@ QString MassLabel(quint16 AText, quint16 AUnit) {
     return GetTextColon(AText) + QLatin1Char(' ') + GetText(AUnit);
 }
 
-TQuarvoSpinEdit* MassSpin(QWidget* AParent, const char* AName) {
-    auto* Edit = NamedWidget<TQuarvoSpinEdit>(AParent, AName);
-    Edit->SetSpinValueType(TQuarvoSpinValueType::vtFloat);
-    Edit->SetFloatDecimals(2);
-    return Edit;
-}
-
 TQuarvoCxNumericEdit* Shown(QWidget* AParent, const char* AName, int ADecimals) {
     auto* Edit = NamedWidget<TQuarvoCxNumericEdit>(AParent, AName);
     Edit->SetDecimals(ADecimals);
     Edit->setReadOnly(true);
     return Edit;
-}
-
-TQuarvoLabel* Label(QWidget* AParent, const QString& AText) {
-    auto* L = new TQuarvoLabel(AParent);
-    L->setText(AText);
-    return L;
-}
-
-// A grid on the panel with a captioned control in each row.
-QGridLayout* LabelRows(QWidget* APanel, std::initializer_list<std::pair<QString, QWidget*>> ARows) {
-    auto* Grid = new QGridLayout(APanel);
-    int Row = 0;
-    for (const auto& [Caption, Control] : ARows) {
-        Grid->addWidget(Label(APanel, Caption), Row, 0);
-        Grid->addWidget(Control, Row++, 1);
-    }
-    Grid->setColumnStretch(1, 1);
-    return Grid;
 }
 
 } // namespace
@@ -79,8 +55,8 @@ TQFRM_GrainFilterAnalysis::TQFRM_GrainFilterAnalysis(QWidget* AOwner)
     : TQ3PropertyFrame(AOwner), FramePanel(NamedPanel(this, "FramePanel")),
       pan_Top(NamedPanel(FramePanel, "pan_Top")), pan_Grid(NamedPanel(FramePanel, "pan_Grid")),
       pan_Help(NamedPanel(FramePanel, "pan_Help")), pan_Bottom(NamedPanel(FramePanel, "pan_Bottom")),
-      tbx_WetWeight(MassSpin(pan_Top, "tbx_WetWeight")), tbx_WetPercent(MassSpin(pan_Top, "tbx_WetPercent")),
-      tbx_ProbeWeight(MassSpin(pan_Top, "tbx_ProbeWeight")), tbx_NetWeight(MassSpin(pan_Top, "tbx_NetWeight")),
+      tbx_WetWeight(grainpages::MassField(pan_Top, "tbx_WetWeight")), tbx_WetPercent(grainpages::MassField(pan_Top, "tbx_WetPercent")),
+      tbx_ProbeWeight(grainpages::MassField(pan_Top, "tbx_ProbeWeight")), tbx_NetWeight(grainpages::MassField(pan_Top, "tbx_NetWeight")),
       tbx_NetWeightPercent(Shown(pan_Top, "tbx_NetWeightPercent", 2)),
       tbx_PortionWeight(Shown(pan_Top, "tbx_PortionWeight", 2)),
       tbx_PortionWeightPercent(Shown(pan_Top, "tbx_PortionWeightPercent", 2)),
@@ -89,31 +65,21 @@ TQFRM_GrainFilterAnalysis::TQFRM_GrainFilterAnalysis(QWidget* AOwner)
       tbx_LossPercent(Shown(pan_Bottom, "tbx_LossPercent", 2)),
       tbx_LargestGrain(Shown(pan_Bottom, "tbx_LargestGrain", 3)),
       lbl_Help(NamedWidget<TQuarvoLabel>(pan_Help, "lbl_Help")) {
-    auto* Outer = new QVBoxLayout(this);
-    Outer->setContentsMargins(0, 0, 0, 0);
-    Outer->addWidget(FramePanel);
-    // the number dialog hands the focus to the frame panel, so that entering a field again opens it again
-    FramePanel->setFocusPolicy(Qt::ClickFocus);
-    auto* Panels = new QVBoxLayout(FramePanel);
-    Panels->setContentsMargins(0, 0, 0, 0);
-    Panels->addWidget(pan_Top);
-    Panels->addWidget(pan_Grid, 1);
-    Panels->addWidget(pan_Help);
-    Panels->addWidget(pan_Bottom);
+    grainpages::StackPanels(this, FramePanel, {pan_Top, pan_Grid, pan_Help, pan_Bottom}, pan_Grid);
 
-    QGridLayout* Top = LabelRows(pan_Top, {{MassLabel(5313, 5310), tbx_WetWeight},
+    QGridLayout* Top = grainpages::CaptionRows(pan_Top, {{MassLabel(5313, 5310), tbx_WetWeight},
                                            {MassLabel(5314, 4800), tbx_WetPercent},
                                            {MassLabel(4801, 5310), tbx_ProbeWeight},
                                            {MassLabel(5798, 5310), tbx_NetWeight},
                                            {GetTextColon(5799), tbx_PortionWeight}});
-    Top->addWidget(Label(pan_Top, GetText(4800)), 3, 2);
+    Top->addWidget(grainpages::TextLabel(pan_Top, GetText(4800)), 3, 2);
     Top->addWidget(tbx_NetWeightPercent, 3, 3);
-    Top->addWidget(Label(pan_Top, GetText(4800)), 4, 2);
+    Top->addWidget(grainpages::TextLabel(pan_Top, GetText(4800)), 4, 2);
     Top->addWidget(tbx_PortionWeightPercent, 4, 3);
-    Top->addWidget(Label(pan_Top, GetTextColon(4802)), 5, 0);
+    Top->addWidget(grainpages::TextLabel(pan_Top, GetTextColon(4802)), 5, 0);
     Top->addWidget(ddl_FilterSets, 5, 1, 1, 3);
     Top->setColumnStretch(3, 1);
-    LabelRows(pan_Bottom, {{MassLabel(4803, 5310), tbx_Remainder},
+    grainpages::CaptionRows(pan_Bottom, {{MassLabel(4803, 5310), tbx_Remainder},
                            {MassLabel(4804, 5310), tbx_Loss},
                            {MassLabel(4804, 4800), tbx_LossPercent},
                            {MassLabel(4805, 5303), tbx_LargestGrain}});
@@ -165,6 +131,7 @@ void TQFRM_GrainFilterAnalysis::SetPropertyClassObject(TQ_Quarvo* AProperty, TOb
 void TQFRM_GrainFilterAnalysis::SetupEdits() {
     TQClass_GrainFilterAnalysis* A = Analysis();
     if (!A) return;
+    const double ShownPortion = tbx_PortionWeight->Value();
     InSetup(FInSetup, [&] {
         tbx_WetPercent->SetValue(A->WetPercent());
         tbx_PortionWeight->SetValue(A->PortionWeight());
@@ -193,6 +160,16 @@ void TQFRM_GrainFilterAnalysis::SetupEdits() {
         tbx_LossPercent->SetValue(FLossPercent);
         A->SetLoss(FLoss);
     });
+    if (tbx_PortionWeight->Value() != ShownPortion) HandOverSingleSample();
+}
+
+void TQFRM_GrainFilterAnalysis::HandOverSingleSample() {
+    // a hydrometer test on this sample's fine fraction follows the dry weight of the sieve analysis
+    auto* Sample = dynamic_cast<TQClass_GrainMain*>(FPropQuarvo ? FPropQuarvo->ParentQuarvo : nullptr);
+    TQClass_GrainAlluviumAnalysis* Hydrometer = Sample ? Sample->GetAlluviumAnalysis() : nullptr;
+    if (!Hydrometer || !Hydrometer->IsCombined() || Hydrometer->SingleProbe() != 1) return;
+    grainpages::TakeSingleSampleMasses(*Hydrometer);
+    Hydrometer->ReCalc();
 }
 
 void TQFRM_GrainFilterAnalysis::RefreshGrid() {

@@ -67,6 +67,7 @@ private:
     // the dry weight last computed from wet mass and water content
     std::optional<double> FExactDry;
     double DryField() const;
+    void HandOverSingleSample();
 };
 
 } // namespace quarvo
