@@ -10,6 +10,7 @@
 #include "definitions/TQClass_MeasurementDataTypeParts.h"
 #include "definitions/TQClass_ObjectTypeDefinitions.h"
 #include "editors/management/ManagementTestSupport.h"
+#include "editors/objectdata/QuarvoGaussKrueger.h"
 #include "platform/Format.h"
 #include "platform/FormatSettings.h"
 #include "queries/objectqueries/TQClass_QQResult.h"
@@ -18,10 +19,14 @@
 #include "runtime/io/QuarvoZip.h"
 #include "support/LoopbackHttpsServer.h"
 #include "config/TQClass_QuarvoConfig.h"
+#include "config/TQClass_DatabaseSettingsDocuments.h"
+#include "base/EQuarvoError.h"
 #include "exchange/conversion/TQClass_ObjectConvertConfig.h"
 #include "ui/controls/QuarvoCxTreeList.h"
 
 #include <QScopeGuard>
+
+#include <cmath>
 
 #include <QPushButton>
 
@@ -125,6 +130,38 @@ TEST_F(ObjectTransferOptionsTest, MoveLocksTheDataNodesAndHidesVersionsAndConver
     TTransferRig Database(TConversionType::tcvSep1_Sep3, 0);
     EXPECT_EQ(Database.Transfer->FOptionNodeMethod, nullptr);
     EXPECT_EQ(Database.Tree->Root()->Items(0), Database.Transfer->FOptionNodeData);
+}
+
+// The sheet number that a converted ROTEX object gets: (56 - D) * 1000 - ((M div 6) + 1) * 100 + 6 * E + (F div 10)
+// - 34 of its latitude D degrees M minutes and longitude E degrees F minutes, here worked out by hand for towns and
+// either side of a sheet's edges, from coordinates of the point's own zone and of a neighbouring one.
+TEST(ObjectTransferSheetNumberTest, TheSheetNumberFollowsDegreesAndMinutes) {
+    struct TCase {
+        const char* Place;
+        double LatDegrees, LatMinutes, LonDegrees, LonMinutes;
+        const char* Sheet;
+    };
+    const TCase Cases[] = {
+        {"Frankfurt", 50, 7, 8, 41, "5818"},         // 6000 - 200 + 48 + 4 - 34
+        {"Munich", 48, 8, 11, 34, "7835"},           // 8000 - 200 + 66 + 3 - 34
+        {"Hamburg", 53, 33, 9, 59, "2425"},          // 3000 - 600 + 54 + 5 - 34
+        {"Kiel", 54, 19, 10, 8, "1626"},             // 2000 - 400 + 60 + 0 - 34
+        {"below the edges", 51, 5.9, 10, 9.9, "4926"}, // 5000 - 100 + 60 + 0 - 34
+        {"above the edges", 51, 6.1, 10, 10.1, "4827"}, // 5000 - 200 + 60 + 1 - 34
+        {"far north-east", 55, 33, 14, 6, "0450"},   // 1000 - 600 + 84 + 0 - 34, four digits
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Place);
+        const double Lat = Case.LatDegrees + Case.LatMinutes / 60;
+        const double Lon = Case.LonDegrees + Case.LonMinutes / 60;
+        for (const double Meridian : {GaussKruegerOwnZone, 3 * std::round(Lon / 3) + 3}) {
+            SCOPED_TRACE(Meridian);
+            double Easting = 0;
+            double Northing = 0;
+            GaussKruegerFromGeographic(Lat, Lon, Meridian, Easting, Northing);
+            EXPECT_EQ(TopographicSheetNumberText(Easting, Northing), QLatin1String(Case.Sheet));
+        }
+    }
 }
 
 // ---- the run
@@ -289,6 +326,56 @@ TEST_P(ObjectTransferRunTest, AMissingConversionFileIsFetchedOnlyWhenTheUserTick
         ExecModalHandler = Questions;
     }
     EXPECT_EQ(Server.Requests, QStringList{QStringLiteral("/objecttypes/Convert/ABDBSEP3.ZIP")});
+}
+
+// Listed objects with documents for a destination that keeps none: the user is asked first; No stops before anything
+// is copied, Yes leaves the documents out (and the node locked) and copies the object.
+TEST_P(ObjectTransferRunTest, DocumentsTheDestinationCannotKeepAreLeftOutOnlyWhenTheUserAgrees) {
+    if (TQClass_DatabaseSettingsDocuments* Documents = Database().DOCUMENTS_GetObjectTypeDefs())
+        Documents->SetEnabled(false);
+    ASSERT_FALSE(Database().DOCUMENTS_CanUse());
+    for (const int Answer : {int(mrNo), int(mrYes)}) {
+        SCOPED_TRACE(Answer);
+        auto Rig = Into({1});
+        TQClass_QuarvoObjectTransfer& Transfer = *Rig->Transfer;
+        Transfer.FSourceObjectsHasDocuments = true;
+        ASSERT_TRUE(Transfer.NeedCopyDocuments());
+        Messages.clear();
+        Answers = {Answer};
+        const bool Prepared = Transfer.PrepareTransfer();
+        ASSERT_EQ(Messages.size(), 1);
+        EXPECT_TRUE(Messages[0].contains(GetText(2972)));
+        EXPECT_EQ(Prepared, Answer == mrYes);
+        if (!Prepared) {
+            EXPECT_TRUE(Transfer.CopyDocuments());
+            continue;
+        }
+        EXPECT_FALSE(Transfer.NeedCopyDocuments());
+        EXPECT_FALSE(Transfer.FOptionNodeADC->Checked());
+        EXPECT_FALSE(Transfer.FOptionNodeADC->Enabled());
+        Transfer.TransferObjects();
+    }
+    EXPECT_EQ(Objects(Pier), 1);
+}
+
+// A measurement step that fails stops the preparation with 10579 and leaves the destination's tables as they were.
+TEST_P(ObjectTransferRunTest, AFailingMeasurementStepStopsWithItsMessage) {
+    TQDOBASDatabase& Db = Database().Connection();
+    {
+        QSqlQuery Drop(Db.QDO_SqlDatabase());
+        ASSERT_TRUE(Drop.exec(QStringLiteral("DROP TABLE ") + Db.QDO_GetSchemaPrefixTabName(QStringLiteral("SYS_MESSTRS"))))
+            << Drop.lastError().text().toStdString();
+    }
+    const QStringList Before = Db.QDO_SqlDatabase().tables();
+    auto Rig = Into({1});
+    try {
+        Rig->Transfer->PrepareTransfer();
+        ADD_FAILURE() << "the preparation went on";
+    } catch (const std::exception& E) {
+        EXPECT_TRUE(ErrorLinesText(E, true).contains(GetText(10579))) << ErrorLinesText(E, true).toStdString();
+    }
+    EXPECT_EQ(Db.QDO_SqlDatabase().tables(), Before);
+    EXPECT_EQ(Objects(Pier), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ObjectTransferRunTest, ::testing::Values("SQLite", "PG", "MySQL", "FB"),
