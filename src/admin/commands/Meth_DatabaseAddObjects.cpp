@@ -61,13 +61,7 @@ TMethDatabaseAddObjects::TMethDatabaseAddObjects(QWidget* AOwner)
     Legend->setColumnStretch(1, 1);
     Body->addLayout(Legend);
     AddLabel(QStringLiteral("LBOptions"), GetTextColon(1545));
-    OptionsTree = new TQuarvoCxTreeList(this);
-    OptionsTree->setObjectName(QStringLiteral("OptionsTree"));
-    OptionsTree->setMaximumHeight(80);
-    auto* PNOptions = new QVBoxLayout;
-    PNOptions->setContentsMargins(13, 0, 40, 0);
-    PNOptions->addWidget(OptionsTree);
-    Body->addLayout(PNOptions);
+    OptionsTree = AddAddObjectsOptionsTree(this, *Body);
     BtnOK = AddButton(QStringLiteral("BtnOK"), 1651);
     BtnOK->setDefault(true);
     connect(BtnOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtnOKClick(); }); });

@@ -57,13 +57,7 @@ TMethProjectAddObjects::TMethProjectAddObjects(QWidget* AOwner)
     Legend->setColumnStretch(1, 1);
     Body->addLayout(Legend);
     AddLabel(QStringLiteral("LBOptions"), GetTextColon(1545));
-    OptionsTree = new TQuarvoCxTreeList(this);
-    OptionsTree->setObjectName(QStringLiteral("OptionsTree"));
-    OptionsTree->setMaximumHeight(160);
-    auto* OptionsPanel = new QVBoxLayout;
-    OptionsPanel->setContentsMargins(13, 0, 40, 0);
-    OptionsPanel->addWidget(OptionsTree);
-    Body->addLayout(OptionsPanel);
+    OptionsTree = AddAddObjectsOptionsTree(this, *Body);
     BtnOK = AddButton(QStringLiteral("BtnOK"), 1651);
     BtnOK->setDefault(true);
     connect(BtnOK, &QPushButton::clicked, this, [this] { GuardedCall([&] { BtnOKClick(); }); });

@@ -11,6 +11,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace quarvo {
 
@@ -32,6 +33,17 @@ TQuarvoCxTreeList* NewAddObjectsList(QWidget* AOwner) {
     List->viewport()->setAcceptDrops(true);
     List->viewport()->installEventFilter(AOwner);
     return List;
+}
+
+TQuarvoCxTreeList* AddAddObjectsOptionsTree(QWidget* AOwner, QVBoxLayout& ABody) {
+    auto* Tree = new TQuarvoCxTreeList(AOwner);
+    Tree->setObjectName(QStringLiteral("OptionsTree"));
+    Tree->setMaximumHeight(160);   // the method, data and conversion groups without scrolling
+    auto* Panel = new QVBoxLayout;
+    Panel->setContentsMargins(13, 0, 40, 0);
+    Panel->addWidget(Tree);
+    ABody.addLayout(Panel);
+    return Tree;
 }
 
 QLabel* NewLegendPictureLabel(QWidget* AParent, int APicture) {

@@ -10,6 +10,7 @@
 class QEvent;
 class QLabel;
 class QObject;
+class QVBoxLayout;
 class QWidget;
 
 namespace quarvo {
@@ -26,6 +27,8 @@ bool HandleTreeNodeDrop(QEvent* AEvent, const std::function<bool(QObject*)>& AAc
 // The list of an add-objects window: one column (text 2353) without header, several rows selectable, drops taken on
 // its viewport, whose events go to AOwner's event filter.
 TQuarvoCxTreeList* NewAddObjectsList(QWidget* AOwner);
+// The options tree of an add-objects window, indented in its own panel at the end of ABody.
+TQuarvoCxTreeList* AddAddObjectsOptionsTree(QWidget* AOwner, QVBoxLayout& ABody);
 // A 16-pixel picture of the property images for a legend row of such a window; empty without the images.
 QLabel* NewLegendPictureLabel(QWidget* AParent, int APicture);
 // The main window's command: show the commands of the selected node again.
