@@ -372,6 +372,10 @@ void TQClass_InputProperty::GetClipboardInfo(TQ_QuarvoClass, TTG_ClipboardInfo& 
 void TQClass_InputProperty::AfterAddCollectionItem() {
     inherited::AfterAddCollectionItem();
     SetPVString(1, NewGUIDText());
+    // the own dictionary is described by the definition's GUID, the new one too
+    const TQClass_InputPropertyString* Text = StringDefinitions();
+    TQClass_Dictionary* Dictionary = Text ? Text->Dictionary() : nullptr;
+    if (Dictionary && Dictionary->Description()) Dictionary->Description()->SetDescriptor(PropertyGUID());
 }
 
 std::vector<TQ_Quarvo*> TQClass_InputProperty::ShownDefinitions() const {

@@ -187,7 +187,7 @@ public:
     QString GetUserClassName() const override;
     int GetImageIndex() const override { return 110; }
     void GetClipboardInfo(TQ_QuarvoClass ClipboardClass, TTG_ClipboardInfo& ClipboardInfo) const override;
-    // A new PropertyGUID.
+    // A new PropertyGUID, which the own dictionary's description takes too.
     void AfterAddCollectionItem() override;
     // By type: numeric the per-unit settings and the field definition, text the text settings, file name the
     // file-name settings; then always the dependencies.
