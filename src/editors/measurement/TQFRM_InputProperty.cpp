@@ -449,6 +449,7 @@ void TQFRM_InputPropertyNumeric::ShowUnitEdits() {
     const TQClass_Ostrel_UnitSystems* Systems = Units->OstrelUnitSystems();
     EdUnitsSystems->setText(Systems ? Systems->GetOstrelUnitSystemsNames(Object->PropertyUnitSystemGUIDs())
                                     : QString());
+    EdUnitsSystems->setCursorPosition(0);
 }
 
 void TQFRM_InputPropertyNumeric::SetupEdits() {
