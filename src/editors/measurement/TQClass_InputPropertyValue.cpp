@@ -441,34 +441,27 @@ quint8 TQClass_InputPropertyValue::NumericValueListOK() const {
     return Result;
 }
 
-bool TQClass_InputPropertyValue::GetMinRealValue(double& RMinValue) const {
-    RMinValue = 0;
+bool TQClass_InputPropertyValue::GetBoundRealValue(bool AMax, double& RValue) const {
+    RValue = 0;
     switch (PropertyValueInputType()) {
-    case ipft_numericValue: RMinValue = RealValue(); return true;
+    case ipft_numericValue: RValue = RealValue(); return true;
     case ipft_numericList: {
         const auto Sorted = GetSortedNumericValueList();
         if (NumericValueListOK() != 0 || Sorted->Count() == 0) return false;
-        RMinValue = Sorted->At(0);
+        RValue = Sorted->At(AMax ? Sorted->Count() - 1 : 0);
         return true;
     }
-    case ipft_numericIncrement: RMinValue = IncrementStart(); return true;
+    case ipft_numericIncrement: RValue = AMax ? IncrementEnd() : IncrementStart(); return true;
     default: return false;
     }
 }
 
+bool TQClass_InputPropertyValue::GetMinRealValue(double& RMinValue) const {
+    return GetBoundRealValue(false, RMinValue);
+}
+
 bool TQClass_InputPropertyValue::GetMaxRealValue(double& RMaxValue) const {
-    RMaxValue = 0;
-    switch (PropertyValueInputType()) {
-    case ipft_numericValue: RMaxValue = RealValue(); return true;
-    case ipft_numericList: {
-        const auto Sorted = GetSortedNumericValueList();
-        if (NumericValueListOK() != 0 || Sorted->Count() == 0) return false;
-        RMaxValue = Sorted->At(Sorted->Count() - 1);
-        return true;
-    }
-    case ipft_numericIncrement: RMaxValue = IncrementEnd(); return true;
-    default: return false;
-    }
+    return GetBoundRealValue(true, RMaxValue);
 }
 
 // ---- text lists

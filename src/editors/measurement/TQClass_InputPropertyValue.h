@@ -195,6 +195,8 @@ public:
 
 private:
     bool IsNumeric() const;
+    // The smallest (or, with AMax, the largest) value the entry yields.
+    bool GetBoundRealValue(bool AMax, double& RValue) const;
     bool IsText() const;
 
     std::unique_ptr<TQClass_InputProperty> FPropertyDefinitions;
