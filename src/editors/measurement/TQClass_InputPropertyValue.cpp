@@ -1,7 +1,6 @@
 #include "editors/measurement/TQClass_InputPropertyValue.h"
 
 #include "base/NumericHelpers.h"
-#include "base/QuarvoLanguages.h"
 #include "base/QuarvoNumberTexts.h"
 #include "base/QuarvoTexts.h"
 #include "core/QuarvoCollections.h"
@@ -198,9 +197,7 @@ void TQClass_InputPropertyValue::UNITS_GRAPHIC_UnitSystemConvert(const QString& 
     constexpr auto UnitType = TFieldUnitType::FieldUnitSystemUnit;
     if (Field->NeedFromBasicUnitConvert(AUnitSystem))
         SetInputValue(Field->UnitConvertFromBasicValue(RealValue(), UnitType, AUnitSystem, true));
-    const QString Symbol = Field->GetFieldUnitSymbol(UnitType, AUnitSystem,
-                                                     TBuildLocalizeStringType::BuildLocalizeUIString,
-                                                     CurrentUILanguage);
+    const QString Symbol = Field->GetUnitSymbol(UnitType, AUnitSystem);
     const QString Format = Field->GetUnitFmt(AUnitSystem);
     Field->SetField_Unit(Symbol);
     Field->SetField_Fmt(Format);

@@ -7,6 +7,8 @@
 #include "core/TQClass_StringList.h"
 #include "support/StreamRoundTrip.h"
 #include "tables/TQClass_FieldDef.h"
+#include "tables/TQClass_ParameterViews.h"
+#include "tables/UnitCatalogueFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,34 @@ TEST_F(InputPropertyValueTest, AUnitSystemMovesAnUnchangedDefaultAndKeepsAnEnter
     EXPECT_EQ(InB->OstrelUnitGUID(), QStringLiteral("{U2}"));
     EXPECT_EQ(InB->PropertyDefinitions()->FieldDef()->Field_Unit(), QStringLiteral("MN"));
     EXPECT_EQ(InB->PropertyDefinitions()->FieldDef()->Field_Fmt(), QStringLiteral("20.3"));
+}
+
+// For a drawing in a program unit system: the number converted, the copy's field in that system's unit and format.
+TEST_F(InputPropertyValueTest, AValueIsConvertedForTheDisplayInAProgramUnitSystem) {
+    test::InstallMetreFootUnits();
+    TQClass_FieldDef* Field = Definition->FieldDef();
+    Field->SetField_Name(QStringLiteral("DEPTH"));
+    Field->SetField_Type(QStringLiteral("N"));
+    Field->SetField_Len(20);
+    Field->SetField_Dec(4);
+    auto* View = Field->Field_ParameterViews()->AddClassToCollection<TQClass_ParameterView>();
+    View->SetUnitSymbol(QStringLiteral("ft"));
+    View->SetViewDecimals(2);
+    View->UnitSystems()->AddString(test::USCustomaryUnitSystem);
+    Numeric->SetPVString(1, QStringLiteral("m"));
+    auto Value = Bound();
+    Value->SetInputValue(QStringLiteral("1.00"));
+    const QString Format = Value->PropertyDefinitions()->FieldDef()->GetUnitFmt(test::USCustomaryUnitSystem);
+    Value->UNITS_GRAPHIC_UnitSystemConvert(test::USCustomaryUnitSystem);
+    EXPECT_EQ(Value->InputValue(), QStringLiteral("3.28"));
+    EXPECT_EQ(Value->PropertyDefinitions()->FieldDef()->Field_Unit(), QStringLiteral("ft"));
+    EXPECT_EQ(Value->PropertyDefinitions()->FieldDef()->Field_Fmt(), Format);
+    // a system without a view of the field changes no number
+    auto Other = Bound();
+    Other->SetInputValue(QStringLiteral("1.00"));
+    Other->UNITS_GRAPHIC_UnitSystemConvert(QStringLiteral("{OTHER}"));
+    EXPECT_EQ(Other->InputValue(), QStringLiteral("1.00"));
+    EXPECT_EQ(Other->PropertyDefinitions()->FieldDef()->Field_Unit(), QStringLiteral("m"));
 }
 
 TEST_F(InputPropertyValueTest, TheEditorKindFollowsTypeVariationAndEnumeration) {
